@@ -120,6 +120,15 @@ public:
     virtual std::string GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
                                   const std::vector<const SNNamedObjectSubstituent*>& substituents,
                                   std::map<int, SNLocant>& locants, bool duplicates) const;
+    // The heteroatom locants of substituents on the group: "<i>N</i>", primed for the group's
+    // other nitrogens, superscripted with the parent locant where the group occurs several
+    // times (N<sup>1</sup>,N<sup>4</sup>), the central atom's italic symbol for one on it.
+    virtual std::string GetNLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                                   const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                                   bool duplicates) const;
+    // Completes the group's locant map from the fixed numbering of its retained name.
+    virtual void GetFixedLocants(const SNNamedObject& named, const SNFunctionalGroup* group,
+                                 SNLocantMap& locants) const;
     // The multiplied name of a whole structure of the kind ("propan-2-one oxime"); "" when none.
     virtual std::string GetSymmetryName(const SNNamedObject&, const SNFunctionalGroupMatches&, bool&) const
     {
@@ -184,6 +193,12 @@ public:
     // "tetramethylammonium", "trimethylamine oxide"; "" for any other. The flag is not written.
     std::string GetSymmetryName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
                                 bool& handled) const override;
+    std::string GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                          const std::vector<const SNNamedObjectSubstituent*>& substituents, std::map<int, SNLocant>&,
+                          bool duplicates) const override
+    {
+        return GetNLocant(named, group, substituents, duplicates);
+    }
 };
 
 // Amines: "amine", "amino".
@@ -259,6 +274,12 @@ private:
 class SNFGImineOrIminium : public SNFunctionalNameSyntax {
 public:
     using SNFunctionalNameSyntax::SNFunctionalNameSyntax;
+    std::string GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                          const std::vector<const SNNamedObjectSubstituent*>& substituents, std::map<int, SNLocant>&,
+                          bool duplicates) const override
+    {
+        return GetNLocant(named, group, substituents, duplicates);
+    }
 };
 
 // Imines: "imine", "imino".
@@ -454,6 +475,11 @@ public:
     bool IsAminoAcidTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
     std::vector<std::vector<SNQueryMatch>> GetRankedMatches(const vrMolecule& mol,
                                                             const std::vector<SNQueryMatch>& matches) const override;
+    // Substituents on a nitrogen or on the centre of the acid group take N-locants; "" when
+    // the group's atoms tell them apart without one.
+    std::string GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                          const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                          std::map<int, SNLocant>& locants, bool duplicates) const override;
 
     bool AllowedCharge(int element, int charge) const override;
 
@@ -555,6 +581,12 @@ public:
     }
     std::string GetReplacements(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
     std::string GetTrivialNameSuffix(const SNNamedObject&, const std::string&) const override { return "nitrile"; }
+    // A nitrile nitrogen carries nothing.
+    std::string GetNLocant(const SNNamedObject&, const SNFunctionalGroup*,
+                           const std::vector<const SNNamedObjectSubstituent*>&, bool) const override
+    {
+        return {};
+    }
     std::string GetSuffixFirstWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
     {
         return "nitrile";
@@ -775,6 +807,12 @@ class SNFGAmide : public SNFGAcid {
 public:
     using SNFGAcid::SNFGAcid;
     bool UsePositionalLocants() const override { return false; }
+    std::string GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                          const std::vector<const SNNamedObjectSubstituent*>& substituents, std::map<int, SNLocant>&,
+                          bool duplicates) const override
+    {
+        return GetNLocant(named, group, substituents, duplicates);
+    }
     std::string GetSuffixFirstWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
     std::string GetSuffixSecondWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
     // "amide", "diamide", "hydrazide": from the arms of the parent's principal group.

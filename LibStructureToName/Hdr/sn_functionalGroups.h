@@ -4,11 +4,14 @@
 // here. The parent hydride holds the principal one through SNPrincipalGroup.
 
 #include "sn_basetype.h"
+#include "sn_fixedlocants.h"
 #include "sn_locant.h"
 #include "sn_parentOwner.h"
 
 #include "vrSet.h"
 
+#include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +59,48 @@ public:
     const SNFunctionalNameSyntax* GetSyntax() const { return syntax; }
     bool HasTrivialName() const { return hasTrivialName; }
     bool NameBaseChain() const { return nameBaseChain; }
+    // The group's retained name is an amino acid's: it counts as one residue and its
+    // substituents take the amino acid's locants.
+    // Asked of the syntax once, on first use: most retained names never need the answer.
+    bool IsAminoAcid(const SNNamedObject& named) const;
+    void SetAminoAcid(bool aminoAcid)
+    {
+        isAminoAcid = aminoAcid;
+        aminoAcidKnown = true;
+    }
+    // Stereo atoms and bonds whose configuration the retained name already states; their
+    // descriptors are left out of the name.
+    const vrSet& GetIgnoredStereoAtoms() const { return ignoredStereoAtoms; }
+    const vrSet& GetIgnoredStereoBonds() const { return ignoredStereoBonds; }
+    void SetIgnoredStereo(const vrSet& atoms, const vrSet& bonds)
+    {
+        ignoredStereoAtoms = atoms;
+        ignoredStereoBonds = bonds;
+    }
+    // Atoms of other acid groups that the retained name takes in (aspartic, glutamic).
+    const vrSet& GetAbsorbedAtoms() const { return absorbedAtoms; }
+    void AddAbsorbedAtoms(const vrSet& atoms) { absorbedAtoms += atoms; }
+    // The numbering a retained name fixes; the record owns it. Its atom locants seed the
+    // group's own locant map.
+    const SNFixedLocants* GetFixedLocants() const { return fixedLocants.get(); }
+    void SetFixedLocants(std::unique_ptr<SNFixedLocants> locants);
+    const SNLocantMap& GetFixedAtomLocants() const { return fixedAtomLocants; }
+    // The group's substituents by alphabetization name, then full name, as the prefix builder
+    // files them (not owned here).
+    using SubstituentsByName = std::map<std::string, std::map<std::string, std::vector<SNNamedObjectSubstituent*>>>;
+    const SubstituentsByName& GetSubstituentsByName() const { return substituentsByName; }
+    void FileSubstituentByName(const std::string& alphabetization, const std::string& full,
+                               SNNamedObjectSubstituent* substituent)
+    {
+        substituentsByName[alphabetization][full].push_back(substituent);
+    }
+    // Moves every substituent into the base name: they stay owned here but are cited no more
+    // as prefixes.
+    void MergeSubstituents();
+    const std::vector<std::unique_ptr<SNParentSubstituent>>& GetMergedSubstituents() const
+    {
+        return mergedSubstituents;
+    }
 
     // Builds, once, the substituents on the group's own atoms relative to the parent.
     void FindSubstituents(const SNParentHydride& parent) const;
@@ -68,6 +113,10 @@ public:
     // The substituents' atoms and bonds in the parent's numbers.
     vrSet GetSubstituentAtomsAsParentAtomNumbers() const;
     vrSet GetSubstituentBondsAsParentBondNumbers() const;
+    // The ignored stereo atoms and bonds of the substituents' own retained names, in the
+    // parent's numbers.
+    vrSet GetSubstituentIgnoredStereoAtomsAsParentAtomNumbers() const;
+    vrSet GetSubstituentIgnoredStereoBondsAsParentBondNumbers() const;
     // The group's substituents a symmetric name already cites ("triethylamine"); they count no
     // more as the group's own.
     void SetSymmetrySubstituentCount(int count) { symmetrySubstituentCount = count; }
@@ -84,6 +133,16 @@ public:
     // cites count no more as the group's own. "" when there is none; `handled` tells whether the
     // name cites the stereo descriptors.
     std::string GetSymmetryName(const SNNamedObject& named, bool& handled);
+    // The locants of substituents on the group: from the group's fixed numbering when a
+    // retained name set one, else from the syntax (N-locants, ester letters); the text joins
+    // them with ",", the list form appends them. `duplicateParents` asks for locants across
+    // the duplicate chains of a multiplied parent.
+    std::string GetLocant(const SNNamedObject& named, const std::vector<SNNamedObjectSubstituent*>& located,
+                          bool duplicateParents) const;
+    void GetLocant(const SNNamedObject& named, const std::vector<SNNamedObjectSubstituent*>& located,
+                   std::vector<SNLocant>& out, bool duplicateParents) const;
+    // The locant of one parent atom that carries a substituent of the group; the empty locant
+    // when none does.
     SNLocant GetAtomLocant(const SNNamedObject& named, int atom) const;
     bool NameBaseGroupAsSubstituent(const SNNamedObject& named) const;
 
@@ -99,11 +158,20 @@ public:
     bool IsEster() const override;
 
 private:
+    using SubstituentList = std::vector<std::unique_ptr<SNParentSubstituent>>;
+    // The substituents, then the merged ones.
+    std::array<const SubstituentList*, 2> BothSubstituentLists() const { return {&substituents, &mergedSubstituents}; }
+    // The group's own locants of the substituents, counted per locant in locant order.
+    std::map<SNLocant, int> CountOwnLocants(const SNNamedObject& named,
+                                            const std::vector<SNNamedObjectSubstituent*>& located) const;
+
     int atomCount = -1;
     int symmetrySubstituentCount = 0;
     int multiplicitySubstituentAtomCount = -1;
     bool hasTrivialName = false;
     bool nameBaseChain = true;
+    mutable bool isAminoAcid = false;
+    mutable bool aminoAcidKnown = false;
     std::string name;
     std::string baseName;
     std::string alphabetizationName;
@@ -111,6 +179,14 @@ private:
     molecularBaseType baseType;
     SNFunctionalGroupMatches matches;
     mutable bool substituentsFound = false;
+    vrSet ignoredStereoAtoms;
+    vrSet ignoredStereoBonds;
+    vrSet absorbedAtoms;
+    // Completed by the syntax on first use, hence mutable.
+    mutable SNLocantMap fixedAtomLocants;
     mutable std::vector<std::unique_ptr<SNParentSubstituent>> substituents;
+    SubstituentsByName substituentsByName;
+    std::vector<std::unique_ptr<SNParentSubstituent>> mergedSubstituents;
     const SNFunctionalNameSyntax* syntax = nullptr;
+    std::unique_ptr<SNFixedLocants> fixedLocants;
 };

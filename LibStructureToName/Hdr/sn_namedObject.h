@@ -139,6 +139,9 @@ public:
     // symmetric about the linking part between the units, judged by the symmetry classes, or
     // else by a middle object of the substituent tree that holds the linking part.
     bool CheckIfMultiplicativeNameCorrect() const;
+    // The proof the full name asks of its parent before the prefixes are formed: true for a
+    // parent without duplicate chains, else the check above.
+    bool IsMultipliedParentProved();
     // Substituent objects below each object of the tree, and the outermost atom numbers each
     // covers with everything below it (in visiting order); with `into`, this object's atoms are
     // added there too.
@@ -254,7 +257,17 @@ protected:
     bool GetPerhalogenoPrefix(const std::vector<SNParentHydride::SNSubstituentsByName>& ordinary, std::string& prefix);
     // Throws 1234 when words cited in front of an ester name would need locants: one word
     // standing for esterified atoms of two acid groups.
-    void CheckOutFrontEsterLocants(const std::vector<SNParentHydride::SNSubstituentsByName>& outFront) const;
+    // `forwardLocants`: the leading locants cited so far (the object's own when null).
+    void CheckOutFrontEsterLocants(const std::vector<SNParentHydride::SNSubstituentsByName>& outFront,
+                                   const std::string* forwardLocants = nullptr) const;
+    // The first "hydrogen" (or deuterium, tritium) entry of the ordinary groups is cited among
+    // the words in front of the name, after them, unless the parent is multiplied.
+    void MoveOutFrontHydrogen(std::vector<SNParentHydride::SNSubstituentsByName>& ordinary,
+                              std::vector<SNParentHydride::SNSubstituentsByName>& outFront) const;
+    // The multiplier of a multiplied parent after its bridging prefixes: "di", or "bis(" and
+    // the like where the units' name must be enclosed (the full name then closes the mark).
+    std::string GetMultipliedParentOpening(bool ordinaryGroups);
+    bool m_multipliedParentEnclosure = false;
     // Appends one ordered list of substituent groups to the prefix texts.
     void NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
                                      std::string& prefix, std::string& forwardLocants, std::string& forwardMultipliers,

@@ -99,6 +99,8 @@ public:
     bool IsSubstituent() const override { return true; }
     // Names the substituent with the text and no prefix.
     void OverrideName(const std::string& name);
+    // The same, alphabetized under the second text.
+    void OverrideName(const std::string& name, const std::string& alphabetization);
 
     std::string GetStructureName(bool noIndicatedHydrogen, const vrSetArray* lowLocantAtoms,
                                  const vrSetArray* lowLocantBonds, SNFixedLocants* fixedLocants) override;

@@ -2,6 +2,7 @@
 // substituents on the group's own atoms and the cached texts of its name.
 
 #include "sn_functionalGroups.h"
+#include "sn_atomHelpers.h"
 
 #include "sn_elements.h"
 #include "sn_exception.h"
@@ -13,8 +14,44 @@
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
+#include "vrSymmetry.h"
+
+#include "qkTimer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+// A substituent of no atoms on a group atom, cited by the word "hydrogen".
+SNParentSubstituent* MakeFGRecordHydrogenSubstituent(const SNNamedObject& named, int atom)
+{
+    const vrMolecule& mol = named.GetMolecule();
+    vrSet parentAttachment;
+    parentAttachment.SetMem(atom);
+    const vrMolecule empty;
+    auto* hydrogen = new SNNamedObjectSubstituent(&named, empty, vrSet(), parentAttachment,
+                                                  std::vector<int>(static_cast<size_t>(mol.GetNA()), -1),
+                                                  std::vector<int>(static_cast<size_t>(mol.GetNB()), -1), {}, {});
+    hydrogen->OverrideName("hydrogen", "hydrogen");
+    return hydrogen;
+}
+
+// The stereo atoms or bonds a substituent's own retained name states, in its own numbers.
+const vrSet& FGRecordIgnoredStereoOf(const SNParentSubstituent& substituent, bool bonds)
+{
+    static const vrSet none;
+    const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(&substituent);
+    const auto* group =
+        named ? dynamic_cast<const SNFunctionalGroup*>(named->GetParentBaseChain().GetPrincipalGroup()) : nullptr;
+    if (!group)
+        return none;
+    return bonds ? group->GetIgnoredStereoBonds() : group->GetIgnoredStereoAtoms();
+}
+
+}  // namespace
 
 SNFunctionalGroup::SNFunctionalGroup(molecularBaseType kind, const SNFunctionalGroupMatches& groupMatches)
     : baseType(kind)
@@ -27,6 +64,20 @@ SNFunctionalGroup::SNFunctionalGroup(molecularBaseType kind, const SNFunctionalG
 }
 
 SNFunctionalGroup::~SNFunctionalGroup() = default;
+
+void SNFunctionalGroup::SetFixedLocants(std::unique_ptr<SNFixedLocants> locants)
+{
+    fixedLocants = std::move(locants);
+    if (fixedLocants)
+        fixedAtomLocants = fixedLocants->GetFixedAtomLocants();
+}
+
+void SNFunctionalGroup::MergeSubstituents()
+{
+    for (auto& substituent : substituents)
+        mergedSubstituents.push_back(std::move(substituent));
+    substituents.clear();
+}
 
 vrSet SNFunctionalGroup::GetMemberAtoms() const
 {
@@ -75,15 +126,34 @@ void SNFunctionalGroup::FindSubstituents(const SNParentHydride& parent) const
     for (const SNFunctionalGroupMatch& match : matches)
         for (int m = match.memberAtoms.NextMem(-1); m >= 0; m = match.memberAtoms.NextMem(m)) {
             const vrSet outside = vrAlpha_AA(mol, m) - excluded;
-            if (hydrogens && (outside - hydrogenAtoms).Count() == 0)
-                // Hydrogen substituents of esters belong to another kind of name.
-                ThrowSNUnsupported("a characteristic group in this arrangement");
-            for (int e = outside.NextMem(-1); e >= 0; e = outside.NextMem(e)) {
-                // An atom bound to two of the group's atoms is one substituent.
-                if (IsSubstituentAtom(e))
-                    continue;
+            if (!hydrogens || (outside - hydrogenAtoms).Count() > 0) {
+                for (int e = outside.NextMem(-1); e >= 0; e = outside.NextMem(e)) {
+                    // An atom bound to two of the group's atoms is one substituent.
+                    if (IsSubstituentAtom(e))
+                        continue;
+                    substituents.emplace_back(
+                        SNParentHydride::BuildSubstituentFromAtom(owner, e, excluded, SNFindBond(mol, m, e)));
+                }
+                continue;
+            }
+            // The acid's own hydrogen on a singly bonded neutral chalcogen is cited as a
+            // "hydrogen" group beside the ester groups (S-hydrogen, O,O-diethyl).
+            const vrAtom* atom = mol.GetAtom(m);
+            if (!GetChalcogenSet().IsMem(atom->GetElement()) || atom->GetCharge() != 0)
+                continue;
+            const vrSet bonds = vrAlpha_AB(mol, m);
+            if (bonds.Count() != 1 && outside.Count() == 0)
+                continue;
+            if (bonds.Count() == 0 || SNBondOrder(mol, bonds.NextMem(-1)) != 1)
+                continue;
+            if (outside.Count() == 0) {
+                const auto* named = dynamic_cast<const SNNamedObject*>(owner);
+                if (named)
+                    substituents.emplace_back(MakeFGRecordHydrogenSubstituent(*named, m));
+            } else {
+                const int h = outside.NextMem(-1);
                 substituents.emplace_back(
-                    SNParentHydride::BuildSubstituentFromAtom(owner, e, excluded, SNFindBond(mol, m, e)));
+                    SNParentHydride::BuildSubstituentFromAtom(owner, h, excluded, SNFindBond(mol, m, h)));
             }
         }
 }
@@ -92,9 +162,10 @@ int SNFunctionalGroup::GetSubstituentAtomCount() const
 {
     // Counted afresh: a substituent counts its atoms once it is named.
     int count = 0;
-    for (const auto& substituent : substituents)
-        if (auto* named = dynamic_cast<SNNamedObjectSubstituent*>(substituent.get()))
-            count += named->GetAtomCount();
+    for (const auto* list : BothSubstituentLists())
+        for (const auto& substituent : *list)
+            if (auto* named = dynamic_cast<SNNamedObjectSubstituent*>(substituent.get()))
+                count += named->GetAtomCount();
     return count;
 }
 
@@ -114,35 +185,58 @@ int SNFunctionalGroup::GetMultiplicitySubstituentAtomCount()
     if (multiplicitySubstituentAtomCount >= 0)
         return multiplicitySubstituentAtomCount;
     int count = 0;
-    for (const auto& substituent : substituents)
-        if (substituent->GetParentAttachmentAtoms().Count() >= 2)
-            if (auto* named = dynamic_cast<SNNamedObjectSubstituent*>(substituent.get()))
-                count += named->GetAtomCount();
+    for (const auto* list : BothSubstituentLists())
+        for (const auto& substituent : *list)
+            if (substituent->GetParentAttachmentAtoms().Count() >= 2)
+                if (auto* named = dynamic_cast<SNNamedObjectSubstituent*>(substituent.get()))
+                    count += named->GetAtomCount();
     multiplicitySubstituentAtomCount = count;
     return count;
 }
 
 bool SNFunctionalGroup::IsSubstituentAtom(int atom) const
 {
-    for (const auto& substituent : substituents) {
-        const std::vector<int>& toParent = substituent->GetSubToMoleculeAtoms();
-        if (std::find(toParent.rbegin(), toParent.rend(), atom) != toParent.rend())
-            return true;
-    }
+    for (const auto* list : BothSubstituentLists())
+        for (const auto& substituent : *list) {
+            const std::vector<int>& toParent = substituent->GetSubToMoleculeAtoms();
+            if (std::find(toParent.rbegin(), toParent.rend(), atom) != toParent.rend())
+                return true;
+        }
     return false;
 }
 
 namespace {
 
-// The parent numbers one of the substituents' maps gives, over all substituents.
+using FGRecordSubstituentList = std::vector<std::unique_ptr<SNParentSubstituent>>;
+
+// The parent numbers one of the substituents' maps gives, over both lists of substituents.
 template <class Map>
-vrSet ParentNumbersOfSubstituents(const std::vector<std::unique_ptr<SNParentSubstituent>>& substituents, Map map)
+vrSet ParentNumbersOfSubstituents(const std::vector<std::unique_ptr<SNParentSubstituent>>& substituents,
+                                  const std::vector<std::unique_ptr<SNParentSubstituent>>& merged, Map map)
 {
     vrSet numbers;
-    for (const auto& substituent : substituents)
-        for (int n : (substituent.get()->*map)())
-            if (n >= 0)
-                numbers.SetMem(n);
+    for (const auto* list : std::array<const FGRecordSubstituentList*, 2>{&substituents, &merged})
+        for (const auto& substituent : *list)
+            for (int n : (substituent.get()->*map)())
+                if (n >= 0)
+                    numbers.SetMem(n);
+    return numbers;
+}
+
+// The same through a set of the substituent's own numbers.
+vrSet ParentNumbersOfIgnoredStereo(const std::vector<std::unique_ptr<SNParentSubstituent>>& substituents,
+                                   const std::vector<std::unique_ptr<SNParentSubstituent>>& merged, bool bonds)
+{
+    vrSet numbers;
+    for (const auto* list : std::array<const FGRecordSubstituentList*, 2>{&substituents, &merged})
+        for (const auto& substituent : *list) {
+            const std::vector<int>& toParent =
+                bonds ? substituent->GetSubToMoleculeBonds() : substituent->GetSubToMoleculeAtoms();
+            const vrSet& own = FGRecordIgnoredStereoOf(*substituent, bonds);
+            for (int x = own.NextMem(-1); x >= 0; x = own.NextMem(x))
+                if (x < static_cast<int>(toParent.size()) && toParent[static_cast<size_t>(x)] >= 0)
+                    numbers.SetMem(toParent[static_cast<size_t>(x)]);
+        }
     return numbers;
 }
 
@@ -150,26 +244,45 @@ vrSet ParentNumbersOfSubstituents(const std::vector<std::unique_ptr<SNParentSubs
 
 vrSet SNFunctionalGroup::GetSubstituentAtomsAsParentAtomNumbers() const
 {
-    return ParentNumbersOfSubstituents(substituents, &SNParentSubstituent::GetSubToMoleculeAtoms);
+    return ParentNumbersOfSubstituents(substituents, mergedSubstituents, &SNParentSubstituent::GetSubToMoleculeAtoms);
 }
 
 vrSet SNFunctionalGroup::GetSubstituentBondsAsParentBondNumbers() const
 {
-    return ParentNumbersOfSubstituents(substituents, &SNParentSubstituent::GetSubToMoleculeBonds);
+    return ParentNumbersOfSubstituents(substituents, mergedSubstituents, &SNParentSubstituent::GetSubToMoleculeBonds);
+}
+
+vrSet SNFunctionalGroup::GetSubstituentIgnoredStereoAtomsAsParentAtomNumbers() const
+{
+    return ParentNumbersOfIgnoredStereo(substituents, mergedSubstituents, false);
+}
+
+vrSet SNFunctionalGroup::GetSubstituentIgnoredStereoBondsAsParentBondNumbers() const
+{
+    return ParentNumbersOfIgnoredStereo(substituents, mergedSubstituents, true);
 }
 
 bool SNFunctionalGroup::HasSubstituents() const
 {
-    return static_cast<int>(substituents.size()) - symmetrySubstituentCount > 0;
+    if (static_cast<int>(substituents.size()) - symmetrySubstituentCount > 0)
+        return true;
+    if (substituents.empty() && mergedSubstituents.empty())
+        return false;
+    // Merged into the base name: the merged group tells whether it carries more.
+    const SNParentSubstituent* first =
+        mergedSubstituents.empty() ? substituents.front().get() : mergedSubstituents.front().get();
+    const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(first);
+    return named && named->HasSubstituents();
 }
 
 bool SNFunctionalGroup::GroupIsSubstituted(int match) const
 {
     if (match < 0 || match >= static_cast<int>(matches.size()))
         return false;
-    for (const auto& substituent : substituents)
-        if (substituent->GetParentAttachmentAtoms().Intersects(matches[static_cast<size_t>(match)].memberAtoms))
-            return true;
+    for (const auto* list : BothSubstituentLists())
+        for (const auto& substituent : *list)
+            if (substituent->GetParentAttachmentAtoms().Intersects(matches[static_cast<size_t>(match)].memberAtoms))
+                return true;
     return false;
 }
 
@@ -227,6 +340,15 @@ std::string SNFunctionalGroup::GetSymmetryName(const SNNamedObject& named, bool&
     return text;
 }
 
+bool SNFunctionalGroup::IsAminoAcid(const SNNamedObject& named) const
+{
+    if (!aminoAcidKnown && hasTrivialName) {
+        isAminoAcid = syntax->IsAminoAcidTrivialName(named, matches);
+        aminoAcidKnown = true;
+    }
+    return isAminoAcid;
+}
+
 std::string SNFunctionalGroup::GetBaseName(const SNNamedObject& named)
 {
     if (syntaxName.empty()) {
@@ -261,10 +383,540 @@ std::string SNFunctionalGroup::GetAlphabetizationName(const SNNamedObject& named
     return alphabetizationName;
 }
 
+namespace {
+
+std::vector<const SNNamedObjectSubstituent*> FGRecordConstList(const std::vector<SNNamedObjectSubstituent*>& list)
+{
+    return {list.begin(), list.end()};
+}
+
+}  // namespace
+
+std::map<SNLocant, int> SNFunctionalGroup::CountOwnLocants(const SNNamedObject& named,
+                                                           const std::vector<SNNamedObjectSubstituent*>& located) const
+{
+    if (static_cast<int>(fixedAtomLocants.size()) != fixedLocants->GetNumberedAtoms().Count())
+        syntax->GetFixedLocants(named, this, fixedAtomLocants);
+    const vrMolecule& mol = named.GetMolecule();
+    const std::string nitrogenMark = "<i>N</i>";
+    std::map<SNLocant, int> counts;
+    for (const SNNamedObjectSubstituent* substituent : located) {
+        if (!substituent)
+            continue;
+        const vrSet& at = substituent->GetParentAttachmentAtoms();
+        for (int v = at.NextMem(-1); v >= 0; v = at.NextMem(v)) {
+            const auto fixed = fixedAtomLocants.find(v);
+            SNLocant locant = fixed != fixedAtomLocants.end() ? fixed->second : named.GetAtomLocant(v);
+            const bool nitrogen = v < mol.GetNA() && mol.GetAtom(v)->GetElement() == 7;
+            if (baseType == baseTypeAminoAcid && nitrogen &&
+                (locant.Get().empty() || locant.appendage.find("<font face=\"Symbol\">") != std::string::npos)) {
+                if (locant.Get().empty()) {
+                    // The amino nitrogen takes the locant of the one parent carbon it is on.
+                    const vrSet& own = named.GetParentBaseChain().GetChainAtoms();
+                    vrSet carbons;
+                    const vrSet bound = vrAlpha_AA(mol, v);
+                    for (int c = bound.NextMem(-1); c >= 0; c = bound.NextMem(c))
+                        if (mol.GetAtom(c)->GetElement() == 6 && own.IsMem(c))
+                            carbons.SetMem(c);
+                    if (carbons.Count() != 1)
+                        ThrowSNException(1245);
+                    const int c = carbons.NextMem(-1);
+                    const auto onCarbon = fixedAtomLocants.find(c);
+                    locant = onCarbon != fixedAtomLocants.end() ? onCarbon->second : named.GetAtomLocant(c);
+                }
+                if (locant.appendage.find(nitrogenMark) == std::string::npos) {
+                    const vrSet atoms = named.GetAtoms();
+                    int nitrogens = 0;
+                    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                        nitrogens += a < mol.GetNA() && mol.GetAtom(a)->GetElement() == 7 ? 1 : 0;
+                    if (nitrogens == 1)
+                        locant = SNLocant(-1, nitrogenMark);
+                    else
+                        locant = SNLocant(-1, nitrogenMark + "<sup>" + locant.Get() + "</sup>", locant.compositeNumber);
+                }
+            }
+            ++counts[locant];
+        }
+    }
+    return counts;
+}
+
+std::string SNFunctionalGroup::GetLocant(const SNNamedObject& named,
+                                         const std::vector<SNNamedObjectSubstituent*>& located,
+                                         bool duplicateParents) const
+{
+    if (IsAminoAcid(named) && baseType != baseTypeAminoAcid)
+        if (const auto* acid = dynamic_cast<const SNFGAcid*>(syntax))
+            return acid->GetAminoAcidLocant(named, this, located, fixedAtomLocants, duplicateParents);
+    if (!fixedLocants)
+        return syntax->GetLocant(named, this, FGRecordConstList(located), fixedAtomLocants, duplicateParents);
+    std::string text;
+    for (const auto& [locant, count] : CountOwnLocants(named, located))
+        for (int n = 0; n < count; ++n)
+            text += (text.empty() ? "" : ",") + locant.Get();
+    return text;
+}
+
+void SNFunctionalGroup::GetLocant(const SNNamedObject& named, const std::vector<SNNamedObjectSubstituent*>& located,
+                                  std::vector<SNLocant>& out, bool) const
+{
+    // Only the group's own numbering gives locants as a list.
+    if ((IsAminoAcid(named) && baseType != baseTypeAminoAcid) || !fixedLocants)
+        return;
+    for (const auto& [locant, count] : CountOwnLocants(named, located))
+        out.insert(out.end(), static_cast<size_t>(count), locant);
+}
+
 SNLocant SNFunctionalGroup::GetAtomLocant(const SNNamedObject& named, int atom) const
 {
-    for (const auto& substituent : substituents)
-        if (substituent->GetParentAttachmentAtoms().IsMem(atom))
-            return named.GetAtomLocant(atom);
-    return {};
+    if (const auto fixed = fixedAtomLocants.find(atom); fixed != fixedAtomLocants.end())
+        return fixed->second;
+    const SNParentSubstituent* carrier = nullptr;
+    for (const auto* list : BothSubstituentLists()) {
+        for (const auto& substituent : *list)
+            if (substituent->GetParentAttachmentAtoms().IsMem(atom)) {
+                carrier = substituent.get();
+                break;
+            }
+        if (carrier)
+            break;
+    }
+    auto* located = dynamic_cast<SNNamedObjectSubstituent*>(const_cast<SNParentSubstituent*>(carrier));
+    if (!located)
+        return {};
+    const std::string text = GetLocant(named, {located}, true);
+    if (text.empty())
+        return {};
+    if (text.size() <= 9 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return SNLocant(std::atoi(text.c_str()), "");
+    return SNLocant(-1, text);
+}
+
+// ---- Heteroatom locants of the syntax: the N-locants the amine, imine and amide families and
+// the acid groups cite ----
+
+void SNFunctionalNameSyntax::GetFixedLocants(const SNNamedObject&, const SNFunctionalGroup*, SNLocantMap&) const
+{
+    ThrowSNException(1193);
+}
+
+namespace {
+
+const char kNLocantMark[] = "<i>N</i>";
+
+int NLocantElement(const vrMolecule& mol, int atom)
+{
+    return atom >= 0 && atom < mol.GetNA() ? mol.GetAtom(atom)->GetElement() : 0;
+}
+
+int NLocantBondOrder(const vrMolecule& mol, int a, int b)
+{
+    const int bond = SNFindBond(mol, a, b);
+    return bond < 0 ? -1 : SNBondOrder(mol, bond);
+}
+
+std::vector<int> NLocantMembers(const vrSet& set)
+{
+    std::vector<int> members;
+    for (int a = set.NextMem(-1); a >= 0; a = set.NextMem(a))
+        members.push_back(a);
+    return members;
+}
+
+// Some neighbour of an atom of the set lies in the other set.
+bool NLocantNeighbourIn(const vrMolecule& mol, const vrSet& atoms, const vrSet& within)
+{
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (vrAlpha_AA(mol, a).Intersects(within))
+            return true;
+    return false;
+}
+
+// One group on one atom: its entries, the central atom's symbol for a substituent on it and the
+// nitrogen mark with primes that count through the group's nitrogens.
+std::string NLocantOfOneMatch(const SNNamedObject& named, const SNFunctionalGroupMatch& m0,
+                              const std::vector<const SNNamedObjectSubstituent*>& substituents, vrSet at,
+                              const vrSet& au, const vrSet& av)
+{
+    const vrMolecule& mol = named.GetMolecule();
+    const int c0 = m0.centralAtom;
+    // Nitrile nitrogens are no places for a substituent.
+    for (int a = at.NextMem(-1); a >= 0; a = at.NextMem(a))
+        if (vrNatch(mol, a) == 1 && NLocantBondOrder(mol, a, vrAatch(mol, a, 0)) == 3)
+            at.SetMem(a, false);
+    // Nor is the nitrogen of N=C=O, N=C=S.
+    if (au.Count() == 1) {
+        const int n1 = au.NextMem(-1);
+        if (vrNatch(mol, n1) == 2)
+            for (int i = 0; i < 2; ++i) {
+                const int x = vrAatch(mol, n1, i);
+                if (NLocantElement(mol, x) != 6 || NLocantBondOrder(mol, n1, x) != 2 || vrNatch(mol, x) != 2)
+                    continue;
+                const int other = vrAatch(mol, x, 0) == n1 ? vrAatch(mol, x, 1) : vrAatch(mol, x, 0);
+                if (GetChalcogenSet().IsMem(NLocantElement(mol, other)) && NLocantBondOrder(mol, x, other) == 2) {
+                    at.SetMem(n1, false);
+                    break;
+                }
+            }
+    }
+    const int nat = at.Count();
+    const bool hydrazide = named.GetBaseType() == baseTypeCarboxylicHydrazide;
+    std::multiset<std::string> entries;
+    for (const SNNamedObjectSubstituent* substituent : substituents) {
+        if (!substituent)
+            continue;
+        const vrSet& a = substituent->GetParentAttachmentAtoms();
+        if (a.IsMem(c0)) {
+            entries.insert("<i>" + GetElementSymbol(NLocantElement(mol, c0)) + "</i>");
+            continue;
+        }
+        const vrSet s2 = vrAlpha_AA(mol, c0) & a;
+        const int lowest = s2.NextMem(-1);
+        const int b0 = lowest >= 0 ? SNFindBond(mol, c0, lowest) : -1;
+        const bool nextToCentre = NLocantNeighbourIn(mol, a, [&] {
+            vrSet centre;
+            centre.SetMem(c0);
+            return centre;
+        }());
+        int p = 0;
+        if (hydrazide &&
+            ((lowest >= 0 && !vrAlpha_AA(mol, lowest).Intersects(at)) ||
+             (lowest < 0 && nat == 4 && au.Count() == 1 && av.Count() == 1 && NLocantNeighbourIn(mol, a, av))))
+            p = 2;
+        else if (b0 >= 0 && nat >= 2 && SNBondOrder(mol, b0) == 2)
+            p = 1;
+        else if (nat < 2)
+            p = 0;
+        else if (nextToCentre)
+            p = 0;
+        else if (av.Count() == 0)
+            p = 1;
+        else if (nat == 3 && av.Count() == 1)
+            p = 1;
+        else if (hydrazide && nat == 4)
+            p = NLocantNeighbourIn(mol, a, au) ? 1 : 0;
+        else
+            p = 0;
+        for (int x = a.NextMem(-1); x >= 0; x = a.NextMem(x)) {
+            entries.insert(kNLocantMark + std::string(static_cast<size_t>(p), '\''));
+            p += nat;
+        }
+    }
+    std::string text;
+    for (const std::string& entry : entries)
+        text += (text.empty() ? "" : ",") + entry;
+    return text;
+}
+
+// The parent's chain, principal atoms set aside, maps the atoms next to the principal groups
+// onto one another.
+bool NLocantChainIsSymmetric(const SNNamedObject& named)
+{
+    const vrMolecule& mol = named.GetMolecule();
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    const vrSet principal = parent.GetAllPrincipalAtoms();
+    vrSet chain = parent.GetChainAtoms() - principal;
+    chain.Resize(mol.GetNA());
+    const vrSet bonds = vrJoiningBonds(mol, chain);
+    const vrSymmetry symmetry(mol, 0x2000, &chain, &bonds, vrSymCanVers::kDefaultVersion,
+                              static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
+    symmetry.Perceive();
+    if (const qkTimeout_Base* limit = mol.GetTimeout();
+        limit && limit->GetLimit() != 0 && limit->HasExceeded(limit->GetLimit()))
+        ThrowSNException(1240);
+    vrSet next;
+    for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
+        if (vrAlpha_AA(mol, a).Intersects(principal))
+            next.SetMem(a);
+    const int first = next.NextMem(-1);
+    if (first < 0)
+        return false;
+    const int orbit = symmetry.AtomsOrbitNumber(first);
+    for (int a = next.NextMem(first); a >= 0; a = next.NextMem(a))
+        if (orbit < 0 || symmetry.AtomsOrbitNumber(a) != orbit)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::string SNFunctionalNameSyntax::GetNLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                                               const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                                               bool duplicates) const
+{
+    const vrMolecule& mol = named.GetMolecule();
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    const auto* principal = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    SNFunctionalGroupMatches all;
+    if (principal)
+        all = principal->GetFunctionalMatches();
+    if (duplicates)
+        for (const SNParentHydride* chain : parent.GetDuplicateChains())
+            if (const auto* other =
+                    chain ? dynamic_cast<const SNFunctionalGroup*>(chain->GetPrincipalGroup()) : nullptr)
+                all.insert(all.end(), other->GetFunctionalMatches().begin(), other->GetFunctionalMatches().end());
+    if (all.empty())
+        return {};
+    const size_t count = all.size();
+    if (named.GetActualFreeValencesCount() <= 0 && baseType == baseTypeImine && count >= 2 &&
+        count == substituents.size())
+        return {};
+    const SNFunctionalGroupMatch& m0 = all.front();
+    const int c0 = m0.centralAtom;
+    if (count == 1 && named.IsSubstituent() && parent.GetAllPrincipalAtoms().Intersects(m0.memberAtoms)) {
+        if (m0.memberAtoms.Count() == 1)
+            return {};
+        vrSet nitrogens, carbons, chalcogens;
+        for (int a = m0.memberAtoms.NextMem(-1); a >= 0; a = m0.memberAtoms.NextMem(a)) {
+            const int element = NLocantElement(mol, a);
+            if (element == 7)
+                nitrogens.SetMem(a);
+            else if (element == 6)
+                carbons.SetMem(a);
+            else if (GetChalcogenSet().IsMem(element))
+                chalcogens.SetMem(a);
+        }
+        if (nitrogens.Count() == 1 && carbons.Count() == 1 && chalcogens.Count() == 1 &&
+            NLocantBondOrder(mol, nitrogens.NextMem(-1), c0) == 1) {
+            const vrSet& attachment = named.GetAttachmentAtoms();
+            const bool onCarbon = attachment.Intersects(carbons);
+            if (onCarbon || !attachment.Intersects(nitrogens))
+                return {};
+        }
+    }
+    bool single = count == 1;
+    if (!single && duplicates && principal && principal->GetNumMatches() == 1 && substituents.size() == 1 &&
+        principal->GetBaseType() != baseTypeNitrogenAmide)
+        single = true;
+    if (single) {
+        if (m0.memberAtoms.Count() == 1 || c0 < 0) {
+            if (!duplicates) {
+                std::string text;
+                for (size_t i = 0; i < substituents.size(); ++i)
+                    text += (i ? "," : "") + std::string(kNLocantMark);
+                return text;
+            }
+            single = false;
+        }
+    }
+    if (single) {
+        vrSet at;
+        for (int a = m0.memberAtoms.NextMem(-1); a >= 0; a = m0.memberAtoms.NextMem(a))
+            if (NLocantElement(mol, a) == 7)
+                at.SetMem(a);
+        vrSet au, av;
+        const vrSet bound = vrAlpha_AA(mol, c0) & at;
+        for (int a = bound.NextMem(-1); a >= 0; a = bound.NextMem(a)) {
+            const int order = NLocantBondOrder(mol, c0, a);
+            if (order == 1)
+                au.SetMem(a);
+            else if (order == 2)
+                av.SetMem(a);
+            else if (order != 3)
+                ThrowSNException(1199);
+        }
+        if (au.Count() > 1 || av.Count() >= 2)
+            ThrowSNException(1194);
+        if (!duplicates || (au.Count() == 1 && av.Count() == 1))
+            return NLocantOfOneMatch(named, m0, substituents, at, au, av);
+    }
+    // General path. Two amine groups on one parent atom are told apart by primes, in the order
+    // their substituents are cited.
+    std::map<std::vector<int>, int> primeOfSet;
+    if (baseType == baseTypeAmine && count >= 2) {
+        std::map<int, std::vector<const SNFunctionalGroupMatch*>> byAttachment;
+        for (const SNFunctionalGroupMatch& match : all)
+            byAttachment[match.attachmentAtom].push_back(&match);
+        std::map<std::vector<int>, std::pair<vrSet, int>> unions;
+        for (const auto& [attachment, list] : byAttachment) {
+            if (list.size() < 2)
+                continue;
+            vrSet joined;
+            for (const SNFunctionalGroupMatch* match : list)
+                joined += match->memberAtoms;
+            unions.emplace(NLocantMembers(joined), std::make_pair(joined, 0));
+        }
+        if (!unions.empty() && group)
+            for (const auto& [alphabetization, byFull] : group->GetSubstituentsByName())
+                for (const auto& [full, list] : byFull)
+                    for (const SNNamedObjectSubstituent* substituent : list) {
+                        const vrSet& a = substituent->GetParentAttachmentAtoms();
+                        const std::vector<int> key = NLocantMembers(a);
+                        if (primeOfSet.count(key))
+                            continue;
+                        for (auto& [members, entry] : unions)
+                            if (a.Intersects(entry.first) && (a - entry.first).Count() == 0)
+                                primeOfSet[key] = entry.second++;
+                    }
+    }
+    bool symmetric = false;
+    const bool ringAssembly = parent.IsRingAssembly();
+    const auto locantOf = [&](int atom) {
+        return duplicates || ringAssembly ? named.GetAtomLocant(atom) : named.GetParentAtomLocant(atom, true);
+    };
+    std::set<SNLocant> principalLocants;
+    std::map<SNLocant, std::map<int, const SNFunctionalGroupMatch*>> perLocant;
+    struct Entry {
+        SNLocant locant;
+        int atom;
+        const SNFunctionalGroupMatch* match;
+    };
+    std::vector<Entry> entries;
+    for (const SNNamedObjectSubstituent* substituent : substituents) {
+        if (!symmetric && group) {
+            group->FindSubstituents(parent);
+            if (group->GetSubstituents().size() == 1 && count >= 2 && !duplicates)
+                symmetric = NLocantChainIsSymmetric(named);
+        }
+        if (!substituent)
+            continue;
+        const vrSet& a = substituent->GetParentAttachmentAtoms();
+        for (const SNFunctionalGroupMatch& match : all) {
+            const int c = match.centralAtom;
+            if (c < 0 || c >= mol.GetNA())
+                continue;
+            SNLocant locant;
+            if (named.IsMemberAtom(c))
+                locant = locantOf(c);
+            else {
+                const vrSet near = vrAlpha_AA(mol, c) - match.memberAtoms;
+                for (int x = near.NextMem(-1); x >= 0; x = near.NextMem(x))
+                    if (named.IsMemberAtom(x)) {
+                        locant = locantOf(x);
+                        break;
+                    }
+            }
+            bool counted = !duplicates;
+            if (!counted && principal)
+                for (const SNFunctionalGroupMatch& own : principal->GetFunctionalMatches())
+                    counted = counted || own.centralAtom == c;
+            if (counted)
+                principalLocants.insert(locant);
+            const vrSet on = a & match.memberAtoms;
+            for (int x = on.NextMem(-1); x >= 0; x = on.NextMem(x)) {
+                perLocant[locant].emplace(x, &match);
+                entries.push_back({locant, x, &match});
+            }
+        }
+    }
+    int step = 1;
+    if (group && group->GetBaseType() == baseTypeCarboxylicHydrazide)
+        step = 2;
+    else if (group && group->GetBaseType() == baseTypeChalcogenAmide) {
+        int nitrogens = 0;
+        for (int x = m0.memberAtoms.NextMem(-1); x >= 0; x = m0.memberAtoms.NextMem(x))
+            nitrogens += NLocantElement(mol, x) == 7 ? 1 : 0;
+        step = nitrogens == 2 ? 2 : 1;
+    }
+    std::map<int, int> primes;
+    for (const auto& [locant, atoms] : perLocant) {
+        const std::string& text = locant.Get();
+        const size_t first = text.find('\'');
+        int k = 0;
+        for (size_t i = first; i != std::string::npos && i < text.size() && text[i] == '\''; ++i)
+            ++k;
+        if (!primeOfSet.empty()) {
+            for (const auto& [atom, match] : atoms) {
+                const auto found = primeOfSet.find(NLocantMembers(match->memberAtoms));
+                primes[atom] = found == primeOfSet.end() ? 0 : found->second;
+            }
+        } else if (atoms.size() >= 2) {
+            int p = k * step;
+            for (const auto& [atom, match] : atoms) {
+                primes[atom] = p;
+                p += step;
+            }
+        } else {
+            const auto& [atom, match] = *atoms.begin();
+            const int c = match->centralAtom;
+            const bool onCentre = SNFindBond(mol, atom, c) >= 0;
+            if (match->memberAtoms.Count() > 1 &&
+                ((NLocantBondOrder(mol, atom, c) == 2 && baseType != baseTypeImidicAcid) || !onCentre))
+                primes[atom] = k * step + 1;
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& x, const Entry& y) { return x.locant < y.locant; });
+    const bool plain = principalLocants.size() < 2 || symmetric;
+    std::string result;
+    std::map<int, std::vector<std::string>> run;
+    const auto flush = [&] {
+        std::string joined;
+        for (const auto& [p, texts] : run)
+            for (const std::string& text : texts)
+                joined += (joined.empty() ? "" : ",") + text;
+        if (!joined.empty())
+            result += (result.empty() ? "" : ",") + joined;
+        run.clear();
+    };
+    SNLocant previous;
+    for (const Entry& entry : entries) {
+        if (!(entry.locant == previous))
+            flush();
+        previous = entry.locant;
+        const auto counted = primes.find(entry.atom);
+        std::string text = kNLocantMark;
+        if (counted != primes.end())
+            text += std::string(static_cast<size_t>(counted->second), '\'');
+        if (plain) {
+            for (char ch : entry.locant.appendage)
+                if (ch != '\'' || counted == primes.end())
+                    text += ch;
+        } else
+            text += "<sup>" + entry.locant.Get() + "</sup>";
+        run[counted == primes.end() ? 0 : counted->second].push_back(text);
+    }
+    flush();
+    return result;
+}
+
+std::string SNFGAcid::GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                                const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                                std::map<int, SNLocant>&, bool duplicates) const
+{
+    if (!group || group->GetFunctionalMatches().empty() || substituents.empty() || !substituents.front())
+        return {};
+    const vrMolecule& mol = named.GetMolecule();
+    const SNFunctionalGroupMatch& match = group->GetFunctionalMatches().front();
+    const int c = match.centralAtom;
+    const int a = substituents.front()->GetParentAttachmentAtoms().NextMem(-1);
+    if (a < 0 || (NLocantElement(mol, a) != 7 && a != c))
+        return {};
+    // The nitrogens that can carry a substituent: those with hydrogen, and those bound to an
+    // atom outside the group.
+    vrSet nitrogens, kept;
+    for (int x = match.memberAtoms.NextMem(-1); x >= 0; x = match.memberAtoms.NextMem(x)) {
+        if (NLocantElement(mol, x) != 7)
+            continue;
+        nitrogens.SetMem(x);
+        if (snatoms::HydrogenCount(mol, x) > 0) {
+            kept.SetMem(x);
+            continue;
+        }
+        const vrSet bound = vrAlpha_AA(mol, x);
+        for (int y = bound.NextMem(-1); y >= 0 && x != c; y = bound.NextMem(y))
+            if (y != c && !match.memberAtoms.IsMem(y)) {
+                kept.SetMem(x);
+                break;
+            }
+    }
+    if (kept.Count() == 0)
+        return {};
+    if (kept.Count() == 1) {
+        bool general = false;
+        if (baseType == baseTypeChalcogenAcid) {
+            const vrSet bound = vrAlpha_AA(mol, c);
+            for (int y = bound.NextMem(-1); y >= 0 && !general; y = bound.NextMem(y))
+                general = NLocantElement(mol, y) == 6;
+            general = general || match.memberAtoms.Count() == 2;
+        } else if (baseType == baseTypeCarbonPseudoHalide)
+            general = vrAlpha_AA(mol, kept.NextMem(-1)).Intersects(nitrogens);
+        if (!general) {
+            const vrSet bound = vrAlpha_AA(mol, c);
+            const bool allInGroup = (bound - match.memberAtoms).Count() == 0;
+            if (allInGroup && snatoms::HydrogenCount(mol, c) == 0)
+                return {};
+        }
+    }
+    return GetNLocant(named, group, substituents, duplicates);
 }

@@ -89,8 +89,23 @@ void SNHydrideNumberingChoice::SetLocants(const SNParentHydride& parent, bool fo
     }
     if (parent.IsRing() && atomLocants.size() != bondLocants.size())
         SetPeripheralBondLetters(parent);
-    if (!parent.GetDuplicateChains().empty() && !atomLocants.empty())
-        ThrowSNException("Locants of multiplied parents are not available");
+    // The other units of a multiplied parent: each atom takes the locant of its partner on the
+    // first unit, primed once for each unit after the first (1', 2'').
+    const std::vector<SNParentHydride*>& duplicates = parent.GetDuplicateChains();
+    if (!duplicates.empty()) {
+        SNLocantMap primed;
+        for (const auto& [atom, locant] : atomLocants) {
+            const vrSet* partners = parent.GetSilentMultiplicativeEquivalentAtoms(atom);
+            for (size_t unit = 0; partners && unit < duplicates.size(); ++unit) {
+                const vrSet& atoms = duplicates[unit]->GetChainAtoms();
+                for (int b = partners->NextMem(-1); b >= 0; b = partners->NextMem(b))
+                    if (atoms.IsMem(b) && !atomLocants.count(b))
+                        primed[b] = SNLocant(locant.number, locant.appendage + std::string(unit + 1, '\''),
+                                             locant.compositeNumber);
+            }
+        }
+        atomLocants.insert(primed.begin(), primed.end());
+    }
     locantsSet = true;
 }
 

@@ -35,6 +35,7 @@
 #include <cctype>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -1732,8 +1733,7 @@ bool LayoutIsMultiplicative(const vrMolecule& mol, const MultipliedLayout& layou
         units.push_back(vrPath_AA(mol, start, all - (layout.pieces[i] & rings)) + vrMakeSet(start));
     }
     SNMultipliedLayoutUnits multiplied(mol, std::move(units));
-    multiplied.Initialize();
-    if (!multiplied.CheckIfMultiplicativeNameCorrect())
+    if (!multiplied.IsMultipliedParentProved())
         return false;
     // Where the multiply attached linking group meets the units (a one-atom group gives one of
     // its atoms' bonds): unit atoms of the layout, by single bonds.
@@ -1743,6 +1743,50 @@ bool LayoutIsMultiplicative(const vrMolecule& mol, const MultipliedLayout& layou
         return base.second == 1 &&
             std::find(layout.unitAtoms.begin(), layout.unitAtoms.end(), base.first) != layout.unitAtoms.end();
     });
+}
+
+// The proof of a multiplied parent: false where the structure is not symmetric about the
+// linking part; a failure of the proof other than the time limit is kept in `failure`.
+bool ProveMultipliedParent(const vrMolecule& mol, const MultipliedLayout& layout, std::optional<SNException>& failure)
+{
+    try {
+        return LayoutIsMultiplicative(mol, layout);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        failure = e;
+        return false;
+    }
+}
+
+// How the multiplier of the units opens: "bis(" for substituted units and units whose name
+// begins with locants or is a benzo or generated ring name, "di(" for other names holding
+// locants or hyphens, "di" alone otherwise.
+struct MultipliedUnitsOpening {
+    bool kis = false;
+    bool enclosed = false;
+};
+
+MultipliedUnitsOpening GetMultipliedUnitsOpening(const std::string& unitName, bool substituted, int primeStep,
+                                                 int baseType)
+{
+    // Ring-assembly locants are no heteroatom locants: the assembly stands enclosed after "di".
+    if (substituted || (primeStep == 1 && UnitTakesBis(unitName, baseType)))
+        return {true, true};
+    return {false, unitName.find_first_of("-0123456789") != std::string::npos};
+}
+
+// The pieces joined as a full name joins them: the stereo descriptors, the leading locants of
+// the bridging prefix and the prefix itself, the units' multiplier with the mark it opens, the
+// units' name, and the mark closed at the end, of the kind the units' name asks for.
+std::string AssembleMultipliedName(const std::string& stereo, const std::string& locants, const std::string& linker,
+                                   const MultipliedUnitsOpening& opening, int count, const std::string& unitName)
+{
+    const std::string multiplier = opening.kis ? GetKisMultiplicityPrefix(count) : GetMultiplicityPrefix(count, false);
+    const int mark = opening.enclosed ? GetEnclosingMarkType(unitName) : 0;
+    const std::string open = opening.enclosed ? ENCLOSING_MARK::GetOpen(mark) : "";
+    const std::string close = opening.enclosed ? ENCLOSING_MARK::GetClose(mark) : "";
+    return stereo + locants + "-" + linker + multiplier + open + unitName + close;
 }
 
 bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junior, std::string& name,
@@ -1825,6 +1869,10 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     if (principalKind == baseTypeNone && DiarseneLink(mol, layout))
         return false;
 
+    // With the units' name known the structure is proved symmetric about its linking part, before
+    // any prefix is formed; a failure of the proof itself stands where the prefixes are known.
+    std::optional<SNException> unproved;
+    const bool symmetric = ProveMultipliedParent(mol, layout, unproved);
     std::string linkerName, stereo;
     try {
         linkerUnnamed = !NameLinker(mol, layout, linkerName);
@@ -1832,6 +1880,8 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         // Told to the caller, which may try fewer units.
         linkerUnnamed = true;
     }
+    if (!symmetric && !unproved)
+        return false;
     bool citedByLinker = false;
     if (linkerUnnamed)
         return false;
@@ -1861,21 +1911,13 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
             return false;
     }
 
-    // The proof a multiplied parent asks before its name is assembled.
-    if (!LayoutIsMultiplicative(mol, layout))
-        return false;
+    if (unproved)
+        throw *unproved;
     std::string locants;
     for (size_t i = 0; i < count; ++i)
         locants += (i ? "," : "") + locant + std::string(i * static_cast<size_t>(primeStep), '\'');
-    std::string multiplied;
-    // Ring-assembly locants are no heteroatom locants: the assembly stands enclosed after "di".
-    if (substituted || (primeStep == 1 && UnitTakesBis(unitName, baseType)))
-        multiplied = GetKisMultiplicityPrefix(static_cast<int>(count)) + Enclosed(unitName);
-    else if (unitName.find_first_of("-0123456789") != std::string::npos)
-        multiplied = GetMultiplicityPrefix(static_cast<int>(count), false) + Enclosed(unitName);
-    else
-        multiplied = GetMultiplicityPrefix(static_cast<int>(count), false) + unitName;
-    name = stereo + locants + "-" + linkerName + multiplied;
+    const MultipliedUnitsOpening opening = GetMultipliedUnitsOpening(unitName, substituted, primeStep, baseType);
+    name = AssembleMultipliedName(stereo, locants, linkerName, opening, static_cast<int>(count), unitName);
     return !(citedByLinker || endBonds > 0) || SNNameCitesEveryDescriptor(mol, name);
 }
 

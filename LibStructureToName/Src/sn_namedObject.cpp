@@ -438,11 +438,9 @@ void SNNamedObject::GetStereoChemicalInfo(const SNParentHydride&, SNStereoAtomMa
 
 int SNNamedObject::GetAtomCount()
 {
-    int count = GetNumAtoms() + GetPrincipalAtomCount();
-    for (const auto& [atom, list] : GetParentBaseChain().GetSubstituents())
-        for (const SNParentSubstituent* substituent : list)
-            count += Named(substituent)->GetAtomCount();
-    return count;
+    // Every unit of a multiplied parent counts, and the prefixes on its first unit once per unit.
+    const int units = static_cast<int>(GetParentBaseChain().GetDuplicateChains().size()) + 1;
+    return GetNumAtoms() * units + GetPrincipalAtomCount() + CountSubstituentAtoms();
 }
 
 int SNNamedObject::GetSubstituentCount(bool recursive) const
@@ -967,6 +965,12 @@ std::vector<vrSet> SNDuplicateUnits(const SNParentHydride& parent, const std::fu
 
 }  // namespace
 
+bool SNNamedObject::IsMultipliedParentProved()
+{
+    Initialize();
+    return GetParentBaseChain().GetDuplicateChains().empty() || CheckIfMultiplicativeNameCorrect();
+}
+
 bool SNNamedObject::CheckIfMultiplicativeNameCorrect() const
 {
     const SNParentHydride& parent = GetParentBaseChain();
@@ -1358,6 +1362,7 @@ void SNNamedObject::ClearNameParts()
     m_forwardMultipliers.clear();
     m_baseFront.clear();
     m_prefixReady = false;
+    m_multipliedParentEnclosure = false;
 }
 
 bool SNNamedObject::PrincipalGroupsOffHeterochains(const vrMolecule& mol, const std::vector<vrSet>& chains) const
@@ -1633,6 +1638,12 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
     const vrSet groupAtoms = parent.GetAllPrincipalAtoms() - parent.GetChainAtoms();
     const SNPrincipalGroup* group = parent.GetPrincipalGroup();
     required = required || (group && group->HasSubstituents());
+    // A prefix that joins the units of a multiplied parent says where: "1,1'-methylene".
+    required = required ||
+        (!parent.GetDuplicateChains().empty() &&
+         std::any_of(substituents.begin(), substituents.end(), [](const SNNamedObjectSubstituent* substituent) {
+             return substituent->GetParentAttachmentAtoms().Count() > 1;
+         }));
     if (!required) {
         // One skeletal atom, or one substituent on a parent whose atoms are all alike, or a
         // parent with every hydrogen replaced by one kind of substituent: no locants.
@@ -1678,6 +1689,19 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                                                 std::string& forwardMultipliers, bool& first)
 {
     bool multipliedWithoutLocants = false;
+    // The words in front of an ester name stand apart, each followed by a space ("ethyl methyl
+    // butanedioate"): those attached at a chalcogen of the principal group.
+    const SNParentHydride& parent = GetParentBaseChain();
+    const SNPrincipalGroup* principal = parent.GetPrincipalGroup();
+    const vrSet principalAtoms = principal ? parent.GetAllPrincipalAtoms() : vrSet();
+    auto isWordInFront = [&](const SNNamedObjectSubstituent& substituent) {
+        if (!principal || !principal->SubstituentNamesOutFront())
+            return false;
+        const vrSet& on = substituent.GetParentAttachmentAtoms();
+        const int at = on.NextMem(-1);
+        return on.Intersects(principalAtoms) && at >= 0 &&
+            GetChalcogenSet().IsMem(m_ownMolecule.GetAtom(at)->GetElement());
+    };
     for (const auto& group : groups)
         for (const auto& [fullName, list] : group) {
             std::vector<SNNamedObjectSubstituent*> substituents;
@@ -1708,16 +1732,17 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                 forwardLocants += locantText;
                 forwardMultipliers +=
                     multiplier + (!multiplier.empty() && !enclosedMultiplier && name.rfind("<i>", 0) == 0 ? "-" : "");
-                prefix += name;
+                prefix += name + (isWordInFront(lead) ? " " : "");
                 first = false;
                 continue;
             }
             // A multiplied italic prefix takes a hyphen: "di-<i>tert</i>-butyl".
             const std::string dash = !multiplier.empty() && !enclosedMultiplier && name.rfind("<i>", 0) == 0 ? "-" : "";
             const std::string entry = locantText + multiplier + dash + name;
-            if (!prefix.empty() && prefix.back() != '-' && prefix.back() != '(' && NeedsAHyphen(entry[0]))
+            if (!prefix.empty() && prefix.back() != '-' && prefix.back() != '(' && prefix.back() != ' ' &&
+                NeedsAHyphen(entry[0]))
                 prefix += "-";
-            prefix += entry;
+            prefix += entry + (isWordInFront(lead) ? " " : "");
         }
 }
 
@@ -1843,9 +1868,10 @@ bool SNNamedObject::GetPerhalogenoPrefix(const std::vector<SNParentHydride::SNSu
     return false;
 }
 
-void SNNamedObject::CheckOutFrontEsterLocants(const std::vector<SNParentHydride::SNSubstituentsByName>& outFront) const
+void SNNamedObject::CheckOutFrontEsterLocants(const std::vector<SNParentHydride::SNSubstituentsByName>& outFront,
+                                              const std::string* forwardLocants) const
 {
-    if (outFront.size() < 2 || !m_forwardLocants.empty())
+    if (outFront.size() < 2 || !(forwardLocants ? *forwardLocants : m_forwardLocants).empty())
         return;
     std::map<std::string, vrSet> gathered;
     int bridgingEntries = 0;
@@ -1871,6 +1897,96 @@ void SNNamedObject::CheckOutFrontEsterLocants(const std::vector<SNParentHydride:
                     ThrowSNException(1234);
 }
 
+// The first hydrogen word of the ordinary groups is cited with the words in front of an ester
+// name ("ethyl hydrogen butanedioate"): as its own group when others share its group.
+void SNNamedObject::MoveOutFrontHydrogen(std::vector<SNParentHydride::SNSubstituentsByName>& ordinary,
+                                         std::vector<SNParentHydride::SNSubstituentsByName>& outFront) const
+{
+    if (outFront.empty() || !GetParentBaseChain().GetDuplicateChains().empty())
+        return;
+    const std::string words[] = {GetHydrogenName(1), GetHydrogenName(2), GetHydrogenName(3)};
+    for (auto group = ordinary.begin(); group != ordinary.end(); ++group)
+        for (auto entry = group->begin(); entry != group->end(); ++entry) {
+            if (std::find(std::begin(words), std::end(words), entry->first) == std::end(words))
+                continue;
+            if (group->size() == 1) {
+                outFront.push_back(std::move(*group));
+                ordinary.erase(group);
+            } else {
+                outFront.push_back(SNParentHydride::SNSubstituentsByName{*entry});
+                group->erase(entry);
+            }
+            return;
+        }
+}
+
+namespace {
+
+bool SNStartsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
+
+// A multiplied parent whose name begins with a heteroatom's stem or replacement prefix
+// ("thiophene" and "chromane" aside): its multiplier must not run into that stem.
+bool SNBeginsWithHeteroatomStem(const std::string& base)
+{
+    if (base.empty() || !std::isalpha(static_cast<unsigned char>(base[0])) || base == "thiophene" || base == "chromane")
+        return false;
+    for (const int element : {16, 34, 52, 84})
+        if (const std::string& stem = GetChalcogenBaseName(element); !stem.empty() && SNStartsWith(base, stem.c_str()))
+            return true;
+    for (int element = 2; element <= 112; ++element) {
+        if (element == 6)
+            continue;
+        for (const bool hydride : {false, true})
+            if (const std::string stem = GetHeteroatomSubstitutionName(element, hydride);
+                stem.size() > 1 && stem.find('%') == std::string::npos && SNStartsWith(base, stem.c_str()))
+                return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string SNNamedObject::GetMultipliedParentOpening(bool ordinaryGroups)
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    const int units = static_cast<int>(parent.GetDuplicateChains().size()) + 1;
+    const std::string base = GetBaseName("-", "-");
+    const molecularBaseType kind = parent.GetBaseType();
+    const molecularBaseType type = GetBaseType();
+    const int chainAtoms = parent.GetChainAtoms().Count();
+    const SNPrincipalGroup* principal = parent.GetPrincipalGroup();
+    bool lambda = false;
+    const vrSet& atoms = parent.GetChainAtoms();
+    for (int a = atoms.NextMem(-1); a >= 0 && !lambda; a = atoms.NextMem(a))
+        lambda = SNIsLambdaBondingAtom(m_ownMolecule, a);
+    const size_t space = base.find(' ');
+    const bool spacedTail = space != std::string::npos && space + 1 < base.size() &&
+        (std::isdigit(static_cast<unsigned char>(base[space + 1])) || base.compare(space + 1, 5, "oxide") == 0);
+    // The units' locants, indicated hydrogen or heteroatom stems in front, and parents whose
+    // multiplier would run into their own name, are enclosed after "bis", "tris" ...
+    const bool enclosed = (!parent.IsRing() && chainAtoms > 0 && chainAtoms % 10 == 0) || !m_baseFront.empty() ||
+        (chainAtoms >= 2 && kind == baseTypeHeterochain) || kind == baseTypeBridgedRing || lambda ||
+        SNStartsWith(base, "phosph") || (SNStartsWith(base, "carbonat") && units == 2) ||
+        SNStartsWith(base, "sulfat") || SNStartsWith(base, "sulfit") || SNStartsWith(base, "azinat") ||
+        SNStartsWith(base, "sulfuro") || (SNStartsWith(base, "sulfo") && (type == 5 || type == 44)) ||
+        SNStartsWith(base, "silicat") || SNStartsWith(base, "oxazol") ||
+        (base == "decyl" && units >= 3 && units <= 9) || (SNStartsWith(base, "benzo") && kind == baseTypeFusedRing) ||
+        spacedTail || (principal && base.find_first_of("0123456789") != std::string::npos) ||
+        SNBeginsWithHeteroatomStem(base) || IsSubstituent() || ordinaryGroups || type == 95 ||
+        (SNStartsWith(base, "carbono") && type == baseTypeCarbonEster);
+    if (enclosed) {
+        m_multipliedParentEnclosure = true;
+        return GetKisMultiplicityPrefix(units) + "(";
+    }
+    std::string opening = GetMultiplicityPrefix(units, false);
+    if (type == baseTypeHeteroatomOxide || type == 84 ||
+        (principal && principal->GetNumMatches() >= 2 && !HasTrivialName())) {
+        m_multipliedParentEnclosure = true;
+        opening += "(";
+    }
+    return opening;
+}
+
 std::string SNNamedObject::GetNamePrefix()
 {
     if (m_prefixReady || m_noNamePrefix || !m_namePrefix.empty() || !m_forwardLocants.empty())
@@ -1892,11 +2008,19 @@ std::string SNNamedObject::GetNamePrefix()
         m_prefixReady = true;
         return m_namePrefix;
     }
-    CheckOutFrontEsterLocants(outFront);
-    if (!bridging.empty() || !outFront.empty())
-        ThrowSNUnsupported(kUnsupported);
+    // Words in front (esters, "hydrogen"), then the prefixes on several parent atoms, then the
+    // opening of a multiplied parent and the ordinary prefixes.
+    MoveOutFrontHydrogen(ordinary, outFront);
     std::string prefix, forwardLocants, forwardMultipliers;
     bool first = true;
+    NameOrderedSubstituentGroup(outFront, prefix, forwardLocants, forwardMultipliers, first);
+    CheckOutFrontEsterLocants(outFront, &forwardLocants);
+    // Bridges of a parent that is not multiplied belong to ring names this assembly does not write.
+    if (!bridging.empty() && parent.GetDuplicateChains().empty())
+        ThrowSNUnsupported(kUnsupported);
+    NameOrderedSubstituentGroup(bridging, prefix, forwardLocants, forwardMultipliers, first);
+    if (!parent.GetDuplicateChains().empty())
+        prefix += GetMultipliedParentOpening(!ordinary.empty());
     NameOrderedSubstituentGroup(ordinary, prefix, forwardLocants, forwardMultipliers, first);
     m_namePrefix = prefix;
     m_forwardLocants = forwardLocants;
@@ -1990,6 +2114,36 @@ void SNNamedObject::MakePlainText(std::string& name) const
             name.erase(p, std::strlen(tag));
 }
 
+namespace {
+
+// The bracketed group that ends a multiplied name takes the mark that fits what it encloses
+// ("bis[2-(methylamino)ethyl]").
+void SNMarkOuterEnclosure(std::string& name)
+{
+    std::vector<size_t> closing;
+    std::vector<std::pair<size_t, size_t>> pairs;
+    for (size_t i = name.size(); i-- > 0;) {
+        const char c = name[i];
+        if (c == ')' || c == ']' || c == '}') {
+            closing.push_back(i);
+        } else if ((c == '(' || c == '[' || c == '{') && !closing.empty()) {
+            pairs.emplace_back(i, closing.back());
+            closing.pop_back();
+        }
+        if (closing.empty())
+            break;
+    }
+    if (pairs.size() < 2)
+        return;
+    std::sort(pairs.begin(), pairs.end());
+    const auto& [innerOpen, innerClose] = pairs[1];
+    const int kind = GetEnclosingMarkType(name.substr(innerOpen, innerClose - innerOpen + 1));
+    name[pairs[0].first] = ENCLOSING_MARK::GetOpen(kind)[0];
+    name[pairs[0].second] = ENCLOSING_MARK::GetClose(kind)[0];
+}
+
+}  // namespace
+
 std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSetArray* lowLocantAtoms,
                                             const vrSetArray* lowLocantBonds, SNFixedLocants* fixedLocants)
 {
@@ -2005,6 +2159,8 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
 
     Initialize();
     std::string base = GetBaseName("-", "-");
+    if (!base.empty() && !IsSubstituent() && !IsMultipliedParentProved())
+        ThrowSNException(1240);
     GetNamePrefix();
     std::string prefix = GetNamePrefix();
     const std::string forwardLocants = GetForwardLocants();
@@ -2016,6 +2172,8 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         m_namePrefix += "-";
     }
     std::string name = GetStereoMarkers() + forwardLocants + forwardMultipliers + prefix + base;
+    if (m_multipliedParentEnclosure)
+        name += ")";
 
     if (GetAtomCount() != m_ownMolecule.GetNA()) {
         const int diff = GetAtomCount() - m_ownMolecule.GetNA();
@@ -2026,8 +2184,16 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         SNCheckLambdaCited(m_ownMolecule, name);
     }
     CheckNameCharacters(name);
+    if (!IsSubstituent()) {
+        if (name == "amine")
+            name = "ammonia";
+        else if (name == "cyanic cyanide")
+            name = "cyanogen";
+    }
     if (!IsSubstituent() && !Options().symbolFontMarkup)
         MakePlainText(name);
+    if (m_multipliedParentEnclosure)
+        SNMarkOuterEnclosure(name);
     m_fullName = name;
     return m_fullName;
 }

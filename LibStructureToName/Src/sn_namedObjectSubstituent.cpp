@@ -193,6 +193,12 @@ void SNNamedObjectSubstituent::OverrideName(const std::string& name)
     SetNoNamePrefix(true);
 }
 
+void SNNamedObjectSubstituent::OverrideName(const std::string& name, const std::string& alphabetization)
+{
+    OverrideName(name);
+    m_alphabetizationName = alphabetization;
+}
+
 // ---- Bridges ----
 
 SNNamedObjectBridge::SNNamedObjectBridge(const vrMolecule* subMolecule, const SNNamedObject* parent,

@@ -348,10 +348,7 @@ int SNNamedObject::GetAminoAcidCount() const
         return m_aminoAcidCount;
     const SNParentHydride& parent = GetParentBaseChain();
     const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
-    int count = group && group->HasTrivialName() && group->GetNumMatches() > 0 &&
-            group->GetSyntax()->IsAminoAcidTrivialName(*this, group->GetFunctionalMatches())
-        ? 1
-        : 0;
+    int count = group && group->HasTrivialName() && group->GetNumMatches() > 0 && group->IsAminoAcid(*this) ? 1 : 0;
     parent.FindSubstituents();
     for (const auto& [atom, list] : parent.GetSubstituents())
         for (const SNParentSubstituent* substituent : list)

@@ -349,23 +349,18 @@ SNLocant SNNamedObject::GetGroupAtomLocant(int atom) const
     const int element = m_ownMolecule.GetAtom(atom)->GetElement();
     if (element != 7)
         ThrowSNUnsupported(kUnsupportedPrincipalGroups);
-    // An amine nitrogen: its substituents are cited as N-methyl, N,N-dimethyl; with several
-    // amine nitrogens each takes the locant of its parent atom as a superscript
+    // A substituent on the principal group's nitrogen takes the group's N-locant: N-methyl,
+    // N,N-dimethyl, and with several groups the parent locant as a superscript
     // ("N<sup>4</sup>-phenyl...-4,6-diamine").
     const SNParentHydride& parent = GetParentBaseChain();
-    if (const SNPrincipalGroup* group = parent.GetPrincipalGroup(); group && group->GetMatches().size() > 1) {
-        const std::vector<vrSet> matches = group->GetMatches();
-        for (size_t m = 0; m < matches.size(); ++m)
-            if (matches[m].IsMem(atom)) {
-                const int carrier = group->GetMatchParentAtom(static_cast<int>(m));
-                const std::string locant = carrier >= 0 ? parent.GetAtomLocant(carrier).Get() : std::string();
-                if (locant.empty())
-                    ThrowSNUnsupported(kUnsupportedPrincipalGroups);
-                return SNLocant(-1, "<i>N</i><sup>" + locant + "</sup>");
-            }
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    if (!group)
         ThrowSNUnsupported(kUnsupportedPrincipalGroups);
-    }
-    return SNLocant(-1, "<i>N</i>");
+    group->FindSubstituents(parent);
+    const SNLocant locant = group->GetAtomLocant(*this, atom);
+    if (locant.IsEmpty())
+        ThrowSNUnsupported(kUnsupportedPrincipalGroups);
+    return locant;
 }
 
 std::string SNNamedObject::GetPrincipalBaseName()

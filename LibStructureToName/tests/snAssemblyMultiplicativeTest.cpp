@@ -1,0 +1,250 @@
+// The full name of a multiplied parent and the prefixes in front of it: the structure check
+// before the name, the opening after the bridging prefixes, the closing mark at the end; the
+// words cited in front of a name.
+
+#include "snTestKit.h"
+
+#include "sn_namedObject.h"
+
+#include <string>
+
+namespace {
+
+using snkit::Set;
+using snkit::Smiles;
+using snkit::ThrownCode;
+
+// The first ring or chain of `first` as the base chain and each further set as a duplicate chain.
+class SNMultipliedParent : public SNNamedObject {
+public:
+    SNMultipliedParent(const vrMolecule& mol, std::vector<vrSet> units, bool numbered = true)
+        : SNNamedObject(mol, &mol, nullptr)
+        , m_units(std::move(units))
+        , m_numbered(numbered)
+    {
+    }
+    using SNNamedObject::GetMultipliedParentOpening;
+    // Numbered as a whole molecule's parent is, the linked atoms first when asked.
+    void Initialize() override
+    {
+        if (IsInitialized())
+            return;
+        SNNamedObject::Initialize();
+        if (m_numbered)
+            OptimizeLocants();
+    }
+
+protected:
+    bool TakesTrivialNames() const override { return false; }
+    SNParentHydride* ChooseBaseChain() override
+    {
+        SNParentHydride* parent = MakeParentHydride(this, m_units.front(), baseTypeNone);
+        for (size_t i = 1; i < m_units.size(); ++i)
+            parent->AddDuplicateChain(MakeParentHydride(this, m_units[i], baseTypeNone),
+                                      *GetMolecule().GetSymmetry(8192, 0));
+        return parent;
+    }
+
+private:
+    std::vector<vrSet> m_units;
+    bool m_numbered;
+};
+
+vrSet UnitAtoms(int first, int last)
+{
+    vrSet atoms;
+    atoms.FillRange(first, last);
+    return atoms;
+}
+
+class SNAssemblyMultiplicativeTest : public snkit::Engine {
+protected:
+    void SetUp() override
+    {
+        snkit::Engine::SetUp();
+        StructName::InstallNameAssembler(SNAssembleName);
+        StructureToName_GetConfig()->useTrivialNames = false;
+    }
+};
+
+// Two units, the linked atoms of the two (asked lowest locants) and the name.
+struct MultipliedCase {
+    const char* smiles;
+    int first0, first1, second0, second1;
+    int link0, link1;
+    const char* name;
+};
+
+std::string NameMultiplied(const MultipliedCase& c)
+{
+    auto mol = Smiles(c.smiles);
+    SNMultipliedParent named(*mol, {UnitAtoms(c.first0, c.first1), UnitAtoms(c.second0, c.second1)});
+    vrSetArray low;
+    low.Insert(0, Set({c.link0, c.link1}));
+    return named.GetStructureName(false, &low, nullptr, nullptr);
+}
+
+TEST_F(SNAssemblyMultiplicativeTest, MultipliedParentsNamedByTheFullAssembly)
+{
+    // The check proves the symmetry, the linking prefix is the bridging group with its primed
+    // locants in front, then the multiplier of the units and the units' own prefixes.
+    const MultipliedCase cases[] = {
+        {"C1=CC=CC=C1CC1=CC=CC=C1", 0, 5, 7, 12, 5, 7, "1,1'-methylenedibenzene"},
+        {"C1=CC=CC=C1CCC1=CC=CC=C1", 0, 5, 8, 13, 5, 8, "1,1'-(ethane-1,2-diyl)dibenzene"},
+        {"C1=CC=CC=C1C(Cl)C1=CC=CC=C1", 0, 5, 8, 13, 5, 8, "1,1'-(chloromethylene)dibenzene"},
+        {"C1=CN=CC=C1CC1=CC=NC=C1", 0, 5, 7, 12, 5, 7, "4,4'-methylenedipyridine"},
+        // Prefixes on the units: "bis(", closed at the end of the name.
+        {"ClC1=CC=C(C=C1)CC1=CC=C(Cl)C=C1", 1, 6, 8, 13, 4, 8, "1,1'-methylenebis(4-chlorobenzene)"},
+        // Units that are chains of ten atoms are always enclosed.
+        {"CCCCCCCCCCCCCCCCCCCCC", 0, 9, 11, 20, 9, 11, "1,1'-methylenebis(decane)"},
+    };
+    for (const MultipliedCase& c : cases)
+        EXPECT_EQ(NameMultiplied(c), c.name) << c.smiles;
+}
+
+TEST_F(SNAssemblyMultiplicativeTest, MultipliedParentWithoutLinkingPartFails)
+{
+    // Nothing lies between the two phenyl units: the check fails and so does the name.
+    auto biphenyl = Smiles("C1=CC=CC=C1C1=CC=CC=C1");
+    SNMultipliedParent named(*biphenyl, {UnitAtoms(0, 5), UnitAtoms(6, 11)}, false);
+    EXPECT_EQ(ThrownCode([&] { named.GetStructureName(false, nullptr, nullptr, nullptr); }), 1240);
+}
+
+TEST_F(SNAssemblyMultiplicativeTest, MultipliedParentOpening)
+{
+    struct Opening {
+        const char* smiles;
+        int first0, first1, second0, second1;
+        const char* opening;
+    };
+    const Opening cases[] = {
+        {"C1=CC=CC=C1CC1=CC=CC=C1", 0, 5, 7, 12, "di"},
+        {"ClC1=CC=C(C=C1)CC1=CC=C(Cl)C=C1", 1, 6, 8, 13, "bis("},
+        {"CCCCCCCCCCCCCCCCCCCCC", 0, 9, 11, 20, "bis("},
+    };
+    for (const Opening& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNMultipliedParent named(*mol, {UnitAtoms(c.first0, c.first1), UnitAtoms(c.second0, c.second1)});
+        named.Initialize();
+        named.GetParentBaseChain().FindSubstituents();
+        std::vector<SNParentHydride::SNSubstituentsByName> ordinary, bridging, outFront;
+        named.GetParentBaseChain().LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
+        EXPECT_EQ(named.GetMultipliedParentOpening(!ordinary.empty()), c.opening) << c.smiles;
+    }
+}
+
+// Exposes the steps of the prefix that concern the words cited in front of a name.
+class SNWordsInFront : public SNNamedObject {
+public:
+    using SNNamedObject::CheckOutFrontEsterLocants;
+    using SNNamedObject::MoveOutFrontHydrogen;
+    using SNNamedObject::SNNamedObject;
+};
+
+TEST_F(SNAssemblyMultiplicativeTest, HydrogenWordJoinsTheWordsInFront)
+{
+    auto atom = Smiles("C");
+    auto word = [&](int onParent) {
+        return std::make_unique<SNParentSubstituent>(*atom, Set({0}), Set({onParent}), std::vector<int>{0},
+                                                     std::vector<int>{}, std::vector<int>{0}, std::vector<int>{});
+    };
+    using Groups = std::vector<SNParentHydride::SNSubstituentsByName>;
+    auto acid = Smiles("OC(=O)CCC(=O)O");
+    SNWordsInFront ester(*acid, acid.get(), nullptr);
+    const auto ethyl = word(0), hydrogen = word(7), methyl = word(4), chloro = word(3);
+
+    // Alone in its group, the hydrogen word's group moves behind the words in front.
+    Groups ordinary = {{{"chloro", {chloro.get()}}}, {{"hydrogen", {hydrogen.get()}}}};
+    Groups front = {{{"ethyl", {ethyl.get()}}}};
+    ester.MoveOutFrontHydrogen(ordinary, front);
+    ASSERT_EQ(front.size(), 2u);
+    EXPECT_EQ(front.back().begin()->first, "hydrogen");
+    ASSERT_EQ(ordinary.size(), 1u);
+    EXPECT_EQ(ordinary.front().begin()->first, "chloro");
+
+    // Sharing its group, the entry alone moves, as a group of its own; only the first moves.
+    const auto deuterium = word(3);
+    ordinary = {{{"hydrogen", {hydrogen.get()}}, {"methyl", {methyl.get()}}}, {{"deuterium", {deuterium.get()}}}};
+    front = {{{"ethyl", {ethyl.get()}}}};
+    ester.MoveOutFrontHydrogen(ordinary, front);
+    ASSERT_EQ(front.size(), 2u);
+    EXPECT_EQ(front.back().size(), 1u);
+    EXPECT_EQ(front.back().begin()->first, "hydrogen");
+    ASSERT_EQ(ordinary.size(), 2u);
+    EXPECT_EQ(ordinary.front().begin()->first, "methyl");
+    EXPECT_EQ(ordinary.back().begin()->first, "deuterium");
+
+    // Without words in front nothing moves.
+    ordinary = {{{"hydrogen", {hydrogen.get()}}}};
+    Groups none;
+    ester.MoveOutFrontHydrogen(ordinary, none);
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(ordinary.size(), 1u);
+
+    // Words standing for two acid groups need no locant check once the first word cites its own.
+    const auto ethyl7 = word(7);
+    const Groups apart = {{{"ethyl", {ethyl.get(), ethyl7.get()}}}, {{"methyl", {methyl.get()}}}};
+    EXPECT_EQ(ThrownCode([&] { ester.CheckOutFrontEsterLocants(apart); }), 1234);
+    const std::string cited = "1,4-";
+    EXPECT_EQ(ThrownCode([&] { ester.CheckOutFrontEsterLocants(apart, &cited); }), -1);
+}
+
+TEST_F(SNAssemblyMultiplicativeTest, PrefixIsBuiltOnceWithItsForwardTexts)
+{
+    // Asked first for its leading locants, the object builds its prefix; later calls return it.
+    auto branched = Smiles("CC(C)CC(C)C");
+    SNNamedObject named(*branched, branched.get(), nullptr);
+    EXPECT_EQ(named.GetForwardLocants(), "2,4-");
+    EXPECT_EQ(named.GetForwardMultipliers(), "di");
+    EXPECT_EQ(named.GetNamePrefix(), "methyl");
+    EXPECT_EQ(named.GetNamePrefix(), "methyl");
+    EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), "2,4-dimethylpentane");
+    // A second request with other arguments keeps the first name.
+    vrSetArray low;
+    low.Insert(0, Set({6}));
+    EXPECT_EQ(named.GetStructureName(true, &low, nullptr, nullptr), "2,4-dimethylpentane");
+
+    // Nothing to cite: an empty prefix and empty forward texts.
+    auto plain = Smiles("CCCC");
+    SNNamedObject butane(*plain, plain.get(), nullptr);
+    EXPECT_EQ(butane.GetNamePrefix(), "");
+    EXPECT_EQ(butane.GetForwardLocants(), "");
+    EXPECT_EQ(butane.GetForwardMultipliers(), "");
+}
+
+TEST_F(SNAssemblyMultiplicativeTest, FinishedNameCharactersAndPlainText)
+{
+    auto methane = Smiles("C");
+    SNNamedObject root(*methane, methane.get(), nullptr);
+    struct Characters {
+        const char* name;
+        int code;
+    };
+    const Characters checks[] = {
+        {"1,1'-methylenedibenzene", -1}, {"-methylbenzene", 1231},   {",1-dimethyl", 1231},  {" methane", 1231},
+        {"1,-dimethyl", 1231},           {"1--methyl", 1231},        {"bis(-chloro)", 1231}, {"(chloro-)", 1231},
+        {"ethyl  acetate", 1231},        {"bis(chlorophenyl", 1241}, {"[chloro)", 1241},
+    };
+    for (const Characters& c : checks)
+        EXPECT_EQ(ThrownCode([&] { root.CheckNameCharacters(c.name); }), c.code) << c.name;
+
+    struct Plain {
+        const char* markup;
+        const char* plain;
+    };
+    // Tags between digits become marks; every other tag and the italics vanish.
+    const Plain plain[] = {
+        {"<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>-dimethyl", "N1,N4-dimethyl"},
+        {"1<sup>2</sup>,5", "1(2),5"},
+        {"2<sub>3</sub>4", "2[3]4"},
+        {"<sup>13</sup>C", "13C"},
+        {"(2<i>E</i>)-but-2-ene", "(2E)-but-2-ene"},
+    };
+    for (const Plain& c : plain) {
+        std::string name = c.markup;
+        root.MakePlainText(name);
+        EXPECT_EQ(name, c.plain) << c.markup;
+    }
+}
+
+}  // namespace

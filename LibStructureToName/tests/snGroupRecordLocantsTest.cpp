@@ -1,0 +1,382 @@
+// The functional group record (its substituents, hydrogen substituents, counts and merged
+// substituents), its locants (the group's own numbering, amino-acid nitrogens, one atom's
+// locant) and the heteroatom locants of the syntax (N, N', N<sup>1</sup>, the centre's symbol).
+
+#include "snTestKit.h"
+
+#include "sn_fgSyntax.h"
+#include "sn_fixedlocants.h"
+#include "sn_functionalGroups.h"
+#include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using snkit::Set;
+using snkit::Smiles;
+using snkit::ThrownCode;
+
+class SNGroupRecordLocantsTest : public snkit::Engine { };
+
+vrSet AtomSet(const std::vector<int>& atoms)
+{
+    vrSet set;
+    for (int a : atoms)
+        set.SetMem(a);
+    return set;
+}
+
+// A molecule named on the given atoms, with a principal group of the given kind and matches.
+class SNRecordProbe : public SNNamedObject {
+public:
+    SNRecordProbe(const vrMolecule& mol, vrSet parentAtoms, molecularBaseType kind, SNFunctionalGroupMatches matches)
+        : SNNamedObject(mol, &mol, nullptr)
+        , m_parentAtoms(std::move(parentAtoms))
+        , m_kind(kind)
+        , m_matches(std::move(matches))
+    {
+        Initialize();
+    }
+    SNFunctionalGroup& Group()
+    {
+        const auto* group = dynamic_cast<const SNFunctionalGroup*>(GetParentBaseChain().GetPrincipalGroup());
+        auto* record = const_cast<SNFunctionalGroup*>(group);
+        record->FindSubstituents(GetParentBaseChain());
+        return *record;
+    }
+    std::vector<SNNamedObjectSubstituent*> Substituents()
+    {
+        std::vector<SNNamedObjectSubstituent*> list;
+        for (const SNParentSubstituent* s : Group().GetSubstituents())
+            list.push_back(dynamic_cast<SNNamedObjectSubstituent*>(const_cast<SNParentSubstituent*>(s)));
+        return list;
+    }
+    // The parent's own substituents (not the group's), all or those on one atom.
+    std::vector<SNNamedObjectSubstituent*> ParentSubstituents(int on = -1)
+    {
+        const SNParentHydride& parent = GetParentBaseChain();
+        parent.FindSubstituents();
+        std::vector<SNNamedObjectSubstituent*> list;
+        for (const auto& [atom, onAtom] : parent.GetSubstituents())
+            for (SNParentSubstituent* s : onAtom)
+                if (on < 0 || s->GetParentAttachmentAtoms().IsMem(on))
+                    list.push_back(dynamic_cast<SNNamedObjectSubstituent*>(s));
+        return list;
+    }
+    // The group's locant of all its substituents, or of those picked by index.
+    std::string Locant(std::vector<int> picked = {})
+    {
+        const std::vector<SNNamedObjectSubstituent*> all = Substituents();
+        std::vector<SNNamedObjectSubstituent*> list;
+        if (picked.empty())
+            list = all;
+        for (int i : picked)
+            list.push_back(all[static_cast<size_t>(i)]);
+        return Group().GetLocant(*this, list, false);
+    }
+
+protected:
+    SNParentHydride* ChooseBaseChain() override
+    {
+        SNParentHydride* parent = MakeParentHydride(this, m_parentAtoms, baseTypeNone);
+        parent->AddPrincipalGroup(new SNFunctionalGroup(m_kind, m_matches));
+        return parent;
+    }
+
+private:
+    vrSet m_parentAtoms;
+    molecularBaseType m_kind;
+    SNFunctionalGroupMatches m_matches;
+};
+
+// The parent atoms each substituent of the group is attached at, and its name.
+std::vector<std::pair<std::vector<int>, std::string>> Described(SNRecordProbe& named)
+{
+    std::vector<std::pair<std::vector<int>, std::string>> out;
+    for (SNNamedObjectSubstituent* s : named.Substituents()) {
+        std::vector<int> at;
+        const vrSet& parents = s->GetParentAttachmentAtoms();
+        for (int a = parents.NextMem(-1); a >= 0; a = parents.NextMem(a))
+            at.push_back(a);
+        out.emplace_back(at, s->GetMolecule().GetNA() == 0 ? s->GetStructureName() : std::string("atoms"));
+    }
+    return out;
+}
+
+using Described_t = std::vector<std::pair<std::vector<int>, std::string>>;
+
+TEST_F(SNGroupRecordLocantsTest, GroupWithoutMatches)
+{
+    auto mol = Smiles("CC");
+    SNRecordProbe named(*mol, Set({0, 1}), baseTypeAmine, {});
+    SNFunctionalGroup& group = named.Group();
+    EXPECT_TRUE(group.GetSubstituents().empty());
+    EXPECT_EQ(group.GetAtomCount(), group.GetSubstituentAtomCount());
+    EXPECT_EQ(group.GetMemberAtoms().Size(), 0);
+    EXPECT_FALSE(group.HasSubstituents());
+    // A group without matches has nothing to locate.
+    const SNFGAmine amine(baseTypeAmine);
+    EXPECT_EQ(amine.GetNLocant(named, &group, {}, false), "");
+}
+
+TEST_F(SNGroupRecordLocantsTest, HydrogenSubstituentsOfEsterGroups)
+{
+    // A sulfonic acid group on methane: C0, S1, =O2, =O3, O4 (and an explicit H5 below).
+    const SNFunctionalGroupMatches sulfonic{SNFunctionalGroupMatch(1, 0, Set({1, 2, 3, 4}))};
+    // The neutral singly bonded oxygen: a "hydrogen" substituent of no atoms.
+    auto acid = Smiles("CS(=O)(=O)O");
+    SNRecordProbe ester(*acid, Set({0}), baseTypeChalcogenEster, sulfonic);
+    EXPECT_EQ(Described(ester), (Described_t{{{4}, "hydrogen"}}));
+    // An explicit hydrogen atom there: the substituent is built from that atom.
+    auto explicitH = Smiles("CS(=O)(=O)O[H]");
+    SNRecordProbe drawn(*explicitH, Set({0}), baseTypeChalcogenEster, sulfonic);
+    EXPECT_EQ(Described(drawn), (Described_t{{{4}, "atoms"}}));
+    // A charged oxygen carries none.
+    auto anion = Smiles("CS(=O)(=O)[O-]");
+    SNRecordProbe charged(*anion, Set({0}), baseTypeChalcogenEster, sulfonic);
+    EXPECT_TRUE(Described(charged).empty());
+    // A syntax without hydrogen substituents leaves the -OH oxygen alone.
+    auto carboxylic = Smiles("CC(=O)O");
+    SNRecordProbe plain(*carboxylic, Set({0}), baseTypeCarboxylicAcid, {SNFunctionalGroupMatch(1, 0, Set({1, 2, 3}))});
+    EXPECT_TRUE(Described(plain).empty());
+}
+
+TEST_F(SNGroupRecordLocantsTest, SubstituentsFoundOnceAndCounted)
+{
+    // The CH2 (atom 4) bonded to both ring oxygens of the group is one substituent, bridging two
+    // parent atoms; the methyl on nitrogen 6 hangs on one.
+    auto mol = Smiles("CP1(=O)OCO1");
+    SNRecordProbe named(*mol, Set({0}), baseTypeCarboxylicAcid, {SNFunctionalGroupMatch(1, 0, Set({1, 2, 3, 5}))});
+    EXPECT_EQ(Described(named), (Described_t{{{3, 5}, "atoms"}}));
+    SNFunctionalGroup& group = named.Group();
+    // A substituent counts its atoms once it is named.
+    EXPECT_EQ(named.Substituents().front()->GetStructureName(), "methylene");
+    EXPECT_EQ(group.GetMultiplicitySubstituentAtomCount(), 1);
+    EXPECT_TRUE(group.IsSubstituentAtom(4));
+    EXPECT_FALSE(group.IsSubstituentAtom(0));
+    EXPECT_EQ(group.GetSubstituentAtomsAsParentAtomNumbers(), Set({4}));
+    // A second search, for another parent, keeps what the first found.
+    SNRecordProbe other(*mol, Set({0, 1}), baseTypeCarboxylicAcid, {SNFunctionalGroupMatch(1, 0, Set({2}))});
+    group.FindSubstituents(other.GetParentBaseChain());
+    EXPECT_EQ(group.GetSubstituents().size(), 1U);
+
+    auto single = Smiles("CC(=O)NC");
+    SNRecordProbe amide(*single, Set({0, 1}), baseTypeCarboxylicAmide, {SNFunctionalGroupMatch(1, 0, Set({2, 3}))});
+    EXPECT_EQ(amide.Group().GetMultiplicitySubstituentAtomCount(), 0);
+    EXPECT_TRUE(amide.Group().HasSubstituents());
+    // Every substituent cited by a symmetry name: the group carries no more than a methyl does.
+    amide.Group().SetSymmetrySubstituentCount(1);
+    EXPECT_FALSE(amide.Group().HasSubstituents());
+    // Merged into the base name, they stay the group's own.
+    amide.Group().MergeSubstituents();
+    EXPECT_TRUE(amide.Group().GetSubstituents().empty());
+    EXPECT_EQ(amide.Group().GetMergedSubstituents().size(), 1U);
+    EXPECT_TRUE(amide.Group().IsSubstituentAtom(4));
+    EXPECT_TRUE(amide.Group().GroupIsSubstituted(0));
+    EXPECT_FALSE(amide.Group().HasSubstituents());
+}
+
+TEST_F(SNGroupRecordLocantsTest, NLocantsOfOneGroup)
+{
+    struct Case {
+        const char* smiles;
+        molecularBaseType kind;
+        int central;
+        std::vector<int> members;
+        std::vector<int> picked;
+        const char* locant;
+    };
+    const Case cases[] = {
+        // Two methyls on the one nitrogen of an amide.
+        {"CC(=O)N(C)C", baseTypeCarboxylicAmide, 1, {2, 3}, {}, "<i>N</i>,<i>N</i>"},
+        // One on the single-bonded and one on the double-bonded nitrogen of an amidine.
+        {"CC(=NC)NC", baseTypeCarboxylicAmide, 1, {2, 4}, {}, "<i>N</i>,<i>N</i>'"},
+        // A hydrazide: the far nitrogen primed, the near one plain.
+        {"CC(=O)NNC", baseTypeCarboxylicHydrazide, 1, {2, 3, 4}, {}, "<i>N</i>'"},
+        {"CC(=O)N(C)N", baseTypeCarboxylicHydrazide, 1, {2, 3, 5}, {}, "<i>N</i>"},
+        // A methyl on the phosphorus centre: its italic symbol, sorted with the nitrogen marks.
+        {"CCP(C)(=O)NC", baseTypePhosphorusAmide, 2, {2, 4, 5}, {}, "<i>N</i>,<i>P</i>"},
+        // A methylene on the nitrogen and the oxygen of one group: no prime, then one.
+        {"CC1=NCO1", baseTypeCarboxylicAmide, 1, {2, 4}, {}, "<i>N</i>,<i>N</i>'"},
+        // The nitrile nitrogen of a cyanamide does not count: the amino nitrogen stays plain.
+        {"CC(=O)N(C)C#N", baseTypeCarboxylicAmide, 1, {2, 3}, {0}, "<i>N</i>"},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        const vrSet members = AtomSet(c.members);
+        SNRecordProbe named(*mol, Set({0, 1}), c.kind, {SNFunctionalGroupMatch(c.central, c.central, members)});
+        EXPECT_EQ(named.Locant(c.picked), c.locant) << c.smiles;
+    }
+    // Two nitrogens single-bonded to one centre cannot be told apart here.
+    auto urea = Smiles("CNC(=O)NC");
+    SNRecordProbe ureaGroup(*urea, Set({2}), baseTypeCarboxylicAmide, {SNFunctionalGroupMatch(2, 2, Set({1, 3, 4}))});
+    EXPECT_EQ(ThrownCode([&] { ureaGroup.Locant(); }), 1194);
+}
+
+TEST_F(SNGroupRecordLocantsTest, NLocantsOfSeveralGroups)
+{
+    // Butane-1,4-diamine with a methyl on each nitrogen: superscripted parent locants.
+    auto twice = Smiles("CNCCCCNC");
+    const SNFunctionalGroupMatches ends{SNFunctionalGroupMatch(1, 2, Set({1})), SNFunctionalGroupMatch(6, 5, Set({6}))};
+    SNRecordProbe both(*twice, Set({2, 3, 4, 5}), baseTypeAmine, ends);
+    EXPECT_EQ(both.Locant(), "<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>");
+    // One methyl only, on a chain that is symmetric without its amino groups: the plain mark.
+    auto once = Smiles("CNCCCCN");
+    SNRecordProbe symmetric(*once, Set({2, 3, 4, 5}), baseTypeAmine, ends);
+    EXPECT_EQ(symmetric.Locant(), "<i>N</i>");
+    // Two amino groups on one parent atom, each with a methyl: primes in citation order.
+    auto gem = Smiles("CC(NC)NC");
+    SNRecordProbe geminal(*gem, Set({0, 1}), baseTypeAmine,
+                          {SNFunctionalGroupMatch(2, 1, Set({2})), SNFunctionalGroupMatch(4, 1, Set({4}))});
+    for (SNNamedObjectSubstituent* s : geminal.Substituents())
+        geminal.Group().FileSubstituentByName("methyl", "methyl", s);
+    EXPECT_EQ(geminal.Locant(), "<i>N</i>,<i>N</i>'");
+    // An imine on a whole molecule with as many substituents as groups: nothing to tell apart.
+    auto diimine = Smiles("CN=CCC=NC");
+    SNRecordProbe imines(*diimine, Set({2, 3, 4}), baseTypeImine,
+                         {SNFunctionalGroupMatch(1, 2, Set({1})), SNFunctionalGroupMatch(5, 4, Set({5}))});
+    EXPECT_EQ(imines.Locant(), "");
+}
+
+TEST_F(SNGroupRecordLocantsTest, AcidGroupLocants)
+{
+    // A methyl on the nitrogen of an imidic acid group: N; one on its oxygen: none here.
+    auto imidic = Smiles("CC(=NC)O");
+    SNRecordProbe onNitrogen(*imidic, Set({0, 1}), baseTypeImidicAcid, {SNFunctionalGroupMatch(1, 1, Set({2, 4}))});
+    EXPECT_EQ(onNitrogen.Locant(), "<i>N</i>");
+    auto ester = Smiles("CC(=O)OC");
+    SNRecordProbe onOxygen(*ester, Set({0, 1}), baseTypeCarboxylicAcid, {SNFunctionalGroupMatch(1, 1, Set({2, 3}))});
+    EXPECT_EQ(onOxygen.Locant(), "");
+}
+
+TEST_F(SNGroupRecordLocantsTest, LocantsFromTheGroupsOwnNumbering)
+{
+    // A chain C0-C1-C2 with the acid on C2 and two methyls drawn on C1 (atoms 3 and 4).
+    auto mol = Smiles("CC(C)(C)C(=O)O");
+    SNRecordProbe named(*mol, Set({0, 1, 4}), baseTypeCarboxylicAcid, {SNFunctionalGroupMatch(4, 4, Set({5, 6}))});
+    SNFunctionalGroup& group = named.Group();
+    const SNLocantMap fixed{{0, SNLocant(3, "")}, {1, SNLocant(2, "")}, {4, SNLocant(1, "")}};
+    group.SetFixedLocants(std::make_unique<SNFixedSpecialLocants>(fixed, nullptr, nullptr));
+    // No substituents: nothing written, nothing appended.
+    std::vector<SNLocant> out;
+    EXPECT_EQ(group.GetLocant(named, {}, false), "");
+    group.GetLocant(named, {}, out, false);
+    EXPECT_TRUE(out.empty());
+    // The parent's own substituents (not the group's) at one atom: its locant twice.
+    const std::vector<SNNamedObjectSubstituent*> methyls = named.ParentSubstituents();
+    ASSERT_EQ(methyls.size(), 2U);
+    EXPECT_EQ(group.GetLocant(named, methyls, false), "2,2");
+    group.GetLocant(named, methyls, out, false);
+    EXPECT_EQ(out.size(), 2U);
+    // Flagged an amino acid but of another kind: the list form leaves the list alone.
+    group.SetAminoAcid(true);
+    out.clear();
+    group.GetLocant(named, methyls, out, false);
+    EXPECT_TRUE(out.empty());
+    // One atom's locant: empty where the group carries nothing; the fixed one where it has one.
+    EXPECT_TRUE(group.GetAtomLocant(named, 2).IsEmpty());
+    EXPECT_EQ(group.GetAtomLocant(named, 1), SNLocant(2, ""));
+}
+
+TEST_F(SNGroupRecordLocantsTest, AminoAcidNitrogenLocants)
+{
+    // A methyl on the amino nitrogen (atom 1, no locant of its own) of an amino acid: the
+    // nitrogen mark alone when the parent holds one nitrogen, with the locant of its carbon when
+    // it holds two.
+    struct Case {
+        const char* smiles;
+        std::vector<int> parent;
+        int acid;
+        SNLocantMap fixed;
+        const char* locant;
+    };
+    const Case cases[] = {
+        {"CNC(C)C(=O)O", {1, 2, 4}, 4, {{1, SNLocant()}, {2, SNLocant(2, "")}, {4, SNLocant(1, "")}}, "<i>N</i>"},
+        {"CNC(CN)C(=O)O",
+         {1, 2, 3, 4, 5},
+         5,
+         {{1, SNLocant()}, {2, SNLocant(2, "")}, {3, SNLocant(3, "")}, {5, SNLocant(1, "")}},
+         "<i>N</i><sup>2</sup>"},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        const vrSet parent = AtomSet(c.parent);
+        SNRecordProbe named(*mol, parent, baseTypeAminoAcid,
+                            {SNFunctionalGroupMatch(c.acid, c.acid, Set({c.acid + 1, c.acid + 2}))});
+        SNFunctionalGroup& group = named.Group();
+        group.SetFixedLocants(std::make_unique<SNFixedSpecialLocants>(c.fixed, nullptr, nullptr));
+        const std::vector<SNNamedObjectSubstituent*> methyl = named.ParentSubstituents(1);
+        ASSERT_EQ(methyl.size(), 1U) << c.smiles;
+        EXPECT_EQ(group.GetLocant(named, methyl, false), c.locant) << c.smiles;
+    }
+}
+
+TEST_F(SNGroupRecordLocantsTest, EsterLocantsThroughTheRecord)
+{
+    struct Case {
+        const char* smiles;
+        std::vector<int> parent;
+        molecularBaseType kind;
+        SNFunctionalGroupMatches matches;
+        const char* locant;
+    };
+    const Case cases[] = {
+        // One ester group, one kind of alkyl: nothing to cite.
+        {"CCOC(=O)C", {3, 5}, baseTypeCarboxylicEster, {SNFunctionalGroupMatch(3, 3, Set({2, 4}))}, ""},
+        // Diethyl and ethyl methyl butanedioate: one group on each acid group, no locants.
+        {"CCOC(=O)CCC(=O)OCC",
+         {3, 5, 6, 7},
+         baseTypeCarboxylicEster,
+         {SNFunctionalGroupMatch(3, 3, Set({2, 4})), SNFunctionalGroupMatch(7, 7, Set({8, 9}))},
+         ""},
+        {"CCOC(=O)CCC(=O)OC",
+         {3, 5, 6, 7},
+         baseTypeCarboxylicEster,
+         {SNFunctionalGroupMatch(3, 3, Set({2, 4})), SNFunctionalGroupMatch(7, 7, Set({8, 9}))},
+         ""},
+        // A thioester: the italic letter of the chalcogen the alkyl sits on.
+        {"CC(=O)SC", {0, 1}, baseTypeCarboxylicEster, {SNFunctionalGroupMatch(1, 1, Set({2, 3}))}, "<i>S</i>"},
+        {"CC(=S)OC", {0, 1}, baseTypeCarboxylicEster, {SNFunctionalGroupMatch(1, 1, Set({2, 3}))}, "<i>O</i>"},
+        // Two ethyls on the oxygens of a phosphonothioate: the letter for each.
+        {"CP(=S)(OCC)OCC",
+         {0},
+         baseTypePhosphorusEster,
+         {SNFunctionalGroupMatch(1, 1, Set({1, 2, 3, 6}))},
+         "<i>O</i>,<i>O</i>"},
+        // An ethylene on both oxygens of a mixed analogue: the second letter primed.
+        {"CP1(=S)OCCO1",
+         {0},
+         baseTypePhosphorusEster,
+         {SNFunctionalGroupMatch(1, 1, Set({1, 2, 3, 6}))},
+         "<i>O</i>,<i>O</i>'"},
+        // A carbonate is no mixed analogue: nothing.
+        {"CCOC(=O)OCC", {3}, baseTypeCarbonEster, {SNFunctionalGroupMatch(3, 3, Set({2, 4, 5}))}, ""},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        const vrSet parent = AtomSet(c.parent);
+        SNRecordProbe named(*mol, parent, c.kind, c.matches);
+        std::string got;
+        EXPECT_EQ(ThrownCode([&] { got = named.Locant(); }), -1) << c.smiles;
+        EXPECT_EQ(got, c.locant) << c.smiles;
+    }
+    // The acid's own hydrogen is a substituent of the group but no ester group.
+    auto half = Smiles("CP(=S)(O)OCC");
+    SNRecordProbe hydrogen(*half, Set({0}), baseTypePhosphorusEster, {SNFunctionalGroupMatch(1, 1, Set({1, 2, 3, 4}))});
+    ASSERT_EQ(Described(hydrogen), (Described_t{{{3}, "hydrogen"}, {{4}, "atoms"}}));
+    EXPECT_EQ(hydrogen.Locant({1}), "<i>O</i>");
+    // One of two different ester groups cited alone: the acid group's number, bare.
+    auto mixed = Smiles("CCOC(=O)CCC(=O)OC");
+    SNRecordProbe oneOfTwo(*mixed, Set({3, 5, 6, 7}), baseTypeCarboxylicEster,
+                           {SNFunctionalGroupMatch(3, 3, Set({2, 4})), SNFunctionalGroupMatch(7, 7, Set({8, 9}))});
+    const std::string ethyl = oneOfTwo.Locant({0});
+    const std::string methyl = oneOfTwo.Locant({1});
+    EXPECT_TRUE((ethyl == "1" && methyl == "4") || (ethyl == "4" && methyl == "1")) << ethyl << " " << methyl;
+}
+
+}  // namespace
