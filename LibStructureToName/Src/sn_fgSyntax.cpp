@@ -397,11 +397,14 @@ std::string SNFGAmine::GetSubstituentBaseName(const SNNamedObject& named, const 
                 single += order == 1 ? 1 : 0;
                 doubled += order == 2 ? 1 : 0;
             }
-        // Bridges of bridged fused systems are named by their own table, so none is one here.
+        // A bridge of a bridged fused system takes the bridge words.
+        const bool bridge = named.GetBridgeProperties() != 0;
         if (single == 2 && doubled == 0)
-            return "azanediyl";
+            return bridge ? "imine" : "azanediyl";
         if (single == 2 && doubled == 1)
             return "azanylylidene";
+        if (single == 1 && doubled == 1 && bridge)
+            return "azeno";
     }
     return "amine";
 }

@@ -143,6 +143,22 @@ TEST_F(SNNamedTreePartsTest, BridgesCarryTheirPropertiesAndTheBridgedChain)
     EXPECT_EQ(bridge.GetBondOrderToParent(0, 2), 1);
     EXPECT_EQ(bridge.GetBondOrderToParent(0, 6), 1);
     EXPECT_EQ(bridge.GetBondOrderToParent(0, 4), -1);
+    // A nitrogen in the oxygen's place, as a bridge and as a plain substituent on two atoms.
+    auto nitrogen = Smiles("N");
+    const SNFunctionalGroupMatches amine{SNFunctionalGroupMatch(0, 0, Set({0}))};
+    std::unique_ptr<SNFunctionalNameSyntax> syntax(GetFunctionalGroupImplementation(baseTypeAmine));
+    SNNamedObjectBridge imine(nitrogen.get(), &root, Set({0}), Set({2, 6}), {3}, {}, {-1, -1, -1, 0, -1, -1, -1}, {},
+                              properties, &root.GetParentBaseChain());
+    EXPECT_EQ(syntax->GetSubstituentBaseName(imine, amine), "imine");
+    SNNamedObjectSubstituent azanediyl(nitrogen.get(), &root, Set({0}), Set({2, 6}), {3}, {},
+                                       {-1, -1, -1, 0, -1, -1, -1}, {});
+    EXPECT_EQ(syntax->GetSubstituentBaseName(azanediyl, amine), "azanediyl");
+    // Bonded by a double bond to one bridgehead and a single bond to the other: "azeno".
+    auto unsaturated = Smiles("C1CC(=N2)CCC12");
+    SNNamedObject across(*unsaturated, unsaturated.get(), nullptr);
+    SNNamedObjectBridge azeno(nitrogen.get(), &across, Set({0}), Set({2, 6}), {3}, {}, {-1, -1, -1, 0, -1, -1, -1}, {},
+                              properties, &across.GetParentBaseChain());
+    EXPECT_EQ(syntax->GetSubstituentBaseName(azeno, amine), "azeno");
     // A substituent is no bridge.
     auto carbon = Smiles("C");
     SNNamedObjectSubstituent methyl(carbon.get(), &root, Set({0}), Set({1}), {0}, {}, {0, -1, -1, -1, -1, -1, -1}, {});
