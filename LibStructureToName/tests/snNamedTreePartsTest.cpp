@@ -335,6 +335,27 @@ TEST_F(SNNamedTreePartsTest, BridgeFragmentsHaveTheirOwnMoleculesAndObjects)
             EXPECT_EQ(bridge->GetBaseBondOrder(a), 1) << c.smiles;
     }
     ExpectReadBack({"C1CC2CC1c1ccccc12", "C1CC2c3ccccc3C1c1ccccc21"});
+
+    // A composite bridge, O then C=O in citation order ("epoxymethano"): each fragment has its
+    // own one-atom molecule and object, bonded to one bridgehead and to the other fragment.
+    const char* const lactone = "CC(C)C1CCC2(C)C(CCC3C4(C)CCCC23OC4=O)C1";
+    auto mol = Smiles(lactone);
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    std::string name;
+    const auto fragments = FragmentsOf(root, name);
+    EXPECT_EQ(name, "7-isopropyl-1,4b-dimethyldodecahydro-2<i>H</i>-4a,1-(epoxymethano)phenanthren-12-one");
+    ASSERT_EQ(fragments.size(), 2u);
+    const int elements[] = {8, 6};
+    for (size_t i = 0; i < fragments.size(); ++i) {
+        const auto& f = fragments[i];
+        EXPECT_EQ(f.position, static_cast<int>(i));
+        ASSERT_TRUE(f.molecule && f.namedObject);
+        EXPECT_EQ(f.molecule->GetNA(), 1);
+        EXPECT_EQ(f.molecule->GetAtom(0)->GetElement(), elements[i]);
+        EXPECT_EQ(f.attachmentAtoms.Count(), 2);
+        EXPECT_TRUE(f.attachmentAtoms.Intersects(fragments[1 - i].atoms));
+    }
+    ExpectReadBack({lactone});
 }
 
 }  // namespace
