@@ -189,6 +189,10 @@ public:
     bool PrioritizeBaseChains() const override { return false; }
     bool UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const override;
     virtual std::string GetParentSuffixSymmetryName() const = 0;
+    // A whole structure of the kind with alike groups on the nitrogen: "triethylamine",
+    // "tetramethylammonium", "trimethylamine oxide"; "" for any other. The flag is not written.
+    std::string GetSymmetryName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                bool& handled) const override;
     std::string GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
                           const std::vector<const SNNamedObjectSubstituent*>& substituents, std::map<int, SNLocant>&,
                           bool duplicates) const override

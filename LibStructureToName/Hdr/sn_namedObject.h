@@ -130,6 +130,10 @@ public:
     SNLocant GetAtomLocant(int atom) const { return GetParentBaseChain().GetAtomLocant(atom); }
     // Atom numbers and molecule of the outermost object an atom of this one stands for.
     virtual int GetOrigAtomNumber(const int& atom) const { return atom; }
+    virtual int GetOrigBondNumber(const int& bond) const { return bond; }
+    // The property word of a bridge of a bridged fused system (polyvalent, hetero, carbon,
+    // cyclic, monocyclic bits); 0 for every other object.
+    virtual int GetBridgeProperties() const { return 0; }
     virtual const vrMolecule& GetOrigMolecule() const { return m_ownMolecule; }
     // A base chain with duplicate chains (a multiplicative name): whether the molecule is
     // symmetric about the linking part between the units, judged by the symmetry classes, or
@@ -163,8 +167,9 @@ public:
     // that changed after it was numbered; 1025 when the chain has no numbering at all.
     void ForceRecalculationOfLocants();
     // Questions only a part of a larger object can answer: a whole molecule throws (1022, 1023,
-    // 1220).
+    // 1220, 1024).
     virtual const vrSet& GetParentAttachmentAtoms() const;
+    const vrSet& GetAttachmentAtoms() const override;
     virtual int GetBaseBondOrder(int atom) const;
     virtual const vrSet& GetParentSpiroAtoms() const;
     virtual const vrSet& GetParentFusionAtoms() const;
@@ -192,6 +197,11 @@ public:
                                          const vrSet& parentAttachmentAtoms, std::vector<int> molToSubAtoms,
                                          std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,
                                          std::vector<int> subToMolBonds) const override;
+    SNParentSubstituent* MakeBridge(const vrMolecule& fragment, const vrSet& attachmentAtoms,
+                                    const vrSet& parentAttachmentAtoms, const std::vector<int>& subToMolAtoms,
+                                    const std::vector<int>& subToMolBonds, const std::vector<int>& molToSubAtoms,
+                                    const std::vector<int>& molToSubBonds, int properties,
+                                    const SNParentHydride* bridged) const override;
     void GetStereoChemicalInfo(const SNParentHydride& parent, SNStereoAtomMap& stereoAtoms,
                                SNStereoBondMap& stereoBonds, vrSet& potentialAtoms,
                                vrSet& potentialBonds) const override;

@@ -86,6 +86,12 @@ public:
         vrSet attachmentAtoms;
         vrSet attachmentBonds;
         std::vector<BFRS_BRIDGE> fragments;
+        // A fragment's own molecule with its number maps (parent to fragment, fragment to
+        // parent), whether it is a ring, and the object that names it.
+        std::shared_ptr<vrMolecule> molecule;
+        std::vector<int> atomToFragment, bondToFragment, fragmentToAtom, fragmentToBond;
+        bool ring = false;
+        std::shared_ptr<SNParentSubstituent> namedObject;
         // The record with its prefix filled in: the fragments' prefixes in citation order.
         const BFRS_BRIDGE& GetName() const;
     };
@@ -164,6 +170,9 @@ private:
     void DissectChainByFragments(BFRS_BRIDGE& bridge, const vrSet& chain, const vrSet& ends) const;
     void NameFragments(FRS_AND_BRIDGES& entry) const;
     std::string FragmentBaseName(const BFRS_BRIDGE& fragment) const;
+    // The fragment's molecule, its maps and its named object (not named: the general assembly
+    // names no substituent on two parent atoms without its bonding suffix yet).
+    void BuildFragmentObject(BFRS_BRIDGE& fragment) const;
     void BuildBridges(FRS_AND_BRIDGES& entry, const vrSet& blockAtoms, const vrSet& blockBonds) const;
     const FRS_AND_BRIDGES* CandidateOf(const SNHydrideNumberingChoice* choice) const;
     int IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const;

@@ -13,6 +13,7 @@
 #include "sn_parentHydrideFusedRing.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "vrAdj.h"
 #include "vrAtom.h"
@@ -93,6 +94,14 @@ int ParentAttachmentCount(const SNNamedObject& named)
 {
     const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(&named);
     return substituent ? substituent->GetParentAttachmentAtoms().Count() : 0;
+}
+
+// A substituent's own atoms bonded to its parent; none for a whole molecule, which has no
+// parent to ask about (it throws).
+const vrSet& SyntaxAttachmentAtoms(const SNNamedObject& named)
+{
+    static const vrSet none;
+    return named.IsSubstituent() ? named.GetAttachmentAtoms() : none;
 }
 
 }  // namespace
@@ -305,6 +314,55 @@ bool SNFGAmineOrAmmonium::UsesBaseChains(const SNNamedObject& named, const std::
     return !(attachment.Count() == 1 && attachment.NextMem(-1) == matches.front().atoms.NextMem(-1));
 }
 
+std::string SNFGAmineOrAmmonium::GetSymmetryName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                                 bool&) const
+{
+    if (named.IsSubstituent() || named.GetBaseType() != baseType || matches.empty() || matches.size() > 1)
+        return {};
+    const vrMolecule& mol = named.GetMolecule();
+    const vrSet& members = matches.front().memberAtoms;
+    const vrSet bonds =
+        vrAlpha_AB(mol, members) - vrJoiningBonds(mol, members) - vrAlpha_AB(mol, mol.GetAtomsOfType(1, false));
+    if (bonds.Count() < 2)
+        return {};
+    // The groups on the nitrogen, each cut off at its bond; all must be alike in size, then in name.
+    std::vector<std::unique_ptr<SNParentSubstituent>> groups;
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+        const int outer = (vrAlpha_BA(mol, b) - members).NextMem(-1);
+        if (SyntaxAtomElement(mol, outer) == 1 && mol.GetAtom(outer)->GetMassNumber() != 0)
+            continue;
+        groups.emplace_back(SNParentHydride::BuildSubstituentFromAtom(&named, outer, members, b));
+        if (groups.back()->GetMolecule().GetNA() != groups.front()->GetMolecule().GetNA())
+            return {};
+    }
+    if (groups.empty())
+        return {};
+    std::vector<SNNamedObjectSubstituent*> alike;
+    for (const auto& group : groups) {
+        auto* substituent = dynamic_cast<SNNamedObjectSubstituent*>(group.get());
+        if (!substituent)
+            return {};
+        alike.push_back(substituent);
+    }
+    SNNamedObjectSubstituent& lead = *alike.front();
+    const std::string name = lead.GetStructureName(false, nullptr, nullptr, nullptr);
+    for (SNNamedObjectSubstituent* other : alike)
+        if (other->GetStructureName(false, nullptr, nullptr, nullptr) != name)
+            return {};
+    std::string multiplier;
+    named.GetNameMultiplicity(lead, static_cast<int>(alike.size()), multiplier);
+    std::string text;
+    if (named.NeedParens(lead, "", !multiplier.empty())) {
+        const int mark = GetEnclosingMarkType(name);
+        text = multiplier + ENCLOSING_MARK::GetOpen(mark) + name + ENCLOSING_MARK::GetClose(mark);
+    } else if (!name.empty() && name.front() == '<') {
+        text = multiplier + "-" + name;
+    } else {
+        text = multiplier + name;
+    }
+    return text + GetParentSuffixSymmetryName();
+}
+
 namespace {
 
 // The order of the bond between a substituent's own atom and a parent atom; -1 when none.
@@ -324,7 +382,7 @@ std::string SNFGAmine::GetSubstituentBaseName(const SNNamedObject& named, const 
 {
     const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(&named);
     const int parents = ParentAttachmentCount(named);
-    const vrSet& attachment = named.GetAttachmentAtoms();
+    const vrSet& attachment = SyntaxAttachmentAtoms(named);
     if (substituent && parents == 1 && attachment.Count() == 1 &&
         substituent->GetBaseBondOrder(attachment.NextMem(-1)) == 2)
         return "imino";
@@ -342,11 +400,14 @@ std::string SNFGAmine::GetSubstituentBaseName(const SNNamedObject& named, const 
                 single += order == 1 ? 1 : 0;
                 doubled += order == 2 ? 1 : 0;
             }
-        // Bridges of bridged fused systems are named by their own table, so none is one here.
+        // A bridge of a bridged fused system takes the bridge words.
+        const bool bridge = named.GetBridgeProperties() != 0;
         if (single == 2 && doubled == 0)
-            return "azanediyl";
+            return bridge ? "imine" : "azanediyl";
         if (single == 2 && doubled == 1)
             return "azanylylidene";
+        if (single == 1 && doubled == 1 && bridge)
+            return "azeno";
     }
     return "amine";
 }
@@ -354,7 +415,7 @@ std::string SNFGAmine::GetSubstituentBaseName(const SNNamedObject& named, const 
 std::string SNFGAmmonium::GetSubstituentBaseName(const SNNamedObject& named, const SNFunctionalGroupMatches&) const
 {
     const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(&named);
-    const vrSet& attachment = named.GetAttachmentAtoms();
+    const vrSet& attachment = SyntaxAttachmentAtoms(named);
     if (substituent && attachment.Count() == 1 && substituent->GetBaseBondOrder(attachment.NextMem(-1)) == 2)
         return "iminio";
     return "ammonio";
@@ -2709,7 +2770,7 @@ std::string SNFGChalcogenAcid::GetSubstituentRootName(const SNNamedObject& named
     const vrMolecule& mol = named.GetMolecule();
     const SNFunctionalGroupMatch& first = FirstMatch(matches);
     const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(&named);
-    const vrSet& attachment = named.GetAttachmentAtoms();
+    const vrSet& attachment = SyntaxAttachmentAtoms(named);
     if (substituent && ParentAttachmentCount(named) == 1 && attachment.Count() == 1 &&
         substituent->GetBaseBondOrder(attachment.NextMem(-1)) == 1 && first.centralAtom >= 0 &&
         HydrogenCount(mol, first.centralAtom) == 0)

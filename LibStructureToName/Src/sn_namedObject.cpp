@@ -363,8 +363,8 @@ void SNNamedObject::Destroy(bool reset)
 
 molecularBaseType SNNamedObject::GetBaseType() const
 {
-    // Principal characteristic groups are not cited by this assembly yet.
-    return baseTypeNone;
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(GetParentBaseChain().GetPrincipalGroup());
+    return group ? group->GetBaseType() : baseTypeNone;
 }
 
 vrSet SNNamedObject::GetBonds() const
@@ -408,6 +408,16 @@ vrStereoCIP& SNNamedObject::GetOrigCIP() const
         }
     }
     return *m_cip;
+}
+
+SNParentSubstituent*
+SNNamedObject::MakeBridge(const vrMolecule& fragment, const vrSet& attachmentAtoms, const vrSet& parentAttachmentAtoms,
+                          const std::vector<int>& subToMolAtoms, const std::vector<int>& subToMolBonds,
+                          const std::vector<int>& molToSubAtoms, const std::vector<int>& molToSubBonds, int properties,
+                          const SNParentHydride* bridged) const
+{
+    return new SNNamedObjectBridge(&fragment, this, attachmentAtoms, parentAttachmentAtoms, subToMolAtoms,
+                                   subToMolBonds, molToSubAtoms, molToSubBonds, properties, bridged);
 }
 
 SNParentSubstituent* SNNamedObject::MakeSubstituent(const vrMolecule& subMolecule, const vrSet& attachmentAtoms,
@@ -762,6 +772,8 @@ int SNNamedObject::GetBaseBondOrder(int) const { ThrowSNException(1023); }
 const vrSet& SNNamedObject::GetParentSpiroAtoms() const { ThrowSNException(1220); }
 
 const vrSet& SNNamedObject::GetParentFusionAtoms() const { ThrowSNException(1220); }
+
+const vrSet& SNNamedObject::GetAttachmentAtoms() const { ThrowSNException(1024); }
 
 void SNNamedObject::ForceRecalculationOfLocants()
 {

@@ -27,28 +27,41 @@ constexpr int kMaxSubstituentDepth = 30;
 
 }  // namespace
 
-SNNamedObjectSubstituent::SNNamedObjectSubstituent(const SNNamedObject* parent, const vrMolecule& subMolecule,
-                                                   const vrSet& attachmentAtoms, const vrSet& parentAttachmentAtoms,
-                                                   std::vector<int> molToSubAtoms, std::vector<int> molToSubBonds,
-                                                   std::vector<int> subToMolAtoms, std::vector<int> subToMolBonds)
-    : SNNamedObject(subMolecule, parent->GetOutermostMolecule(), nullptr)
-    , SNParentSubstituent(subMolecule, attachmentAtoms, parentAttachmentAtoms, std::move(molToSubAtoms),
-                          std::move(molToSubBonds), std::move(subToMolAtoms), std::move(subToMolBonds))
+// ---- Parts of a parent ----
+
+SNNamedObjectSubset::SNNamedObjectSubset(const vrMolecule& subMolecule, const vrMolecule* outermost,
+                                         const SNNamedObject* parent, const vrSet& attachmentAtoms,
+                                         const vrSet& parentAttachmentAtoms, std::vector<int> parentToSubAtoms,
+                                         std::vector<int> parentToSubBonds, std::vector<int> subToParentAtoms,
+                                         std::vector<int> subToParentBonds)
+    : SNNamedObject(subMolecule, outermost, nullptr)
+    , SNParentSubstituent(subMolecule, attachmentAtoms, parentAttachmentAtoms, std::move(parentToSubAtoms),
+                          std::move(parentToSubBonds), std::move(subToParentAtoms), std::move(subToParentBonds))
     , m_parent(parent)
-    , m_depth(parent->GetSubstitutentDepth() + 1)
 {
-    // Nesting this deep is a structure too large for a name (and guards the recursion).
-    if (m_depth > kMaxSubstituentDepth)
-        ThrowSNException(1025);
-    // A lone hydrogen isotope is cited by its own name.
-    if (attachmentAtoms.Count() == 1 && subMolecule.GetNA() == 1 && subMolecule.GetAtom(0)->GetElement() == 1 &&
-        subMolecule.GetAtom(0)->GetMassNumber() != 0)
-        m_alphabetizationName = m_fullName = m_baseName = GetHydrogenName(subMolecule.GetAtom(0)->GetMassNumber());
 }
 
-int SNNamedObjectSubstituent::GetBondOrderToParent(int atom, int parentAtom) const
+SNNamedObjectSubset::SNNamedObjectSubset(const vrMolecule* subMolecule, const SNNamedObject* parent,
+                                         const vrSet& attachmentAtoms, const vrSet& parentAttachmentAtoms,
+                                         const std::vector<int>& parentToSubAtoms,
+                                         const std::vector<int>& parentToSubBonds,
+                                         const std::vector<int>& subToParentAtoms,
+                                         const std::vector<int>& subToParentBonds)
+    : SNNamedObjectSubset(*subMolecule, nullptr, parent, attachmentAtoms, parentAttachmentAtoms, parentToSubAtoms,
+                          parentToSubBonds, subToParentAtoms, subToParentBonds)
 {
-    const vrMolecule& parentMol = m_parent->GetMolecule();
+}
+
+SNNamedObjectSubset::SNNamedObjectSubset(const std::string& name, const SNNamedObject* parent, int parentAtom)
+    : SNNamedObject(name)
+    , SNParentSubstituent(vrMolecule(), vrSet(), vrMakeSet(parentAtom), {}, {}, {}, {})
+    , m_parent(parent)
+{
+}
+
+int SNNamedObjectSubset::GetBondOrderToParent(int atom, int parentAtom) const
+{
+    const vrMolecule& parentMol = GetParent()->GetMolecule();
     const int onParent = atom >= 0 && atom < static_cast<int>(GetSubToMoleculeAtoms().size())
         ? GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]
         : -1;
@@ -56,6 +69,122 @@ int SNNamedObjectSubstituent::GetBondOrderToParent(int atom, int parentAtom) con
         return -1;
     const int bond = SNFindBond(parentMol, parentAtom, onParent);
     return bond < 0 ? -1 : SNBondOrder(parentMol, bond);
+}
+
+namespace {
+
+// The own atoms whose parent atoms are in the parent-molecule set, narrowed to the base chain.
+void SNCollectParentAtomsIn(const SNNamedObjectSubset& self, const vrSet& parentSet, vrSet& cache)
+{
+    if (cache.Count() == 0 && parentSet.Count() > 0) {
+        const std::vector<int>& toParent = self.GetSubToMoleculeAtoms();
+        for (int a = static_cast<int>(toParent.size()) - 1; a >= 0; --a)
+            if (toParent[static_cast<size_t>(a)] >= 0 && parentSet.IsMem(toParent[static_cast<size_t>(a)]))
+                cache.SetMem(a);
+    }
+    if (const vrSet atoms = self.GetAtoms(); atoms.Count() > 0)
+        cache &= atoms;
+}
+
+}  // namespace
+
+int SNNamedObjectSubset::GetOrigAtomNumber(const int& atom) const
+{
+    return GetParent()->GetOrigAtomNumber(GetParentAtomNumber(atom));
+}
+
+int SNNamedObjectSubset::GetOrigBondNumber(const int& bond) const
+{
+    return GetParent()->GetOrigBondNumber(GetParentBondNumber(bond));
+}
+
+int SNNamedObjectSubset::GetCorrespondingParentBase(int atom) const
+{
+    const vrSet near = vrAlpha_AA(GetParent()->GetMolecule(), GetParentAtomNumber(atom)) & GetParentAttachmentAtoms();
+    if (near.Count() == 0)
+        ThrowSNException(-1);
+    return near.NextMem(-1);
+}
+
+int SNNamedObjectSubset::GetParentBaseAtomType(int atom) const
+{
+    return GetParent()->GetMolecule().GetAtom(GetCorrespondingParentBase(atom))->GetElement();
+}
+
+const vrSet& SNNamedObjectSubset::GetParentSpiroAtoms() const
+{
+    SNCollectParentAtomsIn(*this, vrGetRingInfo(GetParent()->GetMolecule())->SpiroAtoms(), m_parentSpiroAtoms);
+    return m_parentSpiroAtoms;
+}
+
+const vrSet& SNNamedObjectSubset::GetParentFusionAtoms() const
+{
+    SNCollectParentAtomsIn(*this, vrGetRingInfo(GetParent()->GetMolecule())->FusionAtoms(), m_parentFusionAtoms);
+    return m_parentFusionAtoms;
+}
+
+qkTimeout_Base* SNNamedObjectSubset::GetTimeout() const
+{
+    if (qkTimeout_Base* limit = GetMolecule().GetTimeout())
+        return limit;
+    return GetParent()->GetTimeout();
+}
+
+int SNNamedObjectSubset::GetBaseBondOrder(int atom) const
+{
+    // Numbers outside the maps are refused rather than read.
+    if (atom < 0 || atom >= static_cast<int>(GetSubToMoleculeAtoms().size()))
+        ThrowSNException(1023);
+    const vrMolecule& parentMol = GetParent()->GetMolecule();
+    const int bond = SNFindBond(parentMol, GetCorrespondingParentBase(atom), GetParentAtomNumber(atom));
+    return bond < 0 ? -1 : SNBondOrder(parentMol, bond);
+}
+
+// ---- Substituents ----
+
+SNNamedObjectSubstituent::SNNamedObjectSubstituent(const SNNamedObject* parent, const vrMolecule& subMolecule,
+                                                   const vrSet& attachmentAtoms, const vrSet& parentAttachmentAtoms,
+                                                   std::vector<int> molToSubAtoms, std::vector<int> molToSubBonds,
+                                                   std::vector<int> subToMolAtoms, std::vector<int> subToMolBonds)
+    : SNNamedObjectSubset(subMolecule, parent->GetOutermostMolecule(), parent, attachmentAtoms, parentAttachmentAtoms,
+                          std::move(molToSubAtoms), std::move(molToSubBonds), std::move(subToMolAtoms),
+                          std::move(subToMolBonds))
+    , m_depth(parent->GetSubstitutentDepth() + 1)
+{
+    StartSubstituent();
+}
+
+SNNamedObjectSubstituent::SNNamedObjectSubstituent(const vrMolecule* subMolecule, const SNNamedObject* parent,
+                                                   const vrSet& attachmentAtoms, const vrSet& parentAttachmentAtoms,
+                                                   const std::vector<int>& subToParentAtoms,
+                                                   const std::vector<int>& subToParentBonds,
+                                                   const std::vector<int>& parentToSubAtoms,
+                                                   const std::vector<int>& parentToSubBonds)
+    : SNNamedObjectSubstituent(parent, *subMolecule, attachmentAtoms, parentAttachmentAtoms, parentToSubAtoms,
+                               parentToSubBonds, subToParentAtoms, subToParentBonds)
+{
+}
+
+SNNamedObjectSubstituent::SNNamedObjectSubstituent(const SNNamedObject* parent, int parentAtom,
+                                                   const std::string& alphabetizationName, const std::string& name)
+    : SNNamedObjectSubset(name, parent, parentAtom)
+    , m_depth(parent->GetSubstitutentDepth() + 1)
+{
+    if (m_depth > kMaxSubstituentDepth)
+        ThrowSNException(1025);
+    m_alphabetizationName = alphabetizationName;
+}
+
+void SNNamedObjectSubstituent::StartSubstituent()
+{
+    // Nesting this deep is a structure too large for a name (and guards the recursion).
+    if (m_depth > kMaxSubstituentDepth)
+        ThrowSNException(1025);
+    // A lone hydrogen isotope is cited by its own name.
+    const vrMolecule& mol = GetMolecule();
+    if (GetAttachmentAtoms().Count() == 1 && mol.GetNA() == 1 && mol.GetAtom(0)->GetElement() == 1 &&
+        mol.GetAtom(0)->GetMassNumber() != 0)
+        m_alphabetizationName = m_fullName = m_baseName = GetHydrogenName(mol.GetAtom(0)->GetMassNumber());
 }
 
 void SNNamedObjectSubstituent::OverrideName(const std::string& name)
@@ -70,69 +199,20 @@ void SNNamedObjectSubstituent::OverrideName(const std::string& name, const std::
     m_alphabetizationName = alphabetization;
 }
 
-namespace {
+// ---- Bridges ----
 
-// The own atoms whose parent atoms are in the parent-molecule set, narrowed to the base chain.
-void SNCollectParentAtomsIn(const SNNamedObjectSubstituent& self, const vrSet& parentSet, vrSet& cache)
+SNNamedObjectBridge::SNNamedObjectBridge(const vrMolecule* subMolecule, const SNNamedObject* parent,
+                                         const vrSet& attachmentAtoms, const vrSet& parentAttachmentAtoms,
+                                         const std::vector<int>& subToParentAtoms,
+                                         const std::vector<int>& subToParentBonds,
+                                         const std::vector<int>& parentToSubAtoms,
+                                         const std::vector<int>& parentToSubBonds, int bridgeProperties,
+                                         const SNParentHydride* parentBaseChain)
+    : SNNamedObjectSubstituent(subMolecule, parent, attachmentAtoms, parentAttachmentAtoms, subToParentAtoms,
+                               subToParentBonds, parentToSubAtoms, parentToSubBonds)
+    , m_bridgeProperties(bridgeProperties)
+    , m_bridgedBaseChain(parentBaseChain)
 {
-    if (cache.Count() == 0 && parentSet.Count() > 0) {
-        const std::vector<int>& toParent = self.GetSubToMoleculeAtoms();
-        for (int a = static_cast<int>(toParent.size()) - 1; a >= 0; --a)
-            if (toParent[static_cast<size_t>(a)] >= 0 && parentSet.IsMem(toParent[static_cast<size_t>(a)]))
-                cache.SetMem(a);
-    }
-    if (const vrSet atoms = self.GetAtoms(); atoms.Count() > 0)
-        cache &= atoms;
-}
-
-}  // namespace
-
-int SNNamedObjectSubstituent::GetOrigAtomNumber(const int& atom) const
-{
-    return m_parent->GetOrigAtomNumber(GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]);
-}
-
-int SNNamedObjectSubstituent::GetCorrespondingParentBase(int atom) const
-{
-    const vrSet near = vrAlpha_AA(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]) &
-        GetParentAttachmentAtoms();
-    if (near.Count() == 0)
-        ThrowSNException(-1);
-    return near.NextMem(-1);
-}
-
-const vrSet& SNNamedObjectSubstituent::GetParentSpiroAtoms() const
-{
-    SNCollectParentAtomsIn(*this, vrGetRingInfo(m_parent->GetMolecule())->SpiroAtoms(), m_parentSpiroAtoms);
-    return m_parentSpiroAtoms;
-}
-
-const vrSet& SNNamedObjectSubstituent::GetParentFusionAtoms() const
-{
-    SNCollectParentAtomsIn(*this, vrGetRingInfo(m_parent->GetMolecule())->FusionAtoms(), m_parentFusionAtoms);
-    return m_parentFusionAtoms;
-}
-
-qkTimeout_Base* SNNamedObjectSubstituent::GetTimeout() const
-{
-    if (qkTimeout_Base* limit = GetMolecule().GetTimeout())
-        return limit;
-    return m_parent->GetTimeout();
-}
-
-int SNNamedObjectSubstituent::GetBaseBondOrder(int atom) const
-{
-    const std::vector<int>& toParent = GetSubToMoleculeAtoms();
-    if (atom < 0 || atom >= static_cast<int>(toParent.size()))
-        ThrowSNException(1023);
-    const vrMolecule& parentMol = m_parent->GetMolecule();
-    const vrSet& parentAtoms = GetParentAttachmentAtoms();
-    for (int p = parentAtoms.NextMem(-1); p >= 0; p = parentAtoms.NextMem(p)) {
-        const int bond = SNFindBond(parentMol, toParent[static_cast<size_t>(atom)], p);
-        if (bond >= 0)
-            return SNBondOrder(parentMol, bond);
-    }
-    ThrowSNException(1023);
 }
 
 std::string SNNamedObjectSubstituent::GetStructureName() const

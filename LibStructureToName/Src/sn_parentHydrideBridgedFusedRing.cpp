@@ -761,6 +761,44 @@ void SNParentHydrideBridgedFusedRing::MakeCorrectBridgeName(const Bridge& f, con
         epiWanted = false;
 }
 
+void SNParentHydrideBridgedFusedRing::BuildFragmentObject(Bridge& f) const
+{
+    const vrMolecule& mol = *molecule;
+    // Only a named object's parent has the assembly to name a fragment with.
+    if (!owner || &owner->GetMolecule() != &mol)
+        return;
+    // A ring: the rings made of its bonds cover its atoms and bonds, or one ring is its bonds.
+    const vrRingInfo* info = vrGetRingInfo(mol);
+    const vrSet rings = info->GetBondsRings(f.bonds, vrRingInfo::kWithinBonds, vrRingInfo::kSSSR);
+    vrSet ringAtoms, ringBonds;
+    bool exact = false;
+    for (int r = rings.NextMem(-1); r >= 0; r = rings.NextMem(r)) {
+        ringAtoms += info->GetRing(r).atoms;
+        ringBonds += info->GetRing(r).bonds;
+        exact = exact || info->GetRing(r).bonds == f.bonds;
+    }
+    f.ring = rings.Count() > 0 && ((ringBonds == f.bonds && ringAtoms == f.atoms) || exact);
+    const int element = Element(mol, f.atoms.NextMem(-1));
+    bool homogeneous = true;
+    for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
+        homogeneous = homogeneous && Element(mol, a) == element;
+    const bool carbocycle = f.ring && rings.Count() < 2 && homogeneous && element == 6;
+    f.molecule = std::make_shared<vrMolecule>(mol, f.atoms, &f.bonds, &f.atomToFragment, &f.bondToFragment,
+                                              &f.fragmentToAtom, &f.fragmentToBond);
+    // A large heterocyclic fragment is named from its saturated skeleton.
+    if (!carbocycle && f.atoms.Count() >= 11)
+        for (int b = 0; b < f.molecule->GetNB(); ++b) {
+            f.molecule->GetBond(b)->SetCode(vrBondCodes::Single);
+            f.molecule->Modified();
+        }
+    vrSet attached;
+    const vrSet near = vrAlpha_AA(mol, f.attachmentAtoms) & f.atoms;
+    for (int a = near.NextMem(-1); a >= 0; a = near.NextMem(a))
+        attached.SetMem(f.atomToFragment[static_cast<size_t>(a)]);
+    f.namedObject.reset(owner->MakeBridge(*f.molecule, attached, f.attachmentAtoms, f.fragmentToAtom, f.fragmentToBond,
+                                          f.atomToFragment, f.bondToFragment, f.kind, this));
+}
+
 void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
 {
     const vrMolecule& mol = *molecule;
@@ -778,6 +816,7 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
             for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
                 c.atomFragment[a] = {static_cast<int>(i), static_cast<int>(j)};
             f.attachmentAtoms = vrAlpha_BA(mol, f.attachmentBonds) - f.atoms;
+            BuildFragmentObject(f);
             const bool bivalent = IsBridgeBivalent(mol, f.attachmentBonds);
             const bool hetero = f.atoms.Intersects(heteroatoms);
             const int element = Element(mol, f.atoms.NextMem(-1));
@@ -827,12 +866,17 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
             for (int a = b.fragments[j].atoms.NextMem(-1); a >= 0; a = b.fragments[j].atoms.NextMem(a))
                 c.atomFragment[a] = {static_cast<int>(i), static_cast<int>(j)};
     }
-    // Long bridges on an unsaturated system read as phanes, which are not named this way.
-    const bool unsaturated = c.fusedSystem->doubleBonds > 0;
+    // Long bridges on an unsaturated system, or holding an unsaturated ring, read as phanes,
+    // which are not named this way.
     for (const Bridge& b : c.bridges) {
+        bool unsaturated = c.fusedSystem->doubleBonds > 0;
         int size = 0;
-        for (const Bridge& f : b.fragments)
+        for (const Bridge& f : b.fragments) {
             size += IsBridgeCyclic(f.kind) ? 1 : f.atoms.Count();
+            if (IsBridgeCyclic(f.kind) && f.molecule)
+                for (int x = 0; x < f.molecule->GetNB() && !unsaturated; ++x)
+                    unsaturated = SNBondOrder(*f.molecule, x) > 1;
+        }
         if (size >= 5 && unsaturated)
             ThrowSNException(1235);
     }
