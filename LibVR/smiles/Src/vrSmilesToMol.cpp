@@ -3,6 +3,7 @@
 #include "ZVXTextEOL.h"
 #include "ffReadLineNotation.h"
 #include "ffUtils.h"
+#include "vrAdj.h"
 #include "vrDrawingSettings.h"
 #include "vrGlobals.h"
 #include "vrMolecule.h"
@@ -211,7 +212,11 @@ void LineMoleculeVRGenerator::operator()(const LineNotationBond& bond)
 
 bool LineMoleculeVRGenerator::ValidateHydrogenCounts(bool, int firstAtom, int endAtom)
 {
-    const vrVal* val = m_mol.GetValenceInfo();
+    // The table is made first, as the valence analysis made it (a table that cannot be made
+    // throws here); the analysis waits for the first atom that needs it, before any override
+    // is set: a molecule of unbracketed atoms without a bonded halogen needs none.
+    const vrAdj* adj = m_mol.GetAdjInfo();
+    const vrVal* val = nullptr;
     bool changed = false;
     for (int a = std::max(firstAtom, 0); a < endAtom && InRange(a, m_model.atoms.size()); ++a) {
         const int core = CoreAtom(a);
@@ -222,13 +227,18 @@ bool LineMoleculeVRGenerator::ValidateHydrogenCounts(bool, int firstAtom, int en
         int count = line.hCount;
         if (count < 0) {
             const int element = m_mol.GetAtom(core)->GetElement();
-            if (element == 7 && val->SumOfBondOrders(core) == 4)
+            if (element == 7) {
+                if ((val ? val->SumOfBondOrders(core) : vrVal::SumOfBondOrdersIn(*adj, core)) != 4)
+                    continue;
                 count = 1;
-            else if (IsHalogen(element) && !m_mol.Alpha_AA(core).IsEmpty())
+            } else if (IsHalogen(element) && !m_mol.Alpha_AA(core).IsEmpty()) {
                 count = 0;
-            else
+            } else {
                 continue;
+            }
         }
+        if (!val)
+            val = m_mol.GetValenceInfo();
         changed = val->SetValenceOverrideForImplicitHydrogenCount(&m_mol, core, count) || changed;
     }
     return changed;
@@ -372,9 +382,13 @@ void vrSmilesToMol_PrepExternalAttachments(std::string& text)
 vrMoleculeOrReaction* vrSmilesToMol(const std::string& text, unsigned flags, std::vector<int>* atomPositions,
                                     std::vector<int>* positionAtoms, vrErr** errors)
 {
-    std::string prepared = text;
-    if (flags & kvrSmilesExternalAttachments)
-        vrSmilesToMol_PrepExternalAttachments(prepared);
+    // The text is copied only to be changed.
+    std::string attached;
+    if (flags & kvrSmilesExternalAttachments) {
+        attached = text;
+        vrSmilesToMol_PrepExternalAttachments(attached);
+    }
+    const std::string& prepared = flags & kvrSmilesExternalAttachments ? attached : text;
     if (atomPositions)
         atomPositions->clear();
     if (positionAtoms)
@@ -392,10 +406,14 @@ vrMoleculeOrReaction* vrSmilesToMol(const std::string& text, unsigned flags, std
     std::string failure;
     try {
         const LineNotationMol model(prepared, SMILES);
+        // The position maps only for a caller that asked for them.
         std::vector<int> positions;
-        std::vector<int> atomsAt(prepared.size() - lead, -1);
-        structure.reset(
-            LineNotationMol_GetVRMolecule(model, &positions, &atomsAt, (flags & kvrSmilesBuilderOption) != 0));
+        std::vector<int> atomsAt;
+        if (positionAtoms)
+            atomsAt.assign(prepared.size() - lead, -1);
+        structure.reset(LineNotationMol_GetVRMolecule(model, atomPositions ? &positions : nullptr,
+                                                      positionAtoms ? &atomsAt : nullptr,
+                                                      (flags & kvrSmilesBuilderOption) != 0));
 
         if ((flags & kvrSmilesCleanUp) && vrVarnesse::pSdg) {
             std::vector<vrMolecule*> components;
