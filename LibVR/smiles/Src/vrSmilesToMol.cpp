@@ -132,16 +132,6 @@ LineMoleculeVRGenerator::LineMoleculeVRGenerator(const LineNotationMol& model, v
 {
 }
 
-int LineMoleculeVRGenerator::CoreAtom(int lineAtom) const
-{
-    return InRange(lineAtom, m_atomMap.size()) ? m_atomMap[static_cast<size_t>(lineAtom)] : -1;
-}
-
-int LineMoleculeVRGenerator::CoreBond(int lineBond) const
-{
-    return InRange(lineBond, m_bondMap.size()) ? m_bondMap[static_cast<size_t>(lineBond)] : -1;
-}
-
 void LineMoleculeVRGenerator::operator()(const LineNotationAtom& atom)
 {
     const int index = m_mol.AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
