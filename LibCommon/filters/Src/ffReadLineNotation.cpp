@@ -133,6 +133,16 @@ void LineNotationMol::Init(const std::string& text, LineNotationType type)
     }
 }
 
+void LineNotationMol::Reparse(const std::string& text, LineNotationType type)
+{
+    atoms.clear();
+    bonds.clear();
+    componentAtomStarts.clear();
+    componentBondStarts.clear();
+    recordBudget = kLineNotationDefaultRecordBudget;
+    Init(text, type);
+}
+
 void LineNotationMol::ParseSMILES(const std::string& text)
 {
     SMILESParser parser(this);

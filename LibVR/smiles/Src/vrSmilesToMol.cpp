@@ -56,6 +56,37 @@ vrSet QueryOrders(int kind)
     return orders;
 }
 
+// The line model of the last read on this thread, lent to the next read: its atom and bond
+// lists keep their room, so that a read makes no large block (each of which first merged the C
+// library's lists of freed small blocks). A read nested in another gets a model of its own.
+thread_local std::unique_ptr<LineNotationMol> tSpareLineModel;
+constexpr size_t kSpareLineModelRecords = 1024;
+
+// Lends the spare model, or a new one, and takes it back, emptied, unless its lists grew large.
+class vrSmiles_LentLineModel {
+public:
+    vrSmiles_LentLineModel()
+        : m_model(std::move(tSpareLineModel))
+    {
+        if (!m_model)
+            m_model = std::make_unique<LineNotationMol>();
+    }
+    vrSmiles_LentLineModel(const vrSmiles_LentLineModel&) = delete;
+    vrSmiles_LentLineModel& operator=(const vrSmiles_LentLineModel&) = delete;
+    ~vrSmiles_LentLineModel()
+    {
+        if (m_model->atoms.capacity() > kSpareLineModelRecords || m_model->bonds.capacity() > kSpareLineModelRecords)
+            return;
+        m_model->atoms.clear();
+        m_model->bonds.clear();
+        tSpareLineModel = std::move(m_model);
+    }
+    LineNotationMol& operator*() const { return *m_model; }
+
+private:
+    std::unique_ptr<LineNotationMol> m_model;
+};
+
 bool IsHalogen(int element) { return element == 9 || element == 17 || element == 35 || element == 53 || element == 85; }
 
 // The tetrahedral code that a written neighbour order gives the atom, relative to the order of
@@ -395,7 +426,9 @@ vrMoleculeOrReaction* vrSmilesToMol(const std::string& text, unsigned flags, std
     vrErr* collected = nullptr;
     std::string failure;
     try {
-        const LineNotationMol model(prepared, SMILES);
+        const vrSmiles_LentLineModel lent;
+        (*lent).Reparse(prepared, SMILES);
+        const LineNotationMol& model = *lent;
         // The position maps only for a caller that asked for them.
         std::vector<int> positions;
         std::vector<int> atomsAt;
