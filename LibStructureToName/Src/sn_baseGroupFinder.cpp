@@ -5015,28 +5015,6 @@ int RepeatFirstAtom(const SNParentHydride& c)
     return c.GetChainAtoms().NextMem(-1);
 }
 
-// Everything reachable from the start atom without entering the barrier.
-vrSet RepeatReach(const vrMolecule& mol, int start, const vrSet& barrier)
-{
-    vrSet seen;
-    if (start < 0 || barrier.IsMem(start))
-        return seen;
-    std::vector<int> stack{start};
-    seen.SetMem(start);
-    while (!stack.empty()) {
-        const int a = stack.back();
-        stack.pop_back();
-        for (int k = 0; k < vrNatch(mol, a); ++k) {
-            const int b = vrAatch(mol, a, k);
-            if (!seen.IsMem(b) && !barrier.IsMem(b)) {
-                seen.SetMem(b);
-                stack.push_back(b);
-            }
-        }
-    }
-    return seen;
-}
-
 vrSet RepeatBondsWithin(const vrMolecule& mol, const vrSet& atoms)
 {
     vrSet bonds;
@@ -5275,8 +5253,8 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
                     vrIsAtomInRing(mol, firstUnitAtom) && unit == RepeatRingBlockOf(mol, firstUnitAtom);
                 bool equalReach = false;
                 if (oneBlock) {
-                    const vrSet pReach = RepeatReach(mol, path[ls - 1], unit) & attachments;
-                    const vrSet qReach = RepeatReach(mol, path[le + 1], unit) & attachments;
+                    const vrSet pReach = vrPath_AA(mol, path[ls - 1], unit) & attachments;
+                    const vrSet qReach = vrPath_AA(mol, path[le + 1], unit) & attachments;
                     equalReach = pReach.Count() == qReach.Count();
                 }
                 substituentMode = (equalReach || homogeneous) &&
@@ -5287,7 +5265,7 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
             vrSet firstLinker, lastLinker;
             firstLinker.SetMem(linker.front());
             lastLinker.SetMem(linker.back());
-            vrSet testAtoms = RepeatReach(mol, path[ls - 1], firstLinker) | RepeatReach(mol, path[le + 1], lastLinker);
+            vrSet testAtoms = vrPath_AA(mol, path[ls - 1], firstLinker) | vrPath_AA(mol, path[le + 1], lastLinker);
             vrSet testBonds = RepeatBondsWithin(mol, testAtoms);
             if (testAtoms.Count() == 2) {
                 const vrSet at = vrAlpha_AB(mol, testAtoms);
@@ -5341,7 +5319,7 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
                 vrSet reached;
                 const vrSet unitNeighbours = vrAlpha_AA(mol, unit) - unit;
                 for (int y = unitNeighbours.NextMem(-1); y >= 0; y = unitNeighbours.NextMem(y))
-                    reached += RepeatReach(mol, y, unit);
+                    reached += vrPath_AA(mol, y, unit);
                 if ((rest - reached).Count() == 0) {
                     testAtoms = pAtoms | qAtoms | pGroup | qGroup;
                     testBonds = RepeatBondsWithin(mol, testAtoms);
