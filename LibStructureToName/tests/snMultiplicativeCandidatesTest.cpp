@@ -106,4 +106,14 @@ TEST_F(SNMultiplicativeCandidatesTest, LongerLinksMustBeSymmetricToo)
     EXPECT_TRUE(MultipliedCandidates("c1ccccc1OCCCc1ccccc1").empty());
 }
 
+// With a principal group the rings must carry equal groups: two phenols pair across the
+// propane-2,2-diyl link, a phenol and a benzene do not.
+TEST_F(SNMultiplicativeCandidatesTest, PrincipalGroupsMustMatch)
+{
+    const std::vector<std::string> found = MultipliedCandidates("Oc1ccc(cc1)C(C)(C)c1ccc(O)cc1", baseTypeAlcohol);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found[0], "1,2,3,4,5,6+10,11,12,13,15,16");
+    EXPECT_TRUE(MultipliedCandidates("Oc1ccc(cc1)Cc1ccccc1", baseTypeAlcohol).empty());
+}
+
 }  // namespace
