@@ -4981,11 +4981,12 @@ std::vector<int> RepeatKey(const vrSet& atoms)
     return key;
 }
 
-std::map<int, int> RepeatHeteroCounts(const vrMolecule& mol, const vrSet& atoms)
+// Atoms per element; carbon counts only when asked for.
+std::map<int, int> RepeatHeteroCounts(const vrMolecule& mol, const vrSet& atoms, bool withCarbon = false)
 {
     std::map<int, int> counts;
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-        if (GroupAtomElement(mol, a) != 6)
+        if (withCarbon || GroupAtomElement(mol, a) != 6)
             ++counts[GroupAtomElement(mol, a)];
     return counts;
 }
@@ -5156,8 +5157,7 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
                 if (pGroup.Count() != qGroup.Count())
                     continue;
                 if (qGroup.Count() > 0) {
-                    if (RepeatHeteroCounts(mol, pGroup) != RepeatHeteroCounts(mol, qGroup) ||
-                        (pGroup - principalAtoms).Count() != (qGroup - principalAtoms).Count())
+                    if (RepeatHeteroCounts(mol, pGroup, true) != RepeatHeteroCounts(mol, qGroup, true))
                         continue;
                 } else if ((pAtoms & vrAlpha_AA(mol, principalAtoms)).Count() !=
                            (qAtoms & vrAlpha_AA(mol, principalAtoms)).Count()) {
