@@ -195,6 +195,20 @@ private:
     // Two alike ring systems joined by one bond become one ring-assembly candidate; assemblies of
     // more than two blocks give way to their longest chains of blocks.
     void MergeRingAssemblyCandidates(SNCandidateList& candidates);
+    // Alike candidates that sit symmetrically on either side of a linking unit: the second
+    // becomes a duplicate chain of the first, whose plain copy stays a candidate too. The units
+    // are the atom sets that may link two parents.
+    void FindSymmetricRepeats(molecularBaseType kind, const std::vector<SNQueryMatch>& principal,
+                              const vrSet& principalAtoms, std::vector<vrSet> units, SNCandidateList& candidates);
+    // Most senior first; equally senior multiplied candidates that repeat the same duplicates
+    // take each other as duplicates too.
+    void SortAndJoinRepeats(molecularBaseType kind, const std::vector<SNQueryMatch>& principal,
+                            const vrSet& principalAtoms, SNCandidateList& candidates);
+    // A fresh candidate over the same atoms and numberings, with the principal matches on it.
+    SNParentHydride* FreshRepeatCopy(const SNParentHydride& of, molecularBaseType kind,
+                                     const std::vector<SNQueryMatch>& principal) const;
+    // Hands the candidate over to a new owner: the finder forgets it without destroying it.
+    void DisownCandidate(SNParentHydride* candidate);
     bool IsSubstituentContext() const;
     const vrSet& AttachmentAtoms() const;
     // The atom's counterpart in the outermost molecule (-1 when it has none) and that molecule's

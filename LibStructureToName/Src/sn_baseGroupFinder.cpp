@@ -4693,6 +4693,7 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
     }
     // 5. Sequences inside longer ones leave; the others become candidates.
     sequences.clear();
+    std::vector<vrSet> setList;
     for (const auto& [s, a] : kept) {
         const bool inside = std::any_of(kept.begin(), kept.end(), [&, &s = s, &a = a](const auto& o) {
             return o.first.size() > s.size() && (a - o.second).Count() == 0;
@@ -4700,6 +4701,7 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
         if (inside)
             continue;
         sequences.push_back(s);
+        setList.push_back(a);
         std::unique_ptr<SNParentHydride> parent;
         if (vrIsAtomInRing(mol, s.front())) {
             parent.reset(MakeParentHydride(m_named, a, baseTypeNone));
@@ -4716,9 +4718,16 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
                 candidates.push_back(raw);
         }
     }
+    // 6, 7. Ring assemblies.
     MergeRingAssemblyCandidates(candidates);
-    // The most senior first.
-    candidates.sort([](const SNParentHydride* a, const SNParentHydride* b) { return *a > *b; });
+    // 8. Multiplicative parents.
+    if (chainUse) {
+        std::vector<vrSet> units = linking;
+        units.insert(units.end(), setList.begin(), setList.end());
+        FindSymmetricRepeats(kind, principal, principalAtoms, units, candidates);
+    }
+    // 9. The most senior first, alike repeats joined.
+    SortAndJoinRepeats(kind, principal, principalAtoms, candidates);
     return peptide;
 }
 
@@ -4950,6 +4959,561 @@ void SNNamedObjectFinder::MergeRingAssemblyCandidates(SNCandidateList& candidate
     for (SNParentHydride* c : chains) {
         if (&candidates != &m_candidateList)
             candidates.push_back(c);
+    }
+}
+
+// ---- Multiplicative parent candidates ----
+
+namespace {
+
+bool RepeatIsMetal(int z)
+{
+    return z == 3 || z == 4 || z == 11 || z == 12 || z == 19 || z == 20 || (z >= 21 && z <= 30) || z == 37 || z == 38 ||
+        (z >= 39 && z <= 48) || z == 55 || z == 56 || (z >= 57 && z <= 80) || z == 87 || z == 88 ||
+        (z >= 89 && z <= 112);
+}
+
+std::vector<int> RepeatKey(const vrSet& atoms)
+{
+    std::vector<int> key;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        key.push_back(a);
+    return key;
+}
+
+// Atoms per element; carbon counts only when asked for.
+std::map<int, int> RepeatHeteroCounts(const vrMolecule& mol, const vrSet& atoms, bool withCarbon = false)
+{
+    std::map<int, int> counts;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (withCarbon || GroupAtomElement(mol, a) != 6)
+            ++counts[GroupAtomElement(mol, a)];
+    return counts;
+}
+
+// The member atoms of the candidate's own principal-group matches, and their central atoms.
+vrSet RepeatGroupAtoms(const SNParentHydride& c)
+{
+    const SNPrincipalGroup* g = c.GetPrincipalGroup();
+    return g ? g->GetMemberAtoms() : vrSet();
+}
+
+vrSet RepeatCentralAtoms(const SNParentHydride& c)
+{
+    vrSet out;
+    if (const auto* g = dynamic_cast<const SNFunctionalGroup*>(c.GetPrincipalGroup()))
+        for (const SNFunctionalGroupMatch& m : g->GetFunctionalMatches())
+            if (m.centralAtom >= 0)
+                out.SetMem(m.centralAtom);
+    return out;
+}
+
+int RepeatFirstAtom(const SNParentHydride& c)
+{
+    const SNNumberingChoices& choices = c.GetNumberingChoices();
+    if (!choices.empty() && !choices.front().GetAtomOrder().empty())
+        return choices.front().GetAtomOrder().front();
+    return c.GetChainAtoms().NextMem(-1);
+}
+
+vrSet RepeatBondsWithin(const vrMolecule& mol, const vrSet& atoms)
+{
+    vrSet bonds;
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrBond* bond = mol.GetBond(b);
+        if (atoms.IsMem(bond->GetAtom1()) && atoms.IsMem(bond->GetAtom2()))
+            bonds.SetMem(b);
+    }
+    return bonds;
+}
+
+std::unique_ptr<vrSymmetry> RepeatPerceive(const vrMolecule& mol, unsigned criteria, const vrSet& atoms,
+                                           const vrSet& bonds, const std::map<int, vrSet>& colours)
+{
+    vrSetArray rainbow;
+    const bool coloured = AtomColorMapToSetArray(mol.GetNA(), colours, rainbow);
+    auto symmetry = std::make_unique<vrSymmetry>(mol, criteria, &atoms, &bonds, vrSymCanVers::kDefaultVersion,
+                                                 coloured ? &rainbow : static_cast<const vrSetArray*>(nullptr),
+                                                 static_cast<const vrSetArray*>(nullptr));
+    symmetry->Perceive();
+    SkeletonlessCheckTimeout(mol);
+    return symmetry;
+}
+
+std::set<int> RepeatClasses(const vrSymmetry& symmetry, const vrSet& atoms)
+{
+    std::set<int> classes;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (const int orbit = symmetry.AtomsOrbitNumber(a); orbit >= 0)
+            classes.insert(orbit);
+    return classes;
+}
+
+// Symmetry class to the set of descriptor kinds of the candidate's stereo atoms (or bonds).
+std::map<int, std::set<int>> RepeatStereoProfile(const std::map<int, int>& stereo, bool bonds,
+                                                 const vrSymmetry& symmetry)
+{
+    std::map<int, std::set<int>> profile;
+    for (const auto& [item, cip] : stereo)
+        profile[bonds ? symmetry.BondsOrbitNumber(item) : symmetry.AtomsOrbitNumber(item)].insert(cip);
+    return profile;
+}
+
+vrSet RepeatRingBlockOf(const vrMolecule& mol, int atom)
+{
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const int block = rings && vrIsAtomInRing(mol, atom) ? rings->GetAtomsRBlock(atom) : -1;
+    return block >= 0 ? rings->GetRBlocksAtoms(block) : vrSet();
+}
+
+}  // namespace
+
+void SNNamedObjectFinder::DisownCandidate(SNParentHydride* candidate)
+{
+    m_candidateList.remove(candidate);
+    m_citationCache.erase(candidate);
+    const auto held = std::find_if(m_owned.begin(), m_owned.end(), [&](const auto& p) { return p.get() == candidate; });
+    if (held != m_owned.end()) {
+        (void)held->release();
+        m_owned.erase(held);
+    }
+}
+
+SNParentHydride* SNNamedObjectFinder::FreshRepeatCopy(const SNParentHydride& of, molecularBaseType kind,
+                                                      const std::vector<SNQueryMatch>& principal) const
+{
+    std::unique_ptr<SNParentHydride> copy;
+    if (of.IsRing()) {
+        copy.reset(MakeParentHydride(m_named, of.GetChainAtoms(), baseTypeNone));
+    } else {
+        SNAtomSequences orders;
+        for (const SNHydrideNumberingChoice& choice : of.GetNumberingChoices())
+            orders.push_back(choice.GetAtomOrder());
+        copy.reset(MakeParentHydride(m_named, orders));
+    }
+    if (copy && kind != baseTypeNone && !principal.empty())
+        const_cast<SNNamedObjectFinder*>(this)->GetFunctionalMatchesOnChain(Syntax(kind), principal, copy.get());
+    return copy.release();
+}
+
+void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std::vector<SNQueryMatch>& principal,
+                                               const vrSet& principalAtoms, std::vector<vrSet> units,
+                                               SNCandidateList& given)
+{
+    // The work goes on a list of its own: the finder's list may be the one given, and it changes
+    // as copies are adopted and duplicates handed over.
+    SNCandidateList candidates(given);
+    const vrMolecule& mol = m_named->GetMolecule();
+    const bool substituent = IsSubstituentContext();
+    const vrSet attachments = substituent ? m_named->GetAttachmentAtoms() : vrSet();
+    // 1. The unit candidates.
+    for (const SNParentHydride* c : candidates)
+        if ((c->GetChainAtoms() - principalAtoms).Count() > 0)
+            units.push_back(c->GetChainAtoms());
+    std::sort(units.begin(), units.end(), [](const vrSet& a, const vrSet& b) { return RepeatKey(a) < RepeatKey(b); });
+    units.erase(std::unique(units.begin(), units.end()), units.end());
+    // 2. The principal matches on every candidate.
+    const SNFunctionalNameSyntax* syntax = kind != baseTypeNone && !principal.empty() ? Syntax(kind) : nullptr;
+    if (syntax)
+        for (SNParentHydride* c : candidates)
+            GetFunctionalMatchesOnChain(syntax, principal, c);
+    // 3. Candidates multiplied already.
+    std::set<const SNParentHydride*> multiplied;
+    for (const SNParentHydride* c : candidates)
+        if (!c->GetDuplicateChains().empty())
+            multiplied.insert(c);
+    auto place = [&](SNCandidateList::iterator at, SNParentHydride* made) {
+        return candidates.insert(at, AdoptCandidate(std::unique_ptr<SNParentHydride>(made)));
+    };
+    std::map<std::vector<int>, std::set<std::vector<int>>> record;
+    for (auto pIt = candidates.begin(); pIt != candidates.end(); ++pIt) {
+        SNParentHydride* P = *pIt;
+        // 4. The candidates that may be multiplied.
+        if (multiplied.count(P))
+            continue;
+        const vrSet pAtoms = P->GetChainAtoms();
+        const bool allCarbon = RepeatHeteroCounts(mol, pAtoms).empty();
+        if (allCarbon && kind == baseTypeNone && !substituent && !P->IsRing())
+            continue;
+        SkeletonlessCheckTimeout(mol);
+        vrSet lastUnit;
+        for (auto qIt = candidates.begin(); qIt != candidates.end(); ++qIt) {
+            SNParentHydride* Q = *qIt;
+            if (Q == P)
+                continue;
+            const vrSet qAtoms = Q->GetChainAtoms();
+            // 5. Likeness.
+            if (qAtoms.Count() != pAtoms.Count() || P->HasRadical() != Q->HasRadical() ||
+                P->IsBenzene() != Q->IsBenzene() || P->GetDoubleBondCount() != Q->GetDoubleBondCount() ||
+                P->GetTripleBondCount() != Q->GetTripleBondCount() ||
+                P->GetHeteroatoms().Count() != Q->GetHeteroatoms().Count() ||
+                (kind == baseTypeNone && P->IsRing() != Q->IsRing()) || qAtoms.Intersects(P->GetAllChainAtoms()) ||
+                RepeatHeteroCounts(mol, pAtoms) != RepeatHeteroCounts(mol, qAtoms) || multiplied.count(Q))
+                continue;
+            // 6. Principal groups.
+            const vrSet pGroup = RepeatGroupAtoms(*P);
+            const vrSet qGroup = RepeatGroupAtoms(*Q);
+            if (!substituent) {
+                if (pGroup.Count() != qGroup.Count())
+                    continue;
+                if (qGroup.Count() > 0) {
+                    if (RepeatHeteroCounts(mol, pGroup, true) != RepeatHeteroCounts(mol, qGroup, true))
+                        continue;
+                } else if ((pAtoms & vrAlpha_AA(mol, principalAtoms)).Count() !=
+                           (qAtoms & vrAlpha_AA(mol, principalAtoms)).Count()) {
+                    continue;
+                }
+                bool shared = false;
+                for (const SNParentHydride* d : P->GetDuplicateChains())
+                    shared = shared || RepeatGroupAtoms(*d).Intersects(qGroup);
+                if (shared)
+                    continue;
+            }
+            // 7. The linker path and its centre.
+            const int pFirst = RepeatFirstAtom(*P);
+            const int qFirst = RepeatFirstAtom(*Q);
+            const std::vector<int> path = SkeletonlessPath(mol, pFirst, qFirst);
+            if (path.size() < 2)
+                continue;
+            int start = 0;
+            int end = static_cast<int>(path.size()) - 1;
+            while (start <= end && pAtoms.IsMem(path[start]))
+                ++start;
+            while (end >= start && qAtoms.IsMem(path[end]))
+                --end;
+            if (start == 0 || end == static_cast<int>(path.size()) - 1 || start > end)
+                continue;
+            const vrSet centrals = RepeatCentralAtoms(*P) | RepeatCentralAtoms(*Q);
+            auto skippable = [&](int x) {
+                return (principalAtoms.IsMem(x) || centrals.IsMem(x)) && !pAtoms.IsMem(x) && !qAtoms.IsMem(x);
+            };
+            int ls = start, le = end;
+            while (ls <= le && skippable(path[ls]))
+                ++ls;
+            while (le >= ls && skippable(path[le]))
+                --le;
+            if ((ls > start) != (le < end) || ls > le)
+                continue;
+            const std::vector<int> linker(path.begin() + ls, path.begin() + le + 1);
+            const int count = static_cast<int>(linker.size());
+            const int centre = linker[(count - 1) / 2];
+            vrSet linkerSet;
+            for (int x : linker)
+                linkerSet.SetMem(x);
+            // 8. A metal at the centre joins no parents of a whole molecule.
+            if (!substituent && RepeatIsMetal(GroupAtomElement(mol, centre)))
+                continue;
+            // 9. Ring membership reads the same from both ends.
+            bool mirrored = true;
+            for (int i = 0; i < count; ++i)
+                mirrored = mirrored && vrIsAtomInRing(mol, linker[i]) == vrIsAtomInRing(mol, linker[count - 1 - i]);
+            if (!mirrored)
+                continue;
+            // 10. The linking unit.
+            vrSet unit;
+            if (substituent) {
+                unit = linkerSet;
+            } else {
+                int coverage = -1;
+                for (const vrSet& u : units) {
+                    if (!u.IsMem(centre) || (count % 2 == 0 && !u.IsMem(linker[count / 2])))
+                        continue;
+                    if (u.IsMem(linker.front()) != u.IsMem(linker.back()))
+                        continue;
+                    if (u.Intersects(P->GetAllChainAtoms()) || u.Intersects(Q->GetAllChainAtoms()))
+                        continue;
+                    const int covered = (u & linkerSet).Count();
+                    if (covered > coverage || (covered == coverage && u.Count() > unit.Count())) {
+                        coverage = covered;
+                        unit = u;
+                    }
+                }
+                if (coverage < 0) {
+                    if (count != 1)
+                        continue;
+                    const int x = linker.front();
+                    if (P->IsRing() || GroupAtomElement(mol, x) != 6 || GroupAtomElement(mol, pFirst) != 6)
+                        unit.SetMem(x);
+                    else
+                        continue;
+                }
+            }
+            for (int x = unit.NextMem(-1); x >= 0; x = unit.NextMem(x))
+                if (vrIsAtomInRing(mol, x))
+                    unit += RepeatRingBlockOf(mol, x);
+            bool homogeneous = unit.Count() > 1;
+            for (int x = unit.NextMem(-1); x >= 0 && homogeneous; x = unit.NextMem(x))
+                homogeneous =
+                    !vrIsAtomInRing(mol, x) && GroupAtomElement(mol, x) == GroupAtomElement(mol, unit.NextMem(-1));
+            // 11. Substituent mode.
+            bool substituentMode = false;
+            if (substituent && unit.Count() > 0) {
+                const int firstUnitAtom = unit.NextMem(-1);
+                const bool oneBlock =
+                    vrIsAtomInRing(mol, firstUnitAtom) && unit == RepeatRingBlockOf(mol, firstUnitAtom);
+                bool equalReach = false;
+                if (oneBlock) {
+                    const vrSet pReach = vrPath_AA(mol, path[ls - 1], unit) & attachments;
+                    const vrSet qReach = vrPath_AA(mol, path[le + 1], unit) & attachments;
+                    equalReach = pReach.Count() == qReach.Count();
+                }
+                substituentMode = (equalReach || homogeneous) &&
+                    (pAtoms & principalAtoms).Count() == (qAtoms & principalAtoms).Count() &&
+                    (pAtoms & attachments).Count() == (qAtoms & attachments).Count();
+            }
+            // 12. The symmetry of the two sides.
+            vrSet firstLinker, lastLinker;
+            firstLinker.SetMem(linker.front());
+            lastLinker.SetMem(linker.back());
+            vrSet testAtoms = vrPath_AA(mol, path[ls - 1], firstLinker) | vrPath_AA(mol, path[le + 1], lastLinker);
+            vrSet testBonds = RepeatBondsWithin(mol, testAtoms);
+            if (testAtoms.Count() == 2) {
+                const vrSet at = vrAlpha_AB(mol, testAtoms);
+                bool anyDouble = false;
+                for (int b = at.NextMem(-1); b >= 0; b = at.NextMem(b))
+                    anyDouble = anyDouble || SNBondOrder(mol, b) == 2;
+                if (anyDouble)
+                    testBonds = at;
+            }
+            const vrSet nextToLinker = vrAlpha_AA(mol, linkerSet) - linkerSet;
+            std::map<int, vrSet> colours;
+            if (substituent)
+                colours[2] = attachments;
+            if (!substituentMode) {
+                colours[0] = testAtoms - colours[2];
+                colours[1] = (principalAtoms & nextToLinker) - colours[2];
+                colours[0] -= colours[1];
+                if (!P->IsRing()) {
+                    vrSet firsts;
+                    firsts.SetMem(pFirst);
+                    firsts.SetMem(qFirst);
+                    for (int c = 0; c <= 2; ++c)
+                        colours[c] -= firsts;
+                    colours[3] = firsts;
+                }
+                colours[4] = colours[0] & (pAtoms | qAtoms) & nextToLinker;
+                colours[0] -= colours[4];
+            }
+            if ((pAtoms & nextToLinker).Count() != (qAtoms & nextToLinker).Count())
+                continue;
+            if (substituent && !substituentMode)
+                for (const auto& [endAtom, parentAtoms] :
+                     {std::pair<int, vrSet>(linker.front(), pAtoms), std::pair<int, vrSet>(linker.back(), qAtoms)}) {
+                    vrSet endSet;
+                    endSet.SetMem(endAtom);
+                    const vrSet bonded = vrAlpha_AA(mol, endSet) & parentAtoms;
+                    if (bonded.Count() == 0)
+                        continue;
+                    testAtoms.SetMem(endAtom);
+                    testBonds.SetMem(SNFindBond(mol, endAtom, bonded.NextMem(-1)));
+                    for (auto& entry : colours)
+                        entry.second.SetMem(endAtom, false);
+                    colours[3].SetMem(endAtom);
+                }
+            if (substituentMode) {
+                vrSet inner = unit | pAtoms | qAtoms | pGroup | qGroup;
+                vrSet everything;
+                for (int a = 0; a < mol.GetNA(); ++a)
+                    everything.SetMem(a);
+                const vrSet rest = everything - inner;
+                vrSet reached;
+                const vrSet unitNeighbours = vrAlpha_AA(mol, unit) - unit;
+                for (int y = unitNeighbours.NextMem(-1); y >= 0; y = unitNeighbours.NextMem(y))
+                    reached += vrPath_AA(mol, y, unit);
+                if ((rest - reached).Count() == 0) {
+                    testAtoms = pAtoms | qAtoms | pGroup | qGroup;
+                    testBonds = RepeatBondsWithin(mol, testAtoms);
+                }
+            }
+            std::unique_ptr<vrSymmetry> symmetry = RepeatPerceive(mol, 0x2000u, testAtoms, testBonds, colours);
+            if (!substituentMode) {
+                auto matches = [&] {
+                    const std::set<int> a = RepeatClasses(*symmetry, pAtoms);
+                    return !a.empty() && a == RepeatClasses(*symmetry, qAtoms);
+                };
+                if (!matches()) {
+                    if (!P->IsRing() || linkerSet.Intersects(principalAtoms))
+                        continue;
+                    colours[0] += colours[1] | colours[4];
+                    colours[1].clear();
+                    colours[4].clear();
+                    symmetry = RepeatPerceive(mol, 0x2000u, testAtoms, testBonds, colours);
+                    if (!matches())
+                        continue;
+                }
+            }
+            // 13. Stereo descriptors by symmetry class.
+            if (!P->GetStereoAtoms().empty() &&
+                RepeatStereoProfile(P->GetStereoAtoms(), false, *symmetry) !=
+                    RepeatStereoProfile(Q->GetStereoAtoms(), false, *symmetry))
+                continue;
+            if (!P->GetStereoBonds().empty() &&
+                RepeatStereoProfile(P->GetStereoBonds(), true, *symmetry) !=
+                    RepeatStereoProfile(Q->GetStereoBonds(), true, *symmetry)) {
+                bool forgiven = false;
+                if (kind == baseTypeAldehydeOxime && principal.size() <= 2) {
+                    const vrSet both = pAtoms | qAtoms;
+                    forgiven = (both - centrals).Count() == 0;
+                    bool besideAll = false;
+                    for (const SNParentHydride* r : candidates)
+                        besideAll =
+                            besideAll || (r->IsRing() && (centrals - vrAlpha_AA(mol, r->GetChainAtoms())).Count() == 0);
+                    forgiven = forgiven && besideAll;
+                }
+                if (!forgiven)
+                    continue;
+            }
+            // 14. The rest of the linker is symmetric too.
+            const vrSet remainder = linkerSet - unit;
+            if (!substituent && remainder.Count() > 0) {
+                vrSet everything;
+                for (int a = 0; a < mol.GetNA(); ++a)
+                    everything.SetMem(a);
+                vrSet part = everything - (unit | pAtoms | qAtoms | pGroup | qGroup);
+                std::map<int, vrSet> linkColours;
+                linkColours[0] = part;
+                linkColours[1] = linkerSet & (vrAlpha_AA(mol, unit) - unit) & part;
+                linkColours[2] = (firstLinker | lastLinker) & part;
+                linkColours[0] -= linkColours[1] | linkColours[2];
+                linkColours[1] -= linkColours[2];
+                const vrSet frontBlock = RepeatRingBlockOf(mol, linker.front());
+                const vrSet backBlock = RepeatRingBlockOf(mol, linker.back());
+                const vrRingInfo* rings = vrGetRingInfo(mol);
+                auto oneRing = [&](int x) {
+                    const int b = vrIsAtomInRing(mol, x) ? rings->GetAtomsRBlock(x) : -1;
+                    return b >= 0 && rings->GetRBlocksRings(b, 1).Count() == 1;
+                };
+                const bool twoBlocks = oneRing(linker.front()) && oneRing(linker.back()) && !(frontBlock == backBlock);
+                auto endsAlike = [&](const vrSymmetry& s) {
+                    return s.AtomsOrbitNumber(linker.front()) == s.AtomsOrbitNumber(linker.back());
+                };
+                auto linkSymmetry = RepeatPerceive(mol, 0x2000u | (twoBlocks ? 1u : 0u), part,
+                                                   RepeatBondsWithin(mol, part), linkColours);
+                if (!endsAlike(*linkSymmetry))
+                    continue;
+                if (twoBlocks) {
+                    const vrSet less = part - (frontBlock | backBlock);
+                    if (part.IsMem(linker.front()) && less.IsMem(linker.front())) {
+                        auto again = RepeatPerceive(mol, 0x2000u, less, RepeatBondsWithin(mol, less), linkColours);
+                        if (!endsAlike(*again))
+                            continue;
+                    }
+                }
+            }
+            // 15. Acceptance.
+            if (!substituent && lastUnit.Count() > 0 && unit.Intersects(lastUnit) &&
+                !((unit - lastUnit).Count() == 0) && !((lastUnit - unit).Count() == 0))
+                continue;
+            const std::vector<int> pKey = RepeatKey(pAtoms);
+            const std::vector<int> qKey = RepeatKey(qAtoms);
+            if (P->GetDuplicateChains().empty()) {
+                if (record[pKey].count(qKey))
+                    continue;
+                place(pIt, FreshRepeatCopy(*P, kind, principal));
+            }
+            record[pKey].insert(qKey);
+            SNParentHydride* plainQ = FreshRepeatCopy(*Q, kind, principal);
+            DisownCandidate(Q);
+            P->AddDuplicateChain(Q, *symmetry);
+            lastUnit = unit;
+            *qIt = AdoptCandidate(std::unique_ptr<SNParentHydride>(plainQ));
+        }
+    }
+    if (&given == &m_candidateList)
+        m_candidateList = candidates;
+    else
+        given = candidates;
+}
+
+void SNNamedObjectFinder::SortAndJoinRepeats(molecularBaseType kind, const std::vector<SNQueryMatch>& principal,
+                                             const vrSet& principalAtoms, SNCandidateList& candidates)
+{
+    const vrMolecule& mol = m_named->GetMolecule();
+    // 1. The most senior first.
+    candidates.sort([](const SNParentHydride* a, const SNParentHydride* b) { return *a > *b; });
+    // 2. Equally senior repeats of the same duplicates take each other as duplicates.
+    auto duplicateAtoms = [](const SNParentHydride& c) {
+        vrSet atoms;
+        for (const SNParentHydride* d : c.GetDuplicateChains())
+            atoms += d->GetAllChainAtoms();
+        return atoms;
+    };
+    for (auto pIt = candidates.begin(); pIt != candidates.end(); ++pIt) {
+        SNParentHydride* P = *pIt;
+        if (P->GetDuplicateChains().empty())
+            continue;
+        for (auto qIt = candidates.begin(); qIt != candidates.end();) {
+            SNParentHydride* Q = *qIt;
+            if (Q == P || Q->GetDuplicateChains().size() != P->GetDuplicateChains().size() ||
+                Q->GetAllChainAtoms().Intersects(P->GetAllChainAtoms())) {
+                ++qIt;
+                continue;
+            }
+            const vrSet pMembers = RepeatGroupAtoms(*P);
+            const vrSet qMembers = RepeatGroupAtoms(*Q);
+            if (pMembers.Count() > 0 && qMembers.Count() > 0 && pMembers.Intersects(qMembers)) {
+                if (!((qMembers | Q->GetChainAtoms()) == pMembers)) {
+                    ++qIt;
+                    continue;
+                }
+                if (Q->GetChainAtoms().Count() < P->GetChainAtoms().Count()) {
+                    ++qIt;
+                    RemoveFromConsideration(Q, &candidates);
+                    continue;
+                }
+            }
+            if (*P > *Q || *Q > *P || !(duplicateAtoms(*P) == duplicateAtoms(*Q))) {
+                ++qIt;
+                continue;
+            }
+            // The links between the repeats: a branched link of one element joins no more.
+            const vrSet held = P->GetAllChainAtoms() | Q->GetAllChainAtoms() | principalAtoms;
+            vrSet links;
+            auto addPath = [&](const SNParentHydride& from, const SNParentHydride& to) {
+                for (int x : SkeletonlessPath(mol, RepeatFirstAtom(from), RepeatFirstAtom(to)))
+                    if (!held.IsMem(x))
+                        links.SetMem(x);
+            };
+            addPath(*Q, *P);
+            for (const SNParentHydride* d : Q->GetDuplicateChains()) {
+                addPath(*Q, *d);
+                addPath(*P, *d);
+            }
+            bool branched = false;
+            for (int x = links.NextMem(-1); x >= 0 && !branched; x = links.NextMem(x)) {
+                int alike = 0;
+                for (int k = 0; k < vrNatch(mol, x); ++k) {
+                    const int y = vrAatch(mol, x, k);
+                    alike += !held.IsMem(y) && GroupAtomElement(mol, y) == GroupAtomElement(mol, x) ? 1 : 0;
+                }
+                branched = alike > 2;
+            }
+            if (branched) {
+                ++qIt;
+                continue;
+            }
+            std::vector<std::pair<int, int>> pairs;
+            const vrSet qAtoms = Q->GetChainAtoms();
+            const vrSet pAtoms = P->GetChainAtoms();
+            for (int q = qAtoms.NextMem(-1); q >= 0; q = qAtoms.NextMem(q)) {
+                const vrSet* qEq = Q->GetSilentMultiplicativeEquivalentAtoms(q);
+                for (int p = pAtoms.NextMem(-1); p >= 0; p = pAtoms.NextMem(p)) {
+                    const vrSet* pEq = P->GetSilentMultiplicativeEquivalentAtoms(p);
+                    if (qEq && pEq && *qEq == *pEq) {
+                        pairs.emplace_back(q, p);
+                        break;
+                    }
+                }
+            }
+            std::vector<std::pair<int, int>> reversed;
+            for (const auto& [q, p] : pairs)
+                reversed.emplace_back(p, q);
+            SNParentHydride* copyOfP = FreshRepeatCopy(*P, kind, principal);
+            SNParentHydride* copyOfQ = FreshRepeatCopy(*Q, kind, principal);
+            Q->AddDuplicateChain(copyOfP, pairs);
+            P->AddDuplicateChain(copyOfQ, reversed);
+            ++qIt;
+        }
     }
 }
 

@@ -68,8 +68,9 @@ TEST_F(SNBaseGroupRoadTest, PrincipalGroupSearchChoosesTheCarrier)
         // Citric acid: propane carries the three acid groups beside it.
         {"OC(=O)CC(O)(CC(O)=O)C(O)=O", "atoms 3,4,6 kind 26 matches 3 copies 0"},
         {"NCCN", "atoms 1,2 kind 94 matches 2 copies 0"},
-        // Triethylenetetramine: the middle ethane, whose amino groups carry the two others.
-        {"NCCNCCNCCN", "atoms 4,5 kind 94 matches 2 copies 0"},
+        // Triethylenetetramine: two ethane-1,2-diamines on either side of the middle ethane
+        // make one multiplied parent, senior by its count of amino groups.
+        {"NCCNCCNCCN", "atoms 1,2 kind 94 matches 2 copies 1"},
         // Without a principal group the chains compete as before.
         {"CCCC", "atoms 0,1,2,3 kind 109 matches 0 copies 0"},
         // A kind named without a chain: an empty parent holds the group.
