@@ -170,8 +170,9 @@ private:
     void DissectChainByFragments(BFRS_BRIDGE& bridge, const vrSet& chain, const vrSet& ends) const;
     void NameFragments(FRS_AND_BRIDGES& entry) const;
     std::string FragmentBaseName(const BFRS_BRIDGE& fragment) const;
-    // The fragment's molecule, its maps and its named object (not named: the general assembly
-    // names no substituent on two parent atoms without its bonding suffix yet).
+    // The fragment's name from its own named object, else from FragmentBaseName.
+    std::string FragmentName(const BFRS_BRIDGE& fragment, bool bivalent) const;
+    // The fragment's molecule, its maps and its named object, which FragmentName names.
     void BuildFragmentObject(BFRS_BRIDGE& fragment) const;
     void BuildBridges(FRS_AND_BRIDGES& entry, const vrSet& blockAtoms, const vrSet& blockBonds) const;
     const FRS_AND_BRIDGES* CandidateOf(const SNHydrideNumberingChoice* choice) const;

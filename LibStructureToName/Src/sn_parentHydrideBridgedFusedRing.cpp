@@ -7,6 +7,7 @@
 
 #include "sn_exception.h"
 #include "sn_fusionNames.h"
+#include "sn_namedObject.h"
 #include "sn_numerals.h"
 #include "sn_parentHydrideFusedRing.h"
 #include "sn_structutils.h"
@@ -686,6 +687,25 @@ std::string SNParentHydrideBridgedFusedRing::FragmentBaseName(const Bridge& f) c
     ThrowSNUnsupported(kTooComplex);
 }
 
+std::string SNParentHydrideBridgedFusedRing::FragmentName(const Bridge& f, bool bivalent) const
+{
+    // The fragment's own object names it where the assembly can ("methane", "oxy",
+    // "1,2-phenylene"); the table above answers otherwise.
+    std::string own;
+    if (auto* named = dynamic_cast<SNNamedObject*>(f.namedObject.get())) {
+        named->SetNoAttSuffix(bivalent && !f.ring);
+        try {
+            named->GetStructureName(f.ring, nullptr, nullptr, nullptr);
+            own = named->GetBaseName("-", "-");
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            own.clear();
+        }
+    }
+    return own.empty() ? FragmentBaseName(f) : own;
+}
+
 void SNParentHydrideBridgedFusedRing::MakeCorrectBridgeName(const Bridge& f, const std::string& given, bool hetero,
                                                             bool notBivalent, int element, std::string& out,
                                                             bool& epiWanted)
@@ -821,7 +841,7 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
             const bool hetero = f.atoms.Intersects(heteroatoms);
             const int element = Element(mol, f.atoms.NextMem(-1));
             bool epi = false;
-            MakeCorrectBridgeName(f, FragmentBaseName(f), hetero, !bivalent, element, f.bridgeName, epi);
+            MakeCorrectBridgeName(f, FragmentName(f, bivalent), hetero, !bivalent, element, f.bridgeName, epi);
             const std::string prefix = !epi ? std::string() : (hetero && IsVowelLetter(f.bridgeName[0]) ? "ep" : "epi");
             f.name = prefix + f.bridgeName;
         }
