@@ -37,23 +37,31 @@ TEST_F(SNBridgeNamesTest, FragmentObjectsGiveTheBridgeNames)
     struct Case {
         const char* smiles;
         const char* name;
-        std::vector<std::string> own;       // the fragment objects' base names
+        std::vector<std::string> own;  // the fragment objects' base names
         std::vector<std::string> prefixes;  // the fragments' names in the bridge prefix
-        bool readBack = true;               // the name reader knows its prefixes
+        bool readBack = true;  // the name reader knows its prefixes
     } cases[] = {
         {"C1CC2CC1C1=CC=CC=C12", "1,2,3,4-tetrahydro-1,4-methanonaphthalene", {"methane"}, {"methano"}},
         {"C1CC2C3=CC=CC=C3C1C1=CC=CC=C21", "9,10-dihydro-9,10-ethanoanthracene", {"ethane"}, {"ethano"}},
         {"C1=CC2C=CC1C1=CC=CC=C12", "1,4-dihydro-1,4-ethenonaphthalene", {"ethene"}, {"etheno"}},
-        {"C1CC2C#CCCC1C1=CC=CC=C12", "1,2,3,4-tetrahydro-1,4-but[1]ynonaphthalene", {"but-1-yne"}, {"but[1]yno"}, false},
+        {"C1CC2C#CCCC1C1=CC=CC=C12",
+         "1,2,3,4-tetrahydro-1,4-but[1]ynonaphthalene",
+         {"but-1-yne"},
+         {"but[1]yno"},
+         false},
         {"C1=CC2OC1C1=CC=CC=C12", "1,4-dihydro-1,4-epoxynaphthalene", {"oxy"}, {"epoxy"}},
         {"C1=CC2SC1C1=CC=CC=C12", "1,4-dihydro-1,4-epithionaphthalene", {"thio"}, {"epithio"}},
         {"C1=CC2NC1C1=CC=CC=C12", "1,4-dihydro-1,4-epiminonaphthalene", {"imine"}, {"epimino"}},
         {"C1=CC2OOC1C1=CC=CC=C12", "1,4-dihydro-1,4-epidioxynaphthalene", {"dioxy"}, {"epidioxy"}, false},
         {"C1=CC2SSC1C1=CC=CC=C12", "1,4-dihydro-1,4-epidithionaphthalene", {"dithio"}, {"epidithio"}, false},
-        {"C1=CC=C2C(=C1)C1C3=CC=CC=C3C2C2=CC=CC=C21", "9,10-dihydro-9,10-[1,2]benzenoanthracene",
-         {"1,2-phenylene"}, {"[1,2]benzeno"}},
+        {"C1=CC=C2C(=C1)C1C3=CC=CC=C3C2C2=CC=CC=C21",
+         "9,10-dihydro-9,10-[1,2]benzenoanthracene",
+         {"1,2-phenylene"},
+         {"[1,2]benzeno"}},
         // A composite bridge: the oxygen end is cited first and alone carries the epi prefix.
-        {"C1CC2OCC1C1=CC=CC=C12", "1,2,3,4-tetrahydro-1,4-(epoxymethano)naphthalene", {"oxy", "methane"},
+        {"C1CC2OCC1C1=CC=CC=C12",
+         "1,2,3,4-tetrahydro-1,4-(epoxymethano)naphthalene",
+         {"oxy", "methane"},
          {"epoxy", "methano"}},
     };
     for (const Case& c : cases) {
