@@ -779,7 +779,9 @@ void SNParentHydrideBridgedFusedRing::MakeCorrectBridgeName(const Bridge& f, con
     if (!out.empty() && std::isdigit(static_cast<unsigned char>(out[0])))
         out.insert(0, "[");
     epiWanted = hetero || notBivalent;
-    if (f.atoms.Count() == 1 && !notBivalent && element != 8 && element != 7 && element != 16)
+    // One carbon is "methano"; a one-atom heteroatom bridge takes epi ("epoxy", "episeleno").
+    if (f.atoms.Count() == 1 && !notBivalent && element != 8 && element != 7 && element != 16 && element != 34 &&
+        element != 52)
         epiWanted = false;
 }
 
