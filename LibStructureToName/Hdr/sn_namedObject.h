@@ -190,6 +190,10 @@ public:
                                           const std::map<int, vrCIPBondType>& bonds);
 
     void SetNoNamePrefix(const bool& value) { m_noNamePrefix = value; }
+    // Leaves the bonding suffix out of the base name (a bivalent chain bridge: "methane" for
+    // "methano").
+    void SetNoAttSuffix(bool value) { m_noAttSuffix = value; }
+    bool GetNoAttSuffix() const { return m_noAttSuffix; }
     // Hands fixed locants to the base chain and forgets every text that depends on locants.
     void SetFixedLocants(SNFixedLocants& locants);
 
@@ -298,6 +302,7 @@ protected:
     bool m_trivialName = false;
     bool m_prefixReady = false;
     bool m_noNamePrefix = false;
+    bool m_noAttSuffix = false;
     bool m_noIndicatedHydrogen = false;
     vrSet m_baseAtoms;
     vrSetArray m_lowLocantAtomSets;

@@ -150,6 +150,9 @@ private:
     // systematically, its "phenyl" turned into the benzyl name of the bond order.
     bool NameSubstitutedBenzyl(int first, int ring, int bondOrder, std::string& name, std::string& leadingText);
 
+    // A one-heteroatom bridge between two atoms of a bridged parent ("oxy", "thio", "imine"),
+    // or "dioxy".
+    bool NameHeteroatomBridge();
     // Checks the nesting depth and names a lone hydrogen isotope.
     void StartSubstituent();
 

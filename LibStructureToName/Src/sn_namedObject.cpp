@@ -1511,7 +1511,15 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
             endingFlag = false;
             if (parent.IsBenzeneAssembly())
                 ThrowSNUnsupported(kUnsupported);
-            if (IsSubstituent()) {
+            if (IsSubstituent() && GetBridgeProperties() != 0 && GetActualFreeValencesCount() == 2) {
+                // A benzene bridge is named as its phenylene ("1,2-phenylene"), the locants
+                // of its two free valences in front.
+                const std::string suffix = GetBondingSuffix();
+                const size_t from = suffix.find('-'), to = suffix.find('-', from + 1);
+                if (from != 0 || to == std::string::npos)
+                    ThrowSNUnsupported(kUnsupported);
+                stem = suffix.substr(1, to - 1) + "-phenylene";
+            } else if (IsSubstituent()) {
                 if (GetActualFreeValencesCount() != 1)
                     ThrowSNUnsupported(kUnsupported);
                 stem = "phenyl";
@@ -1533,7 +1541,9 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
     if (kind == baseTypeHydrocarbon || kind == baseTypeHeterochain || bridged)
         unsaturation = GetUnsaturationEnding(stem, open, close);
 
-    if (IsSubstituent() && !unsaturation.empty()) {
+    // A chain bridge is cited by its hydride name ("methane", "ethene"), its bonding suffix left out.
+    const bool suffixed = IsSubstituent() && !m_noAttSuffix;
+    if (suffixed && !unsaturation.empty()) {
         // "prop" + "-2-en" + "-1-yl": the bonding suffix begins with a vowel; "prop-1-ene" +
         // "-1,2-diyl" keeps its "e".
         bondingSuffix = GetBondingSuffix();
@@ -1542,7 +1552,7 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         if (unsaturation.back() == 'e' && IsVowel(next))
             unsaturation.pop_back();
         ending = unsaturation;
-    } else if (IsSubstituent() && kind == baseTypeHeteroMonocycle &&
+    } else if (suffixed && kind == baseTypeHeteroMonocycle &&
                !SNRingCationLocants(*this, m_ownMolecule, parent.GetChainAtoms()).empty()) {
         // A cationic ring nitrogen cites its charge before the free valence: "pyridin-1-ium-1-yl".
         if (endingFlag && EndsInVowel(stem))
@@ -1551,7 +1561,7 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
             stem.pop_back();
         bondingSuffix =
             "-" + SNRingCationLocants(*this, m_ownMolecule, parent.GetChainAtoms()) + "-ium" + GetBondingSuffix();
-    } else if (IsSubstituent() && !endingFlag && (kind == baseTypeHeteroMonocycle || fused)) {
+    } else if (suffixed && !endingFlag && (kind == baseTypeHeteroMonocycle || fused)) {
         // A complete ring stem takes its suffix directly: "furan-2-yl", "pyrrol-1-yl".
         static const std::string morpholino = "morpholino";
         if (stem.size() >= morpholino.size() &&
@@ -1567,7 +1577,7 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         bondingSuffix = suffix;
     } else if (!unsaturation.empty()) {
         ending = unsaturation;
-    } else if (IsSubstituent() && endingFlag) {
+    } else if (suffixed && endingFlag) {
         const std::string suffix = GetBondingSuffix();
         const size_t dash = suffix.rfind('-');
         const char first = suffix.empty() ? '\0' : (dash == std::string::npos ? suffix[0] : suffix[dash + 1]);

@@ -7,6 +7,7 @@
 
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_fgSyntax.h"
 #include "sn_isotopes.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
@@ -232,6 +233,8 @@ bool SNNamedObjectSubstituent::NameOneAtomForm()
 {
     const vrMolecule& mol = GetMolecule();
     const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    if (GetBridgeProperties() != 0 && NameHeteroatomBridge())
+        return true;
     if (mol.GetNA() != 1 || attachment.Count() != 1 || GetBaseBondOrder(attachment.NextMem(-1)) != 1)
         return false;
     const vrAtom* atom = mol.GetAtom(0);
@@ -244,6 +247,63 @@ bool SNNamedObjectSubstituent::NameOneAtomForm()
     if (charge == 1)
         name += "nium";
     m_oneAtomForm = true;
+    m_fullName = m_baseName = m_namePrefix = name;
+    m_initialized = m_prefixReady = true;
+    return true;
+}
+
+bool SNNamedObjectSubstituent::NameHeteroatomBridge()
+{
+    const vrMolecule& mol = GetMolecule();
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    const int n = mol.GetNA();
+    std::string name;
+    if (n >= 2 && attachment.Count() == 2) {
+        // A chain of one chalcogen: "dioxy", "dithio".
+        const int element = mol.GetAtom(0)->GetElement();
+        for (int a = 0; a < n; ++a)
+            if (mol.GetAtom(a)->GetElement() != element || mol.GetAtom(a)->GetCharge() != 0 ||
+                mol.GetAtom(a)->GetMassNumber() != 0 || vrNatch(mol, a) > 2)
+                return false;
+        static const std::map<int, const char*> words = {{8, "oxy"}, {16, "thio"}, {34, "seleno"}, {52, "telluro"}};
+        const auto word = words.find(element);
+        if (word == words.end())
+            return false;
+        name = GetMultiplicityPrefix(n, false) + word->second;
+    } else if (n == 1 && attachment.Count() == 1 && GetParentAttachmentAtoms().Count() >= 2) {
+        const vrAtom* atom = mol.GetAtom(0);
+        if (atom->GetCharge() != 0 || atom->GetMassNumber() != 0)
+            return false;
+        switch (atom->GetElement()) {
+        case 8:
+            name = "oxy";
+            break;
+        case 16:
+            name = "thio";
+            break;
+        case 34:
+            name = "seleno";
+            break;
+        case 52:
+            name = "telluro";
+            break;
+        case 7: {
+            // The amine's bridge words: "imine", or "azeno" with a double bond to one bridgehead.
+            vrSet atoms;
+            atoms.SetMem(0);
+            name = StructName::Instance()
+                       ->GetFunctionalGroupImpl(baseTypeAmine)
+                       ->GetSubstituentBaseName(*this, SNFunctionalGroupMatches{SNFunctionalGroupMatch(-1, -1, atoms)});
+            if (name != "imine" && name != "azeno")
+                return false;
+            break;
+        }
+        default:
+            return false;
+        }
+    } else {
+        return false;
+    }
     m_fullName = m_baseName = m_namePrefix = name;
     m_initialized = m_prefixReady = true;
     return true;
@@ -544,6 +604,11 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
     // forms and ring groups with several free valences are not written.
     const vrMolecule& mol = GetMolecule();
     const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    // A ring bridge is named on its ring ("1,2-phenylene").
+    if (GetBridgeProperties() != 0)
+        for (const vrSet& ring : JoinRingAssemblies(mol, GetMonocycles(mol)))
+            if (ring.Contains(attachment))
+                return ChooseAmong({ring}, attachment.NextMem(-1), false);
     for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a)) {
         if (mol.GetAtom(a)->GetElement() != 6 || vrIsAtomInRing(mol, a))
             ThrowSNUnsupported(kUnsupportedSubstituent);
