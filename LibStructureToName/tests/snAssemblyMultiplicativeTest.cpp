@@ -248,3 +248,26 @@ TEST_F(SNAssemblyMultiplicativeTest, FinishedNameCharactersAndPlainText)
 }
 
 }  // namespace
+
+namespace {
+
+// The layout the multiplicative namer finds, named as a multiplied parent by the full assembly.
+TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"COC1=CC=C(CC2=CC=C(OC)C=C2)C=C1", "1,1'-methylenebis(4-methoxybenzene)"},
+        {"ClC1=CC=C(CCC2=CC=C(Cl)C=C2)C=C1", "1,1'-(ethane-1,2-diyl)bis(4-chlorobenzene)"},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        std::string name;
+        EXPECT_TRUE(SNNameMultipliedParent(*mol, name)) << c.smiles;
+        EXPECT_EQ(name, c.name) << c.smiles;
+    }
+}
+
+}  // namespace
