@@ -87,6 +87,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"azocentre.smi", "Oc1ccc(cc1)N=Nc1ccc(cc1)N=Nc1ccc(O)cc1",
          "4,4'-(1,4-phenylenebis((E)-diazene-2,1-diyl))diphenol"},
         {"organomercury.smi", "CC[Hg]Cl", "A name could not be generated for this structure."},
+        // A carbonyl link between two ether oxygens is cited as "carbonyl".
+        {"carbonyllink.smi", "CCOC(=O)C1=C(OC(=O)OC2=C(C=CC=C2)C(=O)OCC)C=CC=C1",
+         "diethyl 2,2'-(carbonylbis(oxy))dibenzoate"},
+        // Units on a bivalent link, named as a multiplied parent.
+        {"sulfonyllink.smi", "Cc1ccc(cc1)S(=O)(=O)c1ccc(C)cc1", "1,1'-sulfonylbis(4-methylbenzene)"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
