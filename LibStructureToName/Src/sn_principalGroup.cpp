@@ -348,8 +348,9 @@ int SNNamedObject::GetPrincipalAtomCount() const
 {
     const SNParentHydride& parent = GetParentBaseChain();
     int count = (parent.GetAllPrincipalAtoms() - parent.GetAllChainAtoms()).Count();
+    // The groups on the first unit's principal groups ("N,N-dimethyl") stand for every unit's.
     if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup()))
-        count += group->GetSubstituentAtomCount();
+        count += group->GetSubstituentAtomCount() * static_cast<int>(parent.GetDuplicateChains().size() + 1);
     return count;
 }
 

@@ -267,6 +267,8 @@ TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
         {"OC1=CC=C(C=C1)C(C)(C)C1=CC=C(O)C=C1", "4,4'-(propane-2,2-diyl)diphenol"},
         {"CC(CC1=CC(O)=C(O)C=C1)C(C)CC1=CC(O)=C(O)C=C1", "4,4'-(2,3-dimethylbutane-1,4-diyl)di(benzene-1,2-diol)"},
         {"OC1(CCCC1)C#CC1(O)CCCC1", "1,1'-(ethyne-1,2-diyl)di(cyclopentan-1-ol)"},
+        // Groups on the units' amine nitrogens count once per unit.
+        {"CN(C)C1=CC=C(C=C1)CC1=CC=C(C=C1)N(C)C", "4,4'-methylenebis(<i>N</i>,<i>N</i>-dimethylbenzenamine)"},
         // A saturated ring numbered again keeps its linked atom before the prefixes.
         {"OCC1OC(OC2OC(CO)C(O)C(O)C2O)C(O)C(O)C1O", "2,2'-oxybis(6-(hydroxymethyl)oxane-3,4,5-triol)"},
         // Bivalent links named as groups of their own.
