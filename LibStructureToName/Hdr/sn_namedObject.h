@@ -403,6 +403,9 @@ void SNRefuseUnsupported(SNNamedObject& root);
 // halogens and ether oxygens ("1,1'-oxydibenzene"); false for every other structure.
 // With `hasStereo` (the molecule has descriptors) units the flat name multiplies are tried again
 // with their descriptors.
+// Heteromonocycle names with a retained stem ("pyridine", "morpholine"): multiplied with "di",
+// the others with "bis(" ("bis(thiazole)").
+bool SNHasRetainedMonocycleStem(const std::string& base);
 // Without `fullAssembly` the name is the copies' even where the full-name assembly writes one.
 bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool hasStereo = false,
                           bool fullAssembly = true);

@@ -1591,13 +1591,7 @@ bool UnitTakesBis(const std::string& unitName, int baseType)
     if (std::isdigit(static_cast<unsigned char>(unitName[0])) ||
         (baseType == baseTypeFusedRing && unitName.rfind("benzo", 0) == 0))
         return true;
-    if (baseType != baseTypeHeteroMonocycle)
-        return false;
-    for (const char* retained : {"pyr", "furan", "thiophen", "selenophen", "tellurophen", "imidazol", "piper",
-                                 "morpholin", "isoxazol", "isothiazol"})
-        if (unitName.rfind(retained, 0) == 0)
-            return false;
-    return true;
+    return baseType == baseTypeHeteroMonocycle && !SNHasRetainedMonocycleStem(unitName);
 }
 
 // The atom's bonds that are single, hydrogens counted (an amine nitrogen has only these).

@@ -1934,9 +1934,6 @@ bool SNBeginsWithHeteroatomStem(const std::string& base)
 
 }  // namespace
 
-namespace {
-
-// Heteromonocycles with retained names take "di" ("dipyridine"); the others "bis(" ("bis(thiazole)").
 bool SNHasRetainedMonocycleStem(const std::string& base)
 {
     for (const char* retained : {"pyr", "furan", "thiophen", "selenophen", "tellurophen", "imidazol", "piper",
@@ -1945,8 +1942,6 @@ bool SNHasRetainedMonocycleStem(const std::string& base)
             return true;
     return false;
 }
-
-}  // namespace
 
 std::string SNNamedObject::GetMultipliedParentOpening(bool ordinaryGroups)
 {
