@@ -1798,9 +1798,14 @@ bool UnitsHoldRingAssemblies(const vrMolecule& mol, const MultipliedLayout& layo
 }
 
 // The layout as a multiplied parent named by the full-name assembly: the units' ring systems,
-// their atoms bonded to the linking group asked the lowest locants.
+// their atoms bonded to the linking group asked the lowest locants; false where a unit is a
+// ring assembly or the assembly does not name it.
 bool NameLayoutByAssembly(const vrMolecule& mol, const MultipliedLayout& layout, std::string& name)
 {
+    // A unit's ring system is its parent only where it is one ring system: the seniority of an
+    // assembly's rings is not asked here.
+    if (UnitsHoldRingAssemblies(mol, layout))
+        return false;
     vrSet linked;
     for (int a : layout.unitAtoms)
         linked.SetMem(a);
@@ -1990,10 +1995,10 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     std::string locants;
     for (size_t i = 0; i < count; ++i)
         locants += (i ? "," : "") + locant + std::string(i * static_cast<size_t>(primeStep), '\'');
-    // Without stereo the full-name assembly names the multiplied parent itself, where its units
-    // are single ring systems; the copies' name is the one given otherwise.
+    // Without stereo the full-name assembly names the multiplied parent itself where it can; the
+    // copies' name is the one given otherwise.
     if (fullAssembly && stereo.empty() && !citedByLinker && endBonds == 0 && !unitLocants &&
-        !UnitsHoldRingAssemblies(mol, layout) && NameLayoutByAssembly(mol, layout, name))
+        NameLayoutByAssembly(mol, layout, name))
         return true;
     const MultipliedUnitsOpening opening = GetMultipliedUnitsOpening(unitName, substituted, primeStep, baseType);
     name = AssembleMultipliedName(stereo, locants, linkerName, opening, static_cast<int>(count), unitName);

@@ -299,6 +299,12 @@ TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
     std::string name;
     auto compound = Smiles("C1=CC=C(C=C1)OCCOC1=CC=CC=C1");
     EXPECT_FALSE(SNNameMultipliedParent(*compound, name));
+    // Units that are assemblies of rings are not taken as parents whole.
+    auto assemblies = Smiles("OC1COC(OC1C(O)C1OC(OCC1O)C1=CC=CC=C1)C1=CC=CC=C1");
+    EXPECT_FALSE(SNNameMultipliedParent(*assemblies, name));
+    std::string copies;
+    EXPECT_TRUE(SNNameMultiplicative(*assemblies, copies));
+    EXPECT_EQ(copies, "4,4'-(hydroxymethylene)bis(2-phenyl-1,3-dioxan-5-ol)");
 }
 
 }  // namespace
