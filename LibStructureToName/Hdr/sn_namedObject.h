@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+class SNNamedObjectFinder;
 class SNNamedObjectSubstituent;
 
 class SNStructure {
@@ -281,6 +282,8 @@ protected:
     // matches (null when the molecule has none), the group handed to a candidate parent, the
     // lowest locants it takes first, the atoms it adds and the base name with its suffix.
     SNParentHydride* ChoosePrincipalParent();
+    // The principal group's kind and matches of the whole molecule; false where it has none.
+    bool ChoosePrincipalKind(SNNamedObjectFinder& finder);
     std::vector<SNFunctionalGroupMatch> GetPrincipalMatchesOn(const vrSet& atoms, bool ring) const;
     void AttachPrincipalGroup(SNParentHydride& parent) const;
     static void FindLowestPrincipalLocants(SNParentHydride& parent);
@@ -415,7 +418,15 @@ void SNRefuseUnsupported(SNNamedObject& root);
 // halogens and ether oxygens ("1,1'-oxydibenzene"); false for every other structure.
 // With `hasStereo` (the molecule has descriptors) units the flat name multiplies are tried again
 // with their descriptors.
-bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool hasStereo = false);
+// Heteromonocycle names with a retained stem ("pyridine", "morpholine"): multiplied with "di",
+// the others with "bis(" ("bis(thiazole)").
+bool SNHasRetainedMonocycleStem(const std::string& base);
+// Without `fullAssembly` the name is the copies' even where the full-name assembly writes one.
+bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool hasStereo = false,
+                          bool fullAssembly = true);
+// The same layout of units on a linking group as a multiplied parent of the full-name assembly;
+// false where there is no such layout or the assembly does not name it.
+bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name);
 // The prefix of a linking group between units another road names ("(1,2-phenylene)",
 // "((diphenylmethylene)bis(oxy))"): linkAtoms are its atoms bonded to the units, unitAtoms the
 // unit atoms they are bonded to, in the same order; false where it has no such name or cites stereo.

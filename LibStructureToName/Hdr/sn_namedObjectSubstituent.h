@@ -136,6 +136,9 @@ private:
     SNParentHydride* ChooseMultivalentChain();
     // A one-atom substituent named without a parent chain (halogens); true when it was.
     bool NameOneAtomForm();
+    // A group with two free valences by single bonds that has a prefix of its own ("oxy",
+    // "sulfanediyl", "sulfonyl", "disulfanediyl", "azanediyl", "carbonyl"); true when it was named so.
+    bool NameBivalentLinkForm();
     // A substituent that is one characteristic group (hydroxy, oxo, amino, cyano, formyl,
     // carboxy, nitro) or a chain on an oxygen (methoxy, phenoxy); true when it was named so.
     bool NameGroupForm();

@@ -11,6 +11,7 @@
 // linking groups of carbons, halogens and ether oxygens, which cannot hold a principal group.
 
 #include "sn_atomHelpers.h"
+#include "sn_baseGroupFinder.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_functionalGroups.h"
@@ -1590,13 +1591,7 @@ bool UnitTakesBis(const std::string& unitName, int baseType)
     if (std::isdigit(static_cast<unsigned char>(unitName[0])) ||
         (baseType == baseTypeFusedRing && unitName.rfind("benzo", 0) == 0))
         return true;
-    if (baseType != baseTypeHeteroMonocycle)
-        return false;
-    for (const char* retained : {"pyr", "furan", "thiophen", "selenophen", "tellurophen", "imidazol", "piper",
-                                 "morpholin", "isoxazol", "isothiazol"})
-        if (unitName.rfind(retained, 0) == 0)
-            return false;
-    return true;
+    return baseType == baseTypeHeteroMonocycle && !SNHasRetainedMonocycleStem(unitName);
 }
 
 // The atom's bonds that are single, hydrogens counted (an amine nitrogen has only these).
@@ -1691,20 +1686,58 @@ bool GatherUnitsOnOneLinkAtom(const vrMolecule& mol, MultipliedLayout& layout)
 // other units' ring systems its duplicate chains.
 class SNMultipliedLayoutUnits : public SNNamedObject {
 public:
-    SNMultipliedLayoutUnits(const vrMolecule& mol, std::vector<vrSet> units)
+    // Only to be `named`, the units carry the molecule's principal groups and are numbered, the
+    // `linked` atoms first.
+    SNMultipliedLayoutUnits(const vrMolecule& mol, std::vector<vrSet> units, const vrSet* linked = nullptr)
         : SNNamedObject(mol, &mol, nullptr)
         , m_units(std::move(units))
+        , m_named(linked != nullptr)
+        , m_linked(linked ? *linked : vrSet())
     {
+        // Kept for a numbering done again (a saturated ring's), which ranks them before the prefixes.
+        if (linked)
+            m_lowLocantAtomSets.Insert(0, *linked);
+    }
+    void Initialize() override
+    {
+        if (IsInitialized())
+            return;
+        SNNamedObject::Initialize();
+        if (m_named)
+            OptimizeLocants();
     }
 
 protected:
     bool TakesTrivialNames() const override { return false; }
+    // The units' ring heteroatoms and principal groups take the lowest locants first, then the
+    // atoms bonded to the linking group, then the prefixes.
+    void OptimizeLocants() override
+    {
+        if (m_linked.Count() > 0) {
+            FindLowestHeteroatomLocants();
+            FindLowestPrincipalLocants(GetParentBaseChain());
+            std::map<int, int> counts;
+            for (int a = m_linked.NextMem(-1); a >= 0; a = m_linked.NextMem(a))
+                counts[a] = 1;
+            GetParentBaseChain().FindLowestAtomLocants(counts, false);
+        }
+        SNNamedObject::OptimizeLocants();
+    }
     SNParentHydride* ChooseBaseChain() override
     {
+        bool principal = false;
+        if (m_named) {
+            SNNamedObjectFinder finder(this, false);
+            principal = ChoosePrincipalKind(finder);
+        }
         SNParentHydride* parent = MakeParentHydride(this, m_units.front(), baseTypeNone);
+        if (principal)
+            AttachPrincipalGroup(*parent);
         const vrSymmetry* symmetry = GetMolecule().GetSymmetry(8192, 0);
         for (size_t i = 1; i < m_units.size(); ++i) {
             SNParentHydride* unit = MakeParentHydride(this, m_units[i], baseTypeNone);
+            if (principal)
+                AttachPrincipalGroup(*unit);
             if (symmetry)
                 parent->AddDuplicateChain(unit, *symmetry);
             else
@@ -1715,10 +1748,12 @@ protected:
 
 private:
     std::vector<vrSet> m_units;
+    bool m_named;
+    vrSet m_linked;
 };
 
-// Whether the structure is symmetric about its linking group, taken as a multiplied parent.
-bool LayoutIsMultiplicative(const vrMolecule& mol, const MultipliedLayout& layout)
+// Each unit's ring system, reached from its linked atom.
+std::vector<vrSet> LayoutUnitRings(const vrMolecule& mol, const MultipliedLayout& layout)
 {
     vrSet rings;
     for (int a = 0; a < mol.GetNA(); ++a)
@@ -1732,7 +1767,13 @@ bool LayoutIsMultiplicative(const vrMolecule& mol, const MultipliedLayout& layou
         const int start = layout.unitAtoms[i];
         units.push_back(vrPath_AA(mol, start, all - (layout.pieces[i] & rings)) + vrMakeSet(start));
     }
-    SNMultipliedLayoutUnits multiplied(mol, std::move(units));
+    return units;
+}
+
+// Whether the structure is symmetric about its linking group, taken as a multiplied parent.
+bool LayoutIsMultiplicative(const vrMolecule& mol, const MultipliedLayout& layout)
+{
+    SNMultipliedLayoutUnits multiplied(mol, LayoutUnitRings(mol, layout));
     if (!multiplied.IsMultipliedParentProved())
         return false;
     // Where the multiply attached linking group meets the units (a one-atom group gives one of
@@ -1743,6 +1784,43 @@ bool LayoutIsMultiplicative(const vrMolecule& mol, const MultipliedLayout& layou
         return base.second == 1 &&
             std::find(layout.unitAtoms.begin(), layout.unitAtoms.end(), base.first) != layout.unitAtoms.end();
     });
+}
+
+// Whether a unit's ring system joins rings by a bond outside them (a ring assembly).
+bool UnitsHoldRingAssemblies(const vrMolecule& mol, const MultipliedLayout& layout)
+{
+    const vrSet unit = LayoutUnitRings(mol, layout).front();
+    for (int a = unit.NextMem(-1); a >= 0; a = unit.NextMem(a))
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (unit.IsMem(vrAatch(mol, a, k)) && !vrIsBondInRing(mol, vrBatch(mol, a, k)))
+                return true;
+    return false;
+}
+
+// The layout as a multiplied parent named by the full-name assembly: the units' ring systems,
+// their atoms bonded to the linking group asked the lowest locants; false where a unit is a
+// ring assembly or the assembly does not name it.
+bool NameLayoutByAssembly(const vrMolecule& mol, const MultipliedLayout& layout, std::string& name)
+{
+    // A unit's ring system is its parent only where it is one ring system: the seniority of an
+    // assembly's rings is not asked here.
+    if (UnitsHoldRingAssemblies(mol, layout))
+        return false;
+    vrSet linked;
+    for (int a : layout.unitAtoms)
+        linked.SetMem(a);
+    SNMultipliedLayoutUnits multiplied(mol, LayoutUnitRings(mol, layout), &linked);
+    try {
+        if (!multiplied.IsMultipliedParentProved())
+            return false;
+        name = multiplied.GetStructureName(false, nullptr, nullptr, nullptr);
+        return true;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        name.clear();
+        return false;
+    }
 }
 
 // The proof of a multiplied parent: false where the structure is not symmetric about the
@@ -1790,7 +1868,8 @@ std::string AssembleMultipliedName(const std::string& stereo, const std::string&
 }
 
 bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junior, std::string& name,
-                bool& linkerUnnamed, std::vector<std::vector<std::string>>* unitLocants = nullptr)
+                bool& linkerUnnamed, std::vector<std::vector<std::string>>* unitLocants = nullptr,
+                bool fullAssembly = true)
 {
     const size_t count = layout.pieces.size();
     if (junior != baseTypeNone && !MayHoldSeniorGroup(mol, layout.pieces[0], junior) &&
@@ -1916,12 +1995,17 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     std::string locants;
     for (size_t i = 0; i < count; ++i)
         locants += (i ? "," : "") + locant + std::string(i * static_cast<size_t>(primeStep), '\'');
+    // Without stereo the full-name assembly names the multiplied parent itself where it can; the
+    // copies' name is the one given otherwise.
+    if (fullAssembly && stereo.empty() && !citedByLinker && endBonds == 0 && !unitLocants &&
+        NameLayoutByAssembly(mol, layout, name))
+        return true;
     const MultipliedUnitsOpening opening = GetMultipliedUnitsOpening(unitName, substituted, primeStep, baseType);
     name = AssembleMultipliedName(stereo, locants, linkerName, opening, static_cast<int>(count), unitName);
     return !(citedByLinker || endBonds > 0) || SNNameCitesEveryDescriptor(mol, name);
 }
 
-bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut)
+bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut, bool fullAssembly)
 {
     MultipliedLayout layout;
     int junior = baseTypeNone;
@@ -1929,14 +2013,14 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut)
         return false;
     laidOut = true;
     bool linkerUnnamed = false;
-    if (NameLayout(mol, layout, junior, name, linkerUnnamed))
+    if (NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly))
         return true;
     // The linking group has no name with every unit on it: fewer units are tried.
     if (!linkerUnnamed || layout.pieces.size() < 3 || layout.ringLinker)
         return false;
     junior = baseTypeNone;
     return GatherUnitsOnOneLinkAtom(mol, layout) && LinkerHoldsNoGroup(mol, layout, &junior) &&
-        NameLayout(mol, layout, junior, name, linkerUnnamed);
+        NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly);
 }
 
 // Units whose descriptors the molecule has, the linking group none: the name of the molecule
@@ -1970,7 +2054,7 @@ bool NameMultipliedWithUnitDescriptors(const vrMolecule& prepared, std::string& 
 
 }  // namespace
 
-bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool hasStereo)
+bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool hasStereo, bool fullAssembly)
 {
     if (prepared.GetNA() == 0 || !prepared.GetProperties().empty() ||
         vrPath_AA(prepared, 0, vrSet()).Count() != prepared.GetNA())
@@ -1979,7 +2063,7 @@ bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool ha
     try {
         // Only a molecule laid out as units on a linking group is tried again with its descriptors.
         bool laidOut = false;
-        return NameMultiplied(prepared, name, laidOut) ||
+        return NameMultiplied(prepared, name, laidOut, fullAssembly) ||
             (laidOut && hasStereo && NameMultipliedWithUnitDescriptors(prepared, name));
     } catch (const SNException& e) {
         if (e.m_code == 1240)
@@ -2005,6 +2089,21 @@ bool SNMultipliedLinkerName(const vrMolecule& mol, const vrSet& linker, const st
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
+        return false;
+    }
+}
+
+bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name)
+{
+    MultipliedLayout layout;
+    int junior = baseTypeNone;
+    try {
+        return FindLayout(prepared, layout) && LinkerHoldsNoGroup(prepared, layout, &junior) &&
+            NameLayoutByAssembly(prepared, layout, name);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        name.clear();
         return false;
     }
 }

@@ -1956,6 +1956,15 @@ bool SNBeginsWithHeteroatomStem(const std::string& base)
 
 }  // namespace
 
+bool SNHasRetainedMonocycleStem(const std::string& base)
+{
+    for (const char* retained : {"pyr", "furan", "thiophen", "selenophen", "tellurophen", "imidazol", "piper",
+                                 "morpholin", "isoxazol", "isothiazol"})
+        if (base.rfind(retained, 0) == 0)
+            return true;
+    return false;
+}
+
 std::string SNNamedObject::GetMultipliedParentOpening(bool ordinaryGroups)
 {
     const SNParentHydride& parent = GetParentBaseChain();
@@ -1981,16 +1990,19 @@ std::string SNNamedObject::GetMultipliedParentOpening(bool ordinaryGroups)
         SNStartsWith(base, "sulfuro") || (SNStartsWith(base, "sulfo") && (type == 5 || type == 44)) ||
         SNStartsWith(base, "silicat") || SNStartsWith(base, "oxazol") ||
         (base == "decyl" && units >= 3 && units <= 9) || (SNStartsWith(base, "benzo") && kind == baseTypeFusedRing) ||
-        spacedTail || (principal && base.find_first_of("0123456789") != std::string::npos) ||
+        spacedTail || (principal && std::isdigit(static_cast<unsigned char>(base.front()))) ||
         SNBeginsWithHeteroatomStem(base) || IsSubstituent() || ordinaryGroups || type == 95 ||
+        (kind == baseTypeHeteroMonocycle && !SNHasRetainedMonocycleStem(base)) ||
         (SNStartsWith(base, "carbono") && type == baseTypeCarbonEster);
     if (enclosed) {
         m_multipliedParentEnclosure = true;
         return GetKisMultiplicityPrefix(units) + "(";
     }
     std::string opening = GetMultiplicityPrefix(units, false);
+    // Locants inside the units' name: "di(cyclohexan-1-ol)", "di(cyclopent-2-ene)".
     if (type == baseTypeHeteroatomOxide || type == 84 ||
-        (principal && principal->GetNumMatches() >= 2 && !HasTrivialName())) {
+        (principal && principal->GetNumMatches() >= 2 && !HasTrivialName()) ||
+        base.find_first_of("-0123456789") != std::string::npos) {
         m_multipliedParentEnclosure = true;
         opening += "(";
     }

@@ -2,6 +2,8 @@
 // bonding suffix that ends a substituent's base name.
 
 #include "sn_namedObjectSubstituent.h"
+
+#include "sn_atomHelpers.h"
 #include "sn_metalParents.h"
 #include "sn_numerals.h"
 
@@ -309,6 +311,68 @@ bool SNNamedObjectSubstituent::NameHeteroatomBridge()
     return true;
 }
 
+bool SNNamedObjectSubstituent::NameBivalentLinkForm()
+{
+    const vrMolecule& mol = GetMolecule();
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    if (mol.GetNA() == 0 || mol.GetNA() > 3 || GetParentAttachmentAtoms().Count() != 2 || GetFreeValenceCount() != 2)
+        return false;
+    for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
+        for (int p = GetParentAttachmentAtoms().NextMem(-1); p >= 0; p = GetParentAttachmentAtoms().NextMem(p))
+            if (GetBondOrderToParent(a, p) > 1)
+                return false;
+    int oxo = 0, imino = 0, thioxo = 0;
+    std::vector<int> centres;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrAtom* atom = mol.GetAtom(a);
+        if (atom->GetCharge() != 0 || atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
+            return false;
+        const int element = atom->GetElement();
+        // A terminal atom doubly bonded to the centre: =O, =S or =NH.
+        if (vrNatch(mol, a) == 1 && !attachment.IsMem(a) && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2) {
+            oxo += element == 8 ? 1 : 0;
+            thioxo += element == 16 ? 1 : 0;
+            imino += element == 7 ? 1 : 0;
+            if (element != 8 && element != 16 && element != 7)
+                return false;
+            continue;
+        }
+        centres.push_back(a);
+    }
+    const int element = mol.GetAtom(centres.front())->GetElement();
+    std::string name;
+    if (centres.size() == 1 && mol.GetNA() == 1) {
+        const vrMolecule& whole = m_parent->GetMolecule();
+        const int hydrogens = snatoms::HydrogenCount(whole, GetSubToMoleculeAtoms()[0]);
+        if (element == 8)
+            name = "oxy";
+        else if (element == 16)
+            name = "sulfanediyl";
+        else if (element == 34)
+            name = "selanediyl";
+        else if (element == 7 && hydrogens == 1)
+            name = "azanediyl";
+    } else if (centres.size() == 1 && element == 16 && thioxo == 0 && imino == 0) {
+        name = oxo == 1 ? "sulfinyl" : "sulfonyl";
+    } else if (centres.size() == 1 && element == 6 && mol.GetNA() == 2) {
+        name = oxo == 1 ? "carbonyl" : thioxo == 1 ? "carbonothioyl" : "carbonimidoyl";
+        const vrMolecule& whole = m_parent->GetMolecule();
+        const size_t end = static_cast<size_t>(1 - centres.front());
+        if (imino == 1 && snatoms::HydrogenCount(whole, GetSubToMoleculeAtoms()[end]) != 1)
+            name.clear();
+    } else if (centres.size() == 2 && mol.GetNA() == 2 && attachment.Count() == 2 &&
+               mol.GetAtom(centres.back())->GetElement() == element && SNBondOrder(mol, 0) == 1) {
+        name = element == 16 ? "disulfanediyl" : element == 34 ? "diselanediyl" : "";
+    }
+    if (name.empty())
+        return false;
+    // Named as a whole, every atom in the prefix.
+    m_oneAtomForm = true;
+    m_fullName = m_baseName = m_namePrefix = name;
+    m_initialized = m_prefixReady = true;
+    return true;
+}
+
 bool SNNamedObjectSubstituent::IsPlainCarbon(int atom) const
 {
     const vrAtom* a = GetMolecule().GetAtom(atom);
@@ -530,7 +594,7 @@ std::string SNNamedObjectSubstituent::GetStructureName(bool noIndicatedHydrogen,
 {
     if (!m_fullName.empty() && !m_baseName.empty())
         return m_fullName;
-    if (NameOneAtomForm() || NameGroupForm())
+    if (NameOneAtomForm() || NameBivalentLinkForm() || NameGroupForm())
         return m_fullName;
     std::string name, prefix, leading;
     if (!m_initialized && m_trivialNamesAllowed && StructName::Instance()->Config().useTrivialNames &&

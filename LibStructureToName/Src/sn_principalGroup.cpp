@@ -198,13 +198,12 @@ void SNNamedObject::AttachPrincipalGroup(SNParentHydride& parent) const
         parent.AddPrincipalGroup(new SNFunctionalGroup(m_principalKind, on));
 }
 
-SNParentHydride* SNNamedObject::ChoosePrincipalParent()
+bool SNNamedObject::ChoosePrincipalKind(SNNamedObjectFinder& finder)
 {
-    SNNamedObjectFinder finder(this, false);
     molecularBaseType kind = baseTypeNone;
     std::vector<SNQueryMatch> matches;
     if (!finder.ChoosePrincipalGroup(kind, matches))
-        return nullptr;
+        return false;
     // Of the charged centres only those of rings are named so far ("pyridin-1-ium").
     const bool ringCations =
         kind == baseTypeCation && std::all_of(matches.begin(), matches.end(), [&](const SNQueryMatch& m) {
@@ -213,7 +212,17 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     if (!IsNamedKind(kind) && !ringCations)
         ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     m_principalKind = kind;
-    m_principalMatches = matches;
+    m_principalMatches = std::move(matches);
+    return true;
+}
+
+SNParentHydride* SNNamedObject::ChoosePrincipalParent()
+{
+    SNNamedObjectFinder finder(this, false);
+    if (!ChoosePrincipalKind(finder))
+        return nullptr;
+    const molecularBaseType kind = m_principalKind;
+    const std::vector<SNQueryMatch>& matches = m_principalMatches;
 
     // Candidates: every ring and every chain of open-chain carbons; the parent carries the most
     // principal groups, rings before chains, then the longest chain.
@@ -339,8 +348,9 @@ int SNNamedObject::GetPrincipalAtomCount() const
 {
     const SNParentHydride& parent = GetParentBaseChain();
     int count = (parent.GetAllPrincipalAtoms() - parent.GetAllChainAtoms()).Count();
+    // The groups on the first unit's principal groups ("N,N-dimethyl") stand for every unit's.
     if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup()))
-        count += group->GetSubstituentAtomCount();
+        count += group->GetSubstituentAtomCount() * static_cast<int>(parent.GetDuplicateChains().size() + 1);
     return count;
 }
 

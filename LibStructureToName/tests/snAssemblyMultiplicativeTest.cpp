@@ -248,3 +248,63 @@ TEST_F(SNAssemblyMultiplicativeTest, FinishedNameCharactersAndPlainText)
 }
 
 }  // namespace
+
+namespace {
+
+// The layout the multiplicative namer finds, named as a multiplied parent by the full assembly.
+TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
+{
+    StructureToName_GetConfig()->useTrivialNames = true;
+    struct Case {
+        const char* smiles;
+        const char* name;
+    };
+    const Case cases[] = {
+        // The linked atoms rank before the prefixes, whatever their letters.
+        {"COC1=CC=C(CC2=CC=C(OC)C=C2)C=C1", "1,1'-methylenebis(4-methoxybenzene)"},
+        {"ClC1=CC=C(CCC2=CC=C(Cl)C=C2)C=C1", "1,1'-(ethane-1,2-diyl)bis(4-chlorobenzene)"},
+        // Principal groups of the units come first, then the linked atoms; the suffix multiplied.
+        {"OC1=CC=C(C=C1)C(C)(C)C1=CC=C(O)C=C1", "4,4'-(propane-2,2-diyl)diphenol"},
+        {"CC(CC1=CC(O)=C(O)C=C1)C(C)CC1=CC(O)=C(O)C=C1", "4,4'-(2,3-dimethylbutane-1,4-diyl)di(benzene-1,2-diol)"},
+        {"OC1(CCCC1)C#CC1(O)CCCC1", "1,1'-(ethyne-1,2-diyl)di(cyclopentan-1-ol)"},
+        // Groups on the units' amine nitrogens count once per unit.
+        {"CN(C)C1=CC=C(C=C1)CC1=CC=C(C=C1)N(C)C", "4,4'-methylenebis(<i>N</i>,<i>N</i>-dimethylbenzenamine)"},
+        // A saturated ring numbered again keeps its linked atom before the prefixes.
+        {"OCC1OC(OC2OC(CO)C(O)C(O)C2O)C(O)C(O)C1O", "2,2'-oxybis(6-(hydroxymethyl)oxane-3,4,5-triol)"},
+        // Bivalent links named as groups of their own.
+        {"C1=CC=C(C=C1)OC1=CC=CC=C1", "1,1'-oxydibenzene"},
+        {"C1=CC=C(C=C1)SC1=CC=CC=C1", "1,1'-sulfanediyldibenzene"},
+        {"C1=CC=C(C=C1)SSC1=CC=CC=C1", "1,1'-disulfanediyldibenzene"},
+        {"OC1=CC=C(C=C1)S(=O)C1=CC=C(O)C=C1", "4,4'-sulfinyldiphenol"},
+        {"CC1=CC=C(C=C1)S(=O)(=O)C1=CC=C(C)C=C1", "1,1'-sulfonylbis(4-methylbenzene)"},
+        {"C1COCCN1[Se][Se]N1CCOCC1", "4,4'-diselanediyldimorpholine"},
+        {"OC(=O)C1=CC=C(C=C1)C(=O)C1=CC=C(C=C1)C(O)=O", "4,4'-carbonyldibenzoic acid"},
+        {"NC1=CC=C(C=C1)C(=N)C1=CC=C(N)C=C1", "4,4'-carbonimidoyldibenzenamine"},
+        // Units of a ring name without retained stem, or with locants of their own, are enclosed.
+        {"C1=CSC(=N1)SSC1=NC=CS1", "2,2'-disulfanediylbis(thiazole)"},
+        {"C1CC(OC2CCC=C2)C=C1", "1,1'-oxydi(cyclopent-2-ene)"},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        std::string name;
+        EXPECT_TRUE(SNNameMultipliedParent(*mol, name)) << c.smiles;
+        EXPECT_EQ(name, c.name) << c.smiles;
+        // The copies' name for the same layout is the same.
+        std::string copies;
+        EXPECT_TRUE(SNNameMultiplicative(*mol, copies, false, false)) << c.smiles;
+        EXPECT_EQ(copies, c.name) << c.smiles;
+    }
+
+    // A link of a chain between heteroatom ends is no group the assembly names.
+    std::string name;
+    auto compound = Smiles("C1=CC=C(C=C1)OCCOC1=CC=CC=C1");
+    EXPECT_FALSE(SNNameMultipliedParent(*compound, name));
+    // Units that are assemblies of rings are not taken as parents whole.
+    auto assemblies = Smiles("OC1COC(OC1C(O)C1OC(OCC1O)C1=CC=CC=C1)C1=CC=CC=C1");
+    EXPECT_FALSE(SNNameMultipliedParent(*assemblies, name));
+    std::string copies;
+    EXPECT_TRUE(SNNameMultiplicative(*assemblies, copies));
+    EXPECT_EQ(copies, "4,4'-(hydroxymethylene)bis(2-phenyl-1,3-dioxan-5-ol)");
+}
+
+}  // namespace

@@ -104,6 +104,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(1R,4R)-N1,N4-bis((S)-sec-butyl)cyclohexane-1,4-dicarboxamide"},
         // A selenium bridge takes epi as oxygen and sulfur do.
         {"selenobridge.smi", "C1=CC2[Se]C1c1ccccc12", "1,4-dihydro-1,4-episelenonaphthalene"},
+
+        // A carbonyl link between two ether oxygens is cited as "carbonyl".
+        {"carbonyllink.smi", "CCOC(=O)C1=C(OC(=O)OC2=C(C=CC=C2)C(=O)OCC)C=CC=C1",
+         "diethyl 2,2'-(carbonylbis(oxy))dibenzoate"},
+        // Units on a bivalent link, named as a multiplied parent.
+        {"sulfonyllink.smi", "Cc1ccc(cc1)S(=O)(=O)c1ccc(C)cc1", "1,1'-sulfonylbis(4-methylbenzene)"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

@@ -1,0 +1,85 @@
+// Names every SMILES of a file through the naming engine and, for each molecule the engine hands
+// to its multiplicative names, writes one tab-separated line: number, SMILES, the name of units on
+// a linking group as the multiplicative namer writes it, and as the full-name assembly writes the
+// same layout taken as a multiplied parent (empty where either gives none). A line ends in
+// "same" or "differs"; the last line counts the distinct names of the multiplicative namer and
+// how many of them the assembly writes alike.
+//
+//   compare_multiplied <file.smi> > multiplied.tsv
+
+#include "sn.h"
+#include "sn_namedObject.h"
+#include "sn_structname.h"
+
+#include "vrMolecule.h"
+#include "vrSmilesTestSupport.h"
+#include "vrStartup.h"
+
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: compare_multiplied <file.smi>\n";
+        return 2;
+    }
+    vrEnsureElementTable();
+    vrInstallCoreServices();
+    if (!StructureToName_Initialize(100, 1000)) {
+        std::cerr << "the naming engine does not start\n";
+        return 1;
+    }
+    std::ifstream in(argv[1]);
+    if (!in) {
+        std::cerr << "cannot read " << argv[1] << "\n";
+        return 1;
+    }
+    // The molecule as the engine prepared it, seen once per naming run.
+    std::string separate, assembled;
+    bool seen = false;
+    StructName::InstallNameAssembler([&](const vrMolecule& prepared) {
+        if (!seen) {
+            seen = true;
+            try {
+                if (!SNNameMultiplicative(prepared, separate, false, false))
+                    separate.clear();
+                if (!separate.empty() && !SNNameMultipliedParent(prepared, assembled))
+                    assembled.clear();
+            } catch (const std::exception&) {
+                assembled.clear();
+            }
+        }
+        return SNAssembleName(prepared);
+    });
+    std::set<std::string> distinct, alike;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::istringstream fields(line);
+        std::string smiles;
+        fields >> smiles;
+        if (smiles.empty())
+            continue;
+        separate.clear();
+        assembled.clear();
+        seen = false;
+        try {
+            const std::unique_ptr<vrMolecule> mol = vrMoleculeFromSmiles(smiles);
+            StructureToName_GetName(*mol);
+        } catch (const std::exception&) {
+        }
+        if (separate.empty())
+            continue;
+        distinct.insert(separate);
+        if (assembled == separate)
+            alike.insert(separate);
+        std::cout << number << '\t' << smiles << '\t' << separate << '\t' << assembled << '\t'
+                  << (assembled == separate ? "same" : "differs") << '\n';
+    }
+    std::cout << "distinct\t" << distinct.size() << "\talike\t" << alike.size() << '\n';
+    StructureToName_Dispose();
+    return 0;
+}
