@@ -141,6 +141,9 @@ public:
     // The retained name is one of an amino acid (alanine, aspartic acid), whose alpha carbon's
     // configuration is written D or L.
     virtual bool IsAminoAcidTrivialName(const SNNamedObject&, const SNFunctionalGroupMatches&) const { return false; }
+    // The stereo atoms and bonds whose configuration the group's retained word states
+    // (fumaric acid is the E acid), added to the sets; none for most kinds.
+    virtual void GetTrivialNameStereo(const SNNamedObject&, const SNFunctionalGroupMatches&, vrSet&, vrSet&) const { }
     // The matches in groups, best group first.
     virtual std::vector<std::vector<SNQueryMatch>> GetRankedMatches(const vrMolecule& mol,
                                                                     const std::vector<SNQueryMatch>& matches) const;
@@ -495,6 +498,8 @@ public:
     // for one attached through another element.
     virtual std::string GetTrivialNameAsSubstituentSuffix(const SNNamedObject& named, const std::string& stem) const;
     bool IsAminoAcidTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    void GetTrivialNameStereo(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                              vrSet& ignoredStereoAtoms, vrSet& ignoredStereoBonds) const override;
     std::vector<std::vector<SNQueryMatch>> GetRankedMatches(const vrMolecule& mol,
                                                             const std::vector<SNQueryMatch>& matches) const override;
     // Substituents on a nitrogen or on the centre of the acid group take N-locants; "" when
@@ -554,8 +559,10 @@ public:
 protected:
     // The retained stem of the structure ("acet", "benz"), or "" when none applies.
     // With aminoAcid given, it tells whether the stem is an amino acid's.
+    // With the sets given, they receive the stereo atoms and bonds the stem implies.
     std::string FindTrivialStem(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
-                                bool* aminoAcid = nullptr) const;
+                                bool* aminoAcid = nullptr, vrSet* impliedStereoAtoms = nullptr,
+                                vrSet* impliedStereoBonds = nullptr) const;
 
     molecularBaseType esterBaseType;
 

@@ -1845,7 +1845,7 @@ std::string SNFGAcid::LookUpTrivialName(const SNNamedObject& named, const SNFunc
 }
 
 std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
-                                      bool* aminoAcid) const
+                                      bool* aminoAcid, vrSet* impliedStereoAtoms, vrSet* impliedStereoBonds) const
 {
     if (aminoAcid)
         *aminoAcid = false;
@@ -1874,7 +1874,17 @@ std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFuncti
         return {};
     if (aminoAcid)
         *aminoAcid = isAminoAcid;
+    if (impliedStereoAtoms)
+        *impliedStereoAtoms += ignoredAtoms;
+    if (impliedStereoBonds)
+        *impliedStereoBonds += ignoredBonds;
     return trivial;
+}
+
+void SNFGAcid::GetTrivialNameStereo(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                    vrSet& ignoredStereoAtoms, vrSet& ignoredStereoBonds) const
+{
+    FindTrivialStem(named, matches, nullptr, &ignoredStereoAtoms, &ignoredStereoBonds);
 }
 
 bool SNFGAcid::IsAminoAcidTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const

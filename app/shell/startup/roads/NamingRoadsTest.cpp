@@ -102,6 +102,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Ring carbons that the N-groups' descriptors make centres.
         {"ringdiamide.smi", "CC[C@H](C)NC(=O)[C@H]1CC[C@@H](C(=O)N[C@@H](C)CC)CC1",
          "(1R,4R)-N1,N4-bis((S)-sec-butyl)cyclohexane-1,4-dicarboxamide"},
+        // Retained acid words that state their double bond's configuration.
+        {"fumaricacid.smi", "O=C(O)/C=C/C(=O)O", "fumaric acid"},
+        {"maleicacid.smi", "O=C(O)/C=C\\C(=O)O", "maleic acid"},
+        {"fumarate.smi", "CCCCOC(=O)/C=C/C(=O)OCCCC", "dibutyl fumarate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

@@ -1,0 +1,72 @@
+// Retained acid words that state a configuration: fumaric and cinnamic acid are the E acids,
+// maleic acid the Z acid. The word carries the descriptor, so the name cites it no more, and
+// the group record keeps the stereo elements its retained word states.
+
+#include "snTestKit.h"
+
+#include "sn_functionalGroups.h"
+#include "sn_namedObject.h"
+
+#include <string>
+
+namespace {
+
+using snkit::Smiles;
+
+class SNRetainedWordsTest : public snkit::AssembledNames {
+protected:
+    void SetUp() override
+    {
+        snkit::AssembledNames::SetUp();
+        StructureToName_GetConfig()->useTrivialNames = true;
+    }
+};
+
+TEST_F(SNRetainedWordsTest, WordsStateTheirDoubleBond)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C(O)/C=C/C(=O)O", "fumaric acid"},
+        {"O=C(O)/C=C\\C(=O)O", "maleic acid"},
+        {"OC(=O)/C=C/c1ccccc1", "cinnamic acid"},
+        // Esters and salts take the word of their acid.
+        {"COC(=O)/C=C/C(=O)OC", "dimethyl fumarate"},
+        {"[O-]C(=O)/C=C\\C(=O)[O-].[Na+].[Na+]", "disodium maleate"},
+        {"CCCCOC(=O)/C=C\\C(=O)OCCCC", "dibutyl maleate"},
+        // A component of a compound: its word, sorted without a marker in front.
+        {"O=C(O)/C=C\\C(=O)O.CN", "maleic acid compound with methanamine (1:1)"},
+        // Drawn without its configuration the acid is not the retained one; the Z cinnamic acid
+        // and a substituted fumaric acid have no retained word and cite their descriptor.
+        {"O=C(O)C=CC(=O)O", "but-2-enedioic acid"},
+        {"OC(=O)/C=C\\c1ccccc1", "(<i>Z</i>)-3-phenylprop-2-enoic acid"},
+        {"COC(=O)/C=C(/Cl)C(=O)OC", "dimethyl (<i>E</i>)-2-chlorobut-2-enedioate"},
+        {"OC(=O)/C=C/C(=O)OC", "(<i>E</i>)-4-methoxy-4-oxobut-2-enoic acid"},
+        // Another stereo element still takes its own descriptor.
+        {"C[C@H](N)C(=O)O.O=C(O)/C=C/C(=O)O", "<i>L</i>-alanine compound with fumaric acid (1:1)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNRetainedWordsTest, GroupRecordKeepsTheStatedBond)
+{
+    const auto fumaric = Smiles("O=C(O)/C=C/C(=O)O");
+    SNNamedObject named(*fumaric, fumaric.get(), nullptr);
+    EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), "fumaric acid");
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->HasTrivialName());
+    ASSERT_EQ(group->GetIgnoredStereoBonds().Count(), 1);
+    const vrBond* bond = fumaric->GetBond(group->GetIgnoredStereoBonds().NextMem(-1));
+    EXPECT_EQ(fumaric->GetAtom(bond->GetAtom1())->GetElement(), 6);
+    EXPECT_EQ(fumaric->GetAtom(bond->GetAtom2())->GetElement(), 6);
+    EXPECT_EQ(group->GetIgnoredStereoAtoms().Count(), 0);
+
+    // A retained word that states nothing leaves the sets empty.
+    const auto acetic = Smiles("CC(=O)O");
+    SNNamedObject plain(*acetic, acetic.get(), nullptr);
+    EXPECT_EQ(plain.GetStructureName(false, nullptr, nullptr, nullptr), "acetic acid");
+    const auto* acetyl = dynamic_cast<const SNFunctionalGroup*>(plain.GetParentBaseChain().GetPrincipalGroup());
+    ASSERT_NE(acetyl, nullptr);
+    EXPECT_EQ(acetyl->GetIgnoredStereoBonds().Count(), 0);
+}
+
+}  // namespace
