@@ -141,9 +141,6 @@ public:
     // The retained name is one of an amino acid (alanine, aspartic acid), whose alpha carbon's
     // configuration is written D or L.
     virtual bool IsAminoAcidTrivialName(const SNNamedObject&, const SNFunctionalGroupMatches&) const { return false; }
-    // The stereo atoms and bonds whose configuration the group's retained word states
-    // (fumaric acid is the E acid), added to the sets; none for most kinds.
-    virtual void GetTrivialNameStereo(const SNNamedObject&, const SNFunctionalGroupMatches&, vrSet&, vrSet&) const { }
     // The matches in groups, best group first.
     virtual std::vector<std::vector<SNQueryMatch>> GetRankedMatches(const vrMolecule& mol,
                                                                     const std::vector<SNQueryMatch>& matches) const;
@@ -455,6 +452,23 @@ public:
 
 // The acid family: the words of a group built around an acid centre (here the carbon centred
 // ones: acids, aldehydes, nitriles) and how they join into suffixes and prefixes.
+// While one lives, the retained words the acid family gives (the three-argument
+// GetTrivialName) add the stereo atoms and bonds whose configuration they state (fumaric acid
+// is the E acid) to its sets. Naming runs on the main thread only.
+class SNTrivialStereoSink {
+public:
+    SNTrivialStereoSink(vrSet& atoms, vrSet& bonds);
+    ~SNTrivialStereoSink();
+    SNTrivialStereoSink(const SNTrivialStereoSink&) = delete;
+    SNTrivialStereoSink& operator=(const SNTrivialStereoSink&) = delete;
+    static void Add(const vrSet& atoms, const vrSet& bonds);
+
+private:
+    vrSet& m_atoms;
+    vrSet& m_bonds;
+    SNTrivialStereoSink* m_previous;
+};
+
 class SNFGAcid : public SNFunctionalNameSyntax {
 public:
     SNFGAcid(molecularBaseType kind, molecularBaseType esterKind)
@@ -498,8 +512,6 @@ public:
     // for one attached through another element.
     virtual std::string GetTrivialNameAsSubstituentSuffix(const SNNamedObject& named, const std::string& stem) const;
     bool IsAminoAcidTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
-    void GetTrivialNameStereo(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
-                              vrSet& ignoredStereoAtoms, vrSet& ignoredStereoBonds) const override;
     std::vector<std::vector<SNQueryMatch>> GetRankedMatches(const vrMolecule& mol,
                                                             const std::vector<SNQueryMatch>& matches) const override;
     // Substituents on a nitrogen or on the centre of the acid group take N-locants; "" when

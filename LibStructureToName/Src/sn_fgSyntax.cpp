@@ -1057,7 +1057,19 @@ std::string SNFGAcid::GetTrivialNameSuffix(const SNNamedObject& named, const std
     const auto* own = dynamic_cast<const SNFunctionalGroup*>(group);
     const SNFunctionalGroupMatches none;
     const SNFunctionalGroupMatches& matches = own ? own->GetFunctionalMatches() : none;
-    std::string text = GetSuffixFirstWord(named, matches);
+    // A replaced oxygen's infix goes in front of the first word ("imid" + "ic" gives "imidic"),
+    // joined by "o" before a consonant; an infix closing a parenthesis closes after the word.
+    std::string infix = IsFunctionalAnalog(named.GetMolecule(), matches) ? GetAnalogInfix(named, matches) : "";
+    const std::string first = GetSuffixFirstWord(named, matches);
+    if (!infix.empty() && !first.empty() && std::isalpha(static_cast<unsigned char>(infix.back())) &&
+        !IsInitialVowel(infix.back()) && !IsVowel(first[0]))
+        infix += "o";
+    std::string closing;
+    if (EndsWithText(infix, ")")) {
+        infix.pop_back();
+        closing = ")";
+    }
+    std::string text = infix + first + closing;
     const std::string second = GetSuffixSecondWord(named, matches);
     if ((stem == "benz" || stem == "1-naphth" || stem == "2-naphth") && (text == "ic" || text == "ate"))
         text = "o" + text;
@@ -1881,10 +1893,28 @@ std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFuncti
     return trivial;
 }
 
-void SNFGAcid::GetTrivialNameStereo(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
-                                    vrSet& ignoredStereoAtoms, vrSet& ignoredStereoBonds) const
+namespace {
+
+SNTrivialStereoSink* g_trivialStereoSink = nullptr;
+
+}  // namespace
+
+SNTrivialStereoSink::SNTrivialStereoSink(vrSet& atoms, vrSet& bonds)
+    : m_atoms(atoms)
+    , m_bonds(bonds)
+    , m_previous(g_trivialStereoSink)
 {
-    FindTrivialStem(named, matches, nullptr, &ignoredStereoAtoms, &ignoredStereoBonds);
+    g_trivialStereoSink = this;
+}
+
+SNTrivialStereoSink::~SNTrivialStereoSink() { g_trivialStereoSink = m_previous; }
+
+void SNTrivialStereoSink::Add(const vrSet& atoms, const vrSet& bonds)
+{
+    if (!g_trivialStereoSink)
+        return;
+    g_trivialStereoSink->m_atoms += atoms;
+    g_trivialStereoSink->m_bonds += bonds;
 }
 
 bool SNFGAcid::IsAminoAcidTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
@@ -1899,9 +1929,11 @@ std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctio
     if (named.GetNumAtoms() == 0)
         return {};
     bool aminoAcid = false;
-    std::string stem = FindTrivialStem(named, matches, &aminoAcid);
+    vrSet impliedAtoms, impliedBonds;
+    std::string stem = FindTrivialStem(named, matches, &aminoAcid, &impliedAtoms, &impliedBonds);
     if (stem.empty())
         return {};
+    SNTrivialStereoSink::Add(impliedAtoms, impliedBonds);
     nameBaseChain = false;
     // Most amino acids are named whole (alanine, tryptophan, and alaninal, tryptophanal for the
     // aldehyde); aspartic and glutamic acid are stems like any acid's.
@@ -2013,7 +2045,11 @@ std::string SNFGAcid::GetTrivialNameAsSubstituentSuffix(const SNNamedObject& nam
             ending = "yl";
     }
     if (baseType == baseTypeAminoAcid && stem.find("picol") == std::string::npos && stem.rfind("nicot", 0) != 0) {
-        const vrSet parent = named.GetAtoms();
+        // The amino nitrogen in the parent, or among the atoms of another acid group that an
+        // aspartic or glutamic name took in.
+        vrSet parent = named.GetAtoms();
+        if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup()))
+            parent += group->GetAbsorbedAtoms();
         for (int a = 0; a < mol.GetNA(); ++a)
             if (SyntaxAtomElement(mol, a) == 7 && parent.IsMem(a))
                 return element == 7 ? "o" : "";

@@ -341,15 +341,18 @@ bool SNFunctionalGroup::NameBaseGroupAsSubstituent(const SNNamedObject& named) c
 std::string SNFunctionalGroup::GetTrivialName(const SNNamedObject& named)
 {
     bool parentNamed = nameBaseChain;
-    const std::string trivial = syntax->GetTrivialName(named, matches, parentNamed);
+    vrSet impliedAtoms, impliedBonds;
+    std::string trivial;
+    {
+        const SNTrivialStereoSink sink(impliedAtoms, impliedBonds);
+        trivial = syntax->GetTrivialName(named, matches, parentNamed);
+    }
     if (trivial.empty())
         return {};
     hasTrivialName = true;
     nameBaseChain = parentNamed;
     // The configurations the retained word states ("fumaric acid" is the E acid) are not cited
     // again, neither at the group nor at the silent copies of a multiplied parent.
-    vrSet impliedAtoms, impliedBonds;
-    syntax->GetTrivialNameStereo(named, matches, impliedAtoms, impliedBonds);
     if (impliedAtoms.Count() > 0 || impliedBonds.Count() > 0)
         SetIgnoredStereo(impliedAtoms + FGRecordSilentEquivalents(named, impliedAtoms),
                          impliedBonds + FGRecordSilentEquivalentBonds(named, impliedBonds));

@@ -4,6 +4,7 @@
 
 #include "snTestKit.h"
 
+#include "sn_fgSyntax.h"
 #include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
 
@@ -67,6 +68,78 @@ TEST_F(SNRetainedWordsTest, GroupRecordKeepsTheStatedBond)
     const auto* acetyl = dynamic_cast<const SNFunctionalGroup*>(plain.GetParentBaseChain().GetPrincipalGroup());
     ASSERT_NE(acetyl, nullptr);
     EXPECT_EQ(acetyl->GetIgnoredStereoBonds().Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// An acid class whose group is a replacement analogue with a given infix and first word.
+class AnalogueAcidSyntax : public SNFGCarboxylicAcid {
+public:
+    AnalogueAcidSyntax(std::string infix, std::string first)
+        : SNFGCarboxylicAcid(baseTypeCarboxylicAcid, baseTypeCarboxylicEster)
+        , m_infix(std::move(infix))
+        , m_first(std::move(first))
+    {
+    }
+    bool IsFunctionalAnalog(const vrMolecule&, const SNFunctionalGroupMatches&) const override
+    {
+        return !m_infix.empty();
+    }
+    std::string GetAnalogInfix(const SNNamedObject&, const SNFunctionalGroupMatches&) const override { return m_infix; }
+    std::string GetSuffixFirstWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
+    {
+        return m_first;
+    }
+
+private:
+    std::string m_infix, m_first;
+};
+
+class SNRetainedWordEndingsTest : public snkit::Engine {
+protected:
+    void SetUp() override
+    {
+        snkit::Engine::SetUp();
+        StructName::InstallNameAssembler(SNAssembleName);
+        StructureToName_GetConfig()->useTrivialNames = true;
+    }
+};
+
+TEST_F(SNRetainedWordEndingsTest, AnalogueInfixStandsBeforeTheFirstWord)
+{
+    const auto acid = Smiles("CC(=O)O");
+    SNNamedObject named(*acid, acid.get(), nullptr);
+    named.Initialize();
+    ASSERT_NE(named.GetParentBaseChain().GetPrincipalGroup(), nullptr);
+    struct Case {
+        const char* infix;
+        const char* first;
+        const char* stem;
+        const char* ending;
+    };
+    const Case cases[] = {
+        // No analogue: the class's words alone; benz and naphth take "o" before "ic" and "ate".
+        {"", "ic", "acet", "ic acid"},
+        {"", "ic", "benz", "oic acid"},
+        {"", "ate", "2-naphth", "oate acid"},
+        // A consonant infix before a vowel: joined as it is.
+        {"imid", "ic", "acet", "imidic acid"},
+        {"hydrazon", "ate", "benz", "hydrazonate acid"},
+        // Before a consonant (y counts as one here) the infix takes "o"; "yl" then becomes "oyl"
+        // but for the stems that keep "yl".
+        {"imid", "yl", "benz", "imidoyl acid"},
+        {"imid", "yl", "acet", "imidoyl acid"},
+        // An infix ending in a vowel takes nothing.
+        {"thio", "yl", "benz", "thioyl acid"},
+        // A closing parenthesis of the infix moves behind the first word.
+        {"(thio)", "ic", "acet", "(thioic) acid"},
+    };
+    for (const Case& c : cases) {
+        const AnalogueAcidSyntax syntax(c.infix, c.first);
+        EXPECT_EQ(syntax.GetTrivialNameSuffix(named, c.stem), c.ending) << c.infix << " " << c.first << " " << c.stem;
+    }
 }
 
 }  // namespace
