@@ -676,7 +676,16 @@ public:
 
 class SNFGAminoAcid : public SNFGCarboxylicAcid {
 public:
+    using SNFGAcid::GetTrivialName;
     using SNFGCarboxylicAcid::SNFGCarboxylicAcid;
+    // The amino acid's own locants where the parent's group carries an amino-acid name, the
+    // acid's otherwise.
+    std::string GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                          const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                          std::map<int, SNLocant>& locants, bool duplicates) const override;
+    // The retained word, looked up on the substituted form ("alanyl"), as the root.
+    std::string GetSubstituentRootName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                       bool& useYl) const override;
 };
 
 class SNFGCarboxylicAcidHalide : public SNFGCarboxylicAcid {

@@ -2063,6 +2063,29 @@ std::string SNFGAcid::GetTrivialNameAsSubstituentSuffix(const SNNamedObject& nam
     ThrowSNException(1178);
 }
 
+std::string SNFGAminoAcid::GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                                     const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                                     std::map<int, SNLocant>& locants, bool duplicates) const
+{
+    const auto* principal = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+    if (principal && principal->IsAminoAcid(named)) {
+        std::vector<SNNamedObjectSubstituent*> located;
+        for (const SNNamedObjectSubstituent* substituent : substituents)
+            located.push_back(const_cast<SNNamedObjectSubstituent*>(substituent));
+        return GetAminoAcidLocant(named, group, located, locants, duplicates);
+    }
+    return SNFGAcid::GetLocant(named, group, substituents, locants, duplicates);
+}
+
+std::string SNFGAminoAcid::GetSubstituentRootName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                                  bool&) const
+{
+    bool nameBaseChain = true;
+    bool aminoAcid = false;
+    vrSet ignoredAtoms, ignoredBonds;
+    return GetTrivialName(named, matches, nameBaseChain, ignoredAtoms, ignoredBonds, true, aminoAcid, nullptr, nullptr);
+}
+
 std::string SNFGAldehyde::GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
                                          bool& nameBaseChain, vrSet& ignoredStereoAtoms, vrSet& ignoredStereoBonds,
                                          bool useSubstitutedForm, bool& isAminoAcid, vrSet* outsideCoveredAtoms,

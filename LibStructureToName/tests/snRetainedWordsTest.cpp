@@ -143,3 +143,57 @@ TEST_F(SNRetainedWordEndingsTest, AnalogueInfixStandsBeforeTheFirstWord)
 }
 
 }  // namespace
+
+namespace {
+
+class SNAminoAcidClassTest : public snkit::Engine {
+protected:
+    void SetUp() override
+    {
+        snkit::Engine::SetUp();
+        StructName::InstallNameAssembler(SNAssembleName);
+        StructureToName_GetConfig()->useTrivialNames = true;
+    }
+};
+
+TEST_F(SNAminoAcidClassTest, LocantsFollowTheParentsAminoAcidName)
+{
+    const auto* aminoAcid =
+        dynamic_cast<const SNFGAminoAcid*>(StructName::Instance()->GetFunctionalGroupImpl(baseTypeAminoAcid));
+    ASSERT_NE(aminoAcid, nullptr);
+    EXPECT_EQ(aminoAcid->GetBaseType(), baseTypeAminoAcid);
+
+    const auto mol = Smiles("CNC(C)C(=O)O");
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    named.Initialize();
+    SNParentHydride& parent = named.GetParentBaseChain();
+    auto* group = const_cast<SNFunctionalGroup*>(dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup()));
+    ASSERT_NE(group, nullptr);
+    const auto* acid = dynamic_cast<const SNFGAcid*>(group->GetSyntax());
+    ASSERT_NE(acid, nullptr);
+    parent.FindSubstituents();
+    std::vector<const SNNamedObjectSubstituent*> located;
+    std::vector<SNNamedObjectSubstituent*> mutableLocated;
+    for (const auto& [position, list] : parent.GetSubstituents())
+        for (const SNParentSubstituent* s : list)
+            if (const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(s)) {
+                located.push_back(substituent);
+                mutableLocated.push_back(const_cast<SNNamedObjectSubstituent*>(substituent));
+            }
+    ASSERT_EQ(located.size(), 1u);
+
+    // Without an amino-acid name on the parent's group: the acid's answer.
+    group->SetAminoAcid(false);
+    std::map<int, SNLocant> none, alsoNone;
+    EXPECT_EQ(aminoAcid->GetLocant(named, group, located, none, false),
+              acid->SNFGAcid::GetLocant(named, group, located, alsoNone, false));
+    // With one: the element and the carbon's locant ("<i>C</i><sup>2</sup>" for the carbon of
+    // three that carries the prefix).
+    group->SetAminoAcid(true);
+    std::map<int, SNLocant> fixed, alsoFixed;
+    const std::string text = aminoAcid->GetLocant(named, group, located, fixed, false);
+    EXPECT_EQ(text, acid->GetAminoAcidLocant(named, group, mutableLocated, alsoFixed, false));
+    EXPECT_EQ(text, "<i>C</i><sup>2</sup>");
+}
+
+}  // namespace
