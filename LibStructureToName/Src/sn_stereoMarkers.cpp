@@ -238,8 +238,8 @@ std::string SNParentYlideneBondMarker(const vrMolecule& mol, const std::vector<s
 namespace {
 
 // The retained acid words that state their double bond's configuration: fumaric and cinnamic
-// acid are the E acids, maleic acid the Z acid (with their -ate, -amide, -oyl forms; not
-// maleimide, a ring).
+// acid are the E acids, maleic acid the Z acid (with their -ate, -amide, -oyl, -aldehyde and
+// -onitrile forms; not maleimide, a ring).
 int RetainedConfigurationWordCount(const std::string& name)
 {
     int words = 0;
@@ -247,7 +247,7 @@ int RetainedConfigurationWordCount(const std::string& name)
         for (size_t at = name.find(stem); at != std::string::npos; at = name.find(stem, at + 1)) {
             const std::string rest = name.substr(at + std::strlen(stem), 3);
             words += rest.rfind("ic", 0) == 0 || rest.rfind("ate", 0) == 0 || rest.rfind("am", 0) == 0 ||
-                    rest.rfind("oyl", 0) == 0
+                    rest.rfind("oyl", 0) == 0 || rest.rfind("ald", 0) == 0 || rest.rfind("oni", 0) == 0
                 ? 1
                 : 0;
         }

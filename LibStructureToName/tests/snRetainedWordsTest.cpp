@@ -33,6 +33,10 @@ TEST_F(SNRetainedWordsTest, WordsStateTheirDoubleBond)
         {"COC(=O)/C=C/C(=O)OC", "dimethyl fumarate"},
         {"[O-]C(=O)/C=C\\C(=O)[O-].[Na+].[Na+]", "disodium maleate"},
         {"CCCCOC(=O)/C=C\\C(=O)OCCCC", "dibutyl maleate"},
+        // The aldehyde and nitrile words state it too.
+        {"O=C/C=C/c1ccccc1", "cinnamaldehyde"},
+        {"N#C/C=C/c1ccccc1", "cinnamonitrile"},
+        {"O=C/C=C\\C=O", "malealdehyde"},
         // A component of a compound: its word, sorted without a marker in front.
         {"O=C(O)/C=C\\C(=O)O.CN", "maleic acid compound with methanamine (1:1)"},
         // Drawn without its configuration the acid is not the retained one; the Z cinnamic acid

@@ -106,6 +106,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"fumaricacid.smi", "O=C(O)/C=C/C(=O)O", "fumaric acid"},
         {"maleicacid.smi", "O=C(O)/C=C\\C(=O)O", "maleic acid"},
         {"fumarate.smi", "CCCCOC(=O)/C=C/C(=O)OCCCC", "dibutyl fumarate"},
+        {"cinnamaldehyde.smi", "O=C/C=C/c1ccccc1", "cinnamaldehyde"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
