@@ -74,10 +74,6 @@ TEST_F(SNRetainedWordsTest, GroupRecordKeepsTheStatedBond)
     EXPECT_EQ(acetyl->GetIgnoredStereoBonds().Count(), 0);
 }
 
-}  // namespace
-
-namespace {
-
 // An acid class whose group is a replacement analogue with a given infix and first word.
 class AnalogueAcidSyntax : public SNFGCarboxylicAcid {
 public:
@@ -101,7 +97,8 @@ private:
     std::string m_infix, m_first;
 };
 
-class SNRetainedWordEndingsTest : public snkit::Engine {
+// The syntax classes asked directly, with the program's name assembly behind them.
+class SNRetainedSyntaxTest : public snkit::Engine {
 protected:
     void SetUp() override
     {
@@ -111,7 +108,7 @@ protected:
     }
 };
 
-TEST_F(SNRetainedWordEndingsTest, AnalogueInfixStandsBeforeTheFirstWord)
+TEST_F(SNRetainedSyntaxTest, AnalogueInfixStandsBeforeTheFirstWord)
 {
     const auto acid = Smiles("CC(=O)O");
     SNNamedObject named(*acid, acid.get(), nullptr);
@@ -146,21 +143,7 @@ TEST_F(SNRetainedWordEndingsTest, AnalogueInfixStandsBeforeTheFirstWord)
     }
 }
 
-}  // namespace
-
-namespace {
-
-class SNAminoAcidClassTest : public snkit::Engine {
-protected:
-    void SetUp() override
-    {
-        snkit::Engine::SetUp();
-        StructName::InstallNameAssembler(SNAssembleName);
-        StructureToName_GetConfig()->useTrivialNames = true;
-    }
-};
-
-TEST_F(SNAminoAcidClassTest, LocantsFollowTheParentsAminoAcidName)
+TEST_F(SNRetainedSyntaxTest, LocantsFollowTheParentsAminoAcidName)
 {
     const auto* aminoAcid =
         dynamic_cast<const SNFGAminoAcid*>(StructName::Instance()->GetFunctionalGroupImpl(baseTypeAminoAcid));
