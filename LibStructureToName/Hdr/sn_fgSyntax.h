@@ -452,6 +452,23 @@ public:
 
 // The acid family: the words of a group built around an acid centre (here the carbon centred
 // ones: acids, aldehydes, nitriles) and how they join into suffixes and prefixes.
+// While one lives, the retained words the acid family gives (the three-argument
+// GetTrivialName) add the stereo atoms and bonds whose configuration they state (fumaric acid
+// is the E acid) to its sets. Naming runs on the main thread only.
+class SNTrivialStereoSink {
+public:
+    SNTrivialStereoSink(vrSet& atoms, vrSet& bonds);
+    ~SNTrivialStereoSink();
+    SNTrivialStereoSink(const SNTrivialStereoSink&) = delete;
+    SNTrivialStereoSink& operator=(const SNTrivialStereoSink&) = delete;
+    static void Add(const vrSet& atoms, const vrSet& bonds);
+
+private:
+    vrSet& m_atoms;
+    vrSet& m_bonds;
+    SNTrivialStereoSink* m_previous;
+};
+
 class SNFGAcid : public SNFunctionalNameSyntax {
 public:
     SNFGAcid(molecularBaseType kind, molecularBaseType esterKind)
@@ -554,8 +571,10 @@ public:
 protected:
     // The retained stem of the structure ("acet", "benz"), or "" when none applies.
     // With aminoAcid given, it tells whether the stem is an amino acid's.
+    // With the sets given, they receive the stereo atoms and bonds the stem implies.
     std::string FindTrivialStem(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
-                                bool* aminoAcid = nullptr) const;
+                                bool* aminoAcid = nullptr, vrSet* impliedStereoAtoms = nullptr,
+                                vrSet* impliedStereoBonds = nullptr) const;
 
     molecularBaseType esterBaseType;
 
@@ -657,7 +676,16 @@ public:
 
 class SNFGAminoAcid : public SNFGCarboxylicAcid {
 public:
+    using SNFGAcid::GetTrivialName;
     using SNFGCarboxylicAcid::SNFGCarboxylicAcid;
+    // The amino acid's own locants where the parent's group carries an amino-acid name, the
+    // acid's otherwise.
+    std::string GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                          const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                          std::map<int, SNLocant>& locants, bool duplicates) const override;
+    // The retained word, looked up on the substituted form ("alanyl"), as the root.
+    std::string GetSubstituentRootName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                       bool& useYl) const override;
 };
 
 class SNFGCarboxylicAcidHalide : public SNFGCarboxylicAcid {

@@ -3216,13 +3216,16 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 ThrowSNUnsupported(kUnsupported);
             openCentreLost = true;
         }
-        // A retained amino acid carries its configuration in its D or L; other retained acids
-        // (fumaric, cinnamic) would cite a descriptor their name already implies.
+        // A retained amino acid carries its configuration in its D or L, fumaric, maleic and
+        // cinnamic acid theirs in the word itself ("dimethyl fumarate"); a retained word that
+        // leaves a descriptor to cite gives way to the systematic name.
         acidWord = DerivedWord(SNNameCopy(*acid, true), kind);
         // An acid without descriptors of its own keeps the word it has drawn flat ("phthalate"),
         // where its retained name has a derived word.
         SNNamedObject acidRoot(*acid, acid.get(), nullptr);
-        systematic = acidWord.rfind("<i>L</i>-", 0) != 0 && acidWord.rfind("<i>D</i>-", 0) != 0 &&
+        const bool wordStatesStereo =
+            !acidWord.empty() && acidWord.front() != '(' && SNNameCitesEveryDescriptor(*acid, acidWord);
+        systematic = acidWord.rfind("<i>L</i>-", 0) != 0 && acidWord.rfind("<i>D</i>-", 0) != 0 && !wordStatesStereo &&
             (acidWord.empty() || SNHasStereoDescriptors(acidRoot));
         // An acid holding an acylamino or acyloxy group keeps the retained amido and acyl words
         // ("2-acetamido", "2-(acetyloxy)") where no double bond takes a descriptor that a

@@ -1057,7 +1057,19 @@ std::string SNFGAcid::GetTrivialNameSuffix(const SNNamedObject& named, const std
     const auto* own = dynamic_cast<const SNFunctionalGroup*>(group);
     const SNFunctionalGroupMatches none;
     const SNFunctionalGroupMatches& matches = own ? own->GetFunctionalMatches() : none;
-    std::string text = GetSuffixFirstWord(named, matches);
+    // A replaced oxygen's infix goes in front of the first word ("imid" + "ic" gives "imidic"),
+    // joined by "o" before a consonant; an infix closing a parenthesis closes after the word.
+    std::string infix = IsFunctionalAnalog(named.GetMolecule(), matches) ? GetAnalogInfix(named, matches) : "";
+    const std::string first = GetSuffixFirstWord(named, matches);
+    if (!infix.empty() && !first.empty() && std::isalpha(static_cast<unsigned char>(infix.back())) &&
+        !IsInitialVowel(infix.back()) && !IsVowel(first[0]))
+        infix += "o";
+    std::string closing;
+    if (EndsWithText(infix, ")")) {
+        infix.pop_back();
+        closing = ")";
+    }
+    std::string text = infix + first + closing;
     const std::string second = GetSuffixSecondWord(named, matches);
     if ((stem == "benz" || stem == "1-naphth" || stem == "2-naphth") && (text == "ic" || text == "ate"))
         text = "o" + text;
@@ -1845,7 +1857,7 @@ std::string SNFGAcid::LookUpTrivialName(const SNNamedObject& named, const SNFunc
 }
 
 std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
-                                      bool* aminoAcid) const
+                                      bool* aminoAcid, vrSet* impliedStereoAtoms, vrSet* impliedStereoBonds) const
 {
     if (aminoAcid)
         *aminoAcid = false;
@@ -1874,7 +1886,35 @@ std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFuncti
         return {};
     if (aminoAcid)
         *aminoAcid = isAminoAcid;
+    if (impliedStereoAtoms)
+        *impliedStereoAtoms += ignoredAtoms;
+    if (impliedStereoBonds)
+        *impliedStereoBonds += ignoredBonds;
     return trivial;
+}
+
+namespace {
+
+SNTrivialStereoSink* g_trivialStereoSink = nullptr;
+
+}  // namespace
+
+SNTrivialStereoSink::SNTrivialStereoSink(vrSet& atoms, vrSet& bonds)
+    : m_atoms(atoms)
+    , m_bonds(bonds)
+    , m_previous(g_trivialStereoSink)
+{
+    g_trivialStereoSink = this;
+}
+
+SNTrivialStereoSink::~SNTrivialStereoSink() { g_trivialStereoSink = m_previous; }
+
+void SNTrivialStereoSink::Add(const vrSet& atoms, const vrSet& bonds)
+{
+    if (!g_trivialStereoSink)
+        return;
+    g_trivialStereoSink->m_atoms += atoms;
+    g_trivialStereoSink->m_bonds += bonds;
 }
 
 bool SNFGAcid::IsAminoAcidTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
@@ -1889,9 +1929,11 @@ std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctio
     if (named.GetNumAtoms() == 0)
         return {};
     bool aminoAcid = false;
-    std::string stem = FindTrivialStem(named, matches, &aminoAcid);
+    vrSet impliedAtoms, impliedBonds;
+    std::string stem = FindTrivialStem(named, matches, &aminoAcid, &impliedAtoms, &impliedBonds);
     if (stem.empty())
         return {};
+    SNTrivialStereoSink::Add(impliedAtoms, impliedBonds);
     nameBaseChain = false;
     // Most amino acids are named whole (alanine, tryptophan, and alaninal, tryptophanal for the
     // aldehyde); aspartic and glutamic acid are stems like any acid's.
@@ -2003,7 +2045,11 @@ std::string SNFGAcid::GetTrivialNameAsSubstituentSuffix(const SNNamedObject& nam
             ending = "yl";
     }
     if (baseType == baseTypeAminoAcid && stem.find("picol") == std::string::npos && stem.rfind("nicot", 0) != 0) {
-        const vrSet parent = named.GetAtoms();
+        // The amino nitrogen in the parent, or among the atoms of another acid group that an
+        // aspartic or glutamic name took in.
+        vrSet parent = named.GetAtoms();
+        if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup()))
+            parent += group->GetAbsorbedAtoms();
         for (int a = 0; a < mol.GetNA(); ++a)
             if (SyntaxAtomElement(mol, a) == 7 && parent.IsMem(a))
                 return element == 7 ? "o" : "";
@@ -2015,6 +2061,29 @@ std::string SNFGAcid::GetTrivialNameAsSubstituentSuffix(const SNNamedObject& nam
         return ending + (kis.empty() ? "oxy" : kis + "(oxy)");
     }
     ThrowSNException(1178);
+}
+
+std::string SNFGAminoAcid::GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                                     const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                                     std::map<int, SNLocant>& locants, bool duplicates) const
+{
+    const auto* principal = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+    if (principal && principal->IsAminoAcid(named)) {
+        std::vector<SNNamedObjectSubstituent*> located;
+        for (const SNNamedObjectSubstituent* substituent : substituents)
+            located.push_back(const_cast<SNNamedObjectSubstituent*>(substituent));
+        return GetAminoAcidLocant(named, group, located, locants, duplicates);
+    }
+    return SNFGAcid::GetLocant(named, group, substituents, locants, duplicates);
+}
+
+std::string SNFGAminoAcid::GetSubstituentRootName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                                  bool&) const
+{
+    bool nameBaseChain = true;
+    bool aminoAcid = false;
+    vrSet ignoredAtoms, ignoredBonds;
+    return GetTrivialName(named, matches, nameBaseChain, ignoredAtoms, ignoredBonds, true, aminoAcid, nullptr, nullptr);
 }
 
 std::string SNFGAldehyde::GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,

@@ -51,6 +51,39 @@ const vrSet& FGRecordIgnoredStereoOf(const SNParentSubstituent& substituent, boo
     return bonds ? group->GetIgnoredStereoBonds() : group->GetIgnoredStereoAtoms();
 }
 
+// The atoms the parent's silent multiplicative copies hold for the given ones.
+vrSet FGRecordSilentEquivalents(const SNNamedObject& named, const vrSet& atoms)
+{
+    vrSet equivalents;
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (const vrSet* found = parent.GetSilentMultiplicativeEquivalentAtoms(a))
+            equivalents += *found;
+    return equivalents;
+}
+
+// The bonds joining the copies' equivalents of each bond's two ends (not the bond's own ends).
+vrSet FGRecordSilentEquivalentBonds(const SNNamedObject& named, const vrSet& bonds)
+{
+    vrSet equivalents;
+    const vrMolecule& mol = named.GetMolecule();
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    for (int b = bonds.NextMem(-1); b >= 0 && b < mol.GetNB(); b = bonds.NextMem(b)) {
+        const int x0 = std::min(mol.GetBond(b)->GetAtom1(), mol.GetBond(b)->GetAtom2());
+        const int x1 = std::max(mol.GetBond(b)->GetAtom1(), mol.GetBond(b)->GetAtom2());
+        const vrSet* e0 = parent.GetSilentMultiplicativeEquivalentAtoms(x0);
+        const vrSet* e1 = parent.GetSilentMultiplicativeEquivalentAtoms(x1);
+        if (!e0 || !e1)
+            continue;
+        for (int u = e0->NextMem(-1); u >= 0; u = e0->NextMem(u))
+            for (int v = e1->NextMem(-1); v >= 0; v = e1->NextMem(v))
+                if (u != x0 && u != x1 && v != x0 && v != x1)
+                    if (const int joining = SNFindBond(mol, u, v); joining >= 0)
+                        equivalents.SetMem(joining);
+    }
+    return equivalents;
+}
+
 }  // namespace
 
 SNFunctionalGroup::SNFunctionalGroup(molecularBaseType kind, const SNFunctionalGroupMatches& groupMatches)
@@ -308,11 +341,21 @@ bool SNFunctionalGroup::NameBaseGroupAsSubstituent(const SNNamedObject& named) c
 std::string SNFunctionalGroup::GetTrivialName(const SNNamedObject& named)
 {
     bool parentNamed = nameBaseChain;
-    const std::string trivial = syntax->GetTrivialName(named, matches, parentNamed);
+    vrSet impliedAtoms, impliedBonds;
+    std::string trivial;
+    {
+        const SNTrivialStereoSink sink(impliedAtoms, impliedBonds);
+        trivial = syntax->GetTrivialName(named, matches, parentNamed);
+    }
     if (trivial.empty())
         return {};
     hasTrivialName = true;
     nameBaseChain = parentNamed;
+    // The configurations the retained word states ("fumaric acid" is the E acid) are not cited
+    // again, neither at the group nor at the silent copies of a multiplied parent.
+    if (impliedAtoms.Count() > 0 || impliedBonds.Count() > 0)
+        SetIgnoredStereo(impliedAtoms + FGRecordSilentEquivalents(named, impliedAtoms),
+                         impliedBonds + FGRecordSilentEquivalentBonds(named, impliedBonds));
     baseName = trivial;
     return trivial;
 }

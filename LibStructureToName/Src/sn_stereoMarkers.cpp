@@ -237,6 +237,23 @@ std::string SNParentYlideneBondMarker(const vrMolecule& mol, const std::vector<s
 
 namespace {
 
+// The retained acid words that state their double bond's configuration: fumaric and cinnamic
+// acid are the E acids, maleic acid the Z acid (with their -ate, -amide, -oyl, -aldehyde and
+// -onitrile forms; not maleimide, a ring).
+int RetainedConfigurationWordCount(const std::string& name)
+{
+    int words = 0;
+    for (const char* stem : {"fumar", "male", "cinnam"})
+        for (size_t at = name.find(stem); at != std::string::npos; at = name.find(stem, at + 1)) {
+            const std::string rest = name.substr(at + std::strlen(stem), 3);
+            words += rest.rfind("ic", 0) == 0 || rest.rfind("ate", 0) == 0 || rest.rfind("am", 0) == 0 ||
+                    rest.rfind("oyl", 0) == 0 || rest.rfind("ald", 0) == 0 || rest.rfind("oni", 0) == 0
+                ? 1
+                : 0;
+        }
+    return words;
+}
+
 // The molecule's stereo elements with a descriptor, and the descriptors the name cites.
 std::pair<int, int> DescriptorCounts(const vrMolecule& mol, const std::string& name)
 {
@@ -301,6 +318,7 @@ std::pair<int, int> DescriptorCounts(const vrMolecule& mol, const std::string& n
         if (marker)
             cited += here * copies;
     }
+    cited += RetainedConfigurationWordCount(name);
     for (const char* token : {"<i>L</i>-", "<i>D</i>-"})
         for (size_t at = name.find(token); at != std::string::npos; at = name.find(token, at + 1)) {
             const std::string rest = name.substr(at + std::strlen(token), 12);
@@ -464,11 +482,22 @@ std::string SNNamedObject::GetStereoMarkers()
     std::map<int, vrCIPBondType> bonds;
     int potentialAtoms = 0;
     int potentialBonds = 0;
+    // The configurations the principal group's retained word states ("fumaric acid") are
+    // its name's, not cited here again.
+    static const vrSet noneImplied;
+    const auto* principal = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    const vrSet& impliedAtoms = principal ? principal->GetIgnoredStereoAtoms() : noneImplied;
+    const vrSet& impliedBonds = principal ? principal->GetIgnoredStereoBonds() : noneImplied;
     for (int a = 0; a < mol.GetNA(); ++a) {
         const int orig = OutermostNumber(*this, a, false);
         if (orig < 0)
             continue;
         const vrCIPAtomType code = cip.GetAtomStereo(orig, true);
+        if (impliedAtoms.IsMem(a)) {
+            if (IsDescriptor(code))
+                outermost.m_citedStereoAtoms.SetMem(orig);
+            continue;
+        }
         if (IsDescriptor(code)) {
             if (!embedded || located.IsMem(a))
                 atoms[a] = code;
@@ -480,6 +509,11 @@ std::string SNNamedObject::GetStereoMarkers()
         if (orig < 0 || !SNBondTakesDescriptor(outermost.GetMolecule(), orig))
             continue;
         const vrCIPBondType code = cip.GetBondStereo(orig, true);
+        if (impliedBonds.IsMem(b)) {
+            if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+                outermost.m_citedStereoBonds.SetMem(orig);
+            continue;
+        }
         if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) {
             if (!embedded || located.Contains(vrAlpha_BA(mol, b)) || YlideneBondOfParent(mol, located, b))
                 bonds[b] = code;

@@ -13,11 +13,11 @@ TEST_F(SNDerivativeStereoTest, DescriptorsOfTheAcidCarryOver)
 {
     // A lone stereo element is cited without a locant, as everywhere in these names (a chemist
     // may write "diethyl (2E)-but-2-enedioate"). Retained acids that imply a configuration
-    // (fumaric, maleic, cinnamic) give way to the systematic name; amino acids keep D and L.
+    // (fumaric, maleic, cinnamic) state it in the word; amino acids keep D and L.
     const snkit::NameCase cases[] = {
-        {"CCOC(=O)/C=C/C(=O)OCC", "diethyl (<i>E</i>)-but-2-enedioate"},
-        {"COC(=O)/C=C\\C(=O)OC", "dimethyl (<i>Z</i>)-but-2-enedioate"},
-        {"CCOC(=O)/C=C/c1ccccc1", "ethyl (<i>E</i>)-3-phenylprop-2-enoate"},
+        {"CCOC(=O)/C=C/C(=O)OCC", "diethyl fumarate"},
+        {"COC(=O)/C=C\\C(=O)OC", "dimethyl maleate"},
+        {"CCOC(=O)/C=C/c1ccccc1", "ethyl cinnamate"},
         {"C[C@H](O)C(=O)OC", "methyl (<i>S</i>)-2-hydroxypropanoate"},
         {"C[C@H](CC(=O)OC)C(=O)OC", "dimethyl (<i>R</i>)-2-methylbutanedioate"},
         {"C[C@H](O)C(=O)[O-].[Na+]", "sodium (<i>S</i>)-2-hydroxypropanoate"},

@@ -110,6 +110,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "diethyl 2,2'-(carbonylbis(oxy))dibenzoate"},
         // Units on a bivalent link, named as a multiplied parent.
         {"sulfonyllink.smi", "Cc1ccc(cc1)S(=O)(=O)c1ccc(C)cc1", "1,1'-sulfonylbis(4-methylbenzene)"},
+
+        // Retained acid words that state their double bond's configuration.
+        {"fumaricacid.smi", "O=C(O)/C=C/C(=O)O", "fumaric acid"},
+        {"maleicacid.smi", "O=C(O)/C=C\\C(=O)O", "maleic acid"},
+        {"fumarate.smi", "CCCCOC(=O)/C=C/C(=O)OCCCC", "dibutyl fumarate"},
+        {"cinnamaldehyde.smi", "O=C/C=C/c1ccccc1", "cinnamaldehyde"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
