@@ -492,6 +492,10 @@ public:
     // replacements); whether the group holds replacing atoms, with `mixed` set for more than
     // one chalcogen element; the italic letters of the acidic chalcogens ("<i>S</i>").
     virtual std::string GetAnalogInfix(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
+    // The first match replaces an atom of its parent acid: a chalcogen other than oxygen or a
+    // chalcogen pair outside the bridges, an imino or hydrazono nitrogen, a nitrile nitrogen, or
+    // a halogen, pseudohalide, hydrazino or amino arm beside an arm that keeps its chalcogen.
+    bool IsFunctionalAnalog(const vrMolecule& mol, const SNFunctionalGroupMatches& matches) const override;
     virtual bool IsMixedFunctionalAnalog(const vrMolecule& mol, const SNFunctionalGroupMatches& matches,
                                          bool& mixed) const;
     virtual std::string GetAnalogPositions(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;

@@ -1473,6 +1473,27 @@ std::string SNFGAcid::GetAnalogInfix(const SNNamedObject& named, const SNFunctio
     return infix;
 }
 
+bool SNFGAcid::IsFunctionalAnalog(const vrMolecule& mol, const SNFunctionalGroupMatches& matches) const
+{
+    if (matches.empty())
+        return false;
+    const AcidRanker r(mol, matches.front().centralAtom, matches.front().memberAtoms, nullptr, true);
+    const bool chalcogenArm = r.hydroxyChalcogens > 0 || r.anionicChalcogens > 0 || r.substitutedChalcogens > 0;
+    if (r.sulfurCount > r.sulfurBridges || r.seleniumCount > r.seleniumBridges || r.telluriumCount > r.telluriumBridges)
+        return true;
+    if (r.chalcogenPairs > r.peroxyBridges)
+        return true;
+    if (r.iminoNitrogens > 0 || r.hydrazonoNitrogens > 0 || r.nitrileNitrogens > 0)
+        return true;
+    if (r.hydrazinoNitrogens > 0 && (chalcogenArm || r.halogens > 0 || r.pseudohalides > 0 || r.aminoNitrogens > 0))
+        return true;
+    if (r.halogens > 0 && chalcogenArm)
+        return true;
+    if (r.pseudohalides > 0 && (chalcogenArm || r.halogens > 0))
+        return true;
+    return r.aminoNitrogens > r.aminoBridges && (chalcogenArm || r.halogens > 0 || r.pseudohalides > 0);
+}
+
 bool SNFGAcid::IsMixedFunctionalAnalog(const vrMolecule& mol, const SNFunctionalGroupMatches& matches,
                                        bool& mixed) const
 {

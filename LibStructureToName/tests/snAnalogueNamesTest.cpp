@@ -1,0 +1,70 @@
+// Functional replacement analogues of acids: which groups are analogues, and the words their
+// names take from the acid syntax (thio, amid, peroxo infixes and the letters of the atom that
+// carries the acid hydrogen).
+
+#include "snTestKit.h"
+
+#include "sn_fgSyntax.h"
+#include "sn_namedObject.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using snkit::Smiles;
+
+class SNAnalogueNamesTest : public snkit::Engine { };
+
+// The group of an acid centre: the centre and every atom from `first` on.
+SNFunctionalGroupMatches CentreGroup(const vrMolecule& mol, int centre, int first)
+{
+    vrSet atoms;
+    atoms.FillRange(first, mol.GetNA() - 1);
+    atoms.SetMem(centre);
+    return {SNFunctionalGroupMatch(centre, centre, atoms)};
+}
+
+TEST_F(SNAnalogueNamesTest, WhichGroupsAreAnalogues)
+{
+    struct Case {
+        const char* smiles;
+        int centre;
+        int first;
+        bool analog;
+    };
+    const Case cases[] = {
+        {"CC(=O)O", 1, 1, false},  // the parent acid itself
+        {"CC(=O)S", 1, 1, true},  // a sulfur for the hydroxy oxygen
+        {"CC(=S)O", 1, 1, true},  // ... or for the oxo oxygen
+        {"CC(=[Se])O", 1, 1, true},
+        {"CC(=O)OO", 1, 1, true},  // a peroxy chain
+        {"CC(=N)O", 1, 1, true},  // imidic
+        {"CC(=NN)O", 1, 1, true},  // hydrazonic
+        {"CC(=O)N", 1, 1, false},  // an amide says its nitrogen by the class word
+        {"CC(=O)NN", 1, 1, false},  // so does a hydrazide
+        {"NNC(=O)N", 2, 0, true},  // a hydrazide arm beside an amino arm
+        {"CC#N", 1, 1, false},  // a nitrile on carbon is its own class
+        {"P(=O)(N)(O)O", 0, 0, true},  // an amino arm beside hydroxy arms
+        {"P(=O)(N)(N)N", 0, 0, false},  // the triamide: nothing left to replace in
+        {"P(=O)(O)(Cl)Cl", 0, 0, true},  // halogens beside a hydroxy arm
+        {"P(=O)(Cl)(Cl)Cl", 0, 0, false},  // the acid chloride
+        {"P(=O)(O)(O)N=[N+]=[N-]", 0, 0, true},  // a pseudohalide beside hydroxy arms
+        // Bridges between two centres belong to the polynuclear acid, not to a replacement.
+        {"OP(=O)(O)SP(=O)(O)O", 1, 0, false},
+        {"OP(=O)(O)OOP(=O)(O)O", 1, 0, false},
+        {"OP(=S)(O)OP(=O)(O)O", 1, 0, true},
+    };
+    const SNFGCarboxylicAcid acid(baseTypeCarboxylicAcid, baseTypeCarboxylicEster);
+    const SNFunctionalNameSyntax plain(baseTypeAlcohol);
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        const SNFunctionalGroupMatches group = CentreGroup(*mol, c.centre, c.first);
+        EXPECT_EQ(acid.IsFunctionalAnalog(*mol, group), c.analog) << c.smiles;
+        // Syntaxes outside the acid family have no analogues.
+        EXPECT_FALSE(plain.IsFunctionalAnalog(*mol, group)) << c.smiles;
+    }
+    EXPECT_FALSE(acid.IsFunctionalAnalog(*Smiles("CC(=O)S"), {}));
+}
+
+}  // namespace
