@@ -49,10 +49,34 @@ struct Group {
     int carbon = -1;
     Kind kind = Kind::Acid;
     vrSet sulfurs;
-    // The lone chalcogen carrying the acid hydrogen ("S" in an S-acid).
-    int hydroxy = -1;
-    bool mixed = false;
+    // The centre with its chalcogens and amino nitrogen: the atoms of its acid group.
+    vrSet atoms;
 };
+
+// The replacement words the acid syntax of the group's kind gives it: the infix ("thio",
+// "dithio") and the letter of the atom that carries the acid hydrogen where both chalcogens are
+// present ("<i>S</i>").
+struct ThioSyntaxWords {
+    std::string infix;
+    std::string positions;
+};
+
+ThioSyntaxWords ThioWordsFromSyntax(const vrMolecule& mol, int carbon, const vrSet& atoms, molecularBaseType kind)
+{
+    const std::unique_ptr<SNFunctionalNameSyntax, void (*)(SNFunctionalNameSyntax*)> syntax(
+        GetFunctionalGroupImplementation(kind), DeleteFunctionalGroupImplementation);
+    const auto* acid = dynamic_cast<const SNFGAcid*>(syntax.get());
+    const SNFunctionalGroupMatches matches{SNFunctionalGroupMatch(carbon, carbon, atoms)};
+    if (!acid || !acid->IsFunctionalAnalog(mol, matches))
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    const SNNamedObject named(mol, &mol, nullptr);
+    ThioSyntaxWords words;
+    words.infix = acid->GetAnalogInfix(named, matches);
+    words.positions = acid->GetAnalogPositions(named, matches);
+    if (words.infix.empty())
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    return words;
+}
 
 // An uncharged atom bonded to nothing but the given carbon (hydrogens aside).
 bool IsTerminal(const vrMolecule& mol, int x)
@@ -89,8 +113,11 @@ bool ReadCentre(const vrMolecule& mol, int c, Group& group, int& oxygenCount)
         return false;
     group = Group();
     group.carbon = c;
+    group.atoms.SetMem(c);
     oxygenCount = 0;
     for (const int x : {doubleChalcogen, singleChalcogen, nitrogen}) {
+        if (x >= 0)
+            group.atoms.SetMem(x);
         if (x < 0 || ElementOf(mol, x) == 7)
             continue;
         if (ElementOf(mol, x) == 16)
@@ -100,8 +127,6 @@ bool ReadCentre(const vrMolecule& mol, int c, Group& group, int& oxygenCount)
     }
     if (singleChalcogen >= 0 && nitrogen < 0 && arms == 1) {
         group.kind = Kind::Acid;
-        group.hydroxy = singleChalcogen;
-        group.mixed = ElementOf(mol, singleChalcogen) != ElementOf(mol, doubleChalcogen);
         return true;
     }
     if (nitrogen >= 0 && singleChalcogen < 0 && arms == 1) {
@@ -162,9 +187,13 @@ std::string ChainStem(const std::string& name, const std::string& ending)
 
 // The analogue's suffix in place of the oxygen group's: "carboxylic acid" and "oic acid",
 // "carboxamide" and "amide", "carbaldehyde" and "al".
-std::string Rewrite(std::string oxygenName, const Group& group)
+std::string Rewrite(const vrMolecule& mol, std::string oxygenName, const Group& group)
 {
-    const std::string infix = group.sulfurs.Count() == 2 ? "dithio" : "thio";
+    const molecularBaseType kind = group.kind == Kind::Acid ? baseTypeCarboxylicAcid
+        : group.kind == Kind::Amide                         ? baseTypeCarboxylicAmide
+                                                            : baseTypeAldehyde;
+    const ThioSyntaxWords words = ThioWordsFromSyntax(mol, group.carbon, group.atoms, kind);
+    const std::string& infix = words.infix;
     // Benzoic acid, benzamide and benzaldehyde keep their names, their analogues take the
     // benzene name with the carbon in the suffix, which cites its locant beside prefixes.
     for (const auto& [retained, systematic] : {std::pair<const char*, const char*>{"benzoic acid", "carboxylic acid"},
@@ -177,9 +206,7 @@ std::string Rewrite(std::string oxygenName, const Group& group)
     switch (group.kind) {
     case Kind::Acid: {
         // The letter of the atom that holds the acid hydrogen when both chalcogens are present.
-        const std::string ending = group.mixed
-            ? std::string("ic <i>") + (group.sulfurs.IsMem(group.hydroxy) ? "S" : "O") + "</i>-acid"
-            : "ic acid";
+        const std::string ending = words.positions.empty() ? "ic acid" : "ic " + words.positions + "-acid";
         if (EndsWith(oxygenName, "carboxylic acid"))
             return oxygenName.substr(0, oxygenName.size() - std::string("carboxylic acid").size()) + "carbo" + infix +
                 ending;
@@ -205,7 +232,7 @@ std::string Rewrite(std::string oxygenName, const Group& group)
 // is shared by both chalcogens, so a salt cites no letter ("sodium ethanethioate").
 bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
 {
-    int found = 0, single = -1, doubled = -1;
+    int found = 0, single = -1, doubled = -1, centre = -1;
     bool anion = false;
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
@@ -241,6 +268,7 @@ bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
         ++found;
         single = x;
         doubled = d;
+        centre = c;
         anion = isAnion;
     }
     if (found == 0)
@@ -265,7 +293,12 @@ bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
     std::string acid = space == std::string::npos ? oxygenName : oxygenName.substr(space + 1);
     if (acid.rfind("%Failure%", 0) == 0 || words.find("hydrogen") != std::string::npos)
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
-    const std::string infix = oxygens.size() == 2 ? "dithio" : "thio";
+    vrSet groupAtoms;
+    for (const int a : {centre, single, doubled})
+        groupAtoms.SetMem(a);
+    const std::string infix =
+        ThioWordsFromSyntax(mol, centre, groupAtoms, anion ? baseTypeCarboxylicAcidAnion : baseTypeCarboxylicEster)
+            .infix;
     if (EndsWith(acid, "benzoate")) {
         const std::string prefixes = acid.substr(0, acid.size() - std::string("benzoate").size());
         acid = prefixes + "benzene" + (prefixes.empty() ? "" : "-1-") + "carboxylate";
@@ -947,7 +980,7 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
         name = stem + "e" + locant + "thione";
         return true;
     }
-    name = Rewrite(oxygenName, group);
+    name = Rewrite(mol, oxygenName, group);
     return true;
 }
 
