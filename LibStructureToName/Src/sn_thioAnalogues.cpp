@@ -198,6 +198,7 @@ std::string Rewrite(const vrMolecule& mol, std::string oxygenName, const Group& 
     // benzene name with the carbon in the suffix, which cites its locant beside prefixes.
     for (const auto& [retained, systematic] : {std::pair<const char*, const char*>{"benzoic acid", "carboxylic acid"},
                                                {"benzamide", "carboxamide"},
+                                               {"benzohydrazide", "carbohydrazide"},
                                                {"benzaldehyde", "carbaldehyde"}})
         if (EndsWith(oxygenName, retained)) {
             const std::string prefixes = oxygenName.substr(0, oxygenName.size() - std::string(retained).size());
@@ -213,9 +214,18 @@ std::string Rewrite(const vrMolecule& mol, std::string oxygenName, const Group& 
         return ChainStem(oxygenName, "oic acid") + infix + ending;
     }
     case Kind::Amide:
-        if (EndsWith(oxygenName, "carboxamide"))
-            return oxygenName.substr(0, oxygenName.size() - std::string("carboxamide").size()) + "carbothioamide";
-        return ChainStem(oxygenName, "amide") + "thioamide";
+        // A hydrazide keeps its class word after the infix ("ethanethiohydrazide").
+        for (const char* word : {"hydrazide", "amide"}) {
+            const std::string carbo = std::string(word) == "amide" ? "carboxamide" : "carbohydrazide";
+            if (EndsWith(oxygenName, carbo))
+                return oxygenName.substr(0, oxygenName.size() - carbo.size()) + "carbo" + infix + word;
+            // A chain's "pentanohydrazide" gives "pentanethiohydrazide".
+            if (std::string(word) == "hydrazide" && EndsWith(oxygenName, "ohydrazide"))
+                return ChainStem(oxygenName, "ohydrazide") + infix + word;
+            if (std::string(word) == "amide" && EndsWith(oxygenName, word))
+                return ChainStem(oxygenName, word) + infix + word;
+        }
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
     case Kind::Aldehyde:
         if (EndsWith(oxygenName, "carbaldehyde"))
             return oxygenName.substr(0, oxygenName.size() - std::string("carbaldehyde").size()) + "carbothialdehyde";

@@ -14,7 +14,7 @@ namespace {
 
 using snkit::Smiles;
 
-class SNAnalogueNamesTest : public snkit::Engine { };
+class SNAnalogueNamesTest : public snkit::AssembledNames { };
 
 // The group of an acid centre: the centre and every atom from `first` on.
 SNFunctionalGroupMatches CentreGroup(const vrMolecule& mol, int centre, int first)
@@ -65,6 +65,63 @@ TEST_F(SNAnalogueNamesTest, WhichGroupsAreAnalogues)
         EXPECT_FALSE(plain.IsFunctionalAnalog(*mol, group)) << c.smiles;
     }
     EXPECT_FALSE(acid.IsFunctionalAnalog(*Smiles("CC(=O)S"), {}));
+}
+
+TEST_F(SNAnalogueNamesTest, AnalogueWordsOfTheAcidSyntax)
+{
+    // The centre is the second atom and the group every atom after the first. The words the
+    // thio road cites: the infix of the replaced atoms and, where oxygen and sulfur
+    // are both present, the letter of the atom with the acid hydrogen.
+    struct Case {
+        const char* smiles;
+        molecularBaseType kind;
+        const char* infix;
+        const char* positions;
+    };
+    const Case cases[] = {
+        {"CC(=S)S", baseTypeCarboxylicAcid, "dithio", ""},  // one chalcogen only: no letter
+        {"CC(=S)N", baseTypeCarboxylicAmide, "thio", ""},  // the single amide is said by the class word
+        {"CC(=S)NN", baseTypeCarboxylicHydrazide, "thio", ""},  // and the hydrazide, with no hydroxy left
+        {"CC(=O)[SeH]", baseTypeCarboxylicAcid, "seleno", "<i>Se</i>"},
+        {"CC(=[Se])O", baseTypeCarboxylicAcid, "seleno", "<i>O</i>"},
+        {"CC(=O)OO", baseTypeCarboxylicAcid, "peroxo", ""},  // no parentheses for O-O
+        {"CC(=O)OS", baseTypeCarboxylicAcid, "(thioperoxo)", "<i>S</i>"},
+        {"CC(=N)O", baseTypeCarboxylicAcid, "imid", ""},
+        {"CC(=NN)O", baseTypeCarboxylicAcid, "hydrazon", ""},
+        {"CS(=O)(=O)S", baseTypeChalcogenAcid, "thio", "<i>S</i>"},
+        {"CP(=S)(O)O", baseTypePhosphorusAcid, "thio", "<i>O</i>,<i>O</i>"},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        const std::unique_ptr<SNFunctionalNameSyntax, void (*)(SNFunctionalNameSyntax*)> syntax(
+            GetFunctionalGroupImplementation(c.kind), DeleteFunctionalGroupImplementation);
+        const auto* acid = dynamic_cast<const SNFGAcid*>(syntax.get());
+        ASSERT_NE(acid, nullptr) << c.smiles;
+        const SNFunctionalGroupMatches group = CentreGroup(*mol, 1, 1);
+        const SNNamedObject named(*mol, mol.get(), nullptr);
+        EXPECT_TRUE(acid->IsFunctionalAnalog(*mol, group)) << c.smiles;
+        EXPECT_EQ(acid->GetAnalogInfix(named, group), c.infix) << c.smiles;
+        EXPECT_EQ(acid->GetAnalogPositions(named, group), c.positions) << c.smiles;
+    }
+}
+
+TEST_F(SNAnalogueNamesTest, ThioAcidsAmidesAndHydrazidesReadBack)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)S", "ethanethioic <i>S</i>-acid"},
+        {"CC(=S)O", "ethanethioic <i>O</i>-acid"},
+        {"CC(=S)S", "ethanedithioic acid"},
+        {"OC(=S)c1ccccc1", "benzenecarbothioic <i>O</i>-acid"},
+        {"NC(=S)c1ccccc1", "benzenecarbothioamide"},
+        {"CC(=O)SC", "<i>S</i>-methyl ethanethioate"},
+        {"CC(=S)OC", "<i>O</i>-methyl ethanethioate"},
+        // Hydrazides take the infix before their class word.
+        {"CC(=S)NN", "ethanethiohydrazide"},
+        {"CC(C)C(=S)NN", "2-methylpropanethiohydrazide"},
+        {"NNC(=S)C1CCCCC1", "cyclohexanecarbothiohydrazide"},
+        {"NNC(=S)c1ccc(Cl)cc1", "4-chlorobenzene-1-carbothiohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

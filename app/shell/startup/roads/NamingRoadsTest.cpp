@@ -87,6 +87,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"azocentre.smi", "Oc1ccc(cc1)N=Nc1ccc(cc1)N=Nc1ccc(O)cc1",
          "4,4'-(1,4-phenylenebis((E)-diazene-2,1-diyl))diphenol"},
         {"organomercury.smi", "CC[Hg]Cl", "A name could not be generated for this structure."},
+        // Thio hydrazides: the sulfur for the oxo oxygen as an infix before the class word.
+        {"thiohydrazide.smi", "CCC(=S)NN", "propanethiohydrazide"},
+        {"carbothiohydrazide.smi", "NNC(=S)c1ccccc1", "benzenecarbothiohydrazide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
