@@ -51,6 +51,10 @@ struct Group {
     vrSet sulfurs;
     // The centre with its chalcogens and amino nitrogen: the atoms of its acid group.
     vrSet atoms;
+    // An imidic or hydrazonic acid's =NH or =N-NH2 in the oxo place, and the hydrazone's outer
+    // nitrogen.
+    int imino = -1;
+    int outerNitrogen = -1;
 };
 
 // The replacement words the acid syntax of the group's kind gives it: the infix ("thio",
@@ -86,11 +90,34 @@ bool IsTerminal(const vrMolecule& mol, int x)
 
 // The acid-family centre of an acyclic carbon with one carbon or hydrogen arm: its oxo or thioxo
 // atom, hydroxy or sulfanyl atom, or amino nitrogen. False for other carbons.
+// The =NH of an imidic acid, or the =N-NH2 of a hydrazonic acid (its outer nitrogen returned in
+// `outer`), on the carbon.
+bool IsImidicNitrogen(const vrMolecule& mol, int c, int n, int& outer)
+{
+    outer = -1;
+    if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 0 || vrIsAtomInRing(mol, n))
+        return false;
+    if (IsTerminal(mol, n))
+        return HydrogenCount(mol, n) == 1;
+    if (HeavyNeighbourCount(mol, n) != 2 || HydrogenCount(mol, n) != 0)
+        return false;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int y = vrAatch(mol, n, k);
+        if (y == c || ElementOf(mol, y) == 1)
+            continue;
+        if (ElementOf(mol, y) != 7 || !IsTerminal(mol, y) || HydrogenCount(mol, y) != 2 ||
+            SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+            return false;
+        outer = y;
+    }
+    return outer >= 0;
+}
+
 bool ReadCentre(const vrMolecule& mol, int c, Group& group, int& oxygenCount)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
         return false;
-    int arms = HydrogenCount(mol, c), doubleChalcogen = -1, singleChalcogen = -1, nitrogen = -1;
+    int arms = HydrogenCount(mol, c), doubleChalcogen = -1, singleChalcogen = -1, nitrogen = -1, imino = -1, outer = -1;
     for (int k = 0; k < vrNatch(mol, c); ++k) {
         const int x = vrAatch(mol, c, k);
         const int e = ElementOf(mol, x);
@@ -106,14 +133,23 @@ bool ReadCentre(const vrMolecule& mol, int c, Group& group, int& oxygenCount)
             singleChalcogen = x;
         else if (e == 7 && order == 1 && mol.GetAtom(x)->GetCharge() == 0 && nitrogen < 0)
             nitrogen = x;
+        else if (e == 7 && order == 2 && imino < 0 && doubleChalcogen < 0 && IsImidicNitrogen(mol, c, x, outer))
+            imino = x;
         else
             return false;
     }
-    if (doubleChalcogen < 0)
+    // The imino forms are acids only: with an amino group they are amidines, which have their own
+    // road.
+    if ((doubleChalcogen < 0) == (imino < 0) || (imino >= 0 && (singleChalcogen < 0 || nitrogen >= 0)))
         return false;
     group = Group();
     group.carbon = c;
     group.atoms.SetMem(c);
+    group.imino = imino;
+    group.outerNitrogen = outer;
+    for (const int x : {imino, outer})
+        if (x >= 0)
+            group.atoms.SetMem(x);
     oxygenCount = 0;
     for (const int x : {doubleChalcogen, singleChalcogen, nitrogen}) {
         if (x >= 0)
@@ -208,10 +244,16 @@ std::string Rewrite(const vrMolecule& mol, std::string oxygenName, const Group& 
     case Kind::Acid: {
         // The letter of the atom that holds the acid hydrogen when both chalcogens are present.
         const std::string ending = words.positions.empty() ? "ic acid" : "ic " + words.positions + "-acid";
+        // "carbox" and "ethan" before an infix that begins with a vowel ("carboximidic",
+        // "ethanimidic").
+        const bool vowel = !infix.empty() && std::strchr("aeiou", infix[0]) != nullptr;
         if (EndsWith(oxygenName, "carboxylic acid"))
-            return oxygenName.substr(0, oxygenName.size() - std::string("carboxylic acid").size()) + "carbo" + infix +
-                ending;
-        return ChainStem(oxygenName, "oic acid") + infix + ending;
+            return oxygenName.substr(0, oxygenName.size() - std::string("carboxylic acid").size()) +
+                (vowel ? "carbox" : "carbo") + infix + ending;
+        std::string stem = ChainStem(oxygenName, "oic acid");
+        if (vowel)
+            stem.pop_back();
+        return stem + infix + ending;
     }
     case Kind::Amide:
         // A hydrazide keeps its class word after the infix ("ethanethiohydrazide").
@@ -937,7 +979,8 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
     for (int c = 0; c < mol.GetNA(); ++c) {
         Group candidate;
         int oxygens = 0;
-        if (ElementOf(mol, c) == 6 && ReadCentre(mol, c, candidate, oxygens) && candidate.sulfurs.Count() > 0) {
+        if (ElementOf(mol, c) == 6 && ReadCentre(mol, c, candidate, oxygens) &&
+            (candidate.sulfurs.Count() > 0 || candidate.imino >= 0)) {
             group = candidate;
             groups.push_back(candidate);
             ++found;
@@ -959,8 +1002,13 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
     SNElementChanges oxygens;
     for (int s = group.sulfurs.NextMem(-1); s >= 0; s = group.sulfurs.NextMem(s))
         oxygens.emplace_back(s, 8);
+    if (group.imino >= 0)
+        oxygens.emplace_back(group.imino, 8);
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
+    // The hydrazone's outer nitrogen is left out of the oxygen copy.
+    if (group.outerNitrogen >= 0)
+        all.SetMem(group.outerNitrogen, false);
     const std::string oxygenName = SNNameChangedCopy(mol, all, oxygens, false);
     // An amide on a ring nitrogen is named as a ketone ("1-(piperidin-1-yl)ethan-1-one"), its
     // analogue as the thione. The ending is the group's only where no other carbon carries a

@@ -105,7 +105,7 @@ TEST_F(SNAnalogueNamesTest, AnalogueWordsOfTheAcidSyntax)
     }
 }
 
-TEST_F(SNAnalogueNamesTest, ThioAcidsAmidesAndHydrazidesReadBack)
+TEST_F(SNAnalogueNamesTest, ThioImidicAndHydrazonicAnaloguesReadBack)
 {
     const snkit::NameCase cases[] = {
         {"CC(=O)S", "ethanethioic <i>S</i>-acid"},
@@ -120,6 +120,13 @@ TEST_F(SNAnalogueNamesTest, ThioAcidsAmidesAndHydrazidesReadBack)
         {"CC(C)C(=S)NN", "2-methylpropanethiohydrazide"},
         {"NNC(=S)C1CCCCC1", "cyclohexanecarbothiohydrazide"},
         {"NNC(=S)c1ccc(Cl)cc1", "4-chlorobenzene-1-carbothiohydrazide"},
+        // Imidic and hydrazonic acids: "ethan" and "carbox" before the vowel of "imid".
+        {"CC(=N)O", "ethanimidic acid"},
+        {"CCCC(=N)O", "butanimidic acid"},
+        {"c1ccccc1C(=N)O", "benzenecarboximidic acid"},
+        {"OC(=N)C1CCCCC1", "cyclohexanecarboximidic acid"},
+        {"CC(=NN)O", "ethanehydrazonic acid"},
+        {"NN=C(O)c1ccccc1", "benzenecarbohydrazonic acid"},
     };
     ExpectNamesReadBack(cases);
 }

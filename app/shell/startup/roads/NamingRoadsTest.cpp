@@ -90,6 +90,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Thio hydrazides: the sulfur for the oxo oxygen as an infix before the class word.
         {"thiohydrazide.smi", "CCC(=S)NN", "propanethiohydrazide"},
         {"carbothiohydrazide.smi", "NNC(=S)c1ccccc1", "benzenecarbothiohydrazide"},
+        // Imidic and hydrazonic acids: the nitrogen for the oxo oxygen as an infix (the drawing
+        // gives the hydrazone its descriptor).
+        {"imidicacid.smi", "CC(=N)O", "ethanimidic acid"},
+        {"hydrazonicacid.smi", "NN=C(O)c1ccccc1", "(Z)-benzenecarbohydrazonic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
