@@ -499,6 +499,11 @@ public:
     virtual bool IsMixedFunctionalAnalog(const vrMolecule& mol, const SNFunctionalGroupMatches& matches,
                                          bool& mixed) const;
     virtual std::string GetAnalogPositions(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
+    // The replacement words of groups given by their locants, appended to the outputs: the
+    // multiplier of a lone replacing element ("di" of "dithio") with that element's word, or the
+    // words of every replacing element with the letters of the terminal chalcogens ("<i>S</i>").
+    virtual void GetAnalogName(const SNNamedObject& named, const SNLocantMatchMap& matches, std::string& multiplier,
+                               std::string& replacement, std::string& positions) const;
     // The locants of substituents on a parent named as an amino acid (sn_peptides.cpp): the
     // element of the atom they sit on ("<i>N</i>"), with the locant of the atom or of its carbon
     // where the element alone does not tell ("<i>N</i><sup>6</sup>"), or a plain locant 1;

@@ -1652,3 +1652,89 @@ std::string SNFGAcid::GetAnalogPositions(const SNNamedObject& named, const SNFun
             positions += (positions.empty() ? "<i>" : ",<i>") + symbol + "</i>";
     return positions;
 }
+
+void SNFGAcid::GetAnalogName(const SNNamedObject& named, const SNLocantMatchMap& matches, std::string& multiplier,
+                             std::string& replacement, std::string& positions) const
+{
+    const vrMolecule& mol = named.GetMolecule();
+    auto wordOf = [](int element) {
+        return GetChalcogenSet().IsMem(element) ? GetChalcogenBaseName(element) : GetHalogenInfixName(element);
+    };
+    bool first = true;
+    for (const auto& [locant, match] : matches) {
+        (void)locant;
+        const int c = match.centralAtom;
+        const vrSet& atoms = match.memberAtoms;
+        std::map<int, int> counts;
+        const vrSet near = c >= 0 ? vrAlpha_AA(mol, c) : vrSet();
+        for (int n = near.NextMem(-1); n >= 0; n = near.NextMem(n)) {
+            if (!atoms.IsMem(n))
+                continue;
+            const int element = ElementOf(mol, n);
+            if (GetChalcogenSet().IsMem(element) || (UseHalogenInfixes() && GetHalogenSet().IsMem(element)))
+                ++counts[element];
+            if (SNBondOrder(mol, SNFindBond(mol, c, n)) != 1 || vrNatch(mol, n) != 2)
+                continue;
+            const int w = vrAatch(mol, n, 0) == c ? vrAatch(mol, n, 1) : vrAatch(mol, n, 0);
+            if (atoms.IsMem(w) && GetChalcogenSet().IsMem(ElementOf(mol, w))) {
+                replacement = "peroxo";
+                ++counts[ElementOf(mol, w)];
+            }
+        }
+        const size_t kinds = counts.size();
+        const bool lone = kinds == 1 && counts.begin()->first != 8;
+        if (lone && first && !AlwaysHasAnalogPrefix()) {
+            multiplier = replacement + GetMultiplicityPrefix(counts.begin()->second, false);
+            replacement = wordOf(counts.begin()->first);
+        } else if (kinds > 1 || lone) {
+            if (first) {
+                std::vector<std::pair<std::string, int>> words;
+                for (const auto& [element, count] : counts)
+                    if (element != 8)
+                        words.emplace_back(wordOf(element), count);
+                std::sort(words.begin(), words.end());
+                for (const auto& [word, count] : words)
+                    replacement += GetMultiplicityPrefix(count, false) + word;
+            }
+            if (UsePositionalLocants() && kinds >= 2) {
+                vrSet rest = atoms;
+                rest.SetMem(c, false);
+                std::set<int> elements;
+                vrSet chalcogens;
+                for (int a = rest.NextMem(-1); a >= 0; a = rest.NextMem(a))
+                    if (GetChalcogenSet().IsMem(ElementOf(mol, a))) {
+                        elements.insert(ElementOf(mol, a));
+                        chalcogens.SetMem(a);
+                    }
+                for (int t = chalcogens.NextMem(-1); t >= 0 && elements.size() >= 2; t = chalcogens.NextMem(t)) {
+                    if (vrNatch(mol, t) != 1 || SNBondOrder(mol, vrBatch(mol, t, 0)) != 1)
+                        continue;
+                    // The chain from the centre out to the terminal atom, nearest the centre first.
+                    std::vector<int> chain{t};
+                    if (vrAatch(mol, t, 0) != c) {
+                        vrSet visited;
+                        visited.SetMem(t);
+                        for (int at = t;;) {
+                            const vrSet next = (vrAlpha_AA(mol, at) & rest) - visited;
+                            if (next.Count() != 1)
+                                break;
+                            at = next.NextMem(-1);
+                            visited.SetMem(at);
+                            chain.insert(chain.begin(), at);
+                        }
+                    }
+                    positions += positions.empty() ? "<i>" : ",<i>";
+                    for (const int a : chain)
+                        positions += GetElementSymbol(ElementOf(mol, a));
+                    positions += "</i>";
+                }
+            }
+        }
+        first = false;
+    }
+    if (ElideTrailingVowel() && !replacement.empty() && std::strchr("AEIOUaeiou", replacement.back()) != nullptr) {
+        const std::string next = GetAlkaneRootSuffixSecondWord(named, 1);
+        if (!next.empty() && SNIsInfixVowel(next.front()))
+            replacement.pop_back();
+    }
+}

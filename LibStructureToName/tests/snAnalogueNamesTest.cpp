@@ -105,6 +105,50 @@ TEST_F(SNAnalogueNamesTest, AnalogueWordsOfTheAcidSyntax)
     }
 }
 
+TEST_F(SNAnalogueNamesTest, AnalogueNameOfLocatedGroups)
+{
+    // Groups keyed by their locants: a lone replacing element gives a multiplier and its word,
+    // mixed chalcogens their words and the letters of the terminal singly bonded atoms.
+    struct Case {
+        const char* smiles;
+        const char* multiplier;
+        const char* replacement;
+        const char* positions;
+    };
+    const Case cases[] = {
+        {"CC(=S)S", "di", "thio", ""},
+        {"CC(=O)S", "", "thio", "<i>S</i>"},
+        {"CC(=S)O", "", "thio", "<i>O</i>"},
+        {"CC(=O)OO", "", "peroxo", ""},  // oxygen alone is no replacement but the chain
+        {"CC(=O)O", "", "", ""},
+        {"CP(=S)(O)O", "", "thio", "<i>O</i>,<i>O</i>"},
+        {"CC(=O)OS", "", "peroxothio", "<i>OS</i>"},  // the chain's letters, nearest the centre first
+    };
+    const SNFGCarboxylicAcid acid(baseTypeCarboxylicAcid, baseTypeCarboxylicEster);
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        const SNNamedObject named(*mol, mol.get(), nullptr);
+        const SNLocantMatchMap located{{SNLocant(1, ""), CentreGroup(*mol, 1, 1).front()}};
+        std::string multiplier, replacement, positions;
+        acid.GetAnalogName(named, located, multiplier, replacement, positions);
+        EXPECT_EQ(multiplier, c.multiplier) << c.smiles;
+        EXPECT_EQ(replacement, c.replacement) << c.smiles;
+        EXPECT_EQ(positions, c.positions) << c.smiles;
+    }
+    // A second group with the same lone element adds nothing: the multiplier of the first says it.
+    auto diacid = Smiles("SC(=S)CC(=S)S");
+    const SNNamedObject named(*diacid, diacid.get(), nullptr);
+    const SNLocantMatchMap located{
+        {SNLocant(1, ""), SNFunctionalGroupMatch(1, 1, snkit::Set({0, 1, 2}))},
+        {SNLocant(3, ""), SNFunctionalGroupMatch(4, 4, snkit::Set({4, 5, 6}))},
+    };
+    std::string multiplier, replacement, positions;
+    acid.GetAnalogName(named, located, multiplier, replacement, positions);
+    EXPECT_EQ(multiplier, "di");
+    EXPECT_EQ(replacement, "thio");
+    EXPECT_EQ(positions, "");
+}
+
 TEST_F(SNAnalogueNamesTest, ThioImidicAndHydrazonicAnaloguesReadBack)
 {
     const snkit::NameCase cases[] = {
