@@ -12,25 +12,17 @@
 
 namespace {
 
+using snkit::AnalogGroup;
 using snkit::Smiles;
 
 class SNAnalogueNamesTest : public snkit::AssembledNames { };
-
-// The group of an acid centre: the centre and every atom from `first` on.
-SNFunctionalGroupMatches CentreGroup(const vrMolecule& mol, int centre, int first)
-{
-    vrSet atoms;
-    atoms.FillRange(first, mol.GetNA() - 1);
-    atoms.SetMem(centre);
-    return {SNFunctionalGroupMatch(centre, centre, atoms)};
-}
 
 TEST_F(SNAnalogueNamesTest, WhichGroupsAreAnalogues)
 {
     struct Case {
         const char* smiles;
         int centre;
-        int first;
+        int skip;
         bool analog;
     };
     const Case cases[] = {
@@ -59,7 +51,7 @@ TEST_F(SNAnalogueNamesTest, WhichGroupsAreAnalogues)
     const SNFunctionalNameSyntax plain(baseTypeAlcohol);
     for (const Case& c : cases) {
         auto mol = Smiles(c.smiles);
-        const SNFunctionalGroupMatches group = CentreGroup(*mol, c.centre, c.first);
+        const SNFunctionalGroupMatches group = AnalogGroup(*mol, c.centre, c.skip);
         EXPECT_EQ(acid.IsFunctionalAnalog(*mol, group), c.analog) << c.smiles;
         // Syntaxes outside the acid family have no analogues.
         EXPECT_FALSE(plain.IsFunctionalAnalog(*mol, group)) << c.smiles;
@@ -97,7 +89,7 @@ TEST_F(SNAnalogueNamesTest, AnalogueWordsOfTheAcidSyntax)
             GetFunctionalGroupImplementation(c.kind), DeleteFunctionalGroupImplementation);
         const auto* acid = dynamic_cast<const SNFGAcid*>(syntax.get());
         ASSERT_NE(acid, nullptr) << c.smiles;
-        const SNFunctionalGroupMatches group = CentreGroup(*mol, 1, 1);
+        const SNFunctionalGroupMatches group = AnalogGroup(*mol, 1, 1);
         const SNNamedObject named(*mol, mol.get(), nullptr);
         EXPECT_TRUE(acid->IsFunctionalAnalog(*mol, group)) << c.smiles;
         EXPECT_EQ(acid->GetAnalogInfix(named, group), c.infix) << c.smiles;
@@ -128,7 +120,7 @@ TEST_F(SNAnalogueNamesTest, AnalogueNameOfLocatedGroups)
     for (const Case& c : cases) {
         auto mol = Smiles(c.smiles);
         const SNNamedObject named(*mol, mol.get(), nullptr);
-        const SNLocantMatchMap located{{SNLocant(1, ""), CentreGroup(*mol, 1, 1).front()}};
+        const SNLocantMatchMap located{{SNLocant(1, ""), AnalogGroup(*mol, 1, 1).front()}};
         std::string multiplier, replacement, positions;
         acid.GetAnalogName(named, located, multiplier, replacement, positions);
         EXPECT_EQ(multiplier, c.multiplier) << c.smiles;
