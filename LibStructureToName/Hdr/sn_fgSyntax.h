@@ -820,6 +820,16 @@ public:
     }
     std::string GetSuffixFirstWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
     std::string GetSuffixSecondWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    // The syllable after a "carb" stem: "ox" (carboxamide, carboximidamide), "o" (carbothioamide,
+    // carbohydrazide), or none on other centres.
+    std::string GetMultiplierPrefix(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    // That syllable where the centre stands outside the parent's own atoms; else "o" only for an
+    // analogue of another element ("phosphonothioic").
+    std::string GetReplacements(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    // The acid root with one "am" per terminal amino nitrogen ("carbam", "sulfam"); 1195 for no
+    // nitrogen or three on the centre.
+    std::string GetSubstituentRootName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                       bool& useYl) const override;
     // "amide", "diamide", "hydrazide": from the arms of the parent's principal group.
     virtual std::string GetClassWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
     // The retained carbon-centred parents (urea, isourea, uronium, guanidine, semicarbazide,

@@ -141,6 +141,50 @@ TEST_F(SNAnalogueNamesTest, AnalogueNameOfLocatedGroups)
     EXPECT_EQ(positions, "");
 }
 
+TEST_F(SNAnalogueNamesTest, AmideLinkingSyllablesAndSubstituentRoots)
+{
+    struct Case {
+        const char* smiles;
+        molecularBaseType kind;
+        const char* link;  // after a "carb" stem; empty where it is not asked
+        const char* root;  // the substituent root
+    };
+    const Case cases[] = {
+        {"CC(=S)N", baseTypeCarboxylicAmide, "o", "carbam"},  // carbothioamide, carbamothioyl
+        {"CC(=N)N", baseTypeCarboxylicAmide, "ox", "carbam"},  // carboximidamide; the imino nitrogen adds nothing
+        {"CS(=O)(=O)N", baseTypeChalcogenAmide, "", "sulfam"},  // the sulfonamide cites its amino group
+        {"CS(=O)N", baseTypeChalcogenAmide, "", "sulfin"},  // the sulfinamide does not
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        const std::unique_ptr<SNFunctionalNameSyntax, void (*)(SNFunctionalNameSyntax*)> syntax(
+            GetFunctionalGroupImplementation(c.kind), DeleteFunctionalGroupImplementation);
+        const auto* amide = dynamic_cast<const SNFGAmide*>(syntax.get());
+        ASSERT_NE(amide, nullptr) << c.smiles;
+        const SNNamedObject named(*mol, mol.get(), nullptr);
+        const SNFunctionalGroupMatches group = AnalogGroup(*mol, 1, 1);
+        if (*c.link != 0) {
+            EXPECT_EQ(amide->GetMultiplierPrefix(named, group), c.link) << c.smiles;
+        }
+        bool useYl = true;
+        EXPECT_EQ(amide->GetSubstituentRootName(named, group, useYl), c.root) << c.smiles;
+        EXPECT_TRUE(useYl) << c.smiles;
+    }
+    // No nitrogen on the centre, or three: no amide substituent root.
+    const std::unique_ptr<SNFunctionalNameSyntax, void (*)(SNFunctionalNameSyntax*)> syntax(
+        GetFunctionalGroupImplementation(baseTypePhosphorusAmide), DeleteFunctionalGroupImplementation);
+    const auto* amide = dynamic_cast<const SNFGAmide*>(syntax.get());
+    ASSERT_NE(amide, nullptr);
+    for (const char* smiles : {"P(=O)(N)(N)N", "P(=O)(O)(O)O"}) {
+        auto mol = Smiles(smiles);
+        const SNNamedObject named(*mol, mol.get(), nullptr);
+        bool useYl = true;
+        EXPECT_EQ(snkit::ThrownCode([&] { amide->GetSubstituentRootName(named, AnalogGroup(*mol, 0, 0), useYl); }),
+                  1195)
+            << smiles;
+    }
+}
+
 TEST_F(SNAnalogueNamesTest, ThioImidicAndHydrazonicAnaloguesReadBack)
 {
     const snkit::NameCase cases[] = {
