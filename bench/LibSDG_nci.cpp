@@ -8,7 +8,9 @@
 // of atoms (not bonded, under half the median bond length) and those with two bonds crossing;
 // when TOLVARINE_LAYOUT_DUMP names a file, that pass writes every coordinate to it exactly
 // (hexadecimal) with the atoms' kept stereo codes and the bonds' orders, marks and kept codes,
-// so that two builds can be compared to the last bit.
+// so that two builds can be compared to the last bit. TOLVARINE_LAYOUT_DEFECTS names a file for
+// each molecule's nearest unbonded pair (over the median bond length, with its atoms) and the
+// number of crossing bond pairs with their atoms.
 
 #include "BenchPerceptions.h"
 #include "BenchSupport.h"
@@ -91,10 +93,16 @@ std::unique_ptr<vrMolecule> PerceivedCopy(const vrMolecule& original)
 struct Drawing {
     bool close = false;
     bool crossed = false;
+    // For the defects file: the nearest unbonded pair over the median bond length and the
+    // crossing bond pairs (filled only when asked for, the search then running to the end).
+    double nearest = 0.0;
+    int nearA = -1;
+    int nearB = -1;
+    std::vector<std::pair<int, int>> crossings;
 };
 
 // The same measures as the layout gate's: quadratic, fine for drug-like molecules.
-Drawing Measure(const vrMolecule& mol)
+Drawing Measure(const vrMolecule& mol, bool full)
 {
     Drawing d;
     const int na = mol.GetNA();
@@ -118,17 +126,32 @@ Drawing Measure(const vrMolecule& mol)
             return (e.first == a && e.second == b) || (e.first == b && e.second == a);
         });
     };
-    for (int a = 0; a < na && !d.close; ++a)
-        for (int b = a + 1; b < na && !d.close; ++b)
-            d.close = !bonded(a, b) && std::hypot(x(a) - x(b), y(a) - y(b)) < 0.5 * bl;
+    d.nearest = 1e300;
+    for (int a = 0; a < na && (full || !d.close); ++a)
+        for (int b = a + 1; b < na && (full || !d.close); ++b) {
+            if (bonded(a, b))
+                continue;
+            const double r = std::hypot(x(a) - x(b), y(a) - y(b));
+            d.close = d.close || r < 0.5 * bl;
+            if (full && r < d.nearest) {
+                d.nearest = r;
+                d.nearA = a;
+                d.nearB = b;
+            }
+        }
+    d.nearest /= bl;
     auto cross = [&](int o, int a, int b) { return (x(a) - x(o)) * (y(b) - y(o)) - (y(a) - y(o)) * (x(b) - x(o)); };
-    for (int i = 0; i < nb && !d.crossed; ++i)
-        for (int j = i + 1; j < nb && !d.crossed; ++j) {
+    for (int i = 0; i < nb && (full || !d.crossed); ++i)
+        for (int j = i + 1; j < nb && (full || !d.crossed); ++j) {
             const auto [p, q] = ends[static_cast<size_t>(i)];
             const auto [r, s] = ends[static_cast<size_t>(j)];
             if (p == r || p == s || q == r || q == s)
                 continue;
-            d.crossed = cross(p, q, r) * cross(p, q, s) < 0 && cross(r, s, p) * cross(r, s, q) < 0;
+            if (cross(p, q, r) * cross(p, q, s) < 0 && cross(r, s, p) * cross(r, s, q) < 0) {
+                d.crossed = true;
+                if (full)
+                    d.crossings.emplace_back(i, j);
+            }
         }
     return d;
 }
@@ -137,15 +160,24 @@ void CountDefects(benchmark::State& state, const std::vector<std::unique_ptr<vrM
 {
     const char* dumpPath = std::getenv("TOLVARINE_LAYOUT_DUMP");
     std::FILE* dump = dumpPath ? std::fopen(dumpPath, "w") : nullptr;
+    const char* defectsPath = std::getenv("TOLVARINE_LAYOUT_DEFECTS");
+    std::FILE* defects = defectsPath ? std::fopen(defectsPath, "w") : nullptr;
     int close = 0;
     int crossed = 0;
     for (size_t m = 0; m < molecules.size(); ++m) {
         const auto copy = PerceivedCopy(*molecules[m]);
         sdgException err(0, nullptr);
         SDG_CleanUp(copy.get(), kDeNovo, nullptr, nullptr, 1.5, nullptr, nullptr, &err);
-        const Drawing d = Measure(*copy);
+        const Drawing d = Measure(*copy, defects != nullptr);
         close += d.close;
         crossed += d.crossed;
+        if (defects && copy->GetNB() > 0) {
+            std::fprintf(defects, "%zu %.4f %d %d %zu", m, d.nearest, d.nearA, d.nearB, d.crossings.size());
+            for (const auto& [i, j] : d.crossings)
+                std::fprintf(defects, " %d-%d/%d-%d", copy->GetBond(i)->GetAtom1(), copy->GetBond(i)->GetAtom2(),
+                             copy->GetBond(j)->GetAtom1(), copy->GetBond(j)->GetAtom2());
+            std::fprintf(defects, "\n");
+        }
         if (dump) {
             std::fprintf(dump, "%zu", m);
             for (int a = 0; a < copy->GetNA(); ++a)
@@ -163,6 +195,8 @@ void CountDefects(benchmark::State& state, const std::vector<std::unique_ptr<vrM
     }
     if (dump)
         std::fclose(dump);
+    if (defects)
+        std::fclose(defects);
     state.counters["with_close_pair"] = close;
     state.counters["with_crossing"] = crossed;
 }

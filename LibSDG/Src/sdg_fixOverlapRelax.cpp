@@ -33,6 +33,16 @@ constexpr int kMaxRounds = 40;
 constexpr int kSpreadSteps = 400;
 // The crowded-atom descent counts the contacts after this many steps, and again after each as many.
 constexpr int kSpreadCountEvery = 20;
+// The crowded-atom descent opens every angle drawn under 60 degrees until its arms' ends lie a
+// bond length apart (ring junctions and bridgeheads the assembly squeezed shut), rather than
+// holding it as drawn.
+constexpr double kSpreadOpenAcross = 1.0;
+// A descent that adds no atom on a bond nor a crossing is kept when it moves the nearest two
+// unbonded atoms apart by more than this (in bond lengths).
+constexpr double kSpreadNearerBy = 0.01;
+// The descent leaves no centre with a configuration to show with two neighbours within 20 degrees
+// of a straight line through it, unless it was drawn so.
+constexpr double kSpreadStemAngle = 160.0 * std::numbers::pi / 180.0;
 // Below this size narrowing a move's terms costs more than it saves.
 constexpr size_t kFocusAtoms = 12;
 // Below this size the crowded-atom descent tests every atom against a bond's box: a cell grid
@@ -1035,8 +1045,9 @@ public:
     }
 
     // A short descent that pushes crowded atoms apart: bonds held at the bond length, the
-    // distances across each angle held as drawn, atoms nearer than a bond length and atoms near
-    // a bond repelled. Only movable atoms move.
+    // distances across each angle held as drawn (at least a bond length: squeezed angles open),
+    // the neighbours of double bonds held on their sides, atoms nearer than a bond length and
+    // atoms near a bond repelled. Only movable atoms move.
     std::vector<Pt> Spread(std::vector<Pt> xy, const std::vector<bool>& movable, int steps) const
     {
         const int na = static_cast<int>(m_atoms.size());
@@ -1048,9 +1059,22 @@ public:
                 for (size_t j = i + 1; j < n.size(); ++j)
                     if (!m_bonded[Idx(n[i], n[j])]) {
                         across.emplace_back(n[i], n[j]);
-                        across0.push_back(Dist(m_xy, n[i], n[j]));
+                        across0.push_back(std::max(Dist(m_xy, n[i], n[j]), kSpreadOpenAcross * m_bl));
                     }
         }
+        // The double bonds' neighbours and the side each was drawn on; one drawn on the bond's
+        // line holds no side.
+        struct SideHold {
+            int a, b, p;
+            double sign, least;
+        };
+        std::vector<SideHold> holds;
+        for (const Side& sd : m_sides)
+            for (int q : {sd.x, sd.y}) {
+                const double c = Cross(m_xy[sd.a], m_xy[sd.b], m_xy[q]);
+                if (std::fabs(c) > 1e-3 * m_bl * m_bl)
+                    holds.push_back({sd.a, sd.b, q, c > 0 ? 1.0 : -1.0, std::min(std::fabs(c), 0.25 * m_bl * m_bl)});
+            }
         std::vector<char> isAcross(m_atoms.size() * m_atoms.size(), 0);
         for (const auto& [a, b] : across) {
             isAcross[Idx(a, b)] = 1;
@@ -1120,6 +1144,26 @@ public:
             };
             for (const Bond& b : m_bonds)
                 spring(b.u, b.v, bl, 1.0, false);
+            // Each neighbour of a double bond held on the side of the bond it was drawn on.
+            for (const SideHold& h : holds) {
+                const Pt& pa = p[h.a];
+                const Pt& pb = p[h.b];
+                const Pt& pp = p[h.p];
+                const double c = h.sign * Cross(pa, pb, pp);
+                if (c >= h.least)
+                    continue;
+                const double diff = h.least - c;
+                e += diff * diff / (bl * bl);
+                if (grad) {
+                    const double f = -2.0 * h.sign * diff / (bl * bl);
+                    (*grad)[h.a].x += f * (pb.y - pp.y);
+                    (*grad)[h.a].y += f * (pp.x - pb.x);
+                    (*grad)[h.b].x += f * (pp.y - pa.y);
+                    (*grad)[h.b].y += f * (pa.x - pp.x);
+                    (*grad)[h.p].x += f * (pa.y - pb.y);
+                    (*grad)[h.p].y += f * (pb.x - pa.x);
+                }
+            }
             for (size_t k = 0; k < across.size(); ++k)
                 spring(across[k].first, across[k].second, across0[k], 0.3, false);
             listNear(p);
@@ -1246,6 +1290,18 @@ public:
                 return false;
         }
         return true;
+    }
+
+    // The distance of the nearest two atoms not bonded to each other (the shape read).
+    double NearestUnbonded(const std::vector<Pt>& xy) const
+    {
+        double best = kInfinity;
+        const size_t na = m_atoms.size();
+        for (size_t a = 0; a < na; ++a)
+            for (size_t b = a + 1; b < na; ++b)
+                if (!m_bonded[a * na + b])
+                    best = std::min(best, DistSq(xy[a], xy[b]));
+        return std::sqrt(best);
     }
 
     // Atoms reachable from `from` without passing `stop`.
@@ -1690,9 +1746,10 @@ bool SDG::RelaxStretchedBonds()
         return false;
     }
     const Relaxer::Count after = r.Defects(xy);
-    // Bonds put back may leave as many contacts as the stretch did; otherwise no kind of contact
-    // may grow and one must shrink.
-    if (any ? after.Total() > before.Total()
+    // Bonds put back may leave as many contacts as the stretch did, but no more crossings (one
+    // crossing for a close pair is no trade); otherwise no kind of contact may grow and one must
+    // shrink.
+    if (any ? after.Total() > before.Total() || after.crossings > before.crossings
             : after.close > before.close || after.onBond > before.onBond || after.crossings > before.crossings ||
                 after.Total() == before.Total()) {
         r.Remember(r.m_xy, before);
@@ -1725,14 +1782,36 @@ void SDG::SpreadCrowdedAtoms()
     // The descent keeps bonds, the distances across angles and the sides of double bonds, not
     // the angles themselves: they are not read.
     r.ReadShape();
+    // The aligned primary ring block moves too (the overlap repair holds it as aligned): its
+    // ring junctions are where most squeezed angles lie. What the caller keeps stays.
     std::vector<bool> movable(atoms.size(), true);
     for (size_t i = 0; i < atoms.size(); ++i)
-        movable[i] = !m_asFrozen_F.IsMem(atoms[i]) && !m_asFrozenOrig_W.IsMem(atoms[i]);
+        movable[i] = m_atomsToPlace_F.IsMem(atoms[i]) && !m_asFrozenOrig_W.IsMem(atoms[i]);
     const std::vector<Pt> xy = r.Spread(r.m_xy, movable, kSpreadSteps);
     const Relaxer::Count after = r.Defects(xy);
-    // Kept only when no kind of contact grows and one shrinks.
-    if (after.close > before.close || after.onBond > before.onBond || after.crossings > before.crossings ||
-        after.Total() == before.Total() || !r.SidesKept(xy))
+    // Kept only when neither atoms on bonds nor crossings grow and either the contacts shrink,
+    // close pairs not growing, or the nearest unbonded pair moves apart: more pairs just under
+    // the contact distance are better than one pair nearly on top of each other.
+    if (after.onBond > before.onBond || after.crossings > before.crossings || !r.SidesKept(xy))
+        return;
+    // Nor may a centre with a configuration to show become a T (two neighbours nearly in line
+    // through it): its wedge would no longer read as one configuration.
+    const auto straightest = [&](const std::vector<Pt>& p, size_t i) {
+        const std::vector<int>& n = r.m_nbrs[i];
+        double widest = 0.0;
+        for (size_t j = 0; j < n.size(); ++j)
+            for (size_t k = j + 1; k < n.size(); ++k)
+                widest = std::max(widest, Relaxer::Angle(p, static_cast<int>(i), n[j], n[k]));
+        return widest;
+    };
+    for (size_t i = 0; i < atoms.size(); ++i) {
+        const int want = WantedAtomCode(atoms[i]);
+        if ((want == 1 || want == 2) && r.m_nbrs[i].size() == 3 && straightest(xy, i) > kSpreadStemAngle &&
+            straightest(xy, i) > straightest(r.m_xy, i))
+            return;
+    }
+    const bool fewer = after.close <= before.close && after.Total() < before.Total();
+    if (!fewer && !(r.NearestUnbonded(xy) > r.NearestUnbonded(r.m_xy) + kSpreadNearerBy * m_bndLen_F))
         return;
     r.Write(xy);
     for (size_t i = 0; i < atoms.size(); ++i)

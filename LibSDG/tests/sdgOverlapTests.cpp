@@ -5,6 +5,7 @@
 #include "sdgRingSupport.h"
 
 #include "vrAdj.h"
+#include "vrFragInfo.h"
 #include "vrGeometry.h"
 
 using sdgrings::Distance;
@@ -447,5 +448,51 @@ TEST_F(SdgOverlap, RepairOpensWhatAssemblyLeftCrowded)
         const vrSet all = bare->GetAdjInfo()->GetAtomsInFrag(0);
         EXPECT_GT(NearestPair(*repaired, all), NearestPair(*bare, all) + 0.2) << smiles;
         EXPECT_GT(NearestContacts(*repaired).atomBond, NearestContacts(*bare).atomBond) << smiles;
+    }
+}
+
+TEST_F(SdgOverlap, SqueezedJunctionsBridgeheadsAndMetalsComeOutClear)
+{
+    // Drug-like molecules whose drawings once had two neighbours of one atom under half a bond
+    // length apart (an angle under 29 degrees at a bridgehead, a ring junction or a chelating
+    // metal) or, for the nitro cobalt complex, a crossing. None is left with such a pair; those
+    // marked crossing-free have no crossing either (the lactone-bridged terpenoids keep one).
+    struct Case {
+        const char* smiles;
+        bool crossingFree;
+    };
+    const Case cases[] = {
+        {"COC1=CC2=C(C=C1OC)[C]34CCN5CC6=CCO[CH]7CC(=O)N2[CH]3[CH]7[CH]6C[CH]45.OS(O)(=O)=O", true},  // brucine
+        {"COC1=CC2=C(C=C1OC)[C]34CCN5C[CH]3[CH]6[CH]7[CH](CC(=O)N2[CH]47)OCC=C6C5."
+         "OC[CH](O)[CH](O)[CH](O)[CH](O)[CH](O)C(O)=O",
+         true},
+        {"CCC(C(O)=O)C1=CC=C(C=C1)[N+]([O-])=O.COC2=CC3=C(C=C2OC)C45CCN6CC7=CCOC8CC(=O)N3C4C8C7C6C5", true},
+        {"CCC(C(O)=O)C1=CC=C(C=C1)[N+]([O-])=O.COC2=CC3=C(C=C2OC)C45CCN6CC7=CCOC8CC(=O)N3C4C8C7CC56", true},
+        {"CCC(C)OC(=O)C1=C(C=CC=C1)C(O)=O.COC2=CC3=C(C=C2OC)C45CCN6CC7=CCOC8CC(=O)N3C4C8C7C6C5", true},
+        {"COC1=CC2=C(C=C1OC)C34CCN5CC6=CCOC7CC(=O)N2C3C7C6CC45.CC(C)CC(NC=O)C(O)=O", true},
+        {"CCOC(=O)[CH]1C2CCC(CC2)[CH]1C(=O)OCC", true},  // bicyclo[2.2.2]octane diester
+        {"C1C[S+]2CC[S+]1CC2", true},
+        {"O=C1OC(=O)[CH]2[CH]3CC[CH](C=C3)[CH]12", true},
+        {"CC1(C)[CH]2CC[C]1(C)C(=O)OC2=O", true},  // camphoric anhydride
+        {"C1C[N+]2=CC3=CC=CC=C3O[Cu]24OC5=CC=CC=C5C=[N+]14", true},  // salen complexes
+        {"C1C[N+]2=CC3=CC=CC=C3O[Ni]24OC5=CC=CC=C5C=[N+]14", true},
+        {"C1C[N+]2=CC3=CC=CC=C3O[Zn]24OC5=CC=CC=C5C=[N+]14", true},
+        {"CC(C)C1CCC2(C)C(CCC3C4(C)CCCC23OC4=O)C1", false},
+        {"CCC1(C)CCC2(C)C(CCC3C4(C)CCCC23OC4=O)C1", false},
+        {"CC(C)C1=C[C]23CC[CH]4[C](C)(CCC[C]4(C)C(O)=O)[CH]2C[CH]1[CH]5[CH]3C(=O)C=CC5=O", false},
+        {"CC(=O)OC1CCC2(C)C3(C1)C=CC4(C5CCC(C(C)=O)C5(C)CC6OC246)C7C3C(=O)OC7=O", true},
+        {"CC(=O)O[CH]1CC[C]2(C)C3=CC[C]4(C)[CH](CC[CH]4[C]35C=C[C]2(C1)[CH]6[CH]5C(=O)OC6=O)C(C)=O", true},
+        {"N[Co](N)([N+]([O-])=O)([N+]([O-])=O)([N+]([O-])=O)[N+]([O-])=O", true},
+    };
+    for (const Case& c : cases) {
+        auto mol = Laid(c.smiles, kDeNovo);
+        const vrAdj& adj = *mol->GetAdjInfo();
+        for (int frag = 0; frag < adj.GetFragInfo()->GetNumFrags(); ++frag) {
+            const vrSet atoms = adj.GetAtomsInFrag(frag);
+            EXPECT_GT(NearestPair(*mol, atoms), 0.5) << c.smiles << " fragment " << frag;
+            if (c.crossingFree) {
+                EXPECT_FALSE(AnyCrossing(*mol, atoms)) << c.smiles << " fragment " << frag;
+            }
+        }
     }
 }

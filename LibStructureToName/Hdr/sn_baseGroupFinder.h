@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class SNFunctionalNameSyntax;
 class SNNamedObject;
 class SNHydrideNumberingChoice;
 class SNLocant;
@@ -61,6 +62,17 @@ public:
     // The principal kind and its best ranked matches; false (kind untouched) when the molecule
     // has no characteristic group that counts.
     bool ChoosePrincipalGroup(molecularBaseType& kind, std::vector<SNQueryMatch>& matches);
+    // The principal kind (out) and the first parent for it: a chain or ring that carries its
+    // matches, or an empty parent holding them; the scratch map comes back empty. Returns whether
+    // the last chain search it ran recognised a peptide chain.
+    bool FindFunctionalGroup(SNGroupMatches& matches, molecularBaseType& kind);
+    // The candidates of the candidate list that carry principal matches move to `out`, most
+    // senior first; the others stay.
+    void PrioritizeAtomicChains(SNCandidateList& out, const SNFunctionalNameSyntax* syntax,
+                                const std::vector<SNQueryMatch>& matches);
+    // Gives the parent and its duplicate chains the principal matches that lie on them.
+    void GetFunctionalMatchesOnChain(const SNFunctionalNameSyntax* syntax, const std::vector<SNQueryMatch>& matches,
+                                     SNParentHydride* parent);
     // The group matches that lie on the candidate atoms and avoid the principal atoms (both
     // empty for no restriction), one copy per distinct match.
     void GetFunctionalGroupsByType(const vrMolecule& mol, SNGroupMatches& out, const vrSet& candidate,
@@ -166,6 +178,37 @@ public:
     const vrSet& GetHeteroAtoms() const { return m_heteroAtoms; }
 
 private:
+    // The principal kind and its ranked matches among the perceived ones (kind None when
+    // nothing qualifies); false when the molecule's charges sit on no group.
+    bool PickPrincipalKind(const SNGroupMatches& found, molecularBaseType& kind, std::vector<SNQueryMatch>& matches);
+    // Takes the parent as the base group (the finder keeps owning it, off the candidate list).
+    SNParentHydride* TakeAsBaseGroup(std::unique_ptr<SNParentHydride> parent);
+    // An empty base group made when there is none.
+    SNParentHydride* EnsureBaseGroup();
+    // An empty base group carrying several matches of the kind becomes a multiplicative parent
+    // (a holder with one duplicate chain per match) or the best single-match parent.
+    void SplitSkeletonlessGroups(molecularBaseType kind, bool& result);
+    // Whether the molecule maps the two matches onto each other; their atom sets come back as
+    // the comparison used them, and the symmetry it was perceived on.
+    bool MatchesPairSymmetrically(molecularBaseType kind, vrSet& first, vrSet& second,
+                                  std::unique_ptr<vrSymmetry>& symmetry) const;
+    // Two alike ring systems joined by one bond become one ring-assembly candidate; assemblies of
+    // more than two blocks give way to their longest chains of blocks.
+    void MergeRingAssemblyCandidates(SNCandidateList& candidates);
+    // Alike candidates that sit symmetrically on either side of a linking unit: the second
+    // becomes a duplicate chain of the first, whose plain copy stays a candidate too. The units
+    // are the atom sets that may link two parents.
+    void FindSymmetricRepeats(molecularBaseType kind, const std::vector<SNQueryMatch>& principal,
+                              const vrSet& principalAtoms, std::vector<vrSet> units, SNCandidateList& candidates);
+    // Most senior first; equally senior multiplied candidates that repeat the same duplicates
+    // take each other as duplicates too.
+    void SortAndJoinRepeats(molecularBaseType kind, const std::vector<SNQueryMatch>& principal,
+                            const vrSet& principalAtoms, SNCandidateList& candidates);
+    // A fresh candidate over the same atoms and numberings, with the principal matches on it.
+    SNParentHydride* FreshRepeatCopy(const SNParentHydride& of, molecularBaseType kind,
+                                     const std::vector<SNQueryMatch>& principal) const;
+    // Hands the candidate over to a new owner: the finder forgets it without destroying it.
+    void DisownCandidate(SNParentHydride* candidate);
     bool IsSubstituentContext() const;
     const vrSet& AttachmentAtoms() const;
     // The atom's counterpart in the outermost molecule (-1 when it has none) and that molecule's

@@ -189,6 +189,10 @@ public:
     bool PrioritizeBaseChains() const override { return false; }
     bool UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const override;
     virtual std::string GetParentSuffixSymmetryName() const = 0;
+    // A whole structure of the kind with alike groups on the nitrogen: "triethylamine",
+    // "tetramethylammonium", "trimethylamine oxide"; "" for any other. The flag is not written.
+    std::string GetSymmetryName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                bool& handled) const override;
     std::string GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
                           const std::vector<const SNNamedObjectSubstituent*>& substituents, std::map<int, SNLocant>&,
                           bool duplicates) const override
@@ -468,6 +472,28 @@ public:
                                        const SNFunctionalGroupMatches& matches) const override;
     std::string GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
                                bool& nameBaseChain) const override;
+    // The retained stem of the structure that carries the group ("acet", "glutam", "alanine"),
+    // or "" when it has none. Adds the atoms the name covers and the stereo centres it implies;
+    // with fixedLocants given, hands out (caller owns) the retained parent's numbering when it
+    // numbers any atom. With useSubstitutedForm, entries that allow substituents are matched
+    // on the named object's own atoms. Throws -1 when no match belongs to the principal group
+    // of the named object's parent or of one of its duplicate chains.
+    std::string GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches, vrSet& coveredAtoms,
+                               bool& isFullName, int& substituentAtomCount, vrSet& ignoredStereoAtoms,
+                               vrSet& ignoredStereoBonds, bool useSubstitutedForm, bool& isAminoAcid,
+                               SNFixedLocants** fixedLocants) const;
+    // The group's retained word for the named object from the stem above: "acetic acid",
+    // "benzoate", "acetonitrile", "benzoyl", "acetyloxy", "alanyl". "" when there is no stem;
+    // nameBaseChain and outsideCoveredAtoms are then untouched, else nameBaseChain is false and
+    // outsideCoveredAtoms (when given) receives the covered atoms outside the named object and
+    // its parent's principal groups.
+    virtual std::string GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                       bool& nameBaseChain, vrSet& ignoredStereoAtoms, vrSet& ignoredStereoBonds,
+                                       bool useSubstitutedForm, bool& isAminoAcid, vrSet* outsideCoveredAtoms,
+                                       SNFixedLocants** fixedLocants) const;
+    // The ending of a retained stem in a substituent: "yl", "oyl", "oyloxy", "oylbis(oxy)"; 1178
+    // for one attached through another element.
+    virtual std::string GetTrivialNameAsSubstituentSuffix(const SNNamedObject& named, const std::string& stem) const;
     bool IsAminoAcidTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
     std::vector<std::vector<SNQueryMatch>> GetRankedMatches(const vrMolecule& mol,
                                                             const std::vector<SNQueryMatch>& matches) const override;
@@ -541,6 +567,26 @@ protected:
                                 bool* aminoAcid = nullptr) const;
 
     molecularBaseType esterBaseType;
+
+private:
+    // One retained-name lookup's working data (sn_fgSyntax.cpp).
+    struct TrivialLookup;
+    // The stem and its ending as one word: a vowel ending elides the stem's final vowel, a
+    // consonant ending is joined by "o".
+    static std::string JoinTrivialWord(std::string stem, const std::string& ending, bool aminoAcid,
+                                       bool aminoAcidClass);
+    // The lookup above; with aminoAcidAldehydes an aldehyde parent may take an amino-acid name.
+    std::string LookUpTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                  vrSet& coveredAtoms, bool& isFullName, int& substituentAtomCount,
+                                  vrSet& ignoredStereoAtoms, vrSet& ignoredStereoBonds, bool useSubstitutedForm,
+                                  bool& isAminoAcid, SNFixedLocants** fixedLocants, bool aminoAcidAldehydes) const;
+    // Trims an amino acid to the skeleton its retained names describe and sets the lookup's
+    // amino-acid flags.
+    void AnalyzeAminoAcidForTrivialName(TrivialLookup& work) const;
+    // "aspart" or "glutam" for a three- or four-carbon substituent with one amino group and a
+    // carboxy end; "" otherwise.
+    std::string GetAminoAcidSubstituentStem(const TrivialLookup& work, vrSet& coveredAtoms, bool& isFullName,
+                                            bool& isAminoAcid) const;
 };
 
 class SNFGCarboxylicAcid : public SNFGAcid {
@@ -575,6 +621,12 @@ public:
     {
         return "oyl";
     }
+    using SNFGAcid::GetTrivialName;
+    // A one-atom formyl substituent takes the acid's substituent word, not a retained one.
+    std::string GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches, bool& nameBaseChain,
+                               vrSet& ignoredStereoAtoms, vrSet& ignoredStereoBonds, bool useSubstitutedForm,
+                               bool& isAminoAcid, vrSet* outsideCoveredAtoms,
+                               SNFixedLocants** fixedLocants) const override;
 };
 
 class SNFGCarboxylicNitrile : public SNFGAcid {
@@ -601,6 +653,7 @@ public:
     {
         return "cyano";
     }
+    using SNFGAcid::GetTrivialName;
     // HCN and its anion: "hydrogen cyanide", "cyanide", "cyano".
     std::string GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
                                bool& nameBaseChain) const override;
@@ -832,6 +885,7 @@ public:
                                        bool& useYl) const override;
     // "amide", "diamide", "hydrazide": from the arms of the parent's principal group.
     virtual std::string GetClassWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
+    using SNFGAcid::GetTrivialName;
     // The retained carbon-centred parents (urea, isourea, uronium, guanidine, semicarbazide,
     // formazan, carbazone, carbodiazone, carbonohydrazide); other groups take the acid's word.
     std::string GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
@@ -847,7 +901,7 @@ public:
                                            const SNFunctionalGroupMatches& matches) const override;
     // The ending of a retained stem as a substituent: the analogue infix, then the base root
     // ("acetamido", "thioamido").
-    virtual std::string GetTrivialNameAsSubstituentSuffix(const SNNamedObject& named, const std::string& stem) const;
+    std::string GetTrivialNameAsSubstituentSuffix(const SNNamedObject& named, const std::string& stem) const override;
     // Atoms of these elements are never replaced by an infix.
     virtual vrSet GetNoInfixAtomTypes() const;
 };

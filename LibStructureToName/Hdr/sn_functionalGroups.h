@@ -128,6 +128,11 @@ public:
     std::string GetAlphabetizationName(const SNNamedObject& named);
     // The retained word of the group ("acetic acid"); "" when none applies.
     std::string GetTrivialName(const SNNamedObject& named);
+    // The whole-structure name its syntax gives the named object ("triethylamine"), asked over
+    // the matches of the parent's duplicate chains too for an oxime; the group's substituents it
+    // cites count no more as the group's own. "" when there is none; `handled` tells whether the
+    // name cites the stereo descriptors.
+    std::string GetSymmetryName(const SNNamedObject& named, bool& handled);
     // The locants of substituents on the group: from the group's fixed numbering when a
     // retained name set one, else from the syntax (N-locants, ester letters); the text joins
     // them with ",", the list form appends them. `duplicateParents` asks for locants across

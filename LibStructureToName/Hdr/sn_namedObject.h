@@ -130,6 +130,10 @@ public:
     SNLocant GetAtomLocant(int atom) const { return GetParentBaseChain().GetAtomLocant(atom); }
     // Atom numbers and molecule of the outermost object an atom of this one stands for.
     virtual int GetOrigAtomNumber(const int& atom) const { return atom; }
+    virtual int GetOrigBondNumber(const int& bond) const { return bond; }
+    // The property word of a bridge of a bridged fused system (polyvalent, hetero, carbon,
+    // cyclic, monocyclic bits); 0 for every other object.
+    virtual int GetBridgeProperties() const { return 0; }
     virtual const vrMolecule& GetOrigMolecule() const { return m_ownMolecule; }
     // A base chain with duplicate chains (a multiplicative name): whether the molecule is
     // symmetric about the linking part between the units, judged by the symmetry classes, or
@@ -163,8 +167,9 @@ public:
     // that changed after it was numbered; 1025 when the chain has no numbering at all.
     void ForceRecalculationOfLocants();
     // Questions only a part of a larger object can answer: a whole molecule throws (1022, 1023,
-    // 1220).
+    // 1220, 1024).
     virtual const vrSet& GetParentAttachmentAtoms() const;
+    const vrSet& GetAttachmentAtoms() const override;
     virtual int GetBaseBondOrder(int atom) const;
     virtual const vrSet& GetParentSpiroAtoms() const;
     virtual const vrSet& GetParentFusionAtoms() const;
@@ -185,6 +190,10 @@ public:
                                           const std::map<int, vrCIPBondType>& bonds);
 
     void SetNoNamePrefix(const bool& value) { m_noNamePrefix = value; }
+    // Leaves the bonding suffix out of the base name (a bivalent chain bridge: "methane" for
+    // "methano").
+    void SetNoAttSuffix(bool value) { m_noAttSuffix = value; }
+    bool GetNoAttSuffix() const { return m_noAttSuffix; }
     // Hands fixed locants to the base chain and forgets every text that depends on locants.
     void SetFixedLocants(SNFixedLocants& locants);
 
@@ -192,6 +201,11 @@ public:
                                          const vrSet& parentAttachmentAtoms, std::vector<int> molToSubAtoms,
                                          std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,
                                          std::vector<int> subToMolBonds) const override;
+    SNParentSubstituent* MakeBridge(const vrMolecule& fragment, const vrSet& attachmentAtoms,
+                                    const vrSet& parentAttachmentAtoms, const std::vector<int>& subToMolAtoms,
+                                    const std::vector<int>& subToMolBonds, const std::vector<int>& molToSubAtoms,
+                                    const std::vector<int>& molToSubBonds, int properties,
+                                    const SNParentHydride* bridged) const override;
     void GetStereoChemicalInfo(const SNParentHydride& parent, SNStereoAtomMap& stereoAtoms,
                                SNStereoBondMap& stereoBonds, vrSet& potentialAtoms,
                                vrSet& potentialBonds) const override;
@@ -288,6 +302,7 @@ protected:
     bool m_trivialName = false;
     bool m_prefixReady = false;
     bool m_noNamePrefix = false;
+    bool m_noAttSuffix = false;
     bool m_noIndicatedHydrogen = false;
     vrSet m_baseAtoms;
     vrSetArray m_lowLocantAtomSets;
@@ -450,9 +465,12 @@ private:
 // atoms in the molecule's numbers), each at its unit's locant (`locants[unit][atom]`, "" off the unit's parent) primed
 // as its unit is: the first unit unprimed, the next with one prime ("(2<i>R</i>,2'<i>S</i>)-"). Where the units differ,
 // the order that gives R (then Z, r) the lower locant at the first difference is taken. Empty where a descriptor lies
-// off the units' parents, or `sameOnly` and the units differ.
+// off the units' parents, or `sameOnly` and the units differ. With `within`, only the elements of
+// those atoms are cited (a bond: both its ends); with `primes`, the units are primed so (unit i takes
+// primes[i] primes) and no other order is tried.
 std::string SNUnitsStereoMarker(const vrMolecule& mol, vrStereoCIP& cip, const std::vector<vrSet>& units,
-                                const std::vector<std::vector<std::string>>& locants, bool sameOnly);
+                                const std::vector<std::vector<std::string>>& locants, bool sameOnly,
+                                const vrSet* within = nullptr, const std::vector<size_t>* primes = nullptr);
 // One descriptor of a stereo marker: its locant (empty where none is cited), whether it is a
 // double bond's, and its text ("<i>R</i>").
 struct SNStereoCitation {

@@ -1,20 +1,33 @@
 #pragma once
-// A substituent named as a prefix of its parent's name. It is both the parent hydride's view of
-// the substituent (its sub-molecule and number maps) and a named object of its own, which picks
-// its parent chain through its attachment atom and ends its base name in a bonding suffix.
+// Parts of a parent named on their own. A subset is a piece of a parent object (a component ring,
+// a spiro component) with its own molecule copy and the number maps between it and the parent.
+// A substituent is a subset named as a prefix of its parent's name: both the parent hydride's view
+// of it (its sub-molecule and number maps) and a named object of its own, which picks its parent
+// chain through its attachment atom and ends its base name in a bonding suffix. A bridge is a
+// substituent of a bridged fused system that carries its bridge properties and the base chain it
+// bridges.
 
 #include "sn_namedObject.h"
 
-class SNNamedObjectSubstituent : public SNNamedObject, public SNParentSubstituent {
+class SNNamedObjectSubset : public SNNamedObject, public SNParentSubstituent {
 public:
-    SNNamedObjectSubstituent(const SNNamedObject* parent, const vrMolecule& subMolecule, const vrSet& attachmentAtoms,
-                             const vrSet& parentAttachmentAtoms, std::vector<int> molToSubAtoms,
-                             std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,
-                             std::vector<int> subToMolBonds);
+    // The part's molecule (not null), its parent, its own atoms bonded to the parent, the parent
+    // atoms it is bonded to, then the parent-to-part atom and bond maps and the part-to-parent
+    // atom and bond maps.
+    SNNamedObjectSubset(const vrMolecule* subMolecule, const SNNamedObject* parent, const vrSet& attachmentAtoms,
+                        const vrSet& parentAttachmentAtoms, const std::vector<int>& parentToSubAtoms,
+                        const std::vector<int>& parentToSubBonds, const std::vector<int>& subToParentAtoms,
+                        const std::vector<int>& subToParentBonds);
+    // A part that stands for a known name, hung on one parent atom; it has no maps to ask.
+    SNNamedObjectSubset(const std::string& name, const SNNamedObject* parent, int parentAtom);
 
-    int GetSubstitutentDepth() const override { return m_depth; }
-    bool IsSubstituent() const override { return true; }
     const SNNamedObject* GetParent() const override { return m_parent; }
+    bool IsSubset() const override { return true; }
+    // Named as a named object; the parent hydride's questions of the same names are the
+    // substituent's.
+    using SNNamedObject::GetAlphabetizationName;
+    using SNNamedObject::GetStructureName;
+    bool HasTrivialName() const override { return SNNamedObject::HasTrivialName(); }
     const vrMolecule& GetMolecule() const { return SNNamedObject::GetMolecule(); }
     const vrSet& GetAttachmentAtoms() const override { return SNParentSubstituent::GetAttachmentAtoms(); }
     const vrSet& GetParentAttachmentAtoms() const override { return SNParentSubstituent::GetParentAttachmentAtoms(); }
@@ -22,38 +35,81 @@ public:
     // once there is one.
     const vrSet& GetParentSpiroAtoms() const override;
     const vrSet& GetParentFusionAtoms() const override;
+    // Numbers and molecule of the outermost object, climbing every parent's maps.
     int GetOrigAtomNumber(const int& atom) const override;
+    int GetOrigBondNumber(const int& bond) const override;
     const vrMolecule& GetOrigMolecule() const override { return m_parent->GetOrigMolecule(); }
+    qkTimeout_Base* GetTimeout() const override;
+    // The order of the parent bond at an own attachment atom; -1 where there is none.
+    int GetBaseBondOrder(int atom) const override;
+
+    const std::vector<int>& GetMapFromSubToParentAtoms() const { return GetSubToMoleculeAtoms(); }
+    const std::vector<int>& GetMapFromSubToParentBonds() const { return GetSubToMoleculeBonds(); }
+    const std::vector<int>& GetMapFromParentToSubAtoms() const { return GetMoleculeToSubAtoms(); }
+    const std::vector<int>& GetMapFromParentToSubBonds() const { return GetMoleculeToSubBonds(); }
+    // Number translations between the part's molecule and its parent's.
+    int GetSubAtomNumber(const int& atom) const { return GetMoleculeToSubAtoms()[static_cast<size_t>(atom)]; }
+    int GetSubBondNumber(const int& bond) const { return GetMoleculeToSubBonds()[static_cast<size_t>(bond)]; }
+    int GetParentAtomNumber(const int& atom) const { return GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]; }
+    int GetParentBondNumber(const int& bond) const { return GetSubToMoleculeBonds()[static_cast<size_t>(bond)]; }
+    // The parent's principal group kind, and the element of the parent atom an own attachment
+    // atom is bonded to.
+    molecularBaseType GetParentBaseType() const { return m_parent->GetBaseType(); }
+    int GetParentBaseAtomType(int atom) const;
     // The parent atom an own attachment atom is bonded to (the lowest such); -1 thrown when
     // none is.
     int GetCorrespondingParentBase(int atom) const;
-    // Number translations between the substituent's molecule and its parent's.
-    int GetParentAtomNumber(const int& atom) const { return GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]; }
-    int GetParentBondNumber(const int& bond) const { return GetSubToMoleculeBonds()[static_cast<size_t>(bond)]; }
-    int GetSubAtomNumber(const int& atom) const { return GetMoleculeToSubAtoms()[static_cast<size_t>(atom)]; }
     // The order of the parent bond between the parent atom and the own atom; -1 where there is
     // none or an atom lies outside the parent's molecule.
     int GetBondOrderToParent(int atom, int parentAtom) const;
-    // The chain length of the parent's base chain, and its principal group's kind.
+    // The chain length of the parent's base chain.
     int GetParentChainLength() const { return m_parent->GetNumAtoms(); }
-    molecularBaseType GetParentBaseType() const { return m_parent->GetBaseType(); }
+
+protected:
+    // A substituent keeps the outermost molecule for its stereo questions.
+    SNNamedObjectSubset(const vrMolecule& subMolecule, const vrMolecule* outermost, const SNNamedObject* parent,
+                        const vrSet& attachmentAtoms, const vrSet& parentAttachmentAtoms,
+                        std::vector<int> parentToSubAtoms, std::vector<int> parentToSubBonds,
+                        std::vector<int> subToParentAtoms, std::vector<int> subToParentBonds);
+
+    const SNNamedObject* m_parent;
+
+private:
+    mutable vrSet m_parentSpiroAtoms;
+    mutable vrSet m_parentFusionAtoms;
+};
+
+class SNNamedObjectSubstituent : public SNNamedObjectSubset {
+public:
+    SNNamedObjectSubstituent(const SNNamedObject* parent, const vrMolecule& subMolecule, const vrSet& attachmentAtoms,
+                             const vrSet& parentAttachmentAtoms, std::vector<int> molToSubAtoms,
+                             std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,
+                             std::vector<int> subToMolBonds);
+    // The same in the order the subset's builders use: the molecule, the parent, the two atom
+    // sets, then the part-to-parent maps before the parent-to-part ones.
+    SNNamedObjectSubstituent(const vrMolecule* subMolecule, const SNNamedObject* parent, const vrSet& attachmentAtoms,
+                             const vrSet& parentAttachmentAtoms, const std::vector<int>& subToParentAtoms,
+                             const std::vector<int>& subToParentBonds, const std::vector<int>& parentToSubAtoms,
+                             const std::vector<int>& parentToSubBonds);
+    // A substituent known by its name, hung on one parent atom, alphabetized under the first text.
+    SNNamedObjectSubstituent(const SNNamedObject* parent, int parentAtom, const std::string& alphabetizationName,
+                             const std::string& name);
+
+    int GetSubstitutentDepth() const override { return m_depth; }
+    bool IsSubstituent() const override { return true; }
     // Names the substituent with the text and no prefix.
     void OverrideName(const std::string& name);
     // The same, alphabetized under the second text.
     void OverrideName(const std::string& name, const std::string& alphabetization);
-    qkTimeout_Base* GetTimeout() const override;
 
     std::string GetStructureName(bool noIndicatedHydrogen, const vrSetArray* lowLocantAtoms,
                                  const vrSetArray* lowLocantBonds, SNFixedLocants* fixedLocants) override;
     // The parent hydride's questions.
     std::string GetStructureName() const override;
     std::string GetAlphabetizationName() const override;
-    bool HasTrivialName() const override { return SNNamedObject::HasTrivialName(); }
 
     int GetAtomCount() override;
     int GetActualFreeValencesCount() const override { return SNParentSubstituent::GetAttachmentAtoms().Count(); }
-    // The order of the bond to the parent at an attachment atom.
-    int GetBaseBondOrder(int atom) const override;
     // Several free valences (a linking group between the units of a multiplicative name).
     bool IsMultivalent() const;
     // All free valences, counted by bond order.
@@ -94,10 +150,13 @@ private:
     // systematically, its "phenyl" turned into the benzyl name of the bond order.
     bool NameSubstitutedBenzyl(int first, int ring, int bondOrder, std::string& name, std::string& leadingText);
 
-    const SNNamedObject* m_parent;
+    // A one-heteroatom bridge between two atoms of a bridged parent ("oxy", "thio", "imine"),
+    // or "dioxy".
+    bool NameHeteroatomBridge();
+    // Checks the nesting depth and names a lone hydrogen isotope.
+    void StartSubstituent();
+
     int m_depth;
-    mutable vrSet m_parentSpiroAtoms;
-    mutable vrSet m_parentFusionAtoms;
     bool m_oneAtomForm = false;
     // The key a group form is ordered under ("naphthalen-1-yloxy" for "(naphthalen-1-yl)oxy");
     // kept apart from the name caches, which a change of fixed locants empties.
@@ -106,4 +165,24 @@ private:
     // Named as a benzyl whose ring carries groups ("4-hydroxybenzyl"): a substituted prefix,
     // though its own chain has none.
     bool m_substitutedBenzyl = false;
+};
+
+class SNNamedObjectBridge : public SNNamedObjectSubstituent {
+public:
+    // The substituent's arguments, then the bridge's property word and the base chain of the
+    // bridged fused system it belongs to.
+    SNNamedObjectBridge(const vrMolecule* subMolecule, const SNNamedObject* parent, const vrSet& attachmentAtoms,
+                        const vrSet& parentAttachmentAtoms, const std::vector<int>& subToParentAtoms,
+                        const std::vector<int>& subToParentBonds, const std::vector<int>& parentToSubAtoms,
+                        const std::vector<int>& parentToSubBonds, int bridgeProperties,
+                        const SNParentHydride* parentBaseChain);
+
+    int GetBridgeProperties() const override { return m_bridgeProperties; }
+    // The base chain of the bridged system; the bridge's own chain stays that of its named
+    // object (reached through SNNamedObject).
+    const SNParentHydride* GetBridgedBaseChain() const { return m_bridgedBaseChain; }
+
+private:
+    int m_bridgeProperties;
+    const SNParentHydride* m_bridgedBaseChain;
 };

@@ -55,6 +55,8 @@ struct SNFusedSubsystem;
 // (1,4-dihydro-1,4-methanonaphthalene, 9,10-dihydro-9,10-ethanoanthracene, 1,4-epoxynaphthalene).
 // The block is cut into the largest fused system that can be named and the bridges left over;
 // the fused system keeps its own numbering and the bridge atoms follow its highest number.
+class vrSetArray;
+
 class SNParentHydrideBridgedFusedRing : public SNParentHydrideRing {
 public:
     // Classification bits of a bridge or fragment.
@@ -86,6 +88,12 @@ public:
         vrSet attachmentAtoms;
         vrSet attachmentBonds;
         std::vector<BFRS_BRIDGE> fragments;
+        // A fragment's own molecule with its number maps (parent to fragment, fragment to
+        // parent), whether it is a ring, and the object that names it.
+        std::shared_ptr<vrMolecule> molecule;
+        std::vector<int> atomToFragment, bondToFragment, fragmentToAtom, fragmentToBond;
+        bool ring = false;
+        std::shared_ptr<SNParentSubstituent> namedObject;
         // The record with its prefix filled in: the fragments' prefixes in citation order.
         const BFRS_BRIDGE& GetName() const;
     };
@@ -164,6 +172,14 @@ private:
     void DissectChainByFragments(BFRS_BRIDGE& bridge, const vrSet& chain, const vrSet& ends) const;
     void NameFragments(FRS_AND_BRIDGES& entry) const;
     std::string FragmentBaseName(const BFRS_BRIDGE& fragment) const;
+    // The fragment's name from its own named object, else from FragmentBaseName.
+    std::string FragmentName(const BFRS_BRIDGE& fragment, bool bivalent, const vrSetArray* lowLocantAtoms) const;
+    // The fragment's bridge object, bonded to its attachment atoms.
+    void MakeFragmentObject(BFRS_BRIDGE& fragment) const;
+    // Its bridge name and prefix, named with the given atoms numbered low.
+    void NameFragment(BFRS_BRIDGE& fragment, const vrSetArray* lowLocantAtoms) const;
+    // The fragment's molecule, its maps and its named object, which FragmentName names.
+    void BuildFragmentObject(BFRS_BRIDGE& fragment) const;
     void BuildBridges(FRS_AND_BRIDGES& entry, const vrSet& blockAtoms, const vrSet& blockBonds) const;
     const FRS_AND_BRIDGES* CandidateOf(const SNHydrideNumberingChoice* choice) const;
     int IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const;

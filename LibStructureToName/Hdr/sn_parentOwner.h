@@ -36,6 +36,7 @@ public:
     const std::vector<int>& GetSubToMoleculeAtoms() const { return m_subToMolAtoms; }
     const std::vector<int>& GetMoleculeToSubAtoms() const { return m_molToSubAtoms; }
     const std::vector<int>& GetSubToMoleculeBonds() const { return m_subToMolBonds; }
+    const std::vector<int>& GetMoleculeToSubBonds() const { return m_molToSubBonds; }
     // A lone hydrogen atom with a mass number (deuterium, tritium).
     bool IsIsotopicHydrogen() const;
 
@@ -118,6 +119,17 @@ public:
                                                  const vrSet& parentAttachmentAtoms, std::vector<int> molToSubAtoms,
                                                  std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,
                                                  std::vector<int> subToMolBonds) const;
+
+    // Makes the object that names one fragment of a bridge of a bridged fused system from the
+    // fragment's own molecule (the caller owns it): its attachment atoms in its own numbers, the
+    // parent atoms it is bonded to, the fragment-to-parent and parent-to-fragment maps, the
+    // fragment's property word and the bridged parent. The base keeps the atoms and maps only.
+    virtual SNParentSubstituent* MakeBridge(const vrMolecule& fragment, const vrSet& attachmentAtoms,
+                                            const vrSet& parentAttachmentAtoms, const std::vector<int>& subToMolAtoms,
+                                            const std::vector<int>& subToMolBonds,
+                                            const std::vector<int>& molToSubAtoms,
+                                            const std::vector<int>& molToSubBonds, int properties,
+                                            const SNParentHydride* bridged) const;
 
     // The stereo atoms and bonds of the parent with their descriptors, and the atoms and bonds
     // that could carry stereo.

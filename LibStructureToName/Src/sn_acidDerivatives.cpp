@@ -188,9 +188,9 @@ vrSet Reach(const vrMolecule& mol, int start, const vrSet& barrier) { return vrP
 // retained stem has no derived word here.
 std::string DerivedWord(const std::string& acid, Kind kind)
 {
-    // An amino acid named whole: alaninate, alaninamide.
-    if (EndsWith(acid, "ine") && acid.find(' ') == std::string::npos) {
-        const std::string stem = acid.substr(0, acid.size() - 1);
+    // An amino acid named whole: alaninate, alaninamide, tryptophanate.
+    if ((EndsWith(acid, "ine") || EndsWith(acid, "an")) && acid.find(' ') == std::string::npos) {
+        const std::string stem = EndsWith(acid, "ine") ? acid.substr(0, acid.size() - 1) : acid;
         if (kind == Kind::Ester || kind == Kind::Anion)
             return stem + "ate";
         return kind == Kind::Amide ? stem + "amide" : std::string();
@@ -608,16 +608,18 @@ std::string JoinCitedPrefixes(std::vector<std::pair<std::string, std::string>> e
 // the lowest locants, then the first cited. Named systematically, so the locants are the
 // hydride's.
 std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>& acyls, const vrSet& acidAtoms,
-                                 bool carryStereo)
+                                 bool carryStereo, bool acidCentresFromMolecule = false)
 {
     // The diacid is named systematically; its N-groups keep their retained names ("benzyl").
-    std::array<int, 2> locants{};
+    std::array<int, 2> locants{}, onChainAtoms{-1, -1};
     std::string acidWord;
     {
         const SNRetainedNamesOff off;
         SNElementChanges hydroxy{{acyls[0].link, 8}, {acyls[1].link, 8}};
         std::vector<int> toAcid;
-        const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, hydroxy, &toAcid);
+        const std::unique_ptr<vrMolecule> flat = acidCentresFromMolecule ? SNWithoutStereo(mol) : nullptr;
+        const SNStereoCopies free(acidCentresFromMolecule ? nullptr : SNStereoCopies::Guarded());
+        const std::unique_ptr<vrMolecule> acid = SNChangedCopy(flat ? *flat : mol, acidAtoms, hydroxy, &toAcid);
         if (AcidHasPrefixes(*acid) || acyls[0].link == acyls[1].link)
             ThrowSNUnsupported(kUnsupported);
         acidWord = AcidWord(*acid, Kind::Amide);
@@ -637,6 +639,9 @@ std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>&
             if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
                 ThrowSNUnsupported(kUnsupported);
             locants[i] = std::stoi(text);
+            for (int a = 0; a < mol.GetNA(); ++a)
+                if (toAcid[static_cast<size_t>(a)] == atom)
+                    onChainAtoms[i] = a;
         }
     }
     if (locants[0] == locants[1])
@@ -717,7 +722,29 @@ std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>&
     }
     // The diacid's descriptors stand in front of the N-prefixes, as a lone amide's do.
     std::string stereo;
-    if (carryStereo && acidWord.front() == '(' && acidWord.find(")-") != std::string::npos) {
+    if (acidCentresFromMolecule) {
+        // The molecule's own descriptors of the two atoms the amide groups sit on, at the
+        // numbering's locants; no other element of the acid is cited so.
+        SNNamedObject molRoot(mol, &mol, nullptr);
+        vrStereoCIP& cip = molRoot.GetOrigCIP();
+        std::vector<SNStereoCitation> cited;
+        for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
+            const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+            if (code == vrCIPAtomTypes::None || code == vrCIPAtomTypes::Undetermined)
+                continue;
+            const size_t i = a == onChainAtoms[0] ? 0 : a == onChainAtoms[1] ? 1 : 2;
+            if (i == 2 || (code != vrCIPAtomTypes::R && code != vrCIPAtomTypes::S))
+                ThrowSNUnsupported(kUnsupported);
+            cited.push_back({SNLocant(locants[swapped ? 1 - i : i], ""), false, GetAtomStereoString(code)});
+        }
+        for (int b = 0; b < mol.GetNB(); ++b)
+            if (acidAtoms.Contains(vrAlpha_BA(mol, b)) && cip.GetBondStereo(b, true) >= vrCIPBondTypes::E &&
+                cip.GetBondStereo(b, true) <= vrCIPBondTypes::UnspecifiedCorresponding && SNBondTakesDescriptor(mol, b))
+                ThrowSNUnsupported(kUnsupported);
+        if (cited.empty() || acidWord.front() == '(')
+            ThrowSNUnsupported(kUnsupported);
+        stereo = SNStereoMarkerText(std::move(cited));
+    } else if (carryStereo && acidWord.front() == '(' && acidWord.find(")-") != std::string::npos) {
         stereo = acidWord.substr(0, acidWord.find(")-") + 2);
         acidWord.erase(0, stereo.size());
     }
@@ -1088,6 +1115,37 @@ bool AnyNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSe
     return CompositeNitrogenLinkerText(mol, links, others, text);
 }
 
+// The group of a multiplied amide's nitrogen besides its acyl carbon and the link between the
+// units: one carbon group on a single bond that reaches no other unit's nitrogen (`links`), its
+// first atom in `start`; empty for an NH nitrogen. False where the nitrogen is of neither form.
+bool MultipliedAmideNitrogenGroup(const vrMolecule& mol, const Acyl& acyl, const vrSet& links, vrSet& group,
+                                  int* start = nullptr)
+{
+    group = vrSet();
+    if (vrNumImplicitHydrogens(mol, acyl.link) == 1 && vrNatch(mol, acyl.link) == 2)
+        return true;
+    if (vrNumImplicitHydrogens(mol, acyl.link) != 0 || vrNatch(mol, acyl.link) != 3)
+        return false;
+    vrSet barrier;
+    barrier.SetMem(acyl.link);
+    int groups = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, acyl.link, k);
+        int arms = 0;
+        if (x == acyl.carbon)
+            continue;
+        const vrSet beyond = Reach(mol, x, barrier);
+        if ((beyond & links).Count() == 0 && ElementOf(mol, x) == 6 &&
+            SNBondOrder(mol, vrBatch(mol, acyl.link, k)) == 1 && AcylOxo(mol, x, arms) < 0) {
+            group = beyond;
+            if (start)
+                *start = x;
+            ++groups;
+        }
+    }
+    return groups == 1;
+}
+
 bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
 {
     if (acyls.size() > 3)
@@ -1106,25 +1164,8 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
         // A nitrogen with a group of its own besides the link: the unit is the N-substituted
         // amide, cited whole ("N,N'-(1,4-phenylene)bis(N-methylacetamide)").
         vrSet group;
-        if (vrNumImplicitHydrogens(mol, acyl.link) == 0 && vrNatch(mol, acyl.link) == 3) {
-            int groups = 0;
-            for (int k = 0; k < 3; ++k) {
-                const int x = vrAatch(mol, acyl.link, k);
-                int arms = 0;
-                if (x == acyl.carbon)
-                    continue;
-                const vrSet beyond = Reach(mol, x, barrier);
-                if ((beyond & links).Count() == 0 && ElementOf(mol, x) == 6 &&
-                    SNBondOrder(mol, vrBatch(mol, acyl.link, k)) == 1 && AcylOxo(mol, x, arms) < 0) {
-                    group = beyond;
-                    ++groups;
-                }
-            }
-            if (groups != 1)
-                return false;
-        } else if (vrNumImplicitHydrogens(mol, acyl.link) != 1 || vrNatch(mol, acyl.link) != 2) {
+        if (!MultipliedAmideNitrogenGroup(mol, acyl, links, group))
             return false;
-        }
         acidAtoms += group;
         vrSet kept = acid;
         kept.SetMem(acyl.link);
@@ -1688,6 +1729,152 @@ bool MultipliedAmideUnitsMarker(const vrMolecule& mol, const std::vector<Acyl>& 
     if (marker.empty())
         return false;
     name = marker + flatName;
+    return SNNameCitesEveryDescriptor(mol, name);
+}
+
+// Multiplied amides of N-substituted units alike but for their descriptors. Where the acids
+// differ, their descriptors stand in front at primed locants; N-groups alike with their
+// descriptors stay in the unit
+// ("(2<i>E</i>,2'<i>Z</i>)-<i>N</i>,<i>N</i>'-(1,4-phenylene)bis(<i>N</i>-((<i>S</i>)-<i>sec</i>-butyl)but-2-enamide)"),
+// and N-groups that differ by theirs are cited in front of the whole name at primed N locants,
+// the group cited first (R before S) on the unprimed unit, which the acids' primes follow
+// ("<i>N</i>-((<i>R</i>)-<i>sec</i>-butyl)-<i>N</i>'-((<i>S</i>)-<i>sec</i>-butyl)-<i>N</i>,<i>N</i>'-(1,4-phenylene)bis((<i>Z</i>)-but-2-enamide)").
+// False where the molecule is not of that form.
+bool MultipliedAmideNGroupsMarker(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+{
+    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(mol);
+    std::string flatName;
+    {
+        const SNStereoCopies off(nullptr);
+        if (!MultipliedAmideName(*flat, acyls, flatName))
+            return false;
+    }
+    vrSet links;
+    for (const Acyl& acyl : acyls)
+        links.SetMem(acyl.link);
+    std::vector<vrSet> units, groups;
+    std::vector<int> starts;
+    vrSet unitAtoms, acidAtoms;
+    for (const Acyl& acyl : acyls) {
+        vrSet barrier, group;
+        barrier.SetMem(acyl.link);
+        int start = -1;
+        if (!MultipliedAmideNitrogenGroup(mol, acyl, links, group, &start) || group.IsEmpty())
+            return false;
+        units.push_back(Reach(mol, acyl.carbon, barrier));
+        acidAtoms += units.back();
+        groups.push_back(group);
+        starts.push_back(start);
+        unitAtoms += units.back() + group;
+        unitAtoms.SetMem(acyl.link);
+    }
+    // The groups' words as prefixes of the whole molecule, with their own descriptors.
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<std::string> words;
+    for (size_t i = 0; i < acyls.size(); ++i) {
+        vrSet barrier;
+        barrier.FillRange(0, mol.GetNA() - 1);
+        barrier -= groups[i];
+        std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
+            &root, starts[i], barrier, SNFindBond(mol, acyls[i].link, starts[i])));
+        const auto* group = dynamic_cast<const SNNamedObjectSubstituent*>(built.get());
+        const std::string word = built->GetStructureName();
+        if (word.empty() || word[0] == '%')
+            return false;
+        words.push_back(WhollyEnclosed(word)                    ? word
+                            : group && group->HasSubstituents() ? "(" + word + ")"
+                                                                : Enclosed(word));
+    }
+    const bool groupsAlike =
+        std::all_of(words.begin(), words.end(), [&](const std::string& w) { return w == words[0]; });
+    if (!groupsAlike && acyls.size() != 2)
+        return false;
+    // The acids' words and locants, from the molecule drawn flat.
+    std::string acidWord;
+    std::vector<std::vector<std::string>> locants;
+    for (const Acyl& acyl : acyls) {
+        vrSet barrier;
+        barrier.SetMem(acyl.link);
+        vrSet kept = Reach(*flat, acyl.carbon, barrier);
+        kept.SetMem(acyl.link);
+        std::vector<int> molToCopy;
+        const std::unique_ptr<vrMolecule> acid = SNChangedCopy(*flat, kept, {{acyl.link, 8}}, &molToCopy);
+        const SNStereoCopies off(nullptr);
+        const std::string word = AcidWordOrNone(*acid, Kind::Amide);
+        if (word.empty() || (!acidWord.empty() && word != acidWord))
+            return false;
+        acidWord = word;
+        SNNamedObject named(*acid, acid.get(), nullptr);
+        named.GetStructureName(false, nullptr, nullptr, nullptr);
+        const SNParentHydride& parent = named.GetParentBaseChain();
+        std::vector<std::string> unitLocants(static_cast<size_t>(mol.GetNA()));
+        for (int a = kept.NextMem(-1); a >= 0; a = kept.NextMem(a))
+            if (const int c = molToCopy[static_cast<size_t>(a)]; c >= 0 && parent.GetChainAtoms().IsMem(c))
+                unitLocants[static_cast<size_t>(a)] = parent.GetAtomLocant(c).Get();
+        locants.push_back(std::move(unitLocants));
+    }
+    vrStereoCIP& cip = root.GetOrigCIP();
+    const std::string acidsAlike = SNUnitsStereoMarker(mol, cip, units, locants, true, &acidAtoms);
+    std::vector<size_t> primes(acyls.size());
+    for (size_t i = 0; i < primes.size(); ++i)
+        primes[i] = i;
+    if (!groupsAlike && words[1] < words[0])
+        std::swap(primes[0], primes[1]);
+    const std::string acidsMarker = acidsAlike.empty()
+        ? SNUnitsStereoMarker(mol, cip, units, locants, false, &acidAtoms, groupsAlike ? nullptr : &primes)
+        : std::string();
+    if (groupsAlike && acidsMarker.empty())
+        return false;
+    // The unit word: the acid's descriptors alike in all units are its own.
+    std::string unit = acidWord;
+    vrSet kept0 = units[0];
+    kept0.SetMem(acyls[0].link);
+    if (!acidsAlike.empty()) {
+        const SNStereoCopies guard(&mol);
+        unit.clear();
+        for (const bool retained : {true, false})
+            if (unit.empty())
+                unit = DerivedWord(SNNameChangedCopy(mol, kept0, {{acyls[0].link, 8}}, retained, &kept0), Kind::Amide);
+        if (unit.empty() || unit.front() != '(')
+            return false;
+    }
+    std::string linkText;
+    if (!AnyNitrogenLinkerText(mol, links, unitAtoms, linkText))
+        return false;
+    const int count = static_cast<int>(acyls.size());
+    if (groupsAlike) {
+        // The unit as the name drawn flat has it, its group's word now with its descriptors.
+        SNNamedObject flatRoot(*flat, flat.get(), nullptr);
+        vrSet beyond;
+        beyond.FillRange(0, mol.GetNA() - 1);
+        beyond -= groups[0];
+        std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
+            &flatRoot, starts[0], beyond, SNFindBond(*flat, acyls[0].link, starts[0])));
+        const auto* group = dynamic_cast<const SNNamedObjectSubstituent*>(built.get());
+        const std::string word = built->GetStructureName();
+        const std::string enclosed = WhollyEnclosed(word) ? word
+            : group && group->HasSubstituents()           ? "(" + word + ")"
+                                                          : Enclosed(word);
+        const std::string head = linkText + GetKisMultiplicityPrefix(count) + "(";
+        const std::string flatGroup = "<i>N</i>-" + enclosed;
+        const size_t at = flatName.find(flatGroup);
+        if (flatName.compare(0, head.size(), head) != 0 || flatName.back() != ')' || at == std::string::npos ||
+            flatName.find(flatGroup, at + 1) != std::string::npos)
+            return false;
+        name = acidsMarker + flatName;
+        name.replace(acidsMarker.size() + at, flatGroup.size(), "<i>N</i>-" + words[0]);
+        return SNNameCitesEveryDescriptor(mol, name);
+    }
+    // A bare word without locants is multiplied with "di" ("diacetamide").
+    const bool bare = unit.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos &&
+        !EndsWith(unit, "carboxamide") && !AcidHasPrefixes(*SNChangedCopy(*flat, kept0, {{acyls[0].link, 8}}));
+    std::string prefixes;
+    for (size_t rank = 0; rank < 2; ++rank)
+        for (size_t i = 0; i < 2; ++i)
+            if (primes[i] == rank)
+                prefixes += "<i>N</i>" + std::string(rank, '\'') + "-" + words[i] + "-";
+    name = acidsMarker + prefixes + linkText +
+        (bare ? GetMultiplicityPrefix(count, false) + unit : GetKisMultiplicityPrefix(count) + "(" + unit + ")");
     return SNNameCitesEveryDescriptor(mol, name);
 }
 
@@ -2892,6 +3079,9 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             if (principalCarbon < 0 && MultipliedAmideUnitsMarker(mol, acyls, name))
                 return true;
             name.clear();
+            if (principalCarbon < 0 && MultipliedAmideNGroupsMarker(mol, acyls, name))
+                return true;
+            name.clear();
         }
     }
     // The senior ester's acid copy holds the other ester; with descriptors the copy must keep
@@ -3010,6 +3200,17 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         // (the middle carbon of a propanetricarboxylate between (R) and (S) groups): the groups'
         // located words keep it open.
         if (!SNCopyKeepsStereo(mol, *acid, molToAcid, &acidAtoms)) {
+            // A diacid's carbons under two amide groups, pseudo-asymmetric in the acid, are true
+            // centres through the N-groups' descriptors: the molecule's own are cited at the
+            // acid's locants
+            // ("(1<i>R</i>,4<i>R</i>)-<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>-bis((<i>S</i>)-<i>sec</i>-butyl)cyclohexane-1,4-dicarboxamide").
+            if (kind == Kind::Amide && acyls.size() == 2 && metals.Count() == 0 && principalCarbon < 0 &&
+                acyls[0].link != acyls[1].link) {
+                name = DiamideWithNPrefixes(mol, acyls, acidAtoms, true, true);
+                if (!SNNameCitesEveryDescriptor(mol, name))
+                    ThrowSNUnsupported(kUnsupported);
+                return true;
+            }
             if (kind != Kind::Ester || metals.Count() != 0 ||
                 !SNCopyKeepsStereo(mol, *acid, molToAcid, &acidAtoms, true))
                 ThrowSNUnsupported(kUnsupported);

@@ -1683,21 +1683,10 @@ void SNNamedObjectFinder::GetFunctionalGroupsByType(const vrMolecule& mol, SNGro
     }
 }
 
-bool SNNamedObjectFinder::ChoosePrincipalGroup(molecularBaseType& kind, std::vector<SNQueryMatch>& matches)
+bool SNNamedObjectFinder::PickPrincipalKind(const SNGroupMatches& found, molecularBaseType& kind,
+                                            std::vector<SNQueryMatch>& matches)
 {
     const vrMolecule& mol = m_named->GetMolecule();
-    if (m_endPoints.empty() && m_heteroAtoms.Count() == 0) {
-        GetAtomicTopology();
-        FindHeteroAtoms();
-        FindForbiddenSubstituents(mol, m_forbidden);
-    }
-    SNGroupMatches found;
-    GetFunctionalGroupsByType(mol, found, vrSet(), vrSet());
-    if (found.empty()) {
-        DebugPrint(Options(), "The principal characteristic group of this molecule is: %s\n",
-                   GetBaseTypeString(baseTypeNone).c_str());
-        return false;
-    }
     molecularBaseType chosen = baseTypeNone;
     std::vector<SNQueryMatch> chosenMatches;
     if (GetRequiredBaseAtoms()->Count() == 0) {
@@ -1759,6 +1748,30 @@ bool SNNamedObjectFinder::ChoosePrincipalGroup(molecularBaseType& kind, std::vec
                 chosenMatches = groups.front();
         }
     }
+    kind = chosen;
+    matches = std::move(chosenMatches);
+    return true;
+}
+
+bool SNNamedObjectFinder::ChoosePrincipalGroup(molecularBaseType& kind, std::vector<SNQueryMatch>& matches)
+{
+    const vrMolecule& mol = m_named->GetMolecule();
+    if (m_endPoints.empty() && m_heteroAtoms.Count() == 0) {
+        GetAtomicTopology();
+        FindHeteroAtoms();
+        FindForbiddenSubstituents(mol, m_forbidden);
+    }
+    SNGroupMatches found;
+    GetFunctionalGroupsByType(mol, found, vrSet(), vrSet());
+    if (found.empty()) {
+        DebugPrint(Options(), "The principal characteristic group of this molecule is: %s\n",
+                   GetBaseTypeString(baseTypeNone).c_str());
+        return false;
+    }
+    molecularBaseType chosen = baseTypeNone;
+    std::vector<SNQueryMatch> chosenMatches;
+    if (!PickPrincipalKind(found, chosen, chosenMatches))
+        return false;
     DebugPrint(Options(), "The principal characteristic group of this molecule is: %s\n",
                GetBaseTypeString(chosen).c_str());
     if (chosen == baseTypeNone)
@@ -1773,6 +1786,716 @@ bool SNNamedObjectFinder::ChoosePrincipalGroup(molecularBaseType& kind, std::vec
                 m_barredPrincipalAtoms.SetMem(m.firstAtom, false);
         }
     return true;
+}
+
+// ---- The principal-group parent ----
+
+namespace {
+
+bool PrincipalValidAtom(const vrMolecule& mol, int atom) { return atom >= 0 && atom < mol.GetNA(); }
+
+std::vector<int> PrincipalAtomKey(const vrSet& atoms)
+{
+    std::vector<int> key;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        key.push_back(a);
+    return key;
+}
+
+const SNFunctionalGroupMatches* PrincipalMatchesOf(const SNParentHydride& parent)
+{
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    return group ? &group->GetFunctionalMatches() : nullptr;
+}
+
+int PrincipalMatchCount(const SNParentHydride* parent)
+{
+    const SNPrincipalGroup* group = parent ? parent->GetPrincipalGroup() : nullptr;
+    return group ? group->GetNumMatches() : 0;
+}
+
+}  // namespace
+
+SNParentHydride* SNNamedObjectFinder::TakeAsBaseGroup(std::unique_ptr<SNParentHydride> parent)
+{
+    SNParentHydride* raw = AdoptCandidate(std::move(parent));
+    if (raw)
+        m_candidateList.remove(raw);
+    m_baseGroup = raw;
+    return raw;
+}
+
+SNParentHydride* SNNamedObjectFinder::EnsureBaseGroup()
+{
+    if (!m_baseGroup)
+        TakeAsBaseGroup(std::make_unique<SNParentHydride>(m_named));
+    return m_baseGroup;
+}
+
+bool SNNamedObjectFinder::FindFunctionalGroup(SNGroupMatches& matches, molecularBaseType& kind)
+{
+    const vrMolecule& mol = m_named->GetMolecule();
+    const bool substituent = IsSubstituentContext();
+    bool result = false;
+    GetFunctionalGroupsByType(mol, matches, vrSet(), vrSet());
+    if (matches.empty()) {
+        DebugPrint(Options(), "The principal characteristic group of this molecule is: %s\n",
+                   GetBaseTypeString(kind).c_str());
+        return false;
+    }
+    molecularBaseType chosen = baseTypeNone;
+    std::vector<SNQueryMatch> principal;
+    // Charges that sit on no group leave the map and the kind as they were.
+    if (!PickPrincipalKind(matches, chosen, principal))
+        return false;
+    matches.clear();
+    kind = chosen;
+    if (chosen == baseTypeNone) {
+        DebugPrint(Options(), "The principal characteristic group of this molecule is: %s\n",
+                   GetBaseTypeString(kind).c_str());
+        return false;
+    }
+    const SNFunctionalNameSyntax* syntax = Syntax(chosen);
+    const bool connections = syntax->AllowFunctionalAtomChainConnections();
+    const bool usesChains = syntax->UsesBaseChains(*m_named, principal);
+    const bool excluded = syntax->ExcludeBaseAtomFromChain();
+    vrSet extra;
+    // Two hydrazide groups on one carbon (a carbonohydrazide) are searched one at a time.
+    const bool pairedHydrazide = chosen == baseTypeCarboxylicHydrazide && principal.size() == 2 &&
+        principal[0].firstAtom == principal[1].firstAtom;
+    if (usesChains && !pairedHydrazide)
+        for (const SNQueryMatch& m : principal) {
+            m_barredPrincipalAtoms += m.atoms;
+            if (m.firstAtom != -1) {
+                m_barredPrincipalAtoms.SetMem(m.firstAtom, false);
+                if (connections && PrincipalValidAtom(mol, m.firstAtom) && vrAlpha_AA(mol, m.firstAtom) == m.atoms)
+                    m_barredPrincipalAtoms.SetMem(m.firstAtom);
+            }
+        }
+    const vrSet& attachment = AttachmentAtoms();
+    SNCandidateList setAside;
+    for (size_t i = 0; i < principal.size(); ++i) {
+        const SNQueryMatch& m = principal[i];
+        const int anchor = m.firstAtom;
+        // A group on a metal is the metal's ligand, not a group of a parent.
+        if (anchor != -1 && PrincipalValidAtom(mol, anchor)) {
+            vrSet outside = vrAlpha_AA(mol, anchor) - m.atoms;
+            outside.SetMem(anchor, false);
+            bool metal = false;
+            for (int x = outside.NextMem(-1); x >= 0 && !metal; x = outside.NextMem(x))
+                metal = GetMetals().IsMem(GroupAtomElement(mol, x));
+            if (metal)
+                continue;
+        }
+        if (!usesChains) {
+            SNParentHydride* base = EnsureBaseGroup();
+            GetFunctionalMatchesOnChain(syntax, principal, base);
+            if (const SNFunctionalGroupMatches* on = PrincipalMatchesOf(*base)) {
+                SNFunctionalGroupMatches kept;
+                for (const SNFunctionalGroupMatch& f : *on)
+                    if (std::none_of(kept.begin(), kept.end(),
+                                     [&](const SNFunctionalGroupMatch& k) { return k.memberAtoms == f.memberAtoms; }))
+                        kept.push_back(f);
+                base->ClearPrincipalGroup();
+                base->AddPrincipalGroup(new SNFunctionalGroup(chosen, kept));
+            }
+        } else if (m.baseChainAtoms.Count() > 0) {
+            RemoveFromConsideration(m_baseGroup, nullptr);
+            vrSet chain;
+            for (const SNQueryMatch& v : principal)
+                chain += v.baseChainAtoms;
+            TakeAsBaseGroup(std::unique_ptr<SNParentHydride>(MakeParentHydride(m_named, chain, baseTypeNone)));
+        } else if (substituent && principal.size() == 1 && m.atoms.Count() == 1 && attachment == m.atoms) {
+            GetFunctionalMatchesOnChain(syntax, principal, EnsureBaseGroup());
+        } else {
+            if (pairedHydrazide)
+                m_barredPrincipalAtoms = m.atoms;
+            result = FindAtomicChains(chosen, m_candidateList, &extra);
+            if (pairedHydrazide && i == 0) {
+                setAside.splice(setAside.end(), m_candidateList);
+                continue;
+            }
+            m_candidateList.splice(m_candidateList.end(), setAside);
+            SNCandidateList first, second;
+            PrioritizeAtomicChains(first, syntax, principal);
+            if (excluded && principal.size() >= 3) {
+                for (const SNQueryMatch& v : principal)
+                    if (PrincipalValidAtom(mol, v.firstAtom))
+                        extra.SetMem(v.firstAtom);
+                result = FindAtomicChains(chosen, m_candidateList, &extra);
+                PrioritizeAtomicChains(second, syntax, principal);
+            }
+            SNCandidateList* chosenList = &first;
+            if (!first.empty() && !second.empty()) {
+                const SNParentHydride* a = first.front();
+                const SNParentHydride* b = second.front();
+                if (b->rank() > a->rank() ||
+                    (b->rank() == a->rank() && b->GetDuplicateChains().size() >= a->GetDuplicateChains().size()))
+                    chosenList = &second;
+            } else if (first.empty()) {
+                chosenList = &second;
+            }
+            if (chosenList->empty() && !connections) {
+                DisposeAtomicChains(first);
+                DisposeAtomicChains(second);
+                continue;
+            }
+            if (chosenList->empty()) {
+                GetFunctionalMatchesOnChain(syntax, principal, EnsureBaseGroup());
+            } else {
+                // The substituents on the groups' own atoms count among each candidate's.
+                for (const SNParentHydride* c : *chosenList)
+                    if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(c->GetPrincipalGroup()))
+                        group->FindSubstituents(*c);
+                RemoveFromConsideration(m_baseGroup, nullptr);
+                m_baseGroup = GetHighPriorityChain(*chosenList, true);
+            }
+            DisposeAtomicChains(first);
+            DisposeAtomicChains(second);
+            if (m_baseGroup)
+                DebugPrint(Options(), "The longest chain containing this base group is of length %d\n",
+                           m_baseGroup->GetChainAtoms().Count());
+            SNParentHydride* base = m_baseGroup;
+            if (base && excluded && base->GetChainAtoms().Count() == 1 && principal.size() == 1 && substituent &&
+                attachment.Count() == 1 && attachment.IsMem(anchor)) {
+                // The one atom a substituent hangs on is the group's own: an empty parent
+                // holds the group with that atom.
+                RemoveFromConsideration(m_baseGroup, nullptr);
+                vrSet atoms = m.atoms;
+                atoms.SetMem(anchor);
+                SNParentHydride* empty = EnsureBaseGroup();
+                empty->AddPrincipalGroup(new SNFunctionalGroup(chosen, {SNFunctionalGroupMatch(anchor, -1, atoms)}));
+                break;
+            }
+            if (base && base->GetChainAtoms().Count() == 1) {
+                const int only = base->GetChainAtoms().NextMem(-1);
+                if (GroupAtomElement(mol, only) != 6 && ChargeOf(mol, only) != 0)
+                    base->ClearPrincipalGroup();
+            }
+        }
+        // A substituent that is one group on its attachment atom.
+        SNParentHydride* base = m_baseGroup;
+        if (base && base->GetChainAtoms().Count() == 0 && substituent && !usesChains && excluded &&
+            principal.size() == 1 && attachment.Count() == 1 && attachment.IsMem(anchor) &&
+            PrincipalValidAtom(mol, anchor) && (vrAlpha_AA(mol, anchor) - m.atoms).Count() == 0) {
+            SNFunctionalGroupMatches held;
+            if (const SNFunctionalGroupMatches* on = PrincipalMatchesOf(*base))
+                held = *on;
+            base->ClearPrincipalGroup();
+            vrSet atoms = m.atoms;
+            atoms.SetMem(anchor);
+            held.emplace_back(anchor, -1, atoms);
+            base->AddPrincipalGroup(new SNFunctionalGroup(chosen, held));
+        }
+        if (PrincipalMatchCount(m_baseGroup) > 0)
+            break;
+    }
+    // Set-aside candidates still in the list are the candidate list's own.
+    setAside.clear();
+    DebugPrint(Options(), "The principal characteristic group of this molecule is: %s\n",
+               GetBaseTypeString(kind).c_str());
+    return result;
+}
+
+void SNNamedObjectFinder::PrioritizeAtomicChains(SNCandidateList& out, const SNFunctionalNameSyntax* syntax,
+                                                 const std::vector<SNQueryMatch>& matches)
+{
+    for (SNParentHydride* c : SNCandidateList(m_candidateList)) {
+        GetFunctionalMatchesOnChain(syntax, matches, c);
+        if (PrincipalMatchCount(c) > 0)
+            out.push_back(c);
+    }
+    for (SNParentHydride* c : out) {
+        const auto at = std::find(m_candidateList.begin(), m_candidateList.end(), c);
+        if (at != m_candidateList.end())
+            m_candidateList.erase(at);
+    }
+    out.sort([](const SNParentHydride* a, const SNParentHydride* b) { return *a > *b; });
+}
+
+void SNNamedObjectFinder::GetFunctionalMatchesOnChain(const SNFunctionalNameSyntax* syntax,
+                                                      const std::vector<SNQueryMatch>& matches, SNParentHydride* parent)
+{
+    const vrMolecule& mol = m_named->GetMolecule();
+    vrSet all;
+    parent->GetAllChainAtoms(all);
+    const bool excluded = syntax->ExcludeBaseAtomFromChain();
+    const bool connections = syntax->AllowFunctionalAtomChainConnections();
+    const std::vector<SNParentHydride*>& duplicates = parent->GetDuplicateChains();
+    const size_t units = duplicates.size() + 1;
+    parent->ClearPrincipalGroup();
+    for (SNParentHydride* d : duplicates)
+        d->ClearPrincipalGroup();
+    const bool bare = parent->GetChainAtoms().Count() == 0;
+    // 1. Matches on the parent's atoms, or beside them for kinds whose atom is the group's own.
+    std::vector<const SNQueryMatch*> on;
+    for (const SNQueryMatch& m : matches) {
+        const int a = m.firstAtom;
+        if (!PrincipalValidAtom(mol, a) || bare || all.IsMem(a))
+            on.push_back(&m);
+        else if (excluded && !m_forbidden.IsMem(a) && IsNeighborInSet(all, a, nullptr) && !m.atoms.Intersects(all))
+            on.push_back(&m);
+    }
+    const size_t perUnit = on.size() / units;
+    // 2. A one-atom group bonded to several parent atoms links them; few groups on chain carbons
+    // that kinds of this sort take as their own leave the chain.
+    std::vector<const SNQueryMatch*> kept;
+    for (const SNQueryMatch* m : on) {
+        const int a = m->firstAtom;
+        const bool valid = PrincipalValidAtom(mol, a);
+        if (!excluded && m->atoms.Count() == 1 && (vrAlpha_AA(mol, m->atoms.NextMem(-1)) & all).Count() > 1)
+            continue;
+        if (!parent->IsRing() && parent->GetBaseType() != baseTypeHeterochain && excluded && !connections) {
+            if (valid && all.IsMem(a)) {
+                if (perUnit > 2)
+                    continue;
+            } else if (on.size() <= 2 &&
+                       ((valid && m->baseChainAtoms.IsMem(a)) || (valid && GroupAtomElement(mol, a) == 6))) {
+                continue;
+            }
+        }
+        kept.push_back(m);
+    }
+    // 3. File each match under the parent (or duplicate chain) its attachment atom belongs to.
+    std::vector<SNQueryMatch> keptCopies;
+    for (const SNQueryMatch* m : kept)
+        keptCopies.push_back(*m);
+    const bool chainUse = excluded && syntax->UsesBaseChains(*m_named, keptCopies);
+    bool ownAtom = false;
+    if (chainUse && !bare) {
+        const SNNumberingChoices& choices = parent->GetNumberingChoices();
+        const std::vector<int>* order = choices.empty() ? nullptr : &choices.front().GetAtomOrder();
+        ownAtom = parent->IsRing() || (order && !order->empty() && GroupAtomElement(mol, order->front()) != 6);
+    }
+    std::map<std::vector<int>, SNFunctionalGroupMatches> filed;
+    std::vector<std::pair<int, vrSet>> seen;
+    for (const SNQueryMatch* m : kept) {
+        const int a = m->firstAtom;
+        if (std::any_of(seen.begin(), seen.end(), [&](const auto& s) { return s.first == a && s.second == m->atoms; }))
+            continue;
+        seen.emplace_back(a, m->atoms);
+        bool joins = excluded;
+        if (chainUse) {
+            if (ownAtom)
+                joins = true;
+            else if (PrincipalValidAtom(mol, a) && m->atoms.Count() >= 3 && m->atoms == vrAlpha_AA(mol, a))
+                joins = true;
+            else
+                joins =
+                    !(kept.size() / units <= 2 &&
+                      (m->baseChainAtoms.IsMem(a) || (PrincipalValidAtom(mol, a) && GroupAtomElement(mol, a) == 6)));
+        }
+        vrSet group = m->atoms - all;
+        int at = a;
+        if (at == -1) {
+            const vrSet beside = vrAlpha_AA(mol, group) & all;
+            at = beside.Count() > 0 ? beside.NextMem(-1) : -1;
+        }
+        if (PrincipalValidAtom(mol, at) && (joins || (bare && group == vrAlpha_AA(mol, at)))) {
+            group.SetMem(at);
+            IsNeighborInSet(all, at, &at);
+        }
+        if (group.Count() == 0 && !syntax->AllowsEmptySet())
+            continue;
+        std::vector<int> key;
+        if (at != -1 && all.Count() > 0) {
+            if (parent->GetChainAtoms().IsMem(at)) {
+                key = PrincipalAtomKey(parent->GetChainAtoms());
+            } else {
+                const auto holder = std::find_if(duplicates.begin(), duplicates.end(), [&](const SNParentHydride* d) {
+                    return d->GetChainAtoms().IsMem(at);
+                });
+                if (holder == duplicates.end())
+                    continue;
+                key = PrincipalAtomKey((*holder)->GetChainAtoms());
+            }
+        }
+        filed[key].emplace_back(a, at, group);
+    }
+    // 4. One group per parent hydride.
+    const molecularBaseType kind = syntax->GetBaseType();
+    for (const auto& [key, list] : filed) {
+        if (key == PrincipalAtomKey(parent->GetChainAtoms())) {
+            parent->AddPrincipalGroup(new SNFunctionalGroup(kind, list));
+            continue;
+        }
+        for (SNParentHydride* d : duplicates)
+            if (key == PrincipalAtomKey(d->GetChainAtoms())) {
+                d->AddPrincipalGroup(new SNFunctionalGroup(kind, list));
+                break;
+            }
+    }
+}
+
+namespace {
+
+void SkeletonlessCheckTimeout(const vrMolecule& mol)
+{
+    if (const qkTimeout_Base* limit = mol.GetTimeout();
+        limit && limit->GetLimit() != 0 && limit->HasExceeded(limit->GetLimit()))
+        ThrowSNException(1240);
+}
+
+std::unique_ptr<vrSymmetry> SkeletonlessSymmetry(const vrMolecule& mol, const vrSet& atoms, const vrSet& bonds)
+{
+    auto symmetry = std::make_unique<vrSymmetry>(mol, 0x2000u, &atoms, &bonds, vrSymCanVers::kDefaultVersion,
+                                                 static_cast<const vrColoringData*>(nullptr),
+                                                 static_cast<const vrColoringData*>(nullptr));
+    symmetry->Perceive(false);
+    SkeletonlessCheckTimeout(mol);
+    return symmetry;
+}
+
+vrSet SkeletonlessAllAtoms(const vrMolecule& mol)
+{
+    vrSet all;
+    all.Resize(mol.GetNA());
+    for (int a = 0; a < mol.GetNA(); ++a)
+        all.SetMem(a);
+    return all;
+}
+
+vrSet SkeletonlessWithAnchor(const vrMolecule& mol, const SNFunctionalGroupMatch& f)
+{
+    vrSet atoms = f.memberAtoms;
+    if (f.centralAtom >= 0 && f.centralAtom < mol.GetNA())
+        atoms.SetMem(f.centralAtom);
+    return atoms;
+}
+
+vrSet SkeletonlessOuter(const vrMolecule& mol, const vrSet& atoms) { return vrAlpha_AA(mol, atoms) - atoms; }
+
+std::vector<int> SkeletonlessPath(const vrMolecule& mol, int from, int to)
+{
+    std::vector<int> path;
+    if (from >= 0 && to >= 0)
+        mol.GetAdjInfo()->FindPath_AA(from, to, path, nullptr);
+    return path;
+}
+
+std::vector<int> SkeletonlessPathBetween(const vrMolecule& mol, const vrSet& from, const vrSet& to, const vrSet& x,
+                                         const vrSet& y)
+{
+    std::vector<int> path = SkeletonlessPath(mol, from.NextMem(-1), to.NextMem(-1));
+    path.erase(std::remove_if(path.begin(), path.end(), [&](int a) { return x.IsMem(a) || y.IsMem(a); }), path.end());
+    return path;
+}
+
+}  // namespace
+
+bool SNNamedObjectFinder::MatchesPairSymmetrically(molecularBaseType kind, vrSet& first, vrSet& second,
+                                                   std::unique_ptr<vrSymmetry>& symmetry) const
+{
+    // The matches' atoms are atoms of the named molecule, so the test runs on it.
+    const vrMolecule& mol = m_named->GetMolecule();
+    const vrSet firstOuter = SkeletonlessOuter(mol, first);
+    const vrSet secondOuter = SkeletonlessOuter(mol, second);
+    vrSet link;
+    int linkStart = -1;
+    for (int a = firstOuter.NextMem(-1); a >= 0; a = firstOuter.NextMem(a)) {
+        link = vrPath_AA(mol, a, first | second);
+        if (link.Intersects(secondOuter)) {
+            linkStart = a;
+            break;
+        }
+    }
+    vrSet scopeAtoms = SkeletonlessAllAtoms(mol) - link;
+    vrSet allBonds;
+    allBonds.Resize(mol.GetNB());
+    for (int b = 0; b < mol.GetNB(); ++b)
+        allBonds.SetMem(b);
+    vrSet scopeBonds = allBonds - vrAlpha_AB(mol, link);
+    // An ester is compared on its acid parts: the alkyl sides beyond the chalcogens leave.
+    if (kind == baseTypeCarbonEster)
+        for (int y = firstOuter.NextMem(-1); y >= 0; y = firstOuter.NextMem(y)) {
+            if (y == linkStart)
+                continue;
+            const vrSet bonded = vrAlpha_AA(mol, y) & first;
+            const int e = bonded.Count() > 0 ? bonded.NextMem(-1) : -1;
+            if (e < 0 || !IsChalcogen(GroupAtomElement(mol, e)))
+                continue;
+            const vrSet others = secondOuter - link;
+            for (int z = others.NextMem(-1); z >= 0; z = others.NextMem(z)) {
+                const vrSet bonded2 = vrAlpha_AA(mol, z) & second;
+                const int e2 = bonded2.Count() > 0 ? bonded2.NextMem(-1) : -1;
+                if (e2 < 0 || !IsChalcogen(GroupAtomElement(mol, e2)))
+                    continue;
+                const vrSet r1 = vrPath_AA(mol, y, first);
+                const vrSet r2 = vrPath_AA(mol, z, second);
+                first.SetMem(e, false);
+                second.SetMem(e2, false);
+                scopeAtoms -= r1;
+                scopeAtoms -= r2;
+                scopeBonds -= vrAlpha_AB(mol, r1);
+                scopeBonds -= vrAlpha_AB(mol, r2);
+            }
+            break;
+        }
+    symmetry = SkeletonlessSymmetry(mol, scopeAtoms, scopeBonds);
+    const vrSetArray& classes = symmetry->EquivalentAtoms();
+    vrSet usedFirst, usedSecond;
+    for (int i = 0; i < classes.Count(); ++i) {
+        const vrSet a = classes[i] & first;
+        const vrSet b = classes[i] & second;
+        if (a.Count() != b.Count())
+            return false;
+        if (a.Count() == 0)
+            continue;
+        if (a.Intersects(usedFirst) || b.Intersects(usedSecond))
+            return false;
+        usedFirst += a;
+        usedSecond += b;
+    }
+    return usedFirst == first && usedSecond == second;
+}
+
+void SNNamedObjectFinder::SplitSkeletonlessGroups(molecularBaseType kind, bool& result)
+{
+    const vrMolecule& mol = m_named->GetMolecule();
+    auto newEmpty = [&](const SNFunctionalGroupMatch& f) {
+        auto parent = std::make_unique<SNParentHydride>(m_named);
+        parent->AddPrincipalGroup(new SNFunctionalGroup(kind, {f}));
+        return parent;
+    };
+    auto holder = std::make_unique<SNParentHydride>(m_named);
+    vrSet scope = SkeletonlessAllAtoms(mol);
+    // Pairing: does the molecule's symmetry give every match a partner?
+    SNFunctionalGroupMatches all = *PrincipalMatchesOf(*m_baseGroup);
+    for (const SNParentHydride* d : m_baseGroup->GetDuplicateChains())
+        if (const SNFunctionalGroupMatches* on = PrincipalMatchesOf(*d))
+            all.insert(all.end(), on->begin(), on->end());
+    bool everyPaired = true;
+    bool linkedSymmetric = true;
+    bool allPaired = true;
+    {
+        const auto whole = SkeletonlessSymmetry(mol, scope, vrJoiningBonds(mol, scope));
+        for (size_t i = 0; i < all.size() && everyPaired; ++i) {
+            const vrSet& equivalent = whole->AtomsEquivalentTo(all[i].memberAtoms.NextMem(-1));
+            size_t count = 0;
+            for (size_t j = 0; j < all.size(); ++j) {
+                if (j == i || !all[j].memberAtoms.Intersects(equivalent))
+                    continue;
+                ++count;
+                if (!allPaired)
+                    break;
+            }
+            if (count == 0)
+                everyPaired = linkedSymmetric = false;
+            else if (count != all.size() - 1)
+                allPaired = false;
+        }
+    }
+    if (everyPaired && all.size() >= 3) {
+        bool branched = false;
+        if (allPaired) {
+            std::vector<int> longest;
+            for (size_t i = 0; i < all.size(); ++i)
+                for (size_t j = 0; j < all.size(); ++j) {
+                    if (i == j)
+                        continue;
+                    const vrSet x = SkeletonlessWithAnchor(mol, all[i]);
+                    const vrSet y = SkeletonlessWithAnchor(mol, all[j]);
+                    std::vector<int> path = SkeletonlessPathBetween(mol, y - x, x - y, x, y);
+                    if (path.size() > longest.size())
+                        longest = std::move(path);
+                }
+            if (!longest.empty()) {
+                const int c = longest[longest.size() / 2];
+                if (!vrIsAtomInRing(mol, c)) {
+                    vrSet avoid = m_baseGroup->GetAllPrincipalAtoms();
+                    for (int a = 0; a < mol.GetNA(); ++a)
+                        if (GroupAtomElement(mol, a) != GroupAtomElement(mol, c))
+                            avoid.SetMem(a);
+                    const vrSet region = vrPath_AA(mol, c, avoid);
+                    for (int a = region.NextMem(-1); a >= 0 && region.Count() >= 4 && !branched; a = region.NextMem(a))
+                        branched = (vrAlpha_AA(mol, a) & region).Count() > 2;
+                }
+            }
+        } else {
+            for (size_t i = 0; i < all.size() && !branched; ++i) {
+                vrSet outer = SkeletonlessOuter(mol, all[i].memberAtoms);
+                outer.SetMem(all[i].centralAtom, false);
+                if (outer.Count() < 2)
+                    continue;
+                bool reachesAnother = true;
+                for (int a = outer.NextMem(-1); a >= 0 && reachesAnother; a = outer.NextMem(a)) {
+                    const vrSet region = vrPath_AA(mol, a, all[i].memberAtoms);
+                    bool meets = false;
+                    for (size_t j = 0; j < all.size() && !meets; ++j)
+                        meets = j != i && region.Intersects(all[j].memberAtoms);
+                    reachesAnother = meets;
+                }
+                branched = reachesAnother;
+            }
+        }
+        linkedSymmetric = !branched;
+    }
+    // Chains through the groups: a chain carrying several of them is the parent; else the chain
+    // in the middle of the link decides which symmetry the pairs are judged by.
+    bool viaGlobal = false;
+    bool chainChosen = false;
+    if (!linkedSymmetric) {
+        SNCandidateList found;
+        const vrSet none;
+        result = FindAtomicChains(kind, found, &none);
+        const SNFunctionalGroupMatches principal = *PrincipalMatchesOf(*m_baseGroup);
+        bool several = false;
+        auto touching = [&](const SNParentHydride& c) {
+            SNFunctionalGroupMatches touch;
+            const vrSet& atoms = c.GetChainAtoms();
+            for (const SNFunctionalGroupMatch& f : principal)
+                if ((f.centralAtom >= 0 && IsNeighborInSet(atoms, f.centralAtom, nullptr)) ||
+                    (vrAlpha_AA(mol, f.memberAtoms) & atoms).Count() > 0)
+                    touch.push_back(f);
+            return touch;
+        };
+        for (SNParentHydride* c : found) {
+            const SNFunctionalGroupMatches touch = touching(*c);
+            if (!touch.empty())
+                c->AddPrincipalGroup(new SNFunctionalGroup(kind, touch));
+            several = several || touch.size() > 1;
+            for (SNParentHydride* d : c->GetDuplicateChains())
+                if (const SNFunctionalGroupMatches t = touching(*d); !t.empty())
+                    d->AddPrincipalGroup(new SNFunctionalGroup(kind, t));
+        }
+        if (several) {
+            found.sort([](const SNParentHydride* a, const SNParentHydride* b) { return *a > *b; });
+            const int rank = found.front()->rank();
+            for (SNParentHydride* c : SNCandidateList(found))
+                if (c->rank() != rank)
+                    RemoveFromConsideration(c, &found);
+            ApplyPriorityRules(&found);
+            RemoveFromConsideration(m_baseGroup, nullptr);
+            if (!found.empty()) {
+                m_baseGroup = found.front();
+                m_candidateList.remove(m_baseGroup);
+                found.pop_front();
+            }
+            DisposeAtomicChains(found);
+            chainChosen = true;
+        } else {
+            std::vector<std::vector<int>> paths;
+            for (size_t i = 0; i < principal.size(); ++i)
+                for (size_t j = 0; j < principal.size(); ++j) {
+                    if (i == j)
+                        continue;
+                    const vrSet x = SkeletonlessWithAnchor(mol, principal[i]);
+                    const vrSet y = SkeletonlessWithAnchor(mol, principal[j]);
+                    std::vector<int> path = SkeletonlessPathBetween(mol, x, y, x, y);
+                    if (!paths.empty() && path.size() < paths.front().size())
+                        continue;
+                    if (!paths.empty() && path.size() > paths.front().size())
+                        paths.clear();
+                    if (std::find(paths.begin(), paths.end(), path) == paths.end())
+                        paths.push_back(std::move(path));
+                }
+            std::vector<int> common = paths.empty() ? std::vector<int>() : paths.front();
+            for (const std::vector<int>& p : paths)
+                for (size_t k = 0; k < common.size(); ++k)
+                    if (p[k] != common[k])
+                        common[k] = -1;
+            vrSet onPath;
+            for (int a : common)
+                if (a >= 0)
+                    onPath.SetMem(a);
+            if (common.empty() || found.empty()) {
+                viaGlobal = true;
+            } else {
+                const size_t middle = common.size() / 2;
+                std::vector<int> centres{common[middle]};
+                if (common.size() % 2 == 0)
+                    centres.push_back(common[middle - 1]);
+                const SNParentHydride* best = nullptr;
+                for (const SNParentHydride* c : found)
+                    if (std::any_of(centres.begin(), centres.end(),
+                                    [&](int a) { return a >= 0 && c->GetChainAtoms().IsMem(a); }) &&
+                        (!best || c->GetChainAtoms().Count() > best->GetChainAtoms().Count()))
+                        best = c;
+                if (!best || best->GetChainAtoms().Count() < 3) {
+                    viaGlobal = true;
+                } else if (best->IsRing()) {
+                    // A ring in the middle: its atoms and what hangs off it beside the link leave
+                    // the symmetry's scope.
+                    const vrSet& atoms = best->GetChainAtoms();
+                    const vrSet off = SkeletonlessOuter(mol, atoms) - onPath;
+                    scope -= atoms;
+                    if (off.Count() > 0)
+                        scope -= mol.GetAdjInfo()->Path_AA(off, atoms);
+                    viaGlobal = true;
+                }
+            }
+            DisposeAtomicChains(found);
+        }
+    }
+    std::unique_ptr<vrSymmetry> symmetry = SkeletonlessSymmetry(mol, scope, vrJoiningBonds(mol, scope));
+    // Holder filling: each match the symmetry pairs with the holder's first becomes a copy.
+    const SNFunctionalGroupMatches principal = m_baseGroup ? *PrincipalMatchesOf(*m_baseGroup) : all;
+    for (const SNFunctionalGroupMatch& x : principal) {
+        if (PrincipalMatchCount(holder.get()) == 0) {
+            holder->AddPrincipalGroup(new SNFunctionalGroup(kind, {x}));
+            continue;
+        }
+        const SNFunctionalGroupMatch f = PrincipalMatchesOf(*holder)->front();
+        if (x.memberAtoms == f.memberAtoms)
+            continue;
+        vrSet a = x.memberAtoms, b = f.memberAtoms;
+        std::unique_ptr<vrSymmetry> pair;
+        if (!MatchesPairSymmetrically(kind, a, b, pair))
+            continue;
+        if (viaGlobal) {
+            if (!symmetry->AtomsEquivalentTo(a.NextMem(-1)).Intersects(b))
+                continue;
+        } else {
+            symmetry = std::move(pair);
+        }
+        bool stop = false;
+        if (!viaGlobal && !everyPaired)
+            stop = !chainChosen && holder->GetDuplicateChains().empty();
+        bool same = false;
+        for (const SNParentHydride* d : holder->GetDuplicateChains()) {
+            const SNFunctionalGroupMatches* on = PrincipalMatchesOf(*d);
+            if (!on || on->empty())
+                continue;
+            if (x.memberAtoms == on->front().memberAtoms) {
+                same = true;
+                break;
+            }
+            vrSet c = x.memberAtoms, g = on->front().memberAtoms;
+            std::unique_ptr<vrSymmetry> other;
+            if (!MatchesPairSymmetrically(kind, c, g, other)) {
+                stop = true;
+                break;
+            }
+            if (!viaGlobal)
+                symmetry = std::move(other);
+        }
+        if (same || stop)
+            continue;
+        SNParentHydride* copy = newEmpty(x).release();
+        holder->AddDuplicateChain(copy, *symmetry);
+    }
+    // Outcome: the multiplicative holder, or the single-match parent with most substituents.
+    if (holder->GetDuplicateChains().empty()) {
+        SNCandidateList singles;
+        for (const SNFunctionalGroupMatch& x : principal)
+            singles.push_back(AdoptCandidate(newEmpty(x)));
+        // The groups' own substituents are what the count compares on an empty parent.
+        for (SNParentHydride* c : singles) {
+            m_candidateList.remove(c);
+            if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(c->GetPrincipalGroup()))
+                group->FindSubstituents(*c);
+        }
+        RemoveFromConsideration(m_baseGroup, nullptr);
+        MaximizeNumberOfSubstituents(&singles);
+        if (!singles.empty()) {
+            m_baseGroup = singles.front();
+            singles.pop_front();
+        }
+        DisposeAtomicChains(singles);
+    } else {
+        RemoveFromConsideration(m_baseGroup, nullptr);
+        TakeAsBaseGroup(std::move(holder));
+    }
 }
 
 // ---- Candidates ----
@@ -3970,6 +4693,7 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
     }
     // 5. Sequences inside longer ones leave; the others become candidates.
     sequences.clear();
+    std::vector<vrSet> setList;
     for (const auto& [s, a] : kept) {
         const bool inside = std::any_of(kept.begin(), kept.end(), [&, &s = s, &a = a](const auto& o) {
             return o.first.size() > s.size() && (a - o.second).Count() == 0;
@@ -3977,6 +4701,7 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
         if (inside)
             continue;
         sequences.push_back(s);
+        setList.push_back(a);
         std::unique_ptr<SNParentHydride> parent;
         if (vrIsAtomInRing(mol, s.front())) {
             parent.reset(MakeParentHydride(m_named, a, baseTypeNone));
@@ -3993,9 +4718,803 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
                 candidates.push_back(raw);
         }
     }
-    // The most senior first.
-    candidates.sort([](const SNParentHydride* a, const SNParentHydride* b) { return *a > *b; });
+    // 6, 7. Ring assemblies.
+    MergeRingAssemblyCandidates(candidates);
+    // 8. Multiplicative parents.
+    if (chainUse) {
+        std::vector<vrSet> units = linking;
+        units.insert(units.end(), setList.begin(), setList.end());
+        FindSymmetricRepeats(kind, principal, principalAtoms, units, candidates);
+    }
+    // 9. The most senior first, alike repeats joined.
+    SortAndJoinRepeats(kind, principal, principalAtoms, candidates);
     return peptide;
+}
+
+namespace {
+
+int AssemblySizePerBlock(const SNParentHydride& c)
+{
+    const int atoms = c.GetChainAtoms().Count();
+    const int blocks = c.IsRingAssembly() ? c.GetNumRingAssemblyBlocks() : 1;
+    return blocks > 0 ? atoms / blocks : atoms;
+}
+
+std::map<int, int> AssemblyHeteroProfile(const vrMolecule& mol, const vrSet& atoms)
+{
+    std::map<int, int> profile;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (const int e = GroupAtomElement(mol, a); e != 6)
+            ++profile[e];
+    return profile;
+}
+
+int AssemblyProfileCount(const std::map<int, int>& profile)
+{
+    int n = 0;
+    for (const auto& [e, count] : profile)
+        n += count;
+    return n;
+}
+
+// The atoms and bonds a candidate compares by: the ring block at its joint (with the blocks
+// spiro-joined to it) when it is an assembly, else all of it.
+void AssemblySide(const vrMolecule& mol, SNParentHydride& c, int joint, vrSet& atoms, vrSet& bonds)
+{
+    if (!c.IsRingAssembly()) {
+        atoms = c.GetChainAtoms();
+        bonds = c.GetChainBonds();
+        return;
+    }
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const int block = rings->GetAtomsRBlock(joint);
+    vrSet blocks;
+    if (block >= 0)
+        blocks.SetMem(block);
+    if (c.GetSpiroAtoms(true).Count() > 0) {
+        std::vector<vrSet> groups;
+        c.GetGroupsOfRingBlocks(groups);
+        for (const vrSet& g : groups)
+            if (block >= 0 && g.IsMem(block))
+                blocks += g;
+    }
+    atoms = vrSet();
+    bonds = vrSet();
+    for (int b = blocks.NextMem(-1); b >= 0; b = blocks.NextMem(b)) {
+        atoms += rings->GetRBlocksAtoms(b);
+        bonds += rings->GetRBlocksBonds(b);
+    }
+}
+
+// The orbit numbers of the atoms in the sub-molecule's symmetry (atoms outside it left out).
+std::set<int> AssemblyClasses(const vrSymmetry& symmetry, const std::vector<int>& toSub, const vrSet& atoms)
+{
+    std::set<int> classes;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (a < static_cast<int>(toSub.size()) && toSub[static_cast<size_t>(a)] >= 0)
+            classes.insert(symmetry.AtomsOrbitNumber(toSub[static_cast<size_t>(a)]));
+    return classes;
+}
+
+bool AssemblyBenzeneLike(SNParentHydride& c) { return c.IsBenzene() || c.IsBenzeneAssembly(); }
+
+}  // namespace
+
+void SNNamedObjectFinder::MergeRingAssemblyCandidates(SNCandidateList& candidates)
+{
+    const vrMolecule& mol = m_named->GetMolecule();
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    auto ringsOfBlockAt = [&](int atom) {
+        const int block = atom >= 0 ? rings->GetAtomsRBlock(atom) : -1;
+        return block >= 0 ? rings->GetRBlocksRings(block, 1).Count() : -1;
+    };
+    auto symmetricUnion = [&](const vrSet& atoms, const vrSet& bonds, unsigned criteria, std::vector<int>& toSub) {
+        auto sub = std::make_unique<vrMolecule>(mol, atoms, &bonds, &toSub);
+        auto symmetry = std::make_unique<vrSymmetry>(*sub, criteria, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
+                                                     static_cast<const vrSetArray*>(nullptr),
+                                                     static_cast<const vrSetArray*>(nullptr));
+        symmetry->Perceive();
+        SkeletonlessCheckTimeout(mol);
+        return std::make_pair(std::move(sub), std::move(symmetry));
+    };
+    SNCandidateList queued;
+    for (auto r = candidates.begin(); r != candidates.end(); ++r) {
+        if (!(*r)->IsRing() || std::find(queued.begin(), queued.end(), *r) != queued.end())
+            continue;
+        bool merged = true;
+        while (merged) {
+            merged = false;
+            SNParentHydride& R = **r;
+            for (SNParentHydride* q : candidates) {
+                if (q == &R || !q->IsRing() || std::find(queued.begin(), queued.end(), q) != queued.end())
+                    continue;
+                SNParentHydride& Q = *q;
+                const int size = AssemblySizePerBlock(R);
+                if (size != AssemblySizePerBlock(Q) || (Q.GetAllChainAtoms() - R.GetAllChainAtoms()).Count() == 0)
+                    continue;
+                const vrSet qNext = Q.GetChainAtoms() & vrAlpha_AA(mol, R.GetChainAtoms());
+                const vrSet rNext = R.GetChainAtoms() & vrAlpha_AA(mol, Q.GetChainAtoms());
+                if (qNext.Count() != 1 || rNext.Count() != 1)
+                    continue;
+                const int qJoint = qNext.NextMem(-1);
+                const int rJoint = rNext.NextMem(-1);
+                const int ringCount = ringsOfBlockAt(R.GetChainAtoms().NextMem(-1));
+                if (ringsOfBlockAt(Q.GetChainAtoms().NextMem(-1)) < 0 ||
+                    ringsOfBlockAt(Q.GetChainAtoms().NextMem(-1)) != ringCount ||
+                    R.GetSpiroAtoms(true).Count() != Q.GetSpiroAtoms(true).Count())
+                    continue;
+                vrSet rAtoms, rBonds, qAtoms, qBonds;
+                AssemblySide(mol, R, rJoint, rAtoms, rBonds);
+                AssemblySide(mol, Q, qJoint, qAtoms, qBonds);
+                vrSet atoms = rAtoms | qAtoms;
+                vrSet bonds = rBonds | qBonds;
+                // Heteroatoms are compared side by side: an assembly of two pyridines takes a third
+                // one (2,2':6',2''-terpyridine) although it holds twice its nitrogen atoms.
+                const std::map<int, int> rProfile = AssemblyHeteroProfile(mol, rAtoms);
+                const std::map<int, int> qProfile = AssemblyHeteroProfile(mol, qAtoms);
+                const bool carbons = rProfile.empty() && qProfile.empty();
+                std::vector<int> toSub;
+                bool same = false;
+                if (ringCount == 1) {
+                    if (size <= 10 &&
+                        (AssemblyProfileCount(rProfile) != AssemblyProfileCount(qProfile) || rProfile != qProfile))
+                        continue;
+                    bool mode = true;
+                    if (size == 6 && carbons) {
+                        if (!AssemblyBenzeneLike(Q))
+                            mode = !AssemblyBenzeneLike(R) || (!Q.IsRingAssembly() && !Q.IsSaturated()) ||
+                                Q.IsBenzeneAssembly();
+                        else
+                            mode = (!R.IsRingAssembly() && !R.IsSaturated()) || R.IsBenzeneAssembly();
+                    } else if (size <= 10 && !carbons && (R.IsSaturated() || Q.IsSaturated())) {
+                        mode = false;
+                    }
+                    if (carbons)
+                        bonds.SetMem(SNFindBond(mol, rJoint, qJoint));
+                    const unsigned criteria = mode ? (size <= 10 ? 0x616u : 0x67Fu) : (size <= 10 ? 0x416u : 0x47Fu);
+                    const auto [sub, symmetry] = symmetricUnion(atoms, bonds, criteria, toSub);
+                    same = AssemblyClasses(*symmetry, toSub, rAtoms) == AssemblyClasses(*symmetry, toSub, qAtoms);
+                } else {
+                    // A two-ring block with one oxygen or nitrogen: a ring that is unsaturated
+                    // beside its heteroatom on one side only is another system.
+                    if (ringCount == 2 && AssemblyProfileCount(rProfile) == 1 && AssemblyProfileCount(qProfile) == 1) {
+                        const int rHetero = (R.GetChainAtoms() & m_heteroAtoms).NextMem(-1);
+                        const int qHetero = (Q.GetChainAtoms() & m_heteroAtoms).NextMem(-1);
+                        const int e = rHetero >= 0 ? GroupAtomElement(mol, rHetero) : 0;
+                        const vrSet rRings = rHetero >= 0 ? rings->GetAtomsRings(rHetero, 0) : vrSet();
+                        const vrSet qRings = qHetero >= 0 ? rings->GetAtomsRings(qHetero, 0) : vrSet();
+                        if ((e == 8 || e == 7) && rRings.Count() == 1 && qRings.Count() == 1) {
+                            const vrSet fusion = rings->FusionAtoms();
+                            const int rRing = rRings.NextMem(-1);
+                            const int qRing = qRings.NextMem(-1);
+                            const vrSet rPlain = rings->GetRing(rRing).atoms - fusion;
+                            const vrSet qPlain = rings->GetRing(qRing).atoms - fusion;
+                            const int want = e == 8 ? 4 : 3;
+                            if (rPlain.Count() == qPlain.Count() && rPlain.Count() == want) {
+                                auto doubles = [&](int ring, const vrSet& plain) {
+                                    vrSet one;
+                                    one.SetMem(ring);
+                                    const vrSet ringBonds = rings->GetBonds(one);
+                                    int n = 0;
+                                    for (int b = ringBonds.NextMem(-1); b >= 0; b = ringBonds.NextMem(b)) {
+                                        const vrBond* bond = mol.GetBond(b);
+                                        if (SNBondOrder(mol, b) == 2 &&
+                                            (plain.IsMem(bond->GetAtom1()) || plain.IsMem(bond->GetAtom2())))
+                                            ++n;
+                                    }
+                                    return n;
+                                };
+                                if ((doubles(rRing, rPlain) > 0) != (doubles(qRing, qPlain) > 0))
+                                    continue;
+                            }
+                        }
+                    }
+                    const unsigned criteria = (atoms & rings->AllBridgeheadAtoms()).Count() > 0 ? 0x67Fu : 0x616u;
+                    const auto [sub, symmetry] = symmetricUnion(atoms, bonds, criteria, toSub);
+                    same = AssemblyClasses(*symmetry, toSub, R.GetChainAtoms()) ==
+                        AssemblyClasses(*symmetry, toSub, Q.GetChainAtoms());
+                }
+                if (!same)
+                    continue;
+                // The pair becomes one assembly in R's place; Q leaves after the whole step.
+                vrSet joined = R.GetAllChainAtoms() | Q.GetAllChainAtoms();
+                std::unique_ptr<SNParentHydride> made;
+                try {
+                    made.reset(MakeParentHydride(m_named, joined, baseTypeNone));
+                } catch (const SNException& e) {
+                    // Fused systems joined by a bond make no parent of one class here; the two
+                    // stay apart.
+                    if (e.m_code != kSNFreeTextError)
+                        throw;
+                    continue;
+                }
+                SNParentHydride* assembly = AdoptCandidate(std::move(made));
+                if (!assembly)
+                    break;
+                m_candidateList.remove(assembly);
+                SNParentHydride* old = *r;
+                r = candidates.insert(r, assembly);
+                if (&candidates != &m_candidateList)
+                    m_candidateList.push_back(assembly);
+                RemoveFromConsideration(old, &candidates);
+                queued.push_back(q);
+                merged = true;
+                break;
+            }
+        }
+    }
+    for (SNParentHydride* q : queued)
+        RemoveFromConsideration(q, &candidates);
+    // Assemblies of more than two blocks: the longest chains of their blocks compete instead.
+    SNCandidateList chains;
+    for (SNParentHydride* c : SNCandidateList(candidates)) {
+        if (!c->IsRingAssembly() || c->GetNumRingAssemblyBlocks() == 2)
+            continue;
+        std::list<SNParentHydride*> made;
+        c->GetLongestRBChainsHydrides(m_named, made);
+        for (SNParentHydride* m : made)
+            chains.push_back(AdoptCandidate(std::unique_ptr<SNParentHydride>(m)));
+        RemoveFromConsideration(c, &candidates);
+    }
+    for (SNParentHydride* c : chains) {
+        if (&candidates != &m_candidateList)
+            candidates.push_back(c);
+    }
+}
+
+// ---- Multiplicative parent candidates ----
+
+namespace {
+
+bool RepeatIsMetal(int z)
+{
+    return z == 3 || z == 4 || z == 11 || z == 12 || z == 19 || z == 20 || (z >= 21 && z <= 30) || z == 37 || z == 38 ||
+        (z >= 39 && z <= 48) || z == 55 || z == 56 || (z >= 57 && z <= 80) || z == 87 || z == 88 ||
+        (z >= 89 && z <= 112);
+}
+
+std::vector<int> RepeatKey(const vrSet& atoms)
+{
+    std::vector<int> key;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        key.push_back(a);
+    return key;
+}
+
+// Atoms per element; carbon counts only when asked for.
+std::map<int, int> RepeatHeteroCounts(const vrMolecule& mol, const vrSet& atoms, bool withCarbon = false)
+{
+    std::map<int, int> counts;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (withCarbon || GroupAtomElement(mol, a) != 6)
+            ++counts[GroupAtomElement(mol, a)];
+    return counts;
+}
+
+// The member atoms of the candidate's own principal-group matches, and their central atoms.
+vrSet RepeatGroupAtoms(const SNParentHydride& c)
+{
+    const SNPrincipalGroup* g = c.GetPrincipalGroup();
+    return g ? g->GetMemberAtoms() : vrSet();
+}
+
+vrSet RepeatCentralAtoms(const SNParentHydride& c)
+{
+    vrSet out;
+    if (const auto* g = dynamic_cast<const SNFunctionalGroup*>(c.GetPrincipalGroup()))
+        for (const SNFunctionalGroupMatch& m : g->GetFunctionalMatches())
+            if (m.centralAtom >= 0)
+                out.SetMem(m.centralAtom);
+    return out;
+}
+
+int RepeatFirstAtom(const SNParentHydride& c)
+{
+    const SNNumberingChoices& choices = c.GetNumberingChoices();
+    if (!choices.empty() && !choices.front().GetAtomOrder().empty())
+        return choices.front().GetAtomOrder().front();
+    return c.GetChainAtoms().NextMem(-1);
+}
+
+vrSet RepeatBondsWithin(const vrMolecule& mol, const vrSet& atoms)
+{
+    vrSet bonds;
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrBond* bond = mol.GetBond(b);
+        if (atoms.IsMem(bond->GetAtom1()) && atoms.IsMem(bond->GetAtom2()))
+            bonds.SetMem(b);
+    }
+    return bonds;
+}
+
+std::unique_ptr<vrSymmetry> RepeatPerceive(const vrMolecule& mol, unsigned criteria, const vrSet& atoms,
+                                           const vrSet& bonds, const std::map<int, vrSet>& colours)
+{
+    vrSetArray rainbow;
+    const bool coloured = AtomColorMapToSetArray(mol.GetNA(), colours, rainbow);
+    auto symmetry = std::make_unique<vrSymmetry>(mol, criteria, &atoms, &bonds, vrSymCanVers::kDefaultVersion,
+                                                 coloured ? &rainbow : static_cast<const vrSetArray*>(nullptr),
+                                                 static_cast<const vrSetArray*>(nullptr));
+    symmetry->Perceive();
+    SkeletonlessCheckTimeout(mol);
+    return symmetry;
+}
+
+std::set<int> RepeatClasses(const vrSymmetry& symmetry, const vrSet& atoms)
+{
+    std::set<int> classes;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (const int orbit = symmetry.AtomsOrbitNumber(a); orbit >= 0)
+            classes.insert(orbit);
+    return classes;
+}
+
+// Symmetry class to the set of descriptor kinds of the candidate's stereo atoms (or bonds).
+std::map<int, std::set<int>> RepeatStereoProfile(const std::map<int, int>& stereo, bool bonds,
+                                                 const vrSymmetry& symmetry)
+{
+    std::map<int, std::set<int>> profile;
+    for (const auto& [item, cip] : stereo)
+        profile[bonds ? symmetry.BondsOrbitNumber(item) : symmetry.AtomsOrbitNumber(item)].insert(cip);
+    return profile;
+}
+
+vrSet RepeatRingBlockOf(const vrMolecule& mol, int atom)
+{
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const int block = rings && vrIsAtomInRing(mol, atom) ? rings->GetAtomsRBlock(atom) : -1;
+    return block >= 0 ? rings->GetRBlocksAtoms(block) : vrSet();
+}
+
+}  // namespace
+
+void SNNamedObjectFinder::DisownCandidate(SNParentHydride* candidate)
+{
+    m_candidateList.remove(candidate);
+    m_citationCache.erase(candidate);
+    const auto held = std::find_if(m_owned.begin(), m_owned.end(), [&](const auto& p) { return p.get() == candidate; });
+    if (held != m_owned.end()) {
+        (void)held->release();
+        m_owned.erase(held);
+    }
+}
+
+SNParentHydride* SNNamedObjectFinder::FreshRepeatCopy(const SNParentHydride& of, molecularBaseType kind,
+                                                      const std::vector<SNQueryMatch>& principal) const
+{
+    std::unique_ptr<SNParentHydride> copy;
+    if (of.IsRing()) {
+        copy.reset(MakeParentHydride(m_named, of.GetChainAtoms(), baseTypeNone));
+    } else {
+        SNAtomSequences orders;
+        for (const SNHydrideNumberingChoice& choice : of.GetNumberingChoices())
+            orders.push_back(choice.GetAtomOrder());
+        copy.reset(MakeParentHydride(m_named, orders));
+    }
+    if (copy && kind != baseTypeNone && !principal.empty())
+        const_cast<SNNamedObjectFinder*>(this)->GetFunctionalMatchesOnChain(Syntax(kind), principal, copy.get());
+    return copy.release();
+}
+
+void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std::vector<SNQueryMatch>& principal,
+                                               const vrSet& principalAtoms, std::vector<vrSet> units,
+                                               SNCandidateList& given)
+{
+    // The work goes on a list of its own: the finder's list may be the one given, and it changes
+    // as copies are adopted and duplicates handed over.
+    SNCandidateList candidates(given);
+    const vrMolecule& mol = m_named->GetMolecule();
+    const bool substituent = IsSubstituentContext();
+    const vrSet attachments = substituent ? m_named->GetAttachmentAtoms() : vrSet();
+    // 1. The unit candidates.
+    for (const SNParentHydride* c : candidates)
+        if ((c->GetChainAtoms() - principalAtoms).Count() > 0)
+            units.push_back(c->GetChainAtoms());
+    std::sort(units.begin(), units.end(), [](const vrSet& a, const vrSet& b) { return RepeatKey(a) < RepeatKey(b); });
+    units.erase(std::unique(units.begin(), units.end()), units.end());
+    // 2. The principal matches on every candidate.
+    const SNFunctionalNameSyntax* syntax = kind != baseTypeNone && !principal.empty() ? Syntax(kind) : nullptr;
+    if (syntax)
+        for (SNParentHydride* c : candidates)
+            GetFunctionalMatchesOnChain(syntax, principal, c);
+    // 3. Candidates multiplied already.
+    std::set<const SNParentHydride*> multiplied;
+    for (const SNParentHydride* c : candidates)
+        if (!c->GetDuplicateChains().empty())
+            multiplied.insert(c);
+    auto place = [&](SNCandidateList::iterator at, SNParentHydride* made) {
+        return candidates.insert(at, AdoptCandidate(std::unique_ptr<SNParentHydride>(made)));
+    };
+    std::map<std::vector<int>, std::set<std::vector<int>>> record;
+    for (auto pIt = candidates.begin(); pIt != candidates.end(); ++pIt) {
+        SNParentHydride* P = *pIt;
+        // 4. The candidates that may be multiplied.
+        if (multiplied.count(P))
+            continue;
+        const vrSet pAtoms = P->GetChainAtoms();
+        const bool allCarbon = RepeatHeteroCounts(mol, pAtoms).empty();
+        if (allCarbon && kind == baseTypeNone && !substituent && !P->IsRing())
+            continue;
+        SkeletonlessCheckTimeout(mol);
+        vrSet lastUnit;
+        for (auto qIt = candidates.begin(); qIt != candidates.end(); ++qIt) {
+            SNParentHydride* Q = *qIt;
+            if (Q == P)
+                continue;
+            const vrSet qAtoms = Q->GetChainAtoms();
+            // 5. Likeness.
+            if (qAtoms.Count() != pAtoms.Count() || P->HasRadical() != Q->HasRadical() ||
+                P->IsBenzene() != Q->IsBenzene() || P->GetDoubleBondCount() != Q->GetDoubleBondCount() ||
+                P->GetTripleBondCount() != Q->GetTripleBondCount() ||
+                P->GetHeteroatoms().Count() != Q->GetHeteroatoms().Count() ||
+                (kind == baseTypeNone && P->IsRing() != Q->IsRing()) || qAtoms.Intersects(P->GetAllChainAtoms()) ||
+                RepeatHeteroCounts(mol, pAtoms) != RepeatHeteroCounts(mol, qAtoms) || multiplied.count(Q))
+                continue;
+            // 6. Principal groups.
+            const vrSet pGroup = RepeatGroupAtoms(*P);
+            const vrSet qGroup = RepeatGroupAtoms(*Q);
+            if (!substituent) {
+                if (pGroup.Count() != qGroup.Count())
+                    continue;
+                if (qGroup.Count() > 0) {
+                    if (RepeatHeteroCounts(mol, pGroup, true) != RepeatHeteroCounts(mol, qGroup, true))
+                        continue;
+                } else if ((pAtoms & vrAlpha_AA(mol, principalAtoms)).Count() !=
+                           (qAtoms & vrAlpha_AA(mol, principalAtoms)).Count()) {
+                    continue;
+                }
+                bool shared = false;
+                for (const SNParentHydride* d : P->GetDuplicateChains())
+                    shared = shared || RepeatGroupAtoms(*d).Intersects(qGroup);
+                if (shared)
+                    continue;
+            }
+            // 7. The linker path and its centre.
+            const int pFirst = RepeatFirstAtom(*P);
+            const int qFirst = RepeatFirstAtom(*Q);
+            const std::vector<int> path = SkeletonlessPath(mol, pFirst, qFirst);
+            if (path.size() < 2)
+                continue;
+            int start = 0;
+            int end = static_cast<int>(path.size()) - 1;
+            while (start <= end && pAtoms.IsMem(path[start]))
+                ++start;
+            while (end >= start && qAtoms.IsMem(path[end]))
+                --end;
+            if (start == 0 || end == static_cast<int>(path.size()) - 1 || start > end)
+                continue;
+            const vrSet centrals = RepeatCentralAtoms(*P) | RepeatCentralAtoms(*Q);
+            auto skippable = [&](int x) {
+                return (principalAtoms.IsMem(x) || centrals.IsMem(x)) && !pAtoms.IsMem(x) && !qAtoms.IsMem(x);
+            };
+            int ls = start, le = end;
+            while (ls <= le && skippable(path[ls]))
+                ++ls;
+            while (le >= ls && skippable(path[le]))
+                --le;
+            if ((ls > start) != (le < end) || ls > le)
+                continue;
+            const std::vector<int> linker(path.begin() + ls, path.begin() + le + 1);
+            const int count = static_cast<int>(linker.size());
+            const int centre = linker[(count - 1) / 2];
+            vrSet linkerSet;
+            for (int x : linker)
+                linkerSet.SetMem(x);
+            // 8. A metal at the centre joins no parents of a whole molecule.
+            if (!substituent && RepeatIsMetal(GroupAtomElement(mol, centre)))
+                continue;
+            // 9. Ring membership reads the same from both ends.
+            bool mirrored = true;
+            for (int i = 0; i < count; ++i)
+                mirrored = mirrored && vrIsAtomInRing(mol, linker[i]) == vrIsAtomInRing(mol, linker[count - 1 - i]);
+            if (!mirrored)
+                continue;
+            // 10. The linking unit.
+            vrSet unit;
+            if (substituent) {
+                unit = linkerSet;
+            } else {
+                int coverage = -1;
+                for (const vrSet& u : units) {
+                    if (!u.IsMem(centre) || (count % 2 == 0 && !u.IsMem(linker[count / 2])))
+                        continue;
+                    if (u.IsMem(linker.front()) != u.IsMem(linker.back()))
+                        continue;
+                    if (u.Intersects(P->GetAllChainAtoms()) || u.Intersects(Q->GetAllChainAtoms()))
+                        continue;
+                    const int covered = (u & linkerSet).Count();
+                    if (covered > coverage || (covered == coverage && u.Count() > unit.Count())) {
+                        coverage = covered;
+                        unit = u;
+                    }
+                }
+                if (coverage < 0) {
+                    if (count != 1)
+                        continue;
+                    const int x = linker.front();
+                    if (P->IsRing() || GroupAtomElement(mol, x) != 6 || GroupAtomElement(mol, pFirst) != 6)
+                        unit.SetMem(x);
+                    else
+                        continue;
+                }
+            }
+            for (int x = unit.NextMem(-1); x >= 0; x = unit.NextMem(x))
+                if (vrIsAtomInRing(mol, x))
+                    unit += RepeatRingBlockOf(mol, x);
+            bool homogeneous = unit.Count() > 1;
+            for (int x = unit.NextMem(-1); x >= 0 && homogeneous; x = unit.NextMem(x))
+                homogeneous =
+                    !vrIsAtomInRing(mol, x) && GroupAtomElement(mol, x) == GroupAtomElement(mol, unit.NextMem(-1));
+            // 11. Substituent mode.
+            bool substituentMode = false;
+            if (substituent && unit.Count() > 0) {
+                const int firstUnitAtom = unit.NextMem(-1);
+                const bool oneBlock =
+                    vrIsAtomInRing(mol, firstUnitAtom) && unit == RepeatRingBlockOf(mol, firstUnitAtom);
+                bool equalReach = false;
+                if (oneBlock) {
+                    const vrSet pReach = vrPath_AA(mol, path[ls - 1], unit) & attachments;
+                    const vrSet qReach = vrPath_AA(mol, path[le + 1], unit) & attachments;
+                    equalReach = pReach.Count() == qReach.Count();
+                }
+                substituentMode = (equalReach || homogeneous) &&
+                    (pAtoms & principalAtoms).Count() == (qAtoms & principalAtoms).Count() &&
+                    (pAtoms & attachments).Count() == (qAtoms & attachments).Count();
+            }
+            // 12. The symmetry of the two sides.
+            vrSet firstLinker, lastLinker;
+            firstLinker.SetMem(linker.front());
+            lastLinker.SetMem(linker.back());
+            vrSet testAtoms = vrPath_AA(mol, path[ls - 1], firstLinker) | vrPath_AA(mol, path[le + 1], lastLinker);
+            vrSet testBonds = RepeatBondsWithin(mol, testAtoms);
+            if (testAtoms.Count() == 2) {
+                const vrSet at = vrAlpha_AB(mol, testAtoms);
+                bool anyDouble = false;
+                for (int b = at.NextMem(-1); b >= 0; b = at.NextMem(b))
+                    anyDouble = anyDouble || SNBondOrder(mol, b) == 2;
+                if (anyDouble)
+                    testBonds = at;
+            }
+            const vrSet nextToLinker = vrAlpha_AA(mol, linkerSet) - linkerSet;
+            std::map<int, vrSet> colours;
+            if (substituent)
+                colours[2] = attachments;
+            if (!substituentMode) {
+                colours[0] = testAtoms - colours[2];
+                colours[1] = (principalAtoms & nextToLinker) - colours[2];
+                colours[0] -= colours[1];
+                if (!P->IsRing()) {
+                    vrSet firsts;
+                    firsts.SetMem(pFirst);
+                    firsts.SetMem(qFirst);
+                    for (int c = 0; c <= 2; ++c)
+                        colours[c] -= firsts;
+                    colours[3] = firsts;
+                }
+                colours[4] = colours[0] & (pAtoms | qAtoms) & nextToLinker;
+                colours[0] -= colours[4];
+            }
+            if ((pAtoms & nextToLinker).Count() != (qAtoms & nextToLinker).Count())
+                continue;
+            if (substituent && !substituentMode)
+                for (const auto& [endAtom, parentAtoms] :
+                     {std::pair<int, vrSet>(linker.front(), pAtoms), std::pair<int, vrSet>(linker.back(), qAtoms)}) {
+                    vrSet endSet;
+                    endSet.SetMem(endAtom);
+                    const vrSet bonded = vrAlpha_AA(mol, endSet) & parentAtoms;
+                    if (bonded.Count() == 0)
+                        continue;
+                    testAtoms.SetMem(endAtom);
+                    testBonds.SetMem(SNFindBond(mol, endAtom, bonded.NextMem(-1)));
+                    for (auto& entry : colours)
+                        entry.second.SetMem(endAtom, false);
+                    colours[3].SetMem(endAtom);
+                }
+            if (substituentMode) {
+                vrSet inner = unit | pAtoms | qAtoms | pGroup | qGroup;
+                vrSet everything;
+                for (int a = 0; a < mol.GetNA(); ++a)
+                    everything.SetMem(a);
+                const vrSet rest = everything - inner;
+                vrSet reached;
+                const vrSet unitNeighbours = vrAlpha_AA(mol, unit) - unit;
+                for (int y = unitNeighbours.NextMem(-1); y >= 0; y = unitNeighbours.NextMem(y))
+                    reached += vrPath_AA(mol, y, unit);
+                if ((rest - reached).Count() == 0) {
+                    testAtoms = pAtoms | qAtoms | pGroup | qGroup;
+                    testBonds = RepeatBondsWithin(mol, testAtoms);
+                }
+            }
+            std::unique_ptr<vrSymmetry> symmetry = RepeatPerceive(mol, 0x2000u, testAtoms, testBonds, colours);
+            if (!substituentMode) {
+                auto matches = [&] {
+                    const std::set<int> a = RepeatClasses(*symmetry, pAtoms);
+                    return !a.empty() && a == RepeatClasses(*symmetry, qAtoms);
+                };
+                if (!matches()) {
+                    if (!P->IsRing() || linkerSet.Intersects(principalAtoms))
+                        continue;
+                    colours[0] += colours[1] | colours[4];
+                    colours[1].clear();
+                    colours[4].clear();
+                    symmetry = RepeatPerceive(mol, 0x2000u, testAtoms, testBonds, colours);
+                    if (!matches())
+                        continue;
+                }
+            }
+            // 13. Stereo descriptors by symmetry class.
+            if (!P->GetStereoAtoms().empty() &&
+                RepeatStereoProfile(P->GetStereoAtoms(), false, *symmetry) !=
+                    RepeatStereoProfile(Q->GetStereoAtoms(), false, *symmetry))
+                continue;
+            if (!P->GetStereoBonds().empty() &&
+                RepeatStereoProfile(P->GetStereoBonds(), true, *symmetry) !=
+                    RepeatStereoProfile(Q->GetStereoBonds(), true, *symmetry)) {
+                bool forgiven = false;
+                if (kind == baseTypeAldehydeOxime && principal.size() <= 2) {
+                    const vrSet both = pAtoms | qAtoms;
+                    forgiven = (both - centrals).Count() == 0;
+                    bool besideAll = false;
+                    for (const SNParentHydride* r : candidates)
+                        besideAll =
+                            besideAll || (r->IsRing() && (centrals - vrAlpha_AA(mol, r->GetChainAtoms())).Count() == 0);
+                    forgiven = forgiven && besideAll;
+                }
+                if (!forgiven)
+                    continue;
+            }
+            // 14. The rest of the linker is symmetric too.
+            const vrSet remainder = linkerSet - unit;
+            if (!substituent && remainder.Count() > 0) {
+                vrSet everything;
+                for (int a = 0; a < mol.GetNA(); ++a)
+                    everything.SetMem(a);
+                vrSet part = everything - (unit | pAtoms | qAtoms | pGroup | qGroup);
+                std::map<int, vrSet> linkColours;
+                linkColours[0] = part;
+                linkColours[1] = linkerSet & (vrAlpha_AA(mol, unit) - unit) & part;
+                linkColours[2] = (firstLinker | lastLinker) & part;
+                linkColours[0] -= linkColours[1] | linkColours[2];
+                linkColours[1] -= linkColours[2];
+                const vrSet frontBlock = RepeatRingBlockOf(mol, linker.front());
+                const vrSet backBlock = RepeatRingBlockOf(mol, linker.back());
+                const vrRingInfo* rings = vrGetRingInfo(mol);
+                auto oneRing = [&](int x) {
+                    const int b = vrIsAtomInRing(mol, x) ? rings->GetAtomsRBlock(x) : -1;
+                    return b >= 0 && rings->GetRBlocksRings(b, 1).Count() == 1;
+                };
+                const bool twoBlocks = oneRing(linker.front()) && oneRing(linker.back()) && !(frontBlock == backBlock);
+                auto endsAlike = [&](const vrSymmetry& s) {
+                    return s.AtomsOrbitNumber(linker.front()) == s.AtomsOrbitNumber(linker.back());
+                };
+                auto linkSymmetry = RepeatPerceive(mol, 0x2000u | (twoBlocks ? 1u : 0u), part,
+                                                   RepeatBondsWithin(mol, part), linkColours);
+                if (!endsAlike(*linkSymmetry))
+                    continue;
+                if (twoBlocks) {
+                    const vrSet less = part - (frontBlock | backBlock);
+                    if (part.IsMem(linker.front()) && less.IsMem(linker.front())) {
+                        auto again = RepeatPerceive(mol, 0x2000u, less, RepeatBondsWithin(mol, less), linkColours);
+                        if (!endsAlike(*again))
+                            continue;
+                    }
+                }
+            }
+            // 15. Acceptance.
+            if (!substituent && lastUnit.Count() > 0 && unit.Intersects(lastUnit) &&
+                !((unit - lastUnit).Count() == 0) && !((lastUnit - unit).Count() == 0))
+                continue;
+            const std::vector<int> pKey = RepeatKey(pAtoms);
+            const std::vector<int> qKey = RepeatKey(qAtoms);
+            if (P->GetDuplicateChains().empty()) {
+                if (record[pKey].count(qKey))
+                    continue;
+                place(pIt, FreshRepeatCopy(*P, kind, principal));
+            }
+            record[pKey].insert(qKey);
+            SNParentHydride* plainQ = FreshRepeatCopy(*Q, kind, principal);
+            DisownCandidate(Q);
+            P->AddDuplicateChain(Q, *symmetry);
+            lastUnit = unit;
+            *qIt = AdoptCandidate(std::unique_ptr<SNParentHydride>(plainQ));
+        }
+    }
+    if (&given == &m_candidateList)
+        m_candidateList = candidates;
+    else
+        given = candidates;
+}
+
+void SNNamedObjectFinder::SortAndJoinRepeats(molecularBaseType kind, const std::vector<SNQueryMatch>& principal,
+                                             const vrSet& principalAtoms, SNCandidateList& candidates)
+{
+    const vrMolecule& mol = m_named->GetMolecule();
+    // 1. The most senior first.
+    candidates.sort([](const SNParentHydride* a, const SNParentHydride* b) { return *a > *b; });
+    // 2. Equally senior repeats of the same duplicates take each other as duplicates.
+    auto duplicateAtoms = [](const SNParentHydride& c) {
+        vrSet atoms;
+        for (const SNParentHydride* d : c.GetDuplicateChains())
+            atoms += d->GetAllChainAtoms();
+        return atoms;
+    };
+    for (auto pIt = candidates.begin(); pIt != candidates.end(); ++pIt) {
+        SNParentHydride* P = *pIt;
+        if (P->GetDuplicateChains().empty())
+            continue;
+        for (auto qIt = candidates.begin(); qIt != candidates.end();) {
+            SNParentHydride* Q = *qIt;
+            if (Q == P || Q->GetDuplicateChains().size() != P->GetDuplicateChains().size() ||
+                Q->GetAllChainAtoms().Intersects(P->GetAllChainAtoms())) {
+                ++qIt;
+                continue;
+            }
+            const vrSet pMembers = RepeatGroupAtoms(*P);
+            const vrSet qMembers = RepeatGroupAtoms(*Q);
+            if (pMembers.Count() > 0 && qMembers.Count() > 0 && pMembers.Intersects(qMembers)) {
+                if (!((qMembers | Q->GetChainAtoms()) == pMembers)) {
+                    ++qIt;
+                    continue;
+                }
+                if (Q->GetChainAtoms().Count() < P->GetChainAtoms().Count()) {
+                    ++qIt;
+                    RemoveFromConsideration(Q, &candidates);
+                    continue;
+                }
+            }
+            if (*P > *Q || *Q > *P || !(duplicateAtoms(*P) == duplicateAtoms(*Q))) {
+                ++qIt;
+                continue;
+            }
+            // The links between the repeats: a branched link of one element joins no more.
+            const vrSet held = P->GetAllChainAtoms() | Q->GetAllChainAtoms() | principalAtoms;
+            vrSet links;
+            auto addPath = [&](const SNParentHydride& from, const SNParentHydride& to) {
+                for (int x : SkeletonlessPath(mol, RepeatFirstAtom(from), RepeatFirstAtom(to)))
+                    if (!held.IsMem(x))
+                        links.SetMem(x);
+            };
+            addPath(*Q, *P);
+            for (const SNParentHydride* d : Q->GetDuplicateChains()) {
+                addPath(*Q, *d);
+                addPath(*P, *d);
+            }
+            bool branched = false;
+            for (int x = links.NextMem(-1); x >= 0 && !branched; x = links.NextMem(x)) {
+                int alike = 0;
+                for (int k = 0; k < vrNatch(mol, x); ++k) {
+                    const int y = vrAatch(mol, x, k);
+                    alike += !held.IsMem(y) && GroupAtomElement(mol, y) == GroupAtomElement(mol, x) ? 1 : 0;
+                }
+                branched = alike > 2;
+            }
+            if (branched) {
+                ++qIt;
+                continue;
+            }
+            std::vector<std::pair<int, int>> pairs;
+            const vrSet qAtoms = Q->GetChainAtoms();
+            const vrSet pAtoms = P->GetChainAtoms();
+            for (int q = qAtoms.NextMem(-1); q >= 0; q = qAtoms.NextMem(q)) {
+                const vrSet* qEq = Q->GetSilentMultiplicativeEquivalentAtoms(q);
+                for (int p = pAtoms.NextMem(-1); p >= 0; p = pAtoms.NextMem(p)) {
+                    const vrSet* pEq = P->GetSilentMultiplicativeEquivalentAtoms(p);
+                    if (qEq && pEq && *qEq == *pEq) {
+                        pairs.emplace_back(q, p);
+                        break;
+                    }
+                }
+            }
+            std::vector<std::pair<int, int>> reversed;
+            for (const auto& [q, p] : pairs)
+                reversed.emplace_back(p, q);
+            SNParentHydride* copyOfP = FreshRepeatCopy(*P, kind, principal);
+            SNParentHydride* copyOfQ = FreshRepeatCopy(*Q, kind, principal);
+            Q->AddDuplicateChain(copyOfP, pairs);
+            P->AddDuplicateChain(copyOfQ, reversed);
+            ++qIt;
+        }
+    }
 }
 
 // ---- The base group ----
@@ -4042,12 +5561,15 @@ bool SNNamedObjectFinder::FindBaseGroup()
             m_candidateList.remove(m_baseGroup);
         }
     }
+    molecularBaseType kind = baseTypeNone;
     if (!metalParent) {
-        molecularBaseType kind = baseTypeNone;
-        std::vector<SNQueryMatch> matches;
         // A parent that carries the principal characteristic group is chosen by the
         // principal-group search; without one the chains and rings of the molecule compete.
-        if (!ChoosePrincipalGroup(kind, matches)) {
+        SNGroupMatches scratch;
+        result = FindFunctionalGroup(scratch, kind);
+        const bool settled =
+            m_baseGroup && (m_baseGroup->GetChainAtoms().Count() > 0 || PrincipalMatchCount(m_baseGroup) > 0);
+        if (!settled) {
             result = FindAtomicChains(baseTypeNone, m_candidateList, nullptr);
             if (!m_candidateList.empty()) {
                 SNCandidateList chosen;
@@ -4079,20 +5601,30 @@ bool SNNamedObjectFinder::FindBaseGroup()
                     return true;
             return false;
         };
-        bool unsupported = radical(m_baseGroup->GetChainAtoms());
-        if (const SNPrincipalGroup* group = m_baseGroup->GetPrincipalGroup()) {
-            for (int i = 0; i < group->GetNumMatches() && !unsupported; ++i) {
-                vrSet atoms = group->GetMatches()[static_cast<size_t>(i)];
-                if (const int anchor = group->GetMatchParentAtom(i); anchor >= 0)
-                    atoms.SetMem(anchor);
-                unsupported = radical(atoms);
-            }
+        if (radical(m_baseGroup->GetChainAtoms())) {
+            RemoveFromConsideration(m_baseGroup, nullptr);
+            ThrowSNException(1053);
         }
+        (void)Syntax(kind);  // the kind's syntax object is made and cached before it is needed
+        bool unsupported = false;
+        if (const SNFunctionalGroupMatches* on = PrincipalMatchesOf(*m_baseGroup))
+            for (const SNFunctionalGroupMatch& f : *on) {
+                vrSet atoms = f.memberAtoms;
+                if (PrincipalValidAtom(mol, f.centralAtom))
+                    atoms.SetMem(f.centralAtom);
+                unsupported = unsupported || radical(atoms);
+            }
         if (unsupported) {
             RemoveFromConsideration(m_baseGroup, nullptr);
             ThrowSNException(1053);
         }
+        if (m_baseGroup->GetChainAtoms().Count() == 0 && PrincipalMatchCount(m_baseGroup) >= 2)
+            SplitSkeletonlessGroups(kind, result);
+    }
+    if (m_baseGroup) {
         m_baseGroup->FindSubstituents();
+        if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(m_baseGroup->GetPrincipalGroup()))
+            group->FindSubstituents(*m_baseGroup);
     }
     return result;
 }

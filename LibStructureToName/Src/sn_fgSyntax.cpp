@@ -13,14 +13,18 @@
 #include "sn_parentHydrideFusedRing.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
+#include "vrAdj.h"
 #include "vrAtom.h"
 #include "vrMolecule.h"
+#include "vrRingInfo.h"
 #include "vrSymmetry.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <memory>
 #include <tuple>
 
 namespace {
@@ -90,6 +94,14 @@ int ParentAttachmentCount(const SNNamedObject& named)
 {
     const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(&named);
     return substituent ? substituent->GetParentAttachmentAtoms().Count() : 0;
+}
+
+// A substituent's own atoms bonded to its parent; none for a whole molecule, which has no
+// parent to ask about (it throws).
+const vrSet& SyntaxAttachmentAtoms(const SNNamedObject& named)
+{
+    static const vrSet none;
+    return named.IsSubstituent() ? named.GetAttachmentAtoms() : none;
 }
 
 }  // namespace
@@ -302,6 +314,55 @@ bool SNFGAmineOrAmmonium::UsesBaseChains(const SNNamedObject& named, const std::
     return !(attachment.Count() == 1 && attachment.NextMem(-1) == matches.front().atoms.NextMem(-1));
 }
 
+std::string SNFGAmineOrAmmonium::GetSymmetryName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                                 bool&) const
+{
+    if (named.IsSubstituent() || named.GetBaseType() != baseType || matches.empty() || matches.size() > 1)
+        return {};
+    const vrMolecule& mol = named.GetMolecule();
+    const vrSet& members = matches.front().memberAtoms;
+    const vrSet bonds =
+        vrAlpha_AB(mol, members) - vrJoiningBonds(mol, members) - vrAlpha_AB(mol, mol.GetAtomsOfType(1, false));
+    if (bonds.Count() < 2)
+        return {};
+    // The groups on the nitrogen, each cut off at its bond; all must be alike in size, then in name.
+    std::vector<std::unique_ptr<SNParentSubstituent>> groups;
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+        const int outer = (vrAlpha_BA(mol, b) - members).NextMem(-1);
+        if (SyntaxAtomElement(mol, outer) == 1 && mol.GetAtom(outer)->GetMassNumber() != 0)
+            continue;
+        groups.emplace_back(SNParentHydride::BuildSubstituentFromAtom(&named, outer, members, b));
+        if (groups.back()->GetMolecule().GetNA() != groups.front()->GetMolecule().GetNA())
+            return {};
+    }
+    if (groups.empty())
+        return {};
+    std::vector<SNNamedObjectSubstituent*> alike;
+    for (const auto& group : groups) {
+        auto* substituent = dynamic_cast<SNNamedObjectSubstituent*>(group.get());
+        if (!substituent)
+            return {};
+        alike.push_back(substituent);
+    }
+    SNNamedObjectSubstituent& lead = *alike.front();
+    const std::string name = lead.GetStructureName(false, nullptr, nullptr, nullptr);
+    for (SNNamedObjectSubstituent* other : alike)
+        if (other->GetStructureName(false, nullptr, nullptr, nullptr) != name)
+            return {};
+    std::string multiplier;
+    named.GetNameMultiplicity(lead, static_cast<int>(alike.size()), multiplier);
+    std::string text;
+    if (named.NeedParens(lead, "", !multiplier.empty())) {
+        const int mark = GetEnclosingMarkType(name);
+        text = multiplier + ENCLOSING_MARK::GetOpen(mark) + name + ENCLOSING_MARK::GetClose(mark);
+    } else if (!name.empty() && name.front() == '<') {
+        text = multiplier + "-" + name;
+    } else {
+        text = multiplier + name;
+    }
+    return text + GetParentSuffixSymmetryName();
+}
+
 namespace {
 
 // The order of the bond between a substituent's own atom and a parent atom; -1 when none.
@@ -321,7 +382,7 @@ std::string SNFGAmine::GetSubstituentBaseName(const SNNamedObject& named, const 
 {
     const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(&named);
     const int parents = ParentAttachmentCount(named);
-    const vrSet& attachment = named.GetAttachmentAtoms();
+    const vrSet& attachment = SyntaxAttachmentAtoms(named);
     if (substituent && parents == 1 && attachment.Count() == 1 &&
         substituent->GetBaseBondOrder(attachment.NextMem(-1)) == 2)
         return "imino";
@@ -339,11 +400,14 @@ std::string SNFGAmine::GetSubstituentBaseName(const SNNamedObject& named, const 
                 single += order == 1 ? 1 : 0;
                 doubled += order == 2 ? 1 : 0;
             }
-        // Bridges of bridged fused systems are named by their own table, so none is one here.
+        // A bridge of a bridged fused system takes the bridge words.
+        const bool bridge = named.GetBridgeProperties() != 0;
         if (single == 2 && doubled == 0)
-            return "azanediyl";
+            return bridge ? "imine" : "azanediyl";
         if (single == 2 && doubled == 1)
             return "azanylylidene";
+        if (single == 1 && doubled == 1 && bridge)
+            return "azeno";
     }
     return "amine";
 }
@@ -351,7 +415,7 @@ std::string SNFGAmine::GetSubstituentBaseName(const SNNamedObject& named, const 
 std::string SNFGAmmonium::GetSubstituentBaseName(const SNNamedObject& named, const SNFunctionalGroupMatches&) const
 {
     const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(&named);
-    const vrSet& attachment = named.GetAttachmentAtoms();
+    const vrSet& attachment = SyntaxAttachmentAtoms(named);
     if (substituent && attachment.Count() == 1 && substituent->GetBaseBondOrder(attachment.NextMem(-1)) == 2)
         return "iminio";
     return "ammonio";
@@ -1007,20 +1071,564 @@ std::string SNFGAcid::GetTrivialNameSuffix(const SNNamedObject& named, const std
     return text + second;
 }
 
-std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
-                                      bool* aminoAcid) const
+// ---- Retained acid names ----
+
+struct SNFGAcid::TrivialLookup {
+    TrivialLookup(const SNNamedObject& object, bool substitutedForm)
+        : named(object)
+        , mol(object.GetMolecule())
+        , namedHydride(object.GetParentBaseChain())
+        , useSubstitutedForm(substitutedForm)
+    {
+    }
+
+    const SNNamedObject& named;
+    const vrMolecule& mol;
+    const SNParentHydride& namedHydride;
+    // The parent whose principal group holds the matches, and that group.
+    const SNParentHydride* carrying = nullptr;
+    const SNFunctionalGroup* group = nullptr;
+    // Atoms the query must not see, in the molecule's numbers.
+    vrSet excluded;
+    // The substituent joining the units of a multiplied parent.
+    vrSet multiplying;
+    bool useSubstitutedForm;
+    bool bondCheck = false;
+    // Set by the amino-acid analysis.
+    bool amideRename = false;
+    bool farEnd = false;
+    bool ringCarbon = false;
+    int farAcidEnd = -1;
+    int oxoAttachment = -1;
+    vrSet alphaNitrogens;
+};
+
+namespace {
+
+// Prefixes are named from their atoms here, without group records of their own: the group a
+// substituent stands for is read from its structure. Oxo (a lone doubly bound oxygen), amino
+// (a nitrogen attached by single bonds), guanidino (three nitrogens on one carbon, four atoms),
+// carboxy (a carbon with a doubly bound and a hydroxy oxygen); -1 for a hydrocarbon or halogen
+// prefix, which stands for no group; 0 for any other group.
+int AcidTrivialGroupType(const SNParentSubstituent& substituent)
 {
-    if (aminoAcid)
-        *aminoAcid = false;
-    if (!StructName::Instance()->Config().useTrivialNames || GetTrivialNameType() == 8 || named.IsSubstituent())
+    const vrMolecule& mol = substituent.GetMolecule();
+    const int a = substituent.GetAttachmentAtoms().NextMem(-1);
+    if (a < 0 || substituent.GetAttachmentAtoms().Count() != 1)
+        return 0;
+    const int element = SyntaxAtomElement(mol, a);
+    const auto* object = dynamic_cast<const SNNamedObjectSubstituent*>(&substituent);
+    if (mol.GetNA() == 1 && element == 8 && object && object->GetBaseBondOrder(a) == 2)
+        return baseTypeKetone;
+    if (element == 7) {
+        if (mol.GetNA() == 4 && vrNatch(mol, a) == 1) {
+            const int c = vrAatch(mol, a, 0);
+            int nitrogens = 0;
+            for (int i = 0; i < vrNatch(mol, c); ++i)
+                nitrogens += SyntaxAtomElement(mol, vrAatch(mol, c, i)) == 7 ? 1 : 0;
+            if (SyntaxAtomElement(mol, c) == 6 && nitrogens == 3)
+                return baseTypeCarbonAmide;
+        }
+        bool single = object && object->GetBaseBondOrder(a) == 1;
+        for (int i = 0; i < vrNatch(mol, a) && single; ++i)
+            single = SNBondOrder(mol, vrBatch(mol, a, i)) == 1;
+        if (single)
+            return baseTypeAmine;
+    }
+    if (element == 6 && mol.GetNA() == 3 && vrNatch(mol, a) == 2) {
+        int oxo = 0, hydroxy = 0;
+        for (int i = 0; i < vrNatch(mol, a); ++i) {
+            const int o = vrAatch(mol, a, i);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, i));
+            if (SyntaxAtomElement(mol, o) == 8 && vrNatch(mol, o) == 1)
+                (order == 2 ? oxo : hydroxy) += 1;
+        }
+        if (oxo == 1 && hydroxy == 1)
+            return baseTypeCarboxylicAcid;
+    }
+    for (int x = 0; x < mol.GetNA(); ++x)
+        if (const int e = SyntaxAtomElement(mol, x); e != 1 && e != 6 && !IsHalogenElement(e))
+            return 0;
+    return -1;
+}
+
+// The ring system a substituent is attached through (its parent), empty for a chain.
+vrSet AcidTrivialSubstituentRing(const SNParentSubstituent& substituent)
+{
+    const vrMolecule& mol = substituent.GetMolecule();
+    const int a = substituent.GetAttachmentAtoms().NextMem(-1);
+    if (a < 0 || !vrIsAtomInRing(mol, a))
+        return vrSet();
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    return rings->GetRBlocksAtoms(rings->GetAtomsRBlock(a));
+}
+
+bool AcidTrivialIsBenzene(const vrMolecule& mol, const vrSet& ring)
+{
+    if (ring.Count() != 6)
+        return false;
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        if (SyntaxAtomElement(mol, a) != 6 || !vrIsAtomDeloc(mol, a))
+            return false;
+    return true;
+}
+
+vrSet AcidTrivialOne(int atom)
+{
+    vrSet one;
+    if (atom >= 0)
+        one.SetMem(atom);
+    return one;
+}
+
+// A substituent's atoms in its parent's numbers.
+vrSet AcidTrivialParentAtoms(const SNParentSubstituent& substituent, const vrSet& atoms)
+{
+    vrSet mapped;
+    const std::vector<int>& toParent = substituent.GetSubToMoleculeAtoms();
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (a < static_cast<int>(toParent.size()) && toParent[static_cast<size_t>(a)] >= 0)
+            mapped.SetMem(toParent[static_cast<size_t>(a)]);
+    return mapped;
+}
+
+vrSet AcidTrivialAllAtoms(const vrMolecule& mol)
+{
+    vrSet atoms;
+    if (mol.GetNA() > 0)
+        atoms.FillRange(0, mol.GetNA() - 1);
+    return atoms;
+}
+
+vrSet AcidTrivialNeighboursOfElement(const vrMolecule& mol, int atom, int element)
+{
+    vrSet found;
+    for (int i = 0; i < vrNatch(mol, atom); ++i)
+        if (SyntaxAtomElement(mol, vrAatch(mol, atom, i)) == element)
+            found.SetMem(vrAatch(mol, atom, i));
+    return found;
+}
+
+bool AcidTrivialHasUnsaturation(const SNParentHydride& hydride)
+{
+    for (const auto& [order, bonds] : hydride.GetUnsaturatedBonds())
+        if (bonds.Count() > 0)
+            return true;
+    return false;
+}
+
+// Excludes the atoms of a group's substituents that meet neither the excluded atoms nor the
+// carrying parent, then the group's own atoms.
+void AcidTrivialExcludeGroup(const SNParentHydride& hydride, const vrSet& carryingAtoms, vrSet& excluded)
+{
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(hydride.GetPrincipalGroup());
+    if (!group)
+        return;
+    group->FindSubstituents(hydride);
+    for (const SNParentSubstituent* substituent : group->GetSubstituents()) {
+        const vrSet atoms = AcidTrivialParentAtoms(*substituent, AcidTrivialAllAtoms(substituent->GetMolecule()));
+        if (!atoms.Intersects(excluded) && !atoms.Intersects(carryingAtoms))
+            excluded += atoms;
+    }
+    excluded += group->GetMemberAtoms();
+}
+
+// A saturated ring of four carbons and one nitrogen, alone in its ring block.
+bool AcidTrivialInPyrrolidine(const vrMolecule& mol, int nitrogen)
+{
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const int block = rings->GetAtomsRBlock(nitrogen);
+    if (block < 0)
+        return false;
+    const vrSet blockRings = rings->GetRBlocksRings(block, 1);
+    if (blockRings.Count() != 1)
+        return false;
+    const vrRingInfo::vrRing& ring = rings->GetRing(blockRings.NextMem(-1));
+    if (ring.Size() != 5)
+        return false;
+    int nitrogens = 0, carbons = 0;
+    for (int a = ring.atoms.NextMem(-1); a >= 0; a = ring.atoms.NextMem(a)) {
+        nitrogens += SyntaxAtomElement(mol, a) == 7 ? 1 : 0;
+        carbons += SyntaxAtomElement(mol, a) == 6 ? 1 : 0;
+    }
+    for (int b = ring.bonds.NextMem(-1); b >= 0; b = ring.bonds.NextMem(b))
+        if (SNBondOrder(mol, b) != 1)
+            return false;
+    return nitrogens == 1 && carbons == 4;
+}
+
+std::vector<int> AcidTrivialPath(const vrMolecule& mol, int from, int to)
+{
+    std::vector<int> path;
+    const_cast<vrMolecule&>(mol).GetAdjInfo()->FindPath_AA(from, to, path, nullptr);
+    return path;
+}
+
+bool AcidTrivialAllCarbon(const vrMolecule& mol, const std::vector<int>& atoms)
+{
+    return std::all_of(atoms.begin(), atoms.end(), [&](int a) { return SyntaxAtomElement(mol, a) == 6; });
+}
+
+}  // namespace
+
+void SNFGAcid::AnalyzeAminoAcidForTrivialName(TrivialLookup& work) const
+{
+    const vrMolecule& mol = work.mol;
+    const SNParentHydride& carrying = *work.carrying;
+    const SNFunctionalGroupMatches& groupMatches = work.group->GetFunctionalMatches();
+    const vrSet members = work.group->GetMemberAtoms();
+    work.namedHydride.FindSubstituents();
+    const SNSubstituentMap& substituents = work.namedHydride.GetSubstituents();
+    auto substitutedAt = [&](int atom) {
+        const auto found = substituents.find(atom);
+        return found != substituents.end() && !found->second.empty();
+    };
+
+    // The ends of a four- or five-carbon chain: the acid carbon A and the far end B.
+    bool chainEnd = false, amideEnd = false, alphaAmino = false, farMark = false;
+    int acidEnd = -1, farEnd = -1;
+    vrSet farNeighbours;
+    const bool chainKind = carrying.GetBaseType() == baseTypeHydrocarbon || carrying.GetBaseType() == baseTypeNone;
+    if (!carrying.IsRing() && chainKind && !AcidTrivialHasUnsaturation(carrying) &&
+        !carrying.GetNumberingChoices().empty()) {
+        const std::vector<int>& order = carrying.GetNumberingChoices().front().GetAtomOrder();
+        const size_t length = order.size();
+        vrSet centres;
+        for (const SNFunctionalGroupMatch& match : groupMatches)
+            centres.SetMem(match.centralAtom);
+        bool shaped = false;
+        if (length == 4 || length == 5) {
+            const int first = order.front(), last = order.back();
+            if (centres.Count() == 2)
+                shaped = centres.IsMem(first) && centres.IsMem(last);
+            else if (centres.Count() == 1)
+                shaped = (centres.IsMem(first) || centres.IsMem(last)) &&
+                    !(centres.IsMem(first) && !substitutedAt(last)) &&
+                    !(centres.IsMem(last) && !substitutedAt(first)) &&
+                    (substitutedAt(order[1]) || substitutedAt(order[length - 2]));
+        }
+        if (shaped) {
+            chainEnd = true;
+            for (const SNFunctionalGroupMatch& match : groupMatches) {
+                const SNLocant locant = work.named.GetAtomLocant(match.centralAtom);
+                if (!(locant == 1) && !(locant == static_cast<int>(length)))
+                    continue;
+                if (match.centralAtom == order.front()) {
+                    acidEnd = match.centralAtom;
+                    farEnd = order.back();
+                } else if (match.centralAtom == order.back()) {
+                    acidEnd = match.centralAtom;
+                    farEnd = order.front();
+                }
+                break;
+            }
+        }
+    }
+    if (acidEnd >= 0) {
+        vrSet acidNeighbours = AcidTrivialNeighboursOfElement(mol, acidEnd, 6);
+        acidNeighbours -= members;
+        farNeighbours = AcidTrivialNeighboursOfElement(mol, farEnd, 6);
+        farNeighbours -= members;
+        for (const auto& [position, list] : substituents) {
+            if (position == farEnd && list.size() == 1) {
+                const SNParentSubstituent& s = *list.front();
+                const auto* object = dynamic_cast<const SNNamedObjectSubstituent*>(&s);
+                const int a = s.GetAttachmentAtoms().NextMem(-1);
+                if (object && s.GetAttachmentAtoms().Count() == 1 && s.GetMolecule().GetNA() == 1 &&
+                    SyntaxAtomElement(s.GetMolecule(), a) == 8 && object->GetBaseBondOrder(a) == 2)
+                    farMark = true;
+            } else if (position == farEnd && list.size() == 2) {
+                const int one = AcidTrivialGroupType(*list[0]);
+                const int two = AcidTrivialGroupType(*list[1]);
+                amideEnd =
+                    (one == baseTypeKetone && two == baseTypeAmine) || (one == baseTypeAmine && two == baseTypeKetone);
+            } else if ((acidNeighbours.IsMem(position) || farNeighbours.IsMem(position)) && list.size() == 1) {
+                const SNParentSubstituent& s = *list.front();
+                if (AcidTrivialGroupType(s) < 0)
+                    break;
+                const bool throughNitrogen = s.GetAttachmentAtoms().Count() == 1 &&
+                    SyntaxAtomElement(s.GetMolecule(), s.GetAttachmentAtoms().NextMem(-1)) == 7;
+                if (throughNitrogen && acidNeighbours.IsMem(position))
+                    alphaAmino = true;
+                else if (throughNitrogen)
+                    farMark = true;
+            }
+        }
+    }
+
+    // The flags the lookup reads.
+    const size_t matchCount = groupMatches.size();
+    const bool amideLike = amideEnd || (matchCount >= 2 && work.group->GetBaseType() == baseTypeCarboxylicAmide);
+    work.amideRename = amideLike && (alphaAmino || (matchCount >= 2 && farMark));
+    work.farEnd = amideLike && farMark;
+    work.farAcidEnd = farEnd;
+
+    // The nitrogens that make the structure an amino acid.
+    vrSet& nitrogens = work.alphaNitrogens;
+    for (const SNFunctionalGroupMatch& match : groupMatches) {
+        const int c = match.centralAtom;
+        for (int i = 0; i < vrNatch(mol, c); ++i) {
+            const int x = vrAatch(mol, c, i);
+            if (match.memberAtoms.IsMem(x))
+                continue;
+            const vrSet near = AcidTrivialNeighboursOfElement(mol, x, 7);
+            for (int n = near.NextMem(-1); n >= 0; n = near.NextMem(n)) {
+                bool single = true;
+                for (int j = 0; j < vrNatch(mol, n) && single; ++j)
+                    single = SNBondOrder(mol, vrBatch(mol, n, j)) == 1;
+                if (single)
+                    nitrogens.SetMem(n);
+            }
+        }
+    }
+    if (nitrogens.Count() == 0 && farMark)
+        for (int x = farNeighbours.NextMem(-1); x >= 0; x = farNeighbours.NextMem(x))
+            nitrogens += AcidTrivialNeighboursOfElement(mol, x, 7);
+    for (int n = nitrogens.NextMem(-1); n >= 0; n = nitrogens.NextMem(n))
+        if (vrIsAtomInRing(mol, n) && !AcidTrivialInPyrrolidine(mol, n))
+            nitrogens.SetMem(n, false);
+    if (work.farEnd && nitrogens.Count() == 0)
+        for (int i = 0; i < vrNatch(mol, farEnd); ++i)
+            nitrogens += AcidTrivialNeighboursOfElement(mol, vrAatch(mol, farEnd, i), 7);
+
+    // A multiplied parent: each unit needs its own nitrogen.
+    const std::vector<SNParentHydride*>& duplicates = work.namedHydride.GetDuplicateChains();
+    const vrSet allNitrogens = [&] {
+        vrSet found;
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (SyntaxAtomElement(mol, a) == 7)
+                found.SetMem(a);
+        return found;
+    }();
+    if (!duplicates.empty() && nitrogens.Count() > 0) {
+        const int units = static_cast<int>(duplicates.size()) + 1;
+        if (allNitrogens.Count() < units)
+            nitrogens.clear();
+        if (nitrogens.Count() < units)
+            for (int n = nitrogens.NextMem(-1); n >= 0; n = nitrogens.NextMem(n))
+                if (!work.namedHydride.GetSilentMultiplicativeEquivalentAtoms(n))
+                    nitrogens.SetMem(n, false);
+    }
+    if (!duplicates.empty()) {
+        vrSet outside = allNitrogens;
+        outside -= work.multiplying;
+        if (!(nitrogens.Count() > 0 && outside.Count() == 0))
+            work.excluded += work.multiplying;
+    }
+
+    // Side chains: prefixes leave the skeleton, the amino acid's own side chains stay.
+    work.ringCarbon = false;
+    work.oxoAttachment = -1;
+    if (nitrogens.Count() == 0)
+        return;
+    const SNNumberingChoices& carryingChoices = carrying.GetNumberingChoices();
+    for (const auto& [position, list] : substituents) {
+        for (const SNParentSubstituent* s : list) {
+            if (s->GetAttachmentAtoms().Count() != 1 || s->GetParentAttachmentAtoms().Count() != 1)
+                continue;
+            const int a = s->GetAttachmentAtoms().NextMem(-1);
+            const int p = s->GetParentAttachmentAtoms().NextMem(-1);
+            if (carrying.IsRing() && SyntaxAtomElement(mol, p) == 6) {
+                work.ringCarbon = true;
+                continue;
+            }
+            const vrMolecule& sMol = s->GetMolecule();
+            const int aMol = s->GetSubToMoleculeAtoms()[static_cast<size_t>(a)];
+            const bool carbonAttached = SyntaxAtomElement(mol, aMol) == 6;
+            const vrSet own = AcidTrivialSubstituentRing(*s);
+            const bool ringShaped = own.Count() > 0;
+            if (ringShaped) {
+                if (vrIsAtomInRing(sMol, a) && !carbonAttached)
+                    continue;
+                vrSet onRing = s->GetAttachmentAtoms();
+                onRing &= own;
+                const vrSet ringAttachments = AcidTrivialParentAtoms(*s, onRing);
+                if (ringAttachments.Intersects(nitrogens))
+                    continue;
+                vrSet tail = AcidTrivialAllAtoms(sMol);
+                tail -= own;
+                bool carbonMeetsTail = false;
+                for (int t = tail.NextMem(-1); t >= 0 && !carbonMeetsTail; t = tail.NextMem(t))
+                    for (int i = 0; i < vrNatch(sMol, t) && !carbonMeetsTail; ++i) {
+                        const int x = vrAatch(sMol, t, i);
+                        carbonMeetsTail = own.IsMem(x) && SyntaxAtomElement(sMol, x) == 6;
+                    }
+                const bool notLoneOxygen =
+                    tail.Count() > 1 || (tail.Count() == 1 && SyntaxAtomElement(sMol, tail.NextMem(-1)) != 8);
+                if (notLoneOxygen && !AcidTrivialIsBenzene(sMol, own) && ringAttachments.Count() > 0 &&
+                    !carbonMeetsTail)
+                    work.excluded += AcidTrivialParentAtoms(*s, tail);
+            }
+            if (!ringShaped && carbonAttached)
+                continue;
+            if (carbonAttached)
+                continue;
+            const int sideGroup = AcidTrivialGroupType(*s);
+            for (const SNFunctionalGroupMatch& match : groupMatches) {
+                const int c = match.centralAtom;
+                if (sideGroup == baseTypeCarbonAmide) {
+                    // A guanidino group four carbons from the acid carbon (arginine) stays whole.
+                    const std::vector<int> path = AcidTrivialPath(mol, c, p);
+                    if (path.size() == 5 && AcidTrivialAllCarbon(mol, path))
+                        continue;
+                } else if (SyntaxAtomElement(mol, aMol) == 16) {
+                    const std::vector<int> path = AcidTrivialPath(mol, c, p);
+                    int sCarbons = 0;
+                    for (int x = 0; x < sMol.GetNA(); ++x)
+                        sCarbons += SyntaxAtomElement(sMol, x) == 6 ? 1 : 0;
+                    if (path.size() == 4 && AcidTrivialAllCarbon(mol, path) && sMol.GetNA() == 2 && sCarbons == 1)
+                        continue;
+                }
+                // The rest of a prefix leaves the skeleton; an acyl's oxo stays as its position.
+                bool substituentOxo = false;
+                if (work.named.IsSubstituent()) {
+                    const auto* object = dynamic_cast<const SNNamedObjectSubstituent*>(s);
+                    const int namedFirst = work.named.GetAttachmentAtoms().NextMem(-1);
+                    const int sFirst = s->GetAttachmentAtoms().NextMem(-1);
+                    const std::vector<int>* carryingOrder =
+                        carryingChoices.empty() ? nullptr : &carryingChoices.front().GetAtomOrder();
+                    const int base = object ? object->GetCorrespondingParentBase(sFirst) : -1;
+                    const bool atEnd = carryingOrder && !carryingOrder->empty() &&
+                        (base == carryingOrder->front() || base == carryingOrder->back());
+                    if (namedFirst == base && list.size() == 1 && atEnd && sMol.GetNA() == 1 &&
+                        vrNatch(mol, aMol) == 1 && SyntaxAtomElement(sMol, 0) == 8 &&
+                        SNBondOrder(mol, vrBatch(mol, aMol, 0)) == 2) {
+                        substituentOxo = true;
+                        if (chainEnd)
+                            work.oxoAttachment = position;
+                        int positions = 0;
+                        for (const auto& [at, held] : substituents)
+                            positions += held.empty() ? 0 : 1;
+                        if (positions == 1)
+                            work.useSubstitutedForm = false;
+                    }
+                }
+                vrSet trimmed = AcidTrivialAllAtoms(sMol);
+                if (!(substituentOxo || (work.farEnd && p == farEnd)))
+                    trimmed.SetMem(a, false);
+                work.excluded += AcidTrivialParentAtoms(*s, trimmed);
+            }
+        }
+    }
+}
+
+std::string SNFGAcid::GetAminoAcidSubstituentStem(const TrivialLookup& work, vrSet& coveredAtoms, bool& isFullName,
+                                                  bool& isAminoAcid) const
+{
+    const SNNamedObject& named = work.named;
+    if (!work.bondCheck || !named.IsSubstituent() || work.alphaNitrogens.Count() != 1)
         return {};
-    const vrMolecule& mol = named.GetMolecule();
+    const SNParentHydride& hydride = work.namedHydride;
+    const vrSet atoms = hydride.GetAllChainAtoms();
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (SyntaxAtomElement(work.mol, a) != 6)
+            return {};
+    hydride.FindSubstituents();
+    const SNSubstituentMap& substituents = hydride.GetSubstituents();
+    int positions = 0;
+    for (const auto& [at, held] : substituents)
+        positions += held.empty() ? 0 : 1;
+    const int size = hydride.GetChainAtoms().Count();
+    if (positions != 2 || (size != 3 && size != 4) || hydride.GetNumberingChoices().empty())
+        return {};
+    const std::vector<int>& order = hydride.GetNumberingChoices().front().GetAtomOrder();
+    if (order.size() < 2)
+        return {};
+    coveredAtoms = atoms;
+    bool carboxyEnd = false;
+    for (const auto& [position, list] : substituents) {
+        if (list.empty())
+            continue;
+        if (list.size() > 1)
+            return {};
+        const SNParentSubstituent& s = *list.front();
+        if (position == order.back() && AcidTrivialGroupType(s) == baseTypeCarboxylicAcid) {
+            coveredAtoms += AcidTrivialParentAtoms(s, AcidTrivialAllAtoms(s.GetMolecule()));
+            carboxyEnd = true;
+        } else if (position == order[1]) {
+            coveredAtoms += AcidTrivialParentAtoms(s, AcidTrivialOne(s.GetAttachmentAtoms().NextMem(-1)));
+        } else {
+            return {};
+        }
+    }
+    if (!carboxyEnd)
+        return {};
+    coveredAtoms += hydride.GetAllPrincipalAtoms();
+    isFullName = false;
+    isAminoAcid = true;
+    return size == 3 ? "aspart" : "glutam";
+}
+
+std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                     vrSet& coveredAtoms, bool& isFullName, int& substituentAtomCount,
+                                     vrSet& ignoredStereoAtoms, vrSet& ignoredStereoBonds, bool useSubstitutedForm,
+                                     bool& isAminoAcid, SNFixedLocants** fixedLocants) const
+{
+    return LookUpTrivialName(named, matches, coveredAtoms, isFullName, substituentAtomCount, ignoredStereoAtoms,
+                             ignoredStereoBonds, useSubstitutedForm, isAminoAcid, fixedLocants, false);
+}
+
+std::string SNFGAcid::LookUpTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                        vrSet& coveredAtoms, bool& isFullName, int& substituentAtomCount,
+                                        vrSet& ignoredStereoAtoms, vrSet& ignoredStereoBonds, bool useSubstitutedForm,
+                                        bool& isAminoAcid, SNFixedLocants** fixedLocants, bool aminoAcidAldehydes) const
+{
+    if (!StructName::Instance()->Config().useTrivialNames || GetTrivialNameType() == 8)
+        return {};
+    isAminoAcid = false;
+    TrivialLookup work(named, useSubstitutedForm);
+    const vrMolecule& mol = work.mol;
+    const bool substituent = named.IsSubstituent();
+
+    // Amino-acid names only where the acid carbon bears an oxo group and the structure is
+    // attached by at most one atom; never for carboxamides and hydrazides, nor for aldehyde
+    // parents.
+    if (baseType == baseTypeCarboxylicAmide || baseType == baseTypeCarboxylicHydrazide ||
+        (baseType == baseTypeAldehyde && !substituent && !aminoAcidAldehydes))
+        work.bondCheck = false;
+    else
+        work.bondCheck = !substituent || named.GetAttachmentAtoms().Count() < 2;
+
+    // The parent whose principal group carries the matches: the named one or a duplicate.
+    auto carries = [](const SNParentHydride& hydride, int central) -> const SNFunctionalGroup* {
+        const auto* group = dynamic_cast<const SNFunctionalGroup*>(hydride.GetPrincipalGroup());
+        if (!group)
+            return nullptr;
+        for (const SNFunctionalGroupMatch& own : group->GetFunctionalMatches())
+            if (own.centralAtom == central)
+                return group;
+        return nullptr;
+    };
+    const std::vector<SNParentHydride*>& duplicates = work.namedHydride.GetDuplicateChains();
+    for (const SNFunctionalGroupMatch& match : matches) {
+        if ((work.group = carries(work.namedHydride, match.centralAtom))) {
+            work.carrying = &work.namedHydride;
+            break;
+        }
+        for (const SNParentHydride* duplicate : duplicates)
+            if ((work.group = carries(*duplicate, match.centralAtom))) {
+                work.carrying = duplicate;
+                break;
+            }
+        if (work.carrying)
+            break;
+    }
+    if (!work.carrying)
+        ThrowSNException(-1);
+
     // No retained name for a group whose centre bears a thiol chalcogen or a peroxy chain, or a
-    // double bond to anything but nitrogen and oxygen; nor where the parent or the group holds
-    // an atom of non-standard valence.
+    // double bond to anything but nitrogen and oxygen.
     for (const SNFunctionalGroupMatch& match : matches) {
         const int c = match.centralAtom;
-        for (int i = 0; c >= 0 && c < mol.GetNA() && i < vrNatch(mol, c); ++i) {
+        if (c < 0 || c >= mol.GetNA())
+            continue;
+        if (work.bondCheck) {
+            bool oxo = false;
+            for (int i = 0; i < vrNatch(mol, c) && !oxo; ++i)
+                oxo = SyntaxAtomElement(mol, vrAatch(mol, c, i)) == 8 && SNBondOrder(mol, vrBatch(mol, c, i)) == 2;
+            work.bondCheck = oxo;
+        }
+        for (int i = 0; i < vrNatch(mol, c); ++i) {
             const int n = vrAatch(mol, c, i);
             const int order = SNBondOrder(mol, vrBatch(mol, c, i));
             const int element = SyntaxAtomElement(mol, n);
@@ -1034,46 +1642,238 @@ std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFuncti
                 return {};
         }
     }
-    vrSet carried = named.GetAtoms();
-    for (const SNFunctionalGroupMatch& match : matches)
-        carried += match.memberAtoms;
+
+    // Sulfonyl and sulfinyl sulfur and the group's own substituents stay out of the query.
+    const vrMolecule& orig = named.GetOrigMolecule();
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (SyntaxAtomElement(mol, a) != 16)
+            continue;
+        const int o = named.GetOrigAtomNumber(a);
+        if (o >= 0 && o < orig.GetNA() && vrValence(orig, o) != 2)
+            work.excluded.SetMem(a);
+    }
+    substituentAtomCount = 0;
+    work.group->FindSubstituents(*work.carrying);
+    for (const SNParentSubstituent* s : work.group->GetSubstituents()) {
+        work.excluded += AcidTrivialParentAtoms(*s, AcidTrivialAllAtoms(s->GetMolecule()));
+        substituentAtomCount += s->GetMolecule().GetNA();
+    }
+    vrSet carried = work.carrying->GetAllChainAtoms();
+    carried += work.group->GetMemberAtoms();
     if (vrAtomsWithNonStandardValence(mol).Intersects(carried))
         return {};
-    // The retained names match the whole structure less the group atoms (their queries are
-    // full matches), so a name found covers every atom.
-    const bool centralSkeleton = named.IsCyclic() && named.GetNumAtoms() > 2;
-    vrSet plain;
-    plain.FillRange(0, mol.GetNA() - 1);
-    vrSet attachments;
-    for (const SNFunctionalGroupMatch& match : matches) {
-        if (attachments.IsMem(match.centralAtom))
-            return {};
-        attachments.SetMem(match.centralAtom);
-        for (int a = match.memberAtoms.NextMem(-1); a >= 0; a = match.memberAtoms.NextMem(a))
-            if (!(centralSkeleton && a == match.centralAtom))
-                plain.SetMem(a, false);
+
+    // Units of a multiplied parent other than the carrying one leave the query.
+    const vrSet carryingAtoms = work.carrying->GetAllChainAtoms();
+    if (&work.namedHydride != work.carrying) {
+        work.excluded += work.namedHydride.GetAllChainAtoms();
+        AcidTrivialExcludeGroup(work.namedHydride, carryingAtoms, work.excluded);
     }
-    std::vector<int> toSub, toSubBonds, fromSub, fromSubBonds;
-    const vrSet bonds = vrJoiningBonds(mol, plain);
-    vrMolecule form(mol, plain, &bonds, &toSub, &toSubBonds, &fromSub, &fromSubBonds);
-    vrSet formAttachments;
-    for (int a = attachments.NextMem(-1); a >= 0; a = attachments.NextMem(a))
-        if (a < static_cast<int>(toSub.size()) && toSub[static_cast<size_t>(a)] >= 0)
-            formAttachments.SetMem(toSub[static_cast<size_t>(a)]);
+    for (const SNParentHydride* duplicate : duplicates) {
+        if (duplicate == work.carrying || !duplicate->GetPrincipalGroup())
+            continue;
+        work.excluded += duplicate->GetAllChainAtoms();
+        AcidTrivialExcludeGroup(*duplicate, carryingAtoms, work.excluded);
+    }
+    if (!duplicates.empty()) {
+        vrSet units = work.namedHydride.GetAllChainAtoms();
+        for (const SNParentHydride* duplicate : duplicates)
+            units += duplicate->GetAllChainAtoms();
+        work.namedHydride.FindSubstituents();
+        bool found = false;
+        for (const auto& [position, list] : work.namedHydride.GetSubstituents()) {
+            for (const SNParentSubstituent* s : list) {
+                vrSet joined = s->GetParentAttachmentAtoms();
+                joined &= units;
+                if (s->GetParentAttachmentAtoms().Count() > 1 && joined.Count() > 1) {
+                    work.multiplying = AcidTrivialParentAtoms(*s, AcidTrivialAllAtoms(s->GetMolecule()));
+                    found = true;
+                    break;
+                }
+            }
+            if (found)
+                break;
+        }
+    }
+
+    if (work.bondCheck)
+        AnalyzeAminoAcidForTrivialName(work);
+
+    // The molecule less the excluded atoms, and the two forms the entries are matched on.
+    // With nothing excluded the molecule itself is the reduced one.
+    std::vector<int> toReduced, toReducedBonds, fromReduced, fromReducedBonds;
+    std::unique_ptr<vrMolecule> reducedCopy;
+    if (work.excluded.Count() > 0) {
+        vrSet kept = AcidTrivialAllAtoms(mol);
+        kept -= work.excluded;
+        const vrSet keptBonds = vrJoiningBonds(mol, kept);
+        reducedCopy = std::make_unique<vrMolecule>(mol, kept, &keptBonds, &toReduced, &toReducedBonds, &fromReduced,
+                                                   &fromReducedBonds);
+    } else {
+        for (int a = 0; a < mol.GetNA(); ++a)
+            toReduced.push_back(a);
+        for (int b = 0; b < mol.GetNB(); ++b)
+            toReducedBonds.push_back(b);
+        fromReduced = toReduced;
+        fromReducedBonds = toReducedBonds;
+    }
+    const vrMolecule& reduced = reducedCopy ? *reducedCopy : mol;
+    auto reducedAtom = [&](int a) {
+        return a >= 0 && a < static_cast<int>(toReduced.size()) ? toReduced[static_cast<size_t>(a)] : -1;
+    };
+    const bool centralSkeleton =
+        substituent || ((named.IsCyclic() || named.IsHeterochain()) && named.GetNumAtoms() > 2);
+    vrSet plainAtoms = AcidTrivialAllAtoms(reduced);
+    for (const SNFunctionalGroupMatch& match : matches)
+        for (int a = match.memberAtoms.NextMem(-1); a >= 0; a = match.memberAtoms.NextMem(a))
+            if (!(centralSkeleton && a == match.centralAtom) && reducedAtom(a) >= 0)
+                plainAtoms.SetMem(reducedAtom(a), false);
+    std::vector<int> toPlain, toPlainBonds, fromPlain, fromPlainBonds;
+    const vrSet plainBonds = vrJoiningBonds(reduced, plainAtoms);
+    const vrMolecule plain(reduced, plainAtoms, &plainBonds, &toPlain, &toPlainBonds, &fromPlain, &fromPlainBonds);
+    // The substituted form is only read when entries may match it.
+    std::unique_ptr<vrMolecule> substituted;
+    std::vector<int> toSubstituted, toSubstitutedBonds, fromSubstituted, fromSubstitutedBonds;
+    if (work.useSubstitutedForm) {
+        vrSet own;
+        const vrSet namedAtoms = named.GetAtoms();
+        for (int a = namedAtoms.NextMem(-1); a >= 0; a = namedAtoms.NextMem(a))
+            if (reducedAtom(a) >= 0)
+                own.SetMem(reducedAtom(a));
+        if (centralSkeleton)
+            for (const SNFunctionalGroupMatch& match : matches)
+                if (reducedAtom(match.centralAtom) >= 0)
+                    own.SetMem(reducedAtom(match.centralAtom));
+        const vrSet ownBonds = vrJoiningBonds(reduced, own);
+        substituted = std::make_unique<vrMolecule>(reduced, own, &ownBonds, &toSubstituted, &toSubstitutedBonds,
+                                                   &fromSubstituted, &fromSubstitutedBonds);
+    }
+    auto inForm = [&](const std::vector<int>& toForm, int a) {
+        const int r = reducedAtom(a);
+        return r >= 0 && r < static_cast<int>(toForm.size()) ? toForm[static_cast<size_t>(r)] : -1;
+    };
+
+    // Where the acid functions attach, in each form; two on one atom have no retained name.
+    vrSet plainAttachments, substitutedAttachments;
+    auto attach = [&](int a) {
+        for (auto [toForm, set] :
+             {std::pair(&toPlain, &plainAttachments), std::pair(&toSubstituted, &substitutedAttachments)}) {
+            const int f = inForm(*toForm, a);
+            if (f < 0)
+                continue;
+            if (set->IsMem(f))
+                return false;
+            set->SetMem(f);
+        }
+        return true;
+    };
+    for (const SNFunctionalGroupMatch& match : matches)
+        if (!work.excluded.IsMem(match.centralAtom) && !attach(match.centralAtom))
+            return {};
+    if (work.farEnd && work.farAcidEnd >= 0 && !work.excluded.IsMem(work.farAcidEnd) && !attach(work.farAcidEnd))
+        return {};
+    if (work.oxoAttachment >= 0 && inForm(toPlain, work.oxoAttachment) >= 0)
+        plainAttachments.SetMem(inForm(toPlain, work.oxoAttachment));
+
     const std::unique_ptr<SNTrivialName> found =
         StructName::Instance()
             ->GetTrivialNameGenerator(trivialNameType::acid)
-            ->GetTrivialName(false, form, form, formAttachments, formAttachments);
-    if (!found)
+            ->GetTrivialName(work.useSubstitutedForm, substituted ? *substituted : plain, plain,
+                             substituted ? substitutedAttachments : plainAttachments, plainAttachments);
+    if (!found || (work.useSubstitutedForm && !found->allowSubs))
+        return GetAminoAcidSubstituentStem(work, coveredAtoms, isFullName, isAminoAcid);
+
+    std::string stem = substituent && !found->explicitSubName.empty() ? found->explicitSubName : found->trivialName;
+    isAminoAcid = found->specificationLine.size() >= 10 && found->specificationLine.rfind("aminoAcid", 0) == 0;
+    if (isAminoAcid && (!work.bondCheck || (work.ringCarbon && stem == "proline"))) {
+        isAminoAcid = false;
+        return {};
+    }
+    isFullName = found->isFullName;
+    if (isAminoAcid && work.amideRename) {
+        if (stem == "glutam")
+            stem = "glutamine";
+        else if (stem == "aspart")
+            stem = "asparagine";
+    }
+    if (work.farEnd ||
+        (isAminoAcid && (baseType == baseTypeCarboxylicAmide || baseType == baseTypeCarboxylicHydrazide))) {
+        if ((stem != "glutamine" && stem != "asparagine") || work.group->GetFunctionalMatches().size() != 1) {
+            isAminoAcid = false;
+            return {};
+        }
+    } else if (isAminoAcid && baseType == baseTypeAldehyde && substituent &&
+               SyntaxAtomElement(mol, named.GetAttachmentAtoms().NextMem(-1)) != 6) {
+        isAminoAcid = false;
+        return {};
+    }
+
+    // The hit's atoms and bonds, back in the molecule's numbers.
+    const bool bySubstituted = work.useSubstitutedForm && substituted;
+    const std::vector<int>& fromForm = bySubstituted ? fromSubstituted : fromPlain;
+    const std::vector<int>& fromFormBonds = bySubstituted ? fromSubstitutedBonds : fromPlainBonds;
+    auto back = [](const vrSet& set, const std::vector<int>& first, const std::vector<int>& second) {
+        vrSet mapped;
+        for (int x = set.NextMem(-1); x >= 0; x = set.NextMem(x)) {
+            const int r = x < static_cast<int>(first.size()) ? first[static_cast<size_t>(x)] : -1;
+            const int m = r >= 0 && r < static_cast<int>(second.size()) ? second[static_cast<size_t>(r)] : -1;
+            if (m >= 0)
+                mapped.SetMem(m);
+        }
+        return mapped;
+    };
+    SNTrivialNameParentGroup parent(*found);
+    coveredAtoms += back(*parent.GetBaseGroupAtoms(), fromForm, fromReduced);
+    if (!duplicates.empty() && work.multiplying.Intersects(coveredAtoms))
+        return {};
+    ignoredStereoAtoms += back(*parent.GetIgnoredAtomStereo(), fromForm, fromReduced);
+    ignoredStereoBonds += back(*parent.GetIgnoredBondStereo(), fromFormBonds, fromReducedBonds);
+    if (fixedLocants) {
+        const SNFixedABASLocants& locants = *parent.GetLocants();
+        if (locants.GetNumberedAtoms().Count() == 0)
+            return stem;
+        SNLocantMap atomLocants;
+        for (const auto& [atom, locant] : locants.GetFixedAtomLocants()) {
+            const vrSet one = back(AcidTrivialOne(atom), fromForm, fromReduced);
+            if (one.Count() == 1)
+                atomLocants[one.NextMem(-1)] = locant;
+        }
+        *fixedLocants = new SNFixedABASLocants(back(locants.GetNumberedAtoms(), fromForm, fromReduced), atomLocants,
+                                               AbasHitMap::Map());
+    }
+    return stem;
+}
+
+std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                      bool* aminoAcid) const
+{
+    if (aminoAcid)
+        *aminoAcid = false;
+    if (named.IsSubstituent())
+        return {};
+    vrSet covered, ignoredAtoms, ignoredBonds;
+    bool fullName = false, isAminoAcid = false;
+    int substituentAtoms = 0;
+    // Amino-acid aldehydes keep their retained names here (alaninal).
+    const std::string trivial = LookUpTrivialName(named, matches, covered, fullName, substituentAtoms, ignoredAtoms,
+                                                  ignoredBonds, false, isAminoAcid, nullptr, true);
+    if (trivial.empty())
+        return {};
+    // A retained parent is cited without prefixes here: its name must cover every atom but the
+    // group's own.
+    vrSet rest = AcidTrivialAllAtoms(named.GetMolecule());
+    rest -= covered;
+    for (const SNFunctionalGroupMatch& match : matches)
+        rest -= match.memberAtoms;
+    if (rest.Count() > 0)
         return {};
     // Threonine and isoleucine fix two centres, the DL marker only the alpha one: with either
     // drawn without its configuration the acid takes its systematic name.
-    const std::string& trivial = found->trivialName;
     if ((trivial.find("threon") != std::string::npos || trivial.find("isoleuc") != std::string::npos) &&
         SNHasUnsetStereoCentre(named))
         return {};
     if (aminoAcid)
-        *aminoAcid = found->specificationLine.rfind("aminoAcid:", 0) == 0;
+        *aminoAcid = isAminoAcid;
     return trivial;
 }
 
@@ -1093,25 +1893,140 @@ std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctio
     if (stem.empty())
         return {};
     nameBaseChain = false;
-    // Most amino acids are named whole (alanine, and alaninal for the aldehyde); aspartic and
-    // glutamic acid are stems like any acid's.
-    const std::string ine = "ine";
-    if (aminoAcid && stem.size() > ine.size() && stem.compare(stem.size() - ine.size(), ine.size(), ine) == 0) {
+    // Most amino acids are named whole (alanine, tryptophan, and alaninal, tryptophanal for the
+    // aldehyde); aspartic and glutamic acid are stems like any acid's.
+    const bool wholeName = EndsWithText(stem, "ine") ||
+        (EndsWithText(stem, "an") && (baseType == baseTypeCarboxylicAcid || baseType == baseTypeAldehyde));
+    if (aminoAcid && wholeName) {
         if (baseType == baseTypeCarboxylicAcid)
             return stem;
         if (baseType == baseTypeAldehyde)
-            return stem.substr(0, stem.size() - 1) + "al";
+            return (stem.back() == 'e' ? stem.substr(0, stem.size() - 1) : stem) + "al";
         // Other kinds are named systematically.
         nameBaseChain = true;
         return {};
     }
-    const std::string ending = GetTrivialNameSuffix(named, stem);
-    const bool maleOrOle = stem == "ole" || stem == "male";
-    if (!ending.empty() && IsInitialVowel(ending[0]) && !maleOrOle && IsInitialVowel(stem.back()))
+    return JoinTrivialWord(stem, GetTrivialNameSuffix(named, stem), aminoAcid, false);
+}
+
+std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                     bool& nameBaseChain, vrSet& ignoredStereoAtoms, vrSet& ignoredStereoBonds,
+                                     bool useSubstitutedForm, bool& isAminoAcid, vrSet* outsideCoveredAtoms,
+                                     SNFixedLocants** fixedLocants) const
+{
+    if (named.GetNumAtoms() == 0)
+        return {};
+    vrSet covered;
+    bool fullName = false;
+    int substituentAtoms = 0;
+    std::string stem = GetTrivialName(named, matches, covered, fullName, substituentAtoms, ignoredStereoAtoms,
+                                      ignoredStereoBonds, useSubstitutedForm, isAminoAcid, fixedLocants);
+    if (stem.empty())
+        return {};
+    nameBaseChain = false;
+    if (outsideCoveredAtoms) {
+        *outsideCoveredAtoms = covered;
+        *outsideCoveredAtoms -= named.GetAtoms();
+        *outsideCoveredAtoms -= named.GetParentBaseChain().GetAllPrincipalAtoms();
+    }
+    if (fullName)
+        return stem;
+    const bool aminoAcidClass = baseType == baseTypeAminoAcid && isAminoAcid;
+    const bool residueStem = stem == "aspart" || stem == "glutam";
+    std::string ending;
+    // Aspartic and glutamic acid with one of their acid groups in the name: "glutamic 1-...".
+    if (matches.size() == 1 && isAminoAcid && !aminoAcidClass && !named.IsSubstituent() && residueStem) {
+        ending = "ic ";
+        if (fixedLocants && *fixedLocants) {
+            const SNLocantMap& locants = (*fixedLocants)->GetFixedAtomLocants();
+            if (const auto found = locants.find(matches.front().centralAtom); found != locants.end())
+                ending += found->second.Get() + "-";
+        }
+    }
+    if (named.IsSubstituent()) {
+        ending += GetTrivialNameAsSubstituentSuffix(named, stem);
+        // Amino-acid residues: alanyl, tryptophyl, cysteinyl, the bare "aspart".
+        if (isAminoAcid && EndsWithText(ending, "oyl")) {
+            if (residueStem) {
+                ending.clear();
+            } else if (stem == "cysteine" || stem == "homocysteine" || stem == "asparagine" || stem == "glutamine") {
+                ending = "yl";
+            } else {
+                if (EndsWithText(stem, "ine"))
+                    stem.resize(stem.size() - 3);
+                else if (EndsWithText(stem, "an"))
+                    stem.resize(stem.size() - 2);
+                ending = "yl";
+            }
+        }
+    } else if (!(aminoAcidClass && (EndsWithText(stem, "e") || EndsWithText(stem, "n")))) {
+        ending += GetTrivialNameSuffix(named, stem);
+    }
+    return JoinTrivialWord(stem, ending, isAminoAcid, aminoAcidClass);
+}
+
+std::string SNFGAcid::JoinTrivialWord(std::string stem, const std::string& ending, bool aminoAcid, bool aminoAcidClass)
+{
+    // A vowel ending takes the stem's final vowel, but maleic and oleic keep theirs.
+    if (((aminoAcidClass && ending == "o") || (!ending.empty() && IsInitialVowel(ending[0]))) && stem != "ole" &&
+        stem != "male" && !stem.empty() && IsInitialVowel(stem.back()))
         stem.pop_back();
-    if (!ending.empty() && !IsInitialVowel(ending[0]))
+    // A consonant ending is joined by "o" (acetonitrile), except after an amino acid's vowel.
+    const bool aminoAcidVowel = aminoAcid && (stem.empty() || IsInitialVowel(stem.back()));
+    if (!aminoAcidVowel && !ending.empty() && !IsInitialVowel(ending[0]))
         stem += "o";
     return stem + ending;
+}
+
+std::string SNFGAcid::GetTrivialNameAsSubstituentSuffix(const SNNamedObject& named, const std::string& stem) const
+{
+    const vrMolecule& mol = named.GetMolecule();
+    const vrSet& attachments = named.GetAttachmentAtoms();
+    int element = 0;
+    for (int a = attachments.NextMem(-1); a >= 0; a = attachments.NextMem(a)) {
+        const int e = SyntaxAtomElement(mol, a);
+        if (a != attachments.NextMem(-1) && e != element) {
+            element = 0;
+            break;
+        }
+        element = e;
+    }
+    std::string ending = "oyl";
+    static const char* const ylStems[] = {"form", "acet", "oxal", "butyr", "malon", "succin", "propion", "isobutyr"};
+    if (std::any_of(std::begin(ylStems), std::end(ylStems), [&](const char* s) { return stem == s; }))
+        ending = "yl";
+    if (stem == "aspart" || stem == "glutam") {
+        int oxygens = 0;
+        for (int a = 0; a < mol.GetNA(); ++a)
+            oxygens += SyntaxAtomElement(mol, a) == 8 ? 1 : 0;
+        if (oxygens != 2)
+            ending = "yl";
+    }
+    if (baseType == baseTypeAminoAcid && stem.find("picol") == std::string::npos && stem.rfind("nicot", 0) != 0) {
+        const vrSet parent = named.GetAtoms();
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (SyntaxAtomElement(mol, a) == 7 && parent.IsMem(a))
+                return element == 7 ? "o" : "";
+    }
+    if (element == 6)
+        return ending;
+    if (element == 8) {
+        const std::string kis = GetKisMultiplicityPrefix(attachments.Count());
+        return ending + (kis.empty() ? "oxy" : kis + "(oxy)");
+    }
+    ThrowSNException(1178);
+}
+
+std::string SNFGAldehyde::GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                         bool& nameBaseChain, vrSet& ignoredStereoAtoms, vrSet& ignoredStereoBonds,
+                                         bool useSubstitutedForm, bool& isAminoAcid, vrSet* outsideCoveredAtoms,
+                                         SNFixedLocants** fixedLocants) const
+{
+    if (named.IsSubstituent() && named.GetNumAtoms() == 1 && matches.size() == 1 &&
+        matches.front().centralAtom == named.GetAtoms().NextMem(-1))
+        return SNFGAcid::GetSubstituentName(named, matches);
+    return SNFGAcid::GetTrivialName(named, matches, nameBaseChain, ignoredStereoAtoms, ignoredStereoBonds,
+                                    useSubstitutedForm, isAminoAcid, outsideCoveredAtoms, fixedLocants);
 }
 
 // ---- Ranking acid matches ----
@@ -1855,7 +2770,7 @@ std::string SNFGChalcogenAcid::GetSubstituentRootName(const SNNamedObject& named
     const vrMolecule& mol = named.GetMolecule();
     const SNFunctionalGroupMatch& first = FirstMatch(matches);
     const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(&named);
-    const vrSet& attachment = named.GetAttachmentAtoms();
+    const vrSet& attachment = SyntaxAttachmentAtoms(named);
     if (substituent && ParentAttachmentCount(named) == 1 && attachment.Count() == 1 &&
         substituent->GetBaseBondOrder(attachment.NextMem(-1)) == 1 && first.centralAtom >= 0 &&
         HydrogenCount(mol, first.centralAtom) == 0)

@@ -317,6 +317,29 @@ std::string SNFunctionalGroup::GetTrivialName(const SNNamedObject& named)
     return trivial;
 }
 
+std::string SNFunctionalGroup::GetSymmetryName(const SNNamedObject& named, bool& handled)
+{
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    FindSubstituents(parent);
+    SNFunctionalGroupMatches all = matches;
+    const bool oxime = baseType == baseTypeAldehydeOxime || baseType == baseTypeKetoneOxime;
+    if (oxime)
+        for (const SNParentHydride* copy : parent.GetDuplicateChains())
+            if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(copy->GetPrincipalGroup()))
+                all.insert(all.end(), group->matches.begin(), group->matches.end());
+    const std::string text = syntax->GetSymmetryName(named, all, handled);
+    // An empty answer leaves the base name as it was.
+    if (text.empty())
+        return text;
+    // An oxime whose first substituent bridges two oxime oxygens keeps it as its own.
+    if (!oxime || substituents.empty() || substituents.front()->GetParentAttachmentAtoms().Count() == 1) {
+        nameBaseChain = false;
+        symmetrySubstituentCount = static_cast<int>(substituents.size());
+    }
+    baseName = text;
+    return text;
+}
+
 bool SNFunctionalGroup::IsAminoAcid(const SNNamedObject& named) const
 {
     if (!aminoAcidKnown && hasTrivialName) {

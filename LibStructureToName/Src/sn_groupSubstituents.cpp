@@ -2323,7 +2323,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         const vrCIPAtomType wholeSulfur = SNOutermostAtomStereo(*m_parent, sulfur);
         std::string restate;
         bool enclosed = false;
-        if (wholeSulfur == vrCIPAtomTypes::R || wholeSulfur == vrCIPAtomTypes::S) {
+        // A pseudo-asymmetric sulfur (r or s, between groups alike but for their descriptors) is
+        // restated so too: the acid's copy makes it a true centre.
+        const bool pseudo = wholeSulfur == vrCIPAtomTypes::r || wholeSulfur == vrCIPAtomTypes::s;
+        if (wholeSulfur == vrCIPAtomTypes::R || wholeSulfur == vrCIPAtomTypes::S || pseudo) {
             const SNNamedObject copyRoot(*copy, copy.get(), nullptr);
             vrStereoCIP& copyCIP = copyRoot.GetOrigCIP();
             const int copySulfur = toCopy[static_cast<size_t>(sulfur)];
@@ -2332,7 +2335,14 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 const vrCIPAtomType code = copyCIP.GetAtomStereo(a, true);
                 elements += code != vrCIPAtomTypes::None && code != vrCIPAtomTypes::Undetermined;
             }
-            if (elements == 1 &&
+            // A double bond of the acid with its descriptor is one of its elements too
+            // ("(<i>R</i>)-((1<i>E</i>)-prop-1-ene-1-sulfinyl)").
+            for (int b = 0; b < copy->GetNB(); ++b) {
+                const vrCIPBondType code = copyCIP.GetBondStereo(b, true);
+                elements += code >= vrCIPBondTypes::E && code <= vrCIPBondTypes::UnspecifiedCorresponding &&
+                    SNBondTakesDescriptor(*copy, b);
+            }
+            if (elements == 1 && !pseudo &&
                 (copyCIP.GetAtomStereo(copySulfur, true) == vrCIPAtomTypes::R ||
                  copyCIP.GetAtomStereo(copySulfur, true) == vrCIPAtomTypes::S))
                 restate = GetAtomStereoString(wholeSulfur);

@@ -363,8 +363,8 @@ void SNNamedObject::Destroy(bool reset)
 
 molecularBaseType SNNamedObject::GetBaseType() const
 {
-    // Principal characteristic groups are not cited by this assembly yet.
-    return baseTypeNone;
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(GetParentBaseChain().GetPrincipalGroup());
+    return group ? group->GetBaseType() : baseTypeNone;
 }
 
 vrSet SNNamedObject::GetBonds() const
@@ -408,6 +408,16 @@ vrStereoCIP& SNNamedObject::GetOrigCIP() const
         }
     }
     return *m_cip;
+}
+
+SNParentSubstituent*
+SNNamedObject::MakeBridge(const vrMolecule& fragment, const vrSet& attachmentAtoms, const vrSet& parentAttachmentAtoms,
+                          const std::vector<int>& subToMolAtoms, const std::vector<int>& subToMolBonds,
+                          const std::vector<int>& molToSubAtoms, const std::vector<int>& molToSubBonds, int properties,
+                          const SNParentHydride* bridged) const
+{
+    return new SNNamedObjectBridge(&fragment, this, attachmentAtoms, parentAttachmentAtoms, subToMolAtoms,
+                                   subToMolBonds, molToSubAtoms, molToSubBonds, properties, bridged);
 }
 
 SNParentSubstituent* SNNamedObject::MakeSubstituent(const vrMolecule& subMolecule, const vrSet& attachmentAtoms,
@@ -762,6 +772,8 @@ int SNNamedObject::GetBaseBondOrder(int) const { ThrowSNException(1023); }
 const vrSet& SNNamedObject::GetParentSpiroAtoms() const { ThrowSNException(1220); }
 
 const vrSet& SNNamedObject::GetParentFusionAtoms() const { ThrowSNException(1220); }
+
+const vrSet& SNNamedObject::GetAttachmentAtoms() const { ThrowSNException(1024); }
 
 void SNNamedObject::ForceRecalculationOfLocants()
 {
@@ -1499,7 +1511,15 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
             endingFlag = false;
             if (parent.IsBenzeneAssembly())
                 ThrowSNUnsupported(kUnsupported);
-            if (IsSubstituent()) {
+            if (IsSubstituent() && GetBridgeProperties() != 0 && GetActualFreeValencesCount() == 2) {
+                // A benzene bridge is named as its phenylene ("1,2-phenylene"), the locants
+                // of its two free valences in front.
+                const std::string suffix = GetBondingSuffix();
+                const size_t from = suffix.find('-'), to = suffix.find('-', from + 1);
+                if (from != 0 || to == std::string::npos)
+                    ThrowSNUnsupported(kUnsupported);
+                stem = suffix.substr(1, to - 1) + "-phenylene";
+            } else if (IsSubstituent()) {
                 if (GetActualFreeValencesCount() != 1)
                     ThrowSNUnsupported(kUnsupported);
                 stem = "phenyl";
@@ -1521,7 +1541,9 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
     if (kind == baseTypeHydrocarbon || kind == baseTypeHeterochain || bridged)
         unsaturation = GetUnsaturationEnding(stem, open, close);
 
-    if (IsSubstituent() && !unsaturation.empty()) {
+    // A chain bridge is cited by its hydride name ("methane", "ethene"), its bonding suffix left out.
+    const bool suffixed = IsSubstituent() && !m_noAttSuffix;
+    if (suffixed && !unsaturation.empty()) {
         // "prop" + "-2-en" + "-1-yl": the bonding suffix begins with a vowel; "prop-1-ene" +
         // "-1,2-diyl" keeps its "e".
         bondingSuffix = GetBondingSuffix();
@@ -1530,7 +1552,7 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         if (unsaturation.back() == 'e' && IsVowel(next))
             unsaturation.pop_back();
         ending = unsaturation;
-    } else if (IsSubstituent() && kind == baseTypeHeteroMonocycle &&
+    } else if (suffixed && kind == baseTypeHeteroMonocycle &&
                !SNRingCationLocants(*this, m_ownMolecule, parent.GetChainAtoms()).empty()) {
         // A cationic ring nitrogen cites its charge before the free valence: "pyridin-1-ium-1-yl".
         if (endingFlag && EndsInVowel(stem))
@@ -1539,7 +1561,7 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
             stem.pop_back();
         bondingSuffix =
             "-" + SNRingCationLocants(*this, m_ownMolecule, parent.GetChainAtoms()) + "-ium" + GetBondingSuffix();
-    } else if (IsSubstituent() && !endingFlag && (kind == baseTypeHeteroMonocycle || fused)) {
+    } else if (suffixed && !endingFlag && (kind == baseTypeHeteroMonocycle || fused)) {
         // A complete ring stem takes its suffix directly: "furan-2-yl", "pyrrol-1-yl".
         static const std::string morpholino = "morpholino";
         if (stem.size() >= morpholino.size() &&
@@ -1555,7 +1577,7 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         bondingSuffix = suffix;
     } else if (!unsaturation.empty()) {
         ending = unsaturation;
-    } else if (IsSubstituent() && endingFlag) {
+    } else if (suffixed && endingFlag) {
         const std::string suffix = GetBondingSuffix();
         const size_t dash = suffix.rfind('-');
         const char first = suffix.empty() ? '\0' : (dash == std::string::npos ? suffix[0] : suffix[dash + 1]);

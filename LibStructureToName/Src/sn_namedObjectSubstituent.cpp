@@ -7,6 +7,7 @@
 
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_fgSyntax.h"
 #include "sn_isotopes.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
@@ -27,28 +28,41 @@ constexpr int kMaxSubstituentDepth = 30;
 
 }  // namespace
 
-SNNamedObjectSubstituent::SNNamedObjectSubstituent(const SNNamedObject* parent, const vrMolecule& subMolecule,
-                                                   const vrSet& attachmentAtoms, const vrSet& parentAttachmentAtoms,
-                                                   std::vector<int> molToSubAtoms, std::vector<int> molToSubBonds,
-                                                   std::vector<int> subToMolAtoms, std::vector<int> subToMolBonds)
-    : SNNamedObject(subMolecule, parent->GetOutermostMolecule(), nullptr)
-    , SNParentSubstituent(subMolecule, attachmentAtoms, parentAttachmentAtoms, std::move(molToSubAtoms),
-                          std::move(molToSubBonds), std::move(subToMolAtoms), std::move(subToMolBonds))
+// ---- Parts of a parent ----
+
+SNNamedObjectSubset::SNNamedObjectSubset(const vrMolecule& subMolecule, const vrMolecule* outermost,
+                                         const SNNamedObject* parent, const vrSet& attachmentAtoms,
+                                         const vrSet& parentAttachmentAtoms, std::vector<int> parentToSubAtoms,
+                                         std::vector<int> parentToSubBonds, std::vector<int> subToParentAtoms,
+                                         std::vector<int> subToParentBonds)
+    : SNNamedObject(subMolecule, outermost, nullptr)
+    , SNParentSubstituent(subMolecule, attachmentAtoms, parentAttachmentAtoms, std::move(parentToSubAtoms),
+                          std::move(parentToSubBonds), std::move(subToParentAtoms), std::move(subToParentBonds))
     , m_parent(parent)
-    , m_depth(parent->GetSubstitutentDepth() + 1)
 {
-    // Nesting this deep is a structure too large for a name (and guards the recursion).
-    if (m_depth > kMaxSubstituentDepth)
-        ThrowSNException(1025);
-    // A lone hydrogen isotope is cited by its own name.
-    if (attachmentAtoms.Count() == 1 && subMolecule.GetNA() == 1 && subMolecule.GetAtom(0)->GetElement() == 1 &&
-        subMolecule.GetAtom(0)->GetMassNumber() != 0)
-        m_alphabetizationName = m_fullName = m_baseName = GetHydrogenName(subMolecule.GetAtom(0)->GetMassNumber());
 }
 
-int SNNamedObjectSubstituent::GetBondOrderToParent(int atom, int parentAtom) const
+SNNamedObjectSubset::SNNamedObjectSubset(const vrMolecule* subMolecule, const SNNamedObject* parent,
+                                         const vrSet& attachmentAtoms, const vrSet& parentAttachmentAtoms,
+                                         const std::vector<int>& parentToSubAtoms,
+                                         const std::vector<int>& parentToSubBonds,
+                                         const std::vector<int>& subToParentAtoms,
+                                         const std::vector<int>& subToParentBonds)
+    : SNNamedObjectSubset(*subMolecule, nullptr, parent, attachmentAtoms, parentAttachmentAtoms, parentToSubAtoms,
+                          parentToSubBonds, subToParentAtoms, subToParentBonds)
 {
-    const vrMolecule& parentMol = m_parent->GetMolecule();
+}
+
+SNNamedObjectSubset::SNNamedObjectSubset(const std::string& name, const SNNamedObject* parent, int parentAtom)
+    : SNNamedObject(name)
+    , SNParentSubstituent(vrMolecule(), vrSet(), vrMakeSet(parentAtom), {}, {}, {}, {})
+    , m_parent(parent)
+{
+}
+
+int SNNamedObjectSubset::GetBondOrderToParent(int atom, int parentAtom) const
+{
+    const vrMolecule& parentMol = GetParent()->GetMolecule();
     const int onParent = atom >= 0 && atom < static_cast<int>(GetSubToMoleculeAtoms().size())
         ? GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]
         : -1;
@@ -56,6 +70,122 @@ int SNNamedObjectSubstituent::GetBondOrderToParent(int atom, int parentAtom) con
         return -1;
     const int bond = SNFindBond(parentMol, parentAtom, onParent);
     return bond < 0 ? -1 : SNBondOrder(parentMol, bond);
+}
+
+namespace {
+
+// The own atoms whose parent atoms are in the parent-molecule set, narrowed to the base chain.
+void SNCollectParentAtomsIn(const SNNamedObjectSubset& self, const vrSet& parentSet, vrSet& cache)
+{
+    if (cache.Count() == 0 && parentSet.Count() > 0) {
+        const std::vector<int>& toParent = self.GetSubToMoleculeAtoms();
+        for (int a = static_cast<int>(toParent.size()) - 1; a >= 0; --a)
+            if (toParent[static_cast<size_t>(a)] >= 0 && parentSet.IsMem(toParent[static_cast<size_t>(a)]))
+                cache.SetMem(a);
+    }
+    if (const vrSet atoms = self.GetAtoms(); atoms.Count() > 0)
+        cache &= atoms;
+}
+
+}  // namespace
+
+int SNNamedObjectSubset::GetOrigAtomNumber(const int& atom) const
+{
+    return GetParent()->GetOrigAtomNumber(GetParentAtomNumber(atom));
+}
+
+int SNNamedObjectSubset::GetOrigBondNumber(const int& bond) const
+{
+    return GetParent()->GetOrigBondNumber(GetParentBondNumber(bond));
+}
+
+int SNNamedObjectSubset::GetCorrespondingParentBase(int atom) const
+{
+    const vrSet near = vrAlpha_AA(GetParent()->GetMolecule(), GetParentAtomNumber(atom)) & GetParentAttachmentAtoms();
+    if (near.Count() == 0)
+        ThrowSNException(-1);
+    return near.NextMem(-1);
+}
+
+int SNNamedObjectSubset::GetParentBaseAtomType(int atom) const
+{
+    return GetParent()->GetMolecule().GetAtom(GetCorrespondingParentBase(atom))->GetElement();
+}
+
+const vrSet& SNNamedObjectSubset::GetParentSpiroAtoms() const
+{
+    SNCollectParentAtomsIn(*this, vrGetRingInfo(GetParent()->GetMolecule())->SpiroAtoms(), m_parentSpiroAtoms);
+    return m_parentSpiroAtoms;
+}
+
+const vrSet& SNNamedObjectSubset::GetParentFusionAtoms() const
+{
+    SNCollectParentAtomsIn(*this, vrGetRingInfo(GetParent()->GetMolecule())->FusionAtoms(), m_parentFusionAtoms);
+    return m_parentFusionAtoms;
+}
+
+qkTimeout_Base* SNNamedObjectSubset::GetTimeout() const
+{
+    if (qkTimeout_Base* limit = GetMolecule().GetTimeout())
+        return limit;
+    return GetParent()->GetTimeout();
+}
+
+int SNNamedObjectSubset::GetBaseBondOrder(int atom) const
+{
+    // Numbers outside the maps are refused rather than read.
+    if (atom < 0 || atom >= static_cast<int>(GetSubToMoleculeAtoms().size()))
+        ThrowSNException(1023);
+    const vrMolecule& parentMol = GetParent()->GetMolecule();
+    const int bond = SNFindBond(parentMol, GetCorrespondingParentBase(atom), GetParentAtomNumber(atom));
+    return bond < 0 ? -1 : SNBondOrder(parentMol, bond);
+}
+
+// ---- Substituents ----
+
+SNNamedObjectSubstituent::SNNamedObjectSubstituent(const SNNamedObject* parent, const vrMolecule& subMolecule,
+                                                   const vrSet& attachmentAtoms, const vrSet& parentAttachmentAtoms,
+                                                   std::vector<int> molToSubAtoms, std::vector<int> molToSubBonds,
+                                                   std::vector<int> subToMolAtoms, std::vector<int> subToMolBonds)
+    : SNNamedObjectSubset(subMolecule, parent->GetOutermostMolecule(), parent, attachmentAtoms, parentAttachmentAtoms,
+                          std::move(molToSubAtoms), std::move(molToSubBonds), std::move(subToMolAtoms),
+                          std::move(subToMolBonds))
+    , m_depth(parent->GetSubstitutentDepth() + 1)
+{
+    StartSubstituent();
+}
+
+SNNamedObjectSubstituent::SNNamedObjectSubstituent(const vrMolecule* subMolecule, const SNNamedObject* parent,
+                                                   const vrSet& attachmentAtoms, const vrSet& parentAttachmentAtoms,
+                                                   const std::vector<int>& subToParentAtoms,
+                                                   const std::vector<int>& subToParentBonds,
+                                                   const std::vector<int>& parentToSubAtoms,
+                                                   const std::vector<int>& parentToSubBonds)
+    : SNNamedObjectSubstituent(parent, *subMolecule, attachmentAtoms, parentAttachmentAtoms, parentToSubAtoms,
+                               parentToSubBonds, subToParentAtoms, subToParentBonds)
+{
+}
+
+SNNamedObjectSubstituent::SNNamedObjectSubstituent(const SNNamedObject* parent, int parentAtom,
+                                                   const std::string& alphabetizationName, const std::string& name)
+    : SNNamedObjectSubset(name, parent, parentAtom)
+    , m_depth(parent->GetSubstitutentDepth() + 1)
+{
+    if (m_depth > kMaxSubstituentDepth)
+        ThrowSNException(1025);
+    m_alphabetizationName = alphabetizationName;
+}
+
+void SNNamedObjectSubstituent::StartSubstituent()
+{
+    // Nesting this deep is a structure too large for a name (and guards the recursion).
+    if (m_depth > kMaxSubstituentDepth)
+        ThrowSNException(1025);
+    // A lone hydrogen isotope is cited by its own name.
+    const vrMolecule& mol = GetMolecule();
+    if (GetAttachmentAtoms().Count() == 1 && mol.GetNA() == 1 && mol.GetAtom(0)->GetElement() == 1 &&
+        mol.GetAtom(0)->GetMassNumber() != 0)
+        m_alphabetizationName = m_fullName = m_baseName = GetHydrogenName(mol.GetAtom(0)->GetMassNumber());
 }
 
 void SNNamedObjectSubstituent::OverrideName(const std::string& name)
@@ -70,69 +200,20 @@ void SNNamedObjectSubstituent::OverrideName(const std::string& name, const std::
     m_alphabetizationName = alphabetization;
 }
 
-namespace {
+// ---- Bridges ----
 
-// The own atoms whose parent atoms are in the parent-molecule set, narrowed to the base chain.
-void SNCollectParentAtomsIn(const SNNamedObjectSubstituent& self, const vrSet& parentSet, vrSet& cache)
+SNNamedObjectBridge::SNNamedObjectBridge(const vrMolecule* subMolecule, const SNNamedObject* parent,
+                                         const vrSet& attachmentAtoms, const vrSet& parentAttachmentAtoms,
+                                         const std::vector<int>& subToParentAtoms,
+                                         const std::vector<int>& subToParentBonds,
+                                         const std::vector<int>& parentToSubAtoms,
+                                         const std::vector<int>& parentToSubBonds, int bridgeProperties,
+                                         const SNParentHydride* parentBaseChain)
+    : SNNamedObjectSubstituent(subMolecule, parent, attachmentAtoms, parentAttachmentAtoms, subToParentAtoms,
+                               subToParentBonds, parentToSubAtoms, parentToSubBonds)
+    , m_bridgeProperties(bridgeProperties)
+    , m_bridgedBaseChain(parentBaseChain)
 {
-    if (cache.Count() == 0 && parentSet.Count() > 0) {
-        const std::vector<int>& toParent = self.GetSubToMoleculeAtoms();
-        for (int a = static_cast<int>(toParent.size()) - 1; a >= 0; --a)
-            if (toParent[static_cast<size_t>(a)] >= 0 && parentSet.IsMem(toParent[static_cast<size_t>(a)]))
-                cache.SetMem(a);
-    }
-    if (const vrSet atoms = self.GetAtoms(); atoms.Count() > 0)
-        cache &= atoms;
-}
-
-}  // namespace
-
-int SNNamedObjectSubstituent::GetOrigAtomNumber(const int& atom) const
-{
-    return m_parent->GetOrigAtomNumber(GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]);
-}
-
-int SNNamedObjectSubstituent::GetCorrespondingParentBase(int atom) const
-{
-    const vrSet near = vrAlpha_AA(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]) &
-        GetParentAttachmentAtoms();
-    if (near.Count() == 0)
-        ThrowSNException(-1);
-    return near.NextMem(-1);
-}
-
-const vrSet& SNNamedObjectSubstituent::GetParentSpiroAtoms() const
-{
-    SNCollectParentAtomsIn(*this, vrGetRingInfo(m_parent->GetMolecule())->SpiroAtoms(), m_parentSpiroAtoms);
-    return m_parentSpiroAtoms;
-}
-
-const vrSet& SNNamedObjectSubstituent::GetParentFusionAtoms() const
-{
-    SNCollectParentAtomsIn(*this, vrGetRingInfo(m_parent->GetMolecule())->FusionAtoms(), m_parentFusionAtoms);
-    return m_parentFusionAtoms;
-}
-
-qkTimeout_Base* SNNamedObjectSubstituent::GetTimeout() const
-{
-    if (qkTimeout_Base* limit = GetMolecule().GetTimeout())
-        return limit;
-    return m_parent->GetTimeout();
-}
-
-int SNNamedObjectSubstituent::GetBaseBondOrder(int atom) const
-{
-    const std::vector<int>& toParent = GetSubToMoleculeAtoms();
-    if (atom < 0 || atom >= static_cast<int>(toParent.size()))
-        ThrowSNException(1023);
-    const vrMolecule& parentMol = m_parent->GetMolecule();
-    const vrSet& parentAtoms = GetParentAttachmentAtoms();
-    for (int p = parentAtoms.NextMem(-1); p >= 0; p = parentAtoms.NextMem(p)) {
-        const int bond = SNFindBond(parentMol, toParent[static_cast<size_t>(atom)], p);
-        if (bond >= 0)
-            return SNBondOrder(parentMol, bond);
-    }
-    ThrowSNException(1023);
 }
 
 std::string SNNamedObjectSubstituent::GetStructureName() const
@@ -152,6 +233,8 @@ bool SNNamedObjectSubstituent::NameOneAtomForm()
 {
     const vrMolecule& mol = GetMolecule();
     const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    if (GetBridgeProperties() != 0 && NameHeteroatomBridge())
+        return true;
     if (mol.GetNA() != 1 || attachment.Count() != 1 || GetBaseBondOrder(attachment.NextMem(-1)) != 1)
         return false;
     const vrAtom* atom = mol.GetAtom(0);
@@ -164,6 +247,63 @@ bool SNNamedObjectSubstituent::NameOneAtomForm()
     if (charge == 1)
         name += "nium";
     m_oneAtomForm = true;
+    m_fullName = m_baseName = m_namePrefix = name;
+    m_initialized = m_prefixReady = true;
+    return true;
+}
+
+bool SNNamedObjectSubstituent::NameHeteroatomBridge()
+{
+    const vrMolecule& mol = GetMolecule();
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    const int n = mol.GetNA();
+    std::string name;
+    if (n >= 2 && attachment.Count() == 2) {
+        // A chain of one chalcogen: "dioxy", "dithio".
+        const int element = mol.GetAtom(0)->GetElement();
+        for (int a = 0; a < n; ++a)
+            if (mol.GetAtom(a)->GetElement() != element || mol.GetAtom(a)->GetCharge() != 0 ||
+                mol.GetAtom(a)->GetMassNumber() != 0 || vrNatch(mol, a) > 2)
+                return false;
+        static const std::map<int, const char*> words = {{8, "oxy"}, {16, "thio"}, {34, "seleno"}, {52, "telluro"}};
+        const auto word = words.find(element);
+        if (word == words.end())
+            return false;
+        name = GetMultiplicityPrefix(n, false) + word->second;
+    } else if (n == 1 && attachment.Count() == 1 && GetParentAttachmentAtoms().Count() >= 2) {
+        const vrAtom* atom = mol.GetAtom(0);
+        if (atom->GetCharge() != 0 || atom->GetMassNumber() != 0)
+            return false;
+        switch (atom->GetElement()) {
+        case 8:
+            name = "oxy";
+            break;
+        case 16:
+            name = "thio";
+            break;
+        case 34:
+            name = "seleno";
+            break;
+        case 52:
+            name = "telluro";
+            break;
+        case 7: {
+            // The amine's bridge words: "imine", or "azeno" with a double bond to one bridgehead.
+            vrSet atoms;
+            atoms.SetMem(0);
+            name = StructName::Instance()
+                       ->GetFunctionalGroupImpl(baseTypeAmine)
+                       ->GetSubstituentBaseName(*this, SNFunctionalGroupMatches{SNFunctionalGroupMatch(-1, -1, atoms)});
+            if (name != "imine" && name != "azeno")
+                return false;
+            break;
+        }
+        default:
+            return false;
+        }
+    } else {
+        return false;
+    }
     m_fullName = m_baseName = m_namePrefix = name;
     m_initialized = m_prefixReady = true;
     return true;
@@ -464,6 +604,11 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
     // forms and ring groups with several free valences are not written.
     const vrMolecule& mol = GetMolecule();
     const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    // A ring bridge is named on its ring ("1,2-phenylene").
+    if (GetBridgeProperties() != 0)
+        for (const vrSet& ring : JoinRingAssemblies(mol, GetMonocycles(mol)))
+            if (ring.Contains(attachment))
+                return ChooseAmong({ring}, attachment.NextMem(-1), false);
     for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a)) {
         if (mol.GetAtom(a)->GetElement() != 6 || vrIsAtomInRing(mol, a))
             ThrowSNUnsupported(kUnsupportedSubstituent);

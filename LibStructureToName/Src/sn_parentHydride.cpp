@@ -70,6 +70,17 @@ const vrSet& SNParentOwner::GetAttachmentAtoms() const
     return none;
 }
 
+SNParentSubstituent* SNParentOwner::MakeBridge(const vrMolecule& fragment, const vrSet& attachmentAtoms,
+                                               const vrSet& parentAttachmentAtoms,
+                                               const std::vector<int>& subToMolAtoms,
+                                               const std::vector<int>& subToMolBonds,
+                                               const std::vector<int>& molToSubAtoms,
+                                               const std::vector<int>& molToSubBonds, int, const SNParentHydride*) const
+{
+    return new SNParentSubstituent(fragment, attachmentAtoms, parentAttachmentAtoms, molToSubAtoms, molToSubBonds,
+                                   subToMolAtoms, subToMolBonds);
+}
+
 SNParentSubstituent* SNParentOwner::MakeSubstituent(const vrMolecule& subMolecule, const vrSet& attachmentAtoms,
                                                     const vrSet& parentAttachmentAtoms, std::vector<int> molToSubAtoms,
                                                     std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,

@@ -7,6 +7,7 @@
 
 #include "sn_exception.h"
 #include "sn_fusionNames.h"
+#include "sn_namedObject.h"
 #include "sn_numerals.h"
 #include "sn_parentHydrideFusedRing.h"
 #include "sn_structutils.h"
@@ -14,6 +15,7 @@
 #include "vrBond.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
+#include "vrSetArray.h"
 
 #include <algorithm>
 #include <cctype>
@@ -686,6 +688,26 @@ std::string SNParentHydrideBridgedFusedRing::FragmentBaseName(const Bridge& f) c
     ThrowSNUnsupported(kTooComplex);
 }
 
+std::string SNParentHydrideBridgedFusedRing::FragmentName(const Bridge& f, bool bivalent,
+                                                          const vrSetArray* lowLocantAtoms) const
+{
+    // The fragment's own object names it where the assembly can ("methane", "oxy",
+    // "1,2-phenylene"); the table above answers otherwise.
+    std::string own;
+    if (auto* named = dynamic_cast<SNNamedObject*>(f.namedObject.get())) {
+        named->SetNoAttSuffix(bivalent && !f.ring);
+        try {
+            named->GetStructureName(f.ring, lowLocantAtoms, nullptr, nullptr);
+            own = named->GetBaseName("-", "-");
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            own.clear();
+        }
+    }
+    return own.empty() ? FragmentBaseName(f) : own;
+}
+
 void SNParentHydrideBridgedFusedRing::MakeCorrectBridgeName(const Bridge& f, const std::string& given, bool hetero,
                                                             bool notBivalent, int element, std::string& out,
                                                             bool& epiWanted)
@@ -757,8 +779,66 @@ void SNParentHydrideBridgedFusedRing::MakeCorrectBridgeName(const Bridge& f, con
     if (!out.empty() && std::isdigit(static_cast<unsigned char>(out[0])))
         out.insert(0, "[");
     epiWanted = hetero || notBivalent;
-    if (f.atoms.Count() == 1 && !notBivalent && element != 8 && element != 7 && element != 16)
+    // One carbon is "methano"; a one-atom heteroatom bridge takes epi ("epoxy", "episeleno").
+    if (f.atoms.Count() == 1 && !notBivalent && element != 8 && element != 7 && element != 16 && element != 34 &&
+        element != 52)
         epiWanted = false;
+}
+
+void SNParentHydrideBridgedFusedRing::BuildFragmentObject(Bridge& f) const
+{
+    const vrMolecule& mol = *molecule;
+    // Only a named object's parent has the assembly to name a fragment with.
+    if (!owner || &owner->GetMolecule() != &mol)
+        return;
+    // A ring: the rings made of its bonds cover its atoms and bonds, or one ring is its bonds.
+    const vrRingInfo* info = vrGetRingInfo(mol);
+    const vrSet rings = info->GetBondsRings(f.bonds, vrRingInfo::kWithinBonds, vrRingInfo::kSSSR);
+    vrSet ringAtoms, ringBonds;
+    bool exact = false;
+    for (int r = rings.NextMem(-1); r >= 0; r = rings.NextMem(r)) {
+        ringAtoms += info->GetRing(r).atoms;
+        ringBonds += info->GetRing(r).bonds;
+        exact = exact || info->GetRing(r).bonds == f.bonds;
+    }
+    f.ring = rings.Count() > 0 && ((ringBonds == f.bonds && ringAtoms == f.atoms) || exact);
+    const int element = Element(mol, f.atoms.NextMem(-1));
+    bool homogeneous = true;
+    for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
+        homogeneous = homogeneous && Element(mol, a) == element;
+    const bool carbocycle = f.ring && rings.Count() < 2 && homogeneous && element == 6;
+    f.molecule = std::make_shared<vrMolecule>(mol, f.atoms, &f.bonds, &f.atomToFragment, &f.bondToFragment,
+                                              &f.fragmentToAtom, &f.fragmentToBond);
+    // A large heterocyclic fragment is named from its saturated skeleton.
+    if (!carbocycle && f.atoms.Count() >= 11)
+        for (int b = 0; b < f.molecule->GetNB(); ++b) {
+            f.molecule->GetBond(b)->SetCode(vrBondCodes::Single);
+            f.molecule->Modified();
+        }
+    MakeFragmentObject(f);
+}
+
+void SNParentHydrideBridgedFusedRing::MakeFragmentObject(Bridge& f) const
+{
+    const vrMolecule& mol = *molecule;
+    vrSet attached;
+    const vrSet near = vrAlpha_AA(mol, f.attachmentAtoms) & f.atoms;
+    for (int a = near.NextMem(-1); a >= 0; a = near.NextMem(a))
+        attached.SetMem(f.atomToFragment[static_cast<size_t>(a)]);
+    f.namedObject.reset(owner->MakeBridge(*f.molecule, attached, f.attachmentAtoms, f.fragmentToAtom, f.fragmentToBond,
+                                          f.atomToFragment, f.bondToFragment, f.kind, this));
+}
+
+void SNParentHydrideBridgedFusedRing::NameFragment(Bridge& f, const vrSetArray* lowLocantAtoms) const
+{
+    const vrMolecule& mol = *molecule;
+    const bool bivalent = IsBridgeBivalent(mol, f.attachmentBonds);
+    const bool hetero = f.atoms.Intersects(heteroatoms);
+    const int element = Element(mol, f.atoms.NextMem(-1));
+    bool epi = false;
+    MakeCorrectBridgeName(f, FragmentName(f, bivalent, lowLocantAtoms), hetero, !bivalent, element, f.bridgeName, epi);
+    const std::string prefix = !epi ? std::string() : (hetero && IsVowelLetter(f.bridgeName[0]) ? "ep" : "epi");
+    f.name = prefix + f.bridgeName;
 }
 
 void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
@@ -778,13 +858,8 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
             for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
                 c.atomFragment[a] = {static_cast<int>(i), static_cast<int>(j)};
             f.attachmentAtoms = vrAlpha_BA(mol, f.attachmentBonds) - f.atoms;
-            const bool bivalent = IsBridgeBivalent(mol, f.attachmentBonds);
-            const bool hetero = f.atoms.Intersects(heteroatoms);
-            const int element = Element(mol, f.atoms.NextMem(-1));
-            bool epi = false;
-            MakeCorrectBridgeName(f, FragmentBaseName(f), hetero, !bivalent, element, f.bridgeName, epi);
-            const std::string prefix = !epi ? std::string() : (hetero && IsVowelLetter(f.bridgeName[0]) ? "ep" : "epi");
-            f.name = prefix + f.bridgeName;
+            BuildFragmentObject(f);
+            NameFragment(f, nullptr);
         }
         b.attachmentAtoms = vrAlpha_AA(mol, b.atoms) & fused;
         if (b.fragments.size() < 2)
@@ -823,16 +898,33 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
             b.fragments[chain[r == 0 ? n - 1 - k : k]].position = static_cast<int>(k);
         std::sort(b.fragments.begin(), b.fragments.end(),
                   [](const Bridge& x, const Bridge& y) { return x.position < y.position; });
+        // Cited from the other end, each fragment after the first is named again with its atom
+        // next to the fragment before it numbered low.
+        for (size_t j = 1; j < n && !b.symmetric; ++j) {
+            Bridge& f = b.fragments[j];
+            const vrSet next = f.atoms & vrAlpha_AA(mol, b.fragments[j - 1].atoms);
+            if (!f.molecule || next.Count() == 0)
+                continue;
+            MakeFragmentObject(f);
+            vrSetArray low(1, f.molecule->GetNA());
+            low[0].SetMem(f.atomToFragment[static_cast<size_t>(next.NextMem(-1))]);
+            NameFragment(f, &low);
+        }
         for (size_t j = 0; j < n; ++j)
             for (int a = b.fragments[j].atoms.NextMem(-1); a >= 0; a = b.fragments[j].atoms.NextMem(a))
                 c.atomFragment[a] = {static_cast<int>(i), static_cast<int>(j)};
     }
-    // Long bridges on an unsaturated system read as phanes, which are not named this way.
-    const bool unsaturated = c.fusedSystem->doubleBonds > 0;
+    // Long bridges on an unsaturated system, or holding an unsaturated ring, read as phanes,
+    // which are not named this way.
     for (const Bridge& b : c.bridges) {
+        bool unsaturated = c.fusedSystem->doubleBonds > 0;
         int size = 0;
-        for (const Bridge& f : b.fragments)
+        for (const Bridge& f : b.fragments) {
             size += IsBridgeCyclic(f.kind) ? 1 : f.atoms.Count();
+            if (IsBridgeCyclic(f.kind) && f.molecule)
+                for (int x = 0; x < f.molecule->GetNB() && !unsaturated; ++x)
+                    unsaturated = SNBondOrder(*f.molecule, x) > 1;
+        }
         if (size >= 5 && unsaturated)
             ThrowSNException(1235);
     }

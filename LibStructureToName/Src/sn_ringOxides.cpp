@@ -72,6 +72,22 @@ bool HasWordBreak(std::string name)
     return name.find(' ') != std::string::npos;
 }
 
+// The one ring atom other than `sulfur` that is pseudo-asymmetric (r or s) in the molecule, the
+// sulfur's partner (the 4-carbon of a thiane oxide); -1 where there is none or more than one.
+int PseudoAsymmetricPartner(const vrMolecule& mol, vrStereoCIP& cip, int sulfur)
+{
+    int partner = -1;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+        if (a == sulfur || (code != vrCIPAtomTypes::r && code != vrCIPAtomTypes::s))
+            continue;
+        if (partner >= 0 || !vrIsAtomInRing(mol, a))
+            return -1;
+        partner = a;
+    }
+    return partner;
+}
+
 }  // namespace
 
 bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
@@ -134,6 +150,19 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
         const SNNamedObject molRoot(mol, &mol, nullptr);
         for (const int sulfur : sulfurs) {
             const vrCIPAtomType code = molRoot.GetOrigCIP().GetAtomStereo(sulfur, true);
+            // A sulfur the oxygen makes pseudo-asymmetric, and its partner: neither is a centre of
+            // the sulfide, and both join its descriptors at their locants
+            // ("(1<i>r</i>,4<i>r</i>)-4-methylthiane 1-oxide").
+            if ((code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s) && sulfurs.size() == 1 && perSulfur == 1) {
+                const int partner = PseudoAsymmetricPartner(mol, molRoot.GetOrigCIP(), sulfur);
+                if (partner < 0)
+                    ThrowSNUnsupported(kUnsupported);
+                sulfurCentres.emplace_back(sulfur, code);
+                sulfurCentres.emplace_back(partner, molRoot.GetOrigCIP().GetAtomStereo(partner, true));
+                besideSulfurs.SetMem(sulfur, false);
+                besideSulfurs.SetMem(partner, false);
+                continue;
+            }
             if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s)
                 ThrowSNUnsupported(kUnsupported);
             if (code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S) {

@@ -620,7 +620,8 @@ SNLocant LocantOfUnitText(const std::string& text)
 }  // namespace
 
 std::string SNUnitsStereoMarker(const vrMolecule& mol, vrStereoCIP& cip, const std::vector<vrSet>& units,
-                                const std::vector<std::vector<std::string>>& locants, bool sameOnly)
+                                const std::vector<std::vector<std::string>>& locants, bool sameOnly,
+                                const vrSet* within, const std::vector<size_t>* fixedPrimes)
 {
     struct Element {
         size_t unit;
@@ -643,7 +644,7 @@ std::string SNUnitsStereoMarker(const vrMolecule& mol, vrStereoCIP& cip, const s
     std::vector<Element> elements;
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-        if (!IsDescriptor(code))
+        if (!IsDescriptor(code) || (within && !within->IsMem(a)))
             continue;
         const int u = unitOf(a);
         const std::string locant = locantOf(u, a);
@@ -657,6 +658,8 @@ std::string SNUnitsStereoMarker(const vrMolecule& mol, vrStereoCIP& cip, const s
         if ((code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z) || !SNBondTakesDescriptor(mol, b))
             continue;
         const int a1 = mol.GetBond(b)->GetAtom1(), a2 = mol.GetBond(b)->GetAtom2();
+        if (within && (!within->IsMem(a1) || !within->IsMem(a2)))
+            continue;
         const int u = unitOf(a1);
         const std::string l1 = locantOf(u, a1), l2 = locantOf(unitOf(a2) == u ? u : -1, a2);
         if (l1.empty() || l2.empty())
@@ -675,6 +678,11 @@ std::string SNUnitsStereoMarker(const vrMolecule& mol, vrStereoCIP& cip, const s
     std::vector<size_t> primes(units.size());
     for (size_t i = 0; i < primes.size(); ++i)
         primes[i] = i;
+    if (fixedPrimes) {
+        if (fixedPrimes->size() != units.size())
+            return {};
+        primes = *fixedPrimes;
+    }
     std::string best;
     std::vector<int> bestKey;
     do {
@@ -693,6 +701,6 @@ std::string SNUnitsStereoMarker(const vrMolecule& mol, vrStereoCIP& cip, const s
             bestKey = key;
             best = SNStereoMarkerText(std::move(cited));
         }
-    } while (!same && std::next_permutation(primes.begin(), primes.end()));
+    } while (!same && !fixedPrimes && std::next_permutation(primes.begin(), primes.end()));
     return best;
 }

@@ -541,8 +541,8 @@ TEST_F(SNSeniorityRulesTest, BaseGroupOfMetalsChainsAndRings)
         {"c1ccccc1CCC", {5, 0, 1, 2, 3, 4}, -1},
         // Mixed chains of four ether units are parents of their own.
         {"COCOCOCOC", {8, 7, 6, 5, 4, 3, 2, 1, 0}, -1},
-        // A principal characteristic group leaves the choice to the principal-group search.
-        {"OCCCC", {}, -1},
+        // The principal-group search chooses the chain that carries the group, numbered from it.
+        {"OCCCC", {1, 2, 3, 4}, -1},
     };
     for (const Case& c : cases) {
         auto mol = Smiles(c.smiles);

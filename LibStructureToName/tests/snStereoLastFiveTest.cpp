@@ -188,10 +188,13 @@ TEST_F(SNStereoLastFiveTest, DiamidesWithNGroupsCiteTheDiacidsDescriptorsInFront
         {"CC[C@H](C)NC(=O)c1cccc(C(=O)N[C@H](C)CC)c1",
          "<i>N</i><sup>1</sup>-((<i>R</i>)-<i>sec</i>-butyl)-<i>N</i><sup>3</sup>-((<i>S</i>)-<i>sec</i>-butyl)"
          "benzene-1,3-dicarboxamide"},
+        // The ring's centres rank by the N-groups' descriptors, which the diacid's copy lacks:
+        // the molecule's own stand at the acid's locants.
+        {"CC[C@H](C)NC(=O)[C@@H]1CC[C@H](C(=O)N[C@@H](C)CC)CC1",
+         "(1<i>R</i>,4<i>R</i>)-<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>-bis((<i>S</i>)-<i>sec</i>-butyl)"
+         "cyclohexane-1,4-dicarboxamide"},
     };
     ExpectRoundTrips(cases);
-    // The ring's centres rank by the N-groups' descriptors, which the diacid's copy lacks.
-    EXPECT_EQ(Name("CC[C@H](C)NC(=O)[C@@H]1CC[C@H](C(=O)N[C@@H](C)CC)CC1").rfind("%Failure%", 0), 0u);
 }
 
 }  // namespace

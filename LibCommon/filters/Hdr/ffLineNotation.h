@@ -108,8 +108,14 @@ public:
     // Reads an exchange tree (document, page or fragment); keeps nothing of it.
     explicit LineNotationMol(const ZVXObject* tree);
 
+    // An empty model, for Reparse.
+    LineNotationMol() = default;
+
     // Parses (SMILES only) and sets the labels of implicit carbons. Runs once.
     void Init(const std::string& text, LineNotationType type);
+    // Empties the model, keeping the room of its lists, and parses the text as a new model of
+    // the default budget does: a reader of many lines makes no new lists for each.
+    void Reparse(const std::string& text, LineNotationType type);
     void ParseSMILES(const std::string& text);
 
     // The record at i, or a shared record in its initial state outside the list.

@@ -48,7 +48,8 @@ private:
         bool written = false;  // the pending bond's symbol was written (an explicit "-" is single)
     };
 
-    char Peek(size_t ahead = 0) const;
+    // The character ahead of the cursor, zero past the end.
+    char Peek(size_t ahead = 0) const { return static_cast<size_t>(end - cursor) > ahead ? cursor[ahead] : '\0'; }
     void NewToken();
     void SpendRecord() const;
     void MoveUp();
@@ -98,10 +99,11 @@ private:
     int pendingChirality = 0;
     // Stereocentres that start their component: nothing is written before them.
     std::set<int> chiralityFirst;
-    // Bonds made aromatic only because both atoms are (no ":" written).
-    std::vector<bool> implicitAromatic;
-    // Bonds marked "/" or "\" between two aromatic atoms.
-    std::vector<bool> markedAromatic;
+    // Per bond: made aromatic only because both atoms are (no ":" written), and marked "/" or
+    // "\" between two aromatic atoms.
+    static constexpr unsigned char kImplicitAromatic = 1;
+    static constexpr unsigned char kMarkedAromatic = 2;
+    std::vector<unsigned char> aromaticMarks;
 };
 
 // Makes the nodes and bonds of one fragment from a line-notation molecule. It

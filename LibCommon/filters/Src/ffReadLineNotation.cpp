@@ -133,6 +133,16 @@ void LineNotationMol::Init(const std::string& text, LineNotationType type)
     }
 }
 
+void LineNotationMol::Reparse(const std::string& text, LineNotationType type)
+{
+    atoms.clear();
+    bonds.clear();
+    componentAtomStarts.clear();
+    componentBondStarts.clear();
+    recordBudget = kLineNotationDefaultRecordBudget;
+    Init(text, type);
+}
+
 void LineNotationMol::ParseSMILES(const std::string& text)
 {
     SMILESParser parser(this);
@@ -188,13 +198,13 @@ int LineNotationMol::CumulatedChainEnd(int atom, int& bond) const
 
 SMILESParser::SMILESParser(LineNotationMol* m)
     : mol(m)
-    , levels(1)
 {
+    // Room for a few nested branches at once: the list then never grows for most texts.
+    levels.reserve(8);
+    levels.emplace_back();
 }
 
 void SMILESParser::Parse(const char* text) { Parse(text, text ? std::strlen(text) : 0); }
-
-char SMILESParser::Peek(size_t ahead) const { return static_cast<size_t>(end - cursor) > ahead ? cursor[ahead] : '\0'; }
 
 void SMILESParser::Parse(const char* text, size_t length)
 {
@@ -206,8 +216,7 @@ void SMILESParser::Parse(const char* text, size_t length)
     mol->componentAtomStarts.push_back(static_cast<int>(mol->atoms.size()));
     mol->componentBondStarts.push_back(static_cast<int>(mol->bonds.size()));
     pending.Init();
-    implicitAromatic.reserve(std::min(length, kMaxReserve));
-    markedAromatic.reserve(std::min(length, kMaxReserve));
+    aromaticMarks.reserve(std::min(length, kMaxReserve));
 
     while (cursor < end) {
         const char c = *cursor;
@@ -429,19 +438,16 @@ void SMILESParser::RecordPair(int atom1, int atom2)
 
 void SMILESParser::MarkAromatic(int bond, bool implicit, bool marked)
 {
-    // A bond is marked as it is made, so the lists grow by one.
-    const auto set = [bond](std::vector<bool>& list, bool value) {
-        const size_t index = static_cast<size_t>(bond);
-        if (list.size() == index) {
-            list.push_back(value);
-            return;
-        }
-        if (list.size() < index)
-            list.resize(index + 1, false);
-        list[index] = value;
-    };
-    set(implicitAromatic, implicit);
-    set(markedAromatic, marked);
+    const unsigned char value = (implicit ? kImplicitAromatic : 0) | (marked ? kMarkedAromatic : 0);
+    // A bond is marked as it is made, so the list grows by one.
+    const size_t index = static_cast<size_t>(bond);
+    if (aromaticMarks.size() == index) {
+        aromaticMarks.push_back(value);
+        return;
+    }
+    if (aromaticMarks.size() < index)
+        aromaticMarks.resize(index + 1, 0);
+    aromaticMarks[index] = value;
 }
 
 void SMILESParser::AddBond(LineNotationBond& bond)
@@ -599,6 +605,8 @@ void SMILESParser::Branching(int ringNumber)
     if (open == openClosures.end()) {
         pendingAromatic = false;
         const int slot = AddBranchingBond(mol->atoms[static_cast<size_t>(top.atom)], -1, 0);
+        if (openClosures.capacity() == 0)
+            openClosures.reserve(8);
         openClosures.push_back({top.atom, top.bondType, top.topology, top.aromatic, ringNumber, slot, top.written});
         top.bondType = LineNotationBond::kSingle;
         top.topology = LineNotationBond::kTopologyUnspecified;
@@ -966,7 +974,8 @@ void SMILESParser::SetChiralityOrderings()
 // still closes its ring: the ring's other bonds remain aromatic.
 void SMILESParser::SetChainBondsBetweenAromaticAtomsSingle()
 {
-    if (std::find(implicitAromatic.begin(), implicitAromatic.end(), true) == implicitAromatic.end())
+    if (std::none_of(aromaticMarks.begin(), aromaticMarks.end(),
+                     [](unsigned char marks) { return (marks & kImplicitAromatic) != 0; }))
         return;
     // Bridges of the graph of aromatic bonds by an iterative depth-first search: a tree bond
     // whose far side reaches no atom above it by another way.
@@ -988,7 +997,8 @@ void SMILESParser::SetChainBondsBetweenAromaticAtomsSingle()
                 const int b = bonds[k++];
                 if (b < 0 || b == parentBond[static_cast<size_t>(a)] ||
                     (mol->bonds[static_cast<size_t>(b)].type != LineNotationBond::kAromatic &&
-                     !(static_cast<size_t>(b) < markedAromatic.size() && markedAromatic[static_cast<size_t>(b)])))
+                     !(static_cast<size_t>(b) < aromaticMarks.size() &&
+                       (aromaticMarks[static_cast<size_t>(b)] & kMarkedAromatic) != 0)))
                     continue;
                 const int t = OtherAtom(mol->bonds[static_cast<size_t>(b)], a);
                 if (order[static_cast<size_t>(t)] < 0) {
@@ -1007,7 +1017,8 @@ void SMILESParser::SetChainBondsBetweenAromaticAtomsSingle()
             const int up = OtherAtom(mol->bonds[static_cast<size_t>(b)], a);
             low[static_cast<size_t>(up)] = std::min(low[static_cast<size_t>(up)], low[static_cast<size_t>(a)]);
             const bool bridge = low[static_cast<size_t>(a)] > order[static_cast<size_t>(up)];
-            if (bridge && static_cast<size_t>(b) < implicitAromatic.size() && implicitAromatic[static_cast<size_t>(b)])
+            if (bridge && static_cast<size_t>(b) < aromaticMarks.size() &&
+                (aromaticMarks[static_cast<size_t>(b)] & kImplicitAromatic) != 0)
                 mol->bonds[static_cast<size_t>(b)].type = LineNotationBond::kSingle;
         }
     }
@@ -1015,6 +1026,13 @@ void SMILESParser::SetChainBondsBetweenAromaticAtomsSingle()
 
 void SMILESParser::SetDoubleBondStereo()
 {
+    // Without a "/" or "\" there is nothing to read, nor to clear: only this step fills a
+    // double bond's neighbours.
+    const bool anyWork = std::any_of(mol->bonds.begin(), mol->bonds.end(), [](const LineNotationBond& bond) {
+        return IsMark(bond.type) || (bond.type == LineNotationBond::kDouble && !bond.neighbours.empty());
+    });
+    if (!anyWork)
+        return;
     std::vector<bool> used(mol->bonds.size(), false);
     auto fail = [] { FailLineNotation("bad double bond configuration"); };
     for (LineNotationBond& d : mol->bonds) {

@@ -262,6 +262,38 @@ TEST_F(LineNotationParse, Reactions)
     EXPECT_EQ(mapped.atoms[2].aaMap, 1);
 }
 
+// A model parsed again, after another text or a refused one, is the model a fresh parse makes.
+TEST_F(LineNotationParse, ReparseGivesWhatAFreshParseGives)
+{
+    const auto same = [](const LineNotationMol& a, const LineNotationMol& b) {
+        EXPECT_EQ(Elements(a), Elements(b));
+        EXPECT_EQ(Bonds(a), Bonds(b));
+        ASSERT_EQ(a.atoms.size(), b.atoms.size());
+        for (size_t i = 0; i < a.atoms.size(); ++i) {
+            EXPECT_EQ(a.atoms[i].bonds, b.atoms[i].bonds);
+            EXPECT_EQ(a.atoms[i].label, b.atoms[i].label);
+            EXPECT_EQ(a.atoms[i].bondOrdering, b.atoms[i].bondOrdering);
+        }
+        for (size_t i = 0; i < a.bonds.size() && i < b.bonds.size(); ++i)
+            EXPECT_EQ(a.bonds[i].neighbours, b.bonds[i].neighbours);
+        EXPECT_EQ(a.reactantEnd, b.reactantEnd);
+        EXPECT_EQ(a.productStart, b.productStart);
+        EXPECT_EQ(a.productBondStart, b.productBondStart);
+        EXPECT_EQ(a.componentAtomStarts, b.componentAtomStarts);
+        EXPECT_EQ(a.componentBondStarts, b.componentBondStarts);
+    };
+    LineNotationMol model;
+    for (const char* text : {"CN>O>C/C=C/F", "F[C@@H](Cl)Br.c1ccccc1", "C1NC", "CC(=O)O", "CC>>O"}) {
+        try {
+            model.Reparse(text, SMILES);
+        } catch (const ffSMILESError&) {
+            EXPECT_THROW(Parse(text), ffSMILESError) << text;
+            continue;
+        }
+        same(model, Parse(text));
+    }
+}
+
 TEST_F(LineNotationParse, DoubleBondStereo)
 {
     EXPECT_EQ(Parse("F/C=C/F").bonds[1].neighbours, (V{0, -1, 2, -1}));

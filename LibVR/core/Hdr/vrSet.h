@@ -125,11 +125,12 @@ public:
     };
 
     // Sets that fit inside the object (no size limit can refuse them) are made inline: the
-    // perceptions make and copy many small sets.
+    // perceptions make and copy many small sets, and the search many of the default size.
     explicit vrSet(int size = -1)
     {
-        if (static_cast<unsigned>(size) <= 256u)
-            InitInline(size);
+        const int made = size == -1 ? m_defaultSize : size;
+        if (static_cast<unsigned>(made) <= 256u)
+            InitInline(made);
         else
             InitChecked(size);
     }

@@ -75,6 +75,9 @@ public:
 
     // Per atom; the index must be valid.
     int SumOfBondOrders(int atom) const { return m_sumOfBondOrders[Index(atom)]; }
+    // What SumOfBondOrders gives the atom, read from the table alone (nothing else analysed),
+    // for a reader that needs one atom's sum before it knows whether to analyse the molecule.
+    static int SumOfBondOrdersIn(const vrAdj& adj, int atom);
     int ExpectedValence(int atom) const;
     // The valence that fixes the hydrogen count: the override when the atom has one.
     int ValenceInUse(int atom) const { return static_cast<signed char>(m_valence[Index(atom)] & 0xFF); }

@@ -322,17 +322,21 @@ void vrVal::CountDrawnDativeBonds(int atom)
     }
 }
 
+namespace {
+
 // Each delocalized bond counts one, and the atom gets one more unit for its share of the
 // delocalized double bonds, except pyrrole-type nitrogen and its kin and furan-type
 // chalcogens.
-int vrVal::ComputeSumOfBondOrders(int atom) const
+int vrVal_BondOrderSum(const vrMolecule& mol, const vrAdj& adj, int atom)
 {
-    const vrAdj::Atchs& list = m_adj->GetAtchs(atom);
+    const int numAtoms = adj.GetNumAtoms();
+    const auto atomAt = [&mol, numAtoms](int i) { return i >= 0 && i < numAtoms ? mol.GetAtom(i) : nullptr; };
+    const vrAdj::Atchs& list = adj.GetAtchs(atom);
     int s = 0;
     bool multiple = false;
     bool anyDeloc = false;
     for (int k = 0; k < list.Count(); ++k) {
-        const vrBond* bond = m_mol->GetBond(list.Bond(k));
+        const vrBond* bond = mol.GetBond(list.Bond(k));
         const int code = bond ? bond->GetCode() : vrBondCodes::Any;
         if (code >= vrBondCodes::Single && code <= vrBondCodes::Quadruple) {
             s += code;
@@ -348,9 +352,9 @@ int vrVal::ComputeSumOfBondOrders(int atom) const
     bool delocToNonChalcogen = false;
     bool boronOrMetalNeighbour = false;
     for (int k = 0; k < list.Count(); ++k) {
-        const vrBond* bond = m_mol->GetBond(list.Bond(k));
+        const vrBond* bond = mol.GetBond(list.Bond(k));
         const int code = bond ? bond->GetCode() : vrBondCodes::Any;
-        const vrAtom* n = Atom(list.Atom(k));
+        const vrAtom* n = atomAt(list.Atom(k));
         if (!n)
             continue;
         const int x = n->GetElement() - ChargeOf(*n);
@@ -362,7 +366,7 @@ int vrVal::ComputeSumOfBondOrders(int atom) const
     if (!delocToNonChalcogen)
         return s;
 
-    const vrAtom& a = *Atom(atom);
+    const vrAtom& a = *atomAt(atom);
     const int e = a.GetElement() - ChargeOf(a);
     const int v = OverrideValue(a);
     if (v == s)
@@ -380,6 +384,16 @@ int vrVal::ComputeSumOfBondOrders(int atom) const
         return s == 3 && e != 7 && v == 5 ? 4 : s;
     }
     return s + 1;
+}
+
+}  // namespace
+
+int vrVal::ComputeSumOfBondOrders(int atom) const { return vrVal_BondOrderSum(*m_mol, *m_adj, atom); }
+
+int vrVal::SumOfBondOrdersIn(const vrAdj& adj, int atom)
+{
+    const vrMolecule* mol = adj.GetMolecule();
+    return mol ? vrVal_BondOrderSum(*mol, adj, atom) : 0;
 }
 
 bool vrVal::IsBridgingHydrogenOrHalogen(int atom) const

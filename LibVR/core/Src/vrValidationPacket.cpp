@@ -781,15 +781,17 @@ bool vrMolecule::Validate(unsigned flags, vrErr** errors, vrErr** notes, bool* m
         }
     }
 
-    // Fragment stoichiometry and query features.
+    // Fragment stoichiometry and query features. Without a multiple group every fragment
+    // counts once, so the fragments are not made for the check.
     const vrAdj* adj = GetAdjInfo(kvrErrThrow, kvrErrDiscard);
-    for (int f = 0; f < adj->GetFragInfo()->GetNumFrags(); ++f) {
-        const double s = adj->GetStoichiometryOfFrag(f);
-        if (!(s > 0.0 && s <= kMaxStoichiometry)) {
-            packet.Add(new vrErr(2105));
-            return fail(false);
+    if (HasStoichiometry())
+        for (int f = 0; f < adj->GetFragInfo()->GetNumFrags(); ++f) {
+            const double s = adj->GetStoichiometryOfFrag(f);
+            if (!(s > 0.0 && s <= kMaxStoichiometry)) {
+                packet.Add(new vrErr(2105));
+                return fail(false);
+            }
         }
-    }
     if ((flags & vrValidationPacket::kQueryIsError) && ContainsQueryAtomsOrBonds()) {
         packet.Add(new vrErr(2064));
         return fail(false);

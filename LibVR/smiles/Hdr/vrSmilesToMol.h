@@ -53,8 +53,18 @@ public:
     bool ValidateHydrogenCounts(bool option, int firstAtom, int endAtom);
 
     // -1 for an index outside the model or not yet made.
-    int CoreAtom(int lineAtom) const;
-    int CoreBond(int lineBond) const;
+    int CoreAtom(int lineAtom) const
+    {
+        return lineAtom >= 0 && static_cast<size_t>(lineAtom) < m_atomMap.size()
+            ? m_atomMap[static_cast<size_t>(lineAtom)]
+            : -1;
+    }
+    int CoreBond(int lineBond) const
+    {
+        return lineBond >= 0 && static_cast<size_t>(lineBond) < m_bondMap.size()
+            ? m_bondMap[static_cast<size_t>(lineBond)]
+            : -1;
+    }
 
 private:
     const LineNotationMol& m_model;

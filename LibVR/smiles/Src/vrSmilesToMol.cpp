@@ -3,6 +3,7 @@
 #include "ZVXTextEOL.h"
 #include "ffReadLineNotation.h"
 #include "ffUtils.h"
+#include "vrAdj.h"
 #include "vrDrawingSettings.h"
 #include "vrGlobals.h"
 #include "vrMolecule.h"
@@ -54,6 +55,37 @@ vrSet QueryOrders(int kind)
         orders.SetMem(vrBondCodes::Deloc);
     return orders;
 }
+
+// The line model of the last read on this thread, lent to the next read: its atom and bond
+// lists keep their room, so that a read makes no large block (each of which first merged the C
+// library's lists of freed small blocks). A read nested in another gets a model of its own.
+thread_local std::unique_ptr<LineNotationMol> tSpareLineModel;
+constexpr size_t kSpareLineModelRecords = 1024;
+
+// Lends the spare model, or a new one, and takes it back, emptied, unless its lists grew large.
+class vrSmiles_LentLineModel {
+public:
+    vrSmiles_LentLineModel()
+        : m_model(std::move(tSpareLineModel))
+    {
+        if (!m_model)
+            m_model = std::make_unique<LineNotationMol>();
+    }
+    vrSmiles_LentLineModel(const vrSmiles_LentLineModel&) = delete;
+    vrSmiles_LentLineModel& operator=(const vrSmiles_LentLineModel&) = delete;
+    ~vrSmiles_LentLineModel()
+    {
+        if (m_model->atoms.capacity() > kSpareLineModelRecords || m_model->bonds.capacity() > kSpareLineModelRecords)
+            return;
+        m_model->atoms.clear();
+        m_model->bonds.clear();
+        tSpareLineModel = std::move(m_model);
+    }
+    LineNotationMol& operator*() const { return *m_model; }
+
+private:
+    std::unique_ptr<LineNotationMol> m_model;
+};
 
 bool IsHalogen(int element) { return element == 9 || element == 17 || element == 35 || element == 53 || element == 85; }
 
@@ -131,16 +163,6 @@ LineMoleculeVRGenerator::LineMoleculeVRGenerator(const LineNotationMol& model, v
 {
 }
 
-int LineMoleculeVRGenerator::CoreAtom(int lineAtom) const
-{
-    return InRange(lineAtom, m_atomMap.size()) ? m_atomMap[static_cast<size_t>(lineAtom)] : -1;
-}
-
-int LineMoleculeVRGenerator::CoreBond(int lineBond) const
-{
-    return InRange(lineBond, m_bondMap.size()) ? m_bondMap[static_cast<size_t>(lineBond)] : -1;
-}
-
 void LineMoleculeVRGenerator::operator()(const LineNotationAtom& atom)
 {
     const int index = m_mol.AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
@@ -211,7 +233,11 @@ void LineMoleculeVRGenerator::operator()(const LineNotationBond& bond)
 
 bool LineMoleculeVRGenerator::ValidateHydrogenCounts(bool, int firstAtom, int endAtom)
 {
-    const vrVal* val = m_mol.GetValenceInfo();
+    // The table is made first, as the valence analysis made it (a table that cannot be made
+    // throws here); the analysis waits for the first atom that needs it, before any override
+    // is set: a molecule of unbracketed atoms without a bonded halogen needs none.
+    const vrAdj* adj = m_mol.GetAdjInfo();
+    const vrVal* val = nullptr;
     bool changed = false;
     for (int a = std::max(firstAtom, 0); a < endAtom && InRange(a, m_model.atoms.size()); ++a) {
         const int core = CoreAtom(a);
@@ -222,13 +248,18 @@ bool LineMoleculeVRGenerator::ValidateHydrogenCounts(bool, int firstAtom, int en
         int count = line.hCount;
         if (count < 0) {
             const int element = m_mol.GetAtom(core)->GetElement();
-            if (element == 7 && val->SumOfBondOrders(core) == 4)
+            if (element == 7) {
+                if ((val ? val->SumOfBondOrders(core) : vrVal::SumOfBondOrdersIn(*adj, core)) != 4)
+                    continue;
                 count = 1;
-            else if (IsHalogen(element) && !m_mol.Alpha_AA(core).IsEmpty())
+            } else if (IsHalogen(element) && !m_mol.Alpha_AA(core).IsEmpty()) {
                 count = 0;
-            else
+            } else {
                 continue;
+            }
         }
+        if (!val)
+            val = m_mol.GetValenceInfo();
         changed = val->SetValenceOverrideForImplicitHydrogenCount(&m_mol, core, count) || changed;
     }
     return changed;
@@ -372,9 +403,13 @@ void vrSmilesToMol_PrepExternalAttachments(std::string& text)
 vrMoleculeOrReaction* vrSmilesToMol(const std::string& text, unsigned flags, std::vector<int>* atomPositions,
                                     std::vector<int>* positionAtoms, vrErr** errors)
 {
-    std::string prepared = text;
-    if (flags & kvrSmilesExternalAttachments)
-        vrSmilesToMol_PrepExternalAttachments(prepared);
+    // The text is copied only to be changed.
+    std::string attached;
+    if (flags & kvrSmilesExternalAttachments) {
+        attached = text;
+        vrSmilesToMol_PrepExternalAttachments(attached);
+    }
+    const std::string& prepared = flags & kvrSmilesExternalAttachments ? attached : text;
     if (atomPositions)
         atomPositions->clear();
     if (positionAtoms)
@@ -391,11 +426,17 @@ vrMoleculeOrReaction* vrSmilesToMol(const std::string& text, unsigned flags, std
     vrErr* collected = nullptr;
     std::string failure;
     try {
-        const LineNotationMol model(prepared, SMILES);
+        const vrSmiles_LentLineModel lent;
+        (*lent).Reparse(prepared, SMILES);
+        const LineNotationMol& model = *lent;
+        // The position maps only for a caller that asked for them.
         std::vector<int> positions;
-        std::vector<int> atomsAt(prepared.size() - lead, -1);
-        structure.reset(
-            LineNotationMol_GetVRMolecule(model, &positions, &atomsAt, (flags & kvrSmilesBuilderOption) != 0));
+        std::vector<int> atomsAt;
+        if (positionAtoms)
+            atomsAt.assign(prepared.size() - lead, -1);
+        structure.reset(LineNotationMol_GetVRMolecule(model, atomPositions ? &positions : nullptr,
+                                                      positionAtoms ? &atomsAt : nullptr,
+                                                      (flags & kvrSmilesBuilderOption) != 0));
 
         if ((flags & kvrSmilesCleanUp) && vrVarnesse::pSdg) {
             std::vector<vrMolecule*> components;

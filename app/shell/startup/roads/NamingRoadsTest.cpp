@@ -87,6 +87,23 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"azocentre.smi", "Oc1ccc(cc1)N=Nc1ccc(cc1)N=Nc1ccc(O)cc1",
          "4,4'-(1,4-phenylenebis((E)-diazene-2,1-diyl))diphenol"},
         {"organomercury.smi", "CC[Hg]Cl", "A name could not be generated for this structure."},
+        // Tryptophan is named whole like the other amino acids, and so are its aldehyde and amide.
+        {"tryptophan.smi", "c1ccc2c(c1)c(c[nH]2)C[C@H](N)C(=O)O", "L-tryptophan"},
+        {"tryptophanal.smi", "c1ccc2c(c1)c(c[nH]2)CC(N)C=O", "DL-tryptophanal"},
+        {"tryptophanamide.smi", "c1ccc2c(c1)c(c[nH]2)CC(N)C(N)=O", "DL-tryptophanamide"},
+
+        // Multiplied amides whose units differ by their descriptors.
+        {"amideunits.smi", "C/C=C\\C(=O)N(c1ccc(N(C(=O)/C=C/C)[C@H](C)CC)cc1)[C@@H](C)CC",
+         "(2E,2'Z)-N-((R)-sec-butyl)-N'-((S)-sec-butyl)-N,N'-(1,4-phenylene)bis(but-2-enamide)"},
+        // Sulfoxides: a pseudo-asymmetric sulfur, an alkenyl sulfinyl prefix, a ring r/s pair.
+        {"pseudosulfoxide.smi", "CC[C@@H](C)[S@](=O)[C@@H](C)CC", "(R)-2-((r)-((2S)-butane-2-sulfinyl))butane"},
+        {"alkenylsulfoxide.smi", "C/C=C/[S@](=O)[C@H](C)CC", "(R)-2-((R)-((1E)-prop-1-ene-1-sulfinyl))butane"},
+        {"thianeoxide.smi", "C[C@H]1CC[S@](=O)CC1", "(1r,4r)-4-methylthiane 1-oxide"},
+        // Ring carbons that the N-groups' descriptors make centres.
+        {"ringdiamide.smi", "CC[C@H](C)NC(=O)[C@H]1CC[C@@H](C(=O)N[C@@H](C)CC)CC1",
+         "(1R,4R)-N1,N4-bis((S)-sec-butyl)cyclohexane-1,4-dicarboxamide"},
+        // A selenium bridge takes epi as oxygen and sulfur do.
+        {"selenobridge.smi", "C1=CC2[Se]C1c1ccccc12", "1,4-dihydro-1,4-episelenonaphthalene"},
         // Thio hydrazides: the sulfur for the oxo oxygen as an infix before the class word.
         {"thiohydrazide.smi", "CCC(=S)NN", "propanethiohydrazide"},
         {"carbothiohydrazide.smi", "NNC(=S)c1ccccc1", "benzenecarbothiohydrazide"},

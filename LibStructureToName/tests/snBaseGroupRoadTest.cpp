@@ -1,0 +1,199 @@
+// The base-group finder's own road: the principal-group search makes the first parent for the
+// principal kind, and an empty parent carrying several alike groups becomes a multiplicative
+// holder or the best one-group parent.
+
+#include "snTestKit.h"
+
+#include "sn_baseGroupFinder.h"
+#include "sn_functionalGroups.h"
+#include "sn_namedObjectSubstituent.h"
+#include "sn_parentHydride.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using snkit::Smiles;
+using snkit::ThrownCode;
+
+class SNBaseGroupRoadTest : public snkit::AssembledNames { };
+
+// The parent's atoms, its principal kind and matches, and its copies, as one line of text:
+// "atoms 1,2,3 kind 92 matches 1 copies 0".
+std::string Describe(const SNParentHydride* base)
+{
+    if (!base)
+        return "none";
+    std::string text = "atoms ";
+    const vrSet& atoms = base->GetChainAtoms();
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        text += std::to_string(a) + (atoms.NextMem(a) >= 0 ? "," : "");
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(base->GetPrincipalGroup());
+    text += " kind " + std::to_string(group ? group->GetBaseType() : baseTypeNone);
+    text += " matches " + std::to_string(group ? group->GetNumMatches() : 0);
+    text += " copies " + std::to_string(base->GetDuplicateChains().size());
+    return text;
+}
+
+std::string BaseGroupOf(const std::string& smiles)
+{
+    auto mol = Smiles(smiles);
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    bool peptides = true;
+    std::unique_ptr<SNParentHydride> base;
+    const int code = ThrownCode([&] { base = SNNamedObjectFinder::IdentifyBaseGroup(&named, peptides, false); });
+    if (code != -1)
+        return "error " + std::to_string(code);
+    return Describe(base.get()) + (peptides ? " peptide" : "");
+}
+
+// The parent carries the principal groups: the most of them before the longest chain, the ring
+// that carries an acid group whose carbon is the group's own, the chain that numbers from it.
+TEST_F(SNBaseGroupRoadTest, PrincipalGroupSearchChoosesTheCarrier)
+{
+    struct Case {
+        const char* smiles;
+        const char* base;
+    };
+    const Case cases[] = {
+        {"OCCCC", "atoms 1,2,3,4 kind 92 matches 1 copies 0"},
+        // The five-carbon chain with both hydroxy groups, not the longer one with one.
+        {"OCCC(CCCCC)CCO", "atoms 1,2,3,9,10 kind 92 matches 2 copies 0"},
+        {"CC(=O)CC", "atoms 0,1,3,4 kind 89 matches 1 copies 0"},
+        // The acid carbon is the chain's first atom; on a ring it is the group's own.
+        {"CCC(=O)O", "atoms 0,1,2 kind 26 matches 1 copies 0"},
+        {"OC(=O)c1ccccc1", "atoms 3,4,5,6,7,8 kind 26 matches 1 copies 0"},
+        // Citric acid: propane carries the three acid groups beside it.
+        {"OC(=O)CC(O)(CC(O)=O)C(O)=O", "atoms 3,4,6 kind 26 matches 3 copies 0"},
+        {"NCCN", "atoms 1,2 kind 94 matches 2 copies 0"},
+        // Triethylenetetramine: two ethane-1,2-diamines on either side of the middle ethane
+        // make one multiplied parent, senior by its count of amino groups.
+        {"NCCNCCNCCN", "atoms 1,2 kind 94 matches 2 copies 1"},
+        // Without a principal group the chains compete as before.
+        {"CCCC", "atoms 0,1,2,3 kind 109 matches 0 copies 0"},
+        // A kind named without a chain: an empty parent holds the group.
+        {"CON", "atoms  kind 95 matches 1 copies 0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BaseGroupOf(c.smiles), c.base) << c.smiles;
+}
+
+TEST_F(SNBaseGroupRoadTest, GroupSearchLeavesTheMapEmptyAndTheKindSet)
+{
+    struct Case {
+        const char* smiles;
+        molecularBaseType kind;
+    };
+    const Case cases[] = {
+        {"CCCC", baseTypeNone},
+        {"CCO", baseTypeAlcohol},
+        {"CCN", baseTypeAmine},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        SNNamedObjectFinder finder(&named, false);
+        finder.GetAtomicTopology();
+        finder.FindHeteroAtoms();
+        SNGroupMatches scratch;
+        scratch[baseTypeKetone];
+        molecularBaseType kind = baseTypeNone;
+        EXPECT_FALSE(finder.FindFunctionalGroup(scratch, kind)) << c.smiles;
+        EXPECT_EQ(kind, c.kind) << c.smiles;
+        EXPECT_TRUE(scratch.empty()) << c.smiles;
+        EXPECT_EQ(finder.GetBaseGroup() != nullptr, c.kind != baseTypeNone) << c.smiles;
+    }
+}
+
+// Groups named without a skeleton: alike ones that the molecule's symmetry pairs become copies
+// of one multiplicative parent; unlike ones leave the one with most substituents as the parent.
+TEST_F(SNBaseGroupRoadTest, GroupsWithoutSkeletonPairOrLeaveTheBestOne)
+{
+    struct Case {
+        const char* smiles;
+        const char* base;
+    };
+    const Case cases[] = {
+        {"ONCCNO", "atoms  kind 95 matches 1 copies 1"},
+        {"ON(C)CCN(C)O", "atoms  kind 95 matches 1 copies 1"},
+        {"ONC(C)CC(C)NO", "atoms  kind 95 matches 1 copies 1"},
+        // Not alike: one hydroxylamine is the parent, the other a substituent of it.
+        {"ONCCCN(C)O", "atoms  kind 95 matches 1 copies 0"},
+        {"ONCCN(C)O", "atoms  kind 95 matches 1 copies 0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BaseGroupOf(c.smiles), c.base) << c.smiles;
+}
+
+TEST_F(SNBaseGroupRoadTest, UnlikeGroupsLeaveTheOneWithMostSubstituents)
+{
+    // O-N(CH3)-: the methylated nitrogen carries two substituents, the other one.
+    auto mol = Smiles("ONCCN(C)O");
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    bool peptides = false;
+    const std::unique_ptr<SNParentHydride> base = SNNamedObjectFinder::IdentifyBaseGroup(&named, peptides, false);
+    ASSERT_TRUE(base);
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(base->GetPrincipalGroup());
+    ASSERT_TRUE(group);
+    ASSERT_EQ(group->GetNumMatches(), 1);
+    EXPECT_TRUE(group->GetFunctionalMatches().front().memberAtoms.IsMem(4));
+}
+
+// A substituent's parent holds its attachment atom: an amino group on it is the group of an
+// empty parent ("methylamino"), a hydroxy group off it leaves the chain as the parent.
+TEST_F(SNBaseGroupRoadTest, SubstituentsKeepTheirAttachmentAtom)
+{
+    struct Case {
+        const char* smiles;
+        const char* base;
+    };
+    const Case cases[] = {
+        {"OC(=O)c1ccc(NC)cc1", "atoms  kind 94 matches 1 copies 0"},
+        {"OC(=O)c1ccc(CCO)cc1", "atoms 0,1 kind 109 matches 0 copies 0"},
+        {"OC(=O)c1ccc(C(C)O)cc1", "atoms 0,1 kind 109 matches 0 copies 0"},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        bool peptides = false;
+        const std::unique_ptr<SNParentHydride> base = SNNamedObjectFinder::IdentifyBaseGroup(&named, peptides, false);
+        ASSERT_TRUE(base) << c.smiles;
+        std::vector<std::string> found;
+        for (const auto& [atom, list] : base->GetSubstituents())
+            for (SNParentSubstituent* p : list)
+                if (auto* sub = dynamic_cast<SNNamedObjectSubstituent*>(p))
+                    found.push_back(Describe(SNNamedObjectFinder::IdentifyBaseGroup(sub, peptides, false).get()));
+        EXPECT_EQ(found, std::vector<std::string>{c.base}) << c.smiles;
+    }
+}
+
+// Alike ring systems joined by one bond are one ring-assembly candidate; unlike ones, or rings
+// joined through another atom, stay apart; three blocks give the longest chain of blocks.
+TEST_F(SNBaseGroupRoadTest, AlikeRingsJoinedByABondAreOneAssembly)
+{
+    struct Case {
+        const char* smiles;
+        const char* base;
+    };
+    const Case cases[] = {
+        {"C1=CC=CC=C1C1=CC=CC=C1", "atoms 0,1,2,3,4,5,6,7,8,9,10,11 kind 109 matches 0 copies 0"},
+        {"C1CCCCC1C1CCCCC1", "atoms 0,1,2,3,4,5,6,7,8,9,10,11 kind 109 matches 0 copies 0"},
+        // Benzene and cyclohexane differ in their bonds: benzene is the parent.
+        {"C1=CC=CC=C1C1CCCCC1", "atoms 0,1,2,3,4,5 kind 109 matches 0 copies 0"},
+        // Pyridines joined at unlike positions are still one assembly (2,3'-bipyridine).
+        {"C1=CC=NC=C1C1=NC=CC=C1", "atoms 0,1,2,3,4,5,6,7,8,9,10,11 kind 109 matches 0 copies 0"},
+        // Pyridine and pyrimidine are unlike: the ring with more nitrogen atoms is the parent.
+        {"C1=CN=CC=C1C1=NC=NC=C1", "atoms 6,7,8,9,10,11 kind 109 matches 0 copies 0"},
+        {"C1=CC=CC=C1C1=CC=C(C=C1)C1=CC=CC=C1",
+         "atoms 0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17 kind 109 matches 0 copies 0"},
+        {"C1=CC=NC(=C1)C1=NC(=CC=C1)C1=CC=CC=N1",
+         "atoms 0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17 kind 109 matches 0 copies 0"},
+        {"NC1=CC=C(C=C1)C1=CC=C(N)C=C1", "atoms 1,2,3,4,5,6,7,8,9,10,12,13 kind 94 matches 2 copies 0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BaseGroupOf(c.smiles), c.base) << c.smiles;
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// Bridges of bridged fused parents named by their own objects: the hydride name of a chain
+// bridge without its bonding suffix, one-heteroatom and chalcogen-chain bridges, a benzene
+// bridge as its phenylene, and the prefixes made from them; the whole names read back.
+
+#include "snTestKit.h"
+
+#include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
+#include "sn_parentHydrideBridgedRing.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using snkit::Smiles;
+using BridgedFused = SNParentHydrideBridgedFusedRing;
+
+class SNBridgeNamesTest : public snkit::AssembledNames { };
+
+// The fragments of the first candidate's bridges, in citation order, after naming the molecule.
+std::vector<const BridgedFused::BFRS_BRIDGE*> FragmentsOf(SNNamedObject& root, std::string& name)
+{
+    name = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    std::vector<const BridgedFused::BFRS_BRIDGE*> fragments;
+    const auto* parent = dynamic_cast<const BridgedFused*>(&root.GetParentBaseChain());
+    if (!parent || parent->GetCandidates().empty())
+        return fragments;
+    for (const auto& bridge : parent->GetCandidates().front().bridges)
+        for (const auto& f : bridge.fragments)
+            fragments.push_back(&f);
+    return fragments;
+}
+
+TEST_F(SNBridgeNamesTest, FragmentObjectsGiveTheBridgeNames)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+        std::vector<std::string> own;  // the fragment objects' base names
+        std::vector<std::string> prefixes;  // the fragments' names in the bridge prefix
+        bool readBack = true;  // the name reader knows its prefixes
+    } cases[] = {
+        {"C1CC2CC1C1=CC=CC=C12", "1,2,3,4-tetrahydro-1,4-methanonaphthalene", {"methane"}, {"methano"}},
+        {"C1CC2C3=CC=CC=C3C1C1=CC=CC=C21", "9,10-dihydro-9,10-ethanoanthracene", {"ethane"}, {"ethano"}},
+        {"C1=CC2C=CC1C1=CC=CC=C12", "1,4-dihydro-1,4-ethenonaphthalene", {"ethene"}, {"etheno"}},
+        {"C1CC2C#CCCC1C1=CC=CC=C12",
+         "1,2,3,4-tetrahydro-1,4-but[1]ynonaphthalene",
+         {"but-1-yne"},
+         {"but[1]yno"},
+         false},
+        {"C1=CC2OC1C1=CC=CC=C12", "1,4-dihydro-1,4-epoxynaphthalene", {"oxy"}, {"epoxy"}},
+        {"C1=CC2SC1C1=CC=CC=C12", "1,4-dihydro-1,4-epithionaphthalene", {"thio"}, {"epithio"}},
+        {"C1=CC2NC1C1=CC=CC=C12", "1,4-dihydro-1,4-epiminonaphthalene", {"imine"}, {"epimino"}},
+        {"C1=CC2[Se]C1C1=CC=CC=C12", "1,4-dihydro-1,4-episelenonaphthalene", {"seleno"}, {"episeleno"}},
+        {"C1=CC2[Te]C1C1=CC=CC=C12", "1,4-dihydro-1,4-epitelluronaphthalene", {"telluro"}, {"epitelluro"}},
+        {"C1=CC2OOC1C1=CC=CC=C12", "1,4-dihydro-1,4-epidioxynaphthalene", {"dioxy"}, {"epidioxy"}},
+        {"C1=CC2SSC1C1=CC=CC=C12", "1,4-dihydro-1,4-epidithionaphthalene", {"dithio"}, {"epidithio"}},
+        {"C1=CC=C2C(=C1)C1C3=CC=CC=C3C2C2=CC=CC=C21",
+         "9,10-dihydro-9,10-[1,2]benzenoanthracene",
+         {"1,2-phenylene"},
+         {"[1,2]benzeno"}},
+        // A composite bridge: the oxygen end is cited first and alone carries the epi prefix.
+        {"C1CC2OCC1C1=CC=CC=C12",
+         "1,2,3,4-tetrahydro-1,4-(epoxymethano)naphthalene",
+         {"oxy", "methane"},
+         {"epoxy", "methano"}},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject root(*mol, mol.get(), nullptr);
+        std::string name;
+        const auto fragments = FragmentsOf(root, name);
+        EXPECT_EQ(name, c.name) << c.smiles;
+        ASSERT_EQ(fragments.size(), c.own.size()) << c.smiles;
+        for (size_t i = 0; i < fragments.size(); ++i) {
+            auto* named = dynamic_cast<SNNamedObject*>(fragments[i]->namedObject.get());
+            ASSERT_TRUE(named) << c.smiles;
+            EXPECT_EQ(named->GetBaseName("-", "-"), c.own[i]) << c.smiles;
+            // A chain bridge leaves its bonding suffix out; a ring keeps its phenylene.
+            EXPECT_EQ(named->GetNoAttSuffix(), !fragments[i]->ring) << c.smiles;
+            EXPECT_EQ(fragments[i]->name, c.prefixes[i]) << c.smiles;
+        }
+        if (c.readBack)
+            ExpectReadBack({c.smiles});
+    }
+}
+
+TEST_F(SNBridgeNamesTest, TheBondingSuffixStaysUnlessTheFlagIsSet)
+{
+    // The same fragments as fresh bridge objects: without the flag they are named as
+    // substituents on their two bridgeheads.
+    struct Case {
+        const char* smiles;
+        const char* suffixed;
+        const char* bare;
+    } cases[] = {
+        {"C1CC2CC1C1=CC=CC=C12", "methylene", "methane"},
+        {"C1CC2C3=CC=CC=C3C1C1=CC=CC=C21", "ethane-1,2-diyl", "ethane"},
+        {"C1=CC2C=CC1C1=CC=CC=C12", "ethene-1,2-diyl", "ethene"},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject root(*mol, mol.get(), nullptr);
+        std::string name;
+        const auto fragments = FragmentsOf(root, name);
+        ASSERT_EQ(fragments.size(), 1u) << c.smiles;
+        const auto& f = *fragments.front();
+        const auto* built = dynamic_cast<const SNNamedObjectBridge*>(f.namedObject.get());
+        ASSERT_TRUE(built) << c.smiles;
+        for (const bool flag : {false, true}) {
+            SNNamedObjectBridge bridge(f.molecule.get(), &root, built->GetAttachmentAtoms(), f.attachmentAtoms,
+                                       f.fragmentToAtom, f.fragmentToBond, f.atomToFragment, f.bondToFragment, f.kind,
+                                       built->GetBridgedBaseChain());
+            bridge.SetNoAttSuffix(flag);
+            bridge.GetStructureName(false, nullptr, nullptr, nullptr);
+            EXPECT_EQ(bridge.GetBaseName("-", "-"), flag ? c.bare : c.suffixed) << c.smiles;
+        }
+    }
+}
+
+}  // namespace
