@@ -105,6 +105,18 @@ TEST_F(AcidWordsTest, AmidesOfInorganicAcidsAndTheirNitrogenLetters)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Thio hydrazides: the sulfur stands for the oxo oxygen of the hydrazide.
+TEST_F(AcidWordsTest, ThioHydrazides)
+{
+    const Case cases[] = {
+        {"ethanethiohydrazide", "CC(=S)NN"},
+        {"N'-phenylethanethiohydrazide", "CC(=S)NNc1ccccc1"},
+        {"benzenecarbothiohydrazide", "NNC(=S)c1ccccc1"},
+        {"cyclohexanecarbothiohydrazide", "NNC(=S)C1CCCCC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // Links of multiplicative names: a sulfonyl alone in brackets is the SO2 link, and the ester
 // groups of a bis(phosphonate) go two to each phosphorus, which holds the link. Without its ester
 // groups the bis(phosphonate) is refused: read, it put the link on an oxygen.

@@ -535,9 +535,18 @@ public:
     // replacements); whether the group holds replacing atoms, with `mixed` set for more than
     // one chalcogen element; the italic letters of the acidic chalcogens ("<i>S</i>").
     virtual std::string GetAnalogInfix(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
+    // The first match replaces an atom of its parent acid: a chalcogen other than oxygen or a
+    // chalcogen pair outside the bridges, an imino or hydrazono nitrogen, a nitrile nitrogen, or
+    // a halogen, pseudohalide, hydrazino or amino arm beside an arm that keeps its chalcogen.
+    bool IsFunctionalAnalog(const vrMolecule& mol, const SNFunctionalGroupMatches& matches) const override;
     virtual bool IsMixedFunctionalAnalog(const vrMolecule& mol, const SNFunctionalGroupMatches& matches,
                                          bool& mixed) const;
     virtual std::string GetAnalogPositions(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
+    // The replacement words of groups given by their locants, appended to the outputs: the
+    // multiplier of a lone replacing element ("di" of "dithio") with that element's word, or the
+    // words of every replacing element with the letters of the terminal chalcogens ("<i>S</i>").
+    virtual void GetAnalogName(const SNNamedObject& named, const SNLocantMatchMap& matches, std::string& multiplier,
+                               std::string& replacement, std::string& positions) const;
     // The locants of substituents on a parent named as an amino acid (sn_peptides.cpp): the
     // element of the atom they sit on ("<i>N</i>"), with the locant of the atom or of its carbon
     // where the element alone does not tell ("<i>N</i><sup>6</sup>"), or a plain locant 1;
@@ -892,6 +901,16 @@ public:
     }
     std::string GetSuffixFirstWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
     std::string GetSuffixSecondWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    // The syllable after a "carb" stem: "ox" (carboxamide, carboximidamide), "o" (carbothioamide,
+    // carbohydrazide), or none on other centres.
+    std::string GetMultiplierPrefix(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    // That syllable where the centre stands outside the parent's own atoms; else "o" only for an
+    // analogue of another element ("phosphonothioic").
+    std::string GetReplacements(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    // The acid root with one "am" per terminal amino nitrogen ("carbam", "sulfam"); 1195 for no
+    // nitrogen or three on the centre.
+    std::string GetSubstituentRootName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                       bool& useYl) const override;
     // "amide", "diamide", "hydrazide": from the arms of the parent's principal group.
     virtual std::string GetClassWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
     using SNFGAcid::GetTrivialName;

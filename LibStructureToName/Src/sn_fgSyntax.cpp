@@ -3678,6 +3678,67 @@ std::string SNFGAmide::GetBaseSubstituentRootName(const SNNamedObject& named, co
     return "amido";
 }
 
+std::string SNFGAmide::GetMultiplierPrefix(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
+{
+    const vrMolecule& mol = named.GetMolecule();
+    const bool analog = IsFunctionalAnalog(mol, matches);
+    const std::string infix = analog ? GetAnalogInfix(named, matches) : std::string();
+    const int element = SyntaxAtomElement(mol, FirstMatch(matches).centralAtom);
+    if (!infix.empty() && IsVowel(infix[0]) && element == 6)
+        return "ox";
+    if (analog || GetSuffixFirstWord(named, matches) == "hydrazide")
+        return "o";
+    return element == 6 ? "ox" : "";
+}
+
+std::string SNFGAmide::GetReplacements(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
+{
+    const SNFunctionalGroupMatch& first = FirstMatch(matches);
+    if (matches.size() > 2 || (IsHeterochain(named) && !named.IsMemberAtom(first.centralAtom)) ||
+        (named.IsCyclic() && !named.IsBenzene()) ||
+        (named.IsBenzene() && named.GetParentBaseChain().IsBenzeneAssembly()))
+        return GetMultiplierPrefix(named, matches);
+    const vrMolecule& mol = named.GetMolecule();
+    return SyntaxAtomElement(mol, first.centralAtom) != 6 && IsFunctionalAnalog(mol, matches) ? "o" : "";
+}
+
+std::string SNFGAmide::GetSubstituentRootName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                              bool&) const
+{
+    const SNFunctionalGroupMatch& first = FirstMatch(matches);
+    const vrMolecule& mol = named.GetMolecule();
+    const int c = first.centralAtom;
+    const vrSet& atoms = first.memberAtoms;
+    vrSet nitrogens;
+    const vrSet near = c >= 0 && c < mol.GetNA() ? vrAlpha_AA(mol, c) : vrSet();
+    for (int a = near.NextMem(-1); a >= 0; a = near.NextMem(a))
+        if (atoms.IsMem(a) && SyntaxAtomElement(mol, a) == 7)
+            nitrogens.SetMem(a);
+    if (nitrogens.Count() == 0 || nitrogens.Count() >= 3)
+        ThrowSNException(1195);
+    std::string root, ending;
+    GetAcidName(named, matches, root, ending);
+    const int element = SyntaxAtomElement(mol, c);
+    if (root == "sulfon")
+        root = "sulf";
+    else if (root.empty() && element == 6)
+        root = "carb";
+    // A sulfinamide keeps its root bare; a sulfonamide's one amino group is cited ("sulfam").
+    std::string amino;
+    if (!IsChalcogen(element) || (nitrogens.Count() == 1 && vrValence(mol, c) == 6))
+        for (int n = nitrogens.NextMem(-1); n >= 0; n = nitrogens.NextMem(n)) {
+            const int bond = SNFindBond(mol, c, n);
+            if (bond < 0)
+                ThrowSNException(1201);
+            bool terminal = true;
+            for (int k = 0; k < vrNatch(mol, n) && terminal; ++k)
+                terminal = vrAatch(mol, n, k) == c || !atoms.IsMem(vrAatch(mol, n, k));
+            if (SNBondOrder(mol, bond) == 1 && terminal)
+                amino = "am" + amino;
+        }
+    return root + amino;
+}
+
 std::string SNFGAmide::GetTrivialNameAsSubstituentSuffix(const SNNamedObject& named, const std::string&) const
 {
     const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());

@@ -49,10 +49,38 @@ struct Group {
     int carbon = -1;
     Kind kind = Kind::Acid;
     vrSet sulfurs;
-    // The lone chalcogen carrying the acid hydrogen ("S" in an S-acid).
-    int hydroxy = -1;
-    bool mixed = false;
+    // The centre with its chalcogens and amino nitrogen: the atoms of its acid group.
+    vrSet atoms;
+    // An imidic or hydrazonic acid's =NH or =N-NH2 in the oxo place, and the hydrazone's outer
+    // nitrogen.
+    int imino = -1;
+    int outerNitrogen = -1;
 };
+
+// The replacement words the acid syntax of the group's kind gives it: the infix ("thio",
+// "dithio") and the letter of the atom that carries the acid hydrogen where both chalcogens are
+// present ("<i>S</i>").
+struct ThioSyntaxWords {
+    std::string infix;
+    std::string positions;
+};
+
+ThioSyntaxWords ThioWordsFromSyntax(const vrMolecule& mol, int carbon, const vrSet& atoms, molecularBaseType kind)
+{
+    const std::unique_ptr<SNFunctionalNameSyntax, void (*)(SNFunctionalNameSyntax*)> syntax(
+        GetFunctionalGroupImplementation(kind), DeleteFunctionalGroupImplementation);
+    const auto* acid = dynamic_cast<const SNFGAcid*>(syntax.get());
+    const SNFunctionalGroupMatches matches{SNFunctionalGroupMatch(carbon, carbon, atoms)};
+    if (!acid || !acid->IsFunctionalAnalog(mol, matches))
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    const SNNamedObject named(mol, &mol, nullptr);
+    ThioSyntaxWords words;
+    words.infix = acid->GetAnalogInfix(named, matches);
+    words.positions = acid->GetAnalogPositions(named, matches);
+    if (words.infix.empty())
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    return words;
+}
 
 // An uncharged atom bonded to nothing but the given carbon (hydrogens aside).
 bool IsTerminal(const vrMolecule& mol, int x)
@@ -62,11 +90,34 @@ bool IsTerminal(const vrMolecule& mol, int x)
 
 // The acid-family centre of an acyclic carbon with one carbon or hydrogen arm: its oxo or thioxo
 // atom, hydroxy or sulfanyl atom, or amino nitrogen. False for other carbons.
+// The =NH of an imidic acid, or the =N-NH2 of a hydrazonic acid (its outer nitrogen returned in
+// `outer`), on the carbon.
+bool IsImidicNitrogen(const vrMolecule& mol, int c, int n, int& outer)
+{
+    outer = -1;
+    if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 0 || vrIsAtomInRing(mol, n))
+        return false;
+    if (IsTerminal(mol, n))
+        return HydrogenCount(mol, n) == 1;
+    if (HeavyNeighbourCount(mol, n) != 2 || HydrogenCount(mol, n) != 0)
+        return false;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int y = vrAatch(mol, n, k);
+        if (y == c || ElementOf(mol, y) == 1)
+            continue;
+        if (ElementOf(mol, y) != 7 || !IsTerminal(mol, y) || HydrogenCount(mol, y) != 2 ||
+            SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+            return false;
+        outer = y;
+    }
+    return outer >= 0;
+}
+
 bool ReadCentre(const vrMolecule& mol, int c, Group& group, int& oxygenCount)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
         return false;
-    int arms = HydrogenCount(mol, c), doubleChalcogen = -1, singleChalcogen = -1, nitrogen = -1;
+    int arms = HydrogenCount(mol, c), doubleChalcogen = -1, singleChalcogen = -1, nitrogen = -1, imino = -1, outer = -1;
     for (int k = 0; k < vrNatch(mol, c); ++k) {
         const int x = vrAatch(mol, c, k);
         const int e = ElementOf(mol, x);
@@ -82,15 +133,27 @@ bool ReadCentre(const vrMolecule& mol, int c, Group& group, int& oxygenCount)
             singleChalcogen = x;
         else if (e == 7 && order == 1 && mol.GetAtom(x)->GetCharge() == 0 && nitrogen < 0)
             nitrogen = x;
+        else if (e == 7 && order == 2 && imino < 0 && doubleChalcogen < 0 && IsImidicNitrogen(mol, c, x, outer))
+            imino = x;
         else
             return false;
     }
-    if (doubleChalcogen < 0)
+    // The imino forms are acids only: with an amino group they are amidines, which have their own
+    // road.
+    if ((doubleChalcogen < 0) == (imino < 0) || (imino >= 0 && (singleChalcogen < 0 || nitrogen >= 0)))
         return false;
     group = Group();
     group.carbon = c;
+    group.atoms.SetMem(c);
+    group.imino = imino;
+    group.outerNitrogen = outer;
+    for (const int x : {imino, outer})
+        if (x >= 0)
+            group.atoms.SetMem(x);
     oxygenCount = 0;
     for (const int x : {doubleChalcogen, singleChalcogen, nitrogen}) {
+        if (x >= 0)
+            group.atoms.SetMem(x);
         if (x < 0 || ElementOf(mol, x) == 7)
             continue;
         if (ElementOf(mol, x) == 16)
@@ -100,8 +163,6 @@ bool ReadCentre(const vrMolecule& mol, int c, Group& group, int& oxygenCount)
     }
     if (singleChalcogen >= 0 && nitrogen < 0 && arms == 1) {
         group.kind = Kind::Acid;
-        group.hydroxy = singleChalcogen;
-        group.mixed = ElementOf(mol, singleChalcogen) != ElementOf(mol, doubleChalcogen);
         return true;
     }
     if (nitrogen >= 0 && singleChalcogen < 0 && arms == 1) {
@@ -162,13 +223,18 @@ std::string ChainStem(const std::string& name, const std::string& ending)
 
 // The analogue's suffix in place of the oxygen group's: "carboxylic acid" and "oic acid",
 // "carboxamide" and "amide", "carbaldehyde" and "al".
-std::string Rewrite(std::string oxygenName, const Group& group)
+std::string Rewrite(const vrMolecule& mol, std::string oxygenName, const Group& group)
 {
-    const std::string infix = group.sulfurs.Count() == 2 ? "dithio" : "thio";
+    const molecularBaseType kind = group.kind == Kind::Acid ? baseTypeCarboxylicAcid
+        : group.kind == Kind::Amide                         ? baseTypeCarboxylicAmide
+                                                            : baseTypeAldehyde;
+    const ThioSyntaxWords words = ThioWordsFromSyntax(mol, group.carbon, group.atoms, kind);
+    const std::string& infix = words.infix;
     // Benzoic acid, benzamide and benzaldehyde keep their names, their analogues take the
     // benzene name with the carbon in the suffix, which cites its locant beside prefixes.
     for (const auto& [retained, systematic] : {std::pair<const char*, const char*>{"benzoic acid", "carboxylic acid"},
                                                {"benzamide", "carboxamide"},
+                                               {"benzohydrazide", "carbohydrazide"},
                                                {"benzaldehyde", "carbaldehyde"}})
         if (EndsWith(oxygenName, retained)) {
             const std::string prefixes = oxygenName.substr(0, oxygenName.size() - std::string(retained).size());
@@ -177,18 +243,31 @@ std::string Rewrite(std::string oxygenName, const Group& group)
     switch (group.kind) {
     case Kind::Acid: {
         // The letter of the atom that holds the acid hydrogen when both chalcogens are present.
-        const std::string ending = group.mixed
-            ? std::string("ic <i>") + (group.sulfurs.IsMem(group.hydroxy) ? "S" : "O") + "</i>-acid"
-            : "ic acid";
+        const std::string ending = words.positions.empty() ? "ic acid" : "ic " + words.positions + "-acid";
+        // "carbox" and "ethan" before an infix that begins with a vowel ("carboximidic",
+        // "ethanimidic").
+        const bool vowel = !infix.empty() && std::strchr("aeiou", infix[0]) != nullptr;
         if (EndsWith(oxygenName, "carboxylic acid"))
-            return oxygenName.substr(0, oxygenName.size() - std::string("carboxylic acid").size()) + "carbo" + infix +
-                ending;
-        return ChainStem(oxygenName, "oic acid") + infix + ending;
+            return oxygenName.substr(0, oxygenName.size() - std::string("carboxylic acid").size()) +
+                (vowel ? "carbox" : "carbo") + infix + ending;
+        std::string stem = ChainStem(oxygenName, "oic acid");
+        if (vowel)
+            stem.pop_back();
+        return stem + infix + ending;
     }
     case Kind::Amide:
-        if (EndsWith(oxygenName, "carboxamide"))
-            return oxygenName.substr(0, oxygenName.size() - std::string("carboxamide").size()) + "carbothioamide";
-        return ChainStem(oxygenName, "amide") + "thioamide";
+        // A hydrazide keeps its class word after the infix ("ethanethiohydrazide").
+        for (const char* word : {"hydrazide", "amide"}) {
+            const std::string carbo = std::string(word) == "amide" ? "carboxamide" : "carbohydrazide";
+            if (EndsWith(oxygenName, carbo))
+                return oxygenName.substr(0, oxygenName.size() - carbo.size()) + "carbo" + infix + word;
+            // A chain's "pentanohydrazide" gives "pentanethiohydrazide".
+            if (std::string(word) == "hydrazide" && EndsWith(oxygenName, "ohydrazide"))
+                return ChainStem(oxygenName, "ohydrazide") + infix + word;
+            if (std::string(word) == "amide" && EndsWith(oxygenName, word))
+                return ChainStem(oxygenName, word) + infix + word;
+        }
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
     case Kind::Aldehyde:
         if (EndsWith(oxygenName, "carbaldehyde"))
             return oxygenName.substr(0, oxygenName.size() - std::string("carbaldehyde").size()) + "carbothialdehyde";
@@ -205,7 +284,7 @@ std::string Rewrite(std::string oxygenName, const Group& group)
 // is shared by both chalcogens, so a salt cites no letter ("sodium ethanethioate").
 bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
 {
-    int found = 0, single = -1, doubled = -1;
+    int found = 0, single = -1, doubled = -1, centre = -1;
     bool anion = false;
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
@@ -241,6 +320,7 @@ bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
         ++found;
         single = x;
         doubled = d;
+        centre = c;
         anion = isAnion;
     }
     if (found == 0)
@@ -265,7 +345,12 @@ bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
     std::string acid = space == std::string::npos ? oxygenName : oxygenName.substr(space + 1);
     if (acid.rfind("%Failure%", 0) == 0 || words.find("hydrogen") != std::string::npos)
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
-    const std::string infix = oxygens.size() == 2 ? "dithio" : "thio";
+    vrSet groupAtoms;
+    for (const int a : {centre, single, doubled})
+        groupAtoms.SetMem(a);
+    const std::string infix =
+        ThioWordsFromSyntax(mol, centre, groupAtoms, anion ? baseTypeCarboxylicAcidAnion : baseTypeCarboxylicEster)
+            .infix;
     if (EndsWith(acid, "benzoate")) {
         const std::string prefixes = acid.substr(0, acid.size() - std::string("benzoate").size());
         acid = prefixes + "benzene" + (prefixes.empty() ? "" : "-1-") + "carboxylate";
@@ -894,7 +979,8 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
     for (int c = 0; c < mol.GetNA(); ++c) {
         Group candidate;
         int oxygens = 0;
-        if (ElementOf(mol, c) == 6 && ReadCentre(mol, c, candidate, oxygens) && candidate.sulfurs.Count() > 0) {
+        if (ElementOf(mol, c) == 6 && ReadCentre(mol, c, candidate, oxygens) &&
+            (candidate.sulfurs.Count() > 0 || candidate.imino >= 0)) {
             group = candidate;
             groups.push_back(candidate);
             ++found;
@@ -916,8 +1002,13 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
     SNElementChanges oxygens;
     for (int s = group.sulfurs.NextMem(-1); s >= 0; s = group.sulfurs.NextMem(s))
         oxygens.emplace_back(s, 8);
+    if (group.imino >= 0)
+        oxygens.emplace_back(group.imino, 8);
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
+    // The hydrazone's outer nitrogen is left out of the oxygen copy.
+    if (group.outerNitrogen >= 0)
+        all.SetMem(group.outerNitrogen, false);
     const std::string oxygenName = SNNameChangedCopy(mol, all, oxygens, false);
     // An amide on a ring nitrogen is named as a ketone ("1-(piperidin-1-yl)ethan-1-one"), its
     // analogue as the thione. The ending is the group's only where no other carbon carries a
@@ -947,7 +1038,7 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
         name = stem + "e" + locant + "thione";
         return true;
     }
-    name = Rewrite(oxygenName, group);
+    name = Rewrite(mol, oxygenName, group);
     return true;
 }
 
@@ -1473,6 +1564,27 @@ std::string SNFGAcid::GetAnalogInfix(const SNNamedObject& named, const SNFunctio
     return infix;
 }
 
+bool SNFGAcid::IsFunctionalAnalog(const vrMolecule& mol, const SNFunctionalGroupMatches& matches) const
+{
+    if (matches.empty())
+        return false;
+    const AcidRanker r(mol, matches.front().centralAtom, matches.front().memberAtoms, nullptr, true);
+    const bool chalcogenArm = r.hydroxyChalcogens > 0 || r.anionicChalcogens > 0 || r.substitutedChalcogens > 0;
+    if (r.sulfurCount > r.sulfurBridges || r.seleniumCount > r.seleniumBridges || r.telluriumCount > r.telluriumBridges)
+        return true;
+    if (r.chalcogenPairs > r.peroxyBridges)
+        return true;
+    if (r.iminoNitrogens > 0 || r.hydrazonoNitrogens > 0 || r.nitrileNitrogens > 0)
+        return true;
+    if (r.hydrazinoNitrogens > 0 && (chalcogenArm || r.halogens > 0 || r.pseudohalides > 0 || r.aminoNitrogens > 0))
+        return true;
+    if (r.halogens > 0 && chalcogenArm)
+        return true;
+    if (r.pseudohalides > 0 && (chalcogenArm || r.halogens > 0))
+        return true;
+    return r.aminoNitrogens > r.aminoBridges && (chalcogenArm || r.halogens > 0 || r.pseudohalides > 0);
+}
+
 bool SNFGAcid::IsMixedFunctionalAnalog(const vrMolecule& mol, const SNFunctionalGroupMatches& matches,
                                        bool& mixed) const
 {
@@ -1539,4 +1651,90 @@ std::string SNFGAcid::GetAnalogPositions(const SNNamedObject& named, const SNFun
         for (size_t i = 0; i < list.size(); ++i)
             positions += (positions.empty() ? "<i>" : ",<i>") + symbol + "</i>";
     return positions;
+}
+
+void SNFGAcid::GetAnalogName(const SNNamedObject& named, const SNLocantMatchMap& matches, std::string& multiplier,
+                             std::string& replacement, std::string& positions) const
+{
+    const vrMolecule& mol = named.GetMolecule();
+    auto wordOf = [](int element) {
+        return GetChalcogenSet().IsMem(element) ? GetChalcogenBaseName(element) : GetHalogenInfixName(element);
+    };
+    bool first = true;
+    for (const auto& [locant, match] : matches) {
+        (void)locant;
+        const int c = match.centralAtom;
+        const vrSet& atoms = match.memberAtoms;
+        std::map<int, int> counts;
+        const vrSet near = c >= 0 ? vrAlpha_AA(mol, c) : vrSet();
+        for (int n = near.NextMem(-1); n >= 0; n = near.NextMem(n)) {
+            if (!atoms.IsMem(n))
+                continue;
+            const int element = ElementOf(mol, n);
+            if (GetChalcogenSet().IsMem(element) || (UseHalogenInfixes() && GetHalogenSet().IsMem(element)))
+                ++counts[element];
+            if (SNBondOrder(mol, SNFindBond(mol, c, n)) != 1 || vrNatch(mol, n) != 2)
+                continue;
+            const int w = vrAatch(mol, n, 0) == c ? vrAatch(mol, n, 1) : vrAatch(mol, n, 0);
+            if (atoms.IsMem(w) && GetChalcogenSet().IsMem(ElementOf(mol, w))) {
+                replacement = "peroxo";
+                ++counts[ElementOf(mol, w)];
+            }
+        }
+        const size_t kinds = counts.size();
+        const bool lone = kinds == 1 && counts.begin()->first != 8;
+        if (lone && first && !AlwaysHasAnalogPrefix()) {
+            multiplier = replacement + GetMultiplicityPrefix(counts.begin()->second, false);
+            replacement = wordOf(counts.begin()->first);
+        } else if (kinds > 1 || lone) {
+            if (first) {
+                std::vector<std::pair<std::string, int>> words;
+                for (const auto& [element, count] : counts)
+                    if (element != 8)
+                        words.emplace_back(wordOf(element), count);
+                std::sort(words.begin(), words.end());
+                for (const auto& [word, count] : words)
+                    replacement += GetMultiplicityPrefix(count, false) + word;
+            }
+            if (UsePositionalLocants() && kinds >= 2) {
+                vrSet rest = atoms;
+                rest.SetMem(c, false);
+                std::set<int> elements;
+                vrSet chalcogens;
+                for (int a = rest.NextMem(-1); a >= 0; a = rest.NextMem(a))
+                    if (GetChalcogenSet().IsMem(ElementOf(mol, a))) {
+                        elements.insert(ElementOf(mol, a));
+                        chalcogens.SetMem(a);
+                    }
+                for (int t = chalcogens.NextMem(-1); t >= 0 && elements.size() >= 2; t = chalcogens.NextMem(t)) {
+                    if (vrNatch(mol, t) != 1 || SNBondOrder(mol, vrBatch(mol, t, 0)) != 1)
+                        continue;
+                    // The chain from the centre out to the terminal atom, nearest the centre first.
+                    std::vector<int> chain{t};
+                    if (vrAatch(mol, t, 0) != c) {
+                        vrSet visited;
+                        visited.SetMem(t);
+                        for (int at = t;;) {
+                            const vrSet next = (vrAlpha_AA(mol, at) & rest) - visited;
+                            if (next.Count() != 1)
+                                break;
+                            at = next.NextMem(-1);
+                            visited.SetMem(at);
+                            chain.insert(chain.begin(), at);
+                        }
+                    }
+                    positions += positions.empty() ? "<i>" : ",<i>";
+                    for (const int a : chain)
+                        positions += GetElementSymbol(ElementOf(mol, a));
+                    positions += "</i>";
+                }
+            }
+        }
+        first = false;
+    }
+    if (ElideTrailingVowel() && !replacement.empty() && std::strchr("AEIOUaeiou", replacement.back()) != nullptr) {
+        const std::string next = GetAlkaneRootSuffixSecondWord(named, 1);
+        if (!next.empty() && SNIsInfixVowel(next.front()))
+            replacement.pop_back();
+    }
 }

@@ -16,6 +16,7 @@
 
 namespace {
 
+using snkit::AnalogGroup;
 using snkit::Set;
 using snkit::Smiles;
 using snkit::ThrownCode;
@@ -438,16 +439,6 @@ TEST_F(SNAssemblyRulesTest, MultipliedNamesPassTheStructureCheck)
         {"O=S(=O)(N1CCOCC1)N1CCOCC1", "4,4'-sulfonyldimorpholine"},
     };
     Expect(cases);
-}
-
-// The group of an acid analogue: the central atom and every atom but the first `skip` ones
-// (the carbon skeleton written first in the SMILES) and the last `drop` ones (a group on it).
-SNFunctionalGroupMatches AnalogGroup(const vrMolecule& mol, int centre, int skip, int drop = 0)
-{
-    vrSet atoms;
-    atoms.FillRange(skip, mol.GetNA() - 1 - drop);
-    atoms.SetMem(centre);
-    return {SNFunctionalGroupMatch(centre, centre, atoms)};
 }
 
 TEST_F(SNAssemblyRulesTest, FunctionalReplacementInfixes)

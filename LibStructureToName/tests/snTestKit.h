@@ -5,6 +5,7 @@
 #include "NameToStruct.h"
 #include "sn.h"
 #include "sn_exception.h"
+#include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
 #include "sn_structname.h"
 
@@ -52,6 +53,16 @@ inline vrSet AllAtoms(const vrMolecule& mol)
     if (mol.GetNA() > 0)
         atoms.FillRange(0, mol.GetNA() - 1);
     return atoms;
+}
+
+// The group of an acid centre: the central atom and every atom but the first `skip` ones (the
+// carbon skeleton written first in the SMILES) and the last `drop` ones (a group on it).
+inline SNFunctionalGroupMatches AnalogGroup(const vrMolecule& mol, int centre, int skip, int drop = 0)
+{
+    vrSet atoms;
+    atoms.FillRange(skip, mol.GetNA() - 1 - drop);
+    atoms.SetMem(centre);
+    return {SNFunctionalGroupMatch(centre, centre, atoms)};
 }
 
 // The quoted failure text the entry point gives for an engine error.

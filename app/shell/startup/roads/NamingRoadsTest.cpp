@@ -116,6 +116,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"maleicacid.smi", "O=C(O)/C=C\\C(=O)O", "maleic acid"},
         {"fumarate.smi", "CCCCOC(=O)/C=C/C(=O)OCCCC", "dibutyl fumarate"},
         {"cinnamaldehyde.smi", "O=C/C=C/c1ccccc1", "cinnamaldehyde"},
+
+        // Thio hydrazides: the sulfur for the oxo oxygen as an infix before the class word.
+        {"thiohydrazide.smi", "CCC(=S)NN", "propanethiohydrazide"},
+        {"carbothiohydrazide.smi", "NNC(=S)c1ccccc1", "benzenecarbothiohydrazide"},
+        // Imidic and hydrazonic acids: the nitrogen for the oxo oxygen as an infix (the drawing
+        // gives the hydrazone its descriptor).
+        {"imidicacid.smi", "CC(=N)O", "ethanimidic acid"},
+        {"hydrazonicacid.smi", "NN=C(O)c1ccccc1", "(Z)-benzenecarbohydrazonic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

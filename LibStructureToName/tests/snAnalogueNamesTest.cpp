@@ -1,0 +1,214 @@
+// Functional replacement analogues of acids: which groups are analogues, and the words their
+// names take from the acid syntax (thio, amid, peroxo infixes and the letters of the atom that
+// carries the acid hydrogen).
+
+#include "snTestKit.h"
+
+#include "sn_fgSyntax.h"
+#include "sn_namedObject.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using snkit::AnalogGroup;
+using snkit::Smiles;
+
+class SNAnalogueNamesTest : public snkit::AssembledNames { };
+
+TEST_F(SNAnalogueNamesTest, WhichGroupsAreAnalogues)
+{
+    struct Case {
+        const char* smiles;
+        int centre;
+        int skip;
+        bool analog;
+    };
+    const Case cases[] = {
+        {"CC(=O)O", 1, 1, false},  // the parent acid itself
+        {"CC(=O)S", 1, 1, true},  // a sulfur for the hydroxy oxygen
+        {"CC(=S)O", 1, 1, true},  // ... or for the oxo oxygen
+        {"CC(=[Se])O", 1, 1, true},
+        {"CC(=O)OO", 1, 1, true},  // a peroxy chain
+        {"CC(=N)O", 1, 1, true},  // imidic
+        {"CC(=NN)O", 1, 1, true},  // hydrazonic
+        {"CC(=O)N", 1, 1, false},  // an amide says its nitrogen by the class word
+        {"CC(=O)NN", 1, 1, false},  // so does a hydrazide
+        {"NNC(=O)N", 2, 0, true},  // a hydrazide arm beside an amino arm
+        {"CC#N", 1, 1, false},  // a nitrile on carbon is its own class
+        {"P(=O)(N)(O)O", 0, 0, true},  // an amino arm beside hydroxy arms
+        {"P(=O)(N)(N)N", 0, 0, false},  // the triamide: nothing left to replace in
+        {"P(=O)(O)(Cl)Cl", 0, 0, true},  // halogens beside a hydroxy arm
+        {"P(=O)(Cl)(Cl)Cl", 0, 0, false},  // the acid chloride
+        {"P(=O)(O)(O)N=[N+]=[N-]", 0, 0, true},  // a pseudohalide beside hydroxy arms
+        // Bridges between two centres belong to the polynuclear acid, not to a replacement.
+        {"OP(=O)(O)SP(=O)(O)O", 1, 0, false},
+        {"OP(=O)(O)OOP(=O)(O)O", 1, 0, false},
+        {"OP(=S)(O)OP(=O)(O)O", 1, 0, true},
+    };
+    const SNFGCarboxylicAcid acid(baseTypeCarboxylicAcid, baseTypeCarboxylicEster);
+    const SNFunctionalNameSyntax plain(baseTypeAlcohol);
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        const SNFunctionalGroupMatches group = AnalogGroup(*mol, c.centre, c.skip);
+        EXPECT_EQ(acid.IsFunctionalAnalog(*mol, group), c.analog) << c.smiles;
+        // Syntaxes outside the acid family have no analogues.
+        EXPECT_FALSE(plain.IsFunctionalAnalog(*mol, group)) << c.smiles;
+    }
+    EXPECT_FALSE(acid.IsFunctionalAnalog(*Smiles("CC(=O)S"), {}));
+}
+
+TEST_F(SNAnalogueNamesTest, AnalogueWordsOfTheAcidSyntax)
+{
+    // The centre is the second atom and the group every atom after the first. The words the
+    // thio road cites: the infix of the replaced atoms and, where oxygen and sulfur
+    // are both present, the letter of the atom with the acid hydrogen.
+    struct Case {
+        const char* smiles;
+        molecularBaseType kind;
+        const char* infix;
+        const char* positions;
+    };
+    const Case cases[] = {
+        {"CC(=S)S", baseTypeCarboxylicAcid, "dithio", ""},  // one chalcogen only: no letter
+        {"CC(=S)N", baseTypeCarboxylicAmide, "thio", ""},  // the single amide is said by the class word
+        {"CC(=S)NN", baseTypeCarboxylicHydrazide, "thio", ""},  // and the hydrazide, with no hydroxy left
+        {"CC(=O)[SeH]", baseTypeCarboxylicAcid, "seleno", "<i>Se</i>"},
+        {"CC(=[Se])O", baseTypeCarboxylicAcid, "seleno", "<i>O</i>"},
+        {"CC(=O)OO", baseTypeCarboxylicAcid, "peroxo", ""},  // no parentheses for O-O
+        {"CC(=O)OS", baseTypeCarboxylicAcid, "(thioperoxo)", "<i>S</i>"},
+        {"CC(=N)O", baseTypeCarboxylicAcid, "imid", ""},
+        {"CC(=NN)O", baseTypeCarboxylicAcid, "hydrazon", ""},
+        {"CS(=O)(=O)S", baseTypeChalcogenAcid, "thio", "<i>S</i>"},
+        {"CP(=S)(O)O", baseTypePhosphorusAcid, "thio", "<i>O</i>,<i>O</i>"},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        const std::unique_ptr<SNFunctionalNameSyntax, void (*)(SNFunctionalNameSyntax*)> syntax(
+            GetFunctionalGroupImplementation(c.kind), DeleteFunctionalGroupImplementation);
+        const auto* acid = dynamic_cast<const SNFGAcid*>(syntax.get());
+        ASSERT_NE(acid, nullptr) << c.smiles;
+        const SNFunctionalGroupMatches group = AnalogGroup(*mol, 1, 1);
+        const SNNamedObject named(*mol, mol.get(), nullptr);
+        EXPECT_TRUE(acid->IsFunctionalAnalog(*mol, group)) << c.smiles;
+        EXPECT_EQ(acid->GetAnalogInfix(named, group), c.infix) << c.smiles;
+        EXPECT_EQ(acid->GetAnalogPositions(named, group), c.positions) << c.smiles;
+    }
+}
+
+TEST_F(SNAnalogueNamesTest, AnalogueNameOfLocatedGroups)
+{
+    // Groups keyed by their locants: a lone replacing element gives a multiplier and its word,
+    // mixed chalcogens their words and the letters of the terminal singly bonded atoms.
+    struct Case {
+        const char* smiles;
+        const char* multiplier;
+        const char* replacement;
+        const char* positions;
+    };
+    const Case cases[] = {
+        {"CC(=S)S", "di", "thio", ""},
+        {"CC(=O)S", "", "thio", "<i>S</i>"},
+        {"CC(=S)O", "", "thio", "<i>O</i>"},
+        {"CC(=O)OO", "", "peroxo", ""},  // oxygen alone is no replacement but the chain
+        {"CC(=O)O", "", "", ""},
+        {"CP(=S)(O)O", "", "thio", "<i>O</i>,<i>O</i>"},
+        {"CC(=O)OS", "", "peroxothio", "<i>OS</i>"},  // the chain's letters, nearest the centre first
+    };
+    const SNFGCarboxylicAcid acid(baseTypeCarboxylicAcid, baseTypeCarboxylicEster);
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        const SNNamedObject named(*mol, mol.get(), nullptr);
+        const SNLocantMatchMap located{{SNLocant(1, ""), AnalogGroup(*mol, 1, 1).front()}};
+        std::string multiplier, replacement, positions;
+        acid.GetAnalogName(named, located, multiplier, replacement, positions);
+        EXPECT_EQ(multiplier, c.multiplier) << c.smiles;
+        EXPECT_EQ(replacement, c.replacement) << c.smiles;
+        EXPECT_EQ(positions, c.positions) << c.smiles;
+    }
+    // A second group with the same lone element adds nothing: the multiplier of the first says it.
+    auto diacid = Smiles("SC(=S)CC(=S)S");
+    const SNNamedObject named(*diacid, diacid.get(), nullptr);
+    const SNLocantMatchMap located{
+        {SNLocant(1, ""), SNFunctionalGroupMatch(1, 1, snkit::Set({0, 1, 2}))},
+        {SNLocant(3, ""), SNFunctionalGroupMatch(4, 4, snkit::Set({4, 5, 6}))},
+    };
+    std::string multiplier, replacement, positions;
+    acid.GetAnalogName(named, located, multiplier, replacement, positions);
+    EXPECT_EQ(multiplier, "di");
+    EXPECT_EQ(replacement, "thio");
+    EXPECT_EQ(positions, "");
+}
+
+TEST_F(SNAnalogueNamesTest, AmideLinkingSyllablesAndSubstituentRoots)
+{
+    struct Case {
+        const char* smiles;
+        molecularBaseType kind;
+        const char* link;  // after a "carb" stem; empty where it is not asked
+        const char* root;  // the substituent root
+    };
+    const Case cases[] = {
+        {"CC(=S)N", baseTypeCarboxylicAmide, "o", "carbam"},  // carbothioamide, carbamothioyl
+        {"CC(=N)N", baseTypeCarboxylicAmide, "ox", "carbam"},  // carboximidamide; the imino nitrogen adds nothing
+        {"CS(=O)(=O)N", baseTypeChalcogenAmide, "", "sulfam"},  // the sulfonamide cites its amino group
+        {"CS(=O)N", baseTypeChalcogenAmide, "", "sulfin"},  // the sulfinamide does not
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        const std::unique_ptr<SNFunctionalNameSyntax, void (*)(SNFunctionalNameSyntax*)> syntax(
+            GetFunctionalGroupImplementation(c.kind), DeleteFunctionalGroupImplementation);
+        const auto* amide = dynamic_cast<const SNFGAmide*>(syntax.get());
+        ASSERT_NE(amide, nullptr) << c.smiles;
+        const SNNamedObject named(*mol, mol.get(), nullptr);
+        const SNFunctionalGroupMatches group = AnalogGroup(*mol, 1, 1);
+        if (*c.link != 0) {
+            EXPECT_EQ(amide->GetMultiplierPrefix(named, group), c.link) << c.smiles;
+        }
+        bool useYl = true;
+        EXPECT_EQ(amide->GetSubstituentRootName(named, group, useYl), c.root) << c.smiles;
+        EXPECT_TRUE(useYl) << c.smiles;
+    }
+    // No nitrogen on the centre, or three: no amide substituent root.
+    const std::unique_ptr<SNFunctionalNameSyntax, void (*)(SNFunctionalNameSyntax*)> syntax(
+        GetFunctionalGroupImplementation(baseTypePhosphorusAmide), DeleteFunctionalGroupImplementation);
+    const auto* amide = dynamic_cast<const SNFGAmide*>(syntax.get());
+    ASSERT_NE(amide, nullptr);
+    for (const char* smiles : {"P(=O)(N)(N)N", "P(=O)(O)(O)O"}) {
+        auto mol = Smiles(smiles);
+        const SNNamedObject named(*mol, mol.get(), nullptr);
+        bool useYl = true;
+        EXPECT_EQ(snkit::ThrownCode([&] { amide->GetSubstituentRootName(named, AnalogGroup(*mol, 0, 0), useYl); }),
+                  1195)
+            << smiles;
+    }
+}
+
+TEST_F(SNAnalogueNamesTest, ThioImidicAndHydrazonicAnaloguesReadBack)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)S", "ethanethioic <i>S</i>-acid"},
+        {"CC(=S)O", "ethanethioic <i>O</i>-acid"},
+        {"CC(=S)S", "ethanedithioic acid"},
+        {"OC(=S)c1ccccc1", "benzenecarbothioic <i>O</i>-acid"},
+        {"NC(=S)c1ccccc1", "benzenecarbothioamide"},
+        {"CC(=O)SC", "<i>S</i>-methyl ethanethioate"},
+        {"CC(=S)OC", "<i>O</i>-methyl ethanethioate"},
+        // Hydrazides take the infix before their class word.
+        {"CC(=S)NN", "ethanethiohydrazide"},
+        {"CC(C)C(=S)NN", "2-methylpropanethiohydrazide"},
+        {"NNC(=S)C1CCCCC1", "cyclohexanecarbothiohydrazide"},
+        {"NNC(=S)c1ccc(Cl)cc1", "4-chlorobenzene-1-carbothiohydrazide"},
+        // Imidic and hydrazonic acids: "ethan" and "carbox" before the vowel of "imid".
+        {"CC(=N)O", "ethanimidic acid"},
+        {"CCCC(=N)O", "butanimidic acid"},
+        {"c1ccccc1C(=N)O", "benzenecarboximidic acid"},
+        {"OC(=N)C1CCCCC1", "cyclohexanecarboximidic acid"},
+        {"CC(=NN)O", "ethanehydrazonic acid"},
+        {"NN=C(O)c1ccccc1", "benzenecarbohydrazonic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
