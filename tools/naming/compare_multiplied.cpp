@@ -50,6 +50,7 @@ int main(int argc, char** argv)
                 if (!separate.empty() && !SNNameMultipliedParent(prepared, assembled))
                     assembled.clear();
             } catch (const std::exception&) {
+                // A refusal by the general road is what this tool counts: no name from it.
                 assembled.clear();
             }
         }
@@ -70,6 +71,8 @@ int main(int argc, char** argv)
             const std::unique_ptr<vrMolecule> mol = vrMoleculeFromSmiles(smiles);
             StructureToName_GetName(*mol);
         } catch (const std::exception&) {
+            // A refused or unreadable structure has no name to compare; the roads' own answers
+            // above were kept before the refusal.
         }
         if (separate.empty())
             continue;
