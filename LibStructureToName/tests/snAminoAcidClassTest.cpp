@@ -70,3 +70,35 @@ TEST_F(SNAminoAcidClassTest, TheAminoAcidClassNamesTheRetainedParents)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SNAminoAcidClassTest, TheGroupTakesTheAminoAcidWordAndTheAcidGroupsItCovers)
+{
+    // The amino nitrogen lies outside the parent chain and its acid groups: the word covers it.
+    struct Case {
+        const char* smiles;
+        const char* word;
+        int nitrogen;
+    };
+    const Case cases[] = {
+        {"NCC(=O)O", "glycine", 0},
+        {"CC(N)C(=O)O", "alanine", 2},
+        {"OC(=O)CCC(N)C(=O)O", "glutamic acid", 6},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        named.Initialize();
+        auto* group = dynamic_cast<SNFunctionalGroup*>(
+            const_cast<SNPrincipalGroup*>(named.GetParentBaseChain().GetPrincipalGroup()));
+        ASSERT_NE(group, nullptr) << c.smiles;
+        vrSet outside;
+        EXPECT_EQ(group->GetTrivialName(named, false, &outside), c.word) << c.smiles;
+        EXPECT_TRUE(group->IsAminoAcid(named)) << c.smiles;
+        EXPECT_EQ(outside, snkit::Set({c.nitrogen})) << c.smiles;
+        EXPECT_TRUE(group->HasTrivialName()) << c.smiles;
+    }
+}
+
+}  // namespace
