@@ -128,11 +128,22 @@ public:
     std::string GetAlphabetizationName(const SNNamedObject& named);
     // The retained word of the group ("acetic acid"); "" when none applies.
     std::string GetTrivialName(const SNNamedObject& named);
+    // The retained word asked of an acid-family syntax with its numbering and covered atoms:
+    // outsideCoveredAtoms (when given) receives the atoms it covers outside the named object,
+    // those of other acid groups the word takes in among them.
+    std::string GetTrivialName(const SNNamedObject& named, bool useSubstitutedForm, vrSet* outsideCoveredAtoms);
     // The whole-structure name its syntax gives the named object ("triethylamine"), asked over
     // the matches of the parent's duplicate chains too for an oxime; the group's substituents it
     // cites count no more as the group's own. "" when there is none; `handled` tells whether the
     // name cites the stereo descriptors.
     std::string GetSymmetryName(const SNNamedObject& named, bool& handled);
+
+private:
+    // Aspartic and glutamic acid with one group principal: the other end's acid word follows.
+    std::string WithOtherAcidGroupWords(const SNNamedObject& named, const std::string& trivial,
+                                        bool useSubstitutedForm);
+
+public:
     // The locants of substituents on the group: from the group's fixed numbering when a
     // retained name set one, else from the syntax (N-locants, ester letters); the text joins
     // them with ",", the list form appends them. `duplicateParents` asks for locants across

@@ -54,6 +54,71 @@ bool IsHeavyChalcogenOrCarbonGroup(int e) { return IsCarbonGroup(e) || (IsChalco
 
 int BondOrder(const vrMolecule& mol, int a, int b) { return SNBondOrder(mol, SNFindBond(mol, a, b)); }
 
+// Whether a whole molecule's carboxylic acids are amino acids: an acyclic nitrogen outside the
+// acid groups two bonds from an acid carbon, or, where only ring nitrogens sit there, a nitrogen
+// in a lone saturated five-membered ring of one nitrogen and four carbons (the proline ring).
+bool AcidsAreAminoAcids(const vrMolecule& mol, const std::vector<SNQueryMatch>& acids)
+{
+    vrSet anchors, acidAtoms;
+    for (const SNQueryMatch& m : acids) {
+        if (m.firstAtom >= 0)
+            anchors.SetMem(m.firstAtom);
+        acidAtoms += m.atoms;
+    }
+    const vrSet alpha = vrAlpha_AA(mol, anchors);
+    vrSet bridges;
+    for (int f = alpha.NextMem(-1); f >= 0; f = alpha.NextMem(f)) {
+        const vrSet around = vrAlpha_AA(mol, f);
+        for (int n = around.NextMem(-1); n >= 0; n = around.NextMem(n))
+            if (snatoms::ElementOf(mol, n) == 7 && !acidAtoms.IsMem(n))
+                bridges.SetMem(f);
+    }
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    vrSet nitrogens;
+    for (int f = bridges.NextMem(-1); f >= 0; f = bridges.NextMem(f)) {
+        const vrSet around = vrAlpha_AA(mol, f);
+        for (int n = around.NextMem(-1); n >= 0; n = around.NextMem(n))
+            if (snatoms::ElementOf(mol, n) == 7)
+                nitrogens.SetMem(n);
+    }
+    nitrogens -= rings->GetAtoms(rings->GetAtomsRings(nitrogens, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR));
+    if (nitrogens.Count() > 0)
+        return true;
+    bool nearNitrogen = false;
+    for (int f = alpha.NextMem(-1); f >= 0 && !nearNitrogen; f = alpha.NextMem(f)) {
+        const vrSet around = vrAlpha_AA(mol, f);
+        for (int n = around.NextMem(-1); n >= 0 && !nearNitrogen; n = around.NextMem(n))
+            nearNitrogen = snatoms::ElementOf(mol, n) == 7;
+    }
+    if (!nearNitrogen)
+        return false;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (snatoms::ElementOf(mol, n) != 7)
+            continue;
+        const int block = rings->GetAtomsRBlocks(n).NextMem(-1);
+        if (block < 0)
+            continue;
+        const vrSet blockRings = rings->GetRBlocksRings(block, vrRingInfo::kSSSR);
+        if (blockRings.Count() != 1)
+            continue;
+        const vrSet& ring = rings->GetRing(blockRings.NextMem(-1)).atoms;
+        int ringNitrogens = 0, ringCarbons = 0;
+        for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a)) {
+            ringNitrogens += snatoms::ElementOf(mol, a) == 7 ? 1 : 0;
+            ringCarbons += snatoms::ElementOf(mol, a) == 6 ? 1 : 0;
+        }
+        if (ring.Count() != 5 || ringNitrogens != 1 || ringCarbons != 4)
+            continue;
+        const vrSet bonds = vrJoiningBonds(mol, ring);
+        bool single = true;
+        for (int b = bonds.NextMem(-1); b >= 0 && single; b = bonds.NextMem(b))
+            single = SNBondOrder(mol, b) == 1;
+        if (single)
+            return true;
+    }
+    return false;
+}
+
 SNQueryMatch MakeMatch(int anchor, const vrSet& atoms) { return SNQueryMatch(anchor, atoms, vrSet(), {}, {}, {}, {}); }
 
 // Files one match under the kind unless an equal one (same anchor and atoms) is there already.
@@ -1657,8 +1722,10 @@ void SNNamedObjectFinder::GetFunctionalGroupsByType(const vrMolecule& mol, SNGro
             if (nitriles != m_groupMatches.end())
                 reduced[baseTypeCarboxylicNitrile] = nitriles->second;
             const auto acids = m_groupMatches.find(baseTypeCarboxylicAcid);
-            if (acids != m_groupMatches.end())
-                reduced[baseTypeCarboxylicAcid] = acids->second;
+            if (acids != m_groupMatches.end()) {
+                const bool amino = Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, acids->second);
+                reduced[amino ? baseTypeAminoAcid : baseTypeCarboxylicAcid] = acids->second;
+            }
             reduced[m_groupMatches.begin()->first] = m_groupMatches.begin()->second;
             m_groupMatches = std::move(reduced);
         }

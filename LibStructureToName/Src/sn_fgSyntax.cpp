@@ -1938,9 +1938,10 @@ std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctio
     // Most amino acids are named whole (alanine, tryptophan, and alaninal, tryptophanal for the
     // aldehyde); aspartic and glutamic acid are stems like any acid's.
     const bool wholeName = EndsWithText(stem, "ine") ||
-        (EndsWithText(stem, "an") && (baseType == baseTypeCarboxylicAcid || baseType == baseTypeAldehyde));
+        (EndsWithText(stem, "an") &&
+         (baseType == baseTypeCarboxylicAcid || baseType == baseTypeAminoAcid || baseType == baseTypeAldehyde));
     if (aminoAcid && wholeName) {
-        if (baseType == baseTypeCarboxylicAcid)
+        if (baseType == baseTypeCarboxylicAcid || baseType == baseTypeAminoAcid)
             return stem;
         if (baseType == baseTypeAldehyde)
             return (stem.back() == 'e' ? stem.substr(0, stem.size() - 1) : stem) + "al";

@@ -3,12 +3,14 @@
 
 #include "sn_functionalGroups.h"
 #include "sn_atomHelpers.h"
+#include "sn_baseGroupFinder.h"
 
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
+#include "sn_parentHydride.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
@@ -340,6 +342,11 @@ bool SNFunctionalGroup::NameBaseGroupAsSubstituent(const SNNamedObject& named) c
 
 std::string SNFunctionalGroup::GetTrivialName(const SNNamedObject& named)
 {
+    // An amino acid named whole by its own class takes the group's full retained-word road.
+    if (baseType == baseTypeAminoAcid && syntax->IsAminoAcidTrivialName(named, matches)) {
+        vrSet outside;
+        return GetTrivialName(named, false, &outside);
+    }
     bool parentNamed = nameBaseChain;
     vrSet impliedAtoms, impliedBonds;
     std::string trivial;
@@ -358,6 +365,78 @@ std::string SNFunctionalGroup::GetTrivialName(const SNNamedObject& named)
                          impliedBonds + FGRecordSilentEquivalentBonds(named, impliedBonds));
     baseName = trivial;
     return trivial;
+}
+
+std::string SNFunctionalGroup::GetTrivialName(const SNNamedObject& named, bool useSubstitutedForm,
+                                              vrSet* outsideCoveredAtoms)
+{
+    const auto* acid = dynamic_cast<const SNFGAcid*>(syntax);
+    if (!acid)
+        return GetTrivialName(named);
+    FindSubstituents(named.GetParentBaseChain());
+    bool parentNamed = nameBaseChain;
+    bool aminoAcid = false;
+    vrSet stereoAtoms, stereoBonds;
+    SNFixedLocants* found = nullptr;
+    std::string trivial = acid->GetTrivialName(named, matches, parentNamed, stereoAtoms, stereoBonds,
+                                               useSubstitutedForm, aminoAcid, outsideCoveredAtoms, &found);
+    std::unique_ptr<SNFixedLocants> numbering(found);
+    if (!trivial.empty()) {
+        if (aminoAcid && matches.size() == 1 && outsideCoveredAtoms &&
+            (trivial.rfind("aspartic", 0) == 0 || trivial.rfind("glutamic", 0) == 0))
+            trivial = WithOtherAcidGroupWords(named, trivial, useSubstitutedForm);
+        if (numbering)
+            SetFixedLocants(std::move(numbering));
+        hasTrivialName = true;
+        nameBaseChain = parentNamed;
+        SetIgnoredStereo(stereoAtoms + FGRecordSilentEquivalents(named, stereoAtoms),
+                         stereoBonds + FGRecordSilentEquivalentBonds(named, stereoBonds));
+        baseName = trivial;
+    }
+    isAminoAcid = aminoAcid;
+    aminoAcidKnown = true;
+    if (outsideCoveredAtoms)
+        *outsideCoveredAtoms += absorbedAtoms;
+    return trivial;
+}
+
+std::string SNFunctionalGroup::WithOtherAcidGroupWords(const SNNamedObject& named, const std::string& trivial,
+                                                       bool useSubstitutedForm)
+{
+    // The acid group at the other end of the chain names its own part: "glutamic 1-methyl ...".
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    parent.GenerateNumberingChoices();
+    const SNNumberingChoices& choices = parent.GetNumberingChoices();
+    if (choices.empty() || choices.front().GetAtomOrder().empty())
+        return trivial;
+    const std::vector<int>& order = choices.front().GetAtomOrder();
+    const int first = order.front(), last = order.back();
+    const int other = first == matches.front().centralAtom ? last : first;
+    SNNamedObjectFinder finder(&named, false);
+    SNGroupMatches acids;
+    finder.GetAcidMatches(named.GetMolecule(), acids);
+    std::string words;
+    const molecularBaseType own = syntax->GetBaseType();
+    for (const auto& [kind, hits] : acids) {
+        if (kind == baseTypeCarboxylicAcid)
+            continue;
+        for (const SNQueryMatch& hit : hits) {
+            const int d = hit.firstAtom;
+            if ((d != first && d != last) || (own == baseTypeCarboxylicAcid && d != other))
+                continue;
+            const std::vector<int>& mapped = hit.queryToTargetAtoms.m_map;
+            const int attachment = mapped.size() > 1 ? mapped[1] : -1;
+            SNFunctionalGroup part(kind, {SNFunctionalGroupMatch(d, attachment, hit.atoms)});
+            const std::string word = part.GetTrivialName(named, useSubstitutedForm, nullptr);
+            const size_t blank = word.find(' ');
+            if (blank == std::string::npos)
+                ThrowSNException(-1);
+            words += word.substr(blank);
+            if (!(own == baseTypeCarboxylicEster && kind == baseTypeCarboxylicEster))
+                absorbedAtoms += hit.atoms;
+        }
+    }
+    return trivial.substr(0, 8) + words;
 }
 
 std::string SNFunctionalGroup::GetSymmetryName(const SNNamedObject& named, bool& handled)

@@ -28,6 +28,7 @@ bool StartsWithVowel(const std::string& text) { return !text.empty() && std::str
 bool IsNamedKind(molecularBaseType kind)
 {
     switch (kind) {
+    case baseTypeAminoAcid:
     case baseTypeCarboxylicAcid:
     case baseTypeCarboxylicNitrile:
     case baseTypeAldehyde:
@@ -245,8 +246,10 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     vrSet carbons = ChainCarbonAtoms(mol);
     // A nitrile or acid that is not principal is cited as cyano or carboxy, its carbon with it
     // (an acid yields only to cations: 2-carboxyethan-1-aminium).
-    for (const molecularBaseType prefixed : {baseTypeCarboxylicNitrile, baseTypeCarboxylicAcid}) {
-        if (kind == prefixed)
+    for (const molecularBaseType prefixed : {baseTypeCarboxylicNitrile, baseTypeCarboxylicAcid, baseTypeAminoAcid}) {
+        // An amino acid is filed under its own kind and under the acid's: the same groups.
+        const bool acidKind = kind == baseTypeCarboxylicAcid || kind == baseTypeAminoAcid;
+        if (kind == prefixed || (acidKind && prefixed != baseTypeCarboxylicNitrile))
             continue;
         const auto found = finder.GetGroupMatches().find(prefixed);
         if (found != finder.GetGroupMatches().end())
