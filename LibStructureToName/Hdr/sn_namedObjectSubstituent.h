@@ -139,6 +139,12 @@ private:
     // A group with two free valences by single bonds that has a prefix of its own ("oxy",
     // "sulfanediyl", "sulfonyl", "disulfanediyl", "azanediyl", "carbonyl"); true when it was named so.
     bool NameBivalentLinkForm();
+    // Two alike one-atom ends on a centre group, each end on one unit: "ethane-1,2-diylbis(oxy)",
+    // "sulfonylbis(methylene)"; true when it was named so.
+    bool NameCompoundLinkForm();
+    // The bivalent word of a one-atom end of a compound link and its terminal =O atoms
+    // ("oxy", "methylene", "sulfonyl"); empty where it has none.
+    std::string CompoundLinkEndWord(int atom, vrSet& ownAtoms) const;
     // A substituent that is one characteristic group (hydroxy, oxo, amino, cyano, formyl,
     // carboxy, nitro) or a chain on an oxygen (methoxy, phenoxy); true when it was named so.
     bool NameGroupForm();

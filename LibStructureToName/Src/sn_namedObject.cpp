@@ -1635,7 +1635,8 @@ bool SNNamedObject::NeedParens(SNNamedObjectSubstituent& substituent, const std:
     for (const char* italic : {"<i>sec</i>-", "<i>tert</i>-", "<i>o</i>-", "<i>m</i>-", "<i>p</i>-"})
         if (rest.rfind(italic, 0) == 0)
             rest.erase(0, std::strlen(italic));
-    return rest.find('-') != std::string::npos ||
+    // A compound prefix ("sulfonylbis(methylene)") is enclosed as a whole.
+    return rest.find('-') != std::string::npos || rest.find('(') != std::string::npos ||
         std::any_of(rest.begin(), rest.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 

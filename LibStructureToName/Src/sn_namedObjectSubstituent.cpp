@@ -373,6 +373,104 @@ bool SNNamedObjectSubstituent::NameBivalentLinkForm()
     return true;
 }
 
+std::string SNNamedObjectSubstituent::CompoundLinkEndWord(int atom, vrSet& ownAtoms) const
+{
+    const vrMolecule& mol = GetMolecule();
+    const vrMolecule& whole = m_parent->GetMolecule();
+    const vrAtom* end = mol.GetAtom(atom);
+    if (end->GetCharge() != 0 || end->GetMassNumber() != 0 || end->GetRadical() != 0)
+        return {};
+    ownAtoms = vrSet();
+    ownAtoms.SetMem(atom);
+    int oxo = 0, inner = 0;
+    for (int i = 0; i < vrNatch(mol, atom); ++i) {
+        const int x = vrAatch(mol, atom, i);
+        const vrAtom* next = mol.GetAtom(x);
+        if (vrNatch(mol, x) == 1 && next->GetElement() == 8 && next->GetCharge() == 0 && next->GetMassNumber() == 0 &&
+            SNBondOrder(mol, SNFindBond(mol, atom, x)) == 2) {
+            ownAtoms.SetMem(x);
+            ++oxo;
+            continue;
+        }
+        if (SNBondOrder(mol, SNFindBond(mol, atom, x)) != 1)
+            return {};
+        ++inner;
+    }
+    // One bond into the centre, the other to the unit.
+    if (inner != 1 || FreeValencesAt(atom) != 1 || vrIsAtomInRing(mol, atom))
+        return {};
+    const int hydrogens = snatoms::HydrogenCount(whole, GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]);
+    switch (end->GetElement()) {
+    case 6:
+        return oxo == 0 && hydrogens == 2 ? "methylene" : "";
+    case 7:
+        return oxo == 0 && hydrogens == 1 ? "azanediyl" : "";
+    case 8:
+        return oxo == 0 ? "oxy" : "";
+    case 16:
+        return oxo == 0 ? "sulfanediyl" : oxo == 1 ? "sulfinyl" : oxo == 2 ? "sulfonyl" : "";
+    default:
+        return {};
+    }
+}
+
+bool SNNamedObjectSubstituent::NameCompoundLinkForm()
+{
+    const vrMolecule& mol = GetMolecule();
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    if (attachment.Count() != 2 || GetParentAttachmentAtoms().Count() != 2 || GetFreeValenceCount() != 2)
+        return false;
+    const int a = attachment.NextMem(-1), b = attachment.NextMem(a);
+    vrSet endA, endB;
+    const std::string word = CompoundLinkEndWord(a, endA);
+    if (word.empty() || CompoundLinkEndWord(b, endB) != word)
+        return false;
+    vrSet centre;
+    centre.FillRange(0, mol.GetNA() - 1);
+    centre -= endA + endB;
+    if (centre.Count() == 0)
+        return false;
+    // Methylene ends sit on a heteroatom centre only: a carbon centre makes one longer chain
+    // ("butane-1,4-diyl", not "ethane-1,2-diylbis(methylene)").
+    if (word == "methylene")
+        for (int x = centre.NextMem(-1); x >= 0; x = centre.NextMem(x))
+            if (mol.GetAtom(x)->GetElement() == 6)
+                return false;
+    // The centre is one piece between the two ends, named as a group with two free valences.
+    const vrSet ends = endA + endB;
+    const int start = centre.NextMem(-1);
+    if (vrPath_AA(mol, start, ends) != centre)
+        return false;
+    int bond = -1;
+    for (int i = 0; i < vrNatch(mol, a) && bond < 0; ++i)
+        if (centre.IsMem(vrAatch(mol, a, i)))
+            bond = SNFindBond(mol, a, vrAatch(mol, a, i));
+    if (bond < 0)
+        return false;
+    std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(this, start, ends, bond));
+    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!group || group->GetParentAttachmentAtoms() != attachment)
+        return false;
+    std::string centreName;
+    try {
+        centreName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+    } catch (const SNException& e) {
+        // A timeout ends the naming; any other refusal of the centre leaves the link unnamed.
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    // Stereodescriptors of the centre would have to be cited with the whole link.
+    if (centreName.empty() || centreName.find("<i>") != std::string::npos)
+        return false;
+    if (!group->m_oneAtomForm && (group->HasSubstituents() || centreName.find('(') != std::string::npos))
+        centreName = "(" + centreName + ")";
+    m_oneAtomForm = true;
+    m_fullName = m_baseName = m_namePrefix = centreName + "bis(" + word + ")";
+    m_initialized = m_prefixReady = true;
+    return true;
+}
+
 bool SNNamedObjectSubstituent::IsPlainCarbon(int atom) const
 {
     const vrAtom* a = GetMolecule().GetAtom(atom);
@@ -594,7 +692,7 @@ std::string SNNamedObjectSubstituent::GetStructureName(bool noIndicatedHydrogen,
 {
     if (!m_fullName.empty() && !m_baseName.empty())
         return m_fullName;
-    if (NameOneAtomForm() || NameBivalentLinkForm() || NameGroupForm())
+    if (NameOneAtomForm() || NameBivalentLinkForm() || NameCompoundLinkForm() || NameGroupForm())
         return m_fullName;
     std::string name, prefix, leading;
     if (!m_initialized && m_trivialNamesAllowed && StructName::Instance()->Config().useTrivialNames &&

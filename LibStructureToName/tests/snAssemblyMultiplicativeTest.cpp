@@ -283,6 +283,17 @@ TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
         // Units of a ring name without retained stem, or with locants of their own, are enclosed.
         {"C1=CSC(=N1)SSC1=NC=CS1", "2,2'-disulfanediylbis(thiazole)"},
         {"C1CC(OC2CCC=C2)C=C1", "1,1'-oxydi(cyclopent-2-ene)"},
+        // Compound links: alike one-atom ends on a centre, the whole enclosed; a substituted
+        // centre enclosed once more; methylene ends only on a heteroatom centre.
+        {"C1=CC=C(C=C1)OCCOC1=CC=CC=C1", "1,1'-(ethane-1,2-diylbis(oxy))dibenzene"},
+        {"CC1=CC=C(SCCSC2=CC=C(C)C=C2)C=C1", "1,1'-(ethane-1,2-diylbis(sulfanediyl))bis(4-methylbenzene)"},
+        {"O=S(=O)(CCS(=O)(=O)C1=CC=CC=C1)C1=CC=CC=C1", "1,1'-(ethane-1,2-diylbis(sulfonyl))dibenzene"},
+        {"BrC(CS(=O)(=O)C1=CC=CC=C1)CS(=O)(=O)C1=CC=CC=C1", "1,1'-((2-bromopropane-1,3-diyl)bis(sulfonyl))dibenzene"},
+        {"O=S(=O)(CC1=CC=CC=C1)CC1=CC=CC=C1", "1,1'-(sulfonylbis(methylene))dibenzene"},
+        {"O=C1CCCCC1COCC1CCCCC1=O", "2,2'-(oxybis(methylene))di(cyclohexan-1-one)"},
+        {"OC(=O)C1=C(NC(=O)NC2=C(C=CC=C2)C(O)=O)C=CC=C1", "2,2'-(carbonylbis(azanediyl))dibenzoic acid"},
+        {"C(CCSC1=CC=CC=C1)CSC1=CC=CC=C1", "1,1'-(butane-1,4-diylbis(sulfanediyl))dibenzene"},
+        {"CC(CC1=CC(O)=C(O)C=C1)C(C)CC1=CC(O)=C(O)C=C1", "4,4'-(2,3-dimethylbutane-1,4-diyl)di(benzene-1,2-diol)"},
     };
     for (const Case& c : cases) {
         auto mol = Smiles(c.smiles);
@@ -295,10 +306,7 @@ TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
         EXPECT_EQ(copies, c.name) << c.smiles;
     }
 
-    // A link of a chain between heteroatom ends is no group the assembly names.
     std::string name;
-    auto compound = Smiles("C1=CC=C(C=C1)OCCOC1=CC=CC=C1");
-    EXPECT_FALSE(SNNameMultipliedParent(*compound, name));
     // Units that are assemblies of rings are not taken as parents whole.
     auto assemblies = Smiles("OC1COC(OC1C(O)C1OC(OCC1O)C1=CC=CC=C1)C1=CC=CC=C1");
     EXPECT_FALSE(SNNameMultipliedParent(*assemblies, name));
