@@ -191,6 +191,8 @@ public:
                                           const std::map<int, vrCIPBondType>& bonds);
 
     void SetNoNamePrefix(const bool& value) { m_noNamePrefix = value; }
+    // Makes the next GetNamePrefix build the prefix again instead of returning its cache.
+    void RequestPrefixRefresh() { m_prefixRefresh = true; }
     // Leaves the bonding suffix out of the base name (a bivalent chain bridge: "methane" for
     // "methano").
     void SetNoAttSuffix(bool value) { m_noAttSuffix = value; }
@@ -305,6 +307,7 @@ protected:
     bool m_trivialName = false;
     bool m_prefixReady = false;
     bool m_noNamePrefix = false;
+    bool m_prefixRefresh = false;
     bool m_noAttSuffix = false;
     bool m_noIndicatedHydrogen = false;
     vrSet m_baseAtoms;

@@ -347,7 +347,7 @@ void SNNamedObject::Destroy(bool reset)
     m_fixedLocants.reset();
     if (!reset)
         return;
-    m_initialized = m_trivialName = m_noNamePrefix = m_noIndicatedHydrogen = false;
+    m_initialized = m_trivialName = m_noNamePrefix = m_noIndicatedHydrogen = m_prefixRefresh = false;
     ClearNameParts();
     m_constructionBondStereo.clear();
     m_citedStereoAtoms.clear();
@@ -2011,10 +2011,20 @@ std::string SNNamedObject::GetMultipliedParentOpening(bool ordinaryGroups)
 
 std::string SNNamedObject::GetNamePrefix()
 {
-    if (m_prefixReady || m_noNamePrefix || !m_namePrefix.empty() || !m_forwardLocants.empty())
+    // A refresh asked for by another step rebuilds the prefix, except on an oxime whose prefix is
+    // switched off: its substituents are cited by the oxime's own words.
+    const bool cached = m_prefixReady || m_noNamePrefix || !m_namePrefix.empty() || !m_forwardLocants.empty();
+    if (cached &&
+        (!m_prefixRefresh ||
+         (m_noNamePrefix && (m_principalKind == baseTypeAldehydeOxime || m_principalKind == baseTypeKetoneOxime))))
         return m_namePrefix;
+    m_prefixRefresh = false;
     Initialize();
     SNParentHydride& parent = GetParentBaseChain();
+    // The locants of the prefixes are read on the parent as its indicated hydrogen leaves it. A
+    // bridged fused parent places its hydrogen on the base ring set its own name chooses.
+    if (parent.GetBaseType() != baseTypeBridgedFusedRing)
+        parent.AssignIndicatedHydrogens();
     parent.FindSubstituents();
     const SNPrincipalGroup* principal = parent.GetPrincipalGroup();
     if (parent.GetSubstituents().empty() && !(principal && principal->HasSubstituents())) {

@@ -7,6 +7,7 @@
 #include "sn_fgSyntax.h"
 #include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
 
 #include <string>
 
