@@ -2191,10 +2191,27 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
 
     Initialize();
     std::string base = GetBaseName("-", "-");
+    // A fused parent that found no name is tried again as a bridged fused system on its atoms.
+    if (base.empty() && GetParentBaseChain().GetBaseType() == baseTypeFusedRing &&
+        (IsSubstituent() || !IsSubset() || GetParentSpiroAtoms().Count() > 0)) {
+        SetBridgedFusedAtoms(GetParentBaseChain().GetChainAtoms());
+        Destroy(true);
+        Initialize();
+        base = GetBaseName("-", "-");
+    }
     if (!base.empty() && !IsSubstituent() && !IsMultipliedParentProved())
         ThrowSNException(1240);
     GetNamePrefix();
     std::string prefix = GetNamePrefix();
+    // Still no parent name: a retained name of the whole molecule may have stood in the way, so
+    // the object is built once more without them (the switch comes back on any way out).
+    if (base.empty() && m_baseName.empty()) {
+        Destroy(true);
+        const SNRetainedNamesOff retainedOff;
+        Initialize();
+        base = GetBaseName("-", "-");
+        prefix = GetNamePrefix();
+    }
     const std::string forwardLocants = GetForwardLocants();
     const std::string forwardMultipliers = GetForwardMultipliers();
 
