@@ -1,15 +1,22 @@
 // The steps of the full name and its prefix: a prefix rebuilt on request, and the parent's
-// indicated hydrogen placed before the prefix locants are read.
+// indicated hydrogen placed before the prefix locants are read; racemic and relative centres
+// named through one enantiomer.
 
 #include "snTestKit.h"
 
 #include "sn_namedObject.h"
 
+#include "vrAtom.h"
+
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <tuple>
 
 namespace {
 
 using snkit::Smiles;
+using snkit::ThrownCode;
 
 class SNFullAssemblyStepsTest : public snkit::AssembledNames { };
 
@@ -44,6 +51,48 @@ TEST_F(SNFullAssemblyStepsTest, APrefixAskedFirstReadsTheLocantsOfTheNamedParent
         EXPECT_EQ(locants, plain.GetForwardLocants()) << smiles;
         EXPECT_EQ(prefixFirst.GetStructureName(false, nullptr, nullptr, nullptr), name) << smiles;
     }
+}
+
+// The molecule with the given atoms marked racemic (4) or relative (3), each in its group.
+std::unique_ptr<vrMolecule> Grouped(const char* smiles, std::initializer_list<std::tuple<int, int, int>> marks)
+{
+    auto mol = Smiles(smiles);
+    for (const auto& [atom, kind, group] : marks) {
+        mol->GetAtom(atom)->SetEnhancedStereoType(kind);
+        mol->GetAtom(atom)->SetEnhancedStereoGroup(group);
+    }
+    return mol;
+}
+
+std::string NameOf(const vrMolecule& mol)
+{
+    SNNamedObject named(mol, &mol, nullptr);
+    return named.GetStructureName(false, nullptr, nullptr, nullptr);
+}
+
+TEST_F(SNFullAssemblyStepsTest, RacemicAndRelativeCentresNameTheSmallerEnantiomer)
+{
+    // Either hand drawn gives the same name, that of the smaller text.
+    EXPECT_EQ(NameOf(*Smiles("C[C@H](Cl)CC")), "(<i>S</i>)-2-chlorobutane");
+    for (const char* smiles : {"C[C@H](Cl)CC", "C[C@@H](Cl)CC"}) {
+        EXPECT_EQ(NameOf(*Grouped(smiles, {{1, 4, 1}})), "<i>rac</i>-(<i>R</i>)-2-chlorobutane") << smiles;
+        EXPECT_EQ(NameOf(*Grouped(smiles, {{1, 3, 1}})), "<i>rel</i>-(<i>R</i>)-2-chlorobutane") << smiles;
+    }
+    EXPECT_EQ(NameOf(*Grouped("C[C@H](Cl)[C@H](Cl)C", {{1, 3, 2}, {3, 3, 2}})),
+              NameOf(*Grouped("C[C@@H](Cl)[C@@H](Cl)C", {{1, 3, 2}, {3, 3, 2}})));
+    // A marked atom that is no centre leaves the name as it is.
+    EXPECT_EQ(NameOf(*Grouped("CCCCl", {{1, 4, 1}})), "1-chloropropane");
+    // Without markup the prefix is plain.
+    StructureToName_GetConfig()->symbolFontMarkup = false;
+    EXPECT_EQ(NameOf(*Grouped("C[C@H](Cl)CC", {{1, 4, 1}})), "rac-(R)-2-chlorobutane");
+}
+
+TEST_F(SNFullAssemblyStepsTest, MixedCentresAreRefused)
+{
+    const char* const two = "C[C@H](Cl)[C@H](Br)C";
+    EXPECT_EQ(ThrownCode([&] { NameOf(*Grouped(two, {{1, 4, 1}})); }), 1227);  // one stays absolute
+    EXPECT_EQ(ThrownCode([&] { NameOf(*Grouped(two, {{1, 4, 1}, {3, 3, 1}})); }), 1228);
+    EXPECT_EQ(ThrownCode([&] { NameOf(*Grouped(two, {{1, 4, 1}, {3, 4, 2}})); }), 1229);
 }
 
 }  // namespace
