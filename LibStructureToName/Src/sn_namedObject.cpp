@@ -2183,6 +2183,16 @@ std::string SNNamedObject::GetStructureNameWithEnhancedStereo(bool, const vrSetA
     if (!m_fullName.empty() || IsSubstituent())
         return m_fullName;
     const vrMolecule& mol = m_ownMolecule;
+    // Most molecules mark no atom and have no drawing preference: every centre is absolute, and
+    // the stereo perception is not asked.
+    bool marked = !mol.GetFlags().IsSet(vrMolFlags::Chiral) &&
+        (mol.GetPerceptionOptions() & (vrMolecule::kRelativeStereoAndTidy | vrMolecule::kRelativeTetStereo)) != 0;
+    for (int a = 0; a < mol.GetNA() && !marked; ++a) {
+        const vrEnhancedStereoType own = mol.GetAtom(a)->GetEnhancedStereoType();
+        marked = own == vrEnhancedStereo::Or || own == vrEnhancedStereo::And;
+    }
+    if (!marked)
+        return m_fullName;
     // Only configured centres count: a drawing preference that reads every atom as racemic
     // does not make a molecule without centres racemic.
     const vrSet centres = mol.GetStereo()->Atoms().m_specified;
