@@ -80,6 +80,8 @@ TEST_F(SNFullAssemblyStepsTest, RacemicAndRelativeCentresNameTheSmallerEnantiome
     }
     EXPECT_EQ(NameOf(*Grouped("C[C@H](Cl)[C@H](Cl)C", {{1, 3, 2}, {3, 3, 2}})),
               NameOf(*Grouped("C[C@@H](Cl)[C@@H](Cl)C", {{1, 3, 2}, {3, 3, 2}})));
+    // The engine's own entry takes the same road.
+    EXPECT_EQ(StructureToName_GetName(*Grouped("C[C@H](Cl)CC", {{1, 4, 1}})), "<i>rac</i>-(<i>R</i>)-2-chlorobutane");
     // A marked atom that is no centre leaves the name as it is.
     EXPECT_EQ(NameOf(*Grouped("CCCCl", {{1, 4, 1}})), "1-chloropropane");
     // Without markup the prefix is plain.
