@@ -186,11 +186,18 @@ public:
     // The stereo descriptors in front of a whole molecule's name ("(2<i>R</i>)-"); "" for a
     // substituent or where none is cited.
     std::string GetStereoMarkers();
+    // The name of a structure whose stereocentres form one racemic or one relative group: "rac-"
+    // or "rel-" and the name of one enantiomer (the smaller text of the two); empty where the
+    // centres are absolute, and for substituents. The arguments are not used.
+    virtual std::string GetStructureNameWithEnhancedStereo(bool noIndicatedHydrogen, const vrSetArray* lowLocantAtoms,
+                                                           const vrSetArray* lowLocantBonds);
     // "<i>L</i>-" or "<i>D</i>-" for an amino acid with a retained name; "" for any other.
     std::string GetAminoAcidConfiguration(const std::map<int, vrCIPAtomType>& atoms,
                                           const std::map<int, vrCIPBondType>& bonds);
 
     void SetNoNamePrefix(const bool& value) { m_noNamePrefix = value; }
+    // Makes the next GetNamePrefix build the prefix again instead of returning its cache.
+    void RequestPrefixRefresh() { m_prefixRefresh = true; }
     // Leaves the bonding suffix out of the base name (a bivalent chain bridge: "methane" for
     // "methano").
     void SetNoAttSuffix(bool value) { m_noAttSuffix = value; }
@@ -305,6 +312,7 @@ protected:
     bool m_trivialName = false;
     bool m_prefixReady = false;
     bool m_noNamePrefix = false;
+    bool m_prefixRefresh = false;
     bool m_noAttSuffix = false;
     bool m_noIndicatedHydrogen = false;
     vrSet m_baseAtoms;

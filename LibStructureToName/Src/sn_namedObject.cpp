@@ -26,6 +26,8 @@
 #include "vrBond.h"
 #include "vrMolToSmiles.h"
 #include "vrRingInfo.h"
+#include "vrStereo.h"
+#include "vrStereoUtilities.h"
 #include "vrSymmetry.h"
 
 #include <algorithm>
@@ -347,7 +349,7 @@ void SNNamedObject::Destroy(bool reset)
     m_fixedLocants.reset();
     if (!reset)
         return;
-    m_initialized = m_trivialName = m_noNamePrefix = m_noIndicatedHydrogen = false;
+    m_initialized = m_trivialName = m_noNamePrefix = m_noIndicatedHydrogen = m_prefixRefresh = false;
     ClearNameParts();
     m_constructionBondStereo.clear();
     m_citedStereoAtoms.clear();
@@ -2012,10 +2014,20 @@ std::string SNNamedObject::GetMultipliedParentOpening(bool ordinaryGroups)
 
 std::string SNNamedObject::GetNamePrefix()
 {
-    if (m_prefixReady || m_noNamePrefix || !m_namePrefix.empty() || !m_forwardLocants.empty())
+    // A refresh asked for by another step rebuilds the prefix, except on an oxime whose prefix is
+    // switched off: its substituents are cited by the oxime's own words.
+    const bool cached = m_prefixReady || m_noNamePrefix || !m_namePrefix.empty() || !m_forwardLocants.empty();
+    if (cached &&
+        (!m_prefixRefresh ||
+         (m_noNamePrefix && (m_principalKind == baseTypeAldehydeOxime || m_principalKind == baseTypeKetoneOxime))))
         return m_namePrefix;
+    m_prefixRefresh = false;
     Initialize();
     SNParentHydride& parent = GetParentBaseChain();
+    // The locants of the prefixes are read on the parent as its indicated hydrogen leaves it. A
+    // bridged fused parent places its hydrogen on the base ring set its own name chooses.
+    if (parent.GetBaseType() != baseTypeBridgedFusedRing)
+        parent.AssignIndicatedHydrogens();
     parent.FindSubstituents();
     const SNPrincipalGroup* principal = parent.GetPrincipalGroup();
     if (parent.GetSubstituents().empty() && !(principal && principal->HasSubstituents())) {
@@ -2167,6 +2179,73 @@ void SNMarkOuterEnclosure(std::string& name)
 
 }  // namespace
 
+std::string SNNamedObject::GetStructureNameWithEnhancedStereo(bool, const vrSetArray*, const vrSetArray*)
+{
+    if (!m_fullName.empty() || IsSubstituent())
+        return m_fullName;
+    const vrMolecule& mol = m_ownMolecule;
+    // Most molecules mark no atom and have no drawing preference: every centre is absolute, and
+    // the stereo perception is not asked.
+    bool marked = !mol.GetFlags().IsSet(vrMolFlags::Chiral) &&
+        (mol.GetPerceptionOptions() & (vrMolecule::kRelativeStereoAndTidy | vrMolecule::kRelativeTetStereo)) != 0;
+    for (int a = 0; a < mol.GetNA() && !marked; ++a) {
+        const vrEnhancedStereoType own = mol.GetAtom(a)->GetEnhancedStereoType();
+        marked = own == vrEnhancedStereo::Or || own == vrEnhancedStereo::And;
+    }
+    if (!marked)
+        return m_fullName;
+    // Only configured centres count: a drawing preference that reads every atom as racemic
+    // does not make a molecule without centres racemic.
+    const vrSet centres = mol.GetStereo()->Atoms().m_specified;
+    std::vector<int> grouped;
+    for (int a = centres.NextMem(-1); a >= 0 && a < mol.GetNA(); a = centres.NextMem(a)) {
+        const vrEnhancedStereoType kind = vrGetRelativeStereoForAtom(mol, a, 0, 0);
+        if (kind == vrEnhancedStereo::Or || kind == vrEnhancedStereo::And)
+            grouped.push_back(a);
+    }
+    if (grouped.empty())
+        return m_fullName;
+    if (static_cast<int>(grouped.size()) < centres.Count())
+        ThrowSNException(1227);
+    const vrEnhancedStereoType kind = vrGetRelativeStereoForAtom(mol, grouped.front(), 0, 0);
+    const int group = mol.GetAtom(grouped.front())->GetEnhancedStereoGroup();
+    for (const int a : grouped) {
+        if (vrGetRelativeStereoForAtom(mol, a, 0, 0) != kind)
+            ThrowSNException(1228);
+        if (mol.GetAtom(a)->GetEnhancedStereoGroup() != group)
+            ThrowSNException(1229);
+    }
+    // Each enantiomer is named as if its configuration were absolute; the mirror image has its
+    // x coordinates negated and its parities swapped.
+    vrMolecule asDrawn(mol);
+    for (const int a : grouped) {
+        asDrawn.GetAtom(a)->SetEnhancedStereoType(vrEnhancedStereo::Unspecified);
+        asDrawn.GetAtom(a)->SetEnhancedStereoGroup(0);
+    }
+    asDrawn.GetFlags().Set(vrMolFlags::Chiral);
+    vrMolecule mirrored(asDrawn);
+    for (int a = 0; a < mirrored.GetNA(); ++a) {
+        vrAtom* atom = mirrored.GetAtom(a);
+        atom->GetPos().x = -atom->GetPos().x;
+        const vrStereoCodeNG parity = atom->GetFlags().GetStereoNG();
+        if (parity == vrStereoCodesNG::P1 || parity == vrStereoCodesNG::P2)
+            atom->GetFlags().SetStereoNG(parity == vrStereoCodesNG::P1 ? vrStereoCodesNG::P2 : vrStereoCodesNG::P1);
+    }
+    mirrored.Modified();
+    mirrored.GetFlags().Set(vrMolFlags::Chiral);
+    // A whole molecule is its own outermost molecule: each copy then reads its own descriptors.
+    const bool whole = m_outermost == &m_ownMolecule || m_outermost == nullptr;
+    SNNamedObject first(asDrawn, whole ? &asDrawn : m_outermost, nullptr);
+    SNNamedObject second(mirrored, whole ? &mirrored : m_outermost, nullptr);
+    const std::string nameA = first.GetStructureName(false, nullptr, nullptr, nullptr);
+    const std::string nameB = second.GetStructureName(false, nullptr, nullptr, nullptr);
+    const std::string& chosen = nameA < nameB ? nameA : nameB;
+    const bool markup = Options().symbolFontMarkup;
+    m_fullName = std::string(markup ? "<i>" : "") + (kind == vrEnhancedStereo::And ? "rac" : "rel") +
+        (markup ? "</i>" : "") + "-" + chosen;
+    return m_fullName;
+}
+
 std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSetArray* lowLocantAtoms,
                                             const vrSetArray* lowLocantBonds, SNFixedLocants* fixedLocants)
 {
@@ -2179,13 +2258,33 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
     if (fixedLocants)
         m_fixedLocants.reset(fixedLocants);
     m_noIndicatedHydrogen = m_noIndicatedHydrogen || noIndicatedHydrogen;
+    GetStructureNameWithEnhancedStereo(noIndicatedHydrogen, lowLocantAtoms, lowLocantBonds);
+    if (!m_fullName.empty())
+        return m_fullName;
 
     Initialize();
     std::string base = GetBaseName("-", "-");
+    // A fused parent that found no name is tried again as a bridged fused system on its atoms.
+    if (base.empty() && GetParentBaseChain().GetBaseType() == baseTypeFusedRing &&
+        (IsSubstituent() || !IsSubset() || GetParentSpiroAtoms().Count() > 0)) {
+        SetBridgedFusedAtoms(GetParentBaseChain().GetChainAtoms());
+        Destroy(true);
+        Initialize();
+        base = GetBaseName("-", "-");
+    }
     if (!base.empty() && !IsSubstituent() && !IsMultipliedParentProved())
         ThrowSNException(1240);
     GetNamePrefix();
     std::string prefix = GetNamePrefix();
+    // Still no parent name: a retained name of the whole molecule may have stood in the way, so
+    // the object is built once more without them (the switch comes back on any way out).
+    if (base.empty() && m_baseName.empty()) {
+        Destroy(true);
+        const SNRetainedNamesOff retainedOff;
+        Initialize();
+        base = GetBaseName("-", "-");
+        prefix = GetNamePrefix();
+    }
     const std::string forwardLocants = GetForwardLocants();
     const std::string forwardMultipliers = GetForwardMultipliers();
 
