@@ -142,6 +142,9 @@ private:
     // Two alike one-atom ends on a centre group, each end on one unit: "ethane-1,2-diylbis(oxy)",
     // "sulfonylbis(methylene)"; true when it was named so.
     bool NameCompoundLinkForm();
+    // A bare benzene ring as a link ("1,4-phenylene"), or one with a carbonyl at each end
+    // ("benzene-1,4-dicarbonyl"); true when it was named so.
+    bool NamePhenyleneLinkForm();
     // The bivalent word of a one-atom end of a compound link and its terminal =O atoms
     // ("oxy", "methylene", "sulfonyl"); empty where it has none.
     std::string CompoundLinkEndWord(int atom, vrSet& ownAtoms) const;

@@ -471,6 +471,77 @@ bool SNNamedObjectSubstituent::NameCompoundLinkForm()
     return true;
 }
 
+bool SNNamedObjectSubstituent::NamePhenyleneLinkForm()
+{
+    // A bare benzene ring joining two parent atoms by single bonds: "1,2-", "1,3-" or
+    // "1,4-phenylene"; joined through a carbonyl at each end, "benzene-1,4-dicarbonyl".
+    const vrMolecule& mol = GetMolecule();
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    const bool carbonyls = mol.GetNA() == 10;
+    if ((mol.GetNA() != 6 && !carbonyls) || attachment.Count() != 2 || GetParentAttachmentAtoms().Count() != 2 ||
+        GetFreeValenceCount() != 2)
+        return false;
+    for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
+        for (int p = GetParentAttachmentAtoms().NextMem(-1); p >= 0; p = GetParentAttachmentAtoms().NextMem(p))
+            if (GetBondOrderToParent(a, p) > 1)
+                return false;
+    // The ring atoms the two ends sit on.
+    int ends[2] = {-1, -1};
+    int e = 0;
+    for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a), ++e) {
+        if (!carbonyls) {
+            ends[e] = a;
+            continue;
+        }
+        const vrAtom* atom = mol.GetAtom(a);
+        if (atom->GetElement() != 6 || atom->GetCharge() != 0 || atom->GetMassNumber() != 0 ||
+            atom->GetRadical() != 0 || vrNatch(mol, a) != 2 || vrIsAtomInRing(mol, a))
+            return false;
+        int oxo = 0;
+        for (int i = 0; i < vrNatch(mol, a); ++i) {
+            const int x = vrAatch(mol, a, i);
+            const vrAtom* other = mol.GetAtom(x);
+            const int order = SNBondOrder(mol, SNFindBond(mol, a, x));
+            if (vrNatch(mol, x) == 1 && other->GetElement() == 8 && other->GetCharge() == 0 &&
+                other->GetMassNumber() == 0 && order == 2)
+                ++oxo;
+            else if (order == 1 && vrIsAtomInRing(mol, x))
+                ends[e] = x;
+            else
+                return false;
+        }
+        if (oxo != 1 || ends[e] < 0)
+            return false;
+    }
+    vrSet none;
+    if (ends[0] == ends[1] || !IsAtomInPhenyl(ends[0], none, 0))
+        return false;
+    // Steps around the ring from one end to the other.
+    int distance = 0;
+    int previous = -1, current = ends[0];
+    while (current != ends[1] && distance < 6) {
+        int next = -1;
+        for (int i = 0; i < vrNatch(mol, current) && next < 0; ++i) {
+            const int x = vrAatch(mol, current, i);
+            if (x != previous && vrIsAtomInRing(mol, x))
+                next = x;
+        }
+        previous = current;
+        current = next;
+        ++distance;
+    }
+    if (current != ends[1])
+        return false;
+    const int across = std::min(distance, 6 - distance);
+    if (across < 1 || across > 3)
+        return false;
+    const std::string locants = std::string("1,") + char('1' + across);
+    m_oneAtomForm = true;
+    m_fullName = m_baseName = m_namePrefix = carbonyls ? "benzene-" + locants + "-dicarbonyl" : locants + "-phenylene";
+    m_initialized = m_prefixReady = true;
+    return true;
+}
+
 bool SNNamedObjectSubstituent::IsPlainCarbon(int atom) const
 {
     const vrAtom* a = GetMolecule().GetAtom(atom);
@@ -692,7 +763,8 @@ std::string SNNamedObjectSubstituent::GetStructureName(bool noIndicatedHydrogen,
 {
     if (!m_fullName.empty() && !m_baseName.empty())
         return m_fullName;
-    if (NameOneAtomForm() || NameBivalentLinkForm() || NameCompoundLinkForm() || NameGroupForm())
+    if (NameOneAtomForm() || NameBivalentLinkForm() || NameCompoundLinkForm() || NamePhenyleneLinkForm() ||
+        NameGroupForm())
         return m_fullName;
     std::string name, prefix, leading;
     if (!m_initialized && m_trivialNamesAllowed && StructName::Instance()->Config().useTrivialNames &&

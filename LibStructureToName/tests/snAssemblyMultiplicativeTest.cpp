@@ -97,6 +97,12 @@ TEST_F(SNAssemblyMultiplicativeTest, MultipliedParentsNamedByTheFullAssembly)
         {"ClC1=CC=C(C=C1)CC1=CC=C(Cl)C=C1", 1, 6, 8, 13, 4, 8, "1,1'-methylenebis(4-chlorobenzene)"},
         // Units that are chains of ten atoms are always enclosed.
         {"CCCCCCCCCCCCCCCCCCCCC", 0, 9, 11, 20, 9, 11, "1,1'-methylenebis(decane)"},
+        // A bare benzene ring as the link, whichever pair of its atoms is linked.
+        {"C1=CN=CC=C1C1=CC=CC=C1C1=CC=NC=C1", 0, 5, 12, 17, 5, 12, "4,4'-(1,2-phenylene)dipyridine"},
+        {"C1=CN=CC=C1C1=CC(=CC=C1)C1=CC=NC=C1", 0, 5, 12, 17, 5, 12, "4,4'-(1,3-phenylene)dipyridine"},
+        {"C1=CN=CC=C1C1=CC=C(C=C1)C1=CC=NC=C1", 0, 5, 12, 17, 5, 12, "4,4'-(1,4-phenylene)dipyridine"},
+        {"C1=CN=CC=C1C(=O)C1=CC=C(C=C1)C(=O)C1=CC=NC=C1", 0, 5, 16, 21, 5, 16,
+         "4,4'-(benzene-1,4-dicarbonyl)dipyridine"},
     };
     for (const MultipliedCase& c : cases)
         EXPECT_EQ(NameMultiplied(c), c.name) << c.smiles;
