@@ -139,4 +139,42 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
     }
 }
 
+// A molfile's racemic collection reaches the name: the centre is cited behind "rac-".
+TEST(NamingRoad, ARacemicCollectionOfAMolfileIsNamedRac)
+{
+    const CommandNumber name = GetCommandForName("convertStructureToName");
+    ASSERT_NE(name, 0u);
+    const std::string molfile = "\n  Tolvarine\n\n"
+                                "  0  0  0     0  0            999 V3000\n"
+                                "M  V30 BEGIN CTAB\n"
+                                "M  V30 COUNTS 5 4 0 0 0\n"
+                                "M  V30 BEGIN ATOM\n"
+                                "M  V30 1 C -1.299 -0.75 0 0\n"
+                                "M  V30 2 C 0 0 0 0\n"
+                                "M  V30 3 Cl 0 1.5 0 0\n"
+                                "M  V30 4 C 1.299 -0.75 0 0\n"
+                                "M  V30 5 C 2.598 0 0 0\n"
+                                "M  V30 END ATOM\n"
+                                "M  V30 BEGIN BOND\n"
+                                "M  V30 1 1 2 1\n"
+                                "M  V30 2 1 2 3 CFG=1\n"
+                                "M  V30 3 1 2 4\n"
+                                "M  V30 4 1 4 5\n"
+                                "M  V30 END BOND\n"
+                                "M  V30 BEGIN COLLECTION\n"
+                                "M  V30 MDLV30/STERAC1 ATOMS=(1 2)\n"
+                                "M  V30 END COLLECTION\n"
+                                "M  V30 END CTAB\n"
+                                "M  END\n";
+    const std::size_t alertsBefore = compat::ShownAlerts().size();
+    const Opened opened = OpenThroughProgram(WriteScratchFile("racemic.mol", molfile));
+    ASSERT_NE(opened.document, nullptr) << opened.error;
+    ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+    EXPECT_EQ(RunCommand(name), 0);
+    compat::GetHeadless().Advance(0.5);
+    EXPECT_EQ(CaptionLines(opened.document), std::vector<std::string>{"rac-(R)-2-chlorobutane"});
+    EXPECT_EQ(AlertsSince(alertsBefore), std::vector<std::string>{});
+    EXPECT_TRUE(CloseAllWithoutSaving());
+}
+
 }  // namespace
