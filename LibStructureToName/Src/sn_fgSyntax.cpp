@@ -1895,7 +1895,8 @@ std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFuncti
 
 namespace {
 
-SNTrivialStereoSink* g_trivialStereoSink = nullptr;
+// The sink is the scope of one naming call on its own thread.
+thread_local SNTrivialStereoSink* g_trivialStereoSink = nullptr;
 
 }  // namespace
 
