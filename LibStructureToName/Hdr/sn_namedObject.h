@@ -73,6 +73,9 @@ public:
     std::string GetNamePrefix();
     std::string GetForwardLocants();
     std::string GetForwardMultipliers();
+    // The heteroatom oxides cited after the name, a space apart ("1-oxide"); formed with the
+    // prefix, empty for a substituent.
+    std::string GetOxideTerm();
     std::string GetAlphabetizationName();
     // The name less the leading locants of its first prefix group, multiplier kept for a
     // compound prefix ("dichloro-4-hydroxyphenyl"), marks and locants inside as written.
@@ -195,6 +198,16 @@ public:
     std::string GetAminoAcidConfiguration(const std::map<int, vrCIPAtomType>& atoms,
                                           const std::map<int, vrCIPBondType>& bonds);
 
+    // Stereo elements (this object's atom and bond numbers) whose descriptors its markers leave
+    // out: another part of the name cites them.
+    const vrSet& GetIgnoredStereoAtoms() const { return m_ignoredStereoAtoms; }
+    const vrSet& GetIgnoredStereoBonds() const { return m_ignoredStereoBonds; }
+    void SetIgnoredStereo(const vrSet& atoms, const vrSet& bonds)
+    {
+        m_ignoredStereoAtoms = atoms;
+        m_ignoredStereoBonds = bonds;
+    }
+
     void SetNoNamePrefix(const bool& value) { m_noNamePrefix = value; }
     // Makes the next GetNamePrefix build the prefix again instead of returning its cache.
     void RequestPrefixRefresh() { m_prefixRefresh = true; }
@@ -280,10 +293,22 @@ protected:
     // the like where the units' name must be enclosed (the full name then closes the mark).
     std::string GetMultipliedParentOpening(bool ordinaryGroups);
     bool m_multipliedParentEnclosure = false;
-    // Appends one ordered list of substituent groups to the prefix texts.
+    // The descriptors of everything but the words in front of the name, cited right after those
+    // words ("ethyl (2R)-2-chloropropanoate"): appended to `prefix`; false (nothing appended)
+    // without words or descriptors. `keptAtoms` and `keptBonds` receive the elements the rest of
+    // the name then leaves out.
+    bool CiteStereoAfterWordsInFront(const std::vector<SNParentHydride::SNSubstituentsByName>& outFront,
+                                     std::string& prefix, vrSet& keptAtoms, vrSet& keptBonds);
+    // On a hydrazide, ylidene substituents on its nitrogens that are alike but for their
+    // double-bond configuration are cited one by one: those whose descriptors differ from the
+    // first one's leave its entry for a group of their own, right after it.
+    void SplitHydrazideYlideneEntries(std::vector<SNParentHydride::SNSubstituentsByName>& ordinary);
+    // Appends one ordered list of substituent groups to the prefix texts. With baseTypeNone the
+    // heteroatom oxides of a whole molecule are left out; with baseTypeHeteroatomOxide only they
+    // are named, as the oxide term's words ("1-oxide").
     void NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
                                      std::string& prefix, std::string& forwardLocants, std::string& forwardMultipliers,
-                                     bool& first);
+                                     bool& first, molecularBaseType filter = baseTypeNone);
 
     // Principal characteristic group of a whole molecule: the parent carrying the most of its
     // matches (null when the molecule has none), the group handed to a candidate parent, the
@@ -308,6 +333,9 @@ protected:
     std::string m_namePrefix;
     std::string m_forwardLocants;
     std::string m_forwardMultipliers;
+    std::string m_oxideTerm;
+    vrSet m_ignoredStereoAtoms;
+    vrSet m_ignoredStereoBonds;
     bool m_initialized = false;
     bool m_trivialName = false;
     bool m_prefixReady = false;

@@ -354,6 +354,8 @@ void SNNamedObject::Destroy(bool reset)
     m_constructionBondStereo.clear();
     m_citedStereoAtoms.clear();
     m_citedStereoBonds.clear();
+    m_ignoredStereoAtoms.clear();
+    m_ignoredStereoBonds.clear();
     m_baseAtoms.clear();
     for (int i = 0; i < m_lowLocantAtomSets.Count(); ++i)
         m_lowLocantAtomSets[i].clear();
@@ -1362,6 +1364,7 @@ void SNNamedObject::ClearNameParts()
     m_namePrefix.clear();
     m_forwardLocants.clear();
     m_forwardMultipliers.clear();
+    m_oxideTerm.clear();
     m_baseFront.clear();
     m_prefixReady = false;
     m_multipliedParentEnclosure = false;
@@ -1699,8 +1702,9 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
 
 void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
                                                 std::string& prefix, std::string& forwardLocants,
-                                                std::string& forwardMultipliers, bool& first)
+                                                std::string& forwardMultipliers, bool& first, molecularBaseType filter)
 {
+    const bool oxideRun = filter == baseTypeHeteroatomOxide;
     bool multipliedWithoutLocants = false;
     // The words in front of an ester name stand apart, each followed by a space ("ethyl methyl
     // butanedioate"): those attached at a chalcogen of the principal group.
@@ -1721,10 +1725,15 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             for (const SNParentSubstituent* substituent : list)
                 substituents.push_back(Named(substituent));
             SNNamedObjectSubstituent& lead = *substituents.front();
+            // A whole molecule's heteroatom oxides are the oxide term's, not prefixes.
+            if (oxideRun != (!IsSubstituent() && lead.GetBaseType() == baseTypeHeteroatomOxide))
+                continue;
             const int count = static_cast<int>(substituents.size());
             const std::string locants = GetSubstituentNumberingString(substituents, false);
             // Named first: whether a benzyl name carries ring groups is known once it is.
             std::string name = lead.GetStructureName(false, nullptr, nullptr, nullptr);
+            if (oxideRun && !name.empty())
+                name.back() = 'e';
             std::string multiplier;
             const bool enclosedMultiplier = GetNameMultiplicity(lead, count, multiplier);
             // Without locants, a single prefix after another one is enclosed so that the two
@@ -1745,7 +1754,7 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                 forwardLocants += locantText;
                 forwardMultipliers +=
                     multiplier + (!multiplier.empty() && !enclosedMultiplier && name.rfind("<i>", 0) == 0 ? "-" : "");
-                prefix += name + (isWordInFront(lead) ? " " : "");
+                prefix += name + (oxideRun || isWordInFront(lead) ? " " : "");
                 first = false;
                 continue;
             }
@@ -1755,7 +1764,7 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             if (!prefix.empty() && prefix.back() != '-' && prefix.back() != '(' && prefix.back() != ' ' &&
                 NeedsAHyphen(entry[0]))
                 prefix += "-";
-            prefix += entry + (isWordInFront(lead) ? " " : "");
+            prefix += entry + (oxideRun || isWordInFront(lead) ? " " : "");
         }
 }
 
@@ -2043,8 +2052,9 @@ std::string SNNamedObject::GetNamePrefix()
         m_prefixReady = true;
         return m_namePrefix;
     }
-    // Words in front (esters, "hydrogen"), then the prefixes on several parent atoms, then the
-    // opening of a multiplied parent and the ordinary prefixes.
+    // Words in front (esters, "hydrogen"), then the prefixes on several parent atoms, the
+    // descriptors of the rest of the name, the opening of a multiplied parent and the ordinary
+    // prefixes.
     MoveOutFrontHydrogen(ordinary, outFront);
     std::string prefix, forwardLocants, forwardMultipliers;
     bool first = true;
@@ -2054,14 +2064,104 @@ std::string SNNamedObject::GetNamePrefix()
     if (!bridging.empty() && parent.GetDuplicateChains().empty())
         ThrowSNUnsupported(kUnsupported);
     NameOrderedSubstituentGroup(bridging, prefix, forwardLocants, forwardMultipliers, first);
+    vrSet keptAtoms, keptBonds;
+    const bool stereoAfterWords = CiteStereoAfterWordsInFront(outFront, prefix, keptAtoms, keptBonds);
     if (!parent.GetDuplicateChains().empty())
         prefix += GetMultipliedParentOpening(!ordinary.empty());
+    SplitHydrazideYlideneEntries(ordinary);
     NameOrderedSubstituentGroup(ordinary, prefix, forwardLocants, forwardMultipliers, first);
+    // The descriptors cited after the words are not cited again in front of the whole name.
+    if (stereoAfterWords && !m_prefixRefresh) {
+        m_ignoredStereoAtoms += keptAtoms;
+        m_ignoredStereoBonds += keptBonds;
+    }
     m_namePrefix = prefix;
     m_forwardLocants = forwardLocants;
     m_forwardMultipliers = forwardMultipliers;
+    // The heteroatom oxides of a whole molecule are cited after its name ("1-oxide").
+    if (!IsSubstituent()) {
+        std::string words, locants, multipliers;
+        bool firstOxide = true;
+        NameOrderedSubstituentGroup(ordinary, words, locants, multipliers, firstOxide, baseTypeHeteroatomOxide);
+        m_oxideTerm = locants + multipliers + words;
+        if (!m_oxideTerm.empty() && !std::isalpha(static_cast<unsigned char>(m_oxideTerm.back())))
+            m_oxideTerm.pop_back();
+    }
     m_prefixReady = true;
     return m_namePrefix;
+}
+
+bool SNNamedObject::CiteStereoAfterWordsInFront(const std::vector<SNParentHydride::SNSubstituentsByName>& outFront,
+                                                std::string& prefix, vrSet& keptAtoms, vrSet& keptBonds)
+{
+    if (outFront.empty() || GetStereoMarkers().empty())
+        return false;
+    const vrMolecule& mol = m_ownMolecule;
+    vrSet words;
+    for (const auto& group : outFront)
+        for (const auto& entry : group)
+            for (const SNParentSubstituent* substituent : entry.second)
+                words += substituent->GetParentAttachmentAtoms();
+    const vrSet wordBonds = vrAlpha_AB(mol, words);
+    vrSet allAtoms, allBonds;
+    if (mol.GetNA() > 0)
+        allAtoms.FillRange(0, mol.GetNA() - 1);
+    if (mol.GetNB() > 0)
+        allBonds.FillRange(0, mol.GetNB() - 1);
+    const vrSet ignoredAtoms = m_ignoredStereoAtoms, ignoredBonds = m_ignoredStereoBonds;
+    // Here stand the descriptors of everything but the atoms the words are on ...
+    SetIgnoredStereo(words + (ignoredAtoms & (allAtoms - words)), wordBonds + (ignoredBonds & (allBonds - wordBonds)));
+    prefix += GetStereoMarkers();
+    // ... which alone the descriptors in front of the whole name may still cite.
+    SetIgnoredStereo(vrSet(), vrSet());
+    keptAtoms = (allAtoms - words) + (ignoredAtoms & words);
+    keptBonds = (allBonds - wordBonds) + (ignoredBonds & wordBonds);
+    return true;
+}
+
+void SNNamedObject::SplitHydrazideYlideneEntries(std::vector<SNParentHydride::SNSubstituentsByName>& ordinary)
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    if (GetBaseType() != baseTypeCarboxylicHydrazide)
+        return;
+    const bool abasLocants = dynamic_cast<const SNFixedABASLocants*>(m_fixedLocants.get()) != nullptr;
+    const vrSet principalAtoms = parent.GetAllPrincipalAtoms();
+    for (size_t g = 0; g < ordinary.size(); ++g) {
+        std::vector<SNParentHydride::SNSubstituentsByName> split;
+        for (auto& [fullName, list] : ordinary[g]) {
+            if (list.size() < 2 || abasLocants)
+                continue;
+            const std::string firstMarkers = Named(list.front())->GetStereoMarkers();
+            bool differs = false;
+            for (const SNParentSubstituent* substituent : list) {
+                const vrSet& attachment = substituent->GetAttachmentAtoms();
+                const int at = attachment.NextMem(-1);
+                if (at < 0 || !substituent->GetParentAttachmentAtoms().Intersects(principalAtoms))
+                    continue;
+                SNNamedObjectSubstituent* named = Named(substituent);
+                if (named->GetBaseBondOrder(at) == 2 && named->GetStereoMarkers() != firstMarkers) {
+                    differs = true;
+                    break;
+                }
+            }
+            if (!differs)
+                continue;
+            // (E) and (Z) ylidenes alike but for their bond are cited one by one, not multiplied.
+            std::vector<const SNParentSubstituent*> kept, moved;
+            for (const SNParentSubstituent* substituent : list)
+                (Named(substituent)->GetStereoMarkers() == firstMarkers ? kept : moved).push_back(substituent);
+            list = std::move(kept);
+            split.push_back(SNParentHydride::SNSubstituentsByName{{fullName, std::move(moved)}});
+        }
+        ordinary.insert(ordinary.begin() + static_cast<std::ptrdiff_t>(g) + 1, split.begin(), split.end());
+        g += split.size();
+    }
+}
+
+std::string SNNamedObject::GetOxideTerm()
+{
+    GetNamePrefix();
+    return m_oxideTerm;
 }
 
 std::string SNNamedObject::GetForwardLocants()
@@ -2294,6 +2394,8 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         m_namePrefix += "-";
     }
     std::string name = GetStereoMarkers() + forwardLocants + forwardMultipliers + prefix + base;
+    if (!m_oxideTerm.empty())
+        name += " " + m_oxideTerm;
     if (m_multipliedParentEnclosure)
         name += ")";
 

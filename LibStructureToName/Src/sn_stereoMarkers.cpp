@@ -488,9 +488,11 @@ std::string SNNamedObject::GetStereoMarkers()
     const auto* principal = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
     const vrSet& impliedAtoms = principal ? principal->GetIgnoredStereoAtoms() : noneImplied;
     const vrSet& impliedBonds = principal ? principal->GetIgnoredStereoBonds() : noneImplied;
+    // Elements another part of the name cites (those after the words in front of an ester
+    // name) are left out.
     for (int a = 0; a < mol.GetNA(); ++a) {
         const int orig = OutermostNumber(*this, a, false);
-        if (orig < 0)
+        if (orig < 0 || m_ignoredStereoAtoms.IsMem(a))
             continue;
         const vrCIPAtomType code = cip.GetAtomStereo(orig, true);
         if (impliedAtoms.IsMem(a)) {
@@ -506,7 +508,7 @@ std::string SNNamedObject::GetStereoMarkers()
     }
     for (int b = 0; b < mol.GetNB(); ++b) {
         const int orig = OutermostNumber(*this, b, true);
-        if (orig < 0 || !SNBondTakesDescriptor(outermost.GetMolecule(), orig))
+        if (orig < 0 || m_ignoredStereoBonds.IsMem(b) || !SNBondTakesDescriptor(outermost.GetMolecule(), orig))
             continue;
         const vrCIPBondType code = cip.GetBondStereo(orig, true);
         if (impliedBonds.IsMem(b)) {
