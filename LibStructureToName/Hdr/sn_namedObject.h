@@ -324,6 +324,14 @@ protected:
     void RefuseAddedHydrogen(const SNFunctionalGroup& group) const;
     // The parent hydride's own name, without the principal group's suffix.
     std::string GetHydrideBaseName(const std::string& open, const std::string& close);
+    // A substituent whose principal group is a chalcogen amide, attached by that group's
+    // nitrogen alone.
+    bool IsAmideNitrogenSubstituent() const;
+    // Whether the substituted parent of such an amide substituent, or of a chalcogen imine, is
+    // enclosed in parentheses: the base name closes them (with `baseName`), the full name opens
+    // them. The base name asks the parent for its substituents in both cases, the full name only
+    // for the amide.
+    bool EnclosesSubstitutedParent(bool baseName);
     // The locant of a principal group atom that carries substituents ("<i>N</i>").
     SNLocant GetGroupAtomLocant(int atom) const;
 

@@ -1437,12 +1437,46 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     if (!IsSubstituent() && parent.GetPrincipalGroup())
         m_baseName = GetPrincipalBaseName();
     std::string name = m_baseName.empty() ? GetHydrideBaseName(open, close) : m_baseName;
+    // A whole molecule's principal group places this mark before its suffix itself.
+    if (IsSubstituent() && parent.GetPrincipalGroup() && EnclosesSubstitutedParent(true)) {
+        name += ")";
+        if (!m_baseName.empty())
+            m_baseName = name;
+    }
     if (kind == baseTypeBridgedRing && Options().useTrivialNames) {
         name = WithRetainedBridgedStem(name);
         if (!m_baseName.empty())
             m_baseName = name;
     }
     return name;
+}
+
+bool SNNamedObject::IsAmideNitrogenSubstituent() const
+{
+    if (!IsSubstituent() || GetBaseType() != baseTypeChalcogenAmide)
+        return false;
+    const vrSet& attachment = GetAttachmentAtoms();
+    const SNPrincipalGroup* group = GetParentBaseChain().GetPrincipalGroup();
+    if (attachment.Count() != 1 || !group)
+        return false;
+    const int at = attachment.NextMem(-1);
+    const std::vector<vrSet> matches = group->GetMatches();
+    return !matches.empty() && matches.front().IsMem(at) && m_ownMolecule.GetAtom(at)->GetElement() == 7;
+}
+
+bool SNNamedObject::EnclosesSubstitutedParent(bool baseName)
+{
+    const bool amide = IsAmideNitrogenSubstituent();
+    if (!amide && GetBaseType() != baseTypeChalcogenImine)
+        return false;
+    // The full name asks the parent for substituents only for the amide; the base name for both.
+    if (amide || baseName) {
+        SNParentHydride& parent = GetParentBaseChain();
+        parent.FindSubstituents();
+        if (!parent.HasSubstituents())
+            return false;
+    }
+    return GetSubstituentCount(true) > 0;
 }
 
 std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std::string& close)
@@ -2398,6 +2432,10 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         name += " " + m_oxideTerm;
     if (m_multipliedParentEnclosure)
         name += ")";
+    // Opens the mark the base name closed after the substituted parent of an amide named through
+    // its nitrogen or of a chalcogen imine.
+    if (EnclosesSubstitutedParent(false))
+        name = "(" + name;
 
     if (GetAtomCount() != m_ownMolecule.GetNA()) {
         const int diff = GetAtomCount() - m_ownMolecule.GetNA();

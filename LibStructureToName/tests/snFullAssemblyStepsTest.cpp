@@ -172,4 +172,57 @@ TEST_F(SNFullAssemblyStepsTest, OnlyHeteroatomOxidesFormTheOxideTerm)
     }
 }
 
+// A whole molecule whose parent is given a principal group of the kind asked for, on the atoms
+// asked for: the kinds the whole-molecule road refuses can be looked at step by step.
+class SNForcedPrincipalGroup : public SNNamedObject {
+public:
+    SNForcedPrincipalGroup(const vrMolecule& mol, molecularBaseType kind, const vrSet& atoms)
+        : SNNamedObject(mol, &mol, nullptr)
+        , m_kind(kind)
+        , m_atoms(atoms)
+    {
+    }
+    using SNNamedObject::EnclosesSubstitutedParent;
+    using SNNamedObject::IsAmideNitrogenSubstituent;
+
+protected:
+    SNParentHydride* ChooseBaseChain() override
+    {
+        SNParentHydride* parent = SNNamedObject::ChooseBaseChain();
+        const int centre = m_atoms.NextMem(-1);
+        parent->AddPrincipalGroup(new SNFunctionalGroup(m_kind, {SNFunctionalGroupMatch(centre, centre, m_atoms)}));
+        return parent;
+    }
+
+private:
+    molecularBaseType m_kind;
+    vrSet m_atoms;
+};
+
+TEST_F(SNFullAssemblyStepsTest, AChalcogenImineWithSubstitutedParentIsEnclosed)
+{
+    // The substituted parent of a chalcogen imine is enclosed: the base name closes the mark,
+    // the full name opens it; without substituents there is no mark.
+    struct Case {
+        const char* smiles;
+        molecularBaseType kind;
+        bool enclosed;
+    };
+    const Case cases[] = {
+        {"ClC1=CC=CC=C1", baseTypeChalcogenImine, true},
+        {"C1=CC=CC=C1", baseTypeChalcogenImine, false},
+        // An amide is enclosed only as a substituent named through its nitrogen.
+        {"ClC1=CC=CC=C1", baseTypeChalcogenAmide, false},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNForcedPrincipalGroup named(*mol, c.kind, Set({mol->GetNA() - 1}));
+        named.Initialize();
+        ASSERT_EQ(named.GetBaseType(), c.kind) << c.smiles;
+        EXPECT_FALSE(named.IsAmideNitrogenSubstituent()) << c.smiles;
+        EXPECT_EQ(named.EnclosesSubstitutedParent(true), c.enclosed) << c.smiles;
+        EXPECT_EQ(named.EnclosesSubstitutedParent(false), c.enclosed) << c.smiles;
+    }
+}
+
 }  // namespace
