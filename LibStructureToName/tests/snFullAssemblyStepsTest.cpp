@@ -184,6 +184,7 @@ public:
     }
     using SNNamedObject::EnclosesSubstitutedParent;
     using SNNamedObject::IsAmideNitrogenSubstituent;
+    using SNNamedObject::SplitHydrazideYlideneEntries;
 
 protected:
     SNParentHydride* ChooseBaseChain() override
@@ -222,6 +223,34 @@ TEST_F(SNFullAssemblyStepsTest, AChalcogenImineWithSubstitutedParentIsEnclosed)
         EXPECT_FALSE(named.IsAmideNitrogenSubstituent()) << c.smiles;
         EXPECT_EQ(named.EnclosesSubstitutedParent(true), c.enclosed) << c.smiles;
         EXPECT_EQ(named.EnclosesSubstitutedParent(false), c.enclosed) << c.smiles;
+    }
+}
+
+TEST_F(SNFullAssemblyStepsTest, HydrazideYlidenesSplitOnlyOnTheirOwnDescriptors)
+{
+    // Ylidene groups on the nitrogens of a hydrazide, (E) and (Z) about their bonds. The bond to
+    // the parent is cited by the parent ("(E)", "(Z)" with their locants), so the two ylidenes
+    // carry alike markers of their own and stay one multiplied entry.
+    for (const char* smiles : {"C/C=N/C(=O)C(=O)/N=C\\C", "C/C=N/C(=O)C(=O)/N=C/C"}) {
+        auto mol = Smiles(smiles);
+        vrSet nitrogens;
+        for (int a = 0; a < mol->GetNA(); ++a)
+            if (mol->GetAtom(a)->GetElement() == 7)
+                nitrogens.SetMem(a);
+        SNForcedPrincipalGroup named(*mol, baseTypeCarboxylicHydrazide, nitrogens);
+        named.Initialize();
+        SNParentHydride& parent = named.GetParentBaseChain();
+        parent.FindSubstituents();
+        dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup())->FindSubstituents(parent);
+        std::vector<SNParentHydride::SNSubstituentsByName> ordinary, bridging, outFront;
+        parent.LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
+        const auto before = ordinary;
+        named.SplitHydrazideYlideneEntries(ordinary);
+        EXPECT_EQ(ordinary, before) << smiles;
+        bool ylidenes = false;
+        for (const auto& group : ordinary)
+            ylidenes = ylidenes || (group.count("ethylidene") && group.at("ethylidene").size() == 2);
+        EXPECT_TRUE(ylidenes) << smiles;
     }
 }
 
