@@ -1755,13 +1755,13 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
     };
     for (const auto& group : groups)
         for (const auto& [fullName, list] : group) {
+            // A whole molecule's heteroatom oxides are the oxide term's, not prefixes.
+            if (oxideRun != (!IsSubstituent() && Named(list.front())->GetBaseType() == baseTypeHeteroatomOxide))
+                continue;
             std::vector<SNNamedObjectSubstituent*> substituents;
             for (const SNParentSubstituent* substituent : list)
                 substituents.push_back(Named(substituent));
             SNNamedObjectSubstituent& lead = *substituents.front();
-            // A whole molecule's heteroatom oxides are the oxide term's, not prefixes.
-            if (oxideRun != (!IsSubstituent() && lead.GetBaseType() == baseTypeHeteroatomOxide))
-                continue;
             const int count = static_cast<int>(substituents.size());
             const std::string locants = GetSubstituentNumberingString(substituents, false);
             // Named first: whether a benzyl name carries ring groups is known once it is.
@@ -2045,8 +2045,9 @@ std::string SNNamedObject::GetMultipliedParentOpening(bool ordinaryGroups)
         return GetKisMultiplicityPrefix(units) + "(";
     }
     std::string opening = GetMultiplicityPrefix(units, false);
-    // Locants inside the units' name: "di(cyclohexan-1-ol)", "di(cyclopent-2-ene)".
-    if (type == baseTypeHeteroatomOxide || type == 84 ||
+    // Locants inside the units' name: "di(cyclohexan-1-ol)", "di(cyclopent-2-ene)"; an oxide
+    // term cited after the units' name, once a rebuild has formed it.
+    if (!m_oxideTerm.empty() || type == baseTypeHeteroatomOxide || type == 84 ||
         (principal && principal->GetNumMatches() >= 2 && !HasTrivialName()) ||
         base.find_first_of("-0123456789") != std::string::npos) {
         m_multipliedParentEnclosure = true;
