@@ -120,6 +120,8 @@ public:
     // the parent of a substituent; and the bond orders its substituents take of them.
     int GetMaxPossibleFreeValencesCount() const;
     int GetSubValencesCount() const;
+    // The bond orders an ester group's oxygens take of the chain atoms they stand on.
+    int GetEsterGroupValencesCount() const;
     virtual int GetActualFreeValencesCount() const { return 0; }
 
     // The multiplying prefix for count identical substituents; true when the multiplied name
@@ -280,6 +282,8 @@ protected:
     // One kind of halogen prefix on every hydrogen of the parent: "perfluoro" (or
     // "hexafluoro" with per prefixes off), cited without locants; false for any other prefix.
     bool GetPerhalogenoPrefix(const std::vector<SNParentHydride::SNSubstituentsByName>& ordinary, std::string& prefix);
+    // The locants of the words in front of an ester that one entry cites; "" where none are cited.
+    std::string GetWordInFrontLocants(const std::vector<SNNamedObjectSubstituent*>& substituents) const;
     // Throws 1234 when words cited in front of an ester name would need locants: one word
     // standing for esterified atoms of two acid groups.
     // `forwardLocants`: the leading locants cited so far (the object's own when null).
@@ -348,6 +352,8 @@ protected:
     bool m_trivialName = false;
     bool m_prefixReady = false;
     bool m_noNamePrefix = false;
+    // A retained acid word covers every atom but the ester's words in front: only those are cited.
+    bool m_onlyWordsInFront = false;
     bool m_prefixRefresh = false;
     bool m_noAttSuffix = false;
     bool m_noIndicatedHydrogen = false;

@@ -61,6 +61,22 @@ private:
     const vrMolecule* m_before;
 };
 
+// While one lives, the base-group finder files the carboxylic esters of a whole molecule among
+// its characteristic groups, so that the full-name assembly names an ester itself: the groups on
+// the ester oxygens become the words in front ("ethyl acetate", "1-ethyl 4-methyl butanedioate").
+// Naming runs on the main thread only.
+class SNEsterGroupsFiled {
+public:
+    SNEsterGroupsFiled();
+    ~SNEsterGroupsFiled();
+    SNEsterGroupsFiled(const SNEsterGroupsFiled&) = delete;
+    SNEsterGroupsFiled& operator=(const SNEsterGroupsFiled&) = delete;
+    static bool On();
+
+private:
+    bool m_before;
+};
+
 // The molecule with every given configuration cleared.
 std::unique_ptr<vrMolecule> SNWithoutStereo(const vrMolecule& mol);
 
@@ -92,6 +108,18 @@ vrSet SNPrefixGroupCarbons(const vrMolecule& mol, int kept);
 // With carryStereo the molecule's descriptors are cited from the acid's copy, which must keep
 // them all (SNCopyKeepsStereo); anhydrides and imides, named from two copies, are then refused.
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo = false);
+// A whole molecule whose principal group is a carboxylic ester, named by the full-name assembly
+// with the ester groups filed (SNEsterGroupsFiled): the words in front, their locants, the
+// descriptors of the rest after them. False where another kind is principal; throws where the
+// assembly cannot name the molecule.
+// `esterGroups`, when given, receives the number of ester groups filed (before any refusal); with
+// `maxGroups` above 0, a molecule of more groups is false too.
+bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* esterGroups = nullptr,
+                           int maxGroups = 0);
+// The road of the whole-molecule naming for esters of one ester group drawn without descriptors:
+// the full-name assembly's name, or false where it does not name the molecule (the older roads
+// then do). Rethrows the time limit.
+bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name);
 
 // The group of carbons joining the nitrogens `links` of alike amides, which is every atom outside
 // `others` and the links, bonded once to each nitrogen, with the nitrogens' locants

@@ -6,6 +6,7 @@
 // nitrogen are named as substituents of the copy.
 
 #include "sn_atomHelpers.h"
+#include "sn_baseGroupFinder.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
@@ -2790,6 +2791,42 @@ bool SNNumberedNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, con
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
 {
     return NameAcidDerivative(prepared, name, carryStereo, -1);
+}
+
+bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* esterGroups, int maxGroups)
+{
+    const SNEsterGroupsFiled filed;
+    SNNamedObject root(prepared, &prepared, nullptr);
+    {
+        SNNamedObjectFinder finder(&root, false);
+        molecularBaseType kind = baseTypeNone;
+        std::vector<SNQueryMatch> matches;
+        if (!finder.ChoosePrincipalGroup(kind, matches) || kind != baseTypeCarboxylicEster)
+            return false;
+        if (esterGroups)
+            *esterGroups = static_cast<int>(matches.size());
+        if (maxGroups > 0 && static_cast<int>(matches.size()) > maxGroups)
+            return false;
+    }
+    SNRefuseUnsupported(root);
+    std::string text = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    root.CheckNameCharacters(text);
+    name = std::move(text);
+    return true;
+}
+
+bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name)
+{
+    try {
+        return SNNameEsterByAssembly(prepared, name, nullptr, 1);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        // The assembly does not name this ester (a group it has no prefix for, a peroxide ...):
+        // the older roads do.
+        name.clear();
+        return false;
+    }
 }
 
 namespace {

@@ -35,6 +35,22 @@
 
 namespace {
 
+bool g_snEsterGroupsFiled = false;
+
+}  // namespace
+
+SNEsterGroupsFiled::SNEsterGroupsFiled()
+    : m_before(g_snEsterGroupsFiled)
+{
+    g_snEsterGroupsFiled = true;
+}
+
+SNEsterGroupsFiled::~SNEsterGroupsFiled() { g_snEsterGroupsFiled = m_before; }
+
+bool SNEsterGroupsFiled::On() { return g_snEsterGroupsFiled; }
+
+namespace {
+
 using snatoms::ChargeOf;
 using snatoms::HydrogenCount;
 
@@ -1710,6 +1726,10 @@ void SNNamedObjectFinder::GetFunctionalGroupsByType(const vrMolecule& mol, SNGro
         GetAcidMatches(mol, acids);
         if (const auto carboxylic = acids.find(baseTypeCarboxylicAcid); carboxylic != acids.end())
             m_groupMatches[baseTypeCarboxylicAcid] = carboxylic->second;
+        if (const auto esters = acids.find(baseTypeCarboxylicEster); esters != acids.end() &&
+            SNEsterGroupsFiled::On() && !IsSubstituentContext() &&
+            !(Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, esters->second)))
+            m_groupMatches[baseTypeCarboxylicEster] = esters->second;
         GetDoublyBondedChalcogenMatches(mol, m_groupMatches);
         GetChalcogenMatches(mol, m_groupMatches);
         GetNitrogenMatches(mol, m_groupMatches);

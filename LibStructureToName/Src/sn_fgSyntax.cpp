@@ -1877,6 +1877,19 @@ std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFuncti
     rest -= covered;
     for (const SNFunctionalGroupMatch& match : matches)
         rest -= match.memberAtoms;
+    // The groups on an ester's oxygens are the words in front, not prefixes: "ethyl acetate".
+    if (baseType == baseTypeCarboxylicEster && rest.Count() > 0)
+        if (const auto* group =
+                dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup())) {
+            group->FindSubstituents(named.GetParentBaseChain());
+            for (const SNParentSubstituent* word : group->GetSubstituents())
+                if (word &&
+                    GetChalcogenSet().IsMem(
+                        SyntaxAtomElement(named.GetMolecule(), word->GetParentAttachmentAtoms().NextMem(-1))))
+                    for (const int a : word->GetSubToMoleculeAtoms())
+                        if (a >= 0)
+                            rest.SetMem(a, false);
+        }
     if (rest.Count() > 0)
         return {};
     // Threonine and isoleucine fix two centres, the DL marker only the alpha one: with either

@@ -492,7 +492,8 @@ std::string SNFunctionalGroup::GetName(const SNNamedObject& named)
     // Substituents on the group's own atoms take forms (ester words, O-locants) not built yet;
     // those of amine, ammonium and imine nitrogens are cited with N-locants (several take
     // N<sup>1</sup>, N<sup>4</sup>), those of one imine nitrogen with N.
-    if (!substituents.empty() && baseType != baseTypeAmine && baseType != baseTypeAmmonium && baseType != baseTypeImine)
+    if (!substituents.empty() && baseType != baseTypeAmine && baseType != baseTypeAmmonium &&
+        baseType != baseTypeImine && baseType != baseTypeCarboxylicEster)
         ThrowSNUnsupported("a characteristic group in this arrangement");
     name = GetBaseName(named);
     return name;

@@ -349,7 +349,8 @@ void SNNamedObject::Destroy(bool reset)
     m_fixedLocants.reset();
     if (!reset)
         return;
-    m_initialized = m_trivialName = m_noNamePrefix = m_noIndicatedHydrogen = m_prefixRefresh = false;
+    m_initialized = m_trivialName = m_noNamePrefix = m_noIndicatedHydrogen = m_prefixRefresh = m_onlyWordsInFront =
+        false;
     ClearNameParts();
     m_constructionBondStereo.clear();
     m_citedStereoAtoms.clear();
@@ -1734,6 +1735,22 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
     return text;
 }
 
+std::string SNNamedObject::GetWordInFrontLocants(const std::vector<SNNamedObjectSubstituent*>& substituents) const
+{
+    // The ester's own syntax says where each word stands ("1-ethyl 4-methyl", "<i>O</i>-ethyl"),
+    // or that its words need no locants ("diethyl butanedioate").
+    const SNParentHydride& parent = GetParentBaseChain();
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    if (!group || substituents.empty())
+        return {};
+    group->FindSubstituents(parent);
+    // An amino acid's two ester groups of one word are its own: "dimethyl glutamate".
+    if (group->GetBaseType() == baseTypeCarboxylicEster && group->GetNumMatches() == 2 && group->IsAminoAcid(*this) &&
+        parent.GetSubstituents().empty())
+        return {};
+    return group->GetLocant(*this, substituents, substituents.front()->GetParentAttachmentAtoms().Count() > 1);
+}
+
 void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
                                                 std::string& prefix, std::string& forwardLocants,
                                                 std::string& forwardMultipliers, bool& first, molecularBaseType filter)
@@ -1763,13 +1780,19 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                 substituents.push_back(Named(substituent));
             SNNamedObjectSubstituent& lead = *substituents.front();
             const int count = static_cast<int>(substituents.size());
-            const std::string locants = GetSubstituentNumberingString(substituents, false);
+            const std::string locants = isWordInFront(lead) ? GetWordInFrontLocants(substituents)
+                                                            : GetSubstituentNumberingString(substituents, false);
             // Named first: whether a benzyl name carries ring groups is known once it is.
             std::string name = lead.GetStructureName(false, nullptr, nullptr, nullptr);
             if (oxideRun && !name.empty())
                 name.back() = 'e';
             std::string multiplier;
-            const bool enclosedMultiplier = GetNameMultiplicity(lead, count, multiplier);
+            bool enclosedMultiplier = GetNameMultiplicity(lead, count, multiplier);
+            // Words in front with locants or marks of their own take bis, tris: "bis(prop-2-en-1-yl)".
+            if (count > 1 && !enclosedMultiplier && isWordInFront(lead) && NeedParens(lead, {}, true)) {
+                multiplier = GetKisMultiplicityPrefix(count);
+                enclosedMultiplier = true;
+            }
             // Without locants, a single prefix after another one is enclosed so that the two
             // cannot run together: "trimethyl(phenyl)", "(4-chlorophenyl)(<i>p</i>-tolyl)"; but
             // "dichlorodifluoro", and bare atoms without hydrogens to spare such as "chloro".
@@ -1779,7 +1802,13 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             const bool afterOther = !first && locants.empty() && count == 1 && !bareAtom && !name.empty() &&
                 !(name.front() == '(' && name.back() == ')');
             multipliedWithoutLocants = locants.empty() && count > 1;
-            if (enclosedMultiplier || afterMultiplied || afterOther || NeedParens(lead, locants, count > 1)) {
+            // A word in front stands at the start of its own word: enclosed only behind a
+            // multiplier ("2-chloroethyl acetate", "bis(2-chloroethyl) ...").
+            const bool wordInFront = isWordInFront(lead);
+            const bool enclose = wordInFront
+                ? enclosedMultiplier || ((count > 1 || !locants.empty()) && NeedParens(lead, locants, true))
+                : enclosedMultiplier || afterMultiplied || afterOther || NeedParens(lead, locants, count > 1);
+            if (enclose) {
                 const int mark = GetEnclosingMarkType(name);
                 name = std::string(ENCLOSING_MARK::GetOpen(mark)) + name + ENCLOSING_MARK::GetClose(mark);
             }
@@ -1876,6 +1905,27 @@ int SNNamedObject::GetSubValencesCount() const
     return total;
 }
 
+int SNNamedObject::GetEsterGroupValencesCount() const
+{
+    // An ester's oxygens stand on the chain's acid carbons: their bonds leave those carbons no
+    // hydrogen to replace ("ethyl heptafluorobutanoate").
+    const SNParentHydride& parent = GetParentBaseChain();
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    if (!group || group->GetBaseType() != baseTypeCarboxylicEster)
+        return 0;
+    const vrMolecule& mol = m_ownMolecule;
+    const vrSet& chain = parent.GetChainAtoms();
+    int total = 0;
+    for (const SNFunctionalGroupMatch& match : group->GetFunctionalMatches()) {
+        const vrSet outside = match.memberAtoms - chain;
+        for (int a = outside.NextMem(-1); a >= 0; a = outside.NextMem(a))
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (chain.IsMem(vrAatch(mol, a, k)))
+                    total += SNBondOrder(mol, vrBatch(mol, a, k));
+    }
+    return total;
+}
+
 bool SNNamedObject::GetPerhalogenoPrefix(const std::vector<SNParentHydride::SNSubstituentsByName>& ordinary,
                                          std::string& prefix)
 {
@@ -1886,11 +1936,13 @@ bool SNNamedObject::GetPerhalogenoPrefix(const std::vector<SNParentHydride::SNSu
     // One kind of halogen in place of every hydrogen of the parent. A substituent keeps its
     // locants ("2,3,4,5,6-pentachlorophenyl"): without them the reader takes "isopropyl
     // pentachlorophenyl carbonate" for a multiplied phenyl word.
-    if (entries != 1 || IsSubstituent() || GetMaxPossibleFreeValencesCount() - GetSubValencesCount() != 0)
+    if (entries != 1 || IsSubstituent())
+        return false;
+    const int capacity = GetMaxPossibleFreeValencesCount() - GetEsterGroupValencesCount();
+    if (capacity - GetSubValencesCount() != 0)
         return false;
     const SNParentHydride& parent = GetParentBaseChain();
     const bool hydro = !ordinary.empty() && ordinary.back().begin()->first == "hydro";
-    const int capacity = GetMaxPossibleFreeValencesCount();
     for (const auto& group : ordinary) {
         const auto& [fullName, list] = *group.begin();
         const int count = static_cast<int>(list.size());
@@ -2083,6 +2135,13 @@ std::string SNNamedObject::GetNamePrefix()
     std::vector<SNParentHydride::SNSubstituentsByName> ordinary, bridging, outFront;
     parent.LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
     if (std::string whole; GetPerhalogenoPrefix(ordinary, whole)) {
+        // An ester's words in front stand before it still: "ethyl heptafluorobutanoate".
+        if (!outFront.empty()) {
+            std::string words, locants, multipliers;
+            bool firstWord = true;
+            NameOrderedSubstituentGroup(outFront, words, locants, multipliers, firstWord);
+            whole = locants + multipliers + words + whole;
+        }
         m_namePrefix = whole;
         m_prefixReady = true;
         return m_namePrefix;
@@ -2091,6 +2150,10 @@ std::string SNNamedObject::GetNamePrefix()
     // descriptors of the rest of the name, the opening of a multiplied parent and the ordinary
     // prefixes.
     MoveOutFrontHydrogen(ordinary, outFront);
+    if (m_onlyWordsInFront) {
+        ordinary.clear();
+        bridging.clear();
+    }
     std::string prefix, forwardLocants, forwardMultipliers;
     bool first = true;
     NameOrderedSubstituentGroup(outFront, prefix, forwardLocants, forwardMultipliers, first);
@@ -2135,8 +2198,13 @@ bool SNNamedObject::CiteStereoAfterWordsInFront(const std::vector<SNParentHydrid
     vrSet words;
     for (const auto& group : outFront)
         for (const auto& entry : group)
-            for (const SNParentSubstituent* substituent : entry.second)
+            for (const SNParentSubstituent* substituent : entry.second) {
+                // The word's own atoms: a centre inside it is cited in front of the word.
                 words += substituent->GetParentAttachmentAtoms();
+                for (const int a : substituent->GetSubToMoleculeAtoms())
+                    if (a >= 0 && a < mol.GetNA())
+                        words.SetMem(a);
+            }
     const vrSet wordBonds = vrAlpha_AB(mol, words);
     vrSet allAtoms, allBonds;
     if (mol.GetNA() > 0)
@@ -2624,6 +2692,12 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     };
     const bool hasStereo = SNHasStereoDescriptors(root);
     hasStereoOut = hasStereo ? 1 : 0;
+    // An ester of one ester group is named by the assembly itself, with its words in front.
+    if (!hasStereo && SNNameOneEsterByAssembly(prepared, attempt.name)) {
+        if (!Options().symbolFontMarkup)
+            root.MakePlainText(attempt.name);
+        return attempt;
+    }
     if (!hasStereo &&
         (roadsBeforeAcidDerivatives(prepared, attempt.name) || SNNameAcidDerivative(prepared, attempt.name) ||
          SNNameAmmoniumCation(prepared, attempt.name)))

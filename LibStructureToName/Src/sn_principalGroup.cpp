@@ -40,6 +40,8 @@ bool IsNamedKind(molecularBaseType kind)
     case baseTypeDiazonium:
     case baseTypeAlcoholate:
         return true;
+    case baseTypeCarboxylicEster:
+        return SNEsterGroupsFiled::On();
     default:
         return false;
     }
@@ -360,18 +362,21 @@ int SNNamedObject::GetPrincipalAtomCount() const
 SNLocant SNNamedObject::GetGroupAtomLocant(int atom) const
 {
     const int element = m_ownMolecule.GetAtom(atom)->GetElement();
-    if (element != 7)
+    const SNParentHydride& parent = GetParentBaseChain();
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    // The word in front of an ester stands on a chalcogen of the group: its O-locant, or none
+    // where the ester's groups tell themselves apart ("ethyl acetate").
+    const bool esterWord = group && group->GetSyntax()->SubstituentNamesOutFront() && GetChalcogenSet().IsMem(element);
+    if (element != 7 && !esterWord)
         ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     // A substituent on the principal group's nitrogen takes the group's N-locant: N-methyl,
     // N,N-dimethyl, and with several groups the parent locant as a superscript
     // ("N<sup>4</sup>-phenyl...-4,6-diamine").
-    const SNParentHydride& parent = GetParentBaseChain();
-    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
     if (!group)
         ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     group->FindSubstituents(parent);
     const SNLocant locant = group->GetAtomLocant(*this, atom);
-    if (locant.IsEmpty())
+    if (locant.IsEmpty() && !esterWord)
         ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     return locant;
 }
@@ -429,8 +434,12 @@ std::string SNNamedObject::GetPrincipalBaseName()
     const std::string name = group->GetName(*this);
     if (group->HasTrivialName() && !group->NameBaseChain()) {
         // The retained name covers the whole structure: no prefixes. The substituents are
-        // still set up, so that the name accounts for their atoms.
-        SetNoNamePrefix(true);
+        // still set up, so that the name accounts for their atoms. An ester's words in front
+        // are cited still ("diethyl succinate").
+        if (group->GetBaseType() != baseTypeCarboxylicEster)
+            SetNoNamePrefix(true);
+        else
+            m_onlyWordsInFront = true;
         for (const auto& [atom, list] : parent.GetSubstituents())
             for (const SNParentSubstituent* substituent : list)
                 substituent->GetStructureName();

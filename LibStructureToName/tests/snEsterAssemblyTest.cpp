@@ -1,0 +1,107 @@
+// Esters named by the full-name assembly itself: the groups on the ester oxygens are the words in
+// front, their locants come from the ester's own syntax, and the descriptors of the rest stand
+// after them.
+
+#include "snTestKit.h"
+
+#include "sn_namedObject.h"
+#include "sn_principalGroup.h"
+
+#include <string>
+
+namespace {
+
+using snkit::Smiles;
+
+class SNEsterAssemblyTest : public snkit::AssembledNames { };
+
+std::string AssembledEster(const char* smiles)
+{
+    auto mol = Smiles(smiles);
+    std::string name;
+    if (!SNNameEsterByAssembly(*mol, name))
+        return "(not an ester)";
+    return name;
+}
+
+TEST_F(SNEsterAssemblyTest, TheWordsInFrontCiteTheEsterLocants)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"CCOC(=O)C", "ethyl acetate"},
+        {"CC(C)OC(=O)CC", "isopropyl propionate"},
+        // A word with locants of its own is not enclosed; behind a multiplier it is, after bis.
+        {"ClCCOC(=O)C", "2-chloroethyl acetate"},
+        {"C=CCOC(=O)CCCCCCCCC(=O)OCC=C", "bis(prop-2-en-1-yl) decanedioate"},
+        // Different words on the groups of one acid say where they stand.
+        {"CCOC(=O)CC(C)CC(=O)OC", "1-ethyl 5-methyl 3-methylpentanedioate"},
+        {"CCOC(=O)CC(C(=O)OC)CC(=O)OCC", "1,3-diethyl 2-methyl propane-1,2,3-tricarboxylate"},
+        // Every hydrogen of the acid replaced by one halogen: no locants, the word still in front.
+        {"CCOC(=O)C(F)(F)C(F)(F)C(F)(F)F", "ethyl heptafluorobutanoate"},
+        // The descriptors of the acid stand after the words; a centre inside a word stays in front
+        // of it.
+        {"C[C@H](Cl)C(=O)OCC", "ethyl (<i>S</i>)-2-chloropropanoate"},
+        {"C[C@H](OC(=O)C)CC", "(<i>S</i>)-<i>sec</i>-butyl acetate"},
+        // An amino acid's ester is the amino acid class's; a free acid is senior to the ester.
+        {"CCOC(=O)CN", "(not an ester)"},
+        {"OC(=O)CCC(=O)OC", "(not an ester)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AssembledEster(c.smiles), c.name) << c.smiles;
+}
+
+// Exposes the locant of an atom of the principal group.
+class SNGroupAtomLocants : public SNNamedObject {
+public:
+    using SNNamedObject::GetGroupAtomLocant;
+    using SNNamedObject::SNNamedObject;
+};
+
+TEST_F(SNEsterAssemblyTest, TheOxygensOfAnEsterGroupHaveOLocants)
+{
+    const SNEsterGroupsFiled filed;
+    {
+        // 1-ethyl 5-methyl 3-methylpentanedioate: the ethyl word on O2, the methyl word on O11.
+        auto mol = Smiles("CCOC(=O)CC(C)CC(=O)OC");
+        SNGroupAtomLocants named(*mol, mol.get(), nullptr);
+        named.GetStructureName(false, nullptr, nullptr, nullptr);
+        EXPECT_EQ(named.GetGroupAtomLocant(2).Get(), "1");
+        EXPECT_EQ(named.GetGroupAtomLocant(11).Get(), "5");
+    }
+    {
+        // One word on one group needs no locant; the oxo oxygen stands for no word either.
+        auto mol = Smiles("CCOC(=O)C");
+        SNGroupAtomLocants named(*mol, mol.get(), nullptr);
+        named.GetStructureName(false, nullptr, nullptr, nullptr);
+        EXPECT_TRUE(named.GetGroupAtomLocant(2).IsEmpty());
+        EXPECT_TRUE(named.GetGroupAtomLocant(4).IsEmpty());
+    }
+    {
+        // Outside an ester an oxygen of the group has no locant to give: the naming is refused.
+        auto mol = Smiles("CCC(=O)O");
+        SNGroupAtomLocants named(*mol, mol.get(), nullptr);
+        named.GetStructureName(false, nullptr, nullptr, nullptr);
+        EXPECT_NE(snkit::ThrownCode([&] { named.GetGroupAtomLocant(4); }), -1);
+    }
+}
+
+TEST_F(SNEsterAssemblyTest, EstersOfOneGroupTakeTheAssemblyRoad)
+{
+    std::string name;
+    auto ester = Smiles("CCOC(=O)C1=CC=CC=C1");
+    ASSERT_TRUE(SNNameOneEsterByAssembly(*ester, name));
+    EXPECT_EQ(name, "ethyl benzoate");
+    EXPECT_EQ(StructureToName_GetName(*ester), "ethyl benzoate");
+    // Esters of several groups (polyol esters among them) and esters the assembly refuses (a
+    // peroxy ester, an ester beside an anhydride) keep the older roads.
+    for (const char* smiles : {"CC(=O)OCCOC(=O)C", "CC(C)(C)OOC(=O)C1=CC=CC=C1", "CC(=O)OC(=O)CC(=O)OC"}) {
+        auto mol = Smiles(smiles);
+        EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name)) << smiles;
+    }
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CC(=O)OCCOC(=O)C")), "ethane-1,2-diyl diacetate");
+}
+
+}  // namespace
