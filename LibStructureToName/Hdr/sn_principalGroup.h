@@ -94,6 +94,10 @@ private:
     bool m_before;
 };
 
+// The oxygens of the molecule's carboxylic esters on open-chain carbons (oxo and ether oxygen of
+// each), their number of groups in `groups` when given.
+vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups = nullptr);
+
 // Throws 9999 for an oxygen or nitrogen outside those groups (heterocycles, esters, amides,
 // secondary amines, peroxides ...), before a wrong name can come out.
 void SNRefuseUnnamedGroups(const vrMolecule& mol);

@@ -2795,6 +2795,10 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
 
 bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* esterGroups, int maxGroups)
 {
+    // Most molecules hold no ester: the finder is not asked.
+    int found = 0;
+    if (SNCarboxylicEsterOxygens(prepared, &found).Count() == 0 || (maxGroups > 0 && found > maxGroups))
+        return false;
     const SNEsterGroupsFiled filed;
     SNNamedObject root(prepared, &prepared, nullptr);
     {

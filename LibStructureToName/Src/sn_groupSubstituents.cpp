@@ -1337,6 +1337,46 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
     return word + "carbamoyl";
 }
 
+vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups)
+{
+    // An open-chain carbon with its oxo oxygen, one ether oxygen to a carbon that is no acyl
+    // carbon (an anhydride is another class), and a carbon or hydrogen arm.
+    vrSet oxygens;
+    int count = 0;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+            continue;
+        const vrSet heavy = HeavyNeighbours(mol, c);
+        int oxo = -1, ether = -1, others = 0;
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+            const int e = ElementOf(mol, x);
+            if (e == 8 && Order(mol, c, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 && oxo < 0)
+                oxo = x;
+            else if (e == 8 && Order(mol, c, x) == 1 && HeavyNeighbours(mol, x).Count() == 2 && ether < 0 &&
+                     mol.GetAtom(x)->GetCharge() == 0 && ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6)
+                ether = x;
+            else if (e == 6)
+                ++others;
+            else
+                others += 2;
+        }
+        if (oxo < 0 || ether < 0 || others > 1)
+            continue;
+        const int far = vrOtherAtom(mol, ether, c, nullptr);
+        bool acyl = false;
+        for (int k = 0; k < vrNatch(mol, far) && !acyl; ++k)
+            acyl = ElementOf(mol, vrAatch(mol, far, k)) != 6 && Order(mol, far, vrAatch(mol, far, k)) == 2;
+        if (acyl)
+            continue;
+        oxygens.SetMem(oxo);
+        oxygens.SetMem(ether);
+        ++count;
+    }
+    if (groups)
+        *groups = count;
+    return oxygens;
+}
+
 void SNRefuseUnnamedGroups(const vrMolecule& mol)
 {
     // What the molecule holds as a whole is asked once, not for each atom it decides on.
@@ -1390,40 +1430,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
     // Thiocyanato and isothiocyanato groups are always prefixes.
     for (int a = 0; a < mol.GetNA(); ++a)
         ThiocyanateHead(mol, a, &sulfonylPrefixes);
-    // Where the finder files carboxylic esters, their oxygens are the ester group's: an open-chain
-    // carbon with its oxo oxygen, one ether oxygen to a carbon, and a carbon or hydrogen arm.
-    vrSet filedEsterOxygens;
-    if (SNEsterGroupsFiled::On())
-        for (int c = 0; c < mol.GetNA(); ++c) {
-            if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
-                continue;
-            const vrSet heavy = HeavyNeighbours(mol, c);
-            int oxo = -1, ether = -1, others = 0;
-            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
-                const int e = ElementOf(mol, x);
-                if (e == 8 && Order(mol, c, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 && oxo < 0)
-                    oxo = x;
-                else if (e == 8 && Order(mol, c, x) == 1 && HeavyNeighbours(mol, x).Count() == 2 && ether < 0 &&
-                         mol.GetAtom(x)->GetCharge() == 0 && ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6)
-                    ether = x;
-                else if (e == 6)
-                    ++others;
-                else
-                    others += 2;
-            }
-            // An acyl carbon beyond the ether oxygen makes an anhydride, another class.
-            auto acylBeyond = [&](int x) {
-                const int far = vrOtherAtom(mol, x, c, nullptr);
-                for (int k = 0; k < vrNatch(mol, far); ++k)
-                    if (ElementOf(mol, vrAatch(mol, far, k)) != 6 && Order(mol, far, vrAatch(mol, far, k)) == 2)
-                        return true;
-                return false;
-            };
-            if (oxo >= 0 && ether >= 0 && others <= 1 && !acylBeyond(ether)) {
-                filedEsterOxygens.SetMem(oxo);
-                filedEsterOxygens.SetMem(ether);
-            }
-        }
+    // Where the finder files carboxylic esters, their oxygens are the ester group's.
+    const vrSet filedEsterOxygens = SNEsterGroupsFiled::On() ? SNCarboxylicEsterOxygens(mol) : vrSet();
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
