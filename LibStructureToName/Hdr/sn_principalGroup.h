@@ -118,11 +118,14 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
 // assembly cannot name the molecule.
 // `esterGroups`, when given, receives the number of ester groups filed (before any refusal); with
 // `maxGroups` above 0, a molecule of more groups is false too.
-bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* esterGroups = nullptr,
-                           int maxGroups = 0);
-// The road of the whole-molecule naming for esters of one ester group drawn without descriptors:
-// the full-name assembly's name, or false where it does not name the molecule (the older roads
-// then do). Rethrows the time limit.
+// `onParent`, when given, receives the number of them the parent carries (the others are
+// prefixes), `words` the number of distinct words in front.
+bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* esterGroups = nullptr, int maxGroups = 0,
+                           int* onParent = nullptr, int* words = nullptr);
+// The road of the whole-molecule naming for esters drawn without descriptors, of one ester group
+// or of several on the parent with one word in front ("diethyl hexanedioate"): the full-name
+// assembly's name, or false where it does not name the molecule (the older roads then do).
+// Rethrows the time limit.
 bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name);
 
 // The group of carbons joining the nitrogens `links` of alike amides, which is every atom outside

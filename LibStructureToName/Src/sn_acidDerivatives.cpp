@@ -2793,7 +2793,8 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     return NameAcidDerivative(prepared, name, carryStereo, -1);
 }
 
-bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* esterGroups, int maxGroups)
+bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* esterGroups, int maxGroups,
+                           int* onParent, int* words)
 {
     // Most molecules hold no ester: the finder is not asked.
     int found = 0;
@@ -2813,8 +2814,20 @@ bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* e
             return false;
     }
     SNRefuseUnsupported(root);
+    if (onParent) {
+        root.Initialize();
+        const SNPrincipalGroup* group = root.GetParentBaseChain().GetPrincipalGroup();
+        *onParent = group ? group->GetNumMatches() : 0;
+    }
     std::string text = root.GetStructureName(false, nullptr, nullptr, nullptr);
     root.CheckNameCharacters(text);
+    if (words) {
+        std::vector<SNParentHydride::SNSubstituentsByName> ordinary, bridging, outFront;
+        root.GetParentBaseChain().LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
+        *words = 0;
+        for (const auto& group : outFront)
+            *words += static_cast<int>(group.size());
+    }
     name = std::move(text);
     return true;
 }
@@ -2822,7 +2835,15 @@ bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* e
 bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name)
 {
     try {
-        return SNNameEsterByAssembly(prepared, name, nullptr, 1);
+        int groups = 0, onParent = 0, words = 0;
+        if (!SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words))
+            return false;
+        // Unlike words on several acid groups and esters cited as prefixes of the parent are the
+        // older roads' still.
+        if (groups == 1 || (onParent == groups && words == 1))
+            return true;
+        name.clear();
+        return false;
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;

@@ -1688,7 +1688,8 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
     // With N-locants in the name, the parent's own locants are cited too (N-methyl-1-phenyl...).
     const vrSet groupAtoms = parent.GetAllPrincipalAtoms() - parent.GetChainAtoms();
     const SNPrincipalGroup* group = parent.GetPrincipalGroup();
-    required = required || (group && group->HasSubstituents());
+    // The words in front of an ester are no N-locants.
+    required = required || (group && group->HasSubstituents() && !group->SubstituentNamesOutFront());
     // A prefix that joins the units of a multiplied parent says where: "1,1'-methylene".
     required = required ||
         (!parent.GetDuplicateChains().empty() &&
@@ -1799,8 +1800,9 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             const bool bareAtom = lead.GetMolecule().GetNA() == 1 && !lead.HasSubstituents() &&
                 vrNumImplicitHydrogens(lead.GetMolecule(), 0) < 2;
             const bool afterMultiplied = multipliedWithoutLocants && locants.empty() && count == 1 && !bareAtom;
+            // The words in front end in a space: the prefix after them stands at the start.
             const bool afterOther = !first && locants.empty() && count == 1 && !bareAtom && !name.empty() &&
-                !(name.front() == '(' && name.back() == ')');
+                !(!prefix.empty() && prefix.back() == ' ') && !(name.front() == '(' && name.back() == ')');
             multipliedWithoutLocants = locants.empty() && count > 1;
             // A word in front stands at the start of its own word: enclosed only behind a
             // multiplier ("2-chloroethyl acetate", "bis(2-chloroethyl) ...").

@@ -8,6 +8,7 @@
 #include "sn_principalGroup.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -39,6 +40,10 @@ TEST_F(SNEsterAssemblyTest, TheWordsInFrontCiteTheEsterLocants)
         // Different words on the groups of one acid say where they stand.
         {"CCOC(=O)CC(C)CC(=O)OC", "1-ethyl 5-methyl 3-methylpentanedioate"},
         {"CCOC(=O)CC(C(=O)OC)CC(=O)OCC", "1,3-diethyl 2-methyl propane-1,2,3-tricarboxylate"},
+        // The prefix after the words stands at the start of its word; both hydrogens of the
+        // propanedioate replaced, it needs no locant.
+        {"CCOC(=O)C(=CC1=CC=CC=C1)C(=O)OCC", "diethyl benzylidenepropanedioate"},
+        {"CCOC(=O)C(Br)C(=O)OCC", "diethyl 2-bromopropanedioate"},
         // Every hydrogen of the acid replaced by one halogen: no locants, the word still in front.
         {"CCOC(=O)C(F)(F)C(F)(F)C(F)(F)F", "ethyl heptafluorobutanoate"},
         // The descriptors of the acid stand after the words; a centre inside a word stays in front
@@ -88,20 +93,25 @@ TEST_F(SNEsterAssemblyTest, TheOxygensOfAnEsterGroupHaveOLocants)
     }
 }
 
-TEST_F(SNEsterAssemblyTest, EstersOfOneGroupTakeTheAssemblyRoad)
+TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
 {
     std::string name;
-    auto ester = Smiles("CCOC(=O)C1=CC=CC=C1");
-    ASSERT_TRUE(SNNameOneEsterByAssembly(*ester, name));
-    EXPECT_EQ(name, "ethyl benzoate");
-    EXPECT_EQ(StructureToName_GetName(*ester), "ethyl benzoate");
-    // Esters of several groups (polyol esters among them) and esters the assembly refuses (a
-    // peroxy ester, an ester beside an anhydride) keep the older roads.
-    for (const char* smiles : {"CC(=O)OCCOC(=O)C", "CC(C)(C)OOC(=O)C1=CC=CC=C1", "CC(=O)OC(=O)CC(=O)OC"}) {
+    for (const auto& [smiles, expected] :
+         {std::pair{"CCOC(=O)C1=CC=CC=C1", "ethyl benzoate"}, std::pair{"CCOC(=O)CCCCC(=O)OCC", "diethyl adipate"}}) {
+        auto ester = Smiles(smiles);
+        ASSERT_TRUE(SNNameOneEsterByAssembly(*ester, name)) << smiles;
+        EXPECT_EQ(name, expected);
+        EXPECT_EQ(StructureToName_GetName(*ester), expected);
+    }
+    // Polyol esters, unlike words on one acid, and esters the assembly refuses (a peroxy ester,
+    // an ester beside an anhydride) keep the older roads.
+    for (const char* smiles : {"CC(=O)OCCOC(=O)C", "CCOC(=O)C1=C(C=CC=C1)C(=O)OC2CCCCC2", "CC(C)(C)OOC(=O)C1=CC=CC=C1",
+                               "CC(=O)OC(=O)CC(=O)OC"}) {
         auto mol = Smiles(smiles);
         EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name)) << smiles;
     }
     EXPECT_EQ(StructureToName_GetName(*Smiles("CC(=O)OCCOC(=O)C")), "ethane-1,2-diyl diacetate");
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CCOC(=O)C1=C(C=CC=C1)C(=O)OC2CCCCC2")), "cyclohexyl ethyl phthalate");
 }
 
 }  // namespace

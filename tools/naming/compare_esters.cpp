@@ -45,12 +45,12 @@ int main(int argc, char** argv)
     // The molecule as the engine prepared it, seen once per naming run.
     std::string assembled, written, refusal;
     bool seen = false, ester = false;
-    int groups = 0;
+    int groups = 0, onParent = 0, words = 0;
     StructName::InstallNameAssembler([&](const vrMolecule& prepared) {
         if (!seen) {
             seen = true;
             try {
-                ester = SNNameEsterByAssembly(prepared, assembled, &groups);
+                ester = SNNameEsterByAssembly(prepared, assembled, &groups, 0, &onParent, &words);
             } catch (const SNException& e) {
                 // A refusal by the assembly is what this tool counts: no name from it.
                 ester = e.m_code != 1240;
@@ -74,6 +74,8 @@ int main(int argc, char** argv)
         seen = false;
         ester = false;
         groups = 0;
+        onParent = 0;
+        words = 0;
         try {
             const std::unique_ptr<vrMolecule> mol = vrMoleculeFromSmiles(smiles);
             written = StructureToName_GetName(*mol);
@@ -86,7 +88,11 @@ int main(int argc, char** argv)
         if (!ester)
             continue;
         const bool stereo = written.find("<i>") != std::string::npos || assembled.find("<i>") != std::string::npos;
-        const std::string kind = std::string(groups == 1 ? "one group, " : "several groups, ") +
+        const std::string kind =
+            std::string(groups == 1              ? "one group, "
+                            : onParent == groups ? (words == 1 ? "several groups on the parent, one word, "
+                                                               : "several groups on the parent, ")
+                                                 : "several groups, ") +
             (stereo ? "stereo, " : "") + (written.empty() ? "refused" : "named");
         auto& [all, alike] = kinds[kind];
         ++all;
