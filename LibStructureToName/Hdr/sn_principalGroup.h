@@ -119,9 +119,10 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
 // `esterGroups`, when given, receives the number of ester groups filed (before any refusal); with
 // `maxGroups` above 0, a molecule of more groups is false too.
 // `onParent`, when given, receives the number of them the parent carries (the others are
-// prefixes), `words` the number of distinct words in front.
+// prefixes), `words` the number of distinct words in front. With `allOnParent`, a molecule whose
+// parent does not carry every ester group is false before it is named.
 bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* esterGroups = nullptr, int maxGroups = 0,
-                           int* onParent = nullptr, int* words = nullptr);
+                           int* onParent = nullptr, int* words = nullptr, bool allOnParent = false);
 // The road of the whole-molecule naming for esters drawn without descriptors, of one ester group
 // or of several on the parent with one word in front ("diethyl hexanedioate"): the full-name
 // assembly's name, or false where it does not name the molecule (the older roads then do).

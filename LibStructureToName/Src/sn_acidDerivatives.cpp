@@ -2794,7 +2794,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
 }
 
 bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* esterGroups, int maxGroups,
-                           int* onParent, int* words)
+                           int* onParent, int* words, bool allOnParent)
 {
     // Most molecules hold no ester: the finder is not asked.
     int found = 0;
@@ -2802,22 +2802,28 @@ bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* e
         return false;
     const SNEsterGroupsFiled filed;
     SNNamedObject root(prepared, &prepared, nullptr);
+    int groups = 0;
     {
         SNNamedObjectFinder finder(&root, false);
         molecularBaseType kind = baseTypeNone;
         std::vector<SNQueryMatch> matches;
         if (!finder.ChoosePrincipalGroup(kind, matches) || kind != baseTypeCarboxylicEster)
             return false;
+        groups = static_cast<int>(matches.size());
         if (esterGroups)
-            *esterGroups = static_cast<int>(matches.size());
-        if (maxGroups > 0 && static_cast<int>(matches.size()) > maxGroups)
+            *esterGroups = groups;
+        if (maxGroups > 0 && groups > maxGroups)
             return false;
     }
     SNRefuseUnsupported(root);
-    if (onParent) {
+    if (onParent || allOnParent) {
         root.Initialize();
         const SNPrincipalGroup* group = root.GetParentBaseChain().GetPrincipalGroup();
-        *onParent = group ? group->GetNumMatches() : 0;
+        const int carried = group ? group->GetNumMatches() : 0;
+        if (onParent)
+            *onParent = carried;
+        if (allOnParent && carried != groups)
+            return false;
     }
     std::string text = root.GetStructureName(false, nullptr, nullptr, nullptr);
     root.CheckNameCharacters(text);
@@ -2836,7 +2842,7 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name)
 {
     try {
         int groups = 0, onParent = 0, words = 0;
-        if (!SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words))
+        if (!SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true))
             return false;
         // Unlike words on several acid groups and esters cited as prefixes of the parent are the
         // older roads' still.
