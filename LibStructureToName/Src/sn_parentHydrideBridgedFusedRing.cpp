@@ -807,8 +807,16 @@ void SNParentHydrideBridgedFusedRing::BuildFragmentObject(Bridge& f) const
     for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
         homogeneous = homogeneous && Element(mol, a) == element;
     const bool carbocycle = f.ring && rings.Count() < 2 && homogeneous && element == 6;
-    f.molecule = std::make_shared<vrMolecule>(mol, f.atoms, &f.bonds, &f.atomToFragment, &f.bondToFragment,
-                                              &f.fragmentToAtom, &f.fragmentToBond);
+    // A ring is named from its working copy: a carbocycle from its saturated ring (its bridge
+    // name is that of the mancude ring all the same: cyclohexane gives benzeno), another ring
+    // with a double bond put into it when it has none.
+    if (f.ring)
+        f.molecule =
+            SNNamedObject::PrepareRingFusionMolecule(mol, f.atoms, carbocycle, true, &f.atomToFragment,
+                                                     &f.bondToFragment, &f.fragmentToAtom, &f.fragmentToBond, &f.bonds);
+    else
+        f.molecule = std::make_shared<vrMolecule>(mol, f.atoms, &f.bonds, &f.atomToFragment, &f.bondToFragment,
+                                                  &f.fragmentToAtom, &f.fragmentToBond);
     // A large heterocyclic fragment is named from its saturated skeleton.
     if (!carbocycle && f.atoms.Count() >= 11)
         for (int b = 0; b < f.molecule->GetNB(); ++b) {
@@ -921,9 +929,13 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
         int size = 0;
         for (const Bridge& f : b.fragments) {
             size += IsBridgeCyclic(f.kind) ? 1 : f.atoms.Count();
-            if (IsBridgeCyclic(f.kind) && f.molecule)
-                for (int x = 0; x < f.molecule->GetNB() && !unsaturated; ++x)
-                    unsaturated = SNBondOrder(*f.molecule, x) > 1;
+            // A ring's own parent hydride tells: a carbocycle was named saturated, so only a
+            // heterocycle that keeps its double bonds makes the bridge unsaturated here.
+            if (const auto* named = dynamic_cast<const SNNamedObject*>(f.namedObject.get());
+                named && IsBridgeCyclic(f.kind)) {
+                const SNParentHydride& own = named->GetParentBaseChain();
+                unsaturated = unsaturated || own.GetDoubleBondCount() >= 1 || own.GetTripleBondCount() >= 1;
+            }
         }
         if (size >= 5 && unsaturated)
             ThrowSNException(1235);

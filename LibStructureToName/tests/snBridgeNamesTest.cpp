@@ -58,7 +58,8 @@ TEST_F(SNBridgeNamesTest, FragmentObjectsGiveTheBridgeNames)
         {"C1=CC2SSC1C1=CC=CC=C12", "1,4-dihydro-1,4-epidithionaphthalene", {"dithio"}, {"epidithio"}},
         {"C1=CC=C2C(=C1)C1C3=CC=CC=C3C2C2=CC=CC=C21",
          "9,10-dihydro-9,10-[1,2]benzenoanthracene",
-         {"1,2-phenylene"},
+         // A carbocycle is named from its saturated working copy.
+         {"cyclohexane-1,2-diyl"},
          {"[1,2]benzeno"}},
         // A composite bridge: the oxygen end is cited first and alone carries the epi prefix.
         {"C1CC2OCC1C1=CC=CC=C12",
@@ -77,7 +78,7 @@ TEST_F(SNBridgeNamesTest, FragmentObjectsGiveTheBridgeNames)
             auto* named = dynamic_cast<SNNamedObject*>(fragments[i]->namedObject.get());
             ASSERT_TRUE(named) << c.smiles;
             EXPECT_EQ(named->GetBaseName("-", "-"), c.own[i]) << c.smiles;
-            // A chain bridge leaves its bonding suffix out; a ring keeps its phenylene.
+            // A chain bridge leaves its bonding suffix out; a ring keeps its suffix.
             EXPECT_EQ(named->GetNoAttSuffix(), !fragments[i]->ring) << c.smiles;
             EXPECT_EQ(fragments[i]->name, c.prefixes[i]) << c.smiles;
         }
@@ -117,6 +118,46 @@ TEST_F(SNBridgeNamesTest, TheBondingSuffixStaysUnlessTheFlagIsSet)
             EXPECT_EQ(bridge.GetBaseName("-", "-"), flag ? c.bare : c.suffixed) << c.smiles;
         }
     }
+}
+
+// The working copy of a ring part: charges and valence overrides go; every bond single on
+// request, else one double bond into a saturated lone ring at its first bond between two atoms
+// with hydrogens; the source keeps its own.
+TEST_F(SNBridgeNamesTest, RingWorkingCopiesAreCleanedAndSaturatedOrGivenOneDouble)
+{
+    auto canonical = [](const vrMolecule& m) { return vrGetSmilesForMolecule_Priv(&m, nullptr, kvrSmilesCanonical); };
+    struct Case {
+        const char* smiles;
+        bool allSingle;
+        bool addOneDouble;
+        const char* copy;  // canonical SMILES of the copy
+    } cases[] = {
+        {"C1CCCCC1", false, true, "C1=CCCCC1"},
+        {"C1=CCCCC1", false, true, "C1=CCCCC1"},
+        {"C1CCC2CCCCC2C1", false, true, "C1CCC2CCCCC2C1"},
+        {"C1CC[NH2+]CC1", false, true, "C1=CCNCC1"},
+        {"c1ccccc1", true, false, "C1CCCCC1"},
+        {"C1CC[NH2+]CC1", false, false, "C1CCNCC1"},
+        // A ring whose atoms carry no hydrogens gets no double bond.
+        {"CC1(C)C(C)(C)C(C)(C)1", false, true, "CC1(C)C(C)(C)C1(C)C"},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        const vrSet atoms = snkit::AllAtoms(*mol);
+        const std::string before = canonical(*mol);
+        std::vector<int> atomMap, bondMap, newToOldAtoms, newToOldBonds;
+        const auto copy = SNNamedObject::PrepareRingFusionMolecule(*mol, atoms, c.allSingle, c.addOneDouble, &atomMap,
+                                                                   &bondMap, &newToOldAtoms, &newToOldBonds, nullptr);
+        ASSERT_TRUE(copy) << c.smiles;
+        EXPECT_EQ(canonical(*copy), canonical(*Smiles(c.copy))) << c.smiles;
+        EXPECT_EQ(canonical(*mol), before) << c.smiles;
+        EXPECT_EQ(newToOldAtoms.size(), static_cast<size_t>(copy->GetNA())) << c.smiles;
+        EXPECT_EQ(atomMap.size(), static_cast<size_t>(mol->GetNA())) << c.smiles;
+    }
+    // Without maps the copy is made all the same.
+    auto ring = Smiles("C1CCCCC1");
+    EXPECT_TRUE(SNNamedObject::PrepareRingFusionMolecule(*ring, snkit::AllAtoms(*ring), false, true, nullptr, nullptr,
+                                                         nullptr, nullptr, nullptr));
 }
 
 }  // namespace
