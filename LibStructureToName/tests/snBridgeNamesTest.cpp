@@ -7,6 +7,7 @@
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_parentHydrideBridgedRing.h"
+#include "vrAtom.h"
 
 #include <string>
 #include <vector>
@@ -158,6 +159,54 @@ TEST_F(SNBridgeNamesTest, RingWorkingCopiesAreCleanedAndSaturatedOrGivenOneDoubl
     auto ring = Smiles("C1CCCCC1");
     EXPECT_TRUE(SNNamedObject::PrepareRingFusionMolecule(*ring, snkit::AllAtoms(*ring), false, true, nullptr, nullptr,
                                                          nullptr, nullptr, nullptr));
+}
+
+// A fused system that only its carbon skeleton names (boron inside phenalene): its bridges are
+// named as carbon bridges from all-carbon fragment molecules, never with epi for a heteroatom,
+// a chain of two elements stays one fragment, and every heteroatom, the bridges' too, takes its
+// replacement prefix in front of the whole name.
+TEST_F(SNBridgeNamesTest, SkeletalReplacementNamesTheBridgesAsCarbon)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+        std::vector<std::string> prefixes;
+    } cases[] = {
+        {"C5C1CC5C2CCCC3CCCC1B23", "dodecahydro-3a<sup>1</sup>-bora-1,3-methanophenalene", {"methano"}},
+        {"O5C1CC5C2CCCC3CCCC1B23", "dodecahydro-10-oxa-3a<sup>1</sup>-bora-1,3-methanophenalene", {"methano"}},
+        {"C1CC23CCCC4CCCC(C1CO2)B34",
+         "decahydro-1<i>H</i>-10-oxa-3a<sup>1</sup>-bora-1,3a-ethanophenalene",
+         {"ethano"}},
+        {"C1CC23CCCC4CCCC(C1OC2)B34",
+         "decahydro-1<i>H</i>-11-oxa-3a<sup>1</sup>-bora-1,3a-ethanophenalene",
+         {"ethano"}},
+        {"C5C1C=C5C2=CC=CC3=CC=CC1B23", "1,9a-dihydro-3a<sup>1</sup>-bora-1,3-methanophenalene", {"methano"}},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject root(*mol, mol.get(), nullptr);
+        std::string name;
+        const auto fragments = FragmentsOf(root, name);
+        EXPECT_EQ(name, c.name) << c.smiles;
+        const auto* parent = dynamic_cast<const BridgedFused*>(&root.GetParentBaseChain());
+        ASSERT_TRUE(parent) << c.smiles;
+        EXPECT_TRUE(parent->UseSkeletalReplacement()) << c.smiles;
+        ASSERT_EQ(fragments.size(), c.prefixes.size()) << c.smiles;
+        for (size_t i = 0; i < fragments.size(); ++i) {
+            EXPECT_EQ(fragments[i]->name, c.prefixes[i]) << c.smiles;
+            ASSERT_TRUE(fragments[i]->molecule) << c.smiles;
+            for (int a = 0; a < fragments[i]->molecule->GetNA(); ++a)
+                EXPECT_EQ(fragments[i]->molecule->GetAtom(a)->GetElement(), 6) << c.smiles;
+        }
+        ExpectReadBack({c.smiles});
+    }
+    // The same bridges on a fused system with a fusion name keep their heteroatom names.
+    const snkit::NameCase named[] = {
+        {"O5C1CC5C2CCCC3CCCC1C23", "dodecahydro-1<i>H</i>-1,3-epoxyphenalene"},
+        {"C1CC23CCCC4CCCC(C1CO2)C34", "dodecahydro-3a,1-(epoxymethano)phenalene"},
+    };
+    Expect(named);
+    ExpectReadBack({"O5C1CC5C2CCCC3CCCC1C23", "C1CC23CCCC4CCCC(C1CO2)C34"});
 }
 
 }  // namespace
