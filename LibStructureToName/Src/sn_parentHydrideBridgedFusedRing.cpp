@@ -809,6 +809,17 @@ void SNParentHydrideBridgedFusedRing::BuildFragmentObject(Bridge& f, bool skelet
         exact = exact || info->GetRing(r).bonds == f.bonds;
     }
     f.ring = rings.Count() > 0 && ((ringBonds == f.bonds && ringAtoms == f.atoms) || exact);
+    // A ring bridge is cited by its mancude ring (benzeno) and bridge atoms take no hydro
+    // prefixes here: a ring drawn with fewer double bonds would be named as another structure.
+    if (IsBridgeCyclic(f.kind))
+        for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a)) {
+            const vrSet own = vrAlpha_AB(mol, a) & f.bonds;
+            bool onDouble = false;
+            for (int b = own.NextMem(-1); b >= 0 && !onDouble; b = own.NextMem(b))
+                onDouble = SNBondOrder(mol, b) == 2;
+            if (!onDouble)
+                ThrowSNUnsupported(kTooComplex);
+        }
     const int element = Element(mol, f.atoms.NextMem(-1));
     bool homogeneous = true;
     for (int a = f.atoms.NextMem(-1); a >= 0 && !skeletal; a = f.atoms.NextMem(a))
@@ -862,6 +873,10 @@ void SNParentHydrideBridgedFusedRing::NameFragment(Bridge& f, const vrSetArray* 
     MakeCorrectBridgeName(f, FragmentName(f, bivalent, lowLocantAtoms), hetero, !bivalent, element, f.bridgeName, epi);
     const std::string prefix = !epi ? std::string() : (hetero && IsVowelLetter(f.bridgeName[0]) ? "ep" : "epi");
     f.name = prefix + f.bridgeName;
+    // Of the ring bridges the name reader knows the benzeno bridge only ("[3,4]pyridino" and
+    // "[1,2]naphthaleno" would not read back).
+    if (IsBridgeCyclic(f.kind) && f.bridgeName.find("]benzeno") == std::string::npos)
+        ThrowSNUnsupported(kTooComplex);
 }
 
 void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const

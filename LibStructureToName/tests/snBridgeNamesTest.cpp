@@ -209,4 +209,30 @@ TEST_F(SNBridgeNamesTest, SkeletalReplacementNamesTheBridgesAsCarbon)
     ExpectReadBack({"O5C1CC5C2CCCC3CCCC1C23", "C1CC23CCCC4CCCC(C1CO2)C34"});
 }
 
+// A ring bridge is cited as its mancude ring and its atoms take no hydro prefixes, so a ring
+// drawn saturated or partly saturated is refused (it was named as the benzene bridge); of the
+// ring bridges the reader reads the benzeno bridge only.
+TEST_F(SNBridgeNamesTest, RingBridgesAreMancudeBenzeneRings)
+{
+    const char* const refused[] = {
+        "C1CCC2C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21",  // cyclohexane
+        "C1=CCC2C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21",  // cyclohexene
+        "C1=CC2=C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21",  // cyclopentadiene
+        "c1ccc2c(c1)C1c3ccccc3C2c2ccncc21",  // pyridine on the anthracene with fewer heteroatoms
+    };
+    for (const char* smiles : refused) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+        EXPECT_NE(name.find("a bridged fused ring system of this kind"), std::string::npos) << name;
+    }
+    const snkit::NameCase named[] = {
+        {"c1ccc2c(c1)C1c3ccccc3N2c2ccccc21", "9,10-dihydro-9,10-[1,2]benzenoacridine"},
+        {"c1ccc2c(c1)C1c3ccccc3C2c2cc3ccccc3cc21", "5,12-dihydro-5,12-[1,2]benzenotetracene"},
+        {"C1CCC23CCCCC2(C1)CC3", "octahydro-4a,8a-ethanonaphthalene"},
+    };
+    Expect(named);
+    ExpectReadBack(
+        {"c1ccc2c(c1)C1c3ccccc3N2c2ccccc21", "c1ccc2c(c1)C1c3ccccc3C2c2cc3ccccc3cc21", "C1CCC23CCCCC2(C1)CC3"});
+}
+
 }  // namespace
