@@ -124,6 +124,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // gives the hydrazone its descriptor).
         {"imidicacid.smi", "CC(=N)O", "ethanimidic acid"},
         {"hydrazonicacid.smi", "NN=C(O)c1ccccc1", "(Z)-benzenecarbohydrazonic acid"},
+        // A bridged fused system that only its carbon skeleton names: carbon bridges, and every
+        // heteroatom, the bridge's oxygen too, by its replacement prefix.
+        {"borabridge.smi", "O5C1CC5C2CCCC3CCCC1B23", "dodecahydro-10-oxa-3a1-bora-1,3-methanophenalene"},
+        {"boraethano.smi", "C1CC23CCCC4CCCC(C1CO2)B34", "decahydro-1H-10-oxa-3a1-bora-1,3a-ethanophenalene"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
