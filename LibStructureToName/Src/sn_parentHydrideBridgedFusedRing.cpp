@@ -887,7 +887,9 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
     c.bridgeheads = vrSet();
     for (const Bridge& b : c.bridges) {
         c.bridgeAtoms += b.atoms;
+        // The block's bonds outside the fused system: the bridges' own and their bonds to it.
         c.bridgeBonds += b.bonds;
+        c.bridgeBonds += b.attachmentBonds;
     }
     c.bridgeheads = vrAlpha_AA(mol, c.bridgeAtoms) & fused;
     for (size_t i = 0; i < c.bridges.size(); ++i) {
