@@ -239,6 +239,35 @@ bool StartsWithLetter(const std::string& text)
 
 bool IsVowelLetter(char c) { return std::strchr("aeiouyAEIOUY", c) != nullptr && c != '\0'; }
 
+// The atoms of the candidate's ring bridges that carry no double bond: a ring bridge is cited
+// as its mancude ring (benzeno), so these take hydro prefixes.
+vrSet RingBridgeHydroAtoms(const vrMolecule& mol, const Candidate& c)
+{
+    vrSet hydro;
+    for (const Bridge& b : c.bridges)
+        for (const Bridge& f : b.fragments) {
+            if (!IsBridgeCyclic(f.kind))
+                continue;
+            for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a)) {
+                bool onDouble = false;
+                for (int k = 0; k < vrNatch(mol, a) && !onDouble; ++k)
+                    onDouble = SNBondOrder(mol, vrBatch(mol, a, k)) == 2;
+                if (!onDouble)
+                    hydro.SetMem(a);
+            }
+        }
+    return hydro;
+}
+
+bool RingBridgesSaturated(const Candidate& c, const vrSet& hydro)
+{
+    for (const Bridge& b : c.bridges)
+        for (const Bridge& f : b.fragments)
+            if (IsBridgeCyclic(f.kind) && !hydro.Contains(f.atoms))
+                return false;
+    return true;
+}
+
 }  // namespace
 
 // ---- Records ----
@@ -809,16 +838,14 @@ void SNParentHydrideBridgedFusedRing::BuildFragmentObject(Bridge& f, bool skelet
         exact = exact || info->GetRing(r).bonds == f.bonds;
     }
     f.ring = rings.Count() > 0 && ((ringBonds == f.bonds && ringAtoms == f.atoms) || exact);
-    // A ring bridge is cited by its mancude ring (benzeno) and bridge atoms take no hydro
-    // prefixes here: a ring drawn with fewer double bonds would be named as another structure.
+    // A ring bridge is cited by its mancude ring (benzeno), its atoms without a double bond
+    // with hydro prefixes; a double bond from the ring to outside it has no place in that.
     if (IsBridgeCyclic(f.kind))
         for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a)) {
-            const vrSet own = vrAlpha_AB(mol, a) & f.bonds;
-            bool onDouble = false;
-            for (int b = own.NextMem(-1); b >= 0 && !onDouble; b = own.NextMem(b))
-                onDouble = SNBondOrder(mol, b) == 2;
-            if (!onDouble)
-                ThrowSNUnsupported(kTooComplex);
+            const vrSet out = vrAlpha_AB(mol, a) - f.bonds;
+            for (int b = out.NextMem(-1); b >= 0; b = out.NextMem(b))
+                if (SNBondOrder(mol, b) != 1)
+                    ThrowSNUnsupported(kTooComplex);
         }
     const int element = Element(mol, f.atoms.NextMem(-1));
     bool homogeneous = true;
@@ -1392,13 +1419,15 @@ vrSet SNParentHydrideBridgedFusedRing::GetHydroAtoms() const
     vrSet atoms = candidates.front().fusedSystem->saturated;
     if (const int indicated = GetIndicatedHydrogenAtom(); indicated >= 0)
         atoms.SetMem(indicated, false);
+    atoms += RingBridgeHydroAtoms(*molecule, candidates.front());
     return atoms;
 }
 
 bool SNParentHydrideBridgedFusedRing::IsFullyHydrogenated() const
 {
     return !candidates.empty() &&
-        candidates.front().fusedSystem->saturated.Count() == candidates.front().fusedSystem->carriers.Count();
+        candidates.front().fusedSystem->saturated.Count() == candidates.front().fusedSystem->carriers.Count() &&
+        RingBridgesSaturated(candidates.front(), RingBridgeHydroAtoms(*molecule, candidates.front()));
 }
 
 bool SNParentHydrideBridgedFusedRing::IsNameable() const
@@ -1431,6 +1460,7 @@ void SNParentHydrideBridgedFusedRing::FindLowestHydro()
         vrSet hydro = c->fusedSystem->saturated;
         if (indicated >= 0)
             hydro.SetMem(indicated, false);
+        hydro += RingBridgeHydroAtoms(*molecule, *c);
         const std::vector<SNLocant> sorted = SortedLocants(choice.GetAtomLocants(), hydro);
         lists.emplace_back(&choice, std::list<SNLocant>(sorted.begin(), sorted.end()));
     }

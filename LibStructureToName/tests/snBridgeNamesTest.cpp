@@ -209,14 +209,14 @@ TEST_F(SNBridgeNamesTest, SkeletalReplacementNamesTheBridgesAsCarbon)
     ExpectReadBack({"O5C1CC5C2CCCC3CCCC1C23", "C1CC23CCCC4CCCC(C1CO2)C34"});
 }
 
-// A ring bridge is cited as its mancude ring and its atoms take no hydro prefixes, so a ring
-// drawn saturated or partly saturated is refused (it was named as the benzene bridge); of the
-// ring bridges the reader reads the benzeno bridge only.
-TEST_F(SNBridgeNamesTest, RingBridgesAreMancudeBenzeneRings)
+// A ring bridge is cited as its mancude ring: its atoms without a double bond take hydro
+// prefixes beside the fused system's, numbered from the attachment atoms (a saturated ring was
+// named as the benzene bridge before). A double bond out of the ring, and ring bridges the
+// reader does not read (cyclopenta, pyridino), are refused.
+TEST_F(SNBridgeNamesTest, RingBridgesAreCitedMancudeWithHydroPrefixes)
 {
     const char* const refused[] = {
-        "C1CCC2C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21",  // cyclohexane
-        "C1=CCC2C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21",  // cyclohexene
+        "O=C1C=CC(=O)C2C1C1C3=CC=CC=C3C2C2=CC=CC=C21",  // a quinone
         "C1=CC2=C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21",  // cyclopentadiene
         "c1ccc2c(c1)C1c3ccccc3C2c2ccncc21",  // pyridine on the anthracene with fewer heteroatoms
     };
@@ -226,13 +226,19 @@ TEST_F(SNBridgeNamesTest, RingBridgesAreMancudeBenzeneRings)
         EXPECT_NE(name.find("a bridged fused ring system of this kind"), std::string::npos) << name;
     }
     const snkit::NameCase named[] = {
+        {"C1CCC2C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21", "9,10,11,12,13,14,15,16-octahydro-9,10-[1,2]benzenoanthracene"},
+        {"C1=CCC2C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21", "9,10,11,12,13,16-hexahydro-9,10-[1,2]benzenoanthracene"},
+        {"C1=CCCC2C1C1C3=CC=CC=C3C2C2=CC=CC=C21", "9,10,11,12,13,14-hexahydro-9,10-[1,2]benzenoanthracene"},
+        {"C1CCC2C(C1)C1C3CCCCC3C2C2CCCCC21", "icosahydro-9,10-[1,2]benzenoanthracene"},
         {"c1ccc2c(c1)C1c3ccccc3N2c2ccccc21", "9,10-dihydro-9,10-[1,2]benzenoacridine"},
         {"c1ccc2c(c1)C1c3ccccc3C2c2cc3ccccc3cc21", "5,12-dihydro-5,12-[1,2]benzenotetracene"},
         {"C1CCC23CCCCC2(C1)CC3", "octahydro-4a,8a-ethanonaphthalene"},
     };
     Expect(named);
-    ExpectReadBack(
-        {"c1ccc2c(c1)C1c3ccccc3N2c2ccccc21", "c1ccc2c(c1)C1c3ccccc3C2c2cc3ccccc3cc21", "C1CCC23CCCCC2(C1)CC3"});
+    ExpectReadBack({"C1CCC2C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21", "C1=CCC2C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21",
+                    "C1=CCCC2C1C1C3=CC=CC=C3C2C2=CC=CC=C21", "C1CCC2C(C1)C1C3CCCCC3C2C2CCCCC21",
+                    "c1ccc2c(c1)C1c3ccccc3N2c2ccccc21", "c1ccc2c(c1)C1c3ccccc3C2c2cc3ccccc3cc21",
+                    "C1CCC23CCCCC2(C1)CC3"});
 }
 
 }  // namespace
