@@ -1013,11 +1013,19 @@ int SNParentHydrideBridgedFusedRing::CompareAllBridges(const Candidate& a, const
 
 int SNParentHydrideBridgedFusedRing::Compare2BridgesForCitation(const Bridge& a, const Bridge& b, const vrMolecule& mol)
 {
+    // The heteroatoms of each side's own molecule, which skeletal replacement has made carbon.
     auto ranks = [&](const Bridge& f) {
         std::vector<int> out;
-        for (int x = f.atoms.NextMem(-1); x >= 0; x = f.atoms.NextMem(x))
-            if (const int rank = HeteroatomRank(Element(mol, x)); Element(mol, x) != 6 && rank > 0)
+        auto add = [&](int element) {
+            if (const int rank = HeteroatomRank(element); element != 6 && rank > 0)
                 out.push_back(rank);
+        };
+        if (f.molecule)
+            for (int x = 0; x < f.molecule->GetNA(); ++x)
+                add(f.molecule->GetAtom(x)->GetElement());
+        else
+            for (int x = f.atoms.NextMem(-1); x >= 0; x = f.atoms.NextMem(x))
+                add(Element(mol, x));
         std::sort(out.begin(), out.end());
         return out;
     };
