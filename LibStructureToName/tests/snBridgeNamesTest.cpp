@@ -1,6 +1,7 @@
 // Bridges of bridged fused parents named by their own objects: the hydride name of a chain
 // bridge without its bonding suffix, one-heteroatom and chalcogen-chain bridges, a benzene
-// bridge as its phenylene, and the prefixes made from them; the whole names read back.
+// bridge from its saturated working copy, and the prefixes made from them; bridges under
+// skeletal replacement and ring bridges with hydro prefixes; the whole names read back.
 
 #include "snTestKit.h"
 
@@ -9,6 +10,7 @@
 #include "sn_parentHydrideBridgedRing.h"
 #include "vrAtom.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,20 @@ std::vector<const BridgedFused::BFRS_BRIDGE*> FragmentsOf(SNNamedObject& root, s
             fragments.push_back(&f);
     return fragments;
 }
+
+// A molecule named whole, with its bridge fragments.
+struct NamedBridges {
+    explicit NamedBridges(const char* smiles)
+        : mol(Smiles(smiles))
+        , root(std::make_unique<SNNamedObject>(*mol, mol.get(), nullptr))
+        , fragments(FragmentsOf(*root, name))
+    {
+    }
+    std::unique_ptr<vrMolecule> mol;
+    std::unique_ptr<SNNamedObject> root;
+    std::string name;
+    std::vector<const BridgedFused::BFRS_BRIDGE*> fragments;
+};
 
 TEST_F(SNBridgeNamesTest, FragmentObjectsGiveTheBridgeNames)
 {
@@ -69,11 +85,9 @@ TEST_F(SNBridgeNamesTest, FragmentObjectsGiveTheBridgeNames)
          {"epoxy", "methano"}},
     };
     for (const Case& c : cases) {
-        auto mol = Smiles(c.smiles);
-        SNNamedObject root(*mol, mol.get(), nullptr);
-        std::string name;
-        const auto fragments = FragmentsOf(root, name);
-        EXPECT_EQ(name, c.name) << c.smiles;
+        const NamedBridges whole(c.smiles);
+        const auto& fragments = whole.fragments;
+        EXPECT_EQ(whole.name, c.name) << c.smiles;
         ASSERT_EQ(fragments.size(), c.own.size()) << c.smiles;
         for (size_t i = 0; i < fragments.size(); ++i) {
             auto* named = dynamic_cast<SNNamedObject*>(fragments[i]->namedObject.get());
@@ -183,12 +197,10 @@ TEST_F(SNBridgeNamesTest, SkeletalReplacementNamesTheBridgesAsCarbon)
         {"C5C1C=C5C2=CC=CC3=CC=CC1B23", "1,9a-dihydro-3a<sup>1</sup>-bora-1,3-methanophenalene", {"methano"}},
     };
     for (const Case& c : cases) {
-        auto mol = Smiles(c.smiles);
-        SNNamedObject root(*mol, mol.get(), nullptr);
-        std::string name;
-        const auto fragments = FragmentsOf(root, name);
-        EXPECT_EQ(name, c.name) << c.smiles;
-        const auto* parent = dynamic_cast<const BridgedFused*>(&root.GetParentBaseChain());
+        const NamedBridges whole(c.smiles);
+        const auto& fragments = whole.fragments;
+        EXPECT_EQ(whole.name, c.name) << c.smiles;
+        const auto* parent = dynamic_cast<const BridgedFused*>(&whole.root->GetParentBaseChain());
         ASSERT_TRUE(parent) << c.smiles;
         EXPECT_TRUE(parent->UseSkeletalReplacement()) << c.smiles;
         ASSERT_EQ(fragments.size(), c.prefixes.size()) << c.smiles;
