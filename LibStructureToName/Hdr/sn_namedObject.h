@@ -222,6 +222,14 @@ public:
                                          const vrSet& parentAttachmentAtoms, std::vector<int> molToSubAtoms,
                                          std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,
                                          std::vector<int> subToMolBonds) const override;
+    // The working copy on which a ring part is named alone: the atoms (and bonds) with the four
+    // number maps (old to new atoms and bonds, new to old atoms and bonds), without charges or
+    // valence overrides; every bond single, or one double bond put into a saturated lone ring.
+    static std::unique_ptr<vrMolecule> PrepareRingFusionMolecule(const vrMolecule& mol, const vrSet& atoms,
+                                                                 bool allSingle, bool addOneDouble,
+                                                                 std::vector<int>* atomMap, std::vector<int>* bondMap,
+                                                                 std::vector<int>* newToOldAtoms,
+                                                                 std::vector<int>* newToOldBonds, const vrSet* bonds);
     SNParentSubstituent* MakeBridge(const vrMolecule& fragment, const vrSet& attachmentAtoms,
                                     const vrSet& parentAttachmentAtoms, const std::vector<int>& subToMolAtoms,
                                     const std::vector<int>& subToMolBonds, const std::vector<int>& molToSubAtoms,

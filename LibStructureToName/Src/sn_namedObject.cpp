@@ -424,6 +424,42 @@ SNNamedObject::MakeBridge(const vrMolecule& fragment, const vrSet& attachmentAto
                                    subToMolBonds, molToSubAtoms, molToSubBonds, properties, bridged);
 }
 
+std::unique_ptr<vrMolecule> SNNamedObject::PrepareRingFusionMolecule(
+    const vrMolecule& mol, const vrSet& atoms, bool allSingle, bool addOneDouble, std::vector<int>* atomMap,
+    std::vector<int>* bondMap, std::vector<int>* newToOldAtoms, std::vector<int>* newToOldBonds, const vrSet* bonds)
+{
+    auto copy = std::make_unique<vrMolecule>(mol, atoms, bonds, atomMap, bondMap, newToOldAtoms, newToOldBonds);
+    for (int a = copy->GetNA() - 1; a >= 0; --a) {
+        copy->GetAtom(a)->SetCharge(0);
+        copy->GetAtom(a)->SetValenceOverride(0);
+    }
+    copy->Modified();
+    if (allSingle) {
+        for (int b = 0; b < copy->GetNB(); ++b)
+            copy->GetBond(b)->SetCode(vrBondCodes::Single);
+    } else if (addOneDouble) {
+        // A saturated lone ring is named from its one-ene form, as its mancude bridge or
+        // component name asks.
+        const vrRingInfo* info = vrGetRingInfo(*copy);
+        if (info->GetNumRings() == 1) {
+            const vrSet& ring = info->GetRing(0).bonds;
+            bool hasDouble = false;
+            for (int b = ring.NextMem(-1); b >= 0 && !hasDouble; b = ring.NextMem(b))
+                hasDouble = SNBondOrder(*copy, b) == 2;
+            for (int b = ring.NextMem(-1); b >= 0 && !hasDouble; b = ring.NextMem(b)) {
+                const vrBond* bond = copy->GetBond(b);
+                if (vrNumImplicitHydrogens(*copy, bond->GetAtom1()) > 0 &&
+                    vrNumImplicitHydrogens(*copy, bond->GetAtom2()) > 0) {
+                    copy->GetBond(b)->SetCode(vrBondCodes::Double);
+                    hasDouble = true;
+                }
+            }
+        }
+    }
+    copy->Modified();
+    return copy;
+}
+
 SNParentSubstituent* SNNamedObject::MakeSubstituent(const vrMolecule& subMolecule, const vrSet& attachmentAtoms,
                                                     const vrSet& parentAttachmentAtoms, std::vector<int> molToSubAtoms,
                                                     std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,
