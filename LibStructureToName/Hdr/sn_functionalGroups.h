@@ -178,6 +178,7 @@ private:
 
     int atomCount = -1;
     int symmetrySubstituentCount = 0;
+    mutable int substituentAtomCount = -1;
     int multiplicitySubstituentAtomCount = -1;
     bool hasTrivialName = false;
     bool nameBaseChain = true;

@@ -195,12 +195,20 @@ void SNFunctionalGroup::FindSubstituents(const SNParentHydride& parent) const
 
 int SNFunctionalGroup::GetSubstituentAtomCount() const
 {
-    // Counted afresh: a substituent counts its atoms once it is named.
+    if (substituentAtomCount >= 0)
+        return substituentAtomCount;
+    // A substituent knows its atoms only once it is named (a one-atom form such as benzhydryl
+    // counts them whole): the count is kept once every substituent is.
     int count = 0;
+    bool settled = substituentsFound;
     for (const auto* list : BothSubstituentLists())
         for (const auto& substituent : *list)
-            if (auto* named = dynamic_cast<SNNamedObjectSubstituent*>(substituent.get()))
+            if (auto* named = dynamic_cast<SNNamedObjectSubstituent*>(substituent.get())) {
                 count += named->GetAtomCount();
+                settled = settled && named->IsNamed();
+            }
+    if (settled)
+        substituentAtomCount = count;
     return count;
 }
 

@@ -379,4 +379,18 @@ TEST_F(SNGroupRecordLocantsTest, EsterLocantsThroughTheRecord)
     EXPECT_TRUE((ethyl == "1" && methyl == "4") || (ethyl == "4" && methyl == "1")) << ethyl << " " << methyl;
 }
 
+TEST_F(SNGroupRecordLocantsTest, SubstituentAtomCountKeptOnceNamed)
+{
+    // A benzhydryl on the amine nitrogen counts its 13 atoms whole once it is named; a count
+    // asked before that is not kept.
+    auto mol = Smiles("CNC(C1=CC=CC=C1)C1=CC=CC=C1");
+    SNRecordProbe named(*mol, Set({0}), baseTypeAmine, {SNFunctionalGroupMatch(1, 0, Set({1}))});
+    SNFunctionalGroup& group = named.Group();
+    ASSERT_EQ(named.Substituents().size(), 1U);
+    group.GetSubstituentAtomCount();
+    EXPECT_EQ(named.Substituents().front()->GetStructureName(), "benzhydryl");
+    EXPECT_EQ(group.GetSubstituentAtomCount(), 13);
+    EXPECT_EQ(group.GetAtomCount(), 14);
+}
+
 }  // namespace
