@@ -589,8 +589,10 @@ std::string SNFunctionalGroup::GetNamePrefix(const SNNamedObject& named)
                     prefixNames += "-";
             }
             (prefixNames.empty() ? prefixLocants : prefixNames) += locants;
+            // The enclosing multiplier's marks are the name's own: "bis(2-chloroethyl)", not
+            // "(bis(2-chloroethyl))".
             bool opened = false;
-            if (parens && (separator != " " || !locants.empty())) {
+            if (parens && !enclosing && (separator != " " || !locants.empty())) {
                 (prefixNames.empty() ? prefixLocants : prefixNames) += "(";
                 opened = true;
             }

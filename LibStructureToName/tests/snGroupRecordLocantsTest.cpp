@@ -411,6 +411,8 @@ TEST_F(SNGroupRecordLocantsTest, PrefixPiecesOfTheGroup)
         {"CCN(C)CC1=CC=CC=C1", {0, 1}, {2}, "<i>N</i>-", "", "benzyl-<i>N</i>-methyl"},
         // A compound prefix: its own leading locant joins the locants, inside the marks.
         {"CCNC1=CC=C(Cl)C=C1", {0, 1}, {2}, "<i>N</i>-(4-", "", "chlorophenyl)"},
+        // Alike substituted ones: the enclosing multiplier, in no further marks.
+        {"CCN(CCCl)CCCl", {0, 1}, {2}, "<i>N</i>,<i>N</i>-", "", "bis(2-chloroethyl)"},
         // One alphabetized by its letters alone is cited whole.
         {"CCNCC1=CC=CO1", {0, 1}, {2}, "<i>N</i>-(", "", "(furan-2-yl)methyl)"},
     };
