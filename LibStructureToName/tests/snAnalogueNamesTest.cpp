@@ -20,33 +20,6 @@ using snkit::Smiles;
 
 class SNAnalogueNamesTest : public snkit::AssembledNames { };
 
-// A molecule named on the given atoms whose principal group is of the given kind.
-class SNAnalogKindProbe : public SNNamedObject {
-public:
-    SNAnalogKindProbe(const vrMolecule& mol, vrSet parentAtoms, molecularBaseType kind,
-                      SNFunctionalGroupMatches matches)
-        : SNNamedObject(mol, &mol, nullptr)
-        , m_parentAtoms(std::move(parentAtoms))
-        , m_kind(kind)
-        , m_matches(std::move(matches))
-    {
-        Initialize();
-    }
-
-protected:
-    SNParentHydride* ChooseBaseChain() override
-    {
-        SNParentHydride* parent = MakeParentHydride(this, m_parentAtoms, baseTypeNone);
-        parent->AddPrincipalGroup(new SNFunctionalGroup(m_kind, m_matches));
-        return parent;
-    }
-
-private:
-    vrSet m_parentAtoms;
-    molecularBaseType m_kind;
-    SNFunctionalGroupMatches m_matches;
-};
-
 TEST_F(SNAnalogueNamesTest, WhichGroupsAreAnalogues)
 {
     struct Case {
@@ -272,7 +245,7 @@ TEST_F(SNAnalogueNamesTest, AnaloguePrefixShortensTheElementStem)
         for (int a : c.members)
             members.SetMem(a);
         const SNFunctionalGroupMatches matches{SNFunctionalGroupMatch(c.centre, 0, members)};
-        const SNAnalogKindProbe named(*mol, Set({0}), c.namedKind, matches);
+        const snkit::PrincipalGroupProbe named(*mol, Set({0}), c.namedKind, matches);
         const SNFunctionalNameSyntax* syntax = StructName::Instance()->GetFunctionalGroupImpl(c.syntaxKind);
         const auto* acid = dynamic_cast<const SNFGAcid*>(syntax);
         ASSERT_NE(acid, nullptr) << c.smiles;
@@ -301,7 +274,7 @@ TEST_F(SNAnalogueNamesTest, AnaloguePrefixShortensTheElementStem)
         for (int a : w.members)
             members.SetMem(a);
         const SNFunctionalGroupMatches matches{SNFunctionalGroupMatch(2, 0, members)};
-        const SNAnalogKindProbe named(*mol, Set({0}), w.kind, matches);
+        const snkit::PrincipalGroupProbe named(*mol, Set({0}), w.kind, matches);
         const SNFunctionalNameSyntax* syntax = StructName::Instance()->GetFunctionalGroupImpl(w.kind);
         EXPECT_EQ(syntax->GetParentSuffixName(named, matches), w.suffix) << w.smiles;
         if (w.substituent) {

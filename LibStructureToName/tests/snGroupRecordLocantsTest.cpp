@@ -33,16 +33,9 @@ vrSet AtomSet(const std::vector<int>& atoms)
 }
 
 // A molecule named on the given atoms, with a principal group of the given kind and matches.
-class SNRecordProbe : public SNNamedObject {
+class SNRecordProbe : public snkit::PrincipalGroupProbe {
 public:
-    SNRecordProbe(const vrMolecule& mol, vrSet parentAtoms, molecularBaseType kind, SNFunctionalGroupMatches matches)
-        : SNNamedObject(mol, &mol, nullptr)
-        , m_parentAtoms(std::move(parentAtoms))
-        , m_kind(kind)
-        , m_matches(std::move(matches))
-    {
-        Initialize();
-    }
+    using snkit::PrincipalGroupProbe::PrincipalGroupProbe;
     SNFunctionalGroup& Group()
     {
         const auto* group = dynamic_cast<const SNFunctionalGroup*>(GetParentBaseChain().GetPrincipalGroup());
@@ -80,19 +73,6 @@ public:
             list.push_back(all[static_cast<size_t>(i)]);
         return Group().GetLocant(*this, list, false);
     }
-
-protected:
-    SNParentHydride* ChooseBaseChain() override
-    {
-        SNParentHydride* parent = MakeParentHydride(this, m_parentAtoms, baseTypeNone);
-        parent->AddPrincipalGroup(new SNFunctionalGroup(m_kind, m_matches));
-        return parent;
-    }
-
-private:
-    vrSet m_parentAtoms;
-    molecularBaseType m_kind;
-    SNFunctionalGroupMatches m_matches;
 };
 
 // The parent atoms each substituent of the group is attached at, and its name.

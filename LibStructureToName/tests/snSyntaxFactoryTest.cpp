@@ -421,41 +421,13 @@ TEST_F(SNSyntaxFactoryTest, AcidNamesByCentralElement)
               1211);
 }
 
-// A molecule named on the given atoms whose principal group is of the given kind: a parent
-// suffix is asked for an object of the group's own kind.
-class SNFactoryKindProbe : public SNNamedObject {
-public:
-    SNFactoryKindProbe(const vrMolecule& mol, vrSet parentAtoms, molecularBaseType kind,
-                       SNFunctionalGroupMatches matches)
-        : SNNamedObject(mol, &mol, nullptr)
-        , m_parentAtoms(std::move(parentAtoms))
-        , m_kind(kind)
-        , m_matches(std::move(matches))
-    {
-        Initialize();
-    }
-
-protected:
-    SNParentHydride* ChooseBaseChain() override
-    {
-        SNParentHydride* parent = MakeParentHydride(this, m_parentAtoms, baseTypeNone);
-        parent->AddPrincipalGroup(new SNFunctionalGroup(m_kind, m_matches));
-        return parent;
-    }
-
-private:
-    vrSet m_parentAtoms;
-    molecularBaseType m_kind;
-    SNFunctionalGroupMatches m_matches;
-};
-
 TEST_F(SNSyntaxFactoryTest, HeteroAcidSuffixesAndPrefixes)
 {
     auto sulfonic = Smiles("CS(=O)(=O)O");
     SNNamedObject named(*sulfonic, sulfonic.get(), nullptr);
     const SNFunctionalGroupMatches sulfo{SNFunctionalGroupMatch(1, 0, Set({2, 3, 4}))};
-    const SNFactoryKindProbe acid(*sulfonic, Set({0}), baseTypeChalcogenAcid, sulfo);
-    const SNFactoryKindProbe anion(*sulfonic, Set({0}), baseTypeChalcogenAcidAnion, sulfo);
+    const snkit::PrincipalGroupProbe acid(*sulfonic, Set({0}), baseTypeChalcogenAcid, sulfo);
+    const snkit::PrincipalGroupProbe anion(*sulfonic, Set({0}), baseTypeChalcogenAcidAnion, sulfo);
     EXPECT_EQ(MakeSyntax(baseTypeChalcogenAcid)->GetParentSuffixName(acid, sulfo), "sulfonic acid");
     EXPECT_EQ(MakeSyntax(baseTypeChalcogenAcid)->GetSubstituentName(named, sulfo), "sulfo");
     EXPECT_EQ(MakeSyntax(baseTypeChalcogenAcidAnion)->GetParentSuffixName(anion, sulfo), "sulfonate");
