@@ -181,6 +181,8 @@ public:
     int GetMatchParentAtom(int match) const override;
     bool HasSubstituents() const override;
     bool GroupIsSubstituted(int match) const override;
+    // Some substituent is attached at an atom of the match.
+    bool GroupIsSubstituted(const SNFunctionalGroupMatch& match) const;
     std::vector<const SNParentSubstituent*> GetSubstituents() const override;
     bool SubstituentNamesOutFront() const override;
     bool IsEster() const override;

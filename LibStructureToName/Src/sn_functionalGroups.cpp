@@ -324,9 +324,14 @@ bool SNFunctionalGroup::GroupIsSubstituted(int match) const
 {
     if (match < 0 || match >= static_cast<int>(matches.size()))
         return false;
+    return GroupIsSubstituted(matches[static_cast<size_t>(match)]);
+}
+
+bool SNFunctionalGroup::GroupIsSubstituted(const SNFunctionalGroupMatch& match) const
+{
     for (const auto* list : BothSubstituentLists())
         for (const auto& substituent : *list)
-            if (substituent->GetParentAttachmentAtoms().Intersects(matches[static_cast<size_t>(match)].memberAtoms))
+            if (substituent->GetParentAttachmentAtoms().Intersects(match.memberAtoms))
                 return true;
     return false;
 }

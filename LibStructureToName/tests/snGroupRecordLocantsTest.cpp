@@ -159,6 +159,9 @@ TEST_F(SNGroupRecordLocantsTest, SubstituentsFoundOnceAndCounted)
     EXPECT_EQ(amide.Group().GetMergedSubstituents().size(), 1U);
     EXPECT_TRUE(amide.Group().IsSubstituentAtom(4));
     EXPECT_TRUE(amide.Group().GroupIsSubstituted(0));
+    // A match given whole: substituted where a substituent sits on one of its atoms.
+    EXPECT_TRUE(amide.Group().GroupIsSubstituted(SNFunctionalGroupMatch(1, 0, Set({3}))));
+    EXPECT_FALSE(amide.Group().GroupIsSubstituted(SNFunctionalGroupMatch(1, 0, Set({2}))));
     EXPECT_FALSE(amide.Group().HasSubstituents());
 }
 
