@@ -83,6 +83,8 @@ public:
 
     virtual void Initialize();
     bool IsInitialized() const { return m_initialized; }
+    // The full name has been built (and with it the names below it): counts of its atoms hold.
+    bool IsNamed() const { return !m_fullName.empty(); }
     virtual bool HasTrivialName() const { return m_trivialName; }
     molecularBaseType GetBaseType() const;
 

@@ -872,6 +872,18 @@ std::string SNFGAcid::GetAnalogPrefix(const SNNamedObject& named, const SNFuncti
     if ((element != 6 && element != 0) || (element == 6 && IsCarbonAcidKind(baseType))) {
         std::string stem, ending;
         GetAcidName(named, matches, stem, ending);
+        // An analogue keeps its whole stem before the infixes ("phosphorothioic"); else the stem
+        // shortens before the ester and anion endings ("phosphate", "sulfate") and where the
+        // group is not the named object's own kind ("phosphono", "sulfo").
+        if (stem.empty() || IsFunctionalAnalog(named.GetMolecule(), matches))
+            return stem;
+        const molecularBaseType namedType = named.GetBaseType();
+        if (EndsWithText(stem, "phosphor") && (baseType != namedType || baseType == GetEsterType()))
+            stem.replace(stem.size() - 8, 8, "phosph");
+        else if (baseType != namedType && EndsWithText(stem, "sulfon"))
+            stem.replace(stem.size() - 6, 6, "sulf");
+        else if (baseType == GetEsterType() && EndsWithText(stem, "sulfur"))
+            stem.replace(stem.size() - 6, 6, "sulf");
         return stem;
     }
     // Carboxylic acids: "carb" where the central carbon is not one of the parent's own atoms.
