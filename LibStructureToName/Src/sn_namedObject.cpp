@@ -346,10 +346,13 @@ void SNNamedObject::Destroy(bool reset)
 {
     m_baseChain.reset();
     m_cip.reset();
+    m_stereoBlindSymmetry.reset();
     m_fixedLocants.reset();
     if (!reset)
         return;
     m_initialized = m_trivialName = m_noNamePrefix = m_noIndicatedHydrogen = m_prefixRefresh = false;
+    m_analogInfix = true;
+    m_setStereoMarkers.clear();
     ClearNameParts();
     m_constructionBondStereo.clear();
     m_citedStereoAtoms.clear();
@@ -390,6 +393,23 @@ void SNNamedObject::CheckTimeout() const
     if (limit && limit->GetLimit() != 0 && limit->HasExceeded(limit->GetLimit()))
         ThrowSNException(1240);
 }
+
+const vrSymmetry& SNNamedObject::GetSymmetryIgnoringStereo() const
+{
+    if (!m_stereoBlindSymmetry) {
+        m_stereoBlindSymmetry = std::make_unique<vrSymmetry>(
+            m_ownMolecule, vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, nullptr, nullptr,
+            vrSymCanVers::kDefaultVersion, static_cast<const vrSetArray*>(nullptr),
+            static_cast<const vrSetArray*>(nullptr));
+        m_stereoBlindSymmetry->Perceive();
+        const qkTimeout_Base* limit = m_ownMolecule.GetTimeout();
+        if (limit && limit->GetLimit() != 0 && limit->HasExceeded(limit->GetLimit()))
+            ThrowSNException(1240);
+    }
+    return *m_stereoBlindSymmetry;
+}
+
+bool SNNamedObject::EmbedStereochemistry() const { return SNEmbedsStereo(*GetTopLevelBaseGroup()); }
 
 vrStereoCIP& SNNamedObject::GetOrigCIP() const
 {
