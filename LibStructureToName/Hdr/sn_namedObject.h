@@ -104,6 +104,10 @@ public:
     // Atoms of the substituents of the base chain, those on the first unit of a multiplied
     // parent counted once per unit.
     int CountSubstituentAtoms();
+    // The atoms of the principal groups of every unit and the groups on them.
+    virtual int CountPrincipalAtoms();
+    // Explicit plain hydrogen atoms on the parent's atoms that no substituent holds.
+    int CountSimpleHydrogens() const;
     // An atom of the base chain's principal group (false outside the molecule); an atom some
     // substituent of the base chain stands for; a substituent attached off the principal group.
     bool IsPrincipalAtom(int atom) const;

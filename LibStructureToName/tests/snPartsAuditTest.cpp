@@ -134,17 +134,43 @@ TEST_F(SNPartsAuditSyntaxTest, EveryKindAnswersTheFlagsOfItsClassLine)
 {
     auto mol = Smiles("CCO");
     SNNamedObject named(*mol, mol.get(), nullptr);
-    const std::set<std::string> acidFamily = {
-        "AminoAcid", "CarboxylicAcid", "CarboxylicAcidHalide", "PseudoHalide", "HeteroPseudoHalide",
-        "CarbonPseudoHalide", "ChalcogenAcidHalide", "HeteroAcidHalide", "CarbonAcidHalide", "NitrogenAcidHalide",
-        "ChalcogenAcid", "HeteroAcid", "CarbonAcid", "HalogenAcid", "NitrogenAcid", "CarboxylicEster",
-        "CarboxylicAcidAnion", "ChalcogenEster", "ChalcogenAcidAnion", "HeteroEster", "CarbonEster",
-        "CarbonAcidAnion", "HalogenEster", "NitrogenEster", "HeteroAcidAnion", "NitrogenAcidAnion", "Aldehyde",
-        "CarboxylicNitrile", "Amide", "CarbonAmide", "ChalcogenAmide", "Formazan", "HeteroAmide"};
-    const auto heteroEster = {"HeteroEster",  "CarbonEster",     "CarbonAcidAnion",  "HalogenEster",
+    const std::set<std::string> acidFamily = {"AminoAcid",
+                                              "CarboxylicAcid",
+                                              "CarboxylicAcidHalide",
+                                              "PseudoHalide",
+                                              "HeteroPseudoHalide",
+                                              "CarbonPseudoHalide",
+                                              "ChalcogenAcidHalide",
+                                              "HeteroAcidHalide",
+                                              "CarbonAcidHalide",
+                                              "NitrogenAcidHalide",
+                                              "ChalcogenAcid",
+                                              "HeteroAcid",
+                                              "CarbonAcid",
+                                              "HalogenAcid",
+                                              "NitrogenAcid",
+                                              "CarboxylicEster",
+                                              "CarboxylicAcidAnion",
+                                              "ChalcogenEster",
+                                              "ChalcogenAcidAnion",
+                                              "HeteroEster",
+                                              "CarbonEster",
+                                              "CarbonAcidAnion",
+                                              "HalogenEster",
+                                              "NitrogenEster",
+                                              "HeteroAcidAnion",
+                                              "NitrogenAcidAnion",
+                                              "Aldehyde",
+                                              "CarboxylicNitrile",
+                                              "Amide",
+                                              "CarbonAmide",
+                                              "ChalcogenAmide",
+                                              "Formazan",
+                                              "HeteroAmide"};
+    const auto heteroEster = {"HeteroEster",   "CarbonEster",     "CarbonAcidAnion",  "HalogenEster",
                               "NitrogenEster", "HeteroAcidAnion", "NitrogenAcidAnion"};
-    const auto esterFamily = {"CarboxylicEster", "CarboxylicAcidAnion", "ChalcogenEster", "ChalcogenAcidAnion",
-                              "HeteroEster",     "CarbonEster",         "CarbonAcidAnion", "HalogenEster",
+    const auto esterFamily = {"CarboxylicEster", "CarboxylicAcidAnion", "ChalcogenEster",   "ChalcogenAcidAnion",
+                              "HeteroEster",     "CarbonEster",         "CarbonAcidAnion",  "HalogenEster",
                               "NitrogenEster",   "HeteroAcidAnion",     "NitrogenAcidAnion"};
     const auto amineFamily = {"Amine", "AmineOxide", "Ammonium", "HydroxylAmine", "HydroxylAmmonium"};
     const auto amideFamily = {"Amide", "CarbonAmide", "ChalcogenAmide", "Formazan", "HeteroAmide"};
@@ -175,8 +201,10 @@ TEST_F(SNPartsAuditSyntaxTest, EveryKindAnswersTheFlagsOfItsClassLine)
         EXPECT_EQ(syntax->IsIon(), cls == "Ion") << kind;
         EXPECT_EQ(syntax->UseMultipliers(), cls != "Ion") << kind;
         EXPECT_EQ(syntax->AllowsEmptySet(), cls == "Ion") << kind;
-        EXPECT_EQ(syntax->NameBaseChain(), !AuditIn(cls, {"CarbonAcid", "CarbonEster", "CarbonAcidAnion",
-                                                          "CarbonAcidHalide", "CarbonPseudoHalide", "CarbonAmide"}))
+        EXPECT_EQ(syntax->NameBaseChain(),
+                  !AuditIn(cls,
+                           {"CarbonAcid", "CarbonEster", "CarbonAcidAnion", "CarbonAcidHalide", "CarbonPseudoHalide",
+                            "CarbonAmide"}))
             << kind;
         EXPECT_EQ(syntax->PrioritizeBaseChains(), !AuditIn(cls, amineFamily)) << kind;
         EXPECT_EQ(syntax->UseHydrogenSubstituents(),
@@ -186,10 +214,11 @@ TEST_F(SNPartsAuditSyntaxTest, EveryKindAnswersTheFlagsOfItsClassLine)
         EXPECT_EQ(syntax->ExcludeBaseAtomFromChain(), acid && cls != "Formazan") << kind;
         EXPECT_EQ(syntax->AllowFunctionalAtomChainConnections(),
                   AuditIn(cls, heteroEster) ||
-                      AuditIn(cls, {"ChalcogenAcid", "HeteroAcid", "CarbonAcid", "HalogenAcid", "NitrogenAcid",
-                                    "ChalcogenAcidHalide", "HeteroAcidHalide", "CarbonAcidHalide",
-                                    "NitrogenAcidHalide", "ChalcogenEster", "ChalcogenAcidAnion", "CarbonAmide",
-                                    "ChalcogenAmide", "HeteroAmide", "Formazan"}))
+                      AuditIn(cls,
+                              {"ChalcogenAcid", "HeteroAcid", "CarbonAcid", "HalogenAcid", "NitrogenAcid",
+                               "ChalcogenAcidHalide", "HeteroAcidHalide", "CarbonAcidHalide", "NitrogenAcidHalide",
+                               "ChalcogenEster", "ChalcogenAcidAnion", "CarbonAmide", "ChalcogenAmide", "HeteroAmide",
+                               "Formazan"}))
             << kind;
         EXPECT_EQ(syntax->AlwaysUseKisPrefixes(named),
                   AuditIn(cls, heteroEster) || AuditIn(cls, {"Alcoholate", "Diazonium"}))
@@ -198,9 +227,9 @@ TEST_F(SNPartsAuditSyntaxTest, EveryKindAnswersTheFlagsOfItsClassLine)
             EXPECT_FALSE(syntax->UsesBaseChains(named, {})) << kind;
         }
         EXPECT_EQ(syntax->GetTrivialNameType(),
-                  AuditIn(cls, {"CarboxylicAcid", "AminoAcid", "CarboxylicAcidHalide", "PseudoHalide",
-                                "CarboxylicEster", "CarboxylicAcidAnion", "Aldehyde", "CarboxylicNitrile", "Amide",
-                                "Formazan"})
+                  AuditIn(cls,
+                          {"CarboxylicAcid", "AminoAcid", "CarboxylicAcidHalide", "PseudoHalide", "CarboxylicEster",
+                           "CarboxylicAcidAnion", "Aldehyde", "CarboxylicNitrile", "Amide", "Formazan"})
                       ? 0
                       : 8)
             << kind;
@@ -208,8 +237,9 @@ TEST_F(SNPartsAuditSyntaxTest, EveryKindAnswersTheFlagsOfItsClassLine)
         EXPECT_EQ(syntax->GetSubstituentSeparator(), esterWords ? " " : "-") << kind;
         EXPECT_EQ(syntax->GetFunctionalNameSeparator(), esterWords ? " " : "") << kind;
         // Charges: anions a negative chalcogen, cations a positive nitrogen, oxides either.
-        const bool anion = AuditIn(cls, {"CarboxylicAcidAnion", "ChalcogenAcidAnion", "CarbonAcidAnion",
-                                         "HeteroAcidAnion", "NitrogenAcidAnion"});
+        const bool anion = AuditIn(
+            cls,
+            {"CarboxylicAcidAnion", "ChalcogenAcidAnion", "CarbonAcidAnion", "HeteroAcidAnion", "NitrogenAcidAnion"});
         const bool oxide = AuditIn(cls, {"AmineOxide", "ImineOxide"});
         const bool cation = AuditIn(cls, {"Ammonium", "Iminium", "Diazonium"});
         const bool olate = cls == "Alcoholate";
@@ -279,7 +309,8 @@ TEST_F(SNPartsAuditNamedTest, StereoBlindSymmetryTopLevelObjectAndSetMarkers)
     EXPECT_NE(aware.AtomsOrbitNumber(0), aware.AtomsOrbitNumber(7));
     // A new attempt perceives it again.
     root.Destroy(true);
-    EXPECT_EQ(root.GetSymmetryIgnoringStereo().AtomsOrbitNumber(0), root.GetSymmetryIgnoringStereo().AtomsOrbitNumber(7));
+    EXPECT_EQ(root.GetSymmetryIgnoringStereo().AtomsOrbitNumber(0),
+              root.GetSymmetryIgnoringStereo().AtomsOrbitNumber(7));
 
     // The whole molecule is its own top level; a part answers its outermost parent's.
     EXPECT_EQ(root.GetTopLevelBaseGroup(), &root);
@@ -304,4 +335,35 @@ TEST_F(SNPartsAuditNamedTest, StereoBlindSymmetryTopLevelObjectAndSetMarkers)
     EXPECT_TRUE(both.EmbedStereochemistry());
 }
 
-} // namespace
+// The atoms a name accounts for: explicit plain hydrogens on the parent that no substituent
+// holds count too (such a structure was refused for one atom short), labelled ones do not.
+TEST_F(SNPartsAuditNamedTest, CountsAccountForPlainHydrogensAndFreeValences)
+{
+    struct AuditCountCase {
+        const char* smiles;
+        int plainHydrogens;
+        int freeValences;
+    };
+    const AuditCountCase cases[] = {
+        {"[H]C(Cl)(Cl)Cl", 1, 1},       {"ClC(Cl)Cl", 0, 1}, {"C", 0, 4}, {"ClC(Cl)(Cl)Cl", 0, 0},
+        {"[H]C([H])([H])C(=O)O", 3, 6},
+    };
+    for (const AuditCountCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject root(*mol, mol.get(), nullptr);
+        EXPECT_FALSE(root.GetStructureName(false, nullptr, nullptr, nullptr).empty()) << c.smiles;
+        EXPECT_EQ(root.CountSimpleHydrogens(), c.plainHydrogens) << c.smiles;
+        EXPECT_EQ(root.GetAtomCount(), mol->GetNA()) << c.smiles;
+        EXPECT_EQ(root.GetMaxPossibleFreeValencesCount() - root.GetSubValencesCount(), c.freeValences) << c.smiles;
+        EXPECT_FALSE(root.IsPrincipalAtom(-1)) << c.smiles;
+        EXPECT_FALSE(root.IsMemberAtom(-1)) << c.smiles;
+        EXPECT_FALSE(root.IsMemberBond(-1)) << c.smiles;
+    }
+    // A labelled hydrogen is a substituent of its own, not a plain one.
+    auto labelled = Smiles("[2H]C(Cl)(Cl)Cl");
+    SNNamedObject deuterated(*labelled, labelled.get(), nullptr);
+    deuterated.Initialize();
+    EXPECT_EQ(deuterated.CountSimpleHydrogens(), 0);
+}
+
+}  // namespace
