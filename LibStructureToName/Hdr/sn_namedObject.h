@@ -133,7 +133,10 @@ public:
     std::string GetSubstituentNumberingString(const std::vector<SNNamedObjectSubstituent*>& substituents,
                                               bool required) const;
 
-    SNLocant GetAtomLocant(int atom) const { return GetParentBaseChain().GetAtomLocant(atom); }
+    SNLocant GetAtomLocant(int atom) const
+    {
+        return GetNumAtoms() == 0 ? SNLocant() : GetParentBaseChain().GetAtomLocant(atom);
+    }
     // Atom numbers and molecule of the outermost object an atom of this one stands for.
     virtual int GetOrigAtomNumber(const int& atom) const { return atom; }
     virtual int GetOrigBondNumber(const int& bond) const { return bond; }

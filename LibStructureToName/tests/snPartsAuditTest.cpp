@@ -359,6 +359,15 @@ TEST_F(SNPartsAuditNamedTest, CountsAccountForPlainHydrogensAndFreeValences)
         EXPECT_FALSE(root.IsMemberAtom(-1)) << c.smiles;
         EXPECT_FALSE(root.IsMemberBond(-1)) << c.smiles;
     }
+    // Before a base chain is chosen the object answers for the empty default chain: no atoms,
+    // and no atom has a locant.
+    auto ethanol = Smiles("CCO");
+    SNNamedObject unnamed(*ethanol, ethanol.get(), nullptr);
+    EXPECT_EQ(unnamed.GetNumAtoms(), 0);
+    EXPECT_EQ(unnamed.GetAtoms().Count(), 0);
+    EXPECT_TRUE(unnamed.GetAtomLocant(0).IsEmpty());
+    unnamed.Initialize();
+    EXPECT_EQ(unnamed.GetAtomLocant(0).Get(), "2");
     // A labelled hydrogen is a substituent of its own, not a plain one.
     auto labelled = Smiles("[2H]C(Cl)(Cl)Cl");
     SNNamedObject deuterated(*labelled, labelled.get(), nullptr);
