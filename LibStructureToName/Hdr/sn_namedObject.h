@@ -196,8 +196,8 @@ public:
     const vrSymmetry& GetSymmetryIgnoringStereo() const;
     // The object that stands for the whole molecule: this one, or a part's outermost parent.
     virtual const SNNamedObject* GetTopLevelBaseGroup() const { return this; }
-    // Whether the tree's substituents cite their own descriptors (see SNEmbedsStereo), asked
-    // of the top-level object.
+    // Whether the tree's substituents cite their own descriptors (see SNEmbedsStereo); a part
+    // of a molecule answers false, its top-level object answers for it.
     bool EmbedStereochemistry() const;
     // Whether acid suffixes take their functional replacement infix ("thio", "imido"); an acid
     // word that already names the replacing chalcogen ("thioxophosphanyl") switches it off.

@@ -410,7 +410,11 @@ const vrSymmetry& SNNamedObject::GetSymmetryIgnoringStereo() const
     return *m_stereoBlindSymmetry;
 }
 
-bool SNNamedObject::EmbedStereochemistry() const { return SNEmbedsStereo(*GetTopLevelBaseGroup()); }
+bool SNNamedObject::EmbedStereochemistry() const
+{
+    // Parts of a molecule are asked through their top-level object.
+    return !IsSubstituent() && !IsSubset() && SNEmbedsStereo(*this);
+}
 
 vrStereoCIP& SNNamedObject::GetOrigCIP() const
 {

@@ -312,6 +312,13 @@ TEST_F(SNPartsAuditNamedTest, StereoBlindSymmetryTopLevelObjectAndSetMarkers)
     EXPECT_EQ(root.GetSymmetryIgnoringStereo().AtomsOrbitNumber(0),
               root.GetSymmetryIgnoringStereo().AtomsOrbitNumber(7));
 
+    // An object that stands for a known name is named already, by no retained name of its own.
+    SNNamedObject known(std::string("cyclohexyl"));
+    EXPECT_TRUE(known.IsInitialized());
+    EXPECT_FALSE(known.HasTrivialName());
+    EXPECT_EQ(known.GetStructureName(false, nullptr, nullptr, nullptr), "cyclohexyl");
+    EXPECT_EQ(known.GetNumAtoms(), 0);
+
     // The whole molecule is its own top level; a part answers its outermost parent's.
     EXPECT_EQ(root.GetTopLevelBaseGroup(), &root);
     auto carbon = Smiles("C");
@@ -333,6 +340,11 @@ TEST_F(SNPartsAuditNamedTest, StereoBlindSymmetryTopLevelObjectAndSetMarkers)
     auto two = Smiles("C[C@H](O)C[C@@H](C)Cl");
     SNNamedObject both(*two, two.get(), nullptr);
     EXPECT_TRUE(both.EmbedStereochemistry());
+    auto methylCarbon = Smiles("C");
+    SNNamedObjectSubstituent part(methylCarbon.get(), &both, snkit::Set({0}), snkit::Set({1}), {0}, {},
+                                  {0, -1, -1, -1, -1, -1, -1, -1}, {});
+    EXPECT_FALSE(part.EmbedStereochemistry());
+    EXPECT_TRUE(part.GetTopLevelBaseGroup()->EmbedStereochemistry());
 }
 
 // The atoms a name accounts for: explicit plain hydrogens on the parent that no substituent
