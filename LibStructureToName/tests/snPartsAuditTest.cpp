@@ -233,6 +233,12 @@ TEST_F(SNPartsAuditSyntaxTest, EveryKindAnswersTheFlagsOfItsClassLine)
                       ? 0
                       : 8)
             << kind;
+        // The two hooks change nothing in any class.
+        molecularBaseType recast = molecularBaseType(kind);
+        SNQueryMatch match(0, snkit::Set({1}), vrSet(), {}, {}, {}, {});
+        EXPECT_FALSE(syntax->ReconfigureAsNonPrincipalMatch(*mol, snkit::Set({0, 1}), vrSet(), recast, match)) << kind;
+        EXPECT_EQ(recast, kind) << kind;
+        EXPECT_EQ(match.firstAtom, 0) << kind;
         const bool esterWords = AuditIn(cls, esterFamily);
         EXPECT_EQ(syntax->GetSubstituentSeparator(), esterWords ? " " : "-") << kind;
         EXPECT_EQ(syntax->GetFunctionalNameSeparator(), esterWords ? " " : "") << kind;
