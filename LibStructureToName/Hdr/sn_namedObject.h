@@ -191,6 +191,8 @@ public:
     void MakePlainText(std::string& name) const;
     qkTimeout_Base* GetTimeout() const override;
     vrStereoCIP& GetOrigCIP() const;
+    // The molecule's own symmetry, configurations included, as the molecule keeps it.
+    const vrSymmetry* GetSymmetry() const;
     // The molecule's symmetry with atom and bond configurations disregarded, perceived once
     // (the time limit is checked then) and kept until the object is destroyed.
     const vrSymmetry& GetSymmetryIgnoringStereo() const;

@@ -395,6 +395,25 @@ void SNNamedObject::CheckTimeout() const
         ThrowSNException(1240);
 }
 
+namespace {
+
+// The time limit of the object's own molecule, checked after a symmetry perception.
+void SNCheckOwnMoleculeTimeout(const vrMolecule& mol)
+{
+    const qkTimeout_Base* limit = mol.GetTimeout();
+    if (limit && limit->GetLimit() != 0 && limit->HasExceeded(limit->GetLimit()))
+        ThrowSNException(1240);
+}
+
+}  // namespace
+
+const vrSymmetry* SNNamedObject::GetSymmetry() const
+{
+    const vrSymmetry* symmetry = m_ownMolecule.GetSymmetry(0, 0);
+    SNCheckOwnMoleculeTimeout(m_ownMolecule);
+    return symmetry;
+}
+
 const vrSymmetry& SNNamedObject::GetSymmetryIgnoringStereo() const
 {
     if (!m_stereoBlindSymmetry) {
@@ -403,9 +422,7 @@ const vrSymmetry& SNNamedObject::GetSymmetryIgnoringStereo() const
             vrSymCanVers::kDefaultVersion, static_cast<const vrSetArray*>(nullptr),
             static_cast<const vrSetArray*>(nullptr));
         m_stereoBlindSymmetry->Perceive();
-        const qkTimeout_Base* limit = m_ownMolecule.GetTimeout();
-        if (limit && limit->GetLimit() != 0 && limit->HasExceeded(limit->GetLimit()))
-            ThrowSNException(1240);
+        SNCheckOwnMoleculeTimeout(m_ownMolecule);
     }
     return *m_stereoBlindSymmetry;
 }

@@ -313,6 +313,10 @@ TEST_F(SNPartsAuditNamedTest, StereoBlindSymmetryTopLevelObjectAndSetMarkers)
                            static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
     aware.Perceive();
     EXPECT_NE(aware.AtomsOrbitNumber(0), aware.AtomsOrbitNumber(7));
+    // The molecule's own percept sees the configurations too.
+    const vrSymmetry* own = root.GetSymmetry();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own->AtomsOrbitNumber(0), own->AtomsOrbitNumber(7));
     // A new attempt perceives it again.
     root.Destroy(true);
     EXPECT_EQ(root.GetSymmetryIgnoringStereo().AtomsOrbitNumber(0),
