@@ -13,6 +13,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -395,6 +396,79 @@ TEST_F(SNPartsAuditNamedTest, CountsAccountForPlainHydrogensAndFreeValences)
     SNNamedObject deuterated(*labelled, labelled.get(), nullptr);
     deuterated.Initialize();
     EXPECT_EQ(deuterated.CountSimpleHydrogens(), 0);
+}
+
+// The words of the one-atom groups by element and charge: ketones and their chalcogen
+// analogues, alcohols with the substituent base of each charge, alcoholates, phosphoranes.
+TEST_F(SNPartsAuditNamedTest, OneAtomGroupWordsByElementAndCharge)
+{
+    struct AuditWordCase {
+        const char* smiles;
+        int kind;
+        int atom;
+        const char* prefix;
+        const char* suffix;
+        const char* base;  // a number: the error thrown
+    };
+    const AuditWordCase cases[] = {
+        {"CC(=O)C", 89, 2, "oxo", "one", "oxo"},
+        {"CC(=S)C", 89, 2, "thioxo", "thione", "thioxo"},
+        {"CC(=[Se])C", 89, 2, "selenoxo", "selenone", "selenoxo"},
+        {"CCO", 92, 2, "hydroxy", "ol", "oxy"},
+        {"CCS", 92, 2, "mercapto", "thiol", "thio"},
+        {"CC[SeH]", 92, 2, "hydroseleno", "selenol", "selanyl"},
+        {"CC[TeH]", 92, 2, "hydrotelluro", "tellurol", "tellanyl"},
+        {"CC[OH2+]", 92, 2, "hydroxy", "ol", "oxonio"},
+        {"CC[SH2+]", 92, 2, "mercapto", "thiol", "sulfonio"},
+        {"CC[O+2]", 92, 2, "hydroxy", "ol", "1013"},
+        {"CC[O-]", 17, 2, "oxido", "olate", "1013"},
+        {"CC[Se-]", 17, 2, "selenido", "selenolate", "1013"},
+        {"CP(C)C", 100, 1, "phosphoranyl", "phosphorane", "phosphoranyl"},
+        {"C[Bi](C)C", 100, 1, "bismuthoranyl", "bismuth", "bismuthoranyl"},
+    };
+    const auto word = [](const std::function<std::string()>& call) {
+        try {
+            return call();
+        } catch (const SNException& e) {
+            return std::to_string(e.m_code);
+        }
+    };
+    for (const AuditWordCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        const AuditSyntaxPtr syntax(GetFunctionalGroupImplementation(molecularBaseType(c.kind)));
+        const SNFunctionalGroupMatches one = {SNFunctionalGroupMatch(c.atom, 1, snkit::Set({c.atom}))};
+        EXPECT_EQ(word([&] { return syntax->GetSubstituentName(named, one); }), c.prefix) << c.smiles;
+        EXPECT_EQ(word([&] { return syntax->GetParentSuffixName(named, one); }), c.suffix) << c.smiles;
+        EXPECT_EQ(word([&] { return syntax->GetSubstituentBaseName(named, one); }), c.base) << c.smiles;
+        // A group of two atoms is no one-atom group.
+        const SNFunctionalGroupMatches two = {SNFunctionalGroupMatch(c.atom, 1, snkit::Set({0, c.atom}))};
+        const std::string refused = c.kind == 89 || c.kind == 100 ? "1172" : "1165";
+        EXPECT_EQ(word([&] { return syntax->GetSubstituentName(named, two); }), refused) << c.smiles;
+    }
+    // The alkyl base names an oxygen group shortens (methoxy, propoxy, phenoxy).
+    auto ethanol = Smiles("CCO");
+    SNNamedObject named(*ethanol, ethanol.get(), nullptr);
+    const AuditSyntaxPtr alcohol(GetFunctionalGroupImplementation(baseTypeAlcohol));
+    const std::pair<const char*, const char*> bases[] = {{"2-methylbutyl", "2-methylbut"},
+                                                         {"methyl", "meth"},
+                                                         {"propyl", "prop"},
+                                                         {"isopropyl", "isoprop"},
+                                                         {"phenyl", "phen"},
+                                                         {"cyclohexyl", "cyclohexyl"},
+                                                         // Kept whole: acetyloxy is the preferred prefix.
+                                                         {"acetyl", "acetyl"}};
+    for (const auto& [before, after] : bases) {
+        std::string base = before;
+        alcohol->AlterBaseName(base, named, {SNFunctionalGroupMatch(2, 1, snkit::Set({2}))});
+        EXPECT_EQ(base, after) << before;
+    }
+    // A sulfur group shortens nothing.
+    auto thiol = Smiles("CCS");
+    SNNamedObject sulfur(*thiol, thiol.get(), nullptr);
+    std::string methyl = "methyl";
+    alcohol->AlterBaseName(methyl, sulfur, {SNFunctionalGroupMatch(2, 1, snkit::Set({2}))});
+    EXPECT_EQ(methyl, "methyl");
 }
 
 }  // namespace
