@@ -16,6 +16,7 @@
 #include "vrSet.h"
 #include "vrSetArray.h"
 #include "vrStereoCIP.h"
+#include "vrSymmetry.h"
 
 #include <map>
 #include <memory>
@@ -108,6 +109,10 @@ public:
     // Atoms of the substituents of the base chain, those on the first unit of a multiplied
     // parent counted once per unit.
     int CountSubstituentAtoms();
+    // The atoms of the principal groups of every unit and the groups on them.
+    virtual int CountPrincipalAtoms();
+    // Explicit plain hydrogen atoms on the parent's atoms that no substituent holds.
+    int CountSimpleHydrogens() const;
     // An atom of the base chain's principal group (false outside the molecule); an atom some
     // substituent of the base chain stands for; a substituent attached off the principal group.
     bool IsPrincipalAtom(int atom) const;
@@ -133,7 +138,10 @@ public:
     std::string GetSubstituentNumberingString(const std::vector<SNNamedObjectSubstituent*>& substituents,
                                               bool required) const;
 
-    SNLocant GetAtomLocant(int atom) const { return GetParentBaseChain().GetAtomLocant(atom); }
+    SNLocant GetAtomLocant(int atom) const
+    {
+        return GetNumAtoms() == 0 ? SNLocant() : GetParentBaseChain().GetAtomLocant(atom);
+    }
     // Atom numbers and molecule of the outermost object an atom of this one stands for.
     virtual int GetOrigAtomNumber(const int& atom) const { return atom; }
     virtual int GetOrigBondNumber(const int& bond) const { return bond; }
@@ -188,9 +196,27 @@ public:
     void MakePlainText(std::string& name) const;
     qkTimeout_Base* GetTimeout() const override;
     vrStereoCIP& GetOrigCIP() const;
+    // The molecule's own symmetry, configurations included, as the molecule keeps it.
+    const vrSymmetry* GetSymmetry() const;
+    // The molecule's symmetry with atom and bond configurations disregarded, perceived once
+    // (the time limit is checked then) and kept until the object is destroyed.
+    const vrSymmetry& GetSymmetryIgnoringStereo() const;
+    // The object that stands for the whole molecule: this one, or a part's outermost parent.
+    virtual const SNNamedObject* GetTopLevelBaseGroup() const { return this; }
+    // Whether the tree's substituents cite their own descriptors (see SNEmbedsStereo); a part
+    // of a molecule answers false, its top-level object answers for it.
+    bool EmbedStereochemistry() const;
+    // Whether acid suffixes take their functional replacement infix ("thio", "imido"); an acid
+    // word that already names the replacing chalcogen ("thioxophosphanyl") switches it off.
+    bool UseAnalogInfix() const { return m_analogInfix; }
+    bool UseAnalogInfix(bool use) const { return m_analogInfix = use; }
     // The stereo descriptors in front of a whole molecule's name ("(2<i>R</i>)-"); "" for a
     // substituent or where none is cited.
     std::string GetStereoMarkers();
+    // Markers a caller worked out for this object's name (a parent named from a copy), which
+    // GetStereoMarkers then answers; an empty text returns it to forming them.
+    void SetStereoMarkers(const std::string& markers) const { m_setStereoMarkers = markers; }
+    void ClearStereoMarkers() { SetStereoMarkers(std::string()); }
     // The name of a structure whose stereocentres form one racemic or one relative group: "rac-"
     // or "rel-" and the name of one enantiomer (the smaller text of the two); empty where the
     // centres are absolute, and for substituents. The arguments are not used.
@@ -369,6 +395,9 @@ protected:
     const vrMolecule* m_outermost;
     std::map<int, vrCIPBondType> m_constructionBondStereo;
     mutable std::unique_ptr<vrStereoCIP> m_cip;
+    mutable std::unique_ptr<vrSymmetry> m_stereoBlindSymmetry;
+    mutable std::string m_setStereoMarkers;
+    mutable bool m_analogInfix = true;
     // The outermost object's record of the descriptors some marker of the tree has cited (its
     // own atom and bond numbers), so that none is lost between parent and substituents.
     mutable vrSet m_citedStereoAtoms;

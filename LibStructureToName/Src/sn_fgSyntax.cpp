@@ -912,7 +912,8 @@ std::string SNFGAcid::GetParentSuffixName(const SNNamedObject& named, const SNFu
     for (int a = match.memberAtoms.NextMem(-1); a >= 0 && !recurs; a = match.memberAtoms.NextMem(a))
         recurs = SyntaxAtomElement(mol, a) == element;
     if (IsFunctionalAnalog(mol, matches)) {
-        infix = GetAnalogInfix(named, matches);
+        if (named.UseAnalogInfix())
+            infix = GetAnalogInfix(named, matches);
         if (EndsWithText(infix, ")")) {
             infix.pop_back();
             closing = ")";
@@ -2719,6 +2720,9 @@ std::string SNFGAcid::GetAcidNameOf(const vrMolecule& mol, const SNFunctionalGro
                                                                       : 8;
                         stem = GetChalcogenBaseName(chalcogen) + (chalcogen == 8 ? "oxo" : "xo") + stem;
                         ending = "anyl";
+                        // The stem names the replacing chalcogen: no infix repeats it.
+                        if (named)
+                            named->UseAnalogInfix(false);
                     } else {
                         stem += "en";
                         ending = lower;
@@ -3608,10 +3612,7 @@ std::string SNFGAmide::GetAmideTrivialName(const SNNamedObject& named, const SNF
     if (text.empty())
         return SNFGAcid::GetTrivialName(named, matches, nameBaseChain);
     if (numbering && fixedLocants) {
-        const vrSymmetry symmetry(mol, 0, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
-                                  static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
-        symmetry.Perceive();
-        SetupCustomMultiplicativeLocants(symmetry, named.GetParentBaseChain(), locants);
+        SetupCustomMultiplicativeLocants(named.GetSymmetryIgnoringStereo(), named.GetParentBaseChain(), locants);
         *fixedLocants = new SNFixedABASLocants(numbered, locants, AbasHitMap::Map());
     }
     nameBaseChain = false;

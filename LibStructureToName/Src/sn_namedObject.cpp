@@ -29,6 +29,7 @@
 #include "vrStereo.h"
 #include "vrStereoUtilities.h"
 #include "vrSymmetry.h"
+#include "vrVal.h"
 
 #include <algorithm>
 #include <cctype>
@@ -346,10 +347,13 @@ void SNNamedObject::Destroy(bool reset)
 {
     m_baseChain.reset();
     m_cip.reset();
+    m_stereoBlindSymmetry.reset();
     m_fixedLocants.reset();
     if (!reset)
         return;
     m_initialized = m_trivialName = m_noNamePrefix = m_noIndicatedHydrogen = m_prefixRefresh = false;
+    m_analogInfix = true;
+    m_setStereoMarkers.clear();
     ClearNameParts();
     m_constructionBondStereo.clear();
     m_citedStereoAtoms.clear();
@@ -391,6 +395,44 @@ void SNNamedObject::CheckTimeout() const
     const qkTimeout_Base* limit = GetTimeout();
     if (limit && limit->GetLimit() != 0 && limit->HasExceeded(limit->GetLimit()))
         ThrowSNException(1240);
+}
+
+namespace {
+
+// The time limit of the object's own molecule, checked after a symmetry perception.
+void SNCheckOwnMoleculeTimeout(const vrMolecule& mol)
+{
+    const qkTimeout_Base* limit = mol.GetTimeout();
+    if (limit && limit->GetLimit() != 0 && limit->HasExceeded(limit->GetLimit()))
+        ThrowSNException(1240);
+}
+
+}  // namespace
+
+const vrSymmetry* SNNamedObject::GetSymmetry() const
+{
+    const vrSymmetry* symmetry = m_ownMolecule.GetSymmetry(0, 0);
+    SNCheckOwnMoleculeTimeout(m_ownMolecule);
+    return symmetry;
+}
+
+const vrSymmetry& SNNamedObject::GetSymmetryIgnoringStereo() const
+{
+    if (!m_stereoBlindSymmetry) {
+        m_stereoBlindSymmetry = std::make_unique<vrSymmetry>(
+            m_ownMolecule, vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, nullptr, nullptr,
+            vrSymCanVers::kDefaultVersion, static_cast<const vrSetArray*>(nullptr),
+            static_cast<const vrSetArray*>(nullptr));
+        m_stereoBlindSymmetry->Perceive();
+        SNCheckOwnMoleculeTimeout(m_ownMolecule);
+    }
+    return *m_stereoBlindSymmetry;
+}
+
+bool SNNamedObject::EmbedStereochemistry() const
+{
+    // Parts of a molecule are asked through their top-level object.
+    return !IsSubstituent() && !IsSubset() && SNEmbedsStereo(*this);
 }
 
 vrStereoCIP& SNNamedObject::GetOrigCIP() const
@@ -480,7 +522,40 @@ int SNNamedObject::GetAtomCount()
 {
     // Every unit of a multiplied parent counts, and the prefixes on its first unit once per unit.
     const int units = static_cast<int>(GetParentBaseChain().GetDuplicateChains().size()) + 1;
-    return GetNumAtoms() * units + GetPrincipalAtomCount() + CountSubstituentAtoms();
+    return GetNumAtoms() * units + CountSubstituentAtoms() + CountPrincipalAtoms() + CountSimpleHydrogens();
+}
+
+// The principal atoms off the chain of every unit, and the groups on the first unit's principal
+// groups once per unit: the duplicate units carry no group records of their own.
+int SNNamedObject::CountPrincipalAtoms() { return GetPrincipalAtomCount(); }
+
+int SNNamedObject::CountSimpleHydrogens() const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    parent.FindSubstituents();
+    if (GetNumAtoms() == 0 && parent.GetSubstituents().empty())
+        return 0;
+    const vrMolecule& source = GetOrigMolecule();
+    const vrSet& plain = source.GetValenceInfo()->FeaturelessHydrogenAtoms();
+    if (plain.Count() <= 0)
+        return 0;
+    // The object's own number of each atom of the source molecule.
+    std::vector<int> own(static_cast<size_t>(source.GetNA()), -1);
+    for (int a = 0; a < m_ownMolecule.GetNA(); ++a) {
+        const int orig = GetOrigAtomNumber(a);
+        if (orig >= 0 && orig < source.GetNA())
+            own[static_cast<size_t>(orig)] = a;
+    }
+    int count = 0;
+    for (int h = plain.NextMem(-1); h >= 0; h = plain.NextMem(h)) {
+        if (h >= source.GetNA() || vrNatch(source, h) == 0)
+            continue;
+        const int hydrogen = own[static_cast<size_t>(h)];
+        const int neighbour = own[static_cast<size_t>(vrAatch(source, h, 0))];
+        if (hydrogen >= 0 && IsMemberAtom(neighbour) && !IsMemberAtom(hydrogen) && !IsSubstituentAtom(hydrogen))
+            ++count;
+    }
+    return count;
 }
 
 int SNNamedObject::GetSubstituentCount(bool recursive) const

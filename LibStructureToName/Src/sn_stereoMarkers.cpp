@@ -463,6 +463,8 @@ std::string SNNamedObject::GetAminoAcidConfiguration(const std::map<int, vrCIPAt
 
 std::string SNNamedObject::GetStereoMarkers()
 {
+    if (!m_setStereoMarkers.empty())
+        return m_setStereoMarkers;
     const SNNamedObject& outermost = Outermost(*this);
     const bool embedded = SNEmbedsStereo(outermost);
     if (IsSubstituent() && !embedded)
