@@ -1698,6 +1698,9 @@ public:
         if (linked)
             m_lowLocantAtomSets.Insert(0, *linked);
     }
+    // The ring systems and their assemblies, for the units' parent rings.
+    using SNNamedObject::GetMonocycles;
+    using SNNamedObject::JoinRingAssemblies;
     void Initialize() override
     {
         if (IsInitialized())
@@ -1797,20 +1800,47 @@ bool UnitsHoldRingAssemblies(const vrMolecule& mol, const MultipliedLayout& layo
     return false;
 }
 
-// The layout as a multiplied parent named by the full-name assembly: the units' ring systems,
-// their atoms bonded to the linking group asked the lowest locants; false where a unit is a
-// ring assembly or the assembly does not name it.
+// Each unit's parent ring: the ring system of its linked atom, which the linking group is
+// substituted on; the unit's other rings are its prefixes ("2-phenyl-1,3-dioxan-5-ol"). Empty
+// where that ring system joins a ring alike to it by a bond, an assembly of like rings named
+// whole ("1,1'-biphenyl"), which is not asked here.
+std::vector<vrSet> LayoutUnitParentRings(const vrMolecule& mol, const MultipliedLayout& layout)
+{
+    std::vector<vrSet> units = LayoutUnitRings(mol, layout);
+    if (!UnitsHoldRingAssemblies(mol, layout))
+        return units;
+    const std::vector<vrSet> blocks = SNMultipliedLayoutUnits::GetMonocycles(mol);
+    for (size_t i = 0; i < units.size(); ++i) {
+        std::vector<vrSet> own;
+        for (const vrSet& block : blocks)
+            if (units[i].Contains(block))
+                own.push_back(block);
+        const int start = layout.unitAtoms[i];
+        vrSet parent;
+        for (const vrSet& joined : SNMultipliedLayoutUnits::JoinRingAssemblies(mol, own))
+            if (joined.IsMem(start))
+                parent = joined;
+        const bool single = std::find(own.begin(), own.end(), parent) != own.end();
+        if (!single)
+            return {};
+        units[i] = parent;
+    }
+    return units;
+}
+
+// The layout as a multiplied parent named by the full-name assembly: the units' parent rings,
+// their atoms bonded to the linking group asked the lowest locants; false where a unit is an
+// assembly of like rings or the assembly does not name it.
 bool NameLayoutByAssembly(const vrMolecule& mol, const MultipliedLayout& layout, std::string& name)
 {
-    // A unit's ring system is its parent only where it is one ring system: the seniority of an
-    // assembly's rings is not asked here.
-    if (UnitsHoldRingAssemblies(mol, layout))
-        return false;
     vrSet linked;
     for (int a : layout.unitAtoms)
         linked.SetMem(a);
-    SNMultipliedLayoutUnits multiplied(mol, LayoutUnitRings(mol, layout), &linked);
     try {
+        std::vector<vrSet> units = LayoutUnitParentRings(mol, layout);
+        if (units.empty())
+            return false;
+        SNMultipliedLayoutUnits multiplied(mol, std::move(units), &linked);
         if (!multiplied.IsMultipliedParentProved())
             return false;
         name = multiplied.GetStructureName(false, nullptr, nullptr, nullptr);
