@@ -1329,7 +1329,7 @@ std::string Enclosed(const std::string& text)
 // carries prefixes; false where the copy cannot stand for the multiplied parent.
 bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord, std::string& unitName,
               std::string& locant, bool& substituted, int& baseType, int& primeStep, int& principalKind,
-              int& principalCount, std::vector<std::string>* atomLocants = nullptr)
+              int& principalCount, std::vector<std::string>* atomLocants = nullptr, bool decideOnly = false)
 {
     // The locants of the parent's atoms in the copy's numbers, for the units' descriptors.
     auto keepLocants = [&](const SNParentHydride& parent) {
@@ -1411,6 +1411,10 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         keepLocants(plainParent);
         return locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
     }
+    // Where the full-name assembly alone names the layout, the unit's decisions are taken: its
+    // own numbered name is not asked.
+    if (decideOnly)
+        return true;
     // Otherwise the principal groups take the lowest locants, then the link, as a free valence
     // would, and the prefixes only after it ("2,2'-methylenebis(4-chlorophenol)",
     // "1,1'-disulfanediylbis(2,5-dichlorobenzene)", "3,3'-methylenebis(6-chloropyridine)").
@@ -1800,6 +1804,70 @@ bool UnitsHoldRingAssemblies(const vrMolecule& mol, const MultipliedLayout& layo
     return false;
 }
 
+// What a layout's linking group is, as the full-name assembly writes it: a bivalent link of its
+// own word ("oxy", "sulfonyl", "disulfanediyl", "carbonyl"), a ring named by its own numbering
+// ("quinoxaline-2,3-diyl"), a chain of carbons, or another composite group.
+enum class MultipliedLinkKind { bivalent, ring, carbonChain, composite };
+
+MultipliedLinkKind ClassifyMultipliedLink(const vrMolecule& mol, const MultipliedLayout& layout)
+{
+    const vrSet& linker = layout.linker;
+    if (layout.ringLinker && !layout.diacylLinker && layout.ringCentre.Count() == 0)
+        return MultipliedLinkKind::ring;
+    if (layout.diacylLinker || layout.ringCentre.Count() > 0 || layout.pieces.size() != 2)
+        return MultipliedLinkKind::composite;
+    bool carbons = true;
+    std::vector<int> centres;
+    int terminal = 0;
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
+        if (vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0)
+            return MultipliedLinkKind::composite;
+        carbons = carbons && ElementOf(mol, a) == 6;
+        // A terminal =O, =S or =NH of the centre.
+        if (vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2) {
+            ++terminal;
+            continue;
+        }
+        centres.push_back(a);
+    }
+    if (carbons)
+        return MultipliedLinkKind::carbonChain;
+    if (centres.empty() || centres.size() > 2)
+        return MultipliedLinkKind::composite;
+    const int element = ElementOf(mol, centres.front());
+    // Every centre atom bonded to one unit (two to each of a one-atom link) by a single bond.
+    if (centres.size() == 2 &&
+        (ElementOf(mol, centres.back()) != element || (element != 16 && element != 34) || terminal > 0))
+        return MultipliedLinkKind::composite;
+    if (centres.size() == 1) {
+        const bool chalcogen = terminal == 0 && (element == 8 || element == 16 || element == 34 || element == 7);
+        const bool oxoSulfur = element == 16 && terminal >= 1;
+        const bool carbonyl = element == 6 && terminal == 1;
+        if (!chalcogen && !oxoSulfur && !carbonyl)
+            return MultipliedLinkKind::composite;
+    }
+    for (size_t i = 0; i < layout.linkAtoms.size(); ++i)
+        if (const int bond = SNFindBond(mol, layout.linkAtoms[i], layout.unitAtoms[i]);
+            bond < 0 || SNBondOrder(mol, bond) != 1)
+            return MultipliedLinkKind::composite;
+    return MultipliedLinkKind::bivalent;
+}
+
+const char* MultipliedLinkKindWord(MultipliedLinkKind kind)
+{
+    switch (kind) {
+    case MultipliedLinkKind::bivalent:
+        return "bivalent";
+    case MultipliedLinkKind::ring:
+        return "ring";
+    case MultipliedLinkKind::carbonChain:
+        return "carbon chain";
+    case MultipliedLinkKind::composite:
+        break;
+    }
+    return "composite";
+}
+
 // Each unit's parent ring: the ring system of its linked atom, which the linking group is
 // substituted on; the unit's other rings are its prefixes ("2-phenyl-1,3-dioxan-5-ol"). Empty
 // where that ring system joins a ring alike to it by a bond, an assembly of like rings named
@@ -1897,6 +1965,23 @@ std::string AssembleMultipliedName(const std::string& stereo, const std::string&
     return stereo + locants + "-" + linker + multiplier + open + unitName + close;
 }
 
+// Whether the full-name assembly alone names the layout: a bivalent link of its own word or a
+// ring link, between units that are no assemblies of like rings. On these kinds it writes the
+// copies' names (`compare_multiplied`), so that the copies are asked only where it refuses.
+bool AssemblyAloneNamesLink(const vrMolecule& mol, const MultipliedLayout& layout)
+{
+    const MultipliedLinkKind kind = ClassifyMultipliedLink(mol, layout);
+    if (kind != MultipliedLinkKind::bivalent && kind != MultipliedLinkKind::ring)
+        return false;
+    try {
+        return !LayoutUnitParentRings(mol, layout).empty();
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+}
+
 bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junior, std::string& name,
                 bool& linkerUnnamed, std::vector<std::vector<std::string>>* unitLocants = nullptr,
                 bool fullAssembly = true)
@@ -1935,8 +2020,11 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     std::string unitName, locant;
     bool substituted = false;
     int baseType = 0, primeStep = 1, principalKind = baseTypeNone, principalCount = 0;
+    // Links of the kinds the full-name assembly writes as the copies would are named by it alone
+    // (`unitLocants` asks for the copies' numbering, which it does not give).
+    const bool assemblyAlone = fullAssembly && !unitLocants && AssemblyAloneNamesLink(mol, layout);
     if (!NameUnit(*unit, linked, GetHalogenSubstitutionName(marker), unitName, locant, substituted, baseType, primeStep,
-                  principalKind, principalCount))
+                  principalKind, principalCount, nullptr, assemblyAlone))
         return false;
     // Each unit's atoms with their locants in the molecule's numbers, unprimed: every copy is
     // numbered on its own, as it was drawn.
@@ -1983,6 +2071,24 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     std::optional<SNException> unproved;
     const bool symmetric = ProveMultipliedParent(mol, layout, unproved);
     std::string linkerName, stereo;
+    if (assemblyAlone) {
+        if (!symmetric && !unproved)
+            return false;
+        bool cited = false;
+        if (!LinkerStereo(mol, layout.linker, stereo, &cited))
+            return false;
+        if (stereo.empty() && !cited) {
+            if (unproved)
+                throw *unproved;
+            if (NameLayoutByAssembly(mol, layout, name))
+                return true;
+        }
+        // Descriptors of the link, or a layout the assembly refuses: the copies name it.
+        stereo.clear();
+        if (!NameUnit(*unit, linked, GetHalogenSubstitutionName(marker), unitName, locant, substituted, baseType,
+                      primeStep, principalKind, principalCount))
+            return false;
+    }
     try {
         linkerUnnamed = !NameLinker(mol, layout, linkerName);
     } catch (const SNException&) {
@@ -2027,7 +2133,7 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         locants += (i ? "," : "") + locant + std::string(i * static_cast<size_t>(primeStep), '\'');
     // Without stereo the full-name assembly names the multiplied parent itself where it can; the
     // copies' name is the one given otherwise.
-    if (fullAssembly && stereo.empty() && !citedByLinker && endBonds == 0 && !unitLocants &&
+    if (fullAssembly && !assemblyAlone && stereo.empty() && !citedByLinker && endBonds == 0 && !unitLocants &&
         NameLayoutByAssembly(mol, layout, name))
         return true;
     const MultipliedUnitsOpening opening = GetMultipliedUnitsOpening(unitName, substituted, primeStep, baseType);
@@ -2139,3 +2245,17 @@ bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name)
 }
 
 int SNMultipliedUnitMarker(const vrMolecule& mol, const vrSet& atoms) { return MarkerElement(mol, atoms); }
+
+std::string SNMultipliedLinkKind(const vrMolecule& prepared)
+{
+    MultipliedLayout layout;
+    try {
+        if (!FindLayout(prepared, layout))
+            return {};
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return {};
+    }
+    return MultipliedLinkKindWord(ClassifyMultipliedLink(prepared, layout));
+}

@@ -79,4 +79,42 @@ TEST_F(SNMultipliedRingLinksTest, UnitsOfUnlikeRingsNamedOnTheLinkedRing)
     EXPECT_EQ(copies, "4,4''-oxydi(1,1'-biphenyl)");
 }
 
+// Bivalent links of their own word and ring links are named by the full-name assembly alone:
+// through the engine the name is the assembly's, and a layout of these kinds that the assembly
+// refuses (a ring link its symmetry does not exchange end for end) is still named by the copies.
+class SNMultipliedAssemblyAloneTest : public snkit::AssembledNames { };
+
+TEST_F(SNMultipliedAssemblyAloneTest, RetiredKindsThroughTheEngine)
+{
+    struct KindCase {
+        const char* smiles;
+        const char* kind;
+        const char* name;
+        bool assembled;
+    };
+    const KindCase cases[] = {
+        {"OC1=CC=C(C=C1)S(=O)C1=CC=C(O)C=C1", "bivalent", "4,4'-sulfinyldiphenol", true},
+        {"CC1=CC=C(C=C1)S(=O)(=O)C1=CC=C(C)C=C1", "bivalent", "1,1'-sulfonylbis(4-methylbenzene)", true},
+        {"C1=CSC(=N1)SSC1=NC=CS1", "bivalent", "2,2'-disulfanediylbis(thiazole)", true},
+        {"OC(=O)C1=CC=C(C=C1)C(=O)C1=CC=C(C=C1)C(O)=O", "bivalent", "4,4'-carbonyldibenzoic acid", true},
+        {"OC1=CC(=C(C=C1)C2=C(N=C3C=CC=CC3=N2)C4=C(O)C=C(O)C=C4)O", "ring",
+         "4,4'-(quinoxaline-2,3-diyl)di(benzene-1,3-diol)", true},
+        {"OC1=CC=C(C2(C3=CC=C(O)C=C3)CCCCC2)C=C1", "ring", "4,4'-(cyclohexane-1,1-diyl)diphenol", true},
+        {"OC(=O)C1=CC=C(C=C1)C1=CC=C(N=C1)C1=CC=C(C=C1)C(O)=O", "ring", "4,4'-(pyridine-2,5-diyl)dibenzoic acid",
+         false},
+        // Kinds the copies still name beside the assembly.
+        {"ClC1=CC=C(CCC2=CC=C(Cl)C=C2)C=C1", "carbon chain", "1,1'-(ethane-1,2-diyl)bis(4-chlorobenzene)", true},
+        {"C1=CC=C(C=C1)OCCOC1=CC=CC=C1", "composite", "1,1'-(ethane-1,2-diylbis(oxy))dibenzene", true},
+    };
+    for (const KindCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        EXPECT_EQ(SNMultipliedLinkKind(*mol), c.kind) << c.smiles;
+        EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+        std::string assembled;
+        EXPECT_EQ(SNNameMultipliedParent(*mol, assembled), c.assembled) << c.smiles;
+    }
+    // No layout, no kind.
+    EXPECT_EQ(SNMultipliedLinkKind(*Smiles("CCO")), "");
+}
+
 }  // namespace
