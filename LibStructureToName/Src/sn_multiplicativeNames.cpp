@@ -1692,11 +1692,15 @@ class SNMultipliedLayoutUnits : public SNNamedObject {
 public:
     // Only to be `named`, the units carry the molecule's principal groups and are numbered, the
     // `linked` atoms first.
-    SNMultipliedLayoutUnits(const vrMolecule& mol, std::vector<vrSet> units, const vrSet* linked = nullptr)
+    // `pairs` holds, for each unit after the first, its atoms beside their partners on the first
+    // where the molecule's symmetry does not exchange the units.
+    SNMultipliedLayoutUnits(const vrMolecule& mol, std::vector<vrSet> units, const vrSet* linked = nullptr,
+                            std::vector<std::vector<std::pair<int, int>>> pairs = {})
         : SNNamedObject(mol, &mol, nullptr)
         , m_units(std::move(units))
         , m_named(linked != nullptr)
         , m_linked(linked ? *linked : vrSet())
+        , m_pairs(std::move(pairs))
     {
         // Kept for a numbering done again (a saturated ring's), which ranks them before the prefixes.
         if (linked)
@@ -1745,7 +1749,9 @@ protected:
             SNParentHydride* unit = MakeParentHydride(this, m_units[i], baseTypeNone);
             if (principal)
                 AttachPrincipalGroup(*unit);
-            if (symmetry)
+            if (i - 1 < m_pairs.size())
+                parent->AddDuplicateChain(unit, m_pairs[i - 1]);
+            else if (symmetry)
                 parent->AddDuplicateChain(unit, *symmetry);
             else
                 parent->AddDuplicateChain(unit, std::vector<std::pair<int, int>>{});
@@ -1757,6 +1763,7 @@ private:
     std::vector<vrSet> m_units;
     bool m_named;
     vrSet m_linked;
+    std::vector<std::vector<std::pair<int, int>>> m_pairs;
 };
 
 // Each unit's ring system, reached from its linked atom.
@@ -1896,6 +1903,55 @@ std::vector<vrSet> LayoutUnitParentRings(const vrMolecule& mol, const Multiplied
     return units;
 }
 
+// Where the molecule's symmetry does not exchange the units (a link not alike end for end,
+// "pyridine-2,5-diyl", "prop-1-ene-1,2-diyl"), each further unit's ring atoms beside their
+// partners on the first: the orbits of a copy whose link atoms are alike markers and whose other
+// link atoms are left out. Empty where the symmetry exchanges them; false where a ring atom
+// has no partner.
+bool PairUnitsAcrossTheLink(const vrMolecule& mol, const MultipliedLayout& layout, const std::vector<vrSet>& units,
+                            std::vector<std::vector<std::pair<int, int>>>& pairs)
+{
+    pairs.clear();
+    const vrSymmetry* symmetry = mol.GetSymmetry(8192, 0);
+    const int first = layout.unitAtoms.front();
+    if (symmetry && std::all_of(layout.unitAtoms.begin(), layout.unitAtoms.end(), [&](int a) {
+            return symmetry->AtomsOrbitNumber(a) == symmetry->AtomsOrbitNumber(first);
+        }))
+        return true;
+    const int marker = MarkerElement(mol, layout.pieces.front());
+    if (marker == 0)
+        return false;
+    vrSet kept;
+    SNElementChanges changes;
+    for (size_t i = 0; i < layout.pieces.size(); ++i) {
+        kept += layout.pieces[i];
+        kept.SetMem(layout.linkAtoms[i]);
+        changes.emplace_back(layout.linkAtoms[i], marker);
+    }
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &toCopy);
+    const vrSymmetry* marked = copy ? copy->GetSymmetry(8192, 0) : nullptr;
+    if (!marked)
+        return false;
+    auto orbit = [&](int a) { return marked->AtomsOrbitNumber(toCopy[static_cast<size_t>(a)]); };
+    for (size_t i = 1; i < units.size(); ++i) {
+        std::vector<std::pair<int, int>> unitPairs;
+        vrSet taken;
+        for (int a = units[0].NextMem(-1); a >= 0; a = units[0].NextMem(a)) {
+            int partner = -1;
+            for (int b = units[i].NextMem(-1); b >= 0 && partner < 0; b = units[i].NextMem(b))
+                if (!taken.IsMem(b) && orbit(b) == orbit(a))
+                    partner = b;
+            if (partner < 0)
+                return false;
+            taken.SetMem(partner);
+            unitPairs.emplace_back(a, partner);
+        }
+        pairs.push_back(std::move(unitPairs));
+    }
+    return true;
+}
+
 // The layout as a multiplied parent named by the full-name assembly: the units' parent rings,
 // their atoms bonded to the linking group asked the lowest locants; false where a unit is an
 // assembly of like rings or the assembly does not name it.
@@ -1906,9 +1962,10 @@ bool NameLayoutByAssembly(const vrMolecule& mol, const MultipliedLayout& layout,
         linked.SetMem(a);
     try {
         std::vector<vrSet> units = LayoutUnitParentRings(mol, layout);
-        if (units.empty())
+        std::vector<std::vector<std::pair<int, int>>> pairs;
+        if (units.empty() || !PairUnitsAcrossTheLink(mol, layout, units, pairs))
             return false;
-        SNMultipliedLayoutUnits multiplied(mol, std::move(units), &linked);
+        SNMultipliedLayoutUnits multiplied(mol, std::move(units), &linked, std::move(pairs));
         if (!multiplied.IsMultipliedParentProved())
             return false;
         name = multiplied.GetStructureName(false, nullptr, nullptr, nullptr);

@@ -59,6 +59,20 @@ TEST_F(SNMultipliedRingLinksTest, RingLinksNamedByTheirOwnNumbering)
         ExpectBothRoads(c);
 }
 
+// A link that is not alike end for end: the units' atoms are paired across it on a copy whose
+// link atoms are alike, so that the second unit's atoms take the primed locants of the first's.
+TEST_F(SNMultipliedRingLinksTest, LinksNotAlikeEndForEnd)
+{
+    const RingLinkCase cases[] = {
+        {"OC(=O)C1=CC=C(C=C1)C1=CC=C(N=C1)C1=CC=C(C=C1)C(O)=O", "4,4'-(pyridine-2,5-diyl)dibenzoic acid"},
+        {"CC(=CC1=CC=CC=C1)C1=CC=CC=C1", "1,1'-(prop-1-ene-1,2-diyl)dibenzene"},
+        {"ClC(CC1=CC=CC=C1)C1=CC=CC=C1", "1,1'-(1-chloroethane-1,2-diyl)dibenzene"},
+        {"[O-][N+](=O)C(=CC1=CC=CC=C1)C1=CC=CC=C1", "1,1'-(1-nitroethene-1,2-diyl)dibenzene"},
+    };
+    for (const RingLinkCase& c : cases)
+        ExpectBothRoads(c);
+}
+
 // A unit whose ring system bears rings unlike it: the ring system of the linked atom is the
 // unit's parent and the other rings its prefixes.
 TEST_F(SNMultipliedRingLinksTest, UnitsOfUnlikeRingsNamedOnTheLinkedRing)
@@ -79,9 +93,8 @@ TEST_F(SNMultipliedRingLinksTest, UnitsOfUnlikeRingsNamedOnTheLinkedRing)
     EXPECT_EQ(copies, "4,4''-oxydi(1,1'-biphenyl)");
 }
 
-// Bivalent links of their own word and ring links are named by the full-name assembly alone:
-// through the engine the name is the assembly's, and a layout of these kinds that the assembly
-// refuses (a ring link its symmetry does not exchange end for end) is still named by the copies.
+// Bivalent links of their own word and ring links between units that are no assemblies of like
+// rings are named by the full-name assembly alone; through the engine the name is the same.
 class SNMultipliedAssemblyAloneTest : public snkit::AssembledNames { };
 
 TEST_F(SNMultipliedAssemblyAloneTest, RetiredKindsThroughTheEngine)
@@ -100,8 +113,9 @@ TEST_F(SNMultipliedAssemblyAloneTest, RetiredKindsThroughTheEngine)
         {"OC1=CC(=C(C=C1)C2=C(N=C3C=CC=CC3=N2)C4=C(O)C=C(O)C=C4)O", "ring",
          "4,4'-(quinoxaline-2,3-diyl)di(benzene-1,3-diol)", true},
         {"OC1=CC=C(C2(C3=CC=C(O)C=C3)CCCCC2)C=C1", "ring", "4,4'-(cyclohexane-1,1-diyl)diphenol", true},
-        {"OC(=O)C1=CC=C(C=C1)C1=CC=C(N=C1)C1=CC=C(C=C1)C(O)=O", "ring", "4,4'-(pyridine-2,5-diyl)dibenzoic acid",
-         false},
+        {"OC(=O)C1=CC=C(C=C1)C1=CC=C(N=C1)C1=CC=C(C=C1)C(O)=O", "ring", "4,4'-(pyridine-2,5-diyl)dibenzoic acid", true},
+        // Units that are assemblies of like rings are named by the copies alone.
+        {"C1=CC=C(C2=CC=C(OC3=CC=C(C4=CC=CC=C4)C=C3)C=C2)C=C1", "bivalent", "4,4''-oxydi(1,1'-biphenyl)", false},
         // Kinds the copies still name beside the assembly.
         {"ClC1=CC=C(CCC2=CC=C(Cl)C=C2)C=C1", "carbon chain", "1,1'-(ethane-1,2-diyl)bis(4-chlorobenzene)", true},
         {"C1=CC=C(C=C1)OCCOC1=CC=CC=C1", "composite", "1,1'-(ethane-1,2-diylbis(oxy))dibenzene", true},
