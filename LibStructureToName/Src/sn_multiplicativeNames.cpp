@@ -1837,12 +1837,16 @@ MultipliedLinkKind ClassifyMultipliedLink(const vrMolecule& mol, const Multiplie
         }
         centres.push_back(a);
     }
+    // Every unit on the link by a single bond.
+    for (size_t i = 0; i < layout.linkAtoms.size(); ++i)
+        if (const int bond = SNFindBond(mol, layout.linkAtoms[i], layout.unitAtoms[i]);
+            bond < 0 || SNBondOrder(mol, bond) != 1)
+            return MultipliedLinkKind::composite;
     if (carbons)
         return MultipliedLinkKind::carbonChain;
     if (centres.empty() || centres.size() > 2)
         return MultipliedLinkKind::composite;
     const int element = ElementOf(mol, centres.front());
-    // Every centre atom bonded to one unit (two to each of a one-atom link) by a single bond.
     if (centres.size() == 2 &&
         (ElementOf(mol, centres.back()) != element || (element != 16 && element != 34) || terminal > 0))
         return MultipliedLinkKind::composite;
@@ -1853,10 +1857,6 @@ MultipliedLinkKind ClassifyMultipliedLink(const vrMolecule& mol, const Multiplie
         if (!chalcogen && !oxoSulfur && !carbonyl)
             return MultipliedLinkKind::composite;
     }
-    for (size_t i = 0; i < layout.linkAtoms.size(); ++i)
-        if (const int bond = SNFindBond(mol, layout.linkAtoms[i], layout.unitAtoms[i]);
-            bond < 0 || SNBondOrder(mol, bond) != 1)
-            return MultipliedLinkKind::composite;
     return MultipliedLinkKind::bivalent;
 }
 
@@ -2022,13 +2022,14 @@ std::string AssembleMultipliedName(const std::string& stereo, const std::string&
     return stereo + locants + "-" + linker + multiplier + open + unitName + close;
 }
 
-// Whether the full-name assembly alone names the layout: a bivalent link of its own word or a
-// ring link, between units that are no assemblies of like rings. On these kinds it writes the
-// copies' names (`compare_multiplied`), so that the copies are asked only where it refuses.
+// Whether the full-name assembly alone names the layout: a bivalent link of its own word, a ring
+// link or a chain of carbons between two units that are no assemblies of like rings. On these
+// kinds it writes the copies' names (`compare_multiplied`), so that the copies are asked only
+// where it refuses or the link cites descriptors.
 bool AssemblyAloneNamesLink(const vrMolecule& mol, const MultipliedLayout& layout)
 {
     const MultipliedLinkKind kind = ClassifyMultipliedLink(mol, layout);
-    if (kind != MultipliedLinkKind::bivalent && kind != MultipliedLinkKind::ring)
+    if (kind == MultipliedLinkKind::composite)
         return false;
     try {
         return !LayoutUnitParentRings(mol, layout).empty();

@@ -93,8 +93,9 @@ TEST_F(SNMultipliedRingLinksTest, UnitsOfUnlikeRingsNamedOnTheLinkedRing)
     EXPECT_EQ(copies, "4,4''-oxydi(1,1'-biphenyl)");
 }
 
-// Bivalent links of their own word and ring links between units that are no assemblies of like
-// rings are named by the full-name assembly alone; through the engine the name is the same.
+// Bivalent links of their own word, ring links and carbon chains between two units that are no
+// assemblies of like rings are named by the full-name assembly alone; through the engine the
+// name is the same.
 class SNMultipliedAssemblyAloneTest : public snkit::AssembledNames { };
 
 TEST_F(SNMultipliedAssemblyAloneTest, RetiredKindsThroughTheEngine)
@@ -116,8 +117,9 @@ TEST_F(SNMultipliedAssemblyAloneTest, RetiredKindsThroughTheEngine)
         {"OC(=O)C1=CC=C(C=C1)C1=CC=C(N=C1)C1=CC=C(C=C1)C(O)=O", "ring", "4,4'-(pyridine-2,5-diyl)dibenzoic acid", true},
         // Units that are assemblies of like rings are named by the copies alone.
         {"C1=CC=C(C2=CC=C(OC3=CC=C(C4=CC=CC=C4)C=C3)C=C2)C=C1", "bivalent", "4,4''-oxydi(1,1'-biphenyl)", false},
-        // Kinds the copies still name beside the assembly.
         {"ClC1=CC=C(CCC2=CC=C(Cl)C=C2)C=C1", "carbon chain", "1,1'-(ethane-1,2-diyl)bis(4-chlorobenzene)", true},
+        {"CC(=CC1=CC=CC=C1)C1=CC=CC=C1", "carbon chain", "1,1'-(prop-1-ene-1,2-diyl)dibenzene", true},
+        // A kind the copies still name beside the assembly.
         {"C1=CC=C(C=C1)OCCOC1=CC=CC=C1", "composite", "1,1'-(ethane-1,2-diylbis(oxy))dibenzene", true},
     };
     for (const KindCase& c : cases) {
