@@ -510,6 +510,9 @@ bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool ha
 // The same layout of units on a linking group as a multiplied parent of the full-name assembly;
 // false where there is no such layout or the assembly does not name it.
 bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name);
+// The kind of the linking group of the layout the multiplicative names find ("bivalent",
+// "ring", "carbon chain", "composite"); empty where there is no layout.
+std::string SNMultipliedLinkKind(const vrMolecule& prepared);
 // The prefix of a linking group between units another road names ("(1,2-phenylene)",
 // "((diphenylmethylene)bis(oxy))"): linkAtoms are its atoms bonded to the units, unitAtoms the
 // unit atoms they are bonded to, in the same order; false where it has no such name or cites stereo.

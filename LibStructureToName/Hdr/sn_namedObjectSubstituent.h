@@ -149,6 +149,11 @@ private:
     // A bare benzene ring as a link ("1,4-phenylene"), or one with a carbonyl at each end
     // ("benzene-1,4-dicarbonyl"); true when it was named so.
     bool NamePhenyleneLinkForm();
+    // The ring system holding every free valence of a link by single bonds, chosen as its
+    // parent; null where there is none or it is a benzene ring.
+    SNParentHydride* ChooseRingLink();
+    // A six-membered ring of carbons with delocalized bonds.
+    bool IsRingLinkBenzene(const vrSet& ring) const;
     // The bivalent word of a one-atom end of a compound link and its terminal =O atoms
     // ("oxy", "methylene", "sulfonyl"); empty where it has none.
     std::string CompoundLinkEndWord(int atom, vrSet& ownAtoms) const;

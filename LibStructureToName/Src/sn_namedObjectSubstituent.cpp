@@ -542,6 +542,53 @@ bool SNNamedObjectSubstituent::NamePhenyleneLinkForm()
     return true;
 }
 
+// ---- Ring links of a multiplied parent ----
+
+SNParentHydride* SNNamedObjectSubstituent::ChooseRingLink()
+{
+    // A ring system holding every free valence by single bonds is the link, named as the ring
+    // with its free valences at the lowest locants its own numbering allows
+    // ("quinoxaline-2,3-diyl", "cyclohexane-1,4-diyl"). A benzene ring is a phenylene, whose
+    // substituted forms are not written here.
+    const vrMolecule& mol = GetMolecule();
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    if (attachment.Count() == 0 || GetFreeValenceCount() < 2)
+        return nullptr;
+    const vrMolecule& parentMol = m_parent->GetMolecule();
+    const vrSet& parentAtoms = GetParentAttachmentAtoms();
+    for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a)) {
+        if (!vrIsAtomInRing(mol, a))
+            return nullptr;
+        const int inParent = GetSubToMoleculeAtoms()[static_cast<size_t>(a)];
+        for (int p = parentAtoms.NextMem(-1); p >= 0; p = parentAtoms.NextMem(p))
+            if (const int bond = SNFindBond(parentMol, inParent, p); bond >= 0 && SNBondOrder(parentMol, bond) != 1)
+                return nullptr;
+    }
+    for (const vrSet& ring : GetMonocycles(mol)) {
+        if (!ring.Contains(attachment))
+            continue;
+        if (IsRingLinkBenzene(ring))
+            return nullptr;
+        return ChooseAmong({ring}, attachment.NextMem(-1), false);
+    }
+    return nullptr;
+}
+
+bool SNNamedObjectSubstituent::IsRingLinkBenzene(const vrSet& ring) const
+{
+    const vrMolecule& mol = GetMolecule();
+    const vrSet bonds = vrJoiningBonds(mol, ring);
+    if (ring.Count() != 6 || bonds.Count() != 6)
+        return false;
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() != 6)
+            return false;
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+        if (!vrIsBondDeloc(mol, b))
+            return false;
+    return true;
+}
+
 bool SNNamedObjectSubstituent::IsPlainCarbon(int atom) const
 {
     const vrAtom* a = GetMolecule().GetAtom(atom);
@@ -843,6 +890,8 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
         for (const vrSet& ring : JoinRingAssemblies(mol, GetMonocycles(mol)))
             if (ring.Contains(attachment))
                 return ChooseAmong({ring}, attachment.NextMem(-1), false);
+    if (SNParentHydride* ring = ChooseRingLink())
+        return ring;
     for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a)) {
         if (mol.GetAtom(a)->GetElement() != 6 || vrIsAtomInRing(mol, a))
             ThrowSNUnsupported(kUnsupportedSubstituent);

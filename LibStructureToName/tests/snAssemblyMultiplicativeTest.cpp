@@ -313,12 +313,12 @@ TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
     }
 
     std::string name;
-    // Units that are assemblies of rings are not taken as parents whole.
-    auto assemblies = Smiles("OC1COC(OC1C(O)C1OC(OCC1O)C1=CC=CC=C1)C1=CC=CC=C1");
+    // Units that are assemblies of like rings are not taken as parents whole.
+    auto assemblies = Smiles("C(COC1=C(C=CC=C1)C2=CC=CC=C2)OC3=CC=CC=C3C4=CC=CC=C4");
     EXPECT_FALSE(SNNameMultipliedParent(*assemblies, name));
     std::string copies;
     EXPECT_TRUE(SNNameMultiplicative(*assemblies, copies));
-    EXPECT_EQ(copies, "4,4'-(hydroxymethylene)bis(2-phenyl-1,3-dioxan-5-ol)");
+    EXPECT_EQ(copies, "2,2''-(ethane-1,2-diylbis(oxy))di(1,1'-biphenyl)");
 }
 
 }  // namespace
