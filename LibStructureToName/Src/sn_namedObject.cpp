@@ -43,6 +43,12 @@ namespace {
 
 const SNConfig& Options() { return StructName::Instance()->Config(); }
 
+SNNamedObject::BaseChainProbe& BaseChainProbeSlot()
+{
+    static SNNamedObject::BaseChainProbe probe;
+    return probe;
+}
+
 // The locants of a ring's cationic nitrogens ("1" of pyridin-1-ium-1-yl), or "".
 std::string SNRingCationLocants(const SNNamedObject& named, const vrMolecule& mol, const vrSet& ring)
 {
@@ -718,6 +724,15 @@ void SNNamedObject::Initialize()
     if (m_baseChain)
         m_baseAtoms = m_baseChain->GetChainAtoms();
     m_initialized = true;
+    if (BaseChainProbeSlot() && !IsSubstituent())
+        BaseChainProbeSlot()(*this, m_baseChain.get());
+}
+
+SNNamedObject::BaseChainProbe SNNamedObject::InstallBaseChainProbe(BaseChainProbe probe)
+{
+    BaseChainProbe previous = std::move(BaseChainProbeSlot());
+    BaseChainProbeSlot() = std::move(probe);
+    return previous;
 }
 
 void SNNamedObject::OptimizeLocants()
