@@ -4367,6 +4367,40 @@ bool SNNamedObjectFinder::FindAtomicChains(const molecularBaseType& kind, SNCand
     return CleanupChainCandidateList(kind, sequences, candidates);
 }
 
+namespace {
+
+// The atoms outside the units of a multiplied candidate that join two or more of its units: the
+// parts of the molecule beyond them that touch one unit only are its prefixes.
+vrSet OverrideLinkAtoms(const vrMolecule& mol, const SNParentHydride& c)
+{
+    std::vector<const vrSet*> units{&c.GetChainAtoms()};
+    for (const SNParentHydride* d : c.GetDuplicateChains())
+        units.push_back(&d->GetChainAtoms());
+    vrSet inUnits;
+    for (const vrSet* u : units)
+        inUnits += *u;
+    vrSet link, seen;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (inUnits.IsMem(a) || seen.IsMem(a))
+            continue;
+        vrSet part, front;
+        front.SetMem(a);
+        while (front.Count() > 0) {
+            part += front;
+            front = (vrAlpha_AA(mol, front) - inUnits) - part;
+        }
+        seen += part;
+        const vrSet touched = vrAlpha_AA(mol, part);
+        const auto joined =
+            std::count_if(units.begin(), units.end(), [&](const vrSet* u) { return touched.Intersects(*u); });
+        if (joined >= 2)
+            link += part;
+    }
+    return link;
+}
+
+}  // namespace
+
 void SNNamedObjectFinder::GetSymmetricOverrideChain(const SNCandidateList& candidates, SNCandidateList& chosen)
 {
     if (candidates.empty())
@@ -4382,7 +4416,23 @@ void SNNamedObjectFinder::GetSymmetricOverrideChain(const SNCandidateList& candi
     const vrSet& required = *GetRequiredBaseAtoms();
     const vrSet inClasses = classes.UnionOfSets();
     for (SNParentHydride* c : candidates) {
-        const vrSet& atoms = c->GetChainAtoms();
+        // A multiplied ring is judged with its copies: each unit meets the link at one atom, the
+        // whole at two alike ones (stilbene's benzenes, not the ethene between them); the units'
+        // prefixes do not count. It is no override where another ring or a heteroatom parent
+        // element lies outside its units: the rule lists judge those against it.
+        vrSet atoms = c->GetChainAtoms();
+        vrSet link;
+        const bool multipliedRing = c->IsRing() && !c->GetDuplicateChains().empty();
+        if (multipliedRing) {
+            c->GetAllChainAtoms(atoms);
+            bool outside = false;
+            for (int a = 0; a < mol.GetNA() && !outside; ++a)
+                outside =
+                    !atoms.IsMem(a) && (vrIsAtomInRing(mol, a) || IsAcyclicParentElement(GroupAtomElement(mol, a)));
+            if (outside)
+                continue;
+            link = OverrideLinkAtoms(mol, *c);
+        }
         if (required.Count() > 0 && (required - atoms).Count() > 0)
             continue;
         if (atoms.Count() == 1 && !(unique.Count() == 1 && unique == atoms))
@@ -4393,7 +4443,8 @@ void SNNamedObjectFinder::GetSymmetricOverrideChain(const SNCandidateList& candi
         vrSet boundary;
         for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
             atomClasses.insert(symmetry->AtomsOrbitNumber(a));
-            if ((vrAlpha_AA(mol, a) - atoms).Count() > 0) {
+            const vrSet beyond = vrAlpha_AA(mol, a) - atoms;
+            if (multipliedRing ? beyond.Intersects(link) : beyond.Count() > 0) {
                 boundary.SetMem(a);
                 boundaryClasses.insert(symmetry->AtomsOrbitNumber(a));
             }
@@ -4605,6 +4656,12 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
                 else if ((q == 0 || q == -1) && s.size() <= 2)
                     linkTest = true;
             } else if (PruningHalogen(e) && vrValence(mol, last) == 1 && (q == 0 || q == -1) && s.size() <= 2) {
+                linkTest = true;
+            } else if ((e == 16 || e == 34 || e == 52) && (q == 0 || q == -1) && s.size() <= 2 &&
+                       outsideNeighbours(a) > 0 &&
+                       !(IsSubstituentContext() && m_named->GetAttachmentAtoms().Intersects(a))) {
+                // A sulfide or disulfide between carbon parts is cited as a prefix or a link
+                // ("1-(ethylsulfanyl)butane", "1,1'-disulfanediyldibenzene"), not as sulfane.
                 linkTest = true;
             }
             if (linkTest) {

@@ -196,4 +196,30 @@ TEST_F(SNBaseGroupRoadTest, AlikeRingsJoinedByABondAreOneAssembly)
         EXPECT_EQ(BaseGroupOf(c.smiles), c.base) << c.smiles;
 }
 
+// Alike rings on either side of a link are the multiplied parent, whatever prefixes they carry;
+// a sulfide or disulfide between carbon parts is a prefix or a link, never the parent; another
+// ring, or a silicon atom between the rings, is judged against the multiplied rings.
+TEST_F(SNBaseGroupRoadTest, MultipliedRingsAndSulfurLinks)
+{
+    struct Case {
+        const char* smiles;
+        const char* base;
+    };
+    const Case cases[] = {
+        {"c1ccccc1SSc1ccccc1", "atoms 0,1,2,3,4,5 kind 109 matches 0 copies 1"},
+        {"c1ccccc1Sc1ccccc1", "atoms 0,1,2,3,4,5 kind 109 matches 0 copies 1"},
+        {"c1ccccc1C=Cc1ccccc1", "atoms 0,1,2,3,4,5 kind 109 matches 0 copies 1"},
+        {"COc1ccc(cc1)Cc1ccc(OC)cc1", "atoms 2,3,4,5,6,7 kind 109 matches 0 copies 1"},
+        // 1-(ethylsulfanyl)butane, 1-(hexylsulfanyl)-4-methylbenzene.
+        {"CCSCCCC", "atoms 3,4,5,6 kind 109 matches 0 copies 0"},
+        {"CCCCCCSc1ccc(C)cc1", "atoms 7,8,9,10,12,13 kind 109 matches 0 copies 0"},
+        // 1-(diphenylmethyl)piperidine; dimethyldiphenylsilane; a trisulfane stays a parent.
+        {"c1ccccc1C(c1ccccc1)N1CCCCC1", "atoms 13,14,15,16,17,18 kind 109 matches 0 copies 0"},
+        {"c1ccccc1[Si](C)(C)c1ccccc1", "atoms 6 kind 109 matches 0 copies 0"},
+        {"CSSSC", "atoms 1,2,3 kind 109 matches 0 copies 0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BaseGroupOf(c.smiles), c.base) << c.smiles;
+}
+
 }  // namespace

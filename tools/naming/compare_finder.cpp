@@ -143,7 +143,8 @@ int main(int argc, char** argv)
         try {
             SNNamedObject fresh(mol, named.GetOutermostMolecule(), nullptr);
             bool peptides = false;
-            const std::unique_ptr<SNParentHydride> base = SNNamedObjectFinder::IdentifyBaseGroup(&fresh, peptides, false);
+            const std::unique_ptr<SNParentHydride> base =
+                SNNamedObjectFinder::IdentifyBaseGroup(&fresh, peptides, false);
             found = Describe(base.get());
             if (!base)
                 kind = "finder gives none";
