@@ -4787,7 +4787,30 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
                     kept.erase(at);
             }
     }
-    // 4. Trimming by characteristic groups.
+    // 4. Trimming by characteristic groups. An ester or carbonate bond cuts a chain: the acyl
+    // carbon and the oxygen beyond it belong to different parts of the ester's name.
+    auto acylChalcogenBond = [&](int c, int x) {
+        if (GroupAtomElement(mol, c) != 6 || !PruningChalcogen(GroupAtomElement(mol, x)) || BondOrder(mol, c, x) != 1)
+            return false;
+        bool oxo = false, beyond = false;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int y = vrAatch(mol, c, k);
+            oxo = oxo || (PruningChalcogen(GroupAtomElement(mol, y)) && BondOrder(mol, c, y) == 2);
+        }
+        for (int k = 0; k < vrNatch(mol, x); ++k)
+            beyond = beyond || (vrAatch(mol, x, k) != c && GroupAtomElement(mol, vrAatch(mol, x, k)) == 6);
+        return oxo && beyond && vrNatch(mol, x) == 2;
+    };
+    for (auto it = kept.begin(); it != kept.end();) {
+        const std::vector<int>& s = it->first;
+        bool cut = false;
+        for (size_t i = 0; i + 1 < s.size() && !cut && !vrIsAtomInRing(mol, s.front()); ++i)
+            cut = acylChalcogenBond(s[i], s[i + 1]) || acylChalcogenBond(s[i + 1], s[i]);
+        if (cut)
+            it = kept.erase(it);
+        else
+            ++it;
+    }
     for (auto it = kept.begin(); it != kept.end();) {
         SNGroupMatches found;
         vrSet a = it->second;

@@ -222,4 +222,21 @@ TEST_F(SNBaseGroupRoadTest, MultipliedRingsAndSulfurLinks)
         EXPECT_EQ(BaseGroupOf(c.smiles), c.base) << c.smiles;
 }
 
+// An ester or carbonate bond cuts the chains of skeletal replacement: the acid's own chain is
+// the parent, not a chain of four oxygen units through the carbonate carbons.
+TEST_F(SNBaseGroupRoadTest, EsterBondsCutChains)
+{
+    struct Case {
+        const char* smiles;
+        const char* base;
+    };
+    const Case cases[] = {
+        {"CCCCOC(=O)OCCOCCOC(=O)OC(C)C(=O)O", "atoms 17,18,19 kind 26 matches 1 copies 0"},
+        // Four ether oxygens between carbon ends still make a chain of their own.
+        {"CCOCCOCCOCCOCC", "atoms 0,1,2,3,4,5,6,7,8,9,10,11,12,13 kind 109 matches 0 copies 0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BaseGroupOf(c.smiles), c.base) << c.smiles;
+}
+
 }  // namespace
