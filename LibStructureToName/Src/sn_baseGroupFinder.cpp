@@ -4415,6 +4415,9 @@ void SNNamedObjectFinder::GetSymmetricOverrideChain(const SNCandidateList& candi
         unique = vrSet();
     const vrSet& required = *GetRequiredBaseAtoms();
     const vrSet inClasses = classes.UnionOfSets();
+    const bool longerCarbonChain = std::any_of(candidates.begin(), candidates.end(), [&](const SNParentHydride* c) {
+        return !c->IsRing() && c->GetChainAtoms().Count() >= 2 && c->GetBaseType() == baseTypeHydrocarbon;
+    });
     for (SNParentHydride* c : candidates) {
         // A multiplied ring is judged with its copies: each unit meets the link at one atom, the
         // whole at two alike ones (stilbene's benzenes, not the ethene between them); the units'
@@ -4436,6 +4439,10 @@ void SNNamedObjectFinder::GetSymmetricOverrideChain(const SNCandidateList& candi
         if (required.Count() > 0 && (required - atoms).Count() > 0)
             continue;
         if (atoms.Count() == 1 && !(unique.Count() == 1 && unique == atoms))
+            continue;
+        // A lone carbon between alike parts is no override where a longer carbon chain competes:
+        // the longest chain is the parent ("1-(butoxymethoxy)butane", not "dibutoxymethane").
+        if (atoms.Count() == 1 && GroupAtomElement(mol, atoms.NextMem(-1)) == 6 && longerCarbonChain)
             continue;
         if (atoms.Count() >= 2 && !atoms.Intersects(inClasses))
             continue;

@@ -217,6 +217,10 @@ TEST_F(SNBaseGroupRoadTest, MultipliedRingsAndSulfurLinks)
         {"c1ccccc1C(c1ccccc1)N1CCCCC1", "atoms 13,14,15,16,17,18 kind 109 matches 0 copies 0"},
         {"c1ccccc1[Si](C)(C)c1ccccc1", "atoms 6 kind 109 matches 0 copies 0"},
         {"CSSSC", "atoms 1,2,3 kind 109 matches 0 copies 0"},
+        // A lone carbon between alike parts gives way to a longer chain; a lone silicon does not.
+        {"CCCCOCOCCCC", "atoms 0,1,2,3 kind 109 matches 0 copies 0"},
+        {"CCCCCCSC(SCCCCCC)SCCCCCC", "atoms 0,1,2,3,4,5 kind 109 matches 0 copies 0"},
+        {"CC[Si](CC)(CC)CC", "atoms 2 kind 109 matches 0 copies 0"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BaseGroupOf(c.smiles), c.base) << c.smiles;
