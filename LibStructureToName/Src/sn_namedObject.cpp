@@ -1399,6 +1399,31 @@ bool SNNamedObject::PrincipalGroupsOffHeterochains(const vrMolecule& mol, const 
     });
 }
 
+namespace {
+
+// The atoms of the parent the base-group finder chooses for a whole acyclic molecule, when it is
+// one chain without copies or a principal group; none where the finder refuses.
+std::optional<vrSet> FinderAcyclicParentAtoms(SNNamedObject& named)
+{
+    if (named.IsSubstituent())
+        return std::nullopt;
+    std::unique_ptr<SNParentHydride> parent;
+    try {
+        bool peptides = false;
+        parent = SNNamedObjectFinder::IdentifyBaseGroup(&named, peptides, false);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return std::nullopt;
+    }
+    if (!parent || parent->GetChainAtoms().Count() == 0 || parent->IsRing() || !parent->GetDuplicateChains().empty() ||
+        parent->GetPrincipalGroup())
+        return std::nullopt;
+    return parent->GetChainAtoms();
+}
+
+}  // namespace
+
 SNParentHydride* SNNamedObject::ChooseBaseChain()
 {
     const vrMolecule& mol = m_ownMolecule;
@@ -1430,6 +1455,11 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
         ThrowSNUnsupported(kUnsupported);
     if (!rings.empty())
         return ChooseAmong(JoinRingAssemblies(mol, rings), -1, true);
+    // The chain of an acyclic molecule without a principal group is the base-group finder's
+    // choice, numbered as it is named; where the finder has none of that kind, the longest
+    // carbon chains compete.
+    if (const std::optional<vrSet> chain = FinderAcyclicParentAtoms(*this))
+        return ChooseAmong({*chain}, -1, false);
     return ChooseAmong(GetLongestChains(mol, -1, 6, IsocyanatoCarbons(mol)), -1, false);
 }
 

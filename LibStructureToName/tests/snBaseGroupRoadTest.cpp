@@ -244,3 +244,29 @@ TEST_F(SNBaseGroupRoadTest, EsterBondsCutChains)
 }
 
 }  // namespace
+
+namespace {
+
+// The whole name of an acyclic molecule without a principal group is built on the finder's
+// chain: the road's parent is the finder's, and the names are the substitutive ones.
+TEST_F(SNBaseGroupRoadTest, AcyclicNamesAreBuiltOnTheFindersChain)
+{
+    const snkit::NameCase cases[] = {
+        {"CCSCCCC", "1-(ethylsulfanyl)butane"},
+        {"CCCCOCOCCCC", "1-(butoxymethoxy)butane"},
+        {"CC(C)CCSSCCC(C)C", "1-(isopentyldisulfanyl)-3-methylbutane"},
+        {"CCC(CC)(CC)CC", "3,3-diethylpentane"},
+        {"ClC(Cl)(Cl)C(Cl)(Cl)Cl", "hexachloroethane"},
+    };
+    Expect(cases);
+    for (const snkit::NameCase& c : cases) {
+        std::string road;
+        const auto previous = SNNamedObject::InstallBaseChainProbe(
+            [&](SNNamedObject&, const SNParentHydride* parent) { road = Describe(parent); });
+        Name(c.smiles);
+        SNNamedObject::InstallBaseChainProbe(previous);
+        EXPECT_EQ(road, BaseGroupOf(c.smiles)) << c.smiles;
+    }
+}
+
+}  // namespace
