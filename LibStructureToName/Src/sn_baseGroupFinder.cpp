@@ -3856,7 +3856,7 @@ SNParentHydride* SNNamedObjectFinder::GetHighPriorityChain(SNCandidateList& list
 
 void SNNamedObjectFinder::ApplyRingPriorityRules(SNCandidateList* list)
 {
-    if (!list || list->empty())
+    if (!list || list->empty() || (m_choiceOnly && list->size() < 2))
         return;
     const vrMolecule& mol = m_named->GetMolecule();
     const vrRingInfo* rings = vrGetRingInfo(mol);
@@ -3959,7 +3959,7 @@ void SNNamedObjectFinder::ApplyRingPriorityRules(SNCandidateList* list)
 
 void SNNamedObjectFinder::ApplyPriorityRules(SNCandidateList* list)
 {
-    if (!list || list->empty())
+    if (!list || list->empty() || (m_choiceOnly && list->size() < 2))
         return;
     const vrMolecule& mol = m_named->GetMolecule();
     const bool ring = list->front()->IsRing();
@@ -5674,9 +5674,10 @@ void SNNamedObjectFinder::SortAndJoinRepeats(molecularBaseType kind, const std::
 // ---- The base group ----
 
 std::unique_ptr<SNParentHydride> SNNamedObjectFinder::IdentifyBaseGroup(SNNamedObject* named, bool& peptidesFound,
-                                                                        bool ringRulesOnly)
+                                                                        bool ringRulesOnly, bool choiceOnly)
 {
     SNNamedObjectFinder finder(named, ringRulesOnly);
+    finder.SetChoiceOnly(choiceOnly);
     peptidesFound = finder.FindBaseGroup();
     return finder.ReleaseBaseGroup();
 }
@@ -5775,7 +5776,7 @@ bool SNNamedObjectFinder::FindBaseGroup()
         if (m_baseGroup->GetChainAtoms().Count() == 0 && PrincipalMatchCount(m_baseGroup) >= 2)
             SplitSkeletonlessGroups(kind, result);
     }
-    if (m_baseGroup) {
+    if (m_baseGroup && !m_choiceOnly) {
         m_baseGroup->FindSubstituents();
         if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(m_baseGroup->GetPrincipalGroup()))
             group->FindSubstituents(*m_baseGroup);

@@ -1401,23 +1401,24 @@ bool SNNamedObject::PrincipalGroupsOffHeterochains(const vrMolecule& mol, const 
 
 namespace {
 
-// The atoms of the parent the base-group finder chooses for a whole acyclic molecule, when it is
-// one chain without copies or a principal group; none where the finder refuses.
-std::optional<vrSet> FinderAcyclicParentAtoms(SNNamedObject& named)
+// The atoms of the parent the base-group finder chooses for a whole molecule, when it is one
+// ring system (with rings) or one chain (without) with no copies or principal group; none where
+// the finder refuses.
+std::optional<vrSet> FinderPlainParentAtoms(SNNamedObject& named, bool ring)
 {
     if (named.IsSubstituent())
         return std::nullopt;
     std::unique_ptr<SNParentHydride> parent;
     try {
         bool peptides = false;
-        parent = SNNamedObjectFinder::IdentifyBaseGroup(&named, peptides, false);
+        parent = SNNamedObjectFinder::IdentifyBaseGroup(&named, peptides, false, true);
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
         return std::nullopt;
     }
-    if (!parent || parent->GetChainAtoms().Count() == 0 || parent->IsRing() || !parent->GetDuplicateChains().empty() ||
-        parent->GetPrincipalGroup())
+    if (!parent || parent->GetChainAtoms().Count() == 0 || parent->IsRing() != ring ||
+        !parent->GetDuplicateChains().empty() || parent->GetPrincipalGroup())
         return std::nullopt;
     return parent->GetChainAtoms();
 }
@@ -1453,13 +1454,33 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
     const std::vector<vrSet> rings = GetMonocycles(mol);
     if (carbonless && rings.empty())
         ThrowSNUnsupported(kUnsupported);
-    if (!rings.empty())
-        return ChooseAmong(JoinRingAssemblies(mol, rings), -1, true);
-    // The chain of an acyclic molecule without a principal group is the base-group finder's
-    // choice, numbered as it is named; where the finder has none of that kind, the longest
-    // carbon chains compete.
-    if (const std::optional<vrSet> chain = FinderAcyclicParentAtoms(*this))
-        return ChooseAmong({*chain}, -1, false);
+    // Without a principal group the parent is the base-group finder's choice, numbered as it is
+    // named; ring systems alike to it in size and elements stay beside it, so that alike units
+    // still call for a multiplicative name. Where the finder has no parent of that kind, the
+    // rings, else the longest carbon chains, compete.
+    const std::optional<vrSet> chosen = FinderPlainParentAtoms(*this, !rings.empty());
+    if (!rings.empty()) {
+        std::vector<vrSet> systems = JoinRingAssemblies(mol, rings);
+        if (chosen) {
+            const auto signature = [&](const vrSet& atoms) {
+                std::vector<int> elements;
+                for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                    elements.push_back(mol.GetAtom(a)->GetElement());
+                std::sort(elements.begin(), elements.end());
+                return elements;
+            };
+            const std::vector<int> own = signature(*chosen);
+            std::vector<vrSet> alike{*chosen};
+            for (const vrSet& system : systems)
+                if (!(system == *chosen) && signature(system) == own)
+                    alike.push_back(system);
+            if (std::any_of(systems.begin(), systems.end(), [&](const vrSet& s) { return s == *chosen; }))
+                systems = std::move(alike);
+        }
+        return ChooseAmong(systems, -1, true);
+    }
+    if (chosen)
+        return ChooseAmong({*chosen}, -1, false);
     return ChooseAmong(GetLongestChains(mol, -1, 6, IsocyanatoCarbons(mol)), -1, false);
 }
 

@@ -247,9 +247,9 @@ TEST_F(SNBaseGroupRoadTest, EsterBondsCutChains)
 
 namespace {
 
-// The whole name of an acyclic molecule without a principal group is built on the finder's
-// chain: the road's parent is the finder's, and the names are the substitutive ones.
-TEST_F(SNBaseGroupRoadTest, AcyclicNamesAreBuiltOnTheFindersChain)
+// The whole name of a molecule without a principal group is built on the finder's chain or ring
+// system: the road's parent is the finder's, and the names are the substitutive ones.
+TEST_F(SNBaseGroupRoadTest, NamesWithoutPrincipalGroupAreBuiltOnTheFindersParent)
 {
     const snkit::NameCase cases[] = {
         {"CCSCCCC", "1-(ethylsulfanyl)butane"},
@@ -257,6 +257,10 @@ TEST_F(SNBaseGroupRoadTest, AcyclicNamesAreBuiltOnTheFindersChain)
         {"CC(C)CCSSCCC(C)C", "1-(isopentyldisulfanyl)-3-methylbutane"},
         {"CCC(CC)(CC)CC", "3,3-diethylpentane"},
         {"ClC(Cl)(Cl)C(Cl)(Cl)Cl", "hexachloroethane"},
+        // With rings, the finder's ring system.
+        {"c1ccccc1C(c1ccccc1)N1CCCCC1", "1-benzhydrylpiperidine"},
+        {"CCCCCCSc1ccc(C)cc1", "1-(hexylsulfanyl)-4-methylbenzene"},
+        {"C1CCCCC1c1ccncc1", "4-cyclohexylpyridine"},
     };
     Expect(cases);
     for (const snkit::NameCase& c : cases) {
