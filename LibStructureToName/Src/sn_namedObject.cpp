@@ -1457,8 +1457,12 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
     // Without a principal group the parent is the base-group finder's choice, numbered as it is
     // named; ring systems alike to it in size and elements stay beside it, so that alike units
     // still call for a multiplicative name. Where the finder has no parent of that kind, the
-    // rings, else the longest carbon chains, compete.
-    const std::optional<vrSet> chosen = FinderPlainParentAtoms(*this, !rings.empty());
+    // rings, else the longest carbon chains, compete. An acyclic hydrocarbon or halide is named
+    // on its longest chain, which those give at less cost.
+    bool plainChains = rings.empty();
+    for (int a = 0; a < mol.GetNA() && plainChains; ++a)
+        plainChains = ElementOf(mol, a) == 6 || ElementOf(mol, a) == 1 || IsHalogenElement(ElementOf(mol, a));
+    const std::optional<vrSet> chosen = plainChains ? std::nullopt : FinderPlainParentAtoms(*this, !rings.empty());
     if (!rings.empty()) {
         std::vector<vrSet> systems = JoinRingAssemblies(mol, rings);
         if (chosen) {
