@@ -73,8 +73,20 @@ bool IsEsterCarbon(const vrMolecule& mol, int a)
 // The kind of a difference, from the first test that fits.
 std::string KindOf(const vrMolecule& mol, const SNParentHydride* finder, const SNParentHydride& namer)
 {
-    if (!finder->GetDuplicateChains().empty() || !namer.GetDuplicateChains().empty())
-        return "multiplied";
+    if (!finder->GetDuplicateChains().empty() && !namer.GetDuplicateChains().empty()) {
+        vrSet fAll, nAll;
+        finder->GetAllChainAtoms(fAll);
+        namer.GetAllChainAtoms(nAll);
+        if (fAll == nAll && finder->GetDuplicateChains().size() == namer.GetDuplicateChains().size())
+            return finder->GetPrincipalGroup() && !namer.GetPrincipalGroup()
+                ? "multiplied alike, groups on the finder's units only"
+                : "multiplied alike, units in another order";
+        return "multiplied, other units";
+    }
+    if (!finder->GetDuplicateChains().empty())
+        return "multiplied by the finder only";
+    if (!namer.GetDuplicateChains().empty())
+        return "multiplied by the namer only";
     const vrSet& f = finder->GetChainAtoms();
     const vrSet& n = namer.GetChainAtoms();
     if (f == n)
