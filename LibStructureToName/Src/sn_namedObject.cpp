@@ -1401,13 +1401,12 @@ bool SNNamedObject::PrincipalGroupsOffHeterochains(const vrMolecule& mol, const 
 
 namespace {
 
-// The atoms of the parent the base-group finder chooses for a whole molecule, when it is one
-// ring system (with rings) or one chain (without) with no copies or principal group; none where
-// the finder refuses.
-std::optional<vrSet> FinderPlainParentAtoms(SNNamedObject& named, bool ring)
+// The parent the base-group finder chooses for a whole molecule, when it is one ring system (with
+// rings) or one chain (without) with no copies or principal group; null where the finder refuses.
+std::unique_ptr<SNParentHydride> FinderPlainParent(SNNamedObject& named, bool ring)
 {
     if (named.IsSubstituent())
-        return std::nullopt;
+        return nullptr;
     std::unique_ptr<SNParentHydride> parent;
     try {
         bool peptides = false;
@@ -1415,12 +1414,12 @@ std::optional<vrSet> FinderPlainParentAtoms(SNNamedObject& named, bool ring)
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
-        return std::nullopt;
+        return nullptr;
     }
     if (!parent || parent->GetChainAtoms().Count() == 0 || parent->IsRing() != ring ||
         !parent->GetDuplicateChains().empty() || parent->GetPrincipalGroup())
-        return std::nullopt;
-    return parent->GetChainAtoms();
+        return nullptr;
+    return parent;
 }
 
 }  // namespace
@@ -1462,10 +1461,19 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
     bool plainChains = rings.empty();
     for (int a = 0; a < mol.GetNA() && plainChains; ++a)
         plainChains = ElementOf(mol, a) == 6 || ElementOf(mol, a) == 1 || IsHalogenElement(ElementOf(mol, a));
-    const std::optional<vrSet> chosen = plainChains ? std::nullopt : FinderPlainParentAtoms(*this, !rings.empty());
+    std::unique_ptr<SNParentHydride> found = plainChains ? nullptr : FinderPlainParent(*this, !rings.empty());
+    // A lone contender is the finder's own object, numbered again as it is named.
+    auto numbered = [&]() {
+        m_baseChain = std::move(found);
+        AttachPrincipalGroup(*m_baseChain);
+        m_baseChain->RegenerateNumberingChoices();
+        OptimizeLocants();
+        return m_baseChain.release();
+    };
     if (!rings.empty()) {
         std::vector<vrSet> systems = JoinRingAssemblies(mol, rings);
-        if (chosen) {
+        if (found) {
+            const vrSet chosen = found->GetChainAtoms();
             const auto signature = [&](const vrSet& atoms) {
                 std::vector<int> elements;
                 for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
@@ -1473,18 +1481,21 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
                 std::sort(elements.begin(), elements.end());
                 return elements;
             };
-            const std::vector<int> own = signature(*chosen);
-            std::vector<vrSet> alike{*chosen};
+            const std::vector<int> own = signature(chosen);
+            std::vector<vrSet> alike{chosen};
             for (const vrSet& system : systems)
-                if (!(system == *chosen) && signature(system) == own)
+                if (!(system == chosen) && signature(system) == own)
                     alike.push_back(system);
-            if (std::any_of(systems.begin(), systems.end(), [&](const vrSet& s) { return s == *chosen; }))
+            if (std::any_of(systems.begin(), systems.end(), [&](const vrSet& s) { return s == chosen; })) {
+                if (alike.size() == 1)
+                    return numbered();
                 systems = std::move(alike);
+            }
         }
         return ChooseAmong(systems, -1, true);
     }
-    if (chosen)
-        return ChooseAmong({*chosen}, -1, false);
+    if (found)
+        return numbered();
     return ChooseAmong(GetLongestChains(mol, -1, 6, IsocyanatoCarbons(mol)), -1, false);
 }
 
