@@ -17,7 +17,6 @@
 #include "vrSetArray.h"
 #include "vrStereoCIP.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -81,16 +80,16 @@ public:
 
     virtual void Initialize();
     bool IsInitialized() const { return m_initialized; }
-    // Told of every whole named object and the parent its own choice gave it (null for none), for
-    // the tools that compare parent choices; none is installed in the program. Returns the one
-    // it replaces.
-    using BaseChainProbe = std::function<void(SNNamedObject& named, const SNParentHydride* parent)>;
-    static BaseChainProbe InstallBaseChainProbe(BaseChainProbe probe);
     virtual bool HasTrivialName() const { return m_trivialName; }
     molecularBaseType GetBaseType() const;
 
     const SNParentHydride& GetParentBaseChain() const { return m_baseChain ? *m_baseChain : m_defaultBaseChain; }
     SNParentHydride& GetParentBaseChain() { return m_baseChain ? *m_baseChain : m_defaultBaseChain; }
+    // Told of every whole named object and the parent its own choice gave it (null for none), for
+    // the tools that compare parent choices; none is installed in the program. Returns the one
+    // it replaces.
+    using BaseChainProbe = std::function<void(SNNamedObject& named, const SNParentHydride* parent)>;
+    static BaseChainProbe InstallBaseChainProbe(BaseChainProbe probe);
     int GetNumAtoms() const { return GetParentBaseChain().GetChainAtoms().Count(); }
     int GetNumBonds() const { return GetParentBaseChain().GetChainBonds().Count(); }
     vrSet GetAtoms() const { return GetParentBaseChain().GetAllChainAtoms(); }
