@@ -257,12 +257,15 @@ TEST_F(SNBaseGroupRoadTest, NamesWithoutPrincipalGroupAreBuiltOnTheFindersParent
         {"CC(C)CCSSCCC(C)C", "1-(isopentyldisulfanyl)-3-methylbutane"},
         {"CCC(CC)(CC)CC", "3,3-diethylpentane"},
         {"ClC(Cl)(Cl)C(Cl)(Cl)Cl", "hexachloroethane"},
+        // The thiocyanato group's atoms are no chain: methane carries it, as butane does.
+        {"CSC#N", "thiocyanatomethane"},
         // With rings, the finder's ring system.
         {"c1ccccc1C(c1ccccc1)N1CCCCC1", "1-benzhydrylpiperidine"},
         {"CCCCCCSc1ccc(C)cc1", "1-(hexylsulfanyl)-4-methylbenzene"},
         {"C1CCCCC1c1ccncc1", "4-cyclohexylpyridine"},
     };
     Expect(cases);
+    ExpectReadBack({"CCSCCCC", "CCCCOCOCCCC", "CSC#N", "C1CCCCC1c1ccncc1"});
     for (const snkit::NameCase& c : cases) {
         std::string road;
         const auto previous = SNNamedObject::InstallBaseChainProbe(

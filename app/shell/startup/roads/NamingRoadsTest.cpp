@@ -124,6 +124,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // gives the hydrazone its descriptor).
         {"imidicacid.smi", "CC(=N)O", "ethanimidic acid"},
         {"hydrazonicacid.smi", "NN=C(O)c1ccccc1", "(Z)-benzenecarbohydrazonic acid"},
+        // The base-group finder's chain carries a thiocyanato group of methane, as of butane.
+        {"methylthiocyanate.smi", "CSC#N", "thiocyanatomethane"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
