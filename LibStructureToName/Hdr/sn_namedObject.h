@@ -91,6 +91,11 @@ public:
 
     const SNParentHydride& GetParentBaseChain() const { return m_baseChain ? *m_baseChain : m_defaultBaseChain; }
     SNParentHydride& GetParentBaseChain() { return m_baseChain ? *m_baseChain : m_defaultBaseChain; }
+    // Told of every whole named object and the parent its own choice gave it (null for none), for
+    // the tools that compare parent choices; none is installed in the program. Returns the one
+    // it replaces.
+    using BaseChainProbe = std::function<void(SNNamedObject& named, const SNParentHydride* parent)>;
+    static BaseChainProbe InstallBaseChainProbe(BaseChainProbe probe);
     int GetNumAtoms() const { return GetParentBaseChain().GetChainAtoms().Count(); }
     int GetNumBonds() const { return GetParentBaseChain().GetChainBonds().Count(); }
     vrSet GetAtoms() const { return GetParentBaseChain().GetAllChainAtoms(); }

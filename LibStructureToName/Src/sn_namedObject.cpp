@@ -44,6 +44,12 @@ namespace {
 
 const SNConfig& Options() { return StructName::Instance()->Config(); }
 
+SNNamedObject::BaseChainProbe& BaseChainProbeSlot()
+{
+    static SNNamedObject::BaseChainProbe probe;
+    return probe;
+}
+
 // The locants of a ring's cationic nitrogens ("1" of pyridin-1-ium-1-yl), or "".
 std::string SNRingCationLocants(const SNNamedObject& named, const vrMolecule& mol, const vrSet& ring)
 {
@@ -831,6 +837,15 @@ void SNNamedObject::Initialize()
     if (m_baseChain)
         m_baseAtoms = m_baseChain->GetChainAtoms();
     m_initialized = true;
+    if (BaseChainProbeSlot() && !IsSubstituent())
+        BaseChainProbeSlot()(*this, m_baseChain.get());
+}
+
+SNNamedObject::BaseChainProbe SNNamedObject::InstallBaseChainProbe(BaseChainProbe probe)
+{
+    BaseChainProbe previous = std::move(BaseChainProbeSlot());
+    BaseChainProbeSlot() = std::move(probe);
+    return previous;
 }
 
 void SNNamedObject::OptimizeLocants()
@@ -1498,6 +1513,31 @@ bool SNNamedObject::PrincipalGroupsOffHeterochains(const vrMolecule& mol, const 
     });
 }
 
+namespace {
+
+// The parent the base-group finder chooses for a whole molecule, when it is one ring system (with
+// rings) or one chain (without) with no copies or principal group; null where the finder refuses.
+std::unique_ptr<SNParentHydride> FinderPlainParent(SNNamedObject& named, bool ring)
+{
+    if (named.IsSubstituent())
+        return nullptr;
+    std::unique_ptr<SNParentHydride> parent;
+    try {
+        bool peptides = false;
+        parent = SNNamedObjectFinder::IdentifyBaseGroup(&named, peptides, false, true);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return nullptr;
+    }
+    if (!parent || parent->GetChainAtoms().Count() == 0 || parent->IsRing() != ring ||
+        !parent->GetDuplicateChains().empty() || parent->GetPrincipalGroup())
+        return nullptr;
+    return parent;
+}
+
+}  // namespace
+
 SNParentHydride* SNNamedObject::ChooseBaseChain()
 {
     const vrMolecule& mol = m_ownMolecule;
@@ -1527,8 +1567,49 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
     const std::vector<vrSet> rings = GetMonocycles(mol);
     if (carbonless && rings.empty())
         ThrowSNUnsupported(kUnsupported);
-    if (!rings.empty())
-        return ChooseAmong(JoinRingAssemblies(mol, rings), -1, true);
+    // Without a principal group the parent is the base-group finder's choice, numbered as it is
+    // named; ring systems alike to it in size and elements stay beside it, so that alike units
+    // still call for a multiplicative name. Where the finder has no parent of that kind, the
+    // rings, else the longest carbon chains, compete. An acyclic hydrocarbon or halide is named
+    // on its longest chain, which those give at less cost.
+    bool plainChains = rings.empty();
+    for (int a = 0; a < mol.GetNA() && plainChains; ++a)
+        plainChains = ElementOf(mol, a) == 6 || ElementOf(mol, a) == 1 || IsHalogenElement(ElementOf(mol, a));
+    std::unique_ptr<SNParentHydride> found = plainChains ? nullptr : FinderPlainParent(*this, !rings.empty());
+    // A lone contender is the finder's own object, numbered again as it is named.
+    auto numbered = [&]() {
+        m_baseChain = std::move(found);
+        AttachPrincipalGroup(*m_baseChain);
+        m_baseChain->RegenerateNumberingChoices();
+        OptimizeLocants();
+        return m_baseChain.release();
+    };
+    if (!rings.empty()) {
+        std::vector<vrSet> systems = JoinRingAssemblies(mol, rings);
+        if (found) {
+            const vrSet chosen = found->GetChainAtoms();
+            const auto signature = [&](const vrSet& atoms) {
+                std::vector<int> elements;
+                for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                    elements.push_back(mol.GetAtom(a)->GetElement());
+                std::sort(elements.begin(), elements.end());
+                return elements;
+            };
+            const std::vector<int> own = signature(chosen);
+            std::vector<vrSet> alike{chosen};
+            for (const vrSet& system : systems)
+                if (!(system == chosen) && signature(system) == own)
+                    alike.push_back(system);
+            if (std::any_of(systems.begin(), systems.end(), [&](const vrSet& s) { return s == chosen; })) {
+                if (alike.size() == 1)
+                    return numbered();
+                systems = std::move(alike);
+            }
+        }
+        return ChooseAmong(systems, -1, true);
+    }
+    if (found)
+        return numbered();
     return ChooseAmong(GetLongestChains(mol, -1, 6, IsocyanatoCarbons(mol)), -1, false);
 }
 

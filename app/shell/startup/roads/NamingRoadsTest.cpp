@@ -131,6 +131,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A saturated ring bridge: cited as benzeno, its atoms with hydro prefixes.
         {"cyclohexanobridge.smi", "C1CCC2C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21",
          "9,10,11,12,13,14,15,16-octahydro-9,10-[1,2]benzenoanthracene"},
+
+        // The base-group finder's chain carries a thiocyanato group of methane, as of butane.
+        {"methylthiocyanate.smi", "CSC#N", "thiocyanatomethane"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
