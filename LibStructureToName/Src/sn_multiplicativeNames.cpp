@@ -1688,11 +1688,15 @@ class SNMultipliedLayoutUnits : public SNNamedObject {
 public:
     // Only to be `named`, the units carry the molecule's principal groups and are numbered, the
     // `linked` atoms first.
-    SNMultipliedLayoutUnits(const vrMolecule& mol, std::vector<vrSet> units, const vrSet* linked = nullptr)
+    // `unitsApart`, where given, is the molecule without the link's bonds to the units, whose
+    // symmetry pairs the units' atoms where the molecule's does not.
+    SNMultipliedLayoutUnits(const vrMolecule& mol, std::vector<vrSet> units, const vrSet* linked = nullptr,
+                            const vrMolecule* unitsApart = nullptr)
         : SNNamedObject(mol, &mol, nullptr)
         , m_units(std::move(units))
         , m_named(linked != nullptr)
         , m_linked(linked ? *linked : vrSet())
+        , m_unitsApart(unitsApart)
     {
         // Kept for a numbering done again (a saturated ring's), which ranks them before the prefixes.
         if (linked)
@@ -1734,6 +1738,17 @@ protected:
         if (principal)
             AttachPrincipalGroup(*parent);
         const vrSymmetry* symmetry = GetMolecule().GetSymmetry(8192, 0);
+        // A link the molecule's symmetry does not turn end for end ("1-chloroethane-1,2-diyl")
+        // leaves the units' linked atoms in other orbits: the units apart pair them.
+        if (m_unitsApart && symmetry && m_units.size() > 1) {
+            const vrSet first = m_linked & m_units.front();
+            for (size_t i = 1; i < m_units.size() && first.Count() == 1; ++i)
+                if (const vrSet other = m_linked & m_units[i]; other.Count() != 1 ||
+                    symmetry->AtomsOrbitNumber(first.NextMem(-1)) != symmetry->AtomsOrbitNumber(other.NextMem(-1))) {
+                    symmetry = m_unitsApart->GetSymmetry(8192, 0);
+                    break;
+                }
+        }
         for (size_t i = 1; i < m_units.size(); ++i) {
             SNParentHydride* unit = MakeParentHydride(this, m_units[i], baseTypeNone);
             if (principal)
@@ -1750,6 +1765,7 @@ private:
     std::vector<vrSet> m_units;
     bool m_named;
     vrSet m_linked;
+    const vrMolecule* m_unitsApart;
 };
 
 // Each unit's ring system, reached from its linked atom.
@@ -1806,10 +1822,17 @@ bool NameLayoutByAssembly(const vrMolecule& mol, const MultipliedLayout& layout,
     // assembly's rings is not asked here.
     if (UnitsHoldRingAssemblies(mol, layout))
         return false;
-    vrSet linked;
-    for (int a : layout.unitAtoms)
-        linked.SetMem(a);
-    SNMultipliedLayoutUnits multiplied(mol, LayoutUnitRings(mol, layout), &linked);
+    vrSet linked, cut;
+    vrMolecule apart(mol);
+    for (size_t i = 0; i < layout.unitAtoms.size(); ++i) {
+        linked.SetMem(layout.unitAtoms[i]);
+        apart.GetAtom(layout.unitAtoms[i])->SetMassNumber(200);
+        if (const int bond = SNFindBond(mol, layout.unitAtoms[i], layout.linkAtoms[i]); bond >= 0)
+            cut.SetMem(bond);
+    }
+    apart.DeleteAB(vrSet(), cut, 0, 1);
+    apart.Modified();
+    SNMultipliedLayoutUnits multiplied(mol, LayoutUnitRings(mol, layout), &linked, &apart);
     try {
         if (!multiplied.IsMultipliedParentProved())
             return false;
@@ -1997,11 +2020,13 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         locants += (i ? "," : "") + locant + std::string(i * static_cast<size_t>(primeStep), '\'');
     // Without stereo the full-name assembly names the multiplied parent itself where it can; the
     // copies' name is the one given otherwise.
-    if (fullAssembly && stereo.empty() && !citedByLinker && endBonds == 0 && !unitLocants &&
-        NameLayoutByAssembly(mol, layout, name))
-        return true;
     const MultipliedUnitsOpening opening = GetMultipliedUnitsOpening(unitName, substituted, primeStep, baseType);
     name = AssembleMultipliedName(stereo, locants, linkerName, opening, static_cast<int>(count), unitName);
+    // Where the two differ the copies' name stands: the assembly does not yet weigh every choice
+    // these copies make.
+    if (std::string assembled; fullAssembly && stereo.empty() && !citedByLinker && endBonds == 0 && !unitLocants &&
+        NameLayoutByAssembly(mol, layout, assembled) && assembled == name)
+        return true;
     return !(citedByLinker || endBonds > 0) || SNNameCitesEveryDescriptor(mol, name);
 }
 

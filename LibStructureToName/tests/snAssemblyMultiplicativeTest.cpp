@@ -300,6 +300,11 @@ TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
         {"OC(=O)C1=C(NC(=O)NC2=C(C=CC=C2)C(O)=O)C=CC=C1", "2,2'-(carbonylbis(azanediyl))dibenzoic acid"},
         {"C(CCSC1=CC=CC=C1)CSC1=CC=CC=C1", "1,1'-(butane-1,4-diylbis(sulfanediyl))dibenzene"},
         {"CC(CC1=CC(O)=C(O)C=C1)C(C)CC1=CC(O)=C(O)C=C1", "4,4'-(2,3-dimethylbutane-1,4-diyl)di(benzene-1,2-diol)"},
+        // Links the molecule's symmetry does not turn end for end: the second unit's linked atom
+        // still takes its primed locant.
+        {"ClC(CC1=CC=CC=C1)C1=CC=CC=C1", "1,1'-(1-chloroethane-1,2-diyl)dibenzene"},
+        {"CC(=CC1=CC=CC=C1)C1=CC=CC=C1", "1,1'-(prop-1-ene-1,2-diyl)dibenzene"},
+        {"CC(C)(CC(C)OC1=CC=CC=C1)OC1=CC=CC=C1", "1,1'-((2-methylpentane-2,4-diyl)bis(oxy))dibenzene"},
     };
     for (const Case& c : cases) {
         auto mol = Smiles(c.smiles);
