@@ -2123,8 +2123,22 @@ bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name)
     MultipliedLayout layout;
     int junior = baseTypeNone;
     try {
-        return FindLayout(prepared, layout) && LinkerHoldsNoGroup(prepared, layout, &junior) &&
-            NameLayoutByAssembly(prepared, layout, name);
+        if (!FindLayout(prepared, layout) || !LinkerHoldsNoGroup(prepared, layout, &junior))
+            return false;
+        // The layout the multiplicative names take: fewer units where the linking group has no
+        // name with all of them on it.
+        std::string linkerName;
+        bool linkerNamed = false;
+        try {
+            linkerNamed = NameLinker(prepared, layout, linkerName);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+        }
+        if (!linkerNamed && layout.pieces.size() >= 3 && !layout.ringLinker &&
+            (!GatherUnitsOnOneLinkAtom(prepared, layout) || !LinkerHoldsNoGroup(prepared, layout, &junior)))
+            return false;
+        return NameLayoutByAssembly(prepared, layout, name);
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;

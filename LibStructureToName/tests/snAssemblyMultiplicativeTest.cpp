@@ -305,6 +305,23 @@ TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
         {"ClC(CC1=CC=CC=C1)C1=CC=CC=C1", "1,1'-(1-chloroethane-1,2-diyl)dibenzene"},
         {"CC(=CC1=CC=CC=C1)C1=CC=CC=C1", "1,1'-(prop-1-ene-1,2-diyl)dibenzene"},
         {"CC(C)(CC(C)OC1=CC=CC=C1)OC1=CC=CC=C1", "1,1'-((2-methylpentane-2,4-diyl)bis(oxy))dibenzene"},
+        // Ends of more than one atom: chains cite the locant at the centre first, and the unit's
+        // end is numbered low where the chain reads alike either way.
+        {"CC(CN1CCCCC1)SSC(C)CN1CCCCC1", "1,1'-(disulfanediylbis(propane-2,1-diyl))dipiperidine"},
+        {"NC1=NC(=NC(=N1)SCCOCCSC1=NC(=NC(=N1)N)N)N",
+         "6,6'-(oxybis(ethane-2,1-diylsulfanediyl))bis(1,3,5-triazine-2,4-diamine)"},
+        // Imine and ylidene ends.
+        {"OC1=C(C=CC=C1)C=NCCN=CC1=C(O)C=CC=C1", "2,2'-(ethane-1,2-diylbis(azanylylidenemethanylylidene))diphenol"},
+        {"OC1=C(C=CC=C1)C=NC1=CC=C(C=C1)N=CC1=C(O)C=CC=C1",
+         "2,2'-(1,4-phenylenebis(azanylylidenemethanylylidene))diphenol"},
+        {"OC1=C(C=CC=C1)C=NN=CC1=C(O)C=CC=C1", "2,2'-(hydrazine-1,2-diylidenebis(methanylylidene))diphenol"},
+        // Three or more ends, on a substituted carbon too.
+        {"C(C1=CC=CC=C1)(C1=CC=CC=C1)OC(C1=CC=CC=C1)C1=CC=CC=C1", "1,1',1'',1'''-(oxybis(methanetriyl))tetrabenzene"},
+        {"C(OC(C1=CC=CC=C1)(C1=CC=CC=C1)C1=CC=CC=C1)C1=CC=CC=C1", "1,1',1''-((benzyloxy)methanetriyl)tribenzene"},
+        {"CC1=CC=C(SC=C(SC2=CC=C(C)C=C2)SC2=CC=C(C)C=C2)C=C1",
+         "1,1',1''-(ethene-1,1,2-triyltris(sulfanediyl))tris(4-methylbenzene)"},
+        // The diarsene link between units with principal groups.
+        {"NC1=CC(=CC=C1O)[As]=[As]C1=CC=C(O)C(N)=C1", "4,4'-(diarsene-1,2-diyl)bis(2-aminophenol)"},
     };
     for (const Case& c : cases) {
         auto mol = Smiles(c.smiles);
@@ -324,6 +341,11 @@ TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
     std::string copies;
     EXPECT_TRUE(SNNameMultiplicative(*assemblies, copies));
     EXPECT_EQ(copies, "4,4'-(hydroxymethylene)bis(2-phenyl-1,3-dioxan-5-ol)");
+
+    // Chain-ended links are the multiplied units' only: the alcohol part of a diester keeps its
+    // substitutive name.
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CC(O)C(=O)OCCOCCOC(=O)C(C)O")),
+              "2-(2-((2-hydroxypropanoyl)oxy)ethoxy)ethyl 2-hydroxypropanoate");
 }
 
 }  // namespace
