@@ -453,10 +453,12 @@ std::string SNNamedObjectSubstituent::CompoundLinkEndWord(int atom, bool twoAtom
 
 bool SNNamedObjectSubstituent::JoinsMultipliedUnits() const
 {
-    const SNNamedObject* holder = m_parent;
-    while (const auto* link = dynamic_cast<const SNNamedObjectSubstituent*>(holder))
-        holder = link->m_parent;
-    return holder && !holder->GetParentBaseChain().GetDuplicateChains().empty();
+    // A centre built from the link itself asks the link.
+    for (const SNNamedObjectSubstituent* link = this; link;
+         link = dynamic_cast<const SNNamedObjectSubstituent*>(link->m_parent))
+        if (link->IsLinkOfUnits())
+            return true;
+    return false;
 }
 
 bool SNNamedObjectSubstituent::NameCompoundLinkForm()
@@ -702,6 +704,17 @@ std::string SNNamedObjectSubstituent::ChainEndName(int start, int atCentre, cons
         substituted = group->HasSubstituents();
         return !text.empty() && text.find("<i>") == std::string::npos;
     };
+    // A bare benzene ring between the centre and the unit is a phenylene, its atom at the unit
+    // numbered 1 ("oxybis(4,1-phenylene)"); no other ring is an end here.
+    if (vrIsAtomInRing(GetMolecule(), start) || vrIsAtomInRing(GetMolecule(), atCentre)) {
+        std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
+            &root, inWhole(start), barrier, SNFindBond(whole, inWhole(start), beyond)));
+        auto* ring = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!ring || !ring->NamePhenyleneLinkForm() || ring->m_fullName.rfind("1,", 0) != 0 ||
+            ring->m_fullName.size() < 4)
+            return {};
+        return ring->m_fullName.substr(2, 1) + ",1" + ring->m_fullName.substr(3);
+    }
     std::string text;
     bool substituted = false;
     if (!named(false, text, substituted))

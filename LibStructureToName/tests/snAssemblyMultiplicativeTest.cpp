@@ -4,6 +4,7 @@
 
 #include "snTestKit.h"
 
+#include "sn_baseGroupFinder.h"
 #include "sn_namedObject.h"
 
 #include <string>
@@ -103,6 +104,10 @@ TEST_F(SNAssemblyMultiplicativeTest, MultipliedParentsNamedByTheFullAssembly)
         {"C1=CN=CC=C1C1=CC=C(C=C1)C1=CC=NC=C1", 0, 5, 12, 17, 5, 12, "4,4'-(1,4-phenylene)dipyridine"},
         {"C1=CN=CC=C1C(=O)C1=CC=C(C=C1)C(=O)C1=CC=NC=C1", 0, 5, 16, 21, 5, 16,
          "4,4'-(benzene-1,4-dicarbonyl)dipyridine"},
+        // Links of units the parent was given, as the base-group finder's candidates are: chain
+        // ends through oxygens, and phenylene ends numbered 1 at the unit.
+        {"CCOCCOCCOCC", 0, 1, 9, 10, 1, 9, "1,1'-(oxybis(ethane-2,1-diyloxy))diethane"},
+        {"CCC1=CC=C(C=C1)OC1=CC=C(C=C1)CC", 0, 1, 15, 16, 1, 15, "1,1'-(oxybis(4,1-phenylene))diethane"},
     };
     for (const MultipliedCase& c : cases)
         EXPECT_EQ(NameMultiplied(c), c.name) << c.smiles;
@@ -346,6 +351,33 @@ TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
     // substitutive name.
     EXPECT_EQ(StructureToName_GetName(*Smiles("CC(O)C(=O)OCCOCCOC(=O)C(C)O")),
               "2-(2-((2-hydroxypropanoyl)oxy)ethoxy)ethyl 2-hydroxypropanoate");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SNAssemblyMultiplicativeTest, FinderNamesTheLinksOfItsMultipliedCandidates)
+{
+    // The base-group finder names every substituent of a multiplied candidate; its link between
+    // the units is now named by the link forms, so the finder no longer refuses these.
+    StructureToName_GetConfig()->useTrivialNames = true;
+    const char* const molecules[] = {
+        "OCCOCCOCCOCCO",
+        "CC(=O)C1=CC=C(C=C1)OC1=CC=C(C=C1)C(C)=O",
+        "OC1=CC=CC=C1C=NN=CC1=CC=CC=C1O",
+        "NC1=CC(=CC=C1O)[As]=[As]C1=CC=C(O)C(N)=C1",
+    };
+    for (const char* smiles : molecules) {
+        auto mol = Smiles(smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        bool peptides = false;
+        std::unique_ptr<SNParentHydride> parent;
+        EXPECT_EQ(ThrownCode([&] { parent = SNNamedObjectFinder::IdentifyBaseGroup(&named, peptides, false); }), -1)
+            << smiles;
+        ASSERT_TRUE(parent) << smiles;
+        EXPECT_EQ(parent->GetDuplicateChains().size(), 1u) << smiles;
+    }
 }
 
 }  // namespace
