@@ -144,6 +144,18 @@ public:
     // The matches in groups, best group first.
     virtual std::vector<std::vector<SNQueryMatch>> GetRankedMatches(const vrMolecule& mol,
                                                                     const std::vector<SNQueryMatch>& matches) const;
+    // Hooks to recast a match of a group that is not principal, and to adjust the base group
+    // once chosen; no kind needs either, so both leave everything as it is (false: nothing
+    // recast).
+    virtual bool ReconfigureAsNonPrincipalMatch(const vrMolecule&, const vrSet&, const vrSet&, molecularBaseType&,
+                                                SNQueryMatch&) const
+    {
+        return false;
+    }
+    virtual void CustomizeBaseGroup(const SNNamedObject*, molecularBaseType&, vrSet&, SNFunctionalGroup&,
+                                    std::vector<SNFunctionalGroup>&, std::string&, SNFixedLocants&) const
+    {
+    }
 
 protected:
     molecularBaseType baseType;

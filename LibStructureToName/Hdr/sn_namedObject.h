@@ -16,6 +16,7 @@
 #include "vrSet.h"
 #include "vrSetArray.h"
 #include "vrStereoCIP.h"
+#include "vrSymmetry.h"
 
 #include <map>
 #include <memory>
@@ -73,6 +74,9 @@ public:
     std::string GetNamePrefix();
     std::string GetForwardLocants();
     std::string GetForwardMultipliers();
+    // The heteroatom oxides cited after the name, a space apart ("1-oxide"); formed with the
+    // prefix, empty for a substituent.
+    std::string GetOxideTerm();
     std::string GetAlphabetizationName();
     // The name less the leading locants of its first prefix group, multiplier kept for a
     // compound prefix ("dichloro-4-hydroxyphenyl"), marks and locants inside as written.
@@ -80,6 +84,8 @@ public:
 
     virtual void Initialize();
     bool IsInitialized() const { return m_initialized; }
+    // The full name has been built (and with it the names below it): counts of its atoms hold.
+    bool IsNamed() const { return !m_fullName.empty(); }
     virtual bool HasTrivialName() const { return m_trivialName; }
     molecularBaseType GetBaseType() const;
 
@@ -103,6 +109,10 @@ public:
     // Atoms of the substituents of the base chain, those on the first unit of a multiplied
     // parent counted once per unit.
     int CountSubstituentAtoms();
+    // The atoms of the principal groups of every unit and the groups on them.
+    virtual int CountPrincipalAtoms();
+    // Explicit plain hydrogen atoms on the parent's atoms that no substituent holds.
+    int CountSimpleHydrogens() const;
     // An atom of the base chain's principal group (false outside the molecule); an atom some
     // substituent of the base chain stands for; a substituent attached off the principal group.
     bool IsPrincipalAtom(int atom) const;
@@ -128,7 +138,10 @@ public:
     std::string GetSubstituentNumberingString(const std::vector<SNNamedObjectSubstituent*>& substituents,
                                               bool required) const;
 
-    SNLocant GetAtomLocant(int atom) const { return GetParentBaseChain().GetAtomLocant(atom); }
+    SNLocant GetAtomLocant(int atom) const
+    {
+        return GetNumAtoms() == 0 ? SNLocant() : GetParentBaseChain().GetAtomLocant(atom);
+    }
     // Atom numbers and molecule of the outermost object an atom of this one stands for.
     virtual int GetOrigAtomNumber(const int& atom) const { return atom; }
     virtual int GetOrigBondNumber(const int& bond) const { return bond; }
@@ -183,9 +196,27 @@ public:
     void MakePlainText(std::string& name) const;
     qkTimeout_Base* GetTimeout() const override;
     vrStereoCIP& GetOrigCIP() const;
+    // The molecule's own symmetry, configurations included, as the molecule keeps it.
+    const vrSymmetry* GetSymmetry() const;
+    // The molecule's symmetry with atom and bond configurations disregarded, perceived once
+    // (the time limit is checked then) and kept until the object is destroyed.
+    const vrSymmetry& GetSymmetryIgnoringStereo() const;
+    // The object that stands for the whole molecule: this one, or a part's outermost parent.
+    virtual const SNNamedObject* GetTopLevelBaseGroup() const { return this; }
+    // Whether the tree's substituents cite their own descriptors (see SNEmbedsStereo); a part
+    // of a molecule answers false, its top-level object answers for it.
+    bool EmbedStereochemistry() const;
+    // Whether acid suffixes take their functional replacement infix ("thio", "imido"); an acid
+    // word that already names the replacing chalcogen ("thioxophosphanyl") switches it off.
+    bool UseAnalogInfix() const { return m_analogInfix; }
+    bool UseAnalogInfix(bool use) const { return m_analogInfix = use; }
     // The stereo descriptors in front of a whole molecule's name ("(2<i>R</i>)-"); "" for a
     // substituent or where none is cited.
     std::string GetStereoMarkers();
+    // Markers a caller worked out for this object's name (a parent named from a copy), which
+    // GetStereoMarkers then answers; an empty text returns it to forming them.
+    void SetStereoMarkers(const std::string& markers) const { m_setStereoMarkers = markers; }
+    void ClearStereoMarkers() { SetStereoMarkers(std::string()); }
     // The name of a structure whose stereocentres form one racemic or one relative group: "rac-"
     // or "rel-" and the name of one enantiomer (the smaller text of the two); empty where the
     // centres are absolute, and for substituents. The arguments are not used.
@@ -194,6 +225,16 @@ public:
     // "<i>L</i>-" or "<i>D</i>-" for an amino acid with a retained name; "" for any other.
     std::string GetAminoAcidConfiguration(const std::map<int, vrCIPAtomType>& atoms,
                                           const std::map<int, vrCIPBondType>& bonds);
+
+    // Stereo elements (this object's atom and bond numbers) whose descriptors its markers leave
+    // out: another part of the name cites them.
+    const vrSet& GetIgnoredStereoAtoms() const { return m_ignoredStereoAtoms; }
+    const vrSet& GetIgnoredStereoBonds() const { return m_ignoredStereoBonds; }
+    void SetIgnoredStereo(const vrSet& atoms, const vrSet& bonds)
+    {
+        m_ignoredStereoAtoms = atoms;
+        m_ignoredStereoBonds = bonds;
+    }
 
     void SetNoNamePrefix(const bool& value) { m_noNamePrefix = value; }
     // Makes the next GetNamePrefix build the prefix again instead of returning its cache.
@@ -209,6 +250,14 @@ public:
                                          const vrSet& parentAttachmentAtoms, std::vector<int> molToSubAtoms,
                                          std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,
                                          std::vector<int> subToMolBonds) const override;
+    // The working copy on which a ring part is named alone: the atoms (and bonds) with the four
+    // number maps (old to new atoms and bonds, new to old atoms and bonds), without charges or
+    // valence overrides; every bond single, or one double bond put into a saturated lone ring.
+    static std::unique_ptr<vrMolecule> PrepareRingFusionMolecule(const vrMolecule& mol, const vrSet& atoms,
+                                                                 bool allSingle, bool addOneDouble,
+                                                                 std::vector<int>* atomMap, std::vector<int>* bondMap,
+                                                                 std::vector<int>* newToOldAtoms,
+                                                                 std::vector<int>* newToOldBonds, const vrSet* bonds);
     SNParentSubstituent* MakeBridge(const vrMolecule& fragment, const vrSet& attachmentAtoms,
                                     const vrSet& parentAttachmentAtoms, const std::vector<int>& subToMolAtoms,
                                     const std::vector<int>& subToMolBonds, const std::vector<int>& molToSubAtoms,
@@ -280,10 +329,22 @@ protected:
     // the like where the units' name must be enclosed (the full name then closes the mark).
     std::string GetMultipliedParentOpening(bool ordinaryGroups);
     bool m_multipliedParentEnclosure = false;
-    // Appends one ordered list of substituent groups to the prefix texts.
+    // The descriptors of everything but the words in front of the name, cited right after those
+    // words ("ethyl (2R)-2-chloropropanoate"): appended to `prefix`; false (nothing appended)
+    // without words or descriptors. `keptAtoms` and `keptBonds` receive the elements the rest of
+    // the name then leaves out.
+    bool CiteStereoAfterWordsInFront(const std::vector<SNParentHydride::SNSubstituentsByName>& outFront,
+                                     std::string& prefix, vrSet& keptAtoms, vrSet& keptBonds);
+    // On a hydrazide, ylidene substituents on its nitrogens that are alike but for their
+    // double-bond configuration are cited one by one: those whose descriptors differ from the
+    // first one's leave its entry for a group of their own, right after it.
+    void SplitHydrazideYlideneEntries(std::vector<SNParentHydride::SNSubstituentsByName>& ordinary);
+    // Appends one ordered list of substituent groups to the prefix texts. With baseTypeNone the
+    // heteroatom oxides of a whole molecule are left out; with baseTypeHeteroatomOxide only they
+    // are named, as the oxide term's words ("1-oxide").
     void NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
                                      std::string& prefix, std::string& forwardLocants, std::string& forwardMultipliers,
-                                     bool& first);
+                                     bool& first, molecularBaseType filter = baseTypeNone);
 
     // Principal characteristic group of a whole molecule: the parent carrying the most of its
     // matches (null when the molecule has none), the group handed to a candidate parent, the
@@ -299,6 +360,14 @@ protected:
     void RefuseAddedHydrogen(const SNFunctionalGroup& group) const;
     // The parent hydride's own name, without the principal group's suffix.
     std::string GetHydrideBaseName(const std::string& open, const std::string& close);
+    // A substituent whose principal group is a chalcogen amide, attached by that group's
+    // nitrogen alone.
+    bool IsAmideNitrogenSubstituent() const;
+    // Whether the substituted parent of such an amide substituent, or of a chalcogen imine, is
+    // enclosed in parentheses: the base name closes them (with `baseName`), the full name opens
+    // them. The base name asks the parent for its substituents in both cases, the full name only
+    // for the amide.
+    bool EnclosesSubstitutedParent(bool baseName);
     // The locant of a principal group atom that carries substituents ("<i>N</i>").
     SNLocant GetGroupAtomLocant(int atom) const;
 
@@ -308,6 +377,9 @@ protected:
     std::string m_namePrefix;
     std::string m_forwardLocants;
     std::string m_forwardMultipliers;
+    std::string m_oxideTerm;
+    vrSet m_ignoredStereoAtoms;
+    vrSet m_ignoredStereoBonds;
     bool m_initialized = false;
     bool m_trivialName = false;
     bool m_prefixReady = false;
@@ -323,6 +395,9 @@ protected:
     const vrMolecule* m_outermost;
     std::map<int, vrCIPBondType> m_constructionBondStereo;
     mutable std::unique_ptr<vrStereoCIP> m_cip;
+    mutable std::unique_ptr<vrSymmetry> m_stereoBlindSymmetry;
+    mutable std::string m_setStereoMarkers;
+    mutable bool m_analogInfix = true;
     // The outermost object's record of the descriptors some marker of the tree has cited (its
     // own atom and bond numbers), so that none is lost between parent and substituents.
     mutable vrSet m_citedStereoAtoms;

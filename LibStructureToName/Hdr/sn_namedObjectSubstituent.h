@@ -39,6 +39,10 @@ public:
     int GetOrigAtomNumber(const int& atom) const override;
     int GetOrigBondNumber(const int& bond) const override;
     const vrMolecule& GetOrigMolecule() const override { return m_parent->GetOrigMolecule(); }
+    const SNNamedObject* GetTopLevelBaseGroup() const override
+    {
+        return m_parent ? m_parent->GetTopLevelBaseGroup() : this;
+    }
     qkTimeout_Base* GetTimeout() const override;
     // The order of the parent bond at an own attachment atom; -1 where there is none.
     int GetBaseBondOrder(int atom) const override;

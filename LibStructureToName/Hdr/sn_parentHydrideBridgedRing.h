@@ -125,7 +125,9 @@ public:
     // The bridge prefixes in citation order with the fused system's name.
     const std::string& GetName(bool&, bool& second, std::string&, std::string&, std::string&) override;
     bool UseIndicatedHydrogen() const override;
-    bool UseSkeletalReplacement() const override { return false; }
+    // The first candidate's fused system is named as its carbon skeleton with replacement
+    // prefixes: its bridges are then named as carbon bridges and every heteroatom by its prefix.
+    bool UseSkeletalReplacement() const override;
     using SNParentHydrideRing::GetBridgeAtoms;
     using SNParentHydrideRing::GetBridgeheadAtoms;
     using SNParentHydrideRing::GetChainBridgeAtoms;
@@ -168,8 +170,8 @@ public:
                                       bool notBivalent, int element, std::string& out, bool& epiWanted);
 
 private:
-    void AnalyzeBridge(BFRS_BRIDGE& part) const;
-    void DissectChainByFragments(BFRS_BRIDGE& bridge, const vrSet& chain, const vrSet& ends) const;
+    void AnalyzeBridge(BFRS_BRIDGE& part, bool skeletal) const;
+    void DissectChainByFragments(BFRS_BRIDGE& bridge, const vrSet& chain, const vrSet& ends, bool skeletal) const;
     void NameFragments(FRS_AND_BRIDGES& entry) const;
     std::string FragmentBaseName(const BFRS_BRIDGE& fragment) const;
     // The fragment's name from its own named object, else from FragmentBaseName.
@@ -177,9 +179,9 @@ private:
     // The fragment's bridge object, bonded to its attachment atoms.
     void MakeFragmentObject(BFRS_BRIDGE& fragment) const;
     // Its bridge name and prefix, named with the given atoms numbered low.
-    void NameFragment(BFRS_BRIDGE& fragment, const vrSetArray* lowLocantAtoms) const;
+    void NameFragment(BFRS_BRIDGE& fragment, const vrSetArray* lowLocantAtoms, bool skeletal) const;
     // The fragment's molecule, its maps and its named object, which FragmentName names.
-    void BuildFragmentObject(BFRS_BRIDGE& fragment) const;
+    void BuildFragmentObject(BFRS_BRIDGE& fragment, bool skeletal) const;
     void BuildBridges(FRS_AND_BRIDGES& entry, const vrSet& blockAtoms, const vrSet& blockBonds) const;
     const FRS_AND_BRIDGES* CandidateOf(const SNHydrideNumberingChoice* choice) const;
     int IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const;

@@ -872,6 +872,18 @@ std::string SNFGAcid::GetAnalogPrefix(const SNNamedObject& named, const SNFuncti
     if ((element != 6 && element != 0) || (element == 6 && IsCarbonAcidKind(baseType))) {
         std::string stem, ending;
         GetAcidName(named, matches, stem, ending);
+        // An analogue keeps its whole stem before the infixes ("phosphorothioic"); else the stem
+        // shortens before the ester and anion endings ("phosphate", "sulfate") and where the
+        // group is not the named object's own kind ("phosphono", "sulfo").
+        if (stem.empty() || IsFunctionalAnalog(named.GetMolecule(), matches))
+            return stem;
+        const molecularBaseType namedType = named.GetBaseType();
+        if (EndsWithText(stem, "phosphor") && (baseType != namedType || baseType == GetEsterType()))
+            stem.replace(stem.size() - 8, 8, "phosph");
+        else if (baseType != namedType && EndsWithText(stem, "sulfon"))
+            stem.replace(stem.size() - 6, 6, "sulf");
+        else if (baseType == GetEsterType() && EndsWithText(stem, "sulfur"))
+            stem.replace(stem.size() - 6, 6, "sulf");
         return stem;
     }
     // Carboxylic acids: "carb" where the central carbon is not one of the parent's own atoms.
@@ -900,7 +912,8 @@ std::string SNFGAcid::GetParentSuffixName(const SNNamedObject& named, const SNFu
     for (int a = match.memberAtoms.NextMem(-1); a >= 0 && !recurs; a = match.memberAtoms.NextMem(a))
         recurs = SyntaxAtomElement(mol, a) == element;
     if (IsFunctionalAnalog(mol, matches)) {
-        infix = GetAnalogInfix(named, matches);
+        if (named.UseAnalogInfix())
+            infix = GetAnalogInfix(named, matches);
         if (EndsWithText(infix, ")")) {
             infix.pop_back();
             closing = ")";
@@ -2707,6 +2720,9 @@ std::string SNFGAcid::GetAcidNameOf(const vrMolecule& mol, const SNFunctionalGro
                                                                       : 8;
                         stem = GetChalcogenBaseName(chalcogen) + (chalcogen == 8 ? "oxo" : "xo") + stem;
                         ending = "anyl";
+                        // The stem names the replacing chalcogen: no infix repeats it.
+                        if (named)
+                            named->UseAnalogInfix(false);
                     } else {
                         stem += "en";
                         ending = lower;
@@ -3596,10 +3612,7 @@ std::string SNFGAmide::GetAmideTrivialName(const SNNamedObject& named, const SNF
     if (text.empty())
         return SNFGAcid::GetTrivialName(named, matches, nameBaseChain);
     if (numbering && fixedLocants) {
-        const vrSymmetry symmetry(mol, 0, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
-                                  static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
-        symmetry.Perceive();
-        SetupCustomMultiplicativeLocants(symmetry, named.GetParentBaseChain(), locants);
+        SetupCustomMultiplicativeLocants(named.GetSymmetryIgnoringStereo(), named.GetParentBaseChain(), locants);
         *fixedLocants = new SNFixedABASLocants(numbered, locants, AbasHitMap::Map());
     }
     nameBaseChain = false;

@@ -29,6 +29,7 @@
 #include "vrStereo.h"
 #include "vrStereoUtilities.h"
 #include "vrSymmetry.h"
+#include "vrVal.h"
 
 #include <algorithm>
 #include <cctype>
@@ -346,14 +347,19 @@ void SNNamedObject::Destroy(bool reset)
 {
     m_baseChain.reset();
     m_cip.reset();
+    m_stereoBlindSymmetry.reset();
     m_fixedLocants.reset();
     if (!reset)
         return;
     m_initialized = m_trivialName = m_noNamePrefix = m_noIndicatedHydrogen = m_prefixRefresh = false;
+    m_analogInfix = true;
+    m_setStereoMarkers.clear();
     ClearNameParts();
     m_constructionBondStereo.clear();
     m_citedStereoAtoms.clear();
     m_citedStereoBonds.clear();
+    m_ignoredStereoAtoms.clear();
+    m_ignoredStereoBonds.clear();
     m_baseAtoms.clear();
     for (int i = 0; i < m_lowLocantAtomSets.Count(); ++i)
         m_lowLocantAtomSets[i].clear();
@@ -391,6 +397,44 @@ void SNNamedObject::CheckTimeout() const
         ThrowSNException(1240);
 }
 
+namespace {
+
+// The time limit of the object's own molecule, checked after a symmetry perception.
+void SNCheckOwnMoleculeTimeout(const vrMolecule& mol)
+{
+    const qkTimeout_Base* limit = mol.GetTimeout();
+    if (limit && limit->GetLimit() != 0 && limit->HasExceeded(limit->GetLimit()))
+        ThrowSNException(1240);
+}
+
+}  // namespace
+
+const vrSymmetry* SNNamedObject::GetSymmetry() const
+{
+    const vrSymmetry* symmetry = m_ownMolecule.GetSymmetry(0, 0);
+    SNCheckOwnMoleculeTimeout(m_ownMolecule);
+    return symmetry;
+}
+
+const vrSymmetry& SNNamedObject::GetSymmetryIgnoringStereo() const
+{
+    if (!m_stereoBlindSymmetry) {
+        m_stereoBlindSymmetry = std::make_unique<vrSymmetry>(
+            m_ownMolecule, vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, nullptr, nullptr,
+            vrSymCanVers::kDefaultVersion, static_cast<const vrSetArray*>(nullptr),
+            static_cast<const vrSetArray*>(nullptr));
+        m_stereoBlindSymmetry->Perceive();
+        SNCheckOwnMoleculeTimeout(m_ownMolecule);
+    }
+    return *m_stereoBlindSymmetry;
+}
+
+bool SNNamedObject::EmbedStereochemistry() const
+{
+    // Parts of a molecule are asked through their top-level object.
+    return !IsSubstituent() && !IsSubset() && SNEmbedsStereo(*this);
+}
+
 vrStereoCIP& SNNamedObject::GetOrigCIP() const
 {
     if (!m_cip) {
@@ -422,6 +466,42 @@ SNNamedObject::MakeBridge(const vrMolecule& fragment, const vrSet& attachmentAto
                                    subToMolBonds, molToSubAtoms, molToSubBonds, properties, bridged);
 }
 
+std::unique_ptr<vrMolecule> SNNamedObject::PrepareRingFusionMolecule(
+    const vrMolecule& mol, const vrSet& atoms, bool allSingle, bool addOneDouble, std::vector<int>* atomMap,
+    std::vector<int>* bondMap, std::vector<int>* newToOldAtoms, std::vector<int>* newToOldBonds, const vrSet* bonds)
+{
+    auto copy = std::make_unique<vrMolecule>(mol, atoms, bonds, atomMap, bondMap, newToOldAtoms, newToOldBonds);
+    for (int a = copy->GetNA() - 1; a >= 0; --a) {
+        copy->GetAtom(a)->SetCharge(0);
+        copy->GetAtom(a)->SetValenceOverride(0);
+    }
+    copy->Modified();
+    if (allSingle) {
+        for (int b = 0; b < copy->GetNB(); ++b)
+            copy->GetBond(b)->SetCode(vrBondCodes::Single);
+    } else if (addOneDouble) {
+        // A saturated lone ring is named from its one-ene form, as its mancude bridge or
+        // component name asks.
+        const vrRingInfo* info = vrGetRingInfo(*copy);
+        if (info->GetNumRings() == 1) {
+            const vrSet& ring = info->GetRing(0).bonds;
+            bool hasDouble = false;
+            for (int b = ring.NextMem(-1); b >= 0 && !hasDouble; b = ring.NextMem(b))
+                hasDouble = SNBondOrder(*copy, b) == 2;
+            for (int b = ring.NextMem(-1); b >= 0 && !hasDouble; b = ring.NextMem(b)) {
+                const vrBond* bond = copy->GetBond(b);
+                if (vrNumImplicitHydrogens(*copy, bond->GetAtom1()) > 0 &&
+                    vrNumImplicitHydrogens(*copy, bond->GetAtom2()) > 0) {
+                    copy->GetBond(b)->SetCode(vrBondCodes::Double);
+                    hasDouble = true;
+                }
+            }
+        }
+    }
+    copy->Modified();
+    return copy;
+}
+
 SNParentSubstituent* SNNamedObject::MakeSubstituent(const vrMolecule& subMolecule, const vrSet& attachmentAtoms,
                                                     const vrSet& parentAttachmentAtoms, std::vector<int> molToSubAtoms,
                                                     std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,
@@ -442,7 +522,40 @@ int SNNamedObject::GetAtomCount()
 {
     // Every unit of a multiplied parent counts, and the prefixes on its first unit once per unit.
     const int units = static_cast<int>(GetParentBaseChain().GetDuplicateChains().size()) + 1;
-    return GetNumAtoms() * units + GetPrincipalAtomCount() + CountSubstituentAtoms();
+    return GetNumAtoms() * units + CountSubstituentAtoms() + CountPrincipalAtoms() + CountSimpleHydrogens();
+}
+
+// The principal atoms off the chain of every unit, and the groups on the first unit's principal
+// groups once per unit: the duplicate units carry no group records of their own.
+int SNNamedObject::CountPrincipalAtoms() { return GetPrincipalAtomCount(); }
+
+int SNNamedObject::CountSimpleHydrogens() const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    parent.FindSubstituents();
+    if (GetNumAtoms() == 0 && parent.GetSubstituents().empty())
+        return 0;
+    const vrMolecule& source = GetOrigMolecule();
+    const vrSet& plain = source.GetValenceInfo()->FeaturelessHydrogenAtoms();
+    if (plain.Count() <= 0)
+        return 0;
+    // The object's own number of each atom of the source molecule.
+    std::vector<int> own(static_cast<size_t>(source.GetNA()), -1);
+    for (int a = 0; a < m_ownMolecule.GetNA(); ++a) {
+        const int orig = GetOrigAtomNumber(a);
+        if (orig >= 0 && orig < source.GetNA())
+            own[static_cast<size_t>(orig)] = a;
+    }
+    int count = 0;
+    for (int h = plain.NextMem(-1); h >= 0; h = plain.NextMem(h)) {
+        if (h >= source.GetNA() || vrNatch(source, h) == 0)
+            continue;
+        const int hydrogen = own[static_cast<size_t>(h)];
+        const int neighbour = own[static_cast<size_t>(vrAatch(source, h, 0))];
+        if (hydrogen >= 0 && IsMemberAtom(neighbour) && !IsMemberAtom(hydrogen) && !IsSubstituentAtom(hydrogen))
+            ++count;
+    }
+    return count;
 }
 
 int SNNamedObject::GetSubstituentCount(bool recursive) const
@@ -1362,6 +1475,7 @@ void SNNamedObject::ClearNameParts()
     m_namePrefix.clear();
     m_forwardLocants.clear();
     m_forwardMultipliers.clear();
+    m_oxideTerm.clear();
     m_baseFront.clear();
     m_prefixReady = false;
     m_multipliedParentEnclosure = false;
@@ -1434,12 +1548,46 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     if (!IsSubstituent() && parent.GetPrincipalGroup())
         m_baseName = GetPrincipalBaseName();
     std::string name = m_baseName.empty() ? GetHydrideBaseName(open, close) : m_baseName;
+    // A whole molecule's principal group places this mark before its suffix itself.
+    if (IsSubstituent() && parent.GetPrincipalGroup() && EnclosesSubstitutedParent(true)) {
+        name += ")";
+        if (!m_baseName.empty())
+            m_baseName = name;
+    }
     if (kind == baseTypeBridgedRing && Options().useTrivialNames) {
         name = WithRetainedBridgedStem(name);
         if (!m_baseName.empty())
             m_baseName = name;
     }
     return name;
+}
+
+bool SNNamedObject::IsAmideNitrogenSubstituent() const
+{
+    if (!IsSubstituent() || GetBaseType() != baseTypeChalcogenAmide)
+        return false;
+    const vrSet& attachment = GetAttachmentAtoms();
+    const SNPrincipalGroup* group = GetParentBaseChain().GetPrincipalGroup();
+    if (attachment.Count() != 1 || !group)
+        return false;
+    const int at = attachment.NextMem(-1);
+    const std::vector<vrSet> matches = group->GetMatches();
+    return !matches.empty() && matches.front().IsMem(at) && m_ownMolecule.GetAtom(at)->GetElement() == 7;
+}
+
+bool SNNamedObject::EnclosesSubstitutedParent(bool baseName)
+{
+    const bool amide = IsAmideNitrogenSubstituent();
+    if (!amide && GetBaseType() != baseTypeChalcogenImine)
+        return false;
+    // The full name asks the parent for substituents only for the amide; the base name for both.
+    if (amide || baseName) {
+        SNParentHydride& parent = GetParentBaseChain();
+        parent.FindSubstituents();
+        if (!parent.HasSubstituents())
+            return false;
+    }
+    return GetSubstituentCount(true) > 0;
 }
 
 std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std::string& close)
@@ -1699,8 +1847,9 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
 
 void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
                                                 std::string& prefix, std::string& forwardLocants,
-                                                std::string& forwardMultipliers, bool& first)
+                                                std::string& forwardMultipliers, bool& first, molecularBaseType filter)
 {
+    const bool oxideRun = filter == baseTypeHeteroatomOxide;
     bool multipliedWithoutLocants = false;
     // The words in front of an ester name stand apart, each followed by a space ("ethyl methyl
     // butanedioate"): those attached at a chalcogen of the principal group.
@@ -1717,6 +1866,9 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
     };
     for (const auto& group : groups)
         for (const auto& [fullName, list] : group) {
+            // A whole molecule's heteroatom oxides are the oxide term's, not prefixes.
+            if (oxideRun != (!IsSubstituent() && Named(list.front())->GetBaseType() == baseTypeHeteroatomOxide))
+                continue;
             std::vector<SNNamedObjectSubstituent*> substituents;
             for (const SNParentSubstituent* substituent : list)
                 substituents.push_back(Named(substituent));
@@ -1725,6 +1877,8 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             const std::string locants = GetSubstituentNumberingString(substituents, false);
             // Named first: whether a benzyl name carries ring groups is known once it is.
             std::string name = lead.GetStructureName(false, nullptr, nullptr, nullptr);
+            if (oxideRun && !name.empty())
+                name.back() = 'e';
             std::string multiplier;
             const bool enclosedMultiplier = GetNameMultiplicity(lead, count, multiplier);
             // Without locants, a single prefix after another one is enclosed so that the two
@@ -1745,7 +1899,7 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                 forwardLocants += locantText;
                 forwardMultipliers +=
                     multiplier + (!multiplier.empty() && !enclosedMultiplier && name.rfind("<i>", 0) == 0 ? "-" : "");
-                prefix += name + (isWordInFront(lead) ? " " : "");
+                prefix += name + (oxideRun || isWordInFront(lead) ? " " : "");
                 first = false;
                 continue;
             }
@@ -1755,7 +1909,7 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             if (!prefix.empty() && prefix.back() != '-' && prefix.back() != '(' && prefix.back() != ' ' &&
                 NeedsAHyphen(entry[0]))
                 prefix += "-";
-            prefix += entry + (isWordInFront(lead) ? " " : "");
+            prefix += entry + (oxideRun || isWordInFront(lead) ? " " : "");
         }
 }
 
@@ -2002,8 +2156,9 @@ std::string SNNamedObject::GetMultipliedParentOpening(bool ordinaryGroups)
         return GetKisMultiplicityPrefix(units) + "(";
     }
     std::string opening = GetMultiplicityPrefix(units, false);
-    // Locants inside the units' name: "di(cyclohexan-1-ol)", "di(cyclopent-2-ene)".
-    if (type == baseTypeHeteroatomOxide || type == 84 ||
+    // Locants inside the units' name: "di(cyclohexan-1-ol)", "di(cyclopent-2-ene)"; an oxide
+    // term cited after the units' name, once a rebuild has formed it.
+    if (!m_oxideTerm.empty() || type == baseTypeHeteroatomOxide || type == 84 ||
         (principal && principal->GetNumMatches() >= 2 && !HasTrivialName()) ||
         base.find_first_of("-0123456789") != std::string::npos) {
         m_multipliedParentEnclosure = true;
@@ -2043,8 +2198,9 @@ std::string SNNamedObject::GetNamePrefix()
         m_prefixReady = true;
         return m_namePrefix;
     }
-    // Words in front (esters, "hydrogen"), then the prefixes on several parent atoms, then the
-    // opening of a multiplied parent and the ordinary prefixes.
+    // Words in front (esters, "hydrogen"), then the prefixes on several parent atoms, the
+    // descriptors of the rest of the name, the opening of a multiplied parent and the ordinary
+    // prefixes.
     MoveOutFrontHydrogen(ordinary, outFront);
     std::string prefix, forwardLocants, forwardMultipliers;
     bool first = true;
@@ -2054,14 +2210,104 @@ std::string SNNamedObject::GetNamePrefix()
     if (!bridging.empty() && parent.GetDuplicateChains().empty())
         ThrowSNUnsupported(kUnsupported);
     NameOrderedSubstituentGroup(bridging, prefix, forwardLocants, forwardMultipliers, first);
+    vrSet keptAtoms, keptBonds;
+    const bool stereoAfterWords = CiteStereoAfterWordsInFront(outFront, prefix, keptAtoms, keptBonds);
     if (!parent.GetDuplicateChains().empty())
         prefix += GetMultipliedParentOpening(!ordinary.empty());
+    SplitHydrazideYlideneEntries(ordinary);
     NameOrderedSubstituentGroup(ordinary, prefix, forwardLocants, forwardMultipliers, first);
+    // The descriptors cited after the words are not cited again in front of the whole name.
+    if (stereoAfterWords && !m_prefixRefresh) {
+        m_ignoredStereoAtoms += keptAtoms;
+        m_ignoredStereoBonds += keptBonds;
+    }
     m_namePrefix = prefix;
     m_forwardLocants = forwardLocants;
     m_forwardMultipliers = forwardMultipliers;
+    // The heteroatom oxides of a whole molecule are cited after its name ("1-oxide").
+    if (!IsSubstituent()) {
+        std::string words, locants, multipliers;
+        bool firstOxide = true;
+        NameOrderedSubstituentGroup(ordinary, words, locants, multipliers, firstOxide, baseTypeHeteroatomOxide);
+        m_oxideTerm = locants + multipliers + words;
+        if (!m_oxideTerm.empty() && !std::isalpha(static_cast<unsigned char>(m_oxideTerm.back())))
+            m_oxideTerm.pop_back();
+    }
     m_prefixReady = true;
     return m_namePrefix;
+}
+
+bool SNNamedObject::CiteStereoAfterWordsInFront(const std::vector<SNParentHydride::SNSubstituentsByName>& outFront,
+                                                std::string& prefix, vrSet& keptAtoms, vrSet& keptBonds)
+{
+    if (outFront.empty() || GetStereoMarkers().empty())
+        return false;
+    const vrMolecule& mol = m_ownMolecule;
+    vrSet words;
+    for (const auto& group : outFront)
+        for (const auto& entry : group)
+            for (const SNParentSubstituent* substituent : entry.second)
+                words += substituent->GetParentAttachmentAtoms();
+    const vrSet wordBonds = vrAlpha_AB(mol, words);
+    vrSet allAtoms, allBonds;
+    if (mol.GetNA() > 0)
+        allAtoms.FillRange(0, mol.GetNA() - 1);
+    if (mol.GetNB() > 0)
+        allBonds.FillRange(0, mol.GetNB() - 1);
+    const vrSet ignoredAtoms = m_ignoredStereoAtoms, ignoredBonds = m_ignoredStereoBonds;
+    // Here stand the descriptors of everything but the atoms the words are on ...
+    SetIgnoredStereo(words + (ignoredAtoms & (allAtoms - words)), wordBonds + (ignoredBonds & (allBonds - wordBonds)));
+    prefix += GetStereoMarkers();
+    // ... which alone the descriptors in front of the whole name may still cite.
+    SetIgnoredStereo(vrSet(), vrSet());
+    keptAtoms = (allAtoms - words) + (ignoredAtoms & words);
+    keptBonds = (allBonds - wordBonds) + (ignoredBonds & wordBonds);
+    return true;
+}
+
+void SNNamedObject::SplitHydrazideYlideneEntries(std::vector<SNParentHydride::SNSubstituentsByName>& ordinary)
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    if (GetBaseType() != baseTypeCarboxylicHydrazide)
+        return;
+    const bool abasLocants = dynamic_cast<const SNFixedABASLocants*>(m_fixedLocants.get()) != nullptr;
+    const vrSet principalAtoms = parent.GetAllPrincipalAtoms();
+    for (size_t g = 0; g < ordinary.size(); ++g) {
+        std::vector<SNParentHydride::SNSubstituentsByName> split;
+        for (auto& [fullName, list] : ordinary[g]) {
+            if (list.size() < 2 || abasLocants)
+                continue;
+            const std::string firstMarkers = Named(list.front())->GetStereoMarkers();
+            bool differs = false;
+            for (const SNParentSubstituent* substituent : list) {
+                const vrSet& attachment = substituent->GetAttachmentAtoms();
+                const int at = attachment.NextMem(-1);
+                if (at < 0 || !substituent->GetParentAttachmentAtoms().Intersects(principalAtoms))
+                    continue;
+                SNNamedObjectSubstituent* named = Named(substituent);
+                if (named->GetBaseBondOrder(at) == 2 && named->GetStereoMarkers() != firstMarkers) {
+                    differs = true;
+                    break;
+                }
+            }
+            if (!differs)
+                continue;
+            // (E) and (Z) ylidenes alike but for their bond are cited one by one, not multiplied.
+            std::vector<const SNParentSubstituent*> kept, moved;
+            for (const SNParentSubstituent* substituent : list)
+                (Named(substituent)->GetStereoMarkers() == firstMarkers ? kept : moved).push_back(substituent);
+            list = std::move(kept);
+            split.push_back(SNParentHydride::SNSubstituentsByName{{fullName, std::move(moved)}});
+        }
+        ordinary.insert(ordinary.begin() + static_cast<std::ptrdiff_t>(g) + 1, split.begin(), split.end());
+        g += split.size();
+    }
+}
+
+std::string SNNamedObject::GetOxideTerm()
+{
+    GetNamePrefix();
+    return m_oxideTerm;
 }
 
 std::string SNNamedObject::GetForwardLocants()
@@ -2294,8 +2540,14 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         m_namePrefix += "-";
     }
     std::string name = GetStereoMarkers() + forwardLocants + forwardMultipliers + prefix + base;
+    if (!m_oxideTerm.empty())
+        name += " " + m_oxideTerm;
     if (m_multipliedParentEnclosure)
         name += ")";
+    // Opens the mark the base name closed after the substituted parent of an amide named through
+    // its nitrogen or of a chalcogen imine.
+    if (EnclosesSubstitutedParent(false))
+        name = "(" + name;
 
     if (GetAtomCount() != m_ownMolecule.GetNA()) {
         const int diff = GetAtomCount() - m_ownMolecule.GetNA();

@@ -239,6 +239,35 @@ bool StartsWithLetter(const std::string& text)
 
 bool IsVowelLetter(char c) { return std::strchr("aeiouyAEIOUY", c) != nullptr && c != '\0'; }
 
+// The atoms of the candidate's ring bridges that carry no double bond: a ring bridge is cited
+// as its mancude ring (benzeno), so these take hydro prefixes.
+vrSet RingBridgeHydroAtoms(const vrMolecule& mol, const Candidate& c)
+{
+    vrSet hydro;
+    for (const Bridge& b : c.bridges)
+        for (const Bridge& f : b.fragments) {
+            if (!IsBridgeCyclic(f.kind))
+                continue;
+            for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a)) {
+                bool onDouble = false;
+                for (int k = 0; k < vrNatch(mol, a) && !onDouble; ++k)
+                    onDouble = SNBondOrder(mol, vrBatch(mol, a, k)) == 2;
+                if (!onDouble)
+                    hydro.SetMem(a);
+            }
+        }
+    return hydro;
+}
+
+bool RingBridgesSaturated(const Candidate& c, const vrSet& hydro)
+{
+    for (const Bridge& b : c.bridges)
+        for (const Bridge& f : b.fragments)
+            if (IsBridgeCyclic(f.kind) && !hydro.Contains(f.atoms))
+                return false;
+    return true;
+}
+
 }  // namespace
 
 // ---- Records ----
@@ -377,8 +406,12 @@ void SNParentHydrideBridgedFusedRing::UpdateChainData()
                 continue;
             if (((vrJoiningBonds(mol, c.fusedAtoms) & blockBonds) - bonds).Count() > 0)
                 continue;
-            std::optional<SNFusedSubsystem> system = SNNameFusedSubsystem(mol, c.fusedAtoms);
+            std::optional<SNFusedSubsystem> system = SNNameFusedSubsystem(mol, c.fusedAtoms, true);
             if (!system || !BlockBridgeheads(mol, blockAtoms, *system))
+                continue;
+            // A carbon skeleton whose hydrogenation cannot be stated names nothing; a smaller
+            // system named by fusion may serve (brucine's).
+            if (system->replacement && !system->nameable)
                 continue;
             c.fusedSystem = std::make_shared<const SNFusedSubsystem>(std::move(*system));
             working.push_back(std::move(c));
@@ -439,12 +472,13 @@ bool SNParentHydrideBridgedFusedRing::IsBridgeBivalent(const vrMolecule& mol, co
     return orders == 2;
 }
 
-void SNParentHydrideBridgedFusedRing::AnalyzeBridge(Bridge& part) const
+void SNParentHydrideBridgedFusedRing::AnalyzeBridge(Bridge& part, bool skeletal) const
 {
     const vrMolecule& mol = *molecule;
     const int n = part.atoms.Count();
-    const int e = Element(mol, part.atoms.NextMem(-1));
-    bool homogeneous = n == 1;
+    // Under skeletal replacement every bridge is read as its carbon skeleton.
+    const int e = skeletal ? 6 : Element(mol, part.atoms.NextMem(-1));
+    bool homogeneous = n == 1 || skeletal;
     if (!homogeneous) {
         homogeneous = true;
         for (int a = part.atoms.NextMem(-1); a >= 0; a = part.atoms.NextMem(a))
@@ -456,7 +490,7 @@ void SNParentHydrideBridgedFusedRing::AnalyzeBridge(Bridge& part) const
         part.kind |= kBivalent;
         const int limit = std::max(1, MaximumSimpleBridgeLength(e));
         if (homogeneous && n <= limit)
-            part.kind |= (part.atoms - heteroatoms).Count() == 0 ? kSimpleHetero : kSimple;
+            part.kind |= !skeletal && (part.atoms - heteroatoms).Count() == 0 ? kSimpleHetero : kSimple;
         else if (n == 2)
             part.kind = kIrregular;
     } else {
@@ -470,8 +504,8 @@ void SNParentHydrideBridgedFusedRing::AnalyzeBridge(Bridge& part) const
     }
 }
 
-void SNParentHydrideBridgedFusedRing::DissectChainByFragments(Bridge& bridge, const vrSet& chain,
-                                                              const vrSet& ends) const
+void SNParentHydrideBridgedFusedRing::DissectChainByFragments(Bridge& bridge, const vrSet& chain, const vrSet& ends,
+                                                              bool skeletal) const
 {
     const vrMolecule& mol = *molecule;
     const int start = ends.NextMem(-1);
@@ -492,8 +526,9 @@ void SNParentHydrideBridgedFusedRing::DissectChainByFragments(Bridge& bridge, co
             }
     }
     std::vector<vrSet> runs;
+    // Runs of one element; under skeletal replacement the chain stays whole.
     for (int a : path) {
-        if (runs.empty() || Element(mol, runs.back().NextMem(-1)) != Element(mol, a))
+        if (runs.empty() || (!skeletal && Element(mol, runs.back().NextMem(-1)) != Element(mol, a)))
             runs.emplace_back();
         runs.back().SetMem(a);
     }
@@ -502,7 +537,7 @@ void SNParentHydrideBridgedFusedRing::DissectChainByFragments(Bridge& bridge, co
         f.atoms = run;
         f.bonds = vrJoiningBonds(mol, run);
         f.attachmentBonds = (vrAlpha_AB(mol, run) - f.bonds) & chainBonds;
-        AnalyzeBridge(f);
+        AnalyzeBridge(f, skeletal);
         if (f.kind & kPolyvalent)
             ++bridge.polyvalentCount;
         int orders = 0;
@@ -517,6 +552,7 @@ void SNParentHydrideBridgedFusedRing::BuildBridges(Candidate& c, const vrSet& bl
 {
     const vrMolecule& mol = *molecule;
     const vrSet& fused = c.fusedAtoms;
+    const bool skeletal = c.fusedSystem->replacement;
     vrSet fusedBonds;
     for (const vrSet& bonds : c.ringBonds)
         fusedBonds += bonds;
@@ -536,7 +572,7 @@ void SNParentHydrideBridgedFusedRing::BuildBridges(Candidate& c, const vrSet& bl
         b.bonds = vrJoiningBonds(mol, group) & chainBonds;
         b.attachmentBonds = vrAlpha_AB(mol, group) & attachment;
         b.attachmentAtoms = vrAlpha_BA(mol, b.attachmentBonds) & fused;
-        AnalyzeBridge(b);
+        AnalyzeBridge(b, skeletal);
         // Its rings make its cyclic part (one at most); the rest are chain parts.
         const vrSet ownRings = info->GetBondsRings(b.bonds, vrRingInfo::kWithinBonds, vrRingInfo::kSSSR);
         const vrSet ringAtoms = info->GetAtoms(ownRings);
@@ -573,7 +609,7 @@ void SNParentHydrideBridgedFusedRing::BuildBridges(Candidate& c, const vrSet& bl
                     if ((vrAlpha_AA(mol, a) & ends).Count() == 1)
                         chainEnds.SetMem(a);
             }
-            DissectChainByFragments(b, part, chainEnds);
+            DissectChainByFragments(b, part, chainEnds, skeletal);
         }
         for (const Bridge& f : b.fragments)
             b.polyvalentCount += (f.kind & kPolyvalent) ? 1 : 0;
@@ -785,7 +821,7 @@ void SNParentHydrideBridgedFusedRing::MakeCorrectBridgeName(const Bridge& f, con
         epiWanted = false;
 }
 
-void SNParentHydrideBridgedFusedRing::BuildFragmentObject(Bridge& f) const
+void SNParentHydrideBridgedFusedRing::BuildFragmentObject(Bridge& f, bool skeletal) const
 {
     const vrMolecule& mol = *molecule;
     // Only a named object's parent has the assembly to name a fragment with.
@@ -802,13 +838,38 @@ void SNParentHydrideBridgedFusedRing::BuildFragmentObject(Bridge& f) const
         exact = exact || info->GetRing(r).bonds == f.bonds;
     }
     f.ring = rings.Count() > 0 && ((ringBonds == f.bonds && ringAtoms == f.atoms) || exact);
+    // A ring bridge is cited by its mancude ring (benzeno), its atoms without a double bond
+    // with hydro prefixes; a double bond from the ring to outside it has no place in that.
+    if (IsBridgeCyclic(f.kind))
+        for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a)) {
+            const vrSet out = vrAlpha_AB(mol, a) - f.bonds;
+            for (int b = out.NextMem(-1); b >= 0; b = out.NextMem(b))
+                if (SNBondOrder(mol, b) != 1)
+                    ThrowSNUnsupported(kTooComplex);
+        }
     const int element = Element(mol, f.atoms.NextMem(-1));
     bool homogeneous = true;
-    for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
+    for (int a = f.atoms.NextMem(-1); a >= 0 && !skeletal; a = f.atoms.NextMem(a))
         homogeneous = homogeneous && Element(mol, a) == element;
-    const bool carbocycle = f.ring && rings.Count() < 2 && homogeneous && element == 6;
-    f.molecule = std::make_shared<vrMolecule>(mol, f.atoms, &f.bonds, &f.atomToFragment, &f.bondToFragment,
-                                              &f.fragmentToAtom, &f.fragmentToBond);
+    const bool carbocycle = f.ring && rings.Count() < 2 && homogeneous && (skeletal || element == 6);
+    // A ring is named from its working copy: a carbocycle from its saturated ring (its bridge
+    // name is that of the mancude ring all the same: cyclohexane gives benzeno), another ring
+    // with a double bond put into it when it has none.
+    if (f.ring)
+        f.molecule =
+            SNNamedObject::PrepareRingFusionMolecule(mol, f.atoms, carbocycle, true, &f.atomToFragment,
+                                                     &f.bondToFragment, &f.fragmentToAtom, &f.fragmentToBond, &f.bonds);
+    else
+        f.molecule = std::make_shared<vrMolecule>(mol, f.atoms, &f.bonds, &f.atomToFragment, &f.bondToFragment,
+                                                  &f.fragmentToAtom, &f.fragmentToBond);
+    // Under skeletal replacement the bridge is named as its carbon skeleton; its heteroatoms
+    // take replacement prefixes in front of the whole name.
+    if (skeletal)
+        for (int a = 0; a < f.molecule->GetNA(); ++a)
+            if (f.molecule->GetAtom(a)->GetElement() != 6) {
+                f.molecule->GetAtom(a)->SetElement(6);
+                f.molecule->Modified();
+            }
     // A large heterocyclic fragment is named from its saturated skeleton.
     if (!carbocycle && f.atoms.Count() >= 11)
         for (int b = 0; b < f.molecule->GetNB(); ++b) {
@@ -829,26 +890,33 @@ void SNParentHydrideBridgedFusedRing::MakeFragmentObject(Bridge& f) const
                                           f.atomToFragment, f.bondToFragment, f.kind, this));
 }
 
-void SNParentHydrideBridgedFusedRing::NameFragment(Bridge& f, const vrSetArray* lowLocantAtoms) const
+void SNParentHydrideBridgedFusedRing::NameFragment(Bridge& f, const vrSetArray* lowLocantAtoms, bool skeletal) const
 {
     const vrMolecule& mol = *molecule;
     const bool bivalent = IsBridgeBivalent(mol, f.attachmentBonds);
-    const bool hetero = f.atoms.Intersects(heteroatoms);
-    const int element = Element(mol, f.atoms.NextMem(-1));
+    const bool hetero = f.atoms.Intersects(heteroatoms) && !skeletal;
+    const int element = skeletal ? 6 : Element(mol, f.atoms.NextMem(-1));
     bool epi = false;
     MakeCorrectBridgeName(f, FragmentName(f, bivalent, lowLocantAtoms), hetero, !bivalent, element, f.bridgeName, epi);
     const std::string prefix = !epi ? std::string() : (hetero && IsVowelLetter(f.bridgeName[0]) ? "ep" : "epi");
     f.name = prefix + f.bridgeName;
+    // Of the ring bridges the name reader knows the benzeno bridge only ("[3,4]pyridino" and
+    // "[1,2]naphthaleno" would not read back).
+    if (IsBridgeCyclic(f.kind) && f.bridgeName.find("]benzeno") == std::string::npos)
+        ThrowSNUnsupported(kTooComplex);
 }
 
 void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
 {
     const vrMolecule& mol = *molecule;
     const vrSet& fused = c.fusedAtoms;
+    const bool skeletal = c.fusedSystem->replacement;
     c.bridgeheads = vrSet();
     for (const Bridge& b : c.bridges) {
         c.bridgeAtoms += b.atoms;
+        // The block's bonds outside the fused system: the bridges' own and their bonds to it.
         c.bridgeBonds += b.bonds;
+        c.bridgeBonds += b.attachmentBonds;
     }
     c.bridgeheads = vrAlpha_AA(mol, c.bridgeAtoms) & fused;
     for (size_t i = 0; i < c.bridges.size(); ++i) {
@@ -858,8 +926,8 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
             for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
                 c.atomFragment[a] = {static_cast<int>(i), static_cast<int>(j)};
             f.attachmentAtoms = vrAlpha_BA(mol, f.attachmentBonds) - f.atoms;
-            BuildFragmentObject(f);
-            NameFragment(f, nullptr);
+            BuildFragmentObject(f, skeletal);
+            NameFragment(f, nullptr, skeletal);
         }
         b.attachmentAtoms = vrAlpha_AA(mol, b.atoms) & fused;
         if (b.fragments.size() < 2)
@@ -908,7 +976,7 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
             MakeFragmentObject(f);
             vrSetArray low(1, f.molecule->GetNA());
             low[0].SetMem(f.atomToFragment[static_cast<size_t>(next.NextMem(-1))]);
-            NameFragment(f, &low);
+            NameFragment(f, &low, skeletal);
         }
         for (size_t j = 0; j < n; ++j)
             for (int a = b.fragments[j].atoms.NextMem(-1); a >= 0; a = b.fragments[j].atoms.NextMem(a))
@@ -921,9 +989,13 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
         int size = 0;
         for (const Bridge& f : b.fragments) {
             size += IsBridgeCyclic(f.kind) ? 1 : f.atoms.Count();
-            if (IsBridgeCyclic(f.kind) && f.molecule)
-                for (int x = 0; x < f.molecule->GetNB() && !unsaturated; ++x)
-                    unsaturated = SNBondOrder(*f.molecule, x) > 1;
+            // A ring's own parent hydride tells: a carbocycle was named saturated, so only a
+            // heterocycle that keeps its double bonds makes the bridge unsaturated here.
+            if (const auto* named = dynamic_cast<const SNNamedObject*>(f.namedObject.get());
+                named && IsBridgeCyclic(f.kind)) {
+                const SNParentHydride& own = named->GetParentBaseChain();
+                unsaturated = unsaturated || own.GetDoubleBondCount() >= 1 || own.GetTripleBondCount() >= 1;
+            }
         }
         if (size >= 5 && unsaturated)
             ThrowSNException(1235);
@@ -941,11 +1013,19 @@ int SNParentHydrideBridgedFusedRing::CompareAllBridges(const Candidate& a, const
 
 int SNParentHydrideBridgedFusedRing::Compare2BridgesForCitation(const Bridge& a, const Bridge& b, const vrMolecule& mol)
 {
+    // The heteroatoms of each side's own molecule, which skeletal replacement has made carbon.
     auto ranks = [&](const Bridge& f) {
         std::vector<int> out;
-        for (int x = f.atoms.NextMem(-1); x >= 0; x = f.atoms.NextMem(x))
-            if (const int rank = HeteroatomRank(Element(mol, x)); Element(mol, x) != 6 && rank > 0)
+        auto add = [&](int element) {
+            if (const int rank = HeteroatomRank(element); element != 6 && rank > 0)
                 out.push_back(rank);
+        };
+        if (f.molecule)
+            for (int x = 0; x < f.molecule->GetNA(); ++x)
+                add(f.molecule->GetAtom(x)->GetElement());
+        else
+            for (int x = f.atoms.NextMem(-1); x >= 0; x = f.atoms.NextMem(x))
+                add(Element(mol, x));
         std::sort(out.begin(), out.end());
         return out;
     };
@@ -1084,7 +1164,7 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
                         auto rank = [&](const std::vector<int>& ring) {
                             std::vector<int> hetero, attachments;
                             for (size_t k = 0; k < ring.size(); ++k) {
-                                if (heteroatoms.IsMem(ring[k]))
+                                if (heteroatoms.IsMem(ring[k]) && !system.replacement)
                                     hetero.push_back(static_cast<int>(k));
                                 if (attached.IsMem(ring[k]))
                                     attachments.push_back(static_cast<int>(k));
@@ -1170,7 +1250,8 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
                   [](const Bridge& x, const Bridge& y) { return !CompareAttLocants3(x, y); });
         // Heteroatoms of the bridges low, then the bridge atoms next to the bridgeheads.
         SNNumberingChoices choices(c.numberingChoices.begin(), c.numberingChoices.end());
-        for (const vrSet& atoms : {c.bridgeAtoms & heteroatoms, c.bridgeAtoms & vrAlpha_AA(mol, c.bridgeheads)}) {
+        const vrSet bridgeHetero = c.fusedSystem->replacement ? vrSet() : c.bridgeAtoms & heteroatoms;
+        for (const vrSet& atoms : {bridgeHetero, c.bridgeAtoms & vrAlpha_AA(mol, c.bridgeheads)}) {
             if (atoms.Count() == 0 || choices.size() < 2)
                 continue;
             std::vector<std::pair<std::vector<SNLocant>, const SNHydrideNumberingChoice*>> lists;
@@ -1346,13 +1427,15 @@ vrSet SNParentHydrideBridgedFusedRing::GetHydroAtoms() const
     vrSet atoms = candidates.front().fusedSystem->saturated;
     if (const int indicated = GetIndicatedHydrogenAtom(); indicated >= 0)
         atoms.SetMem(indicated, false);
+    atoms += RingBridgeHydroAtoms(*molecule, candidates.front());
     return atoms;
 }
 
 bool SNParentHydrideBridgedFusedRing::IsFullyHydrogenated() const
 {
     return !candidates.empty() &&
-        candidates.front().fusedSystem->saturated.Count() == candidates.front().fusedSystem->carriers.Count();
+        candidates.front().fusedSystem->saturated.Count() == candidates.front().fusedSystem->carriers.Count() &&
+        RingBridgesSaturated(candidates.front(), RingBridgeHydroAtoms(*molecule, candidates.front()));
 }
 
 bool SNParentHydrideBridgedFusedRing::IsNameable() const
@@ -1385,6 +1468,7 @@ void SNParentHydrideBridgedFusedRing::FindLowestHydro()
         vrSet hydro = c->fusedSystem->saturated;
         if (indicated >= 0)
             hydro.SetMem(indicated, false);
+        hydro += RingBridgeHydroAtoms(*molecule, *c);
         const std::vector<SNLocant> sorted = SortedLocants(choice.GetAtomLocants(), hydro);
         lists.emplace_back(&choice, std::list<SNLocant>(sorted.begin(), sorted.end()));
     }
@@ -1443,5 +1527,22 @@ const std::string& SNParentHydrideBridgedFusedRing::GetName(bool&, bool& second,
     if (groups > 1)
         ThrowSNException("This structure cannot be named yet: bridges of more than one kind on one fused parent");
     name = text + fusedName;
+    // A fused system named by replacement: every heteroatom of the whole system, the bridges'
+    // too, is cited by its prefix in front ("13-oxa-3a1-bora-1,3-methanophenalene").
+    if (UseSkeletalReplacement())
+        if (const auto* named = dynamic_cast<const SNNamedObject*>(owner)) {
+            vrSet atoms = heteroatoms;
+            bool ending = true;
+            std::string prefixes = named->NameHeteroatoms(atoms, true, false, ending, true);
+            if (!prefixes.empty() && !name.empty() &&
+                (std::isdigit(static_cast<unsigned char>(name[0])) || name.rfind("<i>", 0) == 0))
+                prefixes += "-";
+            name = prefixes + name;
+        }
     return name;
+}
+
+bool SNParentHydrideBridgedFusedRing::UseSkeletalReplacement() const
+{
+    return !candidates.empty() && candidates.front().fusedSystem && candidates.front().fusedSystem->replacement;
 }

@@ -482,6 +482,10 @@ std::string SNNamedObject::GetPrincipalBaseName()
         locantText.insert(locantText.size() - 1, "(" + text + ")");
     }
 
+    // The substituted parent of a chalcogen imine is enclosed up to its suffix; the full name
+    // opens the mark.
+    if (EnclosesSubstitutedParent(true))
+        locantText.insert(0, ")");
     if (!plainStem)
         return JoinSuffix(GetHydrideBaseName("-", "-"), locantText, suffix, parent.IsRingAssembly());
 

@@ -463,6 +463,8 @@ std::string SNNamedObject::GetAminoAcidConfiguration(const std::map<int, vrCIPAt
 
 std::string SNNamedObject::GetStereoMarkers()
 {
+    if (!m_setStereoMarkers.empty())
+        return m_setStereoMarkers;
     const SNNamedObject& outermost = Outermost(*this);
     const bool embedded = SNEmbedsStereo(outermost);
     if (IsSubstituent() && !embedded)
@@ -488,9 +490,11 @@ std::string SNNamedObject::GetStereoMarkers()
     const auto* principal = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
     const vrSet& impliedAtoms = principal ? principal->GetIgnoredStereoAtoms() : noneImplied;
     const vrSet& impliedBonds = principal ? principal->GetIgnoredStereoBonds() : noneImplied;
+    // Elements another part of the name cites (those after the words in front of an ester
+    // name) are left out.
     for (int a = 0; a < mol.GetNA(); ++a) {
         const int orig = OutermostNumber(*this, a, false);
-        if (orig < 0)
+        if (orig < 0 || m_ignoredStereoAtoms.IsMem(a))
             continue;
         const vrCIPAtomType code = cip.GetAtomStereo(orig, true);
         if (impliedAtoms.IsMem(a)) {
@@ -506,7 +510,7 @@ std::string SNNamedObject::GetStereoMarkers()
     }
     for (int b = 0; b < mol.GetNB(); ++b) {
         const int orig = OutermostNumber(*this, b, true);
-        if (orig < 0 || !SNBondTakesDescriptor(outermost.GetMolecule(), orig))
+        if (orig < 0 || m_ignoredStereoBonds.IsMem(b) || !SNBondTakesDescriptor(outermost.GetMolecule(), orig))
             continue;
         const vrCIPBondType code = cip.GetBondStereo(orig, true);
         if (impliedBonds.IsMem(b)) {

@@ -1,13 +1,16 @@
 // Bridges of bridged fused parents named by their own objects: the hydride name of a chain
 // bridge without its bonding suffix, one-heteroatom and chalcogen-chain bridges, a benzene
-// bridge as its phenylene, and the prefixes made from them; the whole names read back.
+// bridge from its saturated working copy, and the prefixes made from them; bridges under
+// skeletal replacement and ring bridges with hydro prefixes; the whole names read back.
 
 #include "snTestKit.h"
 
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_parentHydrideBridgedRing.h"
+#include "vrAtom.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,20 @@ std::vector<const BridgedFused::BFRS_BRIDGE*> FragmentsOf(SNNamedObject& root, s
             fragments.push_back(&f);
     return fragments;
 }
+
+// A molecule named whole, with its bridge fragments.
+struct NamedBridges {
+    explicit NamedBridges(const char* smiles)
+        : mol(Smiles(smiles))
+        , root(std::make_unique<SNNamedObject>(*mol, mol.get(), nullptr))
+        , fragments(FragmentsOf(*root, name))
+    {
+    }
+    std::unique_ptr<vrMolecule> mol;
+    std::unique_ptr<SNNamedObject> root;
+    std::string name;
+    std::vector<const BridgedFused::BFRS_BRIDGE*> fragments;
+};
 
 TEST_F(SNBridgeNamesTest, FragmentObjectsGiveTheBridgeNames)
 {
@@ -58,7 +75,8 @@ TEST_F(SNBridgeNamesTest, FragmentObjectsGiveTheBridgeNames)
         {"C1=CC2SSC1C1=CC=CC=C12", "1,4-dihydro-1,4-epidithionaphthalene", {"dithio"}, {"epidithio"}},
         {"C1=CC=C2C(=C1)C1C3=CC=CC=C3C2C2=CC=CC=C21",
          "9,10-dihydro-9,10-[1,2]benzenoanthracene",
-         {"1,2-phenylene"},
+         // A carbocycle is named from its saturated working copy.
+         {"cyclohexane-1,2-diyl"},
          {"[1,2]benzeno"}},
         // A composite bridge: the oxygen end is cited first and alone carries the epi prefix.
         {"C1CC2OCC1C1=CC=CC=C12",
@@ -67,17 +85,15 @@ TEST_F(SNBridgeNamesTest, FragmentObjectsGiveTheBridgeNames)
          {"epoxy", "methano"}},
     };
     for (const Case& c : cases) {
-        auto mol = Smiles(c.smiles);
-        SNNamedObject root(*mol, mol.get(), nullptr);
-        std::string name;
-        const auto fragments = FragmentsOf(root, name);
-        EXPECT_EQ(name, c.name) << c.smiles;
+        const NamedBridges whole(c.smiles);
+        const auto& fragments = whole.fragments;
+        EXPECT_EQ(whole.name, c.name) << c.smiles;
         ASSERT_EQ(fragments.size(), c.own.size()) << c.smiles;
         for (size_t i = 0; i < fragments.size(); ++i) {
             auto* named = dynamic_cast<SNNamedObject*>(fragments[i]->namedObject.get());
             ASSERT_TRUE(named) << c.smiles;
             EXPECT_EQ(named->GetBaseName("-", "-"), c.own[i]) << c.smiles;
-            // A chain bridge leaves its bonding suffix out; a ring keeps its phenylene.
+            // A chain bridge leaves its bonding suffix out; a ring keeps its suffix.
             EXPECT_EQ(named->GetNoAttSuffix(), !fragments[i]->ring) << c.smiles;
             EXPECT_EQ(fragments[i]->name, c.prefixes[i]) << c.smiles;
         }
@@ -117,6 +133,124 @@ TEST_F(SNBridgeNamesTest, TheBondingSuffixStaysUnlessTheFlagIsSet)
             EXPECT_EQ(bridge.GetBaseName("-", "-"), flag ? c.bare : c.suffixed) << c.smiles;
         }
     }
+}
+
+// The working copy of a ring part: charges and valence overrides go; every bond single on
+// request, else one double bond into a saturated lone ring at its first bond between two atoms
+// with hydrogens; the source keeps its own.
+TEST_F(SNBridgeNamesTest, RingWorkingCopiesAreCleanedAndSaturatedOrGivenOneDouble)
+{
+    auto canonical = [](const vrMolecule& m) { return vrGetSmilesForMolecule_Priv(&m, nullptr, kvrSmilesCanonical); };
+    struct Case {
+        const char* smiles;
+        bool allSingle;
+        bool addOneDouble;
+        const char* copy;  // canonical SMILES of the copy
+    } cases[] = {
+        {"C1CCCCC1", false, true, "C1=CCCCC1"},
+        {"C1=CCCCC1", false, true, "C1=CCCCC1"},
+        {"C1CCC2CCCCC2C1", false, true, "C1CCC2CCCCC2C1"},
+        {"C1CC[NH2+]CC1", false, true, "C1=CCNCC1"},
+        {"c1ccccc1", true, false, "C1CCCCC1"},
+        {"C1CC[NH2+]CC1", false, false, "C1CCNCC1"},
+        // A ring whose atoms carry no hydrogens gets no double bond.
+        {"CC1(C)C(C)(C)C(C)(C)1", false, true, "CC1(C)C(C)(C)C1(C)C"},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        const vrSet atoms = snkit::AllAtoms(*mol);
+        const std::string before = canonical(*mol);
+        std::vector<int> atomMap, bondMap, newToOldAtoms, newToOldBonds;
+        const auto copy = SNNamedObject::PrepareRingFusionMolecule(*mol, atoms, c.allSingle, c.addOneDouble, &atomMap,
+                                                                   &bondMap, &newToOldAtoms, &newToOldBonds, nullptr);
+        ASSERT_TRUE(copy) << c.smiles;
+        EXPECT_EQ(canonical(*copy), canonical(*Smiles(c.copy))) << c.smiles;
+        EXPECT_EQ(canonical(*mol), before) << c.smiles;
+        EXPECT_EQ(newToOldAtoms.size(), static_cast<size_t>(copy->GetNA())) << c.smiles;
+        EXPECT_EQ(atomMap.size(), static_cast<size_t>(mol->GetNA())) << c.smiles;
+    }
+    // Without maps the copy is made all the same.
+    auto ring = Smiles("C1CCCCC1");
+    EXPECT_TRUE(SNNamedObject::PrepareRingFusionMolecule(*ring, snkit::AllAtoms(*ring), false, true, nullptr, nullptr,
+                                                         nullptr, nullptr, nullptr));
+}
+
+// A fused system that only its carbon skeleton names (boron inside phenalene): its bridges are
+// named as carbon bridges from all-carbon fragment molecules, never with epi for a heteroatom,
+// a chain of two elements stays one fragment, and every heteroatom, the bridges' too, takes its
+// replacement prefix in front of the whole name.
+TEST_F(SNBridgeNamesTest, SkeletalReplacementNamesTheBridgesAsCarbon)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+        std::vector<std::string> prefixes;
+    } cases[] = {
+        {"C5C1CC5C2CCCC3CCCC1B23", "dodecahydro-3a<sup>1</sup>-bora-1,3-methanophenalene", {"methano"}},
+        {"O5C1CC5C2CCCC3CCCC1B23", "dodecahydro-10-oxa-3a<sup>1</sup>-bora-1,3-methanophenalene", {"methano"}},
+        {"C1CC23CCCC4CCCC(C1CO2)B34",
+         "decahydro-1<i>H</i>-10-oxa-3a<sup>1</sup>-bora-1,3a-ethanophenalene",
+         {"ethano"}},
+        {"C1CC23CCCC4CCCC(C1OC2)B34",
+         "decahydro-1<i>H</i>-11-oxa-3a<sup>1</sup>-bora-1,3a-ethanophenalene",
+         {"ethano"}},
+        {"C5C1C=C5C2=CC=CC3=CC=CC1B23", "1,9a-dihydro-3a<sup>1</sup>-bora-1,3-methanophenalene", {"methano"}},
+    };
+    for (const Case& c : cases) {
+        const NamedBridges whole(c.smiles);
+        const auto& fragments = whole.fragments;
+        EXPECT_EQ(whole.name, c.name) << c.smiles;
+        const auto* parent = dynamic_cast<const BridgedFused*>(&whole.root->GetParentBaseChain());
+        ASSERT_TRUE(parent) << c.smiles;
+        EXPECT_TRUE(parent->UseSkeletalReplacement()) << c.smiles;
+        ASSERT_EQ(fragments.size(), c.prefixes.size()) << c.smiles;
+        for (size_t i = 0; i < fragments.size(); ++i) {
+            EXPECT_EQ(fragments[i]->name, c.prefixes[i]) << c.smiles;
+            ASSERT_TRUE(fragments[i]->molecule) << c.smiles;
+            for (int a = 0; a < fragments[i]->molecule->GetNA(); ++a)
+                EXPECT_EQ(fragments[i]->molecule->GetAtom(a)->GetElement(), 6) << c.smiles;
+        }
+        ExpectReadBack({c.smiles});
+    }
+    // The same bridges on a fused system with a fusion name keep their heteroatom names.
+    const snkit::NameCase named[] = {
+        {"O5C1CC5C2CCCC3CCCC1C23", "dodecahydro-1<i>H</i>-1,3-epoxyphenalene"},
+        {"C1CC23CCCC4CCCC(C1CO2)C34", "dodecahydro-3a,1-(epoxymethano)phenalene"},
+    };
+    Expect(named);
+    ExpectReadBack({"O5C1CC5C2CCCC3CCCC1C23", "C1CC23CCCC4CCCC(C1CO2)C34"});
+}
+
+// A ring bridge is cited as its mancude ring: its atoms without a double bond take hydro
+// prefixes beside the fused system's, numbered from the attachment atoms (a saturated ring was
+// named as the benzene bridge before). A double bond out of the ring, and ring bridges the
+// reader does not read (cyclopenta, pyridino), are refused.
+TEST_F(SNBridgeNamesTest, RingBridgesAreCitedMancudeWithHydroPrefixes)
+{
+    const char* const refused[] = {
+        "O=C1C=CC(=O)C2C1C1C3=CC=CC=C3C2C2=CC=CC=C21",  // a quinone
+        "C1=CC2=C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21",  // cyclopentadiene
+        "c1ccc2c(c1)C1c3ccccc3C2c2ccncc21",  // pyridine on the anthracene with fewer heteroatoms
+    };
+    for (const char* smiles : refused) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+        EXPECT_NE(name.find("a bridged fused ring system of this kind"), std::string::npos) << name;
+    }
+    const snkit::NameCase named[] = {
+        {"C1CCC2C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21", "9,10,11,12,13,14,15,16-octahydro-9,10-[1,2]benzenoanthracene"},
+        {"C1=CCC2C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21", "9,10,11,12,13,16-hexahydro-9,10-[1,2]benzenoanthracene"},
+        {"C1=CCCC2C1C1C3=CC=CC=C3C2C2=CC=CC=C21", "9,10,11,12,13,14-hexahydro-9,10-[1,2]benzenoanthracene"},
+        {"C1CCC2C(C1)C1C3CCCCC3C2C2CCCCC21", "icosahydro-9,10-[1,2]benzenoanthracene"},
+        {"c1ccc2c(c1)C1c3ccccc3N2c2ccccc21", "9,10-dihydro-9,10-[1,2]benzenoacridine"},
+        {"c1ccc2c(c1)C1c3ccccc3C2c2cc3ccccc3cc21", "5,12-dihydro-5,12-[1,2]benzenotetracene"},
+        {"C1CCC23CCCCC2(C1)CC3", "octahydro-4a,8a-ethanonaphthalene"},
+    };
+    Expect(named);
+    ExpectReadBack({"C1CCC2C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21", "C1=CCC2C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21",
+                    "C1=CCCC2C1C1C3=CC=CC=C3C2C2=CC=CC=C21", "C1CCC2C(C1)C1C3CCCCC3C2C2CCCCC21",
+                    "c1ccc2c(c1)C1c3ccccc3N2c2ccccc21", "c1ccc2c(c1)C1c3ccccc3C2c2cc3ccccc3cc21",
+                    "C1CCC23CCCCC2(C1)CC3"});
 }
 
 }  // namespace

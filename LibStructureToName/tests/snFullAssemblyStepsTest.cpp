@@ -15,6 +15,7 @@
 
 namespace {
 
+using snkit::Set;
 using snkit::Smiles;
 using snkit::ThrownCode;
 
@@ -95,6 +96,162 @@ TEST_F(SNFullAssemblyStepsTest, MixedCentresAreRefused)
     EXPECT_EQ(ThrownCode([&] { NameOf(*Grouped(two, {{1, 4, 1}})); }), 1227);  // one stays absolute
     EXPECT_EQ(ThrownCode([&] { NameOf(*Grouped(two, {{1, 4, 1}, {3, 3, 1}})); }), 1228);
     EXPECT_EQ(ThrownCode([&] { NameOf(*Grouped(two, {{1, 4, 1}, {3, 4, 2}})); }), 1229);
+}
+
+// Exposes the prefix step that cites descriptors after the words in front of a name.
+class SNWordsAndStereo : public SNNamedObject {
+public:
+    using SNNamedObject::CiteStereoAfterWordsInFront;
+    using SNNamedObject::SNNamedObject;
+};
+
+TEST_F(SNFullAssemblyStepsTest, DescriptorsOfTheRestStandAfterTheWordsInFront)
+{
+    // Ethyl (2R)-2-chloropropanoate: the word stands for the ester oxygen (atom 2), the centre is
+    // atom 4.
+    auto ester = Smiles("CCOC(=O)[C@H](Cl)C");
+    auto atom = Smiles("C");
+    auto wordOn = [&](int onParent) {
+        return std::make_unique<SNParentSubstituent>(*atom, Set({0}), Set({onParent}), std::vector<int>{0},
+                                                     std::vector<int>{}, std::vector<int>{0}, std::vector<int>{});
+    };
+    using Groups = std::vector<SNParentHydride::SNSubstituentsByName>;
+    const auto ethyl = wordOn(2);
+    const Groups words = {{{"ethyl", {ethyl.get()}}}};
+    {
+        SNWordsAndStereo named(*ester, ester.get(), nullptr);
+        const std::string all = named.GetStereoMarkers();
+        ASSERT_EQ(all, "(<i>R</i>)-");
+        std::string prefix = "ethyl ";
+        vrSet keptAtoms, keptBonds;
+        ASSERT_TRUE(named.CiteStereoAfterWordsInFront(words, prefix, keptAtoms, keptBonds));
+        EXPECT_EQ(prefix, "ethyl (<i>R</i>)-");
+        // The step leaves the object's own sets as they were; what it keeps is everything but the
+        // word's atom and bonds, which the full name then leaves out.
+        EXPECT_EQ(named.GetIgnoredStereoAtoms().Count(), 0);
+        EXPECT_FALSE(keptAtoms.IsMem(2));
+        EXPECT_TRUE(keptAtoms.IsMem(5));
+        EXPECT_FALSE(keptBonds.IsMem(1));
+        named.SetIgnoredStereo(keptAtoms, keptBonds);
+        EXPECT_EQ(named.GetStereoMarkers(), "");
+    }
+    {
+        // A centre on the atom a word stands on is not cited after the words: it stays with the
+        // descriptors in front of the whole name.
+        const auto onCentre = wordOn(5);
+        SNWordsAndStereo named(*ester, ester.get(), nullptr);
+        std::string prefix;
+        vrSet keptAtoms, keptBonds;
+        ASSERT_TRUE(named.CiteStereoAfterWordsInFront({{{"methyl", {onCentre.get()}}}}, prefix, keptAtoms, keptBonds));
+        EXPECT_EQ(prefix, "");
+        named.SetIgnoredStereo(keptAtoms, keptBonds);
+        EXPECT_EQ(named.GetStereoMarkers(), "(<i>R</i>)-");
+    }
+    // Without words, or without descriptors, the step does nothing.
+    auto flat = Smiles("CCOC(=O)C(Cl)C");
+    for (const auto& [mol, groups] : {std::pair{ester.get(), Groups{}}, std::pair{flat.get(), words}}) {
+        SNWordsAndStereo named(*mol, mol, nullptr);
+        std::string prefix = "x";
+        vrSet keptAtoms, keptBonds;
+        EXPECT_FALSE(named.CiteStereoAfterWordsInFront(groups, prefix, keptAtoms, keptBonds));
+        EXPECT_EQ(prefix, "x");
+        EXPECT_EQ(keptAtoms.Count(), 0);
+    }
+}
+
+TEST_F(SNFullAssemblyStepsTest, OnlyHeteroatomOxidesFormTheOxideTerm)
+{
+    // Ordinary prefixes, an oxo prefix on phosphorus among them, stay prefixes: the oxide run
+    // names only substituents of the heteroatom oxide kind, and only for a whole molecule.
+    for (const char* smiles : {"CCCCl", "CC(=O)CC", "O=S1CCCC1"}) {
+        auto mol = Smiles(smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        const std::string name = named.GetStructureName(false, nullptr, nullptr, nullptr);
+        EXPECT_EQ(named.GetOxideTerm(), "") << smiles;
+        EXPECT_EQ(name.find("oxide"), std::string::npos) << smiles << ": " << name;
+    }
+}
+
+// A whole molecule whose parent is given a principal group of the kind asked for, on the atoms
+// asked for: the kinds the whole-molecule road refuses can be looked at step by step.
+class SNForcedPrincipalGroup : public SNNamedObject {
+public:
+    SNForcedPrincipalGroup(const vrMolecule& mol, molecularBaseType kind, const vrSet& atoms)
+        : SNNamedObject(mol, &mol, nullptr)
+        , m_kind(kind)
+        , m_atoms(atoms)
+    {
+    }
+    using SNNamedObject::EnclosesSubstitutedParent;
+    using SNNamedObject::IsAmideNitrogenSubstituent;
+    using SNNamedObject::SplitHydrazideYlideneEntries;
+
+protected:
+    SNParentHydride* ChooseBaseChain() override
+    {
+        SNParentHydride* parent = SNNamedObject::ChooseBaseChain();
+        const int centre = m_atoms.NextMem(-1);
+        parent->AddPrincipalGroup(new SNFunctionalGroup(m_kind, {SNFunctionalGroupMatch(centre, centre, m_atoms)}));
+        return parent;
+    }
+
+private:
+    molecularBaseType m_kind;
+    vrSet m_atoms;
+};
+
+TEST_F(SNFullAssemblyStepsTest, AChalcogenImineWithSubstitutedParentIsEnclosed)
+{
+    // The substituted parent of a chalcogen imine is enclosed: the base name closes the mark,
+    // the full name opens it; without substituents there is no mark.
+    struct Case {
+        const char* smiles;
+        molecularBaseType kind;
+        bool enclosed;
+    };
+    const Case cases[] = {
+        {"ClC1=CC=CC=C1", baseTypeChalcogenImine, true},
+        {"C1=CC=CC=C1", baseTypeChalcogenImine, false},
+        // An amide is enclosed only as a substituent named through its nitrogen.
+        {"ClC1=CC=CC=C1", baseTypeChalcogenAmide, false},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNForcedPrincipalGroup named(*mol, c.kind, Set({mol->GetNA() - 1}));
+        named.Initialize();
+        ASSERT_EQ(named.GetBaseType(), c.kind) << c.smiles;
+        EXPECT_FALSE(named.IsAmideNitrogenSubstituent()) << c.smiles;
+        EXPECT_EQ(named.EnclosesSubstitutedParent(true), c.enclosed) << c.smiles;
+        EXPECT_EQ(named.EnclosesSubstitutedParent(false), c.enclosed) << c.smiles;
+    }
+}
+
+TEST_F(SNFullAssemblyStepsTest, HydrazideYlidenesSplitOnlyOnTheirOwnDescriptors)
+{
+    // Ylidene groups on the nitrogens of a hydrazide, (E) and (Z) about their bonds. The bond to
+    // the parent is cited by the parent ("(E)", "(Z)" with their locants), so the two ylidenes
+    // carry alike markers of their own and stay one multiplied entry.
+    for (const char* smiles : {"C/C=N/C(=O)C(=O)/N=C\\C", "C/C=N/C(=O)C(=O)/N=C/C"}) {
+        auto mol = Smiles(smiles);
+        vrSet nitrogens;
+        for (int a = 0; a < mol->GetNA(); ++a)
+            if (mol->GetAtom(a)->GetElement() == 7)
+                nitrogens.SetMem(a);
+        SNForcedPrincipalGroup named(*mol, baseTypeCarboxylicHydrazide, nitrogens);
+        named.Initialize();
+        SNParentHydride& parent = named.GetParentBaseChain();
+        parent.FindSubstituents();
+        dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup())->FindSubstituents(parent);
+        std::vector<SNParentHydride::SNSubstituentsByName> ordinary, bridging, outFront;
+        parent.LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
+        const auto before = ordinary;
+        named.SplitHydrazideYlideneEntries(ordinary);
+        EXPECT_EQ(ordinary, before) << smiles;
+        bool ylidenes = false;
+        for (const auto& group : ordinary)
+            ylidenes = ylidenes || (group.count("ethylidene") && group.at("ethylidene").size() == 2);
+        EXPECT_TRUE(ylidenes) << smiles;
+    }
 }
 
 }  // namespace
