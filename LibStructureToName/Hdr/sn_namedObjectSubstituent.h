@@ -168,6 +168,9 @@ private:
     // The name of one chain end of such a link, the locant at the centre cited first and the
     // unit's end numbered low where the chain reads alike either way; empty where it has none.
     std::string ChainEndName(int start, int atCentre, const vrSet& centre, const vrSet& links, int outer) const;
+    // One nitrogen between the units: "nitrilo" for three, "(methylazanediyl)" for two with a group
+    // of its own; true when named.
+    bool NameNitrogenLinkForm();
     // Two nitrogens, each on a double bond to one end: "hydrazine-1,2-diylidene"; true when named.
     bool NameDiylideneLinkForm();
     // A substituent that is one characteristic group (hydroxy, oxo, amino, cyano, formyl,

@@ -569,6 +569,53 @@ bool SNNamedObjectSubstituent::NameDiylideneLinkForm()
     return true;
 }
 
+bool SNNamedObjectSubstituent::NameNitrogenLinkForm()
+{
+    const vrMolecule& mol = GetMolecule();
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    if (attachment.Count() != 1 || GetParentAttachmentAtoms().Count() < 2)
+        return false;
+    const int n = attachment.NextMem(-1);
+    const vrAtom* atom = mol.GetAtom(n);
+    if (atom->GetElement() != 7 || atom->GetCharge() != 0 || atom->GetMassNumber() != 0 || atom->GetRadical() != 0 ||
+        vrIsAtomInRing(mol, n) || !JoinsMultipliedUnits())
+        return false;
+    for (int p = GetParentAttachmentAtoms().NextMem(-1); p >= 0; p = GetParentAttachmentAtoms().NextMem(p))
+        if (GetBondOrderToParent(n, p) != 1)
+            return false;
+    const int valences = FreeValencesAt(n);
+    std::string name;
+    if (valences == 3 && mol.GetNA() == 1) {
+        name = "nitrilo";
+    } else if (valences == 2 && vrNatch(mol, n) == 1 && SNBondOrder(mol, vrBatch(mol, n, 0)) == 1 &&
+               mol.GetAtom(vrAatch(mol, n, 0))->GetElement() == 6) {
+        // A group on the nitrogen: "(methylazanediyl)", enclosed where it is cited.
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(this, vrAatch(mol, n, 0), vrMakeSet(n), vrBatch(mol, n, 0)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group)
+            return false;
+        std::string word;
+        try {
+            word = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return false;
+        }
+        if (word.empty() || word.find("<i>") != std::string::npos)
+            return false;
+        name = (group->HasSubstituents() || SNNeedsEnclosing(word) ? "(" + word + ")" : word) + "azanediyl";
+        GetParentBaseChain().SetHasSubstituentsMark();
+    } else {
+        return false;
+    }
+    m_oneAtomForm = true;
+    m_fullName = m_baseName = m_namePrefix = name;
+    m_initialized = m_prefixReady = true;
+    return true;
+}
+
 bool SNNamedObjectSubstituent::NameChainEndsLinkForm()
 {
     const vrMolecule& mol = GetMolecule();
@@ -1034,8 +1081,8 @@ std::string SNNamedObjectSubstituent::GetStructureName(bool noIndicatedHydrogen,
 {
     if (!m_fullName.empty() && !m_baseName.empty())
         return m_fullName;
-    if (NameOneAtomForm() || NameBivalentLinkForm() || NameDiylideneLinkForm() || NameCompoundLinkForm() ||
-        NameChainEndsLinkForm() || NamePhenyleneLinkForm() || NameGroupForm())
+    if (NameOneAtomForm() || NameBivalentLinkForm() || NameDiylideneLinkForm() || NameNitrogenLinkForm() ||
+        NameCompoundLinkForm() || NameChainEndsLinkForm() || NamePhenyleneLinkForm() || NameGroupForm())
         return m_fullName;
     std::string name, prefix, leading;
     if (!m_initialized && m_trivialNamesAllowed && StructName::Instance()->Config().useTrivialNames &&

@@ -108,6 +108,10 @@ TEST_F(SNAssemblyMultiplicativeTest, MultipliedParentsNamedByTheFullAssembly)
         // ends through oxygens, and phenylene ends numbered 1 at the unit.
         {"CCOCCOCCOCC", 0, 1, 9, 10, 1, 9, "1,1'-(oxybis(ethane-2,1-diyloxy))diethane"},
         {"CCC1=CC=C(C=C1)OC1=CC=C(C=C1)CC", 0, 1, 15, 16, 1, 15, "1,1'-(oxybis(4,1-phenylene))diethane"},
+        // A nitrogen link with a group of its own is enclosed where it is cited, a substituted
+        // group once more.
+        {"CCCN(C)CCC", 0, 2, 5, 7, 2, 5, "1,1'-(methylazanediyl)dipropane"},
+        {"CCCN(CC1=CC=CC=C1)CCC", 0, 2, 11, 13, 2, 11, "1,1'-((phenylmethyl)azanediyl)dipropane"},
     };
     for (const MultipliedCase& c : cases)
         EXPECT_EQ(NameMultiplied(c), c.name) << c.smiles;
@@ -367,6 +371,7 @@ TEST_F(SNAssemblyMultiplicativeTest, FinderNamesTheLinksOfItsMultipliedCandidate
         "CC(=O)C1=CC=C(C=C1)OC1=CC=C(C=C1)C(C)=O",
         "OC1=CC=CC=C1C=NN=CC1=CC=CC=C1O",
         "NC1=CC(=CC=C1O)[As]=[As]C1=CC=C(O)C(N)=C1",
+        "CCN(CC(=O)O)CC(=O)O",
     };
     for (const char* smiles : molecules) {
         auto mol = Smiles(smiles);
