@@ -171,6 +171,8 @@ private:
     // One nitrogen between the units: "nitrilo" for three, "(methylazanediyl)" for two with a group
     // of its own; true when named.
     bool NameNitrogenLinkForm();
+    // Takes the name of a link form as the whole name; true.
+    bool TakeLinkFormName(const std::string& name);
     // Two nitrogens, each on a double bond to one end: "hydrazine-1,2-diylidene"; true when named.
     bool NameDiylideneLinkForm();
     // A substituent that is one characteristic group (hydroxy, oxo, amino, cyano, formyl,

@@ -381,6 +381,32 @@ bool SNNamedObjectSubstituent::NameBivalentLinkForm()
 
 // ---- Compound, ylidene and many-ended links ----
 
+namespace {
+
+// The name of a part of a link (its centre, the group on its nitrogen), empty where that part
+// is refused; a timeout ends the naming.
+std::string SNLinkPartName(SNNamedObjectSubstituent& part)
+{
+    try {
+        return part.GetStructureName(false, nullptr, nullptr, nullptr);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return {};
+    }
+}
+
+}  // namespace
+
+bool SNNamedObjectSubstituent::TakeLinkFormName(const std::string& name)
+{
+    // Named as a whole, every atom in the prefix.
+    m_oneAtomForm = true;
+    m_fullName = m_baseName = m_namePrefix = name;
+    m_initialized = m_prefixReady = true;
+    return true;
+}
+
 std::string SNNamedObjectSubstituent::CompoundLinkEndWord(int atom, bool twoAtoms, vrSet& ownAtoms, int& atCentre,
                                                           int& centreAtom) const
 {
@@ -523,15 +549,7 @@ bool SNNamedObjectSubstituent::NameEndsOnCentre(bool twoAtomEnds, bool multiplie
     auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
     if (!group || group->GetParentAttachmentAtoms() != atCentre)
         return false;
-    std::string centreName;
-    try {
-        centreName = group->GetStructureName(false, nullptr, nullptr, nullptr);
-    } catch (const SNException& e) {
-        // A timeout ends the naming; any other refusal of the centre leaves the link unnamed.
-        if (e.m_code == 1240)
-            throw;
-        return false;
-    }
+    std::string centreName = SNLinkPartName(*group);
     // Stereodescriptors of the centre would have to be cited with the whole link.
     if (centreName.empty() || centreName.find("<i>") != std::string::npos)
         return false;
@@ -541,11 +559,8 @@ bool SNNamedObjectSubstituent::NameEndsOnCentre(bool twoAtomEnds, bool multiplie
         return false;
     if (!group->m_oneAtomForm && (group->HasSubstituents() || centreName.find('(') != std::string::npos))
         centreName = "(" + centreName + ")";
-    m_oneAtomForm = m_compoundLink = true;
-    m_fullName = m_baseName = m_namePrefix =
-        centreName + GetKisMultiplicityPrefix(static_cast<int>(joins.size())) + "(" + word + ")";
-    m_initialized = m_prefixReady = true;
-    return true;
+    m_compoundLink = true;
+    return TakeLinkFormName(centreName + GetKisMultiplicityPrefix(static_cast<int>(joins.size())) + "(" + word + ")");
 }
 
 bool SNNamedObjectSubstituent::NameDiylideneLinkForm()
@@ -563,10 +578,7 @@ bool SNNamedObjectSubstituent::NameDiylideneLinkForm()
             snatoms::HydrogenCount(whole, GetSubToMoleculeAtoms()[static_cast<size_t>(a)]) != 0)
             return false;
     }
-    m_oneAtomForm = true;
-    m_fullName = m_baseName = m_namePrefix = "hydrazine-1,2-diylidene";
-    m_initialized = m_prefixReady = true;
-    return true;
+    return TakeLinkFormName("hydrazine-1,2-diylidene");
 }
 
 bool SNNamedObjectSubstituent::NameNitrogenLinkForm()
@@ -595,14 +607,7 @@ bool SNNamedObjectSubstituent::NameNitrogenLinkForm()
         auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
         if (!group)
             return false;
-        std::string word;
-        try {
-            word = group->GetStructureName(false, nullptr, nullptr, nullptr);
-        } catch (const SNException& e) {
-            if (e.m_code == 1240)
-                throw;
-            return false;
-        }
+        const std::string word = SNLinkPartName(*group);
         if (word.empty() || word.find("<i>") != std::string::npos)
             return false;
         name = (group->HasSubstituents() || SNNeedsEnclosing(word) ? "(" + word + ")" : word) + "azanediyl";
@@ -610,10 +615,7 @@ bool SNNamedObjectSubstituent::NameNitrogenLinkForm()
     } else {
         return false;
     }
-    m_oneAtomForm = true;
-    m_fullName = m_baseName = m_namePrefix = name;
-    m_initialized = m_prefixReady = true;
-    return true;
+    return TakeLinkFormName(name);
 }
 
 bool SNNamedObjectSubstituent::NameChainEndsLinkForm()
@@ -702,10 +704,8 @@ bool SNNamedObjectSubstituent::NameChainEndsLinkForm()
     }
     if (ends[0].empty() || ends[0] != ends[1])
         return false;
-    m_oneAtomForm = m_compoundLink = true;
-    m_fullName = m_baseName = m_namePrefix = centreName + "bis(" + ends[0] + linkWord + ")";
-    m_initialized = m_prefixReady = true;
-    return true;
+    m_compoundLink = true;
+    return TakeLinkFormName(centreName + "bis(" + ends[0] + linkWord + ")");
 }
 
 std::string SNNamedObjectSubstituent::ChainEndName(int start, int atCentre, const vrSet& centre, const vrSet& links,
