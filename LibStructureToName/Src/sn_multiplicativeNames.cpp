@@ -2191,11 +2191,13 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         locants += (i ? "," : "") + locant + std::string(i * static_cast<size_t>(primeStep), '\'');
     // Without stereo the full-name assembly names the multiplied parent itself where it can; the
     // copies' name is the one given otherwise.
-    if (fullAssembly && !assemblyAlone && stereo.empty() && !citedByLinker && endBonds == 0 && !unitLocants &&
-        NameLayoutByAssembly(mol, layout, name))
-        return true;
     const MultipliedUnitsOpening opening = GetMultipliedUnitsOpening(unitName, substituted, primeStep, baseType);
     name = AssembleMultipliedName(stereo, locants, linkerName, opening, static_cast<int>(count), unitName);
+    // Where the two differ the copies' name stands: the assembly does not yet weigh every choice
+    // these copies make.
+    if (std::string assembled; fullAssembly && stereo.empty() && !citedByLinker && endBonds == 0 && !unitLocants &&
+        NameLayoutByAssembly(mol, layout, assembled) && assembled == name)
+        return true;
     return !(citedByLinker || endBonds > 0) || SNNameCitesEveryDescriptor(mol, name);
 }
 
@@ -2292,8 +2294,22 @@ bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name)
     MultipliedLayout layout;
     int junior = baseTypeNone;
     try {
-        return FindLayout(prepared, layout) && LinkerHoldsNoGroup(prepared, layout, &junior) &&
-            NameLayoutByAssembly(prepared, layout, name);
+        if (!FindLayout(prepared, layout) || !LinkerHoldsNoGroup(prepared, layout, &junior))
+            return false;
+        // The layout the multiplicative names take: fewer units where the linking group has no
+        // name with all of them on it.
+        std::string linkerName;
+        bool linkerNamed = false;
+        try {
+            linkerNamed = NameLinker(prepared, layout, linkerName);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+        }
+        if (!linkerNamed && layout.pieces.size() >= 3 && !layout.ringLinker &&
+            (!GatherUnitsOnOneLinkAtom(prepared, layout) || !LinkerHoldsNoGroup(prepared, layout, &junior)))
+            return false;
+        return NameLayoutByAssembly(prepared, layout, name);
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
