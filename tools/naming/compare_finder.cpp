@@ -166,6 +166,7 @@ int main(int argc, char** argv)
             found = "error " + std::to_string(e.m_code) + " " + e.m_text;
             kind = "finder refuses";
         } catch (...) {
+            // Any other failure of the finder is what this tool counts: listed as a refusal.
             found = "error";
             kind = "finder refuses";
         }
