@@ -1915,28 +1915,13 @@ bool SNFGAcid::IsAminoAcidTrivialName(const SNNamedObject& named, const SNFuncti
 std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
                                      bool& nameBaseChain) const
 {
-    if (named.GetNumAtoms() == 0)
+    // The parent's word alone: the group-level word on the plain form.
+    if (named.IsSubstituent())
         return {};
     bool aminoAcid = false;
-    std::string stem = FindTrivialStem(named, matches, &aminoAcid);
-    if (stem.empty())
-        return {};
-    nameBaseChain = false;
-    // Most amino acids are named whole (alanine, tryptophan, and alaninal, tryptophanal for the
-    // aldehyde); aspartic and glutamic acid are stems like any acid's.
-    const bool wholeName = EndsWithText(stem, "ine") ||
-        (EndsWithText(stem, "an") &&
-         (baseType == baseTypeCarboxylicAcid || baseType == baseTypeAminoAcid || baseType == baseTypeAldehyde));
-    if (aminoAcid && wholeName) {
-        if (baseType == baseTypeCarboxylicAcid || baseType == baseTypeAminoAcid)
-            return stem;
-        if (baseType == baseTypeAldehyde)
-            return (stem.back() == 'e' ? stem.substr(0, stem.size() - 1) : stem) + "al";
-        // Other kinds are named systematically.
-        nameBaseChain = true;
-        return {};
-    }
-    return JoinTrivialWord(stem, GetTrivialNameSuffix(named, stem), aminoAcid, false);
+    vrSet ignoredAtoms, ignoredBonds;
+    return GetTrivialName(named, matches, nameBaseChain, ignoredAtoms, ignoredBonds, false, aminoAcid, nullptr,
+                          nullptr);
 }
 
 std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
