@@ -143,11 +143,10 @@ public:
     const std::string& GetMergedPrefix() const { return mergedPrefix; }
     const std::string& GetBaseNameStem() const { return baseNameStem; }
     bool IsPrefixDone() const { return prefixDone; }
-    // The retained word of the group ("acetic acid"); "" when none applies.
-    std::string GetTrivialName(const SNNamedObject& named);
-    // The retained word asked of an acid-family syntax with its numbering and covered atoms:
-    // outsideCoveredAtoms (when given) receives the atoms it covers outside the named object,
-    // those of other acid groups the word takes in among them.
+    // The retained word of the group ("acetic acid"), "" when none applies; an acid-family
+    // syntax answers with its numbering and covered atoms: outsideCoveredAtoms (when given)
+    // receives the atoms it covers outside the named object, those of other acid groups the
+    // word takes in among them.
     std::string GetTrivialName(const SNNamedObject& named, bool useSubstitutedForm, vrSet* outsideCoveredAtoms);
     // The whole-structure name its syntax gives the named object ("triethylamine"), asked over
     // the matches of the parent's duplicate chains too for an oxime; the group's substituents it

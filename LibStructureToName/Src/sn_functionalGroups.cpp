@@ -355,46 +355,20 @@ bool SNFunctionalGroup::NameBaseGroupAsSubstituent(const SNNamedObject& named) c
     return syntax->NameBaseGroupAsSubstituent(named);
 }
 
-std::string SNFunctionalGroup::GetTrivialName(const SNNamedObject& named)
-{
-    // An amino acid named whole by its own class takes the group's full retained-word road.
-    if (baseType == baseTypeAminoAcid && syntax->IsAminoAcidTrivialName(named, matches)) {
-        vrSet outside;
-        return GetTrivialName(named, false, &outside);
-    }
-    bool parentNamed = nameBaseChain;
-    vrSet impliedAtoms, impliedBonds;
-    std::string trivial;
-    {
-        const SNTrivialStereoSink sink(impliedAtoms, impliedBonds);
-        trivial = syntax->GetTrivialName(named, matches, parentNamed);
-    }
-    if (trivial.empty())
-        return {};
-    hasTrivialName = true;
-    nameBaseChain = parentNamed;
-    // The configurations the retained word states ("fumaric acid" is the E acid) are not cited
-    // again, neither at the group nor at the silent copies of a multiplied parent.
-    if (impliedAtoms.Count() > 0 || impliedBonds.Count() > 0)
-        SetIgnoredStereo(impliedAtoms + FGRecordSilentEquivalents(named, impliedAtoms),
-                         impliedBonds + FGRecordSilentEquivalentBonds(named, impliedBonds));
-    baseName = trivial;
-    return trivial;
-}
-
 std::string SNFunctionalGroup::GetTrivialName(const SNNamedObject& named, bool useSubstitutedForm,
                                               vrSet* outsideCoveredAtoms)
 {
-    const auto* acid = dynamic_cast<const SNFGAcid*>(syntax);
-    if (!acid)
-        return GetTrivialName(named);
     FindSubstituents(named.GetParentBaseChain());
     bool parentNamed = nameBaseChain;
     bool aminoAcid = false;
     vrSet stereoAtoms, stereoBonds;
     SNFixedLocants* found = nullptr;
-    std::string trivial = acid->GetTrivialName(named, matches, parentNamed, stereoAtoms, stereoBonds,
-                                               useSubstitutedForm, aminoAcid, outsideCoveredAtoms, &found);
+    // The acid family answers with its numbering, covered atoms and implied stereo; the other
+    // syntaxes with the word alone.
+    const auto* acid = dynamic_cast<const SNFGAcid*>(syntax);
+    std::string trivial = acid ? acid->GetTrivialName(named, matches, parentNamed, stereoAtoms, stereoBonds,
+                                                      useSubstitutedForm, aminoAcid, outsideCoveredAtoms, &found)
+                               : syntax->GetTrivialName(named, matches, parentNamed);
     std::unique_ptr<SNFixedLocants> numbering(found);
     if (!trivial.empty()) {
         if (aminoAcid && matches.size() == 1 && outsideCoveredAtoms &&
@@ -679,9 +653,11 @@ std::string SNFunctionalGroup::GetName(const SNNamedObject& named, vrSet* outsid
     // stands in front only for a named object of another kind.
     GetNamePrefix(named);
     std::string prefix, base;
+    // The retained word: without an accumulator it names the whole structure (the principal-
+    // group road writes it without prefixes), so only the plain form is asked; the substituted
+    // form's word leaves substituents for the caller to cite.
     if (named.GetBaseType() == baseType)
-        base = outsideCoveredAtoms ? GetTrivialName(named, named.HasSubstituents(), outsideCoveredAtoms)
-                                   : GetTrivialName(named);
+        base = GetTrivialName(named, outsideCoveredAtoms && named.HasSubstituents(), outsideCoveredAtoms);
     else
         prefix = GetStereoMarkers(named) + GetNamePrefix(named);
     if (prefix.empty())
