@@ -440,11 +440,13 @@ void SNParentHydrideBridgedFusedRing::UpdateChainData()
         BuildBridges(c, blockAtoms, blockBonds);
         for (const Bridge& b : c.bridges) {
             c.polyvalentCount += b.polyvalentCount;
+            c.dependentCount += static_cast<int>(b.dependents.size());
+            for (const Bridge& d : b.dependents)
+                c.dependentAtomCount += d.atoms.Count();
             Unite(c.fragmentValences, b.fragmentValences);
         }
     }
-    std::sort(found.begin(), found.end(),
-              [](const Candidate& a, const Candidate& b) { return CompareAllBridges(a, b) == 0; });
+    std::sort(found.begin(), found.end());
     candidates.push_back(std::move(found.front()));
     for (size_t i = 1; i < found.size(); ++i) {
         if (CompareAllBridges(found[i], candidates.front()) != 2)
@@ -964,8 +966,7 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
         b.symmetric = r == 2;
         for (size_t k = 0; k < n; ++k)
             b.fragments[chain[r == 0 ? n - 1 - k : k]].position = static_cast<int>(k);
-        std::sort(b.fragments.begin(), b.fragments.end(),
-                  [](const Bridge& x, const Bridge& y) { return x.position < y.position; });
+        std::sort(b.fragments.begin(), b.fragments.end(), COMPOSITE_MEMBERS_CHAIN());
         // Cited from the other end, each fragment after the first is named again with its atom
         // next to the fragment before it numbered low.
         for (size_t j = 1; j < n && !b.symmetric; ++j) {
@@ -1008,7 +1009,44 @@ int SNParentHydrideBridgedFusedRing::CompareAllBridges(const Candidate& a, const
 {
     if (a.polyvalentCount != b.polyvalentCount)
         return a.polyvalentCount < b.polyvalentCount ? 0 : 1;
+    if (a.dependentCount != b.dependentCount)
+        return a.dependentCount < b.dependentCount ? 0 : 1;
+    if (a.dependentAtomCount != b.dependentAtomCount)
+        return a.dependentAtomCount < b.dependentAtomCount ? 0 : 1;
     return CompareValences(a.fragmentValences, b.fragmentValences);
+}
+
+int SNParentHydrideBridgedFusedRing::Compare2BridgeCombis(const Bridge& a, const Bridge& b)
+{
+    // A main path with the bridges that hang on it: fewer polyvalent fragments, fewer and
+    // smaller dependents, then the valence maps.
+    struct Sums {
+        int polyvalent = 0, dependents = 0, atoms = 0;
+        std::map<int, std::vector<int>> valences;
+    };
+    auto sums = [](const Bridge& x) {
+        Sums s;
+        s.polyvalent = x.polyvalentCount;
+        s.dependents = static_cast<int>(x.dependents.size());
+        s.valences = x.fragmentValences;
+        for (const Bridge& d : x.dependents) {
+            s.polyvalent += d.polyvalentCount;
+            s.atoms += d.atoms.Count();
+            Unite(s.valences, d.fragmentValences);
+        }
+        return s;
+    };
+    const Sums p = sums(a), q = sums(b);
+    for (const auto& [x, y] :
+         {std::pair{p.polyvalent, q.polyvalent}, std::pair{p.dependents, q.dependents}, std::pair{p.atoms, q.atoms}})
+        if (x != y)
+            return x < y ? 0 : 1;
+    return CompareValences(p.valences, q.valences);
+}
+
+bool SNParentHydrideBridgedFusedRing::BEST_ATT_LOCANTS::operator()(const Candidate& a, const Candidate& b) const
+{
+    return Lexless(a.locants, b.locants);
 }
 
 int SNParentHydrideBridgedFusedRing::Compare2BridgesForCitation(const Bridge& a, const Bridge& b, const vrMolecule& mol)
@@ -1036,6 +1074,40 @@ int SNParentHydrideBridgedFusedRing::Compare2BridgesForCitation(const Bridge& a,
         return x < y ? 1 : 0;
     if (IsBridgeCyclic(a.kind) != IsBridgeCyclic(b.kind))
         return IsBridgeCyclic(a.kind) ? 1 : 0;
+    if (IsBridgeCyclic(a.kind)) {
+        // Two rings: a fused ring before a monocycle, more rings, more atoms, then more
+        // multiple bonds of their own parents.
+        auto own = [](const Bridge& f) -> const SNParentHydride& {
+            const auto* named = dynamic_cast<const SNNamedObject*>(f.namedObject.get());
+            if (!named)
+                ThrowSNException(1239);
+            const SNParentHydride& parent = named->GetParentBaseChain();
+            const molecularBaseType kind = parent.GetBaseType();
+            if (kind != baseTypeFusedRing && kind != baseTypeHeteroMonocycle && kind != baseTypeHydrocarbon)
+                ThrowSNException(1239);
+            return parent;
+        };
+        const SNParentHydride& x = own(a);
+        const SNParentHydride& y = own(b);
+        if (x.GetBaseType() != y.GetBaseType() &&
+            (x.GetBaseType() == baseTypeFusedRing || y.GetBaseType() == baseTypeFusedRing))
+            return x.GetBaseType() == baseTypeFusedRing ? 1 : 0;
+        if (x.GetBaseType() == baseTypeFusedRing && y.GetBaseType() == baseTypeFusedRing) {
+            auto rings = [](const Bridge& f) {
+                const vrRingInfo* info = f.molecule ? vrGetRingInfo(*f.molecule) : nullptr;
+                return info && info->GetNumRBlocks() > 0 ? info->GetRBlocksRings(0, vrRingInfo::kSSSR).Count() : 0;
+            };
+            if (const int m = rings(a), n = rings(b); m != n)
+                return m > n ? 1 : 0;
+        }
+        if (a.atoms.Count() != b.atoms.Count())
+            return a.atoms.Count() > b.atoms.Count() ? 1 : 0;
+        if (x.GetTripleBondCount() != y.GetTripleBondCount())
+            return x.GetTripleBondCount() > y.GetTripleBondCount() ? 1 : 0;
+        if (x.GetDoubleBondCount() != y.GetDoubleBondCount())
+            return x.GetDoubleBondCount() > y.GetDoubleBondCount() ? 1 : 0;
+        return 2;
+    }
     if (a.atoms.Count() != b.atoms.Count())
         return a.atoms.Count() > b.atoms.Count() ? 1 : 0;
     const std::string& p = a.GetName().name;
@@ -1114,8 +1186,7 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
                 }
                 std::sort(b.locants.begin(), b.locants.end(), TrueGreater());
             }
-            std::sort(c.bridges.begin(), c.bridges.end(),
-                      [](const Bridge& x, const Bridge& y) { return !CompareAttLocants2(x, y); });
+            std::sort(c.bridges.begin(), c.bridges.end(), GREATER_ATT_LOCANTS());
             // Bridge atoms are numbered on from the fused system's highest number: the methano
             // carbon of 1,4-methanonaphthalene is C9.
             int next = highest;
@@ -1231,8 +1302,7 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
             b.attachmentLocants = lists[b.GetName().name][taken[b.GetName().name]++];
         c.numberingChoices.assign(best.choices.begin(), best.choices.end());
     }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return Lexless(a.locants, b.locants); });
+    std::stable_sort(candidates.begin(), candidates.end(), BEST_ATT_LOCANTS());
     size_t keep = 1;
     while (keep < candidates.size() && candidates[keep].locants == candidates.front().locants)
         ++keep;
@@ -1246,8 +1316,7 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
                 if (shared.Count() == 1)
                     fusionAtomsCache += vrAlpha_BA(mol, shared);
             }
-        std::sort(c.bridges.begin(), c.bridges.end(),
-                  [](const Bridge& x, const Bridge& y) { return !CompareAttLocants3(x, y); });
+        std::sort(c.bridges.begin(), c.bridges.end(), BEST_ATT_LOCANTS3());
         // Heteroatoms of the bridges low, then the bridge atoms next to the bridgeheads.
         SNNumberingChoices choices(c.numberingChoices.begin(), c.numberingChoices.end());
         const vrSet bridgeHetero = c.fusedSystem->replacement ? vrSet() : c.bridgeAtoms & heteroatoms;

@@ -253,4 +253,141 @@ TEST_F(SNBridgeNamesTest, RingBridgesAreCitedMancudeWithHydroPrefixes)
                     "C1CCC23CCCCC2(C1)CC3"});
 }
 
+// Citation order of a composite bridge's fragments: heteroatoms first, a ring before a chain,
+// two rings by their own parents (whose kind must be known), two chains by size and name.
+TEST_F(SNBridgeNamesTest, FragmentsAreComparedForCitation)
+{
+    const NamedBridges composite("C1CC2OCC1C1=CC=CC=C12");  // epoxymethano
+    const NamedBridges ring("C1=CC=C2C(=C1)C1C3=CC=CC=C3C2C2=CC=CC=C21");  // [1,2]benzeno
+    ASSERT_EQ(composite.fragments.size(), 2u);
+    ASSERT_EQ(ring.fragments.size(), 1u);
+    const BridgedFused::BFRS_BRIDGE& oxy = *composite.fragments[0];
+    const BridgedFused::BFRS_BRIDGE& methano = *composite.fragments[1];
+    const BridgedFused::BFRS_BRIDGE& benzeno = *ring.fragments[0];
+    EXPECT_EQ(oxy.name, "epoxy");
+    auto compare = [](const BridgedFused::BFRS_BRIDGE& a, const BridgedFused::BFRS_BRIDGE& b, const vrMolecule& mol) {
+        return BridgedFused::Compare2BridgesForCitation(a, b, mol);
+    };
+    EXPECT_EQ(compare(oxy, methano, *composite.mol), 1);
+    EXPECT_EQ(compare(methano, oxy, *composite.mol), 0);
+    EXPECT_EQ(compare(methano, methano, *composite.mol), 2);
+    // Neither has heteroatoms: the ring is cited first.
+    EXPECT_EQ(compare(benzeno, methano, *ring.mol), 1);
+    EXPECT_EQ(compare(methano, benzeno, *ring.mol), 0);
+    // Two rings of one kind, size and unsaturation tie.
+    EXPECT_EQ(compare(benzeno, benzeno, *ring.mol), 2);
+    // A larger chain before a smaller, then the earlier name.
+    BridgedFused::BFRS_BRIDGE ethano = methano, propano = methano;
+    ethano.atoms.SetMem(100);
+    ethano.name = "ethano";
+    propano.atoms.SetMem(100);
+    propano.name = "propano";
+    EXPECT_EQ(compare(ethano, methano, *composite.mol), 1);
+    EXPECT_EQ(compare(ethano, propano, *composite.mol), 1);
+    EXPECT_EQ(compare(propano, ethano, *composite.mol), 0);
+    // A ring whose own parent is unknown cannot be placed.
+    BridgedFused::BFRS_BRIDGE bare = benzeno;
+    bare.namedObject.reset();
+    EXPECT_EQ(snkit::ThrownCode([&] { compare(bare, benzeno, *ring.mol); }), 1239);
+    EXPECT_EQ(snkit::ThrownCode([&] { compare(benzeno, bare, *ring.mol); }), 1239);
+    EXPECT_EQ(snkit::ThrownCode([&] { compare(bare, methano, *ring.mol); }), -1);
+    // Composite bridges read from the oxygen end whichever way the chain is drawn, and a chain
+    // that reads the same from both ends is symmetric.
+    const snkit::NameCase named[] = {
+        {"C1CC2OCC1C1=CC=CC=C12", "1,2,3,4-tetrahydro-1,4-(epoxymethano)naphthalene"},
+        {"C1CC2COC1C1=CC=CC=C12", "1,2,3,4-tetrahydro-1,4-(epoxymethano)naphthalene"},
+        {"C1CC23CCCCC2(C1)COC3", "hexahydro-1<i>H</i>-3a,7a-(methanooxymethano)indene"},
+    };
+    Expect(named);
+    const NamedBridges symmetric("C1CC23CCCCC2(C1)COC3");
+    const auto* parent = dynamic_cast<const BridgedFused*>(&symmetric.root->GetParentBaseChain());
+    ASSERT_TRUE(parent);
+    ASSERT_EQ(parent->GetCandidates().front().bridges.size(), 1u);
+    EXPECT_TRUE(parent->GetCandidates().front().bridges.front().symmetric);
+    EXPECT_FALSE(dynamic_cast<const BridgedFused*>(&composite.root->GetParentBaseChain())
+                     ->GetCandidates()
+                     .front()
+                     .bridges.front()
+                     .symmetric);
+    // (The reader does not know a bridge with oxy inside it.)
+    ExpectReadBack({"C1CC2COC1C1=CC=CC=C12"});
+}
+
+// The choice among cuts of a block, and among main paths of a branched bridge: fewer
+// polyvalent fragments, fewer and smaller dependents, then the valence maps; the bridges'
+// orders for numbering and for citation.
+TEST_F(SNBridgeNamesTest, BridgeSetsAndBridgeOrders)
+{
+    using Candidate = BridgedFused::FRS_AND_BRIDGES;
+    using Bridge = BridgedFused::BFRS_BRIDGE;
+    Candidate a, b;
+    a.fragmentValences = {{2, {2, 3}}};
+    b.fragmentValences = {{2, {2, 3}}};
+    EXPECT_EQ(BridgedFused::CompareAllBridges(a, b), 2);
+    EXPECT_EQ(BridgedFused::CompareAllBridges(b, a), 2);
+    EXPECT_FALSE(a < b);
+    EXPECT_FALSE(b < a);
+    Candidate empty;  // no valence entries: ties with a candidate of equal counts
+    EXPECT_EQ(BridgedFused::CompareAllBridges(empty, a), 2);
+    b.fragmentValences = {{2, {2, 2}}};
+    EXPECT_EQ(BridgedFused::CompareAllBridges(a, b), 1);
+    EXPECT_TRUE(b < a);
+    b.dependentCount = 1;
+    EXPECT_EQ(BridgedFused::CompareAllBridges(a, b), 0);
+    a.dependentCount = 1;
+    a.dependentAtomCount = 3;
+    b.dependentAtomCount = 2;
+    EXPECT_EQ(BridgedFused::CompareAllBridges(a, b), 1);
+    a.polyvalentCount = 0;
+    b.polyvalentCount = 1;
+    EXPECT_EQ(BridgedFused::CompareAllBridges(a, b), 0);
+
+    // Main paths: the dependents' polyvalent fragments count with the path's own.
+    Bridge path1, path2, dependent;
+    dependent.polyvalentCount = 1;
+    dependent.atoms.SetMem(1);
+    path1.polyvalentCount = 2;
+    path2.dependents.push_back(dependent);
+    EXPECT_EQ(BridgedFused::Compare2BridgeCombis(path1, path2), 1);
+    path1.polyvalentCount = 1;  // equal polyvalent counts: fewer dependents
+    EXPECT_EQ(BridgedFused::Compare2BridgeCombis(path1, path2), 0);
+    path1.polyvalentCount = 0;
+    path1.dependents.push_back(dependent);
+    EXPECT_EQ(BridgedFused::Compare2BridgeCombis(path1, path2), 2);
+    path2.dependents.back().atoms.SetMem(2);  // then fewer dependent atoms
+    EXPECT_EQ(BridgedFused::Compare2BridgeCombis(path1, path2), 0);
+    path1.fragmentValences = {{2, {3}}};  // then the valence maps, dependents' included
+    path2.dependents.back().atoms.SetMem(2, false);
+    path2.dependents.back().fragmentValences = {{2, {2}}};
+    EXPECT_EQ(BridgedFused::Compare2BridgeCombis(path1, path2), 1);
+    EXPECT_TRUE(BridgedFused::BEST_DEPENDENT()(path2, path1));
+    EXPECT_FALSE(BridgedFused::BEST_DEPENDENT()(path1, path2));
+
+    // Two bridges named alike at 4,7 and 1,10: numbered from the greater bridgehead, cited
+    // from the lower attachment locants.
+    Bridge x, y;
+    x.name = y.name = "methano";
+    x.locants = {SNLocant(7, ""), SNLocant(4, "")};
+    x.attachmentLocants = {SNLocant(4, ""), SNLocant(7, "")};
+    y.locants = {SNLocant(10, ""), SNLocant(1, "")};
+    y.attachmentLocants = {SNLocant(1, ""), SNLocant(10, "")};
+    EXPECT_TRUE(BridgedFused::GREATER_ATT_LOCANTS()(y, x));
+    EXPECT_FALSE(BridgedFused::GREATER_ATT_LOCANTS()(x, y));
+    EXPECT_TRUE(BridgedFused::BEST_ATT_LOCANTS3()(y, x));
+    EXPECT_FALSE(BridgedFused::BEST_ATT_LOCANTS3()(x, y));
+    // Names come first in citation, locants first in numbering.
+    x.name = "epoxy";
+    EXPECT_TRUE(BridgedFused::BEST_ATT_LOCANTS3()(x, y));
+    EXPECT_TRUE(BridgedFused::GREATER_ATT_LOCANTS()(y, x));
+    Bridge first, second;
+    first.position = 0;
+    second.position = 1;
+    EXPECT_TRUE(BridgedFused::COMPOSITE_MEMBERS_CHAIN()(first, second));
+    Candidate low, high;
+    low.locants = {SNLocant(1, ""), SNLocant(4, "")};
+    high.locants = {SNLocant(1, ""), SNLocant(5, "")};
+    EXPECT_TRUE(BridgedFused::BEST_ATT_LOCANTS()(low, high));
+    EXPECT_FALSE(BridgedFused::BEST_ATT_LOCANTS()(high, low));
+}
+
 }  // namespace
