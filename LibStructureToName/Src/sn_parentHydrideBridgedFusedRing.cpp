@@ -232,6 +232,112 @@ std::vector<int> RingCycle(const vrMolecule& mol, const vrSet& atoms, int start)
     return cycle;
 }
 
+// A ring fragment's own parent hydride, when its own numbering covers the whole fragment.
+const SNParentHydride* OwnRingParent(const Bridge& f)
+{
+    const auto* named = dynamic_cast<const SNNamedObject*>(f.namedObject.get());
+    if (!named || !f.molecule)
+        return nullptr;
+    const SNParentHydride& own = named->GetParentBaseChain();
+    const SNNumberingChoices& choices = own.GetNumberingChoices();
+    if (choices.empty() || static_cast<int>(choices.front().GetAtomOrder().size()) != f.atoms.Count())
+        return nullptr;
+    return &own;
+}
+
+// A ring fragment numbered as its own parent numbers it, from its entry atom in that
+// numbering's direction and in the other: the atoms (parent numbers) in numbering order with
+// their own locants. Of the two, the one with lower locants for its heteroatoms (unless these
+// are named by replacement prefixes), then for its atoms next to the attachment atoms, stays;
+// both stay on a tie.
+std::vector<std::pair<std::vector<int>, std::vector<SNLocant>>>
+BridgeRingOwnDirections(const vrMolecule& mol, const Bridge& f, const SNParentHydride& own, int entry,
+                        const vrSet& heteroatoms)
+{
+    const std::vector<int>& order = own.GetNumberingChoices().front().GetAtomOrder();
+    const int start = f.atomToFragment[static_cast<size_t>(entry)];
+    const auto at = std::find(order.begin(), order.end(), start);
+    if (at == order.end())
+        return {};
+    const size_t n = order.size(), k = static_cast<size_t>(at - order.begin());
+    std::vector<int> forward, backward;
+    for (size_t i = 0; i < n; ++i) {
+        forward.push_back(order[(k + i) % n]);
+        backward.push_back(order[(k + n - i) % n]);
+    }
+    const vrSet attached = vrAlpha_AA(mol, f.attachmentAtoms) & f.atoms;
+    struct Way {
+        std::vector<int> atoms;
+        std::vector<SNLocant> locants, hetero, attachments;
+    };
+    std::vector<Way> ways;
+    for (const std::vector<int>* ownOrder : {&forward, &backward}) {
+        const SNHydrideNumberingChoice choice(*ownOrder);
+        Way way;
+        for (int x : *ownOrder) {
+            const int a = f.fragmentToAtom[static_cast<size_t>(x)];
+            const SNLocant locant = choice.GetAtomLocant(own, x);
+            way.atoms.push_back(a);
+            way.locants.push_back(locant);
+            if (heteroatoms.IsMem(a))
+                way.hetero.push_back(locant);
+            if (attached.IsMem(a))
+                way.attachments.push_back(locant);
+        }
+        std::sort(way.hetero.begin(), way.hetero.end());
+        std::sort(way.attachments.begin(), way.attachments.end());
+        ways.push_back(std::move(way));
+    }
+    auto lower = [](const Way& x, const Way& y) {
+        if (x.hetero != y.hetero)
+            return Lexless(x.hetero, y.hetero);
+        return Lexless(x.attachments, y.attachments);
+    };
+    std::vector<std::pair<std::vector<int>, std::vector<SNLocant>>> out;
+    if (!lower(ways[1], ways[0]))
+        out.emplace_back(ways[0].atoms, ways[0].locants);
+    if (!lower(ways[0], ways[1]))
+        out.emplace_back(ways[1].atoms, ways[1].locants);
+    return out;
+}
+
+// The locants of the bridgeheads at one end fragment of a bridge, in the order of the
+// fragment's own numbering of the atoms they are bonded to (the lowest such list over its own
+// numberings): the order cited before an asymmetric bridge.
+std::vector<SNLocant> BridgeEndLocants(const vrMolecule& mol, const Bridge& b, const Bridge& f,
+                                       const SNLocantMap& locants)
+{
+    const vrSet heads = b.attachmentAtoms & f.attachmentAtoms;
+    const auto* named = dynamic_cast<const SNNamedObject*>(f.namedObject.get());
+    const SNParentHydride* own = named ? &named->GetParentBaseChain() : nullptr;
+    if (!own || own->GetChainAtoms().Count() == 0)
+        return SortedLocants(locants, heads);
+    // Of its own numberings, those that give the atoms at the bridgeheads the locants its
+    // name cites ("[3,4]pyridino": 3 and 4, not 4 and 5).
+    const vrSet bonded = vrAlpha_AA(mol, heads) & f.atoms;
+    std::optional<std::vector<SNLocant>> fewest, lowest;
+    std::vector<std::pair<std::vector<SNLocant>, std::vector<SNLocant>>> lists;  // (own set, cited)
+    for (const SNHydrideNumberingChoice& choice : own->GetNumberingChoices()) {
+        std::vector<std::pair<SNLocant, int>> near;
+        for (int a = bonded.NextMem(-1); a >= 0; a = bonded.NextMem(a))
+            near.emplace_back(choice.GetAtomLocant(*own, f.atomToFragment[static_cast<size_t>(a)]), a);
+        std::sort(near.begin(), near.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        std::vector<SNLocant> ownSet, list;
+        for (const auto& [locant, a] : near) {
+            ownSet.push_back(locant);
+            const std::vector<SNLocant> mine = SortedLocants(locants, vrAlpha_AA(mol, a) & heads);
+            list.insert(list.end(), mine.begin(), mine.end());
+        }
+        if (!fewest || Lexless(ownSet, *fewest))
+            fewest = ownSet;
+        lists.emplace_back(std::move(ownSet), std::move(list));
+    }
+    for (auto& [ownSet, list] : lists)
+        if (ownSet == *fewest && (!lowest || Lexless(list, *lowest)))
+            lowest = std::move(list);
+    return lowest ? *lowest : SortedLocants(locants, heads);
+}
+
 bool StartsWithLetter(const std::string& text)
 {
     return !text.empty() && std::isalpha(static_cast<unsigned char>(text[0]));
@@ -902,9 +1008,10 @@ void SNParentHydrideBridgedFusedRing::NameFragment(Bridge& f, const vrSetArray* 
     MakeCorrectBridgeName(f, FragmentName(f, bivalent, lowLocantAtoms), hetero, !bivalent, element, f.bridgeName, epi);
     const std::string prefix = !epi ? std::string() : (hetero && IsVowelLetter(f.bridgeName[0]) ? "ep" : "epi");
     f.name = prefix + f.bridgeName;
-    // Of the ring bridges the name reader knows the benzeno bridge only ("[3,4]pyridino" and
-    // "[1,2]naphthaleno" would not read back).
-    if (IsBridgeCyclic(f.kind) && f.bridgeName.find("]benzeno") == std::string::npos)
+    // Of the ring bridges the name reader knows the benzeno and the ortho pyridino bridges
+    // ("[1,2]naphthaleno" and "[2,5]pyridino" would not read back).
+    if (IsBridgeCyclic(f.kind) && f.bridgeName.find("]benzeno") == std::string::npos &&
+        f.bridgeName != "[2,3]pyridino" && f.bridgeName != "[3,4]pyridino")
         ThrowSNUnsupported(kTooComplex);
 }
 
@@ -1216,7 +1323,10 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
                 for (size_t j : sequence) {
                     const Bridge& f = b.fragments[j];
                     const vrSet from = previous ? (previous->attachmentAtoms & f.atoms) : (entry & f.atoms);
+                    // Each retained way: the atoms in numbering order with their locants.
+                    std::vector<std::pair<std::vector<int>, std::vector<SNLocant>>> ways;
                     std::vector<std::vector<int>> directions;
+                    const SNParentHydride* own = IsBridgeCyclic(f.kind) ? OwnRingParent(f) : nullptr;
                     if (!IsBridgeCyclic(f.kind)) {
                         directions.emplace_back();
                         vrSet numbered;
@@ -1225,6 +1335,15 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
                             numbered.SetMem(at);
                             at = ((vrAlpha_AA(mol, at) & f.atoms) - numbered).NextMem(-1);
                         }
+                    } else if (own) {
+                        // Numbered as its own parent numbers it, on from the highest number.
+                        ways = BridgeRingOwnDirections(mol, f, *own, from.NextMem(-1),
+                                                       system.replacement ? vrSet() : heteroatoms);
+                        if (ways.empty())
+                            ThrowSNException(1156);
+                        for (auto& [atoms, given] : ways)
+                            for (SNLocant& locant : given)
+                                locant = SNLocant(next + locant.number, locant.appendage);
                     } else {
                         // The ring from its entry atom either way: its heteroatoms low, then its
                         // attachment atoms; both ways stay on a tie.
@@ -1248,22 +1367,29 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
                         if (!(x < y))
                             directions.push_back(other);
                     }
+                    for (const std::vector<int>& direction : directions) {
+                        std::vector<SNLocant> plain;
+                        for (size_t k = 0; k < direction.size(); ++k)
+                            plain.emplace_back(next + 1 + static_cast<int>(k), "");
+                        ways.emplace_back(direction, std::move(plain));
+                    }
                     std::vector<std::pair<SNLocantMap, std::vector<int>>> extended;
                     for (const auto& [map, atoms] : alternatives)
-                        for (const std::vector<int>& direction : directions) {
+                        for (const auto& [direction, given] : ways) {
                             auto grown = std::make_pair(map, atoms);
                             for (size_t k = 0; k < direction.size(); ++k) {
-                                grown.first[direction[k]] = SNLocant(next + 1 + static_cast<int>(k), "");
+                                grown.first[direction[k]] = given[k];
                                 grown.second.push_back(direction[k]);
                             }
                             extended.push_back(std::move(grown));
                         }
                     alternatives = std::move(extended);
-                    next += static_cast<int>(directions.front().size());
+                    for (const SNLocant& locant : ways.front().second)
+                        next = std::max(next, locant.number);
                     previous = &f;
                 }
                 auto endLocants = [&](const Bridge& f) {
-                    return SortedLocants(alternatives.front().first, b.attachmentAtoms & f.attachmentAtoms);
+                    return BridgeEndLocants(mol, b, f, alternatives.front().first);
                 };
                 std::vector<SNLocant> cited = endLocants(b.fragments.front());
                 if (b.fragments.size() > 1) {

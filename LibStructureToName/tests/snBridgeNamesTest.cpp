@@ -230,7 +230,6 @@ TEST_F(SNBridgeNamesTest, RingBridgesAreCitedMancudeWithHydroPrefixes)
     const char* const refused[] = {
         "O=C1C=CC(=O)C2C1C1C3=CC=CC=C3C2C2=CC=CC=C21",  // a quinone
         "C1=CC2=C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21",  // cyclopentadiene
-        "c1ccc2c(c1)C1c3ccccc3C2c2ccncc21",  // pyridine on the anthracene with fewer heteroatoms
     };
     for (const char* smiles : refused) {
         const std::string name = Name(smiles);
@@ -388,6 +387,44 @@ TEST_F(SNBridgeNamesTest, BridgeSetsAndBridgeOrders)
     high.locants = {SNLocant(1, ""), SNLocant(5, "")};
     EXPECT_TRUE(BridgedFused::BEST_ATT_LOCANTS()(low, high));
     EXPECT_FALSE(BridgedFused::BEST_ATT_LOCANTS()(high, low));
+}
+
+// Ortho pyridine bridges: cited "[2,3]pyridino" or "[3,4]pyridino" with the bridgehead locants
+// in the order of the ring's own locants (10,5- where the lower sits at its 4), numbered from
+// the ring atom at the lower bridgehead the way that gives the nitrogen the lower number.
+TEST_F(SNBridgeNamesTest, PyridineBridgesAreNamedByTheirOwnNumbering)
+{
+    const snkit::NameCase named[] = {
+        {"c1ccc2c(c1)C1c3ccccc3C2c2ccncc21", "9,10-dihydro-9,10-[3,4]pyridinoanthracene"},
+        {"c1ccc2c(c1)C1c3ccccc3C2c2cccnc21", "9,10-dihydro-9,10-[2,3]pyridinoanthracene"},
+        {"c1ccc2c(c1)C1c3ccncc3C2c2cccnc21", "5,10-dihydro-5,10-[3,4]pyridinobenzo[<i>g</i>]quinoline"},
+        {"c1ccc2c(c1)C1c3cnccc3C2c2cccnc21", "5,10-dihydro-10,5-[3,4]pyridinobenzo[<i>g</i>]quinoline"},
+        // The bridge atoms follow C10: C3 of the pyridine (at C9) is 11, its C5 15.
+        {"Cc1cncc2c1C1c3ccccc3C2c2ccccc21", "15-methyl-9,10-dihydro-9,10-[3,4]pyridinoanthracene"},
+        {"Cc1nccc2c1C1c3ccccc3C2c2ccccc21", "12-methyl-9,10-dihydro-9,10-[3,4]pyridinoanthracene"},
+        {"c1ccc2c(c1)C1c3ccccc3C2c2ccc(C)nc21", "13-methyl-9,10-dihydro-9,10-[2,3]pyridinoanthracene"},
+        {"c1ccc2c(c1)C1c3cnc(C)cc3C2c2ccncc21", "3-methyl-5,10-dihydro-10,5-[3,4]pyridinobenzo[<i>g</i>]isoquinoline"},
+    };
+    Expect(named);
+    ExpectReadBack({"c1ccc2c(c1)C1c3ccccc3C2c2ccncc21", "c1ccc2c(c1)C1c3ccccc3C2c2cccnc21",
+                    "c1ccc2c(c1)C1c3ccncc3C2c2cccnc21", "c1ccc2c(c1)C1c3cnccc3C2c2cccnc21",
+                    "Cc1cncc2c1C1c3ccccc3C2c2ccccc21", "Cc1nccc2c1C1c3ccccc3C2c2ccccc21",
+                    "c1ccc2c(c1)C1c3ccccc3C2c2ccc(C)nc21", "c1ccc2c(c1)C1c3cnc(C)cc3C2c2ccncc21"});
+    // The bridge atoms' locants: the ring from its atom at the lower bridgehead.
+    const NamedBridges whole("C1=CC=C2C(=C1)C1C3=CC=CC=C3C2C2=CC=NC=C21");
+    ASSERT_EQ(whole.fragments.size(), 1u);
+    const auto* parent = dynamic_cast<const BridgedFused*>(&whole.root->GetParentBaseChain());
+    ASSERT_TRUE(parent);
+    const SNHydrideNumberingChoice& choice = parent->GetNumberingChoices().front();
+    const vrMolecule& mol = *whole.mol;
+    const vrSet& atoms = parent->GetChainAtoms();
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() == 7) {
+            EXPECT_EQ(choice.GetAtomLocants().at(a).Get(), "13");
+        }
+    const auto& bridge = parent->GetCandidates().front().bridges.front();
+    ASSERT_EQ(bridge.attachmentLocants.size(), 2u);
+    EXPECT_EQ(bridge.attachmentLocants[0].Get() + "," + bridge.attachmentLocants[1].Get(), "9,10");
 }
 
 }  // namespace

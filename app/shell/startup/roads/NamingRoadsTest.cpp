@@ -131,6 +131,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A saturated ring bridge: cited as benzeno, its atoms with hydro prefixes.
         {"cyclohexanobridge.smi", "C1CCC2C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21",
          "9,10,11,12,13,14,15,16-octahydro-9,10-[1,2]benzenoanthracene"},
+        // Pyridine bridges, their bridgehead locants in the order of the ring's own locants.
+        {"pyridinobridge.smi", "c1ccc2c(c1)C1c3ccccc3C2c2ccncc21", "9,10-dihydro-9,10-[3,4]pyridinoanthracene"},
+        {"pyridinoquinoline.smi", "c1ccc2c(c1)C1c3cnccc3C2c2cccnc21",
+         "5,10-dihydro-10,5-[3,4]pyridinobenzo[g]quinoline"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
