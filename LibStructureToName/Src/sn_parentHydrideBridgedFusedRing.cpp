@@ -232,6 +232,18 @@ std::vector<int> RingCycle(const vrMolecule& mol, const vrSet& atoms, int start)
     return cycle;
 }
 
+// Bridge atom -> (its bridge, its fragment) in the candidate's present bridge order.
+void RebuildAtomFragments(Candidate& c)
+{
+    c.atomFragment.clear();
+    for (size_t i = 0; i < c.bridges.size(); ++i)
+        for (size_t j = 0; j < c.bridges[i].fragments.size(); ++j) {
+            const vrSet& atoms = c.bridges[i].fragments[j].atoms;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                c.atomFragment[a] = {static_cast<int>(i), static_cast<int>(j)};
+        }
+}
+
 // A ring fragment's own parent hydride, when its own numbering covers the whole fragment.
 const SNParentHydride* OwnRingParent(const Bridge& f)
 {
@@ -1032,8 +1044,6 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
         Bridge& b = c.bridges[i];
         for (size_t j = 0; j < b.fragments.size(); ++j) {
             Bridge& f = b.fragments[j];
-            for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
-                c.atomFragment[a] = {static_cast<int>(i), static_cast<int>(j)};
             f.attachmentAtoms = vrAlpha_BA(mol, f.attachmentBonds) - f.atoms;
             BuildFragmentObject(f, skeletal);
             NameFragment(f, nullptr, skeletal);
@@ -1086,10 +1096,8 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
             low[0].SetMem(f.atomToFragment[static_cast<size_t>(next.NextMem(-1))]);
             NameFragment(f, &low, skeletal);
         }
-        for (size_t j = 0; j < n; ++j)
-            for (int a = b.fragments[j].atoms.NextMem(-1); a >= 0; a = b.fragments[j].atoms.NextMem(a))
-                c.atomFragment[a] = {static_cast<int>(i), static_cast<int>(j)};
     }
+    RebuildAtomFragments(c);
     // Long bridges on an unsaturated system, or holding an unsaturated ring, read as phanes,
     // which are not named this way.
     for (const Bridge& b : c.bridges) {
@@ -1249,6 +1257,20 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
     numberingChoices.clear();
     fusionAtomsCache = vrSet();
     const vrMolecule& mol = *molecule;
+    // A part of a named object whose parent is itself a bridged fused system is not numbered
+    // again: one choice in atom order.
+    if (const auto* part = dynamic_cast<const SNNamedObject*>(owner);
+        part && part->IsSubset() && !part->IsSubstituent()) {
+        const SNNamedObject* whole = part->GetParent();
+        if (whole && whole != part && !whole->GetSiblings().empty() && whole->GetSiblings().back() &&
+            whole->GetSiblings().back()->GetBaseType() == baseTypeBridgedFusedRing) {
+            std::vector<int> order;
+            for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
+                order.push_back(a);
+            numberingChoices.emplace_back(order);
+            return;
+        }
+    }
     if (candidates.empty())
         ThrowSNException(1156);
     struct Numbered {
@@ -1283,17 +1305,22 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
                 order.push_back(mapping[i]);
                 highest = std::max(highest, system.layout.locants[i].number);
             }
-            for (Bridge& b : c.bridges) {
+            // Each bridgehead's locant goes to the bridge of every bridge atom it is bonded to.
+            RebuildAtomFragments(c);
+            for (Bridge& b : c.bridges)
                 b.locants.clear();
-                const vrSet heads = b.attachmentAtoms;
-                for (int h = heads.NextMem(-1); h >= 0; h = heads.NextMem(h)) {
-                    const vrSet into = vrAlpha_AA(mol, h) & b.atoms;
-                    for (int x = into.NextMem(-1); x >= 0; x = into.NextMem(x))
-                        b.locants.push_back(locants.at(h));
-                }
-                std::sort(b.locants.begin(), b.locants.end(), TrueGreater());
+            for (int a : order) {
+                if (!c.bridgeheads.IsMem(a))
+                    continue;
+                const vrSet into = vrAlpha_AA(mol, a) & c.bridgeAtoms;
+                for (int x = into.NextMem(-1); x >= 0; x = into.NextMem(x))
+                    if (const auto at = c.atomFragment.find(x); at != c.atomFragment.end())
+                        c.bridges[static_cast<size_t>(at->second.first)].locants.push_back(locants.at(a));
             }
+            for (Bridge& b : c.bridges)
+                std::sort(b.locants.begin(), b.locants.end(), TrueGreater());
             std::sort(c.bridges.begin(), c.bridges.end(), GREATER_ATT_LOCANTS());
+            RebuildAtomFragments(c);
             // Bridge atoms are numbered on from the fused system's highest number: the methano
             // carbon of 1,4-methanonaphthalene is C9.
             int next = highest;
@@ -1443,6 +1470,7 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
                     fusionAtomsCache += vrAlpha_BA(mol, shared);
             }
         std::sort(c.bridges.begin(), c.bridges.end(), BEST_ATT_LOCANTS3());
+        RebuildAtomFragments(c);
         // Heteroatoms of the bridges low, then the bridge atoms next to the bridgeheads.
         SNNumberingChoices choices(c.numberingChoices.begin(), c.numberingChoices.end());
         const vrSet bridgeHetero = c.fusedSystem->replacement ? vrSet() : c.bridgeAtoms & heteroatoms;

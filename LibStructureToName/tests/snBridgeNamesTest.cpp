@@ -10,6 +10,7 @@
 #include "sn_parentHydrideBridgedRing.h"
 #include "vrAtom.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -425,6 +426,48 @@ TEST_F(SNBridgeNamesTest, PyridineBridgesAreNamedByTheirOwnNumbering)
     const auto& bridge = parent->GetCandidates().front().bridges.front();
     ASSERT_EQ(bridge.attachmentLocants.size(), 2u);
     EXPECT_EQ(bridge.attachmentLocants[0].Get() + "," + bridge.attachmentLocants[1].Get(), "9,10");
+}
+
+// Bridge atoms follow the fused system's highest number; two bridges of one name share the
+// candidate's key, each with its own attachment locants; the atom-to-bridge map follows the
+// bridges' last order.
+TEST_F(SNBridgeNamesTest, BridgeAtomsAreNumberedAfterTheFusedSystem)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+        std::vector<std::string> bridgeLocants;  // of the bridge atoms, ascending
+        std::string key;  // the candidate's bridge-locant key
+    } cases[] = {
+        {"C1CC2CC1C1=CC=CC=C12", "1,2,3,4-tetrahydro-1,4-methanonaphthalene", {"9"}, "1,4"},
+        {"C1CC2CC1C1=CC3=C(C=C12)C1CCC3C1",
+         "1,2,3,4,5,6,7,8-octahydro-1,4:5,8-dimethanoanthracene",
+         {"11", "12"},
+         "1,4,5,8"},
+        {"C1CC2C3=CC=CC=C3C1C1=CC=CC=C21", "9,10-dihydro-9,10-ethanoanthracene", {"11", "12"}, "9,10"},
+    };
+    for (const Case& c : cases) {
+        const NamedBridges whole(c.smiles);
+        EXPECT_EQ(whole.name, c.name) << c.smiles;
+        const auto* parent = dynamic_cast<const BridgedFused*>(&whole.root->GetParentBaseChain());
+        ASSERT_TRUE(parent) << c.smiles;
+        const auto& candidate = parent->GetCandidates().front();
+        std::string key;
+        for (const SNLocant& l : candidate.locants)
+            key += (key.empty() ? "" : ",") + l.Get();
+        EXPECT_EQ(key, c.key) << c.smiles;
+        const SNHydrideNumberingChoice& choice = parent->GetNumberingChoices().front();
+        std::vector<std::string> locants;
+        for (int a = candidate.bridgeAtoms.NextMem(-1); a >= 0; a = candidate.bridgeAtoms.NextMem(a))
+            locants.push_back(choice.GetAtomLocants().at(a).Get());
+        std::sort(locants.begin(), locants.end());
+        EXPECT_EQ(locants, c.bridgeLocants) << c.smiles;
+        for (const auto& [atom, place] : candidate.atomFragment)
+            EXPECT_TRUE(candidate.bridges.at(static_cast<size_t>(place.first))
+                            .fragments.at(static_cast<size_t>(place.second))
+                            .atoms.IsMem(atom))
+                << c.smiles;
+    }
 }
 
 }  // namespace
