@@ -285,6 +285,29 @@ TEST_F(SNBridgeNamesTest, FragmentsAreComparedForCitation)
     EXPECT_EQ(compare(ethano, methano, *composite.mol), 1);
     EXPECT_EQ(compare(ethano, propano, *composite.mol), 1);
     EXPECT_EQ(compare(propano, ethano, *composite.mol), 0);
+    // A fused ring before a monocycle: a naphthalene fragment named by its own bridge object.
+    BridgedFused::BFRS_BRIDGE fused = benzeno;
+    fused.molecule = std::shared_ptr<vrMolecule>(Smiles("C1=CC=C2C=CC=CC2=C1").release());
+    std::vector<int> same(static_cast<size_t>(fused.molecule->GetNA()));
+    std::vector<int> sameBonds(static_cast<size_t>(fused.molecule->GetNB()));
+    for (size_t i = 0; i < same.size(); ++i)
+        same[i] = static_cast<int>(i);
+    for (size_t i = 0; i < sameBonds.size(); ++i)
+        sameBonds[i] = static_cast<int>(i);
+    vrSet ends;
+    ends.SetMem(0);
+    ends.SetMem(1);
+    fused.namedObject.reset(ring.root->MakeBridge(*fused.molecule, ends, vrSet(), same, sameBonds, same, sameBonds,
+                                                  BridgedFused::kCyclic, &ring.root->GetParentBaseChain()));
+    auto* own = dynamic_cast<SNNamedObject*>(fused.namedObject.get());
+    ASSERT_TRUE(own);
+    // Only its parent is wanted: its name text, without a real parent around it, may be refused.
+    snkit::ThrownCode([&] { own->GetStructureName(true, nullptr, nullptr, nullptr); });
+    ASSERT_EQ(own->GetParentBaseChain().GetBaseType(), baseTypeFusedRing);
+    for (int a = 0; a < 10; ++a)
+        fused.atoms.SetMem(a);
+    EXPECT_EQ(compare(fused, benzeno, *ring.mol), 1);
+    EXPECT_EQ(compare(benzeno, fused, *ring.mol), 0);
     // A ring whose own parent is unknown cannot be placed.
     BridgedFused::BFRS_BRIDGE bare = benzeno;
     bare.namedObject.reset();
