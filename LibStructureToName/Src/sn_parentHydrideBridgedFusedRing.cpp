@@ -232,6 +232,124 @@ std::vector<int> RingCycle(const vrMolecule& mol, const vrSet& atoms, int start)
     return cycle;
 }
 
+// Bridge atom -> (its bridge, its fragment) in the candidate's present bridge order.
+void RebuildAtomFragments(Candidate& c)
+{
+    c.atomFragment.clear();
+    for (size_t i = 0; i < c.bridges.size(); ++i)
+        for (size_t j = 0; j < c.bridges[i].fragments.size(); ++j) {
+            const vrSet& atoms = c.bridges[i].fragments[j].atoms;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                c.atomFragment[a] = {static_cast<int>(i), static_cast<int>(j)};
+        }
+}
+
+// A ring fragment's own parent hydride, when its own numbering covers the whole fragment.
+const SNParentHydride* OwnRingParent(const Bridge& f)
+{
+    const auto* named = dynamic_cast<const SNNamedObject*>(f.namedObject.get());
+    if (!named || !f.molecule)
+        return nullptr;
+    const SNParentHydride& own = named->GetParentBaseChain();
+    const SNNumberingChoices& choices = own.GetNumberingChoices();
+    if (choices.empty() || static_cast<int>(choices.front().GetAtomOrder().size()) != f.atoms.Count())
+        return nullptr;
+    return &own;
+}
+
+// A ring fragment numbered as its own parent numbers it, from its entry atom in that
+// numbering's direction and in the other: the atoms (parent numbers) in numbering order with
+// their own locants. Of the two, the one with lower locants for its heteroatoms (unless these
+// are named by replacement prefixes), then for its atoms next to the attachment atoms, stays;
+// both stay on a tie.
+std::vector<std::pair<std::vector<int>, std::vector<SNLocant>>>
+BridgeRingOwnDirections(const vrMolecule& mol, const Bridge& f, const SNParentHydride& own, int entry,
+                        const vrSet& heteroatoms)
+{
+    const std::vector<int>& order = own.GetNumberingChoices().front().GetAtomOrder();
+    const int start = f.atomToFragment[static_cast<size_t>(entry)];
+    const auto at = std::find(order.begin(), order.end(), start);
+    if (at == order.end())
+        return {};
+    const size_t n = order.size(), k = static_cast<size_t>(at - order.begin());
+    std::vector<int> forward, backward;
+    for (size_t i = 0; i < n; ++i) {
+        forward.push_back(order[(k + i) % n]);
+        backward.push_back(order[(k + n - i) % n]);
+    }
+    const vrSet attached = vrAlpha_AA(mol, f.attachmentAtoms) & f.atoms;
+    struct Way {
+        std::vector<int> atoms;
+        std::vector<SNLocant> locants, hetero, attachments;
+    };
+    std::vector<Way> ways;
+    for (const std::vector<int>* ownOrder : {&forward, &backward}) {
+        const SNHydrideNumberingChoice choice(*ownOrder);
+        Way way;
+        for (int x : *ownOrder) {
+            const int a = f.fragmentToAtom[static_cast<size_t>(x)];
+            const SNLocant locant = choice.GetAtomLocant(own, x);
+            way.atoms.push_back(a);
+            way.locants.push_back(locant);
+            if (heteroatoms.IsMem(a))
+                way.hetero.push_back(locant);
+            if (attached.IsMem(a))
+                way.attachments.push_back(locant);
+        }
+        std::sort(way.hetero.begin(), way.hetero.end());
+        std::sort(way.attachments.begin(), way.attachments.end());
+        ways.push_back(std::move(way));
+    }
+    auto lower = [](const Way& x, const Way& y) {
+        if (x.hetero != y.hetero)
+            return Lexless(x.hetero, y.hetero);
+        return Lexless(x.attachments, y.attachments);
+    };
+    std::vector<std::pair<std::vector<int>, std::vector<SNLocant>>> out;
+    if (!lower(ways[1], ways[0]))
+        out.emplace_back(ways[0].atoms, ways[0].locants);
+    if (!lower(ways[0], ways[1]))
+        out.emplace_back(ways[1].atoms, ways[1].locants);
+    return out;
+}
+
+// The locants of the bridgeheads at one end fragment of a bridge, in the order of the
+// fragment's own numbering of the atoms they are bonded to (the lowest such list over its own
+// numberings): the order cited before an asymmetric bridge.
+std::vector<SNLocant> BridgeEndLocants(const vrMolecule& mol, const Bridge& b, const Bridge& f,
+                                       const SNLocantMap& locants)
+{
+    const vrSet heads = b.attachmentAtoms & f.attachmentAtoms;
+    const auto* named = dynamic_cast<const SNNamedObject*>(f.namedObject.get());
+    const SNParentHydride* own = named ? &named->GetParentBaseChain() : nullptr;
+    if (!own || own->GetChainAtoms().Count() == 0)
+        return SortedLocants(locants, heads);
+    // Of its own numberings, those that give the atoms at the bridgeheads the locants its
+    // name cites ("[3,4]pyridino": 3 and 4, not 4 and 5).
+    const vrSet bonded = vrAlpha_AA(mol, heads) & f.atoms;
+    std::optional<std::vector<SNLocant>> fewest, lowest;
+    std::vector<std::pair<std::vector<SNLocant>, std::vector<SNLocant>>> lists;  // (own set, cited)
+    for (const SNHydrideNumberingChoice& choice : own->GetNumberingChoices()) {
+        std::vector<std::pair<SNLocant, int>> near;
+        for (int a = bonded.NextMem(-1); a >= 0; a = bonded.NextMem(a))
+            near.emplace_back(choice.GetAtomLocant(*own, f.atomToFragment[static_cast<size_t>(a)]), a);
+        std::sort(near.begin(), near.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        std::vector<SNLocant> ownSet, list;
+        for (const auto& [locant, a] : near) {
+            ownSet.push_back(locant);
+            const std::vector<SNLocant> mine = SortedLocants(locants, vrAlpha_AA(mol, a) & heads);
+            list.insert(list.end(), mine.begin(), mine.end());
+        }
+        if (!fewest || Lexless(ownSet, *fewest))
+            fewest = ownSet;
+        lists.emplace_back(std::move(ownSet), std::move(list));
+    }
+    for (auto& [ownSet, list] : lists)
+        if (ownSet == *fewest && (!lowest || Lexless(list, *lowest)))
+            lowest = std::move(list);
+    return lowest ? *lowest : SortedLocants(locants, heads);
+}
+
 bool StartsWithLetter(const std::string& text)
 {
     return !text.empty() && std::isalpha(static_cast<unsigned char>(text[0]));
@@ -440,11 +558,13 @@ void SNParentHydrideBridgedFusedRing::UpdateChainData()
         BuildBridges(c, blockAtoms, blockBonds);
         for (const Bridge& b : c.bridges) {
             c.polyvalentCount += b.polyvalentCount;
+            c.dependentCount += static_cast<int>(b.dependents.size());
+            for (const Bridge& d : b.dependents)
+                c.dependentAtomCount += d.atoms.Count();
             Unite(c.fragmentValences, b.fragmentValences);
         }
     }
-    std::sort(found.begin(), found.end(),
-              [](const Candidate& a, const Candidate& b) { return CompareAllBridges(a, b) == 0; });
+    std::sort(found.begin(), found.end());
     candidates.push_back(std::move(found.front()));
     for (size_t i = 1; i < found.size(); ++i) {
         if (CompareAllBridges(found[i], candidates.front()) != 2)
@@ -900,9 +1020,10 @@ void SNParentHydrideBridgedFusedRing::NameFragment(Bridge& f, const vrSetArray* 
     MakeCorrectBridgeName(f, FragmentName(f, bivalent, lowLocantAtoms), hetero, !bivalent, element, f.bridgeName, epi);
     const std::string prefix = !epi ? std::string() : (hetero && IsVowelLetter(f.bridgeName[0]) ? "ep" : "epi");
     f.name = prefix + f.bridgeName;
-    // Of the ring bridges the name reader knows the benzeno bridge only ("[3,4]pyridino" and
-    // "[1,2]naphthaleno" would not read back).
-    if (IsBridgeCyclic(f.kind) && f.bridgeName.find("]benzeno") == std::string::npos)
+    // Of the ring bridges the name reader knows the benzeno and the ortho pyridino bridges
+    // ("[1,2]naphthaleno" and "[2,5]pyridino" would not read back).
+    if (IsBridgeCyclic(f.kind) && f.bridgeName.find("]benzeno") == std::string::npos &&
+        f.bridgeName != "[2,3]pyridino" && f.bridgeName != "[3,4]pyridino")
         ThrowSNUnsupported(kTooComplex);
 }
 
@@ -923,8 +1044,6 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
         Bridge& b = c.bridges[i];
         for (size_t j = 0; j < b.fragments.size(); ++j) {
             Bridge& f = b.fragments[j];
-            for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
-                c.atomFragment[a] = {static_cast<int>(i), static_cast<int>(j)};
             f.attachmentAtoms = vrAlpha_BA(mol, f.attachmentBonds) - f.atoms;
             BuildFragmentObject(f, skeletal);
             NameFragment(f, nullptr, skeletal);
@@ -964,8 +1083,7 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
         b.symmetric = r == 2;
         for (size_t k = 0; k < n; ++k)
             b.fragments[chain[r == 0 ? n - 1 - k : k]].position = static_cast<int>(k);
-        std::sort(b.fragments.begin(), b.fragments.end(),
-                  [](const Bridge& x, const Bridge& y) { return x.position < y.position; });
+        std::sort(b.fragments.begin(), b.fragments.end(), COMPOSITE_MEMBERS_CHAIN());
         // Cited from the other end, each fragment after the first is named again with its atom
         // next to the fragment before it numbered low.
         for (size_t j = 1; j < n && !b.symmetric; ++j) {
@@ -978,10 +1096,8 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
             low[0].SetMem(f.atomToFragment[static_cast<size_t>(next.NextMem(-1))]);
             NameFragment(f, &low, skeletal);
         }
-        for (size_t j = 0; j < n; ++j)
-            for (int a = b.fragments[j].atoms.NextMem(-1); a >= 0; a = b.fragments[j].atoms.NextMem(a))
-                c.atomFragment[a] = {static_cast<int>(i), static_cast<int>(j)};
     }
+    RebuildAtomFragments(c);
     // Long bridges on an unsaturated system, or holding an unsaturated ring, read as phanes,
     // which are not named this way.
     for (const Bridge& b : c.bridges) {
@@ -1008,7 +1124,44 @@ int SNParentHydrideBridgedFusedRing::CompareAllBridges(const Candidate& a, const
 {
     if (a.polyvalentCount != b.polyvalentCount)
         return a.polyvalentCount < b.polyvalentCount ? 0 : 1;
+    if (a.dependentCount != b.dependentCount)
+        return a.dependentCount < b.dependentCount ? 0 : 1;
+    if (a.dependentAtomCount != b.dependentAtomCount)
+        return a.dependentAtomCount < b.dependentAtomCount ? 0 : 1;
     return CompareValences(a.fragmentValences, b.fragmentValences);
+}
+
+int SNParentHydrideBridgedFusedRing::Compare2BridgeCombis(const Bridge& a, const Bridge& b)
+{
+    // A main path with the bridges that hang on it: fewer polyvalent fragments, fewer and
+    // smaller dependents, then the valence maps.
+    struct Sums {
+        int polyvalent = 0, dependents = 0, atoms = 0;
+        std::map<int, std::vector<int>> valences;
+    };
+    auto sums = [](const Bridge& x) {
+        Sums s;
+        s.polyvalent = x.polyvalentCount;
+        s.dependents = static_cast<int>(x.dependents.size());
+        s.valences = x.fragmentValences;
+        for (const Bridge& d : x.dependents) {
+            s.polyvalent += d.polyvalentCount;
+            s.atoms += d.atoms.Count();
+            Unite(s.valences, d.fragmentValences);
+        }
+        return s;
+    };
+    const Sums p = sums(a), q = sums(b);
+    for (const auto& [x, y] :
+         {std::pair{p.polyvalent, q.polyvalent}, std::pair{p.dependents, q.dependents}, std::pair{p.atoms, q.atoms}})
+        if (x != y)
+            return x < y ? 0 : 1;
+    return CompareValences(p.valences, q.valences);
+}
+
+bool SNParentHydrideBridgedFusedRing::BEST_ATT_LOCANTS::operator()(const Candidate& a, const Candidate& b) const
+{
+    return Lexless(a.locants, b.locants);
 }
 
 int SNParentHydrideBridgedFusedRing::Compare2BridgesForCitation(const Bridge& a, const Bridge& b, const vrMolecule& mol)
@@ -1036,6 +1189,40 @@ int SNParentHydrideBridgedFusedRing::Compare2BridgesForCitation(const Bridge& a,
         return x < y ? 1 : 0;
     if (IsBridgeCyclic(a.kind) != IsBridgeCyclic(b.kind))
         return IsBridgeCyclic(a.kind) ? 1 : 0;
+    if (IsBridgeCyclic(a.kind)) {
+        // Two rings: a fused ring before a monocycle, more rings, more atoms, then more
+        // multiple bonds of their own parents.
+        auto own = [](const Bridge& f) -> const SNParentHydride& {
+            const auto* named = dynamic_cast<const SNNamedObject*>(f.namedObject.get());
+            if (!named)
+                ThrowSNException(1239);
+            const SNParentHydride& parent = named->GetParentBaseChain();
+            const molecularBaseType kind = parent.GetBaseType();
+            if (kind != baseTypeFusedRing && kind != baseTypeHeteroMonocycle && kind != baseTypeHydrocarbon)
+                ThrowSNException(1239);
+            return parent;
+        };
+        const SNParentHydride& x = own(a);
+        const SNParentHydride& y = own(b);
+        if (x.GetBaseType() != y.GetBaseType() &&
+            (x.GetBaseType() == baseTypeFusedRing || y.GetBaseType() == baseTypeFusedRing))
+            return x.GetBaseType() == baseTypeFusedRing ? 1 : 0;
+        if (x.GetBaseType() == baseTypeFusedRing && y.GetBaseType() == baseTypeFusedRing) {
+            auto rings = [](const Bridge& f) {
+                const vrRingInfo* info = f.molecule ? vrGetRingInfo(*f.molecule) : nullptr;
+                return info && info->GetNumRBlocks() > 0 ? info->GetRBlocksRings(0, vrRingInfo::kSSSR).Count() : 0;
+            };
+            if (const int m = rings(a), n = rings(b); m != n)
+                return m > n ? 1 : 0;
+        }
+        if (a.atoms.Count() != b.atoms.Count())
+            return a.atoms.Count() > b.atoms.Count() ? 1 : 0;
+        if (x.GetTripleBondCount() != y.GetTripleBondCount())
+            return x.GetTripleBondCount() > y.GetTripleBondCount() ? 1 : 0;
+        if (x.GetDoubleBondCount() != y.GetDoubleBondCount())
+            return x.GetDoubleBondCount() > y.GetDoubleBondCount() ? 1 : 0;
+        return 2;
+    }
     if (a.atoms.Count() != b.atoms.Count())
         return a.atoms.Count() > b.atoms.Count() ? 1 : 0;
     const std::string& p = a.GetName().name;
@@ -1070,6 +1257,20 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
     numberingChoices.clear();
     fusionAtomsCache = vrSet();
     const vrMolecule& mol = *molecule;
+    // A part of a named object whose parent is itself a bridged fused system is not numbered
+    // again: one choice in atom order.
+    if (const auto* part = dynamic_cast<const SNNamedObject*>(owner);
+        part && part->IsSubset() && !part->IsSubstituent()) {
+        const SNNamedObject* whole = part->GetParent();
+        if (whole && whole != part && !whole->GetSiblings().empty() && whole->GetSiblings().back() &&
+            whole->GetSiblings().back()->GetBaseType() == baseTypeBridgedFusedRing) {
+            std::vector<int> order;
+            for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
+                order.push_back(a);
+            numberingChoices.emplace_back(order);
+            return;
+        }
+    }
     if (candidates.empty())
         ThrowSNException(1156);
     struct Numbered {
@@ -1104,18 +1305,22 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
                 order.push_back(mapping[i]);
                 highest = std::max(highest, system.layout.locants[i].number);
             }
-            for (Bridge& b : c.bridges) {
+            // Each bridgehead's locant goes to the bridge of every bridge atom it is bonded to.
+            RebuildAtomFragments(c);
+            for (Bridge& b : c.bridges)
                 b.locants.clear();
-                const vrSet heads = b.attachmentAtoms;
-                for (int h = heads.NextMem(-1); h >= 0; h = heads.NextMem(h)) {
-                    const vrSet into = vrAlpha_AA(mol, h) & b.atoms;
-                    for (int x = into.NextMem(-1); x >= 0; x = into.NextMem(x))
-                        b.locants.push_back(locants.at(h));
-                }
-                std::sort(b.locants.begin(), b.locants.end(), TrueGreater());
+            for (int a : order) {
+                if (!c.bridgeheads.IsMem(a))
+                    continue;
+                const vrSet into = vrAlpha_AA(mol, a) & c.bridgeAtoms;
+                for (int x = into.NextMem(-1); x >= 0; x = into.NextMem(x))
+                    if (const auto at = c.atomFragment.find(x); at != c.atomFragment.end())
+                        c.bridges[static_cast<size_t>(at->second.first)].locants.push_back(locants.at(a));
             }
-            std::sort(c.bridges.begin(), c.bridges.end(),
-                      [](const Bridge& x, const Bridge& y) { return !CompareAttLocants2(x, y); });
+            for (Bridge& b : c.bridges)
+                std::sort(b.locants.begin(), b.locants.end(), TrueGreater());
+            std::sort(c.bridges.begin(), c.bridges.end(), GREATER_ATT_LOCANTS());
+            RebuildAtomFragments(c);
             // Bridge atoms are numbered on from the fused system's highest number: the methano
             // carbon of 1,4-methanonaphthalene is C9.
             int next = highest;
@@ -1145,7 +1350,10 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
                 for (size_t j : sequence) {
                     const Bridge& f = b.fragments[j];
                     const vrSet from = previous ? (previous->attachmentAtoms & f.atoms) : (entry & f.atoms);
+                    // Each retained way: the atoms in numbering order with their locants.
+                    std::vector<std::pair<std::vector<int>, std::vector<SNLocant>>> ways;
                     std::vector<std::vector<int>> directions;
+                    const SNParentHydride* own = IsBridgeCyclic(f.kind) ? OwnRingParent(f) : nullptr;
                     if (!IsBridgeCyclic(f.kind)) {
                         directions.emplace_back();
                         vrSet numbered;
@@ -1154,6 +1362,15 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
                             numbered.SetMem(at);
                             at = ((vrAlpha_AA(mol, at) & f.atoms) - numbered).NextMem(-1);
                         }
+                    } else if (own) {
+                        // Numbered as its own parent numbers it, on from the highest number.
+                        ways = BridgeRingOwnDirections(mol, f, *own, from.NextMem(-1),
+                                                       system.replacement ? vrSet() : heteroatoms);
+                        if (ways.empty())
+                            ThrowSNException(1156);
+                        for (auto& [atoms, given] : ways)
+                            for (SNLocant& locant : given)
+                                locant = SNLocant(next + locant.number, locant.appendage);
                     } else {
                         // The ring from its entry atom either way: its heteroatoms low, then its
                         // attachment atoms; both ways stay on a tie.
@@ -1177,22 +1394,29 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
                         if (!(x < y))
                             directions.push_back(other);
                     }
+                    for (const std::vector<int>& direction : directions) {
+                        std::vector<SNLocant> plain;
+                        for (size_t k = 0; k < direction.size(); ++k)
+                            plain.emplace_back(next + 1 + static_cast<int>(k), "");
+                        ways.emplace_back(direction, std::move(plain));
+                    }
                     std::vector<std::pair<SNLocantMap, std::vector<int>>> extended;
                     for (const auto& [map, atoms] : alternatives)
-                        for (const std::vector<int>& direction : directions) {
+                        for (const auto& [direction, given] : ways) {
                             auto grown = std::make_pair(map, atoms);
                             for (size_t k = 0; k < direction.size(); ++k) {
-                                grown.first[direction[k]] = SNLocant(next + 1 + static_cast<int>(k), "");
+                                grown.first[direction[k]] = given[k];
                                 grown.second.push_back(direction[k]);
                             }
                             extended.push_back(std::move(grown));
                         }
                     alternatives = std::move(extended);
-                    next += static_cast<int>(directions.front().size());
+                    for (const SNLocant& locant : ways.front().second)
+                        next = std::max(next, locant.number);
                     previous = &f;
                 }
                 auto endLocants = [&](const Bridge& f) {
-                    return SortedLocants(alternatives.front().first, b.attachmentAtoms & f.attachmentAtoms);
+                    return BridgeEndLocants(mol, b, f, alternatives.front().first);
                 };
                 std::vector<SNLocant> cited = endLocants(b.fragments.front());
                 if (b.fragments.size() > 1) {
@@ -1231,8 +1455,7 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
             b.attachmentLocants = lists[b.GetName().name][taken[b.GetName().name]++];
         c.numberingChoices.assign(best.choices.begin(), best.choices.end());
     }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return Lexless(a.locants, b.locants); });
+    std::stable_sort(candidates.begin(), candidates.end(), BEST_ATT_LOCANTS());
     size_t keep = 1;
     while (keep < candidates.size() && candidates[keep].locants == candidates.front().locants)
         ++keep;
@@ -1246,8 +1469,8 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
                 if (shared.Count() == 1)
                     fusionAtomsCache += vrAlpha_BA(mol, shared);
             }
-        std::sort(c.bridges.begin(), c.bridges.end(),
-                  [](const Bridge& x, const Bridge& y) { return !CompareAttLocants3(x, y); });
+        std::sort(c.bridges.begin(), c.bridges.end(), BEST_ATT_LOCANTS3());
+        RebuildAtomFragments(c);
         // Heteroatoms of the bridges low, then the bridge atoms next to the bridgeheads.
         SNNumberingChoices choices(c.numberingChoices.begin(), c.numberingChoices.end());
         const vrSet bridgeHetero = c.fusedSystem->replacement ? vrSet() : c.bridgeAtoms & heteroatoms;

@@ -134,6 +134,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
 
         // The base-group finder's chain carries a thiocyanato group of methane, as of butane.
         {"methylthiocyanate.smi", "CSC#N", "thiocyanatomethane"},
+
+        // Pyridine bridges, their bridgehead locants in the order of the ring's own locants.
+        {"pyridinobridge.smi", "c1ccc2c(c1)C1c3ccccc3C2c2ccncc21", "9,10-dihydro-9,10-[3,4]pyridinoanthracene"},
+        {"pyridinoquinoline.smi", "c1ccc2c(c1)C1c3cnccc3C2c2cccnc21",
+         "5,10-dihydro-10,5-[3,4]pyridinobenzo[g]quinoline"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
