@@ -99,6 +99,8 @@ public:
     bool IsMemberBond(const int& bond) const { return bond != -1 && GetBonds().IsMem(bond); }
     bool IsCyclic() const { return GetParentBaseChain().IsRing(); }
     bool IsBenzene() const { return GetParentBaseChain().IsBenzene(); }
+    // The base name formed so far is a Hantzsch-Widman name ("1,3-thiazinane").
+    bool HasHantzschWidmanName() const { return m_hantzschWidmanName; }
     bool HasSubstituents() const { return GetParentBaseChain().HasSubstituents(); }
     virtual const SNNamedObject* GetParent() const { return this; }
 
@@ -230,6 +232,23 @@ public:
     // out: another part of the name cites them.
     const vrSet& GetIgnoredStereoAtoms() const { return m_ignoredStereoAtoms; }
     const vrSet& GetIgnoredStereoBonds() const { return m_ignoredStereoBonds; }
+    // The ignored stereo atoms of this object and of every substituent below it, in this
+    // object's atom numbers.
+    vrSet GetSubstituentIgnoredStereoAtomsAsParentAtomNumbers() const;
+    // The stereo elements in force for this object (its own atom and bond numbers): those its
+    // parent hydride recorded, or for a retained name with none recorded, its own (filled when
+    // its markers are formed). Codes as the CIP calculation gives them; 1 for an element with
+    // none. A bond descriptor handed to the constructor counts as well.
+    const SNStereoAtomMap& GetStereoAtoms() const;
+    const SNStereoBondMap& GetStereoBonds() const;
+    const vrSet& GetPotentialStereoAtoms() const;
+    const vrSet& GetPotentialStereoBonds() const;
+    vrCIPAtomType GetAtomStereo(int atom) const;
+    vrCIPBondType GetBondStereo(int bond) const;
+    bool AtomHasStereo(const int& atom) const;
+    bool BondHasStereo(const int& bond) const;
+    bool AtomHasPotentialStereo(const int& atom) const;
+    bool BondHasPotentialStereo(const int& bond) const;
     void SetIgnoredStereo(const vrSet& atoms, const vrSet& bonds)
     {
         m_ignoredStereoAtoms = atoms;
@@ -387,6 +406,7 @@ protected:
     bool m_prefixRefresh = false;
     bool m_noAttSuffix = false;
     bool m_noIndicatedHydrogen = false;
+    bool m_hantzschWidmanName = false;
     vrSet m_baseAtoms;
     vrSetArray m_lowLocantAtomSets;
     vrSetArray m_lowLocantBondSets;
@@ -394,6 +414,11 @@ protected:
     SNParentHydride m_defaultBaseChain;
     const vrMolecule* m_outermost;
     std::map<int, vrCIPBondType> m_constructionBondStereo;
+    // The stereo elements of a retained name's object, whose parent hydride records none.
+    SNStereoAtomMap m_ownStereoAtoms;
+    SNStereoBondMap m_ownStereoBonds;
+    vrSet m_ownPotentialStereoAtoms;
+    vrSet m_ownPotentialStereoBonds;
     mutable std::unique_ptr<vrStereoCIP> m_cip;
     mutable std::unique_ptr<vrSymmetry> m_stereoBlindSymmetry;
     mutable std::string m_setStereoMarkers;

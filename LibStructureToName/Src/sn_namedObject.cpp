@@ -352,6 +352,7 @@ void SNNamedObject::Destroy(bool reset)
     if (!reset)
         return;
     m_initialized = m_trivialName = m_noNamePrefix = m_noIndicatedHydrogen = m_prefixRefresh = false;
+    m_hantzschWidmanName = false;
     m_analogInfix = true;
     m_setStereoMarkers.clear();
     ClearNameParts();
@@ -360,6 +361,10 @@ void SNNamedObject::Destroy(bool reset)
     m_citedStereoBonds.clear();
     m_ignoredStereoAtoms.clear();
     m_ignoredStereoBonds.clear();
+    m_ownStereoAtoms.clear();
+    m_ownStereoBonds.clear();
+    m_ownPotentialStereoAtoms.clear();
+    m_ownPotentialStereoBonds.clear();
     m_baseAtoms.clear();
     for (int i = 0; i < m_lowLocantAtomSets.Count(); ++i)
         m_lowLocantAtomSets[i].clear();
@@ -510,12 +515,6 @@ SNParentSubstituent* SNNamedObject::MakeSubstituent(const vrMolecule& subMolecul
     return new SNNamedObjectSubstituent(this, subMolecule, attachmentAtoms, parentAttachmentAtoms,
                                         std::move(molToSubAtoms), std::move(molToSubBonds), std::move(subToMolAtoms),
                                         std::move(subToMolBonds));
-}
-
-void SNNamedObject::GetStereoChemicalInfo(const SNParentHydride&, SNStereoAtomMap&, SNStereoBondMap&, vrSet&,
-                                          vrSet&) const
-{
-    // Molecules with stereo descriptors are refused before a tree is built.
 }
 
 int SNNamedObject::GetAtomCount()
@@ -2149,7 +2148,7 @@ std::string SNNamedObject::GetMultipliedParentOpening(bool ordinaryGroups)
         (base == "decyl" && units >= 3 && units <= 9) || (SNStartsWith(base, "benzo") && kind == baseTypeFusedRing) ||
         spacedTail || (principal && std::isdigit(static_cast<unsigned char>(base.front()))) ||
         SNBeginsWithHeteroatomStem(base) || IsSubstituent() || ordinaryGroups || type == 95 ||
-        (kind == baseTypeHeteroMonocycle && !SNHasRetainedMonocycleStem(base)) ||
+        HasHantzschWidmanName() || (kind == baseTypeHeteroMonocycle && !SNHasRetainedMonocycleStem(base)) ||
         (SNStartsWith(base, "carbono") && type == baseTypeCarbonEster);
     if (enclosed) {
         m_multipliedParentEnclosure = true;

@@ -1,0 +1,174 @@
+// The named object's own questions about its tree: the stereo elements its parent hydride
+// records, the flags its base name leaves, the isotope descriptor of its base name and the
+// peptide mark of its base-group search.
+
+#include "snTestKit.h"
+
+#include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
+
+#include "vrStereoCIP.h"
+
+#include <map>
+#include <string>
+
+namespace {
+
+using snkit::Smiles;
+
+class SNTreeMembersTest : public snkit::Engine { };
+
+// The first atom of the element in the molecule, -1 for none.
+int TreeMembersFirstAtom(const vrMolecule& mol, int element)
+{
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetElement() == element)
+            return a;
+    return -1;
+}
+
+// The first double bond of the molecule, -1 for none.
+int TreeMembersFirstDoubleBond(const vrMolecule& mol)
+{
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (mol.GetBond(b)->GetCode() == vrBondCodes::Double)
+            return b;
+    return -1;
+}
+
+TEST_F(SNTreeMembersTest, StereoElementsOfTheParentHydride)
+{
+    // One specified centre, and beside it one drawn without its configuration.
+    auto mol = Smiles("C[C@H](O)CC(C)CC");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    root.Initialize();
+    EXPECT_TRUE(root.AtomHasStereo(1));
+    EXPECT_EQ(root.GetAtomStereo(1), vrCIPAtomTypes::S);
+    EXPECT_FALSE(root.AtomHasPotentialStereo(1));
+    EXPECT_FALSE(root.AtomHasStereo(4));
+    EXPECT_TRUE(root.AtomHasPotentialStereo(4));
+    EXPECT_EQ(root.GetAtomStereo(4), vrCIPAtomTypes::None);
+    EXPECT_EQ(root.GetAtomStereo(0), vrCIPAtomTypes::None);
+    EXPECT_EQ(root.GetStereoAtoms().size(), 1U);
+    EXPECT_EQ(root.GetPotentialStereoAtoms().Count(), 1);
+    EXPECT_FALSE(root.AtomHasPotentialStereo(-1));
+
+    // No E or Z on a double bond of a ring of seven atoms or fewer; one of eight takes it, and
+    // an open chain's double bond drawn without its configuration is a potential one.
+    struct TreeMembersBondCase {
+        const char* smiles;
+        bool stereo;
+        bool potential;
+    };
+    const TreeMembersBondCase bonds[] = {
+        {"C/C=C/CC", true, false},
+        {"CC=CCC", false, true},
+        {"C1CCC=CCC1", false, false},
+        {"C1CCC/C=C/CC1", true, false},
+    };
+    for (const TreeMembersBondCase& c : bonds) {
+        auto ring = Smiles(c.smiles);
+        SNNamedObject object(*ring, ring.get(), nullptr);
+        object.Initialize();
+        const int bond = TreeMembersFirstDoubleBond(*ring);
+        ASSERT_GE(bond, 0) << c.smiles;
+        EXPECT_EQ(object.BondHasStereo(bond), c.stereo) << c.smiles;
+        EXPECT_EQ(object.BondHasPotentialStereo(bond), c.potential) << c.smiles;
+        EXPECT_EQ(object.GetBondStereo(bond) == vrCIPBondTypes::E, c.stereo) << c.smiles;
+    }
+}
+
+TEST_F(SNTreeMembersTest, BondDescriptorsHandedToTheConstructorCount)
+{
+    // A flat double bond whose configuration the caller knows.
+    auto mol = Smiles("CC=CCC");
+    const int bond = TreeMembersFirstDoubleBond(*mol);
+    ASSERT_GE(bond, 0);
+    const std::map<int, vrCIPBondType> known{{bond, vrCIPBondTypes::Z}};
+    SNNamedObject root(*mol, mol.get(), &known);
+    EXPECT_TRUE(root.BondHasStereo(bond));
+    EXPECT_EQ(root.GetBondStereo(bond), vrCIPBondTypes::Z);
+    root.Initialize();
+    EXPECT_TRUE(root.BondHasStereo(bond));
+    EXPECT_EQ(root.GetBondStereo(bond), vrCIPBondTypes::Z);
+    EXPECT_EQ(root.GetBondStereo(0), vrCIPBondTypes::None);
+    // A new attempt forgets them.
+    root.Destroy(true);
+    EXPECT_FALSE(root.BondHasStereo(bond));
+}
+
+TEST_F(SNTreeMembersTest, SubstituentsRecordStereoOnlyWhereTheyCiteIt)
+{
+    // A lone centre is cited in front of the whole name: the substituent that holds it records
+    // nothing, its parent does.
+    auto lone = Smiles("c1ccccc1[C@H](C)CC");
+    SNNamedObject root(*lone, lone.get(), nullptr);
+    EXPECT_FALSE(root.GetStructureName(false, nullptr, nullptr, nullptr).empty());
+    EXPECT_TRUE(root.AtomHasStereo(6));
+    const SNParentHydride& ring = root.GetParentBaseChain();
+    ASSERT_EQ(ring.GetSubstituents().size(), 1U);
+    const auto* butyl = dynamic_cast<const SNNamedObjectSubstituent*>(ring.GetSubstituents().begin()->second.front());
+    ASSERT_NE(butyl, nullptr);
+    EXPECT_TRUE(butyl->GetStereoAtoms().empty());
+
+    // With two centres each substituent cites its own, at its own atom numbers.
+    auto two = Smiles("C[C@H](CC)c1ccc(cc1)[C@@H](C)CC");
+    SNNamedObject both(*two, two.get(), nullptr);
+    EXPECT_FALSE(both.GetStructureName(false, nullptr, nullptr, nullptr).empty());
+    const SNParentHydride& benzene = both.GetParentBaseChain();
+    int recorded = 0;
+    for (const auto& [atom, list] : benzene.GetSubstituents())
+        for (const SNParentSubstituent* s : list) {
+            const auto* sub = dynamic_cast<const SNNamedObjectSubstituent*>(s);
+            ASSERT_NE(sub, nullptr);
+            for (const auto& [centre, code] : sub->GetStereoAtoms()) {
+                ++recorded;
+                EXPECT_TRUE(sub->AtomHasStereo(centre));
+                const int orig = sub->GetSubToMoleculeAtoms()[static_cast<size_t>(centre)];
+                EXPECT_EQ(code, both.GetAtomStereo(orig));
+            }
+        }
+    EXPECT_EQ(recorded, 2);
+}
+
+TEST_F(SNTreeMembersTest, RetainedNamesKeepTheirOwnStereoElements)
+{
+    auto mol = Smiles("C[C@H](N)C(=O)O");
+    SNNamedObject alanine(*mol, mol.get(), nullptr);
+    const std::string name = alanine.GetStructureName(false, nullptr, nullptr, nullptr);
+    EXPECT_NE(name.find("alanine"), std::string::npos) << name;
+    // The alpha carbon: the one bonded to the nitrogen.
+    const int nitrogen = TreeMembersFirstAtom(*mol, 7);
+    ASSERT_EQ(nitrogen, 2);
+    EXPECT_TRUE(alanine.AtomHasStereo(1));
+    EXPECT_EQ(alanine.GetAtomStereo(1), vrCIPAtomTypes::S);
+    EXPECT_FALSE(alanine.AtomHasStereo(0));
+}
+
+TEST_F(SNTreeMembersTest, HantzschWidmanNamesAreMarked)
+{
+    struct TreeMembersRingCase {
+        const char* smiles;
+        bool hantzschWidman;
+    };
+    const TreeMembersRingCase cases[] = {
+        {"C1CNCSC1", true},    // 1,3-thiazinane
+        {"C1COCOC1", true},    // 1,3-dioxane
+        {"c1ccncc1", false},   // pyridine, a retained stem
+        {"C1CCNCC1", false},   // piperidine
+        {"C1CCCCC1", false},   // cyclohexane
+        {"C1CCOC1CC", true},   // 2-ethyloxolane
+    };
+    for (const TreeMembersRingCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject root(*mol, mol.get(), nullptr);
+        EXPECT_FALSE(root.HasHantzschWidmanName()) << c.smiles;
+        const std::string name = root.GetStructureName(false, nullptr, nullptr, nullptr);
+        EXPECT_EQ(root.HasHantzschWidmanName(), c.hantzschWidman) << c.smiles << " " << name;
+        // A new attempt starts unmarked.
+        root.Destroy(true);
+        EXPECT_FALSE(root.HasHantzschWidmanName()) << c.smiles;
+    }
+}
+
+}  // namespace
