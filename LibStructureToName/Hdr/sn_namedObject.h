@@ -170,6 +170,15 @@ public:
                                                              const SNSubTreeAtoms& subTreeAtoms) const;
     // Parent atom to bond order where multiply attached substituents meet the base chain.
     virtual void GetMultiplicativeSubstituentBaseAtoms(std::map<int, int>& baseAtoms) const;
+    // The isotope descriptor cited beside the base name's stem or suffix (sn_isotopes.cpp): the
+    // labelled atoms of the parent's atoms and principal groups with the hydrogens on them; kept
+    // once it is not empty. A structure whose labelled hydrogens, taken off, leave a molecule with
+    // a retained or suffix name over all its atoms is named from that name: the object then stands
+    // for it as a retained name over every atom. Throws 1033 where that name is a hydrogen or
+    // hydride word, 1081 for a substituent whose labels lie on more than one group substituent.
+    virtual std::string GetBaseNameIsotopeDescriptor();
+    // The atoms whose atom in the outermost molecule carries an isotope mass.
+    const vrSet& GetLabelledAtoms() const;
     // Amino acids and peptides (sn_peptides.cpp): whether the object or a substituent below it
     // holds peptide bonds (the engine then names the molecule again as a peptide); the amino
     // acids its tree names by retained names; whether this substituent has the shape of an
@@ -407,6 +416,9 @@ protected:
     bool m_noAttSuffix = false;
     bool m_noIndicatedHydrogen = false;
     bool m_hantzschWidmanName = false;
+    std::string m_baseNameIsotopeDescriptor;
+    mutable vrSet m_labelledAtoms;
+    mutable bool m_labelledAtomsKnown = false;
     vrSet m_baseAtoms;
     vrSetArray m_lowLocantAtomSets;
     vrSetArray m_lowLocantBondSets;

@@ -352,7 +352,7 @@ void SNNamedObject::Destroy(bool reset)
     if (!reset)
         return;
     m_initialized = m_trivialName = m_noNamePrefix = m_noIndicatedHydrogen = m_prefixRefresh = false;
-    m_hantzschWidmanName = false;
+    m_hantzschWidmanName = m_labelledAtomsKnown = false;
     m_analogInfix = true;
     m_setStereoMarkers.clear();
     ClearNameParts();

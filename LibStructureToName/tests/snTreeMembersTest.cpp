@@ -152,12 +152,12 @@ TEST_F(SNTreeMembersTest, HantzschWidmanNamesAreMarked)
         bool hantzschWidman;
     };
     const TreeMembersRingCase cases[] = {
-        {"C1CNCSC1", true},    // 1,3-thiazinane
-        {"C1COCOC1", true},    // 1,3-dioxane
-        {"c1ccncc1", false},   // pyridine, a retained stem
-        {"C1CCNCC1", false},   // piperidine
-        {"C1CCCCC1", false},   // cyclohexane
-        {"C1CCOC1CC", true},   // 2-ethyloxolane
+        {"C1CNCSC1", true},  // 1,3-thiazinane
+        {"C1COCOC1", true},  // 1,3-dioxane
+        {"c1ccncc1", false},  // pyridine, a retained stem
+        {"C1CCNCC1", false},  // piperidine
+        {"C1CCCCC1", false},  // cyclohexane
+        {"C1CCOC1CC", true},  // 2-ethyloxolane
     };
     for (const TreeMembersRingCase& c : cases) {
         auto mol = Smiles(c.smiles);
@@ -169,6 +169,81 @@ TEST_F(SNTreeMembersTest, HantzschWidmanNamesAreMarked)
         root.Destroy(true);
         EXPECT_FALSE(root.HasHantzschWidmanName()) << c.smiles;
     }
+}
+
+// A molecule named on its carbon atoms as the parent, whatever the labels on them.
+class TreeMembersCarbonParent : public SNNamedObject {
+public:
+    explicit TreeMembersCarbonParent(const vrMolecule& mol)
+        : SNNamedObject(mol, &mol, nullptr)
+    {
+    }
+
+protected:
+    SNParentHydride* ChooseBaseChain() override
+    {
+        vrSet carbons;
+        for (int a = 0; a < GetMolecule().GetNA(); ++a)
+            if (GetMolecule().GetAtom(a)->GetElement() == 6)
+                carbons.SetMem(a);
+        return MakeParentHydride(this, carbons, baseTypeNone);
+    }
+};
+
+// The isotope descriptor of the base name: what it leaves empty, the molecule it names from its
+// unlabelled form and the hydrogen words that form may not be.
+TEST_F(SNTreeMembersTest, BaseNameIsotopeDescriptor)
+{
+    struct TreeMembersIsotopeCase {
+        const char* smiles;
+        const char* why;
+    };
+    // Nothing cited: no label; a carboxylic acid whose group takes a retained name (its labels
+    // are the group's); an aldehyde whose only label is the aldehyde hydrogen.
+    const TreeMembersIsotopeCase empty[] = {
+        {"CCO", "no labelled atom"},
+        {"[13CH3]C(=O)O", "acetic acid"},
+        {"CCCCC([2H])=O", "the aldehyde hydrogen"},
+    };
+    for (const TreeMembersIsotopeCase& c : empty) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject root(*mol, mol.get(), nullptr);
+        // Asked once the base name is formed, as its final assembly asks.
+        EXPECT_FALSE(root.GetBaseName("-", "-").empty()) << c.why;
+        EXPECT_EQ(root.GetBaseNameIsotopeDescriptor(), "") << c.why;
+        // Empty is asked again, and stays so.
+        EXPECT_EQ(root.GetBaseNameIsotopeDescriptor(), "") << c.why;
+        EXPECT_FALSE(root.HasTrivialName()) << c.why;
+    }
+
+    // The labelled atoms are those of the outermost molecule, in the object's own numbers.
+    auto acid = Smiles("[13CH3]C(=O)O");
+    SNNamedObject labelledAcid(*acid, acid.get(), nullptr);
+    EXPECT_EQ(labelledAcid.GetLabelledAtoms().Count(), 1);
+    EXPECT_TRUE(labelledAcid.GetLabelledAtoms().IsMem(0));
+
+    // Unlabelled, the molecule is the hydrogen word of a lone atom: not named with isotopes.
+    for (const char* smiles : {"[2H]Cl", "[2H]S"}) {
+        auto mol = Smiles(smiles);
+        SNNamedObject root(*mol, mol.get(), nullptr);
+        EXPECT_EQ(snkit::ThrownCode([&] { root.GetBaseNameIsotopeDescriptor(); }), 1033) << smiles;
+    }
+
+    // A labelled hydrogen on a molecule whose unlabelled form has a retained name over every atom:
+    // the object stands for that name from then on.
+    auto labelled = Smiles("[2H]CC(C)(C)C");
+    TreeMembersCarbonParent root(*labelled);
+    root.Initialize();
+    ASSERT_FALSE(root.HasTrivialName());
+    try {
+        root.GetBaseNameIsotopeDescriptor();
+    } catch (const SNException&) {
+        // The descriptor's locants need a numbering the general assembly does not give yet.
+    }
+    EXPECT_TRUE(root.HasTrivialName());
+    EXPECT_EQ(root.GetBaseName("-", "-"), "neopentane");
+    EXPECT_EQ(root.GetStructureName(false, nullptr, nullptr, nullptr), "neopentane");
+    EXPECT_EQ(root.GetNumAtoms(), labelled->GetNA());
 }
 
 }  // namespace
