@@ -426,6 +426,12 @@ protected:
     SNParentHydride m_defaultBaseChain;
     const vrMolecule* m_outermost;
     std::map<int, vrCIPBondType> m_constructionBondStereo;
+    // Whether the molecule has a stereo element at all (a descriptor or one drawn without it),
+    // and whether its substituents cite their own descriptors: asked for every candidate parent,
+    // so each is worked out once (-1: not yet) and kept by a new attempt on the same molecule.
+    bool HasStereoElements() const;
+    mutable signed char m_anyStereoElement = -1;
+    mutable signed char m_embedsStereo = -1;
     // The stereo elements of a retained name's object, whose parent hydride records none.
     SNStereoAtomMap m_ownStereoAtoms;
     SNStereoBondMap m_ownStereoBonds;

@@ -437,7 +437,11 @@ const vrSymmetry& SNNamedObject::GetSymmetryIgnoringStereo() const
 bool SNNamedObject::EmbedStereochemistry() const
 {
     // Parts of a molecule are asked through their top-level object.
-    return !IsSubstituent() && !IsSubset() && SNEmbedsStereo(*this);
+    if (IsSubstituent() || IsSubset())
+        return false;
+    if (m_embedsStereo < 0)
+        m_embedsStereo = SNEmbedsStereo(*this) ? 1 : 0;
+    return m_embedsStereo == 1;
 }
 
 vrStereoCIP& SNNamedObject::GetOrigCIP() const

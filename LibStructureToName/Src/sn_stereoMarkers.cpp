@@ -492,12 +492,15 @@ void SNNamedObject::GetStereoChemicalInfo(const SNParentHydride& parent, SNStere
     // A substituent whose parent cites its descriptors records none.
     if (IsSubstituent() && !SNStereoNamedByAminoAcid(*this, parent) && !GetTopLevelBaseGroup()->EmbedStereochemistry())
         return;
-    const vrMolecule& mol = m_ownMolecule;
-    const vrRingInfo* rings = vrGetRingInfo(mol);
-    // The descriptors are those of the molecule the naming run started from.
-    vrStereoCIP& cip = Outermost(*this).GetOrigCIP();
     for (const auto& [bond, code] : m_constructionBondStereo)
         stereoBonds[bond] = code;
+    // The descriptors are those of the molecule the naming run started from.
+    const SNNamedObject& outermost = Outermost(*this);
+    if (!outermost.HasStereoElements())
+        return;
+    const vrMolecule& mol = m_ownMolecule;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    vrStereoCIP& cip = outermost.GetOrigCIP();
     for (int a = mol.GetNA() - 1; a >= 0; --a) {
         const int orig = OutermostNumber(*this, a, false);
         if (orig < 0)
@@ -520,6 +523,25 @@ void SNNamedObject::GetStereoChemicalInfo(const SNParentHydride& parent, SNStere
         else if (code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding)
             potentialBonds.SetMem(b);
     }
+}
+
+bool SNNamedObject::HasStereoElements() const
+{
+    if (m_anyStereoElement < 0) {
+        vrStereoCIP& cip = GetOrigCIP();
+        bool any = false;
+        for (int a = 0; a < m_ownMolecule.GetNA() && !any; ++a) {
+            const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+            any = IsDescriptor(code) || IsPotential(code);
+        }
+        for (int b = 0; b < m_ownMolecule.GetNB() && !any; ++b) {
+            const vrCIPBondType code = cip.GetBondStereo(b, true);
+            any = code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z ||
+                code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding;
+        }
+        m_anyStereoElement = any ? 1 : 0;
+    }
+    return m_anyStereoElement == 1;
 }
 
 const SNStereoAtomMap& SNNamedObject::GetStereoAtoms() const
