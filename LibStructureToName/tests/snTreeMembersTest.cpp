@@ -18,15 +18,6 @@ using snkit::Smiles;
 
 class SNTreeMembersTest : public snkit::Engine { };
 
-// The first atom of the element in the molecule, -1 for none.
-int TreeMembersFirstAtom(const vrMolecule& mol, int element)
-{
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetElement() == element)
-            return a;
-    return -1;
-}
-
 // The first double bond of the molecule, -1 for none.
 int TreeMembersFirstDoubleBond(const vrMolecule& mol)
 {
@@ -131,18 +122,55 @@ TEST_F(SNTreeMembersTest, SubstituentsRecordStereoOnlyWhereTheyCiteIt)
     EXPECT_EQ(recorded, 2);
 }
 
+TEST_F(SNTreeMembersTest, IgnoredStereoAtomsOfTheSubtreeInParentNumbers)
+{
+    auto mol = Smiles("c1ccccc1[C@H](C)CC");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    EXPECT_FALSE(root.GetStructureName(false, nullptr, nullptr, nullptr).empty());
+    EXPECT_EQ(root.GetSubstituentIgnoredStereoAtomsAsParentAtomNumbers().Count(), 0);
+    const SNParentHydride& ring = root.GetParentBaseChain();
+    ASSERT_EQ(ring.GetSubstituents().size(), 1U);
+    // The butan-2-yl group leaves its centre to another part of the name; the parent finds it
+    // under its own number, beside its own ignored atom.
+    auto* butyl = const_cast<SNNamedObjectSubstituent*>(
+        dynamic_cast<const SNNamedObjectSubstituent*>(ring.GetSubstituents().begin()->second.front()));
+    ASSERT_NE(butyl, nullptr);
+    const int centre = 6;
+    int own = -1;
+    for (size_t a = 0; a < butyl->GetSubToMoleculeAtoms().size(); ++a)
+        if (butyl->GetSubToMoleculeAtoms()[a] == centre)
+            own = static_cast<int>(a);
+    ASSERT_GE(own, 0);
+    butyl->SetIgnoredStereo(snkit::Set({own}), vrSet());
+    root.SetIgnoredStereo(snkit::Set({0}), vrSet());
+    const vrSet ignored = root.GetSubstituentIgnoredStereoAtomsAsParentAtomNumbers();
+    EXPECT_EQ(ignored.Count(), 2);
+    EXPECT_TRUE(ignored.IsMem(centre));
+    EXPECT_TRUE(ignored.IsMem(0));
+}
+
 TEST_F(SNTreeMembersTest, RetainedNamesKeepTheirOwnStereoElements)
 {
-    auto mol = Smiles("C[C@H](N)C(=O)O");
-    SNNamedObject alanine(*mol, mol.get(), nullptr);
-    const std::string name = alanine.GetStructureName(false, nullptr, nullptr, nullptr);
-    EXPECT_NE(name.find("alanine"), std::string::npos) << name;
-    // The alpha carbon: the one bonded to the nitrogen.
-    const int nitrogen = TreeMembersFirstAtom(*mol, 7);
-    ASSERT_EQ(nitrogen, 2);
-    EXPECT_TRUE(alanine.AtomHasStereo(1));
-    EXPECT_EQ(alanine.GetAtomStereo(1), vrCIPAtomTypes::S);
-    EXPECT_FALSE(alanine.AtomHasStereo(0));
+    // Chalcone's retained name stands for every atom: its object answers the E of its double
+    // bond, which the name states.
+    auto mol = Smiles("O=C(/C=C/C1=CC=CC=C1)C1=CC=CC=C1");
+    SNNamedObject chalcone(*mol, mol.get(), nullptr);
+    const std::string name = chalcone.GetStructureName(false, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(chalcone.HasTrivialName()) << name;
+    chalcone.GetStereoMarkers();
+    int bond = -1;
+    for (int b = 0; b < mol->GetNB() && bond < 0; ++b)
+        if (mol->GetBond(b)->GetCode() == vrBondCodes::Double &&
+            mol->GetAtom(mol->GetBond(b)->GetAtom1())->GetElement() == 6 &&
+            mol->GetAtom(mol->GetBond(b)->GetAtom2())->GetElement() == 6)
+            bond = b;
+    ASSERT_GE(bond, 0);
+    EXPECT_TRUE(chalcone.BondHasStereo(bond));
+    EXPECT_EQ(chalcone.GetBondStereo(bond), vrCIPBondTypes::E);
+    EXPECT_EQ(chalcone.GetStereoBonds().size(), 1U);
+    // A new attempt forgets them.
+    chalcone.Destroy(true);
+    EXPECT_FALSE(chalcone.BondHasStereo(bond));
 }
 
 TEST_F(SNTreeMembersTest, HantzschWidmanNamesAreMarked)
