@@ -352,7 +352,6 @@ void SNNamedObject::Destroy(bool reset)
     if (!reset)
         return;
     m_initialized = m_trivialName = m_noNamePrefix = m_noIndicatedHydrogen = m_prefixRefresh = false;
-    m_hantzschWidmanName = m_labelledAtomsKnown = false;
     m_analogInfix = true;
     m_setStereoMarkers.clear();
     ClearNameParts();
@@ -365,6 +364,7 @@ void SNNamedObject::Destroy(bool reset)
     m_ownStereoBonds.clear();
     m_ownPotentialStereoAtoms.clear();
     m_ownPotentialStereoBonds.clear();
+    m_hantzschWidmanName = m_labelledAtomsKnown = false;
     m_baseAtoms.clear();
     for (int i = 0; i < m_lowLocantAtomSets.Count(); ++i)
         m_lowLocantAtomSets[i].clear();
