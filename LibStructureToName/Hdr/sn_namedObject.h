@@ -104,6 +104,8 @@ public:
     bool IsMemberBond(const int& bond) const { return bond != -1 && GetBonds().IsMem(bond); }
     bool IsCyclic() const { return GetParentBaseChain().IsRing(); }
     bool IsBenzene() const { return GetParentBaseChain().IsBenzene(); }
+    // The base name formed so far is a Hantzsch-Widman name ("1,3-thiazinane").
+    bool HasHantzschWidmanName() const { return m_hantzschWidmanName; }
     bool HasSubstituents() const { return GetParentBaseChain().HasSubstituents(); }
     virtual const SNNamedObject* GetParent() const { return this; }
 
@@ -173,6 +175,15 @@ public:
                                                              const SNSubTreeAtoms& subTreeAtoms) const;
     // Parent atom to bond order where multiply attached substituents meet the base chain.
     virtual void GetMultiplicativeSubstituentBaseAtoms(std::map<int, int>& baseAtoms) const;
+    // The isotope descriptor cited beside the base name's stem or suffix (sn_isotopes.cpp): the
+    // labelled atoms of the parent's atoms and principal groups with the hydrogens on them; kept
+    // once it is not empty. A structure whose labelled hydrogens, taken off, leave a molecule with
+    // a retained or suffix name over all its atoms is named from that name: the object then stands
+    // for it as a retained name over every atom. Throws 1033 where that name is a hydrogen or
+    // hydride word, 1081 for a substituent whose labels lie on more than one group substituent.
+    virtual std::string GetBaseNameIsotopeDescriptor();
+    // The atoms whose atom in the outermost molecule carries an isotope mass.
+    const vrSet& GetLabelledAtoms() const;
     // Amino acids and peptides (sn_peptides.cpp): whether the object or a substituent below it
     // holds peptide bonds (the engine then names the molecule again as a peptide); the amino
     // acids its tree names by retained names; whether this substituent has the shape of an
@@ -235,6 +246,23 @@ public:
     // out: another part of the name cites them.
     const vrSet& GetIgnoredStereoAtoms() const { return m_ignoredStereoAtoms; }
     const vrSet& GetIgnoredStereoBonds() const { return m_ignoredStereoBonds; }
+    // The ignored stereo atoms of this object and of every substituent below it, in this
+    // object's atom numbers.
+    vrSet GetSubstituentIgnoredStereoAtomsAsParentAtomNumbers() const;
+    // The stereo elements in force for this object (its own atom and bond numbers): those its
+    // parent hydride recorded, or for a retained name with none recorded, its own (filled when
+    // its markers are formed). Codes as the CIP calculation gives them; 1 for an element with
+    // none. A bond descriptor handed to the constructor counts as well.
+    const SNStereoAtomMap& GetStereoAtoms() const;
+    const SNStereoBondMap& GetStereoBonds() const;
+    const vrSet& GetPotentialStereoAtoms() const;
+    const vrSet& GetPotentialStereoBonds() const;
+    vrCIPAtomType GetAtomStereo(int atom) const;
+    vrCIPBondType GetBondStereo(int bond) const;
+    bool AtomHasStereo(const int& atom) const;
+    bool BondHasStereo(const int& bond) const;
+    bool AtomHasPotentialStereo(const int& atom) const;
+    bool BondHasPotentialStereo(const int& bond) const;
     void SetIgnoredStereo(const vrSet& atoms, const vrSet& bonds)
     {
         m_ignoredStereoAtoms = atoms;
@@ -392,6 +420,10 @@ protected:
     bool m_prefixRefresh = false;
     bool m_noAttSuffix = false;
     bool m_noIndicatedHydrogen = false;
+    bool m_hantzschWidmanName = false;
+    std::string m_baseNameIsotopeDescriptor;
+    mutable vrSet m_labelledAtoms;
+    mutable bool m_labelledAtomsKnown = false;
     vrSet m_baseAtoms;
     vrSetArray m_lowLocantAtomSets;
     vrSetArray m_lowLocantBondSets;
@@ -399,6 +431,17 @@ protected:
     SNParentHydride m_defaultBaseChain;
     const vrMolecule* m_outermost;
     std::map<int, vrCIPBondType> m_constructionBondStereo;
+    // Whether the molecule has a stereo element at all (a descriptor or one drawn without it),
+    // and whether its substituents cite their own descriptors: asked for every candidate parent,
+    // so each is worked out once (-1: not yet) and kept by a new attempt on the same molecule.
+    bool HasStereoElements() const;
+    mutable signed char m_anyStereoElement = -1;
+    mutable signed char m_embedsStereo = -1;
+    // The stereo elements of a retained name's object, whose parent hydride records none.
+    SNStereoAtomMap m_ownStereoAtoms;
+    SNStereoBondMap m_ownStereoBonds;
+    vrSet m_ownPotentialStereoAtoms;
+    vrSet m_ownPotentialStereoBonds;
     mutable std::unique_ptr<vrStereoCIP> m_cip;
     mutable std::unique_ptr<vrSymmetry> m_stereoBlindSymmetry;
     mutable std::string m_setStereoMarkers;

@@ -366,6 +366,11 @@ void SNNamedObject::Destroy(bool reset)
     m_citedStereoBonds.clear();
     m_ignoredStereoAtoms.clear();
     m_ignoredStereoBonds.clear();
+    m_ownStereoAtoms.clear();
+    m_ownStereoBonds.clear();
+    m_ownPotentialStereoAtoms.clear();
+    m_ownPotentialStereoBonds.clear();
+    m_hantzschWidmanName = m_labelledAtomsKnown = false;
     m_baseAtoms.clear();
     for (int i = 0; i < m_lowLocantAtomSets.Count(); ++i)
         m_lowLocantAtomSets[i].clear();
@@ -438,7 +443,11 @@ const vrSymmetry& SNNamedObject::GetSymmetryIgnoringStereo() const
 bool SNNamedObject::EmbedStereochemistry() const
 {
     // Parts of a molecule are asked through their top-level object.
-    return !IsSubstituent() && !IsSubset() && SNEmbedsStereo(*this);
+    if (IsSubstituent() || IsSubset())
+        return false;
+    if (m_embedsStereo < 0)
+        m_embedsStereo = SNEmbedsStereo(*this) ? 1 : 0;
+    return m_embedsStereo == 1;
 }
 
 vrStereoCIP& SNNamedObject::GetOrigCIP() const
@@ -516,12 +525,6 @@ SNParentSubstituent* SNNamedObject::MakeSubstituent(const vrMolecule& subMolecul
     return new SNNamedObjectSubstituent(this, subMolecule, attachmentAtoms, parentAttachmentAtoms,
                                         std::move(molToSubAtoms), std::move(molToSubBonds), std::move(subToMolAtoms),
                                         std::move(subToMolBonds));
-}
-
-void SNNamedObject::GetStereoChemicalInfo(const SNParentHydride&, SNStereoAtomMap&, SNStereoBondMap&, vrSet&,
-                                          vrSet&) const
-{
-    // Molecules with stereo descriptors are refused before a tree is built.
 }
 
 int SNNamedObject::GetAtomCount()
@@ -2230,7 +2233,7 @@ std::string SNNamedObject::GetMultipliedParentOpening(bool ordinaryGroups)
         (base == "decyl" && units >= 3 && units <= 9) || (SNStartsWith(base, "benzo") && kind == baseTypeFusedRing) ||
         spacedTail || (principal && std::isdigit(static_cast<unsigned char>(base.front()))) ||
         SNBeginsWithHeteroatomStem(base) || IsSubstituent() || ordinaryGroups || type == 95 ||
-        (kind == baseTypeHeteroMonocycle && !SNHasRetainedMonocycleStem(base)) ||
+        HasHantzschWidmanName() || (kind == baseTypeHeteroMonocycle && !SNHasRetainedMonocycleStem(base)) ||
         (SNStartsWith(base, "carbono") && type == baseTypeCarbonEster);
     if (enclosed) {
         m_multipliedParentEnclosure = true;
