@@ -57,6 +57,9 @@ public:
     // True makes the object reader skip that attribute, or that object record.
     virtual bool IgnoreTag(std::uint16_t attributeTag, const ZVXObject* object) const;
     virtual bool IgnoreObject(std::uint16_t tag, const ZVXObject* parent) const;
+    // False when the source is one of this file's classes, which skip nothing: the object
+    // reader then asks neither question (two calls for every record were a twentieth of a read).
+    bool MayIgnore() const;
     // Bytes left to read, when the source can tell.
     virtual std::optional<std::uint64_t> BytesRemaining();
     // Where the next byte comes from, when the source can tell.
