@@ -250,6 +250,8 @@ const ZVXAttributeTable kAttachAttributes = ZVXAttributeTable::Fixed<kAttachRows
 
 const ZVXAttributeTable* const kBondTables[] = {&kEndAttributes, &kDrawingAttributes, &kQueryAttributes,
                                                 &kAttachAttributes};
+constexpr auto kReadBegin = ZVXRowReader<kEndRows>(ZVXBond::kZVXProp_Bond_B);
+constexpr auto kReadEnd = ZVXRowReader<kEndRows>(ZVXBond::kZVXProp_Bond_E);
 
 }  // namespace
 
@@ -297,6 +299,15 @@ std::vector<const ZVXAttributeTable*> ZVXBond::AttributeTables() const
 
 void ZVXBond::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
+    // The two ends, nearly all that most bonds carry, by their rows' readers at once.
+    if (tag == kZVXProp_Bond_B) {
+        kReadBegin(*this, source, length, tag);
+        return;
+    }
+    if (tag == kZVXProp_Bond_E) {
+        kReadEnd(*this, source, length, tag);
+        return;
+    }
     for (const ZVXAttributeTable* table : kBondTables)
         if (table->Read(*this, source, tag, length))
             return;

@@ -627,6 +627,21 @@ bool IsHydrogenMarkTag(std::uint16_t tag)
     return tag == ZVXNode::kZVXProp_Node_HDot || tag == ZVXNode::kZVXProp_Node_HDash;
 }
 
+// The drawn object reads its frequent attributes for the node before the node's own tables
+// are asked: none of those has one of their tags.
+template <const auto& Rows>
+constexpr bool HasNoFrequentGraphicTag()
+{
+    for (const ZVXAttributeRow& row : Rows)
+        for (const std::uint16_t tag : ZVXGraphicObject::kFrequentTags)
+            if (row.tag == tag)
+                return false;
+    return true;
+}
+static_assert(HasNoFrequentGraphicTag<kAtomRows>() && HasNoFrequentGraphicTag<kQueryRows>() &&
+              HasNoFrequentGraphicTag<kLabelRows>() && HasNoFrequentGraphicTag<kLinkRows>());
+constexpr auto kReadAtomNumber = ZVXRowReader<kLabelRows>(ZVXNode::kZVXProp_Node_AtomNumber);
+
 }  // namespace
 
 std::vector<const ZVXAttributeTable*> ZVXNode::AttributeTables() const
@@ -638,6 +653,13 @@ std::vector<const ZVXAttributeTable*> ZVXNode::AttributeTables() const
 
 void ZVXNode::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
+    if (StoreFrequentAttribute(source, tag, length))
+        return;
+    // The atom number by its row's reader at once: nearly every node of a drawing has one.
+    if (tag == kZVXProp_Node_AtomNumber) {
+        kReadAtomNumber(*this, source, length, tag);
+        return;
+    }
     if (kNodeReader.Read(*this, source, tag, length))
         return;
     switch (tag) {
