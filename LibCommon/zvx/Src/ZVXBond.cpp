@@ -308,6 +308,11 @@ void ZVXBond::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint
         kReadEnd(*this, source, length, tag);
         return;
     }
+    StoreOtherAttribute(source, tag, length);
+}
+
+void ZVXBond::StoreOtherAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
+{
     for (const ZVXAttributeTable* table : kBondTables)
         if (table->Read(*this, source, tag, length))
             return;

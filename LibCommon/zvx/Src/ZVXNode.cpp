@@ -180,7 +180,12 @@ void ReadNodeTextInto(std::string& text, ZVXDataSource& source, std::uint32_t le
         const auto runs = static_cast<std::int8_t>(bytes[0]);
         header = runs < 0 ? length : std::min<std::size_t>(length, 2 + 10 * std::size_t(runs));
     }
-    text.assign(bytes + header, length - header);
+    // Appended to an empty text, as a node read has: a short text is then copied in place, where
+    // an assignment takes the general replacing path.
+    if (text.empty())
+        text.append(bytes + header, length - header);
+    else
+        text.assign(bytes + header, length - header);
 }
 
 void PutNodeText(ZVXDataSink& sink, std::uint16_t tag, const std::string& text)
@@ -660,6 +665,11 @@ void ZVXNode::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint
         kReadAtomNumber(*this, source, length, tag);
         return;
     }
+    StoreOtherAttribute(source, tag, length);
+}
+
+void ZVXNode::StoreOtherAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
+{
     if (kNodeReader.Read(*this, source, tag, length))
         return;
     switch (tag) {

@@ -498,7 +498,14 @@ void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& facto
             const std::uint16_t childTag = child->GetTag();
             if (notes)
                 notes->Note(*child, childTag);
-            AdoptChild(std::move(child), childTag);
+            // Added in place while no id index is kept, as when reading (AdoptChild is a call
+            // for every object read otherwise).
+            if (m_children && !m_childrenByID) {
+                m_children->Append(child.get(), childTag);
+                child.release()->m_parent = this;
+            } else {
+                AdoptChild(std::move(child), childTag);
+            }
         } else {
             const std::uint32_t length = ReadAttributeLength(source);
             // The value is passed over before the source is asked about the tag: read back
