@@ -507,10 +507,14 @@ void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& facto
                 AdoptChild(std::move(child), childTag);
             }
         } else {
-            const std::uint32_t length = ReadAttributeLength(source);
             // The value is passed over before the source is asked about the tag: read back
             // after that call, the window's two ends stalled on the store just made to one.
-            const std::uint8_t* value = source.TakeInPlace(length);
+            std::uint32_t length = 0;
+            const std::uint8_t* value = source.TakeShortValue(length);
+            if (!value) {
+                length = ReadAttributeLength(source);
+                value = source.TakeInPlace(length);
+            }
             if (mayIgnore && source.IgnoreTag(tag, this)) {
                 if (!value)
                     source.SkipBytes(length);
