@@ -107,8 +107,10 @@ public:
 
     // ---- Base group ----
     // Chooses the parent of the named object; the caller owns it (null when none was chosen).
+    // With `choiceOnly` the caller numbers the parent again itself: a lone candidate is not
+    // narrowed and the parent finds no substituents.
     static std::unique_ptr<SNParentHydride> IdentifyBaseGroup(SNNamedObject* named, bool& peptidesFound,
-                                                              bool ringRulesOnly);
+                                                              bool ringRulesOnly, bool choiceOnly = false);
     bool FindBaseGroup();
 
     // ---- Chain candidates ----

@@ -144,6 +144,18 @@ public:
     // The matches in groups, best group first.
     virtual std::vector<std::vector<SNQueryMatch>> GetRankedMatches(const vrMolecule& mol,
                                                                     const std::vector<SNQueryMatch>& matches) const;
+    // Hooks to recast a match of a group that is not principal, and to adjust the base group
+    // once chosen; no kind needs either, so both leave everything as it is (false: nothing
+    // recast).
+    virtual bool ReconfigureAsNonPrincipalMatch(const vrMolecule&, const vrSet&, const vrSet&, molecularBaseType&,
+                                                SNQueryMatch&) const
+    {
+        return false;
+    }
+    virtual void CustomizeBaseGroup(const SNNamedObject*, molecularBaseType&, vrSet&, SNFunctionalGroup&,
+                                    std::vector<SNFunctionalGroup>&, std::string&, SNFixedLocants&) const
+    {
+    }
 
 protected:
     molecularBaseType baseType;
@@ -452,23 +464,6 @@ public:
 
 // The acid family: the words of a group built around an acid centre (here the carbon centred
 // ones: acids, aldehydes, nitriles) and how they join into suffixes and prefixes.
-// While one lives, the retained words the acid family gives (the three-argument
-// GetTrivialName) add the stereo atoms and bonds whose configuration they state (fumaric acid
-// is the E acid) to its sets. Naming runs on the main thread only.
-class SNTrivialStereoSink {
-public:
-    SNTrivialStereoSink(vrSet& atoms, vrSet& bonds);
-    ~SNTrivialStereoSink();
-    SNTrivialStereoSink(const SNTrivialStereoSink&) = delete;
-    SNTrivialStereoSink& operator=(const SNTrivialStereoSink&) = delete;
-    static void Add(const vrSet& atoms, const vrSet& bonds);
-
-private:
-    vrSet& m_atoms;
-    vrSet& m_bonds;
-    SNTrivialStereoSink* m_previous;
-};
-
 class SNFGAcid : public SNFunctionalNameSyntax {
 public:
     SNFGAcid(molecularBaseType kind, molecularBaseType esterKind)
@@ -578,12 +573,10 @@ public:
                               std::string& stem, std::string& ending) const;
 
 protected:
-    // The retained stem of the structure ("acet", "benz"), or "" when none applies.
-    // With aminoAcid given, it tells whether the stem is an amino acid's.
-    // With the sets given, they receive the stereo atoms and bonds the stem implies.
+    // The retained stem of a parent that the word names whole ("acet", "benz"), or "" when none
+    // applies. With aminoAcid given, it tells whether the stem is an amino acid's.
     std::string FindTrivialStem(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
-                                bool* aminoAcid = nullptr, vrSet* impliedStereoAtoms = nullptr,
-                                vrSet* impliedStereoBonds = nullptr) const;
+                                bool* aminoAcid = nullptr) const;
 
     molecularBaseType esterBaseType;
 
@@ -599,6 +592,10 @@ private:
                                   vrSet& coveredAtoms, bool& isFullName, int& substituentAtomCount,
                                   vrSet& ignoredStereoAtoms, vrSet& ignoredStereoBonds, bool useSubstitutedForm,
                                   bool& isAminoAcid, SNFixedLocants** fixedLocants, bool aminoAcidAldehydes) const;
+    // The retained parent of the stem names the whole structure: it covers every atom but the
+    // group's own, and a two-centre amino acid has both centres set.
+    static bool NamesWholeParent(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                 const std::string& stem, const vrSet& coveredAtoms);
     // Trims an amino acid to the skeleton its retained names describe and sets the lookup's
     // amino-acid flags.
     void AnalyzeAminoAcidForTrivialName(TrivialLookup& work) const;
@@ -673,9 +670,20 @@ public:
         return "cyano";
     }
     using SNFGAcid::GetTrivialName;
-    // HCN and its anion: "hydrogen cyanide", "cyanide", "cyano".
+    // HCN and its anion: "hydrogen cyanide", "cyanide", "cyano"; other nitriles take the acid's
+    // word.
     std::string GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
                                bool& nameBaseChain) const override;
+    std::string GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches, bool& nameBaseChain,
+                               vrSet& ignoredStereoAtoms, vrSet& ignoredStereoBonds, bool useSubstitutedForm,
+                               bool& isAminoAcid, vrSet* outsideCoveredAtoms,
+                               SNFixedLocants** fixedLocants) const override;
+
+private:
+    // One nitrile group and nothing but its carbon and nitrogen.
+    static bool IsCyanide(const SNNamedObject& named, const SNFunctionalGroupMatches& matches);
+    // 1013 for a cyanide carbon of another charge.
+    static std::string GetCyanideWord(const SNNamedObject& named, bool& nameBaseChain);
 };
 
 // ---- The rest of the acid family: one class per line of descent ----
@@ -918,10 +926,18 @@ public:
     // formazan, carbazone, carbodiazone, carbonohydrazide); other groups take the acid's word.
     std::string GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
                                bool& nameBaseChain) const override;
-    // The same, with the parent's fixed numbering as far as the structure decides it handed out
-    // through fixedLocants when given (the caller owns it).
+    // The same with the parent's fixed numbering; other groups take the acid's group-level word.
+    std::string GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches, bool& nameBaseChain,
+                               vrSet& ignoredStereoAtoms, vrSet& ignoredStereoBonds, bool useSubstitutedForm,
+                               bool& isAminoAcid, vrSet* outsideCoveredAtoms,
+                               SNFixedLocants** fixedLocants) const override;
+    // The retained parents alone, with the parent's fixed numbering as far as the structure
+    // decides it handed out through fixedLocants when given (the caller owns it). Where the
+    // acid's word takes over, acidWordFollows (when given) is set and "" returned; without it the
+    // acid's word is asked here.
     std::string GetAmideTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
-                                    bool& nameBaseChain, SNFixedLocants** fixedLocants) const;
+                                    bool& nameBaseChain, SNFixedLocants** fixedLocants,
+                                    bool* acidWordFollows = nullptr) const;
     bool NameBaseGroupAsSubstituent(const SNNamedObject& named) const override;
     // "amido" on an amide or amidine centre, "hydrazido" on a hydrazide; 1199 for two nitrogens
     // that are not joined.

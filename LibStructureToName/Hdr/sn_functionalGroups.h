@@ -122,15 +122,31 @@ public:
     void SetSymmetrySubstituentCount(int count) { symmetrySubstituentCount = count; }
 
     // The group's word for this named object: the trivial name when one applies, else the
-    // form its syntax chooses (suffix, prefix or substituent base).
-    std::string GetName(const SNNamedObject& named);
+    // form its syntax chooses (suffix, prefix or substituent base). A named object of another
+    // kind puts the group's stereo markers and prefix in front; `outsideCoveredAtoms` (when
+    // given) collects what a retained name covers outside the named object.
+    std::string GetName(const SNNamedObject& named, vrSet* outsideCoveredAtoms = nullptr);
+    // The group's substituents as a prefix: locants, multipliers and names, kept in three pieces
+    // so that the alphabetization name can drop the leading ones. A substituent the syntax
+    // shortens into its own word ("meth" of methoxy) is merged into the base name instead.
+    std::string GetNamePrefix(const SNNamedObject& named);
+    // The CIP descriptors of the group's first match and of the bonds to its substituents,
+    // "(<i>R</i>,<i>E</i>)-"; "" where none is cited.
+    std::string GetStereoMarkers(const SNNamedObject& named);
+    // The syntax's word for the group, after the stem of a merged substituent.
     std::string GetBaseName(const SNNamedObject& named);
-    std::string GetAlphabetizationName(const SNNamedObject& named);
-    // The retained word of the group ("acetic acid"); "" when none applies.
-    std::string GetTrivialName(const SNNamedObject& named);
-    // The retained word asked of an acid-family syntax with its numbering and covered atoms:
-    // outsideCoveredAtoms (when given) receives the atoms it covers outside the named object,
-    // those of other acid groups the word takes in among them.
+    std::string GetAlphabetizationName(const SNNamedObject& named, vrSet* outsideCoveredAtoms = nullptr);
+    // The prefix pieces as the prefix builder left them.
+    const std::string& GetPrefixLocants() const { return prefixLocants; }
+    const std::string& GetPrefixMultipliers() const { return prefixMultipliers; }
+    const std::string& GetPrefixNames() const { return prefixNames; }
+    const std::string& GetMergedPrefix() const { return mergedPrefix; }
+    const std::string& GetBaseNameStem() const { return baseNameStem; }
+    bool IsPrefixDone() const { return prefixDone; }
+    // The retained word of the group ("acetic acid"), "" when none applies; an acid-family
+    // syntax answers with its numbering and covered atoms: outsideCoveredAtoms (when given)
+    // receives the atoms it covers outside the named object, those of other acid groups the
+    // word takes in among them.
     std::string GetTrivialName(const SNNamedObject& named, bool useSubstitutedForm, vrSet* outsideCoveredAtoms);
     // The whole-structure name its syntax gives the named object ("triethylamine"), asked over
     // the matches of the parent's duplicate chains too for an oxime; the group's substituents it
@@ -164,6 +180,8 @@ public:
     int GetMatchParentAtom(int match) const override;
     bool HasSubstituents() const override;
     bool GroupIsSubstituted(int match) const override;
+    // Some substituent is attached at an atom of the match.
+    bool GroupIsSubstituted(const SNFunctionalGroupMatch& match) const;
     std::vector<const SNParentSubstituent*> GetSubstituents() const override;
     bool SubstituentNamesOutFront() const override;
     bool IsEster() const override;
@@ -178,7 +196,9 @@ private:
 
     int atomCount = -1;
     int symmetrySubstituentCount = 0;
+    mutable int substituentAtomCount = -1;
     int multiplicitySubstituentAtomCount = -1;
+    bool prefixDone = false;
     bool hasTrivialName = false;
     bool nameBaseChain = true;
     mutable bool isAminoAcid = false;
@@ -186,7 +206,13 @@ private:
     std::string name;
     std::string baseName;
     std::string alphabetizationName;
+    std::string prefixNames;
+    std::string baseNameStem;
     std::string syntaxName;
+    std::string stereoMarkers;
+    std::string prefixLocants;
+    std::string mergedPrefix;
+    std::string prefixMultipliers;
     molecularBaseType baseType;
     SNFunctionalGroupMatches matches;
     mutable bool substituentsFound = false;

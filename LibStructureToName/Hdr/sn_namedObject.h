@@ -16,6 +16,7 @@
 #include "vrSet.h"
 #include "vrSetArray.h"
 #include "vrStereoCIP.h"
+#include "vrSymmetry.h"
 
 #include <map>
 #include <memory>
@@ -83,11 +84,18 @@ public:
 
     virtual void Initialize();
     bool IsInitialized() const { return m_initialized; }
+    // The full name has been built (and with it the names below it): counts of its atoms hold.
+    bool IsNamed() const { return !m_fullName.empty(); }
     virtual bool HasTrivialName() const { return m_trivialName; }
     molecularBaseType GetBaseType() const;
 
     const SNParentHydride& GetParentBaseChain() const { return m_baseChain ? *m_baseChain : m_defaultBaseChain; }
     SNParentHydride& GetParentBaseChain() { return m_baseChain ? *m_baseChain : m_defaultBaseChain; }
+    // Told of every whole named object and the parent its own choice gave it (null for none), for
+    // the tools that compare parent choices; none is installed in the program. Returns the one
+    // it replaces.
+    using BaseChainProbe = std::function<void(SNNamedObject& named, const SNParentHydride* parent)>;
+    static BaseChainProbe InstallBaseChainProbe(BaseChainProbe probe);
     int GetNumAtoms() const { return GetParentBaseChain().GetChainAtoms().Count(); }
     int GetNumBonds() const { return GetParentBaseChain().GetChainBonds().Count(); }
     vrSet GetAtoms() const { return GetParentBaseChain().GetAllChainAtoms(); }
@@ -96,6 +104,8 @@ public:
     bool IsMemberBond(const int& bond) const { return bond != -1 && GetBonds().IsMem(bond); }
     bool IsCyclic() const { return GetParentBaseChain().IsRing(); }
     bool IsBenzene() const { return GetParentBaseChain().IsBenzene(); }
+    // The base name formed so far is a Hantzsch-Widman name ("1,3-thiazinane").
+    bool HasHantzschWidmanName() const { return m_hantzschWidmanName; }
     bool HasSubstituents() const { return GetParentBaseChain().HasSubstituents(); }
     virtual const SNNamedObject* GetParent() const { return this; }
 
@@ -106,6 +116,10 @@ public:
     // Atoms of the substituents of the base chain, those on the first unit of a multiplied
     // parent counted once per unit.
     int CountSubstituentAtoms();
+    // The atoms of the principal groups of every unit and the groups on them.
+    virtual int CountPrincipalAtoms();
+    // Explicit plain hydrogen atoms on the parent's atoms that no substituent holds.
+    int CountSimpleHydrogens() const;
     // An atom of the base chain's principal group (false outside the molecule); an atom some
     // substituent of the base chain stands for; a substituent attached off the principal group.
     bool IsPrincipalAtom(int atom) const;
@@ -133,7 +147,10 @@ public:
     std::string GetSubstituentNumberingString(const std::vector<SNNamedObjectSubstituent*>& substituents,
                                               bool required) const;
 
-    SNLocant GetAtomLocant(int atom) const { return GetParentBaseChain().GetAtomLocant(atom); }
+    SNLocant GetAtomLocant(int atom) const
+    {
+        return GetNumAtoms() == 0 ? SNLocant() : GetParentBaseChain().GetAtomLocant(atom);
+    }
     // Atom numbers and molecule of the outermost object an atom of this one stands for.
     virtual int GetOrigAtomNumber(const int& atom) const { return atom; }
     virtual int GetOrigBondNumber(const int& bond) const { return bond; }
@@ -160,6 +177,15 @@ public:
                                                              const SNSubTreeAtoms& subTreeAtoms) const;
     // Parent atom to bond order where multiply attached substituents meet the base chain.
     virtual void GetMultiplicativeSubstituentBaseAtoms(std::map<int, int>& baseAtoms) const;
+    // The isotope descriptor cited beside the base name's stem or suffix (sn_isotopes.cpp): the
+    // labelled atoms of the parent's atoms and principal groups with the hydrogens on them; kept
+    // once it is not empty. A structure whose labelled hydrogens, taken off, leave a molecule with
+    // a retained or suffix name over all its atoms is named from that name: the object then stands
+    // for it as a retained name over every atom. Throws 1033 where that name is a hydrogen or
+    // hydride word, 1081 for a substituent whose labels lie on more than one group substituent.
+    virtual std::string GetBaseNameIsotopeDescriptor();
+    // The atoms whose atom in the outermost molecule carries an isotope mass.
+    const vrSet& GetLabelledAtoms() const;
     // Amino acids and peptides (sn_peptides.cpp): whether the object or a substituent below it
     // holds peptide bonds (the engine then names the molecule again as a peptide); the amino
     // acids its tree names by retained names; whether this substituent has the shape of an
@@ -188,9 +214,27 @@ public:
     void MakePlainText(std::string& name) const;
     qkTimeout_Base* GetTimeout() const override;
     vrStereoCIP& GetOrigCIP() const;
+    // The molecule's own symmetry, configurations included, as the molecule keeps it.
+    const vrSymmetry* GetSymmetry() const;
+    // The molecule's symmetry with atom and bond configurations disregarded, perceived once
+    // (the time limit is checked then) and kept until the object is destroyed.
+    const vrSymmetry& GetSymmetryIgnoringStereo() const;
+    // The object that stands for the whole molecule: this one, or a part's outermost parent.
+    virtual const SNNamedObject* GetTopLevelBaseGroup() const { return this; }
+    // Whether the tree's substituents cite their own descriptors (see SNEmbedsStereo); a part
+    // of a molecule answers false, its top-level object answers for it.
+    bool EmbedStereochemistry() const;
+    // Whether acid suffixes take their functional replacement infix ("thio", "imido"); an acid
+    // word that already names the replacing chalcogen ("thioxophosphanyl") switches it off.
+    bool UseAnalogInfix() const { return m_analogInfix; }
+    bool UseAnalogInfix(bool use) const { return m_analogInfix = use; }
     // The stereo descriptors in front of a whole molecule's name ("(2<i>R</i>)-"); "" for a
     // substituent or where none is cited.
     std::string GetStereoMarkers();
+    // Markers a caller worked out for this object's name (a parent named from a copy), which
+    // GetStereoMarkers then answers; an empty text returns it to forming them.
+    void SetStereoMarkers(const std::string& markers) const { m_setStereoMarkers = markers; }
+    void ClearStereoMarkers() { SetStereoMarkers(std::string()); }
     // The name of a structure whose stereocentres form one racemic or one relative group: "rac-"
     // or "rel-" and the name of one enantiomer (the smaller text of the two); empty where the
     // centres are absolute, and for substituents. The arguments are not used.
@@ -204,6 +248,23 @@ public:
     // out: another part of the name cites them.
     const vrSet& GetIgnoredStereoAtoms() const { return m_ignoredStereoAtoms; }
     const vrSet& GetIgnoredStereoBonds() const { return m_ignoredStereoBonds; }
+    // The ignored stereo atoms of this object and of every substituent below it, in this
+    // object's atom numbers.
+    vrSet GetSubstituentIgnoredStereoAtomsAsParentAtomNumbers() const;
+    // The stereo elements in force for this object (its own atom and bond numbers): those its
+    // parent hydride recorded, or for a retained name with none recorded, its own (filled when
+    // its markers are formed). Codes as the CIP calculation gives them; 1 for an element with
+    // none. A bond descriptor handed to the constructor counts as well.
+    const SNStereoAtomMap& GetStereoAtoms() const;
+    const SNStereoBondMap& GetStereoBonds() const;
+    const vrSet& GetPotentialStereoAtoms() const;
+    const vrSet& GetPotentialStereoBonds() const;
+    vrCIPAtomType GetAtomStereo(int atom) const;
+    vrCIPBondType GetBondStereo(int bond) const;
+    bool AtomHasStereo(const int& atom) const;
+    bool BondHasStereo(const int& bond) const;
+    bool AtomHasPotentialStereo(const int& atom) const;
+    bool BondHasPotentialStereo(const int& bond) const;
     void SetIgnoredStereo(const vrSet& atoms, const vrSet& bonds)
     {
         m_ignoredStereoAtoms = atoms;
@@ -224,6 +285,14 @@ public:
                                          const vrSet& parentAttachmentAtoms, std::vector<int> molToSubAtoms,
                                          std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,
                                          std::vector<int> subToMolBonds) const override;
+    // The working copy on which a ring part is named alone: the atoms (and bonds) with the four
+    // number maps (old to new atoms and bonds, new to old atoms and bonds), without charges or
+    // valence overrides; every bond single, or one double bond put into a saturated lone ring.
+    static std::unique_ptr<vrMolecule> PrepareRingFusionMolecule(const vrMolecule& mol, const vrSet& atoms,
+                                                                 bool allSingle, bool addOneDouble,
+                                                                 std::vector<int>* atomMap, std::vector<int>* bondMap,
+                                                                 std::vector<int>* newToOldAtoms,
+                                                                 std::vector<int>* newToOldBonds, const vrSet* bonds);
     SNParentSubstituent* MakeBridge(const vrMolecule& fragment, const vrSet& attachmentAtoms,
                                     const vrSet& parentAttachmentAtoms, const std::vector<int>& subToMolAtoms,
                                     const std::vector<int>& subToMolBonds, const std::vector<int>& molToSubAtoms,
@@ -357,6 +426,10 @@ protected:
     bool m_prefixRefresh = false;
     bool m_noAttSuffix = false;
     bool m_noIndicatedHydrogen = false;
+    bool m_hantzschWidmanName = false;
+    std::string m_baseNameIsotopeDescriptor;
+    mutable vrSet m_labelledAtoms;
+    mutable bool m_labelledAtomsKnown = false;
     vrSet m_baseAtoms;
     vrSetArray m_lowLocantAtomSets;
     vrSetArray m_lowLocantBondSets;
@@ -364,7 +437,21 @@ protected:
     SNParentHydride m_defaultBaseChain;
     const vrMolecule* m_outermost;
     std::map<int, vrCIPBondType> m_constructionBondStereo;
+    // Whether the molecule has a stereo element at all (a descriptor or one drawn without it),
+    // and whether its substituents cite their own descriptors: asked for every candidate parent,
+    // so each is worked out once (-1: not yet) and kept by a new attempt on the same molecule.
+    bool HasStereoElements() const;
+    mutable signed char m_anyStereoElement = -1;
+    mutable signed char m_embedsStereo = -1;
+    // The stereo elements of a retained name's object, whose parent hydride records none.
+    SNStereoAtomMap m_ownStereoAtoms;
+    SNStereoBondMap m_ownStereoBonds;
+    vrSet m_ownPotentialStereoAtoms;
+    vrSet m_ownPotentialStereoBonds;
     mutable std::unique_ptr<vrStereoCIP> m_cip;
+    mutable std::unique_ptr<vrSymmetry> m_stereoBlindSymmetry;
+    mutable std::string m_setStereoMarkers;
+    mutable bool m_analogInfix = true;
     // The outermost object's record of the descriptors some marker of the tree has cited (its
     // own atom and bond numbers), so that none is lost between parent and substituents.
     mutable vrSet m_citedStereoAtoms;
@@ -477,6 +564,9 @@ bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool ha
 // The same layout of units on a linking group as a multiplied parent of the full-name assembly;
 // false where there is no such layout or the assembly does not name it.
 bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name);
+// The kind of the linking group of the layout the multiplicative names find ("bivalent",
+// "ring", "carbon chain", "composite"); empty where there is no layout.
+std::string SNMultipliedLinkKind(const vrMolecule& prepared);
 // The prefix of a linking group between units another road names ("(1,2-phenylene)",
 // "((diphenylmethylene)bis(oxy))"): linkAtoms are its atoms bonded to the units, unitAtoms the
 // unit atoms they are bonded to, in the same order; false where it has no such name or cites stereo.

@@ -39,6 +39,10 @@ public:
     int GetOrigAtomNumber(const int& atom) const override;
     int GetOrigBondNumber(const int& bond) const override;
     const vrMolecule& GetOrigMolecule() const override { return m_parent->GetOrigMolecule(); }
+    const SNNamedObject* GetTopLevelBaseGroup() const override
+    {
+        return m_parent ? m_parent->GetTopLevelBaseGroup() : this;
+    }
     qkTimeout_Base* GetTimeout() const override;
     // The order of the parent bond at an own attachment atom; -1 where there is none.
     int GetBaseBondOrder(int atom) const override;
@@ -145,9 +149,37 @@ private:
     // A bare benzene ring as a link ("1,4-phenylene"), or one with a carbonyl at each end
     // ("benzene-1,4-dicarbonyl"); true when it was named so.
     bool NamePhenyleneLinkForm();
-    // The bivalent word of a one-atom end of a compound link and its terminal =O atoms
-    // ("oxy", "methylene", "sulfonyl"); empty where it has none.
-    std::string CompoundLinkEndWord(int atom, vrSet& ownAtoms) const;
+    // The ring system holding every free valence of a link by single bonds, chosen as its
+    // parent; null where there is none or it is a benzene ring.
+    SNParentHydride* ChooseRingLink();
+    // A six-membered ring of carbons with delocalized bonds.
+    bool IsRingLinkBenzene(const vrSet& ring) const;
+    // The word of an end of a compound link and its own atoms: one atom with its terminal =O
+    // atoms ("oxy", "methylene", "methanetriyl", "sulfonyl", "methanylylidene" on a double bond
+    // to the centre) or, asked `twoAtoms`, a CH=N ("azanylylidenemethanylylidene"); `atCentre`
+    // is the end's atom bonded to the centre, `centreAtom` its neighbour there. Empty where it
+    // has none.
+    std::string CompoundLinkEndWord(int atom, bool twoAtoms, vrSet& ownAtoms, int& atCentre, int& centreAtom) const;
+    // Alike ends of one word around a centre (the compound link's several ends); true when named.
+    // Only between the units of a multiplied parent may ends be other than two one-atom ends.
+    bool NameEndsOnCentre(bool twoAtomEnds, bool multipliedUnits);
+    // Whether this link, or the link it is the centre of, joins the units of a multiplied parent:
+    // the compound, ylidene and chain-ended links are named there only.
+    bool JoinsMultipliedUnits() const;
+    // Alike carbon chains between a heteroatom centre and the units, straight or through alike
+    // ether oxygens or sulfides: "disulfanediylbis(propane-2,1-diyl)",
+    // "oxybis(ethane-2,1-diylsulfanediyl)"; true when it was named so.
+    bool NameChainEndsLinkForm();
+    // The name of one chain end of such a link, the locant at the centre cited first and the
+    // unit's end numbered low where the chain reads alike either way; empty where it has none.
+    std::string ChainEndName(int start, int atCentre, const vrSet& centre, const vrSet& links, int outer) const;
+    // One nitrogen between the units: "nitrilo" for three, "(methylazanediyl)" for two with a group
+    // of its own; true when named.
+    bool NameNitrogenLinkForm();
+    // Takes the name of a link form as the whole name; true.
+    bool TakeLinkFormName(const std::string& name);
+    // Two nitrogens, each on a double bond to one end: "hydrazine-1,2-diylidene"; true when named.
+    bool NameDiylideneLinkForm();
     // A substituent that is one characteristic group (hydroxy, oxo, amino, cyano, formyl,
     // carboxy, nitro) or a chain on an oxygen (methoxy, phenoxy); true when it was named so.
     bool NameGroupForm();
@@ -170,6 +202,11 @@ private:
 
     int m_depth;
     bool m_oneAtomForm = false;
+    // Named as a centre with alike ends ("ethane-1,2-diylbis(oxy)").
+    bool m_compoundLink = false;
+    // Where set, the free valences' atoms in the order their locants are cited ("ethane-2,1-diyl":
+    // the atom at the centre of a compound link first); else the locants are cited sorted.
+    std::vector<int> m_valenceCitationOrder;
     // The key a group form is ordered under ("naphthalen-1-yloxy" for "(naphthalen-1-yl)oxy");
     // kept apart from the name caches, which a change of fixed locants empties.
     std::string m_groupFormAlphabetization;

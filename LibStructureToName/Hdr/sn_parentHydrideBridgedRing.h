@@ -94,6 +94,8 @@ public:
         std::vector<int> atomToFragment, bondToFragment, fragmentToAtom, fragmentToBond;
         bool ring = false;
         std::shared_ptr<SNParentSubstituent> namedObject;
+        // The bridges that hang on this one when it is the main path of a branched bridge.
+        std::vector<BFRS_BRIDGE> dependents;
         // The record with its prefix filled in: the fragments' prefixes in citation order.
         const BFRS_BRIDGE& GetName() const;
     };
@@ -106,12 +108,33 @@ public:
         std::vector<vrSet> ringBonds;  // of the fused system's rings
         std::vector<BFRS_BRIDGE> bridges;
         int polyvalentCount = 0;
+        int dependentCount = 0;  // bridges that hang on other bridges
+        int dependentAtomCount = 0;
         std::map<int, std::vector<int>> fragmentValences;
         vrSet bridgeAtoms;
         vrSet bridgeBonds;
         vrSet bridgeheads;
         std::map<int, std::pair<int, int>> atomFragment;  // bridge atom -> (bridge, fragment)
         std::vector<SNLocant> locants;  // the bridge-locant key of its numberings
+        // The preferred cut of the block first (CompareAllBridges).
+        bool operator<(const FRS_AND_BRIDGES& other) const { return CompareAllBridges(*this, other) == 0; }
+    };
+
+    // Sort orders: whether the first argument comes before the second.
+    struct BEST_DEPENDENT {  // the preferred main path of a branched bridge first
+        bool operator()(const BFRS_BRIDGE& a, const BFRS_BRIDGE& b) const { return Compare2BridgeCombis(a, b) == 0; }
+    };
+    struct COMPOSITE_MEMBERS_CHAIN {  // fragments along their composite bridge
+        bool operator()(const BFRS_BRIDGE& a, const BFRS_BRIDGE& b) const { return a.position < b.position; }
+    };
+    struct GREATER_ATT_LOCANTS {  // numbering order: greater bridgehead locants first
+        bool operator()(const BFRS_BRIDGE& a, const BFRS_BRIDGE& b) const { return !CompareAttLocants2(a, b); }
+    };
+    struct BEST_ATT_LOCANTS3 {  // citation order: by name, then lower attachment locants
+        bool operator()(const BFRS_BRIDGE& a, const BFRS_BRIDGE& b) const { return !CompareAttLocants3(a, b); }
+    };
+    struct BEST_ATT_LOCANTS {  // candidates by their bridge-locant keys, lowest first
+        bool operator()(const FRS_AND_BRIDGES& a, const FRS_AND_BRIDGES& b) const;
     };
 
     SNParentHydrideBridgedFusedRing(const SNParentOwner* owner, const vrSet& atoms, molecularBaseType kind);
@@ -125,7 +148,9 @@ public:
     // The bridge prefixes in citation order with the fused system's name.
     const std::string& GetName(bool&, bool& second, std::string&, std::string&, std::string&) override;
     bool UseIndicatedHydrogen() const override;
-    bool UseSkeletalReplacement() const override { return false; }
+    // The first candidate's fused system is named as its carbon skeleton with replacement
+    // prefixes: its bridges are then named as carbon bridges and every heteroatom by its prefix.
+    bool UseSkeletalReplacement() const override;
     using SNParentHydrideRing::GetBridgeAtoms;
     using SNParentHydrideRing::GetBridgeheadAtoms;
     using SNParentHydrideRing::GetChainBridgeAtoms;
@@ -156,7 +181,10 @@ public:
 
     // Comparisons: 0 when the first is preferred, 1 the second, 2 a tie.
     static int CompareAllBridges(const FRS_AND_BRIDGES& a, const FRS_AND_BRIDGES& b);
-    // 1 when the first fragment's end is cited first, 0 the second's, 2 a tie.
+    // Two main paths of one branched bridge, each with the bridges that hang on it.
+    static int Compare2BridgeCombis(const BFRS_BRIDGE& a, const BFRS_BRIDGE& b);
+    // 1 when the first fragment's end is cited first, 0 the second's, 2 a tie. Two ring
+    // fragments must be fused rings, monocycles or carbocycles (else 1239).
     static int Compare2BridgesForCitation(const BFRS_BRIDGE& a, const BFRS_BRIDGE& b, const vrMolecule& mol);
     // True when a does not come before b: greater bridgehead locants first, then by name.
     static bool CompareAttLocants2(const BFRS_BRIDGE& a, const BFRS_BRIDGE& b);
@@ -168,8 +196,8 @@ public:
                                       bool notBivalent, int element, std::string& out, bool& epiWanted);
 
 private:
-    void AnalyzeBridge(BFRS_BRIDGE& part) const;
-    void DissectChainByFragments(BFRS_BRIDGE& bridge, const vrSet& chain, const vrSet& ends) const;
+    void AnalyzeBridge(BFRS_BRIDGE& part, bool skeletal) const;
+    void DissectChainByFragments(BFRS_BRIDGE& bridge, const vrSet& chain, const vrSet& ends, bool skeletal) const;
     void NameFragments(FRS_AND_BRIDGES& entry) const;
     std::string FragmentBaseName(const BFRS_BRIDGE& fragment) const;
     // The fragment's name from its own named object, else from FragmentBaseName.
@@ -177,9 +205,9 @@ private:
     // The fragment's bridge object, bonded to its attachment atoms.
     void MakeFragmentObject(BFRS_BRIDGE& fragment) const;
     // Its bridge name and prefix, named with the given atoms numbered low.
-    void NameFragment(BFRS_BRIDGE& fragment, const vrSetArray* lowLocantAtoms) const;
+    void NameFragment(BFRS_BRIDGE& fragment, const vrSetArray* lowLocantAtoms, bool skeletal) const;
     // The fragment's molecule, its maps and its named object, which FragmentName names.
-    void BuildFragmentObject(BFRS_BRIDGE& fragment) const;
+    void BuildFragmentObject(BFRS_BRIDGE& fragment, bool skeletal) const;
     void BuildBridges(FRS_AND_BRIDGES& entry, const vrSet& blockAtoms, const vrSet& blockBonds) const;
     const FRS_AND_BRIDGES* CandidateOf(const SNHydrideNumberingChoice* choice) const;
     int IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const;

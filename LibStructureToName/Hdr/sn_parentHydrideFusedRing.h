@@ -106,9 +106,14 @@ struct SNFusedSubsystem {
     vrSet indicatedCandidates;  // saturated positions that may take the indicated hydrogen
     int doubleBonds = 0;
     bool nameable = false;
+    // The name is the carbon skeleton's, read with replacement prefixes for the heteroatoms;
+    // its numberings are those that give the heteroatoms the lowest locants.
+    bool replacement = false;
 };
-// Empty when the atoms form no fused system with a name (or only a replacement name).
-std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, const vrSet& atoms);
+// Empty when the atoms form no fused system with a name (or only a replacement name, unless
+// those are allowed).
+std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, const vrSet& atoms,
+                                                     bool allowReplacement = false);
 
 // Whether the atoms are one ortho-fused ring block with a retained name, mancude or with hydro
 // prefixes.

@@ -46,8 +46,13 @@ public:
     virtual std::string GetStructureName() const;
     // A substituent with its own retained name, cited although it has no atoms of its own.
     virtual bool HasTrivialName() const { return false; }
+    // Bound to several atoms of a parent with duplicate chains: the link between the units of a
+    // multiplied parent, which has link forms of its own.
+    void MarkLinkOfUnits() { m_linkOfUnits = true; }
+    bool IsLinkOfUnits() const { return m_linkOfUnits; }
 
 private:
+    bool m_linkOfUnits = false;
     std::unique_ptr<vrMolecule> m_molecule;
     vrSet m_attachmentAtoms;
     vrSet m_parentAttachmentAtoms;

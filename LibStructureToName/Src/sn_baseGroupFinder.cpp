@@ -3876,7 +3876,7 @@ SNParentHydride* SNNamedObjectFinder::GetHighPriorityChain(SNCandidateList& list
 
 void SNNamedObjectFinder::ApplyRingPriorityRules(SNCandidateList* list)
 {
-    if (!list || list->empty())
+    if (!list || list->empty() || (m_choiceOnly && list->size() < 2))
         return;
     const vrMolecule& mol = m_named->GetMolecule();
     const vrRingInfo* rings = vrGetRingInfo(mol);
@@ -3979,7 +3979,7 @@ void SNNamedObjectFinder::ApplyRingPriorityRules(SNCandidateList* list)
 
 void SNNamedObjectFinder::ApplyPriorityRules(SNCandidateList* list)
 {
-    if (!list || list->empty())
+    if (!list || list->empty() || (m_choiceOnly && list->size() < 2))
         return;
     const vrMolecule& mol = m_named->GetMolecule();
     const bool ring = list->front()->IsRing();
@@ -4387,6 +4387,40 @@ bool SNNamedObjectFinder::FindAtomicChains(const molecularBaseType& kind, SNCand
     return CleanupChainCandidateList(kind, sequences, candidates);
 }
 
+namespace {
+
+// The atoms outside the units of a multiplied candidate that join two or more of its units: the
+// parts of the molecule beyond them that touch one unit only are its prefixes.
+vrSet OverrideLinkAtoms(const vrMolecule& mol, const SNParentHydride& c)
+{
+    std::vector<const vrSet*> units{&c.GetChainAtoms()};
+    for (const SNParentHydride* d : c.GetDuplicateChains())
+        units.push_back(&d->GetChainAtoms());
+    vrSet inUnits;
+    for (const vrSet* u : units)
+        inUnits += *u;
+    vrSet link, seen;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (inUnits.IsMem(a) || seen.IsMem(a))
+            continue;
+        vrSet part, front;
+        front.SetMem(a);
+        while (front.Count() > 0) {
+            part += front;
+            front = (vrAlpha_AA(mol, front) - inUnits) - part;
+        }
+        seen += part;
+        const vrSet touched = vrAlpha_AA(mol, part);
+        const auto joined =
+            std::count_if(units.begin(), units.end(), [&](const vrSet* u) { return touched.Intersects(*u); });
+        if (joined >= 2)
+            link += part;
+    }
+    return link;
+}
+
+}  // namespace
+
 void SNNamedObjectFinder::GetSymmetricOverrideChain(const SNCandidateList& candidates, SNCandidateList& chosen)
 {
     if (candidates.empty())
@@ -4401,11 +4435,34 @@ void SNNamedObjectFinder::GetSymmetricOverrideChain(const SNCandidateList& candi
         unique = vrSet();
     const vrSet& required = *GetRequiredBaseAtoms();
     const vrSet inClasses = classes.UnionOfSets();
+    const bool longerCarbonChain = std::any_of(candidates.begin(), candidates.end(), [&](const SNParentHydride* c) {
+        return !c->IsRing() && c->GetChainAtoms().Count() >= 2 && c->GetBaseType() == baseTypeHydrocarbon;
+    });
     for (SNParentHydride* c : candidates) {
-        const vrSet& atoms = c->GetChainAtoms();
+        // A multiplied ring is judged with its copies: each unit meets the link at one atom, the
+        // whole at two alike ones (stilbene's benzenes, not the ethene between them); the units'
+        // prefixes do not count. It is no override where another ring or a heteroatom parent
+        // element lies outside its units: the rule lists judge those against it.
+        vrSet atoms = c->GetChainAtoms();
+        vrSet link;
+        const bool multipliedRing = c->IsRing() && !c->GetDuplicateChains().empty();
+        if (multipliedRing) {
+            c->GetAllChainAtoms(atoms);
+            bool outside = false;
+            for (int a = 0; a < mol.GetNA() && !outside; ++a)
+                outside =
+                    !atoms.IsMem(a) && (vrIsAtomInRing(mol, a) || IsAcyclicParentElement(GroupAtomElement(mol, a)));
+            if (outside)
+                continue;
+            link = OverrideLinkAtoms(mol, *c);
+        }
         if (required.Count() > 0 && (required - atoms).Count() > 0)
             continue;
         if (atoms.Count() == 1 && !(unique.Count() == 1 && unique == atoms))
+            continue;
+        // A lone carbon between alike parts is no override where a longer carbon chain competes:
+        // the longest chain is the parent ("1-(butoxymethoxy)butane", not "dibutoxymethane").
+        if (atoms.Count() == 1 && GroupAtomElement(mol, atoms.NextMem(-1)) == 6 && longerCarbonChain)
             continue;
         if (atoms.Count() >= 2 && !atoms.Intersects(inClasses))
             continue;
@@ -4413,7 +4470,8 @@ void SNNamedObjectFinder::GetSymmetricOverrideChain(const SNCandidateList& candi
         vrSet boundary;
         for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
             atomClasses.insert(symmetry->AtomsOrbitNumber(a));
-            if ((vrAlpha_AA(mol, a) - atoms).Count() > 0) {
+            const vrSet beyond = vrAlpha_AA(mol, a) - atoms;
+            if (multipliedRing ? beyond.Intersects(link) : beyond.Count() > 0) {
                 boundary.SetMem(a);
                 boundaryClasses.insert(symmetry->AtomsOrbitNumber(a));
             }
@@ -4626,6 +4684,12 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
                     linkTest = true;
             } else if (PruningHalogen(e) && vrValence(mol, last) == 1 && (q == 0 || q == -1) && s.size() <= 2) {
                 linkTest = true;
+            } else if ((e == 16 || e == 34 || e == 52) && (q == 0 || q == -1) && s.size() <= 2 &&
+                       outsideNeighbours(a) > 0 &&
+                       !(IsSubstituentContext() && m_named->GetAttachmentAtoms().Intersects(a))) {
+                // A sulfide or disulfide between carbon parts is cited as a prefix or a link
+                // ("1-(ethylsulfanyl)butane", "1,1'-disulfanediyldibenzene"), not as sulfane.
+                linkTest = true;
             }
             if (linkTest) {
                 if (!(s.size() == 1 && vrNatch(mol, s[0]) < 2))
@@ -4750,7 +4814,30 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
                     kept.erase(at);
             }
     }
-    // 4. Trimming by characteristic groups.
+    // 4. Trimming by characteristic groups. An ester or carbonate bond cuts a chain: the acyl
+    // carbon and the oxygen beyond it belong to different parts of the ester's name.
+    auto acylChalcogenBond = [&](int c, int x) {
+        if (GroupAtomElement(mol, c) != 6 || !PruningChalcogen(GroupAtomElement(mol, x)) || BondOrder(mol, c, x) != 1)
+            return false;
+        bool oxo = false, beyond = false;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int y = vrAatch(mol, c, k);
+            oxo = oxo || (PruningChalcogen(GroupAtomElement(mol, y)) && BondOrder(mol, c, y) == 2);
+        }
+        for (int k = 0; k < vrNatch(mol, x); ++k)
+            beyond = beyond || (vrAatch(mol, x, k) != c && GroupAtomElement(mol, vrAatch(mol, x, k)) == 6);
+        return oxo && beyond && vrNatch(mol, x) == 2;
+    };
+    for (auto it = kept.begin(); it != kept.end();) {
+        const std::vector<int>& s = it->first;
+        bool cut = false;
+        for (size_t i = 0; i + 1 < s.size() && !cut && !vrIsAtomInRing(mol, s.front()); ++i)
+            cut = acylChalcogenBond(s[i], s[i + 1]) || acylChalcogenBond(s[i + 1], s[i]);
+        if (cut)
+            it = kept.erase(it);
+        else
+            ++it;
+    }
     for (auto it = kept.begin(); it != kept.end();) {
         SNGroupMatches found;
         vrSet a = it->second;
@@ -5607,9 +5694,10 @@ void SNNamedObjectFinder::SortAndJoinRepeats(molecularBaseType kind, const std::
 // ---- The base group ----
 
 std::unique_ptr<SNParentHydride> SNNamedObjectFinder::IdentifyBaseGroup(SNNamedObject* named, bool& peptidesFound,
-                                                                        bool ringRulesOnly)
+                                                                        bool ringRulesOnly, bool choiceOnly)
 {
     SNNamedObjectFinder finder(named, ringRulesOnly);
+    finder.SetChoiceOnly(choiceOnly);
     peptidesFound = finder.FindBaseGroup();
     return finder.ReleaseBaseGroup();
 }
@@ -5708,7 +5796,7 @@ bool SNNamedObjectFinder::FindBaseGroup()
         if (m_baseGroup->GetChainAtoms().Count() == 0 && PrincipalMatchCount(m_baseGroup) >= 2)
             SplitSkeletonlessGroups(kind, result);
     }
-    if (m_baseGroup) {
+    if (m_baseGroup && !m_choiceOnly) {
         m_baseGroup->FindSubstituents();
         if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(m_baseGroup->GetPrincipalGroup()))
             group->FindSubstituents(*m_baseGroup);

@@ -872,6 +872,18 @@ std::string SNFGAcid::GetAnalogPrefix(const SNNamedObject& named, const SNFuncti
     if ((element != 6 && element != 0) || (element == 6 && IsCarbonAcidKind(baseType))) {
         std::string stem, ending;
         GetAcidName(named, matches, stem, ending);
+        // An analogue keeps its whole stem before the infixes ("phosphorothioic"); else the stem
+        // shortens before the ester and anion endings ("phosphate", "sulfate") and where the
+        // group is not the named object's own kind ("phosphono", "sulfo").
+        if (stem.empty() || IsFunctionalAnalog(named.GetMolecule(), matches))
+            return stem;
+        const molecularBaseType namedType = named.GetBaseType();
+        if (EndsWithText(stem, "phosphor") && (baseType != namedType || baseType == GetEsterType()))
+            stem.replace(stem.size() - 8, 8, "phosph");
+        else if (baseType != namedType && EndsWithText(stem, "sulfon"))
+            stem.replace(stem.size() - 6, 6, "sulf");
+        else if (baseType == GetEsterType() && EndsWithText(stem, "sulfur"))
+            stem.replace(stem.size() - 6, 6, "sulf");
         return stem;
     }
     // Carboxylic acids: "carb" where the central carbon is not one of the parent's own atoms.
@@ -900,7 +912,8 @@ std::string SNFGAcid::GetParentSuffixName(const SNNamedObject& named, const SNFu
     for (int a = match.memberAtoms.NextMem(-1); a >= 0 && !recurs; a = match.memberAtoms.NextMem(a))
         recurs = SyntaxAtomElement(mol, a) == element;
     if (IsFunctionalAnalog(mol, matches)) {
-        infix = GetAnalogInfix(named, matches);
+        if (named.UseAnalogInfix())
+            infix = GetAnalogInfix(named, matches);
         if (EndsWithText(infix, ")")) {
             infix.pop_back();
             closing = ")";
@@ -1857,7 +1870,7 @@ std::string SNFGAcid::LookUpTrivialName(const SNNamedObject& named, const SNFunc
 }
 
 std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
-                                      bool* aminoAcid, vrSet* impliedStereoAtoms, vrSet* impliedStereoBonds) const
+                                      bool* aminoAcid) const
 {
     if (aminoAcid)
         *aminoAcid = false;
@@ -1869,66 +1882,40 @@ std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFuncti
     // Amino-acid aldehydes keep their retained names here (alaninal).
     const std::string trivial = LookUpTrivialName(named, matches, covered, fullName, substituentAtoms, ignoredAtoms,
                                                   ignoredBonds, false, isAminoAcid, nullptr, true);
-    if (trivial.empty())
-        return {};
-    // A retained parent is cited without prefixes here: its name must cover every atom but the
-    // group's own.
-    vrSet rest = AcidTrivialAllAtoms(named.GetMolecule());
-    rest -= covered;
-    for (const SNFunctionalGroupMatch& match : matches)
-        rest -= match.memberAtoms;
-    // The groups on an ester's oxygens are the words in front, not prefixes: "ethyl acetate".
-    if (baseType == baseTypeCarboxylicEster && rest.Count() > 0)
-        if (const auto* group =
-                dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup())) {
-            group->FindSubstituents(named.GetParentBaseChain());
-            for (const SNParentSubstituent* word : group->GetSubstituents())
-                if (word &&
-                    GetChalcogenSet().IsMem(
-                        SyntaxAtomElement(named.GetMolecule(), word->GetParentAttachmentAtoms().NextMem(-1))))
-                    for (const int a : word->GetSubToMoleculeAtoms())
-                        if (a >= 0)
-                            rest.SetMem(a, false);
-        }
-    if (rest.Count() > 0)
-        return {};
-    // Threonine and isoleucine fix two centres, the DL marker only the alpha one: with either
-    // drawn without its configuration the acid takes its systematic name.
-    if ((trivial.find("threon") != std::string::npos || trivial.find("isoleuc") != std::string::npos) &&
-        SNHasUnsetStereoCentre(named))
+    if (trivial.empty() || !NamesWholeParent(named, matches, trivial, covered))
         return {};
     if (aminoAcid)
         *aminoAcid = isAminoAcid;
-    if (impliedStereoAtoms)
-        *impliedStereoAtoms += ignoredAtoms;
-    if (impliedStereoBonds)
-        *impliedStereoBonds += ignoredBonds;
     return trivial;
 }
 
-namespace {
-
-// The sink is the scope of one naming call on its own thread.
-thread_local SNTrivialStereoSink* g_trivialStereoSink = nullptr;
-
-}  // namespace
-
-SNTrivialStereoSink::SNTrivialStereoSink(vrSet& atoms, vrSet& bonds)
-    : m_atoms(atoms)
-    , m_bonds(bonds)
-    , m_previous(g_trivialStereoSink)
+bool SNFGAcid::NamesWholeParent(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                const std::string& stem, const vrSet& coveredAtoms)
 {
-    g_trivialStereoSink = this;
-}
-
-SNTrivialStereoSink::~SNTrivialStereoSink() { g_trivialStereoSink = m_previous; }
-
-void SNTrivialStereoSink::Add(const vrSet& atoms, const vrSet& bonds)
-{
-    if (!g_trivialStereoSink)
-        return;
-    g_trivialStereoSink->m_atoms += atoms;
-    g_trivialStereoSink->m_bonds += bonds;
+    // The principal-group road writes a retained parent without prefixes (it takes the word for
+    // the whole structure), so the parent must cover every atom but the group's own.
+    vrSet rest = AcidTrivialAllAtoms(named.GetMolecule());
+    rest -= coveredAtoms;
+    for (const SNFunctionalGroupMatch& match : matches)
+        rest -= match.memberAtoms;
+    // The groups on an ester's oxygens are the words in front, not prefixes: "ethyl acetate".
+    if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+        group && group->GetBaseType() == baseTypeCarboxylicEster && rest.Count() > 0) {
+        group->FindSubstituents(named.GetParentBaseChain());
+        for (const SNParentSubstituent* word : group->GetSubstituents())
+            if (word &&
+                GetChalcogenSet().IsMem(
+                    SyntaxAtomElement(named.GetMolecule(), word->GetParentAttachmentAtoms().NextMem(-1))))
+                for (const int a : word->GetSubToMoleculeAtoms())
+                    if (a >= 0)
+                        rest.SetMem(a, false);
+    }
+    if (rest.Count() > 0)
+        return false;
+    // Threonine and isoleucine fix two centres, the DL marker only the alpha one: with either
+    // drawn without its configuration the acid takes its systematic name.
+    return (stem.find("threon") == std::string::npos && stem.find("isoleuc") == std::string::npos) ||
+        !SNHasUnsetStereoCentre(named);
 }
 
 bool SNFGAcid::IsAminoAcidTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
@@ -1940,30 +1927,13 @@ bool SNFGAcid::IsAminoAcidTrivialName(const SNNamedObject& named, const SNFuncti
 std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
                                      bool& nameBaseChain) const
 {
-    if (named.GetNumAtoms() == 0)
+    // The parent's word alone: the group-level word on the plain form.
+    if (named.IsSubstituent())
         return {};
     bool aminoAcid = false;
-    vrSet impliedAtoms, impliedBonds;
-    std::string stem = FindTrivialStem(named, matches, &aminoAcid, &impliedAtoms, &impliedBonds);
-    if (stem.empty())
-        return {};
-    SNTrivialStereoSink::Add(impliedAtoms, impliedBonds);
-    nameBaseChain = false;
-    // Most amino acids are named whole (alanine, tryptophan, and alaninal, tryptophanal for the
-    // aldehyde); aspartic and glutamic acid are stems like any acid's.
-    const bool wholeName = EndsWithText(stem, "ine") ||
-        (EndsWithText(stem, "an") &&
-         (baseType == baseTypeCarboxylicAcid || baseType == baseTypeAminoAcid || baseType == baseTypeAldehyde));
-    if (aminoAcid && wholeName) {
-        if (baseType == baseTypeCarboxylicAcid || baseType == baseTypeAminoAcid)
-            return stem;
-        if (baseType == baseTypeAldehyde)
-            return (stem.back() == 'e' ? stem.substr(0, stem.size() - 1) : stem) + "al";
-        // Other kinds are named systematically.
-        nameBaseChain = true;
-        return {};
-    }
-    return JoinTrivialWord(stem, GetTrivialNameSuffix(named, stem), aminoAcid, false);
+    vrSet ignoredAtoms, ignoredBonds;
+    return GetTrivialName(named, matches, nameBaseChain, ignoredAtoms, ignoredBonds, false, aminoAcid, nullptr,
+                          nullptr);
 }
 
 std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
@@ -1976,10 +1946,28 @@ std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctio
     vrSet covered;
     bool fullName = false;
     int substituentAtoms = 0;
-    std::string stem = GetTrivialName(named, matches, covered, fullName, substituentAtoms, ignoredStereoAtoms,
-                                      ignoredStereoBonds, useSubstitutedForm, isAminoAcid, fixedLocants);
+    const bool substituent = named.IsSubstituent();
+    // A parent keeps the amino-acid aldehyde's retained name (alaninal).
+    std::string stem =
+        LookUpTrivialName(named, matches, covered, fullName, substituentAtoms, ignoredStereoAtoms, ignoredStereoBonds,
+                          useSubstitutedForm, isAminoAcid, fixedLocants, !substituent);
     if (stem.empty())
         return {};
+    if (!substituent && !NamesWholeParent(named, matches, stem, covered)) {
+        isAminoAcid = false;
+        return {};
+    }
+    const bool aminoAcidClass = baseType == baseTypeAminoAcid && isAminoAcid;
+    // Outside their own class most amino acids are named whole as the acid (alanine,
+    // tryptophan) and the aldehyde (alaninal, tryptophanal), other kinds systematically;
+    // aspartic and glutamic acid are stems like any acid's.
+    const bool wholeAminoAcid = isAminoAcid && !substituent && !aminoAcidClass &&
+        (EndsWithText(stem, "ine") ||
+         (EndsWithText(stem, "an") && (baseType == baseTypeCarboxylicAcid || baseType == baseTypeAldehyde)));
+    if (wholeAminoAcid && baseType != baseTypeCarboxylicAcid && baseType != baseTypeAldehyde) {
+        isAminoAcid = false;
+        return {};
+    }
     nameBaseChain = false;
     if (outsideCoveredAtoms) {
         *outsideCoveredAtoms = covered;
@@ -1988,7 +1976,9 @@ std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctio
     }
     if (fullName)
         return stem;
-    const bool aminoAcidClass = baseType == baseTypeAminoAcid && isAminoAcid;
+    if (wholeAminoAcid)
+        return baseType == baseTypeAldehyde ? (stem.back() == 'e' ? stem.substr(0, stem.size() - 1) : stem) + "al"
+                                            : stem;
     const bool residueStem = stem == "aspart" || stem == "glutam";
     std::string ending;
     // Aspartic and glutamic acid with one of their acid groups in the name: "glutamic 1-...".
@@ -2720,6 +2710,9 @@ std::string SNFGAcid::GetAcidNameOf(const vrMolecule& mol, const SNFunctionalGro
                                                                       : 8;
                         stem = GetChalcogenBaseName(chalcogen) + (chalcogen == 8 ? "oxo" : "xo") + stem;
                         ending = "anyl";
+                        // The stem names the replacing chalcogen: no infix repeats it.
+                        if (named)
+                            named->UseAnalogInfix(false);
                     } else {
                         stem += "en";
                         ending = lower;
@@ -3460,18 +3453,34 @@ std::string SNFGAmide::GetTrivialName(const SNNamedObject& named, const SNFuncti
     return GetAmideTrivialName(named, matches, nameBaseChain, nullptr);
 }
 
+std::string SNFGAmide::GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                      bool& nameBaseChain, vrSet& ignoredStereoAtoms, vrSet& ignoredStereoBonds,
+                                      bool useSubstitutedForm, bool& isAminoAcid, vrSet* outsideCoveredAtoms,
+                                      SNFixedLocants** fixedLocants) const
+{
+    bool acidWord = false;
+    std::string word = GetAmideTrivialName(named, matches, nameBaseChain, fixedLocants, &acidWord);
+    if (acidWord)
+        word = SNFGAcid::GetTrivialName(named, matches, nameBaseChain, ignoredStereoAtoms, ignoredStereoBonds,
+                                        useSubstitutedForm, isAminoAcid, outsideCoveredAtoms, fixedLocants);
+    return word;
+}
+
 std::string SNFGAmide::GetAmideTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
-                                           bool& nameBaseChain, SNFixedLocants** fixedLocants) const
+                                           bool& nameBaseChain, SNFixedLocants** fixedLocants,
+                                           bool* acidWordFollows) const
 {
     if (matches.empty())
-        return SNFGAcid::GetTrivialName(named, matches, nameBaseChain);
+        return acidWordFollows ? (*acidWordFollows = true, std::string())
+                               : SNFGAcid::GetTrivialName(named, matches, nameBaseChain);
     const SNFunctionalGroupMatch& first = matches.front();
     const int c = first.centralAtom;
     const vrSet& members = first.memberAtoms;
     const int n = members.Count() - ((c == -1 || members.IsMem(c)) ? 1 : 0);
     // A plain amide or hydrazide arm: the acid's retained name (acetamide).
     if (n == 2)
-        return SNFGAcid::GetTrivialName(named, matches, nameBaseChain);
+        return acidWordFollows ? (*acidWordFollows = true, std::string())
+                               : SNFGAcid::GetTrivialName(named, matches, nameBaseChain);
     const vrMolecule& mol = named.GetMolecule();
     if (c != -1 && SyntaxAtomElement(mol, c) != 6)
         return {};
@@ -3607,12 +3616,10 @@ std::string SNFGAmide::GetAmideTrivialName(const SNNamedObject& named, const SNF
             text = GetChalcogenBaseName(SyntaxAtomElement(mol, x)) + text;
     }
     if (text.empty())
-        return SNFGAcid::GetTrivialName(named, matches, nameBaseChain);
+        return acidWordFollows ? (*acidWordFollows = true, std::string())
+                               : SNFGAcid::GetTrivialName(named, matches, nameBaseChain);
     if (numbering && fixedLocants) {
-        const vrSymmetry symmetry(mol, 0, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
-                                  static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
-        symmetry.Perceive();
-        SetupCustomMultiplicativeLocants(symmetry, named.GetParentBaseChain(), locants);
+        SetupCustomMultiplicativeLocants(named.GetSymmetryIgnoringStereo(), named.GetParentBaseChain(), locants);
         *fixedLocants = new SNFixedABASLocants(numbered, locants, AbasHitMap::Map());
     }
     nameBaseChain = false;
@@ -3775,20 +3782,43 @@ std::string SNFGAmide::GetTrivialNameAsSubstituentSuffix(const SNNamedObject& na
 std::string SNFGCarboxylicNitrile::GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
                                                   bool& nameBaseChain) const
 {
+    if (!IsCyanide(named, matches))
+        return SNFGAcid::GetTrivialName(named, matches, nameBaseChain);
+    return GetCyanideWord(named, nameBaseChain);
+}
+
+std::string SNFGCarboxylicNitrile::GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                                  bool& nameBaseChain, vrSet& ignoredStereoAtoms,
+                                                  vrSet& ignoredStereoBonds, bool useSubstitutedForm, bool& isAminoAcid,
+                                                  vrSet* outsideCoveredAtoms, SNFixedLocants** fixedLocants) const
+{
+    if (!IsCyanide(named, matches))
+        return SNFGAcid::GetTrivialName(named, matches, nameBaseChain, ignoredStereoAtoms, ignoredStereoBonds,
+                                        useSubstitutedForm, isAminoAcid, outsideCoveredAtoms, fixedLocants);
+    return GetCyanideWord(named, nameBaseChain);
+}
+
+bool SNFGCarboxylicNitrile::IsCyanide(const SNNamedObject& named, const SNFunctionalGroupMatches& matches)
+{
     const vrMolecule& mol = named.GetMolecule();
     int heavy = 0;
     int carbons = 0;
     int nitrogens = 0;
-    int carbonCharge = 0;
     for (int a = 0; a < mol.GetNA(); ++a) {
         const int element = SyntaxAtomElement(mol, a);
         heavy += element != 1 ? 1 : 0;
         carbons += element == 6 ? 1 : 0;
         nitrogens += element == 7 ? 1 : 0;
-        carbonCharge += element == 6 ? ChargeOf(mol, a) : 0;
     }
-    if (matches.size() != 1 || heavy != 2 || carbons != 1 || nitrogens != 1)
-        return SNFGAcid::GetTrivialName(named, matches, nameBaseChain);
+    return matches.size() == 1 && heavy == 2 && carbons == 1 && nitrogens == 1;
+}
+
+std::string SNFGCarboxylicNitrile::GetCyanideWord(const SNNamedObject& named, bool& nameBaseChain)
+{
+    const vrMolecule& mol = named.GetMolecule();
+    int carbonCharge = 0;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        carbonCharge += SyntaxAtomElement(mol, a) == 6 ? ChargeOf(mol, a) : 0;
     nameBaseChain = false;
     if (named.IsSubstituent())
         return "cyano";

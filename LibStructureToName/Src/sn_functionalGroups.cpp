@@ -10,12 +10,14 @@
 #include "sn_fgSyntax.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
+#include "sn_numerals.h"
 #include "sn_parentHydride.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
+#include "vrStereoCIP.h"
 #include "vrSymmetry.h"
 
 #include "qkTimer.h"
@@ -195,12 +197,20 @@ void SNFunctionalGroup::FindSubstituents(const SNParentHydride& parent) const
 
 int SNFunctionalGroup::GetSubstituentAtomCount() const
 {
-    // Counted afresh: a substituent counts its atoms once it is named.
+    if (substituentAtomCount >= 0)
+        return substituentAtomCount;
+    // A substituent knows its atoms only once it is named (a one-atom form such as benzhydryl
+    // counts them whole): the count is kept once every substituent is.
     int count = 0;
+    bool settled = substituentsFound;
     for (const auto* list : BothSubstituentLists())
         for (const auto& substituent : *list)
-            if (auto* named = dynamic_cast<SNNamedObjectSubstituent*>(substituent.get()))
+            if (auto* named = dynamic_cast<SNNamedObjectSubstituent*>(substituent.get())) {
                 count += named->GetAtomCount();
+                settled = settled && named->IsNamed();
+            }
+    if (settled)
+        substituentAtomCount = count;
     return count;
 }
 
@@ -314,9 +324,14 @@ bool SNFunctionalGroup::GroupIsSubstituted(int match) const
 {
     if (match < 0 || match >= static_cast<int>(matches.size()))
         return false;
+    return GroupIsSubstituted(matches[static_cast<size_t>(match)]);
+}
+
+bool SNFunctionalGroup::GroupIsSubstituted(const SNFunctionalGroupMatch& match) const
+{
     for (const auto* list : BothSubstituentLists())
         for (const auto& substituent : *list)
-            if (substituent->GetParentAttachmentAtoms().Intersects(matches[static_cast<size_t>(match)].memberAtoms))
+            if (substituent->GetParentAttachmentAtoms().Intersects(match.memberAtoms))
                 return true;
     return false;
 }
@@ -340,46 +355,20 @@ bool SNFunctionalGroup::NameBaseGroupAsSubstituent(const SNNamedObject& named) c
     return syntax->NameBaseGroupAsSubstituent(named);
 }
 
-std::string SNFunctionalGroup::GetTrivialName(const SNNamedObject& named)
-{
-    // An amino acid named whole by its own class takes the group's full retained-word road.
-    if (baseType == baseTypeAminoAcid && syntax->IsAminoAcidTrivialName(named, matches)) {
-        vrSet outside;
-        return GetTrivialName(named, false, &outside);
-    }
-    bool parentNamed = nameBaseChain;
-    vrSet impliedAtoms, impliedBonds;
-    std::string trivial;
-    {
-        const SNTrivialStereoSink sink(impliedAtoms, impliedBonds);
-        trivial = syntax->GetTrivialName(named, matches, parentNamed);
-    }
-    if (trivial.empty())
-        return {};
-    hasTrivialName = true;
-    nameBaseChain = parentNamed;
-    // The configurations the retained word states ("fumaric acid" is the E acid) are not cited
-    // again, neither at the group nor at the silent copies of a multiplied parent.
-    if (impliedAtoms.Count() > 0 || impliedBonds.Count() > 0)
-        SetIgnoredStereo(impliedAtoms + FGRecordSilentEquivalents(named, impliedAtoms),
-                         impliedBonds + FGRecordSilentEquivalentBonds(named, impliedBonds));
-    baseName = trivial;
-    return trivial;
-}
-
 std::string SNFunctionalGroup::GetTrivialName(const SNNamedObject& named, bool useSubstitutedForm,
                                               vrSet* outsideCoveredAtoms)
 {
-    const auto* acid = dynamic_cast<const SNFGAcid*>(syntax);
-    if (!acid)
-        return GetTrivialName(named);
     FindSubstituents(named.GetParentBaseChain());
     bool parentNamed = nameBaseChain;
     bool aminoAcid = false;
     vrSet stereoAtoms, stereoBonds;
     SNFixedLocants* found = nullptr;
-    std::string trivial = acid->GetTrivialName(named, matches, parentNamed, stereoAtoms, stereoBonds,
-                                               useSubstitutedForm, aminoAcid, outsideCoveredAtoms, &found);
+    // The acid family answers with its numbering, covered atoms and implied stereo; the other
+    // syntaxes with the word alone.
+    const auto* acid = dynamic_cast<const SNFGAcid*>(syntax);
+    std::string trivial = acid ? acid->GetTrivialName(named, matches, parentNamed, stereoAtoms, stereoBonds,
+                                                      useSubstitutedForm, aminoAcid, outsideCoveredAtoms, &found)
+                               : syntax->GetTrivialName(named, matches, parentNamed);
     std::unique_ptr<SNFixedLocants> numbering(found);
     if (!trivial.empty()) {
         if (aminoAcid && matches.size() == 1 && outsideCoveredAtoms &&
@@ -387,6 +376,9 @@ std::string SNFunctionalGroup::GetTrivialName(const SNNamedObject& named, bool u
             trivial = WithOtherAcidGroupWords(named, trivial, useSubstitutedForm);
         if (numbering)
             SetFixedLocants(std::move(numbering));
+        // Named for an object of another kind, the word takes the group's prefix.
+        if (named.GetBaseType() != baseType && outsideCoveredAtoms)
+            trivial = GetNamePrefix(named) + trivial;
         hasTrivialName = true;
         nameBaseChain = parentNamed;
         SetIgnoredStereo(stereoAtoms + FGRecordSilentEquivalents(named, stereoAtoms),
@@ -455,6 +447,8 @@ std::string SNFunctionalGroup::GetSymmetryName(const SNNamedObject& named, bool&
         return text;
     // An oxime whose first substituent bridges two oxime oxygens keeps it as its own.
     if (!oxime || substituents.empty() || substituents.front()->GetParentAttachmentAtoms().Count() == 1) {
+        prefixDone = true;
+        prefixNames.clear();
         nameBaseChain = false;
         symmetrySubstituentCount = static_cast<int>(substituents.size());
     }
@@ -475,34 +469,224 @@ std::string SNFunctionalGroup::GetBaseName(const SNNamedObject& named)
 {
     if (syntaxName.empty()) {
         syntaxName = syntax->GetName(named, matches);
-        baseName = syntaxName;
+        baseName = baseNameStem + syntaxName;
     }
     return baseName;
 }
 
-std::string SNFunctionalGroup::GetName(const SNNamedObject& named)
+namespace {
+
+// The text of a full name in front of the last place its alphabetization name stands: the
+// locants and multipliers of a compound prefix ("2-" of "2-chloroethyl"); all of it when the
+// alphabetization name does not occur.
+std::string FGRecordLeadOf(const std::string& full, const std::string& alphabetization)
+{
+    const size_t at = full.rfind(alphabetization);
+    return at == std::string::npos ? full : full.substr(0, at);
+}
+
+// A lone hydrogen atom with a mass number: deuterium and tritium are cited by the isotope
+// descriptors, not as prefixes.
+bool FGRecordIsLabelledHydrogen(const SNNamedObjectSubstituent& substituent)
+{
+    const vrMolecule& mol = substituent.GetMolecule();
+    return mol.GetNA() == 1 && mol.GetAtom(0)->GetElement() == 1 && mol.GetAtom(0)->GetMassNumber() != 0;
+}
+
+const SNNamedObject& FGRecordOutermost(const SNNamedObject& named)
+{
+    const SNNamedObject* object = &named;
+    while (object->GetParent() && object->GetParent() != object)
+        object = object->GetParent();
+    return *object;
+}
+
+}  // namespace
+
+std::string SNFunctionalGroup::GetNamePrefix(const SNNamedObject& named)
+{
+    if (prefixDone || !prefixNames.empty() || !prefixLocants.empty() || !prefixMultipliers.empty() ||
+        !mergedPrefix.empty())
+        return prefixLocants + prefixMultipliers + prefixNames;
+    FindSubstituents(named.GetParentBaseChain());
+    std::string lead;
+    bool merged = false;
+    for (const auto& owned : substituents) {
+        auto* substituent = dynamic_cast<SNNamedObjectSubstituent*>(owned.get());
+        if (!substituent)
+            ThrowSNException(1186);
+        if (FGRecordIsLabelledHydrogen(*substituent))
+            continue;
+        const std::string full = substituent->GetStructureName(false, nullptr, nullptr, nullptr);
+        const std::string alphabetization = substituent->GetAlphabetizationName();
+        if (full.empty())
+            ThrowSNException(1186);
+        // The syntax may shorten the substituent into its own word: "meth" + "oxy".
+        std::string shortened = alphabetization;
+        syntax->AlterBaseName(shortened, named, matches);
+        if (shortened == alphabetization) {
+            FileSubstituentByName(alphabetization, full, substituent);
+            continue;
+        }
+        // A compound prefix alphabetized by its letters alone is shortened as it is written:
+        // "(furan-2-yl)meth" + "oxy".
+        if (full.rfind(alphabetization) == std::string::npos) {
+            shortened = full;
+            syntax->AlterBaseName(shortened, named, matches);
+        } else {
+            lead = FGRecordLeadOf(full, alphabetization);
+        }
+        baseNameStem = shortened;
+        merged = true;
+        break;
+    }
+    if (merged || substituents.empty()) {
+        MergeSubstituents();
+        if (!lead.empty())
+            mergedPrefix = lead;
+        else
+            prefixDone = true;
+        return mergedPrefix + prefixNames;
+    }
+    const int memberCount = matches.empty() ? 0 : matches.front().memberAtoms.Count();
+    const std::string separator = syntax->GetFunctionalNameSeparator();
+    const bool several = memberCount > 1 || substituentsByName.size() >= 2;
+    for (const auto& [alphabetization, byFull] : substituentsByName)
+        for (const auto& [full, list] : byFull) {
+            SNNamedObjectSubstituent& first = *list.front();
+            std::string locants = GetLocant(named, list, false);
+            if (!locants.empty())
+                locants += "-";
+            std::string multiplier;
+            const bool enclosing = named.GetNameMultiplicity(first, static_cast<int>(list.size()), multiplier);
+            bool parens = false;
+            if (enclosing || several || !locants.empty())
+                parens = named.NeedParens(first, locants, !multiplier.empty());
+            if (!prefixNames.empty() || !prefixLocants.empty()) {
+                prefixNames += separator;
+                if (separator.empty() && !locants.empty())
+                    prefixNames += "-";
+            }
+            (prefixNames.empty() ? prefixLocants : prefixNames) += locants;
+            // The enclosing multiplier's marks are the name's own: "bis(2-chloroethyl)", not
+            // "(bis(2-chloroethyl))".
+            bool opened = false;
+            if (parens && !enclosing && (separator != " " || !locants.empty())) {
+                (prefixNames.empty() ? prefixLocants : prefixNames) += "(";
+                opened = true;
+            }
+            if (enclosing) {
+                prefixNames += multiplier + "(" + full + ")";
+            } else if (!prefixNames.empty()) {
+                prefixNames += multiplier + full;
+            } else {
+                // A compound prefix's own leading locants stand in front of everything, so that
+                // the group is alphabetized under the prefix's name.
+                // A compound prefix alphabetized by its letters alone ("(furan-2-yl)methyl" under
+                // "furanylmethyl") is cited whole.
+                const std::string firstFull = first.GetStructureName(false, nullptr, nullptr, nullptr);
+                std::string firstAlphabetization = first.GetAlphabetizationName();
+                if (firstFull.rfind(firstAlphabetization) == std::string::npos)
+                    firstAlphabetization = firstFull;
+                const std::string firstLead = FGRecordLeadOf(firstFull, firstAlphabetization);
+                if (multiplier.empty() && firstLead == first.GetForwardLocants())
+                    prefixLocants += firstLead;
+                else
+                    prefixMultipliers += multiplier + firstLead;
+                prefixNames += firstAlphabetization;
+            }
+            if (opened)
+                prefixNames += ")";
+        }
+    if (prefixNames.empty())
+        prefixDone = true;
+    return prefixLocants + prefixMultipliers + prefixNames;
+}
+
+std::string SNFunctionalGroup::GetStereoMarkers(const SNNamedObject& named)
+{
+    if (matches.empty() || !stereoMarkers.empty())
+        return stereoMarkers;
+    if (!SNEmbedsStereo(FGRecordOutermost(named)))
+        return stereoMarkers;
+    const vrMolecule& mol = named.GetMolecule();
+    vrStereoCIP& cip = named.GetOrigCIP();
+    const auto cite = [&](const std::string& text) { stereoMarkers += (stereoMarkers.empty() ? "" : ",") + text; };
+    const vrSet& first = matches.front().memberAtoms;
+    for (int a = first.NextMem(-1); a >= 0; a = first.NextMem(a)) {
+        const vrCIPAtomType code = cip.GetAtomStereo(named.GetOrigAtomNumber(a), true);
+        if (code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S || code == vrCIPAtomTypes::r ||
+            code == vrCIPAtomTypes::s)
+            cite(GetAtomStereoString(code));
+    }
+    // The group's own bonds, and those from the group to its substituents.
+    vrSet bonds = vrJoiningBonds(mol, first);
+    for (const auto* list : BothSubstituentLists())
+        for (const auto& owned : *list) {
+            const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(owned.get());
+            if (!substituent)
+                continue;
+            const vrSet& attachment = substituent->GetAttachmentAtoms();
+            const std::vector<int>& toParent = substituent->GetSubToMoleculeAtoms();
+            for (int d = attachment.NextMem(-1); d >= 0; d = attachment.NextMem(d))
+                if (d < static_cast<int>(toParent.size()))
+                    if (const int bond = SNFindBond(mol, substituent->GetCorrespondingParentBase(d),
+                                                    toParent[static_cast<size_t>(d)]);
+                        bond >= 0)
+                        bonds.SetMem(bond);
+        }
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+        const vrCIPBondType code = cip.GetBondStereo(named.GetOrigBondNumber(b), true);
+        if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+            cite(GetBondStereoString(code));
+    }
+    if (!stereoMarkers.empty())
+        stereoMarkers = "(" + stereoMarkers + ")-";
+    return stereoMarkers;
+}
+
+std::string SNFunctionalGroup::GetName(const SNNamedObject& named, vrSet* outsideCoveredAtoms)
 {
     if (!name.empty())
         return name;
-    if (!GetTrivialName(named).empty()) {
-        name = baseName;
-        return name;
+    // Built once for the state it leaves (a merged stem, the substituents by name); its text
+    // stands in front only for a named object of another kind.
+    GetNamePrefix(named);
+    std::string prefix, base;
+    // The retained word: without an accumulator it names the whole structure (the principal-
+    // group road writes it without prefixes), so only the plain form is asked; the substituted
+    // form's word leaves substituents for the caller to cite.
+    if (named.GetBaseType() == baseType)
+        base = GetTrivialName(named, outsideCoveredAtoms && named.HasSubstituents(), outsideCoveredAtoms);
+    else
+        prefix = GetStereoMarkers(named) + GetNamePrefix(named);
+    if (prefix.empty())
+        prefix = mergedPrefix;
+    if (base.empty()) {
+        // Substituents on the group's own atoms take forms (O-locants of other kinds) not built
+        // here; an ester's stand in front as words, those of amine, ammonium and imine nitrogens
+        // are cited with N-locants (several take N<sup>1</sup>, N<sup>4</sup>), those of one
+        // imine nitrogen with N.
+        if (!substituents.empty() && baseType != baseTypeAmine && baseType != baseTypeAmmonium &&
+            baseType != baseTypeImine && baseType != baseTypeCarboxylicEster)
+            ThrowSNUnsupported("a characteristic group in this arrangement");
+        base = GetBaseName(named);
     }
-    FindSubstituents(named.GetParentBaseChain());
-    // Substituents on the group's own atoms take forms (ester words, O-locants) not built yet;
-    // those of amine, ammonium and imine nitrogens are cited with N-locants (several take
-    // N<sup>1</sup>, N<sup>4</sup>), those of one imine nitrogen with N.
-    if (!substituents.empty() && baseType != baseTypeAmine && baseType != baseTypeAmmonium &&
-        baseType != baseTypeImine && baseType != baseTypeCarboxylicEster)
-        ThrowSNUnsupported("a characteristic group in this arrangement");
-    name = GetBaseName(named);
+    name = prefix + base;
     return name;
 }
 
-std::string SNFunctionalGroup::GetAlphabetizationName(const SNNamedObject& named)
+std::string SNFunctionalGroup::GetAlphabetizationName(const SNNamedObject& named, vrSet* outsideCoveredAtoms)
 {
-    if (alphabetizationName.empty())
-        alphabetizationName = GetName(named);
+    if (!alphabetizationName.empty())
+        return alphabetizationName;
+    const std::string full = GetName(named, outsideCoveredAtoms);
+    size_t dropped = 0;
+    if (named.GetBaseType() == baseType || (prefixLocants.empty() && prefixMultipliers.empty()))
+        dropped = mergedPrefix.size();
+    else
+        dropped = HasSubstituents() ? prefixLocants.size() : prefixLocants.size() + prefixMultipliers.size();
+    alphabetizationName = full.substr(std::min(dropped, full.size()));
     return alphabetizationName;
 }
 

@@ -701,6 +701,7 @@ std::string SNNamedObject::GetHantzschWidmanName(const vrSet& heteroatoms, bool&
     if (singleLocantOne && heteroatoms.Count() == 1)
         locantText.clear();
     locants = locantText.empty() ? std::string() : locantText + "-";
+    m_hantzschWidmanName = true;
     return prefix + stem;
 }
 

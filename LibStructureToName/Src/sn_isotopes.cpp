@@ -4,14 +4,19 @@
 
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_functionalGroups.h"
+#include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
 #include "qkStringUtils.h"
 #include "vrMolecule.h"
+#include "vrRingInfo.h"
 #include "vrSymmetry.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -111,4 +116,173 @@ std::string GetIsotopeString(const vrMolecule& mol, const SNNamedObject* named, 
         }
     }
     return result;
+}
+
+namespace {
+
+// The substituent objects on a principal group's own atoms, cited ones first.
+std::vector<const SNNamedObjectSubstituent*> IsotopeGroupSubstituents(const SNFunctionalGroup& group)
+{
+    std::vector<const SNNamedObjectSubstituent*> objects;
+    for (const SNParentSubstituent* substituent : group.GetSubstituents())
+        if (const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(substituent))
+            objects.push_back(named);
+    for (const auto& merged : group.GetMergedSubstituents())
+        if (const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(merged.get()))
+            objects.push_back(named);
+    return objects;
+}
+
+// The descriptor of a group substituent's labels, on its own parent's atoms.
+std::string IsotopeStringOfGroupSubstituent(const SNNamedObjectSubstituent& substituent)
+{
+    const vrSet atoms = substituent.GetAtoms();
+    return GetIsotopeString(substituent.GetMolecule(), &substituent, &atoms, nullptr, nullptr);
+}
+
+}  // namespace
+
+const vrSet& SNNamedObject::GetLabelledAtoms() const
+{
+    if (!m_labelledAtomsKnown) {
+        m_labelledAtoms.clear();
+        const SNNamedObject* top = GetTopLevelBaseGroup();
+        const vrMolecule& source = top ? top->GetMolecule() : m_ownMolecule;
+        for (int a = 0; a < m_ownMolecule.GetNA(); ++a) {
+            // A part's atom stands for the atom of the outermost molecule its numbers lead to.
+            int orig = a;
+            for (const SNNamedObject* object = this; orig >= 0 && object->IsSubstituent();) {
+                const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(object);
+                if (!substituent) {
+                    orig = -1;
+                    break;
+                }
+                const std::vector<int>& toParent = substituent->GetSubToMoleculeAtoms();
+                orig = static_cast<size_t>(orig) < toParent.size() ? toParent[static_cast<size_t>(orig)] : -1;
+                object = object->GetParent();
+            }
+            if (orig >= 0 && orig < source.GetNA() && source.GetAtom(orig)->GetMassNumber() != 0)
+                m_labelledAtoms.SetMem(a);
+        }
+        m_labelledAtomsKnown = true;
+    }
+    return m_labelledAtoms;
+}
+
+std::string SNNamedObject::GetBaseNameIsotopeDescriptor()
+{
+    if (!m_baseNameIsotopeDescriptor.empty())
+        return m_baseNameIsotopeDescriptor;
+    const vrSet labelled = GetLabelledAtoms();
+    // A part of a parent named on its own cites none; neither does an unlabelled object.
+    if ((IsSubset() && !IsSubstituent()) || labelled.Count() == 0)
+        return m_baseNameIsotopeDescriptor;
+    const vrMolecule& mol = m_ownMolecule;
+    const SNParentHydride& parent = GetParentBaseChain();
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    // An amine substituent's labels lie on its nitrogen: asked again on every call.
+    if (IsSubstituent() && group && GetBaseType() == baseTypeAmine) {
+        const vrSet principal = parent.GetAllPrincipalAtoms();
+        return GetIsotopeString(mol, this, &principal, nullptr, nullptr);
+    }
+    // Without its labelled hydrogens the molecule may have a name of its own over every atom.
+    vrSet hydrogens;
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() == 1)
+            hydrogens.SetMem(a);
+    std::string unlabelled;
+    if (hydrogens.Count() > 0) {
+        vrSet kept;
+        if (mol.GetNA() > 0)
+            kept.FillRange(0, mol.GetNA() - 1);
+        kept -= hydrogens;
+        const vrMolecule copy(mol, kept);
+        auto named = std::make_unique<SNNamedObject>(copy, nullptr, nullptr);
+        named->GetStructureName(false, nullptr, nullptr, nullptr);
+        if (named->ArePeptidesFound())
+            m_peptidesFound = true;
+        m_aminoAcidCount += named->GetAminoAcidCount();
+        const vrSet& copyAtoms = named->GetAtoms();
+        if (copyAtoms.Count() == copy.GetNA()) {
+            bool takes = named->HasTrivialName();
+            if (!takes && named->GetParentBaseChain().GetPrincipalGroup()) {
+                const vrRingInfo* rings = vrGetRingInfo(copy);
+                vrSet ringAtoms;
+                for (int r = 0; r < rings->GetNumRings(); ++r)
+                    ringAtoms += rings->GetRing(r).atoms;
+                takes = !(ringAtoms == copyAtoms);
+            }
+            if (takes)
+                unlabelled = named->GetBaseName("-", "-");
+        }
+        if (unlabelled.find("hydrogen ") != std::string::npos || unlabelled.find("hydride") != std::string::npos)
+            ThrowSNException(1033);
+    }
+    // The labelled atoms the base name speaks for.
+    vrSet cited;
+    if (!HasTrivialName() || GetNumAtoms() != 0) {
+        vrSet scope = parent.GetAllPrincipalAtoms();
+        scope += GetAtoms();
+        const vrSet around = vrAlpha_AA(mol, scope);
+        for (int a = around.NextMem(-1); a >= 0; a = around.NextMem(a))
+            if (mol.GetAtom(a)->GetElement() == 1)
+                scope.SetMem(a);
+        cited = scope & labelled;
+        // An aldehyde's own hydrogen is its suffix's, not the base name's.
+        if (group && GetBaseType() == baseTypeAldehyde && !HasTrivialName() && group->GetNumMatches() > 0)
+            for (const SNFunctionalGroupMatch& match : group->GetFunctionalMatches()) {
+                const vrSet onCentre = vrAlpha_AA(mol, match.centralAtom);
+                for (int a = onCentre.NextMem(-1); a >= 0; a = onCentre.NextMem(a))
+                    if (mol.GetAtom(a)->GetElement() == 1)
+                        cited.SetMem(a, false);
+            }
+    } else {
+        cited = labelled;
+    }
+    std::string descriptor;
+    if (cited.Count() == 0) {
+        // A substituent's labels on the one substituent of its principal group.
+        if (IsSubstituent() && group) {
+            group->FindSubstituents(parent);
+            const std::vector<const SNNamedObjectSubstituent*> objects = IsotopeGroupSubstituents(*group);
+            if (objects.size() > 1)
+                ThrowSNException(1081);
+            if (objects.size() == 1)
+                descriptor = IsotopeStringOfGroupSubstituent(*objects.front());
+        }
+        m_baseNameIsotopeDescriptor = descriptor;
+        return descriptor;
+    }
+    const bool trivial = HasTrivialName();
+    if (!trivial && !unlabelled.empty() && !IsSubset()) {
+        // Named as the unlabelled molecule, with every atom its retained name's.
+        m_baseName = m_fullName = unlabelled;
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        vrSet all;
+        all.FillRange(0, mol.GetNA() - 1);
+        m_baseChain->AddAtomsForTrivialName(all);
+        m_initialized = m_trivialName = true;
+        SetNoNamePrefix(true);
+    }
+    const SNParentHydride& named = GetParentBaseChain();
+    const auto* principal = dynamic_cast<const SNFunctionalGroup*>(named.GetPrincipalGroup());
+    const vrSet parentAtoms = GetAtoms();
+    if (IsSubset()) {
+        std::vector<const SNNamedObjectSubstituent*> objects;
+        if (principal) {
+            principal->FindSubstituents(named);
+            objects = IsotopeGroupSubstituents(*principal);
+        }
+        if (trivial && (GetNumAtoms() == 0 || GetNumAtoms() == mol.GetNA()))
+            descriptor = GetIsotopeString(mol, this, nullptr, nullptr, nullptr);
+        else if (GetNumAtoms() != 0 || objects.empty())
+            descriptor = GetIsotopeString(mol, this, &parentAtoms, nullptr, nullptr);
+        else
+            descriptor = IsotopeStringOfGroupSubstituent(*objects.front());
+    } else if (!(principal && principal->HasTrivialName()) &&
+               !(principal && principal->GetBaseType() == baseTypeAmmonium && !named.IsRing() && GetNumAtoms() == 0)) {
+        descriptor = GetIsotopeString(mol, this, &parentAtoms, nullptr, nullptr);
+    }
+    m_baseNameIsotopeDescriptor = descriptor;
+    return descriptor;
 }

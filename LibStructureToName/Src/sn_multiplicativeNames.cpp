@@ -1329,7 +1329,7 @@ std::string Enclosed(const std::string& text)
 // carries prefixes; false where the copy cannot stand for the multiplied parent.
 bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord, std::string& unitName,
               std::string& locant, bool& substituted, int& baseType, int& primeStep, int& principalKind,
-              int& principalCount, std::vector<std::string>* atomLocants = nullptr)
+              int& principalCount, std::vector<std::string>* atomLocants = nullptr, bool decideOnly = false)
 {
     // The locants of the parent's atoms in the copy's numbers, for the units' descriptors.
     auto keepLocants = [&](const SNParentHydride& parent) {
@@ -1411,6 +1411,10 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         keepLocants(plainParent);
         return locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
     }
+    // Where the full-name assembly alone names the layout, the unit's decisions are taken: its
+    // own numbered name is not asked.
+    if (decideOnly)
+        return true;
     // Otherwise the principal groups take the lowest locants, then the link, as a free valence
     // would, and the prefixes only after it ("2,2'-methylenebis(4-chlorophenol)",
     // "1,1'-disulfanediylbis(2,5-dichlorobenzene)", "3,3'-methylenebis(6-chloropyridine)").
@@ -1688,16 +1692,23 @@ class SNMultipliedLayoutUnits : public SNNamedObject {
 public:
     // Only to be `named`, the units carry the molecule's principal groups and are numbered, the
     // `linked` atoms first.
-    SNMultipliedLayoutUnits(const vrMolecule& mol, std::vector<vrSet> units, const vrSet* linked = nullptr)
+    // `pairs` holds, for each unit after the first, its atoms beside their partners on the first
+    // where the molecule's symmetry does not exchange the units.
+    SNMultipliedLayoutUnits(const vrMolecule& mol, std::vector<vrSet> units, const vrSet* linked = nullptr,
+                            std::vector<std::vector<std::pair<int, int>>> pairs = {})
         : SNNamedObject(mol, &mol, nullptr)
         , m_units(std::move(units))
         , m_named(linked != nullptr)
         , m_linked(linked ? *linked : vrSet())
+        , m_pairs(std::move(pairs))
     {
         // Kept for a numbering done again (a saturated ring's), which ranks them before the prefixes.
         if (linked)
             m_lowLocantAtomSets.Insert(0, *linked);
     }
+    // The ring systems and their assemblies, for the units' parent rings.
+    using SNNamedObject::GetMonocycles;
+    using SNNamedObject::JoinRingAssemblies;
     void Initialize() override
     {
         if (IsInitialized())
@@ -1738,7 +1749,9 @@ protected:
             SNParentHydride* unit = MakeParentHydride(this, m_units[i], baseTypeNone);
             if (principal)
                 AttachPrincipalGroup(*unit);
-            if (symmetry)
+            if (i - 1 < m_pairs.size())
+                parent->AddDuplicateChain(unit, m_pairs[i - 1]);
+            else if (symmetry)
                 parent->AddDuplicateChain(unit, *symmetry);
             else
                 parent->AddDuplicateChain(unit, std::vector<std::pair<int, int>>{});
@@ -1750,6 +1763,7 @@ private:
     std::vector<vrSet> m_units;
     bool m_named;
     vrSet m_linked;
+    std::vector<std::vector<std::pair<int, int>>> m_pairs;
 };
 
 // Each unit's ring system, reached from its linked atom.
@@ -1797,20 +1811,161 @@ bool UnitsHoldRingAssemblies(const vrMolecule& mol, const MultipliedLayout& layo
     return false;
 }
 
-// The layout as a multiplied parent named by the full-name assembly: the units' ring systems,
-// their atoms bonded to the linking group asked the lowest locants; false where a unit is a
-// ring assembly or the assembly does not name it.
+// What a layout's linking group is, as the full-name assembly writes it: a bivalent link of its
+// own word ("oxy", "sulfonyl", "disulfanediyl", "carbonyl"), a ring named by its own numbering
+// ("quinoxaline-2,3-diyl"), a chain of carbons, or another composite group.
+enum class MultipliedLinkKind { bivalent, ring, carbonChain, composite };
+
+MultipliedLinkKind ClassifyMultipliedLink(const vrMolecule& mol, const MultipliedLayout& layout)
+{
+    const vrSet& linker = layout.linker;
+    if (layout.ringLinker && !layout.diacylLinker && layout.ringCentre.Count() == 0)
+        return MultipliedLinkKind::ring;
+    if (layout.diacylLinker || layout.ringCentre.Count() > 0 || layout.pieces.size() != 2)
+        return MultipliedLinkKind::composite;
+    bool carbons = true;
+    std::vector<int> centres;
+    int terminal = 0;
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
+        if (vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0)
+            return MultipliedLinkKind::composite;
+        carbons = carbons && ElementOf(mol, a) == 6;
+        // A terminal =O, =S or =NH of the centre.
+        if (vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2) {
+            ++terminal;
+            continue;
+        }
+        centres.push_back(a);
+    }
+    // Every unit on the link by a single bond.
+    for (size_t i = 0; i < layout.linkAtoms.size(); ++i)
+        if (const int bond = SNFindBond(mol, layout.linkAtoms[i], layout.unitAtoms[i]);
+            bond < 0 || SNBondOrder(mol, bond) != 1)
+            return MultipliedLinkKind::composite;
+    if (carbons)
+        return MultipliedLinkKind::carbonChain;
+    if (centres.empty() || centres.size() > 2)
+        return MultipliedLinkKind::composite;
+    const int element = ElementOf(mol, centres.front());
+    if (centres.size() == 2 &&
+        (ElementOf(mol, centres.back()) != element || (element != 16 && element != 34) || terminal > 0))
+        return MultipliedLinkKind::composite;
+    if (centres.size() == 1) {
+        const bool chalcogen = terminal == 0 && (element == 8 || element == 16 || element == 34 || element == 7);
+        const bool oxoSulfur = element == 16 && terminal >= 1;
+        const bool carbonyl = element == 6 && terminal == 1;
+        if (!chalcogen && !oxoSulfur && !carbonyl)
+            return MultipliedLinkKind::composite;
+    }
+    return MultipliedLinkKind::bivalent;
+}
+
+const char* MultipliedLinkKindWord(MultipliedLinkKind kind)
+{
+    switch (kind) {
+    case MultipliedLinkKind::bivalent:
+        return "bivalent";
+    case MultipliedLinkKind::ring:
+        return "ring";
+    case MultipliedLinkKind::carbonChain:
+        return "carbon chain";
+    case MultipliedLinkKind::composite:
+        break;
+    }
+    return "composite";
+}
+
+// Each unit's parent ring: the ring system of its linked atom, which the linking group is
+// substituted on; the unit's other rings are its prefixes ("2-phenyl-1,3-dioxan-5-ol"). Empty
+// where that ring system joins a ring alike to it by a bond, an assembly of like rings named
+// whole ("1,1'-biphenyl"), which is not asked here.
+std::vector<vrSet> LayoutUnitParentRings(const vrMolecule& mol, const MultipliedLayout& layout)
+{
+    std::vector<vrSet> units = LayoutUnitRings(mol, layout);
+    if (!UnitsHoldRingAssemblies(mol, layout))
+        return units;
+    const std::vector<vrSet> blocks = SNMultipliedLayoutUnits::GetMonocycles(mol);
+    for (size_t i = 0; i < units.size(); ++i) {
+        std::vector<vrSet> own;
+        for (const vrSet& block : blocks)
+            if (units[i].Contains(block))
+                own.push_back(block);
+        const int start = layout.unitAtoms[i];
+        vrSet parent;
+        for (const vrSet& joined : SNMultipliedLayoutUnits::JoinRingAssemblies(mol, own))
+            if (joined.IsMem(start))
+                parent = joined;
+        const bool single = std::find(own.begin(), own.end(), parent) != own.end();
+        if (!single)
+            return {};
+        units[i] = parent;
+    }
+    return units;
+}
+
+// Where the molecule's symmetry does not exchange the units (a link not alike end for end,
+// "pyridine-2,5-diyl", "prop-1-ene-1,2-diyl"), each further unit's ring atoms beside their
+// partners on the first: the orbits of a copy whose link atoms are alike markers and whose other
+// link atoms are left out. Empty where the symmetry exchanges them; false where a ring atom
+// has no partner.
+bool PairUnitsAcrossTheLink(const vrMolecule& mol, const MultipliedLayout& layout, const std::vector<vrSet>& units,
+                            std::vector<std::vector<std::pair<int, int>>>& pairs)
+{
+    pairs.clear();
+    const vrSymmetry* symmetry = mol.GetSymmetry(8192, 0);
+    const int first = layout.unitAtoms.front();
+    if (symmetry && std::all_of(layout.unitAtoms.begin(), layout.unitAtoms.end(), [&](int a) {
+            return symmetry->AtomsOrbitNumber(a) == symmetry->AtomsOrbitNumber(first);
+        }))
+        return true;
+    const int marker = MarkerElement(mol, layout.pieces.front());
+    if (marker == 0)
+        return false;
+    vrSet kept;
+    SNElementChanges changes;
+    for (size_t i = 0; i < layout.pieces.size(); ++i) {
+        kept += layout.pieces[i];
+        kept.SetMem(layout.linkAtoms[i]);
+        changes.emplace_back(layout.linkAtoms[i], marker);
+    }
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &toCopy);
+    const vrSymmetry* marked = copy ? copy->GetSymmetry(8192, 0) : nullptr;
+    if (!marked)
+        return false;
+    auto orbit = [&](int a) { return marked->AtomsOrbitNumber(toCopy[static_cast<size_t>(a)]); };
+    for (size_t i = 1; i < units.size(); ++i) {
+        std::vector<std::pair<int, int>> unitPairs;
+        vrSet taken;
+        for (int a = units[0].NextMem(-1); a >= 0; a = units[0].NextMem(a)) {
+            int partner = -1;
+            for (int b = units[i].NextMem(-1); b >= 0 && partner < 0; b = units[i].NextMem(b))
+                if (!taken.IsMem(b) && orbit(b) == orbit(a))
+                    partner = b;
+            if (partner < 0)
+                return false;
+            taken.SetMem(partner);
+            unitPairs.emplace_back(a, partner);
+        }
+        pairs.push_back(std::move(unitPairs));
+    }
+    return true;
+}
+
+// The layout as a multiplied parent named by the full-name assembly: the units' parent rings,
+// their atoms bonded to the linking group asked the lowest locants; false where a unit is an
+// assembly of like rings or the assembly does not name it.
 bool NameLayoutByAssembly(const vrMolecule& mol, const MultipliedLayout& layout, std::string& name)
 {
-    // A unit's ring system is its parent only where it is one ring system: the seniority of an
-    // assembly's rings is not asked here.
-    if (UnitsHoldRingAssemblies(mol, layout))
-        return false;
     vrSet linked;
     for (int a : layout.unitAtoms)
         linked.SetMem(a);
-    SNMultipliedLayoutUnits multiplied(mol, LayoutUnitRings(mol, layout), &linked);
     try {
+        std::vector<vrSet> units = LayoutUnitParentRings(mol, layout);
+        std::vector<std::vector<std::pair<int, int>>> pairs;
+        if (units.empty() || !PairUnitsAcrossTheLink(mol, layout, units, pairs))
+            return false;
+        SNMultipliedLayoutUnits multiplied(mol, std::move(units), &linked, std::move(pairs));
         if (!multiplied.IsMultipliedParentProved())
             return false;
         name = multiplied.GetStructureName(false, nullptr, nullptr, nullptr);
@@ -1867,6 +2022,24 @@ std::string AssembleMultipliedName(const std::string& stereo, const std::string&
     return stereo + locants + "-" + linker + multiplier + open + unitName + close;
 }
 
+// Whether the full-name assembly alone names the layout: a bivalent link of its own word, a ring
+// link or a chain of carbons between two units that are no assemblies of like rings. On these
+// kinds it writes the copies' names (`compare_multiplied`), so that the copies are asked only
+// where it refuses or the link cites descriptors.
+bool AssemblyAloneNamesLink(const vrMolecule& mol, const MultipliedLayout& layout)
+{
+    const MultipliedLinkKind kind = ClassifyMultipliedLink(mol, layout);
+    if (kind == MultipliedLinkKind::composite)
+        return false;
+    try {
+        return !LayoutUnitParentRings(mol, layout).empty();
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+}
+
 bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junior, std::string& name,
                 bool& linkerUnnamed, std::vector<std::vector<std::string>>* unitLocants = nullptr,
                 bool fullAssembly = true)
@@ -1905,8 +2078,11 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     std::string unitName, locant;
     bool substituted = false;
     int baseType = 0, primeStep = 1, principalKind = baseTypeNone, principalCount = 0;
+    // Links of the kinds the full-name assembly writes as the copies would are named by it alone
+    // (`unitLocants` asks for the copies' numbering, which it does not give).
+    const bool assemblyAlone = fullAssembly && !unitLocants && AssemblyAloneNamesLink(mol, layout);
     if (!NameUnit(*unit, linked, GetHalogenSubstitutionName(marker), unitName, locant, substituted, baseType, primeStep,
-                  principalKind, principalCount))
+                  principalKind, principalCount, nullptr, assemblyAlone))
         return false;
     // Each unit's atoms with their locants in the molecule's numbers, unprimed: every copy is
     // numbered on its own, as it was drawn.
@@ -1953,6 +2129,24 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     std::optional<SNException> unproved;
     const bool symmetric = ProveMultipliedParent(mol, layout, unproved);
     std::string linkerName, stereo;
+    if (assemblyAlone) {
+        if (!symmetric && !unproved)
+            return false;
+        bool cited = false;
+        if (!LinkerStereo(mol, layout.linker, stereo, &cited))
+            return false;
+        if (stereo.empty() && !cited) {
+            if (unproved)
+                throw *unproved;
+            if (NameLayoutByAssembly(mol, layout, name))
+                return true;
+        }
+        // Descriptors of the link, or a layout the assembly refuses: the copies name it.
+        stereo.clear();
+        if (!NameUnit(*unit, linked, GetHalogenSubstitutionName(marker), unitName, locant, substituted, baseType,
+                      primeStep, principalKind, principalCount))
+            return false;
+    }
     try {
         linkerUnnamed = !NameLinker(mol, layout, linkerName);
     } catch (const SNException&) {
@@ -1997,11 +2191,13 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         locants += (i ? "," : "") + locant + std::string(i * static_cast<size_t>(primeStep), '\'');
     // Without stereo the full-name assembly names the multiplied parent itself where it can; the
     // copies' name is the one given otherwise.
-    if (fullAssembly && stereo.empty() && !citedByLinker && endBonds == 0 && !unitLocants &&
-        NameLayoutByAssembly(mol, layout, name))
-        return true;
     const MultipliedUnitsOpening opening = GetMultipliedUnitsOpening(unitName, substituted, primeStep, baseType);
     name = AssembleMultipliedName(stereo, locants, linkerName, opening, static_cast<int>(count), unitName);
+    // Where the two differ the copies' name stands: the assembly does not yet weigh every choice
+    // these copies make.
+    if (std::string assembled; fullAssembly && stereo.empty() && !citedByLinker && endBonds == 0 && !unitLocants &&
+        NameLayoutByAssembly(mol, layout, assembled) && assembled == name)
+        return true;
     return !(citedByLinker || endBonds > 0) || SNNameCitesEveryDescriptor(mol, name);
 }
 
@@ -2098,8 +2294,22 @@ bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name)
     MultipliedLayout layout;
     int junior = baseTypeNone;
     try {
-        return FindLayout(prepared, layout) && LinkerHoldsNoGroup(prepared, layout, &junior) &&
-            NameLayoutByAssembly(prepared, layout, name);
+        if (!FindLayout(prepared, layout) || !LinkerHoldsNoGroup(prepared, layout, &junior))
+            return false;
+        // The layout the multiplicative names take: fewer units where the linking group has no
+        // name with all of them on it.
+        std::string linkerName;
+        bool linkerNamed = false;
+        try {
+            linkerNamed = NameLinker(prepared, layout, linkerName);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+        }
+        if (!linkerNamed && layout.pieces.size() >= 3 && !layout.ringLinker &&
+            (!GatherUnitsOnOneLinkAtom(prepared, layout) || !LinkerHoldsNoGroup(prepared, layout, &junior)))
+            return false;
+        return NameLayoutByAssembly(prepared, layout, name);
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
@@ -2109,3 +2319,17 @@ bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name)
 }
 
 int SNMultipliedUnitMarker(const vrMolecule& mol, const vrSet& atoms) { return MarkerElement(mol, atoms); }
+
+std::string SNMultipliedLinkKind(const vrMolecule& prepared)
+{
+    MultipliedLayout layout;
+    try {
+        if (!FindLayout(prepared, layout))
+            return {};
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return {};
+    }
+    return MultipliedLinkKindWord(ClassifyMultipliedLink(prepared, layout));
+}

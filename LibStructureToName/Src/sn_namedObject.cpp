@@ -29,6 +29,7 @@
 #include "vrStereo.h"
 #include "vrStereoUtilities.h"
 #include "vrSymmetry.h"
+#include "vrVal.h"
 
 #include <algorithm>
 #include <cctype>
@@ -42,6 +43,12 @@
 namespace {
 
 const SNConfig& Options() { return StructName::Instance()->Config(); }
+
+SNNamedObject::BaseChainProbe& BaseChainProbeSlot()
+{
+    static SNNamedObject::BaseChainProbe probe;
+    return probe;
+}
 
 // The locants of a ring's cationic nitrogens ("1" of pyridin-1-ium-1-yl), or "".
 std::string SNRingCationLocants(const SNNamedObject& named, const vrMolecule& mol, const vrSet& ring)
@@ -346,17 +353,25 @@ void SNNamedObject::Destroy(bool reset)
 {
     m_baseChain.reset();
     m_cip.reset();
+    m_stereoBlindSymmetry.reset();
     m_fixedLocants.reset();
     if (!reset)
         return;
     m_initialized = m_trivialName = m_noNamePrefix = m_noIndicatedHydrogen = m_prefixRefresh = m_onlyWordsInFront =
         false;
+    m_analogInfix = true;
+    m_setStereoMarkers.clear();
     ClearNameParts();
     m_constructionBondStereo.clear();
     m_citedStereoAtoms.clear();
     m_citedStereoBonds.clear();
     m_ignoredStereoAtoms.clear();
     m_ignoredStereoBonds.clear();
+    m_ownStereoAtoms.clear();
+    m_ownStereoBonds.clear();
+    m_ownPotentialStereoAtoms.clear();
+    m_ownPotentialStereoBonds.clear();
+    m_hantzschWidmanName = m_labelledAtomsKnown = false;
     m_baseAtoms.clear();
     for (int i = 0; i < m_lowLocantAtomSets.Count(); ++i)
         m_lowLocantAtomSets[i].clear();
@@ -394,6 +409,48 @@ void SNNamedObject::CheckTimeout() const
         ThrowSNException(1240);
 }
 
+namespace {
+
+// The time limit of the object's own molecule, checked after a symmetry perception.
+void SNCheckOwnMoleculeTimeout(const vrMolecule& mol)
+{
+    const qkTimeout_Base* limit = mol.GetTimeout();
+    if (limit && limit->GetLimit() != 0 && limit->HasExceeded(limit->GetLimit()))
+        ThrowSNException(1240);
+}
+
+}  // namespace
+
+const vrSymmetry* SNNamedObject::GetSymmetry() const
+{
+    const vrSymmetry* symmetry = m_ownMolecule.GetSymmetry(0, 0);
+    SNCheckOwnMoleculeTimeout(m_ownMolecule);
+    return symmetry;
+}
+
+const vrSymmetry& SNNamedObject::GetSymmetryIgnoringStereo() const
+{
+    if (!m_stereoBlindSymmetry) {
+        m_stereoBlindSymmetry = std::make_unique<vrSymmetry>(
+            m_ownMolecule, vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, nullptr, nullptr,
+            vrSymCanVers::kDefaultVersion, static_cast<const vrSetArray*>(nullptr),
+            static_cast<const vrSetArray*>(nullptr));
+        m_stereoBlindSymmetry->Perceive();
+        SNCheckOwnMoleculeTimeout(m_ownMolecule);
+    }
+    return *m_stereoBlindSymmetry;
+}
+
+bool SNNamedObject::EmbedStereochemistry() const
+{
+    // Parts of a molecule are asked through their top-level object.
+    if (IsSubstituent() || IsSubset())
+        return false;
+    if (m_embedsStereo < 0)
+        m_embedsStereo = SNEmbedsStereo(*this) ? 1 : 0;
+    return m_embedsStereo == 1;
+}
+
 vrStereoCIP& SNNamedObject::GetOrigCIP() const
 {
     if (!m_cip) {
@@ -425,6 +482,42 @@ SNNamedObject::MakeBridge(const vrMolecule& fragment, const vrSet& attachmentAto
                                    subToMolBonds, molToSubAtoms, molToSubBonds, properties, bridged);
 }
 
+std::unique_ptr<vrMolecule> SNNamedObject::PrepareRingFusionMolecule(
+    const vrMolecule& mol, const vrSet& atoms, bool allSingle, bool addOneDouble, std::vector<int>* atomMap,
+    std::vector<int>* bondMap, std::vector<int>* newToOldAtoms, std::vector<int>* newToOldBonds, const vrSet* bonds)
+{
+    auto copy = std::make_unique<vrMolecule>(mol, atoms, bonds, atomMap, bondMap, newToOldAtoms, newToOldBonds);
+    for (int a = copy->GetNA() - 1; a >= 0; --a) {
+        copy->GetAtom(a)->SetCharge(0);
+        copy->GetAtom(a)->SetValenceOverride(0);
+    }
+    copy->Modified();
+    if (allSingle) {
+        for (int b = 0; b < copy->GetNB(); ++b)
+            copy->GetBond(b)->SetCode(vrBondCodes::Single);
+    } else if (addOneDouble) {
+        // A saturated lone ring is named from its one-ene form, as its mancude bridge or
+        // component name asks.
+        const vrRingInfo* info = vrGetRingInfo(*copy);
+        if (info->GetNumRings() == 1) {
+            const vrSet& ring = info->GetRing(0).bonds;
+            bool hasDouble = false;
+            for (int b = ring.NextMem(-1); b >= 0 && !hasDouble; b = ring.NextMem(b))
+                hasDouble = SNBondOrder(*copy, b) == 2;
+            for (int b = ring.NextMem(-1); b >= 0 && !hasDouble; b = ring.NextMem(b)) {
+                const vrBond* bond = copy->GetBond(b);
+                if (vrNumImplicitHydrogens(*copy, bond->GetAtom1()) > 0 &&
+                    vrNumImplicitHydrogens(*copy, bond->GetAtom2()) > 0) {
+                    copy->GetBond(b)->SetCode(vrBondCodes::Double);
+                    hasDouble = true;
+                }
+            }
+        }
+    }
+    copy->Modified();
+    return copy;
+}
+
 SNParentSubstituent* SNNamedObject::MakeSubstituent(const vrMolecule& subMolecule, const vrSet& attachmentAtoms,
                                                     const vrSet& parentAttachmentAtoms, std::vector<int> molToSubAtoms,
                                                     std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,
@@ -435,17 +528,44 @@ SNParentSubstituent* SNNamedObject::MakeSubstituent(const vrMolecule& subMolecul
                                         std::move(subToMolBonds));
 }
 
-void SNNamedObject::GetStereoChemicalInfo(const SNParentHydride&, SNStereoAtomMap&, SNStereoBondMap&, vrSet&,
-                                          vrSet&) const
-{
-    // Molecules with stereo descriptors are refused before a tree is built.
-}
-
 int SNNamedObject::GetAtomCount()
 {
     // Every unit of a multiplied parent counts, and the prefixes on its first unit once per unit.
     const int units = static_cast<int>(GetParentBaseChain().GetDuplicateChains().size()) + 1;
-    return GetNumAtoms() * units + GetPrincipalAtomCount() + CountSubstituentAtoms();
+    return GetNumAtoms() * units + CountSubstituentAtoms() + CountPrincipalAtoms() + CountSimpleHydrogens();
+}
+
+// The principal atoms off the chain of every unit, and the groups on the first unit's principal
+// groups once per unit: the duplicate units carry no group records of their own.
+int SNNamedObject::CountPrincipalAtoms() { return GetPrincipalAtomCount(); }
+
+int SNNamedObject::CountSimpleHydrogens() const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    parent.FindSubstituents();
+    if (GetNumAtoms() == 0 && parent.GetSubstituents().empty())
+        return 0;
+    const vrMolecule& source = GetOrigMolecule();
+    const vrSet& plain = source.GetValenceInfo()->FeaturelessHydrogenAtoms();
+    if (plain.Count() <= 0)
+        return 0;
+    // The object's own number of each atom of the source molecule.
+    std::vector<int> own(static_cast<size_t>(source.GetNA()), -1);
+    for (int a = 0; a < m_ownMolecule.GetNA(); ++a) {
+        const int orig = GetOrigAtomNumber(a);
+        if (orig >= 0 && orig < source.GetNA())
+            own[static_cast<size_t>(orig)] = a;
+    }
+    int count = 0;
+    for (int h = plain.NextMem(-1); h >= 0; h = plain.NextMem(h)) {
+        if (h >= source.GetNA() || vrNatch(source, h) == 0)
+            continue;
+        const int hydrogen = own[static_cast<size_t>(h)];
+        const int neighbour = own[static_cast<size_t>(vrAatch(source, h, 0))];
+        if (hydrogen >= 0 && IsMemberAtom(neighbour) && !IsMemberAtom(hydrogen) && !IsSubstituentAtom(hydrogen))
+            ++count;
+    }
+    return count;
 }
 
 int SNNamedObject::GetSubstituentCount(bool recursive) const
@@ -721,6 +841,15 @@ void SNNamedObject::Initialize()
     if (m_baseChain)
         m_baseAtoms = m_baseChain->GetChainAtoms();
     m_initialized = true;
+    if (BaseChainProbeSlot() && !IsSubstituent())
+        BaseChainProbeSlot()(*this, m_baseChain.get());
+}
+
+SNNamedObject::BaseChainProbe SNNamedObject::InstallBaseChainProbe(BaseChainProbe probe)
+{
+    BaseChainProbe previous = std::move(BaseChainProbeSlot());
+    BaseChainProbeSlot() = std::move(probe);
+    return previous;
 }
 
 void SNNamedObject::OptimizeLocants()
@@ -1388,6 +1517,31 @@ bool SNNamedObject::PrincipalGroupsOffHeterochains(const vrMolecule& mol, const 
     });
 }
 
+namespace {
+
+// The parent the base-group finder chooses for a whole molecule, when it is one ring system (with
+// rings) or one chain (without) with no copies or principal group; null where the finder refuses.
+std::unique_ptr<SNParentHydride> FinderPlainParent(SNNamedObject& named, bool ring)
+{
+    if (named.IsSubstituent())
+        return nullptr;
+    std::unique_ptr<SNParentHydride> parent;
+    try {
+        bool peptides = false;
+        parent = SNNamedObjectFinder::IdentifyBaseGroup(&named, peptides, false, true);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return nullptr;
+    }
+    if (!parent || parent->GetChainAtoms().Count() == 0 || parent->IsRing() != ring ||
+        !parent->GetDuplicateChains().empty() || parent->GetPrincipalGroup())
+        return nullptr;
+    return parent;
+}
+
+}  // namespace
+
 SNParentHydride* SNNamedObject::ChooseBaseChain()
 {
     const vrMolecule& mol = m_ownMolecule;
@@ -1417,8 +1571,49 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
     const std::vector<vrSet> rings = GetMonocycles(mol);
     if (carbonless && rings.empty())
         ThrowSNUnsupported(kUnsupported);
-    if (!rings.empty())
-        return ChooseAmong(JoinRingAssemblies(mol, rings), -1, true);
+    // Without a principal group the parent is the base-group finder's choice, numbered as it is
+    // named; ring systems alike to it in size and elements stay beside it, so that alike units
+    // still call for a multiplicative name. Where the finder has no parent of that kind, the
+    // rings, else the longest carbon chains, compete. An acyclic hydrocarbon or halide is named
+    // on its longest chain, which those give at less cost.
+    bool plainChains = rings.empty();
+    for (int a = 0; a < mol.GetNA() && plainChains; ++a)
+        plainChains = ElementOf(mol, a) == 6 || ElementOf(mol, a) == 1 || IsHalogenElement(ElementOf(mol, a));
+    std::unique_ptr<SNParentHydride> found = plainChains ? nullptr : FinderPlainParent(*this, !rings.empty());
+    // A lone contender is the finder's own object, numbered again as it is named.
+    auto numbered = [&]() {
+        m_baseChain = std::move(found);
+        AttachPrincipalGroup(*m_baseChain);
+        m_baseChain->RegenerateNumberingChoices();
+        OptimizeLocants();
+        return m_baseChain.release();
+    };
+    if (!rings.empty()) {
+        std::vector<vrSet> systems = JoinRingAssemblies(mol, rings);
+        if (found) {
+            const vrSet chosen = found->GetChainAtoms();
+            const auto signature = [&](const vrSet& atoms) {
+                std::vector<int> elements;
+                for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                    elements.push_back(mol.GetAtom(a)->GetElement());
+                std::sort(elements.begin(), elements.end());
+                return elements;
+            };
+            const std::vector<int> own = signature(chosen);
+            std::vector<vrSet> alike{chosen};
+            for (const vrSet& system : systems)
+                if (!(system == chosen) && signature(system) == own)
+                    alike.push_back(system);
+            if (std::any_of(systems.begin(), systems.end(), [&](const vrSet& s) { return s == chosen; })) {
+                if (alike.size() == 1)
+                    return numbered();
+                systems = std::move(alike);
+            }
+        }
+        return ChooseAmong(systems, -1, true);
+    }
+    if (found)
+        return numbered();
     return ChooseAmong(GetLongestChains(mol, -1, 6, IsocyanatoCarbons(mol)), -1, false);
 }
 
@@ -2092,7 +2287,7 @@ std::string SNNamedObject::GetMultipliedParentOpening(bool ordinaryGroups)
         (base == "decyl" && units >= 3 && units <= 9) || (SNStartsWith(base, "benzo") && kind == baseTypeFusedRing) ||
         spacedTail || (principal && std::isdigit(static_cast<unsigned char>(base.front()))) ||
         SNBeginsWithHeteroatomStem(base) || IsSubstituent() || ordinaryGroups || type == 95 ||
-        (kind == baseTypeHeteroMonocycle && !SNHasRetainedMonocycleStem(base)) ||
+        HasHantzschWidmanName() || (kind == baseTypeHeteroMonocycle && !SNHasRetainedMonocycleStem(base)) ||
         (SNStartsWith(base, "carbono") && type == baseTypeCarbonEster);
     if (enclosed) {
         m_multipliedParentEnclosure = true;

@@ -363,6 +363,12 @@ bool SNNamedObjectSubstituent::NameBivalentLinkForm()
     } else if (centres.size() == 2 && mol.GetNA() == 2 && attachment.Count() == 2 &&
                mol.GetAtom(centres.back())->GetElement() == element && SNBondOrder(mol, 0) == 1) {
         name = element == 16 ? "disulfanediyl" : element == 34 ? "diselanediyl" : "";
+    } else if (centres.size() == 2 && mol.GetNA() == 2 && attachment.Count() == 2 && element == 33 &&
+               mol.GetAtom(centres.back())->GetElement() == 33 && SNBondOrder(mol, 0) == 2) {
+        const vrMolecule& whole = m_parent->GetMolecule();
+        if (snatoms::HydrogenCount(whole, GetSubToMoleculeAtoms()[0]) == 0 &&
+            snatoms::HydrogenCount(whole, GetSubToMoleculeAtoms()[1]) == 0 && JoinsMultipliedUnits())
+            name = "diarsene-1,2-diyl";
     }
     if (name.empty())
         return false;
@@ -373,36 +379,93 @@ bool SNNamedObjectSubstituent::NameBivalentLinkForm()
     return true;
 }
 
-std::string SNNamedObjectSubstituent::CompoundLinkEndWord(int atom, vrSet& ownAtoms) const
+// ---- Compound, ylidene and many-ended links ----
+
+namespace {
+
+// The name of a part of a link (its centre, the group on its nitrogen), empty where that part
+// is refused; a timeout ends the naming.
+std::string SNLinkPartName(SNNamedObjectSubstituent& part)
+{
+    try {
+        return part.GetStructureName(false, nullptr, nullptr, nullptr);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return {};
+    }
+}
+
+}  // namespace
+
+bool SNNamedObjectSubstituent::TakeLinkFormName(const std::string& name)
+{
+    // Named as a whole, every atom in the prefix.
+    m_oneAtomForm = true;
+    m_fullName = m_baseName = m_namePrefix = name;
+    m_initialized = m_prefixReady = true;
+    return true;
+}
+
+std::string SNNamedObjectSubstituent::CompoundLinkEndWord(int atom, bool twoAtoms, vrSet& ownAtoms, int& atCentre,
+                                                          int& centreAtom) const
 {
     const vrMolecule& mol = GetMolecule();
     const vrMolecule& whole = m_parent->GetMolecule();
-    const vrAtom* end = mol.GetAtom(atom);
-    if (end->GetCharge() != 0 || end->GetMassNumber() != 0 || end->GetRadical() != 0)
+    const auto plain = [&](int a) {
+        const vrAtom* x = mol.GetAtom(a);
+        return x->GetCharge() == 0 && x->GetMassNumber() == 0 && x->GetRadical() == 0 && !vrIsAtomInRing(mol, a);
+    };
+    if (!plain(atom))
         return {};
     ownAtoms = vrSet();
     ownAtoms.SetMem(atom);
-    int oxo = 0, inner = 0;
+    atCentre = atom;
+    centreAtom = -1;
+    int oxo = 0, innerOrder = 0, inner = 0;
     for (int i = 0; i < vrNatch(mol, atom); ++i) {
         const int x = vrAatch(mol, atom, i);
-        const vrAtom* next = mol.GetAtom(x);
-        if (vrNatch(mol, x) == 1 && next->GetElement() == 8 && next->GetCharge() == 0 && next->GetMassNumber() == 0 &&
-            SNBondOrder(mol, SNFindBond(mol, atom, x)) == 2) {
+        const int order = SNBondOrder(mol, SNFindBond(mol, atom, x));
+        if (vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetElement() == 8 && plain(x) && order == 2) {
             ownAtoms.SetMem(x);
             ++oxo;
             continue;
         }
-        if (SNBondOrder(mol, SNFindBond(mol, atom, x)) != 1)
-            return {};
+        centreAtom = x;
+        innerOrder = order;
         ++inner;
     }
-    // One bond into the centre, the other to the unit.
-    if (inner != 1 || FreeValencesAt(atom) != 1 || vrIsAtomInRing(mol, atom))
+    // One bond into the centre, the others to the units.
+    if (inner != 1)
         return {};
+    const int valences = FreeValencesAt(atom);
+    const int element = mol.GetAtom(atom)->GetElement();
     const int hydrogens = snatoms::HydrogenCount(whole, GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]);
-    switch (end->GetElement()) {
-    case 6:
-        return oxo == 0 && hydrogens == 2 ? "methylene" : "";
+    if (twoAtoms) {
+        // CH=N-, the nitrogen's single bond into the centre.
+        const int nitrogen = centreAtom;
+        if (element != 6 || oxo != 0 || valences != 1 || hydrogens != 1 || innerOrder != 2 ||
+            mol.GetAtom(nitrogen)->GetElement() != 7 || !plain(nitrogen) || vrNatch(mol, nitrogen) != 2)
+            return {};
+        const int next = vrOtherAtom(mol, nitrogen, atom, nullptr);
+        if (next < 0 || SNBondOrder(mol, SNFindBond(mol, nitrogen, next)) != 1)
+            return {};
+        ownAtoms.SetMem(nitrogen);
+        atCentre = nitrogen;
+        centreAtom = next;
+        return "azanylylidenemethanylylidene";
+    }
+    if (element == 6 && oxo == 0 && innerOrder == 2)
+        return valences == 1 && hydrogens == 1 ? "methanylylidene" : "";
+    if (innerOrder != 1)
+        return {};
+    if (element == 6 && oxo == 0 && valences + hydrogens == 3) {
+        static const char* const carbonEnds[] = {"", "methylene", "methanetriyl", "methanetetrayl"};
+        return carbonEnds[valences];
+    }
+    if (valences != 1)
+        return {};
+    switch (element) {
     case 7:
         return oxo == 0 && hydrogens == 1 ? "azanediyl" : "";
     case 8:
@@ -414,61 +477,316 @@ std::string SNNamedObjectSubstituent::CompoundLinkEndWord(int atom, vrSet& ownAt
     }
 }
 
+bool SNNamedObjectSubstituent::JoinsMultipliedUnits() const
+{
+    // A centre built from the link itself asks the link.
+    for (const SNNamedObjectSubstituent* link = this; link;
+         link = dynamic_cast<const SNNamedObjectSubstituent*>(link->m_parent))
+        if (link->IsLinkOfUnits())
+            return true;
+    return false;
+}
+
 bool SNNamedObjectSubstituent::NameCompoundLinkForm()
+{
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    if (attachment.Count() < 2 || GetParentAttachmentAtoms().Count() < attachment.Count())
+        return false;
+    // Elsewhere (the alcohol part of an ester) only two one-atom ends on single bonds.
+    if (!JoinsMultipliedUnits())
+        return attachment.Count() == 2 && GetParentAttachmentAtoms().Count() == 2 && GetFreeValenceCount() == 2 &&
+            NameEndsOnCentre(false, false);
+    for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
+        for (int p = GetParentAttachmentAtoms().NextMem(-1); p >= 0; p = GetParentAttachmentAtoms().NextMem(p))
+            if (GetBondOrderToParent(a, p) > 1)
+                return false;
+    // A CH=N end is taken whole where a centre is left beyond it ("ethane-1,2-diyl"), else the
+    // CH alone on a double bond ("hydrazine-1,2-diylidenebis(methanylylidene)").
+    return NameEndsOnCentre(true, true) || NameEndsOnCentre(false, true);
+}
+
+bool SNNamedObjectSubstituent::NameEndsOnCentre(bool twoAtomEnds, bool multipliedUnits)
 {
     const vrMolecule& mol = GetMolecule();
     const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
-    if (attachment.Count() != 2 || GetParentAttachmentAtoms().Count() != 2 || GetFreeValenceCount() != 2)
-        return false;
-    const int a = attachment.NextMem(-1), b = attachment.NextMem(a);
-    vrSet endA, endB;
-    const std::string word = CompoundLinkEndWord(a, endA);
-    if (word.empty() || CompoundLinkEndWord(b, endB) != word)
-        return false;
+    std::string word;
+    vrSet ends, atCentre;
+    std::vector<std::pair<int, int>> joins;
+    for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a)) {
+        vrSet own;
+        int inner = -1, centreAtom = -1;
+        const std::string endWord = CompoundLinkEndWord(a, twoAtomEnds, own, inner, centreAtom);
+        if (endWord.empty() || (!word.empty() && endWord != word) || own.Intersects(ends))
+            return false;
+        if (!multipliedUnits && endWord != "methylene" && endWord != "azanediyl" && endWord != "oxy" &&
+            endWord.rfind("sulf", 0) != 0)
+            return false;
+        word = endWord;
+        ends += own;
+        atCentre.SetMem(inner);
+        joins.emplace_back(inner, centreAtom);
+    }
     vrSet centre;
     centre.FillRange(0, mol.GetNA() - 1);
-    centre -= endA + endB;
+    centre -= ends;
     if (centre.Count() == 0)
         return false;
-    // Methylene ends sit on a heteroatom centre only: a carbon centre makes one longer chain
+    for (const auto& [end, at] : joins)
+        if (!centre.IsMem(at))
+            return false;
+    // One-carbon ends sit on a heteroatom centre only: a carbon centre makes one longer chain
     // ("butane-1,4-diyl", not "ethane-1,2-diylbis(methylene)").
-    if (word == "methylene")
+    if (word.rfind("meth", 0) == 0)
         for (int x = centre.NextMem(-1); x >= 0; x = centre.NextMem(x))
             if (mol.GetAtom(x)->GetElement() == 6)
                 return false;
-    // The centre is one piece between the two ends, named as a group with two free valences.
-    const vrSet ends = endA + endB;
-    const int start = centre.NextMem(-1);
+    // The centre is one piece between the ends, named as a group with a free valence to each.
+    const int start = joins.front().second;
     if (vrPath_AA(mol, start, ends) != centre)
         return false;
-    int bond = -1;
-    for (int i = 0; i < vrNatch(mol, a) && bond < 0; ++i)
-        if (centre.IsMem(vrAatch(mol, a, i)))
-            bond = SNFindBond(mol, a, vrAatch(mol, a, i));
-    if (bond < 0)
-        return false;
-    std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(this, start, ends, bond));
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(this, start, ends, SNFindBond(mol, joins.front().first, start)));
     auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-    if (!group || group->GetParentAttachmentAtoms() != attachment)
+    if (!group || group->GetParentAttachmentAtoms() != atCentre)
         return false;
-    std::string centreName;
+    std::string centreName = SNLinkPartName(*group);
+    // Stereodescriptors of the centre would have to be cited with the whole link.
+    if (centreName.empty() || centreName.find("<i>") != std::string::npos)
+        return false;
+    // A centre that is itself a compound link is no centre: its ends belong to the ends beyond
+    // ("oxybis(ethane-2,1-diylsulfanediyl)").
+    if (multipliedUnits && group->m_compoundLink)
+        return false;
+    if (!group->m_oneAtomForm && (group->HasSubstituents() || centreName.find('(') != std::string::npos))
+        centreName = "(" + centreName + ")";
+    m_compoundLink = true;
+    return TakeLinkFormName(centreName + GetKisMultiplicityPrefix(static_cast<int>(joins.size())) + "(" + word + ")");
+}
+
+bool SNNamedObjectSubstituent::NameDiylideneLinkForm()
+{
+    const vrMolecule& mol = GetMolecule();
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    if (mol.GetNA() != 2 || attachment.Count() != 2 || GetParentAttachmentAtoms().Count() != 2 ||
+        SNBondOrder(mol, 0) != 1 || !JoinsMultipliedUnits())
+        return false;
+    const vrMolecule& whole = m_parent->GetMolecule();
+    for (int a = 0; a < 2; ++a) {
+        const vrAtom* atom = mol.GetAtom(a);
+        if (atom->GetElement() != 7 || atom->GetCharge() != 0 || atom->GetMassNumber() != 0 ||
+            atom->GetRadical() != 0 || FreeValencesAt(a) != 2 ||
+            snatoms::HydrogenCount(whole, GetSubToMoleculeAtoms()[static_cast<size_t>(a)]) != 0)
+            return false;
+    }
+    return TakeLinkFormName("hydrazine-1,2-diylidene");
+}
+
+bool SNNamedObjectSubstituent::NameNitrogenLinkForm()
+{
+    const vrMolecule& mol = GetMolecule();
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    if (attachment.Count() != 1 || GetParentAttachmentAtoms().Count() < 2)
+        return false;
+    const int n = attachment.NextMem(-1);
+    const vrAtom* atom = mol.GetAtom(n);
+    if (atom->GetElement() != 7 || atom->GetCharge() != 0 || atom->GetMassNumber() != 0 || atom->GetRadical() != 0 ||
+        vrIsAtomInRing(mol, n) || !JoinsMultipliedUnits())
+        return false;
+    for (int p = GetParentAttachmentAtoms().NextMem(-1); p >= 0; p = GetParentAttachmentAtoms().NextMem(p))
+        if (GetBondOrderToParent(n, p) != 1)
+            return false;
+    const int valences = FreeValencesAt(n);
+    std::string name;
+    if (valences == 3 && mol.GetNA() == 1) {
+        name = "nitrilo";
+    } else if (valences == 2 && vrNatch(mol, n) == 1 && SNBondOrder(mol, vrBatch(mol, n, 0)) == 1 &&
+               mol.GetAtom(vrAatch(mol, n, 0))->GetElement() == 6) {
+        // A group on the nitrogen: "(methylazanediyl)", enclosed where it is cited.
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(this, vrAatch(mol, n, 0), vrMakeSet(n), vrBatch(mol, n, 0)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group)
+            return false;
+        const std::string word = SNLinkPartName(*group);
+        if (word.empty() || word.find("<i>") != std::string::npos)
+            return false;
+        name = (group->HasSubstituents() || SNNeedsEnclosing(word) ? "(" + word + ")" : word) + "azanediyl";
+        GetParentBaseChain().SetHasSubstituentsMark();
+    } else {
+        return false;
+    }
+    return TakeLinkFormName(name);
+}
+
+bool SNNamedObjectSubstituent::NameChainEndsLinkForm()
+{
+    const vrMolecule& mol = GetMolecule();
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    if (attachment.Count() != 2 || GetParentAttachmentAtoms().Count() != 2 || GetFreeValenceCount() != 2 ||
+        !JoinsMultipliedUnits())
+        return false;
+    const vrMolecule& whole = m_parent->GetMolecule();
+    const auto element = [&](int a) { return mol.GetAtom(a)->GetElement(); };
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const vrAtom* atom = mol.GetAtom(a);
+            atom->GetCharge() != 0 || atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
+            return false;
+    // Alike ether oxygens or sulfides on the units, or none: the chains start beyond them.
+    vrSet links;
+    int starts[2] = {-1, -1}, outer[2] = {-1, -1};
+    std::string linkWord;
+    int i = 0;
+    for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a), ++i) {
+        if (FreeValencesAt(a) != 1)
+            return false;
+        starts[i] = a;
+        if (element(a) == 6)
+            continue;
+        const char* word = element(a) == 8 ? "oxy" : element(a) == 16 ? "sulfanediyl" : nullptr;
+        if (!word || vrNatch(mol, a) != 1 || vrValence(whole, GetSubToMoleculeAtoms()[static_cast<size_t>(a)]) != 2 ||
+            (!linkWord.empty() && linkWord != word))
+            return false;
+        linkWord = word;
+        links.SetMem(a);
+        outer[i] = a;
+        starts[i] = vrAatch(mol, a, 0);
+    }
+    if (links.Count() == 1)
+        return false;
+    // The centre: the heteroatoms left, a sulfur with its oxo atoms.
+    vrSet centre;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!links.IsMem(a) && element(a) != 6 && element(a) != 1 && !IsHalogenElement(element(a)))
+            centre.SetMem(a);
+    if (centre.Count() == 0)
+        return false;
+    vrSet covered = centre + links, chains;
+    int atCentre[2] = {-1, -1}, centreAtom = -1;
+    for (i = 0; i < 2; ++i) {
+        if (element(starts[i]) != 6 || covered.IsMem(starts[i]))
+            return false;
+        const vrSet chain = vrPath_AA(mol, starts[i], centre + links);
+        if (chain.Intersects(covered))
+            return false;
+        for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (const int x = vrAatch(mol, a, k); centre.IsMem(x)) {
+                    if (atCentre[i] >= 0 || SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
+                        return false;
+                    atCentre[i] = a;
+                    centreAtom = i == 0 ? x : centreAtom;
+                }
+        if (atCentre[i] < 0)
+            return false;
+        covered += chain;
+        chains += chain;
+    }
+    if (covered.Count() != mol.GetNA() || vrPath_AA(mol, centreAtom, chains + links) != centre)
+        return false;
+    // The centre named as a bivalent link of its own ("oxy", "disulfanediyl", "sulfonyl").
+    std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
+        this, centreAtom, chains + links, SNFindBond(mol, atCentre[0], centreAtom)));
+    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!group || group->GetParentAttachmentAtoms() != vrMakeSet(atCentre[0]) + vrMakeSet(atCentre[1]))
+        return false;
+    std::string centreName, ends[2];
     try {
         centreName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        if (!group->m_oneAtomForm || centreName.find('(') != std::string::npos)
+            return false;
+        for (i = 0; i < 2; ++i)
+            ends[i] = ChainEndName(starts[i], atCentre[i], centre, links, outer[i]);
     } catch (const SNException& e) {
-        // A timeout ends the naming; any other refusal of the centre leaves the link unnamed.
+        // A timeout ends the naming; any other refusal leaves the link unnamed.
         if (e.m_code == 1240)
             throw;
         return false;
     }
-    // Stereodescriptors of the centre would have to be cited with the whole link.
-    if (centreName.empty() || centreName.find("<i>") != std::string::npos)
+    if (ends[0].empty() || ends[0] != ends[1])
         return false;
-    if (!group->m_oneAtomForm && (group->HasSubstituents() || centreName.find('(') != std::string::npos))
-        centreName = "(" + centreName + ")";
-    m_oneAtomForm = true;
-    m_fullName = m_baseName = m_namePrefix = centreName + "bis(" + word + ")";
-    m_initialized = m_prefixReady = true;
-    return true;
+    m_compoundLink = true;
+    return TakeLinkFormName(centreName + "bis(" + ends[0] + linkWord + ")");
+}
+
+std::string SNNamedObjectSubstituent::ChainEndName(int start, int atCentre, const vrSet& centre, const vrSet& links,
+                                                   int outer) const
+{
+    // Named on the whole molecule, with a free valence toward the unit and one at the centre.
+    const vrMolecule& whole = m_parent->GetMolecule();
+    const std::vector<int>& toWhole = GetSubToMoleculeAtoms();
+    const auto inWhole = [&](int a) { return toWhole[static_cast<size_t>(a)]; };
+    vrSet barrier;
+    for (int a = (centre + links).NextMem(-1); a >= 0; a = (centre + links).NextMem(a))
+        barrier.SetMem(inWhole(a));
+    int beyond = outer >= 0 ? inWhole(outer) : -1;
+    for (int p = GetParentAttachmentAtoms().NextMem(-1); p >= 0 && beyond < 0;
+         p = GetParentAttachmentAtoms().NextMem(p))
+        if (SNFindBond(whole, inWhole(start), p) >= 0)
+            beyond = p;
+    if (beyond < 0)
+        return {};
+    barrier.SetMem(beyond);
+    SNNamedObject root(whole, &whole, nullptr);
+    SNLocant unitLocant, centreLocant;
+    const auto named = [&](bool unitLow, std::string& text, bool& substituted) {
+        std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
+            &root, inWhole(start), barrier, SNFindBond(whole, inWhole(start), beyond)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group || group->GetFreeValenceCount() != 2)
+            return false;
+        const std::vector<int>& toGroup = group->GetSubToMoleculeAtoms();
+        const auto own = [&](int a) {
+            const auto it = std::find(toGroup.begin(), toGroup.end(), inWhole(a));
+            return it == toGroup.end() ? -1 : static_cast<int>(it - toGroup.begin());
+        };
+        const int unitSide = own(start), centreSide = own(atCentre);
+        if (unitSide < 0 || centreSide < 0)
+            return false;
+        group->m_valenceCitationOrder = {centreSide, unitSide};
+        vrSetArray low;
+        low.Insert(0, vrMakeSet(unitSide));
+        text = group->GetStructureName(false, unitLow ? &low : nullptr, nullptr, nullptr);
+        unitLocant = group->GetAtomLocant(unitSide);
+        centreLocant = group->GetAtomLocant(centreSide);
+        substituted = group->HasSubstituents();
+        return !text.empty() && text.find("<i>") == std::string::npos;
+    };
+    // A bare benzene ring between the centre and the unit is a phenylene, its atom at the unit
+    // numbered 1 ("oxybis(4,1-phenylene)"); no other ring is an end here.
+    if (vrIsAtomInRing(GetMolecule(), start) || vrIsAtomInRing(GetMolecule(), atCentre)) {
+        std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
+            &root, inWhole(start), barrier, SNFindBond(whole, inWhole(start), beyond)));
+        auto* ring = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!ring || !ring->NamePhenyleneLinkForm() || ring->m_fullName.rfind("1,", 0) != 0 ||
+            ring->m_fullName.size() < 4)
+            return {};
+        return ring->m_fullName.substr(2, 1) + ",1" + ring->m_fullName.substr(3);
+    }
+    std::string text;
+    bool substituted = false;
+    if (!named(false, text, substituted))
+        return {};
+    // Where the chain reads alike either way, the unit's end takes the lower locant
+    // ("ethane-2,1-diyl").
+    if (start != atCentre && centreLocant < unitLocant) {
+        const std::string cited = "-" + centreLocant.Get() + "," + unitLocant.Get() + "-";
+        const SNLocant before = unitLocant, beforeCentre = centreLocant;
+        std::string again;
+        bool againSubstituted = false;
+        if (named(true, again, againSubstituted) && unitLocant == beforeCentre && centreLocant == before) {
+            std::string swapped = again;
+            const std::string reversed = "-" + centreLocant.Get() + "," + unitLocant.Get() + "-";
+            if (const size_t at = swapped.rfind(reversed); at != std::string::npos)
+                swapped.replace(at, reversed.size(), cited);
+            if (swapped == text) {
+                text = again;
+                substituted = againSubstituted;
+            }
+        }
+    }
+    if (substituted || text.find('(') != std::string::npos)
+        text = "(" + text + ")";
+    return text;
 }
 
 bool SNNamedObjectSubstituent::NamePhenyleneLinkForm()
@@ -539,6 +857,53 @@ bool SNNamedObjectSubstituent::NamePhenyleneLinkForm()
     m_oneAtomForm = true;
     m_fullName = m_baseName = m_namePrefix = carbonyls ? "benzene-" + locants + "-dicarbonyl" : locants + "-phenylene";
     m_initialized = m_prefixReady = true;
+    return true;
+}
+
+// ---- Ring links of a multiplied parent ----
+
+SNParentHydride* SNNamedObjectSubstituent::ChooseRingLink()
+{
+    // A ring system holding every free valence by single bonds is the link, named as the ring
+    // with its free valences at the lowest locants its own numbering allows
+    // ("quinoxaline-2,3-diyl", "cyclohexane-1,4-diyl"). A benzene ring is a phenylene, whose
+    // substituted forms are not written here.
+    const vrMolecule& mol = GetMolecule();
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    if (attachment.Count() == 0 || GetFreeValenceCount() < 2)
+        return nullptr;
+    const vrMolecule& parentMol = m_parent->GetMolecule();
+    const vrSet& parentAtoms = GetParentAttachmentAtoms();
+    for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a)) {
+        if (!vrIsAtomInRing(mol, a))
+            return nullptr;
+        const int inParent = GetSubToMoleculeAtoms()[static_cast<size_t>(a)];
+        for (int p = parentAtoms.NextMem(-1); p >= 0; p = parentAtoms.NextMem(p))
+            if (const int bond = SNFindBond(parentMol, inParent, p); bond >= 0 && SNBondOrder(parentMol, bond) != 1)
+                return nullptr;
+    }
+    for (const vrSet& ring : GetMonocycles(mol)) {
+        if (!ring.Contains(attachment))
+            continue;
+        if (IsRingLinkBenzene(ring))
+            return nullptr;
+        return ChooseAmong({ring}, attachment.NextMem(-1), false);
+    }
+    return nullptr;
+}
+
+bool SNNamedObjectSubstituent::IsRingLinkBenzene(const vrSet& ring) const
+{
+    const vrMolecule& mol = GetMolecule();
+    const vrSet bonds = vrJoiningBonds(mol, ring);
+    if (ring.Count() != 6 || bonds.Count() != 6)
+        return false;
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() != 6)
+            return false;
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+        if (!vrIsBondDeloc(mol, b))
+            return false;
     return true;
 }
 
@@ -763,8 +1128,8 @@ std::string SNNamedObjectSubstituent::GetStructureName(bool noIndicatedHydrogen,
 {
     if (!m_fullName.empty() && !m_baseName.empty())
         return m_fullName;
-    if (NameOneAtomForm() || NameBivalentLinkForm() || NameCompoundLinkForm() || NamePhenyleneLinkForm() ||
-        NameGroupForm())
+    if (NameOneAtomForm() || NameBivalentLinkForm() || NameDiylideneLinkForm() || NameNitrogenLinkForm() ||
+        NameCompoundLinkForm() || NameChainEndsLinkForm() || NamePhenyleneLinkForm() || NameGroupForm())
         return m_fullName;
     std::string name, prefix, leading;
     if (!m_initialized && m_trivialNamesAllowed && StructName::Instance()->Config().useTrivialNames &&
@@ -843,6 +1208,8 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
         for (const vrSet& ring : JoinRingAssemblies(mol, GetMonocycles(mol)))
             if (ring.Contains(attachment))
                 return ChooseAmong({ring}, attachment.NextMem(-1), false);
+    if (SNParentHydride* ring = ChooseRingLink())
+        return ring;
     for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a)) {
         if (mol.GetAtom(a)->GetElement() != 6 || vrIsAtomInRing(mol, a))
             ThrowSNUnsupported(kUnsupportedSubstituent);
@@ -935,10 +1302,16 @@ std::string SNNamedObjectSubstituent::GetBondingSuffix()
         if (GetNumAtoms() == 1)
             return count == 2 ? "ylene" : "ane" + GetMultiplicityPrefix(count, false) + "yl";
         std::vector<SNLocant> locants;
-        for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
-            for (int i = 0; i < FreeValencesAt(a); ++i)
+        for (int a : m_valenceCitationOrder)
+            for (int i = 0; attachment.IsMem(a) && i < FreeValencesAt(a); ++i)
                 locants.push_back(GetAtomLocant(a));
-        std::sort(locants.begin(), locants.end());
+        if (static_cast<int>(locants.size()) != count) {
+            locants.clear();
+            for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
+                for (int i = 0; i < FreeValencesAt(a); ++i)
+                    locants.push_back(GetAtomLocant(a));
+            std::sort(locants.begin(), locants.end());
+        }
         std::string text;
         for (const SNLocant& locant : locants)
             text += (text.empty() ? "" : ",") + locant.Get();

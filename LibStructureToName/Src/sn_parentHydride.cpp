@@ -1081,7 +1081,10 @@ void SNParentHydride::FindSubstituents() const
                 continue;
             vrSet barrier = allChainAtoms;
             barrier.SetMem(b, false);
-            substituents[a].push_back(BuildSubstituentFromAtom(owner, b, barrier, SNFindBond(*molecule, a, b)));
+            SNParentSubstituent* built = BuildSubstituentFromAtom(owner, b, barrier, SNFindBond(*molecule, a, b));
+            if (!duplicateChains.empty() && built->GetParentAttachmentAtoms().Count() > 1)
+                built->MarkLinkOfUnits();
+            substituents[a].push_back(built);
         }
     }
 }

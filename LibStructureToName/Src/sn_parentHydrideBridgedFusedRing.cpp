@@ -232,12 +232,159 @@ std::vector<int> RingCycle(const vrMolecule& mol, const vrSet& atoms, int start)
     return cycle;
 }
 
+// Bridge atom -> (its bridge, its fragment) in the candidate's present bridge order.
+void RebuildAtomFragments(Candidate& c)
+{
+    c.atomFragment.clear();
+    for (size_t i = 0; i < c.bridges.size(); ++i)
+        for (size_t j = 0; j < c.bridges[i].fragments.size(); ++j) {
+            const vrSet& atoms = c.bridges[i].fragments[j].atoms;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                c.atomFragment[a] = {static_cast<int>(i), static_cast<int>(j)};
+        }
+}
+
+// A ring fragment's own parent hydride, when its own numbering covers the whole fragment.
+const SNParentHydride* OwnRingParent(const Bridge& f)
+{
+    const auto* named = dynamic_cast<const SNNamedObject*>(f.namedObject.get());
+    if (!named || !f.molecule)
+        return nullptr;
+    const SNParentHydride& own = named->GetParentBaseChain();
+    const SNNumberingChoices& choices = own.GetNumberingChoices();
+    if (choices.empty() || static_cast<int>(choices.front().GetAtomOrder().size()) != f.atoms.Count())
+        return nullptr;
+    return &own;
+}
+
+// A ring fragment numbered as its own parent numbers it, from its entry atom in that
+// numbering's direction and in the other: the atoms (parent numbers) in numbering order with
+// their own locants. Of the two, the one with lower locants for its heteroatoms (unless these
+// are named by replacement prefixes), then for its atoms next to the attachment atoms, stays;
+// both stay on a tie.
+std::vector<std::pair<std::vector<int>, std::vector<SNLocant>>>
+BridgeRingOwnDirections(const vrMolecule& mol, const Bridge& f, const SNParentHydride& own, int entry,
+                        const vrSet& heteroatoms)
+{
+    const std::vector<int>& order = own.GetNumberingChoices().front().GetAtomOrder();
+    const int start = f.atomToFragment[static_cast<size_t>(entry)];
+    const auto at = std::find(order.begin(), order.end(), start);
+    if (at == order.end())
+        return {};
+    const size_t n = order.size(), k = static_cast<size_t>(at - order.begin());
+    std::vector<int> forward, backward;
+    for (size_t i = 0; i < n; ++i) {
+        forward.push_back(order[(k + i) % n]);
+        backward.push_back(order[(k + n - i) % n]);
+    }
+    const vrSet attached = vrAlpha_AA(mol, f.attachmentAtoms) & f.atoms;
+    struct Way {
+        std::vector<int> atoms;
+        std::vector<SNLocant> locants, hetero, attachments;
+    };
+    std::vector<Way> ways;
+    for (const std::vector<int>* ownOrder : {&forward, &backward}) {
+        const SNHydrideNumberingChoice choice(*ownOrder);
+        Way way;
+        for (int x : *ownOrder) {
+            const int a = f.fragmentToAtom[static_cast<size_t>(x)];
+            const SNLocant locant = choice.GetAtomLocant(own, x);
+            way.atoms.push_back(a);
+            way.locants.push_back(locant);
+            if (heteroatoms.IsMem(a))
+                way.hetero.push_back(locant);
+            if (attached.IsMem(a))
+                way.attachments.push_back(locant);
+        }
+        std::sort(way.hetero.begin(), way.hetero.end());
+        std::sort(way.attachments.begin(), way.attachments.end());
+        ways.push_back(std::move(way));
+    }
+    auto lower = [](const Way& x, const Way& y) {
+        if (x.hetero != y.hetero)
+            return Lexless(x.hetero, y.hetero);
+        return Lexless(x.attachments, y.attachments);
+    };
+    std::vector<std::pair<std::vector<int>, std::vector<SNLocant>>> out;
+    if (!lower(ways[1], ways[0]))
+        out.emplace_back(ways[0].atoms, ways[0].locants);
+    if (!lower(ways[0], ways[1]))
+        out.emplace_back(ways[1].atoms, ways[1].locants);
+    return out;
+}
+
+// The locants of the bridgeheads at one end fragment of a bridge, in the order of the
+// fragment's own numbering of the atoms they are bonded to (the lowest such list over its own
+// numberings): the order cited before an asymmetric bridge.
+std::vector<SNLocant> BridgeEndLocants(const vrMolecule& mol, const Bridge& b, const Bridge& f,
+                                       const SNLocantMap& locants)
+{
+    const vrSet heads = b.attachmentAtoms & f.attachmentAtoms;
+    const auto* named = dynamic_cast<const SNNamedObject*>(f.namedObject.get());
+    const SNParentHydride* own = named ? &named->GetParentBaseChain() : nullptr;
+    if (!own || own->GetChainAtoms().Count() == 0)
+        return SortedLocants(locants, heads);
+    // Of its own numberings, those that give the atoms at the bridgeheads the locants its
+    // name cites ("[3,4]pyridino": 3 and 4, not 4 and 5).
+    const vrSet bonded = vrAlpha_AA(mol, heads) & f.atoms;
+    std::optional<std::vector<SNLocant>> fewest, lowest;
+    std::vector<std::pair<std::vector<SNLocant>, std::vector<SNLocant>>> lists;  // (own set, cited)
+    for (const SNHydrideNumberingChoice& choice : own->GetNumberingChoices()) {
+        std::vector<std::pair<SNLocant, int>> near;
+        for (int a = bonded.NextMem(-1); a >= 0; a = bonded.NextMem(a))
+            near.emplace_back(choice.GetAtomLocant(*own, f.atomToFragment[static_cast<size_t>(a)]), a);
+        std::sort(near.begin(), near.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        std::vector<SNLocant> ownSet, list;
+        for (const auto& [locant, a] : near) {
+            ownSet.push_back(locant);
+            const std::vector<SNLocant> mine = SortedLocants(locants, vrAlpha_AA(mol, a) & heads);
+            list.insert(list.end(), mine.begin(), mine.end());
+        }
+        if (!fewest || Lexless(ownSet, *fewest))
+            fewest = ownSet;
+        lists.emplace_back(std::move(ownSet), std::move(list));
+    }
+    for (auto& [ownSet, list] : lists)
+        if (ownSet == *fewest && (!lowest || Lexless(list, *lowest)))
+            lowest = std::move(list);
+    return lowest ? *lowest : SortedLocants(locants, heads);
+}
+
 bool StartsWithLetter(const std::string& text)
 {
     return !text.empty() && std::isalpha(static_cast<unsigned char>(text[0]));
 }
 
 bool IsVowelLetter(char c) { return std::strchr("aeiouyAEIOUY", c) != nullptr && c != '\0'; }
+
+// The atoms of the candidate's ring bridges that carry no double bond: a ring bridge is cited
+// as its mancude ring (benzeno), so these take hydro prefixes.
+vrSet RingBridgeHydroAtoms(const vrMolecule& mol, const Candidate& c)
+{
+    vrSet hydro;
+    for (const Bridge& b : c.bridges)
+        for (const Bridge& f : b.fragments) {
+            if (!IsBridgeCyclic(f.kind))
+                continue;
+            for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a)) {
+                bool onDouble = false;
+                for (int k = 0; k < vrNatch(mol, a) && !onDouble; ++k)
+                    onDouble = SNBondOrder(mol, vrBatch(mol, a, k)) == 2;
+                if (!onDouble)
+                    hydro.SetMem(a);
+            }
+        }
+    return hydro;
+}
+
+bool RingBridgesSaturated(const Candidate& c, const vrSet& hydro)
+{
+    for (const Bridge& b : c.bridges)
+        for (const Bridge& f : b.fragments)
+            if (IsBridgeCyclic(f.kind) && !hydro.Contains(f.atoms))
+                return false;
+    return true;
+}
 
 }  // namespace
 
@@ -377,8 +524,12 @@ void SNParentHydrideBridgedFusedRing::UpdateChainData()
                 continue;
             if (((vrJoiningBonds(mol, c.fusedAtoms) & blockBonds) - bonds).Count() > 0)
                 continue;
-            std::optional<SNFusedSubsystem> system = SNNameFusedSubsystem(mol, c.fusedAtoms);
+            std::optional<SNFusedSubsystem> system = SNNameFusedSubsystem(mol, c.fusedAtoms, true);
             if (!system || !BlockBridgeheads(mol, blockAtoms, *system))
+                continue;
+            // A carbon skeleton whose hydrogenation cannot be stated names nothing; a smaller
+            // system named by fusion may serve (brucine's).
+            if (system->replacement && !system->nameable)
                 continue;
             c.fusedSystem = std::make_shared<const SNFusedSubsystem>(std::move(*system));
             working.push_back(std::move(c));
@@ -407,11 +558,13 @@ void SNParentHydrideBridgedFusedRing::UpdateChainData()
         BuildBridges(c, blockAtoms, blockBonds);
         for (const Bridge& b : c.bridges) {
             c.polyvalentCount += b.polyvalentCount;
+            c.dependentCount += static_cast<int>(b.dependents.size());
+            for (const Bridge& d : b.dependents)
+                c.dependentAtomCount += d.atoms.Count();
             Unite(c.fragmentValences, b.fragmentValences);
         }
     }
-    std::sort(found.begin(), found.end(),
-              [](const Candidate& a, const Candidate& b) { return CompareAllBridges(a, b) == 0; });
+    std::sort(found.begin(), found.end());
     candidates.push_back(std::move(found.front()));
     for (size_t i = 1; i < found.size(); ++i) {
         if (CompareAllBridges(found[i], candidates.front()) != 2)
@@ -439,12 +592,13 @@ bool SNParentHydrideBridgedFusedRing::IsBridgeBivalent(const vrMolecule& mol, co
     return orders == 2;
 }
 
-void SNParentHydrideBridgedFusedRing::AnalyzeBridge(Bridge& part) const
+void SNParentHydrideBridgedFusedRing::AnalyzeBridge(Bridge& part, bool skeletal) const
 {
     const vrMolecule& mol = *molecule;
     const int n = part.atoms.Count();
-    const int e = Element(mol, part.atoms.NextMem(-1));
-    bool homogeneous = n == 1;
+    // Under skeletal replacement every bridge is read as its carbon skeleton.
+    const int e = skeletal ? 6 : Element(mol, part.atoms.NextMem(-1));
+    bool homogeneous = n == 1 || skeletal;
     if (!homogeneous) {
         homogeneous = true;
         for (int a = part.atoms.NextMem(-1); a >= 0; a = part.atoms.NextMem(a))
@@ -456,7 +610,7 @@ void SNParentHydrideBridgedFusedRing::AnalyzeBridge(Bridge& part) const
         part.kind |= kBivalent;
         const int limit = std::max(1, MaximumSimpleBridgeLength(e));
         if (homogeneous && n <= limit)
-            part.kind |= (part.atoms - heteroatoms).Count() == 0 ? kSimpleHetero : kSimple;
+            part.kind |= !skeletal && (part.atoms - heteroatoms).Count() == 0 ? kSimpleHetero : kSimple;
         else if (n == 2)
             part.kind = kIrregular;
     } else {
@@ -470,8 +624,8 @@ void SNParentHydrideBridgedFusedRing::AnalyzeBridge(Bridge& part) const
     }
 }
 
-void SNParentHydrideBridgedFusedRing::DissectChainByFragments(Bridge& bridge, const vrSet& chain,
-                                                              const vrSet& ends) const
+void SNParentHydrideBridgedFusedRing::DissectChainByFragments(Bridge& bridge, const vrSet& chain, const vrSet& ends,
+                                                              bool skeletal) const
 {
     const vrMolecule& mol = *molecule;
     const int start = ends.NextMem(-1);
@@ -492,8 +646,9 @@ void SNParentHydrideBridgedFusedRing::DissectChainByFragments(Bridge& bridge, co
             }
     }
     std::vector<vrSet> runs;
+    // Runs of one element; under skeletal replacement the chain stays whole.
     for (int a : path) {
-        if (runs.empty() || Element(mol, runs.back().NextMem(-1)) != Element(mol, a))
+        if (runs.empty() || (!skeletal && Element(mol, runs.back().NextMem(-1)) != Element(mol, a)))
             runs.emplace_back();
         runs.back().SetMem(a);
     }
@@ -502,7 +657,7 @@ void SNParentHydrideBridgedFusedRing::DissectChainByFragments(Bridge& bridge, co
         f.atoms = run;
         f.bonds = vrJoiningBonds(mol, run);
         f.attachmentBonds = (vrAlpha_AB(mol, run) - f.bonds) & chainBonds;
-        AnalyzeBridge(f);
+        AnalyzeBridge(f, skeletal);
         if (f.kind & kPolyvalent)
             ++bridge.polyvalentCount;
         int orders = 0;
@@ -517,6 +672,7 @@ void SNParentHydrideBridgedFusedRing::BuildBridges(Candidate& c, const vrSet& bl
 {
     const vrMolecule& mol = *molecule;
     const vrSet& fused = c.fusedAtoms;
+    const bool skeletal = c.fusedSystem->replacement;
     vrSet fusedBonds;
     for (const vrSet& bonds : c.ringBonds)
         fusedBonds += bonds;
@@ -536,7 +692,7 @@ void SNParentHydrideBridgedFusedRing::BuildBridges(Candidate& c, const vrSet& bl
         b.bonds = vrJoiningBonds(mol, group) & chainBonds;
         b.attachmentBonds = vrAlpha_AB(mol, group) & attachment;
         b.attachmentAtoms = vrAlpha_BA(mol, b.attachmentBonds) & fused;
-        AnalyzeBridge(b);
+        AnalyzeBridge(b, skeletal);
         // Its rings make its cyclic part (one at most); the rest are chain parts.
         const vrSet ownRings = info->GetBondsRings(b.bonds, vrRingInfo::kWithinBonds, vrRingInfo::kSSSR);
         const vrSet ringAtoms = info->GetAtoms(ownRings);
@@ -573,7 +729,7 @@ void SNParentHydrideBridgedFusedRing::BuildBridges(Candidate& c, const vrSet& bl
                     if ((vrAlpha_AA(mol, a) & ends).Count() == 1)
                         chainEnds.SetMem(a);
             }
-            DissectChainByFragments(b, part, chainEnds);
+            DissectChainByFragments(b, part, chainEnds, skeletal);
         }
         for (const Bridge& f : b.fragments)
             b.polyvalentCount += (f.kind & kPolyvalent) ? 1 : 0;
@@ -785,7 +941,7 @@ void SNParentHydrideBridgedFusedRing::MakeCorrectBridgeName(const Bridge& f, con
         epiWanted = false;
 }
 
-void SNParentHydrideBridgedFusedRing::BuildFragmentObject(Bridge& f) const
+void SNParentHydrideBridgedFusedRing::BuildFragmentObject(Bridge& f, bool skeletal) const
 {
     const vrMolecule& mol = *molecule;
     // Only a named object's parent has the assembly to name a fragment with.
@@ -802,13 +958,38 @@ void SNParentHydrideBridgedFusedRing::BuildFragmentObject(Bridge& f) const
         exact = exact || info->GetRing(r).bonds == f.bonds;
     }
     f.ring = rings.Count() > 0 && ((ringBonds == f.bonds && ringAtoms == f.atoms) || exact);
+    // A ring bridge is cited by its mancude ring (benzeno), its atoms without a double bond
+    // with hydro prefixes; a double bond from the ring to outside it has no place in that.
+    if (IsBridgeCyclic(f.kind))
+        for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a)) {
+            const vrSet out = vrAlpha_AB(mol, a) - f.bonds;
+            for (int b = out.NextMem(-1); b >= 0; b = out.NextMem(b))
+                if (SNBondOrder(mol, b) != 1)
+                    ThrowSNUnsupported(kTooComplex);
+        }
     const int element = Element(mol, f.atoms.NextMem(-1));
     bool homogeneous = true;
-    for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
+    for (int a = f.atoms.NextMem(-1); a >= 0 && !skeletal; a = f.atoms.NextMem(a))
         homogeneous = homogeneous && Element(mol, a) == element;
-    const bool carbocycle = f.ring && rings.Count() < 2 && homogeneous && element == 6;
-    f.molecule = std::make_shared<vrMolecule>(mol, f.atoms, &f.bonds, &f.atomToFragment, &f.bondToFragment,
-                                              &f.fragmentToAtom, &f.fragmentToBond);
+    const bool carbocycle = f.ring && rings.Count() < 2 && homogeneous && (skeletal || element == 6);
+    // A ring is named from its working copy: a carbocycle from its saturated ring (its bridge
+    // name is that of the mancude ring all the same: cyclohexane gives benzeno), another ring
+    // with a double bond put into it when it has none.
+    if (f.ring)
+        f.molecule =
+            SNNamedObject::PrepareRingFusionMolecule(mol, f.atoms, carbocycle, true, &f.atomToFragment,
+                                                     &f.bondToFragment, &f.fragmentToAtom, &f.fragmentToBond, &f.bonds);
+    else
+        f.molecule = std::make_shared<vrMolecule>(mol, f.atoms, &f.bonds, &f.atomToFragment, &f.bondToFragment,
+                                                  &f.fragmentToAtom, &f.fragmentToBond);
+    // Under skeletal replacement the bridge is named as its carbon skeleton; its heteroatoms
+    // take replacement prefixes in front of the whole name.
+    if (skeletal)
+        for (int a = 0; a < f.molecule->GetNA(); ++a)
+            if (f.molecule->GetAtom(a)->GetElement() != 6) {
+                f.molecule->GetAtom(a)->SetElement(6);
+                f.molecule->Modified();
+            }
     // A large heterocyclic fragment is named from its saturated skeleton.
     if (!carbocycle && f.atoms.Count() >= 11)
         for (int b = 0; b < f.molecule->GetNB(); ++b) {
@@ -829,37 +1010,43 @@ void SNParentHydrideBridgedFusedRing::MakeFragmentObject(Bridge& f) const
                                           f.atomToFragment, f.bondToFragment, f.kind, this));
 }
 
-void SNParentHydrideBridgedFusedRing::NameFragment(Bridge& f, const vrSetArray* lowLocantAtoms) const
+void SNParentHydrideBridgedFusedRing::NameFragment(Bridge& f, const vrSetArray* lowLocantAtoms, bool skeletal) const
 {
     const vrMolecule& mol = *molecule;
     const bool bivalent = IsBridgeBivalent(mol, f.attachmentBonds);
-    const bool hetero = f.atoms.Intersects(heteroatoms);
-    const int element = Element(mol, f.atoms.NextMem(-1));
+    const bool hetero = f.atoms.Intersects(heteroatoms) && !skeletal;
+    const int element = skeletal ? 6 : Element(mol, f.atoms.NextMem(-1));
     bool epi = false;
     MakeCorrectBridgeName(f, FragmentName(f, bivalent, lowLocantAtoms), hetero, !bivalent, element, f.bridgeName, epi);
     const std::string prefix = !epi ? std::string() : (hetero && IsVowelLetter(f.bridgeName[0]) ? "ep" : "epi");
     f.name = prefix + f.bridgeName;
+    // Of the ring bridges the name reader knows the benzeno and the ortho pyridino bridges
+    // ("[1,2]naphthaleno" and "[2,5]pyridino" would not read back).
+    if (IsBridgeCyclic(f.kind) && f.bridgeName.find("]benzeno") == std::string::npos &&
+        f.bridgeName != "[2,3]pyridino" && f.bridgeName != "[3,4]pyridino")
+        ThrowSNUnsupported(kTooComplex);
 }
 
 void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
 {
     const vrMolecule& mol = *molecule;
     const vrSet& fused = c.fusedAtoms;
+    const bool skeletal = c.fusedSystem->replacement;
     c.bridgeheads = vrSet();
     for (const Bridge& b : c.bridges) {
         c.bridgeAtoms += b.atoms;
+        // The block's bonds outside the fused system: the bridges' own and their bonds to it.
         c.bridgeBonds += b.bonds;
+        c.bridgeBonds += b.attachmentBonds;
     }
     c.bridgeheads = vrAlpha_AA(mol, c.bridgeAtoms) & fused;
     for (size_t i = 0; i < c.bridges.size(); ++i) {
         Bridge& b = c.bridges[i];
         for (size_t j = 0; j < b.fragments.size(); ++j) {
             Bridge& f = b.fragments[j];
-            for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
-                c.atomFragment[a] = {static_cast<int>(i), static_cast<int>(j)};
             f.attachmentAtoms = vrAlpha_BA(mol, f.attachmentBonds) - f.atoms;
-            BuildFragmentObject(f);
-            NameFragment(f, nullptr);
+            BuildFragmentObject(f, skeletal);
+            NameFragment(f, nullptr, skeletal);
         }
         b.attachmentAtoms = vrAlpha_AA(mol, b.atoms) & fused;
         if (b.fragments.size() < 2)
@@ -896,8 +1083,7 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
         b.symmetric = r == 2;
         for (size_t k = 0; k < n; ++k)
             b.fragments[chain[r == 0 ? n - 1 - k : k]].position = static_cast<int>(k);
-        std::sort(b.fragments.begin(), b.fragments.end(),
-                  [](const Bridge& x, const Bridge& y) { return x.position < y.position; });
+        std::sort(b.fragments.begin(), b.fragments.end(), COMPOSITE_MEMBERS_CHAIN());
         // Cited from the other end, each fragment after the first is named again with its atom
         // next to the fragment before it numbered low.
         for (size_t j = 1; j < n && !b.symmetric; ++j) {
@@ -908,12 +1094,10 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
             MakeFragmentObject(f);
             vrSetArray low(1, f.molecule->GetNA());
             low[0].SetMem(f.atomToFragment[static_cast<size_t>(next.NextMem(-1))]);
-            NameFragment(f, &low);
+            NameFragment(f, &low, skeletal);
         }
-        for (size_t j = 0; j < n; ++j)
-            for (int a = b.fragments[j].atoms.NextMem(-1); a >= 0; a = b.fragments[j].atoms.NextMem(a))
-                c.atomFragment[a] = {static_cast<int>(i), static_cast<int>(j)};
     }
+    RebuildAtomFragments(c);
     // Long bridges on an unsaturated system, or holding an unsaturated ring, read as phanes,
     // which are not named this way.
     for (const Bridge& b : c.bridges) {
@@ -921,9 +1105,13 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
         int size = 0;
         for (const Bridge& f : b.fragments) {
             size += IsBridgeCyclic(f.kind) ? 1 : f.atoms.Count();
-            if (IsBridgeCyclic(f.kind) && f.molecule)
-                for (int x = 0; x < f.molecule->GetNB() && !unsaturated; ++x)
-                    unsaturated = SNBondOrder(*f.molecule, x) > 1;
+            // A ring's own parent hydride tells: a carbocycle was named saturated, so only a
+            // heterocycle that keeps its double bonds makes the bridge unsaturated here.
+            if (const auto* named = dynamic_cast<const SNNamedObject*>(f.namedObject.get());
+                named && IsBridgeCyclic(f.kind)) {
+                const SNParentHydride& own = named->GetParentBaseChain();
+                unsaturated = unsaturated || own.GetDoubleBondCount() >= 1 || own.GetTripleBondCount() >= 1;
+            }
         }
         if (size >= 5 && unsaturated)
             ThrowSNException(1235);
@@ -936,16 +1124,61 @@ int SNParentHydrideBridgedFusedRing::CompareAllBridges(const Candidate& a, const
 {
     if (a.polyvalentCount != b.polyvalentCount)
         return a.polyvalentCount < b.polyvalentCount ? 0 : 1;
+    if (a.dependentCount != b.dependentCount)
+        return a.dependentCount < b.dependentCount ? 0 : 1;
+    if (a.dependentAtomCount != b.dependentAtomCount)
+        return a.dependentAtomCount < b.dependentAtomCount ? 0 : 1;
     return CompareValences(a.fragmentValences, b.fragmentValences);
+}
+
+int SNParentHydrideBridgedFusedRing::Compare2BridgeCombis(const Bridge& a, const Bridge& b)
+{
+    // A main path with the bridges that hang on it: fewer polyvalent fragments, fewer and
+    // smaller dependents, then the valence maps.
+    struct Sums {
+        int polyvalent = 0, dependents = 0, atoms = 0;
+        std::map<int, std::vector<int>> valences;
+    };
+    auto sums = [](const Bridge& x) {
+        Sums s;
+        s.polyvalent = x.polyvalentCount;
+        s.dependents = static_cast<int>(x.dependents.size());
+        s.valences = x.fragmentValences;
+        for (const Bridge& d : x.dependents) {
+            s.polyvalent += d.polyvalentCount;
+            s.atoms += d.atoms.Count();
+            Unite(s.valences, d.fragmentValences);
+        }
+        return s;
+    };
+    const Sums p = sums(a), q = sums(b);
+    for (const auto& [x, y] :
+         {std::pair{p.polyvalent, q.polyvalent}, std::pair{p.dependents, q.dependents}, std::pair{p.atoms, q.atoms}})
+        if (x != y)
+            return x < y ? 0 : 1;
+    return CompareValences(p.valences, q.valences);
+}
+
+bool SNParentHydrideBridgedFusedRing::BEST_ATT_LOCANTS::operator()(const Candidate& a, const Candidate& b) const
+{
+    return Lexless(a.locants, b.locants);
 }
 
 int SNParentHydrideBridgedFusedRing::Compare2BridgesForCitation(const Bridge& a, const Bridge& b, const vrMolecule& mol)
 {
+    // The heteroatoms of each side's own molecule, which skeletal replacement has made carbon.
     auto ranks = [&](const Bridge& f) {
         std::vector<int> out;
-        for (int x = f.atoms.NextMem(-1); x >= 0; x = f.atoms.NextMem(x))
-            if (const int rank = HeteroatomRank(Element(mol, x)); Element(mol, x) != 6 && rank > 0)
+        auto add = [&](int element) {
+            if (const int rank = HeteroatomRank(element); element != 6 && rank > 0)
                 out.push_back(rank);
+        };
+        if (f.molecule)
+            for (int x = 0; x < f.molecule->GetNA(); ++x)
+                add(f.molecule->GetAtom(x)->GetElement());
+        else
+            for (int x = f.atoms.NextMem(-1); x >= 0; x = f.atoms.NextMem(x))
+                add(Element(mol, x));
         std::sort(out.begin(), out.end());
         return out;
     };
@@ -956,6 +1189,40 @@ int SNParentHydrideBridgedFusedRing::Compare2BridgesForCitation(const Bridge& a,
         return x < y ? 1 : 0;
     if (IsBridgeCyclic(a.kind) != IsBridgeCyclic(b.kind))
         return IsBridgeCyclic(a.kind) ? 1 : 0;
+    if (IsBridgeCyclic(a.kind)) {
+        // Two rings: a fused ring before a monocycle, more rings, more atoms, then more
+        // multiple bonds of their own parents.
+        auto own = [](const Bridge& f) -> const SNParentHydride& {
+            const auto* named = dynamic_cast<const SNNamedObject*>(f.namedObject.get());
+            if (!named)
+                ThrowSNException(1239);
+            const SNParentHydride& parent = named->GetParentBaseChain();
+            const molecularBaseType kind = parent.GetBaseType();
+            if (kind != baseTypeFusedRing && kind != baseTypeHeteroMonocycle && kind != baseTypeHydrocarbon)
+                ThrowSNException(1239);
+            return parent;
+        };
+        const SNParentHydride& x = own(a);
+        const SNParentHydride& y = own(b);
+        if (x.GetBaseType() != y.GetBaseType() &&
+            (x.GetBaseType() == baseTypeFusedRing || y.GetBaseType() == baseTypeFusedRing))
+            return x.GetBaseType() == baseTypeFusedRing ? 1 : 0;
+        if (x.GetBaseType() == baseTypeFusedRing && y.GetBaseType() == baseTypeFusedRing) {
+            auto rings = [](const Bridge& f) {
+                const vrRingInfo* info = f.molecule ? vrGetRingInfo(*f.molecule) : nullptr;
+                return info && info->GetNumRBlocks() > 0 ? info->GetRBlocksRings(0, vrRingInfo::kSSSR).Count() : 0;
+            };
+            if (const int m = rings(a), n = rings(b); m != n)
+                return m > n ? 1 : 0;
+        }
+        if (a.atoms.Count() != b.atoms.Count())
+            return a.atoms.Count() > b.atoms.Count() ? 1 : 0;
+        if (x.GetTripleBondCount() != y.GetTripleBondCount())
+            return x.GetTripleBondCount() > y.GetTripleBondCount() ? 1 : 0;
+        if (x.GetDoubleBondCount() != y.GetDoubleBondCount())
+            return x.GetDoubleBondCount() > y.GetDoubleBondCount() ? 1 : 0;
+        return 2;
+    }
     if (a.atoms.Count() != b.atoms.Count())
         return a.atoms.Count() > b.atoms.Count() ? 1 : 0;
     const std::string& p = a.GetName().name;
@@ -990,6 +1257,20 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
     numberingChoices.clear();
     fusionAtomsCache = vrSet();
     const vrMolecule& mol = *molecule;
+    // A part of a named object whose parent is itself a bridged fused system is not numbered
+    // again: one choice in atom order.
+    if (const auto* part = dynamic_cast<const SNNamedObject*>(owner);
+        part && part->IsSubset() && !part->IsSubstituent()) {
+        const SNNamedObject* whole = part->GetParent();
+        if (whole && whole != part && !whole->GetSiblings().empty() && whole->GetSiblings().back() &&
+            whole->GetSiblings().back()->GetBaseType() == baseTypeBridgedFusedRing) {
+            std::vector<int> order;
+            for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
+                order.push_back(a);
+            numberingChoices.emplace_back(order);
+            return;
+        }
+    }
     if (candidates.empty())
         ThrowSNException(1156);
     struct Numbered {
@@ -1024,18 +1305,22 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
                 order.push_back(mapping[i]);
                 highest = std::max(highest, system.layout.locants[i].number);
             }
-            for (Bridge& b : c.bridges) {
+            // Each bridgehead's locant goes to the bridge of every bridge atom it is bonded to.
+            RebuildAtomFragments(c);
+            for (Bridge& b : c.bridges)
                 b.locants.clear();
-                const vrSet heads = b.attachmentAtoms;
-                for (int h = heads.NextMem(-1); h >= 0; h = heads.NextMem(h)) {
-                    const vrSet into = vrAlpha_AA(mol, h) & b.atoms;
-                    for (int x = into.NextMem(-1); x >= 0; x = into.NextMem(x))
-                        b.locants.push_back(locants.at(h));
-                }
-                std::sort(b.locants.begin(), b.locants.end(), TrueGreater());
+            for (int a : order) {
+                if (!c.bridgeheads.IsMem(a))
+                    continue;
+                const vrSet into = vrAlpha_AA(mol, a) & c.bridgeAtoms;
+                for (int x = into.NextMem(-1); x >= 0; x = into.NextMem(x))
+                    if (const auto at = c.atomFragment.find(x); at != c.atomFragment.end())
+                        c.bridges[static_cast<size_t>(at->second.first)].locants.push_back(locants.at(a));
             }
-            std::sort(c.bridges.begin(), c.bridges.end(),
-                      [](const Bridge& x, const Bridge& y) { return !CompareAttLocants2(x, y); });
+            for (Bridge& b : c.bridges)
+                std::sort(b.locants.begin(), b.locants.end(), TrueGreater());
+            std::sort(c.bridges.begin(), c.bridges.end(), GREATER_ATT_LOCANTS());
+            RebuildAtomFragments(c);
             // Bridge atoms are numbered on from the fused system's highest number: the methano
             // carbon of 1,4-methanonaphthalene is C9.
             int next = highest;
@@ -1065,7 +1350,10 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
                 for (size_t j : sequence) {
                     const Bridge& f = b.fragments[j];
                     const vrSet from = previous ? (previous->attachmentAtoms & f.atoms) : (entry & f.atoms);
+                    // Each retained way: the atoms in numbering order with their locants.
+                    std::vector<std::pair<std::vector<int>, std::vector<SNLocant>>> ways;
                     std::vector<std::vector<int>> directions;
+                    const SNParentHydride* own = IsBridgeCyclic(f.kind) ? OwnRingParent(f) : nullptr;
                     if (!IsBridgeCyclic(f.kind)) {
                         directions.emplace_back();
                         vrSet numbered;
@@ -1074,6 +1362,15 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
                             numbered.SetMem(at);
                             at = ((vrAlpha_AA(mol, at) & f.atoms) - numbered).NextMem(-1);
                         }
+                    } else if (own) {
+                        // Numbered as its own parent numbers it, on from the highest number.
+                        ways = BridgeRingOwnDirections(mol, f, *own, from.NextMem(-1),
+                                                       system.replacement ? vrSet() : heteroatoms);
+                        if (ways.empty())
+                            ThrowSNException(1156);
+                        for (auto& [atoms, given] : ways)
+                            for (SNLocant& locant : given)
+                                locant = SNLocant(next + locant.number, locant.appendage);
                     } else {
                         // The ring from its entry atom either way: its heteroatoms low, then its
                         // attachment atoms; both ways stay on a tie.
@@ -1084,7 +1381,7 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
                         auto rank = [&](const std::vector<int>& ring) {
                             std::vector<int> hetero, attachments;
                             for (size_t k = 0; k < ring.size(); ++k) {
-                                if (heteroatoms.IsMem(ring[k]))
+                                if (heteroatoms.IsMem(ring[k]) && !system.replacement)
                                     hetero.push_back(static_cast<int>(k));
                                 if (attached.IsMem(ring[k]))
                                     attachments.push_back(static_cast<int>(k));
@@ -1097,22 +1394,29 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
                         if (!(x < y))
                             directions.push_back(other);
                     }
+                    for (const std::vector<int>& direction : directions) {
+                        std::vector<SNLocant> plain;
+                        for (size_t k = 0; k < direction.size(); ++k)
+                            plain.emplace_back(next + 1 + static_cast<int>(k), "");
+                        ways.emplace_back(direction, std::move(plain));
+                    }
                     std::vector<std::pair<SNLocantMap, std::vector<int>>> extended;
                     for (const auto& [map, atoms] : alternatives)
-                        for (const std::vector<int>& direction : directions) {
+                        for (const auto& [direction, given] : ways) {
                             auto grown = std::make_pair(map, atoms);
                             for (size_t k = 0; k < direction.size(); ++k) {
-                                grown.first[direction[k]] = SNLocant(next + 1 + static_cast<int>(k), "");
+                                grown.first[direction[k]] = given[k];
                                 grown.second.push_back(direction[k]);
                             }
                             extended.push_back(std::move(grown));
                         }
                     alternatives = std::move(extended);
-                    next += static_cast<int>(directions.front().size());
+                    for (const SNLocant& locant : ways.front().second)
+                        next = std::max(next, locant.number);
                     previous = &f;
                 }
                 auto endLocants = [&](const Bridge& f) {
-                    return SortedLocants(alternatives.front().first, b.attachmentAtoms & f.attachmentAtoms);
+                    return BridgeEndLocants(mol, b, f, alternatives.front().first);
                 };
                 std::vector<SNLocant> cited = endLocants(b.fragments.front());
                 if (b.fragments.size() > 1) {
@@ -1151,8 +1455,7 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
             b.attachmentLocants = lists[b.GetName().name][taken[b.GetName().name]++];
         c.numberingChoices.assign(best.choices.begin(), best.choices.end());
     }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return Lexless(a.locants, b.locants); });
+    std::stable_sort(candidates.begin(), candidates.end(), BEST_ATT_LOCANTS());
     size_t keep = 1;
     while (keep < candidates.size() && candidates[keep].locants == candidates.front().locants)
         ++keep;
@@ -1166,11 +1469,12 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
                 if (shared.Count() == 1)
                     fusionAtomsCache += vrAlpha_BA(mol, shared);
             }
-        std::sort(c.bridges.begin(), c.bridges.end(),
-                  [](const Bridge& x, const Bridge& y) { return !CompareAttLocants3(x, y); });
+        std::sort(c.bridges.begin(), c.bridges.end(), BEST_ATT_LOCANTS3());
+        RebuildAtomFragments(c);
         // Heteroatoms of the bridges low, then the bridge atoms next to the bridgeheads.
         SNNumberingChoices choices(c.numberingChoices.begin(), c.numberingChoices.end());
-        for (const vrSet& atoms : {c.bridgeAtoms & heteroatoms, c.bridgeAtoms & vrAlpha_AA(mol, c.bridgeheads)}) {
+        const vrSet bridgeHetero = c.fusedSystem->replacement ? vrSet() : c.bridgeAtoms & heteroatoms;
+        for (const vrSet& atoms : {bridgeHetero, c.bridgeAtoms & vrAlpha_AA(mol, c.bridgeheads)}) {
             if (atoms.Count() == 0 || choices.size() < 2)
                 continue;
             std::vector<std::pair<std::vector<SNLocant>, const SNHydrideNumberingChoice*>> lists;
@@ -1346,13 +1650,15 @@ vrSet SNParentHydrideBridgedFusedRing::GetHydroAtoms() const
     vrSet atoms = candidates.front().fusedSystem->saturated;
     if (const int indicated = GetIndicatedHydrogenAtom(); indicated >= 0)
         atoms.SetMem(indicated, false);
+    atoms += RingBridgeHydroAtoms(*molecule, candidates.front());
     return atoms;
 }
 
 bool SNParentHydrideBridgedFusedRing::IsFullyHydrogenated() const
 {
     return !candidates.empty() &&
-        candidates.front().fusedSystem->saturated.Count() == candidates.front().fusedSystem->carriers.Count();
+        candidates.front().fusedSystem->saturated.Count() == candidates.front().fusedSystem->carriers.Count() &&
+        RingBridgesSaturated(candidates.front(), RingBridgeHydroAtoms(*molecule, candidates.front()));
 }
 
 bool SNParentHydrideBridgedFusedRing::IsNameable() const
@@ -1385,6 +1691,7 @@ void SNParentHydrideBridgedFusedRing::FindLowestHydro()
         vrSet hydro = c->fusedSystem->saturated;
         if (indicated >= 0)
             hydro.SetMem(indicated, false);
+        hydro += RingBridgeHydroAtoms(*molecule, *c);
         const std::vector<SNLocant> sorted = SortedLocants(choice.GetAtomLocants(), hydro);
         lists.emplace_back(&choice, std::list<SNLocant>(sorted.begin(), sorted.end()));
     }
@@ -1443,5 +1750,22 @@ const std::string& SNParentHydrideBridgedFusedRing::GetName(bool&, bool& second,
     if (groups > 1)
         ThrowSNException("This structure cannot be named yet: bridges of more than one kind on one fused parent");
     name = text + fusedName;
+    // A fused system named by replacement: every heteroatom of the whole system, the bridges'
+    // too, is cited by its prefix in front ("13-oxa-3a1-bora-1,3-methanophenalene").
+    if (UseSkeletalReplacement())
+        if (const auto* named = dynamic_cast<const SNNamedObject*>(owner)) {
+            vrSet atoms = heteroatoms;
+            bool ending = true;
+            std::string prefixes = named->NameHeteroatoms(atoms, true, false, ending, true);
+            if (!prefixes.empty() && !name.empty() &&
+                (std::isdigit(static_cast<unsigned char>(name[0])) || name.rfind("<i>", 0) == 0))
+                prefixes += "-";
+            name = prefixes + name;
+        }
     return name;
+}
+
+bool SNParentHydrideBridgedFusedRing::UseSkeletalReplacement() const
+{
+    return !candidates.empty() && candidates.front().fusedSystem && candidates.front().fusedSystem->replacement;
 }

@@ -874,7 +874,36 @@ void SNParentHydrideFusedRing::FindLowestHydro()
     FilterByLists(lists, nullptr);
 }
 
-std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, const vrSet& atoms)
+// The numberings of a replacement-named system that give its heteroatoms the lowest locants,
+// all of them together and then element by element in the order of the replacement prefixes.
+static void KeepLowestHeteroatomNumberings(const vrMolecule& sub, const SNFusionTemplate& layout,
+                                           std::vector<std::vector<int>>& mappings)
+{
+    static const int kReplacementOrder[] = {0, 8, 16, 34, 52, 7, 15, 33, 51, 83, 14, 32, 50, 82, 5, 80};
+    for (const int element : kReplacementOrder) {
+        std::vector<std::vector<SNLocant>> lists;
+        for (const std::vector<int>& mapping : mappings) {
+            std::vector<SNLocant> locants;
+            for (size_t i = 0; i < mapping.size(); ++i) {
+                const int e = sub.GetAtom(mapping[i])->GetElement();
+                if (element == 0 ? e != 6 : e == element)
+                    locants.push_back(layout.locants[i]);
+            }
+            std::sort(locants.begin(), locants.end());
+            lists.push_back(std::move(locants));
+        }
+        const auto lowest = std::min_element(lists.begin(), lists.end(), [](const auto& x, const auto& y) {
+            return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
+        });
+        std::vector<std::vector<int>> kept;
+        for (size_t k = 0; k < mappings.size(); ++k)
+            if (lists[k] == *lowest)
+                kept.push_back(std::move(mappings[k]));
+        mappings = std::move(kept);
+    }
+}
+
+std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, const vrSet& atoms, bool allowReplacement)
 {
     // The rings are cut out into a molecule of their own, so that the bridges neither hide the
     // system's ring block nor count as its bonds.
@@ -892,11 +921,14 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
     } else {
         try {
             SNFusedSystemName fusion = SNNameFusedSystem(sub, all);
-            if (fusion.replacement || fusion.numberings.empty())
+            if ((fusion.replacement && !allowReplacement) || fusion.numberings.empty())
                 return std::nullopt;
             system.name = std::move(fusion.name);
             system.layout = std::move(fusion.layout);
             mappings = std::move(fusion.numberings);
+            system.replacement = fusion.replacement;
+            if (system.replacement)
+                KeepLowestHeteroatomNumberings(sub, system.layout, mappings);
         } catch (const SNException&) {
             return std::nullopt;
         }

@@ -461,8 +461,185 @@ std::string SNNamedObject::GetAminoAcidConfiguration(const std::map<int, vrCIPAt
     return (isS != inverted ? "<i>L</i>" : "<i>D</i>") + std::string("-");
 }
 
+namespace {
+
+// The group named by an amino acid's retained name: its object's descriptors are its own even
+// where substituents leave theirs to the parent.
+bool SNStereoNamedByAminoAcid(const SNNamedObject& named, const SNParentHydride& parent)
+{
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    return group && group->IsAminoAcid(named);
+}
+
+// No E or Z on a bond whose every ring has fewer than eight atoms.
+bool SNStereoBondInSmallRingsOnly(const vrMolecule& mol, const vrRingInfo& rings, int bond)
+{
+    if (!vrIsBondInRing(mol, bond))
+        return false;
+    const vrSet held = rings.GetBondsRings(bond, 0);
+    for (int r = held.NextMem(-1); r >= 0; r = held.NextMem(r))
+        if (rings.GetRing(r).Size() >= 8)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void SNNamedObject::GetStereoChemicalInfo(const SNParentHydride& parent, SNStereoAtomMap& stereoAtoms,
+                                          SNStereoBondMap& stereoBonds, vrSet& potentialAtoms,
+                                          vrSet& potentialBonds) const
+{
+    // A substituent whose parent cites its descriptors records none.
+    if (IsSubstituent() && !SNStereoNamedByAminoAcid(*this, parent) && !GetTopLevelBaseGroup()->EmbedStereochemistry())
+        return;
+    for (const auto& [bond, code] : m_constructionBondStereo)
+        stereoBonds[bond] = code;
+    // The descriptors are those of the molecule the naming run started from.
+    const SNNamedObject& outermost = Outermost(*this);
+    if (!outermost.HasStereoElements())
+        return;
+    const vrMolecule& mol = m_ownMolecule;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    vrStereoCIP& cip = outermost.GetOrigCIP();
+    for (int a = mol.GetNA() - 1; a >= 0; --a) {
+        const int orig = OutermostNumber(*this, a, false);
+        if (orig < 0)
+            continue;
+        const vrCIPAtomType code = cip.GetAtomStereo(orig, true);
+        if (IsDescriptor(code))
+            stereoAtoms[a] = code;
+        else if (IsPotential(code))
+            potentialAtoms.SetMem(a);
+    }
+    for (int b = mol.GetNB() - 1; b >= 0; --b) {
+        if (SNStereoBondInSmallRingsOnly(mol, *rings, b))
+            continue;
+        const int orig = OutermostNumber(*this, b, true);
+        if (orig < 0)
+            continue;
+        const vrCIPBondType code = cip.GetBondStereo(orig, true);
+        if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+            stereoBonds[b] = code;
+        else if (code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding)
+            potentialBonds.SetMem(b);
+    }
+}
+
+bool SNNamedObject::HasStereoElements() const
+{
+    if (m_anyStereoElement < 0) {
+        vrStereoCIP& cip = GetOrigCIP();
+        bool any = false;
+        for (int a = 0; a < m_ownMolecule.GetNA() && !any; ++a) {
+            const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+            any = IsDescriptor(code) || IsPotential(code);
+        }
+        for (int b = 0; b < m_ownMolecule.GetNB() && !any; ++b) {
+            const vrCIPBondType code = cip.GetBondStereo(b, true);
+            any = code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z ||
+                code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding;
+        }
+        m_anyStereoElement = any ? 1 : 0;
+    }
+    return m_anyStereoElement == 1;
+}
+
+const SNStereoAtomMap& SNNamedObject::GetStereoAtoms() const
+{
+    const SNStereoAtomMap& recorded = GetParentBaseChain().GetStereoAtoms();
+    return HasTrivialName() && recorded.empty() ? m_ownStereoAtoms : recorded;
+}
+
+const SNStereoBondMap& SNNamedObject::GetStereoBonds() const
+{
+    const SNStereoBondMap& recorded = GetParentBaseChain().GetStereoBonds();
+    return HasTrivialName() && recorded.empty() ? m_ownStereoBonds : recorded;
+}
+
+const vrSet& SNNamedObject::GetPotentialStereoAtoms() const
+{
+    const vrSet& recorded = GetParentBaseChain().GetPotentialStereoAtoms();
+    return HasTrivialName() && recorded.Count() == 0 ? m_ownPotentialStereoAtoms : recorded;
+}
+
+const vrSet& SNNamedObject::GetPotentialStereoBonds() const
+{
+    const vrSet& recorded = GetParentBaseChain().GetPotentialStereoBonds();
+    return HasTrivialName() && recorded.Count() == 0 ? m_ownPotentialStereoBonds : recorded;
+}
+
+vrCIPAtomType SNNamedObject::GetAtomStereo(int atom) const
+{
+    const SNStereoAtomMap& recorded = GetParentBaseChain().GetStereoAtoms();
+    if (const auto found = recorded.find(atom); found != recorded.end())
+        return found->second;
+    if (const auto found = m_ownStereoAtoms.find(atom); found != m_ownStereoAtoms.end())
+        return found->second;
+    return vrCIPAtomTypes::None;
+}
+
+vrCIPBondType SNNamedObject::GetBondStereo(int bond) const
+{
+    const SNStereoBondMap& recorded = GetParentBaseChain().GetStereoBonds();
+    if (const auto found = recorded.find(bond); found != recorded.end())
+        return found->second;
+    if (const auto found = m_ownStereoBonds.find(bond); found != m_ownStereoBonds.end())
+        return found->second;
+    if (const auto found = m_constructionBondStereo.find(bond); found != m_constructionBondStereo.end())
+        return found->second;
+    return vrCIPBondTypes::None;
+}
+
+bool SNNamedObject::AtomHasStereo(const int& atom) const { return GetStereoAtoms().count(atom) > 0; }
+
+bool SNNamedObject::BondHasStereo(const int& bond) const
+{
+    return GetStereoBonds().count(bond) > 0 || m_constructionBondStereo.count(bond) > 0;
+}
+
+bool SNNamedObject::AtomHasPotentialStereo(const int& atom) const
+{
+    return atom >= 0 && GetPotentialStereoAtoms().IsMem(atom);
+}
+
+bool SNNamedObject::BondHasPotentialStereo(const int& bond) const
+{
+    return bond >= 0 && GetPotentialStereoBonds().IsMem(bond);
+}
+
+vrSet SNNamedObject::GetSubstituentIgnoredStereoAtomsAsParentAtomNumbers() const
+{
+    vrSet atoms;
+    const SNParentHydride& parent = GetParentBaseChain();
+    parent.FindSubstituents();
+    const auto addFrom = [&atoms](const SNParentSubstituent* substituent) {
+        const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(substituent);
+        if (!named)
+            return;
+        const vrSet below = named->GetSubstituentIgnoredStereoAtomsAsParentAtomNumbers();
+        const std::vector<int>& toParent = named->GetSubToMoleculeAtoms();
+        for (int a = below.NextMem(-1); a >= 0; a = below.NextMem(a))
+            if (a < static_cast<int>(toParent.size()) && toParent[static_cast<size_t>(a)] >= 0)
+                atoms.SetMem(toParent[static_cast<size_t>(a)]);
+    };
+    for (const auto& [atom, list] : parent.GetSubstituents())
+        for (const SNParentSubstituent* substituent : list)
+            addFrom(substituent);
+    if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup())) {
+        group->FindSubstituents(parent);
+        for (const SNParentSubstituent* substituent : group->GetSubstituents())
+            addFrom(substituent);
+        for (const auto& merged : group->GetMergedSubstituents())
+            addFrom(merged.get());
+    }
+    atoms += m_ignoredStereoAtoms;
+    return atoms;
+}
+
 std::string SNNamedObject::GetStereoMarkers()
 {
+    if (!m_setStereoMarkers.empty())
+        return m_setStereoMarkers;
     const SNNamedObject& outermost = Outermost(*this);
     const bool embedded = SNEmbedsStereo(outermost);
     if (IsSubstituent() && !embedded)
@@ -471,6 +648,10 @@ std::string SNNamedObject::GetStereoMarkers()
     const vrMolecule& mol = m_ownMolecule;
     vrStereoCIP& cip = outermost.GetOrigCIP();
     const SNParentHydride& parent = GetParentBaseChain();
+    // A retained name's parent hydride records no stereo elements: the object keeps its own.
+    if (HasTrivialName())
+        GetStereoChemicalInfo(parent, m_ownStereoAtoms, m_ownStereoBonds, m_ownPotentialStereoAtoms,
+                              m_ownPotentialStereoBonds);
     vrSet located = parent.GetAllChainAtoms();
     if (located.Count() == 0 && mol.GetNA() > 0)
         located.FillRange(0, mol.GetNA() - 1);

@@ -6,6 +6,7 @@
 #include "sn_fgSyntax.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
+#include "sn_parentHydride.h"
 
 #include <algorithm>
 #include <memory>
@@ -399,6 +400,108 @@ TEST_F(SNAcidTrivialLookupTest, RetainedWordsOfParents)
     EXPECT_EQ(Word("CC(N)C(=O)O", &nameBaseChain, &outside).empty(), false);
     EXPECT_FALSE(nameBaseChain);
     EXPECT_EQ(Atoms(outside), "2");
+}
+
+TEST_F(SNAcidTrivialLookupTest, GroupWordNamesOnlyParentsItCoversWhole)
+{
+    // The principal-group road writes the word without prefixes: a parent the retained name
+    // covers only in part (4-hydroxybenzaldehyde) has no word, and threonine needs both centres.
+    struct Case {
+        const char* smiles;
+        const char* word;
+    };
+    const Case cases[] = {
+        {"OC1=CC=C(C=O)C=C1", ""},
+        {"ClCC(=O)O", ""},
+        {"CC(C)(C)C#N", "pivalonitrile"},
+        {"NC(C(C)O)C(O)=O", ""},
+        {"C[C@@H](O)[C@H](N)C(O)=O", "threonine"},
+        {"CC(N)C=O", "alaninal"},
+        {"C1=CC=C2C(=C1)C(=CN2)CC(N)C=O", "tryptophanal"},
+        {"CC#N", "acetonitrile"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Word(c.smiles), c.word) << c.smiles;
+    // Outside its own class an amino acid is named whole as the acid.
+    auto alanine = Smiles("CC(N)C(=O)O");
+    SNNamedObject named(*alanine, alanine.get(), nullptr);
+    const SNFunctionalGroup* group = Group(named);
+    ASSERT_NE(group, nullptr);
+    const SNFGCarboxylicAcid acid(baseTypeCarboxylicAcid, baseTypeCarboxylicEster);
+    bool nameBaseChain = true, aminoAcid = false;
+    vrSet atoms, bonds;
+    EXPECT_EQ(acid.GetTrivialName(named, group->GetFunctionalMatches(), nameBaseChain, atoms, bonds, false, aminoAcid,
+                                  nullptr, nullptr),
+              "alanine");
+    EXPECT_TRUE(aminoAcid);
+    EXPECT_FALSE(nameBaseChain);
+}
+
+TEST_F(SNAcidTrivialLookupTest, AmidesAndNitrilesTryTheirOwnParentsFirst)
+{
+    // Their other groups take the acid's word (acetonitrile above).
+    struct Case {
+        int kind;
+        const char* smiles;
+        SNFunctionalGroupMatch match;
+        const char* word;
+        bool numbered;
+    };
+    const Case cases[] = {
+        {baseTypeCarbonAmide, "NC(N)=O", SNFunctionalGroupMatch(1, -1, snkit::Set({0, 2, 3})), "urea", true},
+        {baseTypeCarboxylicNitrile, "[C-]#N", SNFunctionalGroupMatch(0, 0, snkit::Set({1})), "cyanide", false},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<SNFunctionalNameSyntax> made(GetFunctionalGroupImplementation(molecularBaseType(c.kind)));
+        const auto& syntax = dynamic_cast<const SNFGAcid&>(*made);
+        auto mol = Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        const SNFunctionalGroupMatches matches{c.match};
+        named.GetParentBaseChain().AddPrincipalGroup(new SNFunctionalGroup(molecularBaseType(c.kind), matches));
+        bool nameBaseChain = true, aminoAcid = false;
+        vrSet atoms, bonds;
+        SNFixedLocants* fixed = nullptr;
+        EXPECT_EQ(syntax.GetTrivialName(named, matches, nameBaseChain, atoms, bonds, false, aminoAcid, nullptr, &fixed),
+                  c.word)
+            << c.smiles;
+        std::unique_ptr<SNFixedLocants> owned(fixed);
+        EXPECT_EQ(fixed != nullptr, c.numbered) << c.smiles;
+        EXPECT_FALSE(nameBaseChain) << c.smiles;
+        bool threeArgument = true;
+        EXPECT_EQ(syntax.GetTrivialName(named, matches, threeArgument), c.word) << c.smiles;
+        named.GetParentBaseChain().ClearPrincipalGroup();
+    }
+}
+
+TEST_F(SNAcidTrivialLookupTest, RecordNameTakesTheGroupWord)
+{
+    // The record's name is the group-level word where it covers the structure; elsewhere the
+    // group keeps no retained name and the molecule its prefixes.
+    auto benzoic = Smiles("OC(=O)C1=CC=CC=C1");
+    SNNamedObject named(*benzoic, benzoic.get(), nullptr);
+    auto* group = const_cast<SNFunctionalGroup*>(Group(named));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->GetName(named, nullptr), "benzoic acid");
+    EXPECT_TRUE(group->HasTrivialName());
+    EXPECT_FALSE(group->NameBaseChain());
+    auto hydroxy = Smiles("OC1=CC=C(C=O)C=C1");
+    SNNamedObject partly(*hydroxy, hydroxy.get(), nullptr);
+    auto* aldehyde = const_cast<SNFunctionalGroup*>(Group(partly));
+    ASSERT_NE(aldehyde, nullptr);
+    EXPECT_EQ(aldehyde->GetTrivialName(partly, false, nullptr), "");
+    EXPECT_FALSE(aldehyde->HasTrivialName());
+    EXPECT_FALSE(aldehyde->IsAminoAcid(partly));
+    const struct {
+        const char* smiles;
+        const char* name;
+    } whole[] = {
+        {"ON=CC1=CC=C(O)C=C1", "4-hydroxybenzaldehyde oxime"},
+        {"ClCC(=O)O", "2-chloroethanoic acid"},
+        {"CC(N)C=O", "<i>DL</i>-alaninal"},
+        {"NC(C(C)O)C(O)=O", "2-amino-3-hydroxybutanoic acid"},
+    };
+    for (const auto& c : whole)
+        EXPECT_EQ(StructureToName_GetName(*Smiles(c.smiles)), c.name) << c.smiles;
 }
 
 TEST_F(SNAcidTrivialLookupTest, RetainedWordsOfSubstituents)

@@ -5,14 +5,17 @@
 #include "snTestKit.h"
 
 #include "sn_fgSyntax.h"
+#include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 using snkit::AnalogGroup;
+using snkit::Set;
 using snkit::Smiles;
 
 class SNAnalogueNamesTest : public snkit::AssembledNames { };
@@ -209,6 +212,75 @@ TEST_F(SNAnalogueNamesTest, ThioImidicAndHydrazonicAnaloguesReadBack)
         {"NN=C(O)c1ccccc1", "benzenecarbohydrazonic acid"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNAnalogueNamesTest, AnaloguePrefixShortensTheElementStem)
+{
+    // The stem of a group's acid, by the syntax's kind and the named object's: whole for the
+    // group's own kind and for an analogue, shortened before an ester's (and an anion's) ending
+    // and where the named object is of another kind.
+    struct Case {
+        const char* smiles;
+        int centre;
+        std::vector<int> members;
+        molecularBaseType syntaxKind;
+        molecularBaseType namedKind;
+        const char* prefix;
+    };
+    const Case cases[] = {
+        {"COP(=O)(O)O", 2, {1, 3, 4, 5}, baseTypePhosphorusAcid, baseTypePhosphorusAcid, "phosphor"},
+        {"COP(=O)(O)O", 2, {1, 3, 4, 5}, baseTypePhosphorusAcid, baseTypeCarboxylicAcid, "phosph"},
+        {"COP(=O)(OC)OC", 2, {1, 3, 4, 6}, baseTypePhosphorusEster, baseTypePhosphorusEster, "phosph"},
+        {"COP(=S)(O)O", 2, {1, 3, 4, 5}, baseTypePhosphorusAcid, baseTypeCarboxylicAcid, "phosphor"},
+        {"CP(=O)(O)O", 1, {2, 3, 4}, baseTypePhosphorusAcid, baseTypeCarboxylicAcid, "phosphon"},
+        {"CS(=O)(=O)O", 1, {2, 3, 4}, baseTypeChalcogenAcid, baseTypeChalcogenAcid, "sulfon"},
+        {"CS(=O)(=O)O", 1, {2, 3, 4}, baseTypeChalcogenAcid, baseTypeCarboxylicAcid, "sulf"},
+        {"CS(=O)(=O)[O-]", 1, {2, 3, 4}, baseTypeChalcogenAcidAnion, baseTypeChalcogenAcidAnion, "sulfon"},
+        {"COS(=O)(=O)O", 2, {1, 3, 4, 5}, baseTypeChalcogenAcid, baseTypeChalcogenAcid, "sulfur"},
+        {"COS(=O)(=O)OC", 2, {1, 3, 4, 5}, baseTypeChalcogenEster, baseTypeChalcogenEster, "sulf"},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        vrSet members;
+        for (int a : c.members)
+            members.SetMem(a);
+        const SNFunctionalGroupMatches matches{SNFunctionalGroupMatch(c.centre, 0, members)};
+        const snkit::PrincipalGroupProbe named(*mol, Set({0}), c.namedKind, matches);
+        const SNFunctionalNameSyntax* syntax = StructName::Instance()->GetFunctionalGroupImpl(c.syntaxKind);
+        const auto* acid = dynamic_cast<const SNFGAcid*>(syntax);
+        ASSERT_NE(acid, nullptr) << c.smiles;
+        EXPECT_EQ(acid->GetAnalogPrefix(named, matches), c.prefix) << c.smiles << " " << c.syntaxKind;
+    }
+    // The whole words: the ester and anion endings follow the short stem, where "phosphorate"
+    // and "sulfurate" were written.
+    struct Word {
+        const char* smiles;
+        std::vector<int> members;
+        molecularBaseType kind;
+        const char* suffix;
+        const char* substituent;
+    };
+    const Word words[] = {
+        {"COP(=O)(O)O", {1, 3, 4, 5}, baseTypePhosphorusAcid, "phosphoric acid", nullptr},
+        {"COP(=O)(OC)OC", {1, 3, 4, 6}, baseTypePhosphorusEster, "phosphate", nullptr},
+        {"COP(=O)([O-])[O-]", {1, 3, 4, 5}, baseTypePhosphorusAcidAnion, "phosphate", "phosphato"},
+        {"COS(=O)(=O)O", {1, 3, 4, 5}, baseTypeChalcogenAcid, "sulfuric acid", nullptr},
+        {"COS(=O)(=O)OC", {1, 3, 4, 5}, baseTypeChalcogenEster, "sulfate", nullptr},
+        {"COS(=O)(=O)[O-]", {1, 3, 4, 5}, baseTypeChalcogenAcidAnion, "sulfate", "sulfato"},
+    };
+    for (const Word& w : words) {
+        auto mol = Smiles(w.smiles);
+        vrSet members;
+        for (int a : w.members)
+            members.SetMem(a);
+        const SNFunctionalGroupMatches matches{SNFunctionalGroupMatch(2, 0, members)};
+        const snkit::PrincipalGroupProbe named(*mol, Set({0}), w.kind, matches);
+        const SNFunctionalNameSyntax* syntax = StructName::Instance()->GetFunctionalGroupImpl(w.kind);
+        EXPECT_EQ(syntax->GetParentSuffixName(named, matches), w.suffix) << w.smiles;
+        if (w.substituent) {
+            EXPECT_EQ(syntax->GetSubstituentName(named, matches), w.substituent) << w.smiles;
+        }
+    }
 }
 
 }  // namespace

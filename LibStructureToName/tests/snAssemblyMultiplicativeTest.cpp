@@ -4,6 +4,7 @@
 
 #include "snTestKit.h"
 
+#include "sn_baseGroupFinder.h"
 #include "sn_namedObject.h"
 
 #include <string>
@@ -103,6 +104,14 @@ TEST_F(SNAssemblyMultiplicativeTest, MultipliedParentsNamedByTheFullAssembly)
         {"C1=CN=CC=C1C1=CC=C(C=C1)C1=CC=NC=C1", 0, 5, 12, 17, 5, 12, "4,4'-(1,4-phenylene)dipyridine"},
         {"C1=CN=CC=C1C(=O)C1=CC=C(C=C1)C(=O)C1=CC=NC=C1", 0, 5, 16, 21, 5, 16,
          "4,4'-(benzene-1,4-dicarbonyl)dipyridine"},
+        // Links of units the parent was given, as the base-group finder's candidates are: chain
+        // ends through oxygens, and phenylene ends numbered 1 at the unit.
+        {"CCOCCOCCOCC", 0, 1, 9, 10, 1, 9, "1,1'-(oxybis(ethane-2,1-diyloxy))diethane"},
+        {"CCC1=CC=C(C=C1)OC1=CC=C(C=C1)CC", 0, 1, 15, 16, 1, 15, "1,1'-(oxybis(4,1-phenylene))diethane"},
+        // A nitrogen link with a group of its own is enclosed where it is cited, a substituted
+        // group once more.
+        {"CCCN(C)CCC", 0, 2, 5, 7, 2, 5, "1,1'-(methylazanediyl)dipropane"},
+        {"CCCN(CC1=CC=CC=C1)CCC", 0, 2, 11, 13, 2, 11, "1,1'-((phenylmethyl)azanediyl)dipropane"},
     };
     for (const MultipliedCase& c : cases)
         EXPECT_EQ(NameMultiplied(c), c.name) << c.smiles;
@@ -300,6 +309,28 @@ TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
         {"OC(=O)C1=C(NC(=O)NC2=C(C=CC=C2)C(O)=O)C=CC=C1", "2,2'-(carbonylbis(azanediyl))dibenzoic acid"},
         {"C(CCSC1=CC=CC=C1)CSC1=CC=CC=C1", "1,1'-(butane-1,4-diylbis(sulfanediyl))dibenzene"},
         {"CC(CC1=CC(O)=C(O)C=C1)C(C)CC1=CC(O)=C(O)C=C1", "4,4'-(2,3-dimethylbutane-1,4-diyl)di(benzene-1,2-diol)"},
+        // Links the molecule's symmetry does not turn end for end: the second unit's linked atom
+        // still takes its primed locant.
+        {"ClC(CC1=CC=CC=C1)C1=CC=CC=C1", "1,1'-(1-chloroethane-1,2-diyl)dibenzene"},
+        {"CC(=CC1=CC=CC=C1)C1=CC=CC=C1", "1,1'-(prop-1-ene-1,2-diyl)dibenzene"},
+        {"CC(C)(CC(C)OC1=CC=CC=C1)OC1=CC=CC=C1", "1,1'-((2-methylpentane-2,4-diyl)bis(oxy))dibenzene"},
+        // Ends of more than one atom: chains cite the locant at the centre first, and the unit's
+        // end is numbered low where the chain reads alike either way.
+        {"CC(CN1CCCCC1)SSC(C)CN1CCCCC1", "1,1'-(disulfanediylbis(propane-2,1-diyl))dipiperidine"},
+        {"NC1=NC(=NC(=N1)SCCOCCSC1=NC(=NC(=N1)N)N)N",
+         "6,6'-(oxybis(ethane-2,1-diylsulfanediyl))bis(1,3,5-triazine-2,4-diamine)"},
+        // Imine and ylidene ends.
+        {"OC1=C(C=CC=C1)C=NCCN=CC1=C(O)C=CC=C1", "2,2'-(ethane-1,2-diylbis(azanylylidenemethanylylidene))diphenol"},
+        {"OC1=C(C=CC=C1)C=NC1=CC=C(C=C1)N=CC1=C(O)C=CC=C1",
+         "2,2'-(1,4-phenylenebis(azanylylidenemethanylylidene))diphenol"},
+        {"OC1=C(C=CC=C1)C=NN=CC1=C(O)C=CC=C1", "2,2'-(hydrazine-1,2-diylidenebis(methanylylidene))diphenol"},
+        // Three or more ends, on a substituted carbon too.
+        {"C(C1=CC=CC=C1)(C1=CC=CC=C1)OC(C1=CC=CC=C1)C1=CC=CC=C1", "1,1',1'',1'''-(oxybis(methanetriyl))tetrabenzene"},
+        {"C(OC(C1=CC=CC=C1)(C1=CC=CC=C1)C1=CC=CC=C1)C1=CC=CC=C1", "1,1',1''-((benzyloxy)methanetriyl)tribenzene"},
+        {"CC1=CC=C(SC=C(SC2=CC=C(C)C=C2)SC2=CC=C(C)C=C2)C=C1",
+         "1,1',1''-(ethene-1,1,2-triyltris(sulfanediyl))tris(4-methylbenzene)"},
+        // The diarsene link between units with principal groups.
+        {"NC1=CC(=CC=C1O)[As]=[As]C1=CC=C(O)C(N)=C1", "4,4'-(diarsene-1,2-diyl)bis(2-aminophenol)"},
     };
     for (const Case& c : cases) {
         auto mol = Smiles(c.smiles);
@@ -313,12 +344,45 @@ TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
     }
 
     std::string name;
-    // Units that are assemblies of rings are not taken as parents whole.
-    auto assemblies = Smiles("OC1COC(OC1C(O)C1OC(OCC1O)C1=CC=CC=C1)C1=CC=CC=C1");
+    // Units that are assemblies of like rings are not taken as parents whole.
+    auto assemblies = Smiles("C(COC1=C(C=CC=C1)C2=CC=CC=C2)OC3=CC=CC=C3C4=CC=CC=C4");
     EXPECT_FALSE(SNNameMultipliedParent(*assemblies, name));
     std::string copies;
     EXPECT_TRUE(SNNameMultiplicative(*assemblies, copies));
-    EXPECT_EQ(copies, "4,4'-(hydroxymethylene)bis(2-phenyl-1,3-dioxan-5-ol)");
+    EXPECT_EQ(copies, "2,2''-(ethane-1,2-diylbis(oxy))di(1,1'-biphenyl)");
+
+    // Chain-ended links are the multiplied units' only: the alcohol part of a diester keeps its
+    // substitutive name.
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CC(O)C(=O)OCCOCCOC(=O)C(C)O")),
+              "2-(2-((2-hydroxypropanoyl)oxy)ethoxy)ethyl 2-hydroxypropanoate");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SNAssemblyMultiplicativeTest, FinderNamesTheLinksOfItsMultipliedCandidates)
+{
+    // The base-group finder names every substituent of a multiplied candidate; its link between
+    // the units is now named by the link forms, so the finder no longer refuses these.
+    StructureToName_GetConfig()->useTrivialNames = true;
+    const char* const molecules[] = {
+        "OCCOCCOCCOCCO",
+        "CC(=O)C1=CC=C(C=C1)OC1=CC=C(C=C1)C(C)=O",
+        "OC1=CC=CC=C1C=NN=CC1=CC=CC=C1O",
+        "NC1=CC(=CC=C1O)[As]=[As]C1=CC=C(O)C(N)=C1",
+        "CCN(CC(=O)O)CC(=O)O",
+    };
+    for (const char* smiles : molecules) {
+        auto mol = Smiles(smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        bool peptides = false;
+        std::unique_ptr<SNParentHydride> parent;
+        EXPECT_EQ(ThrownCode([&] { parent = SNNamedObjectFinder::IdentifyBaseGroup(&named, peptides, false); }), -1)
+            << smiles;
+        ASSERT_TRUE(parent) << smiles;
+        EXPECT_EQ(parent->GetDuplicateChains().size(), 1u) << smiles;
+    }
 }
 
 }  // namespace

@@ -196,4 +196,84 @@ TEST_F(SNBaseGroupRoadTest, AlikeRingsJoinedByABondAreOneAssembly)
         EXPECT_EQ(BaseGroupOf(c.smiles), c.base) << c.smiles;
 }
 
+// Alike rings on either side of a link are the multiplied parent, whatever prefixes they carry;
+// a sulfide or disulfide between carbon parts is a prefix or a link, never the parent; another
+// ring, or a silicon atom between the rings, is judged against the multiplied rings.
+TEST_F(SNBaseGroupRoadTest, MultipliedRingsAndSulfurLinks)
+{
+    struct Case {
+        const char* smiles;
+        const char* base;
+    };
+    const Case cases[] = {
+        {"c1ccccc1SSc1ccccc1", "atoms 0,1,2,3,4,5 kind 109 matches 0 copies 1"},
+        {"c1ccccc1Sc1ccccc1", "atoms 0,1,2,3,4,5 kind 109 matches 0 copies 1"},
+        {"c1ccccc1C=Cc1ccccc1", "atoms 0,1,2,3,4,5 kind 109 matches 0 copies 1"},
+        {"COc1ccc(cc1)Cc1ccc(OC)cc1", "atoms 2,3,4,5,6,7 kind 109 matches 0 copies 1"},
+        // 1-(ethylsulfanyl)butane, 1-(hexylsulfanyl)-4-methylbenzene.
+        {"CCSCCCC", "atoms 3,4,5,6 kind 109 matches 0 copies 0"},
+        {"CCCCCCSc1ccc(C)cc1", "atoms 7,8,9,10,12,13 kind 109 matches 0 copies 0"},
+        // 1-(diphenylmethyl)piperidine; dimethyldiphenylsilane; a trisulfane stays a parent.
+        {"c1ccccc1C(c1ccccc1)N1CCCCC1", "atoms 13,14,15,16,17,18 kind 109 matches 0 copies 0"},
+        {"c1ccccc1[Si](C)(C)c1ccccc1", "atoms 6 kind 109 matches 0 copies 0"},
+        {"CSSSC", "atoms 1,2,3 kind 109 matches 0 copies 0"},
+        // A lone carbon between alike parts gives way to a longer chain; a lone silicon does not.
+        {"CCCCOCOCCCC", "atoms 0,1,2,3 kind 109 matches 0 copies 0"},
+        {"CCCCCCSC(SCCCCCC)SCCCCCC", "atoms 0,1,2,3,4,5 kind 109 matches 0 copies 0"},
+        {"CC[Si](CC)(CC)CC", "atoms 2 kind 109 matches 0 copies 0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BaseGroupOf(c.smiles), c.base) << c.smiles;
+}
+
+// An ester or carbonate bond cuts the chains of skeletal replacement: the acid's own chain is
+// the parent, not a chain of four oxygen units through the carbonate carbons.
+TEST_F(SNBaseGroupRoadTest, EsterBondsCutChains)
+{
+    struct Case {
+        const char* smiles;
+        const char* base;
+    };
+    const Case cases[] = {
+        {"CCCCOC(=O)OCCOCCOC(=O)OC(C)C(=O)O", "atoms 17,18,19 kind 26 matches 1 copies 0"},
+        // Four ether oxygens between carbon ends still make a chain of their own.
+        {"CCOCCOCCOCCOCC", "atoms 0,1,2,3,4,5,6,7,8,9,10,11,12,13 kind 109 matches 0 copies 0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BaseGroupOf(c.smiles), c.base) << c.smiles;
+}
+
+}  // namespace
+
+namespace {
+
+// The whole name of a molecule without a principal group is built on the finder's chain or ring
+// system: the road's parent is the finder's, and the names are the substitutive ones.
+TEST_F(SNBaseGroupRoadTest, NamesWithoutPrincipalGroupAreBuiltOnTheFindersParent)
+{
+    const snkit::NameCase cases[] = {
+        {"CCSCCCC", "1-(ethylsulfanyl)butane"},
+        {"CCCCOCOCCCC", "1-(butoxymethoxy)butane"},
+        {"CC(C)CCSSCCC(C)C", "1-(isopentyldisulfanyl)-3-methylbutane"},
+        {"CCC(CC)(CC)CC", "3,3-diethylpentane"},
+        {"ClC(Cl)(Cl)C(Cl)(Cl)Cl", "hexachloroethane"},
+        // The thiocyanato group's atoms are no chain: methane carries it, as butane does.
+        {"CSC#N", "thiocyanatomethane"},
+        // With rings, the finder's ring system.
+        {"c1ccccc1C(c1ccccc1)N1CCCCC1", "1-benzhydrylpiperidine"},
+        {"CCCCCCSc1ccc(C)cc1", "1-(hexylsulfanyl)-4-methylbenzene"},
+        {"C1CCCCC1c1ccncc1", "4-cyclohexylpyridine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCSCCCC", "CCCCOCOCCCC", "CSC#N", "C1CCCCC1c1ccncc1"});
+    for (const snkit::NameCase& c : cases) {
+        std::string road;
+        const auto previous = SNNamedObject::InstallBaseChainProbe(
+            [&](SNNamedObject&, const SNParentHydride* parent) { road = Describe(parent); });
+        Name(c.smiles);
+        SNNamedObject::InstallBaseChainProbe(previous);
+        EXPECT_EQ(road, BaseGroupOf(c.smiles)) << c.smiles;
+    }
+}
+
 }  // namespace

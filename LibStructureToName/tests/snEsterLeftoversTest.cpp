@@ -25,9 +25,11 @@ TEST_F(SNEsterLeftoversTest, ThiocyanicAcidWithABaseAndThiocyanateIons)
     };
     Expect(cases);
     ExpectReadBack({"NC(N)=N.SC#N", "CN.SC#N", "NC(N)=[NH2+].[S-]C#N", "C[NH3+].[S-]C#N", "[Na+].[S-]C#N"});
-    // Two bases to one acid, a thiocyanate ester, and the acid alone keep their refusals.
-    for (const char* smiles : {"CN.CN.SC#N", "CSC#N.CN", "SC#N"})
+    // Two bases to one acid and the acid alone keep their refusals; a thiocyanate ester beside
+    // the base is no salt: its components are named apart.
+    for (const char* smiles : {"CN.CN.SC#N", "SC#N"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+    EXPECT_EQ(Name("CSC#N.CN"), "methanamine compound with thiocyanatomethane (1:1)");
 }
 
 TEST_F(SNEsterLeftoversTest, HydroperoxyPrefixesBesideSeniorGroups)

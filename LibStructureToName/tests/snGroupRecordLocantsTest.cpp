@@ -9,6 +9,7 @@
 #include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
+#include "sn_numerals.h"
 
 #include <map>
 #include <memory>
@@ -32,16 +33,9 @@ vrSet AtomSet(const std::vector<int>& atoms)
 }
 
 // A molecule named on the given atoms, with a principal group of the given kind and matches.
-class SNRecordProbe : public SNNamedObject {
+class SNRecordProbe : public snkit::PrincipalGroupProbe {
 public:
-    SNRecordProbe(const vrMolecule& mol, vrSet parentAtoms, molecularBaseType kind, SNFunctionalGroupMatches matches)
-        : SNNamedObject(mol, &mol, nullptr)
-        , m_parentAtoms(std::move(parentAtoms))
-        , m_kind(kind)
-        , m_matches(std::move(matches))
-    {
-        Initialize();
-    }
+    using snkit::PrincipalGroupProbe::PrincipalGroupProbe;
     SNFunctionalGroup& Group()
     {
         const auto* group = dynamic_cast<const SNFunctionalGroup*>(GetParentBaseChain().GetPrincipalGroup());
@@ -79,19 +73,6 @@ public:
             list.push_back(all[static_cast<size_t>(i)]);
         return Group().GetLocant(*this, list, false);
     }
-
-protected:
-    SNParentHydride* ChooseBaseChain() override
-    {
-        SNParentHydride* parent = MakeParentHydride(this, m_parentAtoms, baseTypeNone);
-        parent->AddPrincipalGroup(new SNFunctionalGroup(m_kind, m_matches));
-        return parent;
-    }
-
-private:
-    vrSet m_parentAtoms;
-    molecularBaseType m_kind;
-    SNFunctionalGroupMatches m_matches;
 };
 
 // The parent atoms each substituent of the group is attached at, and its name.
@@ -178,6 +159,9 @@ TEST_F(SNGroupRecordLocantsTest, SubstituentsFoundOnceAndCounted)
     EXPECT_EQ(amide.Group().GetMergedSubstituents().size(), 1U);
     EXPECT_TRUE(amide.Group().IsSubstituentAtom(4));
     EXPECT_TRUE(amide.Group().GroupIsSubstituted(0));
+    // A match given whole: substituted where a substituent sits on one of its atoms.
+    EXPECT_TRUE(amide.Group().GroupIsSubstituted(SNFunctionalGroupMatch(1, 0, Set({3}))));
+    EXPECT_FALSE(amide.Group().GroupIsSubstituted(SNFunctionalGroupMatch(1, 0, Set({2}))));
     EXPECT_FALSE(amide.Group().HasSubstituents());
 }
 
@@ -377,6 +361,155 @@ TEST_F(SNGroupRecordLocantsTest, EsterLocantsThroughTheRecord)
     const std::string ethyl = oneOfTwo.Locant({0});
     const std::string methyl = oneOfTwo.Locant({1});
     EXPECT_TRUE((ethyl == "1" && methyl == "4") || (ethyl == "4" && methyl == "1")) << ethyl << " " << methyl;
+}
+
+TEST_F(SNGroupRecordLocantsTest, SubstituentAtomCountKeptOnceNamed)
+{
+    // A benzhydryl on the amine nitrogen counts its 13 atoms whole once it is named; a count
+    // asked before that is not kept.
+    auto mol = Smiles("CNC(C1=CC=CC=C1)C1=CC=CC=C1");
+    SNRecordProbe named(*mol, Set({0}), baseTypeAmine, {SNFunctionalGroupMatch(1, 0, Set({1}))});
+    SNFunctionalGroup& group = named.Group();
+    ASSERT_EQ(named.Substituents().size(), 1U);
+    group.GetSubstituentAtomCount();
+    EXPECT_EQ(named.Substituents().front()->GetStructureName(), "benzhydryl");
+    EXPECT_EQ(group.GetSubstituentAtomCount(), 13);
+    EXPECT_EQ(group.GetAtomCount(), 14);
+}
+
+TEST_F(SNGroupRecordLocantsTest, PrefixPiecesOfTheGroup)
+{
+    struct Case {
+        const char* smiles;
+        std::vector<int> parent;
+        std::vector<int> members;
+        const char* locants;
+        const char* multipliers;
+        const char* names;
+    };
+    const Case cases[] = {
+        // Two alike substituents: the locants in front, the multiplier, the name.
+        {"CCN(C)C", {0, 1}, {2}, "<i>N</i>,<i>N</i>-", "di", "methyl"},
+        // Two different ones, in alphabetical order, the second after its own locant.
+        {"CCN(C)CC1=CC=CC=C1", {0, 1}, {2}, "<i>N</i>-", "", "benzyl-<i>N</i>-methyl"},
+        // A compound prefix: its own leading locant joins the locants, inside the marks.
+        {"CCNC1=CC=C(Cl)C=C1", {0, 1}, {2}, "<i>N</i>-(4-", "", "chlorophenyl)"},
+        // Alike substituted ones: the enclosing multiplier, in no further marks.
+        {"CCN(CCCl)CCCl", {0, 1}, {2}, "<i>N</i>,<i>N</i>-", "", "bis(2-chloroethyl)"},
+        // One alphabetized by its letters alone is cited whole.
+        {"CCNCC1=CC=CO1", {0, 1}, {2}, "<i>N</i>-(", "", "(furan-2-yl)methyl)"},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNRecordProbe named(*mol, AtomSet(c.parent), baseTypeAmine,
+                            {SNFunctionalGroupMatch(c.members.front(), 1, AtomSet(c.members))});
+        SNFunctionalGroup& group = named.Group();
+        const std::string prefix = group.GetNamePrefix(named);
+        EXPECT_EQ(group.GetPrefixLocants(), c.locants) << c.smiles;
+        EXPECT_EQ(group.GetPrefixMultipliers(), c.multipliers) << c.smiles;
+        EXPECT_EQ(group.GetPrefixNames(), c.names) << c.smiles;
+        EXPECT_EQ(prefix, std::string(c.locants) + c.multipliers + c.names) << c.smiles;
+        EXPECT_FALSE(group.IsPrefixDone()) << c.smiles;
+        // Asked again, the same pieces.
+        EXPECT_EQ(group.GetNamePrefix(named), prefix) << c.smiles;
+        // The group is filed by alphabetization name, then by full name.
+        EXPECT_FALSE(group.GetSubstituentsByName().empty()) << c.smiles;
+    }
+}
+
+TEST_F(SNGroupRecordLocantsTest, PrefixLeavesOutLabelledHydrogenAndEmptyGroups)
+{
+    // Nothing on the group: no prefix, and the builder is done.
+    auto bare = Smiles("CCN");
+    SNRecordProbe plain(*bare, Set({0, 1}), baseTypeAmine, {SNFunctionalGroupMatch(2, 1, Set({2}))});
+    EXPECT_EQ(plain.Group().GetNamePrefix(plain), "");
+    EXPECT_TRUE(plain.Group().IsPrefixDone());
+    // A deuterium on the nitrogen is the isotope descriptors' to cite.
+    auto labelled = Smiles("CCN[2H]");
+    SNRecordProbe deuterium(*labelled, Set({0, 1}), baseTypeAmine, {SNFunctionalGroupMatch(2, 1, Set({2}))});
+    ASSERT_EQ(deuterium.Substituents().size(), 1U);
+    EXPECT_EQ(deuterium.Group().GetNamePrefix(deuterium), "");
+    EXPECT_TRUE(deuterium.Group().IsPrefixDone());
+    EXPECT_TRUE(deuterium.Group().GetSubstituentsByName().empty());
+}
+
+TEST_F(SNGroupRecordLocantsTest, SubstituentMergedIntoTheBaseName)
+{
+    // The alcohol syntax shortens a group on its oxygen into its own word: "meth" of methoxy,
+    // with a compound prefix's locant in front ("2-" of 2-chloroethoxy) and one alphabetized by
+    // its letters shortened as written.
+    struct Case {
+        const char* smiles;
+        const char* stem;
+        const char* mergedPrefix;
+    };
+    const Case cases[] = {
+        {"CCOC", "meth", ""},
+        {"CCOCCCl", "chloroeth", "2-"},
+        {"CCOCC1=CC=CO1", "(furan-2-yl)meth", ""},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNRecordProbe named(*mol, Set({0, 1}), baseTypeAlcohol, {SNFunctionalGroupMatch(2, 1, Set({2}))});
+        SNFunctionalGroup& group = named.Group();
+        EXPECT_EQ(group.GetNamePrefix(named), c.mergedPrefix) << c.smiles;
+        EXPECT_EQ(group.GetBaseNameStem(), c.stem) << c.smiles;
+        EXPECT_EQ(group.GetMergedPrefix(), c.mergedPrefix) << c.smiles;
+        EXPECT_EQ(group.IsPrefixDone(), std::string(c.mergedPrefix).empty()) << c.smiles;
+        EXPECT_TRUE(group.GetSubstituents().empty()) << c.smiles;
+        EXPECT_EQ(group.GetMergedSubstituents().size(), 1U) << c.smiles;
+        // The stem stands in front of the syntax's word; the merged prefix in front of the name.
+        const std::string base = group.GetBaseName(named);
+        EXPECT_EQ(base.rfind(c.stem, 0), 0U) << base;
+        EXPECT_EQ(group.GetName(named), c.mergedPrefix + base) << c.smiles;
+        EXPECT_EQ(group.GetAlphabetizationName(named), base) << c.smiles;
+    }
+    // A group its syntax does not shorten stays a prefix.
+    auto ether = Smiles("CCOC(C)=O");
+    SNRecordProbe acyl(*ether, Set({0, 1}), baseTypeAlcohol, {SNFunctionalGroupMatch(2, 1, Set({2}))});
+    EXPECT_EQ(acyl.Group().GetBaseNameStem(), "");
+    acyl.Group().GetNamePrefix(acyl);
+    EXPECT_EQ(acyl.Group().GetBaseNameStem(), "");
+    EXPECT_EQ(acyl.Group().GetSubstituents().size(), 1U);
+}
+
+TEST_F(SNGroupRecordLocantsTest, NameForAnObjectOfAnotherKind)
+{
+    // An amine group read on a named object whose principal group is the acid: its prefix
+    // stands in front of its word, and its alphabetization name drops the leading locants.
+    // The nitrogen lies among the named object's atoms, so that its methyls are substituents.
+    auto mol = Smiles("CN(C)CC(=O)O");
+    SNRecordProbe named(*mol, Set({1, 3, 4}), baseTypeCarboxylicAcid, {SNFunctionalGroupMatch(4, 4, Set({5, 6}))});
+    named.Group();
+    SNFunctionalGroup amine(baseTypeAmine, {SNFunctionalGroupMatch(1, 3, Set({1}))});
+    amine.FindSubstituents(named.GetParentBaseChain());
+    const std::string name = amine.GetName(named);
+    const std::string base = amine.GetBaseName(named);
+    EXPECT_EQ(name, "<i>N</i>,<i>N</i>-dimethyl" + base);
+    EXPECT_EQ(amine.GetAlphabetizationName(named), "dimethyl" + base);
+    // The acid itself, of the named object's own kind, takes no prefix.
+    EXPECT_EQ(named.Group().GetName(named), named.Group().GetBaseName(named));
+}
+
+TEST_F(SNGroupRecordLocantsTest, StereoMarkersOfTheGroup)
+{
+    // Two stereocentres (so the descriptors are cited where they stand): the first match's
+    // centres in atom order, then the bonds joining its atoms.
+    auto mol = Smiles("C/C=C/[C@H](O)[C@@H](N)C");
+    SNRecordProbe named(*mol, Set({0}), baseTypeNone, {});
+    SNFunctionalGroup group(baseTypeAmine, {SNFunctionalGroupMatch(3, 3, Set({1, 2, 3, 5}))});
+    vrStereoCIP& cip = named.GetOrigCIP();
+    const std::string c3 = GetAtomStereoString(cip.GetAtomStereo(3, true));
+    const std::string c5 = GetAtomStereoString(cip.GetAtomStereo(5, true));
+    EXPECT_EQ(group.GetStereoMarkers(named), "(" + c3 + "," + c5 + ",<i>E</i>)-");
+    // A lone centre is cited in front of the whole name instead.
+    auto lone = Smiles("C[C@H](O)CC");
+    SNRecordProbe single(*lone, Set({0}), baseTypeNone, {});
+    SNFunctionalGroup one(baseTypeAmine, {SNFunctionalGroupMatch(1, 1, Set({1}))});
+    EXPECT_EQ(one.GetStereoMarkers(single), "");
+    // No matches: nothing.
+    SNFunctionalGroup none(baseTypeAmine, {});
+    EXPECT_EQ(none.GetStereoMarkers(named), "");
 }
 
 }  // namespace

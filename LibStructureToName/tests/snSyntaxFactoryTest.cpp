@@ -426,10 +426,12 @@ TEST_F(SNSyntaxFactoryTest, HeteroAcidSuffixesAndPrefixes)
     auto sulfonic = Smiles("CS(=O)(=O)O");
     SNNamedObject named(*sulfonic, sulfonic.get(), nullptr);
     const SNFunctionalGroupMatches sulfo{SNFunctionalGroupMatch(1, 0, Set({2, 3, 4}))};
-    EXPECT_EQ(MakeSyntax(baseTypeChalcogenAcid)->GetParentSuffixName(named, sulfo), "sulfonic acid");
+    const snkit::PrincipalGroupProbe acid(*sulfonic, Set({0}), baseTypeChalcogenAcid, sulfo);
+    const snkit::PrincipalGroupProbe anion(*sulfonic, Set({0}), baseTypeChalcogenAcidAnion, sulfo);
+    EXPECT_EQ(MakeSyntax(baseTypeChalcogenAcid)->GetParentSuffixName(acid, sulfo), "sulfonic acid");
     EXPECT_EQ(MakeSyntax(baseTypeChalcogenAcid)->GetSubstituentName(named, sulfo), "sulfo");
-    EXPECT_EQ(MakeSyntax(baseTypeChalcogenAcidAnion)->GetParentSuffixName(named, sulfo), "sulfonate");
-    EXPECT_EQ(MakeSyntax(baseTypeChalcogenAcidAnion)->GetSubstituentName(named, sulfo), "sulfonato");
+    EXPECT_EQ(MakeSyntax(baseTypeChalcogenAcidAnion)->GetParentSuffixName(anion, sulfo), "sulfonate");
+    EXPECT_EQ(MakeSyntax(baseTypeChalcogenAcidAnion)->GetSubstituentName(anion, sulfo), "sulfonato");
 
     auto phosphonic = Smiles("CP(=O)(O)O");
     SNNamedObject phosphorus(*phosphonic, phosphonic.get(), nullptr);

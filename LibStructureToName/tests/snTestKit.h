@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace snkit {
 
@@ -141,6 +142,34 @@ protected:
         for (const NameCase& c : cases)
             ExpectReadBack({c.smiles});
     }
+};
+
+// A molecule named on the given atoms whose principal group is of the given kind, with the given
+// matches: the syntax and the group record are asked for an object of the group's own kind.
+class PrincipalGroupProbe : public SNNamedObject {
+public:
+    PrincipalGroupProbe(const vrMolecule& mol, vrSet parentAtoms, molecularBaseType kind,
+                        SNFunctionalGroupMatches matches)
+        : SNNamedObject(mol, &mol, nullptr)
+        , m_parentAtoms(std::move(parentAtoms))
+        , m_kind(kind)
+        , m_matches(std::move(matches))
+    {
+        Initialize();
+    }
+
+protected:
+    SNParentHydride* ChooseBaseChain() override
+    {
+        SNParentHydride* parent = MakeParentHydride(this, m_parentAtoms, baseTypeNone);
+        parent->AddPrincipalGroup(new SNFunctionalGroup(m_kind, m_matches));
+        return parent;
+    }
+
+private:
+    vrSet m_parentAtoms;
+    molecularBaseType m_kind;
+    SNFunctionalGroupMatches m_matches;
 };
 
 }  // namespace snkit

@@ -1,9 +1,11 @@
 // Names every SMILES of a file through the naming engine and, for each molecule the engine hands
 // to its multiplicative names, writes one tab-separated line: number, SMILES, the name of units on
 // a linking group as the multiplicative namer writes it, and as the full-name assembly writes the
-// same layout taken as a multiplied parent (empty where either gives none). A line ends in
-// "same" or "differs"; the last line counts the distinct names of the multiplicative namer and
-// how many of them the assembly writes alike.
+// same layout taken as a multiplied parent (empty where either gives none), "same" or
+// "differs", and the kind of the linking group ("bivalent", "ring", "carbon chain",
+// "composite"). Then a line for each kind: molecules of the kind and how many the assembly
+// names alike; the last line counts the distinct names of the multiplicative namer and how many
+// of them the assembly writes alike.
 //
 //   compare_multiplied <file.smi> > multiplied.tsv
 
@@ -17,6 +19,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -39,7 +42,7 @@ int main(int argc, char** argv)
         return 1;
     }
     // The molecule as the engine prepared it, seen once per naming run.
-    std::string separate, assembled;
+    std::string separate, assembled, kind;
     bool seen = false;
     StructName::InstallNameAssembler([&](const vrMolecule& prepared) {
         if (!seen) {
@@ -49,6 +52,8 @@ int main(int argc, char** argv)
                     separate.clear();
                 if (!separate.empty() && !SNNameMultipliedParent(prepared, assembled))
                     assembled.clear();
+                if (!separate.empty())
+                    kind = SNMultipliedLinkKind(prepared);
             } catch (const std::exception&) {
                 // A refusal by the general road is what this tool counts: no name from it.
                 assembled.clear();
@@ -57,6 +62,7 @@ int main(int argc, char** argv)
         return SNAssembleName(prepared);
     });
     std::set<std::string> distinct, alike;
+    std::map<std::string, std::pair<int, int>> kinds;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         std::istringstream fields(line);
@@ -66,6 +72,7 @@ int main(int argc, char** argv)
             continue;
         separate.clear();
         assembled.clear();
+        kind.clear();
         seen = false;
         try {
             const std::unique_ptr<vrMolecule> mol = vrMoleculeFromSmiles(smiles);
@@ -80,8 +87,12 @@ int main(int argc, char** argv)
         if (assembled == separate)
             alike.insert(separate);
         std::cout << number << '\t' << smiles << '\t' << separate << '\t' << assembled << '\t'
-                  << (assembled == separate ? "same" : "differs") << '\n';
+                  << (assembled == separate ? "same" : "differs") << '\t' << kind << '\n';
+        ++kinds[kind].first;
+        kinds[kind].second += assembled == separate ? 1 : 0;
     }
+    for (const auto& [word, counts] : kinds)
+        std::cout << "kind\t" << word << '\t' << counts.first << "\talike\t" << counts.second << '\n';
     std::cout << "distinct\t" << distinct.size() << "\talike\t" << alike.size() << '\n';
     StructureToName_Dispose();
     return 0;

@@ -91,6 +91,17 @@ private:
     std::vector<std::uint8_t> m_direct;
 };
 
+// The reader of the row of a tag among rows known when compiling (a constexpr array), for a
+// class that reads its most frequent attributes without the search through its tables.
+template <const auto& Rows>
+constexpr auto ZVXRowReader(std::uint16_t tag)
+{
+    for (const ZVXAttributeRow& row : Rows)
+        if (row.tag == tag)
+            return row.read;
+    throw "no row has that tag";
+}
+
 // The ZVXML order of a fixed table that writes ZVXML in the binary order.
 inline constexpr std::uint16_t kZVXBinaryOrder[1] = {0};
 

@@ -181,4 +181,9 @@ public:
     // Attachment numbers at the ends; -1 for none.
     std::int16_t BeginAttach = -1;
     std::int16_t EndAttach = -1;
+
+private:
+    // StoreAttribute for the tags other than the ends, apart so that reading an end pays for
+    // none of this one's registers.
+    void StoreOtherAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length);
 };

@@ -54,9 +54,28 @@ public:
         m_next += count;
         return taken;
     }
+    // An attribute record's value after its tag: its two-byte length and the value in place,
+    // passed over by one store of the window's position (a read of a large tree is bound by its
+    // stores). Null, with nothing taken, when the window holds less or the length is the mark of
+    // the four-byte form.
+    const std::uint8_t* TakeShortValue(std::uint32_t& length)
+    {
+        const std::uint8_t* b = m_next;
+        if (m_end - b < 2)
+            return nullptr;
+        const std::uint32_t declared = m_bigEndian ? std::uint32_t(b[0] << 8 | b[1]) : std::uint32_t(b[1] << 8 | b[0]);
+        if (declared == 0xFFFF || declared > static_cast<std::size_t>(m_end - b) - 2)
+            return nullptr;
+        length = declared;
+        m_next = b + 2 + declared;
+        return b + 2;
+    }
     // True makes the object reader skip that attribute, or that object record.
     virtual bool IgnoreTag(std::uint16_t attributeTag, const ZVXObject* object) const;
     virtual bool IgnoreObject(std::uint16_t tag, const ZVXObject* parent) const;
+    // False when the source is one of this file's classes, which skip nothing: the object
+    // reader then asks neither question (two calls for every record were a twentieth of a read).
+    bool MayIgnore() const;
     // Bytes left to read, when the source can tell.
     virtual std::optional<std::uint64_t> BytesRemaining();
     // Where the next byte comes from, when the source can tell.
@@ -70,7 +89,10 @@ public:
             // Only where it stands: an error reads the tag and its offset from there, and a
             // record's two stores fewer are felt in a read bound by its stores.
             m_tagAt = m_next;
-            m_tagState = TagState::InWindow;
+            // Stored once: a read of a large tree is bound by its stores, which reach the cache
+            // in order behind those of making its objects.
+            if (m_tagState != TagState::InWindow)
+                m_tagState = TagState::InWindow;
             return TakeUINT16();
         }
         return GetTagSlowly();
@@ -98,7 +120,9 @@ public:
     double GetFLOAT64();
     // Unsigned value of 0, 1, 2 or 4 bytes; longer values keep their last 1, 2 or 4 bytes
     // after whole leading groups of four. Throws std::invalid_argument when 3 bytes would remain.
-    std::uint32_t GetUINT(std::uint32_t size)
+    // Always inline: compiled as a call, it cost the switches and integers of a node's record
+    // a tenth of their reading.
+    [[gnu::always_inline]] std::uint32_t GetUINT(std::uint32_t size)
     {
         // The usual widths, whole in the window, without a call.
         if (size <= static_cast<std::size_t>(m_end - m_next)) {

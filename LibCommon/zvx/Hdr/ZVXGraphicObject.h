@@ -97,6 +97,10 @@ public:
     void XMLStoreAttribute(std::uint16_t tag, const std::string& value) override;
     std::vector<const ZVXAttributeTable*> AttributeTables() const override;
 
+    // The tags StoreFrequentAttribute reads.
+    static constexpr std::uint16_t kFrequentTags[] = {kZVXProp_2DPosition, kZVXProp_ShowAtomStereo,
+                                                      kZVXProp_ShowAtomNumber};
+
     // Object id that replaces this one; 0 for none (written when not 0).
     std::int32_t supersededBy = 0;
     ZVXFlagged<ZVXPoint2D> position2D;
@@ -119,6 +123,12 @@ public:
 
 protected:
     ZVXGraphicObject(std::uint16_t tag, std::int32_t id);
+
+    // The attributes of this class that nearly every node carries, read as StoreAttribute reads
+    // them, without the search through the tables that cost a read of a large tree a tenth:
+    // false for any other tag. A subclass none of whose own attributes has one of these tags
+    // asks it first.
+    bool StoreFrequentAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length);
 
 private:
     // The represented properties and chemical-property texts, which few objects carry, kept

@@ -271,4 +271,9 @@ public:
     ZVXEnhancedStereoType EnhancedStereoType = kZVXEnhancedStereo_Unspecified;
     std::int16_t EnhancedStereoGroupNum = 0;
     bool NeedsClean = false;
+
+private:
+    // StoreAttribute for the tags it does not read at once, apart so that those reads pay
+    // for none of this one's registers.
+    void StoreOtherAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length);
 };

@@ -114,6 +114,10 @@ private:
     {
         if (!m_entries.empty() && tag < m_entries.back().first)
             m_sorted = false;
+        // Room for eight at the first: an object with children mostly has many (a fragment's
+        // atoms and bonds), and growing from one made three blocks more for each.
+        if (m_entries.capacity() == 0)
+            m_entries.reserve(8);
         m_entries.emplace_back(tag, child);
     }
     const std::vector<value_type>& Ordered() const

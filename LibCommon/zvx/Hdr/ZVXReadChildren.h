@@ -78,6 +78,14 @@ public:
 // no notes of its own, and a container's lists keep their room for its next sibling.
 class ZVXReadLevels {
 public:
+    // mayIgnore: the source's MayIgnore, asked once for the read.
+    explicit ZVXReadLevels(bool mayIgnore)
+        : m_mayIgnore(mayIgnore)
+    {
+    }
+
+    bool MayIgnore() const { return m_mayIgnore; }
+
     // The notes for a child read at depth, empty.
     ZVXReadChildren& Fresh(unsigned depth)
     {
@@ -95,4 +103,5 @@ private:
     ZVXReadChildren& Deeper(unsigned depth);
 
     std::vector<std::unique_ptr<ZVXReadChildren>> m_levels;
+    bool m_mayIgnore;
 };

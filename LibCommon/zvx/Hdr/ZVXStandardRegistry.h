@@ -6,9 +6,9 @@
 class ZVXObject;
 class ZVXObjectFactory;
 
-// Registers ZVXCreateStandardObject for the tag of every standard object class, replacing any
-// earlier creator of those tags. Every reader of exchange trees starts from such a factory;
-// other tags become unknown objects.
+// Registers the creator of every standard object class for its tag (making what
+// ZVXCreateStandardObject makes), replacing any earlier creator of those tags. Every reader of exchange trees starts
+// from such a factory; other tags become unknown objects.
 void ZVXAddStandardFactories(ZVXObjectFactory& factory);
 
 // A new object of the standard class of the tag, with the id; the caller owns it. Any other

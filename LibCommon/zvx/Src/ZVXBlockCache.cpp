@@ -4,15 +4,17 @@
 #include <cstdint>
 #include <cstdlib>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ZVX_CACHE_OFF 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZVX_CACHE_OFF 1
-#endif
-#endif
+namespace zvx_cache::detail {
+constinit thread_local Current tCurrent{};
+}  // namespace zvx_cache::detail
 
 namespace {
+
+using zvx_cache::detail::kCacheGrain;
+using zvx_cache::detail::kCacheLargest;
+using zvx_cache::detail::kCacheOff;
+using zvx_cache::detail::kChunkSize;
+using zvx_cache::detail::tCurrent;
 
 void* Fresh(std::size_t size)
 {
@@ -21,12 +23,6 @@ void* Fresh(std::size_t size)
     throw std::bad_alloc();
 }
 
-#ifndef ZVX_CACHE_OFF
-constexpr std::size_t kCacheGrain = 16;
-constexpr std::size_t kCacheLargest = 1024;
-// Aligned to its size, so that a block finds its chunk by masking its address.
-constexpr std::size_t kChunkSize = std::size_t{64} << 10;
-
 struct Chunk {
     // Blocks handed out and not yet released, plus, while the chunk is a thread's current one,
     // one and the holds that thread took ahead; whoever takes the count to zero frees the chunk.
@@ -34,20 +30,11 @@ struct Chunk {
 };
 constexpr std::size_t kChunkHeader = (sizeof(Chunk) + kCacheGrain - 1) / kCacheGrain * kCacheGrain;
 
-// Trivial, so that it can be read after the thread's destructors ran.
 // Holds are taken this many at a time, ahead of the blocks they are for: one atomic add per
 // block was a good part of making a tree's objects.
 constexpr std::size_t kHoldsAhead = 64;
 
-struct Current {
-    Chunk* chunk;
-    std::size_t used;
-    // Holds added to the current chunk for blocks not yet handed out.
-    std::size_t reserve;
-    bool registered;
-};
-
-constinit thread_local Current tCurrent{};
+Chunk* CurrentChunk() { return static_cast<Chunk*>(tCurrent.chunk); }
 
 void Drop(Chunk* chunk, std::size_t holds = 1) noexcept
 {
@@ -60,7 +47,7 @@ void Drop(Chunk* chunk, std::size_t holds = 1) noexcept
 // The thread lets go of its current chunk, with the holds it took ahead.
 void DropCurrent() noexcept
 {
-    if (Chunk* chunk = tCurrent.chunk) {
+    if (Chunk* chunk = CurrentChunk()) {
         const std::size_t holds = 1 + tCurrent.reserve;
         tCurrent.chunk = nullptr;
         tCurrent.reserve = 0;
@@ -93,20 +80,18 @@ void NewChunk()
         RegisterRelease();
     }
 }
-#endif
 
 }  // namespace
 
 namespace zvx_cache {
 
-void* Allocate(std::size_t size)
+void* detail::AllocateSlowly(std::size_t size)
 {
-#ifndef ZVX_CACHE_OFF
-    if (size != 0 && size <= kCacheLargest) {
+    if (!kCacheOff && size != 0 && size <= kCacheLargest) {
         const std::size_t bytes = (size + kCacheGrain - 1) / kCacheGrain * kCacheGrain;
         if (!tCurrent.chunk || tCurrent.used + bytes > kChunkSize)
             NewChunk();
-        Chunk* chunk = tCurrent.chunk;
+        Chunk* chunk = CurrentChunk();
         void* block = reinterpret_cast<std::byte*>(chunk) + tCurrent.used;
         tCurrent.used += bytes;
         // Only the thread whose current chunk it is adds holds, and it holds one itself.
@@ -117,7 +102,6 @@ void* Allocate(std::size_t size)
         --tCurrent.reserve;
         return block;
     }
-#endif
     return Fresh(size != 0 ? size : 1);
 }
 
@@ -125,10 +109,9 @@ void Release(void* block, std::size_t size) noexcept
 {
     if (!block)
         return;
-#ifndef ZVX_CACHE_OFF
-    if (size != 0 && size <= kCacheLargest) {
+    if (!kCacheOff && size != 0 && size <= kCacheLargest) {
         auto* chunk = reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunkSize - 1));
-        if (chunk == tCurrent.chunk) {
+        if (chunk == CurrentChunk()) {
             // The thread's own current chunk: once nothing in it is live, it starts again.
             if (chunk->holds.fetch_sub(1, std::memory_order_acq_rel) == 2 + tCurrent.reserve)
                 tCurrent.used = kChunkHeader;
@@ -137,12 +120,7 @@ void Release(void* block, std::size_t size) noexcept
         Drop(chunk);
         return;
     }
-#else
-    static_cast<void>(size);
-#endif
     std::free(block);
 }
 
 }  // namespace zvx_cache
-
-#undef ZVX_CACHE_OFF

@@ -250,6 +250,8 @@ const ZVXAttributeTable kAttachAttributes = ZVXAttributeTable::Fixed<kAttachRows
 
 const ZVXAttributeTable* const kBondTables[] = {&kEndAttributes, &kDrawingAttributes, &kQueryAttributes,
                                                 &kAttachAttributes};
+constexpr auto kReadBegin = ZVXRowReader<kEndRows>(ZVXBond::kZVXProp_Bond_B);
+constexpr auto kReadEnd = ZVXRowReader<kEndRows>(ZVXBond::kZVXProp_Bond_E);
 
 }  // namespace
 
@@ -296,6 +298,20 @@ std::vector<const ZVXAttributeTable*> ZVXBond::AttributeTables() const
 }
 
 void ZVXBond::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
+{
+    // The two ends, nearly all that most bonds carry, by their rows' readers at once.
+    if (tag == kZVXProp_Bond_B) {
+        kReadBegin(*this, source, length, tag);
+        return;
+    }
+    if (tag == kZVXProp_Bond_E) {
+        kReadEnd(*this, source, length, tag);
+        return;
+    }
+    StoreOtherAttribute(source, tag, length);
+}
+
+void ZVXBond::StoreOtherAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
     for (const ZVXAttributeTable* table : kBondTables)
         if (table->Read(*this, source, tag, length))
@@ -475,11 +491,26 @@ namespace {
 constinit thread_local const ZVXObject* t_finishingObject = nullptr;
 constinit thread_local const ZVXReadChildren* t_finishingNotes = nullptr;
 
+// A node of the connection's index, and a bond with the index slots of its two ends.
+struct ZVXConnectSlot {
+    ZVXNode* node = nullptr;
+    bool taken = false;
+};
+struct ZVXConnectEnds {
+    ZVXBond* bond;
+    std::ptrdiff_t begin, end;
+};
+
 // The lists of the last large notes, kept for the next read on the thread: grown afresh in
 // every read, they had the C library search its free lists for a new block at each doubling.
 struct SpareNotes {
     std::vector<ZVXReadChildren::NodeNote> nodes;
     std::vector<ZVXReadChildren::BondNote> bonds;
+    // The working lists of connecting an object's bonds, kept for the next object: a page of
+    // small fragments made and freed three lists for each.
+    std::vector<ZVXConnectSlot> slots;
+    std::vector<ZVXConnectEnds> ends;
+    std::vector<std::uint32_t> counts;
 };
 constinit thread_local SpareNotes* t_spareNotes = nullptr;
 constinit thread_local bool t_spareNotesGone = false;
@@ -513,6 +544,14 @@ void Append(std::vector<T>& list, std::vector<T> SpareNotes::*spareList, const T
             list.swap(spare);
         }
     list.push_back(value);
+}
+
+// The room of the kept list, for a list that has none.
+template <class T>
+void TakeSpare(std::vector<T>& list, std::vector<T> SpareNotes::*spareList) noexcept
+{
+    if (SpareNotes* spares = Spares(); spares && list.capacity() == 0)
+        list.swap(spares->*spareList);
 }
 
 template <class T>
@@ -620,6 +659,8 @@ public:
     {
         if (nodes.empty())
             return;
+        TakeSpare(m_slots, &SpareNotes::slots);
+        m_slots.clear();
         const auto byID = [](const auto& a, const auto& b) { return a.id < b.id; };
         const auto [low, high] = std::minmax_element(nodes.begin(), nodes.end(), byID);
         m_low = low->id;
@@ -669,11 +710,16 @@ public:
         return it - m_ids.begin();
     }
 
+    NodeIndex(const NodeIndex&) = delete;
+    NodeIndex& operator=(const NodeIndex&) = delete;
+    ~NodeIndex()
+    {
+        if (SpareNotes* spares = Spares())
+            KeepSpare(m_slots, spares->slots);
+    }
+
 private:
-    struct Slot {
-        ZVXNode* node = nullptr;
-        bool taken = false;
-    };
+    using Slot = ZVXConnectSlot;
     bool m_dense = false;
     std::int64_t m_low = 0;
     std::vector<Slot> m_slots;
@@ -700,14 +746,15 @@ ZVXReadChildren NoteChildren(const ZVXObject& object)
 // Connects each bond whose two ends the index holds, in the order of the notes.
 void ConnectNoted(const NodeIndex& index, const std::vector<ZVXReadChildren::BondNote>& bonds)
 {
-    struct Ends {
-        ZVXBond* bond;
-        std::ptrdiff_t begin, end;
-    };
+    using Ends = ZVXConnectEnds;
     std::vector<Ends> ends;
+    TakeSpare(ends, &SpareNotes::ends);
+    ends.clear();
     ends.reserve(bonds.size());
     // Each node's lists grow once, to the number of bond ends that name it.
-    std::vector<std::uint32_t> counts(index.Size(), 0);
+    std::vector<std::uint32_t> counts;
+    TakeSpare(counts, &SpareNotes::counts);
+    counts.assign(index.Size(), 0);
     for (const ZVXReadChildren::BondNote& note : bonds) {
         const Ends found{note.bond, index.Find(note.begin), index.Find(note.end)};
         for (const std::ptrdiff_t slot : {found.begin, found.end})
@@ -748,6 +795,10 @@ void ConnectNoted(const NodeIndex& index, const std::vector<ZVXReadChildren::Bon
         bond->beginNode = begin;
         bond->endNode = end;
         AppendLinks(bond, begin, end);
+    }
+    if (SpareNotes* spares = Spares()) {
+        KeepSpare(ends, spares->ends);
+        KeepSpare(counts, spares->counts);
     }
 }
 

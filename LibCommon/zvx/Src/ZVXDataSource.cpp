@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "ZVXObject.h"
 #include "invalid_zvx_error.h"
@@ -21,6 +22,12 @@ void ZVXDataSource::ThrowTooManyObjects() const { ZVXObject::ThrowTooManyObjects
 bool ZVXDataSource::IgnoreTag(std::uint16_t, const ZVXObject*) const { return false; }
 
 bool ZVXDataSource::IgnoreObject(std::uint16_t, const ZVXObject*) const { return false; }
+
+bool ZVXDataSource::MayIgnore() const
+{
+    const std::type_info& type = typeid(*this);
+    return type != typeid(ZVXMemorySource) && type != typeid(ZVXistream) && type != typeid(ZVXAttributeSource);
+}
 
 std::optional<std::uint64_t> ZVXDataSource::BytesRemaining() { return std::nullopt; }
 

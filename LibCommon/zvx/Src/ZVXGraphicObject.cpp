@@ -134,8 +134,22 @@ void ZVXPutAttribute(ZVXDataSink& sink, std::uint16_t tag, const std::vector<ZVX
     }
 }
 
+namespace {
+// The settings of a new drawn object, copied as one block: stored field by field from their
+// constants they were five dozen stores, a third of making a bond. The empty asm hides the
+// constant, which the compiler would otherwise store field by field again.
+const ZVXDrawingSettings& NewObjectSettings()
+{
+    static constexpr ZVXDrawingSettings kNew{};
+    const ZVXDrawingSettings* settings = &kNew;
+    asm("" : "+r"(settings));
+    return *settings;
+}
+}  // namespace
+
 ZVXGraphicObject::ZVXGraphicObject(std::uint16_t tag, std::int32_t id)
     : ZVXObject(tag, id)
+    , settings(NewObjectSettings())
 {
 }
 
@@ -160,6 +174,31 @@ std::vector<const ZVXAttributeTable*> ZVXGraphicObject::AttributeTables() const
     auto tables = ZVXObject::AttributeTables();
     tables.insert(tables.end(), std::begin(kGraphicTables), std::end(kGraphicTables));
     return tables;
+}
+
+namespace {
+constexpr auto kReadPosition2D = ZVXRowReader<kPlacementRows>(kZVXProp_2DPosition);
+constexpr auto kReadShowAtomStereo = ZVXRowReader<zvxsettings::kSwitches<ZVXGraphicObject>>(kZVXProp_ShowAtomStereo);
+constexpr auto kReadShowAtomNumber = ZVXRowReader<zvxsettings::kSwitches<ZVXGraphicObject>>(kZVXProp_ShowAtomNumber);
+}  // namespace
+
+bool ZVXGraphicObject::StoreFrequentAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
+{
+    static_assert(std::size(kFrequentTags) == 3, "each frequent tag has its case below");
+    // None of them is a tag that StoreAttribute takes before its tables.
+    switch (tag) {
+    case kZVXProp_2DPosition:
+        kReadPosition2D(*this, source, length, tag);
+        return true;
+    case kZVXProp_ShowAtomStereo:
+        kReadShowAtomStereo(*this, source, length, tag);
+        return true;
+    case kZVXProp_ShowAtomNumber:
+        kReadShowAtomNumber(*this, source, length, tag);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ZVXGraphicObject::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)

@@ -180,7 +180,12 @@ void ReadNodeTextInto(std::string& text, ZVXDataSource& source, std::uint32_t le
         const auto runs = static_cast<std::int8_t>(bytes[0]);
         header = runs < 0 ? length : std::min<std::size_t>(length, 2 + 10 * std::size_t(runs));
     }
-    text.assign(bytes + header, length - header);
+    // Appended to an empty text, as a node read has: a short text is then copied in place, where
+    // an assignment takes the general replacing path.
+    if (text.empty())
+        text.append(bytes + header, length - header);
+    else
+        text.assign(bytes + header, length - header);
 }
 
 void PutNodeText(ZVXDataSink& sink, std::uint16_t tag, const std::string& text)
@@ -627,6 +632,21 @@ bool IsHydrogenMarkTag(std::uint16_t tag)
     return tag == ZVXNode::kZVXProp_Node_HDot || tag == ZVXNode::kZVXProp_Node_HDash;
 }
 
+// The drawn object reads its frequent attributes for the node before the node's own tables
+// are asked: none of those has one of their tags.
+template <const auto& Rows>
+constexpr bool HasNoFrequentGraphicTag()
+{
+    for (const ZVXAttributeRow& row : Rows)
+        for (const std::uint16_t tag : ZVXGraphicObject::kFrequentTags)
+            if (row.tag == tag)
+                return false;
+    return true;
+}
+static_assert(HasNoFrequentGraphicTag<kAtomRows>() && HasNoFrequentGraphicTag<kQueryRows>() &&
+              HasNoFrequentGraphicTag<kLabelRows>() && HasNoFrequentGraphicTag<kLinkRows>());
+constexpr auto kReadAtomNumber = ZVXRowReader<kLabelRows>(ZVXNode::kZVXProp_Node_AtomNumber);
+
 }  // namespace
 
 std::vector<const ZVXAttributeTable*> ZVXNode::AttributeTables() const
@@ -637,6 +657,18 @@ std::vector<const ZVXAttributeTable*> ZVXNode::AttributeTables() const
 }
 
 void ZVXNode::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
+{
+    if (StoreFrequentAttribute(source, tag, length))
+        return;
+    // The atom number by its row's reader at once: nearly every node of a drawing has one.
+    if (tag == kZVXProp_Node_AtomNumber) {
+        kReadAtomNumber(*this, source, length, tag);
+        return;
+    }
+    StoreOtherAttribute(source, tag, length);
+}
+
+void ZVXNode::StoreOtherAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
     if (kNodeReader.Read(*this, source, tag, length))
         return;

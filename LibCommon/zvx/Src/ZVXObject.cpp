@@ -455,7 +455,7 @@ std::uint32_t ZVXObject::ReadLongAttributeLength(ZVXDataSource& source)
 
 void ZVXObject::ReadFrom(ZVXDataSource& source, const ZVXObjectFactory& factory)
 {
-    ZVXReadLevels levels;
+    ZVXReadLevels levels(source.MayIgnore());
     ReadContent(source, factory, 1, nullptr, levels);
 }
 
@@ -472,6 +472,7 @@ void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& facto
     // Asked once: every attribute's error names it.
     const std::uint16_t ownTag = GetTag();
     ZVXAttributeSource valueSource(nullptr, 0, source.IsBigEndian(), m_id, ownTag, 0);
+    const bool mayIgnore = levels.MayIgnore();
     for (;;) {
         const std::uint16_t tag = source.GetTag();
         if (tag == 0)
@@ -479,7 +480,7 @@ void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& facto
         if (ZVXIsObjectTag(tag)) {
             // The id first, for the same reason as an attribute's value below.
             const auto id = static_cast<std::int32_t>(source.GetUINT32());
-            if (source.IgnoreObject(tag, this)) {
+            if (mayIgnore && source.IgnoreObject(tag, this)) {
                 SkipObject(source, depth + 1, true);
                 continue;
             }
@@ -497,13 +498,24 @@ void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& facto
             const std::uint16_t childTag = child->GetTag();
             if (notes)
                 notes->Note(*child, childTag);
-            AdoptChild(std::move(child), childTag);
+            // Added in place while no id index is kept, as when reading (AdoptChild is a call
+            // for every object read otherwise).
+            if (m_children && !m_childrenByID) {
+                m_children->Append(child.get(), childTag);
+                child.release()->m_parent = this;
+            } else {
+                AdoptChild(std::move(child), childTag);
+            }
         } else {
-            const std::uint32_t length = ReadAttributeLength(source);
             // The value is passed over before the source is asked about the tag: read back
             // after that call, the window's two ends stalled on the store just made to one.
-            const std::uint8_t* value = source.TakeInPlace(length);
-            if (source.IgnoreTag(tag, this)) {
+            std::uint32_t length = 0;
+            const std::uint8_t* value = source.TakeShortValue(length);
+            if (!value) {
+                length = ReadAttributeLength(source);
+                value = source.TakeInPlace(length);
+            }
+            if (mayIgnore && source.IgnoreTag(tag, this)) {
                 if (!value)
                     source.SkipBytes(length);
             } else if (value) {

@@ -112,8 +112,10 @@ constexpr std::array<ZVXObjectCreator, kTagRange> kCreatorsByTag = [] {
 
 void ZVXAddStandardFactories(ZVXObjectFactory& factory)
 {
+    // Each class's own creator, not ZVXCreateStandardObject, which would look it up again for
+    // every object read.
     for (const StandardClass& entry : kStandardClasses)
-        factory.AddFactory(entry.tag, &ZVXCreateStandardObject);
+        factory.AddFactory(entry.tag, entry.create);
 }
 
 std::unique_ptr<ZVXObject> ZVXCreateStandardObject(std::uint16_t tag, std::int32_t id)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,6 +56,49 @@ int LeadingNumber(const std::string& text)
     while (cut < text.size() && cut < 6 && std::isdigit(static_cast<unsigned char>(text[cut])))
         ++cut;
     return cut == 0 ? -1 : std::stoi(text.substr(0, cut));
+}
+
+// A ring bridge is numbered from its atom at the lower-numbered bridgehead, round the ring
+// the way that gives its heteroatoms, then its atoms at the bridgeheads, the lower numbers (as
+// the namer numbers "9,10-[3,4]pyridinoanthracene": C3 of the pyridine is 11 when it sits at
+// C9). The two atoms are those bonded to the lower and to the higher bridgehead.
+void NumberRingBridgeAtoms(nomToken& b, int atLower, int atHigher, int highest)
+{
+    const int n = b.NumAtoms();
+    if (atLower < 0 || atHigher < 0 || atLower >= n || atHigher >= n || b.Natch(atLower) != 2)
+        return;
+    std::vector<std::vector<int>> ways;
+    for (int k = 0; k < 2; ++k) {
+        std::vector<int> way{atLower};
+        for (int previous = atLower, at = b.Aatch(atLower, k); at != atLower && static_cast<int>(way.size()) < n;) {
+            way.push_back(at);
+            int next = -1;
+            for (int i = 0; i < b.Natch(at) && next < 0; ++i)
+                if (b.Aatch(at, i) != previous)
+                    next = b.Aatch(at, i);
+            if (next < 0 || b.Natch(at) != 2)
+                return;
+            previous = at;
+            at = next;
+        }
+        if (static_cast<int>(way.size()) != n)
+            return;
+        ways.push_back(std::move(way));
+    }
+    auto rank = [&](const std::vector<int>& way) {
+        std::vector<int> hetero, ends;
+        for (int i = 0; i < n; ++i) {
+            if (b.mol.GetAtom(way[static_cast<size_t>(i)])->GetElement() != 6)
+                hetero.push_back(i);
+            if (way[static_cast<size_t>(i)] == atLower || way[static_cast<size_t>(i)] == atHigher)
+                ends.push_back(i);
+        }
+        return std::make_pair(hetero, ends);
+    };
+    const std::vector<int>& way = rank(ways[1]) < rank(ways[0]) ? ways[1] : ways[0];
+    b.locants.clear();
+    for (int i = 0; i < n; ++i)
+        b.AddLocant(std::to_string(highest + 1 + i), way[static_cast<size_t>(i)]);
 }
 
 }  // namespace
@@ -260,6 +304,12 @@ void Segment::AttachMethanos()
             MergeAmbig(b, false, true);
             if (b->attachOut.size() < 2)
                 continue;
+            // The first locant takes the bridge's second open end, the second its first.
+            if (r && q && RingCount(*b) == 1 && b->attachOut.size() == 2) {
+                const bool firstLower = LeadingNumber(r->name) < LeadingNumber(q->name);
+                NumberRingBridgeAtoms(*b, b->attachOut[firstLower ? 1 : 0].first,
+                                      b->attachOut[firstLower ? 0 : 1].first, highest);
+            }
             for (LigandNode* end : {r, q}) {
                 const int a = end ? t->LocantToAtomNum(end->name, false, false, nullptr) : -1;
                 if (a < 0)

@@ -124,6 +124,21 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // gives the hydrazone its descriptor).
         {"imidicacid.smi", "CC(=N)O", "ethanimidic acid"},
         {"hydrazonicacid.smi", "NN=C(O)c1ccccc1", "(Z)-benzenecarbohydrazonic acid"},
+        // A bridged fused system that only its carbon skeleton names: carbon bridges, and every
+        // heteroatom, the bridge's oxygen too, by its replacement prefix.
+        {"borabridge.smi", "O5C1CC5C2CCCC3CCCC1B23", "dodecahydro-10-oxa-3a1-bora-1,3-methanophenalene"},
+        {"boraethano.smi", "C1CC23CCCC4CCCC(C1CO2)B34", "decahydro-1H-10-oxa-3a1-bora-1,3a-ethanophenalene"},
+        // A saturated ring bridge: cited as benzeno, its atoms with hydro prefixes.
+        {"cyclohexanobridge.smi", "C1CCC2C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21",
+         "9,10,11,12,13,14,15,16-octahydro-9,10-[1,2]benzenoanthracene"},
+
+        // The base-group finder's chain carries a thiocyanato group of methane, as of butane.
+        {"methylthiocyanate.smi", "CSC#N", "thiocyanatomethane"},
+
+        // Pyridine bridges, their bridgehead locants in the order of the ring's own locants.
+        {"pyridinobridge.smi", "c1ccc2c(c1)C1c3ccccc3C2c2ccncc21", "9,10-dihydro-9,10-[3,4]pyridinoanthracene"},
+        {"pyridinoquinoline.smi", "c1ccc2c(c1)C1c3cnccc3C2c2cccnc21",
+         "5,10-dihydro-10,5-[3,4]pyridinobenzo[g]quinoline"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

@@ -1,0 +1,136 @@
+// Multiplied parents whose link is a ring named by its own numbering, and units whose ring
+// system bears other rings as prefixes, named by the full-name assembly as the copies name them.
+
+#include "snTestKit.h"
+
+#include "sn_namedObject.h"
+
+#include <string>
+
+namespace {
+
+using snkit::Smiles;
+
+class SNMultipliedRingLinksTest : public snkit::Engine {
+protected:
+    void SetUp() override
+    {
+        snkit::Engine::SetUp();
+        StructName::InstallNameAssembler(SNAssembleName);
+        StructureToName_GetConfig()->useTrivialNames = true;
+    }
+};
+
+struct RingLinkCase {
+    const char* smiles;
+    const char* name;
+};
+
+// Both roads give the name: the assembly for the layout alone, and the copies.
+void ExpectBothRoads(const RingLinkCase& c)
+{
+    auto mol = Smiles(c.smiles);
+    std::string assembled, copies;
+    EXPECT_TRUE(SNNameMultipliedParent(*mol, assembled)) << c.smiles;
+    EXPECT_EQ(assembled, c.name) << c.smiles;
+    EXPECT_TRUE(SNNameMultiplicative(*mol, copies, false, false)) << c.smiles;
+    EXPECT_EQ(copies, c.name) << c.smiles;
+}
+
+// The ring link takes its free valences at the lowest locants its own numbering allows, after
+// its heteroatoms and indicated hydrogen; hydro prefixes and substituents of the ring stay in
+// the link's name.
+TEST_F(SNMultipliedRingLinksTest, RingLinksNamedByTheirOwnNumbering)
+{
+    const RingLinkCase cases[] = {
+        {"OC1=CC(=C(C=C1)C2=C(N=C3C=CC=CC3=N2)C4=C(O)C=C(O)C=C4)O", "4,4'-(quinoxaline-2,3-diyl)di(benzene-1,3-diol)"},
+        {"C1=CC=[N+](C2C3=CC=CC=C3C([N+]3=CC=CC=C3)C3=CC=CC=C32)C=C1",
+         "1,1'-(9,10-dihydroanthracene-9,10-diyl)di(pyridin-1-ium)"},
+        {"OC1=CC=C(C2CCC(C3=CC=C(O)C=C3)CC2)C=C1", "4,4'-(cyclohexane-1,4-diyl)diphenol"},
+        {"OC(=O)C1=CC=C(C=C1)C1=CC=CC2=C(C=CC=C12)C1=CC=C(C=C1)C(O)=O", "4,4'-(naphthalene-1,5-diyl)dibenzoic acid"},
+        {"O=C(O)C1=CC=C(C2=CC=CC(C3=CC=C(C(=O)O)C=C3)=N2)C=C1", "4,4'-(pyridine-2,6-diyl)dibenzoic acid"},
+        {"NC1=CC=C(C2=CC=C(C3=CC=C(N)C=C3)O2)C=C1", "4,4'-(furan-2,5-diyl)dibenzenamine"},
+        // Both free valences on one ring atom.
+        {"OC1=CC=C(C2(C3=CC=C(O)C=C3)CCCCC2)C=C1", "4,4'-(cyclohexane-1,1-diyl)diphenol"},
+        {"CC1CCC(C2=CC=C(O)C=C2)(C2=CC=C(O)C=C2)CC1", "4,4'-(4-methylcyclohexane-1,1-diyl)diphenol"},
+        {"OC1=CC=C(C2(C3=CC=C(O)C=C3)C3=CC=CC=C3C3=CC=CC=C32)C=C1", "4,4'-(9<i>H</i>-fluorene-9,9-diyl)diphenol"},
+    };
+    for (const RingLinkCase& c : cases)
+        ExpectBothRoads(c);
+}
+
+// A link that is not alike end for end: the units' atoms are paired across it on a copy whose
+// link atoms are alike, so that the second unit's atoms take the primed locants of the first's.
+TEST_F(SNMultipliedRingLinksTest, LinksNotAlikeEndForEnd)
+{
+    const RingLinkCase cases[] = {
+        {"OC(=O)C1=CC=C(C=C1)C1=CC=C(N=C1)C1=CC=C(C=C1)C(O)=O", "4,4'-(pyridine-2,5-diyl)dibenzoic acid"},
+        {"CC(=CC1=CC=CC=C1)C1=CC=CC=C1", "1,1'-(prop-1-ene-1,2-diyl)dibenzene"},
+        {"ClC(CC1=CC=CC=C1)C1=CC=CC=C1", "1,1'-(1-chloroethane-1,2-diyl)dibenzene"},
+        {"[O-][N+](=O)C(=CC1=CC=CC=C1)C1=CC=CC=C1", "1,1'-(1-nitroethene-1,2-diyl)dibenzene"},
+    };
+    for (const RingLinkCase& c : cases)
+        ExpectBothRoads(c);
+}
+
+// A unit whose ring system bears rings unlike it: the ring system of the linked atom is the
+// unit's parent and the other rings its prefixes.
+TEST_F(SNMultipliedRingLinksTest, UnitsOfUnlikeRingsNamedOnTheLinkedRing)
+{
+    const RingLinkCase cases[] = {
+        {"OC1COC(OC1C(O)C1OC(OCC1O)C1=CC=CC=C1)C1=CC=CC=C1", "4,4'-(hydroxymethylene)bis(2-phenyl-1,3-dioxan-5-ol)"},
+        {"C[N+]1(CCCC1C2=CN=CC=C2)CC[N+]3(C)CCCC3C4=CN=CC=C4",
+         "1,1'-(ethane-1,2-diyl)bis(1-methyl-2-(pyridin-3-yl)pyrrolidin-1-ium)"},
+    };
+    for (const RingLinkCase& c : cases)
+        ExpectBothRoads(c);
+
+    // An assembly of like rings is named whole by the copies only.
+    auto mol = Smiles("C1=CC=C(C2=CC=C(OC3=CC=C(C4=CC=CC=C4)C=C3)C=C2)C=C1");
+    std::string assembled, copies;
+    EXPECT_FALSE(SNNameMultipliedParent(*mol, assembled));
+    EXPECT_TRUE(SNNameMultiplicative(*mol, copies, false, false));
+    EXPECT_EQ(copies, "4,4''-oxydi(1,1'-biphenyl)");
+}
+
+// Bivalent links of their own word, ring links and carbon chains between two units that are no
+// assemblies of like rings are named by the full-name assembly alone; through the engine the
+// name is the same.
+class SNMultipliedAssemblyAloneTest : public snkit::AssembledNames { };
+
+TEST_F(SNMultipliedAssemblyAloneTest, RetiredKindsThroughTheEngine)
+{
+    struct KindCase {
+        const char* smiles;
+        const char* kind;
+        const char* name;
+        bool assembled;
+    };
+    const KindCase cases[] = {
+        {"OC1=CC=C(C=C1)S(=O)C1=CC=C(O)C=C1", "bivalent", "4,4'-sulfinyldiphenol", true},
+        {"CC1=CC=C(C=C1)S(=O)(=O)C1=CC=C(C)C=C1", "bivalent", "1,1'-sulfonylbis(4-methylbenzene)", true},
+        {"C1=CSC(=N1)SSC1=NC=CS1", "bivalent", "2,2'-disulfanediylbis(thiazole)", true},
+        {"OC(=O)C1=CC=C(C=C1)C(=O)C1=CC=C(C=C1)C(O)=O", "bivalent", "4,4'-carbonyldibenzoic acid", true},
+        {"OC1=CC(=C(C=C1)C2=C(N=C3C=CC=CC3=N2)C4=C(O)C=C(O)C=C4)O", "ring",
+         "4,4'-(quinoxaline-2,3-diyl)di(benzene-1,3-diol)", true},
+        {"OC1=CC=C(C2(C3=CC=C(O)C=C3)CCCCC2)C=C1", "ring", "4,4'-(cyclohexane-1,1-diyl)diphenol", true},
+        {"OC(=O)C1=CC=C(C=C1)C1=CC=C(N=C1)C1=CC=C(C=C1)C(O)=O", "ring", "4,4'-(pyridine-2,5-diyl)dibenzoic acid", true},
+        // Units that are assemblies of like rings are named by the copies alone.
+        {"C1=CC=C(C2=CC=C(OC3=CC=C(C4=CC=CC=C4)C=C3)C=C2)C=C1", "bivalent", "4,4''-oxydi(1,1'-biphenyl)", false},
+        {"ClC1=CC=C(CCC2=CC=C(Cl)C=C2)C=C1", "carbon chain", "1,1'-(ethane-1,2-diyl)bis(4-chlorobenzene)", true},
+        {"CC(=CC1=CC=CC=C1)C1=CC=CC=C1", "carbon chain", "1,1'-(prop-1-ene-1,2-diyl)dibenzene", true},
+        // A kind the copies still name beside the assembly.
+        {"C1=CC=C(C=C1)OCCOC1=CC=CC=C1", "composite", "1,1'-(ethane-1,2-diylbis(oxy))dibenzene", true},
+    };
+    for (const KindCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        EXPECT_EQ(SNMultipliedLinkKind(*mol), c.kind) << c.smiles;
+        EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+        std::string assembled;
+        EXPECT_EQ(SNNameMultipliedParent(*mol, assembled), c.assembled) << c.smiles;
+    }
+    // No layout, no kind.
+    EXPECT_EQ(SNMultipliedLinkKind(*Smiles("CCO")), "");
+}
+
+}  // namespace
