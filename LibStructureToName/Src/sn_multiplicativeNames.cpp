@@ -1876,9 +1876,8 @@ const char* MultipliedLinkKindWord(MultipliedLinkKind kind)
 }
 
 // Each unit's parent ring: the ring system of its linked atom, which the linking group is
-// substituted on; the unit's other rings are its prefixes ("2-phenyl-1,3-dioxan-5-ol"). Empty
-// where that ring system joins a ring alike to it by a bond, an assembly of like rings named
-// whole ("1,1'-biphenyl"), which is not asked here.
+// substituted on, or the assembly of like rings it belongs to, named whole ("1,1'-biphenyl");
+// the unit's other rings are its prefixes ("2-phenyl-1,3-dioxan-5-ol").
 std::vector<vrSet> LayoutUnitParentRings(const vrMolecule& mol, const MultipliedLayout& layout)
 {
     std::vector<vrSet> units = LayoutUnitRings(mol, layout);
@@ -1895,9 +1894,6 @@ std::vector<vrSet> LayoutUnitParentRings(const vrMolecule& mol, const Multiplied
         for (const vrSet& joined : SNMultipliedLayoutUnits::JoinRingAssemblies(mol, own))
             if (joined.IsMem(start))
                 parent = joined;
-        const bool single = std::find(own.begin(), own.end(), parent) != own.end();
-        if (!single)
-            return {};
         units[i] = parent;
     }
     return units;
@@ -1953,8 +1949,8 @@ bool PairUnitsAcrossTheLink(const vrMolecule& mol, const MultipliedLayout& layou
 }
 
 // The layout as a multiplied parent named by the full-name assembly: the units' parent rings,
-// their atoms bonded to the linking group asked the lowest locants; false where a unit is an
-// assembly of like rings or the assembly does not name it.
+// their atoms bonded to the linking group asked the lowest locants; false where the assembly
+// does not name it.
 bool NameLayoutByAssembly(const vrMolecule& mol, const MultipliedLayout& layout, std::string& name)
 {
     vrSet linked;
@@ -2023,9 +2019,9 @@ std::string AssembleMultipliedName(const std::string& stereo, const std::string&
 }
 
 // Whether the full-name assembly alone names the layout: a bivalent link of its own word, a ring
-// link or a chain of carbons between two units that are no assemblies of like rings. On these
-// kinds it writes the copies' names (`compare_multiplied`), so that the copies are asked only
-// where it refuses or the link cites descriptors.
+// link or a chain of carbons between two units whose ring systems it takes as parents (not a
+// branched assembly of rings). On these kinds it writes the copies' names (`compare_multiplied`),
+// so that the copies are asked only where it refuses or the link cites descriptors.
 bool AssemblyAloneNamesLink(const vrMolecule& mol, const MultipliedLayout& layout)
 {
     const MultipliedLinkKind kind = ClassifyMultipliedLink(mol, layout);
