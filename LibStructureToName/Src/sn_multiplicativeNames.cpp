@@ -2131,13 +2131,17 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         bool cited = false;
         if (!LinkerStereo(mol, layout.linker, stereo, &cited))
             return false;
-        if (stereo.empty() && !cited) {
+        // A lone descriptor of the link stands in front of the whole name, as the assembly's
+        // stereo markers place it ("(<i>Z</i>)-1,1'-(ethene-1,2-diyl)dibenzene").
+        if (!cited && stereo.find(',') == std::string::npos) {
             if (unproved)
                 throw *unproved;
             if (NameLayoutByAssembly(mol, layout, name))
                 return true;
         }
-        // Descriptors of the link, or a layout the assembly refuses: the copies name it.
+        // Alike descriptors of the link, which the assembly cites inside it with their locants,
+        // descriptors in the link's own words, or a layout the assembly refuses: the copies name
+        // it.
         stereo.clear();
         if (!NameUnit(*unit, linked, GetHalogenSubstitutionName(marker), unitName, locant, substituted, baseType,
                       primeStep, principalKind, principalCount))

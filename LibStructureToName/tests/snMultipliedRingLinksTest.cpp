@@ -141,4 +141,18 @@ TEST_F(SNMultipliedAssemblyAloneTest, RetiredKindsThroughTheEngine)
     EXPECT_EQ(SNMultipliedLinkKind(*Smiles("CCO")), "");
 }
 
+// A lone descriptor of a carbon link stands in front of the whole name, where the assembly alone
+// places it; alike descriptors of the link ("(Z,Z)") and descriptors in the link's own words are
+// still the copies'.
+TEST_F(SNMultipliedAssemblyAloneTest, LinkDescriptorsThroughTheEngine)
+{
+    Expect({
+        {"C(=C\\c1ccccc1)\\c1ccccc1", "(<i>Z</i>)-1,1'-(ethene-1,2-diyl)dibenzene"},
+        {"C/C(=C\\c1ccccc1)c1ccccc1", "(<i>E</i>)-1,1'-(prop-1-ene-1,2-diyl)dibenzene"},
+        {"CC/C(=C(\\CC)c1ccc(O)cc1)c1ccc(O)cc1", "(<i>Z</i>)-4,4'-(hex-3-ene-3,4-diyl)diphenol"},
+        {"C(/C=C\\c1ccccc1)=C/c1ccccc1", "(<i>Z</i>,<i>Z</i>)-1,1'-(buta-1,3-diene-1,4-diyl)dibenzene"},
+        {"C[C@@H](CN1CCCCC1)SS[C@@H](C)CN1CCCCC1", "1,1'-(disulfanediylbis((<i>S</i>)-propane-2,1-diyl))dipiperidine"},
+    });
+}
+
 }  // namespace
