@@ -2019,13 +2019,16 @@ std::string AssembleMultipliedName(const std::string& stereo, const std::string&
 }
 
 // Whether the full-name assembly alone names the layout: a bivalent link of its own word, a ring
-// link or a chain of carbons between two units whose ring systems it takes as parents (not a
-// branched assembly of rings). On these kinds it writes the copies' names (`compare_multiplied`),
-// so that the copies are asked only where it refuses or the link cites descriptors.
-bool AssemblyAloneNamesLink(const vrMolecule& mol, const MultipliedLayout& layout)
+// link, a chain of carbons, or a composite link between two units (a substituted carbon link,
+// heteroatom or chain ends on a centre, CH=N ends, a diacyl or ring centre, a nitrogen or
+// diarsene link), whose ring systems it takes as parents (not a branched assembly of rings). On
+// these kinds it writes the copies' names (`compare_multiplied`), so that the copies are asked
+// only where it refuses or the link cites descriptors. A composite link of three or more units
+// keeps both roads: where the copies' link has no name with every unit on it, they take fewer.
+bool AssemblyAloneNamesLink(const vrMolecule& mol, const MultipliedLayout& layout, bool& composite)
 {
-    const MultipliedLinkKind kind = ClassifyMultipliedLink(mol, layout);
-    if (kind == MultipliedLinkKind::composite)
+    composite = ClassifyMultipliedLink(mol, layout) == MultipliedLinkKind::composite;
+    if (composite && layout.pieces.size() != 2)
         return false;
     try {
         return !LayoutUnitParentRings(mol, layout).empty();
@@ -2076,7 +2079,8 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     int baseType = 0, primeStep = 1, principalKind = baseTypeNone, principalCount = 0;
     // Links of the kinds the full-name assembly writes as the copies would are named by it alone
     // (`unitLocants` asks for the copies' numbering, which it does not give).
-    const bool assemblyAlone = fullAssembly && !unitLocants && AssemblyAloneNamesLink(mol, layout);
+    bool compositeLink = false;
+    const bool assemblyAlone = fullAssembly && !unitLocants && AssemblyAloneNamesLink(mol, layout, compositeLink);
     if (!NameUnit(*unit, linked, GetHalogenSubstitutionName(marker), unitName, locant, substituted, baseType, primeStep,
                   principalKind, principalCount, nullptr, assemblyAlone))
         return false;
@@ -2129,11 +2133,14 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         if (!symmetric && !unproved)
             return false;
         bool cited = false;
-        if (!LinkerStereo(mol, layout.linker, stereo, &cited))
+        // Descriptors on the ends of a composite link are the copies' to weigh
+        // ("1,4-phenylenebis((<i>Z</i>)-azanylylidenemethanylylidene)").
+        const bool frontStereo = LinkerStereo(mol, layout.linker, stereo, &cited);
+        if (!frontStereo && !compositeLink)
             return false;
         // A lone descriptor of the link stands in front of the whole name, as the assembly's
         // stereo markers place it ("(<i>Z</i>)-1,1'-(ethene-1,2-diyl)dibenzene").
-        if (!cited && stereo.find(',') == std::string::npos) {
+        if (frontStereo && !cited && stereo.find(',') == std::string::npos) {
             if (unproved)
                 throw *unproved;
             if (NameLayoutByAssembly(mol, layout, name))
@@ -2331,5 +2338,9 @@ std::string SNMultipliedLinkKind(const vrMolecule& prepared)
             throw;
         return {};
     }
-    return MultipliedLinkKindWord(ClassifyMultipliedLink(prepared, layout));
+    const MultipliedLinkKind kind = ClassifyMultipliedLink(prepared, layout);
+    // Composite links of three or more units are still named by both roads.
+    if (kind == MultipliedLinkKind::composite && layout.pieces.size() > 2)
+        return "composite, many units";
+    return MultipliedLinkKindWord(kind);
 }

@@ -102,8 +102,8 @@ TEST_F(SNMultipliedRingLinksTest, UnitsOfLikeRingsTakenWhole)
         ExpectBothRoads(c);
 }
 
-// Bivalent links of their own word, ring links and carbon chains between two units are named by
-// the full-name assembly alone; through the engine the name is the same.
+// Bivalent links of their own word, ring links, carbon chains and composite links between two
+// units are named by the full-name assembly alone; through the engine the name is the same.
 class SNMultipliedAssemblyAloneTest : public snkit::AssembledNames { };
 
 TEST_F(SNMultipliedAssemblyAloneTest, RetiredKindsThroughTheEngine)
@@ -127,8 +127,11 @@ TEST_F(SNMultipliedAssemblyAloneTest, RetiredKindsThroughTheEngine)
         {"C1=CC=C(C2=CC=C(OC3=CC=C(C4=CC=CC=C4)C=C3)C=C2)C=C1", "bivalent", "4,4''-oxydi(1,1'-biphenyl)", true},
         {"ClC1=CC=C(CCC2=CC=C(Cl)C=C2)C=C1", "carbon chain", "1,1'-(ethane-1,2-diyl)bis(4-chlorobenzene)", true},
         {"CC(=CC1=CC=CC=C1)C1=CC=CC=C1", "carbon chain", "1,1'-(prop-1-ene-1,2-diyl)dibenzene", true},
-        // A kind the copies still name beside the assembly.
+        // Composite links between two units, the assembly's alone; one the copies do not name.
         {"C1=CC=C(C=C1)OCCOC1=CC=CC=C1", "composite", "1,1'-(ethane-1,2-diylbis(oxy))dibenzene", true},
+        {"c1ccccc1OCCOCCOc1ccccc1", "composite", "1,1'-(oxybis(ethane-2,1-diyloxy))dibenzene", true},
+        // Three units: both roads still.
+        {"C(c1ccccc1)(c1ccccc1)c1ccccc1", "composite, many units", "1,1',1''-methanetriyltribenzene", true},
     };
     for (const KindCase& c : cases) {
         auto mol = Smiles(c.smiles);
