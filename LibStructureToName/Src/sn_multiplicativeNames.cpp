@@ -2018,17 +2018,51 @@ std::string AssembleMultipliedName(const std::string& stereo, const std::string&
     return stereo + locants + "-" + linker + multiplier + open + unitName + close;
 }
 
+// Whether the path through the linking group from one unit to the other passes a heteroatom
+// with carbons between it and each unit: chains on a centre ("disulfanediylbis(propane-2,1-diyl)",
+// "oxybis(ethane-2,1-diyloxy)", "sulfonylbis(methylene)") or CH=N ends, whose ends' locants
+// the copies weigh beside the assembly.
+bool LinkPathHoldsChainEnds(const vrMolecule& mol, const MultipliedLayout& layout)
+{
+    const int from = layout.linkAtoms.front(), to = layout.linkAtoms.back();
+    std::map<int, int> previous{{from, -1}};
+    std::vector<int> queue{from};
+    for (size_t q = 0; q < queue.size() && !previous.count(to); ++q)
+        for (int k = 0; k < vrNatch(mol, queue[q]); ++k)
+            if (const int n = vrAatch(mol, queue[q], k); layout.linker.IsMem(n) && !previous.count(n)) {
+                previous[n] = queue[q];
+                queue.push_back(n);
+            }
+    if (!previous.count(to))
+        return false;
+    std::vector<int> path;
+    for (int a = to; a >= 0; a = previous[a])
+        path.push_back(a);
+    for (size_t i = 1; i + 1 < path.size(); ++i) {
+        if (ElementOf(mol, path[i]) == 6)
+            continue;
+        const bool before = std::any_of(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(i),
+                                        [&](int a) { return ElementOf(mol, a) == 6; });
+        const bool after = std::any_of(path.begin() + static_cast<std::ptrdiff_t>(i) + 1, path.end(),
+                                       [&](int a) { return ElementOf(mol, a) == 6; });
+        if (before && after)
+            return true;
+    }
+    return false;
+}
+
 // Whether the full-name assembly alone names the layout: a bivalent link of its own word, a ring
-// link, a chain of carbons, or a composite link between two units (a substituted carbon link,
-// heteroatom or chain ends on a centre, CH=N ends, a diacyl or ring centre, a nitrogen or
-// diarsene link), whose ring systems it takes as parents (not a branched assembly of rings). On
-// these kinds it writes the copies' names (`compare_multiplied`), so that the copies are asked
-// only where it refuses or the link cites descriptors. A composite link of three or more units
-// keeps both roads: where the copies' link has no name with every unit on it, they take fewer.
+// link, a chain of carbons, or a composite link between two units without chain ends (a
+// substituted carbon link, one-atom heteroatom ends on a carbon centre, a diacyl link, a
+// nitrogen or diarsene link), whose ring systems it takes as parents (not a branched assembly of
+// rings). On these kinds it writes the copies' names (`compare_multiplied`), so that the copies
+// are asked only where it refuses or the link cites descriptors. A composite link of three or
+// more units keeps both roads (where the copies' link has no name with every unit on it, they
+// take fewer), and so do chain-ended links.
 bool AssemblyAloneNamesLink(const vrMolecule& mol, const MultipliedLayout& layout, bool& composite)
 {
     composite = ClassifyMultipliedLink(mol, layout) == MultipliedLinkKind::composite;
-    if (composite && layout.pieces.size() != 2)
+    if (composite && (layout.pieces.size() != 2 || LinkPathHoldsChainEnds(mol, layout)))
         return false;
     try {
         return !LayoutUnitParentRings(mol, layout).empty();
@@ -2037,6 +2071,25 @@ bool AssemblyAloneNamesLink(const vrMolecule& mol, const MultipliedLayout& layou
             throw;
         return false;
     }
+}
+
+// Whether the molecule's symmetry exchanges the units with their configurations (not only a
+// mirror plane of a meso linking group, which the substitutive name tells apart); `flat` where
+// an azine's unlike bonds are cited by the whole linking group.
+bool UnitsExchangedWithConfigurations(const vrMolecule& mol, const MultipliedLayout& layout, bool flat)
+{
+    auto marked = [&](size_t i) {
+        vrMolecule copy(flat ? *SNWithoutStereo(mol) : mol);
+        for (int a = layout.pieces[i].NextMem(-1); a >= 0; a = layout.pieces[i].NextMem(a))
+            copy.GetAtom(a)->SetMassNumber(200);
+        copy.Modified();
+        return vrGetSmilesForMolecule_Priv(&copy, nullptr, kvrSmilesCanonical);
+    };
+    const std::string first = marked(0);
+    for (size_t i = 1; i < layout.pieces.size(); ++i)
+        if (marked(i) != first)
+            return false;
+    return true;
 }
 
 bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junior, std::string& name,
@@ -2139,8 +2192,12 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         if (!frontStereo && !compositeLink)
             return false;
         // A lone descriptor of the link stands in front of the whole name, as the assembly's
-        // stereo markers place it ("(<i>Z</i>)-1,1'-(ethene-1,2-diyl)dibenzene").
-        if (frontStereo && !cited && stereo.find(',') == std::string::npos) {
+        // stereo markers place it ("(<i>Z</i>)-1,1'-(ethene-1,2-diyl)dibenzene"); centres of a
+        // composite link's chain ends are cited in their words
+        // ("disulfanediylbis((<i>S</i>)-propane-2,1-diyl)") where the units are exchanged with
+        // their configurations.
+        const bool citedByEnds = cited && compositeLink && UnitsExchangedWithConfigurations(mol, layout, false);
+        if (frontStereo && (!cited || citedByEnds) && stereo.find(',') == std::string::npos) {
             if (unproved)
                 throw *unproved;
             if (NameLayoutByAssembly(mol, layout, name))
@@ -2172,20 +2229,8 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     if (stereo.find(',') != std::string::npos && !NameLinker(*SNWithoutStereo(mol), layout, linkerName))
         return false;
     if (citedByLinker || endBonds > 0) {
-        // Only units the molecule's symmetry exchanges with its configurations (not those a
-        // mirror plane of a meso linking group exchanges, which the substitutive name tells
-        // apart).
-        auto marked = [&](size_t i) {
-            vrMolecule copy(endBonds == 2 ? *SNWithoutStereo(mol) : mol);
-            for (int a = layout.pieces[i].NextMem(-1); a >= 0; a = layout.pieces[i].NextMem(a))
-                copy.GetAtom(a)->SetMassNumber(200);
-            copy.Modified();
-            return vrGetSmilesForMolecule_Priv(&copy, nullptr, kvrSmilesCanonical);
-        };
-        const std::string first = marked(0);
-        for (size_t i = 1; i < count; ++i)
-            if (marked(i) != first)
-                return false;
+        if (!UnitsExchangedWithConfigurations(mol, layout, endBonds == 2))
+            return false;
         const SNStereoCopies guard(&mol);
         if (citedByLinker && !NameLinker(mol, layout, linkerName))
             return false;

@@ -127,10 +127,11 @@ TEST_F(SNMultipliedAssemblyAloneTest, RetiredKindsThroughTheEngine)
         {"C1=CC=C(C2=CC=C(OC3=CC=C(C4=CC=CC=C4)C=C3)C=C2)C=C1", "bivalent", "4,4''-oxydi(1,1'-biphenyl)", true},
         {"ClC1=CC=C(CCC2=CC=C(Cl)C=C2)C=C1", "carbon chain", "1,1'-(ethane-1,2-diyl)bis(4-chlorobenzene)", true},
         {"CC(=CC1=CC=CC=C1)C1=CC=CC=C1", "carbon chain", "1,1'-(prop-1-ene-1,2-diyl)dibenzene", true},
-        // Composite links between two units, the assembly's alone; one the copies do not name.
+        // Composite links between two units, the assembly's alone; chain ends on a centre keep
+        // both roads, as do three units.
         {"C1=CC=C(C=C1)OCCOC1=CC=CC=C1", "composite", "1,1'-(ethane-1,2-diylbis(oxy))dibenzene", true},
-        {"c1ccccc1OCCOCCOc1ccccc1", "composite", "1,1'-(oxybis(ethane-2,1-diyloxy))dibenzene", true},
-        // Three units: both roads still.
+        {"COC(c1ccccc1)c1ccccc1", "composite", "1,1'-(methoxymethylene)dibenzene", true},
+        {"CC(CN1CCCCC1)SSC(C)CN1CCCCC1", "composite", "1,1'-(disulfanediylbis(propane-2,1-diyl))dipiperidine", true},
         {"C(c1ccccc1)(c1ccccc1)c1ccccc1", "composite, many units", "1,1',1''-methanetriyltribenzene", true},
     };
     for (const KindCase& c : cases) {

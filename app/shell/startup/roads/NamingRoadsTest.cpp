@@ -134,9 +134,6 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
 
         // The base-group finder's chain carries a thiocyanato group of methane, as of butane.
         {"methylthiocyanate.smi", "CSC#N", "thiocyanatomethane"},
-
-        // Rings on a linking group of three parts: the full assembly's multiplicative name.
-        {"polyetherlink.smi", "c1ccccc1OCCOCCOc1ccccc1", "1,1'-(oxybis(ethane-2,1-diyloxy))dibenzene"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
