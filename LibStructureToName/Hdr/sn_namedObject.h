@@ -565,7 +565,8 @@ bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool ha
 // false where there is no such layout or the assembly does not name it.
 bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name);
 // The kind of the linking group of the layout the multiplicative names find ("bivalent",
-// "ring", "carbon chain", "composite"); empty where there is no layout.
+// "ring", "carbon chain", "composite" between two units, "composite, many units"); empty where
+// there is no layout.
 std::string SNMultipliedLinkKind(const vrMolecule& prepared);
 // The prefix of a linking group between units another road names ("(1,2-phenylene)",
 // "((diphenylmethylene)bis(oxy))"): linkAtoms are its atoms bonded to the units, unitAtoms the

@@ -90,9 +90,13 @@ void SNHydrideNumberingChoice::SetLocants(const SNParentHydride& parent, bool fo
     if (parent.IsRing() && atomLocants.size() != bondLocants.size())
         SetPeripheralBondLetters(parent);
     // The other units of a multiplied parent: each atom takes the locant of its partner on the
-    // first unit, primed once for each unit after the first (1', 2'').
+    // first unit, primed once for each unit after the first (1', 2''); units that are ring
+    // assemblies once for each of their rings, past the primes of the assembly's own locants
+    // ("4,4''-oxydi(1,1'-biphenyl)").
     const std::vector<SNParentHydride*>& duplicates = parent.GetDuplicateChains();
     if (!duplicates.empty()) {
+        const size_t unitPrimes =
+            parent.IsRingAssembly() ? static_cast<size_t>(std::max(1, parent.GetNumRingAssemblyBlocks())) : 1;
         SNLocantMap primed;
         for (const auto& [atom, locant] : atomLocants) {
             const vrSet* partners = parent.GetSilentMultiplicativeEquivalentAtoms(atom);
@@ -100,8 +104,9 @@ void SNHydrideNumberingChoice::SetLocants(const SNParentHydride& parent, bool fo
                 const vrSet& atoms = duplicates[unit]->GetChainAtoms();
                 for (int b = partners->NextMem(-1); b >= 0; b = partners->NextMem(b))
                     if (atoms.IsMem(b) && !atomLocants.count(b))
-                        primed[b] = SNLocant(locant.number, locant.appendage + std::string(unit + 1, '\''),
-                                             locant.compositeNumber);
+                        primed[b] =
+                            SNLocant(locant.number, locant.appendage + std::string((unit + 1) * unitPrimes, '\''),
+                                     locant.compositeNumber);
             }
         }
         atomLocants.insert(primed.begin(), primed.end());

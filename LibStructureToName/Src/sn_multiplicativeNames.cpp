@@ -1876,9 +1876,8 @@ const char* MultipliedLinkKindWord(MultipliedLinkKind kind)
 }
 
 // Each unit's parent ring: the ring system of its linked atom, which the linking group is
-// substituted on; the unit's other rings are its prefixes ("2-phenyl-1,3-dioxan-5-ol"). Empty
-// where that ring system joins a ring alike to it by a bond, an assembly of like rings named
-// whole ("1,1'-biphenyl"), which is not asked here.
+// substituted on, or the assembly of like rings it belongs to, named whole ("1,1'-biphenyl");
+// the unit's other rings are its prefixes ("2-phenyl-1,3-dioxan-5-ol").
 std::vector<vrSet> LayoutUnitParentRings(const vrMolecule& mol, const MultipliedLayout& layout)
 {
     std::vector<vrSet> units = LayoutUnitRings(mol, layout);
@@ -1895,9 +1894,6 @@ std::vector<vrSet> LayoutUnitParentRings(const vrMolecule& mol, const Multiplied
         for (const vrSet& joined : SNMultipliedLayoutUnits::JoinRingAssemblies(mol, own))
             if (joined.IsMem(start))
                 parent = joined;
-        const bool single = std::find(own.begin(), own.end(), parent) != own.end();
-        if (!single)
-            return {};
         units[i] = parent;
     }
     return units;
@@ -1953,8 +1949,8 @@ bool PairUnitsAcrossTheLink(const vrMolecule& mol, const MultipliedLayout& layou
 }
 
 // The layout as a multiplied parent named by the full-name assembly: the units' parent rings,
-// their atoms bonded to the linking group asked the lowest locants; false where a unit is an
-// assembly of like rings or the assembly does not name it.
+// their atoms bonded to the linking group asked the lowest locants; false where the assembly
+// does not name it.
 bool NameLayoutByAssembly(const vrMolecule& mol, const MultipliedLayout& layout, std::string& name)
 {
     vrSet linked;
@@ -2022,14 +2018,51 @@ std::string AssembleMultipliedName(const std::string& stereo, const std::string&
     return stereo + locants + "-" + linker + multiplier + open + unitName + close;
 }
 
-// Whether the full-name assembly alone names the layout: a bivalent link of its own word, a ring
-// link or a chain of carbons between two units that are no assemblies of like rings. On these
-// kinds it writes the copies' names (`compare_multiplied`), so that the copies are asked only
-// where it refuses or the link cites descriptors.
-bool AssemblyAloneNamesLink(const vrMolecule& mol, const MultipliedLayout& layout)
+// Whether the path through the linking group from one unit to the other passes a heteroatom
+// with carbons between it and each unit: chains on a centre ("disulfanediylbis(propane-2,1-diyl)",
+// "oxybis(ethane-2,1-diyloxy)", "sulfonylbis(methylene)") or CH=N ends, whose ends' locants
+// the copies weigh beside the assembly.
+bool LinkPathHoldsChainEnds(const vrMolecule& mol, const MultipliedLayout& layout)
 {
-    const MultipliedLinkKind kind = ClassifyMultipliedLink(mol, layout);
-    if (kind == MultipliedLinkKind::composite)
+    const int from = layout.linkAtoms.front(), to = layout.linkAtoms.back();
+    std::map<int, int> previous{{from, -1}};
+    std::vector<int> queue{from};
+    for (size_t q = 0; q < queue.size() && !previous.count(to); ++q)
+        for (int k = 0; k < vrNatch(mol, queue[q]); ++k)
+            if (const int n = vrAatch(mol, queue[q], k); layout.linker.IsMem(n) && !previous.count(n)) {
+                previous[n] = queue[q];
+                queue.push_back(n);
+            }
+    if (!previous.count(to))
+        return false;
+    std::vector<int> path;
+    for (int a = to; a >= 0; a = previous[a])
+        path.push_back(a);
+    for (size_t i = 1; i + 1 < path.size(); ++i) {
+        if (ElementOf(mol, path[i]) == 6)
+            continue;
+        const bool before = std::any_of(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(i),
+                                        [&](int a) { return ElementOf(mol, a) == 6; });
+        const bool after = std::any_of(path.begin() + static_cast<std::ptrdiff_t>(i) + 1, path.end(),
+                                       [&](int a) { return ElementOf(mol, a) == 6; });
+        if (before && after)
+            return true;
+    }
+    return false;
+}
+
+// Whether the full-name assembly alone names the layout: a bivalent link of its own word, a ring
+// link, a chain of carbons, or a composite link between two units without chain ends (a
+// substituted carbon link, one-atom heteroatom ends on a carbon centre, a diacyl link, a
+// nitrogen or diarsene link), whose ring systems it takes as parents (not a branched assembly of
+// rings). On these kinds it writes the copies' names (`compare_multiplied`), so that the copies
+// are asked only where it refuses or the link cites descriptors. A composite link of three or
+// more units keeps both roads (where the copies' link has no name with every unit on it, they
+// take fewer), and so do chain-ended links.
+bool AssemblyAloneNamesLink(const vrMolecule& mol, const MultipliedLayout& layout, bool& composite)
+{
+    composite = ClassifyMultipliedLink(mol, layout) == MultipliedLinkKind::composite;
+    if (composite && (layout.pieces.size() != 2 || LinkPathHoldsChainEnds(mol, layout)))
         return false;
     try {
         return !LayoutUnitParentRings(mol, layout).empty();
@@ -2038,6 +2071,25 @@ bool AssemblyAloneNamesLink(const vrMolecule& mol, const MultipliedLayout& layou
             throw;
         return false;
     }
+}
+
+// Whether the molecule's symmetry exchanges the units with their configurations (not only a
+// mirror plane of a meso linking group, which the substitutive name tells apart); `flat` where
+// an azine's unlike bonds are cited by the whole linking group.
+bool UnitsExchangedWithConfigurations(const vrMolecule& mol, const MultipliedLayout& layout, bool flat)
+{
+    auto marked = [&](size_t i) {
+        vrMolecule copy(flat ? *SNWithoutStereo(mol) : mol);
+        for (int a = layout.pieces[i].NextMem(-1); a >= 0; a = layout.pieces[i].NextMem(a))
+            copy.GetAtom(a)->SetMassNumber(200);
+        copy.Modified();
+        return vrGetSmilesForMolecule_Priv(&copy, nullptr, kvrSmilesCanonical);
+    };
+    const std::string first = marked(0);
+    for (size_t i = 1; i < layout.pieces.size(); ++i)
+        if (marked(i) != first)
+            return false;
+    return true;
 }
 
 bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junior, std::string& name,
@@ -2080,7 +2132,8 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     int baseType = 0, primeStep = 1, principalKind = baseTypeNone, principalCount = 0;
     // Links of the kinds the full-name assembly writes as the copies would are named by it alone
     // (`unitLocants` asks for the copies' numbering, which it does not give).
-    const bool assemblyAlone = fullAssembly && !unitLocants && AssemblyAloneNamesLink(mol, layout);
+    bool compositeLink = false;
+    const bool assemblyAlone = fullAssembly && !unitLocants && AssemblyAloneNamesLink(mol, layout, compositeLink);
     if (!NameUnit(*unit, linked, GetHalogenSubstitutionName(marker), unitName, locant, substituted, baseType, primeStep,
                   principalKind, principalCount, nullptr, assemblyAlone))
         return false;
@@ -2133,15 +2186,26 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         if (!symmetric && !unproved)
             return false;
         bool cited = false;
-        if (!LinkerStereo(mol, layout.linker, stereo, &cited))
+        // Descriptors on the ends of a composite link are the copies' to weigh
+        // ("1,4-phenylenebis((<i>Z</i>)-azanylylidenemethanylylidene)").
+        const bool frontStereo = LinkerStereo(mol, layout.linker, stereo, &cited);
+        if (!frontStereo && !compositeLink)
             return false;
-        if (stereo.empty() && !cited) {
+        // A lone descriptor of the link stands in front of the whole name, as the assembly's
+        // stereo markers place it ("(<i>Z</i>)-1,1'-(ethene-1,2-diyl)dibenzene"); centres of a
+        // composite link's chain ends are cited in their words
+        // ("disulfanediylbis((<i>S</i>)-propane-2,1-diyl)") where the units are exchanged with
+        // their configurations.
+        const bool citedByEnds = cited && compositeLink && UnitsExchangedWithConfigurations(mol, layout, false);
+        if (frontStereo && (!cited || citedByEnds) && stereo.find(',') == std::string::npos) {
             if (unproved)
                 throw *unproved;
             if (NameLayoutByAssembly(mol, layout, name))
                 return true;
         }
-        // Descriptors of the link, or a layout the assembly refuses: the copies name it.
+        // Alike descriptors of the link, which the assembly cites inside it with their locants,
+        // descriptors in the link's own words, or a layout the assembly refuses: the copies name
+        // it.
         stereo.clear();
         if (!NameUnit(*unit, linked, GetHalogenSubstitutionName(marker), unitName, locant, substituted, baseType,
                       primeStep, principalKind, principalCount))
@@ -2165,20 +2229,8 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     if (stereo.find(',') != std::string::npos && !NameLinker(*SNWithoutStereo(mol), layout, linkerName))
         return false;
     if (citedByLinker || endBonds > 0) {
-        // Only units the molecule's symmetry exchanges with its configurations (not those a
-        // mirror plane of a meso linking group exchanges, which the substitutive name tells
-        // apart).
-        auto marked = [&](size_t i) {
-            vrMolecule copy(endBonds == 2 ? *SNWithoutStereo(mol) : mol);
-            for (int a = layout.pieces[i].NextMem(-1); a >= 0; a = layout.pieces[i].NextMem(a))
-                copy.GetAtom(a)->SetMassNumber(200);
-            copy.Modified();
-            return vrGetSmilesForMolecule_Priv(&copy, nullptr, kvrSmilesCanonical);
-        };
-        const std::string first = marked(0);
-        for (size_t i = 1; i < count; ++i)
-            if (marked(i) != first)
-                return false;
+        if (!UnitsExchangedWithConfigurations(mol, layout, endBonds == 2))
+            return false;
         const SNStereoCopies guard(&mol);
         if (citedByLinker && !NameLinker(mol, layout, linkerName))
             return false;
@@ -2331,5 +2383,9 @@ std::string SNMultipliedLinkKind(const vrMolecule& prepared)
             throw;
         return {};
     }
-    return MultipliedLinkKindWord(ClassifyMultipliedLink(prepared, layout));
+    const MultipliedLinkKind kind = ClassifyMultipliedLink(prepared, layout);
+    // Composite links of three or more units are still named by both roads.
+    if (kind == MultipliedLinkKind::composite && layout.pieces.size() > 2)
+        return "composite, many units";
+    return MultipliedLinkKindWord(kind);
 }

@@ -2276,6 +2276,12 @@ std::string SNNamedObject::GetMultipliedParentOpening(bool ordinaryGroups)
     const size_t space = base.find(' ');
     const bool spacedTail = space != std::string::npos && space + 1 < base.size() &&
         (std::isdigit(static_cast<unsigned char>(base[space + 1])) || base.compare(space + 1, 5, "oxide") == 0);
+    // Units that are ring assemblies without prefixes: the assembly's own locants are no locants
+    // of the units', and it stands enclosed after "di" ("4,4''-oxydi(1,1'-biphenyl)").
+    if (parent.IsRingAssembly() && !ordinaryGroups && !IsSubstituent()) {
+        m_multipliedParentEnclosure = true;
+        return GetMultiplicityPrefix(units, false) + "(";
+    }
     // The units' locants, indicated hydrogen or heteroatom stems in front, and parents whose
     // multiplier would run into their own name, are enclosed after "bis", "tris" ...
     const bool enclosed = (!parent.IsRing() && chainAtoms > 0 && chainAtoms % 10 == 0) || !m_baseFront.empty() ||

@@ -704,8 +704,13 @@ bool SNNamedObjectSubstituent::NameChainEndsLinkForm()
     }
     if (ends[0].empty() || ends[0] != ends[1])
         return false;
+    // An end enclosed for the word after it stands bare where none follows
+    // ("disulfanediylbis((<i>S</i>)-propane-2,1-diyl)").
+    std::string end = ends[0];
+    if (linkWord.empty() && end.size() > 2 && end.front() == '(' && end.back() == ')')
+        end = end.substr(1, end.size() - 2);
     m_compoundLink = true;
-    return TakeLinkFormName(centreName + "bis(" + ends[0] + linkWord + ")");
+    return TakeLinkFormName(centreName + "bis(" + end + linkWord + ")");
 }
 
 std::string SNNamedObjectSubstituent::ChainEndName(int start, int atCentre, const vrSet& centre, const vrSet& links,
@@ -749,7 +754,16 @@ std::string SNNamedObjectSubstituent::ChainEndName(int start, int atCentre, cons
         unitLocant = group->GetAtomLocant(unitSide);
         centreLocant = group->GetAtomLocant(centreSide);
         substituted = group->HasSubstituents();
-        return !text.empty() && text.find("<i>") == std::string::npos;
+        // Descriptors the chain's word cites ("(<i>S</i>)-propane-2,1-diyl") are recorded with the
+        // molecule's name, which checks that none is left out.
+        if (text.find("<i>") != std::string::npos) {
+            vrSet chain;
+            for (int a = 0; a < GetMolecule().GetNA(); ++a)
+                if (std::find(toGroup.begin(), toGroup.end(), inWhole(a)) != toGroup.end())
+                    chain.SetMem(a);
+            SNCitePrefixCopyStereo(*this, chain, whole, toWhole, -1);
+        }
+        return !text.empty();
     };
     // A bare benzene ring between the centre and the unit is a phenylene, its atom at the unit
     // numbered 1 ("oxybis(4,1-phenylene)"); no other ring is an end here.

@@ -344,9 +344,11 @@ TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
     }
 
     std::string name;
-    // Units that are assemblies of like rings are not taken as parents whole.
+    // Units that are assemblies of like rings are taken as parents whole, primed past the
+    // assembly's own locants.
     auto assemblies = Smiles("C(COC1=C(C=CC=C1)C2=CC=CC=C2)OC3=CC=CC=C3C4=CC=CC=C4");
-    EXPECT_FALSE(SNNameMultipliedParent(*assemblies, name));
+    EXPECT_TRUE(SNNameMultipliedParent(*assemblies, name));
+    EXPECT_EQ(name, "2,2''-(ethane-1,2-diylbis(oxy))di(1,1'-biphenyl)");
     std::string copies;
     EXPECT_TRUE(SNNameMultiplicative(*assemblies, copies));
     EXPECT_EQ(copies, "2,2''-(ethane-1,2-diylbis(oxy))di(1,1'-biphenyl)");

@@ -84,18 +84,26 @@ TEST_F(SNMultipliedRingLinksTest, UnitsOfUnlikeRingsNamedOnTheLinkedRing)
     };
     for (const RingLinkCase& c : cases)
         ExpectBothRoads(c);
-
-    // An assembly of like rings is named whole by the copies only.
-    auto mol = Smiles("C1=CC=C(C2=CC=C(OC3=CC=C(C4=CC=CC=C4)C=C3)C=C2)C=C1");
-    std::string assembled, copies;
-    EXPECT_FALSE(SNNameMultipliedParent(*mol, assembled));
-    EXPECT_TRUE(SNNameMultiplicative(*mol, copies, false, false));
-    EXPECT_EQ(copies, "4,4''-oxydi(1,1'-biphenyl)");
 }
 
-// Bivalent links of their own word, ring links and carbon chains between two units that are no
-// assemblies of like rings are named by the full-name assembly alone; through the engine the
-// name is the same.
+// A unit that is an assembly of like rings is the unit's parent whole: the second unit's locants
+// are primed past the assembly's own (two primes a biphenyl, three a terphenyl), and the assembly
+// stands enclosed after "di".
+TEST_F(SNMultipliedRingLinksTest, UnitsOfLikeRingsTakenWhole)
+{
+    const RingLinkCase cases[] = {
+        {"C1=CC=C(C2=CC=C(OC3=CC=C(C4=CC=CC=C4)C=C3)C=C2)C=C1", "4,4''-oxydi(1,1'-biphenyl)"},
+        {"C1=CC=C(C2=CC=CC=C2CC3=CC=CC=C3C4=CC=CC=C4)C=C1", "2,2''-methylenedi(1,1'-biphenyl)"},
+        {"C(COC1=C(C=CC=C1)C2=CC=CC=C2)OC3=CC=CC=C3C4=CC=CC=C4", "2,2''-(ethane-1,2-diylbis(oxy))di(1,1'-biphenyl)"},
+        {"C1=CC=C(C=C1)C1=CC=C(C=C1)C1=CC=C(OC2=CC=C(C=C2)C2=CC=C(C=C2)C2=CC=CC=C2)C=C1",
+         "4,4'''-oxydi(1,1':4',1''-terphenyl)"},
+    };
+    for (const RingLinkCase& c : cases)
+        ExpectBothRoads(c);
+}
+
+// Bivalent links of their own word, ring links, carbon chains and composite links between two
+// units are named by the full-name assembly alone; through the engine the name is the same.
 class SNMultipliedAssemblyAloneTest : public snkit::AssembledNames { };
 
 TEST_F(SNMultipliedAssemblyAloneTest, RetiredKindsThroughTheEngine)
@@ -115,12 +123,16 @@ TEST_F(SNMultipliedAssemblyAloneTest, RetiredKindsThroughTheEngine)
          "4,4'-(quinoxaline-2,3-diyl)di(benzene-1,3-diol)", true},
         {"OC1=CC=C(C2(C3=CC=C(O)C=C3)CCCCC2)C=C1", "ring", "4,4'-(cyclohexane-1,1-diyl)diphenol", true},
         {"OC(=O)C1=CC=C(C=C1)C1=CC=C(N=C1)C1=CC=C(C=C1)C(O)=O", "ring", "4,4'-(pyridine-2,5-diyl)dibenzoic acid", true},
-        // Units that are assemblies of like rings are named by the copies alone.
-        {"C1=CC=C(C2=CC=C(OC3=CC=C(C4=CC=CC=C4)C=C3)C=C2)C=C1", "bivalent", "4,4''-oxydi(1,1'-biphenyl)", false},
+        // Units that are assemblies of like rings, named whole.
+        {"C1=CC=C(C2=CC=C(OC3=CC=C(C4=CC=CC=C4)C=C3)C=C2)C=C1", "bivalent", "4,4''-oxydi(1,1'-biphenyl)", true},
         {"ClC1=CC=C(CCC2=CC=C(Cl)C=C2)C=C1", "carbon chain", "1,1'-(ethane-1,2-diyl)bis(4-chlorobenzene)", true},
         {"CC(=CC1=CC=CC=C1)C1=CC=CC=C1", "carbon chain", "1,1'-(prop-1-ene-1,2-diyl)dibenzene", true},
-        // A kind the copies still name beside the assembly.
+        // Composite links between two units, the assembly's alone; chain ends on a centre keep
+        // both roads, as do three units.
         {"C1=CC=C(C=C1)OCCOC1=CC=CC=C1", "composite", "1,1'-(ethane-1,2-diylbis(oxy))dibenzene", true},
+        {"COC(c1ccccc1)c1ccccc1", "composite", "1,1'-(methoxymethylene)dibenzene", true},
+        {"CC(CN1CCCCC1)SSC(C)CN1CCCCC1", "composite", "1,1'-(disulfanediylbis(propane-2,1-diyl))dipiperidine", true},
+        {"C(c1ccccc1)(c1ccccc1)c1ccccc1", "composite, many units", "1,1',1''-methanetriyltribenzene", true},
     };
     for (const KindCase& c : cases) {
         auto mol = Smiles(c.smiles);
@@ -131,6 +143,20 @@ TEST_F(SNMultipliedAssemblyAloneTest, RetiredKindsThroughTheEngine)
     }
     // No layout, no kind.
     EXPECT_EQ(SNMultipliedLinkKind(*Smiles("CCO")), "");
+}
+
+// A lone descriptor of a carbon link stands in front of the whole name, where the assembly alone
+// places it; alike descriptors of the link ("(Z,Z)") and descriptors in the link's own words are
+// still the copies'.
+TEST_F(SNMultipliedAssemblyAloneTest, LinkDescriptorsThroughTheEngine)
+{
+    Expect({
+        {"C(=C\\c1ccccc1)\\c1ccccc1", "(<i>Z</i>)-1,1'-(ethene-1,2-diyl)dibenzene"},
+        {"C/C(=C\\c1ccccc1)c1ccccc1", "(<i>E</i>)-1,1'-(prop-1-ene-1,2-diyl)dibenzene"},
+        {"CC/C(=C(\\CC)c1ccc(O)cc1)c1ccc(O)cc1", "(<i>Z</i>)-4,4'-(hex-3-ene-3,4-diyl)diphenol"},
+        {"C(/C=C\\c1ccccc1)=C/c1ccccc1", "(<i>Z</i>,<i>Z</i>)-1,1'-(buta-1,3-diene-1,4-diyl)dibenzene"},
+        {"C[C@@H](CN1CCCCC1)SS[C@@H](C)CN1CCCCC1", "1,1'-(disulfanediylbis((<i>S</i>)-propane-2,1-diyl))dipiperidine"},
+    });
 }
 
 }  // namespace
