@@ -4846,10 +4846,9 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
         ++it;
     }
     // 5. Sequences inside longer ones leave; the others become candidates. In the search for the
-    // principal kind's parent, a fused ring block that can carry none of its groups and joins no
-    // other ring by a bond cannot win (nor join an assembly that might): it is not built, as its
-    // fused-system perception is the dearest of all candidates.
-    const vrRingInfo* ringInfo = vrGetRingInfo(mol);
+    // principal kind's parent, a ring block that can carry none of its groups and joins no other
+    // ring by a bond cannot win (nor join an assembly that might): it is not built, as ring
+    // candidates, fused ones above all, are the dearest to build.
     vrSet carrierReach;
     for (const SNQueryMatch& m : principal) {
         vrSet group = m.atoms;
@@ -4858,11 +4857,8 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
         carrierReach += group;
         carrierReach += vrAlpha_AA(mol, group);
     }
-    auto fusedBeyondReach = [&](const vrSet& a) {
+    auto ringBeyondReach = [&](const vrSet& a) {
         if (principal.empty() || a.Intersects(carrierReach))
-            return false;
-        const int block = ringInfo->GetAtomsRBlock(a.NextMem(-1));
-        if (block < 0 || ringInfo->GetRBlocksRings(block, 1).Count() < 2)
             return false;
         const vrSet beyond = vrAlpha_AA(mol, a) - a;
         for (int x = beyond.NextMem(-1); x >= 0; x = beyond.NextMem(x))
@@ -4881,7 +4877,7 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
         sequences.push_back(s);
         setList.push_back(a);
         std::unique_ptr<SNParentHydride> parent;
-        if (vrIsAtomInRing(mol, s.front()) && kind != baseTypeNone && fusedBeyondReach(a)) {
+        if (vrIsAtomInRing(mol, s.front()) && kind != baseTypeNone && ringBeyondReach(a)) {
             continue;
         } else if (vrIsAtomInRing(mol, s.front())) {
             parent.reset(MakeParentHydride(m_named, a, baseTypeNone));
