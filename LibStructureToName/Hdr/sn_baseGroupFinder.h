@@ -112,6 +112,10 @@ public:
     static std::unique_ptr<SNParentHydride> IdentifyBaseGroup(SNNamedObject* named, bool& peptidesFound,
                                                               bool ringRulesOnly, bool choiceOnly = false);
     bool FindBaseGroup();
+    // For a caller that chose the principal kind on this finder (ChoosePrincipalGroup): the
+    // parent the finder chooses, as IdentifyBaseGroup's choice-only answer, on the groups it
+    // perceived then; the caller owns it (null when none).
+    std::unique_ptr<SNParentHydride> IdentifyBaseGroupChoice(bool& peptidesFound);
 
     // ---- Chain candidates ----
     // Collects the candidate sequences of the molecule and hands them to the pruning step; the

@@ -4865,7 +4865,27 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
         it->second = a;
         ++it;
     }
-    // 5. Sequences inside longer ones leave; the others become candidates.
+    // 5. Sequences inside longer ones leave; the others become candidates. In the search for the
+    // principal kind's parent, a ring block that can carry none of its groups and joins no other
+    // ring by a bond cannot win (nor join an assembly that might): it is not built, as ring
+    // candidates, fused ones above all, are the dearest to build.
+    vrSet carrierReach;
+    for (const SNQueryMatch& m : principal) {
+        vrSet group = m.atoms;
+        if (m.firstAtom >= 0 && m.firstAtom < mol.GetNA())
+            group.SetMem(m.firstAtom);
+        carrierReach += group;
+        carrierReach += vrAlpha_AA(mol, group);
+    }
+    auto ringBeyondReach = [&](const vrSet& a) {
+        if (principal.empty() || a.Intersects(carrierReach))
+            return false;
+        const vrSet beyond = vrAlpha_AA(mol, a) - a;
+        for (int x = beyond.NextMem(-1); x >= 0; x = beyond.NextMem(x))
+            if (vrIsAtomInRing(mol, x))
+                return false;
+        return true;
+    };
     sequences.clear();
     std::vector<vrSet> setList;
     for (const auto& [s, a] : kept) {
@@ -4877,7 +4897,9 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
         sequences.push_back(s);
         setList.push_back(a);
         std::unique_ptr<SNParentHydride> parent;
-        if (vrIsAtomInRing(mol, s.front())) {
+        if (vrIsAtomInRing(mol, s.front()) && kind != baseTypeNone && ringBeyondReach(a)) {
+            continue;
+        } else if (vrIsAtomInRing(mol, s.front())) {
             parent.reset(MakeParentHydride(m_named, a, baseTypeNone));
         } else {
             SNAtomSequences orders;
@@ -5700,6 +5722,16 @@ std::unique_ptr<SNParentHydride> SNNamedObjectFinder::IdentifyBaseGroup(SNNamedO
     finder.SetChoiceOnly(choiceOnly);
     peptidesFound = finder.FindBaseGroup();
     return finder.ReleaseBaseGroup();
+}
+
+std::unique_ptr<SNParentHydride> SNNamedObjectFinder::IdentifyBaseGroupChoice(bool& peptidesFound)
+{
+    // The perception passes only add to what they found before; the principal atoms barred from
+    // the chains are set again by the principal-group search itself.
+    SetChoiceOnly(true);
+    m_barredPrincipalAtoms = vrSet();
+    peptidesFound = FindBaseGroup();
+    return ReleaseBaseGroup();
 }
 
 bool SNNamedObjectFinder::FindBaseGroup()

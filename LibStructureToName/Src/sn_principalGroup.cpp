@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -102,6 +103,25 @@ std::string JoinSuffix(std::string hydride, const std::string& locants, const st
     if (assembly)
         hydride = "[" + hydride + "]";
     return hydride + locants + suffix;
+}
+
+// The ring system the base-group finder chooses as the parent, on the groups the finder
+// perceived for the principal kind; null where it chooses a chain, multiplied units or a parent
+// without the principal group, or refuses.
+std::unique_ptr<SNParentHydride> FinderPrincipalRing(SNNamedObjectFinder& finder)
+{
+    std::unique_ptr<SNParentHydride> parent;
+    try {
+        bool peptides = false;
+        parent = finder.IdentifyBaseGroupChoice(peptides);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return nullptr;
+    }
+    if (!parent || !parent->IsRing() || !parent->GetDuplicateChains().empty() || !parent->GetPrincipalGroup())
+        return nullptr;
+    return parent;
 }
 
 }  // namespace
@@ -245,6 +265,43 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     }
     for (const vrSet& ring : rings)
         candidates.push_back({ring, true, static_cast<int>(GetPrincipalMatchesOn(ring, true).size())});
+    // Matches left off the parent are cited with the substituents that hold them. One amine
+    // nitrogen between alike rings is cited on one of them ("N-phenylbenzenamine"); alike rings
+    // with a group each call for a multiplicative name.
+    vrSet amineAtoms;
+    for (const SNQueryMatch& m : matches)
+        amineAtoms += m.atoms;
+    const bool sharedNitrogen = kind == baseTypeAmine && amineAtoms.Count() == 1;
+    // The base-group finder chooses the parent on the groups it perceived for the kind. Where
+    // that is a ring system that carries every principal group, no chain carries more, so the
+    // chains are not searched: the ring systems that carry them all compete as below.
+    const int all = static_cast<int>(matches.size());
+    const bool ringCarriesAll = all > 0 &&
+        std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) { return c.groups == all; });
+    std::unique_ptr<SNParentHydride> found = IsSubstituent() || !ringCarriesAll ? nullptr : FinderPrincipalRing(finder);
+    if (const vrSet chosen = found ? found->GetChainAtoms() : vrSet(); chosen.Count() > 0 &&
+        std::any_of(candidates.begin(), candidates.end(),
+                    [&](const Candidate& c) { return c.atoms == chosen && c.groups == all; })) {
+        std::vector<vrSet> kept;
+        for (const Candidate& c : candidates) {
+            const bool inAssembly = std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& o) {
+                return o.groups == all && o.atoms.Count() > c.atoms.Count() && (c.atoms - o.atoms).Count() == 0;
+            });
+            if (c.groups == all && !inAssembly && std::find(kept.begin(), kept.end(), c.atoms) == kept.end())
+                kept.push_back(c.atoms);
+        }
+        if (kept.size() == 1 && kept.front() == chosen) {
+            // The finder's own object, its group attached again and numbered as it is named.
+            found->ClearPrincipalGroup();
+            m_baseChain = std::move(found);
+            AttachPrincipalGroup(*m_baseChain);
+            m_baseChain->RegenerateNumberingChoices();
+            OptimizeLocants();
+            return m_baseChain.release();
+        }
+        if (std::find(kept.begin(), kept.end(), chosen) != kept.end())
+            return ChooseAmong(kept, -1, !sharedNitrogen);
+    }
     vrSet carbons = ChainCarbonAtoms(mol);
     // A nitrile or acid that is not principal is cited as cyano or carboxy, its carbon with it
     // (an acid yields only to cations: 2-carboxyethan-1-aminium).
@@ -290,13 +347,6 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
             std::find(kept.begin(), kept.end(), c.atoms) == kept.end())
             kept.push_back(c.atoms);
     }
-    // Matches left off the parent are cited with the substituents that hold them. One amine
-    // nitrogen between alike rings is cited on one of them ("N-phenylbenzenamine"); alike rings
-    // with a group each call for a multiplicative name.
-    vrSet amineAtoms;
-    for (const SNQueryMatch& m : matches)
-        amineAtoms += m.atoms;
-    const bool sharedNitrogen = kind == baseTypeAmine && amineAtoms.Count() == 1;
     return ChooseAmong(kept, -1, ringCarries && !sharedNitrogen);
 }
 

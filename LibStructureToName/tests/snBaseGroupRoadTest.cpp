@@ -276,4 +276,84 @@ TEST_F(SNBaseGroupRoadTest, NamesWithoutPrincipalGroupAreBuiltOnTheFindersParent
     }
 }
 
+// A finder on which the principal kind was chosen gives, on the groups it perceived then, the
+// parent a fresh finder chooses; a fused ring block that can carry none of the groups is not
+// built and the chain that carries them wins as before.
+TEST_F(SNBaseGroupRoadTest, SharedFinderChoosesAsAFreshOne)
+{
+    struct Case {
+        const char* smiles;
+        const char* base;
+    };
+    const Case cases[] = {
+        {"Oc1ccc2ccccc2c1", "atoms 1,2,3,4,5,6,7,8,9,10 kind 92 matches 1 copies 0"},
+        // The naphthalene carries no hydroxy group and is not built: ethane carries it.
+        {"OCCc1ccc2ccccc2c1", "atoms 1,2 kind 92 matches 1 copies 0"},
+        {"OC(=O)c1ccc(cc1)-c1ccccc1", "atoms 3,4,5,6,7,8,9,10,11,12,13,14 kind 26 matches 1 copies 0"},
+        {"OC(=O)CCc1ccc2cc3ccccc3cc2c1", "atoms 1,3,4 kind 26 matches 1 copies 0"},
+        // A carbonohydrazide: the two hydrazide groups are searched one at a time.
+        {"NNC(=O)NN", "atoms 2 kind 89 matches 1 copies 0"},
+        {"OC(=O)CC(O)(CC(O)=O)C(O)=O", "atoms 3,4,6 kind 26 matches 3 copies 0"},
+        {"Nc1ccc(cc1)Cc1ccc(N)cc1", "atoms 1,2,3,4,5,6 kind 94 matches 1 copies 1"},
+        {"OCCNCCO", "atoms 1,2 kind 92 matches 1 copies 1"},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        SNNamedObjectFinder finder(&named, false);
+        molecularBaseType kind = baseTypeNone;
+        std::vector<SNQueryMatch> matches;
+        ASSERT_TRUE(finder.ChoosePrincipalGroup(kind, matches)) << c.smiles;
+        bool peptides = true;
+        const std::string shared = Describe(finder.IdentifyBaseGroupChoice(peptides).get());
+        std::string fresh;
+        ASSERT_EQ(ThrownCode([&] {
+                      fresh = Describe(SNNamedObjectFinder::IdentifyBaseGroup(&named, peptides, false, true).get());
+                  }),
+                  -1)
+            << c.smiles;
+        EXPECT_EQ(shared, fresh) << c.smiles;
+        EXPECT_EQ(shared, c.base) << c.smiles;
+    }
+}
+
+// With a principal group, a ring system of the finder's that carries every group is the parent
+// and the chains are not searched: the ring systems that carry them all compete alone. Where the
+// finder's ring is not one of those (a phenyl ring joined to a cyclohexadienone is no assembly)
+// or a chain carries one of the groups, the namer's own search stands.
+TEST_F(SNBaseGroupRoadTest, PrincipalRingNamesAreBuiltOnTheFindersParent)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+        bool finders;
+    };
+    const Case cases[] = {
+        {"Oc1cccnc1", "pyridin-3-ol", true},
+        {"OC(=O)c1ccc(cc1)-c1ccccc1", "[1,1'-biphenyl]-4-carboxylic acid", true},
+        {"CCc1ccc(O)c(C)c1", "4-ethyl-2-methylphenol", true},
+        {"Nc1ccc2ccccc2c1", "naphthalen-2-amine", true},
+        {"c1ccccc1Nc1ccccc1", "<i>N</i>-phenylbenzenamine", true},
+        {"O=C1C=CC(=O)C(c2ccccc2)=C1", "2-phenylcyclohexa-2,5-diene-1,4-dione", false},
+    };
+    for (const Case& c : cases) {
+        std::string road;
+        const auto previous = SNNamedObject::InstallBaseChainProbe(
+            [&](SNNamedObject&, const SNParentHydride* parent) { road = Describe(parent); });
+        EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+        SNNamedObject::InstallBaseChainProbe(previous);
+        auto mol = Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        bool peptides = false;
+        std::string finder;
+        ASSERT_EQ(ThrownCode([&] {
+                      finder = Describe(SNNamedObjectFinder::IdentifyBaseGroup(&named, peptides, false, true).get());
+                  }),
+                  -1)
+            << c.smiles;
+        EXPECT_EQ(road == finder, c.finders) << c.smiles << ": " << road << " / " << finder;
+    }
+    ExpectReadBack({"Oc1cccnc1", "OC(=O)c1ccc(cc1)-c1ccccc1", "Nc1ccc2ccccc2c1"});
+}
+
 }  // namespace
