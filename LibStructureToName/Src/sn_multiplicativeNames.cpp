@@ -817,11 +817,10 @@ bool CentreAndEnds(const vrMolecule& mol, const MultipliedLayout& layout, std::s
         centreLocants[i] = group->GetAtomLocant(sub(atCentre)).Get();
         if (unitLocants[i].size() != 1 || centreLocants[i].size() != 1)
             return false;
-        // A marker alone needs no marks of its own where "bis(...)" encloses the end word itself
-        // ("disulfanediylbis((<i>S</i>)-propane-2,1-diyl)").
-        const size_t marker = text.rfind('(', 0) == 0 ? text.find(")-") : std::string::npos;
-        const bool markerOnly = marker != std::string::npos && text.find('(', 1) == std::string::npos;
-        if (group->HasSubstituents() || (text.find('(') != std::string::npos && !(markerOnly && links.Count() == 0)))
+        // "bis(...)" encloses the end word itself ("disulfanediylbis((<i>S</i>)-propane-2,1-diyl)",
+        // "disulfanediylbis(2-methylpropane-2,1-diyl)"); an end with prefixes or marks is enclosed
+        // only where an ether word follows it.
+        if (links.Count() > 0 && (group->HasSubstituents() || text.find('(') != std::string::npos))
             text = Enclosed(text);
         if (i == 1 && text != endName)
             return false;

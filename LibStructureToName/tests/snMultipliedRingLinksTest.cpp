@@ -102,6 +102,18 @@ TEST_F(SNMultipliedRingLinksTest, UnitsOfLikeRingsTakenWhole)
         ExpectBothRoads(c);
 }
 
+// The chain ends of a link on a centre are enclosed by "bis(" alone, substituted or with a
+// descriptor; an ether word after them asks marks of their own.
+TEST_F(SNMultipliedRingLinksTest, ChainEndsEnclosedOnce)
+{
+    const RingLinkCase cases[] = {
+        {"C1CCN(CC1)CC(C)(C)SSC(C)(C)CN1CCCCC1", "1,1'-(disulfanediylbis(2-methylpropane-2,1-diyl))dipiperidine"},
+        {"CC(CN1CCCCC1)SSC(C)CN1CCCCC1", "1,1'-(disulfanediylbis(propane-2,1-diyl))dipiperidine"},
+    };
+    for (const RingLinkCase& c : cases)
+        ExpectBothRoads(c);
+}
+
 // Bivalent links of their own word, ring links, carbon chains and composite links between two
 // units are named by the full-name assembly alone; through the engine the name is the same.
 class SNMultipliedAssemblyAloneTest : public snkit::AssembledNames { };
