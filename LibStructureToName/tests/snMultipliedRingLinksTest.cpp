@@ -114,6 +114,21 @@ TEST_F(SNMultipliedRingLinksTest, ChainEndsEnclosedOnce)
         ExpectBothRoads(c);
 }
 
+// Alike descriptors of CH=N ends stand in front of the end's word on both roads; the azine's
+// CH alone cites its bond to the centre.
+TEST_F(SNMultipliedRingLinksTest, EndBondDescriptorsInTheEndsWords)
+{
+    const RingLinkCase cases[] = {
+        {"OC1=CC=CC=C1/C=N\\C1=CC=C(/N=C\\C2=CC=CC=C2O)C=C1",
+         "2,2'-(1,4-phenylenebis((<i>Z</i>)-azanylylidenemethanylylidene))diphenol"},
+        {"OC1=CC=CC=C1/C=N\\N=C/C1=CC=CC=C1O", "2,2'-(hydrazine-1,2-diylidenebis((<i>Z</i>)-methanylylidene))diphenol"},
+        {"OC1=CC=CC=C1/C=N/N=C/C1=CC=CC=C1O", "2,2'-(hydrazine-1,2-diylidenebis((<i>E</i>)-methanylylidene))diphenol"},
+        {"OC1=CC=CC=C1C=NCCN=CC1=CC=CC=C1O", "2,2'-(ethane-1,2-diylbis(azanylylidenemethanylylidene))diphenol"},
+    };
+    for (const RingLinkCase& c : cases)
+        ExpectBothRoads(c);
+}
+
 // Bivalent links of their own word, ring links, carbon chains and composite links between two
 // units are named by the full-name assembly alone; through the engine the name is the same.
 class SNMultipliedAssemblyAloneTest : public snkit::AssembledNames { };
