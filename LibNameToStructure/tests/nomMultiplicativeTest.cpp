@@ -205,6 +205,12 @@ TEST_F(MultiplicativeNamesTest, AUnitOfTwoComponentsJoinsTheCentreOnItsFirst)
         {"2,2'-[oxybis(ethane-2,1-diylsulfanediyl)]diacetic acid", "OC(=O)CSCCOCCSCC(O)=O"},
         // "methylene" in a chained unit is -CH2-, never =CH2 on the sulfur after it.
         {"1,1'-[oxybis(methylenesulfanediyl)]dibenzene", "c1ccccc1SCOCSc1ccccc1"},
+        // An unlike chain end before its ether oxygen: the first locant is the end at the centre
+        // ("propane-1,2-diyloxy": the centre on C1, the benzene's oxygen on C2), as in
+        // "sulfanediylbis(propane-1,2-diylsulfanediyl)".
+        {"1,1'-(oxybis(propane-1,2-diyloxy))dibenzene", "CC(Oc1ccccc1)COCC(C)Oc1ccccc1"},
+        {"1,1'-(oxybis(propane-2,1-diyloxy))dibenzene", "CC(COc1ccccc1)OC(C)COc1ccccc1"},
+        {"1,1'-(sulfanediylbis(propane-1,2-diylsulfanediyl))dibenzene", "CC(Sc1ccccc1)CSCC(C)Sc1ccccc1"},
         {"2,2'-[oxybis(methylenesulfanediyl)]diacetic acid", "OC(=O)CSCOCSCC(O)=O"},
         {"(methylenesulfanediyl)dibenzene", "c1ccccc1CSc1ccccc1"},
         // A multiplied one-atom unit between a two-ended centre and the parents.

@@ -163,6 +163,9 @@ private:
     // Alike ends of one word around a centre (the compound link's several ends); true when named.
     // Only between the units of a multiplied parent may ends be other than two one-atom ends.
     bool NameEndsOnCentre(bool twoAtomEnds, bool multipliedUnits);
+    // The descriptor of the ends' C=N bonds (each a pair of this group's atoms) in front of
+    // `word` where they are alike, recorded as cited; false where only some or unlike ones have.
+    bool CiteEndBondDescriptors(const std::vector<std::pair<int, int>>& endBonds, std::string& word);
     // Whether this link, or the link it is the centre of, joins the units of a multiplied parent:
     // the compound, ylidene and chain-ended links are named there only.
     bool JoinsMultipliedUnits() const;

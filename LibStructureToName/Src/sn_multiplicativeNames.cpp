@@ -817,11 +817,10 @@ bool CentreAndEnds(const vrMolecule& mol, const MultipliedLayout& layout, std::s
         centreLocants[i] = group->GetAtomLocant(sub(atCentre)).Get();
         if (unitLocants[i].size() != 1 || centreLocants[i].size() != 1)
             return false;
-        // A marker alone needs no marks of its own where "bis(...)" encloses the end word itself
-        // ("disulfanediylbis((<i>S</i>)-propane-2,1-diyl)").
-        const size_t marker = text.rfind('(', 0) == 0 ? text.find(")-") : std::string::npos;
-        const bool markerOnly = marker != std::string::npos && text.find('(', 1) == std::string::npos;
-        if (group->HasSubstituents() || (text.find('(') != std::string::npos && !(markerOnly && links.Count() == 0)))
+        // "bis(...)" encloses the end word itself ("disulfanediylbis((<i>S</i>)-propane-2,1-diyl)",
+        // "disulfanediylbis(2-methylpropane-2,1-diyl)"); an end with prefixes or marks is enclosed
+        // only where an ether word follows it.
+        if (links.Count() > 0 && (group->HasSubstituents() || text.find('(') != std::string::npos))
             text = Enclosed(text);
         if (i == 1 && text != endName)
             return false;
@@ -2018,51 +2017,18 @@ std::string AssembleMultipliedName(const std::string& stereo, const std::string&
     return stereo + locants + "-" + linker + multiplier + open + unitName + close;
 }
 
-// Whether the path through the linking group from one unit to the other passes a heteroatom
-// with carbons between it and each unit: chains on a centre ("disulfanediylbis(propane-2,1-diyl)",
-// "oxybis(ethane-2,1-diyloxy)", "sulfonylbis(methylene)") or CH=N ends, whose ends' locants
-// the copies weigh beside the assembly.
-bool LinkPathHoldsChainEnds(const vrMolecule& mol, const MultipliedLayout& layout)
-{
-    const int from = layout.linkAtoms.front(), to = layout.linkAtoms.back();
-    std::map<int, int> previous{{from, -1}};
-    std::vector<int> queue{from};
-    for (size_t q = 0; q < queue.size() && !previous.count(to); ++q)
-        for (int k = 0; k < vrNatch(mol, queue[q]); ++k)
-            if (const int n = vrAatch(mol, queue[q], k); layout.linker.IsMem(n) && !previous.count(n)) {
-                previous[n] = queue[q];
-                queue.push_back(n);
-            }
-    if (!previous.count(to))
-        return false;
-    std::vector<int> path;
-    for (int a = to; a >= 0; a = previous[a])
-        path.push_back(a);
-    for (size_t i = 1; i + 1 < path.size(); ++i) {
-        if (ElementOf(mol, path[i]) == 6)
-            continue;
-        const bool before = std::any_of(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(i),
-                                        [&](int a) { return ElementOf(mol, a) == 6; });
-        const bool after = std::any_of(path.begin() + static_cast<std::ptrdiff_t>(i) + 1, path.end(),
-                                       [&](int a) { return ElementOf(mol, a) == 6; });
-        if (before && after)
-            return true;
-    }
-    return false;
-}
-
 // Whether the full-name assembly alone names the layout: a bivalent link of its own word, a ring
-// link, a chain of carbons, or a composite link between two units without chain ends (a
-// substituted carbon link, one-atom heteroatom ends on a carbon centre, a diacyl link, a
+// link, a chain of carbons, or a composite link between two units (a substituted carbon link,
+// one-atom heteroatom ends on a carbon centre, chains on a centre, CH=N ends, a diacyl link, a
 // nitrogen or diarsene link), whose ring systems it takes as parents (not a branched assembly of
 // rings). On these kinds it writes the copies' names (`compare_multiplied`), so that the copies
 // are asked only where it refuses or the link cites descriptors. A composite link of three or
 // more units keeps both roads (where the copies' link has no name with every unit on it, they
-// take fewer), and so do chain-ended links.
+// take fewer).
 bool AssemblyAloneNamesLink(const vrMolecule& mol, const MultipliedLayout& layout, bool& composite)
 {
     composite = ClassifyMultipliedLink(mol, layout) == MultipliedLinkKind::composite;
-    if (composite && (layout.pieces.size() != 2 || LinkPathHoldsChainEnds(mol, layout)))
+    if (composite && layout.pieces.size() != 2)
         return false;
     try {
         return !LayoutUnitParentRings(mol, layout).empty();

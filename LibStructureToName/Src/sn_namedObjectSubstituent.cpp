@@ -511,13 +511,18 @@ bool SNNamedObjectSubstituent::NameEndsOnCentre(bool twoAtomEnds, bool multiplie
     const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
     std::string word;
     vrSet ends, atCentre;
-    std::vector<std::pair<int, int>> joins;
+    std::vector<std::pair<int, int>> joins, endBonds;
     for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a)) {
         vrSet own;
         int inner = -1, centreAtom = -1;
         const std::string endWord = CompoundLinkEndWord(a, twoAtomEnds, own, inner, centreAtom);
         if (endWord.empty() || (!word.empty() && endWord != word) || own.Intersects(ends))
             return false;
+        // The CH=N of the end: within a two-atom end, or from the CH to the centre.
+        if (endWord == "azanylylidenemethanylylidene")
+            endBonds.emplace_back(a, inner);
+        else if (endWord == "methanylylidene")
+            endBonds.emplace_back(inner, centreAtom);
         if (!multipliedUnits && endWord != "methylene" && endWord != "azanediyl" && endWord != "oxy" &&
             endWord.rfind("sulf", 0) != 0)
             return false;
@@ -559,8 +564,43 @@ bool SNNamedObjectSubstituent::NameEndsOnCentre(bool twoAtomEnds, bool multiplie
         return false;
     if (!group->m_oneAtomForm && (group->HasSubstituents() || centreName.find('(') != std::string::npos))
         centreName = "(" + centreName + ")";
+    if (!endBonds.empty() && !CiteEndBondDescriptors(endBonds, word))
+        return false;
     m_compoundLink = true;
     return TakeLinkFormName(centreName + GetKisMultiplicityPrefix(static_cast<int>(joins.size())) + "(" + word + ")");
+}
+
+bool SNNamedObjectSubstituent::CiteEndBondDescriptors(const std::vector<std::pair<int, int>>& endBonds,
+                                                      std::string& word)
+{
+    // Alike descriptors of the ends' C=N bonds stand in front of their word
+    // ("bis((<i>Z</i>)-azanylylidenemethanylylidene)"); unlike ones are not cited here.
+    const vrMolecule& whole = m_parent->GetMolecule();
+    const std::vector<int>& toWhole = GetSubToMoleculeAtoms();
+    SNNamedObject root(whole, &whole, nullptr);
+    vrStereoCIP& cip = root.GetOrigCIP();
+    vrSet cited;
+    int described = 0;
+    vrCIPBondType first = vrCIPBondTypes::E;
+    for (const auto& [from, to] : endBonds) {
+        const int b = SNFindBond(whole, toWhole[static_cast<size_t>(from)], toWhole[static_cast<size_t>(to)]);
+        const vrCIPBondType code = b >= 0 ? cip.GetBondStereo(b, true) : vrCIPBondTypes::None;
+        if ((code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z) || !SNBondTakesDescriptor(whole, b))
+            continue;
+        if (described++ > 0 && code != first)
+            return false;
+        first = code;
+        cited.SetMem(from);
+        cited.SetMem(to);
+    }
+    if (described == 0)
+        return true;
+    if (described != static_cast<int>(endBonds.size()))
+        return false;
+    // Recorded with the molecule's name, which checks that none is left out.
+    SNCitePrefixCopyStereo(*this, cited, whole, toWhole, -1);
+    word = "(" + GetBondStereoString(first) + ")-" + word;
+    return true;
 }
 
 bool SNNamedObjectSubstituent::NameDiylideneLinkForm()

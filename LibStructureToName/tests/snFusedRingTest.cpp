@@ -305,8 +305,8 @@ TEST_F(SNFusedRingTest, RingAssemblies)
                  {"c1ccc(cc1)-c1ccc(cc1)-c1ccccc1", "1,1':4',1''-terphenyl"},
                  {"C[Si](C)(C)c1ccc(cc1)-c1ccccc1", "([1,1'-biphenyl]-4-yl)trimethylsilane"}},
                 Name);
-    // Rings joined through a composite linking group of three parts are not named yet.
-    EXPECT_EQ(Name("c1ccccc1OCCOCCOc1ccccc1").rfind("%Failure%", 0), 0u);
+    // Rings joined through a composite linking group of three parts.
+    EXPECT_EQ(Name("c1ccccc1OCCOCCOc1ccccc1"), "1,1'-(oxybis(ethane-2,1-diyloxy))dibenzene");
 }
 
 }  // namespace

@@ -206,7 +206,6 @@ TEST_F(SNMultiplicativeNamesTest, WhatNoMultiplicativeNameFits)
     EXPECT_EQ(Name("c1ccccc1Cc1ccccc1C"), "1-benzyl-2-methylbenzene");
     EXPECT_EQ(Name("C1=CCCCC1CC1=CCCCC1"), "1-((cyclohex-2-en-1-yl)methyl)cyclohex-1-ene");
     const char* refused[] = {
-        "c1ccccc1OCCOCCOc1ccccc1",  // a composite linking group of three parts
         "Clc1ccc(-c2ccccc2Oc2ccccc2-c2ccc(Cl)cc2)cc1",  // ring assemblies with prefixes
         "c1ccc(-c2ccc(Oc3ccc(-c4ccccn4)cc3)cc2)nc1",  // assemblies with ring heteroatoms
         "c1ccc(-c2ccc(-c3ccccc3)cc2Oc2cc(-c3ccccc3)ccc2-c2ccccc2)cc1",  // a link on a middle ring
@@ -216,6 +215,8 @@ TEST_F(SNMultiplicativeNamesTest, WhatNoMultiplicativeNameFits)
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
     }
+    // A composite linking group of three parts is named.
+    EXPECT_EQ(Name("c1ccccc1OCCOCCOc1ccccc1"), "1,1'-(oxybis(ethane-2,1-diyloxy))dibenzene");
 }
 
 TEST_F(SNMultiplicativeNamesTest, CompoundPrefixesAreEnclosed)

@@ -102,6 +102,33 @@ TEST_F(SNMultipliedRingLinksTest, UnitsOfLikeRingsTakenWhole)
         ExpectBothRoads(c);
 }
 
+// The chain ends of a link on a centre are enclosed by "bis(" alone, substituted or with a
+// descriptor; an ether word after them asks marks of their own.
+TEST_F(SNMultipliedRingLinksTest, ChainEndsEnclosedOnce)
+{
+    const RingLinkCase cases[] = {
+        {"C1CCN(CC1)CC(C)(C)SSC(C)(C)CN1CCCCC1", "1,1'-(disulfanediylbis(2-methylpropane-2,1-diyl))dipiperidine"},
+        {"CC(CN1CCCCC1)SSC(C)CN1CCCCC1", "1,1'-(disulfanediylbis(propane-2,1-diyl))dipiperidine"},
+    };
+    for (const RingLinkCase& c : cases)
+        ExpectBothRoads(c);
+}
+
+// Alike descriptors of CH=N ends stand in front of the end's word on both roads; the azine's
+// CH alone cites its bond to the centre.
+TEST_F(SNMultipliedRingLinksTest, EndBondDescriptorsInTheEndsWords)
+{
+    const RingLinkCase cases[] = {
+        {"OC1=CC=CC=C1/C=N\\C1=CC=C(/N=C\\C2=CC=CC=C2O)C=C1",
+         "2,2'-(1,4-phenylenebis((<i>Z</i>)-azanylylidenemethanylylidene))diphenol"},
+        {"OC1=CC=CC=C1/C=N\\N=C/C1=CC=CC=C1O", "2,2'-(hydrazine-1,2-diylidenebis((<i>Z</i>)-methanylylidene))diphenol"},
+        {"OC1=CC=CC=C1/C=N/N=C/C1=CC=CC=C1O", "2,2'-(hydrazine-1,2-diylidenebis((<i>E</i>)-methanylylidene))diphenol"},
+        {"OC1=CC=CC=C1C=NCCN=CC1=CC=CC=C1O", "2,2'-(ethane-1,2-diylbis(azanylylidenemethanylylidene))diphenol"},
+    };
+    for (const RingLinkCase& c : cases)
+        ExpectBothRoads(c);
+}
+
 // Bivalent links of their own word, ring links, carbon chains and composite links between two
 // units are named by the full-name assembly alone; through the engine the name is the same.
 class SNMultipliedAssemblyAloneTest : public snkit::AssembledNames { };
@@ -127,11 +154,15 @@ TEST_F(SNMultipliedAssemblyAloneTest, RetiredKindsThroughTheEngine)
         {"C1=CC=C(C2=CC=C(OC3=CC=C(C4=CC=CC=C4)C=C3)C=C2)C=C1", "bivalent", "4,4''-oxydi(1,1'-biphenyl)", true},
         {"ClC1=CC=C(CCC2=CC=C(Cl)C=C2)C=C1", "carbon chain", "1,1'-(ethane-1,2-diyl)bis(4-chlorobenzene)", true},
         {"CC(=CC1=CC=CC=C1)C1=CC=CC=C1", "carbon chain", "1,1'-(prop-1-ene-1,2-diyl)dibenzene", true},
-        // Composite links between two units, the assembly's alone; chain ends on a centre keep
-        // both roads, as do three units.
+        // Composite links between two units, the assembly's alone, chain ends on a centre too
+        // (the copies refuse the unlike ends before ether oxygens); three units keep both roads.
         {"C1=CC=C(C=C1)OCCOC1=CC=CC=C1", "composite", "1,1'-(ethane-1,2-diylbis(oxy))dibenzene", true},
         {"COC(c1ccccc1)c1ccccc1", "composite", "1,1'-(methoxymethylene)dibenzene", true},
         {"CC(CN1CCCCC1)SSC(C)CN1CCCCC1", "composite", "1,1'-(disulfanediylbis(propane-2,1-diyl))dipiperidine", true},
+        {"CC(Oc1ccccc1)COCC(C)Oc1ccccc1", "composite", "1,1'-(oxybis(propane-1,2-diyloxy))dibenzene", true},
+        {"c1ccc(o1)OCCOCCOc1ccco1", "composite", "2,2'-(oxybis(ethane-2,1-diyloxy))difuran", true},
+        {"CC(C)(Oc1ccccc1)COCC(C)(C)Oc1ccccc1", "composite", "1,1'-(oxybis((2-methylpropane-1,2-diyl)oxy))dibenzene",
+         true},
         {"C(c1ccccc1)(c1ccccc1)c1ccccc1", "composite, many units", "1,1',1''-methanetriyltribenzene", true},
     };
     for (const KindCase& c : cases) {

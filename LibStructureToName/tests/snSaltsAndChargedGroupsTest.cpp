@@ -172,7 +172,7 @@ TEST_F(SNSaltsAndChargedGroupsTest, AlikeRingsWithDifferentGroupsChooseTheBetter
         {"Oc1ccc(OCc2ccc(O)cc2)cc1", "4-((4-hydroxybenzyl)oxy)phenol"},
     };
     Expect(cases);
-    EXPECT_EQ(Name("c1ccccc1OCCOCCOc1ccccc1").rfind("%Failure%", 0), 0u);
+    EXPECT_EQ(Name("c1ccccc1OCCOCCOc1ccccc1"), "1,1'-(oxybis(ethane-2,1-diyloxy))dibenzene");
 }
 
 // A bridged ring's cationic nitrogen keeps its replacement prefix; the cation ending follows.

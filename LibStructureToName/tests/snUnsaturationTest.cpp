@@ -300,7 +300,6 @@ TEST_F(SNUnsaturationTest, WhatIsNotNamedFailsWithItsReason)
     EXPECT_EQ(Name("C1#CCOCC1"), snkit::Failure("Unable to name rings with triple bonds"));
     const char* unsupported[] = {
         "C1=C=COCC1",  // cumulated double bonds in a heteroring
-        "c1ccc(o1)OCCOCCOc1ccco1",  // alike rings on a composite linking group of three parts
         "[SiH3]O[SiH2][SiH2][SiH3]",  // trisilane with a silyloxy prefix
         "C1CC[Si]CC1",  // a non-standard bonding number
     };

@@ -461,6 +461,18 @@ bool NoLocantDecision(Segment& list, LigandNode* s, LigandNode* p)
     return none;
 }
 
+// A two-ended group before a one-atom chalcogen link ("propane-1,2-diyloxy" in
+// "oxybis(propane-1,2-diyloxy)") joins it at its last locant: the first names the end towards
+// what is cited before the unit.
+bool ChainedAtItsLastEnd(const nomToken& link, const nomToken& group, int count)
+{
+    if (count != 1 || link.NumAtoms() != 1 || group.attachOut.size() != 2 ||
+        group.attachOut[0].first == group.attachOut[1].first)
+        return false;
+    const int e = SuffixElementOf(link, 0);
+    return e == 8 || e == 16 || e == 34 || e == 52;
+}
+
 // The locant of one application of a "yl" suffix.
 LigandNode* ChooseYlLocant(Segment& list, LigandNode* s, LigandNode* p, int k)
 {
@@ -1189,7 +1201,7 @@ void Segment::MergeGroups(bool strictLocants)
                 parent->MergeLigand(copy, target, copy.attachOut.front().first, copy.attachOut.front().second,
                                     std::string(), false, false, false);
             else
-                parent->MergeLigand(copy, locant, true, false, false, false);
+                parent->MergeLigand(copy, locant, true, false, false, ChainedAtItsLastEnd(*parent, copy, count));
         }
         FinishGroupMerge(*this, g, parent, multiplier, written, locantText);
     }

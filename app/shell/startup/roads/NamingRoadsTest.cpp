@@ -139,6 +139,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"pyridinobridge.smi", "c1ccc2c(c1)C1c3ccccc3C2c2ccncc21", "9,10-dihydro-9,10-[3,4]pyridinoanthracene"},
         {"pyridinoquinoline.smi", "c1ccc2c(c1)C1c3cnccc3C2c2cccnc21",
          "5,10-dihydro-10,5-[3,4]pyridinobenzo[g]quinoline"},
+
+        // A substituted chain end of a composite link stands once enclosed, by "bis(" itself.
+        {"disulfanediylbis.smi", "C1CCN(CC1)CC(C)(C)SSC(C)(C)CN1CCCCC1",
+         "1,1'-(disulfanediylbis(2-methylpropane-2,1-diyl))dipiperidine"},
+        // Unlike chain ends before ether oxygens: the first locant is the end at the centre.
+        {"oxybispropanediyloxy.smi", "CC(Oc1ccccc1)COCC(C)Oc1ccccc1", "1,1'-(oxybis(propane-1,2-diyloxy))dibenzene"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
