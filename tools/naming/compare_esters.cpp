@@ -7,6 +7,7 @@
 //
 //   compare_esters <file.smi> > esters.tsv
 
+#include "naming_tool_start.h"
 #include "sn.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
@@ -27,21 +28,9 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: compare_esters <file.smi>\n";
-        return 2;
-    }
-    vrEnsureElementTable();
-    vrInstallCoreServices();
-    if (!StructureToName_Initialize(100, 1000)) {
-        std::cerr << "the naming engine does not start\n";
-        return 1;
-    }
-    std::ifstream in(argv[1]);
-    if (!in) {
-        std::cerr << "cannot read " << argv[1] << "\n";
-        return 1;
-    }
+    std::ifstream in;
+    if (int exitCode = 0; !StartNamingTool(argc, argv, "compare_esters", in, exitCode))
+        return exitCode;
     // The molecule as the engine prepared it, seen once per naming run.
     std::string assembled, written, refusal;
     bool seen = false, ester = false;

@@ -7,6 +7,7 @@
 //
 //   compare_finder <file.smi> > finder.tsv
 
+#include "naming_tool_start.h"
 #include "sn.h"
 #include "sn_baseGroupFinder.h"
 #include "sn_exception.h"
@@ -122,21 +123,9 @@ std::string KindOf(const vrMolecule& mol, const SNParentHydride* finder, const S
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: compare_finder <file.smi>\n";
-        return 2;
-    }
-    vrEnsureElementTable();
-    vrInstallCoreServices();
-    if (!StructureToName_Initialize(100, 1000)) {
-        std::cerr << "the naming engine does not start\n";
-        return 1;
-    }
-    std::ifstream in(argv[1]);
-    if (!in) {
-        std::cerr << "cannot read " << argv[1] << "\n";
-        return 1;
-    }
+    std::ifstream in;
+    if (int exitCode = 0; !StartNamingTool(argc, argv, "compare_finder", in, exitCode))
+        return exitCode;
     int number = 0;
     int alike = 0;
     std::set<std::string> seen;

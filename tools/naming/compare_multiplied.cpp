@@ -9,6 +9,7 @@
 //
 //   compare_multiplied <file.smi> > multiplied.tsv
 
+#include "naming_tool_start.h"
 #include "sn.h"
 #include "sn_namedObject.h"
 #include "sn_structname.h"
@@ -26,21 +27,9 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: compare_multiplied <file.smi>\n";
-        return 2;
-    }
-    vrEnsureElementTable();
-    vrInstallCoreServices();
-    if (!StructureToName_Initialize(100, 1000)) {
-        std::cerr << "the naming engine does not start\n";
-        return 1;
-    }
-    std::ifstream in(argv[1]);
-    if (!in) {
-        std::cerr << "cannot read " << argv[1] << "\n";
-        return 1;
-    }
+    std::ifstream in;
+    if (int exitCode = 0; !StartNamingTool(argc, argv, "compare_multiplied", in, exitCode))
+        return exitCode;
     // The molecule as the engine prepared it, seen once per naming run.
     std::string separate, assembled, kind;
     bool seen = false;
