@@ -2788,13 +2788,45 @@ bool SNNumberedNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, con
     return true;
 }
 
+namespace {
+
+// Whether an ester's acid part (everything but the atoms of its words in front) holds a stereo
+// descriptor: only there may the assembly's words differ from the older road's, which names
+// such an acid systematically.
+bool EsterAcidHoldsDescriptors(const SNNamedObject& root,
+                               const std::vector<SNParentHydride::SNSubstituentsByName>& outFront)
+{
+    const vrMolecule& mol = root.GetMolecule();
+    vrSet words;
+    for (const auto& group : outFront)
+        for (const auto& entry : group)
+            for (const SNParentSubstituent* substituent : entry.second) {
+                words += substituent->GetParentAttachmentAtoms();
+                for (const int a : substituent->GetSubToMoleculeAtoms())
+                    if (a >= 0 && a < mol.GetNA())
+                        words.SetMem(a);
+            }
+    vrStereoCIP& cip = root.GetOrigCIP();
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+            !words.IsMem(a) && code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
+            return true;
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (const vrCIPBondType code = cip.GetBondStereo(b, true);
+            (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && !words.Contains(vrAlpha_BA(mol, b)))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
 {
     return NameAcidDerivative(prepared, name, carryStereo, -1);
 }
 
 bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* esterGroups, int maxGroups,
-                           int* onParent, int* words, bool allOnParent)
+                           int* onParent, int* words, bool allOnParent, bool stereoInWordsOnly)
 {
     // Most molecules hold no ester: the finder is not asked.
     int found = 0;
@@ -2827,23 +2859,29 @@ bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* e
     }
     std::string text = root.GetStructureName(false, nullptr, nullptr, nullptr);
     root.CheckNameCharacters(text);
-    if (words) {
+    if (words || stereoInWordsOnly) {
         std::vector<SNParentHydride::SNSubstituentsByName> ordinary, bridging, outFront;
         root.GetParentBaseChain().LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
-        *words = 0;
-        for (const auto& group : outFront)
-            *words += static_cast<int>(group.size());
+        if (words) {
+            *words = 0;
+            for (const auto& group : outFront)
+                *words += static_cast<int>(group.size());
+        }
+        if (stereoInWordsOnly && EsterAcidHoldsDescriptors(root, outFront))
+            return false;
     }
     name = std::move(text);
     return true;
 }
 
-bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name)
+bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo)
 {
     try {
         int groups = 0, onParent = 0, words = 0;
-        if (!SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true))
+        if (!SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true, hasStereo)) {
+            name.clear();
             return false;
+        }
         // Unlike words on several acid groups and esters cited as prefixes of the parent are the
         // older roads' still.
         if (groups == 1 || (onParent == groups && words == 1))
