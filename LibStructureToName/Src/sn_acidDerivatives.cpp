@@ -2818,6 +2818,53 @@ bool EsterAcidHoldsDescriptors(const SNNamedObject& root,
     return false;
 }
 
+// Before naming, the same question asked of the atoms beyond the ester groups' ether oxygens
+// (each oxygen with the part its alcohol carbon reaches without it): true where the acid side
+// holds a descriptor, so that such an ester is not named only to be handed back.
+bool EsterAcidSideHoldsDescriptors(const SNNamedObject& root)
+{
+    const vrMolecule& mol = root.GetMolecule();
+    const vrSet oxygens = SNCarboxylicEsterOxygens(mol);
+    vrSet alcohol;
+    for (int o = oxygens.NextMem(-1); o >= 0; o = oxygens.NextMem(o)) {
+        if (vrNatch(mol, o) != 2)
+            continue;
+        alcohol.SetMem(o);
+        for (int k = 0; k < 2; ++k) {
+            const int start = vrAatch(mol, o, k);
+            if (oxygens.IsMem(start) || alcohol.IsMem(start))
+                continue;
+            // The acyl carbon holds the oxo oxygen; the alcohol carbon does not.
+            bool acyl = false;
+            for (int j = 0; j < vrNatch(mol, start); ++j)
+                acyl = acyl || (oxygens.IsMem(vrAatch(mol, start, j)) && vrAatch(mol, start, j) != o);
+            if (acyl)
+                continue;
+            std::vector<int> stack{start};
+            alcohol.SetMem(start);
+            while (!stack.empty()) {
+                const int a = stack.back();
+                stack.pop_back();
+                for (int j = 0; j < vrNatch(mol, a); ++j)
+                    if (const int n = vrAatch(mol, a, j); !alcohol.IsMem(n)) {
+                        alcohol.SetMem(n);
+                        stack.push_back(n);
+                    }
+            }
+        }
+    }
+    vrStereoCIP& cip = root.GetOrigCIP();
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+            !alcohol.IsMem(a) && code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
+            return true;
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (const vrCIPBondType code = cip.GetBondStereo(b, true);
+            (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && !alcohol.Contains(vrAlpha_BA(mol, b)))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
@@ -2848,6 +2895,8 @@ bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* e
             return false;
     }
     SNRefuseUnsupported(root);
+    if (stereoInWordsOnly && EsterAcidSideHoldsDescriptors(root))
+        return false;
     if (onParent || allOnParent) {
         root.Initialize();
         const SNPrincipalGroup* group = root.GetParentBaseChain().GetPrincipalGroup();
