@@ -2790,42 +2790,32 @@ bool SNNumberedNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, con
 
 namespace {
 
-// Whether an ester's acid part (everything but the atoms of its words in front) holds a stereo
-// descriptor: only there may the assembly's words differ from the older road's, which names
-// such an acid systematically.
-bool EsterAcidHoldsDescriptors(const SNNamedObject& root,
-                               const std::vector<SNParentHydride::SNSubstituentsByName>& outFront)
+// Whether a stereo descriptor of the molecule lies outside `region` (an atom's, or a double
+// bond's not wholly inside): an ester's acid part holding one is named systematically by the
+// older road, where the assembly writes the words of the flat name.
+bool DescriptorOutside(const SNNamedObject& root, const vrSet& region)
 {
     const vrMolecule& mol = root.GetMolecule();
-    vrSet words;
-    for (const auto& group : outFront)
-        for (const auto& entry : group)
-            for (const SNParentSubstituent* substituent : entry.second) {
-                words += substituent->GetParentAttachmentAtoms();
-                for (const int a : substituent->GetSubToMoleculeAtoms())
-                    if (a >= 0 && a < mol.GetNA())
-                        words.SetMem(a);
-            }
     vrStereoCIP& cip = root.GetOrigCIP();
     for (int a = 0; a < mol.GetNA(); ++a)
         if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-            !words.IsMem(a) && code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
+            !region.IsMem(a) && code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
             return true;
     for (int b = 0; b < mol.GetNB(); ++b)
         if (const vrCIPBondType code = cip.GetBondStereo(b, true);
-            (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && !words.Contains(vrAlpha_BA(mol, b)))
+            (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && !region.Contains(vrAlpha_BA(mol, b)))
             return true;
     return false;
 }
 
-// Before naming, the same question asked of the atoms beyond the ester groups' ether oxygens
-// (each oxygen with the part its alcohol carbon reaches without it): true where the acid side
-// holds a descriptor, so that such an ester is not named only to be handed back.
-bool EsterAcidSideHoldsDescriptors(const SNNamedObject& root)
+// The ester groups' ether oxygens with the parts their alcohol carbons reach without them: all
+// but the acid side. `nested` is set where an alcohol part holds another group's oxygens (a
+// polyol's esters, an ester cited as a prefix of another), which the parent never carries all.
+vrSet EsterAlcoholParts(const vrMolecule& mol, bool& nested)
 {
-    const vrMolecule& mol = root.GetMolecule();
     const vrSet oxygens = SNCarboxylicEsterOxygens(mol);
     vrSet alcohol;
+    nested = false;
     for (int o = oxygens.NextMem(-1); o >= 0; o = oxygens.NextMem(o)) {
         if (vrNatch(mol, o) != 2)
             continue;
@@ -2847,22 +2837,14 @@ bool EsterAcidSideHoldsDescriptors(const SNNamedObject& root)
                 stack.pop_back();
                 for (int j = 0; j < vrNatch(mol, a); ++j)
                     if (const int n = vrAatch(mol, a, j); !alcohol.IsMem(n)) {
+                        nested = nested || oxygens.IsMem(n);
                         alcohol.SetMem(n);
                         stack.push_back(n);
                     }
             }
         }
     }
-    vrStereoCIP& cip = root.GetOrigCIP();
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-            !alcohol.IsMem(a) && code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
-            return true;
-    for (int b = 0; b < mol.GetNB(); ++b)
-        if (const vrCIPBondType code = cip.GetBondStereo(b, true);
-            (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && !alcohol.Contains(vrAlpha_BA(mol, b)))
-            return true;
-    return false;
+    return alcohol;
 }
 
 }  // namespace
@@ -2881,6 +2863,13 @@ bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* e
         return false;
     const SNEsterGroupsFiled filed;
     SNNamedObject root(prepared, &prepared, nullptr);
+    // Before naming: an ester the assembly would name only to hand back.
+    if (allOnParent || stereoInWordsOnly) {
+        bool nested = false;
+        const vrSet alcohol = EsterAlcoholParts(root.GetMolecule(), nested);
+        if ((allOnParent && nested) || (stereoInWordsOnly && DescriptorOutside(root, alcohol)))
+            return false;
+    }
     int groups = 0;
     {
         SNNamedObjectFinder finder(&root, false);
@@ -2895,8 +2884,6 @@ bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* e
             return false;
     }
     SNRefuseUnsupported(root);
-    if (stereoInWordsOnly && EsterAcidSideHoldsDescriptors(root))
-        return false;
     if (onParent || allOnParent) {
         root.Initialize();
         const SNPrincipalGroup* group = root.GetParentBaseChain().GetPrincipalGroup();
@@ -2916,7 +2903,7 @@ bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* e
             for (const auto& group : outFront)
                 *words += static_cast<int>(group.size());
         }
-        if (stereoInWordsOnly && EsterAcidHoldsDescriptors(root, outFront))
+        if (stereoInWordsOnly && DescriptorOutside(root, SNWordsInFrontAtoms(root.GetMolecule(), outFront)))
             return false;
     }
     name = std::move(text);

@@ -2392,22 +2392,28 @@ std::string SNNamedObject::GetNamePrefix()
     return m_namePrefix;
 }
 
+vrSet SNWordsInFrontAtoms(const vrMolecule& mol, const std::vector<SNParentHydride::SNSubstituentsByName>& outFront)
+{
+    vrSet words;
+    for (const auto& group : outFront)
+        for (const auto& entry : group)
+            for (const SNParentSubstituent* substituent : entry.second) {
+                words += substituent->GetParentAttachmentAtoms();
+                for (const int a : substituent->GetSubToMoleculeAtoms())
+                    if (a >= 0 && a < mol.GetNA())
+                        words.SetMem(a);
+            }
+    return words;
+}
+
 bool SNNamedObject::CiteStereoAfterWordsInFront(const std::vector<SNParentHydride::SNSubstituentsByName>& outFront,
                                                 std::string& prefix, vrSet& keptAtoms, vrSet& keptBonds)
 {
     if (outFront.empty() || GetStereoMarkers().empty())
         return false;
     const vrMolecule& mol = m_ownMolecule;
-    vrSet words;
-    for (const auto& group : outFront)
-        for (const auto& entry : group)
-            for (const SNParentSubstituent* substituent : entry.second) {
-                // The word's own atoms: a centre inside it is cited in front of the word.
-                words += substituent->GetParentAttachmentAtoms();
-                for (const int a : substituent->GetSubToMoleculeAtoms())
-                    if (a >= 0 && a < mol.GetNA())
-                        words.SetMem(a);
-            }
+    // The words' own atoms: a centre inside a word is cited in front of it.
+    const vrSet words = SNWordsInFrontAtoms(mol, outFront);
     const vrSet wordBonds = vrAlpha_AB(mol, words);
     vrSet allAtoms, allBonds;
     if (mol.GetNA() > 0)

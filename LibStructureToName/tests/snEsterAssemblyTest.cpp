@@ -124,12 +124,15 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
         ASSERT_TRUE(SNNameOneEsterByAssembly(*ester, name, true)) << smiles;
         EXPECT_EQ(name, expected);
     }
-    for (const char* smiles : {"C[C@H](Cl)C(=O)OCC", "C/C=C/C(=O)OC", "CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OC"}) {
+    // A polyol's esters, their descriptors all in the alcohol, are handed back before naming.
+    for (const char* smiles :
+         {"C[C@H](Cl)C(=O)OCC", "C/C=C/C(=O)OC", "CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OC", "C[C@@H](OC(C)=O)COC(C)=O"}) {
         auto mol = Smiles(smiles);
         EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name, true)) << smiles;
         EXPECT_TRUE(name.empty()) << smiles;
     }
     EXPECT_EQ(StructureToName_GetName(*Smiles("CC(=O)OCCOC(=O)C")), "ethane-1,2-diyl diacetate");
+    EXPECT_EQ(StructureToName_GetName(*Smiles("C[C@@H](OC(C)=O)COC(C)=O")), "(<i>R</i>)-propane-1,2-diyl diacetate");
     EXPECT_EQ(StructureToName_GetName(*Smiles("CCOC(=O)C1=C(C=CC=C1)C(=O)OC2CCCCC2")), "cyclohexyl ethyl phthalate");
 }
 
