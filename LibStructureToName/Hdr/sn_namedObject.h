@@ -590,6 +590,9 @@ bool SNHasUnsetStereoCentre(const SNNamedObject& named);
 // The marker of a molecule whose stereo elements need no locants (one centre, one double bond,
 // or one of each, all specified), as it stands in front of the whole name; empty otherwise.
 std::string SNLoneStereoMarker(const vrMolecule& mol);
+// The atoms of the words in front of a name (the groups on an ester's oxygens, with the oxygens
+// they stand on), as atoms of `mol`.
+vrSet SNWordsInFrontAtoms(const vrMolecule& mol, const std::vector<SNParentHydride::SNSubstituentsByName>& outFront);
 // The E or Z of a double bond that a compound prefix written as text holds between its own atom
 // and its group (an ylideneamino prefix's C=N, a diazenyl prefix's N=N), as the prefix cites it
 // in front of its word ("((<i>E</i>)-benzylideneamino)", "((<i>E</i>)-phenyldiazenyl)"),

@@ -120,14 +120,17 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
 // `maxGroups` above 0, a molecule of more groups is false too.
 // `onParent`, when given, receives the number of them the parent carries (the others are
 // prefixes), `words` the number of distinct words in front. With `allOnParent`, a molecule whose
-// parent does not carry every ester group is false before it is named.
+// parent does not carry every ester group is false before it is named. With `stereoInWordsOnly`,
+// so is one whose acid part (all but the words in front) holds a stereo descriptor.
 bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* esterGroups = nullptr, int maxGroups = 0,
-                           int* onParent = nullptr, int* words = nullptr, bool allOnParent = false);
-// The road of the whole-molecule naming for esters drawn without descriptors, of one ester group
-// or of several on the parent with one word in front ("diethyl hexanedioate"): the full-name
-// assembly's name, or false where it does not name the molecule (the older roads then do).
+                           int* onParent = nullptr, int* words = nullptr, bool allOnParent = false,
+                           bool stereoInWordsOnly = false);
+// The road of the whole-molecule naming for esters of one ester group or of several on the
+// parent with one word in front ("diethyl hexanedioate"): the full-name assembly's name, or false
+// where it does not name the molecule (the older roads then do). With `hasStereo`, only an ester
+// whose descriptors all lie in its words in front ("(<i>S</i>)-<i>sec</i>-butyl acetate").
 // Rethrows the time limit.
-bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name);
+bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo = false);
 
 // The group of carbons joining the nitrogens `links` of alike amides, which is every atom outside
 // `others` and the links, bonded once to each nitrogen, with the nitrogens' locants

@@ -2788,13 +2788,74 @@ bool SNNumberedNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, con
     return true;
 }
 
+namespace {
+
+// Whether a stereo descriptor of the molecule lies outside `region` (an atom's, or a double
+// bond's not wholly inside): an ester's acid part holding one is named systematically by the
+// older road, where the assembly writes the words of the flat name.
+bool DescriptorOutside(const SNNamedObject& root, const vrSet& region)
+{
+    const vrMolecule& mol = root.GetMolecule();
+    vrStereoCIP& cip = root.GetOrigCIP();
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+            !region.IsMem(a) && code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
+            return true;
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (const vrCIPBondType code = cip.GetBondStereo(b, true);
+            (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && !region.Contains(vrAlpha_BA(mol, b)))
+            return true;
+    return false;
+}
+
+// The ester groups' ether oxygens with the parts their alcohol carbons reach without them: all
+// but the acid side. `nested` is set where an alcohol part holds another group's oxygens (a
+// polyol's esters, an ester cited as a prefix of another), which the parent never carries all.
+vrSet EsterAlcoholParts(const vrMolecule& mol, bool& nested)
+{
+    const vrSet oxygens = SNCarboxylicEsterOxygens(mol);
+    vrSet alcohol;
+    nested = false;
+    for (int o = oxygens.NextMem(-1); o >= 0; o = oxygens.NextMem(o)) {
+        if (vrNatch(mol, o) != 2)
+            continue;
+        alcohol.SetMem(o);
+        for (int k = 0; k < 2; ++k) {
+            const int start = vrAatch(mol, o, k);
+            if (oxygens.IsMem(start) || alcohol.IsMem(start))
+                continue;
+            // The acyl carbon holds the oxo oxygen; the alcohol carbon does not.
+            bool acyl = false;
+            for (int j = 0; j < vrNatch(mol, start); ++j)
+                acyl = acyl || (oxygens.IsMem(vrAatch(mol, start, j)) && vrAatch(mol, start, j) != o);
+            if (acyl)
+                continue;
+            std::vector<int> stack{start};
+            alcohol.SetMem(start);
+            while (!stack.empty()) {
+                const int a = stack.back();
+                stack.pop_back();
+                for (int j = 0; j < vrNatch(mol, a); ++j)
+                    if (const int n = vrAatch(mol, a, j); !alcohol.IsMem(n)) {
+                        nested = nested || oxygens.IsMem(n);
+                        alcohol.SetMem(n);
+                        stack.push_back(n);
+                    }
+            }
+        }
+    }
+    return alcohol;
+}
+
+}  // namespace
+
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
 {
     return NameAcidDerivative(prepared, name, carryStereo, -1);
 }
 
 bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* esterGroups, int maxGroups,
-                           int* onParent, int* words, bool allOnParent)
+                           int* onParent, int* words, bool allOnParent, bool stereoInWordsOnly)
 {
     // Most molecules hold no ester: the finder is not asked.
     int found = 0;
@@ -2802,6 +2863,13 @@ bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* e
         return false;
     const SNEsterGroupsFiled filed;
     SNNamedObject root(prepared, &prepared, nullptr);
+    // Before naming: an ester the assembly would name only to hand back.
+    if (allOnParent || stereoInWordsOnly) {
+        bool nested = false;
+        const vrSet alcohol = EsterAlcoholParts(root.GetMolecule(), nested);
+        if ((allOnParent && nested) || (stereoInWordsOnly && DescriptorOutside(root, alcohol)))
+            return false;
+    }
     int groups = 0;
     {
         SNNamedObjectFinder finder(&root, false);
@@ -2827,23 +2895,29 @@ bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* e
     }
     std::string text = root.GetStructureName(false, nullptr, nullptr, nullptr);
     root.CheckNameCharacters(text);
-    if (words) {
+    if (words || stereoInWordsOnly) {
         std::vector<SNParentHydride::SNSubstituentsByName> ordinary, bridging, outFront;
         root.GetParentBaseChain().LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
-        *words = 0;
-        for (const auto& group : outFront)
-            *words += static_cast<int>(group.size());
+        if (words) {
+            *words = 0;
+            for (const auto& group : outFront)
+                *words += static_cast<int>(group.size());
+        }
+        if (stereoInWordsOnly && DescriptorOutside(root, SNWordsInFrontAtoms(root.GetMolecule(), outFront)))
+            return false;
     }
     name = std::move(text);
     return true;
 }
 
-bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name)
+bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo)
 {
     try {
         int groups = 0, onParent = 0, words = 0;
-        if (!SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true))
+        if (!SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true, hasStereo)) {
+            name.clear();
             return false;
+        }
         // Unlike words on several acid groups and esters cited as prefixes of the parent are the
         // older roads' still.
         if (groups == 1 || (onParent == groups && words == 1))

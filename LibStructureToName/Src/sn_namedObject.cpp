@@ -2392,22 +2392,28 @@ std::string SNNamedObject::GetNamePrefix()
     return m_namePrefix;
 }
 
+vrSet SNWordsInFrontAtoms(const vrMolecule& mol, const std::vector<SNParentHydride::SNSubstituentsByName>& outFront)
+{
+    vrSet words;
+    for (const auto& group : outFront)
+        for (const auto& entry : group)
+            for (const SNParentSubstituent* substituent : entry.second) {
+                words += substituent->GetParentAttachmentAtoms();
+                for (const int a : substituent->GetSubToMoleculeAtoms())
+                    if (a >= 0 && a < mol.GetNA())
+                        words.SetMem(a);
+            }
+    return words;
+}
+
 bool SNNamedObject::CiteStereoAfterWordsInFront(const std::vector<SNParentHydride::SNSubstituentsByName>& outFront,
                                                 std::string& prefix, vrSet& keptAtoms, vrSet& keptBonds)
 {
     if (outFront.empty() || GetStereoMarkers().empty())
         return false;
     const vrMolecule& mol = m_ownMolecule;
-    vrSet words;
-    for (const auto& group : outFront)
-        for (const auto& entry : group)
-            for (const SNParentSubstituent* substituent : entry.second) {
-                // The word's own atoms: a centre inside it is cited in front of the word.
-                words += substituent->GetParentAttachmentAtoms();
-                for (const int a : substituent->GetSubToMoleculeAtoms())
-                    if (a >= 0 && a < mol.GetNA())
-                        words.SetMem(a);
-            }
+    // The words' own atoms: a centre inside a word is cited in front of it.
+    const vrSet words = SNWordsInFrontAtoms(mol, outFront);
     const vrSet wordBonds = vrAlpha_AB(mol, words);
     vrSet allAtoms, allBonds;
     if (mol.GetNA() > 0)
@@ -2417,7 +2423,31 @@ bool SNNamedObject::CiteStereoAfterWordsInFront(const std::vector<SNParentHydrid
     const vrSet ignoredAtoms = m_ignoredStereoAtoms, ignoredBonds = m_ignoredStereoBonds;
     // Here stand the descriptors of everything but the atoms the words are on ...
     SetIgnoredStereo(words + (ignoredAtoms & (allAtoms - words)), wordBonds + (ignoredBonds & (allBonds - wordBonds)));
-    prefix += GetStereoMarkers();
+    std::string markers = GetStereoMarkers();
+    // After a word that opens with descriptors of its own, a marker of several without locants
+    // ("(<i>R</i>,<i>Z</i>)-") would be read as that word's: it cites each at its locant.
+    auto unlocatedOfSeveral = [](const std::string& marker) {
+        return marker.size() > 2 && marker.find(',') != std::string::npos &&
+            std::none_of(marker.begin(), marker.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    auto opensWithOwnDescriptors = [](const std::string& word) {
+        const size_t close = word.find(")-");
+        return !word.empty() && word.front() == '(' && close != std::string::npos && word.find('(', 1) > close &&
+            word.substr(0, close).find("<i>") != std::string::npos;
+    };
+    if (unlocatedOfSeveral(markers)) {
+        bool ownDescriptors = false;
+        for (size_t start = 0; start < prefix.size() && !ownDescriptors;) {
+            const size_t end = std::min(prefix.find(' ', start), prefix.size());
+            ownDescriptors = opensWithOwnDescriptors(prefix.substr(start, end - start));
+            start = end + 1;
+        }
+        if (ownDescriptors) {
+            const SNLocatedStereoMarkers locatedMarkers;
+            markers = GetStereoMarkers();
+        }
+    }
+    prefix += markers;
     // ... which alone the descriptors in front of the whole name may still cite.
     SetIgnoredStereo(vrSet(), vrSet());
     keptAtoms = (allAtoms - words) + (ignoredAtoms & words);
@@ -2896,7 +2926,7 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     const bool hasStereo = SNHasStereoDescriptors(root);
     hasStereoOut = hasStereo ? 1 : 0;
     // An ester of one ester group is named by the assembly itself, with its words in front.
-    if (!hasStereo && SNNameOneEsterByAssembly(prepared, attempt.name)) {
+    if (SNNameOneEsterByAssembly(prepared, attempt.name, hasStereo)) {
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);
         return attempt;

@@ -50,6 +50,11 @@ TEST_F(SNEsterAssemblyTest, TheWordsInFrontCiteTheEsterLocants)
         // of it.
         {"C[C@H](Cl)C(=O)OCC", "ethyl (<i>S</i>)-2-chloropropanoate"},
         {"C[C@H](OC(=O)C)CC", "(<i>S</i>)-<i>sec</i>-butyl acetate"},
+        // After a word with descriptors of its own, the acid's two cite their locants: unlocated
+        // they would be read as the word's.
+        {"CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OC[C@H](C)O",
+         "(<i>S</i>)-2-hydroxypropyl (9<i>Z</i>,12<i>R</i>)-12-hydroxyoctadec-9-enoate"},
+        {"CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OC", "methyl (<i>R</i>,<i>Z</i>)-12-hydroxyoctadec-9-enoate"},
         // An amino acid's ester is the amino acid class's; a free acid is senior to the ester.
         {"CCOC(=O)CN", "(not an ester)"},
         {"OC(=O)CCC(=O)OC", "(not an ester)"},
@@ -110,7 +115,24 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
         auto mol = Smiles(smiles);
         EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name)) << smiles;
     }
+    // With descriptors, only an ester whose descriptors all lie in its words in front: an acid
+    // with descriptors of its own keeps the older road.
+    for (const auto& [smiles, expected] :
+         {std::pair{"C[C@H](OC(=O)C)CC", "(<i>S</i>)-<i>sec</i>-butyl acetate"},
+          std::pair{"C/C(=C\\C1=CC=CC=C1)OC(=O)C1=CC=CC=C1", "(<i>E</i>)-1-phenylprop-1-en-2-yl benzoate"}}) {
+        auto ester = Smiles(smiles);
+        ASSERT_TRUE(SNNameOneEsterByAssembly(*ester, name, true)) << smiles;
+        EXPECT_EQ(name, expected);
+    }
+    // A polyol's esters, their descriptors all in the alcohol, are handed back before naming.
+    for (const char* smiles :
+         {"C[C@H](Cl)C(=O)OCC", "C/C=C/C(=O)OC", "CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OC", "C[C@@H](OC(C)=O)COC(C)=O"}) {
+        auto mol = Smiles(smiles);
+        EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name, true)) << smiles;
+        EXPECT_TRUE(name.empty()) << smiles;
+    }
     EXPECT_EQ(StructureToName_GetName(*Smiles("CC(=O)OCCOC(=O)C")), "ethane-1,2-diyl diacetate");
+    EXPECT_EQ(StructureToName_GetName(*Smiles("C[C@@H](OC(C)=O)COC(C)=O")), "(<i>R</i>)-propane-1,2-diyl diacetate");
     EXPECT_EQ(StructureToName_GetName(*Smiles("CCOC(=O)C1=C(C=CC=C1)C(=O)OC2CCCCC2")), "cyclohexyl ethyl phthalate");
 }
 
