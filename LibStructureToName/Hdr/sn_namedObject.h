@@ -428,6 +428,8 @@ protected:
     bool m_noIndicatedHydrogen = false;
     bool m_hantzschWidmanName = false;
     std::string m_baseNameIsotopeDescriptor;
+    // Worked out once, an empty answer too (naming the unlabelled copy again costs a naming run).
+    bool m_baseNameIsotopeDescriptorKnown = false;
     mutable vrSet m_labelledAtoms;
     mutable bool m_labelledAtomsKnown = false;
     vrSet m_baseAtoms;

@@ -238,3 +238,6 @@ private:
     int m_bridgeProperties;
     const SNParentHydride* m_bridgedBaseChain;
 };
+
+// An atom or bond of a substituent in the outermost object's numbers; -1 when it has none.
+int SNOutermostNumber(const SNNamedObject& named, int number, bool bond);

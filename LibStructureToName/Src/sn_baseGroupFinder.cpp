@@ -35,7 +35,8 @@
 
 namespace {
 
-bool g_snEsterGroupsFiled = false;
+// Per thread, as the naming run it scopes.
+thread_local bool g_snEsterGroupsFiled = false;
 
 }  // namespace
 
@@ -2516,7 +2517,9 @@ void SNNamedObjectFinder::SplitSkeletonlessGroups(molecularBaseType kind, bool& 
     }
     std::unique_ptr<vrSymmetry> symmetry = SkeletonlessSymmetry(mol, scope, vrJoiningBonds(mol, scope));
     // Holder filling: each match the symmetry pairs with the holder's first becomes a copy.
-    const SNFunctionalGroupMatches principal = m_baseGroup ? *PrincipalMatchesOf(*m_baseGroup) : all;
+    // A chain of the several found may carry no characteristic group of its own.
+    const SNFunctionalGroupMatches* onBase = m_baseGroup ? PrincipalMatchesOf(*m_baseGroup) : nullptr;
+    const SNFunctionalGroupMatches principal = onBase ? *onBase : all;
     for (const SNFunctionalGroupMatch& x : principal) {
         if (PrincipalMatchCount(holder.get()) == 0) {
             holder->AddPrincipalGroup(new SNFunctionalGroup(kind, {x}));
@@ -5169,14 +5172,6 @@ bool RepeatIsMetal(int z)
         (z >= 89 && z <= 112);
 }
 
-std::vector<int> RepeatKey(const vrSet& atoms)
-{
-    std::vector<int> key;
-    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-        key.push_back(a);
-    return key;
-}
-
 // Atoms per element; carbon counts only when asked for.
 std::map<int, int> RepeatHeteroCounts(const vrMolecule& mol, const vrSet& atoms, bool withCarbon = false)
 {
@@ -5210,17 +5205,6 @@ int RepeatFirstAtom(const SNParentHydride& c)
     if (!choices.empty() && !choices.front().GetAtomOrder().empty())
         return choices.front().GetAtomOrder().front();
     return c.GetChainAtoms().NextMem(-1);
-}
-
-vrSet RepeatBondsWithin(const vrMolecule& mol, const vrSet& atoms)
-{
-    vrSet bonds;
-    for (int b = 0; b < mol.GetNB(); ++b) {
-        const vrBond* bond = mol.GetBond(b);
-        if (atoms.IsMem(bond->GetAtom1()) && atoms.IsMem(bond->GetAtom2()))
-            bonds.SetMem(b);
-    }
-    return bonds;
 }
 
 std::unique_ptr<vrSymmetry> RepeatPerceive(const vrMolecule& mol, unsigned criteria, const vrSet& atoms,
@@ -5306,7 +5290,8 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
     for (const SNParentHydride* c : candidates)
         if ((c->GetChainAtoms() - principalAtoms).Count() > 0)
             units.push_back(c->GetChainAtoms());
-    std::sort(units.begin(), units.end(), [](const vrSet& a, const vrSet& b) { return RepeatKey(a) < RepeatKey(b); });
+    std::sort(units.begin(), units.end(),
+              [](const vrSet& a, const vrSet& b) { return PrincipalAtomKey(a) < PrincipalAtomKey(b); });
     units.erase(std::unique(units.begin(), units.end()), units.end());
     // 2. The principal matches on every candidate.
     const SNFunctionalNameSyntax* syntax = kind != baseTypeNone && !principal.empty() ? Syntax(kind) : nullptr;
@@ -5462,7 +5447,7 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
             firstLinker.SetMem(linker.front());
             lastLinker.SetMem(linker.back());
             vrSet testAtoms = vrPath_AA(mol, path[ls - 1], firstLinker) | vrPath_AA(mol, path[le + 1], lastLinker);
-            vrSet testBonds = RepeatBondsWithin(mol, testAtoms);
+            vrSet testBonds = vrJoiningBonds(mol, testAtoms);
             if (testAtoms.Count() == 2) {
                 const vrSet at = vrAlpha_AB(mol, testAtoms);
                 bool anyDouble = false;
@@ -5518,7 +5503,7 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
                     reached += vrPath_AA(mol, y, unit);
                 if ((rest - reached).Count() == 0) {
                     testAtoms = pAtoms | qAtoms | pGroup | qGroup;
-                    testBonds = RepeatBondsWithin(mol, testAtoms);
+                    testBonds = vrJoiningBonds(mol, testAtoms);
                 }
             }
             std::unique_ptr<vrSymmetry> symmetry = RepeatPerceive(mol, 0x2000u, testAtoms, testBonds, colours);
@@ -5583,14 +5568,14 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
                 auto endsAlike = [&](const vrSymmetry& s) {
                     return s.AtomsOrbitNumber(linker.front()) == s.AtomsOrbitNumber(linker.back());
                 };
-                auto linkSymmetry = RepeatPerceive(mol, 0x2000u | (twoBlocks ? 1u : 0u), part,
-                                                   RepeatBondsWithin(mol, part), linkColours);
+                auto linkSymmetry =
+                    RepeatPerceive(mol, 0x2000u | (twoBlocks ? 1u : 0u), part, vrJoiningBonds(mol, part), linkColours);
                 if (!endsAlike(*linkSymmetry))
                     continue;
                 if (twoBlocks) {
                     const vrSet less = part - (frontBlock | backBlock);
                     if (part.IsMem(linker.front()) && less.IsMem(linker.front())) {
-                        auto again = RepeatPerceive(mol, 0x2000u, less, RepeatBondsWithin(mol, less), linkColours);
+                        auto again = RepeatPerceive(mol, 0x2000u, less, vrJoiningBonds(mol, less), linkColours);
                         if (!endsAlike(*again))
                             continue;
                     }
@@ -5600,8 +5585,8 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
             if (!substituent && lastUnit.Count() > 0 && unit.Intersects(lastUnit) &&
                 !((unit - lastUnit).Count() == 0) && !((lastUnit - unit).Count() == 0))
                 continue;
-            const std::vector<int> pKey = RepeatKey(pAtoms);
-            const std::vector<int> qKey = RepeatKey(qAtoms);
+            const std::vector<int> pKey = PrincipalAtomKey(pAtoms);
+            const std::vector<int> qKey = PrincipalAtomKey(qAtoms);
             if (P->GetDuplicateChains().empty()) {
                 if (record[pKey].count(qKey))
                     continue;

@@ -146,21 +146,10 @@ const vrSet& SNNamedObject::GetLabelledAtoms() const
 {
     if (!m_labelledAtomsKnown) {
         m_labelledAtoms.clear();
-        const SNNamedObject* top = GetTopLevelBaseGroup();
-        const vrMolecule& source = top ? top->GetMolecule() : m_ownMolecule;
+        const vrMolecule& source = GetTopLevelBaseGroup()->GetMolecule();
         for (int a = 0; a < m_ownMolecule.GetNA(); ++a) {
             // A part's atom stands for the atom of the outermost molecule its numbers lead to.
-            int orig = a;
-            for (const SNNamedObject* object = this; orig >= 0 && object->IsSubstituent();) {
-                const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(object);
-                if (!substituent) {
-                    orig = -1;
-                    break;
-                }
-                const std::vector<int>& toParent = substituent->GetSubToMoleculeAtoms();
-                orig = static_cast<size_t>(orig) < toParent.size() ? toParent[static_cast<size_t>(orig)] : -1;
-                object = object->GetParent();
-            }
+            const int orig = SNOutermostNumber(*this, a, false);
             if (orig >= 0 && orig < source.GetNA() && source.GetAtom(orig)->GetMassNumber() != 0)
                 m_labelledAtoms.SetMem(a);
         }
@@ -171,12 +160,14 @@ const vrSet& SNNamedObject::GetLabelledAtoms() const
 
 std::string SNNamedObject::GetBaseNameIsotopeDescriptor()
 {
-    if (!m_baseNameIsotopeDescriptor.empty())
+    if (m_baseNameIsotopeDescriptorKnown)
         return m_baseNameIsotopeDescriptor;
     const vrSet labelled = GetLabelledAtoms();
     // A part of a parent named on its own cites none; neither does an unlabelled object.
-    if ((IsSubset() && !IsSubstituent()) || labelled.Count() == 0)
+    if ((IsSubset() && !IsSubstituent()) || labelled.Count() == 0) {
+        m_baseNameIsotopeDescriptorKnown = true;
         return m_baseNameIsotopeDescriptor;
+    }
     const vrMolecule& mol = m_ownMolecule;
     const SNParentHydride& parent = GetParentBaseChain();
     const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
@@ -251,6 +242,7 @@ std::string SNNamedObject::GetBaseNameIsotopeDescriptor()
                 descriptor = IsotopeStringOfGroupSubstituent(*objects.front());
         }
         m_baseNameIsotopeDescriptor = descriptor;
+        m_baseNameIsotopeDescriptorKnown = true;
         return descriptor;
     }
     const bool trivial = HasTrivialName();
@@ -284,5 +276,6 @@ std::string SNNamedObject::GetBaseNameIsotopeDescriptor()
         descriptor = GetIsotopeString(mol, this, &parentAtoms, nullptr, nullptr);
     }
     m_baseNameIsotopeDescriptor = descriptor;
+    m_baseNameIsotopeDescriptorKnown = true;
     return descriptor;
 }

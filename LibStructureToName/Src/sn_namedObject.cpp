@@ -44,9 +44,10 @@ namespace {
 
 const SNConfig& Options() { return StructName::Instance()->Config(); }
 
+// Per thread: a tool's probe watches the namings of the thread that installed it.
 SNNamedObject::BaseChainProbe& BaseChainProbeSlot()
 {
-    static SNNamedObject::BaseChainProbe probe;
+    static thread_local SNNamedObject::BaseChainProbe probe;
     return probe;
 }
 
@@ -371,7 +372,8 @@ void SNNamedObject::Destroy(bool reset)
     m_ownStereoBonds.clear();
     m_ownPotentialStereoAtoms.clear();
     m_ownPotentialStereoBonds.clear();
-    m_hantzschWidmanName = m_labelledAtomsKnown = false;
+    m_hantzschWidmanName = m_labelledAtomsKnown = m_baseNameIsotopeDescriptorKnown = false;
+    m_baseNameIsotopeDescriptor.clear();
     m_baseAtoms.clear();
     for (int i = 0; i < m_lowLocantAtomSets.Count(); ++i)
         m_lowLocantAtomSets[i].clear();

@@ -46,8 +46,19 @@ const SNNamedObject& Outermost(const SNNamedObject& named)
     return *object;
 }
 
+// A double bond from a parent atom to a substituent's ylidene atom: the substituent's own
+// molecule does not hold the parent's end, so the parent cites it at its own atom's locant
+// ("(2E)-2-((2E)-but-2-en-1-ylidene)...").
+bool YlideneBondOfParent(const vrMolecule& mol, const vrSet& located, int bond)
+{
+    const vrBond* b = mol.GetBond(bond);
+    return located.IsMem(b->GetAtom1()) != located.IsMem(b->GetAtom2());
+}
+
+}  // namespace
+
 // An atom or bond of a substituent in the outermost object's numbers; -1 when it has none.
-int OutermostNumber(const SNNamedObject& named, int number, bool bond)
+int SNOutermostNumber(const SNNamedObject& named, int number, bool bond)
 {
     const SNNamedObject* object = &named;
     while (number >= 0 && object->IsSubstituent()) {
@@ -61,17 +72,6 @@ int OutermostNumber(const SNNamedObject& named, int number, bool bond)
     }
     return number;
 }
-
-// A double bond from a parent atom to a substituent's ylidene atom: the substituent's own
-// molecule does not hold the parent's end, so the parent cites it at its own atom's locant
-// ("(2E)-2-((2E)-but-2-en-1-ylidene)...").
-bool YlideneBondOfParent(const vrMolecule& mol, const vrSet& located, int bond)
-{
-    const vrBond* b = mol.GetBond(bond);
-    return located.IsMem(b->GetAtom1()) != located.IsMem(b->GetAtom2());
-}
-
-}  // namespace
 
 bool SNBondTakesDescriptor(const vrMolecule& mol, int bond)
 {
@@ -100,7 +100,7 @@ bool SNHasStereoDescriptors(SNNamedObject& named)
 
 vrCIPAtomType SNOutermostAtomStereo(const SNNamedObject& parent, int atom)
 {
-    const int orig = OutermostNumber(parent, atom, false);
+    const int orig = SNOutermostNumber(parent, atom, false);
     return orig >= 0 ? Outermost(parent).GetOrigCIP().GetAtomStereo(orig, true) : vrCIPAtomTypes::None;
 }
 
@@ -124,7 +124,7 @@ void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, con
     const vrMolecule& parentMol = parent.GetMolecule();
     vrSet cited;
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
-        const int c = mapped(a), orig = OutermostNumber(parent, a, false);
+        const int c = mapped(a), orig = SNOutermostNumber(parent, a, false);
         const vrCIPAtomType own = c >= 0 ? copyCIP.GetAtomStereo(c, true) : vrCIPAtomTypes::None;
         const vrCIPAtomType whole = orig >= 0 ? cip.GetAtomStereo(orig, true) : vrCIPAtomTypes::None;
         if (!IsDescriptor(own) && !IsDescriptor(whole))
@@ -140,7 +140,7 @@ void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, con
             continue;
         const int from = mapped(bond->GetAtom1()), to = mapped(bond->GetAtom2());
         const int cb = from >= 0 && to >= 0 ? SNFindBond(copy, from, to) : -1;
-        const int orig = OutermostNumber(parent, b, true);
+        const int orig = SNOutermostNumber(parent, b, true);
         const bool own = cb >= 0 && SNBondTakesDescriptor(copy, cb) &&
             (copyCIP.GetBondStereo(cb, true) == vrCIPBondTypes::E ||
              copyCIP.GetBondStereo(cb, true) == vrCIPBondTypes::Z);
@@ -191,7 +191,7 @@ std::string SNCiteLinkBondStereo(const SNNamedObject& object, int bond)
     const SNNamedObject& outermost = Outermost(object);
     if (!SNEmbedsStereo(outermost))
         return {};
-    const int orig = OutermostNumber(object, bond, true);
+    const int orig = SNOutermostNumber(object, bond, true);
     if (orig < 0 || !SNBondTakesDescriptor(outermost.GetMolecule(), orig))
         return {};
     const vrCIPBondType code = outermost.GetOrigCIP().GetBondStereo(orig, true);
@@ -377,7 +377,7 @@ bool SNHasUnsetStereoCentre(const SNNamedObject& named)
 {
     vrStereoCIP& cip = Outermost(named).GetOrigCIP();
     for (int a = 0; a < named.GetMolecule().GetNA(); ++a) {
-        const int orig = OutermostNumber(named, a, false);
+        const int orig = SNOutermostNumber(named, a, false);
         if (orig >= 0 && IsPotential(cip.GetAtomStereo(orig, true)))
             return true;
     }
@@ -426,7 +426,7 @@ std::string SNNamedObject::GetAminoAcidConfiguration(const std::map<int, vrCIPAt
     if (atoms.empty() && bonds.empty()) {
         // The bare name is read as the L acid: an alpha centre drawn without its configuration
         // is the DL name. (Threonine and isoleucine with an unset centre are not named so.)
-        const int orig = alpha < 0 ? -1 : OutermostNumber(*this, alpha, false);
+        const int orig = alpha < 0 ? -1 : SNOutermostNumber(*this, alpha, false);
         if (orig < 0 || !IsPotential(Outermost(*this).GetOrigCIP().GetAtomStereo(orig, true)))
             return {};
         if (threonine || isoleucine)
@@ -502,7 +502,7 @@ void SNNamedObject::GetStereoChemicalInfo(const SNParentHydride& parent, SNStere
     const vrRingInfo* rings = vrGetRingInfo(mol);
     vrStereoCIP& cip = outermost.GetOrigCIP();
     for (int a = mol.GetNA() - 1; a >= 0; --a) {
-        const int orig = OutermostNumber(*this, a, false);
+        const int orig = SNOutermostNumber(*this, a, false);
         if (orig < 0)
             continue;
         const vrCIPAtomType code = cip.GetAtomStereo(orig, true);
@@ -514,7 +514,7 @@ void SNNamedObject::GetStereoChemicalInfo(const SNParentHydride& parent, SNStere
     for (int b = mol.GetNB() - 1; b >= 0; --b) {
         if (SNStereoBondInSmallRingsOnly(mol, *rings, b))
             continue;
-        const int orig = OutermostNumber(*this, b, true);
+        const int orig = SNOutermostNumber(*this, b, true);
         if (orig < 0)
             continue;
         const vrCIPBondType code = cip.GetBondStereo(orig, true);
@@ -672,7 +672,7 @@ std::string SNNamedObject::GetStereoMarkers()
     // Elements another part of the name cites (those after the words in front of an ester
     // name) are left out.
     for (int a = 0; a < mol.GetNA(); ++a) {
-        const int orig = OutermostNumber(*this, a, false);
+        const int orig = SNOutermostNumber(*this, a, false);
         if (orig < 0 || m_ignoredStereoAtoms.IsMem(a))
             continue;
         const vrCIPAtomType code = cip.GetAtomStereo(orig, true);
@@ -688,7 +688,7 @@ std::string SNNamedObject::GetStereoMarkers()
             ++potentialAtoms;
     }
     for (int b = 0; b < mol.GetNB(); ++b) {
-        const int orig = OutermostNumber(*this, b, true);
+        const int orig = SNOutermostNumber(*this, b, true);
         if (orig < 0 || m_ignoredStereoBonds.IsMem(b) || !SNBondTakesDescriptor(outermost.GetMolecule(), orig))
             continue;
         const vrCIPBondType code = cip.GetBondStereo(orig, true);
@@ -709,9 +709,9 @@ std::string SNNamedObject::GetStereoMarkers()
     // none was left out of its name.
     auto record = [&]() {
         for (const auto& entry : atoms)
-            outermost.m_citedStereoAtoms.SetMem(OutermostNumber(*this, entry.first, false));
+            outermost.m_citedStereoAtoms.SetMem(SNOutermostNumber(*this, entry.first, false));
         for (const auto& entry : bonds)
-            outermost.m_citedStereoBonds.SetMem(OutermostNumber(*this, entry.first, true));
+            outermost.m_citedStereoBonds.SetMem(SNOutermostNumber(*this, entry.first, true));
     };
     if (!IsSubstituent())
         if (const std::string dl = GetAminoAcidConfiguration(atoms, bonds); !dl.empty()) {
@@ -743,7 +743,7 @@ std::string SNNamedObject::GetStereoMarkers()
         for (int p = on.NextMem(-1); p >= 0 && p < upMol.GetNA(); p = on.NextMem(p))
             for (int k = 0; k < vrNatch(upMol, p); ++k)
                 if (const int n = vrAatch(upMol, p, k); chain.IsMem(n))
-                    if (const int orig = OutermostNumber(*up, n, false);
+                    if (const int orig = SNOutermostNumber(*up, n, false);
                         orig >= 0 && IsPotential(cip.GetAtomStereo(orig, true)))
                         ++unsetElsewhere;
     }
@@ -755,7 +755,7 @@ std::string SNNamedObject::GetStereoMarkers()
             const int out = located.IsMem(a1) ? a2 : a1;
             if (located.IsMem(a1) == located.IsMem(a2) || mol.GetAtom(out)->GetElement() != 16)
                 continue;
-            if (const int orig = OutermostNumber(*this, out, false);
+            if (const int orig = SNOutermostNumber(*this, out, false);
                 orig >= 0 && IsDescriptor(cip.GetAtomStereo(orig, true)))
                 ++unsetElsewhere;
         }
