@@ -5307,13 +5307,15 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
         return candidates.insert(at, AdoptCandidate(std::unique_ptr<SNParentHydride>(made)));
     };
     std::map<std::vector<int>, std::set<std::vector<int>>> record;
+    const vrSet besidePrincipal = vrAlpha_AA(mol, principalAtoms);
     for (auto pIt = candidates.begin(); pIt != candidates.end(); ++pIt) {
         SNParentHydride* P = *pIt;
         // 4. The candidates that may be multiplied.
         if (multiplied.count(P))
             continue;
         const vrSet pAtoms = P->GetChainAtoms();
-        const bool allCarbon = RepeatHeteroCounts(mol, pAtoms).empty();
+        const std::map<int, int> pHetero = RepeatHeteroCounts(mol, pAtoms);
+        const bool allCarbon = pHetero.empty();
         if (allCarbon && kind == baseTypeNone && !substituent && !P->IsRing())
             continue;
         SkeletonlessCheckTimeout(mol);
@@ -5329,7 +5331,7 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
                 P->GetTripleBondCount() != Q->GetTripleBondCount() ||
                 P->GetHeteroatoms().Count() != Q->GetHeteroatoms().Count() ||
                 (kind == baseTypeNone && P->IsRing() != Q->IsRing()) || qAtoms.Intersects(P->GetAllChainAtoms()) ||
-                RepeatHeteroCounts(mol, pAtoms) != RepeatHeteroCounts(mol, qAtoms) || multiplied.count(Q))
+                pHetero != RepeatHeteroCounts(mol, qAtoms) || multiplied.count(Q))
                 continue;
             // 6. Principal groups.
             const vrSet pGroup = RepeatGroupAtoms(*P);
@@ -5340,8 +5342,7 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
                 if (qGroup.Count() > 0) {
                     if (RepeatHeteroCounts(mol, pGroup, true) != RepeatHeteroCounts(mol, qGroup, true))
                         continue;
-                } else if ((pAtoms & vrAlpha_AA(mol, principalAtoms)).Count() !=
-                           (qAtoms & vrAlpha_AA(mol, principalAtoms)).Count()) {
+                } else if ((pAtoms & besidePrincipal).Count() != (qAtoms & besidePrincipal).Count()) {
                     continue;
                 }
                 bool shared = false;
