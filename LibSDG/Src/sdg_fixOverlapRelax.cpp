@@ -1806,9 +1806,11 @@ void SDG::SpreadCrowdedAtoms()
     };
     for (size_t i = 0; i < atoms.size(); ++i) {
         const int want = WantedAtomCode(atoms[i]);
-        if ((want == 1 || want == 2) && r.m_nbrs[i].size() == 3 && straightest(xy, i) > kSpreadStemAngle &&
-            straightest(xy, i) > straightest(r.m_xy, i))
-            return;
+        if ((want == 1 || want == 2) && r.m_nbrs[i].size() == 3) {
+            const double now = straightest(xy, i);
+            if (now > kSpreadStemAngle && now > straightest(r.m_xy, i))
+                return;
+        }
     }
     const bool fewer = after.close <= before.close && after.Total() < before.Total();
     if (!fewer && !(r.NearestUnbonded(xy) > r.NearestUnbonded(r.m_xy) + kSpreadNearerBy * m_bndLen_F))
