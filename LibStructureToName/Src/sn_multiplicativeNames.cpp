@@ -2211,11 +2211,6 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     // copies' name is the one given otherwise.
     const MultipliedUnitsOpening opening = GetMultipliedUnitsOpening(unitName, substituted, primeStep, baseType);
     name = AssembleMultipliedName(stereo, locants, linkerName, opening, static_cast<int>(count), unitName);
-    // Where the two differ the copies' name stands: the assembly does not yet weigh every choice
-    // these copies make.
-    if (std::string assembled; fullAssembly && stereo.empty() && !citedByLinker && endBonds == 0 && !unitLocants &&
-        NameLayoutByAssembly(mol, layout, assembled) && assembled == name)
-        return true;
     return !(citedByLinker || endBonds > 0) || SNNameCitesEveryDescriptor(mol, name);
 }
 

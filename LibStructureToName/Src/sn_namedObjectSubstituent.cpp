@@ -370,13 +370,7 @@ bool SNNamedObjectSubstituent::NameBivalentLinkForm()
             snatoms::HydrogenCount(whole, GetSubToMoleculeAtoms()[1]) == 0 && JoinsMultipliedUnits())
             name = "diarsene-1,2-diyl";
     }
-    if (name.empty())
-        return false;
-    // Named as a whole, every atom in the prefix.
-    m_oneAtomForm = true;
-    m_fullName = m_baseName = m_namePrefix = name;
-    m_initialized = m_prefixReady = true;
-    return true;
+    return !name.empty() && TakeLinkFormName(name);
 }
 
 // ---- Compound, ylidene and many-ended links ----
@@ -761,7 +755,8 @@ std::string SNNamedObjectSubstituent::ChainEndName(int start, int atCentre, cons
     const std::vector<int>& toWhole = GetSubToMoleculeAtoms();
     const auto inWhole = [&](int a) { return toWhole[static_cast<size_t>(a)]; };
     vrSet barrier;
-    for (int a = (centre + links).NextMem(-1); a >= 0; a = (centre + links).NextMem(a))
+    const vrSet inner = centre + links;
+    for (int a = inner.NextMem(-1); a >= 0; a = inner.NextMem(a))
         barrier.SetMem(inWhole(a));
     int beyond = outer >= 0 ? inWhole(outer) : -1;
     for (int p = GetParentAttachmentAtoms().NextMem(-1); p >= 0 && beyond < 0;
@@ -908,10 +903,7 @@ bool SNNamedObjectSubstituent::NamePhenyleneLinkForm()
     if (across < 1 || across > 3)
         return false;
     const std::string locants = std::string("1,") + char('1' + across);
-    m_oneAtomForm = true;
-    m_fullName = m_baseName = m_namePrefix = carbonyls ? "benzene-" + locants + "-dicarbonyl" : locants + "-phenylene";
-    m_initialized = m_prefixReady = true;
-    return true;
+    return TakeLinkFormName(carbonyls ? "benzene-" + locants + "-dicarbonyl" : locants + "-phenylene");
 }
 
 // ---- Ring links of a multiplied parent ----
