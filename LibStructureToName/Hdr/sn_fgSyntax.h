@@ -466,6 +466,19 @@ public:
 // ones: acids, aldehydes, nitriles) and how they join into suffixes and prefixes.
 class SNFGAcid : public SNFunctionalNameSyntax {
 public:
+    // The atoms of the named object the retained parent leaves, beside the group's own and an
+    // ester's words in front.
+    static vrSet UncoveredAtoms(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                const vrSet& coveredAtoms);
+    // The retained parent names the whole structure, or it is the parent hydride with its
+    // principal groups and leaves the parent's substituents to be cited.
+    static bool HoldsRetainedParent(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                    const std::string& stem, const vrSet& coveredAtoms);
+    // Where a retained parent may leave the parent's substituents to be cited: one acid group
+    // on benzene.
+    static bool TakesPartlyCoveredParent(const SNNamedObject& named, const SNFunctionalGroupMatches& matches);
+    // Threonine and isoleucine name both their centres.
+    static bool HoldsRetainedCentres(const SNNamedObject& named, const std::string& stem);
     SNFGAcid(molecularBaseType kind, molecularBaseType esterKind)
         : SNFunctionalNameSyntax(kind)
         , esterBaseType(esterKind)

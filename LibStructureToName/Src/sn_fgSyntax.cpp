@@ -1889,11 +1889,9 @@ std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFuncti
     return trivial;
 }
 
-bool SNFGAcid::NamesWholeParent(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
-                                const std::string& stem, const vrSet& coveredAtoms)
+vrSet SNFGAcid::UncoveredAtoms(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                               const vrSet& coveredAtoms)
 {
-    // The principal-group road writes a retained parent without prefixes (it takes the word for
-    // the whole structure), so the parent must cover every atom but the group's own.
     vrSet rest = AcidTrivialAllAtoms(named.GetMolecule());
     rest -= coveredAtoms;
     for (const SNFunctionalGroupMatch& match : matches)
@@ -1910,8 +1908,49 @@ bool SNFGAcid::NamesWholeParent(const SNNamedObject& named, const SNFunctionalGr
                     if (a >= 0)
                         rest.SetMem(a, false);
     }
-    if (rest.Count() > 0)
+    return rest;
+}
+
+bool SNFGAcid::NamesWholeParent(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                const std::string& stem, const vrSet& coveredAtoms)
+{
+    // The principal-group road writes a retained parent without prefixes (it takes the word for
+    // the whole structure), so the parent must cover every atom but the group's own.
+    if (UncoveredAtoms(named, matches, coveredAtoms).Count() > 0)
         return false;
+    return HoldsRetainedCentres(named, stem);
+}
+
+bool SNFGAcid::HoldsRetainedParent(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                   const std::string& stem, const vrSet& coveredAtoms)
+{
+    if (UncoveredAtoms(named, matches, coveredAtoms).Count() == 0)
+        return HoldsRetainedCentres(named, stem);
+    // A partly covered parent: the retained skeleton is the parent hydride with its principal
+    // groups, and the atoms it leaves are the parent's substituents, cited as prefixes.
+    if (!TakesPartlyCoveredParent(named, matches))
+        return false;
+    vrSet parentAtoms = named.GetAtoms();
+    if (!(parentAtoms - coveredAtoms).IsEmpty())
+        return false;
+    parentAtoms += named.GetParentBaseChain().GetAllPrincipalAtoms();
+    for (const SNFunctionalGroupMatch& match : matches)
+        parentAtoms += match.memberAtoms;
+    if (!(coveredAtoms - parentAtoms).IsEmpty())
+        return false;
+    return HoldsRetainedCentres(named, stem);
+}
+
+bool SNFGAcid::TakesPartlyCoveredParent(const SNNamedObject& named, const SNFunctionalGroupMatches& matches)
+{
+    // Benzene's one acid group: the retained word with prefixes is the word the ring's systematic
+    // name writes ("4-hydroxybenzoic acid"); chains and other rings keep their systematic names
+    // when substituted (2-chloroethanoic acid, 6-chloropyridine-3-carboxylic acid).
+    return !named.IsSubstituent() && matches.size() == 1 && named.IsBenzene();
+}
+
+bool SNFGAcid::HoldsRetainedCentres(const SNNamedObject& named, const std::string& stem)
+{
     // Threonine and isoleucine fix two centres, the DL marker only the alpha one: with either
     // drawn without its configuration the acid takes its systematic name.
     return (stem.find("threon") == std::string::npos && stem.find("isoleuc") == std::string::npos) ||
@@ -1953,7 +1992,7 @@ std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctio
                           useSubstitutedForm, isAminoAcid, fixedLocants, !substituent);
     if (stem.empty())
         return {};
-    if (!substituent && !NamesWholeParent(named, matches, stem, covered)) {
+    if (!substituent && !HoldsRetainedParent(named, matches, stem, covered)) {
         isAminoAcid = false;
         return {};
     }

@@ -483,6 +483,10 @@ std::string SNNamedObject::GetPrincipalBaseName()
 
     const std::string name = group->GetName(*this);
     if (group->HasTrivialName() && !group->NameBaseChain()) {
+        // A retained parent that leaves the parent's substituents cites them as prefixes:
+        // "4-hydroxybenzoic acid".
+        if (group->RetainedWordLeavesPrefixes())
+            return name;
         // The retained name covers the whole structure: no prefixes. The substituents are
         // still set up, so that the name accounts for their atoms. An ester's words in front
         // are cited still ("diethyl succinate").
