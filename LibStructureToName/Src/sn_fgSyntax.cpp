@@ -1882,7 +1882,7 @@ std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFuncti
     // Amino-acid aldehydes keep their retained names here (alaninal).
     const std::string trivial = LookUpTrivialName(named, matches, covered, fullName, substituentAtoms, ignoredAtoms,
                                                   ignoredBonds, false, isAminoAcid, nullptr, true);
-    if (trivial.empty() || !NamesWholeParent(named, matches, trivial, covered))
+    if (trivial.empty() || !HoldsRetainedParent(named, matches, trivial, covered))
         return {};
     if (aminoAcid)
         *aminoAcid = isAminoAcid;
@@ -1911,20 +1911,12 @@ vrSet SNFGAcid::UncoveredAtoms(const SNNamedObject& named, const SNFunctionalGro
     return rest;
 }
 
-bool SNFGAcid::NamesWholeParent(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
-                                const std::string& stem, const vrSet& coveredAtoms)
-{
-    // The principal-group road writes a retained parent without prefixes (it takes the word for
-    // the whole structure), so the parent must cover every atom but the group's own.
-    if (UncoveredAtoms(named, matches, coveredAtoms).Count() > 0)
-        return false;
-    return HoldsRetainedCentres(named, stem);
-}
-
 bool SNFGAcid::HoldsRetainedParent(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
                                    const std::string& stem, const vrSet& coveredAtoms)
 {
-    if (UncoveredAtoms(named, matches, coveredAtoms).Count() == 0)
+    // Covered whole, the word names the whole structure: the principal-group road writes it
+    // without prefixes.
+    if (UncoveredAtoms(named, matches, coveredAtoms).IsEmpty())
         return HoldsRetainedCentres(named, stem);
     // A partly covered parent: the retained skeleton is the parent hydride with its principal
     // groups, and the atoms it leaves are the parent's substituents, cited as prefixes.
