@@ -376,7 +376,7 @@ std::string SNFunctionalGroup::GetTrivialName(const SNNamedObject& named, bool u
     std::unique_ptr<SNFixedLocants> numbering(found);
     retainedLeavesPrefixes = false;
     if (!trivial.empty()) {
-        if (acid && !named.IsSubstituent()) {
+        if (acid && SNFGAcid::TakesPartlyCoveredParent(named, matches)) {
             const SNParentHydride& parent = named.GetParentBaseChain();
             retainedLeavesPrefixes =
                 !SNFGAcid::UncoveredAtoms(named, matches, outside + named.GetAtoms() + parent.GetAllPrincipalAtoms())
