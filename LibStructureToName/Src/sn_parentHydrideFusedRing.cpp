@@ -21,6 +21,7 @@
 #include <cctype>
 #include <list>
 #include <map>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -686,21 +687,21 @@ SNParentHydrideFusedRing::SNParentHydrideFusedRing(const SNParentOwner* owner, c
 void SNParentHydrideFusedRing::UpdateChainData()
 {
     SNParentHydrideRing::UpdateChainData();
-    retainedIndex = MatchRetained(*molecule, chainAtoms, mappings);
+    const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(*molecule, chainAtoms, owner);
+    retainedIndex = match->retainedIndex;
     if (retainedIndex >= 0) {
         retainedName = kRetainedSystems[retainedIndex].name;
         layout = Templates()[static_cast<size_t>(retainedIndex)];
+        mappings = match->mappings;
+    } else if (match->refusal) {
+        refusal = match->refusal;
+        mappings.clear();
+        return;
     } else {
-        try {
-            SNFusedSystemName fusion = SNNameFusedSystem(*molecule, chainAtoms);
-            retainedName = fusion.name;
-            replacement = fusion.replacement;
-            layout = std::move(fusion.layout);
-            mappings = std::move(fusion.numberings);
-        } catch (const SNException& e) {
-            refusal = e;
-            return;
-        }
+        retainedName = match->fusion.name;
+        replacement = match->fusion.replacement;
+        layout = match->fusion.layout;
+        mappings = match->fusion.numberings;
     }
     for (int prefixes = 0; prefixes < 2; ++prefixes) {
         const Hydrogenation h = Analyse(*molecule, layout, mappings.front(), chainBonds, true, prefixes == 1);
@@ -989,29 +990,56 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
     return system;
 }
 
-bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms)
+std::shared_ptr<const SNFusedBlockMatch> SNMatchFusedBlock(const vrMolecule& mol, const vrSet& atoms,
+                                                           const SNParentOwner* owner)
 {
+    const bool kept = owner && &owner->GetMolecule() == &mol;
+    if (kept)
+        for (const auto& [set, match] : owner->FusedBlocks())
+            if (set == atoms)
+                return match;
+    auto match = std::make_shared<SNFusedBlockMatch>();
+    match->retainedIndex = MatchRetained(mol, atoms, match->mappings);
+    if (match->retainedIndex < 0) {
+        match->mappings.clear();
+        try {
+            match->fusion = SNNameFusedSystem(mol, atoms);
+        } catch (const SNException& e) {
+            match->refusal = e;
+        }
+    }
+    if (kept)
+        owner->FusedBlocks().emplace_back(atoms, match);
+    return match;
+}
+
+bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner)
+{
+    const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(mol, atoms, owner);
+    if (match->named)
+        return *match->named;
     // Ring ketones may be suffixes or, beside a senior group, oxo prefixes on the hydro parent
     // (2-oxohexahydro-1H-thieno[3,4-d]imidazol-4-yl); the stem refuses the form it cannot write.
     auto nameable = [&](const Template& t, const std::vector<int>& mapping) {
         const vrSet bonds = BondsWithin(mol, atoms);
         return Analyse(mol, t, mapping, bonds, true).nameable || Analyse(mol, t, mapping, bonds, true, true).nameable;
     };
-    std::vector<std::vector<int>> mappings;
-    const int k = MatchRetained(mol, atoms, mappings);
-    if (k >= 0)
-        return nameable(Templates()[static_cast<size_t>(k)], mappings.front());
-    try {
-        const SNFusedSystemName fusion = SNNameFusedSystem(mol, atoms);
-        return !fusion.numberings.empty() && nameable(fusion.layout, fusion.numberings.front());
-    } catch (const SNException&) {
-        return false;
+    if (match->retainedIndex >= 0) {
+        match->named = nameable(Templates()[static_cast<size_t>(match->retainedIndex)], match->mappings.front());
+    } else if (match->refusal || match->fusion.numberings.empty()) {
+        match->named = false;
+    } else {
+        try {
+            match->named = nameable(match->fusion.layout, match->fusion.numberings.front());
+        } catch (const SNException&) {
+            match->named = false;
+        }
     }
+    return *match->named;
 }
 
-void SNRefuseUnnamedFusedBlock(const vrMolecule& mol, const vrSet& atoms)
+void SNRefuseUnnamedFusedBlock(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner)
 {
-    std::vector<std::vector<int>> mappings;
-    if (MatchRetained(mol, atoms, mappings) < 0)
-        (void)SNNameFusedSystem(mol, atoms);
+    if (const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(mol, atoms, owner); match->refusal)
+        throw *match->refusal;
 }
