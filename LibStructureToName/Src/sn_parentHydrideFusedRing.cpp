@@ -300,6 +300,35 @@ const std::vector<Template>& Templates()
     return templates;
 }
 
+// The (element, degree within the system) pairs of a system's atoms, sorted: atoms that do not
+// give a template's pairs cannot be laid onto it, and are turned away before the walk.
+using FusedAtomKindList = std::vector<std::pair<int, int>>;
+
+const std::vector<FusedAtomKindList>& FusedTemplateAtomKinds()
+{
+    static const std::vector<FusedAtomKindList> kinds = [] {
+        std::vector<FusedAtomKindList> all;
+        for (const Template& t : Templates()) {
+            FusedAtomKindList list;
+            for (size_t i = 0; i < t.elements.size(); ++i)
+                list.emplace_back(t.elements[i], t.degree[i]);
+            std::sort(list.begin(), list.end());
+            all.push_back(std::move(list));
+        }
+        return all;
+    }();
+    return kinds;
+}
+
+FusedAtomKindList FusedBlockAtomKinds(const vrMolecule& mol, const vrSet& atoms)
+{
+    FusedAtomKindList list;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        list.emplace_back(mol.GetAtom(a)->GetElement(), (vrAlpha_AA(mol, a) & atoms).Count());
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
 // Bonds joining two atoms of the set.
 vrSet BondsWithin(const vrMolecule& mol, const vrSet& atoms)
 {
@@ -356,9 +385,14 @@ int MatchRetained(const vrMolecule& mol, const vrSet& atoms, std::vector<std::ve
         return -1;
     const int bondCount = BondsWithin(mol, atoms).Count();
     const std::vector<Template>& templates = Templates();
+    std::optional<FusedAtomKindList> kinds;
     for (size_t k = 0; k < templates.size(); ++k) {
         const Template& t = templates[k];
         if (static_cast<int>(t.locants.size()) != atoms.Count() || static_cast<int>(t.bonds.size()) != bondCount)
+            continue;
+        if (!kinds)
+            kinds = FusedBlockAtomKinds(mol, atoms);
+        if (*kinds != FusedTemplateAtomKinds()[k])
             continue;
         std::vector<int> mapped;
         vrSet used;
@@ -655,10 +689,15 @@ SNRetainedFusionMatch SNMatchRetainedFusedSystem(const vrMolecule& mol, const vr
     SNRetainedFusionMatch match;
     const int bondCount = BondsWithin(mol, atoms).Count();
     const std::vector<Template>& templates = Templates();
+    std::optional<FusedAtomKindList> kinds;
     for (size_t k = 0; k < templates.size(); ++k) {
         const Template& t = templates[k];
         if (static_cast<int>(t.locants.size()) != atoms.Count() || static_cast<int>(t.bonds.size()) != bondCount ||
             (componentsOnly && !IsComponentName(kRetainedSystems[k].name)))
+            continue;
+        if (!kinds)
+            kinds = FusedBlockAtomKinds(mol, atoms);
+        if (*kinds != FusedTemplateAtomKinds()[k])
             continue;
         std::vector<int> mapped;
         vrSet used;
