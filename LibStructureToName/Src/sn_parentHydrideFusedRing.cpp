@@ -304,29 +304,54 @@ const std::vector<Template>& Templates()
 // give a template's pairs cannot be laid onto it, and are turned away before the walk.
 using FusedAtomKindList = std::vector<std::pair<int, int>>;
 
-const std::vector<FusedAtomKindList>& FusedTemplateAtomKinds()
+// What the walk asks of a template at every step, worked out once: its atom pairs, and each
+// position's bonds back to the positions before it.
+struct FusedTemplateIndex {
+    FusedAtomKindList kinds;
+    std::vector<std::vector<int>> back;
+};
+
+const std::vector<FusedTemplateIndex>& FusedTemplateIndexes()
 {
-    static const std::vector<FusedAtomKindList> kinds = [] {
-        std::vector<FusedAtomKindList> all;
+    static const std::vector<FusedTemplateIndex> indexes = [] {
+        std::vector<FusedTemplateIndex> all;
         for (const Template& t : Templates()) {
-            FusedAtomKindList list;
+            FusedTemplateIndex index;
             for (size_t i = 0; i < t.elements.size(); ++i)
-                list.emplace_back(t.elements[i], t.degree[i]);
-            std::sort(list.begin(), list.end());
-            all.push_back(std::move(list));
+                index.kinds.emplace_back(t.elements[i], t.degree[i]);
+            std::sort(index.kinds.begin(), index.kinds.end());
+            index.back.resize(t.locants.size());
+            for (const auto& [x, y] : t.bonds) {
+                if (x < y)
+                    index.back[static_cast<size_t>(y)].push_back(x);
+                else if (y < x)
+                    index.back[static_cast<size_t>(x)].push_back(y);
+            }
+            all.push_back(std::move(index));
         }
         return all;
     }();
-    return kinds;
+    return indexes;
 }
 
-FusedAtomKindList FusedBlockAtomKinds(const vrMolecule& mol, const vrSet& atoms)
+// The atoms of a system as the walk asks of them: each atom's degree within the system (by atom
+// number) and their pairs.
+struct FusedBlockAtoms {
+    std::vector<int> degree;
+    FusedAtomKindList kinds;
+};
+
+FusedBlockAtoms FusedBlockAtomsOf(const vrMolecule& mol, const vrSet& atoms)
 {
-    FusedAtomKindList list;
-    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-        list.emplace_back(mol.GetAtom(a)->GetElement(), (vrAlpha_AA(mol, a) & atoms).Count());
-    std::sort(list.begin(), list.end());
-    return list;
+    FusedBlockAtoms block;
+    block.degree.assign(static_cast<size_t>(mol.GetNA()), -1);
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int degree = (vrAlpha_AA(mol, a) & atoms).Count();
+        block.degree[static_cast<size_t>(a)] = degree;
+        block.kinds.emplace_back(mol.GetAtom(a)->GetElement(), degree);
+    }
+    std::sort(block.kinds.begin(), block.kinds.end());
+    return block;
 }
 
 // Bonds joining two atoms of the set.
@@ -339,8 +364,8 @@ vrSet BondsWithin(const vrMolecule& mol, const vrSet& atoms)
     return bonds;
 }
 
-void Extend(const vrMolecule& mol, const Template& t, const vrSet& atoms, std::vector<int>& mapped, vrSet& used,
-            std::vector<std::vector<int>>& out)
+void Extend(const vrMolecule& mol, const Template& t, const FusedTemplateIndex& index, const vrSet& atoms,
+            const FusedBlockAtoms& block, std::vector<int>& mapped, vrSet& used, std::vector<std::vector<int>>& out)
 {
     const size_t i = mapped.size();
     if (i == t.locants.size()) {
@@ -353,21 +378,18 @@ void Extend(const vrMolecule& mol, const Template& t, const vrSet& atoms, std::v
     const vrSet candidates = walked ? (vrAlpha_AA(mol, mapped.back()) & atoms) : atoms;
     for (int a = candidates.NextMem(-1); a >= 0; a = candidates.NextMem(a)) {
         if (used.IsMem(a) || mol.GetAtom(a)->GetElement() != t.elements[i] ||
-            (vrAlpha_AA(mol, a) & atoms).Count() != t.degree[i])
+            block.degree[static_cast<size_t>(a)] != t.degree[i])
             continue;
         // Every template bond back to a position already placed must be there.
-        const int here = static_cast<int>(i);
         bool fits = true;
-        for (const auto& [x, y] : t.bonds) {
-            const int other = x == here ? y : y == here ? x : here;
-            if (other < here && SNFindBond(mol, a, mapped[static_cast<size_t>(other)]) < 0)
+        for (const int other : index.back[i])
+            if (SNFindBond(mol, a, mapped[static_cast<size_t>(other)]) < 0)
                 fits = false;
-        }
         if (!fits)
             continue;
         mapped.push_back(a);
         used.SetMem(a);
-        Extend(mol, t, atoms, mapped, used, out);
+        Extend(mol, t, index, atoms, block, mapped, used, out);
         used.SetMem(a, false);
         mapped.pop_back();
     }
@@ -380,24 +402,25 @@ int MatchRetained(const vrMolecule& mol, const vrSet& atoms, std::vector<std::ve
     const int first = atoms.NextMem(-1);
     if (first < 0)
         return -1;
-    const int block = rings->GetAtomsRBlock(first);
-    if (block < 0 || rings->GetRBlocksAtoms(block) != atoms)
+    const int ringBlock = rings->GetAtomsRBlock(first);
+    if (ringBlock < 0 || rings->GetRBlocksAtoms(ringBlock) != atoms)
         return -1;
     const int bondCount = BondsWithin(mol, atoms).Count();
     const std::vector<Template>& templates = Templates();
-    std::optional<FusedAtomKindList> kinds;
+    std::optional<FusedBlockAtoms> block;
     for (size_t k = 0; k < templates.size(); ++k) {
         const Template& t = templates[k];
         if (static_cast<int>(t.locants.size()) != atoms.Count() || static_cast<int>(t.bonds.size()) != bondCount)
             continue;
-        if (!kinds)
-            kinds = FusedBlockAtomKinds(mol, atoms);
-        if (*kinds != FusedTemplateAtomKinds()[k])
+        if (!block)
+            block = FusedBlockAtomsOf(mol, atoms);
+        const FusedTemplateIndex& index = FusedTemplateIndexes()[k];
+        if (block->kinds != index.kinds)
             continue;
         std::vector<int> mapped;
         vrSet used;
         mappings.clear();
-        Extend(mol, t, atoms, mapped, used, mappings);
+        Extend(mol, t, index, atoms, *block, mapped, used, mappings);
         if (!mappings.empty())
             return static_cast<int>(k);
     }
@@ -689,19 +712,20 @@ SNRetainedFusionMatch SNMatchRetainedFusedSystem(const vrMolecule& mol, const vr
     SNRetainedFusionMatch match;
     const int bondCount = BondsWithin(mol, atoms).Count();
     const std::vector<Template>& templates = Templates();
-    std::optional<FusedAtomKindList> kinds;
+    std::optional<FusedBlockAtoms> block;
     for (size_t k = 0; k < templates.size(); ++k) {
         const Template& t = templates[k];
         if (static_cast<int>(t.locants.size()) != atoms.Count() || static_cast<int>(t.bonds.size()) != bondCount ||
             (componentsOnly && !IsComponentName(kRetainedSystems[k].name)))
             continue;
-        if (!kinds)
-            kinds = FusedBlockAtomKinds(mol, atoms);
-        if (*kinds != FusedTemplateAtomKinds()[k])
+        if (!block)
+            block = FusedBlockAtomsOf(mol, atoms);
+        const FusedTemplateIndex& index = FusedTemplateIndexes()[k];
+        if (block->kinds != index.kinds)
             continue;
         std::vector<int> mapped;
         vrSet used;
-        Extend(mol, t, atoms, mapped, used, match.mappings);
+        Extend(mol, t, index, atoms, *block, mapped, used, match.mappings);
         if (!match.mappings.empty()) {
             match.name = kRetainedSystems[k].name;
             match.system = &t;
