@@ -329,8 +329,9 @@ protected:
     void ClearNameParts();
     // The parent hydride chosen among the object's atoms (the object owns it).
     virtual SNParentHydride* ChooseBaseChain();
-    // The rings of the molecule, each a monocycle apart from the others.
-    static std::vector<vrSet> GetMonocycles(const vrMolecule& mol);
+    // The rings of the molecule, each a monocycle apart from the others. An owner of the molecule
+    // keeps what its fused blocks are, asked again by each search and by their parents.
+    static std::vector<vrSet> GetMonocycles(const vrMolecule& mol, const SNParentOwner* owner = nullptr);
     // The longest chains of atoms of the element outside rings (less the excluded ones), through
     // the atom when it is not -1.
     static std::vector<vrSet> GetLongestChains(const vrMolecule& mol, int through, int element = 6,

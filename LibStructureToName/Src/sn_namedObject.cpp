@@ -1273,7 +1273,7 @@ void SNNamedObject::GetMultiplicativeSubstituentBaseAtoms(std::map<int, int>& ba
         }
 }
 
-std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
+std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol, const SNParentOwner* owner)
 {
     // A ring block of several rings is a parent only as a fused system with a retained or a
     // fusion name, or as a bridged, bridged fused or spiro system.
@@ -1285,12 +1285,12 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
     for (int k = 0; k < rings->GetNumRBlocks(); ++k) {
         vrSet atoms = rings->GetRBlocksAtoms(k);
         bool several = rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1;
-        if (several && !IsNamedFusedRingBlock(mol, atoms)) {
+        if (several && !IsNamedFusedRingBlock(mol, atoms, owner)) {
             const molecularBaseType kind = SNParentHydride::DetermineChainType(mol, atoms);
             if (kind != baseTypeBridgedRing && kind != baseTypeBridgedFusedRing && kind != baseTypePhane) {
                 // A fused system says why it has no name (a triple bond, cumulated bonds).
                 if (kind == baseTypeFusedRing)
-                    SNRefuseUnnamedFusedBlock(mol, atoms);
+                    SNRefuseUnnamedFusedBlock(mol, atoms, owner);
                 ThrowSNUnsupported(kUnsupported);
             }
         }
@@ -1570,7 +1570,7 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
     if (SNParentHydride* carrier = carbonless ? nullptr : ChoosePrincipalParent())
         return carrier;
     // Rings are senior to chains.
-    const std::vector<vrSet> rings = GetMonocycles(mol);
+    const std::vector<vrSet> rings = GetMonocycles(mol, this);
     if (carbonless && rings.empty())
         ThrowSNUnsupported(kUnsupported);
     // Without a principal group the parent is the base-group finder's choice, numbered as it is
