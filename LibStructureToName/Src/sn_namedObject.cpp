@@ -1850,13 +1850,31 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
 
 bool SNNamedObject::GetNameMultiplicity(SNNamedObjectSubstituent& substituent, int count, std::string& text) const
 {
-    // Substituted prefixes take bis, tris ...; simple ones di, tri ...
-    if (substituent.HasSubstituents() || substituent.IsSubstitutedBenzyl()) {
+    text.clear();
+    if (count == 1)
+        return false;
+    // Substituted prefixes take bis, tris ... and stand enclosed; simple ones di, tri ...
+    if (substituent.GetParentBaseChain().UseKisMultiplicityPrefix() || substituent.IsSubstitutedBenzyl()) {
         text = GetKisMultiplicityPrefix(count);
         return count > 1;
     }
     text = GetMultiplicityPrefix(count, false);
-    return false;
+    const std::string full = substituent.GetStructureName(false, nullptr, nullptr, nullptr);
+    auto starts = [&full](const char* start) { return full.rfind(start, 0) == 0; };
+    const molecularBaseType kind = substituent.GetParentBaseChain().GetBaseType();
+    const molecularBaseType type = GetBaseType();
+    // Where di, tri ... would run into the prefix's own word ("tridecyl" is a C13 chain,
+    // "disulfanyl" a chain of two atoms), the kis form and marks keep the count apart.
+    const bool kis = starts("phosphonat") || starts("phosphonit") || starts("phosphat") || starts("phosphit") ||
+        ((starts("phosph") || starts("sulf")) && kind == baseTypeHeterochain) || starts("sulfat") || starts("sulfit") ||
+        (starts("sulfo") && (type == 5 || type == 44)) || starts("silicat") || starts("oxazol") ||
+        (starts("thio") && !starts("thioph") && substituent.GetBaseName("-", "-") != full) ||
+        (full == "decyl" && count >= 3 && count <= 9) || (!text.empty() && starts(text.c_str()));
+    if (kis) {
+        text = GetKisMultiplicityPrefix(count);
+        return true;
+    }
+    return !m_oxideTerm.empty() || starts("(") || starts("[") || starts("{");
 }
 
 bool SNNamedObject::NeedParens(SNNamedObjectSubstituent& substituent, const std::string& locants, bool multiplied) const
@@ -1987,7 +2005,8 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             std::string multiplier;
             bool enclosedMultiplier = GetNameMultiplicity(lead, count, multiplier);
             // Words in front with locants or marks of their own take bis, tris: "bis(prop-2-en-1-yl)".
-            if (count > 1 && !enclosedMultiplier && isWordInFront(lead) && NeedParens(lead, {}, true)) {
+            if (count > 1 && multiplier == GetMultiplicityPrefix(count, false) && isWordInFront(lead) &&
+                NeedParens(lead, {}, true)) {
                 multiplier = GetKisMultiplicityPrefix(count);
                 enclosedMultiplier = true;
             }
