@@ -7,6 +7,7 @@
 
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
+#include "sn_principalGroup.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +26,19 @@ public:
     {
         m_name = GetStructureName(false, nullptr, nullptr, nullptr);
         GetParentBaseChain().LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
+    }
+    using SNNamedObject::NameOrderedSubstituentGroup;
+
+    // The five texts of one run over a group list, each as the run leaves it.
+    struct Texts {
+        std::string skeleton, principalGroup, forwardLocants, forwardMultipliers, whole;
+    };
+    Texts Run(const std::vector<SNParentHydride::SNSubstituentsByName>& groups, molecularBaseType filter = baseTypeNone)
+    {
+        Texts texts;
+        NameOrderedSubstituentGroup(groups, texts.skeleton, texts.principalGroup, texts.forwardLocants,
+                                    texts.forwardMultipliers, texts.whole, filter);
+        return texts;
     }
     // The first substituent object of the parent whose full name is the one given.
     SNNamedObjectSubstituent* Find(const std::string& full)
@@ -76,6 +90,97 @@ TEST_F(SNOrderedGroupTextsTest, MultiplierOfAlikeSubstituents)
         {"CCCCCCCCCCc1ccc(CCCCCCCCCC)cc1", "1,4-didecylbenzene"},
         {"CC(C)(C)c1cc(C(C)(C)C)cc(C(C)(C)C)c1", "1,3,5-tri-<i>tert</i>-butylbenzene"},
     });
+}
+
+TEST_F(SNOrderedGroupTextsTest, EmptyListLeavesTheTextsAlone)
+{
+    auto mol = Smiles("ClC1=CC=C(C)C=C1");
+    OrderedGroupsProbe named(*mol);
+    OrderedGroupsProbe::Texts texts{"a", "b", "c", "d", "e"};
+    named.NameOrderedSubstituentGroup({}, texts.skeleton, texts.principalGroup, texts.forwardLocants,
+                                      texts.forwardMultipliers, texts.whole, baseTypeNone);
+    EXPECT_EQ(texts.skeleton + texts.principalGroup + texts.forwardLocants + texts.forwardMultipliers + texts.whole,
+              "abcde");
+}
+
+TEST_F(SNOrderedGroupTextsTest, LeadingEntryAndDistribution)
+{
+    // The leading entry's locants and multiplier go forward, its name into the whole prefix; an
+    // enclosing multiplier stays with its marks; the entries on principal-group atoms ("N,N-") and
+    // the leading one go to the principal-group text, the others to the skeleton text.
+    struct LeadingCase {
+        const char* smiles;
+        const char* name;
+        const char* skeleton;
+        const char* principalGroup;
+        const char* forwardLocants;
+        const char* forwardMultipliers;
+        const char* whole;
+    };
+    const LeadingCase cases[] = {
+        {"OC1=C(Cl)C=C(C=C1[N+]([O-])=O)[N+]([O-])=O", "2-chloro-4,6-dinitrophenol", "-4,6-dinitro", "chloro", "2-", "",
+         "chloro-4,6-dinitro"},
+        {"CC(C)(C)C1=CC(C(C)(C)C)=CC=C1", "1,3-di-<i>tert</i>-butylbenzene", "", "<i>tert</i>-butyl", "1,3-", "di-",
+         "<i>tert</i>-butyl"},
+        {"CCCCCCCCCCC1=CC(CCCCCCCCCC)=CC(CCCCCCCCCC)=C1", "1,3,5-tris(decyl)benzene", "", "tris(decyl)", "1,3,5-", "",
+         "tris(decyl)"},
+        {"CN(C)C1=CC=C(Cl)C=C1", "4-chloro-<i>N</i>,<i>N</i>-dimethylbenzenamine", "",
+         "chloro-<i>N</i>,<i>N</i>-dimethyl", "4-", "", "chloro-<i>N</i>,<i>N</i>-dimethyl"},
+        {"C[Si](C)(C)C1=CC=CC=C1", "trimethyl(phenyl)silane", "methyl(phenyl)", "", "", "tri", "methyl(phenyl)"},
+    };
+    for (const LeadingCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        OrderedGroupsProbe named(*mol);
+        EXPECT_EQ(named.m_name, c.name);
+        const OrderedGroupsProbe::Texts texts = named.Run(named.ordinary);
+        EXPECT_EQ(texts.skeleton, c.skeleton) << c.name;
+        EXPECT_EQ(texts.principalGroup, c.principalGroup) << c.name;
+        EXPECT_EQ(texts.forwardLocants, c.forwardLocants) << c.name;
+        EXPECT_EQ(texts.forwardMultipliers, c.forwardMultipliers) << c.name;
+        EXPECT_EQ(texts.whole, c.whole) << c.name;
+    }
+}
+
+TEST_F(SNOrderedGroupTextsTest, SpacedSeparatorEndsEachWordInFront)
+{
+    // An ester's syntax separates its words by a space: each word in front ends in it, the next
+    // one takes no hyphen, and a multiplied word with locants of its own is enclosed after bis.
+    struct WordsCase {
+        const char* smiles;
+        const char* name;
+        const char* whole;
+        const char* forwardLocants;
+        const char* forwardMultipliers;
+    };
+    const WordsCase cases[] = {
+        {"CCOC(=O)CCC(=O)OC", "1-ethyl 4-methyl succinate", "ethyl 4-methyl ", "1-", ""},
+        {"ClCCOC(=O)CC(=O)OCCCl", "bis(2-chloroethyl) malonate", "bis(2-chloroethyl) ", "", ""},
+    };
+    const SNEsterGroupsFiled filed;
+    for (const WordsCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        OrderedGroupsProbe named(*mol);
+        EXPECT_EQ(named.m_name, c.name);
+        ASSERT_FALSE(named.outFront.empty()) << c.name;
+        const OrderedGroupsProbe::Texts texts = named.Run(named.outFront);
+        EXPECT_EQ(texts.whole, c.whole) << c.name;
+        EXPECT_EQ(texts.forwardLocants, c.forwardLocants) << c.name;
+        EXPECT_EQ(texts.forwardMultipliers, c.forwardMultipliers) << c.name;
+        // Words on the principal group's oxygens are the principal group's.
+        EXPECT_EQ(texts.skeleton, "") << c.name;
+    }
+}
+
+TEST_F(SNOrderedGroupTextsTest, OxideFilterNamesOnlyHeteroatomOxides)
+{
+    // The oxide run over a whole molecule's ordinary groups names none of its ordinary prefixes.
+    auto mol = Smiles("OC1=C(Cl)C=C(C=C1[N+]([O-])=O)[N+]([O-])=O");
+    OrderedGroupsProbe named(*mol);
+    ASSERT_FALSE(named.ordinary.empty());
+    const OrderedGroupsProbe::Texts oxides = named.Run(named.ordinary, baseTypeHeteroatomOxide);
+    EXPECT_EQ(
+        oxides.skeleton + oxides.principalGroup + oxides.forwardLocants + oxides.forwardMultipliers + oxides.whole, "");
+    EXPECT_EQ(named.GetOxideTerm(), "");
 }
 
 }  // namespace
