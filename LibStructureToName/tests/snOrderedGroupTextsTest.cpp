@@ -171,6 +171,37 @@ TEST_F(SNOrderedGroupTextsTest, SpacedSeparatorEndsEachWordInFront)
     }
 }
 
+TEST_F(SNOrderedGroupTextsTest, OneAtomParentCitesNoLocants)
+{
+    // A one-atom parent cites no locants for its prefixes; a prefix on its principal group's
+    // atom does, where that group's name joins its prefixes without a space.
+    struct OneAtomCase {
+        const char* smiles;
+        const char* name;
+        const char* substituent;
+        const char* locants;
+    };
+    const OneAtomCase cases[] = {
+        {"BrCCl", "bromochloromethane", "bromo", ""},
+        {"ClC(Cl)(Cl)Br", "bromotrichloromethane", "chloro", ""},
+        {"CNC", "<i>N</i>-methylmethanamine", "methyl", "<i>N</i>"},
+        {"C[Si](C)(Cl)Cl", "dichlorodimethylsilane", "chloro", ""},
+    };
+    for (const OneAtomCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        OrderedGroupsProbe named(*mol);
+        EXPECT_EQ(named.m_name, c.name);
+        EXPECT_EQ(named.GetNumAtoms(), 1) << c.name;
+        std::vector<SNNamedObjectSubstituent*> alike;
+        for (const auto& group : named.ordinary)
+            if (auto found = group.find(c.substituent); found != group.end())
+                for (const SNParentSubstituent* one : found->second)
+                    alike.push_back(dynamic_cast<SNNamedObjectSubstituent*>(const_cast<SNParentSubstituent*>(one)));
+        ASSERT_FALSE(alike.empty()) << c.name;
+        EXPECT_EQ(named.GetSubstituentNumberingString(alike, false), c.locants) << c.name;
+    }
+}
+
 TEST_F(SNOrderedGroupTextsTest, OxideFilterNamesOnlyHeteroatomOxides)
 {
     // The oxide run over a whole molecule's ordinary groups names none of its ordinary prefixes.
