@@ -40,13 +40,20 @@ public:
                                     texts.forwardMultipliers, texts.whole, filter);
         return texts;
     }
-    // The first substituent object of the parent whose full name is the one given.
-    SNNamedObjectSubstituent* Find(const std::string& full)
+    // The substituent objects of the parent's ordinary groups that bear the name given.
+    std::vector<SNNamedObjectSubstituent*> FindAll(const std::string& full)
     {
+        std::vector<SNNamedObjectSubstituent*> alike;
         for (const auto& group : ordinary)
             if (auto found = group.find(full); found != group.end())
-                return dynamic_cast<SNNamedObjectSubstituent*>(const_cast<SNParentSubstituent*>(found->second.front()));
-        return nullptr;
+                for (const SNParentSubstituent* one : found->second)
+                    alike.push_back(dynamic_cast<SNNamedObjectSubstituent*>(const_cast<SNParentSubstituent*>(one)));
+        return alike;
+    }
+    SNNamedObjectSubstituent* Find(const std::string& full)
+    {
+        const std::vector<SNNamedObjectSubstituent*> alike = FindAll(full);
+        return alike.empty() ? nullptr : alike.front();
     }
 
     std::string m_name;
@@ -192,11 +199,7 @@ TEST_F(SNOrderedGroupTextsTest, OneAtomParentCitesNoLocants)
         OrderedGroupsProbe named(*mol);
         EXPECT_EQ(named.m_name, c.name);
         EXPECT_EQ(named.GetNumAtoms(), 1) << c.name;
-        std::vector<SNNamedObjectSubstituent*> alike;
-        for (const auto& group : named.ordinary)
-            if (auto found = group.find(c.substituent); found != group.end())
-                for (const SNParentSubstituent* one : found->second)
-                    alike.push_back(dynamic_cast<SNNamedObjectSubstituent*>(const_cast<SNParentSubstituent*>(one)));
+        const std::vector<SNNamedObjectSubstituent*> alike = named.FindAll(c.substituent);
         ASSERT_FALSE(alike.empty()) << c.name;
         EXPECT_EQ(named.GetSubstituentNumberingString(alike, false), c.locants) << c.name;
     }
