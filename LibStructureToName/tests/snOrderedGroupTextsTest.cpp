@@ -96,6 +96,9 @@ TEST_F(SNOrderedGroupTextsTest, MultiplierOfAlikeSubstituents)
         {"CCCCCCCCCCc1cc(CCCCCCCCCC)cc(CCCCCCCCCC)c1", "1,3,5-tris(decyl)benzene"},
         {"CCCCCCCCCCc1ccc(CCCCCCCCCC)cc1", "1,4-didecylbenzene"},
         {"CC(C)(C)c1cc(C(C)(C)C)cc(C(C)(C)C)c1", "1,3,5-tri-<i>tert</i>-butylbenzene"},
+        // A prefix that begins with the multiplier itself.
+        {"OC(=O)c1cc([SiH2][SiH3])cc([SiH2][SiH3])c1", "3,5-bis(disilanyl)benzoic acid"},
+        {"OC(=O)c1cc(PP)cc(PP)c1", "3,5-bis(diphosphanyl)benzoic acid"},
     });
 }
 
