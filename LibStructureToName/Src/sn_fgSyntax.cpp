@@ -350,9 +350,9 @@ std::string SNFGAmineOrAmmonium::GetSymmetryName(const SNNamedObject& named, con
         if (other->GetStructureName(false, nullptr, nullptr, nullptr) != name)
             return {};
     std::string multiplier;
-    named.GetNameMultiplicity(lead, static_cast<int>(alike.size()), multiplier);
+    const bool enclosedMultiplier = named.GetNameMultiplicity(lead, static_cast<int>(alike.size()), multiplier);
     std::string text;
-    if (named.NeedParens(lead, "", !multiplier.empty())) {
+    if (enclosedMultiplier || named.NeedParens(lead, "", !multiplier.empty())) {
         const int mark = GetEnclosingMarkType(name);
         text = multiplier + ENCLOSING_MARK::GetOpen(mark) + name + ENCLOSING_MARK::GetClose(mark);
     } else if (!name.empty() && name.front() == '<') {

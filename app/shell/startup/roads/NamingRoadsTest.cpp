@@ -145,6 +145,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "1,1'-(disulfanediylbis(2-methylpropane-2,1-diyl))dipiperidine"},
         // Unlike chain ends before ether oxygens: the first locant is the end at the centre.
         {"oxybispropanediyloxy.smi", "CC(Oc1ccccc1)COCC(C)Oc1ccccc1", "1,1'-(oxybis(propane-1,2-diyloxy))dibenzene"},
+        // Three decyl groups are cited with "tris": "tridecyl" is one chain of thirteen carbons.
+        {"trisdecyl.smi", "CCCCCCCCCC[SiH](CCCCCCCCCC)CCCCCCCCCC", "tris(decyl)silane"},
+        // A prefix that begins with its own multiplier takes "bis": not "didisilanyl".
+        {"bisdisilanyl.smi", "OC(=O)c1cc([SiH2][SiH3])cc([SiH2][SiH3])c1", "3,5-bis(disilanyl)benzoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
