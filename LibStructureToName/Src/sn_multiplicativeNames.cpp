@@ -2018,18 +2018,18 @@ std::string AssembleMultipliedName(const std::string& stereo, const std::string&
 }
 
 // Whether the full-name assembly alone names the layout: a bivalent link of its own word, a ring
-// link, a chain of carbons, or a composite link between two units (a substituted carbon link,
-// one-atom heteroatom ends on a carbon centre, chains on a centre, CH=N ends, a diacyl link, a
-// nitrogen or diarsene link), whose ring systems it takes as parents (not a branched assembly of
+// link, a chain of carbons, or a composite link (a substituted carbon link, one-atom heteroatom
+// ends on a carbon centre, chains on a centre, CH=N ends, a diacyl link, a nitrogen or diarsene
+// link, and the links of three or more units: "methanetriyl", "(chloromethanetriyl)",
+// "oxybis(methanetriyl)"), whose ring systems it takes as parents (not a branched assembly of
 // rings). On these kinds it writes the copies' names (`compare_multiplied`), so that the copies
-// are asked only where it refuses or the link cites descriptors. A composite link of three or
-// more units keeps both roads (where the copies' link has no name with every unit on it, they
-// take fewer).
+// are asked only where it refuses or the link cites descriptors of its own words. Where it
+// refuses a link of many units (a benzyl group on the link is no unit:
+// "((benzyloxy)methanetriyl)"), the copies find the link has no name with every unit on it and
+// fewer units are tried, again by the assembly first.
 bool AssemblyAloneNamesLink(const vrMolecule& mol, const MultipliedLayout& layout, bool& composite)
 {
     composite = ClassifyMultipliedLink(mol, layout) == MultipliedLinkKind::composite;
-    if (composite && layout.pieces.size() != 2)
-        return false;
     try {
         return !LayoutUnitParentRings(mol, layout).empty();
     } catch (const SNException& e) {
@@ -2309,8 +2309,10 @@ bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name)
     try {
         if (!FindLayout(prepared, layout) || !LinkerHoldsNoGroup(prepared, layout, &junior))
             return false;
-        // The layout the multiplicative names take: fewer units where the linking group has no
-        // name with all of them on it.
+        // The layout the multiplicative names take: all the units where the assembly names them,
+        // else fewer where the linking group has no name with all of them on it.
+        if (NameLayoutByAssembly(prepared, layout, name))
+            return true;
         std::string linkerName;
         bool linkerNamed = false;
         try {
@@ -2319,8 +2321,8 @@ bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name)
             if (e.m_code == 1240)
                 throw;
         }
-        if (!linkerNamed && layout.pieces.size() >= 3 && !layout.ringLinker &&
-            (!GatherUnitsOnOneLinkAtom(prepared, layout) || !LinkerHoldsNoGroup(prepared, layout, &junior)))
+        if (linkerNamed || layout.pieces.size() < 3 || layout.ringLinker ||
+            !GatherUnitsOnOneLinkAtom(prepared, layout) || !LinkerHoldsNoGroup(prepared, layout, &junior))
             return false;
         return NameLayoutByAssembly(prepared, layout, name);
     } catch (const SNException& e) {
@@ -2345,7 +2347,7 @@ std::string SNMultipliedLinkKind(const vrMolecule& prepared)
         return {};
     }
     const MultipliedLinkKind kind = ClassifyMultipliedLink(prepared, layout);
-    // Composite links of three or more units are still named by both roads.
+    // Composite links of three or more units are counted on their own.
     if (kind == MultipliedLinkKind::composite && layout.pieces.size() > 2)
         return "composite, many units";
     return MultipliedLinkKindWord(kind);
