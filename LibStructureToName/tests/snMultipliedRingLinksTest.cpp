@@ -193,17 +193,29 @@ TEST_F(SNMultipliedAssemblyAloneTest, RetiredKindsThroughTheEngine)
 }
 
 // A lone descriptor of a carbon link stands in front of the whole name, where the assembly alone
-// places it; alike descriptors of the link ("(Z,Z)") and descriptors in the link's own words are
-// still the copies'.
+// places it; alike descriptors of the link stand in the link's words at its own locants, on both
+// roads; descriptors in the link's own words on other links are still the copies'.
 TEST_F(SNMultipliedAssemblyAloneTest, LinkDescriptorsThroughTheEngine)
 {
     Expect({
         {"C(=C\\c1ccccc1)\\c1ccccc1", "(<i>Z</i>)-1,1'-(ethene-1,2-diyl)dibenzene"},
         {"C/C(=C\\c1ccccc1)c1ccccc1", "(<i>E</i>)-1,1'-(prop-1-ene-1,2-diyl)dibenzene"},
         {"CC/C(=C(\\CC)c1ccc(O)cc1)c1ccc(O)cc1", "(<i>Z</i>)-4,4'-(hex-3-ene-3,4-diyl)diphenol"},
-        {"C(/C=C\\c1ccccc1)=C/c1ccccc1", "(<i>Z</i>,<i>Z</i>)-1,1'-(buta-1,3-diene-1,4-diyl)dibenzene"},
+        {"C(/C=C\\c1ccccc1)=C/c1ccccc1", "1,1'-((1<i>Z</i>,3<i>Z</i>)-buta-1,3-diene-1,4-diyl)dibenzene"},
+        {"C(/C=C/c1ccccc1)=C\\c1ccccc1", "1,1'-((1<i>E</i>,3<i>E</i>)-buta-1,3-diene-1,4-diyl)dibenzene"},
+        {"Clc1ccc(cc1)/C=C/C=C/c1ccc(Cl)cc1",
+         "1,1'-((1<i>E</i>,3<i>E</i>)-buta-1,3-diene-1,4-diyl)bis(4-chlorobenzene)"},
+        {"c1ccc(cc1)/C=C/C=C/C=C/c1ccccc1",
+         "1,1'-((1<i>E</i>,3<i>E</i>,5<i>E</i>)-hexa-1,3,5-triene-1,6-diyl)dibenzene"},
         {"C[C@@H](CN1CCCCC1)SS[C@@H](C)CN1CCCCC1", "1,1'-(disulfanediylbis((<i>S</i>)-propane-2,1-diyl))dipiperidine"},
     });
+    // The copies cite them as the assembly does.
+    const RingLinkCase alike[] = {
+        {"C(/C=C\\C1=CC=CC=C1)=C/C1=CC=CC=C1", "1,1'-((1<i>Z</i>,3<i>Z</i>)-buta-1,3-diene-1,4-diyl)dibenzene"},
+        {"OC1=CC=C(C=C1)/C=C/C=C/C1=CC=C(O)C=C1", "4,4'-((1<i>E</i>,3<i>E</i>)-buta-1,3-diene-1,4-diyl)diphenol"},
+    };
+    for (const RingLinkCase& c : alike)
+        ExpectBothRoads(c);
 }
 
 }  // namespace

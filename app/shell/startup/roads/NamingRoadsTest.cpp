@@ -148,6 +148,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
 
         // Three units on a composite link, named as a multiplied parent.
         {"orthoformate.smi", "c1ccc(cc1)OC(Oc1ccccc1)Oc1ccccc1", "1,1',1''-(methanetriyltris(oxy))tribenzene"},
+        // Alike double bonds of the link, cited in its word at its own locants.
+        {"alikelinkbonds.smi", "C(/C=C\\c1ccccc1)=C/c1ccccc1", "1,1'-((1Z,3Z)-buta-1,3-diene-1,4-diyl)dibenzene"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
