@@ -208,7 +208,11 @@ TEST_F(SNMultipliedAssemblyAloneTest, LinkDescriptorsThroughTheEngine)
         {"c1ccc(cc1)/C=C/C=C/C=C/c1ccccc1",
          "1,1'-((1<i>E</i>,3<i>E</i>,5<i>E</i>)-hexa-1,3,5-triene-1,6-diyl)dibenzene"},
         {"C[C@@H](CN1CCCCC1)SS[C@@H](C)CN1CCCCC1", "1,1'-(disulfanediylbis((<i>S</i>)-propane-2,1-diyl))dipiperidine"},
+        // Alike CH=N ends on a carbon centre cite theirs in the end's word.
+        {"Oc1ccccc1/C=N/CC/N=C/c1ccccc1O",
+         "2,2'-(ethane-1,2-diylbis((<i>E</i>)-azanylylidenemethanylylidene))diphenol"},
     });
+    ExpectReadBack({"C(/C=C\\c1ccccc1)=C/c1ccccc1", "Oc1ccccc1/C=N\\CC/N=C\\c1ccccc1O"});
     // The copies cite them as the assembly does.
     const RingLinkCase alike[] = {
         {"C(/C=C\\C1=CC=CC=C1)=C/C1=CC=CC=C1", "1,1'-((1<i>Z</i>,3<i>Z</i>)-buta-1,3-diene-1,4-diyl)dibenzene"},
