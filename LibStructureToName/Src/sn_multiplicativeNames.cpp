@@ -2159,18 +2159,18 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
             return false;
         // A lone descriptor of the link stands in front of the whole name, as the assembly's
         // stereo markers place it ("(<i>Z</i>)-1,1'-(ethene-1,2-diyl)dibenzene"), alike ones in
-        // the link's words at its locants; centres of a composite link's chain ends are cited in
-        // their words ("disulfanediylbis((<i>S</i>)-propane-2,1-diyl)") where the units are
-        // exchanged with their configurations.
-        const bool citedByEnds = cited && compositeLink && UnitsExchangedWithConfigurations(mol, layout, false);
-        if (frontStereo && (!cited || citedByEnds)) {
+        // the link's words at its locants; centres of the link are cited in its words
+        // ("((2<i>R</i>,3<i>R</i>)-butane-2,3-diyl)", "disulfanediylbis((<i>S</i>)-propane-2,1-diyl)")
+        // where the units are exchanged with their configurations (not across a meso link).
+        const bool citedByLink = cited && UnitsExchangedWithConfigurations(mol, layout, false);
+        if (frontStereo && (!cited || citedByLink)) {
             if (unproved)
                 throw *unproved;
-            if (NameLayoutByAssembly(mol, layout, name) && (!alikeBonds || SNNameCitesEveryDescriptor(mol, name)))
+            if (NameLayoutByAssembly(mol, layout, name) &&
+                (!(alikeBonds || cited) || SNNameCitesEveryDescriptor(mol, name)))
                 return true;
         }
-        // Descriptors in the link's own words on other links, or a layout the assembly refuses:
-        // the copies name it.
+        // Descriptors the assembly does not cite, or a layout it refuses: the copies name it.
         stereo.clear();
         if (!NameUnit(*unit, linked, GetHalogenSubstitutionName(marker), unitName, locant, substituted, baseType,
                       primeStep, principalKind, principalCount))

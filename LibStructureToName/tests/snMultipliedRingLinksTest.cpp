@@ -193,8 +193,8 @@ TEST_F(SNMultipliedAssemblyAloneTest, RetiredKindsThroughTheEngine)
 }
 
 // A lone descriptor of a carbon link stands in front of the whole name, where the assembly alone
-// places it; alike descriptors of the link stand in the link's words at its own locants, on both
-// roads; descriptors in the link's own words on other links are still the copies'.
+// places it; alike double bonds and centres of the link stand in the link's words at its own
+// locants, on both roads; a meso link keeps the substitutive name.
 TEST_F(SNMultipliedAssemblyAloneTest, LinkDescriptorsThroughTheEngine)
 {
     Expect({
@@ -211,12 +211,17 @@ TEST_F(SNMultipliedAssemblyAloneTest, LinkDescriptorsThroughTheEngine)
         // Alike CH=N ends on a carbon centre cite theirs in the end's word.
         {"Oc1ccccc1/C=N/CC/N=C/c1ccccc1O",
          "2,2'-(ethane-1,2-diylbis((<i>E</i>)-azanylylidenemethanylylidene))diphenol"},
+        {"C[C@@H](c1ccccc1)[C@@H](C)c1ccccc1", "1,1'-((2<i>R</i>,3<i>R</i>)-butane-2,3-diyl)dibenzene"},
+        {"C[C@H](Cc1ccc(O)c(O)c1)[C@H](C)Cc1ccc(O)c(O)c1",
+         "4,4'-((2<i>R</i>,3<i>R</i>)-2,3-dimethylbutane-1,4-diyl)di(benzene-1,2-diol)"},
+        {"C[C@@H](c1ccccc1)[C@H](C)c1ccccc1", "((2<i>R</i>,3<i>S</i>)-3-phenylbutan-2-yl)benzene"},
     });
     ExpectReadBack({"C(/C=C\\c1ccccc1)=C/c1ccccc1", "Oc1ccccc1/C=N\\CC/N=C\\c1ccccc1O"});
     // The copies cite them as the assembly does.
     const RingLinkCase alike[] = {
         {"C(/C=C\\C1=CC=CC=C1)=C/C1=CC=CC=C1", "1,1'-((1<i>Z</i>,3<i>Z</i>)-buta-1,3-diene-1,4-diyl)dibenzene"},
         {"OC1=CC=C(C=C1)/C=C/C=C/C1=CC=C(O)C=C1", "4,4'-((1<i>E</i>,3<i>E</i>)-buta-1,3-diene-1,4-diyl)diphenol"},
+        {"C[C@@H](C1=CC=CC=C1)[C@@H](C)C1=CC=CC=C1", "1,1'-((2<i>R</i>,3<i>R</i>)-butane-2,3-diyl)dibenzene"},
     };
     for (const RingLinkCase& c : alike)
         ExpectBothRoads(c);
