@@ -1188,22 +1188,28 @@ void SNNamedObject::BuildSubTree(SNSubTreeMap& tree, SNSubTreeAtoms& atoms, vrSe
             child->BuildSubTree(tree, atoms, &covered);
         }
     };
+    // A principal group finds the substituents on its own atoms (a link of units on their amine
+    // nitrogens) on first request.
+    auto groupSubstituents = [](const SNParentHydride& chain) {
+        const SNPrincipalGroup* group = chain.GetPrincipalGroup();
+        if (const auto* functional = dynamic_cast<const SNFunctionalGroup*>(group))
+            functional->FindSubstituents(chain);
+        return group ? group->GetSubstituents() : std::vector<const SNParentSubstituent*>{};
+    };
     const SNParentHydride& parent = GetParentBaseChain();
     if (IsSubstituent()) {
         for (int a = 0; a < m_ownMolecule.GetNA(); ++a)
             covered.SetMem(GetOrigAtomNumber(a));
         for (const SNParentHydride* chain : parent.GetDuplicateChains())
-            if (const SNPrincipalGroup* group = chain->GetPrincipalGroup())
-                for (const SNParentSubstituent* substituent : group->GetSubstituents())
-                    visit(substituent);
+            for (const SNParentSubstituent* substituent : groupSubstituents(*chain))
+                visit(substituent);
     }
     parent.FindSubstituents();
     for (const auto& [atom, list] : parent.GetSubstituents())
         for (const SNParentSubstituent* substituent : list)
             visit(substituent);
-    if (const SNPrincipalGroup* group = parent.GetPrincipalGroup())
-        for (const SNParentSubstituent* substituent : group->GetSubstituents())
-            visit(substituent);
+    for (const SNParentSubstituent* substituent : groupSubstituents(parent))
+        visit(substituent);
     atoms.emplace_back(this, covered);
     if (into)
         *into += covered;

@@ -149,6 +149,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"trisdecyl.smi", "CCCCCCCCCC[SiH](CCCCCCCCCC)CCCCCCCCCC", "tris(decyl)silane"},
         // A prefix that begins with its own multiplier takes "bis": not "didisilanyl".
         {"bisdisilanyl.smi", "OC(=O)c1cc([SiH2][SiH3])cc([SiH2][SiH3])c1", "3,5-bis(disilanyl)benzoic acid"},
+
+
+        // Three units on a composite link, named as a multiplied parent.
+        {"orthoformate.smi", "c1ccc(cc1)OC(Oc1ccccc1)Oc1ccccc1", "1,1',1''-(methanetriyltris(oxy))tribenzene"},
+        // Alike double bonds of the link, cited in its word at its own locants.
+        {"alikelinkbonds.smi", "C(/C=C\\c1ccccc1)=C/c1ccccc1", "1,1'-((1Z,3Z)-buta-1,3-diene-1,4-diyl)dibenzene"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
