@@ -150,7 +150,6 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A prefix that begins with its own multiplier takes "bis": not "didisilanyl".
         {"bisdisilanyl.smi", "OC(=O)c1cc([SiH2][SiH3])cc([SiH2][SiH3])c1", "3,5-bis(disilanyl)benzoic acid"},
 
-
         // Three units on a composite link, named as a multiplied parent.
         {"orthoformate.smi", "c1ccc(cc1)OC(Oc1ccccc1)Oc1ccccc1", "1,1',1''-(methanetriyltris(oxy))tribenzene"},
         // Alike double bonds of the link, cited in its word at its own locants.
