@@ -4549,6 +4549,21 @@ bool PruningAlternates(const vrMolecule& mol, const std::vector<int>& s, const v
     return (rest.Count() < first.Count() && p2 < p1) || (first.Count() < rest.Count() && p1 < p2);
 }
 
+// The atoms of the principal groups, their anchors and the neighbours of both: a candidate that
+// holds none of them carries no principal group.
+vrSet PruningCarrierReach(const vrMolecule& mol, const std::vector<SNQueryMatch>& principal)
+{
+    vrSet reach;
+    for (const SNQueryMatch& m : principal) {
+        vrSet group = m.atoms;
+        if (m.firstAtom >= 0 && m.firstAtom < mol.GetNA())
+            group.SetMem(m.firstAtom);
+        reach += group;
+        reach += vrAlpha_AA(mol, group);
+    }
+    return reach;
+}
+
 }  // namespace
 
 bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kind, SNAtomSequenceList& sequences,
@@ -4872,14 +4887,7 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
     // principal kind's parent, a ring block that can carry none of its groups and joins no other
     // ring by a bond cannot win (nor join an assembly that might): it is not built, as ring
     // candidates, fused ones above all, are the dearest to build.
-    vrSet carrierReach;
-    for (const SNQueryMatch& m : principal) {
-        vrSet group = m.atoms;
-        if (m.firstAtom >= 0 && m.firstAtom < mol.GetNA())
-            group.SetMem(m.firstAtom);
-        carrierReach += group;
-        carrierReach += vrAlpha_AA(mol, group);
-    }
+    const vrSet carrierReach = PruningCarrierReach(mol, principal);
     auto ringBeyondReach = [&](const vrSet& a) {
         if (principal.empty() || a.Intersects(carrierReach))
             return false;
@@ -5290,9 +5298,22 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
     for (const SNParentHydride* c : candidates)
         if ((c->GetChainAtoms() - principalAtoms).Count() > 0)
             units.push_back(c->GetChainAtoms());
-    std::sort(units.begin(), units.end(),
-              [](const vrSet& a, const vrSet& b) { return PrincipalAtomKey(a) < PrincipalAtomKey(b); });
-    units.erase(std::unique(units.begin(), units.end()), units.end());
+    {
+        // Each unit's key is listed once, not at every comparison of the sort.
+        std::vector<std::pair<std::vector<int>, size_t>> keyed;
+        keyed.reserve(units.size());
+        for (size_t i = 0; i < units.size(); ++i)
+            keyed.emplace_back(PrincipalAtomKey(units[i]), i);
+        std::sort(keyed.begin(), keyed.end());
+        keyed.erase(
+            std::unique(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+            keyed.end());
+        std::vector<vrSet> sorted;
+        sorted.reserve(keyed.size());
+        for (const auto& [key, i] : keyed)
+            sorted.push_back(units[i]);
+        units = std::move(sorted);
+    }
     // 2. The principal matches on every candidate.
     const SNFunctionalNameSyntax* syntax = kind != baseTypeNone && !principal.empty() ? Syntax(kind) : nullptr;
     if (syntax)
@@ -5308,6 +5329,9 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
     };
     std::map<std::vector<int>, std::set<std::vector<int>>> record;
     const vrSet besidePrincipal = vrAlpha_AA(mol, principalAtoms);
+    // In the search for a whole molecule's principal-group parent, two candidates out of the
+    // groups' reach carry none together either: they are not multiplied.
+    const vrSet reach = syntax && !substituent ? PruningCarrierReach(mol, principal) : vrSet();
     for (auto pIt = candidates.begin(); pIt != candidates.end(); ++pIt) {
         SNParentHydride* P = *pIt;
         // 4. The candidates that may be multiplied.
@@ -5318,6 +5342,8 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
         const bool allCarbon = pHetero.empty();
         if (allCarbon && kind == baseTypeNone && !substituent && !P->IsRing())
             continue;
+        const bool pOutOfReach = reach.Count() > 0 && !P->GetAllChainAtoms().Intersects(reach);
+        const std::vector<int> pKey = PrincipalAtomKey(pAtoms);
         SkeletonlessCheckTimeout(mol);
         vrSet lastUnit;
         for (auto qIt = candidates.begin(); qIt != candidates.end(); ++qIt) {
@@ -5332,6 +5358,13 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
                 P->GetHeteroatoms().Count() != Q->GetHeteroatoms().Count() ||
                 (kind == baseTypeNone && P->IsRing() != Q->IsRing()) || qAtoms.Intersects(P->GetAllChainAtoms()) ||
                 pHetero != RepeatHeteroCounts(mol, qAtoms) || multiplied.count(Q))
+                continue;
+            if (pOutOfReach && !qAtoms.Intersects(reach))
+                continue;
+            // A pair taken already (by the other direction of the same chain) is not taken again.
+            const std::vector<int> qKey = PrincipalAtomKey(qAtoms);
+            if (const auto taken = record.find(pKey);
+                P->GetDuplicateChains().empty() && taken != record.end() && taken->second.count(qKey))
                 continue;
             // 6. Principal groups.
             const vrSet pGroup = RepeatGroupAtoms(*P);
@@ -5586,13 +5619,8 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
             if (!substituent && lastUnit.Count() > 0 && unit.Intersects(lastUnit) &&
                 !((unit - lastUnit).Count() == 0) && !((lastUnit - unit).Count() == 0))
                 continue;
-            const std::vector<int> pKey = PrincipalAtomKey(pAtoms);
-            const std::vector<int> qKey = PrincipalAtomKey(qAtoms);
-            if (P->GetDuplicateChains().empty()) {
-                if (record[pKey].count(qKey))
-                    continue;
+            if (P->GetDuplicateChains().empty())
                 place(pIt, FreshRepeatCopy(*P, kind, principal));
-            }
             record[pKey].insert(qKey);
             SNParentHydride* plainQ = FreshRepeatCopy(*Q, kind, principal);
             DisownCandidate(Q);

@@ -356,4 +356,28 @@ TEST_F(SNBaseGroupRoadTest, PrincipalRingNamesAreBuiltOnTheFindersParent)
     ExpectReadBack({"Oc1cccnc1", "OC(=O)c1ccc(cc1)-c1ccccc1", "Nc1ccc2ccccc2c1"});
 }
 
+// Multiplied parents of the principal-group search: a pair of alike units is judged once, not
+// again for the other direction of the same chain, and alike units out of reach of every
+// principal group (the ethyl ends of ethoxyethyl arms) make no multiplied parent; the parents
+// chosen are those chosen when every pair was judged.
+TEST_F(SNBaseGroupRoadTest, PrincipalSearchRepeatsAreJudgedOncePerPair)
+{
+    struct Case {
+        const char* smiles;
+        const char* base;
+    };
+    const Case cases[] = {
+        {"OCCOCCO", "atoms 1,2 kind 92 matches 1 copies 1"},
+        {"NCCNCCN", "atoms 1,2 kind 94 matches 2 copies 0"},
+        {"OCCN(CCO)CCO", "atoms 1,2 kind 92 matches 1 copies 2"},
+        {"CCOCCN(CCOCC)CCC(=O)O", "atoms 11,12,13 kind 26 matches 1 copies 0"},
+        {"CCOCCC(CCOCC)C(=O)O", "atoms 3,4,5,11 kind 26 matches 1 copies 0"},
+        {"Oc1ccc(cc1)Cc1ccc(O)cc1", "atoms 1,2,3,4,5,6 kind 92 matches 1 copies 1"},
+        {"CC(C)(c1ccc(O)cc1)c1ccc(O)cc1", "atoms 3,4,5,6,8,9 kind 92 matches 1 copies 1"},
+        {"OC(=O)CCSSCCC(=O)O", "atoms 1,3,4 kind 26 matches 1 copies 1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BaseGroupOf(c.smiles), c.base) << c.smiles;
+}
+
 }  // namespace
