@@ -105,10 +105,10 @@ std::string JoinSuffix(std::string hydride, const std::string& locants, const st
     return hydride + locants + suffix;
 }
 
-// The ring system the base-group finder chooses as the parent, on the groups the finder
-// perceived for the principal kind; null where it chooses a chain, multiplied units or a parent
-// without the principal group, or refuses.
-std::unique_ptr<SNParentHydride> FinderPrincipalRing(SNNamedObjectFinder& finder)
+// The ring system (or chain) the base-group finder chooses as the parent, on the groups the
+// finder perceived for the principal kind; null where it chooses the other, multiplied units or
+// a parent without the principal group, or refuses.
+std::unique_ptr<SNParentHydride> FinderPrincipalParent(SNNamedObjectFinder& finder, bool ring)
 {
     std::unique_ptr<SNParentHydride> parent;
     try {
@@ -119,7 +119,7 @@ std::unique_ptr<SNParentHydride> FinderPrincipalRing(SNNamedObjectFinder& finder
             throw;
         return nullptr;
     }
-    if (!parent || !parent->IsRing() || !parent->GetDuplicateChains().empty() || !parent->GetPrincipalGroup())
+    if (!parent || parent->IsRing() != ring || !parent->GetDuplicateChains().empty() || !parent->GetPrincipalGroup())
         return nullptr;
     return parent;
 }
@@ -275,10 +275,20 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     // The base-group finder chooses the parent on the groups it perceived for the kind. Where
     // that is a ring system that carries every principal group, no chain carries more, so the
     // chains are not searched: the ring systems that carry them all compete as below.
+    // The finder's own object, its group attached again and numbered as it is named.
+    auto findersOwn = [&](std::unique_ptr<SNParentHydride> parent) {
+        parent->ClearPrincipalGroup();
+        m_baseChain = std::move(parent);
+        AttachPrincipalGroup(*m_baseChain);
+        m_baseChain->RegenerateNumberingChoices();
+        OptimizeLocants();
+        return m_baseChain.release();
+    };
     const int all = static_cast<int>(matches.size());
     const bool ringCarriesAll = all > 0 &&
         std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) { return c.groups == all; });
-    std::unique_ptr<SNParentHydride> found = IsSubstituent() || !ringCarriesAll ? nullptr : FinderPrincipalRing(finder);
+    std::unique_ptr<SNParentHydride> found =
+        IsSubstituent() || !ringCarriesAll ? nullptr : FinderPrincipalParent(finder, true);
     if (const vrSet chosen = found ? found->GetChainAtoms() : vrSet(); chosen.Count() > 0 &&
         std::any_of(candidates.begin(), candidates.end(),
                     [&](const Candidate& c) { return c.atoms == chosen && c.groups == all; })) {
@@ -290,15 +300,8 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
             if (c.groups == all && !inAssembly && std::find(kept.begin(), kept.end(), c.atoms) == kept.end())
                 kept.push_back(c.atoms);
         }
-        if (kept.size() == 1 && kept.front() == chosen) {
-            // The finder's own object, its group attached again and numbered as it is named.
-            found->ClearPrincipalGroup();
-            m_baseChain = std::move(found);
-            AttachPrincipalGroup(*m_baseChain);
-            m_baseChain->RegenerateNumberingChoices();
-            OptimizeLocants();
-            return m_baseChain.release();
-        }
+        if (kept.size() == 1 && kept.front() == chosen)
+            return findersOwn(std::move(found));
         if (std::find(kept.begin(), kept.end(), chosen) != kept.end())
             return ChooseAmong(kept, -1, !sharedNitrogen);
     }
@@ -347,6 +350,12 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
             std::find(kept.begin(), kept.end(), c.atoms) == kept.end())
             kept.push_back(c.atoms);
     }
+    // A lone longest chain that carries every principal group is the finder's own object where
+    // the finder chooses it too, its group attached again and numbered as it is named.
+    if (!ringCarries && most == all && kept.size() == 1 && !IsSubstituent())
+        if (std::unique_ptr<SNParentHydride> chain = FinderPrincipalParent(finder, false);
+            chain && chain->GetChainAtoms() == kept.front())
+            return findersOwn(std::move(chain));
     return ChooseAmong(kept, -1, ringCarries && !sharedNitrogen);
 }
 
