@@ -77,6 +77,21 @@ private:
     bool m_before;
 };
 
+// While one lives, the base-group finder files the carboxamides of a whole molecule among its
+// characteristic groups, so that the full-name assembly names an amide itself: the groups on the
+// amide nitrogens take N-locants ("N-methylacetamide", "N,N-diethylbenzamide").
+class SNAmideGroupsFiled {
+public:
+    SNAmideGroupsFiled();
+    ~SNAmideGroupsFiled();
+    SNAmideGroupsFiled(const SNAmideGroupsFiled&) = delete;
+    SNAmideGroupsFiled& operator=(const SNAmideGroupsFiled&) = delete;
+    static bool On();
+
+private:
+    bool m_before;
+};
+
 // The molecule with every given configuration cleared.
 std::unique_ptr<vrMolecule> SNWithoutStereo(const vrMolecule& mol);
 
@@ -97,6 +112,11 @@ private:
 // The oxygens of the molecule's carboxylic esters on open-chain carbons (oxo and ether oxygen of
 // each), their number of groups in `groups` when given.
 vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups = nullptr);
+
+// The acyl carbons of the molecule's carboxamides on open-chain carbons: an oxo oxygen, one
+// open-chain nitrogen bonded to carbons or hydrogen only, and a carbon or hydrogen arm; their
+// number in `groups` when given.
+vrSet SNCarboxamideCarbons(const vrMolecule& mol, int* groups = nullptr);
 
 // Throws 9999 for an oxygen or nitrogen outside those groups (heterocycles, esters, amides,
 // secondary amines, peroxides ...), before a wrong name can come out.
@@ -131,6 +151,20 @@ bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* e
 // whose descriptors all lie in its words in front ("(<i>S</i>)-<i>sec</i>-butyl acetate").
 // Rethrows the time limit.
 bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo = false);
+
+// A whole molecule whose principal group is a carboxamide, named by the full-name assembly with
+// the amide groups filed (SNAmideGroupsFiled). False where another kind is principal; throws
+// where the assembly cannot name the molecule. `amideGroups` receives the number of groups
+// filed, `onParent` the number the parent carries. With `routed`, a molecule of several groups
+// is false before it is named where the parent does not carry them all or, with `hasStereo`,
+// at once.
+bool SNNameAmideByAssembly(const vrMolecule& prepared, std::string& name, int* amideGroups = nullptr,
+                           int* onParent = nullptr, bool routed = false, bool hasStereo = false);
+// The road of the whole-molecule naming for carboxamides of one amide group, or of several all on
+// the parent ("N-methylacetamide", "propanediamide"): the full-name assembly's name, or false
+// where it does not name the molecule (the older roads then do); with `hasStereo`, of one amide
+// group only. Rethrows the time limit.
+bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo = false);
 
 // The group of carbons joining the nitrogens `links` of alike amides, which is every atom outside
 // `others` and the links, bonded once to each nitrogen, with the nitrogens' locants

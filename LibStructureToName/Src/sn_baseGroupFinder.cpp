@@ -52,6 +52,22 @@ bool SNEsterGroupsFiled::On() { return g_snEsterGroupsFiled; }
 
 namespace {
 
+thread_local bool g_snAmideGroupsFiled = false;
+
+}  // namespace
+
+SNAmideGroupsFiled::SNAmideGroupsFiled()
+    : m_before(g_snAmideGroupsFiled)
+{
+    g_snAmideGroupsFiled = true;
+}
+
+SNAmideGroupsFiled::~SNAmideGroupsFiled() { g_snAmideGroupsFiled = m_before; }
+
+bool SNAmideGroupsFiled::On() { return g_snAmideGroupsFiled; }
+
+namespace {
+
 using snatoms::ChargeOf;
 using snatoms::HydrogenCount;
 
@@ -1731,6 +1747,10 @@ void SNNamedObjectFinder::GetFunctionalGroupsByType(const vrMolecule& mol, SNGro
             SNEsterGroupsFiled::On() && !IsSubstituentContext() &&
             !(Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, esters->second)))
             m_groupMatches[baseTypeCarboxylicEster] = esters->second;
+        if (const auto amides = acids.find(baseTypeCarboxylicAmide); amides != acids.end() &&
+            SNAmideGroupsFiled::On() && !IsSubstituentContext() &&
+            !(Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, amides->second)))
+            m_groupMatches[baseTypeCarboxylicAmide] = amides->second;
         GetDoublyBondedChalcogenMatches(mol, m_groupMatches);
         GetChalcogenMatches(mol, m_groupMatches);
         GetNitrogenMatches(mol, m_groupMatches);

@@ -1910,6 +1910,17 @@ bool SNFGAcid::NamesWholeParent(const SNNamedObject& named, const SNFunctionalGr
                     if (a >= 0)
                         rest.SetMem(a, false);
     }
+    // So are the groups on a filed carboxamide's nitrogen, cited with N-locants: "N-methylacetamide".
+    if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+        group && group->GetBaseType() == baseTypeCarboxylicAmide && SNAmideGroupsFiled::On() && rest.Count() > 0) {
+        group->FindSubstituents(named.GetParentBaseChain());
+        for (const SNParentSubstituent* onNitrogen : group->GetSubstituents())
+            if (onNitrogen &&
+                SyntaxAtomElement(named.GetMolecule(), onNitrogen->GetParentAttachmentAtoms().NextMem(-1)) == 7)
+                for (const int a : onNitrogen->GetSubToMoleculeAtoms())
+                    if (a >= 0)
+                        rest.SetMem(a, false);
+    }
     if (rest.Count() > 0)
         return false;
     // Threonine and isoleucine fix two centres, the DL marker only the alpha one: with either
@@ -1957,6 +1968,11 @@ std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctio
         isAminoAcid = false;
         return {};
     }
+    // Of the retained acid words, a filed carboxamide takes those of formic, acetic, benzoic and
+    // the naphthoic acids only ("propanamide", "prop-2-enamide", "pyridine-4-carboxamide").
+    if (!substituent && baseType == baseTypeCarboxylicAmide && SNAmideGroupsFiled::On() && stem != "form" &&
+        stem != "acet" && stem != "benz" && stem != "1-naphth" && stem != "2-naphth")
+        return {};
     const bool aminoAcidClass = baseType == baseTypeAminoAcid && isAminoAcid;
     // Outside their own class most amino acids are named whole as the acid (alanine,
     // tryptophan) and the aldehyde (alaninal, tryptophanal), other kinds systematically;

@@ -1377,6 +1377,46 @@ vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups)
     return oxygens;
 }
 
+vrSet SNCarboxamideCarbons(const vrMolecule& mol, int* groups)
+{
+    vrSet carbons;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+            continue;
+        const vrSet heavy = HeavyNeighbours(mol, c);
+        int oxo = -1, nitrogen = -1, others = 0;
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+            const int e = ElementOf(mol, x);
+            if (e == 8 && Order(mol, c, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 && oxo < 0)
+                oxo = x;
+            else if (e == 7 && Order(mol, c, x) == 1 && nitrogen < 0 && !vrIsAtomInRing(mol, x) &&
+                     mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
+                nitrogen = x;
+            else if (e == 6)
+                ++others;
+            else
+                others += 2;
+        }
+        if (oxo < 0 || nitrogen < 0 || others > 1)
+            continue;
+        // Carbons or hydrogen on the nitrogen, on single bonds, and no second acyl carbon there
+        // (an imide is another class).
+        bool plain = true;
+        const vrSet around = HeavyNeighbours(mol, nitrogen);
+        for (int y = around.NextMem(-1); y >= 0 && plain; y = around.NextMem(y)) {
+            plain = ElementOf(mol, y) == 6 && Order(mol, nitrogen, y) == 1;
+            for (int k = 0; k < vrNatch(mol, y) && plain && y != c; ++k)
+                plain = ElementOf(mol, vrAatch(mol, y, k)) == 6 || Order(mol, y, vrAatch(mol, y, k)) == 1;
+        }
+        if (!plain)
+            continue;
+        carbons.SetMem(c);
+    }
+    if (groups)
+        *groups = carbons.Count();
+    return carbons;
+}
+
 void SNRefuseUnnamedGroups(const vrMolecule& mol)
 {
     // What the molecule holds as a whole is asked once, not for each atom it decides on.
@@ -1432,6 +1472,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         ThiocyanateHead(mol, a, &sulfonylPrefixes);
     // Where the finder files carboxylic esters, their oxygens are the ester group's.
     const vrSet filedEsterOxygens = SNEsterGroupsFiled::On() ? SNCarboxylicEsterOxygens(mol) : vrSet();
+    // Where the finder files carboxamides, their acyl carbons are the amide group's.
+    const vrSet filedAmideCarbons = SNAmideGroupsFiled::On() ? SNCarboxamideCarbons(mol) : vrSet();
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
@@ -1439,7 +1481,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         const int charge = atom->GetCharge();
         // Heteroatoms of rings and heteroatom chains are the parent's to name.
         if (IsParentHeteroatom(mol, a) || sulfonylPrefixes.IsMem(a) || IsIsocyanatoAtom(mol, a) ||
-            filedEsterOxygens.IsMem(a))
+            filedEsterOxygens.IsMem(a) || filedAmideCarbons.IsMem(a))
             continue;
         if (element == 8) {
             // A charged oxygen belongs to a nitro group only.

@@ -43,6 +43,8 @@ bool IsNamedKind(molecularBaseType kind)
         return true;
     case baseTypeCarboxylicEster:
         return SNEsterGroupsFiled::On();
+    case baseTypeCarboxylicAmide:
+        return SNAmideGroupsFiled::On();
     default:
         return false;
     }
@@ -486,10 +488,12 @@ std::string SNNamedObject::GetPrincipalBaseName()
         // The retained name covers the whole structure: no prefixes. The substituents are
         // still set up, so that the name accounts for their atoms. An ester's words in front
         // are cited still ("diethyl succinate").
-        if (group->GetBaseType() != baseTypeCarboxylicEster)
-            SetNoNamePrefix(true);
-        else
+        // A filed carboxamide's word keeps the groups on its nitrogen, the only prefixes left
+        // ("N-methylacetamide").
+        if (group->GetBaseType() == baseTypeCarboxylicEster)
             m_onlyWordsInFront = true;
+        else if (group->GetBaseType() != baseTypeCarboxylicAmide || !SNAmideGroupsFiled::On())
+            SetNoNamePrefix(true);
         for (const auto& [atom, list] : parent.GetSubstituents())
             for (const SNParentSubstituent* substituent : list)
                 substituent->GetStructureName();
