@@ -3,6 +3,7 @@
 // and prefixes of their own (acids, nitriles, aldehydes, ketones, alcohols, primary amines),
 // ethers as alkoxy prefixes and nitro groups.
 
+#include "sn_basetype.h"
 #include "vrSet.h"
 
 #include <array>
@@ -77,19 +78,22 @@ private:
     bool m_before;
 };
 
-// While one lives, the base-group finder files the carboxamides of a whole molecule among its
-// characteristic groups, so that the full-name assembly names an amide itself: the groups on the
-// amide nitrogens take N-locants ("N-methylacetamide", "N,N-diethylbenzamide").
+// While one lives, the base-group finder files the amides of one kind of a whole molecule
+// (carboxamides, or sulfonamides and the other chalcogen amides) among its characteristic groups,
+// so that the full-name assembly names an amide itself: the groups on the amide nitrogens take
+// N-locants ("N-methylacetamide", "N,N-dimethylbenzenesulfonamide").
 class SNAmideGroupsFiled {
 public:
-    SNAmideGroupsFiled();
+    explicit SNAmideGroupsFiled(molecularBaseType kind = baseTypeCarboxylicAmide);
     ~SNAmideGroupsFiled();
     SNAmideGroupsFiled(const SNAmideGroupsFiled&) = delete;
     SNAmideGroupsFiled& operator=(const SNAmideGroupsFiled&) = delete;
     static bool On();
+    // The kind filed, baseTypeNone where none is.
+    static molecularBaseType Kind();
 
 private:
-    bool m_before;
+    molecularBaseType m_before;
 };
 
 // The molecule with every given configuration cleared.
@@ -117,6 +121,9 @@ vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups = nullptr);
 // open-chain nitrogen bonded to carbons or hydrogen only, and a carbon or hydrogen arm; their
 // number in `groups` when given.
 vrSet SNCarboxamideCarbons(const vrMolecule& mol, int* groups = nullptr);
+// The sulfurs of the molecule's sulfonamides on open-chain sulfurs: two oxo oxygens, one carbon,
+// and one open-chain nitrogen bonded to carbons or hydrogen only.
+vrSet SNSulfonamideSulfurs(const vrMolecule& mol);
 
 // Throws 9999 for an oxygen or nitrogen outside those groups (heterocycles, esters, amides,
 // secondary amines, peroxides ...), before a wrong name can come out.
@@ -158,10 +165,13 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
 // filed, `onParent` the number the parent carries. With `routed`, a molecule of several groups
 // is false before it is named where the parent does not carry them all or, with `hasStereo`,
 // at once.
+// `kind` is the amide kind filed: baseTypeCarboxylicAmide or baseTypeChalcogenAmide (sulfonamides).
 bool SNNameAmideByAssembly(const vrMolecule& prepared, std::string& name, int* amideGroups = nullptr,
-                           int* onParent = nullptr, bool routed = false, bool hasStereo = false);
-// The road of the whole-molecule naming for carboxamides of one amide group, or of several all on
-// the parent ("N-methylacetamide", "propanediamide"): the full-name assembly's name, or false
+                           int* onParent = nullptr, bool routed = false, bool hasStereo = false,
+                           molecularBaseType kind = baseTypeCarboxylicAmide);
+// The road of the whole-molecule naming for carboxamides and sulfonamides of one amide group, or
+// of several all on the parent ("N-methylacetamide", "propanediamide",
+// "N,4-dimethylbenzene-1-sulfonamide"): the full-name assembly's name, or false
 // where it does not name the molecule (the older roads then do); with `hasStereo`, of one amide
 // group only. Rethrows the time limit.
 bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo = false);

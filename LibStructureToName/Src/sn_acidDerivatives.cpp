@@ -2980,20 +2980,22 @@ bool SeniorToCarboxamideHeld(const vrMolecule& mol)
 }  // namespace
 
 bool SNNameAmideByAssembly(const vrMolecule& prepared, std::string& name, int* amideGroups, int* onParent, bool routed,
-                           bool hasStereo)
+                           bool hasStereo, molecularBaseType kind)
 {
-    // Most molecules hold no carboxamide, and one beside a senior group is not named here: the
-    // finder is not asked.
-    if (SNCarboxamideCarbons(prepared).Count() == 0 || SeniorToCarboxamideHeld(prepared))
+    // Most molecules hold no amide of the kind, and one beside a senior group is not named here:
+    // the finder is not asked. Carboxamides are senior to sulfonamides.
+    const bool sulfonamide = kind == baseTypeChalcogenAmide;
+    if ((sulfonamide ? SNSulfonamideSulfurs(prepared) : SNCarboxamideCarbons(prepared)).Count() == 0 ||
+        SeniorToCarboxamideHeld(prepared) || (sulfonamide && SNCarboxamideCarbons(prepared).Count() > 0))
         return false;
-    const SNAmideGroupsFiled filed;
+    const SNAmideGroupsFiled filed(kind);
     SNNamedObject root(prepared, &prepared, nullptr);
     int groups = 0;
     {
         SNNamedObjectFinder finder(&root, false);
-        molecularBaseType kind = baseTypeNone;
+        molecularBaseType chosen = baseTypeNone;
         std::vector<SNQueryMatch> matches;
-        if (!finder.ChoosePrincipalGroup(kind, matches) || kind != baseTypeCarboxylicAmide)
+        if (!finder.ChoosePrincipalGroup(chosen, matches) || chosen != kind)
             return false;
         groups = static_cast<int>(matches.size());
         if (amideGroups)
@@ -3025,9 +3027,10 @@ bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, boo
         // descriptors in the order of their locants, and two groups on a benzene ring take no
         // replacement word in the assembly ("benzene-1,3-dicarbamide" for "-dicarboxamide"):
         // the older roads name them.
-        if (SNNameAmideByAssembly(prepared, name, nullptr, nullptr, true, hasStereo) &&
-            name.find("carbamide") == std::string::npos)
-            return true;
+        // Carboxamides are senior to sulfonamides: a molecule of both is not tried as the latter.
+        for (const molecularBaseType kind : {baseTypeCarboxylicAmide, baseTypeChalcogenAmide})
+            if (SNNameAmideByAssembly(prepared, name, nullptr, nullptr, true, hasStereo, kind))
+                return name.find("carbamide") == std::string::npos || (name.clear(), false);
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;

@@ -52,19 +52,21 @@ bool SNEsterGroupsFiled::On() { return g_snEsterGroupsFiled; }
 
 namespace {
 
-thread_local bool g_snAmideGroupsFiled = false;
+thread_local molecularBaseType g_snAmideKindFiled = baseTypeNone;
 
 }  // namespace
 
-SNAmideGroupsFiled::SNAmideGroupsFiled()
-    : m_before(g_snAmideGroupsFiled)
+SNAmideGroupsFiled::SNAmideGroupsFiled(molecularBaseType kind)
+    : m_before(g_snAmideKindFiled)
 {
-    g_snAmideGroupsFiled = true;
+    g_snAmideKindFiled = kind;
 }
 
-SNAmideGroupsFiled::~SNAmideGroupsFiled() { g_snAmideGroupsFiled = m_before; }
+SNAmideGroupsFiled::~SNAmideGroupsFiled() { g_snAmideKindFiled = m_before; }
 
-bool SNAmideGroupsFiled::On() { return g_snAmideGroupsFiled; }
+bool SNAmideGroupsFiled::On() { return g_snAmideKindFiled != baseTypeNone; }
+
+molecularBaseType SNAmideGroupsFiled::Kind() { return g_snAmideKindFiled; }
 
 namespace {
 
@@ -1747,10 +1749,10 @@ void SNNamedObjectFinder::GetFunctionalGroupsByType(const vrMolecule& mol, SNGro
             SNEsterGroupsFiled::On() && !IsSubstituentContext() &&
             !(Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, esters->second)))
             m_groupMatches[baseTypeCarboxylicEster] = esters->second;
-        if (const auto amides = acids.find(baseTypeCarboxylicAmide); amides != acids.end() &&
+        if (const auto amides = acids.find(SNAmideGroupsFiled::Kind()); amides != acids.end() &&
             SNAmideGroupsFiled::On() && !IsSubstituentContext() &&
             !(Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, amides->second)))
-            m_groupMatches[baseTypeCarboxylicAmide] = amides->second;
+            m_groupMatches[amides->first] = amides->second;
         GetDoublyBondedChalcogenMatches(mol, m_groupMatches);
         GetChalcogenMatches(mol, m_groupMatches);
         GetNitrogenMatches(mol, m_groupMatches);

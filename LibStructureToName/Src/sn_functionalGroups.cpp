@@ -669,8 +669,7 @@ std::string SNFunctionalGroup::GetName(const SNNamedObject& named, vrSet* outsid
         // are cited with N-locants (several take N<sup>1</sup>, N<sup>4</sup>), those of one
         // imine nitrogen with N, and so are those of a filed carboxamide's nitrogen.
         if (!substituents.empty() && baseType != baseTypeAmine && baseType != baseTypeAmmonium &&
-            baseType != baseTypeImine && baseType != baseTypeCarboxylicEster &&
-            !(baseType == baseTypeCarboxylicAmide && SNAmideGroupsFiled::On()))
+            baseType != baseTypeImine && baseType != baseTypeCarboxylicEster && baseType != SNAmideGroupsFiled::Kind())
             ThrowSNUnsupported("a characteristic group in this arrangement");
         base = GetBaseName(named);
     }

@@ -1417,6 +1417,43 @@ vrSet SNCarboxamideCarbons(const vrMolecule& mol, int* groups)
     return carbons;
 }
 
+vrSet SNSulfonamideSulfurs(const vrMolecule& mol)
+{
+    vrSet sulfurs;
+    for (int s = 0; s < mol.GetNA(); ++s) {
+        if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
+            continue;
+        const vrSet heavy = HeavyNeighbours(mol, s);
+        int oxo = 0, nitrogen = -1, carbons = 0, others = 0;
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+            const int e = ElementOf(mol, x);
+            if (e == 8 && Order(mol, s, x) == 2 && HeavyNeighbours(mol, x).Count() == 1)
+                ++oxo;
+            else if (e == 7 && Order(mol, s, x) == 1 && nitrogen < 0 && !vrIsAtomInRing(mol, x) &&
+                     mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
+                nitrogen = x;
+            else if (e == 6 && Order(mol, s, x) == 1)
+                ++carbons;
+            else
+                ++others;
+        }
+        if (oxo != 2 || nitrogen < 0 || carbons != 1 || others != 0)
+            continue;
+        // Carbons or hydrogen on the nitrogen, none of them an acyl carbon (an imide), and no
+        // second sulfonyl group there.
+        bool plain = true;
+        const vrSet around = HeavyNeighbours(mol, nitrogen);
+        for (int y = around.NextMem(-1); y >= 0 && plain; y = around.NextMem(y)) {
+            plain = (ElementOf(mol, y) == 6 || y == s) && Order(mol, nitrogen, y) == 1;
+            for (int k = 0; k < vrNatch(mol, y) && plain && y != s; ++k)
+                plain = ElementOf(mol, vrAatch(mol, y, k)) == 6 || Order(mol, y, vrAatch(mol, y, k)) == 1;
+        }
+        if (plain)
+            sulfurs.SetMem(s);
+    }
+    return sulfurs;
+}
+
 void SNRefuseUnnamedGroups(const vrMolecule& mol)
 {
     // What the molecule holds as a whole is asked once, not for each atom it decides on.
@@ -1472,8 +1509,18 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         ThiocyanateHead(mol, a, &sulfonylPrefixes);
     // Where the finder files carboxylic esters, their oxygens are the ester group's.
     const vrSet filedEsterOxygens = SNEsterGroupsFiled::On() ? SNCarboxylicEsterOxygens(mol) : vrSet();
-    // Where the finder files carboxamides, their acyl carbons are the amide group's.
-    const vrSet filedAmideCarbons = SNAmideGroupsFiled::On() ? SNCarboxamideCarbons(mol) : vrSet();
+    // Where the finder files carboxamides, their acyl carbons are the amide group's; where it
+    // files sulfonamides, their sulfurs with the oxo oxygens and the nitrogen.
+    vrSet filedAmideAtoms;
+    if (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicAmide) {
+        filedAmideAtoms = SNCarboxamideCarbons(mol);
+    } else if (SNAmideGroupsFiled::Kind() == baseTypeChalcogenAmide) {
+        filedAmideAtoms = SNSulfonamideSulfurs(mol);
+        for (int s = filedAmideAtoms.NextMem(-1); s >= 0; s = filedAmideAtoms.NextMem(s))
+            for (int k = 0; k < vrNatch(mol, s); ++k)
+                if (ElementOf(mol, vrAatch(mol, s, k)) == 8 || ElementOf(mol, vrAatch(mol, s, k)) == 7)
+                    filedAmideAtoms.SetMem(vrAatch(mol, s, k));
+    }
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
@@ -1481,7 +1528,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         const int charge = atom->GetCharge();
         // Heteroatoms of rings and heteroatom chains are the parent's to name.
         if (IsParentHeteroatom(mol, a) || sulfonylPrefixes.IsMem(a) || IsIsocyanatoAtom(mol, a) ||
-            filedEsterOxygens.IsMem(a) || filedAmideCarbons.IsMem(a))
+            filedEsterOxygens.IsMem(a) || filedAmideAtoms.IsMem(a))
             continue;
         if (element == 8) {
             // A charged oxygen belongs to a nitro group only.

@@ -1858,7 +1858,7 @@ bool SNPrefixOnAmideNitrogen(const SNNamedObject& named, const SNNamedObjectSubs
     if (!SNAmideGroupsFiled::On() || named.IsSubstituent())
         return false;
     const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
-    if (!group || group->GetBaseType() != baseTypeCarboxylicAmide)
+    if (!group || group->GetBaseType() != SNAmideGroupsFiled::Kind())
         return false;
     const vrSet& at = substituent.GetParentAttachmentAtoms();
     const int atom = at.NextMem(-1);
@@ -2960,7 +2960,7 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
             root.MakePlainText(attempt.name);
         return attempt;
     }
-    // So is a carboxamide of one amide group, its nitrogen's groups with N-locants.
+    // So is a carboxamide or sulfonamide of one amide group, its nitrogen's groups with N-locants.
     if (SNNameOneAmideByAssembly(prepared, attempt.name, hasStereo)) {
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);

@@ -44,7 +44,8 @@ bool IsNamedKind(molecularBaseType kind)
     case baseTypeCarboxylicEster:
         return SNEsterGroupsFiled::On();
     case baseTypeCarboxylicAmide:
-        return SNAmideGroupsFiled::On();
+    case baseTypeChalcogenAmide:
+        return kind == SNAmideGroupsFiled::Kind();
     default:
         return false;
     }
@@ -492,7 +493,7 @@ std::string SNNamedObject::GetPrincipalBaseName()
         // ("N-methylacetamide").
         if (group->GetBaseType() == baseTypeCarboxylicEster)
             m_onlyWordsInFront = true;
-        else if (group->GetBaseType() != baseTypeCarboxylicAmide || !SNAmideGroupsFiled::On())
+        else if (group->GetBaseType() != SNAmideGroupsFiled::Kind())
             SetNoNamePrefix(true);
         for (const auto& [atom, list] : parent.GetSubstituents())
             for (const SNParentSubstituent* substituent : list)

@@ -68,13 +68,44 @@ TEST_F(SNAmideAssemblyTest, TheGroupsOnTheNitrogenTakeNLocants)
         EXPECT_EQ(AssembledCarboxamide(c.smiles), c.name) << c.smiles;
 }
 
+TEST_F(SNAmideAssemblyTest, SulfonamidesAreFiledAsTheirOwnKind)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+    };
+    // On a benzene ring with other prefixes the sulfonamide cites its locant; alone it does not.
+    const Case cases[] = {
+        {"CNS(=O)(=O)C1=CC=C(C)C=C1", "<i>N</i>,4-dimethylbenzene-1-sulfonamide"},
+        {"O=S(=O)(NC1=CC=CC=C1)C1=CC=CC=C1", "<i>N</i>-phenylbenzenesulfonamide"},
+        {"CC1=CC=C(NS(=O)(=O)C2=CC=C(C)C=C2)C=C1", "4-methyl-<i>N</i>-(<i>p</i>-tolyl)benzene-1-sulfonamide"},
+        {"NC1=CC=C(C=C1)S(N)(=O)=O", "4-aminobenzene-1-sulfonamide"},
+        // An aldehyde ranks below the amide: a formyl prefix on the nitrogen's group.
+        {"O=S(=O)(NC1=CC=C(C=O)C=C1)C1=CC=CC=C1", "<i>N</i>-(4-formylphenyl)benzenesulfonamide"},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        std::string name;
+        ASSERT_TRUE(SNNameAmideByAssembly(*mol, name, nullptr, nullptr, false, false, baseTypeChalcogenAmide))
+            << c.smiles;
+        EXPECT_EQ(name, c.name) << c.smiles;
+    }
+    // A carboxamide is senior: the molecule is not tried as a sulfonamide.
+    auto both = Smiles("NC(=O)C1=CC=C(C=C1)S(N)(=O)=O");
+    std::string name;
+    EXPECT_FALSE(SNNameAmideByAssembly(*both, name, nullptr, nullptr, false, false, baseTypeChalcogenAmide));
+    EXPECT_TRUE(SNNameAmideByAssembly(*both, name));
+    EXPECT_EQ(name, "4-sulfamoylbenzamide");
+}
+
 TEST_F(SNAmideAssemblyTest, AmidesOfOneGroupOrAllOnTheParentTakeTheAssemblyRoad)
 {
     std::string name;
     for (const auto& [smiles, expected, stereo] :
          {std::tuple{"CC(=O)NC1=CC=C(Cl)C=C1", "<i>N</i>-(4-chlorophenyl)acetamide", false},
           std::tuple{"NC(=O)CCCCC(N)=O", "hexanediamide", false},
-          std::tuple{"CC[C@@H](Br)C(=O)NC1=CC=CC=C1C", "(<i>R</i>)-2-bromo-<i>N</i>-(<i>o</i>-tolyl)butanamide", true}}) {
+          std::tuple{"CC[C@@H](Br)C(=O)NC1=CC=CC=C1C", "(<i>R</i>)-2-bromo-<i>N</i>-(<i>o</i>-tolyl)butanamide",
+                     true}}) {
         auto amide = Smiles(smiles);
         ASSERT_TRUE(SNNameOneAmideByAssembly(*amide, name, stereo)) << smiles;
         EXPECT_EQ(name, expected);

@@ -1,5 +1,5 @@
 // Names every SMILES of a file through the naming engine and, for each molecule whose principal
-// group is a carboxamide once the base-group finder files amides, writes one tab-separated line:
+// group is a carboxamide or a sulfonamide once the base-group finder files that kind, writes one tab-separated line:
 // number, SMILES, the kind of amide, the name the program writes and the name the full-name
 // assembly writes with the amide groups filed (empty where either gives none), "same" or
 // "differs", and the assembly's refusal. The last lines count, by kind, the molecules and how
@@ -31,14 +31,19 @@ int main(int argc, char** argv)
     if (int exitCode = 0; !StartNamingTool(argc, argv, "compare_amides", in, exitCode))
         return exitCode;
     // The molecule as the engine prepared it, seen once per naming run.
-    std::string assembled, written, refusal;
+    std::string assembled, written, refusal, kindWord;
     bool seen = false, amide = false;
     int groups = 0, onParent = 0;
     StructName::InstallNameAssembler([&](const vrMolecule& prepared) {
         if (!seen) {
             seen = true;
             try {
-                amide = SNNameAmideByAssembly(prepared, assembled, &groups, &onParent);
+                // Carboxamides first, then sulfonamides: the first kind the assembly takes.
+                for (const molecularBaseType filedKind : {baseTypeCarboxylicAmide, baseTypeChalcogenAmide})
+                    if (!amide) {
+                        kindWord = filedKind == baseTypeCarboxylicAmide ? "carboxamide, " : "sulfonamide, ";
+                        amide = SNNameAmideByAssembly(prepared, assembled, &groups, &onParent, false, false, filedKind);
+                    }
             } catch (const SNException& e) {
                 // A refusal by the assembly is what this tool counts: no name from it.
                 amide = e.m_code != 1240;
@@ -84,8 +89,12 @@ int main(int argc, char** argv)
         // N-substituted where the written or assembled name cites an N-locant.
         const bool substituted =
             written.find("<i>N</i>") != std::string::npos || assembled.find("<i>N</i>") != std::string::npos;
-        const std::string kind = std::string(groups == 1 ? "one group, " : onParent == groups ? "several groups on the parent, " : "several groups, ") +
-            (substituted ? "N-substituted, " : "") + (stereo ? "stereo, " : "") + (written.empty() ? "refused" : "named");
+        const std::string kind = kindWord +
+            std::string(groups == 1              ? "one group, "
+                            : onParent == groups ? "several groups on the parent, "
+                                                 : "several groups, ") +
+            (substituted ? "N-substituted, " : "") + (stereo ? "stereo, " : "") +
+            (written.empty() ? "refused" : "named");
         auto& [all, alike] = kinds[kind];
         ++all;
         alike += assembled == written ? 1 : 0;

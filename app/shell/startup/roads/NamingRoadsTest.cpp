@@ -145,6 +145,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "1,1'-(disulfanediylbis(2-methylpropane-2,1-diyl))dipiperidine"},
         // Unlike chain ends before ether oxygens: the first locant is the end at the centre.
         {"oxybispropanediyloxy.smi", "CC(Oc1ccccc1)COCC(C)Oc1ccccc1", "1,1'-(oxybis(propane-1,2-diyloxy))dibenzene"},
+
+        // A sulfonamide is senior to the aldehyde on its nitrogen's group, a formyl prefix there.
+        {"formylsulfonamide.smi", "c1ccccc1S(=O)(=O)Nc1ccc(C=O)cc1", "N-(4-formylphenyl)benzenesulfonamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
