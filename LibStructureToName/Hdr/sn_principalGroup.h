@@ -124,6 +124,10 @@ vrSet SNCarboxamideCarbons(const vrMolecule& mol, int* groups = nullptr);
 // The sulfurs of the molecule's sulfonamides on open-chain sulfurs: two oxo oxygens, one carbon,
 // and one open-chain nitrogen bonded to carbons or hydrogen only.
 vrSet SNSulfonamideSulfurs(const vrMolecule& mol);
+// The acyl carbons of the molecule's carbohydrazides on open-chain carbons: an oxo oxygen, an
+// open-chain N-N on single bonds whose nitrogens hold no other heteroatom, and a carbon or
+// hydrogen arm.
+vrSet SNCarbohydrazideCarbons(const vrMolecule& mol);
 
 // Throws 9999 for an oxygen or nitrogen outside those groups (heterocycles, esters, amides,
 // secondary amines, peroxides ...), before a wrong name can come out.

@@ -2985,8 +2985,11 @@ bool SNNameAmideByAssembly(const vrMolecule& prepared, std::string& name, int* a
     // Most molecules hold no amide of the kind, and one beside a senior group is not named here:
     // the finder is not asked. Carboxamides are senior to sulfonamides.
     const bool sulfonamide = kind == baseTypeChalcogenAmide;
-    if ((sulfonamide ? SNSulfonamideSulfurs(prepared) : SNCarboxamideCarbons(prepared)).Count() == 0 ||
-        SeniorToCarboxamideHeld(prepared) || (sulfonamide && SNCarboxamideCarbons(prepared).Count() > 0))
+    const vrSet own = sulfonamide             ? SNSulfonamideSulfurs(prepared)
+        : kind == baseTypeCarboxylicHydrazide ? SNCarbohydrazideCarbons(prepared)
+                                              : SNCarboxamideCarbons(prepared);
+    if (own.Count() == 0 || SeniorToCarboxamideHeld(prepared) ||
+        (kind != baseTypeCarboxylicAmide && SNCarboxamideCarbons(prepared).Count() > 0))
         return false;
     const SNAmideGroupsFiled filed(kind);
     SNNamedObject root(prepared, &prepared, nullptr);
@@ -3028,7 +3031,8 @@ bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, boo
         // replacement word in the assembly ("benzene-1,3-dicarbamide" for "-dicarboxamide"):
         // the older roads name them.
         // Carboxamides are senior to sulfonamides: a molecule of both is not tried as the latter.
-        for (const molecularBaseType kind : {baseTypeCarboxylicAmide, baseTypeChalcogenAmide})
+        for (const molecularBaseType kind :
+             {baseTypeCarboxylicAmide, baseTypeChalcogenAmide, baseTypeCarboxylicHydrazide})
             if (SNNameAmideByAssembly(prepared, name, nullptr, nullptr, true, hasStereo, kind))
                 return name.find("carbamide") == std::string::npos || (name.clear(), false);
     } catch (const SNException& e) {

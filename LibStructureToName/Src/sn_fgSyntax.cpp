@@ -1974,10 +1974,12 @@ std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctio
         isAminoAcid = false;
         return {};
     }
-    // Of the retained acid words, a filed carboxamide takes those of formic, acetic, benzoic and
-    // the naphthoic acids only ("propanamide", "prop-2-enamide", "pyridine-4-carboxamide").
-    if (!substituent && baseType == baseTypeCarboxylicAmide && SNAmideGroupsFiled::Kind() == baseType &&
-        stem != "form" && stem != "acet" && stem != "benz" && stem != "1-naphth" && stem != "2-naphth")
+    // Of the retained acid words, a filed carboxamide or hydrazide takes those of formic, acetic,
+    // benzoic and the naphthoic acids only ("propanamide", "prop-2-enamide",
+    // "pyridine-4-carboxamide", "propanedihydrazide").
+    if (!substituent && (baseType == baseTypeCarboxylicAmide || baseType == baseTypeCarboxylicHydrazide) &&
+        SNAmideGroupsFiled::Kind() == baseType && stem != "form" && stem != "acet" && stem != "benz" &&
+        stem != "1-naphth" && stem != "2-naphth")
         return {};
     const bool aminoAcidClass = baseType == baseTypeAminoAcid && isAminoAcid;
     // Outside their own class most amino acids are named whole as the acid (alanine,

@@ -1417,6 +1417,66 @@ vrSet SNCarboxamideCarbons(const vrMolecule& mol, int* groups)
     return carbons;
 }
 
+vrSet SNCarbohydrazideCarbons(const vrMolecule& mol)
+{
+    vrSet carbons;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+            continue;
+        const vrSet heavy = HeavyNeighbours(mol, c);
+        int oxo = -1, nitrogen = -1, others = 0;
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+            const int e = ElementOf(mol, x);
+            if (e == 8 && Order(mol, c, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 && oxo < 0)
+                oxo = x;
+            else if (e == 7 && Order(mol, c, x) == 1 && nitrogen < 0 && !vrIsAtomInRing(mol, x) &&
+                     mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
+                nitrogen = x;
+            else if (e == 6)
+                ++others;
+            else
+                others += 2;
+        }
+        if (oxo < 0 || nitrogen < 0 || others > 1)
+            continue;
+        // One nitrogen on the amide nitrogen, and carbons or hydrogen else on both, none an acyl
+        // carbon.
+        int outer = -1;
+        bool plain = true;
+        auto carbonsOnly = [&](int n, int skip) {
+            const vrSet around = HeavyNeighbours(mol, n);
+            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
+                if (y == skip)
+                    continue;
+                if (ElementOf(mol, y) != 6 || Order(mol, n, y) != 1)
+                    return false;
+                for (int k = 0; k < vrNatch(mol, y); ++k)
+                    if (ElementOf(mol, vrAatch(mol, y, k)) != 6 && Order(mol, y, vrAatch(mol, y, k)) != 1)
+                        return false;
+            }
+            return true;
+        };
+        const vrSet around = HeavyNeighbours(mol, nitrogen);
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+            if (ElementOf(mol, y) == 7)
+                outer = outer < 0 ? y : -2;
+        plain = outer >= 0 && Order(mol, nitrogen, outer) == 1 && !vrIsAtomInRing(mol, outer) &&
+            mol.GetAtom(outer)->GetCharge() == 0 && vrValence(mol, outer) == 3;
+        if (plain) {
+            vrSet ends;
+            ends.SetMem(c);
+            ends.SetMem(outer);
+            for (int y = around.NextMem(-1); y >= 0 && plain; y = around.NextMem(y))
+                if (!ends.IsMem(y))
+                    plain = ElementOf(mol, y) == 6 && Order(mol, nitrogen, y) == 1;
+            plain = plain && carbonsOnly(outer, nitrogen);
+        }
+        if (plain)
+            carbons.SetMem(c);
+    }
+    return carbons;
+}
+
 vrSet SNSulfonamideSulfurs(const vrMolecule& mol)
 {
     vrSet sulfurs;
@@ -1514,6 +1574,18 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
     vrSet filedAmideAtoms;
     if (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicAmide) {
         filedAmideAtoms = SNCarboxamideCarbons(mol);
+    } else if (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicHydrazide) {
+        // A hydrazide's carbon with both its nitrogens.
+        const vrSet carbons = SNCarbohydrazideCarbons(mol);
+        filedAmideAtoms = carbons;
+        for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+            for (int k = 0; k < vrNatch(mol, c); ++k)
+                if (const int n = vrAatch(mol, c, k); ElementOf(mol, n) == 7) {
+                    filedAmideAtoms.SetMem(n);
+                    for (int j = 0; j < vrNatch(mol, n); ++j)
+                        if (ElementOf(mol, vrAatch(mol, n, j)) == 7)
+                            filedAmideAtoms.SetMem(vrAatch(mol, n, j));
+                }
     } else if (SNAmideGroupsFiled::Kind() == baseTypeChalcogenAmide) {
         filedAmideAtoms = SNSulfonamideSulfurs(mol);
         for (int s = filedAmideAtoms.NextMem(-1); s >= 0; s = filedAmideAtoms.NextMem(s))

@@ -45,6 +45,7 @@ bool IsNamedKind(molecularBaseType kind)
         return SNEsterGroupsFiled::On();
     case baseTypeCarboxylicAmide:
     case baseTypeChalcogenAmide:
+    case baseTypeCarboxylicHydrazide:
         return kind == SNAmideGroupsFiled::Kind();
     default:
         return false;
@@ -511,7 +512,11 @@ std::string SNNamedObject::GetPrincipalBaseName()
         multiplier = GetMultiplicityPrefix(n, false);
     // Multiplied diazonium groups take bis, tris: "benzene-1,4-bis(diazonium)".
     const bool kis = !multiplier.empty() && syntax->AlwaysUseKisPrefixes(*this);
-    const std::string suffix = kis ? GetKisMultiplicityPrefix(n) + "(" + alphabetized + ")" : multiplier + alphabetized;
+    std::string suffix = kis ? GetKisMultiplicityPrefix(n) + "(" + alphabetized + ")" : multiplier + alphabetized;
+    // A filed hydrazide of one group on a chain takes the acid's "o": "butanohydrazide".
+    if (m_principalKind == baseTypeCarboxylicHydrazide && SNAmideGroupsFiled::Kind() == m_principalKind &&
+        suffix == "hydrazide" && !IsCyclic())
+        suffix = "ohydrazide";
     std::string locants;
     if (!group->HasTrivialName() && syntax->UseFunctionalLocants(*this, byLocant))
         for (const auto& [locant, match] : byLocant)

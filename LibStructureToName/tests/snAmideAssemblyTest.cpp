@@ -98,6 +98,36 @@ TEST_F(SNAmideAssemblyTest, SulfonamidesAreFiledAsTheirOwnKind)
     EXPECT_EQ(name, "4-sulfamoylbenzamide");
 }
 
+TEST_F(SNAmideAssemblyTest, HydrazidesTakeTheAcidsConnectingVowelOnAChain)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+    };
+    // A chain hydrazide of one group takes the acid's "o", several do not; retained acid words
+    // are those of the carboxamides.
+    const Case cases[] = {
+        {"CCCC(=O)NN", "butanohydrazide"},
+        {"NNC(=O)CCC1=CC=CC=C1", "3-phenylpropanohydrazide"},
+        {"NNC(=O)CC(=O)NN", "propanedihydrazide"},
+        {"O=C(NNC1=CC=CC=C1)C1=CC=CC=C1", "<i>N</i>'-phenylbenzohydrazide"},
+        {"CC(=O)NNC", "<i>N</i>'-methylacetohydrazide"},
+        {"NNC(=O)C1CCCCC1", "cyclohexanecarbohydrazide"},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        std::string name;
+        ASSERT_TRUE(SNNameAmideByAssembly(*mol, name, nullptr, nullptr, false, false, baseTypeCarboxylicHydrazide))
+            << c.smiles;
+        EXPECT_EQ(name, c.name) << c.smiles;
+        EXPECT_EQ(StructureToName_GetName(*mol), c.name) << c.smiles;
+    }
+    // A hydrazone's nitrogen is no hydrazide's here: the older roads name it.
+    auto hydrazone = Smiles("CC(=O)NN=C1CCCCC1");
+    std::string name;
+    EXPECT_FALSE(SNNameAmideByAssembly(*hydrazone, name, nullptr, nullptr, false, false, baseTypeCarboxylicHydrazide));
+}
+
 TEST_F(SNAmideAssemblyTest, AmidesOfOneGroupOrAllOnTheParentTakeTheAssemblyRoad)
 {
     std::string name;

@@ -39,9 +39,12 @@ int main(int argc, char** argv)
             seen = true;
             try {
                 // Carboxamides first, then sulfonamides: the first kind the assembly takes.
-                for (const molecularBaseType filedKind : {baseTypeCarboxylicAmide, baseTypeChalcogenAmide})
+                for (const molecularBaseType filedKind :
+                     {baseTypeCarboxylicAmide, baseTypeChalcogenAmide, baseTypeCarboxylicHydrazide})
                     if (!amide) {
-                        kindWord = filedKind == baseTypeCarboxylicAmide ? "carboxamide, " : "sulfonamide, ";
+                        kindWord = filedKind == baseTypeCarboxylicAmide ? "carboxamide, "
+                            : filedKind == baseTypeChalcogenAmide       ? "sulfonamide, "
+                                                                        : "hydrazide, ";
                         amide = SNNameAmideByAssembly(prepared, assembled, &groups, &onParent, false, false, filedKind);
                     }
             } catch (const SNException& e) {

@@ -148,6 +148,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
 
         // A sulfonamide is senior to the aldehyde on its nitrogen's group, a formyl prefix there.
         {"formylsulfonamide.smi", "c1ccccc1S(=O)(=O)Nc1ccc(C=O)cc1", "N-(4-formylphenyl)benzenesulfonamide"},
+        // Unlike N' groups of a dihydrazide, each with its hydrazide group's locant.
+        {"unlikedihydrazide.smi", "O=C(NNC)CCC(=O)NNCC", "N'1-ethyl-N'4-methylbutanedihydrazide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
