@@ -1377,27 +1377,39 @@ vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups)
     return oxygens;
 }
 
+namespace {
+
+// The open-chain nitrogen of an open-chain acyl carbon that holds an oxo oxygen, that nitrogen
+// on a single bond and a carbon or hydrogen arm; -1 where the carbon is no such amide carbon.
+int OpenChainAcylNitrogen(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return -1;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    int oxo = -1, nitrogen = -1, others = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        if (e == 8 && Order(mol, c, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 && oxo < 0)
+            oxo = x;
+        else if (e == 7 && Order(mol, c, x) == 1 && nitrogen < 0 && !vrIsAtomInRing(mol, x) &&
+                 mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
+            nitrogen = x;
+        else if (e == 6)
+            ++others;
+        else
+            others += 2;
+    }
+    return oxo < 0 || others > 1 ? -1 : nitrogen;
+}
+
+}  // namespace
+
 vrSet SNCarboxamideCarbons(const vrMolecule& mol, int* groups)
 {
     vrSet carbons;
     for (int c = 0; c < mol.GetNA(); ++c) {
-        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
-            continue;
-        const vrSet heavy = HeavyNeighbours(mol, c);
-        int oxo = -1, nitrogen = -1, others = 0;
-        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
-            const int e = ElementOf(mol, x);
-            if (e == 8 && Order(mol, c, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 && oxo < 0)
-                oxo = x;
-            else if (e == 7 && Order(mol, c, x) == 1 && nitrogen < 0 && !vrIsAtomInRing(mol, x) &&
-                     mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
-                nitrogen = x;
-            else if (e == 6)
-                ++others;
-            else
-                others += 2;
-        }
-        if (oxo < 0 || nitrogen < 0 || others > 1)
+        const int nitrogen = OpenChainAcylNitrogen(mol, c);
+        if (nitrogen < 0)
             continue;
         // Carbons or hydrogen on the nitrogen, on single bonds, and no second acyl carbon there
         // (an imide is another class).
@@ -1421,23 +1433,8 @@ vrSet SNCarbohydrazideCarbons(const vrMolecule& mol)
 {
     vrSet carbons;
     for (int c = 0; c < mol.GetNA(); ++c) {
-        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
-            continue;
-        const vrSet heavy = HeavyNeighbours(mol, c);
-        int oxo = -1, nitrogen = -1, others = 0;
-        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
-            const int e = ElementOf(mol, x);
-            if (e == 8 && Order(mol, c, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 && oxo < 0)
-                oxo = x;
-            else if (e == 7 && Order(mol, c, x) == 1 && nitrogen < 0 && !vrIsAtomInRing(mol, x) &&
-                     mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
-                nitrogen = x;
-            else if (e == 6)
-                ++others;
-            else
-                others += 2;
-        }
-        if (oxo < 0 || nitrogen < 0 || others > 1)
+        const int nitrogen = OpenChainAcylNitrogen(mol, c);
+        if (nitrogen < 0)
             continue;
         // One nitrogen on the amide nitrogen, and carbons or hydrogen else on both, none an acyl
         // carbon.
