@@ -1437,7 +1437,7 @@ vrSet SNCarbohydrazideCarbons(const vrMolecule& mol)
         if (nitrogen < 0)
             continue;
         // One nitrogen on the amide nitrogen, and carbons or hydrogen else on both, none an acyl
-        // carbon.
+        // carbon; the outer nitrogen may hold an ylidene carbon ("N'-benzylidene").
         int outer = -1;
         bool plain = true;
         auto carbonsOnly = [&](int n, int skip) {
@@ -1445,10 +1445,11 @@ vrSet SNCarbohydrazideCarbons(const vrMolecule& mol)
             for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
                 if (y == skip)
                     continue;
-                if (ElementOf(mol, y) != 6 || Order(mol, n, y) != 1)
+                if (ElementOf(mol, y) != 6 || (Order(mol, n, y) != 1 && (Order(mol, n, y) != 2 || n == nitrogen)))
                     return false;
                 for (int k = 0; k < vrNatch(mol, y); ++k)
-                    if (ElementOf(mol, vrAatch(mol, y, k)) != 6 && Order(mol, y, vrAatch(mol, y, k)) != 1)
+                    if (vrAatch(mol, y, k) != n && ElementOf(mol, vrAatch(mol, y, k)) != 6 &&
+                        Order(mol, y, vrAatch(mol, y, k)) != 1)
                         return false;
             }
             return true;

@@ -122,10 +122,13 @@ TEST_F(SNAmideAssemblyTest, HydrazidesTakeTheAcidsConnectingVowelOnAChain)
         EXPECT_EQ(name, c.name) << c.smiles;
         EXPECT_EQ(StructureToName_GetName(*mol), c.name) << c.smiles;
     }
-    // A hydrazone's nitrogen is no hydrazide's here: the older roads name it.
-    auto hydrazone = Smiles("CC(=O)NN=C1CCCCC1");
+    // An ylidene on the outer nitrogen is its prefix; an acyl group there makes another class.
     std::string name;
-    EXPECT_FALSE(SNNameAmideByAssembly(*hydrazone, name, nullptr, nullptr, false, false, baseTypeCarboxylicHydrazide));
+    auto hydrazone = Smiles("CC(=O)NN=C1CCCCC1");
+    ASSERT_TRUE(SNNameAmideByAssembly(*hydrazone, name, nullptr, nullptr, false, false, baseTypeCarboxylicHydrazide));
+    EXPECT_EQ(name, "<i>N</i>'-cyclohexylideneacetohydrazide");
+    auto diacyl = Smiles("CC(=O)NNC(=O)C1=CC=CC=C1");
+    EXPECT_FALSE(SNNameAmideByAssembly(*diacyl, name, nullptr, nullptr, false, false, baseTypeCarboxylicHydrazide));
 }
 
 TEST_F(SNAmideAssemblyTest, AmidesOfOneGroupOrAllOnTheParentTakeTheAssemblyRoad)

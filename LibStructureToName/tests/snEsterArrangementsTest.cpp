@@ -126,8 +126,8 @@ TEST_F(SNEsterArrangementsTest, HydrazidesWithNPrimeGroups)
     ExpectReadBack({"CC(=O)NN=C1CCCCC1", "CC(=O)NN=C1CCNCC1", "O=C(NN=C1CCCCC1)C(=O)NN=C1CCCCC1",
                     "O=C(NN=C1CCCCC1)CC(=O)NN=C1CCCCC1", "O=C(NNC)C(=O)NNC", "CNNC(=O)CC(=O)NN",
                     "O=C(NNC)CCC(=O)NNCC"});
-    // An ylidene of an unsaturated ring stays refused.
-    EXPECT_TRUE(Refused("CC(=O)NN=C1C=CC(=O)C=C1"));
+    // An ylidene of an unsaturated ring is the full assembly's prefix.
+    EXPECT_EQ(Name("CC(=O)NN=C1C=CC(=O)C=C1"), "<i>N</i>'-(4-oxocyclohexa-2,5-dien-1-ylidene)acetohydrazide");
 }
 
 TEST_F(SNEsterArrangementsTest, PolyolCarbonochloridates)
