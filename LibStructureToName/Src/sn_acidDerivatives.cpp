@@ -3033,8 +3033,11 @@ bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, boo
         // Carboxamides are senior to sulfonamides: a molecule of both is not tried as the latter.
         for (const molecularBaseType kind :
              {baseTypeCarboxylicAmide, baseTypeChalcogenAmide, baseTypeCarboxylicHydrazide})
-            if (SNNameAmideByAssembly(prepared, name, nullptr, nullptr, true, hasStereo, kind))
-                return name.find("carbamide") == std::string::npos || (name.clear(), false);
+            if (SNNameAmideByAssembly(prepared, name, nullptr, nullptr, true, hasStereo, kind)) {
+                if (name.find("carbamide") == std::string::npos)
+                    return true;
+                break;
+            }
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
