@@ -3,6 +3,7 @@
 // and prefixes of their own (acids, nitriles, aldehydes, ketones, alcohols, primary amines),
 // ethers as alkoxy prefixes and nitro groups.
 
+#include "sn_basetype.h"
 #include "vrSet.h"
 
 #include <array>
@@ -77,6 +78,24 @@ private:
     bool m_before;
 };
 
+// While one lives, the base-group finder files the amides of one kind of a whole molecule
+// (carboxamides, or sulfonamides and the other chalcogen amides) among its characteristic groups,
+// so that the full-name assembly names an amide itself: the groups on the amide nitrogens take
+// N-locants ("N-methylacetamide", "N,N-dimethylbenzenesulfonamide").
+class SNAmideGroupsFiled {
+public:
+    explicit SNAmideGroupsFiled(molecularBaseType kind = baseTypeCarboxylicAmide);
+    ~SNAmideGroupsFiled();
+    SNAmideGroupsFiled(const SNAmideGroupsFiled&) = delete;
+    SNAmideGroupsFiled& operator=(const SNAmideGroupsFiled&) = delete;
+    static bool On();
+    // The kind filed, baseTypeNone where none is.
+    static molecularBaseType Kind();
+
+private:
+    molecularBaseType m_before;
+};
+
 // The molecule with every given configuration cleared.
 std::unique_ptr<vrMolecule> SNWithoutStereo(const vrMolecule& mol);
 
@@ -97,6 +116,18 @@ private:
 // The oxygens of the molecule's carboxylic esters on open-chain carbons (oxo and ether oxygen of
 // each), their number of groups in `groups` when given.
 vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups = nullptr);
+
+// The acyl carbons of the molecule's carboxamides on open-chain carbons: an oxo oxygen, one
+// open-chain nitrogen bonded to carbons or hydrogen only, and a carbon or hydrogen arm; their
+// number in `groups` when given.
+vrSet SNCarboxamideCarbons(const vrMolecule& mol, int* groups = nullptr);
+// The sulfurs of the molecule's sulfonamides on open-chain sulfurs: two oxo oxygens, one carbon,
+// and one open-chain nitrogen bonded to carbons or hydrogen only.
+vrSet SNSulfonamideSulfurs(const vrMolecule& mol);
+// The acyl carbons of the molecule's carbohydrazides on open-chain carbons: an oxo oxygen, an
+// open-chain N-N on single bonds whose nitrogens hold no other heteroatom, and a carbon or
+// hydrogen arm.
+vrSet SNCarbohydrazideCarbons(const vrMolecule& mol);
 
 // Throws 9999 for an oxygen or nitrogen outside those groups (heterocycles, esters, amides,
 // secondary amines, peroxides ...), before a wrong name can come out.
@@ -131,6 +162,23 @@ bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* e
 // whose descriptors all lie in its words in front ("(<i>S</i>)-<i>sec</i>-butyl acetate").
 // Rethrows the time limit.
 bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo = false);
+
+// A whole molecule whose principal group is a carboxamide, named by the full-name assembly with
+// the amide groups filed (SNAmideGroupsFiled). False where another kind is principal; throws
+// where the assembly cannot name the molecule. `amideGroups` receives the number of groups
+// filed, `onParent` the number the parent carries. With `routed`, a molecule of several groups
+// is false before it is named where the parent does not carry them all or, with `hasStereo`,
+// at once.
+// `kind` is the amide kind filed: baseTypeCarboxylicAmide or baseTypeChalcogenAmide (sulfonamides).
+bool SNNameAmideByAssembly(const vrMolecule& prepared, std::string& name, int* amideGroups = nullptr,
+                           int* onParent = nullptr, bool routed = false, bool hasStereo = false,
+                           molecularBaseType kind = baseTypeCarboxylicAmide);
+// The road of the whole-molecule naming for carboxamides and sulfonamides of one amide group, or
+// of several all on the parent ("N-methylacetamide", "propanediamide",
+// "N,4-dimethylbenzene-1-sulfonamide"): the full-name assembly's name, or false
+// where it does not name the molecule (the older roads then do); with `hasStereo`, of one amide
+// group only. Rethrows the time limit.
+bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo = false);
 
 // The group of carbons joining the nitrogens `links` of alike amides, which is every atom outside
 // `others` and the links, bonded once to each nitrogen, with the nitrogens' locants

@@ -2936,6 +2936,120 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
 
 namespace {
 
+// Whether the molecule holds a group senior to a carboxamide that the amide road would only
+// hand back: an ester, a free carboxylic acid, an acid of another element (sulfonic, arsonic
+// ...), a thio acid or thioester; or a lactone, whose rings the older roads refuse beside an
+// amide and the assembly names in words the reader does not take.
+bool SeniorToCarboxamideHeld(const vrMolecule& mol)
+{
+    if (SNCarboxylicEsterOxygens(mol).Count() > 0 || SNHasFreeCarboxylicAcid(mol))
+        return true;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int e = mol.GetAtom(a)->GetElement();
+        if (e == 8 && vrNatch(mol, a) == 2 && vrIsAtomInRing(mol, a))
+            for (int k = 0; k < 2; ++k)
+                if (const int c = vrAatch(mol, a, k); mol.GetAtom(c)->GetElement() == 6)
+                    for (int j = 0; j < vrNatch(mol, c); ++j)
+                        if (mol.GetAtom(vrAatch(mol, c, j))->GetElement() == 8 &&
+                            SNBondOrder(mol, vrBatch(mol, c, j)) == 2)
+                            return true;
+        if (e == 6 || e == 7 || e == 8 || e == 1 || e == 9 || e == 17 || e == 35 || e == 53)
+            continue;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int ex = mol.GetAtom(x)->GetElement();
+            // An acid's hydroxy group, or its anion.
+            if (ex == 8 && (snatoms::HydrogenCount(mol, x) > 0 || mol.GetAtom(x)->GetCharge() < 0)) {
+                int heavy = 0;
+                for (int j = 0; j < vrNatch(mol, x); ++j)
+                    heavy += mol.GetAtom(vrAatch(mol, x, j))->GetElement() != 1 ? 1 : 0;
+                if (heavy == 1)
+                    return true;
+            }
+            // A sulfur on an acyl carbon.
+            if (e == 16 && ex == 6)
+                for (int j = 0; j < vrNatch(mol, x); ++j)
+                    if (const int y = vrAatch(mol, x, j);
+                        y != a && mol.GetAtom(y)->GetElement() != 6 && SNBondOrder(mol, vrBatch(mol, x, j)) == 2)
+                        return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SNNameAmideByAssembly(const vrMolecule& prepared, std::string& name, int* amideGroups, int* onParent, bool routed,
+                           bool hasStereo, molecularBaseType kind)
+{
+    // Most molecules hold no amide of the kind, and one beside a senior group is not named here:
+    // the finder is not asked. Carboxamides are senior to sulfonamides.
+    const bool sulfonamide = kind == baseTypeChalcogenAmide;
+    const vrSet own = sulfonamide             ? SNSulfonamideSulfurs(prepared)
+        : kind == baseTypeCarboxylicHydrazide ? SNCarbohydrazideCarbons(prepared)
+                                              : SNCarboxamideCarbons(prepared);
+    if (own.Count() == 0 || SeniorToCarboxamideHeld(prepared) ||
+        (kind != baseTypeCarboxylicAmide && SNCarboxamideCarbons(prepared).Count() > 0))
+        return false;
+    const SNAmideGroupsFiled filed(kind);
+    SNNamedObject root(prepared, &prepared, nullptr);
+    int groups = 0;
+    {
+        SNNamedObjectFinder finder(&root, false);
+        molecularBaseType chosen = baseTypeNone;
+        std::vector<SNQueryMatch> matches;
+        if (!finder.ChoosePrincipalGroup(chosen, matches) || chosen != kind)
+            return false;
+        groups = static_cast<int>(matches.size());
+        if (amideGroups)
+            *amideGroups = groups;
+    }
+    // On the road, several groups are named only without descriptors and all on the parent.
+    if (routed && groups > 1 && hasStereo)
+        return false;
+    SNRefuseUnsupported(root);
+    if (onParent || (routed && groups > 1)) {
+        root.Initialize();
+        const SNPrincipalGroup* group = root.GetParentBaseChain().GetPrincipalGroup();
+        const int carried = group ? group->GetNumMatches() : 0;
+        if (onParent)
+            *onParent = carried;
+        if (routed && carried != groups)
+            return false;
+    }
+    std::string text = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    root.CheckNameCharacters(text);
+    name = std::move(text);
+    return true;
+}
+
+bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo)
+{
+    try {
+        // The older roads cite the groups of several amide nitrogens that differ by their
+        // descriptors in the order of their locants, and two groups on a benzene ring take no
+        // replacement word in the assembly ("benzene-1,3-dicarbamide" for "-dicarboxamide"):
+        // the older roads name them.
+        // Carboxamides are senior to sulfonamides: a molecule of both is not tried as the latter.
+        for (const molecularBaseType kind :
+             {baseTypeCarboxylicAmide, baseTypeChalcogenAmide, baseTypeCarboxylicHydrazide})
+            if (SNNameAmideByAssembly(prepared, name, nullptr, nullptr, true, hasStereo, kind)) {
+                if (name.find("carbamide") == std::string::npos)
+                    return true;
+                break;
+            }
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        // The assembly does not name this amide (a group it has no prefix for ...): the older
+        // roads do.
+    }
+    name.clear();
+    return false;
+}
+
+namespace {
+
 // principalCarbon, when not -1, is the acyl carbon of the one ester that names the molecule.
 // The first name in order of those each ester gives as the one that names the molecule, or "";
 // with `skipRefused`, an ester whose group has no name is passed over.

@@ -52,6 +52,24 @@ bool SNEsterGroupsFiled::On() { return g_snEsterGroupsFiled; }
 
 namespace {
 
+thread_local molecularBaseType g_snAmideKindFiled = baseTypeNone;
+
+}  // namespace
+
+SNAmideGroupsFiled::SNAmideGroupsFiled(molecularBaseType kind)
+    : m_before(g_snAmideKindFiled)
+{
+    g_snAmideKindFiled = kind;
+}
+
+SNAmideGroupsFiled::~SNAmideGroupsFiled() { g_snAmideKindFiled = m_before; }
+
+bool SNAmideGroupsFiled::On() { return g_snAmideKindFiled != baseTypeNone; }
+
+molecularBaseType SNAmideGroupsFiled::Kind() { return g_snAmideKindFiled; }
+
+namespace {
+
 using snatoms::ChargeOf;
 using snatoms::HydrogenCount;
 
@@ -1731,6 +1749,10 @@ void SNNamedObjectFinder::GetFunctionalGroupsByType(const vrMolecule& mol, SNGro
             SNEsterGroupsFiled::On() && !IsSubstituentContext() &&
             !(Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, esters->second)))
             m_groupMatches[baseTypeCarboxylicEster] = esters->second;
+        if (const auto amides = acids.find(SNAmideGroupsFiled::Kind()); amides != acids.end() &&
+            SNAmideGroupsFiled::On() && !IsSubstituentContext() &&
+            !(Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, amides->second)))
+            m_groupMatches[amides->first] = amides->second;
         GetDoublyBondedChalcogenMatches(mol, m_groupMatches);
         GetChalcogenMatches(mol, m_groupMatches);
         GetNitrogenMatches(mol, m_groupMatches);

@@ -187,6 +187,12 @@ bool SNFunctionalNameSyntax::UseFunctionalLocants(const SNNamedObject& named, co
     }
     if (!named.IsCyclic())
         return true;
+    // A filed sulfonamide on a benzene ring with other prefixes cites its locant, as the other
+    // sulfur acids' names do: "4-methylbenzene-1-sulfonamide".
+    if (n == 1 && named.IsBenzene() && !named.IsSubstituent() && substituents > 0 &&
+        SNAmideGroupsFiled::Kind() == baseTypeChalcogenAmide &&
+        GetChalcogenSet().IsMem(SyntaxAtomElement(mol, locants.begin()->second.centralAtom)))
+        return true;
     if (named.IsBenzene())
         return !(n == 1 || (n == 2 && named.IsSubstituent()));
     return !(parent.IsSimpleMonocyclicRing() && n == 1 && substituents == 0);
@@ -1908,6 +1914,17 @@ vrSet SNFGAcid::UncoveredAtoms(const SNNamedObject& named, const SNFunctionalGro
                     if (a >= 0)
                         rest.SetMem(a, false);
     }
+    // So are the groups on a filed carboxamide's nitrogen, cited with N-locants: "N-methylacetamide".
+    if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+        group && group->GetBaseType() == SNAmideGroupsFiled::Kind() && rest.Count() > 0) {
+        group->FindSubstituents(named.GetParentBaseChain());
+        for (const SNParentSubstituent* onNitrogen : group->GetSubstituents())
+            if (onNitrogen &&
+                SyntaxAtomElement(named.GetMolecule(), onNitrogen->GetParentAttachmentAtoms().NextMem(-1)) == 7)
+                for (const int a : onNitrogen->GetSubToMoleculeAtoms())
+                    if (a >= 0)
+                        rest.SetMem(a, false);
+    }
     return rest;
 }
 
@@ -1988,6 +2005,13 @@ std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctio
         isAminoAcid = false;
         return {};
     }
+    // Of the retained acid words, a filed carboxamide or hydrazide takes those of formic, acetic,
+    // benzoic and the naphthoic acids only ("propanamide", "prop-2-enamide",
+    // "pyridine-4-carboxamide", "propanedihydrazide").
+    if (!substituent && (baseType == baseTypeCarboxylicAmide || baseType == baseTypeCarboxylicHydrazide) &&
+        SNAmideGroupsFiled::Kind() == baseType && stem != "form" && stem != "acet" && stem != "benz" &&
+        stem != "1-naphth" && stem != "2-naphth")
+        return {};
     const bool aminoAcidClass = baseType == baseTypeAminoAcid && isAminoAcid;
     // Outside their own class most amino acids are named whole as the acid (alanine,
     // tryptophan) and the aldehyde (alaninal, tryptophanal), other kinds systematically;

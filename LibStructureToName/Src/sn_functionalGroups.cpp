@@ -12,6 +12,7 @@
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
+#include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
@@ -682,9 +683,9 @@ std::string SNFunctionalGroup::GetName(const SNNamedObject& named, vrSet* outsid
         // Substituents on the group's own atoms take forms (O-locants of other kinds) not built
         // here; an ester's stand in front as words, those of amine, ammonium and imine nitrogens
         // are cited with N-locants (several take N<sup>1</sup>, N<sup>4</sup>), those of one
-        // imine nitrogen with N.
+        // imine nitrogen with N, and so are those of a filed carboxamide's nitrogen.
         if (!substituents.empty() && baseType != baseTypeAmine && baseType != baseTypeAmmonium &&
-            baseType != baseTypeImine && baseType != baseTypeCarboxylicEster)
+            baseType != baseTypeImine && baseType != baseTypeCarboxylicEster && baseType != SNAmideGroupsFiled::Kind())
             ThrowSNUnsupported("a characteristic group in this arrangement");
         base = GetBaseName(named);
     }

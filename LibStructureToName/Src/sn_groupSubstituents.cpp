@@ -1377,6 +1377,141 @@ vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups)
     return oxygens;
 }
 
+namespace {
+
+// The open-chain nitrogen of an open-chain acyl carbon that holds an oxo oxygen, that nitrogen
+// on a single bond and a carbon or hydrogen arm; -1 where the carbon is no such amide carbon.
+int OpenChainAcylNitrogen(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return -1;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    int oxo = -1, nitrogen = -1, others = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        if (e == 8 && Order(mol, c, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 && oxo < 0)
+            oxo = x;
+        else if (e == 7 && Order(mol, c, x) == 1 && nitrogen < 0 && !vrIsAtomInRing(mol, x) &&
+                 mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
+            nitrogen = x;
+        else if (e == 6)
+            ++others;
+        else
+            others += 2;
+    }
+    return oxo < 0 || others > 1 ? -1 : nitrogen;
+}
+
+}  // namespace
+
+vrSet SNCarboxamideCarbons(const vrMolecule& mol, int* groups)
+{
+    vrSet carbons;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        const int nitrogen = OpenChainAcylNitrogen(mol, c);
+        if (nitrogen < 0)
+            continue;
+        // Carbons or hydrogen on the nitrogen, on single bonds, and no second acyl carbon there
+        // (an imide is another class).
+        bool plain = true;
+        const vrSet around = HeavyNeighbours(mol, nitrogen);
+        for (int y = around.NextMem(-1); y >= 0 && plain; y = around.NextMem(y)) {
+            plain = ElementOf(mol, y) == 6 && Order(mol, nitrogen, y) == 1;
+            for (int k = 0; k < vrNatch(mol, y) && plain && y != c; ++k)
+                plain = ElementOf(mol, vrAatch(mol, y, k)) == 6 || Order(mol, y, vrAatch(mol, y, k)) == 1;
+        }
+        if (!plain)
+            continue;
+        carbons.SetMem(c);
+    }
+    if (groups)
+        *groups = carbons.Count();
+    return carbons;
+}
+
+vrSet SNCarbohydrazideCarbons(const vrMolecule& mol)
+{
+    vrSet carbons;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        const int nitrogen = OpenChainAcylNitrogen(mol, c);
+        if (nitrogen < 0)
+            continue;
+        // One nitrogen on the amide nitrogen, and carbons or hydrogen else on both, none an acyl
+        // carbon; the outer nitrogen may hold an ylidene carbon ("N'-benzylidene").
+        int outer = -1;
+        bool plain = true;
+        auto carbonsOnly = [&](int n, int skip) {
+            const vrSet around = HeavyNeighbours(mol, n);
+            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
+                if (y == skip)
+                    continue;
+                if (ElementOf(mol, y) != 6 || (Order(mol, n, y) != 1 && (Order(mol, n, y) != 2 || n == nitrogen)))
+                    return false;
+                for (int k = 0; k < vrNatch(mol, y); ++k)
+                    if (vrAatch(mol, y, k) != n && ElementOf(mol, vrAatch(mol, y, k)) != 6 &&
+                        Order(mol, y, vrAatch(mol, y, k)) != 1)
+                        return false;
+            }
+            return true;
+        };
+        const vrSet around = HeavyNeighbours(mol, nitrogen);
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+            if (ElementOf(mol, y) == 7)
+                outer = outer < 0 ? y : -2;
+        plain = outer >= 0 && Order(mol, nitrogen, outer) == 1 && !vrIsAtomInRing(mol, outer) &&
+            mol.GetAtom(outer)->GetCharge() == 0 && vrValence(mol, outer) == 3;
+        if (plain) {
+            vrSet ends;
+            ends.SetMem(c);
+            ends.SetMem(outer);
+            for (int y = around.NextMem(-1); y >= 0 && plain; y = around.NextMem(y))
+                if (!ends.IsMem(y))
+                    plain = ElementOf(mol, y) == 6 && Order(mol, nitrogen, y) == 1;
+            plain = plain && carbonsOnly(outer, nitrogen);
+        }
+        if (plain)
+            carbons.SetMem(c);
+    }
+    return carbons;
+}
+
+vrSet SNSulfonamideSulfurs(const vrMolecule& mol)
+{
+    vrSet sulfurs;
+    for (int s = 0; s < mol.GetNA(); ++s) {
+        if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
+            continue;
+        const vrSet heavy = HeavyNeighbours(mol, s);
+        int oxo = 0, nitrogen = -1, carbons = 0, others = 0;
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+            const int e = ElementOf(mol, x);
+            if (e == 8 && Order(mol, s, x) == 2 && HeavyNeighbours(mol, x).Count() == 1)
+                ++oxo;
+            else if (e == 7 && Order(mol, s, x) == 1 && nitrogen < 0 && !vrIsAtomInRing(mol, x) &&
+                     mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
+                nitrogen = x;
+            else if (e == 6 && Order(mol, s, x) == 1)
+                ++carbons;
+            else
+                ++others;
+        }
+        if (oxo != 2 || nitrogen < 0 || carbons != 1 || others != 0)
+            continue;
+        // Carbons or hydrogen on the nitrogen, none of them an acyl carbon (an imide), and no
+        // second sulfonyl group there.
+        bool plain = true;
+        const vrSet around = HeavyNeighbours(mol, nitrogen);
+        for (int y = around.NextMem(-1); y >= 0 && plain; y = around.NextMem(y)) {
+            plain = (ElementOf(mol, y) == 6 || y == s) && Order(mol, nitrogen, y) == 1;
+            for (int k = 0; k < vrNatch(mol, y) && plain && y != s; ++k)
+                plain = ElementOf(mol, vrAatch(mol, y, k)) == 6 || Order(mol, y, vrAatch(mol, y, k)) == 1;
+        }
+        if (plain)
+            sulfurs.SetMem(s);
+    }
+    return sulfurs;
+}
+
 void SNRefuseUnnamedGroups(const vrMolecule& mol)
 {
     // What the molecule holds as a whole is asked once, not for each atom it decides on.
@@ -1432,6 +1567,30 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         ThiocyanateHead(mol, a, &sulfonylPrefixes);
     // Where the finder files carboxylic esters, their oxygens are the ester group's.
     const vrSet filedEsterOxygens = SNEsterGroupsFiled::On() ? SNCarboxylicEsterOxygens(mol) : vrSet();
+    // Where the finder files carboxamides, their acyl carbons are the amide group's; where it
+    // files sulfonamides, their sulfurs with the oxo oxygens and the nitrogen.
+    vrSet filedAmideAtoms;
+    if (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicAmide) {
+        filedAmideAtoms = SNCarboxamideCarbons(mol);
+    } else if (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicHydrazide) {
+        // A hydrazide's carbon with both its nitrogens.
+        const vrSet carbons = SNCarbohydrazideCarbons(mol);
+        filedAmideAtoms = carbons;
+        for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+            for (int k = 0; k < vrNatch(mol, c); ++k)
+                if (const int n = vrAatch(mol, c, k); ElementOf(mol, n) == 7) {
+                    filedAmideAtoms.SetMem(n);
+                    for (int j = 0; j < vrNatch(mol, n); ++j)
+                        if (ElementOf(mol, vrAatch(mol, n, j)) == 7)
+                            filedAmideAtoms.SetMem(vrAatch(mol, n, j));
+                }
+    } else if (SNAmideGroupsFiled::Kind() == baseTypeChalcogenAmide) {
+        filedAmideAtoms = SNSulfonamideSulfurs(mol);
+        for (int s = filedAmideAtoms.NextMem(-1); s >= 0; s = filedAmideAtoms.NextMem(s))
+            for (int k = 0; k < vrNatch(mol, s); ++k)
+                if (ElementOf(mol, vrAatch(mol, s, k)) == 8 || ElementOf(mol, vrAatch(mol, s, k)) == 7)
+                    filedAmideAtoms.SetMem(vrAatch(mol, s, k));
+    }
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
@@ -1439,7 +1598,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         const int charge = atom->GetCharge();
         // Heteroatoms of rings and heteroatom chains are the parent's to name.
         if (IsParentHeteroatom(mol, a) || sulfonylPrefixes.IsMem(a) || IsIsocyanatoAtom(mol, a) ||
-            filedEsterOxygens.IsMem(a))
+            filedEsterOxygens.IsMem(a) || filedAmideAtoms.IsMem(a))
             continue;
         if (element == 8) {
             // A charged oxygen belongs to a nitro group only.

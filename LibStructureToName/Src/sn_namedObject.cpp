@@ -1855,13 +1855,40 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
 
 // ---- Substituent prefixes ----
 
+namespace {
+
+// Whether the prefix stands on the nitrogen of a filed carboxamide. There one led by an italic
+// descriptor is enclosed, so that it stands apart from the N-locant ("N-(<i>p</i>-tolyl)"), and
+// an enclosed one takes bis, tris ("N,N-bis(<i>sec</i>-butyl)", "N<sup>1</sup>,N<sup>2</sup>-bis(propan-2-yl)").
+bool SNPrefixOnAmideNitrogen(const SNNamedObject& named, const SNNamedObjectSubstituent& substituent)
+{
+    if (!SNAmideGroupsFiled::On() || named.IsSubstituent())
+        return false;
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+    if (!group || group->GetBaseType() != SNAmideGroupsFiled::Kind())
+        return false;
+    const vrSet& at = substituent.GetParentAttachmentAtoms();
+    const int atom = at.NextMem(-1);
+    return at.Count() == 1 && atom < named.GetMolecule().GetNA() &&
+        named.GetMolecule().GetAtom(atom)->GetElement() == 7;
+}
+
+bool SNItalicPrefixOnAmideNitrogen(const SNNamedObject& named, SNNamedObjectSubstituent& substituent)
+{
+    return SNPrefixOnAmideNitrogen(named, substituent) &&
+        substituent.GetStructureName(false, nullptr, nullptr, nullptr).rfind("<i>", 0) == 0;
+}
+
+}  // namespace
+
 bool SNNamedObject::GetNameMultiplicity(SNNamedObjectSubstituent& substituent, int count, std::string& text) const
 {
     text.clear();
     if (count == 1)
         return false;
     // Substituted prefixes take bis, tris ... and stand enclosed; simple ones di, tri ...
-    if (substituent.GetParentBaseChain().UseKisMultiplicityPrefix() || substituent.IsSubstitutedBenzyl()) {
+    if (substituent.GetParentBaseChain().UseKisMultiplicityPrefix() || substituent.IsSubstitutedBenzyl() ||
+        (SNPrefixOnAmideNitrogen(*this, substituent) && NeedParens(substituent, {}, true))) {
         text = GetKisMultiplicityPrefix(count);
         return count > 1;
     }
@@ -1889,7 +1916,7 @@ bool SNNamedObject::NeedParens(SNNamedObjectSubstituent& substituent, const std:
     (void)locants;
     (void)multiplied;
     const std::string full = substituent.GetStructureName(false, nullptr, nullptr, nullptr);
-    if (substituent.HasSubstituents())
+    if (substituent.HasSubstituents() || SNItalicPrefixOnAmideNitrogen(*this, substituent))
         return true;
     // A leading italic descriptor ("<i>tert</i>-butyl", "<i>p</i>-tolyl") needs no marks of
     // its own; locants or hyphens anywhere else do.
@@ -3004,6 +3031,12 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     hasStereoOut = hasStereo ? 1 : 0;
     // An ester of one ester group is named by the assembly itself, with its words in front.
     if (SNNameOneEsterByAssembly(prepared, attempt.name, hasStereo)) {
+        if (!Options().symbolFontMarkup)
+            root.MakePlainText(attempt.name);
+        return attempt;
+    }
+    // So is a carboxamide or sulfonamide of one amide group, its nitrogen's groups with N-locants.
+    if (SNNameOneAmideByAssembly(prepared, attempt.name, hasStereo)) {
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);
         return attempt;

@@ -43,6 +43,10 @@ bool IsNamedKind(molecularBaseType kind)
         return true;
     case baseTypeCarboxylicEster:
         return SNEsterGroupsFiled::On();
+    case baseTypeCarboxylicAmide:
+    case baseTypeChalcogenAmide:
+    case baseTypeCarboxylicHydrazide:
+        return kind == SNAmideGroupsFiled::Kind();
     default:
         return false;
     }
@@ -499,10 +503,12 @@ std::string SNNamedObject::GetPrincipalBaseName()
         // The retained name covers the whole structure: no prefixes. The substituents are
         // still set up, so that the name accounts for their atoms. An ester's words in front
         // are cited still ("diethyl succinate").
-        if (group->GetBaseType() != baseTypeCarboxylicEster)
-            SetNoNamePrefix(true);
-        else
+        // A filed carboxamide's word keeps the groups on its nitrogen, the only prefixes left
+        // ("N-methylacetamide").
+        if (group->GetBaseType() == baseTypeCarboxylicEster)
             m_onlyWordsInFront = true;
+        else if (group->GetBaseType() != SNAmideGroupsFiled::Kind())
+            SetNoNamePrefix(true);
         for (const auto& [atom, list] : parent.GetSubstituents())
             for (const SNParentSubstituent* substituent : list)
                 substituent->GetStructureName();
@@ -519,7 +525,11 @@ std::string SNNamedObject::GetPrincipalBaseName()
         multiplier = GetMultiplicityPrefix(n, false);
     // Multiplied diazonium groups take bis, tris: "benzene-1,4-bis(diazonium)".
     const bool kis = !multiplier.empty() && syntax->AlwaysUseKisPrefixes(*this);
-    const std::string suffix = kis ? GetKisMultiplicityPrefix(n) + "(" + alphabetized + ")" : multiplier + alphabetized;
+    std::string suffix = kis ? GetKisMultiplicityPrefix(n) + "(" + alphabetized + ")" : multiplier + alphabetized;
+    // A filed hydrazide of one group on a chain takes the acid's "o": "butanohydrazide".
+    if (m_principalKind == baseTypeCarboxylicHydrazide && SNAmideGroupsFiled::Kind() == m_principalKind &&
+        suffix == "hydrazide" && !IsCyclic())
+        suffix = "ohydrazide";
     std::string locants;
     if (!group->HasTrivialName() && syntax->UseFunctionalLocants(*this, byLocant))
         for (const auto& [locant, match] : byLocant)

@@ -119,13 +119,15 @@ TEST_F(SNEsterArrangementsTest, HydrazidesWithNPrimeGroups)
          "<i>N</i>'<sup>1</sup>,<i>N</i>'<sup>2</sup>-dibenzylideneethanedihydrazide"},
         {"O=C(NNC)C(=O)NNC", "<i>N</i>'<sup>1</sup>,<i>N</i>'<sup>2</sup>-dimethylethanedihydrazide"},
         {"CNNC(=O)CC(=O)NN", "<i>N</i>'<sup>1</sup>-methylpropanedihydrazide"},
+        // Unlike N' groups, each with the locant of its hydrazide group.
+        {"O=C(NNC)CCC(=O)NNCC", "<i>N</i>'<sup>1</sup>-ethyl-<i>N</i>'<sup>4</sup>-methylbutanedihydrazide"},
     };
     Expect(cases);
     ExpectReadBack({"CC(=O)NN=C1CCCCC1", "CC(=O)NN=C1CCNCC1", "O=C(NN=C1CCCCC1)C(=O)NN=C1CCCCC1",
-                    "O=C(NN=C1CCCCC1)CC(=O)NN=C1CCCCC1", "O=C(NNC)C(=O)NNC", "CNNC(=O)CC(=O)NN"});
-    // An ylidene of an unsaturated ring, and unlike N' groups, stay refused.
-    for (const char* smiles : {"CC(=O)NN=C1C=CC(=O)C=C1", "O=C(NNC)CCC(=O)NNCC"})
-        EXPECT_TRUE(Refused(smiles)) << smiles;
+                    "O=C(NN=C1CCCCC1)CC(=O)NN=C1CCCCC1", "O=C(NNC)C(=O)NNC", "CNNC(=O)CC(=O)NN",
+                    "O=C(NNC)CCC(=O)NNCC"});
+    // An ylidene of an unsaturated ring is the full assembly's prefix.
+    EXPECT_EQ(Name("CC(=O)NN=C1C=CC(=O)C=C1"), "<i>N</i>'-(4-oxocyclohexa-2,5-dien-1-ylidene)acetohydrazide");
 }
 
 TEST_F(SNEsterArrangementsTest, PolyolCarbonochloridates)

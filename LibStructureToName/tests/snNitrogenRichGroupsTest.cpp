@@ -207,17 +207,15 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazidesTakeTheEndingOfTheirAmide)
         {"O=C(NN=Cc1ccc(Cl)cc1)c1ccc(C)cc1", "<i>N</i>'-(4-chlorobenzylidene)-4-methylbenzohydrazide"},
         {"O=C(NN=Cc1ccco1)c1ccccc1", "<i>N</i>'-((furan-2-yl)methylene)benzohydrazide"},
         {"O=C(NN=CCC)c1ccccc1", "<i>N</i>'-propylidenebenzohydrazide"},
+        // Groups on both nitrogens, and an ylidene among the acid's prefixes in its own place.
+        {"O=C(N(C)N=Cc1ccccc1)c1ccccc1", "<i>N</i>'-benzylidene-<i>N</i>-methylbenzohydrazide"},
+        {"O=C(NN=C(C)C)c1ccc(Cl)cc1", "4-chloro-<i>N</i>'-(propan-2-ylidene)benzohydrazide"},
     };
     Expect(cases);
-    // A senior acid beside it, groups on both nitrogens, an acyl group of another acid on N', and
-    // an ylidene whose word would take another place among the prefixes than the copy's alkyl
-    // word are refused.
-    const char* const hydrazide = "a thio acid, hydrazide or amidine in this arrangement";
+    // A senior acid beside it and an acyl group of another acid on N' are refused.
     const std::pair<const char*, const char*> refused[] = {
         {"NNC(=O)c1ccc(cc1)C(=O)O", "a nitrogen that is neither amino, imino nor cyano here"},
-        {"O=C(N(C)N=Cc1ccccc1)c1ccccc1", hydrazide},
         {"CC(=O)NNC(=O)c1ccccc1", "a carbon with these heteroatoms as a prefix"},
-        {"O=C(NN=C(C)C)c1ccc(Cl)cc1", hydrazide},
     };
     for (const auto& [smiles, what] : refused)
         EXPECT_EQ(Name(smiles), Refused(what)) << smiles;

@@ -332,7 +332,7 @@ TEST_F(SNSulfurGroupsTest, NewSulfurNamesReadBack)
 TEST_F(SNSulfurGroupsTest, SulfonamideNitrogenGroupsHoldingJuniorGroups)
 {
     // Ketones, hydroxy, alkoxy, nitro, cyano and amino groups rank below the sulfonamide and
-    // stay inside the N-prefix; an aldehyde or acid there is refused or named from the acid.
+    // stay inside the N-prefix, and so does an aldehyde; an acid there names the molecule.
     const Case cases[] = {
         {"CC(=O)c1cccc(NS(=O)(=O)c2ccc(C)cc2)c1", "<i>N</i>-(3-acetylphenyl)-4-methylbenzene-1-sulfonamide"},
         {"CN(c1cccc(c1)C(C)=O)S(=O)(=O)c1ccc(C)cc1",
@@ -352,7 +352,7 @@ TEST_F(SNSulfurGroupsTest, SulfonamideNitrogenGroupsHoldingJuniorGroups)
     ExpectReadBack({"CC(=O)c1cccc(NS(=O)(=O)c2ccc(C)cc2)c1", "Cc1ccc(cc1)S(=O)(=O)Nc1ccc(cc1)[N+]([O-])=O",
                     "Cc1ccc(cc1)S(=O)(=O)NCCN", "c1ccccc1S(=O)(=O)NCC(=O)C", "CN(N=O)S(=O)(=O)C1=CC=C(C)C=C1",
                     "O=NNS(=O)(=O)c1ccccc1"});
-    EXPECT_EQ(Name("c1ccccc1S(=O)(=O)Nc1ccc(C=O)cc1").rfind("%Failure%", 0), 0u);
+    EXPECT_EQ(Name("c1ccccc1S(=O)(=O)Nc1ccc(C=O)cc1"), "<i>N</i>-(4-formylphenyl)benzenesulfonamide");
 }
 
 TEST_F(SNSulfurGroupsTest, AlikeSulfonylGroupsOnOneNitrogen)

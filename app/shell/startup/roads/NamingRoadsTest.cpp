@@ -154,6 +154,16 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"orthoformate.smi", "c1ccc(cc1)OC(Oc1ccccc1)Oc1ccccc1", "1,1',1''-(methanetriyltris(oxy))tribenzene"},
         // Alike double bonds of the link, cited in its word at its own locants.
         {"alikelinkbonds.smi", "C(/C=C\\c1ccccc1)=C/c1ccccc1", "1,1'-((1Z,3Z)-buta-1,3-diene-1,4-diyl)dibenzene"},
+
+
+        // A sulfonamide is senior to the aldehyde on its nitrogen's group, a formyl prefix there.
+        {"formylsulfonamide.smi", "c1ccccc1S(=O)(=O)Nc1ccc(C=O)cc1", "N-(4-formylphenyl)benzenesulfonamide"},
+        // Unlike N' groups of a dihydrazide, each with its hydrazide group's locant.
+        {"unlikedihydrazide.smi", "O=C(NNC)CCC(=O)NNCC", "N'1-ethyl-N'4-methylbutanedihydrazide"},
+        // Hydrazides with groups on both nitrogens (the drawing gives the C=N its descriptor) and
+        // with an ylidene of an unsaturated ring.
+        {"bothnitrogens.smi", "O=C(N(C)N=Cc1ccccc1)c1ccccc1", "(E)-N'-benzylidene-N-methylbenzohydrazide"},
+        {"dienylidene.smi", "CC(=O)NN=C1C=CC(=O)C=C1", "N'-(4-oxocyclohexa-2,5-dien-1-ylidene)acetohydrazide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

@@ -1,0 +1,165 @@
+// Carboxamides named by the full-name assembly itself: the groups on the amide nitrogens take
+// N-locants, the retained acid words are those the older roads write, and the molecules the
+// assembly would name otherwise are handed back to them.
+
+#include "snTestKit.h"
+
+#include "sn_principalGroup.h"
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+using snkit::Smiles;
+
+class SNAmideAssemblyTest : public snkit::AssembledNames { };
+
+std::string AssembledCarboxamide(const char* smiles)
+{
+    auto mol = Smiles(smiles);
+    std::string name;
+    if (!SNNameAmideByAssembly(*mol, name))
+        return "(not a carboxamide)";
+    return name;
+}
+
+TEST_F(SNAmideAssemblyTest, TheGroupsOnTheNitrogenTakeNLocants)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"CC(=O)N", "acetamide"},
+        // The retained word keeps the groups on its nitrogen; a prefix on the acid's carbons
+        // makes the name systematic, as the older roads write it.
+        {"CNC(C)=O", "<i>N</i>-methylacetamide"},
+        {"CN(C)C(=O)C1=CC=CC=C1", "<i>N</i>,<i>N</i>-dimethylbenzamide"},
+        {"CCN(CC)C(=O)CCl", "2-chloro-<i>N</i>,<i>N</i>-diethylethanamide"},
+        {"CN(C)C(=O)C1=CC2=CC=CC=C2C=C1", "<i>N</i>,<i>N</i>-dimethyl-2-naphthamide"},
+        // Other retained acid words are not amide words: propanamide, not propionamide; and
+        // no retained word that would count its own prefix twice ("2-methylmethacrylamide").
+        {"CCN(CC)C(=O)CC", "<i>N</i>,<i>N</i>-diethylpropanamide"},
+        {"CC(=C)C(=O)NCO", "<i>N</i>-(hydroxymethyl)-2-methylprop-2-enamide"},
+        {"O=C(NC1=CC=CC=C1)C2=CC=NC=C2", "<i>N</i>-phenylpyridine-4-carboxamide"},
+        {"CCCCCCCCCCCCCCCC(N)=O", "hexadecanamide"},
+        {"O=C(NCC1=CC=CC=C1)C2CCCCC2", "<i>N</i>-benzylcyclohexanecarboxamide"},
+        // A prefix led by an italic descriptor stands enclosed after the N-locant, and several
+        // enclosed ones take bis.
+        {"CC(=O)NC1=C(C)C=CC=C1", "<i>N</i>-(<i>o</i>-tolyl)acetamide"},
+        {"CCC(C)N(C(C)CC)C(=O)C(C)Br", "2-bromo-<i>N</i>,<i>N</i>-bis(<i>sec</i>-butyl)propanamide"},
+        {"NC(=O)CC(N)=O", "propanediamide"},
+        // A descriptor of the acid part stands in front of the whole name.
+        {"O=C(/C=C/C1=CC=CC=C1)NC2=CC=CC=C2", "(<i>E</i>)-<i>N</i>,3-diphenylprop-2-enamide"},
+        // An amino acid's amide is the amino acid class's; an ester, a free acid, a sulfonic acid
+        // and a lactone are senior or refused beside it, and are not tried.
+        {"NCC(=O)N", "(not a carboxamide)"},
+        {"CCOC(=O)C1=CC=C(NC(C)=O)C=C1", "(not a carboxamide)"},
+        {"OC(=O)CCC(N)=O", "(not a carboxamide)"},
+        {"O=C(NC1=CC=C(C=C1)S(=O)(=O)O)C2=CC=CC=C2", "(not a carboxamide)"},
+        {"CC(=O)NC1CCOC1=O", "(not a carboxamide)"},
+        // An imide and an amide on a ring nitrogen are other classes.
+        {"CC(=O)NC(C)=O", "(not a carboxamide)"},
+        {"CC(=O)N1CCCCC1", "(not a carboxamide)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AssembledCarboxamide(c.smiles), c.name) << c.smiles;
+}
+
+TEST_F(SNAmideAssemblyTest, SulfonamidesAreFiledAsTheirOwnKind)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+    };
+    // On a benzene ring with other prefixes the sulfonamide cites its locant; alone it does not.
+    const Case cases[] = {
+        {"CNS(=O)(=O)C1=CC=C(C)C=C1", "<i>N</i>,4-dimethylbenzene-1-sulfonamide"},
+        {"O=S(=O)(NC1=CC=CC=C1)C1=CC=CC=C1", "<i>N</i>-phenylbenzenesulfonamide"},
+        {"CC1=CC=C(NS(=O)(=O)C2=CC=C(C)C=C2)C=C1", "4-methyl-<i>N</i>-(<i>p</i>-tolyl)benzene-1-sulfonamide"},
+        {"NC1=CC=C(C=C1)S(N)(=O)=O", "4-aminobenzene-1-sulfonamide"},
+        // An aldehyde ranks below the amide: a formyl prefix on the nitrogen's group.
+        {"O=S(=O)(NC1=CC=C(C=O)C=C1)C1=CC=CC=C1", "<i>N</i>-(4-formylphenyl)benzenesulfonamide"},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        std::string name;
+        ASSERT_TRUE(SNNameAmideByAssembly(*mol, name, nullptr, nullptr, false, false, baseTypeChalcogenAmide))
+            << c.smiles;
+        EXPECT_EQ(name, c.name) << c.smiles;
+    }
+    // A carboxamide is senior: the molecule is not tried as a sulfonamide.
+    auto both = Smiles("NC(=O)C1=CC=C(C=C1)S(N)(=O)=O");
+    std::string name;
+    EXPECT_FALSE(SNNameAmideByAssembly(*both, name, nullptr, nullptr, false, false, baseTypeChalcogenAmide));
+    EXPECT_TRUE(SNNameAmideByAssembly(*both, name));
+    EXPECT_EQ(name, "4-sulfamoylbenzamide");
+}
+
+TEST_F(SNAmideAssemblyTest, HydrazidesTakeTheAcidsConnectingVowelOnAChain)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+    };
+    // A chain hydrazide of one group takes the acid's "o", several do not; retained acid words
+    // are those of the carboxamides.
+    const Case cases[] = {
+        {"CCCC(=O)NN", "butanohydrazide"},
+        {"NNC(=O)CCC1=CC=CC=C1", "3-phenylpropanohydrazide"},
+        {"NNC(=O)CC(=O)NN", "propanedihydrazide"},
+        {"O=C(NNC1=CC=CC=C1)C1=CC=CC=C1", "<i>N</i>'-phenylbenzohydrazide"},
+        {"CC(=O)NNC", "<i>N</i>'-methylacetohydrazide"},
+        {"NNC(=O)C1CCCCC1", "cyclohexanecarbohydrazide"},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        std::string name;
+        ASSERT_TRUE(SNNameAmideByAssembly(*mol, name, nullptr, nullptr, false, false, baseTypeCarboxylicHydrazide))
+            << c.smiles;
+        EXPECT_EQ(name, c.name) << c.smiles;
+        EXPECT_EQ(StructureToName_GetName(*mol), c.name) << c.smiles;
+    }
+    // An ylidene on the outer nitrogen is its prefix; an acyl group there makes another class.
+    std::string name;
+    auto hydrazone = Smiles("CC(=O)NN=C1CCCCC1");
+    ASSERT_TRUE(SNNameAmideByAssembly(*hydrazone, name, nullptr, nullptr, false, false, baseTypeCarboxylicHydrazide));
+    EXPECT_EQ(name, "<i>N</i>'-cyclohexylideneacetohydrazide");
+    auto diacyl = Smiles("CC(=O)NNC(=O)C1=CC=CC=C1");
+    EXPECT_FALSE(SNNameAmideByAssembly(*diacyl, name, nullptr, nullptr, false, false, baseTypeCarboxylicHydrazide));
+}
+
+TEST_F(SNAmideAssemblyTest, AmidesOfOneGroupOrAllOnTheParentTakeTheAssemblyRoad)
+{
+    std::string name;
+    for (const auto& [smiles, expected, stereo] :
+         {std::tuple{"CC(=O)NC1=CC=C(Cl)C=C1", "<i>N</i>-(4-chlorophenyl)acetamide", false},
+          std::tuple{"NC(=O)CCCCC(N)=O", "hexanediamide", false},
+          std::tuple{"CC[C@@H](Br)C(=O)NC1=CC=CC=C1C", "(<i>R</i>)-2-bromo-<i>N</i>-(<i>o</i>-tolyl)butanamide",
+                     true}}) {
+        auto amide = Smiles(smiles);
+        ASSERT_TRUE(SNNameOneAmideByAssembly(*amide, name, stereo)) << smiles;
+        EXPECT_EQ(name, expected);
+        EXPECT_EQ(StructureToName_GetName(*amide), expected);
+    }
+    // Handed back to the older roads: two groups on a benzene ring (the assembly has no
+    // replacement word there), several groups with descriptors (the older roads cite unlike
+    // descriptors of the nitrogens' groups by locant), and groups off the parent.
+    for (const auto& [smiles, stereo] :
+         {std::pair{"CNC(=O)C1=CC=CC(=C1)C(N)=O", false}, std::pair{"CC[C@H](C)NC(=O)/C=C\\CC(=O)N[C@H](C)CC", true},
+          std::pair{"NC(=O)CCN(CCC(N)=O)CCC(N)=O", false}}) {
+        auto mol = Smiles(smiles);
+        EXPECT_FALSE(SNNameOneAmideByAssembly(*mol, name, stereo)) << smiles;
+        EXPECT_TRUE(name.empty()) << smiles;
+    }
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CNC(=O)C1=CC=CC(=C1)C(N)=O")),
+              "<i>N</i><sup>1</sup>-methylbenzene-1,3-dicarboxamide");
+    EXPECT_EQ(StructureToName_GetName(*Smiles("NC(=O)CCN(CCC(N)=O)CCC(N)=O")), "3,3',3''-nitrilotripropanamide");
+    // The copies named for the thio and imino analogues keep their amide names.
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CC(C)NC(=N)C(=N)NC(C)C")),
+              "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-bis(propan-2-yl)ethanediimidamide");
+}
+
+}  // namespace
