@@ -108,10 +108,10 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
         EXPECT_EQ(name, expected);
         EXPECT_EQ(StructureToName_GetName(*ester), expected);
     }
-    // Polyol esters, unlike words on one acid, and esters the assembly refuses (a peroxy ester,
-    // an ester beside an anhydride) keep the older roads.
-    for (const char* smiles : {"CC(=O)OCCOC(=O)C", "CCOC(=O)C1=C(C=CC=C1)C(=O)OC2CCCCC2", "CC(C)(C)OOC(=O)C1=CC=CC=C1",
-                               "CC(=O)OC(=O)CC(=O)OC"}) {
+    // Unlike words on one acid, and esters the assembly refuses (a peroxy ester, an ester beside
+    // an anhydride) keep the older roads.
+    for (const char* smiles :
+         {"CCOC(=O)C1=C(C=CC=C1)C(=O)OC2CCCCC2", "CC(C)(C)OOC(=O)C1=CC=CC=C1", "CC(=O)OC(=O)CC(=O)OC"}) {
         auto mol = Smiles(smiles);
         EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name)) << smiles;
     }
@@ -124,16 +124,55 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
         ASSERT_TRUE(SNNameOneEsterByAssembly(*ester, name, true)) << smiles;
         EXPECT_EQ(name, expected);
     }
-    // A polyol's esters, their descriptors all in the alcohol, are handed back before naming.
-    for (const char* smiles :
-         {"C[C@H](Cl)C(=O)OCC", "C/C=C/C(=O)OC", "CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OC", "C[C@@H](OC(C)=O)COC(C)=O"}) {
+    // An acid with descriptors of its own is handed back before naming.
+    for (const char* smiles : {"C[C@H](Cl)C(=O)OCC", "C/C=C/C(=O)OC", "CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OC"}) {
         auto mol = Smiles(smiles);
         EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name, true)) << smiles;
         EXPECT_TRUE(name.empty()) << smiles;
     }
     EXPECT_EQ(StructureToName_GetName(*Smiles("CC(=O)OCCOC(=O)C")), "ethane-1,2-diyl diacetate");
-    EXPECT_EQ(StructureToName_GetName(*Smiles("C[C@@H](OC(C)=O)COC(C)=O")), "(<i>R</i>)-propane-1,2-diyl diacetate");
+    // A polyol's esters, their descriptors in the alcohol, by the assembly too.
+    auto polyol = Smiles("C[C@@H](OC(C)=O)COC(C)=O");
+    ASSERT_TRUE(SNNameOneEsterByAssembly(*polyol, name, true));
+    EXPECT_EQ(name, "(<i>R</i>)-propane-1,2-diyl diacetate");
+    EXPECT_EQ(StructureToName_GetName(*polyol), "(<i>R</i>)-propane-1,2-diyl diacetate");
     EXPECT_EQ(StructureToName_GetName(*Smiles("CCOC(=O)C1=C(C=CC=C1)C(=O)OC2CCCCC2")), "cyclohexyl ethyl phthalate");
+}
+
+// A polyol's esters of alike acids: the acids are the units of a multiplied parent, each with
+// its own ester group, and the alcohol part is one word on all their oxygens.
+TEST_F(SNEsterAssemblyTest, APolyolIsOneWordOnEveryEsterOxygen)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"CC(=O)OCCOC(C)=O", "ethane-1,2-diyl diacetate"},
+        {"CC(=O)OCC(COC(C)=O)OC(C)=O", "propane-1,2,3-triyl triacetate"},
+        // Acids numbered each from its own acid carbon; a word with prefixes takes "bis".
+        {"CCC(CC)C(=O)OCCCCOC(=O)C(CC)CC", "butane-1,4-diyl bis(2-ethylbutanoate)"},
+        // Ring acids, whose units the whole molecule would see as alike rings.
+        {"O=C(OCOC(=O)C1=CC=CC=C1)C1=CC=CC=C1", "methylene dibenzoate"},
+        {"CC(=O)OC1=CC=CC(OC(C)=O)=C1", "1,3-phenylene diacetate"},
+        // Two esters on one carbon of the polyol.
+        {"CCC(OC(=O)CC)OC(=O)CC", "propane-1,1-diyl dipropionate"},
+        // The polyol's own groups are its prefixes.
+        {"CC(=O)OCC(CO)OC(C)=O", "3-hydroxypropane-1,2-diyl diacetate"},
+    };
+    std::string name;
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        ASSERT_TRUE(SNNameOneEsterByAssembly(*mol, name)) << c.smiles;
+        EXPECT_EQ(name, c.name) << c.smiles;
+        EXPECT_EQ(StructureToName_GetName(*mol), c.name) << c.smiles;
+    }
+    // Unlike acids, an acid on two of the polyol's oxygens, and a second alcohol part are other
+    // forms: the older roads name them.
+    for (const char* smiles : {"CC(=O)OCCOC(=O)CC", "O=C1OCCOC(=O)C1", "CC(=O)OCCOC(=O)CCC(=O)OC"}) {
+        auto mol = Smiles(smiles);
+        EXPECT_FALSE(SNNamePolyolEsterByAssembly(*mol, name)) << smiles;
+    }
 }
 
 }  // namespace

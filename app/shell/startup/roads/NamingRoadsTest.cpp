@@ -145,6 +145,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "1,1'-(disulfanediylbis(2-methylpropane-2,1-diyl))dipiperidine"},
         // Unlike chain ends before ether oxygens: the first locant is the end at the centre.
         {"oxybispropanediyloxy.smi", "CC(Oc1ccccc1)COCC(C)Oc1ccccc1", "1,1'-(oxybis(propane-1,2-diyloxy))dibenzene"},
+        // A polyol's esters named by the full assembly: the ring polyol's own prefixes take
+        // their preferred words.
+        {"polyolbenzyloxy.smi", "CC(=O)OC1COC(OCc2ccccc2)C(OC(C)=O)C1OC(C)=O",
+         "2-(benzyloxy)oxane-3,4,5-triyl triacetate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
