@@ -3100,9 +3100,9 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
             name.clear();
             return false;
         }
-        // Unlike words on several acid groups and esters cited as prefixes of the parent are the
-        // older roads' still.
-        if (groups == 1 || (onParent == groups && words == 1))
+        // Unlike words with descriptors keep the older road, which cites words alike but for
+        // their descriptors one by one ("2-((S)-2-ethylhexyl) 3-((S)-2-ethylhexyl)").
+        if (groups == 1 || words == 1 || !hasStereo)
             return true;
         name.clear();
         return false;

@@ -37,8 +37,13 @@ TEST_F(SNEsterAssemblyTest, TheWordsInFrontCiteTheEsterLocants)
         // A word with locants of its own is not enclosed; behind a multiplier it is, after bis.
         {"ClCCOC(=O)C", "2-chloroethyl acetate"},
         {"C=CCOC(=O)CCCCCCCCC(=O)OCC=C", "bis(prop-2-en-1-yl) decanedioate"},
-        // Different words on the groups of one acid say where they stand.
-        {"CCOC(=O)CC(C)CC(=O)OC", "1-ethyl 5-methyl 3-methylpentanedioate"},
+        // Different words on the groups of one acid say where they stand, unless the acid's
+        // symmetry exchanges the groups.
+        {"CCOC(=O)C(C)CCC(=O)OC", "1-ethyl 5-methyl 2-methylpentanedioate"},
+        {"CCOC(=O)C(O)CC(=O)OC", "1-ethyl 4-methyl 2-hydroxybutanedioate"},
+        {"CCOC(=O)C1=CC=C(Cl)C=C1C(=O)OC", "1-ethyl 2-methyl 4-chlorobenzene-1,2-dicarboxylate"},
+        {"CCOC(=O)CC(C)CC(=O)OC", "ethyl methyl 3-methylpentanedioate"},
+        {"CCOC(=O)C1=C(C=CC=C1)C(=O)OC2CCCCC2", "cyclohexyl ethyl phthalate"},
         {"CCOC(=O)CC(C(=O)OC)CC(=O)OCC", "1,3-diethyl 2-methyl propane-1,2,3-tricarboxylate"},
         // The prefix after the words stands at the start of its word; both hydrogens of the
         // propanedioate replaced, it needs no locant.
@@ -101,17 +106,19 @@ TEST_F(SNEsterAssemblyTest, TheOxygensOfAnEsterGroupHaveOLocants)
 TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
 {
     std::string name;
+    // Unlike words on one acid: located where the acid tells its groups apart.
     for (const auto& [smiles, expected] :
-         {std::pair{"CCOC(=O)C1=CC=CC=C1", "ethyl benzoate"}, std::pair{"CCOC(=O)CCCCC(=O)OCC", "diethyl adipate"}}) {
+         {std::pair{"CCOC(=O)C1=CC=CC=C1", "ethyl benzoate"}, std::pair{"CCOC(=O)CCCCC(=O)OCC", "diethyl adipate"},
+          std::pair{"CCOC(=O)C1=C(C=CC=C1)C(=O)OC2CCCCC2", "cyclohexyl ethyl phthalate"},
+          std::pair{"CCOC(=O)C(C)CCC(=O)OC", "1-ethyl 5-methyl 2-methylpentanedioate"}}) {
         auto ester = Smiles(smiles);
         ASSERT_TRUE(SNNameOneEsterByAssembly(*ester, name)) << smiles;
         EXPECT_EQ(name, expected);
         EXPECT_EQ(StructureToName_GetName(*ester), expected);
     }
-    // Unlike words on one acid, and esters the assembly refuses (a peroxy ester, an ester beside
-    // an anhydride) keep the older roads.
-    for (const char* smiles :
-         {"CCOC(=O)C1=C(C=CC=C1)C(=O)OC2CCCCC2", "CC(C)(C)OOC(=O)C1=CC=CC=C1", "CC(=O)OC(=O)CC(=O)OC"}) {
+    // Esters the assembly refuses (a peroxy ester, an ester beside an anhydride) keep the older
+    // roads.
+    for (const char* smiles : {"CC(C)(C)OOC(=O)C1=CC=CC=C1", "CC(=O)OC(=O)CC(=O)OC"}) {
         auto mol = Smiles(smiles);
         EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name)) << smiles;
     }
@@ -136,7 +143,9 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
     ASSERT_TRUE(SNNameOneEsterByAssembly(*polyol, name, true));
     EXPECT_EQ(name, "(<i>R</i>)-propane-1,2-diyl diacetate");
     EXPECT_EQ(StructureToName_GetName(*polyol), "(<i>R</i>)-propane-1,2-diyl diacetate");
-    EXPECT_EQ(StructureToName_GetName(*Smiles("CCOC(=O)C1=C(C=CC=C1)C(=O)OC2CCCCC2")), "cyclohexyl ethyl phthalate");
+    // With descriptors, unlike words keep the older road.
+    auto unlike = Smiles("CCCC[C@@H](CC)COC(=O)CC(CC(=O)OC[C@@H](CC)CCCC)C(=O)OC[C@@H](CC)CCCC");
+    EXPECT_FALSE(SNNameOneEsterByAssembly(*unlike, name, true));
 }
 
 // A polyol's esters of alike acids: the acids are the units of a multiplied parent, each with

@@ -149,6 +149,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // their preferred words.
         {"polyolbenzyloxy.smi", "CC(=O)OC1COC(OCc2ccccc2)C(OC(C)=O)C1OC(C)=O",
          "2-(benzyloxy)oxane-3,4,5-triyl triacetate"},
+        // Unlike ester words on an acid that tells its groups apart cite their locants; on one
+        // whose symmetry exchanges them, none.
+        {"locatedesterwords.smi", "CCOC(=O)CC(C)C(=O)OC", "4-ethyl 1-methyl 2-methylbutanedioate"},
+        {"exchangedesterwords.smi", "CCOC(=O)c1ccccc1C(=O)OC1CCCCC1", "cyclohexyl ethyl phthalate"},
+        {"ditertbutylester.smi", "CC(C)(C)OC(=O)C(CC(=O)OC)C(=O)OC(C)(C)C",
+         "1,1-di-tert-butyl 2-methyl ethane-1,1,2-tricarboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
