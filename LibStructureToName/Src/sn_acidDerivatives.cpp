@@ -3095,8 +3095,19 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
             name.clear();
             return false;
         }
+        // An acid with descriptors of its own is named as drawn flat, its descriptors added
+        // ("ethyl (R)-2-acetyltetradecanoate", not "2-ethanoyl"): where the name leaves one out
+        // ("oleate" for the Z acid), the older road names it.
+        bool acidStereo = false;
+        if (hasStereo) {
+            SNNamedObject root(prepared, &prepared, nullptr);
+            bool nested = false;
+            acidStereo = DescriptorOutside(root, EsterAlcoholParts(root.GetMolecule(), nested));
+        }
         int groups = 0, onParent = 0, words = 0;
-        if (!SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true, hasStereo)) {
+        if (!SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true, hasStereo && !acidStereo) ||
+            (acidStereo &&
+             (SNNameCitesTooManyDescriptors(prepared, name) || SNNameCitesTooFewDescriptors(prepared, name)))) {
             name.clear();
             return false;
         }

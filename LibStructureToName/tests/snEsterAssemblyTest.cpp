@@ -122,21 +122,26 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
         auto mol = Smiles(smiles);
         EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name)) << smiles;
     }
-    // With descriptors, only an ester whose descriptors all lie in its words in front: an acid
-    // with descriptors of its own keeps the older road.
+    // With descriptors in the words in front or in the acid: the acid is named as drawn flat,
+    // its descriptors added ("acetyl", not the "ethanoyl" of a copy named systematically), and
+    // a retained word that states the configuration cites it no more ("cinnamate").
     for (const auto& [smiles, expected] :
          {std::pair{"C[C@H](OC(=O)C)CC", "(<i>S</i>)-<i>sec</i>-butyl acetate"},
-          std::pair{"C/C(=C\\C1=CC=CC=C1)OC(=O)C1=CC=CC=C1", "(<i>E</i>)-1-phenylprop-1-en-2-yl benzoate"}}) {
+          std::pair{"C/C(=C\\C1=CC=CC=C1)OC(=O)C1=CC=CC=C1", "(<i>E</i>)-1-phenylprop-1-en-2-yl benzoate"},
+          std::pair{"C[C@H](Cl)C(=O)OCC", "ethyl (<i>S</i>)-2-chloropropanoate"},
+          std::pair{"CC(=O)[C@H](CCCCCCCCCCCC)C(=O)OCC", "ethyl (<i>S</i>)-2-acetyltetradecanoate"},
+          std::pair{"CCCCCC[C@@H](C)OC(=O)/C=C/C1=CC=CC=C1", "(<i>R</i>)-octan-2-yl cinnamate"},
+          std::pair{"CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OC", "methyl (<i>R</i>,<i>Z</i>)-12-hydroxyoctadec-9-enoate"}}) {
         auto ester = Smiles(smiles);
         ASSERT_TRUE(SNNameOneEsterByAssembly(*ester, name, true)) << smiles;
         EXPECT_EQ(name, expected);
+        EXPECT_EQ(StructureToName_GetName(*ester), expected);
     }
-    // An acid with descriptors of its own is handed back before naming.
-    for (const char* smiles : {"C[C@H](Cl)C(=O)OCC", "C/C=C/C(=O)OC", "CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OC"}) {
-        auto mol = Smiles(smiles);
-        EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name, true)) << smiles;
-        EXPECT_TRUE(name.empty()) << smiles;
-    }
+    // A name that leaves a descriptor out is handed back: "oleate" states no configuration here,
+    // and the older road cites it.
+    auto oleate = Smiles("CCCCCCCC/C=C\\CCCCCCCC(=O)OCCC1=CC=CC=C1");
+    EXPECT_FALSE(SNNameOneEsterByAssembly(*oleate, name, true));
+    EXPECT_TRUE(name.empty());
     EXPECT_EQ(StructureToName_GetName(*Smiles("CC(=O)OCCOC(=O)C")), "ethane-1,2-diyl diacetate");
     // A polyol's esters, their descriptors in the alcohol, by the assembly too.
     auto polyol = Smiles("C[C@@H](OC(C)=O)COC(C)=O");

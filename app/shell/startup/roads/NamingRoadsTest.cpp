@@ -155,6 +155,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"exchangedesterwords.smi", "CCOC(=O)c1ccccc1C(=O)OC1CCCCC1", "cyclohexyl ethyl phthalate"},
         {"ditertbutylester.smi", "CC(C)(C)OC(=O)C(CC(=O)OC)C(=O)OC(C)(C)C",
          "1,1-di-tert-butyl 2-methyl ethane-1,1,2-tricarboxylate"},
+        // An ester whose acid holds descriptors: the flat name's words, the descriptors added.
+        {"acidcentreester.smi", "CC(=O)[C@H](CCCCCCCCCCCC)C(=O)OCC", "ethyl (S)-2-acetyltetradecanoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
