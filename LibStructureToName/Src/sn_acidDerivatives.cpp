@@ -3042,36 +3042,20 @@ bool SNNamePolyolEsterByAssembly(const vrMolecule& prepared, std::string& name, 
     }
     // The other acids' atoms beside their partners in the first: orbits of the acids alone, their
     // ester oxygens alike markers.
-    vrSet kept;
-    SNElementChanges changes;
-    for (size_t i = 0; i < acids.size(); ++i) {
-        kept += acids[i];
-        kept.SetMem(acyls[i].link);
-        changes.emplace_back(acyls[i].link, 53);
-    }
-    std::vector<int> toCopy;
-    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(prepared, kept, changes, &toCopy);
-    const vrSymmetry* marked = copy ? copy->GetSymmetry(8192, 0) : nullptr;
-    if (!marked)
-        return false;
-    auto orbit = [&](int a) { return marked->AtomsOrbitNumber(toCopy[static_cast<size_t>(a)]); };
-    std::vector<vrSet> units{first};
+    std::vector<int> links;
+    for (const Acyl& acyl : acyls)
+        links.push_back(acyl.link);
+    std::vector<vrSet> candidates = acids;
+    candidates.front() = first;
     std::vector<std::vector<std::pair<int, int>>> pairs;
-    for (auto acid = acids.begin() + 1; acid != acids.end(); ++acid) {
+    if (!SNPairUnitsOnMarkedLinks(prepared, acids, links, candidates, pairs))
+        return false;
+    std::vector<vrSet> units{first};
+    for (const auto& unitPairs : pairs) {
         vrSet unit;
-        std::vector<std::pair<int, int>> unitPairs;
-        for (int a = first.NextMem(-1); a >= 0; a = first.NextMem(a)) {
-            int partner = -1;
-            for (int b = acid->NextMem(-1); b >= 0 && partner < 0; b = acid->NextMem(b))
-                if (!unit.IsMem(b) && orbit(b) == orbit(a))
-                    partner = b;
-            if (partner < 0)
-                return false;
+        for (const auto& [a, partner] : unitPairs)
             unit.SetMem(partner);
-            unitPairs.emplace_back(a, partner);
-        }
         units.push_back(unit);
-        pairs.push_back(std::move(unitPairs));
     }
     SNPolyolEsterUnits multiplied(prepared, std::move(units), std::move(pairs));
     name = multiplied.GetStructureName(false, nullptr, nullptr, nullptr);
