@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class SNFunctionalGroupMatch;
 class SNFunctionalNameSyntax;
 class SNNamedObject;
 class SNHydrideNumberingChoice;
@@ -184,6 +185,22 @@ public:
     const vrSet& GetHeteroAtoms() const { return m_heteroAtoms; }
 
 private:
+    // What the filing of principal matches reads of a parent: its atoms with its duplicate
+    // chains', its own, each duplicate chain's, its kind and the first atom of its first
+    // numbering (asked for only when the filing needs it; none for a ring).
+    struct MatchHolder {
+        const vrSet* allAtoms = nullptr;
+        const vrSet* ownAtoms = nullptr;
+        std::vector<const vrSet*> duplicateAtoms;
+        bool ring = false;
+        bool heterochain = false;
+        std::function<int()> firstNumberedAtom;
+    };
+    // The principal matches such a parent carries, filed by the atoms of the parent or duplicate
+    // chain that holds each (empty key: held by no skeleton).
+    std::map<std::vector<int>, std::vector<SNFunctionalGroupMatch>>
+    FileMatchesOn(const SNFunctionalNameSyntax* syntax, const std::vector<SNQueryMatch>& matches,
+                  const MatchHolder& holder);
     // The principal kind and its ranked matches among the perceived ones (kind None when
     // nothing qualifies); false when the molecule's charges sit on no group.
     bool PickPrincipalKind(const SNGroupMatches& found, molecularBaseType& kind, std::vector<SNQueryMatch>& matches);
@@ -246,6 +263,9 @@ private:
 
     bool m_ringRulesOnly = false;
     bool m_choiceOnly = false;
+    // Set while the principal-group search collects its candidates, which it ranks by the
+    // principal groups each carries: ring blocks that carry fewer than another are not built.
+    bool m_rankedChainSearch = false;
     std::list<std::unique_ptr<SNParentHydride>> m_owned;
     SNCandidateList m_candidateList;
     SNParentHydride* m_baseGroup = nullptr;

@@ -466,6 +466,13 @@ public:
 // ones: acids, aldehydes, nitriles) and how they join into suffixes and prefixes.
 class SNFGAcid : public SNFunctionalNameSyntax {
 public:
+    // The atoms of the named object the retained parent leaves, beside the group's own and an
+    // ester's words in front.
+    static vrSet UncoveredAtoms(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                const vrSet& coveredAtoms);
+    // Where a retained parent may leave the parent's substituents to be cited: one acid group
+    // on benzene.
+    static bool TakesPartlyCoveredParent(const SNNamedObject& named, const SNFunctionalGroupMatches& matches);
     SNFGAcid(molecularBaseType kind, molecularBaseType esterKind)
         : SNFunctionalNameSyntax(kind)
         , esterBaseType(esterKind)
@@ -592,10 +599,12 @@ private:
                                   vrSet& coveredAtoms, bool& isFullName, int& substituentAtomCount,
                                   vrSet& ignoredStereoAtoms, vrSet& ignoredStereoBonds, bool useSubstitutedForm,
                                   bool& isAminoAcid, SNFixedLocants** fixedLocants, bool aminoAcidAldehydes) const;
-    // The retained parent of the stem names the whole structure: it covers every atom but the
-    // group's own, and a two-centre amino acid has both centres set.
-    static bool NamesWholeParent(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
-                                 const std::string& stem, const vrSet& coveredAtoms);
+    // The retained parent names the whole structure, or it is the parent hydride with its
+    // principal groups and leaves the parent's substituents to be cited.
+    static bool HoldsRetainedParent(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                    const std::string& stem, const vrSet& coveredAtoms);
+    // Threonine and isoleucine name both their centres.
+    static bool HoldsRetainedCentres(const SNNamedObject& named, const std::string& stem);
     // Trims an amino acid to the skeleton its retained names describe and sets the lookup's
     // amino-acid flags.
     void AnalyzeAminoAcidForTrivialName(TrivialLookup& work) const;

@@ -59,6 +59,10 @@ public:
     const SNFunctionalNameSyntax* GetSyntax() const { return syntax; }
     bool HasTrivialName() const { return hasTrivialName; }
     bool NameBaseChain() const { return nameBaseChain; }
+    // The retained word is the parent hydride's with its principal groups and leaves the parent's
+    // substituents to be cited as prefixes ("4-hydroxybenzaldehyde"), where it named the whole
+    // structure otherwise.
+    bool RetainedWordLeavesPrefixes() const { return retainedLeavesPrefixes; }
     // The group's retained name is an amino acid's: it counts as one residue and its
     // substituents take the amino acid's locants.
     // Asked of the syntax once, on first use: most retained names never need the answer.
@@ -201,6 +205,7 @@ private:
     bool prefixDone = false;
     bool hasTrivialName = false;
     bool nameBaseChain = true;
+    bool retainedLeavesPrefixes = false;
     mutable bool isAminoAcid = false;
     mutable bool aminoAcidKnown = false;
     std::string name;

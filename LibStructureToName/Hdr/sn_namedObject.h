@@ -329,8 +329,9 @@ protected:
     void ClearNameParts();
     // The parent hydride chosen among the object's atoms (the object owns it).
     virtual SNParentHydride* ChooseBaseChain();
-    // The rings of the molecule, each a monocycle apart from the others.
-    static std::vector<vrSet> GetMonocycles(const vrMolecule& mol);
+    // The rings of the molecule, each a monocycle apart from the others. An owner of the molecule
+    // keeps what its fused blocks are, asked again by each search and by their parents.
+    static std::vector<vrSet> GetMonocycles(const vrMolecule& mol, const SNParentOwner* owner = nullptr);
     // The longest chains of atoms of the element outside rings (less the excluded ones), through
     // the atom when it is not -1.
     static std::vector<vrSet> GetLongestChains(const vrMolecule& mol, int through, int element = 6,
@@ -376,12 +377,16 @@ protected:
     // double-bond configuration are cited one by one: those whose descriptors differ from the
     // first one's leave its entry for a group of their own, right after it.
     void SplitHydrazideYlideneEntries(std::vector<SNParentHydride::SNSubstituentsByName>& ordinary);
-    // Appends one ordered list of substituent groups to the prefix texts. With baseTypeNone the
-    // heteroatom oxides of a whole molecule are left out; with baseTypeHeteroatomOxide only they
-    // are named, as the oxide term's words ("1-oxide").
+    // Appends one ordered list of substituent groups to the five prefix texts: the entries on the
+    // parent skeleton, those on principal-group atoms (and the leading entry), the leading
+    // entry's locants and its multiplier, and every entry in order. The leading entry is the
+    // first one cited while the forward locants and the whole prefix are still empty. With
+    // baseTypeNone the heteroatom oxides of a whole molecule are left out; with
+    // baseTypeHeteroatomOxide only they are named, as the oxide term's words ("1-oxide").
     void NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
-                                     std::string& prefix, std::string& forwardLocants, std::string& forwardMultipliers,
-                                     bool& first, molecularBaseType filter = baseTypeNone);
+                                     std::string& skeletonPrefix, std::string& principalGroupPrefix,
+                                     std::string& forwardLocants, std::string& forwardMultipliers,
+                                     std::string& wholePrefix, molecularBaseType filter = baseTypeNone);
 
     // Principal characteristic group of a whole molecule: the parent carrying the most of its
     // matches (null when the molecule has none), the group handed to a candidate parent, the

@@ -9,6 +9,7 @@
 #include "sn_fusionNames.h"
 #include "sn_parentHydrideRing.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -115,9 +116,23 @@ struct SNFusedSubsystem {
 std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, const vrSet& atoms,
                                                      bool allowReplacement = false);
 
+// What the atoms are as a fused parent: the retained system they match (its index, -1 for none,
+// with every mapping onto it), else their fusion name, else why they have none.
+struct SNFusedBlockMatch {
+    int retainedIndex = -1;
+    std::vector<std::vector<int>> mappings;  // onto the retained system
+    SNFusedSystemName fusion;  // without a retained system
+    std::optional<SNException> refusal;  // the fusion name's refusal
+    mutable std::optional<bool> named;  // IsNamedFusedRingBlock's answer, once asked
+};
+// Worked out once per atom set of the owner's molecule and kept by the owner, which lives as
+// long as that molecule; without an owner of this molecule, worked out afresh.
+std::shared_ptr<const SNFusedBlockMatch> SNMatchFusedBlock(const vrMolecule& mol, const vrSet& atoms,
+                                                           const SNParentOwner* owner);
+
 // Whether the atoms are one ortho-fused ring block with a retained name, mancude or with hydro
 // prefixes.
-bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms);
+bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner = nullptr);
 // Throws the reason a fused block without a retained name cannot take a fusion name; returns when
 // there is none to give.
-void SNRefuseUnnamedFusedBlock(const vrMolecule& mol, const vrSet& atoms);
+void SNRefuseUnnamedFusedBlock(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner = nullptr);

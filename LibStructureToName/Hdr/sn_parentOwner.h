@@ -10,9 +10,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class SNParentHydride;
+struct SNFusedBlockMatch;
 class qkTimeout_Base;
 class vrMolecule;
 
@@ -103,6 +105,13 @@ public:
     void RemoveSibling(SNParentHydride* parent) const;
     const std::list<SNParentHydride*>& GetSiblings() const { return m_siblings; }
 
+    // The fused ring blocks of the molecule as recognised so far (SNMatchFusedBlock fills it):
+    // the monocycle search and each fused parent ask the same questions of the same block.
+    std::vector<std::pair<vrSet, std::shared_ptr<const SNFusedBlockMatch>>>& FusedBlocks() const
+    {
+        return m_fusedBlocks;
+    }
+
     const vrSet& GetBridgedFusedAtoms() const { return m_bridgedFusedAtoms; }
     void SetBridgedFusedAtoms(const vrSet& atoms) { m_bridgedFusedAtoms = atoms; }
     void ResetBridgedFusedAtoms() const { m_bridgedFusedAtoms = vrSet(); }
@@ -146,4 +155,5 @@ private:
     const vrMolecule* m_molecule;
     mutable std::list<SNParentHydride*> m_siblings;
     mutable vrSet m_bridgedFusedAtoms;
+    mutable std::vector<std::pair<vrSet, std::shared_ptr<const SNFusedBlockMatch>>> m_fusedBlocks;
 };

@@ -1904,6 +1904,23 @@ int PrincipalMatchCount(const SNParentHydride* parent)
 
 }  // namespace
 
+namespace {
+
+// Marks the principal-group search's own chain searches while they run, an exception included.
+struct FinderRankedSearch {
+    explicit FinderRankedSearch(bool& flag)
+        : on(flag)
+    {
+        on = true;
+    }
+    ~FinderRankedSearch() { on = false; }
+    FinderRankedSearch(const FinderRankedSearch&) = delete;
+    FinderRankedSearch& operator=(const FinderRankedSearch&) = delete;
+    bool& on;
+};
+
+}  // namespace
+
 SNParentHydride* SNNamedObjectFinder::TakeAsBaseGroup(std::unique_ptr<SNParentHydride> parent)
 {
     SNParentHydride* raw = AdoptCandidate(std::move(parent));
@@ -1998,7 +2015,10 @@ bool SNNamedObjectFinder::FindFunctionalGroup(SNGroupMatches& matches, molecular
         } else {
             if (pairedHydrazide)
                 m_barredPrincipalAtoms = m.atoms;
-            result = FindAtomicChains(chosen, m_candidateList, &extra);
+            {
+                const FinderRankedSearch ranked(m_rankedChainSearch);
+                result = FindAtomicChains(chosen, m_candidateList, &extra);
+            }
             if (pairedHydrazide && i == 0) {
                 setAside.splice(setAside.end(), m_candidateList);
                 continue;
@@ -2010,7 +2030,10 @@ bool SNNamedObjectFinder::FindFunctionalGroup(SNGroupMatches& matches, molecular
                 for (const SNQueryMatch& v : principal)
                     if (PrincipalValidAtom(mol, v.firstAtom))
                         extra.SetMem(v.firstAtom);
-                result = FindAtomicChains(chosen, m_candidateList, &extra);
+                {
+                    const FinderRankedSearch ranked(m_rankedChainSearch);
+                    result = FindAtomicChains(chosen, m_candidateList, &extra);
+                }
                 PrioritizeAtomicChains(second, syntax, principal);
             }
             SNCandidateList* chosenList = &first;
@@ -2101,20 +2124,16 @@ void SNNamedObjectFinder::PrioritizeAtomicChains(SNCandidateList& out, const SNF
     out.sort([](const SNParentHydride* a, const SNParentHydride* b) { return *a > *b; });
 }
 
-void SNNamedObjectFinder::GetFunctionalMatchesOnChain(const SNFunctionalNameSyntax* syntax,
-                                                      const std::vector<SNQueryMatch>& matches, SNParentHydride* parent)
+std::map<std::vector<int>, SNFunctionalGroupMatches>
+SNNamedObjectFinder::FileMatchesOn(const SNFunctionalNameSyntax* syntax, const std::vector<SNQueryMatch>& matches,
+                                   const MatchHolder& holder)
 {
     const vrMolecule& mol = m_named->GetMolecule();
-    vrSet all;
-    parent->GetAllChainAtoms(all);
+    const vrSet& all = *holder.allAtoms;
     const bool excluded = syntax->ExcludeBaseAtomFromChain();
     const bool connections = syntax->AllowFunctionalAtomChainConnections();
-    const std::vector<SNParentHydride*>& duplicates = parent->GetDuplicateChains();
-    const size_t units = duplicates.size() + 1;
-    parent->ClearPrincipalGroup();
-    for (SNParentHydride* d : duplicates)
-        d->ClearPrincipalGroup();
-    const bool bare = parent->GetChainAtoms().Count() == 0;
+    const size_t units = holder.duplicateAtoms.size() + 1;
+    const bool bare = holder.ownAtoms->Count() == 0;
     // 1. Matches on the parent's atoms, or beside them for kinds whose atom is the group's own.
     std::vector<const SNQueryMatch*> on;
     for (const SNQueryMatch& m : matches) {
@@ -2133,7 +2152,7 @@ void SNNamedObjectFinder::GetFunctionalMatchesOnChain(const SNFunctionalNameSynt
         const bool valid = PrincipalValidAtom(mol, a);
         if (!excluded && m->atoms.Count() == 1 && (vrAlpha_AA(mol, m->atoms.NextMem(-1)) & all).Count() > 1)
             continue;
-        if (!parent->IsRing() && parent->GetBaseType() != baseTypeHeterochain && excluded && !connections) {
+        if (!holder.ring && !holder.heterochain && excluded && !connections) {
             if (valid && all.IsMem(a)) {
                 if (perUnit > 2)
                     continue;
@@ -2151,9 +2170,8 @@ void SNNamedObjectFinder::GetFunctionalMatchesOnChain(const SNFunctionalNameSynt
     const bool chainUse = excluded && syntax->UsesBaseChains(*m_named, keptCopies);
     bool ownAtom = false;
     if (chainUse && !bare) {
-        const SNNumberingChoices& choices = parent->GetNumberingChoices();
-        const std::vector<int>* order = choices.empty() ? nullptr : &choices.front().GetAtomOrder();
-        ownAtom = parent->IsRing() || (order && !order->empty() && GroupAtomElement(mol, order->front()) != 6);
+        const int first = holder.firstNumberedAtom ? holder.firstNumberedAtom() : -1;
+        ownAtom = holder.ring || (first >= 0 && GroupAtomElement(mol, first) != 6);
     }
     std::map<std::vector<int>, SNFunctionalGroupMatches> filed;
     std::vector<std::pair<int, vrSet>> seen;
@@ -2187,19 +2205,43 @@ void SNNamedObjectFinder::GetFunctionalMatchesOnChain(const SNFunctionalNameSynt
             continue;
         std::vector<int> key;
         if (at != -1 && all.Count() > 0) {
-            if (parent->GetChainAtoms().IsMem(at)) {
-                key = PrincipalAtomKey(parent->GetChainAtoms());
+            if (holder.ownAtoms->IsMem(at)) {
+                key = PrincipalAtomKey(*holder.ownAtoms);
             } else {
-                const auto holder = std::find_if(duplicates.begin(), duplicates.end(), [&](const SNParentHydride* d) {
-                    return d->GetChainAtoms().IsMem(at);
-                });
-                if (holder == duplicates.end())
+                const auto found = std::find_if(holder.duplicateAtoms.begin(), holder.duplicateAtoms.end(),
+                                                [&](const vrSet* d) { return d->IsMem(at); });
+                if (found == holder.duplicateAtoms.end())
                     continue;
-                key = PrincipalAtomKey((*holder)->GetChainAtoms());
+                key = PrincipalAtomKey(**found);
             }
         }
         filed[key].emplace_back(a, at, group);
     }
+    return filed;
+}
+
+void SNNamedObjectFinder::GetFunctionalMatchesOnChain(const SNFunctionalNameSyntax* syntax,
+                                                      const std::vector<SNQueryMatch>& matches, SNParentHydride* parent)
+{
+    const std::vector<SNParentHydride*>& duplicates = parent->GetDuplicateChains();
+    parent->ClearPrincipalGroup();
+    for (SNParentHydride* d : duplicates)
+        d->ClearPrincipalGroup();
+    vrSet all;
+    parent->GetAllChainAtoms(all);
+    MatchHolder holder;
+    holder.allAtoms = &all;
+    holder.ownAtoms = &parent->GetChainAtoms();
+    for (const SNParentHydride* d : duplicates)
+        holder.duplicateAtoms.push_back(&d->GetChainAtoms());
+    holder.ring = parent->IsRing();
+    holder.heterochain = parent->GetBaseType() == baseTypeHeterochain;
+    holder.firstNumberedAtom = [parent]() {
+        const SNNumberingChoices& choices = parent->GetNumberingChoices();
+        const std::vector<int>* order = choices.empty() ? nullptr : &choices.front().GetAtomOrder();
+        return order && !order->empty() ? order->front() : -1;
+    };
+    const std::map<std::vector<int>, SNFunctionalGroupMatches> filed = FileMatchesOn(syntax, matches, holder);
     // 4. One group per parent hydride.
     const molecularBaseType kind = syntax->GetBaseType();
     for (const auto& [key, list] : filed) {
@@ -4549,6 +4591,21 @@ bool PruningAlternates(const vrMolecule& mol, const std::vector<int>& s, const v
     return (rest.Count() < first.Count() && p2 < p1) || (first.Count() < rest.Count() && p1 < p2);
 }
 
+// The atoms of the principal groups, their anchors and the neighbours of both: a candidate that
+// holds none of them carries no principal group.
+vrSet PruningCarrierReach(const vrMolecule& mol, const std::vector<SNQueryMatch>& principal)
+{
+    vrSet reach;
+    for (const SNQueryMatch& m : principal) {
+        vrSet group = m.atoms;
+        if (m.firstAtom >= 0 && m.firstAtom < mol.GetNA())
+            group.SetMem(m.firstAtom);
+        reach += group;
+        reach += vrAlpha_AA(mol, group);
+    }
+    return reach;
+}
+
 }  // namespace
 
 bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kind, SNAtomSequenceList& sequences,
@@ -4872,14 +4929,7 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
     // principal kind's parent, a ring block that can carry none of its groups and joins no other
     // ring by a bond cannot win (nor join an assembly that might): it is not built, as ring
     // candidates, fused ones above all, are the dearest to build.
-    vrSet carrierReach;
-    for (const SNQueryMatch& m : principal) {
-        vrSet group = m.atoms;
-        if (m.firstAtom >= 0 && m.firstAtom < mol.GetNA())
-            group.SetMem(m.firstAtom);
-        carrierReach += group;
-        carrierReach += vrAlpha_AA(mol, group);
-    }
+    const vrSet carrierReach = PruningCarrierReach(mol, principal);
     auto ringBeyondReach = [&](const vrSet& a) {
         if (principal.empty() || a.Intersects(carrierReach))
             return false;
@@ -4891,6 +4941,13 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
     };
     sequences.clear();
     std::vector<vrSet> setList;
+    struct Survivor {
+        const std::vector<int>* sequence;
+        const vrSet* atoms;
+        bool ring;
+        std::unique_ptr<SNParentHydride> parent;
+    };
+    std::vector<Survivor> survivors;
     for (const auto& [s, a] : kept) {
         const bool inside = std::any_of(kept.begin(), kept.end(), [&, &s = s, &a = a](const auto& o) {
             return o.first.size() > s.size() && (a - o.second).Count() == 0;
@@ -4899,20 +4956,64 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
             continue;
         sequences.push_back(s);
         setList.push_back(a);
-        std::unique_ptr<SNParentHydride> parent;
-        if (vrIsAtomInRing(mol, s.front()) && kind != baseTypeNone && ringBeyondReach(a)) {
+        const bool ring = vrIsAtomInRing(mol, s.front());
+        if (ring && kind != baseTypeNone && ringBeyondReach(a))
             continue;
-        } else if (vrIsAtomInRing(mol, s.front())) {
-            parent.reset(MakeParentHydride(m_named, a, baseTypeNone));
-        } else {
+        std::unique_ptr<SNParentHydride> parent;
+        if (!ring) {
             SNAtomSequences orders;
             if (s.size() >= 2)
                 orders.emplace_back(s.rbegin(), s.rend());
             orders.push_back(s);
             parent.reset(MakeParentHydride(m_named, orders));
         }
-        if (parent) {
-            SNParentHydride* raw = AdoptCandidate(std::move(parent));
+        survivors.push_back({&s, &a, ring, std::move(parent)});
+    }
+    // In the principal-group search of a whole molecule the candidate carrying the most principal
+    // groups wins first: a ring block that carries fewer than another candidate and joins no
+    // other ring by a bond (no assembly holds it) can only lose, alone or multiplied (a multiplied
+    // parent counts the groups of one unit), and is not built.
+    std::vector<int> ringGroups(survivors.size(), -1);
+    int most = 0;
+    const SNFunctionalNameSyntax* ranking = m_rankedChainSearch && kind != baseTypeNone && !principal.empty() &&
+            !IsSubstituentContext() &&
+            std::any_of(survivors.begin(), survivors.end(), [](const Survivor& v) { return v.ring; })
+        ? Syntax(kind)
+        : nullptr;
+    for (size_t i = 0; i < survivors.size() && ranking; ++i)
+        if (survivors[i].ring) {
+            MatchHolder holder;
+            holder.allAtoms = survivors[i].atoms;
+            holder.ownAtoms = survivors[i].atoms;
+            holder.ring = true;
+            const auto filed = FileMatchesOn(ranking, principal, holder);
+            const auto own = filed.find(PrincipalAtomKey(*survivors[i].atoms));
+            ringGroups[i] = own == filed.end() ? 0 : static_cast<int>(own->second.size());
+            most = std::max(most, ringGroups[i]);
+        }
+    // The chains are counted only where one could carry more groups than every ring.
+    for (Survivor& v : survivors)
+        if (ranking && v.parent && most < static_cast<int>(principal.size())) {
+            GetFunctionalMatchesOnChain(ranking, principal, v.parent.get());
+            most = std::max(most, PrincipalMatchCount(v.parent.get()));
+            // The multiplicative step files the groups again; without it the candidates are
+            // sorted as they were made.
+            if (!chainUse)
+                v.parent->ClearPrincipalGroup();
+        }
+    auto joinsRing = [&](const vrSet& a) {
+        const vrSet beyond = vrAlpha_AA(mol, a) - a;
+        for (int x = beyond.NextMem(-1); x >= 0; x = beyond.NextMem(x))
+            if (vrIsAtomInRing(mol, x))
+                return true;
+        return false;
+    };
+    for (size_t i = 0; i < survivors.size(); ++i) {
+        Survivor& v = survivors[i];
+        if (v.ring && !(ringGroups[i] >= 0 && ringGroups[i] < most && !joinsRing(*v.atoms)))
+            v.parent.reset(MakeParentHydride(m_named, *v.atoms, baseTypeNone));
+        if (v.parent) {
+            SNParentHydride* raw = AdoptCandidate(std::move(v.parent));
             if (&candidates != &m_candidateList)
                 candidates.push_back(raw);
         }
@@ -5290,9 +5391,22 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
     for (const SNParentHydride* c : candidates)
         if ((c->GetChainAtoms() - principalAtoms).Count() > 0)
             units.push_back(c->GetChainAtoms());
-    std::sort(units.begin(), units.end(),
-              [](const vrSet& a, const vrSet& b) { return PrincipalAtomKey(a) < PrincipalAtomKey(b); });
-    units.erase(std::unique(units.begin(), units.end()), units.end());
+    {
+        // Each unit's key is listed once, not at every comparison of the sort.
+        std::vector<std::pair<std::vector<int>, size_t>> keyed;
+        keyed.reserve(units.size());
+        for (size_t i = 0; i < units.size(); ++i)
+            keyed.emplace_back(PrincipalAtomKey(units[i]), i);
+        std::sort(keyed.begin(), keyed.end());
+        keyed.erase(
+            std::unique(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+            keyed.end());
+        std::vector<vrSet> sorted;
+        sorted.reserve(keyed.size());
+        for (const auto& [key, i] : keyed)
+            sorted.push_back(units[i]);
+        units = std::move(sorted);
+    }
     // 2. The principal matches on every candidate.
     const SNFunctionalNameSyntax* syntax = kind != baseTypeNone && !principal.empty() ? Syntax(kind) : nullptr;
     if (syntax)
@@ -5308,6 +5422,9 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
     };
     std::map<std::vector<int>, std::set<std::vector<int>>> record;
     const vrSet besidePrincipal = vrAlpha_AA(mol, principalAtoms);
+    // In the search for a whole molecule's principal-group parent, two candidates out of the
+    // groups' reach carry none together either: they are not multiplied.
+    const vrSet reach = syntax && !substituent ? PruningCarrierReach(mol, principal) : vrSet();
     for (auto pIt = candidates.begin(); pIt != candidates.end(); ++pIt) {
         SNParentHydride* P = *pIt;
         // 4. The candidates that may be multiplied.
@@ -5318,6 +5435,8 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
         const bool allCarbon = pHetero.empty();
         if (allCarbon && kind == baseTypeNone && !substituent && !P->IsRing())
             continue;
+        const bool pOutOfReach = reach.Count() > 0 && !P->GetAllChainAtoms().Intersects(reach);
+        const std::vector<int> pKey = PrincipalAtomKey(pAtoms);
         SkeletonlessCheckTimeout(mol);
         vrSet lastUnit;
         for (auto qIt = candidates.begin(); qIt != candidates.end(); ++qIt) {
@@ -5332,6 +5451,13 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
                 P->GetHeteroatoms().Count() != Q->GetHeteroatoms().Count() ||
                 (kind == baseTypeNone && P->IsRing() != Q->IsRing()) || qAtoms.Intersects(P->GetAllChainAtoms()) ||
                 pHetero != RepeatHeteroCounts(mol, qAtoms) || multiplied.count(Q))
+                continue;
+            if (pOutOfReach && !qAtoms.Intersects(reach))
+                continue;
+            // A pair taken already (by the other direction of the same chain) is not taken again.
+            const std::vector<int> qKey = PrincipalAtomKey(qAtoms);
+            if (const auto taken = record.find(pKey);
+                P->GetDuplicateChains().empty() && taken != record.end() && taken->second.count(qKey))
                 continue;
             // 6. Principal groups.
             const vrSet pGroup = RepeatGroupAtoms(*P);
@@ -5586,13 +5712,8 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
             if (!substituent && lastUnit.Count() > 0 && unit.Intersects(lastUnit) &&
                 !((unit - lastUnit).Count() == 0) && !((lastUnit - unit).Count() == 0))
                 continue;
-            const std::vector<int> pKey = PrincipalAtomKey(pAtoms);
-            const std::vector<int> qKey = PrincipalAtomKey(qAtoms);
-            if (P->GetDuplicateChains().empty()) {
-                if (record[pKey].count(qKey))
-                    continue;
+            if (P->GetDuplicateChains().empty())
                 place(pIt, FreshRepeatCopy(*P, kind, principal));
-            }
             record[pKey].insert(qKey);
             SNParentHydride* plainQ = FreshRepeatCopy(*Q, kind, principal);
             DisownCandidate(Q);

@@ -350,9 +350,9 @@ std::string SNFGAmineOrAmmonium::GetSymmetryName(const SNNamedObject& named, con
         if (other->GetStructureName(false, nullptr, nullptr, nullptr) != name)
             return {};
     std::string multiplier;
-    named.GetNameMultiplicity(lead, static_cast<int>(alike.size()), multiplier);
+    const bool enclosedMultiplier = named.GetNameMultiplicity(lead, static_cast<int>(alike.size()), multiplier);
     std::string text;
-    if (named.NeedParens(lead, "", !multiplier.empty())) {
+    if (enclosedMultiplier || named.NeedParens(lead, "", !multiplier.empty())) {
         const int mark = GetEnclosingMarkType(name);
         text = multiplier + ENCLOSING_MARK::GetOpen(mark) + name + ENCLOSING_MARK::GetClose(mark);
     } else if (!name.empty() && name.front() == '<') {
@@ -1904,18 +1904,16 @@ std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFuncti
     // Amino-acid aldehydes keep their retained names here (alaninal).
     const std::string trivial = LookUpTrivialName(named, matches, covered, fullName, substituentAtoms, ignoredAtoms,
                                                   ignoredBonds, false, isAminoAcid, nullptr, true);
-    if (trivial.empty() || !NamesWholeParent(named, matches, trivial, covered))
+    if (trivial.empty() || !HoldsRetainedParent(named, matches, trivial, covered))
         return {};
     if (aminoAcid)
         *aminoAcid = isAminoAcid;
     return trivial;
 }
 
-bool SNFGAcid::NamesWholeParent(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
-                                const std::string& stem, const vrSet& coveredAtoms)
+vrSet SNFGAcid::UncoveredAtoms(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                               const vrSet& coveredAtoms)
 {
-    // The principal-group road writes a retained parent without prefixes (it takes the word for
-    // the whole structure), so the parent must cover every atom but the group's own.
     vrSet rest = AcidTrivialAllAtoms(named.GetMolecule());
     rest -= coveredAtoms;
     for (const SNFunctionalGroupMatch& match : matches)
@@ -1939,8 +1937,41 @@ bool SNFGAcid::NamesWholeParent(const SNNamedObject& named, const SNFunctionalGr
                 rest -= vrPath_AA(named.GetMolecule(), start, principal);
         rest -= principal;
     }
-    if (rest.Count() > 0)
+    return rest;
+}
+
+bool SNFGAcid::HoldsRetainedParent(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                   const std::string& stem, const vrSet& coveredAtoms)
+{
+    // Covered whole, the word names the whole structure: the principal-group road writes it
+    // without prefixes.
+    if (UncoveredAtoms(named, matches, coveredAtoms).IsEmpty())
+        return HoldsRetainedCentres(named, stem);
+    // A partly covered parent: the retained skeleton is the parent hydride with its principal
+    // groups, and the atoms it leaves are the parent's substituents, cited as prefixes.
+    if (!TakesPartlyCoveredParent(named, matches))
         return false;
+    vrSet parentAtoms = named.GetAtoms();
+    if (!(parentAtoms - coveredAtoms).IsEmpty())
+        return false;
+    parentAtoms += named.GetParentBaseChain().GetAllPrincipalAtoms();
+    for (const SNFunctionalGroupMatch& match : matches)
+        parentAtoms += match.memberAtoms;
+    if (!(coveredAtoms - parentAtoms).IsEmpty())
+        return false;
+    return HoldsRetainedCentres(named, stem);
+}
+
+bool SNFGAcid::TakesPartlyCoveredParent(const SNNamedObject& named, const SNFunctionalGroupMatches& matches)
+{
+    // Benzene's one acid group: the retained word with prefixes is the word the ring's systematic
+    // name writes ("4-hydroxybenzoic acid"); chains and other rings keep their systematic names
+    // when substituted (2-chloroethanoic acid, 6-chloropyridine-3-carboxylic acid).
+    return !named.IsSubstituent() && matches.size() == 1 && named.IsBenzene();
+}
+
+bool SNFGAcid::HoldsRetainedCentres(const SNNamedObject& named, const std::string& stem)
+{
     // Threonine and isoleucine fix two centres, the DL marker only the alpha one: with either
     // drawn without its configuration the acid takes its systematic name.
     return (stem.find("threon") == std::string::npos && stem.find("isoleuc") == std::string::npos) ||
@@ -1982,7 +2013,7 @@ std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctio
                           useSubstitutedForm, isAminoAcid, fixedLocants, !substituent);
     if (stem.empty())
         return {};
-    if (!substituent && !NamesWholeParent(named, matches, stem, covered)) {
+    if (!substituent && !HoldsRetainedParent(named, matches, stem, covered)) {
         isAminoAcid = false;
         return {};
     }

@@ -366,11 +366,22 @@ std::string SNFunctionalGroup::GetTrivialName(const SNNamedObject& named, bool u
     // The acid family answers with its numbering, covered atoms and implied stereo; the other
     // syntaxes with the word alone.
     const auto* acid = dynamic_cast<const SNFGAcid*>(syntax);
+    // The atoms the word covers outside the parent tell whether it leaves substituents to cite.
+    vrSet outside;
     std::string trivial = acid ? acid->GetTrivialName(named, matches, parentNamed, stereoAtoms, stereoBonds,
-                                                      useSubstitutedForm, aminoAcid, outsideCoveredAtoms, &found)
+                                                      useSubstitutedForm, aminoAcid, &outside, &found)
                                : syntax->GetTrivialName(named, matches, parentNamed);
+    if (outsideCoveredAtoms && acid && !trivial.empty())
+        *outsideCoveredAtoms = outside;
     std::unique_ptr<SNFixedLocants> numbering(found);
+    retainedLeavesPrefixes = false;
     if (!trivial.empty()) {
+        if (acid && SNFGAcid::TakesPartlyCoveredParent(named, matches)) {
+            const SNParentHydride& parent = named.GetParentBaseChain();
+            retainedLeavesPrefixes =
+                !SNFGAcid::UncoveredAtoms(named, matches, outside + named.GetAtoms() + parent.GetAllPrincipalAtoms())
+                     .IsEmpty();
+        }
         if (aminoAcid && matches.size() == 1 && outsideCoveredAtoms &&
             (trivial.rfind("aspartic", 0) == 0 || trivial.rfind("glutamic", 0) == 0))
             trivial = WithOtherAcidGroupWords(named, trivial, useSubstitutedForm);
@@ -653,13 +664,18 @@ std::string SNFunctionalGroup::GetName(const SNNamedObject& named, vrSet* outsid
     // stands in front only for a named object of another kind.
     GetNamePrefix(named);
     std::string prefix, base;
-    // The retained word: without an accumulator it names the whole structure (the principal-
-    // group road writes it without prefixes), so only the plain form is asked; the substituted
-    // form's word leaves substituents for the caller to cite.
-    if (named.GetBaseType() == baseType)
-        base = GetTrivialName(named, outsideCoveredAtoms && named.HasSubstituents(), outsideCoveredAtoms);
-    else
+    // The retained word. Where a retained parent may leave substituents, of a parent that has
+    // some, the substituted form is asked: its word names the whole structure or is written after
+    // the parent's prefixes. Elsewhere, without an accumulator, only the plain form is asked,
+    // whose word names the whole structure (the principal-group road writes it without prefixes).
+    if (named.GetBaseType() == baseType) {
+        const bool leavesPrefixes = !outsideCoveredAtoms && dynamic_cast<const SNFGAcid*>(syntax) &&
+            SNFGAcid::TakesPartlyCoveredParent(named, matches);
+        base = GetTrivialName(named, (outsideCoveredAtoms || leavesPrefixes) && named.HasSubstituents(),
+                              outsideCoveredAtoms);
+    } else {
         prefix = GetStereoMarkers(named) + GetNamePrefix(named);
+    }
     if (prefix.empty())
         prefix = mergedPrefix;
     if (base.empty()) {

@@ -1437,10 +1437,11 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
 }
 
 // Two or more double bonds of the linking group, all with the same descriptor, the molecule's only
-// stereo elements given or open: cited in front without locants, which then tell nothing
-// ("(<i>Z</i>,<i>Z</i>)-1,1'-(buta-1,3-diene-1,4-diyl)dibenzene"); the reader drops located
-// descriptors of a linking group.
-bool LinkerBondsAllAlike(const vrMolecule& mol, const vrSet& linker, vrStereoCIP& cip, std::string& text)
+// stereo elements given or open: the linking group's own name cites them at its own locants
+// ("1,1'-((1<i>Z</i>,3<i>Z</i>)-buta-1,3-diene-1,4-diyl)dibenzene"), as every substituent cites
+// its descriptors where there are several; in front of the whole name they would have no locants
+// to stand at.
+bool LinkerBondsAllAlike(const vrMolecule& mol, const vrSet& linker, vrStereoCIP& cip)
 {
     for (int a = 0; a < mol.GetNA(); ++a)
         if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
@@ -1462,25 +1463,24 @@ bool LinkerBondsAllAlike(const vrMolecule& mol, const vrSet& linker, vrStereoCIP
         first = code;
         ++bonds;
     }
-    if (bonds < 2)
-        return false;
-    text = "(";
-    for (int i = 0; i < bonds; ++i)
-        text += (i ? "," : "") + GetBondStereoString(first);
-    text += ")-";
-    return true;
+    return bonds >= 2;
 }
 
 // The descriptor of a lone stereo element of the linking group, cited in front of the whole name
-// ("(<i>E</i>)-"); false when some other element has or may have one.
-bool LinkerStereo(const vrMolecule& mol, const vrSet& linker, std::string& text, bool* citedByLinker = nullptr)
+// ("(<i>E</i>)-"); false when some other element has or may have one. `alikeBonds` tells alike
+// double bonds of the linking group, which its own name cites (false without it).
+bool LinkerStereo(const vrMolecule& mol, const vrSet& linker, std::string& text, bool* citedByLinker = nullptr,
+                  bool* alikeBonds = nullptr)
 {
     SNNamedObject root(mol, &mol, nullptr);
     text.clear();
     if (!SNHasStereoDescriptors(root))
         return true;
-    if (LinkerBondsAllAlike(mol, linker, root.GetOrigCIP(), text))
-        return true;
+    if (LinkerBondsAllAlike(mol, linker, root.GetOrigCIP())) {
+        if (alikeBonds)
+            *alikeBonds = true;
+        return alikeBonds != nullptr;
+    }
     if (SNEmbedsStereo(root)) {
         // Centres all on the linking group's atoms (no double bond) may be cited by its own
         // groups' names ("disulfanediylbis((<i>S</i>)-propane-2,1-diyl)"), named again from the
@@ -1987,18 +1987,18 @@ std::string AssembleMultipliedName(const std::string& stereo, const std::string&
 }
 
 // Whether the full-name assembly alone names the layout: a bivalent link of its own word, a ring
-// link, a chain of carbons, or a composite link between two units (a substituted carbon link,
-// one-atom heteroatom ends on a carbon centre, chains on a centre, CH=N ends, a diacyl link, a
-// nitrogen or diarsene link), whose ring systems it takes as parents (not a branched assembly of
+// link, a chain of carbons, or a composite link (a substituted carbon link, one-atom heteroatom
+// ends on a carbon centre, chains on a centre, CH=N ends, a diacyl link, a nitrogen or diarsene
+// link, and the links of three or more units: "methanetriyl", "(chloromethanetriyl)",
+// "oxybis(methanetriyl)"), whose ring systems it takes as parents (not a branched assembly of
 // rings). On these kinds it writes the copies' names (`compare_multiplied`), so that the copies
-// are asked only where it refuses or the link cites descriptors. A composite link of three or
-// more units keeps both roads (where the copies' link has no name with every unit on it, they
-// take fewer).
+// are asked only where it refuses or the link cites descriptors of its own words. Where it
+// refuses a link of many units (a benzyl group on the link is no unit:
+// "((benzyloxy)methanetriyl)"), the copies find the link has no name with every unit on it and
+// fewer units are tried, again by the assembly first.
 bool AssemblyAloneNamesLink(const vrMolecule& mol, const MultipliedLayout& layout, bool& composite)
 {
     composite = ClassifyMultipliedLink(mol, layout) == MultipliedLinkKind::composite;
-    if (composite && layout.pieces.size() != 2)
-        return false;
     try {
         return !LayoutUnitParentRings(mol, layout).empty();
     } catch (const SNException& e) {
@@ -2120,27 +2120,26 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     if (assemblyAlone) {
         if (!symmetric && !unproved)
             return false;
-        bool cited = false;
+        bool cited = false, alikeBonds = false;
         // Descriptors on the ends of a composite link are the copies' to weigh
         // ("1,4-phenylenebis((<i>Z</i>)-azanylylidenemethanylylidene)").
-        const bool frontStereo = LinkerStereo(mol, layout.linker, stereo, &cited);
+        const bool frontStereo = LinkerStereo(mol, layout.linker, stereo, &cited, &alikeBonds);
         if (!frontStereo && !compositeLink)
             return false;
         // A lone descriptor of the link stands in front of the whole name, as the assembly's
-        // stereo markers place it ("(<i>Z</i>)-1,1'-(ethene-1,2-diyl)dibenzene"); centres of a
-        // composite link's chain ends are cited in their words
-        // ("disulfanediylbis((<i>S</i>)-propane-2,1-diyl)") where the units are exchanged with
-        // their configurations.
-        const bool citedByEnds = cited && compositeLink && UnitsExchangedWithConfigurations(mol, layout, false);
-        if (frontStereo && (!cited || citedByEnds) && stereo.find(',') == std::string::npos) {
+        // stereo markers place it ("(<i>Z</i>)-1,1'-(ethene-1,2-diyl)dibenzene"), alike ones in
+        // the link's words at its locants; centres of the link are cited in its words
+        // ("((2<i>R</i>,3<i>R</i>)-butane-2,3-diyl)", "disulfanediylbis((<i>S</i>)-propane-2,1-diyl)")
+        // where the units are exchanged with their configurations (not across a meso link).
+        const bool citedByLink = cited && UnitsExchangedWithConfigurations(mol, layout, false);
+        if (frontStereo && (!cited || citedByLink)) {
             if (unproved)
                 throw *unproved;
-            if (NameLayoutByAssembly(mol, layout, name))
+            if (NameLayoutByAssembly(mol, layout, name) &&
+                (!(alikeBonds || cited) || SNNameCitesEveryDescriptor(mol, name)))
                 return true;
         }
-        // Alike descriptors of the link, which the assembly cites inside it with their locants,
-        // descriptors in the link's own words, or a layout the assembly refuses: the copies name
-        // it.
+        // Descriptors the assembly does not cite, or a layout it refuses: the copies name it.
         stereo.clear();
         if (!NameUnit(*unit, linked, GetHalogenSubstitutionName(marker), unitName, locant, substituted, baseType,
                       primeStep, principalKind, principalCount))
@@ -2154,14 +2153,12 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     }
     if (!symmetric && !unproved)
         return false;
-    bool citedByLinker = false;
+    bool citedByLinker = false, alikeBonds = false;
     if (linkerUnnamed)
         return false;
     const int endBonds = unitLocants ? 0 : CiteLinkerEndBonds(mol, layout, linkerName);
-    if (endBonds == 0 && !LinkerStereo(mol, layout.linker, stereo, &citedByLinker))
-        return false;
-    // The linking group's alike double bonds stand in front: its own name cites none.
-    if (stereo.find(',') != std::string::npos && !NameLinker(*SNWithoutStereo(mol), layout, linkerName))
+    // The linking group's alike double bonds are cited by its own name, as the assembly cites them.
+    if (endBonds == 0 && !LinkerStereo(mol, layout.linker, stereo, &citedByLinker, &alikeBonds))
         return false;
     if (citedByLinker || endBonds > 0) {
         if (!UnitsExchangedWithConfigurations(mol, layout, endBonds == 2))
@@ -2180,7 +2177,7 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     // copies' name is the one given otherwise.
     const MultipliedUnitsOpening opening = GetMultipliedUnitsOpening(unitName, substituted, primeStep, baseType);
     name = AssembleMultipliedName(stereo, locants, linkerName, opening, static_cast<int>(count), unitName);
-    return !(citedByLinker || endBonds > 0) || SNNameCitesEveryDescriptor(mol, name);
+    return !(citedByLinker || endBonds > 0 || alikeBonds) || SNNameCitesEveryDescriptor(mol, name);
 }
 
 bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut, bool fullAssembly)
@@ -2278,8 +2275,10 @@ bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name)
     try {
         if (!FindLayout(prepared, layout) || !LinkerHoldsNoGroup(prepared, layout, &junior))
             return false;
-        // The layout the multiplicative names take: fewer units where the linking group has no
-        // name with all of them on it.
+        // The layout the multiplicative names take: all the units where the assembly names them,
+        // else fewer where the linking group has no name with all of them on it.
+        if (NameLayoutByAssembly(prepared, layout, name))
+            return true;
         std::string linkerName;
         bool linkerNamed = false;
         try {
@@ -2288,8 +2287,8 @@ bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name)
             if (e.m_code == 1240)
                 throw;
         }
-        if (!linkerNamed && layout.pieces.size() >= 3 && !layout.ringLinker &&
-            (!GatherUnitsOnOneLinkAtom(prepared, layout) || !LinkerHoldsNoGroup(prepared, layout, &junior)))
+        if (linkerNamed || layout.pieces.size() < 3 || layout.ringLinker ||
+            !GatherUnitsOnOneLinkAtom(prepared, layout) || !LinkerHoldsNoGroup(prepared, layout, &junior))
             return false;
         return NameLayoutByAssembly(prepared, layout, name);
     } catch (const SNException& e) {
@@ -2352,7 +2351,7 @@ std::string SNMultipliedLinkKind(const vrMolecule& prepared)
         return {};
     }
     const MultipliedLinkKind kind = ClassifyMultipliedLink(prepared, layout);
-    // Composite links of three or more units are still named by both roads.
+    // Composite links of three or more units are counted on their own.
     if (kind == MultipliedLinkKind::composite && layout.pieces.size() > 2)
         return "composite, many units";
     return MultipliedLinkKindWord(kind);

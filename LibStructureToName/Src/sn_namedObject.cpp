@@ -9,6 +9,7 @@
 #include "sn_baseGroupFinder.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_fgSyntax.h"
 #include "sn_lambdaNames.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
@@ -1187,22 +1188,28 @@ void SNNamedObject::BuildSubTree(SNSubTreeMap& tree, SNSubTreeAtoms& atoms, vrSe
             child->BuildSubTree(tree, atoms, &covered);
         }
     };
+    // A principal group finds the substituents on its own atoms (a link of units on their amine
+    // nitrogens) on first request.
+    auto groupSubstituents = [](const SNParentHydride& chain) {
+        const SNPrincipalGroup* group = chain.GetPrincipalGroup();
+        if (const auto* functional = dynamic_cast<const SNFunctionalGroup*>(group))
+            functional->FindSubstituents(chain);
+        return group ? group->GetSubstituents() : std::vector<const SNParentSubstituent*>{};
+    };
     const SNParentHydride& parent = GetParentBaseChain();
     if (IsSubstituent()) {
         for (int a = 0; a < m_ownMolecule.GetNA(); ++a)
             covered.SetMem(GetOrigAtomNumber(a));
         for (const SNParentHydride* chain : parent.GetDuplicateChains())
-            if (const SNPrincipalGroup* group = chain->GetPrincipalGroup())
-                for (const SNParentSubstituent* substituent : group->GetSubstituents())
-                    visit(substituent);
+            for (const SNParentSubstituent* substituent : groupSubstituents(*chain))
+                visit(substituent);
     }
     parent.FindSubstituents();
     for (const auto& [atom, list] : parent.GetSubstituents())
         for (const SNParentSubstituent* substituent : list)
             visit(substituent);
-    if (const SNPrincipalGroup* group = parent.GetPrincipalGroup())
-        for (const SNParentSubstituent* substituent : group->GetSubstituents())
-            visit(substituent);
+    for (const SNParentSubstituent* substituent : groupSubstituents(parent))
+        visit(substituent);
     atoms.emplace_back(this, covered);
     if (into)
         *into += covered;
@@ -1273,7 +1280,7 @@ void SNNamedObject::GetMultiplicativeSubstituentBaseAtoms(std::map<int, int>& ba
         }
 }
 
-std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
+std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol, const SNParentOwner* owner)
 {
     // A ring block of several rings is a parent only as a fused system with a retained or a
     // fusion name, or as a bridged, bridged fused or spiro system.
@@ -1285,12 +1292,12 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
     for (int k = 0; k < rings->GetNumRBlocks(); ++k) {
         vrSet atoms = rings->GetRBlocksAtoms(k);
         bool several = rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1;
-        if (several && !IsNamedFusedRingBlock(mol, atoms)) {
+        if (several && !IsNamedFusedRingBlock(mol, atoms, owner)) {
             const molecularBaseType kind = SNParentHydride::DetermineChainType(mol, atoms);
             if (kind != baseTypeBridgedRing && kind != baseTypeBridgedFusedRing && kind != baseTypePhane) {
                 // A fused system says why it has no name (a triple bond, cumulated bonds).
                 if (kind == baseTypeFusedRing)
-                    SNRefuseUnnamedFusedBlock(mol, atoms);
+                    SNRefuseUnnamedFusedBlock(mol, atoms, owner);
                 ThrowSNUnsupported(kUnsupported);
             }
         }
@@ -1570,7 +1577,7 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
     if (SNParentHydride* carrier = carbonless ? nullptr : ChoosePrincipalParent())
         return carrier;
     // Rings are senior to chains.
-    const std::vector<vrSet> rings = GetMonocycles(mol);
+    const std::vector<vrSet> rings = GetMonocycles(mol, this);
     if (carbonless && rings.empty())
         ThrowSNUnsupported(kUnsupported);
     // Without a principal group the parent is the base-group finder's choice, numbered as it is
@@ -1850,13 +1857,31 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
 
 bool SNNamedObject::GetNameMultiplicity(SNNamedObjectSubstituent& substituent, int count, std::string& text) const
 {
-    // Substituted prefixes take bis, tris ...; simple ones di, tri ...
-    if (substituent.HasSubstituents() || substituent.IsSubstitutedBenzyl()) {
+    text.clear();
+    if (count == 1)
+        return false;
+    // Substituted prefixes take bis, tris ... and stand enclosed; simple ones di, tri ...
+    if (substituent.GetParentBaseChain().UseKisMultiplicityPrefix() || substituent.IsSubstitutedBenzyl()) {
         text = GetKisMultiplicityPrefix(count);
         return count > 1;
     }
     text = GetMultiplicityPrefix(count, false);
-    return false;
+    const std::string full = substituent.GetStructureName(false, nullptr, nullptr, nullptr);
+    auto starts = [&full](const char* start) { return full.rfind(start, 0) == 0; };
+    const molecularBaseType kind = substituent.GetParentBaseChain().GetBaseType();
+    const molecularBaseType type = GetBaseType();
+    // Where di, tri ... would run into the prefix's own word ("tridecyl" is a C13 chain,
+    // "disulfanyl" a chain of two atoms), the kis form and marks keep the count apart.
+    const bool kis = starts("phosphonat") || starts("phosphonit") || starts("phosphat") || starts("phosphit") ||
+        ((starts("phosph") || starts("sulf")) && kind == baseTypeHeterochain) || starts("sulfat") || starts("sulfit") ||
+        (starts("sulfo") && (type == 5 || type == 44)) || starts("silicat") || starts("oxazol") ||
+        (starts("thio") && !starts("thioph") && substituent.GetBaseName("-", "-") != full) ||
+        (full == "decyl" && count >= 3 && count <= 9) || (!text.empty() && starts(text.c_str()));
+    if (kis) {
+        text = GetKisMultiplicityPrefix(count);
+        return true;
+    }
+    return !m_oxideTerm.empty() || starts("(") || starts("[") || starts("{");
 }
 
 bool SNNamedObject::NeedParens(SNNamedObjectSubstituent& substituent, const std::string& locants, bool multiplied) const
@@ -1993,83 +2018,127 @@ std::string SNNamedObject::GetWordInFrontLocants(const std::vector<SNNamedObject
 }
 
 void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
-                                                std::string& prefix, std::string& forwardLocants,
-                                                std::string& forwardMultipliers, bool& first, molecularBaseType filter)
+                                                std::string& skeletonPrefix, std::string& principalGroupPrefix,
+                                                std::string& forwardLocants, std::string& forwardMultipliers,
+                                                std::string& wholePrefix, molecularBaseType filter)
 {
     const bool oxideRun = filter == baseTypeHeteroatomOxide;
-    bool multipliedWithoutLocants = false;
-    // The words in front of an ester name stand apart, each followed by a space ("ethyl methyl
-    // butanedioate"): those attached at a chalcogen of the principal group.
     const SNParentHydride& parent = GetParentBaseChain();
     const SNPrincipalGroup* principal = parent.GetPrincipalGroup();
     const vrSet principalAtoms = principal ? parent.GetAllPrincipalAtoms() : vrSet();
-    auto isWordInFront = [&](const SNNamedObjectSubstituent& substituent) {
-        if (!principal || !principal->SubstituentNamesOutFront())
-            return false;
-        const vrSet& on = substituent.GetParentAttachmentAtoms();
-        const int at = on.NextMem(-1);
-        return on.Intersects(principalAtoms) && at >= 0 &&
+    // The words in front of an ester name stand apart, each followed by the separator of its
+    // syntax ("ethyl methyl butanedioate").
+    const auto* functional = dynamic_cast<const SNFunctionalGroup*>(principal);
+    const std::string separator =
+        functional && functional->GetSyntax() ? functional->GetSyntax()->GetSubstituentSeparator() : "-";
+    const bool spacedWords = !separator.empty() && separator[0] == ' ';
+    auto onPrincipalAtom = [&](const SNNamedObjectSubstituent& substituent) {
+        return substituent.GetParentAttachmentAtoms().Intersects(principalAtoms);
+    };
+    auto onPrincipalChalcogen = [&](const SNNamedObjectSubstituent& substituent) {
+        const int at = substituent.GetParentAttachmentAtoms().NextMem(-1);
+        return onPrincipalAtom(substituent) && at >= 0 &&
             GetChalcogenSet().IsMem(m_ownMolecule.GetAtom(at)->GetElement());
     };
+    bool multipliedWithoutLocants = false;
+    bool firstEntry = true;
     for (const auto& group : groups)
         for (const auto& [fullName, list] : group) {
-            // A whole molecule's heteroatom oxides are the oxide term's, not prefixes.
-            if (oxideRun != (!IsSubstituent() && Named(list.front())->GetBaseType() == baseTypeHeteroatomOxide))
-                continue;
             std::vector<SNNamedObjectSubstituent*> substituents;
             for (const SNParentSubstituent* substituent : list)
                 substituents.push_back(Named(substituent));
             SNNamedObjectSubstituent& lead = *substituents.front();
             const int count = static_cast<int>(substituents.size());
-            const std::string locants = isWordInFront(lead) ? GetWordInFrontLocants(substituents)
-                                                            : GetSubstituentNumberingString(substituents, false);
-            // Named first: whether a benzyl name carries ring groups is known once it is.
+
+            // 1. Filter: a whole molecule's heteroatom oxides are the oxide term's, not prefixes.
+            if (oxideRun != (!IsSubstituent() && lead.GetBaseType() == baseTypeHeteroatomOxide))
+                continue;
+            const bool wordInFront = spacedWords && onPrincipalChalcogen(lead);
+
+            // 2. Locants.
+            const std::string locants =
+                wordInFront ? GetWordInFrontLocants(substituents) : GetSubstituentNumberingString(substituents, false);
+            const std::string locantText = locants.empty() ? std::string() : locants + "-";
+
+            // 4. (before 3: whether a benzyl name carries ring groups is known once it is named.)
             std::string name = lead.GetStructureName(false, nullptr, nullptr, nullptr);
             if (oxideRun && !name.empty())
                 name.back() = 'e';
+
+            // 3. Multiplier. Words in front with locants or marks of their own take bis, tris:
+            // "bis(prop-2-en-1-yl)".
             std::string multiplier;
             bool enclosedMultiplier = GetNameMultiplicity(lead, count, multiplier);
-            // Words in front with locants or marks of their own take bis, tris: "bis(prop-2-en-1-yl)".
-            if (count > 1 && !enclosedMultiplier && isWordInFront(lead) && NeedParens(lead, {}, true)) {
+            if (count > 1 && multiplier == GetMultiplicityPrefix(count, false) && wordInFront &&
+                NeedParens(lead, {}, true)) {
                 multiplier = GetKisMultiplicityPrefix(count);
                 enclosedMultiplier = true;
             }
-            // Without locants, a single prefix after another one is enclosed so that the two
-            // cannot run together: "trimethyl(phenyl)", "(4-chlorophenyl)(<i>p</i>-tolyl)"; but
-            // "dichlorodifluoro", and bare atoms without hydrogens to spare such as "chloro".
+
+            // 5. and 6. Enclosure. Without locants, a single prefix after another one is enclosed
+            // so that the two cannot run together: "trimethyl(phenyl)",
+            // "(4-chlorophenyl)(<i>p</i>-tolyl)"; but "dichlorodifluoro", and bare atoms without
+            // hydrogens to spare such as "chloro". A word in front stands at the start of its own
+            // word: enclosed only behind a multiplier ("2-chloroethyl acetate", "bis(2-chloroethyl)").
+            const bool leadingPlace = forwardLocants.empty() && wholePrefix.empty() && firstEntry;
+            const bool afterSpace = !wholePrefix.empty() && wholePrefix.back() == ' ';
             const bool bareAtom = lead.GetMolecule().GetNA() == 1 && !lead.HasSubstituents() &&
                 vrNumImplicitHydrogens(lead.GetMolecule(), 0) < 2;
             const bool afterMultiplied = multipliedWithoutLocants && locants.empty() && count == 1 && !bareAtom;
-            // The words in front end in a space: the prefix after them stands at the start.
-            const bool afterOther = !first && locants.empty() && count == 1 && !bareAtom && !name.empty() &&
-                !(!prefix.empty() && prefix.back() == ' ') && !(name.front() == '(' && name.back() == ')');
+            const bool afterOther = !leadingPlace && !afterSpace && locants.empty() && count == 1 && !bareAtom &&
+                !name.empty() && !(name.front() == '(' && name.back() == ')');
             multipliedWithoutLocants = locants.empty() && count > 1;
-            // A word in front stands at the start of its own word: enclosed only behind a
-            // multiplier ("2-chloroethyl acetate", "bis(2-chloroethyl) ...").
-            const bool wordInFront = isWordInFront(lead);
             const bool enclose = wordInFront
                 ? enclosedMultiplier || ((count > 1 || !locants.empty()) && NeedParens(lead, locants, true))
                 : enclosedMultiplier || afterMultiplied || afterOther || NeedParens(lead, locants, count > 1);
+
+            // 7. A multiplied italic prefix takes a hyphen: "di-<i>tert</i>-butyl".
+            const std::string dash = !multiplier.empty() && !enclose && name.rfind("<i>", 0) == 0 ? "-" : "";
+            std::string marked = name;
             if (enclose) {
                 const int mark = GetEnclosingMarkType(name);
-                name = std::string(ENCLOSING_MARK::GetOpen(mark)) + name + ENCLOSING_MARK::GetClose(mark);
+                marked = std::string(ENCLOSING_MARK::GetOpen(mark)) + name + ENCLOSING_MARK::GetClose(mark);
             }
-            const std::string locantText = locants.empty() ? std::string() : locants + "-";
-            if (first) {
+            const std::string body = multiplier + dash + marked;
+
+            // 8. Joiner: a hyphen between a prefix and the locants of the next one; none at the
+            // start of a word or after an opening mark.
+            const std::string joiner = !wholePrefix.empty() && wholePrefix.back() != '-' && wholePrefix.back() != '(' &&
+                    !afterSpace && NeedsAHyphen((locantText + body)[0])
+                ? "-"
+                : "";
+
+            // 9. and 10. The leading entry stands its locants and multiplier in the forward
+            // texts; an enclosed multiplier stays with its marks and only the locants go forward.
+            std::string entry;
+            bool forwarded = false;
+            if (leadingPlace && !enclosedMultiplier) {
                 forwardLocants += locantText;
-                forwardMultipliers +=
-                    multiplier + (!multiplier.empty() && !enclosedMultiplier && name.rfind("<i>", 0) == 0 ? "-" : "");
-                prefix += name + (oxideRun || isWordInFront(lead) ? " " : "");
-                first = false;
-                continue;
+                forwardMultipliers += multiplier + dash;
+                entry = marked;
+                forwarded = true;
+            } else if (leadingPlace) {
+                forwardLocants += locantText;
+                entry = body;
+                forwarded = true;
+            } else {
+                entry = joiner + locantText + body;
             }
-            // A multiplied italic prefix takes a hyphen: "di-<i>tert</i>-butyl".
-            const std::string dash = !multiplier.empty() && !enclosedMultiplier && name.rfind("<i>", 0) == 0 ? "-" : "";
-            const std::string entry = locantText + multiplier + dash + name;
-            if (!prefix.empty() && prefix.back() != '-' && prefix.back() != '(' && prefix.back() != ' ' &&
-                NeedsAHyphen(entry[0]))
-                prefix += "-";
-            prefix += entry + (oxideRun || isWordInFront(lead) ? " " : "");
+            firstEntry = false;
+
+            // 11. Trailing separator: the words in front end in theirs, the oxide term's words in
+            // a space ("1-oxide 4-sulfide").
+            if (wordInFront)
+                entry += separator;
+            else if (oxideRun)
+                entry += " ";
+
+            // 12. Distribution.
+            if ((forwarded && !forwardLocants.empty()) || onPrincipalAtom(lead))
+                principalGroupPrefix += entry;
+            else
+                skeletonPrefix += entry;
+            wholePrefix += entry;
         }
 }
 
@@ -2385,9 +2454,8 @@ std::string SNNamedObject::GetNamePrefix()
     if (std::string whole; GetPerhalogenoPrefix(ordinary, whole)) {
         // An ester's words in front stand before it still: "ethyl heptafluorobutanoate".
         if (!outFront.empty()) {
-            std::string words, locants, multipliers;
-            bool firstWord = true;
-            NameOrderedSubstituentGroup(outFront, words, locants, multipliers, firstWord);
+            std::string skeletonWords, principalWords, locants, multipliers, words;
+            NameOrderedSubstituentGroup(outFront, skeletonWords, principalWords, locants, multipliers, words);
             whole = locants + multipliers + words + whole;
         }
         m_namePrefix = whole;
@@ -2402,20 +2470,25 @@ std::string SNNamedObject::GetNamePrefix()
         ordinary.clear();
         bridging.clear();
     }
-    std::string prefix, forwardLocants, forwardMultipliers;
-    bool first = true;
-    NameOrderedSubstituentGroup(outFront, prefix, forwardLocants, forwardMultipliers, first);
+    std::string skeletonPrefix, principalGroupPrefix, forwardLocants, forwardMultipliers, prefix;
+    NameOrderedSubstituentGroup(outFront, skeletonPrefix, principalGroupPrefix, forwardLocants, forwardMultipliers,
+                                prefix);
     CheckOutFrontEsterLocants(outFront, &forwardLocants);
     // Bridges of a parent that is not multiplied belong to ring names this assembly does not write.
     if (!bridging.empty() && parent.GetDuplicateChains().empty())
         ThrowSNUnsupported(kUnsupported);
-    NameOrderedSubstituentGroup(bridging, prefix, forwardLocants, forwardMultipliers, first);
+    NameOrderedSubstituentGroup(bridging, skeletonPrefix, principalGroupPrefix, forwardLocants, forwardMultipliers,
+                                prefix);
     vrSet keptAtoms, keptBonds;
     const bool stereoAfterWords = CiteStereoAfterWordsInFront(outFront, prefix, keptAtoms, keptBonds);
-    if (!parent.GetDuplicateChains().empty())
-        prefix += GetMultipliedParentOpening(!ordinary.empty());
+    if (!parent.GetDuplicateChains().empty()) {
+        const std::string opening = GetMultipliedParentOpening(!ordinary.empty());
+        prefix += opening;
+        principalGroupPrefix += opening;
+    }
     SplitHydrazideYlideneEntries(ordinary);
-    NameOrderedSubstituentGroup(ordinary, prefix, forwardLocants, forwardMultipliers, first);
+    NameOrderedSubstituentGroup(ordinary, skeletonPrefix, principalGroupPrefix, forwardLocants, forwardMultipliers,
+                                prefix);
     // The descriptors cited after the words are not cited again in front of the whole name.
     if (stereoAfterWords && !m_prefixRefresh) {
         m_ignoredStereoAtoms += keptAtoms;
@@ -2426,9 +2499,11 @@ std::string SNNamedObject::GetNamePrefix()
     m_forwardMultipliers = forwardMultipliers;
     // The heteroatom oxides of a whole molecule are cited after its name ("1-oxide").
     if (!IsSubstituent()) {
-        std::string words, locants, multipliers;
-        bool firstOxide = true;
-        NameOrderedSubstituentGroup(ordinary, words, locants, multipliers, firstOxide, baseTypeHeteroatomOxide);
+        // Of that run's texts the whole prefix, since a second word ("4-sulfide") is no principal
+        // group's.
+        std::string skeletonWords, principalWords, locants, multipliers, words;
+        NameOrderedSubstituentGroup(ordinary, skeletonWords, principalWords, locants, multipliers, words,
+                                    baseTypeHeteroatomOxide);
         m_oxideTerm = locants + multipliers + words;
         if (!m_oxideTerm.empty() && !std::isalpha(static_cast<unsigned char>(m_oxideTerm.back())))
             m_oxideTerm.pop_back();

@@ -928,7 +928,7 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseRingLink()
             if (const int bond = SNFindBond(parentMol, inParent, p); bond >= 0 && SNBondOrder(parentMol, bond) != 1)
                 return nullptr;
     }
-    for (const vrSet& ring : GetMonocycles(mol)) {
+    for (const vrSet& ring : GetMonocycles(mol, this)) {
         if (!ring.Contains(attachment))
             continue;
         if (IsRingLinkBenzene(ring))
@@ -1251,7 +1251,7 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
     const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
     // A ring bridge is named on its ring ("1,2-phenylene").
     if (GetBridgeProperties() != 0)
-        for (const vrSet& ring : JoinRingAssemblies(mol, GetMonocycles(mol)))
+        for (const vrSet& ring : JoinRingAssemblies(mol, GetMonocycles(mol, this)))
             if (ring.Contains(attachment))
                 return ChooseAmong({ring}, attachment.NextMem(-1), false);
     if (SNParentHydride* ring = ChooseRingLink())
@@ -1292,7 +1292,7 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseBaseChain()
         ThrowSNUnsupported(kUnsupportedSubstituent);
     // A ring holding the free valence is the parent; otherwise the longest chain through it,
     // then the lowest free-valence locant and the substituent rules.
-    for (const vrSet& ring : JoinRingAssemblies(mol, GetMonocycles(mol)))
+    for (const vrSet& ring : JoinRingAssemblies(mol, GetMonocycles(mol, this)))
         if (ring.IsMem(attach))
             return ChooseAmong({ring}, attach, false);
     // Outside rings, the chain of the attachment atom's element: "propyl", "disilanyl"; carboxy

@@ -21,6 +21,7 @@
 #include <cctype>
 #include <list>
 #include <map>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -299,6 +300,60 @@ const std::vector<Template>& Templates()
     return templates;
 }
 
+// The (element, degree within the system) pairs of a system's atoms, sorted: atoms that do not
+// give a template's pairs cannot be laid onto it, and are turned away before the walk.
+using FusedAtomKindList = std::vector<std::pair<int, int>>;
+
+// What the walk asks of a template at every step, worked out once: its atom pairs, and each
+// position's bonds back to the positions before it.
+struct FusedTemplateIndex {
+    FusedAtomKindList kinds;
+    std::vector<std::vector<int>> back;
+};
+
+const std::vector<FusedTemplateIndex>& FusedTemplateIndexes()
+{
+    static const std::vector<FusedTemplateIndex> indexes = [] {
+        std::vector<FusedTemplateIndex> all;
+        for (const Template& t : Templates()) {
+            FusedTemplateIndex index;
+            for (size_t i = 0; i < t.elements.size(); ++i)
+                index.kinds.emplace_back(t.elements[i], t.degree[i]);
+            std::sort(index.kinds.begin(), index.kinds.end());
+            index.back.resize(t.locants.size());
+            for (const auto& [x, y] : t.bonds) {
+                if (x < y)
+                    index.back[static_cast<size_t>(y)].push_back(x);
+                else if (y < x)
+                    index.back[static_cast<size_t>(x)].push_back(y);
+            }
+            all.push_back(std::move(index));
+        }
+        return all;
+    }();
+    return indexes;
+}
+
+// The atoms of a system as the walk asks of them: each atom's degree within the system (by atom
+// number) and their pairs.
+struct FusedBlockAtoms {
+    std::vector<int> degree;
+    FusedAtomKindList kinds;
+};
+
+FusedBlockAtoms FusedBlockAtomsOf(const vrMolecule& mol, const vrSet& atoms)
+{
+    FusedBlockAtoms block;
+    block.degree.assign(static_cast<size_t>(mol.GetNA()), -1);
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int degree = (vrAlpha_AA(mol, a) & atoms).Count();
+        block.degree[static_cast<size_t>(a)] = degree;
+        block.kinds.emplace_back(mol.GetAtom(a)->GetElement(), degree);
+    }
+    std::sort(block.kinds.begin(), block.kinds.end());
+    return block;
+}
+
 // Bonds joining two atoms of the set.
 vrSet BondsWithin(const vrMolecule& mol, const vrSet& atoms)
 {
@@ -309,8 +364,8 @@ vrSet BondsWithin(const vrMolecule& mol, const vrSet& atoms)
     return bonds;
 }
 
-void Extend(const vrMolecule& mol, const Template& t, const vrSet& atoms, std::vector<int>& mapped, vrSet& used,
-            std::vector<std::vector<int>>& out)
+void Extend(const vrMolecule& mol, const Template& t, const FusedTemplateIndex& index, const vrSet& atoms,
+            const FusedBlockAtoms& block, std::vector<int>& mapped, vrSet& used, std::vector<std::vector<int>>& out)
 {
     const size_t i = mapped.size();
     if (i == t.locants.size()) {
@@ -323,21 +378,18 @@ void Extend(const vrMolecule& mol, const Template& t, const vrSet& atoms, std::v
     const vrSet candidates = walked ? (vrAlpha_AA(mol, mapped.back()) & atoms) : atoms;
     for (int a = candidates.NextMem(-1); a >= 0; a = candidates.NextMem(a)) {
         if (used.IsMem(a) || mol.GetAtom(a)->GetElement() != t.elements[i] ||
-            (vrAlpha_AA(mol, a) & atoms).Count() != t.degree[i])
+            block.degree[static_cast<size_t>(a)] != t.degree[i])
             continue;
         // Every template bond back to a position already placed must be there.
-        const int here = static_cast<int>(i);
         bool fits = true;
-        for (const auto& [x, y] : t.bonds) {
-            const int other = x == here ? y : y == here ? x : here;
-            if (other < here && SNFindBond(mol, a, mapped[static_cast<size_t>(other)]) < 0)
+        for (const int other : index.back[i])
+            if (SNFindBond(mol, a, mapped[static_cast<size_t>(other)]) < 0)
                 fits = false;
-        }
         if (!fits)
             continue;
         mapped.push_back(a);
         used.SetMem(a);
-        Extend(mol, t, atoms, mapped, used, out);
+        Extend(mol, t, index, atoms, block, mapped, used, out);
         used.SetMem(a, false);
         mapped.pop_back();
     }
@@ -350,19 +402,25 @@ int MatchRetained(const vrMolecule& mol, const vrSet& atoms, std::vector<std::ve
     const int first = atoms.NextMem(-1);
     if (first < 0)
         return -1;
-    const int block = rings->GetAtomsRBlock(first);
-    if (block < 0 || rings->GetRBlocksAtoms(block) != atoms)
+    const int ringBlock = rings->GetAtomsRBlock(first);
+    if (ringBlock < 0 || rings->GetRBlocksAtoms(ringBlock) != atoms)
         return -1;
     const int bondCount = BondsWithin(mol, atoms).Count();
     const std::vector<Template>& templates = Templates();
+    std::optional<FusedBlockAtoms> block;
     for (size_t k = 0; k < templates.size(); ++k) {
         const Template& t = templates[k];
         if (static_cast<int>(t.locants.size()) != atoms.Count() || static_cast<int>(t.bonds.size()) != bondCount)
             continue;
+        if (!block)
+            block = FusedBlockAtomsOf(mol, atoms);
+        const FusedTemplateIndex& index = FusedTemplateIndexes()[k];
+        if (block->kinds != index.kinds)
+            continue;
         std::vector<int> mapped;
         vrSet used;
         mappings.clear();
-        Extend(mol, t, atoms, mapped, used, mappings);
+        Extend(mol, t, index, atoms, *block, mapped, used, mappings);
         if (!mappings.empty())
             return static_cast<int>(k);
     }
@@ -654,14 +712,20 @@ SNRetainedFusionMatch SNMatchRetainedFusedSystem(const vrMolecule& mol, const vr
     SNRetainedFusionMatch match;
     const int bondCount = BondsWithin(mol, atoms).Count();
     const std::vector<Template>& templates = Templates();
+    std::optional<FusedBlockAtoms> block;
     for (size_t k = 0; k < templates.size(); ++k) {
         const Template& t = templates[k];
         if (static_cast<int>(t.locants.size()) != atoms.Count() || static_cast<int>(t.bonds.size()) != bondCount ||
             (componentsOnly && !IsComponentName(kRetainedSystems[k].name)))
             continue;
+        if (!block)
+            block = FusedBlockAtomsOf(mol, atoms);
+        const FusedTemplateIndex& index = FusedTemplateIndexes()[k];
+        if (block->kinds != index.kinds)
+            continue;
         std::vector<int> mapped;
         vrSet used;
-        Extend(mol, t, atoms, mapped, used, match.mappings);
+        Extend(mol, t, index, atoms, *block, mapped, used, match.mappings);
         if (!match.mappings.empty()) {
             match.name = kRetainedSystems[k].name;
             match.system = &t;
@@ -686,21 +750,21 @@ SNParentHydrideFusedRing::SNParentHydrideFusedRing(const SNParentOwner* owner, c
 void SNParentHydrideFusedRing::UpdateChainData()
 {
     SNParentHydrideRing::UpdateChainData();
-    retainedIndex = MatchRetained(*molecule, chainAtoms, mappings);
+    const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(*molecule, chainAtoms, owner);
+    retainedIndex = match->retainedIndex;
     if (retainedIndex >= 0) {
         retainedName = kRetainedSystems[retainedIndex].name;
         layout = Templates()[static_cast<size_t>(retainedIndex)];
+        mappings = match->mappings;
+    } else if (match->refusal) {
+        refusal = match->refusal;
+        mappings.clear();
+        return;
     } else {
-        try {
-            SNFusedSystemName fusion = SNNameFusedSystem(*molecule, chainAtoms);
-            retainedName = fusion.name;
-            replacement = fusion.replacement;
-            layout = std::move(fusion.layout);
-            mappings = std::move(fusion.numberings);
-        } catch (const SNException& e) {
-            refusal = e;
-            return;
-        }
+        retainedName = match->fusion.name;
+        replacement = match->fusion.replacement;
+        layout = match->fusion.layout;
+        mappings = match->fusion.numberings;
     }
     for (int prefixes = 0; prefixes < 2; ++prefixes) {
         const Hydrogenation h = Analyse(*molecule, layout, mappings.front(), chainBonds, true, prefixes == 1);
@@ -989,29 +1053,56 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
     return system;
 }
 
-bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms)
+std::shared_ptr<const SNFusedBlockMatch> SNMatchFusedBlock(const vrMolecule& mol, const vrSet& atoms,
+                                                           const SNParentOwner* owner)
 {
+    const bool kept = owner && &owner->GetMolecule() == &mol;
+    if (kept)
+        for (const auto& [set, match] : owner->FusedBlocks())
+            if (set == atoms)
+                return match;
+    auto match = std::make_shared<SNFusedBlockMatch>();
+    match->retainedIndex = MatchRetained(mol, atoms, match->mappings);
+    if (match->retainedIndex < 0) {
+        match->mappings.clear();
+        try {
+            match->fusion = SNNameFusedSystem(mol, atoms);
+        } catch (const SNException& e) {
+            match->refusal = e;
+        }
+    }
+    if (kept)
+        owner->FusedBlocks().emplace_back(atoms, match);
+    return match;
+}
+
+bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner)
+{
+    const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(mol, atoms, owner);
+    if (match->named)
+        return *match->named;
     // Ring ketones may be suffixes or, beside a senior group, oxo prefixes on the hydro parent
     // (2-oxohexahydro-1H-thieno[3,4-d]imidazol-4-yl); the stem refuses the form it cannot write.
     auto nameable = [&](const Template& t, const std::vector<int>& mapping) {
         const vrSet bonds = BondsWithin(mol, atoms);
         return Analyse(mol, t, mapping, bonds, true).nameable || Analyse(mol, t, mapping, bonds, true, true).nameable;
     };
-    std::vector<std::vector<int>> mappings;
-    const int k = MatchRetained(mol, atoms, mappings);
-    if (k >= 0)
-        return nameable(Templates()[static_cast<size_t>(k)], mappings.front());
-    try {
-        const SNFusedSystemName fusion = SNNameFusedSystem(mol, atoms);
-        return !fusion.numberings.empty() && nameable(fusion.layout, fusion.numberings.front());
-    } catch (const SNException&) {
-        return false;
+    if (match->retainedIndex >= 0) {
+        match->named = nameable(Templates()[static_cast<size_t>(match->retainedIndex)], match->mappings.front());
+    } else if (match->refusal || match->fusion.numberings.empty()) {
+        match->named = false;
+    } else {
+        try {
+            match->named = nameable(match->fusion.layout, match->fusion.numberings.front());
+        } catch (const SNException&) {
+            match->named = false;
+        }
     }
+    return *match->named;
 }
 
-void SNRefuseUnnamedFusedBlock(const vrMolecule& mol, const vrSet& atoms)
+void SNRefuseUnnamedFusedBlock(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner)
 {
-    std::vector<std::vector<int>> mappings;
-    if (MatchRetained(mol, atoms, mappings) < 0)
-        (void)SNNameFusedSystem(mol, atoms);
+    if (const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(mol, atoms, owner); match->refusal)
+        throw *match->refusal;
 }

@@ -106,10 +106,10 @@ std::string JoinSuffix(std::string hydride, const std::string& locants, const st
     return hydride + locants + suffix;
 }
 
-// The ring system the base-group finder chooses as the parent, on the groups the finder
-// perceived for the principal kind; null where it chooses a chain, multiplied units or a parent
-// without the principal group, or refuses.
-std::unique_ptr<SNParentHydride> FinderPrincipalRing(SNNamedObjectFinder& finder)
+// The ring system (or chain) the base-group finder chooses as the parent, on the groups the
+// finder perceived for the principal kind; null where it chooses the other, multiplied units or
+// a parent without the principal group, or refuses.
+std::unique_ptr<SNParentHydride> FinderPrincipalParent(SNNamedObjectFinder& finder, bool ring)
 {
     std::unique_ptr<SNParentHydride> parent;
     try {
@@ -120,7 +120,7 @@ std::unique_ptr<SNParentHydride> FinderPrincipalRing(SNNamedObjectFinder& finder
             throw;
         return nullptr;
     }
-    if (!parent || !parent->IsRing() || !parent->GetDuplicateChains().empty() || !parent->GetPrincipalGroup())
+    if (!parent || parent->IsRing() != ring || !parent->GetDuplicateChains().empty() || !parent->GetPrincipalGroup())
         return nullptr;
     return parent;
 }
@@ -272,7 +272,7 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     std::vector<Candidate> candidates;
     // A ring assembly is a candidate beside its rings and wins over them when it carries as many
     // groups: [1,1'-biphenyl]-4-carboxylic acid, not 4-phenylbenzoic acid.
-    const std::vector<vrSet> rings = GetMonocycles(mol);
+    const std::vector<vrSet> rings = GetMonocycles(mol, this);
     for (const vrSet& ring : JoinRingAssemblies(mol, rings)) {
         const int groups = static_cast<int>(GetPrincipalMatchesOn(ring, true).size());
         candidates.push_back({ring, true, groups});
@@ -289,10 +289,20 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     // The base-group finder chooses the parent on the groups it perceived for the kind. Where
     // that is a ring system that carries every principal group, no chain carries more, so the
     // chains are not searched: the ring systems that carry them all compete as below.
+    // The finder's own object, its group attached again and numbered as it is named.
+    auto findersOwn = [&](std::unique_ptr<SNParentHydride> parent) {
+        parent->ClearPrincipalGroup();
+        m_baseChain = std::move(parent);
+        AttachPrincipalGroup(*m_baseChain);
+        m_baseChain->RegenerateNumberingChoices();
+        OptimizeLocants();
+        return m_baseChain.release();
+    };
     const int all = static_cast<int>(matches.size());
     const bool ringCarriesAll = all > 0 &&
         std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) { return c.groups == all; });
-    std::unique_ptr<SNParentHydride> found = IsSubstituent() || !ringCarriesAll ? nullptr : FinderPrincipalRing(finder);
+    std::unique_ptr<SNParentHydride> found =
+        IsSubstituent() || !ringCarriesAll ? nullptr : FinderPrincipalParent(finder, true);
     if (const vrSet chosen = found ? found->GetChainAtoms() : vrSet(); chosen.Count() > 0 &&
         std::any_of(candidates.begin(), candidates.end(),
                     [&](const Candidate& c) { return c.atoms == chosen && c.groups == all; })) {
@@ -304,15 +314,8 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
             if (c.groups == all && !inAssembly && std::find(kept.begin(), kept.end(), c.atoms) == kept.end())
                 kept.push_back(c.atoms);
         }
-        if (kept.size() == 1 && kept.front() == chosen) {
-            // The finder's own object, its group attached again and numbered as it is named.
-            found->ClearPrincipalGroup();
-            m_baseChain = std::move(found);
-            AttachPrincipalGroup(*m_baseChain);
-            m_baseChain->RegenerateNumberingChoices();
-            OptimizeLocants();
-            return m_baseChain.release();
-        }
+        if (kept.size() == 1 && kept.front() == chosen)
+            return findersOwn(std::move(found));
         if (std::find(kept.begin(), kept.end(), chosen) != kept.end())
             return ChooseAmong(kept, -1, !sharedNitrogen);
     }
@@ -361,6 +364,12 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
             std::find(kept.begin(), kept.end(), c.atoms) == kept.end())
             kept.push_back(c.atoms);
     }
+    // A lone longest chain that carries every principal group is the finder's own object where
+    // the finder chooses it too, its group attached again and numbered as it is named.
+    if (!ringCarries && most == all && kept.size() == 1 && !IsSubstituent())
+        if (std::unique_ptr<SNParentHydride> chain = FinderPrincipalParent(finder, false);
+            chain && chain->GetChainAtoms() == kept.front())
+            return findersOwn(std::move(chain));
     return ChooseAmong(kept, -1, ringCarries && !sharedNitrogen);
 }
 
@@ -501,6 +510,10 @@ std::string SNNamedObject::GetPrincipalBaseName()
 
     const std::string name = group->GetName(*this);
     if (group->HasTrivialName() && !group->NameBaseChain()) {
+        // A retained parent that leaves the parent's substituents cites them as prefixes:
+        // "4-hydroxybenzoic acid".
+        if (group->RetainedWordLeavesPrefixes())
+            return name;
         // The retained name covers the whole structure: no prefixes. The substituents are
         // still set up, so that the name accounts for their atoms. An ester's words in front
         // are cited still ("diethyl succinate").

@@ -404,8 +404,8 @@ TEST_F(SNAcidTrivialLookupTest, RetainedWordsOfParents)
 
 TEST_F(SNAcidTrivialLookupTest, GroupWordNamesOnlyParentsItCoversWhole)
 {
-    // The principal-group road writes the word without prefixes: a parent the retained name
-    // covers only in part (4-hydroxybenzaldehyde) has no word, and threonine needs both centres.
+    // On the plain form a parent the retained name covers only in part (4-hydroxybenzaldehyde)
+    // has no word, and threonine needs both centres.
     struct Case {
         const char* smiles;
         const char* word;

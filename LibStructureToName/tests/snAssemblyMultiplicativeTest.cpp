@@ -388,3 +388,76 @@ TEST_F(SNAssemblyMultiplicativeTest, FinderNamesTheLinksOfItsMultipliedCandidate
 }
 
 }  // namespace
+
+namespace {
+
+// Units that carry the molecule's principal groups, as the multiplicative names give them: the
+// first set is the base chain, each further one a duplicate chain with its own group.
+class SNMultipliedGroupUnits : public SNNamedObject {
+public:
+    SNMultipliedGroupUnits(const vrMolecule& mol, std::vector<vrSet> units)
+        : SNNamedObject(mol, &mol, nullptr)
+        , m_units(std::move(units))
+    {
+    }
+    int subTreesBuilt = 0;
+    void BuildSubTree(SNSubTreeMap& tree, SNSubTreeAtoms& atoms, vrSet* into) const override
+    {
+        ++const_cast<SNMultipliedGroupUnits*>(this)->subTreesBuilt;
+        SNNamedObject::BuildSubTree(tree, atoms, into);
+    }
+
+protected:
+    bool TakesTrivialNames() const override { return false; }
+    SNParentHydride* ChooseBaseChain() override
+    {
+        SNNamedObjectFinder finder(this, false);
+        const bool principal = ChoosePrincipalKind(finder);
+        SNParentHydride* parent = MakeParentHydride(this, m_units.front(), baseTypeNone);
+        if (principal)
+            AttachPrincipalGroup(*parent);
+        for (size_t i = 1; i < m_units.size(); ++i) {
+            SNParentHydride* unit = MakeParentHydride(this, m_units[i], baseTypeNone);
+            if (principal)
+                AttachPrincipalGroup(*unit);
+            parent->AddDuplicateChain(unit, *GetMolecule().GetSymmetry(8192, 0));
+        }
+        return parent;
+    }
+
+private:
+    std::vector<vrSet> m_units;
+};
+
+TEST_F(SNAssemblyMultiplicativeTest, StructureCheckOnUnitsWithPrincipalGroups)
+{
+    struct Case {
+        const char* smiles;
+        std::vector<vrSet> units;
+        bool correct;
+        bool subTree;
+    };
+    const Case cases[] = {
+        // Alike units about one link: the classes prove it, no sub-tree is built.
+        {"CC(=O)NCNC(C)=O", {Set({0, 1}), Set({6, 7})}, true, false},
+        // Nothing joins the units: no linking part, no sub-tree.
+        {"CC(O)=O.OC(=O)C", {Set({0, 1}), Set({5, 6})}, false, false},
+        // A chloro group on one unit: the classes fail, and the link on the units' chains is
+        // the middle of the sub-tree; with three units too.
+        {"CC(=O)NCNC(=O)CCl", {Set({0, 1}), Set({6, 8})}, true, true},
+        {"CC(=O)NC(NC(C)=O)NC(=O)CCl", {Set({0, 1}), Set({7, 8}), Set({11, 13})}, true, true},
+        // A link on the units' amine nitrogens is a substituent of their principal groups, which
+        // find it for the sub-tree.
+        {"C1=CC=CC=C1NCNC1=CC=C(Cl)C=C1", {Set({0, 1, 2, 3, 4, 5}), Set({9, 10, 11, 12, 14, 15})}, true, true},
+        {"CCNCNCCCl", {Set({0, 1}), Set({5, 6})}, true, true},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNMultipliedGroupUnits units(*mol, c.units);
+        units.Initialize();
+        EXPECT_EQ(units.CheckIfMultiplicativeNameCorrect(), c.correct) << c.smiles;
+        EXPECT_EQ(units.subTreesBuilt > 0, c.subTree) << c.smiles;
+    }
+}
+
+}  // namespace

@@ -356,4 +356,67 @@ TEST_F(SNBaseGroupRoadTest, PrincipalRingNamesAreBuiltOnTheFindersParent)
     ExpectReadBack({"Oc1cccnc1", "OC(=O)c1ccc(cc1)-c1ccccc1", "Nc1ccc2ccccc2c1"});
 }
 
+// Multiplied parents of the principal-group search: a pair of alike units is judged once, not
+// again for the other direction of the same chain, and alike units out of reach of every
+// principal group (the ethyl ends of ethoxyethyl arms) make no multiplied parent; the parents
+// chosen are those chosen when every pair was judged.
+TEST_F(SNBaseGroupRoadTest, PrincipalSearchRepeatsAreJudgedOncePerPair)
+{
+    struct Case {
+        const char* smiles;
+        const char* base;
+    };
+    const Case cases[] = {
+        {"OCCOCCO", "atoms 1,2 kind 92 matches 1 copies 1"},
+        {"NCCNCCN", "atoms 1,2 kind 94 matches 2 copies 0"},
+        {"OCCN(CCO)CCO", "atoms 1,2 kind 92 matches 1 copies 2"},
+        {"CCOCCN(CCOCC)CCC(=O)O", "atoms 11,12,13 kind 26 matches 1 copies 0"},
+        {"CCOCCC(CCOCC)C(=O)O", "atoms 3,4,5,11 kind 26 matches 1 copies 0"},
+        {"Oc1ccc(cc1)Cc1ccc(O)cc1", "atoms 1,2,3,4,5,6 kind 92 matches 1 copies 1"},
+        {"CC(C)(c1ccc(O)cc1)c1ccc(O)cc1", "atoms 3,4,5,6,8,9 kind 92 matches 1 copies 1"},
+        {"OC(=O)CCSSCCC(=O)O", "atoms 1,3,4 kind 26 matches 1 copies 1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BaseGroupOf(c.smiles), c.base) << c.smiles;
+}
+
+// With a principal group on a chain, the lone longest chain that carries every group is the
+// finder's parent where the finder chooses it too: the name is built on the finder's object.
+// The finder's multiplied parents (two hydroxyethyl units on an ether) leave the namer's own
+// choice.
+TEST_F(SNBaseGroupRoadTest, PrincipalChainNamesAreBuiltOnTheFindersParent)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+        bool finders;
+    };
+    const Case cases[] = {
+        {"CCCCO", "butan-1-ol", true},
+        {"OCC(O)CO", "propane-1,2,3-triol", true},
+        {"CC(=O)CCC(=O)O", "4-oxopentanoic acid", true},
+        {"NCCc1ccccc1", "2-phenylethan-1-amine", true},
+        {"O=CCCc1ccc2ccccc2c1", "3-(naphthalen-2-yl)propanal", true},
+        {"OC(=O)CC(O)(CC(O)=O)C(O)=O", "2-hydroxypropane-1,2,3-tricarboxylic acid", true},
+        {"CCOCCN(CCOCC)CCC(=O)O", "3-(bis(2-ethoxyethyl)amino)propanoic acid", true},
+        {"CC(C)(C)CC(N)CC", "5,5-dimethylhexan-3-amine", true},
+        {"OCCOCCO", "2-(2-hydroxyethoxy)ethan-1-ol", false},
+        // The phenol ring carries one hydroxy group, the chain two: the ring is not built, and a
+        // ring joined to another (a biphenyl, which an assembly may hold) is built and loses.
+        {"OCC(O)Cc1ccc(O)cc1", "3-(4-hydroxyphenyl)propane-1,2-diol", true},
+        {"OCC(O)Cc1ccc(O)c(c1)-c1ccccc1", "3-(6-hydroxy-[1,1'-biphenyl]-3-yl)propane-1,2-diol", true},
+        // As many groups on the ring as on the chain: the ring wins.
+        {"OCCc1ccc(O)cc1", "4-(2-hydroxyethyl)phenol", true},
+    };
+    for (const Case& c : cases) {
+        std::string road;
+        const auto previous = SNNamedObject::InstallBaseChainProbe(
+            [&](SNNamedObject&, const SNParentHydride* parent) { road = Describe(parent); });
+        EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+        SNNamedObject::InstallBaseChainProbe(previous);
+        EXPECT_EQ(road == BaseGroupOf(c.smiles), c.finders) << c.smiles << ": " << road;
+    }
+    ExpectReadBack({"CC(=O)CCC(=O)O", "OC(=O)CC(O)(CC(O)=O)C(O)=O", "CC(C)(C)CC(N)CC"});
+}
+
 }  // namespace

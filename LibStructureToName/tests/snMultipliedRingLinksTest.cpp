@@ -154,8 +154,8 @@ TEST_F(SNMultipliedAssemblyAloneTest, RetiredKindsThroughTheEngine)
         {"C1=CC=C(C2=CC=C(OC3=CC=C(C4=CC=CC=C4)C=C3)C=C2)C=C1", "bivalent", "4,4''-oxydi(1,1'-biphenyl)", true},
         {"ClC1=CC=C(CCC2=CC=C(Cl)C=C2)C=C1", "carbon chain", "1,1'-(ethane-1,2-diyl)bis(4-chlorobenzene)", true},
         {"CC(=CC1=CC=CC=C1)C1=CC=CC=C1", "carbon chain", "1,1'-(prop-1-ene-1,2-diyl)dibenzene", true},
-        // Composite links between two units, the assembly's alone, chain ends on a centre too
-        // (the copies refuse the unlike ends before ether oxygens); three units keep both roads.
+        // Composite links, the assembly's alone, chain ends on a centre too (the copies refuse
+        // the unlike ends before ether oxygens), and links of three or more units.
         {"C1=CC=C(C=C1)OCCOC1=CC=CC=C1", "composite", "1,1'-(ethane-1,2-diylbis(oxy))dibenzene", true},
         {"COC(c1ccccc1)c1ccccc1", "composite", "1,1'-(methoxymethylene)dibenzene", true},
         {"CC(CN1CCCCC1)SSC(C)CN1CCCCC1", "composite", "1,1'-(disulfanediylbis(propane-2,1-diyl))dipiperidine", true},
@@ -164,6 +164,20 @@ TEST_F(SNMultipliedAssemblyAloneTest, RetiredKindsThroughTheEngine)
         {"CC(C)(Oc1ccccc1)COCC(C)(C)Oc1ccccc1", "composite", "1,1'-(oxybis((2-methylpropane-1,2-diyl)oxy))dibenzene",
          true},
         {"C(c1ccccc1)(c1ccccc1)c1ccccc1", "composite, many units", "1,1',1''-methanetriyltribenzene", true},
+        {"Oc1ccc(cc1)C(c1ccc(O)cc1)c1ccc(O)cc1", "composite, many units", "4,4',4''-methanetriyltriphenol", true},
+        {"c1ccc(cc1)C(c1ccccc1)(c1ccccc1)c1ccccc1", "composite, many units", "1,1',1'',1'''-methanetetrayltetrabenzene",
+         true},
+        {"CC1=CC=C(C=C1)C(Cl)(C2=CC=C(C)C=C2)C3=CC=C(C)C=C3", "composite, many units",
+         "1,1',1''-(chloromethanetriyl)tris(4-methylbenzene)", true},
+        {"O(C(c1ccccc1)c1ccccc1)C(c1ccccc1)c1ccccc1", "composite, many units",
+         "1,1',1'',1'''-(oxybis(methanetriyl))tetrabenzene", true},
+        // The assembly refuses the four rings as units (the benzyl group is the link's); on three
+        // units it names the molecule.
+        {"C(OC(C1=CC=CC=C1)(C1=CC=CC=C1)C1=CC=CC=C1)C1=CC=CC=C1", "composite, many units",
+         "1,1',1''-((benzyloxy)methanetriyl)tribenzene", true},
+        // The copies give no name to the orthoester's link; the assembly does.
+        {"c1ccc(cc1)OC(Oc1ccccc1)Oc1ccccc1", "composite, many units", "1,1',1''-(methanetriyltris(oxy))tribenzene",
+         true},
     };
     for (const KindCase& c : cases) {
         auto mol = Smiles(c.smiles);
@@ -174,20 +188,43 @@ TEST_F(SNMultipliedAssemblyAloneTest, RetiredKindsThroughTheEngine)
     }
     // No layout, no kind.
     EXPECT_EQ(SNMultipliedLinkKind(*Smiles("CCO")), "");
+    std::string copies;
+    EXPECT_FALSE(SNNameMultiplicative(*Smiles("c1ccc(cc1)OC(Oc1ccccc1)Oc1ccccc1"), copies, false, false));
 }
 
 // A lone descriptor of a carbon link stands in front of the whole name, where the assembly alone
-// places it; alike descriptors of the link ("(Z,Z)") and descriptors in the link's own words are
-// still the copies'.
+// places it; alike double bonds and centres of the link stand in the link's words at its own
+// locants, on both roads; a meso link keeps the substitutive name.
 TEST_F(SNMultipliedAssemblyAloneTest, LinkDescriptorsThroughTheEngine)
 {
     Expect({
         {"C(=C\\c1ccccc1)\\c1ccccc1", "(<i>Z</i>)-1,1'-(ethene-1,2-diyl)dibenzene"},
         {"C/C(=C\\c1ccccc1)c1ccccc1", "(<i>E</i>)-1,1'-(prop-1-ene-1,2-diyl)dibenzene"},
         {"CC/C(=C(\\CC)c1ccc(O)cc1)c1ccc(O)cc1", "(<i>Z</i>)-4,4'-(hex-3-ene-3,4-diyl)diphenol"},
-        {"C(/C=C\\c1ccccc1)=C/c1ccccc1", "(<i>Z</i>,<i>Z</i>)-1,1'-(buta-1,3-diene-1,4-diyl)dibenzene"},
+        {"C(/C=C\\c1ccccc1)=C/c1ccccc1", "1,1'-((1<i>Z</i>,3<i>Z</i>)-buta-1,3-diene-1,4-diyl)dibenzene"},
+        {"C(/C=C/c1ccccc1)=C\\c1ccccc1", "1,1'-((1<i>E</i>,3<i>E</i>)-buta-1,3-diene-1,4-diyl)dibenzene"},
+        {"Clc1ccc(cc1)/C=C/C=C/c1ccc(Cl)cc1",
+         "1,1'-((1<i>E</i>,3<i>E</i>)-buta-1,3-diene-1,4-diyl)bis(4-chlorobenzene)"},
+        {"c1ccc(cc1)/C=C/C=C/C=C/c1ccccc1",
+         "1,1'-((1<i>E</i>,3<i>E</i>,5<i>E</i>)-hexa-1,3,5-triene-1,6-diyl)dibenzene"},
         {"C[C@@H](CN1CCCCC1)SS[C@@H](C)CN1CCCCC1", "1,1'-(disulfanediylbis((<i>S</i>)-propane-2,1-diyl))dipiperidine"},
+        // Alike CH=N ends on a carbon centre cite theirs in the end's word.
+        {"Oc1ccccc1/C=N/CC/N=C/c1ccccc1O",
+         "2,2'-(ethane-1,2-diylbis((<i>E</i>)-azanylylidenemethanylylidene))diphenol"},
+        {"C[C@@H](c1ccccc1)[C@@H](C)c1ccccc1", "1,1'-((2<i>R</i>,3<i>R</i>)-butane-2,3-diyl)dibenzene"},
+        {"C[C@H](Cc1ccc(O)c(O)c1)[C@H](C)Cc1ccc(O)c(O)c1",
+         "4,4'-((2<i>R</i>,3<i>R</i>)-2,3-dimethylbutane-1,4-diyl)di(benzene-1,2-diol)"},
+        {"C[C@@H](c1ccccc1)[C@H](C)c1ccccc1", "((2<i>R</i>,3<i>S</i>)-3-phenylbutan-2-yl)benzene"},
     });
+    ExpectReadBack({"C(/C=C\\c1ccccc1)=C/c1ccccc1", "Oc1ccccc1/C=N\\CC/N=C\\c1ccccc1O"});
+    // The copies cite them as the assembly does.
+    const RingLinkCase alike[] = {
+        {"C(/C=C\\C1=CC=CC=C1)=C/C1=CC=CC=C1", "1,1'-((1<i>Z</i>,3<i>Z</i>)-buta-1,3-diene-1,4-diyl)dibenzene"},
+        {"OC1=CC=C(C=C1)/C=C/C=C/C1=CC=C(O)C=C1", "4,4'-((1<i>E</i>,3<i>E</i>)-buta-1,3-diene-1,4-diyl)diphenol"},
+        {"C[C@@H](C1=CC=CC=C1)[C@@H](C)C1=CC=CC=C1", "1,1'-((2<i>R</i>,3<i>R</i>)-butane-2,3-diyl)dibenzene"},
+    };
+    for (const RingLinkCase& c : alike)
+        ExpectBothRoads(c);
 }
 
 }  // namespace

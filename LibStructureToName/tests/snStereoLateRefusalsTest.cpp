@@ -73,9 +73,10 @@ TEST_F(SNStereoLateRefusalsTest, AlikeUnitsCiteTheirDescriptorsPrimed)
     Expect(cases);
     ExpectReadBack({"C1=C[C@@H](O[C@@H]2C=CCC2)CC1", "COC([C@@H]1OCOC[C@@H]1OC)[C@@H]1OCOC[C@@H]1OC",
                     "C[C@@H](CN1CCCCC1)SS[C@@H](C)CN1CCCCC1"});
-    // The linking group's alike double bonds are cited in front, not in its own word, which the
-    // reader would drop.
-    EXPECT_EQ(Name("C(/C=C\\c1ccccc1)=C/c1ccccc1"), "(<i>Z</i>,<i>Z</i>)-1,1'-(buta-1,3-diene-1,4-diyl)dibenzene");
+    // The linking group's alike double bonds are cited in its own word at its own locants, and
+    // read back.
+    EXPECT_EQ(Name("C(/C=C\\c1ccccc1)=C/c1ccccc1"), "1,1'-((1<i>Z</i>,3<i>Z</i>)-buta-1,3-diene-1,4-diyl)dibenzene");
+    ExpectReadBack({"C(/C=C\\c1ccccc1)=C/c1ccccc1", "Oc1ccc(/C=C/C=C/c2ccc(O)cc2)cc1"});
 }
 
 TEST_F(SNStereoLateRefusalsTest, MultipliedAmidesCiteTheirUnitsDescriptors)

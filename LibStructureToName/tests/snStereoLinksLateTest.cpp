@@ -22,11 +22,11 @@ TEST_F(SNStereoLinksLateTest, LinkerEndsCiteTheirDoubleBonds)
          "2,2'-(1,4-phenylenebis((<i>E</i>)-azanylylidenemethanylylidene))diphenol"},
         {"Oc1ccccc1/C=N\\N=C/c1ccccc1O", "2,2'-(hydrazine-1,2-diylidenebis((<i>Z</i>)-methanylylidene))diphenol"},
         {"Oc1ccccc1/C=N/N=C/c1ccccc1O", "2,2'-(hydrazine-1,2-diylidenebis((<i>E</i>)-methanylylidene))diphenol"},
-        // A lone double bond on a chain link keeps its marker in front, and alike ones stand
-        // there without locants.
+        // A lone double bond on a chain link keeps its marker in front; alike ones stand in the
+        // link's word at its own locants.
         {"C/C(=C\\c1ccccc1)c1ccccc1", "(<i>E</i>)-1,1'-(prop-1-ene-1,2-diyl)dibenzene"},
-        {"C(/C=C\\c1ccccc1)=C/c1ccccc1", "(<i>Z</i>,<i>Z</i>)-1,1'-(buta-1,3-diene-1,4-diyl)dibenzene"},
-        {"Oc1ccc(/C=C/C=C/c2ccc(O)cc2)cc1", "(<i>E</i>,<i>E</i>)-4,4'-(buta-1,3-diene-1,4-diyl)diphenol"},
+        {"C(/C=C\\c1ccccc1)=C/c1ccccc1", "1,1'-((1<i>Z</i>,3<i>Z</i>)-buta-1,3-diene-1,4-diyl)dibenzene"},
+        {"Oc1ccc(/C=C/C=C/c2ccc(O)cc2)cc1", "4,4'-((1<i>E</i>,3<i>E</i>)-buta-1,3-diene-1,4-diyl)diphenol"},
     };
     Expect(cases);
     ExpectReadBack({"Cc1cc(-c2ccc(/N=N\\c3cc(S(=O)(=O)O)c4ccccc4c3N)c(C)c2)ccc1/N=N\\c1cc(S(=O)(=O)O)c2ccccc2c1N",

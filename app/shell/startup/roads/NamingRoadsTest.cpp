@@ -145,6 +145,16 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "1,1'-(disulfanediylbis(2-methylpropane-2,1-diyl))dipiperidine"},
         // Unlike chain ends before ether oxygens: the first locant is the end at the centre.
         {"oxybispropanediyloxy.smi", "CC(Oc1ccccc1)COCC(C)Oc1ccccc1", "1,1'-(oxybis(propane-1,2-diyloxy))dibenzene"},
+        // Three decyl groups are cited with "tris": "tridecyl" is one chain of thirteen carbons.
+        {"trisdecyl.smi", "CCCCCCCCCC[SiH](CCCCCCCCCC)CCCCCCCCCC", "tris(decyl)silane"},
+        // A prefix that begins with its own multiplier takes "bis": not "didisilanyl".
+        {"bisdisilanyl.smi", "OC(=O)c1cc([SiH2][SiH3])cc([SiH2][SiH3])c1", "3,5-bis(disilanyl)benzoic acid"},
+
+        // Three units on a composite link, named as a multiplied parent.
+        {"orthoformate.smi", "c1ccc(cc1)OC(Oc1ccccc1)Oc1ccccc1", "1,1',1''-(methanetriyltris(oxy))tribenzene"},
+        // Alike double bonds of the link, cited in its word at its own locants.
+        {"alikelinkbonds.smi", "C(/C=C\\c1ccccc1)=C/c1ccccc1", "1,1'-((1Z,3Z)-buta-1,3-diene-1,4-diyl)dibenzene"},
+
         // A polyol's esters named by the full assembly: the ring polyol's own prefixes take
         // their preferred words.
         {"polyolbenzyloxy.smi", "CC(=O)OC1COC(OCc2ccccc2)C(OC(C)=O)C1OC(C)=O",

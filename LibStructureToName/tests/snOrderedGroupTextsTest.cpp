@@ -1,0 +1,226 @@
+// The texts one ordered list of substituent groups adds to a name: the five prefix texts (the
+// entries on the skeleton, those on principal-group atoms, the leading entry's locants and
+// multiplier, the whole prefix), the multiplying prefix of alike substituents and the filter that
+// keeps the heteroatom oxides of a whole molecule for the oxide term.
+
+#include "snTestKit.h"
+
+#include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
+#include "sn_principalGroup.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using snkit::Smiles;
+
+class SNOrderedGroupTextsTest : public snkit::AssembledNames { };
+
+// A whole molecule named as usual, whose group lists can then be named again into fresh texts.
+class OrderedGroupsProbe : public SNNamedObject {
+public:
+    explicit OrderedGroupsProbe(const vrMolecule& mol)
+        : SNNamedObject(mol, &mol, nullptr)
+    {
+        m_name = GetStructureName(false, nullptr, nullptr, nullptr);
+        GetParentBaseChain().LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
+    }
+    using SNNamedObject::NameOrderedSubstituentGroup;
+
+    // The five texts of one run over a group list, each as the run leaves it.
+    struct Texts {
+        std::string skeleton, principalGroup, forwardLocants, forwardMultipliers, whole;
+    };
+    Texts Run(const std::vector<SNParentHydride::SNSubstituentsByName>& groups, molecularBaseType filter = baseTypeNone)
+    {
+        Texts texts;
+        NameOrderedSubstituentGroup(groups, texts.skeleton, texts.principalGroup, texts.forwardLocants,
+                                    texts.forwardMultipliers, texts.whole, filter);
+        return texts;
+    }
+    // The substituent objects of the parent's ordinary groups that bear the name given.
+    std::vector<SNNamedObjectSubstituent*> FindAll(const std::string& full)
+    {
+        std::vector<SNNamedObjectSubstituent*> alike;
+        for (const auto& group : ordinary)
+            if (auto found = group.find(full); found != group.end())
+                for (const SNParentSubstituent* one : found->second)
+                    alike.push_back(dynamic_cast<SNNamedObjectSubstituent*>(const_cast<SNParentSubstituent*>(one)));
+        return alike;
+    }
+    SNNamedObjectSubstituent* Find(const std::string& full)
+    {
+        const std::vector<SNNamedObjectSubstituent*> alike = FindAll(full);
+        return alike.empty() ? nullptr : alike.front();
+    }
+
+    std::string m_name;
+    std::vector<SNParentHydride::SNSubstituentsByName> ordinary, bridging, outFront;
+};
+
+TEST_F(SNOrderedGroupTextsTest, MultiplierOfAlikeSubstituents)
+{
+    // Of one substituent no multiplier; di, tri ... for plain ones; bis, tris ... and marks for
+    // substituted ones, and for three to nine decyl groups, which "tridecyl" would misread as one
+    // C13 chain.
+    struct MultiplierCase {
+        const char* smiles;
+        const char* substituent;
+        int count;
+        const char* multiplier;
+        bool enclosed;
+    };
+    const MultiplierCase cases[] = {
+        {"CCCCCCCCCCC1=CC=C(CCCCCCCCCC)C=C1", "decyl", 1, "", false},
+        {"CCCCCCCCCCC1=CC=C(CCCCCCCCCC)C=C1", "decyl", 2, "di", false},
+        {"CCCCCCCCCCC1=CC=C(CCCCCCCCCC)C=C1", "decyl", 3, "tris", true},
+        {"CCCCCCCCCCC1=CC=C(CCCCCCCCCC)C=C1", "decyl", 9, "nonakis", true},
+        {"CCCCCCCCCCC1=CC=C(CCCCCCCCCC)C=C1", "decyl", 10, "deca", false},
+        {"CC(C)(C)C1=CC(C(C)(C)C)=CC=C1", "<i>tert</i>-butyl", 2, "di", false},
+        {"ClCCC1=CC=C(CCCl)C=C1", "2-chloroethyl", 2, "bis", true},
+        {"ClCCC1=CC=C(CCCl)C=C1", "2-chloroethyl", 4, "tetrakis", true},
+    };
+    for (const MultiplierCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        OrderedGroupsProbe named(*mol);
+        SNNamedObjectSubstituent* substituent = named.Find(c.substituent);
+        ASSERT_NE(substituent, nullptr) << c.smiles << " " << c.substituent;
+        std::string multiplier = "left over";
+        EXPECT_EQ(named.GetNameMultiplicity(*substituent, c.count, multiplier), c.enclosed)
+            << c.substituent << " x" << c.count;
+        EXPECT_EQ(multiplier, c.multiplier) << c.substituent << " x" << c.count;
+    }
+    ExpectNamesReadBack({
+        {"CCCCCCCCCCc1cc(CCCCCCCCCC)cc(CCCCCCCCCC)c1", "1,3,5-tris(decyl)benzene"},
+        {"CCCCCCCCCCc1ccc(CCCCCCCCCC)cc1", "1,4-didecylbenzene"},
+        {"CC(C)(C)c1cc(C(C)(C)C)cc(C(C)(C)C)c1", "1,3,5-tri-<i>tert</i>-butylbenzene"},
+        // A prefix that begins with the multiplier itself.
+        {"OC(=O)c1cc([SiH2][SiH3])cc([SiH2][SiH3])c1", "3,5-bis(disilanyl)benzoic acid"},
+        {"OC(=O)c1cc(PP)cc(PP)c1", "3,5-bis(diphosphanyl)benzoic acid"},
+    });
+}
+
+TEST_F(SNOrderedGroupTextsTest, EmptyListLeavesTheTextsAlone)
+{
+    auto mol = Smiles("ClC1=CC=C(C)C=C1");
+    OrderedGroupsProbe named(*mol);
+    OrderedGroupsProbe::Texts texts{"a", "b", "c", "d", "e"};
+    named.NameOrderedSubstituentGroup({}, texts.skeleton, texts.principalGroup, texts.forwardLocants,
+                                      texts.forwardMultipliers, texts.whole, baseTypeNone);
+    EXPECT_EQ(texts.skeleton + texts.principalGroup + texts.forwardLocants + texts.forwardMultipliers + texts.whole,
+              "abcde");
+}
+
+TEST_F(SNOrderedGroupTextsTest, LeadingEntryAndDistribution)
+{
+    // The leading entry's locants and multiplier go forward, its name into the whole prefix; an
+    // enclosing multiplier stays with its marks; the entries on principal-group atoms ("N,N-") and
+    // the leading one go to the principal-group text, the others to the skeleton text.
+    struct LeadingCase {
+        const char* smiles;
+        const char* name;
+        const char* skeleton;
+        const char* principalGroup;
+        const char* forwardLocants;
+        const char* forwardMultipliers;
+        const char* whole;
+    };
+    const LeadingCase cases[] = {
+        {"OC1=C(Cl)C=C(C=C1[N+]([O-])=O)[N+]([O-])=O", "2-chloro-4,6-dinitrophenol", "-4,6-dinitro", "chloro", "2-", "",
+         "chloro-4,6-dinitro"},
+        {"CC(C)(C)C1=CC(C(C)(C)C)=CC=C1", "1,3-di-<i>tert</i>-butylbenzene", "", "<i>tert</i>-butyl", "1,3-", "di-",
+         "<i>tert</i>-butyl"},
+        {"CCCCCCCCCCC1=CC(CCCCCCCCCC)=CC(CCCCCCCCCC)=C1", "1,3,5-tris(decyl)benzene", "", "tris(decyl)", "1,3,5-", "",
+         "tris(decyl)"},
+        {"CN(C)C1=CC=C(Cl)C=C1", "4-chloro-<i>N</i>,<i>N</i>-dimethylbenzenamine", "",
+         "chloro-<i>N</i>,<i>N</i>-dimethyl", "4-", "", "chloro-<i>N</i>,<i>N</i>-dimethyl"},
+        {"C[Si](C)(C)C1=CC=CC=C1", "trimethyl(phenyl)silane", "methyl(phenyl)", "", "", "tri", "methyl(phenyl)"},
+    };
+    for (const LeadingCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        OrderedGroupsProbe named(*mol);
+        EXPECT_EQ(named.m_name, c.name);
+        const OrderedGroupsProbe::Texts texts = named.Run(named.ordinary);
+        EXPECT_EQ(texts.skeleton, c.skeleton) << c.name;
+        EXPECT_EQ(texts.principalGroup, c.principalGroup) << c.name;
+        EXPECT_EQ(texts.forwardLocants, c.forwardLocants) << c.name;
+        EXPECT_EQ(texts.forwardMultipliers, c.forwardMultipliers) << c.name;
+        EXPECT_EQ(texts.whole, c.whole) << c.name;
+    }
+}
+
+TEST_F(SNOrderedGroupTextsTest, SpacedSeparatorEndsEachWordInFront)
+{
+    // An ester's syntax separates its words by a space: each word in front ends in it, the next
+    // one takes no hyphen, and a multiplied word with locants of its own is enclosed after bis.
+    struct WordsCase {
+        const char* smiles;
+        const char* name;
+        const char* whole;
+        const char* forwardLocants;
+        const char* forwardMultipliers;
+    };
+    const WordsCase cases[] = {
+        // Unlike words cite their acid groups' locants where the acid tells them apart, and none
+        // where its symmetry exchanges the groups.
+        {"CCOC(=O)CC(C)C(=O)OC", "4-ethyl 1-methyl 2-methylbutanedioate", "ethyl 1-methyl ", "4-", ""},
+        {"CCOC(=O)CCC(=O)OC", "ethyl methyl succinate", "ethyl methyl ", "", ""},
+        {"ClCCOC(=O)CC(=O)OCCCl", "bis(2-chloroethyl) malonate", "bis(2-chloroethyl) ", "", ""},
+    };
+    const SNEsterGroupsFiled filed;
+    for (const WordsCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        OrderedGroupsProbe named(*mol);
+        EXPECT_EQ(named.m_name, c.name);
+        ASSERT_FALSE(named.outFront.empty()) << c.name;
+        const OrderedGroupsProbe::Texts texts = named.Run(named.outFront);
+        EXPECT_EQ(texts.whole, c.whole) << c.name;
+        EXPECT_EQ(texts.forwardLocants, c.forwardLocants) << c.name;
+        EXPECT_EQ(texts.forwardMultipliers, c.forwardMultipliers) << c.name;
+        // Words on the principal group's oxygens are the principal group's.
+        EXPECT_EQ(texts.skeleton, "") << c.name;
+    }
+}
+
+TEST_F(SNOrderedGroupTextsTest, OneAtomParentCitesNoLocants)
+{
+    // A one-atom parent cites no locants for its prefixes; a prefix on its principal group's
+    // atom does, where that group's name joins its prefixes without a space.
+    struct OneAtomCase {
+        const char* smiles;
+        const char* name;
+        const char* substituent;
+        const char* locants;
+    };
+    const OneAtomCase cases[] = {
+        {"BrCCl", "bromochloromethane", "bromo", ""},
+        {"ClC(Cl)(Cl)Br", "bromotrichloromethane", "chloro", ""},
+        {"CNC", "<i>N</i>-methylmethanamine", "methyl", "<i>N</i>"},
+        {"C[Si](C)(Cl)Cl", "dichlorodimethylsilane", "chloro", ""},
+    };
+    for (const OneAtomCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        OrderedGroupsProbe named(*mol);
+        EXPECT_EQ(named.m_name, c.name);
+        EXPECT_EQ(named.GetNumAtoms(), 1) << c.name;
+        const std::vector<SNNamedObjectSubstituent*> alike = named.FindAll(c.substituent);
+        ASSERT_FALSE(alike.empty()) << c.name;
+        EXPECT_EQ(named.GetSubstituentNumberingString(alike, false), c.locants) << c.name;
+    }
+}
+
+TEST_F(SNOrderedGroupTextsTest, OxideFilterNamesOnlyHeteroatomOxides)
+{
+    // The oxide run over a whole molecule's ordinary groups names none of its ordinary prefixes.
+    auto mol = Smiles("OC1=C(Cl)C=C(C=C1[N+]([O-])=O)[N+]([O-])=O");
+    OrderedGroupsProbe named(*mol);
+    ASSERT_FALSE(named.ordinary.empty());
+    const OrderedGroupsProbe::Texts oxides = named.Run(named.ordinary, baseTypeHeteroatomOxide);
+    EXPECT_EQ(
+        oxides.skeleton + oxides.principalGroup + oxides.forwardLocants + oxides.forwardMultipliers + oxides.whole, "");
+    EXPECT_EQ(named.GetOxideTerm(), "");
+}
+
+}  // namespace
