@@ -583,6 +583,12 @@ bool SNMultipliedLinkerName(const vrMolecule& mol, const vrSet& linker, const st
 // The halogen that stands in for the linking group on a unit's copy: one the atoms do not hold,
 // so that its prefix is cited once; 0 where they hold all four.
 int SNMultipliedUnitMarker(const vrMolecule& mol, const vrSet& atoms);
+// Each further unit's atoms beside their partners on the first (`units` front): the orbits of a
+// copy of the pieces whose link atoms are alike markers; the partners are sought among each
+// further unit's atoms. False where an atom has no partner.
+bool SNPairUnitsOnMarkedLinks(const vrMolecule& mol, const std::vector<vrSet>& pieces,
+                              const std::vector<int>& linkAtoms, const std::vector<vrSet>& units,
+                              std::vector<std::vector<std::pair<int, int>>>& pairs);
 
 // A double bond that is given E or Z in a name: not one in a ring of seven atoms or fewer.
 bool SNBondTakesDescriptor(const vrMolecule& mol, int bond);

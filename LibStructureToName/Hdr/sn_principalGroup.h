@@ -162,6 +162,11 @@ bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* e
 // whose descriptors all lie in its words in front ("(<i>S</i>)-<i>sec</i>-butyl acetate").
 // Rethrows the time limit.
 bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo = false);
+// The esters of a polyol with alike acids named by the full assembly: the acids are the units of
+// a multiplied parent, the alcohol part the one word on all their ester oxygens
+// ("propane-1,2,3-triyl triacetate"). False where the molecule is not of that form (or, with
+// `stereoInAlcoholOnly`, where an acid holds descriptors); throws where the assembly refuses it.
+bool SNNamePolyolEsterByAssembly(const vrMolecule& prepared, std::string& name, bool stereoInAlcoholOnly = false);
 
 // A whole molecule whose principal group is a carboxamide, named by the full-name assembly with
 // the amide groups filed (SNAmideGroupsFiled). False where another kind is principal; throws

@@ -2910,17 +2910,194 @@ bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* e
     return true;
 }
 
+namespace {
+
+// A polyol's esters of alike acids as a multiplied parent: each acid's parent chain a unit with
+// its own ester group, the polyol the one word in front on all their oxygens.
+class SNPolyolEsterUnits : public SNNamedObject {
+public:
+    SNPolyolEsterUnits(const vrMolecule& mol, std::vector<vrSet> units,
+                       std::vector<std::vector<std::pair<int, int>>> pairs)
+        : SNNamedObject(mol, &mol, nullptr)
+        , m_units(std::move(units))
+        , m_pairs(std::move(pairs))
+    {
+    }
+
+    void Initialize() override
+    {
+        if (IsInitialized())
+            return;
+        SNNamedObject::Initialize();
+        OptimizeLocants();
+    }
+
+protected:
+    // The acid group takes the lowest locant in each unit.
+    void OptimizeLocants() override
+    {
+        FindLowestPrincipalLocants(GetParentBaseChain());
+        SNNamedObject::OptimizeLocants();
+    }
+    SNParentHydride* ChooseBaseChain() override
+    {
+        SNNamedObjectFinder finder(this, false);
+        if (!ChoosePrincipalKind(finder))
+            ThrowSNUnsupported(kUnsupported);
+        SNParentHydride* parent = MakeParentHydride(this, m_units.front(), baseTypeNone);
+        AttachPrincipalGroup(*parent);
+        for (size_t i = 1; i < m_units.size(); ++i) {
+            SNParentHydride* unit = MakeParentHydride(this, m_units[i], baseTypeNone);
+            AttachPrincipalGroup(*unit);
+            parent->AddDuplicateChain(unit, m_pairs[i - 1]);
+        }
+        return parent;
+    }
+
+private:
+    std::vector<vrSet> m_units;
+    std::vector<std::vector<std::pair<int, int>>> m_pairs;
+};
+
+// The esters of a polyol with alike acids, each acid on its own ester oxygen and the rest one
+// alcohol part bonded once to every one of them ("propane-1,2,3-triyl triacetate"): the acids'
+// atoms, in the order of `acyls`; empty where the molecule is not of that form.
+std::vector<vrSet> PolyolEsterAcids(const vrMolecule& mol, std::vector<Acyl>& acyls)
+{
+    if (!FindAcyls(mol, acyls) || acyls.size() < 2)
+        return {};
+    vrSet links;
+    for (const Acyl& acyl : acyls) {
+        if (acyl.kind != Kind::Ester || links.IsMem(acyl.link))
+            return {};
+        links.SetMem(acyl.link);
+    }
+    std::vector<vrSet> acids;
+    vrSet acidAtoms;
+    for (const Acyl& acyl : acyls) {
+        acids.push_back(Reach(mol, acyl.carbon, links));
+        if (acids.back().Intersects(acidAtoms) || (vrAlpha_AA(mol, acids.back()) & links).Count() != 1 ||
+            acids.back().Count() != acids.front().Count())
+            return {};
+        acidAtoms += acids.back();
+    }
+    const int first = acyls.front().link;
+    const int start = vrAatch(mol, first, vrAatch(mol, first, 0) == acyls.front().carbon ? 1 : 0);
+    const vrSet alcohol = Reach(mol, start, links);
+    if (alcohol.Intersects(acidAtoms) || alcohol.Count() + acidAtoms.Count() + links.Count() != mol.GetNA())
+        return {};
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+        if (vrNatch(mol, l) != 2 || (vrAlpha_AA(mol, vrMakeSet(l)) & alcohol).Count() != 1)
+            return {};
+    return acids;
+}
+
+// Whether the molecule is a polyol's esters of alike acids; false where its acyl groups are
+// of a kind this road refuses.
+bool IsPolyolEsterOfAlikeAcids(const vrMolecule& mol)
+{
+    try {
+        std::vector<Acyl> acyls;
+        return !PolyolEsterAcids(mol, acyls).empty();
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+}
+
+}  // namespace
+
+bool SNNamePolyolEsterByAssembly(const vrMolecule& prepared, std::string& name, bool stereoInAlcoholOnly)
+{
+    std::vector<Acyl> acyls;
+    const std::vector<vrSet> acids = PolyolEsterAcids(prepared, acyls);
+    if (acids.empty())
+        return false;
+    const SNEsterGroupsFiled filed;
+    // Acids with descriptors of their own are the older road's.
+    if (stereoInAlcoholOnly) {
+        SNNamedObject root(prepared, &prepared, nullptr);
+        bool nested = false;
+        if (DescriptorOutside(root, EsterAlcoholParts(root.GetMolecule(), nested)))
+            return false;
+    }
+    // The first acid's parent, as the assembly chooses it for the acid alone.
+    vrSet first;
+    {
+        vrSet acid = acids.front();
+        acid.SetMem(acyls.front().link);
+        std::vector<int> toAcid;
+        const std::unique_ptr<vrMolecule> alone = SNChangedCopy(prepared, acid, {}, &toAcid);
+        if (!alone)
+            return false;
+        SNNamedObject root(*alone, alone.get(), nullptr);
+        root.Initialize();
+        const vrSet chain = root.GetParentBaseChain().GetChainAtoms();
+        for (int a = acid.NextMem(-1); a >= 0; a = acid.NextMem(a))
+            if (const int c = toAcid[static_cast<size_t>(a)]; c >= 0 && chain.IsMem(c))
+                first.SetMem(a);
+        if (first.Count() != chain.Count())
+            return false;
+    }
+    // The other acids' atoms beside their partners in the first: orbits of the acids alone, their
+    // ester oxygens alike markers.
+    std::vector<int> links;
+    for (const Acyl& acyl : acyls)
+        links.push_back(acyl.link);
+    std::vector<vrSet> candidates = acids;
+    candidates.front() = first;
+    std::vector<std::vector<std::pair<int, int>>> pairs;
+    if (!SNPairUnitsOnMarkedLinks(prepared, acids, links, candidates, pairs))
+        return false;
+    std::vector<vrSet> units{first};
+    for (const auto& unitPairs : pairs) {
+        vrSet unit;
+        for (const auto& [a, partner] : unitPairs)
+            unit.SetMem(partner);
+        units.push_back(unit);
+    }
+    SNPolyolEsterUnits multiplied(prepared, std::move(units), std::move(pairs));
+    name = multiplied.GetStructureName(false, nullptr, nullptr, nullptr);
+    multiplied.CheckNameCharacters(name);
+    return true;
+}
+
 bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo)
 {
     try {
-        int groups = 0, onParent = 0, words = 0;
-        if (!SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true, hasStereo)) {
+        // Most molecules hold no ester.
+        int esters = 0;
+        if (SNCarboxylicEsterOxygens(prepared, &esters).Count() == 0) {
             name.clear();
             return false;
         }
-        // Unlike words on several acid groups and esters cited as prefixes of the parent are the
-        // older roads' still.
-        if (groups == 1 || (onParent == groups && words == 1))
+        // A polyol's esters of alike acids: the alcohol part is one word on every ester oxygen.
+        if (esters > 1 && IsPolyolEsterOfAlikeAcids(prepared)) {
+            if (SNNamePolyolEsterByAssembly(prepared, name, hasStereo))
+                return true;
+            name.clear();
+            return false;
+        }
+        // An acid with descriptors of its own is named as drawn flat, its descriptors added
+        // ("ethyl (R)-2-acetyltetradecanoate", not "2-ethanoyl"): where the name leaves one out
+        // ("oleate" for the Z acid), the older road names it.
+        bool acidStereo = false;
+        if (hasStereo) {
+            SNNamedObject root(prepared, &prepared, nullptr);
+            bool nested = false;
+            acidStereo = DescriptorOutside(root, EsterAlcoholParts(root.GetMolecule(), nested));
+        }
+        int groups = 0, onParent = 0, words = 0;
+        if (!SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true, hasStereo && !acidStereo) ||
+            (acidStereo &&
+             (SNNameCitesTooManyDescriptors(prepared, name) || SNNameCitesTooFewDescriptors(prepared, name)))) {
+            name.clear();
+            return false;
+        }
+        // Unlike words with descriptors keep the older road, which cites words alike but for
+        // their descriptors one by one ("2-((S)-2-ethylhexyl) 3-((S)-2-ethylhexyl)").
+        if (groups == 1 || words == 1 || !hasStereo)
             return true;
         name.clear();
         return false;

@@ -1250,6 +1250,21 @@ bool AcidTrivialHasUnsaturation(const SNParentHydride& hydride)
 
 // Excludes the atoms of a group's substituents that meet neither the excluded atoms nor the
 // carrying parent, then the group's own atoms.
+// Whether the units of a multiplied parent are joined by a word in front that stands on the
+// groups of several of them (a polyol's esters), not by a linking prefix.
+bool AcidTrivialUnitsJoinedByWord(const SNParentHydride& hydride)
+{
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(hydride.GetPrincipalGroup());
+    if (!group || !group->SubstituentNamesOutFront())
+        return false;
+    group->FindSubstituents(hydride);
+    const vrSet own = group->GetMemberAtoms();
+    for (const SNParentSubstituent* substituent : group->GetSubstituents())
+        if (const vrSet& on = substituent->GetParentAttachmentAtoms(); on.Count() > 1 && (on - own).Count() > 0)
+            return true;
+    return false;
+}
+
 void AcidTrivialExcludeGroup(const SNParentHydride& hydride, const vrSet& carryingAtoms, vrSet& excluded)
 {
     const auto* group = dynamic_cast<const SNFunctionalGroup*>(hydride.GetPrincipalGroup());
@@ -1700,11 +1715,18 @@ std::string SNFGAcid::LookUpTrivialName(const SNNamedObject& named, const SNFunc
         work.excluded += work.namedHydride.GetAllChainAtoms();
         AcidTrivialExcludeGroup(work.namedHydride, carryingAtoms, work.excluded);
     }
+    // Units joined by one word in front on their groups (a polyol's esters) leave the query
+    // whole, their prefixes too.
+    const vrSet joinedUnits = !duplicates.empty() && AcidTrivialUnitsJoinedByWord(work.namedHydride)
+        ? work.namedHydride.GetAllPrincipalAtoms()
+        : vrSet();
     for (const SNParentHydride* duplicate : duplicates) {
         if (duplicate == work.carrying || !duplicate->GetPrincipalGroup())
             continue;
         work.excluded += duplicate->GetAllChainAtoms();
         AcidTrivialExcludeGroup(*duplicate, carryingAtoms, work.excluded);
+        if (const int start = duplicate->GetChainAtoms().NextMem(-1); joinedUnits.Count() > 0 && start >= 0)
+            work.excluded += vrPath_AA(mol, start, joinedUnits);
     }
     if (!duplicates.empty()) {
         vrSet units = work.namedHydride.GetAllChainAtoms();
@@ -1913,6 +1935,13 @@ vrSet SNFGAcid::UncoveredAtoms(const SNNamedObject& named, const SNFunctionalGro
                 for (const int a : word->GetSubToMoleculeAtoms())
                     if (a >= 0)
                         rest.SetMem(a, false);
+        // The other units of a polyol's esters, alike acids, are the retained word's too
+        // ("diacetate", "dimethacrylate").
+        const vrSet principal = named.GetParentBaseChain().GetAllPrincipalAtoms();
+        for (const SNParentHydride* unit : named.GetParentBaseChain().GetDuplicateChains())
+            if (const int start = unit->GetChainAtoms().NextMem(-1); start >= 0)
+                rest -= vrPath_AA(named.GetMolecule(), start, principal);
+        rest -= principal;
     }
     // So are the groups on a filed carboxamide's nitrogen, cited with N-locants: "N-methylacetamide".
     if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());

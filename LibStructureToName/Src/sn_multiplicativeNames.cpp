@@ -1913,38 +1913,7 @@ bool PairUnitsAcrossTheLink(const vrMolecule& mol, const MultipliedLayout& layou
             return symmetry->AtomsOrbitNumber(a) == symmetry->AtomsOrbitNumber(first);
         }))
         return true;
-    const int marker = MarkerElement(mol, layout.pieces.front());
-    if (marker == 0)
-        return false;
-    vrSet kept;
-    SNElementChanges changes;
-    for (size_t i = 0; i < layout.pieces.size(); ++i) {
-        kept += layout.pieces[i];
-        kept.SetMem(layout.linkAtoms[i]);
-        changes.emplace_back(layout.linkAtoms[i], marker);
-    }
-    std::vector<int> toCopy;
-    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &toCopy);
-    const vrSymmetry* marked = copy ? copy->GetSymmetry(8192, 0) : nullptr;
-    if (!marked)
-        return false;
-    auto orbit = [&](int a) { return marked->AtomsOrbitNumber(toCopy[static_cast<size_t>(a)]); };
-    for (size_t i = 1; i < units.size(); ++i) {
-        std::vector<std::pair<int, int>> unitPairs;
-        vrSet taken;
-        for (int a = units[0].NextMem(-1); a >= 0; a = units[0].NextMem(a)) {
-            int partner = -1;
-            for (int b = units[i].NextMem(-1); b >= 0 && partner < 0; b = units[i].NextMem(b))
-                if (!taken.IsMem(b) && orbit(b) == orbit(a))
-                    partner = b;
-            if (partner < 0)
-                return false;
-            taken.SetMem(partner);
-            unitPairs.emplace_back(a, partner);
-        }
-        pairs.push_back(std::move(unitPairs));
-    }
-    return true;
+    return SNPairUnitsOnMarkedLinks(mol, layout.pieces, layout.linkAtoms, units, pairs);
 }
 
 // The layout as a multiplied parent named by the full-name assembly: the units' parent rings,
@@ -2331,6 +2300,44 @@ bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name)
 }
 
 int SNMultipliedUnitMarker(const vrMolecule& mol, const vrSet& atoms) { return MarkerElement(mol, atoms); }
+
+bool SNPairUnitsOnMarkedLinks(const vrMolecule& mol, const std::vector<vrSet>& pieces,
+                              const std::vector<int>& linkAtoms, const std::vector<vrSet>& units,
+                              std::vector<std::vector<std::pair<int, int>>>& pairs)
+{
+    const int marker = pieces.empty() ? 0 : MarkerElement(mol, pieces.front());
+    if (marker == 0)
+        return false;
+    vrSet kept;
+    SNElementChanges changes;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        kept += pieces[i];
+        kept.SetMem(linkAtoms[i]);
+        changes.emplace_back(linkAtoms[i], marker);
+    }
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &toCopy);
+    const vrSymmetry* marked = copy ? copy->GetSymmetry(8192, 0) : nullptr;
+    if (!marked)
+        return false;
+    auto orbit = [&](int a) { return marked->AtomsOrbitNumber(toCopy[static_cast<size_t>(a)]); };
+    for (size_t i = 1; i < units.size(); ++i) {
+        std::vector<std::pair<int, int>> unitPairs;
+        vrSet taken;
+        for (int a = units[0].NextMem(-1); a >= 0; a = units[0].NextMem(a)) {
+            int partner = -1;
+            for (int b = units[i].NextMem(-1); b >= 0 && partner < 0; b = units[i].NextMem(b))
+                if (!taken.IsMem(b) && orbit(b) == orbit(a))
+                    partner = b;
+            if (partner < 0)
+                return false;
+            taken.SetMem(partner);
+            unitPairs.emplace_back(a, partner);
+        }
+        pairs.push_back(std::move(unitPairs));
+    }
+    return true;
+}
 
 std::string SNMultipliedLinkKind(const vrMolecule& prepared)
 {

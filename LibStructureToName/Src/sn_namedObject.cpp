@@ -1985,6 +1985,43 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
     return text;
 }
 
+namespace {
+
+// True when the two acid groups of an ester, each with one word of its own, are exchanged by the
+// acid's symmetry (the words left out): either way round is the same molecule, so the unlike
+// words need no locants ("cyclohexyl ethyl phthalate"); an acid that tells its groups apart
+// locates them ("1-ethyl 5-methyl 2-methylpentanedioate").
+bool EsterGroupsExchangedByAcid(const SNNamedObject& named, const SNFunctionalGroup& group)
+{
+    const SNFunctionalGroupMatches& matches = group.GetFunctionalMatches();
+    if (matches.size() != 2 || named.IsSubstituent())
+        return false;
+    const vrMolecule& mol = named.GetMolecule();
+    vrSet acid;
+    if (mol.GetNA() > 0)
+        acid.FillRange(0, mol.GetNA() - 1);
+    std::map<int, int> wordsOnMatch;
+    for (const SNParentSubstituent* word : group.GetSubstituents()) {
+        if (!word)
+            return false;
+        for (size_t m = 0; m < matches.size(); ++m)
+            if (matches[m].memberAtoms.Intersects(word->GetParentAttachmentAtoms()))
+                ++wordsOnMatch[static_cast<int>(m)];
+        for (const int a : word->GetSubToMoleculeAtoms())
+            if (a >= 0 && a < mol.GetNA())
+                acid.SetMem(a, false);
+    }
+    if (wordsOnMatch.size() != 2 || wordsOnMatch[0] != 1 || wordsOnMatch[1] != 1)
+        return false;
+    const vrSet bonds = vrJoiningBonds(mol, acid);
+    const vrSymmetry symmetry(mol, 0, &acid, &bonds, vrSymCanVers::kDefaultVersion,
+                              static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
+    symmetry.Perceive();
+    return symmetry.AtomsOrbitNumber(matches[0].centralAtom) == symmetry.AtomsOrbitNumber(matches[1].centralAtom);
+}
+
+}  // namespace
+
 std::string SNNamedObject::GetWordInFrontLocants(const std::vector<SNNamedObjectSubstituent*>& substituents) const
 {
     // The ester's own syntax says where each word stands ("1-ethyl 4-methyl", "<i>O</i>-ethyl"),
@@ -1998,7 +2035,13 @@ std::string SNNamedObject::GetWordInFrontLocants(const std::vector<SNNamedObject
     if (group->GetBaseType() == baseTypeCarboxylicEster && group->GetNumMatches() == 2 && group->IsAminoAcid(*this) &&
         parent.GetSubstituents().empty())
         return {};
-    return group->GetLocant(*this, substituents, substituents.front()->GetParentAttachmentAtoms().Count() > 1);
+    std::string locants =
+        group->GetLocant(*this, substituents, substituents.front()->GetParentAttachmentAtoms().Count() > 1);
+    // Nor do unlike words one on each of two ester groups that the acid's symmetry exchanges.
+    if (!locants.empty() && group->GetBaseType() == baseTypeCarboxylicEster && parent.GetDuplicateChains().empty() &&
+        EsterGroupsExchangedByAcid(*this, *group))
+        locants.clear();
+    return locants;
 }
 
 void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,

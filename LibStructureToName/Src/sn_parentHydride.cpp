@@ -833,13 +833,21 @@ void SNParentHydride::LoadSubstituentsByAlphabeticalCitationName(std::vector<SNS
                 multi[name].push_back(substituent);
         }
     }
+    // A word in front on the oxygens of several units (a polyol's) stands for them all: the
+    // duplicate units' groups do not cite it again.
+    vrSet sharedWordAtoms;
+    if (principalGroup && !duplicateChains.empty() && principalGroup->SubstituentNamesOutFront())
+        for (const SNParentSubstituent* substituent : principalGroup->GetSubstituents())
+            if (substituent->GetParentAttachmentAtoms().Count() > 1)
+                sharedWordAtoms += substituent->GetParentAttachmentAtoms();
     for (const SNParentHydride* chain : duplicateChains) {
         const SNPrincipalGroup* group = chain->principalGroup;
         if (!group || !group->SubstituentNamesOutFront())
             continue;
         for (const SNParentSubstituent* substituent : group->GetSubstituents())
             if (substituent->GetParentAttachmentAtoms().Count() == 1 && !substituent->IsIsotopicHydrogen() &&
-                onChalcogens(substituent) && (substituent->GetMolecule().GetNA() > 0 || substituent->HasTrivialName()))
+                !substituent->GetParentAttachmentAtoms().Intersects(sharedWordAtoms) && onChalcogens(substituent) &&
+                (substituent->GetMolecule().GetNA() > 0 || substituent->HasTrivialName()))
                 front[alphabetizationName(substituent)].push_back(substituent);
     }
     for (const auto& [atom, list] : substituents)

@@ -8,6 +8,7 @@
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
 #include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydrideFusedRing.h"
 #include "sn_structutils.h"
@@ -126,6 +127,19 @@ std::unique_ptr<SNParentHydride> FinderPrincipalParent(SNNamedObjectFinder& find
     if (!parent || parent->IsRing() != ring || !parent->GetDuplicateChains().empty() || !parent->GetPrincipalGroup())
         return nullptr;
     return parent;
+}
+
+// The atoms of the words in front that stand on the ester oxygens of several units of a
+// multiplied parent (a polyol's group), which the first unit's group holds for all of them.
+int SharedGroupWordAtomCount(const SNFunctionalGroup& group)
+{
+    int count = 0;
+    const vrSet own = group.GetMemberAtoms();
+    for (const SNParentSubstituent* substituent : group.GetSubstituents())
+        if (const vrSet& on = substituent->GetParentAttachmentAtoms(); on.Count() > 1 && (on - own).Count() > 0)
+            if (auto* named = dynamic_cast<SNNamedObjectSubstituent*>(const_cast<SNParentSubstituent*>(substituent)))
+                count += named->GetAtomCount();
+    return count;
 }
 
 }  // namespace
@@ -417,8 +431,12 @@ int SNNamedObject::GetPrincipalAtomCount() const
     const SNParentHydride& parent = GetParentBaseChain();
     int count = (parent.GetAllPrincipalAtoms() - parent.GetAllChainAtoms()).Count();
     // The groups on the first unit's principal groups ("N,N-dimethyl") stand for every unit's.
-    if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup()))
-        count += group->GetSubstituentAtomCount() * static_cast<int>(parent.GetDuplicateChains().size() + 1);
+    // A word on the groups of several units (a polyol's esters) counts once.
+    if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup())) {
+        const int units = static_cast<int>(parent.GetDuplicateChains().size() + 1);
+        const int shared = units > 1 ? SharedGroupWordAtomCount(*group) : 0;
+        count += (group->GetSubstituentAtomCount() - shared) * units + shared;
+    }
     return count;
 }
 

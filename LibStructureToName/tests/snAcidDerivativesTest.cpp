@@ -37,8 +37,8 @@ protected:
 TEST_F(SNAcidDerivativesTest, Esters)
 {
     // Alkyl words in alphabetical order before the anion word; identical ones multiplied. Two
-    // different groups on two acid groups cite no locants: the groups are counted against the
-    // acid groups, not placed ("ethyl methyl 2-methylbutanedioate" names both isomers).
+    // different groups on two acid groups cite their locants where the acid tells the groups
+    // apart ("ethyl methyl 2-methylbutanedioate" would name both isomers).
     const Case cases[] = {
         {"CC(=O)OCC", "ethyl ethanoate"},
         {"CC(=O)Oc1ccccc1", "phenyl ethanoate"},
@@ -49,7 +49,7 @@ TEST_F(SNAcidDerivativesTest, Esters)
         {"COC(=O)C1CCCCC1", "methyl cyclohexanecarboxylate"},
         {"CCOC(=O)CCC(=O)OCC", "diethyl butanedioate"},
         {"CCOC(=O)CCC(=O)OC", "ethyl methyl butanedioate"},
-        {"CCOC(=O)CC(C)C(=O)OC", "ethyl methyl 2-methylbutanedioate"},
+        {"CCOC(=O)CC(C)C(=O)OC", "4-ethyl 1-methyl 2-methylbutanedioate"},
         {"ClCCOC(=O)CCC(=O)OCCCl", "bis(2-chloroethyl) butanedioate"},
     };
     Expect(cases);

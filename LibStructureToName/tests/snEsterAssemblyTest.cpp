@@ -37,8 +37,13 @@ TEST_F(SNEsterAssemblyTest, TheWordsInFrontCiteTheEsterLocants)
         // A word with locants of its own is not enclosed; behind a multiplier it is, after bis.
         {"ClCCOC(=O)C", "2-chloroethyl acetate"},
         {"C=CCOC(=O)CCCCCCCCC(=O)OCC=C", "bis(prop-2-en-1-yl) decanedioate"},
-        // Different words on the groups of one acid say where they stand.
-        {"CCOC(=O)CC(C)CC(=O)OC", "1-ethyl 5-methyl 3-methylpentanedioate"},
+        // Different words on the groups of one acid say where they stand, unless the acid's
+        // symmetry exchanges the groups.
+        {"CCOC(=O)C(C)CCC(=O)OC", "1-ethyl 5-methyl 2-methylpentanedioate"},
+        {"CCOC(=O)C(O)CC(=O)OC", "1-ethyl 4-methyl 2-hydroxybutanedioate"},
+        {"CCOC(=O)C1=CC=C(Cl)C=C1C(=O)OC", "1-ethyl 2-methyl 4-chlorobenzene-1,2-dicarboxylate"},
+        {"CCOC(=O)CC(C)CC(=O)OC", "ethyl methyl 3-methylpentanedioate"},
+        {"CCOC(=O)C1=C(C=CC=C1)C(=O)OC2CCCCC2", "cyclohexyl ethyl phthalate"},
         {"CCOC(=O)CC(C(=O)OC)CC(=O)OCC", "1,3-diethyl 2-methyl propane-1,2,3-tricarboxylate"},
         // The prefix after the words stands at the start of its word; both hydrogens of the
         // propanedioate replaced, it needs no locant.
@@ -101,39 +106,87 @@ TEST_F(SNEsterAssemblyTest, TheOxygensOfAnEsterGroupHaveOLocants)
 TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
 {
     std::string name;
+    // Unlike words on one acid: located where the acid tells its groups apart.
     for (const auto& [smiles, expected] :
-         {std::pair{"CCOC(=O)C1=CC=CC=C1", "ethyl benzoate"}, std::pair{"CCOC(=O)CCCCC(=O)OCC", "diethyl adipate"}}) {
+         {std::pair{"CCOC(=O)C1=CC=CC=C1", "ethyl benzoate"}, std::pair{"CCOC(=O)CCCCC(=O)OCC", "diethyl adipate"},
+          std::pair{"CCOC(=O)C1=C(C=CC=C1)C(=O)OC2CCCCC2", "cyclohexyl ethyl phthalate"},
+          std::pair{"CCOC(=O)C(C)CCC(=O)OC", "1-ethyl 5-methyl 2-methylpentanedioate"}}) {
         auto ester = Smiles(smiles);
         ASSERT_TRUE(SNNameOneEsterByAssembly(*ester, name)) << smiles;
         EXPECT_EQ(name, expected);
         EXPECT_EQ(StructureToName_GetName(*ester), expected);
     }
-    // Polyol esters, unlike words on one acid, and esters the assembly refuses (a peroxy ester,
-    // an ester beside an anhydride) keep the older roads.
-    for (const char* smiles : {"CC(=O)OCCOC(=O)C", "CCOC(=O)C1=C(C=CC=C1)C(=O)OC2CCCCC2", "CC(C)(C)OOC(=O)C1=CC=CC=C1",
-                               "CC(=O)OC(=O)CC(=O)OC"}) {
+    // Esters the assembly refuses (a peroxy ester, an ester beside an anhydride) keep the older
+    // roads.
+    for (const char* smiles : {"CC(C)(C)OOC(=O)C1=CC=CC=C1", "CC(=O)OC(=O)CC(=O)OC"}) {
         auto mol = Smiles(smiles);
         EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name)) << smiles;
     }
-    // With descriptors, only an ester whose descriptors all lie in its words in front: an acid
-    // with descriptors of its own keeps the older road.
+    // With descriptors in the words in front or in the acid: the acid is named as drawn flat,
+    // its descriptors added ("acetyl", not the "ethanoyl" of a copy named systematically), and
+    // a retained word that states the configuration cites it no more ("cinnamate").
     for (const auto& [smiles, expected] :
          {std::pair{"C[C@H](OC(=O)C)CC", "(<i>S</i>)-<i>sec</i>-butyl acetate"},
-          std::pair{"C/C(=C\\C1=CC=CC=C1)OC(=O)C1=CC=CC=C1", "(<i>E</i>)-1-phenylprop-1-en-2-yl benzoate"}}) {
+          std::pair{"C/C(=C\\C1=CC=CC=C1)OC(=O)C1=CC=CC=C1", "(<i>E</i>)-1-phenylprop-1-en-2-yl benzoate"},
+          std::pair{"C[C@H](Cl)C(=O)OCC", "ethyl (<i>S</i>)-2-chloropropanoate"},
+          std::pair{"CC(=O)[C@H](CCCCCCCCCCCC)C(=O)OCC", "ethyl (<i>S</i>)-2-acetyltetradecanoate"},
+          std::pair{"CCCCCC[C@@H](C)OC(=O)/C=C/C1=CC=CC=C1", "(<i>R</i>)-octan-2-yl cinnamate"},
+          std::pair{"CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OC", "methyl (<i>R</i>,<i>Z</i>)-12-hydroxyoctadec-9-enoate"}}) {
         auto ester = Smiles(smiles);
         ASSERT_TRUE(SNNameOneEsterByAssembly(*ester, name, true)) << smiles;
         EXPECT_EQ(name, expected);
+        EXPECT_EQ(StructureToName_GetName(*ester), expected);
     }
-    // A polyol's esters, their descriptors all in the alcohol, are handed back before naming.
-    for (const char* smiles :
-         {"C[C@H](Cl)C(=O)OCC", "C/C=C/C(=O)OC", "CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OC", "C[C@@H](OC(C)=O)COC(C)=O"}) {
-        auto mol = Smiles(smiles);
-        EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name, true)) << smiles;
-        EXPECT_TRUE(name.empty()) << smiles;
-    }
+    // A name that leaves a descriptor out is handed back: "oleate" states no configuration here,
+    // and the older road cites it.
+    auto oleate = Smiles("CCCCCCCC/C=C\\CCCCCCCC(=O)OCCC1=CC=CC=C1");
+    EXPECT_FALSE(SNNameOneEsterByAssembly(*oleate, name, true));
+    EXPECT_TRUE(name.empty());
     EXPECT_EQ(StructureToName_GetName(*Smiles("CC(=O)OCCOC(=O)C")), "ethane-1,2-diyl diacetate");
-    EXPECT_EQ(StructureToName_GetName(*Smiles("C[C@@H](OC(C)=O)COC(C)=O")), "(<i>R</i>)-propane-1,2-diyl diacetate");
-    EXPECT_EQ(StructureToName_GetName(*Smiles("CCOC(=O)C1=C(C=CC=C1)C(=O)OC2CCCCC2")), "cyclohexyl ethyl phthalate");
+    // A polyol's esters, their descriptors in the alcohol, by the assembly too.
+    auto polyol = Smiles("C[C@@H](OC(C)=O)COC(C)=O");
+    ASSERT_TRUE(SNNameOneEsterByAssembly(*polyol, name, true));
+    EXPECT_EQ(name, "(<i>R</i>)-propane-1,2-diyl diacetate");
+    EXPECT_EQ(StructureToName_GetName(*polyol), "(<i>R</i>)-propane-1,2-diyl diacetate");
+    // With descriptors, unlike words keep the older road.
+    auto unlike = Smiles("CCCC[C@@H](CC)COC(=O)CC(CC(=O)OC[C@@H](CC)CCCC)C(=O)OC[C@@H](CC)CCCC");
+    EXPECT_FALSE(SNNameOneEsterByAssembly(*unlike, name, true));
+}
+
+// A polyol's esters of alike acids: the acids are the units of a multiplied parent, each with
+// its own ester group, and the alcohol part is one word on all their oxygens.
+TEST_F(SNEsterAssemblyTest, APolyolIsOneWordOnEveryEsterOxygen)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"CC(=O)OCCOC(C)=O", "ethane-1,2-diyl diacetate"},
+        {"CC(=O)OCC(COC(C)=O)OC(C)=O", "propane-1,2,3-triyl triacetate"},
+        // Acids numbered each from its own acid carbon; a word with prefixes takes "bis".
+        {"CCC(CC)C(=O)OCCCCOC(=O)C(CC)CC", "butane-1,4-diyl bis(2-ethylbutanoate)"},
+        // Ring acids, whose units the whole molecule would see as alike rings.
+        {"O=C(OCOC(=O)C1=CC=CC=C1)C1=CC=CC=C1", "methylene dibenzoate"},
+        {"CC(=O)OC1=CC=CC(OC(C)=O)=C1", "1,3-phenylene diacetate"},
+        // Two esters on one carbon of the polyol.
+        {"CCC(OC(=O)CC)OC(=O)CC", "propane-1,1-diyl dipropionate"},
+        // The polyol's own groups are its prefixes.
+        {"CC(=O)OCC(CO)OC(C)=O", "3-hydroxypropane-1,2-diyl diacetate"},
+    };
+    std::string name;
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        ASSERT_TRUE(SNNameOneEsterByAssembly(*mol, name)) << c.smiles;
+        EXPECT_EQ(name, c.name) << c.smiles;
+        EXPECT_EQ(StructureToName_GetName(*mol), c.name) << c.smiles;
+    }
+    // Unlike acids, an acid on two of the polyol's oxygens, and a second alcohol part are other
+    // forms: the older roads name them.
+    for (const char* smiles : {"CC(=O)OCCOC(=O)CC", "O=C1OCCOC(=O)C1", "CC(=O)OCCOC(=O)CCC(=O)OC"}) {
+        auto mol = Smiles(smiles);
+        EXPECT_FALSE(SNNamePolyolEsterByAssembly(*mol, name)) << smiles;
+    }
 }
 
 }  // namespace

@@ -163,7 +163,10 @@ TEST_F(SNOrderedGroupTextsTest, SpacedSeparatorEndsEachWordInFront)
         const char* forwardMultipliers;
     };
     const WordsCase cases[] = {
-        {"CCOC(=O)CCC(=O)OC", "1-ethyl 4-methyl succinate", "ethyl 4-methyl ", "1-", ""},
+        // Unlike words cite their acid groups' locants where the acid tells them apart, and none
+        // where its symmetry exchanges the groups.
+        {"CCOC(=O)CC(C)C(=O)OC", "4-ethyl 1-methyl 2-methylbutanedioate", "ethyl 1-methyl ", "4-", ""},
+        {"CCOC(=O)CCC(=O)OC", "ethyl methyl succinate", "ethyl methyl ", "", ""},
         {"ClCCOC(=O)CC(=O)OCCCl", "bis(2-chloroethyl) malonate", "bis(2-chloroethyl) ", "", ""},
     };
     const SNEsterGroupsFiled filed;

@@ -35,11 +35,24 @@ int main(int argc, char** argv)
     std::string assembled, written, refusal;
     bool seen = false, ester = false;
     int groups = 0, onParent = 0, words = 0;
+    bool polyol = false;
     StructName::InstallNameAssembler([&](const vrMolecule& prepared) {
         if (!seen) {
             seen = true;
             try {
                 ester = SNNameEsterByAssembly(prepared, assembled, &groups, 0, &onParent, &words);
+                // A polyol's esters of alike acids are named as a multiplied parent.
+                std::string multiplied;
+                try {
+                    polyol = ester && groups > 1 && SNNamePolyolEsterByAssembly(prepared, multiplied);
+                } catch (const SNException& e) {
+                    if (e.m_code == 1240)
+                        throw;
+                    polyol = true;
+                    refusal = std::to_string(e.m_code) + " " + e.m_text;
+                }
+                if (polyol)
+                    assembled = multiplied;
             } catch (const SNException& e) {
                 // A refusal by the assembly is what this tool counts: no name from it.
                 ester = e.m_code != 1240;
@@ -62,6 +75,7 @@ int main(int argc, char** argv)
         refusal.clear();
         seen = false;
         ester = false;
+        polyol = false;
         groups = 0;
         onParent = 0;
         words = 0;
@@ -79,6 +93,7 @@ int main(int argc, char** argv)
         const bool stereo = written.find("<i>") != std::string::npos || assembled.find("<i>") != std::string::npos;
         const std::string kind =
             std::string(groups == 1              ? "one group, "
+                            : polyol             ? "polyol of alike acids, "
                             : onParent == groups ? (words == 1 ? "several groups on the parent, one word, "
                                                                : "several groups on the parent, ")
                                                  : "several groups, ") +

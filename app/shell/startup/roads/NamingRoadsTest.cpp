@@ -164,6 +164,19 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // with an ylidene of an unsaturated ring.
         {"bothnitrogens.smi", "O=C(N(C)N=Cc1ccccc1)c1ccccc1", "(E)-N'-benzylidene-N-methylbenzohydrazide"},
         {"dienylidene.smi", "CC(=O)NN=C1C=CC(=O)C=C1", "N'-(4-oxocyclohexa-2,5-dien-1-ylidene)acetohydrazide"},
+
+        // A polyol's esters named by the full assembly: the ring polyol's own prefixes take
+        // their preferred words.
+        {"polyolbenzyloxy.smi", "CC(=O)OC1COC(OCc2ccccc2)C(OC(C)=O)C1OC(C)=O",
+         "2-(benzyloxy)oxane-3,4,5-triyl triacetate"},
+        // Unlike ester words on an acid that tells its groups apart cite their locants; on one
+        // whose symmetry exchanges them, none.
+        {"locatedesterwords.smi", "CCOC(=O)CC(C)C(=O)OC", "4-ethyl 1-methyl 2-methylbutanedioate"},
+        {"exchangedesterwords.smi", "CCOC(=O)c1ccccc1C(=O)OC1CCCCC1", "cyclohexyl ethyl phthalate"},
+        {"ditertbutylester.smi", "CC(C)(C)OC(=O)C(CC(=O)OC)C(=O)OC(C)(C)C",
+         "1,1-di-tert-butyl 2-methyl ethane-1,1,2-tricarboxylate"},
+        // An ester whose acid holds descriptors: the flat name's words, the descriptors added.
+        {"acidcentreester.smi", "CC(=O)[C@H](CCCCCCCCCCCC)C(=O)OCC", "ethyl (S)-2-acetyltetradecanoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
