@@ -18,3 +18,28 @@ std::string GetIsotopeString(const vrMolecule& mol, const SNNamedObject* named, 
                              const vrSet* restrict, const vrSet* exclude);
 // The nuclide of one mass: "d", "t" and "H" for hydrogen, mass and symbol otherwise.
 std::string GetNuclideText(int element, int massNumber);
+
+// A whole molecule's labels, cited beside its base name.
+bool SNCitesBaseNameIsotopes(const SNNamedObject& named);
+// The principal group's suffix joined to its stem with the base name's descriptor: between stem
+// and locants ("ethan-1,1-<i>d</i><sub>2</sub>-ol"), or after the whole suffix where the label's
+// element is the suffix's too ("ethan-1-ol-1-<sup>13</sup><i>C</i>"). Labels inside an acid's or
+// halide's words, and forms the name reader does not take, are refused.
+std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& stem, const std::string& locants,
+                                    const std::string& suffix);
+// Every labelled atom of a named whole molecule lies where its base name's descriptor cites it.
+bool SNIsotopeLabelsCited(SNNamedObject& root);
+
+// While one lives, the whole molecule the general assembly names cites its labels; the roads
+// before it name copies of their own and cite none.
+class SNIsotopeDescriptorsCited {
+public:
+    SNIsotopeDescriptorsCited();
+    ~SNIsotopeDescriptorsCited();
+    SNIsotopeDescriptorsCited(const SNIsotopeDescriptorsCited&) = delete;
+    SNIsotopeDescriptorsCited& operator=(const SNIsotopeDescriptorsCited&) = delete;
+    static bool On();
+
+private:
+    bool m_before;
+};

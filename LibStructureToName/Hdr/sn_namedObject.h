@@ -184,6 +184,9 @@ public:
     // for it as a retained name over every atom. Throws 1033 where that name is a hydrogen or
     // hydride word, 1081 for a substituent whose labels lie on more than one group substituent.
     virtual std::string GetBaseNameIsotopeDescriptor();
+    // The descriptor worked out again on the parent's atoms once the parent's numbering is
+    // chosen (the first answer may come before it); a retained name over every atom keeps its own.
+    std::string RefreshBaseNameIsotopeDescriptor();
     // The atoms whose atom in the outermost molecule carries an isotope mass.
     const vrSet& GetLabelledAtoms() const;
     // Amino acids and peptides (sn_peptides.cpp): whether the object or a substituent below it

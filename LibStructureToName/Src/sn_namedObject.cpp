@@ -9,6 +9,7 @@
 #include "sn_baseGroupFinder.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_isotopes.h"
 #include "sn_lambdaNames.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
@@ -575,7 +576,9 @@ int SNNamedObject::GetSubstituentCount(bool recursive) const
     int count = 0;
     for (const auto& [atom, list] : GetParentBaseChain().GetSubstituents())
         for (const SNParentSubstituent* substituent : list)
-            count += 1 + (recursive ? Named(substituent)->GetSubstituentCount(true) : 0);
+            // A labelled hydrogen is cited by the isotope descriptor, not as a prefix.
+            if (!SNIsotopeDescriptorsCited::On() || !substituent->IsIsotopicHydrogen())
+                count += 1 + (recursive ? Named(substituent)->GetSubstituentCount(true) : 0);
     return count;
 }
 
@@ -589,7 +592,11 @@ int SNNamedObject::CountSubstituentAtoms()
         for (const SNParentSubstituent* substituent : list) {
             const vrSet& on = substituent->GetParentAttachmentAtoms();
             const bool onFirstUnit = on.Count() == 1 && parent.GetChainAtoms().IsMem(on.NextMem(-1));
-            count += Named(substituent)->GetAtomCount() * (onFirstUnit ? units : 1);
+            // A lone labelled hydrogen is named by its word alone, with no parent of its own.
+            const int atoms = SNIsotopeDescriptorsCited::On() && substituent->IsIsotopicHydrogen()
+                ? 1
+                : Named(substituent)->GetAtomCount();
+            count += atoms * (onFirstUnit ? units : 1);
         }
     return count;
 }
@@ -1623,11 +1630,22 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
 
 std::string SNNamedObject::GetBaseName(const std::string& open, const std::string& close)
 {
-    if (!m_baseName.empty())
+    // A labelled whole molecule's descriptor follows a retained name's stem, and a name without a
+    // suffix; the suffix's joining places it otherwise.
+    auto withIsotopes = [this](const std::string& isotopes) -> const std::string& {
+        if (!isotopes.empty() && m_baseName.find(isotopes) == std::string::npos &&
+            ((HasTrivialName() && !GetParentBaseChain().IsRing()) || !GetParentBaseChain().GetPrincipalGroup()))
+            m_baseName += isotopes;
         return m_baseName;
+    };
+    if (!m_baseName.empty())
+        return SNCitesBaseNameIsotopes(*this) ? withIsotopes(GetBaseNameIsotopeDescriptor()) : m_baseName;
     Initialize();
+    // Asked before the parent is named: a molecule whose labelled hydrogens leave a retained
+    // name over every atom is named as that name.
+    const std::string isotopes = SNCitesBaseNameIsotopes(*this) ? GetBaseNameIsotopeDescriptor() : std::string();
     if (!m_baseName.empty())
-        return m_baseName;
+        return withIsotopes(isotopes);
     SNParentHydride& parent = GetParentBaseChain();
     const molecularBaseType kind = parent.GetBaseType();
     if (kind < 101 || kind > 109)
@@ -1635,6 +1653,9 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     if (!IsSubstituent() && parent.GetPrincipalGroup())
         m_baseName = GetPrincipalBaseName();
     std::string name = m_baseName.empty() ? GetHydrideBaseName(open, close) : m_baseName;
+    // Without a suffix the descriptor follows the hydride's name, whose numbering it takes.
+    if (!parent.GetPrincipalGroup() && !isotopes.empty())
+        name += RefreshBaseNameIsotopeDescriptor();
     // A whole molecule's principal group places this mark before its suffix itself.
     if (IsSubstituent() && parent.GetPrincipalGroup() && EnclosesSubstitutedParent(true)) {
         name += ")";
@@ -2795,7 +2816,7 @@ bool IsRingHeteroatom(int element)
 // The structures this assembly names: carbon skeletons with multiple bonds and halogen
 // substituents, on chain trees and separate monocycles (heteroatoms only as ring members), without
 // charges, labels or stereo.
-void RefuseUnsupported(SNNamedObject& root)
+void RefuseUnsupported(SNNamedObject& root, bool labelsCited = false)
 {
     const vrMolecule& mol = root.GetMolecule();
     // Several components, counted ones and polymer brackets take whole-molecule name forms.
@@ -2806,6 +2827,10 @@ void RefuseUnsupported(SNNamedObject& root)
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
+        // A labelled hydrogen drawn on its atom is cited by the isotope descriptor.
+        if (labelsCited && element == 1 && atom->GetMassNumber() != 0 && atom->GetCharge() == 0 &&
+            atom->GetRadical() == 0 && vrNatch(mol, a) == 1 && mol.GetAtom(vrAatch(mol, a, 0))->GetElement() != 1)
+            continue;
         const bool ringHeteroatom = IsParentHeteroatom(mol, a);
         // Nitrogen, oxygen and thione sulfur outside rings belong to characteristic groups,
         // judged below.
@@ -2835,7 +2860,7 @@ void RefuseUnsupported(SNNamedObject& root)
         }
         if (atom->GetCharge() != 0 && !groupAtom && !ringCation && !isocyanoCarbon)
             ThrowSNUnsupported("a charged " + GetElementName(element) + " atom in this position");
-        if (atom->GetMassNumber() != 0)
+        if (atom->GetMassNumber() != 0 && !labelsCited)
             ThrowSNUnsupported("an isotope label in this position");
         if (atom->GetRadical() != 0)
             ThrowSNException(1053);
@@ -2877,9 +2902,13 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     hasStereoOut = -1;
     SNNamingAttempt attempt;
     SNNamedObject root(prepared, &prepared, nullptr);
+    // The roads before the general assembly name copies that cite no isotope label.
+    const bool labelled = !GetNonStandardIsotopes(prepared, 0).IsEmpty();
     // A name from one of the roads before the general assembly: its characters checked, and the
     // markup dropped where plain text is asked for.
     auto checked = [&]() {
+        if (labelled)
+            ThrowSNUnsupported("an isotope label in this position");
         root.CheckNameCharacters(attempt.name);
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);
@@ -2888,6 +2917,9 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     // Components are named one by one, each on a copy of its own atoms, which keeps its
     // descriptors; each name was checked, and the salt form's ", " joins them.
     if (SNNameMultiComponent(prepared, attempt.name)) {
+        // A component's labels would be cited inside the salt form, which the reader takes apart.
+        if (labelled)
+            ThrowSNUnsupported("an isotope label in this position");
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);
         return attempt;
@@ -2929,6 +2961,8 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     hasStereoOut = hasStereo ? 1 : 0;
     // An ester of one ester group is named by the assembly itself, with its words in front.
     if (SNNameOneEsterByAssembly(prepared, attempt.name, hasStereo)) {
+        if (labelled)
+            ThrowSNUnsupported("an isotope label in this position");
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);
         return attempt;
@@ -2968,6 +3002,8 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     if (hasStereo && SNNameAmmoniumCation(prepared, attempt.name, true))
         return checked();
     if (prepared.HasNonStoichiometryMoleculeProperty()) {
+        if (labelled)
+            ThrowSNUnsupported("an isotope label in this position");
         attempt.name = SNNamePolymer(prepared, [](const vrMolecule& monomer) {
             vrMolecule plain(monomer);
             plain.GetProperties().clear();
@@ -2980,13 +3016,20 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     // Identical ring units on one linking group are cited once, multiplied.
     if (SNNameMultiplicative(prepared, attempt.name, hasStereo))
         return checked();
-    RefuseUnsupported(root);
-    attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    RefuseUnsupported(root, true);
+    {
+        const SNIsotopeDescriptorsCited cited;
+        attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);
+        if (labelled && !SNIsotopeLabelsCited(root))
+            ThrowSNUnsupported("an isotope label in this position");
+    }
     RefuseCationsOutsideParent(root);
     // Which ring nitrogen of an amidinium cation carries the charge is a matter of drawing: every
     // drawing is named and the locants choose.
     bool tie = false;
     for (const auto& form : SNAmidiniumForms(prepared)) {
+        if (labelled)
+            ThrowSNUnsupported("an isotope label in this position");
         SNNamedObject other(*form, form.get(), nullptr);
         RefuseUnsupported(other);
         const std::string name = other.GetStructureName(false, nullptr, nullptr, nullptr);

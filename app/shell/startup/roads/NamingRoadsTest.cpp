@@ -145,6 +145,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "1,1'-(disulfanediylbis(2-methylpropane-2,1-diyl))dipiperidine"},
         // Unlike chain ends before ether oxygens: the first locant is the end at the centre.
         {"oxybispropanediyloxy.smi", "CC(Oc1ccccc1)COCC(C)Oc1ccccc1", "1,1'-(oxybis(propane-1,2-diyloxy))dibenzene"},
+        // Labelled atoms are cited by isotope descriptors from the parent's numbering.
+        {"methanold3.smi", "[2H]C([2H])([2H])O", "methan-d3-ol"},
+        {"pentane13c.smi", "CC[13CH2]CC", "pentane-3-13C"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
