@@ -184,6 +184,9 @@ public:
     // for it as a retained name over every atom. Throws 1033 where that name is a hydrogen or
     // hydride word, 1081 for a substituent whose labels lie on more than one group substituent.
     virtual std::string GetBaseNameIsotopeDescriptor();
+    // A whole molecule whose principal group is an oxime is named from its aldehyde or ketone
+    // by the oxime syntax (sn_namedObject.cpp, in the initialization).
+    void NameByPrincipalOxime();
     // The descriptor worked out again on the parent's atoms once the parent's numbering is
     // chosen (the first answer may come before it); a retained name over every atom keeps its own.
     std::string RefreshBaseNameIsotopeDescriptor();

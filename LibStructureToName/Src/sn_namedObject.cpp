@@ -850,8 +850,34 @@ void SNNamedObject::Initialize()
     if (m_baseChain)
         m_baseAtoms = m_baseChain->GetChainAtoms();
     m_initialized = true;
+    NameByPrincipalOxime();
     if (BaseChainProbeSlot() && !IsSubstituent())
         BaseChainProbeSlot()(*this, m_baseChain.get());
+}
+
+void SNNamedObject::NameByPrincipalOxime()
+{
+    if (!m_baseChain || !m_baseName.empty() || IsSubstituent() || IsSubset())
+        return;
+    auto* group = dynamic_cast<SNFunctionalGroup*>(const_cast<SNPrincipalGroup*>(m_baseChain->GetPrincipalGroup()));
+    if (!group || group->GetNumMatches() == 0 ||
+        (group->GetBaseType() != baseTypeAldehydeOxime && group->GetBaseType() != baseTypeKetoneOxime))
+        return;
+    bool handled = false;
+    const std::string text = group->GetSymmetryName(*this, handled);
+    if (text.empty())
+        return;
+    m_baseName = text;
+    // The name covers every atom; a group bridging two oxime oxygens stays a prefix of its own.
+    const std::vector<const SNParentSubstituent*> substituents = group->GetSubstituents();
+    if (substituents.empty() || substituents.front()->GetParentAttachmentAtoms().Count() == 1) {
+        SetNoNamePrefix(true);
+        m_baseChain->SetHasSubstituentsMark();
+        m_noIndicatedHydrogen = true;
+        // Named still, so that the name accounts for their atoms.
+        for (const SNParentSubstituent* substituent : substituents)
+            substituent->GetStructureName();
+    }
 }
 
 SNNamedObject::BaseChainProbe SNNamedObject::InstallBaseChainProbe(BaseChainProbe probe)

@@ -41,6 +41,9 @@ bool IsNamedKind(molecularBaseType kind)
     case baseTypeAmmonium:
     case baseTypeDiazonium:
     case baseTypeAlcoholate:
+    // The oxime syntax names the whole structure from its carbonyl compound.
+    case baseTypeAldehydeOxime:
+    case baseTypeKetoneOxime:
         return true;
     case baseTypeCarboxylicEster:
         return SNEsterGroupsFiled::On();

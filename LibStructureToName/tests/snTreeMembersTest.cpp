@@ -275,3 +275,41 @@ TEST_F(SNTreeMembersTest, BaseNameIsotopeDescriptor)
 }
 
 }  // namespace
+
+namespace {
+
+class SNOximeSymmetryNameTest : public snkit::AssembledNames { };
+
+// A whole molecule whose principal group is an oxime takes the oxime syntax's name, formed from
+// its aldehyde or ketone; the oxime road of the engine gives the same names.
+TEST_F(SNOximeSymmetryNameTest, OximesAreNamedFromTheirCarbonylCompound)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(C)=NO", "propan-2-one oxime"},
+        {"CC(=NO)C(C)=NO", "butane-2,3-dione dioxime"},
+        {"CC(C)=NOC", "propan-2-one <i>O</i>-methyl oxime"},
+        {"CCCC=NO", "butyraldehyde oxime"},
+        {"O/N=C/C1=CC=CC=C1", "(<i>E</i>)-benzaldehyde oxime"},
+        // A retained ketone name gives way to the systematic one.
+        {"CC(=NO)C1=CC=CC=C1", "1-phenylethan-1-one oxime"},
+    };
+    for (const snkit::NameCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject root(*mol, mol.get(), nullptr);
+        try {
+            EXPECT_EQ(root.GetStructureName(false, nullptr, nullptr, nullptr), c.name) << c.smiles;
+        } catch (const SNException& e) {
+            ADD_FAILURE() << c.smiles << " " << e.m_code << " " << e.m_text;
+        }
+        EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+    }
+    // Two oximes, one O-substituted: the O mark cites its carbon's locant. The engine's oxime
+    // road, which comes first, writes no such name.
+    auto mixed = Smiles("CC(=NOC)C(C)=NO");
+    SNNamedObject mixedRoot(*mixed, mixed.get(), nullptr);
+    EXPECT_EQ(mixedRoot.GetStructureName(false, nullptr, nullptr, nullptr),
+              "butane-2,3-dione <i>O</i><sup>2</sup>-methyl dioxime");
+    EXPECT_EQ(Name("CC(=NOC)C(C)=NO").rfind("%Failure%", 0), 0u);
+}
+
+}  // namespace
