@@ -197,6 +197,8 @@ public:
     // acids its tree names by retained names; whether this substituent has the shape of an
     // amino-acid residue (alanyl, prolyl, 3-aminobutanoyl).
     bool ArePeptidesFound() const;
+    // Raised by the base-group search where it meets a peptide chain among its candidates.
+    void MarkPeptidesFound() const { m_peptidesFound = true; }
     int GetAminoAcidCount() const;
     // Amino acids named for this object by a road of its own (the residues of a peptide name).
     void AddAminoAcidCount(int count) { m_aminoAcidCount += count; }

@@ -4,6 +4,7 @@
 
 #include "snTestKit.h"
 
+#include "sn_baseGroupFinder.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 
@@ -310,6 +311,39 @@ TEST_F(SNOximeSymmetryNameTest, OximesAreNamedFromTheirCarbonylCompound)
     EXPECT_EQ(mixedRoot.GetStructureName(false, nullptr, nullptr, nullptr),
               "butane-2,3-dione <i>O</i><sup>2</sup>-methyl dioxime");
     EXPECT_EQ(Name("CC(=NOC)C(C)=NO").rfind("%Failure%", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class SNPeptideMarkTest : public snkit::Engine { };
+
+// The base-group search raises the object's peptide mark. Its peptide chains and the peptide
+// bonds the engine asks about before naming are two tests: a ring amino acid's chain is one, a
+// primary amide of an amino acid holds the other.
+TEST_F(SNPeptideMarkTest, TheBaseGroupSearchRaisesThePeptideMark)
+{
+    struct PeptideMarkCase {
+        const char* smiles;
+        bool search;
+        bool bonds;
+    };
+    const PeptideMarkCase cases[] = {
+        {"CN1CCCC1C(=O)O", true, false},
+        {"NCC(N)=O", false, true},
+        {"CCO", false, false},
+    };
+    for (const PeptideMarkCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        EXPECT_EQ(SNArePeptidesFound(*mol), c.bonds) << c.smiles;
+        SNNamedObject root(*mol, mol.get(), nullptr);
+        bool peptides = false;
+        SNNamedObjectFinder::IdentifyBaseGroup(&root, peptides, false);
+        EXPECT_EQ(peptides, c.search) << c.smiles;
+        // Once raised the mark stays; otherwise the object answers from its peptide bonds.
+        EXPECT_EQ(root.ArePeptidesFound(), c.search || c.bonds) << c.smiles;
+    }
 }
 
 }  // namespace
