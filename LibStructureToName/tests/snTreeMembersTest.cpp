@@ -7,10 +7,13 @@
 #include "sn_baseGroupFinder.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
+#include "sn_parentHydride.h"
+#include "sn_structutils.h"
 
 #include "vrStereoCIP.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -344,6 +347,33 @@ TEST_F(SNPeptideMarkTest, TheBaseGroupSearchRaisesThePeptideMark)
         // Once raised the mark stays; otherwise the object answers from its peptide bonds.
         EXPECT_EQ(root.ArePeptidesFound(), c.search || c.bonds) << c.smiles;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class SNBridgedFusedAssemblyTest : public snkit::Engine { };
+
+// Two bridged fused components joined by a bond: the parent is numbered along its chain of
+// components, each numbered as its own parent, so every numbering covers both.
+TEST_F(SNBridgedFusedAssemblyTest, AnAssemblyIsNumberedAlongItsComponents)
+{
+    auto mol = Smiles("C1CC2C3=CC=CC=C3C1C1=CC(=CC=C12)C1=CC2=C(C=C1)C1CCC2C2=CC=CC=C12");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    vrSet ringAtoms;
+    for (int a = 0; a < mol->GetNA(); ++a)
+        if (vrIsAtomInRing(*mol, a))
+            ringAtoms.SetMem(a);
+    const std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&root, ringAtoms, baseTypeNone));
+    ASSERT_TRUE(parent);
+    EXPECT_EQ(parent->GetBaseType(), baseTypeBridgedFusedRing);
+    ASSERT_TRUE(parent->IsRingAssembly());
+    EXPECT_EQ(parent->GetNumRingBlocks(), 2);
+    const SNNumberingChoices& choices = parent->GetNumberingChoices();
+    ASSERT_FALSE(choices.empty());
+    for (const SNHydrideNumberingChoice& choice : choices)
+        EXPECT_EQ(static_cast<int>(choice.GetAtomOrder().size()), ringAtoms.Count());
 }
 
 }  // namespace
