@@ -27,7 +27,11 @@ bool SNCitesBaseNameIsotopes(const SNNamedObject& named);
 // halide's words, and forms the name reader does not take, are refused.
 std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& stem, const std::string& locants,
                                     const std::string& suffix);
-// Every labelled atom of a named whole molecule lies where its base name's descriptor cites it.
+// The descriptor of the labels on the principal group's own atoms, cited right after the base
+// name ("ethanamine-15N", "methanol-18O"); empty where there are none, or the base name's
+// acid words would take them.
+std::string SNPrincipalGroupIsotopeDescriptor(SNNamedObject& named, const std::string& base);
+// Every labelled atom of a named whole molecule lies where its descriptors cite it.
 bool SNIsotopeLabelsCited(SNNamedObject& root);
 
 // While one lives, the whole molecule the general assembly names cites its labels; the roads

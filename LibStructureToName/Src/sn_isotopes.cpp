@@ -19,6 +19,7 @@
 #include "vrSymmetry.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <vector>
@@ -671,19 +672,82 @@ std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& ste
     return stem + descriptor + locants + suffix;
 }
 
+namespace {
+
+// The labels of the parent's atoms, which the base name's descriptor cites.
+vrSet IsotopeLabelsOnParent(const SNNamedObject& named)
+{
+    const vrSet atoms = named.GetAtoms();
+    return named.GetLabelledAtoms() & (atoms + IsotopeHydrogensOn(named.GetMolecule(), atoms));
+}
+
+}  // namespace
+
+std::string SNPrincipalGroupIsotopeDescriptor(SNNamedObject& named, const std::string& base)
+{
+    if (!SNCitesBaseNameIsotopes(named))
+        return std::string();
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    if (!group || named.HasTrivialName() || group->HasTrivialName())
+        return std::string();
+    const vrMolecule& mol = named.GetMolecule();
+    const vrSet members = group->GetMemberAtoms();
+    const vrSet onParent = IsotopeLabelsOnParent(named);
+    const vrSet labels = (named.GetLabelledAtoms() - onParent) & (members + IsotopeHydrogensOn(mol, members));
+    // Labels of the group's own atoms follow the whole base name ("ethanamine-15N"); an acid's
+    // words would take them inside, which is not written. After a retained name with a letter
+    // locant ("o-cresol") the name reader takes no descriptor.
+    if (labels.IsEmpty() || base.find(" acid") != std::string::npos || base.rfind("<i>", 0) == 0)
+        return std::string();
+    return GetIsotopeString(mol, &named, &members, nullptr, &onParent);
+}
+
 bool SNIsotopeLabelsCited(SNNamedObject& root)
 {
     if (!SNCitesBaseNameIsotopes(root))
         return false;
     const vrMolecule& mol = root.GetMolecule();
     const SNParentHydride& parent = root.GetParentBaseChain();
-    vrSet cited = parent.GetAllPrincipalAtoms() + root.GetAtoms();
-    cited += IsotopeHydrogensOn(mol, cited);
     const vrSet& labelled = root.GetLabelledAtoms();
-    if (!((labelled - cited).IsEmpty()))
-        return false;
+    const vrSet onParent = IsotopeLabelsOnParent(root);
+    const vrSet onGroup = labelled - onParent;
+    if (!onGroup.IsEmpty()) {
+        // Only other elements than hydrogen on the group's atoms: the reader takes a hydrogen
+        // label after the name for one on the parent ("ethanamine-d2").
+        const auto* principal = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+        if (!principal || !(onGroup - principal->GetMemberAtoms()).IsEmpty())
+            return false;
+        // Uncited or cited by the group's own locants, the label is read onto the first atom of
+        // its element ("pyridin-2-amine-15N" labels the ring nitrogen, "hexane-1,6-diol-18O"
+        // both oxygens): only an element whose every atom carries the one mass is written.
+        for (int a = onGroup.NextMem(-1); a >= 0; a = onGroup.NextMem(a)) {
+            const vrSet alike = mol.GetAtomsOfType(mol.GetAtom(a)->GetElement(), false);
+            for (int x = alike.NextMem(-1); x >= 0; x = alike.NextMem(x))
+                if (mol.GetAtom(x)->GetMassNumber() != mol.GetAtom(a)->GetMassNumber())
+                    return false;
+        }
+        const std::string base = root.GetBaseName("-", "-");
+        const std::string text = SNPrincipalGroupIsotopeDescriptor(root, base);
+        const std::string full = root.GetStructureName(false, nullptr, nullptr, nullptr);
+        const size_t at = full.rfind(base);
+        if (text.empty() || at == std::string::npos || full.compare(at + base.size(), text.size(), text) != 0)
+            return false;
+        // Two descriptors in a row ("ethan-1-ol-1-13C-18O") the reader does not take apart.
+        return onParent.IsEmpty();
+    }
     const std::string descriptor = root.GetBaseNameIsotopeDescriptor();
-    if (descriptor.empty() || root.GetBaseName("-", "-").find(descriptor) == std::string::npos)
+    const std::string baseName = root.GetBaseName("-", "-");
+    // A labelled heteroatom the reader does not place after a retained name ("benzil-18O") or
+    // after a name that opens with a locant ("1-benzofuran-18O"; "pyridine-15N" it reads).
+    const bool openingLocant = !baseName.empty() && std::isdigit(static_cast<unsigned char>(baseName[0])) &&
+        baseName.find_first_not_of("0123456789,") == baseName.find('-');
+    for (int a = onParent.NextMem(-1); a >= 0; a = onParent.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() != 6 && mol.GetAtom(a)->GetElement() != 1 &&
+            (root.HasTrivialName() || openingLocant))
+            return false;
+    // After a retained name with a letter locant ("o-cresol") the name reader takes no descriptor.
+    if (descriptor.empty() || baseName.find(descriptor) == std::string::npos || baseName.rfind("<i>", 0) == 0)
         return false;
     // The numbering knows no isotopes: cited locants stand only where no place alike but for its
     // label has a lower one (propanone labelled at one methyl would read "3").

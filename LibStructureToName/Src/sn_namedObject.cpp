@@ -2779,6 +2779,8 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         m_namePrefix += "-";
     }
     std::string name = GetStereoMarkers() + forwardLocants + forwardMultipliers + prefix + base;
+    if (SNIsotopeDescriptorsCited::On() && !IsSubstituent())
+        name += SNPrincipalGroupIsotopeDescriptor(*this, base);
     if (!m_oxideTerm.empty())
         name += " " + m_oxideTerm;
     if (m_multipliedParentEnclosure)

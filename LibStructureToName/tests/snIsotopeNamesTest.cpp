@@ -92,6 +92,13 @@ TEST_F(SNIsotopeNamesTest, LabelledMoleculesTakeTheirDescriptors)
         {"ClC(Cl)(Cl)[2H]", "chloroform-<i>d</i>"},
         {"FC([2H])(F)F", "fluoroform-<i>d</i>"},
         {"[13CH3]Cl", "chloromethane-<sup>13</sup><i>C</i>"},
+        // Labels of the principal group's own atoms follow the whole base name.
+        {"CC[15NH2]", "ethanamine-<sup>15</sup><i>N</i>"},
+        {"C[18OH]", "methanol-<sup>18</sup><i>O</i>"},
+        {"CC(=[18O])C", "propan-2-one-<sup>18</sup><i>O</i>"},
+        {"[18OH]CC[18OH]", "ethane-1,2-diol-<sup>18</sup><i>O</i><sub>2</sub>"},
+        {"CC[15NH]CC", "<i>N</i>-ethylethanamine-<i>N</i>-<sup>15</sup><i>N</i>"},
+        {"c1ccc[15n]c1", "pyridine-<sup>15</sup><i>N</i>"},
     };
     Expect(cases);
     NameToStruct reader;
@@ -125,6 +132,12 @@ TEST_F(SNIsotopeNamesTest, LabelsTheNameCannotCiteAreRefused)
         "[2H]c1c(Cl)c(Cl)nc(Cl)c1Cl",  // prefixes without locants beside a located label
         "CC(=O)OC([2H])([2H])[2H]",  // an ester, named by a road that cites no label
         "[2H]C([2H])([2H])[N+](C)(C)C.[Cl-]",  // a component of a salt
+        "C[13CH2][18OH]",  // two descriptors in a row
+        "Nc1ccccc1[15NH2]",  // one nitrogen of two: read onto the first
+        "OCCCCCC[18OH]",  // one oxygen of two
+        "c1ccc2[18o]ccc2c1",  // after a name that opens with a locant
+        "Cc1ccc([18OH])cc1",  // after a retained name with a letter locant
+        "CC(=O)[18OH]",  // inside the acid's words
     };
     for (const char* smiles : refused) {
         const std::string name = Name(smiles);
