@@ -34,16 +34,18 @@ std::string SNPrincipalGroupIsotopeDescriptor(SNNamedObject& named, const std::s
 // Every labelled atom of a named whole molecule lies where its descriptors cite it.
 bool SNIsotopeLabelsCited(SNNamedObject& root);
 
-// While one lives, the whole molecule the general assembly names cites its labels; the roads
-// before it name copies of their own and cite none.
+// While one lives, the object of the whole molecule the general assembly names cites its
+// labels (and its labelled hydrogens are not counted as prefixes); the roads before it, and the
+// objects its own naming makes on copies, cite none.
 class SNIsotopeDescriptorsCited {
 public:
-    SNIsotopeDescriptorsCited();
+    explicit SNIsotopeDescriptorsCited(const SNNamedObject& root);
     ~SNIsotopeDescriptorsCited();
     SNIsotopeDescriptorsCited(const SNIsotopeDescriptorsCited&) = delete;
     SNIsotopeDescriptorsCited& operator=(const SNIsotopeDescriptorsCited&) = delete;
     static bool On();
+    static bool Cites(const SNNamedObject& named);
 
 private:
-    bool m_before;
+    const SNNamedObject* m_before;
 };

@@ -22,6 +22,8 @@
 #include <cctype>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -582,23 +584,25 @@ std::string SNNamedObject::RefreshBaseNameIsotopeDescriptor()
 
 namespace {
 
-bool g_snIsotopeDescriptorsCited = false;
+const SNNamedObject* g_snIsotopeCitingRoot = nullptr;
 
 }  // namespace
 
-SNIsotopeDescriptorsCited::SNIsotopeDescriptorsCited()
-    : m_before(g_snIsotopeDescriptorsCited)
+SNIsotopeDescriptorsCited::SNIsotopeDescriptorsCited(const SNNamedObject& root)
+    : m_before(g_snIsotopeCitingRoot)
 {
-    g_snIsotopeDescriptorsCited = true;
+    g_snIsotopeCitingRoot = &root;
 }
 
-SNIsotopeDescriptorsCited::~SNIsotopeDescriptorsCited() { g_snIsotopeDescriptorsCited = m_before; }
+SNIsotopeDescriptorsCited::~SNIsotopeDescriptorsCited() { g_snIsotopeCitingRoot = m_before; }
 
-bool SNIsotopeDescriptorsCited::On() { return g_snIsotopeDescriptorsCited; }
+bool SNIsotopeDescriptorsCited::On() { return g_snIsotopeCitingRoot != nullptr; }
+
+bool SNIsotopeDescriptorsCited::Cites(const SNNamedObject& named) { return g_snIsotopeCitingRoot == &named; }
 
 bool SNCitesBaseNameIsotopes(const SNNamedObject& named)
 {
-    return g_snIsotopeDescriptorsCited && !named.IsSubstituent() && !named.IsSubset() &&
+    return SNIsotopeDescriptorsCited::Cites(named) && !named.IsSubstituent() && !named.IsSubset() &&
         named.GetTopLevelBaseGroup() == &named && named.GetLabelledAtoms().Count() > 0;
 }
 
@@ -736,6 +740,12 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
         // Two descriptors in a row ("ethan-1-ol-1-13C-18O") the reader does not take apart.
         return onParent.IsEmpty();
     }
+    // One nuclide: two groups in a row ("-4,5-13C2-3-d") the reader does not take apart.
+    std::set<std::pair<int, int>> nuclides;
+    for (int a = onParent.NextMem(-1); a >= 0; a = onParent.NextMem(a))
+        nuclides.emplace(mol.GetAtom(a)->GetElement(), mol.GetAtom(a)->GetMassNumber());
+    if (nuclides.size() > 1)
+        return false;
     const std::string descriptor = root.GetBaseNameIsotopeDescriptor();
     const std::string baseName = root.GetBaseName("-", "-");
     // A labelled heteroatom the reader does not place after a retained name ("benzil-18O") or

@@ -1480,6 +1480,14 @@ SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates
             for (const auto& [candidate, i] : ruleIndex)
                 if (contenders[i] == bestAtoms)
                     winner = candidate;
+
+        // Contenders alike but for their isotope labels: the rule lists may choose a parent
+        // they made themselves and no longer hold (numbering it crashed); refused.
+        if (GetLabelledAtoms().Count() > 0) {
+            const SNCandidateList& held = ruleFinder->GetCandidateList();
+            if (!winner || std::find(held.begin(), held.end(), winner) == held.end())
+                ThrowSNUnsupported("an isotope label in this position");
+        }
         bestAtoms = contenders[ruleIndex[winner]];
         // The criteria narrowed the winner's numberings; it is numbered again as it is named.
         ruleFinder->SetBaseGroup(winner);
@@ -2779,7 +2787,7 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         m_namePrefix += "-";
     }
     std::string name = GetStereoMarkers() + forwardLocants + forwardMultipliers + prefix + base;
-    if (SNIsotopeDescriptorsCited::On() && !IsSubstituent())
+    if (SNIsotopeDescriptorsCited::Cites(*this))
         name += SNPrincipalGroupIsotopeDescriptor(*this, base);
     if (!m_oxideTerm.empty())
         name += " " + m_oxideTerm;
@@ -3046,7 +3054,7 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
         return checked();
     RefuseUnsupported(root, true);
     {
-        const SNIsotopeDescriptorsCited cited;
+        const SNIsotopeDescriptorsCited cited(root);
         attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);
         if (labelled && !SNIsotopeLabelsCited(root))
             ThrowSNUnsupported("an isotope label in this position");

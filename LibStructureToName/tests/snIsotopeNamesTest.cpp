@@ -49,8 +49,8 @@ TEST_F(SNIsotopeNamesTest, DescriptorTextFromTheNumbering)
         auto mol = Smiles(c.smiles);
         EXPECT_EQ(GetIsotopeString(*mol, nullptr, nullptr, nullptr, nullptr), c.unlocated) << c.smiles;
         // Named as the general assembly names a whole molecule, labels cited.
-        const SNIsotopeDescriptorsCited cited;
         SNNamedObject root(*mol, mol.get(), nullptr);
+        const SNIsotopeDescriptorsCited cited(root);
         root.GetStructureName(false, nullptr, nullptr, nullptr);
         const vrSet parent = root.GetAtoms();
         EXPECT_EQ(GetIsotopeString(*mol, &root, &parent, nullptr, nullptr), c.onParent) << c.smiles;
@@ -138,6 +138,9 @@ TEST_F(SNIsotopeNamesTest, LabelsTheNameCannotCiteAreRefused)
         "c1ccc2[18o]ccc2c1",  // after a name that opens with a locant
         "Cc1ccc([18OH])cc1",  // after a retained name with a letter locant
         "CC(=O)[18OH]",  // inside the acid's words
+        "[2H]C([13CH3])CCC",  // two nuclides, two groups in a row
+        // Chains alike but for their labels, which the rule lists part.
+        "CCCCCCCCCCCCSC(SCCCCC[13CH2]CCCCCC)S[13CH2]CCCCCCCCCCC",
     };
     for (const char* smiles : refused) {
         const std::string name = Name(smiles);
