@@ -740,6 +740,16 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
         // Two descriptors in a row ("ethan-1-ol-1-13C-18O") the reader does not take apart.
         return onParent.IsEmpty();
     }
+    // After a Hantzsch-Widman name of a larger ring with several heteroatoms ("1,3-dioxocane",
+    // "1,3,5-trioxepane") the reader takes no descriptor; "1,3-dioxane-2,2-d2" it reads.
+    if (root.HasHantzschWidmanName() && parent.GetChainAtoms().Count() > 6) {
+        int heteroatoms = 0;
+        const vrSet& ring = parent.GetChainAtoms();
+        for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+            heteroatoms += mol.GetAtom(a)->GetElement() != 6 ? 1 : 0;
+        if (heteroatoms > 1)
+            return false;
+    }
     // One nuclide: two groups in a row ("-4,5-13C2-3-d") the reader does not take apart.
     std::set<std::pair<int, int>> nuclides;
     for (int a = onParent.NextMem(-1); a >= 0; a = onParent.NextMem(a))

@@ -139,6 +139,7 @@ TEST_F(SNIsotopeNamesTest, LabelsTheNameCannotCiteAreRefused)
         "Cc1ccc([18OH])cc1",  // after a retained name with a letter locant
         "CC(=O)[18OH]",  // inside the acid's words
         "[2H]C([13CH3])CCC",  // two nuclides, two groups in a row
+        "[2H]C1([2H])OCOCCCC1",  // after "1,3-dioxocane"
         // Chains alike but for their labels, which the rule lists part.
         "CCCCCCCCCCCCSC(SCCCCC[13CH2]CCCCCC)S[13CH2]CCCCCCCCCCC",
     };
