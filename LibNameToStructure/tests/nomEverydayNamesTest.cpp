@@ -221,6 +221,8 @@ TEST_F(EverydayNamesTest, AcidStemsStandOnlyWithTheirEndings)
     const Case cases[] = {
         {"chloroform", "ClC(Cl)Cl"},
         {"bromoform", "BrC(Br)Br"},
+        {"fluoroform", "FC(F)F"},
+        {"fluoroform-d", "[2H]C(F)(F)F"},
         // Before an acid ending the haloform word gives way to the stem.
         {"ethyl chloroformate", "CCOC(=O)Cl"},
         {"chloroformic acid", "OC(=O)Cl"},

@@ -448,6 +448,10 @@ public:
     std::string GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
                           const std::vector<const SNNamedObjectSubstituent*>& substituents,
                           std::map<int, SNLocant>& locants, bool duplicates) const override;
+    // The whole structure's name from its aldehyde or ketone: "propan-2-one O-methyl oxime",
+    // "pentane-2,4-dione 2-oxime"; empty for an object of another kind. The flag is not written.
+    std::string GetSymmetryName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                bool& handled) const override;
 };
 
 // Diazonium cations: "diazonium".

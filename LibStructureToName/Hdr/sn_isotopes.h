@@ -18,3 +18,34 @@ std::string GetIsotopeString(const vrMolecule& mol, const SNNamedObject* named, 
                              const vrSet* restrict, const vrSet* exclude);
 // The nuclide of one mass: "d", "t" and "H" for hydrogen, mass and symbol otherwise.
 std::string GetNuclideText(int element, int massNumber);
+
+// A whole molecule's labels, cited beside its base name.
+bool SNCitesBaseNameIsotopes(const SNNamedObject& named);
+// The principal group's suffix joined to its stem with the base name's descriptor: between stem
+// and locants ("ethan-1,1-<i>d</i><sub>2</sub>-ol"), or after the whole suffix where the label's
+// element is the suffix's too ("ethan-1-ol-1-<sup>13</sup><i>C</i>"). Labels inside an acid's or
+// halide's words, and forms the name reader does not take, are refused.
+std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& stem, const std::string& locants,
+                                    const std::string& suffix);
+// The descriptor of the labels on the principal group's own atoms, cited right after the base
+// name ("ethanamine-15N", "methanol-18O"); empty where there are none, or the base name's
+// acid words would take them.
+std::string SNPrincipalGroupIsotopeDescriptor(SNNamedObject& named, const std::string& base);
+// Every labelled atom of a named whole molecule lies where its descriptors cite it.
+bool SNIsotopeLabelsCited(SNNamedObject& root);
+
+// While one lives, the object of the whole molecule the general assembly names cites its
+// labels (and its labelled hydrogens are not counted as prefixes); the roads before it, and the
+// objects its own naming makes on copies, cite none.
+class SNIsotopeDescriptorsCited {
+public:
+    explicit SNIsotopeDescriptorsCited(const SNNamedObject& root);
+    ~SNIsotopeDescriptorsCited();
+    SNIsotopeDescriptorsCited(const SNIsotopeDescriptorsCited&) = delete;
+    SNIsotopeDescriptorsCited& operator=(const SNIsotopeDescriptorsCited&) = delete;
+    static bool On();
+    static bool Cites(const SNNamedObject& named);
+
+private:
+    const SNNamedObject* m_before;
+};

@@ -184,6 +184,12 @@ public:
     // for it as a retained name over every atom. Throws 1033 where that name is a hydrogen or
     // hydride word, 1081 for a substituent whose labels lie on more than one group substituent.
     virtual std::string GetBaseNameIsotopeDescriptor();
+    // A whole molecule whose principal group is an oxime is named from its aldehyde or ketone
+    // by the oxime syntax (sn_namedObject.cpp, in the initialization).
+    void NameByPrincipalOxime();
+    // The descriptor worked out again on the parent's atoms once the parent's numbering is
+    // chosen (the first answer may come before it); a retained name over every atom keeps its own.
+    std::string RefreshBaseNameIsotopeDescriptor();
     // The atoms whose atom in the outermost molecule carries an isotope mass.
     const vrSet& GetLabelledAtoms() const;
     // Amino acids and peptides (sn_peptides.cpp): whether the object or a substituent below it
@@ -191,6 +197,8 @@ public:
     // acids its tree names by retained names; whether this substituent has the shape of an
     // amino-acid residue (alanyl, prolyl, 3-aminobutanoyl).
     bool ArePeptidesFound() const;
+    // Raised by the base-group search where it meets a peptide chain among its candidates.
+    void MarkPeptidesFound() const { m_peptidesFound = true; }
     int GetAminoAcidCount() const;
     // Amino acids named for this object by a road of its own (the residues of a peptide name).
     void AddAminoAcidCount(int count) { m_aminoAcidCount += count; }

@@ -5850,6 +5850,9 @@ std::unique_ptr<SNParentHydride> SNNamedObjectFinder::IdentifyBaseGroup(SNNamedO
     SNNamedObjectFinder finder(named, ringRulesOnly);
     finder.SetChoiceOnly(choiceOnly);
     peptidesFound = finder.FindBaseGroup();
+    // The search raises the object's peptide mark, which stays for its life.
+    if (peptidesFound && named)
+        named->MarkPeptidesFound();
     return finder.ReleaseBaseGroup();
 }
 
@@ -5860,6 +5863,8 @@ std::unique_ptr<SNParentHydride> SNNamedObjectFinder::IdentifyBaseGroupChoice(bo
     SetChoiceOnly(true);
     m_barredPrincipalAtoms = vrSet();
     peptidesFound = FindBaseGroup();
+    if (peptidesFound && m_named)
+        m_named->MarkPeptidesFound();
     return ReleaseBaseGroup();
 }
 

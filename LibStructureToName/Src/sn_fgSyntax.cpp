@@ -11,20 +11,25 @@
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydrideFusedRing.h"
+#include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
 
 #include "vrAdj.h"
 #include "vrAtom.h"
+#include "vrBond.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
+#include "vrStereoCIP.h"
 #include "vrSymmetry.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -690,6 +695,159 @@ std::string SNFGOxime::GetSubstituentName(const SNNamedObject&, const SNFunction
 {
     // The prefix of C=N-OH.
     return "hydroxyimino";
+}
+
+std::string SNFGOxime::GetSymmetryName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches, bool&) const
+{
+    if (named.GetBaseType() != baseType || matches.empty())
+        return {};
+    const vrMolecule& mol = named.GetMolecule();
+    SNFunctionalGroupMatches oximes = matches;
+    std::stable_sort(
+        oximes.begin(), oximes.end(),
+        [](const SNFunctionalGroupMatch& x, const SNFunctionalGroupMatch& y) { return x.centralAtom < y.centralAtom; });
+    vrSet centrals, members;
+    for (const SNFunctionalGroupMatch& oxime : oximes) {
+        centrals.SetMem(oxime.centralAtom);
+        members += oxime.memberAtoms;
+    }
+    std::map<std::string, std::vector<int>> substituted;  // O-substituent name -> oxime carbons
+    int substitutedCount = 0;
+    bool bridging = false;
+    vrSet removed;
+    SNElementChanges changes;
+    std::map<int, vrCIPBondType> stereoBonds;  // C=N bond -> its descriptor, carried over
+    vrStereoCIP& cip = named.GetOrigCIP();
+    for (const SNFunctionalGroupMatch& oxime : oximes) {
+        const int carbon = oxime.centralAtom;
+        const vrSet beside = vrAlpha_AA(mol, carbon) & oxime.memberAtoms;
+        const int nitrogen = beside.NextMem(-1);
+        if (nitrogen < 0)
+            return {};
+        const int bond = SNFindBond(mol, carbon, nitrogen);
+        std::unique_ptr<SNParentSubstituent> side(
+            SNParentHydride::BuildSubstituentFromAtom(&named, nitrogen, centrals, bond));
+        auto* sideObject = dynamic_cast<SNNamedObjectSubstituent*>(side.get());
+        if (!sideObject)
+            return {};
+        bridging = bridging || side->GetAttachmentAtoms().Count() > 1;
+        const vrMolecule& sideMol = side->GetMolecule();
+        if (sideMol.GetNA() >= 3 && side->GetAttachmentAtoms().Count() == 1) {
+            const int a = side->GetAttachmentAtoms().NextMem(-1);
+            const int x = vrNatch(sideMol, a) > 0 ? vrAatch(sideMol, a, 0) : -1;
+            int y = -1;
+            for (int k = 0; x >= 0 && k < vrNatch(sideMol, x) && y < 0; ++k)
+                if (vrAatch(sideMol, x, k) != a)
+                    y = vrAatch(sideMol, x, k);
+            if (y >= 0) {
+                // The oxime's own atoms are set apart: the O-substituent is what lies beyond.
+                vrSet apart;
+                for (int m = members.NextMem(-1); m >= 0; m = members.NextMem(m))
+                    if (const int sub = sideObject->GetSubAtomNumber(m); sub >= 0)
+                        apart.SetMem(sub);
+                std::unique_ptr<SNParentSubstituent> group(
+                    SNParentHydride::BuildSubstituentFromAtom(sideObject, y, apart, SNFindBond(sideMol, x, y)));
+                substituted[group->GetStructureName()].push_back(carbon);
+                ++substitutedCount;
+            }
+        }
+        changes.emplace_back(nitrogen, 8);
+        if (const vrCIPBondType code = cip.GetBondStereo(bond, true);
+            code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+            stereoBonds[bond] = code;
+        const vrSet& attachment = side->GetAttachmentAtoms();
+        for (int a = 0; a < sideMol.GetNA(); ++a)
+            if (!attachment.IsMem(a))
+                removed.SetMem(sideObject->GetParentAtomNumber(a));
+    }
+    // The parent carbonyl compound.
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= removed;
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &toCopy);
+    std::map<int, vrCIPBondType> copyStereo;
+    for (const auto& [bond, code] : stereoBonds) {
+        const vrBond* b = mol.GetBond(bond);
+        const int first = toCopy[static_cast<size_t>(b->GetAtom1())];
+        const int second = toCopy[static_cast<size_t>(b->GetAtom2())];
+        if (const int copied = first >= 0 && second >= 0 ? SNFindBond(*copy, first, second) : -1; copied >= 0)
+            copyStereo[copied] = code;
+    }
+    auto carbonyl = std::make_unique<SNNamedObject>(*copy, copy.get(), &copyStereo);
+    std::string parent = carbonyl->GetStructureName(false, nullptr, nullptr, nullptr);
+    std::string markers = carbonyl->GetStereoMarkers();
+    // Retained ketone names whose oximes are named from the systematic parent.
+    if (carbonyl->HasTrivialName())
+        for (const char* stem : {"acetophenon", "benzophenon", "biacetyl", "chalcon", "benzil", "propiophenon"})
+            if (parent.find(stem) != std::string::npos) {
+                const SNRetainedNamesOff off;
+                carbonyl = std::make_unique<SNNamedObject>(*copy, copy.get(), &copyStereo);
+                parent = carbonyl->GetStructureName(false, nullptr, nullptr, nullptr);
+                markers = carbonyl->GetStereoMarkers();
+                break;
+            }
+    if (parent.find("phthalaldehyde") != std::string::npos)
+        named.SetStereoMarkers(markers);
+    if (!StructName::Instance()->Config().symbolFontMarkup)
+        for (const char* tag : {"<i>", "</i>"})
+            for (size_t at = markers.find(tag); at != std::string::npos; at = markers.find(tag))
+                markers.erase(at, std::strlen(tag));
+    // The markers are cited elsewhere.
+    if (!markers.empty() && parent.find(markers) != std::string::npos)
+        parent.erase(0, markers.size());
+    // The O-substituents, each with the O marks of its oximes.
+    std::map<std::string, std::map<SNLocant, int>> located;
+    for (const auto& [groupName, carbons] : substituted)
+        for (int carbon : carbons) {
+            SNLocant locant = carbonyl->GetAtomLocant(toCopy[static_cast<size_t>(carbon)]);
+            if (locant == 0)
+                locant = SNLocant(1, "");
+            ++located[groupName][locant];
+        }
+    const int count = static_cast<int>(oximes.size());
+    const bool cite = count >= 2 && (substituted.size() > 1 || (substitutedCount > 0 && substitutedCount != count));
+    std::string oPart;
+    for (const auto& [groupName, locants] : located) {
+        std::string marks;
+        int k = 0;
+        for (const auto& [locant, times] : locants)
+            for (int i = 0; i < times; ++i, ++k)
+                marks += (marks.empty() ? "" : ",") + std::string("<i>O</i>") +
+                    (cite ? "<sup>" + locant.Get() + "</sup>" : std::string());
+        const unsigned char first = groupName.empty() ? 0 : static_cast<unsigned char>(groupName[0]);
+        const bool enclose = !marks.empty() && !groupName.empty() &&
+            ((first < 0x80 && std::isdigit(first)) || groupName.rfind("<i>", 0) == 0 ||
+             groupName.find_first_of("([{") != std::string::npos);
+        const int mark = enclose ? GetEnclosingMarkType(groupName) : 0;
+        oPart += " " + marks + "-" + GetMultiplicityPrefix(k, false) +
+            (enclose ? ENCLOSING_MARK::GetOpen(mark) + groupName + ENCLOSING_MARK::GetClose(mark) : groupName);
+    }
+    // Not every carbonyl an oxime: the oximes' locants.
+    std::string oximeLocants;
+    const auto* carbonylGroup =
+        dynamic_cast<const SNFunctionalGroup*>(carbonyl->GetParentBaseChain().GetPrincipalGroup());
+    const auto* oximeGroup = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+    if (carbonylGroup && oximeGroup && carbonylGroup->GetNumMatches() != oximeGroup->GetNumMatches()) {
+        std::vector<int> fromCopy(static_cast<size_t>(copy->GetNA()), -1);
+        for (size_t a = 0; a < toCopy.size(); ++a)
+            if (toCopy[a] >= 0)
+                fromCopy[static_cast<size_t>(toCopy[a])] = static_cast<int>(a);
+        std::set<SNLocant> cited;
+        const bool duplicates = !named.GetParentBaseChain().GetDuplicateChains().empty();
+        for (const SNFunctionalGroupMatch& match : carbonylGroup->GetFunctionalMatches()) {
+            if (match.attachmentAtom < 0)
+                continue;
+            const int atom = fromCopy[static_cast<size_t>(match.attachmentAtom)];
+            if (atom >= 0 && centrals.IsMem(atom))
+                cited.insert(duplicates ? named.GetParentAtomLocant(atom, true) : named.GetAtomLocant(atom));
+        }
+        for (const SNLocant& locant : cited)
+            oximeLocants += (oximeLocants.empty() ? "" : ",") + locant.Get();
+        if (!oximeLocants.empty())
+            oximeLocants += "-";
+    }
+    return parent + oPart + " " + oximeLocants + GetMultiplicityPrefix(bridging ? 1 : count, false) + "oxime";
 }
 
 // ---- Chalcogen imines and hydroxylamines ----

@@ -1600,6 +1600,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         if (IsParentHeteroatom(mol, a) || sulfonylPrefixes.IsMem(a) || IsIsocyanatoAtom(mol, a) ||
             filedEsterOxygens.IsMem(a) || filedAmideAtoms.IsMem(a))
             continue;
+        // A labelled hydrogen is the isotope descriptor's (the caller lets through only those).
+        if (element == 1 && atom->GetMassNumber() != 0)
+            continue;
         if (element == 8) {
             // A charged oxygen belongs to a nitro group only.
             if (heavy.Count() == 0)

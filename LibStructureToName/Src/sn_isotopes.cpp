@@ -4,6 +4,7 @@
 
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_fgSyntax.h"
 #include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
@@ -11,12 +12,18 @@
 #include "sn_structutils.h"
 
 #include "qkStringUtils.h"
+#include "vrBond.h"
+#include "vrCodes.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
 #include "vrSymmetry.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -58,23 +65,302 @@ std::string GetNuclideText(int element, int massNumber)
     return mass + GetElementSymbol(element);
 }
 
+namespace {
+
+const SNFunctionalGroup* IsotopePrincipalGroup(const SNNamedObject& named)
+{
+    return dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+}
+
+// The flag the group's retained word hands back beside it: the word names the parent too.
+bool IsotopeGroupWordNamesParent(const SNFunctionalGroup* group)
+{
+    return group && group->HasTrivialName() && !group->NameBaseChain();
+}
+
+bool IsotopeGroupHasTrivialWord(const SNFunctionalGroup* group)
+{
+    return group && (group->HasTrivialName() || IsotopeGroupWordNamesParent(group));
+}
+
+vrSet IsotopeHydrogensOn(const vrMolecule& mol, const vrSet& atoms)
+{
+    vrSet hydrogens;
+    const vrSet around = vrAlpha_AA(mol, atoms);
+    for (int a = around.NextMem(-1); a >= 0; a = around.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() == 1)
+            hydrogens.SetMem(a);
+    return hydrogens;
+}
+
+int IsotopeHydrogenCount(const vrMolecule& mol, int atom)
+{
+    int count = vrNumImplicitHydrogens(mol, atom);
+    for (int k = 0; k < vrNatch(mol, atom); ++k)
+        if (mol.GetAtom(vrAatch(mol, atom, k))->GetElement() == 1)
+            ++count;
+    return count;
+}
+
+const vrSet& IsotopeEquivalents(const vrMolecule& mol, int atom)
+{
+    return mol.GetSymmetry(8, 0)->AtomsEquivalentTo(atom);
+}
+
+// Other substituents of the parent that the hydrogen labels do not speak for.
+bool IsotopeOtherSubstituents(const SNNamedObject& named, const vrSet& base)
+{
+    const vrSet atoms = named.GetAtoms();
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    parent.FindSubstituents();
+    if ((atoms & base).IsEmpty() || parent.GetSubstituents().empty())
+        return false;
+    for (const auto& [atom, list] : parent.GetSubstituents()) {
+        if (!atoms.IsMem(atom))
+            continue;
+        for (const SNParentSubstituent* substituent : list) {
+            if (substituent->IsIsotopicHydrogen())
+                continue;
+            const auto* object = dynamic_cast<const SNNamedObjectSubstituent*>(substituent);
+            const SNFunctionalGroup* group = object ? IsotopePrincipalGroup(*object) : nullptr;
+            if (!group || !group->HasTrivialName() || GetNonStandardIsotopes(substituent->GetMolecule(), 1).IsEmpty())
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether the labelled hydrogens of one mass leave their locants out.
+bool IsotopeHydrogensLeaveLocantsOut(const vrMolecule& mol, const SNNamedObject* named, const vrSet* base,
+                                     const vrSet& b, const vrSet& m, const vrSet& g, int k, int h)
+{
+    const SNFunctionalGroup* group = named ? IsotopePrincipalGroup(*named) : nullptr;
+    const vrSet onBase = IsotopeHydrogensOn(mol, b);
+    bool restHydrogen = true;
+    for (int a = 0; a < mol.GetNA() && restHydrogen; ++a)
+        restHydrogen = b.IsMem(a) || mol.GetAtom(a)->GetElement() == 1;
+    bool leaveOut = true;
+    if (b.Count() > 1 && base) {
+        const bool others = named && IsotopeOtherSubstituents(*named, b);
+        const bool noGroup = !named || !named->GetParentBaseChain().GetPrincipalGroup();
+        bool u = false;
+        bool last = false;
+        if (!(noGroup && restHydrogen)) {
+            if (!(named && named->HasTrivialName()) && !(group && group->HasTrivialName())) {
+                last = true;
+            } else {
+                bool onRings = named && named->IsCyclic();
+                for (int a = g.NextMem(-1); a >= 0 && onRings; a = g.NextMem(a)) {
+                    const vrSet ring = vrAlpha_AA(mol, a);
+                    bool inRing = false;
+                    for (int r = ring.NextMem(-1); r >= 0; r = ring.NextMem(r))
+                        inRing = inRing || vrIsAtomInRing(mol, r);
+                    onRings = inRing;
+                }
+                last = onRings;
+            }
+        }
+        if (!last) {
+            if (g.Count() == h && k != 1)
+                last = true;
+            else if (g.Count() == h)
+                u = restHydrogen || !others;
+            else
+                u = k == 1 && onBase.Count() == h;
+        }
+        if (last)
+            u = named && !others && k == 1 && onBase.Count() == h;
+        leaveOut = u;
+    }
+    if (leaveOut) {
+        const bool principalHydrogens =
+            named && !IsotopeHydrogensOn(mol, named->GetParentBaseChain().GetAllPrincipalAtoms()).IsEmpty();
+        const bool objectHydrogens = named && !IsotopeHydrogensOn(mol, named->GetAtoms()).IsEmpty();
+        if (b.Count() == 1 || !base || !named || named->HasTrivialName() || IsotopeGroupWordNamesParent(group) ||
+            named->GetBaseType() == baseTypeCarboxylicAcid || !principalHydrogens || !objectHydrogens)
+            return true;
+    }
+    // One labelled hydrogen: cited unless every place like its own carries it.
+    if (k != 1 || m.Count() != 1)
+        return false;
+    if (named) {
+        const SNParentHydride& parent = named->GetParentBaseChain();
+        if (parent.GetPrincipalGroup())
+            return false;
+        if (parent.GetBaseType() == baseTypeHydrocarbon && !parent.IsRing() && parent.GetChainAtoms().Count() != 2) {
+            const vrSet bonds = vrJoiningBonds(mol, parent.GetChainAtoms());
+            for (int bond = bonds.NextMem(-1); bond >= 0; bond = bonds.NextMem(bond))
+                if (mol.GetBond(bond)->GetCode() == vrBondCodes::Double ||
+                    mol.GetBond(bond)->GetCode() == vrBondCodes::Triple)
+                    return false;
+        }
+    }
+    const int c = vrAlpha_AA(mol, m.NextMem(-1)).NextMem(-1);
+    if (c < 0)
+        return true;
+    const vrSet& alike = IsotopeEquivalents(mol, c);
+    if (named && named->IsSubstituent() && !(named->GetAttachmentAtoms() & alike).IsEmpty())
+        return false;
+    // Any other hydrogen place of the base asks for the locant, on atoms of every element: a
+    // ring nitrogen's hydrogen would take an uncited label ("piperazine-d" is read N-deuterated).
+    const vrSet others = b - alike;
+    for (int a = others.NextMem(-1); a >= 0; a = others.NextMem(a))
+        if (IsotopeHydrogenCount(mol, a) > 0)
+            return false;
+    return true;
+}
+
+// Whether a group of another element than hydrogen leaves its locants out.
+bool IsotopeAtomsLeaveLocantsOut(const vrMolecule& mol, const SNNamedObject* named, const vrSet& scope, bool oneElement,
+                                 const vrSet& m, const vrSet& g, const vrSet& allE, int k)
+{
+    if (k == 1 && m.Count() == allE.Count()) {
+        if (!named || named->GetAtoms().Count() == 1)
+            return true;
+        const SNParentHydride& parent = named->GetParentBaseChain();
+        const SNFunctionalGroup* group = IsotopePrincipalGroup(*named);
+        parent.FindSubstituents();
+        if ((!parent.GetPrincipalGroup() && parent.GetSubstituents().empty()) || IsotopeGroupHasTrivialWord(group) ||
+            named->HasTrivialName() || (parent.IsBenzene() && group && group->GetNumMatches() == 1))
+            return true;
+    }
+    if ((oneElement && scope.Count() == 1) || (oneElement && allE.Count() == m.Count() + 1) ||
+        (m.Count() == 1 && k == 2 && g.Count() == allE.Count()))
+        return IsotopeEquivalents(mol, scope.NextMem(-1)) == allE;
+    return false;
+}
+
+// The locants of one labelled atom, from the named object's numbering and its principal group.
+void AddIsotopeLocants(const vrMolecule& mol, const SNNamedObject& named, const vrSet& b, const vrSet* base,
+                       const vrSet& m, int atom, std::vector<SNLocant>& locants)
+{
+    int x = atom;
+    if (mol.GetAtom(x)->GetElement() == 1) {
+        const vrSet on = vrAlpha_AA(mol, x) & b;
+        if (on.IsEmpty())
+            ThrowSNException(1029);
+        x = on.NextMem(-1);
+    }
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    const SNFunctionalGroup* group = IsotopePrincipalGroup(named);
+    const vrSet objectAtoms = named.GetAtoms();
+    bool azido = named.IsSubstituent() && named.HasTrivialName() && mol.GetNA() == 3;
+    for (int a = 0; a < mol.GetNA() && azido; ++a)
+        azido = mol.GetAtom(a)->GetElement() == 7;
+    const size_t before = locants.size();
+    if (azido) {
+        const vrSet& attachment = named.GetAttachmentAtoms();
+        const int number = attachment.IsMem(x) ? 1 : (vrAlpha_AA(mol, x) & attachment).IsEmpty() ? 3 : 2;
+        locants.emplace_back(number, "");
+    } else if (objectAtoms.IsMem(x)) {
+        SNLocant locant = parent.GetAtomLocant(x);
+        if (IsotopeGroupWordNamesParent(group) && mol.GetAtom(x)->GetElement() == 7 &&
+            locant.Get().find("<i>N</i>") == std::string::npos) {
+            bool pyrrole = false;
+            const vrRingInfo* rings = vrGetRingInfo(mol);
+            int inRings = 0;
+            for (int r = 0; r < rings->GetNumRings(); ++r) {
+                const vrSet& ring = rings->GetRing(r).atoms;
+                if (!ring.IsMem(x))
+                    continue;
+                ++inRings;
+                pyrrole = ring.Count() == 5 && AtomsOfElement(mol, ring, 7).Count() == 1;
+            }
+            if (!(inRings == 1 && pyrrole)) {
+                const std::string appendage = locant.GetPrimelessAppendage();
+                locant =
+                    SNLocant(locant.number, appendage.empty() ? "<i>N</i>" : "<i>N</i><sup>" + appendage + "</sup>");
+            }
+        }
+        locants.push_back(locant);
+    } else if (group) {
+        if (group->HasTrivialName() && parent.IsRing()) {
+            const int kind = group->GetBaseType();
+            bool refused = kind != baseTypeCarboxylicAcid && kind != baseTypeCarboxylicAcidHalide;
+            if (!refused && base && !(group->GetMemberAtoms() & *base).IsEmpty()) {
+                const vrSet labelled = GetNonStandardIsotopes(mol, 0) & *base;
+                for (int a = labelled.NextMem(-1); a >= 0 && !refused; a = labelled.NextMem(a)) {
+                    const int element = mol.GetAtom(a)->GetElement();
+                    refused = kind == baseTypeCarboxylicAcid ? element != 1 : !IsHalogenElement(element);
+                }
+            }
+            if (refused)
+                ThrowSNException(1033);
+        }
+        const SNFunctionalGroupMatches& matches = group->GetFunctionalMatches();
+        if (group->GetNumMatches() < 2) {
+            SNLocant locant = group->GetAtomLocant(named, x);
+            if (locant.IsEmpty() && m.Count() > 1) {
+                if (parent.IsRing())
+                    ThrowSNException(1029);
+                if (group->GetNumMatches() == 1) {
+                    const SNFunctionalGroupMatch& match = matches.front();
+                    if (match.centralAtom != x && !match.memberAtoms.IsMem(x))
+                        ThrowSNException(1029);
+                    locant = parent.GetAtomLocant(match.attachmentAtom);
+                }
+            }
+            locants.push_back(locant);
+        } else if (mol.GetAtom(x)->GetElement() != 6) {
+            locants.push_back(group->GetAtomLocant(named, x));
+        } else if (m.Count() != 1 || parent.GetNumberingChoices().size() == 1) {
+            for (const SNFunctionalGroupMatch& match : matches)
+                if (match.centralAtom == x || match.memberAtoms.IsMem(x))
+                    locants.push_back(parent.GetAtomLocant(match.attachmentAtom));
+        }
+    }
+    if (!objectAtoms.IsMem(x))
+        return;
+    const bool aldehydeHydrogen =
+        named.GetBaseType() == baseTypeAldehyde && !(vrAlpha_AA(mol, x) & parent.GetAllPrincipalAtoms()).IsEmpty();
+    if (!aldehydeHydrogen && (locants.size() == before || locants.back().IsEmpty()))
+        ThrowSNException(1029);
+}
+
+}  // namespace
+
 std::string GetIsotopeString(const vrMolecule& mol, const SNNamedObject* named, const vrSet* base,
                              const vrSet* restrict, const vrSet* exclude)
 {
-    if (named || base)
-        ThrowSNException("Isotope locants need the named object's numbering, which is not available");
-    vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    vrSet labelled =
+        named && &named->GetMolecule() == &mol ? named->GetLabelledAtoms() : GetNonStandardIsotopes(mol, 0);
     if (restrict)
         labelled &= * restrict;
     if (exclude)
         labelled -= *exclude;
     if (labelled.IsEmpty())
         return std::string();
-    // Without a base set every atom is in the base, so the whole labelled set is in scope.
-    const vrSet& scope = labelled;
-    vrSet all;
-    if (mol.GetNA() > 0)
-        all.FillRange(0, mol.GetNA() - 1);
+    vrSet b;
+    if (base)
+        b = *base;
+    else if (mol.GetNA() > 0)
+        b.FillRange(0, mol.GetNA() - 1);
+    vrSet scope = labelled & (b + IsotopeHydrogensOn(mol, b));
+    // An ester's labelled hydrogen in place of its alcohol part is its own word's.
+    const SNFunctionalGroup* principal = named ? IsotopePrincipalGroup(*named) : nullptr;
+    if (principal && principal->IsEster()) {
+        principal->FindSubstituents(named->GetParentBaseChain());
+        for (const SNParentSubstituent* substituent : principal->GetSubstituents())
+            if (substituent->IsIsotopicHydrogen() && !substituent->GetSubToMoleculeAtoms().empty())
+                scope.SetMem(substituent->GetSubToMoleculeAtoms().front(), false);
+    }
+    if (scope.IsEmpty())
+        return std::string();
+    // The hydrogen places of the base, less those a substituent's attachment takes.
+    int h = -1;
+    auto hydrogenPlaces = [&]() {
+        if (h >= 0)
+            return h;
+        h = 0;
+        for (int a = b.NextMem(-1); a >= 0; a = b.NextMem(a))
+            h += IsotopeHydrogenCount(mol, a);
+        if (named && named->IsSubstituent()) {
+            const vrSet& attachment = named->GetAttachmentAtoms();
+            for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
+                h -= named->GetBaseBondOrder(a);
+        }
+        return h;
+    };
 
     // Element symbol, then mass number, to the atoms.
     std::map<std::string, std::map<int, vrSet>> groups;
@@ -90,29 +376,35 @@ std::string GetIsotopeString(const vrMolecule& mol, const SNNamedObject* named, 
     std::string result;
     for (const auto& [symbol, masses] : groups) {
         const int element = elementOfSymbol[symbol];
-        const vrSet allE = AtomsOfElement(mol, all, element);
+        const vrSet allE = AtomsOfElement(mol, b, element);
         const vrSet inScope = AtomsOfElement(mol, scope, element);
         const int k = static_cast<int>(masses.size());
         bool leftOut = false;
         for (const auto& [mass, atoms] : masses) {
-            const int m = atoms.Count();
-            if (!leftOut) {
-                if (element == 1 || (k == 1 && m == allE.Count())) {
-                    // Hydrogen never cites locants without a base; a whole labelling needs none.
-                    leftOut = true;
-                } else if ((oneElement && scope.Count() == 1) || (oneElement && allE.Count() == m + 1) ||
-                           (m == 1 && k == 2 && inScope.Count() == allE.Count())) {
-                    const vrSymmetry* symmetry = mol.GetSymmetry(8, 0);
-                    leftOut = symmetry->AtomsEquivalentTo(scope.NextMem(-1)) == allE;
-                }
+            if (!leftOut)
+                leftOut = element == 1
+                    ? IsotopeHydrogensLeaveLocantsOut(mol, named, base, b, atoms, inScope, k, hydrogenPlaces())
+                    : IsotopeAtomsLeaveLocantsOut(mol, named, scope, oneElement, atoms, inScope, allE, k);
+            // Locants left out list one empty entry per atom; cited ones come from the named
+            // object's numbering, so without one the list stays empty.
+            std::vector<SNLocant> locants;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+                if (leftOut)
+                    locants.emplace_back();
+                else if (named)
+                    AddIsotopeLocants(mol, *named, b, base, atoms, a, locants);
             }
-            // Cited locants come from a numbering, so without a named object the list is empty;
-            // locants left out list one empty entry per atom.
-            const int entries = leftOut ? m : 0;
-            std::string group = "-" + GetNuclideText(element, mass);
-            if (entries >= 2)
-                group += markup ? "<sub>" + qk::NumToStr(entries) + "</sub>" : qk::NumToStr(entries);
-            result += group;
+            std::sort(locants.begin(), locants.end());
+            std::string group;
+            // Left-out locants have no text: the group reads "-" nuclide and count.
+            for (const SNLocant& locant : locants)
+                if (!locant.IsEmpty())
+                    group += (group.empty() ? "" : ",") + locant.Get();
+            group += "-" + GetNuclideText(element, mass);
+            if (locants.size() >= 2)
+                group += markup ? "<sub>" + qk::NumToStr(static_cast<int>(locants.size())) + "</sub>"
+                                : qk::NumToStr(static_cast<int>(locants.size()));
+            result += group.front() == '-' ? group : "-" + group;
         }
     }
     return result;
@@ -278,4 +570,260 @@ std::string SNNamedObject::GetBaseNameIsotopeDescriptor()
     m_baseNameIsotopeDescriptor = descriptor;
     m_baseNameIsotopeDescriptorKnown = true;
     return descriptor;
+}
+
+std::string SNNamedObject::RefreshBaseNameIsotopeDescriptor()
+{
+    const std::string first = GetBaseNameIsotopeDescriptor();
+    if (first.empty() || HasTrivialName() || IsSubset())
+        return first;
+    const vrSet parentAtoms = GetAtoms();
+    m_baseNameIsotopeDescriptor = GetIsotopeString(m_ownMolecule, this, &parentAtoms, nullptr, nullptr);
+    return m_baseNameIsotopeDescriptor;
+}
+
+namespace {
+
+const SNNamedObject* g_snIsotopeCitingRoot = nullptr;
+
+}  // namespace
+
+SNIsotopeDescriptorsCited::SNIsotopeDescriptorsCited(const SNNamedObject& root)
+    : m_before(g_snIsotopeCitingRoot)
+{
+    g_snIsotopeCitingRoot = &root;
+}
+
+SNIsotopeDescriptorsCited::~SNIsotopeDescriptorsCited() { g_snIsotopeCitingRoot = m_before; }
+
+bool SNIsotopeDescriptorsCited::On() { return g_snIsotopeCitingRoot != nullptr; }
+
+bool SNIsotopeDescriptorsCited::Cites(const SNNamedObject& named) { return g_snIsotopeCitingRoot == &named; }
+
+bool SNCitesBaseNameIsotopes(const SNNamedObject& named)
+{
+    return SNIsotopeDescriptorsCited::Cites(named) && !named.IsSubstituent() && !named.IsSubset() &&
+        named.GetTopLevelBaseGroup() == &named && named.GetLabelledAtoms().Count() > 0;
+}
+
+std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& stem, const std::string& locants,
+                                    const std::string& suffix)
+{
+    if (!SNCitesBaseNameIsotopes(named))
+        return stem + locants + suffix;
+    std::string descriptor = named.RefreshBaseNameIsotopeDescriptor();
+    if (descriptor.empty())
+        return stem + locants + suffix;
+    const vrMolecule& mol = named.GetMolecule();
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    const vrSet labelled = named.GetLabelledAtoms();
+    const vrSet parentAtoms = named.GetAtoms();
+    const vrSet principal = parent.GetAllPrincipalAtoms();
+    // Labels shared by the parent's atoms and the suffix's are bound to the suffix.
+    bool suffixBound = true;
+    bool hydrogenLabel = false;
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+        hydrogenLabel = hydrogenLabel || mol.GetAtom(a)->GetElement() == 1;
+    int onParent = 0;
+    int onPrincipal = 0;
+    for (int a = parentAtoms.NextMem(-1); a >= 0; a = parentAtoms.NextMem(a))
+        onParent += IsotopeHydrogenCount(mol, a);
+    for (int a = principal.NextMem(-1); a >= 0; a = principal.NextMem(a))
+        onPrincipal += IsotopeHydrogenCount(mol, a);
+    if (hydrogenLabel && onParent != 0 && onPrincipal != 0) {
+        suffixBound = false;
+    } else {
+        vrSet covered;
+        for (int a = labelled.NextMem(-1); a >= 0 && suffixBound; a = labelled.NextMem(a)) {
+            if (covered.IsMem(a))
+                continue;
+            const vrSet alike = mol.GetAtomsOfType(mol.GetAtom(a)->GetElement(), false);
+            if (!(alike & parentAtoms).IsEmpty() && !(alike & principal).IsEmpty())
+                suffixBound = false;
+            covered += alike;
+        }
+    }
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    const int kind = group ? static_cast<int>(group->GetBaseType()) : 0;
+    bool allHydrogen = true;
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+        allHydrogen = allHydrogen && mol.GetAtom(a)->GetElement() == 1;
+    if (!suffixBound && allHydrogen && locants.empty() && kind == baseTypeCarboxylicAmide)
+        return stem + locants + suffix;
+    const bool acid = group && group->GetSyntax()->IsAcid() && kind != baseTypeCarboxylicAmide &&
+        kind != baseTypeCarboxylicNitrile && kind != baseTypeAldehyde;
+    if (!suffix.empty() && (stem.empty() || suffixBound || (!parent.IsBenzene() && acid))) {
+        // Bound to the suffix: before an acid's or halide's word, else after the whole suffix.
+        // The words inside are not written here.
+        if (suffix.find(kind == baseTypeCarboxylicAcidHalide ? " " : " acid") != std::string::npos)
+            ThrowSNUnsupported("an isotope label inside the suffix's words");
+        return stem + locants + suffix + descriptor;
+    }
+    if (!suffix.empty() && (locants.empty() || (locants.front() != '-' && locants.front() != ' ')))
+        descriptor += "-";
+    // Between stem and suffix the reader takes deuterium before one alcohol's ending, where the
+    // descriptor gives locants or a count ("ethan-1,1-d2-ol", "methan-d3-ol"); a bare "d" there
+    // and other suffixes it does not read.
+    if (!suffix.empty()) {
+        bool deuterium = true;
+        for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+            deuterium = deuterium && mol.GetAtom(a)->GetElement() == 1 && mol.GetAtom(a)->GetMassNumber() == 2;
+        const std::string bare = Markup() ? "-<i>d</i>-" : "-d-";
+        if (!deuterium || kind != baseTypeAlcohol || group->GetNumMatches() != 1 || parent.IsBenzene() ||
+            descriptor == bare)
+            ThrowSNUnsupported("an isotope label between stem and suffix");
+    }
+    return stem + descriptor + locants + suffix;
+}
+
+namespace {
+
+// The labels of the parent's atoms, which the base name's descriptor cites.
+vrSet IsotopeLabelsOnParent(const SNNamedObject& named)
+{
+    const vrSet atoms = named.GetAtoms();
+    return named.GetLabelledAtoms() & (atoms + IsotopeHydrogensOn(named.GetMolecule(), atoms));
+}
+
+}  // namespace
+
+std::string SNPrincipalGroupIsotopeDescriptor(SNNamedObject& named, const std::string& base)
+{
+    if (!SNCitesBaseNameIsotopes(named))
+        return std::string();
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    if (!group || named.HasTrivialName() || group->HasTrivialName())
+        return std::string();
+    const vrMolecule& mol = named.GetMolecule();
+    const vrSet members = group->GetMemberAtoms();
+    const vrSet onParent = IsotopeLabelsOnParent(named);
+    const vrSet labels = (named.GetLabelledAtoms() - onParent) & (members + IsotopeHydrogensOn(mol, members));
+    // Labels of the group's own atoms follow the whole base name ("ethanamine-15N"); an acid's
+    // words would take them inside, which is not written. After a retained name with a letter
+    // locant ("o-cresol") the name reader takes no descriptor.
+    if (labels.IsEmpty() || base.find(" acid") != std::string::npos || base.rfind("<i>", 0) == 0)
+        return std::string();
+    return GetIsotopeString(mol, &named, &members, nullptr, &onParent);
+}
+
+bool SNIsotopeLabelsCited(SNNamedObject& root)
+{
+    if (!SNCitesBaseNameIsotopes(root))
+        return false;
+    const vrMolecule& mol = root.GetMolecule();
+    const SNParentHydride& parent = root.GetParentBaseChain();
+    const vrSet& labelled = root.GetLabelledAtoms();
+    const vrSet onParent = IsotopeLabelsOnParent(root);
+    const vrSet onGroup = labelled - onParent;
+    if (!onGroup.IsEmpty()) {
+        // Only other elements than hydrogen on the group's atoms: the reader takes a hydrogen
+        // label after the name for one on the parent ("ethanamine-d2").
+        const auto* principal = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+        if (!principal || !(onGroup - principal->GetMemberAtoms()).IsEmpty())
+            return false;
+        // Uncited or cited by the group's own locants, the label is read onto the first atom of
+        // its element ("pyridin-2-amine-15N" labels the ring nitrogen, "hexane-1,6-diol-18O"
+        // both oxygens): only an element whose every atom carries the one mass is written.
+        for (int a = onGroup.NextMem(-1); a >= 0; a = onGroup.NextMem(a)) {
+            const vrSet alike = mol.GetAtomsOfType(mol.GetAtom(a)->GetElement(), false);
+            for (int x = alike.NextMem(-1); x >= 0; x = alike.NextMem(x))
+                if (mol.GetAtom(x)->GetMassNumber() != mol.GetAtom(a)->GetMassNumber())
+                    return false;
+        }
+        const std::string base = root.GetBaseName("-", "-");
+        const std::string text = SNPrincipalGroupIsotopeDescriptor(root, base);
+        const std::string full = root.GetStructureName(false, nullptr, nullptr, nullptr);
+        const size_t at = full.rfind(base);
+        if (text.empty() || at == std::string::npos || full.compare(at + base.size(), text.size(), text) != 0)
+            return false;
+        // Two descriptors in a row ("ethan-1-ol-1-13C-18O") the reader does not take apart.
+        return onParent.IsEmpty();
+    }
+    // After a Hantzsch-Widman name of a larger ring with several heteroatoms ("1,3-dioxocane",
+    // "1,3,5-trioxepane") the reader takes no descriptor; "1,3-dioxane-2,2-d2" it reads.
+    if (root.HasHantzschWidmanName() && parent.GetChainAtoms().Count() > 6) {
+        int heteroatoms = 0;
+        const vrSet& ring = parent.GetChainAtoms();
+        for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+            heteroatoms += mol.GetAtom(a)->GetElement() != 6 ? 1 : 0;
+        if (heteroatoms > 1)
+            return false;
+    }
+    // One nuclide: two groups in a row ("-4,5-13C2-3-d") the reader does not take apart.
+    std::set<std::pair<int, int>> nuclides;
+    for (int a = onParent.NextMem(-1); a >= 0; a = onParent.NextMem(a))
+        nuclides.emplace(mol.GetAtom(a)->GetElement(), mol.GetAtom(a)->GetMassNumber());
+    if (nuclides.size() > 1)
+        return false;
+    const std::string descriptor = root.GetBaseNameIsotopeDescriptor();
+    const std::string baseName = root.GetBaseName("-", "-");
+    // A labelled heteroatom the reader does not place after a retained name ("benzil-18O") or
+    // after a name that opens with a locant ("1-benzofuran-18O"; "pyridine-15N" it reads).
+    const bool openingLocant = !baseName.empty() && std::isdigit(static_cast<unsigned char>(baseName[0])) &&
+        baseName.find_first_not_of("0123456789,") == baseName.find('-');
+    for (int a = onParent.NextMem(-1); a >= 0; a = onParent.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() != 6 && mol.GetAtom(a)->GetElement() != 1 &&
+            (root.HasTrivialName() || openingLocant))
+            return false;
+    // After a retained name with a letter locant ("o-cresol") the name reader takes no descriptor.
+    if (descriptor.empty() || baseName.find(descriptor) == std::string::npos || baseName.rfind("<i>", 0) == 0)
+        return false;
+    // The numbering knows no isotopes: cited locants stand only where no place alike but for its
+    // label has a lower one (propanone labelled at one methyl would read "3").
+    std::string bare = descriptor;
+    for (const char* tag : {"<sub>", "<sup>"})
+        for (size_t at = bare.find(tag); at != std::string::npos; at = bare.find(tag))
+            bare.erase(at, bare.find('>', bare.find("</", at)) + 1 - at);
+    // An uncited hydrogen label on a parent with prefixes: the reader takes the first free place
+    // of the parent for it, which need not be alike. An imine's labels it does not place.
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    if (group && group->GetBaseType() == baseTypeImine)
+        return false;
+    const bool located = bare.find_first_of("0123456789") != std::string::npos;
+    bool hydrogenLabel = false;
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+        hydrogenLabel = hydrogenLabel || mol.GetAtom(a)->GetElement() == 1;
+    // Prefixes cited without locants where a labelled hydrogen holds the last free place
+    // ("tetrachloropyridine-4-d"): the reader fills that place with a prefix first.
+    const std::string full = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    const std::string prefix = full.substr(0, std::min(full.size(), full.rfind(root.GetBaseName("-", "-"))));
+    if (located && hydrogenLabel && root.GetSubstituentCount(false) > 1 &&
+        prefix.find_first_of("0123456789") == std::string::npos)
+        return false;
+    if (!located) {
+        const vrSet atoms = root.GetAtoms();
+        int places = 0;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            places += IsotopeHydrogenCount(mol, a);
+        if (hydrogenLabel && atoms.Count() > 1 && root.GetSubstituentCount(false) > 0 &&
+            (labelled & IsotopeHydrogensOn(mol, atoms)).Count() < places)
+            return false;
+        return true;
+    }
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() == 1)
+            kept.SetMem(a, false);
+    std::vector<int> toCopy;
+    std::vector<int> fromCopy;
+    vrMolecule blind(mol, kept, nullptr, &toCopy, nullptr, &fromCopy, nullptr);
+    for (int a = 0; a < blind.GetNA(); ++a)
+        blind.GetAtom(a)->SetMassNumber(0);
+    blind.Modified();
+    const vrSet chain = parent.GetChainAtoms();
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a)) {
+        const int carrier = mol.GetAtom(a)->GetElement() == 1 ? vrAlpha_AA(mol, a).NextMem(-1) : a;
+        if (carrier < 0 || !chain.IsMem(carrier) || toCopy[static_cast<size_t>(carrier)] < 0)
+            continue;
+        const SNLocant own = parent.GetAtomLocant(carrier);
+        const vrSet& alike = blind.GetSymmetry(8, 0)->AtomsEquivalentTo(toCopy[static_cast<size_t>(carrier)]);
+        for (int e = alike.NextMem(-1); e >= 0; e = alike.NextMem(e)) {
+            const int other = fromCopy[static_cast<size_t>(e)];
+            if (chain.IsMem(other) && parent.GetAtomLocant(other) < own)
+                return false;
+        }
+    }
+    return true;
 }

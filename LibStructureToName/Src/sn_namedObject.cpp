@@ -10,6 +10,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
+#include "sn_isotopes.h"
 #include "sn_lambdaNames.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
@@ -576,7 +577,9 @@ int SNNamedObject::GetSubstituentCount(bool recursive) const
     int count = 0;
     for (const auto& [atom, list] : GetParentBaseChain().GetSubstituents())
         for (const SNParentSubstituent* substituent : list)
-            count += 1 + (recursive ? Named(substituent)->GetSubstituentCount(true) : 0);
+            // A labelled hydrogen is cited by the isotope descriptor, not as a prefix.
+            if (!SNIsotopeDescriptorsCited::On() || !substituent->IsIsotopicHydrogen())
+                count += 1 + (recursive ? Named(substituent)->GetSubstituentCount(true) : 0);
     return count;
 }
 
@@ -590,7 +593,11 @@ int SNNamedObject::CountSubstituentAtoms()
         for (const SNParentSubstituent* substituent : list) {
             const vrSet& on = substituent->GetParentAttachmentAtoms();
             const bool onFirstUnit = on.Count() == 1 && parent.GetChainAtoms().IsMem(on.NextMem(-1));
-            count += Named(substituent)->GetAtomCount() * (onFirstUnit ? units : 1);
+            // A lone labelled hydrogen is named by its word alone, with no parent of its own.
+            const int atoms = SNIsotopeDescriptorsCited::On() && substituent->IsIsotopicHydrogen()
+                ? 1
+                : Named(substituent)->GetAtomCount();
+            count += atoms * (onFirstUnit ? units : 1);
         }
     return count;
 }
@@ -844,8 +851,34 @@ void SNNamedObject::Initialize()
     if (m_baseChain)
         m_baseAtoms = m_baseChain->GetChainAtoms();
     m_initialized = true;
+    NameByPrincipalOxime();
     if (BaseChainProbeSlot() && !IsSubstituent())
         BaseChainProbeSlot()(*this, m_baseChain.get());
+}
+
+void SNNamedObject::NameByPrincipalOxime()
+{
+    if (!m_baseChain || !m_baseName.empty() || IsSubstituent() || IsSubset())
+        return;
+    auto* group = dynamic_cast<SNFunctionalGroup*>(const_cast<SNPrincipalGroup*>(m_baseChain->GetPrincipalGroup()));
+    if (!group || group->GetNumMatches() == 0 ||
+        (group->GetBaseType() != baseTypeAldehydeOxime && group->GetBaseType() != baseTypeKetoneOxime))
+        return;
+    bool handled = false;
+    const std::string text = group->GetSymmetryName(*this, handled);
+    if (text.empty())
+        return;
+    m_baseName = text;
+    // The name covers every atom; a group bridging two oxime oxygens stays a prefix of its own.
+    const std::vector<const SNParentSubstituent*> substituents = group->GetSubstituents();
+    if (substituents.empty() || substituents.front()->GetParentAttachmentAtoms().Count() == 1) {
+        SetNoNamePrefix(true);
+        m_baseChain->SetHasSubstituentsMark();
+        m_noIndicatedHydrogen = true;
+        // Named still, so that the name accounts for their atoms.
+        for (const SNParentSubstituent* substituent : substituents)
+            substituent->GetStructureName();
+    }
 }
 
 SNNamedObject::BaseChainProbe SNNamedObject::InstallBaseChainProbe(BaseChainProbe probe)
@@ -1454,6 +1487,14 @@ SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates
             for (const auto& [candidate, i] : ruleIndex)
                 if (contenders[i] == bestAtoms)
                     winner = candidate;
+
+        // Contenders alike but for their isotope labels: the rule lists may choose a parent
+        // they made themselves and no longer hold (numbering it crashed); refused.
+        if (GetLabelledAtoms().Count() > 0) {
+            const SNCandidateList& held = ruleFinder->GetCandidateList();
+            if (!winner || std::find(held.begin(), held.end(), winner) == held.end())
+                ThrowSNUnsupported("an isotope label in this position");
+        }
         bestAtoms = contenders[ruleIndex[winner]];
         // The criteria narrowed the winner's numberings; it is numbered again as it is named.
         ruleFinder->SetBaseGroup(winner);
@@ -1630,11 +1671,22 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
 
 std::string SNNamedObject::GetBaseName(const std::string& open, const std::string& close)
 {
-    if (!m_baseName.empty())
+    // A labelled whole molecule's descriptor follows a retained name's stem, and a name without a
+    // suffix; the suffix's joining places it otherwise.
+    auto withIsotopes = [this](const std::string& isotopes) -> const std::string& {
+        if (!isotopes.empty() && m_baseName.find(isotopes) == std::string::npos &&
+            ((HasTrivialName() && !GetParentBaseChain().IsRing()) || !GetParentBaseChain().GetPrincipalGroup()))
+            m_baseName += isotopes;
         return m_baseName;
+    };
+    if (!m_baseName.empty())
+        return SNCitesBaseNameIsotopes(*this) ? withIsotopes(GetBaseNameIsotopeDescriptor()) : m_baseName;
     Initialize();
+    // Asked before the parent is named: a molecule whose labelled hydrogens leave a retained
+    // name over every atom is named as that name.
+    const std::string isotopes = SNCitesBaseNameIsotopes(*this) ? GetBaseNameIsotopeDescriptor() : std::string();
     if (!m_baseName.empty())
-        return m_baseName;
+        return withIsotopes(isotopes);
     SNParentHydride& parent = GetParentBaseChain();
     const molecularBaseType kind = parent.GetBaseType();
     if (kind < 101 || kind > 109)
@@ -1642,6 +1694,9 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     if (!IsSubstituent() && parent.GetPrincipalGroup())
         m_baseName = GetPrincipalBaseName();
     std::string name = m_baseName.empty() ? GetHydrideBaseName(open, close) : m_baseName;
+    // Without a suffix the descriptor follows the hydride's name, whose numbering it takes.
+    if (!parent.GetPrincipalGroup() && !isotopes.empty())
+        name += RefreshBaseNameIsotopeDescriptor();
     // A whole molecule's principal group places this mark before its suffix itself.
     if (IsSubstituent() && parent.GetPrincipalGroup() && EnclosesSubstitutedParent(true)) {
         name += ")";
@@ -2877,6 +2932,8 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         m_namePrefix += "-";
     }
     std::string name = GetStereoMarkers() + forwardLocants + forwardMultipliers + prefix + base;
+    if (SNIsotopeDescriptorsCited::Cites(*this))
+        name += SNPrincipalGroupIsotopeDescriptor(*this, base);
     if (!m_oxideTerm.empty())
         name += " " + m_oxideTerm;
     if (m_multipliedParentEnclosure)
@@ -2940,7 +2997,7 @@ bool IsRingHeteroatom(int element)
 // The structures this assembly names: carbon skeletons with multiple bonds and halogen
 // substituents, on chain trees and separate monocycles (heteroatoms only as ring members), without
 // charges, labels or stereo.
-void RefuseUnsupported(SNNamedObject& root)
+void RefuseUnsupported(SNNamedObject& root, bool labelsCited = false)
 {
     const vrMolecule& mol = root.GetMolecule();
     // Several components, counted ones and polymer brackets take whole-molecule name forms.
@@ -2951,6 +3008,10 @@ void RefuseUnsupported(SNNamedObject& root)
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
+        // A labelled hydrogen drawn on its atom is cited by the isotope descriptor.
+        if (labelsCited && element == 1 && atom->GetMassNumber() != 0 && atom->GetCharge() == 0 &&
+            atom->GetRadical() == 0 && vrNatch(mol, a) == 1 && mol.GetAtom(vrAatch(mol, a, 0))->GetElement() != 1)
+            continue;
         const bool ringHeteroatom = IsParentHeteroatom(mol, a);
         // Nitrogen, oxygen and thione sulfur outside rings belong to characteristic groups,
         // judged below.
@@ -2980,7 +3041,7 @@ void RefuseUnsupported(SNNamedObject& root)
         }
         if (atom->GetCharge() != 0 && !groupAtom && !ringCation && !isocyanoCarbon)
             ThrowSNUnsupported("a charged " + GetElementName(element) + " atom in this position");
-        if (atom->GetMassNumber() != 0)
+        if (atom->GetMassNumber() != 0 && !labelsCited)
             ThrowSNUnsupported("an isotope label in this position");
         if (atom->GetRadical() != 0)
             ThrowSNException(1053);
@@ -3022,9 +3083,13 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     hasStereoOut = -1;
     SNNamingAttempt attempt;
     SNNamedObject root(prepared, &prepared, nullptr);
+    // The roads before the general assembly name copies that cite no isotope label.
+    const bool labelled = !GetNonStandardIsotopes(prepared, 0).IsEmpty();
     // A name from one of the roads before the general assembly: its characters checked, and the
     // markup dropped where plain text is asked for.
     auto checked = [&]() {
+        if (labelled)
+            ThrowSNUnsupported("an isotope label in this position");
         root.CheckNameCharacters(attempt.name);
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);
@@ -3033,6 +3098,9 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     // Components are named one by one, each on a copy of its own atoms, which keeps its
     // descriptors; each name was checked, and the salt form's ", " joins them.
     if (SNNameMultiComponent(prepared, attempt.name)) {
+        // A component's labels would be cited inside the salt form, which the reader takes apart.
+        if (labelled)
+            ThrowSNUnsupported("an isotope label in this position");
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);
         return attempt;
@@ -3074,6 +3142,8 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     hasStereoOut = hasStereo ? 1 : 0;
     // An ester of one ester group is named by the assembly itself, with its words in front.
     if (SNNameOneEsterByAssembly(prepared, attempt.name, hasStereo)) {
+        if (labelled)
+            ThrowSNUnsupported("an isotope label in this position");
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);
         return attempt;
@@ -3119,6 +3189,8 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     if (hasStereo && SNNameAmmoniumCation(prepared, attempt.name, true))
         return checked();
     if (prepared.HasNonStoichiometryMoleculeProperty()) {
+        if (labelled)
+            ThrowSNUnsupported("an isotope label in this position");
         attempt.name = SNNamePolymer(prepared, [](const vrMolecule& monomer) {
             vrMolecule plain(monomer);
             plain.GetProperties().clear();
@@ -3131,13 +3203,20 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     // Identical ring units on one linking group are cited once, multiplied.
     if (SNNameMultiplicative(prepared, attempt.name, hasStereo))
         return checked();
-    RefuseUnsupported(root);
-    attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    RefuseUnsupported(root, true);
+    {
+        const SNIsotopeDescriptorsCited cited(root);
+        attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);
+        if (labelled && !SNIsotopeLabelsCited(root))
+            ThrowSNUnsupported("an isotope label in this position");
+    }
     RefuseCationsOutsideParent(root);
     // Which ring nitrogen of an amidinium cation carries the charge is a matter of drawing: every
     // drawing is named and the locants choose.
     bool tie = false;
     for (const auto& form : SNAmidiniumForms(prepared)) {
+        if (labelled)
+            ThrowSNUnsupported("an isotope label in this position");
         SNNamedObject other(*form, form.get(), nullptr);
         RefuseUnsupported(other);
         const std::string name = other.GetStructureName(false, nullptr, nullptr, nullptr);

@@ -1493,6 +1493,10 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
         c.numberingChoices = choices;
         numberingChoices.insert(numberingChoices.end(), choices.begin(), choices.end());
     }
+    // A ring assembly of bridged fused components is numbered along its chain of components,
+    // each numbered as its own parent.
+    if (IsRingAssembly() && GetNumRingBlocks() >= 2)
+        GetPossibleRingAssemblyChains();
     numberingChoiceCount = static_cast<int>(numberingChoices.size());
 }
 

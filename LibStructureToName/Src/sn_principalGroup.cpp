@@ -7,6 +7,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
+#include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
@@ -41,6 +42,9 @@ bool IsNamedKind(molecularBaseType kind)
     case baseTypeAmmonium:
     case baseTypeDiazonium:
     case baseTypeAlcoholate:
+    // The oxime syntax names the whole structure from its carbonyl compound.
+    case baseTypeAldehydeOxime:
+    case baseTypeKetoneOxime:
         return true;
     case baseTypeCarboxylicEster:
         return SNEsterGroupsFiled::On();
@@ -595,10 +599,11 @@ std::string SNNamedObject::GetPrincipalBaseName()
             (m_principalKind == baseTypeAlcoholate && suffix == "olate"))
             stem = "phen";
         else if (byLocant.size() == 1 && syntax->IsAcid() && syntax->GetTrivialNameType() != 8)
-            return "benz" + std::string(StartsWithVowel(suffix) ? "" : "o") + locantText + suffix;
+            return SNJoinIsotopeDescriptor(*this, "benz" + std::string(StartsWithVowel(suffix) ? "" : "o"), locantText,
+                                           suffix);
         else
             stem = StartsWithVowel(suffix) ? "benzen" : "benzene";
-        return stem + locantText + suffix;
+        return SNJoinIsotopeDescriptor(*this, stem, locantText, suffix);
     }
     if (IsCyclic())
         stem = "cyclo";
@@ -607,5 +612,5 @@ std::string SNNamedObject::GetPrincipalBaseName()
     stem += atoms <= 4 ? small[atoms] : GetMultiplicityPrefix(atoms, false);
     // The saturation ending loses its "e" before a vowel: ethanol, propan-2-one.
     stem += StartsWithVowel(suffix) ? "n" : "ne";
-    return stem + locantText + suffix;
+    return SNJoinIsotopeDescriptor(*this, stem, locantText, suffix);
 }

@@ -178,7 +178,7 @@ TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
         "C1CCC2(CC1)Cc1ccccc12",  // spiro union with a fused component
         "CC.CC",  // several components
         "C[CH2+]",  // charges
-        "[13CH4]",  // labelled atoms
+        "[13CH3]c1ccccc1",  // a label on a substituent
     };
     for (const char* smiles : unsupported) {
         const std::string name = Name(smiles);

@@ -4,12 +4,16 @@
 
 #include "snTestKit.h"
 
+#include "sn_baseGroupFinder.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
+#include "sn_parentHydride.h"
+#include "sn_structutils.h"
 
 #include "vrStereoCIP.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -272,6 +276,104 @@ TEST_F(SNTreeMembersTest, BaseNameIsotopeDescriptor)
     EXPECT_EQ(root.GetBaseName("-", "-"), "neopentane");
     EXPECT_EQ(root.GetStructureName(false, nullptr, nullptr, nullptr), "neopentane");
     EXPECT_EQ(root.GetNumAtoms(), labelled->GetNA());
+}
+
+}  // namespace
+
+namespace {
+
+class SNOximeSymmetryNameTest : public snkit::AssembledNames { };
+
+// A whole molecule whose principal group is an oxime takes the oxime syntax's name, formed from
+// its aldehyde or ketone; the oxime road of the engine gives the same names.
+TEST_F(SNOximeSymmetryNameTest, OximesAreNamedFromTheirCarbonylCompound)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(C)=NO", "propan-2-one oxime"},
+        {"CC(=NO)C(C)=NO", "butane-2,3-dione dioxime"},
+        {"CC(C)=NOC", "propan-2-one <i>O</i>-methyl oxime"},
+        {"CCCC=NO", "butyraldehyde oxime"},
+        {"O/N=C/C1=CC=CC=C1", "(<i>E</i>)-benzaldehyde oxime"},
+        // A retained ketone name gives way to the systematic one.
+        {"CC(=NO)C1=CC=CC=C1", "1-phenylethan-1-one oxime"},
+    };
+    for (const snkit::NameCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject root(*mol, mol.get(), nullptr);
+        try {
+            EXPECT_EQ(root.GetStructureName(false, nullptr, nullptr, nullptr), c.name) << c.smiles;
+        } catch (const SNException& e) {
+            ADD_FAILURE() << c.smiles << " " << e.m_code << " " << e.m_text;
+        }
+        EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+    }
+    // Two oximes, one O-substituted: the O mark cites its carbon's locant. The engine's oxime
+    // road, which comes first, writes no such name.
+    auto mixed = Smiles("CC(=NOC)C(C)=NO");
+    SNNamedObject mixedRoot(*mixed, mixed.get(), nullptr);
+    EXPECT_EQ(mixedRoot.GetStructureName(false, nullptr, nullptr, nullptr),
+              "butane-2,3-dione <i>O</i><sup>2</sup>-methyl dioxime");
+    EXPECT_EQ(Name("CC(=NOC)C(C)=NO").rfind("%Failure%", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class SNPeptideMarkTest : public snkit::Engine { };
+
+// The base-group search raises the object's peptide mark. Its peptide chains and the peptide
+// bonds the engine asks about before naming are two tests: a ring amino acid's chain is one, a
+// primary amide of an amino acid holds the other.
+TEST_F(SNPeptideMarkTest, TheBaseGroupSearchRaisesThePeptideMark)
+{
+    struct PeptideMarkCase {
+        const char* smiles;
+        bool search;
+        bool bonds;
+    };
+    const PeptideMarkCase cases[] = {
+        {"CN1CCCC1C(=O)O", true, false},
+        {"NCC(N)=O", false, true},
+        {"CCO", false, false},
+    };
+    for (const PeptideMarkCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        EXPECT_EQ(SNArePeptidesFound(*mol), c.bonds) << c.smiles;
+        SNNamedObject root(*mol, mol.get(), nullptr);
+        bool peptides = false;
+        SNNamedObjectFinder::IdentifyBaseGroup(&root, peptides, false);
+        EXPECT_EQ(peptides, c.search) << c.smiles;
+        // Once raised the mark stays; otherwise the object answers from its peptide bonds.
+        EXPECT_EQ(root.ArePeptidesFound(), c.search || c.bonds) << c.smiles;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class SNBridgedFusedAssemblyTest : public snkit::Engine { };
+
+// Two bridged fused components joined by a bond: the parent is numbered along its chain of
+// components, each numbered as its own parent, so every numbering covers both.
+TEST_F(SNBridgedFusedAssemblyTest, AnAssemblyIsNumberedAlongItsComponents)
+{
+    auto mol = Smiles("C1CC2C3=CC=CC=C3C1C1=CC(=CC=C12)C1=CC2=C(C=C1)C1CCC2C2=CC=CC=C12");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    vrSet ringAtoms;
+    for (int a = 0; a < mol->GetNA(); ++a)
+        if (vrIsAtomInRing(*mol, a))
+            ringAtoms.SetMem(a);
+    const std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&root, ringAtoms, baseTypeNone));
+    ASSERT_TRUE(parent);
+    EXPECT_EQ(parent->GetBaseType(), baseTypeBridgedFusedRing);
+    ASSERT_TRUE(parent->IsRingAssembly());
+    EXPECT_EQ(parent->GetNumRingBlocks(), 2);
+    const SNNumberingChoices& choices = parent->GetNumberingChoices();
+    ASSERT_FALSE(choices.empty());
+    for (const SNHydrideNumberingChoice& choice : choices)
+        EXPECT_EQ(static_cast<int>(choice.GetAtomOrder().size()), ringAtoms.Count());
 }
 
 }  // namespace

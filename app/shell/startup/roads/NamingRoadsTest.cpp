@@ -177,6 +177,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "1,1-di-tert-butyl 2-methyl ethane-1,1,2-tricarboxylate"},
         // An ester whose acid holds descriptors: the flat name's words, the descriptors added.
         {"acidcentreester.smi", "CC(=O)[C@H](CCCCCCCCCCCC)C(=O)OCC", "ethyl (S)-2-acetyltetradecanoate"},
+
+        // Labelled atoms are cited by isotope descriptors from the parent's numbering.
+        {"methanold3.smi", "[2H]C([2H])([2H])O", "methan-d3-ol"},
+        {"pentane13c.smi", "CC[13CH2]CC", "pentane-3-13C"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
