@@ -875,9 +875,16 @@ void SNNamedObject::NameByPrincipalOxime()
         SetNoNamePrefix(true);
         m_baseChain->SetHasSubstituentsMark();
         m_noIndicatedHydrogen = true;
-        // Named still, so that the name accounts for their atoms.
+        // Named still, so that the name accounts for their atoms; so are the parent's own
+        // substituents, which the carbonyl compound's name cites (the phenyl of "benzaldehyde"
+        // where the parent is the oxime carbon).
         for (const SNParentSubstituent* substituent : substituents)
             substituent->GetStructureName();
+        m_baseChain->FindSubstituents();
+        for (const auto& [atom, list] : m_baseChain->GetSubstituents())
+            for (const SNParentSubstituent* substituent : list)
+                if (substituent)
+                    substituent->GetStructureName();
     }
 }
 
