@@ -1036,7 +1036,10 @@ bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int cent
     vrSet nitrosoAtoms = ringSide;
     nitrosoAtoms.SetMem(centre);
     nitrosoAtoms.SetMem(oxo);
-    const std::string nitroso = SNNameChangedCopy(mol, nitrosoAtoms, {{centre, 7}});
+    // A thioxo sulfur stands as the nitroso oxygen, the copy being numbered alike.
+    const std::string nitroso = ElementOf(mol, oxo) == 8
+        ? SNNameChangedCopy(mol, nitrosoAtoms, {{centre, 7}})
+        : SNNameChangedCopy(mol, nitrosoAtoms, {{centre, 7}, {oxo, 8}});
     const std::string word = "-nitroso";
     const size_t at = nitroso.find(word);
     if (at == std::string::npos || at == 0 || nitroso.substr(at + word.size()) != bareName ||
@@ -1054,7 +1057,8 @@ namespace {
 // carboxamide would ("4-methylpiperazin-1-amine" for "4-methylpiperazine-1-carboxamide"). Its
 // name with the carboxamide ending, and the prefix text of that name; false where the amine is
 // not the copy's principal group.
-bool RingAmineStandIn(const vrMolecule& mol, const vrSet& ringSide, int centre, std::string& word, std::string& tail)
+bool RingAmineStandIn(const vrMolecule& mol, const vrSet& ringSide, int centre, const char* suffix, std::string& word,
+                      std::string& tail)
 {
     vrSet atoms = ringSide;
     atoms.SetMem(centre);
@@ -1073,12 +1077,35 @@ bool RingAmineStandIn(const vrMolecule& mol, const vrSet& ringSide, int centre, 
     const std::string locant = amine.substr(dash + 1, amine.size() - 6 - dash - 1);
     if (locant.empty() || locant.find_first_not_of("0123456789") != std::string::npos)
         return false;
-    word = amine.substr(0, dash) + "e-" + locant + "-carboxamide";
+    word = amine.substr(0, dash) + "e-" + locant + suffix;
     return true;
 }
 
-// A urea with one nitrogen in a ring: the carboxamide of that ring nitrogen
-// ("pyrrolidine-1-carboxamide", "N-cyclohexylmorpholine-4-carboxamide"). The ring's locant
+// The groups on the amide nitrogen of a ring carboxamide where they hold more than carbon and
+// halogens: every one ranks below the amide (IsJuniorGroup; a lactam's oxo an oxo prefix), no
+// acid or ester of sulfur or phosphorus among them and no element past those.
+bool RingCarboxamideJuniorSide(const vrMolecule& mol, const vrSet& side)
+{
+    if (!IsJuniorGroup(mol, side, -1, true))
+        return false;
+    for (int a = side.NextMem(-1); a >= 0; a = side.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (e != 6 && e != 7 && e != 8 && e != 16 && e != 9 && e != 17 && e != 35 && e != 53)
+            return false;
+        if (e != 16)
+            continue;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1)
+                return false;
+        }
+    }
+    return true;
+}
+
+// A urea or thiourea with one nitrogen in a ring: the carboxamide or carbothioamide of that ring
+// nitrogen ("pyrrolidine-1-carboxamide", "N-cyclohexylmorpholine-4-carboxamide",
+// "N-phenylpiperidine-1-carbothioamide"). The ring's locant
 // comes from its nitroso copy, which the assembly numbers the same way; a ring with groups of
 // its own is left alone, since a prefix there would number against the suffix.
 bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
@@ -1094,7 +1121,7 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
             const int order = SNBondOrder(mol, vrBatch(mol, c, k));
             if (mol.GetAtom(x)->GetCharge() != 0)
                 break;
-            if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1)
+            if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && order == 2 && vrNatch(mol, x) == 1)
                 o = x;
             else if (ElementOf(mol, x) == 7 && order == 1 && vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3)
                 ring = x;
@@ -1119,19 +1146,23 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
     const vrSet amideSide = vrPath_AA(mol, amideN, stop);
     if (ringSide.Intersects(amideSide) || ringSide.Count() + amideSide.Count() + 2 != mol.GetNA())
         return false;
-    // The amide nitrogen's groups hold carbon, halogens and ring heteroatoms only.
-    for (int a = amideSide.NextMem(-1); a >= 0; a = amideSide.NextMem(a)) {
+    // The amide nitrogen's groups hold carbon, halogens and ring heteroatoms only, or groups
+    // that rank below the amide.
+    const bool thioamide = ElementOf(mol, oxo) == 16;
+    bool plainSide = true;
+    for (int a = amideSide.NextMem(-1); a >= 0 && plainSide; a = amideSide.NextMem(a)) {
         const int e = ElementOf(mol, a);
-        if (a != amideN && mol.GetAtom(a)->GetCharge() == 0 &&
-            (e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
-             (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
-            continue;
-        if (a != amideN)
-            return false;
+        plainSide = a == amideN ||
+            (mol.GetAtom(a)->GetCharge() == 0 &&
+             (e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
+              (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))));
     }
+    if (!plainSide && !RingCarboxamideJuniorSide(mol, amideSide))
+        return false;
+    const char* suffix = thioamide ? "-carbothioamide" : "-carboxamide";
     std::string bareName, locant, ringWord, ringTail;
     if (!SNRingNitrogenLocant(mol, ringSide, centre, oxo, bareName, locant) &&
-        !RingAmineStandIn(mol, ringSide, centre, ringWord, ringTail))
+        !RingAmineStandIn(mol, ringSide, centre, suffix, ringWord, ringTail))
         return false;
     // The N-prefixes, alphabetized by their letters.
     SNNamedObject root(mol, &mol, nullptr);
@@ -1161,7 +1192,7 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
     std::string prefixes;
     for (const auto& [key, count] : counts)
         prefixes += (prefixes.empty() ? "" : "-") + SNNLocantedWord(key.second, count);
-    name = prefixes + bareName + "-" + locant + "-carboxamide";
+    name = prefixes + bareName + "-" + locant + suffix;
     return true;
 }
 

@@ -149,6 +149,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"trisdecyl.smi", "CCCCCCCCCC[SiH](CCCCCCCCCC)CCCCCCCCCC", "tris(decyl)silane"},
         // A prefix that begins with its own multiplier takes "bis": not "didisilanyl".
         {"bisdisilanyl.smi", "OC(=O)c1cc([SiH2][SiH3])cc([SiH2][SiH3])c1", "3,5-bis(disilanyl)benzoic acid"},
+        // A thiourea with one nitrogen in a ring: the ring nitrogen's carbothioamide.
+        {"ringthiourea.smi", "Brc1ccccc1NC(=S)N1CCC(C)CC1", "N-(2-bromophenyl)-4-methylpiperidine-1-carbothioamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

@@ -1,0 +1,53 @@
+// Carbon groups with several heteroatoms as drug-like molecules carry them: ureas and thioureas
+// with one nitrogen in a ring (carboxamides and carbothioamides of the ring nitrogen), and the
+// groups below the amide on their far nitrogen.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using Case = snkit::NameCase;
+
+class SNDrugCarbonPrefixesTest : public snkit::AssembledNames { };
+
+TEST_F(SNDrugCarbonPrefixesTest, RingNitrogenThioureasAreCarbothioamides)
+{
+    // The thioxo sulfur takes the oxo oxygen's place: the ring's locant and the N-prefixes alike.
+    const Case cases[] = {
+        {"NC(=S)N1CCCCC1", "piperidine-1-carbothioamide"},
+        {"S=C(Nc1ccccc1)N1CCCCC1", "<i>N</i>-phenylpiperidine-1-carbothioamide"},
+        {"S=C(NC)N1CCOCC1", "<i>N</i>-methylmorpholine-4-carbothioamide"},
+        {"Brc1ccccc1NC(=S)N1CCC(C)CC1", "<i>N</i>-(2-bromophenyl)-4-methylpiperidine-1-carbothioamide"},
+        {"S=C(N(C)C)N1CCSCC1", "<i>N</i>,<i>N</i>-dimethylthiomorpholine-4-carbothioamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugCarbonPrefixesTest, RingCarboxamidesTakeJuniorGroupsOnTheirAmideNitrogen)
+{
+    // Ethers, sulfides, nitriles, ketones and lactams rank below the amide and are prefixes.
+    const Case cases[] = {
+        {"COc1ccccc1NC(=O)N1CCOCC1", "<i>N</i>-(2-methoxyphenyl)morpholine-4-carboxamide"},
+        {"CSc1ccc(cc1)NC(=S)N1CCCC1", "<i>N</i>-(4-(methylsulfanyl)phenyl)pyrrolidine-1-carbothioamide"},
+        {"N#Cc1ccc(cc1)NC(=O)N1CCCCC1", "<i>N</i>-(4-cyanophenyl)piperidine-1-carboxamide"},
+        {"CC(=O)c1ccc(cc1)NC(=O)N1CCCCC1", "<i>N</i>-(4-acetylphenyl)piperidine-1-carboxamide"},
+        {"O=C1CCCN1CCCNC(=S)N1CCCCC1", "<i>N</i>-(3-(2-oxopyrrolidin-1-yl)propyl)piperidine-1-carbothioamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugCarbonPrefixesTest, SeniorGroupsOnTheAmideNitrogenLeaveTheRingCarboxamide)
+{
+    // An acid or ester on the far nitrogen's group outranks the amide, and so does a sulfonic
+    // acid: none of them is named as a carboxamide of the ring.
+    for (const char* smiles : {"OC(=O)c1ccccc1NC(=O)N1CCCCC1", "COC(=O)c1ccccc1NC(=S)N1CCCCC1",
+                               "OS(=O)(=O)c1ccc(cc1)NC(=O)N1CCCCC1"}) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.find("-1-carbox"), std::string::npos) << smiles << ": " << name;
+        EXPECT_EQ(name.find("-1-carbothio"), std::string::npos) << smiles << ": " << name;
+    }
+}
+
+}  // namespace
