@@ -604,11 +604,9 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             for (int a = groupAtoms.NextMem(-1); a >= 0 && !amide; a = groupAtoms.NextMem(a))
                 amide = IsAcylCarbon(mol, a);
             // A thiourea is the carbamothioylamino prefix of such a group; on the acyl carbon
-            // itself it would be an N-carbamothioyl amide, which is not written.
-            const bool thio = chalcogen >= 0 && ElementOf(mol, chalcogen) == 16;
-            if ((chalcogen < 0 || ElementOf(mol, chalcogen) == 8 || (thio && !IsAcylCarbon(mol, b))) &&
-                (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b) || amide ||
-                 HasCarboxyOrEster(mol, groupAtoms)))
+            // itself it is the N-carbamothioyl group of that amide ("N-(phenylcarbamothioyl)benzamide").
+            if (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b) || amide ||
+                HasCarboxyOrEster(mol, groupAtoms))
                 return false;
             if (!IsJuniorGroup(mol, groupAtoms, ylidene ? n : -1))
                 ThrowSNUnsupported(kUnsupportedCarbonAmide);

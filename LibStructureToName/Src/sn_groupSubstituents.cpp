@@ -1806,6 +1806,87 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
     }
 }
 
+namespace {
+
+// The prefix of a thiocarbamoyl carbon outside rings, a thioxo sulfur and one amine nitrogen
+// beside it: the nitrogen's groups before "carbamothioyl" ("phenylcarbamothioyl",
+// "ethyl(methyl)carbamothioyl"), or on a ring nitrogen the ring's "carbothioyl"
+// ("piperidine-1-carbothioyl"); empty for any other carbon, a ring with groups of its own
+// among them.
+std::string CarbamothioylPrefixWord(SNNamedObjectSubstituent* self, const vrMolecule& mol, int c)
+{
+    if (vrIsAtomInRing(mol, c))
+        return {};
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    int thioxo = -1, n = -1;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (mol.GetAtom(x)->GetCharge() != 0)
+            return {};
+        if (ElementOf(mol, x) == 16 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1)
+            thioxo = x;
+        else if (ElementOf(mol, x) == 7 && Order(mol, c, x) == 1 && vrValence(mol, x) == 3)
+            n = x;
+    }
+    if (heavy.Count() != 2 || thioxo < 0 || n < 0)
+        return {};
+    vrSet stop;
+    stop.SetMem(c);
+    if (vrIsAtomInRing(mol, n)) {
+        std::string ringName, locant;
+        if (!SNRingNitrogenLocant(mol, vrPath_AA(mol, n, stop), c, thioxo, ringName, locant))
+            return {};
+        return ringName + "-" + locant + "-carbothioyl";
+    }
+    std::map<std::string, std::pair<std::string, int>> groups;
+    stop.SetMem(n);
+    const vrSet around = HeavyNeighbours(mol, n);
+    for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x)) {
+        if (x == c)
+            continue;
+        if (ElementOf(mol, x) != 6 || Order(mol, n, x) != 1)
+            return {};
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(self, x, stop, SNFindBond(mol, n, x)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group)
+            return {};
+        const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        if (groupName.empty() || groupName[0] == '%')
+            return {};
+        const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos;
+        auto& entry = groups[SNLettersOfCompoundPrefix(groupName) + " " + groupName];
+        entry.first = enclose ? "(" + groupName + ")" : groupName;
+        ++entry.second;
+    }
+    std::string word;
+    for (const auto& [key, entry] : groups) {
+        const auto& [groupName, count] = entry;
+        const bool mark = !word.empty() && groupName[0] != '(';
+        const std::string multiplier = count > 1 && groupName[0] == '('
+            ? GetKisMultiplicityPrefix(count)
+            : GetMultiplicityPrefix(count, false) + (count > 1 && groupName.rfind("<i>", 0) == 0 ? "-" : "");
+        word += multiplier + (mark ? "(" + groupName + ")" : groupName);
+    }
+    return word + "carbamothioyl";
+}
+
+// Whether the nitrogen n carries a carbamate's carbonyl: the carbamate names its groups in words
+// it encloses by their marks alone, which would leave a compound prefix bare.
+bool IsCarbamateNitrogenOf(const vrMolecule& mol, int n)
+{
+    if (n < 0 || ElementOf(mol, n) != 7)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, n);
+    for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x)) {
+        int oxo = -1, nitrogen = -1, ether = -1;
+        if (FindCarbamateCentreAtoms(mol, x, oxo, nitrogen, ether) && nitrogen == n)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool SNNamedObjectSubstituent::NameGroupForm()
 {
     const vrMolecule& mol = GetMolecule();
@@ -2166,7 +2247,17 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             const int link = IsCarbamimidoylOnAmino(whole, inMolecule, true);
             return IsCarbamimidoylCarbon(whole, inMolecule) || (link >= 0 && ElementOf(whole, link) == 16);
         };
-        if (n == 3 && heavy.Count() == 2 && carbamimidoyl()) {
+        if (const std::string thio =
+                IsCarbamateNitrogenOf(m_parent->GetMolecule(), GetParentAttachmentAtoms().NextMem(-1))
+                ? std::string()
+                : CarbamothioylPrefixWord(this, mol, at);
+            !thio.empty()) {
+            name = thio;
+            if (name != "carbamothioyl") {
+                m_baseChain = std::make_unique<SNParentHydride>(this);
+                m_baseChain->SetHasSubstituentsMark();
+            }
+        } else if (n == 3 && heavy.Count() == 2 && carbamimidoyl()) {
             name = "carbamimidoyl";
         } else if (n == 2 && heavy.Count() == 1 && ElementOf(mol, heavy.NextMem(-1)) == 7 &&
                    Order(mol, at, heavy.NextMem(-1)) == 3) {

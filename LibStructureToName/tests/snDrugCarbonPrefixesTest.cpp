@@ -1,6 +1,7 @@
 // Carbon groups with several heteroatoms as drug-like molecules carry them: ureas and thioureas
-// with one nitrogen in a ring (carboxamides and carbothioamides of the ring nitrogen), and the
-// groups below the amide on their far nitrogen.
+// with one nitrogen in a ring (carboxamides and carbothioamides of the ring nitrogen), the
+// groups below the amide on their far nitrogen, and thiourea carbons cited as carbamothioyl
+// prefixes.
 
 #include "snTestKit.h"
 
@@ -42,12 +43,27 @@ TEST_F(SNDrugCarbonPrefixesTest, SeniorGroupsOnTheAmideNitrogenLeaveTheRingCarbo
 {
     // An acid or ester on the far nitrogen's group outranks the amide, and so does a sulfonic
     // acid: none of them is named as a carboxamide of the ring.
-    for (const char* smiles : {"OC(=O)c1ccccc1NC(=O)N1CCCCC1", "COC(=O)c1ccccc1NC(=S)N1CCCCC1",
-                               "OS(=O)(=O)c1ccc(cc1)NC(=O)N1CCCCC1"}) {
+    for (const char* smiles :
+         {"OC(=O)c1ccccc1NC(=O)N1CCCCC1", "COC(=O)c1ccccc1NC(=S)N1CCCCC1", "OS(=O)(=O)c1ccc(cc1)NC(=O)N1CCCCC1"}) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.find("-1-carbox"), std::string::npos) << smiles << ": " << name;
         EXPECT_EQ(name.find("-1-carbothio"), std::string::npos) << smiles << ": " << name;
     }
+}
+
+TEST_F(SNDrugCarbonPrefixesTest, ThioureaCarbonsBesideASeniorGroupAreCarbamothioylPrefixes)
+{
+    // An acylthiourea is the N-carbamothioyl amide of its acid, as an acylurea is the
+    // N-carbamoyl one; on a ring nitrogen the group is the ring's carbothioyl.
+    const Case cases[] = {
+        {"NC(=S)NC(C)=O", "<i>N</i>-carbamothioylacetamide"},
+        {"S=C(NC(=O)c1ccccc1)Nc1ccccc1", "<i>N</i>-(phenylcarbamothioyl)benzamide"},
+        {"S=C(Nc1ccc(OC)cc1)NC(=O)c1ccccc1", "<i>N</i>-((4-methoxyphenyl)carbamothioyl)benzamide"},
+        {"S=C(N(C)CC)NC(=O)c1ccccc1", "<i>N</i>-(ethyl(methyl)carbamothioyl)benzamide"},
+        {"S=C(NC(C)=O)N1CCCCC1", "<i>N</i>-(piperidine-1-carbothioyl)acetamide"},
+        {"S=C(N1CCCC1)c1ccc(cc1)C(=O)OCC", "ethyl 4-(pyrrolidine-1-carbothioyl)benzoate"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

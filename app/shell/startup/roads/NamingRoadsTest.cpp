@@ -151,6 +151,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"bisdisilanyl.smi", "OC(=O)c1cc([SiH2][SiH3])cc([SiH2][SiH3])c1", "3,5-bis(disilanyl)benzoic acid"},
         // A thiourea with one nitrogen in a ring: the ring nitrogen's carbothioamide.
         {"ringthiourea.smi", "Brc1ccccc1NC(=S)N1CCC(C)CC1", "N-(2-bromophenyl)-4-methylpiperidine-1-carbothioamide"},
+        // An acylthiourea: the amide with its thiourea as an N-carbamothioyl group.
+        {"acylthiourea.smi", "S=C(NC(=O)c1ccccc1)Nc1ccccc1", "N-(phenylcarbamothioyl)benzamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
