@@ -608,7 +608,8 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             if (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b) || amide ||
                 HasCarboxyOrEster(mol, groupAtoms))
                 return false;
-            if (!IsJuniorGroup(mol, groupAtoms, ylidene ? n : -1))
+            // A lactam's oxo group is its ring's prefix ("3-(2-oxopyrrolidin-1-yl)propyl").
+            if (!IsJuniorGroup(mol, groupAtoms, ylidene ? n : -1, true))
                 ThrowSNUnsupported(kUnsupportedCarbonAmide);
             std::unique_ptr<SNParentSubstituent> group(
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));

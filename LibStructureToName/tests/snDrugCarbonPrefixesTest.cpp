@@ -1,6 +1,6 @@
 // Carbon groups with several heteroatoms as drug-like molecules carry them: ureas and thioureas
 // with one nitrogen in a ring (carboxamides and carbothioamides of the ring nitrogen), the
-// groups below the amide on their far nitrogen, and thiourea carbons cited as carbamothioyl
+// groups below the amide on their far nitrogen (a lactam's among them), and thiourea carbons cited as carbamothioyl
 // prefixes.
 
 #include "snTestKit.h"
@@ -62,6 +62,16 @@ TEST_F(SNDrugCarbonPrefixesTest, ThioureaCarbonsBesideASeniorGroupAreCarbamothio
         {"S=C(N(C)CC)NC(=O)c1ccccc1", "<i>N</i>-(ethyl(methyl)carbamothioyl)benzamide"},
         {"S=C(NC(C)=O)N1CCCCC1", "<i>N</i>-(piperidine-1-carbothioyl)acetamide"},
         {"S=C(N1CCCC1)c1ccc(cc1)C(=O)OCC", "ethyl 4-(pyrrolidine-1-carbothioyl)benzoate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugCarbonPrefixesTest, LactamsOnAUreaNitrogenAreRingKetones)
+{
+    // A lactam's oxo group is a prefix of its ring, below the urea, as a ring ketone's is.
+    const Case cases[] = {
+        {"S=C(NCCN1CCCC1=O)Nc1ccccc1", "1-(2-(2-oxopyrrolidin-1-yl)ethyl)-3-phenylthiourea"},
+        {"Clc1ccc(cc1)NC(=O)NC1CCCCNC1=O", "1-(4-chlorophenyl)-3-(2-oxoazepan-3-yl)urea"},
     };
     ExpectNamesReadBack(cases);
 }
