@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <set>
@@ -1039,7 +1040,8 @@ bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int cent
     const std::string nitroso = ElementOf(mol, oxo) == 8
         ? SNNameChangedCopy(mol, nitrosoAtoms, {{centre, 7}})
         : SNNameChangedCopy(mol, nitrosoAtoms, {{centre, 7}, {oxo, 8}});
-    const std::string word = "-nitroso";
+    // A ring name led by locants follows the prefix after a hyphen ("1-nitroso-2,5-dihydro-1H-pyrrole").
+    const std::string word = std::isdigit(static_cast<unsigned char>(bareName[0])) ? "-nitroso-" : "-nitroso";
     const size_t at = nitroso.find(word);
     if (at == std::string::npos || at == 0 || nitroso.substr(at + word.size()) != bareName ||
         nitroso.substr(0, at).find_first_not_of("0123456789") != std::string::npos)
@@ -1191,7 +1193,8 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
     std::string prefixes;
     for (const auto& [key, count] : counts)
         prefixes += (prefixes.empty() ? "" : "-") + SNNLocantedWord(key.second, count);
-    name = prefixes + bareName + "-" + locant + suffix;
+    const bool locantLed = !prefixes.empty() && std::isdigit(static_cast<unsigned char>(bareName[0]));
+    name = prefixes + (locantLed ? "-" : "") + bareName + "-" + locant + suffix;
     return true;
 }
 

@@ -26,6 +26,18 @@ TEST_F(SNDrugCarbonPrefixesTest, RingNitrogenThioureasAreCarbothioamides)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNDrugCarbonPrefixesTest, RingNamesLedByLocantsTakeTheirCarboxamide)
+{
+    // Hydro prefixes, indicated hydrogen and replacement locants lead the ring's name, which
+    // then stands after a hyphen.
+    const Case cases[] = {
+        {"NC(=O)N1CC=CC1", "2,5-dihydro-1<i>H</i>-pyrrole-1-carboxamide"},
+        {"S=C(Nc1ccccc1Cl)N1CCc2ccccc2C1", "<i>N</i>-(2-chlorophenyl)-1,2,3,4-tetrahydroisoquinoline-2-carbothioamide"},
+        {"O=C(NCCCCC)N1CCC2(OCCO2)CC1", "<i>N</i>-pentyl-1,4-dioxa-8-azaspiro[4.5]decane-8-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNDrugCarbonPrefixesTest, RingCarboxamidesTakeJuniorGroupsOnTheirAmideNitrogen)
 {
     // Ethers, sulfides, nitriles, ketones and lactams rank below the amide and are prefixes.

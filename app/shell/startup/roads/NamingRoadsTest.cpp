@@ -155,6 +155,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"acylthiourea.smi", "S=C(NC(=O)c1ccccc1)Nc1ccccc1", "N-(phenylcarbamothioyl)benzamide"},
         // A lactam on a thiourea's group: an oxo prefix of its ring.
         {"lactamthiourea.smi", "S=C(NCCN1CCCC1=O)Nc1ccccc1", "1-(2-(2-oxopyrrolidin-1-yl)ethyl)-3-phenylthiourea"},
+        // A ring name led by its hydro prefixes, after the N-group's hyphen.
+        {"hydroringurea.smi", "O=C(NCc1ccccc1)N1CC=CC1", "N-benzyl-2,5-dihydro-1H-pyrrole-1-carboxamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
