@@ -1076,9 +1076,10 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
         mol.GetAtom(nitrogen)->GetCharge() != 0 || vrValence(mol, nitrogen) != 3 ||
         !IsAcylCarbonOfAmide(mol, carbon, nitrogen))
         return false;
-    // The nitrogen's other groups are hydrocarbon groups on single bonds, no second acyl group,
-    // or one heteroatom group its prefix names; sulfamoyl groups on them are their prefixes
-    // ("(4-sulfamoylphenyl)carbamoyl").
+    // The nitrogen's other groups are carbon groups on single bonds whose heteroatoms name no
+    // group of their own (halogens, nitriles, ring heteroatoms: "(pyridin-2-yl)carbamoyl"), no
+    // second acyl group, or one heteroatom group its prefix names; sulfamoyl groups on them are
+    // their prefixes ("(4-sulfamoylphenyl)carbamoyl").
     const vrSet around = HeavyNeighbours(mol, nitrogen);
     int hetero = 0;
     for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x)) {
@@ -1096,7 +1097,7 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
             continue;
         }
         if (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1 ||
-            !IsHydrocarbonGroup(mol, WithoutSulfamoylGroups(mol, vrPath_AA(mol, x, stop))))
+            !IsGroupOfPrefixesOnly(mol, WithoutSulfamoylGroups(mol, vrPath_AA(mol, x, stop))))
             return false;
     }
     return SNHasFreeCarboxylicAcid(mol);
@@ -1323,7 +1324,8 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
         const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
         const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos;
-        ++groups[{groupName, enclose ? "(" + groupName + ")" : groupName}];
+        // Ordered by their letters: "methyl(2-(pyridin-2-yl)ethyl)carbamoyl".
+        ++groups[{SNLettersOfCompoundPrefix(groupName) + " " + groupName, enclose ? "(" + groupName + ")" : groupName}];
     }
     std::string word;
     for (const auto& [key, count] : groups) {

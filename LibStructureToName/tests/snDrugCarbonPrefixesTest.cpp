@@ -1,7 +1,7 @@
 // Carbon groups with several heteroatoms as drug-like molecules carry them: ureas and thioureas
 // with one nitrogen in a ring (carboxamides and carbothioamides of the ring nitrogen), the
-// groups below the amide on their far nitrogen (a lactam's among them), and thiourea carbons cited as carbamothioyl
-// prefixes.
+// groups below the amide on their far nitrogen (a lactam's among them), thiourea carbons cited
+// as carbamothioyl prefixes, and carbamoyl prefixes with heteroring groups.
 
 #include "snTestKit.h"
 
@@ -84,6 +84,18 @@ TEST_F(SNDrugCarbonPrefixesTest, LactamsOnAUreaNitrogenAreRingKetones)
     const Case cases[] = {
         {"S=C(NCCN1CCCC1=O)Nc1ccccc1", "1-(2-(2-oxopyrrolidin-1-yl)ethyl)-3-phenylthiourea"},
         {"Clc1ccc(cc1)NC(=O)NC1CCCCNC1=O", "1-(4-chlorophenyl)-3-(2-oxoazepan-3-yl)urea"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugCarbonPrefixesTest, CarbamoylPrefixesBesideAnAcidTakeHeteroringGroups)
+{
+    // Ring heteroatoms and nitriles name no group of their own; the nitrogen's groups stand in
+    // the order of their letters, not of their locants.
+    const Case cases[] = {
+        {"OC(=O)C1CCCCC1C(=O)Nc1ccc(C)cn1", "2-((5-methylpyridin-2-yl)carbamoyl)cyclohexane-1-carboxylic acid"},
+        {"OC(=O)c1nccnc1C(=O)N(C)CCc1ccccn1", "3-(methyl(2-(pyridin-2-yl)ethyl)carbamoyl)pyrazine-2-carboxylic acid"},
+        {"OC(=O)c1ccccc1C(=O)NCc1ccco1", "2-(((furan-2-yl)methyl)carbamoyl)benzoic acid"},
     };
     ExpectNamesReadBack(cases);
 }

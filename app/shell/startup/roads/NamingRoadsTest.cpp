@@ -157,6 +157,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"lactamthiourea.smi", "S=C(NCCN1CCCC1=O)Nc1ccccc1", "1-(2-(2-oxopyrrolidin-1-yl)ethyl)-3-phenylthiourea"},
         // A ring name led by its hydro prefixes, after the N-group's hyphen.
         {"hydroringurea.smi", "O=C(NCc1ccccc1)N1CC=CC1", "N-benzyl-2,5-dihydro-1H-pyrrole-1-carboxamide"},
+        // A carbamoyl prefix whose group is a heteroring, beside the senior acid.
+        {"pyridylcarbamoyl.smi", "OC(=O)C1CCCCC1C(=O)Nc1ccc(C)cn1",
+         "2-((5-methylpyridin-2-yl)carbamoyl)cyclohexane-1-carboxylic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
