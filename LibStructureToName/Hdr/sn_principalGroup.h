@@ -432,6 +432,14 @@ bool SNHasFreeCarboxylicAcid(const vrMolecule& mol);
 // name is not of that form.
 bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int centre, int oxo, std::string& ringName,
                           std::string& locant);
+// The carbon c outside rings of a urea or thiourea with one nitrogen in a ring and the other
+// open, with `links` carbon groups on single bonds (1 in a molecule for an NH link, 0 in the
+// group that link begins): its chalcogen and ring nitrogen (false for any other carbon).
+bool SNRingCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* chalcogen = nullptr, int* ringN = nullptr);
+// The amido prefix of such a centre in a group begun at its open nitrogen: the ring nitrogen's carboxamide
+// or carbothioamide ending as "-amido" ("piperidine-1-carboxamido",
+// "4-methylpiperazine-1-carbothioamido"); empty where the ring's name is not of that form.
+std::string SNRingCarboxamidoWord(const vrMolecule& mol, int c);
 // Whether the carbon is the carbonyl of a carbamate N-C(=O)-O-R outside rings, R and the
 // nitrogen's other groups hydrocarbon groups, beside a free carboxylic acid, which outranks it:
 // the nitrogen is then an amino prefix holding an alkoxycarbonyl group

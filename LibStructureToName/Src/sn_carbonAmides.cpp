@@ -1104,6 +1104,65 @@ bool RingCarboxamideJuniorSide(const vrMolecule& mol, const vrSet& side)
     return true;
 }
 
+}  // namespace
+
+bool SNRingCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* chalcogen, int* ringN)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
+        return false;
+    int x = -1, ring = -1, open = -1;
+    for (int k = 0; k < 3; ++k) {
+        const int y = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (mol.GetAtom(y)->GetCharge() != 0)
+            return false;
+        if ((ElementOf(mol, y) == 8 || ElementOf(mol, y) == 16) && order == 2 && vrNatch(mol, y) == 1)
+            x = y;
+        else if (ElementOf(mol, y) == 7 && order == 1 && vrIsAtomInRing(mol, y) && vrValence(mol, y) == 3)
+            ring = y;
+        else if (ElementOf(mol, y) == 7 && order == 1 && !vrIsAtomInRing(mol, y) && vrValence(mol, y) == 3)
+            open = y;
+    }
+    if (x < 0 || ring < 0 || open < 0)
+        return false;
+    // The open nitrogen's other groups are carbons on single bonds, as many as asked: an NH link.
+    int others = 0;
+    for (int k = 0; k < vrNatch(mol, open); ++k) {
+        const int y = vrAatch(mol, open, k);
+        if (y == c || ElementOf(mol, y) == 1)
+            continue;
+        if (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, open, k)) != 1)
+            return false;
+        ++others;
+    }
+    if (others != links)
+        return false;
+    if (chalcogen)
+        *chalcogen = x;
+    if (ringN)
+        *ringN = ring;
+    return true;
+}
+
+std::string SNRingCarboxamidoWord(const vrMolecule& mol, int c)
+{
+    int chalcogen = -1, ringN = -1;
+    if (!SNRingCarboxamidoCentre(mol, c, 0, &chalcogen, &ringN))
+        return {};
+    vrSet stop;
+    stop.SetMem(c);
+    const vrSet ringSide = vrPath_AA(mol, ringN, stop);
+    const char* suffix = ElementOf(mol, chalcogen) == 16 ? "-carbothioamido" : "-carboxamido";
+    std::string bareName, locant, word, tail;
+    if (SNRingNitrogenLocant(mol, ringSide, c, chalcogen, bareName, locant))
+        return bareName + "-" + locant + suffix;
+    if (RingAmineStandIn(mol, ringSide, c, suffix, word, tail))
+        return word;
+    return {};
+}
+
+namespace {
+
 // A urea or thiourea with one nitrogen in a ring: the carboxamide or carbothioamide of that ring
 // nitrogen ("pyrrolidine-1-carboxamide", "N-cyclohexylmorpholine-4-carboxamide",
 // "N-phenylpiperidine-1-carbothioamide"). The ring's locant

@@ -1658,6 +1658,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                     return false;
                 }())
                 continue;
+            // A urea or thiourea with one nitrogen in a ring on the NH of a group beside a free
+            // acid: the ring's amido prefix ("2-(piperidine-1-carboxamido)benzoic acid").
+            if (freeAcid && SNRingCarboxamidoCentre(mol, a, 1))
+                continue;
             // A thiourea beside a senior group is cited as carbamothioylamino.
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal && !IsUreaCarbon(mol, a, 16))
                 ThrowSNUnsupported("a thio acid, thioester or thioamide carbon in this position");
@@ -2139,6 +2143,16 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         barrier.SetMem(at);
         // An acylamino group: the amido word of its acid ("acetamido").
         const int acyl = heavy.Count() == 1 ? heavy.NextMem(-1) : -1;
+        if (const std::string ringAmido =
+                acyl >= 0 && hydrogens == 1 ? SNRingCarboxamidoWord(mol, acyl) : std::string();
+            !ringAmido.empty()) {
+            m_oneAtomForm = true;
+            m_fullName = m_baseName = m_namePrefix = m_alphabetizationName = ringAmido;
+            m_baseChain = std::make_unique<SNParentHydride>(this);
+            m_baseChain->SetHasSubstituentsMark();
+            m_initialized = m_prefixReady = true;
+            return true;
+        }
         if (acyl >= 0 && hydrogens == 1 && ElementOf(mol, acyl) == 6 && HasDoubleOxygen(mol, acyl) &&
             IsAcylCarbonOfAmide(mol, acyl, at)) {
             name = SNAmidoWord(mol, acyl, at);

@@ -1,7 +1,8 @@
 // Carbon groups with several heteroatoms as drug-like molecules carry them: ureas and thioureas
 // with one nitrogen in a ring (carboxamides and carbothioamides of the ring nitrogen), the
 // groups below the amide on their far nitrogen (a lactam's among them), thiourea carbons cited
-// as carbamothioyl prefixes, and carbamoyl prefixes with heteroring groups.
+// as carbamothioyl prefixes, carbamoyl prefixes with heteroring groups, and ring carboxamides
+// as amido prefixes.
 
 #include "snTestKit.h"
 
@@ -54,12 +55,11 @@ TEST_F(SNDrugCarbonPrefixesTest, RingCarboxamidesTakeJuniorGroupsOnTheirAmideNit
 TEST_F(SNDrugCarbonPrefixesTest, SeniorGroupsOnTheAmideNitrogenLeaveTheRingCarboxamide)
 {
     // An acid or ester on the far nitrogen's group outranks the amide, and so does a sulfonic
-    // acid: none of them is named as a carboxamide of the ring.
+    // acid: none of them is named as a carboxamide of the ring, which is then a prefix at most.
     for (const char* smiles :
          {"OC(=O)c1ccccc1NC(=O)N1CCCCC1", "COC(=O)c1ccccc1NC(=S)N1CCCCC1", "OS(=O)(=O)c1ccc(cc1)NC(=O)N1CCCCC1"}) {
         const std::string name = Name(smiles);
-        EXPECT_EQ(name.find("-1-carbox"), std::string::npos) << smiles << ": " << name;
-        EXPECT_EQ(name.find("-1-carbothio"), std::string::npos) << smiles << ": " << name;
+        EXPECT_FALSE(name.size() > 5 && name.compare(name.size() - 5, 5, "amide") == 0) << smiles << ": " << name;
     }
 }
 
@@ -96,6 +96,20 @@ TEST_F(SNDrugCarbonPrefixesTest, CarbamoylPrefixesBesideAnAcidTakeHeteroringGrou
         {"OC(=O)C1CCCCC1C(=O)Nc1ccc(C)cn1", "2-((5-methylpyridin-2-yl)carbamoyl)cyclohexane-1-carboxylic acid"},
         {"OC(=O)c1nccnc1C(=O)N(C)CCc1ccccn1", "3-(methyl(2-(pyridin-2-yl)ethyl)carbamoyl)pyrazine-2-carboxylic acid"},
         {"OC(=O)c1ccccc1C(=O)NCc1ccco1", "2-(((furan-2-yl)methyl)carbamoyl)benzoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugCarbonPrefixesTest, RingCarboxamidesOnTheNitrogenOfAGroupBesideAnAcidAreAmidoPrefixes)
+{
+    // The ring nitrogen's carboxamide or carbothioamide cited as "-amido", with the ring's own
+    // groups inside the word; beside an ester as beside the free acid.
+    const Case cases[] = {
+        {"O=C(O)c1ccccc1NC(=O)N1CCCCC1", "2-(piperidine-1-carboxamido)benzoic acid"},
+        {"O=C(O)c1ccccc1NC(=S)N1CCCCC1", "2-(piperidine-1-carbothioamido)benzoic acid"},
+        {"O=C(O)c1ccccc1NC(=O)N1CCN(C)CC1", "2-(4-methylpiperazine-1-carboxamido)benzoic acid"},
+        {"O=C(O)CCCCCNC(=O)N1CCOCC1", "6-(morpholine-4-carboxamido)hexanoic acid"},
+        {"COC(=O)c1ccccc1NC(=S)N1CCCCC1", "methyl 2-(piperidine-1-carbothioamido)benzoate"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -160,6 +160,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A carbamoyl prefix whose group is a heteroring, beside the senior acid.
         {"pyridylcarbamoyl.smi", "OC(=O)C1CCCCC1C(=O)Nc1ccc(C)cn1",
          "2-((5-methylpyridin-2-yl)carbamoyl)cyclohexane-1-carboxylic acid"},
+        // A ring nitrogen's carbothioamide on the amino group of an ester's acid: its amido prefix.
+        {"ringamido.smi", "COC(=O)c1ccccc1NC(=S)N1CCCCC1", "methyl 2-(piperidine-1-carbothioamido)benzoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
