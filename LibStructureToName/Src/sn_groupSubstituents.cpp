@@ -1817,9 +1817,9 @@ namespace {
 // The prefix of a thiocarbamoyl carbon outside rings, a thioxo sulfur and one amine nitrogen
 // beside it: the nitrogen's groups before "carbamothioyl" ("phenylcarbamothioyl",
 // "ethyl(methyl)carbamothioyl"), or on a ring nitrogen the ring's "carbothioyl"
-// ("piperidine-1-carbothioyl"); empty for any other carbon, a ring with groups of its own
-// among them.
-std::string CarbamothioylPrefixWord(SNNamedObjectSubstituent* self, const vrMolecule& mol, int c)
+// ("piperidine-1-carbothioyl"); with oxygen for the chalcogen the carbamoyl and carbonyl words.
+// Empty for any other carbon, a ring with groups of its own among them.
+std::string CarbamothioylPrefixWord(SNNamedObjectSubstituent* self, const vrMolecule& mol, int c, int chalcogen = 16)
 {
     if (vrIsAtomInRing(mol, c))
         return {};
@@ -1828,7 +1828,7 @@ std::string CarbamothioylPrefixWord(SNNamedObjectSubstituent* self, const vrMole
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
         if (mol.GetAtom(x)->GetCharge() != 0)
             return {};
-        if (ElementOf(mol, x) == 16 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1)
+        if (ElementOf(mol, x) == chalcogen && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1)
             thioxo = x;
         else if (ElementOf(mol, x) == 7 && Order(mol, c, x) == 1 && vrValence(mol, x) == 3)
             n = x;
@@ -1841,7 +1841,7 @@ std::string CarbamothioylPrefixWord(SNNamedObjectSubstituent* self, const vrMole
         std::string ringName, locant;
         if (!SNRingNitrogenLocant(mol, vrPath_AA(mol, n, stop), c, thioxo, ringName, locant))
             return {};
-        return ringName + "-" + locant + "-carbothioyl";
+        return ringName + "-" + locant + (chalcogen == 16 ? "-carbothioyl" : "-carbonyl");
     }
     std::map<std::string, std::pair<std::string, int>> groups;
     stop.SetMem(n);
@@ -1873,7 +1873,7 @@ std::string CarbamothioylPrefixWord(SNNamedObjectSubstituent* self, const vrMole
             : GetMultiplicityPrefix(count, false) + (count > 1 && groupName.rfind("<i>", 0) == 0 ? "-" : "");
         word += multiplier + (mark ? "(" + groupName + ")" : groupName);
     }
-    return word + "carbamothioyl";
+    return word + (chalcogen == 16 ? "carbamothioyl" : "carbamoyl");
 }
 
 // Whether the nitrogen n carries a carbamate's carbonyl: the carbamate names its groups in words
@@ -2263,13 +2263,18 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             const int link = IsCarbamimidoylOnAmino(whole, inMolecule, true);
             return IsCarbamimidoylCarbon(whole, inMolecule) || (link >= 0 && ElementOf(whole, link) == 16);
         };
-        if (const std::string thio =
-                IsCarbamateNitrogenOf(m_parent->GetMolecule(), GetParentAttachmentAtoms().NextMem(-1))
-                ? std::string()
-                : CarbamothioylPrefixWord(this, mol, at);
+        const vrMolecule& parentMol = m_parent->GetMolecule();
+        const int parentAtom = GetParentAttachmentAtoms().NextMem(-1);
+        // On a ring nitrogen a urea's carbonyl is that nitrogen's carbamoyl group
+        // ("1-(phenylcarbamoyl)piperidine-4-carboxylic acid").
+        const bool onRingNitrogen = parentAtom >= 0 && ElementOf(parentMol, parentAtom) == 7 &&
+            vrIsAtomInRing(parentMol, parentAtom) && oxo >= 0;
+        if (const std::string thio = IsCarbamateNitrogenOf(parentMol, parentAtom) ? std::string()
+                : onRingNitrogen ? CarbamothioylPrefixWord(this, mol, at, 8)
+                                 : CarbamothioylPrefixWord(this, mol, at);
             !thio.empty()) {
             name = thio;
-            if (name != "carbamothioyl") {
+            if (name != "carbamothioyl" && name != "carbamoyl") {
                 m_baseChain = std::make_unique<SNParentHydride>(this);
                 m_baseChain->SetHasSubstituentsMark();
             }

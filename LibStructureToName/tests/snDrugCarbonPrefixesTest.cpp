@@ -74,6 +74,10 @@ TEST_F(SNDrugCarbonPrefixesTest, ThioureaCarbonsBesideASeniorGroupAreCarbamothio
         {"S=C(N(C)CC)NC(=O)c1ccccc1", "<i>N</i>-(ethyl(methyl)carbamothioyl)benzamide"},
         {"S=C(NC(C)=O)N1CCCCC1", "<i>N</i>-(piperidine-1-carbothioyl)acetamide"},
         {"S=C(N1CCCC1)c1ccc(cc1)C(=O)OCC", "ethyl 4-(pyrrolidine-1-carbothioyl)benzoate"},
+        // A urea's carbonyl on a ring nitrogen of the acid's parent: that nitrogen's carbamoyl.
+        {"O=C(Nc1ccccc1)N1CCC(CC1)C(=O)O", "1-(phenylcarbamoyl)piperidine-4-carboxylic acid"},
+        {"COc1ccccc1NC(=O)N1CCC(CC1)C(=O)OCC", "ethyl 1-((2-methoxyphenyl)carbamoyl)piperidine-4-carboxylate"},
+        {"S=C(Nc1ccccc1)N1CCC(CC1)C(=O)O", "1-(phenylcarbamothioyl)piperidine-4-carboxylic acid"},
     };
     ExpectNamesReadBack(cases);
 }
