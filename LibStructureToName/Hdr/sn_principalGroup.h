@@ -434,8 +434,10 @@ bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int cent
                           std::string& locant);
 // The carbon c outside rings of a urea or thiourea with one nitrogen in a ring and the other
 // open, with `links` carbon groups on single bonds (1 in a molecule for an NH link, 0 in the
-// group that link begins): its chalcogen and ring nitrogen (false for any other carbon).
-bool SNRingCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* chalcogen = nullptr, int* ringN = nullptr);
+// group that link begins; -1: any groups): its chalcogen, ring nitrogen and open nitrogen
+// (false for any other carbon).
+bool SNRingCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* chalcogen = nullptr, int* ringN = nullptr,
+                             int* openN = nullptr);
 // The amido prefix of such a centre in a group begun at its open nitrogen: the ring nitrogen's carboxamide
 // or carbothioamide ending as "-amido" ("piperidine-1-carboxamido",
 // "4-methylpiperazine-1-carbothioamido"); empty where the ring's name is not of that form.

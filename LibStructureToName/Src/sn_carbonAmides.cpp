@@ -1106,7 +1106,7 @@ bool RingCarboxamideJuniorSide(const vrMolecule& mol, const vrSet& side)
 
 }  // namespace
 
-bool SNRingCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* chalcogen, int* ringN)
+bool SNRingCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* chalcogen, int* ringN, int* openN)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
         return false;
@@ -1127,7 +1127,7 @@ bool SNRingCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* chalc
         return false;
     // The open nitrogen's other groups are carbons on single bonds, as many as asked: an NH link.
     int others = 0;
-    for (int k = 0; k < vrNatch(mol, open); ++k) {
+    for (int k = 0; k < vrNatch(mol, open) && links >= 0; ++k) {
         const int y = vrAatch(mol, open, k);
         if (y == c || ElementOf(mol, y) == 1)
             continue;
@@ -1135,12 +1135,14 @@ bool SNRingCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* chalc
             return false;
         ++others;
     }
-    if (others != links)
+    if (links >= 0 && others != links)
         return false;
     if (chalcogen)
         *chalcogen = x;
     if (ringN)
         *ringN = ring;
+    if (openN)
+        *openN = open;
     return true;
 }
 
@@ -1172,23 +1174,8 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
 {
     int centre = -1, ringN = -1, amideN = -1, oxo = -1;
     for (int c = 0; c < mol.GetNA(); ++c) {
-        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
-            vrNatch(mol, c) != 3)
-            continue;
         int o = -1, ring = -1, open = -1;
-        for (int k = 0; k < 3; ++k) {
-            const int x = vrAatch(mol, c, k);
-            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
-            if (mol.GetAtom(x)->GetCharge() != 0)
-                break;
-            if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && order == 2 && vrNatch(mol, x) == 1)
-                o = x;
-            else if (ElementOf(mol, x) == 7 && order == 1 && vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3)
-                ring = x;
-            else if (ElementOf(mol, x) == 7 && order == 1 && !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3)
-                open = x;
-        }
-        if (o < 0 || ring < 0 || open < 0)
+        if (!SNRingCarboxamidoCentre(mol, c, -1, &o, &ring, &open))
             continue;
         if (centre >= 0)
             return false;
