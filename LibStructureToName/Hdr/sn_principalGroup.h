@@ -438,6 +438,11 @@ bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int cent
 // (false for any other carbon).
 bool SNRingCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* chalcogen = nullptr, int* ringN = nullptr,
                              int* openN = nullptr);
+// The word of the ring on the nitrogen ringN of a carbonyl or thiocarbonyl carbon c (chalcogen
+// its oxo or thioxo atom) with the ending `suffix`: the bare ring's name and that nitrogen's
+// locant ("piperidine-1-carbothioyl"), or a ring with groups numbered as its amine would be
+// ("4-methylpiperazine-1-carbonyl"); empty where neither names it.
+std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int chalcogen, const char* suffix);
 // The amido prefix of such a centre in a group begun at its open nitrogen: the ring nitrogen's carboxamide
 // or carbothioamide ending as "-amido" ("piperidine-1-carboxamido",
 // "4-methylpiperazine-1-carbothioamido"); empty where the ring's name is not of that form.

@@ -1146,21 +1146,26 @@ bool SNRingCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* chalc
     return true;
 }
 
-std::string SNRingCarboxamidoWord(const vrMolecule& mol, int c)
+std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int chalcogen, const char* suffix)
 {
-    int chalcogen = -1, ringN = -1;
-    if (!SNRingCarboxamidoCentre(mol, c, 0, &chalcogen, &ringN))
-        return {};
     vrSet stop;
     stop.SetMem(c);
     const vrSet ringSide = vrPath_AA(mol, ringN, stop);
-    const char* suffix = ElementOf(mol, chalcogen) == 16 ? "-carbothioamido" : "-carboxamido";
     std::string bareName, locant, word, tail;
     if (SNRingNitrogenLocant(mol, ringSide, c, chalcogen, bareName, locant))
         return bareName + "-" + locant + suffix;
     if (RingAmineStandIn(mol, ringSide, c, suffix, word, tail))
         return word;
     return {};
+}
+
+std::string SNRingCarboxamidoWord(const vrMolecule& mol, int c)
+{
+    int chalcogen = -1, ringN = -1;
+    if (!SNRingCarboxamidoCentre(mol, c, 0, &chalcogen, &ringN))
+        return {};
+    return SNRingNitrogenAcylWord(mol, ringN, c, chalcogen,
+                                  ElementOf(mol, chalcogen) == 16 ? "-carbothioamido" : "-carboxamido");
 }
 
 namespace {

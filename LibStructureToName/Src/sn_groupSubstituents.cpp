@@ -1817,8 +1817,9 @@ namespace {
 // The prefix of a thiocarbamoyl carbon outside rings, a thioxo sulfur and one amine nitrogen
 // beside it: the nitrogen's groups before "carbamothioyl" ("phenylcarbamothioyl",
 // "ethyl(methyl)carbamothioyl"), or on a ring nitrogen the ring's "carbothioyl"
-// ("piperidine-1-carbothioyl"); with oxygen for the chalcogen the carbamoyl and carbonyl words.
-// Empty for any other carbon, a ring with groups of its own among them.
+// ("piperidine-1-carbothioyl", "4-methylpiperidine-1-carbothioyl"); with oxygen for the
+// chalcogen the carbamoyl and carbonyl words. Empty for any other carbon, and for a ring whose
+// groups its amine would not number.
 std::string CarbamothioylPrefixWord(SNNamedObjectSubstituent* self, const vrMolecule& mol, int c, int chalcogen = 16)
 {
     if (vrIsAtomInRing(mol, c))
@@ -1837,12 +1838,8 @@ std::string CarbamothioylPrefixWord(SNNamedObjectSubstituent* self, const vrMole
         return {};
     vrSet stop;
     stop.SetMem(c);
-    if (vrIsAtomInRing(mol, n)) {
-        std::string ringName, locant;
-        if (!SNRingNitrogenLocant(mol, vrPath_AA(mol, n, stop), c, thioxo, ringName, locant))
-            return {};
-        return ringName + "-" + locant + (chalcogen == 16 ? "-carbothioyl" : "-carbonyl");
-    }
+    if (vrIsAtomInRing(mol, n))
+        return SNRingNitrogenAcylWord(mol, n, c, thioxo, chalcogen == 16 ? "-carbothioyl" : "-carbonyl");
     std::map<std::string, std::pair<std::string, int>> groups;
     stop.SetMem(n);
     const vrSet around = HeavyNeighbours(mol, n);

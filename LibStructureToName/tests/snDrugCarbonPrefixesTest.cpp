@@ -73,6 +73,7 @@ TEST_F(SNDrugCarbonPrefixesTest, ThioureaCarbonsBesideASeniorGroupAreCarbamothio
         {"S=C(Nc1ccc(OC)cc1)NC(=O)c1ccccc1", "<i>N</i>-((4-methoxyphenyl)carbamothioyl)benzamide"},
         {"S=C(N(C)CC)NC(=O)c1ccccc1", "<i>N</i>-(ethyl(methyl)carbamothioyl)benzamide"},
         {"S=C(NC(C)=O)N1CCCCC1", "<i>N</i>-(piperidine-1-carbothioyl)acetamide"},
+        {"S=C(NC(=O)c1ccccc1I)N1CCC(C)CC1", "2-iodo-<i>N</i>-(4-methylpiperidine-1-carbothioyl)benzamide"},
         {"S=C(N1CCCC1)c1ccc(cc1)C(=O)OCC", "ethyl 4-(pyrrolidine-1-carbothioyl)benzoate"},
         // A urea's carbonyl on a ring nitrogen of the acid's parent: that nitrogen's carbamoyl.
         {"O=C(Nc1ccccc1)N1CCC(CC1)C(=O)O", "1-(phenylcarbamoyl)piperidine-4-carboxylic acid"},
