@@ -131,6 +131,7 @@ TEST_F(DrugLikeNamesTest, AcylaminoGroupsOfCarboxamideAndSulfonamideEndings)
         {"4-(2,3-dihydrobenzo[b][1,4]dioxine-2-carboxamido)benzoic acid", "O=C(O)c1ccc(NC(=O)C2COc3ccccc3O2)cc1"},
         {"4-(cyclohexanecarboxamido)benzoic acid", "OC(=O)c1ccc(NC(=O)C2CCCCC2)cc1"},
         {"N-(4-(pyridine-3-carboxamido)phenyl)acetamide", "CC(=O)Nc1ccc(NC(=O)c2cccnc2)cc1"},
+        {"2-(piperidine-1-carbothioamido)benzoic acid", "OC(=O)c1ccccc1NC(=S)N1CCCCC1"},
         {"4-(benzenesulfonamido)benzoic acid", "OC(=O)c1ccc(NS(=O)(=O)c2ccccc2)cc1"},
         {"4-(methanesulfonamido)phenol", "CS(=O)(=O)Nc1ccc(O)cc1"},
         {"methanesulfonyl chloride", "CS(Cl)(=O)=O"},

@@ -485,6 +485,21 @@ bool SNHasFreeCarboxylicAcid(const vrMolecule& mol);
 // name is not of that form.
 bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int centre, int oxo, std::string& ringName,
                           std::string& locant);
+// The carbon c outside rings of a urea or thiourea with one nitrogen in a ring and the other
+// open, with `links` carbon groups on single bonds (1 in a molecule for an NH link, 0 in the
+// group that link begins; -1: any groups): its chalcogen, ring nitrogen and open nitrogen
+// (false for any other carbon).
+bool SNRingCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* chalcogen = nullptr, int* ringN = nullptr,
+                             int* openN = nullptr);
+// The word of the ring on the nitrogen ringN of a carbonyl or thiocarbonyl carbon c (chalcogen
+// its oxo or thioxo atom) with the ending `suffix`: the bare ring's name and that nitrogen's
+// locant ("piperidine-1-carbothioyl"), or a ring with groups numbered as its amine would be
+// ("4-methylpiperazine-1-carbonyl"); empty where neither names it.
+std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int chalcogen, const char* suffix);
+// The amido prefix of such a centre in a group begun at its open nitrogen: the ring nitrogen's carboxamide
+// or carbothioamide ending as "-amido" ("piperidine-1-carboxamido",
+// "4-methylpiperazine-1-carbothioamido"); empty where the ring's name is not of that form.
+std::string SNRingCarboxamidoWord(const vrMolecule& mol, int c);
 // Whether the carbon is the carbonyl of a carbamate N-C(=O)-O-R outside rings, R and the
 // nitrogen's other groups hydrocarbon groups, beside a free carboxylic acid, which outranks it:
 // the nitrogen is then an amino prefix holding an alkoxycarbonyl group

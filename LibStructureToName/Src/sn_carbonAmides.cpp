@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <set>
@@ -604,13 +605,12 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             for (int a = groupAtoms.NextMem(-1); a >= 0 && !amide; a = groupAtoms.NextMem(a))
                 amide = IsAcylCarbon(mol, a);
             // A thiourea is the carbamothioylamino prefix of such a group; on the acyl carbon
-            // itself it would be an N-carbamothioyl amide, which is not written.
-            const bool thio = chalcogen >= 0 && ElementOf(mol, chalcogen) == 16;
-            if ((chalcogen < 0 || ElementOf(mol, chalcogen) == 8 || (thio && !IsAcylCarbon(mol, b))) &&
-                (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b) || amide ||
-                 HasCarboxyOrEster(mol, groupAtoms)))
+            // itself it is the N-carbamothioyl group of that amide ("N-(phenylcarbamothioyl)benzamide").
+            if (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b) || amide ||
+                HasCarboxyOrEster(mol, groupAtoms))
                 return false;
-            if (!IsJuniorGroup(mol, groupAtoms, ylidene ? n : -1))
+            // A lactam's oxo group is its ring's prefix ("3-(2-oxopyrrolidin-1-yl)propyl").
+            if (!IsJuniorGroup(mol, groupAtoms, ylidene ? n : -1, true))
                 ThrowSNUnsupported(kUnsupportedCarbonAmide);
             std::unique_ptr<SNParentSubstituent> group(
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
@@ -1036,8 +1036,12 @@ bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int cent
     vrSet nitrosoAtoms = ringSide;
     nitrosoAtoms.SetMem(centre);
     nitrosoAtoms.SetMem(oxo);
-    const std::string nitroso = SNNameChangedCopy(mol, nitrosoAtoms, {{centre, 7}});
-    const std::string word = "-nitroso";
+    // A thioxo sulfur stands as the nitroso oxygen, the copy being numbered alike.
+    const std::string nitroso = ElementOf(mol, oxo) == 8
+        ? SNNameChangedCopy(mol, nitrosoAtoms, {{centre, 7}})
+        : SNNameChangedCopy(mol, nitrosoAtoms, {{centre, 7}, {oxo, 8}});
+    // A ring name led by locants follows the prefix after a hyphen ("1-nitroso-2,5-dihydro-1H-pyrrole").
+    const std::string word = std::isdigit(static_cast<unsigned char>(bareName[0])) ? "-nitroso-" : "-nitroso";
     const size_t at = nitroso.find(word);
     if (at == std::string::npos || at == 0 || nitroso.substr(at + word.size()) != bareName ||
         nitroso.substr(0, at).find_first_not_of("0123456789") != std::string::npos)
@@ -1054,7 +1058,8 @@ namespace {
 // carboxamide would ("4-methylpiperazin-1-amine" for "4-methylpiperazine-1-carboxamide"). Its
 // name with the carboxamide ending, and the prefix text of that name; false where the amine is
 // not the copy's principal group.
-bool RingAmineStandIn(const vrMolecule& mol, const vrSet& ringSide, int centre, std::string& word, std::string& tail)
+bool RingAmineStandIn(const vrMolecule& mol, const vrSet& ringSide, int centre, const char* suffix, std::string& word,
+                      std::string& tail)
 {
     vrSet atoms = ringSide;
     atoms.SetMem(centre);
@@ -1073,35 +1078,109 @@ bool RingAmineStandIn(const vrMolecule& mol, const vrSet& ringSide, int centre, 
     const std::string locant = amine.substr(dash + 1, amine.size() - 6 - dash - 1);
     if (locant.empty() || locant.find_first_not_of("0123456789") != std::string::npos)
         return false;
-    word = amine.substr(0, dash) + "e-" + locant + "-carboxamide";
+    word = amine.substr(0, dash) + "e-" + locant + suffix;
     return true;
 }
 
-// A urea with one nitrogen in a ring: the carboxamide of that ring nitrogen
-// ("pyrrolidine-1-carboxamide", "N-cyclohexylmorpholine-4-carboxamide"). The ring's locant
+// The groups on the amide nitrogen of a ring carboxamide where they hold more than carbon and
+// halogens: every one ranks below the amide (IsJuniorGroup; a lactam's oxo an oxo prefix), no
+// acid or ester of sulfur or phosphorus among them and no element past those.
+bool RingCarboxamideJuniorSide(const vrMolecule& mol, const vrSet& side)
+{
+    if (!IsJuniorGroup(mol, side, -1, true))
+        return false;
+    for (int a = side.NextMem(-1); a >= 0; a = side.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (e != 6 && e != 7 && e != 8 && e != 16 && e != 9 && e != 17 && e != 35 && e != 53)
+            return false;
+        if (e != 16)
+            continue;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1)
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SNRingCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* chalcogen, int* ringN, int* openN)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
+        return false;
+    int x = -1, ring = -1, open = -1;
+    for (int k = 0; k < 3; ++k) {
+        const int y = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (mol.GetAtom(y)->GetCharge() != 0)
+            return false;
+        if ((ElementOf(mol, y) == 8 || ElementOf(mol, y) == 16) && order == 2 && vrNatch(mol, y) == 1)
+            x = y;
+        else if (ElementOf(mol, y) == 7 && order == 1 && vrIsAtomInRing(mol, y) && vrValence(mol, y) == 3)
+            ring = y;
+        else if (ElementOf(mol, y) == 7 && order == 1 && !vrIsAtomInRing(mol, y) && vrValence(mol, y) == 3)
+            open = y;
+    }
+    if (x < 0 || ring < 0 || open < 0)
+        return false;
+    // The open nitrogen's other groups are carbons on single bonds, as many as asked: an NH link.
+    int others = 0;
+    for (int k = 0; k < vrNatch(mol, open) && links >= 0; ++k) {
+        const int y = vrAatch(mol, open, k);
+        if (y == c || ElementOf(mol, y) == 1)
+            continue;
+        if (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, open, k)) != 1)
+            return false;
+        ++others;
+    }
+    if (links >= 0 && others != links)
+        return false;
+    if (chalcogen)
+        *chalcogen = x;
+    if (ringN)
+        *ringN = ring;
+    if (openN)
+        *openN = open;
+    return true;
+}
+
+std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int chalcogen, const char* suffix)
+{
+    vrSet stop;
+    stop.SetMem(c);
+    const vrSet ringSide = vrPath_AA(mol, ringN, stop);
+    std::string bareName, locant, word, tail;
+    if (SNRingNitrogenLocant(mol, ringSide, c, chalcogen, bareName, locant))
+        return bareName + "-" + locant + suffix;
+    if (RingAmineStandIn(mol, ringSide, c, suffix, word, tail))
+        return word;
+    return {};
+}
+
+std::string SNRingCarboxamidoWord(const vrMolecule& mol, int c)
+{
+    int chalcogen = -1, ringN = -1;
+    if (!SNRingCarboxamidoCentre(mol, c, 0, &chalcogen, &ringN))
+        return {};
+    return SNRingNitrogenAcylWord(mol, ringN, c, chalcogen,
+                                  ElementOf(mol, chalcogen) == 16 ? "-carbothioamido" : "-carboxamido");
+}
+
+namespace {
+
+// A urea or thiourea with one nitrogen in a ring: the carboxamide or carbothioamide of that ring
+// nitrogen ("pyrrolidine-1-carboxamide", "N-cyclohexylmorpholine-4-carboxamide",
+// "N-phenylpiperidine-1-carbothioamide"). The ring's locant
 // comes from its nitroso copy, which the assembly numbers the same way; a ring with groups of
 // its own is left alone, since a prefix there would number against the suffix.
 bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
 {
     int centre = -1, ringN = -1, amideN = -1, oxo = -1;
     for (int c = 0; c < mol.GetNA(); ++c) {
-        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
-            vrNatch(mol, c) != 3)
-            continue;
         int o = -1, ring = -1, open = -1;
-        for (int k = 0; k < 3; ++k) {
-            const int x = vrAatch(mol, c, k);
-            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
-            if (mol.GetAtom(x)->GetCharge() != 0)
-                break;
-            if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1)
-                o = x;
-            else if (ElementOf(mol, x) == 7 && order == 1 && vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3)
-                ring = x;
-            else if (ElementOf(mol, x) == 7 && order == 1 && !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3)
-                open = x;
-        }
-        if (o < 0 || ring < 0 || open < 0)
+        if (!SNRingCarboxamidoCentre(mol, c, -1, &o, &ring, &open))
             continue;
         if (centre >= 0)
             return false;
@@ -1119,19 +1198,23 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
     const vrSet amideSide = vrPath_AA(mol, amideN, stop);
     if (ringSide.Intersects(amideSide) || ringSide.Count() + amideSide.Count() + 2 != mol.GetNA())
         return false;
-    // The amide nitrogen's groups hold carbon, halogens and ring heteroatoms only.
-    for (int a = amideSide.NextMem(-1); a >= 0; a = amideSide.NextMem(a)) {
+    // The amide nitrogen's groups hold carbon, halogens and ring heteroatoms only, or groups
+    // that rank below the amide.
+    const bool thioamide = ElementOf(mol, oxo) == 16;
+    bool plainSide = true;
+    for (int a = amideSide.NextMem(-1); a >= 0 && plainSide; a = amideSide.NextMem(a)) {
         const int e = ElementOf(mol, a);
-        if (a != amideN && mol.GetAtom(a)->GetCharge() == 0 &&
-            (e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
-             (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
-            continue;
-        if (a != amideN)
-            return false;
+        plainSide = a == amideN ||
+            (mol.GetAtom(a)->GetCharge() == 0 &&
+             (e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
+              (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))));
     }
+    if (!plainSide && !RingCarboxamideJuniorSide(mol, amideSide))
+        return false;
+    const char* suffix = thioamide ? "-carbothioamide" : "-carboxamide";
     std::string bareName, locant, ringWord, ringTail;
     if (!SNRingNitrogenLocant(mol, ringSide, centre, oxo, bareName, locant) &&
-        !RingAmineStandIn(mol, ringSide, centre, ringWord, ringTail))
+        !RingAmineStandIn(mol, ringSide, centre, suffix, ringWord, ringTail))
         return false;
     // The N-prefixes, alphabetized by their letters.
     SNNamedObject root(mol, &mol, nullptr);
@@ -1161,7 +1244,8 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
     std::string prefixes;
     for (const auto& [key, count] : counts)
         prefixes += (prefixes.empty() ? "" : "-") + SNNLocantedWord(key.second, count);
-    name = prefixes + bareName + "-" + locant + "-carboxamide";
+    const bool locantLed = !prefixes.empty() && std::isdigit(static_cast<unsigned char>(bareName[0]));
+    name = prefixes + (locantLed ? "-" : "") + bareName + "-" + locant + suffix;
     return true;
 }
 

@@ -1076,9 +1076,10 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
         mol.GetAtom(nitrogen)->GetCharge() != 0 || vrValence(mol, nitrogen) != 3 ||
         !IsAcylCarbonOfAmide(mol, carbon, nitrogen))
         return false;
-    // The nitrogen's other groups are hydrocarbon groups on single bonds, no second acyl group,
-    // or one heteroatom group its prefix names; sulfamoyl groups on them are their prefixes
-    // ("(4-sulfamoylphenyl)carbamoyl").
+    // The nitrogen's other groups are carbon groups on single bonds whose heteroatoms name no
+    // group of their own (halogens, nitriles, ring heteroatoms: "(pyridin-2-yl)carbamoyl"), no
+    // second acyl group, or one heteroatom group its prefix names; sulfamoyl groups on them are
+    // their prefixes ("(4-sulfamoylphenyl)carbamoyl").
     const vrSet around = HeavyNeighbours(mol, nitrogen);
     int hetero = 0;
     for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x)) {
@@ -1096,7 +1097,7 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
             continue;
         }
         if (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1 ||
-            !IsHydrocarbonGroup(mol, WithoutSulfamoylGroups(mol, vrPath_AA(mol, x, stop))))
+            !IsGroupOfPrefixesOnly(mol, WithoutSulfamoylGroups(mol, vrPath_AA(mol, x, stop))))
             return false;
     }
     return SNHasFreeCarboxylicAcid(mol);
@@ -1323,7 +1324,8 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
         const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
         const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos;
-        ++groups[{groupName, enclose ? "(" + groupName + ")" : groupName}];
+        // Ordered by their letters: "methyl(2-(pyridin-2-yl)ethyl)carbamoyl".
+        ++groups[{SNLettersOfCompoundPrefix(groupName) + " " + groupName, enclose ? "(" + groupName + ")" : groupName}];
     }
     std::string word;
     for (const auto& [key, count] : groups) {
@@ -1818,6 +1820,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                     return false;
                 }())
                 continue;
+            // A urea or thiourea with one nitrogen in a ring on the NH of a group beside a free
+            // acid: the ring's amido prefix ("2-(piperidine-1-carboxamido)benzoic acid").
+            if (freeAcid && SNRingCarboxamidoCentre(mol, a, 1))
+                continue;
             // A thiourea beside a senior group is cited as carbamothioylamino.
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal && !IsUreaCarbon(mol, a, 16))
                 ThrowSNUnsupported("a thio acid, thioester or thioamide carbon in this position");
@@ -1967,6 +1973,84 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         }
     }
 }
+
+namespace {
+
+// The prefix of a thiocarbamoyl carbon outside rings, a thioxo sulfur and one amine nitrogen
+// beside it: the nitrogen's groups before "carbamothioyl" ("phenylcarbamothioyl",
+// "ethyl(methyl)carbamothioyl"), or on a ring nitrogen the ring's "carbothioyl"
+// ("piperidine-1-carbothioyl", "4-methylpiperidine-1-carbothioyl"); with oxygen for the
+// chalcogen the carbamoyl and carbonyl words. Empty for any other carbon, and for a ring whose
+// groups its amine would not number.
+std::string CarbamothioylPrefixWord(SNNamedObjectSubstituent* self, const vrMolecule& mol, int c, int chalcogen = 16)
+{
+    if (vrIsAtomInRing(mol, c))
+        return {};
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    int thioxo = -1, n = -1;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (mol.GetAtom(x)->GetCharge() != 0)
+            return {};
+        if (ElementOf(mol, x) == chalcogen && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1)
+            thioxo = x;
+        else if (ElementOf(mol, x) == 7 && Order(mol, c, x) == 1 && vrValence(mol, x) == 3)
+            n = x;
+    }
+    if (heavy.Count() != 2 || thioxo < 0 || n < 0)
+        return {};
+    vrSet stop;
+    stop.SetMem(c);
+    if (vrIsAtomInRing(mol, n))
+        return SNRingNitrogenAcylWord(mol, n, c, thioxo, chalcogen == 16 ? "-carbothioyl" : "-carbonyl");
+    std::map<std::string, std::pair<std::string, int>> groups;
+    stop.SetMem(n);
+    const vrSet around = HeavyNeighbours(mol, n);
+    for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x)) {
+        if (x == c)
+            continue;
+        if (ElementOf(mol, x) != 6 || Order(mol, n, x) != 1)
+            return {};
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(self, x, stop, SNFindBond(mol, n, x)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group)
+            return {};
+        const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        if (groupName.empty() || groupName[0] == '%')
+            return {};
+        const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos;
+        auto& entry = groups[SNLettersOfCompoundPrefix(groupName) + " " + groupName];
+        entry.first = enclose ? "(" + groupName + ")" : groupName;
+        ++entry.second;
+    }
+    std::string word;
+    for (const auto& [key, entry] : groups) {
+        const auto& [groupName, count] = entry;
+        const bool mark = !word.empty() && groupName[0] != '(';
+        const std::string multiplier = count > 1 && groupName[0] == '('
+            ? GetKisMultiplicityPrefix(count)
+            : GetMultiplicityPrefix(count, false) + (count > 1 && groupName.rfind("<i>", 0) == 0 ? "-" : "");
+        word += multiplier + (mark ? "(" + groupName + ")" : groupName);
+    }
+    return word + (chalcogen == 16 ? "carbamothioyl" : "carbamoyl");
+}
+
+// Whether the nitrogen n carries a carbamate's carbonyl: the carbamate names its groups in words
+// it encloses by their marks alone, which would leave a compound prefix bare.
+bool IsCarbamateNitrogenOf(const vrMolecule& mol, int n)
+{
+    if (n < 0 || ElementOf(mol, n) != 7)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, n);
+    for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x)) {
+        int oxo = -1, nitrogen = -1, ether = -1;
+        if (FindCarbamateCentreAtoms(mol, x, oxo, nitrogen, ether) && nitrogen == n)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 bool SNNamedObjectSubstituent::NameGroupForm()
 {
@@ -2218,6 +2302,16 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         barrier.SetMem(at);
         // An acylamino group: the amido word of its acid ("acetamido").
         const int acyl = heavy.Count() == 1 ? heavy.NextMem(-1) : -1;
+        if (const std::string ringAmido =
+                acyl >= 0 && hydrogens == 1 ? SNRingCarboxamidoWord(mol, acyl) : std::string();
+            !ringAmido.empty()) {
+            m_oneAtomForm = true;
+            m_fullName = m_baseName = m_namePrefix = m_alphabetizationName = ringAmido;
+            m_baseChain = std::make_unique<SNParentHydride>(this);
+            m_baseChain->SetHasSubstituentsMark();
+            m_initialized = m_prefixReady = true;
+            return true;
+        }
         if (acyl >= 0 && hydrogens == 1 && ElementOf(mol, acyl) == 6 && HasDoubleOxygen(mol, acyl) &&
             IsAcylCarbonOfAmide(mol, acyl, at)) {
             name = SNAmidoWord(mol, acyl, at);
@@ -2328,7 +2422,22 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             const int link = IsCarbamimidoylOnAmino(whole, inMolecule, true);
             return IsCarbamimidoylCarbon(whole, inMolecule) || (link >= 0 && ElementOf(whole, link) == 16);
         };
-        if (n == 3 && heavy.Count() == 2 && carbamimidoyl()) {
+        const vrMolecule& parentMol = m_parent->GetMolecule();
+        const int parentAtom = GetParentAttachmentAtoms().NextMem(-1);
+        // On a ring nitrogen a urea's carbonyl is that nitrogen's carbamoyl group
+        // ("1-(phenylcarbamoyl)piperidine-4-carboxylic acid").
+        const bool onRingNitrogen = parentAtom >= 0 && ElementOf(parentMol, parentAtom) == 7 &&
+            vrIsAtomInRing(parentMol, parentAtom) && oxo >= 0;
+        if (const std::string thio = IsCarbamateNitrogenOf(parentMol, parentAtom) ? std::string()
+                : onRingNitrogen ? CarbamothioylPrefixWord(this, mol, at, 8)
+                                 : CarbamothioylPrefixWord(this, mol, at);
+            !thio.empty()) {
+            name = thio;
+            if (name != "carbamothioyl" && name != "carbamoyl") {
+                m_baseChain = std::make_unique<SNParentHydride>(this);
+                m_baseChain->SetHasSubstituentsMark();
+            }
+        } else if (n == 3 && heavy.Count() == 2 && carbamimidoyl()) {
             name = "carbamimidoyl";
         } else if (n == 2 && heavy.Count() == 1 && ElementOf(mol, heavy.NextMem(-1)) == 7 &&
                    Order(mol, at, heavy.NextMem(-1)) == 3) {

@@ -563,8 +563,8 @@ TEST_F(SNEverydayMoleculesTest, OpenChainImides)
     // chains alike in length and unsaturation are refused.
     for (const char* smiles : {"CC(Cl)C(=O)NC(=O)C", "CC(=O)N(C(C)=O)C(C)=O", "CC(=O)NC(=O)CCCl",
                                "O=C(NC(=O)c1ccccc1)C1CCCCC1", "C=CCC(=O)NC(=O)C=CC",
-                               // the same for acylureas, and an acyl group on both nitrogens
-                               "CC(=O)NC(=O)NC(C)=O", "CC(=O)NC(=S)N"})
+                               // an acyl group on both nitrogens of a urea
+                               "CC(=O)NC(=O)NC(C)=O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

@@ -181,6 +181,20 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Labelled atoms are cited by isotope descriptors from the parent's numbering.
         {"methanold3.smi", "[2H]C([2H])([2H])O", "methan-d3-ol"},
         {"pentane13c.smi", "CC[13CH2]CC", "pentane-3-13C"},
+
+        // A thiourea with one nitrogen in a ring: the ring nitrogen's carbothioamide.
+        {"ringthiourea.smi", "Brc1ccccc1NC(=S)N1CCC(C)CC1", "N-(2-bromophenyl)-4-methylpiperidine-1-carbothioamide"},
+        // An acylthiourea: the amide with its thiourea as an N-carbamothioyl group.
+        {"acylthiourea.smi", "S=C(NC(=O)c1ccccc1)Nc1ccccc1", "N-(phenylcarbamothioyl)benzamide"},
+        // A lactam on a thiourea's group: an oxo prefix of its ring.
+        {"lactamthiourea.smi", "S=C(NCCN1CCCC1=O)Nc1ccccc1", "1-(2-(2-oxopyrrolidin-1-yl)ethyl)-3-phenylthiourea"},
+        // A ring name led by its hydro prefixes, after the N-group's hyphen.
+        {"hydroringurea.smi", "O=C(NCc1ccccc1)N1CC=CC1", "N-benzyl-2,5-dihydro-1H-pyrrole-1-carboxamide"},
+        // A carbamoyl prefix whose group is a heteroring, beside the senior acid.
+        {"pyridylcarbamoyl.smi", "OC(=O)C1CCCCC1C(=O)Nc1ccc(C)cn1",
+         "2-((5-methylpyridin-2-yl)carbamoyl)cyclohexane-1-carboxylic acid"},
+        // A ring nitrogen's carbothioamide on the amino group of an ester's acid: its amido prefix.
+        {"ringamido.smi", "COC(=O)c1ccccc1NC(=S)N1CCCCC1", "methyl 2-(piperidine-1-carbothioamido)benzoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

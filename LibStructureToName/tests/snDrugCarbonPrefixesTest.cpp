@@ -1,0 +1,122 @@
+// Carbon groups with several heteroatoms as drug-like molecules carry them: ureas and thioureas
+// with one nitrogen in a ring (carboxamides and carbothioamides of the ring nitrogen), the
+// groups below the amide on their far nitrogen (a lactam's among them), thiourea carbons cited
+// as carbamothioyl prefixes, carbamoyl prefixes with heteroring groups, and ring carboxamides
+// as amido prefixes.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using Case = snkit::NameCase;
+
+class SNDrugCarbonPrefixesTest : public snkit::AssembledNames { };
+
+TEST_F(SNDrugCarbonPrefixesTest, RingNitrogenThioureasAreCarbothioamides)
+{
+    // The thioxo sulfur takes the oxo oxygen's place: the ring's locant and the N-prefixes alike.
+    const Case cases[] = {
+        {"NC(=S)N1CCCCC1", "piperidine-1-carbothioamide"},
+        {"S=C(Nc1ccccc1)N1CCCCC1", "<i>N</i>-phenylpiperidine-1-carbothioamide"},
+        {"S=C(NC)N1CCOCC1", "<i>N</i>-methylmorpholine-4-carbothioamide"},
+        {"Brc1ccccc1NC(=S)N1CCC(C)CC1", "<i>N</i>-(2-bromophenyl)-4-methylpiperidine-1-carbothioamide"},
+        {"S=C(N(C)C)N1CCSCC1", "<i>N</i>,<i>N</i>-dimethylthiomorpholine-4-carbothioamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugCarbonPrefixesTest, RingNamesLedByLocantsTakeTheirCarboxamide)
+{
+    // Hydro prefixes, indicated hydrogen and replacement locants lead the ring's name, which
+    // then stands after a hyphen.
+    const Case cases[] = {
+        {"NC(=O)N1CC=CC1", "2,5-dihydro-1<i>H</i>-pyrrole-1-carboxamide"},
+        {"S=C(Nc1ccccc1Cl)N1CCc2ccccc2C1", "<i>N</i>-(2-chlorophenyl)-1,2,3,4-tetrahydroisoquinoline-2-carbothioamide"},
+        {"O=C(NCCCCC)N1CCC2(OCCO2)CC1", "<i>N</i>-pentyl-1,4-dioxa-8-azaspiro[4.5]decane-8-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugCarbonPrefixesTest, RingCarboxamidesTakeJuniorGroupsOnTheirAmideNitrogen)
+{
+    // Ethers, sulfides, nitriles, ketones and lactams rank below the amide and are prefixes.
+    const Case cases[] = {
+        {"COc1ccccc1NC(=O)N1CCOCC1", "<i>N</i>-(2-methoxyphenyl)morpholine-4-carboxamide"},
+        {"CSc1ccc(cc1)NC(=S)N1CCCC1", "<i>N</i>-(4-(methylsulfanyl)phenyl)pyrrolidine-1-carbothioamide"},
+        {"N#Cc1ccc(cc1)NC(=O)N1CCCCC1", "<i>N</i>-(4-cyanophenyl)piperidine-1-carboxamide"},
+        {"CC(=O)c1ccc(cc1)NC(=O)N1CCCCC1", "<i>N</i>-(4-acetylphenyl)piperidine-1-carboxamide"},
+        {"O=C1CCCN1CCCNC(=S)N1CCCCC1", "<i>N</i>-(3-(2-oxopyrrolidin-1-yl)propyl)piperidine-1-carbothioamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugCarbonPrefixesTest, SeniorGroupsOnTheAmideNitrogenLeaveTheRingCarboxamide)
+{
+    // An acid or ester on the far nitrogen's group outranks the amide, and so does a sulfonic
+    // acid: none of them is named as a carboxamide of the ring, which is then a prefix at most.
+    for (const char* smiles :
+         {"OC(=O)c1ccccc1NC(=O)N1CCCCC1", "COC(=O)c1ccccc1NC(=S)N1CCCCC1", "OS(=O)(=O)c1ccc(cc1)NC(=O)N1CCCCC1"}) {
+        const std::string name = Name(smiles);
+        EXPECT_FALSE(name.size() > 5 && name.compare(name.size() - 5, 5, "amide") == 0) << smiles << ": " << name;
+    }
+}
+
+TEST_F(SNDrugCarbonPrefixesTest, ThioureaCarbonsBesideASeniorGroupAreCarbamothioylPrefixes)
+{
+    // An acylthiourea is the N-carbamothioyl amide of its acid, as an acylurea is the
+    // N-carbamoyl one; on a ring nitrogen the group is the ring's carbothioyl.
+    const Case cases[] = {
+        {"NC(=S)NC(C)=O", "<i>N</i>-carbamothioylacetamide"},
+        {"S=C(NC(=O)c1ccccc1)Nc1ccccc1", "<i>N</i>-(phenylcarbamothioyl)benzamide"},
+        {"S=C(Nc1ccc(OC)cc1)NC(=O)c1ccccc1", "<i>N</i>-((4-methoxyphenyl)carbamothioyl)benzamide"},
+        {"S=C(N(C)CC)NC(=O)c1ccccc1", "<i>N</i>-(ethyl(methyl)carbamothioyl)benzamide"},
+        {"S=C(NC(C)=O)N1CCCCC1", "<i>N</i>-(piperidine-1-carbothioyl)acetamide"},
+        {"S=C(NC(=O)c1ccccc1I)N1CCC(C)CC1", "2-iodo-<i>N</i>-(4-methylpiperidine-1-carbothioyl)benzamide"},
+        {"S=C(N1CCCC1)c1ccc(cc1)C(=O)OCC", "ethyl 4-(pyrrolidine-1-carbothioyl)benzoate"},
+        // A urea's carbonyl on a ring nitrogen of the acid's parent: that nitrogen's carbamoyl.
+        {"O=C(Nc1ccccc1)N1CCC(CC1)C(=O)O", "1-(phenylcarbamoyl)piperidine-4-carboxylic acid"},
+        {"COc1ccccc1NC(=O)N1CCC(CC1)C(=O)OCC", "ethyl 1-((2-methoxyphenyl)carbamoyl)piperidine-4-carboxylate"},
+        {"S=C(Nc1ccccc1)N1CCC(CC1)C(=O)O", "1-(phenylcarbamothioyl)piperidine-4-carboxylic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugCarbonPrefixesTest, LactamsOnAUreaNitrogenAreRingKetones)
+{
+    // A lactam's oxo group is a prefix of its ring, below the urea, as a ring ketone's is.
+    const Case cases[] = {
+        {"S=C(NCCN1CCCC1=O)Nc1ccccc1", "1-(2-(2-oxopyrrolidin-1-yl)ethyl)-3-phenylthiourea"},
+        {"Clc1ccc(cc1)NC(=O)NC1CCCCNC1=O", "1-(4-chlorophenyl)-3-(2-oxoazepan-3-yl)urea"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugCarbonPrefixesTest, CarbamoylPrefixesBesideAnAcidTakeHeteroringGroups)
+{
+    // Ring heteroatoms and nitriles name no group of their own; the nitrogen's groups stand in
+    // the order of their letters, not of their locants.
+    const Case cases[] = {
+        {"OC(=O)C1CCCCC1C(=O)Nc1ccc(C)cn1", "2-((5-methylpyridin-2-yl)carbamoyl)cyclohexane-1-carboxylic acid"},
+        {"OC(=O)c1nccnc1C(=O)N(C)CCc1ccccn1", "3-(methyl(2-(pyridin-2-yl)ethyl)carbamoyl)pyrazine-2-carboxylic acid"},
+        {"OC(=O)c1ccccc1C(=O)NCc1ccco1", "2-(((furan-2-yl)methyl)carbamoyl)benzoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugCarbonPrefixesTest, RingCarboxamidesOnTheNitrogenOfAGroupBesideAnAcidAreAmidoPrefixes)
+{
+    // The ring nitrogen's carboxamide or carbothioamide cited as "-amido", with the ring's own
+    // groups inside the word; beside an ester as beside the free acid.
+    const Case cases[] = {
+        {"O=C(O)c1ccccc1NC(=O)N1CCCCC1", "2-(piperidine-1-carboxamido)benzoic acid"},
+        {"O=C(O)c1ccccc1NC(=S)N1CCCCC1", "2-(piperidine-1-carbothioamido)benzoic acid"},
+        {"O=C(O)c1ccccc1NC(=O)N1CCN(C)CC1", "2-(4-methylpiperazine-1-carboxamido)benzoic acid"},
+        {"O=C(O)CCCCCNC(=O)N1CCOCC1", "6-(morpholine-4-carboxamido)hexanoic acid"},
+        {"COC(=O)c1ccccc1NC(=S)N1CCCCC1", "methyl 2-(piperidine-1-carbothioamido)benzoate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
