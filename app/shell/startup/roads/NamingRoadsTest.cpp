@@ -154,6 +154,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"orthoformate.smi", "c1ccc(cc1)OC(Oc1ccccc1)Oc1ccccc1", "1,1',1''-(methanetriyltris(oxy))tribenzene"},
         // Alike double bonds of the link, cited in its word at its own locants.
         {"alikelinkbonds.smi", "C(/C=C\\c1ccccc1)=C/c1ccccc1", "1,1'-((1Z,3Z)-buta-1,3-diene-1,4-diyl)dibenzene"},
+        // An amidoxime is the amidine whose imino nitrogen carries the hydroxy group; the drawing
+        // fixes its C=N.
+        {"amidoxime.smi", "NC(=NO)c1ccc(F)cc1", "(Z)-4-fluoro-N'-hydroxybenzene-1-carboximidamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

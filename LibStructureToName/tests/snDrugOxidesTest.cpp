@@ -1,0 +1,30 @@
+// Drug-like oxides and amidoximes: amidoximes named as amidines whose imino nitrogen carries the
+// hydroxy or alkoxy group, ring sulfones in substituents with oxo prefixes and the sulfur's
+// bonding number, and ring N-oxides beside other ring nitrogens with the lowest locants the
+// parent's numbering leaves them.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+class SNDrugOxidesTest : public snkit::AssembledNames { };
+
+TEST_F(SNDrugOxidesTest, AmidoximesAreHydroxyAmidines)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=NO)N", "<i>N</i>'-hydroxyethanimidamide"},
+        {"CC(=NOC)N", "<i>N</i>'-methoxyethanimidamide"},
+        {"NC(=NO)c1ccc(F)cc1", "4-fluoro-<i>N</i>'-hydroxybenzene-1-carboximidamide"},
+        {"N1(CCOCC1)CCC(=NO)N", "<i>N</i>'-hydroxy-3-morpholinopropanimidamide"},
+        {"Clc1c(c(ccc1)Cl)CON=C(N)CN2CCSCC2", "<i>N</i>'-((2,6-dichlorophenyl)methoxy)-2-thiomorpholinoethanimidamide"},
+        // The amino nitrogen in a ring makes a lactam oxime, and a carbonyl carbon an oxime.
+        {"N1C(=NOC)CCc2c1cccc2", "3,4-dihydroquinolin-2(1<i>H</i>)-one <i>O</i>-methyl oxime"},
+        {"CC(=NO)c1ccccc1", "1-phenylethan-1-one oxime"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=NO)N", "NC(=NO)c1ccc(F)cc1", "Clc1c(c(ccc1)Cl)CON=C(N)CN2CCSCC2"});
+}
+
+}  // namespace
