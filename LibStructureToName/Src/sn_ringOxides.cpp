@@ -191,8 +191,13 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
     {
         const std::optional<SNLocatedStereoMarkers> located =
             sulfurCentres.empty() ? std::nullopt : std::optional<SNLocatedStereoMarkers>(std::in_place, true);
-        if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base)
+        // Named by another road (an amide's, a hydrazone's), the copy does not say where the
+        // sulfurs stand; where they may take oxo prefixes the molecule is named with them.
+        if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base) {
+            if (std::all_of(sulfurs.begin(), sulfurs.end(), [&](int s) { return SNIsLambdaBondingAtom(mol, s); }))
+                return false;
             ThrowSNUnsupported(kUnsupported);
+        }
     }
     std::vector<SNLocant> locants;
     for (const int sulfur : sulfurs) {

@@ -11,6 +11,10 @@ namespace {
 
 class SNDrugOxidesTest : public snkit::AssembledNames { };
 
+const char* const kLambda6 = "<font face=\"Symbol\">l</font><sup>6</sup>";
+
+std::string WithLambda(const std::string& before, const std::string& after) { return before + kLambda6 + after; }
+
 TEST_F(SNDrugOxidesTest, AmidoximesAreHydroxyAmidines)
 {
     const snkit::NameCase cases[] = {
@@ -25,6 +29,21 @@ TEST_F(SNDrugOxidesTest, AmidoximesAreHydroxyAmidines)
     };
     Expect(cases);
     ExpectReadBack({"CC(=NO)N", "NC(=NO)c1ccc(F)cc1", "Clc1c(c(ccc1)Cl)CON=C(N)CN2CCSCC2"});
+}
+
+TEST_F(SNDrugOxidesTest, RingSulfonesInSubstituentsTakeOxoPrefixes)
+{
+    const struct {
+        const char* smiles;
+        std::string name;
+    } cases[] = {
+        {"CC(=O)NC1CCS(=O)(=O)C1", WithLambda("<i>N</i>-(1,1-dioxo-1", "-thiolan-3-yl)acetamide")},
+        {"O=C(CC1CCS(=O)(=O)C1)Nc1ccccc1", WithLambda("2-(1,1-dioxo-1", "-thiolan-3-yl)-<i>N</i>-phenylethanamide")},
+        // The sulfone in the parent keeps its oxide term.
+        {"S1(=O)(=O)CC(CC1)NC2CCCCC2", "<i>N</i>-cyclohexylthiolan-3-amine 1,1-dioxide"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
 }
 
 }  // namespace

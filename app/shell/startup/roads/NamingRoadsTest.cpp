@@ -157,6 +157,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An amidoxime is the amidine whose imino nitrogen carries the hydroxy group; the drawing
         // fixes its C=N.
         {"amidoxime.smi", "NC(=NO)c1ccc(F)cc1", "(Z)-4-fluoro-N'-hydroxybenzene-1-carboximidamide"},
+        // A ring sulfone in a substituent: oxo prefixes and the sulfur's bonding number (the
+        // caption's "l" is the Symbol font's lambda).
+        {"sulfolanylamide.smi", "CC(=O)NC1CCS(=O)(=O)C1", "N-(1,1-dioxo-1l6-thiolan-3-yl)acetamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
