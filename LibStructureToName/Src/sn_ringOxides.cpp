@@ -16,6 +16,7 @@
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
 #include <cctype>
@@ -355,17 +356,18 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
         oxygens.SetMem(o);
     }
     // Every other charge would need an ion form; another ring nitrogen of the same ring system
-    // could take the oxide's locant in another numbering.
+    // could take the oxide's locant in another numbering (below).
     vrSet oxidisedSystems;
     for (int n = oxidised.NextMem(-1); n >= 0; n = oxidised.NextMem(n))
         oxidisedSystems += RingSystemOf(mol, n);
+    bool rivalNitrogens = false;
     for (int a = 0; a < mol.GetNA(); ++a) {
         // A nitro group is a prefix of the copy as well.
         if (mol.GetAtom(a)->GetCharge() != 0 && !oxidised.IsMem(a) && !oxygens.IsMem(a) &&
             !snatoms::IsChargedNitroAtom(mol, a))
             ThrowSNUnsupported(kUnsupported);
-        if (ElementOf(mol, a) == 7 && vrIsAtomInRing(mol, a) && !oxidised.IsMem(a) && oxidisedSystems.IsMem(a))
-            ThrowSNUnsupported(kUnsupported);
+        rivalNitrogens = rivalNitrogens ||
+            (ElementOf(mol, a) == 7 && vrIsAtomInRing(mol, a) && !oxidised.IsMem(a) && oxidisedSystems.IsMem(a));
     }
     if (mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNUnsupported(kUnsupported);
@@ -385,12 +387,33 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
     SNNamedObject root(*copy, copy.get(), nullptr);
     if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base)
         ThrowSNUnsupported(kUnsupported);
+    vrSet copyOxidised;
+    for (int n = oxidised.NextMem(-1); n >= 0; n = oxidised.NextMem(n))
+        copyOxidised.SetMem(toCopy[static_cast<size_t>(n)]);
+    // Beside other ring nitrogens the oxides take the lowest locants the copy's name leaves free
+    // ("benzo[c][1,2,5]oxadiazole 1-oxide"): a numbering that puts them first and gives the same name
+    // is one of the name's own. Where it gives another, the name's numbering fixes the oxidised
+    // nitrogens only when no symmetry of the copy moves them.
+    std::optional<SNNamedObject> lowOxides;
+    const SNNamedObject* numbered = &root;
+    if (rivalNitrogens) {
+        vrSetArray low;
+        low.Insert(0, copyOxidised);
+        lowOxides.emplace(*copy, copy.get(), nullptr);
+        if (lowOxides->GetStructureName(false, &low, nullptr, nullptr) == base) {
+            numbered = &*lowOxides;
+        } else {
+            const vrSymmetry* symmetry = copy->GetSymmetry(8, 0);
+            for (int c = copyOxidised.NextMem(-1); c >= 0; c = copyOxidised.NextMem(c))
+                if (!symmetry || !symmetry->IsAvailable() || symmetry->AtomsEquivalentTo(c).Count() > 1)
+                    ThrowSNUnsupported(kUnsupported);
+        }
+    }
     std::vector<SNLocant> locants;
-    for (int n = oxidised.NextMem(-1); n >= 0; n = oxidised.NextMem(n)) {
-        const int c = toCopy[static_cast<size_t>(n)];
-        if (!root.GetAtoms().IsMem(c) || root.GetAtomLocant(c).Get().empty())
+    for (int c = copyOxidised.NextMem(-1); c >= 0; c = copyOxidised.NextMem(c)) {
+        if (!numbered->GetAtoms().IsMem(c) || numbered->GetAtomLocant(c).Get().empty())
             ThrowSNUnsupported(kUnsupported);
-        locants.push_back(root.GetAtomLocant(c));
+        locants.push_back(numbered->GetAtomLocant(c));
     }
     name = base + " " + RingOxideTerm(locants);
     return true;

@@ -46,4 +46,23 @@ TEST_F(SNDrugOxidesTest, RingSulfonesInSubstituentsTakeOxoPrefixes)
         EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
 }
 
+TEST_F(SNDrugOxidesTest, RingNOxidesBesideOtherRingNitrogens)
+{
+    const snkit::NameCase cases[] = {
+        // Where the parent's numbering is free the oxide takes 1.
+        {"[O-][n+]1onc2ccccc12", "benzo[<i>c</i>][1,2,5]oxadiazole 1-oxide"},
+        {"[O-][n+]1ccnc2ccccc12", "quinoxaline 1-oxide"},
+        {"[O-][n+]1ccccn1", "pyridazine 1-oxide"},
+        // Where the substituents fix it the oxide takes what is left.
+        {"Cc1ccc2[n+]([O-])onc2c1", "5-methylbenzo[<i>c</i>][1,2,5]oxadiazole 1-oxide"},
+        {"Cc1ccc2no[n+]([O-])c2c1", "5-methylbenzo[<i>c</i>][1,2,5]oxadiazole 3-oxide"},
+        {"Cc1cncc[n+]1[O-]", "2-methylpyrazine 1-oxide"},
+        {"Cc1c[n+]([O-])ccn1", "2-methylpyrazine 4-oxide"},
+        {"[n+]1(c(nnc(c1N(CC)CC)-c2ccccc2)-c3ccccc3)[O-]",
+         "<i>N</i>,<i>N</i>-diethyl-3,6-diphenyl-1,2,4-triazin-5-amine 4-oxide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"Cc1ccc2no[n+]([O-])c2c1", "Cc1c[n+]([O-])ccn1", "[n+]1(onc(c1C=NN(C)C)C)[O-]"});
+}
+
 }  // namespace

@@ -160,6 +160,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A ring sulfone in a substituent: oxo prefixes and the sulfur's bonding number (the
         // caption's "l" is the Symbol font's lambda).
         {"sulfolanylamide.smi", "CC(=O)NC1CCS(=O)(=O)C1", "N-(1,1-dioxo-1l6-thiolan-3-yl)acetamide"},
+        // A ring N-oxide beside another ring nitrogen: the locant the substituents leave it.
+        {"benzofuroxan.smi", "Cc1ccc2no[n+]([O-])c2c1", "5-methylbenzo[c][1,2,5]oxadiazole 3-oxide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
