@@ -380,9 +380,13 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
         copy->GetAtom(toCopy[static_cast<size_t>(n)])->SetCharge(0);
     copy->Modified();
     const std::string base = SNNameCopy(*copy, true);
-    // The oxide term follows a name of one word, numbered by the ordinary assembly, whose parent
-    // holds the oxidised nitrogens.
-    if (base.empty() || base[0] == '%' || base.find(' ') != std::string::npos)
+    // The oxide term ends the name, numbered by the ordinary assembly, whose parent holds the
+    // oxidised nitrogens: after one word, or after the class word of an acid ("pyridine-3-
+    // carboxylic acid 1-oxide"). A name of several components would leave the oxide's
+    // component unsaid; an ester's words come from another road, whose numbering is not known
+    // here (below).
+    if (base.empty() || base[0] == '%' || base.find(", ") != std::string::npos ||
+        base.find(" compound") != std::string::npos)
         ThrowSNUnsupported(kUnsupported);
     SNNamedObject root(*copy, copy.get(), nullptr);
     if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base)

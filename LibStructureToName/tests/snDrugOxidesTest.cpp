@@ -65,4 +65,18 @@ TEST_F(SNDrugOxidesTest, RingNOxidesBesideOtherRingNitrogens)
     ExpectReadBack({"Cc1ccc2no[n+]([O-])c2c1", "Cc1c[n+]([O-])ccn1", "[n+]1(onc(c1C=NN(C)C)C)[O-]"});
 }
 
+TEST_F(SNDrugOxidesTest, RingNOxideTermsFollowAnAcidsClassWord)
+{
+    const snkit::NameCase cases[] = {
+        {"OC(=O)c1ccc[n+]([O-])c1", "nicotinic acid 1-oxide"},
+        {"[n+]1(onc(c1C(=O)N)C(=O)O)[O-]", "4-carbamoyl-1,2,5-oxadiazole-3-carboxylic acid 5-oxide"},
+        {"OC(=O)c1ccc2no[n+]([O-])c2c1", "benzo[<i>c</i>][1,2,5]oxadiazole-5-carboxylic acid 3-oxide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OC(=O)c1ccc[n+]([O-])c1", "[n+]1(onc(c1C(=O)N)C(=O)O)[O-]", "OC(=O)c1ccc2no[n+]([O-])c2c1"});
+    // An ester's words come from another road, which does not say how it numbers the ring.
+    const std::string ester = Name("COC(=O)c1ccc[n+]([O-])c1");
+    EXPECT_EQ(ester.rfind("%Failure%", 0), 0u) << ester;
+}
+
 }  // namespace

@@ -218,10 +218,12 @@ TEST_F(SNSaltsAndChargedGroupsTest, RingNitrogenOxidesTakeTheOxideTerm)
         {"Nc1c(C#N)[n+]([O-])c2cc(Cl)ccc2[n+]1[O-]", "3-amino-7-chloroquinoxaline-2-carbonitrile 1,4-dioxide"},
         // Beside another ring nitrogen the oxide takes the lower locant the numbering leaves.
         {"[O-][n+]1cccnc1", "pyrimidine 1-oxide"},
+        // The oxide term follows an acid's class word.
+        {"OC(=O)c1cccc[n+]1[O-]", "picolinic acid 1-oxide"},
     };
     Expect(cases);
-    // Refused: the oxidised ring is a substituent, the name has a space of its own.
-    for (const char* smiles : {"[O-][n+]1ccccc1CO", "OC(=O)c1cccc[n+]1[O-]"}) {
+    // Refused: the oxidised ring is a substituent, an ester's words are another road's.
+    for (const char* smiles : {"[O-][n+]1ccccc1CO", "COC(=O)c1ccc[n+]([O-])c1"}) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
     }

@@ -162,6 +162,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"sulfolanylamide.smi", "CC(=O)NC1CCS(=O)(=O)C1", "N-(1,1-dioxo-1l6-thiolan-3-yl)acetamide"},
         // A ring N-oxide beside another ring nitrogen: the locant the substituents leave it.
         {"benzofuroxan.smi", "Cc1ccc2no[n+]([O-])c2c1", "5-methylbenzo[c][1,2,5]oxadiazole 3-oxide"},
+        // The oxide term follows an acid's class word.
+        {"furazanacid.smi", "[n+]1(onc(c1C(=O)N)C(=O)O)[O-]", "4-carbamoyl-1,2,5-oxadiazole-3-carboxylic acid 5-oxide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
