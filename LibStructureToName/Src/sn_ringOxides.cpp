@@ -89,6 +89,26 @@ int PseudoAsymmetricPartner(const vrMolecule& mol, vrStereoCIP& cip, int sulfur)
     return partner;
 }
 
+// Beside other ring nitrogens or sulfurs the oxidised atoms take the lowest locants the copy's
+// name leaves free ("benzo[c][1,2,5]oxadiazole 1-oxide"): a numbering that puts them first and
+// gives the same name is one of the name's own. Where it gives another, the name's numbering
+// (`root`'s) fixes the oxidised atoms only when no symmetry of the copy moves them.
+const SNNamedObject* LowestOxideNumbering(const SNNamedObject& root, const vrMolecule& copy, const vrSet& oxidised,
+                                          const std::string& base, std::optional<SNNamedObject>& lowOxides)
+{
+    vrSetArray low;
+    low.Insert(0, oxidised);
+    lowOxides.emplace(copy, &copy, nullptr);
+    if (lowOxides->GetStructureName(false, &low, nullptr, nullptr) == base)
+        return &*lowOxides;
+    const vrSymmetry* symmetry = copy.GetSymmetry(8, 0);
+    for (int c = oxidised.NextMem(-1); c >= 0; c = oxidised.NextMem(c))
+        if (!symmetry || !symmetry->IsAvailable() || symmetry->AtomsEquivalentTo(c).Count() > 1)
+            ThrowSNUnsupported(kUnsupported);
+    lowOxides.reset();
+    return &root;
+}
+
 }  // namespace
 
 bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
@@ -119,11 +139,19 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
     }
     if (sulfurs.empty())
         return false;
-    // Another ring sulfur could take an oxide's locant in another numbering, unless every ring
-    // sulfur carries as many oxygens (1,3,5-trithiane 1,1,3,3,5,5-hexaoxide); charges and
-    // aromatic bonds at a sulfur would need other forms.
-    if ((sulfurs.size() > 1 && (!alike || static_cast<int>(sulfurs.size()) != ringSulfurs)) ||
-        (sulfurs.size() == 1 && ringSulfurs != 1) || mol.HasNonStoichiometryMoleculeProperty())
+    // Another ring sulfur of the oxides' ring systems could take an oxide's locant in another
+    // numbering, unless every one carries as many oxygens (1,3,5-trithiane 1,1,3,3,5,5-hexaoxide);
+    // beside one oxidised sulfur it is seen to below. Charges and aromatic bonds at a sulfur
+    // would need other forms.
+    vrSet oxidisedSystems;
+    for (const int sulfur : sulfurs)
+        oxidisedSystems += RingSystemOf(mol, sulfur);
+    int systemSulfurs = 0;
+    for (int a = oxidisedSystems.NextMem(-1); a >= 0; a = oxidisedSystems.NextMem(a))
+        systemSulfurs += ElementOf(mol, a) == 16 ? 1 : 0;
+    const bool rivalSulfurs = sulfurs.size() == 1 && systemSulfurs != 1;
+    if ((sulfurs.size() > 1 && (!alike || static_cast<int>(sulfurs.size()) != systemSulfurs)) ||
+        (rivalSulfurs && SNStereoCopies::Guarded() != nullptr) || mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNUnsupported(kUnsupported);
     for (const int sulfur : sulfurs) {
         if (mol.GetAtom(sulfur)->GetCharge() != 0 || vrNatch(mol, sulfur) != 2 + perSulfur)
@@ -200,19 +228,24 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
             ThrowSNUnsupported(kUnsupported);
         }
     }
+    std::optional<SNNamedObject> lowOxide;
+    const SNNamedObject* numbered = &root;
+    if (rivalSulfurs && root.GetAtoms().IsMem(toCopy[static_cast<size_t>(sulfurs[0])]))
+        numbered =
+            LowestOxideNumbering(root, *copy, vrMakeSet(toCopy[static_cast<size_t>(sulfurs[0])]), base, lowOxide);
     std::vector<SNLocant> locants;
     for (const int sulfur : sulfurs) {
         const int s = toCopy[static_cast<size_t>(sulfur)];
         // A sulfur of a substituent ring takes its oxo prefixes with a lambda descriptor there.
-        if (!root.GetAtoms().IsMem(s)) {
+        if (!numbered->GetAtoms().IsMem(s)) {
             if (!SNIsLambdaBondingAtom(mol, sulfur))
                 ThrowSNUnsupported(kUnsupported);
             return false;
         }
-        if (root.GetAtomLocant(s).Get().empty())
+        if (numbered->GetAtomLocant(s).Get().empty())
             ThrowSNUnsupported(kUnsupported);
         for (int i = 0; i < perSulfur; ++i)
-            locants.push_back(root.GetAtomLocant(s));
+            locants.push_back(numbered->GetAtomLocant(s));
     }
     std::string withSulfurs = base;
     if (!sulfurCentres.empty()) {
@@ -394,25 +427,9 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
     vrSet copyOxidised;
     for (int n = oxidised.NextMem(-1); n >= 0; n = oxidised.NextMem(n))
         copyOxidised.SetMem(toCopy[static_cast<size_t>(n)]);
-    // Beside other ring nitrogens the oxides take the lowest locants the copy's name leaves free
-    // ("benzo[c][1,2,5]oxadiazole 1-oxide"): a numbering that puts them first and gives the same name
-    // is one of the name's own. Where it gives another, the name's numbering fixes the oxidised
-    // nitrogens only when no symmetry of the copy moves them.
     std::optional<SNNamedObject> lowOxides;
-    const SNNamedObject* numbered = &root;
-    if (rivalNitrogens) {
-        vrSetArray low;
-        low.Insert(0, copyOxidised);
-        lowOxides.emplace(*copy, copy.get(), nullptr);
-        if (lowOxides->GetStructureName(false, &low, nullptr, nullptr) == base) {
-            numbered = &*lowOxides;
-        } else {
-            const vrSymmetry* symmetry = copy->GetSymmetry(8, 0);
-            for (int c = copyOxidised.NextMem(-1); c >= 0; c = copyOxidised.NextMem(c))
-                if (!symmetry || !symmetry->IsAvailable() || symmetry->AtomsEquivalentTo(c).Count() > 1)
-                    ThrowSNUnsupported(kUnsupported);
-        }
-    }
+    const SNNamedObject* numbered =
+        rivalNitrogens ? LowestOxideNumbering(root, *copy, copyOxidised, base, lowOxides) : &root;
     std::vector<SNLocant> locants;
     for (int c = copyOxidised.NextMem(-1); c >= 0; c = copyOxidised.NextMem(c)) {
         if (!numbered->GetAtoms().IsMem(c) || numbered->GetAtomLocant(c).Get().empty())

@@ -79,4 +79,21 @@ TEST_F(SNDrugOxidesTest, RingNOxideTermsFollowAnAcidsClassWord)
     EXPECT_EQ(ester.rfind("%Failure%", 0), 0u) << ester;
 }
 
+TEST_F(SNDrugOxidesTest, RingSulfoneBesideOtherRingSulfurs)
+{
+    const snkit::NameCase cases[] = {
+        // In the same ring: the oxide's locant is what the numbering leaves it.
+        {"O=S1(=O)CCSC1", "1,3-dithiolane 1,1-dioxide"},
+        {"O=S1(=O)CCSCC1", "1,4-dithiane 1,1-dioxide"},
+        {"CC1CS(=O)(=O)CCS1", "2-methyl-1,4-dithiane 4,4-dioxide"},
+        {"S2(=O)(=O)CC1SC(=NC1C2)N", "3a,4,6,6a-tetrahydrothieno[3,4-<i>d</i>]thiazol-2-amine 5,5-dioxide"},
+        // In another ring system the sulfur takes no part in the oxide's numbering.
+        {"O=S1(=O)c2ccccc2N=C1Nc1nccs1", "<i>N</i>-(thiazol-2-yl)-1,3-benzothiazol-2-amine 1,1-dioxide"},
+        {"s1(nc(c2c1cccc2)Nc3scc(n3)-c4ccccc4)(=O)=O",
+         "<i>N</i>-(4-phenylthiazol-2-yl)benzo[<i>d</i>]isothiazol-3-amine 1,1-dioxide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC1CS(=O)(=O)CCS1", "S2(=O)(=O)CC1SC(=NC1C2)N", "O=S1(=O)c2ccccc2N=C1Nc1nccs1"});
+}
+
 }  // namespace

@@ -164,6 +164,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"benzofuroxan.smi", "Cc1ccc2no[n+]([O-])c2c1", "5-methylbenzo[c][1,2,5]oxadiazole 3-oxide"},
         // The oxide term follows an acid's class word.
         {"furazanacid.smi", "[n+]1(onc(c1C(=O)N)C(=O)O)[O-]", "4-carbamoyl-1,2,5-oxadiazole-3-carboxylic acid 5-oxide"},
+        // A ring sulfone beside a plain ring sulfur: the locant the substituent leaves it.
+        {"dithianedioxide.smi", "CC1CS(=O)(=O)CCS1", "2-methyl-1,4-dithiane 4,4-dioxide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
