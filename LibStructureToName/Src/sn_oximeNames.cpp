@@ -98,6 +98,20 @@ bool IsOAcylGroup(const vrMolecule& mol, int oxygen, int carbon)
     return !side.IsMem(oxygen);
 }
 
+// A chain carbon of C(=N-O)-N with the amino nitrogen outside rings: an amidoxime, named as the
+// amidine whose imino nitrogen carries the hydroxy or alkoxy group ("N'-hydroxyethanimidamide").
+bool IsAmidoximeCarbon(const vrMolecule& mol, int carbon, int imino)
+{
+    if (vrIsAtomInRing(mol, carbon))
+        return false;
+    for (int k = 0; k < vrNatch(mol, carbon); ++k) {
+        const int x = vrAatch(mol, carbon, k);
+        if (x != imino && ElementOf(mol, x) == 7 && !vrIsAtomInRing(mol, x) && Order(mol, carbon, x) == 1)
+            return true;
+    }
+    return false;
+}
+
 // C=N-OH or C=N-O-R with the nitrogen and oxygen outside rings, R a carbon group.
 std::vector<Oxime> FindOximes(const vrMolecule& mol)
 {
@@ -124,7 +138,7 @@ std::vector<Oxime> FindOximes(const vrMolecule& mol)
                 }
             }
         }
-        if (carbon >= 0 && oxygen >= 0)
+        if (carbon >= 0 && oxygen >= 0 && !IsAmidoximeCarbon(mol, carbon, n))
             found.push_back({carbon, n, oxygen, group});
     }
     return found;

@@ -16,6 +16,7 @@
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
 #include <cctype>
@@ -88,6 +89,26 @@ int PseudoAsymmetricPartner(const vrMolecule& mol, vrStereoCIP& cip, int sulfur)
     return partner;
 }
 
+// Beside other ring nitrogens or sulfurs the oxidised atoms take the lowest locants the copy's
+// name leaves free ("benzo[c][1,2,5]oxadiazole 1-oxide"): a numbering that puts them first and
+// gives the same name is one of the name's own. Where it gives another, the name's numbering
+// (`root`'s) fixes the oxidised atoms only when no symmetry of the copy moves them.
+const SNNamedObject* LowestOxideNumbering(const SNNamedObject& root, const vrMolecule& copy, const vrSet& oxidised,
+                                          const std::string& base, std::optional<SNNamedObject>& lowOxides)
+{
+    vrSetArray low;
+    low.Insert(0, oxidised);
+    lowOxides.emplace(copy, &copy, nullptr);
+    if (lowOxides->GetStructureName(false, &low, nullptr, nullptr) == base)
+        return &*lowOxides;
+    const vrSymmetry* symmetry = copy.GetSymmetry(8, 0);
+    for (int c = oxidised.NextMem(-1); c >= 0; c = oxidised.NextMem(c))
+        if (!symmetry || !symmetry->IsAvailable() || symmetry->AtomsEquivalentTo(c).Count() > 1)
+            ThrowSNUnsupported(kUnsupported);
+    lowOxides.reset();
+    return &root;
+}
+
 }  // namespace
 
 bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
@@ -118,11 +139,19 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
     }
     if (sulfurs.empty())
         return false;
-    // Another ring sulfur could take an oxide's locant in another numbering, unless every ring
-    // sulfur carries as many oxygens (1,3,5-trithiane 1,1,3,3,5,5-hexaoxide); charges and
-    // aromatic bonds at a sulfur would need other forms.
-    if ((sulfurs.size() > 1 && (!alike || static_cast<int>(sulfurs.size()) != ringSulfurs)) ||
-        (sulfurs.size() == 1 && ringSulfurs != 1) || mol.HasNonStoichiometryMoleculeProperty())
+    // Another ring sulfur of the oxides' ring systems could take an oxide's locant in another
+    // numbering, unless every one carries as many oxygens (1,3,5-trithiane 1,1,3,3,5,5-hexaoxide);
+    // beside one oxidised sulfur it is seen to below. Charges and aromatic bonds at a sulfur
+    // would need other forms.
+    vrSet oxidisedSystems;
+    for (const int sulfur : sulfurs)
+        oxidisedSystems += RingSystemOf(mol, sulfur);
+    int systemSulfurs = 0;
+    for (int a = oxidisedSystems.NextMem(-1); a >= 0; a = oxidisedSystems.NextMem(a))
+        systemSulfurs += ElementOf(mol, a) == 16 ? 1 : 0;
+    const bool rivalSulfurs = sulfurs.size() == 1 && systemSulfurs != 1;
+    if ((sulfurs.size() > 1 && (!alike || static_cast<int>(sulfurs.size()) != systemSulfurs)) ||
+        (rivalSulfurs && SNStereoCopies::Guarded() != nullptr) || mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNUnsupported(kUnsupported);
     for (const int sulfur : sulfurs) {
         if (mol.GetAtom(sulfur)->GetCharge() != 0 || vrNatch(mol, sulfur) != 2 + perSulfur)
@@ -191,22 +220,32 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
     {
         const std::optional<SNLocatedStereoMarkers> located =
             sulfurCentres.empty() ? std::nullopt : std::optional<SNLocatedStereoMarkers>(std::in_place, true);
-        if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base)
+        // Named by another road (an amide's, a hydrazone's), the copy does not say where the
+        // sulfurs stand; where they may take oxo prefixes the molecule is named with them.
+        if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base) {
+            if (std::all_of(sulfurs.begin(), sulfurs.end(), [&](int s) { return SNIsLambdaBondingAtom(mol, s); }))
+                return false;
             ThrowSNUnsupported(kUnsupported);
+        }
     }
+    std::optional<SNNamedObject> lowOxide;
+    const SNNamedObject* numbered = &root;
+    if (rivalSulfurs && root.GetAtoms().IsMem(toCopy[static_cast<size_t>(sulfurs[0])]))
+        numbered =
+            LowestOxideNumbering(root, *copy, vrMakeSet(toCopy[static_cast<size_t>(sulfurs[0])]), base, lowOxide);
     std::vector<SNLocant> locants;
     for (const int sulfur : sulfurs) {
         const int s = toCopy[static_cast<size_t>(sulfur)];
         // A sulfur of a substituent ring takes its oxo prefixes with a lambda descriptor there.
-        if (!root.GetAtoms().IsMem(s)) {
+        if (!numbered->GetAtoms().IsMem(s)) {
             if (!SNIsLambdaBondingAtom(mol, sulfur))
                 ThrowSNUnsupported(kUnsupported);
             return false;
         }
-        if (root.GetAtomLocant(s).Get().empty())
+        if (numbered->GetAtomLocant(s).Get().empty())
             ThrowSNUnsupported(kUnsupported);
         for (int i = 0; i < perSulfur; ++i)
-            locants.push_back(root.GetAtomLocant(s));
+            locants.push_back(numbered->GetAtomLocant(s));
     }
     std::string withSulfurs = base;
     if (!sulfurCentres.empty()) {
@@ -350,17 +389,18 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
         oxygens.SetMem(o);
     }
     // Every other charge would need an ion form; another ring nitrogen of the same ring system
-    // could take the oxide's locant in another numbering.
+    // could take the oxide's locant in another numbering (below).
     vrSet oxidisedSystems;
     for (int n = oxidised.NextMem(-1); n >= 0; n = oxidised.NextMem(n))
         oxidisedSystems += RingSystemOf(mol, n);
+    bool rivalNitrogens = false;
     for (int a = 0; a < mol.GetNA(); ++a) {
         // A nitro group is a prefix of the copy as well.
         if (mol.GetAtom(a)->GetCharge() != 0 && !oxidised.IsMem(a) && !oxygens.IsMem(a) &&
             !snatoms::IsChargedNitroAtom(mol, a))
             ThrowSNUnsupported(kUnsupported);
-        if (ElementOf(mol, a) == 7 && vrIsAtomInRing(mol, a) && !oxidised.IsMem(a) && oxidisedSystems.IsMem(a))
-            ThrowSNUnsupported(kUnsupported);
+        rivalNitrogens = rivalNitrogens ||
+            (ElementOf(mol, a) == 7 && vrIsAtomInRing(mol, a) && !oxidised.IsMem(a) && oxidisedSystems.IsMem(a));
     }
     if (mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNUnsupported(kUnsupported);
@@ -373,19 +413,28 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
         copy->GetAtom(toCopy[static_cast<size_t>(n)])->SetCharge(0);
     copy->Modified();
     const std::string base = SNNameCopy(*copy, true);
-    // The oxide term follows a name of one word, numbered by the ordinary assembly, whose parent
-    // holds the oxidised nitrogens.
-    if (base.empty() || base[0] == '%' || base.find(' ') != std::string::npos)
+    // The oxide term ends the name, numbered by the ordinary assembly, whose parent holds the
+    // oxidised nitrogens: after one word, or after the class word of an acid ("pyridine-3-
+    // carboxylic acid 1-oxide"). A name of several components would leave the oxide's
+    // component unsaid; an ester's words come from another road, whose numbering is not known
+    // here (below).
+    if (base.empty() || base[0] == '%' || base.find(", ") != std::string::npos ||
+        base.find(" compound") != std::string::npos)
         ThrowSNUnsupported(kUnsupported);
     SNNamedObject root(*copy, copy.get(), nullptr);
     if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base)
         ThrowSNUnsupported(kUnsupported);
+    vrSet copyOxidised;
+    for (int n = oxidised.NextMem(-1); n >= 0; n = oxidised.NextMem(n))
+        copyOxidised.SetMem(toCopy[static_cast<size_t>(n)]);
+    std::optional<SNNamedObject> lowOxides;
+    const SNNamedObject* numbered =
+        rivalNitrogens ? LowestOxideNumbering(root, *copy, copyOxidised, base, lowOxides) : &root;
     std::vector<SNLocant> locants;
-    for (int n = oxidised.NextMem(-1); n >= 0; n = oxidised.NextMem(n)) {
-        const int c = toCopy[static_cast<size_t>(n)];
-        if (!root.GetAtoms().IsMem(c) || root.GetAtomLocant(c).Get().empty())
+    for (int c = copyOxidised.NextMem(-1); c >= 0; c = copyOxidised.NextMem(c)) {
+        if (!numbered->GetAtoms().IsMem(c) || numbered->GetAtomLocant(c).Get().empty())
             ThrowSNUnsupported(kUnsupported);
-        locants.push_back(root.GetAtomLocant(c));
+        locants.push_back(numbered->GetAtomLocant(c));
     }
     name = base + " " + RingOxideTerm(locants);
     return true;

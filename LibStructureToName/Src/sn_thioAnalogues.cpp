@@ -439,7 +439,7 @@ int AmidineImino(const vrMolecule& mol, int c)
     return imino;
 }
 
-// An amidine whose =N nitrogen carries a carbon group, C(=N-R)NH2 on an acyclic carbon with one
+// An amidine whose =N nitrogen carries a carbon group or an oxygen, C(=N-R)NH2 on an acyclic carbon with one
 // carbon or hydrogen arm: the imino nitrogen and the group's atom, or {-1, -1}. The amino
 // nitrogen may carry no group, so that the N' group is the only N-prefix of the amide copy.
 std::pair<int, int> SubstitutedAmidineImino(const vrMolecule& mol, int c)
@@ -468,8 +468,18 @@ std::pair<int, int> SubstitutedAmidineImino(const vrMolecule& mol, int c)
         vrValence(mol, imino) != 3)
         return {-1, -1};
     const int group = vrOtherAtom(mol, imino, c, nullptr);
-    if (group < 0 || ElementOf(mol, group) != 6 || mol.GetAtom(group)->GetCharge() != 0 ||
-        SNBondOrder(mol, SNFindBond(mol, imino, group)) != 1)
+    if (group < 0 || mol.GetAtom(group)->GetCharge() != 0 || SNBondOrder(mol, SNFindBond(mol, imino, group)) != 1)
+        return {-1, -1};
+    // An amidoxime's hydroxy or alkoxy group outside rings ("N'-hydroxy", "N'-(benzyloxy)").
+    if (ElementOf(mol, group) == 8) {
+        if (vrIsAtomInRing(mol, group))
+            return {-1, -1};
+        for (int k = 0; k < vrNatch(mol, group); ++k)
+            if (const int y = vrAatch(mol, group, k); y != imino && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)
+                return {-1, -1};
+        return {imino, group};
+    }
+    if (ElementOf(mol, group) != 6)
         return {-1, -1};
     return {imino, group};
 }

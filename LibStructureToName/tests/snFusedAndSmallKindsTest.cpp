@@ -66,12 +66,13 @@ TEST_F(SNFusedAndSmallKindsTest, EveryRingSulfurAlikeOxidizedCitesEachOxide)
         {"O=S1(=O)CCS(=O)(=O)CC1", "1,4-dithiane 1,1,4,4-tetraoxide"},
         {"O=S1C2=CC=CC=C2S(=O)C2=CC=CC=C12", "thianthrene 5,10-dioxide"},
         {"O=S1(=O)CCCC1", "thiolane 1,1-dioxide"},
+        // A ring sulfur left bare: the oxidised one takes the lower locant the numbering leaves.
+        {"O=S1CCSCC1", "1,4-dithiane 1-oxide"},
     };
     Expect(cases);
     ExpectReadBack({"O=S1(=O)CS(=O)(=O)CS(=O)(=O)C1", "O=S1C2=CC=CC=C2S(=O)C2=CC=CC=C12"});
-    // A ring sulfur left bare, or sulfurs oxidized unlike, would leave the numbering open.
-    for (const char* smiles : {"O=S1CCSCC1", "O=S1CCS(=O)(=O)CC1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+    // Sulfurs oxidized unlike would leave the numbering open.
+    EXPECT_EQ(Name("O=S1CCS(=O)(=O)CC1").rfind("%Failure%", 0), 0U);
 }
 
 TEST_F(SNFusedAndSmallKindsTest, KetonesInPairsOnABridgedFusedParentAreItsSuffix)

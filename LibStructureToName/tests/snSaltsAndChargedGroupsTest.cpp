@@ -216,11 +216,14 @@ TEST_F(SNSaltsAndChargedGroupsTest, RingNitrogenOxidesTakeTheOxideTerm)
         {"C[N+]1([O-])CCOCC1", "4-methylmorpholine 4-oxide"},
         {"Cc1cc[n+]([O-])cc1[N+](=O)[O-]", "4-methyl-3-nitropyridine 1-oxide"},
         {"Nc1c(C#N)[n+]([O-])c2cc(Cl)ccc2[n+]1[O-]", "3-amino-7-chloroquinoxaline-2-carbonitrile 1,4-dioxide"},
+        // Beside another ring nitrogen the oxide takes the lower locant the numbering leaves.
+        {"[O-][n+]1cccnc1", "pyrimidine 1-oxide"},
+        // The oxide term follows an acid's class word.
+        {"OC(=O)c1cccc[n+]1[O-]", "picolinic acid 1-oxide"},
     };
     Expect(cases);
-    // Refused: another ring nitrogen could take the locant (pyrimidine), the oxidised ring is a
-    // substituent, the name has a space of its own.
-    for (const char* smiles : {"[O-][n+]1cccnc1", "[O-][n+]1ccccc1CO", "OC(=O)c1cccc[n+]1[O-]"}) {
+    // Refused: the oxidised ring is a substituent, an ester's words are another road's.
+    for (const char* smiles : {"[O-][n+]1ccccc1CO", "COC(=O)c1ccc[n+]([O-])c1"}) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
     }

@@ -76,11 +76,12 @@ TEST_F(SNSulfurAndInorganicEstersTest, RingSulfurOxidesTakeTheOxideTerm)
         {"CC1CCS(=O)(=O)C1", "3-methylthiolane 1,1-dioxide"},
         {"O=S1(=O)c2ccccc2C=C1", "1-benzothiophene 1,1-dioxide"},
         {"CN1c2ccccc2S(=O)c2ccccc21", "10-methyl-10<i>H</i>-phenothiazine 5-oxide"},
+        // Two ring sulfurs that could trade places in the numbering: the oxidised one takes 1.
+        {"O=S1(=O)CCSCC1", "1,4-dithiane 1,1-dioxide"},
     };
     Expect(cases);
-    // Two ring sulfurs could trade places in the numbering. A name of several words has no
-    // place for the term: there the oxo groups are prefixes (snRingLeftoversTest.cpp).
-    EXPECT_EQ(Name("O=S1(=O)CCSCC1").rfind("%Failure%", 0), 0u);
+    // A name of several words has no place for the term: there the oxo groups are prefixes
+    // (snRingLeftoversTest.cpp).
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, SulfonylHalidesAndSulfonicAcidsBesideNitroGroups)

@@ -195,6 +195,19 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "2-((5-methylpyridin-2-yl)carbamoyl)cyclohexane-1-carboxylic acid"},
         // A ring nitrogen's carbothioamide on the amino group of an ester's acid: its amido prefix.
         {"ringamido.smi", "COC(=O)c1ccccc1NC(=S)N1CCCCC1", "methyl 2-(piperidine-1-carbothioamido)benzoate"},
+
+        // An amidoxime is the amidine whose imino nitrogen carries the hydroxy group; the drawing
+        // fixes its C=N.
+        {"amidoxime.smi", "NC(=NO)c1ccc(F)cc1", "(Z)-4-fluoro-N'-hydroxybenzene-1-carboximidamide"},
+        // A ring sulfone in a substituent: oxo prefixes and the sulfur's bonding number (the
+        // caption's "l" is the Symbol font's lambda).
+        {"sulfolanylamide.smi", "CC(=O)NC1CCS(=O)(=O)C1", "N-(1,1-dioxo-1l6-thiolan-3-yl)acetamide"},
+        // A ring N-oxide beside another ring nitrogen: the locant the substituents leave it.
+        {"benzofuroxan.smi", "Cc1ccc2no[n+]([O-])c2c1", "5-methylbenzo[c][1,2,5]oxadiazole 3-oxide"},
+        // The oxide term follows an acid's class word.
+        {"furazanacid.smi", "[n+]1(onc(c1C(=O)N)C(=O)O)[O-]", "4-carbamoyl-1,2,5-oxadiazole-3-carboxylic acid 5-oxide"},
+        // A ring sulfone beside a plain ring sulfur: the locant the substituent leaves it.
+        {"dithianedioxide.smi", "CC1CS(=O)(=O)CCS1", "2-methyl-1,4-dithiane 4,4-dioxide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
