@@ -40,6 +40,8 @@ public:
     // The exocyclic chalcogens of the ring ketones the hydrogenation state leaves out; only the
     // principal group's ketones may be left out so.
     const vrSet& GetKetoneOxygens() const { return ketoneOxygens; }
+    // The ring thiones that stay thioxo prefixes beside a ring ketone of oxygen by the suffix.
+    const vrSet& GetThioxoSulfurs() const { return thioxoSulfurs; }
     // The atoms of the first numbering cited with "hydro" prefixes (1,2,3,4-tetrahydro).
     vrSet GetHydroAtoms() const;
     // Whether every position that may carry a double bond is hydro (decahydronaphthalene).
@@ -78,6 +80,7 @@ private:
     // with an added-hydrogen set it leaves pairable (2H-1,4-benzothiazin-3(4H)-one).
     std::vector<std::pair<int, vrSet>> indicatedWithAdded;
     vrSet ketoneOxygens;
+    vrSet thioxoSulfurs;
     // The hydrogenation state with ketones by the suffix [0], as oxo prefixes [1] and as oxo
     // prefixes beside imines by the suffix [2]; the members above hold the one in use.
     struct State {

@@ -460,6 +460,10 @@ struct Hydrogenation {
     // take it: each place of the indicated hydrogen with the added hydrogen it leaves pairable.
     std::vector<std::pair<int, vrSet>> indicatedWithAdded;
     vrSet ketoneOxygens;  // the exocyclic atoms of the ketone positions
+    // Ring thiones beside a ring ketone of oxygen, which outranks them: with the ketones by the
+    // suffix they are thioxo prefixes on positions of the hydro parent
+    // (2-thioxo-2,3-dihydroquinazolin-4(1H)-one).
+    vrSet thioxoSulfurs;
     vrSet imineNitrogens;  // with imine suffixes, the exocyclic atoms of the imine positions
 };
 
@@ -534,6 +538,15 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
 {
     Hydrogenation h;
     vrSet ketonePositions;
+    bool oxygenKetone = false;
+    for (size_t i = 0; i < mapping.size() && ketones && !oxoPrefixes && !oxygenKetone; ++i) {
+        const vrSet at = vrAlpha_AB(mol, mapping[i]);
+        for (int b = at.NextMem(-1); b >= 0 && !oxygenKetone; b = at.NextMem(b)) {
+            const vrBond* bond = mol.GetBond(b);
+            oxygenKetone = SNBondOrder(mol, b) == 2 && !bonds.IsMem(b) && IsRingCarbonylBond(mol, mapping[i], b) &&
+                mol.GetAtom(bond->GetAtom1() == mapping[i] ? bond->GetAtom2() : bond->GetAtom1())->GetElement() == 8;
+        }
+    }
     for (size_t i = 0; i < mapping.size(); ++i) {
         const int atom = mapping[i];
         const int element = t.elements[i];
@@ -553,10 +566,14 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
                 if (ketoneHere)
                     return h;
                 ketoneHere = true;
-                if (!oxoPrefixes)
-                    ketonePositions.SetMem(atom);
                 const vrBond* bond = mol.GetBond(b);
-                h.ketoneOxygens.SetMem(bond->GetAtom1() == atom ? bond->GetAtom2() : bond->GetAtom1());
+                const int chalcogen = bond->GetAtom1() == atom ? bond->GetAtom2() : bond->GetAtom1();
+                const bool thioxo = oxygenKetone && mol.GetAtom(chalcogen)->GetElement() == 16;
+                if (!oxoPrefixes && !thioxo)
+                    ketonePositions.SetMem(atom);
+                if (thioxo)
+                    h.thioxoSulfurs.SetMem(chalcogen);
+                h.ketoneOxygens.SetMem(chalcogen);
                 continue;
             }
             if (imineSuffixes && carrier && !bonds.IsMem(b) && IsYlideneBond(mol, atom, b)) {
@@ -771,6 +788,8 @@ void SNParentHydrideFusedRing::UpdateChainData()
         states[prefixes] =
             State{h.carriers, h.saturated, h.indicatedCandidates, h.addedSets, h.indicatedWithAdded, h.nameable};
         ketoneOxygens = h.ketoneOxygens;
+        if (prefixes == 0)
+            thioxoSulfurs = h.thioxoSulfurs;
     }
     // The imine state only where a ring carbon carries an exocyclic C=N.
     hasRingImine = false;

@@ -154,6 +154,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"orthoformate.smi", "c1ccc(cc1)OC(Oc1ccccc1)Oc1ccccc1", "1,1',1''-(methanetriyltris(oxy))tribenzene"},
         // Alike double bonds of the link, cited in its word at its own locants.
         {"alikelinkbonds.smi", "C(/C=C\\c1ccccc1)=C/c1ccccc1", "1,1'-((1Z,3Z)-buta-1,3-diene-1,4-diyl)dibenzene"},
+
+        // A fused ring thione beside a ring ketone is a thioxo prefix on the hydro parent.
+        {"thioxoquinazolinone.smi", "S=C2N(C(=O)c1c(cccc1)N2)CCC(OCC)OCC",
+         "3-(3,3-diethoxypropyl)-2-thioxo-2,3-dihydroquinazolin-4(1H)-one"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
