@@ -453,6 +453,59 @@ int LowestIndicatedPlace(const SNParentHydride& parent, const vrSet& places, con
     return tie ? -1 : place;
 }
 
+// Of several places for the indicated hydrogen of a ring with oxo prefixes and hydro prefixes,
+// the one the numbering rules prefer, each place with its best numbering among those the
+// heteroatoms keep: the lowest locant for the indicated hydrogen, then for the principal groups
+// and free valences (the cited ring atoms), then for the hydro prefixes
+// (1,5-dimethyl-3-oxo-2-phenyl-2,3-dihydro-1H-pyrazol-4-yl, not 2,3-dimethyl-5-oxo-1-phenyl-2,5-
+// dihydro-1H-); -1 when two places tie all through.
+int OxoHydroIndicatedPlace(const SNParentHydride& parent, const vrSet& places, const vrSet& bare, const vrSet& cited)
+{
+    const vrMolecule& mol = parent.GetMolecule();
+    const vrSet& hetero = parent.GetHeteroatoms();
+    auto locantsOf = [&](const SNHydrideNumberingChoice& choice, const vrSet& atoms, int element) {
+        std::vector<SNLocant> list;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            if (element == 0 || mol.GetAtom(a)->GetElement() == element)
+                list.push_back(choice.GetAtomLocant(parent, a));
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    using Key = std::vector<std::vector<SNLocant>>;
+    std::optional<Key> bestHetero;
+    std::vector<const SNHydrideNumberingChoice*> kept;
+    for (const SNHydrideNumberingChoice& choice : parent.GetNumberingChoices()) {
+        Key key{locantsOf(choice, hetero, 0)};
+        for (const auto& [seniority, element] : GetHeterocycleHeteroatomPriority())
+            key.push_back(locantsOf(choice, hetero, element));
+        if (!bestHetero || key < *bestHetero) {
+            bestHetero = key;
+            kept.clear();
+        }
+        if (key == *bestHetero)
+            kept.push_back(&choice);
+    }
+    std::optional<Key> best;
+    int place = -1;
+    bool tie = false;
+    for (int a = places.NextMem(-1); a >= 0; a = places.NextMem(a)) {
+        vrSet hydro = bare;
+        hydro.SetMem(a, false);
+        for (const SNHydrideNumberingChoice* choice : kept) {
+            const Key key{
+                {choice->GetAtomLocant(parent, a)}, locantsOf(*choice, cited, 0), locantsOf(*choice, hydro, 0)};
+            if (!best || key < *best) {
+                best = key;
+                place = a;
+                tie = false;
+            } else if (key == *best && a != place) {
+                tie = true;
+            }
+        }
+    }
+    return tie ? -1 : place;
+}
+
 }  // namespace
 
 SNNamedObject::MonocycleHydro SNNamedObject::GetMonocycleHydro() const
@@ -497,9 +550,18 @@ SNNamedObject::MonocycleHydro SNNamedObject::GetMonocycleHydro() const
                 if (mol.GetAtom(a)->GetElement() != 6)
                     heteroPlaces.SetMem(a);
             }
-            if (oxoHydro && (heteroPlaces.Count() != 1 || parent.GetHeteroatoms().Count() > 2))
-                return result;
-            if (places.Count() == 1)
+            if (oxoHydro && (heteroPlaces.Count() != 1 || parent.GetHeteroatoms().Count() > 2)) {
+                // Several places: the numbering rules choose, the principal groups and free
+                // valences ranking between the indicated hydrogen and the hydro prefixes.
+                vrSet cited = IsSubstituent() ? GetAttachmentAtoms() & parent.GetChainAtoms() : vrSet();
+                const vrSet principal = parent.GetAllPrincipalAtoms();
+                for (int atom : ring)
+                    for (int i = 0; i < vrNatch(mol, atom); ++i)
+                        if (principal.IsMem(atom) || principal.IsMem(vrAatch(mol, atom, i)))
+                            cited.SetMem(atom);
+                if ((indicated = OxoHydroIndicatedPlace(parent, places, scan.bare, cited)) < 0)
+                    return result;
+            } else if (places.Count() == 1)
                 indicated = places.NextMem(-1);
             else if (heteroPlaces.Count() == 1 && parent.GetHeteroatoms().Count() <= 2)
                 indicated = heteroPlaces.NextMem(-1);

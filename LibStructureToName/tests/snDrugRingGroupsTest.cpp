@@ -29,4 +29,29 @@ TEST_F(SNDrugRingGroupsTest, AFusedRingThioneBesideARingKetoneIsAThioxoPrefix)
     ExpectNamesReadBack(cases);
 }
 
+// Oxo and thioxo prefixes on a five-membered ring that needs indicated hydrogen where several
+// ring atoms could take it: the lowest locant for the indicated hydrogen, then for the principal
+// groups and free valences, then for the hydro prefixes choose the place. A ring with one such
+// place keeps the name it had.
+TEST_F(SNDrugRingGroupsTest, OxoPrefixesOnARingWithSeveralPlacesForIndicatedHydrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"N1(N(C(=O)C(=C1C)NC(=O)c2cnccc2)c3ccccc3)C",
+         "<i>N</i>-(1,5-dimethyl-3-oxo-2-phenyl-2,3-dihydro-1<i>H</i>-pyrazol-4-yl)pyridine-3-carboxamide"},
+        {"CN1C(C)=C(C(=O)O)C(=O)N1c1ccccc1",
+         "1,5-dimethyl-3-oxo-2-phenyl-2,3-dihydro-1<i>H</i>-pyrazole-4-carboxylic acid"},
+        {"N1(NC(=C(C1=O)C#N)C)c2ccccc2", "5-methyl-3-oxo-2-phenyl-2,3-dihydro-1<i>H</i>-pyrazole-4-carbonitrile"},
+        {"N1(C(=C(NC1=O)C(=O)OCC)C)c2cc(ccc2)C",
+         "ethyl 5-methyl-2-oxo-1-<i>m</i>-tolyl-2,3-dihydro-1<i>H</i>-imidazole-4-carboxylate"},
+        {"OC(=O)CN1C(=S)NN=C1C", "2-(3-methyl-5-thioxo-4,5-dihydro-1<i>H</i>-1,2,4-triazol-4-yl)ethanoic acid"},
+        {"OC(=O)CC1=NNC(=S)N1", "2-(5-thioxo-4,5-dihydro-1<i>H</i>-1,2,4-triazol-3-yl)ethanoic acid"},
+        {"N1(N=C(NC1=O)c2ccc(cc2)OC)CCC#N",
+         "3-(3-(4-methoxyphenyl)-5-oxo-4,5-dihydro-1<i>H</i>-1,2,4-triazol-1-yl)propanenitrile"},
+        {"S1CNC(=O)C(=C1SCc2ccccc2)C#N", "6-(benzylsulfanyl)-4-oxo-3,4-dihydro-2<i>H</i>-1,3-thiazine-5-carbonitrile"},
+        {"OC(=O)c1ccc(cc1)N1N=C(C)CC1=O", "4-(3-methyl-5-oxo-4,5-dihydro-1<i>H</i>-pyrazol-1-yl)benzoic acid"},
+        {"CN1N(C(=O)C=C1C)c1ccccc1", "1,5-dimethyl-2-phenyl-1,2-dihydro-3<i>H</i>-pyrazol-3-one"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

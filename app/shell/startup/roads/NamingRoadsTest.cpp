@@ -158,6 +158,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A fused ring thione beside a ring ketone is a thioxo prefix on the hydro parent.
         {"thioxoquinazolinone.smi", "S=C2N(C(=O)c1c(cccc1)N2)CCC(OCC)OCC",
          "3-(3,3-diethoxypropyl)-2-thioxo-2,3-dihydroquinazolin-4(1H)-one"},
+        // Oxo prefixes on a ring with two places for indicated hydrogen: the numbering rules choose.
+        {"oxopyrazolyl.smi", "N1(N(C(=O)C(=C1C)NC(=O)c2cnccc2)c3ccccc3)C",
+         "N-(1,5-dimethyl-3-oxo-2-phenyl-2,3-dihydro-1H-pyrazol-4-yl)pyridine-3-carboxamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
