@@ -113,6 +113,23 @@ struct SNFusedSubsystem {
     // The name is the carbon skeleton's, read with replacement prefixes for the heteroatoms;
     // its numberings are those that give the heteroatoms the lowest locants.
     bool replacement = false;
+    // The exocyclic chalcogens of its ring ketones. The state above is the one with the ketones
+    // by the suffix (suffixState); beside a senior group, and in a substituent, they are oxo
+    // prefixes on positions of the hydro parent (oxoState): 1,3-dioxo-1,3,3a,4,7,7a-hexahydro-
+    // 2H-4,7-methanoisoindol-2-yl.
+    vrSet ketoneOxygens;
+    struct State {
+        vrSet carriers, saturated, indicatedCandidates;
+        bool nameable = false;
+    };
+    State suffixState, oxoState;
+    void Use(const State& state)
+    {
+        carriers = state.carriers;
+        saturated = state.saturated;
+        indicatedCandidates = state.indicatedCandidates;
+        nameable = state.nameable;
+    }
 };
 // Empty when the atoms form no fused system with a name (or only a replacement name, unless
 // those are allowed).

@@ -96,6 +96,9 @@ std::string SNNamedObject::GetBridgedFusedStem(std::string& front)
     auto* parent = dynamic_cast<SNParentHydrideBridgedFusedRing*>(&GetParentBaseChain());
     if (!parent || !parent->IsNameable() || parent->IsRingAssembly())
         ThrowSNUnsupported("a fused ring system of this kind");
+    // Ring ketones leave the parent by the suffix only as the principal group.
+    if (!parent->KetonesArePrefixes() && !(parent->GetKetoneOxygens() - parent->GetAllPrincipalAtoms()).IsEmpty())
+        ThrowSNUnsupported("a fused ring system of this kind");
     bool retained = false, flag = false;
     std::string a, b, c;
     std::string stem = parent->GetName(retained, flag, a, b, c);

@@ -631,6 +631,8 @@ void SNNamedObject::FindLowestHeteroatomLocants()
     // The ketones decide the fused parent's hydrogenation state, which its numbering follows.
     if (auto* fusedParent = dynamic_cast<SNParentHydrideFusedRing*>(&parent))
         fusedParent->SetKetonesArePrefixes(RingKetonesArePrefixes(), RingIminesAreSuffixes());
+    else if (auto* bridgedParent = dynamic_cast<SNParentHydrideBridgedFusedRing*>(&parent))
+        bridgedParent->SetKetonesArePrefixes(RingKetonesArePrefixes());
     const vrSet& hetero = parent.GetHeteroatoms();
     // An assembly's junctions take the lowest locants its components' numberings allow.
     if (parent.IsRingAssembly()) {

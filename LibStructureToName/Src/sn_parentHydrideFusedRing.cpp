@@ -1045,6 +1045,7 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
         if (SNBondOrder(mol, b) == 2 && system.saturated.IsMem(ringAtom) && !ketones.IsMem(ringAtom) &&
             IsRingCarbonylBond(mol, ringAtom, b)) {
             ketones.SetMem(ringAtom);
+            system.ketoneOxygens.SetMem(ringAtom == bond->GetAtom1() ? bond->GetAtom2() : bond->GetAtom1());
             continue;
         }
         if (SNBondOrder(mol, b) != 1 && !IsYlideneBond(mol, ringAtom, b))
@@ -1063,11 +1064,28 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
             onlyKetones =
                 vrNatch(mol, a) == 1 && ketones.IsMem(vrAatch(mol, a, 0)) && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2;
         }
+        // As oxo prefixes the ketone positions are the hydro parent's, as the analysis gives them.
+        system.oxoState = {system.carriers, system.saturated, system.indicatedCandidates, system.nameable};
+        const bool nameable = system.nameable;
         system.carriers -= ketones;
         system.saturated -= ketones;
         system.indicatedCandidates.clear();
-        system.nameable =
-            system.nameable && onlyKetones && system.carriers.Count() % 2 == 0 && PairsUp(mol, system.carriers);
+        system.nameable = nameable && onlyKetones && system.carriers.Count() % 2 == 0 && PairsUp(mol, system.carriers);
+        // By the suffix, beside other groups or with the indicated hydrogen left to a saturated
+        // position (2-phenyl-3a,4,7,7a-tetrahydro-2H-4,7-methanoisoindole-1,3-dione); the stem
+        // refuses ketones that are not the principal group.
+        system.suffixState = {system.carriers, system.saturated, vrSet(), false};
+        if (system.carriers.Count() % 2 == 0) {
+            system.suffixState.nameable = nameable && ketones.Count() % 2 == 0 && PairsUp(mol, system.carriers);
+        } else if (ketones.Count() % 2 == 0) {
+            for (int a = system.saturated.NextMem(-1); a >= 0; a = system.saturated.NextMem(a)) {
+                vrSet rest = system.carriers;
+                rest.SetMem(a, false);
+                if (PairsUp(mol, rest))
+                    system.suffixState.indicatedCandidates.SetMem(a);
+            }
+            system.suffixState.nameable = nameable && system.suffixState.indicatedCandidates.Count() > 0;
+        }
     }
     return system;
 }

@@ -54,4 +54,29 @@ TEST_F(SNDrugRingGroupsTest, OxoPrefixesOnARingWithSeveralPlacesForIndicatedHydr
     ExpectNamesReadBack(cases);
 }
 
+// Ring ketones of a bridged fused parent: by the suffix as the principal group, the indicated
+// hydrogen then on a saturated position where the rest pairs up; beside a senior group and in a
+// substituent oxo prefixes on positions of the hydro parent. A lone ketone that would need added
+// hydrogen stays refused.
+TEST_F(SNDrugRingGroupsTest, RingKetonesOfABridgedFusedParent)
+{
+    const snkit::NameCase cases[] = {
+        {"c1ccccc1N4C(=O)C2C(C3CC2C=C3)C4=O", "2-phenyl-3a,4,7,7a-tetrahydro-2<i>H</i>-4,7-methanoisoindole-1,3-dione"},
+        {"O=C1OC(=O)C2C1C1CC2C=C1", "3a,4,7,7a-tetrahydro-4,7-methano-2-benzofuran-1,3-dione"},
+        {"N2(C(=O)C1C3CC(C1C2=O)CC3)Cc4c(cccc4)OC",
+         "2-(2-methoxybenzyl)hexahydro-2<i>H</i>-4,7-methanoisoindole-1,3-dione"},
+        {"n1(cnnc1)N3C(=O)C2C4OC(C2C3=O)C=C4",
+         "2-(4<i>H</i>-1,2,4-triazol-4-yl)-3a,4,7,7a-tetrahydro-2<i>H</i>-4,7-epoxyisoindole-1,3-dione"},
+        {"OC(=O)CN4C(=O)C2C(C3CC2C=C3)C4=O",
+         "2-(1,3-dioxo-2,3,3a,4,7,7a-hexahydro-1<i>H</i>-4,7-methanoisoindol-2-yl)ethanoic acid"},
+        {"S(C)c1c(cccc1)NC(=O)CCN4C(=O)C2C(C3CC2C=C3)C4=O",
+         "3-(1,3-dioxo-2,3,3a,4,7,7a-hexahydro-1<i>H</i>-4,7-methanoisoindol-2-yl)-<i>N</i>-(2-(methylsulfanyl)phenyl)"
+         "propanamide"},
+        {"Clc1c(cccc1)N3CC42OC(C(C2C3=O)C(=O)OCC)C=C4",
+         "ethyl 2-(2-chlorophenyl)-1-oxo-1,2,3,6,7,7a-hexahydro-3a,6-epoxyisoindole-7-carboxylate"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("O=C1CC2C(C3CC2C=C3)C1").rfind("%Failure%", 0), 0u);
+}
+
 }  // namespace
