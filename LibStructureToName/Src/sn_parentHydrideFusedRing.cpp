@@ -525,7 +525,14 @@ bool IsYlideneBond(const vrMolecule& mol, int atom, int bond)
     const vrBond* b = mol.GetBond(bond);
     const int other = b->GetAtom1() == atom ? b->GetAtom2() : b->GetAtom1();
     const int e = mol.GetAtom(other)->GetElement();
-    return mol.GetAtom(atom)->GetElement() == 6 && (e == 6 || e == 7) && !vrIsAtomInRing(mol, other) &&
+    // A ring carbon of another ring block is a ring ylidene substituent
+    // (2-cyclopentylidene-1-benzothiophen-3(2H)-one).
+    bool apart = !vrIsAtomInRing(mol, other);
+    if (!apart && e == 6) {
+        const vrRingInfo* rings = vrGetRingInfo(mol);
+        apart = rings->GetAtomsRBlock(other) != rings->GetAtomsRBlock(atom);
+    }
+    return mol.GetAtom(atom)->GetElement() == 6 && (e == 6 || e == 7) && apart &&
         mol.GetAtom(other)->GetCharge() == 0 && SNBondOrder(mol, bond) == 2;
 }
 

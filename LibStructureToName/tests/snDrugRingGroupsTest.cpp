@@ -79,4 +79,20 @@ TEST_F(SNDrugRingGroupsTest, RingKetonesOfABridgedFusedParent)
     EXPECT_EQ(Name("O=C1CC2C(C3CC2C=C3)C1").rfind("%Failure%", 0), 0u);
 }
 
+// A ring carbon of a fused parent double-bonded to a ring of another block is a ring ylidene
+// substituent, on the fused parent and in a fused substituent alike.
+TEST_F(SNDrugRingGroupsTest, AFusedParentWithARingYlideneSubstituent)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C1c2ccccc2SC1=C1CCCC1", "2-cyclopentylidene-1-benzothiophen-3(2<i>H</i>)-one"},
+        {"O=C1c2ccccc2CC1=C1CCCC1", "2-cyclopentylidene-2,3-dihydro-1<i>H</i>-inden-1-one"},
+        {"S2C(=C1NC(CO1)CC)C(=O)c3c2cccc3", "2-(4-ethyloxazolidin-2-ylidene)-1-benzothiophen-3(2<i>H</i>)-one"},
+        {"S3C(=C2c1c(cccc1)NC2=O)C(=O)N(C3=O)c4ccc(cc4)OCC",
+         "3-(4-ethoxyphenyl)-5-(2-oxoindolin-3-ylidene)thiazolidine-2,4-dione"},
+        {"s1c4c(cc1)C(=C2CCNCC2)c3c(cccc3)CC4=O",
+         "4-(piperidin-4-ylidene)-4,9-dihydro-10<i>H</i>-benzo[4,5]cyclohepta[1,2-<i>b</i>]thiophen-10-one"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

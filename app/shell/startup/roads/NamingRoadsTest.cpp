@@ -166,6 +166,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "2-phenyl-3a,4,7,7a-tetrahydro-2H-4,7-methanoisoindole-1,3-dione"},
         {"methanoisoindolyl.smi", "OC(=O)CN4C(=O)C2C(C3CC2C=C3)C4=O",
          "2-(1,3-dioxo-2,3,3a,4,7,7a-hexahydro-1H-4,7-methanoisoindol-2-yl)ethanoic acid"},
+        // A fused parent with a ring ylidene substituent.
+        {"ringylidene.smi", "O=C1c2ccccc2SC1=C1CCCC1", "2-cyclopentylidene-1-benzothiophen-3(2H)-one"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
