@@ -1082,7 +1082,17 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
         // position (2-phenyl-3a,4,7,7a-tetrahydro-2H-4,7-methanoisoindole-1,3-dione); the stem
         // refuses ketones that are not the principal group.
         system.suffixState = {system.carriers, system.saturated, vrSet(), false};
-        if (system.carriers.Count() % 2 == 0) {
+        if (ketones.Count() == 1 && system.carriers.Count() % 2 == 0) {
+            // One ketone of a system that needs indicated hydrogen takes it where the rest pairs
+            // up (2,3,3a,4,5,6-hexahydro-2H-3,5-methanocyclopenta[b]furan-2-one's form).
+            const int k = ketones.NextMem(-1);
+            if (nameable && PairsUp(mol, system.carriers)) {
+                system.suffixState.carriers.SetMem(k);
+                system.suffixState.saturated.SetMem(k);
+                system.suffixState.indicatedCandidates.SetMem(k);
+                system.suffixState.nameable = true;
+            }
+        } else if (system.carriers.Count() % 2 == 0) {
             system.suffixState.nameable = nameable && ketones.Count() % 2 == 0 && PairsUp(mol, system.carriers);
         } else if (ketones.Count() % 2 == 0) {
             for (int a = system.saturated.NextMem(-1); a >= 0; a = system.saturated.NextMem(a)) {

@@ -56,8 +56,7 @@ TEST_F(SNDrugRingGroupsTest, OxoPrefixesOnARingWithSeveralPlacesForIndicatedHydr
 
 // Ring ketones of a bridged fused parent: by the suffix as the principal group, the indicated
 // hydrogen then on a saturated position where the rest pairs up; beside a senior group and in a
-// substituent oxo prefixes on positions of the hydro parent. A lone ketone that would need added
-// hydrogen stays refused.
+// substituent oxo prefixes on positions of the hydro parent.
 TEST_F(SNDrugRingGroupsTest, RingKetonesOfABridgedFusedParent)
 {
     const snkit::NameCase cases[] = {
@@ -76,7 +75,6 @@ TEST_F(SNDrugRingGroupsTest, RingKetonesOfABridgedFusedParent)
          "ethyl 2-(2-chlorophenyl)-1-oxo-1,2,3,6,7,7a-hexahydro-3a,6-epoxyisoindole-7-carboxylate"},
     };
     ExpectNamesReadBack(cases);
-    EXPECT_EQ(Name("O=C1CC2C(C3CC2C=C3)C1").rfind("%Failure%", 0), 0u);
 }
 
 // A ring carbon of a fused parent double-bonded to a ring of another block is a ring ylidene
@@ -93,6 +91,29 @@ TEST_F(SNDrugRingGroupsTest, AFusedParentWithARingYlideneSubstituent)
          "4-(piperidin-4-ylidene)-4,9-dihydro-10<i>H</i>-benzo[4,5]cyclohepta[1,2-<i>b</i>]thiophen-10-one"},
     };
     ExpectNamesReadBack(cases);
+}
+
+// One ring ketone of a bridged fused parent that needs indicated hydrogen takes it; one that
+// would need added hydrogen stays refused.
+TEST_F(SNDrugRingGroupsTest, OneRingKetoneOfABridgedFusedParentTakesTheIndicatedHydrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"Brc1cc2c(cc1)OC3(N(C(=O)NC2C3)CCc4ccccc4)C",
+         "8-bromo-2-methyl-3-(2-phenylethyl)-2,3,5,6-tetrahydro-4<i>H</i>-2,6-methanobenzo[<i>g</i>][1,3,5]"
+         "oxadiazocin-4-one"},
+        {"O3C1C2C(CC(C1O)C2)C3=O", "7-hydroxyhexahydro-3<i>H</i>-1,5-methanocyclopenta[<i>c</i>]furan-3-one"},
+        {"S=C2N(C3(Oc1c(cccc1OCC)C(N2)C3C)C)CC=C",
+         "10-ethoxy-2,11-dimethyl-3-(prop-2-en-1-yl)-2,3,5,6-tetrahydro-4<i>H</i>-2,6-methanobenzo[<i>g</i>][1,3,5]"
+         "oxadiazocine-4-thione"},
+    };
+    const snkit::NameCase carbocycles[] = {
+        {"O=C1CC2C(C3CC2C=C3)C1", "1,3,3a,4,7,7a-hexahydro-2<i>H</i>-4,7-methanoinden-2-one"},
+        {"O=C1C=CC2C3CC(C=C3)C12", "3a,4,7,7a-tetrahydro-1<i>H</i>-4,7-methanoinden-1-one"},
+    };
+    ExpectNamesReadBack(cases);
+    ExpectNamesReadBack(carbocycles);
+    for (const char* smiles : {"O=C1CCCC2C1C1CC2C=C1", "O=C1C=CCC2C1C1CC2C=C1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
 }  // namespace

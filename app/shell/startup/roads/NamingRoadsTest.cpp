@@ -168,6 +168,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "2-(1,3-dioxo-2,3,3a,4,7,7a-hexahydro-1H-4,7-methanoisoindol-2-yl)ethanoic acid"},
         // A fused parent with a ring ylidene substituent.
         {"ringylidene.smi", "O=C1c2ccccc2SC1=C1CCCC1", "2-cyclopentylidene-1-benzothiophen-3(2H)-one"},
+        // One ring ketone of a bridged fused parent takes its indicated hydrogen.
+        {"methanobenzoxadiazocinone.smi", "Brc1cc2c(cc1)OC3(N(C(=O)NC2C3)CCc4ccccc4)C",
+         "8-bromo-2-methyl-3-(2-phenylethyl)-2,3,5,6-tetrahydro-4H-2,6-methanobenzo[g][1,3,5]oxadiazocin-4-one"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
