@@ -377,12 +377,9 @@ int HeavyAtomCount(const vrMolecule& mol)
     return count;
 }
 
-// Of several carbon places for the indicated hydrogen of a partly hydrogenated ring, the one
-// that takes the lowest locant the heteroatoms' lowest numberings allow (3,4-dihydro-2H-pyran,
-// not 5,6-dihydro-4H-); -1 when two places can take it, which would leave the choice to each
-// numbering. The numberings the heteroatom rules keep are worked out here, so the answer is the
-// same before and after those rules have filtered the parent's numberings.
-int LowestIndicatedPlace(const SNParentHydride& parent, const vrSet& places, const vrSet& bare, bool bareRing)
+// The parent's numberings that give the ring heteroatoms the lowest locants, all together and
+// then by element in the order of seniority.
+std::vector<const SNHydrideNumberingChoice*> LowestHeteroatomNumberings(const SNParentHydride& parent)
 {
     const vrMolecule& mol = parent.GetMolecule();
     const vrSet& hetero = parent.GetHeteroatoms();
@@ -408,6 +405,17 @@ int LowestIndicatedPlace(const SNParentHydride& parent, const vrSet& places, con
         if (key == *best)
             kept.push_back(&choice);
     }
+    return kept;
+}
+
+// Of several carbon places for the indicated hydrogen of a partly hydrogenated ring, the one
+// that takes the lowest locant the heteroatoms' lowest numberings allow (3,4-dihydro-2H-pyran,
+// not 5,6-dihydro-4H-); -1 when two places can take it, which would leave the choice to each
+// numbering. The numberings the heteroatom rules keep are worked out here, so the answer is the
+// same before and after those rules have filtered the parent's numberings.
+int LowestIndicatedPlace(const SNParentHydride& parent, const vrSet& places, const vrSet& bare, bool bareRing)
+{
+    const std::vector<const SNHydrideNumberingChoice*> kept = LowestHeteroatomNumberings(parent);
     std::optional<SNLocant> lowest;
     int place = -1;
     bool tie = false;
@@ -461,30 +469,15 @@ int LowestIndicatedPlace(const SNParentHydride& parent, const vrSet& places, con
 // dihydro-1H-); -1 when two places tie all through.
 int OxoHydroIndicatedPlace(const SNParentHydride& parent, const vrSet& places, const vrSet& bare, const vrSet& cited)
 {
-    const vrMolecule& mol = parent.GetMolecule();
-    const vrSet& hetero = parent.GetHeteroatoms();
-    auto locantsOf = [&](const SNHydrideNumberingChoice& choice, const vrSet& atoms, int element) {
+    auto locantsOf = [&](const SNHydrideNumberingChoice& choice, const vrSet& atoms) {
         std::vector<SNLocant> list;
         for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-            if (element == 0 || mol.GetAtom(a)->GetElement() == element)
-                list.push_back(choice.GetAtomLocant(parent, a));
+            list.push_back(choice.GetAtomLocant(parent, a));
         std::sort(list.begin(), list.end());
         return list;
     };
     using Key = std::vector<std::vector<SNLocant>>;
-    std::optional<Key> bestHetero;
-    std::vector<const SNHydrideNumberingChoice*> kept;
-    for (const SNHydrideNumberingChoice& choice : parent.GetNumberingChoices()) {
-        Key key{locantsOf(choice, hetero, 0)};
-        for (const auto& [seniority, element] : GetHeterocycleHeteroatomPriority())
-            key.push_back(locantsOf(choice, hetero, element));
-        if (!bestHetero || key < *bestHetero) {
-            bestHetero = key;
-            kept.clear();
-        }
-        if (key == *bestHetero)
-            kept.push_back(&choice);
-    }
+    const std::vector<const SNHydrideNumberingChoice*> kept = LowestHeteroatomNumberings(parent);
     std::optional<Key> best;
     int place = -1;
     bool tie = false;
@@ -492,8 +485,7 @@ int OxoHydroIndicatedPlace(const SNParentHydride& parent, const vrSet& places, c
         vrSet hydro = bare;
         hydro.SetMem(a, false);
         for (const SNHydrideNumberingChoice* choice : kept) {
-            const Key key{
-                {choice->GetAtomLocant(parent, a)}, locantsOf(*choice, cited, 0), locantsOf(*choice, hydro, 0)};
+            const Key key{{choice->GetAtomLocant(parent, a)}, locantsOf(*choice, cited), locantsOf(*choice, hydro)};
             if (!best || key < *best) {
                 best = key;
                 place = a;
