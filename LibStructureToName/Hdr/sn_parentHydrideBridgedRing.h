@@ -172,6 +172,13 @@ public:
     vrSet GetHydroAtoms() const;
     bool IsFullyHydrogenated() const;
     bool IsNameable() const;
+    // Beside a senior group, and in a substituent, the fused system's ring ketones are oxo
+    // prefixes on positions of the hydro parent instead of leaving it by the suffix; the named
+    // object says which before the numbering is chosen.
+    void SetKetonesArePrefixes(bool prefixes);
+    bool KetonesArePrefixes() const { return ketonePrefixes; }
+    // The exocyclic chalcogens of the first candidate's ring ketones.
+    vrSet GetKetoneOxygens() const;
     void FindLowestIndicatedHydrogen();
     void FindLowestHydro();
 
@@ -217,6 +224,7 @@ private:
     mutable int numberingChoiceCount = 0;
     bool useIndicatedHydrogen = true;
     bool typeDetectedRight = true;
+    bool ketonePrefixes = false;
     mutable vrSet chainBridgeAtomsCache;
     mutable vrSet fusionAtomsCache;
     mutable vrSet interiorAtomsCache;

@@ -40,6 +40,8 @@ public:
     // The exocyclic chalcogens of the ring ketones the hydrogenation state leaves out; only the
     // principal group's ketones may be left out so.
     const vrSet& GetKetoneOxygens() const { return ketoneOxygens; }
+    // The ring thiones that stay thioxo prefixes beside a ring ketone of oxygen by the suffix.
+    const vrSet& GetThioxoSulfurs() const { return thioxoSulfurs; }
     // The atoms of the first numbering cited with "hydro" prefixes (1,2,3,4-tetrahydro).
     vrSet GetHydroAtoms() const;
     // Whether every position that may carry a double bond is hydro (decahydronaphthalene).
@@ -78,6 +80,7 @@ private:
     // with an added-hydrogen set it leaves pairable (2H-1,4-benzothiazin-3(4H)-one).
     std::vector<std::pair<int, vrSet>> indicatedWithAdded;
     vrSet ketoneOxygens;
+    vrSet thioxoSulfurs;
     // The hydrogenation state with ketones by the suffix [0], as oxo prefixes [1] and as oxo
     // prefixes beside imines by the suffix [2]; the members above hold the one in use.
     struct State {
@@ -110,6 +113,23 @@ struct SNFusedSubsystem {
     // The name is the carbon skeleton's, read with replacement prefixes for the heteroatoms;
     // its numberings are those that give the heteroatoms the lowest locants.
     bool replacement = false;
+    // The exocyclic chalcogens of its ring ketones. The state above is the one with the ketones
+    // by the suffix (suffixState); beside a senior group, and in a substituent, they are oxo
+    // prefixes on positions of the hydro parent (oxoState): 1,3-dioxo-1,3,3a,4,7,7a-hexahydro-
+    // 2H-4,7-methanoisoindol-2-yl.
+    vrSet ketoneOxygens;
+    struct State {
+        vrSet carriers, saturated, indicatedCandidates;
+        bool nameable = false;
+    };
+    State suffixState, oxoState;
+    void Use(const State& state)
+    {
+        carriers = state.carriers;
+        saturated = state.saturated;
+        indicatedCandidates = state.indicatedCandidates;
+        nameable = state.nameable;
+    }
 };
 // Empty when the atoms form no fused system with a name (or only a replacement name, unless
 // those are allowed).

@@ -23,7 +23,8 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
     if (!fused || fused->GetRetainedName().empty() || !fused->IsNameable() || fused->IsRingAssembly())
         ThrowSNUnsupported("a fused ring system of this kind");
     // Ring ketones outside the suffix are oxo prefixes only on a parent analysed for them.
-    if (!fused->KetonesArePrefixes() && !(fused->GetKetoneOxygens() - fused->GetAllPrincipalAtoms()).IsEmpty())
+    if (!fused->KetonesArePrefixes() &&
+        !(fused->GetKetoneOxygens() - fused->GetThioxoSulfurs() - fused->GetAllPrincipalAtoms()).IsEmpty())
         ThrowSNUnsupported("a fused ring system of this kind");
     std::string stem = fused->GetSaturatedName().empty() ? fused->GetRetainedName() : fused->GetSaturatedName();
     // Locants that belong to the name itself ("1,3-benzoxazole") stand in front, where
@@ -94,6 +95,9 @@ std::string SNNamedObject::GetBridgedFusedStem(std::string& front)
 {
     auto* parent = dynamic_cast<SNParentHydrideBridgedFusedRing*>(&GetParentBaseChain());
     if (!parent || !parent->IsNameable() || parent->IsRingAssembly())
+        ThrowSNUnsupported("a fused ring system of this kind");
+    // Ring ketones leave the parent by the suffix only as the principal group.
+    if (!parent->KetonesArePrefixes() && !(parent->GetKetoneOxygens() - parent->GetAllPrincipalAtoms()).IsEmpty())
         ThrowSNUnsupported("a fused ring system of this kind");
     bool retained = false, flag = false;
     std::string a, b, c;

@@ -377,12 +377,9 @@ int HeavyAtomCount(const vrMolecule& mol)
     return count;
 }
 
-// Of several carbon places for the indicated hydrogen of a partly hydrogenated ring, the one
-// that takes the lowest locant the heteroatoms' lowest numberings allow (3,4-dihydro-2H-pyran,
-// not 5,6-dihydro-4H-); -1 when two places can take it, which would leave the choice to each
-// numbering. The numberings the heteroatom rules keep are worked out here, so the answer is the
-// same before and after those rules have filtered the parent's numberings.
-int LowestIndicatedPlace(const SNParentHydride& parent, const vrSet& places, const vrSet& bare, bool bareRing)
+// The parent's numberings that give the ring heteroatoms the lowest locants, all together and
+// then by element in the order of seniority.
+std::vector<const SNHydrideNumberingChoice*> LowestHeteroatomNumberings(const SNParentHydride& parent)
 {
     const vrMolecule& mol = parent.GetMolecule();
     const vrSet& hetero = parent.GetHeteroatoms();
@@ -408,6 +405,17 @@ int LowestIndicatedPlace(const SNParentHydride& parent, const vrSet& places, con
         if (key == *best)
             kept.push_back(&choice);
     }
+    return kept;
+}
+
+// Of several carbon places for the indicated hydrogen of a partly hydrogenated ring, the one
+// that takes the lowest locant the heteroatoms' lowest numberings allow (3,4-dihydro-2H-pyran,
+// not 5,6-dihydro-4H-); -1 when two places can take it, which would leave the choice to each
+// numbering. The numberings the heteroatom rules keep are worked out here, so the answer is the
+// same before and after those rules have filtered the parent's numberings.
+int LowestIndicatedPlace(const SNParentHydride& parent, const vrSet& places, const vrSet& bare, bool bareRing)
+{
+    const std::vector<const SNHydrideNumberingChoice*> kept = LowestHeteroatomNumberings(parent);
     std::optional<SNLocant> lowest;
     int place = -1;
     bool tie = false;
@@ -450,6 +458,43 @@ int LowestIndicatedPlace(const SNParentHydride& parent, const vrSet& places, con
                 tie = true;
             }
         }
+    return tie ? -1 : place;
+}
+
+// Of several places for the indicated hydrogen of a ring with oxo prefixes and hydro prefixes,
+// the one the numbering rules prefer, each place with its best numbering among those the
+// heteroatoms keep: the lowest locant for the indicated hydrogen, then for the principal groups
+// and free valences (the cited ring atoms), then for the hydro prefixes
+// (1,5-dimethyl-3-oxo-2-phenyl-2,3-dihydro-1H-pyrazol-4-yl, not 2,3-dimethyl-5-oxo-1-phenyl-2,5-
+// dihydro-1H-); -1 when two places tie all through.
+int OxoHydroIndicatedPlace(const SNParentHydride& parent, const vrSet& places, const vrSet& bare, const vrSet& cited)
+{
+    auto locantsOf = [&](const SNHydrideNumberingChoice& choice, const vrSet& atoms) {
+        std::vector<SNLocant> list;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            list.push_back(choice.GetAtomLocant(parent, a));
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    using Key = std::vector<std::vector<SNLocant>>;
+    const std::vector<const SNHydrideNumberingChoice*> kept = LowestHeteroatomNumberings(parent);
+    std::optional<Key> best;
+    int place = -1;
+    bool tie = false;
+    for (int a = places.NextMem(-1); a >= 0; a = places.NextMem(a)) {
+        vrSet hydro = bare;
+        hydro.SetMem(a, false);
+        for (const SNHydrideNumberingChoice* choice : kept) {
+            const Key key{{choice->GetAtomLocant(parent, a)}, locantsOf(*choice, cited), locantsOf(*choice, hydro)};
+            if (!best || key < *best) {
+                best = key;
+                place = a;
+                tie = false;
+            } else if (key == *best && a != place) {
+                tie = true;
+            }
+        }
+    }
     return tie ? -1 : place;
 }
 
@@ -497,9 +542,18 @@ SNNamedObject::MonocycleHydro SNNamedObject::GetMonocycleHydro() const
                 if (mol.GetAtom(a)->GetElement() != 6)
                     heteroPlaces.SetMem(a);
             }
-            if (oxoHydro && (heteroPlaces.Count() != 1 || parent.GetHeteroatoms().Count() > 2))
-                return result;
-            if (places.Count() == 1)
+            if (oxoHydro && (heteroPlaces.Count() != 1 || parent.GetHeteroatoms().Count() > 2)) {
+                // Several places: the numbering rules choose, the principal groups and free
+                // valences ranking between the indicated hydrogen and the hydro prefixes.
+                vrSet cited = IsSubstituent() ? GetAttachmentAtoms() & parent.GetChainAtoms() : vrSet();
+                const vrSet principal = parent.GetAllPrincipalAtoms();
+                for (int atom : ring)
+                    for (int i = 0; i < vrNatch(mol, atom); ++i)
+                        if (principal.IsMem(atom) || principal.IsMem(vrAatch(mol, atom, i)))
+                            cited.SetMem(atom);
+                if ((indicated = OxoHydroIndicatedPlace(parent, places, scan.bare, cited)) < 0)
+                    return result;
+            } else if (places.Count() == 1)
                 indicated = places.NextMem(-1);
             else if (heteroPlaces.Count() == 1 && parent.GetHeteroatoms().Count() <= 2)
                 indicated = heteroPlaces.NextMem(-1);
@@ -569,6 +623,8 @@ void SNNamedObject::FindLowestHeteroatomLocants()
     // The ketones decide the fused parent's hydrogenation state, which its numbering follows.
     if (auto* fusedParent = dynamic_cast<SNParentHydrideFusedRing*>(&parent))
         fusedParent->SetKetonesArePrefixes(RingKetonesArePrefixes(), RingIminesAreSuffixes());
+    else if (auto* bridgedParent = dynamic_cast<SNParentHydrideBridgedFusedRing*>(&parent))
+        bridgedParent->SetKetonesArePrefixes(RingKetonesArePrefixes());
     const vrSet& hetero = parent.GetHeteroatoms();
     // An assembly's junctions take the lowest locants its components' numberings allow.
     if (parent.IsRingAssembly()) {

@@ -58,7 +58,26 @@ bool PairsAlongBonds(const vrMolecule& mol, const vrSet& atoms)
 // bridged parent and carries no double bond in its mancude state: it is no position for hydro
 // prefixes or indicated hydrogen (4a,1-(epoxymethano)phenanthrene has thirteen). False when
 // such a carbon carries a double bond, which the parent then cannot hold.
+bool BlockBridgeheadsOfState(const vrMolecule& mol, const vrSet& blockAtoms, SNFusedSubsystem& system);
+
+// The same for each hydrogenation state the ring ketones give the system.
 bool BlockBridgeheads(const vrMolecule& mol, const vrSet& blockAtoms, SNFusedSubsystem& system)
+{
+    if (system.ketoneOxygens.IsEmpty())
+        return BlockBridgeheadsOfState(mol, blockAtoms, system);
+    const SNFusedSubsystem::State current{system.carriers, system.saturated, system.indicatedCandidates,
+                                          system.nameable};
+    for (SNFusedSubsystem::State* state : {&system.suffixState, &system.oxoState}) {
+        system.Use(*state);
+        if (!BlockBridgeheadsOfState(mol, blockAtoms, system))
+            return false;
+        *state = {system.carriers, system.saturated, system.indicatedCandidates, system.nameable};
+    }
+    system.Use(current);
+    return BlockBridgeheadsOfState(mol, blockAtoms, system);
+}
+
+bool BlockBridgeheadsOfState(const vrMolecule& mol, const vrSet& blockAtoms, SNFusedSubsystem& system)
 {
     vrSet blocked;
     for (int a = system.carriers.NextMem(-1); a >= 0; a = system.carriers.NextMem(a))
@@ -1668,6 +1687,24 @@ bool SNParentHydrideBridgedFusedRing::IsFullyHydrogenated() const
 bool SNParentHydrideBridgedFusedRing::IsNameable() const
 {
     return !candidates.empty() && candidates.front().fusedSystem->nameable;
+}
+
+void SNParentHydrideBridgedFusedRing::SetKetonesArePrefixes(bool prefixes)
+{
+    ketonePrefixes = prefixes;
+    for (Candidate& c : candidates)
+        if (c.fusedSystem && !c.fusedSystem->ketoneOxygens.IsEmpty()) {
+            auto system = std::make_shared<SNFusedSubsystem>(*c.fusedSystem);
+            system->Use(prefixes ? system->oxoState : system->suffixState);
+            c.fusedSystem = std::move(system);
+        }
+}
+
+vrSet SNParentHydrideBridgedFusedRing::GetKetoneOxygens() const
+{
+    RemoveDeprecatedNumChoices();
+    return candidates.empty() || !candidates.front().fusedSystem ? vrSet()
+                                                                 : candidates.front().fusedSystem->ketoneOxygens;
 }
 
 void SNParentHydrideBridgedFusedRing::FindLowestIndicatedHydrogen()

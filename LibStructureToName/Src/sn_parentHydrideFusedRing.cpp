@@ -460,6 +460,10 @@ struct Hydrogenation {
     // take it: each place of the indicated hydrogen with the added hydrogen it leaves pairable.
     std::vector<std::pair<int, vrSet>> indicatedWithAdded;
     vrSet ketoneOxygens;  // the exocyclic atoms of the ketone positions
+    // Ring thiones beside a ring ketone of oxygen, which outranks them: with the ketones by the
+    // suffix they are thioxo prefixes on positions of the hydro parent
+    // (2-thioxo-2,3-dihydroquinazolin-4(1H)-one).
+    vrSet thioxoSulfurs;
     vrSet imineNitrogens;  // with imine suffixes, the exocyclic atoms of the imine positions
 };
 
@@ -521,7 +525,14 @@ bool IsYlideneBond(const vrMolecule& mol, int atom, int bond)
     const vrBond* b = mol.GetBond(bond);
     const int other = b->GetAtom1() == atom ? b->GetAtom2() : b->GetAtom1();
     const int e = mol.GetAtom(other)->GetElement();
-    return mol.GetAtom(atom)->GetElement() == 6 && (e == 6 || e == 7) && !vrIsAtomInRing(mol, other) &&
+    // A ring carbon of another ring block is a ring ylidene substituent
+    // (2-cyclopentylidene-1-benzothiophen-3(2H)-one).
+    bool apart = !vrIsAtomInRing(mol, other);
+    if (!apart && e == 6) {
+        const vrRingInfo* rings = vrGetRingInfo(mol);
+        apart = rings->GetAtomsRBlock(other) != rings->GetAtomsRBlock(atom);
+    }
+    return mol.GetAtom(atom)->GetElement() == 6 && (e == 6 || e == 7) && apart &&
         mol.GetAtom(other)->GetCharge() == 0 && SNBondOrder(mol, bond) == 2;
 }
 
@@ -534,6 +545,15 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
 {
     Hydrogenation h;
     vrSet ketonePositions;
+    bool oxygenKetone = false;
+    for (size_t i = 0; i < mapping.size() && ketones && !oxoPrefixes && !oxygenKetone; ++i) {
+        const vrSet at = vrAlpha_AB(mol, mapping[i]);
+        for (int b = at.NextMem(-1); b >= 0 && !oxygenKetone; b = at.NextMem(b)) {
+            const vrBond* bond = mol.GetBond(b);
+            oxygenKetone = SNBondOrder(mol, b) == 2 && !bonds.IsMem(b) && IsRingCarbonylBond(mol, mapping[i], b) &&
+                mol.GetAtom(bond->GetAtom1() == mapping[i] ? bond->GetAtom2() : bond->GetAtom1())->GetElement() == 8;
+        }
+    }
     for (size_t i = 0; i < mapping.size(); ++i) {
         const int atom = mapping[i];
         const int element = t.elements[i];
@@ -553,10 +573,14 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
                 if (ketoneHere)
                     return h;
                 ketoneHere = true;
-                if (!oxoPrefixes)
-                    ketonePositions.SetMem(atom);
                 const vrBond* bond = mol.GetBond(b);
-                h.ketoneOxygens.SetMem(bond->GetAtom1() == atom ? bond->GetAtom2() : bond->GetAtom1());
+                const int chalcogen = bond->GetAtom1() == atom ? bond->GetAtom2() : bond->GetAtom1();
+                const bool thioxo = oxygenKetone && mol.GetAtom(chalcogen)->GetElement() == 16;
+                if (!oxoPrefixes && !thioxo)
+                    ketonePositions.SetMem(atom);
+                if (thioxo)
+                    h.thioxoSulfurs.SetMem(chalcogen);
+                h.ketoneOxygens.SetMem(chalcogen);
                 continue;
             }
             if (imineSuffixes && carrier && !bonds.IsMem(b) && IsYlideneBond(mol, atom, b)) {
@@ -771,6 +795,8 @@ void SNParentHydrideFusedRing::UpdateChainData()
         states[prefixes] =
             State{h.carriers, h.saturated, h.indicatedCandidates, h.addedSets, h.indicatedWithAdded, h.nameable};
         ketoneOxygens = h.ketoneOxygens;
+        if (prefixes == 0)
+            thioxoSulfurs = h.thioxoSulfurs;
     }
     // The imine state only where a ring carbon carries an exocyclic C=N.
     hasRingImine = false;
@@ -1026,6 +1052,7 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
         if (SNBondOrder(mol, b) == 2 && system.saturated.IsMem(ringAtom) && !ketones.IsMem(ringAtom) &&
             IsRingCarbonylBond(mol, ringAtom, b)) {
             ketones.SetMem(ringAtom);
+            system.ketoneOxygens.SetMem(ringAtom == bond->GetAtom1() ? bond->GetAtom2() : bond->GetAtom1());
             continue;
         }
         if (SNBondOrder(mol, b) != 1 && !IsYlideneBond(mol, ringAtom, b))
@@ -1044,11 +1071,38 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
             onlyKetones =
                 vrNatch(mol, a) == 1 && ketones.IsMem(vrAatch(mol, a, 0)) && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2;
         }
+        // As oxo prefixes the ketone positions are the hydro parent's, as the analysis gives them.
+        system.oxoState = {system.carriers, system.saturated, system.indicatedCandidates, system.nameable};
+        const bool nameable = system.nameable;
         system.carriers -= ketones;
         system.saturated -= ketones;
         system.indicatedCandidates.clear();
-        system.nameable =
-            system.nameable && onlyKetones && system.carriers.Count() % 2 == 0 && PairsUp(mol, system.carriers);
+        system.nameable = nameable && onlyKetones && system.carriers.Count() % 2 == 0 && PairsUp(mol, system.carriers);
+        // By the suffix, beside other groups or with the indicated hydrogen left to a saturated
+        // position (2-phenyl-3a,4,7,7a-tetrahydro-2H-4,7-methanoisoindole-1,3-dione); the stem
+        // refuses ketones that are not the principal group.
+        system.suffixState = {system.carriers, system.saturated, vrSet(), false};
+        if (ketones.Count() == 1 && system.carriers.Count() % 2 == 0) {
+            // One ketone of a system that needs indicated hydrogen takes it where the rest pairs
+            // up (2,3,3a,4,5,6-hexahydro-2H-3,5-methanocyclopenta[b]furan-2-one's form).
+            const int k = ketones.NextMem(-1);
+            if (nameable && PairsUp(mol, system.carriers)) {
+                system.suffixState.carriers.SetMem(k);
+                system.suffixState.saturated.SetMem(k);
+                system.suffixState.indicatedCandidates.SetMem(k);
+                system.suffixState.nameable = true;
+            }
+        } else if (system.carriers.Count() % 2 == 0) {
+            system.suffixState.nameable = nameable && ketones.Count() % 2 == 0 && PairsUp(mol, system.carriers);
+        } else if (ketones.Count() % 2 == 0) {
+            for (int a = system.saturated.NextMem(-1); a >= 0; a = system.saturated.NextMem(a)) {
+                vrSet rest = system.carriers;
+                rest.SetMem(a, false);
+                if (PairsUp(mol, rest))
+                    system.suffixState.indicatedCandidates.SetMem(a);
+            }
+            system.suffixState.nameable = nameable && system.suffixState.indicatedCandidates.Count() > 0;
+        }
     }
     return system;
 }

@@ -483,8 +483,8 @@ TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfMonocycleKetones)
     };
     Expect(oxo);
     // An oxo prefix on a ring that needs both indicated hydrogen and hydro prefixes, where two
-    // heteroatom places could take the indicated hydrogen, is not written yet.
-    EXPECT_EQ(Name("OC(=O)c1c[nH]c(=O)[nH]1").rfind("%Failure%", 0), 0u);
+    // heteroatom places could take the indicated hydrogen: the principal group decides.
+    EXPECT_EQ(Name("OC(=O)c1c[nH]c(=O)[nH]1"), "2-oxo-2,3-dihydro-1<i>H</i>-imidazole-4-carboxylic acid");
     // Beside a ring ketone a ring thione is a thioxo prefix on a hydro position, never one of
     // added hydrogen.
     const Case thioxo[] = {

@@ -89,10 +89,14 @@ TEST_F(SNFusedAndSmallKindsTest, KetonesInPairsOnABridgedFusedParentAreItsSuffix
     Expect(cases);
     ExpectReadBack({"O=C1OC(=O)C2C3CC(C=C3)C12", "O=C1C=CC(=O)C2C3CC(C=C3)C12",
                     "O=C1C2=C(C=CC=C2)C(=O)C3=C1C4C5=C(C=CC=C5)C3C6=C4C=CC=C6"});
-    // As oxo prefixes beside a senior group the ketone positions belong to the hydro parent,
-    // and an imide nitrogen would need added hydrogen: neither is written here.
-    for (const char* smiles : {"O=C1C=CC(=O)C2C3CC(C(O)=O)(C=C3)C12", "O=C1NC(=O)C2C3CC(C=C3)C12"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+    // As oxo prefixes beside a senior group the ketone positions belong to the hydro parent; an
+    // imide nitrogen takes the indicated hydrogen.
+    const snkit::NameCase more[] = {
+        {"O=C1C=CC(=O)C2C3CC(C(O)=O)(C=C3)C12",
+         "5,8-dioxo-1,4,4a,5,8,8a-hexahydro-1,4-methanonaphthalene-1-carboxylic acid"},
+        {"O=C1NC(=O)C2C3CC(C=C3)C12", "3a,4,7,7a-tetrahydro-2<i>H</i>-4,7-methanoisoindole-1,3-dione"},
+    };
+    ExpectNamesReadBack(more);
 }
 
 TEST_F(SNFusedAndSmallKindsTest, ACarbonBetweenTwoRingOxygensTakesNoIndicatedHydrogen)

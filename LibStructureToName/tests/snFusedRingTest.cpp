@@ -201,11 +201,10 @@ TEST_F(SNFusedRingTest, NumberingOfMoreRetainedParents)
                 Name);
 }
 
-// Retained systems with a ring bound by a double bond and other structures outside these parents fail
-// rather than take a wrong name.
-TEST_F(SNFusedRingTest, OtherFusedSystemsAreRefused)
+// A retained system with a ring bound by a double bond takes it as a ring ylidene substituent.
+TEST_F(SNFusedRingTest, ARingBoundByADoubleBondIsARingYlidene)
 {
-    EXPECT_EQ(Name("C1CCC(C1)=C1CCc2ccccc12").rfind("%Failure%", 0), 0u);
+    EXPECT_EQ(Name("C1CCC(C1)=C1CCc2ccccc12"), "1-cyclopentylidene-2,3-dihydro-1<i>H</i>-indene");
 }
 
 // Von Baeyer descriptors: the largest main ring, the largest main bridge, the most even division

@@ -208,6 +208,23 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"furazanacid.smi", "[n+]1(onc(c1C(=O)N)C(=O)O)[O-]", "4-carbamoyl-1,2,5-oxadiazole-3-carboxylic acid 5-oxide"},
         // A ring sulfone beside a plain ring sulfur: the locant the substituent leaves it.
         {"dithianedioxide.smi", "CC1CS(=O)(=O)CCS1", "2-methyl-1,4-dithiane 4,4-dioxide"},
+
+        // A fused ring thione beside a ring ketone is a thioxo prefix on the hydro parent.
+        {"thioxoquinazolinone.smi", "S=C2N(C(=O)c1c(cccc1)N2)CCC(OCC)OCC",
+         "3-(3,3-diethoxypropyl)-2-thioxo-2,3-dihydroquinazolin-4(1H)-one"},
+        // Oxo prefixes on a ring with two places for indicated hydrogen: the numbering rules choose.
+        {"oxopyrazolyl.smi", "N1(N(C(=O)C(=C1C)NC(=O)c2cnccc2)c3ccccc3)C",
+         "N-(1,5-dimethyl-3-oxo-2-phenyl-2,3-dihydro-1H-pyrazol-4-yl)pyridine-3-carboxamide"},
+        // Ring ketones of a bridged fused parent, by the suffix and as oxo prefixes.
+        {"methanoisoindoledione.smi", "c1ccccc1N4C(=O)C2C(C3CC2C=C3)C4=O",
+         "2-phenyl-3a,4,7,7a-tetrahydro-2H-4,7-methanoisoindole-1,3-dione"},
+        {"methanoisoindolyl.smi", "OC(=O)CN4C(=O)C2C(C3CC2C=C3)C4=O",
+         "2-(1,3-dioxo-2,3,3a,4,7,7a-hexahydro-1H-4,7-methanoisoindol-2-yl)ethanoic acid"},
+        // A fused parent with a ring ylidene substituent.
+        {"ringylidene.smi", "O=C1c2ccccc2SC1=C1CCCC1", "2-cyclopentylidene-1-benzothiophen-3(2H)-one"},
+        // One ring ketone of a bridged fused parent takes its indicated hydrogen.
+        {"methanobenzoxadiazocinone.smi", "Brc1cc2c(cc1)OC3(N(C(=O)NC2C3)CCc4ccccc4)C",
+         "8-bromo-2-methyl-3-(2-phenylethyl)-2,3,5,6-tetrahydro-4H-2,6-methanobenzo[g][1,3,5]oxadiazocin-4-one"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

@@ -1,0 +1,119 @@
+// Ring motifs of drug-like molecules: ring ketones and thiones of partly hydrogenated
+// heterocycles, cited by the suffix with added hydrogen or as prefixes on the hydro parent.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNDrugRingGroupsTest : public snkit::AssembledNames { };
+
+// Beside a ring ketone of oxygen a ring thione of the same fused parent is a thioxo prefix on a
+// position of the hydro parent; the ketone keeps the suffix and its added hydrogen. A thione
+// alone keeps the suffix, and beside a senior group both are prefixes, as before.
+TEST_F(SNDrugRingGroupsTest, AFusedRingThioneBesideARingKetoneIsAThioxoPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"S=C2NC(=O)c1ccccc1N2", "2-thioxo-2,3-dihydroquinazolin-4(1<i>H</i>)-one"},
+        {"O=C1NC(=S)c2ccccc2N1", "4-thioxo-3,4-dihydroquinazolin-2(1<i>H</i>)-one"},
+        {"CC(=O)c1ccc2NC(=S)NC(=O)c2c1", "6-acetyl-2-thioxo-2,3-dihydroquinazolin-4(1<i>H</i>)-one"},
+        {"S=C2N(C(=O)c1c(cccc1)N2)CCC(OCC)OCC",
+         "3-(3,3-diethoxypropyl)-2-thioxo-2,3-dihydroquinazolin-4(1<i>H</i>)-one"},
+        {"s1c2c(c(c1)C)NC(=S)N(C2=O)C",
+         "3,7-dimethyl-2-thioxo-2,3-dihydrothieno[3,2-<i>d</i>]pyrimidin-4(1<i>H</i>)-one"},
+        {"S1C2=C(N(C1=S)C)N=C(NC2=O)C",
+         "3,5-dimethyl-2-thioxo-2,3-dihydrothiazolo[4,5-<i>d</i>]pyrimidin-7(6<i>H</i>)-one"},
+        {"S=C1Nc2ccccc2C(=S)N1", "quinazoline-2,4(1<i>H</i>,3<i>H</i>)-dithione"},
+        {"OC(=O)c1ccc2C(=O)NC(=S)Nc2c1", "4-oxo-2-thioxo-1,2,3,4-tetrahydroquinazoline-7-carboxylic acid"},
+        {"S=C2NC(=O)c1ccccc1N2CC(=O)O", "2-(4-oxo-2-thioxo-1,2,3,4-tetrahydroquinazolin-1-yl)ethanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// Oxo and thioxo prefixes on a five-membered ring that needs indicated hydrogen where several
+// ring atoms could take it: the lowest locant for the indicated hydrogen, then for the principal
+// groups and free valences, then for the hydro prefixes choose the place. A ring with one such
+// place keeps the name it had.
+TEST_F(SNDrugRingGroupsTest, OxoPrefixesOnARingWithSeveralPlacesForIndicatedHydrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"N1(N(C(=O)C(=C1C)NC(=O)c2cnccc2)c3ccccc3)C",
+         "<i>N</i>-(1,5-dimethyl-3-oxo-2-phenyl-2,3-dihydro-1<i>H</i>-pyrazol-4-yl)pyridine-3-carboxamide"},
+        {"CN1C(C)=C(C(=O)O)C(=O)N1c1ccccc1",
+         "1,5-dimethyl-3-oxo-2-phenyl-2,3-dihydro-1<i>H</i>-pyrazole-4-carboxylic acid"},
+        {"N1(NC(=C(C1=O)C#N)C)c2ccccc2", "5-methyl-3-oxo-2-phenyl-2,3-dihydro-1<i>H</i>-pyrazole-4-carbonitrile"},
+        {"N1(C(=C(NC1=O)C(=O)OCC)C)c2cc(ccc2)C",
+         "ethyl 5-methyl-2-oxo-1-<i>m</i>-tolyl-2,3-dihydro-1<i>H</i>-imidazole-4-carboxylate"},
+        {"OC(=O)CN1C(=S)NN=C1C", "2-(3-methyl-5-thioxo-4,5-dihydro-1<i>H</i>-1,2,4-triazol-4-yl)ethanoic acid"},
+        {"OC(=O)CC1=NNC(=S)N1", "2-(5-thioxo-4,5-dihydro-1<i>H</i>-1,2,4-triazol-3-yl)ethanoic acid"},
+        {"N1(N=C(NC1=O)c2ccc(cc2)OC)CCC#N",
+         "3-(3-(4-methoxyphenyl)-5-oxo-4,5-dihydro-1<i>H</i>-1,2,4-triazol-1-yl)propanenitrile"},
+        {"S1CNC(=O)C(=C1SCc2ccccc2)C#N", "6-(benzylsulfanyl)-4-oxo-3,4-dihydro-2<i>H</i>-1,3-thiazine-5-carbonitrile"},
+        {"OC(=O)c1ccc(cc1)N1N=C(C)CC1=O", "4-(3-methyl-5-oxo-4,5-dihydro-1<i>H</i>-pyrazol-1-yl)benzoic acid"},
+        {"CN1N(C(=O)C=C1C)c1ccccc1", "1,5-dimethyl-2-phenyl-1,2-dihydro-3<i>H</i>-pyrazol-3-one"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// Ring ketones of a bridged fused parent: by the suffix as the principal group, the indicated
+// hydrogen then on a saturated position where the rest pairs up; beside a senior group and in a
+// substituent oxo prefixes on positions of the hydro parent.
+TEST_F(SNDrugRingGroupsTest, RingKetonesOfABridgedFusedParent)
+{
+    const snkit::NameCase cases[] = {
+        {"c1ccccc1N4C(=O)C2C(C3CC2C=C3)C4=O", "2-phenyl-3a,4,7,7a-tetrahydro-2<i>H</i>-4,7-methanoisoindole-1,3-dione"},
+        {"O=C1OC(=O)C2C1C1CC2C=C1", "3a,4,7,7a-tetrahydro-4,7-methano-2-benzofuran-1,3-dione"},
+        {"N2(C(=O)C1C3CC(C1C2=O)CC3)Cc4c(cccc4)OC",
+         "2-(2-methoxybenzyl)hexahydro-2<i>H</i>-4,7-methanoisoindole-1,3-dione"},
+        {"n1(cnnc1)N3C(=O)C2C4OC(C2C3=O)C=C4",
+         "2-(4<i>H</i>-1,2,4-triazol-4-yl)-3a,4,7,7a-tetrahydro-2<i>H</i>-4,7-epoxyisoindole-1,3-dione"},
+        {"OC(=O)CN4C(=O)C2C(C3CC2C=C3)C4=O",
+         "2-(1,3-dioxo-2,3,3a,4,7,7a-hexahydro-1<i>H</i>-4,7-methanoisoindol-2-yl)ethanoic acid"},
+        {"S(C)c1c(cccc1)NC(=O)CCN4C(=O)C2C(C3CC2C=C3)C4=O",
+         "3-(1,3-dioxo-2,3,3a,4,7,7a-hexahydro-1<i>H</i>-4,7-methanoisoindol-2-yl)-<i>N</i>-(2-(methylsulfanyl)phenyl)"
+         "propanamide"},
+        {"Clc1c(cccc1)N3CC42OC(C(C2C3=O)C(=O)OCC)C=C4",
+         "ethyl 2-(2-chlorophenyl)-1-oxo-1,2,3,6,7,7a-hexahydro-3a,6-epoxyisoindole-7-carboxylate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A ring carbon of a fused parent double-bonded to a ring of another block is a ring ylidene
+// substituent, on the fused parent and in a fused substituent alike.
+TEST_F(SNDrugRingGroupsTest, AFusedParentWithARingYlideneSubstituent)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C1c2ccccc2SC1=C1CCCC1", "2-cyclopentylidene-1-benzothiophen-3(2<i>H</i>)-one"},
+        {"O=C1c2ccccc2CC1=C1CCCC1", "2-cyclopentylidene-2,3-dihydro-1<i>H</i>-inden-1-one"},
+        {"S2C(=C1NC(CO1)CC)C(=O)c3c2cccc3", "2-(4-ethyloxazolidin-2-ylidene)-1-benzothiophen-3(2<i>H</i>)-one"},
+        {"S3C(=C2c1c(cccc1)NC2=O)C(=O)N(C3=O)c4ccc(cc4)OCC",
+         "3-(4-ethoxyphenyl)-5-(2-oxoindolin-3-ylidene)thiazolidine-2,4-dione"},
+        {"s1c4c(cc1)C(=C2CCNCC2)c3c(cccc3)CC4=O",
+         "4-(piperidin-4-ylidene)-4,9-dihydro-10<i>H</i>-benzo[4,5]cyclohepta[1,2-<i>b</i>]thiophen-10-one"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// One ring ketone of a bridged fused parent that needs indicated hydrogen takes it; one that
+// would need added hydrogen stays refused.
+TEST_F(SNDrugRingGroupsTest, OneRingKetoneOfABridgedFusedParentTakesTheIndicatedHydrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"Brc1cc2c(cc1)OC3(N(C(=O)NC2C3)CCc4ccccc4)C",
+         "8-bromo-2-methyl-3-(2-phenylethyl)-2,3,5,6-tetrahydro-4<i>H</i>-2,6-methanobenzo[<i>g</i>][1,3,5]"
+         "oxadiazocin-4-one"},
+        {"O3C1C2C(CC(C1O)C2)C3=O", "7-hydroxyhexahydro-3<i>H</i>-1,5-methanocyclopenta[<i>c</i>]furan-3-one"},
+        {"S=C2N(C3(Oc1c(cccc1OCC)C(N2)C3C)C)CC=C",
+         "10-ethoxy-2,11-dimethyl-3-(prop-2-en-1-yl)-2,3,5,6-tetrahydro-4<i>H</i>-2,6-methanobenzo[<i>g</i>][1,3,5]"
+         "oxadiazocine-4-thione"},
+    };
+    const snkit::NameCase carbocycles[] = {
+        {"O=C1CC2C(C3CC2C=C3)C1", "1,3,3a,4,7,7a-hexahydro-2<i>H</i>-4,7-methanoinden-2-one"},
+        {"O=C1C=CC2C3CC(C=C3)C12", "3a,4,7,7a-tetrahydro-1<i>H</i>-4,7-methanoinden-1-one"},
+    };
+    ExpectNamesReadBack(cases);
+    ExpectNamesReadBack(carbocycles);
+    for (const char* smiles : {"O=C1CCCC2C1C1CC2C=C1", "O=C1C=CCC2C1C1CC2C=C1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+}  // namespace
