@@ -188,6 +188,10 @@ private:
     bool NameGroupForm();
     // The carbamoyl word of a urea carbonyl reached from its nitrogen `from`.
     std::string CarbamoylName(int carbon, int from);
+    // A sulfonyl group on the parent whose other arm is a ring nitrogen: the ring's group before
+    // "sulfonyl" ("(piperidin-1-yl)sulfonyl", "morpholinosulfonyl"), with the word it is
+    // ordered under; true when named so.
+    bool NameRingNitrogenSulfonyl(int at, std::string& name, std::string& alphabetization);
 
     // A carbon with no charge, label or radical and four bonds in the molecule it came from.
     bool IsPlainCarbon(int atom) const;

@@ -2345,6 +2345,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 m_baseChain->SetHasSubstituentsMark();
             }
         }
+    } else if (element == 16 && order == 1 && n > 1 && NameRingNitrogenSulfonyl(at, name, alphabetization)) {
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
     } else if (element == 16 && order == 1 && n > 1 &&
                SulfinylOrSulfonylLink(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
         // The acyl prefix of the sulfonic or sulfinic acid on the far group ("methanesulfonyl",
@@ -2468,5 +2471,58 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     m_alphabetizationName = alphabetization.empty() ? name : alphabetization;
     m_groupFormAlphabetization = alphabetization;
     m_initialized = m_prefixReady = true;
+    return true;
+}
+
+bool SNNamedObjectSubstituent::NameRingNitrogenSulfonyl(int at, std::string& name, std::string& alphabetization)
+{
+    const vrMolecule& mol = GetMolecule();
+    if (ElementOf(mol, at) != 16 || mol.GetAtom(at)->GetCharge() != 0 || vrIsAtomInRing(mol, at))
+        return false;
+    // Two oxo atoms and the ring nitrogen are the sulfur's only arms in the group: a sulfinyl
+    // sulfur would be a stereocentre, which the acid's road sees to.
+    int oxo = 0, ringNitrogen = -1;
+    const vrSet heavy = HeavyNeighbours(mol, at);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == 8 && Order(mol, at, x) == 2 && vrNatch(mol, x) == 1 &&
+            mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else if (ElementOf(mol, x) == 7 && Order(mol, at, x) == 1 && ringNitrogen < 0 && vrIsAtomInRing(mol, x) &&
+                 IsParentHeteroatom(mol, x) && mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
+            ringNitrogen = x;
+        else
+            return false;
+    }
+    if (oxo != 2 || ringNitrogen < 0 || heavy.Count() != vrNatch(mol, at))
+        return false;
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(this, ringNitrogen, Set1(at), SNFindBond(mol, at, ringNitrogen)));
+    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!group)
+        return false;
+    const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+    // The name reader bonds the sulfonyl of "(...-2-yl)sulfonyl" to the ring's locant 1 where that
+    // atom can take it: only a nitrogen at locant 1, or a ring whose oxygen or sulfur holds it, is
+    // written until it reads such names.
+    if (groupName.find_first_of("0123456789") != std::string::npos && !snatoms::EndsWith(groupName, "-1-yl")) {
+        vrSet ring = Set1(ringNitrogen), front = ring;
+        bool chalcogen = false;
+        while (front.Count() > 0 && !chalcogen) {
+            vrSet next;
+            for (int a = front.NextMem(-1); a >= 0; a = front.NextMem(a))
+                for (int k = 0; k < vrNatch(mol, a); ++k)
+                    if (const int y = vrAatch(mol, a, k); !ring.IsMem(y) && vrIsBondInRing(mol, vrBatch(mol, a, k))) {
+                        chalcogen = chalcogen || ElementOf(mol, y) == 8 || ElementOf(mol, y) == 16;
+                        next.SetMem(y);
+                    }
+            ring += next;
+            front = next;
+        }
+        if (!chalcogen)
+            return false;
+    }
+    const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789([") != std::string::npos;
+    name = (enclose ? "(" + groupName + ")" : groupName) + "sulfonyl";
+    alphabetization = groupName + "sulfonyl";
     return true;
 }

@@ -145,6 +145,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "1,1'-(disulfanediylbis(2-methylpropane-2,1-diyl))dipiperidine"},
         // Unlike chain ends before ether oxygens: the first locant is the end at the centre.
         {"oxybispropanediyloxy.smi", "CC(Oc1ccccc1)COCC(C)Oc1ccccc1", "1,1'-(oxybis(propane-1,2-diyloxy))dibenzene"},
+        // A sulfonyl on a ring nitrogen beside a senior acid: the ring's group before "sulfonyl".
+        {"piperidinylsulfonyl.smi", "OC(=O)COc1ccc(cc1)S(=O)(=O)N1CCCCC1",
+         "2-(4-((piperidin-1-yl)sulfonyl)phenoxy)ethanoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
