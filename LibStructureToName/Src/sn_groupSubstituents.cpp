@@ -1088,7 +1088,7 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
         stop.SetMem(nitrogen);
         if (IsHeteroGroupOfCarbamoylPrefix(mol, nitrogen, x) && hetero++ == 0) {
             // A hydrazide's carbon is named only as a chain's oxo carbon here: on a ring it is
-            // a hydrazinecarbonyl group, a word these prefixes do not form.
+            // a hydrazinecarbonyl group, which has a road of its own.
             if (ElementOf(mol, x) == 7 && !vrIsAtomInRing(mol, x))
                 for (int k = 0; k < vrNatch(mol, carbon); ++k)
                     if (vrIsAtomInRing(mol, vrAatch(mol, carbon, k)))
@@ -1377,6 +1377,9 @@ vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups)
     return oxygens;
 }
 
+int SNHydrazidePrefixPartner(const vrMolecule& mol, int n);
+bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c);
+
 void SNRefuseUnnamedGroups(const vrMolecule& mol)
 {
     // What the molecule holds as a whole is asked once, not for each atom it decides on.
@@ -1607,7 +1610,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 return false;
             }();
             if (!nitrile && !amine && !imine && !(freeAcid && IsNitrogenOfCarbamoylPrefix(mol, a)) &&
-                !carbamoylHydrazinyl && !(SNHydroxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()))
+                !carbamoylHydrazinyl && !(SNHydroxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()) &&
+                SNHydrazidePrefixPartner(mol, a) < 0)
                 ThrowSNUnsupported("a nitrogen that is neither amino, imino nor cyano here");
         } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
             continue;
@@ -1708,6 +1712,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                             return SNIsCarbamoylPrefixBesideAcid(mol, a, x);
                     return false;
                 }())
+                continue;
+            if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && SNIsHydrazidePrefixCarbon(mol, a))
                 continue;
             // An acyl group on a sulfamoyl nitrogen beside a senior acid belongs to that prefix
             // ("acetylsulfamoyl").
@@ -1972,7 +1978,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             m_baseChain->SetHasSubstituentsMark();
         }
     } else if (element == 7 && (order == 1 || order == 2) && n > 1 &&
-               SNHydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
+               (SNHydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0 ||
+                SNHydrazidePrefixPartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >=
+                    0)) {
         // On a double bond to the parent the group is "hydrazinylidene" ("2-phenylhydrazinylidene").
         // The nitrogen on the parent is 1, the other 2; their groups stand before "hydrazinyl" in
         // alphabetical order ("2-(propan-2-ylidene)hydrazinyl", "2,2-dimethylhydrazinyl").
@@ -2006,7 +2014,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                     continue;
                 }
                 std::pair<std::string, std::string> key;
-                if (!NitrogenGroupKey(this, mol, nitrogen, x, barrier, key))
+                if (!HydrazideAcylKey(x, nitrogen, key) && !NitrogenGroupKey(this, mol, nitrogen, x, barrier, key))
                     return false;
                 groups[key].push_back(locant);
             }
@@ -2217,6 +2225,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 ThrowSNUnsupported(kUnsupportedGroupPrefix);
             const bool enclose = word.find_first_of("-0123456789( ") != std::string::npos || alkoxy->HasSubstituents();
             name = (enclose ? "(" + word + ")" : word) + "carbonyl";
+            m_baseChain = std::make_unique<SNParentHydride>(this);
+            m_baseChain->SetHasSubstituentsMark();
+        } else if (oxo >= 0 && heavy.Count() == 2 && NameHydrazineCarbonyl(at, (heavy - Set1(oxo)).NextMem(-1), name)) {
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();
         } else if (oxo >= 0 && heavy.Count() == 2 && [&] {
@@ -2524,5 +2535,174 @@ bool SNNamedObjectSubstituent::NameRingNitrogenSulfonyl(int at, std::string& nam
     const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789([") != std::string::npos;
     name = (enclose ? "(" + groupName + ")" : groupName) + "sulfonyl";
     alphabetization = groupName + "sulfonyl";
+    return true;
+}
+
+namespace {
+
+// Whether the carbon is the acyl carbon C(=O) of a hydrazide on nitrogen n: its oxo atom, the
+// nitrogen and at most one carbon.
+bool IsHydrazideAcylCarbon(const vrMolecule& mol, int c, int n)
+{
+    return ElementOf(mol, c) == 6 && Order(mol, c, n) == 1 && HasDoubleOxygen(mol, c) && IsAcylCarbonOfAmide(mol, c, n);
+}
+
+// Whether a group that outranks hydrazides stands in the molecule: a carboxylic acid, its ester,
+// anhydride, halide or amide on an open-chain nitrogen, or a sulfonic acid or sulfonamide. An
+// acyl group on a ring nitrogen makes a ketone here, and one on a hydrazine nitrogen a hydrazide.
+bool HasGroupSeniorToHydrazide(const vrMolecule& mol)
+{
+    auto amideNitrogen = [&](int x) {
+        if (vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        for (int k = 0; k < vrNatch(mol, x); ++k)
+            if (ElementOf(mol, vrAatch(mol, x, k)) != 6 && ElementOf(mol, vrAatch(mol, x, k)) != 1 &&
+                ElementOf(mol, vrAatch(mol, x, k)) != 16)
+                return false;
+        return true;
+    };
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        const int e = ElementOf(mol, c);
+        if ((e != 6 && e != 16) || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+            continue;
+        int oxo = 0, senior = 0, others = 0;
+        const vrSet heavy = HeavyNeighbours(mol, c);
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+            const int ex = ElementOf(mol, x);
+            if (ex == 8 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1)
+                ++oxo;
+            else if (Order(mol, c, x) == 1 &&
+                     ((ex == 8 && !vrIsAtomInRing(mol, x)) || (ex == 7 && amideNitrogen(x)) ||
+                      (e == 6 && (ex == 9 || ex == 17 || ex == 35 || ex == 53))))
+                ++senior;
+            else if (ex != 6 || Order(mol, c, x) != 1)
+                ++others;
+        }
+        if (senior == 1 && others == 0 && oxo == (e == 6 ? 1 : 2))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The other nitrogen of a hydrazide unit beside a group that outranks it, or -1: two open-chain
+// nitrogens N-N, uncharged with three bonds, at least one holding an acyl carbon C(=O)R, the other
+// groups carbons as on a plain hydrazine (a hydrazone's on a double bond); the unit is then a
+// prefix ("2-acetylhydrazinyl", "2-benzoylhydrazinylidene", and with its acyl carbon in the
+// parent, "2-(2-benzylidenehydrazinyl)-2-oxoethyl").
+int SNHydrazidePrefixPartner(const vrMolecule& mol, int n)
+{
+    auto plain = [&](int x) {
+        return ElementOf(mol, x) == 7 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+            vrValence(mol, x) == 3;
+    };
+    if (!plain(n))
+        return -1;
+    int partner = -1;
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (const int x = vrAatch(mol, n, k); ElementOf(mol, x) == 7) {
+            if (partner >= 0 || !plain(x) || Order(mol, n, x) != 1)
+                return -1;
+            partner = x;
+        }
+    if (partner < 0)
+        return -1;
+    int acyls = 0, doubles = 0;
+    for (const int end : {n, partner}) {
+        int endAcyls = 0;
+        const vrSet around = HeavyNeighbours(mol, end);
+        for (int c = around.NextMem(-1); c >= 0; c = around.NextMem(c)) {
+            if (c == n || c == partner)
+                continue;
+            if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
+                return -1;
+            if (IsHydrazideAcylCarbon(mol, c, end)) {
+                ++endAcyls;
+                continue;
+            }
+            const int order = Order(mol, end, c);
+            doubles += order == 2 ? 1 : 0;
+            const vrSet beyond = HeavyNeighbours(mol, c);
+            for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
+                if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
+                    (Order(mol, c, y) != 1 || order == 2))
+                    return -1;
+        }
+        if (endAcyls > 1)
+            return -1;
+        acyls += endAcyls;
+    }
+    return acyls > 0 && doubles <= 1 && HasGroupSeniorToHydrazide(mol) ? partner : -1;
+}
+
+bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c)
+{
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        if (const int n = vrAatch(mol, c, k);
+            ElementOf(mol, n) == 7 && IsHydrazideAcylCarbon(mol, c, n) && SNHydrazidePrefixPartner(mol, n) >= 0)
+            return true;
+    return false;
+}
+
+bool SNNamedObjectSubstituent::HydrazideAcylKey(int carbon, int nitrogen, std::pair<std::string, std::string>& key)
+{
+    const vrMolecule& mol = GetMolecule();
+    if (!IsHydrazideAcylCarbon(mol, carbon, nitrogen))
+        return false;
+    std::unique_ptr<vrMolecule> acid;
+    std::vector<int> toAcid;
+    const std::string acylWord = SNAcylWord(mol, carbon, nitrogen, &acid, &toAcid);
+    vrSet acylAtoms;
+    for (size_t a = 0; a < toAcid.size(); ++a)
+        if (toAcid[a] >= 0 && static_cast<int>(a) != nitrogen)
+            acylAtoms.SetMem(static_cast<int>(a));
+    SNCitePrefixCopyStereo(*this, acylAtoms, *acid, toAcid);
+    key = {acylWord[0] == '(' ? SNLettersOfCompoundPrefix(acylWord) + " " + acylWord : acylWord, acylWord};
+    return true;
+}
+
+bool SNNamedObjectSubstituent::NameHydrazineCarbonyl(int at, int n1, std::string& name)
+{
+    const vrMolecule& mol = GetMolecule();
+    if (ElementOf(mol, n1) != 7 || !IsHydrazideAcylCarbon(mol, at, n1))
+        return false;
+    // The senior group may sit on any level above this group: the unit is judged in the whole
+    // molecule.
+    int wholeN1 = n1;
+    const SNNamedObject* level = this;
+    while (level->IsSubstituent()) {
+        const auto* sub = dynamic_cast<const SNNamedObjectSubstituent*>(level);
+        if (!sub || wholeN1 < 0)
+            return false;
+        wholeN1 = sub->GetSubToMoleculeAtoms()[static_cast<size_t>(wholeN1)];
+        level = level->GetParent();
+    }
+    if (wholeN1 < 0 || SNHydrazidePrefixPartner(level->GetMolecule(), wholeN1) < 0)
+        return false;
+    int n2 = -1;
+    for (int k = 0; k < vrNatch(mol, n1); ++k)
+        if (ElementOf(mol, vrAatch(mol, n1, k)) == 7)
+            n2 = vrAatch(mol, n1, k);
+    if (n2 < 0)
+        return false;
+    // Nitrogen 1 holds the carbonyl, 2 the far end; their groups stand before the word in
+    // alphabetical order ("2-benzylidenehydrazine-1-carbonyl", "2-acetylhydrazine-1-carbonyl").
+    vrSet barrier = Set1(at);
+    barrier.SetMem(n1);
+    barrier.SetMem(n2);
+    std::map<std::pair<std::string, std::string>, std::vector<int>> groups;
+    for (const auto& [nitrogen, locant] : {std::pair<int, int>{n1, 1}, {n2, 2}})
+        for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
+            const int x = vrAatch(mol, nitrogen, k);
+            if (barrier.IsMem(x) || ElementOf(mol, x) != 6)
+                continue;
+            std::pair<std::string, std::string> key;
+            if (!HydrazideAcylKey(x, nitrogen, key) && !NitrogenGroupKey(this, mol, nitrogen, x, barrier, key))
+                return false;
+            groups[key].push_back(locant);
+        }
+    const std::string cited = CiteNitrogenUnitGroups(groups);
+    name = cited.empty() ? "hydrazinecarbonyl" : cited + "hydrazine-1-carbonyl";
     return true;
 }

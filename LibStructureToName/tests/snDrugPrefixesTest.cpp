@@ -15,15 +15,57 @@ TEST_F(SNDrugPrefixesTest, RingNitrogenSulfonyl)
 {
     const Case cases[] = {
         {"OC(=O)COc1ccc(cc1)S(=O)(=O)N1CCCCC1", "2-(4-((piperidin-1-yl)sulfonyl)phenoxy)ethanoic acid"},
-        {"Cc1ccc(cc1S(=O)(=O)N1CCCCC1)C(=O)Nc1ccccn1", "4-methyl-3-((piperidin-1-yl)sulfonyl)-<i>N</i>-(pyridin-2-yl)benzamide"},
+        {"Cc1ccc(cc1S(=O)(=O)N1CCCCC1)C(=O)Nc1ccccn1",
+         "4-methyl-3-((piperidin-1-yl)sulfonyl)-<i>N</i>-(pyridin-2-yl)benzamide"},
         {"O=C(Nc1ccc(Cl)cc1)c1cc(S(=O)(=O)N2CCOCC2)oc1C",
          "<i>N</i>-(4-chlorophenyl)-2-methyl-5-(morpholinosulfonyl)furan-3-carboxamide"},
         {"OC(=O)c1cccc(c1)S(=O)(=O)N1CCC(Cc2ccccc2)CC1", "3-((4-benzylpiperidin-1-yl)sulfonyl)benzoic acid"},
         {"CC(=O)Nc1ccc(cc1)S(=O)(=O)N1CCSC1", "<i>N</i>-(4-((thiazolidin-3-yl)sulfonyl)phenyl)acetamide"},
+        {"OC(=O)c1ccc(S(=O)(=O)N2CCCC2)cc1", "4-((pyrrolidin-1-yl)sulfonyl)benzoic acid"},
     };
     Expect(cases);
     ExpectReadBack({"OC(=O)COc1ccc(cc1)S(=O)(=O)N1CCCCC1", "Cc1ccc(cc1S(=O)(=O)N1CCCCC1)C(=O)Nc1ccccn1",
                     "O=C(Nc1ccc(Cl)cc1)c1cc(S(=O)(=O)N2CCOCC2)oc1C", "CC(=O)Nc1ccc(cc1)S(=O)(=O)N1CCSC1"});
+}
+
+// A hydrazide beside a group that outranks it (an acid, ester or amide) is a hydrazinyl or
+// hydrazinylidene prefix: its acyl group on a nitrogen is cited there, and an acyl carbon of the
+// parent's chain is an oxo carbon. Alone, the hydrazide keeps its suffix.
+TEST_F(SNDrugPrefixesTest, HydrazideBesideSeniorGroup)
+{
+    const Case cases[] = {
+        {"CC(=O)NNC(=O)C(=O)Nc1ccc(cc1)C(C)C", "2-(2-acetylhydrazinyl)-<i>N</i>-(4-isopropylphenyl)-2-oxoethanamide"},
+        {"CCOC(=O)C(C)=NNC(=O)c1ccc(O)cc1", "ethyl 2-(2-(4-hydroxybenzoyl)hydrazinylidene)propanoate"},
+        {"Clc1ccc(CNC(=O)C(=O)NN=C2CCN(C)CC2)cc1",
+         "<i>N</i>-(4-chlorobenzyl)-2-(2-(1-methylpiperidin-4-ylidene)hydrazinyl)-2-oxoethanamide"},
+        {"OC(=O)CCC(=O)NNC(=O)C", "4-(2-acetylhydrazinyl)-4-oxobutanoic acid"},
+        {"OC(=O)CCNNC(=O)C", "3-(2-acetylhydrazinyl)propanoic acid"},
+        {"CC(=O)NNc1ccccc1", "<i>N</i>'-phenylacetohydrazide"},
+        {"CC(=O)NN=Cc1ccccc1", "<i>N</i>'-benzylideneacetohydrazide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)NNC(=O)C(=O)Nc1ccc(cc1)C(C)C", "CCOC(=O)C(C)=NNC(=O)c1ccc(O)cc1",
+                    "Clc1ccc(CNC(=O)C(=O)NN=C2CCN(C)CC2)cc1", "OC(=O)CCC(=O)NNC(=O)C", "OC(=O)CCNNC(=O)C"});
+}
+
+// A hydrazide's carbonyl on a ring parent is a hydrazinecarbonyl group, the groups of its
+// nitrogens (1 beside the carbonyl) cited before "hydrazine-1-carbonyl".
+TEST_F(SNDrugPrefixesTest, HydrazineCarbonylOnARing)
+{
+    const Case cases[] = {
+        {"CCC(=O)Nc1ccc(cc1)C(=O)NN=Cc1ccc[nH]1",
+         "<i>N</i>-(4-(2-((1<i>H</i>-pyrrol-2-yl)methylene)hydrazine-1-carbonyl)phenyl)propanamide"},
+        {"COC(=O)c1ccc(cc1)C(=O)NN=C1CCCCC1", "methyl 4-(2-cyclohexylidenehydrazine-1-carbonyl)benzoate"},
+        {"COc1ccc(cc1)C(=O)NNC(=O)c1ccc(NC(=O)c2ccccc2)cc1",
+         "<i>N</i>-(4-(2-(4-methoxybenzoyl)hydrazine-1-carbonyl)phenyl)benzamide"},
+        {"CC(=O)Nc1ccc(cc1)C(=O)N(C)N", "<i>N</i>-(4-(1-methylhydrazine-1-carbonyl)phenyl)acetamide"},
+        {"OC(=O)c1ccccc1C(=O)NNC(C)=O", "2-(2-acetylhydrazine-1-carbonyl)benzoic acid"},
+        {"NNC(=O)c1ccc(cc1)C(=O)O", "4-(hydrazinecarbonyl)benzoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCC(=O)Nc1ccc(cc1)C(=O)NN=Cc1ccc[nH]1", "COC(=O)c1ccc(cc1)C(=O)NN=C1CCCCC1",
+                    "COc1ccc(cc1)C(=O)NNC(=O)c1ccc(NC(=O)c2ccccc2)cc1", "CC(=O)Nc1ccc(cc1)C(=O)N(C)N",
+                    "OC(=O)c1ccccc1C(=O)NNC(C)=O"});
 }
 
 }  // namespace

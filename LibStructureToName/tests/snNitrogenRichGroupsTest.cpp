@@ -209,12 +209,10 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazidesTakeTheEndingOfTheirAmide)
         {"O=C(NN=CCC)c1ccccc1", "<i>N</i>'-propylidenebenzohydrazide"},
     };
     Expect(cases);
-    // A senior acid beside it, groups on both nitrogens, an acyl group of another acid on N', and
-    // an ylidene whose word would take another place among the prefixes than the copy's alkyl
-    // word are refused.
+    // Groups on both nitrogens, an acyl group of another acid on N', and an ylidene whose word
+    // would take another place among the prefixes than the copy's alkyl word are refused.
     const char* const hydrazide = "a thio acid, hydrazide or amidine in this arrangement";
     const std::pair<const char*, const char*> refused[] = {
-        {"NNC(=O)c1ccc(cc1)C(=O)O", "a nitrogen that is neither amino, imino nor cyano here"},
         {"O=C(N(C)N=Cc1ccccc1)c1ccccc1", hydrazide},
         {"CC(=O)NNC(=O)c1ccccc1", "a carbon with these heteroatoms as a prefix"},
         {"O=C(NN=C(C)C)c1ccc(Cl)cc1", hydrazide},

@@ -148,6 +148,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A sulfonyl on a ring nitrogen beside a senior acid: the ring's group before "sulfonyl".
         {"piperidinylsulfonyl.smi", "OC(=O)COc1ccc(cc1)S(=O)(=O)N1CCCCC1",
          "2-(4-((piperidin-1-yl)sulfonyl)phenoxy)ethanoic acid"},
+        // A hydrazide beside a senior ester: its acyl group on a hydrazinylidene prefix, the C=N as
+        // laid out.
+        {"acylhydrazinylidene.smi", "CCOC(=O)C(C)=NNC(=O)c1ccc(O)cc1",
+         "ethyl (E)-2-(2-(4-hydroxybenzoyl)hydrazinylidene)propanoate"},
+        // A hydrazide's carbonyl on a ring beside a senior amide: a hydrazine-1-carbonyl prefix.
+        {"hydrazinecarbonyl.smi", "COc1ccc(cc1)C(=O)NNC(=O)c1ccc(NC(=O)c2ccccc2)cc1",
+         "N-(4-(2-(4-methoxybenzoyl)hydrazine-1-carbonyl)phenyl)benzamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
