@@ -1379,6 +1379,7 @@ vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups)
 
 int SNHydrazidePrefixPartner(const vrMolecule& mol, int n);
 bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c);
+bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom);
 
 void SNRefuseUnnamedGroups(const vrMolecule& mol)
 {
@@ -1979,8 +1980,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         }
     } else if (element == 7 && (order == 1 || order == 2) && n > 1 &&
                (SNHydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0 ||
-                SNHydrazidePrefixPartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >=
-                    0)) {
+                SNIsHydrazidePrefixNitrogen(this, at))) {
         // On a double bond to the parent the group is "hydrazinylidene" ("2-phenylhydrazinylidene").
         // The nitrogen on the parent is 1, the other 2; their groups stand before "hydrazinyl" in
         // alphabetical order ("2-(propan-2-ylidene)hydrazinyl", "2,2-dimethylhydrazinyl").
@@ -2645,6 +2645,21 @@ bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c)
     return false;
 }
 
+bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom)
+{
+    // The senior group may sit on any level above the group: the unit is judged in the whole
+    // molecule.
+    const SNNamedObject* level = sub;
+    while (level->IsSubstituent()) {
+        const auto* group = dynamic_cast<const SNNamedObjectSubstituent*>(level);
+        if (!group || atom < 0 || static_cast<size_t>(atom) >= group->GetSubToMoleculeAtoms().size())
+            return false;
+        atom = group->GetSubToMoleculeAtoms()[static_cast<size_t>(atom)];
+        level = level->GetParent();
+    }
+    return atom >= 0 && SNHydrazidePrefixPartner(level->GetMolecule(), atom) >= 0;
+}
+
 bool SNNamedObjectSubstituent::HydrazideAcylKey(int carbon, int nitrogen, std::pair<std::string, std::string>& key)
 {
     const vrMolecule& mol = GetMolecule();
@@ -2667,18 +2682,7 @@ bool SNNamedObjectSubstituent::NameHydrazineCarbonyl(int at, int n1, std::string
     const vrMolecule& mol = GetMolecule();
     if (ElementOf(mol, n1) != 7 || !IsHydrazideAcylCarbon(mol, at, n1))
         return false;
-    // The senior group may sit on any level above this group: the unit is judged in the whole
-    // molecule.
-    int wholeN1 = n1;
-    const SNNamedObject* level = this;
-    while (level->IsSubstituent()) {
-        const auto* sub = dynamic_cast<const SNNamedObjectSubstituent*>(level);
-        if (!sub || wholeN1 < 0)
-            return false;
-        wholeN1 = sub->GetSubToMoleculeAtoms()[static_cast<size_t>(wholeN1)];
-        level = level->GetParent();
-    }
-    if (wholeN1 < 0 || SNHydrazidePrefixPartner(level->GetMolecule(), wholeN1) < 0)
+    if (!SNIsHydrazidePrefixNitrogen(this, n1))
         return false;
     int n2 = -1;
     for (int k = 0; k < vrNatch(mol, n1); ++k)

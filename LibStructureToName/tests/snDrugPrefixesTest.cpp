@@ -40,12 +40,18 @@ TEST_F(SNDrugPrefixesTest, HydrazideBesideSeniorGroup)
          "<i>N</i>-(4-chlorobenzyl)-2-(2-(1-methylpiperidin-4-ylidene)hydrazinyl)-2-oxoethanamide"},
         {"OC(=O)CCC(=O)NNC(=O)C", "4-(2-acetylhydrazinyl)-4-oxobutanoic acid"},
         {"OC(=O)CCNNC(=O)C", "3-(2-acetylhydrazinyl)propanoic acid"},
+        // The senior group a level or two above the hydrazide's own group.
+        {"Clc1cc(ccc1)C=NNC(=O)CNC(=O)c2sccc2",
+         "<i>N</i>-(2-(2-(3-chlorobenzylidene)hydrazinyl)-2-oxoethyl)thiophene-2-carboxamide"},
+        {"CCOC(=O)c1ccc(cc1)-c1csc(NNC(=O)c2ccc(OC)cc2)n1",
+         "ethyl 4-(2-(2-(4-methoxybenzoyl)hydrazinyl)thiazol-4-yl)benzoate"},
         {"CC(=O)NNc1ccccc1", "<i>N</i>'-phenylacetohydrazide"},
         {"CC(=O)NN=Cc1ccccc1", "<i>N</i>'-benzylideneacetohydrazide"},
     };
     Expect(cases);
     ExpectReadBack({"CC(=O)NNC(=O)C(=O)Nc1ccc(cc1)C(C)C", "CCOC(=O)C(C)=NNC(=O)c1ccc(O)cc1",
-                    "Clc1ccc(CNC(=O)C(=O)NN=C2CCN(C)CC2)cc1", "OC(=O)CCC(=O)NNC(=O)C", "OC(=O)CCNNC(=O)C"});
+                    "Clc1ccc(CNC(=O)C(=O)NN=C2CCN(C)CC2)cc1", "OC(=O)CCC(=O)NNC(=O)C", "OC(=O)CCNNC(=O)C",
+                    "Clc1cc(ccc1)C=NNC(=O)CNC(=O)c2sccc2", "CCOC(=O)c1ccc(cc1)-c1csc(NNC(=O)c2ccc(OC)cc2)n1"});
 }
 
 // A hydrazide's carbonyl on a ring parent is a hydrazinecarbonyl group, the groups of its
