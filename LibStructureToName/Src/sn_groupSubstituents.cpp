@@ -761,7 +761,7 @@ bool IsGroupOfPrefixesOnly(const vrMolecule& mol, const vrSet& atoms)
             continue;
         if ((e == 7 || e == 8 || e == 16) && vrIsAtomInRing(mol, a) && vrValence(mol, a) == (e == 7 ? 3 : 2)) {
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                if (!vrIsAtomInRing(mol, x))
+                if (!vrIsAtomInRing(mol, x) && !(e == 7 && ElementOf(mol, x) == 6 && Order(mol, a, x) == 1))
                     return false;
             continue;
         }

@@ -74,4 +74,17 @@ TEST_F(SNDrugPrefixesTest, HydrazineCarbonylOnARing)
                     "OC(=O)c1ccccc1C(=O)NNC(C)=O"});
 }
 
+// A ring nitrogen with a carbon group of its own is named by its ring among a sulfamoyl or
+// carbamoyl nitrogen's groups ("1,3-dimethyl-1H-pyrazol-5-yl", "1-benzylpyrrolidin-3-yl").
+TEST_F(SNDrugPrefixesTest, NSubstitutedRingsOnAmideNitrogens)
+{
+    const Case cases[] = {
+        {"CC(=O)Nc1ccc(cc1Cl)S(=O)(=O)Nc1cc(C)nn1C",
+         "<i>N</i>-(2-chloro-4-((1,3-dimethyl-1<i>H</i>-pyrazol-5-yl)sulfamoyl)phenyl)acetamide"},
+        {"COC(=O)c1cccc(c1)NC(=O)NC1CCN(C1)Cc1ccccc1", "methyl 3-(((1-benzylpyrrolidin-3-yl)carbamoyl)amino)benzoate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)Nc1ccc(cc1Cl)S(=O)(=O)Nc1cc(C)nn1C", "COC(=O)c1cccc(c1)NC(=O)NC1CCN(C1)Cc1ccccc1"});
+}
+
 }  // namespace

@@ -155,6 +155,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A hydrazide's carbonyl on a ring beside a senior amide: a hydrazine-1-carbonyl prefix.
         {"hydrazinecarbonyl.smi", "COc1ccc(cc1)C(=O)NNC(=O)c1ccc(NC(=O)c2ccccc2)cc1",
          "N-(4-(2-(4-methoxybenzoyl)hydrazine-1-carbonyl)phenyl)benzamide"},
+        // An N-substituted ring on a sulfamoyl nitrogen beside a senior amide.
+        {"pyrazolylsulfamoyl.smi", "CC(=O)Nc1ccc(cc1Cl)S(=O)(=O)Nc1cc(C)nn1C",
+         "N-(2-chloro-4-((1,3-dimethyl-1H-pyrazol-5-yl)sulfamoyl)phenyl)acetamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
