@@ -776,6 +776,27 @@ bool IsGroupOfPrefixesOnly(const vrMolecule& mol, const vrSet& atoms)
     return true;
 }
 
+// The group without its hydroxy, ether and sulfide atoms between carbons on single bonds, which
+// rank below an amide and are prefixes of the carbamoyl or sulfamoyl nitrogen's groups
+// ("(2-hydroxy-1-phenylethyl)sulfamoyl").
+vrSet WithoutAlcoholsAndEthers(const vrMolecule& mol, const vrSet& atoms)
+{
+    vrSet rest = atoms;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if ((e != 8 && e != 16) || mol.GetAtom(a)->GetCharge() != 0 || vrValence(mol, a) != 2)
+            continue;
+        bool carbons = true;
+        for (int k = 0; k < vrNatch(mol, a) && carbons; ++k)
+            carbons = ElementOf(mol, vrAatch(mol, a, k)) == 1 ||
+                (ElementOf(mol, vrAatch(mol, a, k)) == 6 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1 &&
+                 !HasDoubleOxygen(mol, vrAatch(mol, a, k)));
+        if (carbons)
+            rest.SetMem(a, false);
+    }
+    return rest;
+}
+
 // The NH2 nitrogen on the amide nitrogen `n` of a sulfonyl group `s`, when `n` holds nothing
 // else: the far end of a hydrazinylsulfonyl prefix. -1 otherwise.
 int SulfonohydrazideEnd(const vrMolecule& mol, int s, int n)
@@ -1313,7 +1334,8 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
             ++groups[{SNLettersOfCompoundPrefix(acyl), acyl}];
             continue;
         }
-        if (!IsGroupOfPrefixesOnly(mol, WithoutSulfamoylGroups(mol, vrPath_AA(mol, x, stop))) &&
+        if (!IsGroupOfPrefixesOnly(
+                mol, WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop)))) &&
             !IsHeteroGroupOfCarbamoylPrefix(mol, n, x))
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
         std::unique_ptr<SNParentSubstituent> built(

@@ -158,6 +158,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An N-substituted ring on a sulfamoyl nitrogen beside a senior amide.
         {"pyrazolylsulfamoyl.smi", "CC(=O)Nc1ccc(cc1Cl)S(=O)(=O)Nc1cc(C)nn1C",
          "N-(2-chloro-4-((1,3-dimethyl-1H-pyrazol-5-yl)sulfamoyl)phenyl)acetamide"},
+        // A hydroxy group on a sulfamoyl nitrogen's group beside a senior ester.
+        {"hydroxysulfamoyl.smi", "COC(=O)c1ccccc1S(=O)(=O)NC(CO)c1ccccc1",
+         "methyl 2-((2-hydroxy-1-phenylethyl)sulfamoyl)benzoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
