@@ -387,7 +387,11 @@ bool IsFormazanArm(const vrMolecule& mol, int c, int y, int order)
 
 }  // namespace
 
-int SNHydrazinePartner(const vrMolecule& mol, int n)
+namespace {
+
+// The other nitrogen of an open-chain N-N unit, both nitrogens uncharged with three bonds and n
+// bonded to no third nitrogen; -1 otherwise.
+int PlainHydrazineNeighbour(const vrMolecule& mol, int n)
 {
     auto plain = [&](int x) {
         return ElementOf(mol, x) == 7 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
@@ -403,6 +407,27 @@ int SNHydrazinePartner(const vrMolecule& mol, int n)
                 return -1;
             partner = x;
         }
+    return partner;
+}
+
+// Whether the carbon c, bonded to the hydrazine nitrogen `end` with `order`, holds no heteroatom
+// group of its own: no multiple bond to one, and on a hydrazone's carbon none at all but a
+// formazan's diazenyl arm.
+bool IsPlainHydrazineCarbon(const vrMolecule& mol, int c, int end, int order)
+{
+    const vrSet beyond = HeavyNeighbours(mol, c);
+    for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
+        if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
+            (Order(mol, c, y) != 1 || order == 2) && !(order == 2 && IsFormazanArm(mol, c, y, 1)))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+int SNHydrazinePartner(const vrMolecule& mol, int n)
+{
+    const int partner = PlainHydrazineNeighbour(mol, n);
     if (partner < 0)
         return -1;
     int carbons = 0, doubles = 0;
@@ -423,11 +448,8 @@ int SNHydrazinePartner(const vrMolecule& mol, int n)
             // The oxo carbon of a hydrazide beside a senior free acid, cited as oxo and hydrazinyl.
             if (order == 1 && SNIsCarbamoylPrefixBesideAcid(mol, c, end))
                 continue;
-            const vrSet beyond = HeavyNeighbours(mol, c);
-            for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
-                if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
-                    (Order(mol, c, y) != 1 || order == 2) && !(order == 2 && IsFormazanArm(mol, c, y, 1)))
-                    return -1;
+            if (!IsPlainHydrazineCarbon(mol, c, end, order))
+                return -1;
         }
     }
     return carbons > 0 && doubles <= 2 ? partner : -1;
@@ -2615,19 +2637,7 @@ bool HasGroupSeniorToHydrazide(const vrMolecule& mol)
 // parent, "2-(2-benzylidenehydrazinyl)-2-oxoethyl").
 int SNHydrazidePrefixPartner(const vrMolecule& mol, int n)
 {
-    auto plain = [&](int x) {
-        return ElementOf(mol, x) == 7 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
-            vrValence(mol, x) == 3;
-    };
-    if (!plain(n))
-        return -1;
-    int partner = -1;
-    for (int k = 0; k < vrNatch(mol, n); ++k)
-        if (const int x = vrAatch(mol, n, k); ElementOf(mol, x) == 7) {
-            if (partner >= 0 || !plain(x) || Order(mol, n, x) != 1)
-                return -1;
-            partner = x;
-        }
+    const int partner = PlainHydrazineNeighbour(mol, n);
     if (partner < 0)
         return -1;
     int acyls = 0, doubles = 0;
@@ -2645,11 +2655,8 @@ int SNHydrazidePrefixPartner(const vrMolecule& mol, int n)
             }
             const int order = Order(mol, end, c);
             doubles += order == 2 ? 1 : 0;
-            const vrSet beyond = HeavyNeighbours(mol, c);
-            for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
-                if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
-                    (Order(mol, c, y) != 1 || order == 2))
-                    return -1;
+            if (!IsPlainHydrazineCarbon(mol, c, end, order))
+                return -1;
         }
         if (endAcyls > 1)
             return -1;
