@@ -798,15 +798,17 @@ bool IsGroupOfPrefixesOnly(const vrMolecule& mol, const vrSet& atoms)
     return true;
 }
 
-// The group without its hydroxy, ether and sulfide atoms between carbons on single bonds, which
-// rank below an amide and are prefixes of the carbamoyl or sulfamoyl nitrogen's groups
-// ("(2-hydroxy-1-phenylethyl)sulfamoyl").
+// The group without its hydroxy, ether, sulfide and open-chain amine atoms between carbons on
+// single bonds, which rank below an amide and are prefixes of the carbamoyl or sulfamoyl
+// nitrogen's groups ("(2-hydroxy-1-phenylethyl)sulfamoyl", "(4-(diethylamino)phenyl)sulfamoyl").
 vrSet WithoutAlcoholsAndEthers(const vrMolecule& mol, const vrSet& atoms)
 {
     vrSet rest = atoms;
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
-        if ((e != 8 && e != 16) || mol.GetAtom(a)->GetCharge() != 0 || vrValence(mol, a) != 2)
+        if (mol.GetAtom(a)->GetCharge() != 0 ||
+            !(((e == 8 || e == 16) && vrValence(mol, a) == 2) ||
+              (e == 7 && vrValence(mol, a) == 3 && !vrIsAtomInRing(mol, a))))
             continue;
         bool carbons = true;
         for (int k = 0; k < vrNatch(mol, a) && carbons; ++k)

@@ -87,8 +87,8 @@ TEST_F(SNDrugPrefixesTest, NSubstitutedRingsOnAmideNitrogens)
     ExpectReadBack({"CC(=O)Nc1ccc(cc1Cl)S(=O)(=O)Nc1cc(C)nn1C", "COC(=O)c1cccc(c1)NC(=O)NC1CCN(C1)Cc1ccccc1"});
 }
 
-// Hydroxy, ether and sulfide groups on an amide nitrogen's group rank below the amide and are
-// that group's prefixes.
+// Hydroxy, ether, sulfide and amine groups on an amide nitrogen's group rank below the amide and
+// are that group's prefixes.
 TEST_F(SNDrugPrefixesTest, AlcoholsAndEthersOnAmideNitrogenGroups)
 {
     const Case cases[] = {
@@ -96,10 +96,12 @@ TEST_F(SNDrugPrefixesTest, AlcoholsAndEthersOnAmideNitrogenGroups)
         {"CC(=O)Nc1ccc(cc1Cl)S(=O)(=O)NCCSCC",
          "<i>N</i>-(2-chloro-4-((2-(ethylsulfanyl)ethyl)sulfamoyl)phenyl)acetamide"},
         {"COc1ccc(NC(=O)NCC(=O)OCc2ccccc2)cc1", "benzyl 2-(((4-methoxyphenyl)carbamoyl)amino)ethanoate"},
+        {"CCN(CC)c1ccc(NS(=O)(=O)c2ccsc2C(=O)OC)c(C)c1",
+         "methyl 3-((4-(diethylamino)-2-methylphenyl)sulfamoyl)thiophene-2-carboxylate"},
     };
     Expect(cases);
     ExpectReadBack({"COC(=O)c1ccccc1S(=O)(=O)NC(CO)c1ccccc1", "CC(=O)Nc1ccc(cc1Cl)S(=O)(=O)NCCSCC",
-                    "COc1ccc(NC(=O)NCC(=O)OCc2ccccc2)cc1"});
+                    "COc1ccc(NC(=O)NCC(=O)OCc2ccccc2)cc1", "CCN(CC)c1ccc(NS(=O)(=O)c2ccsc2C(=O)OC)c(C)c1"});
 }
 
 }  // namespace
