@@ -1425,6 +1425,7 @@ vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups)
 
 int SNHydrazidePrefixPartner(const vrMolecule& mol, int n);
 bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c);
+bool IsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n);
 bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom);
 
 void SNRefuseUnnamedGroups(const vrMolecule& mol)
@@ -1613,7 +1614,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             const bool ringNAmine = charge == 0 && first >= 0 && HydrogenCount(mol, a) == 2 &&
                 ElementOf(mol, first) == 7 && Order(mol, a, first) == 1 && IsParentHeteroatom(mol, first) &&
                 vrIsAtomInRing(mol, first) && mol.GetAtom(first)->GetCharge() == 0;
-            amine = amine || ringNAmine;
+            amine = amine || ringNAmine || IsRingNitrogenAmineWithGroup(mol, a);
             // Imines C=NH and C=NR: one carbon on a double bond, a carbon group or hydrogen.
             bool imine = charge == 0 && vrValence(mol, a) == 3 && heavy.Count() >= 1 && heavy.Count() <= 2;
             int doubles = 0;
@@ -2740,4 +2741,24 @@ bool SNNamedObjectSubstituent::NameHydrazineCarbonyl(int at, int n1, std::string
     const std::string cited = CiteNitrogenUnitGroups(groups);
     name = cited.empty() ? "hydrazinecarbonyl" : cited + "hydrazine-1-carbonyl";
     return true;
+}
+
+// An NH on a ring nitrogen with one carbon group of its own on a single bond, no acyl carbon: the
+// ring's amine with an N-group ("N-benzyl-4H-1,2,4-triazol-4-amine").
+bool IsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        vrValence(mol, n) != 3 || HydrogenCount(mol, n) != 1)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    int ringNitrogens = 0, carbons = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (Order(mol, n, x) != 1 || mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        if (ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && IsParentHeteroatom(mol, x))
+            ++ringNitrogens;
+        else if (ElementOf(mol, x) == 6 && IsPlainHydrazineCarbon(mol, x, n, 1) && !HasDoubleOxygen(mol, x))
+            ++carbons;
+    }
+    return heavy.Count() == 2 && ringNitrogens == 1 && carbons == 1;
 }

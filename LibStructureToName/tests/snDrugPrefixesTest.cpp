@@ -104,4 +104,19 @@ TEST_F(SNDrugPrefixesTest, AlcoholsAndEthersOnAmideNitrogenGroups)
                     "COc1ccc(NC(=O)NCC(=O)OCc2ccccc2)cc1", "CCN(CC)c1ccc(NS(=O)(=O)c2ccsc2C(=O)OC)c(C)c1"});
 }
 
+// An NH with a carbon group on a ring nitrogen is the ring's amine with an N-group, or an amino
+// prefix where a suffix outranks it.
+TEST_F(SNDrugPrefixesTest, RingNitrogenAminesWithAGroup)
+{
+    const Case cases[] = {
+        {"CCOc1ccc(CNn2cnnc2)cc1", "<i>N</i>-(4-ethoxybenzyl)-4<i>H</i>-1,2,4-triazol-4-amine"},
+        {"OCCNN1C(=O)c2cccc3cccc(C1=O)c23",
+         "2-((2-hydroxyethyl)amino)-2<i>H</i>-benzo[<i>de</i>]isoquinoline-1,3-dione"},
+        {"C1CCN(CC1)Cc1nc2ccccc2n1NCc1ccccc1",
+         "<i>N</i>-benzyl-2-((piperidin-1-yl)methyl)-1<i>H</i>-benzimidazol-1-amine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCOc1ccc(CNn2cnnc2)cc1", "OCCNN1C(=O)c2cccc3cccc(C1=O)c23", "C1CCN(CC1)Cc1nc2ccccc2n1NCc1ccccc1"});
+}
+
 }  // namespace

@@ -161,6 +161,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A hydroxy group on a sulfamoyl nitrogen's group beside a senior ester.
         {"hydroxysulfamoyl.smi", "COC(=O)c1ccccc1S(=O)(=O)NC(CO)c1ccccc1",
          "methyl 2-((2-hydroxy-1-phenylethyl)sulfamoyl)benzoate"},
+        // An NH with a carbon group on a ring nitrogen: the ring's amine with an N-group.
+        {"triazolylamine.smi", "CCOc1ccc(CNn2cnnc2)cc1", "N-(4-ethoxybenzyl)-4H-1,2,4-triazol-4-amine"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
