@@ -1425,7 +1425,7 @@ vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups)
 
 int SNHydrazidePrefixPartner(const vrMolecule& mol, int n);
 bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c);
-bool IsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n);
+bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n);
 bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom);
 
 void SNRefuseUnnamedGroups(const vrMolecule& mol)
@@ -1614,7 +1614,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             const bool ringNAmine = charge == 0 && first >= 0 && HydrogenCount(mol, a) == 2 &&
                 ElementOf(mol, first) == 7 && Order(mol, a, first) == 1 && IsParentHeteroatom(mol, first) &&
                 vrIsAtomInRing(mol, first) && mol.GetAtom(first)->GetCharge() == 0;
-            amine = amine || ringNAmine || IsRingNitrogenAmineWithGroup(mol, a);
+            amine = amine || ringNAmine || SNIsRingNitrogenAmineWithGroup(mol, a);
             // Imines C=NH and C=NR: one carbon on a double bond, a carbon group or hydrogen.
             bool imine = charge == 0 && vrValence(mol, a) == 3 && heavy.Count() >= 1 && heavy.Count() <= 2;
             int doubles = 0;
@@ -2745,7 +2745,7 @@ bool SNNamedObjectSubstituent::NameHydrazineCarbonyl(int at, int n1, std::string
 
 // An NH on a ring nitrogen with one carbon group of its own on a single bond, no acyl carbon: the
 // ring's amine with an N-group ("N-benzyl-4H-1,2,4-triazol-4-amine").
-bool IsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n)
+bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n)
 {
     if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
         vrValence(mol, n) != 3 || HydrogenCount(mol, n) != 1)
