@@ -1090,6 +1090,20 @@ bool DiacylHydrazineAtoms(const vrMolecule& mol, std::array<int, 2>& carbons, st
     return carbons[1] >= 0 && SNFindBond(mol, nitrogens[0], nitrogens[1]) >= 0;
 }
 
+// Of the two unlike acyl groups of a diacyl hydrazine, the one whose carbon sits on a ring (0 or
+// 1) where the other's sits on a chain; -1 where both or neither do.
+int DiacylHydrazineRingHalf(const vrMolecule& mol, const std::array<int, 2>& carbons,
+                            const std::array<int, 2>& nitrogens)
+{
+    std::array<bool, 2> onRing{false, false};
+    for (size_t i = 0; i < 2; ++i)
+        for (int k = 0; k < vrNatch(mol, carbons[i]); ++k)
+            if (const int x = vrAatch(mol, carbons[i], k);
+                x != nitrogens[i] && ElementOf(mol, x) == 6 && vrIsAtomInRing(mol, x))
+                onRing[i] = true;
+    return onRing[0] == onRing[1] ? -1 : (onRing[0] ? 0 : 1);
+}
+
 }  // namespace
 
 bool SNNameDiacylHydrazineWithStereo(const vrMolecule& prepared, std::string& name)
@@ -1187,11 +1201,16 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
         const auto copy = SNChangedCopy(mol, half(i));
         return vrGetSmilesForMolecule_Priv(copy.get(), nullptr, kvrSmilesCanonical);
     };
-    if (code(0) != code(1))
+    // Unlike acids: the one on a ring is the hydrazide, as rings rank before chains, and the chain
+    // acid's group its N'-acyl prefix ("N'-acetylbenzohydrazide").
+    const bool alike = code(0) == code(1);
+    const int parent = alike ? 0 : DiacylHydrazineRingHalf(mol, carbons, nitrogens);
+    if (parent < 0)
         return false;
+    const size_t own = static_cast<size_t>(parent), other = 1 - own;
     // Alike acyl groups holding an acid are the acids' units on the hydrazine-1,2-diyl link
     // ("4,4'-(hydrazine-1,2-diyl)bis(4-oxobutanoic acid)").
-    {
+    if (alike) {
         std::string locants[2], units[2];
         bool both = true;
         for (size_t i = 0; i < 2; ++i) {
@@ -1205,8 +1224,8 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
         }
     }
     // The hydrazide: the molecule without the second acyl group.
-    vrSet kept = half(0);
-    kept.SetMem(nitrogens[1]);
+    vrSet kept = half(own);
+    kept.SetMem(nitrogens[other]);
     std::string hydrazide;
     try {
         if (!SNNameHydrazide(*SNChangedCopy(mol, kept), hydrazide))
@@ -1226,7 +1245,7 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
         stem.erase(dash);
     if (stem.find_first_of("0123456789-()[]<> ") != std::string::npos)
         return false;
-    const std::string acyl = SNAcylWord(mol, carbons[1], nitrogens[1]);
+    const std::string acyl = SNAcylWord(mol, carbons[other], nitrogens[other]);
     name = "<i>N</i>'-" + acyl + hydrazide;
     return true;
 }

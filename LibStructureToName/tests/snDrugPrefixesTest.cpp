@@ -119,4 +119,18 @@ TEST_F(SNDrugPrefixesTest, RingNitrogenAminesWithAGroup)
     ExpectReadBack({"CCOc1ccc(CNn2cnnc2)cc1", "OCCNN1C(=O)c2cccc3cccc(C1=O)c23", "C1CCN(CC1)Cc1nc2ccccc2n1NCc1ccccc1"});
 }
 
+// A diacyl hydrazine of unlike acids, one on a ring and one on a chain: the ring acid's
+// hydrazide with the chain acid's group as its N'-prefix.
+TEST_F(SNDrugPrefixesTest, DiacylHydrazineOfARingAndAChainAcid)
+{
+    const Case cases[] = {
+        {"CC(=O)NNC(=O)c1ccccc1", "<i>N</i>'-acetylbenzohydrazide"},
+        {"O=C(CN1CCOCC1)NNC(=O)c1cccs1", "<i>N</i>'-(2-morpholinoethanoyl)thiophene-2-carbohydrazide"},
+        {"O=C(NNC(=O)C(c1ccccc1)c1ccccc1)C1CCCCC1", "<i>N</i>'-(2,2-diphenylethanoyl)cyclohexanecarbohydrazide"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"CC(=O)NNC(=O)c1ccccc1", "O=C(CN1CCOCC1)NNC(=O)c1cccs1", "O=C(NNC(=O)C(c1ccccc1)c1ccccc1)C1CCCCC1"});
+}
+
 }  // namespace

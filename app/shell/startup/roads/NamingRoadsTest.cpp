@@ -163,6 +163,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "methyl 2-((2-hydroxy-1-phenylethyl)sulfamoyl)benzoate"},
         // An NH with a carbon group on a ring nitrogen: the ring's amine with an N-group.
         {"triazolylamine.smi", "CCOc1ccc(CNn2cnnc2)cc1", "N-(4-ethoxybenzyl)-4H-1,2,4-triazol-4-amine"},
+        // A diacyl hydrazine of a ring and a chain acid: the ring acid's hydrazide, N'-acyl.
+        {"acylhydrazide.smi", "O=C(CN1CCOCC1)NNC(=O)c1cccs1", "N'-(2-morpholinoethanoyl)thiophene-2-carbohydrazide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
