@@ -21,6 +21,7 @@
 #include "vrBond.h"
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
+#include "vrRingInfo.h"
 
 #include <algorithm>
 #include <array>
@@ -1090,18 +1091,37 @@ bool DiacylHydrazineAtoms(const vrMolecule& mol, std::array<int, 2>& carbons, st
     return carbons[1] >= 0 && SNFindBond(mol, nitrogens[0], nitrogens[1]) >= 0;
 }
 
-// Of the two unlike acyl groups of a diacyl hydrazine, the one whose carbon sits on a ring (0 or
-// 1) where the other's sits on a chain; -1 where both or neither do.
+// Of the two unlike acyl groups of a diacyl hydrazine, the one (0 or 1) whose carbon sits on the
+// senior parent: a ring before a chain; of two ring systems the nitrogenous one, else the one
+// with the earlier heteroatom (O, S, Se, Te, others), then more rings, then more ring atoms.
+// -1 where these do not decide.
 int DiacylHydrazineRingHalf(const vrMolecule& mol, const std::array<int, 2>& carbons,
                             const std::array<int, 2>& nitrogens)
 {
-    std::array<bool, 2> onRing{false, false};
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    std::array<std::array<int, 5>, 2> keys{};
     for (size_t i = 0; i < 2; ++i)
-        for (int k = 0; k < vrNatch(mol, carbons[i]); ++k)
-            if (const int x = vrAatch(mol, carbons[i], k);
-                x != nitrogens[i] && ElementOf(mol, x) == 6 && vrIsAtomInRing(mol, x))
-                onRing[i] = true;
-    return onRing[0] == onRing[1] ? -1 : (onRing[0] ? 0 : 1);
+        for (int k = 0; k < vrNatch(mol, carbons[i]); ++k) {
+            const int x = vrAatch(mol, carbons[i], k);
+            if (x == nitrogens[i] || ElementOf(mol, x) != 6 || !vrIsAtomInRing(mol, x))
+                continue;
+            const int block = rings ? rings->GetAtomsRBlock(x) : -1;
+            if (block < 0)
+                return -1;
+            const vrSet atoms = rings->GetRBlocksAtoms(block);
+            int nitrogen = 0, hetero = 0;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+                const int e = ElementOf(mol, a);
+                nitrogen = nitrogen || e == 7;
+                const int rank = e == 8 ? 5 : e == 16 ? 4 : e == 34 ? 3 : e == 52 ? 2 : e != 6 && e != 7 ? 1 : 0;
+                hetero = std::max(hetero, rank);
+            }
+            keys[i] = {1, nitrogen, nitrogen ? 0 : hetero, rings->GetRBlocksRings(block, vrRingInfo::kSSSR).Count(),
+                       atoms.Count()};
+        }
+    if (keys[0] == keys[1])
+        return -1;
+    return keys[0] > keys[1] ? 0 : 1;
 }
 
 }  // namespace
@@ -1201,8 +1221,8 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
         const auto copy = SNChangedCopy(mol, half(i));
         return vrGetSmilesForMolecule_Priv(copy.get(), nullptr, kvrSmilesCanonical);
     };
-    // Unlike acids: the one on a ring is the hydrazide, as rings rank before chains, and the chain
-    // acid's group its N'-acyl prefix ("N'-acetylbenzohydrazide").
+    // Unlike acids: the one on the senior parent is the hydrazide, and the other acid's group its
+    // N'-acyl prefix ("N'-acetylbenzohydrazide").
     const bool alike = code(0) == code(1);
     const int parent = alike ? 0 : DiacylHydrazineRingHalf(mol, carbons, nitrogens);
     if (parent < 0)

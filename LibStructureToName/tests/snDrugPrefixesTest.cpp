@@ -119,14 +119,17 @@ TEST_F(SNDrugPrefixesTest, RingNitrogenAminesWithAGroup)
     ExpectReadBack({"CCOc1ccc(CNn2cnnc2)cc1", "OCCNN1C(=O)c2cccc3cccc(C1=O)c23", "C1CCN(CC1)Cc1nc2ccccc2n1NCc1ccccc1"});
 }
 
-// A diacyl hydrazine of unlike acids, one on a ring and one on a chain: the ring acid's
-// hydrazide with the chain acid's group as its N'-prefix.
+// A diacyl hydrazine of unlike acids: the hydrazide of the acid on the senior parent (a ring
+// before a chain) with the other acid's group as its N'-prefix.
 TEST_F(SNDrugPrefixesTest, DiacylHydrazineOfARingAndAChainAcid)
 {
     const Case cases[] = {
         {"CC(=O)NNC(=O)c1ccccc1", "<i>N</i>'-acetylbenzohydrazide"},
         {"O=C(CN1CCOCC1)NNC(=O)c1cccs1", "<i>N</i>'-(2-morpholinoethanoyl)thiophene-2-carbohydrazide"},
         {"O=C(NNC(=O)C(c1ccccc1)c1ccccc1)C1CCCCC1", "<i>N</i>'-(2,2-diphenylethanoyl)cyclohexanecarbohydrazide"},
+        // Of two rings the nitrogenous one, then the one with the earlier heteroatom.
+        {"Fc1cccc(F)c1C(=O)NNC(=O)c1cccnc1", "<i>N</i>'-(2,6-difluorobenzoyl)pyridine-3-carbohydrazide"},
+        {"Cc1ccccc1C(=O)NNC(=O)c1ccco1", "<i>N</i>'-(2-methylbenzoyl)furan-2-carbohydrazide"},
     };
     Expect(cases);
     ExpectReadBack(

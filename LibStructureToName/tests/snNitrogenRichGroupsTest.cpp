@@ -214,7 +214,7 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazidesTakeTheEndingOfTheirAmide)
     const char* const hydrazide = "a thio acid, hydrazide or amidine in this arrangement";
     const std::pair<const char*, const char*> refused[] = {
         {"O=C(N(C)N=Cc1ccccc1)c1ccccc1", hydrazide},
-        {"O=C(NNC(=O)c1ccccc1)c1ccncc1", "a carbon with these heteroatoms as a prefix"},
+        {"Cc1ccc(cc1)C(=O)NNC(=O)c1ccccc1", "a carbon with these heteroatoms as a prefix"},
         {"O=C(NN=C(C)C)c1ccc(Cl)cc1", hydrazide},
     };
     for (const auto& [smiles, what] : refused)
