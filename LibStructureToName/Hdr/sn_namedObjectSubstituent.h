@@ -188,6 +188,16 @@ private:
     bool NameGroupForm();
     // The carbamoyl word of a urea carbonyl reached from its nitrogen `from`.
     std::string CarbamoylName(int carbon, int from);
+    // A sulfonyl group on the parent whose other arm is a ring nitrogen: the ring's group before
+    // "sulfonyl" ("(piperidin-1-yl)sulfonyl", "morpholinosulfonyl"), with the word it is
+    // ordered under; true when named so.
+    bool NameRingNitrogenSulfonyl(int at, std::string& name, std::string& alphabetization);
+    // The (ordering letters, cited word) of an acyl group on a hydrazide prefix's nitrogen
+    // ("acetyl", "(4-methoxybenzoyl)"); false where the carbon is no acyl carbon there.
+    bool HydrazideAcylKey(int carbon, int nitrogen, std::pair<std::string, std::string>& key);
+    // A hydrazide's carbonyl on the parent, its nitrogen n1 beside it: the groups of the two
+    // nitrogens before "hydrazine-1-carbonyl" ("hydrazinecarbonyl" bare); true when named so.
+    bool NameHydrazineCarbonyl(int at, int n1, std::string& name);
 
     // A carbon with no charge, label or radical and four bonds in the molecule it came from.
     bool IsPlainCarbon(int atom) const;

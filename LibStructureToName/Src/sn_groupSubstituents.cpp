@@ -387,7 +387,11 @@ bool IsFormazanArm(const vrMolecule& mol, int c, int y, int order)
 
 }  // namespace
 
-int SNHydrazinePartner(const vrMolecule& mol, int n)
+namespace {
+
+// The other nitrogen of an open-chain N-N unit, both nitrogens uncharged with three bonds and n
+// bonded to no third nitrogen; -1 otherwise.
+int PlainHydrazineNeighbour(const vrMolecule& mol, int n)
 {
     auto plain = [&](int x) {
         return ElementOf(mol, x) == 7 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
@@ -403,6 +407,27 @@ int SNHydrazinePartner(const vrMolecule& mol, int n)
                 return -1;
             partner = x;
         }
+    return partner;
+}
+
+// Whether the carbon c, bonded to the hydrazine nitrogen `end` with `order`, holds no heteroatom
+// group of its own: no multiple bond to one, and on a hydrazone's carbon none at all but a
+// formazan's diazenyl arm.
+bool IsPlainHydrazineCarbon(const vrMolecule& mol, int c, int end, int order)
+{
+    const vrSet beyond = HeavyNeighbours(mol, c);
+    for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
+        if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
+            (Order(mol, c, y) != 1 || order == 2) && !(order == 2 && IsFormazanArm(mol, c, y, 1)))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+int SNHydrazinePartner(const vrMolecule& mol, int n)
+{
+    const int partner = PlainHydrazineNeighbour(mol, n);
     if (partner < 0)
         return -1;
     int carbons = 0, doubles = 0;
@@ -423,11 +448,8 @@ int SNHydrazinePartner(const vrMolecule& mol, int n)
             // The oxo carbon of a hydrazide beside a senior free acid, cited as oxo and hydrazinyl.
             if (order == 1 && SNIsCarbamoylPrefixBesideAcid(mol, c, end))
                 continue;
-            const vrSet beyond = HeavyNeighbours(mol, c);
-            for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
-                if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
-                    (Order(mol, c, y) != 1 || order == 2) && !(order == 2 && IsFormazanArm(mol, c, y, 1)))
-                    return -1;
+            if (!IsPlainHydrazineCarbon(mol, c, end, order))
+                return -1;
         }
     }
     return carbons > 0 && doubles <= 2 ? partner : -1;
@@ -761,7 +783,7 @@ bool IsGroupOfPrefixesOnly(const vrMolecule& mol, const vrSet& atoms)
             continue;
         if ((e == 7 || e == 8 || e == 16) && vrIsAtomInRing(mol, a) && vrValence(mol, a) == (e == 7 ? 3 : 2)) {
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                if (!vrIsAtomInRing(mol, x))
+                if (!vrIsAtomInRing(mol, x) && !(e == 7 && ElementOf(mol, x) == 6 && Order(mol, a, x) == 1))
                     return false;
             continue;
         }
@@ -774,6 +796,29 @@ bool IsGroupOfPrefixesOnly(const vrMolecule& mol, const vrSet& atoms)
                 return false;
     }
     return true;
+}
+
+// The group without its hydroxy, ether, sulfide and open-chain amine atoms between carbons on
+// single bonds, which rank below an amide and are prefixes of the carbamoyl or sulfamoyl
+// nitrogen's groups ("(2-hydroxy-1-phenylethyl)sulfamoyl", "(4-(diethylamino)phenyl)sulfamoyl").
+vrSet WithoutAlcoholsAndEthers(const vrMolecule& mol, const vrSet& atoms)
+{
+    vrSet rest = atoms;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (mol.GetAtom(a)->GetCharge() != 0 ||
+            !(((e == 8 || e == 16) && vrValence(mol, a) == 2) ||
+              (e == 7 && vrValence(mol, a) == 3 && !vrIsAtomInRing(mol, a))))
+            continue;
+        bool carbons = true;
+        for (int k = 0; k < vrNatch(mol, a) && carbons; ++k)
+            carbons = ElementOf(mol, vrAatch(mol, a, k)) == 1 ||
+                (ElementOf(mol, vrAatch(mol, a, k)) == 6 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1 &&
+                 !HasDoubleOxygen(mol, vrAatch(mol, a, k)));
+        if (carbons)
+            rest.SetMem(a, false);
+    }
+    return rest;
 }
 
 // The NH2 nitrogen on the amide nitrogen `n` of a sulfonyl group `s`, when `n` holds nothing
@@ -1089,7 +1134,7 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
         stop.SetMem(nitrogen);
         if (IsHeteroGroupOfCarbamoylPrefix(mol, nitrogen, x) && hetero++ == 0) {
             // A hydrazide's carbon is named only as a chain's oxo carbon here: on a ring it is
-            // a hydrazinecarbonyl group, a word these prefixes do not form.
+            // a hydrazinecarbonyl group, which has a road of its own.
             if (ElementOf(mol, x) == 7 && !vrIsAtomInRing(mol, x))
                 for (int k = 0; k < vrNatch(mol, carbon); ++k)
                     if (vrIsAtomInRing(mol, vrAatch(mol, carbon, k)))
@@ -1314,7 +1359,8 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
             ++groups[{SNLettersOfCompoundPrefix(acyl), acyl}];
             continue;
         }
-        if (!IsGroupOfPrefixesOnly(mol, WithoutSulfamoylGroups(mol, vrPath_AA(mol, x, stop))) &&
+        if (!IsGroupOfPrefixesOnly(
+                mol, WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop)))) &&
             !IsHeteroGroupOfCarbamoylPrefix(mol, n, x))
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
         std::unique_ptr<SNParentSubstituent> built(
@@ -1513,6 +1559,11 @@ vrSet SNSulfonamideSulfurs(const vrMolecule& mol)
     }
     return sulfurs;
 }
+
+int SNHydrazidePrefixPartner(const vrMolecule& mol, int n);
+bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c);
+bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n);
+bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom);
 
 void SNRefuseUnnamedGroups(const vrMolecule& mol)
 {
@@ -1727,7 +1778,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             const bool ringNAmine = charge == 0 && first >= 0 && HydrogenCount(mol, a) == 2 &&
                 ElementOf(mol, first) == 7 && Order(mol, a, first) == 1 && IsParentHeteroatom(mol, first) &&
                 vrIsAtomInRing(mol, first) && mol.GetAtom(first)->GetCharge() == 0;
-            amine = amine || ringNAmine;
+            amine = amine || ringNAmine || SNIsRingNitrogenAmineWithGroup(mol, a);
             // Imines C=NH and C=NR: one carbon on a double bond, a carbon group or hydrogen.
             bool imine = charge == 0 && vrValence(mol, a) == 3 && heavy.Count() >= 1 && heavy.Count() <= 2;
             int doubles = 0;
@@ -1771,7 +1822,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 return false;
             }();
             if (!nitrile && !amine && !imine && !(freeAcid && IsNitrogenOfCarbamoylPrefix(mol, a)) &&
-                !carbamoylHydrazinyl && !(SNHydroxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()))
+                !carbamoylHydrazinyl && !(SNHydroxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()) &&
+                SNHydrazidePrefixPartner(mol, a) < 0)
                 ThrowSNUnsupported("a nitrogen that is neither amino, imino nor cyano here");
         } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
             continue;
@@ -1876,6 +1928,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                             return SNIsCarbamoylPrefixBesideAcid(mol, a, x);
                     return false;
                 }())
+                continue;
+            if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && SNIsHydrazidePrefixCarbon(mol, a))
                 continue;
             // An acyl group on a sulfamoyl nitrogen beside a senior acid belongs to that prefix
             // ("acetylsulfamoyl").
@@ -2218,7 +2272,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             m_baseChain->SetHasSubstituentsMark();
         }
     } else if (element == 7 && (order == 1 || order == 2) && n > 1 &&
-               SNHydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
+               (SNHydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0 ||
+                SNIsHydrazidePrefixNitrogen(this, at))) {
         // On a double bond to the parent the group is "hydrazinylidene" ("2-phenylhydrazinylidene").
         // The nitrogen on the parent is 1, the other 2; their groups stand before "hydrazinyl" in
         // alphabetical order ("2-(propan-2-ylidene)hydrazinyl", "2,2-dimethylhydrazinyl").
@@ -2252,7 +2307,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                     continue;
                 }
                 std::pair<std::string, std::string> key;
-                if (!NitrogenGroupKey(this, mol, nitrogen, x, barrier, key))
+                if (!HydrazideAcylKey(x, nitrogen, key) && !NitrogenGroupKey(this, mol, nitrogen, x, barrier, key))
                     return false;
                 groups[key].push_back(locant);
             }
@@ -2490,6 +2545,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             name = (enclose ? "(" + word + ")" : word) + "carbonyl";
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();
+        } else if (oxo >= 0 && heavy.Count() == 2 && NameHydrazineCarbonyl(at, (heavy - Set1(oxo)).NextMem(-1), name)) {
+            m_baseChain = std::make_unique<SNParentHydride>(this);
+            m_baseChain->SetHasSubstituentsMark();
         } else if (oxo >= 0 && heavy.Count() == 2 && [&] {
                        const int other = (heavy - Set1(oxo)).NextMem(-1);
                        if (ElementOf(mol, other) != 7)
@@ -2616,6 +2674,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 m_baseChain->SetHasSubstituentsMark();
             }
         }
+    } else if (element == 16 && order == 1 && n > 1 && NameRingNitrogenSulfonyl(at, name, alphabetization)) {
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
     } else if (element == 16 && order == 1 && n > 1 &&
                SulfinylOrSulfonylLink(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
         // The acyl prefix of the sulfonic or sulfinic acid on the far group ("methanesulfonyl",
@@ -2740,4 +2801,235 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     m_groupFormAlphabetization = alphabetization;
     m_initialized = m_prefixReady = true;
     return true;
+}
+
+bool SNNamedObjectSubstituent::NameRingNitrogenSulfonyl(int at, std::string& name, std::string& alphabetization)
+{
+    const vrMolecule& mol = GetMolecule();
+    if (ElementOf(mol, at) != 16 || mol.GetAtom(at)->GetCharge() != 0 || vrIsAtomInRing(mol, at))
+        return false;
+    // Two oxo atoms and the ring nitrogen are the sulfur's only arms in the group: a sulfinyl
+    // sulfur would be a stereocentre, which the acid's road sees to.
+    int oxo = 0, ringNitrogen = -1;
+    const vrSet heavy = HeavyNeighbours(mol, at);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == 8 && Order(mol, at, x) == 2 && vrNatch(mol, x) == 1 &&
+            mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else if (ElementOf(mol, x) == 7 && Order(mol, at, x) == 1 && ringNitrogen < 0 && vrIsAtomInRing(mol, x) &&
+                 IsParentHeteroatom(mol, x) && mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
+            ringNitrogen = x;
+        else
+            return false;
+    }
+    if (oxo != 2 || ringNitrogen < 0 || heavy.Count() != vrNatch(mol, at))
+        return false;
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(this, ringNitrogen, Set1(at), SNFindBond(mol, at, ringNitrogen)));
+    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!group)
+        return false;
+    const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+    // The name reader bonds the sulfonyl of "(...-2-yl)sulfonyl" to the ring's locant 1 where that
+    // atom can take it: only a nitrogen at locant 1, or a ring whose oxygen or sulfur holds it, is
+    // written until it reads such names.
+    if (groupName.find_first_of("0123456789") != std::string::npos && !snatoms::EndsWith(groupName, "-1-yl")) {
+        vrSet ring = Set1(ringNitrogen), front = ring;
+        bool chalcogen = false;
+        while (front.Count() > 0 && !chalcogen) {
+            vrSet next;
+            for (int a = front.NextMem(-1); a >= 0; a = front.NextMem(a))
+                for (int k = 0; k < vrNatch(mol, a); ++k)
+                    if (const int y = vrAatch(mol, a, k); !ring.IsMem(y) && vrIsBondInRing(mol, vrBatch(mol, a, k))) {
+                        chalcogen = chalcogen || ElementOf(mol, y) == 8 || ElementOf(mol, y) == 16;
+                        next.SetMem(y);
+                    }
+            ring += next;
+            front = next;
+        }
+        if (!chalcogen)
+            return false;
+    }
+    const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789([") != std::string::npos;
+    name = (enclose ? "(" + groupName + ")" : groupName) + "sulfonyl";
+    alphabetization = groupName + "sulfonyl";
+    return true;
+}
+
+namespace {
+
+// Whether the carbon is the acyl carbon C(=O) of a hydrazide on nitrogen n: its oxo atom, the
+// nitrogen and at most one carbon.
+bool IsHydrazideAcylCarbon(const vrMolecule& mol, int c, int n)
+{
+    return ElementOf(mol, c) == 6 && Order(mol, c, n) == 1 && HasDoubleOxygen(mol, c) && IsAcylCarbonOfAmide(mol, c, n);
+}
+
+// Whether a group that outranks hydrazides stands in the molecule: a carboxylic acid, its ester,
+// anhydride, halide or amide on an open-chain nitrogen, or a sulfonic acid or sulfonamide. An
+// acyl group on a ring nitrogen makes a ketone here, and one on a hydrazine nitrogen a hydrazide.
+bool HasGroupSeniorToHydrazide(const vrMolecule& mol)
+{
+    auto amideNitrogen = [&](int x) {
+        if (vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        for (int k = 0; k < vrNatch(mol, x); ++k)
+            if (ElementOf(mol, vrAatch(mol, x, k)) != 6 && ElementOf(mol, vrAatch(mol, x, k)) != 1 &&
+                ElementOf(mol, vrAatch(mol, x, k)) != 16)
+                return false;
+        return true;
+    };
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        const int e = ElementOf(mol, c);
+        if ((e != 6 && e != 16) || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+            continue;
+        int oxo = 0, senior = 0, others = 0;
+        const vrSet heavy = HeavyNeighbours(mol, c);
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+            const int ex = ElementOf(mol, x);
+            if (ex == 8 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1)
+                ++oxo;
+            else if (Order(mol, c, x) == 1 &&
+                     ((ex == 8 && !vrIsAtomInRing(mol, x)) || (ex == 7 && amideNitrogen(x)) ||
+                      (e == 6 && (ex == 9 || ex == 17 || ex == 35 || ex == 53))))
+                ++senior;
+            else if (ex != 6 || Order(mol, c, x) != 1)
+                ++others;
+        }
+        if (senior == 1 && others == 0 && oxo == (e == 6 ? 1 : 2))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The other nitrogen of a hydrazide unit beside a group that outranks it, or -1: two open-chain
+// nitrogens N-N, uncharged with three bonds, at least one holding an acyl carbon C(=O)R, the other
+// groups carbons as on a plain hydrazine (a hydrazone's on a double bond); the unit is then a
+// prefix ("2-acetylhydrazinyl", "2-benzoylhydrazinylidene", and with its acyl carbon in the
+// parent, "2-(2-benzylidenehydrazinyl)-2-oxoethyl").
+int SNHydrazidePrefixPartner(const vrMolecule& mol, int n)
+{
+    const int partner = PlainHydrazineNeighbour(mol, n);
+    if (partner < 0)
+        return -1;
+    int acyls = 0, doubles = 0;
+    for (const int end : {n, partner}) {
+        int endAcyls = 0;
+        const vrSet around = HeavyNeighbours(mol, end);
+        for (int c = around.NextMem(-1); c >= 0; c = around.NextMem(c)) {
+            if (c == n || c == partner)
+                continue;
+            if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
+                return -1;
+            if (IsHydrazideAcylCarbon(mol, c, end)) {
+                ++endAcyls;
+                continue;
+            }
+            const int order = Order(mol, end, c);
+            doubles += order == 2 ? 1 : 0;
+            if (!IsPlainHydrazineCarbon(mol, c, end, order))
+                return -1;
+        }
+        if (endAcyls > 1)
+            return -1;
+        acyls += endAcyls;
+    }
+    return acyls > 0 && doubles <= 1 && HasGroupSeniorToHydrazide(mol) ? partner : -1;
+}
+
+bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c)
+{
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        if (const int n = vrAatch(mol, c, k);
+            ElementOf(mol, n) == 7 && IsHydrazideAcylCarbon(mol, c, n) && SNHydrazidePrefixPartner(mol, n) >= 0)
+            return true;
+    return false;
+}
+
+bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom)
+{
+    // The senior group may sit on any level above the group: the unit is judged in the whole
+    // molecule.
+    const SNNamedObject* level = sub;
+    while (level->IsSubstituent()) {
+        const auto* group = dynamic_cast<const SNNamedObjectSubstituent*>(level);
+        if (!group || atom < 0 || static_cast<size_t>(atom) >= group->GetSubToMoleculeAtoms().size())
+            return false;
+        atom = group->GetSubToMoleculeAtoms()[static_cast<size_t>(atom)];
+        level = level->GetParent();
+    }
+    return atom >= 0 && SNHydrazidePrefixPartner(level->GetMolecule(), atom) >= 0;
+}
+
+bool SNNamedObjectSubstituent::HydrazideAcylKey(int carbon, int nitrogen, std::pair<std::string, std::string>& key)
+{
+    const vrMolecule& mol = GetMolecule();
+    if (!IsHydrazideAcylCarbon(mol, carbon, nitrogen))
+        return false;
+    std::unique_ptr<vrMolecule> acid;
+    std::vector<int> toAcid;
+    const std::string acylWord = SNAcylWord(mol, carbon, nitrogen, &acid, &toAcid);
+    vrSet acylAtoms;
+    for (size_t a = 0; a < toAcid.size(); ++a)
+        if (toAcid[a] >= 0 && static_cast<int>(a) != nitrogen)
+            acylAtoms.SetMem(static_cast<int>(a));
+    SNCitePrefixCopyStereo(*this, acylAtoms, *acid, toAcid);
+    key = {acylWord[0] == '(' ? SNLettersOfCompoundPrefix(acylWord) + " " + acylWord : acylWord, acylWord};
+    return true;
+}
+
+bool SNNamedObjectSubstituent::NameHydrazineCarbonyl(int at, int n1, std::string& name)
+{
+    const vrMolecule& mol = GetMolecule();
+    if (ElementOf(mol, n1) != 7 || !IsHydrazideAcylCarbon(mol, at, n1))
+        return false;
+    if (!SNIsHydrazidePrefixNitrogen(this, n1))
+        return false;
+    int n2 = -1;
+    for (int k = 0; k < vrNatch(mol, n1); ++k)
+        if (ElementOf(mol, vrAatch(mol, n1, k)) == 7)
+            n2 = vrAatch(mol, n1, k);
+    if (n2 < 0)
+        return false;
+    // Nitrogen 1 holds the carbonyl, 2 the far end; their groups stand before the word in
+    // alphabetical order ("2-benzylidenehydrazine-1-carbonyl", "2-acetylhydrazine-1-carbonyl").
+    vrSet barrier = Set1(at);
+    barrier.SetMem(n1);
+    barrier.SetMem(n2);
+    std::map<std::pair<std::string, std::string>, std::vector<int>> groups;
+    for (const auto& [nitrogen, locant] : {std::pair<int, int>{n1, 1}, {n2, 2}})
+        for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
+            const int x = vrAatch(mol, nitrogen, k);
+            if (barrier.IsMem(x) || ElementOf(mol, x) != 6)
+                continue;
+            std::pair<std::string, std::string> key;
+            if (!HydrazideAcylKey(x, nitrogen, key) && !NitrogenGroupKey(this, mol, nitrogen, x, barrier, key))
+                return false;
+            groups[key].push_back(locant);
+        }
+    const std::string cited = CiteNitrogenUnitGroups(groups);
+    name = cited.empty() ? "hydrazinecarbonyl" : cited + "hydrazine-1-carbonyl";
+    return true;
+}
+
+// An NH on a ring nitrogen with one carbon group of its own on a single bond, no acyl carbon: the
+// ring's amine with an N-group ("N-benzyl-4H-1,2,4-triazol-4-amine").
+bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        vrValence(mol, n) != 3 || HydrogenCount(mol, n) != 1)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    int ringNitrogens = 0, carbons = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (Order(mol, n, x) != 1 || mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        if (ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && IsParentHeteroatom(mol, x))
+            ++ringNitrogens;
+        else if (ElementOf(mol, x) == 6 && IsPlainHydrazineCarbon(mol, x, n, 1) && !HasDoubleOxygen(mol, x))
+            ++carbons;
+    }
+    return heavy.Count() == 2 && ringNitrogens == 1 && carbons == 1;
 }

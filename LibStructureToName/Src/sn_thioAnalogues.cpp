@@ -21,6 +21,7 @@
 #include "vrBond.h"
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
+#include "vrRingInfo.h"
 
 #include <algorithm>
 #include <array>
@@ -1100,6 +1101,39 @@ bool DiacylHydrazineAtoms(const vrMolecule& mol, std::array<int, 2>& carbons, st
     return carbons[1] >= 0 && SNFindBond(mol, nitrogens[0], nitrogens[1]) >= 0;
 }
 
+// Of the two unlike acyl groups of a diacyl hydrazine, the one (0 or 1) whose carbon sits on the
+// senior parent: a ring before a chain; of two ring systems the nitrogenous one, else the one
+// with the earlier heteroatom (O, S, Se, Te, others), then more rings, then more ring atoms.
+// -1 where these do not decide.
+int DiacylHydrazineRingHalf(const vrMolecule& mol, const std::array<int, 2>& carbons,
+                            const std::array<int, 2>& nitrogens)
+{
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    std::array<std::array<int, 5>, 2> keys{};
+    for (size_t i = 0; i < 2; ++i)
+        for (int k = 0; k < vrNatch(mol, carbons[i]); ++k) {
+            const int x = vrAatch(mol, carbons[i], k);
+            if (x == nitrogens[i] || ElementOf(mol, x) != 6 || !vrIsAtomInRing(mol, x))
+                continue;
+            const int block = rings ? rings->GetAtomsRBlock(x) : -1;
+            if (block < 0)
+                return -1;
+            const vrSet atoms = rings->GetRBlocksAtoms(block);
+            int nitrogen = 0, hetero = 0;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+                const int e = ElementOf(mol, a);
+                nitrogen = nitrogen || e == 7;
+                const int rank = e == 8 ? 5 : e == 16 ? 4 : e == 34 ? 3 : e == 52 ? 2 : e != 6 && e != 7 ? 1 : 0;
+                hetero = std::max(hetero, rank);
+            }
+            keys[i] = {1, nitrogen, nitrogen ? 0 : hetero, rings->GetRBlocksRings(block, vrRingInfo::kSSSR).Count(),
+                       atoms.Count()};
+        }
+    if (keys[0] == keys[1])
+        return -1;
+    return keys[0] > keys[1] ? 0 : 1;
+}
+
 }  // namespace
 
 bool SNNameDiacylHydrazineWithStereo(const vrMolecule& prepared, std::string& name)
@@ -1197,11 +1231,16 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
         const auto copy = SNChangedCopy(mol, half(i));
         return vrGetSmilesForMolecule_Priv(copy.get(), nullptr, kvrSmilesCanonical);
     };
-    if (code(0) != code(1))
+    // Unlike acids: the one on the senior parent is the hydrazide, and the other acid's group its
+    // N'-acyl prefix ("N'-acetylbenzohydrazide").
+    const bool alike = code(0) == code(1);
+    const int parent = alike ? 0 : DiacylHydrazineRingHalf(mol, carbons, nitrogens);
+    if (parent < 0)
         return false;
+    const size_t own = static_cast<size_t>(parent), other = 1 - own;
     // Alike acyl groups holding an acid are the acids' units on the hydrazine-1,2-diyl link
     // ("4,4'-(hydrazine-1,2-diyl)bis(4-oxobutanoic acid)").
-    {
+    if (alike) {
         std::string locants[2], units[2];
         bool both = true;
         for (size_t i = 0; i < 2; ++i) {
@@ -1215,8 +1254,8 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
         }
     }
     // The hydrazide: the molecule without the second acyl group.
-    vrSet kept = half(0);
-    kept.SetMem(nitrogens[1]);
+    vrSet kept = half(own);
+    kept.SetMem(nitrogens[other]);
     std::string hydrazide;
     try {
         if (!SNNameHydrazide(*SNChangedCopy(mol, kept), hydrazide))
@@ -1236,7 +1275,7 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
         stem.erase(dash);
     if (stem.find_first_of("0123456789-()[]<> ") != std::string::npos)
         return false;
-    const std::string acyl = SNAcylWord(mol, carbons[1], nitrogens[1]);
+    const std::string acyl = SNAcylWord(mol, carbons[other], nitrogens[other]);
     name = "<i>N</i>'-" + acyl + hydrazide;
     return true;
 }

@@ -44,12 +44,14 @@ TEST_F(SNEsterRoundThreeTest, HydrazideBesideASeniorChainAcid)
     ExpectReadBack({"OC(=O)CCCCC(=O)NN=CC1=CC=C(O)C=C1", "OC(=O)CCCCC(=O)NN", "OC(=O)CC(=O)NN(C)C",
                     "OC(=O)CCCCC(=O)NNc1ccccc1", "COC(=O)CCC(=O)NN", "NC(=O)CCC(=O)NN",
                     "NC(=O)C(=O)NN=CC1=CC=C(O1)[N+]([O-])=O"});
-    // On a ring the hydrazide carbon would be a hydrazinecarbonyl group, which is not formed; a
-    // second acyl group on the hydrazine stays refused.
-    for (const char* smiles : {"OC(=O)c1ccc(cc1)C(=O)NN", "OC(=O)CC(=O)NNC(=O)C"})
-        EXPECT_EQ(Name(smiles),
-                  snkit::Failure("This structure cannot be named yet: a carbon with these heteroatoms as a prefix"))
-            << smiles;
+    // On a ring the hydrazide carbon is a hydrazinecarbonyl group; a second acyl group on the
+    // hydrazine is cited on its nitrogen.
+    const Case more[] = {
+        {"OC(=O)c1ccc(cc1)C(=O)NN", "4-(hydrazinecarbonyl)benzoic acid"},
+        {"OC(=O)CC(=O)NNC(=O)C", "3-(2-acetylhydrazinyl)-3-oxopropanoic acid"},
+    };
+    Expect(more);
+    ExpectReadBack({"OC(=O)c1ccc(cc1)C(=O)NN", "OC(=O)CC(=O)NNC(=O)C"});
 }
 
 }  // namespace

@@ -156,8 +156,8 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, DiacylHydrazinesOfOneAcidAndAcylImines)
     };
     Expect(cases);
     ExpectReadBack({"O=C(NNC(=O)C1=CC=CC=C1)C2=CC=CC=C2", "O=C(NNC(=O)c1ccncc1)c1ccncc1", "CC(=O)N=CC1=C(O)C=CC=C1"});
-    // Prefixes on the parent, and unlike acids, are not written.
-    for (const char* smiles : {"Clc1ccc(cc1)C(=O)NNC(=O)c1ccc(Cl)cc1", "CC(=O)NNC(=O)c1ccccc1"})
+    // Prefixes on the parent, and unlike acids on alike rings, are not written.
+    for (const char* smiles : {"Clc1ccc(cc1)C(=O)NNC(=O)c1ccc(Cl)cc1", "Cc1ccc(cc1)C(=O)NNC(=O)c1ccccc1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

@@ -212,10 +212,9 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazidesTakeTheEndingOfTheirAmide)
         {"O=C(NN=C(C)C)c1ccc(Cl)cc1", "4-chloro-<i>N</i>'-(propan-2-ylidene)benzohydrazide"},
     };
     Expect(cases);
-    // A senior acid beside it and an acyl group of another acid on N' are refused.
+    // An acyl group of another acid on N' where neither acid's parent is the senior one is refused.
     const std::pair<const char*, const char*> refused[] = {
-        {"NNC(=O)c1ccc(cc1)C(=O)O", "a nitrogen that is neither amino, imino nor cyano here"},
-        {"CC(=O)NNC(=O)c1ccccc1", "a carbon with these heteroatoms as a prefix"},
+        {"Cc1ccc(cc1)C(=O)NNC(=O)c1ccccc1", "a carbon with these heteroatoms as a prefix"},
     };
     for (const auto& [smiles, what] : refused)
         EXPECT_EQ(Name(smiles), Refused(what)) << smiles;

@@ -225,6 +225,27 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // One ring ketone of a bridged fused parent takes its indicated hydrogen.
         {"methanobenzoxadiazocinone.smi", "Brc1cc2c(cc1)OC3(N(C(=O)NC2C3)CCc4ccccc4)C",
          "8-bromo-2-methyl-3-(2-phenylethyl)-2,3,5,6-tetrahydro-4H-2,6-methanobenzo[g][1,3,5]oxadiazocin-4-one"},
+
+        // A sulfonyl on a ring nitrogen beside a senior acid: the ring's group before "sulfonyl".
+        {"piperidinylsulfonyl.smi", "OC(=O)COc1ccc(cc1)S(=O)(=O)N1CCCCC1",
+         "2-(4-((piperidin-1-yl)sulfonyl)phenoxy)ethanoic acid"},
+        // A hydrazide beside a senior ester: its acyl group on a hydrazinylidene prefix, the C=N as
+        // laid out.
+        {"acylhydrazinylidene.smi", "CCOC(=O)C(C)=NNC(=O)c1ccc(O)cc1",
+         "ethyl (E)-2-(2-(4-hydroxybenzoyl)hydrazinylidene)propanoate"},
+        // A hydrazide's carbonyl on a ring beside a senior amide: a hydrazine-1-carbonyl prefix.
+        {"hydrazinecarbonyl.smi", "COc1ccc(cc1)C(=O)NNC(=O)c1ccc(NC(=O)c2ccccc2)cc1",
+         "N-(4-(2-(4-methoxybenzoyl)hydrazine-1-carbonyl)phenyl)benzamide"},
+        // An N-substituted ring on a sulfamoyl nitrogen beside a senior amide.
+        {"pyrazolylsulfamoyl.smi", "CC(=O)Nc1ccc(cc1Cl)S(=O)(=O)Nc1cc(C)nn1C",
+         "N-(2-chloro-4-((1,3-dimethyl-1H-pyrazol-5-yl)sulfamoyl)phenyl)acetamide"},
+        // A hydroxy group on a sulfamoyl nitrogen's group beside a senior ester.
+        {"hydroxysulfamoyl.smi", "COC(=O)c1ccccc1S(=O)(=O)NC(CO)c1ccccc1",
+         "methyl 2-((2-hydroxy-1-phenylethyl)sulfamoyl)benzoate"},
+        // An NH with a carbon group on a ring nitrogen: the ring's amine with an N-group.
+        {"triazolylamine.smi", "CCOc1ccc(CNn2cnnc2)cc1", "N-(4-ethoxybenzyl)-4H-1,2,4-triazol-4-amine"},
+        // A diacyl hydrazine of a ring and a chain acid: the ring acid's hydrazide, N'-acyl.
+        {"acylhydrazide.smi", "O=C(CN1CCOCC1)NNC(=O)c1cccs1", "N'-(2-morpholinoethanoyl)thiophene-2-carbohydrazide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
