@@ -259,4 +259,21 @@ TEST_F(NamerWordsTest, AlcoholateSuffixes)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Retained rings as fusion prefixes, and the sulfur pyran and chromene as whole prefix words: the
+// locants of the fusion descriptor are those of the parent ring.
+TEST_F(NamerWordsTest, RetainedRingFusionPrefixes)
+{
+    const Case cases[] = {
+        {"1-methyl-4-oxo-1,4-dihydrochromeno[4,3-b]pyrrole-2-carboxylic acid", "Cn1c(C(=O)O)cc2C(=O)Oc3ccccc3-c12"},
+        {"8-methoxy-2-phenylchromeno[2,3-c]pyrazol-3(2H)-one", "COc1cccc2cc3c(=O)n(-c4ccccc4)nc3oc12"},
+        {"4-fluoro-7,8,9,10-tetrahydroisoindolo[2,1-a]quinazolin-11(5H)-one", "Fc1cccc2N3C(=NCc12)C1=C(CCCC1)C3=O"},
+        {"4-hydroxy-3,6,9-trimethyl-3,3a,4,5,9a,9b-hexahydroazuleno[4,5-b]furan-2,7-dione",
+         "CC1C2C(O)CC(C)=C3C(C2OC1=O)C(C)=CC3=O"},
+        {"3-phenyl-2H-thiopyrano[2,3-b]pyridin-2-one", "O=C1Sc2ncccc2C=C1c1ccccc1"},
+        {"4-(2-chlorophenyl)-2-oxo-1,5-dihydro-2H-thiochromeno[4,3-b]pyridine-3-carbonitrile",
+         "Clc1ccccc1C1=C(C#N)C(=O)NC2=C1CSc1ccccc21"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
