@@ -276,4 +276,15 @@ TEST_F(NamerWordsTest, RetainedRingFusionPrefixes)
     Check(std::begin(cases), std::end(cases));
 }
 
+// The saturated 1,2-azoles by their "iso" names, as ring words and groups.
+TEST_F(NamerWordsTest, IsoxazolidineAndIsothiazolidine)
+{
+    const Case cases[] = {
+        {"4,4-dimethylisoxazolidin-3-one", "CC1(C)CONC1=O"},
+        {"(2-phenylisoxazolidin-3-yl)(phenyl)methanone", "O=C(C1CCON1c1ccccc1)c1ccccc1"},
+        {"isothiazolidine", "C1CNSC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -11,13 +11,25 @@ class SNReaderWordsReadBackTest : public snkit::AssembledNames { };
 TEST_F(SNReaderWordsReadBackTest, RetainedRingFusionPrefixes)
 {
     const snkit::NameCase cases[] = {
-        {"n1(c-2c(cc1C(=O)O)C(=O)Oc3c-2cccc3)C", "1-methyl-4-oxo-1,4-dihydrochromeno[4,3-<i>b</i>]pyrrole-2-carboxylic acid"},
-        {"Fc1c2c(ccc1)N4C(=NC2)C3=C(CCCC3)C4=O", "4-fluoro-7,8,9,10-tetrahydroisoindolo[2,1-<i>a</i>]quinazolin-11(5<i>H</i>)-one"},
+        {"n1(c-2c(cc1C(=O)O)C(=O)Oc3c-2cccc3)C",
+         "1-methyl-4-oxo-1,4-dihydrochromeno[4,3-<i>b</i>]pyrrole-2-carboxylic acid"},
+        {"Fc1c2c(ccc1)N4C(=NC2)C3=C(CCCC3)C4=O",
+         "4-fluoro-7,8,9,10-tetrahydroisoindolo[2,1-<i>a</i>]quinazolin-11(5<i>H</i>)-one"},
         {"O3C1C(C(CC(=C2C1C(=CC2=O)C)C)O)C(C3=O)C",
          "4-hydroxy-3,6,9-trimethyl-3,3a,4,5,9a,9b-hexahydroazuleno[4,5-<i>b</i>]furan-2,7-dione"},
         {"S2c1ncccc1C=C(C2=O)c3ccccc3", "3-phenyl-2<i>H</i>-thiopyrano[2,3-<i>b</i>]pyridin-2-one"},
         {"Clc1c(cccc1)C2=C(C(=O)NC3=C2CSc4c3cccc4)C#N",
          "4-(2-chlorophenyl)-2-oxo-1,5-dihydro-2<i>H</i>-thiochromeno[4,3-<i>b</i>]pyridine-3-carbonitrile"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// The saturated 1,2-oxazole by its "iso" name.
+TEST_F(SNReaderWordsReadBackTest, Isoxazolidines)
+{
+    const snkit::NameCase cases[] = {
+        {"Clc1c(ccc(c1CN2OCC(C2=O)(C)C)N)Cl", "2-(6-amino-2,3-dichlorobenzyl)-4,4-dimethylisoxazolidin-3-one"},
+        {"N1(OC(CC1C(=O)c2ccccc2)C=COC)c3ccccc3", "(5-(2-methoxyethenyl)-2-phenylisoxazolidin-3-yl)(phenyl)methanone"},
     };
     ExpectNamesReadBack(cases);
 }
