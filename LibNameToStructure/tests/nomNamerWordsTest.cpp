@@ -287,4 +287,18 @@ TEST_F(NamerWordsTest, IsoxazolidineAndIsothiazolidine)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Group words written into an ester's anion word are the anion's substituents: "4-morpholino"
+// is at 4 of the benzoate, never the group's own nitrogen with the group on the first free site.
+TEST_F(NamerWordsTest, GroupsWrittenIntoAnEstersAnionWord)
+{
+    const Case cases[] = {
+        {"ethyl 3-amino-4-morpholinobenzoate", "CCOC(=O)c1ccc(N2CCOCC2)c(N)c1"},
+        {"methyl 4-morpholinobenzoate", "COC(=O)c1ccc(cc1)N1CCOCC1"},
+        {"ethyl 4-morpholinobutanoate", "CCOC(=O)CCCN1CCOCC1"},
+        // Written apart, the group is an ester of its own.
+        {"ethyl 2-methylpropyl hexanedioate", "CCOC(=O)CCCCC(=O)OCC(C)C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -34,4 +34,13 @@ TEST_F(SNReaderWordsReadBackTest, Isoxazolidines)
     ExpectNamesReadBack(cases);
 }
 
+// A group written into an ester's anion word is the anion's substituent.
+TEST_F(SNReaderWordsReadBackTest, GroupsOfAnEstersAnionWord)
+{
+    const snkit::NameCase cases[] = {
+        {"N1(CCOCC1)c2c(cc(cc2)C(=O)OCC)N", "ethyl 3-amino-4-morpholinobenzoate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
