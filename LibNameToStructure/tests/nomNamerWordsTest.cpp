@@ -301,4 +301,18 @@ TEST_F(NamerWordsTest, GroupsWrittenIntoAnEstersAnionWord)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Acylamino groups named from their amides: the chain's or the retained ring's amide with the
+// group's bond on its nitrogen.
+TEST_F(NamerWordsTest, AcylaminoGroupsFromAmideNames)
+{
+    const Case cases[] = {
+        {"4-pentanamidobenzamide", "CCCCC(=O)Nc1ccc(cc1)C(N)=O"},
+        {"2-(hept-5-ynamido)-3-phenylpropanoic acid", "CC#CCCCC(=O)NC(Cc1ccccc1)C(O)=O"},
+        {"2-(1-(1-naphthamido)cyclohexyl)ethanoic acid", "OC(=O)CC1(CCCCC1)NC(=O)c1cccc2ccccc12"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Alone the group word leaves its bond unnamed.
+    EXPECT_EQ(Smiles("2-methylpropanamido").substr(0, 1), "!");
+}
+
 }  // namespace

@@ -267,6 +267,14 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
         return c;
     }
     if (acid.subtype == kSubMakefree) {
+        // The acylamino ending of an amide's name ("propanamido", "1-naphthamido") leaves the
+        // group's bond on its nitrogen, the oxo oxygen beside it.
+        if (acid.NumAtoms() == 2 && AcidElementAt(acid, 0) == 7 && AcidElementAt(acid, 1) == 8) {
+            CreateBond(c, b, 1, true);
+            CreateBond(c, b + 1, 2, true);
+            CreateAttachOut(b, true, false);
+            return c;
+        }
         if (acid.NumAtoms() >= 1 && AcidElementAt(acid, 0) == 8)
             CreateBond(c, b, 2, true);
         CreateAttachOut(c, true, false);
