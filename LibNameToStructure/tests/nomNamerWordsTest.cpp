@@ -315,4 +315,17 @@ TEST_F(NamerWordsTest, AcylaminoGroupsFromAmideNames)
     EXPECT_EQ(Smiles("2-methylpropanamido").substr(0, 1), "!");
 }
 
+// A replacement prefix ending in a consonant before a ring stem with a vowel, whatever suffix
+// comes after the stem's locant.
+TEST_F(NamerWordsTest, ReplacementPrefixesBeforeSulfurSuffixes)
+{
+    const Case cases[] = {
+        {"1,3-diazinane-2-thione", "S=C1NCCCN1"},
+        {"5-(4-methoxyphenyl)-1-phenyl-1,3,5-triazinane-2-thione", "COc1ccc(cc1)N1CNC(=S)N(C1)c1ccccc1"},
+        {"1,3-diazepane-2-thione", "S=C1NCCCCN1"},
+        {"1,3-diazinane-2-thiol", "SC1NCCCN1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -56,4 +56,14 @@ TEST_F(SNReaderWordsReadBackTest, AcylaminoPrefixesFromAmideNames)
     ExpectNamesReadBack(cases);
 }
 
+// Thiones of saturated rings named by replacement prefixes.
+TEST_F(SNReaderWordsReadBackTest, ThionesOfReplacementRings)
+{
+    const snkit::NameCase cases[] = {
+        {"S=C1N(CN(CN1)c2ccc(cc2)OC)c3ccccc3", "5-(4-methoxyphenyl)-1-phenyl-1,3,5-triazinane-2-thione"},
+        {"S=C1NC(CC(N1)c2ccccc2)(OC)CC", "4-ethyl-4-methoxy-6-phenyl-1,3-diazinane-2-thione"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
