@@ -66,4 +66,21 @@ TEST_F(SNReaderWordsReadBackTest, ThionesOfReplacementRings)
     ExpectNamesReadBack(cases);
 }
 
+// A fused system on chromene cites the hydro prefixes of its other rings: "chromane" is the name
+// of chromene alone, saturated in its pyran ring.
+TEST_F(SNReaderWordsReadBackTest, FusedChromenesKeepTheirHydroPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"O3C1CC(Oc2c1c(cc(c2)C)CC3O)(C)C",
+         "2,2,8-trimethyl-3,3a,5,6-tetrahydro-2<i>H</i>-pyrano[2,3,4-<i>de</i>]chromen-5-ol"},
+        {"N#CC1(C3C(OC(C1(OC)OC)(C)C)c2c(cccc2)C(=O)C3)C#N",
+         "3,3-dimethoxy-2,2-dimethyl-6-oxo-3,4,4a,5,6,10b-hexahydro-2<i>H</i>-benzo[<i>h</"
+         "i>]chromene-4,4-dicarbonitrile"},
+        {"O3c1c(cccc1)C2C(C(C2(C)C)(C)C)(C3=O)C(=O)OCC",
+         "ethyl 1,1,2,2-tetramethyl-3-oxo-1,2a,3,8b-tetrahydro-2<i>H</i>-cyclobuta[<i>c</i>]chromene-2a-carboxylate"},
+        {"C1COc2ccccc2C1", "chromane"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

@@ -145,6 +145,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "1,1'-(disulfanediylbis(2-methylpropane-2,1-diyl))dipiperidine"},
         // Unlike chain ends before ether oxygens: the first locant is the end at the centre.
         {"oxybispropanediyloxy.smi", "CC(Oc1ccccc1)COCC(C)Oc1ccccc1", "1,1'-(oxybis(propane-1,2-diyloxy))dibenzene"},
+        // A fused system on chromene keeps its hydro prefixes: "chromane" is chromene's own name.
+        {"benzochromene.smi", "N#CC1(C3C(OC(C1(OC)OC)(C)C)c2c(cccc2)C(=O)C3)C#N",
+         "3,3-dimethoxy-2,2-dimethyl-6-oxo-3,4,4a,5,6,10b-hexahydro-2H-benzo[h]chromene-4,4-dicarbonitrile"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
