@@ -328,4 +328,15 @@ TEST_F(NamerWordsTest, ReplacementPrefixesBeforeSulfurSuffixes)
     Check(std::begin(cases), std::end(cases));
 }
 
+// The annulene word elides its "e" before a vowel, as in fusion names on it.
+TEST_F(NamerWordsTest, AnnulenBeforeAVowel)
+{
+    const Case cases[] = {
+        {"6,7,8,9-tetrahydro-5H-benzo[7]annulen-5-one", "O=C1CCCCc2ccccc12"},
+        {"10,11-dihydro-5H-dibenzo[a,d][7]annulen-5-one", "O=C1c2ccccc2CCc2ccccc12"},
+        {"1-(10,11-dihydro-5H-dibenzo[a,d][7]annulen-5-yl)-1H-imidazole", "C1Cc2ccccc2C(n2ccnc2)c2ccccc12"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -83,4 +83,15 @@ TEST_F(SNReaderWordsReadBackTest, FusedChromenesKeepTheirHydroPrefixes)
     ExpectNamesReadBack(cases);
 }
 
+// Fusion names on an annulene, its "e" elided before the suffix.
+TEST_F(SNReaderWordsReadBackTest, BenzoAnnulenes)
+{
+    const snkit::NameCase cases[] = {
+        {"O(C)c1c(cc2c(c1)CCCCC2=O)OC", "2,3-dimethoxy-6,7,8,9-tetrahydro-5<i>H</i>-benzo[7]annulen-5-one"},
+        {"Brc1cc3c(cc1)CCc2c(cccc2)C3n4cncc4",
+         "1-(3-bromo-10,11-dihydro-5<i>H</i>-dibenzo[<i>a</i>,<i>d</i>][7]annulen-5-yl)-1<i>H</i>-imidazole"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
