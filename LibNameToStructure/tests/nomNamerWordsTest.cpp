@@ -339,4 +339,19 @@ TEST_F(NamerWordsTest, AnnulenBeforeAVowel)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Polyspiro descriptors whose superscripts a plain copy of the name runs into the segment's
+// count: the number that fits no chain is read as the count and the spiro atom's locant.
+TEST_F(NamerWordsTest, PolyspiroSuperscriptsRunIntoTheirCounts)
+{
+    const Case cases[] = {
+        {"dispiro[5.1.58.36]hexadecane", "C1CCCCC12CC3(CCC2)CCCCC3"},
+        {"dispiro[5.1.5^{8}.3^{6}]hexadecane", "C1CCCCC12CC3(CCC2)CCCCC3"},
+        {"dispiro[4.2.48.25]tetradecane", "C1CCCC12CCC3(CC2)CCCC3"},
+        {"14-hydroxy-14-azadispiro[5.1.58.26]pentadec-12-ene-7,15-dione 7-oxime", "ON=C1C2(CCCCC2)C(=O)N(O)C11CCCC=C1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A run-together number that ends in no spiro atom's locant is still refused.
+    EXPECT_EQ(Smiles("dispiro[5.1.57.36]hexadecane").substr(0, 1), "!");
+}
+
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include "snTestKit.h"
 
+#include <memory>
+#include <string>
+
 namespace {
 
 class SNReaderWordsReadBackTest : public snkit::AssembledNames { };
@@ -92,6 +95,25 @@ TEST_F(SNReaderWordsReadBackTest, BenzoAnnulenes)
          "1-(3-bromo-10,11-dihydro-5<i>H</i>-dibenzo[<i>a</i>,<i>d</i>][7]annulen-5-yl)-1<i>H</i>-imidazole"},
     };
     ExpectNamesReadBack(cases);
+}
+
+// A polyspiro name read back from its plain text, the superscripts run into the counts.
+TEST_F(SNReaderWordsReadBackTest, PolyspiroNamesReadFromPlainText)
+{
+    const char* smiles = "Clc1c(ccc(c1)C3OC(=O)C2(CCCCC2)C(=O)C43CCCCC4)Cl";
+    std::string name = Name(smiles);
+    EXPECT_EQ(name, "16-(3,4-dichlorophenyl)-15-oxadispiro[5.1.5<sup>8</sup>.3<sup>6</sup>]hexadecane-7,14-dione");
+    for (const char* tag : {"<sup>", "</sup>"})
+        for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
+            name.erase(at, std::string(tag).size());
+    NameToStruct reader;
+    ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
+    std::string cleaned, message;
+    bool ambiguous = false;
+    std::unique_ptr<vrMolecule> mol(reader.NameToMolecule(name, cleaned, message, true, false, false, &ambiguous));
+    ASSERT_NE(mol, nullptr) << name << ": " << message;
+    EXPECT_EQ(vrGetSmilesForMolecule_Priv(mol.get(), nullptr, kvrSmilesCanonical),
+              vrGetSmilesForMolecule_Priv(snkit::Smiles(smiles).get(), nullptr, kvrSmilesCanonical));
 }
 
 }  // namespace
