@@ -354,4 +354,17 @@ TEST_F(NamerWordsTest, PolyspiroSuperscriptsRunIntoTheirCounts)
     EXPECT_EQ(Smiles("dispiro[5.1.57.36]hexadecane").substr(0, 1), "!");
 }
 
+// A ring nitrogen's group where a hydro prefix without locants saturates the whole ring system:
+// the nitrogen holds the hydrogen the free valence replaces.
+TEST_F(NamerWordsTest, GroupsOnANitrogenOfAPerhydroRing)
+{
+    const Case cases[] = {
+        {"1-(octahydropyrrolo[1,2-a]pyrazin-2-yl)propan-1-one", "CCC(=O)N1CCN2CCCC2C1"},
+        {"2-(octahydropyrrolo[1,2-a]pyrazin-2-yl)ethan-1-ol", "OCCN1CCN2CCCC2C1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Eight hydrogens leave isoquinoline a double bond: its 2-yl needs the added hydrogen.
+    EXPECT_EQ(Smiles("octahydroisoquinolin-2-yl").substr(0, 1), "!");
+}
+
 }  // namespace

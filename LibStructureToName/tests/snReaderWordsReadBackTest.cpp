@@ -116,4 +116,13 @@ TEST_F(SNReaderWordsReadBackTest, PolyspiroNamesReadFromPlainText)
               vrGetSmilesForMolecule_Priv(snkit::Smiles(smiles).get(), nullptr, kvrSmilesCanonical));
 }
 
+// A group on a ring nitrogen of a system that "octahydro" saturates whole.
+TEST_F(SNReaderWordsReadBackTest, GroupsOnPerhydroRingNitrogens)
+{
+    const snkit::NameCase cases[] = {
+        {"CCC(=O)N1CCN2CCCC2C1", "1-(octahydropyrrolo[1,2-<i>a</i>]pyrazin-2-yl)propan-1-one"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

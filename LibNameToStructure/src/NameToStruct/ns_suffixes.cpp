@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -557,7 +558,8 @@ bool HydrogenNamedBefore(const LigandNode& p, const std::string& locant)
 }
 
 // A hydro prefix of the parent's own word whose locants name the position
-// ("1,2,3,4-tetrahydroisoquinolin-2-yl").
+// ("1,2,3,4-tetrahydroisoquinolin-2-yl"), or one without locants whose count saturates the whole
+// aromatic system, as the hydro step reads it ("octahydropyrrolo[1,2-a]pyrazin-2-yl").
 bool HydroPrefixNames(const LigandNode& p, const std::string& locant)
 {
     const LigandNode* h = p.prev;
@@ -566,8 +568,18 @@ bool HydroPrefixNames(const LigandNode& p, const std::string& locant)
         h = h->prev;
     if (!h || p.delimBefore == ' ' || h->type != kTypeRoot || h->subtype != kSubHydroroot)
         return false;
-    if (h->prev && h->prev->type == kTypePrefix && h->delimBefore != ' ')
+    int count = h->multiplier;
+    if (h->prev && h->prev->type == kTypePrefix && h->delimBefore != ' ') {
         h = h->prev;
+        count = h->value;
+    }
+    if (!(h->prev && h->prev->IsUnknownOrOrdinal()) && count >= 2) {
+        int aromatic = 0;
+        for (int a = 0; a < p.NumAtoms(); ++a)
+            aromatic += p.NumAttachedBondsOfType(a, 6) > 0 ? 1 : 0;
+        if (std::abs(count - aromatic) <= 1)
+            return true;
+    }
     for (const LigandNode* l = h->prev; l && l->IsUnknownOrOrdinal(); l = l->prev) {
         if (l->name == locant)
             return true;
