@@ -367,4 +367,20 @@ TEST_F(NamerWordsTest, GroupsOnANitrogenOfAPerhydroRing)
     EXPECT_EQ(Smiles("octahydroisoquinolin-2-yl").substr(0, 1), "!");
 }
 
+// "thiol" as the replacement and the ring stem of a five-membered ring with a suffix of its own,
+// beside the "thiol" suffix of a parent.
+TEST_F(NamerWordsTest, DithiolAndOxathiolRings)
+{
+    const Case cases[] = {
+        {"4,5-dimethyl-1,3-dithiol-2-one", "CC1=C(C)SC(=O)S1"},
+        {"2-(4,5-dimethyl-2H-1,3-dithiol-2-ylidene)-3-methoxy-3-oxopropanoic acid", "COC(=O)C(=C1SC(C)=C(C)S1)C(O)=O"},
+        {"6-methoxy-2H-benzo[d][1,3]oxathiol-2-one", "COc1ccc2SC(=O)Oc2c1"},
+        {"1,2-dithiol-3-one", "O=C1C=CSS1"},
+        {"benzene-1,3-dithiol", "Sc1cccc(S)c1"},
+        {"2-methylpropane-1,3-dithiol", "CC(CS)CS"},
+        {"propane-1,2-dithiol-3-ol", "OCC(S)CS"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -125,4 +125,16 @@ TEST_F(SNReaderWordsReadBackTest, GroupsOnPerhydroRingNitrogens)
     ExpectNamesReadBack(cases);
 }
 
+// Five-membered rings of two chalcogens with a suffix of their own.
+TEST_F(SNReaderWordsReadBackTest, DithiolAndOxathiolRings)
+{
+    const snkit::NameCase cases[] = {
+        {"S1C(=C(SC1=C(C(=O)OC)C(=O)O)C)C",
+         "2-(4,5-dimethyl-2<i>H</i>-1,3-dithiol-2-ylidene)-3-methoxy-3-oxopropanoic acid"},
+        {"S3c1c(cc(cc1)OCC=Cc2ccccc2)OC3=O",
+         "6-((3-phenylprop-2-en-1-yl)oxy)-2<i>H</i>-benzo[<i>d</i>][1,3]oxathiol-2-one"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
