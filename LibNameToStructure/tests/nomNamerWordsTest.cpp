@@ -383,4 +383,16 @@ TEST_F(NamerWordsTest, DithiolAndOxathiolRings)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A compound locant of a von Baeyer double bond joins the locant's atom to the bracketed one.
+TEST_F(NamerWordsTest, CompoundLocantsOfDoubleBonds)
+{
+    const Case cases[] = {
+        {"bicyclo[4.2.0]octa-1(6),2,4-triene", "C1Cc2ccccc12"},
+        {"2,5-dimethoxybicyclo[4.2.0]octa-1(6),2,4-triene-7,8-dione", "COc1ccc(OC)c2C(=O)C(=O)c12"},
+        {"bicyclo[4.4.0]dec-1(6)-ene", "C1CCC2=C(C1)CCCC2"},
+        {"bicyclo[3.3.1]non-1(8)-ene", "C1CC2CCC=C(C1)C2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -137,4 +137,13 @@ TEST_F(SNReaderWordsReadBackTest, DithiolAndOxathiolRings)
     ExpectNamesReadBack(cases);
 }
 
+// A von Baeyer double bond between nonconsecutive locants, cited by its compound locant.
+TEST_F(SNReaderWordsReadBackTest, CompoundLocantsOfDoubleBonds)
+{
+    const snkit::NameCase cases[] = {
+        {"O(C)c1c2c(c(cc1)OC)C(=O)C2=O", "2,5-dimethoxybicyclo[4.2.0]octa-1(6),2,4-triene-7,8-dione"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

@@ -646,6 +646,37 @@ void Segment::RemoveSuffixes()
         }
         if (!p)
             return;
+        // A compound locant ("octa-1(6),2,4-triene", "dec-1(6)-ene"): the double bond joins the
+        // locant's atom to the one in brackets, not to the next atom. It is placed first; the
+        // count's other locants are read as usual.
+        if (s->subtype == kSubBondchange && p->NumAtoms() > 0) {
+            for (LigandNode* c = s->prev; c && c != p && IsSuffixLocant(c) && s->multiplier > 0;) {
+                LigandNode* at = c->prev;
+                int number = 0;
+                if (c->subtype != kSubClosed || !IsSuffixLocant(at) || at == p || at->subtype == kSubClosed ||
+                    !qk::IsInteger(c->name, &number) || !qk::IsInteger(at->name, &number)) {
+                    c = at;
+                    continue;
+                }
+                p->tildeMark = false;
+                p->equalsMark = false;
+                p->aneMark = true;
+                p->ChangeBondOrder(*s, at->name, c->name);
+                p->name += "-" + at->name + "(" + c->name + ")-";
+                LigandNode* next = at->prev;
+                DeleteNode(c, true);
+                DeleteNode(at, true);
+                --s->multiplier;
+                c = next;
+            }
+            if (s->multiplier == 0) {
+                p->name += s->name;
+                LigandNode* resume = s->next;
+                DeleteNode(s, true);
+                s = resume;
+                continue;
+            }
+        }
         const bool ringMultiplied = IsSuffixRingMultiplier(p->prev);
         if ((p->HasAttachOut() && ringMultiplied) || (p->type == kTypeRoot && p->subtype == kSubNprotect)) {
             s = s->next;
