@@ -395,4 +395,15 @@ TEST_F(NamerWordsTest, CompoundLocantsOfDoubleBonds)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Composite bridges with an imino piece: the first locant takes the first piece.
+TEST_F(NamerWordsTest, CompositeBridgesWithAnIminoPiece)
+{
+    const Case cases[] = {
+        {"1,4-dihydro-1,4-(epiminomethano)naphthalene", "C1NC2C=CC1c1ccccc21"},
+        {"1,4-dihydro-1,4-(epiminoethano)naphthalene", "C1CNC2C=CC1c1ccccc21"},
+        {"10-oxooctahydro-1H-8a,4-(epiminomethano)quinoline", "O=C1NC23CCCCC2C1CCN3"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -146,4 +146,15 @@ TEST_F(SNReaderWordsReadBackTest, CompoundLocantsOfDoubleBonds)
     ExpectNamesReadBack(cases);
 }
 
+// A bridged fused name whose composite bridge starts with an imino piece.
+TEST_F(SNReaderWordsReadBackTest, CompositeBridgesWithAnIminoPiece)
+{
+    const snkit::NameCase cases[] = {
+        {"N4(C32Oc1c(cccc1)C(C2CCC3)C(C4=O)C(=O)O)C",
+         "12-methyl-11-oxo-2,3,9,9a-tetrahydro-1<i>H</i>-3a,9-(epiminoethano)cyclopenta[<i>b</"
+         "i>]chromene-10-carboxylic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
