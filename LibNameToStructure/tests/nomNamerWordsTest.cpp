@@ -324,6 +324,8 @@ TEST_F(NamerWordsTest, ReplacementPrefixesBeforeSulfurSuffixes)
         {"5-(4-methoxyphenyl)-1-phenyl-1,3,5-triazinane-2-thione", "COc1ccc(cc1)N1CNC(=S)N(C1)c1ccccc1"},
         {"1,3-diazepane-2-thione", "S=C1NCCCCN1"},
         {"1,3-diazinane-2-thiol", "SC1NCCCN1"},
+        // The benzo fusion renames the stem: the prefix still runs into its "epine".
+        {"1,4-benzodiazepine", "N1C=CN=Cc2ccccc21"},
     };
     Check(std::begin(cases), std::end(cases));
 }
