@@ -408,4 +408,17 @@ TEST_F(NamerWordsTest, CompositeBridgesWithAnIminoPiece)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Three or more endings with a locant written twice: the ring atom named twice takes the
+// hydrogens that the indicated hydrogen and hydro prefixes give it.
+TEST_F(NamerWordsTest, GemEndingsBesideOthersOnHydroRings)
+{
+    const Case cases[] = {
+        {"1H-indene-1,1,2-tricarbonitrile", "N#CC1=Cc2ccccc2C1(C#N)C#N"},
+        {"2,3-dihydro-1H-indene-1,1,2-tricarbonitrile", "N#CC1Cc2ccccc2C1(C#N)C#N"},
+        {"3,4-dihydro-2H-pyran-3,3,5-tricarbonitrile", "N#CC1=COCC(C1)(C#N)C#N"},
+        {"cyclohexane-1,1,2-tricarbonitrile", "N#CC1CCCCC1(C#N)C#N"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -157,4 +157,16 @@ TEST_F(SNReaderWordsReadBackTest, CompositeBridgesWithAnIminoPiece)
     ExpectNamesReadBack(cases);
 }
 
+// Endings on one ring atom twice and on another beside it, on rings with hydro prefixes.
+TEST_F(SNReaderWordsReadBackTest, GemEndingsBesideOthersOnHydroRings)
+{
+    const snkit::NameCase cases[] = {
+        {"NC1=C(C(C(C(O1)(C)C(=O)C)(C#N)C#N)c2ccccc2)C#N",
+         "2-acetyl-6-amino-2-methyl-4-phenyl-3,4-dihydro-2<i>H</i>-pyran-3,3,5-tricarbonitrile"},
+        {"N1(CCOCC1)C2=C3C(CCC2)C(C(=C3N)C#N)(C#N)C#N",
+         "3-amino-4-morpholino-5,6,7,7a-tetrahydro-1<i>H</i>-indene-1,1,2-tricarbonitrile"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
