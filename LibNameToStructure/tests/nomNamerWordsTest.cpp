@@ -421,4 +421,17 @@ TEST_F(NamerWordsTest, GemEndingsBesideOthersOnHydroRings)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A fusion letter alone before a ring named by its heteroatoms ("[d]oxazole") is no locant of
+// those heteroatoms: they take the ring's default places.
+TEST_F(NamerWordsTest, FusionLetterBeforeAHeteroatomRing)
+{
+    const Case cases[] = {
+        {"2-ethyl-8H-cyclohepta[d]oxazol-8-one", "CCc1nc2C=CC=CC(=O)c2o1"},
+        {"5,6-dihydro-4H-cyclopenta[d]thiazol-2-amine", "Nc1nc2CCCc2s1"},
+        {"4,5,6,7-tetrahydrobenzo[d]thiazole", "C1CCc2scnc2C1"},
+        {"thiazolo[5,4-d][1,3]thiazole", "c1nc2scnc2s1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

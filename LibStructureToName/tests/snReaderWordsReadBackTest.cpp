@@ -169,4 +169,13 @@ TEST_F(SNReaderWordsReadBackTest, GemEndingsBesideOthersOnHydroRings)
     ExpectNamesReadBack(cases);
 }
 
+// A fusion name on oxazole with its fusion letter alone.
+TEST_F(SNReaderWordsReadBackTest, FusionLetterBeforeAHeteroatomRing)
+{
+    const snkit::NameCase cases[] = {
+        {"n1c(oc2c1C=CC=CC2=O)CC", "2-ethyl-8<i>H</i>-cyclohepta[<i>d</i>]oxazol-8-one"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
