@@ -434,4 +434,16 @@ TEST_F(NamerWordsTest, FusionLetterBeforeAHeteroatomRing)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A group on a fusion carbon that a hydro prefix names takes that atom's added hydrogen; without
+// the prefix the fusion carbon has none to give.
+TEST_F(NamerWordsTest, GroupsOnFusionCarbonsNamedByHydroPrefixes)
+{
+    const Case cases[] = {
+        {"1-(5,7-dichloro-2,3,4,4a-tetrahydro-1H-xanthen-4a-yl)piperidine", "Clc1cc(Cl)c2OC3(CCCCC3=Cc2c1)N1CCCCC1"},
+        {"4a-methyl-2,3,4,4a-tetrahydro-1H-xanthene", "CC12CCCCC1=Cc1ccccc1O2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    EXPECT_EQ(Smiles("1-(naphthalen-4a-yl)piperidine").substr(0, 1), "!");
+}
+
 }  // namespace

@@ -178,4 +178,14 @@ TEST_F(SNReaderWordsReadBackTest, FusionLetterBeforeAHeteroatomRing)
     ExpectNamesReadBack(cases);
 }
 
+// A group on a fusion carbon that the hydro prefixes name.
+TEST_F(SNReaderWordsReadBackTest, GroupsOnFusionCarbonsNamedByHydroPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"Clc1c2c(cc(c1)Cl)C=C3C(O2)(CCCC3)N4CCCCC4",
+         "1-(5,7-dichloro-2,3,4,4a-tetrahydro-1<i>H</i>-xanthen-4a-yl)piperidine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

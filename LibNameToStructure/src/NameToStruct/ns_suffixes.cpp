@@ -606,8 +606,9 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
             p.indicatedHydrogens.SetMem(atom);
         // So does an aromatic carbon that takes an ylidene where a hydro prefix of the parent's
         // word or its indicated hydrogen names it ("1,2,3,4-tetrahydronaphthalen-1-ylidene",
-        // "9H-fluoren-9-ylidene").
-        if (s.value >= 2 && p.FreeValences(atom, true, true) < s.value && p.indicatedHydrogens.IsEmpty() &&
+        // "9H-fluoren-9-ylidene"), and a fusion carbon that takes a yl so
+        // ("2,3,4,4a-tetrahydro-1H-xanthen-4a-yl").
+        if (p.FreeValences(atom, true, true) < std::max(1, s.value) && p.indicatedHydrogens.IsEmpty() &&
             SuffixElementOf(p, atom) == 6 && p.NumAttachedBondsOfType(atom, 6) >= 2 &&
             (HydroPrefixNames(p, l->name) || HydrogenNamedBefore(p, l->name)))
             p.indicatedHydrogens.SetMem(atom);
