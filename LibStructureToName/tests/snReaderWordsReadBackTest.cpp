@@ -188,4 +188,13 @@ TEST_F(SNReaderWordsReadBackTest, GroupsOnFusionCarbonsNamedByHydroPrefixes)
     ExpectNamesReadBack(cases);
 }
 
+// A phane whose ring beads carry indicated hydrogen or hydro prefixes of their own is refused:
+// written into the amplificants ("di1H-indola", "2,5-dihydro-1H-pyrrola") the name was none the
+// reader takes.
+TEST_F(SNReaderWordsReadBackTest, PhanesWithHydroBeadsAreRefused)
+{
+    const std::string name = Name("CN1CCOCCn2cc(C3=C(C(=O)NC3=O)c4cn(CCN(C)CC1)c5ccccc45)c6ccccc26");
+    EXPECT_NE(name.find("Unable to name phanes"), std::string::npos) << name;
+}
+
 }  // namespace
