@@ -259,4 +259,191 @@ TEST_F(NamerWordsTest, AlcoholateSuffixes)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Retained rings as fusion prefixes, and the sulfur pyran and chromene as whole prefix words: the
+// locants of the fusion descriptor are those of the parent ring.
+TEST_F(NamerWordsTest, RetainedRingFusionPrefixes)
+{
+    const Case cases[] = {
+        {"1-methyl-4-oxo-1,4-dihydrochromeno[4,3-b]pyrrole-2-carboxylic acid", "Cn1c(C(=O)O)cc2C(=O)Oc3ccccc3-c12"},
+        {"8-methoxy-2-phenylchromeno[2,3-c]pyrazol-3(2H)-one", "COc1cccc2cc3c(=O)n(-c4ccccc4)nc3oc12"},
+        {"4-fluoro-7,8,9,10-tetrahydroisoindolo[2,1-a]quinazolin-11(5H)-one", "Fc1cccc2N3C(=NCc12)C1=C(CCCC1)C3=O"},
+        {"4-hydroxy-3,6,9-trimethyl-3,3a,4,5,9a,9b-hexahydroazuleno[4,5-b]furan-2,7-dione",
+         "CC1C2C(O)CC(C)=C3C(C2OC1=O)C(C)=CC3=O"},
+        {"3-phenyl-2H-thiopyrano[2,3-b]pyridin-2-one", "O=C1Sc2ncccc2C=C1c1ccccc1"},
+        {"4-(2-chlorophenyl)-2-oxo-1,5-dihydro-2H-thiochromeno[4,3-b]pyridine-3-carbonitrile",
+         "Clc1ccccc1C1=C(C#N)C(=O)NC2=C1CSc1ccccc21"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// The saturated 1,2-azoles by their "iso" names, as ring words and groups.
+TEST_F(NamerWordsTest, IsoxazolidineAndIsothiazolidine)
+{
+    const Case cases[] = {
+        {"4,4-dimethylisoxazolidin-3-one", "CC1(C)CONC1=O"},
+        {"(2-phenylisoxazolidin-3-yl)(phenyl)methanone", "O=C(C1CCON1c1ccccc1)c1ccccc1"},
+        {"isothiazolidine", "C1CNSC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Group words written into an ester's anion word are the anion's substituents: "4-morpholino"
+// is at 4 of the benzoate, never the group's own nitrogen with the group on the first free site.
+TEST_F(NamerWordsTest, GroupsWrittenIntoAnEstersAnionWord)
+{
+    const Case cases[] = {
+        {"ethyl 3-amino-4-morpholinobenzoate", "CCOC(=O)c1ccc(N2CCOCC2)c(N)c1"},
+        {"methyl 4-morpholinobenzoate", "COC(=O)c1ccc(cc1)N1CCOCC1"},
+        {"ethyl 4-morpholinobutanoate", "CCOC(=O)CCCN1CCOCC1"},
+        // Written apart, the group is an ester of its own.
+        {"ethyl 2-methylpropyl hexanedioate", "CCOC(=O)CCCCC(=O)OCC(C)C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Acylamino groups named from their amides: the chain's or the retained ring's amide with the
+// group's bond on its nitrogen.
+TEST_F(NamerWordsTest, AcylaminoGroupsFromAmideNames)
+{
+    const Case cases[] = {
+        {"4-pentanamidobenzamide", "CCCCC(=O)Nc1ccc(cc1)C(N)=O"},
+        {"2-(hept-5-ynamido)-3-phenylpropanoic acid", "CC#CCCCC(=O)NC(Cc1ccccc1)C(O)=O"},
+        {"2-(1-(1-naphthamido)cyclohexyl)ethanoic acid", "OC(=O)CC1(CCCCC1)NC(=O)c1cccc2ccccc12"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Alone the group word leaves its bond unnamed.
+    EXPECT_EQ(Smiles("2-methylpropanamido").substr(0, 1), "!");
+}
+
+// A replacement prefix ending in a consonant before a ring stem with a vowel, whatever suffix
+// comes after the stem's locant.
+TEST_F(NamerWordsTest, ReplacementPrefixesBeforeSulfurSuffixes)
+{
+    const Case cases[] = {
+        {"1,3-diazinane-2-thione", "S=C1NCCCN1"},
+        {"5-(4-methoxyphenyl)-1-phenyl-1,3,5-triazinane-2-thione", "COc1ccc(cc1)N1CNC(=S)N(C1)c1ccccc1"},
+        {"1,3-diazepane-2-thione", "S=C1NCCCCN1"},
+        {"1,3-diazinane-2-thiol", "SC1NCCCN1"},
+        // The benzo fusion renames the stem: the prefix still runs into its "epine".
+        {"1,4-benzodiazepine", "N1C=CN=Cc2ccccc21"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// The annulene word elides its "e" before a vowel, as in fusion names on it.
+TEST_F(NamerWordsTest, AnnulenBeforeAVowel)
+{
+    const Case cases[] = {
+        {"6,7,8,9-tetrahydro-5H-benzo[7]annulen-5-one", "O=C1CCCCc2ccccc12"},
+        {"10,11-dihydro-5H-dibenzo[a,d][7]annulen-5-one", "O=C1c2ccccc2CCc2ccccc12"},
+        {"1-(10,11-dihydro-5H-dibenzo[a,d][7]annulen-5-yl)-1H-imidazole", "C1Cc2ccccc2C(n2ccnc2)c2ccccc12"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Polyspiro descriptors whose superscripts a plain copy of the name runs into the segment's
+// count: the number that fits no chain is read as the count and the spiro atom's locant.
+TEST_F(NamerWordsTest, PolyspiroSuperscriptsRunIntoTheirCounts)
+{
+    const Case cases[] = {
+        {"dispiro[5.1.58.36]hexadecane", "C1CCCCC12CC3(CCC2)CCCCC3"},
+        {"dispiro[5.1.5^{8}.3^{6}]hexadecane", "C1CCCCC12CC3(CCC2)CCCCC3"},
+        {"dispiro[4.2.48.25]tetradecane", "C1CCCC12CCC3(CC2)CCCC3"},
+        {"14-hydroxy-14-azadispiro[5.1.58.26]pentadec-12-ene-7,15-dione 7-oxime", "ON=C1C2(CCCCC2)C(=O)N(O)C11CCCC=C1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A run-together number that ends in no spiro atom's locant is still refused.
+    EXPECT_EQ(Smiles("dispiro[5.1.57.36]hexadecane").substr(0, 1), "!");
+}
+
+// A ring nitrogen's group where a hydro prefix without locants saturates the whole ring system:
+// the nitrogen holds the hydrogen the free valence replaces.
+TEST_F(NamerWordsTest, GroupsOnANitrogenOfAPerhydroRing)
+{
+    const Case cases[] = {
+        {"1-(octahydropyrrolo[1,2-a]pyrazin-2-yl)propan-1-one", "CCC(=O)N1CCN2CCCC2C1"},
+        {"2-(octahydropyrrolo[1,2-a]pyrazin-2-yl)ethan-1-ol", "OCCN1CCN2CCCC2C1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Eight hydrogens leave isoquinoline a double bond: its 2-yl needs the added hydrogen.
+    EXPECT_EQ(Smiles("octahydroisoquinolin-2-yl").substr(0, 1), "!");
+}
+
+// "thiol" as the replacement and the ring stem of a five-membered ring with a suffix of its own,
+// beside the "thiol" suffix of a parent.
+TEST_F(NamerWordsTest, DithiolAndOxathiolRings)
+{
+    const Case cases[] = {
+        {"4,5-dimethyl-1,3-dithiol-2-one", "CC1=C(C)SC(=O)S1"},
+        {"2-(4,5-dimethyl-2H-1,3-dithiol-2-ylidene)-3-methoxy-3-oxopropanoic acid", "COC(=O)C(=C1SC(C)=C(C)S1)C(O)=O"},
+        {"6-methoxy-2H-benzo[d][1,3]oxathiol-2-one", "COc1ccc2SC(=O)Oc2c1"},
+        {"1,2-dithiol-3-one", "O=C1C=CSS1"},
+        {"benzene-1,3-dithiol", "Sc1cccc(S)c1"},
+        {"2-methylpropane-1,3-dithiol", "CC(CS)CS"},
+        {"propane-1,2-dithiol-3-ol", "OCC(S)CS"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A compound locant of a von Baeyer double bond joins the locant's atom to the bracketed one.
+TEST_F(NamerWordsTest, CompoundLocantsOfDoubleBonds)
+{
+    const Case cases[] = {
+        {"bicyclo[4.2.0]octa-1(6),2,4-triene", "C1Cc2ccccc12"},
+        {"2,5-dimethoxybicyclo[4.2.0]octa-1(6),2,4-triene-7,8-dione", "COc1ccc(OC)c2C(=O)C(=O)c12"},
+        {"bicyclo[4.4.0]dec-1(6)-ene", "C1CCC2=C(C1)CCCC2"},
+        {"bicyclo[3.3.1]non-1(8)-ene", "C1CC2CCC=C(C1)C2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Composite bridges with an imino piece: the first locant takes the first piece.
+TEST_F(NamerWordsTest, CompositeBridgesWithAnIminoPiece)
+{
+    const Case cases[] = {
+        {"1,4-dihydro-1,4-(epiminomethano)naphthalene", "C1NC2C=CC1c1ccccc21"},
+        {"1,4-dihydro-1,4-(epiminoethano)naphthalene", "C1CNC2C=CC1c1ccccc21"},
+        {"10-oxooctahydro-1H-8a,4-(epiminomethano)quinoline", "O=C1NC23CCCCC2C1CCN3"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Three or more endings with a locant written twice: the ring atom named twice takes the
+// hydrogens that the indicated hydrogen and hydro prefixes give it.
+TEST_F(NamerWordsTest, GemEndingsBesideOthersOnHydroRings)
+{
+    const Case cases[] = {
+        {"1H-indene-1,1,2-tricarbonitrile", "N#CC1=Cc2ccccc2C1(C#N)C#N"},
+        {"2,3-dihydro-1H-indene-1,1,2-tricarbonitrile", "N#CC1Cc2ccccc2C1(C#N)C#N"},
+        {"3,4-dihydro-2H-pyran-3,3,5-tricarbonitrile", "N#CC1=COCC(C1)(C#N)C#N"},
+        {"cyclohexane-1,1,2-tricarbonitrile", "N#CC1CCCCC1(C#N)C#N"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A fusion letter alone before a ring named by its heteroatoms ("[d]oxazole") is no locant of
+// those heteroatoms: they take the ring's default places.
+TEST_F(NamerWordsTest, FusionLetterBeforeAHeteroatomRing)
+{
+    const Case cases[] = {
+        {"2-ethyl-8H-cyclohepta[d]oxazol-8-one", "CCc1nc2C=CC=CC(=O)c2o1"},
+        {"5,6-dihydro-4H-cyclopenta[d]thiazol-2-amine", "Nc1nc2CCCc2s1"},
+        {"4,5,6,7-tetrahydrobenzo[d]thiazole", "C1CCc2scnc2C1"},
+        {"thiazolo[5,4-d][1,3]thiazole", "c1nc2scnc2s1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A group on a fusion carbon that a hydro prefix names takes that atom's added hydrogen; without
+// the prefix the fusion carbon has none to give.
+TEST_F(NamerWordsTest, GroupsOnFusionCarbonsNamedByHydroPrefixes)
+{
+    const Case cases[] = {
+        {"1-(5,7-dichloro-2,3,4,4a-tetrahydro-1H-xanthen-4a-yl)piperidine", "Clc1cc(Cl)c2OC3(CCCCC3=Cc2c1)N1CCCCC1"},
+        {"4a-methyl-2,3,4,4a-tetrahydro-1H-xanthene", "CC12CCCCC1=Cc1ccccc1O2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    EXPECT_EQ(Smiles("1-(naphthalen-4a-yl)piperidine").substr(0, 1), "!");
+}
+
 }  // namespace

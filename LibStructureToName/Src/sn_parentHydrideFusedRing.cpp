@@ -693,7 +693,9 @@ std::string SaturatedName(const vrMolecule& mol, const std::string& name, const 
     std::string saturated;
     if (const auto found = names.find(name); found != names.end())
         saturated = found->second;
-    else if (snatoms::EndsWith(name, "chromene"))
+    // Only the retained chromenes themselves: a fusion name ending in one ("benzo[h]chromene")
+    // has rings beyond it whose hydro prefixes "chromane" would leave out.
+    else if (snatoms::EndsWith(name, "chromene") && name.find(']') == std::string::npos)
         saturated = name.substr(0, name.size() - 8) + "chromane";  // thiochromane, isoselenochromane
     else
         return {};

@@ -22,6 +22,10 @@ void nomDoYlenes(Segment& list);
 // A "carbonyl" right after a one-valent group becomes the C=O group that links it to the parent.
 void nomLinkCarbonyls(Segment& list);
 
+// A "thiol" suffix where a ring name meant the replacement "thi" and the ring stem "ol"
+// ("1,3-dithiol-2-one") becomes those two words.
+void nomSplitRingThiols(Segment& list);
+
 // "di" + "sulfanyl" right after a group becomes the S-S chain that links it to the parent.
 void nomLinkDisulfanyls(Segment& list);
 

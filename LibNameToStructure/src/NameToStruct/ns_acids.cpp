@@ -11,6 +11,7 @@
 #include "vrAtom.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -267,6 +268,14 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
         return c;
     }
     if (acid.subtype == kSubMakefree) {
+        // The acylamino ending of an amide's name ("propanamido", "1-naphthamido") leaves the
+        // group's bond on its nitrogen, the oxo oxygen beside it.
+        if (acid.NumAtoms() == 2 && AcidElementAt(acid, 0) == 7 && AcidElementAt(acid, 1) == 8) {
+            CreateBond(c, b, 1, true);
+            CreateBond(c, b + 1, 2, true);
+            CreateAttachOut(b, true, false);
+            return c;
+        }
         if (acid.NumAtoms() >= 1 && AcidElementAt(acid, 0) == 8)
             CreateBond(c, b, 2, true);
         CreateAttachOut(c, true, false);
@@ -934,6 +943,21 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
             filled.clear();
     }
 
+    // A locant written twice ("1H-indene-1,1,2-tricarbonitrile") needs two hydrogens of its ring
+    // atom: the indicated hydrogen and hydro words before the parent are settled first, as for a
+    // fusion carbon below, wherever the locant stands in the list.
+    if (t->subtype != kSubLactone && t->multiplier >= 3) {
+        std::map<std::string, int> written;
+        for (const LigandNode* l = t->prev; l && l != p && l->IsUnknownOrOrdinal(); l = l->prev)
+            ++written[l->name];
+        for (const auto& [text, count] : written) {
+            const int atom = p->LocantToAtomNum(text, false, false, nullptr);
+            if (count >= 2 && atom >= 0 && p->IsInRing(atom) && p->FreeValences(atom, true, true) < count) {
+                SettleHydroWordsBefore(list, p);
+                break;
+            }
+        }
+    }
     while (t->multiplier >= 1) {
         LigandNode* l1 = nullptr;
         if (t->prev && t->prev->IsUnknownOrOrdinal()) {

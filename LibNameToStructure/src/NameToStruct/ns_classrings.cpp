@@ -4,6 +4,7 @@
 // benzene rings) and quinones ("1,4-naphthoquinone", "anthraquinone", "p-benzoquinone").
 #include "ChemNameException.h"
 #include "nomLexicon.h"
+#include "nomPending.h"
 #include "nomToken.h"
 #include "qkStringUtils.h"
 
@@ -90,6 +91,52 @@ void Segment::FixEndingInos()
         return;
     z->name = p->name + "-" + z->name;
     DeleteNode(p, true);
+}
+
+// "thiol" read as the suffix where a ring name meant the "thi" replacement and the "ol" stem of
+// its five-membered ring ("1,3-dithiol-2-one", "2H-1,3-dithiol-2-ylidene",
+// "benzo[d][1,3]oxathiol-2-one"): the ring's "thiol" has a suffix of its own after its locant,
+// and a replacement prefix or a count whose locants open the word, or follow a group word, before
+// it. The suffix after a parent ("benzene-1,3-dithiol") has its parent before the count's locants.
+void nomSplitRingThiols(Segment& list)
+{
+    if (!list.lexicon)
+        return;
+    for (LigandNode* t = list.first; t; t = t->next) {
+        if (t->type != kTypeSuffix || t->name != "thiol" || !t->prev || !t->next)
+            continue;
+        const LigandNode* after = t->next;
+        if (!after->IsUnknownOrOrdinal() || after->delimBefore == ' ' || !after->next ||
+            after->next->delimBefore == ' ' || after->next->IsUnknownOrOrdinal())
+            continue;
+        const LigandNode* p = t->prev;
+        bool ring = p->type == kTypeReplacement;
+        if (!ring && p->type == kTypePrefix && p->subtype == kSubPrefix && p->value >= 2) {
+            const LigandNode* l = p->prev;
+            int locants = 0;
+            for (; l && l->IsUnknownOrOrdinal(); l = l->prev)
+                ++locants;
+            // A group word before them ("4,5-dimethyl-", "4-chloro-") leaves the ring the parent.
+            const bool group =
+                l && ((l->IsRootLike() && l->HasAttachOut()) || (l->type == kTypeSuffix && l->subtype == kSubYl));
+            // So does the ring's indicated hydrogen ("2H-1,3-dithiol-2-ylidene").
+            ring = locants == p->value && (!l || group || l->type == kTypeHydroh || l->type == kTypeHydrolocant);
+        }
+        const nomToken* thi = list.lexicon->LookForFirstLigand("thi");
+        const nomToken* ol = list.lexicon->LookForFirstLigand("ol");
+        if (!ring || !thi || thi->type != kTypeReplacement || !ol || ol->type != kTypeHeterocyc)
+            continue;
+        auto* replacement = new LigandNode(*thi);
+        replacement->name = "thi";
+        replacement->delimBefore = t->delimBefore;
+        auto* stem = new LigandNode(*ol);
+        stem->name = "ol";
+        stem->delimBefore = 'a';
+        list.InsertNodeAfter(replacement, t);
+        list.InsertNodeAfter(stem, replacement);
+        list.DeleteNode(t, false);
+        t = stem;
+    }
 }
 
 void Segment::BuildPhenanthrolines()

@@ -1339,7 +1339,11 @@ void Segment::ConsolidateSpacedChunks()
         bool esterWords = built && built->IsRootLike() && built->HasAttachOut() && !built->IsMetal() &&
             built->TotalCharge() == 0 && tail && tail != work.first && IsCounterion(tail) &&
             tail->attachIn.size() + tail->attachOut.size() >= 1 && tail->prev && tail->prev->IsRootLike() &&
-            tail->prev->HasAttachOut() && (work.first->next == tail || tail->delimBefore == 'a');
+            tail->prev->HasAttachOut() && (work.first->next == tail || (tail->delimBefore == 'a' && tail->spacedAnion));
+        // Only an anion word written apart ("ethyl 2-methylpropyl hexanedioate") leaves the words
+        // before it to make a group of their own: those written into its word ("ethyl
+        // 3-amino-4-morpholinobenzoate") are its substituents, and built alone "4-morpholino"
+        // took its locant as the group's own nitrogen.
         if (esterWords && work.first->next != tail)
             esterWords = BuildEsterGroupWord(lexicon, copy);
         // A locant before a group word that an ester word follows ("succinic acid 4-ethyl 1-methyl

@@ -73,7 +73,11 @@ LigandNode* Segment::MaybeMergeReplacementsForOneCore(LigandNode* core)
         }
     }
 
-    if (count >= 2) {
+    // A fusion letter alone before the run ("cyclohepta[d]oxazole") is no locant of it: the
+    // heteroatoms take their default places.
+    const bool fusionLetter = IsLocantToken(from->prev) && !from->prev->BeginsWithDigit() &&
+        from->prev->name.size() == 1 && core->LocantToAtomNum(from->prev->name, false, false, nullptr) < 0;
+    if (count >= 2 && !fusionLetter) {
         CountOverride counted(from, count);
         ConfirmMinimumOrdinals(from, *core, count, true);
     }

@@ -74,6 +74,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
         return;
     }
 
+    nomSplitRingThiols(*this);
     RemoveDefiniteStereo();
     DoPoly();
     BuildSequences();

@@ -326,11 +326,13 @@ void Segment::DoReplacements()
             continue;
         }
         // A replacement prefix drops its final "a" only before a vowel ("oxirane"): a consonant ending before a
-        // consonant means the letters belong to another word.
+        // consonant means the letters belong to another word. A suffix after the stem's locant
+        // ("1,3-diazinane-2-thione") is no word the prefix runs into.
         if (t->subtype != kSubHeterocyc && !r->name.empty() && IsReplaceLetter(r->name.back()) &&
             !IsReplaceVowel(r->name.back())) {
             const LigandNode* after = FindNextNonOrdinal(r->next, false);
-            if (after && !after->name.empty() && IsReplaceLetter(after->name[0]) && !IsReplaceVowel(after->name[0])) {
+            if (after && after->type != kTypeSuffix && !after->name.empty() && IsReplaceLetter(after->name[0]) &&
+                !IsReplaceVowel(after->name[0])) {
                 r = ReplaceWithNextLexName(r);
                 continue;
             }

@@ -41,6 +41,31 @@ void Segment::MakeSpiros()
                 complete = false;
                 break;
             }
+            // A later segment's superscript run into its number in plain text ("5.1.58.36" for
+            // 5.1.5^{8}.3^{6}): the number that fits no chain is the segment's count followed by
+            // the locant of the spiro atom the segment closes on.
+            if (atoms < v + total && i >= k) {
+                // Later segment i - k closes on spiro atom k - 1 - (i - k) of the first numbers.
+                int closes = 0;
+                for (int j = 0; j <= 2 * k - 1 - i; ++j) {
+                    int first = 0;
+                    qk::IsInteger(numbers[j]->name, &first);
+                    closes += first + (j > 0 ? 1 : 0);
+                }
+                const std::string text = p->name;
+                const std::string locant = std::to_string(closes + 1);
+                int head = 0;
+                if (text.size() > locant.size() &&
+                    text.compare(text.size() - locant.size(), locant.size(), locant) == 0 &&
+                    qk::IsInteger(text.substr(0, text.size() - locant.size()), &head) && atoms >= head + total) {
+                    p->name = text.substr(0, text.size() - locant.size());
+                    superscripts.push_back({i - k, closes + 1});
+                    descriptor += "." + p->name + "^{" + locant + "}";
+                    total += head;
+                    numbers.push_back(p);
+                    continue;
+                }
+            }
             if (atoms < v + total) {
                 // Two numbers written without their full stop ("spiro[45]decane").
                 const std::string text = p->name;

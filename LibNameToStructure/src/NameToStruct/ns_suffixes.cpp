@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -557,7 +558,8 @@ bool HydrogenNamedBefore(const LigandNode& p, const std::string& locant)
 }
 
 // A hydro prefix of the parent's own word whose locants name the position
-// ("1,2,3,4-tetrahydroisoquinolin-2-yl").
+// ("1,2,3,4-tetrahydroisoquinolin-2-yl"), or one without locants whose count saturates the whole
+// aromatic system, as the hydro step reads it ("octahydropyrrolo[1,2-a]pyrazin-2-yl").
 bool HydroPrefixNames(const LigandNode& p, const std::string& locant)
 {
     const LigandNode* h = p.prev;
@@ -566,8 +568,18 @@ bool HydroPrefixNames(const LigandNode& p, const std::string& locant)
         h = h->prev;
     if (!h || p.delimBefore == ' ' || h->type != kTypeRoot || h->subtype != kSubHydroroot)
         return false;
-    if (h->prev && h->prev->type == kTypePrefix && h->delimBefore != ' ')
+    int count = h->multiplier;
+    if (h->prev && h->prev->type == kTypePrefix && h->delimBefore != ' ') {
         h = h->prev;
+        count = h->value;
+    }
+    if (!(h->prev && h->prev->IsUnknownOrOrdinal()) && count >= 2) {
+        int aromatic = 0;
+        for (int a = 0; a < p.NumAtoms(); ++a)
+            aromatic += p.NumAttachedBondsOfType(a, 6) > 0 ? 1 : 0;
+        if (std::abs(count - aromatic) <= 1)
+            return true;
+    }
     for (const LigandNode* l = h->prev; l && l->IsUnknownOrOrdinal(); l = l->prev) {
         if (l->name == locant)
             return true;
@@ -594,8 +606,9 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
             p.indicatedHydrogens.SetMem(atom);
         // So does an aromatic carbon that takes an ylidene where a hydro prefix of the parent's
         // word or its indicated hydrogen names it ("1,2,3,4-tetrahydronaphthalen-1-ylidene",
-        // "9H-fluoren-9-ylidene").
-        if (s.value >= 2 && p.FreeValences(atom, true, true) < s.value && p.indicatedHydrogens.IsEmpty() &&
+        // "9H-fluoren-9-ylidene"), and a fusion carbon that takes a yl so
+        // ("2,3,4,4a-tetrahydro-1H-xanthen-4a-yl").
+        if (p.FreeValences(atom, true, true) < std::max(1, s.value) && p.indicatedHydrogens.IsEmpty() &&
             SuffixElementOf(p, atom) == 6 && p.NumAttachedBondsOfType(atom, 6) >= 2 &&
             (HydroPrefixNames(p, l->name) || HydrogenNamedBefore(p, l->name)))
             p.indicatedHydrogens.SetMem(atom);
@@ -634,6 +647,37 @@ void Segment::RemoveSuffixes()
         }
         if (!p)
             return;
+        // A compound locant ("octa-1(6),2,4-triene", "dec-1(6)-ene"): the double bond joins the
+        // locant's atom to the one in brackets, not to the next atom. It is placed first; the
+        // count's other locants are read as usual.
+        if (s->subtype == kSubBondchange && p->NumAtoms() > 0) {
+            for (LigandNode* c = s->prev; c && c != p && IsSuffixLocant(c) && s->multiplier > 0;) {
+                LigandNode* at = c->prev;
+                int number = 0;
+                if (c->subtype != kSubClosed || !IsSuffixLocant(at) || at == p || at->subtype == kSubClosed ||
+                    !qk::IsInteger(c->name, &number) || !qk::IsInteger(at->name, &number)) {
+                    c = at;
+                    continue;
+                }
+                p->tildeMark = false;
+                p->equalsMark = false;
+                p->aneMark = true;
+                p->ChangeBondOrder(*s, at->name, c->name);
+                p->name += "-" + at->name + "(" + c->name + ")-";
+                LigandNode* next = at->prev;
+                DeleteNode(c, true);
+                DeleteNode(at, true);
+                --s->multiplier;
+                c = next;
+            }
+            if (s->multiplier == 0) {
+                p->name += s->name;
+                LigandNode* resume = s->next;
+                DeleteNode(s, true);
+                s = resume;
+                continue;
+            }
+        }
         const bool ringMultiplied = IsSuffixRingMultiplier(p->prev);
         if ((p->HasAttachOut() && ringMultiplied) || (p->type == kTypeRoot && p->subtype == kSubNprotect)) {
             s = s->next;

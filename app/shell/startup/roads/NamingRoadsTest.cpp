@@ -246,6 +246,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"triazolylamine.smi", "CCOc1ccc(CNn2cnnc2)cc1", "N-(4-ethoxybenzyl)-4H-1,2,4-triazol-4-amine"},
         // A diacyl hydrazine of a ring and a chain acid: the ring acid's hydrazide, N'-acyl.
         {"acylhydrazide.smi", "O=C(CN1CCOCC1)NNC(=O)c1cccs1", "N'-(2-morpholinoethanoyl)thiophene-2-carbohydrazide"},
+
+        // A fused system on chromene keeps its hydro prefixes: "chromane" is chromene's own name.
+        {"benzochromene.smi", "N#CC1(C3C(OC(C1(OC)OC)(C)C)c2c(cccc2)C(=O)C3)C#N",
+         "3,3-dimethoxy-2,2-dimethyl-6-oxo-3,4,4a,5,6,10b-hexahydro-2H-benzo[h]chromene-4,4-dicarbonitrile"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
