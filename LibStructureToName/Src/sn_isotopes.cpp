@@ -78,19 +78,9 @@ bool IsotopeGroupWordNamesParent(const SNFunctionalGroup* group)
     return group && group->HasTrivialName() && !group->NameBaseChain();
 }
 
-bool IsotopeGroupHasTrivialWord(const SNFunctionalGroup* group)
-{
-    return group && (group->HasTrivialName() || IsotopeGroupWordNamesParent(group));
-}
-
 vrSet IsotopeHydrogensOn(const vrMolecule& mol, const vrSet& atoms)
 {
-    vrSet hydrogens;
-    const vrSet around = vrAlpha_AA(mol, atoms);
-    for (int a = around.NextMem(-1); a >= 0; a = around.NextMem(a))
-        if (mol.GetAtom(a)->GetElement() == 1)
-            hydrogens.SetMem(a);
-    return hydrogens;
+    return AtomsOfElement(mol, vrAlpha_AA(mol, atoms), 1);
 }
 
 int IsotopeHydrogenCount(const vrMolecule& mol, int atom)
@@ -220,7 +210,7 @@ bool IsotopeAtomsLeaveLocantsOut(const vrMolecule& mol, const SNNamedObject* nam
         const SNParentHydride& parent = named->GetParentBaseChain();
         const SNFunctionalGroup* group = IsotopePrincipalGroup(*named);
         parent.FindSubstituents();
-        if ((!parent.GetPrincipalGroup() && parent.GetSubstituents().empty()) || IsotopeGroupHasTrivialWord(group) ||
+        if ((!parent.GetPrincipalGroup() && parent.GetSubstituents().empty()) || (group && group->HasTrivialName()) ||
             named->HasTrivialName() || (parent.IsBenzene() && group && group->GetNumMatches() == 1))
             return true;
     }
@@ -584,7 +574,7 @@ std::string SNNamedObject::RefreshBaseNameIsotopeDescriptor()
 
 namespace {
 
-const SNNamedObject* g_snIsotopeCitingRoot = nullptr;
+thread_local const SNNamedObject* g_snIsotopeCitingRoot = nullptr;
 
 }  // namespace
 
@@ -621,9 +611,7 @@ std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& ste
     const vrSet principal = parent.GetAllPrincipalAtoms();
     // Labels shared by the parent's atoms and the suffix's are bound to the suffix.
     bool suffixBound = true;
-    bool hydrogenLabel = false;
-    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
-        hydrogenLabel = hydrogenLabel || mol.GetAtom(a)->GetElement() == 1;
+    const bool hydrogenLabel = !AtomsOfElement(mol, labelled, 1).IsEmpty();
     int onParent = 0;
     int onPrincipal = 0;
     for (int a = parentAtoms.NextMem(-1); a >= 0; a = parentAtoms.NextMem(a))
@@ -645,9 +633,7 @@ std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& ste
     }
     const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
     const int kind = group ? static_cast<int>(group->GetBaseType()) : 0;
-    bool allHydrogen = true;
-    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
-        allHydrogen = allHydrogen && mol.GetAtom(a)->GetElement() == 1;
+    const bool allHydrogen = AtomsOfElement(mol, labelled, 1) == labelled;
     if (!suffixBound && allHydrogen && locants.empty() && kind == baseTypeCarboxylicAmide)
         return stem + locants + suffix;
     const bool acid = group && group->GetSyntax()->IsAcid() && kind != baseTypeCarboxylicAmide &&
@@ -707,6 +693,18 @@ std::string SNPrincipalGroupIsotopeDescriptor(SNNamedObject& named, const std::s
     return GetIsotopeString(mol, &named, &members, nullptr, &onParent);
 }
 
+namespace {
+
+// A text as the full name writes it: without markup where the options ask for plain text.
+std::string SNIsotopeAsWritten(const SNNamedObject& root, std::string text)
+{
+    if (!Markup())
+        root.MakePlainText(text);
+    return text;
+}
+
+}  // namespace
+
 bool SNIsotopeLabelsCited(SNNamedObject& root)
 {
     if (!SNCitesBaseNameIsotopes(root))
@@ -731,8 +729,9 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
                 if (mol.GetAtom(x)->GetMassNumber() != mol.GetAtom(a)->GetMassNumber())
                     return false;
         }
-        const std::string base = root.GetBaseName("-", "-");
-        const std::string text = SNPrincipalGroupIsotopeDescriptor(root, base);
+        const std::string marked = root.GetBaseName("-", "-");
+        const std::string text = SNIsotopeAsWritten(root, SNPrincipalGroupIsotopeDescriptor(root, marked));
+        const std::string base = SNIsotopeAsWritten(root, marked);
         const std::string full = root.GetStructureName(false, nullptr, nullptr, nullptr);
         const size_t at = full.rfind(base);
         if (text.empty() || at == std::string::npos || full.compare(at + base.size(), text.size(), text) != 0)
@@ -781,13 +780,11 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
     if (group && group->GetBaseType() == baseTypeImine)
         return false;
     const bool located = bare.find_first_of("0123456789") != std::string::npos;
-    bool hydrogenLabel = false;
-    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
-        hydrogenLabel = hydrogenLabel || mol.GetAtom(a)->GetElement() == 1;
+    const bool hydrogenLabel = !AtomsOfElement(mol, labelled, 1).IsEmpty();
     // Prefixes cited without locants where a labelled hydrogen holds the last free place
     // ("tetrachloropyridine-4-d"): the reader fills that place with a prefix first.
     const std::string full = root.GetStructureName(false, nullptr, nullptr, nullptr);
-    const std::string prefix = full.substr(0, std::min(full.size(), full.rfind(root.GetBaseName("-", "-"))));
+    const std::string prefix = full.substr(0, std::min(full.size(), full.rfind(SNIsotopeAsWritten(root, baseName))));
     if (located && hydrogenLabel && root.GetSubstituentCount(false) > 1 &&
         prefix.find_first_of("0123456789") == std::string::npos)
         return false;

@@ -1935,12 +1935,6 @@ bool SNPrefixOnAmideNitrogen(const SNNamedObject& named, const SNNamedObjectSubs
         named.GetMolecule().GetAtom(atom)->GetElement() == 7;
 }
 
-bool SNItalicPrefixOnAmideNitrogen(const SNNamedObject& named, SNNamedObjectSubstituent& substituent)
-{
-    return SNPrefixOnAmideNitrogen(named, substituent) &&
-        substituent.GetStructureName(false, nullptr, nullptr, nullptr).rfind("<i>", 0) == 0;
-}
-
 }  // namespace
 
 bool SNNamedObject::GetNameMultiplicity(SNNamedObjectSubstituent& substituent, int count, std::string& text) const
@@ -1978,7 +1972,7 @@ bool SNNamedObject::NeedParens(SNNamedObjectSubstituent& substituent, const std:
     (void)locants;
     (void)multiplied;
     const std::string full = substituent.GetStructureName(false, nullptr, nullptr, nullptr);
-    if (substituent.HasSubstituents() || SNItalicPrefixOnAmideNitrogen(*this, substituent))
+    if (substituent.HasSubstituents() || (SNPrefixOnAmideNitrogen(*this, substituent) && full.rfind("<i>", 0) == 0))
         return true;
     // A leading italic descriptor ("<i>tert</i>-butyl", "<i>p</i>-tolyl") needs no marks of
     // its own; locants or hyphens anywhere else do.
