@@ -155,7 +155,6 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Alike double bonds of the link, cited in its word at its own locants.
         {"alikelinkbonds.smi", "C(/C=C\\c1ccccc1)=C/c1ccccc1", "1,1'-((1Z,3Z)-buta-1,3-diene-1,4-diyl)dibenzene"},
 
-
         // A sulfonamide is senior to the aldehyde on its nitrogen's group, a formyl prefix there.
         {"formylsulfonamide.smi", "c1ccccc1S(=O)(=O)Nc1ccc(C=O)cc1", "N-(4-formylphenyl)benzenesulfonamide"},
         // Unlike N' groups of a dihydrazide, each with its hydrazide group's locant.
@@ -177,6 +176,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "1,1-di-tert-butyl 2-methyl ethane-1,1,2-tricarboxylate"},
         // An ester whose acid holds descriptors: the flat name's words, the descriptors added.
         {"acidcentreester.smi", "CC(=O)[C@H](CCCCCCCCCCCC)C(=O)OCC", "ethyl (S)-2-acetyltetradecanoate"},
+        // A chain sulfonamide whose nitrogen's group holds a sulfide named by the full assembly.
+        {"chainsulfonamide.smi", "CCS(=O)(=O)NCCSCc1ccccc1", "N-(2-(benzylsulfanyl)ethyl)ethanesulfonamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

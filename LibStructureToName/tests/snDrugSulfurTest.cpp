@@ -1,0 +1,29 @@
+// Sulfur groups of drug-like molecules: chain sulfonamides named by the full assembly, whose
+// sulfur stands beside the chain as a ring's does.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNDrugSulfurTest : public snkit::AssembledNames { };
+
+// The sulfur of a sulfonamide is never a chain atom: the chain it sits on is the parent, as a
+// ring is, and the groups of the nitrogen take N-locants whatever they hold (a sulfide with a
+// ring beyond it, which the older road refused).
+TEST_F(SNDrugSulfurTest, ChainSulfonamidesTakeTheirChainAsParent)
+{
+    const snkit::NameCase cases[] = {
+        {"CCS(=O)(=O)NCCSCc1ccccc1", "<i>N</i>-(2-(benzylsulfanyl)ethyl)ethanesulfonamide"},
+        {"Clc1c(c(ccc1)Cl)CSCCNS(=O)(=O)CC", "<i>N</i>-(2-((2,6-dichlorobenzyl)sulfanyl)ethyl)ethanesulfonamide"},
+        {"S(=O)(=O)(Nc1c(cccc1)Sc2ccccc2)CC", "<i>N</i>-(2-(phenylsulfanyl)phenyl)ethanesulfonamide"},
+        {"S(=O)(=O)(NCCC(C)(C)C)Cc1ccccc1", "<i>N</i>-(3,3-dimethylbutyl)-1-phenylmethanesulfonamide"},
+        {"S(=O)(=O)(NCCSCc1occc1)Cc2ccccc2",
+         "<i>N</i>-(2-(((furan-2-yl)methyl)sulfanyl)ethyl)-1-phenylmethanesulfonamide"},
+        // Already named so, by the older road: the same words.
+        {"CCS(=O)(=O)NCCOCc1ccccc1", "<i>N</i>-(2-(benzyloxy)ethyl)ethanesulfonamide"},
+        {"CCCS(=O)(=O)NC", "<i>N</i>-methylpropane-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
