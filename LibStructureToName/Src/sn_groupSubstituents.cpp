@@ -1475,6 +1475,27 @@ vrSet SNCarbohydrazideCarbons(const vrMolecule& mol)
     return carbons;
 }
 
+// A saturated ring nitrogen bonded to carbons of its ring alone: on a sulfonamide's nitrogen it
+// is an N-group ("N-morpholino"), not the far end of a hydrazide.
+static bool SNIsRingAminoNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || !vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        HeavyNeighbours(mol, n).Count() != 3 || vrValence(mol, n) != 3)
+        return false;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        if (ElementOf(mol, x) == 1)
+            continue;
+        if (vrIsBondInRing(mol, vrBatch(mol, n, k)) && ElementOf(mol, x) != 6)
+            return false;
+        if (vrIsBondInRing(mol, vrBatch(mol, n, k)))
+            for (int j = 0; j < vrNatch(mol, x); ++j)
+                if (Order(mol, x, vrAatch(mol, x, j)) != 1)
+                    return false;
+    }
+    return true;
+}
+
 vrSet SNSulfonamideSulfurs(const vrMolecule& mol)
 {
     vrSet sulfurs;
@@ -1502,9 +1523,11 @@ vrSet SNSulfonamideSulfurs(const vrMolecule& mol)
         bool plain = true;
         const vrSet around = HeavyNeighbours(mol, nitrogen);
         for (int y = around.NextMem(-1); y >= 0 && plain; y = around.NextMem(y)) {
-            plain = (ElementOf(mol, y) == 6 || y == s) && Order(mol, nitrogen, y) == 1;
+            plain = (ElementOf(mol, y) == 6 || y == s || SNIsRingAminoNitrogen(mol, y)) && Order(mol, nitrogen, y) == 1;
+            // A ring's own C=N is no amidine: N-(pyridin-2-yl).
             for (int k = 0; k < vrNatch(mol, y) && plain && y != s; ++k)
-                plain = ElementOf(mol, vrAatch(mol, y, k)) == 6 || Order(mol, y, vrAatch(mol, y, k)) == 1;
+                plain = ElementOf(mol, vrAatch(mol, y, k)) == 6 || Order(mol, y, vrAatch(mol, y, k)) == 1 ||
+                    (ElementOf(mol, vrAatch(mol, y, k)) == 7 && vrIsBondInRing(mol, vrBatch(mol, y, k)));
         }
         if (plain)
             sulfurs.SetMem(s);

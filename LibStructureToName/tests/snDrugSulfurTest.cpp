@@ -26,4 +26,18 @@ TEST_F(SNDrugSulfurTest, ChainSulfonamidesTakeTheirChainAsParent)
     ExpectNamesReadBack(cases);
 }
 
+// A saturated ring's nitrogen on the sulfonamide's nitrogen is an N-group, not the far end of a
+// hydrazide; an aromatic ring's C=N beside the nitrogen is no amidine.
+TEST_F(SNDrugSulfurTest, RingNitrogensAndHeteroarylGroupsOnTheSulfonamideNitrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"S(=O)(=O)(NN1CCOCC1)c2ccc(cc2)OCCCC", "4-butoxy-<i>N</i>-morpholinobenzene-1-sulfonamide"},
+        {"Brc1c(sc(c1)Cl)S(=O)(=O)NN2CCOCC2", "3-bromo-5-chloro-<i>N</i>-morpholinothiophene-2-sulfonamide"},
+        {"S(=O)(=O)(Nc1n[nH]c(c1)C(C)(C)C)Cc2ccccc2",
+         "<i>N</i>-(5-<i>tert</i>-butyl-1<i>H</i>-pyrazol-3-yl)-1-phenylmethanesulfonamide"},
+        {"Clc1cnc(cc1)NS(=O)(=O)Cc2ccccc2", "<i>N</i>-(5-chloropyridin-2-yl)-1-phenylmethanesulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

@@ -178,6 +178,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"acidcentreester.smi", "CC(=O)[C@H](CCCCCCCCCCCC)C(=O)OCC", "ethyl (S)-2-acetyltetradecanoate"},
         // A chain sulfonamide whose nitrogen's group holds a sulfide named by the full assembly.
         {"chainsulfonamide.smi", "CCS(=O)(=O)NCCSCc1ccccc1", "N-(2-(benzylsulfanyl)ethyl)ethanesulfonamide"},
+        // A ring amine on the sulfonamide's nitrogen is its N-group.
+        {"morpholinosulfonamide.smi", "Brc1c(sc(c1)Cl)S(=O)(=O)NN2CCOCC2",
+         "3-bromo-5-chloro-N-morpholinothiophene-2-sulfonamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
