@@ -188,6 +188,9 @@ private:
     bool NameGroupForm();
     // The carbamoyl word of a urea carbonyl reached from its nitrogen `from`.
     std::string CarbamoylName(int carbon, int from);
+    // The prefix of a sulfamoyl group on a ring nitrogen of the parent ("diethylsulfamoyl",
+    // "(piperidin-1-yl)sulfonyl").
+    std::string SulfamoylOnRingNitrogenName(int sulfur);
 
     // A carbon with no charge, label or radical and four bonds in the molecule it came from.
     bool IsPlainCarbon(int atom) const;

@@ -1535,6 +1535,43 @@ vrSet SNSulfonamideSulfurs(const vrMolecule& mol)
     return sulfurs;
 }
 
+// A sulfonyl group between a ring nitrogen (`base`, or any where -1) and a second nitrogen, two
+// oxo atoms besides: a sulfamoyl prefix of the ring beside a senior carbon acid group
+// ("1-(diethylsulfamoyl)piperidine", "1-((piperidin-1-yl)sulfonyl)piperidine"). Answers the far
+// nitrogen: an open-chain one with carbons and hydrogen only, or another ring's; -1 otherwise.
+static int SNSulfamoylOnRingNitrogenArm(const vrMolecule& mol, int s, int base)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
+        return -1;
+    int oxo = 0;
+    std::vector<int> nitrogens;
+    const vrSet heavy = HeavyNeighbours(mol, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const bool lone = HeavyNeighbours(mol, x).Count() == 1 && mol.GetAtom(x)->GetCharge() == 0;
+        if (ElementOf(mol, x) == 8 && Order(mol, s, x) == 2 && lone)
+            ++oxo;
+        else if (ElementOf(mol, x) == 7 && Order(mol, s, x) == 1 && mol.GetAtom(x)->GetCharge() == 0 &&
+                 vrValence(mol, x) == 3 && HeavyNeighbours(mol, x).Count() == 3)
+            nitrogens.push_back(x);
+        else
+            return -1;
+    }
+    if (oxo != 2 || nitrogens.size() != 2)
+        return -1;
+    for (const int far : {nitrogens[1], nitrogens[0]}) {
+        const int near = far == nitrogens[0] ? nitrogens[1] : nitrogens[0];
+        if ((base >= 0 && near != base) || !vrIsAtomInRing(mol, near))
+            continue;
+        bool plain = true;
+        const vrSet around = HeavyNeighbours(mol, far);
+        for (int y = around.NextMem(-1); y >= 0 && plain; y = around.NextMem(y))
+            plain = y == s || (ElementOf(mol, y) == 6 && Order(mol, far, y) == 1);
+        if (plain)
+            return far;
+    }
+    return -1;
+}
+
 void SNRefuseUnnamedGroups(const vrMolecule& mol)
 {
     // What the molecule holds as a whole is asked once, not for each atom it decides on.
@@ -1585,6 +1622,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             }
         sulfonylPrefixes.SetMem(s);
     }
+    for (int s = 0; s < mol.GetNA(); ++s)
+        if (const int far = SNSulfamoylOnRingNitrogenArm(mol, s, -1); far >= 0 && HasCarboxylicAcidFamily(mol, false))
+            sulfonylPrefixes += (HeavyNeighbours(mol, s) - vrAlpha_AA(mol, far)) + Set1(far) + Set1(s);
     // Thiocyanato and isothiocyanato groups are always prefixes.
     for (int a = 0; a < mol.GetNA(); ++a)
         ThiocyanateHead(mol, a, &sulfonylPrefixes);
@@ -1986,6 +2026,30 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             ThrowSNUnsupported(GetElementName(element) + " in a characteristic group");
         }
     }
+}
+
+std::string SNNamedObjectSubstituent::SulfamoylOnRingNitrogenName(int sulfur)
+{
+    const vrMolecule& mol = GetMolecule();
+    int far = -1;
+    for (int k = 0; k < vrNatch(mol, sulfur); ++k)
+        if (ElementOf(mol, vrAatch(mol, sulfur, k)) == 7)
+            far = vrAatch(mol, sulfur, k);
+    if (far < 0)
+        ThrowSNUnsupported(kUnsupportedGroupPrefix);
+    // The groups of an open-chain nitrogen stand before "sulfamoyl" as before "carbamoyl".
+    if (!vrIsAtomInRing(mol, far)) {
+        const std::string word = CarbamoylName(sulfur, -1);
+        return word.substr(0, word.size() - std::string("carbamoyl").size()) + "sulfamoyl";
+    }
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(this, far, Set1(sulfur), SNFindBond(mol, sulfur, far)));
+    auto* ring = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!ring)
+        ThrowSNUnsupported(kUnsupportedGroupPrefix);
+    const std::string ringName = ring->GetStructureName(false, nullptr, nullptr, nullptr);
+    const bool enclose = ring->HasSubstituents() || ringName.find_first_of("-0123456789") != std::string::npos;
+    return (enclose ? "(" + ringName + ")" : ringName) + "sulfonyl";
 }
 
 bool SNNamedObjectSubstituent::NameGroupForm()
@@ -2503,6 +2567,12 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();
         }
+    } else if (element == 16 && order == 1 && n > 1 &&
+               SNSulfamoylOnRingNitrogenArm(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)],
+                                            GetParentAttachmentAtoms().NextMem(-1)) >= 0) {
+        name = SulfamoylOnRingNitrogenName(at);
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
     } else if (element == 16 && order == 1 && n > 1 &&
                SulfonylPrefixArm(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
         // "sulfo", "sulfamoyl", and the groups of a sulfamoyl nitrogen before it ("diethylsulfamoyl").

@@ -40,4 +40,25 @@ TEST_F(SNDrugSulfurTest, RingNitrogensAndHeteroarylGroupsOnTheSulfonamideNitroge
     ExpectNamesReadBack(cases);
 }
 
+// A sulfamoyl group on a ring nitrogen beside a senior carbon acid group is that ring's prefix:
+// the groups of an open-chain nitrogen before "sulfamoyl", another ring's nitrogen as its yl
+// group before "sulfonyl".
+TEST_F(SNDrugSulfurTest, SulfamoylPrefixesOnRingNitrogens)
+{
+    const snkit::NameCase cases[] = {
+        {"CCN(CC)S(=O)(=O)N1CCC(CC1)C(=O)N", "1-(diethylsulfamoyl)piperidine-4-carboxamide"},
+        {"Clc1c(cccc1)CNC(=O)C2CCN(CC2)S(=O)(=O)N(CC)CC",
+         "<i>N</i>-(2-chlorobenzyl)-1-(diethylsulfamoyl)piperidine-4-carboxamide"},
+        {"S(=O)(=O)(N1CCC(CC1)C(=O)NCc2cc(ccc2)OC)N3CCCCC3",
+         "<i>N</i>-(3-methoxybenzyl)-1-((piperidin-1-yl)sulfonyl)piperidine-4-carboxamide"},
+        {"S(=O)(=O)(N1CCC(CC1)C)N2CCC(CC2)C(=O)O", "1-((4-methylpiperidin-1-yl)sulfonyl)piperidine-4-carboxylic acid"},
+        {"CN(C)S(=O)(=O)N1CCC(CC1)C(=O)OCC", "ethyl 1-(dimethylsulfamoyl)piperidine-4-carboxylate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Without a senior group the sulfuric diamide has no name yet.
+    EXPECT_EQ(
+        Name("CN(C)S(=O)(=O)N1CCCCC1"),
+        snkit::Failure("This structure cannot be named yet: a nitrogen that is neither amino, imino nor cyano here"));
+}
+
 }  // namespace

@@ -181,6 +181,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A ring amine on the sulfonamide's nitrogen is its N-group.
         {"morpholinosulfonamide.smi", "Brc1c(sc(c1)Cl)S(=O)(=O)NN2CCOCC2",
          "3-bromo-5-chloro-N-morpholinothiophene-2-sulfonamide"},
+        // A sulfamoyl group on the ring nitrogen of a carboxamide's parent is its prefix.
+        {"ringsulfamoyl.smi", "S(=O)(=O)(N1CCC(CC1)C(=O)NCc2cc(ccc2)OC)N3CCCCC3",
+         "N-(3-methoxybenzyl)-1-((piperidin-1-yl)sulfonyl)piperidine-4-carboxamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
