@@ -1429,6 +1429,45 @@ vrSet SNCarboxamideCarbons(const vrMolecule& mol, int* groups)
     return carbons;
 }
 
+// A sulfonyl group of one carbon on the outer nitrogen of a carbohydrazide: the acyl prefix of
+// its sulfonic acid there ("N'-(4-methylbenzene-1-sulfonyl)benzohydrazide"), the carbon acid's
+// hydrazide being senior.
+static bool SNSulfonylOnHydrazideOuterNitrogen(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 ||
+        HeavyNeighbours(mol, s).Count() != vrNatch(mol, s))
+        return false;
+    int oxo = 0, carbons = 0, outer = -1;
+    const vrSet heavy = HeavyNeighbours(mol, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == 8 && Order(mol, s, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 &&
+            mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else if (ElementOf(mol, x) == 6 && Order(mol, s, x) == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) == 7 && Order(mol, s, x) == 1 && outer < 0 && !vrIsAtomInRing(mol, x) &&
+                 mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
+            outer = x;
+        else
+            return false;
+    }
+    if (oxo != 2 || carbons != 1 || outer < 0)
+        return false;
+    int inner = -1;
+    const vrSet around = HeavyNeighbours(mol, outer);
+    for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+        if (y != s && ElementOf(mol, y) == 7 && Order(mol, outer, y) == 1)
+            inner = inner < 0 ? y : -2;
+        else if (y != s)
+            return false;
+    if (inner < 0)
+        return false;
+    for (int k = 0; k < vrNatch(mol, inner); ++k)
+        if (OpenChainAcylNitrogen(mol, vrAatch(mol, inner, k)) == inner)
+            return true;
+    return false;
+}
+
 vrSet SNCarbohydrazideCarbons(const vrMolecule& mol)
 {
     vrSet carbons;
@@ -1443,7 +1482,7 @@ vrSet SNCarbohydrazideCarbons(const vrMolecule& mol)
         auto carbonsOnly = [&](int n, int skip) {
             const vrSet around = HeavyNeighbours(mol, n);
             for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
-                if (y == skip)
+                if (y == skip || (n != nitrogen && SNSulfonylOnHydrazideOuterNitrogen(mol, y)))
                     continue;
                 if (ElementOf(mol, y) != 6 || (Order(mol, n, y) != 1 && (Order(mol, n, y) != 2 || n == nitrogen)))
                     return false;
@@ -1625,6 +1664,12 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
     for (int s = 0; s < mol.GetNA(); ++s)
         if (const int far = SNSulfamoylOnRingNitrogenArm(mol, s, -1); far >= 0 && HasCarboxylicAcidFamily(mol, false))
             sulfonylPrefixes += (HeavyNeighbours(mol, s) - vrAlpha_AA(mol, far)) + Set1(far) + Set1(s);
+    // The sulfonyl group on a filed carbohydrazide's outer nitrogen is an acyl prefix there.
+    for (int s = 0; s < mol.GetNA() && SNAmideGroupsFiled::Kind() == baseTypeCarboxylicHydrazide; ++s)
+        if (SNSulfonylOnHydrazideOuterNitrogen(mol, s))
+            for (int k = 0; k < vrNatch(mol, s); ++k)
+                if (ElementOf(mol, vrAatch(mol, s, k)) == 8)
+                    sulfonylPrefixes += Set1(vrAatch(mol, s, k)) + Set1(s);
     // Thiocyanato and isothiocyanato groups are always prefixes.
     for (int a = 0; a < mol.GetNA(); ++a)
         ThiocyanateHead(mol, a, &sulfonylPrefixes);
@@ -2598,7 +2643,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             }
         }
     } else if (element == 16 && order == 1 && n > 1 &&
-               SulfinylOrSulfonylLink(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+               (SulfinylOrSulfonylLink(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ||
+                (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicHydrazide &&
+                 SNSulfonylOnHydrazideOuterNitrogen(m_parent->GetMolecule(),
+                                                    GetSubToMoleculeAtoms()[static_cast<size_t>(at)])))) {
         // The acyl prefix of the sulfonic or sulfinic acid on the far group ("methanesulfonyl",
         // "4-methylbenzene-1-sulfonyl"), named from that acid with the parent's carbon as its
         // hydroxy oxygen.

@@ -61,4 +61,20 @@ TEST_F(SNDrugSulfurTest, SulfamoylPrefixesOnRingNitrogens)
         snkit::Failure("This structure cannot be named yet: a nitrogen that is neither amino, imino nor cyano here"));
 }
 
+// A sulfonyl group on a carbohydrazide's outer nitrogen is the acyl prefix of its sulfonic acid,
+// the carbon acid's hydrazide the principal group.
+TEST_F(SNDrugSulfurTest, SulfonylGroupsOnTheOuterNitrogenOfCarbohydrazides)
+{
+    const snkit::NameCase cases[] = {
+        {"CS(=O)(=O)NNC(=O)C", "<i>N</i>'-(methanesulfonyl)acetohydrazide"},
+        {"Cc1ccc(cc1)S(=O)(=O)NNC(=O)c1ccccc1", "<i>N</i>'-(4-methylbenzene-1-sulfonyl)benzohydrazide"},
+        {"Clc1ccc(cc1)S(=O)(=O)NNC(=O)c2nccnc2N",
+         "3-amino-<i>N</i>'-(4-chlorobenzene-1-sulfonyl)pyrazine-2-carbohydrazide"},
+        {"S(=O)(=O)(NNC(=O)CC)c1cc2c(cc1)cccc2", "<i>N</i>'-(naphthalene-2-sulfonyl)propanohydrazide"},
+        {"FC(F)(F)c1cc(ccc1)S(=O)(=O)NNC(=O)c2ccc(cc2)N(C)C",
+         "4-(dimethylamino)-<i>N</i>'-(3-(trifluoromethyl)benzene-1-sulfonyl)benzohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

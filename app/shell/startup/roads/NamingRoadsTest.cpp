@@ -184,6 +184,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A sulfamoyl group on the ring nitrogen of a carboxamide's parent is its prefix.
         {"ringsulfamoyl.smi", "S(=O)(=O)(N1CCC(CC1)C(=O)NCc2cc(ccc2)OC)N3CCCCC3",
          "N-(3-methoxybenzyl)-1-((piperidin-1-yl)sulfonyl)piperidine-4-carboxamide"},
+        // A sulfonyl group on a carbohydrazide's outer nitrogen is an acyl prefix there.
+        {"sulfonylhydrazide.smi", "Clc1ccc(cc1)S(=O)(=O)NNC(=O)c2nccnc2N",
+         "3-amino-N'-(4-chlorobenzene-1-sulfonyl)pyrazine-2-carbohydrazide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
