@@ -2073,6 +2073,23 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
     }
 }
 
+// Whether the sulfur of a sulfonyl prefix holds a ring nitrogen of the prefix: two oxo atoms and
+// that nitrogen, the parent's atom besides.
+static bool SNSulfonylHoldsRingNitrogen(const vrMolecule& sub, int s)
+{
+    if (ElementOf(sub, s) != 16 || vrIsAtomInRing(sub, s) || HeavyNeighbours(sub, s).Count() != 3)
+        return false;
+    int oxo = 0, ringNitrogens = 0;
+    const vrSet heavy = HeavyNeighbours(sub, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (ElementOf(sub, x) == 8 && Order(sub, s, x) == 2 && HeavyNeighbours(sub, x).Count() == 1)
+            ++oxo;
+        else if (ElementOf(sub, x) == 7 && Order(sub, s, x) == 1 && vrIsAtomInRing(sub, x) &&
+                 sub.GetAtom(x)->GetCharge() == 0 && HeavyNeighbours(sub, x).Count() == 3)
+            ++ringNitrogens;
+    return oxo == 2 && ringNitrogens == 1;
+}
+
 std::string SNNamedObjectSubstituent::SulfamoylOnRingNitrogenName(int sulfur)
 {
     const vrMolecule& mol = GetMolecule();
@@ -2093,6 +2110,10 @@ std::string SNNamedObjectSubstituent::SulfamoylOnRingNitrogenName(int sulfur)
     if (!ring)
         ThrowSNUnsupported(kUnsupportedGroupPrefix);
     const std::string ringName = ring->GetStructureName(false, nullptr, nullptr, nullptr);
+    // The name reader puts "sulfonyl" on C1 of a hydrogenated isoquinolin-2-yl group, so that
+    // name would read back as another molecule.
+    if (ringName.find("isoquinolin-2-yl") != std::string::npos)
+        ThrowSNUnsupported(kUnsupportedGroupPrefix);
     const bool enclose = ring->HasSubstituents() || ringName.find_first_of("-0123456789") != std::string::npos;
     return (enclose ? "(" + ringName + ")" : ringName) + "sulfonyl";
 }
@@ -2613,8 +2634,11 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             m_baseChain->SetHasSubstituentsMark();
         }
     } else if (element == 16 && order == 1 && n > 1 &&
-               SNSulfamoylOnRingNitrogenArm(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)],
-                                            GetParentAttachmentAtoms().NextMem(-1)) >= 0) {
+               (SNSulfamoylOnRingNitrogenArm(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)],
+                                             GetParentAttachmentAtoms().NextMem(-1)) >= 0 ||
+                SNSulfonylHoldsRingNitrogen(mol, at))) {
+        // A sulfonyl group between the parent's carbon and a ring nitrogen is that ring's yl
+        // group before "sulfonyl" too: the ring's sulfonic acid has no name here.
         name = SulfamoylOnRingNitrogenName(at);
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();

@@ -77,4 +77,23 @@ TEST_F(SNDrugSulfurTest, SulfonylGroupsOnTheOuterNitrogenOfCarbohydrazides)
     ExpectNamesReadBack(cases);
 }
 
+// A sulfonyl group between the parent's carbon and a ring nitrogen is that ring's yl group before
+// "sulfonyl", as beside a ring nitrogen of the parent.
+TEST_F(SNDrugSulfurTest, SulfonylPrefixesHoldingARingNitrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"C1CCN(CC1)S(=O)(=O)c1ccc(cc1)C(=O)O", "4-((piperidin-1-yl)sulfonyl)benzoic acid"},
+        {"OC(=O)c1ccc(S(=O)(=O)N2CCCC2)cc1", "4-((pyrrolidin-1-yl)sulfonyl)benzoic acid"},
+        {"S(=O)(=O)(N1CCC(CC1)C)c2ccc(cc2)NS(=O)(=O)C",
+         "<i>N</i>-(4-((4-methylpiperidin-1-yl)sulfonyl)phenyl)methanesulfonamide"},
+        {"S(=O)(=O)(N1CCOCC1)c3c2c(c(ccc2)N)ccc3", "5-(morpholinosulfonyl)naphthalen-1-amine"},
+        {"S(=O)(=O)(n1cnc2c1cccc2)c3ccc(cc3)C(=O)O", "4-((1<i>H</i>-benzimidazol-1-yl)sulfonyl)benzoic acid"},
+        {"S(=O)(=O)(N1CCCc2c1cccc2)c3csc(c3)C(=O)Nc4ccccc4",
+         "<i>N</i>-phenyl-4-((1,2,3,4-tetrahydroquinolin-1-yl)sulfonyl)thiophene-2-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // The reader would put the sulfonyl group on the isoquinoline's C1: no name is written.
+    EXPECT_EQ(Name("S(=O)(=O)(N2CCc1c(cccc1)C2)c4c3nsnc3ccc4").rfind("%Failure%", 0), 0u);
+}
+
 }  // namespace

@@ -335,7 +335,6 @@ TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
              "CS(=O)(=O)OCCOS(=O)(=O)c1ccccc1",  // one alkyl group esterifying two unlike acids
              // A prefix that cites no locant cannot be alphabetized with the N-prefixes here.
              "CNS(=O)(=O)CCl",
-             "OC(=O)c1ccc(S(=O)(=O)N2CCCC2)cc1",  // a ring's sulfonyl prefix
          }) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;

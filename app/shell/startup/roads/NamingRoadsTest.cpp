@@ -187,6 +187,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A sulfonyl group on a carbohydrazide's outer nitrogen is an acyl prefix there.
         {"sulfonylhydrazide.smi", "Clc1ccc(cc1)S(=O)(=O)NNC(=O)c2nccnc2N",
          "3-amino-N'-(4-chlorobenzene-1-sulfonyl)pyrazine-2-carbohydrazide"},
+        // A sulfonyl prefix holding a ring nitrogen: the ring's yl group before "sulfonyl".
+        {"ringnitrogensulfonyl.smi", "S(=O)(=O)(N1CCC(CC1)C)c2ccc(cc2)NS(=O)(=O)C",
+         "N-(4-((4-methylpiperidin-1-yl)sulfonyl)phenyl)methanesulfonamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
