@@ -1535,6 +1535,20 @@ static bool SNIsRingAminoNitrogen(const vrMolecule& mol, int n)
     return true;
 }
 
+// The carbon of an ylidene on a sulfonamide's nitrogen (N=C, carbons alone on that carbon):
+// "N-(4-oxocyclohexa-2,5-dien-1-ylidene)"; an amidine's or imidate's carbon is another class.
+static bool SNIsSulfonylImineCarbon(const vrMolecule& mol, int nitrogen, int c)
+{
+    if (ElementOf(mol, c) != 6 || Order(mol, nitrogen, c) != 2 || HeavyNeighbours(mol, nitrogen).Count() != 2 ||
+        mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, c);
+    for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+        if (y != nitrogen && ElementOf(mol, y) != 6)
+            return false;
+    return true;
+}
+
 vrSet SNSulfonamideSulfurs(const vrMolecule& mol)
 {
     vrSet sulfurs;
@@ -1563,10 +1577,12 @@ vrSet SNSulfonamideSulfurs(const vrMolecule& mol)
         const vrSet around = HeavyNeighbours(mol, nitrogen);
         for (int y = around.NextMem(-1); y >= 0 && plain; y = around.NextMem(y)) {
             plain = (ElementOf(mol, y) == 6 || y == s || SNIsRingAminoNitrogen(mol, y)) && Order(mol, nitrogen, y) == 1;
+            plain = plain || SNIsSulfonylImineCarbon(mol, nitrogen, y);
             // A ring's own C=N is no amidine: N-(pyridin-2-yl).
             for (int k = 0; k < vrNatch(mol, y) && plain && y != s; ++k)
                 plain = ElementOf(mol, vrAatch(mol, y, k)) == 6 || Order(mol, y, vrAatch(mol, y, k)) == 1 ||
-                    (ElementOf(mol, vrAatch(mol, y, k)) == 7 && vrIsBondInRing(mol, vrBatch(mol, y, k)));
+                    (ElementOf(mol, vrAatch(mol, y, k)) == 7 && vrIsBondInRing(mol, vrBatch(mol, y, k))) ||
+                    vrAatch(mol, y, k) == nitrogen;
         }
         if (plain)
             sulfurs.SetMem(s);

@@ -96,4 +96,18 @@ TEST_F(SNDrugSulfurTest, SulfonylPrefixesHoldingARingNitrogen)
     EXPECT_EQ(Name("S(=O)(=O)(N2CCc1c(cccc1)C2)c4c3nsnc3ccc4").rfind("%Failure%", 0), 0u);
 }
 
+// An ylidene on the sulfonamide's nitrogen takes its N-locant; an amidine's carbon there is
+// another class and stays refused.
+TEST_F(SNDrugSulfurTest, YlidenesOnTheSulfonamideNitrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"Fc1ccc(cc1)S(=O)(=O)N=C2C=CC(=O)C=C2",
+         "4-fluoro-<i>N</i>-(4-oxocyclohexa-2,5-dien-1-ylidene)benzene-1-sulfonamide"},
+        {"CC(C)=NS(=O)(=O)c1ccccc1", "<i>N</i>-(propan-2-ylidene)benzenesulfonamide"},
+        {"c1ccccc1C=NS(=O)(=O)c1ccc(C)cc1", "<i>N</i>-benzylidene-4-methylbenzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("S(=O)(=O)(N=CN(C)C)c1c(c(c(c(c1C)C)C)C)C").rfind("%Failure%", 0), 0u);
+}
+
 }  // namespace

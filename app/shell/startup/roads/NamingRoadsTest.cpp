@@ -190,6 +190,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A sulfonyl prefix holding a ring nitrogen: the ring's yl group before "sulfonyl".
         {"ringnitrogensulfonyl.smi", "S(=O)(=O)(N1CCC(CC1)C)c2ccc(cc2)NS(=O)(=O)C",
          "N-(4-((4-methylpiperidin-1-yl)sulfonyl)phenyl)methanesulfonamide"},
+        // An ylidene on a sulfonamide's nitrogen takes its N-locant.
+        {"sulfonylimine.smi", "Fc1ccc(cc1)S(=O)(=O)N=C2C=CC(=O)C=C2",
+         "4-fluoro-N-(4-oxocyclohexa-2,5-dien-1-ylidene)benzene-1-sulfonamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
