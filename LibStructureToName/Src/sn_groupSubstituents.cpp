@@ -1549,6 +1549,17 @@ static bool SNIsSulfonylImineCarbon(const vrMolecule& mol, int nitrogen, int c)
     return true;
 }
 
+// An ether oxygen between the sulfonamide's nitrogen and a carbon: an alkoxy N-group
+// ("N-((4-methoxybenzyl)oxy)").
+static bool SNIsAlkoxyOnNitrogen(const vrMolecule& mol, int nitrogen, int o)
+{
+    if (ElementOf(mol, o) != 8 || Order(mol, nitrogen, o) != 1 || mol.GetAtom(o)->GetCharge() != 0 ||
+        HeavyNeighbours(mol, o).Count() != 2 || vrValence(mol, o) != 2)
+        return false;
+    const int far = (HeavyNeighbours(mol, o) - Set1(nitrogen)).NextMem(-1);
+    return far >= 0 && ElementOf(mol, far) == 6 && !HasDoubleOxygen(mol, far);
+}
+
 vrSet SNSulfonamideSulfurs(const vrMolecule& mol)
 {
     vrSet sulfurs;
@@ -1577,7 +1588,7 @@ vrSet SNSulfonamideSulfurs(const vrMolecule& mol)
         const vrSet around = HeavyNeighbours(mol, nitrogen);
         for (int y = around.NextMem(-1); y >= 0 && plain; y = around.NextMem(y)) {
             plain = (ElementOf(mol, y) == 6 || y == s || SNIsRingAminoNitrogen(mol, y)) && Order(mol, nitrogen, y) == 1;
-            plain = plain || SNIsSulfonylImineCarbon(mol, nitrogen, y);
+            plain = plain || SNIsSulfonylImineCarbon(mol, nitrogen, y) || SNIsAlkoxyOnNitrogen(mol, nitrogen, y);
             // A ring's own C=N is no amidine: N-(pyridin-2-yl).
             for (int k = 0; k < vrNatch(mol, y) && plain && y != s; ++k)
                 plain = ElementOf(mol, vrAatch(mol, y, k)) == 6 || Order(mol, y, vrAatch(mol, y, k)) == 1 ||

@@ -110,4 +110,14 @@ TEST_F(SNDrugSulfurTest, YlidenesOnTheSulfonamideNitrogen)
     EXPECT_EQ(Name("S(=O)(=O)(N=CN(C)C)c1c(c(c(c(c1C)C)C)C)C").rfind("%Failure%", 0), 0u);
 }
 
+// An ether oxygen on the sulfonamide's nitrogen is an alkoxy N-group.
+TEST_F(SNDrugSulfurTest, AlkoxyGroupsOnTheSulfonamideNitrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"S(=O)(=O)(NOCc1ccc(cc1)OC)c2ccc(cc2)OC", "4-methoxy-<i>N</i>-((4-methoxybenzyl)oxy)benzene-1-sulfonamide"},
+        {"CCCS(=O)(=O)NOC", "<i>N</i>-methoxypropane-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

@@ -193,6 +193,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An ylidene on a sulfonamide's nitrogen takes its N-locant.
         {"sulfonylimine.smi", "Fc1ccc(cc1)S(=O)(=O)N=C2C=CC(=O)C=C2",
          "4-fluoro-N-(4-oxocyclohexa-2,5-dien-1-ylidene)benzene-1-sulfonamide"},
+        // An alkoxy group on a sulfonamide's nitrogen.
+        {"alkoxysulfonamide.smi", "S(=O)(=O)(NOCc1ccc(cc1)OC)c2ccc(cc2)OC",
+         "4-methoxy-N-((4-methoxybenzyl)oxy)benzene-1-sulfonamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
