@@ -198,6 +198,9 @@ private:
     // A hydrazide's carbonyl on the parent, its nitrogen n1 beside it: the groups of the two
     // nitrogens before "hydrazine-1-carbonyl" ("hydrazinecarbonyl" bare); true when named so.
     bool NameHydrazineCarbonyl(int at, int n1, std::string& name);
+    // The prefix of a sulfamoyl group on a ring nitrogen of the parent ("diethylsulfamoyl",
+    // "(piperidin-1-yl)sulfonyl").
+    std::string SulfamoylOnRingNitrogenName(int sulfur);
 
     // A carbon with no charge, label or radical and four bonds in the molecule it came from.
     bool IsPlainCarbon(int atom) const;

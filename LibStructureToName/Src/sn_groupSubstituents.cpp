@@ -1477,6 +1477,45 @@ vrSet SNCarboxamideCarbons(const vrMolecule& mol, int* groups)
     return carbons;
 }
 
+// A sulfonyl group of one carbon on the outer nitrogen of a carbohydrazide: the acyl prefix of
+// its sulfonic acid there ("N'-(4-methylbenzene-1-sulfonyl)benzohydrazide"), the carbon acid's
+// hydrazide being senior.
+static bool SNSulfonylOnHydrazideOuterNitrogen(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 ||
+        HeavyNeighbours(mol, s).Count() != vrNatch(mol, s))
+        return false;
+    int oxo = 0, carbons = 0, outer = -1;
+    const vrSet heavy = HeavyNeighbours(mol, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == 8 && Order(mol, s, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 &&
+            mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else if (ElementOf(mol, x) == 6 && Order(mol, s, x) == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) == 7 && Order(mol, s, x) == 1 && outer < 0 && !vrIsAtomInRing(mol, x) &&
+                 mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
+            outer = x;
+        else
+            return false;
+    }
+    if (oxo != 2 || carbons != 1 || outer < 0)
+        return false;
+    int inner = -1;
+    const vrSet around = HeavyNeighbours(mol, outer);
+    for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+        if (y != s && ElementOf(mol, y) == 7 && Order(mol, outer, y) == 1)
+            inner = inner < 0 ? y : -2;
+        else if (y != s)
+            return false;
+    if (inner < 0)
+        return false;
+    for (int k = 0; k < vrNatch(mol, inner); ++k)
+        if (OpenChainAcylNitrogen(mol, vrAatch(mol, inner, k)) == inner)
+            return true;
+    return false;
+}
+
 vrSet SNCarbohydrazideCarbons(const vrMolecule& mol)
 {
     vrSet carbons;
@@ -1491,7 +1530,7 @@ vrSet SNCarbohydrazideCarbons(const vrMolecule& mol)
         auto carbonsOnly = [&](int n, int skip) {
             const vrSet around = HeavyNeighbours(mol, n);
             for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
-                if (y == skip)
+                if (y == skip || (n != nitrogen && SNSulfonylOnHydrazideOuterNitrogen(mol, y)))
                     continue;
                 if (ElementOf(mol, y) != 6 || (Order(mol, n, y) != 1 && (Order(mol, n, y) != 2 || n == nitrogen)))
                     return false;
@@ -1523,6 +1562,52 @@ vrSet SNCarbohydrazideCarbons(const vrMolecule& mol)
     return carbons;
 }
 
+// A saturated ring nitrogen bonded to carbons of its ring alone: on a sulfonamide's nitrogen it
+// is an N-group ("N-morpholino"), not the far end of a hydrazide.
+static bool SNIsRingAminoNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || !vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        HeavyNeighbours(mol, n).Count() != 3 || vrValence(mol, n) != 3)
+        return false;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        if (ElementOf(mol, x) == 1)
+            continue;
+        if (vrIsBondInRing(mol, vrBatch(mol, n, k)) && ElementOf(mol, x) != 6)
+            return false;
+        if (vrIsBondInRing(mol, vrBatch(mol, n, k)))
+            for (int j = 0; j < vrNatch(mol, x); ++j)
+                if (Order(mol, x, vrAatch(mol, x, j)) != 1)
+                    return false;
+    }
+    return true;
+}
+
+// The carbon of an ylidene on a sulfonamide's nitrogen (N=C, carbons alone on that carbon):
+// "N-(4-oxocyclohexa-2,5-dien-1-ylidene)"; an amidine's or imidate's carbon is another class.
+static bool SNIsSulfonylImineCarbon(const vrMolecule& mol, int nitrogen, int c)
+{
+    if (ElementOf(mol, c) != 6 || Order(mol, nitrogen, c) != 2 || HeavyNeighbours(mol, nitrogen).Count() != 2 ||
+        mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, c);
+    for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+        if (y != nitrogen && ElementOf(mol, y) != 6)
+            return false;
+    return true;
+}
+
+// An ether oxygen between the sulfonamide's nitrogen and a carbon: an alkoxy N-group
+// ("N-((4-methoxybenzyl)oxy)").
+static bool SNIsAlkoxyOnNitrogen(const vrMolecule& mol, int nitrogen, int o)
+{
+    if (ElementOf(mol, o) != 8 || Order(mol, nitrogen, o) != 1 || mol.GetAtom(o)->GetCharge() != 0 ||
+        HeavyNeighbours(mol, o).Count() != 2 || vrValence(mol, o) != 2)
+        return false;
+    const int far = (HeavyNeighbours(mol, o) - Set1(nitrogen)).NextMem(-1);
+    return far >= 0 && ElementOf(mol, far) == 6 && !HasDoubleOxygen(mol, far);
+}
+
 vrSet SNSulfonamideSulfurs(const vrMolecule& mol)
 {
     vrSet sulfurs;
@@ -1550,9 +1635,13 @@ vrSet SNSulfonamideSulfurs(const vrMolecule& mol)
         bool plain = true;
         const vrSet around = HeavyNeighbours(mol, nitrogen);
         for (int y = around.NextMem(-1); y >= 0 && plain; y = around.NextMem(y)) {
-            plain = (ElementOf(mol, y) == 6 || y == s) && Order(mol, nitrogen, y) == 1;
+            plain = (ElementOf(mol, y) == 6 || y == s || SNIsRingAminoNitrogen(mol, y)) && Order(mol, nitrogen, y) == 1;
+            plain = plain || SNIsSulfonylImineCarbon(mol, nitrogen, y) || SNIsAlkoxyOnNitrogen(mol, nitrogen, y);
+            // A ring's own C=N is no amidine: N-(pyridin-2-yl).
             for (int k = 0; k < vrNatch(mol, y) && plain && y != s; ++k)
-                plain = ElementOf(mol, vrAatch(mol, y, k)) == 6 || Order(mol, y, vrAatch(mol, y, k)) == 1;
+                plain = ElementOf(mol, vrAatch(mol, y, k)) == 6 || Order(mol, y, vrAatch(mol, y, k)) == 1 ||
+                    (ElementOf(mol, vrAatch(mol, y, k)) == 7 && vrIsBondInRing(mol, vrBatch(mol, y, k))) ||
+                    vrAatch(mol, y, k) == nitrogen;
         }
         if (plain)
             sulfurs.SetMem(s);
@@ -1564,6 +1653,43 @@ int SNHydrazidePrefixPartner(const vrMolecule& mol, int n);
 bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c);
 bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n);
 bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom);
+
+// A sulfonyl group between a ring nitrogen (`base`, or any where -1) and a second nitrogen, two
+// oxo atoms besides: a sulfamoyl prefix of the ring beside a senior carbon acid group
+// ("1-(diethylsulfamoyl)piperidine", "1-((piperidin-1-yl)sulfonyl)piperidine"). Answers the far
+// nitrogen: an open-chain one with carbons and hydrogen only, or another ring's; -1 otherwise.
+static int SNSulfamoylOnRingNitrogenArm(const vrMolecule& mol, int s, int base)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
+        return -1;
+    int oxo = 0;
+    std::vector<int> nitrogens;
+    const vrSet heavy = HeavyNeighbours(mol, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const bool lone = HeavyNeighbours(mol, x).Count() == 1 && mol.GetAtom(x)->GetCharge() == 0;
+        if (ElementOf(mol, x) == 8 && Order(mol, s, x) == 2 && lone)
+            ++oxo;
+        else if (ElementOf(mol, x) == 7 && Order(mol, s, x) == 1 && mol.GetAtom(x)->GetCharge() == 0 &&
+                 vrValence(mol, x) == 3 && HeavyNeighbours(mol, x).Count() == 3)
+            nitrogens.push_back(x);
+        else
+            return -1;
+    }
+    if (oxo != 2 || nitrogens.size() != 2)
+        return -1;
+    for (const int far : {nitrogens[1], nitrogens[0]}) {
+        const int near = far == nitrogens[0] ? nitrogens[1] : nitrogens[0];
+        if ((base >= 0 && near != base) || !vrIsAtomInRing(mol, near))
+            continue;
+        bool plain = true;
+        const vrSet around = HeavyNeighbours(mol, far);
+        for (int y = around.NextMem(-1); y >= 0 && plain; y = around.NextMem(y))
+            plain = y == s || (ElementOf(mol, y) == 6 && Order(mol, far, y) == 1);
+        if (plain)
+            return far;
+    }
+    return -1;
+}
 
 void SNRefuseUnnamedGroups(const vrMolecule& mol)
 {
@@ -1615,6 +1741,15 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             }
         sulfonylPrefixes.SetMem(s);
     }
+    for (int s = 0; s < mol.GetNA(); ++s)
+        if (const int far = SNSulfamoylOnRingNitrogenArm(mol, s, -1); far >= 0 && HasCarboxylicAcidFamily(mol, false))
+            sulfonylPrefixes += (HeavyNeighbours(mol, s) - vrAlpha_AA(mol, far)) + Set1(far) + Set1(s);
+    // The sulfonyl group on a filed carbohydrazide's outer nitrogen is an acyl prefix there.
+    for (int s = 0; s < mol.GetNA() && SNAmideGroupsFiled::Kind() == baseTypeCarboxylicHydrazide; ++s)
+        if (SNSulfonylOnHydrazideOuterNitrogen(mol, s))
+            for (int k = 0; k < vrNatch(mol, s); ++k)
+                if (ElementOf(mol, vrAatch(mol, s, k)) == 8)
+                    sulfonylPrefixes += Set1(vrAatch(mol, s, k)) + Set1(s);
     // Thiocyanato and isothiocyanato groups are always prefixes.
     for (int a = 0; a < mol.GetNA(); ++a)
         ThiocyanateHead(mol, a, &sulfonylPrefixes);
@@ -2105,6 +2240,51 @@ bool IsCarbamateNitrogenOf(const vrMolecule& mol, int n)
 }
 
 }  // namespace
+
+// Whether the sulfur of a sulfonyl prefix holds a ring nitrogen of the prefix: two oxo atoms and
+// that nitrogen, the parent's atom besides.
+static bool SNSulfonylHoldsRingNitrogen(const vrMolecule& sub, int s)
+{
+    if (ElementOf(sub, s) != 16 || vrIsAtomInRing(sub, s) || HeavyNeighbours(sub, s).Count() != 3)
+        return false;
+    int oxo = 0, ringNitrogens = 0;
+    const vrSet heavy = HeavyNeighbours(sub, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (ElementOf(sub, x) == 8 && Order(sub, s, x) == 2 && HeavyNeighbours(sub, x).Count() == 1)
+            ++oxo;
+        else if (ElementOf(sub, x) == 7 && Order(sub, s, x) == 1 && vrIsAtomInRing(sub, x) &&
+                 sub.GetAtom(x)->GetCharge() == 0 && HeavyNeighbours(sub, x).Count() == 3)
+            ++ringNitrogens;
+    return oxo == 2 && ringNitrogens == 1;
+}
+
+std::string SNNamedObjectSubstituent::SulfamoylOnRingNitrogenName(int sulfur)
+{
+    const vrMolecule& mol = GetMolecule();
+    int far = -1;
+    for (int k = 0; k < vrNatch(mol, sulfur); ++k)
+        if (ElementOf(mol, vrAatch(mol, sulfur, k)) == 7)
+            far = vrAatch(mol, sulfur, k);
+    if (far < 0)
+        ThrowSNUnsupported(kUnsupportedGroupPrefix);
+    // The groups of an open-chain nitrogen stand before "sulfamoyl" as before "carbamoyl".
+    if (!vrIsAtomInRing(mol, far)) {
+        const std::string word = CarbamoylName(sulfur, -1);
+        return word.substr(0, word.size() - std::string("carbamoyl").size()) + "sulfamoyl";
+    }
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(this, far, Set1(sulfur), SNFindBond(mol, sulfur, far)));
+    auto* ring = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!ring)
+        ThrowSNUnsupported(kUnsupportedGroupPrefix);
+    const std::string ringName = ring->GetStructureName(false, nullptr, nullptr, nullptr);
+    // The name reader puts "sulfonyl" on C1 of a hydrogenated isoquinolin-2-yl group, so that
+    // name would read back as another molecule.
+    if (ringName.find("isoquinolin-2-yl") != std::string::npos)
+        ThrowSNUnsupported(kUnsupportedGroupPrefix);
+    const bool enclose = ring->HasSubstituents() || ringName.find_first_of("-0123456789") != std::string::npos;
+    return (enclose ? "(" + ringName + ")" : ringName) + "sulfonyl";
+}
 
 bool SNNamedObjectSubstituent::NameGroupForm()
 {
@@ -2651,6 +2831,15 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             m_baseChain->SetHasSubstituentsMark();
         }
     } else if (element == 16 && order == 1 && n > 1 &&
+               (SNSulfamoylOnRingNitrogenArm(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)],
+                                             GetParentAttachmentAtoms().NextMem(-1)) >= 0 ||
+                SNSulfonylHoldsRingNitrogen(mol, at))) {
+        // A sulfonyl group between the parent's carbon and a ring nitrogen is that ring's yl
+        // group before "sulfonyl" too: the ring's sulfonic acid has no name here.
+        name = SulfamoylOnRingNitrogenName(at);
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 16 && order == 1 && n > 1 &&
                SulfonylPrefixArm(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
         // "sulfo", "sulfamoyl", and the groups of a sulfamoyl nitrogen before it ("diethylsulfamoyl").
         int arm = -1;
@@ -2678,7 +2867,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 16 && order == 1 && n > 1 &&
-               SulfinylOrSulfonylLink(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+               (SulfinylOrSulfonylLink(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ||
+                (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicHydrazide &&
+                 SNSulfonylOnHydrazideOuterNitrogen(m_parent->GetMolecule(),
+                                                    GetSubToMoleculeAtoms()[static_cast<size_t>(at)])))) {
         // The acyl prefix of the sulfonic or sulfinic acid on the far group ("methanesulfonyl",
         // "4-methylbenzene-1-sulfonyl"), named from that acid with the parent's carbon as its
         // hydroxy oxygen.

@@ -211,8 +211,9 @@ std::vector<SNFunctionalGroupMatch> SNNamedObject::GetPrincipalMatchesOn(const v
                 continue;
             } else if (atoms.IsMem(a)) {
                 attachment = a;
-            } else if (excluded && (ring || beside > 2)) {
-                // The centre outside the parent joins the group: cyclohexanecarboxylic acid.
+            } else if (excluded && (ring || beside > 2 || mol.GetAtom(a)->GetElement() != 6)) {
+                // The centre outside the parent joins the group: cyclohexanecarboxylic acid. A
+                // centre of another element is never a chain atom: propane-1-sulfonamide.
                 const vrSet bound = vrAlpha_AA(mol, a) & atoms;
                 if (bound.Count() == 0)
                     continue;

@@ -249,6 +249,27 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A fused system on chromene keeps its hydro prefixes: "chromane" is chromene's own name.
         {"benzochromene.smi", "N#CC1(C3C(OC(C1(OC)OC)(C)C)c2c(cccc2)C(=O)C3)C#N",
          "3,3-dimethoxy-2,2-dimethyl-6-oxo-3,4,4a,5,6,10b-hexahydro-2H-benzo[h]chromene-4,4-dicarbonitrile"},
+
+        // A chain sulfonamide whose nitrogen's group holds a sulfide named by the full assembly.
+        {"chainsulfonamide.smi", "CCS(=O)(=O)NCCSCc1ccccc1", "N-(2-(benzylsulfanyl)ethyl)ethanesulfonamide"},
+        // A ring amine on the sulfonamide's nitrogen is its N-group.
+        {"morpholinosulfonamide.smi", "Brc1c(sc(c1)Cl)S(=O)(=O)NN2CCOCC2",
+         "3-bromo-5-chloro-N-morpholinothiophene-2-sulfonamide"},
+        // A sulfamoyl group on the ring nitrogen of a carboxamide's parent is its prefix.
+        {"ringsulfamoyl.smi", "S(=O)(=O)(N1CCC(CC1)C(=O)NCc2cc(ccc2)OC)N3CCCCC3",
+         "N-(3-methoxybenzyl)-1-((piperidin-1-yl)sulfonyl)piperidine-4-carboxamide"},
+        // A sulfonyl group on a carbohydrazide's outer nitrogen is an acyl prefix there.
+        {"sulfonylhydrazide.smi", "Clc1ccc(cc1)S(=O)(=O)NNC(=O)c2nccnc2N",
+         "3-amino-N'-(4-chlorobenzene-1-sulfonyl)pyrazine-2-carbohydrazide"},
+        // A sulfonyl prefix holding a ring nitrogen: the ring's yl group before "sulfonyl".
+        {"ringnitrogensulfonyl.smi", "S(=O)(=O)(N1CCC(CC1)C)c2ccc(cc2)NS(=O)(=O)C",
+         "N-(4-((4-methylpiperidin-1-yl)sulfonyl)phenyl)methanesulfonamide"},
+        // An ylidene on a sulfonamide's nitrogen takes its N-locant.
+        {"sulfonylimine.smi", "Fc1ccc(cc1)S(=O)(=O)N=C2C=CC(=O)C=C2",
+         "4-fluoro-N-(4-oxocyclohexa-2,5-dien-1-ylidene)benzene-1-sulfonamide"},
+        // An alkoxy group on a sulfonamide's nitrogen.
+        {"alkoxysulfonamide.smi", "S(=O)(=O)(NOCc1ccc(cc1)OC)c2ccc(cc2)OC",
+         "4-methoxy-N-((4-methoxybenzyl)oxy)benzene-1-sulfonamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

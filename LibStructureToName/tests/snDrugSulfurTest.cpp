@@ -1,0 +1,123 @@
+// Sulfur groups of drug-like molecules: chain sulfonamides named by the full assembly, whose
+// sulfur stands beside the chain as a ring's does.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNDrugSulfurTest : public snkit::AssembledNames { };
+
+// The sulfur of a sulfonamide is never a chain atom: the chain it sits on is the parent, as a
+// ring is, and the groups of the nitrogen take N-locants whatever they hold (a sulfide with a
+// ring beyond it, which the older road refused).
+TEST_F(SNDrugSulfurTest, ChainSulfonamidesTakeTheirChainAsParent)
+{
+    const snkit::NameCase cases[] = {
+        {"CCS(=O)(=O)NCCSCc1ccccc1", "<i>N</i>-(2-(benzylsulfanyl)ethyl)ethanesulfonamide"},
+        {"Clc1c(c(ccc1)Cl)CSCCNS(=O)(=O)CC", "<i>N</i>-(2-((2,6-dichlorobenzyl)sulfanyl)ethyl)ethanesulfonamide"},
+        {"S(=O)(=O)(Nc1c(cccc1)Sc2ccccc2)CC", "<i>N</i>-(2-(phenylsulfanyl)phenyl)ethanesulfonamide"},
+        {"S(=O)(=O)(NCCC(C)(C)C)Cc1ccccc1", "<i>N</i>-(3,3-dimethylbutyl)-1-phenylmethanesulfonamide"},
+        {"S(=O)(=O)(NCCSCc1occc1)Cc2ccccc2",
+         "<i>N</i>-(2-(((furan-2-yl)methyl)sulfanyl)ethyl)-1-phenylmethanesulfonamide"},
+        // Already named so, by the older road: the same words.
+        {"CCS(=O)(=O)NCCOCc1ccccc1", "<i>N</i>-(2-(benzyloxy)ethyl)ethanesulfonamide"},
+        {"CCCS(=O)(=O)NC", "<i>N</i>-methylpropane-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A saturated ring's nitrogen on the sulfonamide's nitrogen is an N-group, not the far end of a
+// hydrazide; an aromatic ring's C=N beside the nitrogen is no amidine.
+TEST_F(SNDrugSulfurTest, RingNitrogensAndHeteroarylGroupsOnTheSulfonamideNitrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"S(=O)(=O)(NN1CCOCC1)c2ccc(cc2)OCCCC", "4-butoxy-<i>N</i>-morpholinobenzene-1-sulfonamide"},
+        {"Brc1c(sc(c1)Cl)S(=O)(=O)NN2CCOCC2", "3-bromo-5-chloro-<i>N</i>-morpholinothiophene-2-sulfonamide"},
+        {"S(=O)(=O)(Nc1n[nH]c(c1)C(C)(C)C)Cc2ccccc2",
+         "<i>N</i>-(5-<i>tert</i>-butyl-1<i>H</i>-pyrazol-3-yl)-1-phenylmethanesulfonamide"},
+        {"Clc1cnc(cc1)NS(=O)(=O)Cc2ccccc2", "<i>N</i>-(5-chloropyridin-2-yl)-1-phenylmethanesulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A sulfamoyl group on a ring nitrogen beside a senior carbon acid group is that ring's prefix:
+// the groups of an open-chain nitrogen before "sulfamoyl", another ring's nitrogen as its yl
+// group before "sulfonyl".
+TEST_F(SNDrugSulfurTest, SulfamoylPrefixesOnRingNitrogens)
+{
+    const snkit::NameCase cases[] = {
+        {"CCN(CC)S(=O)(=O)N1CCC(CC1)C(=O)N", "1-(diethylsulfamoyl)piperidine-4-carboxamide"},
+        {"Clc1c(cccc1)CNC(=O)C2CCN(CC2)S(=O)(=O)N(CC)CC",
+         "<i>N</i>-(2-chlorobenzyl)-1-(diethylsulfamoyl)piperidine-4-carboxamide"},
+        {"S(=O)(=O)(N1CCC(CC1)C(=O)NCc2cc(ccc2)OC)N3CCCCC3",
+         "<i>N</i>-(3-methoxybenzyl)-1-((piperidin-1-yl)sulfonyl)piperidine-4-carboxamide"},
+        {"S(=O)(=O)(N1CCC(CC1)C)N2CCC(CC2)C(=O)O", "1-((4-methylpiperidin-1-yl)sulfonyl)piperidine-4-carboxylic acid"},
+        {"CN(C)S(=O)(=O)N1CCC(CC1)C(=O)OCC", "ethyl 1-(dimethylsulfamoyl)piperidine-4-carboxylate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Without a senior group the sulfuric diamide has no name yet.
+    EXPECT_EQ(
+        Name("CN(C)S(=O)(=O)N1CCCCC1"),
+        snkit::Failure("This structure cannot be named yet: a nitrogen that is neither amino, imino nor cyano here"));
+}
+
+// A sulfonyl group on a carbohydrazide's outer nitrogen is the acyl prefix of its sulfonic acid,
+// the carbon acid's hydrazide the principal group.
+TEST_F(SNDrugSulfurTest, SulfonylGroupsOnTheOuterNitrogenOfCarbohydrazides)
+{
+    const snkit::NameCase cases[] = {
+        {"CS(=O)(=O)NNC(=O)C", "<i>N</i>'-(methanesulfonyl)acetohydrazide"},
+        {"Cc1ccc(cc1)S(=O)(=O)NNC(=O)c1ccccc1", "<i>N</i>'-(4-methylbenzene-1-sulfonyl)benzohydrazide"},
+        {"Clc1ccc(cc1)S(=O)(=O)NNC(=O)c2nccnc2N",
+         "3-amino-<i>N</i>'-(4-chlorobenzene-1-sulfonyl)pyrazine-2-carbohydrazide"},
+        {"S(=O)(=O)(NNC(=O)CC)c1cc2c(cc1)cccc2", "<i>N</i>'-(naphthalene-2-sulfonyl)propanohydrazide"},
+        {"FC(F)(F)c1cc(ccc1)S(=O)(=O)NNC(=O)c2ccc(cc2)N(C)C",
+         "4-(dimethylamino)-<i>N</i>'-(3-(trifluoromethyl)benzene-1-sulfonyl)benzohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A sulfonyl group between the parent's carbon and a ring nitrogen is that ring's yl group before
+// "sulfonyl", as beside a ring nitrogen of the parent.
+TEST_F(SNDrugSulfurTest, SulfonylPrefixesHoldingARingNitrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"C1CCN(CC1)S(=O)(=O)c1ccc(cc1)C(=O)O", "4-((piperidin-1-yl)sulfonyl)benzoic acid"},
+        {"OC(=O)c1ccc(S(=O)(=O)N2CCCC2)cc1", "4-((pyrrolidin-1-yl)sulfonyl)benzoic acid"},
+        {"S(=O)(=O)(N1CCC(CC1)C)c2ccc(cc2)NS(=O)(=O)C",
+         "<i>N</i>-(4-((4-methylpiperidin-1-yl)sulfonyl)phenyl)methanesulfonamide"},
+        {"S(=O)(=O)(N1CCOCC1)c3c2c(c(ccc2)N)ccc3", "5-(morpholinosulfonyl)naphthalen-1-amine"},
+        {"S(=O)(=O)(n1cnc2c1cccc2)c3ccc(cc3)C(=O)O", "4-((1<i>H</i>-benzimidazol-1-yl)sulfonyl)benzoic acid"},
+        {"S(=O)(=O)(N1CCCc2c1cccc2)c3csc(c3)C(=O)Nc4ccccc4",
+         "<i>N</i>-phenyl-4-((1,2,3,4-tetrahydroquinolin-1-yl)sulfonyl)thiophene-2-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // The reader would put the sulfonyl group on the isoquinoline's C1: no name is written.
+    EXPECT_EQ(Name("S(=O)(=O)(N2CCc1c(cccc1)C2)c4c3nsnc3ccc4").rfind("%Failure%", 0), 0u);
+}
+
+// An ylidene on the sulfonamide's nitrogen takes its N-locant; an amidine's carbon there is
+// another class and stays refused.
+TEST_F(SNDrugSulfurTest, YlidenesOnTheSulfonamideNitrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"Fc1ccc(cc1)S(=O)(=O)N=C2C=CC(=O)C=C2",
+         "4-fluoro-<i>N</i>-(4-oxocyclohexa-2,5-dien-1-ylidene)benzene-1-sulfonamide"},
+        {"CC(C)=NS(=O)(=O)c1ccccc1", "<i>N</i>-(propan-2-ylidene)benzenesulfonamide"},
+        {"c1ccccc1C=NS(=O)(=O)c1ccc(C)cc1", "<i>N</i>-benzylidene-4-methylbenzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("S(=O)(=O)(N=CN(C)C)c1c(c(c(c(c1C)C)C)C)C").rfind("%Failure%", 0), 0u);
+}
+
+// An ether oxygen on the sulfonamide's nitrogen is an alkoxy N-group.
+TEST_F(SNDrugSulfurTest, AlkoxyGroupsOnTheSulfonamideNitrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"S(=O)(=O)(NOCc1ccc(cc1)OC)c2ccc(cc2)OC", "4-methoxy-<i>N</i>-((4-methoxybenzyl)oxy)benzene-1-sulfonamide"},
+        {"CCCS(=O)(=O)NOC", "<i>N</i>-methoxypropane-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
