@@ -155,7 +155,6 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Alike double bonds of the link, cited in its word at its own locants.
         {"alikelinkbonds.smi", "C(/C=C\\c1ccccc1)=C/c1ccccc1", "1,1'-((1Z,3Z)-buta-1,3-diene-1,4-diyl)dibenzene"},
 
-
         // A sulfonamide is senior to the aldehyde on its nitrogen's group, a formyl prefix there.
         {"formylsulfonamide.smi", "c1ccccc1S(=O)(=O)Nc1ccc(C=O)cc1", "N-(4-formylphenyl)benzenesulfonamide"},
         // Unlike N' groups of a dihydrazide, each with its hydrazide group's locant.
@@ -246,6 +245,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"triazolylamine.smi", "CCOc1ccc(CNn2cnnc2)cc1", "N-(4-ethoxybenzyl)-4H-1,2,4-triazol-4-amine"},
         // A diacyl hydrazine of a ring and a chain acid: the ring acid's hydrazide, N'-acyl.
         {"acylhydrazide.smi", "O=C(CN1CCOCC1)NNC(=O)c1cccs1", "N'-(2-morpholinoethanoyl)thiophene-2-carbohydrazide"},
+        // A hydrazone of a ring ylidene with a ring centre: the far C=N in the hydrazinylidene word.
+        {"ringhydrazone.smi", "O=C(O)C[C@H]1S/C(=N\\N=C\\c2ccccc2F)NC1=O",
+         "2-((R,Z)-2-((E)-2-(2-fluorobenzylidene)hydrazinylidene)-4-oxothiazolidin-5-yl)ethanoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

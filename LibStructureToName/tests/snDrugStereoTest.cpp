@@ -1,0 +1,49 @@
+// Stereo units of drug-like molecules that the flat structure names: each is cited in the word
+// that holds it, and the name reads back to the same isomer.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNDrugStereoTest : public snkit::AssembledNames { };
+
+// The C=N from a hydrazinyl or hydrazinylidene group's far nitrogen to an ylidene group is that
+// group's word's descriptor; the parent cites its own C=N to the group, and a centre of its own.
+TEST_F(SNDrugStereoTest, HydrazoneDoubleBondsInAHydrazinylWord)
+{
+    const snkit::NameCase cases[] = {
+        {"CC/C=N/N=C(/C)C(=O)O", "(<i>Z</i>)-2-((<i>E</i>)-2-propylidenehydrazinylidene)propanoic acid"},
+        // The other C=N drawn without configuration: only the far one is cited.
+        {"CC/C=N/N=C(C)C(=O)O", "2-((<i>E</i>)-2-propylidenehydrazinylidene)propanoic acid"},
+        {"O=C1CS/C(=N/N=C\\c2cccnc2)N1c1ccccc1",
+         "(<i>E</i>)-3-phenyl-2-((<i>Z</i>)-2-((pyridin-3-yl)methylene)hydrazinylidene)thiazolidin-4-one"},
+        {"C=CC[C@H]1S/C(=N/N=C\\c2ccc(Cl)cc2)NC1=O",
+         "(<i>R</i>,<i>E</i>)-2-((<i>Z</i>)-2-(4-chlorobenzylidene)hydrazinylidene)-5-(prop-2-en-1-yl)thiazolidin-4-one"},
+        {"O=C(O)C[C@H]1S/C(=N\\N=C\\c2ccccc2F)NC1=O",
+         "2-((<i>R</i>,<i>Z</i>)-2-((<i>E</i>)-2-(2-fluorobenzylidene)hydrazinylidene)-4-oxothiazolidin-5-yl)ethanoic "
+         "acid"},
+        // A hydrazinyl group whose ylidene group has a double bond of its own.
+        {"CCOC(=O)Cc1csc(N/N=C\\C=C\\c2ccccc2)n1",
+         "ethyl 2-(2-((<i>Z</i>)-2-((<i>E</i>)-3-phenylprop-2-en-1-ylidene)hydrazinyl)thiazol-4-yl)ethanoate"},
+        // An azine named as a hydrazinylidene group on a methylidene carbon.
+        {"N#CCOc1ccccc1/C=N\\N=C\\c1ccccc1OCC#N",
+         "2-(2-((<i>Z</i>)-((<i>E</i>)-2-(2-(cyanomethoxy)benzylidene)hydrazinylidene)methyl)phenoxy)ethanenitrile"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// An ylidene group whose chain double bond ties at its open atom until the group is attached
+// ("2-methylbut-2-en-1-ylidene"): its descriptor is that bond's, not the C=N's, also where the
+// two descriptors differ.
+TEST_F(SNDrugStereoTest, AnYlideneGroupsOwnDescriptorStaysOnItsChainBond)
+{
+    const snkit::NameCase cases[] = {
+        {"C/C=C(C)/C=N\\NC(=O)c1ccccc1", "(<i>Z</i>)-<i>N</i>'-((<i>E</i>)-2-methylbut-2-en-1-ylidene)benzohydrazide"},
+        {"C/C=C(C)\\C=N\\NC(=O)c1ccccc1", "(<i>E</i>)-<i>N</i>'-((<i>Z</i>)-2-methylbut-2-en-1-ylidene)benzohydrazide"},
+        {"CC(/C=N\\Nc1ccccn1)=C\\c1ccccc1",
+         "2-((<i>Z</i>)-2-((<i>E</i>)-2-methyl-3-phenylprop-2-en-1-ylidene)hydrazinyl)pyridine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
