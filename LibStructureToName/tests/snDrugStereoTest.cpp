@@ -3,9 +3,16 @@
 
 #include "snTestKit.h"
 
+#include <string>
+
 namespace {
 
 class SNDrugStereoTest : public snkit::AssembledNames { };
+
+std::string NotYetHydrazide()
+{
+    return snkit::Failure("This structure cannot be named yet: a thio acid, hydrazide or amidine in this arrangement");
+}
 
 // The C=N from a hydrazinyl or hydrazinylidene group's far nitrogen to an ylidene group is that
 // group's word's descriptor; the parent cites its own C=N to the group, and a centre of its own.
@@ -18,7 +25,8 @@ TEST_F(SNDrugStereoTest, HydrazoneDoubleBondsInAHydrazinylWord)
         {"O=C1CS/C(=N/N=C\\c2cccnc2)N1c1ccccc1",
          "(<i>E</i>)-3-phenyl-2-((<i>Z</i>)-2-((pyridin-3-yl)methylene)hydrazinylidene)thiazolidin-4-one"},
         {"C=CC[C@H]1S/C(=N/N=C\\c2ccc(Cl)cc2)NC1=O",
-         "(<i>R</i>,<i>E</i>)-2-((<i>Z</i>)-2-(4-chlorobenzylidene)hydrazinylidene)-5-(prop-2-en-1-yl)thiazolidin-4-one"},
+         "(<i>R</i>,<i>E</i>)-2-((<i>Z</"
+         "i>)-2-(4-chlorobenzylidene)hydrazinylidene)-5-(prop-2-en-1-yl)thiazolidin-4-one"},
         {"O=C(O)C[C@H]1S/C(=N\\N=C\\c2ccccc2F)NC1=O",
          "2-((<i>R</i>,<i>Z</i>)-2-((<i>E</i>)-2-(2-fluorobenzylidene)hydrazinylidene)-4-oxothiazolidin-5-yl)ethanoic "
          "acid"},
@@ -44,6 +52,22 @@ TEST_F(SNDrugStereoTest, AnYlideneGroupsOwnDescriptorStaysOnItsChainBond)
          "2-((<i>Z</i>)-2-((<i>E</i>)-2-methyl-3-phenylprop-2-en-1-ylidene)hydrazinyl)pyridine"},
     };
     ExpectNamesReadBack(cases);
+}
+
+// An acyl hydrazone whose acid cites its own double bond in front: the C=N goes into the N'
+// group's word. Two such C=N bonds, or a group with its own chain descriptors, stay refused.
+TEST_F(SNDrugStereoTest, AnAcylHydrazonesCNBesideTheAcidsOwnDescriptor)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C(/C=C\\c1ccccc1)N/N=C\\c1c[nH]c2ccccc12",
+         "(<i>Z</i>)-<i>N</i>'-((<i>Z</i>)-(1<i>H</i>-indol-3-yl)methylene)-3-phenylprop-2-enohydrazide"},
+        {"O=C(/C=C/c1ccccc1)N/N=C/c1c[nH]c2ccccc12",
+         "(<i>E</i>)-<i>N</i>'-((<i>E</i>)-(1<i>H</i>-indol-3-yl)methylene)-3-phenylprop-2-enohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+    for (const char* smiles :
+         {"O=C(N/N=C\\c1ccccc1)c1cccc(C(=O)N/N=C\\c2ccccc2)n1", "CC1=NNC(=O)[C@H]1CCC(=O)N/N=C\\C=C\\c1ccco1"})
+        EXPECT_EQ(Name(smiles), NotYetHydrazide()) << smiles;
 }
 
 }  // namespace

@@ -248,6 +248,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A hydrazone of a ring ylidene with a ring centre: the far C=N in the hydrazinylidene word.
         {"ringhydrazone.smi", "O=C(O)C[C@H]1S/C(=N\\N=C\\c2ccccc2F)NC1=O",
          "2-((R,Z)-2-((E)-2-(2-fluorobenzylidene)hydrazinylidene)-4-oxothiazolidin-5-yl)ethanoic acid"},
+        // An acyl hydrazone whose acid cites its C=C in front: the C=N in the N' group's word.
+        {"acylhydrazonestereo.smi", "O=C(/C=C\\c1ccccc1)N/N=C\\c1c[nH]c2ccccc12",
+         "(Z)-N'-((Z)-(1H-indol-3-yl)methylene)-3-phenylprop-2-enohydrazide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
