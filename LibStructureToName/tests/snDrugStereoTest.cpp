@@ -70,4 +70,13 @@ TEST_F(SNDrugStereoTest, AnAcylHydrazonesCNBesideTheAcidsOwnDescriptor)
         EXPECT_EQ(Name(smiles), NotYetHydrazide()) << smiles;
 }
 
+// A stereo element no word can cite is refused with what stopped it, not a catch-all text: here
+// the C=N of an N-(aminomethylidene) amide beside the acid's C=C.
+TEST_F(SNDrugStereoTest, AnUncitedStereoElementSaysWhatStoppedIt)
+{
+    EXPECT_EQ(
+        Name("CN(C)/C=N/C(=O)/C(C#N)=C1\\CCc2ccccc2N1"),
+        snkit::Failure("This structure cannot be named yet: a double bond's E or Z that no word of the name cites"));
+}
+
 }  // namespace
