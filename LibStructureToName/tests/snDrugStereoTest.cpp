@@ -79,4 +79,22 @@ TEST_F(SNDrugStereoTest, AnUncitedStereoElementSaysWhatStoppedIt)
         snkit::Failure("This structure cannot be named yet: a double bond's E or Z that no word of the name cites"));
 }
 
+// A urea on a ring nitrogen whose ring holds two or more centres: the ring amine's copy keeps
+// them, and their marker stands in front of the carboxamide's name.
+TEST_F(SNDrugStereoTest, RingCarboxamidesCiteTheRingsCentresInFront)
+{
+    const snkit::NameCase cases[] = {
+        {"C[C@@H]1CN(C(=O)Nc2ccc(Cl)cc2)C[C@H](C)O1",
+         "(2<i>R</i>,6<i>S</i>)-<i>N</i>-(4-chlorophenyl)-2,6-dimethylmorpholine-4-carboxamide"},
+        {"C[C@@H]1CN(C(=O)NC)C[C@@H](C)O1", "(2<i>R</i>,6<i>R</i>)-<i>N</i>,2,6-trimethylmorpholine-4-carboxamide"},
+        {"C[C@@H]1CCN(C(=O)NC)C[C@@H]1C", "(3<i>R</i>,4<i>R</i>)-<i>N</i>,3,4-trimethylpiperidine-1-carboxamide"},
+        // One centre set and one drawn without configuration: the set one with its locant.
+        {"C[C@@H]1CN(C(=O)Nc2ccc(Cl)cc2)CC(C)O1",
+         "(2<i>R</i>)-<i>N</i>-(4-chlorophenyl)-2,6-dimethylmorpholine-4-carboxamide"},
+        // A lone centre keeps its marker without locant.
+        {"C[C@@H]1CN(C(=O)Nc2ccc(Cl)cc2)CCO1", "(<i>R</i>)-<i>N</i>-(4-chlorophenyl)-2-methylmorpholine-4-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

@@ -251,6 +251,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An acyl hydrazone whose acid cites its C=C in front: the C=N in the N' group's word.
         {"acylhydrazonestereo.smi", "O=C(/C=C\\c1ccccc1)N/N=C\\c1c[nH]c2ccccc12",
          "(Z)-N'-((Z)-(1H-indol-3-yl)methylene)-3-phenylprop-2-enohydrazide"},
+        // A urea on a ring nitrogen with two ring centres: their marker in front.
+        {"ringurea.smi", "C[C@@H]1CN(C(=O)Nc2ccc(Cl)cc2)C[C@H](C)O1",
+         "(2R,6S)-N-(4-chlorophenyl)-2,6-dimethylmorpholine-4-carboxamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
