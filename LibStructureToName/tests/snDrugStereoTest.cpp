@@ -97,4 +97,20 @@ TEST_F(SNDrugStereoTest, RingCarboxamidesCiteTheRingsCentresInFront)
     ExpectNamesReadBack(cases);
 }
 
+// A carbazate's hydrazone: the hydrazine cites its C=N to the ylidene group in front of its
+// word where the group or another part of the molecule has stereo elements of its own.
+TEST_F(SNDrugStereoTest, CarbazateHydrazonesCiteTheirCNBeforeTheHydrazine)
+{
+    const snkit::NameCase cases[] = {
+        {"CCOC(=O)N/N=C\\C=C\\c1ccco1",
+         "ethyl (<i>Z</i>)-2-((<i>E</i>)-3-(furan-2-yl)prop-2-en-1-ylidene)hydrazine-1-carboxylate"},
+        {"COC(=O)N/N=C1/C[C@@H]2CC[C@@]1(C)C2(C)C",
+         "methyl (<i>Z</i>)-2-((1<i>S</i>,4<i>S</i>)-1,7,7-trimethylbicyclo[2.2.1]heptan-2-ylidene)hydrazine-1-"
+         "carboxylate"},
+        // A lone C=N keeps its marker in front of the whole name.
+        {"CCOC(=O)N/N=C\\CC", "(<i>Z</i>)-ethyl 2-propylidenehydrazine-1-carboxylate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

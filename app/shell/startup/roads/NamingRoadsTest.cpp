@@ -254,6 +254,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A urea on a ring nitrogen with two ring centres: their marker in front.
         {"ringurea.smi", "C[C@@H]1CN(C(=O)Nc2ccc(Cl)cc2)C[C@H](C)O1",
          "(2R,6S)-N-(4-chlorophenyl)-2,6-dimethylmorpholine-4-carboxamide"},
+        // A carbazate's hydrazone with a C=C of its ylidene group: the C=N before the hydrazine.
+        {"carbazatestereo.smi", "CCOC(=O)N/N=C\\C=C\\c1ccco1",
+         "ethyl (Z)-2-((E)-3-(furan-2-yl)prop-2-en-1-ylidene)hydrazine-1-carboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
