@@ -1057,19 +1057,31 @@ namespace {
 // group on that nitrogen in the centre's place, whose suffix ranks and numbers as the
 // carboxamide would ("4-methylpiperazin-1-amine" for "4-methylpiperazine-1-carboxamide"). Its
 // name with the carboxamide ending, and the prefix text of that name; false where the amine is
-// not the copy's principal group.
+// not the copy's principal group. Given `marker`, a ring with two or more stereo elements has the
+// copy keep them, turned where its amino group ranks them the other way, and their marker, taken
+// off its name, goes there for the front of the whole name.
 bool RingAmineStandIn(const vrMolecule& mol, const vrSet& ringSide, int centre, const char* suffix, std::string& word,
-                      std::string& tail)
+                      std::string& tail, std::string* marker = nullptr)
 {
     vrSet atoms = ringSide;
     atoms.SetMem(centre);
-    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, atoms, {{centre, 7}});
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, atoms, {{centre, 7}}, &toCopy);
+    const bool ringStereo = marker && SNStereoCopies::Guarded() == &mol && SNLoneStereoMarker(mol).empty();
     std::string amine;
     {
+        const SNStereoCopies free(nullptr);
+        if (ringStereo && !SNAlignCopyStereo(mol, *copy, toCopy, &ringSide))
+            return false;
         const SNRetainedNamesOff off;
         SNNamedObject root(*copy, copy.get(), nullptr);
         amine = root.GetStructureName(false, nullptr, nullptr, nullptr);
         tail = root.GetNamePrefix();
+    }
+    if (const size_t end = amine.find(")-");
+        ringStereo && amine[0] == '(' && end != std::string::npos && amine.find("<i>") < end) {
+        *marker = amine.substr(0, end + 2);
+        amine.erase(0, end + 2);
     }
     const size_t dash = amine.rfind('-', amine.size() >= 7 ? amine.size() - 7 : 0);
     if (tail.empty() || !snatoms::EndsWith(amine, "-amine") || dash == std::string::npos || dash == 0 ||
@@ -1212,9 +1224,9 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
     if (!plainSide && !RingCarboxamideJuniorSide(mol, amideSide))
         return false;
     const char* suffix = thioamide ? "-carbothioamide" : "-carboxamide";
-    std::string bareName, locant, ringWord, ringTail;
+    std::string bareName, locant, ringWord, ringTail, ringMarker;
     if (!SNRingNitrogenLocant(mol, ringSide, centre, oxo, bareName, locant) &&
-        !RingAmineStandIn(mol, ringSide, centre, suffix, ringWord, ringTail))
+        !RingAmineStandIn(mol, ringSide, centre, suffix, ringWord, ringTail, &ringMarker))
         return false;
     // The N-prefixes, alphabetized by their letters.
     SNNamedObject root(mol, &mol, nullptr);
@@ -1238,7 +1250,7 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
         std::vector<std::pair<std::string, std::string>> entries;
         for (const auto& [key, count] : counts)
             entries.emplace_back(key.first, SNNLocantedWord(key.second, count));
-        name = SNCiteWithNPrefixes(ringTail, ringWord, entries);
+        name = ringMarker + SNCiteWithNPrefixes(ringTail, ringWord, entries);
         return true;
     }
     std::string prefixes;

@@ -2468,11 +2468,14 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         barrier.SetMem(far);
         // (letters, cited word) of each group, with the locants of its nitrogens.
         std::map<std::pair<std::string, std::string>, std::vector<int>> groups;
+        int ylideneBond = -1;
         for (const auto& [nitrogen, locant] : {std::pair<int, int>{at, 1}, {far, 2}})
             for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
                 const int x = vrAatch(mol, nitrogen, k);
                 if (ElementOf(mol, x) != 6)
                     continue;
+                if (Order(mol, nitrogen, x) == 2)
+                    ylideneBond = SNFindBond(mol, nitrogen, x);
                 if (const int chalcogen = CarbamoylOnHydrazine(mol, x, nitrogen); chalcogen != 0) {
                     std::string word = CarbamoylName(x, nitrogen);
                     if (chalcogen == 16)
@@ -2494,6 +2497,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         if (const std::string cited = CiteNitrogenUnitGroups(groups); !cited.empty())
             name += (name.empty() ? "" : "-") + cited;
         name += order == 2 ? "hydrazinylidene" : "hydrazinyl";
+        // The C=N to an ylidene group is this word's: "((E)-2-benzylidenehydrazinylidene)".
+        if (ylideneBond >= 0)
+            name = SNCiteLinkBondStereo(*this, ylideneBond) + name;
         if (!groups.empty()) {
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();

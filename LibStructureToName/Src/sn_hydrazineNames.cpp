@@ -970,6 +970,9 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
     const int one = ends[static_cast<size_t>(esters[0].end)];
     std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
     core.SetMem(esters[0].carbonyl);
+    // The C=N to an ylidene group on nitrogen 2 is the hydrazine's, cited in front of it where
+    // the molecule has further stereo elements ("ethyl (<i>Z</i>)-2-((<i>E</i>)-...ylidene)hydrazine-").
+    std::string ylideneMarker;
     for (const auto& [e, k] : others) {
         const int n = ends[static_cast<size_t>(e)];
         const int b = vrAatch(mol, n, k);
@@ -984,11 +987,13 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
         if (word.empty() || word[0] == '%')
             return false;
         cited[{std::move(letters), std::move(word)}].push_back(n == one ? 1 : 2);
+        if (order == 2 && SNStereoCopies::Guarded() == &mol)
+            ylideneMarker = SNCiteLinkBondStereo(root, vrBatch(mol, n, k));
     }
     // A thio ester's letter says which chalcogen holds its group ("S-methyl ...carbothioate").
     const std::string letter =
         thio == "S-thio" || thio == "O-thio" ? "<i>" + thio.substr(0, 1) + "</i>-" : std::string();
     const std::string ending = thio.empty() ? "carboxylate" : thio == "dithio" ? "carbodithioate" : "carbothioate";
-    name = letter + esterWord + " " + SNCiteNumberedPrefixes(cited) + "hydrazine-1-" + ending;
+    name = letter + esterWord + " " + ylideneMarker + SNCiteNumberedPrefixes(cited) + "hydrazine-1-" + ending;
     return true;
 }

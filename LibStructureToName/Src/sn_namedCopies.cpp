@@ -72,7 +72,7 @@ std::string SNNameChangedCopy(const vrMolecule& mol, const vrSet& kept, const SN
     // The copy is a molecule of its own, named as any other.
     const SNStereoCopies free(nullptr);
     if (guarded && !SNAlignCopyStereo(mol, *copy, molToCopy, within))
-        ThrowSNException("This structure cannot be named yet; too complex");
+        ThrowSNUnsupported("stereo descriptors that a copy of the structure does not keep");
     return SNNameCopy(*copy, retainedNames);
 }
 

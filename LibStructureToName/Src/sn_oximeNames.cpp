@@ -35,6 +35,8 @@ using snatoms::HydrogenCount;
 
 // What stops this road, for the refusal text.
 const char* const kUnsupportedOxime = "an oxime in this arrangement";
+// A carbaldehyde's oxime carbon has no locant of its own for its E or Z among others.
+const char* const kOximeWithoutLocant = "an oxime's E or Z without a locant to cite it at";
 
 int Order(const vrMolecule& mol, int a, int b) { return SNBondOrder(mol, SNFindBond(mol, a, b)); }
 
@@ -340,7 +342,7 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         for (const auto& [c, locant] : locants)
             if (c == carbon) {
                 if (locant.IsEmpty() || locant.number <= 0)
-                    ThrowSNUnsupported(kUnsupportedOxime);
+                    ThrowSNUnsupported(kOximeWithoutLocant);
                 return locant;
             }
         ThrowSNUnsupported(kUnsupportedOxime);

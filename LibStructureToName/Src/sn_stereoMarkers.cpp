@@ -30,7 +30,12 @@
 
 namespace {
 
-const char* const kUnsupportedStereo = "This structure cannot be named yet; too complex";
+// What stopped a name: the descriptor the word that holds its centre or double bond cannot cite.
+const char* const kStereoNotInPrefixCopy = "a stereo descriptor that the copy named for a prefix does not keep";
+const char* const kStereoCentreCitedByNoWord = "a stereo centre that no word of the name cites";
+const char* const kStereoBondCitedByNoWord = "a double bond's E or Z that no word of the name cites";
+const char* const kStereoOfAminoAcid = "an amino acid's configuration with these stereo elements";
+const char* const kStereoWithoutLocant = "a stereo descriptor whose atom has no locant in its word";
 
 bool IsDescriptor(vrCIPAtomType code) { return code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s; }
 bool IsPotential(vrCIPAtomType code)
@@ -130,7 +135,7 @@ void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, con
         if (!IsDescriptor(own) && !IsDescriptor(whole))
             continue;
         if (!embedded || (own != whole && a != restated) || orig < 0)
-            ThrowSNException(kUnsupportedStereo);
+            ThrowSNUnsupported(kStereoNotInPrefixCopy);
         cited.SetMem(orig);
     }
     // Double bonds within the word: the copy's descriptors must be the molecule's too.
@@ -149,7 +154,7 @@ void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, con
         if (!own && !whole)
             continue;
         if (!embedded || !own || !whole || copyCIP.GetBondStereo(cb, true) != cip.GetBondStereo(orig, true))
-            ThrowSNException(kUnsupportedStereo);
+            ThrowSNUnsupported(kStereoNotInPrefixCopy);
         outermost.m_citedStereoBonds.SetMem(orig);
     }
     outermost.m_citedStereoAtoms += cited;
@@ -391,12 +396,12 @@ void SNCheckStereoCited(const SNNamedObject& outermost, const vrSet* cover)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (IsDescriptor(cip.GetAtomStereo(a, true)) && !outermost.m_citedStereoAtoms.IsMem(a) &&
             !(cover && cover->IsMem(a)))
-            ThrowSNException(kUnsupportedStereo);
+            ThrowSNUnsupported(kStereoCentreCitedByNoWord);
     for (int b = 0; b < mol.GetNB(); ++b) {
         const vrCIPBondType code = cip.GetBondStereo(b, true);
         if ((code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b) &&
             !outermost.m_citedStereoBonds.IsMem(b) && !(cover && cover->Contains(vrAlpha_BA(mol, b))))
-            ThrowSNException(kUnsupportedStereo);
+            ThrowSNUnsupported(kStereoBondCitedByNoWord);
     }
 }
 
@@ -430,12 +435,12 @@ std::string SNNamedObject::GetAminoAcidConfiguration(const std::map<int, vrCIPAt
         if (orig < 0 || !IsPotential(Outermost(*this).GetOrigCIP().GetAtomStereo(orig, true)))
             return {};
         if (threonine || isoleucine)
-            ThrowSNException(kUnsupportedStereo);
+            ThrowSNUnsupported(kStereoOfAminoAcid);
         return "<i>DL</i>-";
     }
     const auto at = atoms.find(alpha);
     if (at == atoms.end() || !bonds.empty() || !isRS(at->second))
-        ThrowSNException(kUnsupportedStereo);
+        ThrowSNUnsupported(kStereoOfAminoAcid);
     if (threonine || isoleucine) {
         // The second centre, on the beta carbon, is part of the name: the allo forms have it
         // turned round. Both centres must be given.
@@ -446,7 +451,7 @@ std::string SNNamedObject::GetAminoAcidConfiguration(const std::map<int, vrCIPAt
                 beta = c;
         }
         if (beta < 0 || atoms.size() != 2 || !isRS(atoms.at(beta)))
-            ThrowSNException(kUnsupportedStereo);
+            ThrowSNUnsupported(kStereoOfAminoAcid);
         const bool alphaS = at->second == vrCIPAtomTypes::S;
         const bool betaS = atoms.at(beta) == vrCIPAtomTypes::S;
         // L-threonine is (2S,3R), L-isoleucine (2S,3S).
@@ -454,7 +459,7 @@ std::string SNNamedObject::GetAminoAcidConfiguration(const std::map<int, vrCIPAt
         return (alphaS ? "<i>L</i>-" : "<i>D</i>-") + std::string(allo ? "allo" : "");
     }
     if (atoms.size() != 1)
-        ThrowSNException(kUnsupportedStereo);
+        ThrowSNUnsupported(kStereoOfAminoAcid);
     // Cysteine's sulfur turns the priorities round: L-cysteine is R.
     const bool inverted = name.find("cystein") != std::string::npos && name.find("homocystein") == std::string::npos;
     const bool isS = at->second == vrCIPAtomTypes::S;
@@ -721,10 +726,10 @@ std::string SNNamedObject::GetStereoMarkers()
     // The locant of a parent atom; a descriptor that needs one elsewhere is not written.
     auto locantOf = [&](int atom) {
         if (!located.IsMem(atom))
-            ThrowSNException(kUnsupportedStereo);
+            ThrowSNUnsupported(kStereoWithoutLocant);
         const SNLocant locant = GetAtomLocant(atom);
         if (locant.Get().empty() || locant.Get() == "0")
-            ThrowSNException(kUnsupportedStereo);
+            ThrowSNUnsupported(kStereoWithoutLocant);
         return locant;
     };
     std::vector<SNStereoCitation> cited;

@@ -612,20 +612,23 @@ struct MovedGroup {
 // the molecule, cite their centres, so the copy keeps them flat and aligns only the rest of its
 // stereo with the molecule's. The one C=N of an ylidene group stands in front of the whole name
 // ("(<i>E</i>)-...-<i>N</i>'-((2<i>R</i>,3<i>S</i>)-...hexylidene)..."); its marker is returned,
-// empty where there is none. Refused where the rest of the copy cannot be aligned, where more than
-// one such C=N is drawn, or where the molecule's stereo is one lone marker in front, which names
-// it without the copy's stereo.
+// empty where there is none, and also given as its group's (`groupMarkers`, one for each moved
+// group) for a copy that cites markers in front of its own. Refused where the rest of the copy
+// cannot be aligned, where more than one such C=N is drawn, or where the molecule's stereo is one
+// lone marker in front, which names it without the copy's stereo.
 std::string HydrazoneCopyFrontMarker(const vrMolecule& mol, vrMolecule& copy, const std::vector<int>& toCopy,
-                                     const std::vector<MovedGroup>& moved)
+                                     const std::vector<MovedGroup>& moved, std::vector<std::string>& groupMarkers)
 {
     if (!SNLoneStereoMarker(mol).empty())
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
     vrSet within;
     within.FillRange(0, mol.GetNA() - 1);
     std::string marker;
+    groupMarkers.assign(moved.size(), std::string());
     SNNamedObject root(mol, &mol, nullptr);
     vrStereoCIP& cip = root.GetOrigCIP();
-    for (const MovedGroup& m : moved) {
+    for (size_t i = 0; i < moved.size(); ++i) {
+        const MovedGroup& m = moved[i];
         vrSet stop;
         stop.SetMem(m.outer);
         const vrSet branch = vrPath_AA(mol, m.group, stop);
@@ -639,6 +642,7 @@ std::string HydrazoneCopyFrontMarker(const vrMolecule& mol, vrMolecule& copy, co
             if (!marker.empty())
                 ThrowSNUnsupported(kUnsupportedThioAnalogue);
             marker = std::string("(<i>") + (code == vrCIPBondTypes::E ? "E" : "Z") + "</i>)-";
+            groupMarkers[i] = marker;
         }
         // The group's centres and double bonds are the molecule's to cite: flat in the copy.
         for (int a = 0; a < mol.GetNA(); ++a)
@@ -687,14 +691,17 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
     const bool guarded = SNStereoCopies::Guarded() != nullptr;
     const SNStereoCopies free(nullptr);
     std::string frontMarker;
+    std::vector<std::string> groupMarkers(moved.size());
     if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy)) {
         copy = makeCopy();
-        frontMarker = HydrazoneCopyFrontMarker(mol, *copy, toCopy, moved);
+        frontMarker = HydrazoneCopyFrontMarker(mol, *copy, toCopy, moved, groupMarkers);
     }
     SNNamedObject root(mol, &mol, nullptr);
     SNNamedObject copyRoot(*copy, copy.get(), nullptr);
-    std::vector<std::pair<std::string, std::string>> words;  // (copy's word, the group's word)
-    for (const MovedGroup& m : moved) {
+    // (copy's word, the group's word, the word with its C=N's marker)
+    std::vector<std::array<std::string, 3>> words;
+    for (size_t i = 0; i < moved.size(); ++i) {
+        const MovedGroup& m = moved[i];
         vrSet core;
         core.SetMem(m.inner);
         core.SetMem(m.outer);
@@ -707,18 +714,30 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
         std::unique_ptr<SNParentSubstituent> stand(SNParentHydride::BuildSubstituentFromAtom(
             &copyRoot, copyGroup, copyCore, SNFindBond(*copy, copyInner, copyGroup)));
         const auto* named = dynamic_cast<const SNNamedObject*>(original.get());
-        std::string word = original->GetStructureName();
+        const std::string plain = original->GetStructureName();
+        std::string word = plain;
         if ((named && named->HasSubstituents()) || word.find_first_of("0123456789-(") != std::string::npos)
             word = "(" + word + ")";
+        const std::string markedWord = groupMarkers[i].empty() ? word : "(" + groupMarkers[i] + plain + ")";
         // Alike groups of several hydrazide groups are one multiplied word of the copy.
-        if (std::find(words.begin(), words.end(), std::pair{stand->GetStructureName(), word}) == words.end())
-            words.emplace_back(stand->GetStructureName(), word);
+        const std::array<std::string, 3> entry{stand->GetStructureName(), word, markedWord};
+        if (std::find(words.begin(), words.end(), entry) == words.end())
+            words.push_back(entry);
     }
     std::string amide = SNNameCopy(*copy, true);
     const std::string n = "<i>N</i>";
     if (Occurrences(amide, n) != static_cast<int>(moved.size()))
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
-    for (const auto& [standWord, word] : words) {
+    // The C=N stands in front unless the copy cites markers there; then the group's word carries
+    // it ("(<i>Z</i>)-<i>N</i>'-((<i>Z</i>)-(1<i>H</i>-indol-3-yl)methylene)-...prop-2-enohydrazide").
+    const bool inWords = !frontMarker.empty() && amide.rfind("(<i>", 0) == 0;
+    if (inWords)
+        frontMarker.clear();
+    for (const auto& [standWord, plainWord, markedWord] : words) {
+        const std::string& word = inWords ? markedWord : plainWord;
+        // A group citing its own chain's markers in front would need them merged with its C=N's.
+        if (word != plainWord && (plainWord.rfind("(<i>", 0) == 0 || plainWord.rfind("((<i>", 0) == 0))
+            ThrowSNUnsupported(kUnsupportedThioAnalogue);
         // The word must be found once, after its locant. An ylidene's word replaces the copy's
         // only where it extends the copy's letters ("benzyl", "benzylidene"), so that no other
         // prefix, none of which holds the copy's word, is ordered between the two.

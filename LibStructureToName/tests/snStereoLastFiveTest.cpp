@@ -158,9 +158,11 @@ TEST_F(SNStereoLastFiveTest, AlikeUnitsWhoseDoubleBondsDiffer)
          "hydrazine"},
     };
     ExpectRoundTrips(cases);
-    // Units on positions the ring group does not exchange stay refused.
-    for (const char* smiles : {"CN(C)/N=N\\c1cccc2cc(/N=N/N(C)C)ccc12", "Oc1ccc(Cl)cc1/C=N\\N=C\\c1ccccc1O"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Units on positions the ring group does not exchange are not multiplied: the triazene stays
+    // refused, the azine is named by its senior ring with a hydrazinylidene group.
+    EXPECT_EQ(Name("CN(C)/N=N\\c1cccc2cc(/N=N/N(C)C)ccc12").rfind("%Failure%", 0), 0u);
+    EXPECT_EQ(Name("Oc1ccc(Cl)cc1/C=N\\N=C\\c1ccccc1O"),
+              "4-chloro-2-((<i>Z</i>)-((<i>E</i>)-2-(2-hydroxybenzylidene)hydrazinylidene)methyl)phenol");
 }
 
 TEST_F(SNStereoLastFiveTest, DiamidesWithNGroupsCiteTheDiacidsDescriptorsInFront)

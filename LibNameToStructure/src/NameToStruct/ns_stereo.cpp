@@ -606,12 +606,23 @@ int FindDescribedDoubleBond(const StereoObj& d, LigandNode* t, CIP& cip, bool on
     return fallback;
 }
 
-bool HoldForYlidene(const StereoObj& d, LigandNode* t, bool onToken)
+bool HoldForYlidene(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken)
 {
     if (onToken || t->attachOut.empty() || t->FirstAttachOutOrder() != 2)
         return false;
     StereoObj held(d);
     held.atom1 = t->attachOut.front().first;
+    // A chain double bond whose ends the open ylidene atom leaves tied ("(E)-2-methylbut-2-en-
+    // 1-ylidene") is the one meant: it becomes a stereo unit with the group's double bond.
+    int tied = -1;
+    for (int b = 0; b < t->mol.GetNB() && tied != -2; ++b) {
+        const vrBond* bond = t->mol.GetBond(b);
+        if (t->BondOrder(b) == 2 && !IsRingBond(*t, b) && !IsAttachOutAtom(*t, bond->GetAtom1()) &&
+            !IsAttachOutAtom(*t, bond->GetAtom2()) && cip.GetBondStereo(b, true) == vrCIPBondTypes::Undetermined)
+            tied = tied == -1 ? b : -2;
+    }
+    if (tied >= 0)
+        held.atom1 = t->mol.GetBond(tied)->GetAtom1();
     t->heldStereo.push_back(held);
     return true;
 }
@@ -622,7 +633,7 @@ bool SetBondStereoEZ(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken)
 {
     const int b = FindDescribedDoubleBond(d, t, cip, onToken, true);
     if (b < 0)
-        return HoldForYlidene(d, t, onToken);
+        return HoldForYlidene(d, t, cip, onToken);
     if (!onToken && !t->attachOut.empty()) {
         StereoObj held(d);
         held.atom1 = t->mol.GetBond(b)->GetAtom1();
@@ -787,7 +798,7 @@ bool SetBondStereoCisTrans(const StereoObj& d, LigandNode* t, CIP& cip, bool onT
         return false;
     const int b = FindDescribedDoubleBond(d, t, cip, onToken, false);
     if (b < 0)
-        return HoldForYlidene(d, t, onToken);
+        return HoldForYlidene(d, t, cip, onToken);
     const vrBond* bond = t->mol.GetBond(b);
     const int a1 = bond->GetAtom1();
     const int a2 = bond->GetAtom2();

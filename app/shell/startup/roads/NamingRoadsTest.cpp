@@ -270,6 +270,19 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An alkoxy group on a sulfonamide's nitrogen.
         {"alkoxysulfonamide.smi", "S(=O)(=O)(NOCc1ccc(cc1)OC)c2ccc(cc2)OC",
          "4-methoxy-N-((4-methoxybenzyl)oxy)benzene-1-sulfonamide"},
+
+        // A hydrazone of a ring ylidene with a ring centre: the far C=N in the hydrazinylidene word.
+        {"ringhydrazone.smi", "O=C(O)C[C@H]1S/C(=N\\N=C\\c2ccccc2F)NC1=O",
+         "2-((R,Z)-2-((E)-2-(2-fluorobenzylidene)hydrazinylidene)-4-oxothiazolidin-5-yl)ethanoic acid"},
+        // An acyl hydrazone whose acid cites its C=C in front: the C=N in the N' group's word.
+        {"acylhydrazonestereo.smi", "O=C(/C=C\\c1ccccc1)N/N=C\\c1c[nH]c2ccccc12",
+         "(Z)-N'-((Z)-(1H-indol-3-yl)methylene)-3-phenylprop-2-enohydrazide"},
+        // A urea on a ring nitrogen with two ring centres: their marker in front.
+        {"ringurea.smi", "C[C@@H]1CN(C(=O)Nc2ccc(Cl)cc2)C[C@H](C)O1",
+         "(2R,6S)-N-(4-chlorophenyl)-2,6-dimethylmorpholine-4-carboxamide"},
+        // A carbazate's hydrazone with a C=C of its ylidene group: the C=N before the hydrazine.
+        {"carbazatestereo.smi", "CCOC(=O)N/N=C\\C=C\\c1ccco1",
+         "ethyl (Z)-2-((E)-3-(furan-2-yl)prop-2-en-1-ylidene)hydrazine-1-carboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

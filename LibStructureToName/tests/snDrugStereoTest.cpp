@@ -1,0 +1,119 @@
+// Stereo units of drug-like molecules that the flat structure names: each is cited in the word
+// that holds it, and the name reads back to the same isomer.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+class SNDrugStereoTest : public snkit::AssembledNames { };
+
+std::string NotYetHydrazide()
+{
+    return snkit::Failure("This structure cannot be named yet: a thio acid, hydrazide or amidine in this arrangement");
+}
+
+// The C=N from a hydrazinyl or hydrazinylidene group's far nitrogen to an ylidene group is that
+// group's word's descriptor; the parent cites its own C=N to the group, and a centre of its own.
+TEST_F(SNDrugStereoTest, HydrazoneDoubleBondsInAHydrazinylWord)
+{
+    const snkit::NameCase cases[] = {
+        {"CC/C=N/N=C(/C)C(=O)O", "(<i>Z</i>)-2-((<i>E</i>)-2-propylidenehydrazinylidene)propanoic acid"},
+        // The other C=N drawn without configuration: only the far one is cited.
+        {"CC/C=N/N=C(C)C(=O)O", "2-((<i>E</i>)-2-propylidenehydrazinylidene)propanoic acid"},
+        {"O=C1CS/C(=N/N=C\\c2cccnc2)N1c1ccccc1",
+         "(<i>E</i>)-3-phenyl-2-((<i>Z</i>)-2-((pyridin-3-yl)methylene)hydrazinylidene)thiazolidin-4-one"},
+        {"C=CC[C@H]1S/C(=N/N=C\\c2ccc(Cl)cc2)NC1=O",
+         "(<i>R</i>,<i>E</i>)-2-((<i>Z</"
+         "i>)-2-(4-chlorobenzylidene)hydrazinylidene)-5-(prop-2-en-1-yl)thiazolidin-4-one"},
+        {"O=C(O)C[C@H]1S/C(=N\\N=C\\c2ccccc2F)NC1=O",
+         "2-((<i>R</i>,<i>Z</i>)-2-((<i>E</i>)-2-(2-fluorobenzylidene)hydrazinylidene)-4-oxothiazolidin-5-yl)ethanoic "
+         "acid"},
+        // A hydrazinyl group whose ylidene group has a double bond of its own.
+        {"CCOC(=O)Cc1csc(N/N=C\\C=C\\c2ccccc2)n1",
+         "ethyl 2-(2-((<i>Z</i>)-2-((<i>E</i>)-3-phenylprop-2-en-1-ylidene)hydrazinyl)thiazol-4-yl)ethanoate"},
+        // An azine named as a hydrazinylidene group on a methylidene carbon.
+        {"N#CCOc1ccccc1/C=N\\N=C\\c1ccccc1OCC#N",
+         "2-(2-((<i>Z</i>)-((<i>E</i>)-2-(2-(cyanomethoxy)benzylidene)hydrazinylidene)methyl)phenoxy)ethanenitrile"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// An ylidene group whose chain double bond ties at its open atom until the group is attached
+// ("2-methylbut-2-en-1-ylidene"): its descriptor is that bond's, not the C=N's, also where the
+// two descriptors differ.
+TEST_F(SNDrugStereoTest, AnYlideneGroupsOwnDescriptorStaysOnItsChainBond)
+{
+    const snkit::NameCase cases[] = {
+        {"C/C=C(C)/C=N\\NC(=O)c1ccccc1", "(<i>Z</i>)-<i>N</i>'-((<i>E</i>)-2-methylbut-2-en-1-ylidene)benzohydrazide"},
+        {"C/C=C(C)\\C=N\\NC(=O)c1ccccc1", "(<i>E</i>)-<i>N</i>'-((<i>Z</i>)-2-methylbut-2-en-1-ylidene)benzohydrazide"},
+        {"CC(/C=N\\Nc1ccccn1)=C\\c1ccccc1",
+         "2-((<i>Z</i>)-2-((<i>E</i>)-2-methyl-3-phenylprop-2-en-1-ylidene)hydrazinyl)pyridine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// An acyl hydrazone whose acid cites its own double bond in front: the C=N goes into the N'
+// group's word. Two such C=N bonds, or a group with its own chain descriptors, stay refused.
+TEST_F(SNDrugStereoTest, AnAcylHydrazonesCNBesideTheAcidsOwnDescriptor)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C(/C=C\\c1ccccc1)N/N=C\\c1c[nH]c2ccccc12",
+         "(<i>Z</i>)-<i>N</i>'-((<i>Z</i>)-(1<i>H</i>-indol-3-yl)methylene)-3-phenylprop-2-enohydrazide"},
+        {"O=C(/C=C/c1ccccc1)N/N=C/c1c[nH]c2ccccc12",
+         "(<i>E</i>)-<i>N</i>'-((<i>E</i>)-(1<i>H</i>-indol-3-yl)methylene)-3-phenylprop-2-enohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+    for (const char* smiles :
+         {"O=C(N/N=C\\c1ccccc1)c1cccc(C(=O)N/N=C\\c2ccccc2)n1", "CC1=NNC(=O)[C@H]1CCC(=O)N/N=C\\C=C\\c1ccco1"})
+        EXPECT_EQ(Name(smiles), NotYetHydrazide()) << smiles;
+}
+
+// A stereo element no word can cite is refused with what stopped it, not a catch-all text: here
+// the C=N of an N-(aminomethylidene) amide beside the acid's C=C.
+TEST_F(SNDrugStereoTest, AnUncitedStereoElementSaysWhatStoppedIt)
+{
+    EXPECT_EQ(
+        Name("CN(C)/C=N/C(=O)/C(C#N)=C1\\CCc2ccccc2N1"),
+        snkit::Failure("This structure cannot be named yet: a double bond's E or Z that no word of the name cites"));
+    // The oximes of a dicarbaldehyde: its oxime carbons have no locants for their descriptors.
+    EXPECT_EQ(Name("c1cc(/C=N/O)ccc1/C=N\\O"),
+              snkit::Failure("This structure cannot be named yet: an oxime's E or Z without a locant to cite it at"));
+}
+
+// A urea on a ring nitrogen whose ring holds two or more centres: the ring amine's copy keeps
+// them, and their marker stands in front of the carboxamide's name.
+TEST_F(SNDrugStereoTest, RingCarboxamidesCiteTheRingsCentresInFront)
+{
+    const snkit::NameCase cases[] = {
+        {"C[C@@H]1CN(C(=O)Nc2ccc(Cl)cc2)C[C@H](C)O1",
+         "(2<i>R</i>,6<i>S</i>)-<i>N</i>-(4-chlorophenyl)-2,6-dimethylmorpholine-4-carboxamide"},
+        {"C[C@@H]1CN(C(=O)NC)C[C@@H](C)O1", "(2<i>R</i>,6<i>R</i>)-<i>N</i>,2,6-trimethylmorpholine-4-carboxamide"},
+        {"C[C@@H]1CCN(C(=O)NC)C[C@@H]1C", "(3<i>R</i>,4<i>R</i>)-<i>N</i>,3,4-trimethylpiperidine-1-carboxamide"},
+        // One centre set and one drawn without configuration: the set one with its locant.
+        {"C[C@@H]1CN(C(=O)Nc2ccc(Cl)cc2)CC(C)O1",
+         "(2<i>R</i>)-<i>N</i>-(4-chlorophenyl)-2,6-dimethylmorpholine-4-carboxamide"},
+        // A lone centre keeps its marker without locant.
+        {"C[C@@H]1CN(C(=O)Nc2ccc(Cl)cc2)CCO1", "(<i>R</i>)-<i>N</i>-(4-chlorophenyl)-2-methylmorpholine-4-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A carbazate's hydrazone: the hydrazine cites its C=N to the ylidene group in front of its
+// word where the group or another part of the molecule has stereo elements of its own.
+TEST_F(SNDrugStereoTest, CarbazateHydrazonesCiteTheirCNBeforeTheHydrazine)
+{
+    const snkit::NameCase cases[] = {
+        {"CCOC(=O)N/N=C\\C=C\\c1ccco1",
+         "ethyl (<i>Z</i>)-2-((<i>E</i>)-3-(furan-2-yl)prop-2-en-1-ylidene)hydrazine-1-carboxylate"},
+        {"COC(=O)N/N=C1/C[C@@H]2CC[C@@]1(C)C2(C)C",
+         "methyl (<i>Z</i>)-2-((1<i>S</i>,4<i>S</i>)-1,7,7-trimethylbicyclo[2.2.1]heptan-2-ylidene)hydrazine-1-"
+         "carboxylate"},
+        // A lone C=N keeps its marker in front of the whole name.
+        {"CCOC(=O)N/N=C\\CC", "(<i>Z</i>)-ethyl 2-propylidenehydrazine-1-carboxylate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
