@@ -1450,6 +1450,21 @@ int OpenChainAcylNitrogen(const vrMolecule& mol, int c)
     return oxo < 0 || others > 1 ? -1 : nitrogen;
 }
 
+// Whether the amide nitrogen of the acyl atom `acyl` holds, beside it, only carbons on single
+// bonds, none of them bearing a heteroatom on a multiple bond (an imide's second acyl group).
+bool PlainAmideNitrogen(const vrMolecule& mol, int nitrogen, int acyl)
+{
+    const vrSet around = HeavyNeighbours(mol, nitrogen);
+    for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
+        if ((ElementOf(mol, y) != 6 && y != acyl) || Order(mol, nitrogen, y) != 1)
+            return false;
+        for (int k = 0; k < vrNatch(mol, y) && y != acyl; ++k)
+            if (ElementOf(mol, vrAatch(mol, y, k)) != 6 && Order(mol, y, vrAatch(mol, y, k)) != 1)
+                return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 vrSet SNCarboxamideCarbons(const vrMolecule& mol, int* groups)
@@ -1461,16 +1476,8 @@ vrSet SNCarboxamideCarbons(const vrMolecule& mol, int* groups)
             continue;
         // Carbons or hydrogen on the nitrogen, on single bonds, and no second acyl carbon there
         // (an imide is another class).
-        bool plain = true;
-        const vrSet around = HeavyNeighbours(mol, nitrogen);
-        for (int y = around.NextMem(-1); y >= 0 && plain; y = around.NextMem(y)) {
-            plain = ElementOf(mol, y) == 6 && Order(mol, nitrogen, y) == 1;
-            for (int k = 0; k < vrNatch(mol, y) && plain && y != c; ++k)
-                plain = ElementOf(mol, vrAatch(mol, y, k)) == 6 || Order(mol, y, vrAatch(mol, y, k)) == 1;
-        }
-        if (!plain)
-            continue;
-        carbons.SetMem(c);
+        if (PlainAmideNitrogen(mol, nitrogen, c))
+            carbons.SetMem(c);
     }
     if (groups)
         *groups = carbons.Count();
@@ -1547,14 +1554,7 @@ vrSet SNSulfonamideSulfurs(const vrMolecule& mol)
             continue;
         // Carbons or hydrogen on the nitrogen, none of them an acyl carbon (an imide), and no
         // second sulfonyl group there.
-        bool plain = true;
-        const vrSet around = HeavyNeighbours(mol, nitrogen);
-        for (int y = around.NextMem(-1); y >= 0 && plain; y = around.NextMem(y)) {
-            plain = (ElementOf(mol, y) == 6 || y == s) && Order(mol, nitrogen, y) == 1;
-            for (int k = 0; k < vrNatch(mol, y) && plain && y != s; ++k)
-                plain = ElementOf(mol, vrAatch(mol, y, k)) == 6 || Order(mol, y, vrAatch(mol, y, k)) == 1;
-        }
-        if (plain)
+        if (PlainAmideNitrogen(mol, nitrogen, s))
             sulfurs.SetMem(s);
     }
     return sulfurs;
