@@ -1332,6 +1332,22 @@ bool SNIsSulfanylOnAmine(const vrMolecule& mol, int nitrogen, int sulfur)
         Order(mol, sulfur, other) == 1;
 }
 
+namespace {
+
+// Appends a carbamoyl nitrogen's group, cited `count` times, to the groups before it in `word`: an
+// enclosed group takes "bis" ("bis(4-chlorophenyl)carbamoyl", never "di(...)"), a bare one after
+// others is enclosed ("ethyl(methyl)carbamoyl").
+void AppendCarbamoylNitrogenGroup(std::string& word, const std::string& cited, int count)
+{
+    const bool mark = !word.empty() && cited[0] != '(';
+    const std::string multiplier = count > 1 && cited[0] == '('
+        ? GetKisMultiplicityPrefix(count)
+        : GetMultiplicityPrefix(count, false) + (count > 1 && cited.rfind("<i>", 0) == 0 ? "-" : "");
+    word += multiplier + (mark ? "(" + cited + ")" : cited);
+}
+
+}  // namespace
+
 // The carbamoyl word of a urea's carbonyl met from one of its nitrogens: the groups on the
 // other nitrogen in alphabetical order before it ("methylcarbamoyl", "ethyl(methyl)carbamoyl").
 std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
@@ -1374,14 +1390,8 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
         ++groups[{SNLettersOfCompoundPrefix(groupName) + " " + groupName, enclose ? "(" + groupName + ")" : groupName}];
     }
     std::string word;
-    for (const auto& [key, count] : groups) {
-        const bool mark = !word.empty() && key.second[0] != '(';
-        // An enclosed group takes "bis": "bis(4-chlorophenyl)carbamoyl", never "di(...)".
-        const std::string multiplier = count > 1 && key.second[0] == '('
-            ? GetKisMultiplicityPrefix(count)
-            : GetMultiplicityPrefix(count, false) + (count > 1 && key.second.rfind("<i>", 0) == 0 ? "-" : "");
-        word += multiplier + (mark ? "(" + key.second + ")" : key.second);
-    }
+    for (const auto& [key, count] : groups)
+        AppendCarbamoylNitrogenGroup(word, key.second, count);
     return word + "carbamoyl";
 }
 
@@ -2078,14 +2088,8 @@ std::string CarbamothioylPrefixWord(SNNamedObjectSubstituent* self, const vrMole
         ++entry.second;
     }
     std::string word;
-    for (const auto& [key, entry] : groups) {
-        const auto& [groupName, count] = entry;
-        const bool mark = !word.empty() && groupName[0] != '(';
-        const std::string multiplier = count > 1 && groupName[0] == '('
-            ? GetKisMultiplicityPrefix(count)
-            : GetMultiplicityPrefix(count, false) + (count > 1 && groupName.rfind("<i>", 0) == 0 ? "-" : "");
-        word += multiplier + (mark ? "(" + groupName + ")" : groupName);
-    }
+    for (const auto& [key, entry] : groups)
+        AppendCarbamoylNitrogenGroup(word, entry.first, entry.second);
     return word + (chalcogen == 16 ? "carbamothioyl" : "carbamoyl");
 }
 
