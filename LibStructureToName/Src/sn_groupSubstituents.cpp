@@ -1570,10 +1570,14 @@ vrSet SNSulfonamideSulfurs(const vrMolecule& mol)
     return sulfurs;
 }
 
+namespace {
+
 int SNHydrazidePrefixPartner(const vrMolecule& mol, int n);
 bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c);
 bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n);
 bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom);
+
+}  // namespace
 
 void SNRefuseUnnamedGroups(const vrMolecule& mol)
 {
@@ -2906,8 +2910,6 @@ bool HasGroupSeniorToHydrazide(const vrMolecule& mol)
     return false;
 }
 
-}  // namespace
-
 // The other nitrogen of a hydrazide unit beside a group that outranks it, or -1: two open-chain
 // nitrogens N-N, uncharged with three bonds, at least one holding an acyl carbon C(=O)R, the other
 // groups carbons as on a plain hydrazine (a hydrazone's on a double bond); the unit is then a
@@ -2967,6 +2969,8 @@ bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom)
     return atom >= 0 && SNHydrazidePrefixPartner(level->GetMolecule(), atom) >= 0;
 }
 
+}  // namespace
+
 bool SNNamedObjectSubstituent::HydrazideAcylKey(int carbon, int nitrogen, std::pair<std::string, std::string>& key)
 {
     const vrMolecule& mol = GetMolecule();
@@ -3018,6 +3022,8 @@ bool SNNamedObjectSubstituent::NameHydrazineCarbonyl(int at, int n1, std::string
     return true;
 }
 
+namespace {
+
 // An NH on a ring nitrogen with one carbon group of its own on a single bond, no acyl carbon: the
 // ring's amine with an N-group ("N-benzyl-4H-1,2,4-triazol-4-amine").
 bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n)
@@ -3037,3 +3043,5 @@ bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n)
     }
     return heavy.Count() == 2 && ringNitrogens == 1 && carbons == 1;
 }
+
+}  // namespace
