@@ -1572,8 +1572,9 @@ vrSet SNSulfonamideSulfurs(const vrMolecule& mol)
 
 namespace {
 
-int SNHydrazidePrefixPartner(const vrMolecule& mol, int n);
-bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c);
+bool HasGroupSeniorToHydrazide(const vrMolecule& mol);
+int SNHydrazidePrefixPartner(const vrMolecule& mol, int n, bool seniorGroup);
+bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c, bool seniorGroup);
 bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n);
 bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom);
 
@@ -1589,6 +1590,12 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         if (hydrazinePrefix < 0)
             hydrazinePrefix = SNHydrazineIsPrefix(mol) ? 1 : 0;
         return hydrazinePrefix == 1;
+    };
+    int seniorToHydrazide = -1;  // unknown until a hydrazide unit asks
+    auto groupSeniorToHydrazide = [&] {
+        if (seniorToHydrazide < 0)
+            seniorToHydrazide = HasGroupSeniorToHydrazide(mol) ? 1 : 0;
+        return seniorToHydrazide == 1;
     };
     // An ammonium or ring cation is senior to esters, which are then its acyloxy or alkoxy prefixes.
     bool cation = false;
@@ -1837,7 +1844,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             }();
             if (!nitrile && !amine && !imine && !(freeAcid && IsNitrogenOfCarbamoylPrefix(mol, a)) &&
                 !carbamoylHydrazinyl && !(SNHydroxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()) &&
-                SNHydrazidePrefixPartner(mol, a) < 0)
+                SNHydrazidePrefixPartner(mol, a, groupSeniorToHydrazide()) < 0)
                 ThrowSNUnsupported("a nitrogen that is neither amino, imino nor cyano here");
         } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
             continue;
@@ -1943,7 +1950,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                     return false;
                 }())
                 continue;
-            if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && SNIsHydrazidePrefixCarbon(mol, a))
+            if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 &&
+                SNIsHydrazidePrefixCarbon(mol, a, groupSeniorToHydrazide()))
                 continue;
             // An acyl group on a sulfamoyl nitrogen beside a senior acid belongs to that prefix
             // ("acetylsulfamoyl").
@@ -2914,8 +2922,9 @@ bool HasGroupSeniorToHydrazide(const vrMolecule& mol)
 // nitrogens N-N, uncharged with three bonds, at least one holding an acyl carbon C(=O)R, the other
 // groups carbons as on a plain hydrazine (a hydrazone's on a double bond); the unit is then a
 // prefix ("2-acetylhydrazinyl", "2-benzoylhydrazinylidene", and with its acyl carbon in the
-// parent, "2-(2-benzylidenehydrazinyl)-2-oxoethyl").
-int SNHydrazidePrefixPartner(const vrMolecule& mol, int n)
+// parent, "2-(2-benzylidenehydrazinyl)-2-oxoethyl"). seniorGroup: HasGroupSeniorToHydrazide(mol),
+// asked once for the molecule.
+int SNHydrazidePrefixPartner(const vrMolecule& mol, int n, bool seniorGroup)
 {
     const int partner = PlainHydrazineNeighbour(mol, n);
     if (partner < 0)
@@ -2942,14 +2951,14 @@ int SNHydrazidePrefixPartner(const vrMolecule& mol, int n)
             return -1;
         acyls += endAcyls;
     }
-    return acyls > 0 && doubles <= 1 && HasGroupSeniorToHydrazide(mol) ? partner : -1;
+    return acyls > 0 && doubles <= 1 && seniorGroup ? partner : -1;
 }
 
-bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c)
+bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c, bool seniorGroup)
 {
     for (int k = 0; k < vrNatch(mol, c); ++k)
-        if (const int n = vrAatch(mol, c, k);
-            ElementOf(mol, n) == 7 && IsHydrazideAcylCarbon(mol, c, n) && SNHydrazidePrefixPartner(mol, n) >= 0)
+        if (const int n = vrAatch(mol, c, k); ElementOf(mol, n) == 7 && IsHydrazideAcylCarbon(mol, c, n) &&
+            SNHydrazidePrefixPartner(mol, n, seniorGroup) >= 0)
             return true;
     return false;
 }
@@ -2966,7 +2975,9 @@ bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom)
         atom = group->GetSubToMoleculeAtoms()[static_cast<size_t>(atom)];
         level = level->GetParent();
     }
-    return atom >= 0 && SNHydrazidePrefixPartner(level->GetMolecule(), atom) >= 0;
+    // The senior group asked last, as the unit's own tests are cheaper.
+    return atom >= 0 && SNHydrazidePrefixPartner(level->GetMolecule(), atom, true) >= 0 &&
+        HasGroupSeniorToHydrazide(level->GetMolecule());
 }
 
 }  // namespace
