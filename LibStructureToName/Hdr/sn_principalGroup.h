@@ -416,6 +416,12 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
 // ("propan-2-one oxime", "(<i>E</i>)-benzaldehyde oxime"); false when it has no oxime. Throws
 // 9999 beside other carbonyl groups, a senior group or stereo elements other than the C=N bonds.
 bool SNNameOxime(const vrMolecule& prepared, std::string& name);
+// Whether a carbonyl compound's name holds a retained ketone name whose oximes are named from the
+// systematic parent ("acetophenone", "benzil").
+bool SNHasRetainedOximeKetoneStem(const std::string& parent);
+// Whether an oxime's O-substituent is enclosed after its O marks: it starts with a locant or an
+// italic prefix, or holds marks of its own ("O-(2-chloroethyl)").
+bool SNOximeOSubstituentNeedsEnclosing(const std::string& groupName);
 
 // Prefixes keyed by (ordering letters, cited word) with their numeric locants, in that order,
 // each with all its locants and a multiplier ("1,5-bis(1-phenylethylidene)-2-methyl"); a word

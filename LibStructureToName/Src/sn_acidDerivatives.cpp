@@ -2992,13 +2992,13 @@ std::vector<vrSet> PolyolEsterAcids(const vrMolecule& mol, std::vector<Acyl>& ac
     return acids;
 }
 
-// Whether the molecule is a polyol's esters of alike acids; false where its acyl groups are
-// of a kind this road refuses.
-bool IsPolyolEsterOfAlikeAcids(const vrMolecule& mol)
+// Whether the molecule is a polyol's esters of alike acids (PolyolEsterAcids' acyls and acids);
+// false where its acyl groups are of a kind this road refuses.
+bool IsPolyolEsterOfAlikeAcids(const vrMolecule& mol, std::vector<Acyl>& acyls, std::vector<vrSet>& acids)
 {
     try {
-        std::vector<Acyl> acyls;
-        return !PolyolEsterAcids(mol, acyls).empty();
+        acids = PolyolEsterAcids(mol, acyls);
+        return !acids.empty();
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
@@ -3006,22 +3006,24 @@ bool IsPolyolEsterOfAlikeAcids(const vrMolecule& mol)
     }
 }
 
-}  // namespace
-
-bool SNNamePolyolEsterByAssembly(const vrMolecule& prepared, std::string& name, bool stereoInAlcoholOnly)
+// Whether a descriptor lies outside the esters' alcohol parts: an acid has descriptors of its own.
+bool AcidDescriptorOutsideAlcohol(const vrMolecule& prepared)
 {
-    std::vector<Acyl> acyls;
-    const std::vector<vrSet> acids = PolyolEsterAcids(prepared, acyls);
+    SNNamedObject root(prepared, &prepared, nullptr);
+    bool nested = false;
+    return DescriptorOutside(root, EsterAlcoholParts(root.GetMolecule(), nested));
+}
+
+// SNNamePolyolEsterByAssembly from the acids PolyolEsterAcids found.
+bool NamePolyolEsterOfAcids(const vrMolecule& prepared, const std::vector<Acyl>& acyls, const std::vector<vrSet>& acids,
+                            std::string& name, bool stereoInAlcoholOnly)
+{
     if (acids.empty())
         return false;
     const SNEsterGroupsFiled filed;
     // Acids with descriptors of their own are the older road's.
-    if (stereoInAlcoholOnly) {
-        SNNamedObject root(prepared, &prepared, nullptr);
-        bool nested = false;
-        if (DescriptorOutside(root, EsterAlcoholParts(root.GetMolecule(), nested)))
-            return false;
-    }
+    if (stereoInAlcoholOnly && AcidDescriptorOutsideAlcohol(prepared))
+        return false;
     // The first acid's parent, as the assembly chooses it for the acid alone.
     vrSet first;
     {
@@ -3063,6 +3065,15 @@ bool SNNamePolyolEsterByAssembly(const vrMolecule& prepared, std::string& name, 
     return true;
 }
 
+}  // namespace
+
+bool SNNamePolyolEsterByAssembly(const vrMolecule& prepared, std::string& name, bool stereoInAlcoholOnly)
+{
+    std::vector<Acyl> acyls;
+    const std::vector<vrSet> acids = PolyolEsterAcids(prepared, acyls);
+    return NamePolyolEsterOfAcids(prepared, acyls, acids, name, stereoInAlcoholOnly);
+}
+
 bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo)
 {
     try {
@@ -3073,8 +3084,10 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
             return false;
         }
         // A polyol's esters of alike acids: the alcohol part is one word on every ester oxygen.
-        if (esters > 1 && IsPolyolEsterOfAlikeAcids(prepared)) {
-            if (SNNamePolyolEsterByAssembly(prepared, name, hasStereo))
+        std::vector<Acyl> polyolAcyls;
+        std::vector<vrSet> polyolAcids;
+        if (esters > 1 && IsPolyolEsterOfAlikeAcids(prepared, polyolAcyls, polyolAcids)) {
+            if (NamePolyolEsterOfAcids(prepared, polyolAcyls, polyolAcids, name, hasStereo))
                 return true;
             name.clear();
             return false;
@@ -3082,12 +3095,7 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
         // An acid with descriptors of its own is named as drawn flat, its descriptors added
         // ("ethyl (R)-2-acetyltetradecanoate", not "2-ethanoyl"): where the name leaves one out
         // ("oleate" for the Z acid), the older road names it.
-        bool acidStereo = false;
-        if (hasStereo) {
-            SNNamedObject root(prepared, &prepared, nullptr);
-            bool nested = false;
-            acidStereo = DescriptorOutside(root, EsterAlcoholParts(root.GetMolecule(), nested));
-        }
+        const bool acidStereo = hasStereo && AcidDescriptorOutsideAlcohol(prepared);
         int groups = 0, onParent = 0, words = 0;
         if (!SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true, hasStereo && !acidStereo) ||
             (acidStereo &&

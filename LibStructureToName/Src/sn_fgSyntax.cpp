@@ -778,21 +778,17 @@ std::string SNFGOxime::GetSymmetryName(const SNNamedObject& named, const SNFunct
     std::string parent = carbonyl->GetStructureName(false, nullptr, nullptr, nullptr);
     std::string markers = carbonyl->GetStereoMarkers();
     // Retained ketone names whose oximes are named from the systematic parent.
-    if (carbonyl->HasTrivialName())
-        for (const char* stem : {"acetophenon", "benzophenon", "biacetyl", "chalcon", "benzil", "propiophenon"})
-            if (parent.find(stem) != std::string::npos) {
-                const SNRetainedNamesOff off;
-                carbonyl = std::make_unique<SNNamedObject>(*copy, copy.get(), &copyStereo);
-                parent = carbonyl->GetStructureName(false, nullptr, nullptr, nullptr);
-                markers = carbonyl->GetStereoMarkers();
-                break;
-            }
+    if (carbonyl->HasTrivialName() && SNHasRetainedOximeKetoneStem(parent)) {
+        const SNRetainedNamesOff off;
+        carbonyl = std::make_unique<SNNamedObject>(*copy, copy.get(), &copyStereo);
+        parent = carbonyl->GetStructureName(false, nullptr, nullptr, nullptr);
+        markers = carbonyl->GetStereoMarkers();
+    }
     if (parent.find("phthalaldehyde") != std::string::npos)
         named.SetStereoMarkers(markers);
+    // Plain text as the parent's name is, so that they are found at its front.
     if (!StructName::Instance()->Config().symbolFontMarkup)
-        for (const char* tag : {"<i>", "</i>"})
-            for (size_t at = markers.find(tag); at != std::string::npos; at = markers.find(tag))
-                markers.erase(at, std::strlen(tag));
+        carbonyl->MakePlainText(markers);
     // The markers are cited elsewhere.
     if (!markers.empty() && parent.find(markers) != std::string::npos)
         parent.erase(0, markers.size());
@@ -815,10 +811,7 @@ std::string SNFGOxime::GetSymmetryName(const SNNamedObject& named, const SNFunct
             for (int i = 0; i < times; ++i, ++k)
                 marks += (marks.empty() ? "" : ",") + std::string("<i>O</i>") +
                     (cite ? "<sup>" + locant.Get() + "</sup>" : std::string());
-        const unsigned char first = groupName.empty() ? 0 : static_cast<unsigned char>(groupName[0]);
-        const bool enclose = !marks.empty() && !groupName.empty() &&
-            ((first < 0x80 && std::isdigit(first)) || groupName.rfind("<i>", 0) == 0 ||
-             groupName.find_first_of("([{") != std::string::npos);
+        const bool enclose = !marks.empty() && SNOximeOSubstituentNeedsEnclosing(groupName);
         const int mark = enclose ? GetEnclosingMarkType(groupName) : 0;
         oPart += " " + marks + "-" + GetMultiplicityPrefix(k, false) +
             (enclose ? ENCLOSING_MARK::GetOpen(mark) + groupName + ENCLOSING_MARK::GetClose(mark) : groupName);

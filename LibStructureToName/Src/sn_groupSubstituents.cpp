@@ -1332,6 +1332,22 @@ bool SNIsSulfanylOnAmine(const vrMolecule& mol, int nitrogen, int sulfur)
         Order(mol, sulfur, other) == 1;
 }
 
+namespace {
+
+// Appends a carbamoyl nitrogen's group, cited `count` times, to the groups before it in `word`: an
+// enclosed group takes "bis" ("bis(4-chlorophenyl)carbamoyl", never "di(...)"), a bare one after
+// others is enclosed ("ethyl(methyl)carbamoyl").
+void AppendCarbamoylNitrogenGroup(std::string& word, const std::string& cited, int count)
+{
+    const bool mark = !word.empty() && cited[0] != '(';
+    const std::string multiplier = count > 1 && cited[0] == '('
+        ? GetKisMultiplicityPrefix(count)
+        : GetMultiplicityPrefix(count, false) + (count > 1 && cited.rfind("<i>", 0) == 0 ? "-" : "");
+    word += multiplier + (mark ? "(" + cited + ")" : cited);
+}
+
+}  // namespace
+
 // The carbamoyl word of a urea's carbonyl met from one of its nitrogens: the groups on the
 // other nitrogen in alphabetical order before it ("methylcarbamoyl", "ethyl(methyl)carbamoyl").
 std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
@@ -1374,14 +1390,8 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
         ++groups[{SNLettersOfCompoundPrefix(groupName) + " " + groupName, enclose ? "(" + groupName + ")" : groupName}];
     }
     std::string word;
-    for (const auto& [key, count] : groups) {
-        const bool mark = !word.empty() && key.second[0] != '(';
-        // An enclosed group takes "bis": "bis(4-chlorophenyl)carbamoyl", never "di(...)".
-        const std::string multiplier = count > 1 && key.second[0] == '('
-            ? GetKisMultiplicityPrefix(count)
-            : GetMultiplicityPrefix(count, false) + (count > 1 && key.second.rfind("<i>", 0) == 0 ? "-" : "");
-        word += multiplier + (mark ? "(" + key.second + ")" : key.second);
-    }
+    for (const auto& [key, count] : groups)
+        AppendCarbamoylNitrogenGroup(word, key.second, count);
     return word + "carbamoyl";
 }
 
@@ -1450,6 +1460,21 @@ int OpenChainAcylNitrogen(const vrMolecule& mol, int c)
     return oxo < 0 || others > 1 ? -1 : nitrogen;
 }
 
+// Whether the amide nitrogen of the acyl atom `acyl` holds, beside it, only carbons on single
+// bonds, none of them bearing a heteroatom on a multiple bond (an imide's second acyl group).
+bool PlainAmideNitrogen(const vrMolecule& mol, int nitrogen, int acyl)
+{
+    const vrSet around = HeavyNeighbours(mol, nitrogen);
+    for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
+        if ((ElementOf(mol, y) != 6 && y != acyl) || Order(mol, nitrogen, y) != 1)
+            return false;
+        for (int k = 0; k < vrNatch(mol, y) && y != acyl; ++k)
+            if (ElementOf(mol, vrAatch(mol, y, k)) != 6 && Order(mol, y, vrAatch(mol, y, k)) != 1)
+                return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 vrSet SNCarboxamideCarbons(const vrMolecule& mol, int* groups)
@@ -1461,16 +1486,8 @@ vrSet SNCarboxamideCarbons(const vrMolecule& mol, int* groups)
             continue;
         // Carbons or hydrogen on the nitrogen, on single bonds, and no second acyl carbon there
         // (an imide is another class).
-        bool plain = true;
-        const vrSet around = HeavyNeighbours(mol, nitrogen);
-        for (int y = around.NextMem(-1); y >= 0 && plain; y = around.NextMem(y)) {
-            plain = ElementOf(mol, y) == 6 && Order(mol, nitrogen, y) == 1;
-            for (int k = 0; k < vrNatch(mol, y) && plain && y != c; ++k)
-                plain = ElementOf(mol, vrAatch(mol, y, k)) == 6 || Order(mol, y, vrAatch(mol, y, k)) == 1;
-        }
-        if (!plain)
-            continue;
-        carbons.SetMem(c);
+        if (PlainAmideNitrogen(mol, nitrogen, c))
+            carbons.SetMem(c);
     }
     if (groups)
         *groups = carbons.Count();
@@ -1649,10 +1666,15 @@ vrSet SNSulfonamideSulfurs(const vrMolecule& mol)
     return sulfurs;
 }
 
-int SNHydrazidePrefixPartner(const vrMolecule& mol, int n);
-bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c);
+namespace {
+
+bool HasGroupSeniorToHydrazide(const vrMolecule& mol);
+int SNHydrazidePrefixPartner(const vrMolecule& mol, int n, bool seniorGroup);
+bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c, bool seniorGroup);
 bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n);
 bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom);
+
+}  // namespace
 
 // A sulfonyl group between a ring nitrogen (`base`, or any where -1) and a second nitrogen, two
 // oxo atoms besides: a sulfamoyl prefix of the ring beside a senior carbon acid group
@@ -1701,6 +1723,12 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         if (hydrazinePrefix < 0)
             hydrazinePrefix = SNHydrazineIsPrefix(mol) ? 1 : 0;
         return hydrazinePrefix == 1;
+    };
+    int seniorToHydrazide = -1;  // unknown until a hydrazide unit asks
+    auto groupSeniorToHydrazide = [&] {
+        if (seniorToHydrazide < 0)
+            seniorToHydrazide = HasGroupSeniorToHydrazide(mol) ? 1 : 0;
+        return seniorToHydrazide == 1;
     };
     // An ammonium or ring cation is senior to esters, which are then its acyloxy or alkoxy prefixes.
     bool cation = false;
@@ -1958,7 +1986,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             }();
             if (!nitrile && !amine && !imine && !(freeAcid && IsNitrogenOfCarbamoylPrefix(mol, a)) &&
                 !carbamoylHydrazinyl && !(SNHydroxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()) &&
-                SNHydrazidePrefixPartner(mol, a) < 0)
+                SNHydrazidePrefixPartner(mol, a, groupSeniorToHydrazide()) < 0)
                 ThrowSNUnsupported("a nitrogen that is neither amino, imino nor cyano here");
         } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
             continue;
@@ -2064,7 +2092,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                     return false;
                 }())
                 continue;
-            if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && SNIsHydrazidePrefixCarbon(mol, a))
+            if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 &&
+                SNIsHydrazidePrefixCarbon(mol, a, groupSeniorToHydrazide()))
                 continue;
             // An acyl group on a sulfamoyl nitrogen beside a senior acid belongs to that prefix
             // ("acetylsulfamoyl").
@@ -2213,14 +2242,8 @@ std::string CarbamothioylPrefixWord(SNNamedObjectSubstituent* self, const vrMole
         ++entry.second;
     }
     std::string word;
-    for (const auto& [key, entry] : groups) {
-        const auto& [groupName, count] = entry;
-        const bool mark = !word.empty() && groupName[0] != '(';
-        const std::string multiplier = count > 1 && groupName[0] == '('
-            ? GetKisMultiplicityPrefix(count)
-            : GetMultiplicityPrefix(count, false) + (count > 1 && groupName.rfind("<i>", 0) == 0 ? "-" : "");
-        word += multiplier + (mark ? "(" + groupName + ")" : groupName);
-    }
+    for (const auto& [key, entry] : groups)
+        AppendCarbamoylNitrogenGroup(word, entry.first, entry.second);
     return word + (chalcogen == 16 ? "carbamothioyl" : "carbamoyl");
 }
 
@@ -3100,14 +3123,13 @@ bool HasGroupSeniorToHydrazide(const vrMolecule& mol)
     return false;
 }
 
-}  // namespace
-
 // The other nitrogen of a hydrazide unit beside a group that outranks it, or -1: two open-chain
 // nitrogens N-N, uncharged with three bonds, at least one holding an acyl carbon C(=O)R, the other
 // groups carbons as on a plain hydrazine (a hydrazone's on a double bond); the unit is then a
 // prefix ("2-acetylhydrazinyl", "2-benzoylhydrazinylidene", and with its acyl carbon in the
-// parent, "2-(2-benzylidenehydrazinyl)-2-oxoethyl").
-int SNHydrazidePrefixPartner(const vrMolecule& mol, int n)
+// parent, "2-(2-benzylidenehydrazinyl)-2-oxoethyl"). seniorGroup: HasGroupSeniorToHydrazide(mol),
+// asked once for the molecule.
+int SNHydrazidePrefixPartner(const vrMolecule& mol, int n, bool seniorGroup)
 {
     const int partner = PlainHydrazineNeighbour(mol, n);
     if (partner < 0)
@@ -3134,14 +3156,14 @@ int SNHydrazidePrefixPartner(const vrMolecule& mol, int n)
             return -1;
         acyls += endAcyls;
     }
-    return acyls > 0 && doubles <= 1 && HasGroupSeniorToHydrazide(mol) ? partner : -1;
+    return acyls > 0 && doubles <= 1 && seniorGroup ? partner : -1;
 }
 
-bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c)
+bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c, bool seniorGroup)
 {
     for (int k = 0; k < vrNatch(mol, c); ++k)
-        if (const int n = vrAatch(mol, c, k);
-            ElementOf(mol, n) == 7 && IsHydrazideAcylCarbon(mol, c, n) && SNHydrazidePrefixPartner(mol, n) >= 0)
+        if (const int n = vrAatch(mol, c, k); ElementOf(mol, n) == 7 && IsHydrazideAcylCarbon(mol, c, n) &&
+            SNHydrazidePrefixPartner(mol, n, seniorGroup) >= 0)
             return true;
     return false;
 }
@@ -3158,8 +3180,12 @@ bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom)
         atom = group->GetSubToMoleculeAtoms()[static_cast<size_t>(atom)];
         level = level->GetParent();
     }
-    return atom >= 0 && SNHydrazidePrefixPartner(level->GetMolecule(), atom) >= 0;
+    // The senior group asked last, as the unit's own tests are cheaper.
+    return atom >= 0 && SNHydrazidePrefixPartner(level->GetMolecule(), atom, true) >= 0 &&
+        HasGroupSeniorToHydrazide(level->GetMolecule());
 }
+
+}  // namespace
 
 bool SNNamedObjectSubstituent::HydrazideAcylKey(int carbon, int nitrogen, std::pair<std::string, std::string>& key)
 {
@@ -3212,6 +3238,8 @@ bool SNNamedObjectSubstituent::NameHydrazineCarbonyl(int at, int n1, std::string
     return true;
 }
 
+namespace {
+
 // An NH on a ring nitrogen with one carbon group of its own on a single bond, no acyl carbon: the
 // ring's amine with an N-group ("N-benzyl-4H-1,2,4-triazol-4-amine").
 bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n)
@@ -3231,3 +3259,5 @@ bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n)
     }
     return heavy.Count() == 2 && ringNitrogens == 1 && carbons == 1;
 }
+
+}  // namespace

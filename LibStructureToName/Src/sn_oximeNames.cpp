@@ -180,6 +180,21 @@ bool IsDescriptor(vrCIPAtomType code) { return code >= vrCIPAtomTypes::R && code
 
 }  // namespace
 
+bool SNHasRetainedOximeKetoneStem(const std::string& parent)
+{
+    for (const char* stem : {"acetophenon", "benzophenon", "biacetyl", "chalcon", "benzil", "propiophenon"})
+        if (parent.find(stem) != std::string::npos)
+            return true;
+    return false;
+}
+
+bool SNOximeOSubstituentNeedsEnclosing(const std::string& groupName)
+{
+    const unsigned char first = groupName.empty() ? 0 : static_cast<unsigned char>(groupName[0]);
+    return (first < 0x80 && std::isdigit(first)) || groupName.rfind("<i>", 0) == 0 ||
+        groupName.find_first_of("([{") != std::string::npos;
+}
+
 bool SNNameOxime(const vrMolecule& prepared, std::string& name)
 {
     const std::vector<Oxime> oximes = FindOximes(prepared);
@@ -348,12 +363,8 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         ThrowSNUnsupported(kUnsupportedOxime);
     };
     std::string parent = oxoPrefixes ? systematic : SNNameCopy(*copy, true);
-    // Retained ketone names whose oximes are named from the systematic parent.
-    for (const char* stem : {"acetophenon", "benzophenon", "biacetyl", "chalcon", "benzil", "propiophenon"})
-        if (!oxoPrefixes && parent.find(stem) != std::string::npos) {
-            parent = SNNameCopy(*copy, false);
-            break;
-        }
+    if (!oxoPrefixes && SNHasRetainedOximeKetoneStem(parent))
+        parent = SNNameCopy(*copy, false);
     // Retained names number their own way: where locants are cited the systematic name is.
     if ((cite || citeAtoms || someOximes) && !oxoPrefixes) {
         parent = SNNameCopy(*copy, false);
@@ -436,9 +447,7 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         for (int i = 0; i < k; ++i)
             marks += (marks.empty() ? "" : ",") + std::string("<i>O</i>");
         const bool enclosed = groupName.size() > 2 && groupName.front() == '(' && groupName.back() == ')';
-        const bool enclose = !enclosed &&
-            ((!groupName.empty() && std::isdigit(static_cast<unsigned char>(groupName[0]))) ||
-             groupName.rfind("<i>", 0) == 0 || groupName.find_first_of("([{") != std::string::npos);
+        const bool enclose = !enclosed && SNOximeOSubstituentNeedsEnclosing(groupName);
         oPart += " " + marks + "-" + (k > 1 ? GetMultiplicityPrefix(k, false) : std::string()) +
             (enclose ? "(" + groupName + ")" : groupName);
     }
