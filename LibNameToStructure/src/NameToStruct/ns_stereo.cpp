@@ -606,6 +606,36 @@ int FindDescribedDoubleBond(const StereoObj& d, LigandNode* t, CIP& cip, bool on
     return fallback;
 }
 
+// A bare E or Z in the marks of an ylidene group whose own double bond ("2-methyl-3-phenylprop-
+// 2-en-1-ylidene") ranks its ends only once the group is attached names that bond, not the one the
+// group forms: it is held by an end of its own bond. Held by the attach atom, it had set the bond
+// to the parent and left the parent's descriptor the group's bond, the two swapped.
+bool HoldForOwnYlideneBond(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken)
+{
+    if (onToken || !d.locant.empty() || d.atom1 >= 0 || t->attachOut.empty() || t->FirstAttachOutOrder() != 2)
+        return false;
+    const vrSet small = SmallRingBonds(*t);
+    int end = -1;
+    for (int b = 0; b < t->mol.GetNB(); ++b) {
+        if (t->BondOrder(b) != 2 || small.IsMem(b) || cip.GetBondStereo(b, true) != vrCIPBondTypes::Undetermined)
+            continue;
+        const vrBond* bond = t->mol.GetBond(b);
+        int a = -1;
+        for (const int x : {bond->GetAtom1(), bond->GetAtom2()})
+            if (a < 0 && DoubleBondsAt(*t, x) == 1 && !IsAttachOutAtom(*t, x) && !HeldTargets(*t, x))
+                a = x;
+        if (a < 0 || end >= 0)
+            return false;
+        end = a;
+    }
+    if (end < 0)
+        return false;
+    StereoObj held(d);
+    held.atom1 = end;
+    t->heldStereo.push_back(held);
+    return true;
+}
+
 bool HoldForYlidene(const StereoObj& d, LigandNode* t, bool onToken)
 {
     if (onToken || t->attachOut.empty() || t->FirstAttachOutOrder() != 2)
@@ -622,7 +652,7 @@ bool SetBondStereoEZ(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken)
 {
     const int b = FindDescribedDoubleBond(d, t, cip, onToken, true);
     if (b < 0)
-        return HoldForYlidene(d, t, onToken);
+        return HoldForOwnYlideneBond(d, t, cip, onToken) || HoldForYlidene(d, t, onToken);
     if (!onToken && !t->attachOut.empty()) {
         StereoObj held(d);
         held.atom1 = t->mol.GetBond(b)->GetAtom1();
