@@ -249,6 +249,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A fused system on chromene keeps its hydro prefixes: "chromane" is chromene's own name.
         {"benzochromene.smi", "N#CC1(C3C(OC(C1(OC)OC)(C)C)c2c(cccc2)C(=O)C3)C#N",
          "3,3-dimethoxy-2,2-dimethyl-6-oxo-3,4,4a,5,6,10b-hexahydro-2H-benzo[h]chromene-4,4-dicarbonitrile"},
+
+        // Unlike ester words on an acid with a centre that tells its groups apart: their O-locants.
+        {"stereolocatedesters.smi", "CCOC(=O)C1=C(C)OC(N)=C(C(=O)OC)[C@H]1c1ccc(Cl)cc1",
+         "5-ethyl 3-methyl (S)-2-amino-4-(4-chlorophenyl)-6-methyl-4H-pyran-3,5-dicarboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
