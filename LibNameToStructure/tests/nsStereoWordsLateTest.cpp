@@ -164,4 +164,28 @@ TEST_F(StereoWordsLateTest, ADescriptorSetAfterAGroupWordDescribesTheAnionWord)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A bare E or Z in the marks of an ylidene group names the group's own double bond, the one in
+// front of the name the bond the group forms. Where the group's "2-en" ranks its ends only once
+// the group is attached (the 2-methyl beside C1), the group's descriptor had gone to the C=N and
+// the one in front to the C=C, the two swapped.
+TEST_F(StereoWordsLateTest, AnYlideneGroupsBareDescriptorNamesItsOwnDoubleBond)
+{
+    const Case cases[] = {
+        {"(Z)-4-fluoro-N'-((E)-3-(4-isopropylphenyl)-2-methylprop-2-en-1-ylidene)benzohydrazide",
+         "CC(/C=N\\NC(=O)c1ccc(F)cc1)=C\\c1ccc(C(C)C)cc1"},
+        {"(E)-2-((4,6-dimethylpyrimidin-2-yl)sulfanyl)-N'-((Z)-2-methyl-3-phenylprop-2-en-1-ylidene)"
+         "ethanohydrazide",
+         "CC(=C/c1ccccc1)/C=N/NC(=O)CSc1nc(C)cc(C)n1"},
+        {"(Z)-N'-((Z)-2-methyl-3-phenylprop-2-en-1-ylidene)benzohydrazide", "CC(/C=N\\NC(=O)c1ccccc1)=C/c1ccccc1"},
+        // The group's descriptor alone leaves the C=N open.
+        {"N'-((E)-2-methyl-3-phenylprop-2-en-1-ylidene)benzohydrazide", "C/C(C=NNC(=O)c1ccccc1)=C\\c1ccccc1"},
+        // Unchanged: located descriptors, and a group whose double bond is ranked alone.
+        {"4-fluoro-N'-((1Z,2E)-3-(4-isopropylphenyl)-2-methylprop-2-en-1-ylidene)benzohydrazide",
+         "CC(/C=N\\NC(=O)c1ccc(F)cc1)=C\\c1ccc(C(C)C)cc1"},
+        {"(Z)-N'-((E)-3-phenylprop-2-en-1-ylidene)benzohydrazide", "O=C(N/N=C\\C=C\\c1ccccc1)c1ccccc1"},
+        {"(E)-N'-(propan-2-ylidene)benzohydrazide", "CC(C)=NNC(=O)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

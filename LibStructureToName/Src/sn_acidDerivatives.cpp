@@ -3074,6 +3074,26 @@ bool SNNamePolyolEsterByAssembly(const vrMolecule& prepared, std::string& name, 
     return NamePolyolEsterOfAcids(prepared, acyls, acids, name, stereoInAlcoholOnly);
 }
 
+namespace {
+
+// Whether each of the first `count` words of an ester name opens with its locants ("5-ethyl").
+bool LocatedFrontWords(const std::string& name, int count)
+{
+    size_t at = 0;
+    for (int i = 0; i < count; ++i) {
+        size_t end = at;
+        while (end < name.size() && (std::isdigit(static_cast<unsigned char>(name[end])) || name[end] == ','))
+            ++end;
+        const size_t space = name.find(' ', at);
+        if (end == at || end >= name.size() || name[end] != '-' || space == std::string::npos)
+            return false;
+        at = space + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo)
 {
     try {
@@ -3095,7 +3115,18 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
         // An acid with descriptors of its own is named as drawn flat, its descriptors added
         // ("ethyl (R)-2-acetyltetradecanoate", not "2-ethanoyl"): where the name leaves one out
         // ("oleate" for the Z acid), the older road names it.
-        const bool acidStereo = hasStereo && AcidDescriptorOutsideAlcohol(prepared);
+        bool acidStereo = false, groupStereo = false;
+        if (hasStereo) {
+            SNNamedObject root(prepared, &prepared, nullptr);
+            bool nested = false;
+            const vrSet alcohol = EsterAlcoholParts(root.GetMolecule(), nested);
+            acidStereo = DescriptorOutside(root, alcohol);
+            vrSet acid;
+            for (int a = 0; a < prepared.GetNA(); ++a)
+                if (!alcohol.IsMem(a))
+                    acid.SetMem(a);
+            groupStereo = DescriptorOutside(root, acid);
+        }
         int groups = 0, onParent = 0, words = 0;
         if (!SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true, hasStereo && !acidStereo) ||
             (acidStereo &&
@@ -3106,6 +3137,11 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
         // Unlike words with descriptors keep the older road, which cites words alike but for
         // their descriptors one by one ("2-((S)-2-ethylhexyl) 3-((S)-2-ethylhexyl)").
         if (groups == 1 || words == 1 || !hasStereo)
+            return true;
+        // Unlike words without descriptors of their own on an acid with some: where the acid
+        // tells its groups apart, the assembly cites each word at its O-locant ("5-ethyl
+        // 3-methyl (S)-..."), which the older road does not write.
+        if (acidStereo && !groupStereo && LocatedFrontWords(name, words))
             return true;
         name.clear();
         return false;

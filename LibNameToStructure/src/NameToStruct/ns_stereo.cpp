@@ -606,23 +606,42 @@ int FindDescribedDoubleBond(const StereoObj& d, LigandNode* t, CIP& cip, bool on
     return fallback;
 }
 
-bool HoldForYlidene(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken)
+// A bare E or Z in the marks of an ylidene group whose own double bond ("2-methyl-3-phenylprop-
+// 2-en-1-ylidene") ranks its ends only once the group is attached names that bond, not the one the
+// group forms: it is held by an end of its own bond. Held by the attach atom, it had set the bond
+// to the parent and left the parent's descriptor the group's bond, the two swapped.
+bool HoldForOwnYlideneBond(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken)
+{
+    if (onToken || !d.locant.empty() || d.atom1 >= 0 || t->attachOut.empty() || t->FirstAttachOutOrder() != 2)
+        return false;
+    const vrSet small = SmallRingBonds(*t);
+    int end = -1;
+    for (int b = 0; b < t->mol.GetNB(); ++b) {
+        if (t->BondOrder(b) != 2 || small.IsMem(b) || cip.GetBondStereo(b, true) != vrCIPBondTypes::Undetermined)
+            continue;
+        const vrBond* bond = t->mol.GetBond(b);
+        int a = -1;
+        for (const int x : {bond->GetAtom1(), bond->GetAtom2()})
+            if (a < 0 && DoubleBondsAt(*t, x) == 1 && !IsAttachOutAtom(*t, x) && !HeldTargets(*t, x))
+                a = x;
+        if (a < 0 || end >= 0)
+            return false;
+        end = a;
+    }
+    if (end < 0)
+        return false;
+    StereoObj held(d);
+    held.atom1 = end;
+    t->heldStereo.push_back(held);
+    return true;
+}
+
+bool HoldForYlidene(const StereoObj& d, LigandNode* t, bool onToken)
 {
     if (onToken || t->attachOut.empty() || t->FirstAttachOutOrder() != 2)
         return false;
     StereoObj held(d);
     held.atom1 = t->attachOut.front().first;
-    // A chain double bond whose ends the open ylidene atom leaves tied ("(E)-2-methylbut-2-en-
-    // 1-ylidene") is the one meant: it becomes a stereo unit with the group's double bond.
-    int tied = -1;
-    for (int b = 0; b < t->mol.GetNB() && tied != -2; ++b) {
-        const vrBond* bond = t->mol.GetBond(b);
-        if (t->BondOrder(b) == 2 && !IsRingBond(*t, b) && !IsAttachOutAtom(*t, bond->GetAtom1()) &&
-            !IsAttachOutAtom(*t, bond->GetAtom2()) && cip.GetBondStereo(b, true) == vrCIPBondTypes::Undetermined)
-            tied = tied == -1 ? b : -2;
-    }
-    if (tied >= 0)
-        held.atom1 = t->mol.GetBond(tied)->GetAtom1();
     t->heldStereo.push_back(held);
     return true;
 }
@@ -633,7 +652,7 @@ bool SetBondStereoEZ(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken)
 {
     const int b = FindDescribedDoubleBond(d, t, cip, onToken, true);
     if (b < 0)
-        return HoldForYlidene(d, t, cip, onToken);
+        return HoldForOwnYlideneBond(d, t, cip, onToken) || HoldForYlidene(d, t, onToken);
     if (!onToken && !t->attachOut.empty()) {
         StereoObj held(d);
         held.atom1 = t->mol.GetBond(b)->GetAtom1();
@@ -798,7 +817,7 @@ bool SetBondStereoCisTrans(const StereoObj& d, LigandNode* t, CIP& cip, bool onT
         return false;
     const int b = FindDescribedDoubleBond(d, t, cip, onToken, false);
     if (b < 0)
-        return HoldForYlidene(d, t, cip, onToken);
+        return HoldForYlidene(d, t, onToken);
     const vrBond* bond = t->mol.GetBond(b);
     const int a1 = bond->GetAtom1();
     const int a2 = bond->GetAtom2();

@@ -363,4 +363,20 @@ TEST_F(NameReadingRoad, AcidBridgeLocatedEsterMixedAnhydrideAndCountedAzoNamesBe
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// An ylidene group's bare descriptor names its own double bond, the one in front the C=N: the
+// structure read from the name is named again to the same name (read swapped, it came back
+// "(E)-...((Z)-...)").
+TEST_F(NameReadingRoad, AnYlideneGroupsDescriptorNamesItsOwnDoubleBond)
+{
+    const std::string name = "(Z)-4-fluoro-N'-((E)-3-(4-isopropylphenyl)-2-methylprop-2-en-1-ylidene)benzohydrazide";
+    ASSERT_EQ(RunNamed("newDocument"), 0);
+    Document* front = FrontDocument();
+    ConvertName(name);
+    EXPECT_EQ(CountPageObjects(front).atoms, 24);
+    ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+    EXPECT_EQ(RunNamed("convertStructureToName"), 0);
+    compat::GetHeadless().Advance(0.5);
+    EXPECT_EQ(CaptionLines(front), std::vector<std::string>{name});
+}
+
 }  // namespace namereadingroad

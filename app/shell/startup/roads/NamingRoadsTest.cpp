@@ -283,6 +283,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A carbazate's hydrazone with a C=C of its ylidene group: the C=N before the hydrazine.
         {"carbazatestereo.smi", "CCOC(=O)N/N=C\\C=C\\c1ccco1",
          "ethyl (Z)-2-((E)-3-(furan-2-yl)prop-2-en-1-ylidene)hydrazine-1-carboxylate"},
+
+        // Unlike ester words on an acid with a centre that tells its groups apart: their O-locants.
+        {"stereolocatedesters.smi", "CCOC(=O)C1=C(C)OC(N)=C(C(=O)OC)[C@H]1c1ccc(Cl)cc1",
+         "5-ethyl 3-methyl (S)-2-amino-4-(4-chlorophenyl)-6-methyl-4H-pyran-3,5-dicarboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
