@@ -181,6 +181,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Labelled atoms are cited by isotope descriptors from the parent's numbering.
         {"methanold3.smi", "[2H]C([2H])([2H])O", "methan-d3-ol"},
         {"pentane13c.smi", "CC[13CH2]CC", "pentane-3-13C"},
+
+        // An amide on a ring assembly's primed ring keeps its plain N-locant.
+        {"biisoxazoleamide.smi", "FC(F)(F)c1ccc(cc1)NC(=O)c2c(noc2-c3noc(c3)C)C",
+         "3',5-dimethyl-N-(4-(trifluoromethyl)phenyl)-[3,5'-biisoxazole]-4'-carboxamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
