@@ -267,6 +267,13 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
         return c;
     }
     if (acid.subtype == kSubMakefree) {
+        // A chain's acylamino ending ("propanamido") bonds by its nitrogen.
+        if (acid.NumAtoms() == 2 && AcidElementAt(acid, 0) == 7 && AcidElementAt(acid, 1) == 8) {
+            CreateBond(c, b, 1, true);
+            CreateBond(c, b + 1, 2, true);
+            CreateAttachOut(b, true, false);
+            return c;
+        }
         if (acid.NumAtoms() >= 1 && AcidElementAt(acid, 0) == 8)
             CreateBond(c, b, 2, true);
         CreateAttachOut(c, true, false);
