@@ -2849,9 +2849,78 @@ vrSet EsterAlcoholParts(const vrMolecule& mol, bool& nested)
 
 }  // namespace
 
+namespace {
+
+// Amides of one kind on several parents, which the older roads refuse: the assembly names the
+// senior parent's amide and cites the others as acylamino prefixes ("2-chloro-N-(4-(furan-2-
+// carboxamido)phenyl)pyridine-3-carboxamide"). Carboxamides are senior to sulfonamides, and a
+// benzene ring's two groups have no replacement word there ("-dicarbamide").
+bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name)
+{
+    for (const molecularBaseType kind :
+         {baseTypeCarboxylicAmide, baseTypeChalcogenAmide, baseTypeCarboxylicHydrazide}) {
+        const vrSet centres = kind == baseTypeChalcogenAmide ? SNSulfonamideSulfurs(prepared)
+            : kind == baseTypeCarboxylicHydrazide            ? SNCarbohydrazideCarbons(prepared)
+                                                             : SNCarboxamideCarbons(prepared);
+        if (centres.Count() < 2)
+            continue;
+        // Alike amides are one parent multiplied ("2,2'-(adamantane-1,3-diyl)diacetamide"), not
+        // a parent with the other as its prefix.
+        const vrSymmetry symmetry(prepared, 0, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
+                                  static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
+        symmetry.Perceive();
+        std::set<int> orbits;
+        for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
+            if (!orbits.insert(symmetry.AtomsOrbitNumber(c)).second)
+                return false;
+        std::string text;
+        int groups = 0;
+        int onParent = 0;
+        if (!SNNameAmideByAssembly(prepared, text, &groups, &onParent, false, false, kind))
+            continue;
+        // A carbamoyl or carbamothioyl group the assembly spells out ("(amino)(thioxo)methyl")
+        // is no name a chemist writes.
+        if (groups < 2 || onParent == groups || text.find("carbamide") != std::string::npos ||
+            text.find("oxo)methyl") != std::string::npos)
+            return false;
+        // Two amides of one acid tie as parents ("N-(4-(3-acetamidobenzyl)phenyl)acetamide"):
+        // the rules that would choose between them are not applied here.
+        if (EndsWith(text, "amide")) {
+            const size_t close = text.rfind(')');
+            std::string acid = close == std::string::npos ? text : text.substr(close + 1);
+            if (!acid.empty() && acid.front() == '-')
+                acid.erase(0, 1);
+            for (const char* retained : {"formamide", "acetamide", "benzamide"})
+                if (EndsWith(text, retained))
+                    acid = retained;
+            acid.back() = 'o';
+            if (text.find(acid) < text.size() - acid.size())
+                return false;
+        }
+        name = std::move(text);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
 {
-    return NameAcidDerivative(prepared, name, carryStereo, -1);
+    try {
+        return NameAcidDerivative(prepared, name, carryStereo, -1);
+    } catch (const SNException& e) {
+        if (carryStereo || e.m_code != kSNFreeTextError || e.m_text.find(kUnsupported) == std::string::npos)
+            throw;
+        try {
+            if (NameAmidesOnSeveralParents(prepared, name))
+                return true;
+        } catch (const SNException& inner) {
+            if (inner.m_code == 1240)
+                throw;
+        }
+        throw;
+    }
 }
 
 bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* esterGroups, int maxGroups,

@@ -22,4 +22,32 @@ TEST_F(SNDrugAmidesTest, AnAmideOnTheRingAssemblysPrimedRingKeepsItsPlainNLocant
     ExpectReadBack({"FC(F)(F)c1ccc(cc1)NC(=O)c2c(noc2-c3noc(c3)C)C", "CNS(=O)(=O)c1c(C)noc1-c1cc(C)on1"});
 }
 
+TEST_F(SNDrugAmidesTest, AmidesOnSeveralParentsCiteTheJuniorOnesAsAcylaminoPrefixes)
+{
+    // The senior parent's amide names the molecule (a heteroring before a carbocycle, a ring
+    // before a chain); the others are acylamino prefixes or their groups spelled out.
+    const snkit::NameCase cases[] = {
+        {"Clc1ncccc1C(=O)Nc2ccc(cc2)NC(=O)c3occc3",
+         "2-chloro-<i>N</i>-(4-(furan-2-carboxamido)phenyl)pyridine-3-carboxamide"},
+        {"Brc1c(cccc1)C(=O)NCCNC(=O)c2nonc2N",
+         "4-amino-<i>N</i>-(2-((2-bromobenzoyl)amino)ethyl)-1,2,5-oxadiazole-3-carboxamide"},
+        {"N1(CCC(CC1)C(=O)N)CCC(=O)Nc2cc(cc(c2)OC)OC",
+         "1-(3-((3,5-dimethoxyphenyl)amino)-3-oxopropyl)piperidine-4-carboxamide"},
+        {"N(C)(c1ccc(cc1)NC(=O)Cc2cc(c(cc2)OCC)OCC)C(=O)C",
+         "<i>N</i>-(4-(acetyl(methyl)amino)phenyl)-2-(3,4-diethoxyphenyl)ethanamide"},
+    };
+    Expect(cases);
+    // Alike amides are one parent multiplied, which this road does not name.
+    EXPECT_EQ(Name("NC(=O)CC31CC2(CC(C1)CC(C2)C3)CC(=O)N"),
+              snkit::Failure("This structure cannot be named yet: an ester, anhydride, amide or acid halide in "
+                             "this arrangement"));
+    ExpectReadBack(
+        {"Clc1ncccc1C(=O)Nc2ccc(cc2)NC(=O)c3occc3", "N(CCNC(=O)c1ccc(cc1)OC)C(=O)c2ccncc2", "NC(=O)CCCOCCC(N)=O"});
+    // Two amides of one acid tie as parents, and a carbamothioyl group would be spelled out
+    // ("(amino)(thioxo)methyl"): refused.
+    for (const char* smiles : {"Clc1c(ccc(c1)NC(=O)C2OCCC2)NC(=O)C3OCCC3", "CC(=O)Nc1ccc(cc1)Cc1cccc(NC(C)=O)c1",
+                               "S=C(Nc1ccc(cc1)N(C)C(=O)C)NC(=O)COc2ccccc2"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 }  // namespace

@@ -185,6 +185,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An amide on a ring assembly's primed ring keeps its plain N-locant.
         {"biisoxazoleamide.smi", "FC(F)(F)c1ccc(cc1)NC(=O)c2c(noc2-c3noc(c3)C)C",
          "3',5-dimethyl-N-(4-(trifluoromethyl)phenyl)-[3,5'-biisoxazole]-4'-carboxamide"},
+        // Amides on several parents: the senior parent's names the molecule, the other is its
+        // acylamino prefix.
+        {"amidesonparents.smi", "Clc1ncccc1C(=O)Nc2ccc(cc2)NC(=O)c3occc3",
+         "2-chloro-N-(4-(furan-2-carboxamido)phenyl)pyridine-3-carboxamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
