@@ -2896,6 +2896,17 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name)
             acid.back() = 'o';
             if (text.find(acid) < text.size() - acid.size())
                 return false;
+            // So do two chain amides of one chain, the other spelled out ("2-amino-2-oxoethyl",
+            // "propanoyl", "acetyl").
+            for (const char* stem : {"eth", "prop", "but", "pent", "hex", "hept", "oct", "non", "dec"}) {
+                const std::string chain = stem;
+                if (!EndsWith(text, chain + "anamide"))
+                    continue;
+                const size_t end = text.size() - chain.size() - 7;
+                if (text.find("oxo" + chain) < end || text.find(chain + "anoyl") < end ||
+                    text.find(chain + "anamido") < end || (chain == "eth" && text.find("acet") < end))
+                    return false;
+            }
         }
         name = std::move(text);
         return true;

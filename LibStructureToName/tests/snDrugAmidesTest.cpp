@@ -33,8 +33,8 @@ TEST_F(SNDrugAmidesTest, AmidesOnSeveralParentsCiteTheJuniorOnesAsAcylaminoPrefi
          "4-amino-<i>N</i>-(2-((2-bromobenzoyl)amino)ethyl)-1,2,5-oxadiazole-3-carboxamide"},
         {"N1(CCC(CC1)C(=O)N)CCC(=O)Nc2cc(cc(c2)OC)OC",
          "1-(3-((3,5-dimethoxyphenyl)amino)-3-oxopropyl)piperidine-4-carboxamide"},
-        {"N(C)(c1ccc(cc1)NC(=O)Cc2cc(c(cc2)OCC)OCC)C(=O)C",
-         "<i>N</i>-(4-(acetyl(methyl)amino)phenyl)-2-(3,4-diethoxyphenyl)ethanamide"},
+        {"s1c(ccc1)C(=O)Nc2cc(c(cc2)OC)NC(=O)c3occc3",
+         "<i>N</i>-(2-methoxy-5-(thiophene-2-carboxamido)phenyl)furan-2-carboxamide"},
     };
     Expect(cases);
     // Alike amides are one parent multiplied, which this road does not name.
@@ -43,9 +43,11 @@ TEST_F(SNDrugAmidesTest, AmidesOnSeveralParentsCiteTheJuniorOnesAsAcylaminoPrefi
                              "this arrangement"));
     ExpectReadBack(
         {"Clc1ncccc1C(=O)Nc2ccc(cc2)NC(=O)c3occc3", "N(CCNC(=O)c1ccc(cc1)OC)C(=O)c2ccncc2", "NC(=O)CCCOCCC(N)=O"});
-    // Two amides of one acid tie as parents, and a carbamothioyl group would be spelled out
-    // ("(amino)(thioxo)methyl"): refused.
+    // Two amides of one acid tie as parents (also two of one chain, the other spelled out or
+    // acetyl), and a carbamothioyl group would be spelled out ("(amino)(thioxo)methyl"): refused.
     for (const char* smiles : {"Clc1c(ccc(c1)NC(=O)C2OCCC2)NC(=O)C3OCCC3", "CC(=O)Nc1ccc(cc1)Cc1cccc(NC(C)=O)c1",
+                               "S(CC(=O)Nc1cc2c(cc1)cccc2)CC(=O)Nc3ccc(cc3)C(=O)C",
+                               "N(C)(c1ccc(cc1)NC(=O)Cc2cc(c(cc2)OCC)OCC)C(=O)C",
                                "S=C(Nc1ccc(cc1)N(C)C(=O)C)NC(=O)COc2ccccc2"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
