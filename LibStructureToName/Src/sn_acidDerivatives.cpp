@@ -4504,7 +4504,10 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
             wordGroups += Reach(mol, x, Only(nitrogen));
             continue;
         }
-        if (x != centre && AcylOxo(mol, x, arms) >= 0)
+        // An acyl group of a carbon acid (its one arm a carbon) is the carbamate's acyl prefix:
+        // the ester outranks the amide it makes ("ethyl benzoylcarbamate").
+        if (x != centre && AcylOxo(mol, x, arms) >= 0 &&
+            (arms != 1 || vrNatch(mol, x) != 3 || snatoms::HydrogenCount(mol, x) != 0))
             ThrowSNUnsupported(kUnsupported);
     }
     for (int a = nSide.NextMem(-1); a >= 0; a = nSide.NextMem(a)) {

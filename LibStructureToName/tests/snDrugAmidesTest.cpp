@@ -52,4 +52,20 @@ TEST_F(SNDrugAmidesTest, AmidesOnSeveralParentsCiteTheJuniorOnesAsAcylaminoPrefi
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNDrugAmidesTest, AnAcylGroupOnACarbamatesNitrogenIsItsPrefix)
+{
+    // The carbamic ester outranks the amide the acyl group makes; an acyl of another acid (a
+    // carbonate, a second carbamate) or with a hydrazide stays refused.
+    const snkit::NameCase cases[] = {
+        {"CCOC(=O)NC(=O)c1ccccc1", "ethyl benzoylcarbamate"},
+        {"N(C(=O)OCC)C(=O)c1nc2c(cc1)cccc2", "ethyl (quinoline-2-carbonyl)carbamate"},
+        {"Fc1c(c(ccc1)Cl)C(=O)NC(=O)OC(CC)(C)C#C", "3-methylpent-1-yn-3-yl (2-chloro-6-fluorobenzoyl)carbamate"},
+        {"FC(F)(F)c1ccc(cc1)C(=O)NC(=O)OCC#C", "prop-2-yn-1-yl (4-(trifluoromethyl)benzoyl)carbamate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCOC(=O)NC(=O)c1ccccc1", "N(C(=O)OCC)C(=O)c1nc2c(cc1)cccc2", "CCOC(=O)NC(=O)C"});
+    for (const char* smiles : {"CCOC(=O)NC(=O)OCC", "CCOC(=O)NNC(=O)C"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 }  // namespace

@@ -189,6 +189,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // acylamino prefix.
         {"amidesonparents.smi", "Clc1ncccc1C(=O)Nc2ccc(cc2)NC(=O)c3occc3",
          "2-chloro-N-(4-(furan-2-carboxamido)phenyl)pyridine-3-carboxamide"},
+        // An acyl group on a carbamate's nitrogen is its prefix.
+        {"acylcarbamate.smi", "N(C(=O)OCC)C(=O)c1nc2c(cc1)cccc2", "ethyl (quinoline-2-carbonyl)carbamate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
