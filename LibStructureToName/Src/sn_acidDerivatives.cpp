@@ -95,6 +95,16 @@ bool OnAmideNitrogen(const vrMolecule& mol, int n, int oxygen)
     return false;
 }
 
+// An oxime's nitrogen as an ester's alcohol atom: open-chain, uncharged, its one other bond
+// double to a carbon ("(propan-2-ylideneamino) acetate").
+bool IsOximeEsterNitrogen(const vrMolecule& mol, int n, int oxygen)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || ChargeOf(mol, n) != 0 || vrNatch(mol, n) != 2)
+        return false;
+    const int c = vrAatch(mol, n, vrAatch(mol, n, 0) == oxygen ? 1 : 0);
+    return ElementOf(mol, c) == 6 && SNBondOrder(mol, SNFindBond(mol, n, c)) == 2;
+}
+
 // The derivative centres of the molecule; false when it holds none. Throws where a group is
 // met that these names do not cover (free acids beside derivatives, imides, hydrazides ...).
 bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
@@ -119,7 +129,10 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     // ("N-(benzoyloxy)acetamide"): its alcohol is no organyl group.
                     if (OnAmideNitrogen(mol, beyond, x))
                         continue;
-                    ThrowSNUnsupported(kUnsupported);
+                    if (!IsOximeEsterNitrogen(mol, beyond, x))
+                        ThrowSNUnsupported(kUnsupported);
+                    acyls.push_back({c, oxo, x, Kind::Ester});
+                    continue;
                 }
                 const int beyondOxo = AcylOxo(mol, beyond, beyondArms);
                 acyls.push_back({c, oxo, x, beyondOxo >= 0 ? Kind::Anhydride : Kind::Ester});

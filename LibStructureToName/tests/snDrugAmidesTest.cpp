@@ -68,4 +68,19 @@ TEST_F(SNDrugAmidesTest, AnAcylGroupOnACarbamatesNitrogenIsItsPrefix)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNDrugAmidesTest, AnOximeAsTheAlcoholOfAnEsterIsItsYlideneaminoWord)
+{
+    // The ester outranks the imine and the amidine: the oxime's nitrogen is the ester word's
+    // attachment, its carbon's descriptor cited in front.
+    const snkit::NameCase cases[] = {
+        {"N(=C1CCCCC1)OC(=O)c1ccccc1", "cyclohexylideneamino benzoate"},
+        {"CC(C)=NOC(C)=O", "(propan-2-ylidene)amino acetate"},
+        {"NC(=NOC(=O)c1cc(ccc1)OC)c2ccncc2", "(amino(pyridin-4-yl)methylene)amino 3-methoxybenzoate"},
+        {"C/C(=N/OC(C)=O)c1ccccc1", "(<i>Z</i>)-(1-phenylethylidene)amino acetate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"N(=C1CCCCC1)OC(=O)c1ccccc1", "CC(C)=NOC(C)=O", "NC(=NOC(=O)c1cc(ccc1)OC)c2ccncc2",
+                    "C/C(=N/OC(C)=O)c1ccccc1"});
+}
+
 }  // namespace

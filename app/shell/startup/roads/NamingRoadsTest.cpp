@@ -191,6 +191,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "2-chloro-N-(4-(furan-2-carboxamido)phenyl)pyridine-3-carboxamide"},
         // An acyl group on a carbamate's nitrogen is its prefix.
         {"acylcarbamate.smi", "N(C(=O)OCC)C(=O)c1nc2c(cc1)cccc2", "ethyl (quinoline-2-carbonyl)carbamate"},
+        // An oxime as the ester's alcohol part is its ylideneamino word.
+        {"oximeester.smi", "N(=C1CCCCC1)OC(=O)c1ccccc1", "cyclohexylideneamino benzoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
