@@ -64,8 +64,20 @@ TEST_F(SNDrugAmidesTest, AnAcylGroupOnACarbamatesNitrogenIsItsPrefix)
     };
     Expect(cases);
     ExpectReadBack({"CCOC(=O)NC(=O)c1ccccc1", "N(C(=O)OCC)C(=O)c1nc2c(cc1)cccc2", "CCOC(=O)NC(=O)C"});
-    for (const char* smiles : {"CCOC(=O)NC(=O)OCC", "CCOC(=O)NNC(=O)C"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    EXPECT_EQ(Name("CCOC(=O)NC(=O)OCC").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNDrugAmidesTest, AnAcylGroupOnAHydrazinecarboxylatesOtherNitrogenIsItsPrefix)
+{
+    // The hydrazide it makes ranks below the ester; on nitrogen 1 it would be an imide.
+    const snkit::NameCase cases[] = {
+        {"CCOC(=O)NNC(=O)C", "ethyl 2-acetylhydrazine-1-carboxylate"},
+        {"N(NC(=O)C1CCC(CC1)C)C(=O)OCC", "ethyl 2-(4-methylcyclohexane-1-carbonyl)hydrazine-1-carboxylate"},
+        {"COC(=O)NN(C)C(=O)C", "methyl 2-acetyl-2-methylhydrazine-1-carboxylate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCOC(=O)NNC(=O)c1ccccc1", "N(NC(=O)C1CCC(CC1)C)C(=O)OCC", "COC(=O)NN(C)C(=O)C"});
+    EXPECT_EQ(Name("CCOC(=O)N(C(C)=O)NC").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNDrugAmidesTest, AnOximeAsTheAlcoholOfAnEsterIsItsYlideneaminoWord)

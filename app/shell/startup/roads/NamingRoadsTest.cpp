@@ -193,6 +193,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"acylcarbamate.smi", "N(C(=O)OCC)C(=O)c1nc2c(cc1)cccc2", "ethyl (quinoline-2-carbonyl)carbamate"},
         // An oxime as the ester's alcohol part is its ylideneamino word.
         {"oximeester.smi", "N(=C1CCCCC1)OC(=O)c1ccccc1", "cyclohexylideneamino benzoate"},
+        // An acyl group on a hydrazinecarboxylate's other nitrogen is its prefix.
+        {"acylhydrazinecarboxylate.smi", "CCOC(=O)NNC(=O)C", "ethyl 2-acetylhydrazine-1-carboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
