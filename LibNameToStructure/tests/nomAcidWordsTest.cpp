@@ -186,6 +186,11 @@ TEST_F(AcidWordsTest, BondingNumbersOnRingsHydridesAndGroups)
         {"1lambda6-thiomorpholine-1,1-dione", "O=S1(=O)CCNCC1"},
         {"tetrahydro-1lambda6-thiophene-1,1-dione", "O=S1(=O)CCCC1"},
         {"1lambda4-thiophen-1-one", "O=S1C=CC=C1"},
+        // After the locants of a counted replacement prefix, with its own locant.
+        {"2-oxo-1,3,2\u03bb4-dioxathiolane", "O=S1OCCO1"},
+        {"2,2-dioxo-1,3,2lambda6-dioxathiolane", "O=S1(=O)OCCO1"},
+        {"N4,N4,N5,N5-tetramethyl-2-oxo-1,3,2\u03bb4-dioxathiolane-4,5-dicarboxamide",
+         "CN(C)C(=O)C1OS(=O)OC1C(=O)N(C)C"},
     };
     Check(std::begin(cases), std::end(cases));
     EXPECT_EQ(Smiles("dibenzo[b,d]iodole"), "!Parse error: Uncharged iodine in a ring is not read");

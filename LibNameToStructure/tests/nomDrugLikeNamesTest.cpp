@@ -135,6 +135,11 @@ TEST_F(DrugLikeNamesTest, AcylaminoGroupsOfCarboxamideAndSulfonamideEndings)
         {"4-(benzenesulfonamido)benzoic acid", "OC(=O)c1ccc(NS(=O)(=O)c2ccccc2)cc1"},
         {"4-(methanesulfonamido)phenol", "CS(=O)(=O)Nc1ccc(O)cc1"},
         {"methanesulfonyl chloride", "CS(Cl)(=O)=O"},
+        // A chain's amide ending as the group: the stem's last carbon is the acyl carbon.
+        {"4-pentanamidobenzamide", "NC(=O)c1ccc(NC(=O)CCCC)cc1"},
+        {"3-butanamidopropanoic acid", "OC(=O)CCNC(=O)CCC"},
+        {"4-(2,2-dimethylpropanamido)benzoic acid", "OC(=O)c1ccc(NC(=O)C(C)(C)C)cc1"},
+        {"4-(prop-2-enamido)benzoic acid", "OC(=O)c1ccc(NC(=O)C=C)cc1"},
     };
     Check(std::begin(cases), std::end(cases));
 }

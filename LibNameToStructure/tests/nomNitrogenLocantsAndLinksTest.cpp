@@ -131,6 +131,13 @@ TEST_F(NitrogenLocantsAndLinksTest, AmineOxidesAndSuperscriptNitrogenLocants)
         {"N1,N4-diphenylbenzene-1,4-dicarboxamide", "O=C(Nc1ccccc1)c1ccc(cc1)C(=O)Nc1ccccc1"},
         {"N1-ethyl-N4-methylbenzene-1,4-dicarboxamide", "CCNC(=O)c1ccc(cc1)C(=O)NC"},
         {"N1-methylbenzene-1,3-dicarboxamide", "CNC(=O)c1cccc(c1)C(N)=O"},
+        // Or its own sulfur.
+        {"N1,N1-diethyl-N4-(p-tolyl)benzene-1,4-disulfonamide", "CCN(CC)S(=O)(=O)c1ccc(cc1)S(=O)(=O)Nc1ccc(C)cc1"},
+        {"N1,N3,4-trimethylbenzene-1,3-disulfonamide", "CNS(=O)(=O)c1ccc(C)c(c1)S(=O)(=O)NC"},
+        {"N1-methylethane-1,2-disulfonamide", "CNS(=O)(=O)CCS(N)(=O)=O"},
+        // A primed one counts on from that nitrogen, as along a chain's hydrazide.
+        {"N'1,N'4-dimethylbenzene-1,4-dicarbohydrazide", "CNNC(=O)c1ccc(cc1)C(=O)NNC"},
+        {"N'2,N'6-dibenzylidenepyridine-2,6-dicarbohydrazide", "O=C(NN=Cc1ccccc1)c1cccc(n1)C(=O)NN=Cc1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
     // A caret is no markup the clean-up knows: the name fails instead of guessing.

@@ -95,6 +95,16 @@ bool OnAmideNitrogen(const vrMolecule& mol, int n, int oxygen)
     return false;
 }
 
+// An oxime's nitrogen as an ester's alcohol atom: open-chain, uncharged, its one other bond
+// double to a carbon ("(propan-2-ylideneamino) acetate").
+bool IsOximeEsterNitrogen(const vrMolecule& mol, int n, int oxygen)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || ChargeOf(mol, n) != 0 || vrNatch(mol, n) != 2)
+        return false;
+    const int c = vrAatch(mol, n, vrAatch(mol, n, 0) == oxygen ? 1 : 0);
+    return ElementOf(mol, c) == 6 && SNBondOrder(mol, SNFindBond(mol, n, c)) == 2;
+}
+
 // The derivative centres of the molecule; false when it holds none. Throws where a group is
 // met that these names do not cover (free acids beside derivatives, imides, hydrazides ...).
 bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
@@ -119,7 +129,10 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     // ("N-(benzoyloxy)acetamide"): its alcohol is no organyl group.
                     if (OnAmideNitrogen(mol, beyond, x))
                         continue;
-                    ThrowSNUnsupported(kUnsupported);
+                    if (!IsOximeEsterNitrogen(mol, beyond, x))
+                        ThrowSNUnsupported(kUnsupported);
+                    acyls.push_back({c, oxo, x, Kind::Ester});
+                    continue;
                 }
                 const int beyondOxo = AcylOxo(mol, beyond, beyondArms);
                 acyls.push_back({c, oxo, x, beyondOxo >= 0 ? Kind::Anhydride : Kind::Ester});
@@ -2849,9 +2862,89 @@ vrSet EsterAlcoholParts(const vrMolecule& mol, bool& nested)
 
 }  // namespace
 
+namespace {
+
+// Amides of one kind on several parents, which the older roads refuse: the assembly names the
+// senior parent's amide and cites the others as acylamino prefixes ("2-chloro-N-(4-(furan-2-
+// carboxamido)phenyl)pyridine-3-carboxamide"). Carboxamides are senior to sulfonamides, and a
+// benzene ring's two groups have no replacement word there ("-dicarbamide").
+bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name)
+{
+    for (const molecularBaseType kind :
+         {baseTypeCarboxylicAmide, baseTypeChalcogenAmide, baseTypeCarboxylicHydrazide}) {
+        const vrSet centres = kind == baseTypeChalcogenAmide ? SNSulfonamideSulfurs(prepared)
+            : kind == baseTypeCarboxylicHydrazide            ? SNCarbohydrazideCarbons(prepared)
+                                                             : SNCarboxamideCarbons(prepared);
+        if (centres.Count() < 2)
+            continue;
+        // Alike amides are one parent multiplied ("2,2'-(adamantane-1,3-diyl)diacetamide"), not
+        // a parent with the other as its prefix.
+        const vrSymmetry symmetry(prepared, 0, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
+                                  static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
+        symmetry.Perceive();
+        std::set<int> orbits;
+        for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
+            if (!orbits.insert(symmetry.AtomsOrbitNumber(c)).second)
+                return false;
+        std::string text;
+        int groups = 0;
+        int onParent = 0;
+        if (!SNNameAmideByAssembly(prepared, text, &groups, &onParent, false, false, kind))
+            continue;
+        // A carbamoyl or carbamothioyl group the assembly spells out ("(amino)(thioxo)methyl")
+        // is no name a chemist writes.
+        if (groups < 2 || onParent == groups || text.find("carbamide") != std::string::npos ||
+            text.find("oxo)methyl") != std::string::npos)
+            return false;
+        // Two amides of one acid tie as parents ("N-(4-(3-acetamidobenzyl)phenyl)acetamide"):
+        // the rules that would choose between them are not applied here.
+        if (EndsWith(text, "amide")) {
+            const size_t close = text.rfind(')');
+            std::string acid = close == std::string::npos ? text : text.substr(close + 1);
+            if (!acid.empty() && acid.front() == '-')
+                acid.erase(0, 1);
+            for (const char* retained : {"formamide", "acetamide", "benzamide"})
+                if (EndsWith(text, retained))
+                    acid = retained;
+            acid.back() = 'o';
+            if (text.find(acid) < text.size() - acid.size())
+                return false;
+            // So do two chain amides of one chain, the other spelled out ("2-amino-2-oxoethyl",
+            // "propanoyl", "acetyl").
+            for (const char* stem : {"eth", "prop", "but", "pent", "hex", "hept", "oct", "non", "dec"}) {
+                const std::string chain = stem;
+                if (!EndsWith(text, chain + "anamide"))
+                    continue;
+                const size_t end = text.size() - chain.size() - 7;
+                if (text.find("oxo" + chain) < end || text.find(chain + "anoyl") < end ||
+                    text.find(chain + "anamido") < end || (chain == "eth" && text.find("acet") < end))
+                    return false;
+            }
+        }
+        name = std::move(text);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
 {
-    return NameAcidDerivative(prepared, name, carryStereo, -1);
+    try {
+        return NameAcidDerivative(prepared, name, carryStereo, -1);
+    } catch (const SNException& e) {
+        if (carryStereo || e.m_code != kSNFreeTextError || e.m_text.find(kUnsupported) == std::string::npos)
+            throw;
+        try {
+            if (NameAmidesOnSeveralParents(prepared, name))
+                return true;
+        } catch (const SNException& inner) {
+            if (inner.m_code == 1240)
+                throw;
+        }
+        throw;
+    }
 }
 
 bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* esterGroups, int maxGroups,
@@ -4468,7 +4561,10 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
             wordGroups += Reach(mol, x, Only(nitrogen));
             continue;
         }
-        if (x != centre && AcylOxo(mol, x, arms) >= 0)
+        // An acyl group of a carbon acid (its one arm a carbon) is the carbamate's acyl prefix:
+        // the ester outranks the amide it makes ("ethyl benzoylcarbamate").
+        if (x != centre && AcylOxo(mol, x, arms) >= 0 &&
+            (arms != 1 || vrNatch(mol, x) != 3 || snatoms::HydrogenCount(mol, x) != 0))
             ThrowSNUnsupported(kUnsupported);
     }
     for (int a = nSide.NextMem(-1); a >= 0; a = nSide.NextMem(a)) {

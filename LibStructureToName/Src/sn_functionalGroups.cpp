@@ -1183,8 +1183,11 @@ std::string SNFunctionalNameSyntax::GetNLocant(const SNNamedObject& named, const
         if (counted != primes.end())
             text += std::string(static_cast<size_t>(counted->second), '\'');
         if (plain) {
+            // A ring assembly's primes count its rings, not the group's nitrogens: the amide on
+            // the primed ring is still "N" ("N-phenyl-[3,5'-biisoxazole]-4'-carboxamide").
+            const bool ringPrimes = ringAssembly && parent.GetDuplicateChains().empty();
             for (char ch : entry.locant.appendage)
-                if (ch != '\'' || counted == primes.end())
+                if (ch != '\'' || (counted == primes.end() && !ringPrimes))
                     text += ch;
         } else
             text += "<sup>" + entry.locant.Get() + "</sup>";

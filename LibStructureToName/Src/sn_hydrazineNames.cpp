@@ -225,6 +225,26 @@ std::array<int, 2> HydrazineEsterCarbonyl(const vrMolecule& mol, int n, int k, s
 // Whether the atoms hold only what a hydrazine carboxylate's groups may: carbon, hydrogen and
 // halogens, heteroatoms only as ring members, no charges and no multiple bond out of a carbon to
 // a heteroatom outside its ring, so that no group outranks the ester.
+// The terminal oxo oxygen of an acyl carbon outside rings on nitrogen n whose one other arm is a
+// carbon, or -1.
+int HydrazineAcylOxo(const vrMolecule& mol, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
+        return -1;
+    int oxo = -1, carbons = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (x == n)
+            continue;
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            oxo = x;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+    }
+    return carbons == 1 ? oxo : -1;
+}
+
 bool IsCarboxylateGroupBelowEster(const vrMolecule& mol, const vrSet& atoms)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
@@ -981,7 +1001,12 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
             return false;
         vrSet barrier;
         barrier.SetMem(n);
-        if (!IsCarboxylateGroupBelowEster(mol, vrPath_AA(mol, b, barrier)))
+        vrSet groupAtoms = vrPath_AA(mol, b, barrier);
+        // An acyl group of a carbon acid on nitrogen 2 makes a hydrazide, which the ester
+        // outranks: its acyl prefix ("ethyl 2-acetylhydrazine-1-carboxylate").
+        if (const int oxo = HydrazineAcylOxo(mol, b, n); oxo >= 0 && n != one)
+            groupAtoms.SetMem(oxo, false);
+        if (!IsCarboxylateGroupBelowEster(mol, groupAtoms))
             return false;
         auto [letters, word] = GroupOnUnit(root, mol, n, k, core);
         if (word.empty() || word[0] == '%')

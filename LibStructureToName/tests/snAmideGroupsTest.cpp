@@ -139,9 +139,8 @@ TEST_F(SNAmideGroupsTest, SeveralAmides)
     Expect(cases);
     ExpectReadBack({"CC(=O)N(C)c1ccc(cc1)N(C)C(C)=O", "CC=CC(=O)N(C(C)CC)c1ccc(cc1)N(C(C)CC)C(=O)C=CC"});
     EXPECT_EQ(Name("CC(=O)N(C)c1ccc(cc1)NC(C)=O").rfind("%Failure%", 0), 0u);
-    EXPECT_EQ(Name("O=C(NCCNC(=O)c1ccncc1)c1ccccc1"),
-              snkit::Failure(
-                  "This structure cannot be named yet: an ester, anhydride, amide or acid halide in this arrangement"));
+    // Unlike amides on two ring parents: the heteroring's names the molecule.
+    EXPECT_EQ(Name("O=C(NCCNC(=O)c1ccncc1)c1ccccc1"), "<i>N</i>-(2-benzamidoethyl)pyridine-4-carboxamide");
 }
 
 TEST_F(SNAmideGroupsTest, AlikeAmidesOnTwoRingUnitsJoinedByOneGroup)

@@ -99,9 +99,10 @@ TEST_F(SNEsterArrangementsTest, AlikeChainAmidesOnOneLinkingAtom)
     };
     Expect(cases);
     ExpectReadBack({"NC(=O)CCN(CCC(N)=O)CCC(N)=O", "NC(=O)CCOCCC(N)=O", "NC(=O)CCNCCC(N)=O", "NC(=O)CCN(C)CCC(N)=O"});
-    // Arms of two lengths, and branched arms, are no units of one name.
-    for (const char* smiles : {"NC(=O)CCCOCCC(N)=O", "NC(=O)C(C)OC(C)C(N)=O"})
-        EXPECT_TRUE(Refused(smiles)) << smiles;
+    // Arms of two lengths are no units of one name: the longer chain's amide names the
+    // molecule. Branched arms are refused.
+    EXPECT_EQ(Name("NC(=O)CCCOCCC(N)=O"), "4-(3-amino-3-oxopropoxy)butanamide");
+    EXPECT_TRUE(Refused("NC(=O)C(C)OC(C)C(N)=O"));
 }
 
 TEST_F(SNEsterArrangementsTest, HydrazidesWithNPrimeGroups)

@@ -164,9 +164,10 @@ TEST_F(SNNitrogenGroupsTest, CarbamatesAreEstersOfCarbamicAcid)
     Expect(cases);
     ExpectReadBack({"CNC(=O)OCC(C)=O", "CCOC(=O)N(C)N=O", "CCOC(=O)NC(N)=O", "COC(=O)N(N=O)c1ccccc1",
                     "NC(=O)CCOC(=O)Nc1ccccc1", "CCN(CC)C(=S)SCCC(N)=O", "CCN(CC)C(=S)SC1=NC2=CC=CC=C2S1"});
+    // An acyl group on the nitrogen is the carbamate's prefix: the ester outranks the amide.
+    EXPECT_EQ(Name("CCOC(=O)NC(=O)C"), "ethyl acetylcarbamate");
     for (const char* smiles : {
              "CCOC(=O)N1CCC(C)CC1",  // a ring with groups of its own
-             "CCOC(=O)NC(=O)C",  // an acyl group on the nitrogen
          }) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;

@@ -74,6 +74,20 @@ int nomToken::PrimedChainAtom(int r, int z, int primes) const
             at = n;
         }
     }
+    // Or the nitrogen of an ending with its own carbon on that atom ("N'1" of
+    // "benzene-1,4-dicarbohydrazide").
+    for (int i = 0; at == -1 && i < Natch(r); ++i) {
+        const int c = Aatch(r, i);
+        if (IsInRing(c) || LocantElementOf(mol, c) != 6 || !functionalGroupAtoms.IsMem(c))
+            continue;
+        for (int j = 0; at == -1 && j < Natch(c); ++j) {
+            const int n = Aatch(c, j);
+            if (n != r && LocantElementOf(mol, n) == z && BondOrder(Batch(c, j)) == 1) {
+                from = c;
+                at = n;
+            }
+        }
+    }
     for (int k = 0; k < primes && at != -1; ++k) {
         int next = -1;
         for (int i = 0; next == -1 && i < Natch(at); ++i) {
@@ -183,12 +197,13 @@ int nomToken::FindLocantAtom(const std::string& locant, bool respectAttachIn, bo
                     if (fallback == -1)
                         fallback = n;
                 }
-            // The nitrogen of an ending with its own carbon on that atom ("N1" of
-            // "benzene-1,4-dicarboxamide").
+            // The nitrogen of an ending with its own carbon or sulfur on that atom ("N1" of
+            // "benzene-1,4-dicarboxamide", "benzene-1,3-disulfonamide").
             if (fallback == -1)
                 for (int i = 0; i < Natch(r); ++i) {
                     const int c = Aatch(r, i);
-                    if (IsInRing(c) || LocantElementOf(mol, c) != 6 || !functionalGroupAtoms.IsMem(c))
+                    const int centre = LocantElementOf(mol, c);
+                    if (IsInRing(c) || (centre != 6 && centre != 16) || !functionalGroupAtoms.IsMem(c))
                         continue;
                     for (int j = 0; j < Natch(c); ++j) {
                         const int n = Aatch(c, j);

@@ -5,11 +5,21 @@
 #include "nomToken.h"
 #include "qkStringUtils.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
 bool IsReplaceLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
+
+// The locants written before a node, a bonding number counting with its locant as one ("1,3,2λ4-").
+int ReplaceLocantsWithBondingNumbers(const LigandNode* node)
+{
+    int count = 0;
+    for (const LigandNode* q = node ? node->prev : nullptr; IsReplaceLocant(q); ++count)
+        q = q->prev && q->prev->type == kTypeLambda && IsReplaceLocant(q->prev->prev) ? q->prev->prev->prev : q->prev;
+    return count;
+}
 
 bool IsReplaceMultiplier(const LigandNode* n)
 {
@@ -130,7 +140,8 @@ void Segment::CheckHeterocyc()
                 continue;
             }
             if (r2->multiplier == 1 && IsReplaceMultiplier(r2->prev) &&
-                CountPrevOrdinals(r2->prev, true, false) < r2->prev->value + 1) {
+                std::max(CountPrevOrdinals(r2->prev, true, false), ReplaceLocantsWithBondingNumbers(r2->prev)) <
+                    r2->prev->value + 1) {
                 h = ReplaceWithNextLexName(h);
                 continue;
             }

@@ -287,6 +287,20 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Unlike ester words on an acid with a centre that tells its groups apart: their O-locants.
         {"stereolocatedesters.smi", "CCOC(=O)C1=C(C)OC(N)=C(C(=O)OC)[C@H]1c1ccc(Cl)cc1",
          "5-ethyl 3-methyl (S)-2-amino-4-(4-chlorophenyl)-6-methyl-4H-pyran-3,5-dicarboxylate"},
+
+        // An amide on a ring assembly's primed ring keeps its plain N-locant.
+        {"biisoxazoleamide.smi", "FC(F)(F)c1ccc(cc1)NC(=O)c2c(noc2-c3noc(c3)C)C",
+         "3',5-dimethyl-N-(4-(trifluoromethyl)phenyl)-[3,5'-biisoxazole]-4'-carboxamide"},
+        // Amides on several parents: the senior parent's names the molecule, the other is its
+        // acylamino prefix.
+        {"amidesonparents.smi", "Clc1ncccc1C(=O)Nc2ccc(cc2)NC(=O)c3occc3",
+         "2-chloro-N-(4-(furan-2-carboxamido)phenyl)pyridine-3-carboxamide"},
+        // An acyl group on a carbamate's nitrogen is its prefix.
+        {"acylcarbamate.smi", "N(C(=O)OCC)C(=O)c1nc2c(cc1)cccc2", "ethyl (quinoline-2-carbonyl)carbamate"},
+        // An oxime as the ester's alcohol part is its ylideneamino word.
+        {"oximeester.smi", "N(=C1CCCCC1)OC(=O)c1ccccc1", "cyclohexylideneamino benzoate"},
+        // An acyl group on a hydrazinecarboxylate's other nitrogen is its prefix.
+        {"acylhydrazinecarboxylate.smi", "CCOC(=O)NNC(=O)C", "ethyl 2-acetylhydrazine-1-carboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

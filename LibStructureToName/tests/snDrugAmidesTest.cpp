@@ -1,0 +1,98 @@
+// Amides of drug-like molecules named by the full-name assembly: the N-locants of amides on a
+// ring assembly, and names the reader gives back.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNDrugAmidesTest : public snkit::AssembledNames { };
+
+TEST_F(SNDrugAmidesTest, AnAmideOnTheRingAssemblysPrimedRingKeepsItsPlainNLocant)
+{
+    // The primes of "4'" count the assembly's rings, not the amide's nitrogens.
+    const snkit::NameCase cases[] = {
+        {"FC(F)(F)c1ccc(cc1)NC(=O)c2c(noc2-c3noc(c3)C)C",
+         "3',5-dimethyl-<i>N</i>-(4-(trifluoromethyl)phenyl)-[3,5'-biisoxazole]-4'-carboxamide"},
+        {"CNC(=O)c1c(C)noc1-c1cc(C)on1", "<i>N</i>,3',5-trimethyl-[3,5'-biisoxazole]-4'-carboxamide"},
+        {"CNS(=O)(=O)c1c(C)noc1-c1cc(C)on1", "<i>N</i>,3',5-trimethyl-[3,5'-biisoxazole]-4'-sulfonamide"},
+        // On the unprimed ring as before.
+        {"CNC(=O)c1ccc(cc1)-c1ccc(C)cc1", "<i>N</i>,4'-dimethyl-[1,1'-biphenyl]-4-carboxamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"FC(F)(F)c1ccc(cc1)NC(=O)c2c(noc2-c3noc(c3)C)C", "CNS(=O)(=O)c1c(C)noc1-c1cc(C)on1"});
+}
+
+TEST_F(SNDrugAmidesTest, AmidesOnSeveralParentsCiteTheJuniorOnesAsAcylaminoPrefixes)
+{
+    // The senior parent's amide names the molecule (a heteroring before a carbocycle, a ring
+    // before a chain); the others are acylamino prefixes or their groups spelled out.
+    const snkit::NameCase cases[] = {
+        {"Clc1ncccc1C(=O)Nc2ccc(cc2)NC(=O)c3occc3",
+         "2-chloro-<i>N</i>-(4-(furan-2-carboxamido)phenyl)pyridine-3-carboxamide"},
+        {"Brc1c(cccc1)C(=O)NCCNC(=O)c2nonc2N",
+         "4-amino-<i>N</i>-(2-((2-bromobenzoyl)amino)ethyl)-1,2,5-oxadiazole-3-carboxamide"},
+        {"N1(CCC(CC1)C(=O)N)CCC(=O)Nc2cc(cc(c2)OC)OC",
+         "1-(3-((3,5-dimethoxyphenyl)amino)-3-oxopropyl)piperidine-4-carboxamide"},
+        {"s1c(ccc1)C(=O)Nc2cc(c(cc2)OC)NC(=O)c3occc3",
+         "<i>N</i>-(2-methoxy-5-(thiophene-2-carboxamido)phenyl)furan-2-carboxamide"},
+    };
+    Expect(cases);
+    // Alike amides are one parent multiplied, which this road does not name.
+    EXPECT_EQ(Name("NC(=O)CC31CC2(CC(C1)CC(C2)C3)CC(=O)N"),
+              snkit::Failure("This structure cannot be named yet: an ester, anhydride, amide or acid halide in "
+                             "this arrangement"));
+    ExpectReadBack(
+        {"Clc1ncccc1C(=O)Nc2ccc(cc2)NC(=O)c3occc3", "N(CCNC(=O)c1ccc(cc1)OC)C(=O)c2ccncc2", "NC(=O)CCCOCCC(N)=O"});
+    // Two amides of one acid tie as parents (also two of one chain, the other spelled out or
+    // acetyl), and a carbamothioyl group would be spelled out ("(amino)(thioxo)methyl"): refused.
+    for (const char* smiles :
+         {"Clc1c(ccc(c1)NC(=O)C2OCCC2)NC(=O)C3OCCC3", "CC(=O)Nc1ccc(cc1)Cc1cccc(NC(C)=O)c1",
+          "S(CC(=O)Nc1cc2c(cc1)cccc2)CC(=O)Nc3ccc(cc3)C(=O)C", "N(C)(c1ccc(cc1)NC(=O)Cc2cc(c(cc2)OCC)OCC)C(=O)C",
+          "S=C(Nc1ccc(cc1)N(C)C(=O)C)NC(=O)COc2ccccc2"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNDrugAmidesTest, AnAcylGroupOnACarbamatesNitrogenIsItsPrefix)
+{
+    // The carbamic ester outranks the amide the acyl group makes; an acyl of another acid (a
+    // carbonate, a second carbamate) or with a hydrazide stays refused.
+    const snkit::NameCase cases[] = {
+        {"CCOC(=O)NC(=O)c1ccccc1", "ethyl benzoylcarbamate"},
+        {"N(C(=O)OCC)C(=O)c1nc2c(cc1)cccc2", "ethyl (quinoline-2-carbonyl)carbamate"},
+        {"Fc1c(c(ccc1)Cl)C(=O)NC(=O)OC(CC)(C)C#C", "3-methylpent-1-yn-3-yl (2-chloro-6-fluorobenzoyl)carbamate"},
+        {"FC(F)(F)c1ccc(cc1)C(=O)NC(=O)OCC#C", "prop-2-yn-1-yl (4-(trifluoromethyl)benzoyl)carbamate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCOC(=O)NC(=O)c1ccccc1", "N(C(=O)OCC)C(=O)c1nc2c(cc1)cccc2", "CCOC(=O)NC(=O)C"});
+    EXPECT_EQ(Name("CCOC(=O)NC(=O)OCC").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNDrugAmidesTest, AnAcylGroupOnAHydrazinecarboxylatesOtherNitrogenIsItsPrefix)
+{
+    // The hydrazide it makes ranks below the ester; on nitrogen 1 it would be an imide.
+    const snkit::NameCase cases[] = {
+        {"CCOC(=O)NNC(=O)C", "ethyl 2-acetylhydrazine-1-carboxylate"},
+        {"N(NC(=O)C1CCC(CC1)C)C(=O)OCC", "ethyl 2-(4-methylcyclohexane-1-carbonyl)hydrazine-1-carboxylate"},
+        {"COC(=O)NN(C)C(=O)C", "methyl 2-acetyl-2-methylhydrazine-1-carboxylate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCOC(=O)NNC(=O)c1ccccc1", "N(NC(=O)C1CCC(CC1)C)C(=O)OCC", "COC(=O)NN(C)C(=O)C"});
+    EXPECT_EQ(Name("CCOC(=O)N(C(C)=O)NC").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNDrugAmidesTest, AnOximeAsTheAlcoholOfAnEsterIsItsYlideneaminoWord)
+{
+    // The ester outranks the imine and the amidine: the oxime's nitrogen is the ester word's
+    // attachment, its carbon's descriptor cited in front.
+    const snkit::NameCase cases[] = {
+        {"N(=C1CCCCC1)OC(=O)c1ccccc1", "cyclohexylideneamino benzoate"},
+        {"CC(C)=NOC(C)=O", "(propan-2-ylidene)amino acetate"},
+        {"NC(=NOC(=O)c1cc(ccc1)OC)c2ccncc2", "(amino(pyridin-4-yl)methylene)amino 3-methoxybenzoate"},
+        {"C/C(=N/OC(C)=O)c1ccccc1", "(<i>Z</i>)-(1-phenylethylidene)amino acetate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"N(=C1CCCCC1)OC(=O)c1ccccc1", "CC(C)=NOC(C)=O", "NC(=NOC(=O)c1cc(ccc1)OC)c2ccncc2",
+                    "C/C(=N/OC(C)=O)c1ccccc1"});
+}
+
+}  // namespace
