@@ -249,6 +249,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A fused system on chromene keeps its hydro prefixes: "chromane" is chromene's own name.
         {"benzochromene.smi", "N#CC1(C3C(OC(C1(OC)OC)(C)C)c2c(cccc2)C(=O)C3)C#N",
          "3,3-dimethoxy-2,2-dimethyl-6-oxo-3,4,4a,5,6,10b-hexahydro-2H-benzo[h]chromene-4,4-dicarbonitrile"},
+        // Two carboxamide groups on one ring atom: their nitrogens are told apart by a prime.
+        {"geminaldicarboxamide.smi", "O=C(Nc1ccccc1)C1(CC1)C(=O)NC",
+         "N-methyl-N'-phenylcyclopropane-1,1-dicarboxamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
