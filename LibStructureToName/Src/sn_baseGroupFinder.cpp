@@ -4952,14 +4952,15 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
     // ring by a bond cannot win (nor join an assembly that might): it is not built, as ring
     // candidates, fused ones above all, are the dearest to build.
     const vrSet carrierReach = PruningCarrierReach(mol, principal);
-    auto ringBeyondReach = [&](const vrSet& a) {
-        if (principal.empty() || a.Intersects(carrierReach))
-            return false;
+    auto joinsRing = [&](const vrSet& a) {
         const vrSet beyond = vrAlpha_AA(mol, a) - a;
         for (int x = beyond.NextMem(-1); x >= 0; x = beyond.NextMem(x))
             if (vrIsAtomInRing(mol, x))
-                return false;
-        return true;
+                return true;
+        return false;
+    };
+    auto ringBeyondReach = [&](const vrSet& a) {
+        return !principal.empty() && !a.Intersects(carrierReach) && !joinsRing(a);
     };
     sequences.clear();
     std::vector<vrSet> setList;
@@ -5023,13 +5024,6 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
             if (!chainUse)
                 v.parent->ClearPrincipalGroup();
         }
-    auto joinsRing = [&](const vrSet& a) {
-        const vrSet beyond = vrAlpha_AA(mol, a) - a;
-        for (int x = beyond.NextMem(-1); x >= 0; x = beyond.NextMem(x))
-            if (vrIsAtomInRing(mol, x))
-                return true;
-        return false;
-    };
     for (size_t i = 0; i < survivors.size(); ++i) {
         Survivor& v = survivors[i];
         if (v.ring && !(ringGroups[i] >= 0 && ringGroups[i] < most && !joinsRing(*v.atoms)))
