@@ -4965,7 +4965,6 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
     sequences.clear();
     std::vector<vrSet> setList;
     struct Survivor {
-        const std::vector<int>* sequence;
         const vrSet* atoms;
         bool ring;
         std::unique_ptr<SNParentHydride> parent;
@@ -4990,7 +4989,7 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
             orders.push_back(s);
             parent.reset(MakeParentHydride(m_named, orders));
         }
-        survivors.push_back({&s, &a, ring, std::move(parent)});
+        survivors.push_back({&a, ring, std::move(parent)});
     }
     // In the principal-group search of a whole molecule the candidate carrying the most principal
     // groups wins first: a ring block that carries fewer than another candidate and joins no
