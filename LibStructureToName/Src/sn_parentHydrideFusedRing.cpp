@@ -405,26 +405,11 @@ int MatchRetained(const vrMolecule& mol, const vrSet& atoms, std::vector<std::ve
     const int ringBlock = rings->GetAtomsRBlock(first);
     if (ringBlock < 0 || rings->GetRBlocksAtoms(ringBlock) != atoms)
         return -1;
-    const int bondCount = BondsWithin(mol, atoms).Count();
-    const std::vector<Template>& templates = Templates();
-    std::optional<FusedBlockAtoms> block;
-    for (size_t k = 0; k < templates.size(); ++k) {
-        const Template& t = templates[k];
-        if (static_cast<int>(t.locants.size()) != atoms.Count() || static_cast<int>(t.bonds.size()) != bondCount)
-            continue;
-        if (!block)
-            block = FusedBlockAtomsOf(mol, atoms);
-        const FusedTemplateIndex& index = FusedTemplateIndexes()[k];
-        if (block->kinds != index.kinds)
-            continue;
-        std::vector<int> mapped;
-        vrSet used;
-        mappings.clear();
-        Extend(mol, t, index, atoms, *block, mapped, used, mappings);
-        if (!mappings.empty())
-            return static_cast<int>(k);
-    }
-    return -1;
+    SNRetainedFusionMatch match = SNMatchRetainedFusedSystem(mol, atoms, false);
+    if (!match.system)
+        return -1;
+    mappings = std::move(match.mappings);
+    return static_cast<int>(match.system - Templates().data());
 }
 
 // Names written with a benzo prefix are not used as fusion components.
