@@ -1059,7 +1059,7 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
                 vrNatch(mol, a) == 1 && ketones.IsMem(vrAatch(mol, a, 0)) && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2;
         }
         // As oxo prefixes the ketone positions are the hydro parent's, as the analysis gives them.
-        system.oxoState = {system.carriers, system.saturated, system.indicatedCandidates, system.nameable};
+        system.oxoState = system.Current();
         const bool nameable = system.nameable;
         system.carriers -= ketones;
         system.saturated -= ketones;
