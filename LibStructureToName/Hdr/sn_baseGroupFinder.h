@@ -220,9 +220,11 @@ private:
     void MergeRingAssemblyCandidates(SNCandidateList& candidates);
     // Alike candidates that sit symmetrically on either side of a linking unit: the second
     // becomes a duplicate chain of the first, whose plain copy stays a candidate too. The units
-    // are the atom sets that may link two parents.
+    // are the atom sets that may link two parents; carrierReach is the principal groups' reach
+    // (PruningCarrierReach), which the caller has.
     void FindSymmetricRepeats(molecularBaseType kind, const std::vector<SNQueryMatch>& principal,
-                              const vrSet& principalAtoms, std::vector<vrSet> units, SNCandidateList& candidates);
+                              const vrSet& principalAtoms, const vrSet& carrierReach, std::vector<vrSet> units,
+                              SNCandidateList& candidates);
     // Most senior first; equally senior multiplied candidates that repeat the same duplicates
     // take each other as duplicates too.
     void SortAndJoinRepeats(molecularBaseType kind, const std::vector<SNQueryMatch>& principal,

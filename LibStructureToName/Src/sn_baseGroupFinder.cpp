@@ -5039,7 +5039,7 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
     if (chainUse) {
         std::vector<vrSet> units = linking;
         units.insert(units.end(), setList.begin(), setList.end());
-        FindSymmetricRepeats(kind, principal, principalAtoms, units, candidates);
+        FindSymmetricRepeats(kind, principal, principalAtoms, carrierReach, units, candidates);
     }
     // 9. The most senior first, alike repeats joined.
     SortAndJoinRepeats(kind, principal, principalAtoms, candidates);
@@ -5393,8 +5393,8 @@ SNParentHydride* SNNamedObjectFinder::FreshRepeatCopy(const SNParentHydride& of,
 }
 
 void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std::vector<SNQueryMatch>& principal,
-                                               const vrSet& principalAtoms, std::vector<vrSet> units,
-                                               SNCandidateList& given)
+                                               const vrSet& principalAtoms, const vrSet& carrierReach,
+                                               std::vector<vrSet> units, SNCandidateList& given)
 {
     // The work goes on a list of its own: the finder's list may be the one given, and it changes
     // as copies are adopted and duplicates handed over.
@@ -5439,7 +5439,8 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
     const vrSet besidePrincipal = vrAlpha_AA(mol, principalAtoms);
     // In the search for a whole molecule's principal-group parent, two candidates out of the
     // groups' reach carry none together either: they are not multiplied.
-    const vrSet reach = syntax && !substituent ? PruningCarrierReach(mol, principal) : vrSet();
+    const vrSet none;
+    const vrSet& reach = syntax && !substituent ? carrierReach : none;
     for (auto pIt = candidates.begin(); pIt != candidates.end(); ++pIt) {
         SNParentHydride* P = *pIt;
         // 4. The candidates that may be multiplied.
