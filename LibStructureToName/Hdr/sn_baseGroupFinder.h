@@ -185,6 +185,8 @@ public:
     const vrSet& GetHeteroAtoms() const { return m_heteroAtoms; }
 
 private:
+    // FindBaseGroup, its peptide mark raised on the named object, which keeps it for its life.
+    bool FindBaseGroupMarkingPeptides();
     // What the filing of principal matches reads of a parent: its atoms with its duplicate
     // chains', its own, each duplicate chain's, its kind and the first atom of its first
     // numbering (asked for only when the filing needs it; none for a ring).

@@ -5843,10 +5843,7 @@ std::unique_ptr<SNParentHydride> SNNamedObjectFinder::IdentifyBaseGroup(SNNamedO
 {
     SNNamedObjectFinder finder(named, ringRulesOnly);
     finder.SetChoiceOnly(choiceOnly);
-    peptidesFound = finder.FindBaseGroup();
-    // The search raises the object's peptide mark, which stays for its life.
-    if (peptidesFound && named)
-        named->MarkPeptidesFound();
+    peptidesFound = finder.FindBaseGroupMarkingPeptides();
     return finder.ReleaseBaseGroup();
 }
 
@@ -5856,10 +5853,16 @@ std::unique_ptr<SNParentHydride> SNNamedObjectFinder::IdentifyBaseGroupChoice(bo
     // the chains are set again by the principal-group search itself.
     SetChoiceOnly(true);
     m_barredPrincipalAtoms = vrSet();
-    peptidesFound = FindBaseGroup();
-    if (peptidesFound && m_named)
-        m_named->MarkPeptidesFound();
+    peptidesFound = FindBaseGroupMarkingPeptides();
     return ReleaseBaseGroup();
+}
+
+bool SNNamedObjectFinder::FindBaseGroupMarkingPeptides()
+{
+    const bool peptides = FindBaseGroup();
+    if (peptides && m_named)
+        m_named->MarkPeptidesFound();
+    return peptides;
 }
 
 bool SNNamedObjectFinder::FindBaseGroup()
