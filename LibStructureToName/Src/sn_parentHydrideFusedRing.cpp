@@ -721,13 +721,15 @@ std::string SaturatedName(const vrMolecule& mol, const std::string& name, const 
 SNRetainedFusionMatch SNMatchRetainedFusedSystem(const vrMolecule& mol, const vrSet& atoms, bool componentsOnly)
 {
     SNRetainedFusionMatch match;
+    const int atomCount = atoms.Count();
     const int bondCount = BondsWithin(mol, atoms).Count();
     const std::vector<Template>& templates = Templates();
     std::optional<FusedBlockAtoms> block;
     for (size_t k = 0; k < templates.size(); ++k) {
         const Template& t = templates[k];
-        if (static_cast<int>(t.locants.size()) != atoms.Count() || static_cast<int>(t.bonds.size()) != bondCount ||
-            (componentsOnly && !IsComponentName(kRetainedSystems[k].name)))
+        if (static_cast<int>(t.locants.size()) != atomCount || static_cast<int>(t.bonds.size()) != bondCount)
+            continue;
+        if (componentsOnly && !IsComponentName(kRetainedSystems[k].name))
             continue;
         if (!block)
             block = FusedBlockAtomsOf(mol, atoms);
