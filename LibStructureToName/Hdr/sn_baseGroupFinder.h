@@ -185,6 +185,8 @@ public:
     const vrSet& GetHeteroAtoms() const { return m_heteroAtoms; }
 
 private:
+    // FindBaseGroup, its peptide mark raised on the named object, which keeps it for its life.
+    bool FindBaseGroupMarkingPeptides();
     // What the filing of principal matches reads of a parent: its atoms with its duplicate
     // chains', its own, each duplicate chain's, its kind and the first atom of its first
     // numbering (asked for only when the filing needs it; none for a ring).
@@ -220,9 +222,11 @@ private:
     void MergeRingAssemblyCandidates(SNCandidateList& candidates);
     // Alike candidates that sit symmetrically on either side of a linking unit: the second
     // becomes a duplicate chain of the first, whose plain copy stays a candidate too. The units
-    // are the atom sets that may link two parents.
+    // are the atom sets that may link two parents; carrierReach is the principal groups' reach
+    // (PruningCarrierReach), which the caller has.
     void FindSymmetricRepeats(molecularBaseType kind, const std::vector<SNQueryMatch>& principal,
-                              const vrSet& principalAtoms, std::vector<vrSet> units, SNCandidateList& candidates);
+                              const vrSet& principalAtoms, const vrSet& carrierReach, std::vector<vrSet> units,
+                              SNCandidateList& candidates);
     // Most senior first; equally senior multiplied candidates that repeat the same duplicates
     // take each other as duplicates too.
     void SortAndJoinRepeats(molecularBaseType kind, const std::vector<SNQueryMatch>& principal,

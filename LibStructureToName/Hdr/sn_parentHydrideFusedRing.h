@@ -130,6 +130,7 @@ struct SNFusedSubsystem {
         indicatedCandidates = state.indicatedCandidates;
         nameable = state.nameable;
     }
+    State Current() const { return {carriers, saturated, indicatedCandidates, nameable}; }
 };
 // Empty when the atoms form no fused system with a name (or only a replacement name, unless
 // those are allowed).

@@ -4952,19 +4952,19 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
     // ring by a bond cannot win (nor join an assembly that might): it is not built, as ring
     // candidates, fused ones above all, are the dearest to build.
     const vrSet carrierReach = PruningCarrierReach(mol, principal);
-    auto ringBeyondReach = [&](const vrSet& a) {
-        if (principal.empty() || a.Intersects(carrierReach))
-            return false;
+    auto joinsRing = [&](const vrSet& a) {
         const vrSet beyond = vrAlpha_AA(mol, a) - a;
         for (int x = beyond.NextMem(-1); x >= 0; x = beyond.NextMem(x))
             if (vrIsAtomInRing(mol, x))
-                return false;
-        return true;
+                return true;
+        return false;
+    };
+    auto ringBeyondReach = [&](const vrSet& a) {
+        return !principal.empty() && !a.Intersects(carrierReach) && !joinsRing(a);
     };
     sequences.clear();
     std::vector<vrSet> setList;
     struct Survivor {
-        const std::vector<int>* sequence;
         const vrSet* atoms;
         bool ring;
         std::unique_ptr<SNParentHydride> parent;
@@ -4989,7 +4989,7 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
             orders.push_back(s);
             parent.reset(MakeParentHydride(m_named, orders));
         }
-        survivors.push_back({&s, &a, ring, std::move(parent)});
+        survivors.push_back({&a, ring, std::move(parent)});
     }
     // In the principal-group search of a whole molecule the candidate carrying the most principal
     // groups wins first: a ring block that carries fewer than another candidate and joins no
@@ -5023,13 +5023,6 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
             if (!chainUse)
                 v.parent->ClearPrincipalGroup();
         }
-    auto joinsRing = [&](const vrSet& a) {
-        const vrSet beyond = vrAlpha_AA(mol, a) - a;
-        for (int x = beyond.NextMem(-1); x >= 0; x = beyond.NextMem(x))
-            if (vrIsAtomInRing(mol, x))
-                return true;
-        return false;
-    };
     for (size_t i = 0; i < survivors.size(); ++i) {
         Survivor& v = survivors[i];
         if (v.ring && !(ringGroups[i] >= 0 && ringGroups[i] < most && !joinsRing(*v.atoms)))
@@ -5046,7 +5039,7 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
     if (chainUse) {
         std::vector<vrSet> units = linking;
         units.insert(units.end(), setList.begin(), setList.end());
-        FindSymmetricRepeats(kind, principal, principalAtoms, units, candidates);
+        FindSymmetricRepeats(kind, principal, principalAtoms, carrierReach, units, candidates);
     }
     // 9. The most senior first, alike repeats joined.
     SortAndJoinRepeats(kind, principal, principalAtoms, candidates);
@@ -5400,8 +5393,8 @@ SNParentHydride* SNNamedObjectFinder::FreshRepeatCopy(const SNParentHydride& of,
 }
 
 void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std::vector<SNQueryMatch>& principal,
-                                               const vrSet& principalAtoms, std::vector<vrSet> units,
-                                               SNCandidateList& given)
+                                               const vrSet& principalAtoms, const vrSet& carrierReach,
+                                               std::vector<vrSet> units, SNCandidateList& given)
 {
     // The work goes on a list of its own: the finder's list may be the one given, and it changes
     // as copies are adopted and duplicates handed over.
@@ -5446,7 +5439,8 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
     const vrSet besidePrincipal = vrAlpha_AA(mol, principalAtoms);
     // In the search for a whole molecule's principal-group parent, two candidates out of the
     // groups' reach carry none together either: they are not multiplied.
-    const vrSet reach = syntax && !substituent ? PruningCarrierReach(mol, principal) : vrSet();
+    const vrSet none;
+    const vrSet& reach = syntax && !substituent ? carrierReach : none;
     for (auto pIt = candidates.begin(); pIt != candidates.end(); ++pIt) {
         SNParentHydride* P = *pIt;
         // 4. The candidates that may be multiplied.
@@ -5849,10 +5843,7 @@ std::unique_ptr<SNParentHydride> SNNamedObjectFinder::IdentifyBaseGroup(SNNamedO
 {
     SNNamedObjectFinder finder(named, ringRulesOnly);
     finder.SetChoiceOnly(choiceOnly);
-    peptidesFound = finder.FindBaseGroup();
-    // The search raises the object's peptide mark, which stays for its life.
-    if (peptidesFound && named)
-        named->MarkPeptidesFound();
+    peptidesFound = finder.FindBaseGroupMarkingPeptides();
     return finder.ReleaseBaseGroup();
 }
 
@@ -5862,10 +5853,16 @@ std::unique_ptr<SNParentHydride> SNNamedObjectFinder::IdentifyBaseGroupChoice(bo
     // the chains are set again by the principal-group search itself.
     SetChoiceOnly(true);
     m_barredPrincipalAtoms = vrSet();
-    peptidesFound = FindBaseGroup();
-    if (peptidesFound && m_named)
-        m_named->MarkPeptidesFound();
+    peptidesFound = FindBaseGroupMarkingPeptides();
     return ReleaseBaseGroup();
+}
+
+bool SNNamedObjectFinder::FindBaseGroupMarkingPeptides()
+{
+    const bool peptides = FindBaseGroup();
+    if (peptides && m_named)
+        m_named->MarkPeptidesFound();
+    return peptides;
 }
 
 bool SNNamedObjectFinder::FindBaseGroup()

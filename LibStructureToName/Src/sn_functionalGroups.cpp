@@ -962,6 +962,51 @@ bool NLocantChainIsSymmetric(const SNNamedObject& named)
     return true;
 }
 
+// The primes that tell apart the nitrogens of amide groups on one parent atom
+// ("N-methyl-N'-phenyl"): of the orders of those groups, the one that gives the lowest locants to
+// the substituents on them all, then to those cited first (`cited`: their nitrogens in the order
+// of citation). A group's nitrogen on its central atom comes first; `k` primes of the parent
+// locant lead.
+void NLocantPrimesOfGroupsOnOneAtom(const vrMolecule& mol, const std::vector<const SNFunctionalGroupMatch*>& groups,
+                                    const std::vector<int>& cited, int k, int step, std::map<int, int>& primes)
+{
+    std::vector<std::vector<int>> nitrogens;
+    for (const SNFunctionalGroupMatch* match : groups) {
+        std::vector<int> own;
+        for (int a = match->memberAtoms.NextMem(-1); a >= 0; a = match->memberAtoms.NextMem(a))
+            if (NLocantElement(mol, a) == 7)
+                own.push_back(a);
+        std::stable_partition(own.begin(), own.end(),
+                              [&](int a) { return SNFindBond(mol, a, match->centralAtom) >= 0; });
+        nitrogens.push_back(std::move(own));
+    }
+    std::vector<size_t> order(groups.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::pair<std::vector<int>, std::vector<int>> best;
+    std::map<int, int> chosen;
+    do {
+        std::map<int, int> trial;
+        for (size_t pos = 0; pos < order.size(); ++pos) {
+            const std::vector<int>& own = nitrogens[order[pos]];
+            for (size_t i = 0; i < own.size(); ++i)
+                trial[own[i]] = (k + static_cast<int>(pos)) * step + static_cast<int>(i);
+        }
+        std::pair<std::vector<int>, std::vector<int>> key;
+        for (const int n : cited)
+            if (const auto found = trial.find(n); found != trial.end())
+                key.second.push_back(found->second);
+        key.first = key.second;
+        std::sort(key.first.begin(), key.first.end());
+        if (chosen.empty() || key < best) {
+            best = std::move(key);
+            chosen = std::move(trial);
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+    for (const auto& [atom, prime] : chosen)
+        primes[atom] = prime;
+}
+
 }  // namespace
 
 std::string SNFunctionalNameSyntax::GetNLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
@@ -1078,6 +1123,17 @@ std::string SNFunctionalNameSyntax::GetNLocant(const SNNamedObject& named, const
     const auto locantOf = [&](int atom) {
         return duplicates || ringAssembly ? named.GetAtomLocant(atom) : named.GetParentAtomLocant(atom, true);
     };
+    // A group's locant: its central atom's, or that of the parent atom it is on.
+    const auto matchLocant = [&](const SNFunctionalGroupMatch& match) {
+        const int c = match.centralAtom;
+        if (named.IsMemberAtom(c))
+            return locantOf(c);
+        const vrSet near = vrAlpha_AA(mol, c) - match.memberAtoms;
+        for (int x = near.NextMem(-1); x >= 0; x = near.NextMem(x))
+            if (named.IsMemberAtom(x))
+                return locantOf(x);
+        return SNLocant();
+    };
     std::set<SNLocant> principalLocants;
     std::map<SNLocant, std::map<int, const SNFunctionalGroupMatch*>> perLocant;
     struct Entry {
@@ -1099,17 +1155,7 @@ std::string SNFunctionalNameSyntax::GetNLocant(const SNNamedObject& named, const
             const int c = match.centralAtom;
             if (c < 0 || c >= mol.GetNA())
                 continue;
-            SNLocant locant;
-            if (named.IsMemberAtom(c))
-                locant = locantOf(c);
-            else {
-                const vrSet near = vrAlpha_AA(mol, c) - match.memberAtoms;
-                for (int x = near.NextMem(-1); x >= 0; x = near.NextMem(x))
-                    if (named.IsMemberAtom(x)) {
-                        locant = locantOf(x);
-                        break;
-                    }
-            }
+            const SNLocant locant = matchLocant(match);
             bool counted = !duplicates;
             if (!counted && principal)
                 for (const SNFunctionalGroupMatch& own : principal->GetFunctionalMatches())
@@ -1132,6 +1178,29 @@ std::string SNFunctionalNameSyntax::GetNLocant(const SNNamedObject& named, const
             nitrogens += NLocantElement(mol, x) == 7 ? 1 : 0;
         step = nitrogens == 2 ? 2 : 1;
     }
+    // Amide groups on one parent atom: their nitrogens are told apart over all the groups'
+    // substituents, whichever of them are located here.
+    std::map<SNLocant, std::vector<const SNFunctionalGroupMatch*>> onOneAtom;
+    if (group && group->GetBaseType() == SNAmideGroupsFiled::Kind() && count >= 2) {
+        for (const SNFunctionalGroupMatch& match : all)
+            if (const int c = match.centralAtom; c >= 0 && c < mol.GetNA() && !named.IsMemberAtom(c))
+                if (const SNLocant locant = matchLocant(match); !locant.IsEmpty())
+                    onOneAtom[locant].push_back(&match);
+        for (auto it = onOneAtom.begin(); it != onOneAtom.end();)
+            it = it->second.size() < 2 ? onOneAtom.erase(it) : std::next(it);
+    }
+    std::vector<int> citedNitrogens;
+    if (!onOneAtom.empty()) {
+        group->FindSubstituents(parent);
+        std::vector<std::pair<std::string, const SNParentSubstituent*>> cited;
+        for (const SNParentSubstituent* substituent : group->GetSubstituents())
+            if (substituent)
+                cited.emplace_back(substituent->GetAlphabetizationName(), substituent);
+        std::stable_sort(cited.begin(), cited.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (const auto& [alphabetization, substituent] : cited)
+            for (const int a : NLocantMembers(substituent->GetParentAttachmentAtoms()))
+                citedNitrogens.push_back(a);
+    }
     std::map<int, int> primes;
     for (const auto& [locant, atoms] : perLocant) {
         const std::string& text = locant.Get();
@@ -1139,7 +1208,9 @@ std::string SNFunctionalNameSyntax::GetNLocant(const SNNamedObject& named, const
         int k = 0;
         for (size_t i = first; i != std::string::npos && i < text.size() && text[i] == '\''; ++i)
             ++k;
-        if (!primeOfSet.empty()) {
+        if (const auto shared = onOneAtom.find(locant); shared != onOneAtom.end()) {
+            NLocantPrimesOfGroupsOnOneAtom(mol, shared->second, citedNitrogens, k, step, primes);
+        } else if (!primeOfSet.empty()) {
             for (const auto& [atom, match] : atoms) {
                 const auto found = primeOfSet.find(NLocantMembers(match->memberAtoms));
                 primes[atom] = found == primeOfSet.end() ? 0 : found->second;
@@ -1162,6 +1233,10 @@ std::string SNFunctionalNameSyntax::GetNLocant(const SNNamedObject& named, const
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& x, const Entry& y) { return x.locant < y.locant; });
     const bool plain = principalLocants.size() < 2 || symmetric;
+    // Primed nitrogens of groups on one atom beside a parent locant ("N1,N1'") are not written:
+    // the older roads name the molecule.
+    if (!plain && !onOneAtom.empty())
+        ThrowSNUnsupported("amide groups on one parent atom beside others");
     std::string result;
     std::map<int, std::vector<std::string>> run;
     const auto flush = [&] {

@@ -408,6 +408,8 @@ std::vector<const SNHydrideNumberingChoice*> LowestHeteroatomNumberings(const SN
     return kept;
 }
 
+int OxoHydroIndicatedPlace(const SNParentHydride& parent, const vrSet& places, const vrSet& bare, const vrSet& cited);
+
 // Of several carbon places for the indicated hydrogen of a partly hydrogenated ring, the one
 // that takes the lowest locant the heteroatoms' lowest numberings allow (3,4-dihydro-2H-pyran,
 // not 5,6-dihydro-4H-); -1 when two places can take it, which would leave the choice to each
@@ -438,27 +440,7 @@ int LowestIndicatedPlace(const SNParentHydride& parent, const vrSet& places, con
     // a bare ring is decided this way.
     if (!bareRing)
         return -1;
-    std::optional<std::vector<SNLocant>> bestHydro;
-    place = -1;
-    tie = false;
-    for (int a = places.NextMem(-1); a >= 0; a = places.NextMem(a))
-        for (const SNHydrideNumberingChoice* choice : kept) {
-            if (!(choice->GetAtomLocant(parent, a) == *lowest))
-                continue;
-            std::vector<SNLocant> hydro;
-            for (int h = bare.NextMem(-1); h >= 0; h = bare.NextMem(h))
-                if (h != a)
-                    hydro.push_back(choice->GetAtomLocant(parent, h));
-            std::sort(hydro.begin(), hydro.end());
-            if (!bestHydro || hydro < *bestHydro) {
-                bestHydro = hydro;
-                place = a;
-                tie = false;
-            } else if (hydro == *bestHydro && a != place) {
-                tie = true;
-            }
-        }
-    return tie ? -1 : place;
+    return OxoHydroIndicatedPlace(parent, places, bare, vrSet());
 }
 
 // Of several places for the indicated hydrogen of a ring with oxo prefixes and hydro prefixes,

@@ -65,13 +65,12 @@ bool BlockBridgeheads(const vrMolecule& mol, const vrSet& blockAtoms, SNFusedSub
 {
     if (system.ketoneOxygens.IsEmpty())
         return BlockBridgeheadsOfState(mol, blockAtoms, system);
-    const SNFusedSubsystem::State current{system.carriers, system.saturated, system.indicatedCandidates,
-                                          system.nameable};
+    const SNFusedSubsystem::State current = system.Current();
     for (SNFusedSubsystem::State* state : {&system.suffixState, &system.oxoState}) {
         system.Use(*state);
         if (!BlockBridgeheadsOfState(mol, blockAtoms, system))
             return false;
-        *state = {system.carriers, system.saturated, system.indicatedCandidates, system.nameable};
+        *state = system.Current();
     }
     system.Use(current);
     return BlockBridgeheadsOfState(mol, blockAtoms, system);

@@ -405,26 +405,11 @@ int MatchRetained(const vrMolecule& mol, const vrSet& atoms, std::vector<std::ve
     const int ringBlock = rings->GetAtomsRBlock(first);
     if (ringBlock < 0 || rings->GetRBlocksAtoms(ringBlock) != atoms)
         return -1;
-    const int bondCount = BondsWithin(mol, atoms).Count();
-    const std::vector<Template>& templates = Templates();
-    std::optional<FusedBlockAtoms> block;
-    for (size_t k = 0; k < templates.size(); ++k) {
-        const Template& t = templates[k];
-        if (static_cast<int>(t.locants.size()) != atoms.Count() || static_cast<int>(t.bonds.size()) != bondCount)
-            continue;
-        if (!block)
-            block = FusedBlockAtomsOf(mol, atoms);
-        const FusedTemplateIndex& index = FusedTemplateIndexes()[k];
-        if (block->kinds != index.kinds)
-            continue;
-        std::vector<int> mapped;
-        vrSet used;
-        mappings.clear();
-        Extend(mol, t, index, atoms, *block, mapped, used, mappings);
-        if (!mappings.empty())
-            return static_cast<int>(k);
-    }
-    return -1;
+    SNRetainedFusionMatch match = SNMatchRetainedFusedSystem(mol, atoms, false);
+    if (!match.system)
+        return -1;
+    mappings = std::move(match.mappings);
+    return static_cast<int>(match.system - Templates().data());
 }
 
 // Names written with a benzo prefix are not used as fusion components.
@@ -736,13 +721,15 @@ std::string SaturatedName(const vrMolecule& mol, const std::string& name, const 
 SNRetainedFusionMatch SNMatchRetainedFusedSystem(const vrMolecule& mol, const vrSet& atoms, bool componentsOnly)
 {
     SNRetainedFusionMatch match;
+    const int atomCount = atoms.Count();
     const int bondCount = BondsWithin(mol, atoms).Count();
     const std::vector<Template>& templates = Templates();
     std::optional<FusedBlockAtoms> block;
     for (size_t k = 0; k < templates.size(); ++k) {
         const Template& t = templates[k];
-        if (static_cast<int>(t.locants.size()) != atoms.Count() || static_cast<int>(t.bonds.size()) != bondCount ||
-            (componentsOnly && !IsComponentName(kRetainedSystems[k].name)))
+        if (static_cast<int>(t.locants.size()) != atomCount || static_cast<int>(t.bonds.size()) != bondCount)
+            continue;
+        if (componentsOnly && !IsComponentName(kRetainedSystems[k].name))
             continue;
         if (!block)
             block = FusedBlockAtomsOf(mol, atoms);
@@ -1074,7 +1061,7 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
                 vrNatch(mol, a) == 1 && ketones.IsMem(vrAatch(mol, a, 0)) && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2;
         }
         // As oxo prefixes the ketone positions are the hydro parent's, as the analysis gives them.
-        system.oxoState = {system.carriers, system.saturated, system.indicatedCandidates, system.nameable};
+        system.oxoState = system.Current();
         const bool nameable = system.nameable;
         system.carriers -= ketones;
         system.saturated -= ketones;

@@ -116,13 +116,11 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
     const vrMolecule& mol = prepared;
     std::vector<int> sulfurs;
     vrSet oxygens;
-    int ringSulfurs = 0;
     int perSulfur = 0;
     bool alike = true;
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (ElementOf(mol, a) != 16 || !vrIsAtomInRing(mol, a))
             continue;
-        ++ringSulfurs;
         vrSet oxo;
         for (int k = 0; k < vrNatch(mol, a); ++k) {
             const int x = vrAatch(mol, a, k);

@@ -162,4 +162,35 @@ TEST_F(SNAmideAssemblyTest, AmidesOfOneGroupOrAllOnTheParentTakeTheAssemblyRoad)
               "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-bis(propan-2-yl)ethanediimidamide");
 }
 
+TEST_F(SNAmideAssemblyTest, NitrogensOfGroupsOnOneParentAtomAreToldApartByPrimes)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+    };
+    // The order of the groups gives the lowest locants to the substituents together, then to the
+    // one cited first; a hydrazide counts two nitrogens a group.
+    const Case cases[] = {
+        {"O=C(NC1=CC=CC=C1)C1(CC1)C(=O)NC", "<i>N</i>-methyl-<i>N</i>'-phenylcyclopropane-1,1-dicarboxamide"},
+        {"CNC(=O)C1(CC1)C(=O)NC", "<i>N</i>,<i>N</i>'-dimethylcyclopropane-1,1-dicarboxamide"},
+        {"CN(C)C(=O)C1(CC1)C(=O)NC1=CC=CC=C1",
+         "<i>N</i>,<i>N</i>-dimethyl-<i>N</i>'-phenylcyclopropane-1,1-dicarboxamide"},
+        {"C1=CC=CC=C1N(C)C(=O)C1(CC1)C(=O)NC",
+         "<i>N</i>,<i>N</i>'-dimethyl-<i>N</i>-phenylcyclopropane-1,1-dicarboxamide"},
+        {"CNC(=O)C(C(=O)NC)C(=O)NCC", "<i>N</i>-ethyl-<i>N</i>',<i>N</i>''-dimethylmethanetricarboxamide"},
+        {"CNC(=S)C1(CC1)C(=S)NC", "<i>N</i>,<i>N</i>'-dimethylcyclopropane-1,1-bis(carbothioamide)"},
+        {"CNNC(=O)C1(CC1)C(=O)NNC1=CC=CC=C1", "<i>N</i>'-methyl-<i>N</i>'''-phenylcyclopropane-1,1-dicarbohydrazide"},
+        // A group alone on its atom keeps its plain N-locant.
+        {"O=C(NC)C1(CC1)C(N)=O", "<i>N</i>-methylcyclopropane-1,1-dicarboxamide"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StructureToName_GetName(*Smiles(c.smiles)), c.name) << c.smiles;
+    // Beside a group elsewhere the nitrogens would need primed superscript locants the reader does
+    // not take: the assembly hands the molecule back.
+    std::string name;
+    auto beside = Smiles("CNC(=O)C1(CCC(CC1)C(N)=O)C(=O)NC1=CC=CC=C1");
+    EXPECT_FALSE(SNNameOneAmideByAssembly(*beside, name, false));
+    EXPECT_TRUE(name.empty());
+}
+
 }  // namespace

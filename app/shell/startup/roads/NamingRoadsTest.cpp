@@ -301,6 +301,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"oximeester.smi", "N(=C1CCCCC1)OC(=O)c1ccccc1", "cyclohexylideneamino benzoate"},
         // An acyl group on a hydrazinecarboxylate's other nitrogen is its prefix.
         {"acylhydrazinecarboxylate.smi", "CCOC(=O)NNC(=O)C", "ethyl 2-acetylhydrazine-1-carboxylate"},
+
+        // Two carboxamide groups on one ring atom: their nitrogens are told apart by a prime.
+        {"geminaldicarboxamide.smi", "O=C(Nc1ccccc1)C1(CC1)C(=O)NC",
+         "N-methyl-N'-phenylcyclopropane-1,1-dicarboxamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
