@@ -119,4 +119,36 @@ TEST_F(SNDrugCarbonPrefixesTest, RingCarboxamidesOnTheNitrogenOfAGroupBesideAnAc
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNDrugCarbonPrefixesTest, RingCarboxamidesWhoseRingHoldsGroupsAboveAnAmine)
+{
+    // Acyl groups on the ring's other nitrogen, nitriles, ketones and hydroxy groups outrank an
+    // amine but not the carboxamide: the ring is numbered as its substituent on that nitrogen
+    // and its prefixes are cited in one order with the amide nitrogen's.
+    const Case cases[] = {
+        {"Clc1cc(c(cc1)C)NC(=O)N2CCN(CC2)C(=O)C",
+         "4-acetyl-<i>N</i>-(5-chloro-2-methylphenyl)piperazine-1-carboxamide"},
+        {"S=C(N1CCN(CC1)C(=O)c2occc2)Nc1ccccc1Br",
+         "<i>N</i>-(2-bromophenyl)-4-(furan-2-carbonyl)piperazine-1-carbothioamide"},
+        {"Clc1c(cccc1)NC(=S)N2CCC(CC2)(c3ccccc3)C#N",
+         "<i>N</i>-(2-chlorophenyl)-4-cyano-4-phenylpiperidine-1-carbothioamide"},
+        {"Fc1c(ccc(c1)NC(=O)N2CCN(CC2)c3ncc(cc3)C#N)C",
+         "4-(5-cyanopyridin-2-yl)-<i>N</i>-(3-fluoro-4-methylphenyl)piperazine-1-carboxamide"},
+        {"Clc1c(ccc(c1)NC(=O)N2CCC(CC2)O)Cl", "<i>N</i>-(3,4-dichlorophenyl)-4-hydroxypiperidine-1-carboxamide"},
+        {"N1(N(CCC1)C(=O)C2CCC2)C(=O)Nc1ccccc1", "2-(cyclobutanecarbonyl)-<i>N</i>-phenylpyrazolidine-1-carboxamide"},
+        {"N1(CCN(CCC1)C(=O)C)C(=O)NCCCC", "4-acetyl-<i>N</i>-butyl-1,4-diazepane-1-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugCarbonPrefixesTest, RingCarboxamidesLeaveEstersAndCarbamoylsOnTheirRing)
+{
+    // An ester outranks the amide and a second urea rivals it: neither ring is named here as a
+    // carboxamide with the other group as its prefix.
+    for (const char* smiles : {"S=C(N1CCN(CC1)C(=O)OCC)NC(C)(C)C", "O=C(Nc1ccccc1)N1CCN(CC1)C(=O)N(C)C"}) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.find("carbonyl)piperazine-1-carbo"), std::string::npos) << smiles << ": " << name;
+        EXPECT_EQ(name.find("carbamoyl)piperazine-1-carbo"), std::string::npos) << smiles << ": " << name;
+    }
+}
+
 }  // namespace

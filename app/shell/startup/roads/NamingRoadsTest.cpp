@@ -249,6 +249,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A fused system on chromene keeps its hydro prefixes: "chromane" is chromene's own name.
         {"benzochromene.smi", "N#CC1(C3C(OC(C1(OC)OC)(C)C)c2c(cccc2)C(=O)C3)C#N",
          "3,3-dimethoxy-2,2-dimethyl-6-oxo-3,4,4a,5,6,10b-hexahydro-2H-benzo[h]chromene-4,4-dicarbonitrile"},
+
+        // A ring carboxamide whose ring holds an acyl group on its other nitrogen: the acyl
+        // group is a prefix of the ring, cited with the amide nitrogen's groups.
+        {"acylpiperazinecarboxamide.smi", "Clc1cc(c(cc1)C)NC(=O)N2CCN(CC2)C(=O)C",
+         "4-acetyl-N-(5-chloro-2-methylphenyl)piperazine-1-carboxamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
