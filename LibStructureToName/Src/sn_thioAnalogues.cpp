@@ -870,6 +870,102 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
 
 namespace {
 
+// An amidine with carbon groups on both nitrogens, C(=N-R)NR'R'' on an acyclic carbon with one
+// carbon or hydrogen arm, neither nitrogen in a ring ("N,N-dimethyl-N'-phenylmethanimidamide"):
+// the imino nitrogen, the amino nitrogen, or -1 for both.
+std::pair<int, int> NGroupedAmidineNitrogens(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return {-1, -1};
+    int arms = HydrogenCount(mol, c), imino = -1, amino = -1;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, x);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (e == 1)
+            continue;
+        if (e == 6 && order == 1)
+            ++arms;
+        else if (e == 7 && order == 2 && imino < 0)
+            imino = x;
+        else if (e == 7 && order == 1 && amino < 0)
+            amino = x;
+        else
+            return {-1, -1};
+    }
+    if (imino < 0 || amino < 0 || arms != 1 || vrIsAtomInRing(mol, amino) || vrIsAtomInRing(mol, imino) ||
+        mol.GetAtom(amino)->GetCharge() != 0 || mol.GetAtom(imino)->GetCharge() != 0 || vrValence(mol, amino) != 3 ||
+        vrValence(mol, imino) != 3 || HydrogenCount(mol, imino) != 0 || HydrogenCount(mol, amino) == 2)
+        return {-1, -1};
+    for (const int n : {imino, amino})
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int y = vrAatch(mol, n, k);
+            if (y != c && ElementOf(mol, y) != 1 &&
+                (ElementOf(mol, y) != 6 || mol.GetAtom(y)->GetCharge() != 0 ||
+                 SNBondOrder(mol, vrBatch(mol, n, k)) != 1))
+                return {-1, -1};
+        }
+    return {imino, amino};
+}
+
+// The amidine of NGroupedAmidineNitrogens named from its bare amide copy, the groups of both
+// nitrogens cited in one alphabetical order, those of the imino nitrogen with N' locants. Where
+// the copy's name carries prefixes of its own, whose order the nitrogens' groups would join, it
+// is refused.
+bool NameNGroupedAmidine(const vrMolecule& mol, int carbon, int imino, int amino, std::string& name)
+{
+    vrSet stop;
+    stop.SetMem(imino);
+    stop.SetMem(amino);
+    vrSet groups;
+    std::vector<std::pair<int, int>> starts;  // (nitrogen, group atom)
+    for (const int n : {imino, amino})
+        for (int k = 0; k < vrNatch(mol, n); ++k)
+            if (const int y = vrAatch(mol, n, k); y != carbon && ElementOf(mol, y) != 1) {
+                const vrSet side = vrPath_AA(mol, y, stop);
+                if (side.Intersects(groups) || side.IsMem(carbon))
+                    ThrowSNUnsupported(kUnsupportedThioAnalogue);
+                groups += side;
+                starts.emplace_back(n, y);
+            }
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= groups;
+    std::string amide = SNNameChangedCopy(mol, kept, {{imino, 8}}, false);
+    if (EndsWith(amide, "benzamide") && amide.size() == std::string("benzamide").size())
+        amide = "benzenecarboxamide";
+    if (amide.empty() || amide.find_first_of("-(),[]' %<") != std::string::npos)
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    SNNamedObject root(mol, &mol, nullptr);
+    // Alike groups on both nitrogens share one entry ("N,N'-dimethyl"), the primed locants last.
+    std::map<std::pair<std::string, std::string>, std::pair<int, int>> counts;  // unprimed, primed
+    for (const auto& [n, y] : starts) {
+        vrSet barrier;
+        barrier.SetMem(n);
+        std::unique_ptr<SNParentSubstituent> group(
+            SNParentHydride::BuildSubstituentFromAtom(&root, y, barrier, SNFindBond(mol, n, y)));
+        const std::string groupName = group ? group->GetStructureName() : std::string();
+        if (groupName.empty() || groupName[0] == '%')
+            ThrowSNUnsupported(kUnsupportedThioAnalogue);
+        const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos;
+        auto& count = counts[{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];
+        ++(n == imino ? count.second : count.first);
+    }
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& [key, count] : counts) {
+        std::string text = SNNLocantedWord(key.second, count.first + count.second);
+        size_t at = 0;
+        for (int i = 0; i < count.first + count.second; ++i, at += 8) {
+            at = text.find("<i>N</i>", at);
+            if (i >= count.first)
+                text.insert(at++ + 8, "'");
+        }
+        entries.emplace_back(key.first, text);
+    }
+    name = SNCiteWithNPrefixes("", WithAmideSuffix(amide, "carboximidamide", "imidamide"), entries);
+    return true;
+}
+
 // Two bare amidine groups, named from the diamide copy with the "imid" infix in each suffix
 // ("ethanediimidamide", "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-dipentylethanediimidamide"):
 // the copy numbers and cites the amino nitrogens' groups as the diamidine would. False where
@@ -933,6 +1029,16 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
                 group = g;
                 ++found;
             }
+    // Groups on both nitrogens: cited on the bare amide copy.
+    int aminoWithGroups = -1;
+    if (found == 0)
+        for (int c = 0; c < mol.GetNA(); ++c)
+            if (const auto [x, n] = NGroupedAmidineNitrogens(mol, c); x >= 0) {
+                carbon = c;
+                imino = x;
+                aminoWithGroups = n;
+                ++found;
+            }
     if (found == 0)
         return false;
     if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
@@ -945,6 +1051,8 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a))
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    if (aminoWithGroups >= 0)
+        return NameNGroupedAmidine(mol, carbon, imino, aminoWithGroups, name);
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
     std::string amide;

@@ -151,4 +151,20 @@ TEST_F(SNDrugCarbonPrefixesTest, RingCarboxamidesLeaveEstersAndCarbamoylsOnTheir
     }
 }
 
+TEST_F(SNDrugCarbonPrefixesTest, AmidinesWithGroupsOnBothNitrogensCiteThemInOneOrder)
+{
+    // The bare amide copy gives the parent; the amino nitrogen's groups take N, the imino
+    // nitrogen's N', alphabetized together.
+    const Case cases[] = {
+        {"CN(C)C=Nc1ccccc1", "<i>N</i>,<i>N</i>-dimethyl-<i>N</i>'-phenylmethanimidamide"},
+        {"CN(C)C=Nc1ccc(cc1)C#N", "<i>N</i>'-(4-cyanophenyl)-<i>N</i>,<i>N</i>-dimethylmethanimidamide"},
+        {"CNC=Nc1ccccc1", "<i>N</i>-methyl-<i>N</i>'-phenylmethanimidamide"},
+        {"CN(C)C=NC", "<i>N</i>,<i>N</i>,<i>N</i>'-trimethylmethanimidamide"},
+        {"CN(C)C(C)=Nc1ccccc1", "<i>N</i>,<i>N</i>-dimethyl-<i>N</i>'-phenylethanimidamide"},
+        {"Clc1c(ccc(c1)-c2nc(sc2C)N=CN(C)C)C",
+         "<i>N</i>'-(4-(3-chloro-4-methylphenyl)-5-methylthiazol-2-yl)-<i>N</i>,<i>N</i>-dimethylmethanimidamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

@@ -254,6 +254,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // group is a prefix of the ring, cited with the amide nitrogen's groups.
         {"acylpiperazinecarboxamide.smi", "Clc1cc(c(cc1)C)NC(=O)N2CCN(CC2)C(=O)C",
          "4-acetyl-N-(5-chloro-2-methylphenyl)piperazine-1-carboxamide"},
+        // A formamidine with groups on both nitrogens: N and N' prefixes in one order, the C=N
+        // as laid out.
+        {"dimethylformamidine.smi", "Fc1ccc(cc1)Oc2ncc(cc2)N=CN(C)C",
+         "(E)-N'-(6-(4-fluorophenoxy)pyridin-3-yl)-N,N-dimethylmethanimidamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
