@@ -1242,6 +1242,36 @@ int DiacylHydrazineRingHalf(const vrMolecule& mol, const std::array<int, 2>& car
     return keys[0] > keys[1] ? 0 : 1;
 }
 
+// The parent word at the end of the hydrazide's name on the acyl carbon c: "benzohydrazide", or
+// the bare name of the ring block the carbon sits on with its locant and "-carbohydrazide"
+// ("pyridine-3-carbohydrazide"); empty where the name ends otherwise.
+std::string DiacylHydrazideParentWord(const vrMolecule& mol, int c, int n, const std::string& hydrazide)
+{
+    if (EndsWith(hydrazide, "benzohydrazide"))
+        return "benzohydrazide";
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    for (int k = 0; k < vrNatch(mol, c) && rings; ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x == n || !vrIsAtomInRing(mol, x))
+            continue;
+        const int block = rings->GetAtomsRBlock(x);
+        if (block < 0)
+            return {};
+        const std::string bare = SNNameChangedCopy(mol, rings->GetRBlocksAtoms(block), {}, true);
+        if (bare.empty() || bare[0] == '%' || bare.find_first_of(" ") != std::string::npos)
+            return {};
+        const std::string end = "-carbohydrazide";
+        const size_t at = hydrazide.rfind(bare);
+        if (at == std::string::npos || at == 0 || !EndsWith(hydrazide, end))
+            return {};
+        const std::string locant = hydrazide.substr(at + bare.size(), hydrazide.size() - end.size() - at - bare.size());
+        if (locant.size() < 2 || locant[0] != '-' || locant.find_first_not_of("0123456789", 1) != std::string::npos)
+            return {};
+        return hydrazide.substr(at);
+    }
+    return {};
+}
+
 }  // namespace
 
 bool SNNameDiacylHydrazineWithStereo(const vrMolecule& prepared, std::string& name)
@@ -1375,16 +1405,53 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
     if (hydrazide.empty() || hydrazide[0] == '%' || !snatoms::EndsWith(hydrazide, "hydrazide") ||
         hydrazide.find(' ') != std::string::npos)
         return false;
-    // The N'-prefix would have to be ordered among the hydrazide's own prefixes: only a bare
-    // parent is written ("benzohydrazide", "pyridine-4-carbohydrazide").
+    // A bare parent takes the N'-prefix in front ("benzohydrazide", "pyridine-4-carbohydrazide").
     std::string stem = hydrazide.substr(0, hydrazide.size() - std::string("hydrazide").size());
     if (const size_t dash = stem.find('-'); dash != std::string::npos && EndsWith(stem, "-carbo") &&
         stem.find_first_not_of("0123456789", dash + 1) == stem.size() - 6)
         stem.erase(dash);
-    if (stem.find_first_of("0123456789-()[]<> ") != std::string::npos)
-        return false;
+    if (stem.find_first_of("0123456789-()[]<> ") == std::string::npos) {
+        name = "<i>N</i>'-" + SNAcylWord(mol, carbons[other], nitrogens[other]) + hydrazide;
+        return true;
+    }
+    // Otherwise it joins the hydrazide's own prefixes in their alphabetical order
+    // ("4-chloro-N'-(furan-2-carbonyl)benzohydrazide").
+    // Acids, esters, amides and sulfur or phosphorus oxo groups elsewhere outrank the hydrazide
+    // or would need its rank against them: left to the roads that name them.
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (a != carbons[0] && a != carbons[1] && AcidFamilyRank(mol, a) == 0)
+            return false;
+        if (ElementOf(mol, a) == 16 || ElementOf(mol, a) == 15)
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (ElementOf(mol, vrAatch(mol, a, k)) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 2)
+                    return false;
+    }
     const std::string acyl = SNAcylWord(mol, carbons[other], nitrogens[other]);
-    name = "<i>N</i>'-" + acyl + hydrazide;
+    const std::string parentWord = DiacylHydrazideParentWord(mol, carbons[own], nitrogens[own], hydrazide);
+    if (parentWord.empty())
+        return false;
+    const std::string prefixText = hydrazide.substr(0, hydrazide.size() - parentWord.size());
+    // The prefix text without its first locants and multiplier, as the split reads it.
+    const size_t lead = prefixText.find('-');
+    if (lead == std::string::npos || lead == 0 ||
+        prefixText.substr(0, lead).find_first_not_of("0123456789,") != std::string::npos)
+        return false;
+    std::string tail = prefixText.substr(lead + 1);
+    const int leadCount =
+        static_cast<int>(std::count(prefixText.begin(), prefixText.begin() + static_cast<std::ptrdiff_t>(lead), ',')) +
+        1;
+    if (leadCount > 1) {
+        const std::string multiplier = GetMultiplicityPrefix(leadCount, false);
+        if (tail.rfind(multiplier, 0) != 0)
+            return false;
+        tail.erase(0, multiplier.size());
+    }
+    std::vector<std::pair<std::string, std::string>> entries{{SNLettersOfCompoundPrefix(acyl), "<i>N</i>'-" + acyl}};
+    std::vector<std::pair<std::string, std::string>> split = entries;
+    std::string cited;
+    if (!SNSplitCitedPrefixes(tail, hydrazide, split, cited) || cited != parentWord)
+        return false;
+    name = SNCiteWithNPrefixes(tail, hydrazide, entries);
     return true;
 }
 

@@ -167,4 +167,24 @@ TEST_F(SNDrugCarbonPrefixesTest, AmidinesWithGroupsOnBothNitrogensCiteThemInOneO
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNDrugCarbonPrefixesTest, DiacylHydrazinesCiteTheNPrimeAcylAmongTheHydrazidesPrefixes)
+{
+    // The hydrazide on the senior parent keeps its own prefixes; the other acid's group joins
+    // them in alphabetical order, whatever their multipliers and marks.
+    const Case cases[] = {
+        {"Clc1ncc(cc1)C(=O)NNC(=O)c2occc2", "6-chloro-<i>N</i>'-(furan-2-carbonyl)pyridine-3-carbohydrazide"},
+        {"Clc1c(ccc(c1)Cl)C(=O)NNC(=O)Cn2nnnc2",
+         "2,4-dichloro-<i>N</i>'-(2-(1<i>H</i>-tetrazol-1-yl)ethanoyl)benzohydrazide"},
+        {"Clc1cc(ccc1)C(=O)NNC(=O)c2c(noc2C)C", "<i>N</i>'-(3-chlorobenzoyl)-3,5-dimethylisoxazole-4-carbohydrazide"},
+        {"Clc1c(n(nc1CC)C)C(=O)NNC(=O)c2ccccc2",
+         "<i>N</i>'-benzoyl-4-chloro-3-ethyl-1-methyl-1<i>H</i>-pyrazole-5-carbohydrazide"},
+        {"FC(F)(F)c1cc(ccc1)C(=O)NNC(=O)c2cscc2OC",
+         "4-methoxy-<i>N</i>'-(3-(trifluoromethyl)benzoyl)thiophene-3-carbohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+    // A senior group on the other acid's side names the molecule from that group instead.
+    EXPECT_EQ(Name("Brc1cc(ccc1)C(=O)NNC(=O)CC(CC(=O)O)C"),
+              "5-(2-(3-bromobenzoyl)hydrazinyl)-3-methyl-5-oxopentanoic acid");
+}
+
 }  // namespace

@@ -258,6 +258,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // as laid out.
         {"dimethylformamidine.smi", "Fc1ccc(cc1)Oc2ncc(cc2)N=CN(C)C",
          "(E)-N'-(6-(4-fluorophenoxy)pyridin-3-yl)-N,N-dimethylmethanimidamide"},
+        // A diacyl hydrazine whose hydrazide parent holds prefixes: the N'-acyl group among them.
+        {"chlorodiacylhydrazine.smi", "Clc1ncc(cc1)C(=O)NNC(=O)c2occc2",
+         "6-chloro-N'-(furan-2-carbonyl)pyridine-3-carbohydrazide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
