@@ -187,4 +187,15 @@ TEST_F(SNDrugCarbonPrefixesTest, DiacylHydrazinesCiteTheNPrimeAcylAmongTheHydraz
               "5-(2-(3-bromobenzoyl)hydrazinyl)-3-methyl-5-oxopentanoic acid");
 }
 
+TEST_F(SNDrugCarbonPrefixesTest, FormamidinesBesideASeniorGroupAreAminomethyleneAminoPrefixes)
+{
+    // Cited from the imino nitrogen on the parent, the amino nitrogen's groups inside.
+    const Case cases[] = {
+        {"CCOC(=O)c1ccc(N=CN(C)C)cc1", "ethyl 4-(((dimethylamino)methylene)amino)benzoate"},
+        {"s1c(nc2c1cc(cc2)C(=O)OCC)N=CN(C)C",
+         "ethyl 2-(((dimethylamino)methylene)amino)-1,3-benzothiazole-6-carboxylate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

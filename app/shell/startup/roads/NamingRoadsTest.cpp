@@ -261,6 +261,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A diacyl hydrazine whose hydrazide parent holds prefixes: the N'-acyl group among them.
         {"chlorodiacylhydrazine.smi", "Clc1ncc(cc1)C(=O)NNC(=O)c2occc2",
          "6-chloro-N'-(furan-2-carbonyl)pyridine-3-carbohydrazide"},
+        // A formamidine beside a senior ester: its imino nitrogen's amino prefix, the C=N as laid out.
+        {"formamidineprefix.smi", "CCOC(=O)c1ccc(N=CN(C)C)cc1",
+         "ethyl (E)-4-(((dimethylamino)methylene)amino)benzoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
