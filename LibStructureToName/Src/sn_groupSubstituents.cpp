@@ -1152,7 +1152,8 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
     // The nitrogen's other groups are carbon groups on single bonds whose heteroatoms name no
     // group of their own (halogens, nitriles, ring heteroatoms: "(pyridin-2-yl)carbamoyl"), no
     // second acyl group, or one heteroatom group its prefix names; sulfamoyl groups on them are
-    // their prefixes ("(4-sulfamoylphenyl)carbamoyl").
+    // their prefixes ("(4-sulfamoylphenyl)carbamoyl"), and so are hydroxy, ether, sulfide and
+    // amine groups ("(2-methoxyphenyl)carbamoyl").
     const vrSet around = HeavyNeighbours(mol, nitrogen);
     int hetero = 0;
     for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x)) {
@@ -1170,7 +1171,8 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
             continue;
         }
         if (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1 ||
-            !IsGroupOfPrefixesOnly(mol, WithoutSulfamoylGroups(mol, vrPath_AA(mol, x, stop))))
+            !IsGroupOfPrefixesOnly(mol,
+                                   WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop)))))
             return false;
     }
     return SNHasFreeCarboxylicAcid(mol);

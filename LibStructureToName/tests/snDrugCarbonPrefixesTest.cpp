@@ -101,6 +101,14 @@ TEST_F(SNDrugCarbonPrefixesTest, CarbamoylPrefixesBesideAnAcidTakeHeteroringGrou
         {"OC(=O)C1CCCCC1C(=O)Nc1ccc(C)cn1", "2-((5-methylpyridin-2-yl)carbamoyl)cyclohexane-1-carboxylic acid"},
         {"OC(=O)c1nccnc1C(=O)N(C)CCc1ccccn1", "3-(methyl(2-(pyridin-2-yl)ethyl)carbamoyl)pyrazine-2-carboxylic acid"},
         {"OC(=O)c1ccccc1C(=O)NCc1ccco1", "2-(((furan-2-yl)methyl)carbamoyl)benzoic acid"},
+        // Hydroxy, ether, sulfide and amine groups there are prefixes of the nitrogen's group.
+        {"COc1ccccc1NC(=O)c2ccccc2C(=O)O", "2-((2-methoxyphenyl)carbamoyl)benzoic acid"},
+        {"N(CC(O)c1ccccc1)C(=O)c2c(cccc2)C(=O)O", "2-((2-hydroxy-2-phenylethyl)carbamoyl)benzoic acid"},
+        {"CN(C)c1ccc(cc1)NC(=O)c2c(nccc2)C(=O)O", "3-((4-(dimethylamino)phenyl)carbamoyl)pyridine-2-carboxylic acid"},
+        {"s1c(nc2c1cc(cc2)NC(=O)C3C(CCCC3)C(=O)O)SC",
+         "2-((2-(methylsulfanyl)-1,3-benzothiazol-6-yl)carbamoyl)cyclohexane-1-carboxylic acid"},
+        {"ClC1=CCC(C(C1)C(=O)Nc2c(cccc2)OC)C(=O)O",
+         "4-chloro-6-((2-methoxyphenyl)carbamoyl)cyclohex-3-ene-1-carboxylic acid"},
     };
     ExpectNamesReadBack(cases);
 }

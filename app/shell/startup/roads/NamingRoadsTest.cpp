@@ -264,6 +264,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A formamidine beside a senior ester: its imino nitrogen's amino prefix, the C=N as laid out.
         {"formamidineprefix.smi", "CCOC(=O)c1ccc(N=CN(C)C)cc1",
          "ethyl (E)-4-(((dimethylamino)methylene)amino)benzoate"},
+        // An ether on a carbamoyl nitrogen's group beside a free acid is that group's prefix.
+        {"methoxyphenylcarbamoyl.smi", "COc1ccccc1NC(=O)c2ccccc2C(=O)O", "2-((2-methoxyphenyl)carbamoyl)benzoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
