@@ -440,10 +440,10 @@ int AmidineImino(const vrMolecule& mol, int c)
     return imino;
 }
 
-// An amidine whose =N nitrogen carries a carbon group or an oxygen, C(=N-R)NH2 on an acyclic carbon with one
-// carbon or hydrogen arm: the imino nitrogen and the group's atom, or {-1, -1}. The amino
-// nitrogen may carry no group, so that the N' group is the only N-prefix of the amide copy.
-std::pair<int, int> SubstitutedAmidineImino(const vrMolecule& mol, int c)
+// The imino and amino nitrogens of an amidine-shaped centre on an acyclic uncharged carbon:
+// one C=N, one C-N and one carbon or hydrogen arm, both nitrogens acyclic and uncharged; or
+// {-1, -1}.
+std::pair<int, int> AcyclicAmidineNitrogens(const vrMolecule& mol, int c)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
         return {-1, -1};
@@ -464,8 +464,18 @@ std::pair<int, int> SubstitutedAmidineImino(const vrMolecule& mol, int c)
             return {-1, -1};
     }
     if (imino < 0 || amino < 0 || arms != 1 || vrIsAtomInRing(mol, amino) || vrIsAtomInRing(mol, imino) ||
-        mol.GetAtom(amino)->GetCharge() != 0 || mol.GetAtom(imino)->GetCharge() != 0 ||
-        HydrogenCount(mol, amino) != 2 || vrValence(mol, amino) != 3 || HydrogenCount(mol, imino) != 0 ||
+        mol.GetAtom(amino)->GetCharge() != 0 || mol.GetAtom(imino)->GetCharge() != 0)
+        return {-1, -1};
+    return {imino, amino};
+}
+
+// An amidine whose =N nitrogen carries a carbon group or an oxygen, C(=N-R)NH2 on an acyclic carbon with one
+// carbon or hydrogen arm: the imino nitrogen and the group's atom, or {-1, -1}. The amino
+// nitrogen may carry no group, so that the N' group is the only N-prefix of the amide copy.
+std::pair<int, int> SubstitutedAmidineImino(const vrMolecule& mol, int c)
+{
+    const auto [imino, amino] = AcyclicAmidineNitrogens(mol, c);
+    if (imino < 0 || HydrogenCount(mol, amino) != 2 || vrValence(mol, amino) != 3 || HydrogenCount(mol, imino) != 0 ||
         vrValence(mol, imino) != 3)
         return {-1, -1};
     const int group = vrOtherAtom(mol, imino, c, nullptr);
@@ -875,27 +885,9 @@ namespace {
 // the imino nitrogen, the amino nitrogen, or -1 for both.
 std::pair<int, int> NGroupedAmidineNitrogens(const vrMolecule& mol, int c)
 {
-    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
-        return {-1, -1};
-    int arms = HydrogenCount(mol, c), imino = -1, amino = -1;
-    for (int k = 0; k < vrNatch(mol, c); ++k) {
-        const int x = vrAatch(mol, c, k);
-        const int e = ElementOf(mol, x);
-        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
-        if (e == 1)
-            continue;
-        if (e == 6 && order == 1)
-            ++arms;
-        else if (e == 7 && order == 2 && imino < 0)
-            imino = x;
-        else if (e == 7 && order == 1 && amino < 0)
-            amino = x;
-        else
-            return {-1, -1};
-    }
-    if (imino < 0 || amino < 0 || arms != 1 || vrIsAtomInRing(mol, amino) || vrIsAtomInRing(mol, imino) ||
-        mol.GetAtom(amino)->GetCharge() != 0 || mol.GetAtom(imino)->GetCharge() != 0 || vrValence(mol, amino) != 3 ||
-        vrValence(mol, imino) != 3 || HydrogenCount(mol, imino) != 0 || HydrogenCount(mol, amino) == 2)
+    const auto [imino, amino] = AcyclicAmidineNitrogens(mol, c);
+    if (imino < 0 || vrValence(mol, amino) != 3 || vrValence(mol, imino) != 3 || HydrogenCount(mol, imino) != 0 ||
+        HydrogenCount(mol, amino) == 2)
         return {-1, -1};
     for (const int n : {imino, amino})
         for (int k = 0; k < vrNatch(mol, n); ++k) {
