@@ -1084,8 +1084,9 @@ bool RingAmineStandIn(const vrMolecule& mol, const vrSet& ringSide, int centre, 
 
 // Whether the ring's groups under a ring carboxamide all rank below it: ketones, nitriles and
 // the acyl groups of other ring nitrogens (named as acyl prefixes, an amide whose nitrogen lies
-// in a ring having no suffix of its own) and what IsJuniorGroup takes; no acid, ester or
-// carbon amide, which would outrank or rival the carboxamide.
+// in a ring having no suffix of its own), ring carbons' oxo groups (a lactam's or cyclic urea's,
+// oxo prefixes of the ring) and what IsJuniorGroup takes; no acid, ester or carbon amide, which
+// would outrank or rival the carboxamide.
 bool RingSideBelowCarboxamide(const vrMolecule& mol, const vrSet& ringSide, int ringN)
 {
     vrSet rest = ringSide;
@@ -1108,7 +1109,7 @@ bool RingSideBelowCarboxamide(const vrMolecule& mol, const vrSet& ringSide, int 
         if (oxo == 1 && ringNitrogens == 1 && carbons == 1)
             rest.SetMem(a, false);
     }
-    return IsJuniorGroup(mol, rest);
+    return IsJuniorGroup(mol, rest, -1, true);
 }
 
 // A ring whose groups outrank an amine under the carboxamide of its nitrogen: the ring named as

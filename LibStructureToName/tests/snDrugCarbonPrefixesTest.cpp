@@ -148,6 +148,18 @@ TEST_F(SNDrugCarbonPrefixesTest, RingCarboxamidesWhoseRingHoldsGroupsAboveAnAmin
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNDrugCarbonPrefixesTest, RingCarboxamidesOfLactamsAndCyclicUreasTakeOxoPrefixes)
+{
+    // A ring carbon's oxo group beside the ring nitrogen or elsewhere is the ring's oxo prefix.
+    const Case cases[] = {
+        {"Clc1cc(ccc1)NC(=O)N2CCNC2=O", "<i>N</i>-(3-chlorophenyl)-2-oxoimidazolidine-1-carboxamide"},
+        {"O=C(Nc1ccccc1)N1CCCC1=O", "2-oxo-<i>N</i>-phenylpyrrolidine-1-carboxamide"},
+        {"S=C(N1C(=O)CCC1=O)Nc2ccc(cc2)C#N", "<i>N</i>-(4-cyanophenyl)-2,5-dioxopyrrolidine-1-carbothioamide"},
+        {"S=C(N1N=C(CC1=O)C)N", "3-methyl-5-oxo-4,5-dihydro-1<i>H</i>-pyrazole-1-carbothioamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNDrugCarbonPrefixesTest, RingCarboxamidesLeaveEstersAndCarbamoylsOnTheirRing)
 {
     // An ester outranks the amide and a second urea rivals it: neither ring is named here as a

@@ -266,6 +266,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl (E)-4-(((dimethylamino)methylene)amino)benzoate"},
         // An ether on a carbamoyl nitrogen's group beside a free acid is that group's prefix.
         {"methoxyphenylcarbamoyl.smi", "COc1ccccc1NC(=O)c2ccccc2C(=O)O", "2-((2-methoxyphenyl)carbamoyl)benzoic acid"},
+        // A ring carboxamide whose ring is a cyclic urea: the ring's oxo prefix.
+        {"oxoimidazolidinecarboxamide.smi", "Clc1cc(ccc1)NC(=O)N2CCNC2=O",
+         "N-(3-chlorophenyl)-2-oxoimidazolidine-1-carboxamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
