@@ -1094,6 +1094,69 @@ bool RingAmineStandIn(const vrMolecule& mol, const vrSet& ringSide, int centre, 
     return true;
 }
 
+// Whether the ring's groups under a ring carboxamide all rank below it: ketones, nitriles and
+// the acyl groups of other ring nitrogens (named as acyl prefixes, an amide whose nitrogen lies
+// in a ring having no suffix of its own), ring carbons' oxo groups (a lactam's or cyclic urea's,
+// oxo prefixes of the ring) and what IsJuniorGroup takes; no acid, ester or carbon amide, which
+// would outrank or rival the carboxamide.
+bool RingSideBelowCarboxamide(const vrMolecule& mol, const vrSet& ringSide, int ringN)
+{
+    vrSet rest = ringSide;
+    for (int a = ringSide.NextMem(-1); a >= 0; a = ringSide.NextMem(a)) {
+        if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetCharge() != 0 ||
+            vrNatch(mol, a) != 3)
+            continue;
+        int oxo = 0, ringNitrogens = 0, carbons = 0;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+                ++oxo;
+            else if (ElementOf(mol, x) == 7 && order == 1 && x != ringN && vrIsAtomInRing(mol, x) &&
+                     mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
+                ++ringNitrogens;
+            else if (ElementOf(mol, x) == 6 && order == 1)
+                ++carbons;
+        }
+        if (oxo == 1 && ringNitrogens == 1 && carbons == 1)
+            rest.SetMem(a, false);
+    }
+    return IsJuniorGroup(mol, rest, -1, true);
+}
+
+// A ring whose groups outrank an amine under the carboxamide of its nitrogen: the ring named as
+// the substituent on that nitrogen, whose free valence takes the lowest locant as the suffix
+// would ("4-acetylpiperazin-1-yl" for "4-acetylpiperazine-1-carboxamide"). Its name with the
+// carboxamide ending and its prefix text; false where the ring's name carries added hydrogen
+// at the attachment or is no plain ring substituent.
+bool RingSubstituentStandIn(const vrMolecule& mol, const vrSet& ringSide, int ringN, int centre, const char* suffix,
+                            std::string& word, std::string& tail)
+{
+    if (!RingSideBelowCarboxamide(mol, ringSide, ringN))
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    vrSet barrier;
+    barrier.SetMem(centre);
+    std::unique_ptr<SNParentSubstituent> group(
+        SNParentHydride::BuildSubstituentFromAtom(&root, ringN, barrier, SNFindBond(mol, centre, ringN)));
+    auto* named = dynamic_cast<SNNamedObject*>(group.get());
+    if (!named)
+        return false;
+    const std::string text = group->GetStructureName();
+    tail = named->GetNamePrefix();
+    const size_t dash = text.size() > 4 ? text.rfind('-', text.size() - 4) : std::string::npos;
+    if (tail.empty() || text.empty() || text[0] == '%' || !snatoms::EndsWith(text, "-yl") ||
+        dash == std::string::npos || dash == 0 || text.find_first_of(" %") != std::string::npos)
+        return false;
+    const std::string locant = text.substr(dash + 1, text.size() - 3 - dash - 1);
+    const char last = text[dash - 1];
+    if (locant.empty() || locant.find_first_not_of("0123456789") != std::string::npos ||
+        !std::islower(static_cast<unsigned char>(last)) || last == 'e')
+        return false;
+    word = text.substr(0, dash) + "e-" + locant + suffix;
+    return true;
+}
+
 // The groups on the amide nitrogen of a ring carboxamide where they hold more than carbon and
 // halogens: every one ranks below the amide (IsJuniorGroup; a lactam's oxo an oxo prefix), no
 // acid or ester of sulfur or phosphorus among them and no element past those.
@@ -1226,7 +1289,10 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
     const char* suffix = thioamide ? "-carbothioamide" : "-carboxamide";
     std::string bareName, locant, ringWord, ringTail, ringMarker;
     if (!SNRingNitrogenLocant(mol, ringSide, centre, oxo, bareName, locant) &&
-        !RingAmineStandIn(mol, ringSide, centre, suffix, ringWord, ringTail, &ringMarker))
+        !RingAmineStandIn(mol, ringSide, centre, suffix, ringWord, ringTail, &ringMarker) &&
+        // The substituent stand-in keeps no ring centres: a ring with stereo stays on the amine's.
+        (SNStereoCopies::Guarded() == &mol ||
+         !RingSubstituentStandIn(mol, ringSide, ringN, centre, suffix, ringWord, ringTail)))
         return false;
     // The N-prefixes, alphabetized by their letters.
     SNNamedObject root(mol, &mol, nullptr);

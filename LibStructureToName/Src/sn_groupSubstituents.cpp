@@ -678,6 +678,34 @@ bool IsCarbamimidoylCarbon(const vrMolecule& mol, int c)
     return imino == 1 && amino == 1 && carbons == 1 && heavy.Count() == 3;
 }
 
+// The CH of a formamidine beside a senior group, cited from its imino nitrogen as an
+// (aminomethylidene)amino prefix ("((dimethylamino)methylidene)amino"): an acyclic CH with a
+// C=N to an acyclic nitrogen that carries one carbon, and an acyclic amino nitrogen with carbon
+// groups or hydrogen.
+bool IsAminomethylideneAminoCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
+        HydrogenCount(mol, c) != 1)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    int imino = 0, amino = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) != 7 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        const vrSet around = HeavyNeighbours(mol, x);
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+            if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1))
+                return false;
+        if (Order(mol, c, x) == 2 && around.Count() == 2)
+            ++imino;
+        else if (Order(mol, c, x) == 1 && vrValence(mol, x) == 3)
+            ++amino;
+        else
+            return false;
+    }
+    return imino == 1 && amino == 1 && heavy.Count() == 2;
+}
+
 // The carbon of a bare carbamimidoyl group, -C(=NH)NH2, on an acyclic amino nitrogen that holds
 // carbon or hydrogen otherwise, or on a sulfide's sulfur: that nitrogen or sulfur, or -1. In a
 // group's own molecule, where the sulfur's bond to the parent is cut, `cutSulfur` lets it end
@@ -1124,7 +1152,8 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
     // The nitrogen's other groups are carbon groups on single bonds whose heteroatoms name no
     // group of their own (halogens, nitriles, ring heteroatoms: "(pyridin-2-yl)carbamoyl"), no
     // second acyl group, or one heteroatom group its prefix names; sulfamoyl groups on them are
-    // their prefixes ("(4-sulfamoylphenyl)carbamoyl").
+    // their prefixes ("(4-sulfamoylphenyl)carbamoyl"), and so are hydroxy, ether, sulfide and
+    // amine groups ("(2-methoxyphenyl)carbamoyl").
     const vrSet around = HeavyNeighbours(mol, nitrogen);
     int hetero = 0;
     for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x)) {
@@ -1142,7 +1171,8 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
             continue;
         }
         if (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1 ||
-            !IsGroupOfPrefixesOnly(mol, WithoutSulfamoylGroups(mol, vrPath_AA(mol, x, stop))))
+            !IsGroupOfPrefixesOnly(mol,
+                                   WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop)))))
             return false;
     }
     return SNHasFreeCarboxylicAcid(mol);
@@ -1993,6 +2023,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         } else if (element == 6 && (IsCarbamimidoylCarbon(mol, a) || IsCarbamimidoylOnAmino(mol, a) >= 0)) {
             // An amidine beside the acid, ester or amide that outranks it, and a guanidine or an
             // isothiourea there (carbamimidoylamino, carbamimidoylsulfanyl).
+            continue;
+        } else if (element == 6 && IsAminomethylideneAminoCarbon(mol, a)) {
             continue;
         } else if (element == 6 && IsCarbodiimideCarbon(mol, a)) {
             // Two imine groups on one carbon: "methanediimine".

@@ -440,10 +440,10 @@ int AmidineImino(const vrMolecule& mol, int c)
     return imino;
 }
 
-// An amidine whose =N nitrogen carries a carbon group or an oxygen, C(=N-R)NH2 on an acyclic carbon with one
-// carbon or hydrogen arm: the imino nitrogen and the group's atom, or {-1, -1}. The amino
-// nitrogen may carry no group, so that the N' group is the only N-prefix of the amide copy.
-std::pair<int, int> SubstitutedAmidineImino(const vrMolecule& mol, int c)
+// The imino and amino nitrogens of an amidine-shaped centre on an acyclic uncharged carbon:
+// one C=N, one C-N and one carbon or hydrogen arm, both nitrogens acyclic and uncharged; or
+// {-1, -1}.
+std::pair<int, int> AcyclicAmidineNitrogens(const vrMolecule& mol, int c)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
         return {-1, -1};
@@ -464,8 +464,18 @@ std::pair<int, int> SubstitutedAmidineImino(const vrMolecule& mol, int c)
             return {-1, -1};
     }
     if (imino < 0 || amino < 0 || arms != 1 || vrIsAtomInRing(mol, amino) || vrIsAtomInRing(mol, imino) ||
-        mol.GetAtom(amino)->GetCharge() != 0 || mol.GetAtom(imino)->GetCharge() != 0 ||
-        HydrogenCount(mol, amino) != 2 || vrValence(mol, amino) != 3 || HydrogenCount(mol, imino) != 0 ||
+        mol.GetAtom(amino)->GetCharge() != 0 || mol.GetAtom(imino)->GetCharge() != 0)
+        return {-1, -1};
+    return {imino, amino};
+}
+
+// An amidine whose =N nitrogen carries a carbon group or an oxygen, C(=N-R)NH2 on an acyclic carbon with one
+// carbon or hydrogen arm: the imino nitrogen and the group's atom, or {-1, -1}. The amino
+// nitrogen may carry no group, so that the N' group is the only N-prefix of the amide copy.
+std::pair<int, int> SubstitutedAmidineImino(const vrMolecule& mol, int c)
+{
+    const auto [imino, amino] = AcyclicAmidineNitrogens(mol, c);
+    if (imino < 0 || HydrogenCount(mol, amino) != 2 || vrValence(mol, amino) != 3 || HydrogenCount(mol, imino) != 0 ||
         vrValence(mol, imino) != 3)
         return {-1, -1};
     const int group = vrOtherAtom(mol, imino, c, nullptr);
@@ -889,6 +899,84 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
 
 namespace {
 
+// An amidine with carbon groups on both nitrogens, C(=N-R)NR'R'' on an acyclic carbon with one
+// carbon or hydrogen arm, neither nitrogen in a ring ("N,N-dimethyl-N'-phenylmethanimidamide"):
+// the imino nitrogen, the amino nitrogen, or -1 for both.
+std::pair<int, int> NGroupedAmidineNitrogens(const vrMolecule& mol, int c)
+{
+    const auto [imino, amino] = AcyclicAmidineNitrogens(mol, c);
+    if (imino < 0 || vrValence(mol, amino) != 3 || vrValence(mol, imino) != 3 || HydrogenCount(mol, imino) != 0 ||
+        HydrogenCount(mol, amino) == 2)
+        return {-1, -1};
+    for (const int n : {imino, amino})
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int y = vrAatch(mol, n, k);
+            if (y != c && ElementOf(mol, y) != 1 &&
+                (ElementOf(mol, y) != 6 || mol.GetAtom(y)->GetCharge() != 0 ||
+                 SNBondOrder(mol, vrBatch(mol, n, k)) != 1))
+                return {-1, -1};
+        }
+    return {imino, amino};
+}
+
+// The amidine of NGroupedAmidineNitrogens named from its bare amide copy, the groups of both
+// nitrogens cited in one alphabetical order, those of the imino nitrogen with N' locants. Where
+// the copy's name carries prefixes of its own, whose order the nitrogens' groups would join, it
+// is refused.
+bool NameNGroupedAmidine(const vrMolecule& mol, int carbon, int imino, int amino, std::string& name)
+{
+    vrSet stop;
+    stop.SetMem(imino);
+    stop.SetMem(amino);
+    vrSet groups;
+    std::vector<std::pair<int, int>> starts;  // (nitrogen, group atom)
+    for (const int n : {imino, amino})
+        for (int k = 0; k < vrNatch(mol, n); ++k)
+            if (const int y = vrAatch(mol, n, k); y != carbon && ElementOf(mol, y) != 1) {
+                const vrSet side = vrPath_AA(mol, y, stop);
+                if (side.Intersects(groups) || side.IsMem(carbon))
+                    ThrowSNUnsupported(kUnsupportedThioAnalogue);
+                groups += side;
+                starts.emplace_back(n, y);
+            }
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= groups;
+    std::string amide = SNNameChangedCopy(mol, kept, {{imino, 8}}, false);
+    if (EndsWith(amide, "benzamide") && amide.size() == std::string("benzamide").size())
+        amide = "benzenecarboxamide";
+    if (amide.empty() || amide.find_first_of("-(),[]' %<") != std::string::npos)
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    SNNamedObject root(mol, &mol, nullptr);
+    // Alike groups on both nitrogens share one entry ("N,N'-dimethyl"), the primed locants last.
+    std::map<std::pair<std::string, std::string>, std::pair<int, int>> counts;  // unprimed, primed
+    for (const auto& [n, y] : starts) {
+        vrSet barrier;
+        barrier.SetMem(n);
+        std::unique_ptr<SNParentSubstituent> group(
+            SNParentHydride::BuildSubstituentFromAtom(&root, y, barrier, SNFindBond(mol, n, y)));
+        const std::string groupName = group ? group->GetStructureName() : std::string();
+        if (groupName.empty() || groupName[0] == '%')
+            ThrowSNUnsupported(kUnsupportedThioAnalogue);
+        const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos;
+        auto& count = counts[{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];
+        ++(n == imino ? count.second : count.first);
+    }
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& [key, count] : counts) {
+        std::string text = SNNLocantedWord(key.second, count.first + count.second);
+        size_t at = 0;
+        for (int i = 0; i < count.first + count.second; ++i, at += 8) {
+            at = text.find("<i>N</i>", at);
+            if (i >= count.first)
+                text.insert(at++ + 8, "'");
+        }
+        entries.emplace_back(key.first, text);
+    }
+    name = SNCiteWithNPrefixes("", WithAmideSuffix(amide, "carboximidamide", "imidamide"), entries);
+    return true;
+}
+
 // Two bare amidine groups, named from the diamide copy with the "imid" infix in each suffix
 // ("ethanediimidamide", "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-dipentylethanediimidamide"):
 // the copy numbers and cites the amino nitrogens' groups as the diamidine would. False where
@@ -952,6 +1040,16 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
                 group = g;
                 ++found;
             }
+    // Groups on both nitrogens: cited on the bare amide copy.
+    int aminoWithGroups = -1;
+    if (found == 0)
+        for (int c = 0; c < mol.GetNA(); ++c)
+            if (const auto [x, n] = NGroupedAmidineNitrogens(mol, c); x >= 0) {
+                carbon = c;
+                imino = x;
+                aminoWithGroups = n;
+                ++found;
+            }
     if (found == 0)
         return false;
     if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
@@ -964,6 +1062,8 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a))
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    if (aminoWithGroups >= 0)
+        return NameNGroupedAmidine(mol, carbon, imino, aminoWithGroups, name);
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
     std::string amide;
@@ -1153,6 +1253,36 @@ int DiacylHydrazineRingHalf(const vrMolecule& mol, const std::array<int, 2>& car
     return keys[0] > keys[1] ? 0 : 1;
 }
 
+// The parent word at the end of the hydrazide's name on the acyl carbon c: "benzohydrazide", or
+// the bare name of the ring block the carbon sits on with its locant and "-carbohydrazide"
+// ("pyridine-3-carbohydrazide"); empty where the name ends otherwise.
+std::string DiacylHydrazideParentWord(const vrMolecule& mol, int c, int n, const std::string& hydrazide)
+{
+    if (EndsWith(hydrazide, "benzohydrazide"))
+        return "benzohydrazide";
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    for (int k = 0; k < vrNatch(mol, c) && rings; ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x == n || !vrIsAtomInRing(mol, x))
+            continue;
+        const int block = rings->GetAtomsRBlock(x);
+        if (block < 0)
+            return {};
+        const std::string bare = SNNameChangedCopy(mol, rings->GetRBlocksAtoms(block), {}, true);
+        if (bare.empty() || bare[0] == '%' || bare.find_first_of(" ") != std::string::npos)
+            return {};
+        const std::string end = "-carbohydrazide";
+        const size_t at = hydrazide.rfind(bare);
+        if (at == std::string::npos || at == 0 || !EndsWith(hydrazide, end))
+            return {};
+        const std::string locant = hydrazide.substr(at + bare.size(), hydrazide.size() - end.size() - at - bare.size());
+        if (locant.size() < 2 || locant[0] != '-' || locant.find_first_not_of("0123456789", 1) != std::string::npos)
+            return {};
+        return hydrazide.substr(at);
+    }
+    return {};
+}
+
 }  // namespace
 
 bool SNNameDiacylHydrazineWithStereo(const vrMolecule& prepared, std::string& name)
@@ -1286,16 +1416,53 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
     if (hydrazide.empty() || hydrazide[0] == '%' || !snatoms::EndsWith(hydrazide, "hydrazide") ||
         hydrazide.find(' ') != std::string::npos)
         return false;
-    // The N'-prefix would have to be ordered among the hydrazide's own prefixes: only a bare
-    // parent is written ("benzohydrazide", "pyridine-4-carbohydrazide").
+    // A bare parent takes the N'-prefix in front ("benzohydrazide", "pyridine-4-carbohydrazide").
     std::string stem = hydrazide.substr(0, hydrazide.size() - std::string("hydrazide").size());
     if (const size_t dash = stem.find('-'); dash != std::string::npos && EndsWith(stem, "-carbo") &&
         stem.find_first_not_of("0123456789", dash + 1) == stem.size() - 6)
         stem.erase(dash);
-    if (stem.find_first_of("0123456789-()[]<> ") != std::string::npos)
-        return false;
+    if (stem.find_first_of("0123456789-()[]<> ") == std::string::npos) {
+        name = "<i>N</i>'-" + SNAcylWord(mol, carbons[other], nitrogens[other]) + hydrazide;
+        return true;
+    }
+    // Otherwise it joins the hydrazide's own prefixes in their alphabetical order
+    // ("4-chloro-N'-(furan-2-carbonyl)benzohydrazide").
+    // Acids, esters, amides and sulfur or phosphorus oxo groups elsewhere outrank the hydrazide
+    // or would need its rank against them: left to the roads that name them.
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (a != carbons[0] && a != carbons[1] && AcidFamilyRank(mol, a) == 0)
+            return false;
+        if (ElementOf(mol, a) == 16 || ElementOf(mol, a) == 15)
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (ElementOf(mol, vrAatch(mol, a, k)) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 2)
+                    return false;
+    }
     const std::string acyl = SNAcylWord(mol, carbons[other], nitrogens[other]);
-    name = "<i>N</i>'-" + acyl + hydrazide;
+    const std::string parentWord = DiacylHydrazideParentWord(mol, carbons[own], nitrogens[own], hydrazide);
+    if (parentWord.empty())
+        return false;
+    const std::string prefixText = hydrazide.substr(0, hydrazide.size() - parentWord.size());
+    // The prefix text without its first locants and multiplier, as the split reads it.
+    const size_t lead = prefixText.find('-');
+    if (lead == std::string::npos || lead == 0 ||
+        prefixText.substr(0, lead).find_first_not_of("0123456789,") != std::string::npos)
+        return false;
+    std::string tail = prefixText.substr(lead + 1);
+    const int leadCount =
+        static_cast<int>(std::count(prefixText.begin(), prefixText.begin() + static_cast<std::ptrdiff_t>(lead), ',')) +
+        1;
+    if (leadCount > 1) {
+        const std::string multiplier = GetMultiplicityPrefix(leadCount, false);
+        if (tail.rfind(multiplier, 0) != 0)
+            return false;
+        tail.erase(0, multiplier.size());
+    }
+    std::vector<std::pair<std::string, std::string>> entries{{SNLettersOfCompoundPrefix(acyl), "<i>N</i>'-" + acyl}};
+    std::vector<std::pair<std::string, std::string>> split = entries;
+    std::string cited;
+    if (!SNSplitCitedPrefixes(tail, hydrazide, split, cited) || cited != parentWord)
+        return false;
+    name = SNCiteWithNPrefixes(tail, hydrazide, entries);
     return true;
 }
 

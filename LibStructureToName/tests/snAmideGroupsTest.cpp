@@ -207,10 +207,12 @@ TEST_F(SNAmideGroupsTest, UreasOnARingNitrogenAreItsCarboxamides)
     };
     Expect(cases);
     ExpectReadBack({"O=C(Nc1ccccc1)N1CCN(C)CC1", "CCN(CC)C(=O)N1CCN(C)CC1", "NC(=O)N1CCCC1C"});
-    // A ring with a suffix group of its own would need it as a prefix ("4-hydroxypiperidine"),
-    // which its copies do not give: refused, as the carbamate and dithiocarbamate are.
-    for (const char* smiles :
-         {"CNC(=O)N1CCC(O)CC1", "NC(=O)N1CCC(=O)CC1", "CCOC(=O)N1CCC(O)CC1", "CCSC(=S)N1CCC(O)CC1"})
+    // A ring with a suffix group of its own below the carboxamide takes it as a prefix, the
+    // ring numbered as its substituent on that nitrogen.
+    EXPECT_EQ(Name("CNC(=O)N1CCC(O)CC1"), "4-hydroxy-<i>N</i>-methylpiperidine-1-carboxamide");
+    EXPECT_EQ(Name("NC(=O)N1CCC(=O)CC1"), "4-oxopiperidine-1-carboxamide");
+    // The carbamate's and dithiocarbamate's copies do not give those prefixes: refused.
+    for (const char* smiles : {"CCOC(=O)N1CCC(O)CC1", "CCSC(=S)N1CCC(O)CC1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

@@ -101,6 +101,14 @@ TEST_F(SNDrugCarbonPrefixesTest, CarbamoylPrefixesBesideAnAcidTakeHeteroringGrou
         {"OC(=O)C1CCCCC1C(=O)Nc1ccc(C)cn1", "2-((5-methylpyridin-2-yl)carbamoyl)cyclohexane-1-carboxylic acid"},
         {"OC(=O)c1nccnc1C(=O)N(C)CCc1ccccn1", "3-(methyl(2-(pyridin-2-yl)ethyl)carbamoyl)pyrazine-2-carboxylic acid"},
         {"OC(=O)c1ccccc1C(=O)NCc1ccco1", "2-(((furan-2-yl)methyl)carbamoyl)benzoic acid"},
+        // Hydroxy, ether, sulfide and amine groups there are prefixes of the nitrogen's group.
+        {"COc1ccccc1NC(=O)c2ccccc2C(=O)O", "2-((2-methoxyphenyl)carbamoyl)benzoic acid"},
+        {"N(CC(O)c1ccccc1)C(=O)c2c(cccc2)C(=O)O", "2-((2-hydroxy-2-phenylethyl)carbamoyl)benzoic acid"},
+        {"CN(C)c1ccc(cc1)NC(=O)c2c(nccc2)C(=O)O", "3-((4-(dimethylamino)phenyl)carbamoyl)pyridine-2-carboxylic acid"},
+        {"s1c(nc2c1cc(cc2)NC(=O)C3C(CCCC3)C(=O)O)SC",
+         "2-((2-(methylsulfanyl)-1,3-benzothiazol-6-yl)carbamoyl)cyclohexane-1-carboxylic acid"},
+        {"ClC1=CCC(C(C1)C(=O)Nc2c(cccc2)OC)C(=O)O",
+         "4-chloro-6-((2-methoxyphenyl)carbamoyl)cyclohex-3-ene-1-carboxylic acid"},
     };
     ExpectNamesReadBack(cases);
 }
@@ -115,6 +123,97 @@ TEST_F(SNDrugCarbonPrefixesTest, RingCarboxamidesOnTheNitrogenOfAGroupBesideAnAc
         {"O=C(O)c1ccccc1NC(=O)N1CCN(C)CC1", "2-(4-methylpiperazine-1-carboxamido)benzoic acid"},
         {"O=C(O)CCCCCNC(=O)N1CCOCC1", "6-(morpholine-4-carboxamido)hexanoic acid"},
         {"COC(=O)c1ccccc1NC(=S)N1CCCCC1", "methyl 2-(piperidine-1-carbothioamido)benzoate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugCarbonPrefixesTest, RingCarboxamidesWhoseRingHoldsGroupsAboveAnAmine)
+{
+    // Acyl groups on the ring's other nitrogen, nitriles, ketones and hydroxy groups outrank an
+    // amine but not the carboxamide: the ring is numbered as its substituent on that nitrogen
+    // and its prefixes are cited in one order with the amide nitrogen's.
+    const Case cases[] = {
+        {"Clc1cc(c(cc1)C)NC(=O)N2CCN(CC2)C(=O)C",
+         "4-acetyl-<i>N</i>-(5-chloro-2-methylphenyl)piperazine-1-carboxamide"},
+        {"S=C(N1CCN(CC1)C(=O)c2occc2)Nc1ccccc1Br",
+         "<i>N</i>-(2-bromophenyl)-4-(furan-2-carbonyl)piperazine-1-carbothioamide"},
+        {"Clc1c(cccc1)NC(=S)N2CCC(CC2)(c3ccccc3)C#N",
+         "<i>N</i>-(2-chlorophenyl)-4-cyano-4-phenylpiperidine-1-carbothioamide"},
+        {"Fc1c(ccc(c1)NC(=O)N2CCN(CC2)c3ncc(cc3)C#N)C",
+         "4-(5-cyanopyridin-2-yl)-<i>N</i>-(3-fluoro-4-methylphenyl)piperazine-1-carboxamide"},
+        {"Clc1c(ccc(c1)NC(=O)N2CCC(CC2)O)Cl", "<i>N</i>-(3,4-dichlorophenyl)-4-hydroxypiperidine-1-carboxamide"},
+        {"N1(N(CCC1)C(=O)C2CCC2)C(=O)Nc1ccccc1", "2-(cyclobutanecarbonyl)-<i>N</i>-phenylpyrazolidine-1-carboxamide"},
+        {"N1(CCN(CCC1)C(=O)C)C(=O)NCCCC", "4-acetyl-<i>N</i>-butyl-1,4-diazepane-1-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugCarbonPrefixesTest, RingCarboxamidesOfLactamsAndCyclicUreasTakeOxoPrefixes)
+{
+    // A ring carbon's oxo group beside the ring nitrogen or elsewhere is the ring's oxo prefix.
+    const Case cases[] = {
+        {"Clc1cc(ccc1)NC(=O)N2CCNC2=O", "<i>N</i>-(3-chlorophenyl)-2-oxoimidazolidine-1-carboxamide"},
+        {"O=C(Nc1ccccc1)N1CCCC1=O", "2-oxo-<i>N</i>-phenylpyrrolidine-1-carboxamide"},
+        {"S=C(N1C(=O)CCC1=O)Nc2ccc(cc2)C#N", "<i>N</i>-(4-cyanophenyl)-2,5-dioxopyrrolidine-1-carbothioamide"},
+        {"S=C(N1N=C(CC1=O)C)N", "3-methyl-5-oxo-4,5-dihydro-1<i>H</i>-pyrazole-1-carbothioamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugCarbonPrefixesTest, RingCarboxamidesLeaveEstersAndCarbamoylsOnTheirRing)
+{
+    // An ester outranks the amide and a second urea rivals it: neither ring is named here as a
+    // carboxamide with the other group as its prefix.
+    for (const char* smiles : {"S=C(N1CCN(CC1)C(=O)OCC)NC(C)(C)C", "O=C(Nc1ccccc1)N1CCN(CC1)C(=O)N(C)C"}) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.find("carbonyl)piperazine-1-carbo"), std::string::npos) << smiles << ": " << name;
+        EXPECT_EQ(name.find("carbamoyl)piperazine-1-carbo"), std::string::npos) << smiles << ": " << name;
+    }
+}
+
+TEST_F(SNDrugCarbonPrefixesTest, AmidinesWithGroupsOnBothNitrogensCiteThemInOneOrder)
+{
+    // The bare amide copy gives the parent; the amino nitrogen's groups take N, the imino
+    // nitrogen's N', alphabetized together.
+    const Case cases[] = {
+        {"CN(C)C=Nc1ccccc1", "<i>N</i>,<i>N</i>-dimethyl-<i>N</i>'-phenylmethanimidamide"},
+        {"CN(C)C=Nc1ccc(cc1)C#N", "<i>N</i>'-(4-cyanophenyl)-<i>N</i>,<i>N</i>-dimethylmethanimidamide"},
+        {"CNC=Nc1ccccc1", "<i>N</i>-methyl-<i>N</i>'-phenylmethanimidamide"},
+        {"CN(C)C=NC", "<i>N</i>,<i>N</i>,<i>N</i>'-trimethylmethanimidamide"},
+        {"CN(C)C(C)=Nc1ccccc1", "<i>N</i>,<i>N</i>-dimethyl-<i>N</i>'-phenylethanimidamide"},
+        {"Clc1c(ccc(c1)-c2nc(sc2C)N=CN(C)C)C",
+         "<i>N</i>'-(4-(3-chloro-4-methylphenyl)-5-methylthiazol-2-yl)-<i>N</i>,<i>N</i>-dimethylmethanimidamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugCarbonPrefixesTest, DiacylHydrazinesCiteTheNPrimeAcylAmongTheHydrazidesPrefixes)
+{
+    // The hydrazide on the senior parent keeps its own prefixes; the other acid's group joins
+    // them in alphabetical order, whatever their multipliers and marks.
+    const Case cases[] = {
+        {"Clc1ncc(cc1)C(=O)NNC(=O)c2occc2", "6-chloro-<i>N</i>'-(furan-2-carbonyl)pyridine-3-carbohydrazide"},
+        {"Clc1c(ccc(c1)Cl)C(=O)NNC(=O)Cn2nnnc2",
+         "2,4-dichloro-<i>N</i>'-(2-(1<i>H</i>-tetrazol-1-yl)ethanoyl)benzohydrazide"},
+        {"Clc1cc(ccc1)C(=O)NNC(=O)c2c(noc2C)C", "<i>N</i>'-(3-chlorobenzoyl)-3,5-dimethylisoxazole-4-carbohydrazide"},
+        {"Clc1c(n(nc1CC)C)C(=O)NNC(=O)c2ccccc2",
+         "<i>N</i>'-benzoyl-4-chloro-3-ethyl-1-methyl-1<i>H</i>-pyrazole-5-carbohydrazide"},
+        {"FC(F)(F)c1cc(ccc1)C(=O)NNC(=O)c2cscc2OC",
+         "4-methoxy-<i>N</i>'-(3-(trifluoromethyl)benzoyl)thiophene-3-carbohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+    // A senior group on the other acid's side names the molecule from that group instead.
+    EXPECT_EQ(Name("Brc1cc(ccc1)C(=O)NNC(=O)CC(CC(=O)O)C"),
+              "5-(2-(3-bromobenzoyl)hydrazinyl)-3-methyl-5-oxopentanoic acid");
+}
+
+TEST_F(SNDrugCarbonPrefixesTest, FormamidinesBesideASeniorGroupAreAminomethyleneAminoPrefixes)
+{
+    // Cited from the imino nitrogen on the parent, the amino nitrogen's groups inside.
+    const Case cases[] = {
+        {"CCOC(=O)c1ccc(N=CN(C)C)cc1", "ethyl 4-(((dimethylamino)methylene)amino)benzoate"},
+        {"s1c(nc2c1cc(cc2)C(=O)OCC)N=CN(C)C",
+         "ethyl 2-(((dimethylamino)methylene)amino)-1,3-benzothiazole-6-carboxylate"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -145,9 +145,8 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, OximeCarbamatesAndTheLowerOximeLocant)
 
 TEST_F(SNHydrazidesAndSaltRatiosTest, DiacylHydrazinesOfOneAcidAndAcylImines)
 {
-    // The hydrazide with the other acyl group as its N'-prefix, where the parent has no prefixes
-    // of its own to order it among (NCI 2744); an ylidene group on an amide nitrogen is an N-prefix
-    // (NCI 4815).
+    // The hydrazide with the other acyl group as its N'-prefix (NCI 2744); an ylidene group on an amide nitrogen is an
+    // N-prefix (NCI 4815).
     const snkit::NameCase cases[] = {
         {"O=C(NNC(=O)C1=CC=CC=C1)C2=CC=CC=C2", "<i>N</i>'-benzoylbenzohydrazide"},
         {"O=C(NNC(=O)c1ccncc1)c1ccncc1", "<i>N</i>'-(pyridine-4-carbonyl)pyridine-4-carbohydrazide"},
@@ -156,9 +155,10 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, DiacylHydrazinesOfOneAcidAndAcylImines)
     };
     Expect(cases);
     ExpectReadBack({"O=C(NNC(=O)C1=CC=CC=C1)C2=CC=CC=C2", "O=C(NNC(=O)c1ccncc1)c1ccncc1", "CC(=O)N=CC1=C(O)C=CC=C1"});
-    // Prefixes on the parent, and unlike acids on alike rings, are not written.
-    for (const char* smiles : {"Clc1ccc(cc1)C(=O)NNC(=O)c1ccc(Cl)cc1", "Cc1ccc(cc1)C(=O)NNC(=O)c1ccccc1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Prefixes on the parent are ordered with the N'-prefix; unlike acids on alike rings are not
+    // written.
+    EXPECT_EQ(Name("Clc1ccc(cc1)C(=O)NNC(=O)c1ccc(Cl)cc1"), "4-chloro-<i>N</i>'-(4-chlorobenzoyl)benzohydrazide");
+    EXPECT_EQ(Name("Cc1ccc(cc1)C(=O)NNC(=O)c1ccccc1").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNHydrazidesAndSaltRatiosTest, AmidoPrefixesOfEstersBeforeOtherPrefixes)

@@ -166,8 +166,8 @@ TEST_F(SNNitrogenRichGroupsTest, AmidinesTakeTheImidamideSuffix)
         {"N=C(N)c1ccccn1", "pyridine-2-carboximidamide"},
     };
     Expect(cases);
-    // Groups on both nitrogens would need N and N' told apart in the amide copy: refused.
-    EXPECT_EQ(Name("CC(=NC)NC"), Refused("a carbon with these heteroatoms as a prefix"));
+    // Groups on both nitrogens: alike ones share one entry, the imino nitrogen's locant primed.
+    EXPECT_EQ(Name("CC(=NC)NC"), "<i>N</i>,<i>N</i>'-dimethylethanimidamide");
 }
 
 TEST_F(SNNitrogenRichGroupsTest, AmidinesBesideSeniorGroupsAreCarbamimidoylPrefixes)

@@ -305,6 +305,26 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Two carboxamide groups on one ring atom: their nitrogens are told apart by a prime.
         {"geminaldicarboxamide.smi", "O=C(Nc1ccccc1)C1(CC1)C(=O)NC",
          "N-methyl-N'-phenylcyclopropane-1,1-dicarboxamide"},
+
+        // A ring carboxamide whose ring holds an acyl group on its other nitrogen: the acyl
+        // group is a prefix of the ring, cited with the amide nitrogen's groups.
+        {"acylpiperazinecarboxamide.smi", "Clc1cc(c(cc1)C)NC(=O)N2CCN(CC2)C(=O)C",
+         "4-acetyl-N-(5-chloro-2-methylphenyl)piperazine-1-carboxamide"},
+        // A formamidine with groups on both nitrogens: N and N' prefixes in one order, the C=N
+        // as laid out.
+        {"dimethylformamidine.smi", "Fc1ccc(cc1)Oc2ncc(cc2)N=CN(C)C",
+         "(E)-N'-(6-(4-fluorophenoxy)pyridin-3-yl)-N,N-dimethylmethanimidamide"},
+        // A diacyl hydrazine whose hydrazide parent holds prefixes: the N'-acyl group among them.
+        {"chlorodiacylhydrazine.smi", "Clc1ncc(cc1)C(=O)NNC(=O)c2occc2",
+         "6-chloro-N'-(furan-2-carbonyl)pyridine-3-carbohydrazide"},
+        // A formamidine beside a senior ester: its imino nitrogen's amino prefix, the C=N as laid out.
+        {"formamidineprefix.smi", "CCOC(=O)c1ccc(N=CN(C)C)cc1",
+         "ethyl (E)-4-(((dimethylamino)methylene)amino)benzoate"},
+        // An ether on a carbamoyl nitrogen's group beside a free acid is that group's prefix.
+        {"methoxyphenylcarbamoyl.smi", "COc1ccccc1NC(=O)c2ccccc2C(=O)O", "2-((2-methoxyphenyl)carbamoyl)benzoic acid"},
+        // A ring carboxamide whose ring is a cyclic urea: the ring's oxo prefix.
+        {"oxoimidazolidinecarboxamide.smi", "Clc1cc(ccc1)NC(=O)N2CCNC2=O",
+         "N-(3-chlorophenyl)-2-oxoimidazolidine-1-carboxamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
