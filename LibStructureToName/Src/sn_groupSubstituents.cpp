@@ -2341,6 +2341,26 @@ std::string SNNamedObjectSubstituent::SulfamoylOnRingNitrogenName(int sulfur)
     return (enclose ? "(" + ringName + ")" : ringName) + "sulfonyl";
 }
 
+namespace {
+
+// The (ordering letters, cited word) of the acyl group on `nitrogen` at `carbon`, the acid copy's
+// stereo cited for the acyl atoms ("acetyl", "(4-methoxybenzoyl)").
+std::pair<std::string, std::string> SNAcylWordKey(SNNamedObjectSubstituent& self, const vrMolecule& mol, int carbon,
+                                                  int nitrogen)
+{
+    std::unique_ptr<vrMolecule> acid;
+    std::vector<int> toAcid;
+    const std::string acylWord = SNAcylWord(mol, carbon, nitrogen, &acid, &toAcid);
+    vrSet acylAtoms;
+    for (size_t a = 0; a < toAcid.size(); ++a)
+        if (toAcid[a] >= 0 && static_cast<int>(a) != nitrogen)
+            acylAtoms.SetMem(static_cast<int>(a));
+    SNCitePrefixCopyStereo(self, acylAtoms, *acid, toAcid);
+    return {acylWord[0] == '(' ? SNLettersOfCompoundPrefix(acylWord) + " " + acylWord : acylWord, acylWord};
+}
+
+}  // namespace
+
 bool SNNamedObjectSubstituent::NameGroupForm()
 {
     const vrMolecule& mol = GetMolecule();
@@ -2649,16 +2669,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             }
             if (ElementOf(mol, x) == 6 && Order(mol, at, x) == 1 && HasDoubleOxygen(mol, x) &&
                 IsAcylCarbonOfAmide(mol, x, at)) {
-                std::unique_ptr<vrMolecule> acid;
-                std::vector<int> toAcid;
-                const std::string acylWord = SNAcylWord(mol, x, at, &acid, &toAcid);
-                vrSet acylAtoms;
-                for (size_t a = 0; a < toAcid.size(); ++a)
-                    if (toAcid[a] >= 0 && static_cast<int>(a) != at)
-                        acylAtoms.SetMem(static_cast<int>(a));
-                SNCitePrefixCopyStereo(*this, acylAtoms, *acid, toAcid);
-                ++groups[{acylWord[0] == '(' ? SNLettersOfCompoundPrefix(acylWord) + " " + acylWord : acylWord,
-                          acylWord}];
+                ++groups[SNAcylWordKey(*this, mol, x, at)];
                 continue;
             }
             if (ElementOf(mol, x) != 6 || Order(mol, at, x) != 1)
@@ -3224,15 +3235,7 @@ bool SNNamedObjectSubstituent::HydrazideAcylKey(int carbon, int nitrogen, std::p
     const vrMolecule& mol = GetMolecule();
     if (!IsHydrazideAcylCarbon(mol, carbon, nitrogen))
         return false;
-    std::unique_ptr<vrMolecule> acid;
-    std::vector<int> toAcid;
-    const std::string acylWord = SNAcylWord(mol, carbon, nitrogen, &acid, &toAcid);
-    vrSet acylAtoms;
-    for (size_t a = 0; a < toAcid.size(); ++a)
-        if (toAcid[a] >= 0 && static_cast<int>(a) != nitrogen)
-            acylAtoms.SetMem(static_cast<int>(a));
-    SNCitePrefixCopyStereo(*this, acylAtoms, *acid, toAcid);
-    key = {acylWord[0] == '(' ? SNLettersOfCompoundPrefix(acylWord) + " " + acylWord : acylWord, acylWord};
+    key = SNAcylWordKey(*this, mol, carbon, nitrogen);
     return true;
 }
 
