@@ -502,6 +502,10 @@ bool SNRingCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* chalc
 // locant ("piperidine-1-carbothioyl"), or a ring with groups numbered as its amine would be
 // ("4-methylpiperazine-1-carbonyl"); empty where neither names it.
 std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int chalcogen, const char* suffix);
+// The same word for a ring whose groups outrank an amine but rank below a carboxamide, from the
+// ring named as the substituent on that nitrogen ("4-acetylpiperazine-1-carboxylate"); empty
+// where the ring is no plain substituent or carries stereo.
+std::string SNRingNitrogenSubstituentWord(const vrMolecule& mol, int ringN, int c, const char* suffix);
 // The amido prefix of such a centre in a group begun at its open nitrogen: the ring nitrogen's carboxamide
 // or carbothioamide ending as "-amido" ("piperidine-1-carboxamido",
 // "4-methylpiperazine-1-carbothioamido"); empty where the ring's name is not of that form.

@@ -4230,9 +4230,8 @@ namespace {
 
 // An ester of a carbamic acid on a ring nitrogen: the carboxylate of that ring nitrogen ("ethyl
 // piperidine-1-carboxylate", "methyl morpholine-4-carboxylate"). The ring's locant comes from
-// its nitroso copy, which the assembly numbers the same way; a ring with groups of its own is
-// left alone, since a prefix there would number against the suffix. The ester group holds
-// carbon and halogens only.
+// its nitroso copy, which the assembly numbers the same way, or for a ring with groups of its own
+// from its amine copy. The ester group holds carbon and halogens only.
 bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
 {
     int centre = -1, ringN = -1, ether = -1, oxo = -1;
@@ -4291,8 +4290,19 @@ bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
         if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a)) && !primaryAmideAtom(a)) || ChargeOf(mol, a) != 0)
             return false;
-    std::string bareName, locant;
-    if (!SNRingNitrogenLocant(mol, ringSide, centre, oxo, bareName, locant))
+    // A ring with groups of its own is named from its amine copy, whose amino group ranks and
+    // numbers as the ester does ("4-methylpiperazin-1-amine" for "4-methylpiperazine-1-carboxylate");
+    // a ring whose groups outrank that amine, and rank below the ester, is named as the substituent
+    // on that nitrogen ("4-(3-oxobutyl)piperazin-1-yl").
+    std::string ringWord;
+    try {
+        ringWord = SNRingNitrogenAcylWord(mol, ringN, centre, oxo, "-carboxylate");
+        if (ringWord.empty())
+            ringWord = SNRingNitrogenSubstituentWord(mol, ringN, centre, "-carboxylate");
+    } catch (const SNException&) {
+        // A copy the namer cannot name leaves the molecule to the other roads.
+    }
+    if (ringWord.empty())
         return false;
     SNNamedObject root(mol, &mol, nullptr);
     std::unique_ptr<SNParentSubstituent> built(
@@ -4300,7 +4310,7 @@ bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
     const std::string groupName = built ? built->GetStructureName() : std::string();
     if (groupName.empty() || groupName[0] == '%')
         ThrowSNUnsupported(kUnsupported);
-    name = groupName + " " + bareName + "-" + locant + "-carboxylate";
+    name = groupName + " " + ringWord;
     return true;
 }
 

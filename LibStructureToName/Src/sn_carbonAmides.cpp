@@ -1234,6 +1234,18 @@ std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int 
     return {};
 }
 
+std::string SNRingNitrogenSubstituentWord(const vrMolecule& mol, int ringN, int c, const char* suffix)
+{
+    // The substituent stand-in keeps no ring centres: a ring with stereo is left alone.
+    vrSet stop;
+    stop.SetMem(c);
+    std::string word, tail;
+    if (SNStereoCopies::Guarded() == &mol ||
+        !RingSubstituentStandIn(mol, vrPath_AA(mol, ringN, stop), ringN, c, suffix, word, tail))
+        return {};
+    return word;
+}
+
 std::string SNRingCarboxamidoWord(const vrMolecule& mol, int c)
 {
     int chalcogen = -1, ringN = -1;

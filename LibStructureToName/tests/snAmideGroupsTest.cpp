@@ -211,9 +211,9 @@ TEST_F(SNAmideGroupsTest, UreasOnARingNitrogenAreItsCarboxamides)
     // ring numbered as its substituent on that nitrogen.
     EXPECT_EQ(Name("CNC(=O)N1CCC(O)CC1"), "4-hydroxy-<i>N</i>-methylpiperidine-1-carboxamide");
     EXPECT_EQ(Name("NC(=O)N1CCC(=O)CC1"), "4-oxopiperidine-1-carboxamide");
-    // The carbamate's and dithiocarbamate's copies do not give those prefixes: refused.
-    for (const char* smiles : {"CCOC(=O)N1CCC(O)CC1", "CCSC(=S)N1CCC(O)CC1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // So does a carbamate's ring and a dithiocarbamate's, through its oxygen copy.
+    EXPECT_EQ(Name("CCOC(=O)N1CCC(O)CC1"), "ethyl 4-hydroxypiperidine-1-carboxylate");
+    EXPECT_EQ(Name("CCSC(=S)N1CCC(O)CC1"), "ethyl 4-hydroxypiperidine-1-carbodithioate");
 }
 
 TEST_F(SNAmideGroupsTest, DiamidesWithGroupsOnTheirNitrogens)

@@ -95,4 +95,27 @@ TEST_F(SNDrugAmidesTest, AnOximeAsTheAlcoholOfAnEsterIsItsYlideneaminoWord)
                     "C/C(=N/OC(C)=O)c1ccccc1"});
 }
 
+TEST_F(SNDrugAmidesTest, ARingCarboxylatesRingWithGroupsIsNamedFromItsCopy)
+{
+    // The ring's amine copy numbers as the ester would; a ring group outranking that amine (a
+    // ketone, an alcohol, an acyl group) makes the ring the substituent copy on that nitrogen.
+    const snkit::NameCase cases[] = {
+        {"N1(CCN(CC1)C(=O)OCC)c2nc3c(cc2)cccc3", "ethyl 4-(quinolin-2-yl)piperazine-1-carboxylate"},
+        {"FC(F)(F)c1cc(ccc1)N2CCN(CC2)C3CCN(CC3)C(=O)OCC",
+         "ethyl 4-(4-(3-(trifluoromethyl)phenyl)piperazin-1-yl)piperidine-1-carboxylate"},
+        {"N1(CCN(CC1)C(=O)OCC)CCC(=O)c2ccc(cc2)OCC",
+         "ethyl 4-(3-(4-ethoxyphenyl)-3-oxopropyl)piperazine-1-carboxylate"},
+        {"Fc1ccc(cc1)C(O)CN2CCN(CC2)C(=O)OCC", "ethyl 4-(2-(4-fluorophenyl)-2-hydroxyethyl)piperazine-1-carboxylate"},
+        {"N1(N(CCC1)C(=O)c2occc2)C(=O)OCc3ccccc3", "benzyl 2-(furan-2-carbonyl)pyrazolidine-1-carboxylate"},
+        // The bare ring as before.
+        {"CCOC(=O)N1CCCCC1", "ethyl piperidine-1-carboxylate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"N1(CCN(CC1)C(=O)OCC)c2nc3c(cc2)cccc3", "N1(CCN(CC1)C(=O)OCC)CCC(=O)c2ccc(cc2)OCC",
+                    "N1(N(CCC1)C(=O)c2occc2)C(=O)OCc3ccccc3"});
+    // An amide outside the ring outranks the amine copy's amino group: not this road.
+    EXPECT_EQ(Name("N1(CCC(CC1)NC(=O)c2ccc(cc2)NC(=O)C3OCCC3)C(=O)OCC"),
+              "<i>N</i>-(1-(ethoxycarbonyl)piperidin-4-yl)-4-(oxolane-2-carboxamido)benzamide");
+}
+
 }  // namespace

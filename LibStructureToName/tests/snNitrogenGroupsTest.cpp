@@ -166,12 +166,8 @@ TEST_F(SNNitrogenGroupsTest, CarbamatesAreEstersOfCarbamicAcid)
                     "NC(=O)CCOC(=O)Nc1ccccc1", "CCN(CC)C(=S)SCCC(N)=O", "CCN(CC)C(=S)SC1=NC2=CC=CC=C2S1"});
     // An acyl group on the nitrogen is the carbamate's prefix: the ester outranks the amide.
     EXPECT_EQ(Name("CCOC(=O)NC(=O)C"), "ethyl acetylcarbamate");
-    for (const char* smiles : {
-             "CCOC(=O)N1CCC(C)CC1",  // a ring with groups of its own
-         }) {
-        const std::string name = Name(smiles);
-        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
-    }
+    // A ring with groups of its own is named from its amine copy.
+    EXPECT_EQ(Name("CCOC(=O)N1CCC(C)CC1"), "ethyl 4-methylpiperidine-1-carboxylate");
 }
 
 TEST_F(SNNitrogenGroupsTest, AcylaminoGroupsBesideAnAcidAreAmidoPrefixes)

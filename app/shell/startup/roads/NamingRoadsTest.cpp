@@ -325,6 +325,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A ring carboxamide whose ring is a cyclic urea: the ring's oxo prefix.
         {"oxoimidazolidinecarboxamide.smi", "Clc1cc(ccc1)NC(=O)N2CCNC2=O",
          "N-(3-chlorophenyl)-2-oxoimidazolidine-1-carboxamide"},
+        // A ring carboxylate whose ring holds groups: its amine copy, or its substituent copy
+        // where a group there outranks the amine.
+        {"ringcarboxylatearyl.smi", "N1(CCN(CC1)C(=O)OCC)c2nc3c(cc2)cccc3",
+         "ethyl 4-(quinolin-2-yl)piperazine-1-carboxylate"},
+        {"ringcarboxylateketone.smi", "N1(CCN(CC1)C(=O)OCC)CCC(=O)c2ccc(cc2)OCC",
+         "ethyl 4-(3-(4-ethoxyphenyl)-3-oxopropyl)piperazine-1-carboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
