@@ -446,4 +446,17 @@ TEST_F(NamerWordsTest, GroupsOnFusionCarbonsNamedByHydroPrefixes)
     EXPECT_EQ(Smiles("1-(naphthalen-4a-yl)piperidine").substr(0, 1), "!");
 }
 
+// A hydro prefix before a ring that bears a carbonyl suffix counts the ring's hydrogens, even
+// when the carbonyl word follows in the same group.
+TEST_F(NamerWordsTest, HydroPrefixesOnRingCarbonylGroups)
+{
+    const Case cases[] = {
+        {"3-((2,6-dioxo-1,2,3,6-tetrahydropyrimidine-4-carbonyl)amino)propanoic acid",
+         "OC(=O)CCNC(=O)C1=CC(=O)NC(=O)N1"},
+        {"1,2,3,6-tetrahydropyrimidine-4-carbonyl chloride", "ClC(=O)C1=CCNCN1"},
+        {"1,2,5,6-tetrahydropyrimidine-4-carbonyl chloride", "ClC(=O)C1=NCNCC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
