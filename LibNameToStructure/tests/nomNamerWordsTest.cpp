@@ -459,4 +459,16 @@ TEST_F(NamerWordsTest, HydroPrefixesOnRingCarbonylGroups)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Counted endings on fusion carbons of a hydro parent: every locant after the parent, not only
+// the first, may need the hydro words settled before the ending takes the atom.
+TEST_F(NamerWordsTest, CountedEndingsOnHydroFusionCarbons)
+{
+    const Case cases[] = {
+        {"decahydrocyclobuta[1,2-c:3,4-c']dipyrrole-3a,6a-dicarboxylic acid", "OC(=O)C12CNCC1C1(C(O)=O)CNCC21"},
+        {"diethyl 2,5-diethyl-3b,6b-dihydroxy-1,4-dioxodecahydrocyclobuta[1,2-c:3,4-c']dipyrrole-3a,6a-dicarboxylate",
+         "CCOC(=O)C12CN(CC)C(=O)C1(O)C1(C(=O)OCC)CN(CC)C(=O)C21O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
