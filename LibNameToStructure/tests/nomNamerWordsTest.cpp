@@ -446,4 +446,29 @@ TEST_F(NamerWordsTest, GroupsOnFusionCarbonsNamedByHydroPrefixes)
     EXPECT_EQ(Smiles("1-(naphthalen-4a-yl)piperidine").substr(0, 1), "!");
 }
 
+// A hydro prefix before a ring that bears a carbonyl suffix counts the ring's hydrogens, even
+// when the carbonyl word follows in the same group.
+TEST_F(NamerWordsTest, HydroPrefixesOnRingCarbonylGroups)
+{
+    const Case cases[] = {
+        {"3-((2,6-dioxo-1,2,3,6-tetrahydropyrimidine-4-carbonyl)amino)propanoic acid",
+         "OC(=O)CCNC(=O)C1=CC(=O)NC(=O)N1"},
+        {"1,2,3,6-tetrahydropyrimidine-4-carbonyl chloride", "ClC(=O)C1=CCNCN1"},
+        {"1,2,5,6-tetrahydropyrimidine-4-carbonyl chloride", "ClC(=O)C1=NCNCC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Counted endings on fusion carbons of a hydro parent: every locant after the parent, not only
+// the first, may need the hydro words settled before the ending takes the atom.
+TEST_F(NamerWordsTest, CountedEndingsOnHydroFusionCarbons)
+{
+    const Case cases[] = {
+        {"decahydrocyclobuta[1,2-c:3,4-c']dipyrrole-3a,6a-dicarboxylic acid", "OC(=O)C12CNCC1C1(C(O)=O)CNCC21"},
+        {"diethyl 2,5-diethyl-3b,6b-dihydroxy-1,4-dioxodecahydrocyclobuta[1,2-c:3,4-c']dipyrrole-3a,6a-dicarboxylate",
+         "CCOC(=O)C12CN(CC)C(=O)C1(O)C1(C(=O)OCC)CN(CC)C(=O)C21O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

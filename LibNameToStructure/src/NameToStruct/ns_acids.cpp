@@ -965,8 +965,13 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
             const bool ownCentre = OwnAcidCentre(*t) >= 0;
             // A fusion carbon takes the ending once the hydro words before the parent have given
             // it a hydrogen ("decahydronaphthalene-4a-carbaldehyde"): those words are settled
-            // first.
-            if (t->subtype != kSubLactone && p->next == t->prev && NeedsHydroFirst(*p, t->prev->name))
+            // first; any of the locants written straight after the parent may name one
+            // ("decahydro...dipyrrole-3a,6a-dicarboxylic acid").
+            bool hydroFirst = false;
+            const LigandNode* written = t->prev;
+            for (; written && written != p && written->IsUnknownOrOrdinal(); written = written->prev)
+                hydroFirst = hydroFirst || NeedsHydroFirst(*p, written->name);
+            if (t->subtype != kSubLactone && written == p && hydroFirst)
                 SettleHydroWordsBefore(list, p);
             l1 = list.FindPrevOrdinal(t, p, ownCentre ? 1 : 3);
             // A ring atom takes the group on a new carbon, so one free valence is enough there.

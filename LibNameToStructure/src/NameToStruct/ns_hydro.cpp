@@ -463,6 +463,12 @@ void Segment::MergeHydroGroups()
                     continue;
                 }
                 LigandNode* t = p;
+                // The ring the hydro word stands before takes its locants when the group
+                // it bears (a ring's carbonyl) cannot: the hydrogens are the ring's.
+                if (strict && r->next != p && r->next && r->next->IsRootLike() && r->next->multiplier == 1 &&
+                    CountAromAtoms(*r->next, true) > 0 && !CheckPrevOrdinal(r, *p, 0, false) &&
+                    CheckPrevOrdinal(r, *r->next, 0, false))
+                    t = r->next;
                 if (strict && !CheckPrevOrdinal(r, *t, 0, false)) {
                     n = r;
                     continue;
