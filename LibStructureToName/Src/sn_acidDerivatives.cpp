@@ -4299,7 +4299,9 @@ bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
         ringWord = SNRingNitrogenAcylWord(mol, ringN, centre, oxo, "-carboxylate");
         if (ringWord.empty())
             ringWord = SNRingNitrogenSubstituentWord(mol, ringN, centre, "-carboxylate");
-    } catch (const SNException&) {
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
         // A copy the namer cannot name leaves the molecule to the other roads.
     }
     if (ringWord.empty())

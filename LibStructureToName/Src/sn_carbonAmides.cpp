@@ -1261,7 +1261,8 @@ namespace {
 // nitrogen ("pyrrolidine-1-carboxamide", "N-cyclohexylmorpholine-4-carboxamide",
 // "N-phenylpiperidine-1-carbothioamide"). The ring's locant
 // comes from its nitroso copy, which the assembly numbers the same way; a ring with groups of
-// its own is left alone, since a prefix there would number against the suffix.
+// its own is named from its amine copy, or from its substituent copy where a ring group outranks
+// the amine.
 bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
 {
     int centre = -1, ringN = -1, amideN = -1, oxo = -1;

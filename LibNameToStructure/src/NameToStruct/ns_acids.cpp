@@ -100,11 +100,11 @@ int OwnAcidCentre(const nomToken& acid)
 
 namespace {
 
-// A named ring atom that has no hydrogen to give up until a hydro word is applied.
-bool NeedsHydroFirst(const nomToken& p, const std::string& locant)
+// A named ring atom that has not `needed` hydrogens to give up until a hydro word is applied.
+bool NeedsHydroFirst(const nomToken& p, const std::string& locant, int needed = 1)
 {
     const int atom = p.LocantToAtomNum(locant, false, false, nullptr);
-    return atom >= 0 && p.IsInRing(atom) && p.FreeValences(atom, true, true) < 1;
+    return atom >= 0 && p.IsInRing(atom) && p.FreeValences(atom, true, true) < needed;
 }
 
 // The indicated hydrogen and the hydro word right before a ring parent, applied now rather than
@@ -951,8 +951,7 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
         for (const LigandNode* l = t->prev; l && l != p && l->IsUnknownOrOrdinal(); l = l->prev)
             ++written[l->name];
         for (const auto& [text, count] : written) {
-            const int atom = p->LocantToAtomNum(text, false, false, nullptr);
-            if (count >= 2 && atom >= 0 && p->IsInRing(atom) && p->FreeValences(atom, true, true) < count) {
+            if (count >= 2 && NeedsHydroFirst(*p, text, count)) {
                 SettleHydroWordsBefore(list, p);
                 break;
             }

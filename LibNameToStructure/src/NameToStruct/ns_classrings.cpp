@@ -122,9 +122,11 @@ void nomSplitRingThiols(Segment& list)
             // So does the ring's indicated hydrogen ("2H-1,3-dithiol-2-ylidene").
             ring = locants == p->value && (!l || group || l->type == kTypeHydroh || l->type == kTypeHydrolocant);
         }
+        if (!ring)
+            continue;
         const nomToken* thi = list.lexicon->LookForFirstLigand("thi");
         const nomToken* ol = list.lexicon->LookForFirstLigand("ol");
-        if (!ring || !thi || thi->type != kTypeReplacement || !ol || ol->type != kTypeHeterocyc)
+        if (!thi || thi->type != kTypeReplacement || !ol || ol->type != kTypeHeterocyc)
             continue;
         auto* replacement = new LigandNode(*thi);
         replacement->name = "thi";
