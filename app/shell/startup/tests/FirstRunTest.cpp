@@ -176,7 +176,10 @@ TEST_F(FirstRun, ReinstallingStartsFromTheRecordedInstallation)
         bool answer = true;
         script.At(0, [&] { answer = TryReinstall(); });
         script.At(0.2, [&] { steps(compat::GetDialogFromWindow(compat::FrontNonFloatingWindow())); });
-        script.Advance(5);
+        // The copy runs on a real thread while the virtual clock moves a progress tick at a time;
+        // a wide window keeps a loaded machine's slow thread from outrunning the script. The run
+        // ends as soon as the window closes, so the width costs nothing when the copy is quick.
+        script.Advance(600);
         return answer;
     };
     std::string cancelTitle, shownFolder;
