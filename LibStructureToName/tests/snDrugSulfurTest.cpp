@@ -120,4 +120,21 @@ TEST_F(SNDrugSulfurTest, AlkoxyGroupsOnTheSulfonamideNitrogen)
     ExpectNamesReadBack(cases);
 }
 
+// A sulfide inside the group on the sulfonamide's nitrogen is that group's sulfanyl prefix, on a
+// ring or a chain; a thioester there is an acid derivative the sulfonamide does not outrank.
+TEST_F(SNDrugSulfurTest, SulfanylGroupsInsideTheNitrogenGroup)
+{
+    const snkit::NameCase cases[] = {
+        {"Clc1c(ccc(c1)S(=O)(=O)Nc2n[nH]c(n2)SC)Cl",
+         "3,4-dichloro-<i>N</i>-(5-(methylsulfanyl)-1<i>H</i>-1,2,4-triazol-3-yl)benzene-1-sulfonamide"},
+        {"S(=O)(=O)(Nc1n[nH]c(n1)SCc2ccccc2)c3ccc(cc3)OC",
+         "<i>N</i>-(5-(benzylsulfanyl)-1<i>H</i>-1,2,4-triazol-3-yl)-4-methoxybenzene-1-sulfonamide"},
+        {"S(=O)(=O)(NCCSc1n(c(nn1)-c2ccccc2)C)c3ccccc3",
+         "<i>N</i>-(2-((4-methyl-5-phenyl-4<i>H</i>-1,2,4-triazol-3-yl)sulfanyl)ethyl)benzenesulfonamide"},
+        {"CSc1nnc(NS(=O)(=O)c2ccccc2)s1", "<i>N</i>-(5-(methylsulfanyl)-1,3,4-thiadiazol-2-yl)benzenesulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("CC(=O)SCCNS(=O)(=O)c1ccccc1").rfind("%Failure%", 0), 0u);
+}
+
 }  // namespace

@@ -331,6 +331,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl 4-(quinolin-2-yl)piperazine-1-carboxylate"},
         {"ringcarboxylateketone.smi", "N1(CCN(CC1)C(=O)OCC)CCC(=O)c2ccc(cc2)OCC",
          "ethyl 4-(3-(4-ethoxyphenyl)-3-oxopropyl)piperazine-1-carboxylate"},
+        // A sulfanyl group inside the arenesulfonamide's N-group.
+        {"sulfanylnitrogengroup.smi", "Clc1c(ccc(c1)S(=O)(=O)Nc2n[nH]c(n2)SC)Cl",
+         "3,4-dichloro-N-(5-(methylsulfanyl)-1H-1,2,4-triazol-3-yl)benzene-1-sulfonamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
