@@ -137,4 +137,27 @@ TEST_F(SNDrugSulfurTest, SulfanylGroupsInsideTheNitrogenGroup)
     EXPECT_EQ(Name("CC(=O)SCCNS(=O)(=O)c1ccccc1").rfind("%Failure%", 0), 0u);
 }
 
+// A ring sulfone of a benzo name with a locant of its own takes its bonding number in that
+// locant's place, with oxo prefixes, where the whole name needs them: beside a suffix of several
+// words or on a substituent ring. One word with no suffix keeps the oxide term.
+TEST_F(SNDrugSulfurTest, RingSulfonesOfBenzoNamesWithTheirOwnLocant)
+{
+    const snkit::NameCase cases[] = {
+        {"s1(c2c(c(c1)C(=O)O)cccc2)(=O)=O",
+         "1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-benzothiophene-3-carboxylic acid"},
+        {"Clc1c(s(c2c1cccc2)(=O)=O)C(=O)OC",
+         "methyl 3-chloro-1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-benzothiophene-2-carboxylate"},
+        {"S3(=O)(=O)Cc1c(ccc(c1)NC(=O)c2sccc2)C3",
+         "<i>N</i>-(2,2-dioxo-1,3-dihydro-2<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-benzothiophen-5-yl)thiophene-2-carboxamide"},
+        {"s1(c2c(cc1)ccc(c2)NS(=O)(=O)c3ccc(cc3)OCCCC)(=O)=O",
+         "4-butoxy-<i>N</i>-(1,1-dioxo-1<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-benzothiophen-6-yl)benzene-1-sulfonamide"},
+        {"O=S1(=O)C(Br)=Cc2ccccc21", "2-bromo-1-benzothiophene 1,1-dioxide"},
+    };
+    // The markup of the bonding number is no text the reader takes; the reader's own test reads
+    // these names written plain.
+    Expect(cases);
+}
+
 }  // namespace
