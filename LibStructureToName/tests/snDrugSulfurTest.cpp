@@ -160,4 +160,19 @@ TEST_F(SNDrugSulfurTest, RingSulfonesOfBenzoNamesWithTheirOwnLocant)
     Expect(cases);
 }
 
+// The groups on a sulfuric diamide's nitrogens may hold groups the diamide outranks, named as
+// prefixes inside their words; an acyl group there is an amide of a senior acid.
+TEST_F(SNDrugSulfurTest, SulfuricDiamidesWithJuniorGroupsOnTheirNitrogens)
+{
+    const snkit::NameCase cases[] = {
+        {"S(=O)(=O)(N(C)C)Nc1c(cccc1)OCC", "<i>N</i>'-(2-ethoxyphenyl)-<i>N</i>,<i>N</i>-dimethylsulfuric diamide"},
+        {"CN(C)S(=O)(=O)NCCO", "<i>N</i>'-(2-hydroxyethyl)-<i>N</i>,<i>N</i>-dimethylsulfuric diamide"},
+        {"CN(C)S(=O)(=O)Nc1ccc(cc1)[N+](=O)[O-]",
+         "<i>N</i>,<i>N</i>-dimethyl-<i>N</i>'-(4-nitrophenyl)sulfuric diamide"},
+        {"CCNS(=O)(=O)NCC", "<i>N</i>,<i>N</i>'-diethylsulfuric diamide"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("CN(C)S(=O)(=O)NC(=O)C").rfind("%Failure%", 0), 0u);
+}
+
 }  // namespace

@@ -338,6 +338,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // (the caption's text holds the "l" its Symbol face draws as lambda).
         {"benzothiophenedioxide.smi", "s1(c2c(c(c1)C(=O)O)cccc2)(=O)=O",
          "1,1-dioxo-1l6-benzothiophene-3-carboxylic acid"},
+        // A sulfuric diamide whose nitrogen's group holds an ether.
+        {"sulfuricdiamide.smi", "S(=O)(=O)(N(C)C)Nc1c(cccc1)OCC", "N'-(2-ethoxyphenyl)-N,N-dimethylsulfuric diamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
