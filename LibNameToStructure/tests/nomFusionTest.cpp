@@ -219,6 +219,9 @@ TEST_F(FusionTest, SimpleBenzoNamesPutTheHeteroatomsAtTheirLocants)
         {"5-chloro-1,3-benzodioxole", "Clc1ccc2OCOc2c1"},
         {"2,2-dimethyl-1,3-benzodioxole", "CC1(C)Oc2ccccc2O1"},
         {"7-chloro-1-benzothiophene", "Clc1cccc2ccsc12"},
+        // A bonding number in the locant's place keeps the heteroatom there.
+        {"2,2-dioxo-1,3-dihydro-2lambda6-benzothiophene", "O=S1(=O)Cc2ccccc2C1"},
+        {"1,1-dioxo-1lambda6-benzothiophene-3-carboxylic acid", "OC(=O)C1=CS(=O)(=O)c2ccccc12"},
         // A benzo that is no simple benzo name is handed on: to the fusion step, or re-read.
         {"benz[a]anthracene", "c1ccc2c(c1)ccc1cc3ccccc3cc12"},
         {"benzoic acid", "OC(=O)c1ccccc1"},

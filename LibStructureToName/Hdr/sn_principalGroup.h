@@ -234,6 +234,10 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name);
 // when other groups senior to amines stand beside them.
 bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name);
 
+// Whether an atom of a group on a sulfur amide's nitrogen belongs to a group the amide outranks
+// and its prefix names inside its own word (an ether, a ketone, a hydroxy, amino or nitro group).
+bool SNIsJuniorToSulfurAmide(const vrMolecule& mol, int atom);
+
 // Whether the selenium atom belongs to a selenocyanato or isoselenocyanato group, which is a
 // prefix.
 bool SNInSelenocyanateGroup(const vrMolecule& mol, int atom);

@@ -50,15 +50,22 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
         stem = prefixes.substr(letters) + stem;
     }
     // Ring sulfurs of a raised bonding number cite it before the name, after any indicated
-    // hydrogen ("10H-5lambda4-phenothiazin-10-yl"); names with locants of their own keep the refusal.
+    // hydrogen ("10H-5lambda4-phenothiazin-10-yl"). A name whose one locant of its own is that
+    // sulfur's takes the descriptor in its place ("1lambda6-benzothiophene"); other names with
+    // locants of their own keep the refusal.
     std::vector<std::pair<SNLocant, std::string>> lambdaAtoms;
     const vrSet& ringAtoms = fused->GetChainAtoms();
     for (int a = ringAtoms.NextMem(-1); a >= 0; a = ringAtoms.NextMem(a))
         if (std::string lambda = GetLambdaDescriptor(a); !lambda.empty()) {
-            if (!front.empty() || GetAtomLocant(a).Get().empty())
+            if (GetAtomLocant(a).Get().empty())
                 ThrowSNException(1036);
             lambdaAtoms.emplace_back(GetAtomLocant(a), std::move(lambda));
         }
+    if (!front.empty() && !lambdaAtoms.empty()) {
+        if (lambdaAtoms.size() != 1 || front != lambdaAtoms[0].first.Get() + "-")
+            ThrowSNException(1036);
+        front.clear();
+    }
     std::sort(lambdaAtoms.begin(), lambdaAtoms.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     std::string lambdaFront;
     for (const auto& [locant, lambda] : lambdaAtoms)

@@ -585,9 +585,12 @@ bool NameSulfuricAmide(const vrMolecule& mol, std::string& name)
             const vrSet group = vrPath_AA(mol, x, acid);
             if (group.Intersects(covered))
                 return false;
+            // Groups the diamide outranks are prefixes inside the group's word
+            // ("N'-(2-ethoxyphenyl)-N,N-dimethylsulfuric diamide").
             for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
-                if (const int e = ElementOf(mol, a); ChargeOf(mol, a) != 0 ||
-                    !(e == 1 || e == 6 || IsHalogen(e) || (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
+                if (const int e = ElementOf(mol, a); !SNIsJuniorToSulfurAmide(mol, a) &&
+                    (ChargeOf(mol, a) != 0 ||
+                     !(e == 1 || e == 6 || IsHalogen(e) || (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)))))
                     return false;
             covered += group;
             bool compound = false;

@@ -1125,6 +1125,8 @@ bool NameSulfonicChainsMultiplied(const vrMolecule& mol, const std::vector<Sulfu
 
 }  // namespace
 
+bool SNIsJuniorToSulfurAmide(const vrMolecule& mol, int atom) { return IsJuniorPrefixAtom(mol, atom); }
+
 bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -1181,6 +1183,25 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
 
 namespace {
 
+// A sulfide sulfur inside a group on the sulfonamide's nitrogen, a sulfanyl prefix of that group
+// ("N-(5-(methylsulfanyl)-1H-1,2,4-triazol-3-yl)"): its carbons carry no other heteroatom but the
+// ring's own, so no thioester, thioacetal or thioimidate hides behind it.
+bool SulfanylLinkInNitrogenGroup(const vrMolecule& mol, int s)
+{
+    if (!IsSulfideSulfur(mol, s))
+        return false;
+    for (int k = 0; k < 2; ++k) {
+        const int c = vrAatch(mol, s, k);
+        for (int j = 0; j < vrNatch(mol, c); ++j) {
+            const int y = vrAatch(mol, c, j);
+            const int e = ElementOf(mol, y);
+            if (y != s && e != 1 && e != 6 && !IsHalogen(e) && !(vrIsAtomInRing(mol, y) && IsParentHeteroatom(mol, y)))
+                return false;
+        }
+    }
+    return true;
+}
+
 // The groups on a substituted amide nitrogen, named apart as N-prefixes: hydrocarbon groups and
 // those holding only groups the sulfonamide outranks, each with the atom it starts from.
 void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet& nGroups,
@@ -1203,7 +1224,8 @@ void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>
             const bool nitroso = IsNitrosoOnSulfonamide(mol, g.link, c);
             for (int a = part.NextMem(-1); a >= 0 && !nitroso; a = part.NextMem(a))
                 if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e) &&
-                    !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a))
+                    !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a) &&
+                    !SulfanylLinkInNitrogenGroup(mol, a))
                     ThrowSNUnsupported(kUnsupported);
             nGroups += part;
             nStarts.push_back(c);

@@ -120,4 +120,59 @@ TEST_F(SNDrugSulfurTest, AlkoxyGroupsOnTheSulfonamideNitrogen)
     ExpectNamesReadBack(cases);
 }
 
+// A sulfide inside the group on the sulfonamide's nitrogen is that group's sulfanyl prefix, on a
+// ring or a chain; a thioester there is an acid derivative the sulfonamide does not outrank.
+TEST_F(SNDrugSulfurTest, SulfanylGroupsInsideTheNitrogenGroup)
+{
+    const snkit::NameCase cases[] = {
+        {"Clc1c(ccc(c1)S(=O)(=O)Nc2n[nH]c(n2)SC)Cl",
+         "3,4-dichloro-<i>N</i>-(5-(methylsulfanyl)-1<i>H</i>-1,2,4-triazol-3-yl)benzene-1-sulfonamide"},
+        {"S(=O)(=O)(Nc1n[nH]c(n1)SCc2ccccc2)c3ccc(cc3)OC",
+         "<i>N</i>-(5-(benzylsulfanyl)-1<i>H</i>-1,2,4-triazol-3-yl)-4-methoxybenzene-1-sulfonamide"},
+        {"S(=O)(=O)(NCCSc1n(c(nn1)-c2ccccc2)C)c3ccccc3",
+         "<i>N</i>-(2-((4-methyl-5-phenyl-4<i>H</i>-1,2,4-triazol-3-yl)sulfanyl)ethyl)benzenesulfonamide"},
+        {"CSc1nnc(NS(=O)(=O)c2ccccc2)s1", "<i>N</i>-(5-(methylsulfanyl)-1,3,4-thiadiazol-2-yl)benzenesulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("CC(=O)SCCNS(=O)(=O)c1ccccc1").rfind("%Failure%", 0), 0u);
+}
+
+// A ring sulfone of a benzo name with a locant of its own takes its bonding number in that
+// locant's place, with oxo prefixes, where the whole name needs them: beside a suffix of several
+// words or on a substituent ring. One word with no suffix keeps the oxide term.
+TEST_F(SNDrugSulfurTest, RingSulfonesOfBenzoNamesWithTheirOwnLocant)
+{
+    const snkit::NameCase cases[] = {
+        {"s1(c2c(c(c1)C(=O)O)cccc2)(=O)=O",
+         "1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-benzothiophene-3-carboxylic acid"},
+        {"Clc1c(s(c2c1cccc2)(=O)=O)C(=O)OC",
+         "methyl 3-chloro-1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-benzothiophene-2-carboxylate"},
+        {"S3(=O)(=O)Cc1c(ccc(c1)NC(=O)c2sccc2)C3",
+         "<i>N</i>-(2,2-dioxo-1,3-dihydro-2<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-benzothiophen-5-yl)thiophene-2-carboxamide"},
+        {"s1(c2c(cc1)ccc(c2)NS(=O)(=O)c3ccc(cc3)OCCCC)(=O)=O",
+         "4-butoxy-<i>N</i>-(1,1-dioxo-1<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-benzothiophen-6-yl)benzene-1-sulfonamide"},
+        {"O=S1(=O)C(Br)=Cc2ccccc21", "2-bromo-1-benzothiophene 1,1-dioxide"},
+    };
+    // The markup of the bonding number is no text the reader takes; the reader's own test reads
+    // these names written plain.
+    Expect(cases);
+}
+
+// The groups on a sulfuric diamide's nitrogens may hold groups the diamide outranks, named as
+// prefixes inside their words; an acyl group there is an amide of a senior acid.
+TEST_F(SNDrugSulfurTest, SulfuricDiamidesWithJuniorGroupsOnTheirNitrogens)
+{
+    const snkit::NameCase cases[] = {
+        {"S(=O)(=O)(N(C)C)Nc1c(cccc1)OCC", "<i>N</i>'-(2-ethoxyphenyl)-<i>N</i>,<i>N</i>-dimethylsulfuric diamide"},
+        {"CN(C)S(=O)(=O)NCCO", "<i>N</i>'-(2-hydroxyethyl)-<i>N</i>,<i>N</i>-dimethylsulfuric diamide"},
+        {"CN(C)S(=O)(=O)Nc1ccc(cc1)[N+](=O)[O-]",
+         "<i>N</i>,<i>N</i>-dimethyl-<i>N</i>'-(4-nitrophenyl)sulfuric diamide"},
+        {"CCNS(=O)(=O)NCC", "<i>N</i>,<i>N</i>'-diethylsulfuric diamide"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("CN(C)S(=O)(=O)NC(=O)C").rfind("%Failure%", 0), 0u);
+}
+
 }  // namespace

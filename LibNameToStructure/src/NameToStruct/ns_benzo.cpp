@@ -247,8 +247,11 @@ void Segment::MakeBenzos()
         LigandNode* l = b->prev;
         while (l && l->type == kTypeHydrolocant)
             l = l->prev;
-        if (l && l->prev && l->prev->type == kTypeLambda)
-            l = nullptr;
+        // A bonding number in front ("2lambda6-benzothiophene") stands on the heteroatom the
+        // name's locant would name: its locant orients the fusion and stays for the bonding number.
+        const bool lambdaLocant = l && l->prev && l->prev->type == kTypeLambda;
+        if (lambdaLocant)
+            l = IsIntegerLocant(l->prev->prev) ? l->prev->prev : nullptr;
 
         int p = 0;
         const LigandNode* after = last->next;
@@ -280,7 +283,8 @@ void Segment::MakeBenzos()
                     k->OPFuse(*b, {x, y}, {0, 1}, {2});
                     k->NumberAtomsOfOrthoPeriSystem();
                     b->name = l->name + "-" + b->name;
-                    DeleteNode(l, true);
+                    if (!lambdaLocant)
+                        DeleteNode(l, true);
                 }
             }
             if (!oriented)

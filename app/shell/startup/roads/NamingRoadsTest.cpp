@@ -331,6 +331,15 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl 4-(quinolin-2-yl)piperazine-1-carboxylate"},
         {"ringcarboxylateketone.smi", "N1(CCN(CC1)C(=O)OCC)CCC(=O)c2ccc(cc2)OCC",
          "ethyl 4-(3-(4-ethoxyphenyl)-3-oxopropyl)piperazine-1-carboxylate"},
+        // A sulfanyl group inside the arenesulfonamide's N-group.
+        {"sulfanylnitrogengroup.smi", "Clc1c(ccc(c1)S(=O)(=O)Nc2n[nH]c(n2)SC)Cl",
+         "3,4-dichloro-N-(5-(methylsulfanyl)-1H-1,2,4-triazol-3-yl)benzene-1-sulfonamide"},
+        // A ring sulfone of a benzo name: the bonding number in the name's own locant's place
+        // (the caption's text holds the "l" its Symbol face draws as lambda).
+        {"benzothiophenedioxide.smi", "s1(c2c(c(c1)C(=O)O)cccc2)(=O)=O",
+         "1,1-dioxo-1l6-benzothiophene-3-carboxylic acid"},
+        // A sulfuric diamide whose nitrogen's group holds an ether.
+        {"sulfuricdiamide.smi", "S(=O)(=O)(N(C)C)Nc1c(cccc1)OCC", "N'-(2-ethoxyphenyl)-N,N-dimethylsulfuric diamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
