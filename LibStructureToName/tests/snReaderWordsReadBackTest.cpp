@@ -197,4 +197,15 @@ TEST_F(SNReaderWordsReadBackTest, PhanesWithHydroBeadsAreRefused)
     EXPECT_NE(name.find("Unable to name phanes"), std::string::npos) << name;
 }
 
+// A seven-ring component whose heteroatoms are all stated before its stem, with a third
+// component fused onto it.
+TEST_F(SNReaderWordsReadBackTest, SevenRingComponentsWithStatedHeteroatoms)
+{
+    const snkit::NameCase cases[] = {
+        {"S2c1n(cnn1)N=Cc3c2nc4c(c3)cccc4C",
+         "11-methyl-[1,2,4]triazolo[3',4':2,3][1,3,4]thiadiazepino[7,6-<i>b</i>]quinoline"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
