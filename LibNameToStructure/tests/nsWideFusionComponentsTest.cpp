@@ -25,10 +25,29 @@ TEST_F(WideFusionComponentsTest, HeteroatomsStatedBeforeTheSevenRingPrefix)
         {"5H-dibenzo[b,e][1,4]diazepine", "c1ccc2c(c1)Nc1ccccc1C=N2"},
         // Three components: the triazole is fused onto the thiadiazepine prefix first.
         {"[1,2,4]triazolo[3',4':2,3][1,3,4]thiadiazepino[7,6-b]quinoline", "c1ccc2nc3Sc4nncn4N=Cc3cc2c1"},
-        {"11-methyl-[1,2,4]triazolo[3',4':2,3][1,3,4]thiadiazepino[7,6-b]quinoline",
-         "Cc1cccc2cc3C=Nn4cnnc4Sc3nc12"},
+        {"11-methyl-[1,2,4]triazolo[3',4':2,3][1,3,4]thiadiazepino[7,6-b]quinoline", "Cc1cccc2cc3C=Nn4cnnc4Sc3nc12"},
     };
     Check(std::begin(cases), std::end(cases));
+}
+
+// A bridge of three ends: its ends on the stem's own numbers in brackets, the parent's atoms
+// before it in the same order, its atoms numbered on from the end at the highest-numbered
+// bridgehead (8 is the middle carbon here). Locants that do not match its ends are refused.
+TEST_F(WideFusionComponentsTest, PolyvalentBridgesAcrossAFusedSystem)
+{
+    const Case cases[] = {
+        {"octahydro-2,4,1-(epipropane[1,1,3]triyl)pentalene", "C1CC2C3C4C(CC3)C1C2C4"},
+        {"octahydro-2,4,1-(epipropane[1,1,3]triyl)pentalene-5,8-diol", "OC1CC2C3CC(O)C4C3CC2C14"},
+        {"(1S,2R,3aR,4S,5S,6aR,7R,8R)-octahydro-2,4,1-(epipropane[1,1,3]triyl)pentalene-5,8-diol",
+         "O[C@@H]1C[C@H]2[C@H]3C[C@H](O)[C@H]4[C@@H]3C[C@H]2[C@H]41"},
+        {"(1R,2S,3aS,4S,5R,6aS,7S,8R)-octahydro-2,4,1-(epipropane[1,1,3]triyl)pentalene-5,8-diol",
+         "O[C@@H]1C[C@@H]2[C@@H]3C[C@@H](O)[C@H]4[C@H]3C[C@@H]2[C@@H]41"},
+        {"octahydro-2,4,1-(epibutane[1,1,4]triyl)pentalene-9-ol", "OC1CC2C3CCC4C(C1)C2CC34"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name :
+         {"octahydro-2,4-(epipropane[1,1,3]triyl)pentalene", "octahydro-2,4,1-(epipropane[1,3]triyl)pentalene"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
 }  // namespace

@@ -334,6 +334,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A seven-ring component with its heteroatoms stated before the stem, a third fused onto it.
         {"triazolothiadiazepinoquinoline.smi", "S2c1n(cnn1)N=Cc3c2nc4c(c3)cccc4C",
          "11-methyl-[1,2,4]triazolo[3',4':2,3][1,3,4]thiadiazepino[7,6-b]quinoline"},
+        // A bridge of three ends across a fused system.
+        {"polyvalentbridge.smi", "OC4C2C1C(CC3C1CC2C3C4)O",
+         "octahydro-2,4,1-(epipropane[1,1,3]triyl)pentalene-5,8-diol"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
