@@ -50,4 +50,22 @@ TEST_F(WideFusionComponentsTest, PolyvalentBridgesAcrossAFusedSystem)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+// Rings of eleven atoms and more as fusion components, named by heteroatom prefixes on the mancude
+// carbon ring ("[1]oxacyclotridecine", the prefix form "[1]oxacyclotridecino"): the prefixes go
+// into the component before it is fused, never into the base.
+TEST_F(WideFusionComponentsTest, LargeHeteroMonocyclesAsComponents)
+{
+    const Case cases[] = {
+        {"cyclododecine", "C1=CC=CC=CC=CC=CC=C1"},
+        {"[1]oxacyclotridecino[4,5-b]pyridine", "c1cc2C=CC=CC=CC=COC=Cc2nc1"},
+        {"2H-[1]oxacyclododecino[2,3-b]pyridine", "c1cc2C=CC=CC=CC=CCOc2nc1"},
+        {"1,13-dihydroxy-6-methyl-1,6,7,8,9,11a,12,13,14,14a-decahydro-4H-cyclopenta[f][1]oxacyclotridecin-4-one",
+         "CC1CCCC=CC2CC(O)CC2C(O)C=CC(=O)O1"},
+        {"(1S,6R,11aR,13S,14aR)-1,13-dihydroxy-6-methyl-1,6,7,8,9,11a,12,13,14,14a-decahydro-4H-cyclopenta[f][1]"
+         "oxacyclotridecin-4-one",
+         "C[C@@H]1CCCC=C[C@H]2C[C@H](O)C[C@H]2[C@@H](O)C=CC(=O)O1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

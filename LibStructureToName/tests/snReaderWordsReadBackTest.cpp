@@ -220,4 +220,15 @@ TEST_F(SNReaderWordsReadBackTest, PolyvalentBridges)
     ExpectNamesReadBack(cases);
 }
 
+// A heteromonocycle of thirteen atoms as the base component of a fusion name.
+TEST_F(SNReaderWordsReadBackTest, LargeHeteroMonocycleComponents)
+{
+    const snkit::NameCase cases[] = {
+        {"O2C(CCCC=CC1C(CC(C1)O)C(C=CC2=O)O)C",
+         "1,13-dihydroxy-6-methyl-1,6,7,8,9,11a,12,13,14,14a-decahydro-4<i>H</i>-cyclopenta[<i>f</i>][1]"
+         "oxacyclotridecin-4-one"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

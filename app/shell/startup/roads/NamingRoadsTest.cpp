@@ -337,6 +337,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A bridge of three ends across a fused system.
         {"polyvalentbridge.smi", "OC4C2C1C(CC3C1CC2C3C4)O",
          "octahydro-2,4,1-(epipropane[1,1,3]triyl)pentalene-5,8-diol"},
+        // A heteromonocycle of thirteen atoms as a fusion component.
+        {"oxacyclotridecine.smi", "O2C(CCC/C=C/C1C(CC(C1)O)C(/C=C/C2=O)O)C",
+         "(2E,10E)-1,13-dihydroxy-6-methyl-1,6,7,8,9,11a,12,13,14,14a-decahydro-4H-cyclopenta[f][1]oxacyclotridecin-4-"
+         "one"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
