@@ -68,4 +68,21 @@ TEST_F(WideFusionComponentsTest, LargeHeteroMonocyclesAsComponents)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Azulene is stored in one Kekule form; as the base of a fusion name it takes aromatic bonds, so
+// that skeletal replacement prefixes of the whole name and its indicated hydrogen find their
+// places ("Valence appears to be exceeded" and "Could not attach aromatic hydrogens" before).
+// Azulene alone keeps its stored form: a hydro count without locants still fails.
+TEST_F(WideFusionComponentsTest, ReplacementPrefixesOnAFusedAzulene)
+{
+    const Case cases[] = {
+        {"1H-2,6-dioxa-8a-azacyclopenta[cd]azulene", "C1=CC2=COC=CN3C2=C1OC3"},
+        {"2H-1-oxacyclopenta[cd]azulene", "c1cc2ccccc3OCc1c-23"},
+        {"octahydro-1H-2,6-dioxa-8a-azacyclopenta[cd]azulen-1-one", "C1CC2COCCN3C2C1OC3=O"},
+        {"2a,2a1,5,5-tetramethyloctahydro-1H-2,6-dioxa-8a-azacyclopenta[cd]azulen-1-one",
+         "N31C2(C(OC1=O)(CCC2C(OCC3)(C)C)C)C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    EXPECT_EQ(Smiles("dihydroazulene").substr(0, 1), "!");
+}
+
 }  // namespace

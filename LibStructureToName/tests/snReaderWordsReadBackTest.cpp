@@ -231,4 +231,14 @@ TEST_F(SNReaderWordsReadBackTest, LargeHeteroMonocycleComponents)
     ExpectNamesReadBack(cases);
 }
 
+// Skeletal replacement prefixes on a peri-fused name whose base is azulene.
+TEST_F(SNReaderWordsReadBackTest, ReplacementPrefixesOnAFusedAzulene)
+{
+    const snkit::NameCase cases[] = {
+        {"N31C2(C(OC1=O)(CCC2C(OCC3)(C)C)C)C",
+         "2a,2a<sup>1</sup>,5,5-tetramethyloctahydro-1<i>H</i>-2,6-dioxa-8a-azacyclopenta[<i>cd</i>]azulen-1-one"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

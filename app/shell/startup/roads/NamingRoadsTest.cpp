@@ -341,6 +341,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"oxacyclotridecine.smi", "O2C(CCC/C=C/C1C(CC(C1)O)C(/C=C/C2=O)O)C",
          "(2E,10E)-1,13-dihydroxy-6-methyl-1,6,7,8,9,11a,12,13,14,14a-decahydro-4H-cyclopenta[f][1]oxacyclotridecin-4-"
          "one"},
+        // Skeletal replacement prefixes on a peri-fused name.
+        {"dioxaazacyclopentaazulene.smi", "N31C2(C(OC1=O)(CCC2C(OCC3)(C)C)C)C",
+         "2a,2a1,5,5-tetramethyloctahydro-1H-2,6-dioxa-8a-azacyclopenta[cd]azulen-1-one"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
