@@ -197,4 +197,48 @@ TEST_F(SNReaderWordsReadBackTest, PhanesWithHydroBeadsAreRefused)
     EXPECT_NE(name.find("Unable to name phanes"), std::string::npos) << name;
 }
 
+// A seven-ring component whose heteroatoms are all stated before its stem, with a third
+// component fused onto it.
+TEST_F(SNReaderWordsReadBackTest, SevenRingComponentsWithStatedHeteroatoms)
+{
+    const snkit::NameCase cases[] = {
+        {"S2c1n(cnn1)N=Cc3c2nc4c(c3)cccc4C",
+         "11-methyl-[1,2,4]triazolo[3',4':2,3][1,3,4]thiadiazepino[7,6-<i>b</i>]quinoline"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A bridge of three ends across a fused system, numbered on from the highest bridgehead.
+TEST_F(SNReaderWordsReadBackTest, PolyvalentBridges)
+{
+    const snkit::NameCase cases[] = {
+        {"OC4C2C1C(CC3C1CC2C3C4)O", "octahydro-2,4,1-(epipropane[1,1,3]triyl)pentalene-5,8-diol"},
+        {"O[C@@H]1C[C@H]2[C@H]3C[C@H](O)[C@H]4[C@@H]3C[C@H]2[C@H]41",
+         "(1<i>S</i>,2<i>R</i>,3a<i>R</i>,4<i>S</i>,5<i>S</i>,6a<i>R</i>,7<i>R</i>,8<i>R</"
+         "i>)-octahydro-2,4,1-(epipropane[1,1,3]triyl)pentalene-5,8-diol"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A heteromonocycle of thirteen atoms as the base component of a fusion name.
+TEST_F(SNReaderWordsReadBackTest, LargeHeteroMonocycleComponents)
+{
+    const snkit::NameCase cases[] = {
+        {"O2C(CCCC=CC1C(CC(C1)O)C(C=CC2=O)O)C",
+         "1,13-dihydroxy-6-methyl-1,6,7,8,9,11a,12,13,14,14a-decahydro-4<i>H</i>-cyclopenta[<i>f</i>][1]"
+         "oxacyclotridecin-4-one"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// Skeletal replacement prefixes on a peri-fused name whose base is azulene.
+TEST_F(SNReaderWordsReadBackTest, ReplacementPrefixesOnAFusedAzulene)
+{
+    const snkit::NameCase cases[] = {
+        {"N31C2(C(OC1=O)(CCC2C(OCC3)(C)C)C)C",
+         "2a,2a<sup>1</sup>,5,5-tetramethyloctahydro-1<i>H</i>-2,6-dioxa-8a-azacyclopenta[<i>cd</i>]azulen-1-one"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

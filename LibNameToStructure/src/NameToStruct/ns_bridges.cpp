@@ -101,6 +101,108 @@ void NumberRingBridgeAtoms(nomToken& b, int atLower, int atHigher, int highest)
         b.AddLocant(std::to_string(highest + 1 + i), way[static_cast<size_t>(i)]);
 }
 
+bool IsPolyBridgeLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal() && n->BeginsWithDigit(); }
+
+// "epipropane[1,1,3]triyl": the stem, its "ane", the bracketed ends on the stem's own numbers,
+// their count and "yl" become one bridge with an open end per number, in the written order.
+// Anything else after "epi" is left alone.
+bool BuildPolyvalentBridge(Segment& list, LigandNode* epi)
+{
+    LigandNode* stem = epi->next;
+    if (!IsBridgeStem(stem))
+        return false;
+    LigandNode* n = stem->next;
+    LigandNode* ane = n && n->type == kTypeSuffix && n->name == "ane" ? n : nullptr;
+    if (ane)
+        n = n->next;
+    std::vector<LigandNode*> ends;
+    for (; IsPolyBridgeLocant(n); n = n->next)
+        ends.push_back(n);
+    LigandNode* count = n;
+    LigandNode* yl = count ? count->next : nullptr;
+    if (ends.size() < 3 || !count || count->type != kTypePrefix || count->value != static_cast<int>(ends.size()) ||
+        !yl || yl->type != kTypeSuffix || yl->name != "yl")
+        return false;
+    std::vector<int> atoms;
+    for (const LigandNode* e : ends) {
+        const int a = stem->LocantToAtomNum(e->name, false, true, nullptr);
+        if (a < 0)
+            return false;
+        atoms.push_back(a);
+    }
+    std::string text;
+    for (const LigandNode* e : ends)
+        text += (text.empty() ? "" : ",") + e->name;
+    stem->attachOut.clear();
+    for (const int a : atoms)
+        stem->CreateAttachOut(a, true, false);
+    stem->subtype = kSubMethanobridge;
+    stem->name = epi->name + stem->name + "ane[" + text + "]" + count->name + yl->name;
+    for (LigandNode* used : ends)
+        list.DeleteNode(used, true);
+    for (LigandNode* used : {ane, count, yl, epi})
+        if (used)
+            list.DeleteNode(used, true);
+    return true;
+}
+
+// The bridge's atoms are numbered after the parent's highest locant from its atom at the
+// highest-numbered bridgehead along the chain. The parent's atoms named by the locants before
+// it, in the written order, take its open ends in their order.
+void AttachPolyvalentBridge(Segment& list, LigandNode* b, LigandNode* t)
+{
+    const size_t ends = b->attachOut.size();
+    std::vector<LigandNode*> written;
+    for (LigandNode* l = b->prev; IsPolyBridgeLocant(l) && written.size() < ends; l = l->prev)
+        written.insert(written.begin(), l);
+    if (written.size() != ends || (written.front()->prev && IsPolyBridgeLocant(written.front()->prev)))
+        throw ChemNameExceptionVerbose("Could not identify bridge connection locations: " + b->name, 2);
+    std::vector<int> heads;
+    int highestHead = -1;
+    size_t atHighest = 0;
+    for (size_t i = 0; i < ends; ++i) {
+        const int a = t->LocantToAtomNum(written[i]->name, false, false, nullptr);
+        if (a < 0 || std::find(heads.begin(), heads.end(), a) != heads.end())
+            throw ChemNameExceptionVerbose("Could not identify bridge connection locations: " + b->name, 2);
+        heads.push_back(a);
+        const int number = LeadingNumber(written[i]->name);
+        if (number > highestHead) {
+            highestHead = number;
+            atHighest = i;
+        }
+    }
+    const int start = b->attachOut[atHighest].first;
+    const int last = b->NumAtoms() - 1;
+    if (start != 0 && start != last)
+        throw ChemNameExceptionVerbose("Could not number bridge atoms: " + b->name, 2);
+    const int highest = HighestNumber(*t);
+    if (start == 0)
+        b->AssignNumericLocants(0, 9999, highest);
+    else
+        b->AssignNumericLocants(9999, 0, highest);
+    for (const int a : heads) {
+        const int element = t->mol.GetAtom(a)->GetElement() - t->mol.GetAtom(a)->GetCharge();
+        if ((t->NumRingsOfAtom(a) >= 2 && t->NumAttachedBondsOfType(a, 6) > 0) ||
+            t->Natch(a) + 1 > nomToken::MaxAromBonds(element))
+            t->indicatedHydrogens.SetMem(a);
+    }
+    nomToken piece(*b);
+    const int offset = t->NumAtoms();
+    t->MergeMolecule(piece);
+    t->MergeHeldStereo(piece, offset);
+    t->MergeLocants(piece, offset);
+    for (int a = offset; a < t->NumAtoms(); ++a)
+        t->rootAtoms.SetMem(a);
+    for (size_t i = 0; i < ends; ++i)
+        t->CreateBond(heads[i], offset + piece.attachOut[i].first, piece.attachOut[i].second, false);
+    std::string text;
+    for (const LigandNode* l : written)
+        text += (text.empty() ? "" : ",") + l->name;
+    t->name = text + "-(" + b->name + ")" + t->name;
+    for (LigandNode* used : written)
+        list.DeleteNode(used, true);
+}
+
 }  // namespace
 
 void nomToken::AssignNumericLocants(int from, int to, int offset)
@@ -185,6 +287,12 @@ void nomToken::AttachBridge(nomToken& bridge, const std::string& first, const st
 void Segment::BuildMethanos()
 {
     for (LigandNode* m = first; m; m = m->next) {
+        if (m->type == kTypeMethanomaker && m->name == "epi" && m->next) {
+            LigandNode* stem = m->next;
+            if (BuildPolyvalentBridge(*this, m))
+                m = stem;
+            continue;
+        }
         if (m->type != kTypeMethanomaker || !IsBridgeStem(m->prev))
             continue;
         LigandNode* s = m->prev;
@@ -269,6 +377,14 @@ void Segment::AttachMethanos()
             throw ChemNameExceptionVerbose(
                 "Could not attach multiple bridges of varying type " + b->name + " + " + previousTarget->name, 1);
 
+        if (b->attachOut.size() >= 3 && b->multiplier == 1) {
+            AttachPolyvalentBridge(*this, b, t);
+            LigandNode* before = b->prev;
+            DeleteNode(b, true);
+            previousTarget = t;
+            b = before;
+            continue;
+        }
         MaybeExpandOnePrefix(b, false);
         const int copies = b->multiplier;
         for (int i = 0; i < copies; ++i) {

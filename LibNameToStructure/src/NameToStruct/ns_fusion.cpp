@@ -66,6 +66,39 @@ bool IsCarbon(const nomToken& t, int atom)
 
 bool IsBenzoLike(const LigandNode* p) { return p->subtype == kSubBenzo; }
 
+// "thiazepino", "[1,3,4]thiadiazepino": the tokeniser reads the whole word "azepino" after the
+// heteroatom prefix, whose nitrogen stands at 1 where the locants in front put the first
+// heteroatom. After a heteroatom prefix the word is the "az" prefix and the bare ring stem, so
+// that the locants place every heteroatom of the component.
+LigandNode* SplitAzaAfterReplacement(Segment& list, LigandNode* p)
+{
+    if (!p || p->type != kTypeOpfuser || !p->prev || !list.lexicon || p->name.size() <= 2 ||
+        p->name.compare(0, 2, "az") != 0 || p->multiplier > 1)
+        return p;
+    // The count of the nitrogens ("[1,4]diazepino", "thiadiazepino") is the prefix before it.
+    const LigandNode* before = p->prev;
+    if (IsMultiplyingPrefix(before) && before->value > 1 &&
+        (IsNumericLocant(before->prev) || (before->prev && before->prev->type == kTypeReplacement)))
+        before = before->prev;
+    if (before->type != kTypeReplacement && !(before != p->prev && IsNumericLocant(before)))
+        return p;
+    const std::string stemText = p->name.substr(2);
+    if (!list.lexicon->IsKey("az") || !list.lexicon->IsKey(stemText))
+        return p;
+    const nomToken* az = list.lexicon->LookForFirstLigand("az");
+    const nomToken* stem = list.lexicon->LookForFirstLigand(stemText);
+    if (!az || !stem || az->type != kTypeReplacement || stem->type != kTypeOpfuser || stem->subtype != kSubIne)
+        return p;
+    auto* aza = new LigandNode(*az);
+    auto* ring = new LigandNode(*stem);
+    aza->delimBefore = p->delimBefore;
+    ring->delimAfter = p->delimAfter;
+    list.InsertNodeAfter(aza, p);
+    list.InsertNodeAfter(ring, aza);
+    list.DeleteNode(p, true);
+    return ring;
+}
+
 // A prefix whose fusion pair is its last two atoms: a hetero atom first, two carbons last after
 // a hetero atom, and no two carbons in a row before them.
 bool IsLastPair(const nomToken& p)
@@ -356,6 +389,34 @@ void ReadNumberedBothSides(Segment& list, LigandNode* p, LigandNode* b, std::vec
 
 // A ring stem whose ending the suffix after it writes ("azepine") takes it up and becomes a fully
 // unsaturated ring; groups without locants on the base are placed before it grows.
+// A mancude base stored in one Kekule form (azulene: every ring atom has a double bond in the
+// ring) takes aromatic ring bonds once a prefix is fused on, as the fusion prefixes have them:
+// heteroatom prefixes of the whole name ("2,6-dioxa-8a-azacyclopenta[cd]azulene") and its
+// indicated hydrogen then find their places when the double bonds are laid out afresh.
+void MakeKekuleBaseAromatic(nomToken& b)
+{
+    vrSet ringAtoms, doubled;
+    for (int bond = 0; bond < b.mol.GetNB(); ++bond) {
+        const int x = b.mol.GetBond(bond)->GetAtom1();
+        const int y = b.mol.GetBond(bond)->GetAtom2();
+        if (!b.IsInRing(x) || !b.IsInRing(y))
+            continue;
+        ringAtoms.SetMem(x);
+        ringAtoms.SetMem(y);
+        if (b.BondOrder(bond) == 2) {
+            doubled.SetMem(x);
+            doubled.SetMem(y);
+        } else if (b.BondOrder(bond) != 1) {
+            return;
+        }
+    }
+    if (ringAtoms.IsEmpty() || doubled != ringAtoms)
+        return;
+    for (int bond = 0; bond < b.mol.GetNB(); ++bond)
+        if (ringAtoms.IsMem(b.mol.GetBond(bond)->GetAtom1()) && ringAtoms.IsMem(b.mol.GetBond(bond)->GetAtom2()))
+            b.SetBondOrder(bond, 6);
+}
+
 void PrepareBase(Segment& list, LigandNode*& b, int copies)
 {
     const bool aromatic = b->mol.GetNB() > 0 && b->BondOrder(0) == 6;
@@ -402,6 +463,8 @@ void PrepareBase(Segment& list, LigandNode*& b, int copies)
     }
     if (b)
         list.MergeAmbig(b, false, true);
+    if (b && !aromatic)
+        MakeKekuleBaseAromatic(*b);
 }
 
 // A word read as a fusion prefix that is none: its next reading when that is a parent, else a
@@ -474,7 +537,7 @@ void Segment::DoOrthoPeri()
                     continue;
                 }
             }
-            LigandNode* b = FirstStageBase(p);
+            LigandNode* b = SplitAzaAfterReplacement(*this, FirstStageBase(p));
             if (!b || b->multiplier > 1 || IsMultiplyingPrefix(b->prev))
                 continue;
             if (p->subtype == kSubHeterocyc) {
@@ -621,6 +684,7 @@ void Segment::DoOrthoPeri()
             n = left;
             continue;
         }
+        p = SplitAzaAfterReplacement(*this, p);
         if (p->subtype == kSubHeterocyc || p->subtype == kSubIne || p->subtype == kSubInine) {
             p = MaybeMergeReplacementsForOneCore(p);
             left = p->prev;

@@ -340,6 +340,20 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "1,1-dioxo-1l6-benzothiophene-3-carboxylic acid"},
         // A sulfuric diamide whose nitrogen's group holds an ether.
         {"sulfuricdiamide.smi", "S(=O)(=O)(N(C)C)Nc1c(cccc1)OCC", "N'-(2-ethoxyphenyl)-N,N-dimethylsulfuric diamide"},
+
+        // A seven-ring component with its heteroatoms stated before the stem, a third fused onto it.
+        {"triazolothiadiazepinoquinoline.smi", "S2c1n(cnn1)N=Cc3c2nc4c(c3)cccc4C",
+         "11-methyl-[1,2,4]triazolo[3',4':2,3][1,3,4]thiadiazepino[7,6-b]quinoline"},
+        // A bridge of three ends across a fused system.
+        {"polyvalentbridge.smi", "OC4C2C1C(CC3C1CC2C3C4)O",
+         "octahydro-2,4,1-(epipropane[1,1,3]triyl)pentalene-5,8-diol"},
+        // A heteromonocycle of thirteen atoms as a fusion component.
+        {"oxacyclotridecine.smi", "O2C(CCC/C=C/C1C(CC(C1)O)C(/C=C/C2=O)O)C",
+         "(2E,10E)-1,13-dihydroxy-6-methyl-1,6,7,8,9,11a,12,13,14,14a-decahydro-4H-cyclopenta[f][1]oxacyclotridecin-4-"
+         "one"},
+        // Skeletal replacement prefixes on a peri-fused name.
+        {"dioxaazacyclopentaazulene.smi", "N31C2(C(OC1=O)(CCC2C(OCC3)(C)C)C)C",
+         "2a,2a1,5,5-tetramethyloctahydro-1H-2,6-dioxa-8a-azacyclopenta[cd]azulen-1-one"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
