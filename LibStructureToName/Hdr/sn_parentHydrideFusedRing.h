@@ -57,6 +57,16 @@ public:
     // Lowest locants, first for the indicated hydrogen, then for the hydro prefixes.
     void FindLowestIndicatedHydrogen();
     void FindLowestHydro();
+    // A spiro union of this fused block and a saturated monocycle: the atoms hold both, each
+    // numbered as a component of its own, the one cited second with primed locants.
+    bool IsSpiroUnion() const { return unionSpiroAtom >= 0; }
+    // A union's hydrogenation is the fused component's own analysis, not each ring block's.
+    bool UseIndicatedHydrogenInRingBlock(const int& block) const override
+    {
+        return !IsSpiroUnion() && SNParentHydrideRing::UseIndicatedHydrogenInRingBlock(block);
+    }
+    // "spiro[cyclohexane-1,3'-indoline]"; empty for no union.
+    std::string GetSpiroUnionName() const;
 
 private:
     int IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
@@ -97,6 +107,15 @@ private:
     bool ketonePrefixes = false;
     // Each a molecule atom per template position.
     std::vector<std::vector<int>> mappings;
+    // The spiro union: its shared atom (-1 for none), the monocycle's name and numberings, which
+    // component is cited first, and the spiro atom's locant in each (the numberings keep the lowest).
+    int unionSpiroAtom = -1;
+    vrSet unionRing;
+    std::string unionRingName;
+    std::vector<std::vector<int>> unionRingOrders;
+    bool unionRingFirst = false;
+    mutable SNLocant unionFusedLocant;
+    mutable int unionRingLocant = 0;
 };
 
 // A fused system made of some of the rings of a larger block (the base of a bridged fused

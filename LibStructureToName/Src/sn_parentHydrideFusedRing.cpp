@@ -10,6 +10,7 @@
 #include "sn_exception.h"
 #include "sn_fusionNames.h"
 #include "sn_lambdaNames.h"
+#include "sn_parentHydrideSpiro.h"
 #include "sn_structutils.h"
 #include "vrAtom.h"
 #include "vrBond.h"
@@ -399,7 +400,10 @@ void Extend(const vrMolecule& mol, const Template& t, const FusedTemplateIndex& 
 int MatchRetained(const vrMolecule& mol, const vrSet& atoms, std::vector<std::vector<int>>& mappings)
 {
     const vrRingInfo* rings = vrGetRingInfo(mol);
-    const int first = atoms.NextMem(-1);
+    // A spiro atom's block may be the other ring's.
+    int first = atoms.NextMem(-1);
+    while (first >= 0 && rings->SpiroAtoms().IsMem(first))
+        first = atoms.NextMem(first);
     if (first < 0)
         return -1;
     const int ringBlock = rings->GetAtomsRBlock(first);
@@ -525,8 +529,10 @@ bool IsYlideneBond(const vrMolecule& mol, int atom, int bond)
 // prefixes or indicated hydrogen like any other (9,10-dioxo-9,10-dihydroanthracene).
 // With imine suffixes a ring carbon's exocyclic C=NH or C=NR is a suffix position as a ketone is
 // (1,3-benzothiazol-2(3H)-imine), and the ketones are oxo prefixes.
+// The spiro atom of a spiro union carries no double bond of the mancude component: its saturation
+// is the union's, cited by no hydro prefix or indicated hydrogen (spiro[cyclohexane-1,1'-indene]).
 Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vector<int>& mapping, const vrSet& bonds,
-                      bool ketones = false, bool oxoPrefixes = false, bool imineSuffixes = false)
+                      bool ketones = false, bool oxoPrefixes = false, bool imineSuffixes = false, int spiroAtom = -1)
 {
     Hydrogenation h;
     vrSet ketonePositions;
@@ -546,7 +552,8 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
         // bond in the mancude system (quinoline's N, phosphinoline's P, silanthrene's Si).
         // A charged atom counts as the element it is isoelectronic with (chromenylium's O+).
         const int like = element - mol.GetAtom(atom)->GetCharge();
-        const bool carrier = like == 6 || (t.degree[i] == 2 && GetHeteroatomStandardBondingNumber(like) > 2);
+        const bool carrier =
+            atom != spiroAtom && (like == 6 || (t.degree[i] == 2 && GetHeteroatomStandardBondingNumber(like) > 2));
         int doubles = 0;
         bool ketoneHere = false;
         const vrSet at = vrAlpha_AB(mol, atom);
@@ -763,7 +770,23 @@ SNParentHydrideFusedRing::SNParentHydrideFusedRing(const SNParentOwner* owner, c
 void SNParentHydrideFusedRing::UpdateChainData()
 {
     SNParentHydrideRing::UpdateChainData();
-    const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(*molecule, chainAtoms, owner);
+    vrSet block = chainAtoms;
+    unionSpiroAtom = -1;
+    if (vrGetRingInfo(*molecule)->SpiroAtoms().Intersects(chainAtoms))
+        if (const std::optional<SNSpiroUnion> spiro = SNFindSpiroUnion(*molecule, chainAtoms, owner)) {
+            const SNSpiroUnionRing ring = SNNameSpiroUnionRing(*molecule, spiro->ring, spiro->spiroAtom);
+            if (ring.name.empty() || ring.orders.empty()) {
+                refusal = SNException(9999, "this spiro union");
+                mappings.clear();
+                return;
+            }
+            block = spiro->fused;
+            unionSpiroAtom = spiro->spiroAtom;
+            unionRing = spiro->ring;
+            unionRingName = ring.name;
+            unionRingOrders = ring.orders;
+        }
+    const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(*molecule, block, owner);
     retainedIndex = match->retainedIndex;
     if (retainedIndex >= 0) {
         retainedName = kRetainedSystems[retainedIndex].name;
@@ -779,8 +802,15 @@ void SNParentHydrideFusedRing::UpdateChainData()
         layout = match->fusion.layout;
         mappings = match->fusion.numberings;
     }
+    // A name read with replacement prefixes would cite the monocycle's heteroatoms too.
+    if (IsSpiroUnion() && replacement) {
+        refusal = SNException(9999, "this spiro union");
+        mappings.clear();
+        return;
+    }
     for (int prefixes = 0; prefixes < 2; ++prefixes) {
-        const Hydrogenation h = Analyse(*molecule, layout, mappings.front(), chainBonds, true, prefixes == 1);
+        const Hydrogenation h =
+            Analyse(*molecule, layout, mappings.front(), chainBonds, true, prefixes == 1, false, unionSpiroAtom);
         states[prefixes] =
             State{h.carriers, h.saturated, h.indicatedCandidates, h.addedSets, h.indicatedWithAdded, h.nameable};
         ketoneOxygens = h.ketoneOxygens;
@@ -795,12 +825,17 @@ void SNParentHydrideFusedRing::UpdateChainData()
                 molecule->GetAtom(vrAatch(*molecule, a, k))->GetElement() == 7 &&
                 SNBondOrder(*molecule, vrBatch(*molecule, a, k)) == 2;
     if (hasRingImine) {
-        const Hydrogenation imines = Analyse(*molecule, layout, mappings.front(), chainBonds, true, true, true);
+        const Hydrogenation imines =
+            Analyse(*molecule, layout, mappings.front(), chainBonds, true, true, true, unionSpiroAtom);
         states[2] = State{imines.carriers,  imines.saturated,          imines.indicatedCandidates,
                           imines.addedSets, imines.indicatedWithAdded, imines.nameable};
         hasRingImine = !imines.imineNitrogens.IsEmpty();
     }
-    saturatedName = SaturatedName(*molecule, retainedName, chainAtoms, chainBonds);
+    saturatedName =
+        SaturatedName(*molecule, retainedName, block, IsSpiroUnion() ? BondsWithin(*molecule, block) : chainBonds);
+    if (IsSpiroUnion()) {
+        unionRingFirst = !SNSpiroComponentFirst(saturatedName.empty() ? retainedName : saturatedName, unionRingName);
+    }
     SetKetonesArePrefixes(ketonePrefixes, imineSuffixes);
     const vrRingInfo* rings = vrGetRingInfo(*molecule);
     for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
@@ -836,12 +871,71 @@ void SNParentHydrideFusedRing::GetPossibleChains() const
     }
     const Template& t = layout;
     numberingChoices.clear();
+    if (IsSpiroUnion()) {
+        // Each component keeps one of its own numberings, the second primed; the spiro atom takes
+        // the first component's locant, and the lowest spiro locants come first.
+        auto primed = [](SNLocant locant) {
+            locant.appendage += "'";
+            return locant;
+        };
+        std::vector<std::pair<std::pair<SNLocant, int>, std::pair<SNLocantMap, std::vector<int>>>> made;
+        for (const std::vector<int>& mapping : mappings)
+            for (const std::vector<int>& order : unionRingOrders) {
+                SNLocantMap locants;
+                std::vector<int> sequence = mapping;
+                SNLocant fusedLocant;
+                for (size_t i = 0; i < mapping.size(); ++i) {
+                    locants[mapping[i]] = unionRingFirst ? primed(t.locants[i]) : t.locants[i];
+                    if (mapping[i] == unionSpiroAtom)
+                        fusedLocant = t.locants[i];
+                }
+                int ringLocant = 0;
+                for (size_t i = 0; i < order.size(); ++i) {
+                    const SNLocant locant(static_cast<int>(i) + 1, unionRingFirst ? "" : "'");
+                    if (order[i] == unionSpiroAtom) {
+                        ringLocant = static_cast<int>(i) + 1;
+                        if (unionRingFirst)
+                            locants[order[i]] = locant;
+                        continue;
+                    }
+                    locants[order[i]] = locant;
+                    sequence.push_back(order[i]);
+                }
+                made.push_back({{fusedLocant, ringLocant}, {std::move(locants), std::move(sequence)}});
+            }
+        auto lower = [this](const std::pair<SNLocant, int>& x, const std::pair<SNLocant, int>& y) {
+            if (unionRingFirst ? x.second != y.second : !(x.first == y.first))
+                return unionRingFirst ? x.second < y.second : x.first < y.first;
+            return unionRingFirst ? x.first < y.first : x.second < y.second;
+        };
+        const auto best = std::min_element(made.begin(), made.end(), [&](const auto& x, const auto& y) {
+                              return lower(x.first, y.first);
+                          })->first;
+        unionFusedLocant = best.first;
+        unionRingLocant = best.second;
+        for (auto& [key, choice] : made)
+            if (!lower(best, key) && !lower(key, best))
+                numberingChoices.emplace_back(choice.first, choice.second, nullptr);
+        return;
+    }
     for (const std::vector<int>& mapping : mappings) {
         SNLocantMap locants;
         for (size_t i = 0; i < mapping.size(); ++i)
             locants[mapping[i]] = t.locants[i];
         numberingChoices.emplace_back(locants, mapping, nullptr);
     }
+}
+
+std::string SNParentHydrideFusedRing::GetSpiroUnionName() const
+{
+    if (!IsSpiroUnion())
+        return {};
+    GetNumberingChoices();
+    const std::string fused = SNSpiroComponentText(saturatedName.empty() ? retainedName : saturatedName);
+    const std::string ring = std::to_string(unionRingLocant);
+    if (unionRingFirst)
+        return "spiro[" + unionRingName + "-" + ring + "," + unionFusedLocant.Get() + "'-" + fused + "]";
+    return "spiro[" + fused + "-" + unionFusedLocant.Get() + "," + ring + "'-" + unionRingName + "]";
 }
 
 int SNParentHydrideFusedRing::IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const

@@ -331,6 +331,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl 4-(quinolin-2-yl)piperazine-1-carboxylate"},
         {"ringcarboxylateketone.smi", "N1(CCN(CC1)C(=O)OCC)CCC(=O)c2ccc(cc2)OCC",
          "ethyl 4-(3-(4-ethoxyphenyl)-3-oxopropyl)piperazine-1-carboxylate"},
+        // A spiro union of a fused system and a monocycle, the later component primed.
+        {"spirooxindole.smi", "Ic1cc2c(cc1)NC(=O)C32OCCO3", "5'-iodospiro[[1,3]dioxolane-2,3'-indolin]-2'-one"},
+        {"spirotetralin.smi", "N#CC3C1(CCCCC1)Cc2c(cccc2)C3=O",
+         "4'-oxo-3',4'-dihydro-1'H-spiro[cyclohexane-1,2'-naphthalene]-3'-carbonitrile"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
