@@ -60,7 +60,8 @@ TEST_F(SNSpiroUnionsTest, UnionsAsSubstituents)
 
 TEST_F(SNSpiroUnionsTest, UnionsNotWrittenStayRefused)
 {
-    const std::string unsupported = snkit::Failure("This structure cannot be named yet: this combination of parent and groups");
+    const std::string unsupported =
+        snkit::Failure("This structure cannot be named yet: this combination of parent and groups");
     const std::string fused = snkit::Failure("This structure cannot be named yet: a fused ring system of this kind");
     // An unsaturated monocycle, and two spiro atoms.
     EXPECT_EQ(Name("C1CC=CC12CCc1ccccc12"), unsupported);
@@ -69,6 +70,8 @@ TEST_F(SNSpiroUnionsTest, UnionsNotWrittenStayRefused)
     // does not take them back.
     EXPECT_EQ(Name("N#CC1(C#N)CC2(CCCC2)c2ccccc21"), fused);
     EXPECT_EQ(Name("O=C(C=C1NC2(CCCC2)Cc2ccccc12)N1CCOCC1"), fused);
+    // A component with indicated hydrogen or hydro prefixes after "[1,3]dioxolane".
+    EXPECT_EQ(Name("C1COC2(O1)CCc1ccccc1C2"), fused);
 }
 
 TEST_F(SNSpiroUnionsTest, ComponentTexts)
