@@ -69,6 +69,10 @@ public:
     std::string GetSpiroUnionName() const;
 
 private:
+    // Whether the fused block's name, the spiro atom its only saturated position, cites nothing
+    // of its hydrogenation (spiro[...-9,1'-xanthene], ...-indoline): it is then the union's other
+    // component, its name and numberings kept.
+    bool SpiroUnionQuietComponent(const vrSet& block, int spiroAtom);
     int IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
     vrSet AddedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
 
@@ -107,15 +111,16 @@ private:
     bool ketonePrefixes = false;
     // Each a molecule atom per template position.
     std::vector<std::vector<int>> mappings;
-    // The spiro union: its shared atom (-1 for none), the monocycle's name and numberings, which
-    // component is cited first, and the spiro atom's locant in each (the numberings keep the lowest).
+    // The spiro union: its shared atom (-1 for none), the other component's name and numberings
+    // (each an atom and its locant), which component is cited first, and the spiro atom's locant
+    // in each (the numberings keep the lowest).
     int unionSpiroAtom = -1;
     vrSet unionRing;
     std::string unionRingName;
-    std::vector<std::vector<int>> unionRingOrders;
+    std::vector<std::vector<std::pair<int, SNLocant>>> unionRingNumberings;
     bool unionRingFirst = false;
     mutable SNLocant unionFusedLocant;
-    mutable int unionRingLocant = 0;
+    mutable SNLocant unionRingLocant;
 };
 
 // A fused system made of some of the rings of a larger block (the base of a bridged fused

@@ -47,6 +47,9 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
     std::string stem = fused->IsSpiroUnion() ? fused->GetSpiroUnionName()
         : fused->GetSaturatedName().empty()  ? fused->GetRetainedName()
                                              : fused->GetSaturatedName();
+    // Alike components at unlike positions (spiro[indoline-3,2'-indoline]) have no name here.
+    if (stem.empty())
+        ThrowSNUnsupported("a fused ring system of this kind");
     // Locants that belong to the name itself ("1,3-benzoxazole") stand in front, where
     // alphabetization skips them.
     // Fusion names may begin with a bracket ("[1,3]oxazolo[4,5-b]pyridine"), which stays.

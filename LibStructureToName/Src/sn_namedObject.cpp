@@ -1884,7 +1884,7 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
             stem.pop_back();
         // A spiro union's last component loses its "e" inside the bracket: "spiro[...-indolin]-1'-yl".
         else if (vowelNext && stem.size() > 2 && stem.back() == ']' && stem[stem.size() - 2] == 'e' &&
-                 stem.find("spiro[") != std::string::npos)
+                 stem.find("spiro") != std::string::npos)
             stem.erase(stem.size() - 2, 1);
         bondingSuffix = suffix;
     } else if (!unsaturation.empty()) {

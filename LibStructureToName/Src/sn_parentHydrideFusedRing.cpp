@@ -774,17 +774,41 @@ void SNParentHydrideFusedRing::UpdateChainData()
     unionSpiroAtom = -1;
     if (vrGetRingInfo(*molecule)->SpiroAtoms().Intersects(chainAtoms))
         if (const std::optional<SNSpiroUnion> spiro = SNFindSpiroUnion(*molecule, chainAtoms, owner)) {
-            const SNSpiroUnionRing ring = SNNameSpiroUnionRing(*molecule, spiro->ring, spiro->spiroAtom);
-            if (ring.name.empty() || ring.orders.empty()) {
-                refusal = SNException(9999, "this spiro union");
-                mappings.clear();
-                return;
-            }
+            const SNException unsupported(kSNFreeTextError,
+                                          "This structure cannot be named yet: this combination of parent and groups");
+            unionRingNumberings.clear();
             block = spiro->fused;
+            if (vrGetRingInfo(*molecule)
+                    ->GetAtomsRings(spiro->ring, vrRingInfo::kWithinAtoms, vrRingInfo::kSSSR)
+                    .Count() > 1) {
+                // Two fused components: the one whose name cites nothing of its hydrogenation
+                // stands beside the parent's own.
+                if (SpiroUnionQuietComponent(spiro->ring, spiro->spiroAtom)) {
+                } else if (SpiroUnionQuietComponent(spiro->fused, spiro->spiroAtom)) {
+                    block = spiro->ring;
+                } else {
+                    refusal = unsupported;
+                    mappings.clear();
+                    return;
+                }
+            } else {
+                const SNSpiroUnionRing ring = SNNameSpiroUnionRing(*molecule, spiro->ring, spiro->spiroAtom);
+                if (ring.name.empty() || ring.orders.empty()) {
+                    refusal = unsupported;
+                    mappings.clear();
+                    return;
+                }
+                unionRingName = ring.name;
+                for (const std::vector<int>& order : ring.orders) {
+                    std::vector<std::pair<int, SNLocant>> numbering;
+                    for (size_t i = 0; i < order.size(); ++i)
+                        numbering.emplace_back(order[i], SNLocant(static_cast<int>(i) + 1, ""));
+                    unionRingNumberings.push_back(std::move(numbering));
+                }
+            }
             unionSpiroAtom = spiro->spiroAtom;
-            unionRing = spiro->ring;
-            unionRingName = ring.name;
-            unionRingOrders = ring.orders;
+            unionRing = chainAtoms - block;
+            unionRing.SetMem(unionSpiroAtom);
         }
     const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(*molecule, block, owner);
     retainedIndex = match->retainedIndex;
@@ -802,9 +826,10 @@ void SNParentHydrideFusedRing::UpdateChainData()
         layout = match->fusion.layout;
         mappings = match->fusion.numberings;
     }
-    // A name read with replacement prefixes would cite the monocycle's heteroatoms too.
+    // A name read with replacement prefixes would cite the other component's heteroatoms too.
     if (IsSpiroUnion() && replacement) {
-        refusal = SNException(9999, "this spiro union");
+        refusal =
+            SNException(kSNFreeTextError, "This structure cannot be named yet: this combination of parent and groups");
         mappings.clear();
         return;
     }
@@ -843,6 +868,40 @@ void SNParentHydrideFusedRing::UpdateChainData()
             fusionAtoms.SetMem(a);
 }
 
+bool SNParentHydrideFusedRing::SpiroUnionQuietComponent(const vrSet& block, int spiroAtom)
+{
+    const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(*molecule, block, owner);
+    const Template* t = nullptr;
+    const std::vector<std::vector<int>>* numberings = nullptr;
+    std::string name;
+    if (match->retainedIndex >= 0) {
+        t = &Templates()[static_cast<size_t>(match->retainedIndex)];
+        numberings = &match->mappings;
+        name = kRetainedSystems[match->retainedIndex].name;
+    } else if (!match->refusal && !match->fusion.numberings.empty() && !match->fusion.replacement) {
+        t = &match->fusion.layout;
+        numberings = &match->fusion.numberings;
+        name = match->fusion.name;
+    }
+    if (!t || numberings->empty())
+        return false;
+    const vrSet bonds = BondsWithin(*molecule, block);
+    const std::string saturated = SaturatedName(*molecule, name, block, bonds);
+    if (saturated.empty()) {
+        const Hydrogenation h = Analyse(*molecule, *t, numberings->front(), bonds, true, false, false, spiroAtom);
+        if (!h.nameable || !h.saturated.IsEmpty() || !h.ketoneOxygens.IsEmpty() || h.carriers.Count() % 2 != 0)
+            return false;
+    }
+    unionRingName = SNSpiroComponentText(saturated.empty() ? name : saturated);
+    for (const std::vector<int>& mapping : *numberings) {
+        std::vector<std::pair<int, SNLocant>> numbering;
+        for (size_t i = 0; i < mapping.size(); ++i)
+            numbering.emplace_back(mapping[i], t->locants[i]);
+        unionRingNumberings.push_back(std::move(numbering));
+    }
+    return true;
+}
+
 void SNParentHydrideFusedRing::SetKetonesArePrefixes(bool prefixes, bool imines)
 {
     ketonePrefixes = prefixes;
@@ -878,9 +937,9 @@ void SNParentHydrideFusedRing::GetPossibleChains() const
             locant.appendage += "'";
             return locant;
         };
-        std::vector<std::pair<std::pair<SNLocant, int>, std::pair<SNLocantMap, std::vector<int>>>> made;
+        std::vector<std::pair<std::pair<SNLocant, SNLocant>, std::pair<SNLocantMap, std::vector<int>>>> made;
         for (const std::vector<int>& mapping : mappings)
-            for (const std::vector<int>& order : unionRingOrders) {
+            for (const std::vector<std::pair<int, SNLocant>>& numbering : unionRingNumberings) {
                 SNLocantMap locants;
                 std::vector<int> sequence = mapping;
                 SNLocant fusedLocant;
@@ -889,22 +948,21 @@ void SNParentHydrideFusedRing::GetPossibleChains() const
                     if (mapping[i] == unionSpiroAtom)
                         fusedLocant = t.locants[i];
                 }
-                int ringLocant = 0;
-                for (size_t i = 0; i < order.size(); ++i) {
-                    const SNLocant locant(static_cast<int>(i) + 1, unionRingFirst ? "" : "'");
-                    if (order[i] == unionSpiroAtom) {
-                        ringLocant = static_cast<int>(i) + 1;
+                SNLocant ringLocant;
+                for (const auto& [atom, locant] : numbering) {
+                    if (atom == unionSpiroAtom) {
+                        ringLocant = locant;
                         if (unionRingFirst)
-                            locants[order[i]] = locant;
+                            locants[atom] = locant;
                         continue;
                     }
-                    locants[order[i]] = locant;
-                    sequence.push_back(order[i]);
+                    locants[atom] = unionRingFirst ? locant : primed(locant);
+                    sequence.push_back(atom);
                 }
                 made.push_back({{fusedLocant, ringLocant}, {std::move(locants), std::move(sequence)}});
             }
-        auto lower = [this](const std::pair<SNLocant, int>& x, const std::pair<SNLocant, int>& y) {
-            if (unionRingFirst ? x.second != y.second : !(x.first == y.first))
+        auto lower = [this](const std::pair<SNLocant, SNLocant>& x, const std::pair<SNLocant, SNLocant>& y) {
+            if (unionRingFirst ? !(x.second == y.second) : !(x.first == y.first))
                 return unionRingFirst ? x.second < y.second : x.first < y.first;
             return unionRingFirst ? x.first < y.first : x.second < y.second;
         };
@@ -932,7 +990,10 @@ std::string SNParentHydrideFusedRing::GetSpiroUnionName() const
         return {};
     GetNumberingChoices();
     const std::string fused = SNSpiroComponentText(saturatedName.empty() ? retainedName : saturatedName);
-    const std::string ring = std::to_string(unionRingLocant);
+    const std::string ring = unionRingLocant.Get();
+    // Two alike components joined at alike positions: 1,1'-spirobi[indene].
+    if (fused == unionRingName)
+        return unionFusedLocant == unionRingLocant ? ring + "," + ring + "'-spirobi[" + fused + "]" : std::string();
     if (unionRingFirst)
         return "spiro[" + unionRingName + "-" + ring + "," + unionFusedLocant.Get() + "'-" + fused + "]";
     return "spiro[" + fused + "-" + unionFusedLocant.Get() + "," + ring + "'-" + unionRingName + "]";

@@ -172,18 +172,20 @@ std::optional<SNSpiroUnion> SNFindSpiroUnion(const vrMolecule& mol, const vrSet&
         if (!atoms.Contains(block) || !block.IsMem(found.spiroAtom) || ++blocks > 2)
             return std::nullopt;
         covered += block;
-        if (rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1) {
-            if (found.fused.Count() > 0)
-                return std::nullopt;
-            found.fused = block;
-        } else {
-            found.ring = block;
-        }
+        const bool fused = rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1;
+        (fused && found.fused.Count() == 0 ? found.fused : found.ring) = block;
     }
     if (blocks != 2 || !(covered == atoms) || found.fused.Count() == 0 || found.ring.Count() == 0)
         return std::nullopt;
-    // The monocycle is saturated and uncharged; the fused block is an ortho-fused system with a name.
-    for (int a = found.ring.NextMem(-1); a >= 0; a = found.ring.NextMem(a)) {
+    // The other component is a saturated uncharged monocycle or a second named fused system; the
+    // fused one is an ortho-fused system with a name.
+    const bool twoFused = rings->GetAtomsRings(found.ring, vrRingInfo::kWithinAtoms, vrRingInfo::kSSSR).Count() > 1;
+    if (twoFused &&
+        (rings->BridgeheadAtoms().Intersects(found.ring) ||
+         SNParentHydride::DetermineChainType(mol, found.ring) != baseTypeFusedRing ||
+         !IsNamedFusedRingBlock(mol, found.ring, owner)))
+        return std::nullopt;
+    for (int a = found.ring.NextMem(-1); a >= 0 && !twoFused; a = found.ring.NextMem(a)) {
         if (mol.GetAtom(a)->GetCharge() != 0)
             return std::nullopt;
         const vrSet inRing = vrAlpha_AA(mol, a) & found.ring;

@@ -107,7 +107,7 @@ std::string JoinSuffix(std::string hydride, const std::string& locants, const st
         ThrowSNException(1000);
     // Inside a component's parentheses too: [1,1'-bi(cyclohexan)]-4-ol.
     // And inside a spiro union's bracket: spiro[cyclohexane-1,3'-indolin]-2'-one.
-    const bool closed = hydride.back() == ')' || (hydride.back() == ']' && hydride.find("spiro[") != std::string::npos);
+    const bool closed = hydride.back() == ')' || (hydride.back() == ']' && hydride.find("spiro") != std::string::npos);
     const size_t last = closed && hydride.size() > 1 ? hydride.size() - 2 : hydride.size() - 1;
     if (StartsWithVowel(suffix) && hydride[last] == 'e')
         hydride.erase(last, 1);

@@ -46,6 +46,28 @@ TEST_F(SNSpiroUnionsTest, KetonesAndSuffixesOfTheUnion)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSpiroUnionsTest, TwoFusedComponents)
+{
+    // The component whose name cites nothing but the spiro atom stands beside the other, whose
+    // hydrogenation the name cites (the indicated hydrogen and the ketone's of these).
+    const snkit::NameCase cases[] = {
+        {"O=C1OC2(c3ccccc3Oc3ccccc23)c2ccccc12", "3<i>H</i>-spiro[[2]benzofuran-1,9'-xanthen]-3-one"},
+        {"NC1=C(C#N)C2(C(=O)Nc3ccccc23)c2ccccc2O1", "2-amino-2'-oxospiro[chromene-4,3'-indoline]-3-carbonitrile"},
+        {"[nH]1nc(C)c2c1OC(N)=C(C(=O)OC)C21c2ccccc2N(C)C1=O",
+         "methyl "
+         "6'-amino-1,3'-dimethyl-2-oxo-1'<i>H</i>-spiro[indoline-3,4'-pyrano[2,3-<i>c</i>]pyrazole]-5'-carboxylate"},
+        {"C1=CC2(c3ccccc3-c3ccccc23)c2ccccc12", "spiro[fluorene-9,1'-indene]"},
+        // Alike components at alike positions.
+        {"C1=Cc2ccccc2C11C=Cc2ccccc12", "1,1'-spirobi[indene]"},
+    };
+    ExpectNamesReadBack(cases);
+    // Alike components at unlike positions, and two that both cite their hydrogenation.
+    const std::string fused = snkit::Failure("This structure cannot be named yet: a fused ring system of this kind");
+    EXPECT_EQ(Name("O=C1Nc2ccccc2C11Cc2ccccc2N1"), fused);
+    EXPECT_EQ(Name("C1Cc2ccccc2C11CCc2ccccc12"),
+              snkit::Failure("This structure cannot be named yet: this combination of parent and groups"));
+}
+
 TEST_F(SNSpiroUnionsTest, UnionsAsSubstituents)
 {
     const snkit::NameCase cases[] = {

@@ -335,6 +335,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"spirooxindole.smi", "Ic1cc2c(cc1)NC(=O)C32OCCO3", "5'-iodospiro[[1,3]dioxolane-2,3'-indolin]-2'-one"},
         {"spirotetralin.smi", "N#CC3C1(CCCCC1)Cc2c(cccc2)C3=O",
          "4'-oxo-3',4'-dihydro-1'H-spiro[cyclohexane-1,2'-naphthalene]-3'-carbonitrile"},
+        {"spiroxanthene.smi", "CC(=O)OC1=CC2=C(C=C1)C3(OC(=O)C4=C3C=CC=C4)C5=C(O2)C=C(OC(C)=O)C=C5",
+         "3-oxo-3H-spiro[[2]benzofuran-1,9'-xanthene]-3',6'-diyl diacetate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
