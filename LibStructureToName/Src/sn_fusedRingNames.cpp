@@ -47,7 +47,8 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
     std::string stem = fused->IsSpiroUnion() ? fused->GetSpiroUnionName()
         : fused->GetSaturatedName().empty()  ? fused->GetRetainedName()
                                              : fused->GetSaturatedName();
-    // Alike components at unlike positions (spiro[indoline-3,2'-indoline]) have no name here.
+    // Alike components at unlike positions (spiro[indoline-3,2'-indoline]), and the pairs the
+    // name reader does not take back, have no name here.
     if (stem.empty())
         ThrowSNUnsupported("a fused ring system of this kind");
     // Locants that belong to the name itself ("1,3-benzoxazole") stand in front, where
@@ -87,11 +88,6 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
     for (const auto& [locant, lambda] : lambdaAtoms)
         lambdaFront += (lambdaFront.empty() ? "" : ",") + locant.Get() + lambda;
     const int hydrogen = fused->GetIndicatedHydrogenAtom();
-    // The name reader takes no indicated hydrogen or hydro prefixes of a component after
-    // "[1,3]dioxolane" ("1'H-spiro[[1,3]dioxolane-2,2'-naphthalene]"); those are not written.
-    if (fused->IsSpiroUnion() && stem.rfind("spiro[[1,3]dioxolane-", 0) == 0 &&
-        (hydrogen >= 0 || fused->GetHydroAtoms().Count() > 0))
-        ThrowSNUnsupported("a fused ring system of this kind");
     if (!lambdaFront.empty())
         front = lambdaFront + "-";
     if (hydrogen >= 0)

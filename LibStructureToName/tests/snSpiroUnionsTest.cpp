@@ -92,8 +92,11 @@ TEST_F(SNSpiroUnionsTest, UnionsNotWrittenStayRefused)
     // does not take them back.
     EXPECT_EQ(Name("N#CC1(C#N)CC2(CCCC2)c2ccccc21"), fused);
     EXPECT_EQ(Name("O=C(C=C1NC2(CCCC2)Cc2ccccc12)N1CCOCC1"), fused);
-    // A component with indicated hydrogen or hydro prefixes after "[1,3]dioxolane".
+    // "[1,3]dioxolane" before a name not in "i", and "[2]benzofuran" second: the reader does not
+    // take them back.
     EXPECT_EQ(Name("C1COC2(O1)CCc1ccccc1C2"), fused);
+    EXPECT_EQ(Name("c1ccc2c(c1)-c1ccccc1C21OCCO1"), fused);
+    EXPECT_EQ(Name("O=C1OC2(CNC2)c2ccccc21"), fused);
 }
 
 TEST_F(SNSpiroUnionsTest, ComponentTexts)
