@@ -7,7 +7,11 @@
 #include "sn_parentHydrideRing.h"
 
 #include <list>
+#include <optional>
 #include <string>
+#include <vector>
+
+class vrMolecule;
 
 class SNParentHydrideSpiro : public SNParentHydrideRing {
 public:
@@ -24,3 +28,27 @@ public:
 private:
     mutable std::list<SNLocant> spiroLocants;
 };
+
+// A spiro union of one named ortho-fused block and one saturated monocycle sharing one atom
+// (spiro[cyclohexane-1,1'-indene]): it is named as the fused parent with the monocycle's atoms
+// beside it, each component keeping its own numbering.
+struct SNSpiroUnion {
+    vrSet fused;  // the fused block, the spiro atom included
+    vrSet ring;  // the monocycle, the spiro atom included
+    int spiroAtom = -1;
+};
+std::optional<SNSpiroUnion> SNFindSpiroUnion(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner);
+
+// The monocycle of a spiro union as a component: its name with the heteroatom locants in
+// brackets ("cyclohexane", "[1,3]dioxolane") and its numberings (an atom per locant) that give
+// the heteroatoms, then the spiro atom, the lowest locants; empty where it has no name.
+struct SNSpiroUnionRing {
+    std::string name;
+    std::vector<std::vector<int>> orders;
+};
+SNSpiroUnionRing SNNameSpiroUnionRing(const vrMolecule& mol, const vrSet& ring, int spiroAtom);
+// "1,3-benzodioxole" as a spiro component: "[1,3]benzodioxole".
+std::string SNSpiroComponentText(const std::string& name);
+// Whether the first component name is cited before the second: alphabetical order of the
+// letters, locants and brackets left out.
+bool SNSpiroComponentFirst(const std::string& first, const std::string& second);

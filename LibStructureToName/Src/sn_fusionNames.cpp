@@ -1508,7 +1508,10 @@ static SNFusedSystemName ReplacementName(const vrMolecule& mol, const vrSet& ato
 SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
 {
     const vrRingInfo* info = vrGetRingInfo(mol);
-    const int first = atoms.NextMem(-1);
+    // A spiro atom's block may be the other ring's.
+    int first = atoms.NextMem(-1);
+    while (first >= 0 && info->SpiroAtoms().IsMem(first))
+        first = atoms.NextMem(first);
     if (first < 0)
         ThrowSNUnsupported(kTooComplex);
     const int block = info->GetAtomsRBlock(first);

@@ -16,6 +16,7 @@
 #include "sn_numerals.h"
 #include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
+#include "sn_parentHydrideSpiro.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
@@ -1353,7 +1354,7 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol, const SNP
             monocycles.erase(monocycles.begin() + static_cast<std::ptrdiff_t>(i));
             polycyclic.erase(polycyclic.begin() + static_cast<std::ptrdiff_t>(i));
         }
-        if (spiro && several)
+        if (spiro && several && !SNFindSpiroUnion(mol, atoms, owner))
             ThrowSNUnsupported(kUnsupported);
         monocycles.push_back(atoms);
         polycyclic.push_back(several);
@@ -1878,8 +1879,13 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         }
         const std::string suffix = GetBondingSuffix();
         const size_t dash = suffix.rfind('-');
-        if (EndsInVowel(stem) && !suffix.empty() && IsVowel(suffix[dash == std::string::npos ? 0 : dash + 1]))
+        const bool vowelNext = !suffix.empty() && IsVowel(suffix[dash == std::string::npos ? 0 : dash + 1]);
+        if (EndsInVowel(stem) && vowelNext)
             stem.pop_back();
+        // A spiro union's last component loses its "e" inside the bracket: "spiro[...-indolin]-1'-yl".
+        else if (vowelNext && stem.size() > 2 && stem.back() == ']' && stem[stem.size() - 2] == 'e' &&
+                 stem.find("spiro") != std::string::npos)
+            stem.erase(stem.size() - 2, 1);
         bondingSuffix = suffix;
     } else if (!unsaturation.empty()) {
         ending = unsaturation;

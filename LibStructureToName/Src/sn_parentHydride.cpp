@@ -325,6 +325,9 @@ SNParentHydride* MakeParentHydride(const SNParentOwner* owner, const vrSet& atom
         return nullptr;
     if (kind == baseTypeNone)
         kind = SNParentHydride::DetermineChainType(owner->GetMolecule(), atoms);
+    // A fused block spiro-joined to a monocycle is named as the fused parent with the ring beside it.
+    if (kind == baseTypeSpiro && SNFindSpiroUnion(owner->GetMolecule(), atoms, owner))
+        kind = baseTypeFusedRing;
     if (kind < baseTypePhane || kind > baseTypeHydrocarbon)
         return nullptr;
     if (kind == baseTypeFusedRing && owner->GetBridgedFusedAtoms().Count() > 0 &&
@@ -348,7 +351,9 @@ SNParentHydride* MakeParentHydride(const SNParentOwner* owner, const SNAtomSeque
     if (!sequences.empty())
         for (int atom : sequences.front())
             atoms.SetMem(atom);
-    const molecularBaseType kind = SNParentHydride::DetermineChainType(owner->GetMolecule(), atoms);
+    molecularBaseType kind = SNParentHydride::DetermineChainType(owner->GetMolecule(), atoms);
+    if (kind == baseTypeSpiro && SNFindSpiroUnion(owner->GetMolecule(), atoms, owner))
+        kind = baseTypeFusedRing;
     return Initialized(MakeOfKind(owner, sequences, kind, atoms.NextMem(-1)));
 }
 

@@ -10,6 +10,7 @@
 #include "sn_exception.h"
 #include "sn_fusionNames.h"
 #include "sn_lambdaNames.h"
+#include "sn_parentHydrideSpiro.h"
 #include "sn_structutils.h"
 #include "vrAtom.h"
 #include "vrBond.h"
@@ -399,7 +400,10 @@ void Extend(const vrMolecule& mol, const Template& t, const FusedTemplateIndex& 
 int MatchRetained(const vrMolecule& mol, const vrSet& atoms, std::vector<std::vector<int>>& mappings)
 {
     const vrRingInfo* rings = vrGetRingInfo(mol);
-    const int first = atoms.NextMem(-1);
+    // A spiro atom's block may be the other ring's.
+    int first = atoms.NextMem(-1);
+    while (first >= 0 && rings->SpiroAtoms().IsMem(first))
+        first = atoms.NextMem(first);
     if (first < 0)
         return -1;
     const int ringBlock = rings->GetAtomsRBlock(first);
@@ -525,8 +529,10 @@ bool IsYlideneBond(const vrMolecule& mol, int atom, int bond)
 // prefixes or indicated hydrogen like any other (9,10-dioxo-9,10-dihydroanthracene).
 // With imine suffixes a ring carbon's exocyclic C=NH or C=NR is a suffix position as a ketone is
 // (1,3-benzothiazol-2(3H)-imine), and the ketones are oxo prefixes.
+// The spiro atom of a spiro union carries no double bond of the mancude component: its saturation
+// is the union's, cited by no hydro prefix or indicated hydrogen (spiro[cyclohexane-1,1'-indene]).
 Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vector<int>& mapping, const vrSet& bonds,
-                      bool ketones = false, bool oxoPrefixes = false, bool imineSuffixes = false)
+                      bool ketones = false, bool oxoPrefixes = false, bool imineSuffixes = false, int spiroAtom = -1)
 {
     Hydrogenation h;
     vrSet ketonePositions;
@@ -546,7 +552,8 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
         // bond in the mancude system (quinoline's N, phosphinoline's P, silanthrene's Si).
         // A charged atom counts as the element it is isoelectronic with (chromenylium's O+).
         const int like = element - mol.GetAtom(atom)->GetCharge();
-        const bool carrier = like == 6 || (t.degree[i] == 2 && GetHeteroatomStandardBondingNumber(like) > 2);
+        const bool carrier =
+            atom != spiroAtom && (like == 6 || (t.degree[i] == 2 && GetHeteroatomStandardBondingNumber(like) > 2));
         int doubles = 0;
         bool ketoneHere = false;
         const vrSet at = vrAlpha_AB(mol, atom);
@@ -763,7 +770,47 @@ SNParentHydrideFusedRing::SNParentHydrideFusedRing(const SNParentOwner* owner, c
 void SNParentHydrideFusedRing::UpdateChainData()
 {
     SNParentHydrideRing::UpdateChainData();
-    const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(*molecule, chainAtoms, owner);
+    vrSet block = chainAtoms;
+    unionSpiroAtom = -1;
+    if (vrGetRingInfo(*molecule)->SpiroAtoms().Intersects(chainAtoms))
+        if (const std::optional<SNSpiroUnion> spiro = SNFindSpiroUnion(*molecule, chainAtoms, owner)) {
+            const SNException unsupported(kSNFreeTextError,
+                                          "This structure cannot be named yet: this combination of parent and groups");
+            unionRingNumberings.clear();
+            block = spiro->fused;
+            if (vrGetRingInfo(*molecule)
+                    ->GetAtomsRings(spiro->ring, vrRingInfo::kWithinAtoms, vrRingInfo::kSSSR)
+                    .Count() > 1) {
+                // Two fused components: the one whose name cites nothing of its hydrogenation
+                // stands beside the parent's own.
+                if (SpiroUnionQuietComponent(spiro->ring, spiro->spiroAtom)) {
+                } else if (SpiroUnionQuietComponent(spiro->fused, spiro->spiroAtom)) {
+                    block = spiro->ring;
+                } else {
+                    refusal = unsupported;
+                    mappings.clear();
+                    return;
+                }
+            } else {
+                const SNSpiroUnionRing ring = SNNameSpiroUnionRing(*molecule, spiro->ring, spiro->spiroAtom);
+                if (ring.name.empty() || ring.orders.empty()) {
+                    refusal = unsupported;
+                    mappings.clear();
+                    return;
+                }
+                unionRingName = ring.name;
+                for (const std::vector<int>& order : ring.orders) {
+                    std::vector<std::pair<int, SNLocant>> numbering;
+                    for (size_t i = 0; i < order.size(); ++i)
+                        numbering.emplace_back(order[i], SNLocant(static_cast<int>(i) + 1, ""));
+                    unionRingNumberings.push_back(std::move(numbering));
+                }
+            }
+            unionSpiroAtom = spiro->spiroAtom;
+            unionRing = chainAtoms - block;
+            unionRing.SetMem(unionSpiroAtom);
+        }
+    const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(*molecule, block, owner);
     retainedIndex = match->retainedIndex;
     if (retainedIndex >= 0) {
         retainedName = kRetainedSystems[retainedIndex].name;
@@ -779,8 +826,16 @@ void SNParentHydrideFusedRing::UpdateChainData()
         layout = match->fusion.layout;
         mappings = match->fusion.numberings;
     }
+    // A name read with replacement prefixes would cite the other component's heteroatoms too.
+    if (IsSpiroUnion() && replacement) {
+        refusal =
+            SNException(kSNFreeTextError, "This structure cannot be named yet: this combination of parent and groups");
+        mappings.clear();
+        return;
+    }
     for (int prefixes = 0; prefixes < 2; ++prefixes) {
-        const Hydrogenation h = Analyse(*molecule, layout, mappings.front(), chainBonds, true, prefixes == 1);
+        const Hydrogenation h =
+            Analyse(*molecule, layout, mappings.front(), chainBonds, true, prefixes == 1, false, unionSpiroAtom);
         states[prefixes] =
             State{h.carriers, h.saturated, h.indicatedCandidates, h.addedSets, h.indicatedWithAdded, h.nameable};
         ketoneOxygens = h.ketoneOxygens;
@@ -795,17 +850,56 @@ void SNParentHydrideFusedRing::UpdateChainData()
                 molecule->GetAtom(vrAatch(*molecule, a, k))->GetElement() == 7 &&
                 SNBondOrder(*molecule, vrBatch(*molecule, a, k)) == 2;
     if (hasRingImine) {
-        const Hydrogenation imines = Analyse(*molecule, layout, mappings.front(), chainBonds, true, true, true);
+        const Hydrogenation imines =
+            Analyse(*molecule, layout, mappings.front(), chainBonds, true, true, true, unionSpiroAtom);
         states[2] = State{imines.carriers,  imines.saturated,          imines.indicatedCandidates,
                           imines.addedSets, imines.indicatedWithAdded, imines.nameable};
         hasRingImine = !imines.imineNitrogens.IsEmpty();
     }
-    saturatedName = SaturatedName(*molecule, retainedName, chainAtoms, chainBonds);
+    saturatedName =
+        SaturatedName(*molecule, retainedName, block, IsSpiroUnion() ? BondsWithin(*molecule, block) : chainBonds);
+    if (IsSpiroUnion()) {
+        unionRingFirst = !SNSpiroComponentFirst(saturatedName.empty() ? retainedName : saturatedName, unionRingName);
+    }
     SetKetonesArePrefixes(ketonePrefixes, imineSuffixes);
     const vrRingInfo* rings = vrGetRingInfo(*molecule);
     for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
         if (rings->FusionAtoms().IsMem(a))
             fusionAtoms.SetMem(a);
+}
+
+bool SNParentHydrideFusedRing::SpiroUnionQuietComponent(const vrSet& block, int spiroAtom)
+{
+    const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(*molecule, block, owner);
+    const Template* t = nullptr;
+    const std::vector<std::vector<int>>* numberings = nullptr;
+    std::string name;
+    if (match->retainedIndex >= 0) {
+        t = &Templates()[static_cast<size_t>(match->retainedIndex)];
+        numberings = &match->mappings;
+        name = kRetainedSystems[match->retainedIndex].name;
+    } else if (!match->refusal && !match->fusion.numberings.empty() && !match->fusion.replacement) {
+        t = &match->fusion.layout;
+        numberings = &match->fusion.numberings;
+        name = match->fusion.name;
+    }
+    if (!t || numberings->empty())
+        return false;
+    const vrSet bonds = BondsWithin(*molecule, block);
+    const std::string saturated = SaturatedName(*molecule, name, block, bonds);
+    if (saturated.empty()) {
+        const Hydrogenation h = Analyse(*molecule, *t, numberings->front(), bonds, true, false, false, spiroAtom);
+        if (!h.nameable || !h.saturated.IsEmpty() || !h.ketoneOxygens.IsEmpty() || h.carriers.Count() % 2 != 0)
+            return false;
+    }
+    unionRingName = SNSpiroComponentText(saturated.empty() ? name : saturated);
+    for (const std::vector<int>& mapping : *numberings) {
+        std::vector<std::pair<int, SNLocant>> numbering;
+        for (size_t i = 0; i < mapping.size(); ++i)
+            numbering.emplace_back(mapping[i], t->locants[i]);
+        unionRingNumberings.push_back(std::move(numbering));
+    }
+    return true;
 }
 
 void SNParentHydrideFusedRing::SetKetonesArePrefixes(bool prefixes, bool imines)
@@ -836,12 +930,81 @@ void SNParentHydrideFusedRing::GetPossibleChains() const
     }
     const Template& t = layout;
     numberingChoices.clear();
+    if (IsSpiroUnion()) {
+        // Each component keeps one of its own numberings, the second primed; the spiro atom takes
+        // the first component's locant, and the lowest spiro locants come first.
+        auto primed = [](SNLocant locant) {
+            locant.appendage += "'";
+            return locant;
+        };
+        std::vector<std::pair<std::pair<SNLocant, SNLocant>, std::pair<SNLocantMap, std::vector<int>>>> made;
+        for (const std::vector<int>& mapping : mappings)
+            for (const std::vector<std::pair<int, SNLocant>>& numbering : unionRingNumberings) {
+                SNLocantMap locants;
+                std::vector<int> sequence = mapping;
+                SNLocant fusedLocant;
+                for (size_t i = 0; i < mapping.size(); ++i) {
+                    locants[mapping[i]] = unionRingFirst ? primed(t.locants[i]) : t.locants[i];
+                    if (mapping[i] == unionSpiroAtom)
+                        fusedLocant = t.locants[i];
+                }
+                SNLocant ringLocant;
+                for (const auto& [atom, locant] : numbering) {
+                    if (atom == unionSpiroAtom) {
+                        ringLocant = locant;
+                        if (unionRingFirst)
+                            locants[atom] = locant;
+                        continue;
+                    }
+                    locants[atom] = unionRingFirst ? locant : primed(locant);
+                    sequence.push_back(atom);
+                }
+                made.push_back({{fusedLocant, ringLocant}, {std::move(locants), std::move(sequence)}});
+            }
+        auto lower = [this](const std::pair<SNLocant, SNLocant>& x, const std::pair<SNLocant, SNLocant>& y) {
+            if (unionRingFirst ? !(x.second == y.second) : !(x.first == y.first))
+                return unionRingFirst ? x.second < y.second : x.first < y.first;
+            return unionRingFirst ? x.first < y.first : x.second < y.second;
+        };
+        const auto best = std::min_element(made.begin(), made.end(), [&](const auto& x, const auto& y) {
+                              return lower(x.first, y.first);
+                          })->first;
+        unionFusedLocant = best.first;
+        unionRingLocant = best.second;
+        for (auto& [key, choice] : made)
+            if (!lower(best, key) && !lower(key, best))
+                numberingChoices.emplace_back(choice.first, choice.second, nullptr);
+        return;
+    }
     for (const std::vector<int>& mapping : mappings) {
         SNLocantMap locants;
         for (size_t i = 0; i < mapping.size(); ++i)
             locants[mapping[i]] = t.locants[i];
         numberingChoices.emplace_back(locants, mapping, nullptr);
     }
+}
+
+std::string SNParentHydrideFusedRing::GetSpiroUnionName() const
+{
+    if (!IsSpiroUnion())
+        return {};
+    GetNumberingChoices();
+    const std::string fused = SNSpiroComponentText(saturatedName.empty() ? retainedName : saturatedName);
+    const std::string ring = unionRingLocant.Get();
+    // The name reader takes "[1,3]dioxolane" first only before a name in "i" (indoline, indene,
+    // isoquinoline), and no component with one locant in brackets second ("[2]benzofuran").
+    const std::string& first = unionRingFirst ? unionRingName : fused;
+    const std::string& second = unionRingFirst ? fused : unionRingName;
+    if ((first == "[1,3]dioxolane" && second.rfind('i', 0) != 0) ||
+        (second.size() > 3 && second[0] == '[' && std::isdigit(static_cast<unsigned char>(second[1])) &&
+         second[2] == ']'))
+        return {};
+    // Two alike components joined at alike positions: 1,1'-spirobi[indene].
+    if (fused == unionRingName)
+        return unionFusedLocant == unionRingLocant ? ring + "," + ring + "'-spirobi[" + fused + "]" : std::string();
+    if (unionRingFirst)
+        return "spiro[" + unionRingName + "-" + ring + "," + unionFusedLocant.Get() + "'-" + fused + "]";
+    return "spiro[" + fused + "-" + unionFusedLocant.Get() + "," + ring + "'-" + unionRingName + "]";
 }
 
 int SNParentHydrideFusedRing::IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const

@@ -106,7 +106,9 @@ std::string JoinSuffix(std::string hydride, const std::string& locants, const st
     if (hydride.empty())
         ThrowSNException(1000);
     // Inside a component's parentheses too: [1,1'-bi(cyclohexan)]-4-ol.
-    const size_t last = hydride.back() == ')' && hydride.size() > 1 ? hydride.size() - 2 : hydride.size() - 1;
+    // And inside a spiro union's bracket: spiro[cyclohexane-1,3'-indolin]-2'-one.
+    const bool closed = hydride.back() == ')' || (hydride.back() == ']' && hydride.find("spiro") != std::string::npos);
+    const size_t last = closed && hydride.size() > 1 ? hydride.size() - 2 : hydride.size() - 1;
     if (StartsWithVowel(suffix) && hydride[last] == 'e')
         hydride.erase(last, 1);
     if (assembly)

@@ -354,6 +354,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Skeletal replacement prefixes on a peri-fused name.
         {"dioxaazacyclopentaazulene.smi", "N31C2(C(OC1=O)(CCC2C(OCC3)(C)C)C)C",
          "2a,2a1,5,5-tetramethyloctahydro-1H-2,6-dioxa-8a-azacyclopenta[cd]azulen-1-one"},
+
+        // A spiro union of a fused system and a monocycle, the later component primed.
+        {"spirooxindole.smi", "Ic1cc2c(cc1)NC(=O)C32OCCO3", "5'-iodospiro[[1,3]dioxolane-2,3'-indolin]-2'-one"},
+        {"spirotetralin.smi", "N#CC3C1(CCCCC1)Cc2c(cccc2)C3=O",
+         "4'-oxo-3',4'-dihydro-1'H-spiro[cyclohexane-1,2'-naphthalene]-3'-carbonitrile"},
+        {"spiroxanthene.smi", "CC(=O)OC1=CC2=C(C=C1)C3(OC(=O)C4=C3C=CC=C4)C5=C(O2)C=C(OC(C)=O)C=C5",
+         "3-oxo-3H-spiro[[2]benzofuran-1,9'-xanthene]-3',6'-diyl diacetate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
