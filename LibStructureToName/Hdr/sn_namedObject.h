@@ -664,6 +664,12 @@ std::string SNStereoMarkerText(std::vector<SNStereoCitation> cited);
 // Only under the molecule's stereo guard (`SNStereoCopies`) and where its substituents cite their
 // own descriptors (`SNEmbedsStereo`).
 std::string SNParentYlideneBondMarker(const vrMolecule& mol, const std::vector<std::pair<int, int>>& atomLocants);
+// The marker of an ylidene group's word (`group`, whose own marker is `ownMarker`) that also
+// cites the E or Z (`linkText`) of the double bond from its ylidene atom (`ylidene`, in the
+// outermost object's numbers) to an atom no object of the name holds: every descriptor at its
+// locant, the link at its ylidene atom's ("(1<i>E</i>,2<i>Z</i>)-"). Empty where one has none.
+std::string SNYlideneWordMarkerWithLink(const SNNamedObject& group, const std::string& ownMarker, int ylidene,
+                                        const std::string& linkText);
 // Whether the name cites as many descriptors as the molecule has stereo elements with one: R,
 // S, r, s, E and Z in the markers, a D or L for each centre it stands for.
 bool SNNameCitesEveryDescriptor(const vrMolecule& mol, const std::string& name);

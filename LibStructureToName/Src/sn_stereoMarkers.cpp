@@ -206,6 +206,46 @@ std::string SNCiteLinkBondStereo(const SNNamedObject& object, int bond)
     return "(" + GetBondStereoString(code) + ")-";
 }
 
+std::string SNYlideneWordMarkerWithLink(const SNNamedObject& group, const std::string& ownMarker, int ylidene,
+                                        const std::string& linkText)
+{
+    const SNNamedObject& outermost = Outermost(group);
+    const vrMolecule& mol = group.GetMolecule();
+    vrStereoCIP& cip = outermost.GetOrigCIP();
+    const vrSet located = group.GetParentBaseChain().GetAllChainAtoms();
+    auto locantOf = [&](int atom) {
+        const SNLocant locant = located.IsMem(atom) ? group.GetAtomLocant(atom) : SNLocant();
+        return locant.Get().empty() || locant.Get() == "0" ? SNLocant() : locant;
+    };
+    std::vector<SNStereoCitation> cited;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int orig = SNOutermostNumber(group, a, false);
+        if (orig >= 0 && located.IsMem(a) && IsDescriptor(cip.GetAtomStereo(orig, true)))
+            cited.push_back({locantOf(a), false, GetAtomStereoString(cip.GetAtomStereo(orig, true))});
+        if (orig == ylidene)
+            cited.push_back({locantOf(a), true, linkText});
+    }
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const int orig = SNOutermostNumber(group, b, true);
+        if (orig < 0 || !located.Contains(vrAlpha_BA(mol, b)) || !SNBondTakesDescriptor(outermost.GetMolecule(), orig))
+            continue;
+        const vrCIPBondType code = cip.GetBondStereo(orig, true);
+        if (code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z)
+            continue;
+        const SNLocant l1 = locantOf(mol.GetBond(b)->GetAtom1()), l2 = locantOf(mol.GetBond(b)->GetAtom2());
+        cited.push_back(
+            {l1.IsEmpty() || l2.IsEmpty() ? SNLocant() : std::min(l1, l2), true, GetBondStereoString(code)});
+    }
+    // The same descriptors as the word's own marker, and the link, each at a locant.
+    size_t own = 0;
+    for (size_t at = ownMarker.find("<i>"); at != std::string::npos; at = ownMarker.find("<i>", at + 1))
+        ++own;
+    if (cited.size() != own + 1 ||
+        std::any_of(cited.begin(), cited.end(), [](const SNStereoCitation& c) { return c.locant.IsEmpty(); }))
+        return {};
+    return SNStereoMarkerText(std::move(cited));
+}
+
 std::string SNParentYlideneBondMarker(const vrMolecule& mol, const std::vector<std::pair<int, int>>& atomLocants)
 {
     // A molecule with descriptors is named by these roads under its stereo guard; without one no

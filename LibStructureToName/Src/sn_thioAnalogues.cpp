@@ -649,9 +649,11 @@ std::string HydrazoneCopyFrontMarker(const vrMolecule& mol, vrMolecule& copy, co
             const vrCIPBondType code = cip.GetBondStereo(bond, true);
             if (code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z)
                 ThrowSNUnsupported(kUnsupportedThioAnalogue);
-            if (!marker.empty())
+            // Alike groups of several hydrazide groups each cite theirs in their word.
+            const std::string own = std::string("(<i>") + (code == vrCIPBondTypes::E ? "E" : "Z") + "</i>)-";
+            if (!marker.empty() && own != marker)
                 ThrowSNUnsupported(kUnsupportedThioAnalogue);
-            marker = std::string("(<i>") + (code == vrCIPBondTypes::E ? "E" : "Z") + "</i>)-";
+            marker = own;
             groupMarkers[i] = marker;
         }
         // The group's centres and double bonds are the molecule's to cite: flat in the copy.
@@ -728,7 +730,15 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
         std::string word = plain;
         if ((named && named->HasSubstituents()) || word.find_first_of("0123456789-(") != std::string::npos)
             word = "(" + word + ")";
-        const std::string markedWord = groupMarkers[i].empty() ? word : "(" + groupMarkers[i] + plain + ")";
+        std::string markedWord = groupMarkers[i].empty() ? word : "(" + groupMarkers[i] + plain + ")";
+        // A group citing its own chain's markers in front merges its C=N's into them, each at its
+        // locant ("((1<i>E</i>,2<i>Z</i>)-2-chloro-3-phenylprop-2-en-1-ylidene)"); empty where it cannot.
+        if (const size_t end = plain.find(")-"); !groupMarkers[i].empty() && named && plain.rfind("(<i>", 0) == 0) {
+            const std::string own = plain.substr(0, end + 2);
+            const std::string link = groupMarkers[i].substr(1, groupMarkers[i].size() - 3);
+            const std::string merged = SNYlideneWordMarkerWithLink(*named, own, m.group, link);
+            markedWord = merged.empty() ? std::string() : "(" + merged + plain.substr(own.size()) + ")";
+        }
         // Alike groups of several hydrazide groups are one multiplied word of the copy.
         const std::array<std::string, 3> entry{stand->GetStructureName(), word, markedWord};
         if (std::find(words.begin(), words.end(), entry) == words.end())
@@ -740,26 +750,34 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
     // The C=N stands in front unless the copy cites markers there; then the group's word carries
     // it ("(<i>Z</i>)-<i>N</i>'-((<i>Z</i>)-(1<i>H</i>-indol-3-yl)methylene)-...prop-2-enohydrazide").
-    const bool inWords = !frontMarker.empty() && amide.rfind("(<i>", 0) == 0;
+    const bool inWords = !frontMarker.empty() &&
+        (amide.rfind("(<i>", 0) == 0 || std::count(groupMarkers.begin(), groupMarkers.end(), frontMarker) > 1);
     if (inWords)
         frontMarker.clear();
     for (const auto& [standWord, plainWord, markedWord] : words) {
         const std::string& word = inWords ? markedWord : plainWord;
-        // A group citing its own chain's markers in front would need them merged with its C=N's.
-        if (word != plainWord && (plainWord.rfind("(<i>", 0) == 0 || plainWord.rfind("((<i>", 0) == 0))
+        if (word.empty())
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
         // The word must be found once, after its locant. An ylidene's word replaces the copy's
         // only where it extends the copy's letters ("benzyl", "benzylidene"), so that no other
         // prefix, none of which holds the copy's word, is ordered between the two.
         size_t at = amide.find(standWord);
-        if (at == std::string::npos || Occurrences(amide, standWord) != 1 || amide.rfind(n, at) == std::string::npos ||
-            SNLettersOfCompoundPrefix(word).rfind(SNLettersOfCompoundPrefix(standWord), 0) != 0)
-            ThrowSNUnsupported(kUnsupportedThioAnalogue);
         size_t length = standWord.size();
+        // As the copy's only prefix it has no other to be ordered against.
+        const bool only = at != std::string::npos && amide.compare(0, at, n + "-(") == 0 &&
+            at + length + 1 < amide.size() && amide[at + length] == ')' && amide[at + length + 1] != '-';
+        if (at == std::string::npos || Occurrences(amide, standWord) != 1 || amide.rfind(n, at) == std::string::npos ||
+            (!only && SNLettersOfCompoundPrefix(word).rfind(SNLettersOfCompoundPrefix(standWord), 0) != 0))
+            ThrowSNUnsupported(kUnsupportedThioAnalogue);
         // The copy's marks around its word give way to those the group's word needs.
         if (at > 0 && amide[at - 1] == '(' && at + length < amide.size() && amide[at + length] == ')') {
             --at;
             length += 2;
+        }
+        // A multiplied word in marks takes "bis" ("<i>N</i>2,<i>N</i>6-bis((<i>E</i>)-benzylidene)").
+        if (word[0] == '(' && at >= 2 && amide.compare(at - 2, 2, "di") == 0 && (at == 2 || amide[at - 3] == '-')) {
+            amide.replace(at - 2, 2, "bis");
+            ++at;
         }
         amide.replace(at, length, word);
     }

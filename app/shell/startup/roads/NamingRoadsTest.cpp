@@ -331,6 +331,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl 4-(quinolin-2-yl)piperazine-1-carboxylate"},
         {"ringcarboxylateketone.smi", "N1(CCN(CC1)C(=O)OCC)CCC(=O)c2ccc(cc2)OCC",
          "ethyl 4-(3-(4-ethoxyphenyl)-3-oxopropyl)piperazine-1-carboxylate"},
+        // A hydrazone of a hydrazide whose ylidene group has a C=C of its own: both descriptors
+        // in the group's marker; alike ylidene groups of a dihydrazide, each with its C=N's.
+        {"ylidenemarker.smi", "CC[C@H](Nc1cccc2ccccc12)C(=O)N/N=C(C)/C=C\\c1ccccc1",
+         "(S)-2-((naphthalen-1-yl)amino)-N'-((2E,3Z)-4-phenylbut-3-en-2-ylidene)butanohydrazide"},
+        {"dihydrazidehydrazones.smi", "O=C(N/N=C\\c1ccccc1)c1cccc(C(=O)N/N=C\\c2ccccc2)n1",
+         "N'2,N'6-bis((Z)-benzylidene)pyridine-2,6-dicarbohydrazide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

@@ -1,0 +1,55 @@
+// Stereoisomers of screening compounds whose flat structures are named: each isomer takes the
+// flat name with its descriptors. Hydrazones of hydrazides whose ylidene group cites double
+// bonds of its own merge the C=N's descriptor into the group's marker, each at its locant; alike
+// ylidene groups of several hydrazide groups cite their C=N in their own words.
+// Each table row is read back to the molecule.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNStereoScreeningTest : public snkit::AssembledNames {};
+
+TEST_F(SNStereoScreeningTest, YlideneGroupsMergeTheirCNDescriptorIntoTheirOwnMarker)
+{
+    const snkit::NameCase cases[] = {
+        // The C=N at the ylidene atom's locant, the group's C=C at its own.
+        {"CC1=NNC(=O)[C@H]1CCC(=O)N/N=C/C(Cl)=C/c1ccccc1",
+         "(<i>S</i>)-<i>N</i>'-((1<i>E</i>,2<i>Z</i>)-2-chloro-3-phenylprop-2-en-1-ylidene)-3-(3-methyl-5-oxo-"
+         "4,5-dihydro-1<i>H</i>-pyrazol-4-yl)propanohydrazide"},
+        {"CC1=NNC(=O)[C@H]1CCC(=O)N/N=C\\C(Cl)=C\\c1ccccc1",
+         "(<i>S</i>)-<i>N</i>'-((1<i>Z</i>,2<i>Z</i>)-2-chloro-3-phenylprop-2-en-1-ylidene)-3-(3-methyl-5-oxo-"
+         "4,5-dihydro-1<i>H</i>-pyrazol-4-yl)propanohydrazide"},
+        // An ylidene atom inside its chain: the C=N at 2, before the C=C at 3.
+        {"CC[C@H](Nc1cccc2ccccc12)C(=O)N/N=C(C)/C=C\\c1ccccc1",
+         "(<i>S</i>)-2-((naphthalen-1-yl)amino)-<i>N</i>'-((2<i>E</i>,3<i>Z</i>)-4-phenylbut-3-en-2-ylidene)"
+         "butanohydrazide"},
+        {"CC1=NNC(=O)[C@@H]1CCC(=O)N/N=C/C=C/c1ccco1",
+         "(<i>R</i>)-<i>N</i>'-((1<i>E</i>,2<i>E</i>)-3-(furan-2-yl)prop-2-en-1-ylidene)-3-(3-methyl-5-oxo-"
+         "4,5-dihydro-1<i>H</i>-pyrazol-4-yl)propanohydrazide"},
+        // The group's only double bond beyond the C=N is its substituent's: the C=N stays in
+        // front, the copy's only prefix taking the group's word.
+        {"O=C(N/N=C\\c1ccc(OC/C=C/Cl)cc1)c1ccncc1",
+         "(<i>Z</i>)-<i>N</i>'-((4-(((<i>E</i>)-3-chloroprop-2-en-1-yl)oxy)phenyl)methylene)pyridine-4-"
+         "carbohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNStereoScreeningTest, AlikeYlideneGroupsOfSeveralHydrazideGroupsCiteTheirCNInTheirWords)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C(N/N=C\\c1ccccc1)c1cccc(C(=O)N/N=C\\c2ccccc2)n1",
+         "<i>N</i>'<sup>2</sup>,<i>N</i>'<sup>6</sup>-bis((<i>Z</i>)-benzylidene)pyridine-2,6-dicarbohydrazide"},
+        {"C/C(=N\\NC(=O)C(=O)N/N=C(\\C)C1CC1)C1CC1",
+         "<i>N</i>'<sup>1</sup>,<i>N</i>'<sup>2</sup>-bis((<i>E</i>)-1-cyclopropylethylidene)ethanedihydrazide"},
+        // Drawn flat the words are as before.
+        {"O=C(NN=Cc1ccccc1)c1cccc(C(=O)NN=Cc2ccccc2)n1",
+         "<i>N</i>'<sup>2</sup>,<i>N</i>'<sup>6</sup>-dibenzylidenepyridine-2,6-dicarbohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Groups that differ by their C=N alone would need the copy's one multiplied word split.
+    EXPECT_EQ(Name("O=C(N/N=C\\c1ccccc1)c1cccc(C(=O)N/N=C/c2ccccc2)n1").rfind("%Failure%", 0), 0u);
+}
+
+}  // namespace
