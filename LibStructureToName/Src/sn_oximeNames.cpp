@@ -47,6 +47,23 @@ struct Oxime {
     int group;  // the first carbon of the O-substituent, or -1
 };
 
+// Whether the oximes' letters, cited without locants, give one configuration: all alike, or two
+// unsubstituted oximes on carbons the carbonyl copy cannot tell apart.
+bool OximeLettersTellApart(const vrMolecule& copy, const std::vector<Oxime>& oximes, const std::vector<int>& toCopy,
+                           const std::map<int, char>& letters)
+{
+    if (letters.size() != oximes.size() || letters.empty())
+        return false;
+    if (std::all_of(letters.begin(), letters.end(), [&](const auto& l) { return l.second == letters.begin()->second; }))
+        return true;
+    if (oximes.size() != 2 || oximes[0].group >= 0 || oximes[1].group >= 0)
+        return false;
+    const vrSymmetry* symmetry = copy.GetSymmetry(8, 0);
+    return symmetry &&
+        symmetry->AtomsEquivalentTo(toCopy[static_cast<size_t>(oximes[0].carbon)])
+            .IsMem(toCopy[static_cast<size_t>(oximes[1].carbon)]);
+}
+
 // The atoms of an O-substituent from its first carbon: carbon, hydrogen, halogens and ring
 // heteroatoms only, so that it holds no group that would outrank the carbonyl compound or need
 // a name of its own. Empty where it holds others.
@@ -376,12 +393,22 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
 
     std::string markers;
     if (others.empty() && !descriptors.empty()) {
+        // Carbaldehyde oximes, whose carbons have no locants, are cited without them where that
+        // tells them apart: every double bond an oxime's with one letter ("(<i>E</i>,<i>E</i>)-"),
+        // or two unsubstituted oximes on carbons the parent cannot tell apart ("(<i>E</i>,<i>Z</i>)-").
+        const bool unlocated = cite && atomElements == 0 && static_cast<int>(descriptors.size()) == elements &&
+            std::any_of(locants.begin(), locants.end(),
+                        [](const auto& l) { return l.second.IsEmpty() || l.second.number <= 0; }) &&
+            OximeLettersTellApart(*copy, oximes, toCopy, descriptors);
         std::vector<std::pair<SNLocant, char>> cited;
         for (const auto& [carbon, letter] : descriptors)
-            cited.emplace_back(cite ? locantOf(carbon) : SNLocant(), letter);
+            cited.emplace_back(cite && !unlocated ? locantOf(carbon) : SNLocant(), letter);
         std::sort(cited.begin(), cited.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        if (unlocated)
+            std::sort(cited.begin(), cited.end(), [](const auto& x, const auto& y) { return x.second < y.second; });
         for (const auto& [locant, letter] : cited)
-            markers += (markers.empty() ? "" : ",") + (cite ? locant.Get() : std::string()) + "<i>" + letter + "</i>";
+            markers += (markers.empty() ? "" : ",") + (cite && !unlocated ? locant.Get() : std::string()) + "<i>" +
+                letter + "</i>";
         markers = "(" + markers + ")-";
     } else if (!others.empty()) {
         // As the assembly cites them: locants for centres where two or more could be, for

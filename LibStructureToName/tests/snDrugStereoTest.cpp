@@ -76,8 +76,9 @@ TEST_F(SNDrugStereoTest, AnUncitedStereoElementSaysWhatStoppedIt)
     EXPECT_EQ(
         Name("CN(C)/C=N/C(=O)/C(C#N)=C1\\CCc2ccccc2N1"),
         snkit::Failure("This structure cannot be named yet: a double bond's E or Z that no word of the name cites"));
-    // The oximes of a dicarbaldehyde: its oxime carbons have no locants for their descriptors.
-    EXPECT_EQ(Name("c1cc(/C=N/O)ccc1/C=N\\O"),
+    // The oximes of a dicarbaldehyde: its oxime carbons have no locants for their descriptors,
+    // and the parent tells them apart.
+    EXPECT_EQ(Name("Cc1ccc(/C=N/O)cc1/C=N\\O"),
               snkit::Failure("This structure cannot be named yet: an oxime's E or Z without a locant to cite it at"));
 }
 

@@ -1,14 +1,16 @@
 // Stereoisomers of screening compounds whose flat structures are named: each isomer takes the
 // flat name with its descriptors. Hydrazones of hydrazides whose ylidene group cites double
 // bonds of its own merge the C=N's descriptor into the group's marker, each at its locant; alike
-// ylidene groups of several hydrazide groups cite their C=N in their own words.
+// ylidene groups of several hydrazide groups cite their C=N in their own words. The oximes of a
+// carbaldehyde, whose carbons have no locants, cite their letters alone where that tells the
+// configuration.
 // Each table row is read back to the molecule.
 
 #include "snTestKit.h"
 
 namespace {
 
-class SNStereoScreeningTest : public snkit::AssembledNames {};
+class SNStereoScreeningTest : public snkit::AssembledNames { };
 
 TEST_F(SNStereoScreeningTest, YlideneGroupsMergeTheirCNDescriptorIntoTheirOwnMarker)
 {
@@ -50,6 +52,22 @@ TEST_F(SNStereoScreeningTest, AlikeYlideneGroupsOfSeveralHydrazideGroupsCiteThei
     ExpectNamesReadBack(cases);
     // Groups that differ by their C=N alone would need the copy's one multiplied word split.
     EXPECT_EQ(Name("O=C(N/N=C\\c1ccccc1)c1cccc(C(=O)N/N=C/c2ccccc2)n1").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNStereoScreeningTest, CarbaldehydeOximesCiteTheirLettersAloneWhereTheyTellTheConfiguration)
+{
+    const snkit::NameCase cases[] = {
+        {"Cc1cc(/C=N/O)c(O)c(/C=N/O)c1", "(<i>E</i>,<i>E</i>)-2-hydroxy-5-methylbenzene-1,3-dicarbaldehyde dioxime"},
+        {"Cc1cc(/C=N\\O)c(O)c(/C=N\\O)c1", "(<i>Z</i>,<i>Z</i>)-2-hydroxy-5-methylbenzene-1,3-dicarbaldehyde dioxime"},
+        // Unlike letters on oxime carbons the parent cannot tell apart.
+        {"Cc1cc(/C=N\\O)c(O)c(/C=N/O)c1", "(<i>E</i>,<i>Z</i>)-2-hydroxy-5-methylbenzene-1,3-dicarbaldehyde dioxime"},
+        {"c1cc(/C=N/O)ccc1/C=N\\O", "(<i>E</i>,<i>Z</i>)-benzene-1,4-dicarbaldehyde dioxime"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike letters on carbons the parent tells apart, or beside another double bond, would need
+    // locants the oxime carbons do not have.
+    for (const char* smiles : {"Cc1ccc(/C=N/O)cc1/C=N\\O", "C/C=C/c1cc(/C=N/O)cc(/C=N/O)c1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
 }  // namespace

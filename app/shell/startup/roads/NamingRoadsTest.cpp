@@ -337,6 +337,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(S)-2-((naphthalen-1-yl)amino)-N'-((2E,3Z)-4-phenylbut-3-en-2-ylidene)butanohydrazide"},
         {"dihydrazidehydrazones.smi", "O=C(N/N=C\\c1ccccc1)c1cccc(C(=O)N/N=C\\c2ccccc2)n1",
          "N'2,N'6-bis((Z)-benzylidene)pyridine-2,6-dicarbohydrazide"},
+        // A dicarbaldehyde's oximes, alike, cite their letters without locants.
+        {"dioxime.smi", "Cc1cc(/C=N/O)c(O)c(/C=N/O)c1", "(E,E)-2-hydroxy-5-methylbenzene-1,3-dicarbaldehyde dioxime"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
