@@ -1221,7 +1221,8 @@ bool SNRingCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* chalc
     return true;
 }
 
-std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int chalcogen, const char* suffix)
+std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int chalcogen, const char* suffix,
+                                   std::string* marker)
 {
     vrSet stop;
     stop.SetMem(c);
@@ -1229,20 +1230,27 @@ std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int 
     std::string bareName, locant, word, tail;
     if (SNRingNitrogenLocant(mol, ringSide, c, chalcogen, bareName, locant))
         return bareName + "-" + locant + suffix;
-    if (RingAmineStandIn(mol, ringSide, c, suffix, word, tail))
+    if (RingAmineStandIn(mol, ringSide, c, suffix, word, tail, marker))
         return word;
     return {};
 }
 
-std::string SNRingNitrogenSubstituentWord(const vrMolecule& mol, int ringN, int c, const char* suffix)
+std::string SNRingNitrogenSubstituentWord(const vrMolecule& mol, int ringN, int c, const char* suffix,
+                                          std::string* marker)
 {
-    // The substituent stand-in keeps no ring centres: a ring with stereo is left alone.
+    // The substituent stand-in keeps no ring centres: a ring with stereo is left alone, unless the
+    // caller cites the substituent's own marker.
     vrSet stop;
     stop.SetMem(c);
     std::string word, tail;
-    if (SNStereoCopies::Guarded() == &mol ||
-        !RingSubstituentStandIn(mol, vrPath_AA(mol, ringN, stop), ringN, c, suffix, word, tail))
+    const bool guarded = SNStereoCopies::Guarded() == &mol;
+    if ((guarded && !marker) || !RingSubstituentStandIn(mol, vrPath_AA(mol, ringN, stop), ringN, c, suffix, word, tail))
         return {};
+    if (const size_t end = word.find(")-");
+        guarded && word[0] == '(' && end != std::string::npos && word.find("<i>") < end) {
+        *marker = word.substr(0, end + 2);
+        word.erase(0, end + 2);
+    }
     return word;
 }
 

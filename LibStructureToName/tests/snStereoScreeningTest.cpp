@@ -3,7 +3,8 @@
 // bonds of its own merge the C=N's descriptor into the group's marker, each at its locant; alike
 // ylidene groups of several hydrazide groups cite their C=N in their own words. The oximes of a
 // carbaldehyde, whose carbons have no locants, cite their letters alone where that tells the
-// configuration.
+// configuration. A ring carboxylate whose ring has stereo elements cites them in front of the
+// ring's word, from the ring named as the substituent on its nitrogen.
 // Each table row is read back to the molecule.
 
 #include "snTestKit.h"
@@ -68,6 +69,25 @@ TEST_F(SNStereoScreeningTest, CarbaldehydeOximesCiteTheirLettersAloneWhereTheyTe
     // locants the oxime carbons do not have.
     for (const char* smiles : {"Cc1ccc(/C=N/O)cc1/C=N\\O", "C/C=C/c1cc(/C=N/O)cc(/C=N/O)c1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNStereoScreeningTest, RingCarboxylatesCiteTheRingsDescriptorsInFrontOfItsWord)
+{
+    const snkit::NameCase cases[] = {
+        {"CCOC(=O)N1C=C[C@]2(C)C=C[C@H](C)C(=O)N12",
+         "ethyl (3a<i>S</i>,6<i>S</i>)-3a,6-dimethyl-7-oxo-1,3a,6,7-tetrahydropyrazolo[1,5-<i>a</i>]pyridine-1-"
+         "carboxylate"},
+        {"CCOC(=O)N1C=C[C@]2(C)C=C[C@@H](C)C(=O)N12",
+         "ethyl (3a<i>S</i>,6<i>R</i>)-3a,6-dimethyl-7-oxo-1,3a,6,7-tetrahydropyrazolo[1,5-<i>a</i>]pyridine-1-"
+         "carboxylate"},
+        {"CCOC(=O)N1N=C(C(F)(F)F)[C@H]2CCCCC[C@@]21O",
+         "ethyl (3a<i>R</i>,8a<i>R</i>)-8a-hydroxy-3-(trifluoromethyl)-1,3a,4,5,6,7,8,8a-octahydrocyclohepta[<i>c</i>]"
+         "pyrazole-1-carboxylate"},
+        // Drawn flat, as before.
+        {"CCOC(=O)N1C=CC2(C)C=CC(C)C(=O)N12",
+         "ethyl 3a,6-dimethyl-7-oxo-1,3a,6,7-tetrahydropyrazolo[1,5-<i>a</i>]pyridine-1-carboxylate"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

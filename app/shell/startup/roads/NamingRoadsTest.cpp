@@ -339,6 +339,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "N'2,N'6-bis((Z)-benzylidene)pyridine-2,6-dicarbohydrazide"},
         // A dicarbaldehyde's oximes, alike, cite their letters without locants.
         {"dioxime.smi", "Cc1cc(/C=N/O)c(O)c(/C=N/O)c1", "(E,E)-2-hydroxy-5-methylbenzene-1,3-dicarbaldehyde dioxime"},
+        // A ring carboxylate whose ring has two centres: their marker before the ring's word.
+        {"ringcarboxylatestereo.smi", "CCOC(=O)N1C=C[C@]2(C)C=C[C@H](C)C(=O)N12",
+         "ethyl (3aS,6S)-3a,6-dimethyl-7-oxo-1,3a,6,7-tetrahydropyrazolo[1,5-a]pyridine-1-carboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
