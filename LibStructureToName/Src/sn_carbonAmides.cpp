@@ -1232,6 +1232,8 @@ std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int 
         return bareName + "-" + locant + suffix;
     if (RingAmineStandIn(mol, ringSide, c, suffix, word, tail, marker))
         return word;
+    if (marker)
+        marker->clear();
     return {};
 }
 
@@ -1309,12 +1311,21 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
         return false;
     const char* suffix = thioamide ? "-carbothioamide" : "-carboxamide";
     std::string bareName, locant, ringWord, ringTail, ringMarker;
-    if (!SNRingNitrogenLocant(mol, ringSide, centre, oxo, bareName, locant) &&
-        !RingAmineStandIn(mol, ringSide, centre, suffix, ringWord, ringTail, &ringMarker) &&
-        // The substituent stand-in keeps no ring centres: a ring with stereo stays on the amine's.
-        (SNStereoCopies::Guarded() == &mol ||
-         !RingSubstituentStandIn(mol, ringSide, ringN, centre, suffix, ringWord, ringTail)))
+    bool ringNamed = SNRingNitrogenLocant(mol, ringSide, centre, oxo, bareName, locant) ||
+        RingAmineStandIn(mol, ringSide, centre, suffix, ringWord, ringTail, &ringMarker);
+    // The substituent stand-in is the molecule's own ring: with stereo its word cites the ring's
+    // descriptors in front, which go to the front of the whole name.
+    if (!ringNamed) {
+        ringMarker.clear();
+        ringNamed = RingSubstituentStandIn(mol, ringSide, ringN, centre, suffix, ringWord, ringTail);
+    }
+    if (!ringNamed)
         return false;
+    if (const size_t end = ringWord.find(")-"); SNStereoCopies::Guarded() == &mol && ringMarker.empty() &&
+        !ringWord.empty() && ringWord[0] == '(' && end != std::string::npos && ringWord.find("<i>") < end) {
+        ringMarker = ringWord.substr(0, end + 2);
+        ringWord.erase(0, end + 2);
+    }
     // The N-prefixes, alphabetized by their letters.
     SNNamedObject root(mol, &mol, nullptr);
     std::map<std::pair<std::string, std::string>, int> counts;

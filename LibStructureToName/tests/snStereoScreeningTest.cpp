@@ -4,7 +4,8 @@
 // ylidene groups of several hydrazide groups cite their C=N in their own words. The oximes of a
 // carbaldehyde, whose carbons have no locants, cite their letters alone where that tells the
 // configuration. A ring carboxylate whose ring has stereo elements cites them in front of the
-// ring's word, from the ring named as the substituent on its nitrogen.
+// ring's word, from the ring named as the substituent on its nitrogen; so does a ring carboxamide
+// or carbothioamide, in front of the whole name.
 // Each table row is read back to the molecule.
 
 #include "snTestKit.h"
@@ -86,6 +87,19 @@ TEST_F(SNStereoScreeningTest, RingCarboxylatesCiteTheRingsDescriptorsInFrontOfIt
         // Drawn flat, as before.
         {"CCOC(=O)N1C=CC2(C)C=CC(C)C(=O)N12",
          "ethyl 3a,6-dimethyl-7-oxo-1,3a,6,7-tetrahydropyrazolo[1,5-<i>a</i>]pyridine-1-carboxylate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNStereoScreeningTest, RingCarbothioamidesCiteTheRingsDescriptorsInFront)
+{
+    const snkit::NameCase cases[] = {
+        {"COc1ccc(OC)c(NC(=S)N2C[C@H]3C[C@H](C2)c2cccc(=O)n2C3)c1",
+         "(1<i>R</i>,5<i>S</i>)-<i>N</i>-(2,5-dimethoxyphenyl)-8-oxo-1,3,4,5,6,8-hexahydro-2<i>H</i>-1,5-"
+         "methanopyrido[1,2-<i>a</i>][1,5]diazocine-3-carbothioamide"},
+        {"COc1ccc(OC)c(NC(=S)N2C[C@@H]3C[C@@H](C2)c2cccc(=O)n2C3)c1",
+         "(1<i>S</i>,5<i>R</i>)-<i>N</i>-(2,5-dimethoxyphenyl)-8-oxo-1,3,4,5,6,8-hexahydro-2<i>H</i>-1,5-"
+         "methanopyrido[1,2-<i>a</i>][1,5]diazocine-3-carbothioamide"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -342,6 +342,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A ring carboxylate whose ring has two centres: their marker before the ring's word.
         {"ringcarboxylatestereo.smi", "CCOC(=O)N1C=C[C@]2(C)C=C[C@H](C)C(=O)N12",
          "ethyl (3aS,6S)-3a,6-dimethyl-7-oxo-1,3a,6,7-tetrahydropyrazolo[1,5-a]pyridine-1-carboxylate"},
+        // A ring carbothioamide whose ring has two centres: their marker in front of the name.
+        {"ringcarbothioamidestereo.smi", "COc1ccc(OC)c(NC(=S)N2C[C@H]3C[C@H](C2)c2cccc(=O)n2C3)c1",
+         "(1R,5S)-N-(2,5-dimethoxyphenyl)-8-oxo-1,3,4,5,6,8-hexahydro-2H-1,5-methanopyrido[1,2-a][1,5]diazocine-3-"
+         "carbothioamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
