@@ -5,7 +5,8 @@
 // carbaldehyde, whose carbons have no locants, cite their letters alone where that tells the
 // configuration. A ring carboxylate whose ring has stereo elements cites them in front of the
 // ring's word, from the ring named as the substituent on its nitrogen; so does a ring carboxamide
-// or carbothioamide, in front of the whole name.
+// or carbothioamide, in front of the whole name. The descriptor of an interior atom, located by
+// its superscript, counts as cited.
 // Each table row is read back to the molecule.
 
 #include "snTestKit.h"
@@ -100,6 +101,21 @@ TEST_F(SNStereoScreeningTest, RingCarbothioamidesCiteTheRingsDescriptorsInFront)
         {"COc1ccc(OC)c(NC(=S)N2C[C@@H]3C[C@@H](C2)c2cccc(=O)n2C3)c1",
          "(1<i>S</i>,5<i>R</i>)-<i>N</i>-(2,5-dimethoxyphenyl)-8-oxo-1,3,4,5,6,8-hexahydro-2<i>H</i>-1,5-"
          "methanopyrido[1,2-<i>a</i>][1,5]diazocine-3-carbothioamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNStereoScreeningTest, InteriorAtomsDescriptorsWithSuperscriptLocantsCount)
+{
+    const snkit::NameCase cases[] = {
+        {"COc1cccc2c1N[C@@H]1C(C)(C)C=C3C(C)(C)CC[C@H]2[C@]31C",
+         "(3a<sup>1</sup><i>R</i>,5a<i>R</i>,10b<i>S</i>)-7-methoxy-3,3,3a<sup>1</sup>,5,5-pentamethyl-1,2,3,3a<sup>1</"
+         "sup>,"
+         "5,5a,6,10b-octahydrocyclopenta[<i>gh</i>]phenanthridine"},
+        {"COc1cccc2c1N[C@H]1C(C)(C)C=C3C(C)(C)CC[C@H]2[C@]31C",
+         "(3a<sup>1</sup><i>R</i>,5a<i>S</i>,10b<i>S</i>)-7-methoxy-3,3,3a<sup>1</sup>,5,5-pentamethyl-1,2,3,3a<sup>1</"
+         "sup>,"
+         "5,5a,6,10b-octahydrocyclopenta[<i>gh</i>]phenanthridine"},
     };
     ExpectNamesReadBack(cases);
 }

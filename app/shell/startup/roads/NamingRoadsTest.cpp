@@ -346,6 +346,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"ringcarbothioamidestereo.smi", "COc1ccc(OC)c(NC(=S)N2C[C@H]3C[C@H](C2)c2cccc(=O)n2C3)c1",
          "(1R,5S)-N-(2,5-dimethoxyphenyl)-8-oxo-1,3,4,5,6,8-hexahydro-2H-1,5-methanopyrido[1,2-a][1,5]diazocine-3-"
          "carbothioamide"},
+        // An interior atom's descriptor at its superscript locant.
+        {"interiorcentre.smi", "COc1cccc2c1N[C@@H]1C(C)(C)C=C3C(C)(C)CC[C@H]2[C@]31C",
+         "(3a1R,5aR,10bS)-7-methoxy-3,3,3a1,5,5-pentamethyl-1,2,3,3a1,5,5a,6,10b-octahydrocyclopenta[gh]"
+         "phenanthridine"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
