@@ -6,7 +6,8 @@
 // configuration. A ring carboxylate whose ring has stereo elements cites them in front of the
 // ring's word, from the ring named as the substituent on its nitrogen; so does a ring carboxamide
 // or carbothioamide, in front of the whole name. The descriptor of an interior atom, located by
-// its superscript, counts as cited.
+// its superscript, counts as cited. A ring sulfur oxide beside another ring sulfur takes its
+// descriptors from the sulfide copy, as the other ring oxides do.
 // Each table row is read back to the molecule.
 
 #include "snTestKit.h"
@@ -116,6 +117,19 @@ TEST_F(SNStereoScreeningTest, InteriorAtomsDescriptorsWithSuperscriptLocantsCoun
          "(3a<sup>1</sup><i>R</i>,5a<i>S</i>,10b<i>S</i>)-7-methoxy-3,3,3a<sup>1</sup>,5,5-pentamethyl-1,2,3,3a<sup>1</"
          "sup>,"
          "5,5a,6,10b-octahydrocyclopenta[<i>gh</i>]phenanthridine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNStereoScreeningTest, RingSulfurOxidesBesideAnotherRingSulfurKeepTheirDescriptors)
+{
+    const snkit::NameCase cases[] = {
+        {"NC1=N[C@H]2CS(=O)(=O)C[C@H]2S1",
+         "(3a<i>S</i>,6a<i>S</i>)-3a,4,6,6a-tetrahydrothieno[3,4-<i>d</i>]thiazol-2-amine 5,5-dioxide"},
+        {"NC1=N[C@@H]2CS(=O)(=O)C[C@H]2S1",
+         "(3a<i>R</i>,6a<i>S</i>)-3a,4,6,6a-tetrahydrothieno[3,4-<i>d</i>]thiazol-2-amine 5,5-dioxide"},
+        {"C[C@@H]1CSC[C@H](C)S1(=O)=O", "(2<i>R</i>,6<i>S</i>)-2,6-dimethyl-1,4-dithiane 1,1-dioxide"},
+        {"O=S1(=O)C[C@@H]2SCC[C@@H]2C1", "(3a<i>R</i>,6a<i>R</i>)-hexahydrothieno[3,4-<i>b</i>]thiophene 5,5-dioxide"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -350,6 +350,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"interiorcentre.smi", "COc1cccc2c1N[C@@H]1C(C)(C)C=C3C(C)(C)CC[C@H]2[C@]31C",
          "(3a1R,5aR,10bS)-7-methoxy-3,3,3a1,5,5-pentamethyl-1,2,3,3a1,5,5a,6,10b-octahydrocyclopenta[gh]"
          "phenanthridine"},
+        // A ring sulfone beside another ring sulfur, with two centres.
+        {"sulfonestereo.smi", "NC1=N[C@H]2CS(=O)(=O)C[C@H]2S1",
+         "(3aS,6aS)-3a,4,6,6a-tetrahydrothieno[3,4-d]thiazol-2-amine 5,5-dioxide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
