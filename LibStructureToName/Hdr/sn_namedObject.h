@@ -637,6 +637,24 @@ private:
     bool m_before;
     bool m_evenOneBefore;
 };
+// While one lives with `bySubstituents`, an ylidene substituent cites the E or Z of the double
+// bond from its atom to a parent atom off the parent's chain (an amide's or hydrazide's
+// nitrogen), which no locant of the parent cites, at its own atom's locant
+// ("<i>N</i>'-((1<i>R</i>,5<i>S</i>,6<i>E</i>)-bicyclo[3.2.0]hept-2-en-6-ylidene)"). The roads
+// that cite those bonds themselves name without it; it is tried where they refuse.
+class SNYlideneLinkCitations {
+public:
+    explicit SNYlideneLinkCitations(bool bySubstituents);
+    ~SNYlideneLinkCitations();
+    SNYlideneLinkCitations(const SNYlideneLinkCitations&) = delete;
+    SNYlideneLinkCitations& operator=(const SNYlideneLinkCitations&) = delete;
+    static bool Active();
+
+private:
+    bool m_before;
+};
+// Whether the molecule has a C=N or N=N with an E or Z descriptor.
+bool SNHasNitrogenDoubleBondDescriptor(const vrMolecule& mol);
 // The marker of a molecule's descriptors (`cip`, the molecule's own) on alike units (`units`,
 // atoms in the molecule's numbers), each at its unit's locant (`locants[unit][atom]`, "" off the unit's parent) primed
 // as its unit is: the first unit unprimed, the next with one prime ("(2<i>R</i>,2'<i>S</i>)-"). Where the units differ,

@@ -7,7 +7,8 @@
 // ring's word, from the ring named as the substituent on its nitrogen; so does a ring carboxamide
 // or carbothioamide, in front of the whole name. The descriptor of an interior atom, located by
 // its superscript, counts as cited. A ring sulfur oxide beside another ring sulfur takes its
-// descriptors from the sulfide copy, as the other ring oxides do.
+// descriptors from the sulfide copy, as the other ring oxides do. Where no road cites the C=N of
+// an ylidene group on a hydrazide's nitrogen, the group's word does, at its ylidene atom.
 // Each table row is read back to the molecule.
 
 #include "snTestKit.h"
@@ -130,6 +131,21 @@ TEST_F(SNStereoScreeningTest, RingSulfurOxidesBesideAnotherRingSulfurKeepTheirDe
          "(3a<i>R</i>,6a<i>S</i>)-3a,4,6,6a-tetrahydrothieno[3,4-<i>d</i>]thiazol-2-amine 5,5-dioxide"},
         {"C[C@@H]1CSC[C@H](C)S1(=O)=O", "(2<i>R</i>,6<i>S</i>)-2,6-dimethyl-1,4-dithiane 1,1-dioxide"},
         {"O=S1(=O)C[C@@H]2SCC[C@@H]2C1", "(3a<i>R</i>,6a<i>R</i>)-hexahydrothieno[3,4-<i>b</i>]thiophene 5,5-dioxide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNStereoScreeningTest, AnYlideneGroupCitesItsCNWhereNoOtherWordDoes)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C(N/N=C1\\C[C@H]2C=CC[C@H]12)c1cccs1",
+         "<i>N</i>'-((1<i>S</i>,5<i>S</i>,6<i>E</i>)-bicyclo[3.2.0]hept-2-en-6-ylidene)thiophene-2-carbohydrazide"},
+        {"O=C(N/N=C1/C[C@@H]2C=CC[C@H]12)c1cccs1",
+         "<i>N</i>'-((1<i>R</i>,5<i>S</i>,6<i>Z</i>)-bicyclo[3.2.0]hept-2-en-6-ylidene)thiophene-2-carbohydrazide"},
+        // A hydrazone the hydrazide road names keeps its C=N where that road cites it.
+        {"O=C(N/N=C/c1c[nH]c2ccccc12)[C@H]1C[C@H]1c1ccccc1",
+         "(<i>E</i>)-(1<i>S</i>,2<i>R</i>)-<i>N</i>'-((1<i>H</i>-indol-3-yl)methylene)-2-phenylcyclopropane-1-"
+         "carbohydrazide"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -353,6 +353,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A ring sulfone beside another ring sulfur, with two centres.
         {"sulfonestereo.smi", "NC1=N[C@H]2CS(=O)(=O)C[C@H]2S1",
          "(3aS,6aS)-3a,4,6,6a-tetrahydrothieno[3,4-d]thiazol-2-amine 5,5-dioxide"},
+        // A ring ylidene's C=N on a hydrazide's nitrogen, cited with the ring's centres.
+        {"ringylidenehydrazide.smi", "O=C(N/N=C1\\C[C@H]2C=CC[C@H]12)c1cccs1",
+         "N'-((1S,5S,6E)-bicyclo[3.2.0]hept-2-en-6-ylidene)thiophene-2-carbohydrazide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
