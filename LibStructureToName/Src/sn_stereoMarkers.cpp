@@ -760,7 +760,7 @@ std::string SNNamedObject::GetStereoMarkers()
         const vrSet upChain = up->GetParentBaseChain().GetAllChainAtoms();
         const vrSet& on = GetParentAttachmentAtoms();
         const vrSet& own = GetAttachmentAtoms();
-        for (int y = own.NextMem(-1); y >= 0 && upChain.Count() > 0; y = own.NextMem(y))
+        for (int y = own.NextMem(-1); y >= 0; y = own.NextMem(y))
             for (int p = on.NextMem(-1); p >= 0; p = on.NextMem(p)) {
                 const int origY = SNOutermostNumber(*this, y, false), origP = SNOutermostNumber(*up, p, false);
                 const int bond = origY < 0 || origP < 0 ? -1 : SNFindBond(outer, origY, origP);

@@ -69,13 +69,9 @@ TEST_F(SNDrugStereoTest, AnAcylHydrazonesCNBesideTheAcidsOwnDescriptor)
     EXPECT_EQ(Name("O=C(N/N=C\\c1ccccc1)c1cccc(C(=O)N/N=C/c2ccccc2)n1"), NotYetHydrazide());
 }
 
-// A stereo element no word can cite is refused with what stopped it, not a catch-all text: here
-// the C=N of an N-(aminomethylidene) amide beside the acid's C=C.
+// A stereo element no word can cite is refused with what stopped it, not a catch-all text.
 TEST_F(SNDrugStereoTest, AnUncitedStereoElementSaysWhatStoppedIt)
 {
-    EXPECT_EQ(
-        Name("CN(C)/C=N/C(=O)/C(C#N)=C1\\CCc2ccccc2N1"),
-        snkit::Failure("This structure cannot be named yet: a double bond's E or Z that no word of the name cites"));
     // The oximes of a dicarbaldehyde: its oxime carbons have no locants for their descriptors,
     // and the parent tells them apart.
     EXPECT_EQ(Name("Cc1ccc(/C=N/O)cc1/C=N\\O"),

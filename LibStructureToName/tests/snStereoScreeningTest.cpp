@@ -8,7 +8,8 @@
 // or carbothioamide, in front of the whole name. The descriptor of an interior atom, located by
 // its superscript, counts as cited. A ring sulfur oxide beside another ring sulfur takes its
 // descriptors from the sulfide copy, as the other ring oxides do. Where no road cites the C=N of
-// an ylidene group on a hydrazide's nitrogen, the group's word does, at its ylidene atom.
+// an ylidene group on a hydrazide's or amide's nitrogen, the group's word does, at its ylidene
+// atom.
 // Each table row is read back to the molecule.
 
 #include "snTestKit.h"
@@ -142,6 +143,10 @@ TEST_F(SNStereoScreeningTest, AnYlideneGroupCitesItsCNWhereNoOtherWordDoes)
          "<i>N</i>'-((1<i>S</i>,5<i>S</i>,6<i>E</i>)-bicyclo[3.2.0]hept-2-en-6-ylidene)thiophene-2-carbohydrazide"},
         {"O=C(N/N=C1/C[C@@H]2C=CC[C@H]12)c1cccs1",
          "<i>N</i>'-((1<i>R</i>,5<i>S</i>,6<i>Z</i>)-bicyclo[3.2.0]hept-2-en-6-ylidene)thiophene-2-carbohydrazide"},
+        // So does an N-(aminomethylidene) group of an amide, beside the acid's own C=C.
+        {"CN(C)/C=N/C(=O)/C(C#N)=C1\\CCc2ccccc2N1",
+         "(<i>E</i>)-2-cyano-<i>N</i>-((<i>E</i>)-(dimethylamino)methylene)-2-(1,2,3,4-tetrahydroquinolin-2-ylidene)"
+         "ethanamide"},
         // A hydrazone the hydrazide road names keeps its C=N where that road cites it.
         {"O=C(N/N=C/c1c[nH]c2ccccc12)[C@H]1C[C@H]1c1ccccc1",
          "(<i>E</i>)-(1<i>S</i>,2<i>R</i>)-<i>N</i>'-((1<i>H</i>-indol-3-yl)methylene)-2-phenylcyclopropane-1-"

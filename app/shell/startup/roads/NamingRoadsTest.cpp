@@ -356,6 +356,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A ring ylidene's C=N on a hydrazide's nitrogen, cited with the ring's centres.
         {"ringylidenehydrazide.smi", "O=C(N/N=C1\\C[C@H]2C=CC[C@H]12)c1cccs1",
          "N'-((1S,5S,6E)-bicyclo[3.2.0]hept-2-en-6-ylidene)thiophene-2-carbohydrazide"},
+        // An amide's N-(aminomethylidene) group cites its C=N in its word.
+        {"aminomethyleneamide.smi", "CN(C)/C=N/C(=O)/C(C#N)=C1\\CCc2ccccc2N1",
+         "(E)-2-cyano-N-((E)-(dimethylamino)methylene)-2-(1,2,3,4-tetrahydroquinolin-2-ylidene)ethanamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
