@@ -22,6 +22,7 @@
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
 #include <array>
@@ -651,10 +652,12 @@ std::string HydrazoneCopyFrontMarker(const vrMolecule& mol, vrMolecule& copy, co
                 ThrowSNUnsupported(kUnsupportedThioAnalogue);
             // Alike groups of several hydrazide groups each cite theirs in their word.
             const std::string own = std::string("(<i>") + (code == vrCIPBondTypes::E ? "E" : "Z") + "</i>)-";
-            if (!marker.empty() && own != marker)
+            // Two unlike ones each take their own word, the copy's multiplied word split.
+            if (!marker.empty() && own != marker && moved.size() != 2)
                 ThrowSNUnsupported(kUnsupportedThioAnalogue);
-            marker = own;
-            groupMarkers[i] = marker;
+            if (marker.empty())
+                marker = own;
+            groupMarkers[i] = own;
         }
         // The group's centres and double bonds are the molecule's to cite: flat in the copy.
         for (int a = 0; a < mol.GetNA(); ++a)
@@ -678,6 +681,44 @@ std::string HydrazoneCopyFrontMarker(const vrMolecule& mol, vrMolecule& copy, co
     if (!SNAlignCopyStereo(mol, copy, toCopy, &within))
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
     return marker;
+}
+
+// Two alike ylidene groups of two hydrazide groups that differ by their C=N alone: the copy's one
+// multiplied word ("<i>N</i><sup>2</sup>,<i>N</i><sup>6</sup>-dibenzyl") becomes a word for each
+// at its locant, the Z group at the lower ("<i>N</i><sup>2</sup>-((<i>Z</i>)-benzylidene)-
+// <i>N</i><sup>6</sup>-((<i>E</i>)-benzylidene)"), which holds only where the copy's symmetry
+// exchanges the two; `words` is left empty once done. Refused otherwise.
+void SplitUnlikeHydrazoneWords(vrMolecule& copy, const std::vector<int>& toCopy, const std::vector<MovedGroup>& moved,
+                               std::vector<std::array<std::string, 3>>& words, std::string& amide)
+{
+    const std::string n = "<i>N</i>";
+    const auto& [standWord, plainWord, firstMarked] = words[0];
+    const std::string& secondMarked = words[1][2];
+    const vrSymmetry* symmetry = copy.GetSymmetry(8, 0);
+    const int a = toCopy[static_cast<size_t>(moved[0].inner)], b = toCopy[static_cast<size_t>(moved[1].inner)];
+    if (words[1][0] != standWord || words[1][1] != plainWord || firstMarked.empty() || secondMarked.empty() ||
+        !symmetry || !symmetry->IsAvailable() || !symmetry->AtomsEquivalentTo(a).IsMem(b) ||
+        SNLettersOfCompoundPrefix(plainWord).rfind(SNLettersOfCompoundPrefix(standWord), 0) != 0)
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    size_t at = amide.find("-di" + standWord);
+    size_t length = 3 + standWord.size();
+    if (at == std::string::npos || Occurrences(amide, standWord) != 1) {
+        at = amide.find("-bis(" + standWord + ")");
+        length = 6 + standWord.size();
+    }
+    // "<i>N</i><sup>2</sup>,<i>N</i><sup>6</sup>" before it.
+    const size_t second = at == std::string::npos ? std::string::npos : amide.rfind(n, at);
+    const size_t first = second == std::string::npos || second < 2 ? std::string::npos : amide.rfind(n, second - 2);
+    if (first == std::string::npos || Occurrences(amide, standWord) != 1 || amide[second - 1] != ',' ||
+        (first > 0 && amide[first - 1] != '-'))
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    const std::string firstLocant = amide.substr(first, second - 1 - first),
+                      secondLocant = amide.substr(second, at - second);
+    const bool zFirst = firstMarked.find("(<i>Z</i>)-") != std::string::npos;
+    amide.replace(first, at + length - first,
+                  firstLocant + "-" + (zFirst ? firstMarked : secondMarked) + "-" + secondLocant + "-" +
+                      (zFirst ? secondMarked : firstMarked));
+    words.clear();
 }
 
 // The name of the amide copy (`kept`, without the outer nitrogens) with the N' groups: they are
@@ -751,9 +792,12 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
     // The C=N stands in front unless the copy cites markers there; then the group's word carries
     // it ("(<i>Z</i>)-<i>N</i>'-((<i>Z</i>)-(1<i>H</i>-indol-3-yl)methylene)-...prop-2-enohydrazide").
     const bool inWords = !frontMarker.empty() &&
-        (amide.rfind("(<i>", 0) == 0 || std::count(groupMarkers.begin(), groupMarkers.end(), frontMarker) > 1);
+        (amide.rfind("(<i>", 0) == 0 ||
+         std::count_if(groupMarkers.begin(), groupMarkers.end(), [](const std::string& m) { return !m.empty(); }) > 1);
     if (inWords)
         frontMarker.clear();
+    if (inWords && words.size() == 2 && groupMarkers[0] != groupMarkers[1])
+        SplitUnlikeHydrazoneWords(*copy, toCopy, moved, words, amide);
     for (const auto& [standWord, plainWord, markedWord] : words) {
         const std::string& word = inWords ? markedWord : plainWord;
         if (word.empty())

@@ -65,8 +65,9 @@ TEST_F(SNDrugStereoTest, AnAcylHydrazonesCNBesideTheAcidsOwnDescriptor)
          "(<i>E</i>)-<i>N</i>'-((<i>E</i>)-(1<i>H</i>-indol-3-yl)methylene)-3-phenylprop-2-enohydrazide"},
     };
     ExpectNamesReadBack(cases);
-    // Groups that differ by their C=N alone are not yet named.
-    EXPECT_EQ(Name("O=C(N/N=C\\c1ccccc1)c1cccc(C(=O)N/N=C/c2ccccc2)n1"), NotYetHydrazide());
+    // Groups that differ by their C=N alone on hydrazide groups the parent tells apart are not yet
+    // named.
+    EXPECT_EQ(Name("O=C(N/N=C\\c1ccccc1)c1ccc(C)c(C(=O)N/N=C/c2ccccc2)n1"), NotYetHydrazide());
 }
 
 // A stereo element no word can cite is refused with what stopped it, not a catch-all text.

@@ -56,8 +56,25 @@ TEST_F(SNStereoScreeningTest, AlikeYlideneGroupsOfSeveralHydrazideGroupsCiteThei
          "<i>N</i>'<sup>2</sup>,<i>N</i>'<sup>6</sup>-dibenzylidenepyridine-2,6-dicarbohydrazide"},
     };
     ExpectNamesReadBack(cases);
-    // Groups that differ by their C=N alone would need the copy's one multiplied word split.
-    EXPECT_EQ(Name("O=C(N/N=C\\c1ccccc1)c1cccc(C(=O)N/N=C/c2ccccc2)n1").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNStereoScreeningTest, YlideneGroupsUnlikeByTheirCNAloneTakeAWordEachTheZAtTheLowerLocant)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C(N/N=C\\c1ccccc1)c1cccc(C(=O)N/N=C/c2ccccc2)n1",
+         "<i>N</i>'<sup>2</sup>-((<i>Z</i>)-benzylidene)-<i>N</i>'<sup>6</sup>-((<i>E</i>)-benzylidene)pyridine-2,6-"
+         "dicarbohydrazide"},
+        {"C/C(=N/NC(=O)C(=O)N/N=C(\\C)C1CC1)C1CC1",
+         "<i>N</i>'<sup>1</sup>-((<i>Z</i>)-1-cyclopropylethylidene)-<i>N</i>'<sup>2</sup>-((<i>E</i>)-1-"
+         "cyclopropylethylidene)ethanedihydrazide"},
+        {"O=C(N/N=C/c1ccccc1)CCC(=O)N/N=C\\c1ccccc1",
+         "<i>N</i>'<sup>1</sup>-((<i>Z</i>)-benzylidene)-<i>N</i>'<sup>4</sup>-((<i>E</"
+         "i>)-benzylidene)butanedihydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Where the parent tells the two hydrazide groups apart, the copy's locants would not say
+    // which group is which.
+    EXPECT_EQ(Name("O=C(N/N=C\\c1ccccc1)c1ccc(C)c(C(=O)N/N=C/c2ccccc2)n1").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNStereoScreeningTest, CarbaldehydeOximesCiteTheirLettersAloneWhereTheyTellTheConfiguration)

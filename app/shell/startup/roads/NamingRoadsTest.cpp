@@ -359,6 +359,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An amide's N-(aminomethylidene) group cites its C=N in its word.
         {"aminomethyleneamide.smi", "CN(C)/C=N/C(=O)/C(C#N)=C1\\CCc2ccccc2N1",
          "(E)-2-cyano-N-((E)-(dimethylamino)methylene)-2-(1,2,3,4-tetrahydroquinolin-2-ylidene)ethanamide"},
+        // Ylidene groups of a dihydrazide unlike by their C=N alone: a word each, Z first.
+        {"unlikehydrazones.smi", "O=C(N/N=C\\c1ccccc1)c1cccc(C(=O)N/N=C/c2ccccc2)n1",
+         "N'2-((Z)-benzylidene)-N'6-((E)-benzylidene)pyridine-2,6-dicarbohydrazide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
