@@ -197,6 +197,41 @@ bool IsDescriptor(vrCIPAtomType code) { return code >= vrCIPAtomTypes::R && code
 
 }  // namespace
 
+// The carbonyl copy's systematic name with the descriptors its prefix words cite, where the
+// molecule has a stereo element off the parent chain (`onChain`) besides the oximes: the copy
+// keeps the molecule's descriptors, turned where its carbonyls rank them the other way, and its
+// own front marker, whose elements the oxime name cites with the oximes', is taken off. Empty
+// where no element lies off the chain; refused where the copy cannot keep them.
+template <typename OnChain>
+std::string OximeCopyWithWordDescriptors(const vrMolecule& mol, vrStereoCIP& cip, const std::vector<Oxime>& oximes,
+                                         const vrSet& kept, const SNElementChanges& changes, const vrSet& oximeBonds,
+                                         const OnChain& onChain)
+{
+    bool off = false;
+    for (int a = 0; a < mol.GetNA() && !off; ++a)
+        off = IsDescriptor(cip.GetAtomStereo(a, true)) && !onChain(a);
+    for (int b = 0; b < mol.GetNB() && !off; ++b) {
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        off = (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b) &&
+            !oximeBonds.IsMem(b) && !onChain(mol.GetBond(b)->GetAtom1()) && !onChain(mol.GetBond(b)->GetAtom2());
+    }
+    if (!off)
+        return {};
+    vrSet within = kept;
+    for (const Oxime& oxime : oximes)
+        within.SetMem(oxime.nitrogen, false);
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &toCopy);
+    const SNStereoCopies free(nullptr);
+    if (!SNAlignCopyStereo(mol, *copy, toCopy, &within))
+        ThrowSNUnsupported(kUnsupportedOxime);
+    std::string name = SNNameCopy(*copy, false);
+    const size_t end = name.find(")-");
+    if (name.empty() || name[0] != '(' || end == std::string::npos || name.find("<i>") > end)
+        ThrowSNUnsupported(kUnsupportedOxime);
+    return name.substr(end + 2);
+}
+
 bool SNHasRetainedOximeKetoneStem(const std::string& parent)
 {
     for (const char* stem : {"acetophenon", "benzophenon", "biacetyl", "chalcon", "benzil", "propiophenon"})
@@ -332,11 +367,20 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
             ThrowSNUnsupported(kUnsupportedOxime);
         return at->second;
     };
+    auto onChain = [&](int atom) {
+        const auto at = chainLocants.find(toCopy[static_cast<size_t>(atom)]);
+        return at != chainLocants.end() && !at->second.IsEmpty() && at->second.number > 0;
+    };
+    // Elements off the parent chain (in a hydrazinylidene prefix) are cited by their words, from
+    // the copy named with its descriptors.
+    const std::string wordsParent =
+        OximeCopyWithWordDescriptors(prepared, cip, oximes, kept, changes, oximeBonds, onChain);
+    const bool offChain = !wordsParent.empty();
     std::vector<SNStereoCitation> others;  // the other elements, the locant cited or not later
     int atomElements = 0;
     for (int a = 0; a < prepared.GetNA(); ++a) {
         const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-        if (IsDescriptor(code))
+        if (IsDescriptor(code) && !(offChain && !onChain(a)))
             others.push_back({chainLocantOf(a), false, GetAtomStereoString(code)});
         atomElements +=
             IsDescriptor(code) || code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd;
@@ -355,8 +399,13 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         elements += given || potential ? 1 : 0;
         if (given && !oximeBonds.IsMem(b)) {
             const vrBond* bond = prepared.GetBond(b);
-            others.push_back({std::min(chainLocantOf(bond->GetAtom1()), chainLocantOf(bond->GetAtom2())), true,
-                              GetBondStereoString(code)});
+            const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
+            // A bond to an ylidene group takes its parent atom's locant; one off the chain is its word's.
+            if (offChain && !onChain(a1) && !onChain(a2))
+                continue;
+            others.push_back({onChain(a1) != onChain(a2) ? chainLocantOf(onChain(a1) ? a1 : a2)
+                                                         : std::min(chainLocantOf(a1), chainLocantOf(a2)),
+                              true, GetBondStereoString(code)});
             continue;
         }
         if (given) {
@@ -390,6 +439,8 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
     }
     if (parent.empty() || parent[0] == '%')
         ThrowSNUnsupported(kUnsupportedOxime);
+    if (offChain)
+        parent = wordsParent;
 
     std::string markers;
     if (others.empty() && !descriptors.empty()) {
@@ -480,6 +531,9 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
     }
     name = markers + parent + oPart + " " + oximeLocants +
         (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + "oxime";
+    // The copy's words cite the elements off the chain only where it embeds them (two or more).
+    if (offChain && !SNNameCitesEveryDescriptor(prepared, name))
+        ThrowSNUnsupported(kUnsupportedOxime);
     return true;
 }
 

@@ -9,7 +9,8 @@
 // its superscript, counts as cited. A ring sulfur oxide beside another ring sulfur takes its
 // descriptors from the sulfide copy, as the other ring oxides do. Where no road cites the C=N of
 // an ylidene group on a hydrazide's or amide's nitrogen, the group's word does, at its ylidene
-// atom.
+// atom. Beside oximes, a double bond to the parent's ylidene group takes its parent atom's locant,
+// and elements further off the chain are cited by their words, from the copy named with them.
 // Each table row is read back to the molecule.
 
 #include "snTestKit.h"
@@ -168,6 +169,20 @@ TEST_F(SNStereoScreeningTest, AnYlideneGroupCitesItsCNWhereNoOtherWordDoes)
         {"O=C(N/N=C/c1c[nH]c2ccccc12)[C@H]1C[C@H]1c1ccccc1",
          "(<i>E</i>)-(1<i>S</i>,2<i>R</i>)-<i>N</i>'-((1<i>H</i>-indol-3-yl)methylene)-2-phenylcyclopropane-1-"
          "carbohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNStereoScreeningTest, OximesBesideYlideneGroupsCiteTheirBondsAtTheParentsAtomAndInTheirWords)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=N/N=C/c1ccccc1O)/C(C)=N/O",
+         "(2<i>E</i>,3<i>Z</i>)-3-((<i>E</i>)-2-((2-hydroxyphenyl)methylene)hydrazinylidene)butan-2-one oxime"},
+        {"CC(=N/O)/C(C)=N\\N=C\\c1ccccc1O",
+         "(2<i>Z</i>,3<i>Z</i>)-3-((<i>E</i>)-2-((2-hydroxyphenyl)methylene)hydrazinylidene)butan-2-one oxime"},
+        {"o1c(/C=C/2\\CCC\\C2=N/O)ccc1", "(1<i>E</i>,2<i>E</i>)-2-((furan-2-yl)methylene)cyclopentan-1-one oxime"},
+        // A lone element off the chain keeps the one marker in front.
+        {"O/N=C(\\c1ccccc1)[C@H]1CC2CCC1CC2", "(<i>S</i>,<i>Z</i>)-(bicyclo[2.2.2]octan-2-yl)(phenyl)methanone oxime"},
     };
     ExpectNamesReadBack(cases);
 }

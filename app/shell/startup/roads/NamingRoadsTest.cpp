@@ -362,6 +362,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Ylidene groups of a dihydrazide unlike by their C=N alone: a word each, Z first.
         {"unlikehydrazones.smi", "O=C(N/N=C\\c1ccccc1)c1cccc(C(=O)N/N=C/c2ccccc2)n1",
          "N'2-((Z)-benzylidene)-N'6-((E)-benzylidene)pyridine-2,6-dicarbohydrazide"},
+        // An oxime beside a hydrazone: the parent's C=N at its atom's locant, the far one in its word.
+        {"oximehydrazone.smi", "CC(=N/N=C/c1ccccc1O)/C(C)=N/O",
+         "(2E,3Z)-3-((E)-2-((2-hydroxyphenyl)methylene)hydrazinylidene)butan-2-one oxime"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
