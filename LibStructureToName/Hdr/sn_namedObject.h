@@ -637,6 +637,24 @@ private:
     bool m_before;
     bool m_evenOneBefore;
 };
+// While one lives with `bySubstituents`, an ylidene substituent cites the E or Z of the double
+// bond from its atom to a parent atom off the parent's chain (an amide's or hydrazide's
+// nitrogen), which no locant of the parent cites, at its own atom's locant
+// ("<i>N</i>'-((1<i>R</i>,5<i>S</i>,6<i>E</i>)-bicyclo[3.2.0]hept-2-en-6-ylidene)"). The roads
+// that cite those bonds themselves name without it; it is tried where they refuse.
+class SNYlideneLinkCitations {
+public:
+    explicit SNYlideneLinkCitations(bool bySubstituents);
+    ~SNYlideneLinkCitations();
+    SNYlideneLinkCitations(const SNYlideneLinkCitations&) = delete;
+    SNYlideneLinkCitations& operator=(const SNYlideneLinkCitations&) = delete;
+    static bool Active();
+
+private:
+    bool m_before;
+};
+// Whether the molecule has a C=N or N=N with an E or Z descriptor.
+bool SNHasNitrogenDoubleBondDescriptor(const vrMolecule& mol);
 // The marker of a molecule's descriptors (`cip`, the molecule's own) on alike units (`units`,
 // atoms in the molecule's numbers), each at its unit's locant (`locants[unit][atom]`, "" off the unit's parent) primed
 // as its unit is: the first unit unprimed, the next with one prime ("(2<i>R</i>,2'<i>S</i>)-"). Where the units differ,
@@ -664,6 +682,12 @@ std::string SNStereoMarkerText(std::vector<SNStereoCitation> cited);
 // Only under the molecule's stereo guard (`SNStereoCopies`) and where its substituents cite their
 // own descriptors (`SNEmbedsStereo`).
 std::string SNParentYlideneBondMarker(const vrMolecule& mol, const std::vector<std::pair<int, int>>& atomLocants);
+// The marker of an ylidene group's word (`group`, whose own marker is `ownMarker`) that also
+// cites the E or Z (`linkText`) of the double bond from its ylidene atom (`ylidene`, in the
+// outermost object's numbers) to an atom no object of the name holds: every descriptor at its
+// locant, the link at its ylidene atom's ("(1<i>E</i>,2<i>Z</i>)-"). Empty where one has none.
+std::string SNYlideneWordMarkerWithLink(const SNNamedObject& group, const std::string& ownMarker, int ylidene,
+                                        const std::string& linkText);
 // Whether the name cites as many descriptors as the molecule has stereo elements with one: R,
 // S, r, s, E and Z in the markers, a D or L for each centre it stands for.
 bool SNNameCitesEveryDescriptor(const vrMolecule& mol, const std::string& name);

@@ -504,12 +504,18 @@ bool SNRingCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* chalc
 // The word of the ring on the nitrogen ringN of a carbonyl or thiocarbonyl carbon c (chalcogen
 // its oxo or thioxo atom) with the ending `suffix`: the bare ring's name and that nitrogen's
 // locant ("piperidine-1-carbothioyl"), or a ring with groups numbered as its amine would be
-// ("4-methylpiperazine-1-carbonyl"); empty where neither names it.
-std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int chalcogen, const char* suffix);
+// ("4-methylpiperazine-1-carbonyl"); empty where neither names it. Given `marker`, a ring with
+// two or more stereo elements under the molecule's stereo guard gives their marker there, for the
+// front of the ring's part of the name.
+std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int chalcogen, const char* suffix,
+                                   std::string* marker = nullptr);
 // The same word for a ring whose groups outrank an amine but rank below a carboxamide, from the
 // ring named as the substituent on that nitrogen ("4-acetylpiperazine-1-carboxylate"); empty
-// where the ring is no plain substituent or carries stereo.
-std::string SNRingNitrogenSubstituentWord(const vrMolecule& mol, int ringN, int c, const char* suffix);
+// where the ring is no plain substituent or carries stereo. Given `marker`, a ring with stereo
+// under the molecule's stereo guard is named too, the marker of its own descriptors (the
+// molecule's, cited by the substituent) given there.
+std::string SNRingNitrogenSubstituentWord(const vrMolecule& mol, int ringN, int c, const char* suffix,
+                                          std::string* marker = nullptr);
 // The amido prefix of such a centre in a group begun at its open nitrogen: the ring nitrogen's carboxamide
 // or carbothioamide ending as "-amido" ("piperidine-1-carboxamido",
 // "4-methylpiperazine-1-carbothioamido"); empty where the ring's name is not of that form.

@@ -4294,11 +4294,12 @@ bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
     // numbers as the ester does ("4-methylpiperazin-1-amine" for "4-methylpiperazine-1-carboxylate");
     // a ring whose groups outrank that amine, and rank below the ester, is named as the substituent
     // on that nitrogen ("4-(3-oxobutyl)piperazin-1-yl").
-    std::string ringWord;
+    // A ring with stereo elements cites them in front of its word ("ethyl (3a<i>S</i>,6<i>R</i>)-...").
+    std::string ringWord, ringMarker;
     try {
-        ringWord = SNRingNitrogenAcylWord(mol, ringN, centre, oxo, "-carboxylate");
+        ringWord = SNRingNitrogenAcylWord(mol, ringN, centre, oxo, "-carboxylate", &ringMarker);
         if (ringWord.empty())
-            ringWord = SNRingNitrogenSubstituentWord(mol, ringN, centre, "-carboxylate");
+            ringWord = SNRingNitrogenSubstituentWord(mol, ringN, centre, "-carboxylate", &ringMarker);
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
@@ -4312,7 +4313,7 @@ bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
     const std::string groupName = built ? built->GetStructureName() : std::string();
     if (groupName.empty() || groupName[0] == '%')
         ThrowSNUnsupported(kUnsupported);
-    name = groupName + " " + ringWord;
+    name = groupName + " " + ringMarker + ringWord;
     return true;
 }
 

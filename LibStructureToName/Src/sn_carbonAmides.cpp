@@ -1221,7 +1221,8 @@ bool SNRingCarboxamidoCentre(const vrMolecule& mol, int c, int links, int* chalc
     return true;
 }
 
-std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int chalcogen, const char* suffix)
+std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int chalcogen, const char* suffix,
+                                   std::string* marker)
 {
     vrSet stop;
     stop.SetMem(c);
@@ -1229,20 +1230,29 @@ std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int 
     std::string bareName, locant, word, tail;
     if (SNRingNitrogenLocant(mol, ringSide, c, chalcogen, bareName, locant))
         return bareName + "-" + locant + suffix;
-    if (RingAmineStandIn(mol, ringSide, c, suffix, word, tail))
+    if (RingAmineStandIn(mol, ringSide, c, suffix, word, tail, marker))
         return word;
+    if (marker)
+        marker->clear();
     return {};
 }
 
-std::string SNRingNitrogenSubstituentWord(const vrMolecule& mol, int ringN, int c, const char* suffix)
+std::string SNRingNitrogenSubstituentWord(const vrMolecule& mol, int ringN, int c, const char* suffix,
+                                          std::string* marker)
 {
-    // The substituent stand-in keeps no ring centres: a ring with stereo is left alone.
+    // The substituent stand-in keeps no ring centres: a ring with stereo is left alone, unless the
+    // caller cites the substituent's own marker.
     vrSet stop;
     stop.SetMem(c);
     std::string word, tail;
-    if (SNStereoCopies::Guarded() == &mol ||
-        !RingSubstituentStandIn(mol, vrPath_AA(mol, ringN, stop), ringN, c, suffix, word, tail))
+    const bool guarded = SNStereoCopies::Guarded() == &mol;
+    if ((guarded && !marker) || !RingSubstituentStandIn(mol, vrPath_AA(mol, ringN, stop), ringN, c, suffix, word, tail))
         return {};
+    if (const size_t end = word.find(")-");
+        guarded && word[0] == '(' && end != std::string::npos && word.find("<i>") < end) {
+        *marker = word.substr(0, end + 2);
+        word.erase(0, end + 2);
+    }
     return word;
 }
 
@@ -1301,12 +1311,21 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
         return false;
     const char* suffix = thioamide ? "-carbothioamide" : "-carboxamide";
     std::string bareName, locant, ringWord, ringTail, ringMarker;
-    if (!SNRingNitrogenLocant(mol, ringSide, centre, oxo, bareName, locant) &&
-        !RingAmineStandIn(mol, ringSide, centre, suffix, ringWord, ringTail, &ringMarker) &&
-        // The substituent stand-in keeps no ring centres: a ring with stereo stays on the amine's.
-        (SNStereoCopies::Guarded() == &mol ||
-         !RingSubstituentStandIn(mol, ringSide, ringN, centre, suffix, ringWord, ringTail)))
+    bool ringNamed = SNRingNitrogenLocant(mol, ringSide, centre, oxo, bareName, locant) ||
+        RingAmineStandIn(mol, ringSide, centre, suffix, ringWord, ringTail, &ringMarker);
+    // The substituent stand-in is the molecule's own ring: with stereo its word cites the ring's
+    // descriptors in front, which go to the front of the whole name.
+    if (!ringNamed) {
+        ringMarker.clear();
+        ringNamed = RingSubstituentStandIn(mol, ringSide, ringN, centre, suffix, ringWord, ringTail);
+    }
+    if (!ringNamed)
         return false;
+    if (const size_t end = ringWord.find(")-"); SNStereoCopies::Guarded() == &mol && ringMarker.empty() &&
+        !ringWord.empty() && ringWord[0] == '(' && end != std::string::npos && ringWord.find("<i>") < end) {
+        ringMarker = ringWord.substr(0, end + 2);
+        ringWord.erase(0, end + 2);
+    }
     // The N-prefixes, alphabetized by their letters.
     SNNamedObject root(mol, &mol, nullptr);
     std::map<std::pair<std::string, std::string>, int> counts;

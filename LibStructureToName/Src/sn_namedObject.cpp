@@ -3260,8 +3260,19 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
         if (e.m_code == 1240)
             throw;
         std::string marker = SNLoneStereoMarker(prepared);
-        if (marker.empty())
+        if (marker.empty()) {
+            // An ylidene group's C=N to a nitrogen no locant cites is then cited in its word.
+            if (!SNYlideneLinkCitations::Active() && SNHasNitrogenDoubleBondDescriptor(prepared)) {
+                const SNYlideneLinkCitations bySubstituents(true);
+                try {
+                    return SNAssembleName(prepared);
+                } catch (const SNException& again) {
+                    if (again.m_code == 1240)
+                        throw;
+                }
+            }
             throw;
+        }
         const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
         SNNamedObject flatRoot(*flat, flat.get(), nullptr);
         if (SNHasStereoDescriptors(flatRoot))

@@ -47,6 +47,23 @@ struct Oxime {
     int group;  // the first carbon of the O-substituent, or -1
 };
 
+// Whether the oximes' letters, cited without locants, give one configuration: all alike, or two
+// unsubstituted oximes on carbons the carbonyl copy cannot tell apart.
+bool OximeLettersTellApart(const vrMolecule& copy, const std::vector<Oxime>& oximes, const std::vector<int>& toCopy,
+                           const std::map<int, char>& letters)
+{
+    if (letters.size() != oximes.size() || letters.empty())
+        return false;
+    if (std::all_of(letters.begin(), letters.end(), [&](const auto& l) { return l.second == letters.begin()->second; }))
+        return true;
+    if (oximes.size() != 2 || oximes[0].group >= 0 || oximes[1].group >= 0)
+        return false;
+    const vrSymmetry* symmetry = copy.GetSymmetry(8, 0);
+    return symmetry &&
+        symmetry->AtomsEquivalentTo(toCopy[static_cast<size_t>(oximes[0].carbon)])
+            .IsMem(toCopy[static_cast<size_t>(oximes[1].carbon)]);
+}
+
 // The atoms of an O-substituent from its first carbon: carbon, hydrogen, halogens and ring
 // heteroatoms only, so that it holds no group that would outrank the carbonyl compound or need
 // a name of its own. Empty where it holds others.
@@ -179,6 +196,41 @@ bool HasHydrazoneUnit(const vrMolecule& mol)
 bool IsDescriptor(vrCIPAtomType code) { return code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s; }
 
 }  // namespace
+
+// The carbonyl copy's systematic name with the descriptors its prefix words cite, where the
+// molecule has a stereo element off the parent chain (`onChain`) besides the oximes: the copy
+// keeps the molecule's descriptors, turned where its carbonyls rank them the other way, and its
+// own front marker, whose elements the oxime name cites with the oximes', is taken off. Empty
+// where no element lies off the chain; refused where the copy cannot keep them.
+template <typename OnChain>
+std::string OximeCopyWithWordDescriptors(const vrMolecule& mol, vrStereoCIP& cip, const std::vector<Oxime>& oximes,
+                                         const vrSet& kept, const SNElementChanges& changes, const vrSet& oximeBonds,
+                                         const OnChain& onChain)
+{
+    bool off = false;
+    for (int a = 0; a < mol.GetNA() && !off; ++a)
+        off = IsDescriptor(cip.GetAtomStereo(a, true)) && !onChain(a);
+    for (int b = 0; b < mol.GetNB() && !off; ++b) {
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        off = (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b) &&
+            !oximeBonds.IsMem(b) && !onChain(mol.GetBond(b)->GetAtom1()) && !onChain(mol.GetBond(b)->GetAtom2());
+    }
+    if (!off)
+        return {};
+    vrSet within = kept;
+    for (const Oxime& oxime : oximes)
+        within.SetMem(oxime.nitrogen, false);
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &toCopy);
+    const SNStereoCopies free(nullptr);
+    if (!SNAlignCopyStereo(mol, *copy, toCopy, &within))
+        ThrowSNUnsupported(kUnsupportedOxime);
+    std::string name = SNNameCopy(*copy, false);
+    const size_t end = name.find(")-");
+    if (name.empty() || name[0] != '(' || end == std::string::npos || name.find("<i>") > end)
+        ThrowSNUnsupported(kUnsupportedOxime);
+    return name.substr(end + 2);
+}
 
 bool SNHasRetainedOximeKetoneStem(const std::string& parent)
 {
@@ -315,11 +367,20 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
             ThrowSNUnsupported(kUnsupportedOxime);
         return at->second;
     };
+    auto onChain = [&](int atom) {
+        const auto at = chainLocants.find(toCopy[static_cast<size_t>(atom)]);
+        return at != chainLocants.end() && !at->second.IsEmpty() && at->second.number > 0;
+    };
+    // Elements off the parent chain (in a hydrazinylidene prefix) are cited by their words, from
+    // the copy named with its descriptors.
+    const std::string wordsParent =
+        OximeCopyWithWordDescriptors(prepared, cip, oximes, kept, changes, oximeBonds, onChain);
+    const bool offChain = !wordsParent.empty();
     std::vector<SNStereoCitation> others;  // the other elements, the locant cited or not later
     int atomElements = 0;
     for (int a = 0; a < prepared.GetNA(); ++a) {
         const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-        if (IsDescriptor(code))
+        if (IsDescriptor(code) && !(offChain && !onChain(a)))
             others.push_back({chainLocantOf(a), false, GetAtomStereoString(code)});
         atomElements +=
             IsDescriptor(code) || code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd;
@@ -338,8 +399,13 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         elements += given || potential ? 1 : 0;
         if (given && !oximeBonds.IsMem(b)) {
             const vrBond* bond = prepared.GetBond(b);
-            others.push_back({std::min(chainLocantOf(bond->GetAtom1()), chainLocantOf(bond->GetAtom2())), true,
-                              GetBondStereoString(code)});
+            const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
+            // A bond to an ylidene group takes its parent atom's locant; one off the chain is its word's.
+            if (offChain && !onChain(a1) && !onChain(a2))
+                continue;
+            others.push_back({onChain(a1) != onChain(a2) ? chainLocantOf(onChain(a1) ? a1 : a2)
+                                                         : std::min(chainLocantOf(a1), chainLocantOf(a2)),
+                              true, GetBondStereoString(code)});
             continue;
         }
         if (given) {
@@ -373,15 +439,27 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
     }
     if (parent.empty() || parent[0] == '%')
         ThrowSNUnsupported(kUnsupportedOxime);
+    if (offChain)
+        parent = wordsParent;
 
     std::string markers;
     if (others.empty() && !descriptors.empty()) {
+        // Carbaldehyde oximes, whose carbons have no locants, are cited without them where that
+        // tells them apart: every double bond an oxime's with one letter ("(<i>E</i>,<i>E</i>)-"),
+        // or two unsubstituted oximes on carbons the parent cannot tell apart ("(<i>E</i>,<i>Z</i>)-").
+        const bool unlocated = cite && atomElements == 0 && static_cast<int>(descriptors.size()) == elements &&
+            std::any_of(locants.begin(), locants.end(),
+                        [](const auto& l) { return l.second.IsEmpty() || l.second.number <= 0; }) &&
+            OximeLettersTellApart(*copy, oximes, toCopy, descriptors);
         std::vector<std::pair<SNLocant, char>> cited;
         for (const auto& [carbon, letter] : descriptors)
-            cited.emplace_back(cite ? locantOf(carbon) : SNLocant(), letter);
+            cited.emplace_back(cite && !unlocated ? locantOf(carbon) : SNLocant(), letter);
         std::sort(cited.begin(), cited.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        if (unlocated)
+            std::sort(cited.begin(), cited.end(), [](const auto& x, const auto& y) { return x.second < y.second; });
         for (const auto& [locant, letter] : cited)
-            markers += (markers.empty() ? "" : ",") + (cite ? locant.Get() : std::string()) + "<i>" + letter + "</i>";
+            markers += (markers.empty() ? "" : ",") + (cite && !unlocated ? locant.Get() : std::string()) + "<i>" +
+                letter + "</i>";
         markers = "(" + markers + ")-";
     } else if (!others.empty()) {
         // As the assembly cites them: locants for centres where two or more could be, for
@@ -453,6 +531,9 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
     }
     name = markers + parent + oPart + " " + oximeLocants +
         (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + "oxime";
+    // The copy's words cite the elements off the chain only where it embeds them (two or more).
+    if (offChain && !SNNameCitesEveryDescriptor(prepared, name))
+        ThrowSNUnsupported(kUnsupportedOxime);
     return true;
 }
 

@@ -149,7 +149,7 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
         systemSulfurs += ElementOf(mol, a) == 16 ? 1 : 0;
     const bool rivalSulfurs = sulfurs.size() == 1 && systemSulfurs != 1;
     if ((sulfurs.size() > 1 && (!alike || static_cast<int>(sulfurs.size()) != systemSulfurs)) ||
-        (rivalSulfurs && SNStereoCopies::Guarded() != nullptr) || mol.HasNonStoichiometryMoleculeProperty())
+        mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNUnsupported(kUnsupported);
     for (const int sulfur : sulfurs) {
         if (mol.GetAtom(sulfur)->GetCharge() != 0 || vrNatch(mol, sulfur) != 2 + perSulfur)

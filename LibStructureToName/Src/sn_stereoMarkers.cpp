@@ -206,6 +206,46 @@ std::string SNCiteLinkBondStereo(const SNNamedObject& object, int bond)
     return "(" + GetBondStereoString(code) + ")-";
 }
 
+std::string SNYlideneWordMarkerWithLink(const SNNamedObject& group, const std::string& ownMarker, int ylidene,
+                                        const std::string& linkText)
+{
+    const SNNamedObject& outermost = Outermost(group);
+    const vrMolecule& mol = group.GetMolecule();
+    vrStereoCIP& cip = outermost.GetOrigCIP();
+    const vrSet located = group.GetParentBaseChain().GetAllChainAtoms();
+    auto locantOf = [&](int atom) {
+        const SNLocant locant = located.IsMem(atom) ? group.GetAtomLocant(atom) : SNLocant();
+        return locant.Get().empty() || locant.Get() == "0" ? SNLocant() : locant;
+    };
+    std::vector<SNStereoCitation> cited;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int orig = SNOutermostNumber(group, a, false);
+        if (orig >= 0 && located.IsMem(a) && IsDescriptor(cip.GetAtomStereo(orig, true)))
+            cited.push_back({locantOf(a), false, GetAtomStereoString(cip.GetAtomStereo(orig, true))});
+        if (orig == ylidene)
+            cited.push_back({locantOf(a), true, linkText});
+    }
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const int orig = SNOutermostNumber(group, b, true);
+        if (orig < 0 || !located.Contains(vrAlpha_BA(mol, b)) || !SNBondTakesDescriptor(outermost.GetMolecule(), orig))
+            continue;
+        const vrCIPBondType code = cip.GetBondStereo(orig, true);
+        if (code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z)
+            continue;
+        const SNLocant l1 = locantOf(mol.GetBond(b)->GetAtom1()), l2 = locantOf(mol.GetBond(b)->GetAtom2());
+        cited.push_back(
+            {l1.IsEmpty() || l2.IsEmpty() ? SNLocant() : std::min(l1, l2), true, GetBondStereoString(code)});
+    }
+    // The same descriptors as the word's own marker, and the link, each at a locant.
+    size_t own = 0;
+    for (size_t at = ownMarker.find("<i>"); at != std::string::npos; at = ownMarker.find("<i>", at + 1))
+        ++own;
+    if (cited.size() != own + 1 ||
+        std::any_of(cited.begin(), cited.end(), [](const SNStereoCitation& c) { return c.locant.IsEmpty(); }))
+        return {};
+    return SNStereoMarkerText(std::move(cited));
+}
+
 std::string SNParentYlideneBondMarker(const vrMolecule& mol, const std::vector<std::pair<int, int>>& atomLocants)
 {
     // A molecule with descriptors is named by these roads under its stereo guard; without one no
@@ -283,6 +323,9 @@ std::pair<int, int> DescriptorCounts(const vrMolecule& mol, const std::string& n
                 name[at + 3] != '\0' && std::strchr("RSrsEZ", name[at + 3])) {
                 ++here;
                 at += 8;
+            } else if (name.compare(at, 5, "<sup>") == 0 || name.compare(at, 6, "</sup>") == 0) {
+                // An interior atom's superscript locant ("3a<sup>1</sup><i>R</i>").
+                at += name[at + 1] == '/' ? 6 : 5;
             } else if (std::isdigit(static_cast<unsigned char>(name[at])) || name[at] == ',' || name[at] == '\'' ||
                        (name[at] >= 'a' && name[at] <= 'z')) {
                 ++at;
@@ -708,7 +751,28 @@ std::string SNNamedObject::GetStereoMarkers()
         } else if (code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding)
             ++potentialBonds;
     }
-    if (atoms.empty() && bonds.empty())
+    // The double bond from an ylidene substituent's atom to a parent atom off the parent's chain
+    // (an amide's or hydrazide's nitrogen), which no locant of the parent cites: the
+    // substituent's, at its own atom ("<i>N</i>'-((1<i>R</i>,5<i>S</i>,6<i>E</i>)-...-6-ylidene)").
+    std::vector<std::pair<int, vrCIPBondType>> offChainLinks;  // own ylidene atom, the bond's E or Z
+    if (const SNNamedObject* up = GetParent(); IsSubstituent() && embedded && up && SNYlideneLinkCitations::Active()) {
+        const vrMolecule& outer = outermost.GetMolecule();
+        const vrSet upChain = up->GetParentBaseChain().GetAllChainAtoms();
+        const vrSet& on = GetParentAttachmentAtoms();
+        const vrSet& own = GetAttachmentAtoms();
+        for (int y = own.NextMem(-1); y >= 0; y = own.NextMem(y))
+            for (int p = on.NextMem(-1); p >= 0; p = on.NextMem(p)) {
+                const int origY = SNOutermostNumber(*this, y, false), origP = SNOutermostNumber(*up, p, false);
+                const int bond = origY < 0 || origP < 0 ? -1 : SNFindBond(outer, origY, origP);
+                if (bond < 0 || upChain.IsMem(p) || SNBondOrder(outer, bond) != 2 ||
+                    !SNBondTakesDescriptor(outer, bond) || outermost.m_citedStereoBonds.IsMem(bond))
+                    continue;
+                const vrCIPBondType code = cip.GetBondStereo(bond, true);
+                if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+                    offChainLinks.emplace_back(y, code);
+            }
+    }
+    if (atoms.empty() && bonds.empty() && offChainLinks.empty())
         return IsSubstituent() || potentialAtoms == 0 ? std::string() : GetAminoAcidConfiguration(atoms, bonds);
     // Every descriptor cited here is recorded with the outermost object, which checks that
     // none was left out of its name.
@@ -767,7 +831,7 @@ std::string SNNamedObject::GetStereoMarkers()
     const bool atomLocants = static_cast<int>(atoms.size()) + potentialAtoms + unsetElsewhere > 1 || locateAll;
     for (const auto& [atom, code] : atoms)
         cited.push_back({atomLocants ? locantOf(atom) : SNLocant(), false, GetAtomStereoString(code)});
-    const bool bondLocants = static_cast<int>(bonds.size()) + potentialBonds > 1 || locateAll;
+    const bool bondLocants = static_cast<int>(bonds.size() + offChainLinks.size()) + potentialBonds > 1 || locateAll;
     for (const auto& [bond, code] : bonds) {
         SNLocant locant;
         if (bondLocants) {
@@ -780,6 +844,14 @@ std::string SNNamedObject::GetStereoMarkers()
             locant = *std::min_element(candidates.begin(), candidates.end());
         }
         cited.push_back({locant, true, GetBondStereoString(code)});
+    }
+    for (const auto& [atom, code] : offChainLinks) {
+        cited.push_back({bondLocants || atomLocants ? locantOf(atom) : SNLocant(), true, GetBondStereoString(code)});
+        for (int k = 0; k < vrNatch(outermost.GetMolecule(), SNOutermostNumber(*this, atom, false)); ++k) {
+            const int b = vrBatch(outermost.GetMolecule(), SNOutermostNumber(*this, atom, false), k);
+            if (SNBondOrder(outermost.GetMolecule(), b) == 2)
+                outermost.m_citedStereoBonds.SetMem(b);
+        }
     }
     record();
     return SNStereoMarkerText(std::move(cited));
@@ -810,6 +882,37 @@ SNLocatedStereoMarkers::~SNLocatedStereoMarkers()
 bool SNLocatedStereoMarkers::Active() { return g_locatedStereoMarkers; }
 
 bool SNLocatedStereoMarkers::EvenOne() { return g_locatedLoneStereoMarker; }
+
+namespace {
+
+// Naming runs on the main thread only.
+bool g_ylideneLinkCitations = false;
+
+}  // namespace
+
+SNYlideneLinkCitations::SNYlideneLinkCitations(bool bySubstituents)
+    : m_before(g_ylideneLinkCitations)
+{
+    g_ylideneLinkCitations = bySubstituents;
+}
+
+SNYlideneLinkCitations::~SNYlideneLinkCitations() { g_ylideneLinkCitations = m_before; }
+
+bool SNYlideneLinkCitations::Active() { return g_ylideneLinkCitations; }
+
+bool SNHasNitrogenDoubleBondDescriptor(const vrMolecule& mol)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    vrStereoCIP& cip = root.GetOrigCIP();
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrBond* bond = mol.GetBond(b);
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        if ((code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b) &&
+            (mol.GetAtom(bond->GetAtom1())->GetElement() == 7 || mol.GetAtom(bond->GetAtom2())->GetElement() == 7))
+            return true;
+    }
+    return false;
+}
 
 std::string SNStereoMarkerText(std::vector<SNStereoCitation> cited)
 {

@@ -22,6 +22,7 @@
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
 #include <array>
@@ -649,10 +650,14 @@ std::string HydrazoneCopyFrontMarker(const vrMolecule& mol, vrMolecule& copy, co
             const vrCIPBondType code = cip.GetBondStereo(bond, true);
             if (code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z)
                 ThrowSNUnsupported(kUnsupportedThioAnalogue);
-            if (!marker.empty())
+            // Alike groups of several hydrazide groups each cite theirs in their word.
+            const std::string own = std::string("(<i>") + (code == vrCIPBondTypes::E ? "E" : "Z") + "</i>)-";
+            // Two unlike ones each take their own word, the copy's multiplied word split.
+            if (!marker.empty() && own != marker && moved.size() != 2)
                 ThrowSNUnsupported(kUnsupportedThioAnalogue);
-            marker = std::string("(<i>") + (code == vrCIPBondTypes::E ? "E" : "Z") + "</i>)-";
-            groupMarkers[i] = marker;
+            if (marker.empty())
+                marker = own;
+            groupMarkers[i] = own;
         }
         // The group's centres and double bonds are the molecule's to cite: flat in the copy.
         for (int a = 0; a < mol.GetNA(); ++a)
@@ -676,6 +681,44 @@ std::string HydrazoneCopyFrontMarker(const vrMolecule& mol, vrMolecule& copy, co
     if (!SNAlignCopyStereo(mol, copy, toCopy, &within))
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
     return marker;
+}
+
+// Two alike ylidene groups of two hydrazide groups that differ by their C=N alone: the copy's one
+// multiplied word ("<i>N</i><sup>2</sup>,<i>N</i><sup>6</sup>-dibenzyl") becomes a word for each
+// at its locant, the Z group at the lower ("<i>N</i><sup>2</sup>-((<i>Z</i>)-benzylidene)-
+// <i>N</i><sup>6</sup>-((<i>E</i>)-benzylidene)"), which holds only where the copy's symmetry
+// exchanges the two; `words` is left empty once done. Refused otherwise.
+void SplitUnlikeHydrazoneWords(vrMolecule& copy, const std::vector<int>& toCopy, const std::vector<MovedGroup>& moved,
+                               std::vector<std::array<std::string, 3>>& words, std::string& amide)
+{
+    const std::string n = "<i>N</i>";
+    const auto& [standWord, plainWord, firstMarked] = words[0];
+    const std::string& secondMarked = words[1][2];
+    const vrSymmetry* symmetry = copy.GetSymmetry(8, 0);
+    const int a = toCopy[static_cast<size_t>(moved[0].inner)], b = toCopy[static_cast<size_t>(moved[1].inner)];
+    if (words[1][0] != standWord || words[1][1] != plainWord || firstMarked.empty() || secondMarked.empty() ||
+        !symmetry || !symmetry->IsAvailable() || !symmetry->AtomsEquivalentTo(a).IsMem(b) ||
+        SNLettersOfCompoundPrefix(plainWord).rfind(SNLettersOfCompoundPrefix(standWord), 0) != 0)
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    size_t at = amide.find("-di" + standWord);
+    size_t length = 3 + standWord.size();
+    if (at == std::string::npos || Occurrences(amide, standWord) != 1) {
+        at = amide.find("-bis(" + standWord + ")");
+        length = 6 + standWord.size();
+    }
+    // "<i>N</i><sup>2</sup>,<i>N</i><sup>6</sup>" before it.
+    const size_t second = at == std::string::npos ? std::string::npos : amide.rfind(n, at);
+    const size_t first = second == std::string::npos || second < 2 ? std::string::npos : amide.rfind(n, second - 2);
+    if (first == std::string::npos || Occurrences(amide, standWord) != 1 || amide[second - 1] != ',' ||
+        (first > 0 && amide[first - 1] != '-'))
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    const std::string firstLocant = amide.substr(first, second - 1 - first),
+                      secondLocant = amide.substr(second, at - second);
+    const bool zFirst = firstMarked.find("(<i>Z</i>)-") != std::string::npos;
+    amide.replace(first, at + length - first,
+                  firstLocant + "-" + (zFirst ? firstMarked : secondMarked) + "-" + secondLocant + "-" +
+                      (zFirst ? secondMarked : firstMarked));
+    words.clear();
 }
 
 // The name of the amide copy (`kept`, without the outer nitrogens) with the N' groups: they are
@@ -728,7 +771,15 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
         std::string word = plain;
         if ((named && named->HasSubstituents()) || word.find_first_of("0123456789-(") != std::string::npos)
             word = "(" + word + ")";
-        const std::string markedWord = groupMarkers[i].empty() ? word : "(" + groupMarkers[i] + plain + ")";
+        std::string markedWord = groupMarkers[i].empty() ? word : "(" + groupMarkers[i] + plain + ")";
+        // A group citing its own chain's markers in front merges its C=N's into them, each at its
+        // locant ("((1<i>E</i>,2<i>Z</i>)-2-chloro-3-phenylprop-2-en-1-ylidene)"); empty where it cannot.
+        if (const size_t end = plain.find(")-"); !groupMarkers[i].empty() && named && plain.rfind("(<i>", 0) == 0) {
+            const std::string own = plain.substr(0, end + 2);
+            const std::string link = groupMarkers[i].substr(1, groupMarkers[i].size() - 3);
+            const std::string merged = SNYlideneWordMarkerWithLink(*named, own, m.group, link);
+            markedWord = merged.empty() ? std::string() : "(" + merged + plain.substr(own.size()) + ")";
+        }
         // Alike groups of several hydrazide groups are one multiplied word of the copy.
         const std::array<std::string, 3> entry{stand->GetStructureName(), word, markedWord};
         if (std::find(words.begin(), words.end(), entry) == words.end())
@@ -740,26 +791,37 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
     // The C=N stands in front unless the copy cites markers there; then the group's word carries
     // it ("(<i>Z</i>)-<i>N</i>'-((<i>Z</i>)-(1<i>H</i>-indol-3-yl)methylene)-...prop-2-enohydrazide").
-    const bool inWords = !frontMarker.empty() && amide.rfind("(<i>", 0) == 0;
+    const bool inWords = !frontMarker.empty() &&
+        (amide.rfind("(<i>", 0) == 0 ||
+         std::count_if(groupMarkers.begin(), groupMarkers.end(), [](const std::string& m) { return !m.empty(); }) > 1);
     if (inWords)
         frontMarker.clear();
+    if (inWords && words.size() == 2 && groupMarkers[0] != groupMarkers[1])
+        SplitUnlikeHydrazoneWords(*copy, toCopy, moved, words, amide);
     for (const auto& [standWord, plainWord, markedWord] : words) {
         const std::string& word = inWords ? markedWord : plainWord;
-        // A group citing its own chain's markers in front would need them merged with its C=N's.
-        if (word != plainWord && (plainWord.rfind("(<i>", 0) == 0 || plainWord.rfind("((<i>", 0) == 0))
+        if (word.empty())
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
         // The word must be found once, after its locant. An ylidene's word replaces the copy's
         // only where it extends the copy's letters ("benzyl", "benzylidene"), so that no other
         // prefix, none of which holds the copy's word, is ordered between the two.
         size_t at = amide.find(standWord);
-        if (at == std::string::npos || Occurrences(amide, standWord) != 1 || amide.rfind(n, at) == std::string::npos ||
-            SNLettersOfCompoundPrefix(word).rfind(SNLettersOfCompoundPrefix(standWord), 0) != 0)
-            ThrowSNUnsupported(kUnsupportedThioAnalogue);
         size_t length = standWord.size();
+        // As the copy's only prefix it has no other to be ordered against.
+        const bool only = at != std::string::npos && amide.compare(0, at, n + "-(") == 0 &&
+            at + length + 1 < amide.size() && amide[at + length] == ')' && amide[at + length + 1] != '-';
+        if (at == std::string::npos || Occurrences(amide, standWord) != 1 || amide.rfind(n, at) == std::string::npos ||
+            (!only && SNLettersOfCompoundPrefix(word).rfind(SNLettersOfCompoundPrefix(standWord), 0) != 0))
+            ThrowSNUnsupported(kUnsupportedThioAnalogue);
         // The copy's marks around its word give way to those the group's word needs.
         if (at > 0 && amide[at - 1] == '(' && at + length < amide.size() && amide[at + length] == ')') {
             --at;
             length += 2;
+        }
+        // A multiplied word in marks takes "bis" ("<i>N</i>2,<i>N</i>6-bis((<i>E</i>)-benzylidene)").
+        if (word[0] == '(' && at >= 2 && amide.compare(at - 2, 2, "di") == 0 && (at == 2 || amide[at - 3] == '-')) {
+            amide.replace(at - 2, 2, "bis");
+            ++at;
         }
         amide.replace(at, length, word);
     }

@@ -65,20 +65,17 @@ TEST_F(SNDrugStereoTest, AnAcylHydrazonesCNBesideTheAcidsOwnDescriptor)
          "(<i>E</i>)-<i>N</i>'-((<i>E</i>)-(1<i>H</i>-indol-3-yl)methylene)-3-phenylprop-2-enohydrazide"},
     };
     ExpectNamesReadBack(cases);
-    for (const char* smiles :
-         {"O=C(N/N=C\\c1ccccc1)c1cccc(C(=O)N/N=C\\c2ccccc2)n1", "CC1=NNC(=O)[C@H]1CCC(=O)N/N=C\\C=C\\c1ccco1"})
-        EXPECT_EQ(Name(smiles), NotYetHydrazide()) << smiles;
+    // Groups that differ by their C=N alone on hydrazide groups the parent tells apart are not yet
+    // named.
+    EXPECT_EQ(Name("O=C(N/N=C\\c1ccccc1)c1ccc(C)c(C(=O)N/N=C/c2ccccc2)n1"), NotYetHydrazide());
 }
 
-// A stereo element no word can cite is refused with what stopped it, not a catch-all text: here
-// the C=N of an N-(aminomethylidene) amide beside the acid's C=C.
+// A stereo element no word can cite is refused with what stopped it, not a catch-all text.
 TEST_F(SNDrugStereoTest, AnUncitedStereoElementSaysWhatStoppedIt)
 {
-    EXPECT_EQ(
-        Name("CN(C)/C=N/C(=O)/C(C#N)=C1\\CCc2ccccc2N1"),
-        snkit::Failure("This structure cannot be named yet: a double bond's E or Z that no word of the name cites"));
-    // The oximes of a dicarbaldehyde: its oxime carbons have no locants for their descriptors.
-    EXPECT_EQ(Name("c1cc(/C=N/O)ccc1/C=N\\O"),
+    // The oximes of a dicarbaldehyde: its oxime carbons have no locants for their descriptors,
+    // and the parent tells them apart.
+    EXPECT_EQ(Name("Cc1ccc(/C=N/O)cc1/C=N\\O"),
               snkit::Failure("This structure cannot be named yet: an oxime's E or Z without a locant to cite it at"));
 }
 

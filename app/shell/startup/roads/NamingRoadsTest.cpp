@@ -361,6 +361,41 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "4'-oxo-3',4'-dihydro-1'H-spiro[cyclohexane-1,2'-naphthalene]-3'-carbonitrile"},
         {"spiroxanthene.smi", "CC(=O)OC1=CC2=C(C=C1)C3(OC(=O)C4=C3C=CC=C4)C5=C(O2)C=C(OC(C)=O)C=C5",
          "3-oxo-3H-spiro[[2]benzofuran-1,9'-xanthene]-3',6'-diyl diacetate"},
+
+        // A hydrazone of a hydrazide whose ylidene group has a C=C of its own: both descriptors
+        // in the group's marker; alike ylidene groups of a dihydrazide, each with its C=N's.
+        {"ylidenemarker.smi", "CC[C@H](Nc1cccc2ccccc12)C(=O)N/N=C(C)/C=C\\c1ccccc1",
+         "(S)-2-((naphthalen-1-yl)amino)-N'-((2E,3Z)-4-phenylbut-3-en-2-ylidene)butanohydrazide"},
+        {"dihydrazidehydrazones.smi", "O=C(N/N=C\\c1ccccc1)c1cccc(C(=O)N/N=C\\c2ccccc2)n1",
+         "N'2,N'6-bis((Z)-benzylidene)pyridine-2,6-dicarbohydrazide"},
+        // A dicarbaldehyde's oximes, alike, cite their letters without locants.
+        {"dioxime.smi", "Cc1cc(/C=N/O)c(O)c(/C=N/O)c1", "(E,E)-2-hydroxy-5-methylbenzene-1,3-dicarbaldehyde dioxime"},
+        // A ring carboxylate whose ring has two centres: their marker before the ring's word.
+        {"ringcarboxylatestereo.smi", "CCOC(=O)N1C=C[C@]2(C)C=C[C@H](C)C(=O)N12",
+         "ethyl (3aS,6S)-3a,6-dimethyl-7-oxo-1,3a,6,7-tetrahydropyrazolo[1,5-a]pyridine-1-carboxylate"},
+        // A ring carbothioamide whose ring has two centres: their marker in front of the name.
+        {"ringcarbothioamidestereo.smi", "COc1ccc(OC)c(NC(=S)N2C[C@H]3C[C@H](C2)c2cccc(=O)n2C3)c1",
+         "(1R,5S)-N-(2,5-dimethoxyphenyl)-8-oxo-1,3,4,5,6,8-hexahydro-2H-1,5-methanopyrido[1,2-a][1,5]diazocine-3-"
+         "carbothioamide"},
+        // An interior atom's descriptor at its superscript locant.
+        {"interiorcentre.smi", "COc1cccc2c1N[C@@H]1C(C)(C)C=C3C(C)(C)CC[C@H]2[C@]31C",
+         "(3a1R,5aR,10bS)-7-methoxy-3,3,3a1,5,5-pentamethyl-1,2,3,3a1,5,5a,6,10b-octahydrocyclopenta[gh]"
+         "phenanthridine"},
+        // A ring sulfone beside another ring sulfur, with two centres.
+        {"sulfonestereo.smi", "NC1=N[C@H]2CS(=O)(=O)C[C@H]2S1",
+         "(3aS,6aS)-3a,4,6,6a-tetrahydrothieno[3,4-d]thiazol-2-amine 5,5-dioxide"},
+        // A ring ylidene's C=N on a hydrazide's nitrogen, cited with the ring's centres.
+        {"ringylidenehydrazide.smi", "O=C(N/N=C1\\C[C@H]2C=CC[C@H]12)c1cccs1",
+         "N'-((1S,5S,6E)-bicyclo[3.2.0]hept-2-en-6-ylidene)thiophene-2-carbohydrazide"},
+        // An amide's N-(aminomethylidene) group cites its C=N in its word.
+        {"aminomethyleneamide.smi", "CN(C)/C=N/C(=O)/C(C#N)=C1\\CCc2ccccc2N1",
+         "(E)-2-cyano-N-((E)-(dimethylamino)methylene)-2-(1,2,3,4-tetrahydroquinolin-2-ylidene)ethanamide"},
+        // Ylidene groups of a dihydrazide unlike by their C=N alone: a word each, Z first.
+        {"unlikehydrazones.smi", "O=C(N/N=C\\c1ccccc1)c1cccc(C(=O)N/N=C/c2ccccc2)n1",
+         "N'2-((Z)-benzylidene)-N'6-((E)-benzylidene)pyridine-2,6-dicarbohydrazide"},
+        // An oxime beside a hydrazone: the parent's C=N at its atom's locant, the far one in its word.
+        {"oximehydrazone.smi", "CC(=N/N=C/c1ccccc1O)/C(C)=N/O",
+         "(2E,3Z)-3-((E)-2-((2-hydroxyphenyl)methylene)hydrazinylidene)butan-2-one oxime"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
