@@ -2076,11 +2076,19 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 ThrowSNUnsupported("a thio acid, thioester or thioamide carbon in this position");
             const bool carboxy = carbonyls == 1 && oxygens == 2 && nitrogens == 0 && halogens == 0;
             if (carboxy) {
-                // On a ring nitrogen it is a carbamic acid ("pyrrolidine-1-carboxylic acid"),
-                // which is not named here.
-                for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                    if (ElementOf(mol, x) == 7)
-                        ThrowSNUnsupported(kUnsupportedGroupPrefix);
+                // On a ring nitrogen with its hydroxy it is the ring's carboxylic acid
+                // ("pyrrolidine-1-carboxylic acid"), whose acyl group the ring's prefix names
+                // ("2-(piperidine-1-carbonyl)benzoic acid"); its esters, which outrank amides,
+                // are not named here.
+                bool onRingNitrogen = false, hydroxy = false;
+                for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+                    onRingNitrogen = onRingNitrogen || ElementOf(mol, x) == 7;
+                    hydroxy = hydroxy ||
+                        (ElementOf(mol, x) == 8 && Order(mol, a, x) == 1 && HydrogenCount(mol, x) == 1 &&
+                         mol.GetAtom(x)->GetCharge() == 0);
+                }
+                if (onRingNitrogen && !hydroxy)
+                    ThrowSNUnsupported(kUnsupportedGroupPrefix);
                 // The second oxygen must be a hydroxy: esters and anhydrides are other classes.
                 for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                     if (ElementOf(mol, x) == 8 && Order(mol, a, x) == 1 &&

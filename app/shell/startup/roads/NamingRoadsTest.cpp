@@ -331,6 +331,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl 4-(quinolin-2-yl)piperazine-1-carboxylate"},
         {"ringcarboxylateketone.smi", "N1(CCN(CC1)C(=O)OCC)CCC(=O)c2ccc(cc2)OCC",
          "ethyl 4-(3-(4-ethoxyphenyl)-3-oxopropyl)piperazine-1-carboxylate"},
+        // The carbonyl of a ring nitrogen beside a senior group: the ring's acyl prefix, its hydro
+        // and replacement prefixes kept inside it.
+        {"ringnitrogencarbonyl.smi", "O=C(N1CCCCC1)c1ccccc1C(=O)O", "2-(piperidine-1-carbonyl)benzoic acid"},
+        {"hydroringcarbonyl.smi", "O=C(N1CCCc2ccccc12)c1ccccc1C(=O)O",
+         "2-(1,2,3,4-tetrahydroquinoline-1-carbonyl)benzoic acid"},
+        {"diazepanecarbonyl.smi", "s1cc(cc1)CN2CCN(CCC2)C(=O)c3ncc(cc3)C(=O)OC",
+         "methyl 6-(4-((thiophen-3-yl)methyl)-1,4-diazepane-1-carbonyl)pyridine-3-carboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

@@ -1,0 +1,46 @@
+// Acyl prefixes of drug-like molecules: the carbonyl of a ring nitrogen beside a senior group is
+// the ring's acyl group ("piperidine-1-carbonyl"), and a carboxy group there the ring's own
+// carboxylic acid.
+
+#include "snTestKit.h"
+
+namespace {
+
+using Case = snkit::NameCase;
+
+class SNDrugAcylPrefixesTest : public snkit::AssembledNames { };
+
+// The acid of a ring nitrogen is named by the ring ("piperidine-1-carboxylic acid"); beside a
+// senior acid, ester or amide its acyl group is cited as the ring's "-carbonyl" prefix, the ring's
+// own groups, hydro and replacement prefixes kept inside it.
+TEST_F(SNDrugAcylPrefixesTest, RingNitrogenCarbonylBesideASeniorGroup)
+{
+    const Case cases[] = {
+        {"OC(=O)N1CCCCC1", "piperidine-1-carboxylic acid"},
+        {"O=C(N1CCCCC1)c1ccccc1C(=O)O", "2-(piperidine-1-carbonyl)benzoic acid"},
+        {"O=C(N1CCCCC1)C1CCCCC1C(=O)O", "2-(piperidine-1-carbonyl)cyclohexane-1-carboxylic acid"},
+        {"N1(CCN(CC1)C(=O)C2C3CC(C2C(=O)O)C=C3)CCO",
+         "3-(4-(2-hydroxyethyl)piperazine-1-carbonyl)bicyclo[2.2.1]hept-5-ene-2-carboxylic acid"},
+        {"Fc1c(cc(cc1)C(=O)NC(=O)N2CC(OC(C2)C)C)Cl",
+         "3-chloro-<i>N</i>-(2,6-dimethylmorpholine-4-carbonyl)-4-fluorobenzamide"},
+        {"s1c(nc2c1cc(cc2)C(=O)N3CCCCC3)NC(=O)c4ccc(cc4)N",
+         "4-amino-<i>N</i>-(6-(piperidine-1-carbonyl)-1,3-benzothiazol-2-yl)benzamide"},
+        {"n1(nc(cc1C)C)C(=O)C2C(CC=CC2)C(=O)O",
+         "6-(3,5-dimethyl-1<i>H</i>-pyrazole-1-carbonyl)cyclohex-3-ene-1-carboxylic acid"},
+        {"O=C(N1CCCc2ccccc12)c1ccccc1C(=O)O", "2-(1,2,3,4-tetrahydroquinoline-1-carbonyl)benzoic acid"},
+        {"N2(CCc1c(cccc1)C2)C(=O)C4=Cc3c(cccc3)C(=O)O4",
+         "3-(1,2,3,4-tetrahydroisoquinoline-2-carbonyl)-1<i>H</i>-isochromen-1-one"},
+        {"OC(=O)N1CCC(CC1)C(=O)O", "piperidine-1,4-dicarboxylic acid"},
+        {"OC(=O)N1CCCCC1C(=O)Nc1ccccc1", "2-(phenylcarbamoyl)piperidine-1-carboxylic acid"},
+        {"O=C(N1CCCNCC1)c1ccccc1C(=O)O", "2-(1,4-diazepane-1-carbonyl)benzoic acid"},
+        // Unchanged: an open-chain amide carbonyl stays the oxo and ring-yl prefixes of its chain.
+        {"O=C(N1CCOCC1)CC(=O)O", "3-morpholino-3-oxopropanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // Its ester outranks an amide, as the ring's carboxylate, which this road does not write: the
+    // amide's name with an alkoxycarbonyl prefix would put the amide first.
+    for (const char* smiles : {"Fc1c(cccc1)NC(=O)c2nn(cc2)C(=O)OCC", "CNC(=O)CCOC(=O)N1CCOCC1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+}
+
+}  // namespace
