@@ -43,4 +43,16 @@ TEST_F(SNDrugAcylPrefixesTest, RingNitrogenCarbonylBesideASeniorGroup)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
 }
 
+// An isoquinoline fusion component is cited by its contracted prefix ("isoquino[3,2-a]isoquinoline"),
+// not as "isoquinolino".
+TEST_F(SNDrugAcylPrefixesTest, IsoquinolineFusionPrefix)
+{
+    const Case cases[] = {
+        {"O=C1N2CCc3ccccc3C2Cc2ccccc12", "5,6,13,13a-tetrahydro-8<i>H</i>-isoquino[3,2-<i>a</i>]isoquinolin-8-one"},
+        {"O=C(C1C2N(CCc3ccccc23)C(=O)c4ccccc14)N5CCN(Cc6ccccc6)CC5",
+         "13-(4-benzylpiperazine-1-carbonyl)-5,6,13,13a-tetrahydro-8<i>H</i>-isoquino[3,2-<i>a</i>]isoquinolin-8-one"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

@@ -338,6 +338,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "2-(1,2,3,4-tetrahydroquinoline-1-carbonyl)benzoic acid"},
         {"diazepanecarbonyl.smi", "s1cc(cc1)CN2CCN(CCC2)C(=O)c3ncc(cc3)C(=O)OC",
          "methyl 6-(4-((thiophen-3-yl)methyl)-1,4-diazepane-1-carbonyl)pyridine-3-carboxylate"},
+        // An isoquinoline fusion component takes its contracted prefix.
+        {"isoquinofusion.smi", "O=C1N2CCc3ccccc3C2Cc2ccccc12",
+         "5,6,13,13a-tetrahydro-8H-isoquino[3,2-a]isoquinolin-8-one"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
