@@ -55,4 +55,24 @@ TEST_F(SNDrugAcylPrefixesTest, IsoquinolineFusionPrefix)
     ExpectNamesReadBack(cases);
 }
 
+// The groups on a carbamoyl or sulfamoyl nitrogen may hold ketones, ring pseudoketones (lactams,
+// lactones, cyclic ureas) and ring sulfones, which rank below the amide and are their oxo prefixes.
+TEST_F(SNDrugAcylPrefixesTest, OxoGroupsOnCarbamoylAndSulfamoylNitrogens)
+{
+    const Case cases[] = {
+        {"S(=O)(=O)(Nc1ccc(cc1)C(=O)CCC)c2ccc(cc2)NC(=O)C",
+         "<i>N</i>-(4-((4-butanoylphenyl)sulfamoyl)phenyl)acetamide"},
+        {"CC(=O)Nc1ccc(S(=O)(=O)NC2CCSC2=O)cc1Cl",
+         "<i>N</i>-(2-chloro-4-((2-oxothiolan-3-yl)sulfamoyl)phenyl)acetamide"},
+        {"O=C(O)c1cc(S(=O)(=O)NCCN2CCNC2=O)ccc1O",
+         "2-hydroxy-5-((2-(2-oxoimidazolidin-1-yl)ethyl)sulfamoyl)benzoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    const Case lambda[] = {
+        {"O=C(O)c1cccc(NC(=S)NC2CCS(=O)(=O)C2)c1",
+         "3-(((1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-thiolan-3-yl)carbamothioyl)amino)benzoic acid"},
+    };
+    Expect(lambda);
+}
+
 }  // namespace

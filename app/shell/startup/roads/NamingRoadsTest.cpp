@@ -341,6 +341,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An isoquinoline fusion component takes its contracted prefix.
         {"isoquinofusion.smi", "O=C1N2CCc3ccccc3C2Cc2ccccc12",
          "5,6,13,13a-tetrahydro-8H-isoquino[3,2-a]isoquinolin-8-one"},
+        // A ketone on a sulfamoyl nitrogen's group is its oxo prefix.
+        {"ketonesulfamoyl.smi", "S(=O)(=O)(Nc1ccc(cc1)C(=O)CCC)c2ccc(cc2)NC(=O)C",
+         "N-(4-((4-butanoylphenyl)sulfamoyl)phenyl)acetamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
