@@ -126,6 +126,14 @@ TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
         {"2,4-dichlorobenzene-1-carbonyl chloride", "O=C(Cl)c1ccc(Cl)cc1Cl"},
         {"2-(4-nitrobenzene-1-carbonyl)benzoic acid", "OC(=O)c1ccccc1C(=O)c1ccc(cc1)[N+]([O-])=O"},
         {"1-(4-chlorobenzene-1-carbonyl)piperidine", "O=C(N1CCCCC1)c1ccc(Cl)cc1"},
+        // A ring nitrogen that a hydro prefix of the parent names takes the carbonyl.
+        {"2-(1,2,3,4-tetrahydroquinoline-1-carbonyl)benzoic acid", "OC(=O)c1ccccc1C(=O)N1CCCc2ccccc21"},
+        {"3-(1,2,3,4-tetrahydroisoquinoline-2-carbonyl)-2H-chromen-2-one", "O=C(N1CCc2ccccc2C1)C1=Cc2ccccc2OC1=O"},
+        {"2-(1,2,3,6-tetrahydropyridine-1-carbonyl)benzoic acid", "OC(=O)c1ccccc1C(=O)N1CCC=CC1"},
+        // Replacement prefixes run into their stem, not into the carbonyl after its locant.
+        {"2-(1,4-diazepane-1-carbonyl)benzoic acid", "OC(=O)c1ccccc1C(=O)N1CCCNCC1"},
+        {"2-(1,3-dioxolane-2-carbonyl)benzoic acid", "OC(=O)c1ccccc1C(=O)C1OCCO1"},
+        {"1,3,5-triazinane-1-carbonyl chloride", "ClC(=O)N1CNCNC1"},
         {"1,1'-carbonyldibenzene", "O=C(c1ccccc1)c1ccccc1"},
         // Counted carbonyls at the parent's locants each keep a valence for the word after them.
         {"benzene-1,4-dicarbonyl dichloride", "O=C(Cl)c1ccc(C(Cl)=O)cc1"},
@@ -141,7 +149,8 @@ TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
     // Where the carbonyl cannot be linked it fails rather than ending as a C=O radical on the ring.
     for (const char* name :
          {"dimethylcarbonylbenzene", "1-methylcarbonylnaphthalene", "4-(pyridine-2,3-carbonyl)phenol",
-          "benzene-1,1-dicarbonyl dichloride", "benzene-1,4,5-dicarbonyl dichloride"})
+          "benzene-1,1-dicarbonyl dichloride", "benzene-1,4,5-dicarbonyl dichloride",
+          "2-(5,6,7,8-tetrahydroquinoline-1-carbonyl)benzoic acid"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 

@@ -257,6 +257,15 @@ bool HasCarboxyOrEster(const vrMolecule& mol, const vrSet& atoms)
     return false;
 }
 
+// Whether the acyl carbon's nitrogen is a ring atom.
+bool SNRingNitrogenAcylCarbon(const vrMolecule& mol, int c)
+{
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        if (ElementOf(mol, vrAatch(mol, c, k)) == 7 && vrIsAtomInRing(mol, vrAatch(mol, c, k)))
+            return true;
+    return false;
+}
+
 // Whether the ylidene group on nitrogen 1 of a semicarbazide holds a free acid, an ester or an
 // amide, each of which outranks the semicarbazide.
 bool SemicarbazoneBesideSeniorGroup(const vrMolecule& mol, const vrSet& core, int n1)
@@ -270,8 +279,10 @@ bool SemicarbazoneBesideSeniorGroup(const vrMolecule& mol, const vrSet& core, in
         const vrSet group = vrPath_AA(mol, b, barrier);
         if (HasCarboxylicAcid(mol, group) || HasCarboxyOrEster(mol, group))
             return true;
+        // The carbonyl of a ring nitrogen is the ring's acyl prefix, no amide that outranks the
+        // semicarbazide: the ketone parent left would take the urea carbon ("amino(...)methanone").
         for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
-            if (IsAcylCarbon(mol, a))
+            if (IsAcylCarbon(mol, a) && !SNRingNitrogenAcylCarbon(mol, a))
                 return true;
     }
     return false;

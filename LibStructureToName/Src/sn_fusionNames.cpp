@@ -1449,8 +1449,9 @@ void NumberSystem(const vrMolecule& mol, const vrSet& atoms, const std::vector<R
 std::string SNFusionPrefix(const std::string& name)
 {
     static const std::map<std::string, std::string> fixed = {
-        {"pyrimidine", "pyrimido"}, {"imidazole", "imidazo"}, {"pyridine", "pyrido"},         {"thiophene", "thieno"},
-        {"anthracene", "anthra"},   {"benzene", "benzo"},     {"phenanthrene", "phenanthro"},
+        {"pyrimidine", "pyrimido"},     {"imidazole", "imidazo"},     {"pyridine", "pyrido"},
+        {"thiophene", "thieno"},        {"anthracene", "anthra"},     {"benzene", "benzo"},
+        {"phenanthrene", "phenanthro"}, {"isoquinoline", "isoquino"},
     };
     if (const auto found = fixed.find(name); found != fixed.end())
         return found->second;

@@ -1376,6 +1376,38 @@ void AppendCarbamoylNitrogenGroup(std::string& word, const std::string& cited, i
     word += multiplier + (mark ? "(" + cited + ")" : cited);
 }
 
+// The group without its ketone and ring pseudoketone carbons and their oxo oxygens, and without
+// the sulfonyl sulfurs of its rings: these rank below the amide and are oxo prefixes of the
+// carbamoyl or sulfamoyl nitrogen's groups ("(4-butanoylphenyl)sulfamoyl",
+// "(2-oxothiolan-3-yl)sulfamoyl", "(1,1-dioxo-1lambda6-thiolan-3-yl)carbamothioyl"). A carbonyl
+// carbon with an open-chain heteroatom beside it (an acid, ester or amide) stays.
+vrSet SNWithoutOxoPrefixAtoms(const vrMolecule& mol, const vrSet& atoms)
+{
+    vrSet rest = atoms;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if ((e != 6 && !(e == 16 && vrIsAtomInRing(mol, a))) || mol.GetAtom(a)->GetCharge() != 0)
+            continue;
+        vrSet oxo;
+        bool plain = true;
+        const vrSet heavy = HeavyNeighbours(mol, a);
+        for (int x = heavy.NextMem(-1); x >= 0 && plain; x = heavy.NextMem(x)) {
+            if (ElementOf(mol, x) == 8 && Order(mol, a, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 &&
+                mol.GetAtom(x)->GetCharge() == 0)
+                oxo.SetMem(x);
+            else
+                plain = Order(mol, a, x) == 1 &&
+                    (ElementOf(mol, x) == 6 || (vrIsAtomInRing(mol, x) && vrIsAtomInRing(mol, a)));
+        }
+        const int wanted = e == 6 ? 1 : 2;
+        if (!plain || oxo.Count() != wanted || (e == 16 && heavy.Count() != 4))
+            continue;
+        rest.SetMem(a, false);
+        rest -= oxo;
+    }
+    return rest;
+}
+
 }  // namespace
 
 // The carbamoyl word of a urea's carbonyl met from one of its nitrogens: the groups on the
@@ -1406,7 +1438,9 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
             continue;
         }
         if (!IsGroupOfPrefixesOnly(
-                mol, WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop)))) &&
+                mol,
+                SNWithoutOxoPrefixAtoms(
+                    mol, WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop))))) &&
             !IsHeteroGroupOfCarbamoylPrefix(mol, n, x))
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
         std::unique_ptr<SNParentSubstituent> built(
@@ -2076,11 +2110,19 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 ThrowSNUnsupported("a thio acid, thioester or thioamide carbon in this position");
             const bool carboxy = carbonyls == 1 && oxygens == 2 && nitrogens == 0 && halogens == 0;
             if (carboxy) {
-                // On a ring nitrogen it is a carbamic acid ("pyrrolidine-1-carboxylic acid"),
-                // which is not named here.
-                for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                    if (ElementOf(mol, x) == 7)
-                        ThrowSNUnsupported(kUnsupportedGroupPrefix);
+                // On a ring nitrogen with its hydroxy it is the ring's carboxylic acid
+                // ("pyrrolidine-1-carboxylic acid"), whose acyl group the ring's prefix names
+                // ("2-(piperidine-1-carbonyl)benzoic acid"); its esters, which outrank amides,
+                // are not named here.
+                bool onRingNitrogen = false, hydroxy = false;
+                for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+                    onRingNitrogen = onRingNitrogen || ElementOf(mol, x) == 7;
+                    hydroxy = hydroxy ||
+                        (ElementOf(mol, x) == 8 && Order(mol, a, x) == 1 && HydrogenCount(mol, x) == 1 &&
+                         mol.GetAtom(x)->GetCharge() == 0);
+                }
+                if (onRingNitrogen && !hydroxy)
+                    ThrowSNUnsupported(kUnsupportedGroupPrefix);
                 // The second oxygen must be a hydroxy: esters and anhydrides are other classes.
                 for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                     if (ElementOf(mol, x) == 8 && Order(mol, a, x) == 1 &&

@@ -90,10 +90,9 @@ TEST_F(SNAmideGroupsTest, CarbamatesAndSulfonamidesOnAnAminoPrefix)
         {"CC(C)(C)OC(=O)N1CCC(CC1)C(=O)O", "1-(<i>tert</i>-butoxycarbonyl)piperidine-4-carboxylic acid"},
     };
     Expect(cases);
-    // A carbamic acid on a ring nitrogen is no ketone with a hydroxy group; it is refused.
-    EXPECT_EQ(
-        Name("OC(=O)N1CCCC1"),
-        snkit::Failure("This structure cannot be named yet: a characteristic group that has no prefix name here"));
+    // A carbamic acid on a ring nitrogen is no ketone with a hydroxy group: it is the ring's
+    // carboxylic acid.
+    EXPECT_EQ(Name("OC(=O)N1CCCC1"), "pyrrolidine-1-carboxylic acid");
 }
 
 TEST_F(SNAmideGroupsTest, SeveralAmides)

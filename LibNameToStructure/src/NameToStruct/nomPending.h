@@ -22,6 +22,11 @@ void nomDoYlenes(Segment& list);
 // A "carbonyl" right after a one-valent group becomes the C=O group that links it to the parent.
 void nomLinkCarbonyls(Segment& list);
 
+// An aromatic ring nitrogen that a hydro prefix of the parent's own word names
+// ("1,2,3,4-tetrahydroquinolin-1-yl", "-1-carbonyl") holds the hydrogen its free valence
+// replaces: it is marked so; false (and nothing marked) for any other atom.
+bool nomRingNitrogenTakesHydroHydrogen(LigandNode& p, int atom, const std::string& locant);
+
 // A "thiol" suffix where a ring name meant the replacement "thi" and the ring stem "ol"
 // ("1,3-dithiol-2-one") becomes those two words.
 void nomSplitRingThiols(Segment& list);

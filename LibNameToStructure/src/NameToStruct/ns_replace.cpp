@@ -337,9 +337,10 @@ void Segment::DoReplacements()
             continue;
         }
         // A replacement prefix drops its final "a" only before a vowel ("oxirane"): a consonant ending before a
-        // consonant means the letters belong to another word. A suffix after the stem's locant
-        // ("1,3-diazinane-2-thione") is no word the prefix runs into.
-        if (t->subtype != kSubHeterocyc && !r->name.empty() && IsReplaceLetter(r->name.back()) &&
+        // consonant means the letters belong to another word. A prefix right before its stem runs
+        // into the stem, not into what follows the stem's locant ("1,4-diazepane-1-carbonyl"); a
+        // suffix after the stem's locant ("1,3-diazinane-2-thione") is no word the prefix runs into.
+        if (t->subtype != kSubHeterocyc && r->next != t && !r->name.empty() && IsReplaceLetter(r->name.back()) &&
             !IsReplaceVowel(r->name.back())) {
             const LigandNode* after = FindNextNonOrdinal(r->next, false);
             if (after && after->type != kTypeSuffix && !after->name.empty() && IsReplaceLetter(after->name[0]) &&

@@ -3,6 +3,7 @@
 #include "ChemNameException.h"
 #include "nomConjunctive.h"
 #include "nomLexicon.h"
+#include "nomPending.h"
 #include "nomToken.h"
 
 #include "qkStringUtils.h"
@@ -629,6 +630,16 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
 }
 
 }  // namespace
+
+bool nomRingNitrogenTakesHydroHydrogen(LigandNode& p, int atom, const std::string& locant)
+{
+    if (atom < 0 || p.FreeValences(atom, true, true) != 0 || !p.indicatedHydrogens.IsEmpty() ||
+        SuffixElementOf(p, atom) != 7 || p.mol.GetAtom(atom)->GetCharge() != 0 || p.Natch(atom) != 2 ||
+        p.NumAttachedBondsOfType(atom, 6) != 2 || !HydroPrefixNames(p, locant))
+        return false;
+    p.indicatedHydrogens.SetMem(atom);
+    return true;
+}
 
 void Segment::RemoveSuffixes()
 {

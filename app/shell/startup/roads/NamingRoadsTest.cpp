@@ -396,6 +396,20 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An oxime beside a hydrazone: the parent's C=N at its atom's locant, the far one in its word.
         {"oximehydrazone.smi", "CC(=N/N=C/c1ccccc1O)/C(C)=N/O",
          "(2E,3Z)-3-((E)-2-((2-hydroxyphenyl)methylene)hydrazinylidene)butan-2-one oxime"},
+
+        // The carbonyl of a ring nitrogen beside a senior group: the ring's acyl prefix, its hydro
+        // and replacement prefixes kept inside it.
+        {"ringnitrogencarbonyl.smi", "O=C(N1CCCCC1)c1ccccc1C(=O)O", "2-(piperidine-1-carbonyl)benzoic acid"},
+        {"hydroringcarbonyl.smi", "O=C(N1CCCc2ccccc12)c1ccccc1C(=O)O",
+         "2-(1,2,3,4-tetrahydroquinoline-1-carbonyl)benzoic acid"},
+        {"diazepanecarbonyl.smi", "s1cc(cc1)CN2CCN(CCC2)C(=O)c3ncc(cc3)C(=O)OC",
+         "methyl 6-(4-((thiophen-3-yl)methyl)-1,4-diazepane-1-carbonyl)pyridine-3-carboxylate"},
+        // An isoquinoline fusion component takes its contracted prefix.
+        {"isoquinofusion.smi", "O=C1N2CCc3ccccc3C2Cc2ccccc12",
+         "5,6,13,13a-tetrahydro-8H-isoquino[3,2-a]isoquinolin-8-one"},
+        // A ketone on a sulfamoyl nitrogen's group is its oxo prefix.
+        {"ketonesulfamoyl.smi", "S(=O)(=O)(Nc1ccc(cc1)C(=O)CCC)c2ccc(cc2)NC(=O)C",
+         "N-(4-((4-butanoylphenyl)sulfamoyl)phenyl)acetamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
