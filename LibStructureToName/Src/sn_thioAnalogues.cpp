@@ -1359,6 +1359,280 @@ bool SNNameDiacylHydrazineWithStereo(const vrMolecule& prepared, std::string& na
     return true;
 }
 
+namespace {
+
+// One way of naming a diacyl hydrazine: the hydrazide of one acid with the other's group as
+// its N'-prefix, the parent word at its end and the cited prefixes in their order.
+struct DiacylHydrazideCandidate {
+    std::string name;
+    std::string parentWord;
+    std::vector<std::pair<std::string, std::string>> entries;
+};
+
+// The acyclic carbon chain of the acyl carbon c, away from its nitrogen n: the longest, and of
+// those the one with more multiple bonds, as its atoms in order from c; empty where two unlike
+// chains tie.
+std::vector<int> DiacylChainAtoms(const vrMolecule& mol, int c, int n)
+{
+    struct Walk {
+        std::vector<int> atoms;
+        int multiple = 0;
+        std::vector<int> orders;
+    };
+    std::vector<Walk> done;
+    std::vector<Walk> open{{{c}, 0, {}}};
+    while (!open.empty()) {
+        Walk walk = std::move(open.back());
+        open.pop_back();
+        const int at = walk.atoms.back();
+        bool extended = false;
+        for (int k = 0; k < vrNatch(mol, at); ++k) {
+            const int x = vrAatch(mol, at, k);
+            if (x == n || ElementOf(mol, x) != 6 || vrIsAtomInRing(mol, x) ||
+                std::find(walk.atoms.begin(), walk.atoms.end(), x) != walk.atoms.end())
+                continue;
+            Walk next = walk;
+            const int order = SNBondOrder(mol, vrBatch(mol, at, k));
+            next.atoms.push_back(x);
+            next.multiple += order > 1 ? 1 : 0;
+            next.orders.push_back(order);
+            open.push_back(std::move(next));
+            extended = true;
+        }
+        if (!extended)
+            done.push_back(std::move(walk));
+    }
+    const Walk* best = nullptr;
+    bool tie = false;
+    for (const Walk& walk : done) {
+        if (best && walk.atoms.size() == best->atoms.size() && walk.multiple == best->multiple) {
+            tie = tie || walk.orders != best->orders;
+            continue;
+        }
+        if (!best || walk.atoms.size() > best->atoms.size() ||
+            (walk.atoms.size() == best->atoms.size() && walk.multiple > best->multiple)) {
+            best = &walk;
+            tie = false;
+        }
+    }
+    return best && !tie ? best->atoms : std::vector<int>{};
+}
+
+// The bare hydrazide of the acyl carbon c's parent, its ring system or its chain, at the end of
+// that acid's hydrazide name ("acetohydrazide", "prop-2-enohydrazide",
+// "cyclohex-2-ene-1-carbohydrazide", the whole name where it has no prefixes); named from the
+// parent's atoms, the oxo oxygen and both nitrogens, with retained names and without. Empty
+// where the name does not end in it after a prefix.
+std::string DiacylBareHydrazideWord(const vrMolecule& mol, int c, int n, int outer, const std::string& hydrazide)
+{
+    vrSet kept;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (ElementOf(mol, x) == 8)
+            kept.SetMem(x);
+        if (x == n || ElementOf(mol, x) != 6 || !vrIsAtomInRing(mol, x))
+            continue;
+        const vrRingInfo* rings = vrGetRingInfo(mol);
+        const int block = rings ? rings->GetAtomsRBlock(x) : -1;
+        if (block < 0)
+            return {};
+        kept += rings->GetRBlocksAtoms(block);
+    }
+    if (kept.Count() == 1)
+        for (const int a : DiacylChainAtoms(mol, c, n))
+            kept.SetMem(a);
+    if (kept.Count() == 1)
+        return {};
+    kept.SetMem(c);
+    kept.SetMem(n);
+    kept.SetMem(outer);
+    for (const bool retained : {true, false}) {
+        std::string bare;
+        try {
+            bare = SNNameChangedCopy(mol, kept, {}, retained);
+        } catch (const SNException&) {
+            continue;
+        }
+        if (bare.empty() || bare[0] == '%' || !EndsWith(bare, "hydrazide") || !EndsWith(hydrazide, bare))
+            continue;
+        if (bare.size() == hydrazide.size())
+            return bare;
+        const char before = hydrazide[hydrazide.size() - bare.size() - 1];
+        if (std::isalpha(static_cast<unsigned char>(before)) || before == ')' || before == ']' ||
+            (before == '-' && std::isdigit(static_cast<unsigned char>(bare[0]))))
+            return bare;
+    }
+    return {};
+}
+
+// What decides between the parents of two unlike acyl halves once ring against chain and the
+// ring systems' kinds tie: for chains their length, then their multiple bonds; for ring systems
+// their heteroatom count, then (their heteroatoms alike) their multiple bonds. Empty where the
+// half is neither, or two ring systems differ in their heteroatoms' kinds.
+std::vector<int> DiacylHalfKey(const vrMolecule& mol, int c, int n, std::vector<int>* heteroatoms)
+{
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x == n || ElementOf(mol, x) != 6 || !vrIsAtomInRing(mol, x))
+            continue;
+        const vrRingInfo* rings = vrGetRingInfo(mol);
+        const int block = rings ? rings->GetAtomsRBlock(x) : -1;
+        if (block < 0)
+            return {};
+        const vrSet atoms = rings->GetRBlocksAtoms(block);
+        int multiple = 0;
+        for (int b = 0; b < mol.GetNB(); ++b)
+            if (atoms.IsMem(mol.GetBond(b)->GetAtom1()) && atoms.IsMem(mol.GetBond(b)->GetAtom2()) &&
+                SNBondOrder(mol, b) > 1)
+                ++multiple;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            if (ElementOf(mol, a) != 6)
+                heteroatoms->push_back(ElementOf(mol, a));
+        std::sort(heteroatoms->begin(), heteroatoms->end());
+        return {1, static_cast<int>(heteroatoms->size()), multiple};
+    }
+    const std::vector<int> chain = DiacylChainAtoms(mol, c, n);
+    if (chain.empty())
+        return {};
+    int multiple = 0;
+    for (size_t i = 0; i + 1 < chain.size(); ++i)
+        multiple += SNBondOrder(mol, SNFindBond(mol, chain[i], chain[i + 1])) > 1 ? 1 : 0;
+    return {0, static_cast<int>(chain.size()), multiple};
+}
+
+// The locants of the cited prefixes, in citation order, primed nitrogen locants after the
+// numbers ("N'" as 1000).
+std::vector<int> DiacylCitedLocants(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    std::vector<int> locants;
+    for (const auto& [letters, text] : entries) {
+        if (text.rfind("<i>N</i>'", 0) == 0) {
+            locants.push_back(1000);
+            continue;
+        }
+        size_t at = 0;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
+            size_t e = at;
+            while (e < text.size() && std::isdigit(static_cast<unsigned char>(text[e])))
+                ++e;
+            locants.push_back(std::stoi(text.substr(at, e - at)));
+            if (e >= text.size() || text[e] != ',')
+                break;
+            at = e + 1;
+        }
+    }
+    return locants;
+}
+
+// Of two names of the same parent word, the one (0 or 1) the rules for alike parents choose:
+// more prefixes, then the lower locant set, then lower locants in citation order, then the
+// prefix first in alphanumerical order; -1 where they tie.
+int DiacylPreferredByPrefixes(const std::array<DiacylHydrazideCandidate, 2>& candidates)
+{
+    std::array<std::vector<int>, 2> cited, sorted;
+    for (size_t i = 0; i < 2; ++i) {
+        cited[i] = DiacylCitedLocants(candidates[i].entries);
+        sorted[i] = cited[i];
+        std::sort(sorted[i].begin(), sorted[i].end());
+    }
+    if (cited[0].size() != cited[1].size())
+        return cited[0].size() > cited[1].size() ? 0 : 1;
+    if (sorted[0] != sorted[1])
+        return sorted[0] < sorted[1] ? 0 : 1;
+    if (cited[0] != cited[1])
+        return cited[0] < cited[1] ? 0 : 1;
+    for (size_t k = 0; k < candidates[0].entries.size() && k < candidates[1].entries.size(); ++k)
+        if (candidates[0].entries[k].first != candidates[1].entries[k].first)
+            return candidates[0].entries[k].first < candidates[1].entries[k].first ? 0 : 1;
+    return -1;
+}
+
+// The name with the acid of half `own` as the hydrazide; false where this road cannot form it.
+bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons, const std::array<int, 2>& nitrogens,
+                        size_t own, const vrSet& ownHalf, DiacylHydrazideCandidate& out)
+{
+    const size_t other = 1 - own;
+    // The hydrazide: the molecule without the second acyl group.
+    vrSet kept = ownHalf;
+    kept.SetMem(nitrogens[other]);
+    std::string hydrazide;
+    try {
+        if (!SNNameHydrazide(*SNChangedCopy(mol, kept), hydrazide))
+            return false;
+    } catch (const SNException&) {
+        // The hydrazide alone has no name here; the other roads refuse the molecule.
+        return false;
+    }
+    if (hydrazide.empty() || hydrazide[0] == '%' || !snatoms::EndsWith(hydrazide, "hydrazide") ||
+        hydrazide.find(' ') != std::string::npos)
+        return false;
+    auto acylEntry = [&] {
+        const std::string acyl = SNAcylWord(mol, carbons[other], nitrogens[other]);
+        out.entries = {{SNLettersOfCompoundPrefix(acyl), "<i>N</i>'-" + acyl}};
+        return acyl;
+    };
+    // A bare parent takes the N'-prefix in front ("benzohydrazide", "pyridine-4-carbohydrazide").
+    std::string stem = hydrazide.substr(0, hydrazide.size() - std::string("hydrazide").size());
+    if (const size_t dash = stem.find('-'); dash != std::string::npos && EndsWith(stem, "-carbo") &&
+        stem.find_first_not_of("0123456789", dash + 1) == stem.size() - 6)
+        stem.erase(dash);
+    if (stem.find_first_of("0123456789-()[]<> ") == std::string::npos) {
+        out.name = "<i>N</i>'-" + acylEntry() + hydrazide;
+        out.parentWord = hydrazide;
+        return true;
+    }
+    // Otherwise it joins the hydrazide's own prefixes in their alphabetical order
+    // ("4-chloro-N'-(furan-2-carbonyl)benzohydrazide").
+    // Acids, esters, amides and sulfur or phosphorus oxo groups elsewhere outrank the hydrazide
+    // or would need its rank against them: left to the roads that name them.
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (a != carbons[0] && a != carbons[1] && AcidFamilyRank(mol, a) == 0)
+            return false;
+        if (ElementOf(mol, a) == 16 || ElementOf(mol, a) == 15)
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (ElementOf(mol, vrAatch(mol, a, k)) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 2)
+                    return false;
+    }
+    acylEntry();
+    std::string parentWord = DiacylHydrazideParentWord(mol, carbons[own], nitrogens[own], hydrazide);
+    if (parentWord.empty())
+        parentWord = DiacylBareHydrazideWord(mol, carbons[own], nitrogens[own], nitrogens[other], hydrazide);
+    if (parentWord.empty())
+        return false;
+    if (parentWord == hydrazide) {
+        out.name = SNPrefixedName(out.entries[0].second, hydrazide);
+        out.parentWord = hydrazide;
+        return true;
+    }
+    const std::string prefixText = hydrazide.substr(0, hydrazide.size() - parentWord.size());
+    // The prefix text without its first locants and multiplier, as the split reads it.
+    const size_t lead = prefixText.find('-');
+    if (lead == std::string::npos || lead == 0 ||
+        prefixText.substr(0, lead).find_first_not_of("0123456789,") != std::string::npos)
+        return false;
+    std::string tail = prefixText.substr(lead + 1);
+    const int leadCount =
+        static_cast<int>(std::count(prefixText.begin(), prefixText.begin() + static_cast<std::ptrdiff_t>(lead), ',')) +
+        1;
+    if (leadCount > 1) {
+        const std::string multiplier = GetMultiplicityPrefix(leadCount, false);
+        if (tail.rfind(multiplier, 0) != 0)
+            return false;
+        tail.erase(0, multiplier.size());
+    }
+    std::vector<std::pair<std::string, std::string>> split = out.entries;
+    std::string cited;
+    if (!SNSplitCitedPrefixes(tail, hydrazide, split, cited) || cited != parentWord)
+        return false;
+    out.name = SNCiteWithNPrefixes(tail, hydrazide, out.entries);
+    std::sort(split.begin(), split.end());
+    out.entries = std::move(split);
+    out.parentWord = parentWord;
+    return true;
+}
+
+}  // namespace
+
 bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -1383,10 +1657,7 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
     // Unlike acids: the one on the senior parent is the hydrazide, and the other acid's group its
     // N'-acyl prefix ("N'-acetylbenzohydrazide").
     const bool alike = code(0) == code(1);
-    const int parent = alike ? 0 : DiacylHydrazineRingHalf(mol, carbons, nitrogens);
-    if (parent < 0)
-        return false;
-    const size_t own = static_cast<size_t>(parent), other = 1 - own;
+    int parent = alike ? 0 : DiacylHydrazineRingHalf(mol, carbons, nitrogens);
     // Alike acyl groups holding an acid are the acids' units on the hydrazine-1,2-diyl link
     // ("4,4'-(hydrazine-1,2-diyl)bis(4-oxobutanoic acid)").
     if (alike) {
@@ -1402,67 +1673,46 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
             return true;
         }
     }
-    // The hydrazide: the molecule without the second acyl group.
-    vrSet kept = half(own);
-    kept.SetMem(nitrogens[other]);
-    std::string hydrazide;
-    try {
-        if (!SNNameHydrazide(*SNChangedCopy(mol, kept), hydrazide))
-            return false;
-    } catch (const SNException&) {
-        // The hydrazide alone has no name here; the other roads refuse the molecule.
-        return false;
+    if (parent < 0) {
+        // Two chains, or two ring systems of one kind: the longer chain or the ring system with
+        // more heteroatoms, then more multiple bonds; on one parent word the prefixes decide.
+        std::array<std::vector<int>, 2> keys, heteroatoms;
+        for (size_t i = 0; i < 2; ++i) {
+            keys[i] = DiacylHalfKey(mol, carbons[i], nitrogens[i], &heteroatoms[i]);
+            if (keys[i].empty())
+                return false;
+        }
+        if (keys[0] != keys[1]) {
+            // Ring systems with as many heteroatoms of other kinds are not compared here.
+            if (keys[0][0] == 1 && keys[0][1] == keys[1][1] && heteroatoms[0] != heteroatoms[1])
+                return false;
+            parent = keys[0] > keys[1] ? 0 : 1;
+        } else {
+            if (heteroatoms[0] != heteroatoms[1])
+                return false;
+            std::array<DiacylHydrazideCandidate, 2> candidates;
+            try {
+                for (size_t i = 0; i < 2; ++i)
+                    if (!NameDiacylOnParent(mol, carbons, nitrogens, i, half(i), candidates[i]))
+                        return false;
+            } catch (const SNException&) {
+                // An acyl group that has no prefix name here: the other roads refuse the molecule.
+                return false;
+            }
+            if (candidates[0].parentWord != candidates[1].parentWord)
+                return false;
+            const int chosen = DiacylPreferredByPrefixes(candidates);
+            if (chosen < 0)
+                return false;
+            name = candidates[static_cast<size_t>(chosen)].name;
+            return true;
+        }
     }
-    if (hydrazide.empty() || hydrazide[0] == '%' || !snatoms::EndsWith(hydrazide, "hydrazide") ||
-        hydrazide.find(' ') != std::string::npos)
+    const size_t own = static_cast<size_t>(parent);
+    DiacylHydrazideCandidate candidate;
+    if (!NameDiacylOnParent(mol, carbons, nitrogens, own, half(own), candidate))
         return false;
-    // A bare parent takes the N'-prefix in front ("benzohydrazide", "pyridine-4-carbohydrazide").
-    std::string stem = hydrazide.substr(0, hydrazide.size() - std::string("hydrazide").size());
-    if (const size_t dash = stem.find('-'); dash != std::string::npos && EndsWith(stem, "-carbo") &&
-        stem.find_first_not_of("0123456789", dash + 1) == stem.size() - 6)
-        stem.erase(dash);
-    if (stem.find_first_of("0123456789-()[]<> ") == std::string::npos) {
-        name = "<i>N</i>'-" + SNAcylWord(mol, carbons[other], nitrogens[other]) + hydrazide;
-        return true;
-    }
-    // Otherwise it joins the hydrazide's own prefixes in their alphabetical order
-    // ("4-chloro-N'-(furan-2-carbonyl)benzohydrazide").
-    // Acids, esters, amides and sulfur or phosphorus oxo groups elsewhere outrank the hydrazide
-    // or would need its rank against them: left to the roads that name them.
-    for (int a = 0; a < mol.GetNA(); ++a) {
-        if (a != carbons[0] && a != carbons[1] && AcidFamilyRank(mol, a) == 0)
-            return false;
-        if (ElementOf(mol, a) == 16 || ElementOf(mol, a) == 15)
-            for (int k = 0; k < vrNatch(mol, a); ++k)
-                if (ElementOf(mol, vrAatch(mol, a, k)) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 2)
-                    return false;
-    }
-    const std::string acyl = SNAcylWord(mol, carbons[other], nitrogens[other]);
-    const std::string parentWord = DiacylHydrazideParentWord(mol, carbons[own], nitrogens[own], hydrazide);
-    if (parentWord.empty())
-        return false;
-    const std::string prefixText = hydrazide.substr(0, hydrazide.size() - parentWord.size());
-    // The prefix text without its first locants and multiplier, as the split reads it.
-    const size_t lead = prefixText.find('-');
-    if (lead == std::string::npos || lead == 0 ||
-        prefixText.substr(0, lead).find_first_not_of("0123456789,") != std::string::npos)
-        return false;
-    std::string tail = prefixText.substr(lead + 1);
-    const int leadCount =
-        static_cast<int>(std::count(prefixText.begin(), prefixText.begin() + static_cast<std::ptrdiff_t>(lead), ',')) +
-        1;
-    if (leadCount > 1) {
-        const std::string multiplier = GetMultiplicityPrefix(leadCount, false);
-        if (tail.rfind(multiplier, 0) != 0)
-            return false;
-        tail.erase(0, multiplier.size());
-    }
-    std::vector<std::pair<std::string, std::string>> entries{{SNLettersOfCompoundPrefix(acyl), "<i>N</i>'-" + acyl}};
-    std::vector<std::pair<std::string, std::string>> split = entries;
-    std::string cited;
-    if (!SNSplitCitedPrefixes(tail, hydrazide, split, cited) || cited != parentWord)
-        return false;
-    name = SNCiteWithNPrefixes(tail, hydrazide, entries);
+    name = candidate.name;
     return true;
 }
 

@@ -331,6 +331,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl 4-(quinolin-2-yl)piperazine-1-carboxylate"},
         {"ringcarboxylateketone.smi", "N1(CCN(CC1)C(=O)OCC)CCC(=O)c2ccc(cc2)OCC",
          "ethyl 4-(3-(4-ethoxyphenyl)-3-oxopropyl)piperazine-1-carboxylate"},
+        // A diacyl hydrazine of two acids on like parents: the parent the prefixes choose.
+        {"tieddiacylhydrazine.smi", "N(NC(=O)c1ccc(cc1)C)C(=O)c2cc(ccc2)C",
+         "3-methyl-N'-(4-methylbenzoyl)benzohydrazide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

@@ -1,0 +1,54 @@
+// Carbons and nitrogens with several heteroatoms as drug-like molecules carry them: diacyl
+// hydrazines whose two acids' parents tie on the ring and chain criteria.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using Case = snkit::NameCase;
+
+std::string Refused(const std::string& what) { return snkit::Failure("This structure cannot be named yet: " + what); }
+
+class SNDrugHeteroCarbonsTest : public snkit::AssembledNames { };
+
+TEST_F(SNDrugHeteroCarbonsTest, DiacylHydrazinesOfTiedParentsAreChosenByTheirPrefixes)
+{
+    // Two chains: the longer one, then more multiple bonds. Two ring systems of one kind: more
+    // heteroatoms, then more multiple bonds. On one parent word: more prefixes, then the lower
+    // locants, then the prefix first in alphanumerical order.
+    const Case cases[] = {
+        {"Clc1cc(ccc1)NCC(=O)NNC(=O)CC", "<i>N</i>'-(2-((3-chlorophenyl)amino)ethanoyl)propanohydrazide"},
+        {"N(NC(=O)C=Cc1ccc(cc1)OC)C(=O)COc2ccc(cc2)CCC",
+         "3-(4-methoxyphenyl)-<i>N</i>'-(2-(4-propylphenoxy)ethanoyl)prop-2-enohydrazide"},
+        {"Brc1cc(c(cc1)OCC(=O)NNC(=O)COc2ccccc2)C",
+         "2-(4-bromo-2-methylphenoxy)-<i>N</i>'-(2-phenoxyethanoyl)ethanohydrazide"},
+        {"N(NC(=O)Cc1ccccc1)C(=O)Cc2ccccc2", "2-phenyl-<i>N</i>'-(2-phenylethanoyl)ethanohydrazide"},
+        {"Cc1ccc(cc1)C(=O)NNC(=O)c1ccccc1", "<i>N</i>'-benzoyl-4-methylbenzohydrazide"},
+        {"N(NC(=O)c1ccc(cc1)C(C)(C)C)C(=O)c2c(cccc2)C", "<i>N</i>'-(4-<i>tert</i>-butylbenzoyl)-2-methylbenzohydrazide"},
+        {"N(NC(=O)c1ccc(cc1)C)C(=O)c2cc(ccc2)C", "3-methyl-<i>N</i>'-(4-methylbenzoyl)benzohydrazide"},
+        {"Clc1cc(c(cc1)O)C(=O)NNC(=O)C2CCCC=C2",
+         "5-chloro-<i>N</i>'-(cyclohex-2-ene-1-carbonyl)-2-hydroxybenzohydrazide"},
+        {"s1nnc(c1C(=O)NNC(=O)c2sc(nc2C)-c3ccccc3)C",
+         "4-methyl-<i>N</i>'-(4-methyl-2-phenylthiazole-5-carbonyl)-1,2,3-thiadiazole-5-carbohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, DiacylHydrazinesWhoseHydrazideHasNoPrefixesTakeTheNPrimeAcylInFront)
+{
+    // A ring parent met whole in the hydrazide's name, led by indicated hydrogen or not.
+    const Case cases[] = {
+        {"Fc1cc(ccc1)C(=O)NNC(=O)C3c2c(cccc2)Oc4c3cccc4", "<i>N</i>'-(3-fluorobenzoyl)-9<i>H</i>-xanthene-9-carbohydrazide"},
+        {"Clc1ccc(cc1)C(=O)NNC(=O)c3cc2nonc2cc3",
+         "<i>N</i>'-(4-chlorobenzoyl)benzo[<i>c</i>][1,2,5]oxadiazole-5-carbohydrazide"},
+        {"N(NC(=O)Cc1cc(c(cc1)OC)OC)C(=O)C2CCCC=C2",
+         "<i>N</i>'-(2-(3,4-dimethoxyphenyl)ethanoyl)cyclohex-2-ene-1-carbohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Two ring systems with as many heteroatoms of unlike kinds are not compared here.
+    EXPECT_EQ(Name("Cc1ncc(s1)C(=O)NNC(=O)c1cnco1"), Refused("a carbon with these heteroatoms as a prefix"));
+}
+
+}  // namespace
