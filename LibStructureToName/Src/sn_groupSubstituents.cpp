@@ -1702,6 +1702,7 @@ bool HasGroupSeniorToHydrazide(const vrMolecule& mol);
 int SNHydrazidePrefixPartner(const vrMolecule& mol, int n, bool seniorGroup);
 bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c, bool seniorGroup);
 bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n);
+bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n);
 bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom);
 
 }  // namespace
@@ -1971,7 +1972,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             const bool ringNAmine = charge == 0 && first >= 0 && HydrogenCount(mol, a) == 2 &&
                 ElementOf(mol, first) == 7 && Order(mol, a, first) == 1 && IsParentHeteroatom(mol, first) &&
                 vrIsAtomInRing(mol, first) && mol.GetAtom(first)->GetCharge() == 0;
-            amine = amine || ringNAmine || SNIsRingNitrogenAmineWithGroup(mol, a);
+            amine = amine || ringNAmine || SNIsRingNitrogenAmineWithGroup(mol, a) ||
+                SNIsDisubstitutedAminoOnRingNitrogen(mol, a);
             // Imines C=NH and C=NR: one carbon on a double bond, a carbon group or hydrogen.
             bool imine = charge == 0 && vrValence(mol, a) == 3 && heavy.Count() >= 1 && heavy.Count() <= 2;
             int doubles = 0;
@@ -3293,6 +3295,26 @@ bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n)
             ++carbons;
     }
     return heavy.Count() == 2 && ringNitrogens == 1 && carbons == 1;
+}
+
+// A nitrogen on a ring nitrogen with two carbon groups of its own on single bonds, no acyl
+// carbon: a substituted amino prefix of the ring ("1-(dimethylamino)pyrrolidine-2,5-dione").
+bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        vrValence(mol, n) != 3 || HydrogenCount(mol, n) != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    int ringNitrogens = 0, carbons = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (Order(mol, n, x) != 1 || mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        if (ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && IsParentHeteroatom(mol, x))
+            ++ringNitrogens;
+        else if (ElementOf(mol, x) == 6 && IsPlainHydrazineCarbon(mol, x, n, 1) && !HasDoubleOxygen(mol, x))
+            ++carbons;
+    }
+    return heavy.Count() == 3 && ringNitrogens == 1 && carbons == 2;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Carbons and nitrogens with several heteroatoms as drug-like molecules carry them: diacyl
-// hydrazines whose two acids' parents tie on the ring and chain criteria.
+// hydrazines whose two acids' parents tie on the ring and chain criteria, amino groups with two
+// carbon groups on ring nitrogens.
 
 #include "snTestKit.h"
 
@@ -26,7 +27,8 @@ TEST_F(SNDrugHeteroCarbonsTest, DiacylHydrazinesOfTiedParentsAreChosenByTheirPre
          "2-(4-bromo-2-methylphenoxy)-<i>N</i>'-(2-phenoxyethanoyl)ethanohydrazide"},
         {"N(NC(=O)Cc1ccccc1)C(=O)Cc2ccccc2", "2-phenyl-<i>N</i>'-(2-phenylethanoyl)ethanohydrazide"},
         {"Cc1ccc(cc1)C(=O)NNC(=O)c1ccccc1", "<i>N</i>'-benzoyl-4-methylbenzohydrazide"},
-        {"N(NC(=O)c1ccc(cc1)C(C)(C)C)C(=O)c2c(cccc2)C", "<i>N</i>'-(4-<i>tert</i>-butylbenzoyl)-2-methylbenzohydrazide"},
+        {"N(NC(=O)c1ccc(cc1)C(C)(C)C)C(=O)c2c(cccc2)C",
+         "<i>N</i>'-(4-<i>tert</i>-butylbenzoyl)-2-methylbenzohydrazide"},
         {"N(NC(=O)c1ccc(cc1)C)C(=O)c2cc(ccc2)C", "3-methyl-<i>N</i>'-(4-methylbenzoyl)benzohydrazide"},
         {"Clc1cc(c(cc1)O)C(=O)NNC(=O)C2CCCC=C2",
          "5-chloro-<i>N</i>'-(cyclohex-2-ene-1-carbonyl)-2-hydroxybenzohydrazide"},
@@ -40,7 +42,8 @@ TEST_F(SNDrugHeteroCarbonsTest, DiacylHydrazinesWhoseHydrazideHasNoPrefixesTakeT
 {
     // A ring parent met whole in the hydrazide's name, led by indicated hydrogen or not.
     const Case cases[] = {
-        {"Fc1cc(ccc1)C(=O)NNC(=O)C3c2c(cccc2)Oc4c3cccc4", "<i>N</i>'-(3-fluorobenzoyl)-9<i>H</i>-xanthene-9-carbohydrazide"},
+        {"Fc1cc(ccc1)C(=O)NNC(=O)C3c2c(cccc2)Oc4c3cccc4",
+         "<i>N</i>'-(3-fluorobenzoyl)-9<i>H</i>-xanthene-9-carbohydrazide"},
         {"Clc1ccc(cc1)C(=O)NNC(=O)c3cc2nonc2cc3",
          "<i>N</i>'-(4-chlorobenzoyl)benzo[<i>c</i>][1,2,5]oxadiazole-5-carbohydrazide"},
         {"N(NC(=O)Cc1cc(c(cc1)OC)OC)C(=O)C2CCCC=C2",
@@ -49,6 +52,21 @@ TEST_F(SNDrugHeteroCarbonsTest, DiacylHydrazinesWhoseHydrazideHasNoPrefixesTakeT
     ExpectNamesReadBack(cases);
     // Two ring systems with as many heteroatoms of unlike kinds are not compared here.
     EXPECT_EQ(Name("Cc1ncc(s1)C(=O)NNC(=O)c1cnco1"), Refused("a carbon with these heteroatoms as a prefix"));
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, AminoGroupsWithTwoCarbonGroupsOnRingNitrogens)
+{
+    // Beside a senior group a substituted amino prefix of the ring; alone the ring's amine with
+    // its N-groups.
+    const Case cases[] = {
+        {"CN(C)N1C(=O)CCC1=O", "1-(dimethylamino)pyrrolidine-2,5-dione"},
+        {"n1(c(nc2c1cccc2)CC)C3CC(=O)N(C3=O)N(C)C",
+         "1-(dimethylamino)-3-(2-ethyl-1<i>H</i>-benzimidazol-1-yl)pyrrolidine-2,5-dione"},
+        {"CCN(CC)n1ccnc1C(=O)O", "1-(diethylamino)-1<i>H</i>-imidazole-2-carboxylic acid"},
+        {"CN(C)N1CCCCC1", "<i>N</i>,<i>N</i>-dimethylpiperidin-1-amine"},
+        {"CN(C)N1CCN(C)CC1", "<i>N</i>,<i>N</i>,4-trimethylpiperazin-1-amine"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

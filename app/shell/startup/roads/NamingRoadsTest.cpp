@@ -334,6 +334,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A diacyl hydrazine of two acids on like parents: the parent the prefixes choose.
         {"tieddiacylhydrazine.smi", "N(NC(=O)c1ccc(cc1)C)C(=O)c2cc(ccc2)C",
          "3-methyl-N'-(4-methylbenzoyl)benzohydrazide"},
+        // A dimethylamino group on the ring nitrogen of an imide: the ring's prefix.
+        {"dimethylaminoimide.smi", "n1(c(nc2c1cccc2)CC)C3CC(=O)N(C3=O)N(C)C",
+         "1-(dimethylamino)-3-(2-ethyl-1H-benzimidazol-1-yl)pyrrolidine-2,5-dione"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
