@@ -495,6 +495,51 @@ std::pair<int, int> SubstitutedAmidineImino(const vrMolecule& mol, int c)
     return {imino, group};
 }
 
+// An amidine on a ring nitrogen, C(=N-R)NH2 on an acyclic carbon whose third bond goes to an
+// uncharged three-valent ring nitrogen ("morpholine-4-carboximidamide"): the imino nitrogen and
+// its group's atom (-1 for =NH), or {-1, -1}. The group is a carbon group or, for an amidoxime,
+// a hydroxy or alkoxy oxygen, as on chain amidines.
+std::pair<int, int> RingNitrogenAmidineImino(const vrMolecule& mol, int c)
+{
+    const std::pair<int, int> none{-1, -1};
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
+        return none;
+    int ring = -1, imino = -1, amino = -1;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ElementOf(mol, x) != 7 || mol.GetAtom(x)->GetCharge() != 0 || vrValence(mol, x) != 3)
+            return none;
+        if (order == 2 && !vrIsAtomInRing(mol, x) && imino < 0)
+            imino = x;
+        else if (order == 1 && vrIsAtomInRing(mol, x) && ring < 0 && vrNatch(mol, x) == 3)
+            ring = x;
+        else if (order == 1 && !vrIsAtomInRing(mol, x) && HydrogenCount(mol, x) == 2 && amino < 0)
+            amino = x;
+        else
+            return none;
+    }
+    if (ring < 0 || imino < 0 || amino < 0)
+        return none;
+    for (int k = 0; k < vrNatch(mol, ring); ++k)
+        if (SNBondOrder(mol, vrBatch(mol, ring, k)) != 1)
+            return none;
+    if (HydrogenCount(mol, imino) == 1)
+        return {imino, -1};
+    const int group = vrOtherAtom(mol, imino, c, nullptr);
+    if (group < 0 || mol.GetAtom(group)->GetCharge() != 0 || SNBondOrder(mol, SNFindBond(mol, imino, group)) != 1)
+        return none;
+    if (ElementOf(mol, group) == 8) {
+        if (vrIsAtomInRing(mol, group))
+            return none;
+        for (int k = 0; k < vrNatch(mol, group); ++k)
+            if (const int y = vrAatch(mol, group, k); y != imino && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)
+                return none;
+        return {imino, group};
+    }
+    return ElementOf(mol, group) == 6 ? std::pair<int, int>{imino, group} : none;
+}
+
 // The outer nitrogen of a hydrazide on an acyclic carbon: C(=O)-N-NH2 with a terminal oxo
 // oxygen, one carbon or hydrogen arm, an inner nitrogen carrying carbon groups or hydrogen and
 // an unsubstituted outer one. -1 for other carbons.
@@ -1050,6 +1095,15 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
                 aminoWithGroups = n;
                 ++found;
             }
+    // On a ring nitrogen: named from the ring's carboxamide copy ("morpholine-4-carboximidamide").
+    if (found == 0)
+        for (int c = 0; c < mol.GetNA(); ++c)
+            if (const auto [x, g] = RingNitrogenAmidineImino(mol, c); x >= 0) {
+                carbon = c;
+                imino = x;
+                group = g;
+                ++found;
+            }
     if (found == 0)
         return false;
     if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
@@ -1072,7 +1126,8 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
     } else {
         int amino = -1;
         for (int k = 0; k < vrNatch(mol, carbon); ++k)
-            if (ElementOf(mol, vrAatch(mol, carbon, k)) == 7 && vrAatch(mol, carbon, k) != imino)
+            if (ElementOf(mol, vrAatch(mol, carbon, k)) == 7 && vrAatch(mol, carbon, k) != imino &&
+                !vrIsAtomInRing(mol, vrAatch(mol, carbon, k)))
                 amino = vrAatch(mol, carbon, k);
         std::vector<int> toCopy;
         auto copy = SNChangedCopy(mol, all, {{imino, 8}}, &toCopy);

@@ -1,6 +1,6 @@
 // Carbons and nitrogens with several heteroatoms as drug-like molecules carry them: diacyl
 // hydrazines whose two acids' parents tie on the ring and chain criteria, amino groups with two
-// carbon groups on ring nitrogens.
+// carbon groups on ring nitrogens, amidines on ring nitrogens.
 
 #include "snTestKit.h"
 
@@ -67,6 +67,24 @@ TEST_F(SNDrugHeteroCarbonsTest, AminoGroupsWithTwoCarbonGroupsOnRingNitrogens)
         {"CN(C)N1CCN(C)CC1", "<i>N</i>,<i>N</i>,4-trimethylpiperazin-1-amine"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, AmidinesOnRingNitrogensAreTheRingsCarboximidamides)
+{
+    // Named from the ring's carboxamide copy; a carbon, hydroxy or alkoxy group on the imino
+    // nitrogen is its N'-prefix, and a drawn C=N takes its descriptor.
+    const Case cases[] = {
+        {"NC(=N)N1CCCCC1", "piperidine-1-carboximidamide"},
+        {"N1(CC(OC(C1)C)C)C(=N)N", "2,6-dimethylmorpholine-4-carboximidamide"},
+        {"NC(=N)N1CCc2ccccc2C1", "1,2,3,4-tetrahydroisoquinoline-2-carboximidamide"},
+        {"N1(CCOCC1)C(=Nc2ccccc2)N", "<i>N</i>'-phenylmorpholine-4-carboximidamide"},
+        {"N/C(=N\\c1ccccc1)N1CCOCC1", "(<i>E</i>)-<i>N</i>'-phenylmorpholine-4-carboximidamide"},
+        {"NC(=NO)N1CCCCC1", "<i>N</i>'-hydroxypiperidine-1-carboximidamide"},
+        {"NC(=NOC)N1CCOCC1", "<i>N</i>'-methoxymorpholine-4-carboximidamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Beside a senior acid it would be the ring's carbamimidoyl prefix, not written yet.
+    EXPECT_EQ(Name("NC(=N)N1CCC(CC1)C(=O)O"), Refused("a carbon with these heteroatoms as a prefix"));
 }
 
 }  // namespace

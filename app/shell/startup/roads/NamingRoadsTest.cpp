@@ -337,6 +337,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A dimethylamino group on the ring nitrogen of an imide: the ring's prefix.
         {"dimethylaminoimide.smi", "n1(c(nc2c1cccc2)CC)C3CC(=O)N(C3=O)N(C)C",
          "1-(dimethylamino)-3-(2-ethyl-1H-benzimidazol-1-yl)pyrrolidine-2,5-dione"},
+        // An amidine on a ring nitrogen: the ring's carboximidamide, its imino group N'.
+        {"ringcarboximidamide.smi", "N1(CCOCC1)C(=Nc2ccccc2)N", "N'-phenylmorpholine-4-carboximidamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
