@@ -1703,6 +1703,7 @@ int SNHydrazidePrefixPartner(const vrMolecule& mol, int n, bool seniorGroup);
 bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c, bool seniorGroup);
 bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n);
 bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n);
+bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n);
 bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom);
 
 }  // namespace
@@ -1864,6 +1865,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (ElementOf(mol, first) == 7 && heavy.Count() == 1 && IsOximeNitrogen(mol, first) && charge == 0 &&
                 HydrogenCount(mol, a) == 1)
                 continue;
+            if (ElementOf(mol, first) == 7 && heavy.Count() == 1 && charge == 0 && HydrogenCount(mol, a) == 1 &&
+                thiolIsPrefix && SNIsUnsaturatedRingOximeNitrogen(mol, first))
+                continue;
             // The hydroxy group of an N-acyl-N-hydroxyamino prefix, or of a hydroxycarbamoyl one.
             if (ElementOf(mol, first) == 7 && heavy.Count() == 1 && charge == 0 && HydrogenCount(mol, a) == 1 &&
                 (SNIsAcylAminoPrefixNitrogen(mol, first) || IsNitrogenOfCarbamoylPrefix(mol, first)) && freeAcid)
@@ -1930,6 +1934,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a) || IsAzideNitrogen(mol, a) ||
                 IsIminooxyNitrogen(mol, a) || IsDiazoNitrogen(mol, a) || SNIsDiazoniumNitrogen(mol, a) ||
                 (SNIsAcylAminoPrefixNitrogen(mol, a) && freeAcid))
+                continue;
+            // The hydroxyimino prefix on a ring with multiple bonds, whose position it saturates as
+            // an oxo prefix does ("3-(hydroxyimino)-2-oxoindolin-1-yl").
+            if (thiolIsPrefix && SNIsUnsaturatedRingOximeNitrogen(mol, a))
                 continue;
             if (SNHydrazinePartner(mol, a) >= 0 && hydrazineIsPrefix())
                 continue;
@@ -2418,7 +2426,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                ThiocyanateHead(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
         name = ThiocyanatePrefix(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]);
     } else if (element == 7 && n == 2 && order == 2 &&
-               IsOximeNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+               (IsOximeNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ||
+                SNIsUnsaturatedRingOximeNitrogen(m_parent->GetMolecule(),
+                                                 GetSubToMoleculeAtoms()[static_cast<size_t>(at)]))) {
         // A compound prefix, enclosed where it is cited: "3-(hydroxyimino)".
         name = "hydroxyimino";
         m_baseChain = std::make_unique<SNParentHydride>(this);
@@ -3315,6 +3325,28 @@ bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n)
             ++carbons;
     }
     return heavy.Count() == 3 && ringNitrogens == 1 && carbons == 2;
+}
+
+// The nitrogen of an oxime C=N-OH outside rings whose carbon is a ring atom of a ring with other
+// multiple bonds (the oximes that IsOximeNitrogen leaves to the ring's own imine rules).
+bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        HydrogenCount(mol, n) != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    if (heavy.Count() != 2)
+        return false;
+    int carbons = 0, hydroxy = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == 6 && Order(mol, n, x) == 2 && vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x) &&
+            mol.GetAtom(x)->GetCharge() == 0)
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && Order(mol, n, x) == 1 && vrNatch(mol, x) == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0 && HydrogenCount(mol, x) == 1)
+            ++hydroxy;
+    }
+    return carbons == 1 && hydroxy == 1;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Carbons and nitrogens with several heteroatoms as drug-like molecules carry them: diacyl
 // hydrazines whose two acids' parents tie on the ring and chain criteria, amino groups with two
-// carbon groups on ring nitrogens, amidines on ring nitrogens.
+// carbon groups on ring nitrogens, amidines on ring nitrogens, oximes on rings with multiple
+// bonds beside a senior group.
 
 #include "snTestKit.h"
 
@@ -85,6 +86,24 @@ TEST_F(SNDrugHeteroCarbonsTest, AmidinesOnRingNitrogensAreTheRingsCarboximidamid
     ExpectNamesReadBack(cases);
     // Beside a senior acid it would be the ring's carbamimidoyl prefix, not written yet.
     EXPECT_EQ(Name("NC(=N)N1CCC(CC1)C(=O)O"), Refused("a carbon with these heteroatoms as a prefix"));
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, OximesOnRingsWithMultipleBondsBesideASeniorGroupAreHydroxyiminoPrefixes)
+{
+    // The ring position is saturated as an oxo prefix's is; alone the oxime keeps its own name.
+    const Case cases[] = {
+        {"OC(=O)c1ccc2C(=NO)CCc2c1", "1-(hydroxyimino)-2,3-dihydro-1<i>H</i>-indene-5-carboxylic acid"},
+        {"S(C)C1=C(C(=O)NC1=NO)C(=O)OCC",
+         "ethyl 5-(hydroxyimino)-4-(methylsulfanyl)-2-oxo-2,5-dihydro-1<i>H</i>-pyrrole-3-carboxylate"},
+        {"COC(=O)c1ccc(CN2C(=O)C(=NO)c3ccccc32)o1",
+         "methyl 5-((3-(hydroxyimino)-2-oxoindolin-1-yl)methyl)furan-2-carboxylate"},
+        {"N#CC(=C1C=CC(=NO)C(Cl)=C1)c1ccc(Cl)cc1",
+         "2-(3-chloro-4-(hydroxyimino)cyclohexa-2,5-dien-1-ylidene)-2-(4-chlorophenyl)ethanenitrile"},
+        {"COC(=O)c1ccc(CN2C(=O)/C(=N/O)c3ccccc32)o1",
+         "methyl (<i>E</i>)-5-((3-(hydroxyimino)-2-oxoindolin-1-yl)methyl)furan-2-carboxylate"},
+        {"ON=C1CCc2ccccc12", "2,3-dihydro-1<i>H</i>-inden-1-one oxime"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

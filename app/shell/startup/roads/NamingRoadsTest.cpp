@@ -339,6 +339,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "1-(dimethylamino)-3-(2-ethyl-1H-benzimidazol-1-yl)pyrrolidine-2,5-dione"},
         // An amidine on a ring nitrogen: the ring's carboximidamide, its imino group N'.
         {"ringcarboximidamide.smi", "N1(CCOCC1)C(=Nc2ccccc2)N", "N'-phenylmorpholine-4-carboximidamide"},
+        // An oxime on a ring with multiple bonds beside a senior ester: its hydroxyimino prefix.
+        {"ringoximeprefix.smi", "S(C)C1=C(C(=O)NC1=NO)C(=O)OCC",
+         "ethyl 5-(hydroxyimino)-4-(methylsulfanyl)-2-oxo-2,5-dihydro-1H-pyrrole-3-carboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
