@@ -944,6 +944,23 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
 
 namespace {
 
+// A heteroatom group on an amidine's imino nitrogen that names as its N'-prefix: a hydroxy or
+// alkoxy oxygen outside rings (the amidoximes, "N'-hydroxy-N-methylethanimidamide"), or an
+// uncharged ring nitrogen, its ring's group ("N'-(4-oxoquinazolin-3(4H)-yl)").
+bool IsHeteroatomGroupOnAmidineImino(const vrMolecule& mol, int imino, int y)
+{
+    if (mol.GetAtom(y)->GetCharge() != 0 || SNBondOrder(mol, SNFindBond(mol, imino, y)) != 1)
+        return false;
+    if (ElementOf(mol, y) == 7)
+        return vrIsAtomInRing(mol, y) && vrValence(mol, y) == 3 && vrNatch(mol, y) == 3;
+    if (ElementOf(mol, y) != 8 || vrIsAtomInRing(mol, y))
+        return false;
+    for (int k = 0; k < vrNatch(mol, y); ++k)
+        if (const int z = vrAatch(mol, y, k); z != imino && ElementOf(mol, z) != 6 && ElementOf(mol, z) != 1)
+            return false;
+    return true;
+}
+
 // An amidine with carbon groups on both nitrogens, C(=N-R)NR'R'' on an acyclic carbon with one
 // carbon or hydrogen arm, neither nitrogen in a ring ("N,N-dimethyl-N'-phenylmethanimidamide"):
 // the imino nitrogen, the amino nitrogen, or -1 for both.
@@ -958,7 +975,8 @@ std::pair<int, int> NGroupedAmidineNitrogens(const vrMolecule& mol, int c)
             const int y = vrAatch(mol, n, k);
             if (y != c && ElementOf(mol, y) != 1 &&
                 (ElementOf(mol, y) != 6 || mol.GetAtom(y)->GetCharge() != 0 ||
-                 SNBondOrder(mol, vrBatch(mol, n, k)) != 1))
+                 SNBondOrder(mol, vrBatch(mol, n, k)) != 1) &&
+                !(n == imino && IsHeteroatomGroupOnAmidineImino(mol, n, y)))
                 return {-1, -1};
         }
     return {imino, amino};

@@ -1,7 +1,8 @@
 // Carbons and nitrogens with several heteroatoms as drug-like molecules carry them: diacyl
 // hydrazines whose two acids' parents tie on the ring and chain criteria, amino groups with two
 // carbon groups on ring nitrogens, amidines on ring nitrogens, oximes on rings with multiple
-// bonds beside a senior group.
+// bonds beside a senior group, amidines with groups on both nitrogens whose imino group is a
+// hydroxy, alkoxy or ring nitrogen group.
 
 #include "snTestKit.h"
 
@@ -104,6 +105,27 @@ TEST_F(SNDrugHeteroCarbonsTest, OximesOnRingsWithMultipleBondsBesideASeniorGroup
         {"ON=C1CCc2ccccc12", "2,3-dihydro-1<i>H</i>-inden-1-one oxime"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, AmidinesWithAHeteroatomGroupOnTheIminoNitrogenAndGroupsOnTheAmino)
+{
+    // The imino nitrogen's hydroxy, alkoxy or ring group is its N'-prefix, cited with the amino
+    // nitrogen's N-groups in one order.
+    const Case cases[] = {
+        {"CC(=NO)NC", "<i>N</i>'-hydroxy-<i>N</i>-methylethanimidamide"},
+        {"CC(=NOC)N(C)C", "<i>N</i>'-methoxy-<i>N</i>,<i>N</i>-dimethylethanimidamide"},
+        {"CN(C)C=NN1CCCCC1", "<i>N</i>,<i>N</i>-dimethyl-<i>N</i>'-(piperidin-1-yl)methanimidamide"},
+        {"s1c3c(cc1-c2ccccc2)C(=O)N(C(=N3)C)N=CN(C)C",
+         "<i>N</i>,<i>N</i>-dimethyl-<i>N</i>'-(2-methyl-4-oxo-6-phenyl-3,4-dihydrothieno[2,3-<i>d</i>]pyrimidin-3-yl)"
+         "methanimidamide"},
+        {"Cc1nc2sc(-c3ccccc3)cc2c(=O)n1/N=C/N(C)C",
+         "(<i>E</i>)-<i>N</i>,<i>N</i>-dimethyl-<i>N</i>'-(2-methyl-4-oxo-6-phenyl-3,4-dihydrothieno[2,3-<i>d</i>]"
+         "pyrimidin-3-yl)methanimidamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Where the amide copy holds prefixes of its own the amidine is still refused.
+    EXPECT_EQ(Name("Fc1ccc(cc1)C(c2ccccc2)C(=NO)NCCc3ccncc3"),
+              Refused("a thio acid, hydrazide or amidine in this arrangement"));
 }
 
 }  // namespace

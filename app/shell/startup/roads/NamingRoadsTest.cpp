@@ -342,6 +342,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An oxime on a ring with multiple bonds beside a senior ester: its hydroxyimino prefix.
         {"ringoximeprefix.smi", "S(C)C1=C(C(=O)NC1=NO)C(=O)OCC",
          "ethyl 5-(hydroxyimino)-4-(methylsulfanyl)-2-oxo-2,5-dihydro-1H-pyrrole-3-carboxylate"},
+        // A formamidine whose imino nitrogen sits on a ring nitrogen: the ring's group as N'.
+        {"ringnitrogenformamidine.smi", "s1c3c(cc1-c2ccccc2)C(=O)N(C(=N3)C)N=CN(C)C",
+         "N,N-dimethyl-N'-(2-methyl-4-oxo-6-phenyl-3,4-dihydrothieno[2,3-d]pyrimidin-3-yl)methanimidamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
