@@ -1704,6 +1704,7 @@ bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c, bool seniorGroup);
 bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n);
 bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n);
 bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n);
+bool SNIsRingNitrogenOfImino(const vrMolecule& mol, int x);
 bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom);
 
 }  // namespace
@@ -1997,15 +1998,19 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             // ("1-(benzylideneamino)imidazolidine-2,4-dione").
             if (charge == 0 && vrValence(mol, a) == 3 && heavy.Count() == 2 && doubles == 1 && !imine &&
                 !vrIsAtomInRing(mol, a)) {
-                bool onRingNitrogen = false, ylidene = false;
+                bool onRingNitrogen = false, ylidene = false, ringYlidene = false;
                 for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
-                    if (Order(mol, a, x) == 1)
+                    if (Order(mol, a, x) == 1) {
                         onRingNitrogen = ElementOf(mol, x) == 7 && IsParentHeteroatom(mol, x) &&
                             vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0;
-                    else
+                    } else {
                         ylidene = ElementOf(mol, x) == 6 && !vrIsAtomInRing(mol, x);
+                        ringYlidene = ElementOf(mol, x) == 6 && vrIsAtomInRing(mol, x);
+                    }
                 }
-                imine = onRingNitrogen && ylidene;
+                // On a ring carbon beside a senior group it is the imino prefix of that ring, the
+                // ring nitrogen's ring its group ("3-((piperidin-1-yl)imino)indolin-2-one").
+                imine = onRingNitrogen && (ylidene || (ringYlidene && thiolIsPrefix));
             }
             imine = imine && doubles == 1 && !vrIsAtomInRing(mol, a);
             // On a ring with multiple bonds the imine takes the added hydrogen ring ketones take
@@ -2445,11 +2450,13 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 7 && order == 2 && n > 1 && mol.GetAtom(at)->GetCharge() == 0 && hydrogens == 0 &&
-               vrNatch(mol, at) == 1 && ElementOf(mol, vrAatch(mol, at, 0)) == 6 &&
+               vrNatch(mol, at) == 1 &&
+               (ElementOf(mol, vrAatch(mol, at, 0)) == 6 || SNIsRingNitrogenOfImino(mol, vrAatch(mol, at, 0))) &&
                Order(mol, at, vrAatch(mol, at, 0)) == 1) {
         // A substituted imine on the parent: its nitrogen's group, then "imino"
-        // ("(phenylimino)"); always a compound prefix. An isocyanate's nitrogen is never cited
-        // as an imine of its carbon.
+        // ("(phenylimino)", on a ring nitrogen the ring's group: "((piperidin-1-yl)imino)");
+        // always a compound prefix. An isocyanate's nitrogen is never cited as an imine of its
+        // carbon.
         if (IsIsocyanatoAtom(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]))
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
         const int carbon = vrAatch(mol, at, 0);
@@ -3347,6 +3354,14 @@ bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n)
             ++hydroxy;
     }
     return carbons == 1 && hydroxy == 1;
+}
+
+// An uncharged three-valent ring nitrogen on an imino nitrogen, whose ring is that imino
+// prefix's group.
+bool SNIsRingNitrogenOfImino(const vrMolecule& mol, int x)
+{
+    return ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+        vrValence(mol, x) == 3 && vrNatch(mol, x) == 3;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // hydrazines whose two acids' parents tie on the ring and chain criteria, amino groups with two
 // carbon groups on ring nitrogens, amidines on ring nitrogens, oximes on rings with multiple
 // bonds beside a senior group, amidines with groups on both nitrogens whose imino group is a
-// hydroxy, alkoxy or ring nitrogen group.
+// hydroxy, alkoxy or ring nitrogen group, imino prefixes whose nitrogen sits on a ring nitrogen.
 
 #include "snTestKit.h"
 
@@ -126,6 +126,23 @@ TEST_F(SNDrugHeteroCarbonsTest, AmidinesWithAHeteroatomGroupOnTheIminoNitrogenAn
     // Where the amide copy holds prefixes of its own the amidine is still refused.
     EXPECT_EQ(Name("Fc1ccc(cc1)C(c2ccccc2)C(=NO)NCCc3ccncc3"),
               Refused("a thio acid, hydrazide or amidine in this arrangement"));
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, IminoPrefixesOnRingNitrogensCiteTheRingsGroup)
+{
+    // A hydrazone C=N-N whose far nitrogen is a ring's, beside a senior group: the ring's group
+    // before "imino", on a ring carbon or a chain carbon of the parent.
+    const Case cases[] = {
+        {"N1(CCN(CC1)Cc2c(cc(cc2)C)C)N=C4c3c(cccc3)NC4=O",
+         "3-((4-(2,4-dimethylbenzyl)piperazin-1-yl)imino)indolin-2-one"},
+        {"O=C1CCCC1=NN1CCCC1", "2-((pyrrolidin-1-yl)imino)cyclopentan-1-one"},
+        {"OC(=O)C1CCC(CC1)=NN1CCOCC1", "4-(morpholinoimino)cyclohexane-1-carboxylic acid"},
+        {"OC(=O)c1ccc(cc1)C=NN1CCOCC1", "4-((morpholinoimino)methyl)benzoic acid"},
+        {"OC(=O)c1ccc2c(c1)CCC2=NN1CCCCC1", "1-((piperidin-1-yl)imino)-2,3-dihydro-1<i>H</i>-indene-5-carboxylic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // Without a senior group the ring's amine with an ylidene N-group is not written yet.
+    EXPECT_EQ(Name("N1(CCCCC1)N=C1CCCCC1"), Refused("a nitrogen that is neither amino, imino nor cyano here"));
 }
 
 }  // namespace

@@ -337,14 +337,18 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A dimethylamino group on the ring nitrogen of an imide: the ring's prefix.
         {"dimethylaminoimide.smi", "n1(c(nc2c1cccc2)CC)C3CC(=O)N(C3=O)N(C)C",
          "1-(dimethylamino)-3-(2-ethyl-1H-benzimidazol-1-yl)pyrrolidine-2,5-dione"},
-        // An amidine on a ring nitrogen: the ring's carboximidamide, its imino group N'.
-        {"ringcarboximidamide.smi", "N1(CCOCC1)C(=Nc2ccccc2)N", "N'-phenylmorpholine-4-carboximidamide"},
+        // An amidine on a ring nitrogen: the ring's carboximidamide, its imino group N', the C=N as
+        // laid out.
+        {"ringcarboximidamide.smi", "N1(CCOCC1)C(=Nc2ccccc2)N", "(E)-N'-phenylmorpholine-4-carboximidamide"},
         // An oxime on a ring with multiple bonds beside a senior ester: its hydroxyimino prefix.
         {"ringoximeprefix.smi", "S(C)C1=C(C(=O)NC1=NO)C(=O)OCC",
-         "ethyl 5-(hydroxyimino)-4-(methylsulfanyl)-2-oxo-2,5-dihydro-1H-pyrrole-3-carboxylate"},
+         "ethyl (Z)-5-(hydroxyimino)-4-(methylsulfanyl)-2-oxo-2,5-dihydro-1H-pyrrole-3-carboxylate"},
         // A formamidine whose imino nitrogen sits on a ring nitrogen: the ring's group as N'.
         {"ringnitrogenformamidine.smi", "s1c3c(cc1-c2ccccc2)C(=O)N(C(=N3)C)N=CN(C)C",
-         "N,N-dimethyl-N'-(2-methyl-4-oxo-6-phenyl-3,4-dihydrothieno[2,3-d]pyrimidin-3-yl)methanimidamide"},
+         "(E)-N,N-dimethyl-N'-(2-methyl-4-oxo-6-phenyl-3,4-dihydrothieno[2,3-d]pyrimidin-3-yl)methanimidamide"},
+        // A hydrazone whose far nitrogen is a ring's, beside a senior group: the ring's imino prefix.
+        {"ringnitrogenimino.smi", "N1(CCN(CC1)Cc2c(cc(cc2)C)C)N=C4c3c(cccc3)NC4=O",
+         "(Z)-3-((4-(2,4-dimethylbenzyl)piperazin-1-yl)imino)indolin-2-one"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
