@@ -1914,6 +1914,14 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                         ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6;
                 return false;
             };
+            // The alkoxy group of an alkoxyamino prefix ("(methoxyamino)").
+            if (heavy.Count() == 2 && charge == 0 && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 7)
+                            return SNAlkoxyaminoPrefixOxygen(mol, x) == a && hydrazineIsPrefix();
+                    return false;
+                }())
+                continue;
             bool onHeteroatom = false;
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
                 if (ElementOf(mol, x) == 6)
@@ -2031,6 +2039,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             }();
             if (!nitrile && !amine && !imine && !(freeAcid && IsNitrogenOfCarbamoylPrefix(mol, a)) &&
                 !carbamoylHydrazinyl && !(SNHydroxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()) &&
+                !(SNAlkoxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()) &&
                 SNHydrazidePrefixPartner(mol, a, groupSeniorToHydrazide()) < 0)
                 ThrowSNUnsupported("a nitrogen that is neither amino, imino nor cyano here");
         } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
@@ -2691,11 +2700,15 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 ++groups[SNAcylWordKey(*this, mol, x, at)];
                 continue;
             }
-            if (ElementOf(mol, x) != 6 || Order(mol, at, x) != 1)
+            // The alkoxy group of an alkoxyamino prefix is named as any group ("(methoxyamino)").
+            const bool alkoxy = ElementOf(mol, x) == 8 &&
+                SNAlkoxyaminoPrefixOxygen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ==
+                    GetSubToMoleculeAtoms()[static_cast<size_t>(x)];
+            if ((ElementOf(mol, x) != 6 && !alkoxy) || Order(mol, at, x) != 1)
                 ThrowSNUnsupported(kUnsupportedGroupPrefix);
             std::string groupName;
             bool enclose = false;
-            if (const bool thio = IsUreaCarbon(mol, x, 16); thio || IsUreaCarbon(mol, x)) {
+            if (const bool thio = !alkoxy && IsUreaCarbon(mol, x, 16); thio || (!alkoxy && IsUreaCarbon(mol, x))) {
                 groupName = CarbamoylName(x, at);
                 if (thio)
                     groupName.insert(groupName.size() - 2, "thio");

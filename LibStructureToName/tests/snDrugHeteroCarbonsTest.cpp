@@ -2,7 +2,8 @@
 // hydrazines whose two acids' parents tie on the ring and chain criteria, amino groups with two
 // carbon groups on ring nitrogens, amidines on ring nitrogens, oximes on rings with multiple
 // bonds beside a senior group, amidines with groups on both nitrogens whose imino group is a
-// hydroxy, alkoxy or ring nitrogen group, imino prefixes whose nitrogen sits on a ring nitrogen.
+// hydroxy, alkoxy or ring nitrogen group, imino prefixes whose nitrogen sits on a ring nitrogen,
+// alkoxyamino prefixes.
 
 #include "snTestKit.h"
 
@@ -143,6 +144,19 @@ TEST_F(SNDrugHeteroCarbonsTest, IminoPrefixesOnRingNitrogensCiteTheRingsGroup)
     ExpectNamesReadBack(cases);
     // Without a senior group the ring's amine with an ylidene N-group is not written yet.
     EXPECT_EQ(Name("N1(CCCCC1)N=C1CCCCC1"), Refused("a nitrogen that is neither amino, imino nor cyano here"));
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, AlkoxyaminesBesideASeniorGroupAreAlkoxyaminoPrefixes)
+{
+    // The alkoxy group is the amino group's own prefix; alone the molecule is a hydroxylamine.
+    const Case cases[] = {
+        {"CONc1ccc(cc1)C(=O)O", "4-(methoxyamino)benzoic acid"},
+        {"c1ccccc1CONC(C)C(=O)O", "2-((benzyloxy)amino)propanoic acid"},
+        {"Brc1ccc(cc1)N2C(C(=O)N(C2=O)C)NOC(C)C",
+         "1-(4-bromophenyl)-5-(isopropoxyamino)-3-methylimidazolidine-2,4-dione"},
+        {"CONc1ccccc1", "<i>O</i>-methyl-<i>N</i>-phenylhydroxylamine"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

@@ -349,6 +349,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A hydrazone whose far nitrogen is a ring's, beside a senior group: the ring's imino prefix.
         {"ringnitrogenimino.smi", "N1(CCN(CC1)Cc2c(cc(cc2)C)C)N=C4c3c(cccc3)NC4=O",
          "(Z)-3-((4-(2,4-dimethylbenzyl)piperazin-1-yl)imino)indolin-2-one"},
+        // An alkoxyamine beside a senior acid: its alkoxyamino prefix.
+        {"methoxyamino.smi", "CONc1ccc(cc1)C(=O)O", "4-(methoxyamino)benzoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
