@@ -1703,7 +1703,7 @@ int SNHydrazidePrefixPartner(const vrMolecule& mol, int n, bool seniorGroup);
 bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c, bool seniorGroup);
 bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n);
 bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n);
-bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n);
+bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n, bool alkoxy = false);
 bool SNIsRingNitrogenOfImino(const vrMolecule& mol, int x);
 bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom);
 
@@ -1914,11 +1914,13 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                         ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6;
                 return false;
             };
-            // The alkoxy group of an alkoxyamino prefix ("(methoxyamino)").
+            // The alkoxy group of an alkoxyamino prefix ("(methoxyamino)"), or of an alkoxyimino
+            // one on a ring with multiple bonds.
             if (heavy.Count() == 2 && charge == 0 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (ElementOf(mol, x) == 7)
-                            return SNAlkoxyaminoPrefixOxygen(mol, x) == a && hydrazineIsPrefix();
+                            return (SNAlkoxyaminoPrefixOxygen(mol, x) == a && hydrazineIsPrefix()) ||
+                                (thiolIsPrefix && SNIsUnsaturatedRingOximeNitrogen(mol, x, true));
                     return false;
                 }())
                 continue;
@@ -1946,7 +1948,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 continue;
             // The hydroxyimino prefix on a ring with multiple bonds, whose position it saturates as
             // an oxo prefix does ("3-(hydroxyimino)-2-oxoindolin-1-yl").
-            if (thiolIsPrefix && SNIsUnsaturatedRingOximeNitrogen(mol, a))
+            if (thiolIsPrefix &&
+                (SNIsUnsaturatedRingOximeNitrogen(mol, a) || SNIsUnsaturatedRingOximeNitrogen(mol, a, true)))
                 continue;
             if (SNHydrazinePartner(mol, a) >= 0 && hydrazineIsPrefix())
                 continue;
@@ -2460,10 +2463,12 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 7 && order == 2 && n > 1 && mol.GetAtom(at)->GetCharge() == 0 && hydrogens == 0 &&
                vrNatch(mol, at) == 1 &&
-               (ElementOf(mol, vrAatch(mol, at, 0)) == 6 || SNIsRingNitrogenOfImino(mol, vrAatch(mol, at, 0))) &&
+               (ElementOf(mol, vrAatch(mol, at, 0)) == 6 || SNIsRingNitrogenOfImino(mol, vrAatch(mol, at, 0)) ||
+                SNIsAlkoxyOnNitrogen(mol, at, vrAatch(mol, at, 0))) &&
                Order(mol, at, vrAatch(mol, at, 0)) == 1) {
         // A substituted imine on the parent: its nitrogen's group, then "imino"
-        // ("(phenylimino)", on a ring nitrogen the ring's group: "((piperidin-1-yl)imino)");
+        // ("(phenylimino)", on a ring nitrogen the ring's group: "((piperidin-1-yl)imino)", an
+        // oxime ether's alkoxy group: "(methoxyimino)");
         // always a compound prefix. An isocyanate's nitrogen is never cited as an imine of its
         // carbon.
         if (IsIsocyanatoAtom(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]))
@@ -3348,8 +3353,9 @@ bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n)
 }
 
 // The nitrogen of an oxime C=N-OH outside rings whose carbon is a ring atom of a ring with other
-// multiple bonds (the oximes that IsOximeNitrogen leaves to the ring's own imine rules).
-bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n)
+// multiple bonds (the oximes that IsOximeNitrogen leaves to the ring's own imine rules); with
+// `alkoxy`, of its ether C=N-O-C instead, the oxygen outside rings.
+bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n, bool alkoxy)
 {
     if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
         HydrogenCount(mol, n) != 0)
@@ -3362,8 +3368,8 @@ bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n)
         if (ElementOf(mol, x) == 6 && Order(mol, n, x) == 2 && vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x) &&
             mol.GetAtom(x)->GetCharge() == 0)
             ++carbons;
-        else if (ElementOf(mol, x) == 8 && Order(mol, n, x) == 1 && vrNatch(mol, x) == 1 &&
-                 mol.GetAtom(x)->GetCharge() == 0 && HydrogenCount(mol, x) == 1)
+        else if (ElementOf(mol, x) == 8 && Order(mol, n, x) == 1 && mol.GetAtom(x)->GetCharge() == 0 &&
+                 (alkoxy ? SNIsAlkoxyOnNitrogen(mol, n, x) : vrNatch(mol, x) == 1 && HydrogenCount(mol, x) == 1))
             ++hydroxy;
     }
     return carbons == 1 && hydroxy == 1;

@@ -3,7 +3,7 @@
 // carbon groups on ring nitrogens, amidines on ring nitrogens, oximes on rings with multiple
 // bonds beside a senior group, amidines with groups on both nitrogens whose imino group is a
 // hydroxy, alkoxy or ring nitrogen group, imino prefixes whose nitrogen sits on a ring nitrogen,
-// alkoxyamino prefixes.
+// alkoxyamino and alkoxyimino prefixes.
 
 #include "snTestKit.h"
 
@@ -155,6 +155,21 @@ TEST_F(SNDrugHeteroCarbonsTest, AlkoxyaminesBesideASeniorGroupAreAlkoxyaminoPref
         {"Brc1ccc(cc1)N2C(C(=O)N(C2=O)C)NOC(C)C",
          "1-(4-bromophenyl)-5-(isopropoxyamino)-3-methylimidazolidine-2,4-dione"},
         {"CONc1ccccc1", "<i>O</i>-methyl-<i>N</i>-phenylhydroxylamine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, OximeEthersBesideASeniorGroupAreAlkoxyiminoPrefixes)
+{
+    // On a chain or ring carbon, a ring with multiple bonds among them; alone the oxime ether
+    // keeps its O-alkyl oxime name.
+    const Case cases[] = {
+        {"CON=C1CCC(CC1)C#N", "4-(methoxyimino)cyclohexane-1-carbonitrile"},
+        {"CON=C(C)c1ccc(cc1)C(=O)O", "4-(1-(methoxyimino)ethyl)benzoic acid"},
+        {"c1ccccc1CON=CC(=O)O", "2-((benzyloxy)imino)ethanoic acid"},
+        {"N(=C2C1C(C1(C)C)C(=C2C)C#N)OC", "4-(methoxyimino)-3,6,6-trimethylbicyclo[3.1.0]hex-2-ene-2-carbonitrile"},
+        {"CON=C1CCc2cc(ccc12)C(=O)O", "1-(methoxyimino)-2,3-dihydro-1<i>H</i>-indene-5-carboxylic acid"},
+        {"CON=C1CCCCC1", "cyclohexanone <i>O</i>-methyl oxime"},
     };
     ExpectNamesReadBack(cases);
 }

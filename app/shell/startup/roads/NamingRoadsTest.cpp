@@ -351,6 +351,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(Z)-3-((4-(2,4-dimethylbenzyl)piperazin-1-yl)imino)indolin-2-one"},
         // An alkoxyamine beside a senior acid: its alkoxyamino prefix.
         {"methoxyamino.smi", "CONc1ccc(cc1)C(=O)O", "4-(methoxyamino)benzoic acid"},
+        // An oxime ether beside a senior nitrile: its alkoxyimino prefix.
+        {"methoxyimino.smi", "CON=C1CCC(CC1)C#N", "4-(methoxyimino)cyclohexane-1-carbonitrile"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
