@@ -1705,6 +1705,7 @@ bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n);
 bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n);
 bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n, bool alkoxy = false);
 bool SNIsRingNitrogenOfImino(const vrMolecule& mol, int x);
+bool SNIsHydroxyiminomethylAminoCarbon(const vrMolecule& mol, int c);
 bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom);
 
 }  // namespace
@@ -2052,6 +2053,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             // isothiourea there (carbamimidoylamino, carbamimidoylsulfanyl).
             continue;
         } else if (element == 6 && IsAminomethylideneAminoCarbon(mol, a)) {
+            continue;
+        } else if (element == 6 && thiolIsPrefix && SNIsHydroxyiminomethylAminoCarbon(mol, a)) {
+            // A formamidoxime on an amino nitrogen beside a senior group: "((hydroxyimino)methyl)amino".
             continue;
         } else if (element == 6 && IsCarbodiimideCarbon(mol, a)) {
             // Two imine groups on one carbon: "methanediimine".
@@ -3373,6 +3377,33 @@ bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n, bool alkoxy)
             ++hydroxy;
     }
     return carbons == 1 && hydroxy == 1;
+}
+
+// The CH carbon of a formamidoxime HO-N=CH-NH-R outside rings, its amino nitrogen carrying one
+// carbon group: a (hydroxyimino)methyl group on that amino prefix.
+bool SNIsHydroxyiminomethylAminoCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
+        HydrogenCount(mol, c) != 1)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    int oxime = 0, amino = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) != 7 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        if (Order(mol, c, x) == 2 && IsOximeNitrogen(mol, x)) {
+            ++oxime;
+            continue;
+        }
+        const vrSet around = HeavyNeighbours(mol, x);
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+            if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1))
+                return false;
+        if (Order(mol, c, x) != 1 || vrValence(mol, x) != 3 || HydrogenCount(mol, x) != 1)
+            return false;
+        ++amino;
+    }
+    return oxime == 1 && amino == 1 && heavy.Count() == 2;
 }
 
 // An uncharged three-valent ring nitrogen on an imino nitrogen, whose ring is that imino

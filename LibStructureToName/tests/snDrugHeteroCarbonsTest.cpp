@@ -3,7 +3,7 @@
 // carbon groups on ring nitrogens, amidines on ring nitrogens, oximes on rings with multiple
 // bonds beside a senior group, amidines with groups on both nitrogens whose imino group is a
 // hydroxy, alkoxy or ring nitrogen group, imino prefixes whose nitrogen sits on a ring nitrogen,
-// alkoxyamino and alkoxyimino prefixes.
+// alkoxyamino and alkoxyimino prefixes, formamidoximes on amino prefixes.
 
 #include "snTestKit.h"
 
@@ -170,6 +170,19 @@ TEST_F(SNDrugHeteroCarbonsTest, OximeEthersBesideASeniorGroupAreAlkoxyiminoPrefi
         {"N(=C2C1C(C1(C)C)C(=C2C)C#N)OC", "4-(methoxyimino)-3,6,6-trimethylbicyclo[3.1.0]hex-2-ene-2-carbonitrile"},
         {"CON=C1CCc2cc(ccc12)C(=O)O", "1-(methoxyimino)-2,3-dihydro-1<i>H</i>-indene-5-carboxylic acid"},
         {"CON=C1CCCCC1", "cyclohexanone <i>O</i>-methyl oxime"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, FormamidoximesBesideASeniorGroupAreHydroxyiminomethylAminoPrefixes)
+{
+    // Beside an acid or ester the amino prefix with its (hydroxyimino)methyl group; where nothing
+    // outranks the amidine (a nitrile) it is the parent.
+    const Case cases[] = {
+        {"N(c1c(cccc1)C(=O)OC)C=NO", "methyl 2-(((hydroxyimino)methyl)amino)benzoate"},
+        {"ON=CNc1ccc(cc1)C(=O)O", "4-(((hydroxyimino)methyl)amino)benzoic acid"},
+        {"COC(=O)c1ccccc1N/C=N/O", "methyl (<i>E</i>)-2-(((hydroxyimino)methyl)amino)benzoate"},
+        {"ON=CNC1CCC(CC1)C#N", "<i>N</i>-(4-cyanocyclohexyl)-<i>N</i>'-hydroxymethanimidamide"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -353,6 +353,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"methoxyamino.smi", "CONc1ccc(cc1)C(=O)O", "4-(methoxyamino)benzoic acid"},
         // An oxime ether beside a senior nitrile: its alkoxyimino prefix.
         {"methoxyimino.smi", "CON=C1CCC(CC1)C#N", "4-(methoxyimino)cyclohexane-1-carbonitrile"},
+        // A formamidoxime on an amino group beside a senior ester: its (hydroxyimino)methyl group, the
+        // C=N as laid out.
+        {"formamidoxime.smi", "N(c1c(cccc1)C(=O)OC)C=NO", "methyl (E)-2-(((hydroxyimino)methyl)amino)benzoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
