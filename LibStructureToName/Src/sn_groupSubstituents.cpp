@@ -115,29 +115,6 @@ bool InUnsaturatedRing(const vrMolecule& mol, int atom)
 
 // An acyclic carbonyl carbon with the amide nitrogen and one carbon or hydrogen besides its
 // oxygen.
-// Whether the atom lies on one ring only, sharing no atom with another ring: a monocycle parent,
-// whose ring imines are named as its ketones are (a heteromonocycle's with added hydrogen,
-// "pyridin-4(1H)-imine"; a carbocycle's with its double bonds, "cyclohexa-2,5-dien-1-imine").
-bool OnLoneRing(const vrMolecule& mol, int atom)
-{
-    const vrRingInfo* rings = vrGetRingInfo(mol);
-    int found = -1;
-    for (int r = 0; r < rings->GetNumRings(); ++r)
-        if (rings->GetRing(r).atoms.IsMem(atom)) {
-            if (found >= 0)
-                return false;
-            found = r;
-        }
-    if (found < 0)
-        return false;
-    const vrSet& ring = rings->GetRing(found).atoms;
-    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
-        for (int r = 0; r < rings->GetNumRings(); ++r)
-            if (r != found && rings->GetRing(r).atoms.IsMem(a))
-                return false;
-    return true;
-}
-
 bool IsAcylCarbonOfAmide(const vrMolecule& mol, int c, int n)
 {
     if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
@@ -2025,13 +2002,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 imine = onRingNitrogen && (ylidene || (ringYlidene && thiolIsPrefix));
             }
             imine = imine && doubles == 1 && !vrIsAtomInRing(mol, a);
-            // On a ring with multiple bonds the imine takes the added hydrogen ring ketones take
-            // ("pyridin-4(1H)-imine"), written for monocycles only; beside a senior group
-            // it is an imino prefix, whose ring position is saturated as an ylidene's is.
-            const bool iminoPrefix = thiolIsPrefix;
-            for (int x = heavy.NextMem(-1); imine && !iminoPrefix && x >= 0; x = heavy.NextMem(x))
-                if (Order(mol, a, x) == 2 && vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x) && !OnLoneRing(mol, x))
-                    imine = false;
+            // On a ring with multiple bonds the imine takes the added hydrogen ring ketones take,
+            // on monocycles and ring systems alike ("pyridin-4(1H)-imine",
+            // "3,4-dihydroisoquinolin-1(2H)-imine"); beside a senior group it is an imino prefix,
+            // whose ring position is saturated as an ylidene's is.
             // A hydroxylamine beside a senior group is its hydroxyamino prefix.
             // The outer nitrogen of a hydrazinyl group on such a carbamoyl carbon.
             const bool carbamoylHydrazinyl = freeAcid && [&] {

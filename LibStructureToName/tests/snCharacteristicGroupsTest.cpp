@@ -267,7 +267,6 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
         "CSSSC",  // trisulfide
         "CC(=S)Cl",  // thioacid chloride
         "CC(=S)SC(C)=S",  // dithioanhydride
-        "N=C1C=Cc2ccccc2C1",  // imine on a fused carbocycle: added hydrogen
         "CC(=O)N(C)N=O",  // N-nitroso amide
         "OC(O)OC",  // hemiester of orthocarbonic acid
     };

@@ -3,7 +3,7 @@
 // carbon groups on ring nitrogens, amidines on ring nitrogens, oximes on rings with multiple
 // bonds beside a senior group, amidines with groups on both nitrogens whose imino group is a
 // hydroxy, alkoxy or ring nitrogen group, imino prefixes whose nitrogen sits on a ring nitrogen,
-// alkoxyamino and alkoxyimino prefixes, formamidoximes on amino prefixes.
+// alkoxyamino and alkoxyimino prefixes, formamidoximes on amino prefixes, imines on fused rings.
 
 #include "snTestKit.h"
 
@@ -183,6 +183,21 @@ TEST_F(SNDrugHeteroCarbonsTest, FormamidoximesBesideASeniorGroupAreHydroxyiminom
         {"ON=CNc1ccc(cc1)C(=O)O", "4-(((hydroxyimino)methyl)amino)benzoic acid"},
         {"COC(=O)c1ccccc1N/C=N/O", "methyl (<i>E</i>)-2-(((hydroxyimino)methyl)amino)benzoate"},
         {"ON=CNC1CCC(CC1)C#N", "<i>N</i>-(4-cyanocyclohexyl)-<i>N</i>'-hydroxymethanimidamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, IminesOnFusedRingsTakeTheAddedHydrogenTheirKetonesTake)
+{
+    // As the ring's ketone is named: added hydrogen, hydro prefixes, N-groups of the imine.
+    const Case cases[] = {
+        {"N=C1C=Cc2ccccc2C1", "naphthalen-2(1<i>H</i>)-imine"},
+        {"N=C1CCc2ccccc12", "2,3-dihydro-1<i>H</i>-inden-1-imine"},
+        {"CN=C1C=CNc2ccccc12", "<i>N</i>-methylquinolin-4(1<i>H</i>)-imine"},
+        {"CC1(C)Cc2ccccc2C(=Nc2ccc(Br)cc2)N1",
+         "<i>N</i>-(4-bromophenyl)-3,3-dimethyl-3,4-dihydroisoquinolin-1(2<i>H</i>)-imine"},
+        {"s1c3c(c2c1CCCC2)C(=N)N(C=N3)Cc4occc4",
+         "3-((furan-2-yl)methyl)-5,6,7,8-tetrahydrobenzo[4,5]thieno[2,3-<i>d</i>]pyrimidin-4(3<i>H</i>)-imine"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -356,6 +356,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A formamidoxime on an amino group beside a senior ester: its (hydroxyimino)methyl group, the
         // C=N as laid out.
         {"formamidoxime.smi", "N(c1c(cccc1)C(=O)OC)C=NO", "methyl (E)-2-(((hydroxyimino)methyl)amino)benzoate"},
+        // An imine on a fused ring: the added hydrogen its ketone takes.
+        {"fusedringimine.smi", "N=C1CCc2ccccc12", "2,3-dihydro-1H-inden-1-imine"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
