@@ -982,6 +982,78 @@ std::pair<int, int> NGroupedAmidineNitrogens(const vrMolecule& mol, int c)
     return {imino, amino};
 }
 
+std::vector<int> DiacylChainAtoms(const vrMolecule& mol, int c, int n);
+
+// The bare amidine at the end of an amidine name whose amide copy holds prefixes: named from the
+// parent (the ring system or the chain of the amidine carbon), the carbon and its nitrogens, the
+// imino one as oxygen, with "imid" put in ("ethanimidamide", "cyclohexanecarboximidamide"); and
+// the prefix text of `word` without its first locants and multiplier, as SNSplitCitedPrefixes
+// reads it, empty where the word is that amidine. False where the word does not end in it
+// after a prefix.
+bool AmidinePrefixTail(const vrMolecule& mol, int carbon, int imino, int amino, const std::string& word,
+                       std::string& tail)
+{
+    vrSet kept;
+    for (int k = 0; k < vrNatch(mol, carbon); ++k) {
+        const int x = vrAatch(mol, carbon, k);
+        if (ElementOf(mol, x) != 6)
+            continue;
+        if (!vrIsAtomInRing(mol, x)) {
+            for (const int a : DiacylChainAtoms(mol, carbon, amino))
+                kept.SetMem(a);
+            continue;
+        }
+        const vrRingInfo* rings = vrGetRingInfo(mol);
+        const int block = rings ? rings->GetAtomsRBlock(x) : -1;
+        if (block < 0)
+            return false;
+        kept += rings->GetRBlocksAtoms(block);
+    }
+    if (kept.Count() == 0)
+        return false;
+    kept.SetMem(carbon);
+    kept.SetMem(imino);
+    kept.SetMem(amino);
+    std::string bare;
+    try {
+        bare = WithAmideSuffix(SNNameChangedCopy(mol, kept, {{imino, 8}}, false), "carboximidamide", "imidamide");
+    } catch (const SNException&) {
+        return false;
+    }
+    // A ring's bare name carries no locant for its one suffix; with prefixes it does
+    // ("cyclohexanecarboximidamide", "4-methylcyclohexane-1-carboximidamide").
+    const std::string carbo = "carboximidamide";
+    if (EndsWith(bare, carbo) && !EndsWith(bare, "-" + carbo) && !EndsWith(word, bare))
+        bare.insert(bare.size() - carbo.size(), "-1-");
+    // A parent whose name holds locants but no prefixes ("naphthalene-2-carboximidamide").
+    if (bare == word) {
+        tail.clear();
+        return true;
+    }
+    if (bare.empty() || bare.size() >= word.size() || !EndsWith(word, bare))
+        return false;
+    const char before = word[word.size() - bare.size() - 1];
+    const bool locantLed = before == '-' && std::isdigit(static_cast<unsigned char>(bare[0]));
+    if (!std::isalpha(static_cast<unsigned char>(before)) && before != ')' && before != ']' && !locantLed)
+        return false;
+    const std::string prefixText = word.substr(0, word.size() - bare.size());
+    const size_t lead = prefixText.find('-');
+    if (lead == std::string::npos || lead == 0 ||
+        prefixText.substr(0, lead).find_first_not_of("0123456789,") != std::string::npos)
+        return false;
+    tail = prefixText.substr(lead + 1);
+    const int leadCount =
+        static_cast<int>(std::count(prefixText.begin(), prefixText.begin() + static_cast<std::ptrdiff_t>(lead), ',')) +
+        1;
+    if (leadCount > 1) {
+        const std::string multiplier = GetMultiplicityPrefix(leadCount, false);
+        if (tail.rfind(multiplier, 0) != 0)
+            return false;
+        tail.erase(0, multiplier.size());
+    }
+    return !tail.empty();
+}
+
 // The amidine of NGroupedAmidineNitrogens named from its bare amide copy, the groups of both
 // nitrogens cited in one alphabetical order, those of the imino nitrogen with N' locants. Where
 // the copy's name carries prefixes of its own, whose order the nitrogens' groups would join, it
@@ -1008,7 +1080,14 @@ bool NameNGroupedAmidine(const vrMolecule& mol, int carbon, int imino, int amino
     std::string amide = SNNameChangedCopy(mol, kept, {{imino, 8}}, false);
     if (EndsWith(amide, "benzamide") && amide.size() == std::string("benzamide").size())
         amide = "benzenecarboxamide";
-    if (amide.empty() || amide.find_first_of("-(),[]' %<") != std::string::npos)
+    // A copy with prefixes of its own: the nitrogens' groups join them in one order
+    // ("2-(4-fluorophenyl)-N'-hydroxy-2-phenyl-N-methylethanimidamide").
+    std::string tail;
+    if (!amide.empty() && amide.find_first_of("-(),[]' %<") != std::string::npos &&
+        (EndsWith(amide, "benzamide") || amide[0] == '%' ||
+         !AmidinePrefixTail(mol, carbon, imino, amino, WithAmideSuffix(amide, "carboximidamide", "imidamide"), tail)))
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    if (amide.empty())
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
     SNNamedObject root(mol, &mol, nullptr);
     // Alike groups on both nitrogens share one entry ("N,N'-dimethyl"), the primed locants last.
@@ -1036,7 +1115,7 @@ bool NameNGroupedAmidine(const vrMolecule& mol, int carbon, int imino, int amino
         }
         entries.emplace_back(key.first, text);
     }
-    name = SNCiteWithNPrefixes("", WithAmideSuffix(amide, "carboximidamide", "imidamide"), entries);
+    name = SNCiteWithNPrefixes(tail, WithAmideSuffix(amide, "carboximidamide", "imidamide"), entries);
     return true;
 }
 

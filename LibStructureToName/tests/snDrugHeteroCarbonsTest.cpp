@@ -124,9 +124,22 @@ TEST_F(SNDrugHeteroCarbonsTest, AmidinesWithAHeteroatomGroupOnTheIminoNitrogenAn
          "pyrimidin-3-yl)methanimidamide"},
     };
     ExpectNamesReadBack(cases);
-    // Where the amide copy holds prefixes of its own the amidine is still refused.
-    EXPECT_EQ(Name("Fc1ccc(cc1)C(c2ccccc2)C(=NO)NCCc3ccncc3"),
-              Refused("a thio acid, hydrazide or amidine in this arrangement"));
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, AmidinesWithGroupsOnBothNitrogensJoinTheAmideCopysPrefixes)
+{
+    // The copy's own prefixes and locants stay; the nitrogens' groups are cited among them.
+    const Case cases[] = {
+        {"Fc1ccc(cc1)C(c2ccccc2)C(=NO)NCCc3ccncc3",
+         "2-(4-fluorophenyl)-<i>N</i>'-hydroxy-2-phenyl-<i>N</i>-(2-(pyridin-4-yl)ethyl)ethanimidamide"},
+        {"ON=C(NC)C(C)Cl", "2-chloro-<i>N</i>'-hydroxy-<i>N</i>-methylpropanimidamide"},
+        {"CN(C)C(=NO)C1CCC(C)CC1", "<i>N</i>'-hydroxy-<i>N</i>,<i>N</i>,4-trimethylcyclohexane-1-carboximidamide"},
+        {"CN(C)C(=NO)c1ccc2ccccc2c1", "<i>N</i>'-hydroxy-<i>N</i>,<i>N</i>-dimethylnaphthalene-2-carboximidamide"},
+        {"CNC(=NO)c1ccncc1Cl", "3-chloro-<i>N</i>'-hydroxy-<i>N</i>-methylpyridine-4-carboximidamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // A benzene parent's copy with prefixes is not split here.
+    EXPECT_EQ(Name("CN(C)C(=NC)c1ccc(Cl)cc1"), Refused("a thio acid, hydrazide or amidine in this arrangement"));
 }
 
 TEST_F(SNDrugHeteroCarbonsTest, IminoPrefixesOnRingNitrogensCiteTheRingsGroup)

@@ -358,6 +358,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"formamidoxime.smi", "N(c1c(cccc1)C(=O)OC)C=NO", "methyl (E)-2-(((hydroxyimino)methyl)amino)benzoate"},
         // An imine on a fused ring: the added hydrogen its ketone takes.
         {"fusedringimine.smi", "N=C1CCc2ccccc12", "2,3-dihydro-1H-inden-1-imine"},
+        // An amidoxime with a group on its amino nitrogen whose amide copy holds prefixes, the C=N
+        // as laid out.
+        {"substitutedamidoxime.smi", "CNC(=NO)c1ccncc1Cl",
+         "(E)-3-chloro-N'-hydroxy-N-methylpyridine-4-carboximidamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
