@@ -3290,12 +3290,12 @@ bool SNNamedObjectSubstituent::NameHydrazineCarbonyl(int at, int n1, std::string
 
 namespace {
 
-// An NH on a ring nitrogen with one carbon group of its own on a single bond, no acyl carbon: the
-// ring's amine with an N-group ("N-benzyl-4H-1,2,4-triazol-4-amine").
-bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n)
+// A nitrogen outside rings on a ring nitrogen, with `hydrogens` hydrogens (1 or 0) and one or two
+// carbon groups of its own on single bonds, no acyl carbon.
+bool SNIsGroupedAminoOnRingNitrogen(const vrMolecule& mol, int n, int hydrogens)
 {
     if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
-        vrValence(mol, n) != 3 || HydrogenCount(mol, n) != 1)
+        vrValence(mol, n) != 3 || HydrogenCount(mol, n) != hydrogens)
         return false;
     const vrSet heavy = HeavyNeighbours(mol, n);
     int ringNitrogens = 0, carbons = 0;
@@ -3307,27 +3307,18 @@ bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n)
         else if (ElementOf(mol, x) == 6 && IsPlainHydrazineCarbon(mol, x, n, 1) && !HasDoubleOxygen(mol, x))
             ++carbons;
     }
-    return heavy.Count() == 2 && ringNitrogens == 1 && carbons == 1;
+    return heavy.Count() == 3 - hydrogens && ringNitrogens == 1 && carbons == 2 - hydrogens;
 }
+
+// An NH on a ring nitrogen with one carbon group of its own on a single bond, no acyl carbon: the
+// ring's amine with an N-group ("N-benzyl-4H-1,2,4-triazol-4-amine").
+bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n) { return SNIsGroupedAminoOnRingNitrogen(mol, n, 1); }
 
 // A nitrogen on a ring nitrogen with two carbon groups of its own on single bonds, no acyl
 // carbon: a substituted amino prefix of the ring ("1-(dimethylamino)pyrrolidine-2,5-dione").
 bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n)
 {
-    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
-        vrValence(mol, n) != 3 || HydrogenCount(mol, n) != 0)
-        return false;
-    const vrSet heavy = HeavyNeighbours(mol, n);
-    int ringNitrogens = 0, carbons = 0;
-    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
-        if (Order(mol, n, x) != 1 || mol.GetAtom(x)->GetCharge() != 0)
-            return false;
-        if (ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && IsParentHeteroatom(mol, x))
-            ++ringNitrogens;
-        else if (ElementOf(mol, x) == 6 && IsPlainHydrazineCarbon(mol, x, n, 1) && !HasDoubleOxygen(mol, x))
-            ++carbons;
-    }
-    return heavy.Count() == 3 && ringNitrogens == 1 && carbons == 2;
+    return SNIsGroupedAminoOnRingNitrogen(mol, n, 0);
 }
 
 // The nitrogen of an oxime C=N-OH outside rings whose carbon is a ring atom of a ring with other

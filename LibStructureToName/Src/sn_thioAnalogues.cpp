@@ -984,6 +984,47 @@ std::pair<int, int> NGroupedAmidineNitrogens(const vrMolecule& mol, int c)
 
 std::vector<int> DiacylChainAtoms(const vrMolecule& mol, int c, int n);
 
+// The ring system of the ring atom on the acyl or amidine carbon c, away from its nitrogen n:
+// 1 with the system's atoms, 0 where c holds no ring atom, -1 where the ring perception gives it
+// no ring block.
+int AcylCarbonRingSystem(const vrMolecule& mol, int c, int n, vrSet& atoms)
+{
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x == n || ElementOf(mol, x) != 6 || !vrIsAtomInRing(mol, x))
+            continue;
+        const vrRingInfo* rings = vrGetRingInfo(mol);
+        const int block = rings ? rings->GetAtomsRBlock(x) : -1;
+        if (block < 0)
+            return -1;
+        atoms = rings->GetRBlocksAtoms(block);
+        return 1;
+    }
+    return 0;
+}
+
+// The prefix text of a name before its parent word without its first locants and their
+// multiplier ("2,4-dichloro-" gives "chloro-"), as SNSplitCitedPrefixes reads it; false where it
+// does not begin with locants.
+bool PrefixTailAfterLeadLocants(const std::string& prefixText, std::string& tail)
+{
+    const size_t lead = prefixText.find('-');
+    if (lead == std::string::npos || lead == 0 ||
+        prefixText.substr(0, lead).find_first_not_of("0123456789,") != std::string::npos)
+        return false;
+    tail = prefixText.substr(lead + 1);
+    const int leadCount =
+        static_cast<int>(std::count(prefixText.begin(), prefixText.begin() + static_cast<std::ptrdiff_t>(lead), ',')) +
+        1;
+    if (leadCount > 1) {
+        const std::string multiplier = GetMultiplicityPrefix(leadCount, false);
+        if (tail.rfind(multiplier, 0) != 0)
+            return false;
+        tail.erase(0, multiplier.size());
+    }
+    return true;
+}
+
 // The bare amidine at the end of an amidine name whose amide copy holds prefixes: named from the
 // parent (the ring system or the chain of the amidine carbon), the carbon and its nitrogens, the
 // imino one as oxygen, with "imid" put in ("ethanimidamide", "cyclohexanecarboximidamide"); and
@@ -994,21 +1035,13 @@ bool AmidinePrefixTail(const vrMolecule& mol, int carbon, int imino, int amino, 
                        std::string& tail)
 {
     vrSet kept;
-    for (int k = 0; k < vrNatch(mol, carbon); ++k) {
-        const int x = vrAatch(mol, carbon, k);
-        if (ElementOf(mol, x) != 6)
-            continue;
-        if (!vrIsAtomInRing(mol, x)) {
-            for (const int a : DiacylChainAtoms(mol, carbon, amino))
+    const int ring = AcylCarbonRingSystem(mol, carbon, amino, kept);
+    if (ring < 0)
+        return false;
+    if (ring == 0)
+        for (const int a : DiacylChainAtoms(mol, carbon, amino))
+            if (a != carbon)
                 kept.SetMem(a);
-            continue;
-        }
-        const vrRingInfo* rings = vrGetRingInfo(mol);
-        const int block = rings ? rings->GetAtomsRBlock(x) : -1;
-        if (block < 0)
-            return false;
-        kept += rings->GetRBlocksAtoms(block);
-    }
     if (kept.Count() == 0)
         return false;
     kept.SetMem(carbon);
@@ -1036,22 +1069,7 @@ bool AmidinePrefixTail(const vrMolecule& mol, int carbon, int imino, int amino, 
     const bool locantLed = before == '-' && std::isdigit(static_cast<unsigned char>(bare[0]));
     if (!std::isalpha(static_cast<unsigned char>(before)) && before != ')' && before != ']' && !locantLed)
         return false;
-    const std::string prefixText = word.substr(0, word.size() - bare.size());
-    const size_t lead = prefixText.find('-');
-    if (lead == std::string::npos || lead == 0 ||
-        prefixText.substr(0, lead).find_first_not_of("0123456789,") != std::string::npos)
-        return false;
-    tail = prefixText.substr(lead + 1);
-    const int leadCount =
-        static_cast<int>(std::count(prefixText.begin(), prefixText.begin() + static_cast<std::ptrdiff_t>(lead), ',')) +
-        1;
-    if (leadCount > 1) {
-        const std::string multiplier = GetMultiplicityPrefix(leadCount, false);
-        if (tail.rfind(multiplier, 0) != 0)
-            return false;
-        tail.erase(0, multiplier.size());
-    }
-    return !tail.empty();
+    return PrefixTailAfterLeadLocants(word.substr(0, word.size() - bare.size()), tail) && !tail.empty();
 }
 
 // The amidine of NGroupedAmidineNitrogens named from its bare amide copy, the groups of both
@@ -1171,36 +1189,28 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
         }
     if (found == 2 && NameDiamidine(mol, carbons, oxygens, name))
         return true;
+    // The centres of one amidine shape: its carbon, imino nitrogen and the shape's second atom.
+    auto scan = [&](std::pair<int, int> (*shape)(const vrMolecule&, int), int& second) {
+        for (int c = 0; c < mol.GetNA(); ++c)
+            if (const auto [x, y] = shape(mol, c); x >= 0) {
+                carbon = c;
+                imino = x;
+                second = y;
+                ++found;
+            }
+    };
     // An N'-group: named on the amino nitrogen of the amide copy, its N locant then primed
     // ("N'-phenylethanimidamide").
     int group = -1;
     if (found == 0)
-        for (int c = 0; c < mol.GetNA(); ++c)
-            if (const auto [x, g] = SubstitutedAmidineImino(mol, c); x >= 0) {
-                carbon = c;
-                imino = x;
-                group = g;
-                ++found;
-            }
+        scan(SubstitutedAmidineImino, group);
     // Groups on both nitrogens: cited on the bare amide copy.
     int aminoWithGroups = -1;
     if (found == 0)
-        for (int c = 0; c < mol.GetNA(); ++c)
-            if (const auto [x, n] = NGroupedAmidineNitrogens(mol, c); x >= 0) {
-                carbon = c;
-                imino = x;
-                aminoWithGroups = n;
-                ++found;
-            }
+        scan(NGroupedAmidineNitrogens, aminoWithGroups);
     // On a ring nitrogen: named from the ring's carboxamide copy ("morpholine-4-carboximidamide").
     if (found == 0)
-        for (int c = 0; c < mol.GetNA(); ++c)
-            if (const auto [x, g] = RingNitrogenAmidineImino(mol, c); x >= 0) {
-                carbon = c;
-                imino = x;
-                group = g;
-                ++found;
-            }
+        scan(RingNitrogenAmidineImino, group);
     if (found == 0)
         return false;
     if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
@@ -1578,23 +1588,17 @@ std::vector<int> DiacylChainAtoms(const vrMolecule& mol, int c, int n)
 std::string DiacylBareHydrazideWord(const vrMolecule& mol, int c, int n, int outer, const std::string& hydrazide)
 {
     vrSet kept;
-    for (int k = 0; k < vrNatch(mol, c); ++k) {
-        const int x = vrAatch(mol, c, k);
-        if (ElementOf(mol, x) == 8)
-            kept.SetMem(x);
-        if (x == n || ElementOf(mol, x) != 6 || !vrIsAtomInRing(mol, x))
-            continue;
-        const vrRingInfo* rings = vrGetRingInfo(mol);
-        const int block = rings ? rings->GetAtomsRBlock(x) : -1;
-        if (block < 0)
-            return {};
-        kept += rings->GetRBlocksAtoms(block);
-    }
-    if (kept.Count() == 1)
+    const int ring = AcylCarbonRingSystem(mol, c, n, kept);
+    if (ring < 0)
+        return {};
+    if (ring == 0)
         for (const int a : DiacylChainAtoms(mol, c, n))
             kept.SetMem(a);
-    if (kept.Count() == 1)
+    if (kept.Count() == 0)
         return {};
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        if (ElementOf(mol, vrAatch(mol, c, k)) == 8)
+            kept.SetMem(vrAatch(mol, c, k));
     kept.SetMem(c);
     kept.SetMem(n);
     kept.SetMem(outer);
@@ -1623,15 +1627,10 @@ std::string DiacylBareHydrazideWord(const vrMolecule& mol, int c, int n, int out
 // half is neither, or two ring systems differ in their heteroatoms' kinds.
 std::vector<int> DiacylHalfKey(const vrMolecule& mol, int c, int n, std::vector<int>* heteroatoms)
 {
-    for (int k = 0; k < vrNatch(mol, c); ++k) {
-        const int x = vrAatch(mol, c, k);
-        if (x == n || ElementOf(mol, x) != 6 || !vrIsAtomInRing(mol, x))
-            continue;
-        const vrRingInfo* rings = vrGetRingInfo(mol);
-        const int block = rings ? rings->GetAtomsRBlock(x) : -1;
-        if (block < 0)
-            return {};
-        const vrSet atoms = rings->GetRBlocksAtoms(block);
+    vrSet atoms;
+    if (const int ring = AcylCarbonRingSystem(mol, c, n, atoms); ring < 0) {
+        return {};
+    } else if (ring == 1) {
         int multiple = 0;
         for (int b = 0; b < mol.GetNB(); ++b)
             if (atoms.IsMem(mol.GetBond(b)->GetAtom1()) && atoms.IsMem(mol.GetBond(b)->GetAtom2()) &&
@@ -1756,22 +1755,10 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
         out.parentWord = hydrazide;
         return true;
     }
-    const std::string prefixText = hydrazide.substr(0, hydrazide.size() - parentWord.size());
     // The prefix text without its first locants and multiplier, as the split reads it.
-    const size_t lead = prefixText.find('-');
-    if (lead == std::string::npos || lead == 0 ||
-        prefixText.substr(0, lead).find_first_not_of("0123456789,") != std::string::npos)
+    std::string tail;
+    if (!PrefixTailAfterLeadLocants(hydrazide.substr(0, hydrazide.size() - parentWord.size()), tail))
         return false;
-    std::string tail = prefixText.substr(lead + 1);
-    const int leadCount =
-        static_cast<int>(std::count(prefixText.begin(), prefixText.begin() + static_cast<std::ptrdiff_t>(lead), ',')) +
-        1;
-    if (leadCount > 1) {
-        const std::string multiplier = GetMultiplicityPrefix(leadCount, false);
-        if (tail.rfind(multiplier, 0) != 0)
-            return false;
-        tail.erase(0, multiplier.size());
-    }
     std::vector<std::pair<std::string, std::string>> split = out.entries;
     std::string cited;
     if (!SNSplitCitedPrefixes(tail, hydrazide, split, cited) || cited != parentWord)
