@@ -1980,7 +1980,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 const int ex = ElementOf(mol, x);
                 const bool halogen =
                     (ex == 9 || ex == 17 || ex == 35 || ex == 53) && Order(mol, a, x) == 1 && thiolIsPrefix;
-                imine = imine && ((ex == 6 && !IsParentHeteroatom(mol, x)) || halogen);
+                // A nitro group on it: "(nitroimino)", or the imine's N-nitro group.
+                const bool nitro = ex == 7 && Order(mol, a, x) == 1 && IsNitroNitrogen(mol, x);
+                imine = imine && ((ex == 6 && !IsParentHeteroatom(mol, x)) || halogen || nitro);
                 doubles += Order(mol, a, x) == 2 ? 1 : 0;
             }
             // An imine nitrogen on a ring nitrogen: an ylideneamino prefix of the ring
@@ -2442,11 +2444,11 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     } else if (element == 7 && order == 2 && n > 1 && mol.GetAtom(at)->GetCharge() == 0 && hydrogens == 0 &&
                vrNatch(mol, at) == 1 &&
                (ElementOf(mol, vrAatch(mol, at, 0)) == 6 || SNIsRingNitrogenOfImino(mol, vrAatch(mol, at, 0)) ||
-                SNIsAlkoxyOnNitrogen(mol, at, vrAatch(mol, at, 0))) &&
+                SNIsAlkoxyOnNitrogen(mol, at, vrAatch(mol, at, 0)) || IsNitroNitrogen(mol, vrAatch(mol, at, 0))) &&
                Order(mol, at, vrAatch(mol, at, 0)) == 1) {
         // A substituted imine on the parent: its nitrogen's group, then "imino"
         // ("(phenylimino)", on a ring nitrogen the ring's group: "((piperidin-1-yl)imino)", an
-        // oxime ether's alkoxy group: "(methoxyimino)");
+        // oxime ether's alkoxy group: "(methoxyimino)", a nitro group: "(nitroimino)");
         // always a compound prefix. An isocyanate's nitrogen is never cited as an imine of its
         // carbon.
         if (IsIsocyanatoAtom(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]))

@@ -3,7 +3,8 @@
 // carbon groups on ring nitrogens, amidines on ring nitrogens, oximes on rings with multiple
 // bonds beside a senior group, amidines with groups on both nitrogens whose imino group is a
 // hydroxy, alkoxy or ring nitrogen group, imino prefixes whose nitrogen sits on a ring nitrogen,
-// alkoxyamino and alkoxyimino prefixes, formamidoximes on amino prefixes, imines on fused rings.
+// alkoxyamino, alkoxyimino and nitroimino prefixes, formamidoximes on amino prefixes, imines on
+// fused rings.
 
 #include "snTestKit.h"
 
@@ -211,6 +212,18 @@ TEST_F(SNDrugHeteroCarbonsTest, IminesOnFusedRingsTakeTheAddedHydrogenTheirKeton
          "<i>N</i>-(4-bromophenyl)-3,3-dimethyl-3,4-dihydroisoquinolin-1(2<i>H</i>)-imine"},
         {"s1c3c(c2c1CCCC2)C(=N)N(C=N3)Cc4occc4",
          "3-((furan-2-yl)methyl)-5,6,7,8-tetrahydrobenzo[4,5]thieno[2,3-<i>d</i>]pyrimidin-4(3<i>H</i>)-imine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, NitroGroupsOnImineNitrogens)
+{
+    // Beside a senior group a nitroimino prefix; as the principal imine its N-nitro group.
+    const Case cases[] = {
+        {"[N+](=O)([O-])N=C1N(CN(CN1)CC(=O)O)C", "2-(3-methyl-4-(nitroimino)-1,3,5-triazinan-1-yl)ethanoic acid"},
+        {"OC(=O)C1CCC(CC1)=N[N+](=O)[O-]", "4-(nitroimino)cyclohexane-1-carboxylic acid"},
+        {"[O-][N+](=O)N=C(C)c1ccc(cc1)C(=O)O", "4-(1-(nitroimino)ethyl)benzoic acid"},
+        {"[O-][N+](=O)N=C1NCCN1", "<i>N</i>-nitroimidazolidin-2-imine"},
     };
     ExpectNamesReadBack(cases);
 }

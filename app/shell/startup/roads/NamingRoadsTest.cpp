@@ -362,6 +362,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // as laid out.
         {"substitutedamidoxime.smi", "CNC(=NO)c1ccncc1Cl",
          "(E)-3-chloro-N'-hydroxy-N-methylpyridine-4-carboximidamide"},
+        // A nitro group on an imine nitrogen beside a senior acid: the nitroimino prefix.
+        {"nitroimino.smi", "OC(=O)C1CCC(CC1)=N[N+](=O)[O-]", "4-(nitroimino)cyclohexane-1-carboxylic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
