@@ -1683,6 +1683,7 @@ bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n);
 bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n, bool alkoxy = false);
 bool SNIsRingNitrogenOfImino(const vrMolecule& mol, int x);
 bool SNIsHydroxyiminomethylAminoCarbon(const vrMolecule& mol, int c);
+bool SNIsAminalCarbon(const vrMolecule& mol, int c);
 bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom);
 
 }  // namespace
@@ -2176,7 +2177,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             // hydroxy group beside them, an alcohol with alkoxy or amino prefixes
             // ("1-methoxyethan-1-ol"). Acid halides, amides, carbonic acid derivatives and
             // aminals are other classes.
-            bool ethers = carbonyls == 0 && nitrogens <= 1 && halogens == 0;
+            // Beside a senior group, two amine nitrogens on one carbon are its amino prefixes
+            // ("2-(amino(benzylamino)methylidene)propanedioate").
+            bool ethers = carbonyls == 0 && halogens == 0 &&
+                (nitrogens <= 1 || (nitrogens == 2 && oxygens == 0 && thiolIsPrefix && SNIsAminalCarbon(mol, a)));
             int hydroxyBeside = 0;
             for (int x = heavy.NextMem(-1); x >= 0 && ethers; x = heavy.NextMem(x)) {
                 if (IsParentHeteroatom(mol, x))
@@ -3371,6 +3375,29 @@ bool SNIsHydroxyiminomethylAminoCarbon(const vrMolecule& mol, int c)
         ++amino;
     }
     return oxime == 1 && amino == 1 && heavy.Count() == 2;
+}
+
+// A carbon outside rings with two amine nitrogens outside rings on single bonds, each holding
+// carbon groups or hydrogen only on single bonds.
+bool SNIsAminalCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    int amines = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) != 7)
+            continue;
+        if (Order(mol, c, x) != 1 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0 ||
+            vrValence(mol, x) != 3)
+            return false;
+        const vrSet around = HeavyNeighbours(mol, x);
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+            if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1 || HasDoubleOxygen(mol, y)))
+                return false;
+        ++amines;
+    }
+    return amines == 2;
 }
 
 // An uncharged three-valent ring nitrogen on an imino nitrogen, whose ring is that imino

@@ -4,7 +4,7 @@
 // bonds beside a senior group, amidines with groups on both nitrogens whose imino group is a
 // hydroxy, alkoxy or ring nitrogen group, imino prefixes whose nitrogen sits on a ring nitrogen,
 // alkoxyamino, alkoxyimino and nitroimino prefixes, formamidoximes on amino prefixes, imines on
-// fused rings.
+// fused rings, aminals beside a senior group.
 
 #include "snTestKit.h"
 
@@ -224,6 +224,17 @@ TEST_F(SNDrugHeteroCarbonsTest, NitroGroupsOnImineNitrogens)
         {"OC(=O)C1CCC(CC1)=N[N+](=O)[O-]", "4-(nitroimino)cyclohexane-1-carboxylic acid"},
         {"[O-][N+](=O)N=C(C)c1ccc(cc1)C(=O)O", "4-(1-(nitroimino)ethyl)benzoic acid"},
         {"[O-][N+](=O)N=C1NCCN1", "<i>N</i>-nitroimidazolidin-2-imine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, TwoAminoGroupsOnOneCarbonBesideASeniorGroupAreItsPrefixes)
+{
+    const Case cases[] = {
+        {"N(Cc1occc1)C(=C(C(=O)OCC)C(=O)OCC)N", "diethyl (amino(((furan-2-yl)methyl)amino)methylene)propanedioate"},
+        {"NC(N)c1ccc(cc1)C(=O)O", "4-(diaminomethyl)benzoic acid"},
+        {"CN(C)C(N(C)C)C(=O)O", "2,2-bis(dimethylamino)ethanoic acid"},
+        {"NC(N)=CC(=O)OC", "methyl 3,3-diaminoprop-2-enoate"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -364,6 +364,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(E)-3-chloro-N'-hydroxy-N-methylpyridine-4-carboximidamide"},
         // A nitro group on an imine nitrogen beside a senior acid: the nitroimino prefix.
         {"nitroimino.smi", "OC(=O)C1CCC(CC1)=N[N+](=O)[O-]", "4-(nitroimino)cyclohexane-1-carboxylic acid"},
+        // Two amino groups on one carbon beside a senior acid: its amino prefixes.
+        {"diaminomethyl.smi", "NC(N)c1ccc(cc1)C(=O)O", "4-(diaminomethyl)benzoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
