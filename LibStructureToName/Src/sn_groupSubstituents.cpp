@@ -115,29 +115,6 @@ bool InUnsaturatedRing(const vrMolecule& mol, int atom)
 
 // An acyclic carbonyl carbon with the amide nitrogen and one carbon or hydrogen besides its
 // oxygen.
-// Whether the atom lies on one ring only, sharing no atom with another ring: a monocycle parent,
-// whose ring imines are named as its ketones are (a heteromonocycle's with added hydrogen,
-// "pyridin-4(1H)-imine"; a carbocycle's with its double bonds, "cyclohexa-2,5-dien-1-imine").
-bool OnLoneRing(const vrMolecule& mol, int atom)
-{
-    const vrRingInfo* rings = vrGetRingInfo(mol);
-    int found = -1;
-    for (int r = 0; r < rings->GetNumRings(); ++r)
-        if (rings->GetRing(r).atoms.IsMem(atom)) {
-            if (found >= 0)
-                return false;
-            found = r;
-        }
-    if (found < 0)
-        return false;
-    const vrSet& ring = rings->GetRing(found).atoms;
-    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
-        for (int r = 0; r < rings->GetNumRings(); ++r)
-            if (r != found && rings->GetRing(r).atoms.IsMem(a))
-                return false;
-    return true;
-}
-
 bool IsAcylCarbonOfAmide(const vrMolecule& mol, int c, int n)
 {
     if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
@@ -1736,6 +1713,11 @@ bool HasGroupSeniorToHydrazide(const vrMolecule& mol);
 int SNHydrazidePrefixPartner(const vrMolecule& mol, int n, bool seniorGroup);
 bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c, bool seniorGroup);
 bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n);
+bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n);
+bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n, bool alkoxy = false);
+bool SNIsRingNitrogenOfImino(const vrMolecule& mol, int x);
+bool SNIsHydroxyiminomethylAminoCarbon(const vrMolecule& mol, int c);
+bool SNIsAminalCarbon(const vrMolecule& mol, int c);
 bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom);
 
 }  // namespace
@@ -1897,6 +1879,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (ElementOf(mol, first) == 7 && heavy.Count() == 1 && IsOximeNitrogen(mol, first) && charge == 0 &&
                 HydrogenCount(mol, a) == 1)
                 continue;
+            if (ElementOf(mol, first) == 7 && heavy.Count() == 1 && charge == 0 && HydrogenCount(mol, a) == 1 &&
+                thiolIsPrefix && SNIsUnsaturatedRingOximeNitrogen(mol, first))
+                continue;
             // The hydroxy group of an N-acyl-N-hydroxyamino prefix, or of a hydroxycarbamoyl one.
             if (ElementOf(mol, first) == 7 && heavy.Count() == 1 && charge == 0 && HydrogenCount(mol, a) == 1 &&
                 (SNIsAcylAminoPrefixNitrogen(mol, first) || IsNitrogenOfCarbamoylPrefix(mol, first)) && freeAcid)
@@ -1942,6 +1927,16 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                         ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6;
                 return false;
             };
+            // The alkoxy group of an alkoxyamino prefix ("(methoxyamino)"), or of an alkoxyimino
+            // one on a ring with multiple bonds.
+            if (heavy.Count() == 2 && charge == 0 && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 7)
+                            return (SNAlkoxyaminoPrefixOxygen(mol, x) == a && hydrazineIsPrefix()) ||
+                                (thiolIsPrefix && SNIsUnsaturatedRingOximeNitrogen(mol, x, true));
+                    return false;
+                }())
+                continue;
             bool onHeteroatom = false;
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
                 if (ElementOf(mol, x) == 6)
@@ -1963,6 +1958,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a) || IsAzideNitrogen(mol, a) ||
                 IsIminooxyNitrogen(mol, a) || IsDiazoNitrogen(mol, a) || SNIsDiazoniumNitrogen(mol, a) ||
                 (SNIsAcylAminoPrefixNitrogen(mol, a) && freeAcid))
+                continue;
+            // The hydroxyimino prefix on a ring with multiple bonds, whose position it saturates as
+            // an oxo prefix does ("3-(hydroxyimino)-2-oxoindolin-1-yl").
+            if (thiolIsPrefix &&
+                (SNIsUnsaturatedRingOximeNitrogen(mol, a) || SNIsUnsaturatedRingOximeNitrogen(mol, a, true)))
                 continue;
             if (SNHydrazinePartner(mol, a) >= 0 && hydrazineIsPrefix())
                 continue;
@@ -2005,7 +2005,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             const bool ringNAmine = charge == 0 && first >= 0 && HydrogenCount(mol, a) == 2 &&
                 ElementOf(mol, first) == 7 && Order(mol, a, first) == 1 && IsParentHeteroatom(mol, first) &&
                 vrIsAtomInRing(mol, first) && mol.GetAtom(first)->GetCharge() == 0;
-            amine = amine || ringNAmine || SNIsRingNitrogenAmineWithGroup(mol, a);
+            amine = amine || ringNAmine || SNIsRingNitrogenAmineWithGroup(mol, a) ||
+                SNIsDisubstitutedAminoOnRingNitrogen(mol, a);
             // Imines C=NH and C=NR: one carbon on a double bond, a carbon group or hydrogen.
             bool imine = charge == 0 && vrValence(mol, a) == 3 && heavy.Count() >= 1 && heavy.Count() <= 2;
             int doubles = 0;
@@ -2014,31 +2015,34 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 const int ex = ElementOf(mol, x);
                 const bool halogen =
                     (ex == 9 || ex == 17 || ex == 35 || ex == 53) && Order(mol, a, x) == 1 && thiolIsPrefix;
-                imine = imine && ((ex == 6 && !IsParentHeteroatom(mol, x)) || halogen);
+                // A nitro group on it: "(nitroimino)", or the imine's N-nitro group.
+                const bool nitro = ex == 7 && Order(mol, a, x) == 1 && IsNitroNitrogen(mol, x);
+                imine = imine && ((ex == 6 && !IsParentHeteroatom(mol, x)) || halogen || nitro);
                 doubles += Order(mol, a, x) == 2 ? 1 : 0;
             }
             // An imine nitrogen on a ring nitrogen: an ylideneamino prefix of the ring
             // ("1-(benzylideneamino)imidazolidine-2,4-dione").
             if (charge == 0 && vrValence(mol, a) == 3 && heavy.Count() == 2 && doubles == 1 && !imine &&
                 !vrIsAtomInRing(mol, a)) {
-                bool onRingNitrogen = false, ylidene = false;
+                bool onRingNitrogen = false, ylidene = false, ringYlidene = false;
                 for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
-                    if (Order(mol, a, x) == 1)
+                    if (Order(mol, a, x) == 1) {
                         onRingNitrogen = ElementOf(mol, x) == 7 && IsParentHeteroatom(mol, x) &&
                             vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0;
-                    else
+                    } else {
                         ylidene = ElementOf(mol, x) == 6 && !vrIsAtomInRing(mol, x);
+                        ringYlidene = ElementOf(mol, x) == 6 && vrIsAtomInRing(mol, x);
+                    }
                 }
-                imine = onRingNitrogen && ylidene;
+                // On a ring carbon beside a senior group it is the imino prefix of that ring, the
+                // ring nitrogen's ring its group ("3-((piperidin-1-yl)imino)indolin-2-one").
+                imine = onRingNitrogen && (ylidene || (ringYlidene && thiolIsPrefix));
             }
             imine = imine && doubles == 1 && !vrIsAtomInRing(mol, a);
-            // On a ring with multiple bonds the imine takes the added hydrogen ring ketones take
-            // ("pyridin-4(1H)-imine"), written for monocycles only; beside a senior group
-            // it is an imino prefix, whose ring position is saturated as an ylidene's is.
-            const bool iminoPrefix = thiolIsPrefix;
-            for (int x = heavy.NextMem(-1); imine && !iminoPrefix && x >= 0; x = heavy.NextMem(x))
-                if (Order(mol, a, x) == 2 && vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x) && !OnLoneRing(mol, x))
-                    imine = false;
+            // On a ring with multiple bonds the imine takes the added hydrogen ring ketones take,
+            // on monocycles and ring systems alike ("pyridin-4(1H)-imine",
+            // "3,4-dihydroisoquinolin-1(2H)-imine"); beside a senior group it is an imino prefix,
+            // whose ring position is saturated as an ylidene's is.
             // A hydroxylamine beside a senior group is its hydroxyamino prefix.
             // The outer nitrogen of a hydrazinyl group on such a carbamoyl carbon.
             const bool carbamoylHydrazinyl = freeAcid && [&] {
@@ -2050,6 +2054,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             }();
             if (!nitrile && !amine && !imine && !(freeAcid && IsNitrogenOfCarbamoylPrefix(mol, a)) &&
                 !carbamoylHydrazinyl && !(SNHydroxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()) &&
+                !(SNAlkoxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()) &&
                 SNHydrazidePrefixPartner(mol, a, groupSeniorToHydrazide()) < 0)
                 ThrowSNUnsupported("a nitrogen that is neither amino, imino nor cyano here");
         } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
@@ -2059,6 +2064,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             // isothiourea there (carbamimidoylamino, carbamimidoylsulfanyl).
             continue;
         } else if (element == 6 && IsAminomethylideneAminoCarbon(mol, a)) {
+            continue;
+        } else if (element == 6 && thiolIsPrefix && SNIsHydroxyiminomethylAminoCarbon(mol, a)) {
+            // A formamidoxime on an amino nitrogen beside a senior group: "((hydroxyimino)methyl)amino".
             continue;
         } else if (element == 6 && IsCarbodiimideCarbon(mol, a)) {
             // Two imine groups on one carbon: "methanediimine".
@@ -2211,7 +2219,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             // hydroxy group beside them, an alcohol with alkoxy or amino prefixes
             // ("1-methoxyethan-1-ol"). Acid halides, amides, carbonic acid derivatives and
             // aminals are other classes.
-            bool ethers = carbonyls == 0 && nitrogens <= 1 && halogens == 0;
+            // Beside a senior group, two amine nitrogens on one carbon are its amino prefixes
+            // ("2-(amino(benzylamino)methylidene)propanedioate").
+            bool ethers = carbonyls == 0 && halogens == 0 &&
+                (nitrogens <= 1 || (nitrogens == 2 && oxygens == 0 && thiolIsPrefix && SNIsAminalCarbon(mol, a)));
             int hydroxyBeside = 0;
             for (int x = heavy.NextMem(-1); x >= 0 && ethers; x = heavy.NextMem(x)) {
                 if (IsParentHeteroatom(mol, x))
@@ -2458,7 +2469,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                ThiocyanateHead(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
         name = ThiocyanatePrefix(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]);
     } else if (element == 7 && n == 2 && order == 2 &&
-               IsOximeNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+               (IsOximeNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ||
+                SNIsUnsaturatedRingOximeNitrogen(m_parent->GetMolecule(),
+                                                 GetSubToMoleculeAtoms()[static_cast<size_t>(at)]))) {
         // A compound prefix, enclosed where it is cited: "3-(hydroxyimino)".
         name = "hydroxyimino";
         m_baseChain = std::make_unique<SNParentHydride>(this);
@@ -2475,11 +2488,15 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 7 && order == 2 && n > 1 && mol.GetAtom(at)->GetCharge() == 0 && hydrogens == 0 &&
-               vrNatch(mol, at) == 1 && ElementOf(mol, vrAatch(mol, at, 0)) == 6 &&
+               vrNatch(mol, at) == 1 &&
+               (ElementOf(mol, vrAatch(mol, at, 0)) == 6 || SNIsRingNitrogenOfImino(mol, vrAatch(mol, at, 0)) ||
+                SNIsAlkoxyOnNitrogen(mol, at, vrAatch(mol, at, 0)) || IsNitroNitrogen(mol, vrAatch(mol, at, 0))) &&
                Order(mol, at, vrAatch(mol, at, 0)) == 1) {
         // A substituted imine on the parent: its nitrogen's group, then "imino"
-        // ("(phenylimino)"); always a compound prefix. An isocyanate's nitrogen is never cited
-        // as an imine of its carbon.
+        // ("(phenylimino)", on a ring nitrogen the ring's group: "((piperidin-1-yl)imino)", an
+        // oxime ether's alkoxy group: "(methoxyimino)", a nitro group: "(nitroimino)");
+        // always a compound prefix. An isocyanate's nitrogen is never cited as an imine of its
+        // carbon.
         if (IsIsocyanatoAtom(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]))
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
         const int carbon = vrAatch(mol, at, 0);
@@ -2714,11 +2731,15 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 ++groups[SNAcylWordKey(*this, mol, x, at)];
                 continue;
             }
-            if (ElementOf(mol, x) != 6 || Order(mol, at, x) != 1)
+            // The alkoxy group of an alkoxyamino prefix is named as any group ("(methoxyamino)").
+            const bool alkoxy = ElementOf(mol, x) == 8 &&
+                SNAlkoxyaminoPrefixOxygen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ==
+                    GetSubToMoleculeAtoms()[static_cast<size_t>(x)];
+            if ((ElementOf(mol, x) != 6 && !alkoxy) || Order(mol, at, x) != 1)
                 ThrowSNUnsupported(kUnsupportedGroupPrefix);
             std::string groupName;
             bool enclose = false;
-            if (const bool thio = IsUreaCarbon(mol, x, 16); thio || IsUreaCarbon(mol, x)) {
+            if (const bool thio = !alkoxy && IsUreaCarbon(mol, x, 16); thio || (!alkoxy && IsUreaCarbon(mol, x))) {
                 groupName = CarbamoylName(x, at);
                 if (thio)
                     groupName.insert(groupName.size() - 2, "thio");
@@ -3317,12 +3338,12 @@ bool SNNamedObjectSubstituent::NameHydrazineCarbonyl(int at, int n1, std::string
 
 namespace {
 
-// An NH on a ring nitrogen with one carbon group of its own on a single bond, no acyl carbon: the
-// ring's amine with an N-group ("N-benzyl-4H-1,2,4-triazol-4-amine").
-bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n)
+// A nitrogen outside rings on a ring nitrogen, with `hydrogens` hydrogens (1 or 0) and one or two
+// carbon groups of its own on single bonds, no acyl carbon.
+bool SNIsGroupedAminoOnRingNitrogen(const vrMolecule& mol, int n, int hydrogens)
 {
     if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
-        vrValence(mol, n) != 3 || HydrogenCount(mol, n) != 1)
+        vrValence(mol, n) != 3 || HydrogenCount(mol, n) != hydrogens)
         return false;
     const vrSet heavy = HeavyNeighbours(mol, n);
     int ringNitrogens = 0, carbons = 0;
@@ -3334,7 +3355,99 @@ bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n)
         else if (ElementOf(mol, x) == 6 && IsPlainHydrazineCarbon(mol, x, n, 1) && !HasDoubleOxygen(mol, x))
             ++carbons;
     }
-    return heavy.Count() == 2 && ringNitrogens == 1 && carbons == 1;
+    return heavy.Count() == 3 - hydrogens && ringNitrogens == 1 && carbons == 2 - hydrogens;
+}
+
+// An NH on a ring nitrogen with one carbon group of its own on a single bond, no acyl carbon: the
+// ring's amine with an N-group ("N-benzyl-4H-1,2,4-triazol-4-amine").
+bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n) { return SNIsGroupedAminoOnRingNitrogen(mol, n, 1); }
+
+// A nitrogen on a ring nitrogen with two carbon groups of its own on single bonds, no acyl
+// carbon: a substituted amino prefix of the ring ("1-(dimethylamino)pyrrolidine-2,5-dione").
+bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n)
+{
+    return SNIsGroupedAminoOnRingNitrogen(mol, n, 0);
+}
+
+// The nitrogen of an oxime C=N-OH outside rings whose carbon is a ring atom of a ring with other
+// multiple bonds (the oximes that IsOximeNitrogen leaves to the ring's own imine rules); with
+// `alkoxy`, of its ether C=N-O-C instead, the oxygen outside rings.
+bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n, bool alkoxy)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        HydrogenCount(mol, n) != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    if (heavy.Count() != 2)
+        return false;
+    int carbons = 0, hydroxy = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == 6 && Order(mol, n, x) == 2 && vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x) &&
+            mol.GetAtom(x)->GetCharge() == 0)
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && Order(mol, n, x) == 1 && mol.GetAtom(x)->GetCharge() == 0 &&
+                 (alkoxy ? SNIsAlkoxyOnNitrogen(mol, n, x) : vrNatch(mol, x) == 1 && HydrogenCount(mol, x) == 1))
+            ++hydroxy;
+    }
+    return carbons == 1 && hydroxy == 1;
+}
+
+// The CH carbon of a formamidoxime HO-N=CH-NH-R outside rings, its amino nitrogen carrying one
+// carbon group: a (hydroxyimino)methyl group on that amino prefix.
+bool SNIsHydroxyiminomethylAminoCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
+        HydrogenCount(mol, c) != 1)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    int oxime = 0, amino = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) != 7 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        if (Order(mol, c, x) == 2 && IsOximeNitrogen(mol, x)) {
+            ++oxime;
+            continue;
+        }
+        const vrSet around = HeavyNeighbours(mol, x);
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+            if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1))
+                return false;
+        if (Order(mol, c, x) != 1 || vrValence(mol, x) != 3 || HydrogenCount(mol, x) != 1)
+            return false;
+        ++amino;
+    }
+    return oxime == 1 && amino == 1 && heavy.Count() == 2;
+}
+
+// A carbon outside rings with two amine nitrogens outside rings on single bonds, each holding
+// carbon groups or hydrogen only on single bonds.
+bool SNIsAminalCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    int amines = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) != 7)
+            continue;
+        if (Order(mol, c, x) != 1 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0 ||
+            vrValence(mol, x) != 3)
+            return false;
+        const vrSet around = HeavyNeighbours(mol, x);
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+            if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1 || HasDoubleOxygen(mol, y)))
+                return false;
+        ++amines;
+    }
+    return amines == 2;
+}
+
+// An uncharged three-valent ring nitrogen on an imino nitrogen, whose ring is that imino
+// prefix's group.
+bool SNIsRingNitrogenOfImino(const vrMolecule& mol, int x)
+{
+    return ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+        vrValence(mol, x) == 3 && vrNatch(mol, x) == 3;
 }
 
 }  // namespace

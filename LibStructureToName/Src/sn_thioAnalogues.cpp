@@ -496,6 +496,51 @@ std::pair<int, int> SubstitutedAmidineImino(const vrMolecule& mol, int c)
     return {imino, group};
 }
 
+// An amidine on a ring nitrogen, C(=N-R)NH2 on an acyclic carbon whose third bond goes to an
+// uncharged three-valent ring nitrogen ("morpholine-4-carboximidamide"): the imino nitrogen and
+// its group's atom (-1 for =NH), or {-1, -1}. The group is a carbon group or, for an amidoxime,
+// a hydroxy or alkoxy oxygen, as on chain amidines.
+std::pair<int, int> RingNitrogenAmidineImino(const vrMolecule& mol, int c)
+{
+    const std::pair<int, int> none{-1, -1};
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
+        return none;
+    int ring = -1, imino = -1, amino = -1;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ElementOf(mol, x) != 7 || mol.GetAtom(x)->GetCharge() != 0 || vrValence(mol, x) != 3)
+            return none;
+        if (order == 2 && !vrIsAtomInRing(mol, x) && imino < 0)
+            imino = x;
+        else if (order == 1 && vrIsAtomInRing(mol, x) && ring < 0 && vrNatch(mol, x) == 3)
+            ring = x;
+        else if (order == 1 && !vrIsAtomInRing(mol, x) && HydrogenCount(mol, x) == 2 && amino < 0)
+            amino = x;
+        else
+            return none;
+    }
+    if (ring < 0 || imino < 0 || amino < 0)
+        return none;
+    for (int k = 0; k < vrNatch(mol, ring); ++k)
+        if (SNBondOrder(mol, vrBatch(mol, ring, k)) != 1)
+            return none;
+    if (HydrogenCount(mol, imino) == 1)
+        return {imino, -1};
+    const int group = vrOtherAtom(mol, imino, c, nullptr);
+    if (group < 0 || mol.GetAtom(group)->GetCharge() != 0 || SNBondOrder(mol, SNFindBond(mol, imino, group)) != 1)
+        return none;
+    if (ElementOf(mol, group) == 8) {
+        if (vrIsAtomInRing(mol, group))
+            return none;
+        for (int k = 0; k < vrNatch(mol, group); ++k)
+            if (const int y = vrAatch(mol, group, k); y != imino && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)
+                return none;
+        return {imino, group};
+    }
+    return ElementOf(mol, group) == 6 ? std::pair<int, int>{imino, group} : none;
+}
+
 // The outer nitrogen of a hydrazide on an acyclic carbon: C(=O)-N-NH2 with a terminal oxo
 // oxygen, one carbon or hydrogen arm, an inner nitrogen carrying carbon groups or hydrogen and
 // an unsubstituted outer one. -1 for other carbons.
@@ -961,6 +1006,23 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
 
 namespace {
 
+// A heteroatom group on an amidine's imino nitrogen that names as its N'-prefix: a hydroxy or
+// alkoxy oxygen outside rings (the amidoximes, "N'-hydroxy-N-methylethanimidamide"), or an
+// uncharged ring nitrogen, its ring's group ("N'-(4-oxoquinazolin-3(4H)-yl)").
+bool IsHeteroatomGroupOnAmidineImino(const vrMolecule& mol, int imino, int y)
+{
+    if (mol.GetAtom(y)->GetCharge() != 0 || SNBondOrder(mol, SNFindBond(mol, imino, y)) != 1)
+        return false;
+    if (ElementOf(mol, y) == 7)
+        return vrIsAtomInRing(mol, y) && vrValence(mol, y) == 3 && vrNatch(mol, y) == 3;
+    if (ElementOf(mol, y) != 8 || vrIsAtomInRing(mol, y))
+        return false;
+    for (int k = 0; k < vrNatch(mol, y); ++k)
+        if (const int z = vrAatch(mol, y, k); z != imino && ElementOf(mol, z) != 6 && ElementOf(mol, z) != 1)
+            return false;
+    return true;
+}
+
 // An amidine with carbon groups on both nitrogens, C(=N-R)NR'R'' on an acyclic carbon with one
 // carbon or hydrogen arm, neither nitrogen in a ring ("N,N-dimethyl-N'-phenylmethanimidamide"):
 // the imino nitrogen, the amino nitrogen, or -1 for both.
@@ -975,10 +1037,101 @@ std::pair<int, int> NGroupedAmidineNitrogens(const vrMolecule& mol, int c)
             const int y = vrAatch(mol, n, k);
             if (y != c && ElementOf(mol, y) != 1 &&
                 (ElementOf(mol, y) != 6 || mol.GetAtom(y)->GetCharge() != 0 ||
-                 SNBondOrder(mol, vrBatch(mol, n, k)) != 1))
+                 SNBondOrder(mol, vrBatch(mol, n, k)) != 1) &&
+                !(n == imino && IsHeteroatomGroupOnAmidineImino(mol, n, y)))
                 return {-1, -1};
         }
     return {imino, amino};
+}
+
+std::vector<int> DiacylChainAtoms(const vrMolecule& mol, int c, int n);
+
+// The ring system of the ring atom on the acyl or amidine carbon c, away from its nitrogen n:
+// 1 with the system's atoms, 0 where c holds no ring atom, -1 where the ring perception gives it
+// no ring block.
+int AcylCarbonRingSystem(const vrMolecule& mol, int c, int n, vrSet& atoms)
+{
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x == n || ElementOf(mol, x) != 6 || !vrIsAtomInRing(mol, x))
+            continue;
+        const vrRingInfo* rings = vrGetRingInfo(mol);
+        const int block = rings ? rings->GetAtomsRBlock(x) : -1;
+        if (block < 0)
+            return -1;
+        atoms = rings->GetRBlocksAtoms(block);
+        return 1;
+    }
+    return 0;
+}
+
+// The prefix text of a name before its parent word without its first locants and their
+// multiplier ("2,4-dichloro-" gives "chloro-"), as SNSplitCitedPrefixes reads it; false where it
+// does not begin with locants.
+bool PrefixTailAfterLeadLocants(const std::string& prefixText, std::string& tail)
+{
+    const size_t lead = prefixText.find('-');
+    if (lead == std::string::npos || lead == 0 ||
+        prefixText.substr(0, lead).find_first_not_of("0123456789,") != std::string::npos)
+        return false;
+    tail = prefixText.substr(lead + 1);
+    const int leadCount =
+        static_cast<int>(std::count(prefixText.begin(), prefixText.begin() + static_cast<std::ptrdiff_t>(lead), ',')) +
+        1;
+    if (leadCount > 1) {
+        const std::string multiplier = GetMultiplicityPrefix(leadCount, false);
+        if (tail.rfind(multiplier, 0) != 0)
+            return false;
+        tail.erase(0, multiplier.size());
+    }
+    return true;
+}
+
+// The bare amidine at the end of an amidine name whose amide copy holds prefixes: named from the
+// parent (the ring system or the chain of the amidine carbon), the carbon and its nitrogens, the
+// imino one as oxygen, with "imid" put in ("ethanimidamide", "cyclohexanecarboximidamide"); and
+// the prefix text of `word` without its first locants and multiplier, as SNSplitCitedPrefixes
+// reads it, empty where the word is that amidine. False where the word does not end in it
+// after a prefix.
+bool AmidinePrefixTail(const vrMolecule& mol, int carbon, int imino, int amino, const std::string& word,
+                       std::string& tail)
+{
+    vrSet kept;
+    const int ring = AcylCarbonRingSystem(mol, carbon, amino, kept);
+    if (ring < 0)
+        return false;
+    if (ring == 0)
+        for (const int a : DiacylChainAtoms(mol, carbon, amino))
+            if (a != carbon)
+                kept.SetMem(a);
+    if (kept.Count() == 0)
+        return false;
+    kept.SetMem(carbon);
+    kept.SetMem(imino);
+    kept.SetMem(amino);
+    std::string bare;
+    try {
+        bare = WithAmideSuffix(SNNameChangedCopy(mol, kept, {{imino, 8}}, false), "carboximidamide", "imidamide");
+    } catch (const SNException&) {
+        return false;
+    }
+    // A ring's bare name carries no locant for its one suffix; with prefixes it does
+    // ("cyclohexanecarboximidamide", "4-methylcyclohexane-1-carboximidamide").
+    const std::string carbo = "carboximidamide";
+    if (EndsWith(bare, carbo) && !EndsWith(bare, "-" + carbo) && !EndsWith(word, bare))
+        bare.insert(bare.size() - carbo.size(), "-1-");
+    // A parent whose name holds locants but no prefixes ("naphthalene-2-carboximidamide").
+    if (bare == word) {
+        tail.clear();
+        return true;
+    }
+    if (bare.empty() || bare.size() >= word.size() || !EndsWith(word, bare))
+        return false;
+    const char before = word[word.size() - bare.size() - 1];
+    const bool locantLed = before == '-' && std::isdigit(static_cast<unsigned char>(bare[0]));
+    if (!std::isalpha(static_cast<unsigned char>(before)) && before != ')' && before != ']' && !locantLed)
+        return false;
+    return PrefixTailAfterLeadLocants(word.substr(0, word.size() - bare.size()), tail) && !tail.empty();
 }
 
 // The amidine of NGroupedAmidineNitrogens named from its bare amide copy, the groups of both
@@ -1007,7 +1160,14 @@ bool NameNGroupedAmidine(const vrMolecule& mol, int carbon, int imino, int amino
     std::string amide = SNNameChangedCopy(mol, kept, {{imino, 8}}, false);
     if (EndsWith(amide, "benzamide") && amide.size() == std::string("benzamide").size())
         amide = "benzenecarboxamide";
-    if (amide.empty() || amide.find_first_of("-(),[]' %<") != std::string::npos)
+    // A copy with prefixes of its own: the nitrogens' groups join them in one order
+    // ("2-(4-fluorophenyl)-N'-hydroxy-2-phenyl-N-methylethanimidamide").
+    std::string tail;
+    if (!amide.empty() && amide.find_first_of("-(),[]' %<") != std::string::npos &&
+        (EndsWith(amide, "benzamide") || amide[0] == '%' ||
+         !AmidinePrefixTail(mol, carbon, imino, amino, WithAmideSuffix(amide, "carboximidamide", "imidamide"), tail)))
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    if (amide.empty())
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
     SNNamedObject root(mol, &mol, nullptr);
     // Alike groups on both nitrogens share one entry ("N,N'-dimethyl"), the primed locants last.
@@ -1035,7 +1195,7 @@ bool NameNGroupedAmidine(const vrMolecule& mol, int carbon, int imino, int amino
         }
         entries.emplace_back(key.first, text);
     }
-    name = SNCiteWithNPrefixes("", WithAmideSuffix(amide, "carboximidamide", "imidamide"), entries);
+    name = SNCiteWithNPrefixes(tail, WithAmideSuffix(amide, "carboximidamide", "imidamide"), entries);
     return true;
 }
 
@@ -1091,27 +1251,28 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
         }
     if (found == 2 && NameDiamidine(mol, carbons, oxygens, name))
         return true;
+    // The centres of one amidine shape: its carbon, imino nitrogen and the shape's second atom.
+    auto scan = [&](std::pair<int, int> (*shape)(const vrMolecule&, int), int& second) {
+        for (int c = 0; c < mol.GetNA(); ++c)
+            if (const auto [x, y] = shape(mol, c); x >= 0) {
+                carbon = c;
+                imino = x;
+                second = y;
+                ++found;
+            }
+    };
     // An N'-group: named on the amino nitrogen of the amide copy, its N locant then primed
     // ("N'-phenylethanimidamide").
     int group = -1;
     if (found == 0)
-        for (int c = 0; c < mol.GetNA(); ++c)
-            if (const auto [x, g] = SubstitutedAmidineImino(mol, c); x >= 0) {
-                carbon = c;
-                imino = x;
-                group = g;
-                ++found;
-            }
+        scan(SubstitutedAmidineImino, group);
     // Groups on both nitrogens: cited on the bare amide copy.
     int aminoWithGroups = -1;
     if (found == 0)
-        for (int c = 0; c < mol.GetNA(); ++c)
-            if (const auto [x, n] = NGroupedAmidineNitrogens(mol, c); x >= 0) {
-                carbon = c;
-                imino = x;
-                aminoWithGroups = n;
-                ++found;
-            }
+        scan(NGroupedAmidineNitrogens, aminoWithGroups);
+    // On a ring nitrogen: named from the ring's carboxamide copy ("morpholine-4-carboximidamide").
+    if (found == 0)
+        scan(RingNitrogenAmidineImino, group);
     if (found == 0)
         return false;
     if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
@@ -1134,7 +1295,8 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
     } else {
         int amino = -1;
         for (int k = 0; k < vrNatch(mol, carbon); ++k)
-            if (ElementOf(mol, vrAatch(mol, carbon, k)) == 7 && vrAatch(mol, carbon, k) != imino)
+            if (ElementOf(mol, vrAatch(mol, carbon, k)) == 7 && vrAatch(mol, carbon, k) != imino &&
+                !vrIsAtomInRing(mol, vrAatch(mol, carbon, k)))
                 amino = vrAatch(mol, carbon, k);
         std::vector<int> toCopy;
         auto copy = SNChangedCopy(mol, all, {{imino, 8}}, &toCopy);
@@ -1421,6 +1583,257 @@ bool SNNameDiacylHydrazineWithStereo(const vrMolecule& prepared, std::string& na
     return true;
 }
 
+namespace {
+
+// One way of naming a diacyl hydrazine: the hydrazide of one acid with the other's group as
+// its N'-prefix, the parent word at its end and the cited prefixes in their order.
+struct DiacylHydrazideCandidate {
+    std::string name;
+    std::string parentWord;
+    std::vector<std::pair<std::string, std::string>> entries;
+};
+
+// The acyclic carbon chain of the acyl carbon c, away from its nitrogen n: the longest, and of
+// those the one with more multiple bonds, as its atoms in order from c; empty where two unlike
+// chains tie.
+std::vector<int> DiacylChainAtoms(const vrMolecule& mol, int c, int n)
+{
+    struct Walk {
+        std::vector<int> atoms;
+        int multiple = 0;
+        std::vector<int> orders;
+    };
+    std::vector<Walk> done;
+    std::vector<Walk> open{{{c}, 0, {}}};
+    while (!open.empty()) {
+        Walk walk = std::move(open.back());
+        open.pop_back();
+        const int at = walk.atoms.back();
+        bool extended = false;
+        for (int k = 0; k < vrNatch(mol, at); ++k) {
+            const int x = vrAatch(mol, at, k);
+            if (x == n || ElementOf(mol, x) != 6 || vrIsAtomInRing(mol, x) ||
+                std::find(walk.atoms.begin(), walk.atoms.end(), x) != walk.atoms.end())
+                continue;
+            Walk next = walk;
+            const int order = SNBondOrder(mol, vrBatch(mol, at, k));
+            next.atoms.push_back(x);
+            next.multiple += order > 1 ? 1 : 0;
+            next.orders.push_back(order);
+            open.push_back(std::move(next));
+            extended = true;
+        }
+        if (!extended)
+            done.push_back(std::move(walk));
+    }
+    const Walk* best = nullptr;
+    bool tie = false;
+    for (const Walk& walk : done) {
+        if (best && walk.atoms.size() == best->atoms.size() && walk.multiple == best->multiple) {
+            tie = tie || walk.orders != best->orders;
+            continue;
+        }
+        if (!best || walk.atoms.size() > best->atoms.size() ||
+            (walk.atoms.size() == best->atoms.size() && walk.multiple > best->multiple)) {
+            best = &walk;
+            tie = false;
+        }
+    }
+    return best && !tie ? best->atoms : std::vector<int>{};
+}
+
+// The bare hydrazide of the acyl carbon c's parent, its ring system or its chain, at the end of
+// that acid's hydrazide name ("acetohydrazide", "prop-2-enohydrazide",
+// "cyclohex-2-ene-1-carbohydrazide", the whole name where it has no prefixes); named from the
+// parent's atoms, the oxo oxygen and both nitrogens, with retained names and without. Empty
+// where the name does not end in it after a prefix.
+std::string DiacylBareHydrazideWord(const vrMolecule& mol, int c, int n, int outer, const std::string& hydrazide)
+{
+    vrSet kept;
+    const int ring = AcylCarbonRingSystem(mol, c, n, kept);
+    if (ring < 0)
+        return {};
+    if (ring == 0)
+        for (const int a : DiacylChainAtoms(mol, c, n))
+            kept.SetMem(a);
+    if (kept.Count() == 0)
+        return {};
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        if (ElementOf(mol, vrAatch(mol, c, k)) == 8)
+            kept.SetMem(vrAatch(mol, c, k));
+    kept.SetMem(c);
+    kept.SetMem(n);
+    kept.SetMem(outer);
+    for (const bool retained : {true, false}) {
+        std::string bare;
+        try {
+            bare = SNNameChangedCopy(mol, kept, {}, retained);
+        } catch (const SNException&) {
+            continue;
+        }
+        if (bare.empty() || bare[0] == '%' || !EndsWith(bare, "hydrazide") || !EndsWith(hydrazide, bare))
+            continue;
+        if (bare.size() == hydrazide.size())
+            return bare;
+        const char before = hydrazide[hydrazide.size() - bare.size() - 1];
+        if (std::isalpha(static_cast<unsigned char>(before)) || before == ')' || before == ']' ||
+            (before == '-' && std::isdigit(static_cast<unsigned char>(bare[0]))))
+            return bare;
+    }
+    return {};
+}
+
+// What decides between the parents of two unlike acyl halves once ring against chain and the
+// ring systems' kinds tie: for chains their length, then their multiple bonds; for ring systems
+// their heteroatom count, then (their heteroatoms alike) their multiple bonds. Empty where the
+// half is neither, or two ring systems differ in their heteroatoms' kinds.
+std::vector<int> DiacylHalfKey(const vrMolecule& mol, int c, int n, std::vector<int>* heteroatoms)
+{
+    vrSet atoms;
+    if (const int ring = AcylCarbonRingSystem(mol, c, n, atoms); ring < 0) {
+        return {};
+    } else if (ring == 1) {
+        int multiple = 0;
+        for (int b = 0; b < mol.GetNB(); ++b)
+            if (atoms.IsMem(mol.GetBond(b)->GetAtom1()) && atoms.IsMem(mol.GetBond(b)->GetAtom2()) &&
+                SNBondOrder(mol, b) > 1)
+                ++multiple;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            if (ElementOf(mol, a) != 6)
+                heteroatoms->push_back(ElementOf(mol, a));
+        std::sort(heteroatoms->begin(), heteroatoms->end());
+        return {1, static_cast<int>(heteroatoms->size()), multiple};
+    }
+    const std::vector<int> chain = DiacylChainAtoms(mol, c, n);
+    if (chain.empty())
+        return {};
+    int multiple = 0;
+    for (size_t i = 0; i + 1 < chain.size(); ++i)
+        multiple += SNBondOrder(mol, SNFindBond(mol, chain[i], chain[i + 1])) > 1 ? 1 : 0;
+    return {0, static_cast<int>(chain.size()), multiple};
+}
+
+// The locants of the cited prefixes, in citation order, primed nitrogen locants after the
+// numbers ("N'" as 1000).
+std::vector<int> DiacylCitedLocants(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    std::vector<int> locants;
+    for (const auto& [letters, text] : entries) {
+        if (text.rfind("<i>N</i>'", 0) == 0) {
+            locants.push_back(1000);
+            continue;
+        }
+        size_t at = 0;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
+            size_t e = at;
+            while (e < text.size() && std::isdigit(static_cast<unsigned char>(text[e])))
+                ++e;
+            locants.push_back(std::stoi(text.substr(at, e - at)));
+            if (e >= text.size() || text[e] != ',')
+                break;
+            at = e + 1;
+        }
+    }
+    return locants;
+}
+
+// Of two names of the same parent word, the one (0 or 1) the rules for alike parents choose:
+// more prefixes, then the lower locant set, then lower locants in citation order, then the
+// prefix first in alphanumerical order; -1 where they tie.
+int DiacylPreferredByPrefixes(const std::array<DiacylHydrazideCandidate, 2>& candidates)
+{
+    std::array<std::vector<int>, 2> cited, sorted;
+    for (size_t i = 0; i < 2; ++i) {
+        cited[i] = DiacylCitedLocants(candidates[i].entries);
+        sorted[i] = cited[i];
+        std::sort(sorted[i].begin(), sorted[i].end());
+    }
+    if (cited[0].size() != cited[1].size())
+        return cited[0].size() > cited[1].size() ? 0 : 1;
+    if (sorted[0] != sorted[1])
+        return sorted[0] < sorted[1] ? 0 : 1;
+    if (cited[0] != cited[1])
+        return cited[0] < cited[1] ? 0 : 1;
+    for (size_t k = 0; k < candidates[0].entries.size() && k < candidates[1].entries.size(); ++k)
+        if (candidates[0].entries[k].first != candidates[1].entries[k].first)
+            return candidates[0].entries[k].first < candidates[1].entries[k].first ? 0 : 1;
+    return -1;
+}
+
+// The name with the acid of half `own` as the hydrazide; false where this road cannot form it.
+bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons, const std::array<int, 2>& nitrogens,
+                        size_t own, const vrSet& ownHalf, DiacylHydrazideCandidate& out)
+{
+    const size_t other = 1 - own;
+    // The hydrazide: the molecule without the second acyl group.
+    vrSet kept = ownHalf;
+    kept.SetMem(nitrogens[other]);
+    std::string hydrazide;
+    try {
+        if (!SNNameHydrazide(*SNChangedCopy(mol, kept), hydrazide))
+            return false;
+    } catch (const SNException&) {
+        // The hydrazide alone has no name here; the other roads refuse the molecule.
+        return false;
+    }
+    if (hydrazide.empty() || hydrazide[0] == '%' || !snatoms::EndsWith(hydrazide, "hydrazide") ||
+        hydrazide.find(' ') != std::string::npos)
+        return false;
+    auto acylEntry = [&] {
+        const std::string acyl = SNAcylWord(mol, carbons[other], nitrogens[other]);
+        out.entries = {{SNLettersOfCompoundPrefix(acyl), "<i>N</i>'-" + acyl}};
+        return acyl;
+    };
+    // A bare parent takes the N'-prefix in front ("benzohydrazide", "pyridine-4-carbohydrazide").
+    std::string stem = hydrazide.substr(0, hydrazide.size() - std::string("hydrazide").size());
+    if (const size_t dash = stem.find('-'); dash != std::string::npos && EndsWith(stem, "-carbo") &&
+        stem.find_first_not_of("0123456789", dash + 1) == stem.size() - 6)
+        stem.erase(dash);
+    if (stem.find_first_of("0123456789-()[]<> ") == std::string::npos) {
+        out.name = "<i>N</i>'-" + acylEntry() + hydrazide;
+        out.parentWord = hydrazide;
+        return true;
+    }
+    // Otherwise it joins the hydrazide's own prefixes in their alphabetical order
+    // ("4-chloro-N'-(furan-2-carbonyl)benzohydrazide").
+    // Acids, esters, amides and sulfur or phosphorus oxo groups elsewhere outrank the hydrazide
+    // or would need its rank against them: left to the roads that name them.
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (a != carbons[0] && a != carbons[1] && AcidFamilyRank(mol, a) == 0)
+            return false;
+        if (ElementOf(mol, a) == 16 || ElementOf(mol, a) == 15)
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (ElementOf(mol, vrAatch(mol, a, k)) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 2)
+                    return false;
+    }
+    acylEntry();
+    std::string parentWord = DiacylHydrazideParentWord(mol, carbons[own], nitrogens[own], hydrazide);
+    if (parentWord.empty())
+        parentWord = DiacylBareHydrazideWord(mol, carbons[own], nitrogens[own], nitrogens[other], hydrazide);
+    if (parentWord.empty())
+        return false;
+    if (parentWord == hydrazide) {
+        out.name = SNPrefixedName(out.entries[0].second, hydrazide);
+        out.parentWord = hydrazide;
+        return true;
+    }
+    // The prefix text without its first locants and multiplier, as the split reads it.
+    std::string tail;
+    if (!PrefixTailAfterLeadLocants(hydrazide.substr(0, hydrazide.size() - parentWord.size()), tail))
+        return false;
+    std::vector<std::pair<std::string, std::string>> split = out.entries;
+    std::string cited;
+    if (!SNSplitCitedPrefixes(tail, hydrazide, split, cited) || cited != parentWord)
+        return false;
+    out.name = SNCiteWithNPrefixes(tail, hydrazide, out.entries);
+    std::sort(split.begin(), split.end());
+    out.entries = std::move(split);
+    out.parentWord = parentWord;
+    return true;
+}
+
+}  // namespace
+
 bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -1445,10 +1858,7 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
     // Unlike acids: the one on the senior parent is the hydrazide, and the other acid's group its
     // N'-acyl prefix ("N'-acetylbenzohydrazide").
     const bool alike = code(0) == code(1);
-    const int parent = alike ? 0 : DiacylHydrazineRingHalf(mol, carbons, nitrogens);
-    if (parent < 0)
-        return false;
-    const size_t own = static_cast<size_t>(parent), other = 1 - own;
+    int parent = alike ? 0 : DiacylHydrazineRingHalf(mol, carbons, nitrogens);
     // Alike acyl groups holding an acid are the acids' units on the hydrazine-1,2-diyl link
     // ("4,4'-(hydrazine-1,2-diyl)bis(4-oxobutanoic acid)").
     if (alike) {
@@ -1464,67 +1874,46 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
             return true;
         }
     }
-    // The hydrazide: the molecule without the second acyl group.
-    vrSet kept = half(own);
-    kept.SetMem(nitrogens[other]);
-    std::string hydrazide;
-    try {
-        if (!SNNameHydrazide(*SNChangedCopy(mol, kept), hydrazide))
-            return false;
-    } catch (const SNException&) {
-        // The hydrazide alone has no name here; the other roads refuse the molecule.
-        return false;
+    if (parent < 0) {
+        // Two chains, or two ring systems of one kind: the longer chain or the ring system with
+        // more heteroatoms, then more multiple bonds; on one parent word the prefixes decide.
+        std::array<std::vector<int>, 2> keys, heteroatoms;
+        for (size_t i = 0; i < 2; ++i) {
+            keys[i] = DiacylHalfKey(mol, carbons[i], nitrogens[i], &heteroatoms[i]);
+            if (keys[i].empty())
+                return false;
+        }
+        if (keys[0] != keys[1]) {
+            // Ring systems with as many heteroatoms of other kinds are not compared here.
+            if (keys[0][0] == 1 && keys[0][1] == keys[1][1] && heteroatoms[0] != heteroatoms[1])
+                return false;
+            parent = keys[0] > keys[1] ? 0 : 1;
+        } else {
+            if (heteroatoms[0] != heteroatoms[1])
+                return false;
+            std::array<DiacylHydrazideCandidate, 2> candidates;
+            try {
+                for (size_t i = 0; i < 2; ++i)
+                    if (!NameDiacylOnParent(mol, carbons, nitrogens, i, half(i), candidates[i]))
+                        return false;
+            } catch (const SNException&) {
+                // An acyl group that has no prefix name here: the other roads refuse the molecule.
+                return false;
+            }
+            if (candidates[0].parentWord != candidates[1].parentWord)
+                return false;
+            const int chosen = DiacylPreferredByPrefixes(candidates);
+            if (chosen < 0)
+                return false;
+            name = candidates[static_cast<size_t>(chosen)].name;
+            return true;
+        }
     }
-    if (hydrazide.empty() || hydrazide[0] == '%' || !snatoms::EndsWith(hydrazide, "hydrazide") ||
-        hydrazide.find(' ') != std::string::npos)
+    const size_t own = static_cast<size_t>(parent);
+    DiacylHydrazideCandidate candidate;
+    if (!NameDiacylOnParent(mol, carbons, nitrogens, own, half(own), candidate))
         return false;
-    // A bare parent takes the N'-prefix in front ("benzohydrazide", "pyridine-4-carbohydrazide").
-    std::string stem = hydrazide.substr(0, hydrazide.size() - std::string("hydrazide").size());
-    if (const size_t dash = stem.find('-'); dash != std::string::npos && EndsWith(stem, "-carbo") &&
-        stem.find_first_not_of("0123456789", dash + 1) == stem.size() - 6)
-        stem.erase(dash);
-    if (stem.find_first_of("0123456789-()[]<> ") == std::string::npos) {
-        name = "<i>N</i>'-" + SNAcylWord(mol, carbons[other], nitrogens[other]) + hydrazide;
-        return true;
-    }
-    // Otherwise it joins the hydrazide's own prefixes in their alphabetical order
-    // ("4-chloro-N'-(furan-2-carbonyl)benzohydrazide").
-    // Acids, esters, amides and sulfur or phosphorus oxo groups elsewhere outrank the hydrazide
-    // or would need its rank against them: left to the roads that name them.
-    for (int a = 0; a < mol.GetNA(); ++a) {
-        if (a != carbons[0] && a != carbons[1] && AcidFamilyRank(mol, a) == 0)
-            return false;
-        if (ElementOf(mol, a) == 16 || ElementOf(mol, a) == 15)
-            for (int k = 0; k < vrNatch(mol, a); ++k)
-                if (ElementOf(mol, vrAatch(mol, a, k)) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 2)
-                    return false;
-    }
-    const std::string acyl = SNAcylWord(mol, carbons[other], nitrogens[other]);
-    const std::string parentWord = DiacylHydrazideParentWord(mol, carbons[own], nitrogens[own], hydrazide);
-    if (parentWord.empty())
-        return false;
-    const std::string prefixText = hydrazide.substr(0, hydrazide.size() - parentWord.size());
-    // The prefix text without its first locants and multiplier, as the split reads it.
-    const size_t lead = prefixText.find('-');
-    if (lead == std::string::npos || lead == 0 ||
-        prefixText.substr(0, lead).find_first_not_of("0123456789,") != std::string::npos)
-        return false;
-    std::string tail = prefixText.substr(lead + 1);
-    const int leadCount =
-        static_cast<int>(std::count(prefixText.begin(), prefixText.begin() + static_cast<std::ptrdiff_t>(lead), ',')) +
-        1;
-    if (leadCount > 1) {
-        const std::string multiplier = GetMultiplicityPrefix(leadCount, false);
-        if (tail.rfind(multiplier, 0) != 0)
-            return false;
-        tail.erase(0, multiplier.size());
-    }
-    std::vector<std::pair<std::string, std::string>> entries{{SNLettersOfCompoundPrefix(acyl), "<i>N</i>'-" + acyl}};
-    std::vector<std::pair<std::string, std::string>> split = entries;
-    std::string cited;
-    if (!SNSplitCitedPrefixes(tail, hydrazide, split, cited) || cited != parentWord)
-        return false;
-    name = SNCiteWithNPrefixes(tail, hydrazide, entries);
+    name = candidate.name;
     return true;
 }
 

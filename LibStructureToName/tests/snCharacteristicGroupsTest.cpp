@@ -261,14 +261,12 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
 {
     const char* unsupported[] = {
         "O=C(NC(=O)c1ccccc1)C1CCCCC1",  // imide of two different ring acids
-        "Cc1ccc(cc1)C(=O)NNC(=O)c1ccccc1",  // diacyl hydrazine of unlike acids on alike rings
         "CC(=O)OC(=O)CC(=O)OC",  // anhydride beside an ester
         "CC(=O)[O-].[Mg+2]",  // counter-ions other than the alkali metals
         "[O-]C(=O)C[n+]1ccn(C)c1",  // inner salt of an amidinium ring cation
         "CSSSC",  // trisulfide
         "CC(=S)Cl",  // thioacid chloride
         "CC(=S)SC(C)=S",  // dithioanhydride
-        "N=C1C=Cc2ccccc2C1",  // imine on a fused carbocycle: added hydrogen
         "CC(=O)N(C)N=O",  // N-nitroso amide
         "OC(O)OC",  // hemiester of orthocarbonic acid
     };

@@ -155,10 +155,10 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, DiacylHydrazinesOfOneAcidAndAcylImines)
     };
     Expect(cases);
     ExpectReadBack({"O=C(NNC(=O)C1=CC=CC=C1)C2=CC=CC=C2", "O=C(NNC(=O)c1ccncc1)c1ccncc1", "CC(=O)N=CC1=C(O)C=CC=C1"});
-    // Prefixes on the parent are ordered with the N'-prefix; unlike acids on alike rings are not
-    // written.
+    // Prefixes on the parent are ordered with the N'-prefix; of unlike acids on alike rings the
+    // parent with more prefixes is the hydrazide.
     EXPECT_EQ(Name("Clc1ccc(cc1)C(=O)NNC(=O)c1ccc(Cl)cc1"), "4-chloro-<i>N</i>'-(4-chlorobenzoyl)benzohydrazide");
-    EXPECT_EQ(Name("Cc1ccc(cc1)C(=O)NNC(=O)c1ccccc1").rfind("%Failure%", 0), 0u);
+    EXPECT_EQ(Name("Cc1ccc(cc1)C(=O)NNC(=O)c1ccccc1"), "<i>N</i>'-benzoyl-4-methylbenzohydrazide");
 }
 
 TEST_F(SNHydrazidesAndSaltRatiosTest, AmidoPrefixesOfEstersBeforeOtherPrefixes)

@@ -171,9 +171,7 @@ TEST_F(SNNameAssemblyTest, NestedEnclosingMarksFollowTheOption)
 TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
 {
     const char* unsupported[] = {
-        "CC(=O)NNC(=O)CC",  // characteristic groups not named yet
         "C1#CC=Cc2ccccc2C=C1",  // a fused ring with a triple bond
-        "N=C1CCc2ccccc12",  // an imine on a fused system
         "c1ccc(cc1)-c1cc(-c2ccccc2)cc(-c2ccccc2)c1",  // branched ring assemblies
         "C1CCC2(CC1)Cc1ccccc12",  // spiro union with a fused component
         "CC.CC",  // several components

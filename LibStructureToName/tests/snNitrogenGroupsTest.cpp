@@ -78,13 +78,9 @@ TEST_F(SNNitrogenGroupsTest, IminesTakeTheImineSuffixAndNPrefixes)
     Expect(cases);
     ExpectReadBack({"CC(=Nc1ccccc1)C(C)=Nc1ccccc1", "CC(=NC)CC(C)=NCC"});
     ExpectReadBack({"N=c1[nH]ccc(=O)[nH]1", "N=C1NC2=CC=CC=C2S1", "CN=C1SC2=CC=CC=C2N1C", "N=C1NC2=CC=CC=C2N1"});
-    for (const char* smiles : {
-             "N=C1C=Cc2ccccc2C1",  // on a fused carbocycle: needs added hydrogen
-             "CC(Cl)=N",  // imidoyl chloride
-         }) {
-        const std::string name = Name(smiles);
-        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
-    }
+    // On a fused carbocycle with its added hydrogen; an imidoyl chloride is refused.
+    EXPECT_EQ(Name("N=C1C=Cc2ccccc2C1"), "naphthalen-2(1<i>H</i>)-imine");
+    EXPECT_EQ(Name("CC(Cl)=N").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNNitrogenGroupsTest, OximesTakeTheirCarbonylCompoundsName)

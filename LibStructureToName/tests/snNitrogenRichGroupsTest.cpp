@@ -212,12 +212,6 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazidesTakeTheEndingOfTheirAmide)
         {"O=C(NN=C(C)C)c1ccc(Cl)cc1", "4-chloro-<i>N</i>'-(propan-2-ylidene)benzohydrazide"},
     };
     Expect(cases);
-    // An acyl group of another acid on N' where neither acid's parent is the senior one is refused.
-    const std::pair<const char*, const char*> refused[] = {
-        {"Cc1ccc(cc1)C(=O)NNC(=O)c1ccccc1", "a carbon with these heteroatoms as a prefix"},
-    };
-    for (const auto& [smiles, what] : refused)
-        EXPECT_EQ(Name(smiles), Refused(what)) << smiles;
 }
 
 TEST_F(SNNitrogenRichGroupsTest, NitroGroupsOnGuanidineNitrogens)

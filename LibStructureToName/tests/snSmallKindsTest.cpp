@@ -22,8 +22,8 @@ TEST_F(SNSmallKindsTest, HydroxylamineBesideASeniorGroupIsAHydroxyaminoPrefix)
     Expect(cases);
     ExpectReadBack({"C[CH]1CC[CH](C(=O)C1)C(C)(C)NO", "CCC(=O)CNO", "OC(=O)CCNO",
                     "COC1=CC=C(C=CC(C[CH](NO)C2=CC=C(OC)C=C2)=NO)C=C1"});
-    // An alkoxy group on the nitrogen is no hydroxyamino prefix and stays refused.
-    EXPECT_EQ(Name("CCC(=O)CNOC").rfind("%Failure%", 0), 0U);
+    // An alkoxy group on the nitrogen makes it an alkoxyamino prefix.
+    EXPECT_EQ(Name("CCC(=O)CNOC"), "1-(methoxyamino)butan-2-one");
 }
 
 TEST_F(SNSmallKindsTest, OximeOnASemicarbazonesYlideneGroupIsAHydroxyiminoPrefix)

@@ -11,11 +11,6 @@ using Case = snkit::NameCase;
 
 class SNSulfurDyesAndLinksTest : public snkit::AssembledNames { };
 
-std::string RefusedOnDyeRoad(const std::string& what)
-{
-    return snkit::Failure("This structure cannot be named yet: " + what);
-}
-
 TEST_F(SNSulfurDyesAndLinksTest, IminesOnUnsaturatedCarbocyclesAreSuffixes)
 {
     // A carbocycle numbers its double bonds as the ring ketone does: no added hydrogen.
@@ -30,8 +25,8 @@ TEST_F(SNSulfurDyesAndLinksTest, IminesOnUnsaturatedCarbocyclesAreSuffixes)
     Expect(cases);
     ExpectReadBack({"N=C1C=CCCC1", "N=C1C=CCC=C1", "C(c1ccccc1)(c1ccccc1)=C1C=CC(C=C1)=N",
                     "CC1=C(N)C=CC(=C1)C(c1ccc(N)cc1)=C1C=CC(=N)C=C1"});
-    // A fused carbocycle would need its added hydrogen cited, which is not written yet.
-    EXPECT_EQ(Name("N=C1C=Cc2ccccc2C1"), RefusedOnDyeRoad("a nitrogen that is neither amino, imino nor cyano here"));
+    // A fused carbocycle cites its added hydrogen.
+    EXPECT_EQ(Name("N=C1C=Cc2ccccc2C1"), "naphthalen-2(1<i>H</i>)-imine");
 }
 
 TEST_F(SNSulfurDyesAndLinksTest, HydroxyGroupsInsideCompoundPrefixesOfSulfurAcids)

@@ -410,6 +410,42 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A ketone on a sulfamoyl nitrogen's group is its oxo prefix.
         {"ketonesulfamoyl.smi", "S(=O)(=O)(Nc1ccc(cc1)C(=O)CCC)c2ccc(cc2)NC(=O)C",
          "N-(4-((4-butanoylphenyl)sulfamoyl)phenyl)acetamide"},
+
+        // A diacyl hydrazine of two acids on like parents: the parent the prefixes choose.
+        {"tieddiacylhydrazine.smi", "N(NC(=O)c1ccc(cc1)C)C(=O)c2cc(ccc2)C",
+         "3-methyl-N'-(4-methylbenzoyl)benzohydrazide"},
+        // A dimethylamino group on the ring nitrogen of an imide: the ring's prefix.
+        {"dimethylaminoimide.smi", "n1(c(nc2c1cccc2)CC)C3CC(=O)N(C3=O)N(C)C",
+         "1-(dimethylamino)-3-(2-ethyl-1H-benzimidazol-1-yl)pyrrolidine-2,5-dione"},
+        // An amidine on a ring nitrogen: the ring's carboximidamide, its imino group N', the C=N as
+        // laid out.
+        {"ringcarboximidamide.smi", "N1(CCOCC1)C(=Nc2ccccc2)N", "(E)-N'-phenylmorpholine-4-carboximidamide"},
+        // An oxime on a ring with multiple bonds beside a senior ester: its hydroxyimino prefix.
+        {"ringoximeprefix.smi", "S(C)C1=C(C(=O)NC1=NO)C(=O)OCC",
+         "ethyl (Z)-5-(hydroxyimino)-4-(methylsulfanyl)-2-oxo-2,5-dihydro-1H-pyrrole-3-carboxylate"},
+        // A formamidine whose imino nitrogen sits on a ring nitrogen: the ring's group as N'.
+        {"ringnitrogenformamidine.smi", "s1c3c(cc1-c2ccccc2)C(=O)N(C(=N3)C)N=CN(C)C",
+         "(E)-N,N-dimethyl-N'-(2-methyl-4-oxo-6-phenyl-3,4-dihydrothieno[2,3-d]pyrimidin-3-yl)methanimidamide"},
+        // A hydrazone whose far nitrogen is a ring's, beside a senior group: the ring's imino prefix.
+        {"ringnitrogenimino.smi", "N1(CCN(CC1)Cc2c(cc(cc2)C)C)N=C4c3c(cccc3)NC4=O",
+         "(Z)-3-((4-(2,4-dimethylbenzyl)piperazin-1-yl)imino)indolin-2-one"},
+        // An alkoxyamine beside a senior acid: its alkoxyamino prefix.
+        {"methoxyamino.smi", "CONc1ccc(cc1)C(=O)O", "4-(methoxyamino)benzoic acid"},
+        // An oxime ether beside a senior nitrile: its alkoxyimino prefix.
+        {"methoxyimino.smi", "CON=C1CCC(CC1)C#N", "4-(methoxyimino)cyclohexane-1-carbonitrile"},
+        // A formamidoxime on an amino group beside a senior ester: its (hydroxyimino)methyl group, the
+        // C=N as laid out.
+        {"formamidoxime.smi", "N(c1c(cccc1)C(=O)OC)C=NO", "methyl (E)-2-(((hydroxyimino)methyl)amino)benzoate"},
+        // An imine on a fused ring: the added hydrogen its ketone takes.
+        {"fusedringimine.smi", "N=C1CCc2ccccc12", "2,3-dihydro-1H-inden-1-imine"},
+        // An amidoxime with a group on its amino nitrogen whose amide copy holds prefixes, the C=N
+        // as laid out.
+        {"substitutedamidoxime.smi", "CNC(=NO)c1ccncc1Cl",
+         "(E)-3-chloro-N'-hydroxy-N-methylpyridine-4-carboximidamide"},
+        // A nitro group on an imine nitrogen beside a senior acid: the nitroimino prefix.
+        {"nitroimino.smi", "OC(=O)C1CCC(CC1)=N[N+](=O)[O-]", "4-(nitroimino)cyclohexane-1-carboxylic acid"},
+        // Two amino groups on one carbon beside a senior acid: its amino prefixes.
+        {"diaminomethyl.smi", "NC(N)c1ccc(cc1)C(=O)O", "4-(diaminomethyl)benzoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

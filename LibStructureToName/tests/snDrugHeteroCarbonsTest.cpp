@@ -1,0 +1,242 @@
+// Carbons and nitrogens with several heteroatoms as drug-like molecules carry them: diacyl
+// hydrazines whose two acids' parents tie on the ring and chain criteria, amino groups with two
+// carbon groups on ring nitrogens, amidines on ring nitrogens, oximes on rings with multiple
+// bonds beside a senior group, amidines with groups on both nitrogens whose imino group is a
+// hydroxy, alkoxy or ring nitrogen group, imino prefixes whose nitrogen sits on a ring nitrogen,
+// alkoxyamino, alkoxyimino and nitroimino prefixes, formamidoximes on amino prefixes, imines on
+// fused rings, aminals beside a senior group.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using Case = snkit::NameCase;
+
+std::string Refused(const std::string& what) { return snkit::Failure("This structure cannot be named yet: " + what); }
+
+class SNDrugHeteroCarbonsTest : public snkit::AssembledNames { };
+
+TEST_F(SNDrugHeteroCarbonsTest, DiacylHydrazinesOfTiedParentsAreChosenByTheirPrefixes)
+{
+    // Two chains: the longer one, then more multiple bonds. Two ring systems of one kind: more
+    // heteroatoms, then more multiple bonds. On one parent word: more prefixes, then the lower
+    // locants, then the prefix first in alphanumerical order.
+    const Case cases[] = {
+        {"Clc1cc(ccc1)NCC(=O)NNC(=O)CC", "<i>N</i>'-(2-((3-chlorophenyl)amino)ethanoyl)propanohydrazide"},
+        {"N(NC(=O)C=Cc1ccc(cc1)OC)C(=O)COc2ccc(cc2)CCC",
+         "3-(4-methoxyphenyl)-<i>N</i>'-(2-(4-propylphenoxy)ethanoyl)prop-2-enohydrazide"},
+        {"Brc1cc(c(cc1)OCC(=O)NNC(=O)COc2ccccc2)C",
+         "2-(4-bromo-2-methylphenoxy)-<i>N</i>'-(2-phenoxyethanoyl)ethanohydrazide"},
+        {"N(NC(=O)Cc1ccccc1)C(=O)Cc2ccccc2", "2-phenyl-<i>N</i>'-(2-phenylethanoyl)ethanohydrazide"},
+        {"Cc1ccc(cc1)C(=O)NNC(=O)c1ccccc1", "<i>N</i>'-benzoyl-4-methylbenzohydrazide"},
+        {"N(NC(=O)c1ccc(cc1)C(C)(C)C)C(=O)c2c(cccc2)C",
+         "<i>N</i>'-(4-<i>tert</i>-butylbenzoyl)-2-methylbenzohydrazide"},
+        {"N(NC(=O)c1ccc(cc1)C)C(=O)c2cc(ccc2)C", "3-methyl-<i>N</i>'-(4-methylbenzoyl)benzohydrazide"},
+        {"Clc1cc(c(cc1)O)C(=O)NNC(=O)C2CCCC=C2",
+         "5-chloro-<i>N</i>'-(cyclohex-2-ene-1-carbonyl)-2-hydroxybenzohydrazide"},
+        {"s1nnc(c1C(=O)NNC(=O)c2sc(nc2C)-c3ccccc3)C",
+         "4-methyl-<i>N</i>'-(4-methyl-2-phenylthiazole-5-carbonyl)-1,2,3-thiadiazole-5-carbohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, DiacylHydrazinesWhoseHydrazideHasNoPrefixesTakeTheNPrimeAcylInFront)
+{
+    // A ring parent met whole in the hydrazide's name, led by indicated hydrogen or not.
+    const Case cases[] = {
+        {"Fc1cc(ccc1)C(=O)NNC(=O)C3c2c(cccc2)Oc4c3cccc4",
+         "<i>N</i>'-(3-fluorobenzoyl)-9<i>H</i>-xanthene-9-carbohydrazide"},
+        {"Clc1ccc(cc1)C(=O)NNC(=O)c3cc2nonc2cc3",
+         "<i>N</i>'-(4-chlorobenzoyl)benzo[<i>c</i>][1,2,5]oxadiazole-5-carbohydrazide"},
+        {"N(NC(=O)Cc1cc(c(cc1)OC)OC)C(=O)C2CCCC=C2",
+         "<i>N</i>'-(2-(3,4-dimethoxyphenyl)ethanoyl)cyclohex-2-ene-1-carbohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Two ring systems with as many heteroatoms of unlike kinds are not compared here.
+    EXPECT_EQ(Name("Cc1ncc(s1)C(=O)NNC(=O)c1cnco1"), Refused("a carbon with these heteroatoms as a prefix"));
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, AminoGroupsWithTwoCarbonGroupsOnRingNitrogens)
+{
+    // Beside a senior group a substituted amino prefix of the ring; alone the ring's amine with
+    // its N-groups.
+    const Case cases[] = {
+        {"CN(C)N1C(=O)CCC1=O", "1-(dimethylamino)pyrrolidine-2,5-dione"},
+        {"n1(c(nc2c1cccc2)CC)C3CC(=O)N(C3=O)N(C)C",
+         "1-(dimethylamino)-3-(2-ethyl-1<i>H</i>-benzimidazol-1-yl)pyrrolidine-2,5-dione"},
+        {"CCN(CC)n1ccnc1C(=O)O", "1-(diethylamino)-1<i>H</i>-imidazole-2-carboxylic acid"},
+        {"CN(C)N1CCCCC1", "<i>N</i>,<i>N</i>-dimethylpiperidin-1-amine"},
+        {"CN(C)N1CCN(C)CC1", "<i>N</i>,<i>N</i>,4-trimethylpiperazin-1-amine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, AmidinesOnRingNitrogensAreTheRingsCarboximidamides)
+{
+    // Named from the ring's carboxamide copy; a carbon, hydroxy or alkoxy group on the imino
+    // nitrogen is its N'-prefix, and a drawn C=N takes its descriptor.
+    const Case cases[] = {
+        {"NC(=N)N1CCCCC1", "piperidine-1-carboximidamide"},
+        {"N1(CC(OC(C1)C)C)C(=N)N", "2,6-dimethylmorpholine-4-carboximidamide"},
+        {"NC(=N)N1CCc2ccccc2C1", "1,2,3,4-tetrahydroisoquinoline-2-carboximidamide"},
+        {"N1(CCOCC1)C(=Nc2ccccc2)N", "<i>N</i>'-phenylmorpholine-4-carboximidamide"},
+        {"N/C(=N\\c1ccccc1)N1CCOCC1", "(<i>E</i>)-<i>N</i>'-phenylmorpholine-4-carboximidamide"},
+        {"NC(=NO)N1CCCCC1", "<i>N</i>'-hydroxypiperidine-1-carboximidamide"},
+        {"NC(=NOC)N1CCOCC1", "<i>N</i>'-methoxymorpholine-4-carboximidamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Beside a senior acid it would be the ring's carbamimidoyl prefix, not written yet.
+    EXPECT_EQ(Name("NC(=N)N1CCC(CC1)C(=O)O"), Refused("a carbon with these heteroatoms as a prefix"));
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, OximesOnRingsWithMultipleBondsBesideASeniorGroupAreHydroxyiminoPrefixes)
+{
+    // The ring position is saturated as an oxo prefix's is; alone the oxime keeps its own name.
+    const Case cases[] = {
+        {"OC(=O)c1ccc2C(=NO)CCc2c1", "1-(hydroxyimino)-2,3-dihydro-1<i>H</i>-indene-5-carboxylic acid"},
+        {"S(C)C1=C(C(=O)NC1=NO)C(=O)OCC",
+         "ethyl 5-(hydroxyimino)-4-(methylsulfanyl)-2-oxo-2,5-dihydro-1<i>H</i>-pyrrole-3-carboxylate"},
+        {"COC(=O)c1ccc(CN2C(=O)C(=NO)c3ccccc32)o1",
+         "methyl 5-((3-(hydroxyimino)-2-oxoindolin-1-yl)methyl)furan-2-carboxylate"},
+        {"N#CC(=C1C=CC(=NO)C(Cl)=C1)c1ccc(Cl)cc1",
+         "2-(3-chloro-4-(hydroxyimino)cyclohexa-2,5-dien-1-ylidene)-2-(4-chlorophenyl)ethanenitrile"},
+        {"COC(=O)c1ccc(CN2C(=O)/C(=N/O)c3ccccc32)o1",
+         "methyl (<i>E</i>)-5-((3-(hydroxyimino)-2-oxoindolin-1-yl)methyl)furan-2-carboxylate"},
+        {"ON=C1CCc2ccccc12", "2,3-dihydro-1<i>H</i>-inden-1-one oxime"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, AmidinesWithAHeteroatomGroupOnTheIminoNitrogenAndGroupsOnTheAmino)
+{
+    // The imino nitrogen's hydroxy, alkoxy or ring group is its N'-prefix, cited with the amino
+    // nitrogen's N-groups in one order.
+    const Case cases[] = {
+        {"CC(=NO)NC", "<i>N</i>'-hydroxy-<i>N</i>-methylethanimidamide"},
+        {"CC(=NOC)N(C)C", "<i>N</i>'-methoxy-<i>N</i>,<i>N</i>-dimethylethanimidamide"},
+        {"CN(C)C=NN1CCCCC1", "<i>N</i>,<i>N</i>-dimethyl-<i>N</i>'-(piperidin-1-yl)methanimidamide"},
+        {"s1c3c(cc1-c2ccccc2)C(=O)N(C(=N3)C)N=CN(C)C",
+         "<i>N</i>,<i>N</i>-dimethyl-<i>N</i>'-(2-methyl-4-oxo-6-phenyl-3,4-dihydrothieno[2,3-<i>d</i>]pyrimidin-3-yl)"
+         "methanimidamide"},
+        {"Cc1nc2sc(-c3ccccc3)cc2c(=O)n1/N=C/N(C)C",
+         "(<i>E</i>)-<i>N</i>,<i>N</i>-dimethyl-<i>N</i>'-(2-methyl-4-oxo-6-phenyl-3,4-dihydrothieno[2,3-<i>d</i>]"
+         "pyrimidin-3-yl)methanimidamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, AmidinesWithGroupsOnBothNitrogensJoinTheAmideCopysPrefixes)
+{
+    // The copy's own prefixes and locants stay; the nitrogens' groups are cited among them.
+    const Case cases[] = {
+        {"Fc1ccc(cc1)C(c2ccccc2)C(=NO)NCCc3ccncc3",
+         "2-(4-fluorophenyl)-<i>N</i>'-hydroxy-2-phenyl-<i>N</i>-(2-(pyridin-4-yl)ethyl)ethanimidamide"},
+        {"ON=C(NC)C(C)Cl", "2-chloro-<i>N</i>'-hydroxy-<i>N</i>-methylpropanimidamide"},
+        {"CN(C)C(=NO)C1CCC(C)CC1", "<i>N</i>'-hydroxy-<i>N</i>,<i>N</i>,4-trimethylcyclohexane-1-carboximidamide"},
+        {"CN(C)C(=NO)c1ccc2ccccc2c1", "<i>N</i>'-hydroxy-<i>N</i>,<i>N</i>-dimethylnaphthalene-2-carboximidamide"},
+        {"CNC(=NO)c1ccncc1Cl", "3-chloro-<i>N</i>'-hydroxy-<i>N</i>-methylpyridine-4-carboximidamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // A benzene parent's copy with prefixes is not split here.
+    EXPECT_EQ(Name("CN(C)C(=NC)c1ccc(Cl)cc1"), Refused("a thio acid, hydrazide or amidine in this arrangement"));
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, IminoPrefixesOnRingNitrogensCiteTheRingsGroup)
+{
+    // A hydrazone C=N-N whose far nitrogen is a ring's, beside a senior group: the ring's group
+    // before "imino", on a ring carbon or a chain carbon of the parent.
+    const Case cases[] = {
+        {"N1(CCN(CC1)Cc2c(cc(cc2)C)C)N=C4c3c(cccc3)NC4=O",
+         "3-((4-(2,4-dimethylbenzyl)piperazin-1-yl)imino)indolin-2-one"},
+        {"O=C1CCCC1=NN1CCCC1", "2-((pyrrolidin-1-yl)imino)cyclopentan-1-one"},
+        {"OC(=O)C1CCC(CC1)=NN1CCOCC1", "4-(morpholinoimino)cyclohexane-1-carboxylic acid"},
+        {"OC(=O)c1ccc(cc1)C=NN1CCOCC1", "4-((morpholinoimino)methyl)benzoic acid"},
+        {"OC(=O)c1ccc2c(c1)CCC2=NN1CCCCC1", "1-((piperidin-1-yl)imino)-2,3-dihydro-1<i>H</i>-indene-5-carboxylic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // Without a senior group the ring's amine with an ylidene N-group is not written yet.
+    EXPECT_EQ(Name("N1(CCCCC1)N=C1CCCCC1"), Refused("a nitrogen that is neither amino, imino nor cyano here"));
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, AlkoxyaminesBesideASeniorGroupAreAlkoxyaminoPrefixes)
+{
+    // The alkoxy group is the amino group's own prefix; alone the molecule is a hydroxylamine.
+    const Case cases[] = {
+        {"CONc1ccc(cc1)C(=O)O", "4-(methoxyamino)benzoic acid"},
+        {"c1ccccc1CONC(C)C(=O)O", "2-((benzyloxy)amino)propanoic acid"},
+        {"Brc1ccc(cc1)N2C(C(=O)N(C2=O)C)NOC(C)C",
+         "1-(4-bromophenyl)-5-(isopropoxyamino)-3-methylimidazolidine-2,4-dione"},
+        {"CONc1ccccc1", "<i>O</i>-methyl-<i>N</i>-phenylhydroxylamine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, OximeEthersBesideASeniorGroupAreAlkoxyiminoPrefixes)
+{
+    // On a chain or ring carbon, a ring with multiple bonds among them; alone the oxime ether
+    // keeps its O-alkyl oxime name.
+    const Case cases[] = {
+        {"CON=C1CCC(CC1)C#N", "4-(methoxyimino)cyclohexane-1-carbonitrile"},
+        {"CON=C(C)c1ccc(cc1)C(=O)O", "4-(1-(methoxyimino)ethyl)benzoic acid"},
+        {"c1ccccc1CON=CC(=O)O", "2-((benzyloxy)imino)ethanoic acid"},
+        {"N(=C2C1C(C1(C)C)C(=C2C)C#N)OC", "4-(methoxyimino)-3,6,6-trimethylbicyclo[3.1.0]hex-2-ene-2-carbonitrile"},
+        {"CON=C1CCc2cc(ccc12)C(=O)O", "1-(methoxyimino)-2,3-dihydro-1<i>H</i>-indene-5-carboxylic acid"},
+        {"CON=C1CCCCC1", "cyclohexanone <i>O</i>-methyl oxime"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, FormamidoximesBesideASeniorGroupAreHydroxyiminomethylAminoPrefixes)
+{
+    // Beside an acid or ester the amino prefix with its (hydroxyimino)methyl group; where nothing
+    // outranks the amidine (a nitrile) it is the parent.
+    const Case cases[] = {
+        {"N(c1c(cccc1)C(=O)OC)C=NO", "methyl 2-(((hydroxyimino)methyl)amino)benzoate"},
+        {"ON=CNc1ccc(cc1)C(=O)O", "4-(((hydroxyimino)methyl)amino)benzoic acid"},
+        {"COC(=O)c1ccccc1N/C=N/O", "methyl (<i>E</i>)-2-(((hydroxyimino)methyl)amino)benzoate"},
+        {"ON=CNC1CCC(CC1)C#N", "<i>N</i>-(4-cyanocyclohexyl)-<i>N</i>'-hydroxymethanimidamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, IminesOnFusedRingsTakeTheAddedHydrogenTheirKetonesTake)
+{
+    // As the ring's ketone is named: added hydrogen, hydro prefixes, N-groups of the imine.
+    const Case cases[] = {
+        {"N=C1C=Cc2ccccc2C1", "naphthalen-2(1<i>H</i>)-imine"},
+        {"N=C1CCc2ccccc12", "2,3-dihydro-1<i>H</i>-inden-1-imine"},
+        {"CN=C1C=CNc2ccccc12", "<i>N</i>-methylquinolin-4(1<i>H</i>)-imine"},
+        {"CC1(C)Cc2ccccc2C(=Nc2ccc(Br)cc2)N1",
+         "<i>N</i>-(4-bromophenyl)-3,3-dimethyl-3,4-dihydroisoquinolin-1(2<i>H</i>)-imine"},
+        {"s1c3c(c2c1CCCC2)C(=N)N(C=N3)Cc4occc4",
+         "3-((furan-2-yl)methyl)-5,6,7,8-tetrahydrobenzo[4,5]thieno[2,3-<i>d</i>]pyrimidin-4(3<i>H</i>)-imine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, NitroGroupsOnImineNitrogens)
+{
+    // Beside a senior group a nitroimino prefix; as the principal imine its N-nitro group.
+    const Case cases[] = {
+        {"[N+](=O)([O-])N=C1N(CN(CN1)CC(=O)O)C", "2-(3-methyl-4-(nitroimino)-1,3,5-triazinan-1-yl)ethanoic acid"},
+        {"OC(=O)C1CCC(CC1)=N[N+](=O)[O-]", "4-(nitroimino)cyclohexane-1-carboxylic acid"},
+        {"[O-][N+](=O)N=C(C)c1ccc(cc1)C(=O)O", "4-(1-(nitroimino)ethyl)benzoic acid"},
+        {"[O-][N+](=O)N=C1NCCN1", "<i>N</i>-nitroimidazolidin-2-imine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, TwoAminoGroupsOnOneCarbonBesideASeniorGroupAreItsPrefixes)
+{
+    const Case cases[] = {
+        {"N(Cc1occc1)C(=C(C(=O)OCC)C(=O)OCC)N", "diethyl (amino(((furan-2-yl)methyl)amino)methylene)propanedioate"},
+        {"NC(N)c1ccc(cc1)C(=O)O", "4-(diaminomethyl)benzoic acid"},
+        {"CN(C)C(N(C)C)C(=O)O", "2,2-bis(dimethylamino)ethanoic acid"},
+        {"NC(N)=CC(=O)OC", "methyl 3,3-diaminoprop-2-enoate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
