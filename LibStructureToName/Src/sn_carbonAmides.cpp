@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <exception>
 #include <map>
 #include <memory>
 #include <set>
@@ -793,12 +794,72 @@ bool IsHydroxyiminoOnHydrazoneGroup(const vrMolecule& mol, int c, int y)
         vrNumImplicitHydrogens(mol, o) == 1;
 }
 
+// The word of a carbamoyl or carbamothioyl group on the nitrogen n of a semicarbazide whose
+// far nitrogen carries carbon groups, or whose sulfur makes it the thio analogue: the groups on
+// that nitrogen, then the acyl word ("methylcarbamothioyl", "(cyclohexylcarbamoyl)",
+// "carbamothioyl", "dimethylcarbamoyl"). Two unlike groups there are not written here. Empty for
+// any other atom.
+std::string SemicarbazideCarbamoylWord(const vrMolecule& mol, const SNNamedObject& root, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3 ||
+        SNBondOrder(mol, SNFindBond(mol, c, n)) != 1)
+        return {};
+    int chalcogen = -1, far = -1;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (x == n)
+            continue;
+        if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && order == 2 && vrNatch(mol, x) == 1 &&
+            mol.GetAtom(x)->GetCharge() == 0)
+            chalcogen = x;
+        else if (ElementOf(mol, x) == 7 && order == 1 && IsAcyclicUncharged(mol, x) && vrValence(mol, x) == 3)
+            far = x;
+    }
+    if (chalcogen < 0 || far < 0)
+        return {};
+    vrSet core;
+    for (const int a : {c, n, chalcogen, far})
+        core.SetMem(a);
+    std::vector<std::pair<std::string, std::string>> groups;  // alphabetization, word
+    for (int k = 0; k < vrNatch(mol, far); ++k) {
+        const int g = vrAatch(mol, far, k);
+        if (g == c || ElementOf(mol, g) == 1)
+            continue;
+        vrSet barrier;
+        barrier.SetMem(far);
+        const vrSet groupAtoms = vrPath_AA(mol, g, barrier);
+        if (ElementOf(mol, g) != 6 || SNBondOrder(mol, vrBatch(mol, far, k)) != 1 || groupAtoms.Intersects(core) ||
+            !IsJuniorGroup(mol, groupAtoms, -1, true))
+            return {};
+        std::unique_ptr<SNParentSubstituent> group(
+            SNParentHydride::BuildSubstituentFromAtom(&root, g, core, vrBatch(mol, far, k)));
+        const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+        const std::string text = group->GetStructureName();
+        if (text.empty() || text[0] == '%')
+            return {};
+        const bool enclose = SNNeedsEnclosing(text) || (named && named->HasSubstituents());
+        groups.emplace_back(group->GetAlphabetizationName(), enclose ? "(" + text + ")" : text);
+    }
+    const std::string acyl = ElementOf(mol, chalcogen) == 16 ? "carbamothioyl" : "carbamoyl";
+    // The bare oxygen group is the carbamoyl prefix of the caller's own.
+    if (groups.empty())
+        return acyl == "carbamoyl" ? std::string() : acyl;
+    if (groups.size() == 2 && groups[0] != groups[1])
+        return {};
+    const std::string& g = groups[0].second;
+    if (groups.size() == 1)
+        return g + acyl;
+    return (g[0] == '(' ? GetKisMultiplicityPrefix(2) : GetMultiplicityPrefix(2, false)) + g + acyl;
+}
+
 // The carbon groups on the numbered nitrogens of a hydrazide-type parent (semicarbazide,
 // carbonohydrazide), each with the nitrogen it sits on; a double bond only from the nitrogens
 // that may carry an ylidene group (a hydrazone's carbonyl compound), to a chain or ring carbon
 // ("cyclohexylidene", "2-oxoindolin-3-ylidene"). Throws where a group would need another name.
 std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& core, const std::vector<int>& nitrogens,
-                                            const std::vector<int>& ylideneNitrogens, int acylNitrogen = -1)
+                                            const std::vector<int>& ylideneNitrogens, int acylNitrogen = -1,
+                                            bool* carbamoylWords = nullptr)
 {
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<Prefix> prefixes;
@@ -814,6 +875,16 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                 const std::string cited = std::string(word) == "carbamoyl" ? word : "(" + std::string(word) + ")";
                 prefixes.push_back({word, cited, n});
                 continue;
+            }
+            // A second centre with groups on its far nitrogen, or a thio one beside an oxygen
+            // parent: its carbamoyl or carbamothioyl word ("1-(methylcarbamothioyl)thiosemicarbazide").
+            if (carbamoylWords) {
+                if (const std::string word = SemicarbazideCarbamoylWord(mol, root, b, n); !word.empty()) {
+                    const std::string cited = word == "carbamothioyl" ? word : "(" + word + ")";
+                    prefixes.push_back({SNLettersOfCompoundPrefix(word), cited, n});
+                    *carbamoylWords = true;
+                    continue;
+                }
             }
             // A sulfonyl group there makes a sulfonohydrazide, which ranks below the parent too:
             // its sulfonyl prefix ("1-(benzenesulfonyl)thiosemicarbazide").
@@ -904,48 +975,126 @@ bool ReadHydrazideCentre(const vrMolecule& mol, int c, int& chalcogen, std::vect
     return chalcogen >= 0 && nitrogens.size() == 2;
 }
 
+// One name of NameSubstitutedSemicarbazide, with what chooses between centres.
+struct SemicarbazideCandidate {
+    std::string name;
+    bool carbamoylWords = false;  // a second centre cited as its carbamoyl or carbamothioyl word
+    int chalcogen = 8;
+    std::vector<int> locants;
+};
+
+// Whether a is the better of two names of one molecule on different centres: the one citing no
+// second centre's word (as the bare carbamoyl prefix was always written), then the oxygen parent
+// before its chalcogen analogues, then more prefixes, lower locants, and the name first in order,
+// so that the atom order does not choose.
+bool BetterSemicarbazide(const SemicarbazideCandidate& a, const SemicarbazideCandidate& b)
+{
+    if (a.carbamoylWords != b.carbamoylWords)
+        return !a.carbamoylWords;
+    if (a.chalcogen != b.chalcogen)
+        return a.chalcogen < b.chalcogen;
+    if (a.locants.size() != b.locants.size())
+        return a.locants.size() > b.locants.size();
+    if (a.locants != b.locants)
+        return a.locants < b.locants;
+    return a.name < b.name;
+}
+
+// The semicarbazide on the centre c: 0 where c is no semicarbazide centre, -1 where this road
+// leaves the molecule to others, 1 with the name; throws where a group would need another name.
+int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& out)
+{
+    int chalcogen = -1;
+    std::vector<int> nitrogens;
+    if (!ReadHydrazideCentre(mol, c, chalcogen, nitrogens))
+        return 0;
+    const int e0 = HydrazineEnd(mol, nitrogens[0], c), e1 = HydrazineEnd(mol, nitrogens[1], c);
+    if ((e0 >= 0) == (e1 >= 0) || e0 == -2 || e1 == -2)
+        return 0;
+    const int n2 = e0 >= 0 ? nitrogens[0] : nitrogens[1];
+    const int n1 = e0 >= 0 ? e0 : e1;
+    const int n4 = e0 >= 0 ? nitrogens[1] : nitrogens[0];
+    // A ring nitrogen in place of nitrogen 1 is a ring group of a urea.
+    if (vrIsAtomInRing(mol, n1))
+        return 0;
+    if (!IsAcyclicUncharged(mol, n1) || vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 || vrValence(mol, n4) != 3 ||
+        // A double bond between nitrogens 1 and 2 is a diazene, not a semicarbazide.
+        SNBondOrder(mol, SNFindBond(mol, n1, n2)) != 1)
+        ThrowSNUnsupported(kUnsupportedCarbonAmide);
+    vrSet core;
+    for (const int a : {c, chalcogen, n1, n2, n4})
+        core.SetMem(a);
+    // A free acid, an ester or an amide in the carbonyl compound of a semicarbazone outranks
+    // it: the semicarbazide is its (2-carbamoylhydrazinylidene) prefix.
+    if (SemicarbazoneBesideSeniorGroup(mol, core, n1))
+        return -1;
+    bool carbamoylWords = false;
+    const std::vector<Prefix> prefixes = HydrazideNitrogenGroups(mol, core, {n1, n2, n4}, {n1}, n1, &carbamoylWords);
+    if (prefixes.empty())
+        return -1;
+    const std::map<int, int> locant{{n1, 1}, {n2, 2}, {n4, 4}};
+    out.name = SNParentYlideneBondMarker(mol, {{n1, 1}}) + HydrazidePrefixText(prefixes, locant) +
+        ChalcogenWord(ElementOf(mol, chalcogen)) + "semicarbazide";
+    out.carbamoylWords = carbamoylWords;
+    out.chalcogen = ElementOf(mol, chalcogen);
+    out.locants.clear();
+    for (const Prefix& p : prefixes)
+        out.locants.push_back(locant.at(p.nitrogen));
+    std::sort(out.locants.begin(), out.locants.end());
+    return 1;
+}
+
 // Semicarbazide and its chalcogen analogues with groups on their nitrogens: H2N(1)-NH(2)-C(3)(=X)-
 // NH2(4), the numbering fixed by the structure; a semicarbazone's carbonyl compound is an
 // ylidene group on nitrogen 1 ("1-benzylidenesemicarbazide", "4-phenylthiosemicarbazide"), and
-// an acyl group there an acyl prefix ("1-benzoylthiosemicarbazide").
+// an acyl group there an acyl prefix ("1-benzoylthiosemicarbazide"). The first centre decides,
+// unless it cites a second centre as its carbamoyl word or cannot name the molecule: then each
+// centre is tried and BetterSemicarbazide chooses ("4-cyclohexyl-1-(methylcarbamothioyl)-
+// thiosemicarbazide"), the first centre's refusal standing where none names it.
 bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
 {
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
-    for (int c = 0; c < mol.GetNA(); ++c) {
-        int chalcogen = -1;
-        std::vector<int> nitrogens;
-        if (!ReadHydrazideCentre(mol, c, chalcogen, nitrogens))
-            continue;
-        const int e0 = HydrazineEnd(mol, nitrogens[0], c), e1 = HydrazineEnd(mol, nitrogens[1], c);
-        if ((e0 >= 0) == (e1 >= 0) || e0 == -2 || e1 == -2)
-            continue;
-        const int n2 = e0 >= 0 ? nitrogens[0] : nitrogens[1];
-        const int n1 = e0 >= 0 ? e0 : e1;
-        const int n4 = e0 >= 0 ? nitrogens[1] : nitrogens[0];
-        // A ring nitrogen in place of nitrogen 1 is a ring group of a urea.
-        if (vrIsAtomInRing(mol, n1))
-            continue;
-        if (!IsAcyclicUncharged(mol, n1) || vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 ||
-            vrValence(mol, n4) != 3 ||
-            // A double bond between nitrogens 1 and 2 is a diazene, not a semicarbazide.
-            SNBondOrder(mol, SNFindBond(mol, n1, n2)) != 1)
-            ThrowSNUnsupported(kUnsupportedCarbonAmide);
-        vrSet core;
-        for (const int a : {c, chalcogen, n1, n2, n4})
-            core.SetMem(a);
-        // A free acid, an ester or an amide in the carbonyl compound of a semicarbazone outranks
-        // it: the semicarbazide is its (2-carbamoylhydrazinylidene) prefix.
-        if (SemicarbazoneBesideSeniorGroup(mol, core, n1))
-            return false;
-        const std::vector<Prefix> prefixes = HydrazideNitrogenGroups(mol, core, {n1, n2, n4}, {n1}, n1);
-        if (prefixes.empty())
-            return false;
-        name = SNParentYlideneBondMarker(mol, {{n1, 1}}) + HydrazidePrefixText(prefixes, {{n1, 1}, {n2, 2}, {n4, 4}}) +
-            ChalcogenWord(ElementOf(mol, chalcogen)) + "semicarbazide";
-        return true;
+    int first = 0;
+    SemicarbazideCandidate best;
+    bool found = false;
+    std::exception_ptr refusal;
+    for (; first < mol.GetNA(); ++first) {
+        try {
+            const int result = NameSemicarbazideOn(mol, first, best);
+            if (result == 0)
+                continue;
+            if (result < 0)
+                return false;
+            if (!best.carbamoylWords) {
+                name = best.name;
+                return true;
+            }
+            found = true;
+        } catch (const SNException&) {
+            refusal = std::current_exception();
+        }
+        break;
     }
-    return false;
+    if (first >= mol.GetNA())
+        return false;
+    for (int c = first + 1; c < mol.GetNA(); ++c) {
+        SemicarbazideCandidate other;
+        try {
+            if (NameSemicarbazideOn(mol, c, other) <= 0)
+                continue;
+        } catch (const SNException&) {
+            continue;
+        }
+        if (!found || BetterSemicarbazide(other, best)) {
+            best = other;
+            found = true;
+        }
+    }
+    if (!found)
+        std::rethrow_exception(refusal);
+    name = best.name;
+    return true;
 }
 
 // Carbonohydrazide and its chalcogen analogues, H2N(1)-NH(2)-C(3)(=X)-NH(4)-NH2(5), bare or with

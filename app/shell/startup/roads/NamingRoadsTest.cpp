@@ -331,6 +331,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl 4-(quinolin-2-yl)piperazine-1-carboxylate"},
         {"ringcarboxylateketone.smi", "N1(CCN(CC1)C(=O)OCC)CCC(=O)c2ccc(cc2)OCC",
          "ethyl 4-(3-(4-ethoxyphenyl)-3-oxopropyl)piperazine-1-carboxylate"},
+        // A second thiosemicarbazide centre on the first one's nitrogen 1 is its carbamothioyl prefix.
+        {"carbamothioylthiosemicarbazide.smi", "S=C(NNC(=S)NC)NC1CCCCC1",
+         "1-(cyclohexylcarbamothioyl)-4-methylthiosemicarbazide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

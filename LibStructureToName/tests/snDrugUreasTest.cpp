@@ -1,0 +1,41 @@
+// Ureas, thioureas, guanidines and semicarbazides of drug-like molecules: the carbon-centred
+// amide parents with groups that hold a second such centre, and names the reader gives back.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNDrugUreasTest : public snkit::AssembledNames { };
+
+TEST_F(SNDrugUreasTest, ASecondCentreOnASemicarbazideIsItsCarbamoylOrCarbamothioylPrefix)
+{
+    // The groups on the second centre's far nitrogen stand in its word; of two centres that
+    // could be the parent, the oxygen one before a thio one, then the lower locants.
+    const snkit::NameCase cases[] = {
+        {"S=C(NNC(=S)NC)NC1CCCCC1", "1-(cyclohexylcarbamothioyl)-4-methylthiosemicarbazide"},
+        {"S=C(NNC(=O)NC1CCCCC1)NCCc2c(ccc(c2)OC)OC",
+         "4-cyclohexyl-1-((2-(2,5-dimethoxyphenyl)ethyl)carbamothioyl)semicarbazide"},
+        {"Clc1cc(cc(c1)NC(=S)NN(C)C(=S)NC)Cl",
+         "4-(3,5-dichlorophenyl)-1-methyl-1-(methylcarbamothioyl)thiosemicarbazide"},
+        {"CNC(=S)NNC(=S)N", "1-carbamothioyl-4-methylthiosemicarbazide"},
+        {"CNC(=S)NNC(=O)NC", "4-methyl-1-(methylcarbamothioyl)semicarbazide"},
+        {"CN(C)C(=S)NNC(=O)NC", "1-(dimethylcarbamothioyl)-4-methylsemicarbazide"},
+        // Where one centre's far nitrogen holds two unlike groups, the other centre is the parent.
+        {"CCN(C)C(=S)NNC(=S)NC", "4-ethyl-4-methyl-1-(methylcarbamothioyl)thiosemicarbazide"},
+    };
+    Expect(cases);
+    // The bare carbamoyl prefix on a thiosemicarbazide as before, whichever centre comes first
+    // in the atom order.
+    EXPECT_EQ(Name("NC(=O)NNC(=S)N"), "1-carbamoylthiosemicarbazide");
+    EXPECT_EQ(Name("NC(=S)NNC(=O)N"), "1-carbamoylthiosemicarbazide");
+    EXPECT_EQ(Name("NC(=O)NNC(=S)NC"), "1-carbamoyl-4-methylthiosemicarbazide");
+    ExpectReadBack({"S=C(NNC(=S)NC)NC1CCCCC1", "Clc1cc(cc(c1)NC(=S)NN(C)C(=S)NC)Cl", "CNC(=S)NNC(=O)NC",
+                    "CN(C)C(=S)NNC(=O)NC", "NC(=O)NNC(=S)N"});
+    // Two unlike groups on the second centre's far nitrogen are not written: refused where
+    // both centres hold them.
+    EXPECT_EQ(Name("CCN(C)C(=S)NNC(=S)N(C)CC"),
+              snkit::Failure("This structure cannot be named yet: a urea, thiourea, guanidine or semicarbazide with "
+                             "these substituents"));
+}
+
+}  // namespace
