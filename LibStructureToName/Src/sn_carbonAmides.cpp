@@ -325,6 +325,28 @@ bool IsAminoPrefixNitrogen(const vrMolecule& mol, int x, int n)
     return others == 0 && ((ylidene == 1 && hydroxy == 0) || (ylidene == 0 && hydroxy == 2));
 }
 
+// Whether c is the carbon of an isothiourea's S-ester, -C(=NH)-S-R, on the nitrogen n: an
+// open-chain carbon with an unsubstituted imino group and a sulfur bonded to one carbon.
+bool IsCarbamimidothioateCarbonOn(const vrMolecule& mol, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3 ||
+        SNBondOrder(mol, SNFindBond(mol, c, n)) != 1)
+        return false;
+    int imino = 0, sulfur = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x == n || !IsAcyclicUncharged(mol, x))
+            continue;
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ElementOf(mol, x) == 7 && order == 2 && vrNatch(mol, x) == 1)
+            ++imino;
+        else if (ElementOf(mol, x) == 16 && order == 1 && vrNatch(mol, x) == 2 && vrValence(mol, x) == 2 &&
+                 ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6)
+            ++sulfur;
+    }
+    return imino == 1 && sulfur == 1;
+}
+
 // Which of the two amino nitrogens is 1: the one with more groups (lowest locants for all
 // prefixes together), then the one whose groups come first in the alphabetical citation order;
 // alike nitrogens are interchangeable.
@@ -609,6 +631,10 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             // itself it is the N-carbamothioyl group of that amide ("N-(phenylcarbamothioyl)benzamide").
             if (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b) || amide ||
                 HasCarboxyOrEster(mol, groupAtoms))
+                return false;
+            // An isothiourea's S-ester on a thiourea's nitrogen outranks it: the thiourea is its
+            // carbamothioyl prefix ("methyl N-(phenylcarbamothioyl)carbamimidothioate").
+            if (chalcogen >= 0 && ElementOf(mol, chalcogen) == 16 && IsCarbamimidothioateCarbonOn(mol, b, n))
                 return false;
             // A lactam's oxo group is its ring's prefix ("3-(2-oxopyrrolidin-1-yl)propyl").
             if (!IsJuniorGroup(mol, groupAtoms, ylidene ? n : -1, true))
@@ -1633,6 +1659,38 @@ bool NameAlikeIsothioureas(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// The S-ester of carbamimidothioic acid with the groups of an isothiourea: the sulfur's group,
+// then the nitrogens' prefixes in alphabetical order, N on the amino nitrogen and N' on the imino
+// one ("benzyl N-cyclohexyl-N'-methylcarbamimidothioate").
+std::string CarbamimidothioateEsterName(const std::vector<Prefix>& prefixes, const std::set<std::string>& compound,
+                                        int sulfur, int imino)
+{
+    std::string ester;
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> cited;
+    for (const Prefix& p : prefixes) {
+        if (p.nitrogen == sulfur)
+            ester = p.word;
+        else
+            cited[{p.alphabetization, p.word}].push_back(p.nitrogen == imino ? "<i>N</i>'" : "<i>N</i>");
+    }
+    std::string text;
+    for (auto& [key, locants] : cited) {
+        const std::string& word = key.second;
+        std::sort(locants.begin(), locants.end());
+        const bool enclose = SNNeedsEnclosing(word) || compound.count(word) > 0;
+        const int count = static_cast<int>(locants.size());
+        std::string part;
+        for (size_t i = 0; i < locants.size(); ++i)
+            part += (i ? "," : "") + locants[i];
+        part += "-";
+        if (count > 1)
+            part += enclose ? GetKisMultiplicityPrefix(count) : GetMultiplicityPrefix(count, false);
+        part += enclose ? "(" + word + ")" : word;
+        text += (text.empty() ? "" : "-") + part;
+    }
+    return ester + " " + text + "carbamimidothioate";
+}
+
 // Isothiourea with a carbon group on its sulfur, H2N-C(=NH)-S-R, the sulfur numbered 2 and the
 // nitrogens 1 and 3 ("2-methylisothiourea", "2-dodecyl-1,3-dimethylisothiourea"). The locants
 // do not tell the imino nitrogen from the amino one, so only groups that leave no doubt are
@@ -1672,6 +1730,7 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
         core.SetMem(a);
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<Prefix> prefixes;
+    std::set<std::string> compound;
     for (const int at : {sulfur, imino, amino})
         for (int k = 0; k < vrNatch(mol, at); ++k) {
             const int b = vrAatch(mol, at, k);
@@ -1679,6 +1738,25 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
                 continue;
             if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, at, k)) != 1)
                 ThrowSNUnsupported(kUnsupportedCarbonAmide);
+            // A cyano group on a nitrogen, and a thiourea there, which the S-ester outranks: its
+            // carbamothioyl word ("methyl N'-cyano-N-methylcarbamimidothioate").
+            if (at != sulfur && vrNatch(mol, b) == 2 && mol.GetAtom(b)->GetCharge() == 0) {
+                const int end = vrOtherAtom(mol, b, at, nullptr);
+                if (end >= 0 && ElementOf(mol, end) == 7 && vrNatch(mol, end) == 1 &&
+                    mol.GetAtom(end)->GetCharge() == 0 && SNBondOrder(mol, SNFindBond(mol, b, end)) == 3) {
+                    prefixes.push_back({"cyano", "cyano", at});
+                    continue;
+                }
+            }
+            if (at != sulfur) {
+                if (const std::string word = SemicarbazideCarbamoylWord(mol, root, b, at);
+                    !word.empty() && word.find("carbamothioyl") != std::string::npos) {
+                    prefixes.push_back({SNLettersOfCompoundPrefix(word), word, at});
+                    if (word != "carbamothioyl")
+                        compound.insert(word);
+                    continue;
+                }
+            }
             vrSet barrier;
             barrier.SetMem(at);
             const vrSet groupAtoms = vrPath_AA(mol, b, barrier);
@@ -1691,15 +1769,15 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
                 amide = IsAcylCarbon(mol, a);
             if (at == sulfur && (amide || HasCarboxyOrEster(mol, groupAtoms)))
                 return false;
-            // Carbon groups with halogens, ring heteroatoms and nitro groups only; the sulfur's
-            // group may also hold hydroxy, ether and sulfide links, which the S-ester outranks
+            // Carbon groups with halogens, ring heteroatoms and nitro groups only; they may also
+            // hold hydroxy, ether and sulfide links, which the S-ester outranks
             // ("2-(2-phenoxyethyl)isothiourea"), and ketones and oxo groups of rings, its oxo
             // prefixes.
             for (int a = groupAtoms.NextMem(-1); a >= 0; a = groupAtoms.NextMem(a)) {
                 const int e = ElementOf(mol, a);
                 if (SNInChargeSeparatedGroup(mol, a) && (e == 7 || e == 8))
                     continue;
-                if (at == sulfur && IsHydroxyEtherOrSulfideLink(mol, a))
+                if (IsHydroxyEtherOrSulfideLink(mol, a))
                     continue;
                 // An oxo oxygen: its carbon below decides.
                 if (e == 8 && vrNatch(mol, a) == 1 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
@@ -1719,6 +1797,9 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
             std::unique_ptr<SNParentSubstituent> group(
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, at, k)));
             prefixes.push_back({group->GetAlphabetizationName(), group->GetStructureName(), at});
+            // A group with prefixes of its own is a compound prefix of the ester form.
+            if (const auto* named = dynamic_cast<const SNNamedObject*>(group.get()); named && named->HasSubstituents())
+                compound.insert(prefixes.back().word);
         }
     std::array<std::vector<std::string>, 2> onNitrogen;  // imino, amino
     int onSulfur = 0;
@@ -1730,8 +1811,16 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
     }
     const bool clear = (onNitrogen[0].empty() && onNitrogen[1].empty()) || onNitrogen[1].size() == 2 ||
         (onNitrogen[0].size() == 1 && onNitrogen[1].size() == 1 && onNitrogen[0][0] == onNitrogen[1][0]);
-    if (onSulfur != 1 || !clear)
+    if (onSulfur != 1)
         ThrowSNUnsupported(kUnsupportedCarbonAmide);
+    // Where the isothiourea's locants would not tell the imino nitrogen, the S-ester of
+    // carbamimidothioic acid does: N for the amino nitrogen, N' for the imino one.
+    if (!clear) {
+        if (SNHasStereoDescriptors(root))
+            ThrowSNUnsupported(kUnsupportedCarbonAmide);
+        name = CarbamimidothioateEsterName(prefixes, compound, sulfur, imino);
+        return true;
+    }
     std::map<int, int> locant{{sulfur, 2}};
     const int first = FirstNitrogen({imino, amino}, prefixes);
     locant[first] = 1;

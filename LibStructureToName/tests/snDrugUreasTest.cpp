@@ -38,4 +38,29 @@ TEST_F(SNDrugUreasTest, ASecondCentreOnASemicarbazideIsItsCarbamoylOrCarbamothio
                              "these substituents"));
 }
 
+TEST_F(SNDrugUreasTest, AnIsothioureaWhoseLocantsWouldNotTellTheIminoNitrogenIsACarbamimidothioate)
+{
+    // The S-ester's N is the amino nitrogen, N' the imino one; where 1, 2 and 3 tell them
+    // apart the isothiourea stays. A cyano group and a thiourea on a nitrogen are its prefixes.
+    const snkit::NameCase cases[] = {
+        {"CSC(=N)Nc1ccccc1", "methyl <i>N</i>-phenylcarbamimidothioate"},
+        {"CSC(=Nc1ccccc1)N", "methyl <i>N</i>'-phenylcarbamimidothioate"},
+        {"S(Cc1ncccc1)C(=Nc2ccccc2)NC", "(pyridin-2-yl)methyl <i>N</i>-methyl-<i>N</i>'-phenylcarbamimidothioate"},
+        {"S(Cc1ccccc1)C(=NC)NC2CCCCC2", "benzyl <i>N</i>-cyclohexyl-<i>N</i>'-methylcarbamimidothioate"},
+        {"S(C)C(=NC#N)NC1CCCCNC1=O", "methyl <i>N</i>'-cyano-<i>N</i>-(2-oxoazepan-3-yl)carbamimidothioate"},
+        {"S(C)C(=N)NCC(OC)(c1ccccc1)c2ccccc2", "methyl <i>N</i>-(2-methoxy-2,2-diphenylethyl)carbamimidothioate"},
+        {"Clc1cc(c(cc1)C)NC(=S)NC(=N)SC", "methyl <i>N</i>-((5-chloro-2-methylphenyl)carbamothioyl)carbamimidothioate"},
+        {"CSC(=N)NC(=S)N", "methyl <i>N</i>-carbamothioylcarbamimidothioate"},
+        {"CSC(=NC#N)N", "methyl <i>N</i>'-cyanocarbamimidothioate"},
+        // Locants that tell: the isothiourea as before.
+        {"CSC(=NC)NC", "1,2,3-trimethylisothiourea"},
+        {"CSC(=NC#N)N(C)C", "3-cyano-1,1,2-trimethylisothiourea"},
+        {"CSC(=N)N", "2-methylisothiourea"},
+    };
+    Expect(cases);
+    // The structures read back keep the imino nitrogen where it was drawn.
+    ExpectReadBack({"CSC(=N)Nc1ccccc1", "CSC(=Nc1ccccc1)N", "S(Cc1ncccc1)C(=Nc2ccccc2)NC", "S(C)C(=NC#N)NC1CCCCNC1=O",
+                    "Clc1cc(c(cc1)C)NC(=S)NC(=N)SC", "FC(F)(F)c1c(cccc1)CSC(=NC#N)NC(C)C"});
+}
+
 }  // namespace

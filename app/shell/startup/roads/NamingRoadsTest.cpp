@@ -334,6 +334,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A second thiosemicarbazide centre on the first one's nitrogen 1 is its carbamothioyl prefix.
         {"carbamothioylthiosemicarbazide.smi", "S=C(NNC(=S)NC)NC1CCCCC1",
          "1-(cyclohexylcarbamothioyl)-4-methylthiosemicarbazide"},
+        // An S-alkyl isothiourea whose locants would not tell its imino nitrogen: the S-ester of
+        // carbamimidothioic acid, N on the amino nitrogen and N' on the imino one.
+        {"carbamimidothioate.smi", "S(C)C(=N)NCC(OC)(c1ccccc1)c2ccccc2",
+         "methyl N-(2-methoxy-2,2-diphenylethyl)carbamimidothioate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
