@@ -347,6 +347,25 @@ bool IsCarbamimidothioateCarbonOn(const vrMolecule& mol, int c, int n)
     return imino == 1 && sulfur == 1;
 }
 
+// Whether s is an open-chain sulfonyl sulfur singly bonded to the nitrogen n, with two oxo
+// oxygens and one carbon besides.
+bool IsSulfonylOnNitrogen(const vrMolecule& mol, int s, int n)
+{
+    if (ElementOf(mol, s) != 16 || !IsAcyclicUncharged(mol, s) || vrNatch(mol, s) != 4 ||
+        SNBondOrder(mol, SNFindBond(mol, s, n)) != 1)
+        return false;
+    int oxo = 0, carbons = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+    }
+    return oxo == 2 && carbons == 1;
+}
+
 // Which of the two amino nitrogens is 1: the one with more groups (lowest locants for all
 // prefixes together), then the one whose groups come first in the alphabetical citation order;
 // alike nitrogens are interchangeable.
@@ -1847,11 +1866,101 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// An amino group, NH2, on a ring carbon: a prefix of the sulfonamide and of its phenol alike.
+bool IsRingAminoGroup(const vrMolecule& mol, int a)
+{
+    return ElementOf(mol, a) == 7 && IsAcyclicUncharged(mol, a) && vrNatch(mol, a) == 1 && vrValence(mol, a) == 3 &&
+        vrIsAtomInRing(mol, vrAatch(mol, a, 0)) && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+        SNBondOrder(mol, vrBatch(mol, a, 0)) == 1;
+}
+
+// A sulfonamide with a urea's or a guanidine's carbon on its NH: the sulfonamide, which
+// outranks them, with that centre as its N-carbamoyl or N-carbamimidoyl prefix
+// ("N-carbamimidoyl-3,4-dichlorobenzene-1-sulfonamide", "N-(phenylcarbamoyl)benzenesulfonamide").
+// The sulfonyl side holds carbon, halogens, ring heteroatoms and amino groups on rings only, so that its phenol-type
+// copy, the sulfur standing in as the hydroxy oxygen, numbers and cites its prefixes as the
+// sulfonamide does. False where the molecule is not of that form.
+bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    int sulfur = -1, nitrogen = -1, centre = -1;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (ElementOf(mol, n) != 7 || !IsAcyclicUncharged(mol, n) || vrNatch(mol, n) != 2 || vrValence(mol, n) != 3)
+            continue;
+        const int a = vrAatch(mol, n, 0), b = vrAatch(mol, n, 1);
+        const int s = ElementOf(mol, a) == 16 ? a : b, c = s == a ? b : a;
+        if (ElementOf(mol, s) != 16 || ElementOf(mol, c) != 6 || !IsSulfonylOnNitrogen(mol, s, n))
+            continue;
+        if (sulfur >= 0)
+            return false;
+        sulfur = s;
+        nitrogen = n;
+        centre = c;
+    }
+    if (sulfur < 0)
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    // The centre's word: a bare or substituted carbamimidoyl group, or a carbamoyl one.
+    std::string word;
+    if (IsBareCarbamimidoylOn(mol, centre, nitrogen))
+        word = "carbamimidoyl";
+    else if (const std::string carbamimidoyl = SubstitutedCarbamimidoylWord(mol, root, centre, nitrogen);
+             !carbamimidoyl.empty())
+        word = "(" + carbamimidoyl + ")";
+    else if (const char* bare = CarbamoylOrHydrazinecarbonyl(mol, centre, nitrogen);
+             bare && std::string(bare) == "carbamoyl")
+        word = bare;
+    else if (const std::string carbamoyl = SemicarbazideCarbamoylWord(mol, root, centre, nitrogen);
+             !carbamoyl.empty() && carbamoyl.find("thioyl") == std::string::npos)
+        word = "(" + carbamoyl + ")";
+    if (word.empty())
+        return false;
+    vrSet stop;
+    stop.SetMem(nitrogen);
+    const vrSet half = vrPath_AA(mol, sulfur, stop);
+    if (half.IsMem(centre))
+        return false;
+    for (int a = half.NextMem(-1); a >= 0; a = half.NextMem(a))
+        if (const int e = ElementOf(mol, a); a != sulfur && e != 1 && e != 6 && e != 9 && e != 17 && e != 35 &&
+            e != 53 && !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) &&
+            !(e == 8 && vrNatch(mol, a) == 1 && vrAatch(mol, a, 0) == sulfur) && !IsRingAminoGroup(mol, a))
+            return false;
+    vrSet amideAtoms = half;
+    amideAtoms.SetMem(nitrogen);
+    std::string amide;
+    try {
+        if (!SNNameSulfurAcid(*SNChangedCopy(mol, amideAtoms), amide) || !snatoms::EndsWith(amide, "sulfonamide"))
+            return false;
+    } catch (const SNException&) {
+        return false;
+    }
+    vrSet kept;
+    for (int a = half.NextMem(-1); a >= 0; a = half.NextMem(a))
+        if (a == sulfur || ElementOf(mol, a) != 8)
+            kept.SetMem(a);
+    const std::unique_ptr<vrMolecule> alcohol = SNChangedCopy(mol, kept, {{sulfur, 8}});
+    std::string tail;
+    {
+        const SNRetainedNamesOff off;
+        SNNamedObject plain(*alcohol, alcohol.get(), nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        tail = plain.GetNamePrefix();
+    }
+    try {
+        name = SNCiteWithNPrefixes(tail, amide, {{SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1)}});
+    } catch (const SNException&) {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
 {
-    if (NameRingCarboxamide(prepared, name) || NameUnsubstituted(prepared, name))
+    if (NameRingCarboxamide(prepared, name) || NameUnsubstituted(prepared, name) ||
+        NameSulfonylCarbonAmide(prepared, name))
         return true;
     // Where a semicarbazide centre cannot name the molecule, a carbonohydrazide one may
     // ("1,5-dicarbamoylcarbonohydrazide"); the first refusal stands where it cannot either.

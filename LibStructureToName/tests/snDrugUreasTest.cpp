@@ -63,4 +63,30 @@ TEST_F(SNDrugUreasTest, AnIsothioureaWhoseLocantsWouldNotTellTheIminoNitrogenIsA
                     "Clc1cc(c(cc1)C)NC(=S)NC(=N)SC", "FC(F)(F)c1c(cccc1)CSC(=NC#N)NC(C)C"});
 }
 
+TEST_F(SNDrugUreasTest, AUreaOrGuanidineOnASulfonamidesNitrogenIsItsCarbamoylOrCarbamimidoylPrefix)
+{
+    // The sulfonamide outranks the centre on its nitrogen; the N-prefix and the ring's own are
+    // cited in one alphabetical order.
+    const snkit::NameCase cases[] = {
+        {"NC(=N)NS(=O)(=O)c1ccccc1", "<i>N</i>-carbamimidoylbenzenesulfonamide"},
+        {"Nc1ccc(cc1)S(=O)(=O)NC(=N)N", "4-amino-<i>N</i>-carbamimidoylbenzene-1-sulfonamide"},
+        {"Clc1c(ccc(c1)S(=O)(=O)NC(=N)N)Cl", "<i>N</i>-carbamimidoyl-3,4-dichlorobenzene-1-sulfonamide"},
+        {"S(=O)(=O)(NC(=N)Nc1nc2c(c(n1)C)cc(cc2)CC)c3ccc(cc3)C",
+         "<i>N</i>-(<i>N</i>-(6-ethyl-4-methylquinazolin-2-yl)carbamimidoyl)-4-methylbenzene-1-sulfonamide"},
+        {"NC(=O)NS(=O)(=O)c1ccccc1", "<i>N</i>-carbamoylbenzenesulfonamide"},
+        {"CCCCNC(=O)NS(=O)(=O)c1ccc(C)cc1", "<i>N</i>-(butylcarbamoyl)-4-methylbenzene-1-sulfonamide"},
+        {"S(=O)(=O)(NC(=O)Nc1c(cccc1)N2CCCCC2)c3ccc(cc3)C",
+         "4-methyl-<i>N</i>-((2-(piperidin-1-yl)phenyl)carbamoyl)benzene-1-sulfonamide"},
+        {"CS(=O)(=O)NC(=O)NC", "<i>N</i>-(methylcarbamoyl)methanesulfonamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"Clc1c(ccc(c1)S(=O)(=O)NC(=N)N)Cl", "S(=O)(=O)(NC(=N)Nc1nc2c(c(n1)C)cc(cc2)CC)c3ccc(cc3)C",
+                    "Nc1ccc(cc1)S(=O)(=O)NC(=N)N", "S(=O)(=O)(NC(=O)Nc1c(cccc1)N2CCCCC2)c3ccc(cc3)C"});
+    // A free acid in the urea's group outranks the sulfonamide, and two groups on the
+    // sulfonamide's nitrogen or unlike ones on the urea's far nitrogen are not written here.
+    for (const char* smiles : {"S(=O)(=O)(NC(=O)NCCCC(=O)O)c1ccc(cc1)C", "S(=O)(=O)(N(C)C(=O)NC)c1ccccc1",
+                               "S(=O)(=O)(NC(=O)N(C1CCCCC1)C)c2ccc(cc2)C"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 }  // namespace

@@ -338,6 +338,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // carbamimidothioic acid, N on the amino nitrogen and N' on the imino one.
         {"carbamimidothioate.smi", "S(C)C(=N)NCC(OC)(c1ccccc1)c2ccccc2",
          "methyl N-(2-methoxy-2,2-diphenylethyl)carbamimidothioate"},
+        // A guanidine on a sulfonamide's nitrogen: the sulfonamide's carbamimidoyl prefix.
+        {"sulfonylguanidine.smi", "Clc1c(ccc(c1)S(=O)(=O)NC(=N)N)Cl",
+         "N-carbamimidoyl-3,4-dichlorobenzene-1-sulfonamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
