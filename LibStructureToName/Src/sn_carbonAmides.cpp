@@ -594,6 +594,26 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 prefixes.push_back({group->GetAlphabetizationName(), word, n});
                 continue;
             }
+            // An ether oxygen on a nitrogen, its carbon group holding nothing senior: its oxy
+            // prefix ("1-(benzyloxy)-1-(2-phenylethyl)urea").
+            if (ElementOf(mol, b) == 8 && IsAcyclicUncharged(mol, b) && vrNatch(mol, b) == 2 &&
+                vrValence(mol, b) == 2 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1) {
+                const int carbon = vrOtherAtom(mol, b, n, nullptr);
+                vrSet barrier;
+                barrier.SetMem(b);
+                if (carbon < 0 || ElementOf(mol, carbon) != 6 || !IsJuniorGroup(mol, vrPath_AA(mol, carbon, barrier)))
+                    ThrowSNUnsupported(kUnsupportedCarbonAmide);
+                std::unique_ptr<SNParentSubstituent> group(
+                    SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
+                const std::string word = group->GetStructureName();
+                if (word.empty() || word[0] == '%')
+                    ThrowSNUnsupported(kUnsupportedCarbonAmide);
+                // The contracted alkoxy names are simple prefixes; the others are compound.
+                if (word != "methoxy" && word != "ethoxy" && word != "propoxy" && word != "butoxy" && word != "phenoxy")
+                    compound.insert(word);
+                prefixes.push_back({group->GetAlphabetizationName(), word, n});
+                continue;
+            }
             // A semicarbazone left to the general assembly beside its senior group.
             if (chalcogen >= 0 && ElementOf(mol, b) == 7 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1 &&
                 SemicarbazoneBesideSeniorGroup(mol, core, b))

@@ -89,4 +89,20 @@ TEST_F(SNDrugUreasTest, AUreaOrGuanidineOnASulfonamidesNitrogenIsItsCarbamoylOrC
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNDrugUreasTest, AnEtherOxygenOnAUreasNitrogenIsItsOxyPrefix)
+{
+    // The contracted alkoxy names are simple prefixes, the others compound ones.
+    const snkit::NameCase cases[] = {
+        {"CON(C)C(=O)Nc1ccc(Cl)c(Cl)c1", "3-(3,4-dichlorophenyl)-1-methoxy-1-methylurea"},
+        {"N(OCc1ccccc1)(CCc2ccccc2)C(=O)N", "1-(benzyloxy)-1-(2-phenylethyl)urea"},
+        {"CCCCCON(C)C(=O)N", "1-methyl-1-(pentyloxy)urea"},
+        {"CONC(=S)NC", "1-methoxy-3-methylthiourea"},
+        {"CON(C)C(=N)N", "1-methoxy-1-methylguanidine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CON(C)C(=O)Nc1ccc(Cl)c(Cl)c1", "N(OCc1ccccc1)(CCc2ccccc2)C(=O)Nc3ccccc3", "CON(C)C(=N)N"});
+    // An acid in the oxygen's group outranks the urea: refused here as before.
+    EXPECT_EQ(Name("OC(=O)CON(C)C(=O)NC").rfind("%Failure%", 0), 0u);
+}
+
 }  // namespace

@@ -341,6 +341,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A guanidine on a sulfonamide's nitrogen: the sulfonamide's carbamimidoyl prefix.
         {"sulfonylguanidine.smi", "Clc1c(ccc(c1)S(=O)(=O)NC(=N)N)Cl",
          "N-carbamimidoyl-3,4-dichlorobenzene-1-sulfonamide"},
+        // An ether oxygen on a urea's nitrogen is its alkoxy prefix.
+        {"methoxyurea.smi", "CON(C)C(=O)Nc1ccc(Cl)c(Cl)c1", "3-(3,4-dichlorophenyl)-1-methoxy-1-methylurea"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
