@@ -1975,12 +1975,94 @@ bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// A thiosemicarbazide with acyl groups on nitrogens 1 and 4: the amide of nitrogen 4's acyl
+// group, which outranks the hydrazide of nitrogen 1's, with the rest as its N-prefix
+// ("2,4-dichloro-N-(2-(phenoxyacetyl)hydrazine-1-carbothioyl)benzamide"). The amide's own
+// prefixes are those of its bare copy, cited with the N-prefix in one alphabetical order. False
+// where the molecule is not of that form.
+bool NameDiacylThiosemicarbazide(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int chalcogen = -1;
+        std::vector<int> nitrogens;
+        if (!ReadHydrazideCentre(mol, c, chalcogen, nitrogens) || ElementOf(mol, chalcogen) != 16)
+            continue;
+        const int e0 = HydrazineEnd(mol, nitrogens[0], c), e1 = HydrazineEnd(mol, nitrogens[1], c);
+        if ((e0 >= 0) == (e1 >= 0) || e0 == -2 || e1 == -2)
+            continue;
+        const int n2 = e0 >= 0 ? nitrogens[0] : nitrogens[1];
+        const int n1 = e0 >= 0 ? e0 : e1;
+        const int n4 = e0 >= 0 ? nitrogens[1] : nitrogens[0];
+        if (!IsAcyclicUncharged(mol, n1) || vrNatch(mol, n1) != 2 || vrNatch(mol, n2) != 2 || vrNatch(mol, n4) != 2 ||
+            vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 || vrValence(mol, n4) != 3)
+            return false;
+        const int acyl1 = vrOtherAtom(mol, n1, n2, nullptr), acyl4 = vrOtherAtom(mol, n4, c, nullptr);
+        if (acyl1 < 0 || acyl4 < 0 || !IsAcylCarbon(mol, acyl1) || !IsAcylCarbon(mol, acyl4))
+            return false;
+        // Nothing senior to the amide on either acyl group.
+        for (const int acyl : {acyl1, acyl4})
+            for (int k = 0; k < vrNatch(mol, acyl); ++k) {
+                const int x = vrAatch(mol, acyl, k);
+                if (ElementOf(mol, x) != 6)
+                    continue;
+                vrSet barrier;
+                barrier.SetMem(acyl);
+                if (!IsJuniorGroup(mol, vrPath_AA(mol, x, barrier), -1, true))
+                    return false;
+            }
+        SNNamedObject root(mol, &mol, nullptr);
+        vrSet core;
+        for (const int a : {c, chalcogen, n1, n2, n4})
+            core.SetMem(a);
+        std::string acylWord;
+        try {
+            acylWord = SNAcylWord(mol, acyl1, n1);
+        } catch (const SNException&) {
+            std::unique_ptr<SNParentSubstituent> group(
+                SNParentHydride::BuildSubstituentFromAtom(&root, acyl1, core, SNFindBond(mol, n1, acyl1)));
+            acylWord = group->GetStructureName();
+            if (acylWord.empty() || acylWord[0] == '%')
+                return false;
+            acylWord = "(" + acylWord + ")";
+        }
+        const std::string word = "(2-" + acylWord + "hydrazine-1-carbothioyl)";
+        vrSet stop;
+        stop.SetMem(n4);
+        vrSet amideAtoms = vrPath_AA(mol, acyl4, stop);
+        if (amideAtoms.Intersects(core))
+            return false;
+        amideAtoms.SetMem(n4);
+        // The amide's prefixes are its acid's, the nitrogen standing in as the hydroxy oxygen.
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, amideAtoms);
+        const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, amideAtoms, {{n4, 8}});
+        std::string amide, tail;
+        try {
+            amide = SNNameCopy(*copy, true);
+            if (amide.empty() || amide[0] == '%' || !snatoms::EndsWith(amide, "amide"))
+                return false;
+            {
+                const SNRetainedNamesOff off;
+                SNNamedObject plain(*acid, acid.get(), nullptr);
+                plain.GetStructureName(false, nullptr, nullptr, nullptr);
+                tail = plain.GetNamePrefix();
+            }
+            name = SNCiteWithNPrefixes(tail, amide, {{SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1)}});
+        } catch (const SNException&) {
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
 {
     if (NameRingCarboxamide(prepared, name) || NameUnsubstituted(prepared, name) ||
-        NameSulfonylCarbonAmide(prepared, name))
+        NameSulfonylCarbonAmide(prepared, name) || NameDiacylThiosemicarbazide(prepared, name))
         return true;
     // Where a semicarbazide centre cannot name the molecule, a carbonohydrazide one may
     // ("1,5-dicarbamoylcarbonohydrazide"); the first refusal stands where it cannot either.

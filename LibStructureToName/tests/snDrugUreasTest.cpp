@@ -105,4 +105,23 @@ TEST_F(SNDrugUreasTest, AnEtherOxygenOnAUreasNitrogenIsItsOxyPrefix)
     EXPECT_EQ(Name("OC(=O)CON(C)C(=O)NC").rfind("%Failure%", 0), 0u);
 }
 
+TEST_F(SNDrugUreasTest, AThiosemicarbazideWithAcylGroupsOnBothEndsIsTheAmideOfNitrogenFoursAcyl)
+{
+    // The amide outranks the hydrazide the acyl group on nitrogen 1 makes; the rest is the
+    // amide's N-prefix, cited with the acyl group's own prefixes in one alphabetical order.
+    const snkit::NameCase cases[] = {
+        {"c1ccccc1C(=O)NC(=S)NNC(C)=O", "<i>N</i>-(2-acetylhydrazine-1-carbothioyl)benzamide"},
+        {"S=C(NNC(=O)c1c(cccc1)C)NC(=O)c2ccc(cc2)OC",
+         "4-methoxy-<i>N</i>-(2-(2-methylbenzoyl)hydrazine-1-carbothioyl)benzamide"},
+        {"Clc1ccc(cc1)C(=O)NC(=S)NNC(=O)CCc2ccccc2",
+         "4-chloro-<i>N</i>-(2-(3-phenylpropanoyl)hydrazine-1-carbothioyl)benzamide"},
+        {"CC(=O)NNC(=S)NC(C)=O", "<i>N</i>-(2-acetylhydrazine-1-carbothioyl)acetamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"Clc1c(ccc(c1)Cl)C(=O)NC(=S)NNC(=O)COc2ccccc2", "S=C(NNC(=O)c1c(noc1C)-c2ccccc2)NC(=O)C(=CC)C",
+                    "Clc1ccc(cc1)C(=O)NC(=S)NNC(=O)C2C(C2)c3ccccc3"});
+    // An ester in an acyl group outranks the amide: refused here.
+    EXPECT_EQ(Name("COC(=O)c1ccc(cc1)C(=O)NC(=S)NNC(C)=O").rfind("%Failure%", 0), 0u);
+}
+
 }  // namespace

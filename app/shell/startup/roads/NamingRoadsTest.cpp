@@ -343,6 +343,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "N-carbamimidoyl-3,4-dichlorobenzene-1-sulfonamide"},
         // An ether oxygen on a urea's nitrogen is its alkoxy prefix.
         {"methoxyurea.smi", "CON(C)C(=O)Nc1ccc(Cl)c(Cl)c1", "3-(3,4-dichlorophenyl)-1-methoxy-1-methylurea"},
+        // Acyl groups on both ends of a thiosemicarbazide: the amide of nitrogen 4's acyl group.
+        {"diacylthiosemicarbazide.smi", "S=C(NNC(=O)c1c(cccc1)C)NC(=O)c2ccc(cc2)OC",
+         "4-methoxy-N-(2-(2-methylbenzoyl)hydrazine-1-carbothioyl)benzamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
