@@ -1775,6 +1775,22 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
             const int b = vrAatch(mol, at, k);
             if (b == centre || ElementOf(mol, b) == 1)
                 continue;
+            // A hydrazone's nitrogen on a nitrogen, its carbonyl compound holding nothing senior:
+            // its ylideneamino prefix ("methyl N'-(benzylideneamino)carbamimidothioate").
+            if (at != sulfur && IsAminoPrefixNitrogen(mol, b, at)) {
+                vrSet barrier;
+                barrier.SetMem(at);
+                if (!IsJuniorGroup(mol, vrPath_AA(mol, b, barrier), b, true))
+                    ThrowSNUnsupported(kUnsupportedCarbonAmide);
+                std::unique_ptr<SNParentSubstituent> group(
+                    SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, at, k)));
+                const std::string word = group->GetStructureName();
+                if (word.empty() || word[0] == '%')
+                    ThrowSNUnsupported(kUnsupportedCarbonAmide);
+                compound.insert(word);
+                prefixes.push_back({group->GetAlphabetizationName(), word, at});
+                continue;
+            }
             if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, at, k)) != 1)
                 ThrowSNUnsupported(kUnsupportedCarbonAmide);
             // A cyano group on a nitrogen, and a thiourea there, which the S-ester outranks: its

@@ -52,6 +52,10 @@ TEST_F(SNDrugUreasTest, AnIsothioureaWhoseLocantsWouldNotTellTheIminoNitrogenIsA
         {"Clc1cc(c(cc1)C)NC(=S)NC(=N)SC", "methyl <i>N</i>-((5-chloro-2-methylphenyl)carbamothioyl)carbamimidothioate"},
         {"CSC(=N)NC(=S)N", "methyl <i>N</i>-carbamothioylcarbamimidothioate"},
         {"CSC(=NC#N)N", "methyl <i>N</i>'-cyanocarbamimidothioate"},
+        // A hydrazone's nitrogen on either nitrogen is its ylideneamino prefix.
+        {"CSC(=N)NN=Cc1ccccc1", "methyl <i>N</i>-(benzylideneamino)carbamimidothioate"},
+        {"CSC(N)=NN=Cc1ccccc1", "methyl <i>N</i>'-(benzylideneamino)carbamimidothioate"},
+        {"Brc1ccc(cc1)C(=NN=C(SC)N)C", "methyl <i>N</i>'-((1-(4-bromophenyl)ethylidene)amino)carbamimidothioate"},
         // Locants that tell: the isothiourea as before.
         {"CSC(=NC)NC", "1,2,3-trimethylisothiourea"},
         {"CSC(=NC#N)N(C)C", "3-cyano-1,1,2-trimethylisothiourea"},
@@ -59,8 +63,9 @@ TEST_F(SNDrugUreasTest, AnIsothioureaWhoseLocantsWouldNotTellTheIminoNitrogenIsA
     };
     Expect(cases);
     // The structures read back keep the imino nitrogen where it was drawn.
-    ExpectReadBack({"CSC(=N)Nc1ccccc1", "CSC(=Nc1ccccc1)N", "S(Cc1ncccc1)C(=Nc2ccccc2)NC", "S(C)C(=NC#N)NC1CCCCNC1=O",
-                    "Clc1cc(c(cc1)C)NC(=S)NC(=N)SC", "FC(F)(F)c1c(cccc1)CSC(=NC#N)NC(C)C"});
+    ExpectReadBack({"CSC(=N)NN=Cc1ccccc1", "CSC(N)=NN=Cc1ccccc1", "CSC(=N)Nc1ccccc1", "CSC(=Nc1ccccc1)N",
+                    "S(Cc1ncccc1)C(=Nc2ccccc2)NC", "S(C)C(=NC#N)NC1CCCCNC1=O", "Clc1cc(c(cc1)C)NC(=S)NC(=N)SC",
+                    "FC(F)(F)c1c(cccc1)CSC(=NC#N)NC(C)C"});
 }
 
 TEST_F(SNDrugUreasTest, AUreaOrGuanidineOnASulfonamidesNitrogenIsItsCarbamoylOrCarbamimidoylPrefix)
