@@ -862,8 +862,7 @@ bool IsHydroxyiminoOnHydrazoneGroup(const vrMolecule& mol, int c, int y)
 // The word of a carbamoyl or carbamothioyl group on the nitrogen n of a semicarbazide whose
 // far nitrogen carries carbon groups, or whose sulfur makes it the thio analogue: the groups on
 // that nitrogen, then the acyl word ("methylcarbamothioyl", "(cyclohexylcarbamoyl)",
-// "carbamothioyl", "dimethylcarbamoyl"). Two unlike groups there are not written here. Empty for
-// any other atom.
+// "carbamothioyl", "dimethylcarbamoyl", "ethyl(methyl)carbamothioyl"). Empty for any other atom.
 std::string SemicarbazideCarbamoylWord(const vrMolecule& mol, const SNNamedObject& root, int c, int n)
 {
     if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3 ||
@@ -910,8 +909,12 @@ std::string SemicarbazideCarbamoylWord(const vrMolecule& mol, const SNNamedObjec
     // The bare oxygen group is the carbamoyl prefix of the caller's own.
     if (groups.empty())
         return acyl == "carbamoyl" ? std::string() : acyl;
-    if (groups.size() == 2 && groups[0] != groups[1])
-        return {};
+    // Unlike groups in alphabetical order, the later ones enclosed ("cyclohexyl(methyl)carbamoyl").
+    if (groups.size() == 2 && groups[0] != groups[1]) {
+        std::sort(groups.begin(), groups.end());
+        const std::string& second = groups[1].second;
+        return groups[0].second + (second[0] == '(' ? second : "(" + second + ")") + acyl;
+    }
     const std::string& g = groups[0].second;
     if (groups.size() == 1)
         return g + acyl;

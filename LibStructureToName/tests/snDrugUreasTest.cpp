@@ -31,11 +31,10 @@ TEST_F(SNDrugUreasTest, ASecondCentreOnASemicarbazideIsItsCarbamoylOrCarbamothio
     EXPECT_EQ(Name("NC(=O)NNC(=S)NC"), "1-carbamoyl-4-methylthiosemicarbazide");
     ExpectReadBack({"S=C(NNC(=S)NC)NC1CCCCC1", "Clc1cc(cc(c1)NC(=S)NN(C)C(=S)NC)Cl", "CNC(=S)NNC(=O)NC",
                     "CN(C)C(=S)NNC(=O)NC", "NC(=O)NNC(=S)N"});
-    // Two unlike groups on the second centre's far nitrogen are not written: refused where
-    // both centres hold them.
-    EXPECT_EQ(Name("CCN(C)C(=S)NNC(=S)N(C)CC"),
-              snkit::Failure("This structure cannot be named yet: a urea, thiourea, guanidine or semicarbazide with "
-                             "these substituents"));
+    // Two unlike groups on the second centre's far nitrogen: in alphabetical order, the later
+    // one enclosed.
+    EXPECT_EQ(Name("CCN(C)C(=S)NNC(=S)N(C)CC"), "4-ethyl-1-(ethyl(methyl)carbamothioyl)-4-methylthiosemicarbazide");
+    ExpectReadBack({"CCN(C)C(=S)NNC(=S)N(C)CC"});
 }
 
 TEST_F(SNDrugUreasTest, AnIsothioureaWhoseLocantsWouldNotTellTheIminoNitrogenIsACarbamimidothioate)
@@ -87,10 +86,12 @@ TEST_F(SNDrugUreasTest, AUreaOrGuanidineOnASulfonamidesNitrogenIsItsCarbamoylOrC
     Expect(cases);
     ExpectReadBack({"Clc1c(ccc(c1)S(=O)(=O)NC(=N)N)Cl", "S(=O)(=O)(NC(=N)Nc1nc2c(c(n1)C)cc(cc2)CC)c3ccc(cc3)C",
                     "Nc1ccc(cc1)S(=O)(=O)NC(=N)N", "S(=O)(=O)(NC(=O)Nc1c(cccc1)N2CCCCC2)c3ccc(cc3)C"});
+    EXPECT_EQ(Name("S(=O)(=O)(NC(=O)N(C1CCCCC1)C)c2ccc(cc2)C"),
+              "<i>N</i>-(cyclohexyl(methyl)carbamoyl)-4-methylbenzene-1-sulfonamide");
+    EXPECT_EQ(Name("ClCCN(C)C(=O)NS(=O)(=O)c1ccccc1"), "<i>N</i>-((2-chloroethyl)(methyl)carbamoyl)benzenesulfonamide");
     // A free acid in the urea's group outranks the sulfonamide, and two groups on the
-    // sulfonamide's nitrogen or unlike ones on the urea's far nitrogen are not written here.
-    for (const char* smiles : {"S(=O)(=O)(NC(=O)NCCCC(=O)O)c1ccc(cc1)C", "S(=O)(=O)(N(C)C(=O)NC)c1ccccc1",
-                               "S(=O)(=O)(NC(=O)N(C1CCCCC1)C)c2ccc(cc2)C"})
+    // sulfonamide's nitrogen are not written here.
+    for (const char* smiles : {"S(=O)(=O)(NC(=O)NCCCC(=O)O)c1ccc(cc1)C", "S(=O)(=O)(N(C)C(=O)NC)c1ccccc1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

@@ -348,6 +348,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "4-methoxy-N-(2-(2-methylbenzoyl)hydrazine-1-carbothioyl)benzamide"},
         // A hydrazone on an S-alkyl isothiourea's amino nitrogen: its ylideneamino prefix.
         {"hydrazonecarbamimidothioate.smi", "CSC(=N)NN=C1CCCCC1", "methyl N-(cyclohexylideneamino)carbamimidothioate"},
+        // Two unlike groups on a carbamoyl prefix's nitrogen: the later one enclosed.
+        {"unlikecarbamoylsulfonamide.smi", "S(=O)(=O)(NC(=O)N(C1CCCCC1)C)c2ccc(cc2)C",
+         "N-(cyclohexyl(methyl)carbamoyl)-4-methylbenzene-1-sulfonamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
