@@ -197,6 +197,21 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
     return true;
 }
 
+// The prefix of the group that begins at b on the parent's atom n (its bond `bond`), whose atoms
+// `checked` must rank below the parent (IsJuniorGroup with `ylidene` and ring oxo groups); throws
+// where they do not or the group has no name.
+Prefix JuniorGroupPrefix(const vrMolecule& mol, const SNNamedObject& root, int b, int n, int bond, const vrSet& core,
+                         const vrSet& checked, int ylidene)
+{
+    if (!IsJuniorGroup(mol, checked, ylidene, true))
+        ThrowSNUnsupported(kUnsupportedCarbonAmide);
+    std::unique_ptr<SNParentSubstituent> group(SNParentHydride::BuildSubstituentFromAtom(&root, b, core, bond));
+    const std::string word = group->GetStructureName();
+    if (word.empty() || word[0] == '%')
+        ThrowSNUnsupported(kUnsupportedCarbonAmide);
+    return {group->GetAlphabetizationName(), word, n};
+}
+
 // A carbon with a terminal oxo oxygen and otherwise only carbon or hydrogen beside the nitrogen.
 bool IsAcylCarbon(const vrMolecule& mol, int c)
 {
@@ -560,16 +575,10 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 vrSet barrier;
                 barrier.SetMem(n);
                 // The ylidene of a ring ketone, a lactam's among them ("(2-oxoindolin-3-ylidene)amino").
-                if (!IsJuniorGroup(mol, vrPath_AA(mol, b, barrier), b, true))
-                    ThrowSNUnsupported(kUnsupportedCarbonAmide);
-                std::unique_ptr<SNParentSubstituent> group(
-                    SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
-                const std::string word = group->GetStructureName();
-                if (word.empty() || word[0] == '%')
-                    ThrowSNUnsupported(kUnsupportedCarbonAmide);
+                prefixes.push_back(
+                    JuniorGroupPrefix(mol, root, b, n, vrBatch(mol, n, k), core, vrPath_AA(mol, b, barrier), b));
                 // The amino word with groups of its own is a compound prefix.
-                compound.insert(word);
-                prefixes.push_back({group->GetAlphabetizationName(), word, n});
+                compound.insert(prefixes.back().word);
                 continue;
             }
             // A bare amino group on a guanidine nitrogen ("1-aminoguanidine"); on a urea it would
@@ -601,17 +610,14 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 const int carbon = vrOtherAtom(mol, b, n, nullptr);
                 vrSet barrier;
                 barrier.SetMem(b);
-                if (carbon < 0 || ElementOf(mol, carbon) != 6 || !IsJuniorGroup(mol, vrPath_AA(mol, carbon, barrier)))
+                if (carbon < 0 || ElementOf(mol, carbon) != 6)
                     ThrowSNUnsupported(kUnsupportedCarbonAmide);
-                std::unique_ptr<SNParentSubstituent> group(
-                    SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
-                const std::string word = group->GetStructureName();
-                if (word.empty() || word[0] == '%')
-                    ThrowSNUnsupported(kUnsupportedCarbonAmide);
+                prefixes.push_back(
+                    JuniorGroupPrefix(mol, root, b, n, vrBatch(mol, n, k), core, vrPath_AA(mol, carbon, barrier), -1));
                 // The contracted alkoxy names are simple prefixes; the others are compound.
-                if (word != "methoxy" && word != "ethoxy" && word != "propoxy" && word != "butoxy" && word != "phenoxy")
+                if (const std::string& word = prefixes.back().word;
+                    word != "methoxy" && word != "ethoxy" && word != "propoxy" && word != "butoxy" && word != "phenoxy")
                     compound.insert(word);
-                prefixes.push_back({group->GetAlphabetizationName(), word, n});
                 continue;
             }
             // A semicarbazone left to the general assembly beside its senior group.
@@ -1043,6 +1049,22 @@ bool ReadHydrazideCentre(const vrMolecule& mol, int c, int& chalcogen, std::vect
     return chalcogen >= 0 && nitrogens.size() == 2;
 }
 
+// The centre c of a semicarbazide, H2N(1)-NH(2)-C(3)(=X)-NH2(4): its chalcogen and its numbered
+// nitrogens; false for any other atom.
+bool ReadSemicarbazideCentre(const vrMolecule& mol, int c, int& chalcogen, int& n1, int& n2, int& n4)
+{
+    std::vector<int> nitrogens;
+    if (!ReadHydrazideCentre(mol, c, chalcogen, nitrogens))
+        return false;
+    const int e0 = HydrazineEnd(mol, nitrogens[0], c), e1 = HydrazineEnd(mol, nitrogens[1], c);
+    if ((e0 >= 0) == (e1 >= 0) || e0 == -2 || e1 == -2)
+        return false;
+    n2 = e0 >= 0 ? nitrogens[0] : nitrogens[1];
+    n1 = e0 >= 0 ? e0 : e1;
+    n4 = e0 >= 0 ? nitrogens[1] : nitrogens[0];
+    return true;
+}
+
 // One name of NameSubstitutedSemicarbazide, with what chooses between centres.
 struct SemicarbazideCandidate {
     std::string name;
@@ -1072,16 +1094,9 @@ bool BetterSemicarbazide(const SemicarbazideCandidate& a, const SemicarbazideCan
 // leaves the molecule to others, 1 with the name; throws where a group would need another name.
 int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& out)
 {
-    int chalcogen = -1;
-    std::vector<int> nitrogens;
-    if (!ReadHydrazideCentre(mol, c, chalcogen, nitrogens))
+    int chalcogen = -1, n1 = -1, n2 = -1, n4 = -1;
+    if (!ReadSemicarbazideCentre(mol, c, chalcogen, n1, n2, n4))
         return 0;
-    const int e0 = HydrazineEnd(mol, nitrogens[0], c), e1 = HydrazineEnd(mol, nitrogens[1], c);
-    if ((e0 >= 0) == (e1 >= 0) || e0 == -2 || e1 == -2)
-        return 0;
-    const int n2 = e0 >= 0 ? nitrogens[0] : nitrogens[1];
-    const int n1 = e0 >= 0 ? e0 : e1;
-    const int n4 = e0 >= 0 ? nitrogens[1] : nitrogens[0];
     // A ring nitrogen in place of nitrogen 1 is a ring group of a urea.
     if (vrIsAtomInRing(mol, n1))
         return 0;
@@ -1783,15 +1798,9 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
             if (at != sulfur && IsAminoPrefixNitrogen(mol, b, at)) {
                 vrSet barrier;
                 barrier.SetMem(at);
-                if (!IsJuniorGroup(mol, vrPath_AA(mol, b, barrier), b, true))
-                    ThrowSNUnsupported(kUnsupportedCarbonAmide);
-                std::unique_ptr<SNParentSubstituent> group(
-                    SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, at, k)));
-                const std::string word = group->GetStructureName();
-                if (word.empty() || word[0] == '%')
-                    ThrowSNUnsupported(kUnsupportedCarbonAmide);
-                compound.insert(word);
-                prefixes.push_back({group->GetAlphabetizationName(), word, at});
+                prefixes.push_back(
+                    JuniorGroupPrefix(mol, root, b, at, vrBatch(mol, at, k), core, vrPath_AA(mol, b, barrier), b));
+                compound.insert(prefixes.back().word);
                 continue;
             }
             if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, at, k)) != 1)
@@ -1905,6 +1914,27 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// The name of an amide `amide` with the N-prefix `word`, cited with the prefixes of `copy` (a
+// stand-in that names and numbers as the amide does, its retained names off) in one
+// alphabetical order; false where its prefixes do not split so.
+bool CiteNPrefixWithCopysOwn(const vrMolecule& copy, const std::string& amide, const std::string& word,
+                             std::string& name)
+{
+    try {
+        std::string tail;
+        {
+            const SNRetainedNamesOff off;
+            SNNamedObject plain(copy, &copy, nullptr);
+            plain.GetStructureName(false, nullptr, nullptr, nullptr);
+            tail = plain.GetNamePrefix();
+        }
+        name = SNCiteWithNPrefixes(tail, amide, {{SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1)}});
+    } catch (const SNException&) {
+        return false;
+    }
+    return true;
+}
+
 // An amino group, NH2, on a ring carbon: a prefix of the sulfonamide and of its phenol alike.
 bool IsRingAminoGroup(const vrMolecule& mol, int a)
 {
@@ -1978,20 +2008,7 @@ bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
     for (int a = half.NextMem(-1); a >= 0; a = half.NextMem(a))
         if (a == sulfur || ElementOf(mol, a) != 8)
             kept.SetMem(a);
-    const std::unique_ptr<vrMolecule> alcohol = SNChangedCopy(mol, kept, {{sulfur, 8}});
-    std::string tail;
-    {
-        const SNRetainedNamesOff off;
-        SNNamedObject plain(*alcohol, alcohol.get(), nullptr);
-        plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        tail = plain.GetNamePrefix();
-    }
-    try {
-        name = SNCiteWithNPrefixes(tail, amide, {{SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1)}});
-    } catch (const SNException&) {
-        return false;
-    }
-    return true;
+    return CiteNPrefixWithCopysOwn(*SNChangedCopy(mol, kept, {{sulfur, 8}}), amide, word, name);
 }
 
 // A thiosemicarbazide with acyl groups on nitrogens 1 and 4: the amide of nitrogen 4's acyl
@@ -2004,16 +2021,9 @@ bool NameDiacylThiosemicarbazide(const vrMolecule& mol, std::string& name)
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
     for (int c = 0; c < mol.GetNA(); ++c) {
-        int chalcogen = -1;
-        std::vector<int> nitrogens;
-        if (!ReadHydrazideCentre(mol, c, chalcogen, nitrogens) || ElementOf(mol, chalcogen) != 16)
+        int chalcogen = -1, n1 = -1, n2 = -1, n4 = -1;
+        if (!ReadSemicarbazideCentre(mol, c, chalcogen, n1, n2, n4) || ElementOf(mol, chalcogen) != 16)
             continue;
-        const int e0 = HydrazineEnd(mol, nitrogens[0], c), e1 = HydrazineEnd(mol, nitrogens[1], c);
-        if ((e0 >= 0) == (e1 >= 0) || e0 == -2 || e1 == -2)
-            continue;
-        const int n2 = e0 >= 0 ? nitrogens[0] : nitrogens[1];
-        const int n1 = e0 >= 0 ? e0 : e1;
-        const int n4 = e0 >= 0 ? nitrogens[1] : nitrogens[0];
         if (!IsAcyclicUncharged(mol, n1) || vrNatch(mol, n1) != 2 || vrNatch(mol, n2) != 2 || vrNatch(mol, n4) != 2 ||
             vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 || vrValence(mol, n4) != 3)
             return false;
@@ -2055,23 +2065,15 @@ bool NameDiacylThiosemicarbazide(const vrMolecule& mol, std::string& name)
         amideAtoms.SetMem(n4);
         // The amide's prefixes are its acid's, the nitrogen standing in as the hydroxy oxygen.
         const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, amideAtoms);
-        const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, amideAtoms, {{n4, 8}});
-        std::string amide, tail;
+        std::string amide;
         try {
             amide = SNNameCopy(*copy, true);
-            if (amide.empty() || amide[0] == '%' || !snatoms::EndsWith(amide, "amide"))
-                return false;
-            {
-                const SNRetainedNamesOff off;
-                SNNamedObject plain(*acid, acid.get(), nullptr);
-                plain.GetStructureName(false, nullptr, nullptr, nullptr);
-                tail = plain.GetNamePrefix();
-            }
-            name = SNCiteWithNPrefixes(tail, amide, {{SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1)}});
         } catch (const SNException&) {
             return false;
         }
-        return true;
+        if (amide.empty() || amide[0] == '%' || !snatoms::EndsWith(amide, "amide"))
+            return false;
+        return CiteNPrefixWithCopysOwn(*SNChangedCopy(mol, amideAtoms, {{n4, 8}}), amide, word, name);
     }
     return false;
 }
