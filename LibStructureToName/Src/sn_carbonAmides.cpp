@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <exception>
 #include <map>
 #include <memory>
 #include <set>
@@ -196,6 +197,21 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
     return true;
 }
 
+// The prefix of the group that begins at b on the parent's atom n (its bond `bond`), whose atoms
+// `checked` must rank below the parent (IsJuniorGroup with `ylidene` and ring oxo groups); throws
+// where they do not or the group has no name.
+Prefix JuniorGroupPrefix(const vrMolecule& mol, const SNNamedObject& root, int b, int n, int bond, const vrSet& core,
+                         const vrSet& checked, int ylidene)
+{
+    if (!IsJuniorGroup(mol, checked, ylidene, true))
+        ThrowSNUnsupported(kUnsupportedCarbonAmide);
+    std::unique_ptr<SNParentSubstituent> group(SNParentHydride::BuildSubstituentFromAtom(&root, b, core, bond));
+    const std::string word = group->GetStructureName();
+    if (word.empty() || word[0] == '%')
+        ThrowSNUnsupported(kUnsupportedCarbonAmide);
+    return {group->GetAlphabetizationName(), word, n};
+}
+
 // A carbon with a terminal oxo oxygen and otherwise only carbon or hydrogen beside the nitrogen.
 bool IsAcylCarbon(const vrMolecule& mol, int c)
 {
@@ -333,6 +349,47 @@ bool IsAminoPrefixNitrogen(const vrMolecule& mol, int x, int n)
             ++others;
     }
     return others == 0 && ((ylidene == 1 && hydroxy == 0) || (ylidene == 0 && hydroxy == 2));
+}
+
+// Whether c is the carbon of an isothiourea's S-ester, -C(=NH)-S-R, on the nitrogen n: an
+// open-chain carbon with an unsubstituted imino group and a sulfur bonded to one carbon.
+bool IsCarbamimidothioateCarbonOn(const vrMolecule& mol, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3 ||
+        SNBondOrder(mol, SNFindBond(mol, c, n)) != 1)
+        return false;
+    int imino = 0, sulfur = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x == n || !IsAcyclicUncharged(mol, x))
+            continue;
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ElementOf(mol, x) == 7 && order == 2 && vrNatch(mol, x) == 1)
+            ++imino;
+        else if (ElementOf(mol, x) == 16 && order == 1 && vrNatch(mol, x) == 2 && vrValence(mol, x) == 2 &&
+                 ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6)
+            ++sulfur;
+    }
+    return imino == 1 && sulfur == 1;
+}
+
+// Whether s is an open-chain sulfonyl sulfur singly bonded to the nitrogen n, with two oxo
+// oxygens and one carbon besides.
+bool IsSulfonylOnNitrogen(const vrMolecule& mol, int s, int n)
+{
+    if (ElementOf(mol, s) != 16 || !IsAcyclicUncharged(mol, s) || vrNatch(mol, s) != 4 ||
+        SNBondOrder(mol, SNFindBond(mol, s, n)) != 1)
+        return false;
+    int oxo = 0, carbons = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+    }
+    return oxo == 2 && carbons == 1;
 }
 
 // Which of the two amino nitrogens is 1: the one with more groups (lowest locants for all
@@ -529,16 +586,10 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 vrSet barrier;
                 barrier.SetMem(n);
                 // The ylidene of a ring ketone, a lactam's among them ("(2-oxoindolin-3-ylidene)amino").
-                if (!IsJuniorGroup(mol, vrPath_AA(mol, b, barrier), b, true))
-                    ThrowSNUnsupported(kUnsupportedCarbonAmide);
-                std::unique_ptr<SNParentSubstituent> group(
-                    SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
-                const std::string word = group->GetStructureName();
-                if (word.empty() || word[0] == '%')
-                    ThrowSNUnsupported(kUnsupportedCarbonAmide);
+                prefixes.push_back(
+                    JuniorGroupPrefix(mol, root, b, n, vrBatch(mol, n, k), core, vrPath_AA(mol, b, barrier), b));
                 // The amino word with groups of its own is a compound prefix.
-                compound.insert(word);
-                prefixes.push_back({group->GetAlphabetizationName(), word, n});
+                compound.insert(prefixes.back().word);
                 continue;
             }
             // A bare amino group on a guanidine nitrogen ("1-aminoguanidine"); on a urea it would
@@ -561,6 +612,23 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 if (word.empty() || word[0] == '%')
                     ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 prefixes.push_back({group->GetAlphabetizationName(), word, n});
+                continue;
+            }
+            // An ether oxygen on a nitrogen, its carbon group holding nothing senior: its oxy
+            // prefix ("1-(benzyloxy)-1-(2-phenylethyl)urea").
+            if (ElementOf(mol, b) == 8 && IsAcyclicUncharged(mol, b) && vrNatch(mol, b) == 2 &&
+                vrValence(mol, b) == 2 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1) {
+                const int carbon = vrOtherAtom(mol, b, n, nullptr);
+                vrSet barrier;
+                barrier.SetMem(b);
+                if (carbon < 0 || ElementOf(mol, carbon) != 6)
+                    ThrowSNUnsupported(kUnsupportedCarbonAmide);
+                prefixes.push_back(
+                    JuniorGroupPrefix(mol, root, b, n, vrBatch(mol, n, k), core, vrPath_AA(mol, carbon, barrier), -1));
+                // The contracted alkoxy names are simple prefixes; the others are compound.
+                if (const std::string& word = prefixes.back().word;
+                    word != "methoxy" && word != "ethoxy" && word != "propoxy" && word != "butoxy" && word != "phenoxy")
+                    compound.insert(word);
                 continue;
             }
             // A semicarbazone left to the general assembly beside its senior group.
@@ -619,6 +687,10 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             // itself it is the N-carbamothioyl group of that amide ("N-(phenylcarbamothioyl)benzamide").
             if (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b) || amide ||
                 HasCarboxyOrEster(mol, groupAtoms))
+                return false;
+            // An isothiourea's S-ester on a thiourea's nitrogen outranks it: the thiourea is its
+            // carbamothioyl prefix ("methyl N-(phenylcarbamothioyl)carbamimidothioate").
+            if (chalcogen >= 0 && ElementOf(mol, chalcogen) == 16 && IsCarbamimidothioateCarbonOn(mol, b, n))
                 return false;
             // A lactam's oxo group is its ring's prefix ("3-(2-oxopyrrolidin-1-yl)propyl").
             if (!IsJuniorGroup(mol, groupAtoms, ylidene ? n : -1, true))
@@ -804,12 +876,75 @@ bool IsHydroxyiminoOnHydrazoneGroup(const vrMolecule& mol, int c, int y)
         vrNumImplicitHydrogens(mol, o) == 1;
 }
 
+// The word of a carbamoyl or carbamothioyl group on the nitrogen n of a semicarbazide whose
+// far nitrogen carries carbon groups, or whose sulfur makes it the thio analogue: the groups on
+// that nitrogen, then the acyl word ("methylcarbamothioyl", "(cyclohexylcarbamoyl)",
+// "carbamothioyl", "dimethylcarbamoyl", "ethyl(methyl)carbamothioyl"). Empty for any other atom.
+std::string SemicarbazideCarbamoylWord(const vrMolecule& mol, const SNNamedObject& root, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3 ||
+        SNBondOrder(mol, SNFindBond(mol, c, n)) != 1)
+        return {};
+    int chalcogen = -1, far = -1;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (x == n)
+            continue;
+        if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && order == 2 && vrNatch(mol, x) == 1 &&
+            mol.GetAtom(x)->GetCharge() == 0)
+            chalcogen = x;
+        else if (ElementOf(mol, x) == 7 && order == 1 && IsAcyclicUncharged(mol, x) && vrValence(mol, x) == 3)
+            far = x;
+    }
+    if (chalcogen < 0 || far < 0)
+        return {};
+    vrSet core;
+    for (const int a : {c, n, chalcogen, far})
+        core.SetMem(a);
+    std::vector<std::pair<std::string, std::string>> groups;  // alphabetization, word
+    for (int k = 0; k < vrNatch(mol, far); ++k) {
+        const int g = vrAatch(mol, far, k);
+        if (g == c || ElementOf(mol, g) == 1)
+            continue;
+        vrSet barrier;
+        barrier.SetMem(far);
+        const vrSet groupAtoms = vrPath_AA(mol, g, barrier);
+        if (ElementOf(mol, g) != 6 || SNBondOrder(mol, vrBatch(mol, far, k)) != 1 || groupAtoms.Intersects(core) ||
+            !IsJuniorGroup(mol, groupAtoms, -1, true))
+            return {};
+        std::unique_ptr<SNParentSubstituent> group(
+            SNParentHydride::BuildSubstituentFromAtom(&root, g, core, vrBatch(mol, far, k)));
+        const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+        const std::string text = group->GetStructureName();
+        if (text.empty() || text[0] == '%')
+            return {};
+        const bool enclose = SNNeedsEnclosing(text) || (named && named->HasSubstituents());
+        groups.emplace_back(group->GetAlphabetizationName(), enclose ? "(" + text + ")" : text);
+    }
+    const std::string acyl = ElementOf(mol, chalcogen) == 16 ? "carbamothioyl" : "carbamoyl";
+    // The bare oxygen group is the carbamoyl prefix of the caller's own.
+    if (groups.empty())
+        return acyl == "carbamoyl" ? std::string() : acyl;
+    // Unlike groups in alphabetical order, the later ones enclosed ("cyclohexyl(methyl)carbamoyl").
+    if (groups.size() == 2 && groups[0] != groups[1]) {
+        std::sort(groups.begin(), groups.end());
+        const std::string& second = groups[1].second;
+        return groups[0].second + (second[0] == '(' ? second : "(" + second + ")") + acyl;
+    }
+    const std::string& g = groups[0].second;
+    if (groups.size() == 1)
+        return g + acyl;
+    return (g[0] == '(' ? GetKisMultiplicityPrefix(2) : GetMultiplicityPrefix(2, false)) + g + acyl;
+}
+
 // The carbon groups on the numbered nitrogens of a hydrazide-type parent (semicarbazide,
 // carbonohydrazide), each with the nitrogen it sits on; a double bond only from the nitrogens
 // that may carry an ylidene group (a hydrazone's carbonyl compound), to a chain or ring carbon
 // ("cyclohexylidene", "2-oxoindolin-3-ylidene"). Throws where a group would need another name.
 std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& core, const std::vector<int>& nitrogens,
-                                            const std::vector<int>& ylideneNitrogens, int acylNitrogen = -1)
+                                            const std::vector<int>& ylideneNitrogens, int acylNitrogen = -1,
+                                            bool* carbamoylWords = nullptr)
 {
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<Prefix> prefixes;
@@ -825,6 +960,16 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                 const std::string cited = std::string(word) == "carbamoyl" ? word : "(" + std::string(word) + ")";
                 prefixes.push_back({word, cited, n});
                 continue;
+            }
+            // A second centre with groups on its far nitrogen, or a thio one beside an oxygen
+            // parent: its carbamoyl or carbamothioyl word ("1-(methylcarbamothioyl)thiosemicarbazide").
+            if (carbamoylWords) {
+                if (const std::string word = SemicarbazideCarbamoylWord(mol, root, b, n); !word.empty()) {
+                    const std::string cited = word == "carbamothioyl" ? word : "(" + word + ")";
+                    prefixes.push_back({SNLettersOfCompoundPrefix(word), cited, n});
+                    *carbamoylWords = true;
+                    continue;
+                }
             }
             // A sulfonyl group there makes a sulfonohydrazide, which ranks below the parent too:
             // its sulfonyl prefix ("1-(benzenesulfonyl)thiosemicarbazide").
@@ -915,48 +1060,135 @@ bool ReadHydrazideCentre(const vrMolecule& mol, int c, int& chalcogen, std::vect
     return chalcogen >= 0 && nitrogens.size() == 2;
 }
 
+// The centre c of a semicarbazide, H2N(1)-NH(2)-C(3)(=X)-NH2(4): its chalcogen and its numbered
+// nitrogens; false for any other atom.
+bool ReadSemicarbazideCentre(const vrMolecule& mol, int c, int& chalcogen, int& n1, int& n2, int& n4)
+{
+    std::vector<int> nitrogens;
+    if (!ReadHydrazideCentre(mol, c, chalcogen, nitrogens))
+        return false;
+    const int e0 = HydrazineEnd(mol, nitrogens[0], c), e1 = HydrazineEnd(mol, nitrogens[1], c);
+    if ((e0 >= 0) == (e1 >= 0) || e0 == -2 || e1 == -2)
+        return false;
+    n2 = e0 >= 0 ? nitrogens[0] : nitrogens[1];
+    n1 = e0 >= 0 ? e0 : e1;
+    n4 = e0 >= 0 ? nitrogens[1] : nitrogens[0];
+    return true;
+}
+
+// One name of NameSubstitutedSemicarbazide, with what chooses between centres.
+struct SemicarbazideCandidate {
+    std::string name;
+    bool carbamoylWords = false;  // a second centre cited as its carbamoyl or carbamothioyl word
+    int chalcogen = 8;
+    std::vector<int> locants;
+};
+
+// Whether a is the better of two names of one molecule on different centres: the one citing no
+// second centre's word (as the bare carbamoyl prefix was always written), then the oxygen parent
+// before its chalcogen analogues, then more prefixes, lower locants, and the name first in order,
+// so that the atom order does not choose.
+bool BetterSemicarbazide(const SemicarbazideCandidate& a, const SemicarbazideCandidate& b)
+{
+    if (a.carbamoylWords != b.carbamoylWords)
+        return !a.carbamoylWords;
+    if (a.chalcogen != b.chalcogen)
+        return a.chalcogen < b.chalcogen;
+    if (a.locants.size() != b.locants.size())
+        return a.locants.size() > b.locants.size();
+    if (a.locants != b.locants)
+        return a.locants < b.locants;
+    return a.name < b.name;
+}
+
+// The semicarbazide on the centre c: 0 where c is no semicarbazide centre, -1 where this road
+// leaves the molecule to others, 1 with the name; throws where a group would need another name.
+int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& out)
+{
+    int chalcogen = -1, n1 = -1, n2 = -1, n4 = -1;
+    if (!ReadSemicarbazideCentre(mol, c, chalcogen, n1, n2, n4))
+        return 0;
+    // A ring nitrogen in place of nitrogen 1 is a ring group of a urea.
+    if (vrIsAtomInRing(mol, n1))
+        return 0;
+    if (!IsAcyclicUncharged(mol, n1) || vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 || vrValence(mol, n4) != 3 ||
+        // A double bond between nitrogens 1 and 2 is a diazene, not a semicarbazide.
+        SNBondOrder(mol, SNFindBond(mol, n1, n2)) != 1)
+        ThrowSNUnsupported(kUnsupportedCarbonAmide);
+    vrSet core;
+    for (const int a : {c, chalcogen, n1, n2, n4})
+        core.SetMem(a);
+    // A free acid, an ester or an amide in the carbonyl compound of a semicarbazone outranks
+    // it: the semicarbazide is its (2-carbamoylhydrazinylidene) prefix.
+    if (SemicarbazoneBesideSeniorGroup(mol, core, n1))
+        return -1;
+    bool carbamoylWords = false;
+    const std::vector<Prefix> prefixes = HydrazideNitrogenGroups(mol, core, {n1, n2, n4}, {n1}, n1, &carbamoylWords);
+    if (prefixes.empty())
+        return -1;
+    const std::map<int, int> locant{{n1, 1}, {n2, 2}, {n4, 4}};
+    out.name = SNParentYlideneBondMarker(mol, {{n1, 1}}) + HydrazidePrefixText(prefixes, locant) +
+        ChalcogenWord(ElementOf(mol, chalcogen)) + "semicarbazide";
+    out.carbamoylWords = carbamoylWords;
+    out.chalcogen = ElementOf(mol, chalcogen);
+    out.locants.clear();
+    for (const Prefix& p : prefixes)
+        out.locants.push_back(locant.at(p.nitrogen));
+    std::sort(out.locants.begin(), out.locants.end());
+    return 1;
+}
+
 // Semicarbazide and its chalcogen analogues with groups on their nitrogens: H2N(1)-NH(2)-C(3)(=X)-
 // NH2(4), the numbering fixed by the structure; a semicarbazone's carbonyl compound is an
 // ylidene group on nitrogen 1 ("1-benzylidenesemicarbazide", "4-phenylthiosemicarbazide"), and
-// an acyl group there an acyl prefix ("1-benzoylthiosemicarbazide").
+// an acyl group there an acyl prefix ("1-benzoylthiosemicarbazide"). The first centre decides,
+// unless it cites a second centre as its carbamoyl word or cannot name the molecule: then each
+// centre is tried and BetterSemicarbazide chooses ("4-cyclohexyl-1-(methylcarbamothioyl)-
+// thiosemicarbazide"), the first centre's refusal standing where none names it.
 bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
 {
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
-    for (int c = 0; c < mol.GetNA(); ++c) {
-        int chalcogen = -1;
-        std::vector<int> nitrogens;
-        if (!ReadHydrazideCentre(mol, c, chalcogen, nitrogens))
-            continue;
-        const int e0 = HydrazineEnd(mol, nitrogens[0], c), e1 = HydrazineEnd(mol, nitrogens[1], c);
-        if ((e0 >= 0) == (e1 >= 0) || e0 == -2 || e1 == -2)
-            continue;
-        const int n2 = e0 >= 0 ? nitrogens[0] : nitrogens[1];
-        const int n1 = e0 >= 0 ? e0 : e1;
-        const int n4 = e0 >= 0 ? nitrogens[1] : nitrogens[0];
-        // A ring nitrogen in place of nitrogen 1 is a ring group of a urea.
-        if (vrIsAtomInRing(mol, n1))
-            continue;
-        if (!IsAcyclicUncharged(mol, n1) || vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 ||
-            vrValence(mol, n4) != 3 ||
-            // A double bond between nitrogens 1 and 2 is a diazene, not a semicarbazide.
-            SNBondOrder(mol, SNFindBond(mol, n1, n2)) != 1)
-            ThrowSNUnsupported(kUnsupportedCarbonAmide);
-        vrSet core;
-        for (const int a : {c, chalcogen, n1, n2, n4})
-            core.SetMem(a);
-        // A free acid, an ester or an amide in the carbonyl compound of a semicarbazone outranks
-        // it: the semicarbazide is its (2-carbamoylhydrazinylidene) prefix.
-        if (SemicarbazoneBesideSeniorGroup(mol, core, n1))
-            return false;
-        const std::vector<Prefix> prefixes = HydrazideNitrogenGroups(mol, core, {n1, n2, n4}, {n1}, n1);
-        if (prefixes.empty())
-            return false;
-        name = SNParentYlideneBondMarker(mol, {{n1, 1}}) + HydrazidePrefixText(prefixes, {{n1, 1}, {n2, 2}, {n4, 4}}) +
-            ChalcogenWord(ElementOf(mol, chalcogen)) + "semicarbazide";
-        return true;
+    int first = 0;
+    SemicarbazideCandidate best;
+    bool found = false;
+    std::exception_ptr refusal;
+    for (; first < mol.GetNA(); ++first) {
+        try {
+            const int result = NameSemicarbazideOn(mol, first, best);
+            if (result == 0)
+                continue;
+            if (result < 0)
+                return false;
+            if (!best.carbamoylWords) {
+                name = best.name;
+                return true;
+            }
+            found = true;
+        } catch (const SNException&) {
+            refusal = std::current_exception();
+        }
+        break;
     }
-    return false;
+    if (first >= mol.GetNA())
+        return false;
+    for (int c = first + 1; c < mol.GetNA(); ++c) {
+        SemicarbazideCandidate other;
+        try {
+            if (NameSemicarbazideOn(mol, c, other) <= 0)
+                continue;
+        } catch (const SNException&) {
+            continue;
+        }
+        if (!found || BetterSemicarbazide(other, best)) {
+            best = other;
+            found = true;
+        }
+    }
+    if (!found)
+        std::rethrow_exception(refusal);
+    name = best.name;
+    return true;
 }
 
 // Carbonohydrazide and its chalcogen analogues, H2N(1)-NH(2)-C(3)(=X)-NH(4)-NH2(5), bare or with
@@ -1514,6 +1746,38 @@ bool NameAlikeIsothioureas(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// The S-ester of carbamimidothioic acid with the groups of an isothiourea: the sulfur's group,
+// then the nitrogens' prefixes in alphabetical order, N on the amino nitrogen and N' on the imino
+// one ("benzyl N-cyclohexyl-N'-methylcarbamimidothioate").
+std::string CarbamimidothioateEsterName(const std::vector<Prefix>& prefixes, const std::set<std::string>& compound,
+                                        int sulfur, int imino)
+{
+    std::string ester;
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> cited;
+    for (const Prefix& p : prefixes) {
+        if (p.nitrogen == sulfur)
+            ester = p.word;
+        else
+            cited[{p.alphabetization, p.word}].push_back(p.nitrogen == imino ? "<i>N</i>'" : "<i>N</i>");
+    }
+    std::string text;
+    for (auto& [key, locants] : cited) {
+        const std::string& word = key.second;
+        std::sort(locants.begin(), locants.end());
+        const bool enclose = SNNeedsEnclosing(word) || compound.count(word) > 0;
+        const int count = static_cast<int>(locants.size());
+        std::string part;
+        for (size_t i = 0; i < locants.size(); ++i)
+            part += (i ? "," : "") + locants[i];
+        part += "-";
+        if (count > 1)
+            part += enclose ? GetKisMultiplicityPrefix(count) : GetMultiplicityPrefix(count, false);
+        part += enclose ? "(" + word + ")" : word;
+        text += (text.empty() ? "" : "-") + part;
+    }
+    return ester + " " + text + "carbamimidothioate";
+}
+
 // Isothiourea with a carbon group on its sulfur, H2N-C(=NH)-S-R, the sulfur numbered 2 and the
 // nitrogens 1 and 3 ("2-methylisothiourea", "2-dodecyl-1,3-dimethylisothiourea"). The locants
 // do not tell the imino nitrogen from the amino one, so only groups that leave no doubt are
@@ -1553,13 +1817,43 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
         core.SetMem(a);
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<Prefix> prefixes;
+    std::set<std::string> compound;
     for (const int at : {sulfur, imino, amino})
         for (int k = 0; k < vrNatch(mol, at); ++k) {
             const int b = vrAatch(mol, at, k);
             if (b == centre || ElementOf(mol, b) == 1)
                 continue;
+            // A hydrazone's nitrogen on a nitrogen, its carbonyl compound holding nothing senior:
+            // its ylideneamino prefix ("methyl N'-(benzylideneamino)carbamimidothioate").
+            if (at != sulfur && IsAminoPrefixNitrogen(mol, b, at)) {
+                vrSet barrier;
+                barrier.SetMem(at);
+                prefixes.push_back(
+                    JuniorGroupPrefix(mol, root, b, at, vrBatch(mol, at, k), core, vrPath_AA(mol, b, barrier), b));
+                compound.insert(prefixes.back().word);
+                continue;
+            }
             if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, at, k)) != 1)
                 ThrowSNUnsupported(kUnsupportedCarbonAmide);
+            // A cyano group on a nitrogen, and a thiourea there, which the S-ester outranks: its
+            // carbamothioyl word ("methyl N'-cyano-N-methylcarbamimidothioate").
+            if (at != sulfur && vrNatch(mol, b) == 2 && mol.GetAtom(b)->GetCharge() == 0) {
+                const int end = vrOtherAtom(mol, b, at, nullptr);
+                if (end >= 0 && ElementOf(mol, end) == 7 && vrNatch(mol, end) == 1 &&
+                    mol.GetAtom(end)->GetCharge() == 0 && SNBondOrder(mol, SNFindBond(mol, b, end)) == 3) {
+                    prefixes.push_back({"cyano", "cyano", at});
+                    continue;
+                }
+            }
+            if (at != sulfur) {
+                if (const std::string word = SemicarbazideCarbamoylWord(mol, root, b, at);
+                    !word.empty() && word.find("carbamothioyl") != std::string::npos) {
+                    prefixes.push_back({SNLettersOfCompoundPrefix(word), word, at});
+                    if (word != "carbamothioyl")
+                        compound.insert(word);
+                    continue;
+                }
+            }
             vrSet barrier;
             barrier.SetMem(at);
             const vrSet groupAtoms = vrPath_AA(mol, b, barrier);
@@ -1572,15 +1866,15 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
                 amide = IsAcylCarbon(mol, a);
             if (at == sulfur && (amide || HasCarboxyOrEster(mol, groupAtoms)))
                 return false;
-            // Carbon groups with halogens, ring heteroatoms and nitro groups only; the sulfur's
-            // group may also hold hydroxy, ether and sulfide links, which the S-ester outranks
+            // Carbon groups with halogens, ring heteroatoms and nitro groups only; they may also
+            // hold hydroxy, ether and sulfide links, which the S-ester outranks
             // ("2-(2-phenoxyethyl)isothiourea"), and ketones and oxo groups of rings, its oxo
             // prefixes.
             for (int a = groupAtoms.NextMem(-1); a >= 0; a = groupAtoms.NextMem(a)) {
                 const int e = ElementOf(mol, a);
                 if (SNInChargeSeparatedGroup(mol, a) && (e == 7 || e == 8))
                     continue;
-                if (at == sulfur && IsHydroxyEtherOrSulfideLink(mol, a))
+                if (IsHydroxyEtherOrSulfideLink(mol, a))
                     continue;
                 // An oxo oxygen: its carbon below decides.
                 if (e == 8 && vrNatch(mol, a) == 1 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
@@ -1600,6 +1894,9 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
             std::unique_ptr<SNParentSubstituent> group(
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, at, k)));
             prefixes.push_back({group->GetAlphabetizationName(), group->GetStructureName(), at});
+            // A group with prefixes of its own is a compound prefix of the ester form.
+            if (const auto* named = dynamic_cast<const SNNamedObject*>(group.get()); named && named->HasSubstituents())
+                compound.insert(prefixes.back().word);
         }
     std::array<std::vector<std::string>, 2> onNitrogen;  // imino, amino
     int onSulfur = 0;
@@ -1611,8 +1908,16 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
     }
     const bool clear = (onNitrogen[0].empty() && onNitrogen[1].empty()) || onNitrogen[1].size() == 2 ||
         (onNitrogen[0].size() == 1 && onNitrogen[1].size() == 1 && onNitrogen[0][0] == onNitrogen[1][0]);
-    if (onSulfur != 1 || !clear)
+    if (onSulfur != 1)
         ThrowSNUnsupported(kUnsupportedCarbonAmide);
+    // Where the isothiourea's locants would not tell the imino nitrogen, the S-ester of
+    // carbamimidothioic acid does: N for the amino nitrogen, N' for the imino one.
+    if (!clear) {
+        if (SNHasStereoDescriptors(root))
+            ThrowSNUnsupported(kUnsupportedCarbonAmide);
+        name = CarbamimidothioateEsterName(prefixes, compound, sulfur, imino);
+        return true;
+    }
     std::map<int, int> locant{{sulfur, 2}};
     const int first = FirstNitrogen({imino, amino}, prefixes);
     locant[first] = 1;
@@ -1639,11 +1944,176 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// The name of an amide `amide` with the N-prefix `word`, cited with the prefixes of `copy` (a
+// stand-in that names and numbers as the amide does, its retained names off) in one
+// alphabetical order; false where its prefixes do not split so.
+bool CiteNPrefixWithCopysOwn(const vrMolecule& copy, const std::string& amide, const std::string& word,
+                             std::string& name)
+{
+    try {
+        std::string tail;
+        {
+            const SNRetainedNamesOff off;
+            SNNamedObject plain(copy, &copy, nullptr);
+            plain.GetStructureName(false, nullptr, nullptr, nullptr);
+            tail = plain.GetNamePrefix();
+        }
+        name = SNCiteWithNPrefixes(tail, amide, {{SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1)}});
+    } catch (const SNException&) {
+        return false;
+    }
+    return true;
+}
+
+// An amino group, NH2, on a ring carbon: a prefix of the sulfonamide and of its phenol alike.
+bool IsRingAminoGroup(const vrMolecule& mol, int a)
+{
+    return ElementOf(mol, a) == 7 && IsAcyclicUncharged(mol, a) && vrNatch(mol, a) == 1 && vrValence(mol, a) == 3 &&
+        vrIsAtomInRing(mol, vrAatch(mol, a, 0)) && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+        SNBondOrder(mol, vrBatch(mol, a, 0)) == 1;
+}
+
+// A sulfonamide with a urea's or a guanidine's carbon on its NH: the sulfonamide, which
+// outranks them, with that centre as its N-carbamoyl or N-carbamimidoyl prefix
+// ("N-carbamimidoyl-3,4-dichlorobenzene-1-sulfonamide", "N-(phenylcarbamoyl)benzenesulfonamide").
+// The sulfonyl side holds carbon, halogens, ring heteroatoms and amino groups on rings only, so that its phenol-type
+// copy, the sulfur standing in as the hydroxy oxygen, numbers and cites its prefixes as the
+// sulfonamide does. False where the molecule is not of that form.
+bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    int sulfur = -1, nitrogen = -1, centre = -1;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (ElementOf(mol, n) != 7 || !IsAcyclicUncharged(mol, n) || vrNatch(mol, n) != 2 || vrValence(mol, n) != 3)
+            continue;
+        const int a = vrAatch(mol, n, 0), b = vrAatch(mol, n, 1);
+        const int s = ElementOf(mol, a) == 16 ? a : b, c = s == a ? b : a;
+        if (ElementOf(mol, s) != 16 || ElementOf(mol, c) != 6 || !IsSulfonylOnNitrogen(mol, s, n))
+            continue;
+        if (sulfur >= 0)
+            return false;
+        sulfur = s;
+        nitrogen = n;
+        centre = c;
+    }
+    if (sulfur < 0)
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    // The centre's word: a bare or substituted carbamimidoyl group, or a carbamoyl one.
+    std::string word;
+    if (IsBareCarbamimidoylOn(mol, centre, nitrogen))
+        word = "carbamimidoyl";
+    else if (const std::string carbamimidoyl = SubstitutedCarbamimidoylWord(mol, root, centre, nitrogen);
+             !carbamimidoyl.empty())
+        word = "(" + carbamimidoyl + ")";
+    else if (const char* bare = CarbamoylOrHydrazinecarbonyl(mol, centre, nitrogen);
+             bare && std::string(bare) == "carbamoyl")
+        word = bare;
+    else if (const std::string carbamoyl = SemicarbazideCarbamoylWord(mol, root, centre, nitrogen);
+             !carbamoyl.empty() && carbamoyl.find("thioyl") == std::string::npos)
+        word = "(" + carbamoyl + ")";
+    if (word.empty())
+        return false;
+    vrSet stop;
+    stop.SetMem(nitrogen);
+    const vrSet half = vrPath_AA(mol, sulfur, stop);
+    if (half.IsMem(centre))
+        return false;
+    for (int a = half.NextMem(-1); a >= 0; a = half.NextMem(a))
+        if (const int e = ElementOf(mol, a); a != sulfur && e != 1 && e != 6 && e != 9 && e != 17 && e != 35 &&
+            e != 53 && !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) &&
+            !(e == 8 && vrNatch(mol, a) == 1 && vrAatch(mol, a, 0) == sulfur) && !IsRingAminoGroup(mol, a))
+            return false;
+    vrSet amideAtoms = half;
+    amideAtoms.SetMem(nitrogen);
+    std::string amide;
+    try {
+        if (!SNNameSulfurAcid(*SNChangedCopy(mol, amideAtoms), amide) || !snatoms::EndsWith(amide, "sulfonamide"))
+            return false;
+    } catch (const SNException&) {
+        return false;
+    }
+    vrSet kept;
+    for (int a = half.NextMem(-1); a >= 0; a = half.NextMem(a))
+        if (a == sulfur || ElementOf(mol, a) != 8)
+            kept.SetMem(a);
+    return CiteNPrefixWithCopysOwn(*SNChangedCopy(mol, kept, {{sulfur, 8}}), amide, word, name);
+}
+
+// A thiosemicarbazide with acyl groups on nitrogens 1 and 4: the amide of nitrogen 4's acyl
+// group, which outranks the hydrazide of nitrogen 1's, with the rest as its N-prefix
+// ("2,4-dichloro-N-(2-(phenoxyacetyl)hydrazine-1-carbothioyl)benzamide"). The amide's own
+// prefixes are those of its bare copy, cited with the N-prefix in one alphabetical order. False
+// where the molecule is not of that form.
+bool NameDiacylThiosemicarbazide(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int chalcogen = -1, n1 = -1, n2 = -1, n4 = -1;
+        if (!ReadSemicarbazideCentre(mol, c, chalcogen, n1, n2, n4) || ElementOf(mol, chalcogen) != 16)
+            continue;
+        if (!IsAcyclicUncharged(mol, n1) || vrNatch(mol, n1) != 2 || vrNatch(mol, n2) != 2 || vrNatch(mol, n4) != 2 ||
+            vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 || vrValence(mol, n4) != 3)
+            return false;
+        const int acyl1 = vrOtherAtom(mol, n1, n2, nullptr), acyl4 = vrOtherAtom(mol, n4, c, nullptr);
+        if (acyl1 < 0 || acyl4 < 0 || !IsAcylCarbon(mol, acyl1) || !IsAcylCarbon(mol, acyl4))
+            return false;
+        // Nothing senior to the amide on either acyl group.
+        for (const int acyl : {acyl1, acyl4})
+            for (int k = 0; k < vrNatch(mol, acyl); ++k) {
+                const int x = vrAatch(mol, acyl, k);
+                if (ElementOf(mol, x) != 6)
+                    continue;
+                vrSet barrier;
+                barrier.SetMem(acyl);
+                if (!IsJuniorGroup(mol, vrPath_AA(mol, x, barrier), -1, true))
+                    return false;
+            }
+        SNNamedObject root(mol, &mol, nullptr);
+        vrSet core;
+        for (const int a : {c, chalcogen, n1, n2, n4})
+            core.SetMem(a);
+        std::string acylWord;
+        try {
+            acylWord = SNAcylWord(mol, acyl1, n1);
+        } catch (const SNException&) {
+            std::unique_ptr<SNParentSubstituent> group(
+                SNParentHydride::BuildSubstituentFromAtom(&root, acyl1, core, SNFindBond(mol, n1, acyl1)));
+            acylWord = group->GetStructureName();
+            if (acylWord.empty() || acylWord[0] == '%')
+                return false;
+            acylWord = "(" + acylWord + ")";
+        }
+        const std::string word = "(2-" + acylWord + "hydrazine-1-carbothioyl)";
+        vrSet stop;
+        stop.SetMem(n4);
+        vrSet amideAtoms = vrPath_AA(mol, acyl4, stop);
+        if (amideAtoms.Intersects(core))
+            return false;
+        amideAtoms.SetMem(n4);
+        // The amide's prefixes are its acid's, the nitrogen standing in as the hydroxy oxygen.
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, amideAtoms);
+        std::string amide;
+        try {
+            amide = SNNameCopy(*copy, true);
+        } catch (const SNException&) {
+            return false;
+        }
+        if (amide.empty() || amide[0] == '%' || !snatoms::EndsWith(amide, "amide"))
+            return false;
+        return CiteNPrefixWithCopysOwn(*SNChangedCopy(mol, amideAtoms, {{n4, 8}}), amide, word, name);
+    }
+    return false;
+}
+
 }  // namespace
 
 bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
 {
-    if (NameRingCarboxamide(prepared, name) || NameUnsubstituted(prepared, name))
+    if (NameRingCarboxamide(prepared, name) || NameUnsubstituted(prepared, name) ||
+        NameSulfonylCarbonAmide(prepared, name) || NameDiacylThiosemicarbazide(prepared, name))
         return true;
     // Where a semicarbazide centre cannot name the molecule, a carbonohydrazide one may
     // ("1,5-dicarbamoylcarbonohydrazide"); the first refusal stands where it cannot either.

@@ -315,9 +315,11 @@ TEST_F(SNSulfurGroupsTest, IsothioureasNumberTheSulfurTwo)
     Expect(cases);
     ExpectReadBack({"NC(=N)SCC(=O)c1ccccc1", "CCC1(CCSC(N)=N)C(=O)NC(=O)NC1=O", "NC(=N)SCCC(O)=O",
                     "NC(=N)SCc1ccc(cc1)C(=O)OC", "NC(=N)SCCCCCSC(N)=N", "NC(=N)SCSC(N)=N"});
-    // One group, or unlike groups, on the nitrogens: the locants cannot tell imino from amino.
-    for (const char* smiles : {"CSC(N)=NC", "CSC(=N)NC", "CSC(=NC)NCC"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // One group, or unlike groups, on the nitrogens: the locants cannot tell imino from amino,
+    // the S-ester of carbamimidothioic acid does.
+    EXPECT_EQ(Name("CSC(N)=NC"), "methyl <i>N</i>'-methylcarbamimidothioate");
+    EXPECT_EQ(Name("CSC(=N)NC"), "methyl <i>N</i>-methylcarbamimidothioate");
+    EXPECT_EQ(Name("CSC(=NC)NCC"), "methyl <i>N</i>-ethyl-<i>N</i>'-methylcarbamimidothioate");
 }
 
 TEST_F(SNSulfurGroupsTest, NewSulfurNamesReadBack)

@@ -446,6 +446,27 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"nitroimino.smi", "OC(=O)C1CCC(CC1)=N[N+](=O)[O-]", "4-(nitroimino)cyclohexane-1-carboxylic acid"},
         // Two amino groups on one carbon beside a senior acid: its amino prefixes.
         {"diaminomethyl.smi", "NC(N)c1ccc(cc1)C(=O)O", "4-(diaminomethyl)benzoic acid"},
+
+        // A second thiosemicarbazide centre on the first one's nitrogen 1 is its carbamothioyl prefix.
+        {"carbamothioylthiosemicarbazide.smi", "S=C(NNC(=S)NC)NC1CCCCC1",
+         "1-(cyclohexylcarbamothioyl)-4-methylthiosemicarbazide"},
+        // An S-alkyl isothiourea whose locants would not tell its imino nitrogen: the S-ester of
+        // carbamimidothioic acid, N on the amino nitrogen and N' on the imino one.
+        {"carbamimidothioate.smi", "S(C)C(=N)NCC(OC)(c1ccccc1)c2ccccc2",
+         "methyl N-(2-methoxy-2,2-diphenylethyl)carbamimidothioate"},
+        // A guanidine on a sulfonamide's nitrogen: the sulfonamide's carbamimidoyl prefix.
+        {"sulfonylguanidine.smi", "Clc1c(ccc(c1)S(=O)(=O)NC(=N)N)Cl",
+         "N-carbamimidoyl-3,4-dichlorobenzene-1-sulfonamide"},
+        // An ether oxygen on a urea's nitrogen is its alkoxy prefix.
+        {"methoxyurea.smi", "CON(C)C(=O)Nc1ccc(Cl)c(Cl)c1", "3-(3,4-dichlorophenyl)-1-methoxy-1-methylurea"},
+        // Acyl groups on both ends of a thiosemicarbazide: the amide of nitrogen 4's acyl group.
+        {"diacylthiosemicarbazide.smi", "S=C(NNC(=O)c1c(cccc1)C)NC(=O)c2ccc(cc2)OC",
+         "4-methoxy-N-(2-(2-methylbenzoyl)hydrazine-1-carbothioyl)benzamide"},
+        // A hydrazone on an S-alkyl isothiourea's amino nitrogen: its ylideneamino prefix.
+        {"hydrazonecarbamimidothioate.smi", "CSC(=N)NN=C1CCCCC1", "methyl N-(cyclohexylideneamino)carbamimidothioate"},
+        // Two unlike groups on a carbamoyl prefix's nitrogen: the later one enclosed.
+        {"unlikecarbamoylsulfonamide.smi", "S(=O)(=O)(NC(=O)N(C1CCCCC1)C)c2ccc(cc2)C",
+         "N-(cyclohexyl(methyl)carbamoyl)-4-methylbenzene-1-sulfonamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

@@ -1,0 +1,133 @@
+// Ureas, thioureas, guanidines and semicarbazides of drug-like molecules: the carbon-centred
+// amide parents with groups that hold a second such centre, and names the reader gives back.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNDrugUreasTest : public snkit::AssembledNames { };
+
+TEST_F(SNDrugUreasTest, ASecondCentreOnASemicarbazideIsItsCarbamoylOrCarbamothioylPrefix)
+{
+    // The groups on the second centre's far nitrogen stand in its word; of two centres that
+    // could be the parent, the oxygen one before a thio one, then the lower locants.
+    const snkit::NameCase cases[] = {
+        {"S=C(NNC(=S)NC)NC1CCCCC1", "1-(cyclohexylcarbamothioyl)-4-methylthiosemicarbazide"},
+        {"S=C(NNC(=O)NC1CCCCC1)NCCc2c(ccc(c2)OC)OC",
+         "4-cyclohexyl-1-((2-(2,5-dimethoxyphenyl)ethyl)carbamothioyl)semicarbazide"},
+        {"Clc1cc(cc(c1)NC(=S)NN(C)C(=S)NC)Cl",
+         "4-(3,5-dichlorophenyl)-1-methyl-1-(methylcarbamothioyl)thiosemicarbazide"},
+        {"CNC(=S)NNC(=S)N", "1-carbamothioyl-4-methylthiosemicarbazide"},
+        {"CNC(=S)NNC(=O)NC", "4-methyl-1-(methylcarbamothioyl)semicarbazide"},
+        {"CN(C)C(=S)NNC(=O)NC", "1-(dimethylcarbamothioyl)-4-methylsemicarbazide"},
+        // Where one centre's far nitrogen holds two unlike groups, the other centre is the parent.
+        {"CCN(C)C(=S)NNC(=S)NC", "4-ethyl-4-methyl-1-(methylcarbamothioyl)thiosemicarbazide"},
+    };
+    Expect(cases);
+    // The bare carbamoyl prefix on a thiosemicarbazide as before, whichever centre comes first
+    // in the atom order.
+    EXPECT_EQ(Name("NC(=O)NNC(=S)N"), "1-carbamoylthiosemicarbazide");
+    EXPECT_EQ(Name("NC(=S)NNC(=O)N"), "1-carbamoylthiosemicarbazide");
+    EXPECT_EQ(Name("NC(=O)NNC(=S)NC"), "1-carbamoyl-4-methylthiosemicarbazide");
+    ExpectReadBack({"S=C(NNC(=S)NC)NC1CCCCC1", "Clc1cc(cc(c1)NC(=S)NN(C)C(=S)NC)Cl", "CNC(=S)NNC(=O)NC",
+                    "CN(C)C(=S)NNC(=O)NC", "NC(=O)NNC(=S)N"});
+    // Two unlike groups on the second centre's far nitrogen: in alphabetical order, the later
+    // one enclosed.
+    EXPECT_EQ(Name("CCN(C)C(=S)NNC(=S)N(C)CC"), "4-ethyl-1-(ethyl(methyl)carbamothioyl)-4-methylthiosemicarbazide");
+    ExpectReadBack({"CCN(C)C(=S)NNC(=S)N(C)CC"});
+}
+
+TEST_F(SNDrugUreasTest, AnIsothioureaWhoseLocantsWouldNotTellTheIminoNitrogenIsACarbamimidothioate)
+{
+    // The S-ester's N is the amino nitrogen, N' the imino one; where 1, 2 and 3 tell them
+    // apart the isothiourea stays. A cyano group and a thiourea on a nitrogen are its prefixes.
+    const snkit::NameCase cases[] = {
+        {"CSC(=N)Nc1ccccc1", "methyl <i>N</i>-phenylcarbamimidothioate"},
+        {"CSC(=Nc1ccccc1)N", "methyl <i>N</i>'-phenylcarbamimidothioate"},
+        {"S(Cc1ncccc1)C(=Nc2ccccc2)NC", "(pyridin-2-yl)methyl <i>N</i>-methyl-<i>N</i>'-phenylcarbamimidothioate"},
+        {"S(Cc1ccccc1)C(=NC)NC2CCCCC2", "benzyl <i>N</i>-cyclohexyl-<i>N</i>'-methylcarbamimidothioate"},
+        {"S(C)C(=NC#N)NC1CCCCNC1=O", "methyl <i>N</i>'-cyano-<i>N</i>-(2-oxoazepan-3-yl)carbamimidothioate"},
+        {"S(C)C(=N)NCC(OC)(c1ccccc1)c2ccccc2", "methyl <i>N</i>-(2-methoxy-2,2-diphenylethyl)carbamimidothioate"},
+        {"Clc1cc(c(cc1)C)NC(=S)NC(=N)SC", "methyl <i>N</i>-((5-chloro-2-methylphenyl)carbamothioyl)carbamimidothioate"},
+        {"CSC(=N)NC(=S)N", "methyl <i>N</i>-carbamothioylcarbamimidothioate"},
+        {"CSC(=NC#N)N", "methyl <i>N</i>'-cyanocarbamimidothioate"},
+        // A hydrazone's nitrogen on either nitrogen is its ylideneamino prefix.
+        {"CSC(=N)NN=Cc1ccccc1", "methyl <i>N</i>-(benzylideneamino)carbamimidothioate"},
+        {"CSC(N)=NN=Cc1ccccc1", "methyl <i>N</i>'-(benzylideneamino)carbamimidothioate"},
+        {"Brc1ccc(cc1)C(=NN=C(SC)N)C", "methyl <i>N</i>'-((1-(4-bromophenyl)ethylidene)amino)carbamimidothioate"},
+        // Locants that tell: the isothiourea as before.
+        {"CSC(=NC)NC", "1,2,3-trimethylisothiourea"},
+        {"CSC(=NC#N)N(C)C", "3-cyano-1,1,2-trimethylisothiourea"},
+        {"CSC(=N)N", "2-methylisothiourea"},
+    };
+    Expect(cases);
+    // The structures read back keep the imino nitrogen where it was drawn.
+    ExpectReadBack({"CSC(=N)NN=Cc1ccccc1", "CSC(N)=NN=Cc1ccccc1", "CSC(=N)Nc1ccccc1", "CSC(=Nc1ccccc1)N",
+                    "S(Cc1ncccc1)C(=Nc2ccccc2)NC", "S(C)C(=NC#N)NC1CCCCNC1=O", "Clc1cc(c(cc1)C)NC(=S)NC(=N)SC",
+                    "FC(F)(F)c1c(cccc1)CSC(=NC#N)NC(C)C"});
+}
+
+TEST_F(SNDrugUreasTest, AUreaOrGuanidineOnASulfonamidesNitrogenIsItsCarbamoylOrCarbamimidoylPrefix)
+{
+    // The sulfonamide outranks the centre on its nitrogen; the N-prefix and the ring's own are
+    // cited in one alphabetical order.
+    const snkit::NameCase cases[] = {
+        {"NC(=N)NS(=O)(=O)c1ccccc1", "<i>N</i>-carbamimidoylbenzenesulfonamide"},
+        {"Nc1ccc(cc1)S(=O)(=O)NC(=N)N", "4-amino-<i>N</i>-carbamimidoylbenzene-1-sulfonamide"},
+        {"Clc1c(ccc(c1)S(=O)(=O)NC(=N)N)Cl", "<i>N</i>-carbamimidoyl-3,4-dichlorobenzene-1-sulfonamide"},
+        {"S(=O)(=O)(NC(=N)Nc1nc2c(c(n1)C)cc(cc2)CC)c3ccc(cc3)C",
+         "<i>N</i>-(<i>N</i>-(6-ethyl-4-methylquinazolin-2-yl)carbamimidoyl)-4-methylbenzene-1-sulfonamide"},
+        {"NC(=O)NS(=O)(=O)c1ccccc1", "<i>N</i>-carbamoylbenzenesulfonamide"},
+        {"CCCCNC(=O)NS(=O)(=O)c1ccc(C)cc1", "<i>N</i>-(butylcarbamoyl)-4-methylbenzene-1-sulfonamide"},
+        {"S(=O)(=O)(NC(=O)Nc1c(cccc1)N2CCCCC2)c3ccc(cc3)C",
+         "4-methyl-<i>N</i>-((2-(piperidin-1-yl)phenyl)carbamoyl)benzene-1-sulfonamide"},
+        {"CS(=O)(=O)NC(=O)NC", "<i>N</i>-(methylcarbamoyl)methanesulfonamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"Clc1c(ccc(c1)S(=O)(=O)NC(=N)N)Cl", "S(=O)(=O)(NC(=N)Nc1nc2c(c(n1)C)cc(cc2)CC)c3ccc(cc3)C",
+                    "Nc1ccc(cc1)S(=O)(=O)NC(=N)N", "S(=O)(=O)(NC(=O)Nc1c(cccc1)N2CCCCC2)c3ccc(cc3)C"});
+    EXPECT_EQ(Name("S(=O)(=O)(NC(=O)N(C1CCCCC1)C)c2ccc(cc2)C"),
+              "<i>N</i>-(cyclohexyl(methyl)carbamoyl)-4-methylbenzene-1-sulfonamide");
+    EXPECT_EQ(Name("ClCCN(C)C(=O)NS(=O)(=O)c1ccccc1"), "<i>N</i>-((2-chloroethyl)(methyl)carbamoyl)benzenesulfonamide");
+    // A free acid in the urea's group outranks the sulfonamide, and two groups on the
+    // sulfonamide's nitrogen are not written here.
+    for (const char* smiles : {"S(=O)(=O)(NC(=O)NCCCC(=O)O)c1ccc(cc1)C", "S(=O)(=O)(N(C)C(=O)NC)c1ccccc1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNDrugUreasTest, AnEtherOxygenOnAUreasNitrogenIsItsOxyPrefix)
+{
+    // The contracted alkoxy names are simple prefixes, the others compound ones.
+    const snkit::NameCase cases[] = {
+        {"CON(C)C(=O)Nc1ccc(Cl)c(Cl)c1", "3-(3,4-dichlorophenyl)-1-methoxy-1-methylurea"},
+        {"N(OCc1ccccc1)(CCc2ccccc2)C(=O)N", "1-(benzyloxy)-1-(2-phenylethyl)urea"},
+        {"CCCCCON(C)C(=O)N", "1-methyl-1-(pentyloxy)urea"},
+        {"CONC(=S)NC", "1-methoxy-3-methylthiourea"},
+        {"CON(C)C(=N)N", "1-methoxy-1-methylguanidine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CON(C)C(=O)Nc1ccc(Cl)c(Cl)c1", "N(OCc1ccccc1)(CCc2ccccc2)C(=O)Nc3ccccc3", "CON(C)C(=N)N"});
+    // An acid in the oxygen's group outranks the urea: refused here as before.
+    EXPECT_EQ(Name("OC(=O)CON(C)C(=O)NC").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNDrugUreasTest, AThiosemicarbazideWithAcylGroupsOnBothEndsIsTheAmideOfNitrogenFoursAcyl)
+{
+    // The amide outranks the hydrazide the acyl group on nitrogen 1 makes; the rest is the
+    // amide's N-prefix, cited with the acyl group's own prefixes in one alphabetical order.
+    const snkit::NameCase cases[] = {
+        {"c1ccccc1C(=O)NC(=S)NNC(C)=O", "<i>N</i>-(2-acetylhydrazine-1-carbothioyl)benzamide"},
+        {"S=C(NNC(=O)c1c(cccc1)C)NC(=O)c2ccc(cc2)OC",
+         "4-methoxy-<i>N</i>-(2-(2-methylbenzoyl)hydrazine-1-carbothioyl)benzamide"},
+        {"Clc1ccc(cc1)C(=O)NC(=S)NNC(=O)CCc2ccccc2",
+         "4-chloro-<i>N</i>-(2-(3-phenylpropanoyl)hydrazine-1-carbothioyl)benzamide"},
+        {"CC(=O)NNC(=S)NC(C)=O", "<i>N</i>-(2-acetylhydrazine-1-carbothioyl)acetamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"Clc1c(ccc(c1)Cl)C(=O)NC(=S)NNC(=O)COc2ccccc2", "S=C(NNC(=O)c1c(noc1C)-c2ccccc2)NC(=O)C(=CC)C",
+                    "Clc1ccc(cc1)C(=O)NC(=S)NNC(=O)C2C(C2)c3ccccc3"});
+    // An ester in an acyl group outranks the amide: refused here.
+    EXPECT_EQ(Name("COC(=O)c1ccc(cc1)C(=O)NC(=S)NNC(C)=O").rfind("%Failure%", 0), 0u);
+}
+
+}  // namespace
