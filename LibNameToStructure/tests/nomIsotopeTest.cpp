@@ -74,4 +74,18 @@ TEST_F(IsotopeTest, DescriptorsInFrontAndMassNumberLabels)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+TEST_F(IsotopeTest, CountsAfterMassNumberLabels)
+{
+    // A count after a mass-number label labels that many atoms of its element.
+    const Case cases[] = {
+        {"ethane-13C2", "[13CH3][13CH3]"},
+        {"ethanol-1,2-13C2", "[13CH3][13CH2]O"},
+        {"ethane-1,2-diol-18O2", "[18OH]CC[18OH]"},
+        {"acetic acid-13C2", "[13CH3][13C](=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // More labels than atoms of the element leave the name unread.
+    EXPECT_EQ(Smiles("ethane-13C3").substr(0, 1), "!");
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,10 +116,12 @@ void Segment::PrepIsotopes()
             const int a = n->mol.AddAtom(vrMolecule::MakeAtom(element, 0.0, 0.0, 0.0));
             n->mol.GetAtom(a)->SetMassNumber(mass);
             n->mol.Modified();
-            n->multiplier = 1;
+            // A count after the symbol labels that many atoms ("ethane-13c2").
+            const int count = countAt < n->name.size() ? std::atoi(n->name.c_str() + countAt) : 1;
+            n->multiplier = count > 1 ? count : 1;
+            n->explicitMultiplier = count > 1;
             n->type = kTypeIsotope;
             n->subtype = kSubUnknown;
-            // A count after the symbol is not used.
             n->name.resize(countAt);
             continue;
         }
