@@ -1382,6 +1382,18 @@ vrSet AcidTrivialAllAtoms(const vrMolecule& mol)
     return atoms;
 }
 
+// The hydrogen atoms of the object that carry an isotope mass.
+vrSet AcidTrivialLabelledHydrogens(const SNNamedObject& named)
+{
+    vrSet hydrogens;
+    const vrSet& labelled = named.GetLabelledAtoms();
+    const vrMolecule& mol = named.GetMolecule();
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+        if (a < mol.GetNA() && mol.GetAtom(a)->GetElement() == 1)
+            hydrogens.SetMem(a);
+    return hydrogens;
+}
+
 vrSet AcidTrivialNeighboursOfElement(const vrMolecule& mol, int atom, int element)
 {
     vrSet found;
@@ -1849,6 +1861,9 @@ std::string SNFGAcid::LookUpTrivialName(const SNNamedObject& named, const SNFunc
         if (o >= 0 && o < orig.GetNA() && vrValence(orig, o) != 2)
             work.excluded.SetMem(a);
     }
+    // Labelled hydrogens are cited by the isotope descriptor: the word is that of the unlabelled
+    // acid ("acetic-d3 acid").
+    work.excluded += AcidTrivialLabelledHydrogens(named);
     substituentAtomCount = 0;
     work.group->FindSubstituents(*work.carrying);
     for (const SNParentSubstituent* s : work.group->GetSubstituents()) {
@@ -2075,6 +2090,7 @@ vrSet SNFGAcid::UncoveredAtoms(const SNNamedObject& named, const SNFunctionalGro
     rest -= coveredAtoms;
     for (const SNFunctionalGroupMatch& match : matches)
         rest -= match.memberAtoms;
+    rest -= AcidTrivialLabelledHydrogens(named);
     // The groups on an ester's oxygens are the words in front, not prefixes: "ethyl acetate".
     if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
         group && group->GetBaseType() == baseTypeCarboxylicEster && rest.Count() > 0) {

@@ -331,6 +331,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl 4-(quinolin-2-yl)piperazine-1-carboxylate"},
         {"ringcarboxylateketone.smi", "N1(CCN(CC1)C(=O)OCC)CCC(=O)c2ccc(cc2)OCC",
          "ethyl 4-(3-(4-ethoxyphenyl)-3-oxopropyl)piperazine-1-carboxylate"},
+        // An acid's isotope labels stand before its word.
+        {"labelledacid.smi", "[2H]C([2H])([2H])CC(=O)O", "propionic-3,3,3-d3 acid"},
+        {"labelledbenzoicacid.smi", "OC(=O)c1[13cH]cc(Cl)cc1", "4-chlorobenzoic-2-13C acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
