@@ -23,7 +23,7 @@ std::string GetNuclideText(int element, int massNumber);
 bool SNCitesBaseNameIsotopes(const SNNamedObject& named);
 // The principal group's suffix joined to its stem with the base name's descriptor: between stem
 // and locants ("ethan-1,1-<i>d</i><sub>2</sub>-ol"), or after the whole suffix where the label's
-// element is the suffix's too ("ethan-1-ol-1-<sup>13</sup><i>C</i>"), or before an acid's or
+// element is the suffix's too ("ethanol-1-<sup>13</sup><i>C</i>"), or before an acid's or
 // halide's word ("propanoic-3,3,3-<i>d</i><sub>3</sub> acid"). Forms the name reader does not
 // take are refused.
 std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& stem, const std::string& locants,

@@ -180,15 +180,24 @@ bool SNFunctionalNameSyntax::UseFunctionalLocants(const SNNamedObject& named, co
     const int substituents = named.GetSubstituentCount(false);
     const int n = static_cast<int>(locants.size());
     if (n == 1 && own.Count() == 2 && (substituents == 0 || (named.IsSubstituent() && hydrogens + substituents == 1))) {
-        // Both ends alike: the group's position says nothing.
+        // Both ends alike: the group's position says nothing. Ends of unlike isotopes are told
+        // apart by the locant where the principal atoms hold that element (the label's descriptor
+        // cites the end otherwise).
         const vrAtom* firstAtom = mol.GetAtom(own.NextMem(-1));
         const vrAtom* lastAtom = mol.GetAtom(own.LastMem());
         const bool charges = lastAtom->GetCharge() == 0 || (IsIon() && firstAtom->GetCharge() == 0) ||
             (!IsIon() && firstAtom->GetCharge() == lastAtom->GetCharge());
-        if (firstAtom->GetElement() == lastAtom->GetElement() && charges &&
-            firstAtom->GetRadical() == lastAtom->GetRadical() &&
-            firstAtom->GetMassNumber() == lastAtom->GetMassNumber())
-            return false;
+        const int element = firstAtom->GetElement();
+        if (element == lastAtom->GetElement() && charges && firstAtom->GetRadical() == lastAtom->GetRadical()) {
+            bool principalOfElement = false;
+            if (firstAtom->GetMassNumber() != lastAtom->GetMassNumber()) {
+                const vrSet principal = parent.GetAllPrincipalAtoms();
+                for (int a = principal.NextMem(-1); a >= 0 && !principalOfElement; a = principal.NextMem(a))
+                    principalOfElement = mol.GetAtom(a)->GetElement() == element;
+            }
+            if (!principalOfElement && firstAtom->GetValenceOverride() == lastAtom->GetValenceOverride())
+                return false;
+        }
     }
     if (!named.IsCyclic())
         return true;

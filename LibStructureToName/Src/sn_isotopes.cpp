@@ -785,7 +785,7 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
         const size_t at = full.rfind(base);
         if (text.empty() || at == std::string::npos || full.compare(at + base.size(), text.size(), text) != 0)
             return false;
-        // Two descriptors in a row ("ethan-1-ol-1-13C-18O") the reader does not take apart.
+        // Two descriptors in a row ("ethanol-1-13C-18O") the reader does not take apart.
         return onParent.IsEmpty();
     }
     // After a Hantzsch-Widman name of a larger ring with several heteroatoms ("1,3-dioxocane",

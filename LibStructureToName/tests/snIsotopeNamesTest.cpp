@@ -78,7 +78,7 @@ TEST_F(SNIsotopeNamesTest, LabelledMoleculesTakeTheirDescriptors)
         {"[2H]C([2H])([2H])O", "methan-<i>d</i><sub>3</sub>-ol"},
         {"CC([2H])([2H])O", "ethan-1,1-<i>d</i><sub>2</sub>-ol"},
         {"CC(O)([2H])C", "propan-2-<i>d</i>-2-ol"},
-        {"C[13CH2]O", "ethan-1-ol-1-<sup>13</sup><i>C</i>"},
+        {"C[13CH2]O", "ethanol-1-<sup>13</sup><i>C</i>"},
         {"[2H]C([2H])([2H])C(=O)C([2H])([2H])[2H]", "propan-2-one-<i>d</i><sub>6</sub>"},
         {"[13CH4]", "methane-<sup>13</sup><i>C</i>"},
         {"[2H]C([2H])([2H])[2H]", "methane-<i>d</i><sub>4</sub>"},

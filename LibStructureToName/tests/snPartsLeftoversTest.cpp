@@ -56,6 +56,18 @@ TEST_F(SNPartsLeftoversTest, AcidLabelsBeforeTheAcidWord)
               snkit::Failure("Unable to name trivial named structures with isotopes; failed"));
 }
 
+// A two-atom chain whose ends differ only by their isotopes: the suffix cites its locant where
+// the principal atoms hold the labelled element, else the descriptor tells the ends apart.
+TEST_F(SNPartsLeftoversTest, ChainEndsOfUnlikeIsotopes)
+{
+    StructureToName_GetConfig()->symbolFontMarkup = false;
+    const snkit::NameCase cases[] = {
+        {"C[13CH2]O", "ethanol-1-13C"},    {"[13CH3]CO", "ethanol-2-13C"},       {"[13CH3]CN", "ethanamine-2-13C"},
+        {"C[13CH2]N", "ethanamine-1-13C"}, {"C[13CH2]Cl", "chloroethane-1-13C"}, {"CCO", "ethanol"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 // The oxide term is the oxide run's forward locants and multiplier and its principal-group
 // words, or its whole prefix where a word went to the skeleton's entries. The general assembly
 // itself names a whole molecule's ring oxo groups as prefixes with their bonding numbers and
