@@ -117,7 +117,9 @@ void Segment::PrepIsotopes()
             n->mol.GetAtom(a)->SetMassNumber(mass);
             n->mol.Modified();
             // A count after the symbol labels that many atoms ("ethane-13c2").
-            const int count = countAt < n->name.size() ? std::atoi(n->name.c_str() + countAt) : 1;
+            // (Four digits at most: no molecule has that many atoms of one element to label.)
+            const std::string digits = n->name.substr(std::min(countAt, n->name.size()));
+            const int count = digits.empty() ? 1 : digits.size() > 4 ? 10000 : std::atoi(digits.c_str());
             n->multiplier = count > 1 ? count : 1;
             n->explicitMultiplier = count > 1;
             n->type = kTypeIsotope;
