@@ -31,6 +31,10 @@ TEST_F(SNPartsLeftoversTest, AcidLabelsBeforeTheAcidWord)
         {"[2H]C([2H])([2H])C(O)C(=O)O", "2-hydroxypropanoic-3,3,3-d3 acid"},
         {"[2H]C1([2H])CCCCC1C(=O)O", "cyclohexanecarboxylic-2,2-d2 acid"},
         {"O[13C](=O)CCCl", "3-chloropropanoic-1-13C acid"},
+        // Retained words of the syntax without an acid word take the descriptor after them.
+        {"[13CH3]C#N", "acetonitrile-2-13C"},
+        {"C[13CH]=O", "acetaldehyde-1-13C"},
+        {"NC[13C](=O)O", "glycine-1-13C"},
     };
     ExpectNamesReadBack(cases);
     // The descriptor of a retained acid word leaves the acid's own hydrogen out.
