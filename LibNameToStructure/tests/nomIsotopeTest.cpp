@@ -74,4 +74,33 @@ TEST_F(IsotopeTest, DescriptorsInFrontAndMassNumberLabels)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+TEST_F(IsotopeTest, CountsAfterMassNumberLabels)
+{
+    // A count after a mass-number label labels that many atoms of its element.
+    const Case cases[] = {
+        {"ethane-13C2", "[13CH3][13CH3]"},
+        {"ethanol-1,2-13C2", "[13CH3][13CH2]O"},
+        {"ethane-1,2-diol-18O2", "[18OH]CC[18OH]"},
+        {"acetic acid-13C2", "[13CH3][13C](=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // More labels than atoms of the element leave the name unread.
+    EXPECT_EQ(Smiles("ethane-13C3").substr(0, 1), "!");
+}
+
+TEST_F(IsotopeTest, AcidDescriptorsBeforeTheAcidWord)
+{
+    // A descriptor before an acid's word labels the acid, as after the word.
+    const Case cases[] = {
+        {"acetic-2,2,2-d3 acid", "[2H]C([2H])([2H])C(=O)O"},
+        {"acetic-13C2 acid", "[13CH3][13C](=O)O"},
+        {"propanoic-3,3,3-d3 acid", "[2H]C([2H])([2H])CC(=O)O"},
+        {"propionic-2-13C acid", "C[13CH2]C(=O)O"},
+        {"4-chlorobenzoic-2-13C acid", "OC(=O)c1[13cH]cc(Cl)cc1"},
+        {"cyclohexanecarboxylic-2,2-d2 acid", "[2H]C1([2H])CCCCC1C(=O)O"},
+        {"succinic-2,2-d2 acid", "OC(=O)C([2H])([2H])CC(=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -23,14 +23,23 @@ std::string GetNuclideText(int element, int massNumber);
 bool SNCitesBaseNameIsotopes(const SNNamedObject& named);
 // The principal group's suffix joined to its stem with the base name's descriptor: between stem
 // and locants ("ethan-1,1-<i>d</i><sub>2</sub>-ol"), or after the whole suffix where the label's
-// element is the suffix's too ("ethan-1-ol-1-<sup>13</sup><i>C</i>"). Labels inside an acid's or
-// halide's words, and forms the name reader does not take, are refused.
+// element is the suffix's too ("ethanol-1-<sup>13</sup><i>C</i>"), or before an acid's or
+// halide's word ("propanoic-3,3,3-<i>d</i><sub>3</sub> acid"). Forms the name reader does not
+// take are refused.
 std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& stem, const std::string& locants,
                                     const std::string& suffix);
 // The descriptor of the labels on the principal group's own atoms, cited right after the base
 // name ("ethanamine-15N", "methanol-18O"); empty where there are none, or the base name's
 // acid words would take them.
 std::string SNPrincipalGroupIsotopeDescriptor(SNNamedObject& named, const std::string& base);
+// A principal group named by a retained word: the descriptor of the labels on the parent's and
+// the principal atoms, less the acid's own hydrogens ("-<i>d</i><sub>3</sub>" of acetic acid);
+// empty for any other group.
+std::string SNTrivialGroupIsotopeDescriptor(const SNNamedObject& named);
+// The retained word with that descriptor in place: before the acid's word ("acetic-d3 acid"),
+// else after the word. A labelled acid hydrogen is refused: cited after the name, the reader
+// puts it on a carbon.
+std::string SNWithTrivialGroupIsotopes(const SNNamedObject& named, const std::string& word);
 // Every labelled atom of a named whole molecule lies where its descriptors cite it.
 bool SNIsotopeLabelsCited(SNNamedObject& root);
 

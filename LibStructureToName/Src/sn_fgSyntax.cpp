@@ -180,15 +180,24 @@ bool SNFunctionalNameSyntax::UseFunctionalLocants(const SNNamedObject& named, co
     const int substituents = named.GetSubstituentCount(false);
     const int n = static_cast<int>(locants.size());
     if (n == 1 && own.Count() == 2 && (substituents == 0 || (named.IsSubstituent() && hydrogens + substituents == 1))) {
-        // Both ends alike: the group's position says nothing.
+        // Both ends alike: the group's position says nothing. Ends of unlike isotopes are told
+        // apart by the locant where the principal atoms hold that element (the label's descriptor
+        // cites the end otherwise).
         const vrAtom* firstAtom = mol.GetAtom(own.NextMem(-1));
         const vrAtom* lastAtom = mol.GetAtom(own.LastMem());
         const bool charges = lastAtom->GetCharge() == 0 || (IsIon() && firstAtom->GetCharge() == 0) ||
             (!IsIon() && firstAtom->GetCharge() == lastAtom->GetCharge());
-        if (firstAtom->GetElement() == lastAtom->GetElement() && charges &&
-            firstAtom->GetRadical() == lastAtom->GetRadical() &&
-            firstAtom->GetMassNumber() == lastAtom->GetMassNumber())
-            return false;
+        const int element = firstAtom->GetElement();
+        if (element == lastAtom->GetElement() && charges && firstAtom->GetRadical() == lastAtom->GetRadical()) {
+            bool principalOfElement = false;
+            if (firstAtom->GetMassNumber() != lastAtom->GetMassNumber()) {
+                const vrSet principal = parent.GetAllPrincipalAtoms();
+                for (int a = principal.NextMem(-1); a >= 0 && !principalOfElement; a = principal.NextMem(a))
+                    principalOfElement = mol.GetAtom(a)->GetElement() == element;
+            }
+            if (!principalOfElement && firstAtom->GetValenceOverride() == lastAtom->GetValenceOverride())
+                return false;
+        }
     }
     if (!named.IsCyclic())
         return true;
@@ -1382,6 +1391,18 @@ vrSet AcidTrivialAllAtoms(const vrMolecule& mol)
     return atoms;
 }
 
+// The hydrogen atoms of the object that carry an isotope mass.
+vrSet AcidTrivialLabelledHydrogens(const SNNamedObject& named)
+{
+    vrSet hydrogens;
+    const vrSet& labelled = named.GetLabelledAtoms();
+    const vrMolecule& mol = named.GetMolecule();
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+        if (a < mol.GetNA() && mol.GetAtom(a)->GetElement() == 1)
+            hydrogens.SetMem(a);
+    return hydrogens;
+}
+
 vrSet AcidTrivialNeighboursOfElement(const vrMolecule& mol, int atom, int element)
 {
     vrSet found;
@@ -1849,6 +1870,9 @@ std::string SNFGAcid::LookUpTrivialName(const SNNamedObject& named, const SNFunc
         if (o >= 0 && o < orig.GetNA() && vrValence(orig, o) != 2)
             work.excluded.SetMem(a);
     }
+    // Labelled hydrogens are cited by the isotope descriptor: the word is that of the unlabelled
+    // acid ("acetic-d3 acid").
+    work.excluded += AcidTrivialLabelledHydrogens(named);
     substituentAtomCount = 0;
     work.group->FindSubstituents(*work.carrying);
     for (const SNParentSubstituent* s : work.group->GetSubstituents()) {
@@ -2075,6 +2099,7 @@ vrSet SNFGAcid::UncoveredAtoms(const SNNamedObject& named, const SNFunctionalGro
     rest -= coveredAtoms;
     for (const SNFunctionalGroupMatch& match : matches)
         rest -= match.memberAtoms;
+    rest -= AcidTrivialLabelledHydrogens(named);
     // The groups on an ester's oxygens are the words in front, not prefixes: "ethyl acetate".
     if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
         group && group->GetBaseType() == baseTypeCarboxylicEster && rest.Count() > 0) {

@@ -639,11 +639,14 @@ std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& ste
     const bool acid = group && group->GetSyntax()->IsAcid() && kind != baseTypeCarboxylicAmide &&
         kind != baseTypeCarboxylicNitrile && kind != baseTypeAldehyde;
     if (!suffix.empty() && (stem.empty() || suffixBound || (!parent.IsBenzene() && acid))) {
-        // Bound to the suffix: before an acid's or halide's word, else after the whole suffix.
-        // The words inside are not written here.
-        if (suffix.find(kind == baseTypeCarboxylicAcidHalide ? " " : " acid") != std::string::npos)
-            ThrowSNUnsupported("an isotope label inside the suffix's words");
-        return stem + locants + suffix + descriptor;
+        // Bound to the suffix: before an acid's or halide's word ("propanoic-3,3,3-d3 acid"),
+        // else after the whole suffix.
+        const size_t word = suffix.find(kind == baseTypeCarboxylicAcidHalide ? " " : " acid");
+        if (word == std::string::npos)
+            return stem + locants + suffix + descriptor;
+        std::string joined = suffix;
+        joined.insert(word, descriptor);
+        return stem + locants + joined;
     }
     if (!suffix.empty() && (locants.empty() || (locants.front() != '-' && locants.front() != ' ')))
         descriptor += "-";
@@ -695,6 +698,52 @@ std::string SNPrincipalGroupIsotopeDescriptor(SNNamedObject& named, const std::s
 
 namespace {
 
+const SNFunctionalGroup* IsotopeRetainedWordGroup(const SNNamedObject& named)
+{
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+    return group && group->HasTrivialName() && !group->NameBaseChain() ? group : nullptr;
+}
+
+// The labelled hydrogens on the group's chalcogen atoms: an acid's own hydrogens.
+vrSet IsotopeAcidHydrogens(const SNNamedObject& named, const SNFunctionalGroup& group)
+{
+    const vrMolecule& mol = named.GetMolecule();
+    vrSet chalcogens;
+    const vrSet members = group.GetMemberAtoms();
+    for (int a = members.NextMem(-1); a >= 0; a = members.NextMem(a))
+        if (GetChalcogenSet().IsMem(mol.GetAtom(a)->GetElement()))
+            chalcogens.SetMem(a);
+    return named.GetLabelledAtoms() & IsotopeHydrogensOn(mol, chalcogens);
+}
+
+}  // namespace
+
+std::string SNTrivialGroupIsotopeDescriptor(const SNNamedObject& named)
+{
+    const SNFunctionalGroup* group = SNCitesBaseNameIsotopes(named) ? IsotopeRetainedWordGroup(named) : nullptr;
+    if (!group)
+        return std::string();
+    vrSet scope = named.GetAtoms();
+    scope += named.GetParentBaseChain().GetAllPrincipalAtoms();
+    const vrSet acidHydrogens = IsotopeAcidHydrogens(named, *group);
+    return GetIsotopeString(named.GetMolecule(), &named, &scope, nullptr, &acidHydrogens);
+}
+
+std::string SNWithTrivialGroupIsotopes(const SNNamedObject& named, const std::string& word)
+{
+    const SNFunctionalGroup* group = SNCitesBaseNameIsotopes(named) ? IsotopeRetainedWordGroup(named) : nullptr;
+    if (!group)
+        return word;
+    if (!IsotopeAcidHydrogens(named, *group).IsEmpty())
+        ThrowSNUnsupported("an isotope label on the acid's hydrogen");
+    const std::string descriptor = SNTrivialGroupIsotopeDescriptor(named);
+    std::string labelled = word;
+    labelled.insert(std::min(word.find(" acid"), word.size()), descriptor);
+    return labelled;
+}
+
+namespace {
+
 // A text as the full name writes it: without markup where the options ask for plain text.
 std::string SNIsotopeAsWritten(const SNNamedObject& root, std::string text)
 {
@@ -736,7 +785,7 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
         const size_t at = full.rfind(base);
         if (text.empty() || at == std::string::npos || full.compare(at + base.size(), text.size(), text) != 0)
             return false;
-        // Two descriptors in a row ("ethan-1-ol-1-13C-18O") the reader does not take apart.
+        // Two descriptors in a row ("ethanol-1-13C-18O") the reader does not take apart.
         return onParent.IsEmpty();
     }
     // After a Hantzsch-Widman name of a larger ring with several heteroatoms ("1,3-dioxocane",
@@ -755,7 +804,8 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
         nuclides.emplace(mol.GetAtom(a)->GetElement(), mol.GetAtom(a)->GetMassNumber());
     if (nuclides.size() > 1)
         return false;
-    const std::string descriptor = root.GetBaseNameIsotopeDescriptor();
+    const std::string retained = SNTrivialGroupIsotopeDescriptor(root);
+    const std::string descriptor = retained.empty() ? root.GetBaseNameIsotopeDescriptor() : retained;
     const std::string baseName = root.GetBaseName("-", "-");
     // A labelled heteroatom the reader does not place after a retained name ("benzil-18O") or
     // after a name that opens with a locant ("1-benzofuran-18O"; "pyridine-15N" it reads).

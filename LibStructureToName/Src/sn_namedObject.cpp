@@ -2588,12 +2588,13 @@ std::string SNNamedObject::GetNamePrefix()
     m_forwardMultipliers = forwardMultipliers;
     // The heteroatom oxides of a whole molecule are cited after its name ("1-oxide").
     if (!IsSubstituent()) {
-        // Of that run's texts the whole prefix, since a second word ("4-sulfide") is no principal
-        // group's.
+        // The run's forward texts and its principal-group words. A second word ("4-sulfide") goes
+        // to the skeleton's entries by the distribution and would be lost: then the whole prefix,
+        // which holds every word in order (with no skeleton entry it is the same text).
         std::string skeletonWords, principalWords, locants, multipliers, words;
         NameOrderedSubstituentGroup(ordinary, skeletonWords, principalWords, locants, multipliers, words,
                                     baseTypeHeteroatomOxide);
-        m_oxideTerm = locants + multipliers + words;
+        m_oxideTerm = locants + multipliers + (skeletonWords.empty() ? principalWords : words);
         if (!m_oxideTerm.empty() && !std::isalpha(static_cast<unsigned char>(m_oxideTerm.back())))
             m_oxideTerm.pop_back();
     }

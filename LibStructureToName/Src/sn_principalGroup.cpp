@@ -524,7 +524,7 @@ std::string SNNamedObject::GetPrincipalBaseName()
         // A retained parent that leaves the parent's substituents cites them as prefixes:
         // "4-hydroxybenzoic acid".
         if (group->RetainedWordLeavesPrefixes())
-            return name;
+            return SNWithTrivialGroupIsotopes(*this, name);
         // The retained name covers the whole structure: no prefixes. The substituents are
         // still set up, so that the name accounts for their atoms. An ester's words in front
         // are cited still ("diethyl succinate").
@@ -537,7 +537,7 @@ std::string SNNamedObject::GetPrincipalBaseName()
         for (const auto& [atom, list] : parent.GetSubstituents())
             for (const SNParentSubstituent* substituent : list)
                 substituent->GetStructureName();
-        return name;
+        return SNWithTrivialGroupIsotopes(*this, name);
     }
     const std::string alphabetized = group->GetAlphabetizationName(*this);
 

@@ -78,7 +78,7 @@ TEST_F(SNIsotopeNamesTest, LabelledMoleculesTakeTheirDescriptors)
         {"[2H]C([2H])([2H])O", "methan-<i>d</i><sub>3</sub>-ol"},
         {"CC([2H])([2H])O", "ethan-1,1-<i>d</i><sub>2</sub>-ol"},
         {"CC(O)([2H])C", "propan-2-<i>d</i>-2-ol"},
-        {"C[13CH2]O", "ethan-1-ol-1-<sup>13</sup><i>C</i>"},
+        {"C[13CH2]O", "ethanol-1-<sup>13</sup><i>C</i>"},
         {"[2H]C([2H])([2H])C(=O)C([2H])([2H])[2H]", "propan-2-one-<i>d</i><sub>6</sub>"},
         {"[13CH4]", "methane-<sup>13</sup><i>C</i>"},
         {"[2H]C([2H])([2H])[2H]", "methane-<i>d</i><sub>4</sub>"},
@@ -126,7 +126,7 @@ TEST_F(SNIsotopeNamesTest, LabelsTheNameCannotCiteAreRefused)
     const char* refused[] = {
         "[13CH3]c1ccccc1",  // on a substituent
         "CC(=O)[13CH3]",  // the numbering knows no label: "3" where "1" is alike
-        "[2H]C([2H])([2H])C(=O)O",  // inside the acid's words
+        "[2H]C([2H])([2H])C(=O)O[2H]",  // the acid's own hydrogen
         "[2H]C([2H])([2H])N",  // between stem and an amine's suffix
         "[3H]CO",  // tritium between stem and suffix
         "[2H]c1c(Cl)c(Cl)nc(Cl)c1Cl",  // prefixes without locants beside a located label

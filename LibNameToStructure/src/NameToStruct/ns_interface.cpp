@@ -1,6 +1,7 @@
 // The facade of the name engine and its first steps on every name.
 #include "ChemNameException.h"
 #include "NameToStruct.h"
+#include "nomIsotopes.h"
 #include "nomManager.h"
 #include "nomMultiplierWords.h"
 
@@ -338,6 +339,7 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
         message = "Parse error: a bis(phosphonate) is read only with its four ester groups";
         return nullptr;
     }
+    nomMoveAcidWordIsotopeDescriptor(working);
     FixTypos(working, cleanedName);
     FixTypoLikeStrings(working);
     Uninvert(working);

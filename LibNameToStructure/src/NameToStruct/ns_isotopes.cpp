@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,10 +116,14 @@ void Segment::PrepIsotopes()
             const int a = n->mol.AddAtom(vrMolecule::MakeAtom(element, 0.0, 0.0, 0.0));
             n->mol.GetAtom(a)->SetMassNumber(mass);
             n->mol.Modified();
-            n->multiplier = 1;
+            // A count after the symbol labels that many atoms ("ethane-13c2").
+            // (Four digits at most: no molecule has that many atoms of one element to label.)
+            const std::string digits = n->name.substr(std::min(countAt, n->name.size()));
+            const int count = digits.empty() ? 1 : digits.size() > 4 ? 10000 : std::atoi(digits.c_str());
+            n->multiplier = count > 1 ? count : 1;
+            n->explicitMultiplier = count > 1;
             n->type = kTypeIsotope;
             n->subtype = kSubUnknown;
-            // A count after the symbol is not used.
             n->name.resize(countAt);
             continue;
         }
@@ -412,4 +417,66 @@ bool nomSplitIsotopeDescriptor(const std::string& name, Lexicon& lexicon, std::s
     labels.Append(label);
     rest = name.substr(close + 1);
     return true;
+}
+
+namespace {
+
+// "d", "t" or a mass number and a symbol, with a count after it: "d3", "13c2", "18o".
+bool IsAcidWordNuclide(const std::string& token)
+{
+    size_t i = 0;
+    if (!token.empty() && (token[0] == 'd' || token[0] == 't')) {
+        i = 1;
+    } else {
+        while (i < token.size() && i < 3 && IsIsotopeDigit(token[i]))
+            ++i;
+        const size_t letters = i;
+        while (i < token.size() && std::isalpha(static_cast<unsigned char>(token[i])) && i - letters < 2)
+            ++i;
+        if (letters == 0 || i == letters)
+            return false;
+    }
+    while (i < token.size() && IsIsotopeDigit(token[i]))
+        ++i;
+    return i == token.size();
+}
+
+bool IsAcidWordLocants(const std::string& token)
+{
+    if (token.empty() || !IsIsotopeDigit(token[0]))
+        return false;
+    for (const char c : token)
+        if (!IsIsotopeDigit(c) && !std::isalpha(static_cast<unsigned char>(c)) && c != ',' && c != '\'')
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool nomMoveAcidWordIsotopeDescriptor(std::string& name)
+{
+    bool moved = false;
+    for (size_t at = name.find("ic-"); at != std::string::npos; at = name.find("ic-", at + 2)) {
+        const size_t word = name.find(" acid", at);
+        if (word == std::string::npos)
+            break;
+        const size_t end = word + 5;
+        if (end < name.size() && std::isalpha(static_cast<unsigned char>(name[end])))
+            continue;
+        const std::string descriptor = name.substr(at + 2, word - at - 2);
+        // Hyphen-led groups of locants and nuclides, a nuclide last.
+        bool fits = descriptor.size() > 1 && descriptor.find(' ') == std::string::npos;
+        std::string last;
+        for (size_t from = 1; fits && from <= descriptor.size();) {
+            const size_t dash = std::min(descriptor.find('-', from), descriptor.size());
+            last = descriptor.substr(from, dash - from);
+            fits = IsAcidWordNuclide(last) || IsAcidWordLocants(last);
+            from = dash + 1;
+        }
+        if (!fits || !IsAcidWordNuclide(last))
+            continue;
+        name = name.substr(0, at + 2) + " acid" + descriptor + name.substr(end);
+        moved = true;
+    }
+    return moved;
 }

@@ -467,6 +467,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Two unlike groups on a carbamoyl prefix's nitrogen: the later one enclosed.
         {"unlikecarbamoylsulfonamide.smi", "S(=O)(=O)(NC(=O)N(C1CCCCC1)C)c2ccc(cc2)C",
          "N-(cyclohexyl(methyl)carbamoyl)-4-methylbenzene-1-sulfonamide"},
+
+        // An acid's isotope labels stand before its word.
+        {"labelledacid.smi", "[2H]C([2H])([2H])CC(=O)O", "propionic-3,3,3-d3 acid"},
+        {"labelledbenzoicacid.smi", "OC(=O)c1[13cH]cc(Cl)cc1", "4-chlorobenzoic-2-13C acid"},
+        // A two-atom chain told apart by its label alone: the descriptor's locant, not the suffix's.
+        {"labelledethanol.smi", "C[13CH2]O", "ethanol-1-13C"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
