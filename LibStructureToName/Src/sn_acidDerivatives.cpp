@@ -2864,6 +2864,67 @@ vrSet EsterAlcoholParts(const vrMolecule& mol, bool& nested)
 
 namespace {
 
+bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* amideGroups, int* onParent, bool routed,
+                           bool hasStereo, molecularBaseType kind, bool ringCarbonsPlain);
+
+// Whether the carboxamide at `c`, as the parent, would hold one prefix only: an acetamide with
+// one group on its nitrogen ("acetamido" as a prefix), or a bare ethanamide with one group on
+// its carbon 2 ("2-amino-2-oxoethyl"). Both are chains of two carbons.
+bool AmideParentOfOnePrefix(const vrMolecule& mol, int c)
+{
+    int nitrogen = -1, arm = -1;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (ElementOf(mol, x) == 7)
+            nitrogen = x;
+        else if (ElementOf(mol, x) == 6)
+            arm = x;
+    }
+    if (nitrogen < 0 || arm < 0 || vrIsAtomInRing(mol, arm) || ChargeOf(mol, arm) != 0)
+        return false;
+    int nitrogenGroups = 0, armGroups = 0;
+    for (int k = 0; k < vrNatch(mol, nitrogen); ++k)
+        nitrogenGroups += vrAatch(mol, nitrogen, k) != c && ElementOf(mol, vrAatch(mol, nitrogen, k)) != 1 ? 1 : 0;
+    for (int k = 0; k < vrNatch(mol, arm); ++k) {
+        const int x = vrAatch(mol, arm, k);
+        if (x == c || ElementOf(mol, x) == 1)
+            continue;
+        if (SNBondOrder(mol, vrBatch(mol, arm, k)) != 1)
+            return false;
+        ++armGroups;
+    }
+    return (armGroups == 0 && nitrogenGroups == 1) || (armGroups == 1 && nitrogenGroups == 0);
+}
+
+// The number of prefixes in front of a name's parent word, counted by their locants
+// ("2-(...sulfanyl)-<i>N</i>-(4-methoxyphenyl)ethanamide": 2).
+int LocatedPrefixCount(std::string text)
+{
+    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at)) {
+        const size_t close = text.find('>', at);
+        if (close == std::string::npos)
+            break;
+        text.erase(at, close + 1 - at);
+    }
+    int count = 0, depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        depth += ch == '(' || ch == '[' ? 1 : ch == ')' || ch == ']' ? -1 : 0;
+        const bool opens = i == 0 || (depth == 0 && text[i - 1] == '-');
+        if (!opens || !(std::isdigit(static_cast<unsigned char>(ch)) || ch == 'N'))
+            continue;
+        size_t end = i;
+        while (end < text.size() && text[end] != '-')
+            ++end;
+        const std::string locants = text.substr(i, end - i);
+        if (end == text.size() || locants.find_first_not_of("0123456789,N'") != std::string::npos)
+            continue;
+        count += static_cast<int>(std::count(locants.begin(), locants.end(), ',')) + 1;
+        i = end;
+    }
+    return count;
+}
+
 // Amides of one kind on several parents, which the older roads refuse: the assembly names the
 // senior parent's amide and cites the others as acylamino prefixes ("2-chloro-N-(4-(furan-2-
 // carboxamido)phenyl)pyridine-3-carboxamide"). Carboxamides are senior to sulfonamides, and a
@@ -2889,15 +2950,18 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name)
         std::string text;
         int groups = 0;
         int onParent = 0;
-        if (!SNNameAmideByAssembly(prepared, text, &groups, &onParent, false, false, kind))
+        if (!NameAmideByAssemblyOf(prepared, text, &groups, &onParent, false, false, kind, true))
             continue;
         // A carbamoyl or carbamothioyl group the assembly spells out ("(amino)(thioxo)methyl")
         // is no name a chemist writes.
         if (groups < 2 || onParent == groups || text.find("carbamide") != std::string::npos ||
             text.find("oxo)methyl") != std::string::npos)
             return false;
-        // Two amides of one acid tie as parents ("N-(4-(3-acetamidobenzyl)phenyl)acetamide"):
-        // the rules that would choose between them are not applied here.
+        // Two amides of one acid may tie as parents ("N-(4-(3-acetamidobenzyl)phenyl)acetamide"),
+        // and so may two chain amides of one chain, the other spelled out ("2-amino-2-oxoethyl",
+        // "propanoyl", "acetyl"): the rules that would choose between them by their locants and
+        // prefix names are not applied here.
+        bool tie = false;
         if (EndsWith(text, "amide")) {
             const size_t close = text.rfind(')');
             std::string acid = close == std::string::npos ? text : text.substr(close + 1);
@@ -2907,19 +2971,25 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name)
                 if (EndsWith(text, retained))
                     acid = retained;
             acid.back() = 'o';
-            if (text.find(acid) < text.size() - acid.size())
-                return false;
-            // So do two chain amides of one chain, the other spelled out ("2-amino-2-oxoethyl",
-            // "propanoyl", "acetyl").
+            tie = text.find(acid) < text.size() - acid.size();
             for (const char* stem : {"eth", "prop", "but", "pent", "hex", "hept", "oct", "non", "dec"}) {
                 const std::string chain = stem;
-                if (!EndsWith(text, chain + "anamide"))
+                if (tie || !EndsWith(text, chain + "anamide"))
                     continue;
                 const size_t end = text.size() - chain.size() - 7;
-                if (text.find("oxo" + chain) < end || text.find(chain + "anoyl") < end ||
-                    text.find(chain + "anamido") < end || (chain == "eth" && text.find("acet") < end))
-                    return false;
+                tie = text.find("oxo" + chain) < end || text.find(chain + "anoyl") < end ||
+                    text.find(chain + "anamido") < end || (chain == "eth" && text.find("acet") < end);
             }
+        }
+        // There is no tie where every amide but one would hold one prefix as the parent, a chain
+        // of two carbons, and the one named holds more: it wins by the number of its prefixes
+        // ("<i>N</i>-(3-acetamidophenyl)-2-((1<i>H</i>-benzimidazol-2-yl)sulfanyl)ethanamide").
+        if (tie) {
+            int others = 0;
+            for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
+                others += AmideParentOfOnePrefix(prepared, c) ? 0 : 1;
+            if (kind != baseTypeCarboxylicAmide || others != 1 || LocatedPrefixCount(text) < 2)
+                return false;
         }
         name = std::move(text);
         return true;
@@ -3254,7 +3324,7 @@ namespace {
 // hand back: an ester, a free carboxylic acid, an acid of another element (sulfonic, arsonic
 // ...), a thio acid or thioester; or a lactone, whose rings the older roads refuse beside an
 // amide and the assembly names in words the reader does not take.
-bool SeniorToCarboxamideHeld(const vrMolecule& mol)
+bool SeniorToCarboxamideHeld(const vrMolecule& mol, bool ringCarbonsPlain)
 {
     if (SNCarboxylicEsterOxygens(mol).Count() > 0 || SNHasFreeCarboxylicAcid(mol))
         return true;
@@ -3280,8 +3350,9 @@ bool SeniorToCarboxamideHeld(const vrMolecule& mol)
                 if (heavy == 1)
                     return true;
             }
-            // A sulfur on an acyl carbon.
-            if (e == 16 && ex == 6)
+            // A sulfur on an acyl carbon; with `ringCarbonsPlain`, a ring carbon's double bond
+            // (benzimidazol-2-yl) makes none.
+            if (e == 16 && ex == 6 && !(ringCarbonsPlain && vrIsAtomInRing(mol, x)))
                 for (int j = 0; j < vrNatch(mol, x); ++j)
                     if (const int y = vrAatch(mol, x, j);
                         y != a && mol.GetAtom(y)->GetElement() != 6 && SNBondOrder(mol, vrBatch(mol, x, j)) == 2)
@@ -3296,13 +3367,23 @@ bool SeniorToCarboxamideHeld(const vrMolecule& mol)
 bool SNNameAmideByAssembly(const vrMolecule& prepared, std::string& name, int* amideGroups, int* onParent, bool routed,
                            bool hasStereo, molecularBaseType kind)
 {
+    return NameAmideByAssemblyOf(prepared, name, amideGroups, onParent, routed, hasStereo, kind, false);
+}
+
+namespace {
+
+// SNNameAmideByAssembly; with `ringCarbonsPlain`, a sulfur on a ring carbon of a double bond
+// (benzimidazol-2-yl) is no thioester's.
+bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* amideGroups, int* onParent, bool routed,
+                           bool hasStereo, molecularBaseType kind, bool ringCarbonsPlain)
+{
     // Most molecules hold no amide of the kind, and one beside a senior group is not named here:
     // the finder is not asked. Carboxamides are senior to sulfonamides.
     const bool sulfonamide = kind == baseTypeChalcogenAmide;
     const vrSet own = sulfonamide             ? SNSulfonamideSulfurs(prepared)
         : kind == baseTypeCarboxylicHydrazide ? SNCarbohydrazideCarbons(prepared)
                                               : SNCarboxamideCarbons(prepared);
-    if (own.Count() == 0 || SeniorToCarboxamideHeld(prepared) ||
+    if (own.Count() == 0 || SeniorToCarboxamideHeld(prepared, ringCarbonsPlain) ||
         (kind != baseTypeCarboxylicAmide && SNCarboxamideCarbons(prepared).Count() > 0))
         return false;
     const SNAmideGroupsFiled filed(kind);
@@ -3336,6 +3417,8 @@ bool SNNameAmideByAssembly(const vrMolecule& prepared, std::string& name, int* a
     name = std::move(text);
     return true;
 }
+
+}  // namespace
 
 bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo)
 {
