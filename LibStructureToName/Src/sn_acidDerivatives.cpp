@@ -4797,6 +4797,26 @@ bool CarboxyBesideAroyl(const vrMolecule& mol, int carbon, const vrSet& atoms)
     return carboxy > 0;
 }
 
+// Whether the atom is an uncharged open-chain sulfonyl sulfur: two oxo oxygens and two single
+// bonds, to carbons or a nitrogen.
+bool SulfonylOfAcylPrefix(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || ChargeOf(mol, s) != 0 || vrNatch(mol, s) != 4)
+        return false;
+    int oxo = 0, carbons = 0, nitrogens = 0;
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0)
+            ++oxo;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) == 7 && order == 1 && ChargeOf(mol, x) == 0)
+            ++nitrogens;
+    }
+    return oxo == 2 && carbons >= 1 && carbons + nitrogens == 2;
+}
+
 }  // namespace
 
 std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_ptr<vrMolecule>* acidCopy,
@@ -4818,7 +4838,9 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         // A sulfide between carbons is a sulfanyl prefix ("2-(phenylsulfanyl)acetyl").
         const bool sulfide = e == 16 && vrNatch(mol, a) == 2 && vrValence(mol, a) == 2 && ChargeOf(mol, a) == 0 &&
             ElementOf(mol, vrAatch(mol, a, 0)) == 6 && ElementOf(mol, vrAatch(mol, a, 1)) == 6;
-        const bool prefixAtom = ((e == 7 || e == 8) && !oxo) || sulfide;
+        // So is a sulfonyl group between carbons or beside a nitrogen ("2-(methanesulfonyl)acetyl",
+        // "2-((4-methylbenzene-1-sulfonyl)amino)propanoyl").
+        const bool prefixAtom = ((e == 7 || e == 8) && !oxo) || sulfide || SulfonylOfAcylPrefix(mol, a);
         // A nitro, azido or diazo group is a prefix of the acid ("(4-nitrobenzoyl)",
         // "(2-diazoethanoyl)"), the only charges allowed.
         const bool nitro = snatoms::IsChargedNitroAtom(mol, a) || (e == 7 && SNInChargeSeparatedGroup(mol, a));

@@ -1,5 +1,6 @@
-// Esters and amides of drug-like molecules that the older acid-derivative roads refuse, named by
-// the full-name assembly: amides on several parents whose senior parent wins by its prefixes.
+// Esters and amides of drug-like molecules that the older acid-derivative roads refused: amides
+// on several parents whose senior parent wins by its prefixes, acyl groups holding sulfonyl
+// groups.
 
 #include "snTestKit.h"
 
@@ -13,7 +14,8 @@ TEST_F(SNDrugEstersAmidesTest, AChainAmideOfMorePrefixesOutranksAnAcetamideOrABa
     // ("2-amino-2-oxoethyl") would hold one prefix, the other parent two.
     const snkit::NameCase cases[] = {
         {"S(CC(=O)Nc1ccc(cc1)OC)CC(=O)N", "2-((2-amino-2-oxoethyl)sulfanyl)-<i>N</i>-(4-methoxyphenyl)ethanamide"},
-        {"Fc1c(cccc1)NC(=O)COc2ccc(cc2)CC(=O)N", "2-(4-(2-amino-2-oxoethyl)phenoxy)-<i>N</i>-(2-fluorophenyl)ethanamide"},
+        {"Fc1c(cccc1)NC(=O)COc2ccc(cc2)CC(=O)N",
+         "2-(4-(2-amino-2-oxoethyl)phenoxy)-<i>N</i>-(2-fluorophenyl)ethanamide"},
         // The ring carbon's C=N bond beside the sulfide makes no thioester.
         {"S(CC(=O)Nc1cc(ccc1)NC(=O)C)c2[nH]c3c(n2)cccc3",
          "<i>N</i>-(3-acetamidophenyl)-2-((1<i>H</i>-benzimidazol-2-yl)sulfanyl)ethanamide"},
@@ -30,6 +32,28 @@ TEST_F(SNDrugEstersAmidesTest, AmideParentsThatTieOnTheirPrefixesStayRefused)
          {"CC(=O)Nc1ccc(cc1)Cc1cccc(NC(C)=O)c1", "S(CC(=O)Nc1cc2c(cc1)cccc2)CC(=O)Nc3ccc(cc3)C(=O)C",
           "N(C)(c1ccc(cc1)NC(=O)Cc2cc(c(cc2)OCC)OCC)C(=O)C", "S(CC(=O)NCCc1cc(c(cc1)OC)OC)CC(=O)Nc2ccccc2"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNDrugEstersAmidesTest, ASulfonylGroupInAnAcylPrefixIsThatAcidsPrefix)
+{
+    // A sulfone or sulfonamide in the acyl group of an amide cited as a prefix, or beside the
+    // senior ester or acid, is a prefix of that acyl group's acid.
+    const snkit::NameCase cases[] = {
+        {"CS(=O)(=O)CC(=O)Nc1ccc(cc1)C(=O)O", "4-((2-(methanesulfonyl)ethanoyl)amino)benzoic acid"},
+        {"Fc1cc(ccc1)N(S(=O)(=O)C)CC(=O)Nc2ccc(cc2)C(=O)OCC",
+         "ethyl 4-((2-((3-fluorophenyl)(methanesulfonyl)amino)ethanoyl)amino)benzoate"},
+        {"S(=O)(=O)(NC(CC)C(=O)N1CCC(CC1)C(=O)OCC)c2ccc(cc2)C",
+         "ethyl 1-(2-((4-methylbenzene-1-sulfonyl)amino)butanoyl)piperidine-4-carboxylate"},
+        {"S(=O)(=O)(CCC(=O)Nc1ccc(cc1)NC(=O)c2occc2)c3ccccc3",
+         "<i>N</i>-(4-((3-(benzenesulfonyl)propanoyl)amino)phenyl)furan-2-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // A sulfinyl group and a sulfonic ester there are no such prefixes here.
+    for (const char* smiles : {"CS(=O)CC(=O)Nc1ccc(cc1)C(=O)O", "COS(=O)(=O)CC(=O)Nc1ccc(cc1)C(=O)O"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure("This structure cannot be named yet: an ester, anhydride, amide or acid "
+                                 "halide in this arrangement"))
+            << smiles;
 }
 
 }  // namespace

@@ -334,6 +334,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Amides on several parents: the chain amide of more prefixes beside an acetamide.
         {"amideoveracetamide.smi", "S(CC(=O)Nc1cc(ccc1)NC(=O)C)c2[nH]c3c(n2)cccc3",
          "N-(3-acetamidophenyl)-2-((1H-benzimidazol-2-yl)sulfanyl)ethanamide"},
+        // A sulfonamide in an acylamino prefix beside a senior ester.
+        {"sulfonylacylamino.smi", "Fc1cc(ccc1)N(S(=O)(=O)C)CC(=O)Nc2ccc(cc2)C(=O)OCC",
+         "ethyl 4-((2-((3-fluorophenyl)(methanesulfonyl)amino)ethanoyl)amino)benzoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
