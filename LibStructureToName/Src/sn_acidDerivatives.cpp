@@ -4900,10 +4900,21 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         }
         return "(" + word.substr(0, word.size() - 6) + "benzoyl)";
     }
+    // A ketone's carbon among them, between two carbons, is an oxo prefix of the acid
+    // ("3-oxobutanoyl", "2-oxo-2-(thiophen-2-yl)acetyl").
+    auto ketoneCarbon = [&](int a, int arms) {
+        if (arms != 2 || vrNatch(mol, a) != 3 || vrNumImplicitHydrogens(mol, a) != 0)
+            return false;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (ElementOf(mol, vrAatch(mol, a, k)) == 6 && AcylOxo(mol, vrAatch(mol, a, k), arms) >= 0)
+                return false;
+        return true;
+    };
     if (heteroatoms)
         for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
             int arms = 0;
-            if (a != carbon && AcylOxo(mol, a, arms) >= 0 && !esterCarbon(a) && !amideCarbon(a))
+            if (a != carbon && AcylOxo(mol, a, arms) >= 0 && !esterCarbon(a) && !amideCarbon(a) &&
+                !ketoneCarbon(a, arms))
                 ThrowSNUnsupported(kUnsupported);
         }
     acidAtoms.SetMem(base);

@@ -1,6 +1,6 @@
 // Esters and amides of drug-like molecules that the older acid-derivative roads refused: amides
 // on several parents whose senior parent wins by its prefixes, acyl groups holding sulfonyl
-// groups.
+// groups or ketones.
 
 #include "snTestKit.h"
 
@@ -54,6 +54,18 @@ TEST_F(SNDrugEstersAmidesTest, ASulfonylGroupInAnAcylPrefixIsThatAcidsPrefix)
                   snkit::Failure("This structure cannot be named yet: an ester, anhydride, amide or acid "
                                  "halide in this arrangement"))
             << smiles;
+}
+
+TEST_F(SNDrugEstersAmidesTest, AKetoneInAnAcylPrefixIsItsAcidsOxoPrefix)
+{
+    // A ketone between two carbons of the acyl group is an oxo prefix of its acid, the carbonyl
+    // of an aroyl group its acyl prefix.
+    const snkit::NameCase cases[] = {
+        {"N(c1ccc(cc1)C(=O)OC)C(=O)CC(=O)C", "methyl 4-((3-oxobutanoyl)amino)benzoate"},
+        {"[nH]1c(nc2c1ccc(c2)C(=O)c3c(cccc3)C(=O)CCCC)NC(=O)OC",
+         "methyl (5-(2-pentanoylbenzoyl)-1<i>H</i>-benzimidazol-2-yl)carbamate"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

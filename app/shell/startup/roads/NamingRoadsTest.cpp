@@ -337,6 +337,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A sulfonamide in an acylamino prefix beside a senior ester.
         {"sulfonylacylamino.smi", "Fc1cc(ccc1)N(S(=O)(=O)C)CC(=O)Nc2ccc(cc2)C(=O)OCC",
          "ethyl 4-((2-((3-fluorophenyl)(methanesulfonyl)amino)ethanoyl)amino)benzoate"},
+        // A ketone in an acylamino prefix beside a senior ester.
+        {"oxoacylamino.smi", "N(c1ccc(cc1)C(=O)OC)C(=O)CC(=O)C", "methyl 4-((3-oxobutanoyl)amino)benzoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
