@@ -162,9 +162,10 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                          (vrNatch(mol, y) == 2 &&
                           ElementOf(mol, vrAatch(mol, y, vrAatch(mol, y, 0) == x ? 1 : 0)) == 6)))
                         continue;
-                    // An ylidene group on the nitrogen ("N-benzylideneacetamide").
+                    // An ylidene group on the nitrogen ("N-benzylideneacetamide"), a ring's too
+                    // ("N-(3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene)benzamide").
                     if (y != c && ElementOf(mol, y) == 6 && SNBondOrder(mol, vrBatch(mol, x, j)) == 2 &&
-                        vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, y) && ChargeOf(mol, y) == 0)
+                        vrNatch(mol, x) == 2 && ChargeOf(mol, y) == 0)
                         continue;
                     // A ring nitrogen on it: the amide of an N-amino ring ("(4H-1,2,4-triazol-4-yl)carbamoyl").
                     if (y != c && ElementOf(mol, y) == 7 && vrIsAtomInRing(mol, y) && ChargeOf(mol, y) == 0 &&

@@ -1,6 +1,6 @@
 // Esters and amides of drug-like molecules that the older acid-derivative roads refused: amides
 // on several parents whose senior parent wins by its prefixes, acyl groups holding sulfonyl
-// groups or ketones.
+// groups or ketones, amides on the ylidene nitrogen of a ring.
 
 #include "snTestKit.h"
 
@@ -64,6 +64,21 @@ TEST_F(SNDrugEstersAmidesTest, AKetoneInAnAcylPrefixIsItsAcidsOxoPrefix)
         {"N(c1ccc(cc1)C(=O)OC)C(=O)CC(=O)C", "methyl 4-((3-oxobutanoyl)amino)benzoate"},
         {"[nH]1c(nc2c1ccc(c2)C(=O)c3c(cccc3)C(=O)CCCC)NC(=O)OC",
          "methyl (5-(2-pentanoylbenzoyl)-1<i>H</i>-benzimidazol-2-yl)carbamate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugEstersAmidesTest, AnAmideNitrogenDoublyBondedToARingCarbonCitesItsYlideneGroup)
+{
+    const snkit::NameCase cases[] = {
+        {"Fc1cc3c(cc1)N(C(=NC(=O)c2cc(c(cc2)OC)OC)S3)C",
+         "<i>N</i>-(6-fluoro-3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene)-3,4-dimethoxybenzamide"},
+        {"S1CC(=O)NC1=NC(=O)C", "<i>N</i>-(4-oxothiazolidin-2-ylidene)acetamide"},
+        {"N(=C1C=C(C(=O)C=C1)C)C(=O)c2ccc(cc2)OC",
+         "4-methoxy-<i>N</i>-(3-methyl-4-oxocyclohexa-2,5-dien-1-ylidene)benzamide"},
+        // The C=N bond's descriptor as drawn.
+        {"CN1/C(=N/C(=O)c2ccco2)Sc2ccccc21",
+         "(<i>Z</i>)-<i>N</i>-(3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene)furan-2-carboxamide"},
     };
     ExpectNamesReadBack(cases);
 }

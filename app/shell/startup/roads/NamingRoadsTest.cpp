@@ -339,6 +339,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl 4-((2-((3-fluorophenyl)(methanesulfonyl)amino)ethanoyl)amino)benzoate"},
         // A ketone in an acylamino prefix beside a senior ester.
         {"oxoacylamino.smi", "N(c1ccc(cc1)C(=O)OC)C(=O)CC(=O)C", "methyl 4-((3-oxobutanoyl)amino)benzoate"},
+        // An amide on the ylidene nitrogen of a ring, the C=N as laid out.
+        {"ringylideneamide.smi", "Fc1cc3c(cc1)N(C(=NC(=O)c2cc(c(cc2)OC)OC)S3)C",
+         "(Z)-N-(6-fluoro-3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene)-3,4-dimethoxybenzamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
