@@ -105,6 +105,42 @@ bool IsOximeEsterNitrogen(const vrMolecule& mol, int n, int oxygen)
     return ElementOf(mol, c) == 6 && SNBondOrder(mol, SNFindBond(mol, n, c)) == 2;
 }
 
+// Whether the atom is an uncharged open-chain sulfonyl sulfur: two oxo oxygens and two single
+// bonds, to carbons or a nitrogen.
+bool SulfonylOfAcylPrefix(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || ChargeOf(mol, s) != 0 || vrNatch(mol, s) != 4)
+        return false;
+    int oxo = 0, carbons = 0, nitrogens = 0;
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0)
+            ++oxo;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) == 7 && order == 1 && ChargeOf(mol, x) == 0)
+            ++nitrogens;
+    }
+    return oxo == 2 && carbons >= 1 && carbons + nitrogens == 2;
+}
+
+// The acyl word of the sulfonic acid whose sulfonyl sulfur `s` sits on the amide nitrogen `n`
+// ("methanesulfonyl", "4-methylbenzene-1-sulfonyl"): the sulfur's side named as that acid, the
+// nitrogen standing in for its hydroxy oxygen. Descriptors there are not carried.
+std::string AmideNitrogenSulfonylWord(const vrMolecule& mol, int s, int n, bool carryStereo)
+{
+    vrSet barrier;
+    barrier.SetMem(n);
+    vrSet side = vrPath_AA(mol, s, barrier);
+    side.SetMem(n);
+    std::string acid;
+    if (carryStereo || !SNNameSulfurAcid(*SNChangedCopy(mol, side, {{n, 8}}), acid) ||
+        !EndsWith(acid, "sulfonic acid") || acid.find('<') != std::string::npos)
+        ThrowSNUnsupported(kUnsupported);
+    return acid.substr(0, acid.size() - std::string("ic acid").size()) + "yl";
+}
+
 // The derivative centres of the molecule; false when it holds none. Throws where a group is
 // met that these names do not cover (free acids beside derivatives, imides, hydrazides ...).
 bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
@@ -178,6 +214,10 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                         onSulfamoyl = true;
                         break;
                     }
+                    // A sulfonyl group of one carbon on it, the carboxamide being senior to the
+                    // sulfonamide it makes: an N-prefix ("N-(methanesulfonyl)benzamide").
+                    if (y != c && SulfonylOfAcylPrefix(mol, y) && SNBondOrder(mol, vrBatch(mol, x, j)) == 1)
+                        continue;
                     if (y != c && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
                         ThrowSNUnsupported(kUnsupported);
                     if (y != c && AcylOxo(mol, y, yArms) >= 0)
@@ -3955,6 +3995,11 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             words.push_back(word == "carbamoyl" ? word : "(" + word + ")");
             continue;
         }
+        if (kind == Kind::Amide && SulfonylOfAcylPrefix(mol, b)) {
+            words.push_back(AmideNitrogenSulfonylWord(mol, b, link, carryStereo));
+            compoundWords.insert(words.back());
+            continue;
+        }
         std::unique_ptr<SNParentSubstituent> group(
             SNParentHydride::BuildSubstituentFromAtom(&root, b, acidAtoms, SNFindBond(mol, link, b)));
         const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(group.get());
@@ -4796,26 +4841,6 @@ bool CarboxyBesideAroyl(const vrMolecule& mol, int carbon, const vrSet& atoms)
         ++carboxy;
     }
     return carboxy > 0;
-}
-
-// Whether the atom is an uncharged open-chain sulfonyl sulfur: two oxo oxygens and two single
-// bonds, to carbons or a nitrogen.
-bool SulfonylOfAcylPrefix(const vrMolecule& mol, int s)
-{
-    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || ChargeOf(mol, s) != 0 || vrNatch(mol, s) != 4)
-        return false;
-    int oxo = 0, carbons = 0, nitrogens = 0;
-    for (int k = 0; k < vrNatch(mol, s); ++k) {
-        const int x = vrAatch(mol, s, k);
-        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
-        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0)
-            ++oxo;
-        else if (ElementOf(mol, x) == 6 && order == 1)
-            ++carbons;
-        else if (ElementOf(mol, x) == 7 && order == 1 && ChargeOf(mol, x) == 0)
-            ++nitrogens;
-    }
-    return oxo == 2 && carbons >= 1 && carbons + nitrogens == 2;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Esters and amides of drug-like molecules that the older acid-derivative roads refused: amides
 // on several parents whose senior parent wins by its prefixes, acyl groups holding sulfonyl
-// groups or ketones, amides on the ylidene nitrogen of a ring.
+// groups or ketones, amides on the ylidene nitrogen of a ring, N-sulfonyl carboxamides.
 
 #include "snTestKit.h"
 
@@ -79,6 +79,20 @@ TEST_F(SNDrugEstersAmidesTest, AnAmideNitrogenDoublyBondedToARingCarbonCitesItsY
         // The C=N bond's descriptor as drawn.
         {"CN1/C(=N/C(=O)c2ccco2)Sc2ccccc21",
          "(<i>Z</i>)-<i>N</i>-(3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene)furan-2-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugEstersAmidesTest, ASulfonylGroupOnACarboxamidesNitrogenIsItsNPrefix)
+{
+    // The carboxamide outranks the sulfonamide: the sulfonyl group is named from its sulfonic
+    // acid and cited enclosed among the N-prefixes.
+    const snkit::NameCase cases[] = {
+        {"S(=O)(=O)(N(C)C(=O)C)c1ccc(cc1)C", "<i>N</i>-methyl-<i>N</i>-(4-methylbenzene-1-sulfonyl)acetamide"},
+        {"FC(F)(F)CN(S(=O)(=O)CCC)C(=O)c1cc(ccc1)N(C)C",
+         "3-(dimethylamino)-<i>N</i>-(propane-1-sulfonyl)-<i>N</i>-(2,2,2-trifluoroethyl)benzamide"},
+        // Of two carboxamides the longer chain is the parent, the acetamide a prefix of the group.
+        {"S(=O)(=O)(NC(=O)CCCC)c1ccc(cc1)NC(=O)C", "<i>N</i>-(4-acetamidobenzene-1-sulfonyl)pentanamide"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -342,6 +342,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An amide on the ylidene nitrogen of a ring, the C=N as laid out.
         {"ringylideneamide.smi", "Fc1cc3c(cc1)N(C(=NC(=O)c2cc(c(cc2)OC)OC)S3)C",
          "(Z)-N-(6-fluoro-3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene)-3,4-dimethoxybenzamide"},
+        // A sulfonyl group on a carboxamide's nitrogen.
+        {"nsulfonylamide.smi", "S(=O)(=O)(N(C)C(=O)C)c1ccc(cc1)C", "N-methyl-N-(4-methylbenzene-1-sulfonyl)acetamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
