@@ -1,6 +1,7 @@
 // Esters and amides of drug-like molecules that the older acid-derivative roads refused: amides
 // on several parents whose senior parent wins by its prefixes, acyl groups holding sulfonyl
-// groups or ketones, amides on the ylidene nitrogen of a ring, N-sulfonyl carboxamides.
+// groups or ketones, amides on the ylidene nitrogen of a ring, N-sulfonyl carboxamides,
+// hydrazinecarboxylates whose groups hold ethers or hydroxy groups.
 
 #include "snTestKit.h"
 
@@ -95,6 +96,21 @@ TEST_F(SNDrugEstersAmidesTest, ASulfonylGroupOnACarboxamidesNitrogenIsItsNPrefix
         {"S(=O)(=O)(NC(=O)CCCC)c1ccc(cc1)NC(=O)C", "<i>N</i>-(4-acetamidobenzene-1-sulfonyl)pentanamide"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugEstersAmidesTest, EthersAndHydroxyGroupsOnAHydrazinecarboxylatesGroupsAreTheirPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"Brc1c2c(ccc1OCC(=O)NNC(=O)OC)cccc2",
+         "methyl 2-(2-((1-bromonaphthalen-2-yl)oxy)ethanoyl)hydrazine-1-carboxylate"},
+        {"FC(F)(F)Oc1ccc(cc1)C(=NNC(=O)OCC)C",
+         "ethyl 2-(1-(4-(trifluoromethoxy)phenyl)ethylidene)hydrazine-1-carboxylate"},
+        {"N(NC(=O)C(O)(C(C)C)C(C)C)(c1ccccc1)C(=O)OCC",
+         "ethyl 2-(2-hydroxy-2-isopropyl-3-methylbutanoyl)-1-phenylhydrazine-1-carboxylate"},
+    };
+    ExpectNamesReadBack(cases);
+    // A carbamoyl group there makes a semicarbazide, not named by this road.
+    EXPECT_EQ(Name("CCOC(=O)NNC(=O)NCc1ccccc1").rfind("%Failure%", 0), 0u);
 }
 
 }  // namespace

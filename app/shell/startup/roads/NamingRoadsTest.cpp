@@ -344,6 +344,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(Z)-N-(6-fluoro-3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene)-3,4-dimethoxybenzamide"},
         // A sulfonyl group on a carboxamide's nitrogen.
         {"nsulfonylamide.smi", "S(=O)(=O)(N(C)C(=O)C)c1ccc(cc1)C", "N-methyl-N-(4-methylbenzene-1-sulfonyl)acetamide"},
+        // An aryloxy group in the acyl group of a hydrazinecarboxylate.
+        {"aryloxyacylcarbazate.smi", "Brc1c2c(ccc1OCC(=O)NNC(=O)OC)cccc2",
+         "methyl 2-(2-((1-bromonaphthalen-2-yl)oxy)ethanoyl)hydrazine-1-carboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
