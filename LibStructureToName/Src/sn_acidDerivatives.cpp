@@ -2378,6 +2378,24 @@ bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std:
 // ("N-acetylacetamide", "N-acetylpropanamide", "N-acetylbenzamide"), beside at most one more
 // group there. Acids with prefixes of their own are refused: they would have to be alphabetized
 // with the N-prefixes.
+// The class of the parent that holds an imide's acyl carbon `c` (its nitrogen `n`): 3 for a
+// ring system holding nitrogen, 2 for another heteroring, 1 for a carbocycle, 0 for a chain.
+int ImideAcylParentClass(const vrMolecule& mol, int c, int n)
+{
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x == n || ElementOf(mol, x) != 6 || !vrIsAtomInRing(mol, x))
+            continue;
+        int best = 1;
+        const vrSet system = RingSystemOf(mol, x);
+        for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
+            if (const int e = ElementOf(mol, a); e != 6)
+                best = std::max(best, e == 7 ? 3 : 2);
+        return best;
+    }
+    return 0;
+}
+
 std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& second)
 {
     const int n = first.link;
@@ -2395,14 +2413,19 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
         acylWords.push_back(AcidWord(*acid, Kind::Halide));
         acids.push_back(std::move(acid));
     }
-    // Of unlike acids, each with prefixes of its own, the choice needs more rules; alike ones
-    // cite the amide's prefixes with the N-prefixes in one alphabetical order below.
+    // Of unlike acids with prefixes, the parent class of each acyl carbon chooses where it
+    // differs (a ring before a chain, a nitrogenous ring before another heteroring, a heteroring
+    // before a carbocycle); otherwise the choice needs more rules. Alike ones cite the amide's
+    // prefixes with the N-prefixes in one alphabetical order below.
     const bool prefixed = AcidHasPrefixes(*acids[0]) || AcidHasPrefixes(*acids[1]);
     const bool alike = amides[0] == amides[1] && acylWords[0] == acylWords[1];
-    if (prefixed && !alike)
+    const int classes[2] = {ImideAcylParentClass(mol, first.carbon, n), ImideAcylParentClass(mol, second.carbon, n)};
+    if (prefixed && !alike && classes[0] == classes[1])
         ThrowSNUnsupported(kUnsupported);
     size_t senior = 0;
-    if (!alike) {
+    if (prefixed && !alike) {
+        senior = classes[0] > classes[1] ? 0 : 1;
+    } else if (!alike) {
         const int chosen = SeniorAcid({acids[0].get(), acids[1].get()});
         if (chosen < 0)
             ThrowSNUnsupported(kUnsupported);

@@ -1,7 +1,7 @@
 // Esters and amides of drug-like molecules that the older acid-derivative roads refused: amides
 // on several parents whose senior parent wins by its prefixes, acyl groups holding sulfonyl
 // groups or ketones, amides on the ylidene nitrogen of a ring, N-sulfonyl carboxamides,
-// hydrazinecarboxylates whose groups hold ethers or hydroxy groups.
+// hydrazinecarboxylates whose groups hold ethers or hydroxy groups, imides of unlike acids.
 
 #include "snTestKit.h"
 
@@ -111,6 +111,23 @@ TEST_F(SNDrugEstersAmidesTest, EthersAndHydroxyGroupsOnAHydrazinecarboxylatesGro
     ExpectNamesReadBack(cases);
     // A carbamoyl group there makes a semicarbazide, not named by this road.
     EXPECT_EQ(Name("CCOC(=O)NNC(=O)NCc1ccccc1").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNDrugEstersAmidesTest, AnImideOfUnlikeAcidsIsTheAmideOfTheSeniorParentsAcid)
+{
+    // A ring before a chain, a heteroring before a carbocycle; the other acid is the N-acyl prefix.
+    const snkit::NameCase cases[] = {
+        {"CC(=O)NC(=O)c1ccc(Cl)cc1", "<i>N</i>-acetyl-4-chlorobenzamide"},
+        {"N(C(=O)c1c(cccc1)O)C(=O)c2cc3c(cc2)OCC3",
+         "<i>N</i>-(2-hydroxybenzoyl)-2,3-dihydro-1-benzofuran-5-carboxamide"},
+        {"s1c(nc(c1C(=O)NC(=O)c2c(cccc2)O)C)-c3ccccc3",
+         "<i>N</i>-(2-hydroxybenzoyl)-4-methyl-2-phenylthiazole-5-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Two benzoic acids with prefixes tie on their parents: refused.
+    EXPECT_EQ(Name("N(C(=O)c1c(cccc1)O)C(=O)c2ccc(cc2)CCC"),
+              snkit::Failure("This structure cannot be named yet: an ester, anhydride, amide or acid halide in this "
+                             "arrangement"));
 }
 
 }  // namespace

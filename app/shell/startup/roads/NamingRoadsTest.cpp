@@ -347,6 +347,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An aryloxy group in the acyl group of a hydrazinecarboxylate.
         {"aryloxyacylcarbazate.smi", "Brc1c2c(ccc1OCC(=O)NNC(=O)OC)cccc2",
          "methyl 2-(2-((1-bromonaphthalen-2-yl)oxy)ethanoyl)hydrazine-1-carboxylate"},
+        // An imide of unlike acids: the heteroring's amide.
+        {"unlikeimide.smi", "N(C(=O)c1c(cccc1)O)C(=O)c2cc3c(cc2)OCC3",
+         "N-(2-hydroxybenzoyl)-2,3-dihydro-1-benzofuran-5-carboxamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
