@@ -519,9 +519,18 @@ std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int
         vrSet stop;
         stop.SetMem(far);
         const vrSet group = Reach(mol, x, stop);
-        for (int a = group.NextMem(-1); a >= 0 && hydrocarbonOnly; a = group.NextMem(a))
-            if (ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a)))
+        // Besides carbon and halogens, ring heteroatoms and open-chain ethers and sulfides between
+        // carbons, which the group's name cites ("(3-methoxybenzyl)carbamoyl", "(pyridin-3-yl)carbamoyl").
+        for (int a = group.NextMem(-1); a >= 0 && hydrocarbonOnly; a = group.NextMem(a)) {
+            const int e = ElementOf(mol, a);
+            bool link = (e == 8 || e == 16) && !vrIsAtomInRing(mol, a) && vrNatch(mol, a) == 2 &&
+                vrValence(mol, a) == 2 && ChargeOf(mol, a) == 0;
+            for (int j = 0; j < vrNatch(mol, a) && link; ++j)
+                link = ElementOf(mol, vrAatch(mol, a, j)) == 6 && SNBondOrder(mol, vrBatch(mol, a, j)) == 1;
+            const bool ringHetero = vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a) && ChargeOf(mol, a) == 0;
+            if (e != 6 && !IsHalogen(e) && !link && !ringHetero)
                 ThrowSNUnsupported(kUnsupported);
+        }
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(&root, x, barrier, SNFindBond(mol, far, x)));
         const std::string groupName = built->GetStructureName();

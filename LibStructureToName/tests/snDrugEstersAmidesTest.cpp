@@ -1,7 +1,8 @@
 // Esters and amides of drug-like molecules that the older acid-derivative roads refused: amides
 // on several parents whose senior parent wins by its prefixes, acyl groups holding sulfonyl
 // groups or ketones, amides on the ylidene nitrogen of a ring, N-sulfonyl carboxamides,
-// hydrazinecarboxylates whose groups hold ethers or hydroxy groups, imides of unlike acids.
+// hydrazinecarboxylates whose groups hold ethers or hydroxy groups, imides of unlike acids,
+// acylureas whose carbamoyl groups hold ethers or ring heteroatoms.
 
 #include "snTestKit.h"
 
@@ -128,6 +129,16 @@ TEST_F(SNDrugEstersAmidesTest, AnImideOfUnlikeAcidsIsTheAmideOfTheSeniorParentsA
     EXPECT_EQ(Name("N(C(=O)c1c(cccc1)O)C(=O)c2ccc(cc2)CCC"),
               snkit::Failure("This structure cannot be named yet: an ester, anhydride, amide or acid halide in this "
                              "arrangement"));
+}
+
+TEST_F(SNDrugEstersAmidesTest, AnAcylureasCarbamoylGroupCitesEthersAndHeteroringsOfItsGroup)
+{
+    const snkit::NameCase cases[] = {
+        {"N(Cc1cc(ccc1)OC)C(=O)NC(=O)c2ccccc2", "<i>N</i>-((3-methoxybenzyl)carbamoyl)benzamide"},
+        {"s1c(ccc1C(=O)NC(=O)Nc2cnccc2)-c3sccc3",
+         "<i>N</i>-((pyridin-3-yl)carbamoyl)-[2,2'-bithiophene]-5-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

@@ -350,6 +350,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An imide of unlike acids: the heteroring's amide.
         {"unlikeimide.smi", "N(C(=O)c1c(cccc1)O)C(=O)c2cc3c(cc2)OCC3",
          "N-(2-hydroxybenzoyl)-2,3-dihydro-1-benzofuran-5-carboxamide"},
+        // An acylurea whose carbamoyl group's group holds an ether.
+        {"acylureaether.smi", "N(Cc1cc(ccc1)OC)C(=O)NC(=O)c2ccccc2", "N-((3-methoxybenzyl)carbamoyl)benzamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
