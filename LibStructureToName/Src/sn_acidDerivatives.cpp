@@ -105,6 +105,20 @@ bool IsOximeEsterNitrogen(const vrMolecule& mol, int n, int oxygen)
     return ElementOf(mol, c) == 6 && SNBondOrder(mol, SNFindBond(mol, n, c)) == 2;
 }
 
+// Whether the nitrogen `n` holding an ester's oxygen is a saturated ring nitrogen between two
+// carbons: the ester of its N-hydroxy ring, whose group is the ring's 1-yl group ("piperidin-1-yl
+// acetate").
+bool IsRingNitrogenEsterNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || !vrIsAtomInRing(mol, n) || ChargeOf(mol, n) != 0 || vrNatch(mol, n) != 3 ||
+        vrValence(mol, n) != 3)
+        return false;
+    int carbons = 0;
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        carbons += ElementOf(mol, vrAatch(mol, n, k)) == 6 && vrIsBondInRing(mol, vrBatch(mol, n, k)) ? 1 : 0;
+    return carbons == 2;
+}
+
 // Whether the atom is an uncharged open-chain sulfonyl sulfur: two oxo oxygens and two single
 // bonds, to carbons or a nitrogen.
 bool SulfonylOfAcylPrefix(const vrMolecule& mol, int s)
@@ -165,7 +179,7 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     // ("N-(benzoyloxy)acetamide"): its alcohol is no organyl group.
                     if (OnAmideNitrogen(mol, beyond, x))
                         continue;
-                    if (!IsOximeEsterNitrogen(mol, beyond, x))
+                    if (!IsOximeEsterNitrogen(mol, beyond, x) && !IsRingNitrogenEsterNitrogen(mol, beyond))
                         ThrowSNUnsupported(kUnsupported);
                     acyls.push_back({c, oxo, x, Kind::Ester});
                     continue;

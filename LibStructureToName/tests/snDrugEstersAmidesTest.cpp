@@ -2,7 +2,7 @@
 // on several parents whose senior parent wins by its prefixes, acyl groups holding sulfonyl
 // groups or ketones, amides on the ylidene nitrogen of a ring, N-sulfonyl carboxamides,
 // hydrazinecarboxylates whose groups hold ethers or hydroxy groups, imides of unlike acids,
-// acylureas whose carbamoyl groups hold ethers or ring heteroatoms.
+// acylureas whose carbamoyl groups hold ethers or ring heteroatoms, esters of N-hydroxy rings.
 
 #include "snTestKit.h"
 
@@ -137,6 +137,15 @@ TEST_F(SNDrugEstersAmidesTest, AnAcylureasCarbamoylGroupCitesEthersAndHeteroring
         {"N(Cc1cc(ccc1)OC)C(=O)NC(=O)c2ccccc2", "<i>N</i>-((3-methoxybenzyl)carbamoyl)benzamide"},
         {"s1c(ccc1C(=O)NC(=O)Nc2cnccc2)-c3sccc3",
          "<i>N</i>-((pyridin-3-yl)carbamoyl)-[2,2'-bithiophene]-5-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugEstersAmidesTest, AnEsterOfAnNHydroxyRingIsNamedByTheRingsOneYlGroup)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)ON1CCCCC1", "piperidin-1-yl acetate"},
+        {"N1(C(CC(CC1(C)C)NC(=O)C)(C)C)OC(=O)C", "4-acetamido-2,2,6,6-tetramethylpiperidin-1-yl acetate"},
     };
     ExpectNamesReadBack(cases);
 }

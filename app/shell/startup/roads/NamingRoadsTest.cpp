@@ -352,6 +352,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "N-(2-hydroxybenzoyl)-2,3-dihydro-1-benzofuran-5-carboxamide"},
         // An acylurea whose carbamoyl group's group holds an ether.
         {"acylureaether.smi", "N(Cc1cc(ccc1)OC)C(=O)NC(=O)c2ccccc2", "N-((3-methoxybenzyl)carbamoyl)benzamide"},
+        // An ester of an N-hydroxy ring.
+        {"nhydroxyringester.smi", "N1(C(CC(CC1(C)C)NC(=O)C)(C)C)OC(=O)C",
+         "4-acetamido-2,2,6,6-tetramethylpiperidin-1-yl acetate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
