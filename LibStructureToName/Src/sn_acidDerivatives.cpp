@@ -119,6 +119,25 @@ bool IsRingNitrogenEsterNitrogen(const vrMolecule& mol, int n)
     return carbons == 2;
 }
 
+// Whether the atom is the uncharged sulfur of an open-chain thiourea: on a double bond to a
+// carbon outside rings whose other two bonds are single bonds to nitrogens.
+bool ThioureaSulfurOfAcylPrefix(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrNatch(mol, s) != 1 || ChargeOf(mol, s) != 0)
+        return false;
+    const int c = vrAatch(mol, s, 0);
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || SNBondOrder(mol, vrBatch(mol, s, 0)) != 2 ||
+        vrNatch(mol, c) != 3)
+        return false;
+    int nitrogens = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        nitrogens += ElementOf(mol, vrAatch(mol, c, k)) == 7 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 &&
+                ChargeOf(mol, vrAatch(mol, c, k)) == 0
+            ? 1
+            : 0;
+    return nitrogens == 2;
+}
+
 // Whether the atom is an uncharged open-chain sulfonyl sulfur: two oxo oxygens and two single
 // bonds, to carbons or a nitrogen.
 bool SulfonylOfAcylPrefix(const vrMolecule& mol, int s)
@@ -4912,7 +4931,9 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
             ElementOf(mol, vrAatch(mol, a, 0)) == 6 && ElementOf(mol, vrAatch(mol, a, 1)) == 6;
         // So is a sulfonyl group between carbons or beside a nitrogen ("2-(methanesulfonyl)acetyl",
         // "2-((4-methylbenzene-1-sulfonyl)amino)propanoyl").
-        const bool prefixAtom = ((e == 7 || e == 8) && !oxo) || sulfide || SulfonylOfAcylPrefix(mol, a);
+        // And so is an open-chain thiourea's sulfur ("2-((phenylcarbamothioyl)amino)acetyl").
+        const bool prefixAtom = ((e == 7 || e == 8) && !oxo) || sulfide || SulfonylOfAcylPrefix(mol, a) ||
+            ThioureaSulfurOfAcylPrefix(mol, a);
         // A nitro, azido or diazo group is a prefix of the acid ("(4-nitrobenzoyl)",
         // "(2-diazoethanoyl)"), the only charges allowed.
         const bool nitro = snatoms::IsChargedNitroAtom(mol, a) || (e == 7 && SNInChargeSeparatedGroup(mol, a));

@@ -2,7 +2,8 @@
 // on several parents whose senior parent wins by its prefixes, acyl groups holding sulfonyl
 // groups or ketones, amides on the ylidene nitrogen of a ring, N-sulfonyl carboxamides,
 // hydrazinecarboxylates whose groups hold ethers or hydroxy groups, imides of unlike acids,
-// acylureas whose carbamoyl groups hold ethers or ring heteroatoms, esters of N-hydroxy rings.
+// acylureas whose carbamoyl groups hold ethers or ring heteroatoms, esters of N-hydroxy rings,
+// acyl groups holding thioureas.
 
 #include "snTestKit.h"
 
@@ -146,6 +147,15 @@ TEST_F(SNDrugEstersAmidesTest, AnEsterOfAnNHydroxyRingIsNamedByTheRingsOneYlGrou
     const snkit::NameCase cases[] = {
         {"CC(=O)ON1CCCCC1", "piperidin-1-yl acetate"},
         {"N1(C(CC(CC1(C)C)NC(=O)C)(C)C)OC(=O)C", "4-acetamido-2,2,6,6-tetramethylpiperidin-1-yl acetate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugEstersAmidesTest, AThioureaInAnAcylPrefixIsItsAcidsCarbamothioylaminoPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"Brc1c(cc(cc1)NC(=S)NCC(=O)NCC(=O)OC)C",
+         "methyl 2-((2-(((4-bromo-3-methylphenyl)carbamothioyl)amino)ethanoyl)amino)ethanoate"},
     };
     ExpectNamesReadBack(cases);
 }

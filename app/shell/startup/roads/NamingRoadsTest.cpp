@@ -355,6 +355,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An ester of an N-hydroxy ring.
         {"nhydroxyringester.smi", "N1(C(CC(CC1(C)C)NC(=O)C)(C)C)OC(=O)C",
          "4-acetamido-2,2,6,6-tetramethylpiperidin-1-yl acetate"},
+        // A thiourea in an acylamino prefix beside a senior ester.
+        {"thioureaacylamino.smi", "Brc1c(cc(cc1)NC(=S)NCC(=O)NCC(=O)OC)C",
+         "methyl 2-((2-(((4-bromo-3-methylphenyl)carbamothioyl)amino)ethanoyl)amino)ethanoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
