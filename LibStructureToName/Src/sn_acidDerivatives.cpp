@@ -4690,8 +4690,11 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
     // The ester's group holds no group senior to the carbamate: besides carbon and halogens only
     // hydroxy and ether oxygens, amines and nitriles, which its own name cites as prefixes
     // ("2-cyanoethyl", "1-(dimethylamino)propan-2-yl").
+    // An oxime's nitrogen there makes the ester's group its ylideneamino group, the carbamate
+    // outranking the imine and the amidine ("(amino(phenyl)methylene)amino phenylcarbamate").
     const int carbon = vrAatch(mol, ether, 0) == centre ? vrAatch(mol, ether, 1) : vrAatch(mol, ether, 0);
-    if (ElementOf(mol, carbon) != 6 || SNBondOrder(mol, SNFindBond(mol, ether, carbon)) != 1)
+    const bool oxime = ElementOf(mol, carbon) == 7 && IsOximeEsterNitrogen(mol, carbon, ether);
+    if ((ElementOf(mol, carbon) != 6 && !oxime) || SNBondOrder(mol, SNFindBond(mol, ether, carbon)) != 1)
         ThrowSNUnsupported(kUnsupported);
     vrSet stop;
     stop.SetMem(ether);
@@ -4736,6 +4739,8 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
             const int x = vrAatch(mol, a, k), order = SNBondOrder(mol, vrBatch(mol, a, k));
             const int ex = ElementOf(mol, x);
             const bool nitrile = order == 3 && ((e == 7 && ex == 6) || (e == 6 && ex == 7));
+            if (oxime && order == 2 && (a == carbon || x == carbon))
+                continue;
             if (ringBond(a, x) ||
                 (order == 2 && ((e == 8 && ex == 6 && oxoCarbon(x, a)) || (e == 6 && ex == 8 && oxoCarbon(a, x)))))
                 continue;

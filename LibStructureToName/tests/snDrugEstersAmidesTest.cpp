@@ -3,7 +3,7 @@
 // groups or ketones, amides on the ylidene nitrogen of a ring, N-sulfonyl carboxamides,
 // hydrazinecarboxylates whose groups hold ethers or hydroxy groups, imides of unlike acids,
 // acylureas whose carbamoyl groups hold ethers or ring heteroatoms, esters of N-hydroxy rings,
-// acyl groups holding thioureas.
+// acyl groups holding thioureas, carbamates of amidoximes.
 
 #include "snTestKit.h"
 
@@ -156,6 +156,17 @@ TEST_F(SNDrugEstersAmidesTest, AThioureaInAnAcylPrefixIsItsAcidsCarbamothioylami
     const snkit::NameCase cases[] = {
         {"Brc1c(cc(cc1)NC(=S)NCC(=O)NCC(=O)OC)C",
          "methyl 2-((2-(((4-bromo-3-methylphenyl)carbamothioyl)amino)ethanoyl)amino)ethanoate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugEstersAmidesTest, ACarbamateOfAnAmidoximeNamesItsYlideneaminoGroup)
+{
+    // The carbamate outranks the imine and the amidine: the oxime's nitrogen is the ester's group.
+    const snkit::NameCase cases[] = {
+        {"NC(=NOC(=O)Nc1ccccc1)c1ccccc1", "(amino(phenyl)methylene)amino phenylcarbamate"},
+        {"N(C(C)C)C(=O)ON=C(N)COc1ccc(cc1)C(C)(C)C",
+         "(1-amino-2-(4-<i>tert</i>-butylphenoxy)ethylidene)amino isopropylcarbamate"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -358,6 +358,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A thiourea in an acylamino prefix beside a senior ester.
         {"thioureaacylamino.smi", "Brc1c(cc(cc1)NC(=S)NCC(=O)NCC(=O)OC)C",
          "methyl 2-((2-(((4-bromo-3-methylphenyl)carbamothioyl)amino)ethanoyl)amino)ethanoate"},
+        // A carbamate of an amidoxime, its C=N as laid out.
+        {"amidoximecarbamate.smi", "Clc1ccc(cc1)C(=NOC(=O)Nc2c(noc2C)-c3ccccc3)N",
+         "(Z)-(amino(4-chlorophenyl)methylene)amino (5-methyl-3-phenylisoxazol-4-yl)carbamate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
