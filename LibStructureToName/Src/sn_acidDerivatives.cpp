@@ -105,6 +105,75 @@ bool IsOximeEsterNitrogen(const vrMolecule& mol, int n, int oxygen)
     return ElementOf(mol, c) == 6 && SNBondOrder(mol, SNFindBond(mol, n, c)) == 2;
 }
 
+// Whether the nitrogen `n` holding an ester's oxygen is a saturated ring nitrogen between two
+// carbons: the ester of its N-hydroxy ring, whose group is the ring's 1-yl group ("piperidin-1-yl
+// acetate").
+bool IsRingNitrogenEsterNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || !vrIsAtomInRing(mol, n) || ChargeOf(mol, n) != 0 || vrNatch(mol, n) != 3 ||
+        vrValence(mol, n) != 3)
+        return false;
+    int carbons = 0;
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        carbons += ElementOf(mol, vrAatch(mol, n, k)) == 6 && vrIsBondInRing(mol, vrBatch(mol, n, k)) ? 1 : 0;
+    return carbons == 2;
+}
+
+// Whether the atom is the uncharged sulfur of an open-chain thiourea: on a double bond to a
+// carbon outside rings whose other two bonds are single bonds to nitrogens.
+bool ThioureaSulfurOfAcylPrefix(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrNatch(mol, s) != 1 || ChargeOf(mol, s) != 0)
+        return false;
+    const int c = vrAatch(mol, s, 0);
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || SNBondOrder(mol, vrBatch(mol, s, 0)) != 2 ||
+        vrNatch(mol, c) != 3)
+        return false;
+    int nitrogens = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        nitrogens += ElementOf(mol, vrAatch(mol, c, k)) == 7 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 &&
+                ChargeOf(mol, vrAatch(mol, c, k)) == 0
+            ? 1
+            : 0;
+    return nitrogens == 2;
+}
+
+// Whether the atom is an uncharged open-chain sulfonyl sulfur: two oxo oxygens and two single
+// bonds, to carbons or a nitrogen.
+bool SulfonylOfAcylPrefix(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || ChargeOf(mol, s) != 0 || vrNatch(mol, s) != 4)
+        return false;
+    int oxo = 0, carbons = 0, nitrogens = 0;
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0)
+            ++oxo;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) == 7 && order == 1 && ChargeOf(mol, x) == 0)
+            ++nitrogens;
+    }
+    return oxo == 2 && carbons >= 1 && carbons + nitrogens == 2;
+}
+
+// The acyl word of the sulfonic acid whose sulfonyl sulfur `s` sits on the amide nitrogen `n`
+// ("methanesulfonyl", "4-methylbenzene-1-sulfonyl"): the sulfur's side named as that acid, the
+// nitrogen standing in for its hydroxy oxygen. Descriptors there are not carried.
+std::string AmideNitrogenSulfonylWord(const vrMolecule& mol, int s, int n, bool carryStereo)
+{
+    vrSet barrier;
+    barrier.SetMem(n);
+    vrSet side = vrPath_AA(mol, s, barrier);
+    side.SetMem(n);
+    std::string acid;
+    if (carryStereo || !SNNameSulfurAcid(*SNChangedCopy(mol, side, {{n, 8}}), acid) ||
+        !EndsWith(acid, "sulfonic acid") || acid.find('<') != std::string::npos)
+        ThrowSNUnsupported(kUnsupported);
+    return acid.substr(0, acid.size() - std::string("ic acid").size()) + "yl";
+}
+
 // The derivative centres of the molecule; false when it holds none. Throws where a group is
 // met that these names do not cover (free acids beside derivatives, imides, hydrazides ...).
 bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
@@ -129,7 +198,7 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     // ("N-(benzoyloxy)acetamide"): its alcohol is no organyl group.
                     if (OnAmideNitrogen(mol, beyond, x))
                         continue;
-                    if (!IsOximeEsterNitrogen(mol, beyond, x))
+                    if (!IsOximeEsterNitrogen(mol, beyond, x) && !IsRingNitrogenEsterNitrogen(mol, beyond))
                         ThrowSNUnsupported(kUnsupported);
                     acyls.push_back({c, oxo, x, Kind::Ester});
                     continue;
@@ -162,9 +231,10 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                          (vrNatch(mol, y) == 2 &&
                           ElementOf(mol, vrAatch(mol, y, vrAatch(mol, y, 0) == x ? 1 : 0)) == 6)))
                         continue;
-                    // An ylidene group on the nitrogen ("N-benzylideneacetamide").
+                    // An ylidene group on the nitrogen ("N-benzylideneacetamide"), a ring's too
+                    // ("N-(3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene)benzamide").
                     if (y != c && ElementOf(mol, y) == 6 && SNBondOrder(mol, vrBatch(mol, x, j)) == 2 &&
-                        vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, y) && ChargeOf(mol, y) == 0)
+                        vrNatch(mol, x) == 2 && ChargeOf(mol, y) == 0)
                         continue;
                     // A ring nitrogen on it: the amide of an N-amino ring ("(4H-1,2,4-triazol-4-yl)carbamoyl").
                     if (y != c && ElementOf(mol, y) == 7 && vrIsAtomInRing(mol, y) && ChargeOf(mol, y) == 0 &&
@@ -177,6 +247,10 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                         onSulfamoyl = true;
                         break;
                     }
+                    // A sulfonyl group of one carbon on it, the carboxamide being senior to the
+                    // sulfonamide it makes: an N-prefix ("N-(methanesulfonyl)benzamide").
+                    if (y != c && SulfonylOfAcylPrefix(mol, y) && SNBondOrder(mol, vrBatch(mol, x, j)) == 1)
+                        continue;
                     if (y != c && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
                         ThrowSNUnsupported(kUnsupported);
                     if (y != c && AcylOxo(mol, y, yArms) >= 0)
@@ -478,9 +552,18 @@ std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int
         vrSet stop;
         stop.SetMem(far);
         const vrSet group = Reach(mol, x, stop);
-        for (int a = group.NextMem(-1); a >= 0 && hydrocarbonOnly; a = group.NextMem(a))
-            if (ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a)))
+        // Besides carbon and halogens, ring heteroatoms and open-chain ethers and sulfides between
+        // carbons, which the group's name cites ("(3-methoxybenzyl)carbamoyl", "(pyridin-3-yl)carbamoyl").
+        for (int a = group.NextMem(-1); a >= 0 && hydrocarbonOnly; a = group.NextMem(a)) {
+            const int e = ElementOf(mol, a);
+            bool link = (e == 8 || e == 16) && !vrIsAtomInRing(mol, a) && vrNatch(mol, a) == 2 &&
+                vrValence(mol, a) == 2 && ChargeOf(mol, a) == 0;
+            for (int j = 0; j < vrNatch(mol, a) && link; ++j)
+                link = ElementOf(mol, vrAatch(mol, a, j)) == 6 && SNBondOrder(mol, vrBatch(mol, a, j)) == 1;
+            const bool ringHetero = vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a) && ChargeOf(mol, a) == 0;
+            if (e != 6 && !IsHalogen(e) && !link && !ringHetero)
                 ThrowSNUnsupported(kUnsupported);
+        }
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(&root, x, barrier, SNFindBond(mol, far, x)));
         const std::string groupName = built->GetStructureName();
@@ -2337,6 +2420,24 @@ bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std:
 // ("N-acetylacetamide", "N-acetylpropanamide", "N-acetylbenzamide"), beside at most one more
 // group there. Acids with prefixes of their own are refused: they would have to be alphabetized
 // with the N-prefixes.
+// The class of the parent that holds an imide's acyl carbon `c` (its nitrogen `n`): 3 for a
+// ring system holding nitrogen, 2 for another heteroring, 1 for a carbocycle, 0 for a chain.
+int ImideAcylParentClass(const vrMolecule& mol, int c, int n)
+{
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x == n || ElementOf(mol, x) != 6 || !vrIsAtomInRing(mol, x))
+            continue;
+        int best = 1;
+        const vrSet system = RingSystemOf(mol, x);
+        for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
+            if (const int e = ElementOf(mol, a); e != 6)
+                best = std::max(best, e == 7 ? 3 : 2);
+        return best;
+    }
+    return 0;
+}
+
 std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& second)
 {
     const int n = first.link;
@@ -2354,14 +2455,19 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
         acylWords.push_back(AcidWord(*acid, Kind::Halide));
         acids.push_back(std::move(acid));
     }
-    // Of unlike acids, each with prefixes of its own, the choice needs more rules; alike ones
-    // cite the amide's prefixes with the N-prefixes in one alphabetical order below.
+    // Of unlike acids with prefixes, the parent class of each acyl carbon chooses where it
+    // differs (a ring before a chain, a nitrogenous ring before another heteroring, a heteroring
+    // before a carbocycle); otherwise the choice needs more rules. Alike ones cite the amide's
+    // prefixes with the N-prefixes in one alphabetical order below.
     const bool prefixed = AcidHasPrefixes(*acids[0]) || AcidHasPrefixes(*acids[1]);
     const bool alike = amides[0] == amides[1] && acylWords[0] == acylWords[1];
-    if (prefixed && !alike)
+    const int classes[2] = {ImideAcylParentClass(mol, first.carbon, n), ImideAcylParentClass(mol, second.carbon, n)};
+    if (prefixed && !alike && classes[0] == classes[1])
         ThrowSNUnsupported(kUnsupported);
     size_t senior = 0;
-    if (!alike) {
+    if (prefixed && !alike) {
+        senior = classes[0] > classes[1] ? 0 : 1;
+    } else if (!alike) {
         const int chosen = SeniorAcid({acids[0].get(), acids[1].get()});
         if (chosen < 0)
             ThrowSNUnsupported(kUnsupported);
@@ -2864,6 +2970,67 @@ vrSet EsterAlcoholParts(const vrMolecule& mol, bool& nested)
 
 namespace {
 
+bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* amideGroups, int* onParent, bool routed,
+                           bool hasStereo, molecularBaseType kind, bool ringCarbonsPlain);
+
+// Whether the carboxamide at `c`, as the parent, would hold one prefix only: an acetamide with
+// one group on its nitrogen ("acetamido" as a prefix), or a bare ethanamide with one group on
+// its carbon 2 ("2-amino-2-oxoethyl"). Both are chains of two carbons.
+bool AmideParentOfOnePrefix(const vrMolecule& mol, int c)
+{
+    int nitrogen = -1, arm = -1;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (ElementOf(mol, x) == 7)
+            nitrogen = x;
+        else if (ElementOf(mol, x) == 6)
+            arm = x;
+    }
+    if (nitrogen < 0 || arm < 0 || vrIsAtomInRing(mol, arm) || ChargeOf(mol, arm) != 0)
+        return false;
+    int nitrogenGroups = 0, armGroups = 0;
+    for (int k = 0; k < vrNatch(mol, nitrogen); ++k)
+        nitrogenGroups += vrAatch(mol, nitrogen, k) != c && ElementOf(mol, vrAatch(mol, nitrogen, k)) != 1 ? 1 : 0;
+    for (int k = 0; k < vrNatch(mol, arm); ++k) {
+        const int x = vrAatch(mol, arm, k);
+        if (x == c || ElementOf(mol, x) == 1)
+            continue;
+        if (SNBondOrder(mol, vrBatch(mol, arm, k)) != 1)
+            return false;
+        ++armGroups;
+    }
+    return (armGroups == 0 && nitrogenGroups == 1) || (armGroups == 1 && nitrogenGroups == 0);
+}
+
+// The number of prefixes in front of a name's parent word, counted by their locants
+// ("2-(...sulfanyl)-<i>N</i>-(4-methoxyphenyl)ethanamide": 2).
+int LocatedPrefixCount(std::string text)
+{
+    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at)) {
+        const size_t close = text.find('>', at);
+        if (close == std::string::npos)
+            break;
+        text.erase(at, close + 1 - at);
+    }
+    int count = 0, depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        depth += ch == '(' || ch == '[' ? 1 : ch == ')' || ch == ']' ? -1 : 0;
+        const bool opens = i == 0 || (depth == 0 && text[i - 1] == '-');
+        if (!opens || !(std::isdigit(static_cast<unsigned char>(ch)) || ch == 'N'))
+            continue;
+        size_t end = i;
+        while (end < text.size() && text[end] != '-')
+            ++end;
+        const std::string locants = text.substr(i, end - i);
+        if (end == text.size() || locants.find_first_not_of("0123456789,N'") != std::string::npos)
+            continue;
+        count += static_cast<int>(std::count(locants.begin(), locants.end(), ',')) + 1;
+        i = end;
+    }
+    return count;
+}
+
 // Amides of one kind on several parents, which the older roads refuse: the assembly names the
 // senior parent's amide and cites the others as acylamino prefixes ("2-chloro-N-(4-(furan-2-
 // carboxamido)phenyl)pyridine-3-carboxamide"). Carboxamides are senior to sulfonamides, and a
@@ -2889,15 +3056,18 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name)
         std::string text;
         int groups = 0;
         int onParent = 0;
-        if (!SNNameAmideByAssembly(prepared, text, &groups, &onParent, false, false, kind))
+        if (!NameAmideByAssemblyOf(prepared, text, &groups, &onParent, false, false, kind, true))
             continue;
         // A carbamoyl or carbamothioyl group the assembly spells out ("(amino)(thioxo)methyl")
         // is no name a chemist writes.
         if (groups < 2 || onParent == groups || text.find("carbamide") != std::string::npos ||
             text.find("oxo)methyl") != std::string::npos)
             return false;
-        // Two amides of one acid tie as parents ("N-(4-(3-acetamidobenzyl)phenyl)acetamide"):
-        // the rules that would choose between them are not applied here.
+        // Two amides of one acid may tie as parents ("N-(4-(3-acetamidobenzyl)phenyl)acetamide"),
+        // and so may two chain amides of one chain, the other spelled out ("2-amino-2-oxoethyl",
+        // "propanoyl", "acetyl"): the rules that would choose between them by their locants and
+        // prefix names are not applied here.
+        bool tie = false;
         if (EndsWith(text, "amide")) {
             const size_t close = text.rfind(')');
             std::string acid = close == std::string::npos ? text : text.substr(close + 1);
@@ -2907,19 +3077,25 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name)
                 if (EndsWith(text, retained))
                     acid = retained;
             acid.back() = 'o';
-            if (text.find(acid) < text.size() - acid.size())
-                return false;
-            // So do two chain amides of one chain, the other spelled out ("2-amino-2-oxoethyl",
-            // "propanoyl", "acetyl").
+            tie = text.find(acid) < text.size() - acid.size();
             for (const char* stem : {"eth", "prop", "but", "pent", "hex", "hept", "oct", "non", "dec"}) {
                 const std::string chain = stem;
-                if (!EndsWith(text, chain + "anamide"))
+                if (tie || !EndsWith(text, chain + "anamide"))
                     continue;
                 const size_t end = text.size() - chain.size() - 7;
-                if (text.find("oxo" + chain) < end || text.find(chain + "anoyl") < end ||
-                    text.find(chain + "anamido") < end || (chain == "eth" && text.find("acet") < end))
-                    return false;
+                tie = text.find("oxo" + chain) < end || text.find(chain + "anoyl") < end ||
+                    text.find(chain + "anamido") < end || (chain == "eth" && text.find("acet") < end);
             }
+        }
+        // There is no tie where every amide but one would hold one prefix as the parent, a chain
+        // of two carbons, and the one named holds more: it wins by the number of its prefixes
+        // ("<i>N</i>-(3-acetamidophenyl)-2-((1<i>H</i>-benzimidazol-2-yl)sulfanyl)ethanamide").
+        if (tie) {
+            int others = 0;
+            for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
+                others += AmideParentOfOnePrefix(prepared, c) ? 0 : 1;
+            if (kind != baseTypeCarboxylicAmide || others != 1 || LocatedPrefixCount(text) < 2)
+                return false;
         }
         name = std::move(text);
         return true;
@@ -3254,7 +3430,7 @@ namespace {
 // hand back: an ester, a free carboxylic acid, an acid of another element (sulfonic, arsonic
 // ...), a thio acid or thioester; or a lactone, whose rings the older roads refuse beside an
 // amide and the assembly names in words the reader does not take.
-bool SeniorToCarboxamideHeld(const vrMolecule& mol)
+bool SeniorToCarboxamideHeld(const vrMolecule& mol, bool ringCarbonsPlain)
 {
     if (SNCarboxylicEsterOxygens(mol).Count() > 0 || SNHasFreeCarboxylicAcid(mol))
         return true;
@@ -3280,8 +3456,9 @@ bool SeniorToCarboxamideHeld(const vrMolecule& mol)
                 if (heavy == 1)
                     return true;
             }
-            // A sulfur on an acyl carbon.
-            if (e == 16 && ex == 6)
+            // A sulfur on an acyl carbon; with `ringCarbonsPlain`, a ring carbon's double bond
+            // (benzimidazol-2-yl) makes none.
+            if (e == 16 && ex == 6 && !(ringCarbonsPlain && vrIsAtomInRing(mol, x)))
                 for (int j = 0; j < vrNatch(mol, x); ++j)
                     if (const int y = vrAatch(mol, x, j);
                         y != a && mol.GetAtom(y)->GetElement() != 6 && SNBondOrder(mol, vrBatch(mol, x, j)) == 2)
@@ -3296,13 +3473,23 @@ bool SeniorToCarboxamideHeld(const vrMolecule& mol)
 bool SNNameAmideByAssembly(const vrMolecule& prepared, std::string& name, int* amideGroups, int* onParent, bool routed,
                            bool hasStereo, molecularBaseType kind)
 {
+    return NameAmideByAssemblyOf(prepared, name, amideGroups, onParent, routed, hasStereo, kind, false);
+}
+
+namespace {
+
+// SNNameAmideByAssembly; with `ringCarbonsPlain`, a sulfur on a ring carbon of a double bond
+// (benzimidazol-2-yl) is no thioester's.
+bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* amideGroups, int* onParent, bool routed,
+                           bool hasStereo, molecularBaseType kind, bool ringCarbonsPlain)
+{
     // Most molecules hold no amide of the kind, and one beside a senior group is not named here:
     // the finder is not asked. Carboxamides are senior to sulfonamides.
     const bool sulfonamide = kind == baseTypeChalcogenAmide;
     const vrSet own = sulfonamide             ? SNSulfonamideSulfurs(prepared)
         : kind == baseTypeCarboxylicHydrazide ? SNCarbohydrazideCarbons(prepared)
                                               : SNCarboxamideCarbons(prepared);
-    if (own.Count() == 0 || SeniorToCarboxamideHeld(prepared) ||
+    if (own.Count() == 0 || SeniorToCarboxamideHeld(prepared, ringCarbonsPlain) ||
         (kind != baseTypeCarboxylicAmide && SNCarboxamideCarbons(prepared).Count() > 0))
         return false;
     const SNAmideGroupsFiled filed(kind);
@@ -3336,6 +3523,8 @@ bool SNNameAmideByAssembly(const vrMolecule& prepared, std::string& name, int* a
     name = std::move(text);
     return true;
 }
+
+}  // namespace
 
 bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo)
 {
@@ -3869,6 +4058,11 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         if (far >= 0) {
             const std::string word = CarbamoylWord(mol, root, b, far);
             words.push_back(word == "carbamoyl" ? word : "(" + word + ")");
+            continue;
+        }
+        if (kind == Kind::Amide && SulfonylOfAcylPrefix(mol, b)) {
+            words.push_back(AmideNitrogenSulfonylWord(mol, b, link, carryStereo));
+            compoundWords.insert(words.back());
             continue;
         }
         std::unique_ptr<SNParentSubstituent> group(
@@ -4497,8 +4691,11 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
     // The ester's group holds no group senior to the carbamate: besides carbon and halogens only
     // hydroxy and ether oxygens, amines and nitriles, which its own name cites as prefixes
     // ("2-cyanoethyl", "1-(dimethylamino)propan-2-yl").
+    // An oxime's nitrogen there makes the ester's group its ylideneamino group, the carbamate
+    // outranking the imine and the amidine ("(amino(phenyl)methylene)amino phenylcarbamate").
     const int carbon = vrAatch(mol, ether, 0) == centre ? vrAatch(mol, ether, 1) : vrAatch(mol, ether, 0);
-    if (ElementOf(mol, carbon) != 6 || SNBondOrder(mol, SNFindBond(mol, ether, carbon)) != 1)
+    const bool oxime = ElementOf(mol, carbon) == 7 && IsOximeEsterNitrogen(mol, carbon, ether);
+    if ((ElementOf(mol, carbon) != 6 && !oxime) || SNBondOrder(mol, SNFindBond(mol, ether, carbon)) != 1)
         ThrowSNUnsupported(kUnsupported);
     vrSet stop;
     stop.SetMem(ether);
@@ -4543,6 +4740,8 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
             const int x = vrAatch(mol, a, k), order = SNBondOrder(mol, vrBatch(mol, a, k));
             const int ex = ElementOf(mol, x);
             const bool nitrile = order == 3 && ((e == 7 && ex == 6) || (e == 6 && ex == 7));
+            if (oxime && order == 2 && (a == carbon || x == carbon))
+                continue;
             if (ringBond(a, x) ||
                 (order == 2 && ((e == 8 && ex == 6 && oxoCarbon(x, a)) || (e == 6 && ex == 8 && oxoCarbon(a, x)))))
                 continue;
@@ -4736,7 +4935,11 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         // A sulfide between carbons is a sulfanyl prefix ("2-(phenylsulfanyl)acetyl").
         const bool sulfide = e == 16 && vrNatch(mol, a) == 2 && vrValence(mol, a) == 2 && ChargeOf(mol, a) == 0 &&
             ElementOf(mol, vrAatch(mol, a, 0)) == 6 && ElementOf(mol, vrAatch(mol, a, 1)) == 6;
-        const bool prefixAtom = ((e == 7 || e == 8) && !oxo) || sulfide;
+        // So is a sulfonyl group between carbons or beside a nitrogen ("2-(methanesulfonyl)acetyl",
+        // "2-((4-methylbenzene-1-sulfonyl)amino)propanoyl").
+        // And so is an open-chain thiourea's sulfur ("2-((phenylcarbamothioyl)amino)acetyl").
+        const bool prefixAtom = ((e == 7 || e == 8) && !oxo) || sulfide || SulfonylOfAcylPrefix(mol, a) ||
+            ThioureaSulfurOfAcylPrefix(mol, a);
         // A nitro, azido or diazo group is a prefix of the acid ("(4-nitrobenzoyl)",
         // "(2-diazoethanoyl)"), the only charges allowed.
         const bool nitro = snatoms::IsChargedNitroAtom(mol, a) || (e == 7 && SNInChargeSeparatedGroup(mol, a));
@@ -4796,10 +4999,21 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         }
         return "(" + word.substr(0, word.size() - 6) + "benzoyl)";
     }
+    // A ketone's carbon among them, between two carbons, is an oxo prefix of the acid
+    // ("3-oxobutanoyl", "2-oxo-2-(thiophen-2-yl)acetyl").
+    auto ketoneCarbon = [&](int a, int arms) {
+        if (arms != 2 || vrNatch(mol, a) != 3 || vrNumImplicitHydrogens(mol, a) != 0)
+            return false;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (ElementOf(mol, vrAatch(mol, a, k)) == 6 && AcylOxo(mol, vrAatch(mol, a, k), arms) >= 0)
+                return false;
+        return true;
+    };
     if (heteroatoms)
         for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
             int arms = 0;
-            if (a != carbon && AcylOxo(mol, a, arms) >= 0 && !esterCarbon(a) && !amideCarbon(a))
+            if (a != carbon && AcylOxo(mol, a, arms) >= 0 && !esterCarbon(a) && !amideCarbon(a) &&
+                !ketoneCarbon(a, arms))
                 ThrowSNUnsupported(kUnsupported);
         }
     acidAtoms.SetMem(base);

@@ -223,8 +223,9 @@ std::array<int, 2> HydrazineEsterCarbonyl(const vrMolecule& mol, int n, int k, s
 }
 
 // Whether the atoms hold only what a hydrazine carboxylate's groups may: carbon, hydrogen and
-// halogens, heteroatoms only as ring members, no charges and no multiple bond out of a carbon to
-// a heteroatom outside its ring, so that no group outranks the ester.
+// halogens, heteroatoms only as ring members or as open-chain ethers, sulfides and hydroxy
+// groups, no charges and no multiple bond out of a carbon to a heteroatom outside its ring, so
+// that no group outranks the ester.
 // The terminal oxo oxygen of an acyl carbon outside rings on nitrogen n whose one other arm is a
 // carbon, or -1.
 int HydrazineAcylOxo(const vrMolecule& mol, int c, int n)
@@ -253,6 +254,16 @@ bool IsCarboxylateGroupBelowEster(const vrMolecule& mol, const vrSet& atoms)
             mol.GetAtom(a)->GetRadical() != 0)
             return false;
         if (e == 6 || e == 1 || IsHalogenElement(e))
+            continue;
+        // An open-chain ether or sulfide between carbons is a prefix of its group ("phenoxy",
+        // "(trifluoromethoxy)"), junior to the ester.
+        bool link = (e == 8 || e == 16) && !vrIsAtomInRing(mol, a) && vrNatch(mol, a) == 2 && vrValence(mol, a) == 2;
+        for (int k = 0; k < vrNatch(mol, a) && link; ++k)
+            link = ElementOf(mol, vrAatch(mol, a, k)) == 6 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1;
+        // So is a hydroxy group on a carbon ("2-hydroxy-2-methylpropanoyl").
+        const bool hydroxy = e == 8 && vrNatch(mol, a) == 1 && vrValence(mol, a) == 2 &&
+            ElementOf(mol, vrAatch(mol, a, 0)) == 6 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 1;
+        if (link || hydroxy)
             continue;
         if ((e != 7 && e != 8 && e != 16) || !vrIsAtomInRing(mol, a) || !IsParentHeteroatom(mol, a))
             return false;

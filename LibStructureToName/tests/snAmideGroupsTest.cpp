@@ -137,7 +137,8 @@ TEST_F(SNAmideGroupsTest, SeveralAmides)
     };
     Expect(cases);
     ExpectReadBack({"CC(=O)N(C)c1ccc(cc1)N(C)C(C)=O", "CC=CC(=O)N(C(C)CC)c1ccc(cc1)N(C(C)CC)C(=O)C=CC"});
-    EXPECT_EQ(Name("CC(=O)N(C)c1ccc(cc1)NC(C)=O").rfind("%Failure%", 0), 0u);
+    // Two acetamides, the one of two prefixes the parent.
+    EXPECT_EQ(Name("CC(=O)N(C)c1ccc(cc1)NC(C)=O"), "<i>N</i>-(4-acetamidophenyl)-<i>N</i>-methylacetamide");
     // Unlike amides on two ring parents: the heteroring's names the molecule.
     EXPECT_EQ(Name("O=C(NCCNC(=O)c1ccncc1)c1ccccc1"), "<i>N</i>-(2-benzamidoethyl)pyridine-4-carboxamide");
 }

@@ -137,8 +137,8 @@ TEST_F(SNEstersLateRoundTest, AcylSulfamoylAndSulfamoylArylGroupsBesideAnAcid)
     Expect(cases);
     ExpectReadBack({"CC(=O)NS(=O)(=O)C1=CC=C(NC(=O)C2=C(C=CC=C2)C(O)=O)C=C1",
                     "NS(=O)(=O)c1ccc(NC(=O)c2ccccc2C(O)=O)cc1", "CC(=O)N(C)S(=O)(=O)c1ccc(C(O)=O)cc1"});
-    // Without the senior acid the N-acylsulfonamide itself has no road yet.
-    EXPECT_EQ(Name("CC(=O)NS(=O)(=O)c1ccccc1"), snkit::Failure(kEsterRefusal));
+    // Without the senior acid the N-acylsulfonamide is the carboxamide with its sulfonyl N-prefix.
+    EXPECT_EQ(Name("CC(=O)NS(=O)(=O)c1ccccc1"), "<i>N</i>-(benzenesulfonyl)acetamide");
 }
 
 }  // namespace

@@ -473,6 +473,37 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledbenzoicacid.smi", "OC(=O)c1[13cH]cc(Cl)cc1", "4-chlorobenzoic-2-13C acid"},
         // A two-atom chain told apart by its label alone: the descriptor's locant, not the suffix's.
         {"labelledethanol.smi", "C[13CH2]O", "ethanol-1-13C"},
+
+        // Amides on several parents: the chain amide of more prefixes beside an acetamide.
+        {"amideoveracetamide.smi", "S(CC(=O)Nc1cc(ccc1)NC(=O)C)c2[nH]c3c(n2)cccc3",
+         "N-(3-acetamidophenyl)-2-((1H-benzimidazol-2-yl)sulfanyl)ethanamide"},
+        // A sulfonamide in an acylamino prefix beside a senior ester.
+        {"sulfonylacylamino.smi", "Fc1cc(ccc1)N(S(=O)(=O)C)CC(=O)Nc2ccc(cc2)C(=O)OCC",
+         "ethyl 4-((2-((3-fluorophenyl)(methanesulfonyl)amino)ethanoyl)amino)benzoate"},
+        // A ketone in an acylamino prefix beside a senior ester.
+        {"oxoacylamino.smi", "N(c1ccc(cc1)C(=O)OC)C(=O)CC(=O)C", "methyl 4-((3-oxobutanoyl)amino)benzoate"},
+        // An amide on the ylidene nitrogen of a ring, the C=N as laid out.
+        {"ringylideneamide.smi", "Fc1cc3c(cc1)N(C(=NC(=O)c2cc(c(cc2)OC)OC)S3)C",
+         "(Z)-N-(6-fluoro-3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene)-3,4-dimethoxybenzamide"},
+        // A sulfonyl group on a carboxamide's nitrogen.
+        {"nsulfonylamide.smi", "S(=O)(=O)(N(C)C(=O)C)c1ccc(cc1)C", "N-methyl-N-(4-methylbenzene-1-sulfonyl)acetamide"},
+        // An aryloxy group in the acyl group of a hydrazinecarboxylate.
+        {"aryloxyacylcarbazate.smi", "Brc1c2c(ccc1OCC(=O)NNC(=O)OC)cccc2",
+         "methyl 2-(2-((1-bromonaphthalen-2-yl)oxy)ethanoyl)hydrazine-1-carboxylate"},
+        // An imide of unlike acids: the heteroring's amide.
+        {"unlikeimide.smi", "N(C(=O)c1c(cccc1)O)C(=O)c2cc3c(cc2)OCC3",
+         "N-(2-hydroxybenzoyl)-2,3-dihydro-1-benzofuran-5-carboxamide"},
+        // An acylurea whose carbamoyl group's group holds an ether.
+        {"acylureaether.smi", "N(Cc1cc(ccc1)OC)C(=O)NC(=O)c2ccccc2", "N-((3-methoxybenzyl)carbamoyl)benzamide"},
+        // An ester of an N-hydroxy ring.
+        {"nhydroxyringester.smi", "N1(C(CC(CC1(C)C)NC(=O)C)(C)C)OC(=O)C",
+         "4-acetamido-2,2,6,6-tetramethylpiperidin-1-yl acetate"},
+        // A thiourea in an acylamino prefix beside a senior ester.
+        {"thioureaacylamino.smi", "Brc1c(cc(cc1)NC(=S)NCC(=O)NCC(=O)OC)C",
+         "methyl 2-((2-(((4-bromo-3-methylphenyl)carbamothioyl)amino)ethanoyl)amino)ethanoate"},
+        // A carbamate of an amidoxime, its C=N as laid out.
+        {"amidoximecarbamate.smi", "Clc1ccc(cc1)C(=NOC(=O)Nc2c(noc2C)-c3ccccc3)N",
+         "(Z)-(amino(4-chlorophenyl)methylene)amino (5-methyl-3-phenylisoxazol-4-yl)carbamate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

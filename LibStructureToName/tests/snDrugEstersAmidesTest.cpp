@@ -1,0 +1,174 @@
+// Esters and amides of drug-like molecules that the older acid-derivative roads refused: amides
+// on several parents whose senior parent wins by its prefixes, acyl groups holding sulfonyl
+// groups or ketones, amides on the ylidene nitrogen of a ring, N-sulfonyl carboxamides,
+// hydrazinecarboxylates whose groups hold ethers or hydroxy groups, imides of unlike acids,
+// acylureas whose carbamoyl groups hold ethers or ring heteroatoms, esters of N-hydroxy rings,
+// acyl groups holding thioureas, carbamates of amidoximes.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNDrugEstersAmidesTest : public snkit::AssembledNames { };
+
+TEST_F(SNDrugEstersAmidesTest, AChainAmideOfMorePrefixesOutranksAnAcetamideOrABareEthanamide)
+{
+    // Both parents are chains of two carbons; the acetamide ("acetamido") or the bare ethanamide
+    // ("2-amino-2-oxoethyl") would hold one prefix, the other parent two.
+    const snkit::NameCase cases[] = {
+        {"S(CC(=O)Nc1ccc(cc1)OC)CC(=O)N", "2-((2-amino-2-oxoethyl)sulfanyl)-<i>N</i>-(4-methoxyphenyl)ethanamide"},
+        {"Fc1c(cccc1)NC(=O)COc2ccc(cc2)CC(=O)N",
+         "2-(4-(2-amino-2-oxoethyl)phenoxy)-<i>N</i>-(2-fluorophenyl)ethanamide"},
+        // The ring carbon's C=N bond beside the sulfide makes no thioester.
+        {"S(CC(=O)Nc1cc(ccc1)NC(=O)C)c2[nH]c3c(n2)cccc3",
+         "<i>N</i>-(3-acetamidophenyl)-2-((1<i>H</i>-benzimidazol-2-yl)sulfanyl)ethanamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugEstersAmidesTest, AmideParentsThatTieOnTheirPrefixesStayRefused)
+{
+    // Two acetamides hold one prefix each; two parents of two prefixes each are told apart by
+    // their locants and prefix names ("<i>N</i>" before "2"), which the assembly does not weigh
+    // here.
+    for (const char* smiles :
+         {"CC(=O)Nc1ccc(cc1)Cc1cccc(NC(C)=O)c1", "S(CC(=O)Nc1cc2c(cc1)cccc2)CC(=O)Nc3ccc(cc3)C(=O)C",
+          "N(C)(c1ccc(cc1)NC(=O)Cc2cc(c(cc2)OCC)OCC)C(=O)C", "S(CC(=O)NCCc1cc(c(cc1)OC)OC)CC(=O)Nc2ccccc2"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNDrugEstersAmidesTest, ASulfonylGroupInAnAcylPrefixIsThatAcidsPrefix)
+{
+    // A sulfone or sulfonamide in the acyl group of an amide cited as a prefix, or beside the
+    // senior ester or acid, is a prefix of that acyl group's acid.
+    const snkit::NameCase cases[] = {
+        {"CS(=O)(=O)CC(=O)Nc1ccc(cc1)C(=O)O", "4-((2-(methanesulfonyl)ethanoyl)amino)benzoic acid"},
+        {"Fc1cc(ccc1)N(S(=O)(=O)C)CC(=O)Nc2ccc(cc2)C(=O)OCC",
+         "ethyl 4-((2-((3-fluorophenyl)(methanesulfonyl)amino)ethanoyl)amino)benzoate"},
+        {"S(=O)(=O)(NC(CC)C(=O)N1CCC(CC1)C(=O)OCC)c2ccc(cc2)C",
+         "ethyl 1-(2-((4-methylbenzene-1-sulfonyl)amino)butanoyl)piperidine-4-carboxylate"},
+        {"S(=O)(=O)(CCC(=O)Nc1ccc(cc1)NC(=O)c2occc2)c3ccccc3",
+         "<i>N</i>-(4-((3-(benzenesulfonyl)propanoyl)amino)phenyl)furan-2-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // A sulfinyl group and a sulfonic ester there are no such prefixes here.
+    for (const char* smiles : {"CS(=O)CC(=O)Nc1ccc(cc1)C(=O)O", "COS(=O)(=O)CC(=O)Nc1ccc(cc1)C(=O)O"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure("This structure cannot be named yet: an ester, anhydride, amide or acid "
+                                 "halide in this arrangement"))
+            << smiles;
+}
+
+TEST_F(SNDrugEstersAmidesTest, AKetoneInAnAcylPrefixIsItsAcidsOxoPrefix)
+{
+    // A ketone between two carbons of the acyl group is an oxo prefix of its acid, the carbonyl
+    // of an aroyl group its acyl prefix.
+    const snkit::NameCase cases[] = {
+        {"N(c1ccc(cc1)C(=O)OC)C(=O)CC(=O)C", "methyl 4-((3-oxobutanoyl)amino)benzoate"},
+        {"[nH]1c(nc2c1ccc(c2)C(=O)c3c(cccc3)C(=O)CCCC)NC(=O)OC",
+         "methyl (5-(2-pentanoylbenzoyl)-1<i>H</i>-benzimidazol-2-yl)carbamate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugEstersAmidesTest, AnAmideNitrogenDoublyBondedToARingCarbonCitesItsYlideneGroup)
+{
+    const snkit::NameCase cases[] = {
+        {"Fc1cc3c(cc1)N(C(=NC(=O)c2cc(c(cc2)OC)OC)S3)C",
+         "<i>N</i>-(6-fluoro-3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene)-3,4-dimethoxybenzamide"},
+        {"S1CC(=O)NC1=NC(=O)C", "<i>N</i>-(4-oxothiazolidin-2-ylidene)acetamide"},
+        {"N(=C1C=C(C(=O)C=C1)C)C(=O)c2ccc(cc2)OC",
+         "4-methoxy-<i>N</i>-(3-methyl-4-oxocyclohexa-2,5-dien-1-ylidene)benzamide"},
+        // The C=N bond's descriptor as drawn.
+        {"CN1/C(=N/C(=O)c2ccco2)Sc2ccccc21",
+         "(<i>Z</i>)-<i>N</i>-(3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene)furan-2-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugEstersAmidesTest, ASulfonylGroupOnACarboxamidesNitrogenIsItsNPrefix)
+{
+    // The carboxamide outranks the sulfonamide: the sulfonyl group is named from its sulfonic
+    // acid and cited enclosed among the N-prefixes.
+    const snkit::NameCase cases[] = {
+        {"S(=O)(=O)(N(C)C(=O)C)c1ccc(cc1)C", "<i>N</i>-methyl-<i>N</i>-(4-methylbenzene-1-sulfonyl)acetamide"},
+        {"FC(F)(F)CN(S(=O)(=O)CCC)C(=O)c1cc(ccc1)N(C)C",
+         "3-(dimethylamino)-<i>N</i>-(propane-1-sulfonyl)-<i>N</i>-(2,2,2-trifluoroethyl)benzamide"},
+        // Of two carboxamides the longer chain is the parent, the acetamide a prefix of the group.
+        {"S(=O)(=O)(NC(=O)CCCC)c1ccc(cc1)NC(=O)C", "<i>N</i>-(4-acetamidobenzene-1-sulfonyl)pentanamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugEstersAmidesTest, EthersAndHydroxyGroupsOnAHydrazinecarboxylatesGroupsAreTheirPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"Brc1c2c(ccc1OCC(=O)NNC(=O)OC)cccc2",
+         "methyl 2-(2-((1-bromonaphthalen-2-yl)oxy)ethanoyl)hydrazine-1-carboxylate"},
+        {"FC(F)(F)Oc1ccc(cc1)C(=NNC(=O)OCC)C",
+         "ethyl 2-(1-(4-(trifluoromethoxy)phenyl)ethylidene)hydrazine-1-carboxylate"},
+        {"N(NC(=O)C(O)(C(C)C)C(C)C)(c1ccccc1)C(=O)OCC",
+         "ethyl 2-(2-hydroxy-2-isopropyl-3-methylbutanoyl)-1-phenylhydrazine-1-carboxylate"},
+    };
+    ExpectNamesReadBack(cases);
+    // A carbamoyl group there makes a semicarbazide, not named by this road.
+    EXPECT_EQ(Name("CCOC(=O)NNC(=O)NCc1ccccc1").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNDrugEstersAmidesTest, AnImideOfUnlikeAcidsIsTheAmideOfTheSeniorParentsAcid)
+{
+    // A ring before a chain, a heteroring before a carbocycle; the other acid is the N-acyl prefix.
+    const snkit::NameCase cases[] = {
+        {"CC(=O)NC(=O)c1ccc(Cl)cc1", "<i>N</i>-acetyl-4-chlorobenzamide"},
+        {"N(C(=O)c1c(cccc1)O)C(=O)c2cc3c(cc2)OCC3",
+         "<i>N</i>-(2-hydroxybenzoyl)-2,3-dihydro-1-benzofuran-5-carboxamide"},
+        {"s1c(nc(c1C(=O)NC(=O)c2c(cccc2)O)C)-c3ccccc3",
+         "<i>N</i>-(2-hydroxybenzoyl)-4-methyl-2-phenylthiazole-5-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Two benzoic acids with prefixes tie on their parents: refused.
+    EXPECT_EQ(Name("N(C(=O)c1c(cccc1)O)C(=O)c2ccc(cc2)CCC"),
+              snkit::Failure("This structure cannot be named yet: an ester, anhydride, amide or acid halide in this "
+                             "arrangement"));
+}
+
+TEST_F(SNDrugEstersAmidesTest, AnAcylureasCarbamoylGroupCitesEthersAndHeteroringsOfItsGroup)
+{
+    const snkit::NameCase cases[] = {
+        {"N(Cc1cc(ccc1)OC)C(=O)NC(=O)c2ccccc2", "<i>N</i>-((3-methoxybenzyl)carbamoyl)benzamide"},
+        {"s1c(ccc1C(=O)NC(=O)Nc2cnccc2)-c3sccc3",
+         "<i>N</i>-((pyridin-3-yl)carbamoyl)-[2,2'-bithiophene]-5-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugEstersAmidesTest, AnEsterOfAnNHydroxyRingIsNamedByTheRingsOneYlGroup)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)ON1CCCCC1", "piperidin-1-yl acetate"},
+        {"N1(C(CC(CC1(C)C)NC(=O)C)(C)C)OC(=O)C", "4-acetamido-2,2,6,6-tetramethylpiperidin-1-yl acetate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugEstersAmidesTest, AThioureaInAnAcylPrefixIsItsAcidsCarbamothioylaminoPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"Brc1c(cc(cc1)NC(=S)NCC(=O)NCC(=O)OC)C",
+         "methyl 2-((2-(((4-bromo-3-methylphenyl)carbamothioyl)amino)ethanoyl)amino)ethanoate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugEstersAmidesTest, ACarbamateOfAnAmidoximeNamesItsYlideneaminoGroup)
+{
+    // The carbamate outranks the imine and the amidine: the oxime's nitrogen is the ester's group.
+    const snkit::NameCase cases[] = {
+        {"NC(=NOC(=O)Nc1ccccc1)c1ccccc1", "(amino(phenyl)methylene)amino phenylcarbamate"},
+        {"N(C(C)C)C(=O)ON=C(N)COc1ccc(cc1)C(C)(C)C",
+         "(1-amino-2-(4-<i>tert</i>-butylphenoxy)ethylidene)amino isopropylcarbamate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
