@@ -12,6 +12,7 @@
 #include <vector>
 
 class vrMolecule;
+class vrRingInfo;
 
 // A fused system laid out position by position: its periphery in numbering order, then its
 // interior atoms (the other bonds close the rings), an element and a locant per position.
@@ -45,6 +46,10 @@ struct SNFusedSystemName {
 // Names one ring block (every atom a member of its rings) by fusion nomenclature and numbers
 // it; throws an SNException when the system is outside what is named.
 SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms);
+
+// The block's first atom that is no spiro atom (a spiro atom's ring block may be the other
+// ring's); -1 where every atom is one.
+int SNFirstNonSpiroAtom(const vrRingInfo& rings, const vrSet& atoms);
 
 // The prefix form of a component name ("pyrido", "thieno", "[1,3]oxazolo", "naphtho").
 std::string SNFusionPrefix(const std::string& name);

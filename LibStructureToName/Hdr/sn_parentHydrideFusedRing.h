@@ -115,7 +115,6 @@ private:
     // (each an atom and its locant), which component is cited first, and the spiro atom's locant
     // in each (the numberings keep the lowest).
     int unionSpiroAtom = -1;
-    vrSet unionRing;
     std::string unionRingName;
     std::vector<std::vector<std::pair<int, SNLocant>>> unionRingNumberings;
     bool unionRingFirst = false;

@@ -1506,13 +1506,18 @@ static SNFusedSystemName ReplacementName(const vrMolecule& mol, const vrSet& ato
     return result;
 }
 
+int SNFirstNonSpiroAtom(const vrRingInfo& rings, const vrSet& atoms)
+{
+    int first = atoms.NextMem(-1);
+    while (first >= 0 && rings.SpiroAtoms().IsMem(first))
+        first = atoms.NextMem(first);
+    return first;
+}
+
 SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
 {
     const vrRingInfo* info = vrGetRingInfo(mol);
-    // A spiro atom's block may be the other ring's.
-    int first = atoms.NextMem(-1);
-    while (first >= 0 && info->SpiroAtoms().IsMem(first))
-        first = atoms.NextMem(first);
+    const int first = SNFirstNonSpiroAtom(*info, atoms);
     if (first < 0)
         ThrowSNUnsupported(kTooComplex);
     const int block = info->GetAtomsRBlock(first);

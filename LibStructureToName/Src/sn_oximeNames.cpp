@@ -59,7 +59,7 @@ bool OximeLettersTellApart(const vrMolecule& copy, const std::vector<Oxime>& oxi
     if (oximes.size() != 2 || oximes[0].group >= 0 || oximes[1].group >= 0)
         return false;
     const vrSymmetry* symmetry = copy.GetSymmetry(8, 0);
-    return symmetry &&
+    return symmetry && symmetry->IsAvailable() &&
         symmetry->AtomsEquivalentTo(toCopy[static_cast<size_t>(oximes[0].carbon)])
             .IsMem(toCopy[static_cast<size_t>(oximes[1].carbon)]);
 }

@@ -400,10 +400,7 @@ void Extend(const vrMolecule& mol, const Template& t, const FusedTemplateIndex& 
 int MatchRetained(const vrMolecule& mol, const vrSet& atoms, std::vector<std::vector<int>>& mappings)
 {
     const vrRingInfo* rings = vrGetRingInfo(mol);
-    // A spiro atom's block may be the other ring's.
-    int first = atoms.NextMem(-1);
-    while (first >= 0 && rings->SpiroAtoms().IsMem(first))
-        first = atoms.NextMem(first);
+    const int first = SNFirstNonSpiroAtom(*rings, atoms);
     if (first < 0)
         return -1;
     const int ringBlock = rings->GetAtomsRBlock(first);
@@ -783,13 +780,13 @@ void SNParentHydrideFusedRing::UpdateChainData()
                     .Count() > 1) {
                 // Two fused components: the one whose name cites nothing of its hydrogenation
                 // stands beside the parent's own.
-                if (SpiroUnionQuietComponent(spiro->ring, spiro->spiroAtom)) {
-                } else if (SpiroUnionQuietComponent(spiro->fused, spiro->spiroAtom)) {
+                if (!SpiroUnionQuietComponent(spiro->ring, spiro->spiroAtom)) {
+                    if (!SpiroUnionQuietComponent(spiro->fused, spiro->spiroAtom)) {
+                        refusal = unsupported;
+                        mappings.clear();
+                        return;
+                    }
                     block = spiro->ring;
-                } else {
-                    refusal = unsupported;
-                    mappings.clear();
-                    return;
                 }
             } else {
                 const SNSpiroUnionRing ring = SNNameSpiroUnionRing(*molecule, spiro->ring, spiro->spiroAtom);
@@ -807,8 +804,6 @@ void SNParentHydrideFusedRing::UpdateChainData()
                 }
             }
             unionSpiroAtom = spiro->spiroAtom;
-            unionRing = chainAtoms - block;
-            unionRing.SetMem(unionSpiroAtom);
         }
     const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(*molecule, block, owner);
     retainedIndex = match->retainedIndex;

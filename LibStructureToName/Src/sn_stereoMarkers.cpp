@@ -847,8 +847,9 @@ std::string SNNamedObject::GetStereoMarkers()
     }
     for (const auto& [atom, code] : offChainLinks) {
         cited.push_back({bondLocants || atomLocants ? locantOf(atom) : SNLocant(), true, GetBondStereoString(code)});
-        for (int k = 0; k < vrNatch(outermost.GetMolecule(), SNOutermostNumber(*this, atom, false)); ++k) {
-            const int b = vrBatch(outermost.GetMolecule(), SNOutermostNumber(*this, atom, false), k);
+        const int outer = SNOutermostNumber(*this, atom, false);
+        for (int k = 0; k < vrNatch(outermost.GetMolecule(), outer); ++k) {
+            const int b = vrBatch(outermost.GetMolecule(), outer, k);
             if (SNBondOrder(outermost.GetMolecule(), b) == 2)
                 outermost.m_citedStereoBonds.SetMem(b);
         }
@@ -859,9 +860,9 @@ std::string SNNamedObject::GetStereoMarkers()
 
 namespace {
 
-// Naming runs on the main thread only.
-bool g_locatedStereoMarkers = false;
-bool g_locatedLoneStereoMarker = false;
+// Per thread: each naming run sets and restores them around its own calls.
+thread_local bool g_locatedStereoMarkers = false;
+thread_local bool g_locatedLoneStereoMarker = false;
 
 }  // namespace
 
@@ -885,8 +886,8 @@ bool SNLocatedStereoMarkers::EvenOne() { return g_locatedLoneStereoMarker; }
 
 namespace {
 
-// Naming runs on the main thread only.
-bool g_ylideneLinkCitations = false;
+// Per thread, as the located markers above.
+thread_local bool g_ylideneLinkCitations = false;
 
 }  // namespace
 
