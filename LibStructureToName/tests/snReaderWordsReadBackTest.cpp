@@ -241,4 +241,14 @@ TEST_F(SNReaderWordsReadBackTest, ReplacementPrefixesOnAFusedAzulene)
     ExpectNamesReadBack(cases);
 }
 
+// "[1,3]dioxolane" first in a spiro union before a component whose name begins with a consonant.
+TEST_F(SNReaderWordsReadBackTest, DioxolaneFirstInSpiroUnions)
+{
+    const snkit::NameCase cases[] = {
+        {"C1=CC2(COCO2)Cc2ccccc21", "1'<i>H</i>-spiro[[1,3]dioxolane-4,2'-naphthalene]"},
+        {"c1ccc2c(c1)-c1ccccc1C21OCCO1", "spiro[[1,3]dioxolane-2,9'-fluorene]"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

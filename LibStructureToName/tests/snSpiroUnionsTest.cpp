@@ -32,6 +32,9 @@ TEST_F(SNSpiroUnionsTest, KetonesAndSuffixesOfTheUnion)
         // The last component's final "e" goes inside the bracket before a vowel.
         {"O=C1Nc2ccccc2C13CCCCC3", "spiro[cyclohexane-1,3'-indolin]-2'-one"},
         {"O=C1Nc2ccc(I)cc2C13OCCO3", "5'-iodospiro[[1,3]dioxolane-2,3'-indolin]-2'-one"},
+        // "[1,3]dioxolane" first before any component, its hydrogenation cited.
+        {"C1COC2(O1)CCc1ccccc1C2", "3',4'-dihydro-1'<i>H</i>-spiro[[1,3]dioxolane-2,2'-naphthalene]"},
+        {"O=C1CCc2ccccc2C12OCCO2", "3',4'-dihydro-2'<i>H</i>-spiro[[1,3]dioxolane-2,1'-naphthalen]-2'-one"},
         {"CN1C(=O)c2ccccc2C13CCCC3", "2'-methylspiro[cyclopentane-1,1'-isoindolin]-3'-one"},
         // The fused component first in alphabetical order keeps the unprimed locants.
         {"O=C1Nc2ccccc2C13CCNCC3", "spiro[indoline-3,4'-piperidin]-2-one"},
@@ -92,10 +95,7 @@ TEST_F(SNSpiroUnionsTest, UnionsNotWrittenStayRefused)
     // does not take them back.
     EXPECT_EQ(Name("N#CC1(C#N)CC2(CCCC2)c2ccccc21"), fused);
     EXPECT_EQ(Name("O=C(C=C1NC2(CCCC2)Cc2ccccc12)N1CCOCC1"), fused);
-    // "[1,3]dioxolane" before a name not in "i", and "[2]benzofuran" second: the reader does not
-    // take them back.
-    EXPECT_EQ(Name("C1COC2(O1)CCc1ccccc1C2"), fused);
-    EXPECT_EQ(Name("c1ccc2c(c1)-c1ccccc1C21OCCO1"), fused);
+    // "[2]benzofuran" second: the reader does not take it back.
     EXPECT_EQ(Name("O=C1OC2(CNC2)c2ccccc21"), fused);
 }
 

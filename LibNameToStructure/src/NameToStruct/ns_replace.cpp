@@ -338,12 +338,14 @@ void Segment::DoReplacements()
         }
         // A replacement prefix drops its final "a" only before a vowel ("oxirane"): a consonant ending before a
         // consonant means the letters belong to another word. A suffix after the stem's locant
-        // ("1,3-diazinane-2-thione") is no word the prefix runs into.
+        // ("1,3-diazinane-2-thione") is no word the prefix runs into, nor is a spiro union's other
+        // component after a stem the prefix runs into ("[1,3]dioxolane-2,4'-piperidine").
         if (t->subtype != kSubHeterocyc && !r->name.empty() && IsReplaceLetter(r->name.back()) &&
             !IsReplaceVowel(r->name.back())) {
             const LigandNode* after = FindNextNonOrdinal(r->next, false);
-            if (after && after->type != kTypeSuffix && !after->name.empty() && IsReplaceLetter(after->name[0]) &&
-                !IsReplaceVowel(after->name[0])) {
+            const bool intoStem = r->next == t && !t->name.empty() && IsReplaceVowel(t->name[0]);
+            if (!intoStem && after && after->type != kTypeSuffix && !after->name.empty() &&
+                IsReplaceLetter(after->name[0]) && !IsReplaceVowel(after->name[0])) {
                 r = ReplaceWithNextLexName(r);
                 continue;
             }

@@ -361,6 +361,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "4'-oxo-3',4'-dihydro-1'H-spiro[cyclohexane-1,2'-naphthalene]-3'-carbonitrile"},
         {"spiroxanthene.smi", "CC(=O)OC1=CC2=C(C=C1)C3(OC(=O)C4=C3C=CC=C4)C5=C(O2)C=C(OC(C)=O)C=C5",
          "3-oxo-3H-spiro[[2]benzofuran-1,9'-xanthene]-3',6'-diyl diacetate"},
+
+        // "[1,3]dioxolane" first in a spiro union before a component in a consonant.
+        {"spirodioxolanefluorene.smi", "c1ccc2c(c1)-c1ccccc1C21OCCO1", "spiro[[1,3]dioxolane-2,9'-fluorene]"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

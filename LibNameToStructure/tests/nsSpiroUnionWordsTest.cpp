@@ -1,0 +1,38 @@
+// Spiro unions of named ring components as the structure namer writes them: the components in
+// alphabetical order, the later one primed, each component's own bracketed locants kept.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+namespace {
+
+class SpiroUnionWordsTest : public nomkit::NameTest<NameToStruct> { };
+
+// "dioxolane" ends its prefix in a consonant before the stem's vowel ("diox" + "olane"): the
+// other component after the stem ("piperidine", "fluorene") is no word the prefix runs into. Only
+// names whose second component began with a vowel ("indoline") had been read.
+TEST_F(SpiroUnionWordsTest, DioxolaneFirstBeforeAnyComponent)
+{
+    const Case cases[] = {
+        {"spiro[[1,3]dioxolane-2,4'-piperidine]", "C1CC2(CCN1)OCCO2"},
+        {"spiro[[1,3]dioxolane-2,1'-cyclohexane]", "C1CCC2(CC1)OCCO2"},
+        {"spiro[[1,3]dioxolane-2,9'-fluorene]", "c1ccc2c(c1)-c1ccccc1C21OCCO1"},
+        {"3',4'-dihydro-1'H-spiro[[1,3]dioxolane-2,2'-naphthalene]", "C1COC2(O1)CCc1ccccc1C2"},
+        {"spiro[[1,3]dioxolane-4,1'-indene]", "C1=CC2(COCO2)c2ccccc21"},
+        {"6'-amino-8'-(pyridin-4-yl)-3',7',8',8a'-tetrahydro-1'H-spiro[[1,3]dioxolane-2,2'-naphthalene]-5',7',7'-"
+         "tricarbonitrile",
+         "N#CC1=C(N)C(C#N)(C#N)C(c2ccncc2)C2CC3(CC=C12)OCCO3"},
+        // Those read before stay as they were.
+        {"spiro[[1,3]dioxolane-2,3'-indoline]", "C1COC2(O1)CNc1ccccc12"},
+        {"spiro[[1,3]dioxane-2,4'-piperidine]", "C1CC2(CCN1)OCCCO2"},
+        {"spiro[piperidine-4,2'-[1,3]dioxolane]", "C1CC2(CCN1)OCCO2"},
+        {"1,3-dioxolane", "C1OCCO1"},
+        {"1,3-dioxolane-2-thione", "S=C1OCCO1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
