@@ -35,4 +35,16 @@ TEST_F(SpiroUnionWordsTest, DioxolaneFirstBeforeAnyComponent)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Two suffixes on one atom of either component: the later one's locants primed.
+TEST_F(SpiroUnionWordsTest, TwoSuffixesOnOneAtom)
+{
+    const Case cases[] = {
+        {"2',3'-dihydrospiro[cyclopentane-1,1'-indene]-3',3'-dicarbonitrile", "N#CC1(C#N)CC2(CCCC2)c2ccccc21"},
+        {"2',3'-dihydrospiro[cyclohexane-1,1'-indene]-4,4-dicarboxylic acid", "OC(=O)C1(C(=O)O)CCC2(CC1)CCc1ccccc12"},
+        {"2,3-dihydrospiro[indene-1,4'-oxane]-2,2-dicarbonitrile", "N#CC1(C#N)C2(CCOCC2)c2ccccc2C1"},
+        {"3H-spiro[[2]benzofuran-1,1'-cyclohexane]-4',4'-dicarbonitrile", "N#CC1(C#N)CCC2(CC1)OCc1ccccc12"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

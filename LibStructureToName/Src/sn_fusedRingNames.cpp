@@ -29,20 +29,11 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
         ThrowSNUnsupported("a fused ring system of this kind");
     if (fused->IsSpiroUnion()) {
         // Not written: a spiro union bonded to its parent by a double bond (its added hydrogen
-        // stands apart from the ylidene), and two suffixes on one of its atoms.
+        // stands apart from the ylidene).
         const vrSet attachment = IsSubstituent() ? GetAttachmentAtoms() : vrSet();
         for (int d = attachment.NextMem(-1); d >= 0; d = attachment.NextMem(d))
             if (GetBaseBondOrder(d) > 1)
                 ThrowSNUnsupported("a fused ring system of this kind");
-        if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(fused->GetPrincipalGroup())) {
-            vrSet carriers;
-            for (const SNFunctionalGroupMatch& match : group->GetFunctionalMatches())
-                if (match.attachmentAtom >= 0) {
-                    if (carriers.IsMem(match.attachmentAtom))
-                        ThrowSNUnsupported("a fused ring system of this kind");
-                    carriers.SetMem(match.attachmentAtom);
-                }
-        }
     }
     std::string stem = fused->IsSpiroUnion() ? fused->GetSpiroUnionName()
         : fused->GetSaturatedName().empty()  ? fused->GetRetainedName()

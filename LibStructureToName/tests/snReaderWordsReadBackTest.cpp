@@ -251,4 +251,16 @@ TEST_F(SNReaderWordsReadBackTest, DioxolaneFirstInSpiroUnions)
     ExpectNamesReadBack(cases);
 }
 
+// Two suffixes on one atom of a spiro union.
+TEST_F(SNReaderWordsReadBackTest, TwoSuffixesOnOneAtomOfASpiroUnion)
+{
+    const snkit::NameCase cases[] = {
+        {"NC3=C(C2=CCC1(OCCO1)CC2C(C3(C#N)C#N)c4ccncc4)C#N",
+         "6'-amino-8'-(pyridin-4-yl)-3',7',8',8a'-tetrahydro-1'<i>H</i>-spiro[[1,3]dioxolane-2,2'-naphthalene]-5',7',"
+         "7'-tricarbonitrile"},
+        {"N#CC1(C#N)C2(CCOCC2)c2ccccc2C1", "2,3-dihydrospiro[indene-1,4'-oxane]-2,2-dicarbonitrile"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

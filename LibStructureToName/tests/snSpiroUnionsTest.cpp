@@ -45,6 +45,9 @@ TEST_F(SNSpiroUnionsTest, KetonesAndSuffixesOfTheUnion)
         {"COc1cc2CC3(CCCC3)NC(=O)c2cc1OC",
          "6',7'-dimethoxy-2'<i>H</i>-spiro[cyclopentane-1,3'-isoquinolin]-1'(4'<i>H</i>)-one"},
         {"C1CCC2(CC1)C=Cc1ccc(cc12)C(=O)O", "spiro[cyclohexane-1,1'-indene]-6'-carboxylic acid"},
+        // Two suffixes on one atom, of either component.
+        {"N#CC1(C#N)CC2(CCCC2)c2ccccc21", "2',3'-dihydrospiro[cyclopentane-1,1'-indene]-3',3'-dicarbonitrile"},
+        {"OC(=O)C1(C(=O)O)CCC2(CC1)CCc1ccccc12", "2',3'-dihydrospiro[cyclohexane-1,1'-indene]-4,4-dicarboxylic acid"},
     };
     ExpectNamesReadBack(cases);
 }
@@ -91,9 +94,7 @@ TEST_F(SNSpiroUnionsTest, UnionsNotWrittenStayRefused)
     // An unsaturated monocycle, and two spiro atoms.
     EXPECT_EQ(Name("C1CC=CC12CCc1ccccc12"), unsupported);
     EXPECT_EQ(Name("C1CCC2(C1)C1(CCCC1)c1ccccc12"), unsupported);
-    // Two suffixes on one atom, and a union bonded to its parent by a double bond: the reader
-    // does not take them back.
-    EXPECT_EQ(Name("N#CC1(C#N)CC2(CCCC2)c2ccccc21"), fused);
+    // A union bonded to its parent by a double bond: the reader does not take it back.
     EXPECT_EQ(Name("O=C(C=C1NC2(CCCC2)Cc2ccccc12)N1CCOCC1"), fused);
     // "[2]benzofuran" second: the reader does not take it back.
     EXPECT_EQ(Name("O=C1OC2(CNC2)c2ccccc21"), fused);

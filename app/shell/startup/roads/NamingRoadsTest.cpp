@@ -364,6 +364,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
 
         // "[1,3]dioxolane" first in a spiro union before a component in a consonant.
         {"spirodioxolanefluorene.smi", "c1ccc2c(c1)-c1ccccc1C21OCCO1", "spiro[[1,3]dioxolane-2,9'-fluorene]"},
+        // Two suffixes on one atom of a spiro union.
+        {"spirodinitrile.smi", "N#CC1(C#N)CC2(CCCC2)c2ccccc21",
+         "2',3'-dihydrospiro[cyclopentane-1,1'-indene]-3',3'-dicarbonitrile"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
