@@ -47,4 +47,20 @@ TEST_F(SpiroUnionWordsTest, TwoSuffixesOnOneAtom)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A later component's own locant in brackets ("[2]benzofuran") after the spiro locants is the
+// name's, not an old-style fusion bond ("2,3-benzofuran") with the primed spiro locant.
+TEST_F(SpiroUnionWordsTest, BracketedLocantOfTheLaterComponent)
+{
+    const Case cases[] = {
+        {"3'H-spiro[azetidine-3,1'-[2]benzofuran]", "C1NCC12OCc1ccccc12"},
+        {"3'H-spiro[azetidine-3,1'-[2]benzofuran]-3'-one", "O=C1OC2(CNC2)c2ccccc21"},
+        {"3'H-spiro[azetidine-2,2'-[1]benzothiophene]", "C1CNC12Cc1ccccc1S2"},
+        {"2'H-spiro[azetidine-3,3'-[1]benzofuran]", "C1NCC12COc1ccccc12"},
+        // Read as before: the component first, and the old-style fusion bond.
+        {"3H-spiro[[2]benzofuran-1,3'-azetidine]", "C1NCC12OCc1ccccc12"},
+        {"2,3-benzofuran", "c1ccc2occc2c1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -38,8 +38,7 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
     std::string stem = fused->IsSpiroUnion() ? fused->GetSpiroUnionName()
         : fused->GetSaturatedName().empty()  ? fused->GetRetainedName()
                                              : fused->GetSaturatedName();
-    // Alike components at unlike positions (spiro[indoline-3,2'-indoline]), and the pairs the
-    // name reader does not take back, have no name here.
+    // Alike components at unlike positions (spiro[indoline-3,2'-indoline]) have no name here.
     if (stem.empty())
         ThrowSNUnsupported("a fused ring system of this kind");
     // Locants that belong to the name itself ("1,3-benzoxazole") stand in front, where

@@ -263,4 +263,14 @@ TEST_F(SNReaderWordsReadBackTest, TwoSuffixesOnOneAtomOfASpiroUnion)
     ExpectNamesReadBack(cases);
 }
 
+// A spiro union's second component with its own locant in brackets.
+TEST_F(SNReaderWordsReadBackTest, BracketedLocantOfASecondSpiroComponent)
+{
+    const snkit::NameCase cases[] = {
+        {"c1ccc2c(c1)COC21CNC1", "3'<i>H</i>-spiro[azetidine-3,1'-[2]benzofuran]"},
+        {"c1ccc2c(c1)CC1(CCN1)S2", "3'<i>H</i>-spiro[azetidine-2,2'-[1]benzothiophene]"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

@@ -41,6 +41,9 @@ TEST_F(SNSpiroUnionsTest, KetonesAndSuffixesOfTheUnion)
         {"CC1(C)c2cc(C)ccc2N(C)C13CCCC(=O)N3", "1,3,3,5-tetramethylspiro[indoline-2,2'-piperidin]-6'-one"},
         {"O=C1OC2(CCNCC2)c2ccccc12", "3<i>H</i>-spiro[[2]benzofuran-1,4'-piperidin]-3-one"},
         {"O=C1CCC2(CC1)OCc1ccccc12", "3<i>H</i>-spiro[[2]benzofuran-1,1'-cyclohexan]-4'-one"},
+        // A component with its own locant in brackets second.
+        {"O=C1OC2(CNC2)c2ccccc21", "3'<i>H</i>-spiro[azetidine-3,1'-[2]benzofuran]-3'-one"},
+        {"c1ccc2c(c1)OCC21CNC1", "2'<i>H</i>-spiro[azetidine-3,3'-[1]benzofuran]"},
         // Added hydrogen of the fused component's ketone.
         {"COc1cc2CC3(CCCC3)NC(=O)c2cc1OC",
          "6',7'-dimethoxy-2'<i>H</i>-spiro[cyclopentane-1,3'-isoquinolin]-1'(4'<i>H</i>)-one"},
@@ -96,8 +99,6 @@ TEST_F(SNSpiroUnionsTest, UnionsNotWrittenStayRefused)
     EXPECT_EQ(Name("C1CCC2(C1)C1(CCCC1)c1ccccc12"), unsupported);
     // A union bonded to its parent by a double bond: the reader does not take it back.
     EXPECT_EQ(Name("O=C(C=C1NC2(CCCC2)Cc2ccccc12)N1CCOCC1"), fused);
-    // "[2]benzofuran" second: the reader does not take it back.
-    EXPECT_EQ(Name("O=C1OC2(CNC2)c2ccccc21"), fused);
 }
 
 TEST_F(SNSpiroUnionsTest, ComponentTexts)

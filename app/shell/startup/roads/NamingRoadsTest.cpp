@@ -367,6 +367,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Two suffixes on one atom of a spiro union.
         {"spirodinitrile.smi", "N#CC1(C#N)CC2(CCCC2)c2ccccc21",
          "2',3'-dihydrospiro[cyclopentane-1,1'-indene]-3',3'-dicarbonitrile"},
+        // A spiro union's second component with its own locant in brackets.
+        {"spiroazetidinebenzofuranone.smi", "O=C1OC2(CNC2)c2ccccc21", "3'H-spiro[azetidine-3,1'-[2]benzofuran]-3'-one"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
