@@ -63,4 +63,23 @@ TEST_F(SpiroUnionWordsTest, BracketedLocantOfTheLaterComponent)
     Check(std::begin(cases), std::end(cases));
 }
 
+// An ylidene on an aromatic carbon of a spiro union that a hydro prefix names: the spiro atom's
+// own indicated hydrogen does not keep the ylidene's atom from taking one.
+TEST_F(SpiroUnionWordsTest, YlideneOnAHydroPosition)
+{
+    const Case cases[] = {
+        {"2-(1',4'-dihydro-2'H-spiro[cyclopentane-1,3'-isoquinolin]-1'-ylidene)-1-morpholinoethan-1-one",
+         "O=C(C=C1NC2(CCCC2)Cc2ccccc12)N1CCOCC1"},
+        {"2-(2',3'-dihydrospiro[cyclohexane-1,1'-inden]-3'-ylidene)acetic acid", "OC(=O)C=C1CC2(CCCCC2)c2ccccc21"},
+        {"2-(3',4'-dihydro-2'H-spiro[cyclohexane-1,1'-naphthalen]-2'-ylidene)acetic acid",
+         "OC(=O)C=C1CCc2ccccc2C12CCCCC2"},
+        // The added-hydrogen form, and the ring without a spiro atom, as before.
+        {"2-(2'H-spiro[cyclopentane-1,3'-isoquinolin]-1'(4'H)-ylidene)-1-morpholinoethan-1-one",
+         "O=C(C=C1NC2(CCCC2)Cc2ccccc12)N1CCOCC1"},
+        {"2-(2,3-dihydro-1H-inden-1-ylidene)acetic acid", "OC(=O)C=C1CCc2ccccc21"},
+        {"2-(1,2,3,4-tetrahydronaphthalen-1-ylidene)acetic acid", "OC(=O)C=C1CCCc2ccccc21"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

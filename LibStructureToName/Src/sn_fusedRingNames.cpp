@@ -27,14 +27,6 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
     if (!fused->KetonesArePrefixes() &&
         !(fused->GetKetoneOxygens() - fused->GetThioxoSulfurs() - fused->GetAllPrincipalAtoms()).IsEmpty())
         ThrowSNUnsupported("a fused ring system of this kind");
-    if (fused->IsSpiroUnion()) {
-        // Not written: a spiro union bonded to its parent by a double bond (its added hydrogen
-        // stands apart from the ylidene).
-        const vrSet attachment = IsSubstituent() ? GetAttachmentAtoms() : vrSet();
-        for (int d = attachment.NextMem(-1); d >= 0; d = attachment.NextMem(d))
-            if (GetBaseBondOrder(d) > 1)
-                ThrowSNUnsupported("a fused ring system of this kind");
-    }
     std::string stem = fused->IsSpiroUnion() ? fused->GetSpiroUnionName()
         : fused->GetSaturatedName().empty()  ? fused->GetRetainedName()
                                              : fused->GetSaturatedName();

@@ -273,4 +273,17 @@ TEST_F(SNReaderWordsReadBackTest, BracketedLocantOfASecondSpiroComponent)
     ExpectNamesReadBack(cases);
 }
 
+// A spiro union bonded to its parent by a double bond.
+TEST_F(SNReaderWordsReadBackTest, SpiroUnionYlidenes)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C(/C=C1/NC2(CCCC2)Cc2ccccc21)N1CCOCC1",
+         "(<i>E</i>)-2-(1',4'-dihydro-2'<i>H</i>-spiro[cyclopentane-1,3'-isoquinolin]-1'-ylidene)-1-morpholinoethan-1-"
+         "one"},
+        {"O=C(O)C=C1CCc2ccccc2C12CCCCC2",
+         "2-(3',4'-dihydro-2'<i>H</i>-spiro[cyclohexane-1,1'-naphthalen]-2'-ylidene)ethanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

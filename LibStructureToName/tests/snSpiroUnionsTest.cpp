@@ -85,6 +85,10 @@ TEST_F(SNSpiroUnionsTest, UnionsAsSubstituents)
          "2-(methylsulfanyl)-<i>N</i>-(spiro[benzo[<i>d</i>][1,3]dioxole-2,1'-cyclohexan]-5-yl)benzamide"},
         {"c1csc(n1)NC1=NC2(CCCCC2)Cc2ccccc12",
          "<i>N</i>-(4'<i>H</i>-spiro[cyclohexane-1,3'-isoquinolin]-1'-yl)thiazol-2-amine"},
+        // Bonded to the parent by a double bond: the hydro prefixes name the ylidene's atom.
+        {"O=C(C=C1NC2(CCCC2)Cc2ccccc12)N1CCOCC1",
+         "2-(1',4'-dihydro-2'<i>H</i>-spiro[cyclopentane-1,3'-isoquinolin]-1'-ylidene)-1-morpholinoethan-1-one"},
+        {"O=C(O)C=C1CC2(CCCCC2)c2ccccc21", "2-(2',3'-dihydrospiro[cyclohexane-1,1'-inden]-3'-ylidene)ethanoic acid"},
     };
     ExpectNamesReadBack(cases);
 }
@@ -93,12 +97,9 @@ TEST_F(SNSpiroUnionsTest, UnionsNotWrittenStayRefused)
 {
     const std::string unsupported =
         snkit::Failure("This structure cannot be named yet: this combination of parent and groups");
-    const std::string fused = snkit::Failure("This structure cannot be named yet: a fused ring system of this kind");
     // An unsaturated monocycle, and two spiro atoms.
     EXPECT_EQ(Name("C1CC=CC12CCc1ccccc12"), unsupported);
     EXPECT_EQ(Name("C1CCC2(C1)C1(CCCC1)c1ccccc12"), unsupported);
-    // A union bonded to its parent by a double bond: the reader does not take it back.
-    EXPECT_EQ(Name("O=C(C=C1NC2(CCCC2)Cc2ccccc12)N1CCOCC1"), fused);
 }
 
 TEST_F(SNSpiroUnionsTest, ComponentTexts)

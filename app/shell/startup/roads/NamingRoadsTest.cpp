@@ -369,6 +369,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "2',3'-dihydrospiro[cyclopentane-1,1'-indene]-3',3'-dicarbonitrile"},
         // A spiro union's second component with its own locant in brackets.
         {"spiroazetidinebenzofuranone.smi", "O=C1OC2(CNC2)c2ccccc21", "3'H-spiro[azetidine-3,1'-[2]benzofuran]-3'-one"},
+        // A spiro union bonded to its parent by a double bond.
+        {"spiroylidene.smi", "O=C(/C=C1/NC2(CCCC2)Cc2ccccc21)N1CCOCC1",
+         "(E)-2-(1',4'-dihydro-2'H-spiro[cyclopentane-1,3'-isoquinolin]-1'-ylidene)-1-morpholinoethan-1-one"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
