@@ -286,4 +286,14 @@ TEST_F(SNReaderWordsReadBackTest, SpiroUnionYlidenes)
     ExpectNamesReadBack(cases);
 }
 
+// A composite bridge with an oxygen inside it.
+TEST_F(SNReaderWordsReadBackTest, OxygenInsideACompositeBridge)
+{
+    const snkit::NameCase cases[] = {
+        {"C1CC23CCCCC2(C1)COC3", "hexahydro-1<i>H</i>-3a,7a-(methanooxymethano)indene"},
+        {"C1CCC23COCC2(C1)CCCC3", "octahydro-4a,8a-(methanooxymethano)naphthalene"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

@@ -372,6 +372,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A spiro union bonded to its parent by a double bond.
         {"spiroylidene.smi", "O=C(/C=C1/NC2(CCCC2)Cc2ccccc21)N1CCOCC1",
          "(E)-2-(1',4'-dihydro-2'H-spiro[cyclopentane-1,3'-isoquinolin]-1'-ylidene)-1-morpholinoethan-1-one"},
+        // A composite bridge with an oxygen inside it.
+        {"methanooxymethano.smi", "C1CCC23COCC2(C1)CCCC3", "octahydro-4a,8a-(methanooxymethano)naphthalene"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
