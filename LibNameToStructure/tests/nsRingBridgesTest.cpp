@@ -36,4 +36,19 @@ TEST_F(RingBridgeNamesTest, RingBridgeAtomsAreNumberedFromTheLowerBridgehead)
     Check(std::begin(cases), std::end(cases));
 }
 
+// An oxygen between two bridge pieces in brackets joins them into one composite bridge, its ends
+// the two carbons; an "oxy" at either end of the bracket is no bridge piece.
+TEST_F(RingBridgeNamesTest, OxygenInsideACompositeBridge)
+{
+    const Case cases[] = {
+        {"4a,8a-(methanooxymethano)naphthalene", "C1=CC=CC23C=CC=CC12COC3"},
+        {"octahydro-4a,8a-(methanooxymethano)naphthalene", "C1CCC23COCC2(C1)CCCC3"},
+        {"hexahydro-1H-3a,7a-(methanooxymethano)indene", "C1CC23CCCCC2(C1)COC3"},
+        {"8-methylhexahydro-1H-3a,7a-(methanooxymethano)indene", "C1CC23CCCCC2(C1)C(C)OC3"},
+        {"4a,8a-(epoxymethano)naphthalene", "C1=CC=CC23C=CC=CC12CO3"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    EXPECT_EQ(Smiles("4a,8a-(oxymethano)naphthalene").substr(0, 1), "!");
+}
+
 }  // namespace

@@ -27,28 +27,10 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
     if (!fused->KetonesArePrefixes() &&
         !(fused->GetKetoneOxygens() - fused->GetThioxoSulfurs() - fused->GetAllPrincipalAtoms()).IsEmpty())
         ThrowSNUnsupported("a fused ring system of this kind");
-    if (fused->IsSpiroUnion()) {
-        // Not written: a spiro union bonded to its parent by a double bond (its added hydrogen
-        // stands apart from the ylidene), and two suffixes on one of its atoms.
-        const vrSet attachment = IsSubstituent() ? GetAttachmentAtoms() : vrSet();
-        for (int d = attachment.NextMem(-1); d >= 0; d = attachment.NextMem(d))
-            if (GetBaseBondOrder(d) > 1)
-                ThrowSNUnsupported("a fused ring system of this kind");
-        if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(fused->GetPrincipalGroup())) {
-            vrSet carriers;
-            for (const SNFunctionalGroupMatch& match : group->GetFunctionalMatches())
-                if (match.attachmentAtom >= 0) {
-                    if (carriers.IsMem(match.attachmentAtom))
-                        ThrowSNUnsupported("a fused ring system of this kind");
-                    carriers.SetMem(match.attachmentAtom);
-                }
-        }
-    }
     std::string stem = fused->IsSpiroUnion() ? fused->GetSpiroUnionName()
         : fused->GetSaturatedName().empty()  ? fused->GetRetainedName()
                                              : fused->GetSaturatedName();
-    // Alike components at unlike positions (spiro[indoline-3,2'-indoline]), and the pairs the
-    // name reader does not take back, have no name here.
+    // Alike components at unlike positions (spiro[indoline-3,2'-indoline]) have no name here.
     if (stem.empty())
         ThrowSNUnsupported("a fused ring system of this kind");
     // Locants that belong to the name itself ("1,3-benzoxazole") stand in front, where

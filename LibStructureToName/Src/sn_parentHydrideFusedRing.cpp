@@ -986,14 +986,6 @@ std::string SNParentHydrideFusedRing::GetSpiroUnionName() const
     GetNumberingChoices();
     const std::string fused = SNSpiroComponentText(saturatedName.empty() ? retainedName : saturatedName);
     const std::string ring = unionRingLocant.Get();
-    // The name reader takes "[1,3]dioxolane" first only before a name in "i" (indoline, indene,
-    // isoquinoline), and no component with one locant in brackets second ("[2]benzofuran").
-    const std::string& first = unionRingFirst ? unionRingName : fused;
-    const std::string& second = unionRingFirst ? fused : unionRingName;
-    if ((first == "[1,3]dioxolane" && second.rfind('i', 0) != 0) ||
-        (second.size() > 3 && second[0] == '[' && std::isdigit(static_cast<unsigned char>(second[1])) &&
-         second[2] == ']'))
-        return {};
     // Two alike components joined at alike positions: 1,1'-spirobi[indene].
     if (fused == unionRingName)
         return unionFusedLocant == unionRingLocant ? ring + "," + ring + "'-spirobi[" + fused + "]" : std::string();

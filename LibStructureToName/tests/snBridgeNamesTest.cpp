@@ -332,8 +332,7 @@ TEST_F(SNBridgeNamesTest, FragmentsAreComparedForCitation)
                      .front()
                      .bridges.front()
                      .symmetric);
-    // (The reader does not know a bridge with oxy inside it.)
-    ExpectReadBack({"C1CC2COC1C1=CC=CC=C12"});
+    ExpectReadBack({"C1CC2COC1C1=CC=CC=C12", "C1CC23CCCCC2(C1)COC3"});
 }
 
 // The choice among cuts of a block, and among main paths of a branched bridge: fewer

@@ -241,4 +241,59 @@ TEST_F(SNReaderWordsReadBackTest, ReplacementPrefixesOnAFusedAzulene)
     ExpectNamesReadBack(cases);
 }
 
+// "[1,3]dioxolane" first in a spiro union before a component whose name begins with a consonant.
+TEST_F(SNReaderWordsReadBackTest, DioxolaneFirstInSpiroUnions)
+{
+    const snkit::NameCase cases[] = {
+        {"C1=CC2(COCO2)Cc2ccccc21", "1'<i>H</i>-spiro[[1,3]dioxolane-4,2'-naphthalene]"},
+        {"c1ccc2c(c1)-c1ccccc1C21OCCO1", "spiro[[1,3]dioxolane-2,9'-fluorene]"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// Two suffixes on one atom of a spiro union.
+TEST_F(SNReaderWordsReadBackTest, TwoSuffixesOnOneAtomOfASpiroUnion)
+{
+    const snkit::NameCase cases[] = {
+        {"NC3=C(C2=CCC1(OCCO1)CC2C(C3(C#N)C#N)c4ccncc4)C#N",
+         "6'-amino-8'-(pyridin-4-yl)-3',7',8',8a'-tetrahydro-1'<i>H</i>-spiro[[1,3]dioxolane-2,2'-naphthalene]-5',7',"
+         "7'-tricarbonitrile"},
+        {"N#CC1(C#N)C2(CCOCC2)c2ccccc2C1", "2,3-dihydrospiro[indene-1,4'-oxane]-2,2-dicarbonitrile"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A spiro union's second component with its own locant in brackets.
+TEST_F(SNReaderWordsReadBackTest, BracketedLocantOfASecondSpiroComponent)
+{
+    const snkit::NameCase cases[] = {
+        {"c1ccc2c(c1)COC21CNC1", "3'<i>H</i>-spiro[azetidine-3,1'-[2]benzofuran]"},
+        {"c1ccc2c(c1)CC1(CCN1)S2", "3'<i>H</i>-spiro[azetidine-2,2'-[1]benzothiophene]"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A spiro union bonded to its parent by a double bond.
+TEST_F(SNReaderWordsReadBackTest, SpiroUnionYlidenes)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C(/C=C1/NC2(CCCC2)Cc2ccccc21)N1CCOCC1",
+         "(<i>E</i>)-2-(1',4'-dihydro-2'<i>H</i>-spiro[cyclopentane-1,3'-isoquinolin]-1'-ylidene)-1-morpholinoethan-1-"
+         "one"},
+        {"O=C(O)C=C1CCc2ccccc2C12CCCCC2",
+         "2-(3',4'-dihydro-2'<i>H</i>-spiro[cyclohexane-1,1'-naphthalen]-2'-ylidene)ethanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A composite bridge with an oxygen inside it.
+TEST_F(SNReaderWordsReadBackTest, OxygenInsideACompositeBridge)
+{
+    const snkit::NameCase cases[] = {
+        {"C1CC23CCCCC2(C1)COC3", "hexahydro-1<i>H</i>-3a,7a-(methanooxymethano)indene"},
+        {"C1CCC23COCC2(C1)CCCC3", "octahydro-4a,8a-(methanooxymethano)naphthalene"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

@@ -32,16 +32,25 @@ TEST_F(SNSpiroUnionsTest, KetonesAndSuffixesOfTheUnion)
         // The last component's final "e" goes inside the bracket before a vowel.
         {"O=C1Nc2ccccc2C13CCCCC3", "spiro[cyclohexane-1,3'-indolin]-2'-one"},
         {"O=C1Nc2ccc(I)cc2C13OCCO3", "5'-iodospiro[[1,3]dioxolane-2,3'-indolin]-2'-one"},
+        // "[1,3]dioxolane" first before any component, its hydrogenation cited.
+        {"C1COC2(O1)CCc1ccccc1C2", "3',4'-dihydro-1'<i>H</i>-spiro[[1,3]dioxolane-2,2'-naphthalene]"},
+        {"O=C1CCc2ccccc2C12OCCO2", "3',4'-dihydro-2'<i>H</i>-spiro[[1,3]dioxolane-2,1'-naphthalen]-2'-one"},
         {"CN1C(=O)c2ccccc2C13CCCC3", "2'-methylspiro[cyclopentane-1,1'-isoindolin]-3'-one"},
         // The fused component first in alphabetical order keeps the unprimed locants.
         {"O=C1Nc2ccccc2C13CCNCC3", "spiro[indoline-3,4'-piperidin]-2-one"},
         {"CC1(C)c2cc(C)ccc2N(C)C13CCCC(=O)N3", "1,3,3,5-tetramethylspiro[indoline-2,2'-piperidin]-6'-one"},
         {"O=C1OC2(CCNCC2)c2ccccc12", "3<i>H</i>-spiro[[2]benzofuran-1,4'-piperidin]-3-one"},
         {"O=C1CCC2(CC1)OCc1ccccc12", "3<i>H</i>-spiro[[2]benzofuran-1,1'-cyclohexan]-4'-one"},
+        // A component with its own locant in brackets second.
+        {"O=C1OC2(CNC2)c2ccccc21", "3'<i>H</i>-spiro[azetidine-3,1'-[2]benzofuran]-3'-one"},
+        {"c1ccc2c(c1)OCC21CNC1", "2'<i>H</i>-spiro[azetidine-3,3'-[1]benzofuran]"},
         // Added hydrogen of the fused component's ketone.
         {"COc1cc2CC3(CCCC3)NC(=O)c2cc1OC",
          "6',7'-dimethoxy-2'<i>H</i>-spiro[cyclopentane-1,3'-isoquinolin]-1'(4'<i>H</i>)-one"},
         {"C1CCC2(CC1)C=Cc1ccc(cc12)C(=O)O", "spiro[cyclohexane-1,1'-indene]-6'-carboxylic acid"},
+        // Two suffixes on one atom, of either component.
+        {"N#CC1(C#N)CC2(CCCC2)c2ccccc21", "2',3'-dihydrospiro[cyclopentane-1,1'-indene]-3',3'-dicarbonitrile"},
+        {"OC(=O)C1(C(=O)O)CCC2(CC1)CCc1ccccc12", "2',3'-dihydrospiro[cyclohexane-1,1'-indene]-4,4-dicarboxylic acid"},
     };
     ExpectNamesReadBack(cases);
 }
@@ -76,6 +85,10 @@ TEST_F(SNSpiroUnionsTest, UnionsAsSubstituents)
          "2-(methylsulfanyl)-<i>N</i>-(spiro[benzo[<i>d</i>][1,3]dioxole-2,1'-cyclohexan]-5-yl)benzamide"},
         {"c1csc(n1)NC1=NC2(CCCCC2)Cc2ccccc12",
          "<i>N</i>-(4'<i>H</i>-spiro[cyclohexane-1,3'-isoquinolin]-1'-yl)thiazol-2-amine"},
+        // Bonded to the parent by a double bond: the hydro prefixes name the ylidene's atom.
+        {"O=C(C=C1NC2(CCCC2)Cc2ccccc12)N1CCOCC1",
+         "2-(1',4'-dihydro-2'<i>H</i>-spiro[cyclopentane-1,3'-isoquinolin]-1'-ylidene)-1-morpholinoethan-1-one"},
+        {"O=C(O)C=C1CC2(CCCCC2)c2ccccc21", "2-(2',3'-dihydrospiro[cyclohexane-1,1'-inden]-3'-ylidene)ethanoic acid"},
     };
     ExpectNamesReadBack(cases);
 }
@@ -84,19 +97,9 @@ TEST_F(SNSpiroUnionsTest, UnionsNotWrittenStayRefused)
 {
     const std::string unsupported =
         snkit::Failure("This structure cannot be named yet: this combination of parent and groups");
-    const std::string fused = snkit::Failure("This structure cannot be named yet: a fused ring system of this kind");
     // An unsaturated monocycle, and two spiro atoms.
     EXPECT_EQ(Name("C1CC=CC12CCc1ccccc12"), unsupported);
     EXPECT_EQ(Name("C1CCC2(C1)C1(CCCC1)c1ccccc12"), unsupported);
-    // Two suffixes on one atom, and a union bonded to its parent by a double bond: the reader
-    // does not take them back.
-    EXPECT_EQ(Name("N#CC1(C#N)CC2(CCCC2)c2ccccc21"), fused);
-    EXPECT_EQ(Name("O=C(C=C1NC2(CCCC2)Cc2ccccc12)N1CCOCC1"), fused);
-    // "[1,3]dioxolane" before a name not in "i", and "[2]benzofuran" second: the reader does not
-    // take them back.
-    EXPECT_EQ(Name("C1COC2(O1)CCc1ccccc1C2"), fused);
-    EXPECT_EQ(Name("c1ccc2c(c1)-c1ccccc1C21OCCO1"), fused);
-    EXPECT_EQ(Name("O=C1OC2(CNC2)c2ccccc21"), fused);
 }
 
 TEST_F(SNSpiroUnionsTest, ComponentTexts)

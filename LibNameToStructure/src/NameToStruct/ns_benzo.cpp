@@ -146,13 +146,15 @@ void Segment::MakeBenzos()
                 s0 = at;
 
             // Two locants in front of the benzo and nothing after the component: an old-style
-            // fusion bond ("2,3-benzofuran"), which the fusion step reads.
+            // fusion bond ("2,3-benzofuran"), which the fusion step reads. A locant in brackets is
+            // the name's own, after a spiro locant ("spiro[azetidine-3,1'-[2]benzofuran]").
             if (s0 && s0 == b->next) {
                 const LigandNode* after = lastOfComponent(c)->next;
                 const bool endsHere = !after || IsLocantToken(after) ||
                     (after->IsRootLike() && after->subtype == kSubHydrochloride) ||
                     (BenzoRingCount(*c) >= 2 && after->type == kTypeSuffix);
-                if (endsHere && IsIntegerLocant(b->prev) && IsIntegerLocant(b->prev->prev))
+                if (endsHere && IsIntegerLocant(b->prev) && b->prev->subtype != kSubClosed &&
+                    IsIntegerLocant(b->prev->prev))
                     fused = false;
             }
             if (fused && s0 && lastOfComponent(c) == c) {

@@ -317,12 +317,15 @@ void Segment::AttachMethanos()
             b = b->prev;
             continue;
         }
-        // Neighbouring bridge pieces make one composite bridge.
+        // Neighbouring bridge pieces make one composite bridge, among them an oxygen between two
+        // ("4a,8a-(methanooxymethano)naphthalene").
         for (;;) {
             LigandNode* p = b->prev;
+            const bool linkingOxygen = p && p->name == "oxy" && IsBridgeToken(p->prev) && p->type == kTypeRoot &&
+                p->NumAtoms() == 1 && p->mol.GetAtom(0)->GetElement() == 8;
             const bool pieceBefore = p && p->HasAttachOut() &&
                 ((p->type == kTypeInfix && (p->subtype == kSubDoublebondable || p->subtype == kSubCarbonyl)) ||
-                 (p->type == kTypeImine && p->subtype == kSubInfix) || IsBridgeToken(p));
+                 (p->type == kTypeImine && p->subtype == kSubInfix) || IsBridgeToken(p) || linkingOxygen);
             if (pieceBefore) {
                 if (p->type == kTypeImine)
                     p->CreateAttachOut(-1, true, false);

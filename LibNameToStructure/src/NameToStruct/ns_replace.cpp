@@ -338,8 +338,9 @@ void Segment::DoReplacements()
         }
         // A replacement prefix drops its final "a" only before a vowel ("oxirane"): a consonant ending before a
         // consonant means the letters belong to another word. A prefix right before its stem runs
-        // into the stem, not into what follows the stem's locant ("1,4-diazepane-1-carbonyl"); a
-        // suffix after the stem's locant ("1,3-diazinane-2-thione") is no word the prefix runs into.
+        // into the stem, not into what follows the stem's locant ("1,4-diazepane-1-carbonyl", a
+        // spiro union's other component "[1,3]dioxolane-2,4'-piperidine"); a suffix after the
+        // stem's locant ("1,3-diazinane-2-thione") is no word the prefix runs into.
         if (t->subtype != kSubHeterocyc && r->next != t && !r->name.empty() && IsReplaceLetter(r->name.back()) &&
             !IsReplaceVowel(r->name.back())) {
             const LigandNode* after = FindNextNonOrdinal(r->next, false);

@@ -549,6 +549,16 @@ LigandNode* ChooseLocant(Segment& list, LigandNode* s, LigandNode* p, int k, boo
     return l;
 }
 
+// No indicated hydrogen on the parent but at spiro atoms, whose four bonds a spiro union gave
+// them ("2',3'-dihydrospiro[cyclohexane-1,1'-inden]-3'-ylidene").
+bool IndicatedOnlyAtSpiroAtoms(const LigandNode& p)
+{
+    for (int a = p.indicatedHydrogens.NextMem(-1); a >= 0; a = p.indicatedHydrogens.NextMem(a))
+        if (p.Natch(a) < 4)
+            return false;
+    return true;
+}
+
 // An added-hydrogen locant ("7H") in front of the parent that names the same position.
 bool HydrogenNamedBefore(const LigandNode& p, const std::string& locant)
 {
@@ -609,7 +619,7 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
         // word or its indicated hydrogen names it ("1,2,3,4-tetrahydronaphthalen-1-ylidene",
         // "9H-fluoren-9-ylidene"), and a fusion carbon that takes a yl so
         // ("2,3,4,4a-tetrahydro-1H-xanthen-4a-yl").
-        if (p.FreeValences(atom, true, true) < std::max(1, s.value) && p.indicatedHydrogens.IsEmpty() &&
+        if (p.FreeValences(atom, true, true) < std::max(1, s.value) && IndicatedOnlyAtSpiroAtoms(p) &&
             SuffixElementOf(p, atom) == 6 && p.NumAttachedBondsOfType(atom, 6) >= 2 &&
             (HydroPrefixNames(p, l->name) || HydrogenNamedBefore(p, l->name)))
             p.indicatedHydrogens.SetMem(atom);

@@ -212,6 +212,7 @@ void SplitEsterDescriptorList(std::string& text)
 
 // "4a,1-(epoxymethano)phenanthrene", "8a,4-(epiminomethano)quinoline": a composite bridge is enclosed to show its
 // pieces form one bridge; the bridge pass joins pieces that stand side by side, which the brackets would hide.
+// An "oxy" joins two pieces only between them ("4a,8a-(methanooxymethano)naphthalene").
 void UnbracketCompositeBridges(std::string& text)
 {
     static const char* const kPieces[] = {"epoxy",   "epithio", "epimino", "methano", "ethano",
@@ -222,18 +223,22 @@ void UnbracketCompositeBridges(std::string& text)
             !std::isalpha(static_cast<unsigned char>(text[close + 1])))
             continue;
         int pieces = 0;
+        bool oxygenLast = false;
         size_t at = open + 2;
         while (at < close) {
             size_t taken = 0;
             for (const char* piece : kPieces)
                 if (text.compare(at, std::strlen(piece), piece) == 0)
                     taken = std::strlen(piece);
+            oxygenLast = taken == 0 && pieces > 0 && !oxygenLast && text.compare(at, 3, "oxy") == 0;
+            if (oxygenLast)
+                taken = 3;
             if (taken == 0)
                 break;
             at += taken;
             ++pieces;
         }
-        if (at != close || pieces < 2)
+        if (at != close || pieces < 2 || oxygenLast)
             continue;
         text.erase(close, 1);
         text.erase(open + 1, 1);

@@ -504,6 +504,19 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A carbamate of an amidoxime, its C=N as laid out.
         {"amidoximecarbamate.smi", "Clc1ccc(cc1)C(=NOC(=O)Nc2c(noc2C)-c3ccccc3)N",
          "(Z)-(amino(4-chlorophenyl)methylene)amino (5-methyl-3-phenylisoxazol-4-yl)carbamate"},
+
+        // "[1,3]dioxolane" first in a spiro union before a component in a consonant.
+        {"spirodioxolanefluorene.smi", "c1ccc2c(c1)-c1ccccc1C21OCCO1", "spiro[[1,3]dioxolane-2,9'-fluorene]"},
+        // Two suffixes on one atom of a spiro union.
+        {"spirodinitrile.smi", "N#CC1(C#N)CC2(CCCC2)c2ccccc21",
+         "2',3'-dihydrospiro[cyclopentane-1,1'-indene]-3',3'-dicarbonitrile"},
+        // A spiro union's second component with its own locant in brackets.
+        {"spiroazetidinebenzofuranone.smi", "O=C1OC2(CNC2)c2ccccc21", "3'H-spiro[azetidine-3,1'-[2]benzofuran]-3'-one"},
+        // A spiro union bonded to its parent by a double bond.
+        {"spiroylidene.smi", "O=C(/C=C1/NC2(CCCC2)Cc2ccccc21)N1CCOCC1",
+         "(E)-2-(1',4'-dihydro-2'H-spiro[cyclopentane-1,3'-isoquinolin]-1'-ylidene)-1-morpholinoethan-1-one"},
+        // A composite bridge with an oxygen inside it.
+        {"methanooxymethano.smi", "C1CCC23COCC2(C1)CCCC3", "octahydro-4a,8a-(methanooxymethano)naphthalene"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
