@@ -103,6 +103,25 @@ void NumberRingBridgeAtoms(nomToken& b, int atLower, int atHigher, int highest)
 
 bool IsPolyBridgeLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal() && n->BeginsWithDigit(); }
 
+// The written locants joined as they stand in the name ("2,4,1").
+std::string JoinLocantNames(const std::vector<LigandNode*>& locants)
+{
+    std::string text;
+    for (const LigandNode* l : locants)
+        text += (text.empty() ? "" : ",") + l->name;
+    return text;
+}
+
+// A bridgehead that is a fusion atom beside a double bond, or that the bridge's bond would give
+// more bonds than an aromatic atom takes, keeps its hydrogen as indicated hydrogen.
+void MarkBridgeheadHydrogen(nomToken& t, int a)
+{
+    const int element = t.mol.GetAtom(a)->GetElement() - t.mol.GetAtom(a)->GetCharge();
+    if ((t.NumRingsOfAtom(a) >= 2 && t.NumAttachedBondsOfType(a, 6) > 0) ||
+        t.Natch(a) + 1 > nomToken::MaxAromBonds(element))
+        t.indicatedHydrogens.SetMem(a);
+}
+
 // "epipropane[1,1,3]triyl": the stem, its "ane", the bracketed ends on the stem's own numbers,
 // their count and "yl" become one bridge with an open end per number, in the written order.
 // Anything else after "epi" is left alone.
@@ -130,9 +149,7 @@ bool BuildPolyvalentBridge(Segment& list, LigandNode* epi)
             return false;
         atoms.push_back(a);
     }
-    std::string text;
-    for (const LigandNode* e : ends)
-        text += (text.empty() ? "" : ",") + e->name;
+    const std::string text = JoinLocantNames(ends);
     stem->attachOut.clear();
     for (const int a : atoms)
         stem->CreateAttachOut(a, true, false);
@@ -155,7 +172,7 @@ void AttachPolyvalentBridge(Segment& list, LigandNode* b, LigandNode* t)
     std::vector<LigandNode*> written;
     for (LigandNode* l = b->prev; IsPolyBridgeLocant(l) && written.size() < ends; l = l->prev)
         written.insert(written.begin(), l);
-    if (written.size() != ends || (written.front()->prev && IsPolyBridgeLocant(written.front()->prev)))
+    if (written.size() != ends || IsPolyBridgeLocant(written.front()->prev))
         throw ChemNameExceptionVerbose("Could not identify bridge connection locations: " + b->name, 2);
     std::vector<int> heads;
     int highestHead = -1;
@@ -180,12 +197,8 @@ void AttachPolyvalentBridge(Segment& list, LigandNode* b, LigandNode* t)
         b->AssignNumericLocants(0, 9999, highest);
     else
         b->AssignNumericLocants(9999, 0, highest);
-    for (const int a : heads) {
-        const int element = t->mol.GetAtom(a)->GetElement() - t->mol.GetAtom(a)->GetCharge();
-        if ((t->NumRingsOfAtom(a) >= 2 && t->NumAttachedBondsOfType(a, 6) > 0) ||
-            t->Natch(a) + 1 > nomToken::MaxAromBonds(element))
-            t->indicatedHydrogens.SetMem(a);
-    }
+    for (const int a : heads)
+        MarkBridgeheadHydrogen(*t, a);
     nomToken piece(*b);
     const int offset = t->NumAtoms();
     t->MergeMolecule(piece);
@@ -195,9 +208,7 @@ void AttachPolyvalentBridge(Segment& list, LigandNode* b, LigandNode* t)
         t->rootAtoms.SetMem(a);
     for (size_t i = 0; i < ends; ++i)
         t->CreateBond(heads[i], offset + piece.attachOut[i].first, piece.attachOut[i].second, false);
-    std::string text;
-    for (const LigandNode* l : written)
-        text += (text.empty() ? "" : ",") + l->name;
+    const std::string text = JoinLocantNames(written);
     t->name = text + "-(" + b->name + ")" + t->name;
     for (LigandNode* used : written)
         list.DeleteNode(used, true);
@@ -433,10 +444,7 @@ void Segment::AttachMethanos()
                 const int a = end ? t->LocantToAtomNum(end->name, false, false, nullptr) : -1;
                 if (a < 0)
                     continue;
-                const int element = t->mol.GetAtom(a)->GetElement() - t->mol.GetAtom(a)->GetCharge();
-                if ((t->NumRingsOfAtom(a) >= 2 && t->NumAttachedBondsOfType(a, 6) > 0) ||
-                    t->Natch(a) + 1 > nomToken::MaxAromBonds(element))
-                    t->indicatedHydrogens.SetMem(a);
+                MarkBridgeheadHydrogen(*t, a);
             }
             nomToken piece(*b);
             t->AttachBridge(piece, r ? r->name : std::string(), q ? q->name : std::string(), false, true, true);

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,8 +117,8 @@ void Segment::PrepIsotopes()
             n->mol.Modified();
             // A count after the symbol labels that many atoms ("ethane-13c2").
             // (Four digits at most: no molecule has that many atoms of one element to label.)
-            const std::string digits = n->name.substr(std::min(countAt, n->name.size()));
-            const int count = digits.empty() ? 1 : digits.size() > 4 ? 10000 : std::atoi(digits.c_str());
+            const std::string digits = n->name.substr(countAt);
+            const int count = digits.empty() ? 1 : digits.size() > 4 ? 10000 : qk::qkStrToInt(digits.c_str());
             n->multiplier = count > 1 ? count : 1;
             n->explicitMultiplier = count > 1;
             n->type = kTypeIsotope;
