@@ -29,6 +29,7 @@
 namespace {
 
 using snatoms::ElementOf;
+using snatoms::IsSulfonylOnNitrogen;
 
 // What stops this road, for the refusal text.
 const char* const kUnsupportedCarbonAmide = "a urea, thiourea, guanidine or semicarbazide with these substituents";
@@ -371,25 +372,6 @@ bool IsCarbamimidothioateCarbonOn(const vrMolecule& mol, int c, int n)
             ++sulfur;
     }
     return imino == 1 && sulfur == 1;
-}
-
-// Whether s is an open-chain sulfonyl sulfur singly bonded to the nitrogen n, with two oxo
-// oxygens and one carbon besides.
-bool IsSulfonylOnNitrogen(const vrMolecule& mol, int s, int n)
-{
-    if (ElementOf(mol, s) != 16 || !IsAcyclicUncharged(mol, s) || vrNatch(mol, s) != 4 ||
-        SNBondOrder(mol, SNFindBond(mol, s, n)) != 1)
-        return false;
-    int oxo = 0, carbons = 0;
-    for (int k = 0; k < 4; ++k) {
-        const int x = vrAatch(mol, s, k);
-        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
-        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
-            ++oxo;
-        else if (ElementOf(mol, x) == 6 && order == 1)
-            ++carbons;
-    }
-    return oxo == 2 && carbons == 1;
 }
 
 // Which of the two amino nitrogens is 1: the one with more groups (lowest locants for all
@@ -1989,7 +1971,9 @@ bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
             continue;
         const int a = vrAatch(mol, n, 0), b = vrAatch(mol, n, 1);
         const int s = ElementOf(mol, a) == 16 ? a : b, c = s == a ? b : a;
-        if (ElementOf(mol, s) != 16 || ElementOf(mol, c) != 6 || !IsSulfonylOnNitrogen(mol, s, n))
+        vrSet oxo;
+        if (ElementOf(mol, s) != 16 || ElementOf(mol, c) != 6 || !IsSulfonylOnNitrogen(mol, s, n, oxo) ||
+            SNBondOrder(mol, SNFindBond(mol, s, n)) != 1)
             continue;
         if (sulfur >= 0)
             return false;
