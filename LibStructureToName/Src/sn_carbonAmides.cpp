@@ -1278,6 +1278,18 @@ bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int cent
 
 namespace {
 
+// The stereo marker a word opens with ("(1<i>R</i>,2<i>S</i>)-"), taken off it into `marker`;
+// false, both left alone, where the word opens with none.
+bool TakeFrontStereoMarker(std::string& word, std::string& marker)
+{
+    const size_t end = word.find(")-");
+    if (word.empty() || word[0] != '(' || end == std::string::npos || word.find("<i>") >= end)
+        return false;
+    marker = word.substr(0, end + 2);
+    word.erase(0, end + 2);
+    return true;
+}
+
 // A ring with prefixes of its own under the carboxamide of its nitrogen: the copy with an amino
 // group on that nitrogen in the centre's place, whose suffix ranks and numbers as the
 // carboxamide would ("4-methylpiperazin-1-amine" for "4-methylpiperazine-1-carboxamide"). Its
@@ -1303,11 +1315,8 @@ bool RingAmineStandIn(const vrMolecule& mol, const vrSet& ringSide, int centre, 
         amine = root.GetStructureName(false, nullptr, nullptr, nullptr);
         tail = root.GetNamePrefix();
     }
-    if (const size_t end = amine.find(")-");
-        ringStereo && amine[0] == '(' && end != std::string::npos && amine.find("<i>") < end) {
-        *marker = amine.substr(0, end + 2);
-        amine.erase(0, end + 2);
-    }
+    if (ringStereo)
+        TakeFrontStereoMarker(amine, *marker);
     const size_t dash = amine.rfind('-', amine.size() >= 7 ? amine.size() - 7 : 0);
     if (tail.empty() || !snatoms::EndsWith(amine, "-amine") || dash == std::string::npos || dash == 0 ||
         amine.find_first_of(" %") != std::string::npos || amine.find("amine") != amine.size() - 5)
@@ -1463,21 +1472,19 @@ std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int 
 }
 
 std::string SNRingNitrogenSubstituentWord(const vrMolecule& mol, int ringN, int c, const char* suffix,
-                                          std::string* marker)
+                                          std::string* marker, std::string* tail)
 {
     // The substituent stand-in keeps no ring centres: a ring with stereo is left alone, unless the
     // caller cites the substituent's own marker.
     vrSet stop;
     stop.SetMem(c);
-    std::string word, tail;
+    std::string word, ownTail;
     const bool guarded = SNStereoCopies::Guarded() == &mol;
-    if ((guarded && !marker) || !RingSubstituentStandIn(mol, vrPath_AA(mol, ringN, stop), ringN, c, suffix, word, tail))
+    if ((guarded && !marker) ||
+        !RingSubstituentStandIn(mol, vrPath_AA(mol, ringN, stop), ringN, c, suffix, word, tail ? *tail : ownTail))
         return {};
-    if (const size_t end = word.find(")-");
-        guarded && word[0] == '(' && end != std::string::npos && word.find("<i>") < end) {
-        *marker = word.substr(0, end + 2);
-        word.erase(0, end + 2);
-    }
+    if (guarded)
+        TakeFrontStereoMarker(word, *marker);
     return word;
 }
 
@@ -1542,15 +1549,13 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
     // descriptors in front, which go to the front of the whole name.
     if (!ringNamed) {
         ringMarker.clear();
-        ringNamed = RingSubstituentStandIn(mol, ringSide, ringN, centre, suffix, ringWord, ringTail);
+        ringWord = SNRingNitrogenSubstituentWord(mol, ringN, centre, suffix, &ringMarker, &ringTail);
+        ringNamed = !ringWord.empty();
     }
     if (!ringNamed)
         return false;
-    if (const size_t end = ringWord.find(")-"); SNStereoCopies::Guarded() == &mol && ringMarker.empty() &&
-        !ringWord.empty() && ringWord[0] == '(' && end != std::string::npos && ringWord.find("<i>") < end) {
-        ringMarker = ringWord.substr(0, end + 2);
-        ringWord.erase(0, end + 2);
-    }
+    if (SNStereoCopies::Guarded() == &mol && ringMarker.empty())
+        TakeFrontStereoMarker(ringWord, ringMarker);
     // The N-prefixes, alphabetized by their letters.
     SNNamedObject root(mol, &mol, nullptr);
     std::map<std::pair<std::string, std::string>, int> counts;
