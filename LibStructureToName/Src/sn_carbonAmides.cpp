@@ -1733,6 +1733,30 @@ bool NameAlikeIsothioureas(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// The prefix text of the groups cited on a parent's atoms, in their alphabetical order: each
+// word after its sorted locants, alike ones multiplied ("1,3-dimethyl", "N,N'-bis(2-chloroethyl)").
+// A word is enclosed where it needs it, or where it is one of `alsoEnclosed` (compound words).
+std::string LocantedPrefixText(std::map<std::pair<std::string, std::string>, std::vector<std::string>>& cited,
+                               const std::set<std::string>* alsoEnclosed)
+{
+    std::string text;
+    for (auto& [key, locants] : cited) {
+        const std::string& word = key.second;
+        std::sort(locants.begin(), locants.end());
+        const bool enclose = SNNeedsEnclosing(word) || (alsoEnclosed && alsoEnclosed->count(word) > 0);
+        const int count = static_cast<int>(locants.size());
+        std::string part;
+        for (size_t i = 0; i < locants.size(); ++i)
+            part += (i ? "," : "") + locants[i];
+        part += "-";
+        if (count > 1)
+            part += enclose ? GetKisMultiplicityPrefix(count) : GetMultiplicityPrefix(count, false);
+        part += enclose ? "(" + word + ")" : word;
+        text += (text.empty() ? "" : "-") + part;
+    }
+    return text;
+}
+
 // The S-ester of carbamimidothioic acid with the groups of an isothiourea: the sulfur's group,
 // then the nitrogens' prefixes in alphabetical order, N on the amino nitrogen and N' on the imino
 // one ("benzyl N-cyclohexyl-N'-methylcarbamimidothioate").
@@ -1747,22 +1771,7 @@ std::string CarbamimidothioateEsterName(const std::vector<Prefix>& prefixes, con
         else
             cited[{p.alphabetization, p.word}].push_back(p.nitrogen == imino ? "<i>N</i>'" : "<i>N</i>");
     }
-    std::string text;
-    for (auto& [key, locants] : cited) {
-        const std::string& word = key.second;
-        std::sort(locants.begin(), locants.end());
-        const bool enclose = SNNeedsEnclosing(word) || compound.count(word) > 0;
-        const int count = static_cast<int>(locants.size());
-        std::string part;
-        for (size_t i = 0; i < locants.size(); ++i)
-            part += (i ? "," : "") + locants[i];
-        part += "-";
-        if (count > 1)
-            part += enclose ? GetKisMultiplicityPrefix(count) : GetMultiplicityPrefix(count, false);
-        part += enclose ? "(" + word + ")" : word;
-        text += (text.empty() ? "" : "-") + part;
-    }
-    return ester + " " + text + "carbamimidothioate";
+    return ester + " " + LocantedPrefixText(cited, &compound) + "carbamimidothioate";
 }
 
 // Isothiourea with a carbon group on its sulfur, H2N-C(=NH)-S-R, the sulfur numbered 2 and the
@@ -1909,25 +1918,10 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
     const int first = FirstNitrogen({imino, amino}, prefixes);
     locant[first] = 1;
     locant[first == imino ? amino : imino] = 3;
-    std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> cited;
     for (const Prefix& p : prefixes)
-        cited[{p.alphabetization, p.word}].push_back(locant.at(p.nitrogen));
-    std::string text;
-    for (auto& [key, locants] : cited) {
-        const std::string& word = key.second;
-        std::sort(locants.begin(), locants.end());
-        const bool enclose = SNNeedsEnclosing(word);
-        const int count = static_cast<int>(locants.size());
-        std::string part;
-        for (size_t i = 0; i < locants.size(); ++i)
-            part += (i ? "," : "") + std::to_string(locants[i]);
-        part += "-";
-        if (count > 1)
-            part += enclose ? GetKisMultiplicityPrefix(count) : GetMultiplicityPrefix(count, false);
-        part += enclose ? "(" + word + ")" : word;
-        text += (text.empty() ? "" : "-") + part;
-    }
-    name = text + "isothiourea";
+        cited[{p.alphabetization, p.word}].push_back(std::to_string(locant.at(p.nitrogen)));
+    name = LocantedPrefixText(cited, nullptr) + "isothiourea";
     return true;
 }
 
