@@ -47,7 +47,8 @@ struct SNSpiroUnionRing {
     std::vector<std::vector<int>> orders;
 };
 SNSpiroUnionRing SNNameSpiroUnionRing(const vrMolecule& mol, const vrSet& ring, int spiroAtom);
-// "1,3-benzodioxole" as a spiro component: "[1,3]benzodioxole".
+// A component's name as a spiro or fusion name cites it, its leading locants in brackets:
+// "1,3-benzodioxole" as "[1,3]benzodioxole", "1,5-naphthyridine" as "[1,5]naphthyridine".
 std::string SNSpiroComponentText(const std::string& name);
 // Whether the first component name is cited before the second: alphabetical order of the
 // letters, locants and brackets left out.
