@@ -278,6 +278,15 @@ std::string SNSpiroComponentText(const std::string& name)
     return "[" + name.substr(0, letter - 1) + "]" + name.substr(letter);
 }
 
+bool SNElideSpiroBracketE(std::string& name)
+{
+    if (name.size() <= 2 || name.back() != ']' || name[name.size() - 2] != 'e' ||
+        name.find("spiro") == std::string::npos)
+        return false;
+    name.erase(name.size() - 2, 1);
+    return true;
+}
+
 bool SNSpiroComponentFirst(const std::string& first, const std::string& second)
 {
     auto letters = [](const std::string& text) {
