@@ -36,6 +36,7 @@ struct SNSpiroUnion {
     vrSet fused;  // the fused block, the spiro atom included
     vrSet ring;  // the monocycle, the spiro atom included
     int spiroAtom = -1;
+    bool twoFused = false;  // `ring` is a second fused block, not a monocycle
 };
 std::optional<SNSpiroUnion> SNFindSpiroUnion(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner);
 
