@@ -36,6 +36,7 @@ struct SNSpiroUnion {
     vrSet fused;  // the fused block, the spiro atom included
     vrSet ring;  // the monocycle, the spiro atom included
     int spiroAtom = -1;
+    bool twoFused = false;  // `ring` is a second fused block, not a monocycle
 };
 std::optional<SNSpiroUnion> SNFindSpiroUnion(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner);
 
@@ -47,8 +48,13 @@ struct SNSpiroUnionRing {
     std::vector<std::vector<int>> orders;
 };
 SNSpiroUnionRing SNNameSpiroUnionRing(const vrMolecule& mol, const vrSet& ring, int spiroAtom);
-// "1,3-benzodioxole" as a spiro component: "[1,3]benzodioxole".
+// A component's name as a spiro or fusion name cites it, its leading locants in brackets:
+// "1,3-benzodioxole" as "[1,3]benzodioxole", "1,5-naphthyridine" as "[1,5]naphthyridine".
 std::string SNSpiroComponentText(const std::string& name);
+// A spiro union's name whose last component ends in "e" inside the closing bracket loses that
+// "e" before a suffix beginning with a vowel ("spiro[cyclohexane-1,3'-indolin]-2'-one"):
+// whether the name ended so and lost it.
+bool SNElideSpiroBracketE(std::string& name);
 // Whether the first component name is cited before the second: alphabetical order of the
 // letters, locants and brackets left out.
 bool SNSpiroComponentFirst(const std::string& first, const std::string& second);

@@ -516,9 +516,10 @@ std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int 
 // ring named as the substituent on that nitrogen ("4-acetylpiperazine-1-carboxylate"); empty
 // where the ring is no plain substituent or carries stereo. Given `marker`, a ring with stereo
 // under the molecule's stereo guard is named too, the marker of its own descriptors (the
-// molecule's, cited by the substituent) given there.
+// molecule's, cited by the substituent) given there; given `tail`, the prefix text of the
+// substituent's name.
 std::string SNRingNitrogenSubstituentWord(const vrMolecule& mol, int ringN, int c, const char* suffix,
-                                          std::string* marker = nullptr);
+                                          std::string* marker = nullptr, std::string* tail = nullptr);
 // The amido prefix of such a centre in a group begun at its open nitrogen: the ring nitrogen's carboxamide
 // or carbothioamide ending as "-amido" ("piperidine-1-carboxamido",
 // "4-methylpiperazine-1-carbothioamido"); empty where the ring's name is not of that form.

@@ -69,4 +69,28 @@ inline int CarbonBeyondLink(const vrMolecule& mol, int link, const vrSet& centre
     return start >= 0 && ElementOf(mol, start) == 6 ? start : -1;
 }
 
+// A sulfonyl sulfur outside rings, uncharged, on the nitrogen n with two oxo oxygens and one
+// carbon besides; its oxo atoms. The bond to n is the caller's to check.
+inline bool IsSulfonylOnNitrogen(const vrMolecule& mol, int s, int n, vrSet& oxo)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 4)
+        return false;
+    int carbons = 0;
+    oxo = vrSet();
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (x == n)
+            continue;
+        if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0)
+            oxo.SetMem(x);
+        else
+            return false;
+    }
+    return carbons == 1 && oxo.Count() == 2;
+}
+
 }  // namespace snatoms

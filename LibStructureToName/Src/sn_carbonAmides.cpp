@@ -29,6 +29,7 @@
 namespace {
 
 using snatoms::ElementOf;
+using snatoms::IsSulfonylOnNitrogen;
 
 // What stops this road, for the refusal text.
 const char* const kUnsupportedCarbonAmide = "a urea, thiourea, guanidine or semicarbazide with these substituents";
@@ -371,25 +372,6 @@ bool IsCarbamimidothioateCarbonOn(const vrMolecule& mol, int c, int n)
             ++sulfur;
     }
     return imino == 1 && sulfur == 1;
-}
-
-// Whether s is an open-chain sulfonyl sulfur singly bonded to the nitrogen n, with two oxo
-// oxygens and one carbon besides.
-bool IsSulfonylOnNitrogen(const vrMolecule& mol, int s, int n)
-{
-    if (ElementOf(mol, s) != 16 || !IsAcyclicUncharged(mol, s) || vrNatch(mol, s) != 4 ||
-        SNBondOrder(mol, SNFindBond(mol, s, n)) != 1)
-        return false;
-    int oxo = 0, carbons = 0;
-    for (int k = 0; k < 4; ++k) {
-        const int x = vrAatch(mol, s, k);
-        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
-        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
-            ++oxo;
-        else if (ElementOf(mol, x) == 6 && order == 1)
-            ++carbons;
-    }
-    return oxo == 2 && carbons == 1;
 }
 
 // Which of the two amino nitrogens is 1: the one with more groups (lowest locants for all
@@ -1296,6 +1278,18 @@ bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int cent
 
 namespace {
 
+// The stereo marker a word opens with ("(1<i>R</i>,2<i>S</i>)-"), taken off it into `marker`;
+// false, both left alone, where the word opens with none.
+bool TakeFrontStereoMarker(std::string& word, std::string& marker)
+{
+    const size_t end = word.find(")-");
+    if (word.empty() || word[0] != '(' || end == std::string::npos || word.find("<i>") >= end)
+        return false;
+    marker = word.substr(0, end + 2);
+    word.erase(0, end + 2);
+    return true;
+}
+
 // A ring with prefixes of its own under the carboxamide of its nitrogen: the copy with an amino
 // group on that nitrogen in the centre's place, whose suffix ranks and numbers as the
 // carboxamide would ("4-methylpiperazin-1-amine" for "4-methylpiperazine-1-carboxamide"). Its
@@ -1321,11 +1315,8 @@ bool RingAmineStandIn(const vrMolecule& mol, const vrSet& ringSide, int centre, 
         amine = root.GetStructureName(false, nullptr, nullptr, nullptr);
         tail = root.GetNamePrefix();
     }
-    if (const size_t end = amine.find(")-");
-        ringStereo && amine[0] == '(' && end != std::string::npos && amine.find("<i>") < end) {
-        *marker = amine.substr(0, end + 2);
-        amine.erase(0, end + 2);
-    }
+    if (ringStereo)
+        TakeFrontStereoMarker(amine, *marker);
     const size_t dash = amine.rfind('-', amine.size() >= 7 ? amine.size() - 7 : 0);
     if (tail.empty() || !snatoms::EndsWith(amine, "-amine") || dash == std::string::npos || dash == 0 ||
         amine.find_first_of(" %") != std::string::npos || amine.find("amine") != amine.size() - 5)
@@ -1481,21 +1472,19 @@ std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int 
 }
 
 std::string SNRingNitrogenSubstituentWord(const vrMolecule& mol, int ringN, int c, const char* suffix,
-                                          std::string* marker)
+                                          std::string* marker, std::string* tail)
 {
     // The substituent stand-in keeps no ring centres: a ring with stereo is left alone, unless the
     // caller cites the substituent's own marker.
     vrSet stop;
     stop.SetMem(c);
-    std::string word, tail;
+    std::string word, ownTail;
     const bool guarded = SNStereoCopies::Guarded() == &mol;
-    if ((guarded && !marker) || !RingSubstituentStandIn(mol, vrPath_AA(mol, ringN, stop), ringN, c, suffix, word, tail))
+    if ((guarded && !marker) ||
+        !RingSubstituentStandIn(mol, vrPath_AA(mol, ringN, stop), ringN, c, suffix, word, tail ? *tail : ownTail))
         return {};
-    if (const size_t end = word.find(")-");
-        guarded && word[0] == '(' && end != std::string::npos && word.find("<i>") < end) {
-        *marker = word.substr(0, end + 2);
-        word.erase(0, end + 2);
-    }
+    if (guarded)
+        TakeFrontStereoMarker(word, *marker);
     return word;
 }
 
@@ -1560,15 +1549,13 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
     // descriptors in front, which go to the front of the whole name.
     if (!ringNamed) {
         ringMarker.clear();
-        ringNamed = RingSubstituentStandIn(mol, ringSide, ringN, centre, suffix, ringWord, ringTail);
+        ringWord = SNRingNitrogenSubstituentWord(mol, ringN, centre, suffix, &ringMarker, &ringTail);
+        ringNamed = !ringWord.empty();
     }
     if (!ringNamed)
         return false;
-    if (const size_t end = ringWord.find(")-"); SNStereoCopies::Guarded() == &mol && ringMarker.empty() &&
-        !ringWord.empty() && ringWord[0] == '(' && end != std::string::npos && ringWord.find("<i>") < end) {
-        ringMarker = ringWord.substr(0, end + 2);
-        ringWord.erase(0, end + 2);
-    }
+    if (SNStereoCopies::Guarded() == &mol && ringMarker.empty())
+        TakeFrontStereoMarker(ringWord, ringMarker);
     // The N-prefixes, alphabetized by their letters.
     SNNamedObject root(mol, &mol, nullptr);
     std::map<std::pair<std::string, std::string>, int> counts;
@@ -1746,6 +1733,30 @@ bool NameAlikeIsothioureas(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// The prefix text of the groups cited on a parent's atoms, in their alphabetical order: each
+// word after its sorted locants, alike ones multiplied ("1,3-dimethyl", "N,N'-bis(2-chloroethyl)").
+// A word is enclosed where it needs it, or where it is one of `alsoEnclosed` (compound words).
+std::string LocantedPrefixText(std::map<std::pair<std::string, std::string>, std::vector<std::string>>& cited,
+                               const std::set<std::string>* alsoEnclosed)
+{
+    std::string text;
+    for (auto& [key, locants] : cited) {
+        const std::string& word = key.second;
+        std::sort(locants.begin(), locants.end());
+        const bool enclose = SNNeedsEnclosing(word) || (alsoEnclosed && alsoEnclosed->count(word) > 0);
+        const int count = static_cast<int>(locants.size());
+        std::string part;
+        for (size_t i = 0; i < locants.size(); ++i)
+            part += (i ? "," : "") + locants[i];
+        part += "-";
+        if (count > 1)
+            part += enclose ? GetKisMultiplicityPrefix(count) : GetMultiplicityPrefix(count, false);
+        part += enclose ? "(" + word + ")" : word;
+        text += (text.empty() ? "" : "-") + part;
+    }
+    return text;
+}
+
 // The S-ester of carbamimidothioic acid with the groups of an isothiourea: the sulfur's group,
 // then the nitrogens' prefixes in alphabetical order, N on the amino nitrogen and N' on the imino
 // one ("benzyl N-cyclohexyl-N'-methylcarbamimidothioate").
@@ -1760,22 +1771,7 @@ std::string CarbamimidothioateEsterName(const std::vector<Prefix>& prefixes, con
         else
             cited[{p.alphabetization, p.word}].push_back(p.nitrogen == imino ? "<i>N</i>'" : "<i>N</i>");
     }
-    std::string text;
-    for (auto& [key, locants] : cited) {
-        const std::string& word = key.second;
-        std::sort(locants.begin(), locants.end());
-        const bool enclose = SNNeedsEnclosing(word) || compound.count(word) > 0;
-        const int count = static_cast<int>(locants.size());
-        std::string part;
-        for (size_t i = 0; i < locants.size(); ++i)
-            part += (i ? "," : "") + locants[i];
-        part += "-";
-        if (count > 1)
-            part += enclose ? GetKisMultiplicityPrefix(count) : GetMultiplicityPrefix(count, false);
-        part += enclose ? "(" + word + ")" : word;
-        text += (text.empty() ? "" : "-") + part;
-    }
-    return ester + " " + text + "carbamimidothioate";
+    return ester + " " + LocantedPrefixText(cited, &compound) + "carbamimidothioate";
 }
 
 // Isothiourea with a carbon group on its sulfur, H2N-C(=NH)-S-R, the sulfur numbered 2 and the
@@ -1922,25 +1918,10 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
     const int first = FirstNitrogen({imino, amino}, prefixes);
     locant[first] = 1;
     locant[first == imino ? amino : imino] = 3;
-    std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> cited;
     for (const Prefix& p : prefixes)
-        cited[{p.alphabetization, p.word}].push_back(locant.at(p.nitrogen));
-    std::string text;
-    for (auto& [key, locants] : cited) {
-        const std::string& word = key.second;
-        std::sort(locants.begin(), locants.end());
-        const bool enclose = SNNeedsEnclosing(word);
-        const int count = static_cast<int>(locants.size());
-        std::string part;
-        for (size_t i = 0; i < locants.size(); ++i)
-            part += (i ? "," : "") + std::to_string(locants[i]);
-        part += "-";
-        if (count > 1)
-            part += enclose ? GetKisMultiplicityPrefix(count) : GetMultiplicityPrefix(count, false);
-        part += enclose ? "(" + word + ")" : word;
-        text += (text.empty() ? "" : "-") + part;
-    }
-    name = text + "isothiourea";
+        cited[{p.alphabetization, p.word}].push_back(std::to_string(locant.at(p.nitrogen)));
+    name = LocantedPrefixText(cited, nullptr) + "isothiourea";
     return true;
 }
 
@@ -1989,7 +1970,9 @@ bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
             continue;
         const int a = vrAatch(mol, n, 0), b = vrAatch(mol, n, 1);
         const int s = ElementOf(mol, a) == 16 ? a : b, c = s == a ? b : a;
-        if (ElementOf(mol, s) != 16 || ElementOf(mol, c) != 6 || !IsSulfonylOnNitrogen(mol, s, n))
+        vrSet oxo;
+        if (ElementOf(mol, s) != 16 || ElementOf(mol, c) != 6 || !IsSulfonylOnNitrogen(mol, s, n, oxo) ||
+            SNBondOrder(mol, SNFindBond(mol, s, n)) != 1)
             continue;
         if (sulfur >= 0)
             return false;

@@ -12,6 +12,7 @@
 #include "sn_exception.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
+#include "sn_parentHydrideSpiro.h"
 #include "sn_querygroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
@@ -1671,13 +1672,8 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
                 }
                 if (!match.system)
                     continue;
-                std::string name = match.name;
-                size_t letter = 0;
-                while (letter < name.size() && !std::isalpha(static_cast<unsigned char>(name[letter])))
-                    ++letter;
                 // "1,5-naphthyridine" is cited as "[1,5]naphthyridine" inside a fusion name.
-                if (letter > 1)
-                    name = "[" + name.substr(0, letter - 1) + "]" + name.substr(letter);
+                const std::string name = SNSpiroComponentText(match.name);
                 c.name = name;
                 c.prefix = SNFusionPrefix(name);
                 vrSet ringIndices, peripheryAtoms, peripheryBonds;

@@ -684,10 +684,14 @@ bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
-int SNHydroxyaminoPrefixOxygen(const vrMolecule& mol, int n)
+namespace {
+
+// The oxygen of the hydroxylamine unit on the nitrogen n whose other groups are carbon ones: an
+// OH (`alkoxy` false) or an O-carbon on an NH (`alkoxy` true); -1 where n is no such unit.
+int AminoPrefixOxygenOfUnit(const vrMolecule& mol, int n, bool alkoxy)
 {
     const int o = HydroxylamineOxygen(mol, n);
-    if (o < 0 || snatoms::HydrogenCount(mol, o) != 1)
+    if (o < 0 || snatoms::HydrogenCount(mol, o) != (alkoxy ? 0 : 1) || (alkoxy && snatoms::HydrogenCount(mol, n) != 1))
         return -1;
     for (int k = 0; k < vrNatch(mol, n); ++k)
         if (const int x = vrAatch(mol, n, k); x != o && ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
@@ -695,16 +699,11 @@ int SNHydroxyaminoPrefixOxygen(const vrMolecule& mol, int n)
     return o;
 }
 
-int SNAlkoxyaminoPrefixOxygen(const vrMolecule& mol, int n)
-{
-    const int o = HydroxylamineOxygen(mol, n);
-    if (o < 0 || snatoms::HydrogenCount(mol, o) != 0 || snatoms::HydrogenCount(mol, n) != 1)
-        return -1;
-    for (int k = 0; k < vrNatch(mol, n); ++k)
-        if (const int x = vrAatch(mol, n, k); x != o && ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
-            return -1;
-    return o;
-}
+}  // namespace
+
+int SNHydroxyaminoPrefixOxygen(const vrMolecule& mol, int n) { return AminoPrefixOxygenOfUnit(mol, n, false); }
+
+int SNAlkoxyaminoPrefixOxygen(const vrMolecule& mol, int n) { return AminoPrefixOxygenOfUnit(mol, n, true); }
 
 int SNTriazeneMiddle(const vrMolecule& mol, int n)
 {

@@ -1883,9 +1883,8 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         if (EndsInVowel(stem) && vowelNext)
             stem.pop_back();
         // A spiro union's last component loses its "e" inside the bracket: "spiro[...-indolin]-1'-yl".
-        else if (vowelNext && stem.size() > 2 && stem.back() == ']' && stem[stem.size() - 2] == 'e' &&
-                 stem.find("spiro") != std::string::npos)
-            stem.erase(stem.size() - 2, 1);
+        else if (vowelNext)
+            SNElideSpiroBracketE(stem);
         bondingSuffix = suffix;
     } else if (!unsaturation.empty()) {
         ending = unsaturation;

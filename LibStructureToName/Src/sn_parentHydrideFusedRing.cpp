@@ -775,9 +775,7 @@ void SNParentHydrideFusedRing::UpdateChainData()
                                           "This structure cannot be named yet: this combination of parent and groups");
             unionRingNumberings.clear();
             block = spiro->fused;
-            if (vrGetRingInfo(*molecule)
-                    ->GetAtomsRings(spiro->ring, vrRingInfo::kWithinAtoms, vrRingInfo::kSSSR)
-                    .Count() > 1) {
+            if (spiro->twoFused) {
                 // Two fused components: the one whose name cites nothing of its hydrogenation
                 // stands beside the parent's own.
                 if (!SpiroUnionQuietComponent(spiro->ring, spiro->spiroAtom)) {

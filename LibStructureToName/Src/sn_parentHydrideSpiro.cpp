@@ -179,13 +179,13 @@ std::optional<SNSpiroUnion> SNFindSpiroUnion(const vrMolecule& mol, const vrSet&
         return std::nullopt;
     // The other component is a saturated uncharged monocycle or a second named fused system; the
     // fused one is an ortho-fused system with a name.
-    const bool twoFused = rings->GetAtomsRings(found.ring, vrRingInfo::kWithinAtoms, vrRingInfo::kSSSR).Count() > 1;
-    if (twoFused &&
+    found.twoFused = rings->GetAtomsRings(found.ring, vrRingInfo::kWithinAtoms, vrRingInfo::kSSSR).Count() > 1;
+    if (found.twoFused &&
         (rings->BridgeheadAtoms().Intersects(found.ring) ||
          SNParentHydride::DetermineChainType(mol, found.ring) != baseTypeFusedRing ||
          !IsNamedFusedRingBlock(mol, found.ring, owner)))
         return std::nullopt;
-    for (int a = found.ring.NextMem(-1); a >= 0 && !twoFused; a = found.ring.NextMem(a)) {
+    for (int a = found.ring.NextMem(-1); a >= 0 && !found.twoFused; a = found.ring.NextMem(a)) {
         if (mol.GetAtom(a)->GetCharge() != 0)
             return std::nullopt;
         const vrSet inRing = vrAlpha_AA(mol, a) & found.ring;
@@ -276,6 +276,15 @@ std::string SNSpiroComponentText(const std::string& name)
     if (letter == 0 || name[0] == '[' || name[letter - 1] != '-')
         return name;
     return "[" + name.substr(0, letter - 1) + "]" + name.substr(letter);
+}
+
+bool SNElideSpiroBracketE(std::string& name)
+{
+    if (name.size() <= 2 || name.back() != ']' || name[name.size() - 2] != 'e' ||
+        name.find("spiro") == std::string::npos)
+        return false;
+    name.erase(name.size() - 2, 1);
+    return true;
 }
 
 bool SNSpiroComponentFirst(const std::string& first, const std::string& second)

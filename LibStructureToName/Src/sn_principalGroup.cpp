@@ -12,6 +12,7 @@
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydrideFusedRing.h"
+#include "sn_parentHydrideSpiro.h"
 #include "sn_structutils.h"
 
 #include "vrAtom.h"
@@ -105,12 +106,13 @@ std::string JoinSuffix(std::string hydride, const std::string& locants, const st
 {
     if (hydride.empty())
         ThrowSNException(1000);
-    // Inside a component's parentheses too: [1,1'-bi(cyclohexan)]-4-ol.
-    // And inside a spiro union's bracket: spiro[cyclohexane-1,3'-indolin]-2'-one.
-    const bool closed = hydride.back() == ')' || (hydride.back() == ']' && hydride.find("spiro") != std::string::npos);
-    const size_t last = closed && hydride.size() > 1 ? hydride.size() - 2 : hydride.size() - 1;
-    if (StartsWithVowel(suffix) && hydride[last] == 'e')
-        hydride.erase(last, 1);
+    // Inside a spiro union's bracket too (spiro[cyclohexane-1,3'-indolin]-2'-one), and inside a
+    // component's parentheses: [1,1'-bi(cyclohexan)]-4-ol.
+    if (StartsWithVowel(suffix) && !SNElideSpiroBracketE(hydride)) {
+        const size_t last = hydride.back() == ')' && hydride.size() > 1 ? hydride.size() - 2 : hydride.size() - 1;
+        if (hydride[last] == 'e')
+            hydride.erase(last, 1);
+    }
     if (assembly)
         hydride = "[" + hydride + "]";
     return hydride + locants + suffix;

@@ -37,6 +37,7 @@ using snatoms::ElementOf;
 using snatoms::EndsWith;
 using snatoms::HeavyNeighbourCount;
 using snatoms::HydrogenCount;
+using snatoms::IsSulfonylOnNitrogen;
 
 // What stops this road, for the refusal text.
 const char* const kUnsupported = "a sulfonic, sulfinic or sulfuric acid group in this arrangement";
@@ -773,29 +774,6 @@ std::string UnitSuffix(const vrMolecule& mol, const std::vector<SulfurGroup>& gr
 
 bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet taken,
                                std::string& name);
-
-// A sulfonyl group on carbon with its two oxo atoms, bonded to the nitrogen; its oxo atoms.
-bool IsSulfonylOnNitrogen(const vrMolecule& mol, int s, int n, vrSet& oxo)
-{
-    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 4)
-        return false;
-    int carbons = 0;
-    oxo = vrSet();
-    for (int k = 0; k < vrNatch(mol, s); ++k) {
-        const int x = vrAatch(mol, s, k);
-        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
-        if (x == n)
-            continue;
-        if (ElementOf(mol, x) == 6 && order == 1)
-            ++carbons;
-        else if (ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 &&
-                 mol.GetAtom(x)->GetCharge() == 0)
-            oxo.SetMem(x);
-        else
-            return false;
-    }
-    return carbons == 1 && oxo.Count() == 2;
-}
 
 // Two alike sulfonyl groups on one NH: the sulfonamide of one carries the other as its
 // N-prefix ("N-(methanesulfonyl)methanesulfonamide"); unlike ones would need the senior half
