@@ -1,5 +1,6 @@
 // Fusion prefixes of small rings: the four- and three-membered rings that state their
-// heteroatoms ("azeto", "[1,2]diazeto", "oxeto", "thieto", "azirino", "oxireno", "thiireno").
+// heteroatoms ("azeto", "[1,2]diazeto", "oxeto", "thieto", "azirino", "oxireno", "thiireno"),
+// and quinoline's contracted "quino".
 #include "NameToStruct.h"
 #include "nomManager.h"
 #include "nomNameTestKit.h"
@@ -28,6 +29,16 @@ TEST_F(FusionPrefixesRoundFiveTest, FourAndThreeMemberedRingsAsFusionPrefixes)
         {"1a,7b-dihydrothiireno[2,3-f]isoquinoline", "C12SC1c1ccncc1C=C2"},
         // Without hydro prefixes the system is mancude.
         {"1H-azirino[2,3-c]pyridine", "c1cncc2Nc12"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Quinoline as a fusion prefix by its contracted form.
+TEST_F(FusionPrefixesRoundFiveTest, QuinoAsTheContractedQuinolinePrefix)
+{
+    const Case cases[] = {
+        {"2,3,9,10-tetramethoxy-12,13-dihydro-11bH-quino[1,2-c]quinazolin-6-amine",
+         "N41C(CCc2c1cc(c(c2)OC)OC)c3c(cc(c(c3)OC)OC)N=C4N"},
     };
     Check(std::begin(cases), std::end(cases));
 }

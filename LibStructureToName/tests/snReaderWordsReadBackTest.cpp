@@ -313,4 +313,16 @@ TEST_F(SNReaderWordsReadBackTest, SmallRingFusionPrefixes)
     ExpectNamesReadBack(cases);
 }
 
+// Quinoline as a fusion prefix by its contracted form, "quino".
+TEST_F(SNReaderWordsReadBackTest, QuinoFusionPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"COc1cc2c(cc1OC)N1C(N)=Nc3cc(OC)c(OC)cc3C1CC2",
+         "2,3,9,10-tetramethoxy-12,13-dihydro-11b<i>H</i>-quino[1,2-<i>c</i>]quinazolin-6-amine"},
+        {"COc1cc2c(cc1OC)N1C(N)=Nc3cc(OC)c(OC)cc3[C@@H]1CC2",
+         "(<i>S</i>)-2,3,9,10-tetramethoxy-12,13-dihydro-11b<i>H</i>-quino[1,2-<i>c</i>]quinazolin-6-amine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
