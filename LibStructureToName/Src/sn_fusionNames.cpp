@@ -1452,7 +1452,7 @@ std::string SNFusionPrefix(const std::string& name)
     static const std::map<std::string, std::string> fixed = {
         {"pyrimidine", "pyrimido"},     {"imidazole", "imidazo"},     {"pyridine", "pyrido"},
         {"thiophene", "thieno"},        {"anthracene", "anthra"},     {"benzene", "benzo"},
-        {"phenanthrene", "phenanthro"}, {"isoquinoline", "isoquino"},
+        {"phenanthrene", "phenanthro"}, {"isoquinoline", "isoquino"}, {"quinoline", "quino"},
     };
     if (const auto found = fixed.find(name); found != fixed.end())
         return found->second;

@@ -267,7 +267,7 @@ TEST(SNFusionPrefixes, RingNamesBecomePrefixes)
         {"furan", "furo"},
         {"1-benzofuran", "1-benzofuro"},
         {"naphthalene", "naphtho"},
-        {"quinoline", "quinolino"},
+        {"quinoline", "quino"},
         {"azepine", "azepino"},
         {"2H-pyran", "2H-pyrano"},
         {"indene", "indeno"},

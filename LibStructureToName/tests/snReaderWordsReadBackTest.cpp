@@ -296,4 +296,33 @@ TEST_F(SNReaderWordsReadBackTest, OxygenInsideACompositeBridge)
     ExpectNamesReadBack(cases);
 }
 
+// Four- and three-membered rings as fusion prefixes.
+TEST_F(SNReaderWordsReadBackTest, SmallRingFusionPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"COC(=O)c1ncn2c1[C@@H]1CCN1C(=O)c1c(Cl)cccc1-2",
+         "methyl "
+         "(<i>S</i>)-8-chloro-9-oxo-9,11,12,12a-tetrahydroazeto[1,2-<i>a</i>]benzo[<i>e</i>]imidazo[5,1-<i>c</i>]"
+         "[1,4]diazepine-1-carboxylate"},
+        {"C1CN2N1C(=O)c1ccccc12", "1,2-dihydro-8<i>H</i>-[1,2]diazeto[1,2-<i>a</i>]indazol-8-one"},
+        {"C1Oc2nc3ccccc3cc21", "2<i>H</i>-oxeto[2,3-<i>b</i>]quinoline"},
+        {"C1Sc2nc3ccccc3cc21", "2<i>H</i>-thieto[2,3-<i>b</i>]quinoline"},
+        {"C12NC1c1ccncc1C=C2", "1a,7b-dihydro-1<i>H</i>-azirino[2,3-<i>f</i>]isoquinoline"},
+        {"C12OC1c1ncccc1C=C2", "1a,7b-dihydrooxireno[2,3-<i>h</i>]quinoline"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// Quinoline as a fusion prefix by its contracted form, "quino".
+TEST_F(SNReaderWordsReadBackTest, QuinoFusionPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"COc1cc2c(cc1OC)N1C(N)=Nc3cc(OC)c(OC)cc3C1CC2",
+         "2,3,9,10-tetramethoxy-12,13-dihydro-11b<i>H</i>-quino[1,2-<i>c</i>]quinazolin-6-amine"},
+        {"COc1cc2c(cc1OC)N1C(N)=Nc3cc(OC)c(OC)cc3[C@@H]1CC2",
+         "(<i>S</i>)-2,3,9,10-tetramethoxy-12,13-dihydro-11b<i>H</i>-quino[1,2-<i>c</i>]quinazolin-6-amine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

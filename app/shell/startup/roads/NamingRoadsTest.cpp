@@ -517,6 +517,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(E)-2-(1',4'-dihydro-2'H-spiro[cyclopentane-1,3'-isoquinolin]-1'-ylidene)-1-morpholinoethan-1-one"},
         // A composite bridge with an oxygen inside it.
         {"methanooxymethano.smi", "C1CCC23COCC2(C1)CCCC3", "octahydro-4a,8a-(methanooxymethano)naphthalene"},
+        // A quinoline fusion component takes its contracted prefix.
+        {"quinofusion.smi", "COc1cc2c(cc1OC)N1C(N)=Nc3cc(OC)c(OC)cc3C1CC2",
+         "2,3,9,10-tetramethoxy-12,13-dihydro-11bH-quino[1,2-c]quinazolin-6-amine"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
