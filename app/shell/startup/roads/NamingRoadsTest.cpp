@@ -517,6 +517,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(E)-2-(1',4'-dihydro-2'H-spiro[cyclopentane-1,3'-isoquinolin]-1'-ylidene)-1-morpholinoethan-1-one"},
         // A composite bridge with an oxygen inside it.
         {"methanooxymethano.smi", "C1CCC23COCC2(C1)CCCC3", "octahydro-4a,8a-(methanooxymethano)naphthalene"},
+        // An N-substituted diamine with centres on its bare diamine cites them in front.
+        {"stereodiamine.smi", "N[C@H]1C[C@H]2NCN[C@H](NC3CCCCC3)[C@@H]2CN1",
+         "(4S,4aR,7R,8aR)-N4-cyclohexyldecahydropyrido[4,3-d]pyrimidine-4,7-diamine"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
