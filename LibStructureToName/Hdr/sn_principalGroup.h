@@ -98,6 +98,9 @@ private:
 
 // The molecule with every given configuration cleared.
 std::unique_ptr<vrMolecule> SNWithoutStereo(const vrMolecule& mol);
+// Clears the drawn parity of each protonated amine nitrogen (three single bonds to other atoms
+// and one hydrogen): its configuration goes as the proton comes off, and no name cites it.
+void SNForgetProtonatedAmineParities(vrMolecule& mol);
 
 // Switches the retained names off while it lives.
 class SNRetainedNamesOff {

@@ -119,11 +119,24 @@ bool NameDiamine(const vrMolecule& mol, std::string& name)
     kept -= groupAtoms;
     std::vector<int> toCopy;
     const auto bare = SNChangedCopy(mol, kept, {}, &toCopy);
+    // With stereo the bare diamine is named as a molecule of its own, its centres turned where
+    // losing the groups ranks their neighbours otherwise, so that it cites the molecule's
+    // descriptors; they go to the front of the whole name.
+    const bool stereo = SNStereoCopies::Guarded() == &mol;
+    const SNStereoCopies free(nullptr);
+    if (stereo && !SNAlignCopyStereo(mol, *bare, toCopy, &kept))
+        return false;
     SNNamedObject root(*bare, bare.get(), nullptr);
-    const std::string bareName = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    std::string bareName = root.GetStructureName(false, nullptr, nullptr, nullptr);
     if (!root.GetNamePrefix().empty() || !EndsWith(bareName, "diamine") ||
         bareName.find_first_of(" %") != std::string::npos || SNNameCopy(*bare, true) != bareName)
         return false;
+    std::string marker;
+    if (const size_t end = bareName.find(")-");
+        stereo && bareName[0] == '(' && end != std::string::npos && bareName.find("<i>") < end) {
+        marker = bareName.substr(0, end + 2);
+        bareName.erase(0, end + 2);
+    }
     std::array<std::string, 2> locants;
     for (int i = 0; i < 2; ++i) {
         const int c = toCopy[static_cast<size_t>(parentSide[static_cast<size_t>(i)])];
@@ -155,6 +168,11 @@ bool NameDiamine(const vrMolecule& mol, std::string& name)
         if (!group)
             ThrowSNUnsupported(kUnsupported);
         const std::string word = group->GetStructureName();
+        // A pseudoasymmetric centre's r or s in a group beside its ring's other centre is not read
+        // back yet ("(1r,4S)-4-bromocyclohexyl").
+        if (!marker.empty() &&
+            (word.find("<i>r</i>") != std::string::npos || word.find("<i>s</i>") != std::string::npos))
+            return false;
         prefixes.push_back({SNLettersOfCompoundPrefix(word), Enclosed(word), i});
     }
     std::sort(prefixes.begin(), prefixes.end(),
@@ -173,6 +191,9 @@ bool NameDiamine(const vrMolecule& mol, std::string& name)
     bool swapped = false;
     if (alike && locantsFor(true) < locantsFor(false))
         swapped = true;
+    // The marker's locants follow the bare diamine's own numbering.
+    if (swapped && !marker.empty())
+        return false;
 
     // Identical words on their locants, multiplied; the words in alphabetical order.
     std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
@@ -196,7 +217,7 @@ bool NameDiamine(const vrMolecule& mol, std::string& name)
                                                   : GetMultiplicityPrefix(count, false);
         text += (text.empty() ? "" : "-") + locantText + "-" + multiplier + word;
     }
-    name = SNPrefixedName(text, bareName);
+    name = marker + SNPrefixedName(text, bareName);
     return true;
 }
 

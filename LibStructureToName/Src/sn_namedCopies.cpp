@@ -10,8 +10,11 @@
 
 #include "vrAtom.h"
 #include "vrBond.h"
+#include "vrCodes.h"
 #include "vrMolecule.h"
 #include "vrStereoUtilities.h"
+
+#include <vector>
 
 SNRetainedNamesOff::SNRetainedNamesOff()
     : m_before(StructName::Instance()->Config().useTrivialNames)
@@ -224,4 +227,47 @@ std::unique_ptr<vrMolecule> SNWithoutStereo(const vrMolecule& mol)
     }
     flat->Modified();
     return flat;
+}
+
+void SNForgetProtonatedAmineParities(vrMolecule& mol)
+{
+    bool changed = false;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        vrAtom* atom = mol.GetAtom(a);
+        if (atom->GetElement() != 7 || atom->GetCharge() != 1)
+            continue;
+        // Its configuration is given by a parity or, as drawn, by wedges from it.
+        std::vector<int> wedges;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const vrBond* bond = mol.GetBond(vrBatch(mol, a, k));
+            const vrGStereoCode drawn = bond->GetGStereo();
+            if (bond->GetAtom1() == a &&
+                (drawn == vrGStereo::Up || drawn == vrGStereo::Down || drawn == vrGStereo::WedgeHollow))
+                wedges.push_back(vrBatch(mol, a, k));
+        }
+        if (atom->GetFlags().GetStereoNG() == 0 && wedges.empty())
+            continue;
+        // The hydrogen may be drawn (it then fixes the parity's sense) or implicit. A bridgehead
+        // nitrogen keeps the configuration its rings fix.
+        int hydrogens = vrNumImplicitHydrogens(mol, a), others = 0, ringBonds = 0;
+        bool single = true;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int bond = vrBatch(mol, a, k);
+            if (mol.GetAtom(vrAatch(mol, a, k))->GetElement() == 1) {
+                ++hydrogens;
+                continue;
+            }
+            ++others;
+            ringBonds += vrIsBondInRing(mol, bond) ? 1 : 0;
+            single = single && SNBondOrder(mol, bond) == 1;
+        }
+        if (hydrogens != 1 || others != 3 || !single || ringBonds > 2)
+            continue;
+        atom->GetFlags().SetStereoNG(0);
+        for (const int bond : wedges)
+            mol.GetBond(bond)->SetGStereo(vrGStereo::NoStereo);
+        changed = true;
+    }
+    if (changed)
+        mol.Modified();
 }

@@ -7,6 +7,7 @@
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
 #include "sn_namedObject.h"
+#include "sn_principalGroup.h"
 #include "sn_stringdata.h"
 #include "sn_structutils.h"
 
@@ -616,6 +617,7 @@ std::string StructName::GetName(const vrMolecule& source) const
     ConvertPolarBondsToIons(mol);
     NormalizeMetalOxides(mol, false);
     RemoveFeaturelessHydrogens(mol);
+    SNForgetProtonatedAmineParities(mol);
     RefuseUnnameable(mol);
     ConvertDativeBonds(mol);
     for (int a = 0; a < mol.GetNA(); ++a)

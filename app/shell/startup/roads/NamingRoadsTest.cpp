@@ -520,6 +520,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A quinoline fusion component takes its contracted prefix.
         {"quinofusion.smi", "COc1cc2c(cc1OC)N1C(N)=Nc3cc(OC)c(OC)cc3C1CC2",
          "2,3,9,10-tetramethoxy-12,13-dihydro-11bH-quino[1,2-c]quinazolin-6-amine"},
+
+        // An N-substituted diamine with centres on its bare diamine cites them in front.
+        {"stereodiamine.smi", "N[C@H]1C[C@H]2NCN[C@H](NC3CCCCC3)[C@@H]2CN1",
+         "(4S,4aR,7R,8aR)-N4-cyclohexyldecahydropyrido[4,3-d]pyrimidine-4,7-diamine"},
+        // A protonated amine nitrogen's drawn parity is no centre the name cites.
+        {"protonatedamine.smi", "C[N@H+]1CC[C@H](c2c(O)cc(O)c3c(=O)cc(-c4ccccc4Cl)oc23)[C@H](O)C1",
+         "(3S,4R)-4-(2-(2-chlorophenyl)-5,7-dihydroxy-4-oxo-4H-chromen-8-yl)-3-hydroxy-1-methylpiperidin-1-ium"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
