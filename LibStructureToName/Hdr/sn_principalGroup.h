@@ -307,6 +307,10 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
 // The radical name of a neutral iodine of two bonds and no hydrogen, one electron unpaired, bearing
 // two carbon groups ("bis(4-fluorophenyl)-lambda3-iodanyl"); false for every other molecule.
 bool SNNameIodanylRadical(const vrMolecule& prepared, std::string& name);
+// The prefix of an open-chain sulfilimine or sulfoximine sulfur double bonded to `nitrogen`, two
+// carbon groups and at most one oxo on it ("methyl(phenyl)-λ4-sulfanylidene",
+// "dimethyl(oxo)-λ6-sulfanylidene"), with the atoms it covers; false for any other sulfur.
+bool SNSulfanylideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrogen, vrSet& group, std::string& word);
 
 // The functional class name of a peroxide or hydroperoxide with plain alkyl or aryl groups, or of
 // a diacyl peroxide ("di-tert-butyl peroxide", "tert-butyl hydroperoxide", "benzoic

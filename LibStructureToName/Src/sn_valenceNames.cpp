@@ -463,3 +463,50 @@ bool SNNameIodanylRadical(const vrMolecule& prepared, std::string& name)
     name = CitePhosphorusRingPrefixes(prefixes) + "-" + lambda + "-iodanyl";
     return true;
 }
+
+bool SNSulfanylideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrogen, vrSet& group, std::string& word)
+{
+    if (ElementOf(mol, sulfur) != 16 || ChargeOf(mol, sulfur) != 0 || HydrogenCount(mol, sulfur) != 0 ||
+        vrIsAtomInRing(mol, sulfur) || mol.GetAtom(sulfur)->GetMassNumber() != 0 ||
+        SNBondOrder(mol, SNFindBond(mol, sulfur, nitrogen)) != 2)
+        return false;
+    vrSet centre;
+    centre.SetMem(sulfur);
+    group = centre;
+    std::vector<int> carbons;
+    int oxo = 0;
+    for (int k = 0; k < vrNatch(mol, sulfur); ++k) {
+        const int x = vrAatch(mol, sulfur, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, sulfur, k));
+        if (x == nitrogen || ElementOf(mol, x) == 1)
+            continue;
+        if (ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 && ChargeOf(mol, x) == 0 &&
+            oxo == 0) {
+            ++oxo;
+            group.SetMem(x);
+            continue;
+        }
+        if (ElementOf(mol, x) != 6 || order != 1)
+            return false;
+        const vrSet arm = vrPath_AA(mol, x, centre);
+        if (arm.Intersects(group) || arm.IsMem(nitrogen) || !IsHydrocarbonLikeGroup(mol, arm))
+            return false;
+        group += arm;
+        carbons.push_back(x);
+    }
+    if (carbons.size() != 2 || vrValence(mol, sulfur) != (oxo ? 6 : 4))
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<LetterPrefix> prefixes;
+    for (int c : carbons) {
+        bool enclose = false;
+        const std::string text = PhosphorusGroupName(root, mol, c, centre, sulfur, enclose);
+        prefixes.push_back({"", text, enclose});
+    }
+    if (oxo)
+        prefixes.push_back({"", "oxo", false});
+    std::string lambda;
+    GetLambda(oxo ? 6 : 4, lambda);
+    word = CitePhosphorusRingPrefixes(prefixes) + "-" + lambda + "-sulfanylidene";
+    return true;
+}

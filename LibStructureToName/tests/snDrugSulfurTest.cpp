@@ -175,4 +175,35 @@ TEST_F(SNDrugSulfurTest, SulfuricDiamidesWithJuniorGroupsOnTheirNitrogens)
     EXPECT_EQ(Name("CN(C)S(=O)(=O)NC(=O)C").rfind("%Failure%", 0), 0u);
 }
 
+// A sulfilimine or sulfoximine sulfur double bonded to a sulfonamide's nitrogen is its N-prefix,
+// two carbon groups and the oxo group of the sulfoximine before "sulfanylidene" with the
+// sulfur's bonding number; a sulfur with any other group on it, or a sulfonyl half whose groups
+// its alcohol copy would not number alike, stays refused.
+TEST_F(SNDrugSulfurTest, SulfanylideneGroupsOnASulfonamideNitrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"CS(=NS(=O)(=O)c1ccccc1)c1ccccc1",
+         "<i>N</i>-(methyl(phenyl)-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)benzenesulfonamide"},
+        {"Clc1ccc(cc1)S(=O)(=O)N=S(C)c2ccccc2",
+         "4-chloro-<i>N</i>-(methyl(phenyl)-<font "
+         "face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)benzene-1-sulfonamide"},
+        {"S(=NS(=O)(=O)c1ccc(cc1)C)(=O)(C)C",
+         "<i>N</i>-(dimethyl(oxo)-<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-sulfanylidene)-4-methylbenzene-1-sulfonamide"},
+        {"Clc1ccc(cc1)S(=NS(=O)(=O)c2c(noc2C)C)(=O)C",
+         "<i>N</i>-((4-chlorophenyl)(methyl)(oxo)-<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-sulfanylidene)-3,5-dimethylisoxazole-4-sulfonamide"},
+        // The ylide drawing is the same molecule.
+        {"C[S+](C)[N-]S(=O)(=O)c1ccccc1",
+         "<i>N</i>-(dimethyl-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)benzenesulfonamide"},
+    };
+    // The markup of the bonding number is no text the reader takes; the reader's own test reads
+    // these names written plain.
+    Expect(cases);
+    for (const char* refused :
+         {"CS(=NS(=O)(=O)c1ccccc1)N(C)C", "CS(=NS(=O)(=O)c1ccccc1)(=O)CCO", "CS(=NS(=O)(=O)c1ccccc1)(=NC)C",
+          "S(=NS(=O)(=O)c1cc2c(cc1)N(CC2)C(=O)C)(=O)(C)c3ccc(cc3)C"})
+        EXPECT_EQ(Name(refused).rfind("%Failure%", 0), 0u) << refused;
+}
+
 }  // namespace

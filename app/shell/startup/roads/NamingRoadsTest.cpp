@@ -517,6 +517,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(E)-2-(1',4'-dihydro-2'H-spiro[cyclopentane-1,3'-isoquinolin]-1'-ylidene)-1-morpholinoethan-1-one"},
         // A composite bridge with an oxygen inside it.
         {"methanooxymethano.smi", "C1CCC23COCC2(C1)CCCC3", "octahydro-4a,8a-(methanooxymethano)naphthalene"},
+        // A sulfoximine sulfur on a sulfonamide's nitrogen: its N-prefix, with the sulfur's
+        // bonding number.
+        {"sulfoximinesulfonamide.smi", "S(=NS(=O)(=O)c1ccc(cc1)C)(=O)(C)C",
+         "N-(dimethyl(oxo)-l6-sulfanylidene)-4-methylbenzene-1-sulfonamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
