@@ -840,6 +840,15 @@ int SulfonohydrazideEnd(const vrMolecule& mol, int s, int n)
     return y;
 }
 
+// A ring nitrogen of no hydrogen on the NH of a sulfamoyl group: the ring's yl group before
+// "sulfamoyl" ("morpholinosulfamoyl", "(4H-1,2,4-triazol-4-yl)sulfamoyl").
+bool IsRingNitrogenOnSulfamoylNH(const vrMolecule& mol, int n, int y)
+{
+    return ElementOf(mol, y) == 7 && Order(mol, n, y) == 1 && HydrogenCount(mol, n) == 1 &&
+        HeavyNeighbours(mol, n).Count() == 2 && vrIsAtomInRing(mol, y) && IsParentHeteroatom(mol, y) &&
+        mol.GetAtom(y)->GetCharge() == 0 && HydrogenCount(mol, y) == 0 && HeavyNeighbours(mol, y).Count() == 3;
+}
+
 // A sulfonyl group on one carbon outside rings: two oxo atoms and, as its fourth arm, a hydroxy
 // oxygen (sulfo), an amine nitrogen with hydrocarbon bonds only (sulfamoyl) or the NH of an
 // unsubstituted hydrazide (hydrazinylsulfonyl). Answers that arm, or -1.
@@ -863,7 +872,8 @@ int SulfonylPrefixArm(const vrMolecule& mol, int s)
                    vrValence(mol, x) == 3) {
             const vrSet around = HeavyNeighbours(mol, x);
             for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-                if (y != s && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1) && SulfonohydrazideEnd(mol, s, x) < 0)
+                if (y != s && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1) && SulfonohydrazideEnd(mol, s, x) < 0 &&
+                    !IsRingNitrogenOnSulfamoylNH(mol, x, y))
                     return -1;
             arm = x;
         } else {

@@ -206,4 +206,19 @@ TEST_F(SNDrugSulfurTest, SulfanylideneGroupsOnASulfonamideNitrogen)
         EXPECT_EQ(Name(refused).rfind("%Failure%", 0), 0u) << refused;
 }
 
+// A ring nitrogen on the NH of a sulfamoyl group beside a senior group: the ring's yl group before
+// "sulfamoyl", as an open-chain nitrogen's groups are; a second group on that NH stays refused.
+TEST_F(SNDrugSulfurTest, RingNitrogensOnTheNitrogenOfASulfamoylPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"S(=O)(=O)(NN1CCOCC1)c2c(cccc2)C(=O)OC", "methyl 2-(morpholinosulfamoyl)benzoate"},
+        {"S(=O)(=O)(NN1CCN(CC1)C)c2ccc(cc2)NC(=O)C", "<i>N</i>-(4-((4-methylpiperazin-1-yl)sulfamoyl)phenyl)acetamide"},
+        {"COC(=O)c1ccccc1S(=O)(=O)Nn1cnnc1", "methyl 2-((4<i>H</i>-1,2,4-triazol-4-yl)sulfamoyl)benzoate"},
+        {"OC(=O)c1ccc(cc1)S(=O)(=O)NN1CCOCC1", "4-(morpholinosulfamoyl)benzoic acid"},
+        {"CCOC(=O)CCS(=O)(=O)NN1CCOCC1", "ethyl 3-(morpholinosulfamoyl)propanoate"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("COC(=O)c1ccccc1S(=O)(=O)N(C)N1CCOCC1").rfind("%Failure%", 0), 0u);
+}
+
 }  // namespace

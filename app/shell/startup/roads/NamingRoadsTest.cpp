@@ -521,6 +521,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // bonding number.
         {"sulfoximinesulfonamide.smi", "S(=NS(=O)(=O)c1ccc(cc1)C)(=O)(C)C",
          "N-(dimethyl(oxo)-l6-sulfanylidene)-4-methylbenzene-1-sulfonamide"},
+        // A ring nitrogen on a sulfamoyl prefix's nitrogen beside a senior ester.
+        {"morpholinosulfamoyl.smi", "S(=O)(=O)(NN1CCOCC1)c2c(cccc2)C(=O)OC", "methyl 2-(morpholinosulfamoyl)benzoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
