@@ -246,6 +246,9 @@ bool SNInSelenocyanateGroup(const vrMolecule& mol, int atom);
 // outranks it (a free acid for sulfo; an acid, ester, acid halide or amide for sulfamoyl, or a
 // free phosphonic or arsonic acid).
 bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur);
+// Whether `sulfur` is a sulfonyl group on one carbon bonded to the imino nitrogen `imino` of an
+// amidine, which outranks the sulfonamide: its N'-prefix ("N'-(benzenesulfonyl)").
+bool SNIsSulfonylOnAmidineImino(const vrMolecule& mol, int imino, int sulfur);
 
 // Whether the molecule holds a free oxo acid of phosphorus or arsenic outside rings (an oxo atom
 // and a hydroxy group on the centre), which outranks every amide and sulfonamide.

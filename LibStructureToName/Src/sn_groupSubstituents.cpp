@@ -1297,6 +1297,40 @@ bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
     return false;
 }
 
+bool SNIsSulfonylOnAmidineImino(const vrMolecule& mol, int imino, int sulfur)
+{
+    if (ElementOf(mol, sulfur) != 16 || vrIsAtomInRing(mol, sulfur) || mol.GetAtom(sulfur)->GetCharge() != 0 ||
+        ElementOf(mol, imino) != 7 || vrIsAtomInRing(mol, imino) || Order(mol, imino, sulfur) != 1)
+        return false;
+    int carbons = 0, oxo = 0;
+    const vrSet heavy = HeavyNeighbours(mol, sulfur);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (x == imino)
+            continue;
+        if (ElementOf(mol, x) == 6 && Order(mol, sulfur, x) == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && Order(mol, sulfur, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else
+            return false;
+    }
+    if (heavy.Count() != vrNatch(mol, sulfur) || carbons != 1 || oxo != 2)
+        return false;
+    // The imino nitrogen's double bond goes to an open-chain carbon with one amine nitrogen more.
+    const vrSet around = HeavyNeighbours(mol, imino);
+    for (int c = around.NextMem(-1); c >= 0; c = around.NextMem(c)) {
+        if (c == sulfur || ElementOf(mol, c) != 6 || Order(mol, imino, c) != 2 || vrIsAtomInRing(mol, c))
+            continue;
+        int amino = 0;
+        const vrSet arms = HeavyNeighbours(mol, c);
+        for (int n = arms.NextMem(-1); n >= 0; n = arms.NextMem(n))
+            amino += n != imino && ElementOf(mol, n) == 7 && Order(mol, c, n) == 1 ? 1 : 0;
+        return amino == 1;
+    }
+    return false;
+}
+
 bool SNHasFreePhosphorusOrArsenicAcid(const vrMolecule& mol)
 {
     for (int c = 0; c < mol.GetNA(); ++c) {
@@ -2271,6 +2305,13 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 (heavy.Count() == 2 || (HydrogenCount(mol, a) == 1 && thiolIsPrefix));
             if (sulfanyl || SulfinylOrSulfonylLink(mol, a) || IsDisulfideSulfur(mol, a))
                 continue;
+            if (heavy.Count() == 4 && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (SNIsSulfonylOnAmidineImino(mol, x, a))
+                            return true;
+                    return false;
+                }())
+                continue;
             if (heavy.Count() == 2 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (SNIsSulfanylOnAmine(mol, x, a))
@@ -3013,6 +3054,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 16 && order == 1 && n > 1 &&
                (SulfinylOrSulfonylLink(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ||
+                SNIsSulfonylOnAmidineImino(m_parent->GetMolecule(), GetParentAttachmentAtoms().NextMem(-1),
+                                           GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ||
                 (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicHydrazide &&
                  SNSulfonylOnHydrazideOuterNitrogen(m_parent->GetMolecule(),
                                                     GetSubToMoleculeAtoms()[static_cast<size_t>(at)])))) {

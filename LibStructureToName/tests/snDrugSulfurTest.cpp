@@ -96,8 +96,8 @@ TEST_F(SNDrugSulfurTest, SulfonylPrefixesHoldingARingNitrogen)
     EXPECT_EQ(Name("S(=O)(=O)(N2CCc1c(cccc1)C2)c4c3nsnc3ccc4").rfind("%Failure%", 0), 0u);
 }
 
-// An ylidene on the sulfonamide's nitrogen takes its N-locant; an amidine's carbon there is
-// another class and stays refused.
+// An ylidene on the sulfonamide's nitrogen takes its N-locant; an amidine's carbon there makes
+// another class, which outranks the sulfonamide.
 TEST_F(SNDrugSulfurTest, YlidenesOnTheSulfonamideNitrogen)
 {
     const snkit::NameCase cases[] = {
@@ -107,7 +107,8 @@ TEST_F(SNDrugSulfurTest, YlidenesOnTheSulfonamideNitrogen)
         {"c1ccccc1C=NS(=O)(=O)c1ccc(C)cc1", "<i>N</i>-benzylidene-4-methylbenzene-1-sulfonamide"},
     };
     ExpectNamesReadBack(cases);
-    EXPECT_EQ(Name("S(=O)(=O)(N=CN(C)C)c1c(c(c(c(c1C)C)C)C)C").rfind("%Failure%", 0), 0u);
+    EXPECT_EQ(Name("S(=O)(=O)(N=CN(C)C)c1c(c(c(c(c1C)C)C)C)C"),
+              "<i>N</i>,<i>N</i>-dimethyl-<i>N</i>'-(pentamethylbenzene-1-sulfonyl)methanimidamide");
 }
 
 // An ether oxygen on the sulfonamide's nitrogen is an alkoxy N-group.
@@ -219,6 +220,21 @@ TEST_F(SNDrugSulfurTest, RingNitrogensOnTheNitrogenOfASulfamoylPrefix)
     };
     ExpectNamesReadBack(cases);
     EXPECT_EQ(Name("COC(=O)c1ccccc1S(=O)(=O)N(C)N1CCOCC1").rfind("%Failure%", 0), 0u);
+}
+
+// A sulfonyl group on an amidine's imino nitrogen: the amidine, of a carbon acid, outranks the
+// sulfonamide, and the sulfonyl group is its N'-prefix, enclosed as an acyl group on any nitrogen.
+TEST_F(SNDrugSulfurTest, SulfonylGroupsOnAnAmidinesIminoNitrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"CN(C)C=NS(=O)(=O)c1ccccc1", "<i>N</i>'-(benzenesulfonyl)-<i>N</i>,<i>N</i>-dimethylmethanimidamide"},
+        {"CN(C)C=NS(=O)(=O)C", "<i>N</i>'-(methanesulfonyl)-<i>N</i>,<i>N</i>-dimethylmethanimidamide"},
+        {"CN(C)C(C)=NS(=O)(=O)c1ccc(C)cc1",
+         "<i>N</i>,<i>N</i>-dimethyl-<i>N</i>'-(4-methylbenzene-1-sulfonyl)ethanimidamide"},
+        {"S(=O)(=O)(N=C(N(CCC#N)CCC#N)c1ccccc1)c2ccccc2",
+         "<i>N</i>'-(benzenesulfonyl)-<i>N</i>,<i>N</i>-bis(2-cyanoethyl)benzenecarboximidamide"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

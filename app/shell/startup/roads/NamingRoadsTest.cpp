@@ -523,6 +523,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "N-(dimethyl(oxo)-l6-sulfanylidene)-4-methylbenzene-1-sulfonamide"},
         // A ring nitrogen on a sulfamoyl prefix's nitrogen beside a senior ester.
         {"morpholinosulfamoyl.smi", "S(=O)(=O)(NN1CCOCC1)c2c(cccc2)C(=O)OC", "methyl 2-(morpholinosulfamoyl)benzoate"},
+        // A sulfonyl group on an amidine's imino nitrogen: the amidine's N'-prefix, its C=N as laid
+        // out.
+        {"sulfonylamidine.smi", "CN(C)C=NS(=O)(=O)c1ccccc1", "(E)-N'-(benzenesulfonyl)-N,N-dimethylmethanimidamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
