@@ -237,4 +237,33 @@ TEST_F(SNDrugSulfurTest, SulfonylGroupsOnAnAmidinesIminoNitrogen)
     ExpectNamesReadBack(cases);
 }
 
+// A partly hydrogenated ring sulfone or sulfoxide of one heteroatom as a substituent keeps the
+// ring's own name, its hydro prefixes and indicated hydrogen before the sulfur's bonding number;
+// with a second ring heteroatom it stays refused.
+TEST_F(SNDrugSulfurTest, HydroPrefixesOnRingSulfonesAsSubstituents)
+{
+    const snkit::NameCase cases[] = {
+        {"S1(=O)(=O)CC(C=C1)NC(=O)OCC",
+         "ethyl (1,1-dioxo-2,3-dihydro-1<font face=\"Symbol\">l</font><sup>6</sup>-thiophen-3-yl)carbamate"},
+        {"S1(=O)(=O)CCC(=C1)Nc2ccc(cc2)C(=O)OCC",
+         "ethyl 4-((1,1-dioxo-4,5-dihydro-1<font face=\"Symbol\">l</font><sup>6</sup>-thiophen-3-yl)amino)benzoate"},
+        {"CC(=O)NC1=CCS(=O)(=O)C1",
+         "<i>N</i>-(1,1-dioxo-2,5-dihydro-1<font face=\"Symbol\">l</font><sup>6</sup>-thiophen-3-yl)acetamide"},
+        {"CC(=O)NC1CS(=O)(=O)C=C1C",
+         "<i>N</i>-(4-methyl-1,1-dioxo-2,3-dihydro-1<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-thiophen-3-yl)acetamide"},
+        {"CC(=O)NC1CS(=O)(=O)CC=C1",
+         "<i>N</i>-(1,1-dioxo-3,6-dihydro-2<i>H</i>-1<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-thiopyran-3-yl)acetamide"},
+        {"CC(=O)NC1CCS(=O)C=C1",
+         "<i>N</i>-(1-oxo-3,4-dihydro-2<i>H</i>-1<font face=\"Symbol\">l</font><sup>4</sup>-thiopyran-4-yl)acetamide"},
+        // As the parent the ring keeps its oxide names.
+        {"O=S1(=O)C=CCC1", "2,3-dihydrothiophene 1,1-dioxide"},
+    };
+    // The markup of the bonding number is no text the reader takes; the naming runs read these
+    // names back written plain.
+    Expect(cases);
+    EXPECT_EQ(Name("CC(=O)NC1CN=CS1(=O)=O").rfind("%Failure%", 0), 0u);
+}
+
 }  // namespace

@@ -526,6 +526,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A sulfonyl group on an amidine's imino nitrogen: the amidine's N'-prefix, its C=N as laid
         // out.
         {"sulfonylamidine.smi", "CN(C)C=NS(=O)(=O)c1ccccc1", "(E)-N'-(benzenesulfonyl)-N,N-dimethylmethanimidamide"},
+        // A partly hydrogenated ring sulfone as a substituent: hydro prefixes before the bonding
+        // number.
+        {"dihydrothiophenedioxide.smi", "S1(=O)(=O)CC(C=C1)NC(=O)OCC",
+         "ethyl (1,1-dioxo-2,3-dihydro-1l6-thiophen-3-yl)carbamate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
