@@ -315,6 +315,11 @@ bool SNNameIodanylRadical(const vrMolecule& prepared, std::string& name);
 // "dimethyl(oxo)-λ6-sulfanylidene"), with the atoms it covers; false for any other sulfur.
 bool SNSulfanylideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrogen, vrSet& group, std::string& word);
 
+// The name of an open-chain sulfoximine S(=O)(=NH) with two plain carbon groups, the only group
+// with a suffix: the oxo sulfane with its bonding number ("imino(dimethyl)-λ6-sulfanone"); false
+// for every other molecule.
+bool SNNameSulfanone(const vrMolecule& prepared, std::string& name);
+
 // The functional class name of a peroxide or hydroperoxide with plain alkyl or aryl groups, or of
 // a diacyl peroxide ("di-tert-butyl peroxide", "tert-butyl hydroperoxide", "benzoic
 // peroxyanhydride");

@@ -178,8 +178,9 @@ TEST_F(SNDrugSulfurTest, SulfuricDiamidesWithJuniorGroupsOnTheirNitrogens)
 
 // A sulfilimine or sulfoximine sulfur double bonded to a sulfonamide's nitrogen is its N-prefix,
 // two carbon groups and the oxo group of the sulfoximine before "sulfanylidene" with the
-// sulfur's bonding number; a sulfur with any other group on it, or a sulfonyl half whose groups
-// its alcohol copy would not number alike, stays refused.
+// sulfur's bonding number; a sulfoximine of its own is the oxo sulfane. A sulfur with any other
+// group on it, or a sulfonyl half whose groups its alcohol copy would not number alike, stays
+// refused.
 TEST_F(SNDrugSulfurTest, SulfanylideneGroupsOnASulfonamideNitrogen)
 {
     const snkit::NameCase cases[] = {
@@ -194,6 +195,10 @@ TEST_F(SNDrugSulfurTest, SulfanylideneGroupsOnASulfonamideNitrogen)
         {"Clc1ccc(cc1)S(=NS(=O)(=O)c2c(noc2C)C)(=O)C",
          "<i>N</i>-((4-chlorophenyl)(methyl)(oxo)-<font "
          "face=\"Symbol\">l</font><sup>6</sup>-sulfanylidene)-3,5-dimethylisoxazole-4-sulfonamide"},
+        // A sulfoximine of its own, its NH an imino prefix of the oxo sulfane.
+        {"Clc1ccc(cc1)S(=N)(=O)c2sccc2",
+         "(4-chlorophenyl)(imino)(thiophen-2-yl)-<font face=\"Symbol\">l</font><sup>6</sup>-sulfanone"},
+        {"CS(=N)(=O)C", "imino(dimethyl)-<font face=\"Symbol\">l</font><sup>6</sup>-sulfanone"},
         // The ylide drawing is the same molecule.
         {"C[S+](C)[N-]S(=O)(=O)c1ccccc1",
          "<i>N</i>-(dimethyl-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)benzenesulfonamide"},
@@ -203,7 +208,7 @@ TEST_F(SNDrugSulfurTest, SulfanylideneGroupsOnASulfonamideNitrogen)
     Expect(cases);
     for (const char* refused :
          {"CS(=NS(=O)(=O)c1ccccc1)N(C)C", "CS(=NS(=O)(=O)c1ccccc1)(=O)CCO", "CS(=NS(=O)(=O)c1ccccc1)(=NC)C",
-          "S(=NS(=O)(=O)c1cc2c(cc1)N(CC2)C(=O)C)(=O)(C)c3ccc(cc3)C"})
+          "S(=NS(=O)(=O)c1cc2c(cc1)N(CC2)C(=O)C)(=O)(C)c3ccc(cc3)C", "OCCS(=N)(=O)c1ccccc1"})
         EXPECT_EQ(Name(refused).rfind("%Failure%", 0), 0u) << refused;
 }
 
