@@ -935,8 +935,9 @@ bool IsDisulfideSulfur(const vrMolecule& mol, int s)
     return arm(s, partner) && arm(partner, back) && back == s;
 }
 
-// An open-chain sulfoxide or sulfone sulfur between two carbons, or a sulfone between a carbon
-// and a ring nitrogen ("1-(methanesulfonyl)piperidine"): a sulfinyl or sulfonyl prefix.
+// An open-chain sulfoxide or sulfone sulfur between two carbons or between a carbon and a ring
+// nitrogen ("1-(methanesulfonyl)piperidine", "4-(benzenesulfinyl)morpholine"): a sulfinyl or
+// sulfonyl prefix.
 bool SulfinylOrSulfonylLink(const vrMolecule& mol, int s)
 {
     if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
@@ -956,7 +957,7 @@ bool SulfinylOrSulfonylLink(const vrMolecule& mol, int s)
             return false;
     }
     return heavy.Count() == vrNatch(mol, s) &&
-        ((carbons == 2 && (oxo == 1 || oxo == 2)) || (carbons == 1 && ringNitrogens == 1 && oxo == 2));
+        ((carbons == 2 && (oxo == 1 || oxo == 2)) || (carbons == 1 && ringNitrogens == 1 && (oxo == 1 || oxo == 2)));
 }
 
 // Whether a carboxylic acid (free when freeOnly) or, otherwise, also one of its esters, halides

@@ -271,4 +271,16 @@ TEST_F(SNDrugSulfurTest, HydroPrefixesOnRingSulfonesAsSubstituents)
     EXPECT_EQ(Name("CC(=O)NC1CN=CS1(=O)=O").rfind("%Failure%", 0), 0u);
 }
 
+// A sulfinyl group between a carbon and a ring nitrogen is the ring's sulfinyl prefix, as a
+// sulfonyl group is, its sulfur's descriptor cited in front.
+TEST_F(SNDrugSulfurTest, SulfinylGroupsOnRingNitrogens)
+{
+    const snkit::NameCase cases[] = {
+        {"S(=O)(N1CCOCC1)c1ccccc1", "4-(benzenesulfinyl)morpholine"},
+        {"O=S(N1CCCCC1)CC", "1-(ethanesulfinyl)piperidine"},
+        {"O=[S@](N1CCOCC1)c1ccccc1", "(<i>S</i>)-4-(benzenesulfinyl)morpholine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

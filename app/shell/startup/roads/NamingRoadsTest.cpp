@@ -532,6 +532,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl (1,1-dioxo-2,3-dihydro-1l6-thiophen-3-yl)carbamate"},
         // A sulfoximine of its own: the oxo sulfane with its bonding number.
         {"sulfoximine.smi", "CS(=N)(=O)C", "imino(dimethyl)-l6-sulfanone"},
+        // A sulfinyl group on a ring nitrogen: the ring's sulfinyl prefix.
+        {"sulfinylpiperidine.smi", "O=S(N1CCCCC1)CC", "1-(ethanesulfinyl)piperidine"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
