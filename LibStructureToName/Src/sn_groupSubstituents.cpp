@@ -957,7 +957,8 @@ bool SulfinylOrSulfonylLink(const vrMolecule& mol, int s)
             return false;
     }
     return heavy.Count() == vrNatch(mol, s) &&
-        ((carbons == 2 && (oxo == 1 || oxo == 2)) || (carbons == 1 && ringNitrogens == 1 && (oxo == 1 || oxo == 2)));
+        ((carbons == 2 && (oxo == 1 || oxo == 2)) || (carbons == 1 && ringNitrogens == 1 && (oxo == 1 || oxo == 2)) ||
+         (carbons == 0 && ringNitrogens == 2 && oxo == 2));
 }
 
 // Whether a carboxylic acid (free when freeOnly) or, otherwise, also one of its esters, halides

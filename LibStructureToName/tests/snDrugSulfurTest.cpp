@@ -283,4 +283,18 @@ TEST_F(SNDrugSulfurTest, SulfinylGroupsOnRingNitrogens)
     ExpectNamesReadBack(cases);
 }
 
+// A sulfonyl group between two ring nitrogens: the senior ring is the parent, the other ring's yl
+// group before "sulfonyl" its prefix.
+TEST_F(SNDrugSulfurTest, SulfonylGroupsBetweenTwoRingNitrogens)
+{
+    const snkit::NameCase cases[] = {
+        {"S(=O)(=O)(n1cncc1)N2CCOCC2", "4-((1<i>H</i>-imidazol-1-yl)sulfonyl)morpholine"},
+        {"S(=O)(=O)(N1CCCC1)N2CCOCC2", "4-((pyrrolidin-1-yl)sulfonyl)morpholine"},
+        {"S(=O)(=O)(N1CCCC1)N2CCN(C)CC2", "1-methyl-4-((pyrrolidin-1-yl)sulfonyl)piperazine"},
+        // Alike rings stay one multiplied name.
+        {"S(=O)(=O)(N1CCCC1)N1CCCC1", "1,1'-sulfonyldipyrrolidine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

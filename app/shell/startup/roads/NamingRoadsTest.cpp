@@ -534,6 +534,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"sulfoximine.smi", "CS(=N)(=O)C", "imino(dimethyl)-l6-sulfanone"},
         // A sulfinyl group on a ring nitrogen: the ring's sulfinyl prefix.
         {"sulfinylpiperidine.smi", "O=S(N1CCCCC1)CC", "1-(ethanesulfinyl)piperidine"},
+        // A sulfonyl group between two ring nitrogens: the senior ring is the parent.
+        {"sulfonyldiring.smi", "S(=O)(=O)(n1cncc1)N2CCOCC2", "4-((1H-imidazol-1-yl)sulfonyl)morpholine"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
