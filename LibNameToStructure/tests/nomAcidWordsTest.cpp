@@ -191,6 +191,11 @@ TEST_F(AcidWordsTest, BondingNumbersOnRingsHydridesAndGroups)
         {"2,2-dioxo-1,3,2lambda6-dioxathiolane", "O=S1(=O)OCCO1"},
         {"N4,N4,N5,N5-tetramethyl-2-oxo-1,3,2\u03bb4-dioxathiolane-4,5-dicarboxamide",
          "CN(C)C(=O)C1OS(=O)OC1C(=O)N(C)C"},
+        // A sulfilimine or sulfoximine sulfur on the nitrogen it is double bonded to.
+        {"4-chloro-N-(methyl(phenyl)-lambda4-sulfanylidene)benzenesulfonamide", "Clc1ccc(cc1)S(=O)(=O)N=S(C)c1ccccc1"},
+        {"N-(dimethyl(oxo)-\u03bb6-sulfanylidene)-4-methylbenzenesulfonamide", "Cc1ccc(cc1)S(=O)(=O)N=S(C)(C)=O"},
+        {"imino(dimethyl)-lambda6-sulfanone", "CS(C)(=N)=O"},
+        {"(4-chlorophenyl)(imino)(thiophen-2-yl)-\u03bb6-sulfanone", "Clc1ccc(cc1)S(=N)(=O)c1cccs1"},
     };
     Check(std::begin(cases), std::end(cases));
     EXPECT_EQ(Smiles("dibenzo[b,d]iodole"), "!Parse error: Uncharged iodine in a ring is not read");

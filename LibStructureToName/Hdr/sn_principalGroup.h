@@ -249,6 +249,9 @@ bool SNInSelenocyanateGroup(const vrMolecule& mol, int atom);
 // outranks it (a free acid for sulfo; an acid, ester, acid halide or amide for sulfamoyl, or a
 // free phosphonic or arsonic acid).
 bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur);
+// Whether `sulfur` is a sulfonyl group on one carbon bonded to the imino nitrogen `imino` of an
+// amidine, which outranks the sulfonamide: its N'-prefix ("N'-(benzenesulfonyl)").
+bool SNIsSulfonylOnAmidineImino(const vrMolecule& mol, int imino, int sulfur);
 
 // Whether the molecule holds a free oxo acid of phosphorus or arsenic outside rings (an oxo atom
 // and a hydroxy group on the centre), which outranks every amide and sulfonamide.
@@ -310,6 +313,15 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
 // The radical name of a neutral iodine of two bonds and no hydrogen, one electron unpaired, bearing
 // two carbon groups ("bis(4-fluorophenyl)-lambda3-iodanyl"); false for every other molecule.
 bool SNNameIodanylRadical(const vrMolecule& prepared, std::string& name);
+// The prefix of an open-chain sulfilimine or sulfoximine sulfur double bonded to `nitrogen`, two
+// carbon groups and at most one oxo on it ("methyl(phenyl)-λ4-sulfanylidene",
+// "dimethyl(oxo)-λ6-sulfanylidene"), with the atoms it covers; false for any other sulfur.
+bool SNSulfanylideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrogen, vrSet& group, std::string& word);
+
+// The name of an open-chain sulfoximine S(=O)(=NH) with two plain carbon groups, the only group
+// with a suffix: the oxo sulfane with its bonding number ("imino(dimethyl)-λ6-sulfanone"); false
+// for every other molecule.
+bool SNNameSulfanone(const vrMolecule& prepared, std::string& name);
 
 // The functional class name of a peroxide or hydroperoxide with plain alkyl or aryl groups, or of
 // a diacyl peroxide ("di-tert-butyl peroxide", "tert-butyl hydroperoxide", "benzoic

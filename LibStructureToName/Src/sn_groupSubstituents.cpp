@@ -840,6 +840,15 @@ int SulfonohydrazideEnd(const vrMolecule& mol, int s, int n)
     return y;
 }
 
+// A ring nitrogen of no hydrogen on the NH of a sulfamoyl group: the ring's yl group before
+// "sulfamoyl" ("morpholinosulfamoyl", "(4H-1,2,4-triazol-4-yl)sulfamoyl").
+bool IsRingNitrogenOnSulfamoylNH(const vrMolecule& mol, int n, int y)
+{
+    return ElementOf(mol, y) == 7 && Order(mol, n, y) == 1 && HydrogenCount(mol, n) == 1 &&
+        HeavyNeighbours(mol, n).Count() == 2 && vrIsAtomInRing(mol, y) && IsParentHeteroatom(mol, y) &&
+        mol.GetAtom(y)->GetCharge() == 0 && HydrogenCount(mol, y) == 0 && HeavyNeighbours(mol, y).Count() == 3;
+}
+
 // A sulfonyl group on one carbon outside rings: two oxo atoms and, as its fourth arm, a hydroxy
 // oxygen (sulfo), an amine nitrogen with hydrocarbon bonds only (sulfamoyl) or the NH of an
 // unsubstituted hydrazide (hydrazinylsulfonyl). Answers that arm, or -1.
@@ -863,7 +872,8 @@ int SulfonylPrefixArm(const vrMolecule& mol, int s)
                    vrValence(mol, x) == 3) {
             const vrSet around = HeavyNeighbours(mol, x);
             for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-                if (y != s && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1) && SulfonohydrazideEnd(mol, s, x) < 0)
+                if (y != s && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1) && SulfonohydrazideEnd(mol, s, x) < 0 &&
+                    !IsRingNitrogenOnSulfamoylNH(mol, x, y))
                     return -1;
             arm = x;
         } else {
@@ -925,8 +935,9 @@ bool IsDisulfideSulfur(const vrMolecule& mol, int s)
     return arm(s, partner) && arm(partner, back) && back == s;
 }
 
-// An open-chain sulfoxide or sulfone sulfur between two carbons, or a sulfone between a carbon
-// and a ring nitrogen ("1-(methanesulfonyl)piperidine"): a sulfinyl or sulfonyl prefix.
+// An open-chain sulfoxide or sulfone sulfur between two carbons or between a carbon and a ring
+// nitrogen ("1-(methanesulfonyl)piperidine", "4-(benzenesulfinyl)morpholine"): a sulfinyl or
+// sulfonyl prefix.
 bool SulfinylOrSulfonylLink(const vrMolecule& mol, int s)
 {
     if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
@@ -946,7 +957,8 @@ bool SulfinylOrSulfonylLink(const vrMolecule& mol, int s)
             return false;
     }
     return heavy.Count() == vrNatch(mol, s) &&
-        ((carbons == 2 && (oxo == 1 || oxo == 2)) || (carbons == 1 && ringNitrogens == 1 && oxo == 2));
+        ((carbons == 2 && (oxo == 1 || oxo == 2)) || (carbons == 1 && ringNitrogens == 1 && (oxo == 1 || oxo == 2)) ||
+         (carbons == 0 && ringNitrogens == 2 && oxo == 2));
 }
 
 // Whether a carboxylic acid (free when freeOnly) or, otherwise, also one of its esters, halides
@@ -1283,6 +1295,40 @@ bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
         if (ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && vrValence(mol, a) == 4 &&
             !snatoms::IsChargedNitroAtom(mol, a))
             return true;
+    }
+    return false;
+}
+
+bool SNIsSulfonylOnAmidineImino(const vrMolecule& mol, int imino, int sulfur)
+{
+    if (ElementOf(mol, sulfur) != 16 || vrIsAtomInRing(mol, sulfur) || mol.GetAtom(sulfur)->GetCharge() != 0 ||
+        ElementOf(mol, imino) != 7 || vrIsAtomInRing(mol, imino) || Order(mol, imino, sulfur) != 1)
+        return false;
+    int carbons = 0, oxo = 0;
+    const vrSet heavy = HeavyNeighbours(mol, sulfur);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (x == imino)
+            continue;
+        if (ElementOf(mol, x) == 6 && Order(mol, sulfur, x) == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && Order(mol, sulfur, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else
+            return false;
+    }
+    if (heavy.Count() != vrNatch(mol, sulfur) || carbons != 1 || oxo != 2)
+        return false;
+    // The imino nitrogen's double bond goes to an open-chain carbon with one amine nitrogen more.
+    const vrSet around = HeavyNeighbours(mol, imino);
+    for (int c = around.NextMem(-1); c >= 0; c = around.NextMem(c)) {
+        if (c == sulfur || ElementOf(mol, c) != 6 || Order(mol, imino, c) != 2 || vrIsAtomInRing(mol, c))
+            continue;
+        int amino = 0;
+        const vrSet arms = HeavyNeighbours(mol, c);
+        for (int n = arms.NextMem(-1); n >= 0; n = arms.NextMem(n))
+            amino += n != imino && ElementOf(mol, n) == 7 && Order(mol, c, n) == 1 ? 1 : 0;
+        return amino == 1;
     }
     return false;
 }
@@ -2261,6 +2307,13 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 (heavy.Count() == 2 || (HydrogenCount(mol, a) == 1 && thiolIsPrefix));
             if (sulfanyl || SulfinylOrSulfonylLink(mol, a) || IsDisulfideSulfur(mol, a))
                 continue;
+            if (heavy.Count() == 4 && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (SNIsSulfonylOnAmidineImino(mol, x, a))
+                            return true;
+                    return false;
+                }())
+                continue;
             if (heavy.Count() == 2 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (SNIsSulfanylOnAmine(mol, x, a))
@@ -3003,6 +3056,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 16 && order == 1 && n > 1 &&
                (SulfinylOrSulfonylLink(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ||
+                SNIsSulfonylOnAmidineImino(m_parent->GetMolecule(), GetParentAttachmentAtoms().NextMem(-1),
+                                           GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ||
                 (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicHydrazide &&
                  SNSulfonylOnHydrazideOuterNitrogen(m_parent->GetMolecule(),
                                                     GetSubToMoleculeAtoms()[static_cast<size_t>(at)])))) {

@@ -825,8 +825,17 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
     bool lambdaRing = false;
     for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
         lambdaRing = lambdaRing || !GetLambdaDescriptor(h).empty();
-    if (lambdaRing && (hydrogen >= 0 || hydro.usable || GetMonocycleAddedHydrogenAtoms().Count() > 0))
+    // A partly hydrogenated ring of one heteroatom keeps its own name, the bonding number on that
+    // atom's locant after the hydro prefixes and indicated hydrogen
+    // ("2,3-dihydro-1lambda6-thiophen-3-yl", "3,6-dihydro-2H-1lambda6-thiopyran-3-yl").
+    const bool lambdaHydro =
+        lambdaRing && hydro.usable && hetero.Count() == 1 && GetMonocycleAddedHydrogenAtoms().Count() == 0;
+    if (lambdaRing && !lambdaHydro && (hydrogen >= 0 || hydro.usable || GetMonocycleAddedHydrogenAtoms().Count() > 0))
         ThrowSNException(1036);
+    if (lambdaHydro) {
+        const int h = hetero.NextMem(-1);
+        front += GetAtomLocant(h).Get() + GetLambdaDescriptor(h) + "-";
+    }
 
     if (n > 10) {
         // Replacement names: "1,4,7,10-tetraoxacyclododecane".
@@ -870,7 +879,7 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
     };
 
     std::string stem;
-    if (lambdaRing) {
+    if (lambdaRing && !lambdaHydro) {
         // No retained name cites a bonding number: the Hantzsch-Widman name below does.
     } else if (saturated && n == 6) {
         if (count == 1 && nitrogens == 1)

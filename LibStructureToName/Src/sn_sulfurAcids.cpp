@@ -775,6 +775,32 @@ std::string UnitSuffix(const vrMolecule& mol, const std::vector<SulfurGroup>& gr
 bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet taken,
                                std::string& name);
 
+// The sulfonamide `amide` with the N-prefix `word`, cited among the prefixes of its sulfonyl
+// half `kept` (its oxo atoms left out). Hydrocarbon halves only: their alcohol copy then names
+// and numbers as the amide does, so its prefixes are the amide's.
+bool CiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept, const std::string& amide,
+                            const std::string& word, std::string& name)
+{
+    for (int a = kept.NextMem(-1); a >= 0; a = kept.NextMem(a))
+        if (const int e = ElementOf(mol, a);
+            a != sulfur && e != 1 && e != 6 && !IsHalogen(e) && !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)))
+            return false;
+    const std::unique_ptr<vrMolecule> alcohol = SNChangedCopy(mol, kept, {{sulfur, 8}});
+    std::string tail;
+    {
+        const SNRetainedNamesOff off;
+        SNNamedObject plain(*alcohol, alcohol.get(), nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        tail = plain.GetNamePrefix();
+    }
+    try {
+        name = SNCiteWithNPrefixes(tail, amide, {{SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1)}});
+    } catch (const SNException&) {
+        return false;
+    }
+    return true;
+}
+
 // Two alike sulfonyl groups on one NH: the sulfonamide of one carries the other as its
 // N-prefix ("N-(methanesulfonyl)methanesulfonamide"); unlike ones would need the senior half
 // chosen first, and are left refused.
@@ -822,31 +848,59 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
         } catch (const SNException&) {
             return false;
         }
-        // Hydrocarbon halves only: their alcohol copy then names and numbers as the amide does,
-        // so its prefixes are the amide's.
-        const vrSet kept = halfA - oxos[0];
-        for (int a = kept.NextMem(-1); a >= 0; a = kept.NextMem(a))
-            if (const int e = ElementOf(mol, a); a != sulfurs[0] && e != 1 && e != 6 && !IsHalogen(e) &&
-                !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)))
-                return false;
         const std::string word = "(" + acid.substr(0, acid.size() - std::string("ic acid").size()) + "yl)";
-        const std::unique_ptr<vrMolecule> alcohol = SNChangedCopy(mol, kept, {{sulfurs[0], 8}});
-        std::string tail;
-        {
-            const SNRetainedNamesOff off;
-            SNNamedObject plain(*alcohol, alcohol.get(), nullptr);
-            plain.GetStructureName(false, nullptr, nullptr, nullptr);
-            tail = plain.GetNamePrefix();
-        }
-        try {
-            name = SNCiteWithNPrefixes(tail, amide, {{SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1)}});
-        } catch (const SNException&) {
-            return false;
-        }
-        return true;
+        return CiteSulfonamideNPrefix(mol, sulfurs[0], halfA - oxos[0], amide, word, name);
     }
     return false;
 }
+// A sulfonamide whose nitrogen is double bonded to an open-chain sulfilimine or sulfoximine
+// sulfur: that sulfur is its N-prefix ("4-chloro-N-(methyl(phenyl)-λ4-sulfanylidene)benzene-
+// sulfonamide"), the sulfonyl half named as the amide of the copy without it. False where the
+// molecule is not of that form.
+bool NameSulfonylSulfanylideneAmide(const vrMolecule& mol, std::string& name)
+{
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+            HydrogenCount(mol, n) != 0 || HeavyNeighbourCount(mol, n) != 2)
+            continue;
+        int sulfonyl = -1, ylidene = -1;
+        vrSet oxo;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int s = vrAatch(mol, n, k);
+            vrSet found;
+            if (SNBondOrder(mol, vrBatch(mol, n, k)) == 1 && IsSulfonylOnNitrogen(mol, s, n, found)) {
+                sulfonyl = s;
+                oxo = found;
+            } else if (ElementOf(mol, s) == 16) {
+                ylidene = s;
+            }
+        }
+        vrSet group;
+        std::string word;
+        if (sulfonyl < 0 || ylidene < 0 || !SNSulfanylideneOnNitrogenWord(mol, ylidene, n, group, word))
+            continue;
+        if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+            vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+            return false;
+        vrSet kept;
+        kept.FillRange(0, mol.GetNA() - 1);
+        kept -= group;
+        std::string amide;
+        try {
+            if (!SNNameSulfurAcid(*SNChangedCopy(mol, kept), amide) || !EndsWith(amide, "sulfonamide") ||
+                EndsWith(amide, "disulfonamide") || EndsWith(amide, "trisulfonamide"))
+                return false;
+        } catch (const SNException&) {
+            return false;
+        }
+        vrSet stop;
+        stop.SetMem(n);
+        return CiteSulfonamideNPrefix(mol, sulfonyl, vrPath_AA(mol, sulfonyl, stop) - oxo, amide, "(" + word + ")",
+                                      name);
+    }
+    return false;
+}
+
 // A sulfonohydrazide whose outer nitrogen holds carbon groups or an ylidene, the only sulfur
 // group: named from the sulfonamide copy with those groups on its nitrogen, which chooses and
 // numbers the parent as the hydrazide would ("N'-cyclohexylidenebenzenesulfonohydrazide"). False
@@ -1128,7 +1182,8 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     // The roads of sulfur groups on no carbon, or of several, need a sulfur at all.
     if (!found)
         return sulfur &&
-            (NameDisulfonylAmine(mol, name) || NameSulfonohydrazideWithNPrimeGroups(mol, name) ||
+            (NameDisulfonylAmine(mol, name) || NameSulfonylSulfanylideneAmide(mol, name) ||
+             SNNameSulfanone(mol, name) || NameSulfonohydrazideWithNPrimeGroups(mol, name) ||
              NamePolyolHydrogenSulfates(mol, name));
     // A free phosphonic or arsonic acid outranks sulfonamides, which are then its prefixes.
     if (groups.empty() || (groups[0].amide && SNHasFreePhosphorusOrArsenicAcid(mol)))

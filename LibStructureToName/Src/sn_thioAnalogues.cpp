@@ -1015,6 +1015,8 @@ bool IsHeteroatomGroupOnAmidineImino(const vrMolecule& mol, int imino, int y)
         return false;
     if (ElementOf(mol, y) == 7)
         return vrIsAtomInRing(mol, y) && vrValence(mol, y) == 3 && vrNatch(mol, y) == 3;
+    if (SNIsSulfonylOnAmidineImino(mol, imino, y))
+        return true;
     if (ElementOf(mol, y) != 8 || vrIsAtomInRing(mol, y))
         return false;
     for (int k = 0; k < vrNatch(mol, y); ++k)
@@ -1180,7 +1182,9 @@ bool NameNGroupedAmidine(const vrMolecule& mol, int carbon, int imino, int amino
         const std::string groupName = group ? group->GetStructureName() : std::string();
         if (groupName.empty() || groupName[0] == '%')
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
-        const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos;
+        // An acyl group of a sulfonic acid is enclosed as on other nitrogens ("N'-(benzenesulfonyl)").
+        const bool enclose =
+            groupName.find_first_of("0123456789-(),[]' ") != std::string::npos || EndsWith(groupName, "sulfonyl");
         auto& count = counts[{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];
         ++(n == imino ? count.second : count.first);
     }

@@ -204,8 +204,9 @@ namespace {
 
 // The prefixes of a centre without letter locants, in alphanumerical order, alike ones multiplied;
 // a compound prefix and every lone prefix after the first are enclosed so that none runs into the
-// next ("bis(aziridin-1-yl)(morpholino)", "phenyl(piperidin-1-yl)").
-std::string CitePhosphorusRingPrefixes(const std::vector<LetterPrefix>& prefixes)
+// next ("bis(aziridin-1-yl)(morpholino)", "phenyl(piperidin-1-yl)"); with encloseMultiplied a
+// multiplied simple prefix after the first is enclosed too ("imino(dimethyl)").
+std::string CitePhosphorusRingPrefixes(const std::vector<LetterPrefix>& prefixes, bool encloseMultiplied = false)
 {
     std::map<std::pair<std::string, std::string>, std::pair<int, bool>> sorted;
     for (const LetterPrefix& prefix : prefixes) {
@@ -217,7 +218,9 @@ std::string CitePhosphorusRingPrefixes(const std::vector<LetterPrefix>& prefixes
     for (const auto& [key, entry] : sorted) {
         const auto& [count, enclose] = entry;
         const std::string& word = key.second;
-        if (count > 1)
+        if (count > 1 && !enclose && encloseMultiplied && !text.empty())
+            text += "(" + GetMultiplicityPrefix(count, false) + word + ")";
+        else if (count > 1)
             text += enclose ? GetKisMultiplicityPrefix(count) + EnclosedPhosphorusWord(word)
                             : GetMultiplicityPrefix(count, false) + word;
         else
@@ -461,5 +464,109 @@ bool SNNameIodanylRadical(const vrMolecule& prepared, std::string& name)
     std::string lambda;
     GetLambda(3, lambda);
     name = CitePhosphorusRingPrefixes(prefixes) + "-" + lambda + "-iodanyl";
+    return true;
+}
+
+bool SNSulfanylideneOnNitrogenWord(const vrMolecule& mol, int sulfur, int nitrogen, vrSet& group, std::string& word)
+{
+    if (ElementOf(mol, sulfur) != 16 || ChargeOf(mol, sulfur) != 0 || HydrogenCount(mol, sulfur) != 0 ||
+        vrIsAtomInRing(mol, sulfur) || mol.GetAtom(sulfur)->GetMassNumber() != 0 ||
+        SNBondOrder(mol, SNFindBond(mol, sulfur, nitrogen)) != 2)
+        return false;
+    vrSet centre;
+    centre.SetMem(sulfur);
+    group = centre;
+    std::vector<int> carbons;
+    int oxo = 0;
+    for (int k = 0; k < vrNatch(mol, sulfur); ++k) {
+        const int x = vrAatch(mol, sulfur, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, sulfur, k));
+        if (x == nitrogen || ElementOf(mol, x) == 1)
+            continue;
+        if (ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 && ChargeOf(mol, x) == 0 &&
+            oxo == 0) {
+            ++oxo;
+            group.SetMem(x);
+            continue;
+        }
+        if (ElementOf(mol, x) != 6 || order != 1)
+            return false;
+        const vrSet arm = vrPath_AA(mol, x, centre);
+        if (arm.Intersects(group) || arm.IsMem(nitrogen) || !IsHydrocarbonLikeGroup(mol, arm))
+            return false;
+        group += arm;
+        carbons.push_back(x);
+    }
+    if (carbons.size() != 2 || vrValence(mol, sulfur) != (oxo ? 6 : 4))
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<LetterPrefix> prefixes;
+    for (int c : carbons) {
+        bool enclose = false;
+        const std::string text = PhosphorusGroupName(root, mol, c, centre, sulfur, enclose);
+        prefixes.push_back({"", text, enclose});
+    }
+    if (oxo)
+        prefixes.push_back({"", "oxo", false});
+    std::string lambda;
+    GetLambda(oxo ? 6 : 4, lambda);
+    word = CitePhosphorusRingPrefixes(prefixes, true) + "-" + lambda + "-sulfanylidene";
+    return true;
+}
+
+bool SNNameSulfanone(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    int sulfur = -1;
+    for (int a = 0; a < mol.GetNA() && sulfur < 0; ++a)
+        if (ElementOf(mol, a) == 16 && vrNatch(mol, a) == 4 && !vrIsAtomInRing(mol, a))
+            sulfur = a;
+    if (sulfur < 0 || ChargeOf(mol, sulfur) != 0 || mol.GetAtom(sulfur)->GetMassNumber() != 0 ||
+        vrValence(mol, sulfur) != 6)
+        return false;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet centre;
+    centre.SetMem(sulfur);
+    vrSet covered = centre;
+    std::vector<int> carbons;
+    int oxo = 0, imino = 0;
+    for (int k = 0; k < vrNatch(mol, sulfur); ++k) {
+        const int x = vrAatch(mol, sulfur, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, sulfur, k));
+        const bool lone = HeavyNeighbourCount(mol, x) == 1 && ChargeOf(mol, x) == 0 &&
+            mol.GetAtom(x)->GetMassNumber() == 0 && order == 2;
+        if (ElementOf(mol, x) == 8 && lone && oxo == 0) {
+            ++oxo;
+        } else if (ElementOf(mol, x) == 7 && lone && HydrogenCount(mol, x) == 1 && imino == 0) {
+            ++imino;
+        } else if (ElementOf(mol, x) == 6 && order == 1) {
+            const vrSet arm = vrPath_AA(mol, x, centre);
+            if (arm.Intersects(covered) || !IsHydrocarbonLikeGroup(mol, arm))
+                return false;
+            covered += arm;
+            carbons.push_back(x);
+            continue;
+        } else {
+            return false;
+        }
+        covered.SetMem(x);
+    }
+    if (oxo != 1 || imino != 1 || carbons.size() != 2)
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!covered.IsMem(a) && ElementOf(mol, a) != 1)
+            return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<LetterPrefix> prefixes{{"", "imino", false}};
+    for (int c : carbons) {
+        bool enclose = false;
+        const std::string text = PhosphorusGroupName(root, mol, c, centre, sulfur, enclose);
+        prefixes.push_back({"", text, enclose});
+    }
+    std::string lambda;
+    GetLambda(6, lambda);
+    name = CitePhosphorusRingPrefixes(prefixes, true) + "-" + lambda + "-sulfanone";
     return true;
 }

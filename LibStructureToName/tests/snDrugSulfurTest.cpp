@@ -96,8 +96,8 @@ TEST_F(SNDrugSulfurTest, SulfonylPrefixesHoldingARingNitrogen)
     EXPECT_EQ(Name("S(=O)(=O)(N2CCc1c(cccc1)C2)c4c3nsnc3ccc4").rfind("%Failure%", 0), 0u);
 }
 
-// An ylidene on the sulfonamide's nitrogen takes its N-locant; an amidine's carbon there is
-// another class and stays refused.
+// An ylidene on the sulfonamide's nitrogen takes its N-locant; an amidine's carbon there makes
+// another class, which outranks the sulfonamide.
 TEST_F(SNDrugSulfurTest, YlidenesOnTheSulfonamideNitrogen)
 {
     const snkit::NameCase cases[] = {
@@ -107,7 +107,8 @@ TEST_F(SNDrugSulfurTest, YlidenesOnTheSulfonamideNitrogen)
         {"c1ccccc1C=NS(=O)(=O)c1ccc(C)cc1", "<i>N</i>-benzylidene-4-methylbenzene-1-sulfonamide"},
     };
     ExpectNamesReadBack(cases);
-    EXPECT_EQ(Name("S(=O)(=O)(N=CN(C)C)c1c(c(c(c(c1C)C)C)C)C").rfind("%Failure%", 0), 0u);
+    EXPECT_EQ(Name("S(=O)(=O)(N=CN(C)C)c1c(c(c(c(c1C)C)C)C)C"),
+              "<i>N</i>,<i>N</i>-dimethyl-<i>N</i>'-(pentamethylbenzene-1-sulfonyl)methanimidamide");
 }
 
 // An ether oxygen on the sulfonamide's nitrogen is an alkoxy N-group.
@@ -173,6 +174,127 @@ TEST_F(SNDrugSulfurTest, SulfuricDiamidesWithJuniorGroupsOnTheirNitrogens)
     };
     ExpectNamesReadBack(cases);
     EXPECT_EQ(Name("CN(C)S(=O)(=O)NC(=O)C").rfind("%Failure%", 0), 0u);
+}
+
+// A sulfilimine or sulfoximine sulfur double bonded to a sulfonamide's nitrogen is its N-prefix,
+// two carbon groups and the oxo group of the sulfoximine before "sulfanylidene" with the
+// sulfur's bonding number; a sulfoximine of its own is the oxo sulfane. A sulfur with any other
+// group on it, or a sulfonyl half whose groups its alcohol copy would not number alike, stays
+// refused.
+TEST_F(SNDrugSulfurTest, SulfanylideneGroupsOnASulfonamideNitrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"CS(=NS(=O)(=O)c1ccccc1)c1ccccc1",
+         "<i>N</i>-(methyl(phenyl)-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)benzenesulfonamide"},
+        {"Clc1ccc(cc1)S(=O)(=O)N=S(C)c2ccccc2",
+         "4-chloro-<i>N</i>-(methyl(phenyl)-<font "
+         "face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)benzene-1-sulfonamide"},
+        {"S(=NS(=O)(=O)c1ccc(cc1)C)(=O)(C)C",
+         "<i>N</i>-(dimethyl(oxo)-<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-sulfanylidene)-4-methylbenzene-1-sulfonamide"},
+        {"Clc1ccc(cc1)S(=NS(=O)(=O)c2c(noc2C)C)(=O)C",
+         "<i>N</i>-((4-chlorophenyl)(methyl)(oxo)-<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-sulfanylidene)-3,5-dimethylisoxazole-4-sulfonamide"},
+        // A sulfoximine of its own, its NH an imino prefix of the oxo sulfane.
+        {"Clc1ccc(cc1)S(=N)(=O)c2sccc2",
+         "(4-chlorophenyl)(imino)(thiophen-2-yl)-<font face=\"Symbol\">l</font><sup>6</sup>-sulfanone"},
+        {"CS(=N)(=O)C", "imino(dimethyl)-<font face=\"Symbol\">l</font><sup>6</sup>-sulfanone"},
+        // The ylide drawing is the same molecule.
+        {"C[S+](C)[N-]S(=O)(=O)c1ccccc1",
+         "<i>N</i>-(dimethyl-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)benzenesulfonamide"},
+    };
+    // The markup of the bonding number is no text the reader takes; the reader's own test reads
+    // these names written plain.
+    Expect(cases);
+    for (const char* refused :
+         {"CS(=NS(=O)(=O)c1ccccc1)N(C)C", "CS(=NS(=O)(=O)c1ccccc1)(=O)CCO", "CS(=NS(=O)(=O)c1ccccc1)(=NC)C",
+          "S(=NS(=O)(=O)c1cc2c(cc1)N(CC2)C(=O)C)(=O)(C)c3ccc(cc3)C", "OCCS(=N)(=O)c1ccccc1"})
+        EXPECT_EQ(Name(refused).rfind("%Failure%", 0), 0u) << refused;
+}
+
+// A ring nitrogen on the NH of a sulfamoyl group beside a senior group: the ring's yl group before
+// "sulfamoyl", as an open-chain nitrogen's groups are; a second group on that NH stays refused.
+TEST_F(SNDrugSulfurTest, RingNitrogensOnTheNitrogenOfASulfamoylPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"S(=O)(=O)(NN1CCOCC1)c2c(cccc2)C(=O)OC", "methyl 2-(morpholinosulfamoyl)benzoate"},
+        {"S(=O)(=O)(NN1CCN(CC1)C)c2ccc(cc2)NC(=O)C", "<i>N</i>-(4-((4-methylpiperazin-1-yl)sulfamoyl)phenyl)acetamide"},
+        {"COC(=O)c1ccccc1S(=O)(=O)Nn1cnnc1", "methyl 2-((4<i>H</i>-1,2,4-triazol-4-yl)sulfamoyl)benzoate"},
+        {"OC(=O)c1ccc(cc1)S(=O)(=O)NN1CCOCC1", "4-(morpholinosulfamoyl)benzoic acid"},
+        {"CCOC(=O)CCS(=O)(=O)NN1CCOCC1", "ethyl 3-(morpholinosulfamoyl)propanoate"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("COC(=O)c1ccccc1S(=O)(=O)N(C)N1CCOCC1").rfind("%Failure%", 0), 0u);
+}
+
+// A sulfonyl group on an amidine's imino nitrogen: the amidine, of a carbon acid, outranks the
+// sulfonamide, and the sulfonyl group is its N'-prefix, enclosed as an acyl group on any nitrogen.
+TEST_F(SNDrugSulfurTest, SulfonylGroupsOnAnAmidinesIminoNitrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"CN(C)C=NS(=O)(=O)c1ccccc1", "<i>N</i>'-(benzenesulfonyl)-<i>N</i>,<i>N</i>-dimethylmethanimidamide"},
+        {"CN(C)C=NS(=O)(=O)C", "<i>N</i>'-(methanesulfonyl)-<i>N</i>,<i>N</i>-dimethylmethanimidamide"},
+        {"CN(C)C(C)=NS(=O)(=O)c1ccc(C)cc1",
+         "<i>N</i>,<i>N</i>-dimethyl-<i>N</i>'-(4-methylbenzene-1-sulfonyl)ethanimidamide"},
+        {"S(=O)(=O)(N=C(N(CCC#N)CCC#N)c1ccccc1)c2ccccc2",
+         "<i>N</i>'-(benzenesulfonyl)-<i>N</i>,<i>N</i>-bis(2-cyanoethyl)benzenecarboximidamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A partly hydrogenated ring sulfone or sulfoxide of one heteroatom as a substituent keeps the
+// ring's own name, its hydro prefixes and indicated hydrogen before the sulfur's bonding number;
+// with a second ring heteroatom it stays refused.
+TEST_F(SNDrugSulfurTest, HydroPrefixesOnRingSulfonesAsSubstituents)
+{
+    const snkit::NameCase cases[] = {
+        {"S1(=O)(=O)CC(C=C1)NC(=O)OCC",
+         "ethyl (1,1-dioxo-2,3-dihydro-1<font face=\"Symbol\">l</font><sup>6</sup>-thiophen-3-yl)carbamate"},
+        {"S1(=O)(=O)CCC(=C1)Nc2ccc(cc2)C(=O)OCC",
+         "ethyl 4-((1,1-dioxo-4,5-dihydro-1<font face=\"Symbol\">l</font><sup>6</sup>-thiophen-3-yl)amino)benzoate"},
+        {"CC(=O)NC1=CCS(=O)(=O)C1",
+         "<i>N</i>-(1,1-dioxo-2,5-dihydro-1<font face=\"Symbol\">l</font><sup>6</sup>-thiophen-3-yl)acetamide"},
+        {"CC(=O)NC1CS(=O)(=O)C=C1C",
+         "<i>N</i>-(4-methyl-1,1-dioxo-2,3-dihydro-1<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-thiophen-3-yl)acetamide"},
+        {"CC(=O)NC1CS(=O)(=O)CC=C1",
+         "<i>N</i>-(1,1-dioxo-3,6-dihydro-2<i>H</i>-1<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-thiopyran-3-yl)acetamide"},
+        {"CC(=O)NC1CCS(=O)C=C1",
+         "<i>N</i>-(1-oxo-3,4-dihydro-2<i>H</i>-1<font face=\"Symbol\">l</font><sup>4</sup>-thiopyran-4-yl)acetamide"},
+        // As the parent the ring keeps its oxide names.
+        {"O=S1(=O)C=CCC1", "2,3-dihydrothiophene 1,1-dioxide"},
+    };
+    // The markup of the bonding number is no text the reader takes; the naming runs read these
+    // names back written plain.
+    Expect(cases);
+    EXPECT_EQ(Name("CC(=O)NC1CN=CS1(=O)=O").rfind("%Failure%", 0), 0u);
+}
+
+// A sulfinyl group between a carbon and a ring nitrogen is the ring's sulfinyl prefix, as a
+// sulfonyl group is, its sulfur's descriptor cited in front.
+TEST_F(SNDrugSulfurTest, SulfinylGroupsOnRingNitrogens)
+{
+    const snkit::NameCase cases[] = {
+        {"S(=O)(N1CCOCC1)c1ccccc1", "4-(benzenesulfinyl)morpholine"},
+        {"O=S(N1CCCCC1)CC", "1-(ethanesulfinyl)piperidine"},
+        {"O=[S@](N1CCOCC1)c1ccccc1", "(<i>S</i>)-4-(benzenesulfinyl)morpholine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A sulfonyl group between two ring nitrogens: the senior ring is the parent, the other ring's yl
+// group before "sulfonyl" its prefix.
+TEST_F(SNDrugSulfurTest, SulfonylGroupsBetweenTwoRingNitrogens)
+{
+    const snkit::NameCase cases[] = {
+        {"S(=O)(=O)(n1cncc1)N2CCOCC2", "4-((1<i>H</i>-imidazol-1-yl)sulfonyl)morpholine"},
+        {"S(=O)(=O)(N1CCCC1)N2CCOCC2", "4-((pyrrolidin-1-yl)sulfonyl)morpholine"},
+        {"S(=O)(=O)(N1CCCC1)N2CCN(C)CC2", "1-methyl-4-((pyrrolidin-1-yl)sulfonyl)piperazine"},
+        // Alike rings stay one multiplied name.
+        {"S(=O)(=O)(N1CCCC1)N1CCCC1", "1,1'-sulfonyldipyrrolidine"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

@@ -527,6 +527,26 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A protonated amine nitrogen's drawn parity is no centre the name cites.
         {"protonatedamine.smi", "C[N@H+]1CC[C@H](c2c(O)cc(O)c3c(=O)cc(-c4ccccc4Cl)oc23)[C@H](O)C1",
          "(3S,4R)-4-(2-(2-chlorophenyl)-5,7-dihydroxy-4-oxo-4H-chromen-8-yl)-3-hydroxy-1-methylpiperidin-1-ium"},
+
+        // A sulfoximine sulfur on a sulfonamide's nitrogen: its N-prefix, with the sulfur's
+        // bonding number.
+        {"sulfoximinesulfonamide.smi", "S(=NS(=O)(=O)c1ccc(cc1)C)(=O)(C)C",
+         "N-(dimethyl(oxo)-l6-sulfanylidene)-4-methylbenzene-1-sulfonamide"},
+        // A ring nitrogen on a sulfamoyl prefix's nitrogen beside a senior ester.
+        {"morpholinosulfamoyl.smi", "S(=O)(=O)(NN1CCOCC1)c2c(cccc2)C(=O)OC", "methyl 2-(morpholinosulfamoyl)benzoate"},
+        // A sulfonyl group on an amidine's imino nitrogen: the amidine's N'-prefix, its C=N as laid
+        // out.
+        {"sulfonylamidine.smi", "CN(C)C=NS(=O)(=O)c1ccccc1", "(E)-N'-(benzenesulfonyl)-N,N-dimethylmethanimidamide"},
+        // A partly hydrogenated ring sulfone as a substituent: hydro prefixes before the bonding
+        // number.
+        {"dihydrothiophenedioxide.smi", "S1(=O)(=O)CC(C=C1)NC(=O)OCC",
+         "ethyl (1,1-dioxo-2,3-dihydro-1l6-thiophen-3-yl)carbamate"},
+        // A sulfoximine of its own: the oxo sulfane with its bonding number.
+        {"sulfoximine.smi", "CS(=N)(=O)C", "imino(dimethyl)-l6-sulfanone"},
+        // A sulfinyl group on a ring nitrogen: the ring's sulfinyl prefix.
+        {"sulfinylpiperidine.smi", "O=S(N1CCCCC1)CC", "1-(ethanesulfinyl)piperidine"},
+        // A sulfonyl group between two ring nitrogens: the senior ring is the parent.
+        {"sulfonyldiring.smi", "S(=O)(=O)(n1cncc1)N2CCOCC2", "4-((1H-imidazol-1-yl)sulfonyl)morpholine"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
