@@ -1907,9 +1907,13 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                         ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6;
                 if (charge != 0 || mol.GetAtom(x)->GetCharge() != 0 || !IsParentHeteroatom(mol, x))
                     return false;
+                // On a ring nitrogen an ether names the carbon side as the ring's alkoxy prefix
+                // ("1-(benzyloxy)pyridin-2(1H)-one"), as a hydroxy group is named there.
                 if (ex == 7)
-                    return heavy.Count() == 1 && HydrogenCount(mol, a) == 1 && vrIsAtomInRing(mol, x) &&
-                        vrValence(mol, x) == 3 && vrNatch(mol, x) == 3;
+                    return ((heavy.Count() == 1 && HydrogenCount(mol, a) == 1) ||
+                            (heavy.Count() == 2 && vrValence(mol, a) == 2 &&
+                             ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6)) &&
+                        vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3 && vrNatch(mol, x) == 3;
                 if (ex == 33)
                     return heavy.Count() == 1 && Order(mol, a, x) == 2 && !vrIsAtomInRing(mol, x) &&
                         vrValence(mol, x) == 3;

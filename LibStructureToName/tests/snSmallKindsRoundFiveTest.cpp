@@ -1,0 +1,26 @@
+// Small kinds of structures the namer refused: an alkoxy group on a ring nitrogen.
+
+#include "snTestKit.h"
+
+namespace {
+
+using SNSmallKindsRoundFiveTest = snkit::AssembledNames;
+
+TEST_F(SNSmallKindsRoundFiveTest, AnEtherOnARingNitrogenIsTheRingsAlkoxyPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"N1(C=CC=CC1=O)OCc2ccccc2", "1-(benzyloxy)pyridin-2(1<i>H</i>)-one"},
+        {"CON1C(=O)c2ccccc2C1=O", "2-methoxyisoindoline-1,3-dione"},
+        {"N2(c1c(cccc1)C(=O)N(C2=O)OCC=C)OCC=C", "1,3-bis((prop-2-en-1-yl)oxy)quinazoline-2,4(1<i>H</i>,3<i>H</i>)-dione"},
+        {"Clc1ccc(cc1)COn2nnc3c2cccc3", "1-((4-chlorobenzyl)oxy)-1<i>H</i>-benzo[<i>d</i>][1,2,3]triazole"},
+        // The hydroxy group keeps its own road.
+        {"ON1C(=O)c2ccccc2C1=O", "2-hydroxyisoindoline-1,3-dione"},
+    };
+    ExpectNamesReadBack(cases);
+    // An ether between a ring nitrogen and another heteroatom, or an alkoxy group on an open-chain
+    // nitrogen beside a ring, is not this prefix.
+    for (const char* smiles : {"CN(OC)c1ccccc1", "C1CCN(CC1)OS(=O)(=O)C"})
+        EXPECT_EQ(Name(smiles).find("oxy)piperidine"), std::string::npos) << smiles << " as " << Name(smiles);
+}
+
+}  // namespace
