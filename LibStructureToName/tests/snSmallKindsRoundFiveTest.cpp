@@ -1,4 +1,5 @@
-// Small kinds of structures the namer refused: an alkoxy group on a ring nitrogen.
+// Small kinds of structures the namer refused: an alkoxy group on a ring nitrogen and phosphorus
+// centres with unlike carbon groups.
 
 #include "snTestKit.h"
 
@@ -11,7 +12,8 @@ TEST_F(SNSmallKindsRoundFiveTest, AnEtherOnARingNitrogenIsTheRingsAlkoxyPrefix)
     const snkit::NameCase cases[] = {
         {"N1(C=CC=CC1=O)OCc2ccccc2", "1-(benzyloxy)pyridin-2(1<i>H</i>)-one"},
         {"CON1C(=O)c2ccccc2C1=O", "2-methoxyisoindoline-1,3-dione"},
-        {"N2(c1c(cccc1)C(=O)N(C2=O)OCC=C)OCC=C", "1,3-bis((prop-2-en-1-yl)oxy)quinazoline-2,4(1<i>H</i>,3<i>H</i>)-dione"},
+        {"N2(c1c(cccc1)C(=O)N(C2=O)OCC=C)OCC=C",
+         "1,3-bis((prop-2-en-1-yl)oxy)quinazoline-2,4(1<i>H</i>,3<i>H</i>)-dione"},
         {"Clc1ccc(cc1)COn2nnc3c2cccc3", "1-((4-chlorobenzyl)oxy)-1<i>H</i>-benzo[<i>d</i>][1,2,3]triazole"},
         // The hydroxy group keeps its own road.
         {"ON1C(=O)c2ccccc2C1=O", "2-hydroxyisoindoline-1,3-dione"},
@@ -21,6 +23,21 @@ TEST_F(SNSmallKindsRoundFiveTest, AnEtherOnARingNitrogenIsTheRingsAlkoxyPrefix)
     // nitrogen beside a ring, is not this prefix.
     for (const char* smiles : {"CN(OC)c1ccccc1", "C1CCN(CC1)OS(=O)(=O)C"})
         EXPECT_EQ(Name(smiles).find("oxy)piperidine"), std::string::npos) << smiles << " as " << Name(smiles);
+}
+
+TEST_F(SNSmallKindsRoundFiveTest, UnlikeCarbonGroupsOnPhosphorusAreCitedInAlphanumericalOrder)
+{
+    const snkit::NameCase cases[] = {
+        {"CCOP(=O)(C)CN1CCOCC1", "ethyl methyl(morpholinomethyl)phosphinate"},
+        {"CCP(=O)(O)C", "ethyl(methyl)phosphinic acid"},
+        {"OP(=O)(CN1CCOCC1)CCc1ccccn1", "(morpholinomethyl)[2-(pyridin-2-yl)ethyl]phosphinic acid"},
+        {"CCOP(=O)(c1ccccc1)C(O)c1ccc(F)cc1", "ethyl [(4-fluorophenyl)(hydroxy)methyl](phenyl)phosphinate"},
+        {"O=P(C)(c1ccccc1)c1ccccc1", "methyldiphenylphosphane oxide"},
+        {"O=P(CC)(C)c1ccccc1", "ethyl(methyl)(phenyl)phosphane oxide"},
+        // Alike groups keep one multiplier.
+        {"OP(=O)(c1ccccc1)c1ccccc1", "diphenylphosphinic acid"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

@@ -519,6 +519,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"methanooxymethano.smi", "C1CCC23COCC2(C1)CCCC3", "octahydro-4a,8a-(methanooxymethano)naphthalene"},
         // An alkoxy group on a ring nitrogen.
         {"ringnalkoxy.smi", "N1(C=CC=CC1=O)OCc2ccccc2", "1-(benzyloxy)pyridin-2(1H)-one"},
+        // Unlike carbon groups on a phosphinate's phosphorus.
+        {"unlikephosphinate.smi", "P(=O)(OCC)(CN1CCOCC1)C", "ethyl methyl(morpholinomethyl)phosphinate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
