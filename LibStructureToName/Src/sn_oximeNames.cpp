@@ -350,10 +350,11 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
     const bool oxoPrefixes = oneWord != systematic && oneWord.find(' ') == std::string::npos &&
         assembled.find(' ') != std::string::npos && assembled.size() > 5 &&
         assembled.compare(assembled.size() - 5, 5, "oxide") == 0;
-    // The copy named by another road (an ester, amide or salt) has a senior group the direct
+    // The copy named by another road (an ester, amide, sulfonamide or salt) has a senior group the direct
     // naming above does not see: the oximes are prefixes there.
     if (assembled != systematic && !oxoPrefixes) {
-        if (HasAcidDerivativeCarbon(prepared) || HasHydrazoneUnit(prepared))
+        if (HasAcidDerivativeCarbon(prepared) || HasHydrazoneUnit(prepared) ||
+            !SNSulfonamideSulfurs(prepared).IsEmpty())
             return false;
         ThrowSNUnsupported(kUnsupportedOxime);
     }

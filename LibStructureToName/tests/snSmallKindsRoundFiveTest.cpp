@@ -1,5 +1,5 @@
-// Small kinds of structures the namer refused: an alkoxy group on a ring nitrogen and phosphorus
-// centres with unlike carbon groups.
+// Small kinds of structures the namer refused: an alkoxy group on a ring nitrogen, phosphorus
+// centres with unlike carbon groups, and an oxime beside a senior sulfonamide.
 
 #include "snTestKit.h"
 
@@ -38,6 +38,18 @@ TEST_F(SNSmallKindsRoundFiveTest, UnlikeCarbonGroupsOnPhosphorusAreCitedInAlphan
         {"OP(=O)(c1ccccc1)c1ccccc1", "diphenylphosphinic acid"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSmallKindsRoundFiveTest, AnOximeBesideASeniorSulfonamideIsAHydroxyiminoPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"S(=O)(=O)(N(C)c1ccccc1)c2c(cccc2)C=NO",
+         "2-((hydroxyimino)methyl)-<i>N</i>-methyl-<i>N</i>-phenylbenzene-1-sulfonamide"},
+        {"CC(=NO)c1ccc(cc1)S(N)(=O)=O", "4-(1-(hydroxyimino)ethyl)benzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Alone the oxime is still named by its carbonyl compound.
+    EXPECT_EQ(Name("CC(=NO)c1ccccc1"), "1-phenylethan-1-one oxime");
 }
 
 }  // namespace

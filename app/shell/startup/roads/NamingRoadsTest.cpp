@@ -521,6 +521,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"ringnalkoxy.smi", "N1(C=CC=CC1=O)OCc2ccccc2", "1-(benzyloxy)pyridin-2(1H)-one"},
         // Unlike carbon groups on a phosphinate's phosphorus.
         {"unlikephosphinate.smi", "P(=O)(OCC)(CN1CCOCC1)C", "ethyl methyl(morpholinomethyl)phosphinate"},
+        // An oxime beside a senior sulfonamide, its C=N as laid out.
+        {"oximesulfonamide.smi", "S(=O)(=O)(N(C)c1ccccc1)c2c(cccc2)C=NO",
+         "(E)-2-((hydroxyimino)methyl)-N-methyl-N-phenylbenzene-1-sulfonamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
