@@ -1,5 +1,6 @@
 // Small kinds of structures the namer refused: an alkoxy group on a ring nitrogen, phosphorus
-// centres with unlike carbon groups, and an oxime beside a senior sulfonamide.
+// centres with unlike carbon groups, an oxime beside a senior sulfonamide, and alike heterocyclic
+// units on a linking group that holds a benzene ring.
 
 #include "snTestKit.h"
 
@@ -50,6 +51,21 @@ TEST_F(SNSmallKindsRoundFiveTest, AnOximeBesideASeniorSulfonamideIsAHydroxyimino
     ExpectNamesReadBack(cases);
     // Alone the oxime is still named by its carbonyl compound.
     EXPECT_EQ(Name("CC(=NO)c1ccccc1"), "1-phenylethan-1-one oxime");
+}
+
+TEST_F(SNSmallKindsRoundFiveTest, AlikeHeterocyclesOnALinkWithABenzeneRingAreMultiplied)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C1CCCN1C(c1ccccc1)N1CCCC1=O", "1,1'-(phenylmethylene)di(pyrrolidin-2-one)"},
+        {"c1ccccc1C(N1CCCC1)N1CCCC1", "1,1'-(phenylmethylene)dipyrrolidine"},
+        {"c1ccncc1C(c1ccccc1)c1cccnc1", "3,3'-(phenylmethylene)dipyridine"},
+        {"Clc1ccc(cc1)C(N1CCOCC1)N1CCOCC1", "4,4'-((4-chlorophenyl)methylene)dimorpholine"},
+    };
+    ExpectNamesReadBack(cases);
+    // Alike carbocycles below the benzene ring, and a lone heterocycle beside alike benzene rings,
+    // leave the senior ring the parent.
+    EXPECT_EQ(Name("C1CCCCC1C(c1ccccc1)C1CCCCC1"), "(dicyclohexylmethyl)benzene");
+    EXPECT_EQ(Name("O=C1CCCN1C(c1ccccc1)c1ccccc1"), "1-benzhydrylpyrrolidin-2-one");
 }
 
 }  // namespace

@@ -524,6 +524,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An oxime beside a senior sulfonamide, its C=N as laid out.
         {"oximesulfonamide.smi", "S(=O)(=O)(N(C)c1ccccc1)c2c(cccc2)C=NO",
          "(E)-2-((hydroxyimino)methyl)-N-methyl-N-phenylbenzene-1-sulfonamide"},
+        // Alike heterocycles on a linking group that holds a benzene ring.
+        {"phenylmethylenedilactam.smi", "N1(CCCC1=O)C(N2CCCC2=O)c3ccccc3",
+         "1,1'-(phenylmethylene)di(pyrrolidin-2-one)"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
