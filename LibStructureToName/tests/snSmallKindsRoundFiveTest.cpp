@@ -1,4 +1,4 @@
-// Small kinds of structures the namer refused: an alkoxy group on a ring nitrogen, phosphorus
+// Small kinds of structures the namer refused: an ether oxygen on a ring nitrogen, phosphorus
 // centres with unlike carbon groups, an oxime beside a senior sulfonamide, and alike heterocyclic
 // units on a linking group that holds a benzene ring.
 
@@ -24,6 +24,18 @@ TEST_F(SNSmallKindsRoundFiveTest, AnEtherOnARingNitrogenIsTheRingsAlkoxyPrefix)
     // nitrogen beside a ring, is not this prefix.
     for (const char* smiles : {"CN(OC)c1ccccc1", "C1CCN(CC1)OS(=O)(=O)C"})
         EXPECT_EQ(Name(smiles).find("oxy)piperidine"), std::string::npos) << smiles << " as " << Name(smiles);
+}
+
+TEST_F(SNSmallKindsRoundFiveTest, ARingNitrogenOnAnEtherOxygenIsTheRingsYloxyPrefix)
+{
+    // Beside a senior group the ring is the oxygen's group, as a ring boron's is.
+    const snkit::NameCase cases[] = {
+        {"OC(=O)CON1C(=O)c2ccccc2C1=O", "2-((1,3-dioxoisoindolin-2-yl)oxy)ethanoic acid"},
+        {"OC(=O)c1ccc(ON2CCCCC2)cc1", "4-((piperidin-1-yl)oxy)benzoic acid"},
+        {"Clc1ccc(cc1)NC(=O)COn2nnc3c2nccc3",
+         "<i>N</i>-(4-chlorophenyl)-2-((3<i>H</i>-[1,2,3]triazolo[4,5-<i>b</i>]pyridin-3-yl)oxy)ethanamide"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 TEST_F(SNSmallKindsRoundFiveTest, UnlikeCarbonGroupsOnPhosphorusAreCitedInAlphanumericalOrder)

@@ -527,6 +527,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Alike heterocycles on a linking group that holds a benzene ring.
         {"phenylmethylenedilactam.smi", "N1(CCCC1=O)C(N2CCCC2=O)c3ccccc3",
          "1,1'-(phenylmethylene)di(pyrrolidin-2-one)"},
+        // A ring nitrogen's group on an ether oxygen beside a senior ester.
+        {"ringnyloxy.smi", "N1(C(N=C(N=C1N)N)(C)C)OCCCOc2c(cccc2)C(=O)OC",
+         "methyl 2-(3-((4,6-diamino-2,2-dimethyl-1,2-dihydro-1,3,5-triazin-1-yl)oxy)propoxy)benzoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
