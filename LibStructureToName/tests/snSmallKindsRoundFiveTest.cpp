@@ -1,6 +1,6 @@
 // Small kinds of structures the namer refused: an ether oxygen on a ring nitrogen, phosphorus
-// centres with unlike carbon groups, an oxime beside a senior sulfonamide, and alike heterocyclic
-// units on a linking group that holds a benzene ring.
+// centres with unlike carbon groups, an oxime beside a senior sulfonamide or acyl hydrazone, and
+// alike heterocyclic units on a linking group that holds a benzene ring.
 
 #include "snTestKit.h"
 
@@ -53,7 +53,7 @@ TEST_F(SNSmallKindsRoundFiveTest, UnlikeCarbonGroupsOnPhosphorusAreCitedInAlphan
     ExpectNamesReadBack(cases);
 }
 
-TEST_F(SNSmallKindsRoundFiveTest, AnOximeBesideASeniorSulfonamideIsAHydroxyiminoPrefix)
+TEST_F(SNSmallKindsRoundFiveTest, AnOximeBesideASeniorSulfonamideOrAcylHydrazoneIsAHydroxyiminoPrefix)
 {
     const snkit::NameCase cases[] = {
         {"S(=O)(=O)(N(C)c1ccccc1)c2c(cccc2)C=NO",
@@ -61,6 +61,14 @@ TEST_F(SNSmallKindsRoundFiveTest, AnOximeBesideASeniorSulfonamideIsAHydroxyimino
         {"CC(=NO)c1ccc(cc1)S(N)(=O)=O", "4-(1-(hydroxyimino)ethyl)benzene-1-sulfonamide"},
     };
     ExpectNamesReadBack(cases);
+    // Beside an acyl hydrazone the hydrazide's own road outranks the oxime too.
+    const snkit::NameCase besideHydrazones[] = {
+        {"Fc1c(c(ccc1)F)C(=O)NN=C(C)C(=NO)C(=O)OCC",
+         "ethyl 3-(2-(2,6-difluorobenzoyl)hydrazinylidene)-2-(hydroxyimino)butanoate"},
+        {"N(N=C(C)C(=NO)C(=O)Nc1ccccc1)C(=O)CC#N",
+         "3-(2-(2-cyanoethanoyl)hydrazinylidene)-2-(hydroxyimino)-<i>N</i>-phenylbutanamide"},
+    };
+    ExpectNamesReadBack(besideHydrazones);
     // Alone the oxime is still named by its carbonyl compound.
     EXPECT_EQ(Name("CC(=NO)c1ccccc1"), "1-phenylethan-1-one oxime");
 }

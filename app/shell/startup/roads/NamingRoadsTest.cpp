@@ -530,6 +530,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A ring nitrogen's group on an ether oxygen beside a senior ester.
         {"ringnyloxy.smi", "N1(C(N=C(N=C1N)N)(C)C)OCCCOc2c(cccc2)C(=O)OC",
          "methyl 2-(3-((4,6-diamino-2,2-dimethyl-1,2-dihydro-1,3,5-triazin-1-yl)oxy)propoxy)benzoate"},
+        // An oxime beside an acyl hydrazone and a senior ester, its C=N bonds as laid out.
+        {"oximeacylhydrazone.smi", "Fc1c(c(ccc1)F)C(=O)NN=C(C)C(=NO)C(=O)OCC",
+         "ethyl (2Z,3E)-3-(2-(2,6-difluorobenzoyl)hydrazinylidene)-2-(hydroxyimino)butanoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
