@@ -1953,9 +1953,13 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                         ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6;
                 if (charge != 0 || mol.GetAtom(x)->GetCharge() != 0 || !IsParentHeteroatom(mol, x))
                     return false;
+                // On a ring nitrogen an ether names the carbon side as the ring's alkoxy prefix
+                // ("1-(benzyloxy)pyridin-2(1H)-one"), as a hydroxy group is named there.
                 if (ex == 7)
-                    return heavy.Count() == 1 && HydrogenCount(mol, a) == 1 && vrIsAtomInRing(mol, x) &&
-                        vrValence(mol, x) == 3 && vrNatch(mol, x) == 3;
+                    return ((heavy.Count() == 1 && HydrogenCount(mol, a) == 1) ||
+                            (heavy.Count() == 2 && vrValence(mol, a) == 2 &&
+                             ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6)) &&
+                        vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3 && vrNatch(mol, x) == 3;
                 if (ex == 33)
                     return heavy.Count() == 1 && Order(mol, a, x) == 2 && !vrIsAtomInRing(mol, x) &&
                         vrValence(mol, x) == 3;
@@ -2992,9 +2996,13 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
                (ElementOf(mol, vrAatch(mol, at, 0)) == 6 ||
-                (ElementOf(mol, vrAatch(mol, at, 0)) == 5 && vrIsAtomInRing(mol, vrAatch(mol, at, 0))))) {
+                (ElementOf(mol, vrAatch(mol, at, 0)) == 5 && vrIsAtomInRing(mol, vrAatch(mol, at, 0))) ||
+                (ElementOf(mol, vrAatch(mol, at, 0)) == 7 && vrIsAtomInRing(mol, vrAatch(mol, at, 0)) &&
+                 mol.GetAtom(vrAatch(mol, at, 0))->GetCharge() == 0 && vrNatch(mol, vrAatch(mol, at, 0)) == 3 &&
+                 vrValence(mol, vrAatch(mol, at, 0)) == 3))) {
         // An alkoxy or aryloxy prefix: the group on the oxygen, shortened before "oxy"; a ring
-        // boron's group too ("(1,3,2-dioxaborolan-2-yl)oxy").
+        // boron's or ring nitrogen's group too ("(1,3,2-dioxaborolan-2-yl)oxy",
+        // "(1H-benzo[d][1,2,3]triazol-1-yl)oxy").
         const int carbon = vrAatch(mol, at, 0);
         vrSet barrier;
         barrier.SetMem(at);

@@ -707,6 +707,30 @@ bool NameHypohaliteEster(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// The unlike carbon groups on a phosphorus centre in alphanumerical order, alike ones
+// multiplied; a compound group and every lone group after the first are enclosed so that none
+// runs into the next ("ethyl(methyl)", "(morpholinomethyl)[2-(pyridin-2-yl)ethyl]").
+std::string CitedCarbonGroupsOnPhosphorus(const std::vector<std::pair<std::string, bool>>& groups)
+{
+    std::map<std::pair<std::string, std::string>, std::pair<int, bool>> sorted;
+    for (const auto& [word, compound] : groups) {
+        auto& entry = sorted[{SNLettersOfCompoundPrefix(word), word}];
+        ++entry.first;
+        entry.second = entry.second || compound || NeedsMarks(word);
+    }
+    std::string text;
+    for (const auto& [key, entry] : sorted) {
+        const auto& [count, enclose] = entry;
+        const std::string& word = key.second;
+        if (count > 1)
+            text +=
+                enclose ? GetKisMultiplicityPrefix(count) + Enclosed(word) : GetMultiplicityPrefix(count, false) + word;
+        else
+            text += enclose || !text.empty() ? Enclosed(word) : word;
+    }
+    return text;
+}
+
 }  // namespace
 
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
@@ -803,16 +827,22 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         bool compound = false;
         const std::string word = GroupName(root, mol, centre.carbon, acid, centre.atom, &compound);
         prefix = compound || NeedsMarks(word) ? Enclosed(word) : word;
-        // Several carbon groups on phosphorus are cited with one multiplier; only alike groups
-        // are written, which need no order among them.
+        // Several carbon groups on phosphorus: alike ones are cited with one multiplier, unlike
+        // ones in alphanumerical order ("methyl(morpholin-4-ylmethyl)phosphinic acid").
+        std::vector<std::pair<std::string, bool>> unlike{{word, compound}};
+        bool alike = true;
         for (int c : centre.moreCarbons) {
             const vrSet more = vrPath_AA(mol, c, acid);
-            if (more.Intersects(covered) || !IsPlainGroup(mol, more) ||
-                GroupName(root, mol, c, acid, centre.atom) != word)
+            if (more.Intersects(covered) || !IsPlainGroup(mol, more, true))
                 ThrowSNUnsupported(kUnsupported);
+            bool moreCompound = false;
+            unlike.emplace_back(GroupName(root, mol, c, acid, centre.atom, &moreCompound), moreCompound);
+            alike = alike && unlike.back().first == word;
             covered += more;
         }
-        if (!centre.moreCarbons.empty()) {
+        if (!alike)
+            prefix = CitedCarbonGroupsOnPhosphorus(unlike);
+        else if (!centre.moreCarbons.empty()) {
             const int count = 1 + static_cast<int>(centre.moreCarbons.size());
             prefix = compound || NeedsMarks(word) ? GetKisMultiplicityPrefix(count) + Enclosed(word)
                                                   : GetMultiplicityPrefix(count, false) + word;

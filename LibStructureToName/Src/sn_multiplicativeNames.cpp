@@ -150,10 +150,20 @@ bool IsBenzenePiece(const vrMolecule& mol, const vrSet& piece, bool plain)
 // unless exactly one kind of unit repeats and every other unit stands alone.
 void SetApartLoneBenzeneUnits(const vrMolecule& mol, MultipliedLayout& layout)
 {
+    // Heterocyclic units outrank a benzene unit too, which is then a group of the linking group
+    // ("1,1'-(phenylmethylene)di(pyrrolidin-2-one)").
+    auto holdsRingHeteroatom = [&](const vrSet& piece) {
+        for (int a = piece.NextMem(-1); a >= 0; a = piece.NextMem(a))
+            if (vrIsAtomInRing(mol, a) && ElementOf(mol, a) != 6)
+                return true;
+        return false;
+    };
     std::vector<vrSet> pieces;
+    std::vector<bool> heterocyclic;
     for (size_t i = 0; i < layout.unitAtoms.size(); ++i) {
         pieces.push_back(vrPath_AA(mol, layout.unitAtoms[i], layout.linker));
-        if (!IsBenzenePiece(mol, pieces.back(), false))
+        heterocyclic.push_back(!IsBenzenePiece(mol, pieces.back(), false));
+        if (heterocyclic.back() && !holdsRingHeteroatom(pieces.back()))
             return;
     }
     // The kinds only choose the units: each unit's elements with their bond counts. The marked
@@ -181,7 +191,7 @@ void SetApartLoneBenzeneUnits(const vrMolecule& mol, MultipliedLayout& layout)
         return;
     for (size_t i = 0; i < pieces.size(); ++i)
         if (std::find(repeated->begin(), repeated->end(), i) == repeated->end() &&
-            !IsBenzenePiece(mol, pieces[i], true))
+            (heterocyclic[i] || !IsBenzenePiece(mol, pieces[i], true)))
             return;
     MultipliedLayout kept;
     kept.linker = layout.linker;

@@ -193,6 +193,27 @@ bool HasHydrazoneUnit(const vrMolecule& mol)
     return false;
 }
 
+// The ylidene nitrogen of a hydrazone whose other nitrogen holds an acyl group
+// ("N'-(...ylidene)furan-2-carbohydrazide"): the hydrazide outranks the oximes, which are then
+// hydroxyimino prefixes of its ylidene group.
+bool IsHydrazoneNitrogenOfAcylHydrazine(const vrMolecule& mol, int n)
+{
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int m = vrAatch(mol, n, k);
+        if (ElementOf(mol, m) != 7 || Order(mol, n, m) != 1 || vrIsAtomInRing(mol, m))
+            continue;
+        for (int j = 0; j < vrNatch(mol, m); ++j) {
+            const int c = vrAatch(mol, m, j);
+            if (c == n || ElementOf(mol, c) != 6 || Order(mol, m, c) != 1)
+                continue;
+            for (int i = 0; i < vrNatch(mol, c); ++i)
+                if (ElementOf(mol, vrAatch(mol, c, i)) == 8 && Order(mol, c, vrAatch(mol, c, i)) == 2)
+                    return true;
+        }
+    }
+    return false;
+}
+
 bool IsDescriptor(vrCIPAtomType code) { return code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s; }
 
 }  // namespace
@@ -264,7 +285,7 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         for (int k = 0; k < vrNatch(prepared, a); ++k) {
             const int x = vrAatch(prepared, a, k);
             if (ElementOf(prepared, x) == 7 && Order(prepared, a, x) == 2 && !vrIsAtomInRing(prepared, x) &&
-                SNHydrazinePartner(prepared, x) < 0)
+                SNHydrazinePartner(prepared, x) < 0 && !IsHydrazoneNitrogenOfAcylHydrazine(prepared, x))
                 ThrowSNUnsupported(kUnsupportedOxime);
         }
     }
@@ -350,10 +371,11 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
     const bool oxoPrefixes = oneWord != systematic && oneWord.find(' ') == std::string::npos &&
         assembled.find(' ') != std::string::npos && assembled.size() > 5 &&
         assembled.compare(assembled.size() - 5, 5, "oxide") == 0;
-    // The copy named by another road (an ester, amide or salt) has a senior group the direct
+    // The copy named by another road (an ester, amide, sulfonamide or salt) has a senior group the direct
     // naming above does not see: the oximes are prefixes there.
     if (assembled != systematic && !oxoPrefixes) {
-        if (HasAcidDerivativeCarbon(prepared) || HasHydrazoneUnit(prepared))
+        if (HasAcidDerivativeCarbon(prepared) || HasHydrazoneUnit(prepared) ||
+            !SNSulfonamideSulfurs(prepared).IsEmpty())
             return false;
         ThrowSNUnsupported(kUnsupportedOxime);
     }

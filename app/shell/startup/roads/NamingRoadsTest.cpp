@@ -547,6 +547,23 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"sulfinylpiperidine.smi", "O=S(N1CCCCC1)CC", "1-(ethanesulfinyl)piperidine"},
         // A sulfonyl group between two ring nitrogens: the senior ring is the parent.
         {"sulfonyldiring.smi", "S(=O)(=O)(n1cncc1)N2CCOCC2", "4-((1H-imidazol-1-yl)sulfonyl)morpholine"},
+
+        // An alkoxy group on a ring nitrogen.
+        {"ringnalkoxy.smi", "N1(C=CC=CC1=O)OCc2ccccc2", "1-(benzyloxy)pyridin-2(1H)-one"},
+        // Unlike carbon groups on a phosphinate's phosphorus.
+        {"unlikephosphinate.smi", "P(=O)(OCC)(CN1CCOCC1)C", "ethyl methyl(morpholinomethyl)phosphinate"},
+        // An oxime beside a senior sulfonamide, its C=N as laid out.
+        {"oximesulfonamide.smi", "S(=O)(=O)(N(C)c1ccccc1)c2c(cccc2)C=NO",
+         "(E)-2-((hydroxyimino)methyl)-N-methyl-N-phenylbenzene-1-sulfonamide"},
+        // Alike heterocycles on a linking group that holds a benzene ring.
+        {"phenylmethylenedilactam.smi", "N1(CCCC1=O)C(N2CCCC2=O)c3ccccc3",
+         "1,1'-(phenylmethylene)di(pyrrolidin-2-one)"},
+        // A ring nitrogen's group on an ether oxygen beside a senior ester.
+        {"ringnyloxy.smi", "N1(C(N=C(N=C1N)N)(C)C)OCCCOc2c(cccc2)C(=O)OC",
+         "methyl 2-(3-((4,6-diamino-2,2-dimethyl-1,2-dihydro-1,3,5-triazin-1-yl)oxy)propoxy)benzoate"},
+        // An oxime beside an acyl hydrazone and a senior ester, its C=N bonds as laid out.
+        {"oximeacylhydrazone.smi", "Fc1c(c(ccc1)F)C(=O)NN=C(C)C(=NO)C(=O)OCC",
+         "ethyl (2Z,3E)-3-(2-(2,6-difluorobenzoyl)hydrazinylidene)-2-(hydroxyimino)butanoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
