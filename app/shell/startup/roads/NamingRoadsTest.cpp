@@ -517,6 +517,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(E)-2-(1',4'-dihydro-2'H-spiro[cyclopentane-1,3'-isoquinolin]-1'-ylidene)-1-morpholinoethan-1-one"},
         // A composite bridge with an oxygen inside it.
         {"methanooxymethano.smi", "C1CCC23COCC2(C1)CCCC3", "octahydro-4a,8a-(methanooxymethano)naphthalene"},
+        // A ring nitrogen's ester with a urea on the ring: the ester is the parent, the urea its prefix.
+        {"ringcarboxylateurea.smi", "N1(CCN(CC1)C(=O)OCC)C(=O)Nc2c(ccc(c2)C)OC",
+         "ethyl 4-((2-methoxy-5-methylphenyl)carbamoyl)piperazine-1-carboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
