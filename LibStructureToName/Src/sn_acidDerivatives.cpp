@@ -4420,6 +4420,8 @@ bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
+const vrMolecule* SNSwapRingCarboxylateParent(const vrMolecule* mol);
+
 namespace {
 
 // Whether every group of the ring side under a ring carboxylate ranks below the ester: carbon
@@ -4487,6 +4489,22 @@ bool RingCarboxylateSideBelowEster(const vrMolecule& mol, const vrSet& ringSide,
 // lowest locant as the suffix would ("4-(phenylcarbamoyl)piperazin-1-yl" for
 // "4-(phenylcarbamoyl)piperazine-1-carboxylate"). Empty where the ring holds a senior group or
 // its name is no plain ring substituent.
+// While the ring of a ring carboxylate is named as its nitrogen's substituent, the amides on
+// its ring carbons are carbamoyl prefixes, as beside a free acid.
+class RingCarboxylateParentScope {
+public:
+    explicit RingCarboxylateParentScope(const vrMolecule& mol)
+        : m_before(SNSwapRingCarboxylateParent(&mol))
+    {
+    }
+    ~RingCarboxylateParentScope() { SNSwapRingCarboxylateParent(m_before); }
+    RingCarboxylateParentScope(const RingCarboxylateParentScope&) = delete;
+    RingCarboxylateParentScope& operator=(const RingCarboxylateParentScope&) = delete;
+
+private:
+    const vrMolecule* m_before;
+};
+
 std::string RingCarboxylateAmideWord(const vrMolecule& mol, int ringN, int centre, std::string& marker)
 {
     const vrSet ringSide = Reach(mol, ringN, Only(centre));
@@ -4494,6 +4512,7 @@ std::string RingCarboxylateAmideWord(const vrMolecule& mol, int ringN, int centr
     if (!RingCarboxylateSideBelowEster(mol, ringSide, ringN))
         return {};
     SNNamedObject root(mol, &mol, nullptr);
+    const RingCarboxylateParentScope scope(mol);
     std::unique_ptr<SNParentSubstituent> group(
         SNParentHydride::BuildSubstituentFromAtom(&root, ringN, Only(centre), SNFindBond(mol, centre, ringN)));
     std::string text = group ? group->GetStructureName() : std::string();

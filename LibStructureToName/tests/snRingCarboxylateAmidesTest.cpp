@@ -1,7 +1,7 @@
 // Esters of a ring nitrogen's carboxylic acid whose ring holds an amide, a urea or a thiourea:
 // the ester outranks them, so the ring carboxylate is the parent and the amide groups its
-// carbamoyl, carbamothioyl and (carbamoyl)amino prefixes. A ring holding a senior group (an acid
-// or a second ester) is left to the other roads.
+// carbamoyl, carbamothioyl and (carbamoyl)amino prefixes, on ring nitrogens and ring carbons. A ring holding a senior
+// group (an acid or a second ester) is left to the other roads.
 
 #include "snTestKit.h"
 
@@ -31,9 +31,20 @@ TEST_F(SNRingCarboxylateAmidesTest, AmidesOnTheRingAreThePrefixesOfTheCarboxylat
         // A thiolactam's sulfur is the ring's thioxo prefix.
         {"S=C1N(CCC1)C(=O)OC(C)(C)C", "<i>tert</i>-butyl 2-thioxopyrrolidine-1-carboxylate"},
     };
-    Expect(cases);
-    for (const snkit::NameCase& c : cases)
-        ExpectReadBack({c.smiles});
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNRingCarboxylateAmidesTest, AnAmideOnARingCarbonIsACarbamoylPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C(N)c1ccc(cc1)N1CCN(CC1)C(=O)OCC", "ethyl 4-(4-carbamoylphenyl)piperazine-1-carboxylate"},
+        {"O=C(NC)c1ccc(cc1)N1CCN(CC1)C(=O)OCC", "ethyl 4-(4-(methylcarbamoyl)phenyl)piperazine-1-carboxylate"},
+        // The ring carboxylate the acyl-prefix road leaves alone.
+        {"Fc1c(cccc1)NC(=O)c2nn(cc2)C(=O)OCC", "ethyl 3-((2-fluorophenyl)carbamoyl)-1<i>H</i>-pyrazole-1-carboxylate"},
+        {"s1c(nc(c1)C(=O)NC2(CCCCC2)C#C)C3CCN(CC3)C(=O)OCC#C",
+         "prop-2-yn-1-yl 4-(4-((1-ethynylcyclohexyl)carbamoyl)thiazol-2-yl)piperidine-1-carboxylate"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 TEST_F(SNRingCarboxylateAmidesTest, AFreeAcidOnTheRingOutranksTheCarboxylate)
