@@ -4420,7 +4420,118 @@ bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
+const vrMolecule* SNSwapRingCarboxylateParent(const vrMolecule* mol);
+
 namespace {
+
+// Whether every group of the ring side under a ring carboxylate ranks below the ester: carbon
+// amides, ureas and their thio analogues (carbamoyl, carboxamido and ureido prefixes), ketones,
+// nitriles, a ring's own C=N and a ring carbon's oxo or thioxo group; no acid, ester, acid
+// halide, aldehyde or imine, no acid or ester of sulfur or phosphorus, no charge but a nitro
+// group's.
+bool RingCarboxylateSideBelowEster(const vrMolecule& mol, const vrSet& ringSide, int ringN)
+{
+    for (int a = ringSide.NextMem(-1); a >= 0; a = ringSide.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (ChargeOf(mol, a) != 0 && !snatoms::IsChargedNitroAtom(mol, a))
+            return false;
+        if (e != 6 && e != 7 && e != 8 && e != 16 && !IsHalogen(e))
+            return false;
+        if (e == 16) {
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (ElementOf(mol, vrAatch(mol, a, k)) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1)
+                    return false;
+        }
+        if (e != 6)
+            continue;
+        int acylChalcogens = 0, singleHetero = 0, nitrogens = 0, carbons = 0;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k), ex = ElementOf(mol, x);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            const bool terminal = vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0;
+            if (ex == 6) {
+                carbons += order == 1 ? 1 : 0;
+                continue;
+            }
+            if (order == 1) {
+                (ex == 7 ? nitrogens : singleHetero) += 1;
+                continue;
+            }
+            if (ex == 7 && (order == 3 ? terminal : vrIsBondInRing(mol, vrBatch(mol, a, k)) && ChargeOf(mol, x) == 0))
+                continue;
+            if ((ex == 8 || ex == 16) && order == 2 && terminal) {
+                ++acylChalcogens;
+                continue;
+            }
+            return false;
+        }
+        if (acylChalcogens == 0)
+            continue;
+        // A ring carbon's oxo group and a ketone are oxo prefixes; any other acyl carbon is an
+        // amide's, on nitrogen only.
+        const bool oxoPrefix = vrIsAtomInRing(mol, a) || (carbons == 2 && ElementOf(mol, a) == 6);
+        if (acylChalcogens != 1 || singleHetero != 0 || (!oxoPrefix && nitrogens == 0))
+            return false;
+        // An acylamino group, whose nitrogen leads back to the ring, is left to the amido roads.
+        if (vrIsAtomInRing(mol, a) || carbons == 0 || nitrogens == 0)
+            continue;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            if (ElementOf(mol, x) == 7 && Reach(mol, x, Only(a)).IsMem(ringN))
+                return false;
+        }
+    }
+    return true;
+}
+
+// A ring whose amide groups rank below the ester of its nitrogen and above the amine copy's
+// suffix: the ring named as the substituent on that nitrogen, whose free valence takes the
+// lowest locant as the suffix would ("4-(phenylcarbamoyl)piperazin-1-yl" for
+// "4-(phenylcarbamoyl)piperazine-1-carboxylate"). Empty where the ring holds a senior group or
+// its name is no plain ring substituent.
+// While the ring of a ring carboxylate is named as its nitrogen's substituent, the amides on
+// its ring carbons are carbamoyl prefixes, as beside a free acid.
+class RingCarboxylateParentScope {
+public:
+    explicit RingCarboxylateParentScope(const vrMolecule& mol)
+        : m_before(SNSwapRingCarboxylateParent(&mol))
+    {
+    }
+    ~RingCarboxylateParentScope() { SNSwapRingCarboxylateParent(m_before); }
+    RingCarboxylateParentScope(const RingCarboxylateParentScope&) = delete;
+    RingCarboxylateParentScope& operator=(const RingCarboxylateParentScope&) = delete;
+
+private:
+    const vrMolecule* m_before;
+};
+
+std::string RingCarboxylateAmideWord(const vrMolecule& mol, int ringN, int centre, std::string& marker)
+{
+    const vrSet ringSide = Reach(mol, ringN, Only(centre));
+    const bool guarded = SNStereoCopies::Guarded() == &mol;
+    if (!RingCarboxylateSideBelowEster(mol, ringSide, ringN))
+        return {};
+    SNNamedObject root(mol, &mol, nullptr);
+    const RingCarboxylateParentScope scope(mol);
+    std::unique_ptr<SNParentSubstituent> group(
+        SNParentHydride::BuildSubstituentFromAtom(&root, ringN, Only(centre), SNFindBond(mol, centre, ringN)));
+    std::string text = group ? group->GetStructureName() : std::string();
+    if (const size_t end = text.find(")-");
+        guarded && !text.empty() && text[0] == '(' && end != std::string::npos && text.find("<i>") < end) {
+        marker = text.substr(0, end + 2);
+        text.erase(0, end + 2);
+    }
+    const size_t dash = text.size() > 4 ? text.rfind('-', text.size() - 4) : std::string::npos;
+    if (text.empty() || text[0] == '%' || !EndsWith(text, "-yl") || dash == std::string::npos || dash == 0 ||
+        text.find_first_of(" %") != std::string::npos)
+        return {};
+    const std::string locant = text.substr(dash + 1, text.size() - 3 - dash - 1);
+    const char last = text[dash - 1];
+    if (locant.empty() || locant.find_first_not_of("0123456789") != std::string::npos ||
+        !std::islower(static_cast<unsigned char>(last)) || last == 'e')
+        return {};
+    return text.substr(0, dash) + "e-" + locant + "-carboxylate";
+}
 
 // An ester of a carbamic acid on a ring nitrogen: the carboxylate of that ring nitrogen ("ethyl
 // piperidine-1-carboxylate", "methyl morpholine-4-carboxylate"). The ring's locant comes from
@@ -4498,6 +4609,18 @@ bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
         if (e.m_code == 1240)
             throw;
         // A copy the namer cannot name leaves the molecule to the other roads.
+    }
+    // Amides on the ring rank below the ester and are its prefixes (carbamoyl, carboxamido,
+    // ureido), where neither copy names the ring.
+    if (ringWord.empty()) {
+        try {
+            ringMarker.clear();
+            ringWord = RingCarboxylateAmideWord(mol, ringN, centre, ringMarker);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            ringWord.clear();
+        }
     }
     if (ringWord.empty())
         return false;

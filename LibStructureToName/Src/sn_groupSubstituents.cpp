@@ -1115,6 +1115,7 @@ bool IsHeteroGroupOfCarbamoylPrefix(const vrMolecule& mol, int nitrogen, int x)
 }  // namespace
 
 bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrogen);
+const vrMolecule* SNSwapRingCarboxylateParent(const vrMolecule* mol);
 
 namespace {
 
@@ -1131,6 +1132,22 @@ bool IsNitrogenOfCarbamoylPrefix(const vrMolecule& mol, int nitrogen)
 }
 
 }  // namespace
+
+namespace {
+
+// The molecule whose ring carboxylate ester is the parent while its ring is named as the
+// substituent on that nitrogen (the ring's copies named meanwhile included): the ester outranks
+// the ring's amides, which are carbamoyl prefixes as beside a free acid.
+thread_local const vrMolecule* g_ringCarboxylateParent = nullptr;
+
+}  // namespace
+
+const vrMolecule* SNSwapRingCarboxylateParent(const vrMolecule* mol)
+{
+    const vrMolecule* before = g_ringCarboxylateParent;
+    g_ringCarboxylateParent = mol;
+    return before;
+}
 
 bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrogen)
 {
@@ -1164,7 +1181,7 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
                                    WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop)))))
             return false;
     }
-    return SNHasFreeCarboxylicAcid(mol);
+    return SNHasFreeCarboxylicAcid(mol) || g_ringCarboxylateParent != nullptr;
 }
 
 namespace {

@@ -564,6 +564,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An oxime beside an acyl hydrazone and a senior ester, its C=N bonds as laid out.
         {"oximeacylhydrazone.smi", "Fc1c(c(ccc1)F)C(=O)NN=C(C)C(=NO)C(=O)OCC",
          "ethyl (2Z,3E)-3-(2-(2,6-difluorobenzoyl)hydrazinylidene)-2-(hydroxyimino)butanoate"},
+
+        // A ring nitrogen's ester with a urea on the ring: the ester is the parent, the urea its prefix.
+        {"ringcarboxylateurea.smi", "N1(CCN(CC1)C(=O)OCC)C(=O)Nc2c(ccc(c2)C)OC",
+         "ethyl 4-((2-methoxy-5-methylphenyl)carbamoyl)piperazine-1-carboxylate"},
+        // An amide on a ring carbon there: its carbamoyl prefix.
+        {"ringcarboxylatecarbamoyl.smi", "O=C(NC)c1ccc(cc1)N1CCN(CC1)C(=O)OCC",
+         "ethyl 4-(4-(methylcarbamoyl)phenyl)piperazine-1-carboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

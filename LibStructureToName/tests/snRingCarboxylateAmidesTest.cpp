@@ -1,0 +1,56 @@
+// Esters of a ring nitrogen's carboxylic acid whose ring holds an amide, a urea or a thiourea:
+// the ester outranks them, so the ring carboxylate is the parent and the amide groups its
+// carbamoyl, carbamothioyl and (carbamoyl)amino prefixes, on ring nitrogens and ring carbons. A ring holding a senior
+// group (an acid or a second ester) is left to the other roads.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+class SNRingCarboxylateAmidesTest : public snkit::AssembledNames { };
+
+TEST_F(SNRingCarboxylateAmidesTest, AmidesOnTheRingAreThePrefixesOfTheCarboxylate)
+{
+    const snkit::NameCase cases[] = {
+        // A urea on the other ring nitrogen: its carbamoyl prefix.
+        {"N1(CCN(CC1)C(=O)OCC)C(=O)Nc2c(ccc(c2)C)OC",
+         "ethyl 4-((2-methoxy-5-methylphenyl)carbamoyl)piperazine-1-carboxylate"},
+        {"N1(CCN(CC1)C(=O)OC(C)(C)C)C(=O)Nc2c(cccc2C)CC",
+         "<i>tert</i>-butyl 4-((2-ethyl-6-methylphenyl)carbamoyl)piperazine-1-carboxylate"},
+        // A thiourea there: carbamothioyl, on a seven-membered ring.
+        {"S=C(N1CCN(CCC1)C(=O)OC(C)(C)C)Nc2cnccc2",
+         "<i>tert</i>-butyl 4-((pyridin-3-yl)carbamothioyl)-1,4-diazepane-1-carboxylate"},
+        // A urea on a ring carbon: its (carbamoyl)amino prefix, with the nitrogen's other group.
+        {"Brc1c(cccc1)NC(=O)NC2CCN(CC2)C(=O)OCC", "ethyl 4-(((2-bromophenyl)carbamoyl)amino)piperidine-1-carboxylate"},
+        {"Fc1cc(ccc1)NC(=S)N(C2CCN(CC2)C(=O)OCC)CCOC",
+         "ethyl 4-(((3-fluorophenyl)carbamothioyl)(2-methoxyethyl)amino)piperidine-1-carboxylate"},
+        // An amide at the end of a chain on the ring: amino and oxo prefixes of the chain.
+        {"N1(CCN(CC1)C(=O)OCC)CCC(=O)Nc2ccccc2", "ethyl 4-(3-oxo-3-(phenylamino)propyl)piperazine-1-carboxylate"},
+        // A thiolactam's sulfur is the ring's thioxo prefix.
+        {"S=C1N(CCC1)C(=O)OC(C)(C)C", "<i>tert</i>-butyl 2-thioxopyrrolidine-1-carboxylate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNRingCarboxylateAmidesTest, AnAmideOnARingCarbonIsACarbamoylPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C(N)c1ccc(cc1)N1CCN(CC1)C(=O)OCC", "ethyl 4-(4-carbamoylphenyl)piperazine-1-carboxylate"},
+        {"O=C(NC)c1ccc(cc1)N1CCN(CC1)C(=O)OCC", "ethyl 4-(4-(methylcarbamoyl)phenyl)piperazine-1-carboxylate"},
+        // The ring carboxylate the acyl-prefix road leaves alone.
+        {"Fc1c(cccc1)NC(=O)c2nn(cc2)C(=O)OCC", "ethyl 3-((2-fluorophenyl)carbamoyl)-1<i>H</i>-pyrazole-1-carboxylate"},
+        {"s1c(nc(c1)C(=O)NC2(CCCCC2)C#C)C3CCN(CC3)C(=O)OCC#C",
+         "prop-2-yn-1-yl 4-(4-((1-ethynylcyclohexyl)carbamoyl)thiazol-2-yl)piperidine-1-carboxylate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNRingCarboxylateAmidesTest, AFreeAcidOnTheRingOutranksTheCarboxylate)
+{
+    // The acid is the parent there: the ring ester is no ester word in front.
+    EXPECT_NE(Name("N1(CCC(CC1)NC(=O)c2c(cccc2)C(=O)O)C(=O)OCC").rfind("ethyl ", 0), 0U);
+}
+
+}  // namespace
