@@ -517,6 +517,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(E)-2-(1',4'-dihydro-2'H-spiro[cyclopentane-1,3'-isoquinolin]-1'-ylidene)-1-morpholinoethan-1-one"},
         // A composite bridge with an oxygen inside it.
         {"methanooxymethano.smi", "C1CCC23COCC2(C1)CCCC3", "octahydro-4a,8a-(methanooxymethano)naphthalene"},
+        // An acylthiourea beside a senior ester: its acyl group in the carbamothioyl word.
+        {"acylthioureaester.smi", "S=C(NC(CCCC)C(=O)OCC)NC(=O)c1ccc(cc1)OC",
+         "ethyl 2-(((4-methoxybenzoyl)carbamothioyl)amino)hexanoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
