@@ -46,4 +46,18 @@ TEST_F(SNThioPrefixesTest, WithoutASeniorAcidOrEsterTheAcylGroupNamesTheAmide)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNThioPrefixesTest, AKetoneInAThiocarbonateEsterGroupIsItsOxoPrefix)
+{
+    // The carbonic ester outranks the ketone, whose oxygen is cited in the ester group's word.
+    const snkit::NameCase cases[] = {
+        {"S(CC(=O)c1ccccc1)C(=S)OC", "<i>O</i>-methyl <i>S</i>-(2-oxo-2-phenylethyl) carbonodithioate"},
+        {"S(CC(=O)c1ccc(cc1)-c2ccccc2)C(=S)OC",
+         "<i>S</i>-(2-([1,1'-biphenyl]-4-yl)-2-oxoethyl) <i>O</i>-methyl carbonodithioate"},
+        {"O=C1CCCC1SC(=S)OCC", "<i>O</i>-ethyl <i>S</i>-(2-oxocyclopentyl) carbonodithioate"},
+        {"COC(=O)SCC(=O)C", "<i>O</i>-methyl <i>S</i>-(2-oxopropyl) carbonothioate"},
+        {"CSC(=S)OCC", "<i>O</i>-ethyl <i>S</i>-methyl carbonodithioate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
