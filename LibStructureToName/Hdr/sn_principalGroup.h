@@ -472,6 +472,9 @@ bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name);
 // an amido prefix ("2-acetamidoethanoic acid", "diethyl 2-benzamidopropanedioate"); false when
 // the molecule has no such pair.
 bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name);
+// Whether an open-chain thiourea carries an acyl group on one of its nitrogens: the acyl group
+// then belongs to its carbamothioyl prefix ("(benzoylcarbamothioyl)amino"), not to an amido one.
+bool SNHasAcylthiourea(const vrMolecule& mol);
 
 // Whether the nitrogen is the NH of an acylamino group R-C(=O)-NH- on a carbon that is no acyl
 // carbon, and the amido prefix of such a group ("acetamido", "(cyclohexanecarboxamido)"); the

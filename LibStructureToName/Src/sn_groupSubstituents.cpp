@@ -1251,6 +1251,24 @@ bool SNIsAcylAminoPrefixNitrogen(const vrMolecule& mol, int n)
     return heavy.Count() == 3 && acyls == 1 && carbons >= 1 && carbons + hydroxy == 2;
 }
 
+bool SNHasAcylthiourea(const vrMolecule& mol)
+{
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (!IsUreaCarbon(mol, c, 16))
+            continue;
+        const vrSet heavy = HeavyNeighbours(mol, c);
+        for (int n = heavy.NextMem(-1); n >= 0; n = heavy.NextMem(n)) {
+            if (ElementOf(mol, n) != 7)
+                continue;
+            const vrSet around = HeavyNeighbours(mol, n);
+            for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x))
+                if (x != c && HasDoubleOxygen(mol, x) && IsAcylCarbonOfAmide(mol, x, n))
+                    return true;
+        }
+    }
+    return false;
+}
+
 bool SNHasFreeCarboxylicAcid(const vrMolecule& mol)
 {
     for (int c = 0; c < mol.GetNA(); ++c) {
@@ -1470,9 +1488,14 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
             continue;
         vrSet stop;
         stop.SetMem(n);
-        // An acyl group on a sulfamoyl nitrogen: "acetylsulfamoyl".
-        if (ElementOf(mol, carbon) == 16 && ElementOf(mol, x) == 6 && HasDoubleOxygen(mol, x) &&
-            IsAcylCarbonOfAmide(mol, x, n)) {
+        // An acyl group on a sulfamoyl nitrogen: "acetylsulfamoyl"; so on an acylthiourea's
+        // nitrogen beside an acid or ester, which outranks the carboxamide the acyl group would
+        // otherwise name: "benzoylcarbamothioyl".
+        if (ElementOf(mol, x) == 6 && HasDoubleOxygen(mol, x) && IsAcylCarbonOfAmide(mol, x, n) &&
+            (ElementOf(mol, carbon) == 16 || (!HasDoubleOxygen(mol, carbon) && [this] {
+                 const vrMolecule& whole = m_parent->GetMolecule();
+                 return SNHasFreeCarboxylicAcid(whole) || SNCarboxylicEsterOxygens(whole).Count() > 0;
+             }()))) {
             const std::string acyl = SNAcylWord(mol, x, n, nullptr, nullptr);
             ++groups[{SNLettersOfCompoundPrefix(acyl), acyl}];
             continue;

@@ -3126,8 +3126,9 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     // Oximes carry their own C=N descriptors over to the name of the carbonyl compound.
     if (SNNameOxime(prepared, attempt.name))
         return checked();
-    // An amido prefix beside an acid keeps the descriptor of the carbon it sits on.
-    if (SNNameAcylaminoAcid(prepared, attempt.name))
+    // An amido prefix beside an acid keeps the descriptor of the carbon it sits on; an acyl group
+    // on a thiourea's nitrogen is its carbamothioyl prefix's instead.
+    if (!SNHasAcylthiourea(prepared) && SNNameAcylaminoAcid(prepared, attempt.name))
         return checked();
     // The derivative names come from changed copies, whose descriptors may differ from the
     // molecule's: they are named only without stereo.

@@ -376,8 +376,18 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
             bool link = (e == 8 || e == 16) && !vrIsAtomInRing(mol, a) && vrNatch(mol, a) == 2;
             for (int k = 0; link && k < 2; ++k)
                 link = ElementOf(mol, vrAatch(mol, a, k)) == 6 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1;
+            // A ketone's oxygen is an oxo prefix of the group, the ester outranking it
+            // ("O-methyl S-(2-oxo-2-phenylethyl) carbonodithioate").
+            bool ketone = e == 8 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2;
+            if (ketone) {
+                const int k = vrAatch(mol, a, 0);
+                int carbons = 0;
+                for (int j = 0; j < vrNatch(mol, k); ++j)
+                    carbons += ElementOf(mol, vrAatch(mol, k, j)) == 6 ? 1 : 0;
+                ketone = ElementOf(mol, k) == 6 && vrNatch(mol, k) == 3 && carbons == 2;
+            }
             if (mol.GetAtom(a)->GetCharge() != 0 ||
-                !(e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53 || link ||
+                !(e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53 || link || ketone ||
                   (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
                 return false;
         }

@@ -571,6 +571,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An amide on a ring carbon there: its carbamoyl prefix.
         {"ringcarboxylatecarbamoyl.smi", "O=C(NC)c1ccc(cc1)N1CCN(CC1)C(=O)OCC",
          "ethyl 4-(4-(methylcarbamoyl)phenyl)piperazine-1-carboxylate"},
+
+        // An acylthiourea beside a senior ester: its acyl group in the carbamothioyl word.
+        {"acylthioureaester.smi", "S=C(NC(CCCC)C(=O)OCC)NC(=O)c1ccc(cc1)OC",
+         "ethyl 2-(((4-methoxybenzoyl)carbamothioyl)amino)hexanoate"},
+        // A dithiocarbonate ester whose S-group holds a ketone.
+        {"ketoxanthate.smi", "S(CC(=O)c1ccccc1)C(=S)OC", "O-methyl S-(2-oxo-2-phenylethyl) carbonodithioate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
