@@ -3031,6 +3031,36 @@ int LocatedPrefixCount(std::string text)
     return count;
 }
 
+// Whether the name's parent amide holds more groups on its nitrogen, cited with N locants, than
+// the nitrogen of any other amide among `centres` (each counted on its own nitrogen).
+bool MostNitrogenPrefixes(const vrMolecule& mol, const vrSet& centres, const std::string& text)
+{
+    int most = -1, holders = 0;
+    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
+        int groups = -1;
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int n = vrAatch(mol, c, k); ElementOf(mol, n) == 7) {
+                groups = 0;
+                for (int j = 0; j < vrNatch(mol, n); ++j)
+                    groups += vrAatch(mol, n, j) != c && ElementOf(mol, vrAatch(mol, n, j)) != 1 ? 1 : 0;
+            }
+        if (groups > most) {
+            most = groups;
+            holders = 1;
+        } else if (groups == most) {
+            ++holders;
+        }
+    }
+    // The name's own N locants at its top level ("<i>N</i>-(...)-<i>N</i>-methylacetamide").
+    int cited = 0, depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        depth += text[i] == '(' || text[i] == '[' ? 1 : text[i] == ')' || text[i] == ']' ? -1 : 0;
+        if (depth == 0 && text.compare(i, 8, "<i>N</i>") == 0 && (i == 0 || text[i - 1] == '-' || text[i - 1] == ','))
+            ++cited;
+    }
+    return holders == 1 && most > 0 && cited == most;
+}
+
 // Amides of one kind on several parents, which the older roads refuse: the assembly names the
 // senior parent's amide and cites the others as acylamino prefixes ("2-chloro-N-(4-(furan-2-
 // carboxamido)phenyl)pyridine-3-carboxamide"). Carboxamides are senior to sulfonamides, and a
@@ -3090,11 +3120,14 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name)
         // There is no tie where every amide but one would hold one prefix as the parent, a chain
         // of two carbons, and the one named holds more: it wins by the number of its prefixes
         // ("<i>N</i>-(3-acetamidophenyl)-2-((1<i>H</i>-benzimidazol-2-yl)sulfanyl)ethanamide").
+        // Nor where the parent named holds more prefixes on its nitrogen than any other amide
+        // could: among parents of as many prefixes its N locants are the lowest.
         if (tie) {
             int others = 0;
             for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
                 others += AmideParentOfOnePrefix(prepared, c) ? 0 : 1;
-            if (kind != baseTypeCarboxylicAmide || others != 1 || LocatedPrefixCount(text) < 2)
+            if (kind != baseTypeCarboxylicAmide ||
+                ((others != 1 || LocatedPrefixCount(text) < 2) && !MostNitrogenPrefixes(prepared, centres, text)))
                 return false;
         }
         name = std::move(text);

@@ -33,8 +33,25 @@ TEST_F(SNDrugEstersAmidesTest, AmideParentsThatTieOnTheirPrefixesStayRefused)
     // here.
     for (const char* smiles :
          {"CC(=O)Nc1ccc(cc1)Cc1cccc(NC(C)=O)c1", "S(CC(=O)Nc1cc2c(cc1)cccc2)CC(=O)Nc3ccc(cc3)C(=O)C",
-          "N(C)(c1ccc(cc1)NC(=O)Cc2cc(c(cc2)OCC)OCC)C(=O)C", "S(CC(=O)NCCc1cc(c(cc1)OC)OC)CC(=O)Nc2ccccc2"})
+          "S(CC(=O)NCCc1cc(c(cc1)OC)OC)CC(=O)Nc2ccccc2"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNDrugEstersAmidesTest, AmideParentsOfAsManyPrefixesAreToldApartByTheirNitrogenLocants)
+{
+    // Each parent holds two prefixes, or the one named more: those on the amide's nitrogen count
+    // among them, and their N locants are lower than the other parent's "2".
+    const snkit::NameCase cases[] = {
+        {"N(C)(c1ccc(cc1)NC(=O)Cc2cc(c(cc2)OCC)OCC)C(=O)C",
+         "<i>N</i>-(4-((2-(3,4-diethoxyphenyl)ethanoyl)amino)phenyl)-<i>N</i>-methylacetamide"},
+        {"CC(=O)N(C)c1ccc(NC(=O)CCl)cc1", "<i>N</i>-(4-((2-chloroethanoyl)amino)phenyl)-<i>N</i>-methylacetamide"},
+        {"CCC(=O)N(C)c1ccc(NC(=O)C(C)c2ccccc2)cc1",
+         "<i>N</i>-methyl-<i>N</i>-(4-((2-phenylpropanoyl)amino)phenyl)propanamide"},
+        // Three prefixes outrank two, whatever their locants.
+        {"CN(C)C(=O)Cc1ccc(NC(=O)CCl)cc1",
+         "2-(4-((2-chloroethanoyl)amino)phenyl)-<i>N</i>,<i>N</i>-dimethylethanamide"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 TEST_F(SNDrugEstersAmidesTest, ASulfonylGroupInAnAcylPrefixIsThatAcidsPrefix)

@@ -517,6 +517,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(E)-2-(1',4'-dihydro-2'H-spiro[cyclopentane-1,3'-isoquinolin]-1'-ylidene)-1-morpholinoethan-1-one"},
         // A composite bridge with an oxygen inside it.
         {"methanooxymethano.smi", "C1CCC23COCC2(C1)CCCC3", "octahydro-4a,8a-(methanooxymethano)naphthalene"},
+        // Two amide parents of two prefixes each: the N locants of one are the lower.
+        {"amidenlocants.smi", "N(C)(c1ccc(cc1)NC(=O)Cc2cc(c(cc2)OCC)OCC)C(=O)C",
+         "N-(4-((2-(3,4-diethoxyphenyl)ethanoyl)amino)phenyl)-N-methylacetamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
