@@ -4682,6 +4682,27 @@ bool HoldsOpenChainAmmoniumForCarbamate(const vrMolecule& mol)
 
 }  // namespace
 
+namespace {
+
+// Whether `x` on the carbamate's nitrogen `n` is the carbonyl of a ring nitrogen's acid, its
+// acyl prefix ("(piperazine-1-carbonyl)carbamate"): its arms the oxo oxygen, `n` and an
+// uncharged ring nitrogen with no hydrogen.
+bool RingNitrogenCarbonylOn(const vrMolecule& mol, int x, int n)
+{
+    if (vrNatch(mol, x) != 3 || snatoms::HydrogenCount(mol, x) != 0)
+        return false;
+    for (int k = 0; k < vrNatch(mol, x); ++k) {
+        const int y = vrAatch(mol, x, k);
+        if (y == n || ElementOf(mol, y) == 8)
+            continue;
+        return ElementOf(mol, y) == 7 && vrIsAtomInRing(mol, y) && ChargeOf(mol, y) == 0 &&
+            snatoms::HydrogenCount(mol, y) == 0 && vrNatch(mol, y) == 3 && SNBondOrder(mol, vrBatch(mol, x, k)) == 1;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -4809,7 +4830,8 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
         // An acyl group of a carbon acid (its one arm a carbon) is the carbamate's acyl prefix:
         // the ester outranks the amide it makes ("ethyl benzoylcarbamate").
         if (x != centre && AcylOxo(mol, x, arms) >= 0 &&
-            (arms != 1 || vrNatch(mol, x) != 3 || snatoms::HydrogenCount(mol, x) != 0))
+            (arms != 1 || vrNatch(mol, x) != 3 || snatoms::HydrogenCount(mol, x) != 0) &&
+            !RingNitrogenCarbonylOn(mol, x, nitrogen))
             ThrowSNUnsupported(kUnsupported);
     }
     for (int a = nSide.NextMem(-1); a >= 0; a = nSide.NextMem(a)) {

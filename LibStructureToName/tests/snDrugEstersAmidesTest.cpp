@@ -188,4 +188,21 @@ TEST_F(SNDrugEstersAmidesTest, ACarbamateOfAnAmidoximeNamesItsYlideneaminoGroup)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNDrugEstersAmidesTest, ARingNitrogensCarbonylOnACarbamatesNitrogenIsItsAcylPrefix)
+{
+    // The ester outranks the urea the carbonyl makes: the ring's acid names the acyl prefix.
+    const snkit::NameCase cases[] = {
+        {"CCOC(=O)NC(=O)N1CCCCC1", "ethyl (piperidine-1-carbonyl)carbamate"},
+        {"COC(=O)NC(=O)N1CCOCC1", "methyl (morpholine-4-carbonyl)carbamate"},
+        {"S(C)c1c(cccc1)N2CCN(CC2)C(=O)NC(=O)OC",
+         "methyl (4-(2-(methylsulfanyl)phenyl)piperazine-1-carbonyl)carbamate"},
+        {"N1(CCN(CCC1)C(=O)NC(=O)OCC)Cc2ccc(cc2)NC(=O)C",
+         "ethyl (4-(4-acetamidobenzyl)-1,4-diazepane-1-carbonyl)carbamate"},
+    };
+    ExpectNamesReadBack(cases);
+    // An open-chain carbamoyl group there is no such prefix here.
+    for (const char* smiles : {"CCOC(=O)NC(=O)N(C)C", "CCOC(=O)NC(=O)NC1CCCCC1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 }  // namespace

@@ -520,6 +520,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Two amide parents of two prefixes each: the N locants of one are the lower.
         {"amidenlocants.smi", "N(C)(c1ccc(cc1)NC(=O)Cc2cc(c(cc2)OCC)OCC)C(=O)C",
          "N-(4-((2-(3,4-diethoxyphenyl)ethanoyl)amino)phenyl)-N-methylacetamide"},
+        // A ring nitrogen's carbonyl on a carbamate's nitrogen.
+        {"ringcarbonylcarbamate.smi", "S(C)c1c(cccc1)N2CCN(CC2)C(=O)NC(=O)OC",
+         "methyl (4-(2-(methylsulfanyl)phenyl)piperazine-1-carbonyl)carbamate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
