@@ -2438,6 +2438,45 @@ int ImideAcylParentClass(const vrMolecule& mol, int c, int n)
     return 0;
 }
 
+// Of an imide's two acids on one parent hydride ("benzamide"), the one whose amide would hold
+// more prefixes, or as many at lower locants: both amides share the N-prefixes of the one
+// nitrogen ("2-hydroxy-N-(4-propylbenzoyl)benzamide", "N-(2-hydroxybenzoyl)-3,4-
+// dimethoxybenzamide"). -1 where the parents differ or the prefixes tie.
+int ImideAcidOfSeniorPrefixes(const std::vector<std::unique_ptr<vrMolecule>>& acids)
+{
+    const SNRetainedNamesOff off;
+    std::string parents[2];
+    std::vector<int> locants[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string amide = AcidWord(*acids[i], Kind::Amide);
+        SNNamedObject plain(*acids[i], acids[i].get(), nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        std::vector<std::pair<std::string, std::string>> entries;
+        if (!SNSplitCitedPrefixes(plain.GetNamePrefix(), amide, entries, parents[i]))
+            return -1;
+        for (const auto& entry : entries) {
+            const std::string& text = entry.second;
+            const size_t dash = text.find('-');
+            if (dash == std::string::npos || dash == 0 ||
+                text.substr(0, dash).find_first_not_of("0123456789,") != std::string::npos)
+                return -1;
+            for (size_t at = 0; at < dash;) {
+                const size_t comma = std::min(text.find(',', at), dash);
+                if (comma == at || comma - at > 4)
+                    return -1;
+                locants[i].push_back(std::stoi(text.substr(at, comma - at)));
+                at = comma + 1;
+            }
+        }
+        std::sort(locants[i].begin(), locants[i].end());
+    }
+    if (parents[0] != parents[1] || locants[0] == locants[1])
+        return -1;
+    if (locants[0].size() != locants[1].size())
+        return locants[0].size() > locants[1].size() ? 0 : 1;
+    return locants[0] < locants[1] ? 0 : 1;
+}
+
 std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& second)
 {
     const int n = first.link;
@@ -2462,10 +2501,13 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
     const bool prefixed = AcidHasPrefixes(*acids[0]) || AcidHasPrefixes(*acids[1]);
     const bool alike = amides[0] == amides[1] && acylWords[0] == acylWords[1];
     const int classes[2] = {ImideAcylParentClass(mol, first.carbon, n), ImideAcylParentClass(mol, second.carbon, n)};
-    if (prefixed && !alike && classes[0] == classes[1])
+    const int byPrefixes = prefixed && !alike && classes[0] == classes[1] ? ImideAcidOfSeniorPrefixes(acids) : -1;
+    if (prefixed && !alike && classes[0] == classes[1] && byPrefixes < 0)
         ThrowSNUnsupported(kUnsupported);
     size_t senior = 0;
-    if (prefixed && !alike) {
+    if (byPrefixes >= 0) {
+        senior = static_cast<size_t>(byPrefixes);
+    } else if (prefixed && !alike) {
         senior = classes[0] > classes[1] ? 0 : 1;
     } else if (!alike) {
         const int chosen = SeniorAcid({acids[0].get(), acids[1].get()});

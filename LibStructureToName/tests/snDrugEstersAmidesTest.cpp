@@ -143,8 +143,8 @@ TEST_F(SNDrugEstersAmidesTest, AnImideOfUnlikeAcidsIsTheAmideOfTheSeniorParentsA
          "<i>N</i>-(2-hydroxybenzoyl)-4-methyl-2-phenylthiazole-5-carboxamide"},
     };
     ExpectNamesReadBack(cases);
-    // Two benzoic acids with prefixes tie on their parents: refused.
-    EXPECT_EQ(Name("N(C(=O)c1c(cccc1)O)C(=O)c2ccc(cc2)CCC"),
+    // Two benzoic acids whose prefixes tie on their number and locants: refused.
+    EXPECT_EQ(Name("N(C(=O)c1ccc(C)cc1)C(=O)c1ccc(Cl)cc1"),
               snkit::Failure("This structure cannot be named yet: an ester, anhydride, amide or acid halide in this "
                              "arrangement"));
 }
@@ -203,6 +203,19 @@ TEST_F(SNDrugEstersAmidesTest, ARingNitrogensCarbonylOnACarbamatesNitrogenIsItsA
     // An open-chain carbamoyl group there is no such prefix here.
     for (const char* smiles : {"CCOC(=O)NC(=O)N(C)C", "CCOC(=O)NC(=O)NC1CCCCC1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNDrugEstersAmidesTest, AnImideOfTwoAcidsOnOneParentIsNamedOnTheAcidOfSeniorPrefixes)
+{
+    // Both amides hold the nitrogen's prefixes: more prefixes of the acid's own, or lower
+    // locants, choose the parent.
+    const snkit::NameCase cases[] = {
+        {"N(C(=O)c1c(cccc1)O)C(=O)c2ccc(cc2)CCC", "2-hydroxy-<i>N</i>-(4-propylbenzoyl)benzamide"},
+        {"N(C(=O)c1c(cccc1)O)C(=O)c2cc(c(cc2)OC)OC", "<i>N</i>-(2-hydroxybenzoyl)-3,4-dimethoxybenzamide"},
+        {"N(C(=O)c1ccc(C)cc1)C(=O)c1cccc(C)c1", "3-methyl-<i>N</i>-(4-methylbenzoyl)benzamide"},
+        {"CC(C)C(=O)NC(=O)C(C)CCl", "3-chloro-2-methyl-<i>N</i>-(2-methylpropanoyl)propanamide"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

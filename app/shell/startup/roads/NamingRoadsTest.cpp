@@ -523,6 +523,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A ring nitrogen's carbonyl on a carbamate's nitrogen.
         {"ringcarbonylcarbamate.smi", "S(C)c1c(cccc1)N2CCN(CC2)C(=O)NC(=O)OC",
          "methyl (4-(2-(methylsulfanyl)phenyl)piperazine-1-carbonyl)carbamate"},
+        // An imide of two benzoic acids: the one of more prefixes names the parent.
+        {"unlikeimide.smi", "N(C(=O)c1c(cccc1)O)C(=O)c2cc(c(cc2)OC)OC", "N-(2-hydroxybenzoyl)-3,4-dimethoxybenzamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
