@@ -3803,7 +3803,9 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 const bool imidePartner = std::any_of(acyls.begin(), acyls.end(), [&](const Acyl& a) {
                     return a.kind == Kind::Amide && a.carbon == x && a.link == acyl.link;
                 });
-                if (x != acyl.carbon &&
+                // A sulfonyl group there is a prefix of the acylamino group
+                // ("(benzoyl)(methanesulfonyl)amino").
+                if (x != acyl.carbon && !SulfonylOfAcylPrefix(mol, x) &&
                     (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, acyl.link, k)) != 1 ||
                      (AcylOxo(mol, x, arms) >= 0 && !imidePartner)))
                     ThrowSNUnsupported(kUnsupported);

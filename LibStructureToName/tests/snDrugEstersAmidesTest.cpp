@@ -218,4 +218,17 @@ TEST_F(SNDrugEstersAmidesTest, AnImideOfTwoAcidsOnOneParentIsNamedOnTheAcidOfSen
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNDrugEstersAmidesTest, ASulfonylGroupOnAnAcylaminoNitrogenBesideASeniorEsterIsItsPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"Clc1nc(ccc1)C(=O)N(S(=O)(=O)C)c2cc(ccc2)C(=O)OCC",
+         "ethyl 3-((6-chloropyridine-2-carbonyl)(methanesulfonyl)amino)benzoate"},
+        {"CCOC(=O)c1ccc(N(C(C)=O)S(C)(=O)=O)cc1", "ethyl 4-(acetyl(methanesulfonyl)amino)benzoate"},
+        {"CCOC(=O)CN(C(=O)c1ccccc1)S(=O)(=O)c1ccccc1", "ethyl 2-((benzenesulfonyl)(benzoyl)amino)ethanoate"},
+    };
+    ExpectNamesReadBack(cases);
+    // On a carbamoyl group's nitrogen it is no such prefix here.
+    EXPECT_EQ(Name("CS(=O)(=O)NC(=O)c1ccc(C(=O)OC)cc1").rfind("%Failure%", 0), 0u);
+}
+
 }  // namespace

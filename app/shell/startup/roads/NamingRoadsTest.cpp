@@ -525,6 +525,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "methyl (4-(2-(methylsulfanyl)phenyl)piperazine-1-carbonyl)carbamate"},
         // An imide of two benzoic acids: the one of more prefixes names the parent.
         {"unlikeimide.smi", "N(C(=O)c1c(cccc1)O)C(=O)c2cc(c(cc2)OC)OC", "N-(2-hydroxybenzoyl)-3,4-dimethoxybenzamide"},
+        // A sulfonyl group on an acylamino nitrogen beside a senior ester.
+        {"sulfonylacylamino.smi", "Clc1nc(ccc1)C(=O)N(S(=O)(=O)C)c2cc(ccc2)C(=O)OCC",
+         "ethyl 3-((6-chloropyridine-2-carbonyl)(methanesulfonyl)amino)benzoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
