@@ -2438,6 +2438,45 @@ int ImideAcylParentClass(const vrMolecule& mol, int c, int n)
     return 0;
 }
 
+// Of an imide's two acids on one parent hydride ("benzamide"), the one whose amide would hold
+// more prefixes, or as many at lower locants: both amides share the N-prefixes of the one
+// nitrogen ("2-hydroxy-N-(4-propylbenzoyl)benzamide", "N-(2-hydroxybenzoyl)-3,4-
+// dimethoxybenzamide"). -1 where the parents differ or the prefixes tie.
+int ImideAcidOfSeniorPrefixes(const std::vector<std::unique_ptr<vrMolecule>>& acids)
+{
+    const SNRetainedNamesOff off;
+    std::string parents[2];
+    std::vector<int> locants[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string amide = AcidWord(*acids[i], Kind::Amide);
+        SNNamedObject plain(*acids[i], acids[i].get(), nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        std::vector<std::pair<std::string, std::string>> entries;
+        if (!SNSplitCitedPrefixes(plain.GetNamePrefix(), amide, entries, parents[i]))
+            return -1;
+        for (const auto& entry : entries) {
+            const std::string& text = entry.second;
+            const size_t dash = text.find('-');
+            if (dash == std::string::npos || dash == 0 ||
+                text.substr(0, dash).find_first_not_of("0123456789,") != std::string::npos)
+                return -1;
+            for (size_t at = 0; at < dash;) {
+                const size_t comma = std::min(text.find(',', at), dash);
+                if (comma == at || comma - at > 4)
+                    return -1;
+                locants[i].push_back(std::stoi(text.substr(at, comma - at)));
+                at = comma + 1;
+            }
+        }
+        std::sort(locants[i].begin(), locants[i].end());
+    }
+    if (parents[0] != parents[1] || locants[0] == locants[1])
+        return -1;
+    if (locants[0].size() != locants[1].size())
+        return locants[0].size() > locants[1].size() ? 0 : 1;
+    return locants[0] < locants[1] ? 0 : 1;
+}
+
 std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& second)
 {
     const int n = first.link;
@@ -2462,10 +2501,13 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
     const bool prefixed = AcidHasPrefixes(*acids[0]) || AcidHasPrefixes(*acids[1]);
     const bool alike = amides[0] == amides[1] && acylWords[0] == acylWords[1];
     const int classes[2] = {ImideAcylParentClass(mol, first.carbon, n), ImideAcylParentClass(mol, second.carbon, n)};
-    if (prefixed && !alike && classes[0] == classes[1])
+    const int byPrefixes = prefixed && !alike && classes[0] == classes[1] ? ImideAcidOfSeniorPrefixes(acids) : -1;
+    if (prefixed && !alike && classes[0] == classes[1] && byPrefixes < 0)
         ThrowSNUnsupported(kUnsupported);
     size_t senior = 0;
-    if (prefixed && !alike) {
+    if (byPrefixes >= 0) {
+        senior = static_cast<size_t>(byPrefixes);
+    } else if (prefixed && !alike) {
         senior = classes[0] > classes[1] ? 0 : 1;
     } else if (!alike) {
         const int chosen = SeniorAcid({acids[0].get(), acids[1].get()});
@@ -3031,6 +3073,36 @@ int LocatedPrefixCount(std::string text)
     return count;
 }
 
+// Whether the name's parent amide holds more groups on its nitrogen, cited with N locants, than
+// the nitrogen of any other amide among `centres` (each counted on its own nitrogen).
+bool MostNitrogenPrefixes(const vrMolecule& mol, const vrSet& centres, const std::string& text)
+{
+    int most = -1, holders = 0;
+    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
+        int groups = -1;
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int n = vrAatch(mol, c, k); ElementOf(mol, n) == 7) {
+                groups = 0;
+                for (int j = 0; j < vrNatch(mol, n); ++j)
+                    groups += vrAatch(mol, n, j) != c && ElementOf(mol, vrAatch(mol, n, j)) != 1 ? 1 : 0;
+            }
+        if (groups > most) {
+            most = groups;
+            holders = 1;
+        } else if (groups == most) {
+            ++holders;
+        }
+    }
+    // The name's own N locants at its top level ("<i>N</i>-(...)-<i>N</i>-methylacetamide").
+    int cited = 0, depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        depth += text[i] == '(' || text[i] == '[' ? 1 : text[i] == ')' || text[i] == ']' ? -1 : 0;
+        if (depth == 0 && text.compare(i, 8, "<i>N</i>") == 0 && (i == 0 || text[i - 1] == '-' || text[i - 1] == ','))
+            ++cited;
+    }
+    return holders == 1 && most > 0 && cited == most;
+}
+
 // Amides of one kind on several parents, which the older roads refuse: the assembly names the
 // senior parent's amide and cites the others as acylamino prefixes ("2-chloro-N-(4-(furan-2-
 // carboxamido)phenyl)pyridine-3-carboxamide"). Carboxamides are senior to sulfonamides, and a
@@ -3090,11 +3162,14 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name)
         // There is no tie where every amide but one would hold one prefix as the parent, a chain
         // of two carbons, and the one named holds more: it wins by the number of its prefixes
         // ("<i>N</i>-(3-acetamidophenyl)-2-((1<i>H</i>-benzimidazol-2-yl)sulfanyl)ethanamide").
+        // Nor where the parent named holds more prefixes on its nitrogen than any other amide
+        // could: among parents of as many prefixes its N locants are the lowest.
         if (tie) {
             int others = 0;
             for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
                 others += AmideParentOfOnePrefix(prepared, c) ? 0 : 1;
-            if (kind != baseTypeCarboxylicAmide || others != 1 || LocatedPrefixCount(text) < 2)
+            if (kind != baseTypeCarboxylicAmide ||
+                ((others != 1 || LocatedPrefixCount(text) < 2) && !MostNitrogenPrefixes(prepared, centres, text)))
                 return false;
         }
         name = std::move(text);
@@ -3728,7 +3803,9 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 const bool imidePartner = std::any_of(acyls.begin(), acyls.end(), [&](const Acyl& a) {
                     return a.kind == Kind::Amide && a.carbon == x && a.link == acyl.link;
                 });
-                if (x != acyl.carbon &&
+                // A sulfonyl group there is a prefix of the acylamino group
+                // ("(benzoyl)(methanesulfonyl)amino").
+                if (x != acyl.carbon && !SulfonylOfAcylPrefix(mol, x) &&
                     (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, acyl.link, k)) != 1 ||
                      (AcylOxo(mol, x, arms) >= 0 && !imidePartner)))
                     ThrowSNUnsupported(kUnsupported);
@@ -4772,6 +4849,27 @@ bool HoldsOpenChainAmmoniumForCarbamate(const vrMolecule& mol)
 
 }  // namespace
 
+namespace {
+
+// Whether `x` on the carbamate's nitrogen `n` is the carbonyl of a ring nitrogen's acid, its
+// acyl prefix ("(piperazine-1-carbonyl)carbamate"): its arms the oxo oxygen, `n` and an
+// uncharged ring nitrogen with no hydrogen.
+bool RingNitrogenCarbonylOn(const vrMolecule& mol, int x, int n)
+{
+    if (vrNatch(mol, x) != 3 || snatoms::HydrogenCount(mol, x) != 0)
+        return false;
+    for (int k = 0; k < vrNatch(mol, x); ++k) {
+        const int y = vrAatch(mol, x, k);
+        if (y == n || ElementOf(mol, y) == 8)
+            continue;
+        return ElementOf(mol, y) == 7 && vrIsAtomInRing(mol, y) && ChargeOf(mol, y) == 0 &&
+            snatoms::HydrogenCount(mol, y) == 0 && vrNatch(mol, y) == 3 && SNBondOrder(mol, vrBatch(mol, x, k)) == 1;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -4899,7 +4997,8 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
         // An acyl group of a carbon acid (its one arm a carbon) is the carbamate's acyl prefix:
         // the ester outranks the amide it makes ("ethyl benzoylcarbamate").
         if (x != centre && AcylOxo(mol, x, arms) >= 0 &&
-            (arms != 1 || vrNatch(mol, x) != 3 || snatoms::HydrogenCount(mol, x) != 0))
+            (arms != 1 || vrNatch(mol, x) != 3 || snatoms::HydrogenCount(mol, x) != 0) &&
+            !RingNitrogenCarbonylOn(mol, x, nitrogen))
             ThrowSNUnsupported(kUnsupported);
     }
     for (int a = nSide.NextMem(-1); a >= 0; a = nSide.NextMem(a)) {

@@ -3005,15 +3005,58 @@ void SNNamedObjectFinder::MaximizeNumberOfDoubleBonds(SNCandidateList* list)
     KeepLargest(list, [](const SNParentHydride& c) { return c.GetDoubleBondCount(); });
 }
 
+namespace {
+
+// The groups on the nitrogens of a candidate's amide principal groups (an N-acyl nitrogen of its
+// matches), outside the candidate's chain: prefixes the name cites with N locants. The
+// principal group finds its own substituents only once it is the parent's.
+int AmideNitrogenPrefixesOfCandidate(const SNParentHydride& c)
+{
+    const SNPrincipalGroup* group = c.GetPrincipalGroup();
+    if (!group)
+        return 0;
+    const vrMolecule& mol = c.GetMolecule();
+    const vrSet& chain = c.GetChainAtoms();
+    int count = 0;
+    for (const vrSet& match : group->GetMatches())
+        for (int n = match.NextMem(-1); n >= 0; n = match.NextMem(n)) {
+            if (mol.GetAtom(n)->GetElement() != 7)
+                continue;
+            bool acyl = false;
+            for (int k = 0; k < vrNatch(mol, n) && !acyl; ++k) {
+                const int x = vrAatch(mol, n, k);
+                if (mol.GetAtom(x)->GetElement() != 6 || !(match.IsMem(x) || chain.IsMem(x)))
+                    continue;
+                for (int j = 0; j < vrNatch(mol, x) && !acyl; ++j) {
+                    const int e = mol.GetAtom(vrAatch(mol, x, j))->GetElement();
+                    acyl = (e == 8 || e == 16) && SNBondOrder(mol, vrBatch(mol, x, j)) == 2;
+                }
+            }
+            if (!acyl)
+                continue;
+            for (int k = 0; k < vrNatch(mol, n); ++k) {
+                const int x = vrAatch(mol, n, k);
+                count += !match.IsMem(x) && !chain.IsMem(x) && mol.GetAtom(x)->GetElement() != 1 ? 1 : 0;
+            }
+        }
+    return count;
+}
+
+}  // namespace
+
 void SNNamedObjectFinder::MaximizeNumberOfSubstituents(SNCandidateList* list)
 {
+    const bool choice = m_choiceOnly;
     KeepLargest(
         list,
-        [](const SNParentHydride& c) {
+        [choice](const SNParentHydride& c) {
             c.FindSubstituents();
             int count = 0;
-            if (const SNPrincipalGroup* group = c.GetPrincipalGroup())
-                count += static_cast<int>(group->GetSubstituents().size());
+            if (const SNPrincipalGroup* group = c.GetPrincipalGroup()) {
+                const int found = static_cast<int>(group->GetSubstituents().size());
+                // Between parents, the prefixes on an amide nitrogen count too.
+                count += choice && found == 0 ? AmideNitrogenPrefixesOfCandidate(c) : found;
+            }
             for (const auto& [atom, substituents] : c.GetSubstituents())
                 count += static_cast<int>(substituents.size());
             return count;
@@ -3248,6 +3291,12 @@ void SNNamedObjectFinder::MinimizeHydroLocants(SNCandidateList* list)
 
 void SNNamedObjectFinder::MinimizeLocantsOfSubstituents(SNCandidateList* list)
 {
+    // Between parents of as many prefixes, those on an amide nitrogen are cited with N locants,
+    // lower than any number: the parent holding more of them wins ("N-methylacetamide" over
+    // "2-...ethanamide" when both hold two prefixes).
+    if (m_choiceOnly && list && list->size() >= 2)
+        KeepLargest(
+            list, [](const SNParentHydride& c) { return AmideNitrogenPrefixesOfCandidate(c); }, -1);
     KeepLowestLocantList(list, &SNParentHydride::FindLowestSubstituentLocants);
 }
 

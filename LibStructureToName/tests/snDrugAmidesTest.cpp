@@ -47,8 +47,7 @@ TEST_F(SNDrugAmidesTest, AmidesOnSeveralParentsCiteTheJuniorOnesAsAcylaminoPrefi
     // acetyl), and a carbamothioyl group would be spelled out ("(amino)(thioxo)methyl"): refused.
     for (const char* smiles :
          {"Clc1c(ccc(c1)NC(=O)C2OCCC2)NC(=O)C3OCCC3", "CC(=O)Nc1ccc(cc1)Cc1cccc(NC(C)=O)c1",
-          "S(CC(=O)Nc1cc2c(cc1)cccc2)CC(=O)Nc3ccc(cc3)C(=O)C", "N(C)(c1ccc(cc1)NC(=O)Cc2cc(c(cc2)OCC)OCC)C(=O)C",
-          "S=C(Nc1ccc(cc1)N(C)C(=O)C)NC(=O)COc2ccccc2"})
+          "S(CC(=O)Nc1cc2c(cc1)cccc2)CC(=O)Nc3ccc(cc3)C(=O)C", "S=C(Nc1ccc(cc1)N(C)C(=O)C)NC(=O)COc2ccccc2"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

@@ -33,8 +33,25 @@ TEST_F(SNDrugEstersAmidesTest, AmideParentsThatTieOnTheirPrefixesStayRefused)
     // here.
     for (const char* smiles :
          {"CC(=O)Nc1ccc(cc1)Cc1cccc(NC(C)=O)c1", "S(CC(=O)Nc1cc2c(cc1)cccc2)CC(=O)Nc3ccc(cc3)C(=O)C",
-          "N(C)(c1ccc(cc1)NC(=O)Cc2cc(c(cc2)OCC)OCC)C(=O)C", "S(CC(=O)NCCc1cc(c(cc1)OC)OC)CC(=O)Nc2ccccc2"})
+          "S(CC(=O)NCCc1cc(c(cc1)OC)OC)CC(=O)Nc2ccccc2"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNDrugEstersAmidesTest, AmideParentsOfAsManyPrefixesAreToldApartByTheirNitrogenLocants)
+{
+    // Each parent holds two prefixes, or the one named more: those on the amide's nitrogen count
+    // among them, and their N locants are lower than the other parent's "2".
+    const snkit::NameCase cases[] = {
+        {"N(C)(c1ccc(cc1)NC(=O)Cc2cc(c(cc2)OCC)OCC)C(=O)C",
+         "<i>N</i>-(4-((2-(3,4-diethoxyphenyl)ethanoyl)amino)phenyl)-<i>N</i>-methylacetamide"},
+        {"CC(=O)N(C)c1ccc(NC(=O)CCl)cc1", "<i>N</i>-(4-((2-chloroethanoyl)amino)phenyl)-<i>N</i>-methylacetamide"},
+        {"CCC(=O)N(C)c1ccc(NC(=O)C(C)c2ccccc2)cc1",
+         "<i>N</i>-methyl-<i>N</i>-(4-((2-phenylpropanoyl)amino)phenyl)propanamide"},
+        // Three prefixes outrank two, whatever their locants.
+        {"CN(C)C(=O)Cc1ccc(NC(=O)CCl)cc1",
+         "2-(4-((2-chloroethanoyl)amino)phenyl)-<i>N</i>,<i>N</i>-dimethylethanamide"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 TEST_F(SNDrugEstersAmidesTest, ASulfonylGroupInAnAcylPrefixIsThatAcidsPrefix)
@@ -126,8 +143,8 @@ TEST_F(SNDrugEstersAmidesTest, AnImideOfUnlikeAcidsIsTheAmideOfTheSeniorParentsA
          "<i>N</i>-(2-hydroxybenzoyl)-4-methyl-2-phenylthiazole-5-carboxamide"},
     };
     ExpectNamesReadBack(cases);
-    // Two benzoic acids with prefixes tie on their parents: refused.
-    EXPECT_EQ(Name("N(C(=O)c1c(cccc1)O)C(=O)c2ccc(cc2)CCC"),
+    // Two benzoic acids whose prefixes tie on their number and locants: refused.
+    EXPECT_EQ(Name("N(C(=O)c1ccc(C)cc1)C(=O)c1ccc(Cl)cc1"),
               snkit::Failure("This structure cannot be named yet: an ester, anhydride, amide or acid halide in this "
                              "arrangement"));
 }
@@ -169,6 +186,49 @@ TEST_F(SNDrugEstersAmidesTest, ACarbamateOfAnAmidoximeNamesItsYlideneaminoGroup)
          "(1-amino-2-(4-<i>tert</i>-butylphenoxy)ethylidene)amino isopropylcarbamate"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugEstersAmidesTest, ARingNitrogensCarbonylOnACarbamatesNitrogenIsItsAcylPrefix)
+{
+    // The ester outranks the urea the carbonyl makes: the ring's acid names the acyl prefix.
+    const snkit::NameCase cases[] = {
+        {"CCOC(=O)NC(=O)N1CCCCC1", "ethyl (piperidine-1-carbonyl)carbamate"},
+        {"COC(=O)NC(=O)N1CCOCC1", "methyl (morpholine-4-carbonyl)carbamate"},
+        {"S(C)c1c(cccc1)N2CCN(CC2)C(=O)NC(=O)OC",
+         "methyl (4-(2-(methylsulfanyl)phenyl)piperazine-1-carbonyl)carbamate"},
+        {"N1(CCN(CCC1)C(=O)NC(=O)OCC)Cc2ccc(cc2)NC(=O)C",
+         "ethyl (4-(4-acetamidobenzyl)-1,4-diazepane-1-carbonyl)carbamate"},
+    };
+    ExpectNamesReadBack(cases);
+    // An open-chain carbamoyl group there is no such prefix here.
+    for (const char* smiles : {"CCOC(=O)NC(=O)N(C)C", "CCOC(=O)NC(=O)NC1CCCCC1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNDrugEstersAmidesTest, AnImideOfTwoAcidsOnOneParentIsNamedOnTheAcidOfSeniorPrefixes)
+{
+    // Both amides hold the nitrogen's prefixes: more prefixes of the acid's own, or lower
+    // locants, choose the parent.
+    const snkit::NameCase cases[] = {
+        {"N(C(=O)c1c(cccc1)O)C(=O)c2ccc(cc2)CCC", "2-hydroxy-<i>N</i>-(4-propylbenzoyl)benzamide"},
+        {"N(C(=O)c1c(cccc1)O)C(=O)c2cc(c(cc2)OC)OC", "<i>N</i>-(2-hydroxybenzoyl)-3,4-dimethoxybenzamide"},
+        {"N(C(=O)c1ccc(C)cc1)C(=O)c1cccc(C)c1", "3-methyl-<i>N</i>-(4-methylbenzoyl)benzamide"},
+        {"CC(C)C(=O)NC(=O)C(C)CCl", "3-chloro-2-methyl-<i>N</i>-(2-methylpropanoyl)propanamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugEstersAmidesTest, ASulfonylGroupOnAnAcylaminoNitrogenBesideASeniorEsterIsItsPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"Clc1nc(ccc1)C(=O)N(S(=O)(=O)C)c2cc(ccc2)C(=O)OCC",
+         "ethyl 3-((6-chloropyridine-2-carbonyl)(methanesulfonyl)amino)benzoate"},
+        {"CCOC(=O)c1ccc(N(C(C)=O)S(C)(=O)=O)cc1", "ethyl 4-(acetyl(methanesulfonyl)amino)benzoate"},
+        {"CCOC(=O)CN(C(=O)c1ccccc1)S(=O)(=O)c1ccccc1", "ethyl 2-((benzenesulfonyl)(benzoyl)amino)ethanoate"},
+    };
+    ExpectNamesReadBack(cases);
+    // On a carbamoyl group's nitrogen it is no such prefix here.
+    EXPECT_EQ(Name("CS(=O)(=O)NC(=O)c1ccc(C(=O)OC)cc1").rfind("%Failure%", 0), 0u);
 }
 
 }  // namespace

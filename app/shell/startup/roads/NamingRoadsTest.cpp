@@ -577,6 +577,18 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl 2-(((4-methoxybenzoyl)carbamothioyl)amino)hexanoate"},
         // A dithiocarbonate ester whose S-group holds a ketone.
         {"ketoxanthate.smi", "S(CC(=O)c1ccccc1)C(=S)OC", "O-methyl S-(2-oxo-2-phenylethyl) carbonodithioate"},
+
+        // Two amide parents of two prefixes each: the N locants of one are the lower.
+        {"amidenlocants.smi", "N(C)(c1ccc(cc1)NC(=O)Cc2cc(c(cc2)OCC)OCC)C(=O)C",
+         "N-(4-((2-(3,4-diethoxyphenyl)ethanoyl)amino)phenyl)-N-methylacetamide"},
+        // A ring nitrogen's carbonyl on a carbamate's nitrogen.
+        {"ringcarbonylcarbamate.smi", "S(C)c1c(cccc1)N2CCN(CC2)C(=O)NC(=O)OC",
+         "methyl (4-(2-(methylsulfanyl)phenyl)piperazine-1-carbonyl)carbamate"},
+        // An imide of two benzoic acids: the one of more prefixes names the parent.
+        {"unlikeimide.smi", "N(C(=O)c1c(cccc1)O)C(=O)c2cc(c(cc2)OC)OC", "N-(2-hydroxybenzoyl)-3,4-dimethoxybenzamide"},
+        // A sulfonyl group on an acylamino nitrogen beside a senior ester.
+        {"sulfonylacylamino.smi", "Clc1nc(ccc1)C(=O)N(S(=O)(=O)C)c2cc(ccc2)C(=O)OCC",
+         "ethyl 3-((6-chloropyridine-2-carbonyl)(methanesulfonyl)amino)benzoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
