@@ -384,16 +384,24 @@ void vrGetLongestChainOfRings(const vrMolecule& mol, const vrSet& rings, vrSet& 
             if (o == 0)
                 continue;
             const int half = o / 2, t = (o - 2) / 2, u = 2 - (t % 2), B = (t - u) / 2;
+            // An odd ring's pair is judged walking from either of its bonds: the walk's direction
+            // follows the atom order, the row of rings must not.
+            auto acceptedFrom = [&](int from, int step) {
+                if (!fusion.IsMem(s[static_cast<size_t>(Mod(from + step, o))]))
+                    return true;
+                for (int j = 1; j <= u; ++j)
+                    if (fusion.IsMem(s[static_cast<size_t>(Mod(from + step * (B + j), o))]))
+                        return false;
+                return true;
+            };
             for (int i = 0; i < o; ++i) {
                 const int bond = s[static_cast<size_t>(i)];
                 if (!fusion.IsMem(bond))
                     continue;
                 const int partner = s[static_cast<size_t>((i + half) % o)];
                 bool accepted = fusion.IsMem(partner) && partner != bond;
-                if (accepted && o % 2 == 1 && fusion.IsMem(s[static_cast<size_t>((i + 1) % o)]))
-                    for (int j = 1; j <= u; ++j)
-                        if (fusion.IsMem(s[static_cast<size_t>(Mod(i + B + j, o))]))
-                            accepted = false;
+                if (accepted && o % 2 == 1)
+                    accepted = acceptedFrom(i, 1) || acceptedFrom(i + half, -1);
                 if (accepted) {
                     // An even ring meets each pair from both of its bonds: a pair listed twice
                     // would double the chains at every pass and cut long rows short.

@@ -589,6 +589,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A sulfonyl group on an acylamino nitrogen beside a senior ester.
         {"sulfonylacylamino.smi", "Clc1nc(ccc1)C(=O)N(S(=O)(=O)C)c2cc(ccc2)C(=O)OCC",
          "ethyl 3-((6-chloropyridine-2-carbonyl)(methanesulfonyl)amino)benzoate"},
+        // A fused system drawn in an atom order that once turned its numbering round.
+        {"orderedfusion.smi", "C1c2c([nH]c3c2c(c(cc3)Br)C2(C)N(C(=O)OC2(C)C)C1)C",
+         "1-bromo-5,11,11,11a-tetramethyl-6,7,11,11a-tetrahydrooxazolo[3',4':1,2]azepino[5,4,3-cd]indol-9(4H)-one"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
