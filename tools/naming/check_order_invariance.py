@@ -21,7 +21,7 @@ import subprocess
 import sys
 import tempfile
 
-from rdkit import Chem, RDLogger, rdBase
+from rdkit import Chem, RDLogger
 
 kNotNamed = "\0"  # marks a refusal or an unread SMILES in place of a name
 
@@ -48,18 +48,15 @@ def read_molecules(path, from_table, only):
 
 
 def random_orders(smiles, k, rng_seed):
+    """The SMILES as given and up to k other atom orders of it, the same on every run."""
     mol = Chem.MolFromSmiles(smiles)
     if mol is None:
         return []
     orders = [smiles]
-    seen = {smiles}
-    for attempt in range(4 * k):
+    for other in Chem.MolToRandomSmilesVect(mol, 4 * k, randomSeed=rng_seed):
         if len(orders) > k:
             break
-        rdBase.SeedRandomNumberGenerator(rng_seed + attempt)
-        other = Chem.MolToSmiles(mol, doRandom=True, canonical=False)
-        if other not in seen:
-            seen.add(other)
+        if other not in orders:
             orders.append(other)
     return orders
 
