@@ -39,6 +39,7 @@ using snatoms::HydrogenCount;
 
 // What stops this road, for the refusal text.
 const char* const kUnsupported = "an ester of this inorganic acid";
+const char* const kPhosphorusCentreUncited = "a phosphorus centre whose descriptor the name cannot cite";
 
 bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53; }
 
@@ -731,6 +732,34 @@ std::string CitedCarbonGroupsOnPhosphorus(const std::vector<std::pair<std::strin
     return text;
 }
 
+// The descriptor of a phosphorus centre named under the stereo guard where the molecule has
+// further stereo elements, "(<i>R</i>)-"; empty otherwise. A centre whose R or S is not known
+// (an unset or pseudo-asymmetric one) cannot be cited beside the others.
+std::string PhosphorusCentreMarker(SNNamedObject& root, const vrMolecule& mol, int atom)
+{
+    if (SNStereoCopies::Guarded() != &mol || ElementOf(mol, atom) != 15)
+        return {};
+    vrStereoCIP& cip = root.GetOrigCIP();
+    const vrCIPAtomType code = cip.GetAtomStereo(atom, true);
+    if (code < vrCIPAtomTypes::R || code > vrCIPAtomTypes::s)
+        return {};
+    bool others = false;
+    for (int a = 0; a < mol.GetNA() && !others; ++a) {
+        const vrCIPAtomType other = cip.GetAtomStereo(a, true);
+        others = a != atom && other >= vrCIPAtomTypes::R && other <= vrCIPAtomTypes::UnspecifiedOdd;
+    }
+    for (int b = 0; b < mol.GetNB() && !others; ++b) {
+        const vrCIPBondType other = cip.GetBondStereo(b, true);
+        others = SNBondTakesDescriptor(mol, b) && other >= vrCIPBondTypes::E &&
+            other <= vrCIPBondTypes::UnspecifiedCorresponding;
+    }
+    if (!others)
+        return {};
+    if (code != vrCIPAtomTypes::R && code != vrCIPAtomTypes::S)
+        ThrowSNUnsupported(kPhosphorusCentreUncited);
+    return "(" + GetAtomStereoString(code) + ")-";
+}
+
 }  // namespace
 
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
@@ -884,11 +913,15 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         if (!covered.IsMem(a) && ElementOf(mol, a) != 1)
             ThrowSNUnsupported(kUnsupported);
 
+    // A stereogenic phosphorus beside other stereo elements: its descriptor stands before the acid
+    // part, the groups' words citing their own ("ethyl (R)-[(S)-...methyl](phenyl)phosphinate").
+    // Alone it is cited in front of the whole name by the general road.
+    const std::string marker = PhosphorusCentreMarker(root, mol, centre.atom);
     const int e = ElementOf(mol, centre.atom);
     bool lower = false;
     const size_t carbons = (centre.carbon >= 0 ? 1 : 0) + centre.moreCarbons.size();
     if (e == 15 && carbons == 3) {
-        name = prefix + "phosphane oxide";
+        name = marker + prefix + "phosphane oxide";
         return true;
     }
     // Phosphorohalidic acids: "phosphorochloridic acid", "phosphorodifluoridic acid".
@@ -907,7 +940,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
                                              : InorganicAcidStem(mol, centre.atom, lower);
     // The acids without the oxo atom: sulfurous, phosphorous and phosphonous acids.
     if (esters.empty() && cations.empty()) {
-        name = prefix + stem + (lower ? "ous acid" : "ic acid");
+        name = marker + prefix + stem + (lower ? "ous acid" : "ic acid");
         return true;
     }
     // Cations first, then the ester groups, then the acid hydrogens; the anion word last.
@@ -920,6 +953,6 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
                                    : stem == "phosphor" ? std::string("phosph")
                                                         : stem) +
         (lower ? "ite" : "ate");
-    name = words + " " + prefix + anion;
+    name = words + " " + marker + prefix + anion;
     return true;
 }

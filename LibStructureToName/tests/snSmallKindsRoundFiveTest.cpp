@@ -53,6 +53,32 @@ TEST_F(SNSmallKindsRoundFiveTest, UnlikeCarbonGroupsOnPhosphorusAreCitedInAlphan
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSmallKindsRoundFiveTest, APhosphorusCentreBesideOtherCentresCitesItsDescriptorBeforeTheAcidPart)
+{
+    // The carbon centres are cited in their groups' words; the descriptors agree with the CIP
+    // labels of an outside toolkit.
+    const snkit::NameCase cases[] = {
+        {"CCO[P@](=O)(c1ccccc1)[C@H](O)c1ccc(F)cc1",
+         "ethyl (<i>R</i>)-[(<i>S</i>)-(4-fluorophenyl)(hydroxy)methyl](phenyl)phosphinate"},
+        {"CCO[P@](=O)(c1ccccc1)[C@@H](O)c1ccc(F)cc1",
+         "ethyl (<i>R</i>)-[(<i>R</i>)-(4-fluorophenyl)(hydroxy)methyl](phenyl)phosphinate"},
+        {"CN(C)c1ccc([P@](=O)(OC2CCCCC2)[C@@H](O)c2ccccc2F)cc1",
+         "cyclohexyl (<i>S</i>)-[4-(dimethylamino)phenyl][(<i>R</i>)-(2-fluorophenyl)(hydroxy)methyl]phosphinate"},
+        {"CCN(C[P@](=O)(O)[C@@H]1CCCC[C@@H]1O)C(C)=O",
+         "(<i>R</i>)-[(acetyl(ethyl)amino)methyl][(1<i>R</i>,2<i>S</i>)-2-hydroxycyclohexyl]phosphinic acid"},
+        {"O=[P@](C)(c1ccccc1)[C@H](C)O", "(<i>R</i>)-[(<i>R</i>)-1-hydroxyethyl](methyl)(phenyl)phosphane oxide"},
+        // Alone the centre stands in front of the whole name, as before.
+        {"CCO[P@@](C)(=O)CN1CCOCC1", "(<i>R</i>)-ethyl methyl(morpholinomethyl)phosphinate"},
+        // A phosphorus drawn without configuration adds nothing.
+        {"CO[P](=O)(c1ccccc1)[C@H](C)O", "methyl [(<i>R</i>)-1-hydroxyethyl](phenyl)phosphinate"},
+    };
+    ExpectNamesReadBack(cases);
+    // A pseudo-asymmetric phosphorus between enantiomorphic groups has an r or s no word cites.
+    EXPECT_EQ(Name("CO[P@](=O)([C@H](C)O)[C@@H](C)O"),
+              snkit::Failure("This structure cannot be named yet: a phosphorus centre whose descriptor the name "
+                             "cannot cite"));
+}
+
 TEST_F(SNSmallKindsRoundFiveTest, AnOximeBesideASeniorSulfonamideOrAcylHydrazoneIsAHydroxyiminoPrefix)
 {
     const snkit::NameCase cases[] = {

@@ -592,6 +592,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A fused system drawn in an atom order that once turned its numbering round.
         {"orderedfusion.smi", "C1c2c([nH]c3c2c(c(cc3)Br)C2(C)N(C(=O)OC2(C)C)C1)C",
          "1-bromo-5,11,11,11a-tetramethyl-6,7,11,11a-tetrahydrooxazolo[3',4':1,2]azepino[5,4,3-cd]indol-9(4H)-one"},
+        // A phosphorus centre beside a carbon centre: its descriptor before the acid part.
+        {"stereophosphinate.smi", "CCO[P@](=O)(c1ccccc1)[C@H](O)c1ccc(F)cc1",
+         "ethyl (R)-[(S)-(4-fluorophenyl)(hydroxy)methyl](phenyl)phosphinate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
