@@ -209,6 +209,21 @@ void RefuseUnnameable(const vrMolecule& mol)
 }
 
 // A dative bond is kept only as the charge pair of a donor and a ring boron.
+// A SMILES bracket atom drawn short of its hydrogens ([CH2]N, [O]C) keeps its count through a
+// valence override below the valence the atom's element and charge expect: its unpaired
+// electrons are drawn that way, not as a radical code, and the hydrogens the naming fills in
+// would make it the closed-shell molecule. Iodine is left out: its two-bond radicals drawn so
+// are named as the iodanyl radicals they are.
+bool SNHasUnpairedValence(const vrMolecule& mol, int a)
+{
+    const vrAtom* atom = mol.GetAtom(a);
+    const int e = atom->GetElement();
+    if (atom->GetValenceOverride() == 0 || e == 53 || e < 5 || e > 35 || qk::qkPeriodicTable::IsMetal(e))
+        return false;
+    const vrVal* val = mol.GetValenceInfo();
+    return val->ValenceInUse(a) < val->ExpectedValence(a);
+}
+
 void ConvertDativeBonds(vrMolecule& mol)
 {
     for (int b = 0; b < mol.GetNB(); ++b) {
@@ -614,6 +629,10 @@ std::string StructName::GetName(const vrMolecule& source) const
         ThrowSNException(1240);
 
     CheckValidElements(mol);
+    // Judged as drawn: the ion pairs made next keep their hydrogens by overrides of their own.
+    bool drawnShort = false;
+    for (int a = 0; a < mol.GetNA() && !drawnShort; ++a)
+        drawnShort = SNHasUnpairedValence(mol, a);
     ConvertPolarBondsToIons(mol);
     NormalizeMetalOxides(mol, false);
     RemoveFeaturelessHydrogens(mol);
@@ -621,7 +640,7 @@ std::string StructName::GetName(const vrMolecule& source) const
     RefuseUnnameable(mol);
     ConvertDativeBonds(mol);
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetRadical() != 0)
+        if (mol.GetAtom(a)->GetRadical() != 0 || drawnShort)
             ThrowSNException(1053);
     vrNormalize(request, nullptr);
 

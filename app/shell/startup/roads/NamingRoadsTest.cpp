@@ -595,6 +595,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A phosphorus centre beside a carbon centre: its descriptor before the acid part.
         {"stereophosphinate.smi", "CCO[P@](=O)(c1ccccc1)[C@H](O)c1ccc(F)cc1",
          "ethyl (R)-[(S)-(4-fluorophenyl)(hydroxy)methyl](phenyl)phosphinate"},
+        // Bracket atoms drawn short of their hydrogens are radicals, never named closed-shell.
+        {"methylradical.smi", "[CH2]N(CCCNC(=S)Nc1ccccc1)c1ccccc1",
+         "A name could not be generated for this structure."},
+        {"carbeneradical.smi", "[CH]Nc1ccccc1N[CH]", "A name could not be generated for this structure."},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
