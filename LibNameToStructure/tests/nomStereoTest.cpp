@@ -162,6 +162,25 @@ TEST_F(StereoNamesTest, TetrahedralCentresTakeTheNamedConfiguration)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
 }
 
+TEST_F(StereoNamesTest, ABareDescriptorOfAGroupNamesTheCentreItsAttachmentMakes)
+{
+    // C2 of a 2-aminopropyl group is a centre only once the group is bound; the descriptor stays
+    // with it and never sets the open ring centre beside it.
+    const struct {
+        const char* name;
+        const char* smiles;
+    } cases[] = {
+        {"1-((S)-2-aminopropyl)-2-chloropiperidine", "ClC1CCCCN1C[C@H](C)N"},
+        {"N1-((S)-2-aminopropyl)-N4-(5-chloro-2-fluoro-1,2,4-thiadiazolidin-4-yl)butane-1,4-diamine",
+         "C[C@H](N)CNCCCCNN1CN(F)SC1Cl"},
+        {"4-((R)-2-hydroxypropyl)-2-methylmorpholine", "CC1CN(C[C@@H](C)O)CCO1"},
+        // Alone on the parent, the group's centre was found before and still is.
+        {"1-((S)-2-aminopropyl)piperidine", "C1CCCCN1C[C@H](C)N"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+}
+
 TEST_F(StereoNamesTest, RelativeAndMesoDescriptorsRelateTheCentres)
 {
     EXPECT_EQ(Centres("(2R,3R)-2,3-dibromobutane"), "RR");

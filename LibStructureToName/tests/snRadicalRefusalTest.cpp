@@ -14,14 +14,14 @@ TEST_F(SNRadicalRefusalTest, BracketAtomsShortOfHydrogensAreRefusedAsRadicals)
 {
     const std::string refused = snkit::Failure("Detected an unsupported radical specification; molecule too complex");
     for (const char* smiles : {
-             "[CH2]N(CCCNC(=S)Nc1ccccc1)c1ccccc1",         // a methyl carbon with two hydrogens
-             "[CH]Nc1ccccc1N[CH]",                         // two carbons with one each
-             "[C]:[C]NS(=O)(=O)N[C]:[C]",                  // bare carbons joined by aromatic bonds
-             "[CH2]C([CH2])NC(=O)c1cc(OC)nc(OC)c1",        // two radical centres on a substituent
-             "[C]=NNC(=O)c1cc2ccccc2cc1O",                 // a carbene carbon
-             "[NH]C(=S)C(c1ccccc1)c1ccccc1",               // an aminyl nitrogen on the thioamide
-             "[O]c1ccccc1",                                // a phenoxyl oxygen
-             "C[S]",                                       // a sulfanyl sulfur
+             "[CH2]N(CCCNC(=S)Nc1ccccc1)c1ccccc1",  // a methyl carbon with two hydrogens
+             "[CH]Nc1ccccc1N[CH]",  // two carbons with one each
+             "[C]:[C]NS(=O)(=O)N[C]:[C]",  // bare carbons joined by aromatic bonds
+             "[CH2]C([CH2])NC(=O)c1cc(OC)nc(OC)c1",  // two radical centres on a substituent
+             "[C]=NNC(=O)c1cc2ccccc2cc1O",  // a carbene carbon
+             "[NH]C(=S)C(c1ccccc1)c1ccccc1",  // an aminyl nitrogen on the thioamide
+             "[O]c1ccccc1",  // a phenoxyl oxygen
+             "C[S]",  // a sulfanyl sulfur
          })
         EXPECT_EQ(Name(smiles), refused) << smiles;
 }

@@ -392,6 +392,30 @@ int SearchCentre(LigandNode* t, CIP& cip, bool onToken)
     return -1;
 }
 
+// The one atom of a group that becomes a centre only once the group is attached at its one out atom:
+// in "(S)-2-aminopropyl" the two arms of C2 are alike until C1 is bound. -1 when there is none or
+// more than one. Handed up instead, a bare descriptor sets whichever open centre the whole
+// molecule ranks first, another group's or the parent's.
+int NomCentreOnceAttached(const nomToken& t, int out)
+{
+    vrMolecule attached(t.mol);
+    const int probe = attached.AddAtom(vrMolecule::MakeAtom(53, 0, 0, 0));
+    attached.AddBond(vrMolecule::MakeBond(out, probe, vrBondCodes::Single));
+    attached.Modified();
+    auto before = Perceive(t, false);
+    CIP after(attached, CIP::kUnspecifiedToo, true, false, false);
+    int found = -1;
+    for (int a = 0; a < t.NumAtoms(); ++a) {
+        if (HasAtomCode(t, a) || before->GetAtomStereo(a, true) != vrCIPAtomTypes::None ||
+            after.GetAtomStereo(a, true) == vrCIPAtomTypes::None)
+            continue;
+        if (found >= 0)
+            return -1;
+        found = a;
+    }
+    return found;
+}
+
 }  // namespace
 
 bool SetAtomStereoRS(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken, bool preparing)
@@ -449,10 +473,13 @@ bool SetAtomStereoRS(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken, 
         if (onToken || preparing || t->attachOut.empty() || t->FirstAttachOutOrder() != 1)
             return false;
         const int out = t->attachOut.front().first;
-        if (!cip.IsProchiral(out))
+        const int later = alternative < 0 && d.locant.empty() && t->TotalAttachOut() == 1 && !cip.IsProchiral(out)
+            ? NomCentreOnceAttached(*t, out)
+            : -1;
+        if (!cip.IsProchiral(out) && later < 0)
             return false;
         StereoObj held(d);
-        held.atom1 = alternative >= 0 ? alternative : out;
+        held.atom1 = alternative >= 0 ? alternative : later >= 0 ? later : out;
         if (HeldTargets(*t, out))
             held.atom1 = -1;
         t->heldStereo.push_back(held);

@@ -379,4 +379,20 @@ TEST_F(NameReadingRoad, AnYlideneGroupsDescriptorNamesItsOwnDoubleBond)
     EXPECT_EQ(CaptionLines(front), std::vector<std::string>{name});
 }
 
+// A bare descriptor of a group whose centre its attachment makes stays with that group: read
+// onto the open ring centre beside it, the structure was named again with the ring's descriptor.
+TEST_F(NameReadingRoad, AGroupsBareDescriptorStaysWithTheCentreItsAttachmentMakes)
+{
+    const std::string name =
+        "N1-((S)-2-aminopropyl)-N4-(5-chloro-2-fluoro-1,2,4-thiadiazolidin-4-yl)butane-1,4-diamine";
+    ASSERT_EQ(RunNamed("newDocument"), 0);
+    Document* front = FrontDocument();
+    ConvertName(name);
+    EXPECT_EQ(CountPageObjects(front).atoms, 17);
+    ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+    EXPECT_EQ(RunNamed("convertStructureToName"), 0);
+    compat::GetHeadless().Advance(0.5);
+    EXPECT_EQ(CaptionLines(front), std::vector<std::string>{name});
+}
+
 }  // namespace namereadingroad
