@@ -154,6 +154,22 @@ TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+TEST_F(GroupWordsTest, SulfonylAfterARingGroupTakesTheGroupsOwnBond)
+{
+    // The ring's lowest free atom (a ring NH, a carbon) is not where the group is bound.
+    const Case cases[] = {
+        {"sodium 4-((7-chloro-2,4-dioxo-1,2,3,4-tetrahydroquinazolin-3-yl)sulfonyl)benzoate",
+         "O=C([O-])c1ccc(S(=O)(=O)n2c(=O)[nH]c3cc(Cl)ccc3c2=O)cc1.[Na+]"},
+        {"4-((2,4-dioxoimidazolidin-3-yl)sulfinyl)benzoic acid", "OC(=O)c1ccc(cc1)S(=O)N1C(=O)CNC1=O"},
+        {"4-((naphthalen-2-yl)sulfonyl)benzoic acid", "OC(=O)c1ccc(cc1)S(=O)(=O)c1ccc2ccccc2c1"},
+        {"4-((piperidin-4-yl)sulfonyl)benzoic acid", "OC(=O)c1ccc(cc1)S(=O)(=O)C1CCNCC1"},
+        // Where the group's atom is the lowest free one it was read right before, and still is.
+        {"4-((2-oxopyrrolidin-1-yl)sulfonyl)benzoic acid", "OC(=O)c1ccc(cc1)S(=O)(=O)N1CCCC1=O"},
+        {"4-((pyridin-3-yl)sulfonyl)benzoic acid", "OC(=O)c1ccc(cc1)S(=O)(=O)c1cccnc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(GroupWordsTest, AcylGroupsOfChainsKeepTheirCarbonyl)
 {
     const Case cases[] = {

@@ -163,6 +163,12 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
     }
     const int na = NumAtoms();
     int c = locant.empty() ? -1 : LocantToAtomNum(locant, false, false, nullptr);
+    // A ring group's own bond is where an acyl ending written after it goes ("(naphthalen-2-yl)
+    // sulfonyl", "(piperidin-4-yl)sulfonyl"): at the ring's lowest free atom the ending made
+    // another compound and left the group's bond open.
+    if (c < 0 && acid.subtype == kSubMakefree && OwnAcidCentre(acid) >= 0 && attachOut.size() == 1 &&
+        attachOut.front().second == 1 && IsInRing(attachOut.front().first))
+        c = attachOut.front().first;
     // A named acid centre, else a carbon of the centre set that can still take a whole group.
     if (c < 0)
         for (int x = acids.NextMem(-1); x >= 0 && x < na; x = acids.NextMem(x))

@@ -395,4 +395,15 @@ TEST_F(NameReadingRoad, AGroupsBareDescriptorStaysWithTheCentreItsAttachmentMake
     EXPECT_EQ(CaptionLines(front), std::vector<std::string>{name});
 }
 
+// A sulfonyl word after a ring group takes the group's own bond, not the ring's first free atom
+// (read there, the N1 of the quinazolinedione carried a sulfonyl radical and lost its hydrogen).
+TEST_F(NameReadingRoad, SulfonylAfterARingGroupNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"4-((2,4-dioxo-1,2,3,4-tetrahydroquinazolin-3-yl)sulfonyl)benzoic acid", 24, "Chemical Formula: C15H10N2O6S"},
+        {"4-((piperidin-4-yl)sulfonyl)benzoic acid", 18, "Chemical Formula: C12H15NO4S"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad
