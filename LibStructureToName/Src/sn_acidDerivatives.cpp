@@ -3436,6 +3436,46 @@ bool LocatedFrontWords(const std::string& name, int count)
     return true;
 }
 
+// Whether two of the first `count` words of an ester name are alike once their locants and
+// descriptors are dropped ("1-((R)-sec-butyl) 4-((S)-sec-butyl)").
+bool FrontWordsAlikeButForDescriptors(const std::string& name, int count)
+{
+    std::vector<std::string> bare;
+    size_t at = 0;
+    for (int i = 0; i < count && at < name.size(); ++i) {
+        const size_t space = name.find(' ', at);
+        std::string word = name.substr(at, space == std::string::npos ? std::string::npos : space - at);
+        at = space == std::string::npos ? name.size() : space + 1;
+        const size_t dash = word.find('-');
+        if (dash != std::string::npos && word.find_first_not_of("0123456789,") == dash)
+            word.erase(0, dash + 1);
+        // Descriptor blocks ("(<i>R</i>)-", "(2<i>E</i>,6<i>E</i>)-") go, innermost first.
+        for (bool erased = true; erased;) {
+            erased = false;
+            for (size_t open = word.find('('); open != std::string::npos && !erased; open = word.find('(', open + 1)) {
+                const size_t close = word.find(')', open);
+                if (close == std::string::npos || close + 1 >= word.size() || word[close + 1] != '-')
+                    continue;
+                const std::string inside = word.substr(open + 1, close - open - 1);
+                if (inside.find('(') == std::string::npos && inside.find("<i>") != std::string::npos) {
+                    word.erase(open, close + 2 - open);
+                    erased = true;
+                }
+            }
+        }
+        std::string plain;
+        for (char c : word)
+            if (c != '(' && c != ')')
+                plain += c;
+        bare.push_back(plain);
+    }
+    for (size_t i = 0; i < bare.size(); ++i)
+        for (size_t j = i + 1; j < bare.size(); ++j)
+            if (bare[i] == bare[j])
+                return true;
+    return false;
+}
+
 }  // namespace
 
 bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo)
@@ -3482,10 +3522,12 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
         // their descriptors one by one ("2-((S)-2-ethylhexyl) 3-((S)-2-ethylhexyl)").
         if (groups == 1 || words == 1 || !hasStereo)
             return true;
-        // Unlike words without descriptors of their own on an acid with some: where the acid
-        // tells its groups apart, the assembly cites each word at its O-locant ("5-ethyl
-        // 3-methyl (S)-..."), which the older road does not write.
-        if (acidStereo && !groupStereo && LocatedFrontWords(name, words))
+        // Unlike words on an acid with descriptors: where the acid tells its groups apart, the
+        // assembly cites each word at its O-locant ("5-ethyl 3-methyl (S)-...", "1-methyl
+        // 20-((2E)-...-1-yl)"), which the older road does not write. Words with descriptors of
+        // their own take it only one word a group: alike ones stay cited one by one.
+        if (acidStereo && (!groupStereo || (words == groups && !FrontWordsAlikeButForDescriptors(name, words))) &&
+            LocatedFrontWords(name, words))
             return true;
         name.clear();
         return false;

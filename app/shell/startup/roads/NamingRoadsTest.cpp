@@ -599,6 +599,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"methylradical.smi", "[CH2]N(CCCNC(=S)Nc1ccccc1)c1ccccc1",
          "A name could not be generated for this structure."},
         {"carbeneradical.smi", "[CH]Nc1ccccc1N[CH]", "A name could not be generated for this structure."},
+        // Unlike ester words on an acid whose ends differ only by their descriptors: O-locants.
+        {"locatedstereoesters.smi", "COC(=O)/C=C/C=C\\C=C/C(=O)OC/C=C/C",
+         "1-((E)-but-2-en-1-yl) 8-methyl (2Z,4Z,6E)-octa-2,4,6-trienedioate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
