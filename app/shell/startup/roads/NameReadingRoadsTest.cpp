@@ -82,6 +82,20 @@ protected:
         }
     }
 
+    // The name on a new page gives its atoms, and the structure read from it is named again to
+    // the same name.
+    void ExpectNamedAgain(const std::string& name, int atoms)
+    {
+        ASSERT_EQ(RunNamed("newDocument"), 0);
+        Document* front = FrontDocument();
+        ConvertName(name);
+        EXPECT_EQ(CountPageObjects(front).atoms, atoms);
+        ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+        EXPECT_EQ(RunNamed("convertStructureToName"), 0);
+        compat::GetHeadless().Advance(0.5);
+        EXPECT_EQ(CaptionLines(front), std::vector<std::string>{name});
+    }
+
     std::size_t alertsBefore = 0;
     Document* document = nullptr;
 };
@@ -368,31 +382,14 @@ TEST_F(NameReadingRoad, AcidBridgeLocatedEsterMixedAnhydrideAndCountedAzoNamesBe
 // "(E)-...((Z)-...)").
 TEST_F(NameReadingRoad, AnYlideneGroupsDescriptorNamesItsOwnDoubleBond)
 {
-    const std::string name = "(Z)-4-fluoro-N'-((E)-3-(4-isopropylphenyl)-2-methylprop-2-en-1-ylidene)benzohydrazide";
-    ASSERT_EQ(RunNamed("newDocument"), 0);
-    Document* front = FrontDocument();
-    ConvertName(name);
-    EXPECT_EQ(CountPageObjects(front).atoms, 24);
-    ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
-    EXPECT_EQ(RunNamed("convertStructureToName"), 0);
-    compat::GetHeadless().Advance(0.5);
-    EXPECT_EQ(CaptionLines(front), std::vector<std::string>{name});
+    ExpectNamedAgain("(Z)-4-fluoro-N'-((E)-3-(4-isopropylphenyl)-2-methylprop-2-en-1-ylidene)benzohydrazide", 24);
 }
 
 // A bare descriptor of a group whose centre its attachment makes stays with that group: read
 // onto the open ring centre beside it, the structure was named again with the ring's descriptor.
 TEST_F(NameReadingRoad, AGroupsBareDescriptorStaysWithTheCentreItsAttachmentMakes)
 {
-    const std::string name =
-        "N1-((S)-2-aminopropyl)-N4-(5-chloro-2-fluoro-1,2,4-thiadiazolidin-4-yl)butane-1,4-diamine";
-    ASSERT_EQ(RunNamed("newDocument"), 0);
-    Document* front = FrontDocument();
-    ConvertName(name);
-    EXPECT_EQ(CountPageObjects(front).atoms, 17);
-    ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
-    EXPECT_EQ(RunNamed("convertStructureToName"), 0);
-    compat::GetHeadless().Advance(0.5);
-    EXPECT_EQ(CaptionLines(front), std::vector<std::string>{name});
+    ExpectNamedAgain("N1-((S)-2-aminopropyl)-N4-(5-chloro-2-fluoro-1,2,4-thiadiazolidin-4-yl)butane-1,4-diamine", 17);
 }
 
 // A sulfonyl word after a ring group takes the group's own bond, not the ring's first free atom
