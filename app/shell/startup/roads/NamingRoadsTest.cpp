@@ -595,6 +595,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A phosphorus centre beside a carbon centre: its descriptor before the acid part.
         {"stereophosphinate.smi", "CCO[P@](=O)(c1ccccc1)[C@H](O)c1ccc(F)cc1",
          "ethyl (R)-[(S)-(4-fluorophenyl)(hydroxy)methyl](phenyl)phosphinate"},
+        // A mancude sulfone ring as a prefix keeps the retained name thiophene.
+        {"thiophenedioxide.smi", "O=S1(=O)C=CC(NNc2ccccc2)=C1", "1-(1,1-dioxo-1l6-thiophen-3-yl)-2-phenylhydrazine"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

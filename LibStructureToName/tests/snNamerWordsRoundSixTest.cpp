@@ -1,0 +1,27 @@
+// Words the namer once wrote wrongly, or that no reader reads: each row is the name a chemist
+// writes, read back by our own reader, or the refusal that says what stopped the name.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNNamerWordsRoundSixTest : public snkit::AssembledNames { };
+
+TEST_F(SNNamerWordsRoundSixTest, WordsTakeTheirWrittenFormsOrAreRefused)
+{
+    StructureToName_GetConfig()->symbolFontMarkup = false;
+    const snkit::NameCase cases[] = {
+        // A mancude ring of one sulfur keeps its retained name with a bonding number; "thiol"
+        // is the suffix, not the ring.
+        {"O=S1(=O)C=CC(NNc2ccccc2)=C1", "1-(1,1-dioxo-1lambda6-thiophen-3-yl)-2-phenylhydrazine"},
+        {"O=S1(=O)C=CC(C(=O)O)=C1", "1,1-dioxo-1lambda6-thiophene-3-carboxylic acid"},
+        {"O=S1(=O)C=CC(C)=C1", "3-methylthiophene 1,1-dioxide"},
+    };
+    Expect(cases);
+    for (const snkit::NameCase& c : cases)
+        if (std::string(c.name).rfind("%Failure%", 0) != 0)
+            ExpectReadBack({c.smiles});
+    StructureToName_GetConfig()->symbolFontMarkup = true;
+}
+
+}  // namespace
