@@ -16,6 +16,11 @@ TEST_F(SNNamerWordsRoundSixTest, WordsTakeTheirWrittenFormsOrAreRefused)
         {"O=S1(=O)C=CC(NNc2ccccc2)=C1", "1-(1,1-dioxo-1lambda6-thiophen-3-yl)-2-phenylhydrazine"},
         {"O=S1(=O)C=CC(C(=O)O)=C1", "1,1-dioxo-1lambda6-thiophene-3-carboxylic acid"},
         {"O=S1(=O)C=CC(C)=C1", "3-methylthiophene 1,1-dioxide"},
+        // Three carbon groups and an oxo atom on arsenic leave no acid: an arsane oxide.
+        {"O=[As](c1cc(C(F)(F)F)cc(C(F)(F)F)c1)(c1cc(C(F)(F)F)cc(C(F)(F)F)c1)c1cc(C(F)(F)F)cc(C(F)(F)F)c1",
+         "tris[3,5-bis(trifluoromethyl)phenyl]arsane oxide"},
+        {"O=[As](C)(c1ccccc1)CC", "ethyl(methyl)(phenyl)arsane oxide"},
+        {"O=[As](O)(c1ccccc1)c1ccccc1", "diphenylarsinic acid"},
     };
     Expect(cases);
     for (const snkit::NameCase& c : cases)

@@ -597,6 +597,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl (R)-[(S)-(4-fluorophenyl)(hydroxy)methyl](phenyl)phosphinate"},
         // A mancude sulfone ring as a prefix keeps the retained name thiophene.
         {"thiophenedioxide.smi", "O=S1(=O)C=CC(NNc2ccccc2)=C1", "1-(1,1-dioxo-1l6-thiophen-3-yl)-2-phenylhydrazine"},
+        // Three aryl groups and an oxo atom on arsenic: an oxide of the hydride, not an acid.
+        {"arsaneoxide.smi", "O=[As](c1ccccc1)(c1ccccc1)c1ccccc1", "triphenylarsane oxide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
