@@ -21,6 +21,14 @@ TEST_F(SNNamerWordsRoundSixTest, WordsTakeTheirWrittenFormsOrAreRefused)
          "tris[3,5-bis(trifluoromethyl)phenyl]arsane oxide"},
         {"O=[As](C)(c1ccccc1)CC", "ethyl(methyl)(phenyl)arsane oxide"},
         {"O=[As](O)(c1ccccc1)c1ccccc1", "diphenylarsinic acid"},
+        // A multiplied anion word with locants is enclosed: "tris(propan-2-olate)", not
+        // "tripropan-2-olate"; counts of several anion kinds that do not read back are refused.
+        {"CC(C)[O-].CC(C)[O-].CC(C)[O-].[OH-].[Ti+4]", "titanium(IV) hydroxide tris(propan-2-olate)"},
+        {"CC(C)[O-].NCCNCC[O-].NCCNCC[O-].[OH-].[Ti+4]",
+         "%Failure%: \"This structure cannot be named yet: anions of several kinds with these counts\" in GetName()"},
+        {"[Cl-].[Cl-].[OH-].[OH-].[Ti+4]",
+         "%Failure%: \"This structure cannot be named yet: anions of several kinds with these counts\" in GetName()"},
+        {"[Cl-].[OH-].[OH-].[Fe+3]", "iron(III) chloride dihydroxide"},
     };
     Expect(cases);
     for (const snkit::NameCase& c : cases)

@@ -599,6 +599,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"thiophenedioxide.smi", "O=S1(=O)C=CC(NNc2ccccc2)=C1", "1-(1,1-dioxo-1l6-thiophen-3-yl)-2-phenylhydrazine"},
         // Three aryl groups and an oxo atom on arsenic: an oxide of the hydride, not an acid.
         {"arsaneoxide.smi", "O=[As](c1ccccc1)(c1ccccc1)c1ccccc1", "triphenylarsane oxide"},
+        // A multiplied anion word with locants is enclosed.
+        {"titaniumalkoxide.smi", "CC(C)[O-].CC(C)[O-].CC(C)[O-].[OH-].[Ti+4]",
+         "titanium(IV) hydroxide tris(propan-2-olate)"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
