@@ -29,6 +29,11 @@ TEST_F(SNNamerWordsRoundSixTest, WordsTakeTheirWrittenFormsOrAreRefused)
         {"[Cl-].[Cl-].[OH-].[OH-].[Ti+4]",
          "%Failure%: \"This structure cannot be named yet: anions of several kinds with these counts\" in GetName()"},
         {"[Cl-].[OH-].[OH-].[Fe+3]", "iron(III) chloride dihydroxide"},
+        // Where one kind of descriptor is located the other is too, in locant order.
+        {"CC/C=C\\C/C=C\\C/C=C/C=C/[C@H](O)C/C=C\\CCCCCC(=O)OC",
+         "methyl (7Z,10R,11E,13E,16Z,19Z)-10-hydroxydocosa-7,11,13,16,19-pentaenoate"},
+        {"C/C=C/[C@H](O)C/C=C/C", "(2E,4R,6E)-octa-2,6-dien-4-ol"},
+        {"CC/C=C/[C@H](O)CCCC(=O)OC", "methyl (R,E)-5-hydroxynon-6-enoate"},
     };
     Expect(cases);
     for (const snkit::NameCase& c : cases)

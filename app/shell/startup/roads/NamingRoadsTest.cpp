@@ -602,6 +602,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A multiplied anion word with locants is enclosed.
         {"titaniumalkoxide.smi", "CC(C)[O-].CC(C)[O-].CC(C)[O-].[OH-].[Ti+4]",
          "titanium(IV) hydroxide tris(propan-2-olate)"},
+        // A lone centre among located double bonds takes its locant too.
+        {"dienolcentre.smi", "C/C=C/[C@H](O)C/C=C/C", "(2E,4R,6E)-octa-2,6-dien-4-ol"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
