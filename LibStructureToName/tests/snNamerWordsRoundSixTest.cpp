@@ -34,6 +34,10 @@ TEST_F(SNNamerWordsRoundSixTest, WordsTakeTheirWrittenFormsOrAreRefused)
          "methyl (7Z,10R,11E,13E,16Z,19Z)-10-hydroxydocosa-7,11,13,16,19-pentaenoate"},
         {"C/C=C/[C@H](O)C/C=C/C", "(2E,4R,6E)-octa-2,6-dien-4-ol"},
         {"CC/C=C/[C@H](O)CCCC(=O)OC", "methyl (R,E)-5-hydroxynon-6-enoate"},
+        // An ester of an N-hydroxymorpholine cites the ring's locant: no "diselenomorpholino".
+        {"O=C(/C=C\\C(=O)ON1CC[Se]CC1)ON1CC[Se]CC1", "bis(selenomorpholin-4-yl) maleate"},
+        {"O=C(/C=C\\C(=O)ON1CCSCC1)ON1CCSCC1", "bis(thiomorpholin-4-yl) maleate"},
+        {"CC(=O)ON1CCOCC1", "morpholin-4-yl acetate"},
     };
     Expect(cases);
     for (const snkit::NameCase& c : cases)

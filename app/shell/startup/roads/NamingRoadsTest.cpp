@@ -604,6 +604,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "titanium(IV) hydroxide tris(propan-2-olate)"},
         // A lone centre among located double bonds takes its locant too.
         {"dienolcentre.smi", "C/C=C/[C@H](O)C/C=C/C", "(2E,4R,6E)-octa-2,6-dien-4-ol"},
+        // Esters of an N-hydroxy ring: the ring's locant, the count as "bis".
+        {"selenomorpholinylester.smi", "O=C(/C=C\\C(=O)ON1CC[Se]CC1)ON1CC[Se]CC1", "bis(selenomorpholin-4-yl) maleate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
