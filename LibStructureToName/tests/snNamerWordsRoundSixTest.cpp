@@ -38,6 +38,11 @@ TEST_F(SNNamerWordsRoundSixTest, WordsTakeTheirWrittenFormsOrAreRefused)
         {"O=C(/C=C\\C(=O)ON1CC[Se]CC1)ON1CC[Se]CC1", "bis(selenomorpholin-4-yl) maleate"},
         {"O=C(/C=C\\C(=O)ON1CCSCC1)ON1CCSCC1", "bis(thiomorpholin-4-yl) maleate"},
         {"CC(=O)ON1CCOCC1", "morpholin-4-yl acetate"},
+        // A one-atom group on a double bond is an ylidene but for carbon's "methylene".
+        {"CCOC(=O)C(C(C(=O)OCC)C(Cl)(C(C)=O)C(=O)NC)=P(c1ccccc1)(c1ccccc1)c1ccccc1",
+         "diethyl 2-(2-chloro-1-(methylamino)-1,3-dioxobutan-2-yl)-3-(triphenyl-lambda5-phosphanylidene)butanedioate"},
+        {"O=C(C=P(c1ccccc1)(c1ccccc1)c1ccccc1)c1ccccc1", "1-phenyl-2-(triphenyl-lambda5-phosphanylidene)ethan-1-one"},
+        {"C=C1CCCCC1", "methylenecyclohexane"},
     };
     Expect(cases);
     for (const snkit::NameCase& c : cases)

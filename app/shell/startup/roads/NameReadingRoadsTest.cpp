@@ -379,4 +379,13 @@ TEST_F(NameReadingRoad, AnYlideneGroupsDescriptorNamesItsOwnDoubleBond)
     EXPECT_EQ(CaptionLines(front), std::vector<std::string>{name});
 }
 
+// The phosphorus of a ylide cited as a group on the carbon it is double bonded to.
+TEST_F(NameReadingRoad, APhosphanylideneGroupBecomesItsYlide)
+{
+    const Row rows[] = {
+        {"ethyl 2-(triphenyl-lambda5-phosphanylidene)ethanoate", 25, "Chemical Formula: C22H21O2P"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad

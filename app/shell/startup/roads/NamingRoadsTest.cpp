@@ -606,6 +606,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"dienolcentre.smi", "C/C=C/[C@H](O)C/C=C/C", "(2E,4R,6E)-octa-2,6-dien-4-ol"},
         // Esters of an N-hydroxy ring: the ring's locant, the count as "bis".
         {"selenomorpholinylester.smi", "O=C(/C=C\\C(=O)ON1CC[Se]CC1)ON1CC[Se]CC1", "bis(selenomorpholin-4-yl) maleate"},
+        // The phosphorus of a ylide is an ylidene group.
+        {"phosphorusylide.smi", "CCOC(=O)C=P(c1ccccc1)(c1ccccc1)c1ccccc1",
+         "ethyl 2-(triphenyl-l5-phosphanylidene)ethanoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
