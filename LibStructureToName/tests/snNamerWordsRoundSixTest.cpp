@@ -43,6 +43,11 @@ TEST_F(SNNamerWordsRoundSixTest, WordsTakeTheirWrittenFormsOrAreRefused)
          "diethyl 2-(2-chloro-1-(methylamino)-1,3-dioxobutan-2-yl)-3-(triphenyl-lambda5-phosphanylidene)butanedioate"},
         {"O=C(C=P(c1ccccc1)(c1ccccc1)c1ccccc1)c1ccccc1", "1-phenyl-2-(triphenyl-lambda5-phosphanylidene)ethan-1-one"},
         {"C=C1CCCCC1", "methylenecyclohexane"},
+        // Phane amplificants with indicated hydrogen or a charge are refused.
+        {"Cc1c(C)c2c(C)c(C)c1Cn1cc[n+](c1)Cc1c(C)c(C)c(c(C)c1C)Cn1cc[n+](c1)C2",
+         "%Failure%: \"Unable to name phanes/porphyrins etc.; failed\" in GetName()"},
+        {"c1cc2ccc1Cn1ccnc1Cc1ccc(cc1)Cc1nccn1C2",
+         "%Failure%: \"Unable to name phanes/porphyrins etc.; failed\" in GetName()"},
     };
     Expect(cases);
     for (const snkit::NameCase& c : cases)
