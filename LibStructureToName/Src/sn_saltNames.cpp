@@ -652,7 +652,7 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
             else
                 others.push_back(&f);
         }
-    bool saltForm = false, paired = false;
+    bool paired = false;
     std::vector<Fragment*> baseCations, acidAnions;
     if (!ions && !acids.empty() && !bases.empty() && others.empty() && !any(Part::Ammonia)) {
         const int size = bases.front()->atoms.Count();
@@ -714,18 +714,16 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
         }
         if (!any(Part::Cation) && any(Part::Anion) && acids.empty() && !bases.empty() && others.empty() &&
             !any(Part::Ammonia)) {
-            for (Fragment* f : bases) {
-                f->part = Part::Cation;
-                baseCations.push_back(f);
-            }
-            saltForm = true;
+            // The ", nitrate salt" form of an uncharged base beside anions is no name the reader
+            // takes, and the base's plain salt name would read back with its proton.
+            ThrowSNUnsupported("an uncharged base beside anions and no cation");
         }
     }
 
     // The ionic part.
     std::string text;
     bool drawnAsAdduct = false;
-    if (saltForm || paired) {
+    if (paired) {
         std::map<std::string, double> cations, anions;
         try {
             for (const Fragment& f : fragments) {
@@ -750,8 +748,7 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
         // One kind on each side: the charges (or the pairing) tell the ratio.
         const bool multiply = cations.size() > 1 || anions.size() > 1;
         if (!drawnAsAdduct)
-            text = CountedWords(cations, multiply) + (saltForm ? ", " : " ") + CountedWords(anions, multiply) +
-                (saltForm ? " salt" : "");
+            text = CountedWords(cations, multiply) + " " + CountedWords(anions, multiply);
     } else if (ions && !NameInorganicIons(mol, true, text)) {
         vrSet ionAtoms;
         for (const Fragment& f : fragments)

@@ -48,6 +48,11 @@ TEST_F(SNNamerWordsRoundSixTest, WordsTakeTheirWrittenFormsOrAreRefused)
          "%Failure%: \"Unable to name phanes/porphyrins etc.; failed\" in GetName()"},
         {"c1cc2ccc1Cn1ccnc1Cc1ccc(cc1)Cc1nccn1C2",
          "%Failure%: \"Unable to name phanes/porphyrins etc.; failed\" in GetName()"},
+        // An uncharged base beside an anion and no cation is refused; its protonated salt is named.
+        {"CN=C(N)Nc1ccc([N+](=O)[O-])cc1.O=[N+]([O-])[O-]",
+         "%Failure%: \"This structure cannot be named yet: an uncharged base beside anions and no cation\" in "
+         "GetName()"},
+        {"c1cc[nH+]cc1.[Cl-]", "pyridin-1-ium chloride"},
     };
     Expect(cases);
     for (const snkit::NameCase& c : cases)
