@@ -53,6 +53,11 @@ TEST_F(SNNamerWordsRoundSixTest, WordsTakeTheirWrittenFormsOrAreRefused)
          "%Failure%: \"This structure cannot be named yet: an uncharged base beside anions and no cation\" in "
          "GetName()"},
         {"c1cc[nH+]cc1.[Cl-]", "pyridin-1-ium chloride"},
+        // A counted tritium label is refused; one tritium and counted deuterium are written.
+        {"[3H]C(CCCCCCCCCCC(=O)O)[C@@]([3H])(O)CCCCC",
+         "%Failure%: \"This structure cannot be named yet: more than one tritium label\" in GetName()"},
+        {"OC([3H])CCC(=O)O", "4-hydroxybutanoic-4-t acid"},
+        {"[2H]C(CCCC(=O)O)C([2H])(O)CC", "6-hydroxyoctanoic-5,6-d2 acid"},
     };
     Expect(cases);
     for (const snkit::NameCase& c : cases)
