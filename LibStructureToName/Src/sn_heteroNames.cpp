@@ -112,11 +112,12 @@ bool IsLambdaSkeletalNeighbour(const vrMolecule& mol, int atom, int neighbour)
     return bonds.Count() > 0 && vrIsBondInRing(mol, bonds.NextMem(-1));
 }
 
-// An oxo group on a ring sulfur, cited as a prefix where the ring is not the parent
-// ("1,1-dioxo-1lambda6-thiolan-3-yl"); as a parent the ring's oxide road names it first.
+// An oxo group on a ring sulfur, selenium or tellurium, cited as a prefix where the ring is not
+// the parent ("1,1-dioxo-1lambda6-thiolan-3-yl"); as a parent the ring's oxide road names it
+// first.
 bool IsLambdaRingOxo(const vrMolecule& mol, int atom, int neighbour)
 {
-    if (mol.GetAtom(atom)->GetElement() != 16 || !vrIsAtomInRing(mol, atom) ||
+    if (const int e = mol.GetAtom(atom)->GetElement(); (e != 16 && e != 34 && e != 52) || !vrIsAtomInRing(mol, atom) ||
         mol.GetAtom(neighbour)->GetElement() != 8 || mol.GetAtom(neighbour)->GetCharge() != 0 ||
         vrNatch(mol, neighbour) != 1)
         return false;

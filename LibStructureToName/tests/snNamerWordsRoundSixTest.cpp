@@ -16,6 +16,11 @@ TEST_F(SNNamerWordsRoundSixTest, WordsTakeTheirWrittenFormsOrAreRefused)
         {"O=S1(=O)C=CC(NNc2ccccc2)=C1", "1-(1,1-dioxo-1lambda6-thiophen-3-yl)-2-phenylhydrazine"},
         {"O=S1(=O)C=CC(C(=O)O)=C1", "1,1-dioxo-1lambda6-thiophene-3-carboxylic acid"},
         {"O=S1(=O)C=CC(C)=C1", "3-methylthiophene 1,1-dioxide"},
+        // Selenium and tellurium ring oxo prefixes cite the bonding number as sulfur's do.
+        {"O=[Se]1(=O)C=CC(NNc2ccccc2)=C1", "1-(1,1-dioxo-1lambda6-selenophen-3-yl)-2-phenylhydrazine"},
+        {"O=[Se]1(=O)CCC(NNc2ccccc2)C1", "1-(1,1-dioxo-1lambda6-selenolan-3-yl)-2-phenylhydrazine"},
+        {"O=[Te]1(=O)C=CC(NNc2ccccc2)=C1", "1-(1,1-dioxo-1lambda6-tellurophen-3-yl)-2-phenylhydrazine"},
+        {"O=[Se]1CCC(NNc2ccccc2)C1", "1-(1-oxo-1lambda4-selenolan-3-yl)-2-phenylhydrazine"},
         // Three carbon groups and an oxo atom on arsenic leave no acid: an arsane oxide.
         {"O=[As](c1cc(C(F)(F)F)cc(C(F)(F)F)c1)(c1cc(C(F)(F)F)cc(C(F)(F)F)c1)c1cc(C(F)(F)F)cc(C(F)(F)F)c1",
          "tris[3,5-bis(trifluoromethyl)phenyl]arsane oxide"},

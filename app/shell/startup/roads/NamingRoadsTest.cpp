@@ -609,6 +609,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // The phosphorus of a ylide is an ylidene group.
         {"phosphorusylide.smi", "CCOC(=O)C=P(c1ccccc1)(c1ccccc1)c1ccccc1",
          "ethyl 2-(triphenyl-l5-phosphanylidene)ethanoate"},
+        // A selenium ring's oxo prefixes cite its bonding number.
+        {"selenolanedioxide.smi", "O=[Se]1(=O)CCC(NNc2ccccc2)C1", "1-(1,1-dioxo-1l6-selenolan-3-yl)-2-phenylhydrazine"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
