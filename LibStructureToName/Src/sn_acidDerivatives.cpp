@@ -388,8 +388,14 @@ std::string Enclosed(const std::string& name)
 std::string CiteWords(const std::vector<std::string>& words, const std::string& separator)
 {
     std::map<std::string, int> counts;
-    for (const std::string& w : words)
-        ++counts[w];
+    for (const std::string& w : words) {
+        // A morpholine bound by its nitrogen is a group of its own word here, cited with its
+        // locant: "bis(selenomorpholin-4-yl)", never "diselenomorpholino".
+        static const std::string morpholino = "morpholino";
+        const bool ringN = w.size() >= morpholino.size() &&
+            w.compare(w.size() - morpholino.size(), morpholino.size(), morpholino) == 0;
+        ++counts[ringN ? w.substr(0, w.size() - 1) + "-4-yl" : w];
+    }
     std::string text;
     for (const auto& [word, count] : counts) {
         if (!text.empty())

@@ -112,11 +112,12 @@ bool IsLambdaSkeletalNeighbour(const vrMolecule& mol, int atom, int neighbour)
     return bonds.Count() > 0 && vrIsBondInRing(mol, bonds.NextMem(-1));
 }
 
-// An oxo group on a ring sulfur, cited as a prefix where the ring is not the parent
-// ("1,1-dioxo-1lambda6-thiolan-3-yl"); as a parent the ring's oxide road names it first.
+// An oxo group on a ring sulfur, selenium or tellurium, cited as a prefix where the ring is not
+// the parent ("1,1-dioxo-1lambda6-thiolan-3-yl"); as a parent the ring's oxide road names it
+// first.
 bool IsLambdaRingOxo(const vrMolecule& mol, int atom, int neighbour)
 {
-    if (mol.GetAtom(atom)->GetElement() != 16 || !vrIsAtomInRing(mol, atom) ||
+    if (const int e = mol.GetAtom(atom)->GetElement(); (e != 16 && e != 34 && e != 52) || !vrIsAtomInRing(mol, atom) ||
         mol.GetAtom(neighbour)->GetElement() != 8 || mol.GetAtom(neighbour)->GetCharge() != 0 ||
         vrNatch(mol, neighbour) != 1)
         return false;
@@ -828,8 +829,16 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
     // A partly hydrogenated ring of one heteroatom keeps its own name, the bonding number on that
     // atom's locant after the hydro prefixes and indicated hydrogen
     // ("2,3-dihydro-1lambda6-thiophen-3-yl", "3,6-dihydro-2H-1lambda6-thiopyran-3-yl").
-    const bool lambdaHydro =
-        lambdaRing && hydro.usable && hetero.Count() == 1 && GetMonocycleAddedHydrogenAtoms().Count() == 0;
+    // The mancude five-membered rings of one sulfur, selenium or tellurium keep their retained
+    // names too ("1,1-dioxo-1lambda6-thiophen-3-yl"): "thiole" is not their name.
+    const auto retainedLambdaChalcogenRing = [&]() {
+        if (!mancude || ringAtoms.Count() != 5 || hetero.Count() != 1)
+            return false;
+        const int e = mol.GetAtom(hetero.NextMem(-1))->GetElement();
+        return e == 16 || e == 34 || e == 52;
+    };
+    const bool lambdaHydro = lambdaRing && (hydro.usable || retainedLambdaChalcogenRing()) && hetero.Count() == 1 &&
+        GetMonocycleAddedHydrogenAtoms().Count() == 0;
     if (lambdaRing && !lambdaHydro && (hydrogen >= 0 || hydro.usable || GetMonocycleAddedHydrogenAtoms().Count() > 0))
         ThrowSNException(1036);
     if (lambdaHydro) {

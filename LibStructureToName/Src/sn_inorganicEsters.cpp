@@ -140,8 +140,8 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
             return centre.oxo == 1 && centre.nitrogen < 0 && oxygens + carbons == 3;
         return centre.oxo == 1 && oxygens == (centre.carbon >= 0 || centre.nitrogen >= 0 ? 2 : 3);
     }
-    // Arsenic takes the phosphorus words; only the free arsonic and arsinic acids are read, as
-    // the name reader knows no arsenic ester or salt word (no arsonates).
+    // Arsenic takes the phosphorus words; only the free arsonic and arsinic acids and the arsane
+    // oxides are read, as the name reader knows no arsenic ester or salt word (no arsonates).
     if (e == 33)
         return centre.oxo == 1 && centre.carbon >= 0 && centre.hydroxy == oxygens &&
             oxygens + 1 + static_cast<int>(centre.moreCarbons.size()) == 3;
@@ -920,8 +920,9 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     const int e = ElementOf(mol, centre.atom);
     bool lower = false;
     const size_t carbons = (centre.carbon >= 0 ? 1 : 0) + centre.moreCarbons.size();
-    if (e == 15 && carbons == 3) {
-        name = marker + prefix + "phosphane oxide";
+    // Three carbon groups and the oxo atom leave no acid: an oxide of the hydride.
+    if ((e == 15 || e == 33) && carbons == 3) {
+        name = marker + prefix + (e == 15 ? "phosphane oxide" : "arsane oxide");
         return true;
     }
     // Phosphorohalidic acids: "phosphorochloridic acid", "phosphorodifluoridic acid".

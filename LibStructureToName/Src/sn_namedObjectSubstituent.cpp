@@ -1369,8 +1369,10 @@ std::string SNNamedObjectSubstituent::GetBondingSuffix()
     const int order = GetBaseBondOrder(attach);
     if (order != 1 && order != 2)
         ThrowSNUnsupported(kUnsupportedSubstituent);
-    // One carbon on a double bond is "methylene"; longer chains are ylidenes.
-    const std::string ending = order == 1 ? "yl" : GetNumAtoms() == 1 ? "ylene" : "ylidene";
+    // One carbon on a double bond is "methylene"; longer chains and other atoms are ylidenes
+    // ("triphenyl-lambda5-phosphanylidene").
+    const bool carbon = GetMolecule().GetAtom(attach)->GetElement() == 6;
+    const std::string ending = order == 1 ? "yl" : GetNumAtoms() == 1 && carbon ? "ylene" : "ylidene";
     const SNLocant locant = GetAtomLocant(attach);
     // The free valence at locant 1 of a saturated chain or carbocycle (or of a two-atom chain)
     // is cited without a locant; a heteroring, or a parent with multiple bonds, cites it.

@@ -888,10 +888,17 @@ const std::string& SNParentHydridePhane::GetName(bool&, bool& unsaturation, std:
     // An amplificant is the mancude ring's name: a bead whose own name carries indicated
     // hydrogen or hydro prefixes ("1H-indol", "2,5-dihydro-1H-pyrrol") would need them cited for
     // the whole phane with composite locants, which is not built; written into the amplificant
-    // ("di1H-indola") the name is no name a reader takes.
-    for (const BEAD* bead : beads)
-        if (bead->beadName.find("H-") != std::string::npos || bead->beadName.find("hydro") != std::string::npos)
+    // ("di1H-indola") the name is no name a reader takes. So is a charged bead's
+    // ("di1H-imidazol-3-iuma"). The italic H stands in markup.
+    for (const BEAD* bead : beads) {
+        bool charged = false;
+        if (bead->molecule)
+            for (int a = 0; a < bead->molecule->GetNA() && !charged; ++a)
+                charged = bead->molecule->GetAtom(a)->GetCharge() != 0;
+        if (charged || bead->beadName.find("H-") != std::string::npos ||
+            bead->beadName.find("H</i>-") != std::string::npos || bead->beadName.find("hydro") != std::string::npos)
             ThrowSNException(1235);
+    }
     GenerateNumberingChoices();
     std::string text = AmplificantPart(beadLocants) + SkeletonPart(skeleton->GetBaseName("-", "-"));
     vrSet replaced = heteroatoms & linkerAtoms;

@@ -167,10 +167,10 @@ std::string Text(const IonWords& words, bool balanced)
             multiplier = GetMultiplicityPrefix(count, true);
         else if (words.structures > 1)
             multiplier = GetMultiplicityPrefix(count, false);
-        // A multiplied name of several words, or an oxoanion's of an element other than nitrogen
-        // and the halogens, takes "bis(...)": "bis(hydrogen carbonate)", "bis(sulfate)", but
-        // "dinitrate", "dichloride".
-        bool enclose = word.find(' ') != std::string::npos;
+        // A multiplied name of several words or with locants, or an oxoanion's of an element
+        // other than nitrogen and the halogens, takes "bis(...)": "bis(hydrogen carbonate)",
+        // "bis(propan-2-olate)", "bis(sulfate)", but "dinitrate", "dichloride".
+        bool enclose = word.find_first_of(" -,()0123456789") != std::string::npos;
         for (const PolyatomicAnion& ion : kPolyatomicAnions)
             if (word == ion.name && ion.ligand == 8 && ion.element != 7 && ion.element != 17 && ion.element != 35 &&
                 ion.element != 53)
@@ -309,6 +309,21 @@ bool NameInorganicIons(const vrMolecule& mol, bool skipUncharged, std::string& n
     const bool balanced = charge == 0;
     if (complexCation && !balanced)
         return false;
+    // Anions of several kinds are cited one after another with their own counts; the name is
+    // not written where a word would follow an alcoholate's or two of them are multiplied
+    // ("titanium(IV) bis(2-aminoethan-1-olate) hydroxide propan-2-olate", "dichloride
+    // dihydroxide"), as those counts are not read back as written.
+    if (anions.structures > 1) {
+        int multiplied = 0;
+        size_t seen = 0;
+        for (const auto& [word, count] : anions.counts) {
+            ++seen;
+            multiplied += count > 1 ? 1 : 0;
+            const bool alcoholate = word.size() > 5 && word.compare(word.size() - 5, 5, "olate") == 0;
+            if (multiplied > 1 || (alcoholate && seen < anions.counts.size()))
+                ThrowSNUnsupported("anions of several kinds with these counts");
+        }
+    }
     name = Text(cations, balanced) + " " + Text(anions, balanced);
     return true;
 }
@@ -637,7 +652,7 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
             else
                 others.push_back(&f);
         }
-    bool saltForm = false, paired = false;
+    bool paired = false;
     std::vector<Fragment*> baseCations, acidAnions;
     if (!ions && !acids.empty() && !bases.empty() && others.empty() && !any(Part::Ammonia)) {
         const int size = bases.front()->atoms.Count();
@@ -699,18 +714,16 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
         }
         if (!any(Part::Cation) && any(Part::Anion) && acids.empty() && !bases.empty() && others.empty() &&
             !any(Part::Ammonia)) {
-            for (Fragment* f : bases) {
-                f->part = Part::Cation;
-                baseCations.push_back(f);
-            }
-            saltForm = true;
+            // The ", nitrate salt" form of an uncharged base beside anions is no name the reader
+            // takes, and the base's plain salt name would read back with its proton.
+            ThrowSNUnsupported("an uncharged base beside anions and no cation");
         }
     }
 
     // The ionic part.
     std::string text;
     bool drawnAsAdduct = false;
-    if (saltForm || paired) {
+    if (paired) {
         std::map<std::string, double> cations, anions;
         try {
             for (const Fragment& f : fragments) {
@@ -735,8 +748,7 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
         // One kind on each side: the charges (or the pairing) tell the ratio.
         const bool multiply = cations.size() > 1 || anions.size() > 1;
         if (!drawnAsAdduct)
-            text = CountedWords(cations, multiply) + (saltForm ? ", " : " ") + CountedWords(anions, multiply) +
-                (saltForm ? " salt" : "");
+            text = CountedWords(cations, multiply) + " " + CountedWords(anions, multiply);
     } else if (ions && !NameInorganicIons(mol, true, text)) {
         vrSet ionAtoms;
         for (const Fragment& f : fragments)

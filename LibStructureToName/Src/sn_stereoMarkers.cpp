@@ -828,10 +828,31 @@ std::string SNNamedObject::GetStereoMarkers()
                 orig >= 0 && IsDescriptor(cip.GetAtomStereo(orig, true)))
                 ++unsetElsewhere;
         }
-    const bool atomLocants = static_cast<int>(atoms.size()) + potentialAtoms + unsetElsewhere > 1 || locateAll;
+    bool atomLocants = static_cast<int>(atoms.size()) + potentialAtoms + unsetElsewhere > 1 || locateAll;
+    bool bondLocants = static_cast<int>(bonds.size() + offChainLinks.size()) + potentialBonds > 1 || locateAll;
+    // Where one kind is located the other is too: no descriptor stands without its locant among
+    // located ones ("(7Z,10R,11E)", not "(R,7Z,11E)"), if every atom has a locant to cite.
+    if (atomLocants != bondLocants && !atoms.empty() && !(bonds.empty() && offChainLinks.empty())) {
+        auto hasLocant = [&](int atom) {
+            const std::string text = located.IsMem(atom) ? GetAtomLocant(atom).Get() : std::string();
+            return !text.empty() && text != "0";
+        };
+        bool all = true;
+        for (const auto& entry : atoms)
+            all = all && hasLocant(entry.first);
+        for (const auto& entry : offChainLinks)
+            all = all && hasLocant(entry.first);
+        for (const auto& entry : bonds) {
+            const vrSet ends = vrAlpha_BA(mol, entry.first);
+            for (int a = ends.NextMem(-1); a >= 0; a = ends.NextMem(a))
+                if (located.IsMem(a) || !located.Intersects(ends))
+                    all = all && hasLocant(a);
+        }
+        if (all)
+            atomLocants = bondLocants = true;
+    }
     for (const auto& [atom, code] : atoms)
         cited.push_back({atomLocants ? locantOf(atom) : SNLocant(), false, GetAtomStereoString(code)});
-    const bool bondLocants = static_cast<int>(bonds.size() + offChainLinks.size()) + potentialBonds > 1 || locateAll;
     for (const auto& [bond, code] : bonds) {
         SNLocant locant;
         if (bondLocants) {

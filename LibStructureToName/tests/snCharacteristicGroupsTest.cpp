@@ -310,12 +310,12 @@ TEST_F(SNGroupPerceptionTest, DoublyBondedChalcogens)
 
     // The only ketone carries an -O-N< arm: not a ketone.
     EXPECT_EQ(Run("CC(=O)ON(C)C", &SNNamedObjectFinder::GetDoublyBondedChalcogenMatches).count(baseTypeKetone), 0u);
-    // A ring sulfur's oxide is an oxo prefix beside its bonding number, a ring selenium's a
-    // heteroatom oxide; sulfoxides and sulfones give nothing.
+    // A ring sulfur's or selenium's oxide is an oxo prefix beside its bonding number;
+    // sulfoxides and sulfones give nothing.
     EXPECT_EQ(Run("O=S1CCCC1", &SNNamedObjectFinder::GetDoublyBondedChalcogenMatches).count(baseTypeHeteroatomOxide),
               0u);
     EXPECT_EQ(Run("O=[Se]1CCCC1", &SNNamedObjectFinder::GetDoublyBondedChalcogenMatches).count(baseTypeHeteroatomOxide),
-              1u);
+              0u);
     EXPECT_TRUE(Run("CS(C)=O", &SNNamedObjectFinder::GetDoublyBondedChalcogenMatches).empty());
     EXPECT_TRUE(Run("CS(C)(=O)=O", &SNNamedObjectFinder::GetDoublyBondedChalcogenMatches).empty());
 }

@@ -76,7 +76,10 @@ TEST_F(SNEverydayMoleculesTest, ComponentsBesideUnchargedMolecules)
         {"NCC(=O)O.Cl", "glycine hydrochloride"},
         {"CC(=O)O.CN", "methanamine acetate"},
         {"CC(=O)O.c1ccncc1", "pyridine acetate"},
-        {"[O-]Cl(=O)(=O)=O.c1ccncc1", "pyridine, perchlorate salt"},
+        // An uncharged base beside an anion: its salt-form name is not read back.
+        {"[O-]Cl(=O)(=O)=O.c1ccncc1",
+         "%Failure%: \"This structure cannot be named yet: an uncharged base beside anions and no cation\" in "
+         "GetName()"},
         {"CC(=O)O.N", "acetic acid, ammonia salt"},
         {"CCO.CO", "ethanol compound with methanol (1:1)"},
         {"CCO.CO.CO", "ethanol compound with methanol (1:2)"},

@@ -403,4 +403,13 @@ TEST_F(NameReadingRoad, SulfonylAfterARingGroupNamesBecomeTheirStructures)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// The phosphorus of a ylide cited as a group on the carbon it is double bonded to.
+TEST_F(NameReadingRoad, APhosphanylideneGroupBecomesItsYlide)
+{
+    const Row rows[] = {
+        {"ethyl 2-(triphenyl-lambda5-phosphanylidene)ethanoate", 25, "Chemical Formula: C22H21O2P"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad

@@ -602,6 +602,23 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Unlike ester words on an acid whose ends differ only by their descriptors: O-locants.
         {"locatedstereoesters.smi", "COC(=O)/C=C/C=C\\C=C/C(=O)OC/C=C/C",
          "1-((E)-but-2-en-1-yl) 8-methyl (2Z,4Z,6E)-octa-2,4,6-trienedioate"},
+
+        // A mancude sulfone ring as a prefix keeps the retained name thiophene.
+        {"thiophenedioxide.smi", "O=S1(=O)C=CC(NNc2ccccc2)=C1", "1-(1,1-dioxo-1l6-thiophen-3-yl)-2-phenylhydrazine"},
+        // Three aryl groups and an oxo atom on arsenic: an oxide of the hydride, not an acid.
+        {"arsaneoxide.smi", "O=[As](c1ccccc1)(c1ccccc1)c1ccccc1", "triphenylarsane oxide"},
+        // A multiplied anion word with locants is enclosed.
+        {"titaniumalkoxide.smi", "CC(C)[O-].CC(C)[O-].CC(C)[O-].[OH-].[Ti+4]",
+         "titanium(IV) hydroxide tris(propan-2-olate)"},
+        // A lone centre among located double bonds takes its locant too.
+        {"dienolcentre.smi", "C/C=C/[C@H](O)C/C=C/C", "(2E,4R,6E)-octa-2,6-dien-4-ol"},
+        // Esters of an N-hydroxy ring: the ring's locant, the count as "bis".
+        {"selenomorpholinylester.smi", "O=C(/C=C\\C(=O)ON1CC[Se]CC1)ON1CC[Se]CC1", "bis(selenomorpholin-4-yl) maleate"},
+        // The phosphorus of a ylide is an ylidene group.
+        {"phosphorusylide.smi", "CCOC(=O)C=P(c1ccccc1)(c1ccccc1)c1ccccc1",
+         "ethyl 2-(triphenyl-l5-phosphanylidene)ethanoate"},
+        // A selenium ring's oxo prefixes cite its bonding number.
+        {"selenolanedioxide.smi", "O=[Se]1(=O)CCC(NNc2ccccc2)C1", "1-(1,1-dioxo-1l6-selenolan-3-yl)-2-phenylhydrazine"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
