@@ -379,4 +379,16 @@ TEST_F(NameReadingRoad, AnYlideneGroupsDescriptorNamesItsOwnDoubleBond)
     EXPECT_EQ(CaptionLines(front), std::vector<std::string>{name});
 }
 
+// Ring systems the namer writes: a von Baeyer cage of forty-seven atoms with its secondary
+// bridges' superscripts flattened on the line.
+TEST_F(NameReadingRoad, LargeRingSystemNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"45,46,47-trioxa-1,5,12,16,20,27,34,41-octaazapentacyclo[14.14.14.17,10.122,25.136,39]heptatetraconta-"
+         "5,7,9,11,20,22,24,26,34,36,38,40-dodecaene",
+         47, "Chemical Formula: C36H48N8O3"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad

@@ -1,0 +1,27 @@
+// Ring systems the namer writes that the reader once refused: von Baeyer chains of more than
+// forty atoms, replacement prefixes on a large monocycle named as a fusion component, and
+// fusion prefixes of bicyclic hydrocarbons.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+namespace {
+
+class RingSystemsRoundSixTest : public nomkit::NameTest<NameToStruct> { };
+
+// A cryptand cage: forty-seven ring atoms, and the secondary bridges' superscripts flattened
+// on the line ("17,10" for 1^{7,10}).
+TEST_F(RingSystemsRoundSixTest, VonBaeyerSystemsOfMoreThanFortyAtoms)
+{
+    const Case cases[] = {
+        {"45,46,47-trioxa-1,5,12,16,20,27,34,41-octaazapentacyclo[14.14.14.17,10.122,25.136,39]heptatetraconta-"
+         "5,7,9,11,20,22,24,26,34,36,38,40-dodecaene",
+         "C1=NCCCN2CCCN=Cc3ccc(o3)C=NCCCN(CCCN=Cc3ccc1o3)CCCN=Cc1ccc(o1)C=NCCC2"},
+        {"bicyclo[20.20.1]tritetracontane", "C12CCCCCCCCCCCCCCCCCCCCC(CCCCCCCCCCCCCCCCCCCC1)C2"},
+        // The chain stems themselves.
+        {"hentetracontane", "CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCC"},
+        {"pentacontan-1-ol", "OCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
