@@ -24,4 +24,18 @@ TEST_F(RingSystemsRoundSixTest, VonBaeyerSystemsOfMoreThanFortyAtoms)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Crown ether rings with fused benzene rings: the heteroatom prefixes, each with its locants
+// in brackets, go into the large ring before it is fused.
+TEST_F(RingSystemsRoundSixTest, ReplacementPrefixesOnALargeMonocycleComponent)
+{
+    const Case cases[] = {
+        {"8,9,10,11,20,21,23,24-octahydrodibenzo[b,k][1,4,7,10,13]pentaoxa[16,19]diazacyclohenicosine-7,12(6H,"
+         "13H)-dione",
+         "O=C1COc2ccccc2OCCOCCOc2ccccc2OCC(=O)NCCN1"},
+        {"6,7,9,10,17,18,20,21-octahydrodibenzo[b,k][1,4,7,10,13,16]hexaoxacyclooctadecine",
+         "c1ccc2c(c1)OCCOCCOc1ccccc1OCCOCCO2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -380,13 +380,17 @@ TEST_F(NameReadingRoad, AnYlideneGroupsDescriptorNamesItsOwnDoubleBond)
 }
 
 // Ring systems the namer writes: a von Baeyer cage of forty-seven atoms with its secondary
-// bridges' superscripts flattened on the line.
+// bridges' superscripts flattened on the line, and a crown ring of twenty-one atoms with its
+// heteroatoms stated as a fusion component.
 TEST_F(NameReadingRoad, LargeRingSystemNamesBecomeTheirStructures)
 {
     const Row rows[] = {
         {"45,46,47-trioxa-1,5,12,16,20,27,34,41-octaazapentacyclo[14.14.14.17,10.122,25.136,39]heptatetraconta-"
          "5,7,9,11,20,22,24,26,34,36,38,40-dodecaene",
          47, "Chemical Formula: C36H48N8O3"},
+        {"8,9,10,11,20,21,23,24-octahydrodibenzo[b,k][1,4,7,10,13]pentaoxa[16,19]diazacyclohenicosine-7,12(6H,"
+         "13H)-dione",
+         31, "Chemical Formula: C22H26N2O7"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }
