@@ -38,4 +38,21 @@ TEST_F(RingSystemsRoundSixTest, ReplacementPrefixesOnALargeMonocycleComponent)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Twenty-two hydro prefixes on a saturated hexacyclic alkaloid skeleton with an epoxy bridge;
+// the chain stem of the same letters stays a chain.
+TEST_F(RingSystemsRoundSixTest, DocosahydroCountsTwentyTwoHydroPrefixes)
+{
+    const Case cases[] = {
+        {"(3S,4S,4aS,6aS,6bR,8S,8aS,9aS,12S,15aS,15bR,16aR,16bS)-4,6b,8,8a,9,15b-hexahydroxy-9,12,16b-"
+         "trimethyldocosahydro-2H-4,16a-epoxybenzo[4,5]indeno[1,2-h]pyrido[1,2-b]isoquinolin-3-yl isobutyrate",
+         "CC(C)C(=O)O[C@H]1CC[C@@]2(C)[C@@H]3CC[C@H]4[C@]5(O)C[C@H](O)[C@@]6(O)[C@@H](CN7C[C@@H](C)CC[C@H]7C6(C)O)"
+         "[C@]5(O)C[C@@]42O[C@]13O"},
+        {"docosahydro-2H-4,16a-epoxybenzo[4,5]indeno[1,2-h]pyrido[1,2-b]isoquinoline",
+         "C1C2C(CCC3CC(CCCC4)N4CC23)C5CCC6C7C15OC6CCC7"},
+        {"docosanoic acid", "CCCCCCCCCCCCCCCCCCCCCC(O)=O"},
+        {"docosa-4,7,10,13,16,19-hexaenoic acid", "CCC=CCC=CCC=CCC=CCC=CCC=CCCC(O)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

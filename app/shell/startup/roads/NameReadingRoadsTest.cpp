@@ -380,8 +380,8 @@ TEST_F(NameReadingRoad, AnYlideneGroupsDescriptorNamesItsOwnDoubleBond)
 }
 
 // Ring systems the namer writes: a von Baeyer cage of forty-seven atoms with its secondary
-// bridges' superscripts flattened on the line, and a crown ring of twenty-one atoms with its
-// heteroatoms stated as a fusion component.
+// bridges' superscripts flattened on the line, a crown ring of twenty-one atoms with its
+// heteroatoms stated as a fusion component, and a saturated alkaloid skeleton's "docosahydro".
 TEST_F(NameReadingRoad, LargeRingSystemNamesBecomeTheirStructures)
 {
     const Row rows[] = {
@@ -391,6 +391,9 @@ TEST_F(NameReadingRoad, LargeRingSystemNamesBecomeTheirStructures)
         {"8,9,10,11,20,21,23,24-octahydrodibenzo[b,k][1,4,7,10,13]pentaoxa[16,19]diazacyclohenicosine-7,12(6H,"
          "13H)-dione",
          31, "Chemical Formula: C22H26N2O7"},
+        {"(3S,4S,4aS,6aS,6bR,8S,8aS,9aS,12S,15aS,15bR,16aR,16bS)-4,6b,8,8a,9,15b-hexahydroxy-9,12,16b-"
+         "trimethyldocosahydro-2H-4,16a-epoxybenzo[4,5]indeno[1,2-h]pyrido[1,2-b]isoquinolin-3-yl isobutyrate",
+         41, "Chemical Formula: C31H49NO9"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }
