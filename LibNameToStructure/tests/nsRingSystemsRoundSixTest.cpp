@@ -55,4 +55,17 @@ TEST_F(RingSystemsRoundSixTest, DocosahydroCountsTwentyTwoHydroPrefixes)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Unsaturated nine- and ten-membered rings that state their heteroatoms, alone and fused
+// ("cyclopenta[b]oxonine").
+TEST_F(RingSystemsRoundSixTest, NineAndTenMemberedStatedHeteroatomRings)
+{
+    const Case cases[] = {
+        {"(10-methyl-3-methylene-2,8-dioxo-2,3,4,5,6,8-hexahydro-4,10a-methanocyclopenta[b]oxonin-7-yl)methanol",
+         "C=C1C(=O)OC23CC1CCC(CO)=C2C(=O)C=C3C"},
+        {"2,3,4,5,6,7-hexahydrooxonine", "O1CCCCCCC=C1"},
+        {"3,4,5,6,7,8-hexahydro-2H-oxecine", "O1CCCCCCCC=C1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
