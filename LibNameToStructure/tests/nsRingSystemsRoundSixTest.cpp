@@ -68,4 +68,23 @@ TEST_F(RingSystemsRoundSixTest, NineAndTenMemberedStatedHeteroatomRings)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Hydro prefixes on azulene, stored in one Kekule form, that fall across its stored double bonds:
+// the double bonds left are laid out afresh.
+TEST_F(RingSystemsRoundSixTest, HydroPrefixesAcrossAzulenesStoredDoubleBonds)
+{
+    const Case cases[] = {
+        {"1,3a,4,5,6,7,8,8a-octahydroazulene", "C1=CC2CCCCCC2C1"},
+        {"5-methyl-1,3a,4,5,6,7,8,8a-octahydroazulene", "CC1CCCC2C(C=CC2)C1"},
+        {"3a-hydroxy-3-methyl-1,3a,4,5,6,7,8,8a-octahydroazulen-1-one", "CC1=CC(=O)C2CCCCCC12O"},
+        {"(2R,3S,4R,5R,6R)-4,5-dihydroxy-2-(hydroxymethyl)-6-((10-methyl-3-methylene-2,8-dioxo-2,3,4,5,6,8-"
+         "hexahydro-4,10a-methanocyclopenta[b]oxonin-7-yl)methoxy)oxan-3-yl 2-((3aR,5R)-3a-hydroxy-8-"
+         "(hydroxymethyl)-3-methyl-1-oxo-1,3a,4,5,6,7,8,8a-octahydroazulen-5-yl)propanoate",
+         "C=C1C(=O)OC23CC1CCC(CO[C@@H]1O[C@H](CO)[C@@H](OC(=O)C(C)[C@@H]4CCC(CO)C5C(=O)C=C(C)[C@@]5(O)C4)[C@H](O)"
+         "[C@H]1O)=C2C(=O)C=C3C"},
+        // Locants that match the stored form keep it.
+        {"1,2,3,3a,8,8a-hexahydroazulene", "C1CC2CC=CC=CC2C1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -510,6 +510,10 @@ void Segment::MergeHydroGroups()
                             for (int b : doubles)
                                 t->SetBondOrder(b, 1);
                             aromatic = true;
+                        } else if (MakeKekuleBaseAromatic(*t)) {
+                            // The hydrogens fall across the stored double bonds (azulene's
+                            // 1,3a,4,5,6,7,8,8a): those left are laid out afresh.
+                            aromatic = true;
                         } else {
                             for (int a = e.NextMem(-1); a >= 0; a = e.NextMem(a))
                                 if (t->IsInRing(a))
