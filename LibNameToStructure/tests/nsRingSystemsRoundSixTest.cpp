@@ -87,4 +87,19 @@ TEST_F(RingSystemsRoundSixTest, HydroPrefixesAcrossAzulenesStoredDoubleBonds)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Decahydroazulene saturates the whole Kekule-stored system, and frees its fusion carbon for a yl;
+// a hydro count that does not cover the system still names no places.
+TEST_F(RingSystemsRoundSixTest, PerhydroAzuleneAndItsFusionAtomYl)
+{
+    const Case cases[] = {
+        {"decahydroazulene", "C1CCC2CCCC2CC1"},
+        {"decahydroazulen-1-yl acetate", "CC(=O)OC1CCC2CCCCCC21"},
+        {"1-(2-methyldecahydroazulen-3a-yl)ethan-1-one", "CC(=O)C12CC(C)CC1CCCCC2"},
+        {"1-((2R,3aS,8aS)-2-(triphenylsilyl)decahydroazulen-3a-yl)ethan-1-one",
+         "CC(=O)[C@]12CCCCC[C@H]1C[C@@H]([Si](c1ccccc1)(c1ccccc1)c1ccccc1)C2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    EXPECT_EQ(Smiles("dihydroazulene").substr(0, 1), "!");
+}
+
 }  // namespace

@@ -454,8 +454,14 @@ void Segment::MergeHydroGroups()
                     DeleteNode(r, true);
                     continue;
                 }
-                // Perhydro: a count that covers the aromatic system, without locants.
-                if (!IsLocant(r->prev) && k >= 2 && std::abs(k - CountAromAtoms(*p, true)) <= 1) {
+                // Perhydro: a count that covers the aromatic system, without locants; a system
+                // stored in one Kekule form ("decahydroazulene") takes aromatic bonds first.
+                int ringAtomCount = 0;
+                for (int a = 0; a < p->NumAtoms(); ++a)
+                    ringAtomCount += p->IsInRing(a) ? 1 : 0;
+                const bool perhydroKekule = !IsLocant(r->prev) && k >= 2 && CountAromAtoms(*p, true) == 0 &&
+                    std::abs(k - ringAtomCount) <= 1 && MakeKekuleBaseAromatic(*p);
+                if (perhydroKekule || (!IsLocant(r->prev) && k >= 2 && std::abs(k - CountAromAtoms(*p, true)) <= 1)) {
                     Saturate(*p);
                     p->name = r->name + p->name;
                     n = r->next;

@@ -381,8 +381,8 @@ TEST_F(NameReadingRoad, AnYlideneGroupsDescriptorNamesItsOwnDoubleBond)
 
 // Ring systems the namer writes: a von Baeyer cage of forty-seven atoms with its secondary
 // bridges' superscripts flattened on the line, a crown ring of twenty-one atoms with its
-// heteroatoms stated as a fusion component, a saturated alkaloid skeleton's "docosahydro", and
-// a nine-membered oxygen ring and a hydroazulene in one ester.
+// heteroatoms stated as a fusion component, a saturated alkaloid skeleton's "docosahydro", a
+// nine-membered oxygen ring and a hydroazulene in one ester, and a decahydroazulene's yl.
 TEST_F(NameReadingRoad, LargeRingSystemNamesBecomeTheirStructures)
 {
     const Row rows[] = {
@@ -399,6 +399,7 @@ TEST_F(NameReadingRoad, LargeRingSystemNamesBecomeTheirStructures)
          "hexahydro-4,10a-methanocyclopenta[b]oxonin-7-yl)methoxy)oxan-3-yl 2-((3aR,5R)-3a-hydroxy-8-"
          "(hydroxymethyl)-3-methyl-1-oxo-1,3a,4,5,6,7,8,8a-octahydroazulen-5-yl)propanoate",
          49, "Chemical Formula: C36H46O13"},
+        {"1-((2R,3aS,8aS)-2-(triphenylsilyl)decahydroazulen-3a-yl)ethan-1-one", 32, "Chemical Formula: C30H34OSi"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }
