@@ -1,6 +1,7 @@
 // Ring systems the namer writes that the reader once refused: von Baeyer chains of more than
-// forty atoms, replacement prefixes on a large monocycle named as a fusion component, and
-// fusion prefixes of bicyclic hydrocarbons.
+// forty atoms, replacement prefixes on a large monocycle named as a fusion component, twenty-two
+// hydro prefixes, nine- and ten-membered rings that state their heteroatoms, and hydro prefixes
+// on azulene's Kekule-stored double bonds.
 #include "NameToStruct.h"
 #include "nomNameTestKit.h"
 
