@@ -716,6 +716,9 @@ public:
 // Completes a fusion atom list whose last two atoms are not bonded by the shortest path between
 // them; false when they are not connected.
 bool FindImpliedFusionAtoms(const nomToken& token, std::vector<int>& atoms);
+// Gives a mancude ring system stored in one Kekule form (azulene) aromatic ring bonds, so that
+// its double bonds are laid out afresh; false when it is not one.
+bool MakeKekuleBaseAromatic(nomToken& b);
 
 // Whether one of the n locants written before from names position 1 of target.
 bool HasOrdinalAt1Position(LigandNode* target, int n, LigandNode* from);

@@ -199,6 +199,35 @@ static bool OPFuseBondInTwoRings(const vrMolecule& mol, int bond)
     return count > 1;
 }
 
+// A mancude base stored in one Kekule form (azulene: every ring atom has a double bond in the
+// ring) takes aromatic ring bonds once a prefix is fused on, as the fusion prefixes have them:
+// heteroatom prefixes of the whole name ("2,6-dioxa-8a-azacyclopenta[cd]azulene") and its
+// indicated hydrogen then find their places when the double bonds are laid out afresh.
+bool MakeKekuleBaseAromatic(nomToken& b)
+{
+    vrSet ringAtoms, doubled;
+    for (int bond = 0; bond < b.mol.GetNB(); ++bond) {
+        const int x = b.mol.GetBond(bond)->GetAtom1();
+        const int y = b.mol.GetBond(bond)->GetAtom2();
+        if (!b.IsInRing(x) || !b.IsInRing(y))
+            continue;
+        ringAtoms.SetMem(x);
+        ringAtoms.SetMem(y);
+        if (b.BondOrder(bond) == 2) {
+            doubled.SetMem(x);
+            doubled.SetMem(y);
+        } else if (b.BondOrder(bond) != 1) {
+            return false;
+        }
+    }
+    if (ringAtoms.IsEmpty() || doubled != ringAtoms)
+        return false;
+    for (int bond = 0; bond < b.mol.GetNB(); ++bond)
+        if (ringAtoms.IsMem(b.mol.GetBond(bond)->GetAtom1()) && ringAtoms.IsMem(b.mol.GetBond(bond)->GetAtom2()))
+            b.SetBondOrder(bond, 6);
+    return true;
+}
+
 bool FindImpliedFusionAtoms(const nomToken& token, std::vector<int>& atoms)
 {
     if (atoms.size() < 2)
@@ -389,34 +418,6 @@ void ReadNumberedBothSides(Segment& list, LigandNode* p, LigandNode* b, std::vec
 
 // A ring stem whose ending the suffix after it writes ("azepine") takes it up and becomes a fully
 // unsaturated ring; groups without locants on the base are placed before it grows.
-// A mancude base stored in one Kekule form (azulene: every ring atom has a double bond in the
-// ring) takes aromatic ring bonds once a prefix is fused on, as the fusion prefixes have them:
-// heteroatom prefixes of the whole name ("2,6-dioxa-8a-azacyclopenta[cd]azulene") and its
-// indicated hydrogen then find their places when the double bonds are laid out afresh.
-void MakeKekuleBaseAromatic(nomToken& b)
-{
-    vrSet ringAtoms, doubled;
-    for (int bond = 0; bond < b.mol.GetNB(); ++bond) {
-        const int x = b.mol.GetBond(bond)->GetAtom1();
-        const int y = b.mol.GetBond(bond)->GetAtom2();
-        if (!b.IsInRing(x) || !b.IsInRing(y))
-            continue;
-        ringAtoms.SetMem(x);
-        ringAtoms.SetMem(y);
-        if (b.BondOrder(bond) == 2) {
-            doubled.SetMem(x);
-            doubled.SetMem(y);
-        } else if (b.BondOrder(bond) != 1) {
-            return;
-        }
-    }
-    if (ringAtoms.IsEmpty() || doubled != ringAtoms)
-        return;
-    for (int bond = 0; bond < b.mol.GetNB(); ++bond)
-        if (ringAtoms.IsMem(b.mol.GetBond(bond)->GetAtom1()) && ringAtoms.IsMem(b.mol.GetBond(bond)->GetAtom2()))
-            b.SetBondOrder(bond, 6);
-}
-
 void PrepareBase(Segment& list, LigandNode*& b, int copies)
 {
     const bool aromatic = b->mol.GetNB() > 0 && b->BondOrder(0) == 6;

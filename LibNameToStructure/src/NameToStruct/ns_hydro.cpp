@@ -454,8 +454,14 @@ void Segment::MergeHydroGroups()
                     DeleteNode(r, true);
                     continue;
                 }
-                // Perhydro: a count that covers the aromatic system, without locants.
-                if (!IsLocant(r->prev) && k >= 2 && std::abs(k - CountAromAtoms(*p, true)) <= 1) {
+                // Perhydro: a count that covers the aromatic system, without locants; a system
+                // stored in one Kekule form ("decahydroazulene") takes aromatic bonds first.
+                int ringAtomCount = 0;
+                for (int a = 0; a < p->NumAtoms(); ++a)
+                    ringAtomCount += p->IsInRing(a) ? 1 : 0;
+                const bool perhydroKekule = !IsLocant(r->prev) && k >= 2 && CountAromAtoms(*p, true) == 0 &&
+                    std::abs(k - ringAtomCount) <= 1 && MakeKekuleBaseAromatic(*p);
+                if (perhydroKekule || (!IsLocant(r->prev) && k >= 2 && std::abs(k - CountAromAtoms(*p, true)) <= 1)) {
                     Saturate(*p);
                     p->name = r->name + p->name;
                     n = r->next;
@@ -509,6 +515,10 @@ void Segment::MergeHydroGroups()
                         if (covered.Contains(e)) {
                             for (int b : doubles)
                                 t->SetBondOrder(b, 1);
+                            aromatic = true;
+                        } else if (MakeKekuleBaseAromatic(*t)) {
+                            // The hydrogens fall across the stored double bonds (azulene's
+                            // 1,3a,4,5,6,7,8,8a): those left are laid out afresh.
                             aromatic = true;
                         } else {
                             for (int a = e.NextMem(-1); a >= 0; a = e.NextMem(a))

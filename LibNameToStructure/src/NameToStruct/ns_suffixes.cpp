@@ -615,6 +615,11 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
             (p.SmallestRingSizeOfAtom(atom) == 5 || HydrogenNamedBefore(p, l->name) || HydroPrefixNames(p, l->name) ||
              p.LocantToAtomNum("prefhydro", false, false, nullptr) == atom))
             p.indicatedHydrogens.SetMem(atom);
+        // A system stored in one Kekule form (azulene) takes aromatic bonds first, so that the
+        // hydro prefix can free its fusion carbon ("decahydroazulen-3a-yl").
+        if (p.FreeValences(atom, true, true) < std::max(1, s.value) && SuffixElementOf(p, atom) == 6 &&
+            p.NumAttachedBondsOfType(atom, 6) == 0 && p.NumAttachedBondsOfType(atom, 2) > 0)
+            MakeKekuleBaseAromatic(p);
         // So does an aromatic carbon that takes an ylidene where a hydro prefix of the parent's
         // word or its indicated hydrogen names it ("1,2,3,4-tetrahydronaphthalen-1-ylidene",
         // "9H-fluoren-9-ylidene"), and a fusion carbon that takes a yl so

@@ -412,4 +412,29 @@ TEST_F(NameReadingRoad, APhosphanylideneGroupBecomesItsYlide)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// Ring systems the namer writes: a von Baeyer cage of forty-seven atoms with its secondary
+// bridges' superscripts flattened on the line, a crown ring of twenty-one atoms with its
+// heteroatoms stated as a fusion component, a saturated alkaloid skeleton's "docosahydro", a
+// nine-membered oxygen ring and a hydroazulene in one ester, and a decahydroazulene's yl.
+TEST_F(NameReadingRoad, LargeRingSystemNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"45,46,47-trioxa-1,5,12,16,20,27,34,41-octaazapentacyclo[14.14.14.17,10.122,25.136,39]heptatetraconta-"
+         "5,7,9,11,20,22,24,26,34,36,38,40-dodecaene",
+         47, "Chemical Formula: C36H48N8O3"},
+        {"8,9,10,11,20,21,23,24-octahydrodibenzo[b,k][1,4,7,10,13]pentaoxa[16,19]diazacyclohenicosine-7,12(6H,"
+         "13H)-dione",
+         31, "Chemical Formula: C22H26N2O7"},
+        {"(3S,4S,4aS,6aS,6bR,8S,8aS,9aS,12S,15aS,15bR,16aR,16bS)-4,6b,8,8a,9,15b-hexahydroxy-9,12,16b-"
+         "trimethyldocosahydro-2H-4,16a-epoxybenzo[4,5]indeno[1,2-h]pyrido[1,2-b]isoquinolin-3-yl isobutyrate",
+         41, "Chemical Formula: C31H49NO9"},
+        {"(2R,3S,4R,5R,6R)-4,5-dihydroxy-2-(hydroxymethyl)-6-((10-methyl-3-methylene-2,8-dioxo-2,3,4,5,6,8-"
+         "hexahydro-4,10a-methanocyclopenta[b]oxonin-7-yl)methoxy)oxan-3-yl 2-((3aR,5R)-3a-hydroxy-8-"
+         "(hydroxymethyl)-3-methyl-1-oxo-1,3a,4,5,6,7,8,8a-octahydroazulen-5-yl)propanoate",
+         49, "Chemical Formula: C36H46O13"},
+        {"1-((2R,3aS,8aS)-2-(triphenylsilyl)decahydroazulen-3a-yl)ethan-1-one", 32, "Chemical Formula: C30H34OSi"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad
