@@ -380,3 +380,16 @@ TEST_F(NameReadingRoad, AnYlideneGroupsDescriptorNamesItsOwnDoubleBond)
 }
 
 }  // namespace namereadingroad
+
+namespace namereadingroad {
+
+// Words of names the namer writes that the program had refused to read.
+TEST_F(NameReadingRoad, ReaderWordsOfTheNamersNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"4-methyl 2-propyl 5-amino-3-methylthiophene-2,4-dicarboxylate", 17, "Chemical Formula: C11H15NO4S"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
+}  // namespace namereadingroad
