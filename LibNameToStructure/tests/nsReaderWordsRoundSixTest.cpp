@@ -31,4 +31,33 @@ TEST_F(ReaderWordsRoundSixTest, LocatedEsterWordsBeforeAnAnionWithGroups)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Hantzsch-Widman stems of the unsaturated small rings: "irine" for a three-membered ring with
+// nitrogen (beside "irene" without), "ete" for the four-membered ring, elided to "et" before a
+// suffix or "ium".
+TEST_F(ReaderWordsRoundSixTest, UnsaturatedThreeAndFourMemberedRingStems)
+{
+    const Case cases[] = {
+        {"1H-azirine", "C1=CN1"},
+        {"2H-azirine", "C1C=N1"},
+        {"3H-diazirine", "C1N=N1"},
+        {"1H-diazirine", "C1=NN1"},
+        {"methyl 2H-azirine-3-carboxylate", "COC(=O)C1=NC1"},
+        {"(1R,2R,4R)-1-((diethylsulfamoyl)methyl)-7,7-dimethylbicyclo[2.2.1]heptan-2-yl 2H-azirine-3-carboxylate",
+         "CCN(CC)S(=O)(=O)C[C@@]12CC[C@H](C[C@H]1OC(=O)C1=NC1)C2(C)C"},
+        {"azete", "C1=CN=C1"},
+        {"1,2-dihydroazete", "C1NC=C1"},
+        {"2,3-dihydroazete", "C1CC=N1"},
+        {"2H-oxete", "C1C=CO1"},
+        {"2H-thiete", "C1C=CS1"},
+        {"1,3,4-trifluoro-2-oxo-1-(thiophene-2-carbonyl)-1,2-dihydroazet-1-ium", "O=C1C(F)=C(F)[N+]1(F)C(=O)c1cccs1"},
+        {"1-methyl-1,2-dihydroazet-1-ium", "C[NH+]1CC=C1"},
+        // The saturated stems stay as they were.
+        {"aziridine", "C1CN1"},
+        {"azetidine", "C1CNC1"},
+        {"oxetane", "C1COC1"},
+        {"oxirene", "C1=CO1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -388,6 +388,8 @@ TEST_F(NameReadingRoad, ReaderWordsOfTheNamersNamesBecomeTheirStructures)
 {
     const Row rows[] = {
         {"4-methyl 2-propyl 5-amino-3-methylthiophene-2,4-dicarboxylate", 17, "Chemical Formula: C11H15NO4S"},
+        {"(1R,2R,4R)-1-((diethylsulfamoyl)methyl)-7,7-dimethylbicyclo[2.2.1]heptan-2-yl 2H-azirine-3-carboxylate", 24,
+         "Chemical Formula: C17H28N2O4S"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }
