@@ -60,4 +60,23 @@ TEST_F(ReaderWordsRoundSixTest, UnsaturatedThreeAndFourMemberedRingStems)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Counts of 21 to 40 before groups, each one word as its chain stem is; the stems themselves
+// ("docosa-" before "ene", "tricosane") stay chains.
+TEST_F(ReaderWordsRoundSixTest, CountsAboveTwentyCountGroups)
+{
+    const Case cases[] = {
+        {"1,2,2,3,3,4,4,5,5,6,6,7,7,8,9,10,11,12,13,14,15,16,17,17-tetracosafluoroheptadecane-1,1-diol",
+         "OC(O)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)C(F)C(F)C(F)C(F)C(F)C(F)C(F)C(F)C(F)F"},
+        {"henicosafluorodecan-1-ol", "OC(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)F"},
+        {"tricosafluorododecanoic acid",
+         "OC(=O)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)F"},
+        {"docosa-4,7,10,13,16,19-hexaenoic acid", "CCC=CCC=CCC=CCC=CCC=CCC=CCCC(O)=O"},
+        {"docosanoic acid", "CCCCCCCCCCCCCCCCCCCCCC(O)=O"},
+        {"tricosane", "CCCCCCCCCCCCCCCCCCCCCCC"},
+        {"triacontane", "CCCCCCCCCCCCCCCCCCCCCCCCCCCCCC"},
+        {"triaconta-1,3-diene", "C=CC=CCCCCCCCCCCCCCCCCCCCCCCCCCC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -390,6 +390,8 @@ TEST_F(NameReadingRoad, ReaderWordsOfTheNamersNamesBecomeTheirStructures)
         {"4-methyl 2-propyl 5-amino-3-methylthiophene-2,4-dicarboxylate", 17, "Chemical Formula: C11H15NO4S"},
         {"(1R,2R,4R)-1-((diethylsulfamoyl)methyl)-7,7-dimethylbicyclo[2.2.1]heptan-2-yl 2H-azirine-3-carboxylate", 24,
          "Chemical Formula: C17H28N2O4S"},
+        {"1,2,2,3,3,4,4,5,5,6,6,7,7,8,9,10,11,12,13,14,15,16,17,17-tetracosafluoroheptadecane-1,1-diol", 43,
+         "Chemical Formula: C17H12F24O2"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }
