@@ -79,4 +79,24 @@ TEST_F(ReaderWordsRoundSixTest, CountsAboveTwentyCountGroups)
     Check(std::begin(cases), std::end(cases));
 }
 
+// An ylidene on a ring whose hydro prefix without locants saturates all that its indicated
+// hydrogen and ring oxygen leave ("tetrahydro-2H-pyran-4-ylidene"): the count names the
+// ylidene's atom among the rest, as it does without the indicated hydrogen.
+TEST_F(ReaderWordsRoundSixTest, YlideneOnARingSaturatedBesideItsIndicatedHydrogen)
+{
+    const Case cases[] = {
+        {"(Z)-1-((2R,4aS,8aS)-2-phenyloctahydro-2H-selenochromen-4-ylidene)semicarbazide",
+         "NC(=O)N/N=C1/C[C@H](c2ccccc2)[Se][C@H]2CCCC[C@@H]12"},
+        {"1-(octahydro-2H-thiochromen-4-ylidene)semicarbazide", "NC(=O)NN=C1CCSC2CCCCC12"},
+        {"(octahydro-2H-chromen-4-ylidene)methane", "C=C1CCOC2CCCCC12"},
+        {"(tetrahydro-2H-pyran-4-ylidene)methane", "C=C1CCOCC1"},
+        // Unchanged: the located and the whole-system counts.
+        {"(2,3,4,4a,5,6,7,8-octahydro-2H-chromen-4-ylidene)methane", "C=C1CCOC2CCCCC12"},
+        {"(tetrahydro-4H-pyran-4-ylidene)methane", "C=C1CCOCC1"},
+        {"(decahydronaphthalen-1-ylidene)methane", "C=C1CCCC2CCCCC12"},
+        {"(3,4-dihydro-2H-chromen-4-ylidene)methane", "C=C1CCOc2ccccc21"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -633,8 +633,11 @@ bool HydroPrefixNames(const LigandNode& p, const std::string& locant)
 {
     const LigandNode* h = p.prev;
     // The parent's indicated hydrogen ("4,5,6,7-tetrahydro-1H-...") may stand between them.
-    while (h && h->type == kTypeHydrolocant && h->delimBefore != ' ')
+    int indicated = 0;
+    while (h && h->type == kTypeHydrolocant && h->delimBefore != ' ') {
         h = h->prev;
+        ++indicated;
+    }
     if (!h || p.delimBefore == ' ' || h->type != kTypeRoot || h->subtype != kSubHydroroot)
         return false;
     int count = h->multiplier;
@@ -644,9 +647,19 @@ bool HydroPrefixNames(const LigandNode& p, const std::string& locant)
     }
     if (!(h->prev && h->prev->IsUnknownOrOrdinal()) && count >= 2) {
         int aromatic = 0;
-        for (int a = 0; a < p.NumAtoms(); ++a)
-            aromatic += p.NumAttachedBondsOfType(a, 6) > 0 ? 1 : 0;
-        if (std::abs(count - aromatic) <= 1)
+        // Ring oxygens and their heavier kin take no double bond: with the indicated hydrogens
+        // they are left out of what the count saturates ("tetrahydro-2H-pyran-4-ylidene",
+        // "octahydro-2H-chromen-4-ylidene").
+        int unsaturable = indicated;
+        for (int a = 0; a < p.NumAtoms(); ++a) {
+            if (p.NumAttachedBondsOfType(a, 6) == 0)
+                continue;
+            ++aromatic;
+            const int e = SuffixElementOf(p, a);
+            if ((e == 8 || e == 16 || e == 34 || e == 52) && p.mol.GetAtom(a)->GetCharge() == 0)
+                ++unsaturable;
+        }
+        if (std::abs(count - aromatic) <= 1 || (indicated > 0 && count == aromatic - unsaturable))
             return true;
     }
     for (const LigandNode* l = h->prev; l && l->IsUnknownOrOrdinal(); l = l->prev) {

@@ -392,6 +392,8 @@ TEST_F(NameReadingRoad, ReaderWordsOfTheNamersNamesBecomeTheirStructures)
          "Chemical Formula: C17H28N2O4S"},
         {"1,2,2,3,3,4,4,5,5,6,6,7,7,8,9,10,11,12,13,14,15,16,17,17-tetracosafluoroheptadecane-1,1-diol", 43,
          "Chemical Formula: C17H12F24O2"},
+        {"(Z)-1-((2R,4aS,8aS)-2-phenyloctahydro-2H-selenochromen-4-ylidene)semicarbazide", 21,
+         "Chemical Formula: C16H21N3OSe"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }
