@@ -99,4 +99,23 @@ TEST_F(ReaderWordsRoundSixTest, YlideneOnARingSaturatedBesideItsIndicatedHydroge
     Check(std::begin(cases), std::end(cases));
 }
 
+// Azulene's stem is one aromatic system, as its fusion prefix is: hydro prefixes saturate it, and
+// "decahydroazulene" is the whole system saturated.
+TEST_F(ReaderWordsRoundSixTest, HydroPrefixesOnAzulene)
+{
+    const Case cases[] = {
+        {"1-((2R,3aS,8aS)-2-(triphenylsilyl)decahydroazulen-3a-yl)ethan-1-one",
+         "CC(=O)[C@]12CCCCC[C@H]1C[C@@H]([Si](c1ccccc1)(c1ccccc1)c1ccccc1)C2"},
+        {"decahydroazulene", "C1CCC2CCCC2CC1"},
+        {"1,2,3,3a,4,5,6,7,8,8a-decahydroazulen-4-ol", "OC1CCCCC2CCCC21"},
+        {"1,2,3,4,5,6,7,8-octahydroazulene", "C1CCC2=C(CC1)CCC2"},
+        {"1,2,3,5,6,7,8,8a-octahydroazulene", "C1CCC2CCCC2=CC1"},
+        // The aromatic names read as before.
+        {"azulene", "c1ccc2cccc2cc1"},
+        {"1-(azulen-1-yl)ethan-1-one", "CC(=O)c1ccc2cccccc12"},
+        {"4,6,8-trimethylazulene", "Cc1cc(C)c2cccc2c(C)c1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

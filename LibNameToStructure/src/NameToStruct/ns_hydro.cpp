@@ -5,6 +5,7 @@
 // saturates it.
 #include "ChemNameException.h"
 #include "nomLexicon.h"
+#include "nomPending.h"
 #include "nomToken.h"
 
 #include "vrAtom.h"
@@ -454,6 +455,9 @@ void Segment::MergeHydroGroups()
                     DeleteNode(r, true);
                     continue;
                 }
+                if (r->next == p && nomIsKekuleRingSystem(*p) &&
+                    (IsLocant(r->prev) ? CountPrevOrdinals(r, true, false) >= k : k == p->NumAtoms()))
+                    nomAromatizeKekuleRingSystem(*p);
                 // Perhydro: a count that covers the aromatic system, without locants.
                 if (!IsLocant(r->prev) && k >= 2 && std::abs(k - CountAromAtoms(*p, true)) <= 1) {
                     Saturate(*p);
@@ -656,4 +660,21 @@ bool Segment::MaybeAttachHydroRoots(LigandNode* parent)
     AppendSegment(stretch);
     AppendSegment(tail);
     return one;
+}
+
+bool nomIsKekuleRingSystem(const nomToken& t)
+{
+    if (t.NumAtoms() < 4 || CountAromAtoms(t, true) > 0)
+        return false;
+    for (int a = 0; a < t.NumAtoms(); ++a)
+        if (!t.IsInRing(a) || t.NumAttachedBondsOfType(a, 2) != 1)
+            return false;
+    return true;
+}
+
+void nomAromatizeKekuleRingSystem(nomToken& t)
+{
+    for (int b = 0; b < t.mol.GetNB(); ++b)
+        if (t.BondOrder(b) == 1 || t.BondOrder(b) == 2)
+            t.SetBondOrder(b, 6);
 }

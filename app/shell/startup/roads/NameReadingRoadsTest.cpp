@@ -394,6 +394,7 @@ TEST_F(NameReadingRoad, ReaderWordsOfTheNamersNamesBecomeTheirStructures)
          "Chemical Formula: C17H12F24O2"},
         {"(Z)-1-((2R,4aS,8aS)-2-phenyloctahydro-2H-selenochromen-4-ylidene)semicarbazide", 21,
          "Chemical Formula: C16H21N3OSe"},
+        {"1-((2R,3aS,8aS)-2-(triphenylsilyl)decahydroazulen-3a-yl)ethan-1-one", 32, "Chemical Formula: C30H34OSi"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }
