@@ -118,4 +118,24 @@ TEST_F(ReaderWordsRoundSixTest, HydroPrefixesOnAzulene)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A phosphorus ylide's group: the lambda-5 phosphane with its groups and one double bond to the
+// parent ("(triphenyl-lambda5-phosphanylidene)"), a finished group once it took its groups; it
+// had been held for a two-ended bridge.
+TEST_F(ReaderWordsRoundSixTest, LambdaFivePhosphanylideneGroups)
+{
+    const Case cases[] = {
+        {"ethyl "
+         "2-(4-acetyl-1-methyl-2,5-dioxo-2,5-dihydro-1H-pyrrol-3-yl)-2-(triphenyl-\u03bb5-phosphanylidene)acetate",
+         "CCOC(=O)C(C1=C(C(C)=O)C(=O)N(C)C1=O)=P(c1ccccc1)(c1ccccc1)c1ccccc1"},
+        {"diethyl 2-(2-chloro-1-(methylamino)-1,3-dioxobutan-2-yl)-3-(triphenyl-\u03bb5-phosphanylidene)butanedioate",
+         "CCOC(=O)C(C(C(=O)OCC)C(Cl)(C(C)=O)C(=O)NC)=P(c1ccccc1)(c1ccccc1)c1ccccc1"},
+        {"ethyl 2-(triphenyl-lambda5-phosphanylidene)acetate", "CCOC(=O)C=P(c1ccccc1)(c1ccccc1)c1ccccc1"},
+        {"2-(triphenyl-lambda5-phosphanylidene)acetonitrile", "N#CC=P(c1ccccc1)(c1ccccc1)c1ccccc1"},
+        {"(triphenyl-lambda5-phosphanylidene)methane", "C=P(c1ccccc1)(c1ccccc1)c1ccccc1"},
+        // The same ylide written by its phosphane parent.
+        {"triphenyl(methylidene)-lambda5-phosphane", "C=P(c1ccccc1)(c1ccccc1)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -395,6 +395,9 @@ TEST_F(NameReadingRoad, ReaderWordsOfTheNamersNamesBecomeTheirStructures)
         {"(Z)-1-((2R,4aS,8aS)-2-phenyloctahydro-2H-selenochromen-4-ylidene)semicarbazide", 21,
          "Chemical Formula: C16H21N3OSe"},
         {"1-((2R,3aS,8aS)-2-(triphenylsilyl)decahydroazulen-3a-yl)ethan-1-one", 32, "Chemical Formula: C30H34OSi"},
+        {"ethyl "
+         "2-(4-acetyl-1-methyl-2,5-dioxo-2,5-dihydro-1H-pyrrol-3-yl)-2-(triphenyl-\u03bb5-phosphanylidene)acetate",
+         36, "Chemical Formula: C29H26NO5P"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }
