@@ -138,4 +138,20 @@ TEST_F(ReaderWordsRoundSixTest, LambdaFivePhosphanylideneGroups)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A counted tritium label ("-12,13-t2") splits into its letter and count, as "-d2" does; the "t"
+// had run on into one unknown word with its count.
+TEST_F(ReaderWordsRoundSixTest, CountedTritiumLabels)
+{
+    const Case cases[] = {
+        {"(13S)-13-hydroxyoctadecanoic-12,13-t2 acid", "[3H]C(CCCCCCCCCCC(=O)O)[C@@]([3H])(O)CCCCC"},
+        {"acetic-2,2-t2 acid", "OC(=O)C([3H])[3H]"},
+        {"acetic-2,2,2-t3 acid", "OC(=O)C([3H])([3H])[3H]"},
+        {"octadecane-12,13-t2", "CCCCCCCCCCCC([3H])C([3H])CCCCC"},
+        // Unchanged: the lone label and the deuterium count.
+        {"acetic-2-t acid", "OC(=O)C[3H]"},
+        {"acetic-2,2-d2 acid", "OC(=O)C([2H])[2H]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
