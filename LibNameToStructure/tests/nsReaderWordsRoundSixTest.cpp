@@ -154,4 +154,18 @@ TEST_F(ReaderWordsRoundSixTest, CountedTritiumLabels)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Selenomorpholine as a whole word, as thiomorpholine is: counted, "diseleno" had been read as a
+// diselane in front of morpholino.
+TEST_F(ReaderWordsRoundSixTest, SelenomorpholineWords)
+{
+    const Case cases[] = {
+        {"diselenomorpholino maleate", "O=C(/C=C\\C(=O)ON1CC[Se]CC1)ON1CC[Se]CC1"},
+        {"2-chloro-1-selenomorpholinoethan-1-one", "ClCC(=O)N1CC[Se]CC1"},
+        {"3-methylselenomorpholine", "CC1C[Se]CCN1"},
+        {"selenomorpholine", "C1C[Se]CCN1"},
+        {"4,4'-diselanediyldimorpholine", "C1COCCN1[Se][Se]N1CCOCC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -399,6 +399,7 @@ TEST_F(NameReadingRoad, ReaderWordsOfTheNamersNamesBecomeTheirStructures)
          "2-(4-acetyl-1-methyl-2,5-dioxo-2,5-dihydro-1H-pyrrol-3-yl)-2-(triphenyl-\u03bb5-phosphanylidene)acetate",
          36, "Chemical Formula: C29H26NO5P"},
         {"(13S)-13-hydroxyoctadecanoic-12,13-t2 acid", 23, nullptr},
+        {"diselenomorpholino maleate", 20, "Chemical Formula: C12H18N2O4Se2"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }
