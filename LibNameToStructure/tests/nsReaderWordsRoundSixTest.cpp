@@ -168,4 +168,23 @@ TEST_F(ReaderWordsRoundSixTest, SelenomorpholineWords)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A "sulfonyl" ending after a ring group goes on the group's own atom: it had gone to the ring's
+// first free atom, a ring NH that the hydro prefix left ("1,2,3,4-tetrahydroquinazolin-3-yl"),
+// and bonded the group to the parent directly.
+TEST_F(ReaderWordsRoundSixTest, SulfonylAfterARingGroupTakesTheGroupsAtom)
+{
+    const Case cases[] = {
+        {"sodium 4-((7-chloro-2,4-dioxo-1,2,3,4-tetrahydroquinazolin-3-yl)sulfonyl)benzoate",
+         "O=C([O-])c1ccc(S(=O)(=O)n2c(=O)[nH]c3cc(Cl)ccc3c2=O)cc1.[Na+]"},
+        {"4-((1,2,3,4-tetrahydroquinazolin-3-yl)sulfonyl)benzonitrile", "N#Cc1ccc(S(=O)(=O)N2CNc3ccccc3C2)cc1"},
+        {"4-((2,4-dioxo-1,2,3,4-tetrahydropyrimidin-3-yl)sulfonyl)benzonitrile",
+         "N#Cc1ccc(S(=O)(=O)N2C(=O)C=CNC2=O)cc1"},
+        // Unchanged: the groups whose atom was the first free one.
+        {"4-((2,4-dioxoimidazolidin-1-yl)sulfonyl)benzonitrile", "N#Cc1ccc(S(=O)(=O)N2CC(=O)NC2=O)cc1"},
+        {"4-((1,2,3,4-tetrahydroquinolin-1-yl)sulfonyl)benzonitrile", "N#Cc1ccc(S(=O)(=O)N2CCCc3ccccc32)cc1"},
+        {"sodium 4-(phenylsulfonyl)benzoate", "O=C([O-])c1ccc(S(=O)(=O)c2ccccc2)cc1.[Na+]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -163,6 +163,12 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
     }
     const int na = NumAtoms();
     int c = locant.empty() ? -1 : LocantToAtomNum(locant, false, false, nullptr);
+    // A "sulfonyl" ending after a group goes where the group's bond is
+    // ("(1,2,3,4-tetrahydroquinazolin-3-yl)sulfonyl"): at the ring's first free atom it made
+    // another compound.
+    if (c < 0 && locant.empty() && acid.subtype == kSubMakefree && OwnAcidCentre(acid) >= 0 && attachOut.size() == 1 &&
+        attachOut.front().second == 1 && attachOut.front().first >= 0 && attachOut.front().first < na)
+        c = attachOut.front().first;
     // A named acid centre, else a carbon of the centre set that can still take a whole group.
     if (c < 0)
         for (int x = acids.NextMem(-1); x >= 0 && x < na; x = acids.NextMem(x))

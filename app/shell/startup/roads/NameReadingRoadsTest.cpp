@@ -400,6 +400,7 @@ TEST_F(NameReadingRoad, ReaderWordsOfTheNamersNamesBecomeTheirStructures)
          36, "Chemical Formula: C29H26NO5P"},
         {"(13S)-13-hydroxyoctadecanoic-12,13-t2 acid", 23, nullptr},
         {"diselenomorpholino maleate", 20, "Chemical Formula: C12H18N2O4Se2"},
+        {"4-((2,4-dioxo-1,2,3,4-tetrahydroquinazolin-3-yl)sulfonyl)benzonitrile", 23, "Chemical Formula: C15H9N3O4S"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }
