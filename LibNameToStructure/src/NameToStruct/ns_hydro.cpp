@@ -5,6 +5,7 @@
 // saturates it.
 #include "ChemNameException.h"
 #include "nomLexicon.h"
+#include "nomPending.h"
 #include "nomToken.h"
 
 #include "vrAtom.h"
@@ -454,14 +455,11 @@ void Segment::MergeHydroGroups()
                     DeleteNode(r, true);
                     continue;
                 }
-                // Perhydro: a count that covers the aromatic system, without locants; a system
-                // stored in one Kekule form ("decahydroazulene") takes aromatic bonds first.
-                int ringAtomCount = 0;
-                for (int a = 0; a < p->NumAtoms(); ++a)
-                    ringAtomCount += p->IsInRing(a) ? 1 : 0;
-                const bool perhydroKekule = !IsLocant(r->prev) && k >= 2 && CountAromAtoms(*p, true) == 0 &&
-                    std::abs(k - ringAtomCount) <= 1 && MakeKekuleBaseAromatic(*p);
-                if (perhydroKekule || (!IsLocant(r->prev) && k >= 2 && std::abs(k - CountAromAtoms(*p, true)) <= 1)) {
+                if (r->next == p && nomIsKekuleRingSystem(*p) &&
+                    (IsLocant(r->prev) ? CountPrevOrdinals(r, true, false) >= k : k == p->NumAtoms()))
+                    nomAromatizeKekuleRingSystem(*p);
+                // Perhydro: a count that covers the aromatic system, without locants.
+                if (!IsLocant(r->prev) && k >= 2 && std::abs(k - CountAromAtoms(*p, true)) <= 1) {
                     Saturate(*p);
                     p->name = r->name + p->name;
                     n = r->next;
@@ -666,4 +664,21 @@ bool Segment::MaybeAttachHydroRoots(LigandNode* parent)
     AppendSegment(stretch);
     AppendSegment(tail);
     return one;
+}
+
+bool nomIsKekuleRingSystem(const nomToken& t)
+{
+    if (t.NumAtoms() < 4 || CountAromAtoms(t, true) > 0)
+        return false;
+    for (int a = 0; a < t.NumAtoms(); ++a)
+        if (!t.IsInRing(a) || t.NumAttachedBondsOfType(a, 2) != 1)
+            return false;
+    return true;
+}
+
+void nomAromatizeKekuleRingSystem(nomToken& t)
+{
+    for (int b = 0; b < t.mol.GetNB(); ++b)
+        if (t.BondOrder(b) == 1 || t.BondOrder(b) == 2)
+            t.SetBondOrder(b, 6);
 }

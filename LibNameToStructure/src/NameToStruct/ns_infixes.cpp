@@ -705,6 +705,12 @@ bool InfixBridgeStep(Segment& s, LigandNode*& i, LigandNode* from, LigandNode*& 
         (endElement == 6 || endElement == 14 || endElement == 32 || endElement == 50)) {
         i->type = kTypeRoot;
         at = i;
+    } else if (i->attachOut.size() == 1 && i->TotalAttachOut() == 2 && !after && !IsRootOrInfix(i->prev) &&
+               endElement == 15) {
+        // A phosphorus ylidene that took its groups and ends the list
+        // ("(triphenyl-lambda5-phosphanylidene)") has one open double bond: a finished group.
+        i->type = kTypeRoot;
+        at = i;
     } else if (i->TotalAttachOut() >= 2) {
         nomNotBuilt("Segment::RemoveInfixes for a two-ended infix");
     } else if (i->FreeValences(0) > 0 && i->multiplier == 1 && i->prev && i->prev->IsRootLike() &&

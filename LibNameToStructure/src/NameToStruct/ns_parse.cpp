@@ -274,7 +274,7 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
                 append(current);
                 receiver = current;
             } else if (IsUnknownOrOrdinal(prev) && prev->subtype != kSubNatarrow &&
-                       !((prev->name == "d" || prev->name == "l") && IsDigit(c)) &&
+                       !((prev->name == "d" || prev->name == "t" || prev->name == "l") && IsDigit(c)) &&
                        !(prev->BeginsWithDigit() && !prev->name.empty() && prev->name.back() == '\'' && IsDigit(c))) {
                 if (droppedRoman) {
                     taken = std::min(romanLength, n - p);

@@ -475,6 +475,62 @@ bool ChainedAtItsLastEnd(const nomToken& link, const nomToken& group, int count)
     return e == 8 || e == 16 || e == 34 || e == 52;
 }
 
+// The last node of a located group word of its own from h ("2-propyl", "1,1-diethyl"), or null:
+// numbers after a space or opening the name, a count, a group and its "yl", and the word's end.
+const LigandNode* EndOfLocatedEsterWord(const LigandNode* h)
+{
+    auto digits = [](const LigandNode* l) {
+        return l && l->IsUnknownOrOrdinal() && !l->name.empty() &&
+            std::all_of(l->name.begin(), l->name.end(),
+                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    };
+    if (!digits(h) || (h->prev && h->delimBefore != ' '))
+        return nullptr;
+    const LigandNode* w = h;
+    while (digits(w->next) && w->next->delimBefore != ' ')
+        w = w->next;
+    w = w->next;
+    if (w && w->type == kTypePrefix && w->subtype == kSubPrefix && w->delimBefore != ' ')
+        w = w->next;
+    if (!w || w->delimBefore == ' ' || !w->IsRootLike())
+        return nullptr;
+    if (IsYlSuffix(w->next) && w->next->delimBefore != ' ')
+        w = w->next;
+    else if (!w->HasAttachOut())
+        return nullptr;
+    if (w->next && w->next->delimBefore != ' ' && !w->next->spacedAnion)
+        return nullptr;
+    return w;
+}
+
+// Whether the number before a group word names the acid group its ester takes: the word stands
+// among located ester words ("4-methyl 2-propyl 5-amino-3-methylthiophene-2,4-dicarboxylate",
+// "1-butyl 4-methyl butanedioate") before an anion that ends the name. Alone ("2-propyl
+// acetate") the number stays the group's own.
+bool NamesEsterAcidGroup(const LigandNode* l)
+{
+    const LigandNode* end = EndOfLocatedEsterWord(l);
+    if (!end || !end->next)
+        return false;
+    bool another = false;
+    const LigandNode* w = end->next;
+    for (const LigandNode* e = EndOfLocatedEsterWord(w); e && e->next; e = EndOfLocatedEsterWord(w)) {
+        another = true;
+        w = e->next;
+    }
+    while (w->next)
+        w = w->next;
+    if (!IsCounterionWord(w))
+        return false;
+    if (!another && l->prev) {
+        const LigandNode* h = l->prev;
+        while (h->prev && h->delimBefore != ' ')
+            h = h->prev;
+        another = EndOfLocatedEsterWord(h) == l->prev;
+    }
+    return another;
+}
+
 // The locant of one application of a "yl" suffix.
 LigandNode* ChooseYlLocant(Segment& list, LigandNode* s, LigandNode* p, int k)
 {
@@ -488,6 +544,8 @@ LigandNode* ChooseYlLocant(Segment& list, LigandNode* s, LigandNode* p, int k)
             p->subtype = kSubRoot;
     } else {
         l = list.FindPrevOrdinal(s, p, s->value);
+        if (l && l->next == p && p->next == s && IsAlkaneRoot(p) && NamesEsterAcidGroup(l))
+            l = nullptr;
         // So does a ring whose positions are all alike: "3-cyclopentyl" names the parent's atom.
         if (l && (IsAlkaneRoot(p) || AllPositionsAlike(*p)) && !IsSuffixLocant(s->prev) && s->multiplier == 1) {
             const LigandNode* w = l->prev;
@@ -575,8 +633,11 @@ bool HydroPrefixNames(const LigandNode& p, const std::string& locant)
 {
     const LigandNode* h = p.prev;
     // The parent's indicated hydrogen ("4,5,6,7-tetrahydro-1H-...") may stand between them.
-    while (h && h->type == kTypeHydrolocant && h->delimBefore != ' ')
+    int indicated = 0;
+    while (h && h->type == kTypeHydrolocant && h->delimBefore != ' ') {
         h = h->prev;
+        ++indicated;
+    }
     if (!h || p.delimBefore == ' ' || h->type != kTypeRoot || h->subtype != kSubHydroroot)
         return false;
     int count = h->multiplier;
@@ -586,9 +647,19 @@ bool HydroPrefixNames(const LigandNode& p, const std::string& locant)
     }
     if (!(h->prev && h->prev->IsUnknownOrOrdinal()) && count >= 2) {
         int aromatic = 0;
-        for (int a = 0; a < p.NumAtoms(); ++a)
-            aromatic += p.NumAttachedBondsOfType(a, 6) > 0 ? 1 : 0;
-        if (std::abs(count - aromatic) <= 1)
+        // Ring oxygens and their heavier kin take no double bond: with the indicated hydrogens
+        // they are left out of what the count saturates ("tetrahydro-2H-pyran-4-ylidene",
+        // "octahydro-2H-chromen-4-ylidene").
+        int unsaturable = indicated;
+        for (int a = 0; a < p.NumAtoms(); ++a) {
+            if (p.NumAttachedBondsOfType(a, 6) == 0)
+                continue;
+            ++aromatic;
+            const int e = SuffixElementOf(p, a);
+            if ((e == 8 || e == 16 || e == 34 || e == 52) && p.mol.GetAtom(a)->GetCharge() == 0)
+                ++unsaturable;
+        }
+        if (std::abs(count - aromatic) <= 1 || (indicated > 0 && count == aromatic - unsaturable))
             return true;
     }
     for (const LigandNode* l = h->prev; l && l->IsUnknownOrOrdinal(); l = l->prev) {
@@ -624,6 +695,17 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
         // word or its indicated hydrogen names it ("1,2,3,4-tetrahydronaphthalen-1-ylidene",
         // "9H-fluoren-9-ylidene"), and a fusion carbon that takes a yl so
         // ("2,3,4,4a-tetrahydro-1H-xanthen-4a-yl").
+        // A Kekule-stored system ("decahydroazulen-3a-yl") is aromatic to the hydro prefix that
+        // names the atom.
+        if (p.FreeValences(atom, true, true) < std::max(1, s.value) && nomIsKekuleRingSystem(p)) {
+            std::vector<int> orders;
+            for (int b = 0; b < p.mol.GetNB(); ++b)
+                orders.push_back(p.BondOrder(b));
+            nomAromatizeKekuleRingSystem(p);
+            if (!HydroPrefixNames(p, l->name))
+                for (int b = 0; b < p.mol.GetNB(); ++b)
+                    p.SetBondOrder(b, orders[static_cast<size_t>(b)]);
+        }
         if (p.FreeValences(atom, true, true) < std::max(1, s.value) && IndicatedOnlyAtSpiroAtoms(p) &&
             SuffixElementOf(p, atom) == 6 && p.NumAttachedBondsOfType(atom, 6) >= 2 &&
             (HydroPrefixNames(p, l->name) || HydrogenNamedBefore(p, l->name)))

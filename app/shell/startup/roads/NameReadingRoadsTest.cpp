@@ -438,3 +438,29 @@ TEST_F(NameReadingRoad, LargeRingSystemNamesBecomeTheirStructures)
 }
 
 }  // namespace namereadingroad
+
+namespace namereadingroad {
+
+// Words of names the namer writes that the program had refused to read.
+TEST_F(NameReadingRoad, ReaderWordsOfTheNamersNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"4-methyl 2-propyl 5-amino-3-methylthiophene-2,4-dicarboxylate", 17, "Chemical Formula: C11H15NO4S"},
+        {"(1R,2R,4R)-1-((diethylsulfamoyl)methyl)-7,7-dimethylbicyclo[2.2.1]heptan-2-yl 2H-azirine-3-carboxylate", 24,
+         "Chemical Formula: C17H28N2O4S"},
+        {"1,2,2,3,3,4,4,5,5,6,6,7,7,8,9,10,11,12,13,14,15,16,17,17-tetracosafluoroheptadecane-1,1-diol", 43,
+         "Chemical Formula: C17H12F24O2"},
+        {"(Z)-1-((2R,4aS,8aS)-2-phenyloctahydro-2H-selenochromen-4-ylidene)semicarbazide", 21,
+         "Chemical Formula: C16H21N3OSe"},
+        {"1-((2R,3aS,8aS)-2-(triphenylsilyl)decahydroazulen-3a-yl)ethan-1-one", 32, "Chemical Formula: C30H34OSi"},
+        {"ethyl "
+         "2-(4-acetyl-1-methyl-2,5-dioxo-2,5-dihydro-1H-pyrrol-3-yl)-2-(triphenyl-\u03bb5-phosphanylidene)acetate",
+         36, "Chemical Formula: C29H26NO5P"},
+        {"(13S)-13-hydroxyoctadecanoic-12,13-t2 acid", 23, nullptr},
+        {"diselenomorpholino maleate", 20, "Chemical Formula: C12H18N2O4Se2"},
+        {"4-((2,4-dioxo-1,2,3,4-tetrahydroquinazolin-3-yl)sulfonyl)benzonitrile", 23, "Chemical Formula: C15H9N3O4S"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
+}  // namespace namereadingroad
