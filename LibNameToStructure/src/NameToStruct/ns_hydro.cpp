@@ -458,8 +458,15 @@ void Segment::MergeHydroGroups()
                 if (r->next == p && nomIsKekuleRingSystem(*p) &&
                     (IsLocant(r->prev) ? CountPrevOrdinals(r, true, false) >= k : k == p->NumAtoms()))
                     nomAromatizeKekuleRingSystem(*p);
-                // Perhydro: a count that covers the aromatic system, without locants.
-                if (!IsLocant(r->prev) && k >= 2 && std::abs(k - CountAromAtoms(*p, true)) <= 1) {
+                // Perhydro: a count that covers the aromatic system, without locants; a system
+                // still in its stored Kekule form ("decahydroazulen-1-yl acetate") takes aromatic
+                // bonds first.
+                int ringAtomCount = 0;
+                for (int a = 0; a < p->NumAtoms(); ++a)
+                    ringAtomCount += p->IsInRing(a) ? 1 : 0;
+                const bool perhydroKekule = !IsLocant(r->prev) && k >= 2 && CountAromAtoms(*p, true) == 0 &&
+                    std::abs(k - ringAtomCount) <= 1 && MakeKekuleBaseAromatic(*p);
+                if (perhydroKekule || (!IsLocant(r->prev) && k >= 2 && std::abs(k - CountAromAtoms(*p, true)) <= 1)) {
                     Saturate(*p);
                     p->name = r->name + p->name;
                     n = r->next;
