@@ -1153,8 +1153,21 @@ bool CompositeLinkName(const vrMolecule& mol, const vrSet& links, const vrSet& o
     const SNRetainedNamesOff systematic;
     SNNamedObject polyolRoot(*polyol, polyol.get(), nullptr);
     polyolRoot.GetStructureName(false, nullptr, nullptr, nullptr);
-    const std::string centreLocant = polyolRoot.GetAtomLocant(toCopy[static_cast<size_t>(ringAtom[0])]).Get();
-    const std::string linkLocant = polyolRoot.GetAtomLocant(toCopy[static_cast<size_t>(onRing[0])]).Get();
+    SNLocant centreAt = polyolRoot.GetAtomLocant(toCopy[static_cast<size_t>(ringAtom[0])]);
+    SNLocant linkAt = polyolRoot.GetAtomLocant(toCopy[static_cast<size_t>(onRing[0])]);
+    // Where the unit reads alike from either end, the numbering follows the atom order; the end
+    // on the link (towards the parent) then takes the lower locant, as a substituent's numbering
+    // does ("oxybis(4,1-phenylene)", never "1,4" by chance).
+    if (centreAt < linkAt) {
+        auto ends = [&](int first, int second) {
+            const auto copy = SNChangedCopy(mol, units[0] + unitLinks, {{first, 8}, {second, 16}});
+            return vrGetSmilesForMolecule_Priv(copy.get(), nullptr, kvrSmilesCanonical);
+        };
+        if (ends(link[0], centreAtom[0]) == ends(centreAtom[0], link[0]))
+            std::swap(centreAt, linkAt);
+    }
+    const std::string centreLocant = centreAt.Get();
+    const std::string linkLocant = linkAt.Get();
     const std::string ending = EndsWith(unitName, "-phenylene") ? "-phenylene" : "-diyl";
     if (!EndsWith(unitName, ending) || centreLocant.empty() || linkLocant.empty())
         return false;

@@ -595,6 +595,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A phosphorus centre beside a carbon centre: its descriptor before the acid part.
         {"stereophosphinate.smi", "CCO[P@](=O)(c1ccccc1)[C@H](O)c1ccc(F)cc1",
          "ethyl (R)-[(S)-(4-fluorophenyl)(hydroxy)methyl](phenyl)phosphinate"},
+        // A multiplied phenylene drawn from its centre's end: still numbered from the parent's.
+        {"orderedphenylene.smi", "c1c(S(c2ccc(cc2)NC(C)=O)=O)ccc(c1)NC(=O)C",
+         "N,N'-(sulfinylbis(4,1-phenylene))diacetamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
