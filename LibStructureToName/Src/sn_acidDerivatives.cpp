@@ -3514,6 +3514,19 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
 
 namespace {
 
+// Whether the bond x-y is an aromatic bond of a six-membered ring, whose Kekule form the drawing
+// chose.
+bool InAromaticSixRingOfAcylCheck(const vrMolecule& mol, int x, int y)
+{
+    if (!vrIsBondDeloc(mol, SNFindBond(mol, x, y)))
+        return false;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    for (int r = 0; r < rings->GetNumRings(); ++r)
+        if (const vrSet& atoms = rings->GetRing(r).atoms; atoms.Count() == 6 && atoms.IsMem(x) && atoms.IsMem(y))
+            return true;
+    return false;
+}
+
 // Whether the molecule holds a group senior to a carboxamide that the amide road would only
 // hand back: an ester, a free carboxylic acid, an acid of another element (sulfonic, arsonic
 // ...), a thio acid or thioester; or a lactone, whose rings the older roads refuse beside an
@@ -3545,11 +3558,12 @@ bool SeniorToCarboxamideHeld(const vrMolecule& mol, bool ringCarbonsPlain)
                     return true;
             }
             // A sulfur on an acyl carbon; with `ringCarbonsPlain`, a ring carbon's double bond
-            // (benzimidazol-2-yl) makes none.
+            // (benzimidazol-2-yl) makes none. Nor does an aromatic six-membered ring's C=N, which
+            // lies where the drawing's double bonds fall (a pyridin-2-yl sulfide).
             if (e == 16 && ex == 6 && !(ringCarbonsPlain && vrIsAtomInRing(mol, x)))
                 for (int j = 0; j < vrNatch(mol, x); ++j)
-                    if (const int y = vrAatch(mol, x, j);
-                        y != a && mol.GetAtom(y)->GetElement() != 6 && SNBondOrder(mol, vrBatch(mol, x, j)) == 2)
+                    if (const int y = vrAatch(mol, x, j); y != a && mol.GetAtom(y)->GetElement() != 6 &&
+                        SNBondOrder(mol, vrBatch(mol, x, j)) == 2 && !InAromaticSixRingOfAcylCheck(mol, x, y))
                         return true;
         }
     }

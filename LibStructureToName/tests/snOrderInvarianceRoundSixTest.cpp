@@ -43,4 +43,17 @@ TEST_F(SNOrderInvarianceRoundSixTest, AMultipliedPhenyleneIsNumberedFromItsParen
     ExpectReadBack({"CC(=O)NC1=CC=C(C=C1)S(=O)C2=CC=C(NC(C)=O)C=C2", "S=C(Nc1ccc(cc1)Oc2ccc(cc2)NC(=S)N)N"});
 }
 
+TEST_F(SNOrderInvarianceRoundSixTest, APyridylSulfideIsNoThioesterInEitherKekuleForm)
+{
+    // The ring's C=N beside the sulfide falls where the drawing puts it; the sulfonamide is named
+    // by the same road either way, its benzyl group retained.
+    ExpectOneName({
+        {{"S(=O)(=O)(N)c1cnc(cc1)SCc2ccccc2", "c1c(CSc2ccc(cn2)S(=O)(=O)N)cccc1", "NS(=O)(=O)c1ccc(SCc2ccccc2)nc1"},
+         "6-(benzylsulfanyl)pyridine-3-sulfonamide"},
+        {{"S(=O)(=O)(N)c1ccc(cc1)SCc2ccccc2", "c1c(CSc2ccc(cc2)S(=O)(=O)N)cccc1"},
+         "4-(benzylsulfanyl)benzene-1-sulfonamide"},
+    });
+    ExpectReadBack({"c1c(CSc2ccc(cn2)S(=O)(=O)N)cccc1"});
+}
+
 }  // namespace

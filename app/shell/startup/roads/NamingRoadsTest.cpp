@@ -598,6 +598,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A multiplied phenylene drawn from its centre's end: still numbered from the parent's.
         {"orderedphenylene.smi", "c1c(S(c2ccc(cc2)NC(C)=O)=O)ccc(c1)NC(=O)C",
          "N,N'-(sulfinylbis(4,1-phenylene))diacetamide"},
+        // A pyridyl sulfide drawn with its ring's C=N beside the sulfur keeps its benzyl group.
+        {"orderedsulfide.smi", "c1c(CSc2ccc(cn2)S(=O)(=O)N)cccc1", "6-(benzylsulfanyl)pyridine-3-sulfonamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
