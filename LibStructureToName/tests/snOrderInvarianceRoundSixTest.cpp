@@ -56,4 +56,16 @@ TEST_F(SNOrderInvarianceRoundSixTest, APyridylSulfideIsNoThioesterInEitherKekule
     ExpectReadBack({"c1c(CSc2ccc(cn2)S(=O)(=O)N)cccc1"});
 }
 
+TEST_F(SNOrderInvarianceRoundSixTest, AnNAlkoxySulfonamideIsNamedWhateverItsAtomOrder)
+{
+    // The oxygen on the amide nitrogen belongs to the filed amide group whether it comes before
+    // or after the sulfur in the drawing.
+    ExpectOneName({
+        {{"S(=O)(=O)(NOCc1ccc(cc1)OC)c2ccc(cc2)OC", "COc1ccc(CONS(=O)(=O)c2ccc(OC)cc2)cc1",
+          "c1cc(CONS(=O)(=O)c2ccc(OC)cc2)ccc1OC"},
+         "4-methoxy-<i>N</i>-((4-methoxybenzyl)oxy)benzene-1-sulfonamide"},
+    });
+    ExpectReadBack({"COc1ccc(CONS(=O)(=O)c2ccc(OC)cc2)cc1"});
+}
+
 }  // namespace

@@ -600,6 +600,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "N,N'-(sulfinylbis(4,1-phenylene))diacetamide"},
         // A pyridyl sulfide drawn with its ring's C=N beside the sulfur keeps its benzyl group.
         {"orderedsulfide.smi", "c1c(CSc2ccc(cn2)S(=O)(=O)N)cccc1", "6-(benzylsulfanyl)pyridine-3-sulfonamide"},
+        // An N-alkoxy sulfonamide drawn with its alkoxy oxygen before the sulfur.
+        {"orderedalkoxysulfonamide.smi", "COc1ccc(CONS(=O)(=O)c2ccc(OC)cc2)cc1",
+         "4-methoxy-N-((4-methoxybenzyl)oxy)benzene-1-sulfonamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
