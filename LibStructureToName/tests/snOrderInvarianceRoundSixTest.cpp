@@ -68,4 +68,25 @@ TEST_F(SNOrderInvarianceRoundSixTest, AnNAlkoxySulfonamideIsNamedWhateverItsAtom
     ExpectReadBack({"COc1ccc(CONS(=O)(=O)c2ccc(OC)cc2)cc1"});
 }
 
+TEST_F(SNOrderInvarianceRoundSixTest, ASpiroSystemGivesItsDoubleBondTheLowestLocant)
+{
+    // Every walk of the system is weighed by the numbers of its double bond's atoms, the ring
+    // that holds it first where the rules leave that free.
+    ExpectOneName({
+        {{"C1CC=CCC12CCCCC2", "C1=CCCC2(C1)CCCCC2", "C1CC2(CCC1)CCC=CC2"}, "spiro[5.5]undec-2-ene"},
+        {{"C1=CCCCC12CCCCC2", "C1CC=CC2(C1)CCCCC2", "C1CC2(CCC1)C=CCCC2"}, "spiro[5.5]undec-1-ene"},
+        {{"C1CCC2(CC1)CC1(CCC=CC1)CC2", "C1C2(CCC=C1)CC1(CCCCC1)CC2"},
+         "dispiro[5.1.5<sup>8</sup>.2<sup>6</sup>]pentadec-2-ene"},
+        // The ring nitrogen numbers the ring of the double bond second; the bond still takes 9.
+        {{"N3(C1(CCCC=C1)C(=NO)C2(CCCCC2)C3=O)O", "C1C2(CCCC=1)N(O)C(=O)C1(C2=NO)CCCCC1"},
+         "14-hydroxy-14-azadispiro[5.1.5<sup>8</sup>.2<sup>6</sup>]pentadec-9-ene-7,15-dione 7-oxime"},
+        // The carbonitriles tie; the double bond takes 6, not 9.
+        {{"S=C2NC(=C(C1(CCCC1)C2(CC=C)C#N)C#N)N", "C1CCC2(C1)C(C#N)=C(N)NC(=S)C2(CC=C)C#N"},
+         "7-amino-10-(prop-2-en-1-yl)-9-thioxo-8-azaspiro[4.5]dec-6-ene-6,10-dicarbonitrile"},
+        // A five-membered ring is numbered first whatever its double bond.
+        {{"C1=CCCC12CCCCC2", "C1CCC2(CC1)CCC=C2"}, "spiro[4.5]dec-1-ene"},
+    });
+    ExpectReadBack({"C1CC2(CCC1)CCC=CC2", "N3(C1(CCCC=C1)C(=NO)C2(CCCCC2)C3=O)O"});
+}
+
 }  // namespace

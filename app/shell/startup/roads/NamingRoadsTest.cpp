@@ -603,6 +603,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An N-alkoxy sulfonamide drawn with its alkoxy oxygen before the sulfur.
         {"orderedalkoxysulfonamide.smi", "COc1ccc(CONS(=O)(=O)c2ccc(OC)cc2)cc1",
          "4-methoxy-N-((4-methoxybenzyl)oxy)benzene-1-sulfonamide"},
+        // A spiro system's double bond takes the lowest locant, its ring numbered first.
+        {"spiroene.smi", "C1CC2(CCC1)CCC=CC2", "spiro[5.5]undec-2-ene"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
