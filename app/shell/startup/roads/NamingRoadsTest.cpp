@@ -605,6 +605,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "4-methoxy-N-((4-methoxybenzyl)oxy)benzene-1-sulfonamide"},
         // A spiro system's double bond takes the lowest locant, its ring numbered first.
         {"spiroene.smi", "C1CC2(CCC1)CCC=CC2", "spiro[5.5]undec-2-ene"},
+        // A lone centre drawn after an aromatic fusion carbon: its descriptor without a locant.
+        {"orderedcentre.smi", "c12ccc(Cl)cc2C(=N[C@@H](C)c2n-1c(C)nn2)c1c(cccc1)F",
+         "(S)-8-chloro-6-(2-fluorophenyl)-1,4-dimethyl-4H-benzo[e][1,2,4]triazolo[3,4-c][1,4]diazepine"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
