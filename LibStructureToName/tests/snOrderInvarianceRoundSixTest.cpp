@@ -105,4 +105,16 @@ TEST_F(SNOrderInvarianceRoundSixTest, ALoneCentreBesideAnAromaticFusionCarbonTak
     });
 }
 
+TEST_F(SNOrderInvarianceRoundSixTest, AnAcylatedUreaNitrogenMakesTheAmideWhateverItsGroupsOrder)
+{
+    // The urea's nitrogen holds a sulfonyl group and an acetyl group: the acetamide names the
+    // molecule whether the sulfur or the acyl carbon is drawn first.
+    ExpectOneName({
+        {{"CC(=O)N(C(=O)NC(C)C)S(=O)(=O)c1cnccc1Nc1cccc(C)c1", "O=C(N(S(c1cnccc1Nc1cc(ccc1)C)(=O)=O)C(C)=O)NC(C)C",
+          "c1c(C)cc(Nc2ccncc2S(=O)(=O)N(C(=O)C)C(=O)NC(C)C)cc1"},
+         "<i>N</i>-(isopropylcarbamoyl)-<i>N</i>-(4-((3-methylphenyl)amino)pyridine-3-sulfonyl)acetamide"},
+    });
+    ExpectReadBack({"O=C(N(S(c1cnccc1Nc1cc(ccc1)C)(=O)=O)C(C)=O)NC(C)C"});
+}
+
 }  // namespace

@@ -608,6 +608,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A lone centre drawn after an aromatic fusion carbon: its descriptor without a locant.
         {"orderedcentre.smi", "c12ccc(Cl)cc2C(=N[C@@H](C)c2n-1c(C)nn2)c1c(cccc1)F",
          "(S)-8-chloro-6-(2-fluorophenyl)-1,4-dimethyl-4H-benzo[e][1,2,4]triazolo[3,4-c][1,4]diazepine"},
+        // An acylated urea nitrogen drawn with its sulfonyl group before the acetyl group.
+        {"orderedacylurea.smi", "O=C(N(S(c1cnccc1Nc1cc(ccc1)C)(=O)=O)C(C)=O)NC(C)C",
+         "N-(isopropylcarbamoyl)-N-(4-((3-methylphenyl)amino)pyridine-3-sulfonyl)acetamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
