@@ -1159,8 +1159,21 @@ bool CompositeLinkName(const vrMolecule& mol, const vrSet& links, const vrSet& o
     const SNRetainedNamesOff systematic;
     SNNamedObject polyolRoot(*polyol, polyol.get(), nullptr);
     polyolRoot.GetStructureName(false, nullptr, nullptr, nullptr);
-    const std::string centreLocant = polyolRoot.GetAtomLocant(toCopy[static_cast<size_t>(ringAtom[0])]).Get();
-    const std::string linkLocant = polyolRoot.GetAtomLocant(toCopy[static_cast<size_t>(onRing[0])]).Get();
+    SNLocant centreAt = polyolRoot.GetAtomLocant(toCopy[static_cast<size_t>(ringAtom[0])]);
+    SNLocant linkAt = polyolRoot.GetAtomLocant(toCopy[static_cast<size_t>(onRing[0])]);
+    // Where the unit reads alike from either end, the numbering follows the atom order; the end
+    // on the link (towards the parent) then takes the lower locant, as a substituent's numbering
+    // does ("oxybis(4,1-phenylene)", never "1,4" by chance).
+    if (centreAt < linkAt) {
+        auto ends = [&](int first, int second) {
+            const auto copy = SNChangedCopy(mol, units[0] + unitLinks, {{first, 8}, {second, 16}});
+            return vrGetSmilesForMolecule_Priv(copy.get(), nullptr, kvrSmilesCanonical);
+        };
+        if (ends(link[0], centreAtom[0]) == ends(centreAtom[0], link[0]))
+            std::swap(centreAt, linkAt);
+    }
+    const std::string centreLocant = centreAt.Get();
+    const std::string linkLocant = linkAt.Get();
     const std::string ending = EndsWith(unitName, "-phenylene") ? "-phenylene" : "-diyl";
     if (!EndsWith(unitName, ending) || centreLocant.empty() || linkLocant.empty())
         return false;
@@ -3549,6 +3562,19 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
 
 namespace {
 
+// Whether the bond x-y is an aromatic bond of a six-membered ring, whose Kekule form the drawing
+// chose.
+bool InAromaticSixRingOfAcylCheck(const vrMolecule& mol, int x, int y)
+{
+    if (!vrIsBondDeloc(mol, SNFindBond(mol, x, y)))
+        return false;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    for (int r = 0; r < rings->GetNumRings(); ++r)
+        if (const vrSet& atoms = rings->GetRing(r).atoms; atoms.Count() == 6 && atoms.IsMem(x) && atoms.IsMem(y))
+            return true;
+    return false;
+}
+
 // Whether the molecule holds a group senior to a carboxamide that the amide road would only
 // hand back: an ester, a free carboxylic acid, an acid of another element (sulfonic, arsonic
 // ...), a thio acid or thioester; or a lactone, whose rings the older roads refuse beside an
@@ -3580,11 +3606,12 @@ bool SeniorToCarboxamideHeld(const vrMolecule& mol, bool ringCarbonsPlain)
                     return true;
             }
             // A sulfur on an acyl carbon; with `ringCarbonsPlain`, a ring carbon's double bond
-            // (benzimidazol-2-yl) makes none.
+            // (benzimidazol-2-yl) makes none. Nor does an aromatic six-membered ring's C=N, which
+            // lies where the drawing's double bonds fall (a pyridin-2-yl sulfide).
             if (e == 16 && ex == 6 && !(ringCarbonsPlain && vrIsAtomInRing(mol, x)))
                 for (int j = 0; j < vrNatch(mol, x); ++j)
-                    if (const int y = vrAatch(mol, x, j);
-                        y != a && mol.GetAtom(y)->GetElement() != 6 && SNBondOrder(mol, vrBatch(mol, x, j)) == 2)
+                    if (const int y = vrAatch(mol, x, j); y != a && mol.GetAtom(y)->GetElement() != 6 &&
+                        SNBondOrder(mol, vrBatch(mol, x, j)) == 2 && !InAromaticSixRingOfAcylCheck(mol, x, y))
                         return true;
         }
     }

@@ -619,8 +619,16 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 return false;
             // An imine carbon on a urea nitrogen is its ylidene prefix ("1-propylidenethiourea").
             const bool ylidene = chalcogen >= 0 && SNBondOrder(mol, vrBatch(mol, n, k)) == 2 && vrNatch(mol, n) == 2;
-            if (ElementOf(mol, b) != 6 || (SNBondOrder(mol, vrBatch(mol, n, k)) != 1 && !ylidene))
+            if (ElementOf(mol, b) != 6 || (SNBondOrder(mol, vrBatch(mol, n, k)) != 1 && !ylidene)) {
+                // An acyl group on the same nitrogen makes the molecule an amide of its acid,
+                // whichever of the nitrogen's groups the drawing lists first.
+                for (int j = 0; j < vrNatch(mol, n); ++j)
+                    if (const int c = vrAatch(mol, n, j); c != centre && IsAcylCarbon(mol, c) &&
+                        !CarbamoylOrHydrazinecarbonyl(mol, c, n) && !IsBareCarbamothioylOn(mol, c, n) &&
+                        !IsBareCarbamimidoylOn(mol, c, n))
+                        return false;
                 ThrowSNUnsupported(kUnsupportedCarbonAmide);
+            }
             // A second thiourea centre with a bare amino group on a thiourea is its carbamothioyl
             // prefix ("1-carbamothioylthiourea").
             if (chalcogen >= 0 && ElementOf(mol, chalcogen) == 16 && IsBareCarbamothioylOn(mol, b, n)) {

@@ -1933,11 +1933,19 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                             filedAmideAtoms.SetMem(vrAatch(mol, n, j));
                 }
     } else if (SNAmideGroupsFiled::Kind() == baseTypeChalcogenAmide) {
+        // With the oxygens and nitrogens reached from them through one another (the oxygen of an
+        // N-alkoxy group), all of them whatever the atom order.
         filedAmideAtoms = SNSulfonamideSulfurs(mol);
-        for (int s = filedAmideAtoms.NextMem(-1); s >= 0; s = filedAmideAtoms.NextMem(s))
-            for (int k = 0; k < vrNatch(mol, s); ++k)
-                if (ElementOf(mol, vrAatch(mol, s, k)) == 8 || ElementOf(mol, vrAatch(mol, s, k)) == 7)
-                    filedAmideAtoms.SetMem(vrAatch(mol, s, k));
+        for (vrSet reached = filedAmideAtoms; !reached.IsEmpty();) {
+            vrSet next;
+            for (int a = reached.NextMem(-1); a >= 0; a = reached.NextMem(a))
+                for (int k = 0; k < vrNatch(mol, a); ++k)
+                    if (const int x = vrAatch(mol, a, k);
+                        (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 7) && !filedAmideAtoms.IsMem(x))
+                        next.SetMem(x);
+            filedAmideAtoms += next;
+            reached = next;
+        }
     }
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);

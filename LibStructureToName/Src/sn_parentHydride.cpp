@@ -604,7 +604,10 @@ void SNParentHydride::FindLowestBondLocants(const vrSet& bonds)
     GenerateNumberingChoices();
     if (numberingChoices.size() < 2 || bonds.Count() == 0)
         return;
-    const bool byPosition = !IsRing() || IsRingAssembly() || baseType == baseTypeBridgedRing;
+    // Spiro systems of monocycles cite their bonds by number as von Baeyer systems do: a bond
+    // letter exists only along the first walk of the periphery.
+    const bool numbered = baseType == baseTypeBridgedRing || baseType == baseTypeSpiro;
+    const bool byPosition = !IsRing() || IsRingAssembly() || numbered;
     if (!byPosition) {
         std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>> lists;
         for (const SNHydrideNumberingChoice& choice : numberingChoices) {
@@ -617,7 +620,7 @@ void SNParentHydride::FindLowestBondLocants(const vrSet& bonds)
         FilterByLists(lists, nullptr);
         return;
     }
-    if (baseType == baseTypeBridgedRing) {
+    if (numbered) {
         // A bond of a bridged system is cited by its lower locant, the higher one added when the
         // two are not consecutive ("1(7)"): lower first locants win, then lower second ones.
         for (const bool higher : {false, true}) {

@@ -43,6 +43,13 @@ bool IsPotential(vrCIPAtomType code)
     return code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd;
 }
 
+// A carbon of three bonds and a double one (a ring fusion atom of an aromatic system) is no
+// centre, whatever the perception reports for the drawing's Kekule form: it calls for no locants.
+bool TrigonalCarbonOfMarkers(const vrMolecule& mol, int atom)
+{
+    return mol.GetAtom(atom)->GetElement() == 6 && vrNatch(mol, atom) + vrNumImplicitHydrogens(mol, atom) == 3;
+}
+
 const SNNamedObject& Outermost(const SNNamedObject& named)
 {
     const SNNamedObject* object = &named;
@@ -732,7 +739,7 @@ std::string SNNamedObject::GetStereoMarkers()
         if (IsDescriptor(code)) {
             if (!embedded || located.IsMem(a))
                 atoms[a] = code;
-        } else if (IsPotential(code))
+        } else if (IsPotential(code) && !TrigonalCarbonOfMarkers(mol, a))
             ++potentialAtoms;
     }
     for (int b = 0; b < mol.GetNB(); ++b) {

@@ -619,6 +619,23 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl 2-(triphenyl-l5-phosphanylidene)ethanoate"},
         // A selenium ring's oxo prefixes cite its bonding number.
         {"selenolanedioxide.smi", "O=[Se]1(=O)CCC(NNc2ccccc2)C1", "1-(1,1-dioxo-1l6-selenolan-3-yl)-2-phenylhydrazine"},
+
+        // A multiplied phenylene drawn from its centre's end: still numbered from the parent's.
+        {"orderedphenylene.smi", "c1c(S(c2ccc(cc2)NC(C)=O)=O)ccc(c1)NC(=O)C",
+         "N,N'-(sulfinylbis(4,1-phenylene))diacetamide"},
+        // A pyridyl sulfide drawn with its ring's C=N beside the sulfur keeps its benzyl group.
+        {"orderedsulfide.smi", "c1c(CSc2ccc(cn2)S(=O)(=O)N)cccc1", "6-(benzylsulfanyl)pyridine-3-sulfonamide"},
+        // An N-alkoxy sulfonamide drawn with its alkoxy oxygen before the sulfur.
+        {"orderedalkoxysulfonamide.smi", "COc1ccc(CONS(=O)(=O)c2ccc(OC)cc2)cc1",
+         "4-methoxy-N-((4-methoxybenzyl)oxy)benzene-1-sulfonamide"},
+        // A spiro system's double bond takes the lowest locant, its ring numbered first.
+        {"spiroene.smi", "C1CC2(CCC1)CCC=CC2", "spiro[5.5]undec-2-ene"},
+        // A lone centre drawn after an aromatic fusion carbon: its descriptor without a locant.
+        {"orderedcentre.smi", "c12ccc(Cl)cc2C(=N[C@@H](C)c2n-1c(C)nn2)c1c(cccc1)F",
+         "(S)-8-chloro-6-(2-fluorophenyl)-1,4-dimethyl-4H-benzo[e][1,2,4]triazolo[3,4-c][1,4]diazepine"},
+        // An acylated urea nitrogen drawn with its sulfonyl group before the acetyl group.
+        {"orderedacylurea.smi", "O=C(N(S(c1cnccc1Nc1cc(ccc1)C)(=O)=O)C(C)=O)NC(C)C",
+         "N-(isopropylcarbamoyl)-N-(4-((3-methylphenyl)amino)pyridine-3-sulfonyl)acetamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
