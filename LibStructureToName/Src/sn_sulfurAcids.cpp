@@ -109,6 +109,17 @@ bool IsNitrosoOnSulfonamide(const vrMolecule& mol, int link, int x)
         SNBondOrder(mol, SNFindBond(mol, x, o)) == 2;
 }
 
+// A cyano group C#N outside rings on the amide nitrogen `link`: an N-prefix ("N-cyano").
+bool IsCyanoOnSulfonamide(const vrMolecule& mol, int link, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
+        SNBondOrder(mol, SNFindBond(mol, link, c)) != 1 || HeavyNeighbourCount(mol, c) != 2)
+        return false;
+    const int n = vrOtherAtom(mol, c, link, nullptr);
+    return n >= 0 && ElementOf(mol, n) == 7 && HeavyNeighbourCount(mol, n) == 1 && mol.GetAtom(n)->GetCharge() == 0 &&
+        SNBondOrder(mol, SNFindBond(mol, c, n)) == 3;
+}
+
 bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
 {
     if (ElementOf(mol, s) != 16 || mol.GetAtom(s)->GetCharge() != 0 || vrIsAtomInRing(mol, s))
@@ -1254,7 +1265,7 @@ void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>
             const vrSet part = vrPath_AA(mol, c, stop);
             if (part.IsMem(g.sulfur) || part.Intersects(nGroups))
                 ThrowSNUnsupported(kUnsupported);
-            const bool nitroso = IsNitrosoOnSulfonamide(mol, g.link, c);
+            const bool nitroso = IsNitrosoOnSulfonamide(mol, g.link, c) || IsCyanoOnSulfonamide(mol, g.link, c);
             for (int a = part.NextMem(-1); a >= 0 && !nitroso; a = part.NextMem(a))
                 if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e) &&
                     !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a) &&

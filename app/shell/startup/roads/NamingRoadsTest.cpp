@@ -595,6 +595,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A phosphorus centre beside a carbon centre: its descriptor before the acid part.
         {"stereophosphinate.smi", "CCO[P@](=O)(c1ccccc1)[C@H](O)c1ccc(F)cc1",
          "ethyl (R)-[(S)-(4-fluorophenyl)(hydroxy)methyl](phenyl)phosphinate"},
+        // A nitrile on a sulfonamide's nitrogen is its N-prefix.
+        {"cyanosulfonamide.smi", "N#CNS(=O)(=O)c1cccc([N+](=O)[O-])c1", "N-cyano-3-nitrobenzene-1-sulfonamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
