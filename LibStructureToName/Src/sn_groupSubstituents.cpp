@@ -986,6 +986,47 @@ bool HasCarboxylicAcidFamily(const vrMolecule& mol, bool freeOnly)
     return false;
 }
 
+// A sulfonate ester C-S(=O)(=O)-O-C on carbons outside rings' own atoms, where a carboxylic acid,
+// anhydride or ester outranks it: a (sulfonyl)oxy prefix ("2-((methanesulfonyl)oxy)benzoic
+// acid").
+bool SulfonateEsterBesideSeniorEster(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 4)
+        return false;
+    int carbons = 0, oxo = 0, esters = 0;
+    const vrSet heavy = HeavyNeighbours(mol, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        const int order = Order(mol, s, x);
+        if (e == 6 && order == 1) {
+            ++carbons;
+        } else if (e == 8 && order == 2 && HeavyNeighbours(mol, x).Count() == 1 && mol.GetAtom(x)->GetCharge() == 0) {
+            ++oxo;
+        } else if (e == 8 && order == 1 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+                   HeavyNeighbours(mol, x).Count() == 2) {
+            const int c = vrOtherAtom(mol, x, s, nullptr);
+            if (c < 0 || ElementOf(mol, c) != 6 || Order(mol, x, c) != 1 || HasDoubleOxygen(mol, c))
+                return false;
+            ++esters;
+        } else {
+            return false;
+        }
+    }
+    if (carbons != 1 || oxo != 2 || esters != 1)
+        return false;
+    // The senior group: a carboxy carbon with its oxo atom and a hydroxy or ester oxygen.
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || IsUreaCarbon(mol, c) || !HasDoubleOxygen(mol, c))
+            continue;
+        const vrSet around = HeavyNeighbours(mol, c);
+        for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x))
+            if (ElementOf(mol, x) == 8 && Order(mol, c, x) == 1 && !IsParentHeteroatom(mol, x) &&
+                mol.GetAtom(x)->GetCharge() == 0)
+                return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 // A nitrogen of a diazo group drawn C=[N+]=[N-] on a carbon outside unsaturated rings: its
@@ -1314,7 +1355,7 @@ bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
 {
     const int arm = SulfonylPrefixArm(mol, sulfur);
     if (arm < 0)
-        return false;
+        return SulfonateEsterBesideSeniorEster(mol, sulfur);
     if (HasCarboxylicAcidFamily(mol, ElementOf(mol, arm) == 8))
         return true;
     if (ElementOf(mol, arm) != 7)
@@ -3016,6 +3057,39 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         // prefix.
         static const std::map<int, std::string> halo = {{17, "chloro"}, {35, "bromo"}, {53, "iodo"}};
         name = halo.at(ElementOf(mol, vrAatch(mol, at, 0))) + "oxy";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 8 && order == 1 && n > 2 && vrNatch(mol, at) == 1 &&
+               ElementOf(mol, vrAatch(mol, at, 0)) == 16 && [&] {
+                   // The senior ester or acid may sit on any level above this group: the
+                   // question goes to the whole molecule.
+                   const SNNamedObject* level = this;
+                   int sulfur = vrAatch(mol, at, 0);
+                   while (level->IsSubstituent()) {
+                       const auto* sub = dynamic_cast<const SNNamedObjectSubstituent*>(level);
+                       if (!sub)
+                           return false;
+                       sulfur = sub->GetSubToMoleculeAtoms()[static_cast<size_t>(sulfur)];
+                       if (sulfur < 0)
+                           return false;
+                       level = level->GetParent();
+                   }
+                   return SulfonateEsterBesideSeniorEster(level->GetMolecule(), sulfur);
+               }()) {
+        // A sulfonate ester junior to the molecule's carboxylic ester or acid: the acyl prefix of
+        // its sulfonic acid before "oxy" ("(methanesulfonyl)oxy"), the acid named from the
+        // group with its oxygen as the hydroxy.
+        vrSet acidAtoms;
+        for (int i = 0; i < n; ++i)
+            acidAtoms.SetMem(GetSubToMoleculeAtoms()[static_cast<size_t>(i)]);
+        std::vector<int> toCopy;
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(m_parent->GetMolecule(), acidAtoms, {}, &toCopy);
+        SNCitePrefixCopyStereo(*m_parent, acidAtoms, *copy, toCopy);
+        std::string acid;
+        if (!SNNameSulfurAcid(*copy, acid) || !snatoms::EndsWith(acid, "sulfonic acid") ||
+            snatoms::EndsWith(acid, "disulfonic acid") || acid.find("<i>") != std::string::npos)
+            ThrowSNUnsupported(kUnsupportedGroupPrefix);
+        name = "(" + acid.substr(0, acid.size() - 7) + "yl)oxy";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&

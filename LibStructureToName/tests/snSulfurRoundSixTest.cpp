@@ -24,4 +24,24 @@ TEST_F(SNSulfurRoundSixTest, CyanoGroupsOnSulfonamideNitrogens)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSulfurRoundSixTest, SulfonateEstersBesideSeniorCarboxylicGroupsAreSulfonyloxyPrefixes)
+{
+    // A carboxylic acid or ester outranks the sulfonate ester, which is then the acyl prefix of
+    // its sulfonic acid before "oxy", on a ring or chain, at any depth of the prefixes.
+    const Case cases[] = {
+        {"CS(=O)(=O)Oc1ccccc1C(=O)O", "2-((methanesulfonyl)oxy)benzoic acid"},
+        {"CS(=O)(=O)Oc1ccccc1C(=O)OC", "methyl 2-((methanesulfonyl)oxy)benzoate"},
+        {"CC(=O)OCCOS(=O)(=O)c1ccc(C)cc1", "2-((4-methylbenzene-1-sulfonyl)oxy)ethyl acetate"},
+        {"CC(=O)OC[C@@H](OS(=O)(=O)CCl)[C@]1(C)CCCO1",
+         "(<i>R</i>)-2-((chloromethanesulfonyl)oxy)-2-((<i>S</i>)-2-methyloxolan-2-yl)ethyl acetate"},
+        {"COc1ccc(COCc2nc(OS(C)(=O)=O)c(C#N)cc2C(=O)O)cc1OC",
+         "5-cyano-2-(((3,4-dimethoxybenzyl)oxy)methyl)-6-((methanesulfonyl)oxy)pyridine-3-carboxylic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // Without a senior carboxylic group the sulfonate ester is the ester named.
+    EXPECT_EQ(Name("CS(=O)(=O)Oc1ccccc1"), "phenyl methanesulfonate");
+    // A sulfonic anhydride of a carboxylic acid is no ester: still refused.
+    EXPECT_EQ(Name("CC(C)(C)OC(=O)N1CC(C(=O)OS(=O)(=O)C(F)(F)F)C1").rfind("%Failure%", 0), 0u);
+}
+
 }  // namespace

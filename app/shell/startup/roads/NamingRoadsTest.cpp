@@ -597,6 +597,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl (R)-[(S)-(4-fluorophenyl)(hydroxy)methyl](phenyl)phosphinate"},
         // A nitrile on a sulfonamide's nitrogen is its N-prefix.
         {"cyanosulfonamide.smi", "N#CNS(=O)(=O)c1cccc([N+](=O)[O-])c1", "N-cyano-3-nitrobenzene-1-sulfonamide"},
+        // A sulfonate ester beside a senior carboxylic acid is its (sulfonyl)oxy prefix.
+        {"sulfonyloxyacid.smi", "CS(=O)(=O)Oc1ccccc1C(=O)O", "2-((methanesulfonyl)oxy)benzoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
