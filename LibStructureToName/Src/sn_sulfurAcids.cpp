@@ -596,21 +596,32 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
             acidAtoms -= group;
         }
     }
-    // Lone alkali metal or ammonium cations, as many as the anions.
+    // Lone alkali metal or ammonium cations, as many as the anions; the preparation folds alike
+    // ones into one fragment counted so ("disodium").
     std::vector<std::string> cations;
+    const vrAdj& adj = *mol.GetAdjInfo();
+    for (int f = 0; f < adj.GetFragInfo()->GetNumFrags(); ++f) {
+        const vrSet& atoms = adj.GetAtomsInFrag(f);
+        const double count = adj.GetStoichiometryOfFrag(f);
+        const int a = atoms.NextMem(-1);
+        if (count <= 1)
+            continue;
+        const int copies = static_cast<int>(count);
+        if (atoms.Count() != 1 || HeavyNeighbourCount(mol, a) != 0 || copies != count || copies > 4 ||
+            !SNLoneCationWord(mol, a))
+            ThrowSNUnsupported(kUnsupported);
+    }
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (HeavyNeighbourCount(mol, a) != 0 || ElementOf(mol, a) == 1 || !acidAtoms.IsMem(a))
             continue;
         const char* word = SNLoneCationWord(mol, a);
         if (!word)
             ThrowSNUnsupported(kUnsupported);
-        cations.emplace_back(word);
+        const double count = adj.GetStoichiometryOfFrag(adj.GetFragInfo()->GetAtomsFragNum(a));
+        for (int i = 0; i < (count > 1 ? static_cast<int>(count) : 1); ++i)
+            cations.emplace_back(word);
         acidAtoms.SetMem(a, false);
     }
-    const vrAdj& adj = *mol.GetAdjInfo();
-    for (int f = 0; f < adj.GetFragInfo()->GetNumFrags(); ++f)
-        if (adj.GetStoichiometryOfFrag(f) > 1)
-            ThrowSNUnsupported(kUnsupported);
     // A lone anion is named without counter-ions ("2-(morpholin-4-yl)ethane-1-sulfonate").
     if (static_cast<int>(cations.size()) != anions && !(cations.empty() && esters.empty()))
         ThrowSNUnsupported(kUnsupported);

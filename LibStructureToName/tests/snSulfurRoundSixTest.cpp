@@ -44,4 +44,19 @@ TEST_F(SNSulfurRoundSixTest, SulfonateEstersBesideSeniorCarboxylicGroupsAreSulfo
     EXPECT_EQ(Name("CC(C)(C)OC(=O)N1CC(C(=O)OS(=O)(=O)C(F)(F)F)C1").rfind("%Failure%", 0), 0u);
 }
 
+TEST_F(SNSulfurRoundSixTest, AlikeCationsOfSulfonateSaltsAreCounted)
+{
+    // The preparation folds alike counter-ions into one counted fragment: each is cited.
+    const Case cases[] = {
+        {"[O-]S(=O)(=O)c1cccc(S(=O)(=O)[O-])c1.[Na+].[Na+]", "disodium benzene-1,3-disulfonate"},
+        {"Nc1c(S(=O)(=O)[O-])ccc2c1C(=O)c1ccc(S(=O)(=O)[O-])c(N)c1C2=O.[Na+].[Na+]",
+         "disodium 1,5-diamino-9,10-dioxo-9,10-dihydroanthracene-2,6-disulfonate"},
+        {"[O-]S(=O)(=O)c1ccc2C(=O)c3ccc(S(=O)(=O)[O-])cc3C(=O)c2c1.[K+].[K+]",
+         "dipotassium 9,10-dioxo-9,10-dihydroanthracene-2,7-disulfonate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Cations that do not match the anions are still refused.
+    EXPECT_EQ(Name("[O-]S(=O)(=O)c1ccccc1.[Na+].[Na+]").rfind("%Failure%", 0), 0u);
+}
+
 }  // namespace

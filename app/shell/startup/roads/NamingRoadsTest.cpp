@@ -599,6 +599,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"cyanosulfonamide.smi", "N#CNS(=O)(=O)c1cccc([N+](=O)[O-])c1", "N-cyano-3-nitrobenzene-1-sulfonamide"},
         // A sulfonate ester beside a senior carboxylic acid is its (sulfonyl)oxy prefix.
         {"sulfonyloxyacid.smi", "CS(=O)(=O)Oc1ccccc1C(=O)O", "2-((methanesulfonyl)oxy)benzoic acid"},
+        // Alike counter-ions of a disulfonate are counted.
+        {"disodiumdisulfonate.smi", "[O-]S(=O)(=O)c1cccc(S(=O)(=O)[O-])c1.[Na+].[Na+]",
+         "disodium benzene-1,3-disulfonate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
