@@ -762,6 +762,42 @@ std::string PhosphorusCentreMarker(SNNamedObject& root, const vrMolecule& mol, i
 
 }  // namespace
 
+namespace {
+
+// Set while a salt's anion is named apart: its counter-ion is the salt name's.
+bool g_sulfateAnionOfSalt = false;
+
+}  // namespace
+
+std::string SNSulfateMonoesterAnionName(const vrMolecule& mol, const vrSet& atoms)
+{
+    int charge = 0;
+    bool sulfur = false;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        charge += mol.GetAtom(a)->GetCharge();
+        sulfur = sulfur || ElementOf(mol, a) == 16;
+    }
+    if (charge != -1 || !sulfur)
+        return {};
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, atoms, {});
+    copy->GetProperties().clear();
+    copy->Modified();
+    struct Reset {
+        ~Reset() { g_sulfateAnionOfSalt = false; }
+    } reset;
+    g_sulfateAnionOfSalt = true;
+    std::string name;
+    try {
+        if (!SNNameInorganicEster(*copy, name))
+            return {};
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return {};
+    }
+    return snatoms::EndsWith(name, " sulfate") ? name : std::string();
+}
+
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -827,7 +863,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         positive += copies;
         covered += atoms;
     }
-    if (positive != centre.anionic)
+    // A salt's sulfate monoester anion, named apart from its cation, stands alone.
+    const bool anionOfSalt = g_sulfateAnionOfSalt && positive == 0 && ElementOf(mol, centre.atom) == 16 &&
+        centre.anionic == 1 && centre.hydroxy == 0;
+    if (positive != centre.anionic && !anionOfSalt)
         ThrowSNUnsupported(kUnsupported);
 
     SNNamedObject root(mol, &mol, nullptr);

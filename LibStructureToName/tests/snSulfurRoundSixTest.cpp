@@ -59,4 +59,19 @@ TEST_F(SNSulfurRoundSixTest, AlikeCationsOfSulfonateSaltsAreCounted)
     EXPECT_EQ(Name("[O-]S(=O)(=O)c1ccccc1.[Na+].[Na+]").rfind("%Failure%", 0), 0u);
 }
 
+TEST_F(SNSulfurRoundSixTest, SulfateMonoesterAnionsAsCounterIons)
+{
+    // Beside an organic cation the anion is named apart ("methyl sulfate").
+    const Case cases[] = {
+        {"C[n+]1ccccc1.COS(=O)(=O)[O-]", "1-methylpyridin-1-ium methyl sulfate"},
+        {"CC[N+](C)(C)C.CCOS(=O)(=O)[O-]", "<i>N</i>,<i>N</i>,<i>N</i>-trimethylethanaminium ethyl sulfate"},
+        {"COS(=O)(=O)[O-].[Na+]", "sodium methyl sulfate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Alone, the anion's name would be read as the neutral monoester: refused.
+    EXPECT_EQ(Name("COS(=O)(=O)[O-]").rfind("%Failure%", 0), 0u);
+    // A diester has no charge left for a cation.
+    EXPECT_EQ(Name("COS(=O)(=O)OC.C[n+]1ccccc1").rfind("%Failure%", 0), 0u);
+}
+
 }  // namespace

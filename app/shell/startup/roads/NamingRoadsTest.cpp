@@ -602,6 +602,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Alike counter-ions of a disulfonate are counted.
         {"disodiumdisulfonate.smi", "[O-]S(=O)(=O)c1cccc(S(=O)(=O)[O-])c1.[Na+].[Na+]",
          "disodium benzene-1,3-disulfonate"},
+        // A methyl sulfate anion beside an organic cation.
+        {"methylsulfatesalt.smi", "C[n+]1ccccc1.COS(=O)(=O)[O-]", "1-methylpyridin-1-ium methyl sulfate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
