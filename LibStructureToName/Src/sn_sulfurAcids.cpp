@@ -120,6 +120,33 @@ bool IsCyanoOnSulfonamide(const vrMolecule& mol, int link, int c)
         SNBondOrder(mol, SNFindBond(mol, c, n)) == 3;
 }
 
+// The pseudohalide code of an azide group in SulfurGroup::halogen.
+constexpr int kAzideGroup = 7;
+
+// An azide N=N+=N- (or N=N#N) on the sulfur `s` through its nitrogen `n`, outside rings: its three
+// nitrogens join `atoms`.
+bool IsAzideOnSulfur(const vrMolecule& mol, int s, int n, vrSet& atoms)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        HeavyNeighbourCount(mol, n) != 2 || HydrogenCount(mol, n) != 0)
+        return false;
+    const int middle = vrOtherAtom(mol, n, s, nullptr);
+    if (middle < 0 || ElementOf(mol, middle) != 7 || HeavyNeighbourCount(mol, middle) != 2 ||
+        SNBondOrder(mol, SNFindBond(mol, n, middle)) != 2)
+        return false;
+    const int end = vrOtherAtom(mol, middle, n, nullptr);
+    if (end < 0 || ElementOf(mol, end) != 7 || HeavyNeighbourCount(mol, end) != 1 || HydrogenCount(mol, end) != 0)
+        return false;
+    const int order = SNBondOrder(mol, SNFindBond(mol, middle, end));
+    const int charges = mol.GetAtom(middle)->GetCharge() * 10 + mol.GetAtom(end)->GetCharge();
+    if (!((order == 2 && charges == 10 - 1) || (order == 3 && charges == 0)))
+        return false;
+    atoms.SetMem(n);
+    atoms.SetMem(middle);
+    atoms.SetMem(end);
+    return true;
+}
+
 bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
 {
     if (ElementOf(mol, s) != 16 || mol.GetAtom(s)->GetCharge() != 0 || vrIsAtomInRing(mol, s))
@@ -155,6 +182,10 @@ bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
                 return false;
             link = x;
             group.extra.SetMem(x);
+        } else if (ex == 7 && order == 1 && link < 0 && IsAzideOnSulfur(mol, s, x, group.extra)) {
+            // An acid pseudohalide: "sulfonyl azide".
+            link = x;
+            group.halogen = kAzideGroup;
         } else if (ex == 7 && order == 1 && link < 0 && HydrogenCount(mol, x) == 1 && !vrIsAtomInRing(mol, x) &&
                    mol.GetAtom(x)->GetCharge() == 0 && HeavyNeighbourCount(mol, x) == 2 && [&] {
                        // The hydrazide's far NH2.
@@ -774,10 +805,11 @@ std::string SulfurAcidSuffix(const vrMolecule& mol, const std::vector<SulfurGrou
     std::string suffix, ending;
     acid->GetAcidNameOf(mol, SNFunctionalGroupMatch(groups[0].sulfur, -1, groups[0].extra), nullptr, suffix, ending);
     if (groups[0].halogen != 0) {
-        const char* halide = groups[0].halogen == 9 ? "fluoride"
-            : groups[0].halogen == 17               ? "chloride"
-            : groups[0].halogen == 35               ? "bromide"
-                                                    : "iodide";
+        const char* halide = groups[0].halogen == kAzideGroup ? "azide"
+            : groups[0].halogen == 9                          ? "fluoride"
+            : groups[0].halogen == 17                         ? "chloride"
+            : groups[0].halogen == 35                         ? "bromide"
+                                                              : "iodide";
         classWord = std::string(" ") +
             (groups.size() > 1 ? GetMultiplicityPrefix(static_cast<int>(groups.size()), false) : "") + halide;
         return suffix + "yl";

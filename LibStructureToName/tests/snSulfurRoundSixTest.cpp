@@ -74,4 +74,19 @@ TEST_F(SNSulfurRoundSixTest, SulfateMonoesterAnionsAsCounterIons)
     EXPECT_EQ(Name("COS(=O)(=O)OC.C[n+]1ccccc1").rfind("%Failure%", 0), 0u);
 }
 
+TEST_F(SNSulfurRoundSixTest, SulfonylAzidesAreAcidPseudohalides)
+{
+    // The azide is the acid's pseudohalide, cited as a class word as a halide is.
+    const Case cases[] = {
+        {"Cc1ccc(S(=O)(=O)N=[N+]=[N-])cc1", "4-methylbenzene-1-sulfonyl azide"},
+        {"CS(=O)(=O)N=[N+]=[N-]", "methanesulfonyl azide"},
+        {"[N-]=[N+]=NS(=O)(=O)c1cccc(S(=O)(=O)N=[N+]=[N-])c1", "benzene-1,3-disulfonyl diazide"},
+        {"CNc1ccc(Nc2ccc(C)cc2S(=O)(=O)N=[N+]=[N-])c2c1C(=O)c1ccccc1C2=O",
+         "5-methyl-2-((4-(methylamino)-9,10-dioxo-9,10-dihydroanthracen-1-yl)amino)benzene-1-sulfonyl azide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Drawn with a neutral triple bond it is the same group.
+    EXPECT_EQ(Name("Cc1ccc(S(=O)(=O)N=N#N)cc1"), "4-methylbenzene-1-sulfonyl azide");
+}
+
 }  // namespace

@@ -604,6 +604,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "disodium benzene-1,3-disulfonate"},
         // A methyl sulfate anion beside an organic cation.
         {"methylsulfatesalt.smi", "C[n+]1ccccc1.COS(=O)(=O)[O-]", "1-methylpyridin-1-ium methyl sulfate"},
+        // A sulfonyl azide is named as the acid's pseudohalide.
+        {"sulfonylazide.smi", "Cc1ccc(S(=O)(=O)N=[N+]=[N-])cc1", "4-methylbenzene-1-sulfonyl azide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
