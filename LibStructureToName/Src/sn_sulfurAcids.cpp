@@ -833,7 +833,8 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
 // half `kept` (its oxo atoms left out). Hydrocarbon halves only: their alcohol copy then names
 // and numbers as the amide does, so its prefixes are the amide's.
 bool CiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept, const std::string& amide,
-                            const std::string& word, std::string& name)
+                            const std::string& word, std::string& name,
+                            std::vector<std::pair<std::string, std::string>> more = {})
 {
     for (int a = kept.NextMem(-1); a >= 0; a = kept.NextMem(a))
         if (const int e = ElementOf(mol, a);
@@ -848,7 +849,8 @@ bool CiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept
         tail = plain.GetNamePrefix();
     }
     try {
-        name = SNCiteWithNPrefixes(tail, amide, {{SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1)}});
+        more.emplace_back(SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1));
+        name = SNCiteWithNPrefixes(tail, amide, more);
     } catch (const SNException&) {
         return false;
     }
@@ -862,26 +864,63 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
 {
     for (int n = 0; n < mol.GetNA(); ++n) {
         if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
-            HydrogenCount(mol, n) != 1 || HeavyNeighbourCount(mol, n) != 2)
+            HydrogenCount(mol, n) + HeavyNeighbourCount(mol, n) != 3 || HeavyNeighbourCount(mol, n) < 2 ||
+            vrValence(mol, n) != 3)
             continue;
         std::vector<int> sulfurs;
         std::vector<vrSet> oxos;
+        int third = -1;
         for (int k = 0; k < vrNatch(mol, n); ++k) {
             vrSet oxo;
             if (const int s = vrAatch(mol, n, k); IsSulfonylOnNitrogen(mol, s, n, oxo)) {
                 sulfurs.push_back(s);
                 oxos.push_back(oxo);
+            } else if (ElementOf(mol, s) != 1) {
+                third = s;
             }
         }
         if (sulfurs.size() != 2)
             continue;
+        // A third group on the nitrogen, named apart as a second N-prefix ("N-phenyl"): carbon
+        // groups holding only the groups the sulfonamide outranks.
+        std::vector<std::pair<std::string, std::string>> thirdEntry;
+        vrSet thirdPart;
+        if (third >= 0) {
+            vrSet stop;
+            stop.SetMem(n);
+            thirdPart = vrPath_AA(mol, third, stop);
+            if (ElementOf(mol, third) != 6 || thirdPart.IsMem(sulfurs[0]) || thirdPart.IsMem(sulfurs[1]))
+                return false;
+            for (int a = thirdPart.NextMem(-1); a >= 0; a = thirdPart.NextMem(a))
+                if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e) &&
+                    !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a))
+                    return false;
+            SNNamedObject root(mol, &mol, nullptr);
+            std::unique_ptr<SNParentSubstituent> built(
+                SNParentHydride::BuildSubstituentFromAtom(&root, third, stop, SNFindBond(mol, n, third)));
+            auto* named = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+            if (!named)
+                return false;
+            std::string group;
+            try {
+                group = named->GetStructureName();
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+                return false;
+            }
+            const bool enclose =
+                named->HasSubstituents() || group.find_first_of("-0123456789()[]") != std::string::npos;
+            const std::string word = enclose ? "(" + group + ")" : group;
+            thirdEntry.emplace_back(SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1));
+        }
         if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
             vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
             return false;
         vrSet stop;
         stop.SetMem(n);
         const vrSet halfA = vrPath_AA(mol, sulfurs[0], stop), halfB = vrPath_AA(mol, sulfurs[1], stop);
-        if (halfA.Intersects(halfB))
+        if (halfA.Intersects(halfB) || halfA.Intersects(thirdPart) || halfB.Intersects(thirdPart))
             return false;
         // Half B as its sulfonic acid, the nitrogen standing in as the hydroxy oxygen.
         vrSet acidAtoms = halfB;
@@ -903,7 +942,7 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
             return false;
         }
         const std::string word = "(" + acid.substr(0, acid.size() - std::string("ic acid").size()) + "yl)";
-        return CiteSulfonamideNPrefix(mol, sulfurs[0], halfA - oxos[0], amide, word, name);
+        return CiteSulfonamideNPrefix(mol, sulfurs[0], halfA - oxos[0], amide, word, name, thirdEntry);
     }
     return false;
 }

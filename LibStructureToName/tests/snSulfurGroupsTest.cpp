@@ -369,10 +369,10 @@ TEST_F(SNSulfurGroupsTest, AlikeSulfonylGroupsOnOneNitrogen)
     };
     Expect(cases);
     ExpectReadBack({"CS(=O)(=O)NS(C)(=O)=O", "Cc1ccc(cc1)S(=O)(=O)NS(=O)(=O)c1ccc(C)cc1"});
-    // Unlike halves would need the senior one chosen; a nitrogen with a third group is no amide
-    // hydrogen's place.
-    for (const char* smiles : {"CS(=O)(=O)NS(=O)(=O)c1ccccc1", "CS(=O)(=O)N(C)S(C)(=O)=O"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Unlike halves would need the senior one chosen; a third group on the nitrogen is a second
+    // N-prefix.
+    EXPECT_EQ(Name("CS(=O)(=O)NS(=O)(=O)c1ccccc1").rfind("%Failure%", 0), 0u);
+    EXPECT_EQ(Name("CS(=O)(=O)N(C)S(C)(=O)=O"), "<i>N</i>-(methanesulfonyl)-<i>N</i>-methylmethanesulfonamide");
 }
 
 TEST_F(SNSulfurGroupsTest, AlikeSulfonamidesOnOneLinkingGroup)

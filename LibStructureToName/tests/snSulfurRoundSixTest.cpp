@@ -89,4 +89,22 @@ TEST_F(SNSulfurRoundSixTest, SulfonylAzidesAreAcidPseudohalides)
     EXPECT_EQ(Name("Cc1ccc(S(=O)(=O)N=N#N)cc1"), "4-methylbenzene-1-sulfonyl azide");
 }
 
+TEST_F(SNSulfurRoundSixTest, DisulfonylAminesWithAThirdGroupOnTheNitrogen)
+{
+    // Alike sulfonyl halves: one is the parent amide, the other and the nitrogen's carbon group
+    // are its N-prefixes, cited in alphabetical order with the parent's own prefixes.
+    const Case cases[] = {
+        {"Cc1ccc(S(=O)(=O)N(c2ncc(Br)cn2)S(=O)(=O)c2ccc(C)cc2)cc1",
+         "<i>N</i>-(5-bromopyrimidin-2-yl)-4-methyl-<i>N</i>-(4-methylbenzene-1-sulfonyl)benzene-1-sulfonamide"},
+        {"CS(=O)(=O)N(C)S(C)(=O)=O", "<i>N</i>-(methanesulfonyl)-<i>N</i>-methylmethanesulfonamide"},
+        {"O=S(=O)(N(c1ccccc1)S(=O)(=O)c1ccccc1)c1ccccc1",
+         "<i>N</i>-(benzenesulfonyl)-<i>N</i>-phenylbenzenesulfonamide"},
+        {"CCN(S(=O)(=O)c1ccc(Cl)cc1)S(=O)(=O)c1ccc(Cl)cc1",
+         "4-chloro-<i>N</i>-(4-chlorobenzene-1-sulfonyl)-<i>N</i>-ethylbenzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike halves need the senior one chosen first: still refused.
+    EXPECT_EQ(Name("CS(=O)(=O)N(C)S(=O)(=O)c1ccccc1").rfind("%Failure%", 0), 0u);
+}
+
 }  // namespace

@@ -606,6 +606,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"methylsulfatesalt.smi", "C[n+]1ccccc1.COS(=O)(=O)[O-]", "1-methylpyridin-1-ium methyl sulfate"},
         // A sulfonyl azide is named as the acid's pseudohalide.
         {"sulfonylazide.smi", "Cc1ccc(S(=O)(=O)N=[N+]=[N-])cc1", "4-methylbenzene-1-sulfonyl azide"},
+        // Two alike sulfonyl groups and a carbon group on one nitrogen.
+        {"disulfonylamine.smi", "O=S(=O)(N(c1ccccc1)S(=O)(=O)c1ccccc1)c1ccccc1",
+         "N-(benzenesulfonyl)-N-phenylbenzenesulfonamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
