@@ -326,7 +326,6 @@ TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
     // A wrong name is worse than none: each of these needs words the roads do not write.
     for (const char* smiles : {
              "CSSSC",  // trisulfide
-             "OCCOS(=O)(=O)OC",  // a hydroxy group on an ester's alkyl
              "CCOP(=S)(O)OCC",  // a thiophosphate with an acid hydrogen left
              "C1COP(=O)(O)O1",  // cyclic ester
              "COP(=O)(OC)OC(=O)C",  // mixed anhydride

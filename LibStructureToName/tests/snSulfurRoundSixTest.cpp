@@ -107,4 +107,18 @@ TEST_F(SNSulfurRoundSixTest, DisulfonylAminesWithAThirdGroupOnTheNitrogen)
     EXPECT_EQ(Name("CS(=O)(=O)N(C)S(=O)(=O)c1ccccc1").rfind("%Failure%", 0), 0u);
 }
 
+TEST_F(SNSulfurRoundSixTest, SulfateEsterGroupsWithHydroxyAzoAndSulfonylPrefixes)
+{
+    // The ester outranks these groups, which stand as prefixes of its ester group's word.
+    const Case cases[] = {
+        {"O=S(=O)(CCOS(=O)(=O)[O-])c1ccccc1.[Na+]", "sodium 2-(benzenesulfonyl)ethyl sulfate"},
+        {"CN(C)c1ccc(N=Nc2ccc(S(=O)(=O)CCOS(=O)(=O)[O-])cc2)cc1.[Na+]",
+         "sodium 2-(4-((4-(dimethylamino)phenyl)diazenyl)benzene-1-sulfonyl)ethyl sulfate"},
+        {"OCCN(C)c1ccccc1COS(=O)(=O)[O-].[Na+]", "sodium 2-((2-hydroxyethyl)(methyl)amino)benzyl sulfate"},
+        {"OCCOS(=O)(=O)OC", "2-hydroxyethyl methyl sulfate"},
+        {"OCCOS(=O)(=O)OCCO", "bis(2-hydroxyethyl) sulfate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

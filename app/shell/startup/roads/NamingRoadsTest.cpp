@@ -609,6 +609,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Two alike sulfonyl groups and a carbon group on one nitrogen.
         {"disulfonylamine.smi", "O=S(=O)(N(c1ccccc1)S(=O)(=O)c1ccccc1)c1ccccc1",
          "N-(benzenesulfonyl)-N-phenylbenzenesulfonamide"},
+        // A sulfate ester group holding a sulfonyl link.
+        {"sulfonylethylsulfate.smi", "O=S(=O)(CCOS(=O)(=O)[O-])c1ccccc1.[Na+]",
+         "sodium 2-(benzenesulfonyl)ethyl sulfate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
