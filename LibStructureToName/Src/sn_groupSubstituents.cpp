@@ -1027,6 +1027,43 @@ bool SulfonateEsterBesideSeniorEster(const vrMolecule& mol, int s)
     return false;
 }
 
+// A sulfonyl halide C-S(=O)(=O)-X outside rings where a carboxylic acid, anhydride, ester or acid
+// halide outranks it: a halosulfonyl prefix ("4-(chlorosulfonyl)benzoic acid"). Answers the
+// halogen's element, or 0.
+int SulfonylHalideBesideSeniorGroup(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 4)
+        return 0;
+    int carbons = 0, oxo = 0, halogen = 0;
+    const vrSet heavy = HeavyNeighbours(mol, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        const int order = Order(mol, s, x);
+        if (e == 6 && order == 1)
+            ++carbons;
+        else if (e == 8 && order == 2 && HeavyNeighbours(mol, x).Count() == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else if ((e == 9 || e == 17 || e == 35) && order == 1 && halogen == 0 && mol.GetAtom(x)->GetCharge() == 0)
+            halogen = e;
+        else
+            return 0;
+    }
+    if (carbons != 1 || oxo != 2 || halogen == 0)
+        return 0;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || IsUreaCarbon(mol, c) || !HasDoubleOxygen(mol, c))
+            continue;
+        const vrSet around = HeavyNeighbours(mol, c);
+        for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x)) {
+            const int e = ElementOf(mol, x);
+            if (Order(mol, c, x) == 1 && !IsParentHeteroatom(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+                (e == 8 || e == 9 || e == 17 || e == 35 || e == 53))
+                return halogen;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 // A nitrogen of a diazo group drawn C=[N+]=[N-] on a carbon outside unsaturated rings: its
@@ -1355,7 +1392,7 @@ bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
 {
     const int arm = SulfonylPrefixArm(mol, sulfur);
     if (arm < 0)
-        return SulfonateEsterBesideSeniorEster(mol, sulfur);
+        return SulfonateEsterBesideSeniorEster(mol, sulfur) || SulfonylHalideBesideSeniorGroup(mol, sulfur) > 0;
     if (HasCarboxylicAcidFamily(mol, ElementOf(mol, arm) == 8))
         return true;
     if (ElementOf(mol, arm) != 7)
@@ -3147,6 +3184,31 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         // A sulfonyl group between the parent's carbon and a ring nitrogen is that ring's yl
         // group before "sulfonyl" too: the ring's sulfonic acid has no name here.
         name = SulfamoylOnRingNitrogenName(at);
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 16 && order == 1 && n == 4 && [&] {
+                   // The senior group may sit on any level above this one: the whole molecule
+                   // answers.
+                   const SNNamedObject* level = this;
+                   int sulfur = at;
+                   while (level->IsSubstituent()) {
+                       const auto* sub = dynamic_cast<const SNNamedObjectSubstituent*>(level);
+                       if (!sub)
+                           return false;
+                       sulfur = sub->GetSubToMoleculeAtoms()[static_cast<size_t>(sulfur)];
+                       if (sulfur < 0)
+                           return false;
+                       level = level->GetParent();
+                   }
+                   return SulfonylHalideBesideSeniorGroup(level->GetMolecule(), sulfur) > 0;
+               }()) {
+        // A sulfonyl halide junior to the molecule's carboxylic group: "chlorosulfonyl".
+        int halogen = 0;
+        const vrSet heavy = HeavyNeighbours(mol, at);
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+            if (ElementOf(mol, x) != 8)
+                halogen = ElementOf(mol, x);
+        name = std::string(halogen == 9 ? "fluoro" : halogen == 17 ? "chloro" : "bromo") + "sulfonyl";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 16 && order == 1 && n > 1 &&

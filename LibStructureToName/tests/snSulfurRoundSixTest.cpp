@@ -121,4 +121,17 @@ TEST_F(SNSulfurRoundSixTest, SulfateEsterGroupsWithHydroxyAzoAndSulfonylPrefixes
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSulfurRoundSixTest, SulfonylHalidesBesideSeniorCarboxylicGroupsAreHalosulfonylPrefixes)
+{
+    // Carboxylic acids, esters and acid halides outrank the sulfonyl halide.
+    const Case cases[] = {
+        {"OC(=O)c1ccc(S(=O)(=O)Cl)cc1", "4-(chlorosulfonyl)benzoic acid"},
+        {"COC(=O)c1sccc1S(=O)(=O)F", "methyl 3-(fluorosulfonyl)thiophene-2-carboxylate"},
+        {"CCOC(=O)c1ccccc1S(=O)(=O)Cl", "ethyl 2-(chlorosulfonyl)benzoate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Alone, or beside a carboxamide it outranks, the sulfonyl halide is still the suffix.
+    EXPECT_EQ(Name("ClS(=O)(=O)c1ccccc1"), "benzenesulfonyl chloride");
+}
+
 }  // namespace

@@ -612,6 +612,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A sulfate ester group holding a sulfonyl link.
         {"sulfonylethylsulfate.smi", "O=S(=O)(CCOS(=O)(=O)[O-])c1ccccc1.[Na+]",
          "sodium 2-(benzenesulfonyl)ethyl sulfate"},
+        // A sulfonyl chloride beside a senior carboxylic acid.
+        {"chlorosulfonylacid.smi", "OC(=O)c1ccc(S(=O)(=O)Cl)cc1", "4-(chlorosulfonyl)benzoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
