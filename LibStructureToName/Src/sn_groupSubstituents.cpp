@@ -986,6 +986,15 @@ bool HasCarboxylicAcidFamily(const vrMolecule& mol, bool freeOnly)
     return false;
 }
 
+// The whole molecule a group of it belongs to.
+const vrMolecule& WholeMoleculeOfGroup(const SNNamedObject& group)
+{
+    const SNNamedObject* level = &group;
+    while (level->IsSubstituent())
+        level = level->GetParent();
+    return level->GetMolecule();
+}
+
 // A sulfonate ester C-S(=O)(=O)-O-C on carbons outside rings' own atoms, where a carboxylic acid,
 // anhydride or ester outranks it: a (sulfonyl)oxy prefix ("2-((methanesulfonyl)oxy)benzoic
 // acid").
@@ -3100,18 +3109,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                ElementOf(mol, vrAatch(mol, at, 0)) == 16 && [&] {
                    // The senior ester or acid may sit on any level above this group: the
                    // question goes to the whole molecule.
-                   const SNNamedObject* level = this;
-                   int sulfur = vrAatch(mol, at, 0);
-                   while (level->IsSubstituent()) {
-                       const auto* sub = dynamic_cast<const SNNamedObjectSubstituent*>(level);
-                       if (!sub)
-                           return false;
-                       sulfur = sub->GetSubToMoleculeAtoms()[static_cast<size_t>(sulfur)];
-                       if (sulfur < 0)
-                           return false;
-                       level = level->GetParent();
-                   }
-                   return SulfonateEsterBesideSeniorEster(level->GetMolecule(), sulfur);
+                   const int sulfur = SNOutermostNumber(*this, vrAatch(mol, at, 0), false);
+                   return sulfur >= 0 && SulfonateEsterBesideSeniorEster(WholeMoleculeOfGroup(*this), sulfur);
                }()) {
         // A sulfonate ester junior to the molecule's carboxylic ester or acid: the acyl prefix of
         // its sulfonic acid before "oxy" ("(methanesulfonyl)oxy"), the acid named from the
@@ -3189,18 +3188,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     } else if (element == 16 && order == 1 && n == 4 && [&] {
                    // The senior group may sit on any level above this one: the whole molecule
                    // answers.
-                   const SNNamedObject* level = this;
-                   int sulfur = at;
-                   while (level->IsSubstituent()) {
-                       const auto* sub = dynamic_cast<const SNNamedObjectSubstituent*>(level);
-                       if (!sub)
-                           return false;
-                       sulfur = sub->GetSubToMoleculeAtoms()[static_cast<size_t>(sulfur)];
-                       if (sulfur < 0)
-                           return false;
-                       level = level->GetParent();
-                   }
-                   return SulfonylHalideBesideSeniorGroup(level->GetMolecule(), sulfur) > 0;
+                   const int sulfur = SNOutermostNumber(*this, at, false);
+                   return sulfur >= 0 && SulfonylHalideBesideSeniorGroup(WholeMoleculeOfGroup(*this), sulfur) > 0;
                }()) {
         // A sulfonyl halide junior to the molecule's carboxylic group: "chlorosulfonyl".
         int halogen = 0;
