@@ -834,11 +834,33 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
 // and numbers as the amide does, so its prefixes are the amide's.
 bool CiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept, const std::string& amide,
                             const std::string& word, std::string& name,
-                            std::vector<std::pair<std::string, std::string>> more = {})
+                            std::vector<std::pair<std::string, std::string>> more = {}, bool ethers = false)
 {
+    // Ethers and sulfonyl links between carbons are junior to the alcohol too, where asked.
+    vrSet links;
+    for (int a = kept.NextMem(-1); ethers && a >= 0; a = kept.NextMem(a))
+        if (const int e = ElementOf(mol, a); a != sulfur && e == 16 && !vrIsAtomInRing(mol, a) &&
+            mol.GetAtom(a)->GetCharge() == 0 && vrNatch(mol, a) == 4) {
+            int carbons = 0;
+            vrSet oxo;
+            for (int k = 0; k < 4; ++k) {
+                const int x = vrAatch(mol, a, k);
+                if (ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1)
+                    ++carbons;
+                else if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 2 &&
+                         HeavyNeighbourCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+                    oxo.SetMem(x);
+            }
+            if (carbons == 2 && oxo.Count() == 2) {
+                links += oxo;
+                links.SetMem(a);
+            }
+        }
     for (int a = kept.NextMem(-1); a >= 0; a = kept.NextMem(a))
-        if (const int e = ElementOf(mol, a);
-            a != sulfur && e != 1 && e != 6 && !IsHalogen(e) && !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)))
+        if (const int e = ElementOf(mol, a); a != sulfur && e != 1 && e != 6 && !IsHalogen(e) &&
+            !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !links.IsMem(a) &&
+            !(ethers && e == 8 && HydrogenCount(mol, a) == 0 && HeavyNeighbourCount(mol, a) == 2 &&
+              IsJuniorPrefixAtom(mol, a)))
             return false;
     const std::unique_ptr<vrMolecule> alcohol = SNChangedCopy(mol, kept, {{sulfur, 8}});
     std::string tail;
@@ -929,20 +951,49 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
         vrSet acidAtomsA = halfA;
         acidAtomsA.SetMem(n);
         const std::unique_ptr<vrMolecule> acidA = SNChangedCopy(mol, acidAtomsA, {{n, 8}});
-        if (vrGetSmilesForMolecule_Priv(acidA.get(), nullptr, kvrSmilesCanonical) !=
-            vrGetSmilesForMolecule_Priv(acidB.get(), nullptr, kvrSmilesCanonical))
-            return false;
+        const bool alike = vrGetSmilesForMolecule_Priv(acidA.get(), nullptr, kvrSmilesCanonical) ==
+            vrGetSmilesForMolecule_Priv(acidB.get(), nullptr, kvrSmilesCanonical);
+        // Unlike halves: a ring's sulfonamide is senior to a chain's ("N-(methanesulfonyl)-
+        // 2-methoxybenzene-1-sulfonamide"); other pairs need more of the seniority rules.
+        int parent = 0;
+        if (!alike) {
+            auto onRing = [&](int s) {
+                for (int k = 0; k < vrNatch(mol, s); ++k)
+                    if (ElementOf(mol, vrAatch(mol, s, k)) == 6 && vrIsAtomInRing(mol, vrAatch(mol, s, k)))
+                        return true;
+                return false;
+            };
+            auto acyclic = [&](const vrSet& half) {
+                for (int a = half.NextMem(-1); a >= 0; a = half.NextMem(a))
+                    if (vrIsAtomInRing(mol, a))
+                        return false;
+                return true;
+            };
+            if (onRing(sulfurs[0]) && acyclic(halfB))
+                parent = 0;
+            else if (onRing(sulfurs[1]) && acyclic(halfA))
+                parent = 1;
+            else
+                return false;
+        }
+        const vrSet& parentHalf = parent == 0 ? halfA : halfB;
         std::string acid, amide;
         try {
-            if (!SNNameSulfurAcid(*acidB, acid) || !EndsWith(acid, "sulfonic acid"))
+            if (!SNNameSulfurAcid(parent == 0 ? *acidB : *acidA, acid) || !EndsWith(acid, "sulfonic acid") ||
+                (!alike && EndsWith(acid, "disulfonic acid")))
                 return false;
-            if (!SNNameSulfurAcid(*SNChangedCopy(mol, acidAtomsA), amide) || !EndsWith(amide, "sulfonamide"))
+            if (!SNNameSulfurAcid(*SNChangedCopy(mol, parent == 0 ? acidAtomsA : acidAtoms), amide) ||
+                !EndsWith(amide, "sulfonamide") || (!alike && EndsWith(amide, "disulfonamide")))
                 return false;
-        } catch (const SNException&) {
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
             return false;
         }
         const std::string word = "(" + acid.substr(0, acid.size() - std::string("ic acid").size()) + "yl)";
-        return CiteSulfonamideNPrefix(mol, sulfurs[0], halfA - oxos[0], amide, word, name, thirdEntry);
+        return CiteSulfonamideNPrefix(mol, sulfurs[static_cast<size_t>(parent)],
+                                      parentHalf - oxos[static_cast<size_t>(parent)], amide, word, name, thirdEntry,
+                                      !alike);
     }
     return false;
 }

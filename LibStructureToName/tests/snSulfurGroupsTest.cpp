@@ -370,9 +370,9 @@ TEST_F(SNSulfurGroupsTest, AlikeSulfonylGroupsOnOneNitrogen)
     };
     Expect(cases);
     ExpectReadBack({"CS(=O)(=O)NS(C)(=O)=O", "Cc1ccc(cc1)S(=O)(=O)NS(=O)(=O)c1ccc(C)cc1"});
-    // Unlike halves would need the senior one chosen; a third group on the nitrogen is a second
+    // Of unlike halves the ring's is the parent; a third group on the nitrogen is a second
     // N-prefix.
-    EXPECT_EQ(Name("CS(=O)(=O)NS(=O)(=O)c1ccccc1").rfind("%Failure%", 0), 0u);
+    EXPECT_EQ(Name("CS(=O)(=O)NS(=O)(=O)c1ccccc1"), "<i>N</i>-(methanesulfonyl)benzenesulfonamide");
     EXPECT_EQ(Name("CS(=O)(=O)N(C)S(C)(=O)=O"), "<i>N</i>-(methanesulfonyl)-<i>N</i>-methylmethanesulfonamide");
 }
 

@@ -103,8 +103,25 @@ TEST_F(SNSulfurRoundSixTest, DisulfonylAminesWithAThirdGroupOnTheNitrogen)
          "4-chloro-<i>N</i>-(4-chlorobenzene-1-sulfonyl)-<i>N</i>-ethylbenzene-1-sulfonamide"},
     };
     ExpectNamesReadBack(cases);
-    // Unlike halves need the senior one chosen first: still refused.
-    EXPECT_EQ(Name("CS(=O)(=O)N(C)S(=O)(=O)c1ccccc1").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNSulfurRoundSixTest, UnlikeSulfonylHalvesOnOneNitrogen)
+{
+    // The ring's sulfonamide is senior to the chain's, which is its N-prefix; ethers and
+    // sulfonyl links of the ring half stand among its prefixes.
+    const Case cases[] = {
+        {"COc1ccccc1S(=O)(=O)NS(C)(=O)=O", "<i>N</i>-(methanesulfonyl)-2-methoxybenzene-1-sulfonamide"},
+        {"CS(=O)(=O)NS(=O)(=O)c1ccccc1", "<i>N</i>-(methanesulfonyl)benzenesulfonamide"},
+        {"CS(=O)(=O)N(C)S(=O)(=O)c1ccc(C)cc1", "<i>N</i>-(methanesulfonyl)-<i>N</i>,4-dimethylbenzene-1-sulfonamide"},
+        {"O=S(=O)(NS(=O)(=O)C(F)(F)F)c1ccc(Cl)cc1",
+         "4-chloro-<i>N</i>-(trifluoromethanesulfonyl)benzene-1-sulfonamide"},
+        {"CCCC(C)(C)Oc1ccc(S(=O)(=O)c2ccc(C(C)(C)CC)cc2)cc1S(=O)(=O)NS(=O)(=O)C(F)(F)F",
+         "5-(4-(2-methylbutan-2-yl)benzene-1-sulfonyl)-2-((2-methylpentan-2-yl)oxy)-<i>N</i>-"
+         "(trifluoromethanesulfonyl)benzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Two unlike rings need more of the seniority rules: still refused.
+    EXPECT_EQ(Name("Fc1ccc(cc1)S(=O)(=O)N(S(=O)(=O)c2ccc(cc2)Cl)C").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNSulfurRoundSixTest, SulfateEsterGroupsWithHydroxyAzoAndSulfonylPrefixes)

@@ -614,6 +614,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "sodium 2-(benzenesulfonyl)ethyl sulfate"},
         // A sulfonyl chloride beside a senior carboxylic acid.
         {"chlorosulfonylacid.smi", "OC(=O)c1ccc(S(=O)(=O)Cl)cc1", "4-(chlorosulfonyl)benzoic acid"},
+        // Unlike sulfonyl halves on one nitrogen: the ring's sulfonamide is the parent.
+        {"unlikedisulfonylamine.smi", "COc1ccccc1S(=O)(=O)NS(C)(=O)=O",
+         "N-(methanesulfonyl)-2-methoxybenzene-1-sulfonamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
