@@ -303,6 +303,9 @@ bool SNNameNSubstitutedDiamine(const vrMolecule& prepared, std::string& name);
 // free acid with a carbon group on phosphorus or boron ("phenylphosphonic acid"); false when the
 // molecule holds no such acid. Throws 9999 when other groups stand in it.
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name);
+// The name of a salt's sulfate monoester anion on `atoms` of `mol` ("methyl sulfate"), named
+// apart from its cation; empty where the atoms are no such anion.
+std::string SNSulfateMonoesterAnionName(const vrMolecule& mol, const vrSet& atoms);
 
 // The functional class name of a phosphonic diamide, a phosphonamidate ester or a
 // phosphorodithioic acid O,O-diester with plain groups ("phenylphosphonic diamide",

@@ -986,6 +986,93 @@ bool HasCarboxylicAcidFamily(const vrMolecule& mol, bool freeOnly)
     return false;
 }
 
+// The whole molecule a group of it belongs to.
+const vrMolecule& WholeMoleculeOfGroup(const SNNamedObject& group)
+{
+    const SNNamedObject* level = &group;
+    while (level->IsSubstituent())
+        level = level->GetParent();
+    return level->GetMolecule();
+}
+
+// A sulfonate ester C-S(=O)(=O)-O-C on carbons outside rings' own atoms, where a carboxylic acid,
+// anhydride or ester outranks it: a (sulfonyl)oxy prefix ("2-((methanesulfonyl)oxy)benzoic
+// acid").
+bool SulfonateEsterBesideSeniorEster(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 4)
+        return false;
+    int carbons = 0, oxo = 0, esters = 0;
+    const vrSet heavy = HeavyNeighbours(mol, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        const int order = Order(mol, s, x);
+        if (e == 6 && order == 1) {
+            ++carbons;
+        } else if (e == 8 && order == 2 && HeavyNeighbours(mol, x).Count() == 1 && mol.GetAtom(x)->GetCharge() == 0) {
+            ++oxo;
+        } else if (e == 8 && order == 1 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+                   HeavyNeighbours(mol, x).Count() == 2) {
+            const int c = vrOtherAtom(mol, x, s, nullptr);
+            if (c < 0 || ElementOf(mol, c) != 6 || Order(mol, x, c) != 1 || HasDoubleOxygen(mol, c))
+                return false;
+            ++esters;
+        } else {
+            return false;
+        }
+    }
+    if (carbons != 1 || oxo != 2 || esters != 1)
+        return false;
+    // The senior group: a carboxy carbon with its oxo atom and a hydroxy or ester oxygen.
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || IsUreaCarbon(mol, c) || !HasDoubleOxygen(mol, c))
+            continue;
+        const vrSet around = HeavyNeighbours(mol, c);
+        for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x))
+            if (ElementOf(mol, x) == 8 && Order(mol, c, x) == 1 && !IsParentHeteroatom(mol, x) &&
+                mol.GetAtom(x)->GetCharge() == 0)
+                return true;
+    }
+    return false;
+}
+
+// A sulfonyl halide C-S(=O)(=O)-X outside rings where a carboxylic acid, anhydride, ester or acid
+// halide outranks it: a halosulfonyl prefix ("4-(chlorosulfonyl)benzoic acid"). Answers the
+// halogen's element, or 0.
+int SulfonylHalideBesideSeniorGroup(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 4)
+        return 0;
+    int carbons = 0, oxo = 0, halogen = 0;
+    const vrSet heavy = HeavyNeighbours(mol, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        const int order = Order(mol, s, x);
+        if (e == 6 && order == 1)
+            ++carbons;
+        else if (e == 8 && order == 2 && HeavyNeighbours(mol, x).Count() == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else if ((e == 9 || e == 17 || e == 35) && order == 1 && halogen == 0 && mol.GetAtom(x)->GetCharge() == 0)
+            halogen = e;
+        else
+            return 0;
+    }
+    if (carbons != 1 || oxo != 2 || halogen == 0)
+        return 0;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || IsUreaCarbon(mol, c) || !HasDoubleOxygen(mol, c))
+            continue;
+        const vrSet around = HeavyNeighbours(mol, c);
+        for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x)) {
+            const int e = ElementOf(mol, x);
+            if (Order(mol, c, x) == 1 && !IsParentHeteroatom(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+                (e == 8 || e == 9 || e == 17 || e == 35 || e == 53))
+                return halogen;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 // A nitrogen of a diazo group drawn C=[N+]=[N-] on a carbon outside unsaturated rings: its
@@ -1314,7 +1401,7 @@ bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
 {
     const int arm = SulfonylPrefixArm(mol, sulfur);
     if (arm < 0)
-        return false;
+        return SulfonateEsterBesideSeniorEster(mol, sulfur) || SulfonylHalideBesideSeniorGroup(mol, sulfur) > 0;
     if (HasCarboxylicAcidFamily(mol, ElementOf(mol, arm) == 8))
         return true;
     if (ElementOf(mol, arm) != 7)
@@ -3026,6 +3113,29 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         name = halo.at(ElementOf(mol, vrAatch(mol, at, 0))) + "oxy";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 8 && order == 1 && n > 2 && vrNatch(mol, at) == 1 &&
+               ElementOf(mol, vrAatch(mol, at, 0)) == 16 && [&] {
+                   // The senior ester or acid may sit on any level above this group: the
+                   // question goes to the whole molecule.
+                   const int sulfur = SNOutermostNumber(*this, vrAatch(mol, at, 0), false);
+                   return sulfur >= 0 && SulfonateEsterBesideSeniorEster(WholeMoleculeOfGroup(*this), sulfur);
+               }()) {
+        // A sulfonate ester junior to the molecule's carboxylic ester or acid: the acyl prefix of
+        // its sulfonic acid before "oxy" ("(methanesulfonyl)oxy"), the acid named from the
+        // group with its oxygen as the hydroxy.
+        vrSet acidAtoms;
+        for (int i = 0; i < n; ++i)
+            acidAtoms.SetMem(GetSubToMoleculeAtoms()[static_cast<size_t>(i)]);
+        std::vector<int> toCopy;
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(m_parent->GetMolecule(), acidAtoms, {}, &toCopy);
+        SNCitePrefixCopyStereo(*m_parent, acidAtoms, *copy, toCopy);
+        std::string acid;
+        if (!SNNameSulfurAcid(*copy, acid) || !snatoms::EndsWith(acid, "sulfonic acid") ||
+            snatoms::EndsWith(acid, "disulfonic acid") || acid.find("<i>") != std::string::npos)
+            ThrowSNUnsupported(kUnsupportedGroupPrefix);
+        name = "(" + acid.substr(0, acid.size() - 7) + "yl)oxy";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
     } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
                ElementOf(mol, vrAatch(mol, at, 0)) == 7 &&
                IsIminooxyOxygen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
@@ -3081,6 +3191,21 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         // A sulfonyl group between the parent's carbon and a ring nitrogen is that ring's yl
         // group before "sulfonyl" too: the ring's sulfonic acid has no name here.
         name = SulfamoylOnRingNitrogenName(at);
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 16 && order == 1 && n == 4 && [&] {
+                   // The senior group may sit on any level above this one: the whole molecule
+                   // answers.
+                   const int sulfur = SNOutermostNumber(*this, at, false);
+                   return sulfur >= 0 && SulfonylHalideBesideSeniorGroup(WholeMoleculeOfGroup(*this), sulfur) > 0;
+               }()) {
+        // A sulfonyl halide junior to the molecule's carboxylic group: "chlorosulfonyl".
+        int halogen = 0;
+        const vrSet heavy = HeavyNeighbours(mol, at);
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+            if (ElementOf(mol, x) != 8)
+                halogen = ElementOf(mol, x);
+        name = std::string(halogen == 9 ? "fluoro" : halogen == 17 ? "chloro" : "bromo") + "sulfonyl";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 16 && order == 1 && n > 1 &&

@@ -279,8 +279,38 @@ bool IsAmideOxygen(const vrMolecule& mol, int o)
 // onCentre: the group is the carbon group on the centre, a prefix of the acid word, where hydroxy
 // groups, azo units and amides are prefixes too ("(4-hydroxyphenyl)arsonic acid"); the acids
 // outrank them.
-bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = false)
+// A sulfinyl or sulfonyl sulfur between two carbons outside rings, with its oxo atoms: a link
+// of the ester group's prefixes ("2-(benzenesulfonyl)ethyl").
+bool IsSulfonylLinkOfEsterGroup(const vrMolecule& mol, int s, vrSet& atoms)
 {
+    if (ElementOf(mol, s) != 16 || ChargeOf(mol, s) != 0 || vrIsAtomInRing(mol, s))
+        return false;
+    int carbons = 0;
+    vrSet oxo;
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 && ChargeOf(mol, x) == 0)
+            oxo.SetMem(x);
+        else if (ElementOf(mol, x) != 1)
+            return false;
+    }
+    if (carbons != 2 || oxo.Count() < 1 || oxo.Count() > 2)
+        return false;
+    atoms += oxo;
+    atoms.SetMem(s);
+    return true;
+}
+
+bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = false, bool sulfurEster = false)
+{
+    // The ester groups of a sulfur acid may hold hydroxy, azo and sulfonyl links, which the ester
+    // outranks.
+    vrSet links;
+    for (int a = atoms.NextMem(-1); sulfurEster && a >= 0; a = atoms.NextMem(a))
+        IsSulfonylLinkOfEsterGroup(mol, a, links);
     // Sulfamoyl groups, which the acid outranks.
     vrSet sulfamoyl;
     for (int a = atoms.NextMem(-1); onCentre && a >= 0; a = atoms.NextMem(a))
@@ -293,7 +323,8 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
         if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsKetoneOxygen(mol, a) ||
-            IsEtherOxygen(mol, a) || sulfamoyl.IsMem(a) ||
+            IsEtherOxygen(mol, a) || sulfamoyl.IsMem(a) || links.IsMem(a) ||
+            (sulfurEster && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))) ||
             (onCentre && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a) || IsAmideOxygen(mol, a))))
             continue;
         if (ChargeOf(mol, a) != 0 ||
@@ -762,6 +793,42 @@ std::string PhosphorusCentreMarker(SNNamedObject& root, const vrMolecule& mol, i
 
 }  // namespace
 
+namespace {
+
+// Set while a salt's anion is named apart: its counter-ion is the salt name's.
+bool g_sulfateAnionOfSalt = false;
+
+}  // namespace
+
+std::string SNSulfateMonoesterAnionName(const vrMolecule& mol, const vrSet& atoms)
+{
+    int charge = 0;
+    bool sulfur = false;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        charge += mol.GetAtom(a)->GetCharge();
+        sulfur = sulfur || ElementOf(mol, a) == 16;
+    }
+    if (charge != -1 || !sulfur)
+        return {};
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, atoms, {});
+    copy->GetProperties().clear();
+    copy->Modified();
+    struct Reset {
+        ~Reset() { g_sulfateAnionOfSalt = false; }
+    } reset;
+    g_sulfateAnionOfSalt = true;
+    std::string name;
+    try {
+        if (!SNNameInorganicEster(*copy, name))
+            return {};
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return {};
+    }
+    return snatoms::EndsWith(name, " sulfate") ? name : std::string();
+}
+
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -827,7 +894,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         positive += copies;
         covered += atoms;
     }
-    if (positive != centre.anionic)
+    // A salt's sulfate monoester anion, named apart from its cation, stands alone.
+    const bool anionOfSalt = g_sulfateAnionOfSalt && positive == 0 && ElementOf(mol, centre.atom) == 16 &&
+        centre.anionic == 1 && centre.hydroxy == 0;
+    if (positive != centre.anionic && !anionOfSalt)
         ThrowSNUnsupported(kUnsupported);
 
     SNNamedObject root(mol, &mol, nullptr);
@@ -839,7 +909,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             if (vrAatch(mol, o, k) != centre.atom && ElementOf(mol, vrAatch(mol, o, k)) == 6)
                 carbon = vrAatch(mol, o, k);
         const vrSet group = vrPath_AA(mol, carbon, acid);
-        if (group.Intersects(covered) || !IsPlainGroup(mol, group))
+        if (group.Intersects(covered) || !IsPlainGroup(mol, group, false, ElementOf(mol, centre.atom) == 16))
             ThrowSNUnsupported(kUnsupported);
         covered += group;
         esters.push_back(GroupName(root, mol, carbon, acid, o));

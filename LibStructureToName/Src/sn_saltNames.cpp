@@ -374,6 +374,8 @@ std::string NameIon(const vrMolecule& mol, const vrSet& atoms)
     int charge = 0;
     if (std::string word = PolyatomicAnionName(mol, atoms, charge); !word.empty())
         return word;
+    if (std::string word = SNSulfateMonoesterAnionName(mol, atoms); !word.empty())
+        return word;
     return NameComponent(mol, atoms);
 }
 

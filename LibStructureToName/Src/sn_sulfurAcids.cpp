@@ -109,6 +109,44 @@ bool IsNitrosoOnSulfonamide(const vrMolecule& mol, int link, int x)
         SNBondOrder(mol, SNFindBond(mol, x, o)) == 2;
 }
 
+// A cyano group C#N outside rings on the amide nitrogen `link`: an N-prefix ("N-cyano").
+bool IsCyanoOnSulfonamide(const vrMolecule& mol, int link, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
+        SNBondOrder(mol, SNFindBond(mol, link, c)) != 1 || HeavyNeighbourCount(mol, c) != 2)
+        return false;
+    const int n = vrOtherAtom(mol, c, link, nullptr);
+    return n >= 0 && ElementOf(mol, n) == 7 && HeavyNeighbourCount(mol, n) == 1 && mol.GetAtom(n)->GetCharge() == 0 &&
+        SNBondOrder(mol, SNFindBond(mol, c, n)) == 3;
+}
+
+// The pseudohalide code of an azide group in SulfurGroup::halogen.
+constexpr int kAzideGroup = 7;
+
+// An azide N=N+=N- (or N=N#N) on the sulfur `s` through its nitrogen `n`, outside rings: its three
+// nitrogens join `atoms`.
+bool IsAzideOnSulfur(const vrMolecule& mol, int s, int n, vrSet& atoms)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        HeavyNeighbourCount(mol, n) != 2 || HydrogenCount(mol, n) != 0)
+        return false;
+    const int middle = vrOtherAtom(mol, n, s, nullptr);
+    if (middle < 0 || ElementOf(mol, middle) != 7 || HeavyNeighbourCount(mol, middle) != 2 ||
+        SNBondOrder(mol, SNFindBond(mol, n, middle)) != 2)
+        return false;
+    const int end = vrOtherAtom(mol, middle, n, nullptr);
+    if (end < 0 || ElementOf(mol, end) != 7 || HeavyNeighbourCount(mol, end) != 1 || HydrogenCount(mol, end) != 0)
+        return false;
+    const int order = SNBondOrder(mol, SNFindBond(mol, middle, end));
+    const int charges = mol.GetAtom(middle)->GetCharge() * 10 + mol.GetAtom(end)->GetCharge();
+    if (!((order == 2 && charges == 10 - 1) || (order == 3 && charges == 0)))
+        return false;
+    atoms.SetMem(n);
+    atoms.SetMem(middle);
+    atoms.SetMem(end);
+    return true;
+}
+
 bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
 {
     if (ElementOf(mol, s) != 16 || mol.GetAtom(s)->GetCharge() != 0 || vrIsAtomInRing(mol, s))
@@ -144,6 +182,10 @@ bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
                 return false;
             link = x;
             group.extra.SetMem(x);
+        } else if (ex == 7 && order == 1 && link < 0 && IsAzideOnSulfur(mol, s, x, group.extra)) {
+            // An acid pseudohalide: "sulfonyl azide".
+            link = x;
+            group.halogen = kAzideGroup;
         } else if (ex == 7 && order == 1 && link < 0 && HydrogenCount(mol, x) == 1 && !vrIsAtomInRing(mol, x) &&
                    mol.GetAtom(x)->GetCharge() == 0 && HeavyNeighbourCount(mol, x) == 2 && [&] {
                        // The hydrazide's far NH2.
@@ -585,21 +627,32 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
             acidAtoms -= group;
         }
     }
-    // Lone alkali metal or ammonium cations, as many as the anions.
+    // Lone alkali metal or ammonium cations, as many as the anions; the preparation folds alike
+    // ones into one fragment counted so ("disodium").
     std::vector<std::string> cations;
+    const vrAdj& adj = *mol.GetAdjInfo();
+    for (int f = 0; f < adj.GetFragInfo()->GetNumFrags(); ++f) {
+        const vrSet& atoms = adj.GetAtomsInFrag(f);
+        const double count = adj.GetStoichiometryOfFrag(f);
+        const int a = atoms.NextMem(-1);
+        if (count <= 1)
+            continue;
+        const int copies = static_cast<int>(count);
+        if (atoms.Count() != 1 || HeavyNeighbourCount(mol, a) != 0 || copies != count || copies > 4 ||
+            !SNLoneCationWord(mol, a))
+            ThrowSNUnsupported(kUnsupported);
+    }
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (HeavyNeighbourCount(mol, a) != 0 || ElementOf(mol, a) == 1 || !acidAtoms.IsMem(a))
             continue;
         const char* word = SNLoneCationWord(mol, a);
         if (!word)
             ThrowSNUnsupported(kUnsupported);
-        cations.emplace_back(word);
+        const double count = adj.GetStoichiometryOfFrag(adj.GetFragInfo()->GetAtomsFragNum(a));
+        for (int i = 0; i < (count > 1 ? static_cast<int>(count) : 1); ++i)
+            cations.emplace_back(word);
         acidAtoms.SetMem(a, false);
     }
-    const vrAdj& adj = *mol.GetAdjInfo();
-    for (int f = 0; f < adj.GetFragInfo()->GetNumFrags(); ++f)
-        if (adj.GetStoichiometryOfFrag(f) > 1)
-            ThrowSNUnsupported(kUnsupported);
     // A lone anion is named without counter-ions ("2-(morpholin-4-yl)ethane-1-sulfonate").
     if (static_cast<int>(cations.size()) != anions && !(cations.empty() && esters.empty()))
         ThrowSNUnsupported(kUnsupported);
@@ -752,10 +805,11 @@ std::string SulfurAcidSuffix(const vrMolecule& mol, const std::vector<SulfurGrou
     std::string suffix, ending;
     acid->GetAcidNameOf(mol, SNFunctionalGroupMatch(groups[0].sulfur, -1, groups[0].extra), nullptr, suffix, ending);
     if (groups[0].halogen != 0) {
-        const char* halide = groups[0].halogen == 9 ? "fluoride"
-            : groups[0].halogen == 17               ? "chloride"
-            : groups[0].halogen == 35               ? "bromide"
-                                                    : "iodide";
+        const char* halide = groups[0].halogen == kAzideGroup ? "azide"
+            : groups[0].halogen == 9                          ? "fluoride"
+            : groups[0].halogen == 17                         ? "chloride"
+            : groups[0].halogen == 35                         ? "bromide"
+                                                              : "iodide";
         classWord = std::string(" ") +
             (groups.size() > 1 ? GetMultiplicityPrefix(static_cast<int>(groups.size()), false) : "") + halide;
         return suffix + "yl";
@@ -779,11 +833,34 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
 // half `kept` (its oxo atoms left out). Hydrocarbon halves only: their alcohol copy then names
 // and numbers as the amide does, so its prefixes are the amide's.
 bool CiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept, const std::string& amide,
-                            const std::string& word, std::string& name)
+                            const std::string& word, std::string& name,
+                            std::vector<std::pair<std::string, std::string>> more = {}, bool ethers = false)
 {
+    // Ethers and sulfonyl links between carbons are junior to the alcohol too, where asked.
+    vrSet links;
+    for (int a = kept.NextMem(-1); ethers && a >= 0; a = kept.NextMem(a))
+        if (const int e = ElementOf(mol, a); a != sulfur && e == 16 && !vrIsAtomInRing(mol, a) &&
+            mol.GetAtom(a)->GetCharge() == 0 && vrNatch(mol, a) == 4) {
+            int carbons = 0;
+            vrSet oxo;
+            for (int k = 0; k < 4; ++k) {
+                const int x = vrAatch(mol, a, k);
+                if (ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1)
+                    ++carbons;
+                else if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 2 &&
+                         HeavyNeighbourCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+                    oxo.SetMem(x);
+            }
+            if (carbons == 2 && oxo.Count() == 2) {
+                links += oxo;
+                links.SetMem(a);
+            }
+        }
     for (int a = kept.NextMem(-1); a >= 0; a = kept.NextMem(a))
-        if (const int e = ElementOf(mol, a);
-            a != sulfur && e != 1 && e != 6 && !IsHalogen(e) && !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)))
+        if (const int e = ElementOf(mol, a); a != sulfur && e != 1 && e != 6 && !IsHalogen(e) &&
+            !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !links.IsMem(a) &&
+            !(ethers && e == 8 && HydrogenCount(mol, a) == 0 && HeavyNeighbourCount(mol, a) == 2 &&
+              IsJuniorPrefixAtom(mol, a)))
             return false;
     const std::unique_ptr<vrMolecule> alcohol = SNChangedCopy(mol, kept, {{sulfur, 8}});
     std::string tail;
@@ -794,7 +871,8 @@ bool CiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept
         tail = plain.GetNamePrefix();
     }
     try {
-        name = SNCiteWithNPrefixes(tail, amide, {{SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1)}});
+        more.emplace_back(SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1));
+        name = SNCiteWithNPrefixes(tail, amide, more);
     } catch (const SNException&) {
         return false;
     }
@@ -808,26 +886,63 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
 {
     for (int n = 0; n < mol.GetNA(); ++n) {
         if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
-            HydrogenCount(mol, n) != 1 || HeavyNeighbourCount(mol, n) != 2)
+            HydrogenCount(mol, n) + HeavyNeighbourCount(mol, n) != 3 || HeavyNeighbourCount(mol, n) < 2 ||
+            vrValence(mol, n) != 3)
             continue;
         std::vector<int> sulfurs;
         std::vector<vrSet> oxos;
+        int third = -1;
         for (int k = 0; k < vrNatch(mol, n); ++k) {
             vrSet oxo;
             if (const int s = vrAatch(mol, n, k); IsSulfonylOnNitrogen(mol, s, n, oxo)) {
                 sulfurs.push_back(s);
                 oxos.push_back(oxo);
+            } else if (ElementOf(mol, s) != 1) {
+                third = s;
             }
         }
         if (sulfurs.size() != 2)
             continue;
+        // A third group on the nitrogen, named apart as a second N-prefix ("N-phenyl"): carbon
+        // groups holding only the groups the sulfonamide outranks.
+        std::vector<std::pair<std::string, std::string>> thirdEntry;
+        vrSet thirdPart;
+        if (third >= 0) {
+            vrSet stop;
+            stop.SetMem(n);
+            thirdPart = vrPath_AA(mol, third, stop);
+            if (ElementOf(mol, third) != 6 || thirdPart.IsMem(sulfurs[0]) || thirdPart.IsMem(sulfurs[1]))
+                return false;
+            for (int a = thirdPart.NextMem(-1); a >= 0; a = thirdPart.NextMem(a))
+                if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e) &&
+                    !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a))
+                    return false;
+            SNNamedObject root(mol, &mol, nullptr);
+            std::unique_ptr<SNParentSubstituent> built(
+                SNParentHydride::BuildSubstituentFromAtom(&root, third, stop, SNFindBond(mol, n, third)));
+            auto* named = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+            if (!named)
+                return false;
+            std::string group;
+            try {
+                group = named->GetStructureName();
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+                return false;
+            }
+            const bool enclose =
+                named->HasSubstituents() || group.find_first_of("-0123456789()[]") != std::string::npos;
+            const std::string word = enclose ? "(" + group + ")" : group;
+            thirdEntry.emplace_back(SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1));
+        }
         if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
             vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
             return false;
         vrSet stop;
         stop.SetMem(n);
         const vrSet halfA = vrPath_AA(mol, sulfurs[0], stop), halfB = vrPath_AA(mol, sulfurs[1], stop);
-        if (halfA.Intersects(halfB))
+        if (halfA.Intersects(halfB) || halfA.Intersects(thirdPart) || halfB.Intersects(thirdPart))
             return false;
         // Half B as its sulfonic acid, the nitrogen standing in as the hydroxy oxygen.
         vrSet acidAtoms = halfB;
@@ -836,20 +951,49 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
         vrSet acidAtomsA = halfA;
         acidAtomsA.SetMem(n);
         const std::unique_ptr<vrMolecule> acidA = SNChangedCopy(mol, acidAtomsA, {{n, 8}});
-        if (vrGetSmilesForMolecule_Priv(acidA.get(), nullptr, kvrSmilesCanonical) !=
-            vrGetSmilesForMolecule_Priv(acidB.get(), nullptr, kvrSmilesCanonical))
-            return false;
+        const bool alike = vrGetSmilesForMolecule_Priv(acidA.get(), nullptr, kvrSmilesCanonical) ==
+            vrGetSmilesForMolecule_Priv(acidB.get(), nullptr, kvrSmilesCanonical);
+        // Unlike halves: a ring's sulfonamide is senior to a chain's ("N-(methanesulfonyl)-
+        // 2-methoxybenzene-1-sulfonamide"); other pairs need more of the seniority rules.
+        int parent = 0;
+        if (!alike) {
+            auto onRing = [&](int s) {
+                for (int k = 0; k < vrNatch(mol, s); ++k)
+                    if (ElementOf(mol, vrAatch(mol, s, k)) == 6 && vrIsAtomInRing(mol, vrAatch(mol, s, k)))
+                        return true;
+                return false;
+            };
+            auto acyclic = [&](const vrSet& half) {
+                for (int a = half.NextMem(-1); a >= 0; a = half.NextMem(a))
+                    if (vrIsAtomInRing(mol, a))
+                        return false;
+                return true;
+            };
+            if (onRing(sulfurs[0]) && acyclic(halfB))
+                parent = 0;
+            else if (onRing(sulfurs[1]) && acyclic(halfA))
+                parent = 1;
+            else
+                return false;
+        }
+        const vrSet& parentHalf = parent == 0 ? halfA : halfB;
         std::string acid, amide;
         try {
-            if (!SNNameSulfurAcid(*acidB, acid) || !EndsWith(acid, "sulfonic acid"))
+            if (!SNNameSulfurAcid(parent == 0 ? *acidB : *acidA, acid) || !EndsWith(acid, "sulfonic acid") ||
+                (!alike && EndsWith(acid, "disulfonic acid")))
                 return false;
-            if (!SNNameSulfurAcid(*SNChangedCopy(mol, acidAtomsA), amide) || !EndsWith(amide, "sulfonamide"))
+            if (!SNNameSulfurAcid(*SNChangedCopy(mol, parent == 0 ? acidAtomsA : acidAtoms), amide) ||
+                !EndsWith(amide, "sulfonamide") || (!alike && EndsWith(amide, "disulfonamide")))
                 return false;
-        } catch (const SNException&) {
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
             return false;
         }
         const std::string word = "(" + acid.substr(0, acid.size() - std::string("ic acid").size()) + "yl)";
-        return CiteSulfonamideNPrefix(mol, sulfurs[0], halfA - oxos[0], amide, word, name);
+        return CiteSulfonamideNPrefix(mol, sulfurs[static_cast<size_t>(parent)],
+                                      parentHalf - oxos[static_cast<size_t>(parent)], amide, word, name, thirdEntry,
+                                      !alike);
     }
     return false;
 }
@@ -1254,7 +1398,7 @@ void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>
             const vrSet part = vrPath_AA(mol, c, stop);
             if (part.IsMem(g.sulfur) || part.Intersects(nGroups))
                 ThrowSNUnsupported(kUnsupported);
-            const bool nitroso = IsNitrosoOnSulfonamide(mol, g.link, c);
+            const bool nitroso = IsNitrosoOnSulfonamide(mol, g.link, c) || IsCyanoOnSulfonamide(mol, g.link, c);
             for (int a = part.NextMem(-1); a >= 0 && !nitroso; a = part.NextMem(a))
                 if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e) &&
                     !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a) &&

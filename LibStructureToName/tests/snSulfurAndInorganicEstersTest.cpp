@@ -271,9 +271,9 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolyolEstersOfAlikeSulfonicAcids)
     ExpectReadBack({"CS(=O)(=O)OCCCCOS(C)(=O)=O", "O=S(=O)(OCCOS(=O)(=O)c1ccccc1)c1ccccc1",
                     "CS(=O)(=O)OCC(O)COS(C)(=O)=O", "CC1=CC=C(C=C1)S(=O)(=O)OC2=CC(=C3CCCC3=N2)N",
                     "CC1=CC=C(C=C1)S(=O)(=O)O[CH]2[CH]3CO[CH](O3)[CH]4OC(C)(C)O[CH]24"});
-    // An acid in the alcohol part is the principal group: the ester is then its prefix, which is
-    // left refused here rather than named as an ester.
-    EXPECT_EQ(Name("CS(=O)(=O)OCC(=O)O").rfind("%Failure%", 0), 0u);
+    // An acid in the alcohol part is the principal group: the ester is then its prefix, never
+    // named as an ester.
+    EXPECT_EQ(Name("CS(=O)(=O)OCC(=O)O"), "2-((methanesulfonyl)oxy)ethanoic acid");
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, PhosphorohalidicAcidsAndTheirEsters)
@@ -326,7 +326,6 @@ TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
     // A wrong name is worse than none: each of these needs words the roads do not write.
     for (const char* smiles : {
              "CSSSC",  // trisulfide
-             "OCCOS(=O)(=O)OC",  // a hydroxy group on an ester's alkyl
              "CCOP(=S)(O)OCC",  // a thiophosphate with an acid hydrogen left
              "C1COP(=O)(O)O1",  // cyclic ester
              "COP(=O)(OC)OC(=O)C",  // mixed anhydride

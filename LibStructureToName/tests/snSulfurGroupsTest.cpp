@@ -146,17 +146,18 @@ TEST_F(SNSulfurGroupsTest, SulfurAcidsOutrankCarbonylGroupsBesideThem)
     ExpectReadBack({"O=Cc1ccc(cc1)S(=O)(=O)O", "OS(=O)(=O)CC(=O)c1ccccc1", "CCOC(=O)C(CCCCS(O)(=O)=O)C(=O)OCC",
                     "OS(=O)(=O)c1ccc(NC(=O)c2ccccc2)cc1", "Oc1ccc(cc1I)S(O)(=O)=O", "CC(=O)c1ccc(S(N)(=O)=O)cc1",
                     "NS(=O)(=O)c1ccc(cc1)S(O)(=O)=O", "CNS(=O)(=O)c1ccc(cc1)S(O)(=O)=O"});
-    // The senior group beside it keeps the name it had; a peroxy acid, a carboxylate and an
-    // ester beside a sulfonyl chloride are not written by this road.
+    // The senior group beside it keeps the name it had; a peroxy acid and a carboxylate are not
+    // written by this road.
     const Case senior[] = {
         {"OS(=O)(=O)c1ccc(C(=O)O)cc1", "4-sulfobenzoic acid"},
         {"CCOC(=O)c1ccc(S(N)(=O)=O)cc1", "ethyl 4-sulfamoylbenzoate"},
         {"NC(=O)c1ccc(S(N)(=O)=O)cc1", "4-sulfamoylbenzamide"},
     };
     Expect(senior);
-    for (const char* smiles :
-         {"OS(=O)(=O)c1ccc(C(=O)OO)cc1", "OS(=O)(=O)c1ccc(C(=O)[O-])cc1", "CCOC(=O)c1ccc(S(Cl)(=O)=O)cc1"})
+    for (const char* smiles : {"OS(=O)(=O)c1ccc(C(=O)OO)cc1", "OS(=O)(=O)c1ccc(C(=O)[O-])cc1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // The sulfonyl chloride beside the senior ester is its halosulfonyl prefix.
+    EXPECT_EQ(Name("CCOC(=O)c1ccc(S(Cl)(=O)=O)cc1"), "ethyl 4-(chlorosulfonyl)benzoate");
 }
 
 TEST_F(SNSulfurGroupsTest, ThioacetalSulfursAreSulfanylPrefixes)
@@ -369,10 +370,10 @@ TEST_F(SNSulfurGroupsTest, AlikeSulfonylGroupsOnOneNitrogen)
     };
     Expect(cases);
     ExpectReadBack({"CS(=O)(=O)NS(C)(=O)=O", "Cc1ccc(cc1)S(=O)(=O)NS(=O)(=O)c1ccc(C)cc1"});
-    // Unlike halves would need the senior one chosen; a nitrogen with a third group is no amide
-    // hydrogen's place.
-    for (const char* smiles : {"CS(=O)(=O)NS(=O)(=O)c1ccccc1", "CS(=O)(=O)N(C)S(C)(=O)=O"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Of unlike halves the ring's is the parent; a third group on the nitrogen is a second
+    // N-prefix.
+    EXPECT_EQ(Name("CS(=O)(=O)NS(=O)(=O)c1ccccc1"), "<i>N</i>-(methanesulfonyl)benzenesulfonamide");
+    EXPECT_EQ(Name("CS(=O)(=O)N(C)S(C)(=O)=O"), "<i>N</i>-(methanesulfonyl)-<i>N</i>-methylmethanesulfonamide");
 }
 
 TEST_F(SNSulfurGroupsTest, AlikeSulfonamidesOnOneLinkingGroup)

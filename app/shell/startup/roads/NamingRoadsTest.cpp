@@ -636,6 +636,29 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An acylated urea nitrogen drawn with its sulfonyl group before the acetyl group.
         {"orderedacylurea.smi", "O=C(N(S(c1cnccc1Nc1cc(ccc1)C)(=O)=O)C(C)=O)NC(C)C",
          "N-(isopropylcarbamoyl)-N-(4-((3-methylphenyl)amino)pyridine-3-sulfonyl)acetamide"},
+
+        // A nitrile on a sulfonamide's nitrogen is its N-prefix.
+        {"cyanosulfonamide.smi", "N#CNS(=O)(=O)c1cccc([N+](=O)[O-])c1", "N-cyano-3-nitrobenzene-1-sulfonamide"},
+        // A sulfonate ester beside a senior carboxylic acid is its (sulfonyl)oxy prefix.
+        {"sulfonyloxyacid.smi", "CS(=O)(=O)Oc1ccccc1C(=O)O", "2-((methanesulfonyl)oxy)benzoic acid"},
+        // Alike counter-ions of a disulfonate are counted.
+        {"disodiumdisulfonate.smi", "[O-]S(=O)(=O)c1cccc(S(=O)(=O)[O-])c1.[Na+].[Na+]",
+         "disodium benzene-1,3-disulfonate"},
+        // A methyl sulfate anion beside an organic cation.
+        {"methylsulfatesalt.smi", "C[n+]1ccccc1.COS(=O)(=O)[O-]", "1-methylpyridin-1-ium methyl sulfate"},
+        // A sulfonyl azide is named as the acid's pseudohalide.
+        {"sulfonylazide.smi", "Cc1ccc(S(=O)(=O)N=[N+]=[N-])cc1", "4-methylbenzene-1-sulfonyl azide"},
+        // Two alike sulfonyl groups and a carbon group on one nitrogen.
+        {"disulfonylamine.smi", "O=S(=O)(N(c1ccccc1)S(=O)(=O)c1ccccc1)c1ccccc1",
+         "N-(benzenesulfonyl)-N-phenylbenzenesulfonamide"},
+        // A sulfate ester group holding a sulfonyl link.
+        {"sulfonylethylsulfate.smi", "O=S(=O)(CCOS(=O)(=O)[O-])c1ccccc1.[Na+]",
+         "sodium 2-(benzenesulfonyl)ethyl sulfate"},
+        // A sulfonyl chloride beside a senior carboxylic acid.
+        {"chlorosulfonylacid.smi", "OC(=O)c1ccc(S(=O)(=O)Cl)cc1", "4-(chlorosulfonyl)benzoic acid"},
+        // Unlike sulfonyl halves on one nitrogen: the ring's sulfonamide is the parent.
+        {"unlikedisulfonylamine.smi", "COc1ccccc1S(=O)(=O)NS(C)(=O)=O",
+         "N-(methanesulfonyl)-2-methoxybenzene-1-sulfonamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

@@ -1,0 +1,154 @@
+// Sulfonamides, sulfonate esters and sulfur acid derivatives of reactive reagents: the groups on
+// their nitrogen and oxygen named as prefixes of the sulfur acid's own name.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using Case = snkit::NameCase;
+
+class SNSulfurRoundSixTest : public snkit::AssembledNames { };
+
+TEST_F(SNSulfurRoundSixTest, CyanoGroupsOnSulfonamideNitrogens)
+{
+    // A nitrile carbon on the amide nitrogen is its N-prefix, cited with the ring's prefixes.
+    const Case cases[] = {
+        {"N#CNS(=O)(=O)c1cccc([N+](=O)[O-])c1", "<i>N</i>-cyano-3-nitrobenzene-1-sulfonamide"},
+        {"Cc1cc(C)c(S(=O)(=O)NC#N)c(C)c1", "<i>N</i>-cyano-2,4,6-trimethylbenzene-1-sulfonamide"},
+        {"N#CN(C)S(=O)(=O)c1ccccc1", "<i>N</i>-cyano-<i>N</i>-methylbenzenesulfonamide"},
+        {"CN(C)c1ccc(N=Nc2ccc(S(=O)(=O)NC#N)cc2)cc1",
+         "<i>N</i>-cyano-4-((4-(dimethylamino)phenyl)diazenyl)benzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurRoundSixTest, SulfonateEstersBesideSeniorCarboxylicGroupsAreSulfonyloxyPrefixes)
+{
+    // A carboxylic acid or ester outranks the sulfonate ester, which is then the acyl prefix of
+    // its sulfonic acid before "oxy", on a ring or chain, at any depth of the prefixes.
+    const Case cases[] = {
+        {"CS(=O)(=O)Oc1ccccc1C(=O)O", "2-((methanesulfonyl)oxy)benzoic acid"},
+        {"CS(=O)(=O)Oc1ccccc1C(=O)OC", "methyl 2-((methanesulfonyl)oxy)benzoate"},
+        {"CC(=O)OCCOS(=O)(=O)c1ccc(C)cc1", "2-((4-methylbenzene-1-sulfonyl)oxy)ethyl acetate"},
+        {"CC(=O)OC[C@@H](OS(=O)(=O)CCl)[C@]1(C)CCCO1",
+         "(<i>R</i>)-2-((chloromethanesulfonyl)oxy)-2-((<i>S</i>)-2-methyloxolan-2-yl)ethyl acetate"},
+        {"COc1ccc(COCc2nc(OS(C)(=O)=O)c(C#N)cc2C(=O)O)cc1OC",
+         "5-cyano-2-(((3,4-dimethoxybenzyl)oxy)methyl)-6-((methanesulfonyl)oxy)pyridine-3-carboxylic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // Without a senior carboxylic group the sulfonate ester is the ester named.
+    EXPECT_EQ(Name("CS(=O)(=O)Oc1ccccc1"), "phenyl methanesulfonate");
+    // A sulfonic anhydride of a carboxylic acid is no ester: still refused.
+    EXPECT_EQ(Name("CC(C)(C)OC(=O)N1CC(C(=O)OS(=O)(=O)C(F)(F)F)C1").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNSulfurRoundSixTest, AlikeCationsOfSulfonateSaltsAreCounted)
+{
+    // The preparation folds alike counter-ions into one counted fragment: each is cited.
+    const Case cases[] = {
+        {"[O-]S(=O)(=O)c1cccc(S(=O)(=O)[O-])c1.[Na+].[Na+]", "disodium benzene-1,3-disulfonate"},
+        {"Nc1c(S(=O)(=O)[O-])ccc2c1C(=O)c1ccc(S(=O)(=O)[O-])c(N)c1C2=O.[Na+].[Na+]",
+         "disodium 1,5-diamino-9,10-dioxo-9,10-dihydroanthracene-2,6-disulfonate"},
+        {"[O-]S(=O)(=O)c1ccc2C(=O)c3ccc(S(=O)(=O)[O-])cc3C(=O)c2c1.[K+].[K+]",
+         "dipotassium 9,10-dioxo-9,10-dihydroanthracene-2,7-disulfonate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Cations that do not match the anions are still refused.
+    EXPECT_EQ(Name("[O-]S(=O)(=O)c1ccccc1.[Na+].[Na+]").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNSulfurRoundSixTest, SulfateMonoesterAnionsAsCounterIons)
+{
+    // Beside an organic cation the anion is named apart ("methyl sulfate").
+    const Case cases[] = {
+        {"C[n+]1ccccc1.COS(=O)(=O)[O-]", "1-methylpyridin-1-ium methyl sulfate"},
+        {"CC[N+](C)(C)C.CCOS(=O)(=O)[O-]", "<i>N</i>,<i>N</i>,<i>N</i>-trimethylethanaminium ethyl sulfate"},
+        {"COS(=O)(=O)[O-].[Na+]", "sodium methyl sulfate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Alone, the anion's name would be read as the neutral monoester: refused.
+    EXPECT_EQ(Name("COS(=O)(=O)[O-]").rfind("%Failure%", 0), 0u);
+    // A diester has no charge left for a cation.
+    EXPECT_EQ(Name("COS(=O)(=O)OC.C[n+]1ccccc1").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNSulfurRoundSixTest, SulfonylAzidesAreAcidPseudohalides)
+{
+    // The azide is the acid's pseudohalide, cited as a class word as a halide is.
+    const Case cases[] = {
+        {"Cc1ccc(S(=O)(=O)N=[N+]=[N-])cc1", "4-methylbenzene-1-sulfonyl azide"},
+        {"CS(=O)(=O)N=[N+]=[N-]", "methanesulfonyl azide"},
+        {"[N-]=[N+]=NS(=O)(=O)c1cccc(S(=O)(=O)N=[N+]=[N-])c1", "benzene-1,3-disulfonyl diazide"},
+        {"CNc1ccc(Nc2ccc(C)cc2S(=O)(=O)N=[N+]=[N-])c2c1C(=O)c1ccccc1C2=O",
+         "5-methyl-2-((4-(methylamino)-9,10-dioxo-9,10-dihydroanthracen-1-yl)amino)benzene-1-sulfonyl azide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Drawn with a neutral triple bond it is the same group.
+    EXPECT_EQ(Name("Cc1ccc(S(=O)(=O)N=N#N)cc1"), "4-methylbenzene-1-sulfonyl azide");
+}
+
+TEST_F(SNSulfurRoundSixTest, DisulfonylAminesWithAThirdGroupOnTheNitrogen)
+{
+    // Alike sulfonyl halves: one is the parent amide, the other and the nitrogen's carbon group
+    // are its N-prefixes, cited in alphabetical order with the parent's own prefixes.
+    const Case cases[] = {
+        {"Cc1ccc(S(=O)(=O)N(c2ncc(Br)cn2)S(=O)(=O)c2ccc(C)cc2)cc1",
+         "<i>N</i>-(5-bromopyrimidin-2-yl)-4-methyl-<i>N</i>-(4-methylbenzene-1-sulfonyl)benzene-1-sulfonamide"},
+        {"CS(=O)(=O)N(C)S(C)(=O)=O", "<i>N</i>-(methanesulfonyl)-<i>N</i>-methylmethanesulfonamide"},
+        {"O=S(=O)(N(c1ccccc1)S(=O)(=O)c1ccccc1)c1ccccc1",
+         "<i>N</i>-(benzenesulfonyl)-<i>N</i>-phenylbenzenesulfonamide"},
+        {"CCN(S(=O)(=O)c1ccc(Cl)cc1)S(=O)(=O)c1ccc(Cl)cc1",
+         "4-chloro-<i>N</i>-(4-chlorobenzene-1-sulfonyl)-<i>N</i>-ethylbenzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurRoundSixTest, UnlikeSulfonylHalvesOnOneNitrogen)
+{
+    // The ring's sulfonamide is senior to the chain's, which is its N-prefix; ethers and
+    // sulfonyl links of the ring half stand among its prefixes.
+    const Case cases[] = {
+        {"COc1ccccc1S(=O)(=O)NS(C)(=O)=O", "<i>N</i>-(methanesulfonyl)-2-methoxybenzene-1-sulfonamide"},
+        {"CS(=O)(=O)NS(=O)(=O)c1ccccc1", "<i>N</i>-(methanesulfonyl)benzenesulfonamide"},
+        {"CS(=O)(=O)N(C)S(=O)(=O)c1ccc(C)cc1", "<i>N</i>-(methanesulfonyl)-<i>N</i>,4-dimethylbenzene-1-sulfonamide"},
+        {"O=S(=O)(NS(=O)(=O)C(F)(F)F)c1ccc(Cl)cc1",
+         "4-chloro-<i>N</i>-(trifluoromethanesulfonyl)benzene-1-sulfonamide"},
+        {"CCCC(C)(C)Oc1ccc(S(=O)(=O)c2ccc(C(C)(C)CC)cc2)cc1S(=O)(=O)NS(=O)(=O)C(F)(F)F",
+         "5-(4-(2-methylbutan-2-yl)benzene-1-sulfonyl)-2-((2-methylpentan-2-yl)oxy)-<i>N</i>-"
+         "(trifluoromethanesulfonyl)benzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Two unlike rings need more of the seniority rules: still refused.
+    EXPECT_EQ(Name("Fc1ccc(cc1)S(=O)(=O)N(S(=O)(=O)c2ccc(cc2)Cl)C").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNSulfurRoundSixTest, SulfateEsterGroupsWithHydroxyAzoAndSulfonylPrefixes)
+{
+    // The ester outranks these groups, which stand as prefixes of its ester group's word.
+    const Case cases[] = {
+        {"O=S(=O)(CCOS(=O)(=O)[O-])c1ccccc1.[Na+]", "sodium 2-(benzenesulfonyl)ethyl sulfate"},
+        {"CN(C)c1ccc(N=Nc2ccc(S(=O)(=O)CCOS(=O)(=O)[O-])cc2)cc1.[Na+]",
+         "sodium 2-(4-((4-(dimethylamino)phenyl)diazenyl)benzene-1-sulfonyl)ethyl sulfate"},
+        {"OCCN(C)c1ccccc1COS(=O)(=O)[O-].[Na+]", "sodium 2-((2-hydroxyethyl)(methyl)amino)benzyl sulfate"},
+        {"OCCOS(=O)(=O)OC", "2-hydroxyethyl methyl sulfate"},
+        {"OCCOS(=O)(=O)OCCO", "bis(2-hydroxyethyl) sulfate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSulfurRoundSixTest, SulfonylHalidesBesideSeniorCarboxylicGroupsAreHalosulfonylPrefixes)
+{
+    // Carboxylic acids, esters and acid halides outrank the sulfonyl halide.
+    const Case cases[] = {
+        {"OC(=O)c1ccc(S(=O)(=O)Cl)cc1", "4-(chlorosulfonyl)benzoic acid"},
+        {"COC(=O)c1sccc1S(=O)(=O)F", "methyl 3-(fluorosulfonyl)thiophene-2-carboxylate"},
+        {"CCOC(=O)c1ccccc1S(=O)(=O)Cl", "ethyl 2-(chlorosulfonyl)benzoate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Alone, or beside a carboxamide it outranks, the sulfonyl halide is still the suffix.
+    EXPECT_EQ(Name("ClS(=O)(=O)c1ccccc1"), "benzenesulfonyl chloride");
+}
+
+}  // namespace
