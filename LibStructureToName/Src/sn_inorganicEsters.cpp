@@ -648,6 +648,29 @@ bool NameSulfuricAmide(const vrMolecule& mol, std::string& name)
 
 namespace {
 
+// The group that holds every ester oxygen of `links` on one of its atoms each, named with a free
+// valence per link ("ethane-1,2-diyl", "[1,1'-biphenyl]-4,4'-diyl"): start is its atom on the
+// link `first`. Empty where the group takes no such name.
+std::string LinkedEsterGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links, int start, int first)
+{
+    bool ring = false;
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        ring = ring || vrIsAtomInRing(mol, a);
+    std::string groupName;
+    if (links.Count() > 1 && ring) {
+        groupName = SNRingPolyolGroupName(mol, group, links);
+    } else {
+        SNNamedObject root(mol, &mol, nullptr);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, first)));
+        auto* named = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!named || named->GetFreeValenceCount() != links.Count())
+            return {};
+        groupName = named->GetStructureName(false, nullptr, nullptr, nullptr);
+    }
+    return groupName.empty() || groupName[0] == '%' ? std::string() : groupName;
+}
+
 // Esters of one hypohalous acid, R-O-X with X chlorine, bromine or iodine, on a group of carbons
 // and halogens: the group with a free valence per oxygen before the anion word ("phenyl
 // hypochlorite", "[1,1'-biphenyl]-4,4'-diyl dihypoiodite"). False where the molecule is not of
@@ -682,29 +705,76 @@ bool NameHypohaliteEster(const vrMolecule& mol, std::string& name)
     const int start = ElementOf(mol, vrAatch(mol, first, 0)) == 6 ? vrAatch(mol, first, 0) : vrAatch(mol, first, 1);
     if (vrPath_AA(mol, start, links) != group)
         return false;
-    bool ring = false;
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
         const int e = ElementOf(mol, a);
         if ((e != 6 && e != 1 && e != 9 && e != 17 && e != 35 && e != 53) || ChargeOf(mol, a) != 0)
             return false;
-        ring = ring || vrIsAtomInRing(mol, a);
     }
-    std::string groupName;
-    if (links.Count() > 1 && ring) {
-        groupName = SNRingPolyolGroupName(mol, group, links);
-    } else {
-        SNNamedObject root(mol, &mol, nullptr);
-        std::unique_ptr<SNParentSubstituent> built(
-            SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, first)));
-        auto* named = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-        if (!named || named->GetFreeValenceCount() != links.Count())
-            return false;
-        groupName = named->GetStructureName(false, nullptr, nullptr, nullptr);
-    }
-    if (groupName.empty() || groupName[0] == '%')
+    const std::string groupName = LinkedEsterGroupName(mol, group, links, start, first);
+    if (groupName.empty())
         return false;
     static const std::map<int, std::string> words = {{17, "hypochlorite"}, {35, "hypobromite"}, {53, "hypoiodite"}};
     name = groupName + " " + GetMultiplicityPrefix(links.Count(), false) + words.at(halogen);
+    return true;
+}
+
+// Several dihydrogen phosphate groups on one group of carbons: the group with a free valence per
+// ester oxygen before the multiplied anion word ("ethane-1,2-diyl bis(dihydrogen phosphate)",
+// "[2,2'-bipyridine]-5,5'-diyl bis(dihydrogen phosphate)"). False where the molecule is not of
+// that form; one such group is the single acid centre's road.
+bool NameAlikeDihydrogenPhosphates(const vrMolecule& mol, std::string& name)
+{
+    vrSet links, acid;
+    for (int p = 0; p < mol.GetNA(); ++p) {
+        if (ElementOf(mol, p) != 15)
+            continue;
+        if (vrIsAtomInRing(mol, p) || ChargeOf(mol, p) != 0 || HydrogenCount(mol, p) != 0 || vrNatch(mol, p) != 4)
+            return false;
+        int oxo = 0, hydroxy = 0, link = -1;
+        for (int k = 0; k < 4; ++k) {
+            const int x = vrAatch(mol, p, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, p, k));
+            if (ElementOf(mol, x) != 8 || ChargeOf(mol, x) != 0)
+                return false;
+            if (order == 2 && HeavyNeighbourCount(mol, x) == 1)
+                ++oxo;
+            else if (order == 1 && HeavyNeighbourCount(mol, x) == 1 && HydrogenCount(mol, x) == 1)
+                ++hydroxy;
+            else if (order == 1 && HeavyNeighbourCount(mol, x) == 2 && link < 0)
+                link = x;
+            else
+                return false;
+            acid.SetMem(x);
+        }
+        if (oxo != 1 || hydroxy != 2 || link < 0)
+            return false;
+        acid.SetMem(p);
+        acid.SetMem(link, false);
+        links.SetMem(link);
+    }
+    if (links.Count() < 2 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrNumFrags(mol) != 1)
+        return false;
+    const int first = links.NextMem(-1);
+    int start = -1;
+    for (int k = 0; k < vrNatch(mol, first); ++k)
+        if (const int y = vrAatch(mol, first, k); !acid.IsMem(y))
+            start = y;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+        for (int k = 0; k < vrNatch(mol, l); ++k)
+            if (const int y = vrAatch(mol, l, k);
+                !acid.IsMem(y) && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, l, k)) != 1))
+                return false;
+    vrSet group;
+    group.FillRange(0, mol.GetNA() - 1);
+    group -= links;
+    group -= acid;
+    if (start < 0 || vrPath_AA(mol, start, links) != group || !IsPlainGroup(mol, group))
+        return false;
+    const std::string groupName = LinkedEsterGroupName(mol, group, links, start, first);
+    if (groupName.empty())
+        return false;
+    name = groupName + " " + GetKisMultiplicityPrefix(links.Count()) + "(dihydrogen phosphate)";
     return true;
 }
 
@@ -765,7 +835,7 @@ std::string PhosphorusCentreMarker(SNNamedObject& root, const vrMolecule& mol, i
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
-    if (NameHypohaliteEster(mol, name))
+    if (NameHypohaliteEster(mol, name) || NameAlikeDihydrogenPhosphates(mol, name))
         return true;
     if (NameThiophosphateOrTriamide(mol, name) || NameSulfuricAmide(mol, name))
         return true;

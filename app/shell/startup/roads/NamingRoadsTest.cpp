@@ -595,6 +595,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A phosphorus centre beside a carbon centre: its descriptor before the acid part.
         {"stereophosphinate.smi", "CCO[P@](=O)(c1ccccc1)[C@H](O)c1ccc(F)cc1",
          "ethyl (R)-[(S)-(4-fluorophenyl)(hydroxy)methyl](phenyl)phosphinate"},
+        // Alike phosphates on one group: the group's free valences, the anion word multiplied.
+        {"bisphosphate.smi", "O=P(O)(O)Oc1ccc(-c2ccc(OP(=O)(O)O)cn2)nc1",
+         "[2,2'-bipyridine]-5,5'-diyl bis(dihydrogen phosphate)"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
