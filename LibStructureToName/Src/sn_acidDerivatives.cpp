@@ -5536,3 +5536,8 @@ std::string SNRingPolyolGroupName(const vrMolecule& mol, const vrSet& group, con
 {
     return RingPolyolGroupName(mol, group, links);
 }
+
+bool SNCompositeLinkName(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
+{
+    return CompositeLinkName(mol, links, others, text);
+}

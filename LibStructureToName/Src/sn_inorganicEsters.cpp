@@ -466,6 +466,55 @@ bool NameThiophosphateOrTriamide(const vrMolecule& mol, std::string& name)
 
 namespace {
 
+// The group `linker` joining two acid centres, from its atom `start` on the first up to the
+// atoms of `barrier`, with a free
+// valence at each centre, enclosed where it has marks of its own ("hexane-1,6-diyl",
+// "(2-chloro-1,4-phenylene)"); two alike ring units on one group between them take the composite
+// form ("[(propane-2,2-diyl)bis(4,1-phenylene)]"). Empty where the group takes no such name.
+std::string CentresLinkName(SNNamedObject& root, const vrMolecule& mol, int first, int start, int second,
+                            const vrSet& linker, const vrSet& barrier)
+{
+    vrSet centres;
+    centres.SetMem(first);
+    centres.SetMem(second);
+    vrSet others;
+    others.FillRange(0, mol.GetNA() - 1);
+    others -= linker;
+    others -= centres;
+    try {
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, start, barrier, SNFindBond(mol, first, start)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (group && group->GetFreeValenceCount() == 2) {
+            const std::string link = group->GetStructureName(false, nullptr, nullptr, nullptr);
+            if (link.empty() || link[0] == '%')
+                return {};
+            return group->HasSubstituents() || link.find('(') != std::string::npos ? Enclosed(link) : link;
+        }
+    } catch (const SNException&) {
+        // Two alike ring units on a group between them: the composite form below.
+    }
+    std::string link;
+    if (!SNCompositeLinkName(mol, centres, others, link))
+        return {};
+    // The unit's locant on the central group is cited first and, where the unit's numbering
+    // leaves the choice, the centres' ring atoms take 1 ("bis(4,1-phenylene)"); a unit cited the
+    // other way round could follow the drawing's atom order, so it is not written.
+    const size_t open = link.rfind("bis(");
+    const size_t comma = open == std::string::npos ? std::string::npos : link.find(',', open);
+    if (comma == std::string::npos)
+        return {};
+    const std::string centreLocant = link.substr(open + 4, comma - open - 4);
+    const size_t dash = link.find('-', comma);
+    const std::string linkLocant = dash == std::string::npos ? std::string() : link.substr(comma + 1, dash - comma - 1);
+    if (centreLocant.empty() || linkLocant.empty() ||
+        centreLocant.find_first_not_of("0123456789") != std::string::npos ||
+        linkLocant.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoi(linkLocant) > std::stoi(centreLocant))
+        return {};
+    return Enclosed(link);
+}
+
 // Two phosphonic acid groups on one carbon group, alike in their ester groups: the carbon group
 // links them in a multiplicative name ("hexane-1,6-diylbis(phosphonic acid)", "tetraethyl
 // hexane-1,6-diylbis(phosphonate)"). Unlike ester groups would need locants to place them.
@@ -509,16 +558,9 @@ bool NameBisPhosphonate(const vrMolecule& mol, const Centre& a, const Centre& b,
         }
     if (covered.Count() != mol.GetNA())
         return false;
-    std::unique_ptr<SNParentSubstituent> built(
-        SNParentHydride::BuildSubstituentFromAtom(&root, a.carbon, acid, SNFindBond(mol, a.atom, a.carbon)));
-    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-    if (!group || group->GetFreeValenceCount() != 2)
+    const std::string link = CentresLinkName(root, mol, a.atom, a.carbon, b.atom, linker, acid);
+    if (link.empty())
         return false;
-    std::string link = group->GetStructureName(false, nullptr, nullptr, nullptr);
-    if (link.empty() || link[0] == '%')
-        return false;
-    if (group->HasSubstituents() || link.find('(') != std::string::npos)
-        link = Enclosed(link);
     if (esters.empty()) {
         name = link + "bis(phosphonic acid)";
         return true;
@@ -832,6 +874,78 @@ std::string PhosphorusCentreMarker(SNNamedObject& root, const vrMolecule& mol, i
 
 }  // namespace
 
+namespace {
+
+// Two phosphane oxides alike in their other carbon groups, one carbon group linking them: the
+// multiplicative name ("ethane-1,2-diylbis(diphenylphosphane oxide)",
+// "[(propane-2,2-diyl)bis(4,1-phenylene)]bis(diphenylphosphane oxide)").
+bool NameBisPhosphaneOxide(const vrMolecule& mol, const Centre& a, const Centre& b, std::string& name)
+{
+    for (const Centre* c : {&a, &b})
+        if (ElementOf(mol, c->atom) != 15 || c->carbon < 0 || c->moreCarbons.size() != 2 || c->oxo != 1 ||
+            c->hydrogen != 0)
+            return false;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet acid;
+    for (const Centre* c : {&a, &b}) {
+        acid.SetMem(c->atom);
+        acid += vrAlpha_AA(mol, c->atom);
+        for (int x : c->moreCarbons)
+            acid.SetMem(x, false);
+        acid.SetMem(c->carbon, false);
+    }
+    // The carbon group of each centre that reaches the other, and the groups of its own.
+    auto carbonsOf = [](const Centre& c) { return std::vector<int>{c.carbon, c.moreCarbons[0], c.moreCarbons[1]}; };
+    int linkStart = -1;
+    vrSet linker;
+    for (int x : carbonsOf(a)) {
+        const vrSet path = vrPath_AA(mol, x, acid);
+        if (!path.IsMem(b.carbon) && !path.IsMem(b.moreCarbons[0]) && !path.IsMem(b.moreCarbons[1]))
+            continue;
+        if (linkStart >= 0)
+            return false;
+        linkStart = x;
+        linker = path;
+    }
+    if (linkStart < 0 || !IsPlainGroup(mol, linker))
+        return false;
+    vrSet covered = acid + linker;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<std::vector<std::pair<std::string, bool>>> groups(2);
+    for (size_t i = 0; i < 2; ++i) {
+        const Centre& c = i == 0 ? a : b;
+        for (int x : carbonsOf(c)) {
+            if (linker.IsMem(x))
+                continue;
+            const vrSet group = vrPath_AA(mol, x, acid);
+            if (group.Intersects(covered) || !IsPlainGroup(mol, group, true))
+                return false;
+            covered += group;
+            bool compound = false;
+            const std::string word = GroupName(root, mol, x, acid, c.atom, &compound);
+            groups[i].emplace_back(word, compound);
+        }
+        if (groups[i].size() != 2)
+            return false;
+    }
+    if (covered.Count() != mol.GetNA())
+        return false;
+    const std::string cited = CitedCarbonGroupsOnPhosphorus(groups[0]);
+    if (cited != CitedCarbonGroupsOnPhosphorus(groups[1]))
+        return false;
+    const std::string link = CentresLinkName(root, mol, a.atom, linkStart, b.atom, linker, acid);
+    if (link.empty())
+        return false;
+    const std::string unit = cited + "phosphane oxide";
+    name = link + GetKisMultiplicityPrefix(2) +
+        (unit.find('(') == std::string::npos ? "(" + unit + ")" : "[" + unit + "]");
+    return true;
+}
+
+}  // namespace
+
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -851,7 +965,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         }
     }
     if (found == 2)
-        return NameBisPhosphonate(mol, centres[0], centres[1], name);
+        return NameBisPhosphonate(mol, centres[0], centres[1], name) ||
+            NameBisPhosphaneOxide(mol, centres[0], centres[1], name);
     // The inorganic acids themselves and their plain salts are named elsewhere; only acids with a
     // carbon on an oxygen, the centre or the amide nitrogen come here.
     if (found != 1 ||

@@ -17,8 +17,10 @@ TEST_F(SNPhosphorusRoundSixTest, AlikeDihydrogenPhosphatesOnOneGroup)
         {"O=P(O)(O)OCC(OP(=O)(O)O)COP(=O)(O)O", "propane-1,2,3-triyl tris(dihydrogen phosphate)"},
         {"O=P(O)(O)OC(Cl)COP(=O)(O)O", "1-chloroethane-1,2-diyl bis(dihydrogen phosphate)"},
         {"O=P(O)(O)OCC(=O)COP(=O)(O)O", "2-oxopropane-1,3-diyl bis(dihydrogen phosphate)"},
-        {"O=P(O)(O)O[C@@H]1CCCC[C@H]1OP(=O)(O)O", "(1<i>R</i>,2<i>R</i>)-cyclohexane-1,2-diyl bis(dihydrogen phosphate)"},
-        {"O=P(O)(O)O[C@@H]1CCCC[C@@H]1OP(=O)(O)O", "(1<i>R</i>,2<i>S</i>)-cyclohexane-1,2-diyl bis(dihydrogen phosphate)"},
+        {"O=P(O)(O)O[C@@H]1CCCC[C@H]1OP(=O)(O)O",
+         "(1<i>R</i>,2<i>R</i>)-cyclohexane-1,2-diyl bis(dihydrogen phosphate)"},
+        {"O=P(O)(O)O[C@@H]1CCCC[C@@H]1OP(=O)(O)O",
+         "(1<i>R</i>,2<i>S</i>)-cyclohexane-1,2-diyl bis(dihydrogen phosphate)"},
         {"O=P(O)(O)Oc1ccncc1", "pyridin-4-yl dihydrogen phosphate"},
     };
     ExpectNamesReadBack(cases);
@@ -28,7 +30,29 @@ TEST_F(SNPhosphorusRoundSixTest, AlikeDihydrogenPhosphatesOnOneGroup)
 // molecule to the other roads, which refuse it.
 TEST_F(SNPhosphorusRoundSixTest, UnlikePhosphatesAreNotMultiplied)
 {
-    for (const char* smiles : {"O=P(O)(O)OCCOP(=O)(O)OC", "O=P(O)(O)OCC(O)COP(=O)(O)O", "O=P(O)(O)OCCOP(=O)(O)[O-].[Na+]"})
+    for (const char* smiles :
+         {"O=P(O)(O)OCCOP(=O)(O)OC", "O=P(O)(O)OCC(O)COP(=O)(O)O", "O=P(O)(O)OCCOP(=O)(O)[O-].[Na+]"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+// Two phosphane oxides alike in their other carbon groups on one linking group: the
+// multiplicative name. Unlike units, or a composite link whose unit locants the drawing's atom
+// order would choose, are refused.
+TEST_F(SNPhosphorusRoundSixTest, AlikePhosphaneOxidesOnOneLink)
+{
+    const snkit::NameCase cases[] = {
+        {"O=P(CCP(=O)(c1ccccc1)c1ccccc1)(c1ccccc1)c1ccccc1", "ethane-1,2-diylbis(diphenylphosphane oxide)"},
+        {"O=P(CP(=O)(c1ccccc1)c1ccccc1)(c1ccccc1)c1ccccc1", "methylenebis(diphenylphosphane oxide)"},
+        {"O=P(c1ccc(P(=O)(C)C)cc1)(C)C", "1,4-phenylenebis(dimethylphosphane oxide)"},
+        {"CP(=O)(c1ccccc1)CCP(C)(=O)c1ccccc1", "ethane-1,2-diylbis[methyl(phenyl)phosphane oxide]"},
+        {"O=P(c1ccccc1)(c1ccccc1)c1ccc(Oc2ccc(P(=O)(c3ccccc3)c3ccccc3)cc2)cc1",
+         "[oxybis(4,1-phenylene)]bis(diphenylphosphane oxide)"},
+        {"c1ccc(cc1)P(=O)(c1ccccc1)c1ccc(C(C)(C)c2ccc(P(=O)(c3ccccc3)c3ccccc3)cc2)cc1",
+         "[(propane-2,2-diyl)bis(4,1-phenylene)]bis(diphenylphosphane oxide)"},
+    };
+    ExpectNamesReadBack(cases);
+    for (const char* smiles : {"CP(=O)(c1ccccc1)CCP(=O)(c1ccccc1)c1ccccc1",
+                               "CC(C)(c1ccc(P(=O)(c2ccccc2)c2ccccc2)cc1)c1ccc(P(=O)(c2ccccc2)c2ccccc2)cc1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

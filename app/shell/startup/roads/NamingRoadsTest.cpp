@@ -598,6 +598,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Alike phosphates on one group: the group's free valences, the anion word multiplied.
         {"bisphosphate.smi", "O=P(O)(O)Oc1ccc(-c2ccc(OP(=O)(O)O)cn2)nc1",
          "[2,2'-bipyridine]-5,5'-diyl bis(dihydrogen phosphate)"},
+        // Alike phosphane oxides on one link: a multiplicative name.
+        {"bisphosphaneoxide.smi", "O=P(CCP(=O)(c1ccccc1)c1ccccc1)(c1ccccc1)c1ccccc1",
+         "ethane-1,2-diylbis(diphenylphosphane oxide)"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
