@@ -56,4 +56,18 @@ TEST_F(SNPhosphorusRoundSixTest, AlikePhosphaneOxidesOnOneLink)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+// A sulfoxide or sulfone on the carbon group of a phosphorus or boron acid is a prefix of that
+// group: the acid, its esters and the phosphane oxide outrank it.
+TEST_F(SNPhosphorusRoundSixTest, SulfinylAndSulfonylPrefixesOnTheCentresGroup)
+{
+    const snkit::NameCase cases[] = {
+        {"CCOP(=O)(OCC)C(=Cc1ccccc1)S(=O)CC", "diethyl [1-(ethanesulfinyl)-2-phenylethenyl]phosphonate"},
+        {"CS(=O)C(=Cc1ccccc1)P(=O)(c1ccccc1)c1ccccc1", "[1-(methanesulfinyl)-2-phenylethenyl]diphenylphosphane oxide"},
+        {"CCOP(=O)(OCC)CS(=O)(=O)c1ccccc1", "diethyl [(benzenesulfonyl)methyl]phosphonate"},
+        {"CS(=O)c1ccc(P(=O)(O)O)cc1", "[4-(methanesulfinyl)phenyl]phosphonic acid"},
+        {"CS(=O)(=O)c1ccc(B(O)O)cc1", "[4-(methanesulfonyl)phenyl]boronic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

@@ -601,6 +601,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Alike phosphane oxides on one link: a multiplicative name.
         {"bisphosphaneoxide.smi", "O=P(CCP(=O)(c1ccccc1)c1ccccc1)(c1ccccc1)c1ccccc1",
          "ethane-1,2-diylbis(diphenylphosphane oxide)"},
+        // A sulfone on a phosphonate's carbon group is a prefix of that group.
+        {"sulfonylphosphonate.smi", "CCOP(=O)(OCC)CS(=O)(=O)c1ccccc1", "diethyl [(benzenesulfonyl)methyl]phosphonate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
