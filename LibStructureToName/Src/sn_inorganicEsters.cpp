@@ -394,6 +394,10 @@ std::string LocantWord(const std::string& word, bool compound)
     return compound || NeedsMarks(word) ? Enclosed(word) : word;
 }
 
+bool NameThiophosphateOrTriamideWords(const vrMolecule& mol, int centre, int chalcogen, bool thioEster,
+                                      const std::vector<int>& oxygens, const std::vector<int>& nitrogens,
+                                      const vrSet& acid, std::string& name);
+
 // Phosphorothioate triesters ("O,O-diethyl O-(4-nitrophenyl) phosphorothioate") and the
 // triamides of phosphoric and phosphorothioic acid with one alike carbon group on each nitrogen
 // ("N,N',N''-triphenylphosphoric triamide"). The sulfur's place is told by the O locants of
@@ -421,8 +425,7 @@ bool NameThiophosphateOrTriamide(const vrMolecule& mol, std::string& name)
             chalcogen = ex;
         else if (order == 1 && ex == 8 && HeavyNeighbourCount(mol, x) == 2 && ChargeOf(mol, x) == 0)
             oxygens.push_back(x);
-        else if (order == 1 && ex == 7 && !vrIsAtomInRing(mol, x) && ChargeOf(mol, x) == 0 && vrValence(mol, x) == 3 &&
-                 HydrogenCount(mol, x) == 1 && HeavyNeighbourCount(mol, x) == 2)
+        else if (order == 1 && ex == 7 && !vrIsAtomInRing(mol, x) && ChargeOf(mol, x) == 0 && vrValence(mol, x) == 3)
             nitrogens.push_back(x);
         else
             return false;
@@ -431,40 +434,83 @@ bool NameThiophosphateOrTriamide(const vrMolecule& mol, std::string& name)
     const bool triamide = chalcogen != 0 && nitrogens.size() == 3;
     if (!thioEster && !triamide)
         return false;
+    // Triamides other than of one group on each NH were left to the other roads before, which
+    // they still are where this one cannot name them.
+    bool secondary = true;
+    for (int n : nitrogens)
+        secondary = secondary && HydrogenCount(mol, n) == 1 && HeavyNeighbourCount(mol, n) == 2;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA()) {
+        if (triamide && !secondary)
+            return false;
         ThrowSNUnsupported(kUnsupported);
+    }
     vrSet acid;
     acid.SetMem(centre);
     acid += vrAlpha_AA(mol, centre);
+    try {
+        return NameThiophosphateOrTriamideWords(mol, centre, chalcogen, thioEster, oxygens, nitrogens, acid, name);
+    } catch (const SNException&) {
+        if (thioEster || secondary)
+            throw;
+        return false;
+    }
+}
+
+bool NameThiophosphateOrTriamideWords(const vrMolecule& mol, int centre, int chalcogen, bool thioEster,
+                                      const std::vector<int>& oxygens, const std::vector<int>& nitrogens,
+                                      const vrSet& acid, std::string& name)
+{
+    const bool triamide = !thioEster;
     vrSet covered = acid;
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<std::pair<std::string, bool>> words;
+    // The carbon groups on each link: one on an ester oxygen; none, one or two on an amide
+    // nitrogen, as many on each.
+    size_t perLink = 0;
     for (int link : thioEster ? oxygens : nitrogens) {
-        int carbon = -1;
+        std::vector<int> carbons;
         for (int k = 0; k < vrNatch(mol, link); ++k)
             if (const int y = vrAatch(mol, link, k); y != centre && ElementOf(mol, y) != 1)
-                carbon = SNBondOrder(mol, vrBatch(mol, link, k)) == 1 && ElementOf(mol, y) == 6 ? y : -2;
-        if (carbon < 0)
+                carbons.push_back(SNBondOrder(mol, vrBatch(mol, link, k)) == 1 && ElementOf(mol, y) == 6 ? y : -2);
+        if (carbons.empty()
+                ? thioEster
+                : std::find(carbons.begin(), carbons.end(), -2) != carbons.end() || (thioEster && carbons.size() != 1))
             ThrowSNUnsupported(kUnsupported);
-        const vrSet group = vrPath_AA(mol, carbon, acid);
-        if (group.Intersects(covered) || !IsPlainGroup(mol, group))
+        if (link != (thioEster ? oxygens : nitrogens).front() && carbons.size() != perLink)
             ThrowSNUnsupported(kUnsupported);
-        covered += group;
-        bool compound = false;
-        const std::string word = GroupName(root, mol, carbon, acid, link, &compound);
-        words.emplace_back(word, compound);
+        perLink = carbons.size();
+        for (int carbon : carbons) {
+            const vrSet group = vrPath_AA(mol, carbon, acid);
+            if (group.Intersects(covered) || !IsPlainGroup(mol, group))
+                ThrowSNUnsupported(kUnsupported);
+            covered += group;
+            bool compound = false;
+            const std::string word = GroupName(root, mol, carbon, acid, link, &compound);
+            words.emplace_back(word, compound);
+        }
     }
     if (covered.Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupported);
     if (triamide) {
-        if (words[1].first != words[0].first || words[2].first != words[0].first)
-            ThrowSNUnsupported(kUnsupported);
+        const std::string acidWord = chalcogen == 16 ? "phosphorothioic triamide" : "phosphoric triamide";
+        if (words.empty()) {
+            name = acidWord;
+            return true;
+        }
+        for (const auto& word : words)
+            if (word.first != words[0].first)
+                ThrowSNUnsupported(kUnsupported);
         const auto& [word, compound] = words[0];
-        const std::string multiplied = compound || NeedsMarks(word) ? GetKisMultiplicityPrefix(3) + Enclosed(word)
-                                                                    : GetMultiplicityPrefix(3, false) + word;
-        name = "<i>N</i>,<i>N</i>',<i>N</i>''-" + multiplied +
-            (chalcogen == 16 ? "phosphorothioic triamide" : "phosphoric triamide");
+        const int count = static_cast<int>(words.size());
+        const std::string multiplied = compound || NeedsMarks(word) ? GetKisMultiplicityPrefix(count) + Enclosed(word)
+                                                                    : GetMultiplicityPrefix(count, false) + word;
+        // Each nitrogen's own primed letter, cited once per group on it.
+        std::string locants;
+        for (const char* prime : {"", "'", "''"})
+            for (size_t i = 0; i < perLink; ++i)
+                locants += std::string(locants.empty() ? "" : ",") + "<i>N</i>" + prime;
+        name = locants + "-" + multiplied + acidWord;
         return true;
     }
     // Alike ester groups share their O locants and one multiplier; the kinds go in

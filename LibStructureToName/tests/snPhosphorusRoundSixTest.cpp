@@ -70,4 +70,23 @@ TEST_F(SNPhosphorusRoundSixTest, SulfinylAndSulfonylPrefixesOnTheCentresGroup)
     ExpectNamesReadBack(cases);
 }
 
+// Phosphoric and phosphorothioic triamides with alike nitrogens: none, one or two alike groups
+// on each, every group with its nitrogen's primed letter. Unlike nitrogens are left to the other
+// roads, which refuse them.
+TEST_F(SNPhosphorusRoundSixTest, TriamidesWithAlikeNitrogens)
+{
+    const snkit::NameCase cases[] = {
+        {"NP(N)(N)=O", "phosphoric triamide"},
+        {"NP(N)(N)=S", "phosphorothioic triamide"},
+        {"CN(C)P(=O)(N(C)C)N(C)C",
+         "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>',<i>N</i>'',<i>N</i>''-hexamethylphosphoric triamide"},
+        {"CCN(CC)P(=S)(N(CC)CC)N(CC)CC",
+         "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>',<i>N</i>'',<i>N</i>''-hexaethylphosphorothioic triamide"},
+        {"CNP(=O)(NC)NC", "<i>N</i>,<i>N</i>',<i>N</i>''-trimethylphosphoric triamide"},
+    };
+    ExpectNamesReadBack(cases);
+    for (const char* smiles : {"CN(C)P(=O)(NC)NC", "CN(CC)P(=O)(N(C)CC)N(C)CC"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 }  // namespace

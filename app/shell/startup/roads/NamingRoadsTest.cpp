@@ -603,6 +603,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethane-1,2-diylbis(diphenylphosphane oxide)"},
         // A sulfone on a phosphonate's carbon group is a prefix of that group.
         {"sulfonylphosphonate.smi", "CCOP(=O)(OCC)CS(=O)(=O)c1ccccc1", "diethyl [(benzenesulfonyl)methyl]phosphonate"},
+        // A triamide with two alike groups on each nitrogen.
+        {"hexamethyltriamide.smi", "CN(C)P(=O)(N(C)C)N(C)C", "N,N,N',N',N'',N''-hexamethylphosphoric triamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
