@@ -275,6 +275,20 @@ bool IsAmideOxygen(const vrMolecule& mol, int o)
     return nitrogens == 1;
 }
 
+// The nitrogen of a nitrile on carbon, a cyano prefix of its group. A cyanide on the acid's
+// centre itself is a pseudohalide of the acid ("phosphorocyanidate"), not a cyano group.
+bool IsNitrileNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || vrNatch(mol, n) != 1 ||
+        SNBondOrder(mol, vrBatch(mol, n, 0)) != 3)
+        return false;
+    const int c = vrAatch(mol, n, 0);
+    if (ElementOf(mol, c) != 6 || ChargeOf(mol, c) != 0 || vrNatch(mol, c) != 2)
+        return false;
+    const int other = vrAatch(mol, c, 0) == n ? vrAatch(mol, c, 1) : vrAatch(mol, c, 0);
+    return ElementOf(mol, other) == 6 && SNBondOrder(mol, SNFindBond(mol, c, other)) == 1;
+}
+
 // An uncharged sulfur with one or two oxo atoms and single bonds to two carbons: a sulfoxide or
 // sulfone.
 bool IsCarbonSulfinylOrSulfonyl(const vrMolecule& mol, int s)
@@ -299,7 +313,7 @@ bool IsCarbonSulfinylOrSulfonyl(const vrMolecule& mol, int s)
 // onCentre: the group is the carbon group on the centre, a prefix of the acid word, where hydroxy
 // groups, azo units and amides are prefixes too ("(4-hydroxyphenyl)arsonic acid"); the acids
 // outrank them.
-bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = false)
+bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = false, bool nitriles = false)
 {
     // Sulfamoyl groups, which the acid outranks.
     vrSet sulfamoyl;
@@ -323,7 +337,7 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
         if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsKetoneOxygen(mol, a) ||
-            IsEtherOxygen(mol, a) || sulfamoyl.IsMem(a) ||
+            IsEtherOxygen(mol, a) || sulfamoyl.IsMem(a) || (nitriles && IsNitrileNitrogen(mol, a)) ||
             (onCentre && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a) || IsAmideOxygen(mol, a))))
             continue;
         if (ChargeOf(mol, a) != 0 ||
@@ -1093,6 +1107,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
 
     SNNamedObject root(mol, &mol, nullptr);
     covered += acid;
+    // Nitriles rank below the phosphorus acids and their esters: cyano prefixes of the groups.
+    const bool nitriles = ElementOf(mol, centre.atom) == 15;
     std::vector<std::string> esters;
     for (int o : centre.esterOxygens) {
         int carbon = -1;
@@ -1100,7 +1116,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             if (vrAatch(mol, o, k) != centre.atom && ElementOf(mol, vrAatch(mol, o, k)) == 6)
                 carbon = vrAatch(mol, o, k);
         const vrSet group = vrPath_AA(mol, carbon, acid);
-        if (group.Intersects(covered) || !IsPlainGroup(mol, group))
+        if (group.Intersects(covered) || !IsPlainGroup(mol, group, false, nitriles))
             ThrowSNUnsupported(kUnsupported);
         covered += group;
         esters.push_back(GroupName(root, mol, carbon, acid, o));
@@ -1111,7 +1127,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     std::string prefix;
     if (centre.carbon >= 0) {
         const vrSet group = vrPath_AA(mol, centre.carbon, acid);
-        if (group.Intersects(covered) || !IsPlainGroup(mol, group, true))
+        if (group.Intersects(covered) || !IsPlainGroup(mol, group, true, nitriles))
             ThrowSNUnsupported(kUnsupported);
         covered += group;
         bool compound = false;
@@ -1123,7 +1139,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         bool alike = true;
         for (int c : centre.moreCarbons) {
             const vrSet more = vrPath_AA(mol, c, acid);
-            if (more.Intersects(covered) || !IsPlainGroup(mol, more, true))
+            if (more.Intersects(covered) || !IsPlainGroup(mol, more, true, nitriles))
                 ThrowSNUnsupported(kUnsupported);
             bool moreCompound = false;
             unlike.emplace_back(GroupName(root, mol, c, acid, centre.atom, &moreCompound), moreCompound);
@@ -1146,7 +1162,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, centre.nitrogen, k)) != 1)
                 ThrowSNUnsupported(kUnsupported);
             const vrSet group = vrPath_AA(mol, x, acid);
-            if (group.Intersects(covered) || !IsPlainGroup(mol, group))
+            if (group.Intersects(covered) || !IsPlainGroup(mol, group, false, nitriles))
                 ThrowSNUnsupported(kUnsupported);
             covered += group;
             bool compound = false;

@@ -89,4 +89,21 @@ TEST_F(SNPhosphorusRoundSixTest, TriamidesWithAlikeNitrogens)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+// Nitriles rank below the phosphorus acids and their esters: cyano prefixes of the ester groups,
+// the carbon group on the centre and the amide nitrogen's groups. A cyanide on phosphorus itself
+// is a pseudohalide of the acid, which this road does not name.
+TEST_F(SNPhosphorusRoundSixTest, CyanoPrefixesInPhosphorusAcidGroups)
+{
+    const snkit::NameCase cases[] = {
+        {"CCOP(=O)(OCC)CC#N", "diethyl (cyanomethyl)phosphonate"},
+        {"CCOP(=O)(OCC)OCCC#N", "2-cyanoethyl diethyl phosphate"},
+        {"N#Cc1ccc(P(=O)(O)O)cc1", "(4-cyanophenyl)phosphonic acid"},
+        {"CCOP(=O)(OCC)C(C#N)c1ccccc1", "diethyl [cyano(phenyl)methyl]phosphonate"},
+        {"N#CCCOP(=O)(OCCC#N)N(C(C)C)C(C)C", "bis(2-cyanoethyl) <i>N</i>,<i>N</i>-diisopropylphosphoramidate"},
+    };
+    ExpectNamesReadBack(cases);
+    for (const char* smiles : {"CCOP(=O)(OCC)C#N", "CCOP(=O)([O-])C#N.[K+]"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 }  // namespace

@@ -605,6 +605,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"sulfonylphosphonate.smi", "CCOP(=O)(OCC)CS(=O)(=O)c1ccccc1", "diethyl [(benzenesulfonyl)methyl]phosphonate"},
         // A triamide with two alike groups on each nitrogen.
         {"hexamethyltriamide.smi", "CN(C)P(=O)(N(C)C)N(C)C", "N,N,N',N',N'',N''-hexamethylphosphoric triamide"},
+        // A nitrile on a phosphonate's carbon group is its cyano prefix.
+        {"cyanophosphonate.smi", "CCOP(=O)(OCC)CC#N", "diethyl (cyanomethyl)phosphonate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
