@@ -106,4 +106,18 @@ TEST_F(SNPhosphorusRoundSixTest, CyanoPrefixesInPhosphorusAcidGroups)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+// A ring nitrogen on a phosphoryl centre with two ester groups: a prefix of phosphonic acid, the
+// ester groups in alphabetical order.
+TEST_F(SNPhosphorusRoundSixTest, RingNitrogenPhosphonateDiesters)
+{
+    const snkit::NameCase cases[] = {
+        {"CCOP(=O)(OCC)N1CCOCC1", "diethyl morpholinophosphonate"},
+        {"CCOP(=O)(OC)N1CCOCC1", "ethyl methyl morpholinophosphonate"},
+        {"O=P(Oc1ccccc1)(Oc1ccccc1)N1CCCCC1", "diphenyl (piperidin-1-yl)phosphonate"},
+        {"ClCCOP(=O)(OCCCl)N1CC1", "bis(2-chloroethyl) (aziridin-1-yl)phosphonate"},
+        {"CCOP(=O)(OCC)n1ccnc1", "diethyl (1<i>H</i>-imidazol-1-yl)phosphonate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

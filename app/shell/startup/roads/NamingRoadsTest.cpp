@@ -607,6 +607,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"hexamethyltriamide.smi", "CN(C)P(=O)(N(C)C)N(C)C", "N,N,N',N',N'',N''-hexamethylphosphoric triamide"},
         // A nitrile on a phosphonate's carbon group is its cyano prefix.
         {"cyanophosphonate.smi", "CCOP(=O)(OCC)CC#N", "diethyl (cyanomethyl)phosphonate"},
+        // A ring nitrogen on a phosphonate diester is a prefix of the acid word.
+        {"ringnitrogenphosphonate.smi", "O=P(Oc1ccccc1)(Oc1ccccc1)N1CCCCC1", "diphenyl (piperidin-1-yl)phosphonate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
