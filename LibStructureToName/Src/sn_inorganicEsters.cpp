@@ -210,6 +210,14 @@ bool IsKetoneOxygen(const vrMolecule& mol, int o)
         else if (e != 1 && e != 15 && !IsParentHeteroatom(mol, y))
             return false;
     }
+    // A ring carbon's oxo group between ring heteroatoms is an oxo prefix of its ring
+    // ("2-oxo-1,2-dihydropyrimidin-4-yl") as between carbons.
+    if (carbons == 0 && vrIsAtomInRing(mol, c)) {
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int y = vrAatch(mol, c, k); y != o && !vrIsAtomInRing(mol, y))
+                return false;
+        return true;
+    }
     return carbons >= 1;
 }
 

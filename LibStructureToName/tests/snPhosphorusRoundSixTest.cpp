@@ -120,4 +120,19 @@ TEST_F(SNPhosphorusRoundSixTest, RingNitrogenPhosphonateDiesters)
     ExpectNamesReadBack(cases);
 }
 
+// A ring carbonyl between ring heteroatoms in a phosphonate's group is an oxo prefix of its ring,
+// as one beside a ring carbon is.
+TEST_F(SNPhosphorusRoundSixTest, RingCarbonylsBetweenHeteroatomsInTheGroup)
+{
+    const snkit::NameCase cases[] = {
+        {"CCC(C)(NC1=NC(C(F)(F)F)(C(F)(F)F)NC(=O)N1)P(=O)(OC)OC",
+         "dimethyl [2-((6-oxo-4,4-bis(trifluoromethyl)-1,4,5,6-tetrahydro-1,3,5-triazin-2-yl)amino)butan-2-yl]"
+         "phosphonate"},
+        {"CCOP(=O)(OCC)Cn1ccc(=O)[nH]c1=O", "diethyl [(2,4-dioxo-1,2,3,4-tetrahydropyrimidin-1-yl)methyl]phosphonate"},
+        {"CCOP(=O)(OCC)CN1C(=O)NC(=O)C1", "diethyl [(2,4-dioxoimidazolidin-1-yl)methyl]phosphonate"},
+        {"O=P(O)(O)Cn1c(=O)[nH]c2ccccc21", "[(2-oxo-2,3-dihydro-1<i>H</i>-benzimidazol-1-yl)methyl]phosphonic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

@@ -609,6 +609,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"cyanophosphonate.smi", "CCOP(=O)(OCC)CC#N", "diethyl (cyanomethyl)phosphonate"},
         // A ring nitrogen on a phosphonate diester is a prefix of the acid word.
         {"ringnitrogenphosphonate.smi", "O=P(Oc1ccccc1)(Oc1ccccc1)N1CCCCC1", "diphenyl (piperidin-1-yl)phosphonate"},
+        // A ring carbonyl between ring nitrogens in a phosphonate's group is an oxo prefix.
+        {"uracilphosphonate.smi", "CCOP(=O)(OCC)Cn1ccc(=O)[nH]c1=O",
+         "diethyl [(2,4-dioxo-1,2,3,4-tetrahydropyrimidin-1-yl)methyl]phosphonate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
