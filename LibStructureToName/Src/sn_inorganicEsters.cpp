@@ -504,7 +504,7 @@ bool NameThiophosphateOrTriamideWords(const vrMolecule& mol, int centre, int cha
         perLink = carbons.size();
         for (int carbon : carbons) {
             const vrSet group = vrPath_AA(mol, carbon, acid);
-            if (group.Intersects(covered) || !IsPlainGroup(mol, group))
+            if (group.Intersects(covered) || !IsPlainGroup(mol, group, false, true))
                 ThrowSNUnsupported(kUnsupported);
             covered += group;
             bool compound = false;
@@ -635,7 +635,7 @@ bool NameBisPhosphonate(const vrMolecule& mol, const Centre& a, const Centre& b,
         acid.SetMem(c->carbon, false);
     }
     const vrSet linker = vrPath_AA(mol, a.carbon, acid);
-    if (!linker.IsMem(b.carbon) || !IsPlainGroup(mol, linker))
+    if (!linker.IsMem(b.carbon) || !IsPlainGroup(mol, linker, false, true))
         return false;
     vrSet covered = acid + linker;
     SNNamedObject root(mol, &mol, nullptr);
@@ -647,7 +647,7 @@ bool NameBisPhosphonate(const vrMolecule& mol, const Centre& a, const Centre& b,
                 if (vrAatch(mol, o, k) != c->atom)
                     carbon = vrAatch(mol, o, k);
             const vrSet group = vrPath_AA(mol, carbon, acid);
-            if (carbon < 0 || group.Intersects(covered) || !IsPlainGroup(mol, group))
+            if (carbon < 0 || group.Intersects(covered) || !IsPlainGroup(mol, group, false, true))
                 return false;
             covered += group;
             esters.push_back(GroupName(root, mol, carbon, acid, o));
@@ -909,7 +909,7 @@ bool NameAlikeDihydrogenPhosphates(const vrMolecule& mol, std::string& name)
     group.FillRange(0, mol.GetNA() - 1);
     group -= links;
     group -= acid;
-    if (start < 0 || vrPath_AA(mol, start, links) != group || !IsPlainGroup(mol, group))
+    if (start < 0 || vrPath_AA(mol, start, links) != group || !IsPlainGroup(mol, group, false, true))
         return false;
     const std::string groupName = LinkedEsterGroupName(mol, group, links, start, first);
     if (groupName.empty())
@@ -1007,7 +1007,7 @@ bool NameBisPhosphaneOxide(const vrMolecule& mol, const Centre& a, const Centre&
         linkStart = x;
         linker = path;
     }
-    if (linkStart < 0 || !IsPlainGroup(mol, linker))
+    if (linkStart < 0 || !IsPlainGroup(mol, linker, false, true))
         return false;
     vrSet covered = acid + linker;
     SNNamedObject root(mol, &mol, nullptr);
@@ -1018,7 +1018,7 @@ bool NameBisPhosphaneOxide(const vrMolecule& mol, const Centre& a, const Centre&
             if (linker.IsMem(x))
                 continue;
             const vrSet group = vrPath_AA(mol, x, acid);
-            if (group.Intersects(covered) || !IsPlainGroup(mol, group, true))
+            if (group.Intersects(covered) || !IsPlainGroup(mol, group, true, true))
                 return false;
             covered += group;
             bool compound = false;

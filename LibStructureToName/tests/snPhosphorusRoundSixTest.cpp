@@ -100,6 +100,10 @@ TEST_F(SNPhosphorusRoundSixTest, CyanoPrefixesInPhosphorusAcidGroups)
         {"N#Cc1ccc(P(=O)(O)O)cc1", "(4-cyanophenyl)phosphonic acid"},
         {"CCOP(=O)(OCC)C(C#N)c1ccccc1", "diethyl [cyano(phenyl)methyl]phosphonate"},
         {"N#CCCOP(=O)(OCCC#N)N(C(C)C)C(C)C", "bis(2-cyanoethyl) <i>N</i>,<i>N</i>-diisopropylphosphoramidate"},
+        // The phosphorothioate triesters, triamides and single dihydrogen phosphates too.
+        {"COP(=S)(OC)Oc1ccc(cc1)C#N", "<i>O</i>-(4-cyanophenyl) <i>O</i>,<i>O</i>-dimethyl phosphorothioate"},
+        {"N#CCCNP(=O)(NCCC#N)NCCC#N", "<i>N</i>,<i>N</i>',<i>N</i>''-tris(2-cyanoethyl)phosphoric triamide"},
+        {"N#CCCOP(=O)(O)O", "2-cyanoethyl dihydrogen phosphate"},
     };
     ExpectNamesReadBack(cases);
     for (const char* smiles : {"CCOP(=O)(OCC)C#N", "CCOP(=O)([O-])C#N.[K+]"})

@@ -612,6 +612,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A ring carbonyl between ring nitrogens in a phosphonate's group is an oxo prefix.
         {"uracilphosphonate.smi", "CCOP(=O)(OCC)Cn1ccc(=O)[nH]c1=O",
          "diethyl [(2,4-dioxo-1,2,3,4-tetrahydropyrimidin-1-yl)methyl]phosphonate"},
+        // A nitrile on a phosphorothioate triester's group is its cyano prefix.
+        {"cyanothiophosphate.smi", "COP(=S)(OC)Oc1ccc(cc1)C#N", "O-(4-cyanophenyl) O,O-dimethyl phosphorothioate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
