@@ -613,6 +613,23 @@ std::string CentresLinkName(SNNamedObject& root, const vrMolecule& mol, int firs
     return Enclosed(link);
 }
 
+// The atoms of two acid centres of one single-component molecule: each centre and its
+// neighbours but its carbon groups. False where the molecule has several components.
+bool TwoCentresAcid(const vrMolecule& mol, const Centre& a, const Centre& b, vrSet& acid)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    for (const Centre* c : {&a, &b}) {
+        acid.SetMem(c->atom);
+        acid += vrAlpha_AA(mol, c->atom);
+        acid.SetMem(c->carbon, false);
+        for (int x : c->moreCarbons)
+            acid.SetMem(x, false);
+    }
+    return true;
+}
+
 // Two phosphonic acid groups on one carbon group, alike in their ester groups: the carbon group
 // links them in a multiplicative name ("hexane-1,6-diylbis(phosphonic acid)", "tetraethyl
 // hexane-1,6-diylbis(phosphonate)"). Unlike ester groups would need locants to place them.
@@ -625,15 +642,9 @@ bool NameBisPhosphonate(const vrMolecule& mol, const Centre& a, const Centre& b,
     if (a.hydroxy != b.hydroxy || a.esterOxygens.size() != b.esterOxygens.size() ||
         (a.hydroxy != 0 && !a.esterOxygens.empty()))
         return false;
-    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        return false;
     vrSet acid;
-    for (const Centre* c : {&a, &b}) {
-        acid.SetMem(c->atom);
-        acid += vrAlpha_AA(mol, c->atom);
-        acid.SetMem(c->carbon, false);
-    }
+    if (!TwoCentresAcid(mol, a, b, acid))
+        return false;
     const vrSet linker = vrPath_AA(mol, a.carbon, acid);
     if (!linker.IsMem(b.carbon) || !IsPlainGroup(mol, linker, false, true))
         return false;
@@ -983,17 +994,9 @@ bool NameBisPhosphaneOxide(const vrMolecule& mol, const Centre& a, const Centre&
         if (ElementOf(mol, c->atom) != 15 || c->carbon < 0 || c->moreCarbons.size() != 2 || c->oxo != 1 ||
             c->hydrogen != 0)
             return false;
-    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        return false;
     vrSet acid;
-    for (const Centre* c : {&a, &b}) {
-        acid.SetMem(c->atom);
-        acid += vrAlpha_AA(mol, c->atom);
-        for (int x : c->moreCarbons)
-            acid.SetMem(x, false);
-        acid.SetMem(c->carbon, false);
-    }
+    if (!TwoCentresAcid(mol, a, b, acid))
+        return false;
     // The carbon group of each centre that reaches the other, and the groups of its own.
     auto carbonsOf = [](const Centre& c) { return std::vector<int>{c.carbon, c.moreCarbons[0], c.moreCarbons[1]}; };
     int linkStart = -1;
