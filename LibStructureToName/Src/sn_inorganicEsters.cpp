@@ -985,6 +985,63 @@ std::string PhosphorusCentreMarker(SNNamedObject& root, const vrMolecule& mol, i
 
 namespace {
 
+// A phosphonium cation of four carbon groups, alone or with one halide ion: the groups in
+// alphanumerical order before "phosphonium", the anion word after ("methyltriphenylphosphonium
+// bromide", "tetrabutylphosphonium chloride"). False where the molecule is not of that form.
+bool NamePhosphoniumSalt(const vrMolecule& mol, std::string& name)
+{
+    int centre = -1;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 15) {
+            if (centre >= 0)
+                return false;
+            centre = a;
+        }
+    if (centre < 0 || ChargeOf(mol, centre) != 1 || vrIsAtomInRing(mol, centre) || vrNatch(mol, centre) != 4 ||
+        HydrogenCount(mol, centre) != 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty())
+        return false;
+    for (int k = 0; k < 4; ++k)
+        if (ElementOf(mol, vrAatch(mol, centre, k)) != 6 || SNBondOrder(mol, vrBatch(mol, centre, k)) != 1)
+            return false;
+    // The counter-ion: one lone halide, or none.
+    const char* anion = nullptr;
+    vrSet covered;
+    covered.SetMem(centre);
+    const vrAdj& adj = *mol.GetAdjInfo();
+    for (int f = 0; f < adj.GetFragInfo()->GetNumFrags(); ++f) {
+        const vrSet& atoms = adj.GetAtomsInFrag(f);
+        if (adj.GetStoichiometryOfFrag(f) > 1)
+            return false;
+        if (atoms.IsMem(centre))
+            continue;
+        const int x = atoms.NextMem(-1);
+        if (anion || atoms.Count() != 1 || ChargeOf(mol, x) != -1 || !IsHalogen(ElementOf(mol, x)))
+            return false;
+        const int e = ElementOf(mol, x);
+        anion = e == 9 ? "fluoride" : e == 17 ? "chloride" : e == 35 ? "bromide" : "iodide";
+        covered.SetMem(x);
+    }
+    vrSet barrier;
+    barrier.SetMem(centre);
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<std::pair<std::string, bool>> groups;
+    for (int k = 0; k < 4; ++k) {
+        const int c = vrAatch(mol, centre, k);
+        const vrSet group = vrPath_AA(mol, c, barrier);
+        if (group.Intersects(covered) || !IsPlainGroup(mol, group, true, true))
+            return false;
+        covered += group;
+        bool compound = false;
+        const std::string word = GroupName(root, mol, c, barrier, centre, &compound);
+        groups.emplace_back(word, compound);
+    }
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!covered.IsMem(a) && ElementOf(mol, a) != 1)
+            return false;
+    name = CitedCarbonGroupsOnPhosphorus(groups) + "phosphonium" + (anion ? std::string(" ") + anion : std::string());
+    return true;
+}
+
 // Two phosphane oxides alike in their other carbon groups, one carbon group linking them: the
 // multiplicative name ("ethane-1,2-diylbis(diphenylphosphane oxide)",
 // "[(propane-2,2-diyl)bis(4,1-phenylene)]bis(diphenylphosphane oxide)").
@@ -1050,7 +1107,7 @@ bool NameBisPhosphaneOxide(const vrMolecule& mol, const Centre& a, const Centre&
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
-    if (NameHypohaliteEster(mol, name) || NameAlikeDihydrogenPhosphates(mol, name))
+    if (NameHypohaliteEster(mol, name) || NameAlikeDihydrogenPhosphates(mol, name) || NamePhosphoniumSalt(mol, name))
         return true;
     if (NameThiophosphateOrTriamide(mol, name) || NameSulfuricAmide(mol, name))
         return true;

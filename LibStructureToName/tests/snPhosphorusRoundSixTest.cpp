@@ -139,4 +139,19 @@ TEST_F(SNPhosphorusRoundSixTest, RingCarbonylsBetweenHeteroatomsInTheGroup)
     ExpectNamesReadBack(cases);
 }
 
+// A phosphonium cation of four carbon groups, alone or with one halide ion. A carboxylic acid on
+// a group would be the principal group, which this road does not name: refused.
+TEST_F(SNPhosphorusRoundSixTest, PhosphoniumSaltsOfFourCarbonGroups)
+{
+    const snkit::NameCase cases[] = {
+        {"C[P+](c1ccccc1)(c1ccccc1)c1ccccc1.[Br-]", "methyltriphenylphosphonium bromide"},
+        {"CCCC[P+](CCCC)(CCCC)CCCC.[Cl-]", "tetrabutylphosphonium chloride"},
+        {"C[P+](C)(C)C", "tetramethylphosphonium"},
+        {"OCC[P+](c1ccccc1)(c1ccccc1)c1ccccc1.[Cl-]", "(2-hydroxyethyl)triphenylphosphonium chloride"},
+        {"C=CC[P+](c1ccccc1)(c1ccccc1)c1ccccc1.[I-]", "triphenyl(prop-2-en-1-yl)phosphonium iodide"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("O=C(O)CC[P+](c1ccccc1)(c1ccccc1)c1ccccc1.[Br-]").rfind("%Failure%", 0), 0u);
+}
+
 }  // namespace

@@ -614,6 +614,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "diethyl [(2,4-dioxo-1,2,3,4-tetrahydropyrimidin-1-yl)methyl]phosphonate"},
         // A nitrile on a phosphorothioate triester's group is its cyano prefix.
         {"cyanothiophosphate.smi", "COP(=S)(OC)Oc1ccc(cc1)C#N", "O-(4-cyanophenyl) O,O-dimethyl phosphorothioate"},
+        // A phosphonium cation of four carbon groups with its halide.
+        {"phosphonium.smi", "C[P+](c1ccccc1)(c1ccccc1)c1ccccc1.[Br-]", "methyltriphenylphosphonium bromide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
