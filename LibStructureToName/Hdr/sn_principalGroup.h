@@ -200,6 +200,9 @@ std::string SNRingPolyolGroupName(const vrMolecule& mol, const vrSet& group, con
 // `others` and the links: "carbonylbis(4,1-phenylene)", "(propane-2,2-diyl)bis(4,1-phenylene)";
 // false where they are not of that form.
 bool SNCompositeLinkName(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text);
+// Two `links` on methylene groups of one ring system that holds the rest of `group`:
+// "(1,4-phenylene)bis(methylene)"; false where the group is not of that form.
+bool SNRingBisMethyleneName(const vrMolecule& mol, const vrSet& links, const vrSet& group, std::string& text);
 // Two alike unbranched chains on one ether oxygen, sulfide sulfur or NH, each ending at one of the
 // two `links`: "oxydi(ethane-2,1-diyl)", "azanediyldi(ethane-2,1-diyl)"; "" for any other group.
 std::string SNAlikeChainsOnOneAtomGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links);

@@ -5541,3 +5541,8 @@ bool SNCompositeLinkName(const vrMolecule& mol, const vrSet& links, const vrSet&
 {
     return CompositeLinkName(mol, links, others, text);
 }
+
+bool SNRingBisMethyleneName(const vrMolecule& mol, const vrSet& links, const vrSet& group, std::string& text)
+{
+    return RingBisMethyleneName(mol, links, group, text);
+}

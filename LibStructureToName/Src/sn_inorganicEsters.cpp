@@ -567,8 +567,9 @@ namespace {
 // The group `linker` joining two acid centres, from its atom `start` on the first up to the
 // atoms of `barrier`, with a free
 // valence at each centre, enclosed where it has marks of its own ("hexane-1,6-diyl",
-// "(2-chloro-1,4-phenylene)"); two alike ring units on one group between them take the composite
-// form ("[(propane-2,2-diyl)bis(4,1-phenylene)]"). Empty where the group takes no such name.
+// "(2-chloro-1,4-phenylene)"); a ring between two methylene groups and two alike ring units on one
+// group between them take the composite forms ("[(1,4-phenylene)bis(methylene)]",
+// "[(propane-2,2-diyl)bis(4,1-phenylene)]"). Empty where the group takes no such name.
 std::string CentresLinkName(SNNamedObject& root, const vrMolecule& mol, int first, int start, int second,
                             const vrSet& linker, const vrSet& barrier)
 {
@@ -590,9 +591,17 @@ std::string CentresLinkName(SNNamedObject& root, const vrMolecule& mol, int firs
             return group->HasSubstituents() || link.find('(') != std::string::npos ? Enclosed(link) : link;
         }
     } catch (const SNException&) {
-        // Two alike ring units on a group between them: the composite form below.
+        // A ring between two methylene groups, or two alike ring units on a group between them:
+        // the forms below.
     }
     std::string link;
+    try {
+        if (SNRingBisMethyleneName(mol, centres, linker, link))
+            return Enclosed(link);
+    } catch (const SNException&) {
+        // No ring polyol group of that form.
+    }
+    link.clear();
     if (!SNCompositeLinkName(mol, centres, others, link))
         return {};
     // The unit's locant on the central group is cited first and, where the unit's numbering

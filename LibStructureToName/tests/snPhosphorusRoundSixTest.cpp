@@ -154,4 +154,19 @@ TEST_F(SNPhosphorusRoundSixTest, PhosphoniumSaltsOfFourCarbonGroups)
     EXPECT_EQ(Name("O=C(O)CC[P+](c1ccccc1)(c1ccccc1)c1ccccc1.[Br-]").rfind("%Failure%", 0), 0u);
 }
 
+// Two alike phosphorus acids, esters or phosphane oxides on methylene groups of one ring: the
+// ring's group then "bis(methylene)" links them.
+TEST_F(SNPhosphorusRoundSixTest, ARingBetweenTwoMethylenesLinksTwoCentres)
+{
+    const snkit::NameCase cases[] = {
+        {"CCOP(=O)(OCC)Cc1ccc(CP(=O)(OCC)OCC)cc1", "tetraethyl [(1,4-phenylene)bis(methylene)]bis(phosphonate)"},
+        {"OP(=O)(O)Cc1ccc(CP(=O)(O)O)cc1", "[(1,4-phenylene)bis(methylene)]bis(phosphonic acid)"},
+        {"O=P(Cc1ccc(CP(=O)(c2ccccc2)c2ccccc2)cc1)(c1ccccc1)c1ccccc1",
+         "[(1,4-phenylene)bis(methylene)]bis(diphenylphosphane oxide)"},
+        {"CCOP(=O)(OCC)Cc1ccc(CP(=O)(OCC)OCC)cc1Cl",
+         "tetraethyl [(2-chloro-1,4-phenylene)bis(methylene)]bis(phosphonate)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

@@ -616,6 +616,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"cyanothiophosphate.smi", "COP(=S)(OC)Oc1ccc(cc1)C#N", "O-(4-cyanophenyl) O,O-dimethyl phosphorothioate"},
         // A phosphonium cation of four carbon groups with its halide.
         {"phosphonium.smi", "C[P+](c1ccccc1)(c1ccccc1)c1ccccc1.[Br-]", "methyltriphenylphosphonium bromide"},
+        // A ring between two methylene groups links two alike phosphonates.
+        {"xylylenebisphosphonate.smi", "CCOP(=O)(OCC)Cc1ccc(CP(=O)(OCC)OCC)cc1",
+         "tetraethyl [(1,4-phenylene)bis(methylene)]bis(phosphonate)"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
