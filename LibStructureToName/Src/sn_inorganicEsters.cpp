@@ -994,18 +994,25 @@ std::string PhosphorusCentreMarker(SNNamedObject& root, const vrMolecule& mol, i
 
 namespace {
 
-// A phosphonium cation of four carbon groups, alone or with one halide ion: the groups in
-// alphanumerical order before "phosphonium", the anion word after ("methyltriphenylphosphonium
-// bromide", "tetrabutylphosphonium chloride"). False where the molecule is not of that form.
-bool NamePhosphoniumSalt(const vrMolecule& mol, std::string& name)
+// The molecule's one phosphorus atom; -1 where it has none or several.
+int LonePhosphorusAtom(const vrMolecule& mol)
 {
     int centre = -1;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (ElementOf(mol, a) == 15) {
             if (centre >= 0)
-                return false;
+                return -1;
             centre = a;
         }
+    return centre;
+}
+
+// A phosphonium cation of four carbon groups, alone or with one halide ion: the groups in
+// alphanumerical order before "phosphonium", the anion word after ("methyltriphenylphosphonium
+// bromide", "tetrabutylphosphonium chloride"). False where the molecule is not of that form.
+bool NamePhosphoniumSalt(const vrMolecule& mol, std::string& name)
+{
+    const int centre = LonePhosphorusAtom(mol);
     if (centre < 0 || ChargeOf(mol, centre) != 1 || vrIsAtomInRing(mol, centre) || vrNatch(mol, centre) != 4 ||
         HydrogenCount(mol, centre) != 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty())
         return false;
