@@ -196,6 +196,13 @@ bool SNCarbonNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const
 // the polyol with a hydroxy group in place of each link ("1,4-phenylene", "naphthalene-1,5-diyl",
 // "[1,1'-biphenyl]-4,4'-diyl"). Throws 9999 where the polyol's name is not of that form.
 std::string SNRingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links);
+// Two `links` joined through two alike ring units and one group between them, every atom outside
+// `others` and the links: "carbonylbis(4,1-phenylene)", "(propane-2,2-diyl)bis(4,1-phenylene)";
+// false where they are not of that form.
+bool SNCompositeLinkName(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text);
+// Two `links` on methylene groups of one ring system that holds the rest of `group`:
+// "(1,4-phenylene)bis(methylene)"; false where the group is not of that form.
+bool SNRingBisMethyleneName(const vrMolecule& mol, const vrSet& links, const vrSet& group, std::string& text);
 // Two alike unbranched chains on one ether oxygen, sulfide sulfur or NH, each ending at one of the
 // two `links`: "oxydi(ethane-2,1-diyl)", "azanediyldi(ethane-2,1-diyl)"; "" for any other group.
 std::string SNAlikeChainsOnOneAtomGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links);

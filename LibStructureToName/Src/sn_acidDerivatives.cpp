@@ -5611,3 +5611,13 @@ std::string SNRingPolyolGroupName(const vrMolecule& mol, const vrSet& group, con
 {
     return RingPolyolGroupName(mol, group, links);
 }
+
+bool SNCompositeLinkName(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
+{
+    return CompositeLinkName(mol, links, others, text);
+}
+
+bool SNRingBisMethyleneName(const vrMolecule& mol, const vrSet& links, const vrSet& group, std::string& text)
+{
+    return RingBisMethyleneName(mol, links, group, text);
+}

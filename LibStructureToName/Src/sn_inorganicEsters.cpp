@@ -210,6 +210,14 @@ bool IsKetoneOxygen(const vrMolecule& mol, int o)
         else if (e != 1 && e != 15 && !IsParentHeteroatom(mol, y))
             return false;
     }
+    // A ring carbon's oxo group between ring heteroatoms is an oxo prefix of its ring
+    // ("2-oxo-1,2-dihydropyrimidin-4-yl") as between carbons.
+    if (carbons == 0 && vrIsAtomInRing(mol, c)) {
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int y = vrAatch(mol, c, k); y != o && !vrIsAtomInRing(mol, y))
+                return false;
+        return true;
+    }
     return carbons >= 1;
 }
 
@@ -275,6 +283,40 @@ bool IsAmideOxygen(const vrMolecule& mol, int o)
     return nitrogens == 1;
 }
 
+// The nitrogen of a nitrile on carbon, a cyano prefix of its group. A cyanide on the acid's
+// centre itself is a pseudohalide of the acid ("phosphorocyanidate"), not a cyano group.
+bool IsNitrileNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || vrNatch(mol, n) != 1 ||
+        SNBondOrder(mol, vrBatch(mol, n, 0)) != 3)
+        return false;
+    const int c = vrAatch(mol, n, 0);
+    if (ElementOf(mol, c) != 6 || ChargeOf(mol, c) != 0 || vrNatch(mol, c) != 2)
+        return false;
+    const int other = vrAatch(mol, c, 0) == n ? vrAatch(mol, c, 1) : vrAatch(mol, c, 0);
+    return ElementOf(mol, other) == 6 && SNBondOrder(mol, SNFindBond(mol, c, other)) == 1;
+}
+
+// An uncharged sulfur with one or two oxo atoms and single bonds to two carbons: a sulfoxide or
+// sulfone.
+bool IsCarbonSulfinylOrSulfonyl(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || ChargeOf(mol, s) != 0 || vrIsAtomInRing(mol, s))
+        return false;
+    int carbons = 0, oxo = 0;
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && order == 2 && ChargeOf(mol, x) == 0 && vrNatch(mol, x) == 1)
+            ++oxo;
+        else if (ElementOf(mol, x) != 1)
+            return false;
+    }
+    return carbons == 2 && (oxo == 1 || oxo == 2);
+}
+
 // Ether links rank below every acid and ester and are prefixes of the group's name ("2-butoxyethyl").
 // onCentre: the group is the carbon group on the centre, a prefix of the acid word, where hydroxy
 // groups, azo units and amides are prefixes too ("(4-hydroxyphenyl)arsonic acid"); the acids
@@ -304,7 +346,8 @@ bool IsSulfonylLinkOfEsterGroup(const vrMolecule& mol, int s, vrSet& atoms)
     return true;
 }
 
-bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = false, bool sulfurEster = false)
+bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = false, bool nitriles = false,
+                  bool sulfurEster = false)
 {
     // The ester groups of a sulfur acid may hold hydroxy, azo and sulfonyl links, which the ester
     // outranks.
@@ -320,10 +363,20 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
                     sulfamoyl.SetMem(a);
                     sulfamoyl.SetMem(x);
                 }
+    // Sulfinyl and sulfonyl groups between two carbons, never principal groups: prefixes of the
+    // group on the centre ("[4-(methanesulfonyl)phenyl]phosphonic acid").
+    for (int a = atoms.NextMem(-1); onCentre && a >= 0; a = atoms.NextMem(a))
+        if (IsCarbonSulfinylOrSulfonyl(mol, a)) {
+            sulfamoyl.SetMem(a);
+            sulfamoyl += vrAlpha_AA(mol, a) & atoms;
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (ElementOf(mol, vrAatch(mol, a, k)) == 6)
+                    sulfamoyl.SetMem(vrAatch(mol, a, k), false);
+        }
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
         if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsKetoneOxygen(mol, a) ||
-            IsEtherOxygen(mol, a) || sulfamoyl.IsMem(a) || links.IsMem(a) ||
+            IsEtherOxygen(mol, a) || sulfamoyl.IsMem(a) || links.IsMem(a) || (nitriles && IsNitrileNitrogen(mol, a)) ||
             (sulfurEster && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))) ||
             (onCentre && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a) || IsAmideOxygen(mol, a))))
             continue;
@@ -395,6 +448,10 @@ std::string LocantWord(const std::string& word, bool compound)
     return compound || NeedsMarks(word) ? Enclosed(word) : word;
 }
 
+bool NameThiophosphateOrTriamideWords(const vrMolecule& mol, int centre, int chalcogen, bool thioEster,
+                                      const std::vector<int>& oxygens, const std::vector<int>& nitrogens,
+                                      const vrSet& acid, std::string& name);
+
 // Phosphorothioate triesters ("O,O-diethyl O-(4-nitrophenyl) phosphorothioate") and the
 // triamides of phosphoric and phosphorothioic acid with one alike carbon group on each nitrogen
 // ("N,N',N''-triphenylphosphoric triamide"). The sulfur's place is told by the O locants of
@@ -422,8 +479,7 @@ bool NameThiophosphateOrTriamide(const vrMolecule& mol, std::string& name)
             chalcogen = ex;
         else if (order == 1 && ex == 8 && HeavyNeighbourCount(mol, x) == 2 && ChargeOf(mol, x) == 0)
             oxygens.push_back(x);
-        else if (order == 1 && ex == 7 && !vrIsAtomInRing(mol, x) && ChargeOf(mol, x) == 0 && vrValence(mol, x) == 3 &&
-                 HydrogenCount(mol, x) == 1 && HeavyNeighbourCount(mol, x) == 2)
+        else if (order == 1 && ex == 7 && !vrIsAtomInRing(mol, x) && ChargeOf(mol, x) == 0 && vrValence(mol, x) == 3)
             nitrogens.push_back(x);
         else
             return false;
@@ -432,40 +488,83 @@ bool NameThiophosphateOrTriamide(const vrMolecule& mol, std::string& name)
     const bool triamide = chalcogen != 0 && nitrogens.size() == 3;
     if (!thioEster && !triamide)
         return false;
+    // Triamides other than of one group on each NH were left to the other roads before, which
+    // they still are where this one cannot name them.
+    bool secondary = true;
+    for (int n : nitrogens)
+        secondary = secondary && HydrogenCount(mol, n) == 1 && HeavyNeighbourCount(mol, n) == 2;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA()) {
+        if (triamide && !secondary)
+            return false;
         ThrowSNUnsupported(kUnsupported);
+    }
     vrSet acid;
     acid.SetMem(centre);
     acid += vrAlpha_AA(mol, centre);
+    try {
+        return NameThiophosphateOrTriamideWords(mol, centre, chalcogen, thioEster, oxygens, nitrogens, acid, name);
+    } catch (const SNException&) {
+        if (thioEster || secondary)
+            throw;
+        return false;
+    }
+}
+
+bool NameThiophosphateOrTriamideWords(const vrMolecule& mol, int centre, int chalcogen, bool thioEster,
+                                      const std::vector<int>& oxygens, const std::vector<int>& nitrogens,
+                                      const vrSet& acid, std::string& name)
+{
+    const bool triamide = !thioEster;
     vrSet covered = acid;
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<std::pair<std::string, bool>> words;
+    // The carbon groups on each link: one on an ester oxygen; none, one or two on an amide
+    // nitrogen, as many on each.
+    size_t perLink = 0;
     for (int link : thioEster ? oxygens : nitrogens) {
-        int carbon = -1;
+        std::vector<int> carbons;
         for (int k = 0; k < vrNatch(mol, link); ++k)
             if (const int y = vrAatch(mol, link, k); y != centre && ElementOf(mol, y) != 1)
-                carbon = SNBondOrder(mol, vrBatch(mol, link, k)) == 1 && ElementOf(mol, y) == 6 ? y : -2;
-        if (carbon < 0)
+                carbons.push_back(SNBondOrder(mol, vrBatch(mol, link, k)) == 1 && ElementOf(mol, y) == 6 ? y : -2);
+        if (carbons.empty()
+                ? thioEster
+                : std::find(carbons.begin(), carbons.end(), -2) != carbons.end() || (thioEster && carbons.size() != 1))
             ThrowSNUnsupported(kUnsupported);
-        const vrSet group = vrPath_AA(mol, carbon, acid);
-        if (group.Intersects(covered) || !IsPlainGroup(mol, group))
+        if (link != (thioEster ? oxygens : nitrogens).front() && carbons.size() != perLink)
             ThrowSNUnsupported(kUnsupported);
-        covered += group;
-        bool compound = false;
-        const std::string word = GroupName(root, mol, carbon, acid, link, &compound);
-        words.emplace_back(word, compound);
+        perLink = carbons.size();
+        for (int carbon : carbons) {
+            const vrSet group = vrPath_AA(mol, carbon, acid);
+            if (group.Intersects(covered) || !IsPlainGroup(mol, group, false, true))
+                ThrowSNUnsupported(kUnsupported);
+            covered += group;
+            bool compound = false;
+            const std::string word = GroupName(root, mol, carbon, acid, link, &compound);
+            words.emplace_back(word, compound);
+        }
     }
     if (covered.Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupported);
     if (triamide) {
-        if (words[1].first != words[0].first || words[2].first != words[0].first)
-            ThrowSNUnsupported(kUnsupported);
+        const std::string acidWord = chalcogen == 16 ? "phosphorothioic triamide" : "phosphoric triamide";
+        if (words.empty()) {
+            name = acidWord;
+            return true;
+        }
+        for (const auto& word : words)
+            if (word.first != words[0].first)
+                ThrowSNUnsupported(kUnsupported);
         const auto& [word, compound] = words[0];
-        const std::string multiplied = compound || NeedsMarks(word) ? GetKisMultiplicityPrefix(3) + Enclosed(word)
-                                                                    : GetMultiplicityPrefix(3, false) + word;
-        name = "<i>N</i>,<i>N</i>',<i>N</i>''-" + multiplied +
-            (chalcogen == 16 ? "phosphorothioic triamide" : "phosphoric triamide");
+        const int count = static_cast<int>(words.size());
+        const std::string multiplied = compound || NeedsMarks(word) ? GetKisMultiplicityPrefix(count) + Enclosed(word)
+                                                                    : GetMultiplicityPrefix(count, false) + word;
+        // Each nitrogen's own primed letter, cited once per group on it.
+        std::string locants;
+        for (const char* prime : {"", "'", "''"})
+            for (size_t i = 0; i < perLink; ++i)
+                locants += std::string(locants.empty() ? "" : ",") + "<i>N</i>" + prime;
+        name = locants + "-" + multiplied + acidWord;
         return true;
     }
     // Alike ester groups share their O locants and one multiplier; the kinds go in
@@ -497,6 +596,81 @@ bool NameThiophosphateOrTriamide(const vrMolecule& mol, std::string& name)
 
 namespace {
 
+// The group `linker` joining two acid centres, from its atom `start` on the first up to the
+// atoms of `barrier`, with a free
+// valence at each centre, enclosed where it has marks of its own ("hexane-1,6-diyl",
+// "(2-chloro-1,4-phenylene)"); a ring between two methylene groups and two alike ring units on one
+// group between them take the composite forms ("[(1,4-phenylene)bis(methylene)]",
+// "[(propane-2,2-diyl)bis(4,1-phenylene)]"). Empty where the group takes no such name.
+std::string CentresLinkName(SNNamedObject& root, const vrMolecule& mol, int first, int start, int second,
+                            const vrSet& linker, const vrSet& barrier)
+{
+    vrSet centres;
+    centres.SetMem(first);
+    centres.SetMem(second);
+    vrSet others;
+    others.FillRange(0, mol.GetNA() - 1);
+    others -= linker;
+    others -= centres;
+    try {
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, start, barrier, SNFindBond(mol, first, start)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (group && group->GetFreeValenceCount() == 2) {
+            const std::string link = group->GetStructureName(false, nullptr, nullptr, nullptr);
+            if (link.empty() || link[0] == '%')
+                return {};
+            return group->HasSubstituents() || link.find('(') != std::string::npos ? Enclosed(link) : link;
+        }
+    } catch (const SNException&) {
+        // A ring between two methylene groups, or two alike ring units on a group between them:
+        // the forms below.
+    }
+    std::string link;
+    try {
+        if (SNRingBisMethyleneName(mol, centres, linker, link))
+            return Enclosed(link);
+    } catch (const SNException&) {
+        // No ring polyol group of that form.
+    }
+    link.clear();
+    if (!SNCompositeLinkName(mol, centres, others, link))
+        return {};
+    // The unit's locant on the central group is cited first and, where the unit's numbering
+    // leaves the choice, the centres' ring atoms take 1 ("bis(4,1-phenylene)"); a unit cited the
+    // other way round could follow the drawing's atom order, so it is not written.
+    const size_t open = link.rfind("bis(");
+    const size_t comma = open == std::string::npos ? std::string::npos : link.find(',', open);
+    if (comma == std::string::npos)
+        return {};
+    const std::string centreLocant = link.substr(open + 4, comma - open - 4);
+    const size_t dash = link.find('-', comma);
+    const std::string linkLocant = dash == std::string::npos ? std::string() : link.substr(comma + 1, dash - comma - 1);
+    if (centreLocant.empty() || linkLocant.empty() ||
+        centreLocant.find_first_not_of("0123456789") != std::string::npos ||
+        linkLocant.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoi(linkLocant) > std::stoi(centreLocant))
+        return {};
+    return Enclosed(link);
+}
+
+// The atoms of two acid centres of one single-component molecule: each centre and its
+// neighbours but its carbon groups. False where the molecule has several components.
+bool TwoCentresAcid(const vrMolecule& mol, const Centre& a, const Centre& b, vrSet& acid)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    for (const Centre* c : {&a, &b}) {
+        acid.SetMem(c->atom);
+        acid += vrAlpha_AA(mol, c->atom);
+        acid.SetMem(c->carbon, false);
+        for (int x : c->moreCarbons)
+            acid.SetMem(x, false);
+    }
+    return true;
+}
+
 // Two phosphonic acid groups on one carbon group, alike in their ester groups: the carbon group
 // links them in a multiplicative name ("hexane-1,6-diylbis(phosphonic acid)", "tetraethyl
 // hexane-1,6-diylbis(phosphonate)"). Unlike ester groups would need locants to place them.
@@ -509,17 +683,11 @@ bool NameBisPhosphonate(const vrMolecule& mol, const Centre& a, const Centre& b,
     if (a.hydroxy != b.hydroxy || a.esterOxygens.size() != b.esterOxygens.size() ||
         (a.hydroxy != 0 && !a.esterOxygens.empty()))
         return false;
-    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        return false;
     vrSet acid;
-    for (const Centre* c : {&a, &b}) {
-        acid.SetMem(c->atom);
-        acid += vrAlpha_AA(mol, c->atom);
-        acid.SetMem(c->carbon, false);
-    }
+    if (!TwoCentresAcid(mol, a, b, acid))
+        return false;
     const vrSet linker = vrPath_AA(mol, a.carbon, acid);
-    if (!linker.IsMem(b.carbon) || !IsPlainGroup(mol, linker))
+    if (!linker.IsMem(b.carbon) || !IsPlainGroup(mol, linker, false, true))
         return false;
     vrSet covered = acid + linker;
     SNNamedObject root(mol, &mol, nullptr);
@@ -531,7 +699,7 @@ bool NameBisPhosphonate(const vrMolecule& mol, const Centre& a, const Centre& b,
                 if (vrAatch(mol, o, k) != c->atom)
                     carbon = vrAatch(mol, o, k);
             const vrSet group = vrPath_AA(mol, carbon, acid);
-            if (carbon < 0 || group.Intersects(covered) || !IsPlainGroup(mol, group))
+            if (carbon < 0 || group.Intersects(covered) || !IsPlainGroup(mol, group, false, true))
                 return false;
             covered += group;
             esters.push_back(GroupName(root, mol, carbon, acid, o));
@@ -540,16 +708,9 @@ bool NameBisPhosphonate(const vrMolecule& mol, const Centre& a, const Centre& b,
         }
     if (covered.Count() != mol.GetNA())
         return false;
-    std::unique_ptr<SNParentSubstituent> built(
-        SNParentHydride::BuildSubstituentFromAtom(&root, a.carbon, acid, SNFindBond(mol, a.atom, a.carbon)));
-    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-    if (!group || group->GetFreeValenceCount() != 2)
+    const std::string link = CentresLinkName(root, mol, a.atom, a.carbon, b.atom, linker, acid);
+    if (link.empty())
         return false;
-    std::string link = group->GetStructureName(false, nullptr, nullptr, nullptr);
-    if (link.empty() || link[0] == '%')
-        return false;
-    if (group->HasSubstituents() || link.find('(') != std::string::npos)
-        link = Enclosed(link);
     if (esters.empty()) {
         name = link + "bis(phosphonic acid)";
         return true;
@@ -679,6 +840,29 @@ bool NameSulfuricAmide(const vrMolecule& mol, std::string& name)
 
 namespace {
 
+// The group that holds every ester oxygen of `links` on one of its atoms each, named with a free
+// valence per link ("ethane-1,2-diyl", "[1,1'-biphenyl]-4,4'-diyl"): start is its atom on the
+// link `first`. Empty where the group takes no such name.
+std::string LinkedEsterGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links, int start, int first)
+{
+    bool ring = false;
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        ring = ring || vrIsAtomInRing(mol, a);
+    std::string groupName;
+    if (links.Count() > 1 && ring) {
+        groupName = SNRingPolyolGroupName(mol, group, links);
+    } else {
+        SNNamedObject root(mol, &mol, nullptr);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, first)));
+        auto* named = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!named || named->GetFreeValenceCount() != links.Count())
+            return {};
+        groupName = named->GetStructureName(false, nullptr, nullptr, nullptr);
+    }
+    return groupName.empty() || groupName[0] == '%' ? std::string() : groupName;
+}
+
 // Esters of one hypohalous acid, R-O-X with X chlorine, bromine or iodine, on a group of carbons
 // and halogens: the group with a free valence per oxygen before the anion word ("phenyl
 // hypochlorite", "[1,1'-biphenyl]-4,4'-diyl dihypoiodite"). False where the molecule is not of
@@ -713,29 +897,76 @@ bool NameHypohaliteEster(const vrMolecule& mol, std::string& name)
     const int start = ElementOf(mol, vrAatch(mol, first, 0)) == 6 ? vrAatch(mol, first, 0) : vrAatch(mol, first, 1);
     if (vrPath_AA(mol, start, links) != group)
         return false;
-    bool ring = false;
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
         const int e = ElementOf(mol, a);
         if ((e != 6 && e != 1 && e != 9 && e != 17 && e != 35 && e != 53) || ChargeOf(mol, a) != 0)
             return false;
-        ring = ring || vrIsAtomInRing(mol, a);
     }
-    std::string groupName;
-    if (links.Count() > 1 && ring) {
-        groupName = SNRingPolyolGroupName(mol, group, links);
-    } else {
-        SNNamedObject root(mol, &mol, nullptr);
-        std::unique_ptr<SNParentSubstituent> built(
-            SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, first)));
-        auto* named = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-        if (!named || named->GetFreeValenceCount() != links.Count())
-            return false;
-        groupName = named->GetStructureName(false, nullptr, nullptr, nullptr);
-    }
-    if (groupName.empty() || groupName[0] == '%')
+    const std::string groupName = LinkedEsterGroupName(mol, group, links, start, first);
+    if (groupName.empty())
         return false;
     static const std::map<int, std::string> words = {{17, "hypochlorite"}, {35, "hypobromite"}, {53, "hypoiodite"}};
     name = groupName + " " + GetMultiplicityPrefix(links.Count(), false) + words.at(halogen);
+    return true;
+}
+
+// Several dihydrogen phosphate groups on one group of carbons: the group with a free valence per
+// ester oxygen before the multiplied anion word ("ethane-1,2-diyl bis(dihydrogen phosphate)",
+// "[2,2'-bipyridine]-5,5'-diyl bis(dihydrogen phosphate)"). False where the molecule is not of
+// that form; one such group is the single acid centre's road.
+bool NameAlikeDihydrogenPhosphates(const vrMolecule& mol, std::string& name)
+{
+    vrSet links, acid;
+    for (int p = 0; p < mol.GetNA(); ++p) {
+        if (ElementOf(mol, p) != 15)
+            continue;
+        if (vrIsAtomInRing(mol, p) || ChargeOf(mol, p) != 0 || HydrogenCount(mol, p) != 0 || vrNatch(mol, p) != 4)
+            return false;
+        int oxo = 0, hydroxy = 0, link = -1;
+        for (int k = 0; k < 4; ++k) {
+            const int x = vrAatch(mol, p, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, p, k));
+            if (ElementOf(mol, x) != 8 || ChargeOf(mol, x) != 0)
+                return false;
+            if (order == 2 && HeavyNeighbourCount(mol, x) == 1)
+                ++oxo;
+            else if (order == 1 && HeavyNeighbourCount(mol, x) == 1 && HydrogenCount(mol, x) == 1)
+                ++hydroxy;
+            else if (order == 1 && HeavyNeighbourCount(mol, x) == 2 && link < 0)
+                link = x;
+            else
+                return false;
+            acid.SetMem(x);
+        }
+        if (oxo != 1 || hydroxy != 2 || link < 0)
+            return false;
+        acid.SetMem(p);
+        acid.SetMem(link, false);
+        links.SetMem(link);
+    }
+    if (links.Count() < 2 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrNumFrags(mol) != 1)
+        return false;
+    const int first = links.NextMem(-1);
+    int start = -1;
+    for (int k = 0; k < vrNatch(mol, first); ++k)
+        if (const int y = vrAatch(mol, first, k); !acid.IsMem(y))
+            start = y;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+        for (int k = 0; k < vrNatch(mol, l); ++k)
+            if (const int y = vrAatch(mol, l, k);
+                !acid.IsMem(y) && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, l, k)) != 1))
+                return false;
+    vrSet group;
+    group.FillRange(0, mol.GetNA() - 1);
+    group -= links;
+    group -= acid;
+    if (start < 0 || vrPath_AA(mol, start, links) != group || !IsPlainGroup(mol, group, false, true))
+        return false;
+    const std::string groupName = LinkedEsterGroupName(mol, group, links, start, first);
+    if (groupName.empty())
+        return false;
+    name = groupName + " " + GetKisMultiplicityPrefix(links.Count()) + "(dihydrogen phosphate)";
     return true;
 }
 
@@ -829,10 +1060,138 @@ std::string SNSulfateMonoesterAnionName(const vrMolecule& mol, const vrSet& atom
     return snatoms::EndsWith(name, " sulfate") ? name : std::string();
 }
 
+namespace {
+
+// The molecule's one phosphorus atom; -1 where it has none or several.
+int LonePhosphorusAtom(const vrMolecule& mol)
+{
+    int centre = -1;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 15) {
+            if (centre >= 0)
+                return -1;
+            centre = a;
+        }
+    return centre;
+}
+
+// A phosphonium cation of four carbon groups, alone or with one halide ion: the groups in
+// alphanumerical order before "phosphonium", the anion word after ("methyltriphenylphosphonium
+// bromide", "tetrabutylphosphonium chloride"). False where the molecule is not of that form.
+bool NamePhosphoniumSalt(const vrMolecule& mol, std::string& name)
+{
+    const int centre = LonePhosphorusAtom(mol);
+    if (centre < 0 || ChargeOf(mol, centre) != 1 || vrIsAtomInRing(mol, centre) || vrNatch(mol, centre) != 4 ||
+        HydrogenCount(mol, centre) != 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty())
+        return false;
+    for (int k = 0; k < 4; ++k)
+        if (ElementOf(mol, vrAatch(mol, centre, k)) != 6 || SNBondOrder(mol, vrBatch(mol, centre, k)) != 1)
+            return false;
+    // The counter-ion: one lone halide, or none.
+    const char* anion = nullptr;
+    vrSet covered;
+    covered.SetMem(centre);
+    const vrAdj& adj = *mol.GetAdjInfo();
+    for (int f = 0; f < adj.GetFragInfo()->GetNumFrags(); ++f) {
+        const vrSet& atoms = adj.GetAtomsInFrag(f);
+        if (adj.GetStoichiometryOfFrag(f) > 1)
+            return false;
+        if (atoms.IsMem(centre))
+            continue;
+        const int x = atoms.NextMem(-1);
+        if (anion || atoms.Count() != 1 || ChargeOf(mol, x) != -1 || !IsHalogen(ElementOf(mol, x)))
+            return false;
+        const int e = ElementOf(mol, x);
+        anion = e == 9 ? "fluoride" : e == 17 ? "chloride" : e == 35 ? "bromide" : "iodide";
+        covered.SetMem(x);
+    }
+    vrSet barrier;
+    barrier.SetMem(centre);
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<std::pair<std::string, bool>> groups;
+    for (int k = 0; k < 4; ++k) {
+        const int c = vrAatch(mol, centre, k);
+        const vrSet group = vrPath_AA(mol, c, barrier);
+        if (group.Intersects(covered) || !IsPlainGroup(mol, group, true, true))
+            return false;
+        covered += group;
+        bool compound = false;
+        const std::string word = GroupName(root, mol, c, barrier, centre, &compound);
+        groups.emplace_back(word, compound);
+    }
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!covered.IsMem(a) && ElementOf(mol, a) != 1)
+            return false;
+    name = CitedCarbonGroupsOnPhosphorus(groups) + "phosphonium" + (anion ? std::string(" ") + anion : std::string());
+    return true;
+}
+
+// Two phosphane oxides alike in their other carbon groups, one carbon group linking them: the
+// multiplicative name ("ethane-1,2-diylbis(diphenylphosphane oxide)",
+// "[(propane-2,2-diyl)bis(4,1-phenylene)]bis(diphenylphosphane oxide)").
+bool NameBisPhosphaneOxide(const vrMolecule& mol, const Centre& a, const Centre& b, std::string& name)
+{
+    for (const Centre* c : {&a, &b})
+        if (ElementOf(mol, c->atom) != 15 || c->carbon < 0 || c->moreCarbons.size() != 2 || c->oxo != 1 ||
+            c->hydrogen != 0)
+            return false;
+    vrSet acid;
+    if (!TwoCentresAcid(mol, a, b, acid))
+        return false;
+    // The carbon group of each centre that reaches the other, and the groups of its own.
+    auto carbonsOf = [](const Centre& c) { return std::vector<int>{c.carbon, c.moreCarbons[0], c.moreCarbons[1]}; };
+    int linkStart = -1;
+    vrSet linker;
+    for (int x : carbonsOf(a)) {
+        const vrSet path = vrPath_AA(mol, x, acid);
+        if (!path.IsMem(b.carbon) && !path.IsMem(b.moreCarbons[0]) && !path.IsMem(b.moreCarbons[1]))
+            continue;
+        if (linkStart >= 0)
+            return false;
+        linkStart = x;
+        linker = path;
+    }
+    if (linkStart < 0 || !IsPlainGroup(mol, linker, false, true))
+        return false;
+    vrSet covered = acid + linker;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<std::vector<std::pair<std::string, bool>>> groups(2);
+    for (size_t i = 0; i < 2; ++i) {
+        const Centre& c = i == 0 ? a : b;
+        for (int x : carbonsOf(c)) {
+            if (linker.IsMem(x))
+                continue;
+            const vrSet group = vrPath_AA(mol, x, acid);
+            if (group.Intersects(covered) || !IsPlainGroup(mol, group, true, true))
+                return false;
+            covered += group;
+            bool compound = false;
+            const std::string word = GroupName(root, mol, x, acid, c.atom, &compound);
+            groups[i].emplace_back(word, compound);
+        }
+        if (groups[i].size() != 2)
+            return false;
+    }
+    if (covered.Count() != mol.GetNA())
+        return false;
+    const std::string cited = CitedCarbonGroupsOnPhosphorus(groups[0]);
+    if (cited != CitedCarbonGroupsOnPhosphorus(groups[1]))
+        return false;
+    const std::string link = CentresLinkName(root, mol, a.atom, linkStart, b.atom, linker, acid);
+    if (link.empty())
+        return false;
+    const std::string unit = cited + "phosphane oxide";
+    name = link + GetKisMultiplicityPrefix(2) +
+        (unit.find('(') == std::string::npos ? "(" + unit + ")" : "[" + unit + "]");
+    return true;
+}
+
+}  // namespace
+
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
-    if (NameHypohaliteEster(mol, name))
+    if (NameHypohaliteEster(mol, name) || NameAlikeDihydrogenPhosphates(mol, name) || NamePhosphoniumSalt(mol, name))
         return true;
     if (NameThiophosphateOrTriamide(mol, name) || NameSulfuricAmide(mol, name))
         return true;
@@ -848,7 +1207,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         }
     }
     if (found == 2)
-        return NameBisPhosphonate(mol, centres[0], centres[1], name);
+        return NameBisPhosphonate(mol, centres[0], centres[1], name) ||
+            NameBisPhosphaneOxide(mol, centres[0], centres[1], name);
     // The inorganic acids themselves and their plain salts are named elsewhere; only acids with a
     // carbon on an oxygen, the centre or the amide nitrogen come here.
     if (found != 1 ||
@@ -902,6 +1262,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
 
     SNNamedObject root(mol, &mol, nullptr);
     covered += acid;
+    // Nitriles rank below the phosphorus acids and their esters: cyano prefixes of the groups.
+    const bool nitriles = ElementOf(mol, centre.atom) == 15;
     std::vector<std::string> esters;
     for (int o : centre.esterOxygens) {
         int carbon = -1;
@@ -909,7 +1271,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             if (vrAatch(mol, o, k) != centre.atom && ElementOf(mol, vrAatch(mol, o, k)) == 6)
                 carbon = vrAatch(mol, o, k);
         const vrSet group = vrPath_AA(mol, carbon, acid);
-        if (group.Intersects(covered) || !IsPlainGroup(mol, group, false, ElementOf(mol, centre.atom) == 16))
+        if (group.Intersects(covered) || !IsPlainGroup(mol, group, false, nitriles, ElementOf(mol, centre.atom) == 16))
             ThrowSNUnsupported(kUnsupported);
         covered += group;
         esters.push_back(GroupName(root, mol, carbon, acid, o));
@@ -920,7 +1282,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     std::string prefix;
     if (centre.carbon >= 0) {
         const vrSet group = vrPath_AA(mol, centre.carbon, acid);
-        if (group.Intersects(covered) || !IsPlainGroup(mol, group, true))
+        if (group.Intersects(covered) || !IsPlainGroup(mol, group, true, nitriles))
             ThrowSNUnsupported(kUnsupported);
         covered += group;
         bool compound = false;
@@ -932,7 +1294,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         bool alike = true;
         for (int c : centre.moreCarbons) {
             const vrSet more = vrPath_AA(mol, c, acid);
-            if (more.Intersects(covered) || !IsPlainGroup(mol, more, true))
+            if (more.Intersects(covered) || !IsPlainGroup(mol, more, true, nitriles))
                 ThrowSNUnsupported(kUnsupported);
             bool moreCompound = false;
             unlike.emplace_back(GroupName(root, mol, c, acid, centre.atom, &moreCompound), moreCompound);
@@ -955,7 +1317,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, centre.nitrogen, k)) != 1)
                 ThrowSNUnsupported(kUnsupported);
             const vrSet group = vrPath_AA(mol, x, acid);
-            if (group.Intersects(covered) || !IsPlainGroup(mol, group))
+            if (group.Intersects(covered) || !IsPlainGroup(mol, group, false, nitriles))
                 ThrowSNUnsupported(kUnsupported);
             covered += group;
             bool compound = false;

@@ -239,7 +239,9 @@ bool NamePhosphorylRingNitrogens(const vrMolecule& mol, const PhosphorusArms& ar
     const size_t groupsOnCentre = arms.carbons.size() + arms.ringNitrogens.size();
     const bool oxide = groupsOnCentre == 3;
     const bool phosphinate = groupsOnCentre == 2 && arms.esterOxygens.size() == 1;
-    if (arms.chalcogen != 8 || !arms.amino.empty() || (!oxide && !phosphinate))
+    // One ring nitrogen and two ester groups: a phosphonate ("diethyl morpholin-4-ylphosphonate").
+    const bool phosphonate = groupsOnCentre == 1 && arms.carbons.empty() && arms.esterOxygens.size() == 2;
+    if (arms.chalcogen != 8 || !arms.amino.empty() || (!oxide && !phosphinate && !phosphonate))
         return false;
     vrSet acid;
     acid.SetMem(p);
@@ -260,6 +262,7 @@ bool NamePhosphorylRingNitrogens(const vrMolecule& mol, const PhosphorusArms& ar
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<LetterPrefix> prefixes;
     std::string ester;
+    std::vector<std::string> esters;
     for (const auto& [start, from] : groups) {
         bool enclose = false;
         const std::string word = PhosphorusGroupName(root, mol, start, acid, from, enclose);
@@ -267,8 +270,14 @@ bool NamePhosphorylRingNitrogens(const vrMolecule& mol, const PhosphorusArms& ar
             prefixes.push_back({"", word, enclose});
         else
             ester = enclose ? EnclosedPhosphorusWord(word) : word;
+        if (from != p)
+            esters.push_back(word);
     }
     const std::string cited = CitePhosphorusRingPrefixes(prefixes);
+    if (phosphonate) {
+        name = SNCiteCountedWords(esters) + " " + cited + "phosphonate";
+        return true;
+    }
     name = oxide ? cited + "phosphane oxide" : ester + " " + cited + "phosphinate";
     return true;
 }

@@ -246,8 +246,8 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphorothioatesAndPhosphoricTriamides)
         {"S=P(NC1CCCCC1)(NC1CCCCC1)NC1CCCCC1", "<i>N</i>,<i>N</i>',<i>N</i>''-tricyclohexylphosphorothioic triamide"},
     };
     Expect(cases);
-    // Unlike groups on the nitrogens, or a nitrogen with two groups, need more locants.
-    for (const char* smiles : {"CCCNP(=S)(NCC)NCCC", "CN(C)P(=S)(N(C)C)N(C)C"})
+    // Unlike groups on the nitrogens need more locants.
+    for (const char* smiles : {"CCCNP(=S)(NCC)NCCC"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

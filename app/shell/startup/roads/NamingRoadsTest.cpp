@@ -659,6 +659,31 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Unlike sulfonyl halves on one nitrogen: the ring's sulfonamide is the parent.
         {"unlikedisulfonylamine.smi", "COc1ccccc1S(=O)(=O)NS(C)(=O)=O",
          "N-(methanesulfonyl)-2-methoxybenzene-1-sulfonamide"},
+
+        // Alike phosphates on one group: the group's free valences, the anion word multiplied.
+        {"bisphosphate.smi", "O=P(O)(O)Oc1ccc(-c2ccc(OP(=O)(O)O)cn2)nc1",
+         "[2,2'-bipyridine]-5,5'-diyl bis(dihydrogen phosphate)"},
+        // Alike phosphane oxides on one link: a multiplicative name.
+        {"bisphosphaneoxide.smi", "O=P(CCP(=O)(c1ccccc1)c1ccccc1)(c1ccccc1)c1ccccc1",
+         "ethane-1,2-diylbis(diphenylphosphane oxide)"},
+        // A sulfone on a phosphonate's carbon group is a prefix of that group.
+        {"sulfonylphosphonate.smi", "CCOP(=O)(OCC)CS(=O)(=O)c1ccccc1", "diethyl [(benzenesulfonyl)methyl]phosphonate"},
+        // A triamide with two alike groups on each nitrogen.
+        {"hexamethyltriamide.smi", "CN(C)P(=O)(N(C)C)N(C)C", "N,N,N',N',N'',N''-hexamethylphosphoric triamide"},
+        // A nitrile on a phosphonate's carbon group is its cyano prefix.
+        {"cyanophosphonate.smi", "CCOP(=O)(OCC)CC#N", "diethyl (cyanomethyl)phosphonate"},
+        // A ring nitrogen on a phosphonate diester is a prefix of the acid word.
+        {"ringnitrogenphosphonate.smi", "O=P(Oc1ccccc1)(Oc1ccccc1)N1CCCCC1", "diphenyl (piperidin-1-yl)phosphonate"},
+        // A ring carbonyl between ring nitrogens in a phosphonate's group is an oxo prefix.
+        {"uracilphosphonate.smi", "CCOP(=O)(OCC)Cn1ccc(=O)[nH]c1=O",
+         "diethyl [(2,4-dioxo-1,2,3,4-tetrahydropyrimidin-1-yl)methyl]phosphonate"},
+        // A nitrile on a phosphorothioate triester's group is its cyano prefix.
+        {"cyanothiophosphate.smi", "COP(=S)(OC)Oc1ccc(cc1)C#N", "O-(4-cyanophenyl) O,O-dimethyl phosphorothioate"},
+        // A phosphonium cation of four carbon groups with its halide.
+        {"phosphonium.smi", "C[P+](c1ccccc1)(c1ccccc1)c1ccccc1.[Br-]", "methyltriphenylphosphonium bromide"},
+        // A ring between two methylene groups links two alike phosphonates.
+        {"xylylenebisphosphonate.smi", "CCOP(=O)(OCC)Cc1ccc(CP(=O)(OCC)OCC)cc1",
+         "tetraethyl [(1,4-phenylene)bis(methylene)]bis(phosphonate)"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
