@@ -174,6 +174,20 @@ std::string AmideNitrogenSulfonylWord(const vrMolecule& mol, int s, int n, bool 
     return acid.substr(0, acid.size() - std::string("ic acid").size()) + "yl";
 }
 
+// Whether the nitrogen `n` on an acyl carbon begins an azido group: its other bond goes to the
+// positive middle nitrogen. The acyl azide is named as a pseudohalide ("benzoyl azide").
+bool AcylAzideLinkNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrNatch(mol, n) != 2 || !SNInChargeSeparatedGroup(mol, n))
+        return false;
+    for (int k = 0; k < 2; ++k) {
+        const int m = vrAatch(mol, n, k);
+        if (ElementOf(mol, m) == 7 && ChargeOf(mol, m) == 1 && vrNatch(mol, m) == 2)
+            return true;
+    }
+    return false;
+}
+
 // The derivative centres of the molecule; false when it holds none. Throws where a group is
 // met that these names do not cover (free acids beside derivatives, imides, hydrazides ...).
 bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
@@ -205,7 +219,8 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                 }
                 const int beyondOxo = AcylOxo(mol, beyond, beyondArms);
                 acyls.push_back({c, oxo, x, beyondOxo >= 0 ? Kind::Anhydride : Kind::Ester});
-            } else if (IsHalogen(e) && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0) {
+            } else if ((IsHalogen(e) && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0) ||
+                       AcylAzideLinkNitrogen(mol, x)) {
                 acyls.push_back({c, oxo, x, Kind::Halide});
             } else if (e == 7 && ChargeOf(mol, x) == 0) {
                 // The nitrogen carries hydrogen or carbons; a second acyl centre makes an imide,
@@ -4127,7 +4142,8 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     std::vector<std::string> words;
     std::vector<int> wordLinks;
     std::set<std::string> compoundWords;
-    for (int b = beyond.NextMem(-1); b >= 0; b = beyond.NextMem(b)) {
+    // An acyl azide's two outer nitrogens are part of its "azide" word.
+    for (int b = kind == Kind::Halide ? -1 : beyond.NextMem(-1); b >= 0; b = beyond.NextMem(b)) {
         const int link = (vrAlpha_AA(mol, b) & links).NextMem(-1);
         wordLinks.push_back(link);
         // An acylurea is the N-carbamoyl amide of its acid.
@@ -4240,7 +4256,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     if (kind == Kind::Halide) {
         std::map<std::string, int> halides;
         static const std::map<int, std::string> words_ = {
-            {9, "fluoride"}, {17, "chloride"}, {35, "bromide"}, {53, "iodide"}};
+            {7, "azide"}, {9, "fluoride"}, {17, "chloride"}, {35, "bromide"}, {53, "iodide"}};
         std::vector<std::string> cited;
         for (const Acyl& acyl : acyls)
             cited.push_back(words_.at(ElementOf(mol, acyl.link)));

@@ -595,6 +595,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A phosphorus centre beside a carbon centre: its descriptor before the acid part.
         {"stereophosphinate.smi", "CCO[P@](=O)(c1ccccc1)[C@H](O)c1ccc(F)cc1",
          "ethyl (R)-[(S)-(4-fluorophenyl)(hydroxy)methyl](phenyl)phosphinate"},
+        // An acyl azide, named like an acid halide.
+        {"acylazide.smi", "CCc1ccccc1C(=O)N=[N+]=[N-]", "2-ethylbenzoyl azide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
