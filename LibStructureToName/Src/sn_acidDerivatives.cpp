@@ -2596,18 +2596,27 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
             continue;
         if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, x))
             ethers.push_back(x);
-        else if (IsHalogen(ElementOf(mol, x)) && vrNatch(mol, x) == 1)
+        else if ((IsHalogen(ElementOf(mol, x)) && vrNatch(mol, x) == 1) || AcylAzideLinkNitrogen(mol, x))
             halogens.push_back(x);
         else
             return false;
     }
     if (ethers.empty() || ethers.size() + halogens.size() != 2)
         return false;
+    // The azide of a carbonazidate, its two outer nitrogens charged.
+    vrSet azide;
+    if (!halogens.empty() && ElementOf(mol, halogens.front()) == 7) {
+        vrSet stop;
+        stop.SetMem(centre);
+        azide = Reach(mol, halogens.front(), stop);
+        if (azide.Count() != 3)
+            return false;
+    }
     // No other carbonyl but ketones and aldehydes, no charges but a nitro group's: an acid,
     // ester, amide or second carbonate would be senior or need another name.
     for (int a = 0; a < mol.GetNA(); ++a) {
         int arms = 0;
-        if (ChargeOf(mol, a) != 0 && !snatoms::IsChargedNitroAtom(mol, a))
+        if (ChargeOf(mol, a) != 0 && !snatoms::IsChargedNitroAtom(mol, a) && !azide.IsMem(a))
             ThrowSNUnsupported(kUnsupported);
         if (a == centre || AcylOxo(mol, a, arms) < 0)
             continue;
@@ -2623,6 +2632,7 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
     vrSet covered = barrier;
     for (int h : halogens)
         covered.SetMem(h);
+    covered += azide;
     int centreArms = 0;
     covered.SetMem(AcylOxo(mol, centre, centreArms));
     for (int o : ethers) {
@@ -2642,8 +2652,10 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
         ThrowSNUnsupported(kUnsupported);
     if (!halogens.empty()) {
         static const std::map<int, std::string> halides = {
-            {9, "fluoridate"}, {17, "chloridate"}, {35, "bromidate"}, {53, "iodidate"}};
-        name = words.front() + " carbono" + halides.at(ElementOf(mol, halogens.front()));
+            {7, "azidate"}, {9, "fluoridate"}, {17, "chloridate"}, {35, "bromidate"}, {53, "iodidate"}};
+        // "carbonazidate" elides the linking "o" before the vowel.
+        const std::string word = halides.at(ElementOf(mol, halogens.front()));
+        name = words.front() + (word[0] == 'a' ? " carbon" : " carbono") + word;
         return true;
     }
     // Different groups in alphabetical order of their letters; alike ones multiplied.
@@ -4902,7 +4914,7 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
             if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0)
                 oxo = x;
             else if (ElementOf(mol, x) == 7 && order == 1 && ChargeOf(mol, x) == 0 && !vrIsAtomInRing(mol, x) &&
-                     vrValence(mol, x) == 3)
+                     vrValence(mol, x) == 3 && !AcylAzideLinkNitrogen(mol, x))
                 n = x;
             else if (ElementOf(mol, x) == 8 && order == 1 && ChargeOf(mol, x) == 0 && vrNatch(mol, x) == 2)
                 o = x;

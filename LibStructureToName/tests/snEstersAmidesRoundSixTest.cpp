@@ -1,4 +1,5 @@
-// Acid derivatives of unusual kinds: acyl azides (pseudohalides named like acid halides).
+// Acid derivatives of unusual kinds: acyl azides (pseudohalides named like acid halides) and
+// the esters of carbonazidic acid.
 
 #include "snTestKit.h"
 
@@ -30,4 +31,19 @@ TEST_F(SNEstersAmidesRoundSixTest, AcylAzidesAreNamedLikeAcidHalides)
     EXPECT_EQ(Name("CCOC(=O)CC(=O)N=[N+]=[N-]"), snkit::Failure(kAcidDerivativeRefusal));
 }
 
-} // namespace
+TEST_F(SNEstersAmidesRoundSixTest, AzidoformatesAreCarbonazidates)
+{
+    const Case cases[] = {
+        {"CCOC(=O)N=[N+]=[N-]", "ethyl carbonazidate"},
+        {"CC(C)(C)OC(=O)N=[N+]=[N-]", "<i>tert</i>-butyl carbonazidate"},
+        {"CC(C)=CCCC(C)=CCOC(=O)N=[N+]=[N-]", "3,7-dimethylocta-2,6-dien-1-yl carbonazidate"},
+        {"CC(C)=CCC/C(C)=C/COC(=O)N=[N+]=[N-]", "(<i>E</i>)-3,7-dimethylocta-2,6-dien-1-yl carbonazidate"},
+    };
+    ExpectNamesReadBack(cases);
+    // The halide road beside it keeps its linking vowel.
+    EXPECT_EQ(Name("CCOC(=O)Cl"), "ethyl carbonochloridate");
+    // An azido group elsewhere in the ester's group is not covered yet.
+    EXPECT_EQ(Name("[N-]=[N+]=NCCOC(=O)N=[N+]=[N-]"), snkit::Failure(kAcidDerivativeRefusal));
+}
+
+}  // namespace

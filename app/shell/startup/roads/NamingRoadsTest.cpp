@@ -597,6 +597,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl (R)-[(S)-(4-fluorophenyl)(hydroxy)methyl](phenyl)phosphinate"},
         // An acyl azide, named like an acid halide.
         {"acylazide.smi", "CCc1ccccc1C(=O)N=[N+]=[N-]", "2-ethylbenzoyl azide"},
+        // An ester of carbonazidic acid.
+        {"carbonazidate.smi", "CC(C)=CCC/C(C)=C/COC(=O)N=[N+]=[N-]",
+         "(E)-3,7-dimethylocta-2,6-dien-1-yl carbonazidate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
