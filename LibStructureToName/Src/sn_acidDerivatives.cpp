@@ -107,16 +107,19 @@ bool IsOximeEsterNitrogen(const vrMolecule& mol, int n, int oxygen)
 
 // Whether the nitrogen `n` holding an ester's oxygen is a saturated ring nitrogen between two
 // carbons: the ester of its N-hydroxy ring, whose group is the ring's 1-yl group ("piperidin-1-yl
-// acetate").
+// acetate"). A ring nitrogen beside other ring nitrogens counts too, its ring's group named from
+// it ("1H-benzotriazol-1-yl acetate", "2H-tetrazol-2-yl").
 bool IsRingNitrogenEsterNitrogen(const vrMolecule& mol, int n)
 {
     if (ElementOf(mol, n) != 7 || !vrIsAtomInRing(mol, n) || ChargeOf(mol, n) != 0 || vrNatch(mol, n) != 3 ||
         vrValence(mol, n) != 3)
         return false;
-    int carbons = 0;
-    for (int k = 0; k < vrNatch(mol, n); ++k)
-        carbons += ElementOf(mol, vrAatch(mol, n, k)) == 6 && vrIsBondInRing(mol, vrBatch(mol, n, k)) ? 1 : 0;
-    return carbons == 2;
+    int ringAtoms = 0;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int e = ElementOf(mol, vrAatch(mol, n, k));
+        ringAtoms += (e == 6 || e == 7) && vrIsBondInRing(mol, vrBatch(mol, n, k)) ? 1 : 0;
+    }
+    return ringAtoms == 2;
 }
 
 // Whether the atom is the uncharged sulfur of an open-chain thiourea: on a double bond to a

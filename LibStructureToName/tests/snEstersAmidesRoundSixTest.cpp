@@ -1,5 +1,5 @@
 // Acid derivatives of unusual kinds: acyl azides (pseudohalides named like acid halides) and
-// the esters of carbonazidic acid.
+// the esters of carbonazidic acid and of N-hydroxy rings whose nitrogen sits beside another.
 
 #include "snTestKit.h"
 
@@ -44,6 +44,20 @@ TEST_F(SNEstersAmidesRoundSixTest, AzidoformatesAreCarbonazidates)
     EXPECT_EQ(Name("CCOC(=O)Cl"), "ethyl carbonochloridate");
     // An azido group elsewhere in the ester's group is not covered yet.
     EXPECT_EQ(Name("[N-]=[N+]=NCCOC(=O)N=[N+]=[N-]"), snkit::Failure(kAcidDerivativeRefusal));
+}
+
+TEST_F(SNEstersAmidesRoundSixTest, EstersOfNHydroxyAzoleRingsBesideAnotherRingNitrogen)
+{
+    const Case cases[] = {
+        {"CC(=O)On1nnc2ccccc21", "1<i>H</i>-benzo[<i>d</i>][1,2,3]triazol-1-yl acetate"},
+        {"CC(=O)On1nnc(-c2cnc(Br)s2)n1", "5-(2-bromothiazol-5-yl)-2<i>H</i>-tetrazol-2-yl acetate"},
+        {"O=C(On1nnc2cccnc21)c1ccccc1", "3<i>H</i>-[1,2,3]triazolo[4,5-<i>b</i>]pyridin-3-yl benzoate"},
+        {"CC(=O)On1nccc1", "1<i>H</i>-pyrazol-1-yl acetate"},
+        {"CC(=O)ON1N=CCC1", "4,5-dihydro-1<i>H</i>-pyrazol-1-yl acetate"},
+        // Between two ring carbons, as before.
+        {"CC(=O)ON1C(=O)CCC1=O", "2,5-dioxopyrrolidin-1-yl acetate"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

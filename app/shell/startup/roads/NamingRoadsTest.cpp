@@ -600,6 +600,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An ester of carbonazidic acid.
         {"carbonazidate.smi", "CC(C)=CCC/C(C)=C/COC(=O)N=[N+]=[N-]",
          "(E)-3,7-dimethylocta-2,6-dien-1-yl carbonazidate"},
+        // The ester of an N-hydroxy ring whose nitrogen sits beside another ring nitrogen.
+        {"benzotriazolylester.smi", "CC(=O)On1nnc2ccccc21", "1H-benzo[d][1,2,3]triazol-1-yl acetate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
