@@ -1742,11 +1742,17 @@ int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls
         const vrSet otherAcyl = Reach(mol, other.carbon, OneAtom(other.link));
         if (otherAcyl.IsMem(senior.carbon))
             return -1;
+        // Halogens on the acyl chain change neither its length nor its seniority
+        // ("methyl 4-(((chloroacetyl)oxy)methyl)benzoate").
         int carbons = 0;
-        bool plain = true;
+        bool plain = true, halogenated = false;
         for (int a = otherAcyl.NextMem(-1); a >= 0; a = otherAcyl.NextMem(a)) {
             if (a == other.oxo)
                 continue;
+            if (IsHalogen(ElementOf(mol, a)) && vrNatch(mol, a) == 1 && ChargeOf(mol, a) == 0) {
+                halogenated = true;
+                continue;
+            }
             plain = plain && ElementOf(mol, a) == 6 && !vrIsAtomInRing(mol, a);
             ++carbons;
         }
@@ -1759,7 +1765,8 @@ int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls
             return static_cast<int>(i);
         // Chains of one length: the hydroxy acid carries the acyloxy prefix, a saturated
         // unbranched acyl group none, so the hydroxy acid is senior ("ethyl (acetyloxy)acetate").
-        if (plain && otherChain == carbons && chain == otherChain && SaturatedAcylChain(mol, otherAcyl))
+        // (A halogenated acyl group of that length would take more rules.)
+        if (plain && !halogenated && otherChain == carbons && chain == otherChain && SaturatedAcylChain(mol, otherAcyl))
             return static_cast<int>(i);
         // Chains of one length whose acyl group holds hydroxy groups, as of a lactyl lactate: the
         // ester with the plain alkyl group names the molecule, the other a hydroxyacyl prefix of

@@ -1,5 +1,6 @@
 // Acid derivatives of unusual kinds: acyl azides (pseudohalides named like acid halides) and
-// the esters of carbonazidic acid and of N-hydroxy rings whose nitrogen sits beside another.
+// the esters of carbonazidic acid and of N-hydroxy rings whose nitrogen sits beside another, and
+// halogenated acyloxy prefixes of a senior ester.
 
 #include "snTestKit.h"
 
@@ -58,6 +59,21 @@ TEST_F(SNEstersAmidesRoundSixTest, EstersOfNHydroxyAzoleRingsBesideAnotherRingNi
         {"CC(=O)ON1C(=O)CCC1=O", "2,5-dioxopyrrolidin-1-yl acetate"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNEstersAmidesRoundSixTest, HalogenatedAcyloxyPrefixOfASeniorEster)
+{
+    const Case cases[] = {
+        // A ring acid is senior to the open-chain acyl group whatever its halogens.
+        {"COC(=O)c1cc(COC(=O)CCl)oc1CBr",
+         "methyl 2-(bromomethyl)-5-(((2-chloroethanoyl)oxy)methyl)furan-3-carboxylate"},
+        {"COC(=O)c1ccc(OC(=O)C(F)(F)F)cc1", "methyl 4-((trifluoroethanoyl)oxy)benzoate"},
+        // So is the longer chain.
+        {"CCCCCCCCOC(=O)CCCCOC(=O)C(Cl)Cl", "octyl 5-((2,2-dichloroethanoyl)oxy)pentanoate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Chains of one length: which acid is senior takes rules not written here.
+    EXPECT_EQ(Name("CCOC(=O)COC(=O)CCl"), snkit::Failure(kAcidDerivativeRefusal));
 }
 
 }  // namespace

@@ -602,6 +602,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(E)-3,7-dimethylocta-2,6-dien-1-yl carbonazidate"},
         // The ester of an N-hydroxy ring whose nitrogen sits beside another ring nitrogen.
         {"benzotriazolylester.smi", "CC(=O)On1nnc2ccccc21", "1H-benzo[d][1,2,3]triazol-1-yl acetate"},
+        // A halogenated acyloxy prefix on a senior ring ester.
+        {"chloroacyloxyester.smi", "COC(=O)c1cc(COC(=O)CCl)oc1CBr",
+         "methyl 2-(bromomethyl)-5-(((2-chloroethanoyl)oxy)methyl)furan-3-carboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
