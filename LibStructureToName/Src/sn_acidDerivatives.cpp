@@ -5004,6 +5004,13 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
             if (ringBond(a, x) ||
                 (order == 2 && ((e == 8 && ex == 6 && oxoCarbon(x, a)) || (e == 6 && ex == 8 && oxoCarbon(a, x)))))
                 continue;
+            // A ring sulfur's oxo oxygens are prefixes of the ring's group ("1,1-dioxo-1lambda6-thiolan-3-yl").
+            auto ringSulfurOxo = [&](int s, int o) {
+                return ElementOf(mol, s) == 16 && vrIsAtomInRing(mol, s) && ElementOf(mol, o) == 8 &&
+                    vrNatch(mol, o) == 1 && order == 2;
+            };
+            if (ringSulfurOxo(a, x) || ringSulfurOxo(x, a))
+                continue;
             // Heteroatoms sit between carbons on single bonds, or end a nitrile.
             if ((e == 7 || e == 8) && x != ether && ex != 6)
                 ThrowSNUnsupported(kUnsupported);

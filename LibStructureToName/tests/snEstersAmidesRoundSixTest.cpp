@@ -1,6 +1,6 @@
 // Acid derivatives of unusual kinds: acyl azides (pseudohalides named like acid halides) and
 // the esters of carbonazidic acid and of N-hydroxy rings whose nitrogen sits beside another, and
-// halogenated acyloxy prefixes of a senior ester.
+// halogenated acyloxy prefixes of a senior ester; carbamates of ring sulfones.
 
 #include "snTestKit.h"
 
@@ -74,6 +74,16 @@ TEST_F(SNEstersAmidesRoundSixTest, HalogenatedAcyloxyPrefixOfASeniorEster)
     ExpectNamesReadBack(cases);
     // Chains of one length: which acid is senior takes rules not written here.
     EXPECT_EQ(Name("CCOC(=O)COC(=O)CCl"), snkit::Failure(kAcidDerivativeRefusal));
+}
+
+TEST_F(SNEstersAmidesRoundSixTest, CarbamateOfARingSulfoneOrSulfoxide)
+{
+    const std::string lambda = "<font face=\"Symbol\">l</font>";
+    EXPECT_EQ(Name("FC(F)(F)c1cc(ccc1)C(=O)NC(=O)OC2CS(=O)(=O)CC2"),
+              "1,1-dioxo-1" + lambda + "<sup>6</sup>-thiolan-3-yl (3-(trifluoromethyl)benzoyl)carbamate");
+    EXPECT_EQ(Name("CNC(=O)OC1CCS(=O)C1"), "1-oxo-1" + lambda + "<sup>4</sup>-thiolan-3-yl methylcarbamate");
+    EXPECT_EQ(Name("O=C(Nc1ccccc1)OCC1CCCS(=O)(=O)C1"),
+              "(1,1-dioxo-1" + lambda + "<sup>6</sup>-thian-3-yl)methyl phenylcarbamate");
 }
 
 }  // namespace

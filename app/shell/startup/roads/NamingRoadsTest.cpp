@@ -605,6 +605,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A halogenated acyloxy prefix on a senior ring ester.
         {"chloroacyloxyester.smi", "COC(=O)c1cc(COC(=O)CCl)oc1CBr",
          "methyl 2-(bromomethyl)-5-(((2-chloroethanoyl)oxy)methyl)furan-3-carboxylate"},
+        // A carbamate whose ester group is a ring sulfone.
+        {"sulfonecarbamate.smi", "CNC(=O)OC1CCS(=O)(=O)C1", "1,1-dioxo-1l6-thiolan-3-yl methylcarbamate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
