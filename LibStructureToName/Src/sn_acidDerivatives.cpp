@@ -5005,9 +5005,10 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
                 (order == 2 && ((e == 8 && ex == 6 && oxoCarbon(x, a)) || (e == 6 && ex == 8 && oxoCarbon(a, x)))))
                 continue;
             // A ring sulfur's oxo oxygens are prefixes of the ring's group ("1,1-dioxo-1lambda6-thiolan-3-yl").
+            // So are a ring carbon's, lactone and lactam carbons included ("2-oxo-1,3-oxazolidin-3-yl").
             auto ringSulfurOxo = [&](int s, int o) {
-                return ElementOf(mol, s) == 16 && vrIsAtomInRing(mol, s) && ElementOf(mol, o) == 8 &&
-                    vrNatch(mol, o) == 1 && order == 2;
+                return (ElementOf(mol, s) == 16 || ElementOf(mol, s) == 6) && vrIsAtomInRing(mol, s) &&
+                    ElementOf(mol, o) == 8 && vrNatch(mol, o) == 1 && order == 2;
             };
             if (ringSulfurOxo(a, x) || ringSulfurOxo(x, a))
                 continue;

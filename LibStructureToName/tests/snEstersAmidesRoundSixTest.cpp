@@ -1,6 +1,7 @@
 // Acid derivatives of unusual kinds: acyl azides (pseudohalides named like acid halides) and
 // the esters of carbonazidic acid and of N-hydroxy rings whose nitrogen sits beside another, and
-// halogenated acyloxy prefixes of a senior ester; carbamates of ring sulfones.
+// halogenated acyloxy prefixes of a senior ester; carbamates of ring sulfones and of rings with
+// oxo groups.
 
 #include "snTestKit.h"
 
@@ -84,6 +85,19 @@ TEST_F(SNEstersAmidesRoundSixTest, CarbamateOfARingSulfoneOrSulfoxide)
     EXPECT_EQ(Name("CNC(=O)OC1CCS(=O)C1"), "1-oxo-1" + lambda + "<sup>4</sup>-thiolan-3-yl methylcarbamate");
     EXPECT_EQ(Name("O=C(Nc1ccccc1)OCC1CCCS(=O)(=O)C1"),
               "(1,1-dioxo-1" + lambda + "<sup>6</sup>-thian-3-yl)methyl phenylcarbamate");
+}
+
+TEST_F(SNEstersAmidesRoundSixTest, CarbamateWhoseEsterGroupHoldsARingOxoGroup)
+{
+    const Case cases[] = {
+        // Lactone, lactam and cyclic carbamate carbons are oxo prefixes of the ring's group.
+        {"N1(CCOC1=O)CCOC(=O)Nc2cnccc2", "2-(2-oxooxazolidin-3-yl)ethyl (pyridin-3-yl)carbamate"},
+        {"CNC(=O)OC1CCOC1=O", "2-oxooxolan-3-yl methylcarbamate"},
+        {"CNC(=O)OCC1CCC(=O)N1", "(5-oxopyrrolidin-2-yl)methyl methylcarbamate"},
+        {"CNC(=O)Oc1ccc2ccc(=O)oc2c1", "2-oxo-2<i>H</i>-chromen-7-yl methylcarbamate"},
+        {"CNC(=O)OC1CCCCC1=O", "2-oxocyclohexyl methylcarbamate"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

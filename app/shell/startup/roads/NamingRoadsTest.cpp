@@ -607,6 +607,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "methyl 2-(bromomethyl)-5-(((2-chloroethanoyl)oxy)methyl)furan-3-carboxylate"},
         // A carbamate whose ester group is a ring sulfone.
         {"sulfonecarbamate.smi", "CNC(=O)OC1CCS(=O)(=O)C1", "1,1-dioxo-1l6-thiolan-3-yl methylcarbamate"},
+        // A carbamate whose ester group holds a cyclic carbamate's ring.
+        {"oxazolidinonecarbamate.smi", "N1(CCOC1=O)CCOC(=O)Nc2cnccc2",
+         "2-(2-oxooxazolidin-3-yl)ethyl (pyridin-3-yl)carbamate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
