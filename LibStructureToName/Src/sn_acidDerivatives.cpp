@@ -2648,7 +2648,8 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
     for (int o : ethers) {
         const int b = vrAatch(mol, o, vrAatch(mol, o, 0) == centre ? 1 : 0);
         const vrSet group = Reach(mol, b, barrier);
-        if (ElementOf(mol, b) != 6 || group.Intersects(covered))
+        // An oxime's nitrogen is the group's ylideneamino group ("cyclohexylideneamino ethyl carbonate").
+        if ((ElementOf(mol, b) != 6 && !IsOximeEsterNitrogen(mol, b, o)) || group.Intersects(covered))
             ThrowSNUnsupported(kUnsupported);
         covered += group;
         std::unique_ptr<SNParentSubstituent> built(

@@ -1,7 +1,7 @@
 // Acid derivatives of unusual kinds: acyl azides (pseudohalides named like acid halides) and
 // the esters of carbonazidic acid and of N-hydroxy rings whose nitrogen sits beside another, and
 // halogenated acyloxy prefixes of a senior ester; carbamates of ring sulfones and of rings with
-// oxo groups.
+// oxo groups; carbonates of oximes.
 
 #include "snTestKit.h"
 
@@ -96,6 +96,18 @@ TEST_F(SNEstersAmidesRoundSixTest, CarbamateWhoseEsterGroupHoldsARingOxoGroup)
         {"CNC(=O)OCC1CCC(=O)N1", "(5-oxopyrrolidin-2-yl)methyl methylcarbamate"},
         {"CNC(=O)Oc1ccc2ccc(=O)oc2c1", "2-oxo-2<i>H</i>-chromen-7-yl methylcarbamate"},
         {"CNC(=O)OC1CCCCC1=O", "2-oxocyclohexyl methylcarbamate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNEstersAmidesRoundSixTest, CarbonatesOfOximesCiteTheirYlideneaminoGroups)
+{
+    const Case cases[] = {
+        {"CCOC(=O)ON=C(C)C", "ethyl (propan-2-ylidene)amino carbonate"},
+        {"C=COC(=O)ON=C1CCCCC1", "cyclohexylideneamino ethenyl carbonate"},
+        {"Clc1ccc(cc1)C(=NOC(=O)OCC)N", "(amino(4-chlorophenyl)methylene)amino ethyl carbonate"},
+        {"CC(C)=NOC(=O)ON=C(C)C", "bis((propan-2-ylidene)amino) carbonate"},
+        {"ClC(=O)ON=C(C)C", "(propan-2-ylidene)amino carbonochloridate"},
     };
     ExpectNamesReadBack(cases);
 }

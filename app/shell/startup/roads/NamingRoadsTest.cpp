@@ -610,6 +610,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A carbamate whose ester group holds a cyclic carbamate's ring.
         {"oxazolidinonecarbamate.smi", "N1(CCOC1=O)CCOC(=O)Nc2cnccc2",
          "2-(2-oxooxazolidin-3-yl)ethyl (pyridin-3-yl)carbamate"},
+        // A carbonate of an oxime.
+        {"oximecarbonate.smi", "C=COC(=O)ON=C1CCCCC1", "cyclohexylideneamino ethenyl carbonate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
