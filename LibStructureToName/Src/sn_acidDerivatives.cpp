@@ -3788,6 +3788,92 @@ std::string LocatedEsterWordsOfAlikeGroups(const vrMolecule& acid, const std::ve
     return best;
 }
 
+// Whether the text is a non-empty list of plain locants ("3", "1,4").
+bool HaloOxoLocantText(const std::string& text)
+{
+    return !text.empty() &&
+        std::all_of(text.begin(), text.end(), [](char ch) { return (ch >= '0' && ch <= '9') || ch == ','; });
+}
+
+// Two acid halides on unlike acids, as on a ring and on a chain beside it: the halide of the acid
+// that names the diacid names the molecule, the other is a halo and an oxo prefix of the chain it
+// ends ("3-(2-chloro-2-oxoethyl)benzoyl chloride"). The copy with an aldehyde in the other's
+// place is named ("3-(2-oxoethyl)benzoic acid"); where that oxo group is its lone prefix, the
+// halogen is cited beside it. Empty where the molecule is not of that form.
+std::string HalideWithHaloOxoPrefix(const vrMolecule& mol, const vrMolecule& diacid, const std::vector<Acyl>& acyls)
+{
+    static const std::map<int, std::pair<std::string, std::string>> halogens = {{9, {"fluoro", "fluoride"}},
+                                                                                {17, {"chloro", "chloride"}},
+                                                                                {35, {"bromo", "bromide"}},
+                                                                                {53, {"iodo", "iodide"}}};
+    if (acyls.size() != 2 || acyls[0].kind != Kind::Halide || acyls[1].kind != Kind::Halide ||
+        !halogens.count(ElementOf(mol, acyls[0].link)) || !halogens.count(ElementOf(mol, acyls[1].link)))
+        return {};
+    // The parent word of an acid's name: "benzo" of "3-(carboxymethyl)benzoic acid".
+    auto parentWord = [](const std::string& acid) {
+        const std::string body = acid.substr(0, acid.size() - std::string("ic acid").size());
+        const size_t from = body.find_last_of("-) ");
+        return body.substr(from == std::string::npos ? 0 : from + 1);
+    };
+    const std::string polyacid = SNNameCopy(diacid, false);
+    if (!EndsWith(polyacid, "ic acid"))
+        return {};
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    std::string found;
+    for (size_t i = 0; i < 2; ++i) {
+        const Acyl& senior = acyls[i];
+        const Acyl& other = acyls[1 - i];
+        std::string standIn;
+        try {
+            standIn = SNNameChangedCopy(mol, all - OneAtom(other.link), {{senior.link, 8}}, false);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            continue;
+        }
+        if (!EndsWith(standIn, "ic acid") || parentWord(standIn) != parentWord(polyacid))
+            continue;
+        // "L-(M-oxoalkyl)" and then the bare acid: one prefix, its oxo group its only group.
+        const size_t open = standIn.find("-(");
+        const size_t close = standIn.find(')');
+        if (open == std::string::npos || close == std::string::npos || close < open ||
+            !HaloOxoLocantText(standIn.substr(0, open)) || standIn.find_first_of("(", open + 2) < close ||
+            standIn.find_first_of("()", close + 1) != std::string::npos)
+            continue;
+        const std::string inner = standIn.substr(open + 2, close - open - 2);
+        const size_t oxo = inner.find("-oxo");
+        if (oxo == std::string::npos || oxo == 0 || !HaloOxoLocantText(inner.substr(0, oxo)) ||
+            inner.substr(0, oxo).find(',') != std::string::npos)
+            continue;
+        const std::string stem = inner.substr(oxo + 4);
+        if (!EndsWith(stem, "yl") ||
+            !std::all_of(stem.begin(), stem.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; }))
+            continue;
+        // The bare acid after it: no locant but that of a ring's acid group ("thiophene-2-carboxylic acid").
+        const std::string rest = standIn.substr(close + 1);
+        const size_t dash = rest.find('-');
+        const bool ringAcid = dash != std::string::npos && dash > 0 && EndsWith(rest, "-carboxylic acid") &&
+            HaloOxoLocantText(rest.substr(dash + 1, rest.size() - dash - 1 - std::string("-carboxylic acid").size()));
+        if ((dash != std::string::npos && !ringAcid) ||
+            std::any_of(rest.begin(), rest.begin() + (dash == std::string::npos ? 0 : static_cast<long>(dash)),
+                        [](char ch) { return ch >= '0' && ch <= '9'; }))
+            continue;
+        const std::string locant = inner.substr(0, oxo);
+        const std::string& prefix = halogens.at(ElementOf(mol, other.link)).first;
+        const std::string acid =
+            standIn.substr(0, open + 2) + locant + "-" + prefix + "-" + locant + "-oxo" + stem + ")" + rest;
+        const std::string acyl = DerivedWord(acid, Kind::Halide);
+        if (acyl.empty())
+            continue;
+        const std::string candidate = acyl + " " + halogens.at(ElementOf(mol, senior.link)).second;
+        if (!found.empty() && candidate != found)
+            return {};
+        found = candidate;
+    }
+    return found;
+}
+
 bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo, int principalCarbon)
 {
     const vrMolecule& mol = prepared;
@@ -4151,6 +4237,11 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         }
     } else {
         acidWord = AcidWordOrNone(*acid, kind);
+        if (acidWord.empty() && kind == Kind::Halide && metals.Count() == 0 && principalCarbon < 0) {
+            name = HalideWithHaloOxoPrefix(mol, *acid, acyls);
+            if (!name.empty())
+                return true;
+        }
         if (acidWord.empty() && PolyacidOfAlikeEsters(mol, acyls, kind, metals))
             return NameAcidDerivative(prepared, name, carryStereo, acyls.front().carbon);
         if (acidWord.empty() && kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && principalCarbon < 0 &&

@@ -1,7 +1,7 @@
 // Acid derivatives of unusual kinds: acyl azides (pseudohalides named like acid halides) and
 // the esters of carbonazidic acid and of N-hydroxy rings whose nitrogen sits beside another, and
 // halogenated acyloxy prefixes of a senior ester; carbamates of ring sulfones and of rings with
-// oxo groups; carbonates of oximes.
+// oxo groups; carbonates of oximes; two acid halides on unlike acids.
 
 #include "snTestKit.h"
 
@@ -110,6 +110,22 @@ TEST_F(SNEstersAmidesRoundSixTest, CarbonatesOfOximesCiteTheirYlideneaminoGroups
         {"ClC(=O)ON=C(C)C", "(propan-2-ylidene)amino carbonochloridate"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNEstersAmidesRoundSixTest, TwoAcidHalidesOnUnlikeAcidsCiteTheJuniorAsHaloAndOxoPrefixes)
+{
+    const Case cases[] = {
+        // The ring acid names the diacid; the chain's halide is a halo and an oxo prefix.
+        {"O=C(Cl)Cc1cccc(C(=O)Cl)c1", "3-(2-chloro-2-oxoethyl)benzoyl chloride"},
+        {"O=C(Br)Cc1cccc(C(=O)Cl)c1", "3-(2-bromo-2-oxoethyl)benzoyl chloride"},
+        {"O=C(Cl)Cc1ccc(C(=O)Cl)s1", "5-(2-chloro-2-oxoethyl)thiophene-2-carbonyl chloride"},
+        {"O=C(Cl)CC1CCC(C(=O)Cl)CC1", "4-(2-chloro-2-oxoethyl)cyclohexane-1-carbonyl chloride"},
+        // On one chain they are one diacid's, as before.
+        {"O=C(Cl)CCCC(=O)Cl", "pentanedioyl dichloride"},
+    };
+    ExpectNamesReadBack(cases);
+    // Beside another prefix the halogen would reorder the prefixes: not written yet.
+    EXPECT_EQ(Name("O=C(Cl)Cc1cc(C)cc(C(=O)Cl)c1"), snkit::Failure(kAcidDerivativeRefusal));
 }
 
 }  // namespace

@@ -612,6 +612,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "2-(2-oxooxazolidin-3-yl)ethyl (pyridin-3-yl)carbamate"},
         // A carbonate of an oxime.
         {"oximecarbonate.smi", "C=COC(=O)ON=C1CCCCC1", "cyclohexylideneamino ethenyl carbonate"},
+        // Two acid halides on unlike acids: the ring acid's names the molecule.
+        {"twoacidhalides.smi", "O=C(Cl)Cc1cccc(C(=O)Cl)c1", "3-(2-chloro-2-oxoethyl)benzoyl chloride"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
