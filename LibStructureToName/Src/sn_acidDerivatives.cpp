@@ -105,6 +105,25 @@ bool IsOximeEsterNitrogen(const vrMolecule& mol, int n, int oxygen)
     return ElementOf(mol, c) == 6 && SNBondOrder(mol, SNFindBond(mol, n, c)) == 2;
 }
 
+// An N-substituted hydroxylamine's nitrogen as an ester's alcohol atom: open-chain, uncharged, its
+// other bonds single bonds to carbons and hydrogen, no acyl carbon among them; the ester's group
+// is its amino group ("(phenylamino) acetate").
+bool IsAminoEsterNitrogen(const vrMolecule& mol, int n, int oxygen)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || ChargeOf(mol, n) != 0 || vrValence(mol, n) != 3 ||
+        vrNatch(mol, n) < 2)
+        return false;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        int arms = 0;
+        if (x != oxygen &&
+            (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 || ChargeOf(mol, x) != 0 ||
+             AcylOxo(mol, x, arms) >= 0))
+            return false;
+    }
+    return true;
+}
+
 // Whether the nitrogen `n` holding an ester's oxygen is a saturated ring nitrogen between two
 // carbons: the ester of its N-hydroxy ring, whose group is the ring's 1-yl group ("piperidin-1-yl
 // acetate"). A ring nitrogen beside other ring nitrogens counts too, its ring's group named from
@@ -215,7 +234,8 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     // ("N-(benzoyloxy)acetamide"): its alcohol is no organyl group.
                     if (OnAmideNitrogen(mol, beyond, x))
                         continue;
-                    if (!IsOximeEsterNitrogen(mol, beyond, x) && !IsRingNitrogenEsterNitrogen(mol, beyond))
+                    if (!IsOximeEsterNitrogen(mol, beyond, x) && !IsRingNitrogenEsterNitrogen(mol, beyond) &&
+                        !IsAminoEsterNitrogen(mol, beyond, x))
                         ThrowSNUnsupported(kUnsupported);
                     acyls.push_back({c, oxo, x, Kind::Ester});
                     continue;

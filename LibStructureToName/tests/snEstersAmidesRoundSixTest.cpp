@@ -1,7 +1,8 @@
 // Acid derivatives of unusual kinds: acyl azides (pseudohalides named like acid halides) and
 // the esters of carbonazidic acid and of N-hydroxy rings whose nitrogen sits beside another, and
 // halogenated acyloxy prefixes of a senior ester; carbamates of ring sulfones and of rings with
-// oxo groups; carbonates of oximes; two acid halides on unlike acids.
+// oxo groups; carbonates of oximes; two acid halides on unlike acids; esters of N-substituted
+// hydroxylamines.
 
 #include "snTestKit.h"
 
@@ -126,6 +127,19 @@ TEST_F(SNEstersAmidesRoundSixTest, TwoAcidHalidesOnUnlikeAcidsCiteTheJuniorAsHal
     ExpectNamesReadBack(cases);
     // Beside another prefix the halogen would reorder the prefixes: not written yet.
     EXPECT_EQ(Name("O=C(Cl)Cc1cc(C)cc(C(=O)Cl)c1"), snkit::Failure(kAcidDerivativeRefusal));
+}
+
+TEST_F(SNEstersAmidesRoundSixTest, EstersOfNSubstitutedHydroxylaminesCiteTheirAminoGroups)
+{
+    const Case cases[] = {
+        {"CC(=O)ONc1ccccc1", "phenylamino acetate"},
+        {"CC(=O)ON(C)C", "dimethylamino acetate"},
+        {"N(OC(=O)c1occc1)c2cnc3c(c2)cccc3", "(quinolin-3-yl)amino furan-2-carboxylate"},
+        {"N(OC(=O)CNC(=O)OCc1ccccc1)Cc2ccccc2", "benzylamino 2-(((benzyloxy)carbonyl)amino)ethanoate"},
+    };
+    ExpectNamesReadBack(cases);
+    // An acyl group on that nitrogen makes it an amide's, named from the amide.
+    EXPECT_EQ(Name("CC(=O)ON(C)C(C)=O"), "<i>N</i>-(acetyloxy)-<i>N</i>-methylacetamide");
 }
 
 }  // namespace

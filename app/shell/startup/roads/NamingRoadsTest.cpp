@@ -614,6 +614,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"oximecarbonate.smi", "C=COC(=O)ON=C1CCCCC1", "cyclohexylideneamino ethenyl carbonate"},
         // Two acid halides on unlike acids: the ring acid's names the molecule.
         {"twoacidhalides.smi", "O=C(Cl)Cc1cccc(C(=O)Cl)c1", "3-(2-chloro-2-oxoethyl)benzoyl chloride"},
+        // The ester of an N-substituted hydroxylamine.
+        {"hydroxylamineester.smi", "N(OC(=O)c1occc1)c2cnc3c(c2)cccc3", "(quinolin-3-yl)amino furan-2-carboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
