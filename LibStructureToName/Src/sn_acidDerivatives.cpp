@@ -2668,8 +2668,10 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
     for (int o : ethers) {
         const int b = vrAatch(mol, o, vrAatch(mol, o, 0) == centre ? 1 : 0);
         const vrSet group = Reach(mol, b, barrier);
-        // An oxime's nitrogen is the group's ylideneamino group ("cyclohexylideneamino ethyl carbonate").
-        if ((ElementOf(mol, b) != 6 && !IsOximeEsterNitrogen(mol, b, o)) || group.Intersects(covered))
+        // An oxime's nitrogen is the group's ylideneamino group ("cyclohexylideneamino ethyl carbonate"),
+        // an N-hydroxy ring's nitrogen its ring's 1-yl group ("2,5-dioxopyrrolidin-1-yl").
+        if ((ElementOf(mol, b) != 6 && !IsOximeEsterNitrogen(mol, b, o) && !IsRingNitrogenEsterNitrogen(mol, b)) ||
+            group.Intersects(covered))
             ThrowSNUnsupported(kUnsupported);
         covered += group;
         std::unique_ptr<SNParentSubstituent> built(

@@ -1,7 +1,7 @@
 // Acid derivatives of unusual kinds: acyl azides (pseudohalides named like acid halides) and
 // the esters of carbonazidic acid and of N-hydroxy rings whose nitrogen sits beside another, and
 // halogenated acyloxy prefixes of a senior ester; carbamates of ring sulfones and of rings with
-// oxo groups; carbonates of oximes; two acid halides on unlike acids; esters of N-substituted
+// oxo groups; carbonates of oximes and N-hydroxy rings; two acid halides on unlike acids; esters of N-substituted
 // hydroxylamines.
 
 #include "snTestKit.h"
@@ -101,7 +101,7 @@ TEST_F(SNEstersAmidesRoundSixTest, CarbamateWhoseEsterGroupHoldsARingOxoGroup)
     ExpectNamesReadBack(cases);
 }
 
-TEST_F(SNEstersAmidesRoundSixTest, CarbonatesOfOximesCiteTheirYlideneaminoGroups)
+TEST_F(SNEstersAmidesRoundSixTest, CarbonatesOfOximesAndNHydroxyRingsCiteTheirNitrogensGroups)
 {
     const Case cases[] = {
         {"CCOC(=O)ON=C(C)C", "ethyl (propan-2-ylidene)amino carbonate"},
@@ -109,6 +109,10 @@ TEST_F(SNEstersAmidesRoundSixTest, CarbonatesOfOximesCiteTheirYlideneaminoGroups
         {"Clc1ccc(cc1)C(=NOC(=O)OCC)N", "(amino(4-chlorophenyl)methylene)amino ethyl carbonate"},
         {"CC(C)=NOC(=O)ON=C(C)C", "bis((propan-2-ylidene)amino) carbonate"},
         {"ClC(=O)ON=C(C)C", "(propan-2-ylidene)amino carbonochloridate"},
+        // So does an N-hydroxy ring's nitrogen, its ring's group.
+        {"O=C(ON1C(=O)CCC1=O)OCc1ccccc1", "benzyl 2,5-dioxopyrrolidin-1-yl carbonate"},
+        {"O=C(ON1C(=O)CCC1=O)ON1C(=O)CCC1=O", "bis(2,5-dioxopyrrolidin-1-yl) carbonate"},
+        {"ClC(=O)ON1C(=O)CCC1=O", "2,5-dioxopyrrolidin-1-yl carbonochloridate"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -616,6 +616,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"twoacidhalides.smi", "O=C(Cl)Cc1cccc(C(=O)Cl)c1", "3-(2-chloro-2-oxoethyl)benzoyl chloride"},
         // The ester of an N-substituted hydroxylamine.
         {"hydroxylamineester.smi", "N(OC(=O)c1occc1)c2cnc3c(c2)cccc3", "(quinolin-3-yl)amino furan-2-carboxylate"},
+        // A carbonate of an N-hydroxy ring.
+        {"succinimidylcarbonate.smi", "O=C(ON1C(=O)CCC1=O)OCc1ccccc1", "benzyl 2,5-dioxopyrrolidin-1-yl carbonate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
