@@ -105,18 +105,40 @@ bool IsOximeEsterNitrogen(const vrMolecule& mol, int n, int oxygen)
     return ElementOf(mol, c) == 6 && SNBondOrder(mol, SNFindBond(mol, n, c)) == 2;
 }
 
+// An N-substituted hydroxylamine's nitrogen as an ester's alcohol atom: open-chain, uncharged, its
+// other bonds single bonds to carbons and hydrogen, no acyl carbon among them; the ester's group
+// is its amino group ("(phenylamino) acetate").
+bool IsAminoEsterNitrogen(const vrMolecule& mol, int n, int oxygen)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || ChargeOf(mol, n) != 0 || vrValence(mol, n) != 3 ||
+        vrNatch(mol, n) < 2)
+        return false;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        int arms = 0;
+        if (x != oxygen &&
+            (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 || ChargeOf(mol, x) != 0 ||
+             AcylOxo(mol, x, arms) >= 0))
+            return false;
+    }
+    return true;
+}
+
 // Whether the nitrogen `n` holding an ester's oxygen is a saturated ring nitrogen between two
 // carbons: the ester of its N-hydroxy ring, whose group is the ring's 1-yl group ("piperidin-1-yl
-// acetate").
+// acetate"). A ring nitrogen beside other ring nitrogens counts too, its ring's group named from
+// it ("1H-benzotriazol-1-yl acetate", "2H-tetrazol-2-yl").
 bool IsRingNitrogenEsterNitrogen(const vrMolecule& mol, int n)
 {
     if (ElementOf(mol, n) != 7 || !vrIsAtomInRing(mol, n) || ChargeOf(mol, n) != 0 || vrNatch(mol, n) != 3 ||
         vrValence(mol, n) != 3)
         return false;
-    int carbons = 0;
-    for (int k = 0; k < vrNatch(mol, n); ++k)
-        carbons += ElementOf(mol, vrAatch(mol, n, k)) == 6 && vrIsBondInRing(mol, vrBatch(mol, n, k)) ? 1 : 0;
-    return carbons == 2;
+    int ringAtoms = 0;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int e = ElementOf(mol, vrAatch(mol, n, k));
+        ringAtoms += (e == 6 || e == 7) && vrIsBondInRing(mol, vrBatch(mol, n, k)) ? 1 : 0;
+    }
+    return ringAtoms == 2;
 }
 
 // Whether the atom is the uncharged sulfur of an open-chain thiourea: on a double bond to a
@@ -174,6 +196,20 @@ std::string AmideNitrogenSulfonylWord(const vrMolecule& mol, int s, int n, bool 
     return acid.substr(0, acid.size() - std::string("ic acid").size()) + "yl";
 }
 
+// Whether the nitrogen `n` on an acyl carbon begins an azido group: its other bond goes to the
+// positive middle nitrogen. The acyl azide is named as a pseudohalide ("benzoyl azide").
+bool AcylAzideLinkNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrNatch(mol, n) != 2 || !SNInChargeSeparatedGroup(mol, n))
+        return false;
+    for (int k = 0; k < 2; ++k) {
+        const int m = vrAatch(mol, n, k);
+        if (ElementOf(mol, m) == 7 && ChargeOf(mol, m) == 1 && vrNatch(mol, m) == 2)
+            return true;
+    }
+    return false;
+}
+
 // The derivative centres of the molecule; false when it holds none. Throws where a group is
 // met that these names do not cover (free acids beside derivatives, imides, hydrazides ...).
 bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
@@ -198,14 +234,16 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     // ("N-(benzoyloxy)acetamide"): its alcohol is no organyl group.
                     if (OnAmideNitrogen(mol, beyond, x))
                         continue;
-                    if (!IsOximeEsterNitrogen(mol, beyond, x) && !IsRingNitrogenEsterNitrogen(mol, beyond))
+                    if (!IsOximeEsterNitrogen(mol, beyond, x) && !IsRingNitrogenEsterNitrogen(mol, beyond) &&
+                        !IsAminoEsterNitrogen(mol, beyond, x))
                         ThrowSNUnsupported(kUnsupported);
                     acyls.push_back({c, oxo, x, Kind::Ester});
                     continue;
                 }
                 const int beyondOxo = AcylOxo(mol, beyond, beyondArms);
                 acyls.push_back({c, oxo, x, beyondOxo >= 0 ? Kind::Anhydride : Kind::Ester});
-            } else if (IsHalogen(e) && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0) {
+            } else if ((IsHalogen(e) && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0) ||
+                       AcylAzideLinkNitrogen(mol, x)) {
                 acyls.push_back({c, oxo, x, Kind::Halide});
             } else if (e == 7 && ChargeOf(mol, x) == 0) {
                 // The nitrogen carries hydrogen or carbons; a second acyl centre makes an imide,
@@ -1743,11 +1781,17 @@ int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls
         const vrSet otherAcyl = Reach(mol, other.carbon, OneAtom(other.link));
         if (otherAcyl.IsMem(senior.carbon))
             return -1;
+        // Halogens on the acyl chain change neither its length nor its seniority
+        // ("methyl 4-(((chloroacetyl)oxy)methyl)benzoate").
         int carbons = 0;
-        bool plain = true;
+        bool plain = true, halogenated = false;
         for (int a = otherAcyl.NextMem(-1); a >= 0; a = otherAcyl.NextMem(a)) {
             if (a == other.oxo)
                 continue;
+            if (IsHalogen(ElementOf(mol, a)) && vrNatch(mol, a) == 1 && ChargeOf(mol, a) == 0) {
+                halogenated = true;
+                continue;
+            }
             plain = plain && ElementOf(mol, a) == 6 && !vrIsAtomInRing(mol, a);
             ++carbons;
         }
@@ -1760,7 +1804,8 @@ int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls
             return static_cast<int>(i);
         // Chains of one length: the hydroxy acid carries the acyloxy prefix, a saturated
         // unbranched acyl group none, so the hydroxy acid is senior ("ethyl (acetyloxy)acetate").
-        if (plain && otherChain == carbons && chain == otherChain && SaturatedAcylChain(mol, otherAcyl))
+        // (A halogenated acyl group of that length would take more rules.)
+        if (plain && !halogenated && otherChain == carbons && chain == otherChain && SaturatedAcylChain(mol, otherAcyl))
             return static_cast<int>(i);
         // Chains of one length whose acyl group holds hydroxy groups, as of a lactyl lactate: the
         // ester with the plain alkyl group names the molecule, the other a hydroxyacyl prefix of
@@ -2600,18 +2645,27 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
             continue;
         if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, x))
             ethers.push_back(x);
-        else if (IsHalogen(ElementOf(mol, x)) && vrNatch(mol, x) == 1)
+        else if ((IsHalogen(ElementOf(mol, x)) && vrNatch(mol, x) == 1) || AcylAzideLinkNitrogen(mol, x))
             halogens.push_back(x);
         else
             return false;
     }
     if (ethers.empty() || ethers.size() + halogens.size() != 2)
         return false;
+    // The azide of a carbonazidate, its two outer nitrogens charged.
+    vrSet azide;
+    if (!halogens.empty() && ElementOf(mol, halogens.front()) == 7) {
+        vrSet stop;
+        stop.SetMem(centre);
+        azide = Reach(mol, halogens.front(), stop);
+        if (azide.Count() != 3)
+            return false;
+    }
     // No other carbonyl but ketones and aldehydes, no charges but a nitro group's: an acid,
     // ester, amide or second carbonate would be senior or need another name.
     for (int a = 0; a < mol.GetNA(); ++a) {
         int arms = 0;
-        if (ChargeOf(mol, a) != 0 && !snatoms::IsChargedNitroAtom(mol, a))
+        if (ChargeOf(mol, a) != 0 && !snatoms::IsChargedNitroAtom(mol, a) && !azide.IsMem(a))
             ThrowSNUnsupported(kUnsupported);
         if (a == centre || AcylOxo(mol, a, arms) < 0)
             continue;
@@ -2627,12 +2681,16 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
     vrSet covered = barrier;
     for (int h : halogens)
         covered.SetMem(h);
+    covered += azide;
     int centreArms = 0;
     covered.SetMem(AcylOxo(mol, centre, centreArms));
     for (int o : ethers) {
         const int b = vrAatch(mol, o, vrAatch(mol, o, 0) == centre ? 1 : 0);
         const vrSet group = Reach(mol, b, barrier);
-        if (ElementOf(mol, b) != 6 || group.Intersects(covered))
+        // An oxime's nitrogen is the group's ylideneamino group ("cyclohexylideneamino ethyl carbonate"),
+        // an N-hydroxy ring's nitrogen its ring's 1-yl group ("2,5-dioxopyrrolidin-1-yl").
+        if ((ElementOf(mol, b) != 6 && !IsOximeEsterNitrogen(mol, b, o) && !IsRingNitrogenEsterNitrogen(mol, b)) ||
+            group.Intersects(covered))
             ThrowSNUnsupported(kUnsupported);
         covered += group;
         std::unique_ptr<SNParentSubstituent> built(
@@ -2646,8 +2704,10 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
         ThrowSNUnsupported(kUnsupported);
     if (!halogens.empty()) {
         static const std::map<int, std::string> halides = {
-            {9, "fluoridate"}, {17, "chloridate"}, {35, "bromidate"}, {53, "iodidate"}};
-        name = words.front() + " carbono" + halides.at(ElementOf(mol, halogens.front()));
+            {7, "azidate"}, {9, "fluoridate"}, {17, "chloridate"}, {35, "bromidate"}, {53, "iodidate"}};
+        // "carbonazidate" elides the linking "o" before the vowel.
+        const std::string word = halides.at(ElementOf(mol, halogens.front()));
+        name = words.front() + (word[0] == 'a' ? " carbon" : " carbono") + word;
         return true;
     }
     // Different groups in alphabetical order of their letters; alike ones multiplied.
@@ -3825,6 +3885,92 @@ std::string LocatedEsterWordsOfAlikeGroups(const vrMolecule& acid, const std::ve
     return best;
 }
 
+// Whether the text is a non-empty list of plain locants ("3", "1,4").
+bool HaloOxoLocantText(const std::string& text)
+{
+    return !text.empty() &&
+        std::all_of(text.begin(), text.end(), [](char ch) { return (ch >= '0' && ch <= '9') || ch == ','; });
+}
+
+// Two acid halides on unlike acids, as on a ring and on a chain beside it: the halide of the acid
+// that names the diacid names the molecule, the other is a halo and an oxo prefix of the chain it
+// ends ("3-(2-chloro-2-oxoethyl)benzoyl chloride"). The copy with an aldehyde in the other's
+// place is named ("3-(2-oxoethyl)benzoic acid"); where that oxo group is its lone prefix, the
+// halogen is cited beside it. Empty where the molecule is not of that form.
+std::string HalideWithHaloOxoPrefix(const vrMolecule& mol, const vrMolecule& diacid, const std::vector<Acyl>& acyls)
+{
+    static const std::map<int, std::pair<std::string, std::string>> halogens = {{9, {"fluoro", "fluoride"}},
+                                                                                {17, {"chloro", "chloride"}},
+                                                                                {35, {"bromo", "bromide"}},
+                                                                                {53, {"iodo", "iodide"}}};
+    if (acyls.size() != 2 || acyls[0].kind != Kind::Halide || acyls[1].kind != Kind::Halide ||
+        !halogens.count(ElementOf(mol, acyls[0].link)) || !halogens.count(ElementOf(mol, acyls[1].link)))
+        return {};
+    // The parent word of an acid's name: "benzo" of "3-(carboxymethyl)benzoic acid".
+    auto parentWord = [](const std::string& acid) {
+        const std::string body = acid.substr(0, acid.size() - std::string("ic acid").size());
+        const size_t from = body.find_last_of("-) ");
+        return body.substr(from == std::string::npos ? 0 : from + 1);
+    };
+    const std::string polyacid = SNNameCopy(diacid, false);
+    if (!EndsWith(polyacid, "ic acid"))
+        return {};
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    std::string found;
+    for (size_t i = 0; i < 2; ++i) {
+        const Acyl& senior = acyls[i];
+        const Acyl& other = acyls[1 - i];
+        std::string standIn;
+        try {
+            standIn = SNNameChangedCopy(mol, all - OneAtom(other.link), {{senior.link, 8}}, false);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            continue;
+        }
+        if (!EndsWith(standIn, "ic acid") || parentWord(standIn) != parentWord(polyacid))
+            continue;
+        // "L-(M-oxoalkyl)" and then the bare acid: one prefix, its oxo group its only group.
+        const size_t open = standIn.find("-(");
+        const size_t close = standIn.find(')');
+        if (open == std::string::npos || close == std::string::npos || close < open ||
+            !HaloOxoLocantText(standIn.substr(0, open)) || standIn.find_first_of("(", open + 2) < close ||
+            standIn.find_first_of("()", close + 1) != std::string::npos)
+            continue;
+        const std::string inner = standIn.substr(open + 2, close - open - 2);
+        const size_t oxo = inner.find("-oxo");
+        if (oxo == std::string::npos || oxo == 0 || !HaloOxoLocantText(inner.substr(0, oxo)) ||
+            inner.substr(0, oxo).find(',') != std::string::npos)
+            continue;
+        const std::string stem = inner.substr(oxo + 4);
+        if (!EndsWith(stem, "yl") ||
+            !std::all_of(stem.begin(), stem.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; }))
+            continue;
+        // The bare acid after it: no locant but that of a ring's acid group ("thiophene-2-carboxylic acid").
+        const std::string rest = standIn.substr(close + 1);
+        const size_t dash = rest.find('-');
+        const bool ringAcid = dash != std::string::npos && dash > 0 && EndsWith(rest, "-carboxylic acid") &&
+            HaloOxoLocantText(rest.substr(dash + 1, rest.size() - dash - 1 - std::string("-carboxylic acid").size()));
+        if ((dash != std::string::npos && !ringAcid) ||
+            std::any_of(rest.begin(), rest.begin() + (dash == std::string::npos ? 0 : static_cast<long>(dash)),
+                        [](char ch) { return ch >= '0' && ch <= '9'; }))
+            continue;
+        const std::string locant = inner.substr(0, oxo);
+        const std::string& prefix = halogens.at(ElementOf(mol, other.link)).first;
+        const std::string acid =
+            standIn.substr(0, open + 2) + locant + "-" + prefix + "-" + locant + "-oxo" + stem + ")" + rest;
+        const std::string acyl = DerivedWord(acid, Kind::Halide);
+        if (acyl.empty())
+            continue;
+        const std::string candidate = acyl + " " + halogens.at(ElementOf(mol, senior.link)).second;
+        if (!found.empty() && candidate != found)
+            return {};
+        found = candidate;
+    }
+    return found;
+}
+
 bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo, int principalCarbon)
 {
     const vrMolecule& mol = prepared;
@@ -4188,6 +4334,11 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         }
     } else {
         acidWord = AcidWordOrNone(*acid, kind);
+        if (acidWord.empty() && kind == Kind::Halide && metals.Count() == 0 && principalCarbon < 0) {
+            name = HalideWithHaloOxoPrefix(mol, *acid, acyls);
+            if (!name.empty())
+                return true;
+        }
         if (acidWord.empty() && PolyacidOfAlikeEsters(mol, acyls, kind, metals))
             return NameAcidDerivative(prepared, name, carryStereo, acyls.front().carbon);
         if (acidWord.empty() && kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && principalCarbon < 0 &&
@@ -4202,7 +4353,8 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     std::vector<std::string> words;
     std::vector<int> wordLinks;
     std::set<std::string> compoundWords;
-    for (int b = beyond.NextMem(-1); b >= 0; b = beyond.NextMem(b)) {
+    // An acyl azide's two outer nitrogens are part of its "azide" word.
+    for (int b = kind == Kind::Halide ? -1 : beyond.NextMem(-1); b >= 0; b = beyond.NextMem(b)) {
         const int link = (vrAlpha_AA(mol, b) & links).NextMem(-1);
         wordLinks.push_back(link);
         // An acylurea is the N-carbamoyl amide of its acid.
@@ -4315,7 +4467,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     if (kind == Kind::Halide) {
         std::map<std::string, int> halides;
         static const std::map<int, std::string> words_ = {
-            {9, "fluoride"}, {17, "chloride"}, {35, "bromide"}, {53, "iodide"}};
+            {7, "azide"}, {9, "fluoride"}, {17, "chloride"}, {35, "bromide"}, {53, "iodide"}};
         std::vector<std::string> cited;
         for (const Acyl& acyl : acyls)
             cited.push_back(words_.at(ElementOf(mol, acyl.link)));
@@ -4961,7 +5113,7 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
             if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0)
                 oxo = x;
             else if (ElementOf(mol, x) == 7 && order == 1 && ChargeOf(mol, x) == 0 && !vrIsAtomInRing(mol, x) &&
-                     vrValence(mol, x) == 3)
+                     vrValence(mol, x) == 3 && !AcylAzideLinkNitrogen(mol, x))
                 n = x;
             else if (ElementOf(mol, x) == 8 && order == 1 && ChargeOf(mol, x) == 0 && vrNatch(mol, x) == 2)
                 o = x;
@@ -5040,6 +5192,14 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
                 continue;
             if (ringBond(a, x) ||
                 (order == 2 && ((e == 8 && ex == 6 && oxoCarbon(x, a)) || (e == 6 && ex == 8 && oxoCarbon(a, x)))))
+                continue;
+            // A ring sulfur's oxo oxygens are prefixes of the ring's group ("1,1-dioxo-1lambda6-thiolan-3-yl").
+            // So are a ring carbon's, lactone and lactam carbons included ("2-oxo-1,3-oxazolidin-3-yl").
+            auto ringSulfurOxo = [&](int s, int o) {
+                return (ElementOf(mol, s) == 16 || ElementOf(mol, s) == 6) && vrIsAtomInRing(mol, s) &&
+                    ElementOf(mol, o) == 8 && vrNatch(mol, o) == 1 && order == 2;
+            };
+            if (ringSulfurOxo(a, x) || ringSulfurOxo(x, a))
                 continue;
             // Heteroatoms sit between carbons on single bonds, or end a nitrile.
             if ((e == 7 || e == 8) && x != ether && ex != 6)

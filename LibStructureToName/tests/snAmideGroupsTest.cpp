@@ -62,8 +62,8 @@ TEST_F(SNAmideGroupsTest, HydroxamicAcidsAndHaloAcylAmides)
     };
     Expect(cases);
     ExpectReadBack({"CC(=O)NOC(=O)c1ccccc1", "O=C(CCC(=O)NOC(=O)c1ccccc1)NOC(=O)c1ccccc1", "ONC(=O)CCC(=O)NO"});
-    // An ester on an amine's nitrogen is no amide prefix.
-    EXPECT_EQ(Name("CN(C)OC(=O)c1ccccc1").rfind("%Failure%", 0), 0u);
+    // An ester on an amine's nitrogen is no amide prefix: the amino group is the ester's word.
+    EXPECT_EQ(Name("CN(C)OC(=O)c1ccccc1"), "dimethylamino benzoate");
 }
 
 TEST_F(SNAmideGroupsTest, CarbamatesAndSulfonamidesOnAnAminoPrefix)

@@ -463,4 +463,14 @@ TEST_F(NameReadingRoad, ReaderWordsOfTheNamersNamesBecomeTheirStructures)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// The azide words of the acid derivatives: an acyl azide and an ester of carbonazidic acid.
+TEST_F(NameReadingRoad, AcylAzideAndCarbonazidateNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"2-ethylbenzoyl azide", 13, "Chemical Formula: C9H9N3O"},
+        {"tert-butyl carbonazidate", 10, "Chemical Formula: C5H9N3O2"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad

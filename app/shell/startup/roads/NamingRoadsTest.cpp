@@ -684,6 +684,30 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A ring between two methylene groups links two alike phosphonates.
         {"xylylenebisphosphonate.smi", "CCOP(=O)(OCC)Cc1ccc(CP(=O)(OCC)OCC)cc1",
          "tetraethyl [(1,4-phenylene)bis(methylene)]bis(phosphonate)"},
+
+        // An acyl azide, named like an acid halide.
+        {"acylazide.smi", "CCc1ccccc1C(=O)N=[N+]=[N-]", "2-ethylbenzoyl azide"},
+        // An ester of carbonazidic acid.
+        {"carbonazidate.smi", "CC(C)=CCC/C(C)=C/COC(=O)N=[N+]=[N-]",
+         "(E)-3,7-dimethylocta-2,6-dien-1-yl carbonazidate"},
+        // The ester of an N-hydroxy ring whose nitrogen sits beside another ring nitrogen.
+        {"benzotriazolylester.smi", "CC(=O)On1nnc2ccccc21", "1H-benzo[d][1,2,3]triazol-1-yl acetate"},
+        // A halogenated acyloxy prefix on a senior ring ester.
+        {"chloroacyloxyester.smi", "COC(=O)c1cc(COC(=O)CCl)oc1CBr",
+         "methyl 2-(bromomethyl)-5-(((2-chloroethanoyl)oxy)methyl)furan-3-carboxylate"},
+        // A carbamate whose ester group is a ring sulfone.
+        {"sulfonecarbamate.smi", "CNC(=O)OC1CCS(=O)(=O)C1", "1,1-dioxo-1l6-thiolan-3-yl methylcarbamate"},
+        // A carbamate whose ester group holds a cyclic carbamate's ring.
+        {"oxazolidinonecarbamate.smi", "N1(CCOC1=O)CCOC(=O)Nc2cnccc2",
+         "2-(2-oxooxazolidin-3-yl)ethyl (pyridin-3-yl)carbamate"},
+        // A carbonate of an oxime.
+        {"oximecarbonate.smi", "C=COC(=O)ON=C1CCCCC1", "cyclohexylideneamino ethenyl carbonate"},
+        // Two acid halides on unlike acids: the ring acid's names the molecule.
+        {"twoacidhalides.smi", "O=C(Cl)Cc1cccc(C(=O)Cl)c1", "3-(2-chloro-2-oxoethyl)benzoyl chloride"},
+        // The ester of an N-substituted hydroxylamine.
+        {"hydroxylamineester.smi", "N(OC(=O)c1occc1)c2cnc3c(c2)cccc3", "(quinolin-3-yl)amino furan-2-carboxylate"},
+        // A carbonate of an N-hydroxy ring.
+        {"succinimidylcarbonate.smi", "O=C(ON1C(=O)CCC1=O)OCc1ccccc1", "benzyl 2,5-dioxopyrrolidin-1-yl carbonate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
