@@ -619,6 +619,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl 2-(triphenyl-l5-phosphanylidene)ethanoate"},
         // A selenium ring's oxo prefixes cite its bonding number.
         {"selenolanedioxide.smi", "O=[Se]1(=O)CCC(NNc2ccccc2)C1", "1-(1,1-dioxo-1l6-selenolan-3-yl)-2-phenylhydrazine"},
+        // An aziridine's nitrogen is a stereocentre: its descriptor is cited with the carbons'.
+        {"aziridinecentre.smi", "CCOC(=O)[C@@H]1[C@@H](c2ccc([N+](=O)[O-])cc2)[N@]1C(c1ccccc1)c1ccccc1",
+         "ethyl (1R,2S,3R)-1-benzhydryl-3-(4-nitrophenyl)aziridine-2-carboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
