@@ -32,4 +32,23 @@ TEST_F(StereoRoundSixTest, PseudoasymmetricCentresSetBeforeTheirRankingCentresHo
     Check(std::begin(cases), std::end(cases));
 }
 
+// A 4-substituted cyclohexyl group's C1 and C4 are centres only once the group is bound, and each
+// is ranked by the other's configuration: both waited for the other and the name was refused
+// ("Stereochemical terms contradict ...") or read without them. The first is given a
+// configuration, which its descriptor then corrects.
+TEST_F(StereoRoundSixTest, TwoCentresOfAGroupThatWaitForEachOtherAreBothSet)
+{
+    const Case cases[] = {
+        {"(4S,4aR,7R,8aR)-N4-((1r,4S)-4-methoxycyclohexyl)decahydropyrido[4,3-d]pyrimidine-4,7-diamine",
+         "CO[C@H]1CC[C@H](N[C@H]2NCN[C@@H]3C[C@H](N)NC[C@@H]23)CC1"},
+        {"(S)-N-((1r,4S)-4-methoxycyclohexyl)-1-phenylethan-1-amine", "CO[C@H]1CC[C@H](N[C@@H](C)c2ccccc2)CC1"},
+        {"(S)-N-((1s,4R)-4-methoxycyclohexyl)-1-phenylethan-1-amine", "CO[C@@H]1CC[C@H](N[C@@H](C)c2ccccc2)CC1"},
+        {"N-((1r,4r)-4-methoxycyclohexyl)acetamide", "CO[C@H]1CC[C@H](NC(C)=O)CC1"},
+        {"N-((1s,4s)-4-methoxycyclohexyl)acetamide", "CO[C@H]1CC[C@@H](NC(C)=O)CC1"},
+        // Unchanged: the same group with its relative descriptor.
+        {"(S)-N-(trans-4-methoxycyclohexyl)-1-phenylethan-1-amine", "CO[C@H]1CC[C@H](N[C@@H](C)c2ccccc2)CC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

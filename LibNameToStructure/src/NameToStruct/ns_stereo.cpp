@@ -1525,9 +1525,23 @@ void LigandNode::PurgeHeldStereo()
     }
     const size_t before = heldStereo.size();
     heldStereo = kept;
-    // Descriptors that waited for others are tried again while that still gets somewhere.
+    // Descriptors that waited for others are tried again while that still gets somewhere. Of two
+    // centres that each wait for the other (the C1 and C4 of a 4-substituted cyclohexyl group),
+    // the first is given a configuration, which its own descriptor then corrects.
+    bool provisional = false;
+    if (heldStereo.size() == before && before >= 2)
+        for (const StereoObj& d : heldStereo)
+            if ((d.kind == StereoObj::kR || d.kind == StereoObj::kS) && d.atom1 >= 0 &&
+                cip->GetAtomStereo(d.atom1, true) == vrCIPAtomTypes::Undetermined) {
+                SetAtomStereo(d.atom1, vrStereoCodesNG::P1);
+                provisional = true;
+                break;
+            }
     bool firstRound = true;
-    for (size_t last = before; !heldStereo.empty() && heldStereo.size() < last; firstRound = false) {
+    int provisionalRounds = provisional ? 2 : 0;
+    for (size_t last = before; !heldStereo.empty() && (heldStereo.size() < last || provisionalRounds > 0);
+         firstRound = false) {
+        --provisionalRounds;
         last = heldStereo.size();
         std::vector<StereoObj> again;
         for (const StereoObj& d : std::vector<StereoObj>(heldStereo)) {
