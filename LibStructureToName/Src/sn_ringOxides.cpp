@@ -197,6 +197,21 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
                 besideSulfurs.SetMem(sulfur, false);
             }
         }
+        // A ring centre the oxygen makes, as it tells the ring's two arms apart (the C4 of a
+        // 1,2-dithiolan-4-ol 1-oxide), is none of the sulfide's: it joins the sulfur's
+        // descriptor at its locant.
+        if (!sulfurCentres.empty() && sulfurCentres.size() == sulfurs.size()) {
+            const SNNamedObject copyRoot(*copy, copy.get(), nullptr);
+            for (int a = besideSulfurs.NextMem(-1); a >= 0 && a < mol.GetNA(); a = besideSulfurs.NextMem(a)) {
+                const vrCIPAtomType code = molRoot.GetOrigCIP().GetAtomStereo(a, true);
+                const int c = toCopy[static_cast<size_t>(a)];
+                if ((code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S) && c >= 0 && vrIsAtomInRing(mol, a) &&
+                    copyRoot.GetOrigCIP().GetAtomStereo(c, true) == vrCIPAtomTypes::None) {
+                    sulfurCentres.emplace_back(a, code);
+                    besideSulfurs.SetMem(a, false);
+                }
+            }
+        }
     }
     if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy, sulfurCentres.empty() ? nullptr : &besideSulfurs))
         ThrowSNUnsupported(kUnsupported);

@@ -1,8 +1,10 @@
 // Stereo units of an outside set's isomers. A nitrogen of three non-hydrogen neighbours in a
 // three-membered ring (aziridines, oxaziridines, 1-azabicyclo[n.1.0] systems) holds its pyramid:
 // it is a stereocentre, its lone pair the fourth substituent, and its descriptor is cited at its
-// locant beside the ring's other centres. An N-H of such a ring is no centre. Each table row is
-// read back to the molecule.
+// locant beside the ring's other centres. An N-H of such a ring is no centre. A ring sulfoxide's
+// sulfur that makes a centre of a ring carbon, by telling the ring's arms apart, cites that
+// carbon's descriptor beside its own, the sulfide having no such centre. Each table row is read
+// back to the molecule.
 
 #include "snTestKit.h"
 
@@ -47,6 +49,19 @@ TEST_F(SNStereoRoundSixTest, ThreeRingNitrogensOfNoStableConfigurationAreNoCentr
         {"CN1CC1C", "1,2-dimethylaziridine"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNStereoRoundSixTest, ACentreTheSulfoxideMakesJoinsTheSulfursDescriptor)
+{
+    const snkit::NameCase cases[] = {
+        {"O=[S@]1C[C@@H](O)CS1", "(1<i>R</i>,4<i>S</i>)-1,2-dithiolan-4-ol 1-oxide"},
+        {"O=[S@]1C[C@H](O)CS1", "(1<i>R</i>,4<i>R</i>)-1,2-dithiolan-4-ol 1-oxide"},
+        {"O=[S@@]1C[C@H](O)CS1", "(1<i>S</i>,4<i>R</i>)-1,2-dithiolan-4-ol 1-oxide"},
+    };
+    ExpectNamesReadBack(cases);
+    // The carbon alone, or the sulfur alone, is no configuration the name can cite here.
+    EXPECT_EQ(Name("O=S1C[C@H](O)CS1").rfind("%Failure%", 0), 0u);
+    EXPECT_EQ(Name("O=[S@]1CC(O)CS1").rfind("%Failure%", 0), 0u);
 }
 
 }  // namespace

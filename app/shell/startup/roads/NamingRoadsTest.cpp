@@ -622,6 +622,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An aziridine's nitrogen is a stereocentre: its descriptor is cited with the carbons'.
         {"aziridinecentre.smi", "CCOC(=O)[C@@H]1[C@@H](c2ccc([N+](=O)[O-])cc2)[N@]1C(c1ccccc1)c1ccccc1",
          "ethyl (1R,2S,3R)-1-benzhydryl-3-(4-nitrophenyl)aziridine-2-carboxylate"},
+        // A ring sulfoxide's sulfur and the ring carbon it makes a centre.
+        {"dithiolanoloxide.smi", "O=[S@]1C[C@@H](O)CS1", "(1R,4S)-1,2-dithiolan-4-ol 1-oxide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
