@@ -3,8 +3,9 @@
 // it is a stereocentre, its lone pair the fourth substituent, and its descriptor is cited at its
 // locant beside the ring's other centres. An N-H of such a ring is no centre. A ring sulfoxide's
 // sulfur that makes a centre of a ring carbon, by telling the ring's arms apart, cites that
-// carbon's descriptor beside its own, the sulfide having no such centre. Each table row is read
-// back to the molecule.
+// carbon's descriptor beside its own, the sulfide having no such centre; so does a ring N-oxide's
+// nitrogen, which the oxygen makes a centre, beside the amine copy's descriptors. Each table row
+// is read back to the molecule.
 
 #include "snTestKit.h"
 
@@ -62,6 +63,24 @@ TEST_F(SNStereoRoundSixTest, ACentreTheSulfoxideMakesJoinsTheSulfursDescriptor)
     // The carbon alone, or the sulfur alone, is no configuration the name can cite here.
     EXPECT_EQ(Name("O=S1C[C@H](O)CS1").rfind("%Failure%", 0), 0u);
     EXPECT_EQ(Name("O=[S@]1CC(O)CS1").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNStereoRoundSixTest, ARingNOxidesNitrogenJoinsTheAmineCopysDescriptors)
+{
+    const snkit::NameCase cases[] = {
+        {"C[C@H]1CCC[N@+]1(C)[O-]", "(1<i>S</i>,2<i>S</i>)-1,2-dimethylpyrrolidine 1-oxide"},
+        {"C[C@H]1CCC[N@@+]1(C)[O-]", "(1<i>R</i>,2<i>S</i>)-1,2-dimethylpyrrolidine 1-oxide"},
+        {"C[C@H](C[C@H]1CCC[N@+]1(C)[O-])OCc1ccccc1",
+         "(1<i>S</i>,2<i>R</i>)-2-((<i>R</i>)-2-(benzyloxy)propyl)-1-methylpyrrolidine 1-oxide"},
+        {"COc1ccc(N2C(=O)[C@@H]3C[C@@H](C)[N@+](C)([O-])[C@@H](O)[C@@H]32)cc1",
+         "(1<i>R</i>,2<i>S</i>,3<i>S</i>,4<i>R</i>,6<i>R</i>)-2-hydroxy-8-(4-methoxyphenyl)-3,4-dimethyl-3,8-"
+         "diazabicyclo[4.2.0]octan-7-one 3-oxide"},
+        // The nitrogen alone.
+        {"CC1CCC[N@+]1(C)[O-]", "(1<i>S</i>)-1,2-dimethylpyrrolidine 1-oxide"},
+    };
+    ExpectNamesReadBack(cases);
+    // A pseudoasymmetric nitrogen (r or s) is not cited there.
+    EXPECT_EQ(Name("C[N@+]1([O-])CC[C@H](O)CC1").rfind("%Failure%", 0), 0u);
 }
 
 }  // namespace

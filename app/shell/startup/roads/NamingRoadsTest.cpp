@@ -624,6 +624,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl (1R,2S,3R)-1-benzhydryl-3-(4-nitrophenyl)aziridine-2-carboxylate"},
         // A ring sulfoxide's sulfur and the ring carbon it makes a centre.
         {"dithiolanoloxide.smi", "O=[S@]1C[C@@H](O)CS1", "(1R,4S)-1,2-dithiolan-4-ol 1-oxide"},
+        // A ring N-oxide's nitrogen centre beside the amine's own.
+        {"pyrrolidineoxide.smi", "C[C@H]1CCC[N@+]1(C)[O-]", "(1S,2S)-1,2-dimethylpyrrolidine 1-oxide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
