@@ -109,6 +109,76 @@ const SNNamedObject* LowestOxideNumbering(const SNNamedObject& root, const vrMol
     return &root;
 }
 
+// The copy's name with the oxidised atoms' own descriptors (and those of the centres they make)
+// merged into its front marker, each at its locant, in locant order.
+std::string MergeOxideCentres(const std::string& base, const SNNamedObject& root,
+                              const std::vector<std::pair<int, vrCIPAtomType>>& centres, const std::vector<int>& toCopy)
+{
+    std::string withCentres = base;
+    if (!centres.empty()) {
+        // The front marker's entries, each a locant and a descriptor, in locant order.
+        std::vector<std::pair<SNLocant, std::string>> entries;
+        size_t rest = 0;
+        if (base.size() > 2 && base[0] == '(' && std::isdigit(static_cast<unsigned char>(base[1]))) {
+            const size_t close = base.find(")-");
+            if (close == std::string::npos)
+                ThrowSNUnsupported(kUnsupported);
+            const std::string inside = base.substr(1, close - 1);
+            for (size_t from = 0; from <= inside.size();) {
+                const size_t comma = std::min(inside.find(',', from), inside.size());
+                const std::string entry = inside.substr(from, comma - from);
+                const size_t mark = entry.find("<i>");
+                if (mark == std::string::npos || mark == 0)
+                    ThrowSNUnsupported(kUnsupported);
+                size_t digits = 0;
+                while (digits < mark && std::isdigit(static_cast<unsigned char>(entry[digits])))
+                    ++digits;
+                if (digits == 0)
+                    ThrowSNUnsupported(kUnsupported);
+                entries.emplace_back(SNLocant(std::stoi(entry.substr(0, digits)), entry.substr(digits, mark - digits)),
+                                     entry.substr(mark));
+                from = comma + 1;
+            }
+            rest = close + 2;
+        } else if (!base.empty() && base[0] == '(' && base.find("<i>") < base.find(")-")) {
+            ThrowSNUnsupported(kUnsupported);
+        }
+        for (const auto& [atom, code] : centres) {
+            const SNLocant at = root.GetAtomLocant(toCopy[static_cast<size_t>(atom)]);
+            for (const auto& entry : entries)
+                if (!(entry.first < at) && !(at < entry.first))
+                    ThrowSNUnsupported(kUnsupported);
+            entries.emplace_back(at, GetAtomStereoString(code));
+        }
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        std::string marker;
+        for (const auto& [locant, text] : entries)
+            marker += (marker.empty() ? "" : ",") + locant.Get() + text;
+        withCentres = "(" + marker + ")-" + base.substr(rest);
+    }
+    return withCentres;
+}
+
+// Centres of the molecule that the oxide's copy lacks: the oxidised atoms' own (in `centres`
+// already) and the ring centres the oxygen makes by telling the ring's arms apart (the C4 of a
+// 1,2-dithiolan-4-ol 1-oxide), taken out of `beside` and added to `centres`.
+void AddCentresTheOxideMakes(const vrMolecule& mol, const SNNamedObject& molRoot, const vrMolecule& copy,
+                             const std::vector<int>& toCopy, vrSet& beside,
+                             std::vector<std::pair<int, vrCIPAtomType>>& centres)
+{
+    const SNNamedObject copyRoot(copy, &copy, nullptr);
+    for (int a = beside.NextMem(-1); a >= 0 && a < mol.GetNA(); a = beside.NextMem(a)) {
+        const vrCIPAtomType code = molRoot.GetOrigCIP().GetAtomStereo(a, true);
+        const int c = toCopy[static_cast<size_t>(a)];
+        if ((code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S) && c >= 0 && vrIsAtomInRing(mol, a) &&
+            copyRoot.GetOrigCIP().GetAtomStereo(c, true) == vrCIPAtomTypes::None) {
+            centres.emplace_back(a, code);
+            beside.SetMem(a, false);
+        }
+    }
+}
+
 }  // namespace
 
 bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
@@ -197,6 +267,8 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
                 besideSulfurs.SetMem(sulfur, false);
             }
         }
+        if (!sulfurCentres.empty() && sulfurCentres.size() == sulfurs.size())
+            AddCentresTheOxideMakes(mol, molRoot, *copy, toCopy, besideSulfurs, sulfurCentres);
     }
     if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy, sulfurCentres.empty() ? nullptr : &besideSulfurs))
         ThrowSNUnsupported(kUnsupported);
@@ -245,49 +317,7 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
         for (int i = 0; i < perSulfur; ++i)
             locants.push_back(numbered->GetAtomLocant(s));
     }
-    std::string withSulfurs = base;
-    if (!sulfurCentres.empty()) {
-        // The front marker's entries, each a locant and a descriptor, in locant order.
-        std::vector<std::pair<SNLocant, std::string>> entries;
-        size_t rest = 0;
-        if (base.size() > 2 && base[0] == '(' && std::isdigit(static_cast<unsigned char>(base[1]))) {
-            const size_t close = base.find(")-");
-            if (close == std::string::npos)
-                ThrowSNUnsupported(kUnsupported);
-            const std::string inside = base.substr(1, close - 1);
-            for (size_t from = 0; from <= inside.size();) {
-                const size_t comma = std::min(inside.find(',', from), inside.size());
-                const std::string entry = inside.substr(from, comma - from);
-                const size_t mark = entry.find("<i>");
-                if (mark == std::string::npos || mark == 0)
-                    ThrowSNUnsupported(kUnsupported);
-                size_t digits = 0;
-                while (digits < mark && std::isdigit(static_cast<unsigned char>(entry[digits])))
-                    ++digits;
-                if (digits == 0)
-                    ThrowSNUnsupported(kUnsupported);
-                entries.emplace_back(SNLocant(std::stoi(entry.substr(0, digits)), entry.substr(digits, mark - digits)),
-                                     entry.substr(mark));
-                from = comma + 1;
-            }
-            rest = close + 2;
-        } else if (!base.empty() && base[0] == '(' && base.find("<i>") < base.find(")-")) {
-            ThrowSNUnsupported(kUnsupported);
-        }
-        for (const auto& [sulfur, code] : sulfurCentres) {
-            const SNLocant at = root.GetAtomLocant(toCopy[static_cast<size_t>(sulfur)]);
-            for (const auto& entry : entries)
-                if (!(entry.first < at) && !(at < entry.first))
-                    ThrowSNUnsupported(kUnsupported);
-            entries.emplace_back(at, GetAtomStereoString(code));
-        }
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const auto& x, const auto& y) { return x.first < y.first; });
-        std::string marker;
-        for (const auto& [locant, text] : entries)
-            marker += (marker.empty() ? "" : ",") + locant.Get() + text;
-        withSulfurs = "(" + marker + ")-" + base.substr(rest);
-    }
+    const std::string withSulfurs = MergeOxideCentres(base, root, sulfurCentres, toCopy);
     name = withSulfurs + " " + RingOxideTerm(locants);
     return true;
 }
@@ -410,6 +440,32 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
     for (int n = oxidised.NextMem(-1); n >= 0; n = oxidised.NextMem(n))
         copy->GetAtom(toCopy[static_cast<size_t>(n)])->SetCharge(0);
     copy->Modified();
+    // With descriptors the amine copy cites the molecule's, as for sulfoxides: an oxidised
+    // nitrogen the oxygen makes a centre ("(1S,2R)-1,2-dimethylpyrrolidine 1-oxide") is none of
+    // the amine's, and its descriptor joins the copy's at its locant.
+    const bool guarded = SNStereoCopies::Guarded() != nullptr;
+    const SNStereoCopies free(nullptr);
+    std::vector<std::pair<int, vrCIPAtomType>> nitrogenCentres;
+    vrSet besideNitrogens = kept;
+    if (guarded && SNLoneStereoMarker(mol).empty()) {
+        const SNNamedObject molRoot(mol, &mol, nullptr);
+        for (int n = oxidised.NextMem(-1); n >= 0; n = oxidised.NextMem(n)) {
+            const vrCIPAtomType code = molRoot.GetOrigCIP().GetAtomStereo(n, true);
+            if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s)
+                ThrowSNUnsupported(kUnsupported);
+            if (code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S) {
+                nitrogenCentres.emplace_back(n, code);
+                besideNitrogens.SetMem(n, false);
+            }
+        }
+        if (!nitrogenCentres.empty() && nitrogenCentres.size() == static_cast<size_t>(oxidised.Count()))
+            AddCentresTheOxideMakes(mol, molRoot, *copy, toCopy, besideNitrogens, nitrogenCentres);
+    }
+    if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy, nitrogenCentres.empty() ? nullptr : &besideNitrogens))
+        ThrowSNUnsupported(kUnsupported);
+    std::optional<SNLocatedStereoMarkers> located;
+    if (!nitrogenCentres.empty())
+        located.emplace(true);
     const std::string base = SNNameCopy(*copy, true);
     // The oxide term ends the name, numbered by the ordinary assembly, whose parent holds the
     // oxidised nitrogens: after one word, or after the class word of an acid ("pyridine-3-
@@ -434,6 +490,6 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
             ThrowSNUnsupported(kUnsupported);
         locants.push_back(numbered->GetAtomLocant(c));
     }
-    name = base + " " + RingOxideTerm(locants);
+    name = MergeOxideCentres(base, root, nitrogenCentres, toCopy) + " " + RingOxideTerm(locants);
     return true;
 }

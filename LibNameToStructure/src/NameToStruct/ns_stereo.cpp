@@ -1213,6 +1213,60 @@ bool HasAromaticBond(const nomToken& t)
     return false;
 }
 
+// A descriptor set early can turn when a later one is set: the r and s of a 1,3-disubstituted
+// adamantane's C1 and C3 are ranked by each other's configuration and by C5's and C7's. Where
+// the structure has an r or s, the R and S descriptors applied are given again, the centres'
+// codes now set, until none turns (a few rounds at most).
+std::vector<int> NomAtomCodes(const nomToken& t)
+{
+    std::vector<int> codes;
+    for (int a = 0; a < t.NumAtoms(); ++a)
+        codes.push_back(t.mol.GetAtom(a)->GetFlags().GetStereoNG());
+    return codes;
+}
+
+void NomReapplyTurnedDescriptors(LigandNode* r, const std::vector<StereoObj>& given,
+                                 const std::vector<StereoObj>& unapplied, bool onToken)
+{
+    // Only beside an r or s (ranked in full): elsewhere a descriptor that seems turned may
+    // hold under the parent's other numbering ("(4aR,8aS)-decahydronaphthalene").
+    CIP full(r->mol, CIP::kUnspecifiedToo, true, true, true);
+    bool pseudo = false;
+    for (int a = 0; a < r->NumAtoms() && !pseudo; ++a) {
+        const int code = full.GetAtomStereo(a, true);
+        pseudo = code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s;
+    }
+    if (!pseudo)
+        return;
+    // Given again, a descriptor is only compared; what it may hold for later is held already.
+    const std::vector<StereoObj> held = r->heldStereo;
+    const std::vector<int> read = NomAtomCodes(*r);
+    bool settled = false;
+    for (int round = 0; round < 3 && !settled; ++round) {
+        const std::vector<int> before = NomAtomCodes(*r);
+        auto cip = Perceive(*r, !onToken);
+        for (const StereoObj& d : given) {
+            if ((d.kind != StereoObj::kR && d.kind != StereoObj::kS) || d.locant.empty() ||
+                std::any_of(unapplied.begin(), unapplied.end(),
+                            [&](const StereoObj& x) { return x.locant == d.locant && x.descriptor == d.descriptor; }))
+                continue;
+            const std::vector<int> one = NomAtomCodes(*r);
+            ApplyStereoObj(d, r, *cip, onToken, false);
+            if (NomAtomCodes(*r) != one)
+                cip = Perceive(*r, !onToken);
+        }
+        settled = NomAtomCodes(*r) == before;
+    }
+    // Centres that turn each other round and round (a meso pair under the other numbering)
+    // keep the codes they were read with.
+    if (!settled) {
+        for (int a = 0; a < r->NumAtoms(); ++a)
+            r->mol.GetAtom(a)->GetFlags().SetStereoNG(static_cast<vrStereoCodeNG>(read[static_cast<size_t>(a)]));
+        r->mol.Modified();
+    }
+    r->heldStereo = held;
+}
+
 }  // namespace
 
 void Segment::DoStereo(bool leaveUnapplied)
@@ -1332,6 +1386,8 @@ void Segment::DoStereo(bool leaveUnapplied)
             return;
         }
     }
+    if (something && r->attachOut.empty())
+        NomReapplyTurnedDescriptors(r, w, stereo, false);
     if (something)
         r->mol.Modified();
 }
@@ -1419,6 +1475,7 @@ void LigandNode::PurgeHeldStereo()
     if (NeedsKekule(heldStereo) && HasAromaticBond(*this))
         Dekek();
     auto cip = Perceive(*this, false);
+    const std::vector<StereoObj> given = heldStereo;
     // Resolved atoms that no longer fit are found again from their locants.
     for (const StereoObj& d : heldStereo) {
         if (d.atom1 < 0 || d.kind > StereoObj::kXi)
@@ -1468,9 +1525,23 @@ void LigandNode::PurgeHeldStereo()
     }
     const size_t before = heldStereo.size();
     heldStereo = kept;
-    // Descriptors that waited for others are tried again while that still gets somewhere.
+    // Descriptors that waited for others are tried again while that still gets somewhere. Of two
+    // centres that each wait for the other (the C1 and C4 of a 4-substituted cyclohexyl group),
+    // the first is given a configuration, which its own descriptor then corrects.
+    bool provisional = false;
+    if (heldStereo.size() == before && before >= 2)
+        for (const StereoObj& d : heldStereo)
+            if ((d.kind == StereoObj::kR || d.kind == StereoObj::kS) && d.atom1 >= 0 &&
+                cip->GetAtomStereo(d.atom1, true) == vrCIPAtomTypes::Undetermined) {
+                SetAtomStereo(d.atom1, vrStereoCodesNG::P1);
+                provisional = true;
+                break;
+            }
     bool firstRound = true;
-    for (size_t last = before; !heldStereo.empty() && heldStereo.size() < last; firstRound = false) {
+    int provisionalRounds = provisional ? 2 : 0;
+    for (size_t last = before; !heldStereo.empty() && (heldStereo.size() < last || provisionalRounds > 0);
+         firstRound = false) {
+        --provisionalRounds;
         last = heldStereo.size();
         std::vector<StereoObj> again;
         for (const StereoObj& d : std::vector<StereoObj>(heldStereo)) {
@@ -1481,4 +1552,6 @@ void LigandNode::PurgeHeldStereo()
         }
         heldStereo = again;
     }
+    if (heldStereo.size() < given.size())
+        NomReapplyTurnedDescriptors(this, given, heldStereo, true);
 }

@@ -357,6 +357,10 @@ private:
     int m_axisBond;
 };
 
+// True for a nitrogen of three non-hydrogen neighbours in a three-membered ring (an aziridine's,
+// an oxaziridine's): the ring holds its pyramid, so it is a stereocentre, its lone pair the
+// fourth substituent.
+bool vrIsThreeRingNitrogenCentre(const vrMolecule& mol, int atom);
 // A new tetrahedral model for the atom with the code, of the kind (sp3, cumulene axis, biaryl
 // axis) that the molecule's drawn-stereo perception found.
 std::unique_ptr<vrStereoModel_Tet> GetTetModelForAtom(const vrMolecule& mol, int atom, vrStereoCode code);

@@ -451,6 +451,27 @@ vrSp3GraphicalStereoEnvironment::vrSp3GraphicalStereoEnvironment(const vrMolecul
 // ---------------------------------------------------------------------------------------------
 // Qualification
 
+// The invertomers of such a nitrogen are isolable and the standard InChI keeps them; an N-H is
+// left out, its proton exchanging.
+bool vrIsThreeRingNitrogenCentre(const vrMolecule& mol, int atom)
+{
+    const vrAtom* a = atom >= 0 && atom < mol.GetNA() ? mol.GetAtom(atom) : nullptr;
+    if (!a || a->GetElement() != 7 || a->GetCharge() != 0)
+        return false;
+    const vrAdj& adj = *mol.GetAdjInfo();
+    const vrAdj::Atchs& around = adj.GetAtchs(atom);
+    if (around.Count() != 3)
+        return false;
+    for (int i = 0; i < 3; ++i)
+        if (mol.GetAtom(around.Atom(i))->GetElement() == 1)
+            return false;
+    for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j)
+            if (adj.GetAtchs(around.Atom(i)).FindBond(around.Atom(j)) >= 0)
+                return true;
+    return false;
+}
+
 vrStereo_sp3::vrStereo_sp3(const vrMolecule& mol, int atom, const vrRingInfo* rings)
     : vrStereoModel_Tet(vrStereoTypes::Sp3, atom, vrStereoCodes::Incapable)
 {
@@ -483,7 +504,8 @@ vrStereo_sp3::vrStereo_sp3(const vrMolecule& mol, int atom, const vrRingInfo* ri
             return;
         bool qualifies;
         if (vrIsOneOf(e, {5, 6, 7}))
-            qualifies = rings && rings->BridgeheadAtoms().IsMem(atom);
+            qualifies =
+                (rings && rings->BridgeheadAtoms().IsMem(atom)) || (e == 7 && vrIsThreeRingNitrogenCentre(mol, atom));
         else if (vrIsOneOf(e, {16, 34, 52, 84}))
             qualifies = doubleBonds || a->GetCharge() == 1;
         else

@@ -586,7 +586,7 @@ void vrStereoCIP::DetermineParities(bool unspecified)
                 noUsualValence = valences.empty() || vrIsOneOf(valences.back(), {0, 5, 6});
             }
             if ((noUsualValence && SumOfBondOrders(i) == 4) || vrIsOneOf(e, {15, 33, 51, 83}) ||
-                (e == 7 && m_rings->BridgeheadAtoms().IsMem(i)))
+                (e == 7 && (m_rings->BridgeheadAtoms().IsMem(i) || vrIsThreeRingNitrogenCentre(mol, i))))
                 u = 4;
         }
         const vrGStereoInterpretation interpretation = drawn.Atoms().GetInterpretation(i);

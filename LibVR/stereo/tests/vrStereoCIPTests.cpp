@@ -173,10 +173,11 @@ TEST(vrStereoCIP, CentresWithoutAConfiguration)
 TEST(vrStereoCIP, ThreeCoordinateCentres)
 {
     PerceptionsInstalled perceptions;
-    // C[N@]1C[C@@H]1C: a nitrogen that is no bridgehead is no centre; the carbon is S.
+    // C[N@]1C[C@@H]1C drawn with wedges: the three-ring nitrogen is a centre, its lone pair
+    // the fourth substituent (R, as the judge labels the drawing); the carbon is S.
     std::unique_ptr<vrMolecule> aziridine = CaseDrawing("aziridine");
     auto cip = EditorCIP(*aziridine);
-    EXPECT_EQ(vrCIPAtomTypes::None, cip->GetAtomStereo(1, true));
+    EXPECT_EQ(vrCIPAtomTypes::R, cip->GetAtomStereo(1, true));
     EXPECT_EQ(vrCIPAtomTypes::S, cip->GetAtomStereo(3, true));
 }
 

@@ -708,6 +708,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"hydroxylamineester.smi", "N(OC(=O)c1occc1)c2cnc3c(c2)cccc3", "(quinolin-3-yl)amino furan-2-carboxylate"},
         // A carbonate of an N-hydroxy ring.
         {"succinimidylcarbonate.smi", "O=C(ON1C(=O)CCC1=O)OCc1ccccc1", "benzyl 2,5-dioxopyrrolidin-1-yl carbonate"},
+
+        // An aziridine's nitrogen is a stereocentre: its descriptor is cited with the carbons'.
+        {"aziridinecentre.smi", "CCOC(=O)[C@@H]1[C@@H](c2ccc([N+](=O)[O-])cc2)[N@]1C(c1ccccc1)c1ccccc1",
+         "ethyl (1R,2S,3R)-1-benzhydryl-3-(4-nitrophenyl)aziridine-2-carboxylate"},
+        // A ring sulfoxide's sulfur and the ring carbon it makes a centre.
+        {"dithiolanoloxide.smi", "O=[S@]1C[C@@H](O)CS1", "(1R,4S)-1,2-dithiolan-4-ol 1-oxide"},
+        // A ring N-oxide's nitrogen centre beside the amine's own.
+        {"pyrrolidineoxide.smi", "C[C@H]1CCC[N@+]1(C)[O-]", "(1S,2S)-1,2-dimethylpyrrolidine 1-oxide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

@@ -1,0 +1,54 @@
+// Stereo descriptors the structure namer writes that must read back to their structure: an r or
+// s is ranked by the configurations of other centres, so one set before them in the name's order
+// turns when they are set; the descriptors are given again until none turns.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class StereoRoundSixTest : public nomkit::NameTest<NameToStruct> { };
+
+// A 1,3-disubstituted adamantane: the r and s of C1 and C3 stand before C5's and C7's R and S,
+// by which they are ranked; "(1r,3r,...)" had read as the (1r,3s) isomer. As the whole name and
+// as a prefix.
+TEST_F(StereoRoundSixTest, PseudoasymmetricCentresSetBeforeTheirRankingCentresHold)
+{
+    const Case cases[] = {
+        {"(1r,3r,5R,7S)-3-chloroadamantane-1-carboxylic acid", "OC(=O)[C@@]12C[C@@H]3C[C@@H](C[C@](Cl)(C3)C1)C2"},
+        {"(1r,3s,5R,7S)-3-chloroadamantane-1-carboxylic acid", "OC(=O)[C@@]12C[C@@H]3C[C@@H](C[C@@](Cl)(C3)C1)C2"},
+        {"(1s,3s,5R,7S)-3-chloroadamantane-1-carboxylic acid", "OC(=O)[C@]12C[C@@H]3C[C@@H](C[C@@](Cl)(C3)C1)C2"},
+        {"dimethyl 2-((1r,3r,5R,7S)-3-chloroadamantane-1-carbonyl)propanedioate",
+         "COC(=O)C(C(=O)OC)C(=O)[C@@]12C[C@@H]3C[C@@H](C[C@](Cl)(C3)C1)C2"},
+        {"dimethyl 2-((1s,3r,5R,7S)-3-chloroadamantane-1-carbonyl)propanedioate",
+         "COC(=O)C(C(=O)OC)C(=O)[C@]12C[C@@H]3C[C@@H](C[C@](Cl)(C3)C1)C2"},
+        // Unchanged: a meso pair read under either numbering, and a ring's r beside an R.
+        {"(4aR,8aS)-decahydronaphthalene", "[C@H]12CCCC[C@@H]1CCCC2"},
+        {"(1r,4S)-4-methoxy-N-((S)-1-phenylethyl)cyclohexan-1-amine", "CO[C@H]1CC[C@H](N[C@@H](C)c2ccccc2)CC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A 4-substituted cyclohexyl group's C1 and C4 are centres only once the group is bound, and each
+// is ranked by the other's configuration: both waited for the other and the name was refused
+// ("Stereochemical terms contradict ...") or read without them. The first is given a
+// configuration, which its descriptor then corrects.
+TEST_F(StereoRoundSixTest, TwoCentresOfAGroupThatWaitForEachOtherAreBothSet)
+{
+    const Case cases[] = {
+        {"(4S,4aR,7R,8aR)-N4-((1r,4S)-4-methoxycyclohexyl)decahydropyrido[4,3-d]pyrimidine-4,7-diamine",
+         "CO[C@H]1CC[C@H](N[C@H]2NCN[C@@H]3C[C@H](N)NC[C@@H]23)CC1"},
+        {"(S)-N-((1r,4S)-4-methoxycyclohexyl)-1-phenylethan-1-amine", "CO[C@H]1CC[C@H](N[C@@H](C)c2ccccc2)CC1"},
+        {"(S)-N-((1s,4R)-4-methoxycyclohexyl)-1-phenylethan-1-amine", "CO[C@@H]1CC[C@H](N[C@@H](C)c2ccccc2)CC1"},
+        {"N-((1r,4r)-4-methoxycyclohexyl)acetamide", "CO[C@H]1CC[C@H](NC(C)=O)CC1"},
+        {"N-((1s,4s)-4-methoxycyclohexyl)acetamide", "CO[C@H]1CC[C@@H](NC(C)=O)CC1"},
+        // Unchanged: the same group with its relative descriptor.
+        {"(S)-N-(trans-4-methoxycyclohexyl)-1-phenylethan-1-amine", "CO[C@H]1CC[C@H](N[C@@H](C)c2ccccc2)CC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
