@@ -28,6 +28,10 @@ bool SNCitesBaseNameIsotopes(const SNNamedObject& named);
 // take are refused.
 std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& stem, const std::string& locants,
                                     const std::string& suffix);
+// A named ring's suffix already joined to it ("pyridine-3-carboxylic acid"): an acid's word takes
+// the parent's labels before it ("pyridine-3-carboxylic-4-d acid"); other suffixes are left as
+// they are, and the labels found uncited.
+std::string SNJoinIsotopeDescriptorToNamedHydride(SNNamedObject& named, const std::string& joined);
 // The descriptor of the labels on the principal group's own atoms, cited right after the base
 // name ("ethanamine-15N", "methanol-18O"); empty where there are none, or the base name's
 // acid words would take them.

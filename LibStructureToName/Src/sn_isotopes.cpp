@@ -599,20 +599,17 @@ bool SNCitesBaseNameIsotopes(const SNNamedObject& named)
         named.GetTopLevelBaseGroup() == &named && named.GetLabelledAtoms().Count() > 0;
 }
 
-std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& stem, const std::string& locants,
-                                    const std::string& suffix)
+namespace {
+
+// Whether the base name's labels are bound to the suffix: no element of theirs is on both the
+// parent's atoms and the principal atoms (hydrogen: no hydrogen place on both).
+bool IsotopeLabelsBoundToSuffix(const SNNamedObject& named)
 {
-    if (!SNCitesBaseNameIsotopes(named))
-        return stem + locants + suffix;
-    std::string descriptor = named.RefreshBaseNameIsotopeDescriptor();
-    if (descriptor.empty())
-        return stem + locants + suffix;
     const vrMolecule& mol = named.GetMolecule();
     const SNParentHydride& parent = named.GetParentBaseChain();
     const vrSet labelled = named.GetLabelledAtoms();
     const vrSet parentAtoms = named.GetAtoms();
     const vrSet principal = parent.GetAllPrincipalAtoms();
-    // Labels shared by the parent's atoms and the suffix's are bound to the suffix.
     bool suffixBound = true;
     const bool hydrogenLabel = !AtomsOfElement(mol, labelled, 1).IsEmpty();
     int onParent = 0;
@@ -634,6 +631,24 @@ std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& ste
             covered += alike;
         }
     }
+    return suffixBound;
+}
+
+}  // namespace
+
+std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& stem, const std::string& locants,
+                                    const std::string& suffix)
+{
+    if (!SNCitesBaseNameIsotopes(named))
+        return stem + locants + suffix;
+    std::string descriptor = named.RefreshBaseNameIsotopeDescriptor();
+    if (descriptor.empty())
+        return stem + locants + suffix;
+    const vrMolecule& mol = named.GetMolecule();
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    const vrSet labelled = named.GetLabelledAtoms();
+    // Labels shared by the parent's atoms and the suffix's are bound to the suffix.
+    const bool suffixBound = IsotopeLabelsBoundToSuffix(named);
     const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
     const int kind = group ? static_cast<int>(group->GetBaseType()) : 0;
     const bool allHydrogen = AtomsOfElement(mol, labelled, 1) == labelled;
@@ -666,6 +681,27 @@ std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& ste
             ThrowSNUnsupported("an isotope label between stem and suffix");
     }
     return stem + descriptor + locants + suffix;
+}
+
+std::string SNJoinIsotopeDescriptorToNamedHydride(SNNamedObject& named, const std::string& joined)
+{
+    if (!SNCitesBaseNameIsotopes(named))
+        return joined;
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+    if (!group)
+        return joined;
+    const int kind = static_cast<int>(group->GetBaseType());
+    const bool acid = group->GetSyntax()->IsAcid() && kind != baseTypeCarboxylicAmide &&
+        kind != baseTypeCarboxylicNitrile && kind != baseTypeAldehyde && kind != baseTypeCarboxylicAcidHalide;
+    const size_t word = acid ? joined.find(" acid") : std::string::npos;
+    // Other suffixes take labels of an element the principal atoms lack after the whole suffix
+    // ("pyrrolidine-3,4-diol-2-14C"); the rest stay uncited, and the name is refused.
+    if (word == std::string::npos && !IsotopeLabelsBoundToSuffix(named))
+        return joined;
+    const std::string descriptor = named.RefreshBaseNameIsotopeDescriptor();
+    std::string labelled = joined;
+    labelled.insert(std::min(word, joined.size()), descriptor);
+    return labelled;
 }
 
 namespace {

@@ -636,6 +636,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An acylated urea nitrogen drawn with its sulfonyl group before the acetyl group.
         {"orderedacylurea.smi", "O=C(N(S(c1cnccc1Nc1cc(ccc1)C)(=O)=O)C(C)=O)NC(C)C",
          "N-(isopropylcarbamoyl)-N-(4-((3-methylphenyl)amino)pyridine-3-sulfonyl)acetamide"},
+        // A named ring's labels: before an acid's word, after another suffix.
+        {"labelledringacid.smi", "[2H]c1ccnc(Cl)c1C(=O)O", "2-chloropyridine-3-carboxylic-4-d acid"},
+        {"labelledringtriol.smi", "O[C@@H]1[C@@H](O)[C@@H]2O[13CH2][C@@H](O2)[C@H]1O",
+         "(1R,2S,3S,4R,5R)-6,8-dioxabicyclo[3.2.1]octane-2,3,4-triol-7-13C"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

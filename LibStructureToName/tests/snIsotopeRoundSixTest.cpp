@@ -1,0 +1,74 @@
+// Isotope labels on named ring parents with an acid's word, and the labelled structures that
+// stay refused: each name reads back to the labelled molecule.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using snkit::Smiles;
+
+class SNIsotopeRoundSixTest : public snkit::AssembledNames {
+protected:
+    // The name as a user copies it: every mark dropped.
+    static std::string LabelPlainName(std::string name)
+    {
+        for (const char* tag : {"<i>", "</i>", "<sub>", "</sub>", "<sup>", "</sup>"})
+            for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
+                name.erase(at, std::string(tag).size());
+        return name;
+    }
+    template <size_t N>
+    static void ExpectLabelledNamesReadBack(const snkit::NameCase (&cases)[N])
+    {
+        Expect(cases);
+        NameToStruct reader;
+        ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
+        auto canonical = [](const vrMolecule& mol) {
+            return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
+        };
+        for (const snkit::NameCase& c : cases) {
+            std::string cleaned, message;
+            bool ambiguous = false;
+            std::unique_ptr<vrMolecule> mol(
+                reader.NameToMolecule(LabelPlainName(c.name), cleaned, message, true, false, false, &ambiguous));
+            ASSERT_TRUE(mol) << c.name << ": " << message;
+            EXPECT_EQ(canonical(*mol), canonical(*Smiles(c.smiles))) << c.name;
+        }
+    }
+    static void ExpectRefused(std::initializer_list<const char*> molecules)
+    {
+        for (const char* smiles : molecules) {
+            const std::string name = Name(smiles);
+            EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+        }
+    }
+};
+
+// A named ring's acid word takes the ring's labels before it, as a chain acid's does, and other
+// suffixes take them after the whole suffix: the labels were dropped from the name, which was
+// then refused.
+TEST_F(SNIsotopeRoundSixTest, NamedRingAcidsTakeTheRingLabelsBeforeTheirWord)
+{
+    const snkit::NameCase cases[] = {
+        {"[2H]c1ccnc(Cl)c1C(=O)O", "2-chloropyridine-3-carboxylic-4-<i>d</i> acid"},
+        {"OC(=O)c1cc(C(=O)O)nc([2H])c1", "pyridine-2,4-dicarboxylic-6-<i>d</i> acid"},
+        {"OC(=O)C1CCN([2H])CC1", "piperidine-4-carboxylic-1-<i>d</i> acid"},
+        {"Clc1ncc[13cH]c1C(=O)O", "2-chloropyridine-3-carboxylic-4-<sup>13</sup><i>C</i> acid"},
+        // Other suffixes take labels of an element their own atoms lack after the whole suffix.
+        {"[2H]c1ccnc(Cl)c1C#N", "2-chloropyridine-3-carbonitrile-4-<i>d</i>"},
+        {"Oc1cc[13cH]cn1", "pyridin-2-ol-5-<sup>13</sup><i>C</i>"},
+        {"O[C@@H]1[C@@H](O)[C@@H]2O[13CH2][C@@H](O2)[C@H]1O",
+         "(1<i>R</i>,2<i>S</i>,3<i>S</i>,4<i>R</i>,5<i>R</i>)-6,8-dioxabicyclo[3.2.1]octane-2,3,4-triol-7-<sup>13</sup><i>C</i>"},
+    };
+    ExpectLabelledNamesReadBack(cases);
+    // Labels the acid's word would carry onto another atom, or other suffixes of a named ring.
+    ExpectRefused({
+        "Clc1nccc([13CH3])c1C(=O)O",  // on a substituent
+        "OC(=O)c1ccncc1[2H]",  // numbered 5 where the alike place 3 is lower
+        "Oc1cc([2H])ccn1",  // hydrogen on the ring and on the suffix's oxygen
+    });
+}
+
+}  // namespace
