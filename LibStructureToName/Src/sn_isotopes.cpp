@@ -801,6 +801,9 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
     const SNParentHydride& parent = root.GetParentBaseChain();
     const vrSet& labelled = root.GetLabelledAtoms();
     const vrSet onParent = IsotopeLabelsOnParent(root);
+    // A sulfur nuclide the name reader does not take ("-35S" reads as a stereo term).
+    if (!AtomsOfElement(mol, labelled, 16).IsEmpty())
+        return false;
     const vrSet onGroup = labelled - onParent;
     if (!onGroup.IsEmpty()) {
         // Only other elements than hydrogen on the group's atoms: the reader takes a hydrogen

@@ -60,7 +60,8 @@ TEST_F(SNIsotopeRoundSixTest, NamedRingAcidsTakeTheRingLabelsBeforeTheirWord)
         {"[2H]c1ccnc(Cl)c1C#N", "2-chloropyridine-3-carbonitrile-4-<i>d</i>"},
         {"Oc1cc[13cH]cn1", "pyridin-2-ol-5-<sup>13</sup><i>C</i>"},
         {"O[C@@H]1[C@@H](O)[C@@H]2O[13CH2][C@@H](O2)[C@H]1O",
-         "(1<i>R</i>,2<i>S</i>,3<i>S</i>,4<i>R</i>,5<i>R</i>)-6,8-dioxabicyclo[3.2.1]octane-2,3,4-triol-7-<sup>13</sup><i>C</i>"},
+         "(1<i>R</i>,2<i>S</i>,3<i>S</i>,4<i>R</i>,5<i>R</i>)-6,8-dioxabicyclo[3.2.1]octane-2,3,4-triol-7-"
+         "<sup>13</sup><i>C</i>"},
     };
     ExpectLabelledNamesReadBack(cases);
     // Labels the acid's word would carry onto another atom, or other suffixes of a named ring.
@@ -69,6 +70,12 @@ TEST_F(SNIsotopeRoundSixTest, NamedRingAcidsTakeTheRingLabelsBeforeTheirWord)
         "OC(=O)c1ccncc1[2H]",  // numbered 5 where the alike place 3 is lower
         "Oc1cc([2H])ccn1",  // hydrogen on the ring and on the suffix's oxygen
     });
+}
+
+// A sulfur nuclide is read as a stereo term and dropped: such names read back without the label.
+TEST_F(SNIsotopeRoundSixTest, SulfurLabelsAreRefused)
+{
+    ExpectRefused({"CN1c2ccccc2[35S]c2ccccc21", "[35S]=C1NCCN1", "c1ccc2c(c1)[35s]c1ccccc12"});
 }
 
 }  // namespace
