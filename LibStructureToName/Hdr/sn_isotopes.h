@@ -44,6 +44,10 @@ std::string SNTrivialGroupIsotopeDescriptor(const SNNamedObject& named);
 // else after the word. A labelled acid hydrogen is refused: cited after the name, the reader
 // puts it on a carbon.
 std::string SNWithTrivialGroupIsotopes(const SNNamedObject& named, const std::string& word);
+// The descriptor a substituent's name takes after its base name ("iodo-125I", "methyl-d3",
+// "hydroxymethyl-14C"), for the labels of its parent's atoms; empty where the whole molecule's
+// labels are not being cited.
+std::string SNSubstituentIsotopeDescriptor(const SNNamedObject& named);
 // Every labelled atom of a named whole molecule lies where its descriptors cite it.
 bool SNIsotopeLabelsCited(SNNamedObject& root);
 
@@ -61,4 +65,19 @@ public:
 
 private:
     const SNNamedObject* m_before;
+};
+
+// While one lives, substituents cite the labels of their own atoms after their names
+// ("(iodo-125I)phenol"). The whole molecule is named so only where its name without them leaves
+// labels uncited, so that the names written before stay as they were.
+class SNSubstituentIsotopesCited {
+public:
+    SNSubstituentIsotopesCited();
+    ~SNSubstituentIsotopesCited();
+    SNSubstituentIsotopesCited(const SNSubstituentIsotopesCited&) = delete;
+    SNSubstituentIsotopesCited& operator=(const SNSubstituentIsotopesCited&) = delete;
+    static bool On();
+
+private:
+    bool m_before;
 };

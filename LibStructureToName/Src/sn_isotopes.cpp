@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -593,6 +594,22 @@ bool SNIsotopeDescriptorsCited::On() { return g_snIsotopeCitingRoot != nullptr; 
 
 bool SNIsotopeDescriptorsCited::Cites(const SNNamedObject& named) { return g_snIsotopeCitingRoot == &named; }
 
+namespace {
+
+thread_local bool g_snSubstituentIsotopesCited = false;
+
+}  // namespace
+
+SNSubstituentIsotopesCited::SNSubstituentIsotopesCited()
+    : m_before(g_snSubstituentIsotopesCited)
+{
+    g_snSubstituentIsotopesCited = true;
+}
+
+SNSubstituentIsotopesCited::~SNSubstituentIsotopesCited() { g_snSubstituentIsotopesCited = m_before; }
+
+bool SNSubstituentIsotopesCited::On() { return g_snSubstituentIsotopesCited; }
+
 bool SNCitesBaseNameIsotopes(const SNNamedObject& named)
 {
     return SNIsotopeDescriptorsCited::Cites(named) && !named.IsSubstituent() && !named.IsSubset() &&
@@ -793,6 +810,148 @@ std::string SNIsotopeAsWritten(const SNNamedObject& root, std::string text)
 
 }  // namespace
 
+namespace {
+
+// The numbering knows no isotopes: cited locants stand only where no place alike but for its
+// label has a lower one (propanone labelled at one methyl would read "3"). A substituent's
+// attachment atoms stay apart from the rest.
+bool IsotopeLocantsLowest(const SNNamedObject& named, const vrSet& labelled)
+{
+    const vrMolecule& mol = named.GetMolecule();
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() == 1)
+            kept.SetMem(a, false);
+    std::vector<int> toCopy;
+    std::vector<int> fromCopy;
+    vrMolecule blind(mol, kept, nullptr, &toCopy, nullptr, &fromCopy, nullptr);
+    for (int a = 0; a < blind.GetNA(); ++a)
+        blind.GetAtom(a)->SetMassNumber(0);
+    if (named.IsSubstituent()) {
+        const vrSet& attachment = named.GetAttachmentAtoms();
+        for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
+            if (toCopy[static_cast<size_t>(a)] >= 0)
+                blind.GetAtom(toCopy[static_cast<size_t>(a)])->SetMassNumber(1);
+    }
+    blind.Modified();
+    const vrSet chain = parent.GetChainAtoms();
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a)) {
+        const int carrier = mol.GetAtom(a)->GetElement() == 1 ? vrAlpha_AA(mol, a).NextMem(-1) : a;
+        if (carrier < 0 || !chain.IsMem(carrier) || toCopy[static_cast<size_t>(carrier)] < 0)
+            continue;
+        const SNLocant own = parent.GetAtomLocant(carrier);
+        const vrSet& alike = blind.GetSymmetry(8, 0)->AtomsEquivalentTo(toCopy[static_cast<size_t>(carrier)]);
+        for (int e = alike.NextMem(-1); e >= 0; e = alike.NextMem(e)) {
+            const int other = fromCopy[static_cast<size_t>(e)];
+            if (chain.IsMem(other) && parent.GetAtomLocant(other) < own)
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
+// The labels a substituent's own descriptor cites: those of its parent's atoms and the hydrogens
+// on them; a one-atom prefix ("iodo") is its atom.
+vrSet IsotopeSubstituentOwnLabels(const SNNamedObject& named)
+{
+    if (named.GetMolecule().GetNA() == 1)
+        return named.GetLabelledAtoms();
+    return IsotopeLabelsOnParent(named);
+}
+
+}  // namespace
+
+std::string SNSubstituentIsotopeDescriptor(const SNNamedObject& named)
+{
+    if (!SNSubstituentIsotopesCited::On() || !SNIsotopeDescriptorsCited::On() || !named.IsSubstituent() ||
+        named.GetLabelledAtoms().IsEmpty())
+        return std::string();
+    const vrMolecule& mol = named.GetMolecule();
+    if (IsotopeSubstituentOwnLabels(named).IsEmpty())
+        return std::string();
+    if (mol.GetNA() == 1)
+        return GetIsotopeString(mol, nullptr, nullptr, nullptr, nullptr);
+    const vrSet atoms = named.GetAtoms();
+    return GetIsotopeString(mol, &named, &atoms, nullptr, nullptr);
+}
+
+namespace {
+
+// The labels the substituents' descriptors cite, in the outermost molecule's numbers; false where
+// a substituent's labels are not in its name as cited, or stand where a place alike but for its
+// label has a lower locant.
+bool IsotopeSubstituentLabelsCited(const SNNamedObject& named, vrSet& cited)
+{
+    for (const auto& [atom, list] : named.GetParentBaseChain().GetSubstituents())
+        for (const SNParentSubstituent* substituent : list) {
+            const auto* object = dynamic_cast<const SNNamedObjectSubstituent*>(substituent);
+            if (!object || substituent->IsIsotopicHydrogen())
+                continue;
+            auto& sub = const_cast<SNNamedObjectSubstituent&>(*object);
+            const vrSet own = IsotopeSubstituentOwnLabels(sub);
+            if (own.IsEmpty() && sub.GetLabelledAtoms().IsEmpty())
+                continue;
+            // A compound prefix over a ring block ("4-chlorobenzyl") holds its substituents' atoms.
+            if (sub.IsSubstitutedBenzyl())
+                return false;
+            vrSet inner;
+            if (sub.GetMolecule().GetNA() > 1 && !IsotopeSubstituentLabelsCited(sub, inner))
+                return false;
+            if (!own.IsEmpty()) {
+                const std::string text = SNSubstituentIsotopeDescriptor(sub);
+                const std::string full = sub.GetStructureName(false, nullptr, nullptr, nullptr);
+                const size_t at = text.empty() ? std::string::npos : full.find(text);
+                // After a divalent prefix ("methylene-d") the name reader takes no descriptor.
+                if (at == std::string::npos || (at >= 3 && full.compare(at - 3, 3, "ene") == 0))
+                    return false;
+                if (sub.GetMolecule().GetNA() > 1 && !IsotopeLocantsLowest(sub, own))
+                    return false;
+                // Without locants the reader takes the first places of the element: only a whole
+                // labelling of the prefix's atoms of that element ("methyl-d3") is written so.
+                std::string plain = text;
+                for (const char* tag : {"<sub>", "</sub>", "<sup>", "</sup>", "<i>", "</i>"})
+                    for (size_t t = plain.find(tag); t != std::string::npos; t = plain.find(tag))
+                        plain.erase(t, std::strlen(tag));
+                bool located = false;
+                for (size_t t = 1; t < plain.size() && !located; ++t)
+                    located =
+                        std::isdigit(static_cast<unsigned char>(plain[t - 1])) && (plain[t] == '-' || plain[t] == ',');
+                if (!located && sub.GetMolecule().GetNA() > 1) {
+                    const vrMolecule& sm = sub.GetMolecule();
+                    const vrSet atoms = sub.GetAtoms();
+                    for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a)) {
+                        const int element = sm.GetAtom(a)->GetElement();
+                        int places = 0;
+                        // The bond to the parent holds no hydrogen place.
+                        for (int x = atoms.NextMem(-1); x >= 0; x = atoms.NextMem(x))
+                            places += element != 1 ? sm.GetAtom(x)->GetElement() == element
+                                                   : IsotopeHydrogenCount(sm, x) -
+                                    (sub.GetAttachmentAtoms().IsMem(x) ? sub.GetBaseBondOrder(x) : 0);
+                        if (places != AtomsOfElement(sm, own, element).Count())
+                            return false;
+                    }
+                }
+                for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a))
+                    if (const int outer = SNOutermostNumber(sub, a, false); outer >= 0) {
+                        // One label cited twice: by the prefix and by a prefix inside it.
+                        if (inner.IsMem(outer))
+                            return false;
+                        cited.SetMem(outer);
+                    }
+            }
+            cited += inner;
+        }
+    return true;
+}
+
+}  // namespace
+
 bool SNIsotopeLabelsCited(SNNamedObject& root)
 {
     if (!SNCitesBaseNameIsotopes(root))
@@ -804,7 +963,16 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
     // A sulfur nuclide the name reader does not take ("-35S" reads as a stereo term).
     if (!AtomsOfElement(mol, labelled, 16).IsEmpty())
         return false;
-    const vrSet onGroup = labelled - onParent;
+    // Labels of substituents are cited by their prefixes ("(iodo-125I)", "(methyl-d3)").
+    vrSet bySubstituents;
+    if (SNSubstituentIsotopesCited::On() && !IsotopeSubstituentLabelsCited(root, bySubstituents))
+        return false;
+    vrSet onGroup = labelled - onParent;
+    for (int a = onGroup.NextMem(-1); a >= 0; a = onGroup.NextMem(a))
+        if (const int outer = SNOutermostNumber(root, a, false); outer >= 0 && bySubstituents.IsMem(outer))
+            onGroup.SetMem(a, false);
+    if (onParent.IsEmpty() && onGroup.IsEmpty())
+        return !bySubstituents.IsEmpty();
     if (!onGroup.IsEmpty()) {
         // Only other elements than hydrogen on the group's atoms: the reader takes a hydrogen
         // label after the name for one on the parent ("ethanamine-d2").
@@ -890,29 +1058,5 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
             return false;
         return true;
     }
-    vrSet kept;
-    kept.FillRange(0, mol.GetNA() - 1);
-    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
-        if (mol.GetAtom(a)->GetElement() == 1)
-            kept.SetMem(a, false);
-    std::vector<int> toCopy;
-    std::vector<int> fromCopy;
-    vrMolecule blind(mol, kept, nullptr, &toCopy, nullptr, &fromCopy, nullptr);
-    for (int a = 0; a < blind.GetNA(); ++a)
-        blind.GetAtom(a)->SetMassNumber(0);
-    blind.Modified();
-    const vrSet chain = parent.GetChainAtoms();
-    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a)) {
-        const int carrier = mol.GetAtom(a)->GetElement() == 1 ? vrAlpha_AA(mol, a).NextMem(-1) : a;
-        if (carrier < 0 || !chain.IsMem(carrier) || toCopy[static_cast<size_t>(carrier)] < 0)
-            continue;
-        const SNLocant own = parent.GetAtomLocant(carrier);
-        const vrSet& alike = blind.GetSymmetry(8, 0)->AtomsEquivalentTo(toCopy[static_cast<size_t>(carrier)]);
-        for (int e = alike.NextMem(-1); e >= 0; e = alike.NextMem(e)) {
-            const int other = fromCopy[static_cast<size_t>(e)];
-            if (chain.IsMem(other) && parent.GetAtomLocant(other) < own)
-                return false;
-        }
-    }
-    return true;
+    return IsotopeLocantsLowest(root, labelled);
 }

@@ -124,7 +124,6 @@ TEST_F(SNIsotopeNamesTest, LabelledMoleculesTakeTheirDescriptors)
 TEST_F(SNIsotopeNamesTest, LabelsTheNameCannotCiteAreRefused)
 {
     const char* refused[] = {
-        "[13CH3]c1ccccc1",  // on a substituent
         "CC(=O)[13CH3]",  // the numbering knows no label: "3" where "1" is alike
         "[2H]C([2H])([2H])C(=O)O[2H]",  // the acid's own hydrogen
         "[2H]C([2H])([2H])N",  // between stem and an amine's suffix

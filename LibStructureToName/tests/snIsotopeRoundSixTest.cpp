@@ -66,7 +66,6 @@ TEST_F(SNIsotopeRoundSixTest, NamedRingAcidsTakeTheRingLabelsBeforeTheirWord)
     ExpectLabelledNamesReadBack(cases);
     // Labels the acid's word would carry onto another atom, or other suffixes of a named ring.
     ExpectRefused({
-        "Clc1nccc([13CH3])c1C(=O)O",  // on a substituent
         "OC(=O)c1ccncc1[2H]",  // numbered 5 where the alike place 3 is lower
         "Oc1cc([2H])ccn1",  // hydrogen on the ring and on the suffix's oxygen
     });
@@ -76,6 +75,32 @@ TEST_F(SNIsotopeRoundSixTest, NamedRingAcidsTakeTheRingLabelsBeforeTheirWord)
 TEST_F(SNIsotopeRoundSixTest, SulfurLabelsAreRefused)
 {
     ExpectRefused({"CN1c2ccccc2[35S]c2ccccc21", "[35S]=C1NCCN1", "c1ccc2c(c1)[35s]c1ccccc12"});
+}
+
+// Labels of a substituent's own atoms follow its name, inside its marks, where the name without
+// them would leave them uncited; names that cite every label as before stay as they were.
+TEST_F(SNIsotopeRoundSixTest, SubstituentsCiteTheLabelsOfTheirOwnAtoms)
+{
+    const snkit::NameCase cases[] = {
+        {"Oc1ccc([125I])cc1", "4-(iodo-<sup>125</sup><i>I</i>)phenol"},
+        {"[13CH3]c1ccccc1", "(methyl-<sup>13</sup><i>C</i>)benzene"},
+        {"Clc1nccc([13CH3])c1C(=O)O", "2-chloro-4-(methyl-<sup>13</sup><i>C</i>)pyridine-3-carboxylic acid"},
+        {"Cc1ccc(C([2H])([2H])[2H])cc1", "1-methyl-4-(methyl-<i>d</i><sub>3</sub>)benzene"},
+        {"Cc1ccc(C([2H])([2H])C)cc1", "1-(ethyl-1,1-<i>d</i><sub>2</sub>)-4-methylbenzene"},
+        {"O=C=N[14CH2]Cc1ccccc1", "(2-isocyanatoethyl-2-<sup>14</sup><i>C</i>)benzene"},
+        {"[37Cl]c1ccc(Cc2ccccc2)cc1", "1-benzyl-4-(chloro-<sup>37</sup><i>Cl</i>)benzene"},
+        {"O[14CH2][C@@H]1NC[C@@H](O)[C@@H]1O",
+         "(2<i>S</i>,3<i>R</i>,4<i>R</i>)-2-(hydroxymethyl-<sup>14</sup><i>C</i>)pyrrolidine-3,4-diol"},
+        // The label on the parent, as before, where both units are alike but for it.
+        {"C1CN(CC[15N]2CCOCC2)CCO1", "4-(2-morpholinoethyl)morpholine-4-<sup>15</sup><i>N</i>"},
+    };
+    ExpectLabelledNamesReadBack(cases);
+    ExpectRefused({
+        "Cc1ccc(cc1)C[13CH3]",  // "ethyl-13C" would be read on the carbon next to the ring
+        "[37Cl]c1ccc(Cn2cncn2)cc1",  // a substituted benzyl's compound prefix
+        "N#CC(C#N)=[13CH]c1ccccc1",  // after a divalent prefix
+        "c1ccc(-c2ccc[35s]2)cc1",  // a sulfur nuclide, here on a substituent
+    });
 }
 
 }  // namespace

@@ -640,6 +640,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledringacid.smi", "[2H]c1ccnc(Cl)c1C(=O)O", "2-chloropyridine-3-carboxylic-4-d acid"},
         {"labelledringtriol.smi", "O[C@@H]1[C@@H](O)[C@@H]2O[13CH2][C@@H](O2)[C@H]1O",
          "(1R,2S,3S,4R,5R)-6,8-dioxabicyclo[3.2.1]octane-2,3,4-triol-7-13C"},
+        // A substituent's labels follow its name, inside its marks.
+        {"labelledprefix.smi", "Oc1ccc([37Cl])cc1", "4-(chloro-37Cl)phenol"},
+        {"labelledchainprefix.smi", "O=C=N[13CH2]Cc1ccccc1", "(2-isocyanatoethyl-2-13C)benzene"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
