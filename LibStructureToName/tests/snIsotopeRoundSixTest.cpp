@@ -7,35 +7,13 @@
 
 namespace {
 
-using snkit::Smiles;
-
 class SNIsotopeRoundSixTest : public snkit::AssembledNames {
 protected:
-    // The name as a user copies it: every mark dropped.
-    static std::string LabelPlainName(std::string name)
-    {
-        for (const char* tag : {"<i>", "</i>", "<sub>", "</sub>", "<sup>", "</sup>"})
-            for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
-                name.erase(at, std::string(tag).size());
-        return name;
-    }
     template <size_t N>
     static void ExpectLabelledNamesReadBack(const snkit::NameCase (&cases)[N])
     {
         Expect(cases);
-        NameToStruct reader;
-        ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
-        auto canonical = [](const vrMolecule& mol) {
-            return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
-        };
-        for (const snkit::NameCase& c : cases) {
-            std::string cleaned, message;
-            bool ambiguous = false;
-            std::unique_ptr<vrMolecule> mol(
-                reader.NameToMolecule(LabelPlainName(c.name), cleaned, message, true, false, false, &ambiguous));
-            ASSERT_TRUE(mol) << c.name << ": " << message;
-            EXPECT_EQ(canonical(*mol), canonical(*Smiles(c.smiles))) << c.name;
-        }
+        ExpectTableNamesRead(cases);
     }
     static void ExpectRefused(std::initializer_list<const char*> molecules)
     {
