@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -812,6 +811,24 @@ std::string SNIsotopeAsWritten(const SNNamedObject& root, std::string text)
 
 namespace {
 
+// Whether a descriptor cites locants: digits outside its mass numbers and counts.
+bool IsotopeDescriptorLocated(const std::string& descriptor)
+{
+    if (!Markup()) {
+        // Plain text: a locant list ends at a hyphen or a comma; a mass number meets its symbol.
+        for (size_t t = 1; t < descriptor.size(); ++t)
+            if (std::isdigit(static_cast<unsigned char>(descriptor[t - 1])) &&
+                (descriptor[t] == '-' || descriptor[t] == ','))
+                return true;
+        return false;
+    }
+    std::string bare = descriptor;
+    for (const char* tag : {"<sub>", "<sup>"})
+        for (size_t at = bare.find(tag); at != std::string::npos; at = bare.find(tag))
+            bare.erase(at, bare.find('>', bare.find("</", at)) + 1 - at);
+    return bare.find_first_of("0123456789") != std::string::npos;
+}
+
 // The numbering knows no isotopes: cited locants stand only where no place alike but for its
 // label has a lower one (propanone labelled at one methyl would read "3"). A substituent's
 // attachment atoms stay apart from the rest.
@@ -914,15 +931,7 @@ bool IsotopeSubstituentLabelsCited(const SNNamedObject& named, vrSet& cited)
                     return false;
                 // Without locants the reader takes the first places of the element: only a whole
                 // labelling of the prefix's atoms of that element ("methyl-d3") is written so.
-                std::string plain = text;
-                for (const char* tag : {"<sub>", "</sub>", "<sup>", "</sup>", "<i>", "</i>"})
-                    for (size_t t = plain.find(tag); t != std::string::npos; t = plain.find(tag))
-                        plain.erase(t, std::strlen(tag));
-                bool located = false;
-                for (size_t t = 1; t < plain.size() && !located; ++t)
-                    located =
-                        std::isdigit(static_cast<unsigned char>(plain[t - 1])) && (plain[t] == '-' || plain[t] == ',');
-                if (!located && sub.GetMolecule().GetNA() > 1) {
+                if (!IsotopeDescriptorLocated(text) && sub.GetMolecule().GetNA() > 1) {
                     const vrMolecule& sm = sub.GetMolecule();
                     const vrSet atoms = sub.GetAtoms();
                     for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a)) {
@@ -1017,28 +1026,30 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
     const std::string retained = SNTrivialGroupIsotopeDescriptor(root);
     const std::string descriptor = retained.empty() ? root.GetBaseNameIsotopeDescriptor() : retained;
     const std::string baseName = root.GetBaseName("-", "-");
-    // A labelled heteroatom the reader does not place after a retained name ("benzil-18O") or
-    // after a name that opens with a locant ("1-benzofuran-18O"; "pyridine-15N" it reads).
+    // A labelled heteroatom the reader does not place after a retained name ("benzil-18O") or,
+    // without a locant, after a name that opens with one ("1-benzofuran-18O"; "pyridine-15N" and
+    // "1,3-dioxolane-1-18O" it reads).
     const bool openingLocant = !baseName.empty() && std::isdigit(static_cast<unsigned char>(baseName[0])) &&
         baseName.find_first_not_of("0123456789,") == baseName.find('-');
+    const bool locatedHeteroatoms = IsotopeDescriptorLocated(descriptor);
     for (int a = onParent.NextMem(-1); a >= 0; a = onParent.NextMem(a))
         if (mol.GetAtom(a)->GetElement() != 6 && mol.GetAtom(a)->GetElement() != 1 &&
-            (root.HasTrivialName() || openingLocant))
+            (root.HasTrivialName() || (openingLocant && !locatedHeteroatoms)))
             return false;
     // After a retained name with a letter locant ("o-cresol") the name reader takes no descriptor.
     if (descriptor.empty() || baseName.find(descriptor) == std::string::npos || baseName.rfind("<i>", 0) == 0)
         return false;
     // The numbering knows no isotopes: cited locants stand only where no place alike but for its
     // label has a lower one (propanone labelled at one methyl would read "3").
-    std::string bare = descriptor;
-    for (const char* tag : {"<sub>", "<sup>"})
-        for (size_t at = bare.find(tag); at != std::string::npos; at = bare.find(tag))
-            bare.erase(at, bare.find('>', bare.find("</", at)) + 1 - at);
     // An uncited hydrogen label on a parent with prefixes: the reader takes the first free place
     // of the parent for it, which need not be alike. An imine's labels it does not place.
     const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
     if (group && group->GetBaseType() == baseTypeImine)
         return false;
+    std::string bare = descriptor;
+    for (const char* tag : {"<sub>", "<sup>"})
+        for (size_t at = bare.find(tag); at != std::string::npos; at = bare.find(tag))
+            bare.erase(at, bare.find('>', bare.find("</", at)) + 1 - at);
     const bool located = bare.find_first_of("0123456789") != std::string::npos;
     const bool hydrogenLabel = !AtomsOfElement(mol, labelled, 1).IsEmpty();
     // Prefixes cited without locants where a labelled hydrogen holds the last free place

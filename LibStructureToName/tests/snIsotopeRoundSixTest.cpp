@@ -26,7 +26,7 @@ protected:
 
 // A named ring's acid word takes the ring's labels before it, as a chain acid's does, and other
 // suffixes take them after the whole suffix: the labels were dropped from the name, which was
-// then refused.
+// then refused. A name opening with a locant takes a located heteroatom label after it.
 TEST_F(SNIsotopeRoundSixTest, NamedRingAcidsTakeTheRingLabelsBeforeTheirWord)
 {
     const snkit::NameCase cases[] = {
@@ -37,6 +37,8 @@ TEST_F(SNIsotopeRoundSixTest, NamedRingAcidsTakeTheRingLabelsBeforeTheirWord)
         // Other suffixes take labels of an element their own atoms lack after the whole suffix.
         {"[2H]c1ccnc(Cl)c1C#N", "2-chloropyridine-3-carbonitrile-4-<i>d</i>"},
         {"Oc1cc[13cH]cn1", "pyridin-2-ol-5-<sup>13</sup><i>C</i>"},
+        // After a name that opens with a locant, a located heteroatom label is read where it stands.
+        {"c1ccc(C2OOC3(CCCCC3)[17O]2)cc1", "3-phenyl-1,2,4-trioxaspiro[4.5]decane-4-<sup>17</sup><i>O</i>"},
         {"O[C@@H]1[C@@H](O)[C@@H]2O[13CH2][C@@H](O2)[C@H]1O",
          "(1<i>R</i>,2<i>S</i>,3<i>S</i>,4<i>R</i>,5<i>R</i>)-6,8-dioxabicyclo[3.2.1]octane-2,3,4-triol-7-"
          "<sup>13</sup><i>C</i>"},
@@ -46,6 +48,7 @@ TEST_F(SNIsotopeRoundSixTest, NamedRingAcidsTakeTheRingLabelsBeforeTheirWord)
     ExpectRefused({
         "OC(=O)c1ccncc1[2H]",  // numbered 5 where the alike place 3 is lower
         "Oc1cc([2H])ccn1",  // hydrogen on the ring and on the suffix's oxygen
+        "c1ccc2[18o]ccc2c1",  // "1-benzofuran-18O" is not read
     });
 }
 

@@ -643,6 +643,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A substituent's labels follow its name, inside its marks.
         {"labelledprefix.smi", "Oc1ccc([37Cl])cc1", "4-(chloro-37Cl)phenol"},
         {"labelledchainprefix.smi", "O=C=N[13CH2]Cc1ccccc1", "(2-isocyanatoethyl-2-13C)benzene"},
+        // A located heteroatom label after a name that opens with a locant.
+        {"labelledspiro.smi", "c1ccc(C2OOC3(CCCCC3)[17O]2)cc1", "3-phenyl-1,2,4-trioxaspiro[4.5]decane-4-17O"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
