@@ -215,8 +215,15 @@ bool IsotopeAtomsLeaveLocantsOut(const vrMolecule& mol, const SNNamedObject* nam
             return true;
     }
     if ((oneElement && scope.Count() == 1) || (oneElement && allE.Count() == m.Count() + 1) ||
-        (m.Count() == 1 && k == 2 && g.Count() == allE.Count()))
-        return IsotopeEquivalents(mol, scope.NextMem(-1)) == allE;
+        (m.Count() == 1 && k == 2 && g.Count() == allE.Count())) {
+        const vrSet& alike = IsotopeEquivalents(mol, scope.NextMem(-1));
+        // A prefix's free valence sets its attachment apart, which the symmetry of its own atoms
+        // does not see ("ethyl-2-13C", not "ethyl-13C").
+        if (named && named->IsSubstituent() && SNSubstituentIsotopesCited::On() && alike.Count() > 1 &&
+            !(named->GetAttachmentAtoms() & alike).IsEmpty())
+            return false;
+        return alike == allE;
+    }
     return false;
 }
 
@@ -831,7 +838,7 @@ bool IsotopeDescriptorLocated(const std::string& descriptor)
 
 // The numbering knows no isotopes: cited locants stand only where no place alike but for its
 // label has a lower one (propanone labelled at one methyl would read "3"). A substituent's
-// attachment atoms stay apart from the rest.
+// attachment atoms stay apart from the rest (the symmetry sees charges, not mass numbers).
 bool IsotopeLocantsLowest(const SNNamedObject& named, const vrSet& labelled)
 {
     const vrMolecule& mol = named.GetMolecule();
@@ -850,7 +857,7 @@ bool IsotopeLocantsLowest(const SNNamedObject& named, const vrSet& labelled)
         const vrSet& attachment = named.GetAttachmentAtoms();
         for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
             if (toCopy[static_cast<size_t>(a)] >= 0)
-                blind.GetAtom(toCopy[static_cast<size_t>(a)])->SetMassNumber(1);
+                blind.GetAtom(toCopy[static_cast<size_t>(a)])->SetCharge(1);
     }
     blind.Modified();
     const vrSet chain = parent.GetChainAtoms();

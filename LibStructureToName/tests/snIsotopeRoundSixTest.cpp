@@ -68,6 +68,9 @@ TEST_F(SNIsotopeRoundSixTest, SubstituentsCiteTheLabelsOfTheirOwnAtoms)
         {"Clc1nccc([13CH3])c1C(=O)O", "2-chloro-4-(methyl-<sup>13</sup><i>C</i>)pyridine-3-carboxylic acid"},
         {"Cc1ccc(C([2H])([2H])[2H])cc1", "1-methyl-4-(methyl-<i>d</i><sub>3</sub>)benzene"},
         {"Cc1ccc(C([2H])([2H])C)cc1", "1-(ethyl-1,1-<i>d</i><sub>2</sub>)-4-methylbenzene"},
+        // The free valence sets the prefix's attachment apart from its other atoms.
+        {"Cc1ccc(cc1)C[13CH3]", "1-(ethyl-2-<sup>13</sup><i>C</i>)-4-methylbenzene"},
+        {"Cc1ccc(CC([2H])([2H])[2H])cc1", "1-(ethyl-2,2,2-<i>d</i><sub>3</sub>)-4-methylbenzene"},
         {"O=C=N[14CH2]Cc1ccccc1", "(2-isocyanatoethyl-2-<sup>14</sup><i>C</i>)benzene"},
         {"[37Cl]c1ccc(Cc2ccccc2)cc1", "1-benzyl-4-(chloro-<sup>37</sup><i>Cl</i>)benzene"},
         {"O[14CH2][C@@H]1NC[C@@H](O)[C@@H]1O",
@@ -77,7 +80,7 @@ TEST_F(SNIsotopeRoundSixTest, SubstituentsCiteTheLabelsOfTheirOwnAtoms)
     };
     ExpectLabelledNamesReadBack(cases);
     ExpectRefused({
-        "Cc1ccc(cc1)C[13CH3]",  // "ethyl-13C" would be read on the carbon next to the ring
+        "Cc1ccc(cc1)C(C)[13CH3]",  // one of propan-2-yl's alike ends: no locant found (1029)
         "[37Cl]c1ccc(Cn2cncn2)cc1",  // a substituted benzyl's compound prefix
         "N#CC(C#N)=[13CH]c1ccccc1",  // after a divalent prefix
         "c1ccc(-c2ccc[35s]2)cc1",  // a sulfur nuclide, here on a substituent

@@ -176,7 +176,7 @@ TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
         "C1CCC2(CC1)Cc1ccccc12",  // spiro union with a fused component
         "CC.CC",  // several components
         "C[CH2+]",  // charges
-        "Cc1ccc(cc1)C[13CH3]",  // a label the substituent would cite without its locant
+        "Cc1ccc(cc1)C(C)[13CH3]",  // a label on one of a prefix's alike ends
     };
     for (const char* smiles : unsupported) {
         const std::string name = Name(smiles);

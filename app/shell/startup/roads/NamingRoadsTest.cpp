@@ -645,6 +645,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledchainprefix.smi", "O=C=N[13CH2]Cc1ccccc1", "(2-isocyanatoethyl-2-13C)benzene"},
         // A located heteroatom label after a name that opens with a locant.
         {"labelledspiro.smi", "c1ccc(C2OOC3(CCCCC3)[17O]2)cc1", "3-phenyl-1,2,4-trioxaspiro[4.5]decane-4-17O"},
+        // A prefix's locants count from its free valence.
+        {"labelledethyl.smi", "Cc1ccc(cc1)C[13CH3]", "1-(ethyl-2-13C)-4-methylbenzene"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
