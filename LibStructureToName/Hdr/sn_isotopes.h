@@ -28,6 +28,10 @@ bool SNCitesBaseNameIsotopes(const SNNamedObject& named);
 // take are refused.
 std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& stem, const std::string& locants,
                                     const std::string& suffix);
+// A named ring's suffix already joined to it ("pyridine-3-carboxylic acid"): an acid's word takes
+// the parent's labels before it ("pyridine-3-carboxylic-4-d acid"); other suffixes are left as
+// they are, and the labels found uncited.
+std::string SNJoinIsotopeDescriptorToNamedHydride(SNNamedObject& named, const std::string& joined);
 // The descriptor of the labels on the principal group's own atoms, cited right after the base
 // name ("ethanamine-15N", "methanol-18O"); empty where there are none, or the base name's
 // acid words would take them.
@@ -40,6 +44,10 @@ std::string SNTrivialGroupIsotopeDescriptor(const SNNamedObject& named);
 // else after the word. A labelled acid hydrogen is refused: cited after the name, the reader
 // puts it on a carbon.
 std::string SNWithTrivialGroupIsotopes(const SNNamedObject& named, const std::string& word);
+// The descriptor a substituent's name takes after its base name ("iodo-125I", "methyl-d3",
+// "hydroxymethyl-14C"), for the labels of its parent's atoms; empty where the whole molecule's
+// labels are not being cited.
+std::string SNSubstituentIsotopeDescriptor(const SNNamedObject& named);
 // Every labelled atom of a named whole molecule lies where its descriptors cite it.
 bool SNIsotopeLabelsCited(SNNamedObject& root);
 
@@ -57,4 +65,19 @@ public:
 
 private:
     const SNNamedObject* m_before;
+};
+
+// While one lives, substituents cite the labels of their own atoms after their names
+// ("(iodo-125I)phenol"). The whole molecule is named so only where its name without them leaves
+// labels uncited, so that the names written before stay as they were.
+class SNSubstituentIsotopesCited {
+public:
+    SNSubstituentIsotopesCited();
+    ~SNSubstituentIsotopesCited();
+    SNSubstituentIsotopesCited(const SNSubstituentIsotopesCited&) = delete;
+    SNSubstituentIsotopesCited& operator=(const SNSubstituentIsotopesCited&) = delete;
+    static bool On();
+
+private:
+    bool m_before;
 };

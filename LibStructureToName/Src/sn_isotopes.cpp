@@ -215,8 +215,15 @@ bool IsotopeAtomsLeaveLocantsOut(const vrMolecule& mol, const SNNamedObject* nam
             return true;
     }
     if ((oneElement && scope.Count() == 1) || (oneElement && allE.Count() == m.Count() + 1) ||
-        (m.Count() == 1 && k == 2 && g.Count() == allE.Count()))
-        return IsotopeEquivalents(mol, scope.NextMem(-1)) == allE;
+        (m.Count() == 1 && k == 2 && g.Count() == allE.Count())) {
+        const vrSet& alike = IsotopeEquivalents(mol, scope.NextMem(-1));
+        // A prefix's free valence sets its attachment apart, which the symmetry of its own atoms
+        // does not see ("ethyl-2-13C", not "ethyl-13C").
+        if (named && named->IsSubstituent() && SNSubstituentIsotopesCited::On() && alike.Count() > 1 &&
+            !(named->GetAttachmentAtoms() & alike).IsEmpty())
+            return false;
+        return alike == allE;
+    }
     return false;
 }
 
@@ -593,26 +600,39 @@ bool SNIsotopeDescriptorsCited::On() { return g_snIsotopeCitingRoot != nullptr; 
 
 bool SNIsotopeDescriptorsCited::Cites(const SNNamedObject& named) { return g_snIsotopeCitingRoot == &named; }
 
+namespace {
+
+thread_local bool g_snSubstituentIsotopesCited = false;
+
+}  // namespace
+
+SNSubstituentIsotopesCited::SNSubstituentIsotopesCited()
+    : m_before(g_snSubstituentIsotopesCited)
+{
+    g_snSubstituentIsotopesCited = true;
+}
+
+SNSubstituentIsotopesCited::~SNSubstituentIsotopesCited() { g_snSubstituentIsotopesCited = m_before; }
+
+bool SNSubstituentIsotopesCited::On() { return g_snSubstituentIsotopesCited; }
+
 bool SNCitesBaseNameIsotopes(const SNNamedObject& named)
 {
     return SNIsotopeDescriptorsCited::Cites(named) && !named.IsSubstituent() && !named.IsSubset() &&
         named.GetTopLevelBaseGroup() == &named && named.GetLabelledAtoms().Count() > 0;
 }
 
-std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& stem, const std::string& locants,
-                                    const std::string& suffix)
+namespace {
+
+// Whether the base name's labels are bound to the suffix: no element of theirs is on both the
+// parent's atoms and the principal atoms (hydrogen: no hydrogen place on both).
+bool IsotopeLabelsBoundToSuffix(const SNNamedObject& named)
 {
-    if (!SNCitesBaseNameIsotopes(named))
-        return stem + locants + suffix;
-    std::string descriptor = named.RefreshBaseNameIsotopeDescriptor();
-    if (descriptor.empty())
-        return stem + locants + suffix;
     const vrMolecule& mol = named.GetMolecule();
     const SNParentHydride& parent = named.GetParentBaseChain();
     const vrSet labelled = named.GetLabelledAtoms();
     const vrSet parentAtoms = named.GetAtoms();
     const vrSet principal = parent.GetAllPrincipalAtoms();
-    // Labels shared by the parent's atoms and the suffix's are bound to the suffix.
     bool suffixBound = true;
     const bool hydrogenLabel = !AtomsOfElement(mol, labelled, 1).IsEmpty();
     int onParent = 0;
@@ -634,6 +654,24 @@ std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& ste
             covered += alike;
         }
     }
+    return suffixBound;
+}
+
+}  // namespace
+
+std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& stem, const std::string& locants,
+                                    const std::string& suffix)
+{
+    if (!SNCitesBaseNameIsotopes(named))
+        return stem + locants + suffix;
+    std::string descriptor = named.RefreshBaseNameIsotopeDescriptor();
+    if (descriptor.empty())
+        return stem + locants + suffix;
+    const vrMolecule& mol = named.GetMolecule();
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    const vrSet labelled = named.GetLabelledAtoms();
+    // Labels shared by the parent's atoms and the suffix's are bound to the suffix.
+    const bool suffixBound = IsotopeLabelsBoundToSuffix(named);
     const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
     const int kind = group ? static_cast<int>(group->GetBaseType()) : 0;
     const bool allHydrogen = AtomsOfElement(mol, labelled, 1) == labelled;
@@ -666,6 +704,27 @@ std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& ste
             ThrowSNUnsupported("an isotope label between stem and suffix");
     }
     return stem + descriptor + locants + suffix;
+}
+
+std::string SNJoinIsotopeDescriptorToNamedHydride(SNNamedObject& named, const std::string& joined)
+{
+    if (!SNCitesBaseNameIsotopes(named))
+        return joined;
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+    if (!group)
+        return joined;
+    const int kind = static_cast<int>(group->GetBaseType());
+    const bool acid = group->GetSyntax()->IsAcid() && kind != baseTypeCarboxylicAmide &&
+        kind != baseTypeCarboxylicNitrile && kind != baseTypeAldehyde && kind != baseTypeCarboxylicAcidHalide;
+    const size_t word = acid ? joined.find(" acid") : std::string::npos;
+    // Other suffixes take labels of an element the principal atoms lack after the whole suffix
+    // ("pyrrolidine-3,4-diol-2-14C"); the rest stay uncited, and the name is refused.
+    if (word == std::string::npos && !IsotopeLabelsBoundToSuffix(named))
+        return joined;
+    const std::string descriptor = named.RefreshBaseNameIsotopeDescriptor();
+    std::string labelled = joined;
+    labelled.insert(std::min(word, joined.size()), descriptor);
+    return labelled;
 }
 
 namespace {
@@ -757,6 +816,158 @@ std::string SNIsotopeAsWritten(const SNNamedObject& root, std::string text)
 
 }  // namespace
 
+namespace {
+
+// Whether a descriptor cites locants: digits outside its mass numbers and counts.
+bool IsotopeDescriptorLocated(const std::string& descriptor)
+{
+    if (!Markup()) {
+        // Plain text: a locant list ends at a hyphen or a comma; a mass number meets its symbol.
+        for (size_t t = 1; t < descriptor.size(); ++t)
+            if (std::isdigit(static_cast<unsigned char>(descriptor[t - 1])) &&
+                (descriptor[t] == '-' || descriptor[t] == ','))
+                return true;
+        return false;
+    }
+    std::string bare = descriptor;
+    for (const char* tag : {"<sub>", "<sup>"})
+        for (size_t at = bare.find(tag); at != std::string::npos; at = bare.find(tag))
+            bare.erase(at, bare.find('>', bare.find("</", at)) + 1 - at);
+    return bare.find_first_of("0123456789") != std::string::npos;
+}
+
+// The numbering knows no isotopes: cited locants stand only where no place alike but for its
+// label has a lower one (propanone labelled at one methyl would read "3"). A substituent's
+// attachment atoms stay apart from the rest (the symmetry sees charges, not mass numbers).
+bool IsotopeLocantsLowest(const SNNamedObject& named, const vrSet& labelled)
+{
+    const vrMolecule& mol = named.GetMolecule();
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() == 1)
+            kept.SetMem(a, false);
+    std::vector<int> toCopy;
+    std::vector<int> fromCopy;
+    vrMolecule blind(mol, kept, nullptr, &toCopy, nullptr, &fromCopy, nullptr);
+    for (int a = 0; a < blind.GetNA(); ++a)
+        blind.GetAtom(a)->SetMassNumber(0);
+    if (named.IsSubstituent()) {
+        const vrSet& attachment = named.GetAttachmentAtoms();
+        for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
+            if (toCopy[static_cast<size_t>(a)] >= 0)
+                blind.GetAtom(toCopy[static_cast<size_t>(a)])->SetCharge(1);
+    }
+    blind.Modified();
+    const vrSet chain = parent.GetChainAtoms();
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a)) {
+        const int carrier = mol.GetAtom(a)->GetElement() == 1 ? vrAlpha_AA(mol, a).NextMem(-1) : a;
+        if (carrier < 0 || !chain.IsMem(carrier) || toCopy[static_cast<size_t>(carrier)] < 0)
+            continue;
+        const SNLocant own = parent.GetAtomLocant(carrier);
+        const vrSet& alike = blind.GetSymmetry(8, 0)->AtomsEquivalentTo(toCopy[static_cast<size_t>(carrier)]);
+        for (int e = alike.NextMem(-1); e >= 0; e = alike.NextMem(e)) {
+            const int other = fromCopy[static_cast<size_t>(e)];
+            if (chain.IsMem(other) && parent.GetAtomLocant(other) < own)
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
+// The labels a substituent's own descriptor cites: those of its parent's atoms and the hydrogens
+// on them; a one-atom prefix ("iodo") is its atom.
+vrSet IsotopeSubstituentOwnLabels(const SNNamedObject& named)
+{
+    if (named.GetMolecule().GetNA() == 1)
+        return named.GetLabelledAtoms();
+    return IsotopeLabelsOnParent(named);
+}
+
+}  // namespace
+
+std::string SNSubstituentIsotopeDescriptor(const SNNamedObject& named)
+{
+    if (!SNSubstituentIsotopesCited::On() || !SNIsotopeDescriptorsCited::On() || !named.IsSubstituent() ||
+        named.GetLabelledAtoms().IsEmpty())
+        return std::string();
+    const vrMolecule& mol = named.GetMolecule();
+    if (IsotopeSubstituentOwnLabels(named).IsEmpty())
+        return std::string();
+    if (mol.GetNA() == 1)
+        return GetIsotopeString(mol, nullptr, nullptr, nullptr, nullptr);
+    const vrSet atoms = named.GetAtoms();
+    return GetIsotopeString(mol, &named, &atoms, nullptr, nullptr);
+}
+
+namespace {
+
+// The labels the substituents' descriptors cite, in the outermost molecule's numbers; false where
+// a substituent's labels are not in its name as cited, or stand where a place alike but for its
+// label has a lower locant.
+bool IsotopeSubstituentLabelsCited(const SNNamedObject& named, vrSet& cited)
+{
+    for (const auto& [atom, list] : named.GetParentBaseChain().GetSubstituents())
+        for (const SNParentSubstituent* substituent : list) {
+            const auto* object = dynamic_cast<const SNNamedObjectSubstituent*>(substituent);
+            if (!object || substituent->IsIsotopicHydrogen())
+                continue;
+            auto& sub = const_cast<SNNamedObjectSubstituent&>(*object);
+            const vrSet own = IsotopeSubstituentOwnLabels(sub);
+            if (own.IsEmpty() && sub.GetLabelledAtoms().IsEmpty())
+                continue;
+            // A compound prefix over a ring block ("4-chlorobenzyl") holds its substituents' atoms.
+            if (sub.IsSubstitutedBenzyl())
+                return false;
+            vrSet inner;
+            if (sub.GetMolecule().GetNA() > 1 && !IsotopeSubstituentLabelsCited(sub, inner))
+                return false;
+            if (!own.IsEmpty()) {
+                const std::string text = SNSubstituentIsotopeDescriptor(sub);
+                const std::string full = sub.GetStructureName(false, nullptr, nullptr, nullptr);
+                const size_t at = text.empty() ? std::string::npos : full.find(text);
+                // After a divalent prefix ("methylene-d") the name reader takes no descriptor.
+                if (at == std::string::npos || (at >= 3 && full.compare(at - 3, 3, "ene") == 0))
+                    return false;
+                if (sub.GetMolecule().GetNA() > 1 && !IsotopeLocantsLowest(sub, own))
+                    return false;
+                // Without locants the reader takes the first places of the element: only a whole
+                // labelling of the prefix's atoms of that element ("methyl-d3") is written so.
+                if (!IsotopeDescriptorLocated(text) && sub.GetMolecule().GetNA() > 1) {
+                    const vrMolecule& sm = sub.GetMolecule();
+                    const vrSet atoms = sub.GetAtoms();
+                    for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a)) {
+                        const int element = sm.GetAtom(a)->GetElement();
+                        int places = 0;
+                        // The bond to the parent holds no hydrogen place.
+                        for (int x = atoms.NextMem(-1); x >= 0; x = atoms.NextMem(x))
+                            places += element != 1 ? sm.GetAtom(x)->GetElement() == element
+                                                   : IsotopeHydrogenCount(sm, x) -
+                                    (sub.GetAttachmentAtoms().IsMem(x) ? sub.GetBaseBondOrder(x) : 0);
+                        if (places != AtomsOfElement(sm, own, element).Count())
+                            return false;
+                    }
+                }
+                for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a))
+                    if (const int outer = SNOutermostNumber(sub, a, false); outer >= 0) {
+                        // One label cited twice: by the prefix and by a prefix inside it.
+                        if (inner.IsMem(outer))
+                            return false;
+                        cited.SetMem(outer);
+                    }
+            }
+            cited += inner;
+        }
+    return true;
+}
+
+}  // namespace
+
 bool SNIsotopeLabelsCited(SNNamedObject& root)
 {
     if (!SNCitesBaseNameIsotopes(root))
@@ -765,7 +976,19 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
     const SNParentHydride& parent = root.GetParentBaseChain();
     const vrSet& labelled = root.GetLabelledAtoms();
     const vrSet onParent = IsotopeLabelsOnParent(root);
-    const vrSet onGroup = labelled - onParent;
+    // A sulfur nuclide the name reader does not take ("-35S" reads as a stereo term).
+    if (!AtomsOfElement(mol, labelled, 16).IsEmpty())
+        return false;
+    // Labels of substituents are cited by their prefixes ("(iodo-125I)", "(methyl-d3)").
+    vrSet bySubstituents;
+    if (SNSubstituentIsotopesCited::On() && !IsotopeSubstituentLabelsCited(root, bySubstituents))
+        return false;
+    vrSet onGroup = labelled - onParent;
+    for (int a = onGroup.NextMem(-1); a >= 0; a = onGroup.NextMem(a))
+        if (const int outer = SNOutermostNumber(root, a, false); outer >= 0 && bySubstituents.IsMem(outer))
+            onGroup.SetMem(a, false);
+    if (onParent.IsEmpty() && onGroup.IsEmpty())
+        return !bySubstituents.IsEmpty();
     if (!onGroup.IsEmpty()) {
         // Only other elements than hydrogen on the group's atoms: the reader takes a hydrogen
         // label after the name for one on the parent ("ethanamine-d2").
@@ -810,28 +1033,30 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
     const std::string retained = SNTrivialGroupIsotopeDescriptor(root);
     const std::string descriptor = retained.empty() ? root.GetBaseNameIsotopeDescriptor() : retained;
     const std::string baseName = root.GetBaseName("-", "-");
-    // A labelled heteroatom the reader does not place after a retained name ("benzil-18O") or
-    // after a name that opens with a locant ("1-benzofuran-18O"; "pyridine-15N" it reads).
+    // A labelled heteroatom the reader does not place after a retained name ("benzil-18O") or,
+    // without a locant, after a name that opens with one ("1-benzofuran-18O"; "pyridine-15N" and
+    // "1,3-dioxolane-1-18O" it reads).
     const bool openingLocant = !baseName.empty() && std::isdigit(static_cast<unsigned char>(baseName[0])) &&
         baseName.find_first_not_of("0123456789,") == baseName.find('-');
+    const bool locatedHeteroatoms = IsotopeDescriptorLocated(descriptor);
     for (int a = onParent.NextMem(-1); a >= 0; a = onParent.NextMem(a))
         if (mol.GetAtom(a)->GetElement() != 6 && mol.GetAtom(a)->GetElement() != 1 &&
-            (root.HasTrivialName() || openingLocant))
+            (root.HasTrivialName() || (openingLocant && !locatedHeteroatoms)))
             return false;
     // After a retained name with a letter locant ("o-cresol") the name reader takes no descriptor.
     if (descriptor.empty() || baseName.find(descriptor) == std::string::npos || baseName.rfind("<i>", 0) == 0)
         return false;
     // The numbering knows no isotopes: cited locants stand only where no place alike but for its
     // label has a lower one (propanone labelled at one methyl would read "3").
-    std::string bare = descriptor;
-    for (const char* tag : {"<sub>", "<sup>"})
-        for (size_t at = bare.find(tag); at != std::string::npos; at = bare.find(tag))
-            bare.erase(at, bare.find('>', bare.find("</", at)) + 1 - at);
     // An uncited hydrogen label on a parent with prefixes: the reader takes the first free place
     // of the parent for it, which need not be alike. An imine's labels it does not place.
     const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
     if (group && group->GetBaseType() == baseTypeImine)
         return false;
+    std::string bare = descriptor;
+    for (const char* tag : {"<sub>", "<sup>"})
+        for (size_t at = bare.find(tag); at != std::string::npos; at = bare.find(tag))
+            bare.erase(at, bare.find('>', bare.find("</", at)) + 1 - at);
     const bool located = bare.find_first_of("0123456789") != std::string::npos;
     const bool hydrogenLabel = !AtomsOfElement(mol, labelled, 1).IsEmpty();
     // Prefixes cited without locants where a labelled hydrogen holds the last free place
@@ -851,29 +1076,5 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
             return false;
         return true;
     }
-    vrSet kept;
-    kept.FillRange(0, mol.GetNA() - 1);
-    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
-        if (mol.GetAtom(a)->GetElement() == 1)
-            kept.SetMem(a, false);
-    std::vector<int> toCopy;
-    std::vector<int> fromCopy;
-    vrMolecule blind(mol, kept, nullptr, &toCopy, nullptr, &fromCopy, nullptr);
-    for (int a = 0; a < blind.GetNA(); ++a)
-        blind.GetAtom(a)->SetMassNumber(0);
-    blind.Modified();
-    const vrSet chain = parent.GetChainAtoms();
-    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a)) {
-        const int carrier = mol.GetAtom(a)->GetElement() == 1 ? vrAlpha_AA(mol, a).NextMem(-1) : a;
-        if (carrier < 0 || !chain.IsMem(carrier) || toCopy[static_cast<size_t>(carrier)] < 0)
-            continue;
-        const SNLocant own = parent.GetAtomLocant(carrier);
-        const vrSet& alike = blind.GetSymmetry(8, 0)->AtomsEquivalentTo(toCopy[static_cast<size_t>(carrier)]);
-        for (int e = alike.NextMem(-1); e >= 0; e = alike.NextMem(e)) {
-            const int other = fromCopy[static_cast<size_t>(e)];
-            if (chain.IsMem(other) && parent.GetAtomLocant(other) < own)
-                return false;
-        }
-    }
-    return true;
+    return IsotopeLocantsLowest(root, labelled);
 }

@@ -2941,6 +2941,8 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
     std::string name = GetStereoMarkers() + forwardLocants + forwardMultipliers + prefix + base;
     if (SNIsotopeDescriptorsCited::Cites(*this))
         name += SNPrincipalGroupIsotopeDescriptor(*this, base);
+    else if (IsSubstituent())
+        name += SNSubstituentIsotopeDescriptor(*this);
     if (!m_oxideTerm.empty())
         name += " " + m_oxideTerm;
     if (m_multipliedParentEnclosure)
@@ -3215,8 +3217,14 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     {
         const SNIsotopeDescriptorsCited cited(root);
         attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);
-        if (labelled && !SNIsotopeLabelsCited(root))
-            ThrowSNUnsupported("an isotope label in this position");
+        if (labelled && !SNIsotopeLabelsCited(root)) {
+            // Named once more with the substituents citing their own labels.
+            root.Destroy(true);
+            const SNSubstituentIsotopesCited prefixes;
+            attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);
+            if (!SNIsotopeLabelsCited(root))
+                ThrowSNUnsupported("an isotope label in this position");
+        }
     }
     RefuseCationsOutsideParent(root);
     // Which ring nitrogen of an amidinium cation carries the charge is a matter of drawing: every

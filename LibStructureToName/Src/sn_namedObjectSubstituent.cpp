@@ -250,6 +250,7 @@ bool SNNamedObjectSubstituent::NameOneAtomForm()
         name += "nium";
     m_oneAtomForm = true;
     m_fullName = m_baseName = m_namePrefix = name;
+    m_fullName += SNSubstituentIsotopeDescriptor(*this);
     m_initialized = m_prefixReady = true;
     return true;
 }

@@ -596,7 +596,8 @@ std::string SNNamedObject::GetPrincipalBaseName()
     if (EnclosesSubstitutedParent(true))
         locantText.insert(0, ")");
     if (!plainStem)
-        return JoinSuffix(GetHydrideBaseName("-", "-"), locantText, suffix, parent.IsRingAssembly());
+        return SNJoinIsotopeDescriptorToNamedHydride(
+            *this, JoinSuffix(GetHydrideBaseName("-", "-"), locantText, suffix, parent.IsRingAssembly()));
 
     std::string stem;
     if (IsBenzene()) {

@@ -12,17 +12,7 @@ namespace {
 
 using snkit::Smiles;
 
-class SNIsotopeNamesTest : public snkit::AssembledNames {
-protected:
-    // The name as a user copies it: every mark dropped.
-    static std::string IsotopePlainName(std::string name)
-    {
-        for (const char* tag : {"<i>", "</i>", "<sub>", "</sub>", "<sup>", "</sup>"})
-            for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
-                name.erase(at, std::string(tag).size());
-        return name;
-    }
-};
+class SNIsotopeNamesTest : public snkit::AssembledNames { };
 
 // The descriptor of one part: without a named object no locant; with one, its numbering's
 // locants unless every place alike carries the label; carbon before hydrogen.
@@ -101,19 +91,7 @@ TEST_F(SNIsotopeNamesTest, LabelledMoleculesTakeTheirDescriptors)
         {"c1ccc[15n]c1", "pyridine-<sup>15</sup><i>N</i>"},
     };
     Expect(cases);
-    NameToStruct reader;
-    ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
-    auto canonical = [](const vrMolecule& mol) {
-        return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
-    };
-    for (const snkit::NameCase& c : cases) {
-        std::string cleaned, message;
-        bool ambiguous = false;
-        std::unique_ptr<vrMolecule> mol(
-            reader.NameToMolecule(IsotopePlainName(c.name), cleaned, message, true, false, false, &ambiguous));
-        ASSERT_TRUE(mol) << c.name << ": " << message;
-        EXPECT_EQ(canonical(*mol), canonical(*Smiles(c.smiles))) << c.name;
-    }
+    ExpectTableNamesRead(cases);
 
     StructureToName_GetConfig()->symbolFontMarkup = false;
     EXPECT_EQ(Name("[2H]C([2H])([2H])O"), "methan-d3-ol");
@@ -124,7 +102,6 @@ TEST_F(SNIsotopeNamesTest, LabelledMoleculesTakeTheirDescriptors)
 TEST_F(SNIsotopeNamesTest, LabelsTheNameCannotCiteAreRefused)
 {
     const char* refused[] = {
-        "[13CH3]c1ccccc1",  // on a substituent
         "CC(=O)[13CH3]",  // the numbering knows no label: "3" where "1" is alike
         "[2H]C([2H])([2H])C(=O)O[2H]",  // the acid's own hydrogen
         "[2H]C([2H])([2H])N",  // between stem and an amine's suffix

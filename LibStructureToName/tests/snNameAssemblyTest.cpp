@@ -176,7 +176,7 @@ TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
         "C1CCC2(CC1)Cc1ccccc12",  // spiro union with a fused component
         "CC.CC",  // several components
         "C[CH2+]",  // charges
-        "[13CH3]c1ccccc1",  // a label on a substituent
+        "Cc1ccc(cc1)C(C)[13CH3]",  // a label on one of a prefix's alike ends
     };
     for (const char* smiles : unsupported) {
         const std::string name = Name(smiles);

@@ -134,6 +134,32 @@ protected:
             EXPECT_EQ(canonical(*mol), canonical(*Smiles(smiles))) << smiles << " as " << name;
         }
     }
+    // The name as a user copies it: every mark dropped (italics, superscripts, subscripts).
+    static std::string WithoutMarks(std::string name)
+    {
+        for (const char* tag : {"<i>", "</i>", "<sub>", "</sub>", "<sup>", "</sup>"})
+            for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
+                name.erase(at, std::strlen(tag));
+        return name;
+    }
+    // Each name of the table, every mark dropped, reads back to its molecule.
+    template <size_t N>
+    static void ExpectTableNamesRead(const NameCase (&cases)[N])
+    {
+        NameToStruct reader;
+        ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
+        auto canonical = [](const vrMolecule& mol) {
+            return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
+        };
+        for (const NameCase& c : cases) {
+            std::string cleaned, message;
+            bool ambiguous = false;
+            std::unique_ptr<vrMolecule> mol(
+                reader.NameToMolecule(WithoutMarks(c.name), cleaned, message, true, false, false, &ambiguous));
+            ASSERT_TRUE(mol) << c.name << ": " << message;
+            EXPECT_EQ(canonical(*mol), canonical(*Smiles(c.smiles))) << c.name;
+        }
+    }
     // Each molecule takes its name, and the name reads back to it.
     template <size_t N>
     static void ExpectNamesReadBack(const NameCase (&cases)[N])

@@ -716,6 +716,18 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"dithiolanoloxide.smi", "O=[S@]1C[C@@H](O)CS1", "(1R,4S)-1,2-dithiolan-4-ol 1-oxide"},
         // A ring N-oxide's nitrogen centre beside the amine's own.
         {"pyrrolidineoxide.smi", "C[C@H]1CCC[N@+]1(C)[O-]", "(1S,2S)-1,2-dimethylpyrrolidine 1-oxide"},
+
+        // A named ring's labels: before an acid's word, after another suffix.
+        {"labelledringacid.smi", "[2H]c1ccnc(Cl)c1C(=O)O", "2-chloropyridine-3-carboxylic-4-d acid"},
+        {"labelledringtriol.smi", "O[C@@H]1[C@@H](O)[C@@H]2O[13CH2][C@@H](O2)[C@H]1O",
+         "(1R,2S,3S,4R,5R)-6,8-dioxabicyclo[3.2.1]octane-2,3,4-triol-7-13C"},
+        // A substituent's labels follow its name, inside its marks.
+        {"labelledprefix.smi", "Oc1ccc([37Cl])cc1", "4-(chloro-37Cl)phenol"},
+        {"labelledchainprefix.smi", "O=C=N[13CH2]Cc1ccccc1", "(2-isocyanatoethyl-2-13C)benzene"},
+        // A located heteroatom label after a name that opens with a locant.
+        {"labelledspiro.smi", "c1ccc(C2OOC3(CCCCC3)[17O]2)cc1", "3-phenyl-1,2,4-trioxaspiro[4.5]decane-4-17O"},
+        // A prefix's locants count from its free valence.
+        {"labelledethyl.smi", "Cc1ccc(cc1)C[13CH3]", "1-(ethyl-2-13C)-4-methylbenzene"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
