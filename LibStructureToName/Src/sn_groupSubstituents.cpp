@@ -2182,7 +2182,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 nitroso += IsNitrosoNitrogen(mol, x) ? 1 : 0;
                 amine = amine &&
                     (ElementOf(mol, x) == 6 || IsNitrosoNitrogen(mol, x) || IsNitroNitrogen(mol, x) ||
-                     SNIsSulfanylOnAmine(mol, a, x)) &&
+                     SNIsSulfanylOnAmine(mol, a, x) || (ElementOf(mol, x) == 14 && !vrIsAtomInRing(mol, x))) &&
                     Order(mol, a, x) == 1;
             }
             amine = amine && nitroso < heavy.Count();

@@ -32,24 +32,52 @@ TEST_F(SNSiliconRoundSixTest, SilylEthersAreSilyloxyPrefixes)
     ExpectNamesReadBack(cases);
 }
 
-// The silicon shapes still without a name keep their refusals: an amine on silicon (a
-// silanamine's suffix has no road here), a silanol, and a silyloxy group on a silicon parent,
-// where the siloxane chain competes with the silicon chain.
-TEST_F(SNSiliconRoundSixTest, SilanaminesAndSilanolsStayRefused)
+// Amines on the silicon chain that is the parent are its suffix, each nitrogen's other groups
+// cited with N-locants, the silicon's with its locants: the chain with the most amines is the
+// parent ("1,1,1-trimethyl-N-(trimethylsilyl)silanamine"). An amine on silicon beside a senior
+// group of a carbon parent leaves the silyl group an amino prefix of its own.
+TEST_F(SNSiliconRoundSixTest, AminesOnSiliconAreSilanamines)
 {
+    const snkit::NameCase cases[] = {
+        {"C[SiH2]N[SiH2]C", "1-methyl-<i>N</i>-(methylsilyl)silanamine"},
+        {"C[Si](C)(C)N[Si](C)(C)C", "1,1,1-trimethyl-<i>N</i>-(trimethylsilyl)silanamine"},
+        {"CN(C)[Si](C)(C)C", "<i>N</i>,<i>N</i>,1,1,1-pentamethylsilanamine"},
+        {"C[Si](C)(C)Nc1ccccc1", "1,1,1-trimethyl-<i>N</i>-phenylsilanamine"},
+        {"CCCCCN([SiH2]c1ccccc1)C(C)c1ccccc1", "<i>N</i>-pentyl-1-phenyl-<i>N</i>-(1-phenylethyl)silanamine"},
+        {"CC(C)(C)O[Si](N)(N)OC(C)(C)C", "di-<i>tert</i>-butoxysilanediamine"},
+        {"CN(C)[SiH2]N(C)C", "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylsilanediamine"},
+        {"C[Si](C)(C)[Si](C)(C)N", "pentamethyldisilan-1-amine"},
+        {"CN[Si](C)(C)[Si](C)(C)NC",
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>,1,1,2,2-hexamethyldisilane-1,2-diamine"},
+        {"N[Si](C)(C)CCC(=O)O", "3-(aminodimethylsilyl)propanoic acid"},
+        {"C[Si](C)(C)N1CCCCC1", "1-(trimethylsilyl)piperidine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// The silicon shapes still without a name keep a refusal that says what stopped them: amines on
+// silicon beside amines on carbon or on a siloxane, several amines on a silicon whose locant
+// would stand beside N-locants (or more than two), a silanol, and a silyloxy group on a silicon
+// parent, where the siloxane chain competes with the silicon chain.
+TEST_F(SNSiliconRoundSixTest, SiliconShapesStillRefused)
+{
+    const std::string amine = "an amine on silicon in this arrangement";
     const struct {
         const char* smiles;
-        const char* reason;
+        std::string reason;
     } cases[] = {
-        {"C[SiH2]N[SiH2]C", "a nitrogen that is neither amino, imino nor cyano here"},
-        {"CN(Cc1ccccc1)[SiH](c1ccccc1)N(C)Cc1ccccc1", "a nitrogen that is neither amino, imino nor cyano here"},
-        {"C[Si](C)(C)NCCO", "a nitrogen that is neither amino, imino nor cyano here"},
+        {"CN(Cc1ccccc1)[SiH](c1ccccc1)N(C)Cc1ccccc1", amine},
+        {"C[Si](C)(C)N(C)[Si](C)(C)N(C)C", amine},
+        {"C[Si](N)(N)N", amine},
+        {"NCC[Si](C)(C)N", amine},
+        {"C[Si](C)(C)Nc1ccc(N)cc1", amine},
+        {"C[Si](C)(N)O[Si](C)(C)C", amine},
+        {"C[Si](C)(C)NCCO", "a characteristic group that has no prefix name here"},
         {"O[SiH2]OCCO", "oxygen bound to silicon in this position"},
         {"[SiH3]O[SiH2][SiH2][SiH3]", "a substituent of this kind"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Name(c.smiles), snkit::Failure("This structure cannot be named yet: " + std::string(c.reason)))
-            << c.smiles;
+        EXPECT_EQ(Name(c.smiles), snkit::Failure("This structure cannot be named yet: " + c.reason)) << c.smiles;
 }
 
 }  // namespace

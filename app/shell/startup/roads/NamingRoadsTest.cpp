@@ -710,6 +710,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"succinimidylcarbonate.smi", "O=C(ON1C(=O)CCC1=O)OCc1ccccc1", "benzyl 2,5-dioxopyrrolidin-1-yl carbonate"},
         // A silyl protecting group on an alcohol's oxygen.
         {"silylether.smi", "CC(C)(C)[Si](C)(C)OCCO", "2-((tert-butyldimethylsilyl)oxy)ethan-1-ol"},
+        // Amines on silicon: the silane's suffix.
+        {"silanamine.smi", "C[Si](C)(C)N[Si](C)(C)C", "1,1,1-trimethyl-N-(trimethylsilyl)silanamine"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
