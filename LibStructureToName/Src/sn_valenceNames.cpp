@@ -632,21 +632,13 @@ std::vector<vrSet> SNNamedObject::ChooseSilanamineChains(const std::vector<vrSet
             carriers.push_back(chain);
         }
     }
-    // Several amines on one silicon that holds other groups cite that silicon's locant beside
-    // the N-locants ("1-phenylsilanediamine"), which our reader does not take, nor three or four
-    // amines on one silicon; a longer chain cites them on the amines.
+    // Our reader takes two amines on a lone silicon ("N,N'-dimethyl-1-phenylsilanediamine"), not
+    // three or four, nor two on one silicon of a longer chain.
     for (const vrSet& chain : carriers)
-        for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a)) {
-            const vrSet amines = vrAlpha_AA(mol, a) & nitrogens;
-            if (amines.Count() < 2)
-                continue;
-            bool nitrogenGroups = false;
-            for (int n = amines.NextMem(-1); n >= 0; n = amines.NextMem(n))
-                nitrogenGroups = nitrogenGroups || HeavyNeighbourCount(mol, n) > 1;
-            if (chain.Count() > 1 || amines.Count() > 2 ||
-                (nitrogenGroups && HeavyNeighbourCount(mol, a) > amines.Count()))
+        for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
+            if (const int amines = (vrAlpha_AA(mol, a) & nitrogens).Count();
+                amines > 2 || (amines == 2 && chain.Count() > 1))
                 ThrowSNUnsupported(kUnsupportedSilanamine);
-        }
     m_principalKind = kind;
     m_principalMatches = std::move(matches);
     return carriers;

@@ -46,6 +46,10 @@ TEST_F(SNSiliconRoundSixTest, AminesOnSiliconAreSilanamines)
         {"CCCCCN([SiH2]c1ccccc1)C(C)c1ccccc1", "<i>N</i>-pentyl-1-phenyl-<i>N</i>-(1-phenylethyl)silanamine"},
         {"CC(C)(C)O[Si](N)(N)OC(C)(C)C", "di-<i>tert</i>-butoxysilanediamine"},
         {"CN(C)[SiH2]N(C)C", "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylsilanediamine"},
+        {"CN(Cc1ccccc1)[SiH](c1ccccc1)N(C)Cc1ccccc1",
+         "<i>N</i>,<i>N</i>'-dibenzyl-<i>N</i>,<i>N</i>'-dimethyl-1-phenylsilanediamine"},
+        {"C[Si](C)(C)N(C)[Si](C)(C)N(C)C",
+         "<i>N</i>,<i>N</i>',<i>N</i>',1,1-pentamethyl-<i>N</i>-(trimethylsilyl)silanediamine"},
         {"C[Si](C)(C)[Si](C)(C)N", "pentamethyldisilan-1-amine"},
         {"CN[Si](C)(C)[Si](C)(C)NC",
          "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>,1,1,2,2-hexamethyldisilane-1,2-diamine"},
@@ -56,8 +60,8 @@ TEST_F(SNSiliconRoundSixTest, AminesOnSiliconAreSilanamines)
 }
 
 // The silicon shapes still without a name keep a refusal that says what stopped them: amines on
-// silicon beside amines on carbon or on a siloxane, several amines on a silicon whose locant
-// would stand beside N-locants (or more than two), a silanol, and a silyloxy group on a silicon
+// silicon beside amines on carbon or on a siloxane, more than two amines on one silicon or two
+// on one silicon of a longer chain, a silanol, and a silyloxy group on a silicon
 // parent, where the siloxane chain competes with the silicon chain.
 TEST_F(SNSiliconRoundSixTest, SiliconShapesStillRefused)
 {
@@ -66,8 +70,7 @@ TEST_F(SNSiliconRoundSixTest, SiliconShapesStillRefused)
         const char* smiles;
         std::string reason;
     } cases[] = {
-        {"CN(Cc1ccccc1)[SiH](c1ccccc1)N(C)Cc1ccccc1", amine},
-        {"C[Si](C)(C)N(C)[Si](C)(C)N(C)C", amine},
+        {"N[Si](N)(C)[Si](C)(C)C", amine},
         {"C[Si](N)(N)N", amine},
         {"NCC[Si](C)(C)N", amine},
         {"C[Si](C)(C)Nc1ccc(N)cc1", amine},

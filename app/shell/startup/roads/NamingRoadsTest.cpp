@@ -712,6 +712,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"silylether.smi", "CC(C)(C)[Si](C)(C)OCCO", "2-((tert-butyldimethylsilyl)oxy)ethan-1-ol"},
         // Amines on silicon: the silane's suffix.
         {"silanamine.smi", "C[Si](C)(C)N[Si](C)(C)C", "1,1,1-trimethyl-N-(trimethylsilyl)silanamine"},
+        // Two amines on a silicon that holds a group of its own.
+        {"silanediamine.smi", "CN(Cc1ccccc1)[SiH](c1ccccc1)N(C)Cc1ccccc1",
+         "N,N'-dibenzyl-N,N'-dimethyl-1-phenylsilanediamine"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
