@@ -402,6 +402,9 @@ protected:
     SNParentHydride* ChoosePrincipalParent();
     // The principal group's kind and matches of the whole molecule; false where it has none.
     bool ChoosePrincipalKind(SNNamedObjectFinder& finder);
+    // Amines on the silicon chains that may be the parent become its principal group; the
+    // chains that carry the most of them stay candidates.
+    std::vector<vrSet> ChooseSilanamineChains(const std::vector<vrSet>& chains);
     std::vector<SNFunctionalGroupMatch> GetPrincipalMatchesOn(const vrSet& atoms, bool ring) const;
     void AttachPrincipalGroup(SNParentHydride& parent) const;
     static void FindLowestPrincipalLocants(SNParentHydride& parent);

@@ -2182,7 +2182,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 nitroso += IsNitrosoNitrogen(mol, x) ? 1 : 0;
                 amine = amine &&
                     (ElementOf(mol, x) == 6 || IsNitrosoNitrogen(mol, x) || IsNitroNitrogen(mol, x) ||
-                     SNIsSulfanylOnAmine(mol, a, x)) &&
+                     SNIsSulfanylOnAmine(mol, a, x) || (ElementOf(mol, x) == 14 && !vrIsAtomInRing(mol, x))) &&
                     Order(mol, a, x) == 1;
             }
             amine = amine && nitroso < heavy.Count();
@@ -3155,12 +3155,16 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
                (ElementOf(mol, vrAatch(mol, at, 0)) == 6 ||
                 (ElementOf(mol, vrAatch(mol, at, 0)) == 5 && vrIsAtomInRing(mol, vrAatch(mol, at, 0))) ||
+                (ElementOf(mol, vrAatch(mol, at, 0)) == 14 && mol.GetAtom(vrAatch(mol, at, 0))->GetCharge() == 0 &&
+                 GetParentAttachmentAtoms().NextMem(-1) >= 0 &&
+                 ElementOf(m_parent->GetMolecule(), GetParentAttachmentAtoms().NextMem(-1)) == 6) ||
                 (ElementOf(mol, vrAatch(mol, at, 0)) == 7 && vrIsAtomInRing(mol, vrAatch(mol, at, 0)) &&
                  mol.GetAtom(vrAatch(mol, at, 0))->GetCharge() == 0 && vrNatch(mol, vrAatch(mol, at, 0)) == 3 &&
                  vrValence(mol, vrAatch(mol, at, 0)) == 3))) {
         // An alkoxy or aryloxy prefix: the group on the oxygen, shortened before "oxy"; a ring
         // boron's or ring nitrogen's group too ("(1,3,2-dioxaborolan-2-yl)oxy",
-        // "(1H-benzo[d][1,2,3]triazol-1-yl)oxy").
+        // "(1H-benzo[d][1,2,3]triazol-1-yl)oxy"), and a silyl group on a
+        // carbon parent ("(trimethylsilyl)oxy"); on a silicon parent the siloxane chain is weighed.
         const int carbon = vrAatch(mol, at, 0);
         vrSet barrier;
         barrier.SetMem(at);

@@ -1607,8 +1607,10 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
     // The principal group comes first, though: where every one sits on carbons off that chain,
     // their carrier is the parent ("2-methyl-2-(trimethylsilyl)propanoic acid").
     if (const std::vector<vrSet> heterochains = GetSeniorHeterochains(mol);
-        !heterochains.empty() && (IsSubstituent() || !PrincipalGroupsOffHeterochains(mol, heterochains)))
-        return ChooseAmong(heterochains, -1, false);
+        !heterochains.empty() && (IsSubstituent() || !PrincipalGroupsOffHeterochains(mol, heterochains))) {
+        // Amines on a silane are its suffix ("N,1,1,1-tetramethylsilanamine").
+        return ChooseAmong(IsSubstituent() ? heterochains : ChooseSilanamineChains(heterochains), -1, false);
+    }
     // A lone metal is the parent by itself; its ligands are its prefixes.
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetElement() != 6 && SNIsLoneMetalParent(mol, a)) {

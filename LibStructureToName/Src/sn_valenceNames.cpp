@@ -7,6 +7,7 @@
 // prefixes ("butyl bis(morpholin-4-yl)phosphinate").
 
 #include "sn_atomHelpers.h"
+#include "sn_baseGroupFinder.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
@@ -34,6 +35,7 @@ using snatoms::HydrogenCount;
 
 // What stops this road, for the refusal text.
 const char* const kUnsupportedPhosphorusCentre = "a phosphorus amide or thio acid in this arrangement";
+const char* const kUnsupportedSilanamine = "an amine on silicon in this arrangement";
 
 // The arms of a phosphorus centre by kind.
 struct PhosphorusArms {
@@ -578,4 +580,66 @@ bool SNNameSulfanone(const vrMolecule& prepared, std::string& name)
     GetLambda(6, lambda);
     name = CitePhosphorusRingPrefixes(prefixes, true) + "-" + lambda + "-sulfanone";
     return true;
+}
+
+std::vector<vrSet> SNNamedObject::ChooseSilanamineChains(const std::vector<vrSet>& chains)
+{
+    // Amines are the principal group of the silicon chain that is the parent, each nitrogen on a
+    // chain silicon: "1,1,1-trimethyl-N-(trimethylsilyl)silanamine". Amines on carbon beside
+    // them, or on a siloxane, have no name here (the amino prefix is not written for a principal
+    // group).
+    const vrMolecule& mol = m_ownMolecule;
+    vrSet chainAtoms;
+    bool silicon = true;
+    for (const vrSet& chain : chains)
+        for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a)) {
+            silicon = silicon && ElementOf(mol, a) == 14;
+            chainAtoms.SetMem(a);
+        }
+    // Most heteroatom chains hold no nitrogen: the groups are not looked for.
+    bool nitrogen = false;
+    const vrSet around = vrAlpha_AA(mol, chainAtoms);
+    for (int a = around.NextMem(-1); a >= 0 && !nitrogen; a = around.NextMem(a))
+        nitrogen = ElementOf(mol, a) == 7;
+    if (!nitrogen)
+        return chains;
+    SNNamedObjectFinder finder(this, false);
+    molecularBaseType kind = baseTypeNone;
+    std::vector<SNQueryMatch> matches;
+    if (!finder.ChoosePrincipalGroup(kind, matches) || kind != baseTypeAmine || matches.empty())
+        return chains;
+    vrSet nitrogens;
+    bool allOnChain = true;
+    for (const SNQueryMatch& m : matches) {
+        const vrSet on = vrAlpha_AA(mol, m.atoms) & chainAtoms;
+        allOnChain = allOnChain && on.Count() > 0;
+        if (on.Count() > 0)
+            nitrogens += m.atoms;
+    }
+    if (nitrogens.Count() == 0)
+        return chains;
+    if (!silicon || !allOnChain)
+        ThrowSNUnsupported(kUnsupportedSilanamine);
+    // The parent carries the most amines.
+    std::vector<vrSet> carriers;
+    int most = 0;
+    for (const vrSet& chain : chains) {
+        const int count = (vrAlpha_AA(mol, chain) & nitrogens).Count();
+        if (count > most)
+            carriers.clear();
+        if (count >= most) {
+            most = count;
+            carriers.push_back(chain);
+        }
+    }
+    // Our reader takes two amines on a lone silicon ("N,N'-dimethyl-1-phenylsilanediamine"), not
+    // three or four, nor two on one silicon of a longer chain.
+    for (const vrSet& chain : carriers)
+        for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
+            if (const int amines = (vrAlpha_AA(mol, a) & nitrogens).Count();
+                amines > 2 || (amines == 2 && chain.Count() > 1))
+                ThrowSNUnsupported(kUnsupportedSilanamine);
+    m_principalKind = kind;
+    m_principalMatches = std::move(matches);
+    return carriers;
 }

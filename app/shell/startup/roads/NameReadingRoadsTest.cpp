@@ -459,6 +459,7 @@ TEST_F(NameReadingRoad, ReaderWordsOfTheNamersNamesBecomeTheirStructures)
         {"(13S)-13-hydroxyoctadecanoic-12,13-t2 acid", 23, nullptr},
         {"diselenomorpholino maleate", 20, "Chemical Formula: C12H18N2O4Se2"},
         {"4-((2,4-dioxo-1,2,3,4-tetrahydroquinazolin-3-yl)sulfonyl)benzonitrile", 23, "Chemical Formula: C15H9N3O4S"},
+        {"N,N'-dibenzyl-N,N'-dimethyl-1-phenylsilanediamine", 25, "Chemical Formula: C22H26N2Si"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }

@@ -728,6 +728,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledspiro.smi", "c1ccc(C2OOC3(CCCCC3)[17O]2)cc1", "3-phenyl-1,2,4-trioxaspiro[4.5]decane-4-17O"},
         // A prefix's locants count from its free valence.
         {"labelledethyl.smi", "Cc1ccc(cc1)C[13CH3]", "1-(ethyl-2-13C)-4-methylbenzene"},
+
+        // A silyl protecting group on an alcohol's oxygen.
+        {"silylether.smi", "CC(C)(C)[Si](C)(C)OCCO", "2-((tert-butyldimethylsilyl)oxy)ethan-1-ol"},
+        // Amines on silicon: the silane's suffix.
+        {"silanamine.smi", "C[Si](C)(C)N[Si](C)(C)C", "1,1,1-trimethyl-N-(trimethylsilyl)silanamine"},
+        // Two amines on a silicon that holds a group of its own.
+        {"silanediamine.smi", "CN(Cc1ccccc1)[SiH](c1ccccc1)N(C)Cc1ccccc1",
+         "N,N'-dibenzyl-N,N'-dimethyl-1-phenylsilanediamine"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
