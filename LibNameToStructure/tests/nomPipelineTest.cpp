@@ -85,6 +85,8 @@ TEST_F(PipelineTest, SimpleNamesGiveTheirStructures)
         {"bicyclo[4.4.0]decane", "C1CCC2CCCCC2C1"},
         // "02,6" is a zero-atom bridge between atoms 2 and 6, its locants written on the line.
         {"tricyclo[2.2.1.02,6]heptane", "C14C2CC(C4)CC12"},
+        // "01,6": the locant is no larger than the last main bridge, yet no count begins with 0.
+        {"tricyclo[4.4.1.01,6]undecane", "C1CCC23CCCCC2(C1)C3"},
         // Counts of rings from four on ("pentacyclo" of cubane).
         {"pentacyclo[4.2.0.0^{2,5}.0^{3,8}.0^{4,7}]octane", "C12C3C4C1C1C2C3C41"},
         {"tetracyclo[3.3.1.0^{2,4}.0^{6,8}]nonane", "C1(C2)C3CC3C2C2CC12"},

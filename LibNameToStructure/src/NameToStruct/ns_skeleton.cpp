@@ -330,8 +330,10 @@ void Segment::MakeCycles()
             int number = 0;
             if (!p || !qk::IsInteger(Unprimed(p), &number))
                 MulticycleError("Incomplete multicyclic definition: '" + descriptor + "]" + chain->name + "'");
-            if (i >= 3 && i % 3 == 0 && number > b3 && Unprimed(p).size() > 1) {
-                // A bridgehead locant written on the line after a bridge length: "02,6".
+            if (i >= 3 && i % 3 == 0 && Unprimed(p).size() > 1 && (number > b3 || Unprimed(p)[0] == '0')) {
+                // A bridgehead locant written on the line after a bridge length: "02,6", and
+                // "01,6" where the locant is no larger than the last main bridge (no count
+                // begins with a zero).
                 const std::string text = Unprimed(p);
                 auto* rest = new LigandNode(*p);
                 InsertNodeAfter(rest, p);
