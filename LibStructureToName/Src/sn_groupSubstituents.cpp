@@ -2923,6 +2923,12 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 ++groups[SNAcylWordKey(*this, mol, x, at)];
                 continue;
             }
+            // The nitroso group of an N-nitrosamine beside a senior group: "methyl(nitroso)amino".
+            if (ElementOf(mol, x) == 7 && Order(mol, at, x) == 1 &&
+                IsNitrosoNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(x)])) {
+                ++groups[{"nitroso", "nitroso"}];
+                continue;
+            }
             // The alkoxy group of an alkoxyamino prefix is named as any group ("(methoxyamino)").
             const bool alkoxy = ElementOf(mol, x) == 8 &&
                 SNAlkoxyaminoPrefixOxygen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ==

@@ -708,6 +708,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"hydroxylamineester.smi", "N(OC(=O)c1occc1)c2cnc3c(c2)cccc3", "(quinolin-3-yl)amino furan-2-carboxylate"},
         // A carbonate of an N-hydroxy ring.
         {"succinimidylcarbonate.smi", "O=C(ON1C(=O)CCC1=O)OCc1ccccc1", "benzyl 2,5-dioxopyrrolidin-1-yl carbonate"},
+        // The nitroso group of an N-nitrosamine on an amino prefix.
+        {"nitrosaminoester.smi", "CC(=O)OC(C)N(Cc1ccccc1)N=O", "1-(benzyl(nitroso)amino)ethyl acetate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

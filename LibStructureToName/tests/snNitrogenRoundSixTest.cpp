@@ -1,0 +1,30 @@
+// Nitrogen groups cited as prefixes beside a senior group: the nitroso group of an N-nitrosamine
+// on the amino prefix.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using Case = snkit::NameCase;
+
+class SNNitrogenRoundSixTest : public snkit::AssembledNames { };
+
+TEST_F(SNNitrogenRoundSixTest, NitrosoGroupOfAnAminoPrefix)
+{
+    const Case cases[] = {
+        {"CC(O)CN(C)N=O", "1-(methyl(nitroso)amino)propan-2-ol"},
+        {"CC(=O)OC(C)N(Cc1ccccc1)N=O", "1-(benzyl(nitroso)amino)ethyl acetate"},
+        {"CCC(OC(C)=O)N(N=O)C(C)(C)C", "1-((<i>tert</i>-butyl)(nitroso)amino)propyl acetate"},
+        {"COC(CN(COC(C)=O)N=O)OC", "((2,2-dimethoxyethyl)(nitroso)amino)methyl acetate"},
+        // Alphabetical among the nitrogen's groups: nitroso before phenyl.
+        {"OC(=O)CN(N=O)c1ccccc1", "2-(nitroso(phenyl)amino)ethanoic acid"},
+        {"OC(=O)c1ccccc1N(C)N=O", "2-(methyl(nitroso)amino)benzoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // The nitrosamine as the parent amine keeps its N-nitroso name.
+    EXPECT_EQ(Name("CCN(C)N=O"), "<i>N</i>-methyl-<i>N</i>-nitrosoethanamine");
+}
+
+}  // namespace
