@@ -221,14 +221,15 @@ bool IsAzideNitrogen(const vrMolecule& mol, int n)
 namespace {
 
 // The substituent's atom (in its own molecule sub) of the middle nitrogen of a triazene whose N1
-// is the attached atom `at`, found in the whole molecule; -1 for none.
-int TriazenylMiddle(const vrMolecule& whole, const vrMolecule& sub, int at, const std::vector<int>& subToWhole)
+// (with `byNitrogen3`, N3) is the attached atom `at`, found in the whole molecule; -1 for none.
+int TriazenylMiddle(const vrMolecule& whole, const vrMolecule& sub, int at, const std::vector<int>& subToWhole,
+                    bool byNitrogen3 = false)
 {
     if (at < 0 || static_cast<size_t>(at) >= subToWhole.size())
         return -1;
     const int n1 = subToWhole[static_cast<size_t>(at)];
     const int middle = SNTriazeneMiddle(whole, n1);
-    if (middle < 0 || middle == n1 || Order(whole, n1, middle) != 2)
+    if (middle < 0 || middle == n1 || Order(whole, n1, middle) != (byNitrogen3 ? 1 : 2))
         return -1;
     for (int k = 0; k < vrNatch(sub, at); ++k)
         if (const int x = vrAatch(sub, at, k);
@@ -2744,6 +2745,37 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         }
         name = CiteNitrogenUnitGroups(groups);
         name += "triaz-1-en-1-yl";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (const int middle3 = element == 7 && order == 1 && n > 2 && mol.GetAtom(at)->GetCharge() == 0
+                   ? TriazenylMiddle(m_parent->GetMolecule(), mol, at, GetSubToMoleculeAtoms(), true)
+                   : -1;
+               middle3 >= 0) {
+        // A triazene on the parent by its N3, which is then numbered 1: the groups on both ends,
+        // then "triaz-2-en-1-yl" ("3-phenyltriaz-2-en-1-yl", "1-ethyl-3-phenyltriaz-2-en-1-yl").
+        int far = -1;
+        for (int k = 0; k < vrNatch(mol, middle3); ++k)
+            if (vrAatch(mol, middle3, k) != at)
+                far = vrAatch(mol, middle3, k);
+        if (far < 0)
+            return false;
+        vrSet barrier;
+        barrier.SetMem(at);
+        barrier.SetMem(middle3);
+        barrier.SetMem(far);
+        std::map<std::pair<std::string, std::string>, std::vector<int>> groups;
+        for (const auto& [nitrogen, locant] : {std::pair<int, int>{at, 1}, {far, 3}})
+            for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
+                const int x = vrAatch(mol, nitrogen, k);
+                if (x == middle3 || ElementOf(mol, x) == 1)
+                    continue;
+                std::pair<std::string, std::string> key;
+                if (!NitrogenGroupKey(this, mol, nitrogen, x, barrier, key))
+                    return false;
+                groups[key].push_back(locant);
+            }
+        name = CiteNitrogenUnitGroups(groups);
+        name += "triaz-2-en-1-yl";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 7 && order == 1 && n > 1 &&

@@ -1,5 +1,5 @@
 // Nitrogen groups cited as prefixes beside a senior group: the nitroso group of an N-nitrosamine
-// on the amino prefix.
+// on the amino prefix, and a triazene joined to the parent by its N3 end.
 
 #include "snTestKit.h"
 
@@ -25,6 +25,21 @@ TEST_F(SNNitrogenRoundSixTest, NitrosoGroupOfAnAminoPrefix)
     ExpectNamesReadBack(cases);
     // The nitrosamine as the parent amine keeps its N-nitroso name.
     EXPECT_EQ(Name("CCN(C)N=O"), "<i>N</i>-methyl-<i>N</i>-nitrosoethanamine");
+}
+
+TEST_F(SNNitrogenRoundSixTest, TriazeneOnTheParentByItsThirdNitrogen)
+{
+    const Case cases[] = {
+        {"OC(=O)c1ccccc1NN=Nc1ccccc1", "2-(3-phenyltriaz-2-en-1-yl)benzoic acid"},
+        {"CCc1ccccc1N=NNc1ccccc1C(=O)OC", "methyl 2-(3-(2-ethylphenyl)triaz-2-en-1-yl)benzoate"},
+        // The groups of both ends, the attached end numbered 1.
+        {"OC(=O)c1ccccc1N(C)N=Nc1ccccc1", "2-(1-methyl-3-phenyltriaz-2-en-1-yl)benzoic acid"},
+        {"OC(=O)c1ccccc1N(C)N=NC", "2-(1,3-dimethyltriaz-2-en-1-yl)benzoic acid"},
+        {"OCCN(C)N=Nc1ccccc1", "2-(1-methyl-3-phenyltriaz-2-en-1-yl)ethan-1-ol"},
+        // By its N1 end, as before.
+        {"OC(=O)c1ccccc1N=NN(C)C", "2-(3,3-dimethyltriaz-1-en-1-yl)benzoic acid"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

@@ -710,6 +710,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"succinimidylcarbonate.smi", "O=C(ON1C(=O)CCC1=O)OCc1ccccc1", "benzyl 2,5-dioxopyrrolidin-1-yl carbonate"},
         // The nitroso group of an N-nitrosamine on an amino prefix.
         {"nitrosaminoester.smi", "CC(=O)OC(C)N(Cc1ccccc1)N=O", "1-(benzyl(nitroso)amino)ethyl acetate"},
+        // A triazene on the parent by its N3 end, its drawn N=N cited.
+        {"triazenylbyn3.smi", "CCc1ccccc1N=NNc1ccccc1C(=O)OC",
+         "methyl (E)-2-(3-(2-ethylphenyl)triaz-2-en-1-yl)benzoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
