@@ -511,6 +511,59 @@ bool SNNameAzoxy(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
+bool SNNameNitrileOxide(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    // The nitrile oxide's nitrogen: N+ outside rings, on a triple bond to a carbon and a single
+    // bond to an oxide oxygen.
+    int nitrogen = -1, oxide = -1;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 1 || vrIsAtomInRing(mol, n) ||
+            vrNatch(mol, n) != 2)
+            continue;
+        int o = -1, carbon = -1;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, n, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+            if (ElementOf(mol, x) == 8 && order == 1 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == -1)
+                o = x;
+            else if (ElementOf(mol, x) == 6 && order == 3 && mol.GetAtom(x)->GetCharge() == 0)
+                carbon = x;
+        }
+        if (o < 0 || carbon < 0)
+            continue;
+        if (nitrogen >= 0)
+            ThrowSNUnsupported("a nitrile oxide in this arrangement");
+        nitrogen = n;
+        oxide = o;
+    }
+    if (nitrogen < 0)
+        return false;
+    // The oxide word follows the nitrile's suffix only where that nitrile is the one nitrile
+    // and the molecule holds no other charge (an ion form would be needed).
+    int nitriles = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (a != nitrogen && a != oxide && mol.GetAtom(a)->GetCharge() != 0)
+            ThrowSNUnsupported("a nitrile oxide in this arrangement");
+        for (int k = 0; k < vrNatch(mol, a) && ElementOf(mol, a) == 7; ++k)
+            nitriles += SNBondOrder(mol, vrBatch(mol, a, k)) == 3 ? 1 : 0;
+    }
+    if (nitriles != 1 || vrNumFrags(mol) != 1 || mol.HasNonStoichiometryMoleculeProperty())
+        ThrowSNUnsupported("a nitrile oxide in this arrangement");
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept.SetMem(oxide, false);
+    const std::unique_ptr<vrMolecule> nitrile = SNChangedCopy(mol, kept, {{nitrogen, 7}});
+    const std::string nitrileName = SNNameCopy(*nitrile, true);
+    // A name of one word whose suffix is the nitrile ("...carbonitrile", "acetonitrile"); beside a
+    // senior group the nitrile is a cyano prefix, whose oxide has no prefix name here.
+    if (nitrileName.empty() || nitrileName[0] == '%' || nitrileName.find(' ') != std::string::npos ||
+        !snatoms::EndsWith(nitrileName, "nitrile"))
+        ThrowSNUnsupported("a nitrile oxide in this arrangement");
+    name = nitrileName + " oxide";
+    return true;
+}
+
 bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& name)
 {
     // The one stereo element of a hydrazone's C=N or an azo group's N=N is cited in front of the

@@ -1,5 +1,6 @@
 // Nitrogen groups cited as prefixes beside a senior group: the nitroso group of an N-nitrosamine
-// on the amino prefix, and a triazene joined to the parent by its N3 end.
+// on the amino prefix, and a triazene joined to the parent by its N3 end; nitrile oxides, named
+// from their nitrile with the class word "oxide".
 
 #include "snTestKit.h"
 
@@ -40,6 +41,24 @@ TEST_F(SNNitrogenRoundSixTest, TriazeneOnTheParentByItsThirdNitrogen)
         {"OC(=O)c1ccccc1N=NN(C)C", "2-(3,3-dimethyltriaz-1-en-1-yl)benzoic acid"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNNitrogenRoundSixTest, NitrileOxidesTakeTheClassWordOxide)
+{
+    const Case cases[] = {
+        {"CC#[N+][O-]", "acetonitrile oxide"},
+        {"c1ccccc1C#[N+][O-]", "benzonitrile oxide"},
+        {"Clc1ccccc1C#[N+][O-]", "2-chlorobenzonitrile oxide"},
+        {"Nc1nonc1C#[N+][O-]", "4-amino-1,2,5-oxadiazole-3-carbonitrile oxide"},
+        {"C[C@H](Cl)C#[N+][O-]", "(<i>S</i>)-2-chloropropanenitrile oxide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Beside a senior acid or another nitrile the oxide's nitrile is a cyano prefix, whose oxide
+    // has no prefix name; two oxides would need their count.
+    const std::string refusal = snkit::Failure("This structure cannot be named yet: a nitrile oxide in this arrangement");
+    EXPECT_EQ(Name("OC(=O)c1ccc(C#[N+][O-])cc1"), refusal);
+    EXPECT_EQ(Name("N#Cc1ccc(C#[N+][O-])cc1"), refusal);
+    EXPECT_EQ(Name("[O-][N+]#Cc1ccc(C#[N+][O-])cc1"), refusal);
 }
 
 }  // namespace

@@ -713,6 +713,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A triazene on the parent by its N3 end, its drawn N=N cited.
         {"triazenylbyn3.smi", "CCc1ccccc1N=NNc1ccccc1C(=O)OC",
          "methyl (E)-2-(3-(2-ethylphenyl)triaz-2-en-1-yl)benzoate"},
+        // A nitrile oxide.
+        {"nitrileoxide.smi", "Nc1nonc1C#[N+][O-]", "4-amino-1,2,5-oxadiazole-3-carbonitrile oxide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
