@@ -2965,7 +2965,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             const bool alkoxy = ElementOf(mol, x) == 8 &&
                 SNAlkoxyaminoPrefixOxygen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ==
                     GetSubToMoleculeAtoms()[static_cast<size_t>(x)];
-            if ((ElementOf(mol, x) != 6 && !alkoxy) || Order(mol, at, x) != 1)
+            // A ring nitrogen on it is named by its ring's group ("((piperidin-1-yl)amino)").
+            const bool ringNitrogen = ElementOf(mol, x) == 7 && IsParentHeteroatom(mol, x) && vrIsAtomInRing(mol, x) &&
+                mol.GetAtom(x)->GetCharge() == 0;
+            if ((ElementOf(mol, x) != 6 && !alkoxy && !ringNitrogen) || Order(mol, at, x) != 1)
                 ThrowSNUnsupported(kUnsupportedGroupPrefix);
             std::string groupName;
             bool enclose = false;

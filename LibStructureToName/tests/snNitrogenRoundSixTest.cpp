@@ -1,6 +1,6 @@
 // Nitrogen groups cited as prefixes beside a senior group: the nitroso group of an N-nitrosamine
 // on the amino prefix, and a triazene joined to the parent by its N3 end; nitrile oxides, named
-// from their nitrile with the class word "oxide".
+// from their nitrile with the class word "oxide"; an amino prefix on a ring nitrogen.
 
 #include "snTestKit.h"
 
@@ -55,10 +55,29 @@ TEST_F(SNNitrogenRoundSixTest, NitrileOxidesTakeTheClassWordOxide)
     ExpectNamesReadBack(cases);
     // Beside a senior acid or another nitrile the oxide's nitrile is a cyano prefix, whose oxide
     // has no prefix name; two oxides would need their count.
-    const std::string refusal = snkit::Failure("This structure cannot be named yet: a nitrile oxide in this arrangement");
+    const std::string refusal =
+        snkit::Failure("This structure cannot be named yet: a nitrile oxide in this arrangement");
     EXPECT_EQ(Name("OC(=O)c1ccc(C#[N+][O-])cc1"), refusal);
     EXPECT_EQ(Name("N#Cc1ccc(C#[N+][O-])cc1"), refusal);
     EXPECT_EQ(Name("[O-][N+]#Cc1ccc(C#[N+][O-])cc1"), refusal);
+}
+
+TEST_F(SNNitrogenRoundSixTest, AminoPrefixOnARingNitrogenCitesTheRingsGroup)
+{
+    const Case cases[] = {
+        {"OC(=O)c1ccccc1NN1CCCCC1", "2-((piperidin-1-yl)amino)benzoic acid"},
+        {"OC(=O)CNN1CCOCC1", "2-(morpholinoamino)ethanoic acid"},
+        {"OC(=O)c1ccccc1N(C)N1CCCCC1", "2-(methyl(piperidin-1-yl)amino)benzoic acid"},
+        {"OCCNn1cccc1", "2-((1<i>H</i>-pyrrol-1-yl)amino)ethan-1-ol"},
+        {"OC(=O)c1ccccc1NN1C(=O)CCC1=O", "2-((2,5-dioxopyrrolidin-1-yl)amino)benzoic acid"},
+        {"O=C1C(=CNN2CCCCC2)C(=O)OC(C)(C)O1",
+         "2,2-dimethyl-5-(((piperidin-1-yl)amino)methylene)-1,3-dioxane-4,6-dione"},
+    };
+    ExpectNamesReadBack(cases);
+    // Two ring nitrogens on one amino nitrogen (a triazane) are not named.
+    EXPECT_EQ(
+        Name("OC(=O)c1ccccc1N(N1CCCC1)N1CCCC1"),
+        snkit::Failure("This structure cannot be named yet: a nitrogen that is neither amino, imino nor cyano here"));
 }
 
 }  // namespace

@@ -715,6 +715,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "methyl (E)-2-(3-(2-ethylphenyl)triaz-2-en-1-yl)benzoate"},
         // A nitrile oxide.
         {"nitrileoxide.smi", "Nc1nonc1C#[N+][O-]", "4-amino-1,2,5-oxadiazole-3-carbonitrile oxide"},
+        // An amino prefix on a ring nitrogen.
+        {"ringnitrogenamino.smi", "OC(=O)c1ccccc1NN1CCCCC1", "2-((piperidin-1-yl)amino)benzoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
