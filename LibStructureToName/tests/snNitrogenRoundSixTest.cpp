@@ -1,6 +1,7 @@
 // Nitrogen groups cited as prefixes beside a senior group: the nitroso group of an N-nitrosamine
 // on the amino prefix, and a triazene joined to the parent by its N3 end; nitrile oxides, named
-// from their nitrile with the class word "oxide"; an amino prefix on a ring nitrogen.
+// from their nitrile with the class word "oxide"; an amino prefix on a ring nitrogen; alike
+// hydrazones on one carbon group, hydrazine multiplied on its diylidene name.
 
 #include "snTestKit.h"
 
@@ -78,6 +79,31 @@ TEST_F(SNNitrogenRoundSixTest, AminoPrefixOnARingNitrogenCitesTheRingsGroup)
     EXPECT_EQ(
         Name("OC(=O)c1ccccc1N(N1CCCC1)N1CCCC1"),
         snkit::Failure("This structure cannot be named yet: a nitrogen that is neither amino, imino nor cyano here"));
+}
+
+TEST_F(SNNitrogenRoundSixTest, AlikeHydrazonesOnOneGroupMultiplyHydrazine)
+{
+    const Case cases[] = {
+        {"N(N=C2CC(CC(=NNc1ccccc1)C2)(C)C)c3ccccc3",
+         "1,1'-(5,5-dimethylcyclohexane-1,3-diylidene)bis(2-phenylhydrazine)"},
+        {"NN=C1CCCC(=NN)C1", "1,1'-(cyclohexane-1,3-diylidene)dihydrazine"},
+        {"CN(C)N=C(C)C(C)=NN(C)C", "1,1'-(butane-2,3-diylidene)bis(2,2-dimethylhydrazine)"},
+        {"c1ccccc1NN=C1C=CC(=NNc2ccccc2)C=C1", "1,1'-(cyclohexa-2,5-diene-1,4-diylidene)bis(2-phenylhydrazine)"},
+        {"c1ccccc1NN=C1CCCC(=NNc2ccccc2)C1=NNc1ccccc1",
+         "1,1',1''-(cyclohexane-1,2,3-triylidene)tris(2-phenylhydrazine)"},
+        // A ring with oxygen is junior to hydrazine; one with nitrogen is senior to it.
+        {"c1ccccc1NN=C1CCCC(=NNc2ccccc2)O1", "1,1'-(oxane-2,6-diylidene)bis(2-phenylhydrazine)"},
+        {"c1ccccc1NN=C1CNCC(=NNc2ccccc2)C1", "3,5-bis(2-phenylhydrazinylidene)piperidine"},
+    };
+    ExpectNamesReadBack(cases);
+    const std::string refusal =
+        snkit::Failure("This structure cannot be named yet: a hydrazine or hydrazide in this arrangement");
+    // Unlike units, and an aldehyde's hydrazone, whose group has no dione name.
+    EXPECT_EQ(Name("c1ccccc1NN=C1CCCC(=NNc2ccccc2C)C1"), refusal);
+    EXPECT_EQ(Name("CC(C=NNc1ccccc1)=NNc1ccccc1"), refusal);
+    // Drawn C=N descriptors would need the group's locants, which are not written.
+    EXPECT_EQ(Name("c1ccccc1N/N=C(C)/C/C(C)=N/Nc1ccccc1"), refusal);
+    EXPECT_EQ(Name("c1ccccc1N/N=C(C)/CC(C)=NNc1ccccc1"), refusal);
 }
 
 }  // namespace
