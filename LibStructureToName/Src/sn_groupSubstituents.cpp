@@ -2719,55 +2719,32 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         name = "isocyanato";
     } else if (const int middle = element == 7 && order == 1 && n > 2
                    ? TriazenylMiddle(m_parent->GetMolecule(), mol, at, GetSubToMoleculeAtoms())
-                   : -1;
-               middle >= 0) {
-        // A triazene on the parent by its N1: the groups on N3, then "triaz-1-en-1-yl"
-        // ("3,3-diethyltriaz-1-en-1-yl"); always enclosed, as it holds locants.
-        int far = -1;
-        for (int k = 0; k < vrNatch(mol, middle); ++k)
-            if (vrAatch(mol, middle, k) != at)
-                far = vrAatch(mol, middle, k);
-        if (far < 0)
-            return false;
-        vrSet barrier;
-        barrier.SetMem(at);
-        barrier.SetMem(middle);
-        barrier.SetMem(far);
-        std::map<std::pair<std::string, std::string>, std::vector<int>> groups;
-        for (int k = 0; k < vrNatch(mol, far); ++k) {
-            const int x = vrAatch(mol, far, k);
-            if (x == middle || ElementOf(mol, x) == 1)
-                continue;
-            std::pair<std::string, std::string> key;
-            if (!NitrogenGroupKey(this, mol, far, x, barrier, key))
-                return false;
-            groups[key].push_back(3);
-        }
-        name = CiteNitrogenUnitGroups(groups);
-        name += "triaz-1-en-1-yl";
-        m_baseChain = std::make_unique<SNParentHydride>(this);
-        m_baseChain->SetHasSubstituentsMark();
-    } else if (const int middle3 = element == 7 && order == 1 && n > 2 && mol.GetAtom(at)->GetCharge() == 0
+                   : -1,
+               middle3 = middle < 0 && element == 7 && order == 1 && n > 2 && mol.GetAtom(at)->GetCharge() == 0
                    ? TriazenylMiddle(m_parent->GetMolecule(), mol, at, GetSubToMoleculeAtoms(), true)
                    : -1;
-               middle3 >= 0) {
-        // A triazene on the parent by its N3, which is then numbered 1: the groups on both ends,
-        // then "triaz-2-en-1-yl" ("3-phenyltriaz-2-en-1-yl", "1-ethyl-3-phenyltriaz-2-en-1-yl").
+               middle >= 0 || middle3 >= 0) {
+        // A triazene on the parent by its N1: the groups on N3, then "triaz-1-en-1-yl"
+        // ("3,3-diethyltriaz-1-en-1-yl"); by its N3, which is then numbered 1, the groups on both
+        // ends, then "triaz-2-en-1-yl" ("1-ethyl-3-phenyltriaz-2-en-1-yl"). Always enclosed, as it
+        // holds locants.
+        const int centre = middle >= 0 ? middle : middle3;
         int far = -1;
-        for (int k = 0; k < vrNatch(mol, middle3); ++k)
-            if (vrAatch(mol, middle3, k) != at)
-                far = vrAatch(mol, middle3, k);
+        for (int k = 0; k < vrNatch(mol, centre); ++k)
+            if (vrAatch(mol, centre, k) != at)
+                far = vrAatch(mol, centre, k);
         if (far < 0)
             return false;
         vrSet barrier;
         barrier.SetMem(at);
-        barrier.SetMem(middle3);
+        barrier.SetMem(centre);
         barrier.SetMem(far);
+        // By N1 the attached end holds no group but the parent.
         std::map<std::pair<std::string, std::string>, std::vector<int>> groups;
         for (const auto& [nitrogen, locant] : {std::pair<int, int>{at, 1}, {far, 3}})
             for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
                 const int x = vrAatch(mol, nitrogen, k);
-                if (x == middle3 || ElementOf(mol, x) == 1)
+                if (x == centre || ElementOf(mol, x) == 1)
                     continue;
                 std::pair<std::string, std::string> key;
                 if (!NitrogenGroupKey(this, mol, nitrogen, x, barrier, key))
@@ -2775,7 +2752,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 groups[key].push_back(locant);
             }
         name = CiteNitrogenUnitGroups(groups);
-        name += "triaz-2-en-1-yl";
+        name += middle >= 0 ? "triaz-1-en-1-yl" : "triaz-2-en-1-yl";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 7 && order == 1 && n > 1 &&
