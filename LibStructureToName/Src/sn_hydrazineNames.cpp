@@ -539,6 +539,30 @@ bool SNNameDiazene(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
+namespace {
+
+// Of an N+ outside rings with `degree` neighbours: its oxide oxygen O- and its uncharged partner
+// of `element` on a bond of `order` (a nitrogen outside rings), each -1 where it has none.
+std::array<int, 2> OxideAndPartner(const vrMolecule& mol, int n, int degree, int element, int order)
+{
+    std::array<int, 2> found{-1, -1};
+    if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 1 || vrIsAtomInRing(mol, n) ||
+        vrNatch(mol, n) != degree)
+        return found;
+    for (int k = 0; k < degree; ++k) {
+        const int x = vrAatch(mol, n, k);
+        const int bond = SNBondOrder(mol, vrBatch(mol, n, k));
+        if (ElementOf(mol, x) == 8 && bond == 1 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == -1)
+            found[0] = x;
+        else if (ElementOf(mol, x) == element && bond == order && mol.GetAtom(x)->GetCharge() == 0 &&
+                 (element != 7 || !vrIsAtomInRing(mol, x)))
+            found[1] = x;
+    }
+    return found;
+}
+
+}  // namespace
+
 bool SNNameAzoxy(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -548,19 +572,7 @@ bool SNNameAzoxy(const vrMolecule& prepared, std::string& name)
     // rings.
     int oxidized = -1, other = -1, oxide = -1;
     for (int n = 0; n < mol.GetNA(); ++n) {
-        if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 1 || vrIsAtomInRing(mol, n) ||
-            vrNatch(mol, n) != 3)
-            continue;
-        int o = -1, partner = -1;
-        for (int k = 0; k < 3; ++k) {
-            const int x = vrAatch(mol, n, k);
-            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
-            if (ElementOf(mol, x) == 8 && order == 1 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == -1)
-                o = x;
-            else if (ElementOf(mol, x) == 7 && order == 2 && mol.GetAtom(x)->GetCharge() == 0 &&
-                     !vrIsAtomInRing(mol, x))
-                partner = x;
-        }
+        const auto [o, partner] = OxideAndPartner(mol, n, 3, 7, 2);
         if (o < 0 || partner < 0)
             continue;
         if (oxidized >= 0)
@@ -605,18 +617,7 @@ bool SNNameNitrileOxide(const vrMolecule& prepared, std::string& name)
     // bond to an oxide oxygen.
     int nitrogen = -1, oxide = -1;
     for (int n = 0; n < mol.GetNA(); ++n) {
-        if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 1 || vrIsAtomInRing(mol, n) ||
-            vrNatch(mol, n) != 2)
-            continue;
-        int o = -1, carbon = -1;
-        for (int k = 0; k < 2; ++k) {
-            const int x = vrAatch(mol, n, k);
-            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
-            if (ElementOf(mol, x) == 8 && order == 1 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == -1)
-                o = x;
-            else if (ElementOf(mol, x) == 6 && order == 3 && mol.GetAtom(x)->GetCharge() == 0)
-                carbon = x;
-        }
+        const auto [o, carbon] = OxideAndPartner(mol, n, 2, 6, 3);
         if (o < 0 || carbon < 0)
             continue;
         if (nitrogen >= 0)
