@@ -441,6 +441,9 @@ bool SNNameDiazene(const vrMolecule& prepared, std::string& name);
 // word "oxide" ("diphenyldiazene oxide"); false where the molecule is none. Unlike groups would
 // need the locant of the oxidized nitrogen and are refused.
 bool SNNameAzoxy(const vrMolecule& prepared, std::string& name);
+// A nitrile oxide R-C#N(+)-O(-) whose nitrile is the principal group: the nitrile's name and the
+// class word "oxide" ("benzonitrile oxide"); false where the molecule holds none.
+bool SNNameNitrileOxide(const vrMolecule& prepared, std::string& name);
 // Hydrazine and diazene parents whose one stereo element is the unit's C=N or N=N, cited in front.
 bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& name);
 

@@ -221,14 +221,15 @@ bool IsAzideNitrogen(const vrMolecule& mol, int n)
 namespace {
 
 // The substituent's atom (in its own molecule sub) of the middle nitrogen of a triazene whose N1
-// is the attached atom `at`, found in the whole molecule; -1 for none.
-int TriazenylMiddle(const vrMolecule& whole, const vrMolecule& sub, int at, const std::vector<int>& subToWhole)
+// (with `byNitrogen3`, N3) is the attached atom `at`, found in the whole molecule; -1 for none.
+int TriazenylMiddle(const vrMolecule& whole, const vrMolecule& sub, int at, const std::vector<int>& subToWhole,
+                    bool byNitrogen3 = false)
 {
     if (at < 0 || static_cast<size_t>(at) >= subToWhole.size())
         return -1;
     const int n1 = subToWhole[static_cast<size_t>(at)];
     const int middle = SNTriazeneMiddle(whole, n1);
-    if (middle < 0 || middle == n1 || Order(whole, n1, middle) != 2)
+    if (middle < 0 || middle == n1 || Order(whole, n1, middle) != (byNitrogen3 ? 1 : 2))
         return -1;
     for (int k = 0; k < vrNatch(sub, at); ++k)
         if (const int x = vrAatch(sub, at, k);
@@ -2718,32 +2719,40 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         name = "isocyanato";
     } else if (const int middle = element == 7 && order == 1 && n > 2
                    ? TriazenylMiddle(m_parent->GetMolecule(), mol, at, GetSubToMoleculeAtoms())
+                   : -1,
+               middle3 = middle < 0 && element == 7 && order == 1 && n > 2 && mol.GetAtom(at)->GetCharge() == 0
+                   ? TriazenylMiddle(m_parent->GetMolecule(), mol, at, GetSubToMoleculeAtoms(), true)
                    : -1;
-               middle >= 0) {
+               middle >= 0 || middle3 >= 0) {
         // A triazene on the parent by its N1: the groups on N3, then "triaz-1-en-1-yl"
-        // ("3,3-diethyltriaz-1-en-1-yl"); always enclosed, as it holds locants.
+        // ("3,3-diethyltriaz-1-en-1-yl"); by its N3, which is then numbered 1, the groups on both
+        // ends, then "triaz-2-en-1-yl" ("1-ethyl-3-phenyltriaz-2-en-1-yl"). Always enclosed, as it
+        // holds locants.
+        const int centre = middle >= 0 ? middle : middle3;
         int far = -1;
-        for (int k = 0; k < vrNatch(mol, middle); ++k)
-            if (vrAatch(mol, middle, k) != at)
-                far = vrAatch(mol, middle, k);
+        for (int k = 0; k < vrNatch(mol, centre); ++k)
+            if (vrAatch(mol, centre, k) != at)
+                far = vrAatch(mol, centre, k);
         if (far < 0)
             return false;
         vrSet barrier;
         barrier.SetMem(at);
-        barrier.SetMem(middle);
+        barrier.SetMem(centre);
         barrier.SetMem(far);
+        // By N1 the attached end holds no group but the parent.
         std::map<std::pair<std::string, std::string>, std::vector<int>> groups;
-        for (int k = 0; k < vrNatch(mol, far); ++k) {
-            const int x = vrAatch(mol, far, k);
-            if (x == middle || ElementOf(mol, x) == 1)
-                continue;
-            std::pair<std::string, std::string> key;
-            if (!NitrogenGroupKey(this, mol, far, x, barrier, key))
-                return false;
-            groups[key].push_back(3);
-        }
+        for (const auto& [nitrogen, locant] : {std::pair<int, int>{at, 1}, {far, 3}})
+            for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
+                const int x = vrAatch(mol, nitrogen, k);
+                if (x == centre || ElementOf(mol, x) == 1)
+                    continue;
+                std::pair<std::string, std::string> key;
+                if (!NitrogenGroupKey(this, mol, nitrogen, x, barrier, key))
+                    return false;
+                groups[key].push_back(locant);
+            }
         name = CiteNitrogenUnitGroups(groups);
-        name += "triaz-1-en-1-yl";
+        name += middle >= 0 ? "triaz-1-en-1-yl" : "triaz-2-en-1-yl";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 7 && order == 1 && n > 1 &&
@@ -2923,11 +2932,20 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 ++groups[SNAcylWordKey(*this, mol, x, at)];
                 continue;
             }
+            // The nitroso group of an N-nitrosamine beside a senior group: "methyl(nitroso)amino".
+            if (ElementOf(mol, x) == 7 && Order(mol, at, x) == 1 &&
+                IsNitrosoNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(x)])) {
+                ++groups[{"nitroso", "nitroso"}];
+                continue;
+            }
             // The alkoxy group of an alkoxyamino prefix is named as any group ("(methoxyamino)").
             const bool alkoxy = ElementOf(mol, x) == 8 &&
                 SNAlkoxyaminoPrefixOxygen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ==
                     GetSubToMoleculeAtoms()[static_cast<size_t>(x)];
-            if ((ElementOf(mol, x) != 6 && !alkoxy) || Order(mol, at, x) != 1)
+            // A ring nitrogen on it is named by its ring's group ("((piperidin-1-yl)amino)").
+            const bool ringNitrogen = ElementOf(mol, x) == 7 && IsParentHeteroatom(mol, x) && vrIsAtomInRing(mol, x) &&
+                mol.GetAtom(x)->GetCharge() == 0;
+            if ((ElementOf(mol, x) != 6 && !alkoxy && !ringNitrogen) || Order(mol, at, x) != 1)
                 ThrowSNUnsupported(kUnsupportedGroupPrefix);
             std::string groupName;
             bool enclose = false;

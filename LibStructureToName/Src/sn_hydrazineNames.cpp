@@ -337,6 +337,93 @@ bool NameMultipliedHydrazines(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// Alike hydrazone units whose ylidene ends lie on one carbon group: hydrazine is the parent,
+// multiplied on the group's diylidene name ("1,1'-(5,5-dimethylcyclohexane-1,3-diylidene)bis(2-
+// phenylhydrazine)"). The group's name is its dione's, the units' nitrogens drawn as oxygens,
+// with the same locants; false where the molecule is not of that form or the dione's name is
+// not a plain "-a,b-dione" one.
+bool NameMultipliedHydrazones(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1 ||
+        SNStereoCopies::Guarded())
+        return false;
+    vrSet core, ylideneEnds;
+    std::vector<std::array<int, 2>> units;  // {ylidene end, other end}
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int partner = SNHydrazinePartner(mol, a);
+        if (partner <= a)
+            continue;
+        std::array<int, 2> unit{-1, -1};
+        for (const int end : {a, partner})
+            for (int k = 0; k < vrNatch(mol, end); ++k)
+                if (SNBondOrder(mol, vrBatch(mol, end, k)) == 2 && ElementOf(mol, vrAatch(mol, end, k)) == 6)
+                    unit = {end, end == a ? partner : a};
+        if (unit[0] < 0 || vrNatch(mol, unit[0]) != 2)
+            return false;
+        units.push_back(unit);
+        core.SetMem(a);
+        core.SetMem(partner);
+        ylideneEnds.SetMem(unit[0]);
+    }
+    if (units.size() < 2 || units.size() > 3 || SNHydrazineIsPrefix(mol))
+        return false;
+    // The other ends' groups, alike in every unit.
+    auto side = [&](const std::array<int, 2>& unit) {
+        vrSet atoms;
+        atoms.SetMem(unit[1]);
+        for (int k = 0; k < vrNatch(mol, unit[1]); ++k)
+            if (const int x = vrAatch(mol, unit[1], k); !core.IsMem(x))
+                atoms += vrPath_AA(mol, x, core);
+        return vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, atoms, {}).get(), nullptr, kvrSmilesCanonical);
+    };
+    for (const auto& unit : units)
+        if (side(unit) != side(units[0]))
+            return false;
+    // The linking group: what the ylidene carbons reach without the units, every unit on it once.
+    int start = -1;
+    for (int k = 0; k < vrNatch(mol, units[0][0]); ++k)
+        if (!core.IsMem(vrAatch(mol, units[0][0], k)))
+            start = vrAatch(mol, units[0][0], k);
+    const vrSet linker = vrPath_AA(mol, start, core);
+    if ((vrAlpha_AA(mol, linker) & core) != ylideneEnds)
+        return false;
+    SNElementChanges changes;
+    for (const auto& unit : units)
+        changes.push_back({unit[0], 8});
+    const std::unique_ptr<vrMolecule> dione = SNChangedCopy(mol, linker + ylideneEnds, changes);
+    const std::string dioneName = SNNameCopy(*dione, false);
+    // "...-a,b-dione" or "...-a,b,c-trione", its locants plain numbers.
+    const std::string suffix = units.size() == 2 ? "dione" : "trione";
+    if (dioneName.empty() || dioneName[0] == '%' || dioneName.find_first_of(" <") != std::string::npos ||
+        !snatoms::EndsWith(dioneName, "-" + suffix))
+        return false;
+    const std::string stem = dioneName.substr(0, dioneName.size() - suffix.size() - 1);
+    const size_t dash = stem.rfind('-');
+    if (dash == std::string::npos || dash + 1 >= stem.size() ||
+        stem.find_first_not_of("0123456789,", dash + 1) != std::string::npos ||
+        static_cast<size_t>(std::count(stem.begin() + static_cast<long>(dash), stem.end(), ',')) + 1 != units.size())
+        return false;
+    const std::string link = stem + "-" + (units.size() == 2 ? "diylidene" : "triylidene");
+    // The unit: its other end's groups, numbered 2 ("2-phenylhydrazine"), or bare hydrazine.
+    SNNamedObject root(mol, &mol, nullptr);
+    std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+    for (int k = 0; k < vrNatch(mol, units[0][1]); ++k)
+        if (const int x = vrAatch(mol, units[0][1], k); !core.IsMem(x) && ElementOf(mol, x) != 1) {
+            if (SNBondOrder(mol, vrBatch(mol, units[0][1], k)) != 1)
+                return false;
+            auto [letters, word] = GroupOnUnit(root, mol, units[0][1], k, core);
+            cited[{letters, word}].push_back(2);
+        }
+    std::string locants;
+    for (size_t u = 0; u < units.size(); ++u)
+        locants += std::string(u ? "," : "") + "1" + std::string(u, '\'');
+    const std::string unit = SNCiteNumberedPrefixes(cited) + "hydrazine";
+    name = locants + "-(" + link + ")" +
+        (cited.empty() ? GetMultiplicityPrefix(static_cast<int>(units.size()), false) + unit
+                       : GetKisMultiplicityPrefix(static_cast<int>(units.size())) + "(" + unit + ")");
+    return true;
+}
+
 }  // namespace
 
 bool SNNameHydrazine(const vrMolecule& prepared, std::string& name)
@@ -350,7 +437,7 @@ bool SNNameHydrazine(const vrMolecule& prepared, std::string& name)
         name = "hydrazine";
         return true;
     }
-    if (NameMultipliedHydrazines(mol, name))
+    if (NameMultipliedHydrazines(mol, name) || NameMultipliedHydrazones(mol, name))
         return true;
     std::array<int, 2> ends{-1, -1};
     if (!FindUnit(mol, SNHydrazinePartner, ends))
@@ -452,6 +539,30 @@ bool SNNameDiazene(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
+namespace {
+
+// Of an N+ outside rings with `degree` neighbours: its oxide oxygen O- and its uncharged partner
+// of `element` on a bond of `order` (a nitrogen outside rings), each -1 where it has none.
+std::array<int, 2> OxideAndPartner(const vrMolecule& mol, int n, int degree, int element, int order)
+{
+    std::array<int, 2> found{-1, -1};
+    if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 1 || vrIsAtomInRing(mol, n) ||
+        vrNatch(mol, n) != degree)
+        return found;
+    for (int k = 0; k < degree; ++k) {
+        const int x = vrAatch(mol, n, k);
+        const int bond = SNBondOrder(mol, vrBatch(mol, n, k));
+        if (ElementOf(mol, x) == 8 && bond == 1 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == -1)
+            found[0] = x;
+        else if (ElementOf(mol, x) == element && bond == order && mol.GetAtom(x)->GetCharge() == 0 &&
+                 (element != 7 || !vrIsAtomInRing(mol, x)))
+            found[1] = x;
+    }
+    return found;
+}
+
+}  // namespace
+
 bool SNNameAzoxy(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -461,19 +572,7 @@ bool SNNameAzoxy(const vrMolecule& prepared, std::string& name)
     // rings.
     int oxidized = -1, other = -1, oxide = -1;
     for (int n = 0; n < mol.GetNA(); ++n) {
-        if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 1 || vrIsAtomInRing(mol, n) ||
-            vrNatch(mol, n) != 3)
-            continue;
-        int o = -1, partner = -1;
-        for (int k = 0; k < 3; ++k) {
-            const int x = vrAatch(mol, n, k);
-            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
-            if (ElementOf(mol, x) == 8 && order == 1 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == -1)
-                o = x;
-            else if (ElementOf(mol, x) == 7 && order == 2 && mol.GetAtom(x)->GetCharge() == 0 &&
-                     !vrIsAtomInRing(mol, x))
-                partner = x;
-        }
+        const auto [o, partner] = OxideAndPartner(mol, n, 3, 7, 2);
         if (o < 0 || partner < 0)
             continue;
         if (oxidized >= 0)
@@ -508,6 +607,48 @@ bool SNNameAzoxy(const vrMolecule& prepared, std::string& name)
     if (!SNNameDiazene(*diazene, diazeneName))
         ThrowSNUnsupported("an azoxy compound in this arrangement");
     name = diazeneName + " oxide";
+    return true;
+}
+
+bool SNNameNitrileOxide(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    // The nitrile oxide's nitrogen: N+ outside rings, on a triple bond to a carbon and a single
+    // bond to an oxide oxygen.
+    int nitrogen = -1, oxide = -1;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        const auto [o, carbon] = OxideAndPartner(mol, n, 2, 6, 3);
+        if (o < 0 || carbon < 0)
+            continue;
+        if (nitrogen >= 0)
+            ThrowSNUnsupported("a nitrile oxide in this arrangement");
+        nitrogen = n;
+        oxide = o;
+    }
+    if (nitrogen < 0)
+        return false;
+    // The oxide word follows the nitrile's suffix only where that nitrile is the one nitrile
+    // and the molecule holds no other charge (an ion form would be needed).
+    int nitriles = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (a != nitrogen && a != oxide && mol.GetAtom(a)->GetCharge() != 0)
+            ThrowSNUnsupported("a nitrile oxide in this arrangement");
+        for (int k = 0; k < vrNatch(mol, a) && ElementOf(mol, a) == 7; ++k)
+            nitriles += SNBondOrder(mol, vrBatch(mol, a, k)) == 3 ? 1 : 0;
+    }
+    if (nitriles != 1 || vrNumFrags(mol) != 1 || mol.HasNonStoichiometryMoleculeProperty())
+        ThrowSNUnsupported("a nitrile oxide in this arrangement");
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept.SetMem(oxide, false);
+    const std::unique_ptr<vrMolecule> nitrile = SNChangedCopy(mol, kept, {{nitrogen, 7}});
+    const std::string nitrileName = SNNameCopy(*nitrile, true);
+    // A name of one word whose suffix is the nitrile ("...carbonitrile", "acetonitrile"); beside a
+    // senior group the nitrile is a cyano prefix, whose oxide has no prefix name here.
+    if (nitrileName.empty() || nitrileName[0] == '%' || nitrileName.find(' ') != std::string::npos ||
+        !snatoms::EndsWith(nitrileName, "nitrile"))
+        ThrowSNUnsupported("a nitrile oxide in this arrangement");
+    name = nitrileName + " oxide";
     return true;
 }
 
@@ -552,6 +693,11 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
         letter = code == vrCIPBondTypes::E ? 'E' : 'Z';
         unitBonds.emplace_back(ElementOf(prepared, a1) == 7 ? a1 : a2, letter);
     }
+    // Alike hydrazones multiplied on a diylidene group would cite their descriptors with the
+    // group's locants, which are not written here.
+    if (flatName.rfind("1,1'-(", 0) == 0 &&
+        (flatName.find("diylidene)") != std::string::npos || flatName.find("triylidene)") != std::string::npos))
+        ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     if (unitBonds.size() == 1 && elements == 1) {
         name = std::string("(<i>") + letter + "</i>)-" + flatName;
         return true;

@@ -3147,8 +3147,8 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
             SNNameHydrazide(mol, name) || SNNameCarbodiimide(mol, name) || SNNameCyanamide(mol, name) ||
             SNNameImidicEster(mol, name) || SNNameCarbonimidicDihalide(mol, name) || SNNameHydrazine(mol, name) ||
             SNNameHydroxylamine(mol, name) || SNNameTriazene(mol, name) || SNNameDiazene(mol, name) ||
-            SNNameAzoxy(mol, name) || SNNameInnerSalt(mol, name) || SNNameFusedRingAssembly(mol, name) ||
-            SNNameIminiumCation(mol, name) || SNNameIodanylRadical(mol, name);
+            SNNameAzoxy(mol, name) || SNNameNitrileOxide(mol, name) || SNNameInnerSalt(mol, name) ||
+            SNNameFusedRingAssembly(mol, name) || SNNameIminiumCation(mol, name) || SNNameIodanylRadical(mol, name);
     };
     const bool hasStereo = SNHasStereoDescriptors(root);
     hasStereoOut = hasStereo ? 1 : 0;

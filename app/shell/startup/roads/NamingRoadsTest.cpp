@@ -736,6 +736,16 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Two amines on a silicon that holds a group of its own.
         {"silanediamine.smi", "CN(Cc1ccccc1)[SiH](c1ccccc1)N(C)Cc1ccccc1",
          "N,N'-dibenzyl-N,N'-dimethyl-1-phenylsilanediamine"},
+
+        // The nitroso group of an N-nitrosamine on an amino prefix.
+        {"nitrosaminoester.smi", "CC(=O)OC(C)N(Cc1ccccc1)N=O", "1-(benzyl(nitroso)amino)ethyl acetate"},
+        // A triazene on the parent by its N3 end, its drawn N=N cited.
+        {"triazenylbyn3.smi", "CCc1ccccc1N=NNc1ccccc1C(=O)OC",
+         "methyl (E)-2-(3-(2-ethylphenyl)triaz-2-en-1-yl)benzoate"},
+        // A nitrile oxide.
+        {"nitrileoxide.smi", "Nc1nonc1C#[N+][O-]", "4-amino-1,2,5-oxadiazole-3-carbonitrile oxide"},
+        // An amino prefix on a ring nitrogen.
+        {"ringnitrogenamino.smi", "OC(=O)c1ccccc1NN1CCCCC1", "2-((piperidin-1-yl)amino)benzoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
