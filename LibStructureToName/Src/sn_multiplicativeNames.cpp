@@ -117,8 +117,9 @@ bool PlainAtom(const vrMolecule& mol, int a)
 }
 
 // Whether the piece's one ring is a benzene ring, and, with `plain`, nothing on it but carbon
-// groups, halogens and nitro groups: no ring or group of it can outrank a benzene unit.
-bool IsBenzenePiece(const vrMolecule& mol, const vrSet& piece, bool plain)
+// groups, halogens and nitro groups (and, with `ethers`, ether oxygens between carbons, which are
+// no principal group either): no ring or group of it can outrank a benzene unit.
+bool IsBenzenePiece(const vrMolecule& mol, const vrSet& piece, bool plain, bool ethers = false)
 {
     int ringAtoms = 0, ringDoubles = 0;
     for (int a = piece.NextMem(-1); a >= 0; a = piece.NextMem(a)) {
@@ -138,7 +139,10 @@ bool IsBenzenePiece(const vrMolecule& mol, const vrSet& piece, bool plain)
         }
         const bool nitro =
             NitroNitrogen(mol, a) || (e == 8 && vrNatch(mol, a) == 1 && NitroNitrogen(mol, vrAatch(mol, a, 0)));
-        if (plain && e != 6 && !IsHalogenElement(e) && !nitro)
+        const bool ether = ethers && e == 8 && vrNatch(mol, a) == 2 && snatoms::HydrogenCount(mol, a) == 0 &&
+            mol.GetAtom(a)->GetCharge() == 0 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+            ElementOf(mol, vrAatch(mol, a, 1)) == 6;
+        if (plain && e != 6 && !IsHalogenElement(e) && !nitro && !ether)
             return false;
     }
     return ringAtoms == 6 && ringDoubles == 6;
@@ -191,7 +195,7 @@ void SetApartLoneBenzeneUnits(const vrMolecule& mol, MultipliedLayout& layout)
         return;
     for (size_t i = 0; i < pieces.size(); ++i)
         if (std::find(repeated->begin(), repeated->end(), i) == repeated->end() &&
-            (heterocyclic[i] || !IsBenzenePiece(mol, pieces[i], true)))
+            (heterocyclic[i] || !IsBenzenePiece(mol, pieces[i], true, true)))
             return;
     MultipliedLayout kept;
     kept.linker = layout.linker;

@@ -708,6 +708,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"hydroxylamineester.smi", "N(OC(=O)c1occc1)c2cnc3c(c2)cccc3", "(quinolin-3-yl)amino furan-2-carboxylate"},
         // A carbonate of an N-hydroxy ring.
         {"succinimidylcarbonate.smi", "O=C(ON1C(=O)CCC1=O)OCc1ccccc1", "benzyl 2,5-dioxopyrrolidin-1-yl carbonate"},
+        // A lone benzene unit with an ether group, a group of the linking group of alike units.
+        {"etherlinkgroup.smi", "CCCCOc1ccccc1C(c1c(O)c2ccccc2oc1=O)c1c(O)c2ccccc2oc1=O",
+         "3,3'-((2-butoxyphenyl)methylene)bis(4-hydroxy-2H-chromen-2-one)"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

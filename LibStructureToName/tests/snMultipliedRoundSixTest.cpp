@@ -1,0 +1,32 @@
+// Multiplied ring units and the parents beside them: a lone benzene unit with ether groups as a
+// group of the linking group.
+
+#include "snTestKit.h"
+
+namespace {
+
+using SNMultipliedRoundSixTest = snkit::AssembledNames;
+
+TEST_F(SNMultipliedRoundSixTest, ALoneBenzeneUnitWithEtherGroupsJoinsTheLinkingGroup)
+{
+    // An ether is no principal group: the lone unit cannot outrank the alike ones, as a nitro or
+    // chloro group cannot.
+    const snkit::NameCase cases[] = {
+        {"CCCCOc1ccccc1C(c1c(O)c2ccccc2oc1=O)c1c(O)c2ccccc2oc1=O",
+         "3,3'-((2-butoxyphenyl)methylene)bis(4-hydroxy-2<i>H</i>-chromen-2-one)"},
+        {"COc1ccc(C(c2ccc(O)cc2)c2ccc(O)cc2)cc1", "4,4'-((4-methoxyphenyl)methylene)diphenol"},
+        {"COc1ccc(C(c2ccc(N(C)C)cc2)c2ccc(N(C)C)cc2)cc1OC",
+         "4,4'-((3,4-dimethoxyphenyl)methylene)bis(<i>N</i>,<i>N</i>-dimethylbenzenamine)"},
+        {"COc1ccc(C(c2ccccc2)c2ccccc2)cc1", "1,1'-((4-methoxyphenyl)methylene)dibenzene"},
+    };
+    ExpectNamesReadBack(cases);
+    // A hydroxy group may hold a principal group's place, and a phenoxy group brings a ring of
+    // its own: such lone units are still refused.
+    for (const char* smiles : {"Oc1ccc(C(c2c(O)c3ccccc3oc2=O)c2c(O)c3ccccc3oc2=O)cc1OC",
+                               "c1ccccc1Oc1ccc(C(c2c(O)c3ccccc3oc2=O)c2c(O)c3ccccc3oc2=O)cc1"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure("This structure cannot be named yet: alike ring units that call for a multiplicative name"))
+            << smiles;
+}
+
+}  // namespace
