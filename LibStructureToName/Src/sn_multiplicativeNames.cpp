@@ -907,6 +907,22 @@ int NitrogenLinkKind(const vrMolecule& mol, const MultipliedLayout& layout)
     return baseTypeImine;
 }
 
+// An N=N between two units, each nitrogen on one: the "diazenediyl" link of the azo compounds
+// whose units hold a principal group ("4,4'-diazenediyldibenzoic acid"); without one, diazene is
+// the parent ("diphenyldiazene").
+bool DiazeneLink(const vrMolecule& mol, const MultipliedLayout& layout)
+{
+    const vrSet& linker = layout.linker;
+    if (layout.linkAtoms.size() != 2 || linker.Count() != 2 || layout.ringLinker || layout.ringCentre.Count() > 0)
+        return false;
+    for (int n : layout.linkAtoms)
+        if (!linker.IsMem(n) || ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 0 || vrIsAtomInRing(mol, n) ||
+            snatoms::HeavyNeighbourCount(mol, n) != 2 || vrValence(mol, n) != 3)
+            return false;
+    const int bond = SNFindBond(mol, layout.linkAtoms[0], layout.linkAtoms[1]);
+    return bond >= 0 && SNBondOrder(mol, bond) == 2;
+}
+
 // An NH-CO-NH between two units, the urea's nitrogens each on one: "carbonylbis(azanediyl)".
 bool UreaLink(const vrMolecule& mol, const MultipliedLayout& layout)
 {
@@ -993,7 +1009,7 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     }
     if (linker.Count() == 1 && ElementOf(mol, linker.NextMem(-1)) == 8)
         return layout.linkAtoms.size() == 2;
-    if (DiarseneLink(mol, layout))
+    if (DiarseneLink(mol, layout) || DiazeneLink(mol, layout))
         return true;
     // A urea link is an amide of its own unless the units hold a senior group.
     if (UreaLink(mol, layout)) {
@@ -1144,6 +1160,10 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
         return true;
     if (DiarseneLink(mol, layout)) {
         linkerName = Enclosed("diarsene-1,2-diyl");
+        return true;
+    }
+    if (DiazeneLink(mol, layout)) {
+        linkerName = "diazenediyl";
         return true;
     }
     if (UreaLink(mol, layout)) {
@@ -2120,7 +2140,8 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         return false;
     // A ring linking group without principal groups may outrank the units' rings: only the
     // units' principal groups make them the parent.
-    if ((layout.ringLinker || layout.azoCentre) && principalKind == baseTypeNone && !cationUnits)
+    if ((layout.ringLinker || layout.azoCentre || DiazeneLink(mol, layout)) && principalKind == baseTypeNone &&
+        !cationUnits)
         return false;
     // Without principal groups on the units the diarsene is a parent hydride of its own.
     if (principalKind == baseTypeNone && DiarseneLink(mol, layout))

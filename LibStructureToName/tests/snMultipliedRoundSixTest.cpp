@@ -1,5 +1,5 @@
 // Multiplied ring units and the parents beside them: a lone benzene unit with ether groups as a
-// group of the linking group.
+// group of the linking group, and the diazene link of azo compounds.
 
 #include "snTestKit.h"
 
@@ -24,9 +24,28 @@ TEST_F(SNMultipliedRoundSixTest, ALoneBenzeneUnitWithEtherGroupsJoinsTheLinkingG
     // its own: such lone units are still refused.
     for (const char* smiles : {"Oc1ccc(C(c2c(O)c3ccccc3oc2=O)c2c(O)c3ccccc3oc2=O)cc1OC",
                                "c1ccccc1Oc1ccc(C(c2c(O)c3ccccc3oc2=O)c2c(O)c3ccccc3oc2=O)cc1"})
-        EXPECT_EQ(Name(smiles),
-                  snkit::Failure("This structure cannot be named yet: alike ring units that call for a multiplicative name"))
+        EXPECT_EQ(
+            Name(smiles),
+            snkit::Failure("This structure cannot be named yet: alike ring units that call for a multiplicative name"))
             << smiles;
+}
+
+TEST_F(SNMultipliedRoundSixTest, AnAzoLinkBetweenUnitsWithPrincipalGroupsIsDiazenediyl)
+{
+    const snkit::NameCase cases[] = {
+        {"OC(=O)c1ccc(N=Nc2ccc(C(O)=O)cc2)cc1", "4,4'-diazenediyldibenzoic acid"},
+        {"Nc1ccc(N=Nc2ccc(N)cc2)cc1", "4,4'-diazenediyldibenzenamine"},
+        {"Oc1ccc(/N=N/c2ccc(O)cc2)cc1", "(<i>E</i>)-4,4'-diazenediyldiphenol"},
+        {"Oc1ccc2ccccc2c1N=Nc1c(O)ccc2ccccc12", "1,1'-diazenediyldi(naphthalen-2-ol)"},
+        {"OC(=O)n1nnnc1N=Nc1nnnn1C(=O)O", "5,5'-diazenediylbis(1<i>H</i>-tetrazole-1-carboxylic acid)"},
+    };
+    ExpectNamesReadBack(cases);
+    // Without principal groups diazene is the parent; units that differ are no multiplied parent.
+    const snkit::NameCase parents[] = {
+        {"Clc1ccccc1N=Nc1ccccc1Cl", "bis(2-chlorophenyl)diazene"},
+        {"Oc1ccc(N=Nc2ccc(O)cc2)cc1Cl", "2-chloro-4-((4-hydroxyphenyl)diazenyl)phenol"},
+    };
+    Expect(parents);
 }
 
 }  // namespace

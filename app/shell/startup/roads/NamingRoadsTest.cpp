@@ -711,6 +711,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A lone benzene unit with an ether group, a group of the linking group of alike units.
         {"etherlinkgroup.smi", "CCCCOc1ccccc1C(c1c(O)c2ccccc2oc1=O)c1c(O)c2ccccc2oc1=O",
          "3,3'-((2-butoxyphenyl)methylene)bis(4-hydroxy-2H-chromen-2-one)"},
+        // An azo link between units that hold the principal groups; the drawing gives the N=N its
+        // descriptor.
+        {"diazenediyl.smi", "OC(=O)c1ccc(N=Nc2ccc(C(O)=O)cc2)cc1", "(E)-4,4'-diazenediyldibenzoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
