@@ -2334,6 +2334,37 @@ bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name)
     }
 }
 
+bool SNMultipliedUnitLocants(const vrMolecule& prepared, const vrSet& atoms, std::string& name,
+                             std::vector<std::pair<int, std::string>>& locants, int& units)
+{
+    locants.clear();
+    MultipliedLayout layout;
+    int junior = baseTypeNone;
+    try {
+        std::vector<std::vector<std::string>> unitLocants;
+        bool linkerUnnamed = false;
+        if (!FindLayout(prepared, layout) || !LinkerHoldsNoGroup(prepared, layout, &junior) ||
+            !NameLayout(prepared, layout, junior, name, linkerUnnamed, &unitLocants))
+            return false;
+        units = static_cast<int>(layout.pieces.size());
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+            int unit = -1;
+            for (size_t i = 0; i < layout.pieces.size() && unit < 0; ++i)
+                if (layout.pieces[i].IsMem(a))
+                    unit = static_cast<int>(i);
+            if (unit < 0 || unitLocants[static_cast<size_t>(unit)][static_cast<size_t>(a)].empty())
+                return false;
+            locants.emplace_back(unit, unitLocants[static_cast<size_t>(unit)][static_cast<size_t>(a)]);
+        }
+        return true;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        name.clear();
+        return false;
+    }
+}
+
 int SNMultipliedUnitMarker(const vrMolecule& mol, const vrSet& atoms) { return MarkerElement(mol, atoms); }
 
 bool SNPairUnitsOnMarkedLinks(const vrMolecule& mol, const std::vector<vrSet>& pieces,

@@ -1,5 +1,6 @@
 // Multiplied ring units and the parents beside them: a lone benzene unit with ether groups as a
-// group of the linking group, and the diazene link of azo compounds.
+// group of the linking group, the diazene link of azo compounds, and ring N-oxides of multiplied
+// units.
 
 #include "snTestKit.h"
 
@@ -46,6 +47,24 @@ TEST_F(SNMultipliedRoundSixTest, AnAzoLinkBetweenUnitsWithPrincipalGroupsIsDiaze
         {"Oc1ccc(N=Nc2ccc(O)cc2)cc1Cl", "2-chloro-4-((4-hydroxyphenyl)diazenyl)phenol"},
     };
     Expect(parents);
+}
+
+TEST_F(SNMultipliedRoundSixTest, RingNitrogenOxidesOfMultipliedUnitsArePrimedAsTheUnits)
+{
+    const snkit::NameCase cases[] = {
+        {"[O-][n+]1ccccc1SSc1cccc[n+]1[O-]", "2,2'-disulfanediyldipyridine 1,1'-dioxide"},
+        {"[O-][n+]1c(SSc2cnc3ccccc3[n+]2[O-])cnc2ccccc21", "2,2'-disulfanediyldiquinoxaline 1,1'-dioxide"},
+        {"[O-][n+]1ccc(Cc2cc[n+]([O-])cc2)cc1", "4,4'-methylenedipyridine 1,1'-dioxide"},
+        {"[O-][n+]1cccc(Oc2ccc[n+]([O-])c2)c1", "3,3'-oxydipyridine 1,1'-dioxide"},
+    };
+    ExpectNamesReadBack(cases);
+    const std::string refused = "This structure cannot be named yet: ";
+    // One unit oxidised is no multiplied parent; beside another ring nitrogen an oxide away from
+    // locant 1 could take a lower one in another numbering of its unit.
+    EXPECT_EQ(Name("[O-][n+]1ccccc1SSc1ccccn1"),
+              snkit::Failure(refused + "alike ring units that call for a multiplicative name"));
+    EXPECT_EQ(Name("[O-][n+]1ccnc(SSc2cnc[n+]([O-])c2)c1"),
+              snkit::Failure(refused + "a ring N-oxide or S-oxide in this arrangement"));
 }
 
 }  // namespace

@@ -714,6 +714,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An azo link between units that hold the principal groups; the drawing gives the N=N its
         // descriptor.
         {"diazenediyl.smi", "OC(=O)c1ccc(N=Nc2ccc(C(O)=O)cc2)cc1", "(E)-4,4'-diazenediyldibenzoic acid"},
+        // Ring N-oxides of multiplied units, primed as the units are.
+        {"multipliednoxide.smi", "[O-][n+]1c(SSc2cnc3ccccc3[n+]2[O-])cnc2ccccc21",
+         "2,2'-disulfanediyldiquinoxaline 1,1'-dioxide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
