@@ -1,6 +1,6 @@
 // Multiplied ring units and the parents beside them: a lone benzene unit with ether groups as a
-// group of the linking group, the diazene link of azo compounds, and ring N-oxides of multiplied
-// units.
+// group of the linking group, the diazene link of azo compounds, ring N-oxides of multiplied
+// units, and cyclophanes as groups.
 
 #include "snTestKit.h"
 
@@ -65,6 +65,23 @@ TEST_F(SNMultipliedRoundSixTest, RingNitrogenOxidesOfMultipliedUnitsArePrimedAsT
               snkit::Failure(refused + "alike ring units that call for a multiplicative name"));
     EXPECT_EQ(Name("[O-][n+]1ccnc(SSc2cnc[n+]([O-])c2)c1"),
               snkit::Failure(refused + "a ring N-oxide or S-oxide in this arrangement"));
+}
+
+TEST_F(SNMultipliedRoundSixTest, ACyclophaneGroupTakesItsVonBaeyerName)
+{
+    const snkit::NameCase cases[] = {
+        {"c1coc(-c2cc3ccc2CCc2ccc(cc2)CC3)c1",
+         "2-(tricyclo[8.2.2.2<sup>4,7</sup>]hexadeca-1(13),4,6,10(14),11,15-hexaen-5-yl)furan"},
+        {"Oc1c(Cc2cc3nc(c2)COCCOCCNCCOCCOC3)cc(Cl)c2cccnc12",
+         "5-chloro-7-((3,6,12,15-tetraoxa-9,21-diazabicyclo[15.3.1]henicosa-1(20),17(21),18-trien-19-yl)methyl)"
+         "quinolin-8-ol"},
+    };
+    ExpectNamesReadBack(cases);
+    // The whole cyclophane keeps its phane name.
+    EXPECT_EQ(Name("Brc1cc2ccc1CCc1ccc(cc1)CC2"), "1<sup>2</sup>-bromo-1,4(1,4)-dibenzenacyclohexaphane");
+    // A porphyrin group has no von Baeyer name a chemist would write: still refused.
+    EXPECT_EQ(Name("CC1=C2NC(=C1CCC(O)=O)C=C3N=C(C=C4NC(=CC5=NC(=C2)C(=C5C)C=C)C(=C4C)C=C)C(=C3CCC(O)=O)C"),
+              snkit::Failure("This structure cannot be named yet: this combination of parent and groups"));
 }
 
 }  // namespace

@@ -717,6 +717,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Ring N-oxides of multiplied units, primed as the units are.
         {"multipliednoxide.smi", "[O-][n+]1c(SSc2cnc3ccccc3[n+]2[O-])cnc2ccccc21",
          "2,2'-disulfanediyldiquinoxaline 1,1'-dioxide"},
+        // A cyclophane group, named by the von Baeyer rules.
+        {"cyclophanegroup.smi", "c1coc(-c2cc3ccc2CCc2ccc(cc2)CC3)c1",
+         "2-(tricyclo[8.2.2.24,7]hexadeca-1(13),4,6,10(14),11,15-hexaen-5-yl)furan"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
