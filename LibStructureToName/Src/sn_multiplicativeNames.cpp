@@ -697,6 +697,58 @@ bool SulfurLinkWord(const vrMolecule& mol, const vrSet& atoms, std::string& word
     return false;
 }
 
+std::string Enclosed(const std::string& text);
+bool NameCarbonGroup(const vrMolecule& mol, int from, int to, const vrSet& barrier, int expected, std::string& text,
+                     bool& substituted);
+
+// An amine nitrogen outside rings on single bonds, alone or with one group of carbons (and
+// halogens) of its own: "azanediyl", "(methylazanediyl)", "(phenylazanediyl)". The amine is junior
+// to the units' principal groups, which the caller must see to.
+bool AmineCentreWord(const vrMolecule& mol, const vrSet& centre, std::string& word)
+{
+    int nitrogen = -1;
+    for (int a = centre.NextMem(-1); a >= 0; a = centre.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0)
+            return false;
+        if (e == 7) {
+            if (nitrogen >= 0)
+                return false;
+            nitrogen = a;
+        } else if (e != 6 && !IsHalogenElement(e)) {
+            return false;
+        }
+    }
+    if (nitrogen < 0 || vrIsAtomInRing(mol, nitrogen) || vrValence(mol, nitrogen) != 3 ||
+        snatoms::HeavyNeighbourCount(mol, nitrogen) != 3 - snatoms::HydrogenCount(mol, nitrogen))
+        return false;
+    std::vector<int> inside;
+    for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
+        if (SNBondOrder(mol, vrBatch(mol, nitrogen, k)) != 1)
+            return false;
+        if (centre.IsMem(vrAatch(mol, nitrogen, k)))
+            inside.push_back(vrAatch(mol, nitrogen, k));
+    }
+    if (centre.Count() == 1) {
+        if (snatoms::HydrogenCount(mol, nitrogen) != 1)
+            return false;
+        word = "azanediyl";
+        return true;
+    }
+    vrSet barrier;
+    barrier.SetMem(nitrogen);
+    if (inside.size() != 1 || vrPath_AA(mol, inside[0], barrier) + barrier != centre)
+        return false;
+    std::string group;
+    bool substituted = false;
+    if (!NameCarbonGroup(mol, inside[0], nitrogen, barrier, 1, group, substituted) || group.empty())
+        return false;
+    if (substituted || group.find_first_of("-0123456789()[]") != std::string::npos)
+        group = Enclosed(group);
+    word = Enclosed(group + "azanediyl");
+    return true;
+}
+
 // The centre of a composite link between two methylene groups: an ether oxygen or a sulfur group.
 bool CentreLinkWord(const vrMolecule& mol, const vrSet& centre, std::string& word)
 {
@@ -751,6 +803,34 @@ bool MethyleneEnds(const vrMolecule& mol, const MultipliedLayout& layout)
     for (int a : layout.linkAtoms)
         if (ElementOf(mol, a) != 6 || vrNatch(mol, a) != 2 || snatoms::HydrogenCount(mol, a) != 2)
             return false;
+    return true;
+}
+
+// A link of two units through an amine nitrogen with a group of its own ("(methylazanediyl)"),
+// or through an amine nitrogen between two methylene groups ("azanediylbis(methylene)"), as the
+// linking group's name; false for other links (a lone NH is the nitrogen kind's).
+bool AmineLink(const vrMolecule& mol, const MultipliedLayout& layout, std::string& name)
+{
+    if (layout.linkAtoms.size() != 2 || layout.ringLinker || layout.ringCentre.Count() > 0 || layout.diacylLinker)
+        return false;
+    std::string word;
+    if (layout.linkAtoms[0] == layout.linkAtoms[1]) {
+        if (layout.linker.Count() < 2 || !AmineCentreWord(mol, layout.linker, word) ||
+            ElementOf(mol, layout.linkAtoms[0]) != 7)
+            return false;
+        name = word;
+        return true;
+    }
+    vrSet centre = layout.linker;
+    for (int a : layout.linkAtoms)
+        centre.SetMem(a, false);
+    if (!MethyleneEnds(mol, layout) || !AmineCentreWord(mol, centre, word))
+        return false;
+    for (int a : layout.linkAtoms)
+        if ((vrAlpha_AA(mol, a) & centre).Count() != 1 ||
+            ElementOf(mol, (vrAlpha_AA(mol, a) & centre).NextMem(-1)) != 7)
+            return false;
+    name = Enclosed(word + "bis(methylene)");
     return true;
 }
 
@@ -1026,6 +1106,13 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     std::string word;
     if (layout.linkAtoms.size() == 2 && SulfurLinkWord(mol, linker, word))
         return true;
+    // An amine nitrogen, alone or between two methylene groups, is an amine of its own unless the
+    // units hold a senior group.
+    if (AmineLink(mol, layout, word)) {
+        if (junior)
+            *junior = std::min(*junior, static_cast<int>(baseTypeAmine));
+        return junior != nullptr;
+    }
     if (MethyleneEnds(mol, layout)) {
         vrSet centre = linker;
         for (int a : layout.linkAtoms)
@@ -1194,6 +1281,8 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
         linkerName = Enclosed(text + "bis(azanylylidenemethanylylidene)");
         return true;
     }
+    if (AmineLink(mol, layout, linkerName))
+        return true;
     bool allCarbon = true, allOxygen = true;
     for (int a : layout.linkAtoms) {
         allCarbon = allCarbon && element(a) == 6;

@@ -1,6 +1,6 @@
 // Multiplied ring units and the parents beside them: a lone benzene unit with ether groups as a
 // group of the linking group, the diazene link of azo compounds, ring N-oxides of multiplied
-// units, and cyclophanes as groups.
+// units, cyclophanes as groups, and amine nitrogens in linking groups.
 
 #include "snTestKit.h"
 
@@ -82,6 +82,26 @@ TEST_F(SNMultipliedRoundSixTest, ACyclophaneGroupTakesItsVonBaeyerName)
     // A porphyrin group has no von Baeyer name a chemist would write: still refused.
     EXPECT_EQ(Name("CC1=C2NC(=C1CCC(O)=O)C=C3N=C(C=C4NC(=CC5=NC(=C2)C(=C5C)C=C)C(=C4C)C=C)C(=C3CCC(O)=O)C"),
               snkit::Failure("This structure cannot be named yet: this combination of parent and groups"));
+}
+
+TEST_F(SNMultipliedRoundSixTest, AnAmineNitrogenLinksUnitsThatHoldSeniorGroups)
+{
+    const snkit::NameCase cases[] = {
+        {"N1C(C(=O)N(C1=O)CN(CN2C(=O)NC(C2=O)(C)C)c3ccccc3)(C)C",
+         "3,3'-((phenylazanediyl)bis(methylene))bis(5,5-dimethylimidazolidine-2,4-dione)"},
+        {"OC(=O)c1ccc(CNCc2ccc(C(O)=O)cc2)cc1", "4,4'-(azanediylbis(methylene))dibenzoic acid"},
+        {"OC(=O)c1ccc(CN(C)Cc2ccc(C(O)=O)cc2)cc1", "4,4'-((methylazanediyl)bis(methylene))dibenzoic acid"},
+        {"OC(=O)c1ccc(N(C)c2ccc(C(O)=O)cc2)cc1", "4,4'-(methylazanediyl)dibenzoic acid"},
+        {"OC(=O)c1ccc(N(Cc3ccccc3)c2ccc(C(O)=O)cc2)cc1", "4,4'-(benzylazanediyl)dibenzoic acid"},
+        {"Oc1ccc(CN(C)Cc2ccc(O)cc2)cc1", "4,4'-((methylazanediyl)bis(methylene))diphenol"},
+    };
+    ExpectNamesReadBack(cases);
+    // Without a senior group on the units the amine is the parent; an acyl group on the nitrogen
+    // makes an amide, no link.
+    EXPECT_EQ(Name("c1ccccc1CN(C)Cc1ccccc1"), "<i>N</i>-benzyl-<i>N</i>-methyl-1-phenylmethanamine");
+    EXPECT_EQ(
+        Name("OC(=O)c1ccc(N(C(C)=O)c2ccc(C(O)=O)cc2)cc1"),
+        snkit::Failure("This structure cannot be named yet: alike ring units that call for a multiplicative name"));
 }
 
 }  // namespace

@@ -720,6 +720,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A cyclophane group, named by the von Baeyer rules.
         {"cyclophanegroup.smi", "c1coc(-c2cc3ccc2CCc2ccc(cc2)CC3)c1",
          "2-(tricyclo[8.2.2.24,7]hexadeca-1(13),4,6,10(14),11,15-hexaen-5-yl)furan"},
+        // An amine nitrogen with a group of its own between two methylene links.
+        {"aminelink.smi", "N1C(C(=O)N(C1=O)CN(CN2C(=O)NC(C2=O)(C)C)c3ccccc3)(C)C",
+         "3,3'-((phenylazanediyl)bis(methylene))bis(5,5-dimethylimidazolidine-2,4-dione)"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
