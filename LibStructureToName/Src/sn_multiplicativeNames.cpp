@@ -63,6 +63,9 @@ struct MultipliedLayout {
     vrSet ringCentre;
     // The links of `ringCentre` are N=N groups: "1,3-phenylenebis(diazene-2,1-diyl)".
     bool azoCentre = false;
+    // A benzene unit set apart into the linking group holds hydroxy groups: the units must hold a
+    // group senior to the alcohols.
+    bool hydroxyOnLoneUnit = false;
 };
 
 // A nitro nitrogen drawn as N+ with one O- and one =O.
@@ -119,7 +122,7 @@ bool PlainAtom(const vrMolecule& mol, int a)
 // Whether the piece's one ring is a benzene ring, and, with `plain`, nothing on it but carbon
 // groups, halogens and nitro groups (and, with `ethers`, ether oxygens between carbons, which are
 // no principal group either): no ring or group of it can outrank a benzene unit.
-bool IsBenzenePiece(const vrMolecule& mol, const vrSet& piece, bool plain, bool ethers = false)
+bool IsBenzenePiece(const vrMolecule& mol, const vrSet& piece, bool plain, bool ethers = false, bool* hydroxy = nullptr)
 {
     int ringAtoms = 0, ringDoubles = 0;
     for (int a = piece.NextMem(-1); a >= 0; a = piece.NextMem(a)) {
@@ -142,7 +145,13 @@ bool IsBenzenePiece(const vrMolecule& mol, const vrSet& piece, bool plain, bool 
         const bool ether = ethers && e == 8 && vrNatch(mol, a) == 2 && snatoms::HydrogenCount(mol, a) == 0 &&
             mol.GetAtom(a)->GetCharge() == 0 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
             ElementOf(mol, vrAatch(mol, a, 1)) == 6;
-        if (plain && e != 6 && !IsHalogenElement(e) && !nitro && !ether)
+        // With `hydroxy`, hydroxy groups on the ring too, which the caller is told of.
+        const bool hydroxyGroup = hydroxy && e == 8 && vrNatch(mol, a) == 1 && snatoms::HydrogenCount(mol, a) == 1 &&
+            mol.GetAtom(a)->GetCharge() == 0 && vrIsAtomInRing(mol, vrAatch(mol, a, 0)) &&
+            SNBondOrder(mol, vrBatch(mol, a, 0)) == 1;
+        if (hydroxyGroup)
+            *hydroxy = true;
+        if (plain && e != 6 && !IsHalogenElement(e) && !nitro && !ether && !hydroxyGroup)
             return false;
     }
     return ringAtoms == 6 && ringDoubles == 6;
@@ -193,12 +202,14 @@ void SetApartLoneBenzeneUnits(const vrMolecule& mol, MultipliedLayout& layout)
     }
     if (!repeated)
         return;
+    bool hydroxy = false;
     for (size_t i = 0; i < pieces.size(); ++i)
         if (std::find(repeated->begin(), repeated->end(), i) == repeated->end() &&
-            (heterocyclic[i] || !IsBenzenePiece(mol, pieces[i], true, true)))
+            (heterocyclic[i] || !IsBenzenePiece(mol, pieces[i], true, true, &hydroxy)))
             return;
     MultipliedLayout kept;
     kept.linker = layout.linker;
+    kept.hydroxyOnLoneUnit = hydroxy;
     for (size_t i = 0; i < pieces.size(); ++i) {
         if (std::find(repeated->begin(), repeated->end(), i) != repeated->end()) {
             kept.linkAtoms.push_back(layout.linkAtoms[i]);
@@ -1791,6 +1802,7 @@ bool GatherUnitsOnOneLinkAtom(const vrMolecule& mol, MultipliedLayout& layout)
         return false;
     MultipliedLayout kept;
     kept.linker = layout.linker;
+    kept.hydroxyOnLoneUnit = layout.hydroxyOnLoneUnit;
     for (size_t i = 0; i < layout.pieces.size(); ++i) {
         if (layout.linkAtoms[i] == best) {
             kept.linkAtoms.push_back(layout.linkAtoms[i]);
@@ -2226,6 +2238,9 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     const bool fewerHydroxyOnLink = junior == baseTypeAlcohol && principalKind == baseTypeAlcohol &&
         !layout.ringLinker && LinkerHydroxyCount(mol, layout.linker) < principalCount * static_cast<int>(count);
     if (junior != baseTypeNone && principalKind >= junior && !fewerHydroxyOnLink)
+        return false;
+    // A phenol set apart from the units is their prefix only beside a group senior to its own.
+    if (layout.hydroxyOnLoneUnit && principalKind >= baseTypeAlcohol)
         return false;
     // A ring linking group without principal groups may outrank the units' rings: only the
     // units' principal groups make them the parent.

@@ -1,6 +1,7 @@
 // Multiplied ring units and the parents beside them: a lone benzene unit with ether groups as a
 // group of the linking group, the diazene link of azo compounds, ring N-oxides of multiplied
-// units, cyclophanes as groups, and amine nitrogens in linking groups.
+// units, cyclophanes as groups, amine nitrogens in linking groups, and phenols beside units that
+// hold senior groups.
 
 #include "snTestKit.h"
 
@@ -21,14 +22,10 @@ TEST_F(SNMultipliedRoundSixTest, ALoneBenzeneUnitWithEtherGroupsJoinsTheLinkingG
         {"COc1ccc(C(c2ccccc2)c2ccccc2)cc1", "1,1'-((4-methoxyphenyl)methylene)dibenzene"},
     };
     ExpectNamesReadBack(cases);
-    // A hydroxy group may hold a principal group's place, and a phenoxy group brings a ring of
-    // its own: such lone units are still refused.
-    for (const char* smiles : {"Oc1ccc(C(c2c(O)c3ccccc3oc2=O)c2c(O)c3ccccc3oc2=O)cc1OC",
-                               "c1ccccc1Oc1ccc(C(c2c(O)c3ccccc3oc2=O)c2c(O)c3ccccc3oc2=O)cc1"})
-        EXPECT_EQ(
-            Name(smiles),
-            snkit::Failure("This structure cannot be named yet: alike ring units that call for a multiplicative name"))
-            << smiles;
+    // A phenoxy group brings a ring of its own: such a lone unit is still refused.
+    EXPECT_EQ(
+        Name("c1ccccc1Oc1ccc(C(c2c(O)c3ccccc3oc2=O)c2c(O)c3ccccc3oc2=O)cc1"),
+        snkit::Failure("This structure cannot be named yet: alike ring units that call for a multiplicative name"));
 }
 
 TEST_F(SNMultipliedRoundSixTest, AnAzoLinkBetweenUnitsWithPrincipalGroupsIsDiazenediyl)
@@ -102,6 +99,22 @@ TEST_F(SNMultipliedRoundSixTest, AnAmineNitrogenLinksUnitsThatHoldSeniorGroups)
     EXPECT_EQ(
         Name("OC(=O)c1ccc(N(C(C)=O)c2ccc(C(O)=O)cc2)cc1"),
         snkit::Failure("This structure cannot be named yet: alike ring units that call for a multiplicative name"));
+}
+
+TEST_F(SNMultipliedRoundSixTest, ALonePhenolJoinsTheLinkingGroupBesideUnitsWithSeniorGroups)
+{
+    const snkit::NameCase cases[] = {
+        {"Oc1ccc(C(c2c(O)c3ccccc3oc2=O)c2c(O)c3ccccc3oc2=O)cc1OC",
+         "3,3'-((4-hydroxy-3-methoxyphenyl)methylene)bis(4-hydroxy-2<i>H</i>-chromen-2-one)"},
+        {"Oc1ccc(C(c2ccc(C(O)=O)cc2)c2ccc(C(O)=O)cc2)cc1", "4,4'-((4-hydroxyphenyl)methylene)dibenzoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // Beside units whose groups are no senior to the hydroxy group, the substitutive names stand.
+    const snkit::NameCase kept[] = {
+        {"COc1cc(C(c2ccc(O)cc2)c2ccc(O)cc2)ccc1O", "4-(bis(4-hydroxyphenyl)methyl)-2-methoxyphenol"},
+        {"Oc1ccc(C(c2ccc(N)cc2)c2ccc(N)cc2)cc1", "4-(bis(4-aminophenyl)methyl)phenol"},
+    };
+    Expect(kept);
 }
 
 }  // namespace

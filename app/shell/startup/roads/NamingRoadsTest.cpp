@@ -723,6 +723,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An amine nitrogen with a group of its own between two methylene links.
         {"aminelink.smi", "N1C(C(=O)N(C1=O)CN(CN2C(=O)NC(C2=O)(C)C)c3ccccc3)(C)C",
          "3,3'-((phenylazanediyl)bis(methylene))bis(5,5-dimethylimidazolidine-2,4-dione)"},
+        // A phenol of the linking group beside units with a senior group.
+        {"phenollink.smi", "Oc1ccc(C(c2c(O)c3ccccc3oc2=O)c2c(O)c3ccccc3oc2=O)cc1OC",
+         "3,3'-((4-hydroxy-3-methoxyphenyl)methylene)bis(4-hydroxy-2H-chromen-2-one)"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
