@@ -1780,6 +1780,18 @@ int LinkerHydroxyCount(const vrMolecule& mol, const vrSet& linker)
     return count;
 }
 
+// The oxo groups on the linking group's carbons.
+int LinkerOxoCount(const vrMolecule& mol, const vrSet& linker)
+{
+    int count = 0;
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+        count += ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && mol.GetAtom(a)->GetCharge() == 0 &&
+                ElementOf(mol, vrAatch(mol, a, 0)) == 6 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2
+            ? 1
+            : 0;
+    return count;
+}
+
 // Units on several atoms of a linking group that has no name with them all ("benzyl trityl
 // ether"): the atom that holds the most of them, alone, keeps its units multiplied, and the other
 // units, plain benzene rings that cannot outrank them, join the linking group as its prefixes
@@ -2237,7 +2249,10 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     // ("4,4'-(hydroxymethylene)bis(1,3-dioxan-5-ol)").
     const bool fewerHydroxyOnLink = junior == baseTypeAlcohol && principalKind == baseTypeAlcohol &&
         !layout.ringLinker && LinkerHydroxyCount(mol, layout.linker) < principalCount * static_cast<int>(count);
-    if (junior != baseTypeNone && principalKind >= junior && !fewerHydroxyOnLink)
+    // So with oxo groups of the link beside the units' ketones ("6,6'-carbonylbis(...-2(3H)-one)").
+    const bool fewerOxoOnLink = junior == baseTypeKetone && principalKind == baseTypeKetone && !layout.ringLinker &&
+        !layout.diacylLinker && LinkerOxoCount(mol, layout.linker) < principalCount * static_cast<int>(count);
+    if (junior != baseTypeNone && principalKind >= junior && !fewerHydroxyOnLink && !fewerOxoOnLink)
         return false;
     // A phenol set apart from the units is their prefix only beside a group senior to its own.
     if (layout.hydroxyOnLoneUnit && principalKind >= baseTypeAlcohol)

@@ -1,7 +1,7 @@
 // Multiplied ring units and the parents beside them: a lone benzene unit with ether groups as a
 // group of the linking group, the diazene link of azo compounds, ring N-oxides of multiplied
-// units, cyclophanes as groups, amine nitrogens in linking groups, and phenols beside units that
-// hold senior groups.
+// units, cyclophanes as groups, amine nitrogens in linking groups, phenols beside units that hold
+// senior groups, and oxo groups of a link beside ketone units.
 
 #include "snTestKit.h"
 
@@ -113,6 +113,24 @@ TEST_F(SNMultipliedRoundSixTest, ALonePhenolJoinsTheLinkingGroupBesideUnitsWithS
     const snkit::NameCase kept[] = {
         {"COc1cc(C(c2ccc(O)cc2)c2ccc(O)cc2)ccc1O", "4-(bis(4-hydroxyphenyl)methyl)-2-methoxyphenol"},
         {"Oc1ccc(C(c2ccc(N)cc2)c2ccc(N)cc2)cc1", "4-(bis(4-aminophenyl)methyl)phenol"},
+    };
+    Expect(kept);
+}
+
+TEST_F(SNMultipliedRoundSixTest, OxoGroupsOfTheLinkBesideMoreKetonesOnTheUnits)
+{
+    // The units together carry more ketones than the link: the multiplied parent holds the most.
+    const snkit::NameCase cases[] = {
+        {"Clc1c(cc2c(c1)OC(=O)N2C)C(=O)c3c(cc4c(c3)N(C(=O)O4)C)Cl",
+         "5,5'-carbonylbis(6-chloro-3-methyl-1,3-benzoxazol-2(3<i>H</i>)-one)"},
+        {"O=C1CCC(CC1)C(=O)C1CCC(=O)CC1", "4,4'-carbonyldi(cyclohexan-1-one)"},
+        {"O=C1CCC(CC1)CC(=O)CC1CCC(=O)CC1", "4,4'-(2-oxopropane-1,3-diyl)di(cyclohexan-1-one)"},
+    };
+    ExpectNamesReadBack(cases);
+    // Ketones on carbons outside the unit rings keep their own parents.
+    const snkit::NameCase kept[] = {
+        {"CC(=O)c1ccc(C(=O)c2ccc(C(C)=O)cc2)cc1", "1-(4-(4-acetylbenzoyl)phenyl)ethan-1-one"},
+        {"O=C(c1ccccc1)c1ccccc1", "benzophenone"},
     };
     Expect(kept);
 }

@@ -726,6 +726,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A phenol of the linking group beside units with a senior group.
         {"phenollink.smi", "Oc1ccc(C(c2c(O)c3ccccc3oc2=O)c2c(O)c3ccccc3oc2=O)cc1OC",
          "3,3'-((4-hydroxy-3-methoxyphenyl)methylene)bis(4-hydroxy-2H-chromen-2-one)"},
+        // A carbonyl link between units that carry more ketones.
+        {"carbonyllink.smi", "Clc1c(cc2c(c1)OC(=O)N2C)C(=O)c3c(cc4c(c3)N(C(=O)O4)C)Cl",
+         "5,5'-carbonylbis(6-chloro-3-methyl-1,3-benzoxazol-2(3H)-one)"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
