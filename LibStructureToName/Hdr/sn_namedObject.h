@@ -591,6 +591,12 @@ std::string SNMultipliedLinkKind(const vrMolecule& prepared);
 // unit atoms they are bonded to, in the same order; false where it has no such name or cites stereo.
 bool SNMultipliedLinkerName(const vrMolecule& mol, const vrSet& linker, const std::vector<int>& linkAtoms,
                             const std::vector<int>& unitAtoms, std::string& name);
+// The multiplied parent's name the units' copies give and, for each of `atoms`, its unit (by the
+// primes its locants take, 0 unprimed) and its locant in that unit's own numbering; `units` is
+// how many units there are. False where the molecule is no multiplied parent so named or an
+// atom lies outside the units.
+bool SNMultipliedUnitLocants(const vrMolecule& prepared, const vrSet& atoms, std::string& name,
+                             std::vector<std::pair<int, std::string>>& locants, int& units);
 // The halogen that stands in for the linking group on a unit's copy: one the atoms do not hold,
 // so that its prefix is cited once; 0 where they hold all four.
 int SNMultipliedUnitMarker(const vrMolecule& mol, const vrSet& atoms);

@@ -63,6 +63,9 @@ struct MultipliedLayout {
     vrSet ringCentre;
     // The links of `ringCentre` are N=N groups: "1,3-phenylenebis(diazene-2,1-diyl)".
     bool azoCentre = false;
+    // A benzene unit set apart into the linking group holds hydroxy groups: the units must hold a
+    // group senior to the alcohols.
+    bool hydroxyOnLoneUnit = false;
 };
 
 // A nitro nitrogen drawn as N+ with one O- and one =O.
@@ -117,8 +120,9 @@ bool PlainAtom(const vrMolecule& mol, int a)
 }
 
 // Whether the piece's one ring is a benzene ring, and, with `plain`, nothing on it but carbon
-// groups, halogens and nitro groups: no ring or group of it can outrank a benzene unit.
-bool IsBenzenePiece(const vrMolecule& mol, const vrSet& piece, bool plain)
+// groups, halogens and nitro groups (and, with `ethers`, ether oxygens between carbons, which are
+// no principal group either): no ring or group of it can outrank a benzene unit.
+bool IsBenzenePiece(const vrMolecule& mol, const vrSet& piece, bool plain, bool ethers = false, bool* hydroxy = nullptr)
 {
     int ringAtoms = 0, ringDoubles = 0;
     for (int a = piece.NextMem(-1); a >= 0; a = piece.NextMem(a)) {
@@ -138,7 +142,16 @@ bool IsBenzenePiece(const vrMolecule& mol, const vrSet& piece, bool plain)
         }
         const bool nitro =
             NitroNitrogen(mol, a) || (e == 8 && vrNatch(mol, a) == 1 && NitroNitrogen(mol, vrAatch(mol, a, 0)));
-        if (plain && e != 6 && !IsHalogenElement(e) && !nitro)
+        const bool ether = ethers && e == 8 && vrNatch(mol, a) == 2 && snatoms::HydrogenCount(mol, a) == 0 &&
+            mol.GetAtom(a)->GetCharge() == 0 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+            ElementOf(mol, vrAatch(mol, a, 1)) == 6;
+        // With `hydroxy`, hydroxy groups on the ring too, which the caller is told of.
+        const bool hydroxyGroup = hydroxy && e == 8 && vrNatch(mol, a) == 1 && snatoms::HydrogenCount(mol, a) == 1 &&
+            mol.GetAtom(a)->GetCharge() == 0 && vrIsAtomInRing(mol, vrAatch(mol, a, 0)) &&
+            SNBondOrder(mol, vrBatch(mol, a, 0)) == 1;
+        if (hydroxyGroup)
+            *hydroxy = true;
+        if (plain && e != 6 && !IsHalogenElement(e) && !nitro && !ether && !hydroxyGroup)
             return false;
     }
     return ringAtoms == 6 && ringDoubles == 6;
@@ -189,12 +202,14 @@ void SetApartLoneBenzeneUnits(const vrMolecule& mol, MultipliedLayout& layout)
     }
     if (!repeated)
         return;
+    bool hydroxy = false;
     for (size_t i = 0; i < pieces.size(); ++i)
         if (std::find(repeated->begin(), repeated->end(), i) == repeated->end() &&
-            (heterocyclic[i] || !IsBenzenePiece(mol, pieces[i], true)))
+            (heterocyclic[i] || !IsBenzenePiece(mol, pieces[i], true, true, &hydroxy)))
             return;
     MultipliedLayout kept;
     kept.linker = layout.linker;
+    kept.hydroxyOnLoneUnit = hydroxy;
     for (size_t i = 0; i < pieces.size(); ++i) {
         if (std::find(repeated->begin(), repeated->end(), i) != repeated->end()) {
             kept.linkAtoms.push_back(layout.linkAtoms[i]);
@@ -693,6 +708,58 @@ bool SulfurLinkWord(const vrMolecule& mol, const vrSet& atoms, std::string& word
     return false;
 }
 
+std::string Enclosed(const std::string& text);
+bool NameCarbonGroup(const vrMolecule& mol, int from, int to, const vrSet& barrier, int expected, std::string& text,
+                     bool& substituted);
+
+// An amine nitrogen outside rings on single bonds, alone or with one group of carbons (and
+// halogens) of its own: "azanediyl", "(methylazanediyl)", "(phenylazanediyl)". The amine is junior
+// to the units' principal groups, which the caller must see to.
+bool AmineCentreWord(const vrMolecule& mol, const vrSet& centre, std::string& word)
+{
+    int nitrogen = -1;
+    for (int a = centre.NextMem(-1); a >= 0; a = centre.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0)
+            return false;
+        if (e == 7) {
+            if (nitrogen >= 0)
+                return false;
+            nitrogen = a;
+        } else if (e != 6 && !IsHalogenElement(e)) {
+            return false;
+        }
+    }
+    if (nitrogen < 0 || vrIsAtomInRing(mol, nitrogen) || vrValence(mol, nitrogen) != 3 ||
+        snatoms::HeavyNeighbourCount(mol, nitrogen) != 3 - snatoms::HydrogenCount(mol, nitrogen))
+        return false;
+    std::vector<int> inside;
+    for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
+        if (SNBondOrder(mol, vrBatch(mol, nitrogen, k)) != 1)
+            return false;
+        if (centre.IsMem(vrAatch(mol, nitrogen, k)))
+            inside.push_back(vrAatch(mol, nitrogen, k));
+    }
+    if (centre.Count() == 1) {
+        if (snatoms::HydrogenCount(mol, nitrogen) != 1)
+            return false;
+        word = "azanediyl";
+        return true;
+    }
+    vrSet barrier;
+    barrier.SetMem(nitrogen);
+    if (inside.size() != 1 || vrPath_AA(mol, inside[0], barrier) + barrier != centre)
+        return false;
+    std::string group;
+    bool substituted = false;
+    if (!NameCarbonGroup(mol, inside[0], nitrogen, barrier, 1, group, substituted) || group.empty())
+        return false;
+    if (substituted || group.find_first_of("-0123456789()[]") != std::string::npos)
+        group = Enclosed(group);
+    word = Enclosed(group + "azanediyl");
+    return true;
+}
+
 // The centre of a composite link between two methylene groups: an ether oxygen or a sulfur group.
 bool CentreLinkWord(const vrMolecule& mol, const vrSet& centre, std::string& word)
 {
@@ -747,6 +814,34 @@ bool MethyleneEnds(const vrMolecule& mol, const MultipliedLayout& layout)
     for (int a : layout.linkAtoms)
         if (ElementOf(mol, a) != 6 || vrNatch(mol, a) != 2 || snatoms::HydrogenCount(mol, a) != 2)
             return false;
+    return true;
+}
+
+// A link of two units through an amine nitrogen with a group of its own ("(methylazanediyl)"),
+// or through an amine nitrogen between two methylene groups ("azanediylbis(methylene)"), as the
+// linking group's name; false for other links (a lone NH is the nitrogen kind's).
+bool AmineLink(const vrMolecule& mol, const MultipliedLayout& layout, std::string& name)
+{
+    if (layout.linkAtoms.size() != 2 || layout.ringLinker || layout.ringCentre.Count() > 0 || layout.diacylLinker)
+        return false;
+    std::string word;
+    if (layout.linkAtoms[0] == layout.linkAtoms[1]) {
+        if (layout.linker.Count() < 2 || !AmineCentreWord(mol, layout.linker, word) ||
+            ElementOf(mol, layout.linkAtoms[0]) != 7)
+            return false;
+        name = word;
+        return true;
+    }
+    vrSet centre = layout.linker;
+    for (int a : layout.linkAtoms)
+        centre.SetMem(a, false);
+    if (!MethyleneEnds(mol, layout) || !AmineCentreWord(mol, centre, word))
+        return false;
+    for (int a : layout.linkAtoms)
+        if ((vrAlpha_AA(mol, a) & centre).Count() != 1 ||
+            ElementOf(mol, (vrAlpha_AA(mol, a) & centre).NextMem(-1)) != 7)
+            return false;
+    name = Enclosed(word + "bis(methylene)");
     return true;
 }
 
@@ -903,6 +998,22 @@ int NitrogenLinkKind(const vrMolecule& mol, const MultipliedLayout& layout)
     return baseTypeImine;
 }
 
+// An N=N between two units, each nitrogen on one: the "diazenediyl" link of the azo compounds
+// whose units hold a principal group ("4,4'-diazenediyldibenzoic acid"); without one, diazene is
+// the parent ("diphenyldiazene").
+bool DiazeneLink(const vrMolecule& mol, const MultipliedLayout& layout)
+{
+    const vrSet& linker = layout.linker;
+    if (layout.linkAtoms.size() != 2 || linker.Count() != 2 || layout.ringLinker || layout.ringCentre.Count() > 0)
+        return false;
+    for (int n : layout.linkAtoms)
+        if (!linker.IsMem(n) || ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 0 || vrIsAtomInRing(mol, n) ||
+            snatoms::HeavyNeighbourCount(mol, n) != 2 || vrValence(mol, n) != 3)
+            return false;
+    const int bond = SNFindBond(mol, layout.linkAtoms[0], layout.linkAtoms[1]);
+    return bond >= 0 && SNBondOrder(mol, bond) == 2;
+}
+
 // An NH-CO-NH between two units, the urea's nitrogens each on one: "carbonylbis(azanediyl)".
 bool UreaLink(const vrMolecule& mol, const MultipliedLayout& layout)
 {
@@ -989,7 +1100,7 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     }
     if (linker.Count() == 1 && ElementOf(mol, linker.NextMem(-1)) == 8)
         return layout.linkAtoms.size() == 2;
-    if (DiarseneLink(mol, layout))
+    if (DiarseneLink(mol, layout) || DiazeneLink(mol, layout))
         return true;
     // A urea link is an amide of its own unless the units hold a senior group.
     if (UreaLink(mol, layout)) {
@@ -1006,6 +1117,13 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     std::string word;
     if (layout.linkAtoms.size() == 2 && SulfurLinkWord(mol, linker, word))
         return true;
+    // An amine nitrogen, alone or between two methylene groups, is an amine of its own unless the
+    // units hold a senior group.
+    if (AmineLink(mol, layout, word)) {
+        if (junior)
+            *junior = std::min(*junior, static_cast<int>(baseTypeAmine));
+        return junior != nullptr;
+    }
     if (MethyleneEnds(mol, layout)) {
         vrSet centre = linker;
         for (int a : layout.linkAtoms)
@@ -1142,6 +1260,10 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
         linkerName = Enclosed("diarsene-1,2-diyl");
         return true;
     }
+    if (DiazeneLink(mol, layout)) {
+        linkerName = "diazenediyl";
+        return true;
+    }
     if (UreaLink(mol, layout)) {
         linkerName = Enclosed("carbonylbis(azanediyl)");
         return true;
@@ -1170,6 +1292,8 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
         linkerName = Enclosed(text + "bis(azanylylidenemethanylylidene)");
         return true;
     }
+    if (AmineLink(mol, layout, linkerName))
+        return true;
     bool allCarbon = true, allOxygen = true;
     for (int a : layout.linkAtoms) {
         allCarbon = allCarbon && element(a) == 6;
@@ -1656,6 +1780,18 @@ int LinkerHydroxyCount(const vrMolecule& mol, const vrSet& linker)
     return count;
 }
 
+// The oxo groups on the linking group's carbons.
+int LinkerOxoCount(const vrMolecule& mol, const vrSet& linker)
+{
+    int count = 0;
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+        count += ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && mol.GetAtom(a)->GetCharge() == 0 &&
+                ElementOf(mol, vrAatch(mol, a, 0)) == 6 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2
+            ? 1
+            : 0;
+    return count;
+}
+
 // Units on several atoms of a linking group that has no name with them all ("benzyl trityl
 // ether"): the atom that holds the most of them, alone, keeps its units multiplied, and the other
 // units, plain benzene rings that cannot outrank them, join the linking group as its prefixes
@@ -1678,6 +1814,7 @@ bool GatherUnitsOnOneLinkAtom(const vrMolecule& mol, MultipliedLayout& layout)
         return false;
     MultipliedLayout kept;
     kept.linker = layout.linker;
+    kept.hydroxyOnLoneUnit = layout.hydroxyOnLoneUnit;
     for (size_t i = 0; i < layout.pieces.size(); ++i) {
         if (layout.linkAtoms[i] == best) {
             kept.linkAtoms.push_back(layout.linkAtoms[i]);
@@ -2112,11 +2249,18 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     // ("4,4'-(hydroxymethylene)bis(1,3-dioxan-5-ol)").
     const bool fewerHydroxyOnLink = junior == baseTypeAlcohol && principalKind == baseTypeAlcohol &&
         !layout.ringLinker && LinkerHydroxyCount(mol, layout.linker) < principalCount * static_cast<int>(count);
-    if (junior != baseTypeNone && principalKind >= junior && !fewerHydroxyOnLink)
+    // So with oxo groups of the link beside the units' ketones ("6,6'-carbonylbis(...-2(3H)-one)").
+    const bool fewerOxoOnLink = junior == baseTypeKetone && principalKind == baseTypeKetone && !layout.ringLinker &&
+        !layout.diacylLinker && LinkerOxoCount(mol, layout.linker) < principalCount * static_cast<int>(count);
+    if (junior != baseTypeNone && principalKind >= junior && !fewerHydroxyOnLink && !fewerOxoOnLink)
+        return false;
+    // A phenol set apart from the units is their prefix only beside a group senior to its own.
+    if (layout.hydroxyOnLoneUnit && principalKind >= baseTypeAlcohol)
         return false;
     // A ring linking group without principal groups may outrank the units' rings: only the
     // units' principal groups make them the parent.
-    if ((layout.ringLinker || layout.azoCentre) && principalKind == baseTypeNone && !cationUnits)
+    if ((layout.ringLinker || layout.azoCentre || DiazeneLink(mol, layout)) && principalKind == baseTypeNone &&
+        !cationUnits)
         return false;
     // Without principal groups on the units the diarsene is a parent hydride of its own.
     if (principalKind == baseTypeNone && DiarseneLink(mol, layout))
@@ -2301,6 +2445,37 @@ bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name)
             !GatherUnitsOnOneLinkAtom(prepared, layout) || !LinkerHoldsNoGroup(prepared, layout, &junior))
             return false;
         return NameLayoutByAssembly(prepared, layout, name);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        name.clear();
+        return false;
+    }
+}
+
+bool SNMultipliedUnitLocants(const vrMolecule& prepared, const vrSet& atoms, std::string& name,
+                             std::vector<std::pair<int, std::string>>& locants, int& units)
+{
+    locants.clear();
+    MultipliedLayout layout;
+    int junior = baseTypeNone;
+    try {
+        std::vector<std::vector<std::string>> unitLocants;
+        bool linkerUnnamed = false;
+        if (!FindLayout(prepared, layout) || !LinkerHoldsNoGroup(prepared, layout, &junior) ||
+            !NameLayout(prepared, layout, junior, name, linkerUnnamed, &unitLocants))
+            return false;
+        units = static_cast<int>(layout.pieces.size());
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+            int unit = -1;
+            for (size_t i = 0; i < layout.pieces.size() && unit < 0; ++i)
+                if (layout.pieces[i].IsMem(a))
+                    unit = static_cast<int>(i);
+            if (unit < 0 || unitLocants[static_cast<size_t>(unit)][static_cast<size_t>(a)].empty())
+                return false;
+            locants.emplace_back(unit, unitLocants[static_cast<size_t>(unit)][static_cast<size_t>(a)]);
+        }
+        return true;
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;

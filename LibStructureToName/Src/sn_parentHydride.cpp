@@ -330,6 +330,15 @@ SNParentHydride* MakeParentHydride(const SNParentOwner* owner, const vrSet& atom
         kind = baseTypeFusedRing;
     if (kind < baseTypePhane || kind > baseTypeHydrocarbon)
         return nullptr;
+    // Phane groups are not built: a substituent's cyclophane takes its von Baeyer name, but a
+    // porphyrin keeps its own parent (and its refusal as a group).
+    if (kind == baseTypePhane && owner->IsSubstituent()) {
+        std::unique_ptr<SNParentHydride> phane(Initialized(MakeOfKind(owner, atoms, kind, atoms.NextMem(-1))));
+        if (const auto* ring = dynamic_cast<const SNParentHydrideRing*>(phane.get()); ring && ring->IsPorphyrin())
+            return phane.release();
+        phane.reset();
+        kind = baseTypeBridgedRing;
+    }
     if (kind == baseTypeFusedRing && owner->GetBridgedFusedAtoms().Count() > 0 &&
         owner->GetBridgedFusedAtoms() == atoms) {
         owner->ResetBridgedFusedAtoms();

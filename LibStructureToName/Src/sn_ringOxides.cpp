@@ -392,6 +392,36 @@ bool SNNameAmineOxide(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
+namespace {
+
+// A multiplied parent whose every unit holds one oxidised nitrogen, at the same locant of each:
+// the oxide term cites it primed as the units are ("2,2'-disulfanediyldipyridine 1,1'-dioxide").
+// Beside another ring nitrogen of the unit only locant 1 is taken, which no other numbering of
+// the unit could lower.
+bool NameMultipliedRingNitrogenOxide(const vrMolecule& copy, const vrSet& oxidised, const std::string& base,
+                                     bool rivalNitrogens, std::string& name)
+{
+    std::string multiplied;
+    std::vector<std::pair<int, std::string>> locants;
+    int units = 0;
+    if (!SNMultipliedUnitLocants(copy, oxidised, multiplied, locants, units) || multiplied != base ||
+        static_cast<int>(locants.size()) != units)
+        return false;
+    std::vector<bool> seen(static_cast<size_t>(units), false);
+    for (const auto& [unit, locant] : locants) {
+        if (seen[static_cast<size_t>(unit)] || locant != locants.front().second || (rivalNitrogens && locant != "1"))
+            return false;
+        seen[static_cast<size_t>(unit)] = true;
+    }
+    std::string cited;
+    for (int i = 0; i < units; ++i)
+        cited += (i ? "," : "") + locants.front().second + std::string(static_cast<size_t>(i), '\'');
+    name = base + " " + cited + "-" + GetMultiplicityPrefix(units, false) + "oxide";
+    return true;
+}
+
+}  // namespace
+
 bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -475,12 +505,14 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
     if (base.empty() || base[0] == '%' || base.find(", ") != std::string::npos ||
         base.find(" compound") != std::string::npos)
         ThrowSNUnsupported(kUnsupported);
-    SNNamedObject root(*copy, copy.get(), nullptr);
-    if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base)
-        ThrowSNUnsupported(kUnsupported);
     vrSet copyOxidised;
     for (int n = oxidised.NextMem(-1); n >= 0; n = oxidised.NextMem(n))
         copyOxidised.SetMem(toCopy[static_cast<size_t>(n)]);
+    if (NameMultipliedRingNitrogenOxide(*copy, copyOxidised, base, rivalNitrogens, name))
+        return true;
+    SNNamedObject root(*copy, copy.get(), nullptr);
+    if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base)
+        ThrowSNUnsupported(kUnsupported);
     std::optional<SNNamedObject> lowOxides;
     const SNNamedObject* numbered =
         rivalNitrogens ? LowestOxideNumbering(root, *copy, copyOxidised, base, lowOxides) : &root;

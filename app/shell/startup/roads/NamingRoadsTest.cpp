@@ -746,6 +746,28 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"nitrileoxide.smi", "Nc1nonc1C#[N+][O-]", "4-amino-1,2,5-oxadiazole-3-carbonitrile oxide"},
         // An amino prefix on a ring nitrogen.
         {"ringnitrogenamino.smi", "OC(=O)c1ccccc1NN1CCCCC1", "2-((piperidin-1-yl)amino)benzoic acid"},
+
+        // A lone benzene unit with an ether group, a group of the linking group of alike units.
+        {"etherlinkgroup.smi", "CCCCOc1ccccc1C(c1c(O)c2ccccc2oc1=O)c1c(O)c2ccccc2oc1=O",
+         "3,3'-((2-butoxyphenyl)methylene)bis(4-hydroxy-2H-chromen-2-one)"},
+        // An azo link between units that hold the principal groups; the drawing gives the N=N its
+        // descriptor.
+        {"diazenediyl.smi", "OC(=O)c1ccc(N=Nc2ccc(C(O)=O)cc2)cc1", "(E)-4,4'-diazenediyldibenzoic acid"},
+        // Ring N-oxides of multiplied units, primed as the units are.
+        {"multipliednoxide.smi", "[O-][n+]1c(SSc2cnc3ccccc3[n+]2[O-])cnc2ccccc21",
+         "2,2'-disulfanediyldiquinoxaline 1,1'-dioxide"},
+        // A cyclophane group, named by the von Baeyer rules.
+        {"cyclophanegroup.smi", "c1coc(-c2cc3ccc2CCc2ccc(cc2)CC3)c1",
+         "2-(tricyclo[8.2.2.24,7]hexadeca-1(13),4,6,10(14),11,15-hexaen-5-yl)furan"},
+        // An amine nitrogen with a group of its own between two methylene links.
+        {"aminelink.smi", "N1C(C(=O)N(C1=O)CN(CN2C(=O)NC(C2=O)(C)C)c3ccccc3)(C)C",
+         "3,3'-((phenylazanediyl)bis(methylene))bis(5,5-dimethylimidazolidine-2,4-dione)"},
+        // A phenol of the linking group beside units with a senior group.
+        {"phenollink.smi", "Oc1ccc(C(c2c(O)c3ccccc3oc2=O)c2c(O)c3ccccc3oc2=O)cc1OC",
+         "3,3'-((4-hydroxy-3-methoxyphenyl)methylene)bis(4-hydroxy-2H-chromen-2-one)"},
+        // A carbonyl link between units that carry more ketones.
+        {"carbonyllink.smi", "Clc1c(cc2c(c1)OC(=O)N2C)C(=O)c3c(cc4c(c3)N(C(=O)O4)C)Cl",
+         "5,5'-carbonylbis(6-chloro-3-methyl-1,3-benzoxazol-2(3H)-one)"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
