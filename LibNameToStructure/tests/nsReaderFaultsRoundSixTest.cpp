@@ -1,0 +1,33 @@
+// Names the reader had read as other structures, and words of names the namer writes that it had
+// refused: onium endings on element hydrides, counts of the anions of a mixed salt, alkoxides
+// beside other anions.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ReaderFaultsRoundSixTest : public nomkit::NameTest<NameToStruct> { };
+
+// "ium" on a mononuclear hydride adds one hydron: "phosphanium" is PH4+, never P3+ with three
+// free valences charged; the older "phosphonium" reads the same.
+TEST_F(ReaderFaultsRoundSixTest, OniumEndingOnAnElementHydrideIsOneCharge)
+{
+    const Case cases[] = {
+        {"methyltriphenylphosphanium bromide", "C[P+](c1ccccc1)(c1ccccc1)c1ccccc1.[Br-]"},
+        {"methyltriphenylphosphonium bromide", "C[P+](c1ccccc1)(c1ccccc1)c1ccccc1.[Br-]"},
+        {"benzyltriphenylphosphanium chloride", "C(c1ccccc1)[P+](c1ccccc1)(c1ccccc1)c1ccccc1.[Cl-]"},
+        {"tetramethylazanium bromide", "C[N+](C)(C)C.[Br-]"},
+        {"tetramethylarsanium bromide", "C[As+](C)(C)C.[Br-]"},
+        {"azanium", "[NH4+]"},
+        {"phosphanium", "[PH4+]"},
+        {"dimethylazanium", "C[NH2+]C"},
+        // Anion words still take every free valence.
+        {"sodium oxide", "[O-2].[Na+].[Na+]"},
+        {"sodium sulfide", "[S-2].[Na+].[Na+]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
