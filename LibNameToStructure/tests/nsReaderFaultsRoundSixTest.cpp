@@ -30,4 +30,24 @@ TEST_F(ReaderFaultsRoundSixTest, OniumEndingOnAnElementHydrideIsOneCharge)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Each count of a mixed salt's anions is that anion's own: the first count had multiplied the
+// anions after it ("dichloride dihydroxide" gave four hydroxides).
+TEST_F(ReaderFaultsRoundSixTest, CountsOfMixedAnionsAreTheirOwn)
+{
+    const Case cases[] = {
+        {"titanium(IV) dichloride dihydroxide", "[Ti+4].[Cl-].[Cl-].[OH-].[OH-]"},
+        {"titanium(IV) dichloride diethanolate", "[Ti+4].[Cl-].[Cl-].CC[O-].CC[O-]"},
+        {"titanium(IV) dihydroxide bis(propan-2-olate)", "[Ti+4].[OH-].[OH-].CC(C)[O-].CC(C)[O-]"},
+        {"titanium(IV) trichloride ethanolate", "[Ti+4].[Cl-].[Cl-].[Cl-].CC[O-]"},
+        {"titanium(IV) chloride triethanolate", "[Ti+4].[Cl-].CC[O-].CC[O-].CC[O-]"},
+        {"tin(IV) dichloride dibromide", "[Sn+4].[Cl-].[Cl-].[Br-].[Br-]"},
+        {"aluminium chloride dihydroxide", "[Al+3].[Cl-].[OH-].[OH-]"},
+        // Without counts the charges still set the proportion.
+        {"calcium chloride hydroxide", "[Ca+2].[Cl-].[OH-]"},
+        {"titanium(IV) chloride hydroxide", "[Ti+4].[Cl-].[Cl-].[OH-].[OH-]"},
+        {"titanium(IV) tetrakis(propan-2-olate)", "[Ti+4].CC(C)[O-].CC(C)[O-].CC(C)[O-].CC(C)[O-]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -1826,6 +1826,18 @@ void Segment::JoinIons()
                 break;
             MergeAmbig(a, false, false);
             MergeAmbig(b, false, false);
+            // A count on the first ion is its own ("dichloride dihydroxide" holds two of each):
+            // it is spent on copies before the next ion joins, so that it does not count both.
+            if (a->multiplier > 1 || b->multiplier > 1 || a->explicitMultiplier || b->explicitMultiplier) {
+                const LigandNode once(*a);
+                for (int k = 1; k < a->multiplier; ++k) {
+                    LigandNode copy(once);
+                    a->MergeIon(copy);
+                    a->name += " " + once.name;
+                }
+                a->multiplier = 1;
+                a->explicitMultiplier = true;
+            }
             for (int k = 0; k < b->multiplier; ++k) {
                 LigandNode copy(*b);
                 a->MergeIon(copy);
