@@ -50,4 +50,19 @@ TEST_F(ReaderFaultsRoundSixTest, CountsOfMixedAnionsAreTheirOwn)
     Check(std::begin(cases), std::end(cases));
 }
 
+// An alkoxide is an anion beside the other anions of its salt, never an alcohol that an acid word
+// after it esterifies: "ethanolate chloride" had been refused as an ester.
+TEST_F(ReaderFaultsRoundSixTest, AlkoxideBeforeAnotherAnion)
+{
+    const Case cases[] = {
+        {"titanium(IV) bis(propan-2-olate) dihydroxide", "[Ti+4].[OH-].[OH-].CC(C)[O-].CC(C)[O-]"},
+        {"titanium(IV) diethanolate dichloride", "[Ti+4].[Cl-].[Cl-].CC[O-].CC[O-]"},
+        {"magnesium ethanolate bromide", "[Mg+2].[Br-].CC[O-]"},
+        {"magnesium bromide ethanolate", "[Mg+2].[Br-].CC[O-]"},
+        // An alcohol before an acid word is still its ester.
+        {"ethanol acetate", "CCOC(C)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
