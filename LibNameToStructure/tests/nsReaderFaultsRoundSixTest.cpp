@@ -65,4 +65,24 @@ TEST_F(ReaderFaultsRoundSixTest, AlkoxideBeforeAnotherAnion)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Both copies of a symmetric anhydride's acid take the bond changes and descriptors of its word:
+// the "ene" and the "(2E)" had gone on one copy only, the other left saturated or undescribed.
+TEST_F(ReaderFaultsRoundSixTest, SymmetricAnhydrideOfAnUnsaturatedAcid)
+{
+    const Case cases[] = {
+        {"3-(thiophen-2-yl)prop-2-enoic anhydride", "O=C(C=Cc1cccs1)OC(=O)C=Cc1cccs1"},
+        {"(2E)-3-(thiophen-2-yl)prop-2-enoic anhydride", "O=C(/C=C/c1cccs1)OC(=O)/C=C/c1cccs1"},
+        {"but-2-enoic anhydride", "CC=CC(=O)OC(=O)C=CC"},
+        {"(2E)-but-2-enoic anhydride", "C/C=C/C(=O)OC(=O)/C=C/C"},
+        {"(2Z)-but-2-enoic anhydride", "C/C=C\\C(=O)OC(=O)/C=C\\C"},
+        {"(E)-but-2-enoic anhydride", "C/C=C/C(=O)OC(=O)/C=C/C"},
+        {"2-methylprop-2-enoic anhydride", "C=C(C)C(=O)OC(=O)C(C)=C"},
+        {"prop-2-enoic anhydride", "C=CC(=O)OC(=O)C=C"},
+        // Saturated acids as before.
+        {"acetic anhydride", "CC(=O)OC(C)=O"},
+        {"2,2,2-trifluoroacetic anhydride", "FC(F)(F)C(=O)OC(=O)C(F)(F)F"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
