@@ -85,4 +85,21 @@ TEST_F(ReaderFaultsRoundSixTest, SymmetricAnhydrideOfAnUnsaturatedAcid)
     Check(std::begin(cases), std::end(cases));
 }
 
+// The second acid of a mixed anhydride may carry bond changes of its own: "acetic" before
+// "but-2-enoic anhydride" had been re-read as no acid word, and the name refused.
+TEST_F(ReaderFaultsRoundSixTest, MixedAnhydrideWithAnUnsaturatedSecondAcid)
+{
+    const Case cases[] = {
+        {"acetic but-2-enoic anhydride", "CC=CC(=O)OC(C)=O"},
+        {"(E)-acetic but-2-enoic anhydride", "C/C=C/C(=O)OC(C)=O"},
+        {"acetic (2E)-but-2-enoic anhydride", "C/C=C/C(=O)OC(C)=O"},
+        {"(E)-acetic 3-phenylprop-2-enoic anhydride", "O=C(OC(C)=O)/C=C/c1ccccc1"},
+        {"acetic 2-methylprop-2-enoic anhydride", "C=C(C)C(=O)OC(C)=O"},
+        {"acetic cyclohex-1-ene-1-carboxylic anhydride", "O=C(OC(C)=O)C1=CCCCC1"},
+        {"but-2-enoic acetic anhydride", "CC=CC(=O)OC(C)=O"},
+        {"acetic benzoic anhydride", "CC(=O)OC(=O)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
