@@ -116,4 +116,22 @@ TEST_F(ReaderFaultsRoundSixTest, IndicatedHydrogenTheRingDoesNotHaveIsRefused)
     Check(std::begin(cases), std::end(cases));
 }
 
+// "sulfide" after a whole tertiary phosphane or arsane names its P=S bond, as "oxide" names P=O;
+// read as an anion it had made the phosphane an ester and the name was refused.
+TEST_F(ReaderFaultsRoundSixTest, SulfideOfATertiaryPhosphane)
+{
+    const Case cases[] = {
+        {"triphenylphosphane sulfide", "S=P(c1ccccc1)(c1ccccc1)c1ccccc1"},
+        {"triphenylphosphine sulfide", "S=P(c1ccccc1)(c1ccccc1)c1ccccc1"},
+        {"tributylphosphane sulfide", "CCCCP(=S)(CCCC)CCCC"},
+        {"triphenylarsane sulfide", "S=[As](c1ccccc1)(c1ccccc1)c1ccccc1"},
+        {"triphenylphosphane oxide", "O=P(c1ccccc1)(c1ccccc1)c1ccccc1"},
+        // Sulfides of groups and of metals as before.
+        {"diphenyl sulfide", "c1ccc(Sc2ccccc2)cc1"},
+        {"dimethyl sulfide", "CSC"},
+        {"sodium sulfide", "[Na+].[Na+].[S-2]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -450,8 +450,42 @@ std::string IonCountText(int count)
 
 }  // namespace
 
+namespace {
+
+// "sulfide", "selenide" or "telluride" after a whole parent whose one centre is a neutral
+// trivalent phosphorus, arsenic or antimony ("triphenylphosphane sulfide"): the chalcogen doubly
+// bonded to that centre, as "oxide" names its oxygen. Read as an anion the word had made the
+// parent an ester.
+bool IsChalcogenideOfPnictogenParent(const LigandNode* p, const LigandNode* n)
+{
+    if (!p || n->prev != p || n->delimBefore != ' ' || n->multiplier != 1 || n->explicitMultiplier ||
+        n->NumAtoms() != 1 || !IsHeavyChalcogen(El(*n, 0)) || n->attachOut.size() != 2 || !p->IsRootLike() ||
+        p->HasAttachOut() || p->TotalCharge() != 0 || p->multiplier != 1 || (p->prev && p->delimBefore != ' '))
+        return false;
+    int centres = 0;
+    for (int a = 0; a < p->NumAtoms(); ++a) {
+        const int e = El(*p, a);
+        if (e == 7 || IsHeavyChalcogen(e))
+            return false;
+        if (IsPnictogen(e))
+            centres +=
+                p->mol.GetAtom(a)->GetCharge() == 0 && p->SumOfBondOrdersToAtom(a) + p->NumImplicitHydrogens(a) == 3
+                ? 1
+                : 2;
+    }
+    return centres == 1;
+}
+
+}  // namespace
+
 void Segment::AttachCounterions()
 {
+    for (LigandNode* n = first; n; n = n->next)
+        if (n->type == kTypeCounterion && IsChalcogenideOfPnictogenParent(n->prev, n)) {
+            n->subtype = kSubOxide;
+            n->attachOut.clear();
+            n->attachOut.push_back({0, static_cast<int16_t>(2)});
+        }
     CountGroupOfSymmetricChalcogenide(*this);
     NoteGroupsOfPhosphorylBeforeAnAnion(*this);
     RefuseGroupsRunIntoPhosphorusAcylWords(*this);
