@@ -134,4 +134,25 @@ TEST_F(ReaderFaultsRoundSixTest, SulfideOfATertiaryPhosphane)
     Check(std::begin(cases), std::end(cases));
 }
 
+// The element letters of a phosphorus thio acid's ester groups choose their atoms: "S-methyl"
+// puts the group on sulfur and the oxygen takes the double bond. The names had been refused, and
+// read bare the "S" had been taken for a configuration and the group put on an oxygen.
+TEST_F(ReaderFaultsRoundSixTest, SulfurEstersOfPhosphorusThioAcids)
+{
+    const Case cases[] = {
+        {"O,O,S-triethyl phosphorothioate", "CCOP(=O)(OCC)SCC"},
+        {"O,O-diethyl S-methyl phosphorothioate", "CCOP(=O)(OCC)SC"},
+        {"S-ethyl O,O-dimethyl phosphorothioate", "COP(=O)(OC)SCC"},
+        {"O,O-diethyl S-phenyl phosphorothioate", "CCOP(=O)(OCC)Sc1ccccc1"},
+        {"O,O-diethyl S-methyl phosphorodithioate", "CCOP(=S)(OCC)SC"},
+        {"O,O-diethyl S-((ethylsulfanyl)methyl) phosphorodithioate", "CCOP(=S)(OCC)SCSCC"},
+        {"phosphorodithioic acid", "OP(O)(=S)S"},
+        // The oxygen esters keep the sulfur doubly bonded.
+        {"O,O,O-triethyl phosphorothioate", "CCOP(=S)(OCC)OCC"},
+        {"O,O-diethyl O-(4-nitrophenyl) phosphorothioate", "CCOP(=S)(OCC)Oc1ccc([N+](=O)[O-])cc1"},
+        {"O,O-dimethyl hydrogen phosphorodithioate", "COP(=S)(S)OC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
