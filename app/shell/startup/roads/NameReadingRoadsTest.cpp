@@ -474,3 +474,24 @@ TEST_F(NameReadingRoad, AcylAzideAndCarbonazidateNamesBecomeTheirStructures)
 }
 
 }  // namespace namereadingroad
+
+namespace namereadingroad {
+
+// Names the program had read as other structures (a phosphonium with three charges, four
+// ethanolates, one half of an anhydride saturated) or refused (a phosphane sulfide, the sulfur
+// esters of phosphorus thio acids, a mixed anhydride of an unsaturated acid).
+TEST_F(NameReadingRoad, MisreadAndRefusedSaltEsterAndAnhydrideNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"methyltriphenylphosphanium bromide", 21, nullptr},
+        {"titanium(IV) dichloride diethanolate", 9, nullptr},
+        {"3-(thiophen-2-yl)prop-2-enoic anhydride", 19, "Chemical Formula: C14H10O3S2"},
+        {"(E)-acetic but-2-enoic anhydride", 9, "Chemical Formula: C6H8O3"},
+        {"triphenylphosphane sulfide", 20, "Chemical Formula: C18H15PS"},
+        {"O,O-diethyl S-methyl phosphorodithioate", 10, "Chemical Formula: C5H13O2PS2"},
+        {"O,O,S-triethyl phosphorothioate", 11, "Chemical Formula: C6H15O3PS"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
+}  // namespace namereadingroad
