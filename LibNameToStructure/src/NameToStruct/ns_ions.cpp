@@ -1804,6 +1804,23 @@ void ProtonateAnionSites(LigandNode& anion, int count)
 
 }  // namespace
 
+namespace {
+
+// The ion's count becomes that many copies of it merged into one node, counted once.
+void SpendIonCountOnCopies(LigandNode& ion)
+{
+    const LigandNode once(ion);
+    for (int k = 1; k < ion.multiplier; ++k) {
+        LigandNode copy(once);
+        ion.MergeIon(copy);
+        ion.name += " " + once.name;
+    }
+    ion.multiplier = 1;
+    ion.explicitMultiplier = true;
+}
+
+}  // namespace
+
 void Segment::JoinIons()
 {
     // "sodium glutamate" is the monosodium salt a chemist means: with no count written, a
@@ -1862,16 +1879,8 @@ void Segment::JoinIons()
             MergeAmbig(b, false, false);
             // A count on the first ion is its own ("dichloride dihydroxide" holds two of each):
             // it is spent on copies before the next ion joins, so that it does not count both.
-            if (a->multiplier > 1 || b->multiplier > 1 || a->explicitMultiplier || b->explicitMultiplier) {
-                const LigandNode once(*a);
-                for (int k = 1; k < a->multiplier; ++k) {
-                    LigandNode copy(once);
-                    a->MergeIon(copy);
-                    a->name += " " + once.name;
-                }
-                a->multiplier = 1;
-                a->explicitMultiplier = true;
-            }
+            if (a->multiplier > 1 || b->multiplier > 1 || a->explicitMultiplier || b->explicitMultiplier)
+                SpendIonCountOnCopies(*a);
             for (int k = 0; k < b->multiplier; ++k) {
                 LigandNode copy(*b);
                 a->MergeIon(copy);
@@ -1911,16 +1920,8 @@ void Segment::JoinIons()
             d->multiplier = l / std::abs(qd);
         }
         MergeAmbig(c, false, false);
-        if (c->multiplier > 1) {
-            const LigandNode once(*c);
-            for (int k = 1; k < c->multiplier; ++k) {
-                LigandNode copy(once);
-                c->MergeIon(copy);
-                c->name += " " + once.name;
-            }
-            c->multiplier = 1;
-            c->explicitMultiplier = true;
-        }
+        if (c->multiplier > 1)
+            SpendIonCountOnCopies(*c);
         MergeAmbig(d, false, false);
         for (int k = 0; k < d->multiplier; ++k) {
             LigandNode copy(*d);
