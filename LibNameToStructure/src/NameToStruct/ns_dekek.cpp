@@ -231,8 +231,12 @@ bool OddOnlyByItsIndicatedHydrogen(nomToken& t, const vrSet& atoms, const vrSet&
         if (t.NumAttachedBondsOfType(a, 2) > 0 ||
             std::any_of(t.attachOut.begin(), t.attachOut.end(), [a](const auto& p) { return p.first == a; }))
             return false;
-        const bool threeBondNitrogen = Element(t, a) == 7 && t.mol.GetAtom(a)->GetCharge() == 0 && t.Natch(a) == 3;
-        if (!unable.IsMem(a) && !threeBondNitrogen && !(t.IsLikeSulfur(a) && t.Natch(a) == 2))
+        // A neutral ring nitrogen or phosphorus of three bonds ("4H-quinolizine",
+        // "4H-phosphinolizine") gives its lone pair and takes no double bond.
+        const int z = Element(t, a);
+        const bool threeBondPnictogen =
+            (z == 7 || z == 15 || z == 33) && t.mol.GetAtom(a)->GetCharge() == 0 && t.Natch(a) == 3;
+        if (!unable.IsMem(a) && !threeBondPnictogen && !(t.IsLikeSulfur(a) && t.Natch(a) == 2))
             ++doubleable;
     }
     return doubleable % 2 == 1;
