@@ -109,9 +109,18 @@ TEST_F(ReaderFaultsRoundSixTest, IndicatedHydrogenTheRingDoesNotHaveIsRefused)
     for (const char* name : {"2H-oxirene", "3H-furan", "1H-benzene", "2H-thiophene", "2H-oxirene-2-carboxylic acid"})
         ExpectRefusedNaming(name, "Indicated hydrogen where the ring has no saturated position");
     const Case cases[] = {
-        {"oxirene", "C1=CO1"},      {"2H-azirine", "C1C=N1"},           {"1H-azirine", "C1=CN1"},
-        {"2H-pyran", "C1C=CC=CO1"}, {"4H-pyran", "C1C=COC=C1"},         {"2H-1,3-dioxole", "C1OC=CO1"},
-        {"2H-oxete", "C1C=CO1"},    {"2H-indene", "C1C=C2C=CC=CC2=C1"}, {"10H-phenothiazine", "c1ccc2c(c1)Nc1ccccc1S2"},
+        {"oxirene", "C1=CO1"},
+        {"2H-azirine", "C1C=N1"},
+        {"1H-azirine", "C1=CN1"},
+        {"2H-pyran", "C1C=CC=CO1"},
+        {"4H-pyran", "C1C=COC=C1"},
+        {"2H-1,3-dioxole", "C1OC=CO1"},
+        {"2H-oxete", "C1C=CO1"},
+        {"2H-indene", "C1C=C2C=CC=CC2=C1"},
+        {"10H-phenothiazine", "c1ccc2c(c1)Nc1ccccc1S2"},
+        // A ring nitrogen or phosphorus of three bonds takes no double bond.
+        {"4H-quinolizine", "C1C=CC=C2C=CC=CN12"},
+        {"4H-phosphinolizine", "C1C=CC=C2C=CC=CP12"},
     };
     Check(std::begin(cases), std::end(cases));
 }
