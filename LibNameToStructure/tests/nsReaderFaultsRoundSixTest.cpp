@@ -164,4 +164,21 @@ TEST_F(ReaderFaultsRoundSixTest, SulfurEstersOfPhosphorusThioAcids)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A centre that no descriptor names stays open: left unmarked, the layout had kept whatever
+// configuration the built coordinates gave it (a cage's interior atom beside its described
+// neighbours, the bridgehead ketal carbon of a polycycle named without descriptors).
+TEST_F(ReaderFaultsRoundSixTest, CentresNoDescriptorNamesStayOpen)
+{
+    const Case cases[] = {
+        {"(3R,11R)-9-benzyl-5,16,19,24,27,30,31-heptaoxa-1,9,13-triazatetracyclo[11.8.8.13,7.17,11]hentriacontane",
+         "c1ccc(CN2C[C@H]3CN4CCOCCOCCN(CCOCCOCC4)C[C@@H]4COCC(C2)(O3)O4)cc1"},
+        {"9-benzyl-5,16,19,24,27,30,31-heptaoxa-1,9,13-triazatetracyclo[11.8.8.13,7.17,11]hentriacontane",
+         "c1ccc(CN2CC3CN4CCOCCOCCN(CCOCCOCC4)CC4COCC(C2)(O4)O3)cc1"},
+        // Descriptors still set their centres, and a sulfoxide's sulfur its own.
+        {"(R)-2-methyldibenzo[b,e]thiepin-11(6H)-one 5-oxide", "O=C(C1=CC=CC=C1C2)C3=CC(C)=CC=C3[S@@]2=O"},
+        {"(2R,3S)-3-aminobutan-2-ol", "C[C@@H](O)[C@H](C)N"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
