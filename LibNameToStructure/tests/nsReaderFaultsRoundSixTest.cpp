@@ -170,6 +170,11 @@ TEST_F(ReaderFaultsRoundSixTest, SulfurEstersOfPhosphorusThioAcids)
 TEST_F(ReaderFaultsRoundSixTest, CentresNoDescriptorNamesStayOpen)
 {
     const Case cases[] = {
+        {"(1aS,1a1S,2R,3R,3aR,3bS,3b1R,4S,5S,5aR)-2,3,4,5-tetrabromotetradecahydrocyclopenta[cd]pentaleno[2,1,6-gha]"
+         "pentalene",
+         "Br[C@@H]1[C@@H](Br)[C@H]2[C@@H]3C4C(C[C@@H]5[C@@H](Br)[C@H](Br)[C@@H]2[C@@H]45)C[C@@H]13"},
+        {"2,3,4,5-tetrabromotetradecahydrocyclopenta[cd]pentaleno[2,1,6-gha]pentalene",
+         "BrC1C(Br)C2C3C(Br)C(Br)C4CC5CC1C2C5C43"},
         {"(3R,11R)-9-benzyl-5,16,19,24,27,30,31-heptaoxa-1,9,13-triazatetracyclo[11.8.8.13,7.17,11]hentriacontane",
          "c1ccc(CN2C[C@H]3CN4CCOCCOCCN(CCOCCOCC4)C[C@@H]4COCC(C2)(O3)O4)cc1"},
         {"9-benzyl-5,16,19,24,27,30,31-heptaoxa-1,9,13-triazatetracyclo[11.8.8.13,7.17,11]hentriacontane",
