@@ -58,8 +58,8 @@ TEST_F(MultipliedSuffixTest, NamesReadEitherRightOrNotAtAll)
 }
 
 // Ester letters: "O" names the oxygen an ester group sits on and is never the ortho locant it
-// reads as in lower case; an "S" the acid word has no place for is refused, never dropped as a
-// stereodescriptor with the group put on an oxygen.
+// reads as in lower case; an "S" names the sulfur, never dropped as a stereodescriptor with the
+// group put on an oxygen.
 TEST_F(MultipliedSuffixTest, EsterLettersPlaceTheirGroupOrRefuse)
 {
     const Case cases[] = {
@@ -67,13 +67,14 @@ TEST_F(MultipliedSuffixTest, EsterLettersPlaceTheirGroupOrRefuse)
         {"O,O,O-triethyl phosphorothioate", "CCOP(=S)(OCC)OCC"},
         {"O-(4-nitrophenyl) phosphate", "OP(O)(=O)Oc1ccc(cc1)[N+]([O-])=O"},
         {"O-phenyl phosphorothioate", "OP(O)(=S)Oc1ccccc1"},
+        {"O,O-diethyl S-methyl phosphorothioate", "CCOP(=O)(OCC)SC"},
+        {"S-methyl phosphorothioate", "CSP(O)(O)=O"},
         // Ortho in lower case before a substituted group keeps its meaning.
         {"o-nitrophenyl phosphate", "OP(O)(=O)Oc1ccccc1[N+]([O-])=O"},
         {"tri-o-tolyl phosphate", "Cc1ccccc1OP(=O)(Oc1ccccc1C)Oc1ccccc1C"},
     };
     Check(std::begin(cases), std::end(cases));
-    for (const char* name : {"O,O-diethyl S-methyl phosphorothioate", "S-methyl phosphorothioate",
-                             // More groups than the acid's centre takes: the extra one went on
+    for (const char* name : {// More groups than the acid's centre takes: the extra one went on
                              // a hydroxy oxygen as an ester the name does not say.
                              "diphenylphosphonic acid", "diphenylboronic acid", "O-ethyl O-methyl ethanethioate",
                              "O-(4-nitrophenyl) O-ethyl ethanethioate"})

@@ -25,6 +25,15 @@ int TerminalOn(const nomToken& t, int centre, int element)
 
 bool AttachOwnGroupsBeforeCopying(Segment& list, LigandNode* start, LigandNode*& p, int centre);
 
+// A bond change between the acid's parent and its ending ("but-2-enoic"), still to be placed.
+bool HasBondChangesBeforeEnding(const LigandNode* p)
+{
+    for (const LigandNode* n = p->next; n && (n->IsUnknownOrOrdinal() || n->type == kTypeSuffix); n = n->next)
+        if (n->type == kTypeSuffix && n->subtype == kSubBondchange)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool nomToken::DoAnhydride(nomToken& word, vrSet& centres)
@@ -90,7 +99,8 @@ bool nomBuildMixedAnhydrideHalf(Segment& list, LigandNode* t, LigandNode* p, vrS
     LigandNode* start = p;
     while (start->prev && start->delimBefore != ' ')
         start = start->prev;
-    if (start != p && !AttachOwnGroupsBeforeCopying(list, start, p, centres.NextMem(-1)))
+    if ((start != p || HasBondChangesBeforeEnding(p)) &&
+        !AttachOwnGroupsBeforeCopying(list, start, p, centres.NextMem(-1)))
         throw ChemNameExceptionVerbose("Could not place the groups of the acid before its anhydride: " + p->name, 2);
     // The caller's parent may have been rebuilt: from here on the half is made or the name fails.
     const int o = TerminalOn(*p, centres.NextMem(-1), 8);
@@ -124,15 +134,47 @@ bool nomBuildMixedAnhydrideHalf(Segment& list, LigandNode* t, LigandNode* p, vrS
 namespace {
 
 // Builds the word from start to the acid p as one parent, so that both copies of the acid carry
-// the groups of its word; attached later, they would all go on one half. p becomes the built
+// the groups of its word; attached later, they would all go on one half. The bond changes
+// between the parent and its acid ending ("prop-2-enoic") are the word's too. p becomes the built
 // parent; false when the word does not build into one parent that keeps its acid centre.
 bool AttachOwnGroupsBeforeCopying(Segment& list, LigandNode* start, LigandNode*& p, int centre)
 {
-    LigandNode* built = list.BuildWordAlone(start, p);
+    LigandNode* last = p;
+    while (last->next &&
+           (last->next->IsUnknownOrOrdinal() ||
+            (last->next->type == kTypeSuffix && last->next->subtype == kSubBondchange)))
+        last = last->next;
+    LigandNode* built = list.BuildWordAlone(start, last);
     if (!built || centre < 0 || centre >= built->NumAtoms() || TerminalOn(*built, centre, 8) < 0)
         return false;
     p = built;
     return true;
+}
+
+// The descriptors of a symmetric anhydride's acid ("(2E)-but-2-enoic anhydride") describe both
+// copies: each one written for the first copy is also written for the primed one, unless the
+// name gives that one its own.
+void CopyDescriptorsToSecondHalf(Segment& list, const LigandNode& p)
+{
+    std::vector<StereoObj> added;
+    for (const StereoObj& d : list.stereo) {
+        // A descriptor without a locant ("(E)-but-2-enoic anhydride") is the acid's one centre.
+        if (d.locant.empty() && !d.used && (d.kind == StereoObj::kE || d.kind == StereoObj::kZ)) {
+            added.push_back(d);
+            continue;
+        }
+        if (d.used || d.locant.empty() || d.locant.find('\'') != std::string::npos || !p.locants.count(d.locant + "'"))
+            continue;
+        bool own = false;
+        for (const StereoObj& e : list.stereo)
+            own = own || e.locant == d.locant + "'";
+        if (own)
+            continue;
+        StereoObj copy(d);
+        copy.locant = d.locant + "'";
+        added.push_back(copy);
+    }
+    list.stereo.insert(list.stereo.end(), added.begin(), added.end());
 }
 
 }  // namespace
@@ -168,7 +210,8 @@ bool nomBuildAnhydride(Segment& list, LigandNode* t, LigandNode*& p, vrSet& cent
                 nomNotBuilt("mixed anhydrides");
         if (a->NumAtoms() >= 3)
             throw ChemNameExceptionVerbose("Unknown anhydride with more than 2 shared atoms: " + a->name, 2);
-        if (start != p && !AttachOwnGroupsBeforeCopying(list, start, p, centres.NextMem(-1)))
+        if ((start != p || HasBondChangesBeforeEnding(p)) &&
+            !AttachOwnGroupsBeforeCopying(list, start, p, centres.NextMem(-1)))
             throw ChemNameExceptionVerbose("Could not place the groups of the acid before its anhydride: " + p->name,
                                            2);
         // Two copies of the acid, the second one's locants primed, share one oxygen.
@@ -188,6 +231,7 @@ bool nomBuildAnhydride(Segment& list, LigandNode* t, LigandNode*& p, vrSet& cent
             throw ChemNameExceptionVerbose("Could not form anhydride: " + p->name + t->name, 1);
         if (p->subtype == kSubTrivial)
             p->subtype = kSubAlkane;
+        CopyDescriptorsToSecondHalf(list, *p);
         // "diacetic anhydride" counts the two halves once more.
         LigandNode* m = p->prev;
         if (m && m->type == kTypePrefix && m->value == 2) {

@@ -219,6 +219,31 @@ bool nomToken::BreakAromAtAtom(int atom, vrSet& ambiguity)
     return true;
 }
 
+namespace {
+
+// A delocalised system of a plain parent: no double bond on it yet (an ylidene's or a ketone's,
+// whose added hydrogen the name may leave out) and no free valence, and still odd counted
+// without the atoms that can take no double bond in it (a carbon between two ring oxygens).
+bool OddOnlyByItsIndicatedHydrogen(nomToken& t, const vrSet& atoms, const vrSet& unable)
+{
+    int doubleable = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        if (t.NumAttachedBondsOfType(a, 2) > 0 ||
+            std::any_of(t.attachOut.begin(), t.attachOut.end(), [a](const auto& p) { return p.first == a; }))
+            return false;
+        // A neutral ring nitrogen or phosphorus of three bonds ("4H-quinolizine",
+        // "4H-phosphinolizine") gives its lone pair and takes no double bond.
+        const int z = Element(t, a);
+        const bool threeBondPnictogen =
+            (z == 7 || z == 15 || z == 33) && t.mol.GetAtom(a)->GetCharge() == 0 && t.Natch(a) == 3;
+        if (!unable.IsMem(a) && !threeBondPnictogen && !(t.IsLikeSulfur(a) && t.Natch(a) == 2))
+            ++doubleable;
+    }
+    return doubleable % 2 == 1;
+}
+
+}  // namespace
+
 void nomToken::Dekek()
 {
     if (mol.GetNA() < 2 || !AnyDeloc(*this))
@@ -339,6 +364,12 @@ void nomToken::Dekek()
             }
             if (doubleable % 2 == 1 && !linkedNitrogens.IsEmpty())
                 throw ChemNameExceptionVerbose("Could not find alternating double bond representation", 0);
+            // An indicated hydrogen the name gives that leaves its system odd names a ring the
+            // parent does not have ("2H-oxirene", "1H-benzene"): saturating one more atom to
+            // balance it would read another ring.
+            if (doubleable % 2 == 1 && !(atoms & indicatedHydrogens).IsEmpty() &&
+                OddOnlyByItsIndicatedHydrogen(*this, atoms, excluded | guarded))
+                throw ChemNameExceptionVerbose("Indicated hydrogen where the ring has no saturated position", 1);
             oddSystems += open % 2;
         }
     }

@@ -332,10 +332,11 @@ void BuildPhosphateChain(LigandNode* a, int count)
 }  // namespace
 
 // The alcohol words after which an acid word was refused before the ester join existed; an acid
-// word that the join cannot take after such a word is still refused, never put on carbon.
+// word that the join cannot take after such a word is still refused, never put on carbon. An
+// alkoxide ("ethanolate") is an anion of a salt beside the next anion ("ethanolate chloride").
 bool IsPlainAlcohol(const LigandNode* n)
 {
-    if (!n->IsRootLike() || n->HasAttachOut() || n->TotalCharge() > 0 || n->FindAcidTermini(false).Count() > 0)
+    if (!n->IsRootLike() || n->HasAttachOut() || n->TotalCharge() != 0 || n->FindAcidTermini(false).Count() > 0)
         return false;
     for (int a = 0; a < n->NumAtoms(); ++a)
         if (ElementOf(*n, a) == 6 && n->HasAttachedAtomtype(a, 8, 1, 1, -1) != -1)

@@ -261,8 +261,8 @@ void nomPlaceHalfCountCopies(vrMolecule& whole, vrMolecule& base, int copies)
 }  // namespace
 
 // A phosphorothioate ester with a group on its sulfur ("O,O-diethyl S-methyl
-// phosphorothioate"): the anion word holds the sulfur doubly bonded, and the letter "S" would
-// otherwise be taken for a stereodescriptor and the group put on an oxygen.
+// phosphorothioate"): its letters choose the atoms that take the groups, which the typo search
+// must not change into other words (an "S" read as a stereodescriptor put the group on oxygen).
 bool nomHasSulfurEsterLetter(const std::string& working)
 {
     if (working.find("phosphorothioate") == std::string::npos)
@@ -331,10 +331,6 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
     std::string working = name;
     for (char& c : working)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (nomHasSulfurEsterLetter(working)) {
-        message = "Parse error: S-esters of phosphorothioic acid are not read";
-        return nullptr;
-    }
     if (!nomRewriteBisPhosphonate(working)) {
         message = "Parse error: a bis(phosphonate) is read only with its four ester groups";
         return nullptr;

@@ -450,8 +450,42 @@ std::string IonCountText(int count)
 
 }  // namespace
 
+namespace {
+
+// "sulfide", "selenide" or "telluride" after a whole parent whose one centre is a neutral
+// trivalent phosphorus, arsenic or antimony ("triphenylphosphane sulfide"): the chalcogen doubly
+// bonded to that centre, as "oxide" names its oxygen. Read as an anion the word had made the
+// parent an ester.
+bool IsChalcogenideOfPnictogenParent(const LigandNode* p, const LigandNode* n)
+{
+    if (!p || n->prev != p || n->delimBefore != ' ' || n->multiplier != 1 || n->explicitMultiplier ||
+        n->NumAtoms() != 1 || !IsHeavyChalcogen(El(*n, 0)) || n->attachOut.size() != 2 || !p->IsRootLike() ||
+        p->HasAttachOut() || p->TotalCharge() != 0 || p->multiplier != 1 || (p->prev && p->delimBefore != ' '))
+        return false;
+    int centres = 0;
+    for (int a = 0; a < p->NumAtoms(); ++a) {
+        const int e = El(*p, a);
+        if (e == 7 || IsHeavyChalcogen(e))
+            return false;
+        if (IsPnictogen(e))
+            centres +=
+                p->mol.GetAtom(a)->GetCharge() == 0 && p->SumOfBondOrdersToAtom(a) + p->NumImplicitHydrogens(a) == 3
+                ? 1
+                : 2;
+    }
+    return centres == 1;
+}
+
+}  // namespace
+
 void Segment::AttachCounterions()
 {
+    for (LigandNode* n = first; n; n = n->next)
+        if (n->type == kTypeCounterion && IsChalcogenideOfPnictogenParent(n->prev, n)) {
+            n->subtype = kSubOxide;
+            n->attachOut.clear();
+            n->attachOut.push_back({0, static_cast<int16_t>(2)});
+        }
     CountGroupOfSymmetricChalcogenide(*this);
     NoteGroupsOfPhosphorylBeforeAnAnion(*this);
     RefuseGroupsRunIntoPhosphorusAcylWords(*this);
@@ -1770,6 +1804,23 @@ void ProtonateAnionSites(LigandNode& anion, int count)
 
 }  // namespace
 
+namespace {
+
+// The ion's count becomes that many copies of it merged into one node, counted once.
+void SpendIonCountOnCopies(LigandNode& ion)
+{
+    const LigandNode once(ion);
+    for (int k = 1; k < ion.multiplier; ++k) {
+        LigandNode copy(once);
+        ion.MergeIon(copy);
+        ion.name += " " + once.name;
+    }
+    ion.multiplier = 1;
+    ion.explicitMultiplier = true;
+}
+
+}  // namespace
+
 void Segment::JoinIons()
 {
     // "sodium glutamate" is the monosodium salt a chemist means: with no count written, a
@@ -1826,6 +1877,10 @@ void Segment::JoinIons()
                 break;
             MergeAmbig(a, false, false);
             MergeAmbig(b, false, false);
+            // A count on the first ion is its own ("dichloride dihydroxide" holds two of each):
+            // it is spent on copies before the next ion joins, so that it does not count both.
+            if (a->multiplier > 1 || b->multiplier > 1 || a->explicitMultiplier || b->explicitMultiplier)
+                SpendIonCountOnCopies(*a);
             for (int k = 0; k < b->multiplier; ++k) {
                 LigandNode copy(*b);
                 a->MergeIon(copy);
@@ -1865,16 +1920,8 @@ void Segment::JoinIons()
             d->multiplier = l / std::abs(qd);
         }
         MergeAmbig(c, false, false);
-        if (c->multiplier > 1) {
-            const LigandNode once(*c);
-            for (int k = 1; k < c->multiplier; ++k) {
-                LigandNode copy(once);
-                c->MergeIon(copy);
-                c->name += " " + once.name;
-            }
-            c->multiplier = 1;
-            c->explicitMultiplier = true;
-        }
+        if (c->multiplier > 1)
+            SpendIonCountOnCopies(*c);
         MergeAmbig(d, false, false);
         for (int k = 0; k < d->multiplier; ++k) {
             LigandNode copy(*d);

@@ -26,6 +26,21 @@ using nomchar::IsWordDelimiter;
 
 namespace {
 
+// Every descriptor of the name is applied by now: a centre none described and no drawn wedge
+// shows is open. Left without a mark, the layout would keep whatever configuration the built
+// coordinates happen to give it (an interior atom of a cage beside its described neighbours).
+void nomLeaveUndescribedCentresOpen(LigandNode& f)
+{
+    vrSet drawn;
+    for (int b = 0; b < f.mol.GetNB(); ++b)
+        if (f.mol.GetBond(b)->GetGStereo() != 0)
+            drawn.SetMem(f.mol.GetBond(b)->GetAtom1());
+    for (int a = 0; a < f.mol.GetNA(); ++a)
+        if (!drawn.IsMem(a) && f.mol.GetAtom(a)->GetFlags().GetStereoNG() == vrStereoCodesNG::NoValue)
+            f.mol.GetAtom(a)->GetFlags().SetStereoNG(vrStereoCodesNG::Unspecified);
+    f.mol.Modified();
+}
+
 bool IsDelimiterOrBracket(char c) { return IsWordDelimiter(c) || (c != '\0' && std::strchr("(){}[]", c) != nullptr); }
 
 // Where a growing unknown word stops.
@@ -1135,6 +1150,7 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
         }
         if (acceptable && cleanUp) {
             f->value = -1;
+            nomLeaveUndescribedCentresOpen(*f);
             f->CleanMol(true, false);
             const int na = f->mol.GetNA();
             if (na >= 2) {

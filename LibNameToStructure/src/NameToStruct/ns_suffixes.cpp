@@ -81,7 +81,9 @@ bool ApplyChargeSuffix(LigandNode& p, LigandNode& s, LigandNode*& l)
                 p.SetAtomValence(0, 0);
                 p.SetAtomCharge(0, c, 0);
             } else if (!p.IsMetallicElement()) {
-                p.SetAtomCharge(0, c * std::max(1, p.FreeValences(0, false, false)), 0);
+                // An anion word takes every free valence ("nitride" is N3-); an onium ending
+                // adds one hydron to the hydride ("azanium" is NH4+), one charge only.
+                p.SetAtomCharge(0, v > 0 ? c : c * std::max(1, p.FreeValences(0, false, false)), 0);
             }
         }
         return true;

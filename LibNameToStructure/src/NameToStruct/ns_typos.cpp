@@ -40,9 +40,10 @@ void ReadThioEsterChalcogenLocants(std::string& text)
     if (lastSpace == std::string::npos || text.size() - lastSpace - 1 < kEnding.size() ||
         text.compare(text.size() - kEnding.size(), kEnding.size(), kEnding) != 0)
         return;
-    // The letters before a thio carbonate ("O-ethyl S-methyl carbonodithioate") choose among
-    // its oxygen and sulfur atoms; the ester step reads them.
-    if (text.compare(lastSpace + 1, 7, "carbono") == 0)
+    // The letters before a thio carbonate ("O-ethyl S-methyl carbonodithioate") or a thio
+    // phosphate ("O,O-diethyl S-methyl phosphorothioate") choose among its oxygen and sulfur
+    // atoms; the ester step reads them.
+    if (text.compare(lastSpace + 1, 7, "carbono") == 0 || text.compare(lastSpace + 1, 9, "phosphoro") == 0)
         return;
     const bool dithio = text.size() - lastSpace - 1 >= kEnding.size() + 2 &&
         text.compare(text.size() - kEnding.size() - 2, 2, "di") == 0;

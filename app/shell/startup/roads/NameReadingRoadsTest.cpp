@@ -475,3 +475,28 @@ TEST_F(NameReadingRoad, AcylAzideAndCarbonazidateNamesBecomeTheirStructures)
 }
 
 }  // namespace namereadingroad
+
+namespace namereadingroad {
+
+// Names the program had read as other structures (a phosphonium with three charges, four
+// ethanolates, one half of an anhydride saturated) or refused (a phosphane sulfide, the sulfur
+// esters of phosphorus thio acids, a mixed anhydride of an unsaturated acid, pentalene as a
+// fusion prefix).
+TEST_F(NameReadingRoad, MisreadAndRefusedSaltEsterAndAnhydrideNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"methyltriphenylphosphanium bromide", 21, nullptr},
+        {"titanium(IV) dichloride diethanolate", 9, nullptr},
+        {"3-(thiophen-2-yl)prop-2-enoic anhydride", 19, "Chemical Formula: C14H10O3S2"},
+        {"(E)-acetic but-2-enoic anhydride", 9, "Chemical Formula: C6H8O3"},
+        {"triphenylphosphane sulfide", 20, "Chemical Formula: C18H15PS"},
+        {"O,O-diethyl S-methyl phosphorodithioate", 10, "Chemical Formula: C5H13O2PS2"},
+        {"O,O,S-triethyl phosphorothioate", 11, "Chemical Formula: C6H15O3PS"},
+        {"(1aS,1a1S,2R,3R,3aR,3bS,3b1R,4S,5S,5aR)-2,3,4,5-tetrabromotetradecahydrocyclopenta[cd]pentaleno[2,1,6-gha]"
+         "pentalene",
+         18, "Chemical Formula: C14H16Br4"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
+}  // namespace namereadingroad
