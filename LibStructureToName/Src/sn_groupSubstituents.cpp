@@ -1218,6 +1218,48 @@ bool IsNitrogenOfCarbamoylPrefix(const vrMolecule& mol, int nitrogen)
     return false;
 }
 
+// The group without its sulfonyl links between carbons or to a ring nitrogen (with that nitrogen,
+// whose ring is checked as any other) and its alkoxycarbonyl groups: beside the acid or ester
+// that outranks the amide they are prefixes of the carbamoyl nitrogen's group
+// ("(4-(morpholinosulfonyl)phenyl)carbamoyl", "(2-(methoxycarbonyl)phenyl)carbamoyl").
+vrSet WithoutSulfonylAndEsterPrefixesOfCarbamoyl(const vrMolecule& mol, const vrSet& atoms)
+{
+    vrSet rest = atoms;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const vrSet heavy = HeavyNeighbours(mol, a);
+        if (ElementOf(mol, a) == 16 && SulfinylOrSulfonylLink(mol, a)) {
+            rest.SetMem(a, false);
+            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                if (ElementOf(mol, x) != 6)
+                    rest.SetMem(x, false);
+            continue;
+        }
+        if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetCharge() != 0 || heavy.Count() != 3)
+            continue;
+        int oxo = -1, ether = -1, carbons = 0;
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+            const bool plain = ElementOf(mol, x) == 8 && mol.GetAtom(x)->GetCharge() == 0;
+            if (plain && Order(mol, a, x) == 2 && HeavyNeighbours(mol, x).Count() == 1)
+                oxo = x;
+            else if (plain && Order(mol, a, x) == 1 && HeavyNeighbours(mol, x).Count() == 2 &&
+                     ElementOf(mol, vrOtherAtom(mol, x, a, nullptr)) == 6 &&
+                     !HasDoubleOxygen(mol, vrOtherAtom(mol, x, a, nullptr)))
+                ether = x;
+            else if (ElementOf(mol, x) == 6 && Order(mol, a, x) == 1)
+                ++carbons;
+        }
+        if (oxo < 0 || ether < 0 || carbons != 1)
+            continue;
+        const int alkyl = vrOtherAtom(mol, ether, a, nullptr);
+        if (!IsHydrocarbonGroup(mol, vrPath_AA(mol, alkyl, Set1(ether))))
+            continue;
+        rest.SetMem(a, false);
+        rest.SetMem(oxo, false);
+        rest.SetMem(ether, false);
+    }
+    return rest;
+}
+
 }  // namespace
 
 namespace {
@@ -1264,8 +1306,10 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
             continue;
         }
         if (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1 ||
-            !IsGroupOfPrefixesOnly(mol,
-                                   WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop)))))
+            !IsGroupOfPrefixesOnly(
+                mol,
+                WithoutSulfonylAndEsterPrefixesOfCarbamoyl(
+                    mol, WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop))))))
             return false;
     }
     return SNHasFreeCarboxylicAcid(mol) || g_ringCarboxylateParent != nullptr;
@@ -1590,7 +1634,9 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
         if (!IsGroupOfPrefixesOnly(
                 mol,
                 SNWithoutOxoPrefixAtoms(
-                    mol, WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop))))) &&
+                    mol,
+                    WithoutSulfonylAndEsterPrefixesOfCarbamoyl(
+                        mol, WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop)))))) &&
             !IsHeteroGroupOfCarbamoylPrefix(mol, n, x))
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
         std::unique_ptr<SNParentSubstituent> built(

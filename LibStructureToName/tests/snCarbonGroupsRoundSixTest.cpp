@@ -1,0 +1,41 @@
+// Carbons with several heteroatoms beside the group that outranks them: amides cited as
+// carbamoyl prefixes whose nitrogen's group holds sulfonyl or alkoxycarbonyl prefixes, amides
+// beside the carboxylic ester that names the molecule, alike imidic esters on one parent, and
+// the refusal of diazo esters drawn as diazonium enolates.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using Case = snkit::NameCase;
+
+std::string Refused(const std::string& what) { return snkit::Failure("This structure cannot be named yet: " + what); }
+
+class SNCarbonGroupsRoundSixTest : public snkit::AssembledNames { };
+
+TEST_F(SNCarbonGroupsRoundSixTest, CarbamoylPrefixesBesideAnAcidCarrySulfonylAndEsterPrefixes)
+{
+    // The acid outranks the ester and the amide: a sulfonyl link (to a carbon or a ring
+    // nitrogen) and an alkoxycarbonyl group on the carbamoyl nitrogen's group are its prefixes.
+    const Case cases[] = {
+        {"S(=O)(=O)(N1CCOCC1)c2ccc(cc2)NC(=O)c3nccnc3C(=O)O",
+         "3-((4-(morpholinosulfonyl)phenyl)carbamoyl)pyrazine-2-carboxylic acid"},
+        {"S(=O)(=O)(N1CCOCC1)c2ccc(cc2)NC(=O)c3c(cccc3)C(=O)O",
+         "2-((4-(morpholinosulfonyl)phenyl)carbamoyl)benzoic acid"},
+        {"OC(=O)c1ccccc1C(=O)Nc1ccc(cc1)S(=O)(=O)C", "2-((4-(methanesulfonyl)phenyl)carbamoyl)benzoic acid"},
+        {"N(c1c(cccc1)C(=O)OC)C(=O)C2C(CCCC2)C(=O)O",
+         "2-((2-(methoxycarbonyl)phenyl)carbamoyl)cyclohexane-1-carboxylic acid"},
+        {"OC(=O)c1ccccc1C(=O)Nc1ccc(cc1)C(=O)OC", "2-((4-(methoxycarbonyl)phenyl)carbamoyl)benzoic acid"},
+        // An ester on an open chain keeps its carbon in the chain: "ethoxy-oxo".
+        {"S(=O)(=O)(NCC(=O)OCC)c1cc2c(cc1)NC=C(C2=O)C(=O)O",
+         "6-((2-ethoxy-2-oxoethyl)sulfamoyl)-4-oxo-1,4-dihydroquinoline-3-carboxylic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // The acid amide whose nitrogen holds an ester of its own is still not named as a prefix.
+    EXPECT_EQ(Name("OC(=O)c1ccccc1C(=O)N(C(=O)OC)c1ccccc1"),
+              Refused("an ester, anhydride, amide or acid halide in this arrangement"));
+}
+
+}  // namespace
