@@ -1312,7 +1312,10 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
                     mol, WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop))))))
             return false;
     }
-    return SNHasFreeCarboxylicAcid(mol) || g_ringCarboxylateParent != nullptr;
+    // A carboxylic ester that the assembly names as the principal group outranks the amide too
+    // ("1-(phenylcarbamoyl)cyclohexyl benzoate").
+    return SNHasFreeCarboxylicAcid(mol) || g_ringCarboxylateParent != nullptr ||
+        (SNEsterGroupsFiled::On() && SNCarboxylicEsterOxygens(mol).Count() > 0);
 }
 
 namespace {

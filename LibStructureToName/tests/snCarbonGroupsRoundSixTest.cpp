@@ -38,4 +38,15 @@ TEST_F(SNCarbonGroupsRoundSixTest, CarbamoylPrefixesBesideAnAcidCarrySulfonylAnd
               Refused("an ester, anhydride, amide or acid halide in this arrangement"));
 }
 
+TEST_F(SNCarbonGroupsRoundSixTest, AmidesBesideTheEsterThatNamesTheMoleculeAreCarbamoylPrefixes)
+{
+    // The ester outranks the amide, whichever side of the ester holds it.
+    const Case cases[] = {
+        {"N(c1ccccc1)C(=O)C2(CCCCC2)OC(=O)c3ccccc3", "1-(phenylcarbamoyl)cyclohexyl benzoate"},
+        {"CC(=O)OC1(CCCCC1)C(N)=O", "1-carbamoylcyclohexyl acetate"},
+        {"COC(=O)c1ccc(cc1)C(=O)Nc1ccccc1", "methyl 4-(phenylcarbamoyl)benzoate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

@@ -711,6 +711,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A carbamoyl prefix beside the acid whose nitrogen's group holds a sulfonyl prefix.
         {"carbamoylsulfonylacid.smi", "S(=O)(=O)(N1CCOCC1)c2ccc(cc2)NC(=O)c3nccnc3C(=O)O",
          "3-((4-(morpholinosulfonyl)phenyl)carbamoyl)pyrazine-2-carboxylic acid"},
+        // An amide beside the ester that names the molecule.
+        {"acyloxyamide.smi", "N(c1ccccc1)C(=O)C2(CCCCC2)OC(=O)c3ccccc3", "1-(phenylcarbamoyl)cyclohexyl benzoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
