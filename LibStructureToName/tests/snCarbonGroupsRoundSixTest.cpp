@@ -49,4 +49,21 @@ TEST_F(SNCarbonGroupsRoundSixTest, AmidesBesideTheEsterThatNamesTheMoleculeAreCa
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNCarbonGroupsRoundSixTest, AlikeImidicEstersOnOneParentTakeAMultiplyingPrefix)
+{
+    const Case cases[] = {
+        {"COC(=N)C1CCC(CC1)C(=N)OC", "dimethyl cyclohexane-1,4-dicarboximidate"},
+        {"COC(=N)C1(C(=N)OC)CC1", "dimethyl cyclopropane-1,1-dicarboximidate"},
+        {"COC(=N)c1ccc(cc1)C(=N)OC", "dimethyl benzene-1,4-dicarboximidate"},
+        {"COC(=N)C1(C(=N)OC)O[C@@H]1c1ccc(Cl)cc1", "dimethyl (<i>R</i>)-3-(4-chlorophenyl)oxirane-2,2-dicarboximidate"},
+        {"CCOC(=N)CCC(=N)OCC", "diethyl butanediimidate"},
+        // One imidic ester keeps its own road.
+        {"COC(=N)C1OC1c1ccccc1", "methyl 3-phenyloxirane-2-carboximidate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike alkyl groups, or an imine of another kind beside them, are not named here.
+    for (const char* smiles : {"COC(=N)C1CCC(CC1)C(=N)OCC", "COC(=N)C1CCC(CC1)C(=NC)OC"})
+        EXPECT_EQ(Name(smiles), Refused("a carbon with these heteroatoms as a prefix")) << smiles;
+}
+
 }  // namespace

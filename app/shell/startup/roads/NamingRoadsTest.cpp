@@ -713,6 +713,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "3-((4-(morpholinosulfonyl)phenyl)carbamoyl)pyrazine-2-carboxylic acid"},
         // An amide beside the ester that names the molecule.
         {"acyloxyamide.smi", "N(c1ccccc1)C(=O)C2(CCCCC2)OC(=O)c3ccccc3", "1-(phenylcarbamoyl)cyclohexyl benzoate"},
+        // Two alike imidic esters on one ring carbon.
+        {"diimidate.smi", "COC(=N)C1(C(=N)OC)O[C@@H]1c1ccc(Cl)cc1",
+         "dimethyl (R)-3-(4-chlorophenyl)oxirane-2,2-dicarboximidate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
