@@ -1981,6 +1981,29 @@ static int SNSulfamoylOnRingNitrogenArm(const vrMolecule& mol, int s, int base)
     return -1;
 }
 
+// A carbon with an oxide oxygen on a double bond to a carbon that holds a diazonium group:
+// the enolate form of a diazo ester or ketone.
+static bool SNIsDiazoniumEnolateCarbon(const vrMolecule& mol, int c)
+{
+    bool oxide = false;
+    int alkene = -1;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        oxide = oxide || (ElementOf(mol, x) == 8 && Order(mol, c, x) == 1 && mol.GetAtom(x)->GetCharge() == -1);
+        alkene = ElementOf(mol, x) == 6 && Order(mol, c, x) == 2 ? x : alkene;
+    }
+    if (!oxide || alkene < 0)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, alkene);
+    for (int n = around.NextMem(-1); n >= 0; n = around.NextMem(n))
+        if (ElementOf(mol, n) == 7 && mol.GetAtom(n)->GetCharge() == 1 && HeavyNeighbours(mol, n).Count() == 2) {
+            const int end = (HeavyNeighbours(mol, n) - Set1(alkene)).NextMem(-1);
+            if (end >= 0 && ElementOf(mol, end) == 7 && Order(mol, n, end) == 3)
+                return true;
+        }
+    return false;
+}
+
 void SNRefuseUnnamedGroups(const vrMolecule& mol)
 {
     // What the molecule holds as a whole is asked once, not for each atom it decides on.
@@ -2477,8 +2500,13 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                     hydroxyOnly = Order(mol, a, x) == 1 && HeavyNeighbours(mol, x).Count() == 1 &&
                         mol.GetAtom(x)->GetCharge() == 0 && HydrogenCount(mol, x) == 1;
             ethers = ethers || hydroxyOnly;
-            if ((oxygens + nitrogens > 1 && !ethers) || (carbonyls > 0 && halogens > 0))
+            if ((oxygens + nitrogens > 1 && !ethers) || (carbonyls > 0 && halogens > 0)) {
+                // A diazo ester drawn as its diazonium enolate, C(-O-)=C-N#N+: the structure
+                // to name is the neutral diazo compound, C=[N+]=[N-].
+                if (SNIsDiazoniumEnolateCarbon(mol, a))
+                    ThrowSNUnsupported("a diazo compound drawn as a diazonium enolate");
                 ThrowSNUnsupported("a carbon with these heteroatoms as a prefix");
+            }
             // A nitrile with no carbon on its carbon is hydrogen cyanide.
             if (nitrogens == 1 && carbons == 0 && heavy.Count() == 1 && Order(mol, a, heavy.NextMem(-1)) == 3)
                 ThrowSNUnsupported("a cyano group on a heteroatom");

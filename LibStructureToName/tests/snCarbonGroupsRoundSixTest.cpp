@@ -66,4 +66,10 @@ TEST_F(SNCarbonGroupsRoundSixTest, AlikeImidicEstersOnOneParentTakeAMultiplyingP
         EXPECT_EQ(Name(smiles), Refused("a carbon with these heteroatoms as a prefix")) << smiles;
 }
 
+TEST_F(SNCarbonGroupsRoundSixTest, DiazoEstersDrawnAsDiazoniumEnolatesAreRefusedAsSuch)
+{
+    for (const char* smiles : {"CCOC([O-])=C([N+]#N)C(O)c1ccccc1OC", "CCOC([O-])=C([N+]#N)C(O)c1cccs1"})
+        EXPECT_EQ(Name(smiles), Refused("a diazo compound drawn as a diazonium enolate")) << smiles;
+}
+
 }  // namespace
