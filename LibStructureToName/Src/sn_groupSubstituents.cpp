@@ -1260,6 +1260,34 @@ vrSet WithoutSulfonylAndEsterPrefixesOfCarbamoyl(const vrMolecule& mol, const vr
     return rest;
 }
 
+// Whether an open-chain carbamate ester N-C(=O)-O-C other than on `except` stands in the
+// molecule: the amide assembly names it, and it outranks the carboxamides beside it.
+bool HoldsCarbamateEsterBesides(const vrMolecule& mol, int except)
+{
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (c == except || ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+            continue;
+        const vrSet heavy = HeavyNeighbours(mol, c);
+        if (heavy.Count() != 3)
+            continue;
+        int oxo = 0, ester = 0, amine = 0;
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+            const bool plain = mol.GetAtom(x)->GetCharge() == 0 && !vrIsAtomInRing(mol, x);
+            if (ElementOf(mol, x) == 8 && Order(mol, c, x) == 2 && plain && HeavyNeighbours(mol, x).Count() == 1)
+                ++oxo;
+            else if (ElementOf(mol, x) == 8 && Order(mol, c, x) == 1 && plain && HeavyNeighbours(mol, x).Count() == 2 &&
+                     ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6 &&
+                     !HasDoubleOxygen(mol, vrOtherAtom(mol, x, c, nullptr)))
+                ++ester;
+            else if (ElementOf(mol, x) == 7 && Order(mol, c, x) == 1 && plain && vrValence(mol, x) == 3)
+                ++amine;
+        }
+        if (oxo == 1 && ester == 1 && amine == 1)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 namespace {
@@ -1313,9 +1341,11 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
             return false;
     }
     // A carboxylic ester that the assembly names as the principal group outranks the amide too
-    // ("1-(phenylcarbamoyl)cyclohexyl benzoate").
+    // ("1-(phenylcarbamoyl)cyclohexyl benzoate"), and so does a carbamate ester
+    // ("methyl (2-carbamoylphenyl)carbamate").
     return SNHasFreeCarboxylicAcid(mol) || g_ringCarboxylateParent != nullptr ||
-        (SNEsterGroupsFiled::On() && SNCarboxylicEsterOxygens(mol).Count() > 0);
+        (SNEsterGroupsFiled::On() && SNCarboxylicEsterOxygens(mol).Count() > 0) ||
+        HoldsCarbamateEsterBesides(mol, carbon);
 }
 
 namespace {

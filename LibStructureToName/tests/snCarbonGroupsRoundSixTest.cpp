@@ -66,6 +66,17 @@ TEST_F(SNCarbonGroupsRoundSixTest, AlikeImidicEstersOnOneParentTakeAMultiplyingP
         EXPECT_EQ(Name(smiles), Refused("a carbon with these heteroatoms as a prefix")) << smiles;
 }
 
+TEST_F(SNCarbonGroupsRoundSixTest, AmidesBesideACarbamateEsterAreCarbamoylPrefixesOfItsNitrogensGroup)
+{
+    // The carbamate, an ester of carbamic acid, outranks the carboxamide.
+    const Case cases[] = {
+        {"N(c1c(cccc1)C(=O)N)C(=O)OC", "methyl (2-carbamoylphenyl)carbamate"},
+        {"NC(=O)c1ccccc1NC(=O)OCC", "ethyl (2-carbamoylphenyl)carbamate"},
+        {"COC(=O)Nc1ccc(cc1)C(=O)Nc1ccccc1", "methyl (4-(phenylcarbamoyl)phenyl)carbamate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNCarbonGroupsRoundSixTest, DiazoEstersDrawnAsDiazoniumEnolatesAreRefusedAsSuch)
 {
     for (const char* smiles : {"CCOC([O-])=C([N+]#N)C(O)c1ccccc1OC", "CCOC([O-])=C([N+]#N)C(O)c1cccs1"})

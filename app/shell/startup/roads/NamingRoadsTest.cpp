@@ -716,6 +716,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Two alike imidic esters on one ring carbon.
         {"diimidate.smi", "COC(=N)C1(C(=N)OC)O[C@@H]1c1ccc(Cl)cc1",
          "dimethyl (R)-3-(4-chlorophenyl)oxirane-2,2-dicarboximidate"},
+        // A carboxamide beside the carbamate ester that names the molecule.
+        {"carbamateamide.smi", "N(c1c(cccc1)C(=O)N)C(=O)OC", "methyl (2-carbamoylphenyl)carbamate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
