@@ -1288,6 +1288,22 @@ bool HoldsCarbamateEsterBesides(const vrMolecule& mol, int except)
     return false;
 }
 
+// Whether an ammonium or ring cation nitrogen, no nitro group's and no N-oxide's, stands in the
+// molecule: the cation is senior to amides as to esters.
+bool HoldsNitrogenCation(const vrMolecule& mol)
+{
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && vrValence(mol, a) == 4 &&
+            !snatoms::IsChargedNitroAtom(mol, a)) {
+            bool oxide = false;
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                oxide = oxide || mol.GetAtom(vrAatch(mol, a, k))->GetCharge() < 0;
+            if (!oxide)
+                return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 namespace {
@@ -1342,10 +1358,10 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
     }
     // A carboxylic ester that the assembly names as the principal group outranks the amide too
     // ("1-(phenylcarbamoyl)cyclohexyl benzoate"), and so does a carbamate ester
-    // ("methyl (2-carbamoylphenyl)carbamate").
+    // ("methyl (2-carbamoylphenyl)carbamate") and a cation ("4-(benzylcarbamoyl)-1-methylpyridin-1-ium").
     return SNHasFreeCarboxylicAcid(mol) || g_ringCarboxylateParent != nullptr ||
         (SNEsterGroupsFiled::On() && SNCarboxylicEsterOxygens(mol).Count() > 0) ||
-        HoldsCarbamateEsterBesides(mol, carbon);
+        HoldsCarbamateEsterBesides(mol, carbon) || HoldsNitrogenCation(mol);
 }
 
 namespace {

@@ -77,6 +77,20 @@ TEST_F(SNCarbonGroupsRoundSixTest, AmidesBesideACarbamateEsterAreCarbamoylPrefix
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNCarbonGroupsRoundSixTest, AmidesBesideAnAmmoniumOrRingCationAreItsPrefixes)
+{
+    // The cation is senior to amides as to esters: on a ring the amide is carbamoyl, on a chain
+    // its carbon stays in the chain ("amino-oxo").
+    const Case cases[] = {
+        {"C[n+]1ccc(cc1)C(=O)NCc1ccccc1", "4-(benzylcarbamoyl)-1-methylpyridin-1-ium"},
+        {"[n+]1(c2c(ccc1)cccc2)CC(=O)N", "1-(2-amino-2-oxoethyl)quinolin-1-ium"},
+        {"[n+]1(ccc(cc1)C(=O)NCc2ccccc2)CC(=O)c3ccc(cc3)OCC",
+         "4-(benzylcarbamoyl)-1-(2-(4-ethoxyphenyl)-2-oxoethyl)pyridin-1-ium"},
+        {"C[N+](C)(C)c1ccc(cc1)C(N)=O", "4-carbamoyl-<i>N</i>,<i>N</i>,<i>N</i>-trimethylbenzenaminium"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNCarbonGroupsRoundSixTest, DiazoEstersDrawnAsDiazoniumEnolatesAreRefusedAsSuch)
 {
     for (const char* smiles : {"CCOC([O-])=C([N+]#N)C(O)c1ccccc1OC", "CCOC([O-])=C([N+]#N)C(O)c1cccs1"})

@@ -718,6 +718,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "dimethyl (R)-3-(4-chlorophenyl)oxirane-2,2-dicarboximidate"},
         // A carboxamide beside the carbamate ester that names the molecule.
         {"carbamateamide.smi", "N(c1c(cccc1)C(=O)N)C(=O)OC", "methyl (2-carbamoylphenyl)carbamate"},
+        // A carboxamide on a ring cation.
+        {"pyridiniumamide.smi", "C[n+]1ccc(cc1)C(=O)NCc1ccccc1", "4-(benzylcarbamoyl)-1-methylpyridin-1-ium"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
