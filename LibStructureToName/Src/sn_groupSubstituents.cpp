@@ -734,6 +734,32 @@ bool HasDoubleOxygen(const vrMolecule& mol, int c)
     return false;
 }
 
+// The carbon of a guanidine drawn with its C=N to the substituted nitrogen, (H2N)2C=N-R, both
+// amino nitrogens acyclic with carbon groups or hydrogen: beside a free acid, which outranks it,
+// cited from the imino nitrogen as a (diaminomethylidene)amino prefix.
+bool IsDiaminomethylideneAminoCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    int imino = 0, amino = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) != 7 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        const vrSet around = HeavyNeighbours(mol, x);
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+            if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1 || HasDoubleOxygen(mol, y)))
+                return false;
+        if (Order(mol, c, x) == 2 && around.Count() == 2)
+            ++imino;
+        else if (Order(mol, c, x) == 1 && vrValence(mol, x) == 3)
+            ++amino;
+        else
+            return false;
+    }
+    return imino == 1 && amino == 2;
+}
+
 // A urea's carbonyl carbon outside rings: a doubly bonded oxygen (a thiourea's sulfur where the
 // chalcogen asked is 16) and two amine nitrogens holding carbon groups only.
 bool IsUreaCarbon(const vrMolecule& mol, int c, int chalcogen = 8)
@@ -2367,6 +2393,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             // isothiourea there (carbamimidoylamino, carbamimidoylsulfanyl).
             continue;
         } else if (element == 6 && IsAminomethylideneAminoCarbon(mol, a)) {
+            continue;
+        } else if (element == 6 && freeAcid && IsDiaminomethylideneAminoCarbon(mol, a)) {
             continue;
         } else if (element == 6 && thiolIsPrefix && SNIsHydroxyiminomethylAminoCarbon(mol, a)) {
             // A formamidoxime on an amino nitrogen beside a senior group: "((hydroxyimino)methyl)amino".

@@ -91,6 +91,23 @@ TEST_F(SNCarbonGroupsRoundSixTest, AmidesBesideAnAmmoniumOrRingCationAreItsPrefi
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNCarbonGroupsRoundSixTest, GuanidinesDrawnWithTheirCNBondOutwardAreDiaminomethyleneAminoBesideAnAcid)
+{
+    // (H2N)2C=N-R beside the free acid that outranks it; drawn H2N-C(=NH)-NH-R it stays
+    // carbamimidoylamino, and alone it is the guanidine.
+    const Case cases[] = {
+        {"OC(=O)CCCN=C(N)N", "4-((diaminomethylene)amino)butanoic acid"},
+        {"OC(=O)c1ccc(cc1)N=C(N)N", "4-((diaminomethylene)amino)benzoic acid"},
+        {"OC(=O)CCCN=C(NC)NC", "4-((bis(methylamino)methylene)amino)butanoic acid"},
+        {"CC(N=C(N)N)C(CCCCCC(=O)O)CC(=O)O", "3-(1-((diaminomethylene)amino)ethyl)nonanedioic acid"},
+        {"CC(C)(C)OC(=O)N[C@@H](CCC(=O)O)C(=O)Oc1ccc(N=C(N)N)cc1",
+         "(<i>S</i>)-4-((<i>tert</i>-butoxycarbonyl)amino)-5-(4-((diaminomethylene)amino)phenoxy)-5-oxopentanoic acid"},
+        {"OC(=O)CCCNC(=N)N", "4-(carbamimidoylamino)butanoic acid"},
+        {"CCCN=C(N)N", "2-propylguanidine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNCarbonGroupsRoundSixTest, DiazoEstersDrawnAsDiazoniumEnolatesAreRefusedAsSuch)
 {
     for (const char* smiles : {"CCOC([O-])=C([N+]#N)C(O)c1ccccc1OC", "CCOC([O-])=C([N+]#N)C(O)c1cccs1"})
