@@ -108,6 +108,18 @@ TEST_F(SNCarbonGroupsRoundSixTest, GuanidinesDrawnWithTheirCNBondOutwardAreDiami
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNCarbonGroupsRoundSixTest, ThiocarbonateEsterGroupsCarryAminoAndCyanoPrefixes)
+{
+    // The ester outranks amines and nitriles; an amide's nitrogen is no amino prefix.
+    const Case cases[] = {
+        {"CSC(=O)OCCCN(C)C", "<i>O</i>-(3-(dimethylamino)propyl) <i>S</i>-methyl carbonothioate"},
+        {"CCCC(C#N)SC(=S)OCC", "<i>S</i>-(1-cyanobutyl) <i>O</i>-ethyl carbonodithioate"},
+        {"CCC[C@@H](C#N)SC(=S)OCC", "(<i>S</i>)-<i>S</i>-(1-cyanobutyl) <i>O</i>-ethyl carbonodithioate"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("CSC(=O)OCCN(C)C(C)=O"), Refused("a thio acid, thioester or thioamide carbon in this position"));
+}
+
 TEST_F(SNCarbonGroupsRoundSixTest, DiazoEstersDrawnAsDiazoniumEnolatesAreRefusedAsSuch)
 {
     for (const char* smiles : {"CCOC([O-])=C([N+]#N)C(O)c1ccccc1OC", "CCOC([O-])=C([N+]#N)C(O)c1cccs1"})

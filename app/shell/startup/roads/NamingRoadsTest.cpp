@@ -722,6 +722,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"pyridiniumamide.smi", "C[n+]1ccc(cc1)C(=O)NCc1ccccc1", "4-(benzylcarbamoyl)-1-methylpyridin-1-ium"},
         // A guanidine drawn (H2N)2C=N-R beside a free acid.
         {"guanidineacid.smi", "OC(=O)c1ccc(cc1)N=C(N)N", "4-((diaminomethylene)amino)benzoic acid"},
+        // A thiocarbonate whose O-group holds an amino prefix.
+        {"aminothiocarbonate.smi", "CSC(=O)OCCCN(C)C", "O-(3-(dimethylamino)propyl) S-methyl carbonothioate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
