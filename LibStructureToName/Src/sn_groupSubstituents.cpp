@@ -1213,6 +1213,25 @@ bool IsHeteroGroupOfCarbamoylPrefix(const vrMolecule& mol, int nitrogen, int x)
         return false;
     if (ElementOf(mol, x) == 8)
         return HeavyNeighbours(mol, x).Count() == 1 && HydrogenCount(mol, x) == 1;
+    // A sulfonyl group on one carbon group of prefixes only: the acylsulfonamide is the
+    // carboxamide's, the sulfonyl its N-prefix ("(methanesulfonyl)carbamoyl").
+    if (ElementOf(mol, x) == 16) {
+        if (vrIsAtomInRing(mol, x) || vrValence(mol, x) != 6)
+            return false;
+        int oxo = 0, carbon = -1;
+        const vrSet heavy = HeavyNeighbours(mol, x);
+        for (int y = heavy.NextMem(-1); y >= 0; y = heavy.NextMem(y)) {
+            if (ElementOf(mol, y) == 8 && Order(mol, x, y) == 2 && HeavyNeighbours(mol, y).Count() == 1 &&
+                mol.GetAtom(y)->GetCharge() == 0)
+                ++oxo;
+            else if (ElementOf(mol, y) == 6 && Order(mol, x, y) == 1 && carbon < 0)
+                carbon = y;
+            else if (y != nitrogen)
+                return false;
+        }
+        return oxo == 2 && carbon >= 0 && heavy.Count() == 4 &&
+            IsGroupOfPrefixesOnly(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, carbon, Set1(x))));
+    }
     // An open-chain nitrogen makes the group a hydrazinyl prefix with oxo on its carbon
     // ("6-(2-benzylidenehydrazinyl)-6-oxohexanoic acid").
     const bool hydrazinyl = ElementOf(mol, x) == 7 && !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3;
@@ -1704,6 +1723,14 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
              }()))) {
             const std::string acyl = SNAcylWord(mol, x, n, nullptr, nullptr);
             ++groups[{SNLettersOfCompoundPrefix(acyl), acyl}];
+            continue;
+        }
+        // A sulfonyl group there is named from its sulfonic acid: "(methanesulfonyl)carbamoyl".
+        if (ElementOf(mol, x) == 16 && IsHeteroGroupOfCarbamoylPrefix(mol, n, x)) {
+            const std::string sulfonyl = SNSulfonylWordOnNitrogen(mol, x, n);
+            if (sulfonyl.empty())
+                ThrowSNUnsupported(kUnsupportedGroupPrefix);
+            ++groups[{SNLettersOfCompoundPrefix(sulfonyl) + " " + sulfonyl, "(" + sulfonyl + ")"}];
             continue;
         }
         if (!IsGroupOfPrefixesOnly(

@@ -120,6 +120,22 @@ TEST_F(SNCarbonGroupsRoundSixTest, ThiocarbonateEsterGroupsCarryAminoAndCyanoPre
     EXPECT_EQ(Name("CSC(=O)OCCN(C)C(C)=O"), Refused("a thio acid, thioester or thioamide carbon in this position"));
 }
 
+TEST_F(SNCarbonGroupsRoundSixTest, AcylsulfonamidesBesideASeniorGroupAreSulfonylCarbamoylPrefixes)
+{
+    // The carboxamide outranks the sulfonamide: the sulfonyl group is its N-prefix, named from
+    // its sulfonic acid.
+    const Case cases[] = {
+        {"OC(=O)c1ccc(cc1)C(=O)NS(=O)(=O)C", "4-((methanesulfonyl)carbamoyl)benzoic acid"},
+        {"OC(=O)c1ccc(cc1)C(=O)N(C)S(=O)(=O)C", "4-((methanesulfonyl)(methyl)carbamoyl)benzoic acid"},
+        {"COC(=O)c1ccc(cc1)C(=O)NS(=O)(=O)C", "methyl 4-((methanesulfonyl)carbamoyl)benzoate"},
+        {"S(=O)(=O)(N(c1c(nc(cc1)OC)OC)C(=O)c2ccc(cc2)C(=O)OC)C",
+         "methyl 4-((2,6-dimethoxypyridin-3-yl)(methanesulfonyl)carbamoyl)benzoate"},
+        {"CCOC(=O)/C=C(/C(=O)NS(=O)(=O)c1ccc(C)cc1)C(C)C",
+         "ethyl (<i>E</i>)-4-methyl-3-((4-methylbenzene-1-sulfonyl)carbamoyl)pent-2-enoate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNCarbonGroupsRoundSixTest, DiazoEstersDrawnAsDiazoniumEnolatesAreRefusedAsSuch)
 {
     for (const char* smiles : {"CCOC([O-])=C([N+]#N)C(O)c1ccccc1OC", "CCOC([O-])=C([N+]#N)C(O)c1cccs1"})

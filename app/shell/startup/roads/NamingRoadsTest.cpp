@@ -724,6 +724,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"guanidineacid.smi", "OC(=O)c1ccc(cc1)N=C(N)N", "4-((diaminomethylene)amino)benzoic acid"},
         // A thiocarbonate whose O-group holds an amino prefix.
         {"aminothiocarbonate.smi", "CSC(=O)OCCCN(C)C", "O-(3-(dimethylamino)propyl) S-methyl carbonothioate"},
+        // An acylsulfonamide beside the ester that names the molecule.
+        {"acylsulfonamideester.smi", "COC(=O)c1ccc(cc1)C(=O)NS(=O)(=O)C",
+         "methyl 4-((methanesulfonyl)carbamoyl)benzoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
