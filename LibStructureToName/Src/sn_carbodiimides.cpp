@@ -170,6 +170,36 @@ int ImidicCarbon(const vrMolecule& mol, int& imine, std::vector<int>& others)
     return found;
 }
 
+// The carbon on the far side of an imidic ester's oxygen, its group (cut at the oxygen) of
+// carbon, hydrogen and halogens only and not reaching back to the imidic carbon c; -1 otherwise.
+int ImidicEsterAlkylCarbon(const vrMolecule& mol, int c, int oxygen, vrSet& group)
+{
+    const int alkyl = vrOtherAtom(mol, oxygen, c, nullptr);
+    if (alkyl < 0 || ElementOf(mol, alkyl) != 6 || SNBondOrder(mol, SNFindBond(mol, oxygen, alkyl)) != 1)
+        return -1;
+    vrSet stop;
+    stop.SetMem(oxygen);
+    group = vrPath_AA(mol, alkyl, stop);
+    return group.IsMem(c) || !IsPlainGroup(mol, group) ? -1 : alkyl;
+}
+
+// The acid's stem from its amidine, the copy of `acid` with the ester atoms put back as NH2,
+// before its one "imidamide" ending ("benzenecarbox"); false where the copy is named otherwise.
+bool ImidamideStem(const vrMolecule& mol, const vrSet& acid, const SNElementChanges& changes, std::string& stem)
+{
+    std::string amidine;
+    try {
+        amidine = SNNameChangedCopy(mol, acid, changes, false);
+    } catch (const SNException&) {
+        return false;
+    }
+    const size_t at = amidine.rfind("imidamide");
+    if (at == std::string::npos || at + 9 != amidine.size() || amidine.find("imidamide") != at)
+        return false;
+    stem = amidine.substr(0, at);
+    return true;
+}
+
 // Several alike esters of carboximidic acids on one parent, each C(=NH)-O-R on an open-chain
 // carbon with one carbon arm ("dimethyl oxirane-2,2-dicarboximidate"): the amidine with every
 // ester oxygen put back as NH2 names the acid, and the alike alkyl groups take a multiplying
@@ -204,13 +234,9 @@ bool NameAlikeImidicEsters(const vrMolecule& mol, std::string& name)
         }
         if (heavy != 2 || oxygen < 0 || carbons != 1)
             return false;
-        const int alkyl = vrOtherAtom(mol, oxygen, c, nullptr);
-        if (alkyl < 0 || ElementOf(mol, alkyl) != 6 || SNBondOrder(mol, SNFindBond(mol, oxygen, alkyl)) != 1)
-            return false;
-        vrSet stop;
-        stop.SetMem(oxygen);
-        const vrSet group = vrPath_AA(mol, alkyl, stop);
-        if (group.IsMem(c) || !IsPlainGroup(mol, group))
+        vrSet group;
+        const int alkyl = ImidicEsterAlkylCarbon(mol, c, oxygen, group);
+        if (alkyl < 0)
             return false;
         groups += group;
         esters.emplace_back(oxygen, alkyl);
@@ -224,14 +250,8 @@ bool NameAlikeImidicEsters(const vrMolecule& mol, std::string& name)
     std::vector<std::pair<int, int>> changes;
     for (const auto& [oxygen, alkyl] : esters)
         changes.emplace_back(oxygen, 7);
-    std::string amidine;
-    try {
-        amidine = SNNameChangedCopy(mol, acid, changes, false);
-    } catch (const SNException&) {
-        return false;
-    }
-    const size_t at = amidine.rfind("imidamide");
-    if (at == std::string::npos || at + 9 != amidine.size() || amidine.find("imidamide") != at)
+    std::string stem;
+    if (!ImidamideStem(mol, acid, changes, stem))
         return false;
     SNNamedObject root(mol, &mol, nullptr);
     std::string alike;
@@ -251,7 +271,7 @@ bool NameAlikeImidicEsters(const vrMolecule& mol, std::string& name)
     const int count = static_cast<int>(esters.size());
     name =
         (compound ? GetKisMultiplicityPrefix(count) + "(" + alike + ")" : GetMultiplicityPrefix(count, false) + alike) +
-        " " + amidine.substr(0, at) + "imidate";
+        " " + stem + "imidate";
     return true;
 }
 
@@ -282,13 +302,9 @@ bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
     const bool sulfur = oxygen >= 0 && ElementOf(mol, oxygen) == 16;
     if (oxygen < 0 || snatoms::HeavyNeighbourCount(mol, oxygen) != 2 || mol.GetAtom(oxygen)->GetCharge() != 0)
         return false;
-    const int carbon = vrOtherAtom(mol, oxygen, c, nullptr);
-    if (carbon < 0 || ElementOf(mol, carbon) != 6 || SNBondOrder(mol, SNFindBond(mol, oxygen, carbon)) != 1)
-        return false;
-    vrSet stop;
-    stop.SetMem(oxygen);
-    const vrSet group = vrPath_AA(mol, carbon, stop);
-    if (group.IsMem(c) || !IsPlainGroup(mol, group))
+    vrSet group;
+    const int carbon = ImidicEsterAlkylCarbon(mol, c, oxygen, group);
+    if (carbon < 0)
         return false;
     vrSet acid;
     acid.FillRange(0, mol.GetNA() - 1);
@@ -299,16 +315,10 @@ bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
     } else {
         if (ElementOf(mol, third) != 6)
             return false;
-        std::string amidine;
-        try {
-            amidine = SNNameChangedCopy(mol, acid, {{oxygen, 7}}, false);
-        } catch (const SNException&) {
+        std::string stem;
+        if (!ImidamideStem(mol, acid, {{oxygen, 7}}, stem))
             return false;
-        }
-        const size_t at = amidine.rfind("imidamide");
-        if (at == std::string::npos || at + 9 != amidine.size() || amidine.find("imidamide") != at)
-            return false;
-        word = amidine.substr(0, at) + (sulfur ? "imidothioate" : "imidate");
+        word = stem + (sulfur ? "imidothioate" : "imidate");
     }
     SNNamedObject root(mol, &mol, nullptr);
     std::unique_ptr<SNParentSubstituent> built(

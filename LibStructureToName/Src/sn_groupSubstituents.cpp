@@ -655,23 +655,23 @@ bool IsCarbamimidoylCarbon(const vrMolecule& mol, int c)
     return imino == 1 && amino == 1 && carbons == 1 && heavy.Count() == 3;
 }
 
-// The CH of a formamidine beside a senior group, cited from its imino nitrogen as an
-// (aminomethylidene)amino prefix ("((dimethylamino)methylidene)amino"): an acyclic CH with a
-// C=N to an acyclic nitrogen that carries one carbon, and an acyclic amino nitrogen with carbon
-// groups or hydrogen.
-bool IsAminomethylideneAminoCarbon(const vrMolecule& mol, int c)
+bool HasDoubleOxygen(const vrMolecule& mol, int c);
+
+// The imino (C=N-C) and amino (carbon groups or hydrogen) nitrogens on the acyclic carbon c,
+// all acyclic and uncharged, their carbons on single bonds (no acyl carbon where `noAcyl`);
+// false where c holds any other heavy atom.
+bool CountAmidineNitrogensOf(const vrMolecule& mol, int c, bool noAcyl, int& imino, int& amino)
 {
-    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
-        HydrogenCount(mol, c) != 1)
+    imino = amino = 0;
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
         return false;
     const vrSet heavy = HeavyNeighbours(mol, c);
-    int imino = 0, amino = 0;
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
         if (ElementOf(mol, x) != 7 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0)
             return false;
         const vrSet around = HeavyNeighbours(mol, x);
         for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-            if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1))
+            if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1 || (noAcyl && HasDoubleOxygen(mol, y))))
                 return false;
         if (Order(mol, c, x) == 2 && around.Count() == 2)
             ++imino;
@@ -680,7 +680,28 @@ bool IsAminomethylideneAminoCarbon(const vrMolecule& mol, int c)
         else
             return false;
     }
-    return imino == 1 && amino == 1 && heavy.Count() == 2;
+    return true;
+}
+
+// The CH of a formamidine beside a senior group, cited from its imino nitrogen as an
+// (aminomethylidene)amino prefix ("((dimethylamino)methylidene)amino"): an acyclic CH with a
+// C=N to an acyclic nitrogen that carries one carbon, and an acyclic amino nitrogen with carbon
+// groups or hydrogen.
+bool IsAminomethylideneAminoCarbon(const vrMolecule& mol, int c)
+{
+    int imino = 0, amino = 0;
+    return ElementOf(mol, c) == 6 && HydrogenCount(mol, c) == 1 &&
+        CountAmidineNitrogensOf(mol, c, false, imino, amino) && imino == 1 && amino == 1 &&
+        HeavyNeighbours(mol, c).Count() == 2;
+}
+
+// The carbon of a guanidine drawn with its C=N to the substituted nitrogen, (H2N)2C=N-R, both
+// amino nitrogens acyclic with carbon groups or hydrogen: beside a free acid, which outranks it,
+// cited from the imino nitrogen as a (diaminomethylidene)amino prefix.
+bool IsDiaminomethylideneAminoCarbon(const vrMolecule& mol, int c)
+{
+    int imino = 0, amino = 0;
+    return vrNatch(mol, c) == 3 && CountAmidineNitrogensOf(mol, c, true, imino, amino) && imino == 1 && amino == 2;
 }
 
 // The carbon of a bare carbamimidoyl group, -C(=NH)NH2, on an acyclic amino nitrogen that holds
@@ -732,32 +753,6 @@ bool HasDoubleOxygen(const vrMolecule& mol, int c)
         if (ElementOf(mol, x) == 8 && Order(mol, c, x) == 2)
             return true;
     return false;
-}
-
-// The carbon of a guanidine drawn with its C=N to the substituted nitrogen, (H2N)2C=N-R, both
-// amino nitrogens acyclic with carbon groups or hydrogen: beside a free acid, which outranks it,
-// cited from the imino nitrogen as a (diaminomethylidene)amino prefix.
-bool IsDiaminomethylideneAminoCarbon(const vrMolecule& mol, int c)
-{
-    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
-        return false;
-    const vrSet heavy = HeavyNeighbours(mol, c);
-    int imino = 0, amino = 0;
-    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
-        if (ElementOf(mol, x) != 7 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0)
-            return false;
-        const vrSet around = HeavyNeighbours(mol, x);
-        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-            if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1 || HasDoubleOxygen(mol, y)))
-                return false;
-        if (Order(mol, c, x) == 2 && around.Count() == 2)
-            ++imino;
-        else if (Order(mol, c, x) == 1 && vrValence(mol, x) == 3)
-            ++amino;
-        else
-            return false;
-    }
-    return imino == 1 && amino == 2;
 }
 
 // A urea's carbonyl carbon outside rings: a doubly bonded oxygen (a thiourea's sulfur where the
