@@ -135,17 +135,24 @@ namespace {
 // The one open-chain carbon of a molecule of one part with an imino nitrogen `imine` (=NH or
 // =N-R) and at least one heteroatom among `others`, its other heavy neighbours on single bonds;
 // -1 where none or several.
+// The carbon on a double bond of the uncharged open-chain nitrogen n; -1 where n is no such
+// imine nitrogen.
+int ImineCarbonOfNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 0 || vrIsAtomInRing(mol, n))
+        return -1;
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (const int x = vrAatch(mol, n, k); ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, n, k)) == 2)
+            return x;
+    return -1;
+}
+
 int ImidicCarbon(const vrMolecule& mol, int& imine, std::vector<int>& others)
 {
     int found = -1;
     // From the nitrogens, which are few: an open-chain N on a double bond to an open-chain carbon.
     for (int n = 0; n < mol.GetNA(); ++n) {
-        if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 0 || vrIsAtomInRing(mol, n))
-            continue;
-        int c = -1;
-        for (int k = 0; k < vrNatch(mol, n) && c < 0; ++k)
-            if (const int x = vrAatch(mol, n, k); ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, n, k)) == 2)
-                c = x;
+        const int c = ImineCarbonOfNitrogen(mol, n);
         if (c < 0 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrValence(mol, n) != 3 ||
             vrValence(mol, c) != 4)
             continue;
@@ -209,12 +216,7 @@ bool NameAlikeImidicEsters(const vrMolecule& mol, std::string& name)
     std::vector<std::pair<int, int>> esters;  // (ester oxygen, alkyl carbon)
     vrSet groups;
     for (int n = 0; n < mol.GetNA(); ++n) {
-        if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 0 || vrIsAtomInRing(mol, n))
-            continue;
-        int c = -1;
-        for (int k = 0; k < vrNatch(mol, n) && c < 0; ++k)
-            if (const int x = vrAatch(mol, n, k); ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, n, k)) == 2)
-                c = x;
+        const int c = ImineCarbonOfNitrogen(mol, n);
         if (c < 0)
             continue;
         if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrValence(mol, c) != 4 ||

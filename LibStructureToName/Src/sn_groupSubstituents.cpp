@@ -2116,15 +2116,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         return seniorToHydrazide == 1;
     };
     // An ammonium or ring cation is senior to esters, which are then its acyloxy or alkoxy prefixes.
-    bool cation = false;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && vrValence(mol, a) == 4 &&
-            !snatoms::IsChargedNitroAtom(mol, a)) {
-            bool oxide = false;
-            for (int k = 0; k < vrNatch(mol, a); ++k)
-                oxide = oxide || mol.GetAtom(vrAatch(mol, a, k))->GetCharge() < 0;
-            cation = cation || !oxide;
-        }
+    bool cation = HoldsNitrogenCation(mol);
     // A free carboxylic acid outranks esters the same way.
     cation = cation || freeAcid;
     // The ester oxygen of a carboxy carbon beside such a cation: one carbon on its far side that
