@@ -561,6 +561,9 @@ std::string SNRingCarboxamidoWord(const vrMolecule& mol, int c);
 // ("[(tert-butoxycarbonyl)amino]"). A prefix's own molecule, which lacks the acid, is asked
 // with `needAcid` false.
 bool SNIsCarbamatePrefixBesideAcid(const vrMolecule& mol, int carbon, bool needAcid = true);
+// The sulfonyl word of an open-chain sulfonyl sulfur s on nitrogen n with one carbon group,
+// named from its sulfonic acid ("methanesulfonyl"); empty where it is no such group.
+std::string SNSulfonylWordOnNitrogen(const vrMolecule& mol, int s, int n);
 // Whether the carbon is the carbonyl of a carbamate N-C(=O)-O-C outside rings whose nitrogen
 // carries hydrocarbon groups only: beside a senior acid or ester it is a (carbamoyl)oxy prefix.
 bool SNIsCarbamoyloxyCarbon(const vrMolecule& mol, int carbon);

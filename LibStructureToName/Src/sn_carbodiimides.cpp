@@ -135,17 +135,24 @@ namespace {
 // The one open-chain carbon of a molecule of one part with an imino nitrogen `imine` (=NH or
 // =N-R) and at least one heteroatom among `others`, its other heavy neighbours on single bonds;
 // -1 where none or several.
+// The carbon on a double bond of the uncharged open-chain nitrogen n; -1 where n is no such
+// imine nitrogen.
+int ImineCarbonOfNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 0 || vrIsAtomInRing(mol, n))
+        return -1;
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (const int x = vrAatch(mol, n, k); ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, n, k)) == 2)
+            return x;
+    return -1;
+}
+
 int ImidicCarbon(const vrMolecule& mol, int& imine, std::vector<int>& others)
 {
     int found = -1;
     // From the nitrogens, which are few: an open-chain N on a double bond to an open-chain carbon.
     for (int n = 0; n < mol.GetNA(); ++n) {
-        if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 0 || vrIsAtomInRing(mol, n))
-            continue;
-        int c = -1;
-        for (int k = 0; k < vrNatch(mol, n) && c < 0; ++k)
-            if (const int x = vrAatch(mol, n, k); ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, n, k)) == 2)
-                c = x;
+        const int c = ImineCarbonOfNitrogen(mol, n);
         if (c < 0 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrValence(mol, n) != 3 ||
             vrValence(mol, c) != 4)
             continue;
@@ -170,6 +177,106 @@ int ImidicCarbon(const vrMolecule& mol, int& imine, std::vector<int>& others)
     return found;
 }
 
+// The carbon on the far side of an imidic ester's oxygen, its group (cut at the oxygen) of
+// carbon, hydrogen and halogens only and not reaching back to the imidic carbon c; -1 otherwise.
+int ImidicEsterAlkylCarbon(const vrMolecule& mol, int c, int oxygen, vrSet& group)
+{
+    const int alkyl = vrOtherAtom(mol, oxygen, c, nullptr);
+    if (alkyl < 0 || ElementOf(mol, alkyl) != 6 || SNBondOrder(mol, SNFindBond(mol, oxygen, alkyl)) != 1)
+        return -1;
+    vrSet stop;
+    stop.SetMem(oxygen);
+    group = vrPath_AA(mol, alkyl, stop);
+    return group.IsMem(c) || !IsPlainGroup(mol, group) ? -1 : alkyl;
+}
+
+// The acid's stem from its amidine, the copy of `acid` with the ester atoms put back as NH2,
+// before its one "imidamide" ending ("benzenecarbox"); false where the copy is named otherwise.
+bool ImidamideStem(const vrMolecule& mol, const vrSet& acid, const SNElementChanges& changes, std::string& stem)
+{
+    std::string amidine;
+    try {
+        amidine = SNNameChangedCopy(mol, acid, changes, false);
+    } catch (const SNException&) {
+        return false;
+    }
+    const size_t at = amidine.rfind("imidamide");
+    if (at == std::string::npos || at + 9 != amidine.size() || amidine.find("imidamide") != at)
+        return false;
+    stem = amidine.substr(0, at);
+    return true;
+}
+
+// Several alike esters of carboximidic acids on one parent, each C(=NH)-O-R on an open-chain
+// carbon with one carbon arm ("dimethyl oxirane-2,2-dicarboximidate"): the amidine with every
+// ester oxygen put back as NH2 names the acid, and the alike alkyl groups take a multiplying
+// prefix. False where any imidic carbon is of another kind or the alkyl groups differ.
+bool NameAlikeImidicEsters(const vrMolecule& mol, std::string& name)
+{
+    std::vector<std::pair<int, int>> esters;  // (ester oxygen, alkyl carbon)
+    vrSet groups;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        const int c = ImineCarbonOfNitrogen(mol, n);
+        if (c < 0)
+            continue;
+        if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrValence(mol, c) != 4 ||
+            snatoms::HydrogenCount(mol, n) != 1 || snatoms::HeavyNeighbourCount(mol, n) != 1)
+            return false;
+        int oxygen = -1, carbons = 0, heavy = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            if (x == n || ElementOf(mol, x) == 1)
+                continue;
+            ++heavy;
+            if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 &&
+                mol.GetAtom(x)->GetCharge() == 0 && snatoms::HeavyNeighbourCount(mol, x) == 2)
+                oxygen = x;
+            else if (ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1)
+                ++carbons;
+        }
+        if (heavy != 2 || oxygen < 0 || carbons != 1)
+            return false;
+        vrSet group;
+        const int alkyl = ImidicEsterAlkylCarbon(mol, c, oxygen, group);
+        if (alkyl < 0)
+            return false;
+        groups += group;
+        esters.emplace_back(oxygen, alkyl);
+    }
+    if (esters.size() < 2 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrNumFrags(mol) != 1)
+        return false;
+    vrSet acid;
+    acid.FillRange(0, mol.GetNA() - 1);
+    acid -= groups;
+    std::vector<std::pair<int, int>> changes;
+    for (const auto& [oxygen, alkyl] : esters)
+        changes.emplace_back(oxygen, 7);
+    std::string stem;
+    if (!ImidamideStem(mol, acid, changes, stem))
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::string alike;
+    bool compound = false;
+    for (const auto& [oxygen, alkyl] : esters) {
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, alkyl, acid, SNFindBond(mol, oxygen, alkyl)));
+        if (!built)
+            return false;
+        const auto* named = dynamic_cast<const SNNamedObject*>(built.get());
+        const std::string word = built->GetStructureName();
+        if (word.empty() || word[0] == '%' || (!alike.empty() && word != alike))
+            return false;
+        alike = word;
+        compound = compound || SNNeedsEnclosing(word) || (named && named->HasSubstituents());
+    }
+    const int count = static_cast<int>(esters.size());
+    name =
+        (compound ? GetKisMultiplicityPrefix(count) + "(" + alike + ")" : GetMultiplicityPrefix(count, false) + alike) +
+        " " + stem + "imidate";
+    return true;
+}
+
 }  // namespace
 
 bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
@@ -183,7 +290,9 @@ bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
     int imine = -1;
     std::vector<int> others;
     const int c = ImidicCarbon(mol, imine, others);
-    if (c < 0 || snatoms::HydrogenCount(mol, imine) != 1)
+    if (c < 0)
+        return NameAlikeImidicEsters(mol, name);
+    if (snatoms::HydrogenCount(mol, imine) != 1)
         return false;
     int oxygen = -1, third = -1;
     for (int x : others) {
@@ -195,13 +304,9 @@ bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
     const bool sulfur = oxygen >= 0 && ElementOf(mol, oxygen) == 16;
     if (oxygen < 0 || snatoms::HeavyNeighbourCount(mol, oxygen) != 2 || mol.GetAtom(oxygen)->GetCharge() != 0)
         return false;
-    const int carbon = vrOtherAtom(mol, oxygen, c, nullptr);
-    if (carbon < 0 || ElementOf(mol, carbon) != 6 || SNBondOrder(mol, SNFindBond(mol, oxygen, carbon)) != 1)
-        return false;
-    vrSet stop;
-    stop.SetMem(oxygen);
-    const vrSet group = vrPath_AA(mol, carbon, stop);
-    if (group.IsMem(c) || !IsPlainGroup(mol, group))
+    vrSet group;
+    const int carbon = ImidicEsterAlkylCarbon(mol, c, oxygen, group);
+    if (carbon < 0)
         return false;
     vrSet acid;
     acid.FillRange(0, mol.GetNA() - 1);
@@ -212,16 +317,10 @@ bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
     } else {
         if (ElementOf(mol, third) != 6)
             return false;
-        std::string amidine;
-        try {
-            amidine = SNNameChangedCopy(mol, acid, {{oxygen, 7}}, false);
-        } catch (const SNException&) {
+        std::string stem;
+        if (!ImidamideStem(mol, acid, {{oxygen, 7}}, stem))
             return false;
-        }
-        const size_t at = amidine.rfind("imidamide");
-        if (at == std::string::npos || at + 9 != amidine.size() || amidine.find("imidamide") != at)
-            return false;
-        word = amidine.substr(0, at) + (sulfur ? "imidothioate" : "imidate");
+        word = stem + (sulfur ? "imidothioate" : "imidate");
     }
     SNNamedObject root(mol, &mol, nullptr);
     std::unique_ptr<SNParentSubstituent> built(

@@ -1252,6 +1252,8 @@ bool NameCarbonohydrazide(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
+std::string SNSulfonylWordOnNitrogen(const vrMolecule& mol, int s, int n) { return SulfonylWordOn(mol, s, n); }
+
 bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int centre, int oxo, std::string& ringName,
                           std::string& locant)
 {

@@ -656,23 +656,23 @@ bool IsCarbamimidoylCarbon(const vrMolecule& mol, int c)
     return imino == 1 && amino == 1 && carbons == 1 && heavy.Count() == 3;
 }
 
-// The CH of a formamidine beside a senior group, cited from its imino nitrogen as an
-// (aminomethylidene)amino prefix ("((dimethylamino)methylidene)amino"): an acyclic CH with a
-// C=N to an acyclic nitrogen that carries one carbon, and an acyclic amino nitrogen with carbon
-// groups or hydrogen.
-bool IsAminomethylideneAminoCarbon(const vrMolecule& mol, int c)
+bool HasDoubleOxygen(const vrMolecule& mol, int c);
+
+// The imino (C=N-C) and amino (carbon groups or hydrogen) nitrogens on the acyclic carbon c,
+// all acyclic and uncharged, their carbons on single bonds (no acyl carbon where `noAcyl`);
+// false where c holds any other heavy atom.
+bool CountAmidineNitrogensOf(const vrMolecule& mol, int c, bool noAcyl, int& imino, int& amino)
 {
-    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
-        HydrogenCount(mol, c) != 1)
+    imino = amino = 0;
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
         return false;
     const vrSet heavy = HeavyNeighbours(mol, c);
-    int imino = 0, amino = 0;
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
         if (ElementOf(mol, x) != 7 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0)
             return false;
         const vrSet around = HeavyNeighbours(mol, x);
         for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-            if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1))
+            if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1 || (noAcyl && HasDoubleOxygen(mol, y))))
                 return false;
         if (Order(mol, c, x) == 2 && around.Count() == 2)
             ++imino;
@@ -681,7 +681,28 @@ bool IsAminomethylideneAminoCarbon(const vrMolecule& mol, int c)
         else
             return false;
     }
-    return imino == 1 && amino == 1 && heavy.Count() == 2;
+    return true;
+}
+
+// The CH of a formamidine beside a senior group, cited from its imino nitrogen as an
+// (aminomethylidene)amino prefix ("((dimethylamino)methylidene)amino"): an acyclic CH with a
+// C=N to an acyclic nitrogen that carries one carbon, and an acyclic amino nitrogen with carbon
+// groups or hydrogen.
+bool IsAminomethylideneAminoCarbon(const vrMolecule& mol, int c)
+{
+    int imino = 0, amino = 0;
+    return ElementOf(mol, c) == 6 && HydrogenCount(mol, c) == 1 &&
+        CountAmidineNitrogensOf(mol, c, false, imino, amino) && imino == 1 && amino == 1 &&
+        HeavyNeighbours(mol, c).Count() == 2;
+}
+
+// The carbon of a guanidine drawn with its C=N to the substituted nitrogen, (H2N)2C=N-R, both
+// amino nitrogens acyclic with carbon groups or hydrogen: beside a free acid, which outranks it,
+// cited from the imino nitrogen as a (diaminomethylidene)amino prefix.
+bool IsDiaminomethylideneAminoCarbon(const vrMolecule& mol, int c)
+{
+    int imino = 0, amino = 0;
+    return vrNatch(mol, c) == 3 && CountAmidineNitrogensOf(mol, c, true, imino, amino) && imino == 1 && amino == 2;
 }
 
 // The carbon of a bare carbamimidoyl group, -C(=NH)NH2, on an acyclic amino nitrogen that holds
@@ -1188,6 +1209,25 @@ bool IsHeteroGroupOfCarbamoylPrefix(const vrMolecule& mol, int nitrogen, int x)
         return false;
     if (ElementOf(mol, x) == 8)
         return HeavyNeighbours(mol, x).Count() == 1 && HydrogenCount(mol, x) == 1;
+    // A sulfonyl group on one carbon group of prefixes only: the acylsulfonamide is the
+    // carboxamide's, the sulfonyl its N-prefix ("(methanesulfonyl)carbamoyl").
+    if (ElementOf(mol, x) == 16) {
+        if (vrIsAtomInRing(mol, x) || vrValence(mol, x) != 6)
+            return false;
+        int oxo = 0, carbon = -1;
+        const vrSet heavy = HeavyNeighbours(mol, x);
+        for (int y = heavy.NextMem(-1); y >= 0; y = heavy.NextMem(y)) {
+            if (ElementOf(mol, y) == 8 && Order(mol, x, y) == 2 && HeavyNeighbours(mol, y).Count() == 1 &&
+                mol.GetAtom(y)->GetCharge() == 0)
+                ++oxo;
+            else if (ElementOf(mol, y) == 6 && Order(mol, x, y) == 1 && carbon < 0)
+                carbon = y;
+            else if (y != nitrogen)
+                return false;
+        }
+        return oxo == 2 && carbon >= 0 && heavy.Count() == 4 &&
+            IsGroupOfPrefixesOnly(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, carbon, Set1(x))));
+    }
     // An open-chain nitrogen makes the group a hydrazinyl prefix with oxo on its carbon
     // ("6-(2-benzylidenehydrazinyl)-6-oxohexanoic acid").
     const bool hydrazinyl = ElementOf(mol, x) == 7 && !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3;
@@ -1216,6 +1256,92 @@ bool IsNitrogenOfCarbamoylPrefix(const vrMolecule& mol, int nitrogen)
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
         if (ElementOf(mol, x) == 6 && SNIsCarbamoylPrefixBesideAcid(mol, x, nitrogen))
             return true;
+    return false;
+}
+
+// The group without its sulfonyl links between carbons or to a ring nitrogen (with that nitrogen,
+// whose ring is checked as any other) and its alkoxycarbonyl groups: beside the acid or ester
+// that outranks the amide they are prefixes of the carbamoyl nitrogen's group
+// ("(4-(morpholinosulfonyl)phenyl)carbamoyl", "(2-(methoxycarbonyl)phenyl)carbamoyl").
+vrSet WithoutSulfonylAndEsterPrefixesOfCarbamoyl(const vrMolecule& mol, const vrSet& atoms)
+{
+    vrSet rest = atoms;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const vrSet heavy = HeavyNeighbours(mol, a);
+        if (ElementOf(mol, a) == 16 && SulfinylOrSulfonylLink(mol, a)) {
+            rest.SetMem(a, false);
+            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                if (ElementOf(mol, x) != 6)
+                    rest.SetMem(x, false);
+            continue;
+        }
+        if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetCharge() != 0 || heavy.Count() != 3)
+            continue;
+        int oxo = -1, ether = -1, carbons = 0;
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+            const bool plain = ElementOf(mol, x) == 8 && mol.GetAtom(x)->GetCharge() == 0;
+            if (plain && Order(mol, a, x) == 2 && HeavyNeighbours(mol, x).Count() == 1)
+                oxo = x;
+            else if (plain && Order(mol, a, x) == 1 && HeavyNeighbours(mol, x).Count() == 2 &&
+                     ElementOf(mol, vrOtherAtom(mol, x, a, nullptr)) == 6 &&
+                     !HasDoubleOxygen(mol, vrOtherAtom(mol, x, a, nullptr)))
+                ether = x;
+            else if (ElementOf(mol, x) == 6 && Order(mol, a, x) == 1)
+                ++carbons;
+        }
+        if (oxo < 0 || ether < 0 || carbons != 1)
+            continue;
+        const int alkyl = vrOtherAtom(mol, ether, a, nullptr);
+        if (!IsHydrocarbonGroup(mol, vrPath_AA(mol, alkyl, Set1(ether))))
+            continue;
+        rest.SetMem(a, false);
+        rest.SetMem(oxo, false);
+        rest.SetMem(ether, false);
+    }
+    return rest;
+}
+
+// Whether an open-chain carbamate ester N-C(=O)-O-C other than on `except` stands in the
+// molecule: the amide assembly names it, and it outranks the carboxamides beside it.
+bool HoldsCarbamateEsterBesides(const vrMolecule& mol, int except)
+{
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (c == except || ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+            continue;
+        const vrSet heavy = HeavyNeighbours(mol, c);
+        if (heavy.Count() != 3)
+            continue;
+        int oxo = 0, ester = 0, amine = 0;
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+            const bool plain = mol.GetAtom(x)->GetCharge() == 0 && !vrIsAtomInRing(mol, x);
+            if (ElementOf(mol, x) == 8 && Order(mol, c, x) == 2 && plain && HeavyNeighbours(mol, x).Count() == 1)
+                ++oxo;
+            else if (ElementOf(mol, x) == 8 && Order(mol, c, x) == 1 && plain && HeavyNeighbours(mol, x).Count() == 2 &&
+                     ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6 &&
+                     !HasDoubleOxygen(mol, vrOtherAtom(mol, x, c, nullptr)))
+                ++ester;
+            else if (ElementOf(mol, x) == 7 && Order(mol, c, x) == 1 && plain && vrValence(mol, x) == 3)
+                ++amine;
+        }
+        if (oxo == 1 && ester == 1 && amine == 1)
+            return true;
+    }
+    return false;
+}
+
+// Whether an ammonium or ring cation nitrogen, no nitro group's and no N-oxide's, stands in the
+// molecule: the cation is senior to amides as to esters.
+bool HoldsNitrogenCation(const vrMolecule& mol)
+{
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && vrValence(mol, a) == 4 &&
+            !snatoms::IsChargedNitroAtom(mol, a)) {
+            bool oxide = false;
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                oxide = oxide || mol.GetAtom(vrAatch(mol, a, k))->GetCharge() < 0;
+            if (!oxide)
+                return true;
+        }
     return false;
 }
 
@@ -1265,11 +1391,18 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
             continue;
         }
         if (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1 ||
-            !IsGroupOfPrefixesOnly(mol,
-                                   WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop)))))
+            !IsGroupOfPrefixesOnly(
+                mol,
+                WithoutSulfonylAndEsterPrefixesOfCarbamoyl(
+                    mol, WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop))))))
             return false;
     }
-    return SNHasFreeCarboxylicAcid(mol) || g_ringCarboxylateParent != nullptr;
+    // A carboxylic ester that the assembly names as the principal group outranks the amide too
+    // ("1-(phenylcarbamoyl)cyclohexyl benzoate"), and so does a carbamate ester
+    // ("methyl (2-carbamoylphenyl)carbamate") and a cation ("4-(benzylcarbamoyl)-1-methylpyridin-1-ium").
+    return SNHasFreeCarboxylicAcid(mol) || g_ringCarboxylateParent != nullptr ||
+        (SNEsterGroupsFiled::On() && SNCarboxylicEsterOxygens(mol).Count() > 0) ||
+        HoldsCarbamateEsterBesides(mol, carbon) || HoldsNitrogenCation(mol);
 }
 
 namespace {
@@ -1588,10 +1721,20 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
             ++groups[{SNLettersOfCompoundPrefix(acyl), acyl}];
             continue;
         }
+        // A sulfonyl group there is named from its sulfonic acid: "(methanesulfonyl)carbamoyl".
+        if (ElementOf(mol, x) == 16 && IsHeteroGroupOfCarbamoylPrefix(mol, n, x)) {
+            const std::string sulfonyl = SNSulfonylWordOnNitrogen(mol, x, n);
+            if (sulfonyl.empty())
+                ThrowSNUnsupported(kUnsupportedGroupPrefix);
+            ++groups[{SNLettersOfCompoundPrefix(sulfonyl) + " " + sulfonyl, "(" + sulfonyl + ")"}];
+            continue;
+        }
         if (!IsGroupOfPrefixesOnly(
                 mol,
                 SNWithoutOxoPrefixAtoms(
-                    mol, WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop))))) &&
+                    mol,
+                    WithoutSulfonylAndEsterPrefixesOfCarbamoyl(
+                        mol, WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop)))))) &&
             !IsHeteroGroupOfCarbamoylPrefix(mol, n, x))
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
         std::unique_ptr<SNParentSubstituent> built(
@@ -1933,6 +2076,29 @@ static int SNSulfamoylOnRingNitrogenArm(const vrMolecule& mol, int s, int base)
     return -1;
 }
 
+// A carbon with an oxide oxygen on a double bond to a carbon that holds a diazonium group:
+// the enolate form of a diazo ester or ketone.
+static bool SNIsDiazoniumEnolateCarbon(const vrMolecule& mol, int c)
+{
+    bool oxide = false;
+    int alkene = -1;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        oxide = oxide || (ElementOf(mol, x) == 8 && Order(mol, c, x) == 1 && mol.GetAtom(x)->GetCharge() == -1);
+        alkene = ElementOf(mol, x) == 6 && Order(mol, c, x) == 2 ? x : alkene;
+    }
+    if (!oxide || alkene < 0)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, alkene);
+    for (int n = around.NextMem(-1); n >= 0; n = around.NextMem(n))
+        if (ElementOf(mol, n) == 7 && mol.GetAtom(n)->GetCharge() == 1 && HeavyNeighbours(mol, n).Count() == 2) {
+            const int end = (HeavyNeighbours(mol, n) - Set1(alkene)).NextMem(-1);
+            if (end >= 0 && ElementOf(mol, end) == 7 && Order(mol, n, end) == 3)
+                return true;
+        }
+    return false;
+}
+
 void SNRefuseUnnamedGroups(const vrMolecule& mol)
 {
     // What the molecule holds as a whole is asked once, not for each atom it decides on.
@@ -1951,15 +2117,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         return seniorToHydrazide == 1;
     };
     // An ammonium or ring cation is senior to esters, which are then its acyloxy or alkoxy prefixes.
-    bool cation = false;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && vrValence(mol, a) == 4 &&
-            !snatoms::IsChargedNitroAtom(mol, a)) {
-            bool oxide = false;
-            for (int k = 0; k < vrNatch(mol, a); ++k)
-                oxide = oxide || mol.GetAtom(vrAatch(mol, a, k))->GetCharge() < 0;
-            cation = cation || !oxide;
-        }
+    bool cation = HoldsNitrogenCation(mol);
     // A free carboxylic acid outranks esters the same way.
     cation = cation || freeAcid;
     // The ester oxygen of a carboxy carbon beside such a cation: one carbon on its far side that
@@ -2251,6 +2409,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             continue;
         } else if (element == 6 && IsAminomethylideneAminoCarbon(mol, a)) {
             continue;
+        } else if (element == 6 && freeAcid && IsDiaminomethylideneAminoCarbon(mol, a)) {
+            continue;
         } else if (element == 6 && thiolIsPrefix && SNIsHydroxyiminomethylAminoCarbon(mol, a)) {
             // A formamidoxime on an amino nitrogen beside a senior group: "((hydroxyimino)methyl)amino".
             continue;
@@ -2429,8 +2589,13 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                     hydroxyOnly = Order(mol, a, x) == 1 && HeavyNeighbours(mol, x).Count() == 1 &&
                         mol.GetAtom(x)->GetCharge() == 0 && HydrogenCount(mol, x) == 1;
             ethers = ethers || hydroxyOnly;
-            if ((oxygens + nitrogens > 1 && !ethers) || (carbonyls > 0 && halogens > 0))
+            if ((oxygens + nitrogens > 1 && !ethers) || (carbonyls > 0 && halogens > 0)) {
+                // A diazo ester drawn as its diazonium enolate, C(-O-)=C-N#N+: the structure
+                // to name is the neutral diazo compound, C=[N+]=[N-].
+                if (SNIsDiazoniumEnolateCarbon(mol, a))
+                    ThrowSNUnsupported("a diazo compound drawn as a diazonium enolate");
                 ThrowSNUnsupported("a carbon with these heteroatoms as a prefix");
+            }
             // A nitrile with no carbon on its carbon is hydrogen cyanide.
             if (nitrogens == 1 && carbons == 0 && heavy.Count() == 1 && Order(mol, a, heavy.NextMem(-1)) == 3)
                 ThrowSNUnsupported("a cyano group on a heteroatom");

@@ -301,6 +301,18 @@ bool NameXanthateDisulfide(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// Whether a carbon holds a heteroatom on a double bond: an amine on it is an amide's or an
+// amidine's, no amino prefix.
+bool ThiocarbonateGroupCarbonHoldsHeteroDouble(const vrMolecule& mol, int c)
+{
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int e = ElementOf(mol, vrAatch(mol, c, k));
+        if ((e == 7 || e == 8 || e == 16) && SNBondOrder(mol, vrBatch(mol, c, k)) >= 2)
+            return true;
+    }
+    return false;
+}
+
 bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
 {
     int centre = -1, doubled = -1, acid = -1;
@@ -386,8 +398,19 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
                     carbons += ElementOf(mol, vrAatch(mol, k, j)) == 6 ? 1 : 0;
                 ketone = ElementOf(mol, k) == 6 && vrNatch(mol, k) == 3 && carbons == 2;
             }
+            // The ester outranks amines and nitriles too: amino and cyano prefixes of the group
+            // ("O-(3-(dimethylamino)propyl) S-methyl carbonothioate").
+            bool amine = e == 7 && !vrIsAtomInRing(mol, a) && vrValence(mol, a) == 3;
+            for (int k = 0; amine && k < vrNatch(mol, a); ++k) {
+                const int z = vrAatch(mol, a, k);
+                amine = ElementOf(mol, z) == 1 ||
+                    (ElementOf(mol, z) == 6 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1 &&
+                     !ThiocarbonateGroupCarbonHoldsHeteroDouble(mol, z));
+            }
+            const bool nitrile = e == 7 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 3 &&
+                ElementOf(mol, vrAatch(mol, a, 0)) == 6;
             if (mol.GetAtom(a)->GetCharge() != 0 ||
-                !(e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53 || link || ketone ||
+                !(e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53 || link || ketone || amine || nitrile ||
                   (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
                 return false;
         }

@@ -227,8 +227,8 @@ TEST_F(SNDrugEstersAmidesTest, ASulfonylGroupOnAnAcylaminoNitrogenBesideASeniorE
         {"CCOC(=O)CN(C(=O)c1ccccc1)S(=O)(=O)c1ccccc1", "ethyl 2-((benzenesulfonyl)(benzoyl)amino)ethanoate"},
     };
     ExpectNamesReadBack(cases);
-    // On a carbamoyl group's nitrogen it is no such prefix here.
-    EXPECT_EQ(Name("CS(=O)(=O)NC(=O)c1ccc(C(=O)OC)cc1").rfind("%Failure%", 0), 0u);
+    // On a carbamoyl group's nitrogen it is that prefix's.
+    EXPECT_EQ(Name("CS(=O)(=O)NC(=O)c1ccc(C(=O)OC)cc1"), "methyl 4-((methanesulfonyl)carbamoyl)benzoate");
 }
 
 }  // namespace

@@ -768,6 +768,26 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A carbonyl link between units that carry more ketones.
         {"carbonyllink.smi", "Clc1c(cc2c(c1)OC(=O)N2C)C(=O)c3c(cc4c(c3)N(C(=O)O4)C)Cl",
          "5,5'-carbonylbis(6-chloro-3-methyl-1,3-benzoxazol-2(3H)-one)"},
+
+        // A carbamoyl prefix beside the acid whose nitrogen's group holds a sulfonyl prefix.
+        {"carbamoylsulfonylacid.smi", "S(=O)(=O)(N1CCOCC1)c2ccc(cc2)NC(=O)c3nccnc3C(=O)O",
+         "3-((4-(morpholinosulfonyl)phenyl)carbamoyl)pyrazine-2-carboxylic acid"},
+        // An amide beside the ester that names the molecule.
+        {"acyloxyamide.smi", "N(c1ccccc1)C(=O)C2(CCCCC2)OC(=O)c3ccccc3", "1-(phenylcarbamoyl)cyclohexyl benzoate"},
+        // Two alike imidic esters on one ring carbon.
+        {"diimidate.smi", "COC(=N)C1(C(=N)OC)O[C@@H]1c1ccc(Cl)cc1",
+         "dimethyl (R)-3-(4-chlorophenyl)oxirane-2,2-dicarboximidate"},
+        // A carboxamide beside the carbamate ester that names the molecule.
+        {"carbamateamide.smi", "N(c1c(cccc1)C(=O)N)C(=O)OC", "methyl (2-carbamoylphenyl)carbamate"},
+        // A carboxamide on a ring cation.
+        {"pyridiniumamide.smi", "C[n+]1ccc(cc1)C(=O)NCc1ccccc1", "4-(benzylcarbamoyl)-1-methylpyridin-1-ium"},
+        // A guanidine drawn (H2N)2C=N-R beside a free acid.
+        {"guanidineacid.smi", "OC(=O)c1ccc(cc1)N=C(N)N", "4-((diaminomethylene)amino)benzoic acid"},
+        // A thiocarbonate whose O-group holds an amino prefix.
+        {"aminothiocarbonate.smi", "CSC(=O)OCCCN(C)C", "O-(3-(dimethylamino)propyl) S-methyl carbonothioate"},
+        // An acylsulfonamide beside the ester that names the molecule.
+        {"acylsulfonamideester.smi", "COC(=O)c1ccc(cc1)C(=O)NS(=O)(=O)C",
+         "methyl 4-((methanesulfonyl)carbamoyl)benzoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
