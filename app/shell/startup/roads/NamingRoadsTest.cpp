@@ -740,6 +740,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(S)-1-(2-(3-hydroxy-4,5-dimethoxyphenyl)ethyl-1-14C)-6-methoxy-2-methyl-1,2,3,4-tetrahydroisoquinolin-7-ol-2-"
          "15N"},
         {"labelled14calcohol.smi", "O[14CH](CCl)c1ccccc1", "2-chloro-1-phenylethan-1-ol-1-14C"},
+        {"labelled14cdiol.smi", "O[14CH2][C@@H]1NC[C@@H](O)[C@@H]1O",
+         "(2S,3R,4R)-2-(hydroxymethyl-14C)pyrrolidine-3,4-diol"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
