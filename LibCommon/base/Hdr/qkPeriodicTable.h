@@ -77,7 +77,7 @@ public:
 
     // The first isotope with that mass number, or null.
     const qkIsotope* GetIsotope(int massNumber) const;
-    // The most abundant isotope (earliest on ties), or null without isotopes.
+    // The most abundant isotope (earliest on ties), or null without a natural one.
     const qkIsotope* GetMostCommonIsotope() const;
     // Monoisotopic mass: that of the most common isotope, else the average mass.
     qkRealNum GetExactMass() const;

@@ -158,11 +158,11 @@ const qkIsotope* qkElement::GetIsotope(int massNumber) const
 
 const qkIsotope* qkElement::GetMostCommonIsotope() const
 {
-    if (m_isotopes.empty())
-        return nullptr;
-    const qkIsotope* best = &m_isotopes.front();
+    // Nuclides listed without abundance (14C, 99Tc) are no element's common isotope: technetium
+    // keeps its table mass.
+    const qkIsotope* best = nullptr;
     for (const qkIsotope& isotope : m_isotopes)
-        if (isotope.m_abundance.GetValue() > best->m_abundance.GetValue())
+        if (isotope.m_abundance.GetValue() > (best ? best->m_abundance.GetValue() : 0.0))
             best = &isotope;
     return best;
 }

@@ -253,19 +253,28 @@ TEST_F(Formula, HandlesAnIsotopeMissingFromTheTable)
 {
     qkFormulaProperties f;
     f.SetBracketedIsotopes(true);
-    Add(f, {{6, 1, 14}, {1, 4}});
+    Add(f, {{6, 1, 40}, {1, 4}});
     std::vector<unsigned char> styles;
-    EXPECT_EQ(f.GetFormula(&styles), "14CH4");
+    EXPECT_EQ(f.GetFormula(&styles), "40CH4");
     EXPECT_EQ(styles[0], 64);
     EXPECT_EQ(styles[1], 64);
     EXPECT_NEAR(f.GetMolWeight().GetValue(), 12.011 + 4 * 1.008, 1e-9);
-    // Carbon 14 has no isotope data: no distribution at all, not one of the
-    // hydrogens alone.
+    // No carbon 40 is known: no distribution at all, not one of the hydrogens alone.
     EXPECT_TRUE(f.GetMWMap(1.0).empty());
     EXPECT_EQ(f.GetMOverZ(2), "");
     qkFormulaProperties g;
-    Add(g, {{6, 1}, {6, 1, 14}});
+    Add(g, {{6, 1}, {6, 1, 40}});
     EXPECT_TRUE(g.GetMWMap(1.0).empty());
+}
+
+// A radionuclide's label weighs what the nuclide does: 14CH4 is 14.003241988 + 4 H.
+TEST_F(Formula, WeighsARadionuclideByItsMass)
+{
+    qkFormulaProperties f;
+    Add(f, {{6, 1, 14}, {1, 4}});
+    EXPECT_NEAR(f.GetMolWeight().GetValue(), 14.003241988 + 4 * 1.008, 1e-9);
+    EXPECT_NEAR(f.GetExactMass().GetValue(), 14.003241988 + 4 * 1.0078250321, 1e-9);
+    EXPECT_FALSE(f.GetMWMap(1.0).empty());
 }
 
 TEST_F(Formula, CombinesFormulas)

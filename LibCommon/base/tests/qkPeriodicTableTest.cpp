@@ -53,7 +53,7 @@ protected:
 TEST(DefaultElementTableText, HasItsLinesInItsLayout)
 {
     const std::vector<std::string> lines = DefaultLines();
-    ASSERT_EQ(lines.size(), 401u);
+    ASSERT_EQ(lines.size(), 3042u);
     int elementLines = 0, isotopeLines = 0;
     for (const std::string& line : lines) {
         ASSERT_FALSE(line.empty());
@@ -65,7 +65,7 @@ TEST(DefaultElementTableText, HasItsLinesInItsLayout)
         }
     }
     EXPECT_EQ(elementLines, 112);
-    EXPECT_EQ(isotopeLines, 289);
+    EXPECT_EQ(isotopeLines, 2930);
     EXPECT_NE(lines.back().back(), '\n');
 
     // Rows the program has always shipped; "*" stands for our own discovery text.
@@ -91,12 +91,15 @@ TEST(DefaultElementTableText, HasItsLinesInItsLayout)
                 ++found;
         EXPECT_EQ(found, 1) << row;
     }
-    // Each element line is followed by its own isotopes: the carbon lines run together.
+    // Each element line is followed by its own isotopes in order of mass number: the carbon
+    // lines from 8C run together.
     for (size_t i = 0; i < lines.size(); ++i)
         if (lines[i].rfind("C      6", 0) == 0) {
-            ASSERT_LT(i + 2, lines.size());
-            EXPECT_EQ(lines[i + 1], "\t\t\t\t\t12.0000000\t98.93");
-            EXPECT_EQ(lines[i + 2], "\t\t\t\t\t13.0033548378\t1.07");
+            ASSERT_LT(i + 7, lines.size());
+            EXPECT_EQ(lines[i + 1], "\t\t\t\t\t8.037675\t0");
+            EXPECT_EQ(lines[i + 5], "\t\t\t\t\t12.0000000\t98.93");
+            EXPECT_EQ(lines[i + 6], "\t\t\t\t\t13.0033548378\t1.07");
+            EXPECT_EQ(lines[i + 7], "\t\t\t\t\t14.003241988\t0");
         }
 }
 
@@ -104,19 +107,42 @@ TEST_F(DefaultTable, HoldsEveryElementWithItsIsotopes)
 {
     ASSERT_EQ(table.GetElements().size(), 113u);
     EXPECT_TRUE(table.GetElements()[0].m_symbol.empty());
-    const std::set<int> withoutIsotopes = {43, 61,  84,  85,  86,  87,  88,  89,  93,  94,  95,  96,  97,  98,
-                                           99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112};
-    size_t isotopes = 0;
+    // Every element lists its nuclides; these have no natural one.
+    const std::set<int> withoutNatural = {43, 61,  84,  85,  86,  87,  88,  89,  93,  94,  95,  96,  97,  98,
+                                          99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112};
+    size_t isotopes = 0, natural = 0;
     for (int z = 1; z <= 112; ++z) {
         EXPECT_EQ(El(z).m_atomicNumber, z);
         EXPECT_FALSE(El(z).m_symbol.empty());
         EXPECT_EQ(table.GetAtomicNo(El(z).m_symbol), z);
-        EXPECT_EQ(El(z).m_isotopes.empty(), withoutIsotopes.count(z) == 1) << z;
+        // Copernicium's one nuclide is listed without a mass.
+        EXPECT_EQ(El(z).m_isotopes.empty(), z == 112) << z;
+        EXPECT_EQ(El(z).GetMostCommonIsotope() == nullptr, withoutNatural.count(z) == 1) << z;
         EXPECT_GE(El(z).m_group, 1);
         EXPECT_LE(El(z).m_group, 18);
         isotopes += El(z).m_isotopes.size();
+        for (const qkIsotope& isotope : El(z).m_isotopes)
+            natural += isotope.m_abundance.GetValue() > 0 ? 1 : 0;
     }
-    EXPECT_EQ(isotopes, 289u);
+    EXPECT_EQ(isotopes, 2930u);
+    EXPECT_EQ(natural, 288u);
+    // Radionuclides a labelled structure is drawn with, each with its mass from the table.
+    const struct {
+        int z, massNumber;
+        double mass;
+    } nuclides[] = {{1, 3, 3.0160492675},   {6, 11, 11.0114338},    {6, 14, 14.003241988},
+                    {9, 18, 18.0009377},    {15, 32, 31.97390716},  {16, 35, 34.96903214},
+                    {53, 125, 124.9046241}, {53, 131, 130.9061242}, {43, 99, 98.9062546}};
+    for (const auto& n : nuclides) {
+        const qkIsotope* isotope = El(n.z).GetIsotope(n.massNumber);
+        ASSERT_NE(isotope, nullptr) << n.massNumber << El(n.z).m_symbol;
+        EXPECT_DOUBLE_EQ(isotope->m_mass.GetValue(), n.mass) << n.massNumber << El(n.z).m_symbol;
+        EXPECT_EQ(isotope->m_abundance.GetValue(), 0.0) << n.massNumber << El(n.z).m_symbol;
+    }
+    EXPECT_EQ(El(6).GetMostCommonIsotope()->m_massNumber, 12);
+    // Technetium has no natural isotope: its exact mass stays its table mass, that of 99Tc.
+    EXPECT_DOUBLE_EQ(El(43).GetExactMass().GetValue(), El(43).m_mass.GetValue());
+    EXPECT_EQ(El(6).GetIsotope(40), nullptr);
     EXPECT_EQ(table.GetIsotopeElements().size(), 2u);
 
     const qkElement& c = El(6);
@@ -231,7 +257,7 @@ TEST_F(DefaultTable, LooksUpSymbols)
     EXPECT_EQ(table.LookupElement("Q"), nullptr);
 
     const qkElement& h = El(1);
-    ASSERT_EQ(h.m_isotopes.size(), 3u);
+    ASSERT_EQ(h.m_isotopes.size(), 6u);
     const qkElement* d = table.LookupElement("D");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->m_atomicNumber, 1);
@@ -245,7 +271,7 @@ TEST_F(DefaultTable, LooksUpSymbols)
     ASSERT_NE(h.GetIsotope(3)->GetSymbol(), nullptr);
     EXPECT_EQ(*h.GetIsotope(3)->GetSymbol(), "T");
     EXPECT_EQ(h.GetIsotope(1)->GetSymbol(), nullptr);
-    EXPECT_EQ(h.GetIsotope(4), nullptr);
+    EXPECT_EQ(h.GetIsotope(7), nullptr);
     EXPECT_EQ(h.GetMostCommonIsotope()->m_massNumber, 1);
 }
 
@@ -425,8 +451,8 @@ TEST_F(DefaultTable, GrowsForAHighAtomicNumberAndReloads)
     // Loading again replaces the element records and appends the isotope records.
     ASSERT_TRUE(table.LoadElementsTable(qk::kDefaultElementTableText, n, error)) << error;
     EXPECT_EQ(table.GetElements().size(), 201u);
-    EXPECT_EQ(El(1).m_isotopes.size(), 3u);
-    EXPECT_EQ(El(6).m_isotopes.size(), 2u);
+    EXPECT_EQ(El(1).m_isotopes.size(), 6u);
+    EXPECT_EQ(El(6).m_isotopes.size(), 15u);
     ASSERT_EQ(table.GetIsotopeElements().size(), 4u);
     EXPECT_EQ(table.GetSymbolMap().at("D"), -3);
     EXPECT_EQ(table.GetSymbolMap().at("T"), -4);

@@ -788,6 +788,21 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An acylsulfonamide beside the ester that names the molecule.
         {"acylsulfonamideester.smi", "COC(=O)c1ccc(cc1)C(=O)NS(=O)(=O)C",
          "methyl 4-((methanesulfonyl)carbamoyl)benzoate"},
+
+        // Radionuclide labels opened from a file keep their element and mass number.
+        {"labelled14c.smi", "[14CH3]c1ccccc1", "(methyl-14C)benzene"},
+        {"labelled14cethanol.smi", "O[14CH2]C", "ethanol-1-14C"},
+        {"labelled14cacid.smi", "C[14C](=O)O", "acetic-1-14C acid"},
+        {"labelled125i.smi", "c1ccc([125I])cc1", "(iodo-125I)benzene"},
+        {"labelled131i.smi", "Oc1ccc([131I])cc1", "4-(iodo-131I)phenol"},
+        {"labelled18f.smi", "[18F]c1ccccc1", "(fluoro-18F)benzene"},
+        {"labelled11c.smi", "[11CH4]", "methane-11C"},
+        {"labelled14cand15n.smi", "COc1cc2c(cc1O)[C@H]([14CH2]Cc1cc(O)c(OC)c(OC)c1)[15N](C)CC2",
+         "(S)-1-(2-(3-hydroxy-4,5-dimethoxyphenyl)ethyl-1-14C)-6-methoxy-2-methyl-1,2,3,4-tetrahydroisoquinolin-7-ol-2-"
+         "15N"},
+        {"labelled14calcohol.smi", "O[14CH](CCl)c1ccccc1", "2-chloro-1-phenylethan-1-ol-1-14C"},
+        {"labelled14cdiol.smi", "O[14CH2][C@@H]1NC[C@@H](O)[C@@H]1O",
+         "(2S,3R,4R)-2-(hydroxymethyl-14C)pyrrolidine-3,4-diol"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
@@ -839,6 +854,39 @@ TEST(NamingRoad, ARacemicCollectionOfAMolfileIsNamedRac)
     EXPECT_EQ(CaptionLines(opened.document), std::vector<std::string>{"rac-(R)-2-chlorobutane"});
     EXPECT_EQ(AlertsSince(alertsBefore), std::vector<std::string>{});
     EXPECT_TRUE(CloseAllWithoutSaving());
+}
+
+// A radionuclide's label opened from a SMILES file keeps its element: the formula cites it,
+// the masses count it at its own mass (14C 14.003242, 125I 124.904624).
+TEST(NamingRoad, ARadionuclideLabelIsCountedInTheFormulaAndMasses)
+{
+    const struct {
+        const char* file;
+        const char* smiles;
+        const char* formula;
+        const char* exactMass;
+        const char* weight;
+    } rows[] = {
+        // The plain text of C6(14C)H8: the label's mass number is a superscript.
+        {"formula14c.smi", "[14CH3]c1ccccc1", "Chemical Formula: C614CH8", "Exact Mass: 94.07",
+         "Molecular Weight: 94.13"},
+        {"formula125i.smi", "c1ccc([125I])cc1", "Chemical Formula: C6H5125I", "Exact Mass: 201.94",
+         "Molecular Weight: 202.01"},
+    };
+    for (const auto& row : rows) {
+        const Opened opened = OpenThroughProgram(WriteScratchFile(row.file, std::string(row.smiles) + "\n"));
+        ASSERT_NE(opened.document, nullptr) << row.file << ": " << opened.error;
+        for (const char* command : {"insertChemicalFormula", "insertMolecularWeight", "insertExactMass"}) {
+            ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+            const CommandNumber number = GetCommandForName(command);
+            ASSERT_NE(number, 0u) << command;
+            EXPECT_EQ(RunCommand(number), 0) << row.file << " " << command;
+            compat::GetHeadless().Advance(0.5);
+        }
+        EXPECT_EQ(CaptionLines(opened.document), (std::vector<std::string>{row.formula, row.exactMass, row.weight}))
+            << row.file;
+        EXPECT_TRUE(CloseAllWithoutSaving());
+    }
 }
 
 }  // namespace
