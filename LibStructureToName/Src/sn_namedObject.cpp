@@ -941,6 +941,7 @@ void SNNamedObject::OptimizeLocants()
         group->FindSubstituents(parent);
     parent.FindLowestSubstituentLocants(nullptr);
     parent.FindLowestAlphabeticalSubstituentLocants(nullptr);
+    parent.FindLowestStereoLocants();
 }
 
 const vrSet& SNNamedObject::GetParentAttachmentAtoms() const { ThrowSNException(1022); }

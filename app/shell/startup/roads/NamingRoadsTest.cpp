@@ -708,6 +708,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"hydroxylamineester.smi", "N(OC(=O)c1occc1)c2cnc3c(c2)cccc3", "(quinolin-3-yl)amino furan-2-carboxylate"},
         // A carbonate of an N-hydroxy ring.
         {"succinimidylcarbonate.smi", "O=C(ON1C(=O)CCC1=O)OCc1ccccc1", "benzyl 2,5-dioxopyrrolidin-1-yl carbonate"},
+        // Numberings tied but for their descriptors: the R centre takes the lower locant,
+        // whichever spiro atom or ring atom was drawn first.
+        {"orderedspirodescriptors.smi", "O1CCC[C@]21OC[C@@]1(OC2)OCCC1",
+         "(5R,8S)-1,6,9,13-tetraoxadispiro[4.2.48.25]tetradecane"},
+        {"ordereddichlorocyclopropane.smi", "ClC1([C@@H](C)[C@H]1C)Cl",
+         "(2R,3S)-1,1-dichloro-2,3-dimethylcyclopropane"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
