@@ -1464,6 +1464,14 @@ SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates
             for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
                 orbits.push_back(flat->AtomsOrbitNumber(a));
             std::sort(orbits.begin(), orbits.end());
+            // Units alike but for their descriptors are not alike: the stereo rules choose.
+            std::vector<int> codes;
+            for (const auto& [atom, code] : m_baseChain->GetStereoAtoms())
+                if (atoms.IsMem(atom))
+                    codes.push_back(code);
+            std::sort(codes.begin(), codes.end());
+            orbits.push_back(-1);
+            orbits.insert(orbits.end(), codes.begin(), codes.end());
             const CandidateRank& own = bestAtoms == atoms ? bestRank : rank;
             const bool alike = std::any_of(kept.begin(), kept.end(), [&](const auto& k) {
                 return k.first == orbits && !(k.second < own) && !(own < k.second);

@@ -73,4 +73,21 @@ TEST_F(SNDescriptorOrderRoundSixTest, ATiedNumberingGivesZTheLowerLocant)
     ExpectOneNameWhateverTheOrder(cases);
 }
 
+TEST_F(SNDescriptorOrderRoundSixTest, UnitsAlikeButForTheirDescriptorsLeaveTheParentToTheStereoRules)
+{
+    // Two rings or chains of one constitution: the one of more R centres is the parent, whichever
+    // was drawn first (its own centres count, not the molecule's).
+    const OrderCase cases[] = {
+        {{"OC[C@H]1O[C@@H](O[C@H]2O[C@H](CO)[C@@H](O)[C@@H]2O)[C@@H](O)[C@@H]1O",
+          "[C@H]1(O[C@@H]2O[C@H](CO)[C@H]([C@@H]2O)O)O[C@H](CO)[C@@H](O)[C@@H]1O"},
+         "(2<i>R</i>,3<i>S</i>,4<i>S</i>,5<i>R</i>)-2-(((2<i>S</i>,3<i>S</i>,4<i>S</i>,5<i>R</i>)-3,4-dihydroxy-5-("
+         "hydroxymethyl)oxolan-2-yl)oxy)-5-(hydroxymethyl)oxolane-3,4-diol"},
+        {{"C1CO[C@H](O[C@H]2CCCO2)C1", "O1CCC[C@@H]1O[C@@H]1CCCO1", "[C@@H]1(CCCO1)O[C@H]1OCCC1"},
+         "(<i>R</i>)-2-(((<i>S</i>)-oxolan-2-yl)oxy)oxolane"},
+        {{"C[C@H](O)CNC[C@@H](C)O", "O[C@@H](C)CNC[C@H](O)C", "C(NC[C@@H](C)O)[C@H](C)O"},
+         "(<i>R</i>)-1-(((<i>S</i>)-2-hydroxypropyl)amino)propan-2-ol"},
+    };
+    ExpectOneNameWhateverTheOrder(cases);
+}
+
 }  // namespace

@@ -714,6 +714,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(5R,8S)-1,6,9,13-tetraoxadispiro[4.2.48.25]tetradecane"},
         {"ordereddichlorocyclopropane.smi", "ClC1([C@@H](C)[C@H]1C)Cl",
          "(2R,3S)-1,1-dichloro-2,3-dimethylcyclopropane"},
+        // Two rings alike but for their descriptors: the one with the R centre is the parent.
+        {"stereoalikerings.smi", "C1CO[C@H](O[C@H]2CCCO2)C1", "(R)-2-(((S)-oxolan-2-yl)oxy)oxolane"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
