@@ -90,4 +90,16 @@ TEST_F(SNDescriptorOrderRoundSixTest, UnitsAlikeButForTheirDescriptorsLeaveThePa
     ExpectOneNameWhateverTheOrder(cases);
 }
 
+TEST_F(SNDescriptorOrderRoundSixTest, TwoOximesThatTheDioneCannotTellApartGiveZTheLowerLocant)
+{
+    // The dione is named flat and either oxime carbon could be the lower: the Z one is, and a
+    // given configuration goes before none.
+    const OrderCase cases[] = {
+        {{"C/C(C/C(C)=N/O)=N/O", "C(/C(C)=N/O)/C(=N\\O)C", "C/C(C/C(=N\\O)C)=N\\O"},
+         "(2<i>Z</i>,4<i>E</i>)-pentane-2,4-dione dioxime"},
+        {{"O/N=C(\\C)C(=NO)C", "CC(=NO)/C(=N/O)C", "N(O)=C(C)/C(C)=N/O"}, "(2<i>E</i>)-butane-2,3-dione dioxime"},
+    };
+    ExpectOneNameWhateverTheOrder(cases);
+}
+
 }  // namespace

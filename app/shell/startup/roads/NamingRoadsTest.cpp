@@ -716,6 +716,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(2R,3S)-1,1-dichloro-2,3-dimethylcyclopropane"},
         // Two rings alike but for their descriptors: the one with the R centre is the parent.
         {"stereoalikerings.smi", "C1CO[C@H](O[C@H]2CCCO2)C1", "(R)-2-(((S)-oxolan-2-yl)oxy)oxolane"},
+        // Two oximes either of which could take 2: the Z one does.
+        {"ordereddioxime.smi", "C(/C(C)=N/O)/C(=N\\O)C", "(2Z,4E)-pentane-2,4-dione dioxime"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
