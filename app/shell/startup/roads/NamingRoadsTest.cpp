@@ -718,6 +718,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"stereoalikerings.smi", "C1CO[C@H](O[C@H]2CCCO2)C1", "(R)-2-(((S)-oxolan-2-yl)oxy)oxolane"},
         // Two oximes either of which could take 2: the Z one does.
         {"ordereddioxime.smi", "C(/C(C)=N/O)/C(=N\\O)C", "(2Z,4E)-pentane-2,4-dione dioxime"},
+        // Halves alike but for their substituents' descriptors: the nearest R one is cited first.
+        {"orderedmesohalves.smi", "c1cccc(CC(N2C[C@@H](C)N(C[C@@H]2C)C(=O)Cc2ccccc2)=O)c1",
+         "1-((2R,5S)-2,5-dimethyl-4-(2-phenylethanoyl)piperazin-1-yl)-2-phenylethan-1-one"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
