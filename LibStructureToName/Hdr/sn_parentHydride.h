@@ -114,6 +114,9 @@ public:
     void FindLowestBondLocants(const vrSet& bonds);
     void FindLowestSubstituentLocants(std::list<SNLocant>* lowest);
     void FindLowestGlobalLocants();
+    // Numberings still tied take the stereo rule last: lower locants to Z, then E bonds, then to
+    // R, r, S and s centres, so that the drawing's atom order never picks the name.
+    void FindLowestStereoLocants();
     void FindLowestAlphabeticalSubstituentLocants(std::list<SNLocant>* lowest);
     // Alphabetization name to the parent atoms carrying substituents of that name.
     void LoadLocantsAlphabeticallyBySubstituentName(std::map<std::string, std::multimap<int, int>>& out,

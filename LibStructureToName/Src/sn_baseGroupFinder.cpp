@@ -3070,8 +3070,13 @@ void SNNamedObjectFinder::MaximizeNumberOfStereoBonds(SNCandidateList* list, con
         const SNStereoBondMap& bonds = c.GetStereoBonds();
         if (bonds.empty())
             return kSeniorityPassOver;
-        return static_cast<int>(
-            std::count_if(bonds.begin(), bonds.end(), [&](const auto& e) { return e.second == code; }));
+        // Only the candidate's own bonds count: the map holds every stereo bond of the molecule.
+        const vrMolecule& mol = c.GetMolecule();
+        const vrSet& atoms = c.GetAllChainAtoms();
+        return static_cast<int>(std::count_if(bonds.begin(), bonds.end(), [&](const auto& e) {
+            const vrBond* bond = mol.GetBond(e.first);
+            return e.second == code && (atoms.IsMem(bond->GetAtom1()) || atoms.IsMem(bond->GetAtom2()));
+        }));
     });
 }
 
@@ -3081,8 +3086,10 @@ void SNNamedObjectFinder::MaximizeNumberOfStereoAtoms(SNCandidateList* list, con
         const SNStereoAtomMap& atoms = c.GetStereoAtoms();
         if (atoms.empty())
             return kSeniorityPassOver;
-        return static_cast<int>(
-            std::count_if(atoms.begin(), atoms.end(), [&](const auto& e) { return e.second == code; }));
+        // Only the candidate's own centres count: the map holds every centre of the molecule.
+        const vrSet& own = c.GetAllChainAtoms();
+        return static_cast<int>(std::count_if(atoms.begin(), atoms.end(),
+                                              [&](const auto& e) { return e.second == code && own.IsMem(e.first); }));
     });
 }
 

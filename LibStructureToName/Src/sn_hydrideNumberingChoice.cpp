@@ -8,6 +8,7 @@
 #include "vrBond.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
+#include "vrStereoCIP.h"
 
 #include <algorithm>
 
@@ -219,5 +220,37 @@ void SNHydrideNumberingChoice::SetPeripheralBondLetters(const SNParentHydride& p
             next = candidates.NextMem(-1);
         }
         b = next;
+    }
+}
+
+void SNParentHydride::FindLowestStereoLocants()
+{
+    GenerateNumberingChoices();
+    if (numberingChoices.size() < 2 || (stereoAtoms.empty() && stereoBonds.empty()))
+        return;
+    for (const int code : {int(vrCIPBondTypes::Z), int(vrCIPBondTypes::E)}) {
+        vrSet bonds;
+        for (const auto& [bond, kind] : stereoBonds)
+            if (kind == code)
+                bonds.SetMem(bond);
+        if (bonds.Intersects(chainBonds)) {
+            FindLowestBondLocants(bonds);
+        } else if (bonds.Count() > 0) {
+            // A double bond off the parent ("ylidene") is cited at its atom on the parent.
+            std::map<int, int> ends;
+            const vrSet atoms = vrAlpha_BA(*molecule, bonds) & chainAtoms;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                ends[a] = 1;
+            FindLowestAtomLocants(ends, false);
+        }
+    }
+    for (const int code :
+         {int(vrCIPAtomTypes::R), int(vrCIPAtomTypes::r), int(vrCIPAtomTypes::S), int(vrCIPAtomTypes::s)}) {
+        std::map<int, int> centres;
+        for (const auto& [atom, kind] : stereoAtoms)
+            if (kind == code && chainAtoms.IsMem(atom))
+                centres[atom] = 1;
+        if (!centres.empty())
+            FindLowestAtomLocants(centres, false);
     }
 }

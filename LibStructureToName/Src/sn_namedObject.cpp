@@ -941,6 +941,7 @@ void SNNamedObject::OptimizeLocants()
         group->FindSubstituents(parent);
     parent.FindLowestSubstituentLocants(nullptr);
     parent.FindLowestAlphabeticalSubstituentLocants(nullptr);
+    parent.FindLowestStereoLocants();
 }
 
 const vrSet& SNNamedObject::GetParentAttachmentAtoms() const { ThrowSNException(1022); }
@@ -1391,6 +1392,68 @@ std::vector<vrSet> SNNamedObject::GetLongestChains(const vrMolecule& mol, int th
     return chains;
 }
 
+namespace {
+
+// The descriptors outside a contender, each with its distance in bonds from the contender and its
+// rank (Z, E, R, r, S, s), in that order: of two halves alike but for their substituents'
+// descriptors, the lower key has the first-cited descriptors that come first.
+using SNStereoOrderKey = std::pair<std::vector<int>, std::vector<std::pair<int, int>>>;
+
+int SNStereoOrderRank(bool bond, int code)
+{
+    if (bond)
+        return code == vrCIPBondTypes::Z ? 0 : 1;
+    return code == vrCIPAtomTypes::R ? 2 : code == vrCIPAtomTypes::r ? 3 : code == vrCIPAtomTypes::S ? 4 : 5;
+}
+
+// The parent's own descriptors in the order of their locants come first, then those outside it by
+// their distance from it.
+SNStereoOrderKey SNStereoOrderKeyOf(const SNParentHydride& parent, const vrSet& atoms)
+{
+    SNStereoOrderKey key;
+    const SNStereoAtomMap& centres = parent.GetStereoAtoms();
+    const SNStereoBondMap& bonds = parent.GetStereoBonds();
+    if (centres.empty() && bonds.empty())
+        return key;
+    const vrMolecule& mol = parent.GetMolecule();
+    std::vector<int> distance(static_cast<size_t>(mol.GetNA()), -1);
+    vrSet reached = atoms, front = atoms;
+    for (int a = atoms.NextMem(-1); a >= 0 && a < mol.GetNA(); a = atoms.NextMem(a))
+        distance[static_cast<size_t>(a)] = 0;
+    for (int d = 1; front.Count() > 0; ++d) {
+        front = vrAlpha_AA(mol, front) - reached;
+        reached += front;
+        for (int a = front.NextMem(-1); a >= 0 && a < mol.GetNA(); a = front.NextMem(a))
+            distance[static_cast<size_t>(a)] = d;
+    }
+    auto far = [&](int a) { return a >= 0 && a < mol.GetNA() ? distance[static_cast<size_t>(a)] : -1; };
+    std::vector<std::pair<SNLocant, int>> own;
+    for (const auto& [atom, code] : centres) {
+        if (atoms.IsMem(atom))
+            own.emplace_back(parent.GetAtomLocant(atom), SNStereoOrderRank(false, code));
+        else if (far(atom) >= 0)
+            key.second.emplace_back(far(atom), SNStereoOrderRank(false, code));
+    }
+    for (const auto& [bond, code] : bonds) {
+        const vrBond* b = mol.GetBond(bond);
+        const int one = b->GetAtom1(), two = b->GetAtom2();
+        if (atoms.IsMem(one) || atoms.IsMem(two)) {
+            const SNLocant first = atoms.IsMem(one) ? parent.GetAtomLocant(one) : parent.GetAtomLocant(two);
+            const SNLocant second = atoms.IsMem(two) ? parent.GetAtomLocant(two) : first;
+            own.emplace_back(second < first ? second : first, SNStereoOrderRank(true, code));
+        } else if (const int d = std::min(far(one), far(two)); d >= 0) {
+            key.second.emplace_back(d, SNStereoOrderRank(true, code));
+        }
+    }
+    std::stable_sort(own.begin(), own.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& entry : own)
+        key.first.push_back(entry.second);
+    std::sort(key.second.begin(), key.second.end());
+    return key;
+}
+
+}  // namespace
+
 SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates, int attachment, bool refuseEqualRings)
 {
     // Candidates beaten on what they are leave before their substituents are named: a
@@ -1442,7 +1505,14 @@ SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates
     // alike, cannot win over it: it does not go to the rule lists.
     const vrSymmetry* flat =
         ruled ? m_ownMolecule.GetSymmetry(vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, 0) : nullptr;
-    std::vector<std::pair<std::vector<int>, CandidateRank>> kept;
+    struct KeptContender {
+        std::vector<int> orbits;
+        CandidateRank rank;
+        size_t index;
+        SNParentHydride* adopted;
+        SNStereoOrderKey key;
+    };
+    std::vector<KeptContender> kept;
     for (size_t i = 0; i < contenders.size(); ++i) {
         const vrSet& atoms = contenders[i];
         CheckTimeout();
@@ -1463,19 +1533,50 @@ SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates
             for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
                 orbits.push_back(flat->AtomsOrbitNumber(a));
             std::sort(orbits.begin(), orbits.end());
+            // Units alike but for their descriptors are not alike: the stereo rules choose.
+            std::vector<int> codes;
+            for (const auto& [atom, code] : m_baseChain->GetStereoAtoms())
+                if (atoms.IsMem(atom))
+                    codes.push_back(code);
+            for (const auto& [bond, code] : m_baseChain->GetStereoBonds())
+                if (atoms.IsMem(m_ownMolecule.GetBond(bond)->GetAtom1()) ||
+                    atoms.IsMem(m_ownMolecule.GetBond(bond)->GetAtom2()))
+                    codes.push_back(100 + code);
+            std::sort(codes.begin(), codes.end());
+            orbits.push_back(-1);
+            orbits.insert(orbits.end(), codes.begin(), codes.end());
             const CandidateRank& own = bestAtoms == atoms ? bestRank : rank;
-            const bool alike = std::any_of(kept.begin(), kept.end(), [&](const auto& k) {
-                return k.first == orbits && !(k.second < own) && !(own < k.second);
+            const auto alike = std::find_if(kept.begin(), kept.end(), [&](const KeptContender& k) {
+                return k.orbits == orbits && !(k.rank < own) && !(own < k.rank);
             });
-            if (alike) {
-                m_baseChain.reset();
+            if (alike != kept.end()) {
+                // Halves alike but for the descriptors of their substituents: the one whose
+                // nearest descriptors come first (Z, E, R, r, S, s) is kept, whichever was drawn
+                // first.
+                SNStereoOrderKey mine = SNStereoOrderKeyOf(*m_baseChain, atoms);
+                if (!(mine < alike->key)) {
+                    m_baseChain.reset();
+                    continue;
+                }
+                ruleIndex.erase(alike->adopted);
+                ruleFinder->RemoveFromConsideration(alike->adopted, nullptr);
+                if (bestAtoms == contenders[alike->index])
+                    bestAtoms = atoms;
+                m_baseChain->RegenerateNumberingChoices();
+                alike->adopted = ruleFinder->AdoptCandidate(std::move(m_baseChain));
+                alike->index = i;
+                alike->key = std::move(mine);
+                ruleIndex[alike->adopted] = i;
                 continue;
             }
-            kept.emplace_back(std::move(orbits), own);
+            kept.push_back({std::move(orbits), own, i, nullptr, SNStereoOrderKeyOf(*m_baseChain, atoms)});
         }
         if (ruled) {
             m_baseChain->RegenerateNumberingChoices();
-            ruleIndex[ruleFinder->AdoptCandidate(std::move(m_baseChain))] = i;
+            SNParentHydride* adopted = ruleFinder->AdoptCandidate(std::move(m_baseChain));
+            ruleIndex[adopted] = i;
+            if (flat)
+                kept.back().adopted = adopted;
         }
         m_baseChain.reset();
     }

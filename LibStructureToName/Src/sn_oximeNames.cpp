@@ -473,6 +473,34 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
             std::any_of(locants.begin(), locants.end(),
                         [](const auto& l) { return l.second.IsEmpty() || l.second.number <= 0; }) &&
             OximeLettersTellApart(*copy, oximes, toCopy, descriptors);
+        // Two bare oximes the flat copy cannot tell apart: either could take the lower locant,
+        // and the Z one does, else the one whose configuration is given, whichever was drawn
+        // first ("(2<i>Z</i>,4<i>E</i>)-", "(2<i>E</i>)-butane-2,3-dione dioxime").
+        if (cite && !unlocated && !someOximes && oximes.size() == 2 && oximes[0].group < 0 && oximes[1].group < 0) {
+            const int first = oximes[0].carbon, second = oximes[1].carbon;
+            auto letterOf = [&](int carbon) {
+                const auto found = descriptors.find(carbon);
+                return found == descriptors.end() ? ' ' : found->second;  // ' ': none given
+            };
+            const vrSymmetry* symmetry = letterOf(first) == letterOf(second) ? nullptr : copy->GetSymmetry(8, 0);
+            if (symmetry && symmetry->IsAvailable() &&
+                symmetry->AtomsEquivalentTo(toCopy[static_cast<size_t>(first)])
+                    .IsMem(toCopy[static_cast<size_t>(second)])) {
+                const int lower = locantOf(first) < locantOf(second) ? first : second;
+                const int higher = lower == first ? second : first;
+                const char a = letterOf(lower), b = letterOf(higher);
+                // Z before E before none.
+                auto rank = [](char c) { return c == 'Z' ? 0 : c == 'E' ? 1 : 2; };
+                if (rank(b) < rank(a)) {
+                    descriptors.erase(lower);
+                    descriptors.erase(higher);
+                    if (rank(b) < 2)
+                        descriptors[lower] = b;
+                    if (rank(a) < 2)
+                        descriptors[higher] = a;
+                }
+            }
+        }
         std::vector<std::pair<SNLocant, char>> cited;
         for (const auto& [carbon, letter] : descriptors)
             cited.emplace_back(cite && !unlocated ? locantOf(carbon) : SNLocant(), letter);

@@ -153,10 +153,10 @@ TEST_F(SNDerivativeStereoTest, APolyolGroupCitesItsCentres)
 {
     const snkit::NameCase cases[] = {
         {"CC(=O)OC[C@H](OC(C)=O)[C@@H](OC(C)=O)[C@H](OC(C)=O)[C@@H](COC(C)=O)OC(C)=O",
-         "(2<i>S</i>,3<i>R</i>,4<i>R</i>,5<i>R</i>)-hexane-1,2,3,4,5,6-hexayl hexaacetate"},
+         "(2<i>R</i>,3<i>R</i>,4<i>R</i>,5<i>S</i>)-hexane-1,2,3,4,5,6-hexayl hexaacetate"},
         {"CC(=O)O[C@](C)(C#N)[C@](C)(C#N)OC(C)=O", "(2<i>R</i>,3<i>S</i>)-2,3-dicyanobutane-2,3-diyl diacetate"},
         // A ring polyol is named from its hydroxy copy, which keeps the ring's centres.
-        {"CC(=O)O[C@H]1CCCC[C@H]1OC(C)=O", "(1<i>S</i>,2<i>R</i>)-cyclohexane-1,2-diyl diacetate"},
+        {"CC(=O)O[C@H]1CCCC[C@H]1OC(C)=O", "(1<i>R</i>,2<i>S</i>)-cyclohexane-1,2-diyl diacetate"},
         {"CC(=O)OC[C@H]1CCC[C@@H](C)[C@H]1COC(C)=O",
          "((1<i>S</i>,2<i>R</i>,3<i>R</i>)-3-methylcyclohexane-1,2-diyl)bis(methylene) diacetate"},
         // In the glycoside's copy the hydroxy groups rank C4 the other way (R where the acetate

@@ -214,7 +214,7 @@ TEST_F(SNReaderWordsReadBackTest, PolyvalentBridges)
     const snkit::NameCase cases[] = {
         {"OC4C2C1C(CC3C1CC2C3C4)O", "octahydro-2,4,1-(epipropane[1,1,3]triyl)pentalene-5,8-diol"},
         {"O[C@@H]1C[C@H]2[C@H]3C[C@H](O)[C@H]4[C@@H]3C[C@H]2[C@H]41",
-         "(1<i>S</i>,2<i>R</i>,3a<i>R</i>,4<i>S</i>,5<i>S</i>,6a<i>R</i>,7<i>R</i>,8<i>R</"
+         "(1<i>R</i>,2<i>R</i>,3a<i>R</i>,4<i>R</i>,5<i>R</i>,6a<i>S</i>,7<i>S</i>,8<i>S</"
          "i>)-octahydro-2,4,1-(epipropane[1,1,3]triyl)pentalene-5,8-diol"},
     };
     ExpectNamesReadBack(cases);

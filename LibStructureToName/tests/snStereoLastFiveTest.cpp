@@ -92,7 +92,7 @@ TEST_F(SNStereoLastFiveTest, LocatedDescriptorsBeforeAHydroPrefix)
          "dimethyl (4<i>R</i>,4a<i>R</i>,8<i>R</i>,8a<i>S</i>)-hexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-"
          "4,8-dicarboxylate"},
         {"COC(=O)[C@H]1OCO[C@@H]2[C@@H]1OCO[C@@H]2C(=O)OC",
-         "dimethyl (4<i>S</i>,4a<i>S</i>,8<i>S</i>,8a<i>R</i>)-hexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-"
+         "dimethyl (4<i>S</i>,4a<i>R</i>,8<i>S</i>,8a<i>S</i>)-hexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-"
          "4,8-dicarboxylate"},
         {"COC(=O)[C@@H]1OCO[C@H]2[C@@H]1OCO[C@H]2C(=O)OC",
          "dimethyl (4<i>R</i>,4a<i>S</i>,8<i>R</i>,8a<i>S</i>)-hexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-"

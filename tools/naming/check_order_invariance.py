@@ -53,10 +53,14 @@ def random_orders(smiles, k, rng_seed):
     if mol is None:
         return []
     orders = [smiles]
+    canonical = Chem.MolToSmiles(mol)
     for other in Chem.MolToRandomSmilesVect(mol, 4 * k, randomSeed=rng_seed):
         if len(orders) > k:
             break
-        if other not in orders:
+        # A random order must be the same molecule: a ring-closure double bond can come out with
+        # its E/Z turned over, which would be a fault of the order, not of the namer.
+        again = Chem.MolFromSmiles(other)
+        if other not in orders and again is not None and Chem.MolToSmiles(again) == canonical:
             orders.append(other)
     return orders
 

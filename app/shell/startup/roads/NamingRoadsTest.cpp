@@ -803,6 +803,20 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelled14calcohol.smi", "O[14CH](CCl)c1ccccc1", "2-chloro-1-phenylethan-1-ol-1-14C"},
         {"labelled14cdiol.smi", "O[14CH2][C@@H]1NC[C@@H](O)[C@@H]1O",
          "(2S,3R,4R)-2-(hydroxymethyl-14C)pyrrolidine-3,4-diol"},
+
+        // Numberings tied but for their descriptors: the R centre takes the lower locant,
+        // whichever spiro atom or ring atom was drawn first.
+        {"orderedspirodescriptors.smi", "O1CCC[C@]21OC[C@@]1(OC2)OCCC1",
+         "(5R,8S)-1,6,9,13-tetraoxadispiro[4.2.48.25]tetradecane"},
+        {"ordereddichlorocyclopropane.smi", "ClC1([C@@H](C)[C@H]1C)Cl",
+         "(2R,3S)-1,1-dichloro-2,3-dimethylcyclopropane"},
+        // Two rings alike but for their descriptors: the one with the R centre is the parent.
+        {"stereoalikerings.smi", "C1CO[C@H](O[C@H]2CCCO2)C1", "(R)-2-(((S)-oxolan-2-yl)oxy)oxolane"},
+        // Two oximes either of which could take 2: the Z one does.
+        {"ordereddioxime.smi", "C(/C(C)=N/O)/C(=N\\O)C", "(2Z,4E)-pentane-2,4-dione dioxime"},
+        // Halves alike but for their substituents' descriptors: the nearest R one is cited first.
+        {"orderedmesohalves.smi", "c1cccc(CC(N2C[C@@H](C)N(C[C@@H]2C)C(=O)Cc2ccccc2)=O)c1",
+         "1-((2R,5S)-2,5-dimethyl-4-(2-phenylethanoyl)piperazin-1-yl)-2-phenylethan-1-one"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
