@@ -716,6 +716,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"dithiolanoloxide.smi", "O=[S@]1C[C@@H](O)CS1", "(1R,4S)-1,2-dithiolan-4-ol 1-oxide"},
         // A ring N-oxide's nitrogen centre beside the amine's own.
         {"pyrrolidineoxide.smi", "C[C@H]1CCC[N@+]1(C)[O-]", "(1S,2S)-1,2-dimethylpyrrolidine 1-oxide"},
+        // An arylcarbamoyl prefix whose aryl holds an ester, beside the senior free acid.
+        {"esterarylcarbamoyl.smi", "N(c1c(cccc1)C(=O)OC)C(=O)C2C(CCCC2)C(=O)O",
+         "2-((2-(methoxycarbonyl)phenyl)carbamoyl)cyclohexane-1-carboxylic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
