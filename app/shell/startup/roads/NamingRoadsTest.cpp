@@ -719,6 +719,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An arylcarbamoyl prefix whose aryl holds an ester, beside the senior free acid.
         {"esterarylcarbamoyl.smi", "N(c1c(cccc1)C(=O)OC)C(=O)C2C(CCCC2)C(=O)O",
          "2-((2-(methoxycarbonyl)phenyl)carbamoyl)cyclohexane-1-carboxylic acid"},
+        // An acyl word's lone centre cited in the word that holds it.
+        {"acylcopycentre.smi", "CC(=O)N[C@@H](C)C(=O)NCCC(=O)N[C@@H](C)C(=O)O",
+         "(S)-2-((3-(((S)-2-acetamidopropanoyl)amino)propanoyl)amino)propanoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
