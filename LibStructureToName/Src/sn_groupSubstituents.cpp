@@ -923,7 +923,7 @@ vrSet WithoutEstersAndSulfonesBesideAcid(const vrMolecule& mol, const vrSet& ato
         if ((e != 6 && e != 16) || vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetCharge() != 0)
             continue;
         const vrSet heavy = HeavyNeighbours(mol, a);
-        int oxo = 0, ether = -1, carbons = 0;
+        int oxo = 0, ether = -1, carbons = 0, ringNitrogen = -1;
         bool plain = true;
         for (int x = heavy.NextMem(-1); x >= 0 && plain; x = heavy.NextMem(x)) {
             const int ex = ElementOf(mol, x);
@@ -935,16 +935,22 @@ vrSet WithoutEstersAndSulfonesBesideAcid(const vrMolecule& mol, const vrSet& ato
                 ether = x;
             else if (ex == 6 && Order(mol, a, x) == 1)
                 ++carbons;
+            else if (ex == 7 && e == 16 && ringNitrogen < 0 && Order(mol, a, x) == 1 && vrIsAtomInRing(mol, x) &&
+                     mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
+                ringNitrogen = x;
             else
                 plain = false;
         }
         const bool ester = e == 6 && plain && oxo == 1 && ether >= 0 && carbons == 1 && heavy.Count() == 3;
-        const bool sulfone = e == 16 && plain && oxo == 2 && carbons == 2 && vrValence(mol, a) == 6;
+        // A sulfonyl group between a carbon and a ring nitrogen is the ring's sulfonyl prefix
+        // ("(morpholine-4-sulfonyl)").
+        const bool sulfone = e == 16 && plain && oxo == 2 && carbons + (ringNitrogen >= 0 ? 1 : 0) == 2 &&
+            carbons >= 1 && vrValence(mol, a) == 6;
         if (!ester && !sulfone)
             continue;
         rest.SetMem(a, false);
         for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-            if (ElementOf(mol, x) == 8)
+            if (ElementOf(mol, x) == 8 || (sulfone && x == ringNitrogen))
                 rest.SetMem(x, false);
     }
     return rest;

@@ -18,6 +18,11 @@ TEST_F(SNAcylWordsRoundSixTest, EstersAndSulfonesOnACarbamoylNitrogensGroupBesid
         {"S(=O)(=O)(C)c2cc1sc(nc1cc2)NC(=O)c3c(ccc(c3)C)C(=O)O",
          "2-((6-(methanesulfonyl)-1,3-benzothiazol-2-yl)carbamoyl)-4-methylbenzoic acid"},
         {"CS(=O)(=O)c1ccc(NC(=O)c2ccccc2C(=O)O)cc1", "2-((4-(methanesulfonyl)phenyl)carbamoyl)benzoic acid"},
+        // A sulfonyl group on a ring nitrogen is that ring's sulfonyl prefix.
+        {"S(=O)(=O)(N1CCOCC1)c2ccc(cc2)NC(=O)c3nccnc3C(=O)O",
+         "3-((4-(morpholinosulfonyl)phenyl)carbamoyl)pyrazine-2-carboxylic acid"},
+        {"S(=O)(=O)(N1CCCC1)c2ccc(cc2)NC(=O)C3CCCCC3C(=O)O",
+         "2-((4-((pyrrolidin-1-yl)sulfonyl)phenyl)carbamoyl)cyclohexane-1-carboxylic acid"},
         {"COC(=O)c1ccccc1NC(=O)[C@@H]1CCCC[C@@H]1C(=O)O",
          "(1<i>S</i>,2<i>R</i>)-2-((2-(methoxycarbonyl)phenyl)carbamoyl)cyclohexane-1-carboxylic acid"},
     };

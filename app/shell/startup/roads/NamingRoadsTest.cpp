@@ -722,6 +722,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An acyl word's lone centre cited in the word that holds it.
         {"acylcopycentre.smi", "CC(=O)N[C@@H](C)C(=O)NCCC(=O)N[C@@H](C)C(=O)O",
          "(S)-2-((3-(((S)-2-acetamidopropanoyl)amino)propanoyl)amino)propanoic acid"},
+        // A ring's sulfonyl prefix on the carbamoyl nitrogen's aryl group beside the free acid.
+        {"ringsulfonylcarbamoyl.smi", "S(=O)(=O)(N1CCOCC1)c2ccc(cc2)NC(=O)c3c(cccc3)C(=O)O",
+         "2-((4-(morpholinosulfonyl)phenyl)carbamoyl)benzoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
