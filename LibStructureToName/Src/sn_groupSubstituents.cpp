@@ -943,7 +943,7 @@ vrSet WithoutEstersAndSulfonesBesideAcid(const vrMolecule& mol, const vrSet& ato
         }
         const bool ester = e == 6 && plain && oxo == 1 && ether >= 0 && carbons == 1 && heavy.Count() == 3;
         // A sulfonyl group between a carbon and a ring nitrogen is the ring's sulfonyl prefix
-        // ("(morpholine-4-sulfonyl)").
+        // ("morpholinosulfonyl").
         const bool sulfone = e == 16 && plain && oxo == 2 && carbons + (ringNitrogen >= 0 ? 1 : 0) == 2 &&
             carbons >= 1 && vrValence(mol, a) == 6;
         if (!ester && !sulfone)
