@@ -62,6 +62,22 @@ private:
     const vrMolecule* m_before;
 };
 
+// While one lives, the acid copy named for an acyl word cites its descriptors in its own words
+// even where it holds a single stereo element: a lone marker in front of the copy's name would
+// stand before the acyl word, away from its centre. The molecule's own check
+// (SNCitePrefixCopyStereo) compares them with its descriptors.
+class SNAcylCopyEmbedsStereo {
+public:
+    explicit SNAcylCopyEmbedsStereo(const vrMolecule* copy);
+    ~SNAcylCopyEmbedsStereo();
+    SNAcylCopyEmbedsStereo(const SNAcylCopyEmbedsStereo&) = delete;
+    SNAcylCopyEmbedsStereo& operator=(const SNAcylCopyEmbedsStereo&) = delete;
+    static const vrMolecule* Copy();
+
+private:
+    const vrMolecule* m_before;
+};
+
 // While one lives, the base-group finder files the carboxylic esters of a whole molecule among
 // its characteristic groups, so that the full-name assembly names an ester itself: the groups on
 // the ester oxygens become the words in front ("ethyl acetate", "1-ethyl 4-methyl butanedioate").

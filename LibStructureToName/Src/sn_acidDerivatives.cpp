@@ -5288,6 +5288,23 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
+namespace {
+
+// Whether the acyl group's acid copy has prefixes: a question of its atoms alone, asked of the
+// copy drawn flat where a descriptor the copy cannot cite in a prefix of its own stops its name.
+bool AcylAcidCopyHasPrefixes(const vrMolecule& acid)
+{
+    try {
+        return AcidHasPrefixes(acid);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return AcidHasPrefixes(*SNWithoutStereo(acid));
+    }
+}
+
+}  // namespace
+
 std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
 {
     // The word comes from the acyl group's acid ("acetamido", "benzamido"); an acid with
@@ -5307,7 +5324,7 @@ std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
     }
     acidAtoms.SetMem(nitrogen);
     const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{nitrogen, 8}});
-    if (!plain || AcidHasPrefixes(*acid)) {
+    if (!plain || AcylAcidCopyHasPrefixes(*acid)) {
         std::string acyl = SNAcylWord(mol, carbon, nitrogen);
         if (acyl.empty() || acyl.front() != '(')
             ThrowSNUnsupported(kUnsupported);
@@ -5319,6 +5336,22 @@ std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
         return "(" + amido + ")";
     return Enclosed(amido);
 }
+
+namespace {
+
+const vrMolecule* g_acylCopyEmbedsStereo = nullptr;
+
+}  // namespace
+
+SNAcylCopyEmbedsStereo::SNAcylCopyEmbedsStereo(const vrMolecule* copy)
+    : m_before(g_acylCopyEmbedsStereo)
+{
+    g_acylCopyEmbedsStereo = copy;
+}
+
+SNAcylCopyEmbedsStereo::~SNAcylCopyEmbedsStereo() { g_acylCopyEmbedsStereo = m_before; }
+
+const vrMolecule* SNAcylCopyEmbedsStereo::Copy() { return g_acylCopyEmbedsStereo; }
 
 std::string SNCarbamoylWord(const vrMolecule& mol, int carbon, int nitrogen)
 {
@@ -5477,6 +5510,7 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
     std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{base, 8}}, molToCopy);
     std::string acyl;
     try {
+        const SNAcylCopyEmbedsStereo embeds(acid.get());
         acyl = AcidWord(*acid, Kind::Halide);
     } catch (const SNException& e) {
         if (e.m_code == 1240 || !SNStereoCopies::Guarded())
@@ -5498,7 +5532,7 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
     // has any is a question of its atoms alone.
     const bool compound = (EndsWith(acyl, "carbonyl") && acyl != "carbonyl") || [&] {
         const SNStereoCopies free(nullptr);
-        return AcidHasPrefixes(*acid);
+        return AcylAcidCopyHasPrefixes(*acid);
     }();
     if (acidCopy)
         *acidCopy = std::move(acid);

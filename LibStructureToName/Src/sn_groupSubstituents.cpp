@@ -933,6 +933,51 @@ vrSet WithoutSulfamoylGroups(const vrMolecule& mol, const vrSet& atoms)
     return rest;
 }
 
+// The group without the ester and sulfone groups that a senior free acid makes prefixes of the
+// carbamoyl nitrogen's groups ("(2-(methoxycarbonyl)phenyl)carbamoyl",
+// "(6-(methanesulfonyl)-1,3-benzothiazol-2-yl)carbamoyl"): an open-chain C(=O)-O-C between
+// carbons, and an open-chain SO2 between two carbons.
+vrSet WithoutEstersAndSulfonesBesideAcid(const vrMolecule& mol, const vrSet& atoms)
+{
+    vrSet rest = atoms;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if ((e != 6 && e != 16) || vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetCharge() != 0)
+            continue;
+        const vrSet heavy = HeavyNeighbours(mol, a);
+        int oxo = 0, ether = -1, carbons = 0, ringNitrogen = -1;
+        bool plain = true;
+        for (int x = heavy.NextMem(-1); x >= 0 && plain; x = heavy.NextMem(x)) {
+            const int ex = ElementOf(mol, x);
+            if (ex == 8 && Order(mol, a, x) == 2 && vrNatch(mol, x) == 1)
+                ++oxo;
+            else if (ex == 8 && e == 6 && ether < 0 && Order(mol, a, x) == 1 && !vrIsAtomInRing(mol, x) &&
+                     mol.GetAtom(x)->GetCharge() == 0 && HeavyNeighbours(mol, x).Count() == 2 &&
+                     ElementOf(mol, (HeavyNeighbours(mol, x) - Set1(a)).NextMem(-1)) == 6)
+                ether = x;
+            else if (ex == 6 && Order(mol, a, x) == 1)
+                ++carbons;
+            else if (ex == 7 && e == 16 && ringNitrogen < 0 && Order(mol, a, x) == 1 && vrIsAtomInRing(mol, x) &&
+                     mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
+                ringNitrogen = x;
+            else
+                plain = false;
+        }
+        const bool ester = e == 6 && plain && oxo == 1 && ether >= 0 && carbons == 1 && heavy.Count() == 3;
+        // A sulfonyl group between a carbon and a ring nitrogen is the ring's sulfonyl prefix
+        // ("morpholinosulfonyl").
+        const bool sulfone = e == 16 && plain && oxo == 2 && carbons + (ringNitrogen >= 0 ? 1 : 0) == 2 &&
+            carbons >= 1 && vrValence(mol, a) == 6;
+        if (!ester && !sulfone)
+            continue;
+        rest.SetMem(a, false);
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+            if (ElementOf(mol, x) == 8 || (sulfone && x == ringNitrogen))
+                rest.SetMem(x, false);
+    }
+    return rest;
+}
+
 // One sulfur of an open-chain disulfide between two carbons, C-S-S-C.
 bool IsDisulfideSulfur(const vrMolecule& mol, int s)
 {
@@ -1390,11 +1435,12 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
                         return false;
             continue;
         }
-        if (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1 ||
-            !IsGroupOfPrefixesOnly(
-                mol,
-                WithoutSulfonylAndEsterPrefixesOfCarbamoyl(
-                    mol, WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop))))))
+        if (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1)
+            return false;
+        const vrSet group = WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop)));
+        if (!IsGroupOfPrefixesOnly(mol, WithoutSulfonylAndEsterPrefixesOfCarbamoyl(mol, group)) &&
+            !(IsGroupOfPrefixesOnly(mol, WithoutEstersAndSulfonesBesideAcid(mol, group)) &&
+              SNHasFreeCarboxylicAcid(mol)))
             return false;
     }
     // A carboxylic ester that the assembly names as the principal group outranks the amide too
@@ -1729,13 +1775,17 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
             ++groups[{SNLettersOfCompoundPrefix(sulfonyl) + " " + sulfonyl, "(" + sulfonyl + ")"}];
             continue;
         }
-        if (!IsGroupOfPrefixesOnly(
-                mol,
-                SNWithoutOxoPrefixAtoms(
-                    mol,
-                    WithoutSulfonylAndEsterPrefixesOfCarbamoyl(
-                        mol, WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop)))))) &&
-            !IsHeteroGroupOfCarbamoylPrefix(mol, n, x))
+        const vrSet prefixAtoms = SNWithoutOxoPrefixAtoms(
+            mol, WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop))));
+        // Beside the molecule's free acid its esters and sulfones are prefixes of the group too.
+        if (!IsGroupOfPrefixesOnly(mol, WithoutSulfonylAndEsterPrefixesOfCarbamoyl(mol, prefixAtoms)) &&
+            !IsHeteroGroupOfCarbamoylPrefix(mol, n, x) &&
+            !(IsGroupOfPrefixesOnly(mol, WithoutEstersAndSulfonesBesideAcid(mol, prefixAtoms)) && [this] {
+                const SNNamedObject* level = this;
+                while (level->IsSubstituent() && level->GetParent())
+                    level = level->GetParent();
+                return SNHasFreeCarboxylicAcid(level->GetMolecule());
+            }()))
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, n, x)));

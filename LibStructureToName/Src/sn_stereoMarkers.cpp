@@ -425,6 +425,9 @@ bool SNEmbedsStereo(const SNNamedObject& outermost)
         potentialBonds +=
             code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding;
     }
+    // An acyl word's acid copy cites even a single element in its words.
+    if (SNAcylCopyEmbedsStereo::Copy() == outermost.GetOutermostMolecule() && atoms + bonds > 0)
+        return true;
     return (atoms > 0 && atoms + potentialAtoms >= 2) || (bonds > 0 && bonds + potentialBonds >= 2);
 }
 

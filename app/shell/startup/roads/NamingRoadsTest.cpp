@@ -817,6 +817,16 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Halves alike but for their substituents' descriptors: the nearest R one is cited first.
         {"orderedmesohalves.smi", "c1cccc(CC(N2C[C@@H](C)N(C[C@@H]2C)C(=O)Cc2ccccc2)=O)c1",
          "1-((2R,5S)-2,5-dimethyl-4-(2-phenylethanoyl)piperazin-1-yl)-2-phenylethan-1-one"},
+
+        // An arylcarbamoyl prefix whose aryl holds an ester, beside the senior free acid.
+        {"esterarylcarbamoyl.smi", "N(c1c(cccc1)C(=O)OC)C(=O)C2C(CCCC2)C(=O)O",
+         "2-((2-(methoxycarbonyl)phenyl)carbamoyl)cyclohexane-1-carboxylic acid"},
+        // An acyl word's lone centre cited in the word that holds it.
+        {"acylcopycentre.smi", "CC(=O)N[C@@H](C)C(=O)NCCC(=O)N[C@@H](C)C(=O)O",
+         "(S)-2-((3-(((S)-2-acetamidopropanoyl)amino)propanoyl)amino)propanoic acid"},
+        // A ring's sulfonyl prefix on the carbamoyl nitrogen's aryl group beside the free acid.
+        {"ringsulfonylcarbamoyl.smi", "S(=O)(=O)(N1CCOCC1)c2ccc(cc2)NC(=O)c3c(cccc3)C(=O)O",
+         "2-((4-(morpholinosulfonyl)phenyl)carbamoyl)benzoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
