@@ -33,4 +33,29 @@ TEST_F(StereoRoundSevenTest, DescriptorListOfAnEsterBeforeAnAdditionWordIsRead)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A located descriptor of a multiplied group with several ylidene ends is held by the end its
+// locant names: both had been held by the first end, one bond set twice and the other left open.
+// The alike acyl hydrazones of a multiplied hydrazide word keep one descriptor each.
+TEST_F(StereoRoundSevenTest, EachYlideneEndOfAMultipliedGroupTakesItsOwnDescriptor)
+{
+    const Case cases[] = {
+        {"1,1'-((1E,3E)-5,5-dimethylcyclohexane-1,3-diylidene)bis(2-phenylhydrazine)",
+         "CC1(C)C/C(=N\\Nc2ccccc2)C/C(=N/Nc2ccccc2)C1"},
+        {"1,1'-((1Z,3Z)-5,5-dimethylcyclohexane-1,3-diylidene)bis(2-phenylhydrazine)",
+         "CC1(C)C/C(=N/Nc2ccccc2)C/C(=N\\Nc2ccccc2)C1"},
+        {"1,1'-((1Z,3E)-5,5-dimethylcyclohexane-1,3-diylidene)bis(2-phenylhydrazine)",
+         "CC1(C)C/C(=N/Nc2ccccc2)C/C(=N/Nc2ccccc2)C1"},
+        {"1,1'-((2E,4E)-pentane-2,4-diylidene)bis(2-phenylhydrazine)", "c1ccccc1N/N=C(C)/C/C(C)=N/Nc1ccccc1"},
+        {"1,1'-((2E,3E)-butane-2,3-diylidene)bis(2,2-dimethylhydrazine)", "CN(C)/N=C(C)/C(C)=N/N(C)C"},
+        {"N'2,N'6-bis((Z)-benzylidene)pyridine-2,6-dicarbohydrazide",
+         "O=C(N/N=C\\c1ccccc1)c1cccc(C(=O)N/N=C\\c2ccccc2)n1"},
+        {"N'2-((Z)-benzylidene)-N'6-((E)-benzylidene)pyridine-2,6-dicarbohydrazide",
+         "O=C(N/N=C\\c1ccccc1)c1cccc(C(=O)N/N=C/c2ccccc2)n1"},
+        // Unchanged: the group without descriptors.
+        {"1,1'-(5,5-dimethylcyclohexane-1,3-diylidene)bis(2-phenylhydrazine)",
+         "CC1(C)CC(=NNc2ccccc2)CC(=NNc2ccccc2)C1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
