@@ -693,11 +693,33 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
         letter = code == vrCIPBondTypes::E ? 'E' : 'Z';
         unitBonds.emplace_back(ElementOf(prepared, a1) == 7 ? a1 : a2, letter);
     }
-    // Alike hydrazones multiplied on a diylidene group would cite their descriptors with the
-    // group's locants, which are not written here.
+    // Alike hydrazones multiplied on a diylidene group cite their descriptors with the group's
+    // locants ("1,1'-((1E,3E)-...-1,3-diylidene)"). Where the descriptors differ, which end takes
+    // which locant is the group's numbering, not written here.
     if (flatName.rfind("1,1'-(", 0) == 0 &&
-        (flatName.find("diylidene)") != std::string::npos || flatName.find("triylidene)") != std::string::npos))
+        (flatName.find("diylidene)") != std::string::npos || flatName.find("triylidene)") != std::string::npos)) {
+        const size_t close = flatName.find("ylidene)");
+        const size_t ending = flatName.rfind('-', close);
+        const size_t start = ending == std::string::npos ? ending : flatName.rfind('-', ending - 1);
+        bool alikeLetters = !unitBonds.empty() && static_cast<int>(unitBonds.size()) == elements;
+        for (const auto& unitBond : unitBonds)
+            alikeLetters = alikeLetters && unitBond.second == unitBonds.front().second;
+        if (alikeLetters && start != std::string::npos) {
+            const std::string locants = flatName.substr(start + 1, ending - start - 1);
+            std::string cited;
+            size_t count = 0;
+            for (size_t at = 0; at <= locants.size(); ++count) {
+                const size_t comma = std::min(locants.find(',', at), locants.size());
+                cited += (at ? "," : "") + locants.substr(at, comma - at) + "<i>" + letter + "</i>";
+                at = comma + 1;
+            }
+            name = "1,1'-((" + cited + ")-" + flatName.substr(6);
+            if (count == unitBonds.size() && SNNameCitesEveryDescriptor(prepared, name) &&
+                !SNNameCitesTooManyDescriptors(prepared, name))
+                return true;
+        }
         ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
+    }
     if (unitBonds.size() == 1 && elements == 1) {
         name = std::string("(<i>") + letter + "</i>)-" + flatName;
         return true;

@@ -746,6 +746,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"nitrileoxide.smi", "Nc1nonc1C#[N+][O-]", "4-amino-1,2,5-oxadiazole-3-carbonitrile oxide"},
         // An amino prefix on a ring nitrogen.
         {"ringnitrogenamino.smi", "OC(=O)c1ccccc1NN1CCCCC1", "2-((piperidin-1-yl)amino)benzoic acid"},
+        // Alike hydrazones on one group, their drawn C=N bonds cited at the group's locants.
+        {"diylidenehydrazones.smi", "CC1(C)C/C(=N\\Nc2ccccc2)C/C(=N/Nc2ccccc2)C1",
+         "1,1'-((1E,3E)-5,5-dimethylcyclohexane-1,3-diylidene)bis(2-phenylhydrazine)"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
