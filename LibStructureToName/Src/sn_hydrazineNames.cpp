@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -693,11 +694,43 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
         letter = code == vrCIPBondTypes::E ? 'E' : 'Z';
         unitBonds.emplace_back(ElementOf(prepared, a1) == 7 ? a1 : a2, letter);
     }
-    // Alike hydrazones multiplied on a diylidene group would cite their descriptors with the
-    // group's locants, which are not written here.
+    // Alike hydrazones multiplied on a diylidene group cite their descriptors with the group's
+    // locants ("1,1'-((1E,3E)-...-1,3-diylidene)"). Two unlike ones are cited where the molecule
+    // drawn flat exchanges the two ends, Z at the lower locant; otherwise which end takes which
+    // locant is the group's numbering, not written here.
     if (flatName.rfind("1,1'-(", 0) == 0 &&
-        (flatName.find("diylidene)") != std::string::npos || flatName.find("triylidene)") != std::string::npos))
+        (flatName.find("diylidene)") != std::string::npos || flatName.find("triylidene)") != std::string::npos)) {
+        const size_t close = flatName.find("ylidene)");
+        const size_t ending = flatName.rfind('-', close);
+        const size_t start = ending == std::string::npos ? ending : flatName.rfind('-', ending - 1);
+        std::string letters;
+        for (const auto& unitBond : unitBonds)
+            letters += unitBond.second;
+        std::sort(letters.begin(), letters.end(), std::greater<>());  // Z before E
+        bool citable = !unitBonds.empty() && static_cast<int>(unitBonds.size()) == elements;
+        if (citable && letters.front() != letters.back()) {
+            const vrSymmetry* flat = prepared.GetSymmetry(
+                vrEquivalence::kIsotopy | vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, 0);
+            citable =
+                unitBonds.size() == 2 && flat && flat->AtomsEquivalentTo(unitBonds[0].first).IsMem(unitBonds[1].first);
+        }
+        if (citable && start != std::string::npos) {
+            const std::string locants = flatName.substr(start + 1, ending - start - 1);
+            std::string cited;
+            size_t count = 0;
+            for (size_t at = 0; at <= locants.size() && count < letters.size(); ++count) {
+                const size_t comma = std::min(locants.find(',', at), locants.size());
+                cited += (at ? "," : "") + locants.substr(at, comma - at) + "<i>" + letters[count] + "</i>";
+                at = comma + 1;
+            }
+            name = "1,1'-((" + cited + ")-" + flatName.substr(6);
+            if (count == unitBonds.size() &&
+                std::count(locants.begin(), locants.end(), ',') + 1 == static_cast<long>(count) &&
+                SNNameCitesEveryDescriptor(prepared, name) && !SNNameCitesTooManyDescriptors(prepared, name))
+                return true;
+        }
         ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
+    }
     if (unitBonds.size() == 1 && elements == 1) {
         name = std::string("(<i>") + letter + "</i>)-" + flatName;
         return true;

@@ -101,8 +101,27 @@ TEST_F(SNNitrogenRoundSixTest, AlikeHydrazonesOnOneGroupMultiplyHydrazine)
     // Unlike units, and an aldehyde's hydrazone, whose group has no dione name.
     EXPECT_EQ(Name("c1ccccc1NN=C1CCCC(=NNc2ccccc2C)C1"), refusal);
     EXPECT_EQ(Name("CC(C=NNc1ccccc1)=NNc1ccccc1"), refusal);
-    // Drawn C=N descriptors would need the group's locants, which are not written.
-    EXPECT_EQ(Name("c1ccccc1N/N=C(C)/C/C(C)=N/Nc1ccccc1"), refusal);
+    // Drawn C=N descriptors stand before the group's name at its locants: unlike ones, Z at the
+    // lower locant, only where the group drawn flat exchanges its ends (else they would need the
+    // group's numbering); one left open would need a descriptor of its own.
+    const Case drawn[] = {
+        {"c1ccccc1N/N=C(C)/C/C(C)=N/Nc1ccccc1",
+         "1,1'-((2<i>E</i>,4<i>E</i>)-pentane-2,4-diylidene)bis(2-phenylhydrazine)"},
+        {"CC1(C)C/C(=N\\Nc2ccccc2)C/C(=N/Nc2ccccc2)C1",
+         "1,1'-((1<i>E</i>,3<i>E</i>)-5,5-dimethylcyclohexane-1,3-diylidene)bis(2-phenylhydrazine)"},
+        {"CC1(C)C/C(=N/Nc2ccccc2)C/C(=N\\Nc2ccccc2)C1",
+         "1,1'-((1<i>Z</i>,3<i>Z</i>)-5,5-dimethylcyclohexane-1,3-diylidene)bis(2-phenylhydrazine)"},
+        {"CN(C)/N=C(C)/C(C)=N/N(C)C", "1,1'-((2<i>E</i>,3<i>E</i>)-butane-2,3-diylidene)bis(2,2-dimethylhydrazine)"},
+    };
+    ExpectNamesReadBack(drawn);
+    const Case unlike[] = {
+        {"CC1(C)C/C(=N/Nc2ccccc2)C/C(=N/Nc2ccccc2)C1",
+         "1,1'-((1<i>Z</i>,3<i>E</i>)-5,5-dimethylcyclohexane-1,3-diylidene)bis(2-phenylhydrazine)"},
+        {"c1ccccc1N/N=C(C)/C/C(C)=N\\Nc1ccccc1",
+         "1,1'-((2<i>Z</i>,4<i>E</i>)-pentane-2,4-diylidene)bis(2-phenylhydrazine)"},
+    };
+    ExpectNamesReadBack(unlike);
+    EXPECT_EQ(Name("CC1CC/C(=N/Nc2ccccc2)C/C(=N/Nc2ccccc2)C1"), refusal);
     EXPECT_EQ(Name("c1ccccc1N/N=C(C)/CC(C)=NNc1ccccc1"), refusal);
 }
 

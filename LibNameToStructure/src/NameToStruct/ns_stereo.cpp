@@ -663,12 +663,20 @@ bool HoldForOwnYlideneBond(const StereoObj& d, LigandNode* t, CIP& cip, bool onT
     return true;
 }
 
+// A located descriptor of a group of several ylidene ends ("(1E,3E)-cyclohexane-1,3-diylidene")
+// is held by the end its locant names; held by the first end, both descriptors named one bond.
 bool HoldForYlidene(const StereoObj& d, LigandNode* t, bool onToken)
 {
     if (onToken || t->attachOut.empty() || t->FirstAttachOutOrder() != 2)
         return false;
+    int end = t->attachOut.front().first;
+    if (d.atom1 < 0 && !d.locant.empty() && t->attachOut.size() > 1) {
+        const int named = t->LocantToAtomNum(d.locant, false, true, nullptr);
+        if (named >= 0 && IsAttachOutAtom(*t, named))
+            end = named;
+    }
     StereoObj held(d);
-    held.atom1 = t->attachOut.front().first;
+    held.atom1 = end;
     t->heldStereo.push_back(held);
     return true;
 }

@@ -188,10 +188,26 @@ namespace {
 // list would be taken for the anion word's locants, and moved in front of the name its R would go
 // to the highest-ranked open centre, the propyl's; written one bracket each, every descriptor
 // stays with the anion word, as a lone one does.
+// Acid addition and hydrate words may follow the anion word ("... hydrochloride").
+bool OnlyAdditionWordsAfter(const std::string& text, size_t from)
+{
+    if (from == std::string::npos)
+        return true;
+    for (size_t at = from; at < text.size();) {
+        const size_t end = std::min(text.find(' ', at + 1), text.size());
+        const std::string word = text.substr(at + 1, end - at - 1);
+        if (word.find("hydr") == std::string::npos ||
+            word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
+            return false;
+        at = end;
+    }
+    return true;
+}
+
 void SplitEsterDescriptorList(std::string& text)
 {
     const size_t space = text.find(' ');
-    if (space == std::string::npos || space == 0 || text.find(' ', space + 1) != std::string::npos ||
+    if (space == std::string::npos || space == 0 || !OnlyAdditionWordsAfter(text, text.find(' ', space + 1)) ||
         text.compare(space + 1, 1, "(") != 0)
         return;
     const size_t close = text.find(")-", space);

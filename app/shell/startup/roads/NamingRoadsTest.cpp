@@ -827,6 +827,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A ring's sulfonyl prefix on the carbamoyl nitrogen's aryl group beside the free acid.
         {"ringsulfonylcarbamoyl.smi", "S(=O)(=O)(N1CCOCC1)c2ccc(cc2)NC(=O)c3c(cccc3)C(=O)O",
          "2-((4-(morpholinosulfonyl)phenyl)carbamoyl)benzoic acid"},
+
+        // Alike hydrazones on one group, their drawn C=N bonds cited at the group's locants.
+        {"diylidenehydrazones.smi", "CC1(C)C/C(=N\\Nc2ccccc2)C/C(=N/Nc2ccccc2)C1",
+         "1,1'-((1E,3E)-5,5-dimethylcyclohexane-1,3-diylidene)bis(2-phenylhydrazine)"},
+        {"diylidenehydrazoneszande.smi", "CC1(C)C/C(=N/Nc2ccccc2)C/C(=N/Nc2ccccc2)C1",
+         "1,1'-((1Z,3E)-5,5-dimethylcyclohexane-1,3-diylidene)bis(2-phenylhydrazine)"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
