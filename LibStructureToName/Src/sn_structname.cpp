@@ -208,22 +208,22 @@ void RefuseUnnameable(const vrMolecule& mol)
     }
 }
 
-// A dative bond is kept only as the charge pair of a donor and a ring boron.
 // A SMILES bracket atom drawn short of its hydrogens ([CH2]N, [O]C) keeps its count through a
 // valence override below the valence the atom's element and charge expect: its unpaired
 // electrons are drawn that way, not as a radical code, and the hydrogens the naming fills in
-// would make it the closed-shell molecule. Iodine is left out: its two-bond radicals drawn so
-// are named as the iodanyl radicals they are.
+// would make it the closed-shell molecule. Only boron to bromine is asked: iodine's two-bond
+// radicals drawn so are named as the iodanyl radicals they are.
 bool SNHasUnpairedValence(const vrMolecule& mol, int a)
 {
     const vrAtom* atom = mol.GetAtom(a);
     const int e = atom->GetElement();
-    if (atom->GetValenceOverride() == 0 || e == 53 || e < 5 || e > 35 || qk::qkPeriodicTable::IsMetal(e))
+    if (atom->GetValenceOverride() == 0 || e < 5 || e > 35 || qk::qkPeriodicTable::IsMetal(e))
         return false;
     const vrVal* val = mol.GetValenceInfo();
     return val->ValenceInUse(a) < val->ExpectedValence(a);
 }
 
+// A dative bond is kept only as the charge pair of a donor and a ring boron.
 void ConvertDativeBonds(vrMolecule& mol)
 {
     for (int b = 0; b < mol.GetNB(); ++b) {
@@ -639,8 +639,10 @@ std::string StructName::GetName(const vrMolecule& source) const
     SNForgetProtonatedAmineParities(mol);
     RefuseUnnameable(mol);
     ConvertDativeBonds(mol);
+    if (drawnShort)
+        ThrowSNException(1053);
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetRadical() != 0 || drawnShort)
+        if (mol.GetAtom(a)->GetRadical() != 0)
             ThrowSNException(1053);
     vrNormalize(request, nullptr);
 

@@ -504,8 +504,7 @@ vrStereo_sp3::vrStereo_sp3(const vrMolecule& mol, int atom, const vrRingInfo* ri
             return;
         bool qualifies;
         if (vrIsOneOf(e, {5, 6, 7}))
-            qualifies =
-                (rings && rings->BridgeheadAtoms().IsMem(atom)) || (e == 7 && vrIsThreeRingNitrogenCentre(mol, atom));
+            qualifies = (rings && rings->BridgeheadAtoms().IsMem(atom)) || vrIsThreeRingNitrogenCentre(mol, atom);
         else if (vrIsOneOf(e, {16, 34, 52, 84}))
             qualifies = doubleBonds || a->GetCharge() == 1;
         else
