@@ -803,6 +803,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelled14calcohol.smi", "O[14CH](CCl)c1ccccc1", "2-chloro-1-phenylethan-1-ol-1-14C"},
         {"labelled14cdiol.smi", "O[14CH2][C@@H]1NC[C@@H](O)[C@@H]1O",
          "(2S,3R,4R)-2-(hydroxymethyl-14C)pyrrolidine-3,4-diol"},
+
+        // A spiro union with a 1,3-dithiole, and its esters in words located by primed numbers.
+        {"spirodithiole.smi", "COC(=O)C1=C(C(=O)OC)SC2(S1)c1ccccc1-c1ccccc12",
+         "dimethyl spiro[[1,3]dithiole-2,9'-fluorene]-4,5-dicarboxylate"},
+        {"spirodithioleester.smi", "CCOC(=O)C1=CC2(SC(C(=O)OC)=C(C(=O)OC)S2)C2=C(S1)C(C)(C)Nc1cc(C)ccc12",
+         "3'-ethyl 4,5-dimethyl "
+         "5',5',8'-trimethyl-5',6'-dihydrospiro[[1,3]dithiole-2,1'-thiopyrano[2,3-c]quinoline]-3',"
+         "4,5-tricarboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
