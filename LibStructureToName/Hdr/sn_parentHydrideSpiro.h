@@ -39,6 +39,9 @@ struct SNSpiroUnion {
     bool twoFused = false;  // `ring` is a second fused block, not a monocycle
 };
 std::optional<SNSpiroUnion> SNFindSpiroUnion(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner);
+// Whether the union's monocycle is a five-membered ring whose one double bond joins the two
+// carbons beyond the chalcogens on either side of the spiro atom ("[1,3]dithiole").
+bool SNSpiroUnionMancudeRing(const vrMolecule& mol, const vrSet& ring, int spiroAtom);
 
 // The monocycle of a spiro union as a component: its name with the heteroatom locants in
 // brackets ("cyclohexane", "[1,3]dioxolane") and its numberings (an atom per locant) that give

@@ -155,6 +155,30 @@ const std::string& SNParentHydrideSpiro::GetName(bool&, bool&, std::string&, std
 
 // ---- Spiro unions of a fused block and a monocycle ----
 
+bool SNSpiroUnionMancudeRing(const vrMolecule& mol, const vrSet& ring, int spiroAtom)
+{
+    if (ring.Count() != 5 || !ring.IsMem(spiroAtom))
+        return false;
+    // The spiro atom between two chalcogens, the two carbons beyond them joined by the ring's one
+    // double bond: 2H-1,3-dioxole and its kin, whose indicated hydrogen the spiro atom holds.
+    const vrSet beside = vrAlpha_AA(mol, spiroAtom) & ring;
+    for (int a = beside.NextMem(-1); a >= 0; a = beside.NextMem(a))
+        if (const int e = mol.GetAtom(a)->GetElement(); e != 8 && e != 16 && e != 34)
+            return false;
+    const vrSet carbons = ring - beside - vrMakeSet(spiroAtom);
+    const int c = carbons.NextMem(-1), d = carbons.NextMem(c);
+    if (carbons.Count() != 2 || mol.GetAtom(c)->GetElement() != 6 || mol.GetAtom(d)->GetElement() != 6)
+        return false;
+    const int bond = SNFindBond(mol, c, d);
+    if (bond < 0 || SNBondOrder(mol, bond) != 2)
+        return false;
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (vrBatch(mol, a, k) != bond && SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
+                return false;
+    return true;
+}
+
 std::optional<SNSpiroUnion> SNFindSpiroUnion(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner)
 {
     const vrRingInfo* rings = vrGetRingInfo(mol);
@@ -190,7 +214,8 @@ std::optional<SNSpiroUnion> SNFindSpiroUnion(const vrMolecule& mol, const vrSet&
             return std::nullopt;
         const vrSet inRing = vrAlpha_AA(mol, a) & found.ring;
         for (int b = inRing.NextMem(-1); b >= 0; b = inRing.NextMem(b))
-            if (SNBondOrder(mol, SNFindBond(mol, a, b)) != 1)
+            if (SNBondOrder(mol, SNFindBond(mol, a, b)) != 1 &&
+                !SNSpiroUnionMancudeRing(mol, found.ring, found.spiroAtom))
                 return std::nullopt;
     }
     if (rings->BridgeheadAtoms().Intersects(found.fused) ||
@@ -218,6 +243,12 @@ SNSpiroUnionRing SNNameSpiroUnionRing(const vrMolecule& mol, const vrSet& ring, 
         }
         if (name.empty() || name.find('<') != std::string::npos || name.find('(') != std::string::npos)
             return result;
+        // The ring's own double bond makes the mancude ring of the saturated one's name.
+        if (SNSpiroUnionMancudeRing(mol, ring, spiroAtom)) {
+            if (name.size() < 5 || name.compare(name.size() - 5, 5, "olane") != 0)
+                return result;
+            name = name.substr(0, name.size() - 3) + "e";
+        }
         result.name = SNSpiroComponentText(name);
     }
     // Every walk round the ring; the heteroatoms take the lowest locants together, then in the

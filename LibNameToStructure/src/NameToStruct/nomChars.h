@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <string_view>
 
 namespace nomchar {
 
@@ -21,5 +22,19 @@ inline bool IsVowelOrY(char c) { return InSet(c, "aeiouyAEIOUY"); }
 
 // What ends a word for the lookup and separates words for the parser.
 inline bool IsWordDelimiter(char c) { return InSet(c, "-_/|:;,.^#~&\n\r\t "); }
+
+// One or more digits, then any primes ("3", "12", "3'", "2''"): a numeric locant as written.
+inline bool IsDigitsThenPrimes(std::string_view text)
+{
+    size_t digits = 0;
+    while (digits < text.size() && IsDigit(text[digits]))
+        ++digits;
+    if (digits == 0)
+        return false;
+    for (size_t i = digits; i < text.size(); ++i)
+        if (text[i] != '\'')
+            return false;
+    return true;
+}
 
 }  // namespace nomchar

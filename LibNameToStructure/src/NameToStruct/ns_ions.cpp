@@ -3,6 +3,7 @@
 // chloride"), and the ions of a salt joined into one structure of separate fragments.
 #include "ChemNameException.h"
 #include "nomBaseSalts.h"
+#include "nomChars.h"
 #include "nomConjunctive.h"
 #include "nomLexicon.h"
 #include "nomMultiplierWords.h"
@@ -868,10 +869,10 @@ std::string OrderSitesByLetters(nomToken& t, const std::vector<int>& wanted)
 }
 
 // A number of a located ester group word; a counted word's are one such each ("1,1-diethyl").
+// Primes name an acid group of a spiro union's or ring assembly's second part ("3'-ethyl").
 bool IsEsterGroupNumberNode(const LigandNode* l)
 {
-    return l && l->IsUnknownOrOrdinal() && !l->name.empty() &&
-        std::all_of(l->name.begin(), l->name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return l && l->IsUnknownOrOrdinal() && nomchar::IsDigitsThenPrimes(l->name);
 }
 
 // A number alone before a group word after a space, or opening the name ("1-ethyl 4-methyl

@@ -1,6 +1,7 @@
 // Endings and suffixes applied to the words they end, multipliers folded into the suffixes they
 // count, and substituent groups merged into the parents that follow them.
 #include "ChemNameException.h"
+#include "nomChars.h"
 #include "nomConjunctive.h"
 #include "nomLexicon.h"
 #include "nomPending.h"
@@ -482,9 +483,7 @@ bool ChainedAtItsLastEnd(const nomToken& link, const nomToken& group, int count)
 const LigandNode* EndOfLocatedEsterWord(const LigandNode* h)
 {
     auto digits = [](const LigandNode* l) {
-        return l && l->IsUnknownOrOrdinal() && !l->name.empty() &&
-            std::all_of(l->name.begin(), l->name.end(),
-                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+        return l && l->IsUnknownOrOrdinal() && nomchar::IsDigitsThenPrimes(l->name);
     };
     if (!digits(h) || (h->prev && h->delimBefore != ' '))
         return nullptr;

@@ -503,3 +503,18 @@ TEST_F(NameReadingRoad, MisreadAndRefusedSaltEsterAndAnhydrideNamesBecomeTheirSt
 }
 
 }  // namespace namereadingroad
+
+namespace namereadingroad {
+
+// Located ester words with primed numbers: each group takes the acid group of the spiro union's
+// or ring assembly's second part that its number names.
+TEST_F(NameReadingRoad, PrimedEsterWordsBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"3'-ethyl 3-methyl spiro[cyclohexane-1,1'-indene]-3,3'-dicarboxylate", 23, "Chemical Formula: C19H22O4"},
+        {"2'-ethyl 2-methyl [1,1'-biphenyl]-2,2'-dicarboxylate", 21, "Chemical Formula: C17H16O4"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
+}  // namespace namereadingroad

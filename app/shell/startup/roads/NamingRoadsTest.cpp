@@ -833,6 +833,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "1,1'-((1E,3E)-5,5-dimethylcyclohexane-1,3-diylidene)bis(2-phenylhydrazine)"},
         {"diylidenehydrazoneszande.smi", "CC1(C)C/C(=N/Nc2ccccc2)C/C(=N/Nc2ccccc2)C1",
          "1,1'-((1Z,3E)-5,5-dimethylcyclohexane-1,3-diylidene)bis(2-phenylhydrazine)"},
+
+        // A spiro union with a 1,3-dithiole, and its esters in words located by primed numbers.
+        {"spirodithiole.smi", "COC(=O)C1=C(C(=O)OC)SC2(S1)c1ccccc1-c1ccccc12",
+         "dimethyl spiro[[1,3]dithiole-2,9'-fluorene]-4,5-dicarboxylate"},
+        {"spirodithioleester.smi", "CCOC(=O)C1=CC2(SC(C(=O)OC)=C(C(=O)OC)S2)C2=C(S1)C(C)(C)Nc1cc(C)ccc12",
+         "3'-ethyl 4,5-dimethyl "
+         "5',5',8'-trimethyl-5',6'-dihydrospiro[[1,3]dithiole-2,1'-thiopyrano[2,3-c]quinoline]-3',"
+         "4,5-tricarboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
