@@ -5339,7 +5339,7 @@ std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
 
 namespace {
 
-const vrMolecule* g_acylCopyEmbedsStereo = nullptr;
+thread_local const vrMolecule* g_acylCopyEmbedsStereo = nullptr;
 
 }  // namespace
 

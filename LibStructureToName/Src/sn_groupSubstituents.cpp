@@ -1057,7 +1057,7 @@ bool HasCarboxylicAcidFamily(const vrMolecule& mol, bool freeOnly)
 const vrMolecule& WholeMoleculeOfGroup(const SNNamedObject& group)
 {
     const SNNamedObject* level = &group;
-    while (level->IsSubstituent())
+    while (level->IsSubstituent() && level->GetParent())
         level = level->GetParent();
     return level->GetMolecule();
 }
@@ -1780,12 +1780,8 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
         // Beside the molecule's free acid its esters and sulfones are prefixes of the group too.
         if (!IsGroupOfPrefixesOnly(mol, WithoutSulfonylAndEsterPrefixesOfCarbamoyl(mol, prefixAtoms)) &&
             !IsHeteroGroupOfCarbamoylPrefix(mol, n, x) &&
-            !(IsGroupOfPrefixesOnly(mol, WithoutEstersAndSulfonesBesideAcid(mol, prefixAtoms)) && [this] {
-                const SNNamedObject* level = this;
-                while (level->IsSubstituent() && level->GetParent())
-                    level = level->GetParent();
-                return SNHasFreeCarboxylicAcid(level->GetMolecule());
-            }()))
+            !(IsGroupOfPrefixesOnly(mol, WithoutEstersAndSulfonesBesideAcid(mol, prefixAtoms)) &&
+              SNHasFreeCarboxylicAcid(WholeMoleculeOfGroup(*this))))
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, n, x)));

@@ -377,8 +377,9 @@ bool NameMultipliedHydrazones(const vrMolecule& mol, std::string& name)
                 atoms += vrPath_AA(mol, x, core);
         return vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, atoms, {}).get(), nullptr, kvrSmilesCanonical);
     };
-    for (const auto& unit : units)
-        if (side(unit) != side(units[0]))
+    const std::string firstSide = side(units[0]);
+    for (size_t u = 1; u < units.size(); ++u)
+        if (side(units[u]) != firstSide)
             return false;
     // The linking group: what the ylidene carbons reach without the units, every unit on it once.
     int start = -1;

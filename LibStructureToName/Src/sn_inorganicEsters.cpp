@@ -504,8 +504,8 @@ bool NameThiophosphateOrTriamide(const vrMolecule& mol, std::string& name)
     acid += vrAlpha_AA(mol, centre);
     try {
         return NameThiophosphateOrTriamideWords(mol, centre, chalcogen, thioEster, oxygens, nitrogens, acid, name);
-    } catch (const SNException&) {
-        if (thioEster || secondary)
+    } catch (const SNException& e) {
+        if (e.m_code == 1240 || thioEster || secondary)
             throw;
         return false;
     }
@@ -622,16 +622,20 @@ std::string CentresLinkName(SNNamedObject& root, const vrMolecule& mol, int firs
                 return {};
             return group->HasSubstituents() || link.find('(') != std::string::npos ? Enclosed(link) : link;
         }
-    } catch (const SNException&) {
+    } catch (const SNException& e) {
         // A ring between two methylene groups, or two alike ring units on a group between them:
         // the forms below.
+        if (e.m_code == 1240)
+            throw;
     }
     std::string link;
     try {
         if (SNRingBisMethyleneName(mol, centres, linker, link))
             return Enclosed(link);
-    } catch (const SNException&) {
+    } catch (const SNException& e) {
         // No ring polyol group of that form.
+        if (e.m_code == 1240)
+            throw;
     }
     link.clear();
     if (!SNCompositeLinkName(mol, centres, others, link))
@@ -1027,7 +1031,7 @@ std::string PhosphorusCentreMarker(SNNamedObject& root, const vrMolecule& mol, i
 namespace {
 
 // Set while a salt's anion is named apart: its counter-ion is the salt name's.
-bool g_sulfateAnionOfSalt = false;
+thread_local bool g_sulfateAnionOfSalt = false;
 
 }  // namespace
 
@@ -1045,7 +1049,8 @@ std::string SNSulfateMonoesterAnionName(const vrMolecule& mol, const vrSet& atom
     copy->GetProperties().clear();
     copy->Modified();
     struct Reset {
-        ~Reset() { g_sulfateAnionOfSalt = false; }
+        bool before = g_sulfateAnionOfSalt;
+        ~Reset() { g_sulfateAnionOfSalt = before; }
     } reset;
     g_sulfateAnionOfSalt = true;
     std::string name;
@@ -1191,6 +1196,9 @@ bool NameBisPhosphaneOxide(const vrMolecule& mol, const Centre& a, const Centre&
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
+    // Asked of this molecule only: the groups named below are not salts' anions.
+    const bool sulfateAnionOfSalt = g_sulfateAnionOfSalt;
+    g_sulfateAnionOfSalt = false;
     if (NameHypohaliteEster(mol, name) || NameAlikeDihydrogenPhosphates(mol, name) || NamePhosphoniumSalt(mol, name))
         return true;
     if (NameThiophosphateOrTriamide(mol, name) || NameSulfuricAmide(mol, name))
@@ -1255,7 +1263,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         covered += atoms;
     }
     // A salt's sulfate monoester anion, named apart from its cation, stands alone.
-    const bool anionOfSalt = g_sulfateAnionOfSalt && positive == 0 && ElementOf(mol, centre.atom) == 16 &&
+    const bool anionOfSalt = sulfateAnionOfSalt && positive == 0 && ElementOf(mol, centre.atom) == 16 &&
         centre.anionic == 1 && centre.hydroxy == 0;
     if (positive != centre.anionic && !anionOfSalt)
         ThrowSNUnsupported(kUnsupported);
