@@ -29,10 +29,9 @@ bool nomRingNitrogenTakesHydroHydrogen(LigandNode& p, int atom, const std::strin
 
 // A ring system stored in one Kekule form (azulene): every atom a ring atom in exactly one
 // double bond, and no aromatic bond. Hydro prefixes that name the whole system or its atoms take
-// it as the aromatic system it is (aromatized so); a count without locants that does not cover it
+// it as the aromatic system it is (`MakeKekuleBaseAromatic`); a count without locants that does not cover it
 // ("dihydroazulene") still names no hydrogens.
 bool nomIsKekuleRingSystem(const nomToken& t);
-void nomAromatizeKekuleRingSystem(nomToken& t);
 
 // A "thiol" suffix where a ring name meant the replacement "thi" and the ring stem "ol"
 // ("1,3-dithiol-2-one") becomes those two words.

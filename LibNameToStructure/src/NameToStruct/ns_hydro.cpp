@@ -457,7 +457,7 @@ void Segment::MergeHydroGroups()
                 }
                 if (r->next == p && nomIsKekuleRingSystem(*p) &&
                     (IsLocant(r->prev) ? CountPrevOrdinals(r, true, false) >= k : k == p->NumAtoms()))
-                    nomAromatizeKekuleRingSystem(*p);
+                    MakeKekuleBaseAromatic(*p);
                 // Perhydro: a count that covers the aromatic system, without locants; a system
                 // still in its stored Kekule form ("decahydroazulen-1-yl acetate") takes aromatic
                 // bonds first.
@@ -681,11 +681,4 @@ bool nomIsKekuleRingSystem(const nomToken& t)
         if (!t.IsInRing(a) || t.NumAttachedBondsOfType(a, 2) != 1)
             return false;
     return true;
-}
-
-void nomAromatizeKekuleRingSystem(nomToken& t)
-{
-    for (int b = 0; b < t.mol.GetNB(); ++b)
-        if (t.BondOrder(b) == 1 || t.BondOrder(b) == 2)
-            t.SetBondOrder(b, 6);
 }

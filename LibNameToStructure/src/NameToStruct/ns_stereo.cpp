@@ -1221,10 +1221,6 @@ bool HasAromaticBond(const nomToken& t)
     return false;
 }
 
-// A descriptor set early can turn when a later one is set: the r and s of a 1,3-disubstituted
-// adamantane's C1 and C3 are ranked by each other's configuration and by C5's and C7's. Where
-// the structure has an r or s, the R and S descriptors applied are given again, the centres'
-// codes now set, until none turns (a few rounds at most).
 std::vector<int> NomAtomCodes(const nomToken& t)
 {
     std::vector<int> codes;
@@ -1233,9 +1229,22 @@ std::vector<int> NomAtomCodes(const nomToken& t)
     return codes;
 }
 
+// A descriptor set early can turn when a later one is set: the r and s of a 1,3-disubstituted
+// adamantane's C1 and C3 are ranked by each other's configuration and by C5's and C7's. Where
+// the structure has an r or s, the R and S descriptors applied are given again, the centres'
+// codes now set, until none turns (a few rounds at most).
 void NomReapplyTurnedDescriptors(LigandNode* r, const std::vector<StereoObj>& given,
                                  const std::vector<StereoObj>& unapplied, bool onToken)
 {
+    // Nothing to give again without a located R or S that was applied: the full ranking below
+    // is costly.
+    const auto givenAgain = [&](const StereoObj& d) {
+        return (d.kind == StereoObj::kR || d.kind == StereoObj::kS) && !d.locant.empty() &&
+            std::none_of(unapplied.begin(), unapplied.end(),
+                         [&](const StereoObj& x) { return x.locant == d.locant && x.descriptor == d.descriptor; });
+    };
+    if (std::none_of(given.begin(), given.end(), givenAgain))
+        return;
     // Only beside an r or s (ranked in full): elsewhere a descriptor that seems turned may
     // hold under the parent's other numbering ("(4aR,8aS)-decahydronaphthalene").
     CIP full(r->mol, CIP::kUnspecifiedToo, true, true, true);
@@ -1254,9 +1263,7 @@ void NomReapplyTurnedDescriptors(LigandNode* r, const std::vector<StereoObj>& gi
         const std::vector<int> before = NomAtomCodes(*r);
         auto cip = Perceive(*r, !onToken);
         for (const StereoObj& d : given) {
-            if ((d.kind != StereoObj::kR && d.kind != StereoObj::kS) || d.locant.empty() ||
-                std::any_of(unapplied.begin(), unapplied.end(),
-                            [&](const StereoObj& x) { return x.locant == d.locant && x.descriptor == d.descriptor; }))
+            if (!givenAgain(d))
                 continue;
             const std::vector<int> one = NomAtomCodes(*r);
             ApplyStereoObj(d, r, *cip, onToken, false);
@@ -1537,12 +1544,14 @@ void LigandNode::PurgeHeldStereo()
     // centres that each wait for the other (the C1 and C4 of a 4-substituted cyclohexyl group),
     // the first is given a configuration, which its own descriptor then corrects.
     bool provisional = false;
+    int provisionalAtom = -1;
     if (heldStereo.size() == before && before >= 2)
         for (const StereoObj& d : heldStereo)
             if ((d.kind == StereoObj::kR || d.kind == StereoObj::kS) && d.atom1 >= 0 &&
                 cip->GetAtomStereo(d.atom1, true) == vrCIPAtomTypes::Undetermined) {
                 SetAtomStereo(d.atom1, vrStereoCodesNG::P1);
                 provisional = true;
+                provisionalAtom = d.atom1;
                 break;
             }
     bool firstRound = true;
@@ -1560,6 +1569,12 @@ void LigandNode::PurgeHeldStereo()
         }
         heldStereo = again;
     }
+    // A provisional configuration whose own descriptor never came is no configuration the name
+    // gave: the centre is left open again.
+    if (provisionalAtom >= 0 && std::any_of(heldStereo.begin(), heldStereo.end(), [&](const StereoObj& d) {
+            return d.atom1 == provisionalAtom;
+        }))
+        SetAtomStereo(provisionalAtom, vrStereoCodesNG::NoValue);
     if (heldStereo.size() < given.size())
         NomReapplyTurnedDescriptors(this, given, heldStereo, true);
 }

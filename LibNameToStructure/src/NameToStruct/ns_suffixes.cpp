@@ -692,21 +692,21 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
         if (p.FreeValences(atom, true, true) < std::max(1, s.value) && SuffixElementOf(p, atom) == 6 &&
             p.NumAttachedBondsOfType(atom, 6) == 0 && p.NumAttachedBondsOfType(atom, 2) > 0)
             MakeKekuleBaseAromatic(p);
-        // So does an aromatic carbon that takes an ylidene where a hydro prefix of the parent's
-        // word or its indicated hydrogen names it ("1,2,3,4-tetrahydronaphthalen-1-ylidene",
-        // "9H-fluoren-9-ylidene"), and a fusion carbon that takes a yl so
-        // ("2,3,4,4a-tetrahydro-1H-xanthen-4a-yl").
-        // A Kekule-stored system ("decahydroazulen-3a-yl") is aromatic to the hydro prefix that
-        // names the atom.
+        // A Kekule-stored system whose yl falls on a heteroatom is aromatic only to the hydro
+        // prefix that names the atom.
         if (p.FreeValences(atom, true, true) < std::max(1, s.value) && nomIsKekuleRingSystem(p)) {
             std::vector<int> orders;
             for (int b = 0; b < p.mol.GetNB(); ++b)
                 orders.push_back(p.BondOrder(b));
-            nomAromatizeKekuleRingSystem(p);
+            MakeKekuleBaseAromatic(p);
             if (!HydroPrefixNames(p, l->name))
                 for (int b = 0; b < p.mol.GetNB(); ++b)
                     p.SetBondOrder(b, orders[static_cast<size_t>(b)]);
         }
+        // An aromatic carbon takes an ylidene where a hydro prefix of the parent's word or its
+        // indicated hydrogen names it ("1,2,3,4-tetrahydronaphthalen-1-ylidene",
+        // "9H-fluoren-9-ylidene"), and a fusion carbon takes a yl so
+        // ("2,3,4,4a-tetrahydro-1H-xanthen-4a-yl").
         if (p.FreeValences(atom, true, true) < std::max(1, s.value) && IndicatedOnlyAtSpiroAtoms(p) &&
             SuffixElementOf(p, atom) == 6 && p.NumAttachedBondsOfType(atom, 6) >= 2 &&
             (HydroPrefixNames(p, l->name) || HydrogenNamedBefore(p, l->name)))

@@ -183,12 +183,7 @@ void nomManager::FixTypos(std::string& working, std::string& cleaned) const
 
 namespace {
 
-// "2-hydroxypropyl (R,Z)-12-hydroxyoctadec-9-enoate": a list of descriptors without locants after
-// an ester's group word describes the word after it. Read as one bracket after the space, the
-// list would be taken for the anion word's locants, and moved in front of the name its R would go
-// to the highest-ranked open centre, the propyl's; written one bracket each, every descriptor
-// stays with the anion word, as a lone one does.
-// Acid addition and hydrate words may follow the anion word ("... hydrochloride").
+// Acid addition and hydrate words may follow the anion word ("... hydrochloride", "... dihydrate").
 bool OnlyAdditionWordsAfter(const std::string& text, size_t from)
 {
     if (from == std::string::npos)
@@ -196,14 +191,23 @@ bool OnlyAdditionWordsAfter(const std::string& text, size_t from)
     for (size_t at = from; at < text.size();) {
         const size_t end = std::min(text.find(' ', at + 1), text.size());
         const std::string word = text.substr(at + 1, end - at - 1);
-        if (word.find("hydr") == std::string::npos ||
-            word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
+        const bool hydrate = word.size() >= 7 && word.compare(word.size() - 7, 7, "hydrate") == 0;
+        // "hydrochloride", "dihydrobromide"; not "hydroxide" or "hydrazide".
+        const size_t hydro = word.find("hydro");
+        const bool acidSalt = hydro != std::string::npos && word.size() > hydro + 8 &&
+            word.compare(word.size() - 3, 3, "ide") == 0 && word.find("hydroxide") == std::string::npos;
+        if (!(hydrate || acidSalt) || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
             return false;
         at = end;
     }
     return true;
 }
 
+// "2-hydroxypropyl (R,Z)-12-hydroxyoctadec-9-enoate": a list of descriptors without locants after
+// an ester's group word describes the word after it. Read as one bracket after the space, the
+// list would be taken for the anion word's locants, and moved in front of the name its R would go
+// to the highest-ranked open centre, the propyl's; written one bracket each, every descriptor
+// stays with the anion word, as a lone one does.
 void SplitEsterDescriptorList(std::string& text)
 {
     const size_t space = text.find(' ');
