@@ -833,6 +833,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "1,1'-((1E,3E)-5,5-dimethylcyclohexane-1,3-diylidene)bis(2-phenylhydrazine)"},
         {"diylidenehydrazoneszande.smi", "CC1(C)C/C(=N/Nc2ccccc2)C/C(=N/Nc2ccccc2)C1",
          "1,1'-((1Z,3E)-5,5-dimethylcyclohexane-1,3-diylidene)bis(2-phenylhydrazine)"},
+        // A suffix nitrogen on a spiro union's primed ring takes the group's own letter.
+        {"spiroamine.smi", "CNC1=NC2(CCCCC2)Cc2ccccc12", "N-methyl-4'H-spiro[cyclohexane-1,3'-isoquinolin]-1'-amine"},
+        {"spirohydrazide.smi", "CNNC(=O)C1=NC2(CCCCC2)Cc2ccccc12",
+         "N'-methyl-4'H-spiro[cyclohexane-1,3'-isoquinoline]-1'-carbohydrazide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
