@@ -3,6 +3,8 @@
 
 #include "snTestKit.h"
 
+#include <string>
+
 namespace {
 
 class SNNamerWordsRoundSevenTest : public snkit::AssembledNames { };
@@ -28,6 +30,34 @@ TEST_F(SNNamerWordsRoundSevenTest, ASuffixNitrogenOnAPrimedRingTakesNoRingPrime)
         {"CNNC(=O)c1ccnc(c1)-c1ccccn1", "<i>N</i>'-methyl-[2,2'-bipyridine]-4-carbohydrazide"},
     };
     ExpectNamesReadBack(cases);
+}
+
+std::string RefusedRoundSeven(const std::string& what)
+{
+    return snkit::Failure("This structure cannot be named yet: " + what);
+}
+
+// "isobutyr" and "pival" number only C1 and C2, "cinnam" numbers its ring from 1 and the methyl
+// of "methacryl" has no locant: a label there is not cited after the retained word.
+TEST_F(SNNamerWordsRoundSevenTest, ALabelARetainedWordDoesNotNumberIsNotCitedAfterIt)
+{
+    const std::string unnumbered = RefusedRoundSeven("an isotope label on an atom its retained name does not number");
+    for (const char* smiles : {"[13CH3]C(C)(C)C#N", "[13CH3]C(C)C(=O)O", "[13CH3]C(C)C#N", "[13CH3]C(C)(C)C(=O)O",
+                               "[2H]C([2H])([2H])C(C)C(=O)O", "[13CH3]C(C)C=O", "[13CH3]C(=C)C(=O)O"})
+        EXPECT_EQ(Name(smiles), unnumbered) << smiles;
+    // Labels the words do number are cited; cinnamic acid's fall to the systematic name.
+    const snkit::NameCase cases[] = {
+        {"CC(C)[13C](=O)O", "isobutyric-1-<sup>13</sup><i>C</i> acid"},
+        {"C[13CH](C)C(=O)O", "isobutyric-2-<sup>13</sup><i>C</i> acid"},
+        {"C[13C](C)(C)C#N", "pivalonitrile-2-<sup>13</sup><i>C</i>"},
+        {"[2H]C(C)(C)C#N", "isobutyronitrile-2-<i>d</i>"},
+        {"[13CH2]=C(C)C(=O)O", "methacrylic-3-<sup>13</sup><i>C</i> acid"},
+        {"[13CH3]CCC(=O)O", "butyric-4-<sup>13</sup><i>C</i> acid"},
+        {"c1ccccc1/C=C/[13C](=O)O", "(<i>E</i>)-3-phenylprop-2-enoic-1-<sup>13</sup><i>C</i> acid"},
+        {"[13cH]1ccccc1/C=C/C(=O)O", "(<i>E</i>)-3-(phenyl-2-<sup>13</sup><i>C</i>)prop-2-enoic acid"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
 }
 
 }  // namespace

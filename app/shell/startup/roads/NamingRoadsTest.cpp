@@ -837,6 +837,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"spiroamine.smi", "CNC1=NC2(CCCCC2)Cc2ccccc12", "N-methyl-4'H-spiro[cyclohexane-1,3'-isoquinolin]-1'-amine"},
         {"spirohydrazide.smi", "CNNC(=O)C1=NC2(CCCCC2)Cc2ccccc12",
          "N'-methyl-4'H-spiro[cyclohexane-1,3'-isoquinoline]-1'-carbohydrazide"},
+        // A label on an atom a retained word does not number is refused, not cited after it.
+        {"isobutyronitrile13c.smi", "[13CH3]C(C)C#N", "A name could not be generated for this structure."},
+        {"cinnamic13c.smi", "c1ccccc1/C=C/[13C](=O)O", "(E)-3-phenylprop-2-enoic-1-13C acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
