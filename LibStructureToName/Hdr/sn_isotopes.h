@@ -50,6 +50,9 @@ std::string SNWithTrivialGroupIsotopes(const SNNamedObject& named, const std::st
 std::string SNSubstituentIsotopeDescriptor(const SNNamedObject& named);
 // Every labelled atom of a named whole molecule lies where its descriptors cite it.
 bool SNIsotopeLabelsCited(SNNamedObject& root);
+// False where the written name (plain text) cites a label on an atom of a retained word that the
+// word does not number ("isobutyric-3-13C acid") or hides one ("methacrylic acid" labelled on C4).
+bool SNIsotopeRetainedWordLocantsRead(const std::string& name);
 
 // While one lives, the object of the whole molecule the general assembly names cites its
 // labels (and its labelled hydrogens are not counted as prefixes); the roads before it, and the

@@ -12,6 +12,7 @@
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
+#include "sn_parentHydrideFusedRing.h"
 #include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
@@ -1120,6 +1121,9 @@ std::string SNFunctionalNameSyntax::GetNLocant(const SNNamedObject& named, const
     }
     bool symmetric = false;
     const bool ringAssembly = parent.IsRingAssembly();
+    const auto* spiroParent = dynamic_cast<const SNParentHydrideFusedRing*>(&parent);
+    const bool ringPrimesOnly =
+        (ringAssembly || (spiroParent && spiroParent->IsSpiroUnion())) && parent.GetDuplicateChains().empty();
     const auto locantOf = [&](int atom) {
         return duplicates || ringAssembly ? named.GetAtomLocant(atom) : named.GetParentAtomLocant(atom, true);
     };
@@ -1208,6 +1212,10 @@ std::string SNFunctionalNameSyntax::GetNLocant(const SNNamedObject& named, const
         int k = 0;
         for (size_t i = first; i != std::string::npos && i < text.size() && text[i] == '\''; ++i)
             ++k;
+        // Primes of a ring assembly's or spiro union's ring count no nitrogens ("N'-methyl-4'H-
+        // spiro[...]-1'-carbohydrazide").
+        if (ringPrimesOnly)
+            k = 0;
         if (const auto shared = onOneAtom.find(locant); shared != onOneAtom.end()) {
             NLocantPrimesOfGroupsOnOneAtom(mol, shared->second, citedNitrogens, k, step, primes);
         } else if (!primeOfSet.empty()) {
@@ -1258,9 +1266,10 @@ std::string SNFunctionalNameSyntax::GetNLocant(const SNNamedObject& named, const
         if (counted != primes.end())
             text += std::string(static_cast<size_t>(counted->second), '\'');
         if (plain) {
-            // A ring assembly's primes count its rings, not the group's nitrogens: the amide on
-            // the primed ring is still "N" ("N-phenyl-[3,5'-biisoxazole]-4'-carboxamide").
-            const bool ringPrimes = ringAssembly && parent.GetDuplicateChains().empty();
+            // A ring assembly's or spiro union's primes count its rings, not the group's
+            // nitrogens: the amide on the primed ring is still "N"
+            // ("N-phenyl-[3,5'-biisoxazole]-4'-carboxamide", "N-methyl-4'H-spiro[...]-1'-amine").
+            const bool ringPrimes = ringPrimesOnly;
             for (char ch : entry.locant.appendage)
                 if (ch != '\'' || (counted == primes.end() && !ringPrimes))
                     text += ch;

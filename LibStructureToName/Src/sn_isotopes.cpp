@@ -968,6 +968,39 @@ bool IsotopeSubstituentLabelsCited(const SNNamedObject& named, vrSet& cited)
 
 }  // namespace
 
+// Retained words whose atoms the name reader numbers only in part: "isobutyr" and "pival" number
+// C1 and C2, not the methyls ("isobutyric-3-13C acid" is not read); "cinnam" numbers its ring
+// from 1, not its chain; the methyl of "methacryl" has no locant at all. True where the written
+// name cites no label such a word does not place.
+bool SNIsotopeRetainedWordLocantsRead(const std::string& name)
+{
+    static const std::pair<const char*, int> kPartlyNumbered[] = {
+        {"isobutyr", 2}, {"pival", 2}, {"cinnam", 0}, {"methacryl", -1}};
+    for (const auto& [stem, highest] : kPartlyNumbered)
+        for (size_t at = name.find(stem); at != std::string::npos; at = name.find(stem, at + 1)) {
+            size_t end = at + std::char_traits<char>::length(stem);
+            while (end < name.size() && std::islower(static_cast<unsigned char>(name[end])))
+                ++end;
+            const bool located =
+                end + 1 < name.size() && name[end] == '-' && std::isdigit(static_cast<unsigned char>(name[end + 1]));
+            // Every label on "cinnamic acid" is misplaced by its ring numbering; one on the
+            // methyl of "methacrylic acid" would be dropped.
+            if (highest == 0 || (highest < 0 && !located))
+                return false;
+            for (size_t i = end + 1; located && i < name.size() && name[i] != '-'; ++i) {
+                if (!std::isdigit(static_cast<unsigned char>(name[i])))
+                    continue;
+                size_t last = i;
+                while (last < name.size() && std::isdigit(static_cast<unsigned char>(name[last])))
+                    ++last;
+                if (highest > 0 && std::stoi(name.substr(i, last - i)) > highest)
+                    return false;
+                i = last - 1;
+            }
+        }
+    return true;
+}
+
 bool SNIsotopeLabelsCited(SNNamedObject& root)
 {
     if (!SNCitesBaseNameIsotopes(root))
@@ -979,6 +1012,12 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
     // A sulfur nuclide the name reader does not take ("-35S" reads as a stereo term).
     if (!AtomsOfElement(mol, labelled, 16).IsEmpty())
         return false;
+    {
+        std::string written = root.GetStructureName(false, nullptr, nullptr, nullptr);
+        root.MakePlainText(written);
+        if (!SNIsotopeRetainedWordLocantsRead(written))
+            return false;
+    }
     // Labels of substituents are cited by their prefixes ("(iodo-125I)", "(methyl-d3)").
     vrSet bySubstituents;
     if (SNSubstituentIsotopesCited::On() && !IsotopeSubstituentLabelsCited(root, bySubstituents))

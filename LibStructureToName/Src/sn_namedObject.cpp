@@ -3325,8 +3325,13 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
             root.Destroy(true);
             const SNSubstituentIsotopesCited prefixes;
             attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);
-            if (!SNIsotopeLabelsCited(root))
-                ThrowSNUnsupported("an isotope label in this position");
+            if (!SNIsotopeLabelsCited(root)) {
+                std::string written = attempt.name;
+                root.MakePlainText(written);
+                ThrowSNUnsupported(SNIsotopeRetainedWordLocantsRead(written)
+                                       ? "an isotope label in this position"
+                                       : "an isotope label on an atom its retained name does not number");
+            }
         }
     }
     RefuseCationsOutsideParent(root);

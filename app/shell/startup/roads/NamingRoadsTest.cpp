@@ -841,6 +841,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "3'-ethyl 4,5-dimethyl "
          "5',5',8'-trimethyl-5',6'-dihydrospiro[[1,3]dithiole-2,1'-thiopyrano[2,3-c]quinoline]-3',"
          "4,5-tricarboxylate"},
+
+        // A suffix nitrogen on a spiro union's primed ring takes the group's own letter.
+        {"spiroamine.smi", "CNC1=NC2(CCCCC2)Cc2ccccc12", "N-methyl-4'H-spiro[cyclohexane-1,3'-isoquinolin]-1'-amine"},
+        {"spirohydrazide.smi", "CNNC(=O)C1=NC2(CCCCC2)Cc2ccccc12",
+         "N'-methyl-4'H-spiro[cyclohexane-1,3'-isoquinoline]-1'-carbohydrazide"},
+        // A label on an atom a retained word does not number is refused, not cited after it.
+        {"isobutyronitrile13c.smi", "[13CH3]C(C)C#N", "A name could not be generated for this structure."},
+        {"cinnamic13c.smi", "c1ccccc1/C=C/[13C](=O)O", "(E)-3-phenylprop-2-enoic-1-13C acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
