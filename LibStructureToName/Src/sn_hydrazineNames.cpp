@@ -247,6 +247,39 @@ int HydrazineAcylOxo(const vrMolecule& mol, int c, int n)
     return carbons == 1 ? oxo : -1;
 }
 
+// The carbon of an open-chain amide or thioamide group (an oxo or thioxo, the rest carbons and
+// nitrogens that bear only carbons), which ranks below the ester: its prefix ("carbamoyl",
+// "carbamothioyl", "amino...oxo"). Carbamate and acid carbons are not.
+bool IsCarbazateAmideCarbon(const vrMolecule& mol, const vrSet& atoms, int c)
+{
+    if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0 || vrIsAtomInRing(mol, c))
+        return false;
+    int chalcogens = 0, amideNitrogens = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        const int e = ElementOf(mol, x);
+        if ((e == 8 || e == 16) && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0) {
+            ++chalcogens;
+            continue;
+        }
+        // The atom the group hangs on (the hydrazine's nitrogen) lies outside it.
+        if (!atoms.IsMem(x) && order == 1)
+            continue;
+        if (order != 1 || (e != 6 && e != 7))
+            return false;
+        if (e == 7) {
+            if (vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0 || vrValence(mol, x) != 3)
+                return false;
+            for (int j = 0; j < vrNatch(mol, x); ++j)
+                if (ElementOf(mol, vrAatch(mol, x, j)) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1)
+                    return false;
+            ++amideNitrogens;
+        }
+    }
+    return chalcogens == 1 && amideNitrogens > 0;
+}
+
 bool IsCarboxylateGroupBelowEster(const vrMolecule& mol, const vrSet& atoms)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
@@ -266,6 +299,13 @@ bool IsCarboxylateGroupBelowEster(const vrMolecule& mol, const vrSet& atoms)
             ElementOf(mol, vrAatch(mol, a, 0)) == 6 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 1;
         if (link || hydroxy)
             continue;
+        // An amide nitrogen or the chalcogen of an amide carbon (see above).
+        bool amide = false;
+        for (int k = 0; k < vrNatch(mol, a) && !amide; ++k)
+            amide = ((e == 7 && !vrIsAtomInRing(mol, a)) || ((e == 8 || e == 16) && vrNatch(mol, a) == 1)) &&
+                atoms.IsMem(vrAatch(mol, a, k)) && IsCarbazateAmideCarbon(mol, atoms, vrAatch(mol, a, k));
+        if (amide)
+            continue;
         if ((e != 7 && e != 8 && e != 16) || !vrIsAtomInRing(mol, a) || !IsParentHeteroatom(mol, a))
             return false;
     }
@@ -273,7 +313,8 @@ bool IsCarboxylateGroupBelowEster(const vrMolecule& mol, const vrSet& atoms)
         for (int k = 0; k < vrNatch(mol, a); ++k) {
             const int x = vrAatch(mol, a, k);
             if (atoms.IsMem(x) && ElementOf(mol, a) == 6 && ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1 &&
-                SNBondOrder(mol, vrBatch(mol, a, k)) != 1 && !vrIsBondInRing(mol, vrBatch(mol, a, k)))
+                SNBondOrder(mol, vrBatch(mol, a, k)) != 1 && !vrIsBondInRing(mol, vrBatch(mol, a, k)) &&
+                !IsCarbazateAmideCarbon(mol, atoms, a))
                 return false;
         }
     return true;
