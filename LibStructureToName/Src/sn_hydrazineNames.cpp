@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -278,6 +279,44 @@ bool IsCarbazateAmideCarbon(const vrMolecule& mol, const vrSet& atoms, int c)
         }
     }
     return chalcogens == 1 && amideNitrogens > 0;
+}
+
+// The (ordering letters, cited word) of an open-chain carbamoyl group C(=O)-N on a hydrazine
+// carboxylate's nitrogen 2 whose nitrogen holds hydrocarbon groups only, or empty words.
+std::pair<std::string, std::string> CarbazateCarbamoylWord(const vrMolecule& mol, int c, const vrSet& atoms)
+{
+    if (!IsCarbazateAmideCarbon(mol, atoms, c))
+        return {};
+    int nitrogen = -1, oxygens = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (!atoms.IsMem(x))
+            continue;
+        if (ElementOf(mol, x) == 7)
+            nitrogen = x;
+        oxygens += ElementOf(mol, x) == 8 ? 1 : 0;
+    }
+    if (nitrogen < 0 || oxygens != 1)
+        return {};
+    vrSet barrier;
+    barrier.SetMem(c);
+    const vrSet groups = vrPath_AA(mol, nitrogen, barrier);
+    for (int a = groups.NextMem(-1); a >= 0; a = groups.NextMem(a))
+        if (a != nitrogen && ElementOf(mol, a) != 6 && ElementOf(mol, a) != 1 && !IsHalogenElement(ElementOf(mol, a)))
+            return {};
+    std::string word;
+    try {
+        word = SNCarbamoylWord(mol, c, nitrogen);
+    } catch (const SNException&) {
+        return {};
+    }
+    if (word.empty() || word[0] == '%' || word.find('<') != std::string::npos)
+        return {};
+    std::string letters;
+    for (const char ch : word)
+        if (ch != '(' && ch != ')' && ch != '[' && ch != ']')
+            letters += ch;
+    return {letters, word == "carbamoyl" ? word : "(" + word + ")"};
 }
 
 bool IsCarboxylateGroupBelowEster(const vrMolecule& mol, const vrSet& atoms)
@@ -1249,7 +1288,12 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
             groupAtoms.SetMem(oxo, false);
         if (!IsCarboxylateGroupBelowEster(mol, groupAtoms))
             return false;
-        auto [letters, word] = GroupOnUnit(root, mol, n, k, core);
+        // A carbamoyl group on nitrogen 2 is named from its own nitrogen's groups
+        // ("ethyl 2-(methylcarbamoyl)hydrazine-1-carboxylate").
+        auto [letters, word] =
+            n != one && order == 1 ? CarbazateCarbamoylWord(mol, b, groupAtoms) : std::pair<std::string, std::string>();
+        if (word.empty())
+            std::tie(letters, word) = GroupOnUnit(root, mol, n, k, core);
         if (word.empty() || word[0] == '%')
             return false;
         cited[{std::move(letters), std::move(word)}].push_back(n == one ? 1 : 2);

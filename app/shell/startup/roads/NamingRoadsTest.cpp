@@ -835,6 +835,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "1,1'-((1Z,3E)-5,5-dimethylcyclohexane-1,3-diylidene)bis(2-phenylhydrazine)"},
         // A thiourea's carbamothioyl group on a carbazate's second nitrogen.
         {"carbazatethiourea.smi", "S=C(NNC(=O)OCC)NC", "ethyl 2-(methylcarbamothioyl)hydrazine-1-carboxylate"},
+        // And a urea's carbamoyl group.
+        {"carbazateurea.smi", "CCOC(=O)NNC(=O)NC", "ethyl 2-(methylcarbamoyl)hydrazine-1-carboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
