@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -247,6 +248,77 @@ int HydrazineAcylOxo(const vrMolecule& mol, int c, int n)
     return carbons == 1 ? oxo : -1;
 }
 
+// The carbon of an open-chain amide or thioamide group (an oxo or thioxo, the rest carbons and
+// nitrogens that bear only carbons), which ranks below the ester: its prefix ("carbamoyl",
+// "carbamothioyl", "amino...oxo"). Carbamate and acid carbons are not.
+bool IsCarbazateAmideCarbon(const vrMolecule& mol, const vrSet& atoms, int c)
+{
+    if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0 || vrIsAtomInRing(mol, c))
+        return false;
+    int chalcogens = 0, amideNitrogens = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        const int e = ElementOf(mol, x);
+        if ((e == 8 || e == 16) && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0) {
+            ++chalcogens;
+            continue;
+        }
+        // The atom the group hangs on (the hydrazine's nitrogen) lies outside it.
+        if (!atoms.IsMem(x) && order == 1)
+            continue;
+        if (order != 1 || (e != 6 && e != 7))
+            return false;
+        if (e == 7) {
+            if (vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0 || vrValence(mol, x) != 3)
+                return false;
+            for (int j = 0; j < vrNatch(mol, x); ++j)
+                if (ElementOf(mol, vrAatch(mol, x, j)) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1)
+                    return false;
+            ++amideNitrogens;
+        }
+    }
+    return chalcogens == 1 && amideNitrogens > 0;
+}
+
+// The (ordering letters, cited word) of an open-chain carbamoyl group C(=O)-N on a hydrazine
+// carboxylate's nitrogen 2 whose nitrogen holds hydrocarbon groups only, or empty words.
+std::pair<std::string, std::string> CarbazateCarbamoylWord(const vrMolecule& mol, int c, const vrSet& atoms)
+{
+    if (!IsCarbazateAmideCarbon(mol, atoms, c))
+        return {};
+    int nitrogen = -1, oxygens = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (!atoms.IsMem(x))
+            continue;
+        if (ElementOf(mol, x) == 7)
+            nitrogen = x;
+        oxygens += ElementOf(mol, x) == 8 ? 1 : 0;
+    }
+    if (nitrogen < 0 || oxygens != 1)
+        return {};
+    vrSet barrier;
+    barrier.SetMem(c);
+    const vrSet groups = vrPath_AA(mol, nitrogen, barrier);
+    for (int a = groups.NextMem(-1); a >= 0; a = groups.NextMem(a))
+        if (a != nitrogen && ElementOf(mol, a) != 6 && ElementOf(mol, a) != 1 && !IsHalogenElement(ElementOf(mol, a)))
+            return {};
+    std::string word;
+    try {
+        word = SNCarbamoylWord(mol, c, nitrogen);
+    } catch (const SNException&) {
+        return {};
+    }
+    if (word.empty() || word[0] == '%' || word.find('<') != std::string::npos)
+        return {};
+    std::string letters;
+    for (const char ch : word)
+        if (ch != '(' && ch != ')' && ch != '[' && ch != ']')
+            letters += ch;
+    return {letters, word == "carbamoyl" ? word : "(" + word + ")"};
+}
+
 bool IsCarboxylateGroupBelowEster(const vrMolecule& mol, const vrSet& atoms)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
@@ -266,6 +338,13 @@ bool IsCarboxylateGroupBelowEster(const vrMolecule& mol, const vrSet& atoms)
             ElementOf(mol, vrAatch(mol, a, 0)) == 6 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 1;
         if (link || hydroxy)
             continue;
+        // An amide nitrogen or the chalcogen of an amide carbon (see above).
+        bool amide = false;
+        for (int k = 0; k < vrNatch(mol, a) && !amide; ++k)
+            amide = ((e == 7 && !vrIsAtomInRing(mol, a)) || ((e == 8 || e == 16) && vrNatch(mol, a) == 1)) &&
+                atoms.IsMem(vrAatch(mol, a, k)) && IsCarbazateAmideCarbon(mol, atoms, vrAatch(mol, a, k));
+        if (amide)
+            continue;
         if ((e != 7 && e != 8 && e != 16) || !vrIsAtomInRing(mol, a) || !IsParentHeteroatom(mol, a))
             return false;
     }
@@ -273,7 +352,8 @@ bool IsCarboxylateGroupBelowEster(const vrMolecule& mol, const vrSet& atoms)
         for (int k = 0; k < vrNatch(mol, a); ++k) {
             const int x = vrAatch(mol, a, k);
             if (atoms.IsMem(x) && ElementOf(mol, a) == 6 && ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1 &&
-                SNBondOrder(mol, vrBatch(mol, a, k)) != 1 && !vrIsBondInRing(mol, vrBatch(mol, a, k)))
+                SNBondOrder(mol, vrBatch(mol, a, k)) != 1 && !vrIsBondInRing(mol, vrBatch(mol, a, k)) &&
+                !IsCarbazateAmideCarbon(mol, atoms, a))
                 return false;
         }
     return true;
@@ -1209,7 +1289,12 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
             groupAtoms.SetMem(oxo, false);
         if (!IsCarboxylateGroupBelowEster(mol, groupAtoms))
             return false;
-        auto [letters, word] = GroupOnUnit(root, mol, n, k, core);
+        // A carbamoyl group on nitrogen 2 is named from its own nitrogen's groups
+        // ("ethyl 2-(methylcarbamoyl)hydrazine-1-carboxylate").
+        auto [letters, word] =
+            n != one && order == 1 ? CarbazateCarbamoylWord(mol, b, groupAtoms) : std::pair<std::string, std::string>();
+        if (word.empty())
+            std::tie(letters, word) = GroupOnUnit(root, mol, n, k, core);
         if (word.empty() || word[0] == '%')
             return false;
         cited[{std::move(letters), std::move(word)}].push_back(n == one ? 1 : 2);

@@ -128,8 +128,8 @@ TEST_F(SNDrugEstersAmidesTest, EthersAndHydroxyGroupsOnAHydrazinecarboxylatesGro
          "ethyl 2-(2-hydroxy-2-isopropyl-3-methylbutanoyl)-1-phenylhydrazine-1-carboxylate"},
     };
     ExpectNamesReadBack(cases);
-    // A carbamoyl group there makes a semicarbazide, not named by this road.
-    EXPECT_EQ(Name("CCOC(=O)NNC(=O)NCc1ccccc1").rfind("%Failure%", 0), 0u);
+    // A carbamoyl group there is a prefix too: the ester outranks the semicarbazide's amide.
+    EXPECT_EQ(Name("CCOC(=O)NNC(=O)NCc1ccccc1"), "ethyl 2-(benzylcarbamoyl)hydrazine-1-carboxylate");
 }
 
 TEST_F(SNDrugEstersAmidesTest, AnImideOfUnlikeAcidsIsTheAmideOfTheSeniorParentsAcid)

@@ -849,6 +849,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A label on an atom a retained word does not number is refused, not cited after it.
         {"isobutyronitrile13c.smi", "[13CH3]C(C)C#N", "A name could not be generated for this structure."},
         {"cinnamic13c.smi", "c1ccccc1/C=C/[13C](=O)O", "(E)-3-phenylprop-2-enoic-1-13C acid"},
+
+        // A thiourea's carbamothioyl group on a carbazate's second nitrogen.
+        {"carbazatethiourea.smi", "S=C(NNC(=O)OCC)NC", "ethyl 2-(methylcarbamothioyl)hydrazine-1-carboxylate"},
+        // And a urea's carbamoyl group.
+        {"carbazateurea.smi", "CCOC(=O)NNC(=O)NC", "ethyl 2-(methylcarbamoyl)hydrazine-1-carboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
