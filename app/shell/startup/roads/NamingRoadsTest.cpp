@@ -833,6 +833,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "1,1'-((1E,3E)-5,5-dimethylcyclohexane-1,3-diylidene)bis(2-phenylhydrazine)"},
         {"diylidenehydrazoneszande.smi", "CC1(C)C/C(=N/Nc2ccccc2)C/C(=N/Nc2ccccc2)C1",
          "1,1'-((1Z,3E)-5,5-dimethylcyclohexane-1,3-diylidene)bis(2-phenylhydrazine)"},
+        // An isomer's name is the name drawn flat plus its descriptor: the retained benzyl stays.
+        {"flatwordsester.smi", "CCOC(=O)[C@@H](C)N(Cc1ccccc1)C(=O)Nc1ccc(Cl)cc1",
+         "ethyl (R)-2-(benzyl((4-chlorophenyl)carbamoyl)amino)propanoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
