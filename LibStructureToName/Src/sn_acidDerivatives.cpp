@@ -4280,8 +4280,13 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         // An acid without descriptors of its own keeps the word it has drawn flat ("phthalate"),
         // where its retained name has a derived word.
         SNNamedObject acidRoot(*acid, acid.get(), nullptr);
-        const bool wordStatesStereo =
-            !acidWord.empty() && acidWord.front() != '(' && SNNameCitesEveryDescriptor(*acid, acidWord);
+        // So does a word that cites every descriptor in front of its retained prefixes, the flat
+        // name's words plus descriptors ("(R)-2-(benzylamino)propanoate"); not a retained acid
+        // word that states a double bond's configuration of its own.
+        const bool statesBond = acidWord.find("cinnam") != std::string::npos ||
+            acidWord.find("fumar") != std::string::npos || acidWord.find("male") != std::string::npos;
+        const bool wordStatesStereo = !acidWord.empty() && (acidWord.front() != '(' || !statesBond) &&
+            SNNameCitesEveryDescriptor(*acid, acidWord);
         systematic = acidWord.rfind("<i>L</i>-", 0) != 0 && acidWord.rfind("<i>D</i>-", 0) != 0 && !wordStatesStereo &&
             (acidWord.empty() || SNHasStereoDescriptors(acidRoot));
         // An acid holding an acylamino or acyloxy group keeps the retained amido and acyl words

@@ -64,21 +64,21 @@ TEST_F(SNStereoLastFiveTest, AcyloxyAcidDescriptorsTakeLocantsAfterAGroupWithDes
 {
     const snkit::NameCase cases[] = {
         {"CCCCCC[C@H](C/C=C/CCCCCCCC(=O)OC[C@@H](C)OC(C)=O)OC(C)=O",
-         "(<i>R</i>)-2-(acetyloxy)propyl (9<i>E</i>,12<i>R</i>)-12-(ethanoyloxy)octadec-9-enoate"},
+         "(<i>R</i>)-2-(acetyloxy)propyl (9<i>E</i>,12<i>R</i>)-12-(acetyloxy)octadec-9-enoate"},
         {"CCCCCC[C@H](C/C=C/CCCCCCCC(=O)OC[C@H](C)OC(C)=O)OC(C)=O",
-         "(<i>S</i>)-2-(acetyloxy)propyl (9<i>E</i>,12<i>R</i>)-12-(ethanoyloxy)octadec-9-enoate"},
+         "(<i>S</i>)-2-(acetyloxy)propyl (9<i>E</i>,12<i>R</i>)-12-(acetyloxy)octadec-9-enoate"},
         {"CCCCCC[C@@H](C/C=C/CCCCCCCC(=O)OC[C@@H](C)OC(C)=O)OC(C)=O",
-         "(<i>R</i>)-2-(acetyloxy)propyl (9<i>E</i>,12<i>S</i>)-12-(ethanoyloxy)octadec-9-enoate"},
+         "(<i>R</i>)-2-(acetyloxy)propyl (9<i>E</i>,12<i>S</i>)-12-(acetyloxy)octadec-9-enoate"},
         {"CCCCCC[C@H](C/C=C\\CCCCCCCC(=O)OC[C@@H](C)CC)OC(C)=O",
-         "(<i>S</i>)-2-methylbutyl (9<i>Z</i>,12<i>R</i>)-12-(ethanoyloxy)octadec-9-enoate"},
+         "(<i>S</i>)-2-methylbutyl (9<i>Z</i>,12<i>R</i>)-12-(acetyloxy)octadec-9-enoate"},
         {"CC(=O)O[C@@H](C)/C=C/C(=O)O[C@@H](C)CC",
-         "(<i>S</i>)-<i>sec</i>-butyl (2<i>E</i>,4<i>S</i>)-4-(ethanoyloxy)pent-2-enoate"},
+         "(<i>S</i>)-<i>sec</i>-butyl (2<i>E</i>,4<i>S</i>)-4-(acetyloxy)pent-2-enoate"},
         // An acyl word with descriptors of its own is enclosed before "oxy".
         {"CC[C@H](C)C(=O)O[C@H](C)CC(=O)O", "(<i>R</i>)-3-(((<i>S</i>)-2-methylbutanoyl)oxy)butanoic acid"},
         // Without a group word before it, or with one lone element, the marker needs no locants.
         {"CC[C@@H](C)C(=O)OCCC(=O)O", "(<i>R</i>)-3-(2-methylbutanoyloxy)propanoic acid"},
         {"CCCCCC[C@H](C/C=C\\CCCCCCCC(=O)OCC(C)OC(C)=O)OC(C)=O",
-         "2-(acetyloxy)propyl (<i>R</i>,<i>Z</i>)-12-(ethanoyloxy)octadec-9-enoate"},
+         "2-(acetyloxy)propyl (<i>R</i>,<i>Z</i>)-12-(acetyloxy)octadec-9-enoate"},
         {"CCCCCC[C@H](C/C=C/CCCCCCCC(=O)O)OC(C)=O", "(<i>R</i>,<i>E</i>)-12-(acetyloxy)octadec-9-enoic acid"},
         {"C[C@H](OC(C)=O)CC(=O)OC[C@@H](C)CC", "(<i>S</i>)-2-methylbutyl (<i>S</i>)-3-(acetyloxy)butanoate"},
     };
