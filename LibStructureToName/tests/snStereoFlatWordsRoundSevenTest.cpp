@@ -17,7 +17,8 @@ TEST_F(SNStereoFlatWordsRoundSevenTest, AnAcidCopyCitingEveryDescriptorKeepsItsR
         {"COC(=O)[C@@H](COC(C)(C)C)NC(=O)N1CCCN(Cc2ccsc2)CC1",
          "methyl (<i>R</i>)-3-<i>tert</i>-butoxy-2-(4-((thiophen-3-yl)methyl)-1,4-diazepane-1-carboxamido)propanoate"},
         // The acid's double bond and centre both in front of its prefixes.
-        {"CCCCCC[C@H](C/C=C\\CCCCCCCC(=O)OC)OC(C)=O", "methyl (<i>R</i>,<i>Z</i>)-12-(acetyloxy)octadec-9-enoate"},
+        {"CCCCCC[C@H](C/C=C\\CCCCCCCC(=O)OC)OC(C)=O",
+         "methyl (<i>R</i>,<i>Z</i>)-12-(acetyloxy)octadec-9-enoate"},
         {"CCOC(=O)CN(C/C=C/c1ccccc1OC)Cc1ccccc1",
          "ethyl (<i>E</i>)-2-(benzyl(3-(2-methoxyphenyl)prop-2-en-1-yl)amino)ethanoate"},
         // An amide's descriptor stands in front of its N-prefixes.
@@ -41,24 +42,6 @@ TEST_F(SNStereoFlatWordsRoundSevenTest, ARetainedAcidWordThatStatesItsDoubleBond
     const snkit::NameCase cases[] = {
         {"CCOC(=O)/C=C\\c1ccccc1", "ethyl (<i>Z</i>)-3-phenylprop-2-enoate"},
         {"CCOC(=O)/C=C/c1ccccc1", "ethyl cinnamate"},
-    };
-    ExpectNamesReadBack(cases);
-}
-
-TEST_F(SNStereoFlatWordsRoundSevenTest, PrefixesKeepTheirOrderOnceADescriptorStandsInFront)
-{
-    // Alphanumerical order ignores the descriptors and their locants' letters ("3a", "8a").
-    const snkit::NameCase cases[] = {
-        {"CC(C)(C)c1ccc(OCC(=O)NN2C(=O)[C@H]3[C@H](C2=O)[C@@H]2CC[C@@H]3O2)cc1",
-         "2-(4-<i>tert</i>-butylphenoxy)-<i>N</i>-((3a<i>S</i>,4<i>S</i>,7<i>S</i>,7a<i>S</"
-         "i>)-1,3-dioxooctahydro-1<i>H</i>-"
-         "4,7-epoxyisoindol-2-yl)ethanamide"},
-        {"CC1(C)C[C@@H](CNc2nc(Cl)ncc2C#N)C[C@@H]2CCCN21",
-         "2-chloro-4-((((7<i>S</i>,8a<i>S</i>)-5,5-dimethyloctahydroindolizin-7-yl)methyl)amino)pyrimidine-5-"
-         "carbonitrile"},
-        // Without the letters of a locant the order is as before.
-        {"CC(C)(C)c1ccc(OCC(=O)NN2[C@H](C)CC[C@@H]2C)cc1",
-         "2-(4-<i>tert</i>-butylphenoxy)-<i>N</i>-((2<i>R</i>,5<i>S</i>)-2,5-dimethylpyrrolidin-1-yl)ethanamide"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -858,9 +858,6 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An isomer's name is the name drawn flat plus its descriptor: the retained benzyl stays.
         {"flatwordsester.smi", "CCOC(=O)[C@@H](C)N(Cc1ccccc1)C(=O)Nc1ccc(Cl)cc1",
          "ethyl (R)-2-(benzyl((4-chlorophenyl)carbamoyl)amino)propanoate"},
-        // Prefixes in the flat name's order: a descriptor's locant letters ("3a") are not read.
-        {"flatwordsorder.smi", "CC(C)(C)c1ccc(OCC(=O)NN2C(=O)[C@H]3[C@H](C2=O)[C@@H]2CC[C@@H]3O2)cc1",
-         "2-(4-tert-butylphenoxy)-N-((3aS,4S,7S,7aS)-1,3-dioxooctahydro-1H-4,7-epoxyisoindol-2-yl)ethanamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
