@@ -17,8 +17,7 @@ TEST_F(SNStereoFlatWordsRoundSevenTest, AnAcidCopyCitingEveryDescriptorKeepsItsR
         {"COC(=O)[C@@H](COC(C)(C)C)NC(=O)N1CCCN(Cc2ccsc2)CC1",
          "methyl (<i>R</i>)-3-<i>tert</i>-butoxy-2-(4-((thiophen-3-yl)methyl)-1,4-diazepane-1-carboxamido)propanoate"},
         // The acid's double bond and centre both in front of its prefixes.
-        {"CCCCCC[C@H](C/C=C\\CCCCCCCC(=O)OC)OC(C)=O",
-         "methyl (<i>R</i>,<i>Z</i>)-12-(acetyloxy)octadec-9-enoate"},
+        {"CCCCCC[C@H](C/C=C\\CCCCCCCC(=O)OC)OC(C)=O", "methyl (<i>R</i>,<i>Z</i>)-12-(acetyloxy)octadec-9-enoate"},
         {"CCOC(=O)CN(C/C=C/c1ccccc1OC)Cc1ccccc1",
          "ethyl (<i>E</i>)-2-(benzyl(3-(2-methoxyphenyl)prop-2-en-1-yl)amino)ethanoate"},
         // An amide's descriptor stands in front of its N-prefixes.
