@@ -710,6 +710,44 @@ std::string StripStereoDescriptorsOfPrefix(std::string text)
     return text;
 }
 
+// The anhydride of one acid whose halves carry alike descriptors, named once for both
+// ("(<i>E</i>)-but-2-enoic anhydride"): each half's acid copy must keep its own stereo elements,
+// aligned to the molecule's, and the two words be the same. Halves that differ only by their
+// descriptors are refused; false for other halves.
+bool AlikeStereoAnhydrideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+{
+    if (vrPath_AA(mol, acyls[0].carbon, vrSet()).Count() != mol.GetNA())
+        return false;
+    std::array<std::string, 2> words;
+    for (size_t i = 0; i < 2; ++i) {
+        vrSet barrier;
+        barrier.SetMem(acyls[1 - i].carbon);
+        const vrSet half = Reach(mol, acyls[i].carbon, barrier);
+        std::vector<int> molToCopy;
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, half, {}, &molToCopy);
+        const SNStereoCopies free(nullptr);
+        if (!SNAlignCopyStereo(mol, *copy, molToCopy, &half))
+            return false;
+        words[i] = AcidWordOrNone(*copy, Kind::Anhydride);
+        if (words[i].empty())
+            return false;
+    }
+    // The reader gives a centre's descriptor to one half only; double bonds it gives to both.
+    for (const char* centre : {"<i>R</i>", "<i>S</i>", "<i>r</i>", "<i>s</i>"})
+        if (words[0].find(centre) != std::string::npos || words[1].find(centre) != std::string::npos)
+            ThrowSNUnsupported("an anhydride of one acid with stereocentres in its halves");
+    if (words[0] != words[1]) {
+        if (StripStereoDescriptorsOfPrefix(words[0]) == StripStereoDescriptorsOfPrefix(words[1]))
+            ThrowSNUnsupported("an anhydride of one acid whose halves differ by their stereo descriptors");
+        return false;
+    }
+    // The one word stands for both halves, each citing its own descriptors.
+    name = words[0] + " anhydride";
+    if (!SNNameCitesEveryDescriptor(mol, name))
+        return false;
+    return true;
+}
+
 // Cited prefixes (ordering letters, text) in alphabetical order, joined by hyphens; one group on
 // the nitrogen and on the acid shares one multiplier, the N locants first ("N,2-dimethyl",
 // "N,3-bis(4-chlorophenyl)"). Throws 9999 where two such texts do not merge.
@@ -4090,9 +4128,13 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     if (metalTotal != 0 && metalTotal != anions)
         ThrowSNUnsupported(kUnsupported);
 
-    // Anhydrides and imides are named from two copies, neither of which holds every descriptor.
-    if (carryStereo && acyls.size() == 2 && acyls[0].link == acyls[1].link)
+    // Anhydrides and imides are named from two copies, neither of which holds every descriptor;
+    // an anhydride of one acid is named where both halves cite alike descriptors.
+    if (carryStereo && acyls.size() == 2 && acyls[0].link == acyls[1].link) {
+        if (kind == Kind::Anhydride && AlikeStereoAnhydrideName(mol, acyls, name))
+            return true;
         ThrowSNUnsupported(kUnsupported);
+    }
     if (kind == Kind::Anhydride) {
         // One anhydride oxygen joining two acids, nothing else.
         if (acyls.size() != 2 || acyls[0].link != acyls[1].link)

@@ -373,6 +373,19 @@ std::pair<int, int> DescriptorCounts(const vrMolecule& mol, const std::string& n
         if (marker)
             cited += here * copies;
     }
+    // The one acid word of a symmetric anhydride stands for both its halves
+    // ("(<i>E</i>)-but-2-enoic anhydride").
+    if (const std::string tail = " anhydride";
+        name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0) {
+        int depth = 0;
+        bool oneWord = true;
+        for (size_t i = 0; i + tail.size() < name.size(); ++i) {
+            depth += name[i] == '(' || name[i] == '[' ? 1 : name[i] == ')' || name[i] == ']' ? -1 : 0;
+            oneWord = oneWord && !(name[i] == ' ' && depth == 0);
+        }
+        if (oneWord)
+            cited *= 2;
+    }
     cited += RetainedConfigurationWordCount(name);
     for (const char* token : {"<i>L</i>-", "<i>D</i>-"})
         for (size_t at = name.find(token); at != std::string::npos; at = name.find(token, at + 1)) {

@@ -858,6 +858,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An isomer's name is the name drawn flat plus its descriptor: the retained benzyl stays.
         {"flatwordsester.smi", "CCOC(=O)[C@@H](C)N(Cc1ccccc1)C(=O)Nc1ccc(Cl)cc1",
          "ethyl (R)-2-(benzyl((4-chlorophenyl)carbamoyl)amino)propanoate"},
+
+        // An anhydride of one acid whose halves have alike double bonds: one word for both.
+        {"anhydrideeethienyl.smi", "O=C(/C=C/c1cccs1)OC(=O)/C=C/c1cccs1",
+         "(E)-3-(thiophen-2-yl)prop-2-enoic anhydride"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
