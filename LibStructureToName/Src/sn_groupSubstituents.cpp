@@ -1346,6 +1346,15 @@ vrSet WithoutSulfonylAndEsterPrefixesOfCarbamoyl(const vrMolecule& mol, const vr
     return rest;
 }
 
+// A carbamoyl nitrogen's group that is a prefix beside the group that outranks the amide: its
+// sulfonyl links and alkoxycarbonyl groups are prefixes of it, and beside the whole molecule's
+// free acid so are its esters and sulfones.
+bool IsPrefixGroupOfCarbamoylNitrogen(const vrMolecule& mol, const vrSet& group, const vrMolecule& whole)
+{
+    return IsGroupOfPrefixesOnly(mol, WithoutSulfonylAndEsterPrefixesOfCarbamoyl(mol, group)) ||
+        (IsGroupOfPrefixesOnly(mol, WithoutEstersAndSulfonesBesideAcid(mol, group)) && SNHasFreeCarboxylicAcid(whole));
+}
+
 // Whether an open-chain carbamate ester N-C(=O)-O-C other than on `except` stands in the
 // molecule: the amide assembly names it, and it outranks the carboxamides beside it.
 bool HoldsCarbamateEsterBesides(const vrMolecule& mol, int except)
@@ -1438,9 +1447,7 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
         if (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1)
             return false;
         const vrSet group = WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop)));
-        if (!IsGroupOfPrefixesOnly(mol, WithoutSulfonylAndEsterPrefixesOfCarbamoyl(mol, group)) &&
-            !(IsGroupOfPrefixesOnly(mol, WithoutEstersAndSulfonesBesideAcid(mol, group)) &&
-              SNHasFreeCarboxylicAcid(mol)))
+        if (!IsPrefixGroupOfCarbamoylNitrogen(mol, group, mol))
             return false;
     }
     // A carboxylic ester that the assembly names as the principal group outranks the amide too
@@ -1777,11 +1784,8 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
         }
         const vrSet prefixAtoms = SNWithoutOxoPrefixAtoms(
             mol, WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop))));
-        // Beside the molecule's free acid its esters and sulfones are prefixes of the group too.
-        if (!IsGroupOfPrefixesOnly(mol, WithoutSulfonylAndEsterPrefixesOfCarbamoyl(mol, prefixAtoms)) &&
-            !IsHeteroGroupOfCarbamoylPrefix(mol, n, x) &&
-            !(IsGroupOfPrefixesOnly(mol, WithoutEstersAndSulfonesBesideAcid(mol, prefixAtoms)) &&
-              SNHasFreeCarboxylicAcid(WholeMoleculeOfGroup(*this))))
+        if (!IsHeteroGroupOfCarbamoylPrefix(mol, n, x) &&
+            !IsPrefixGroupOfCarbamoylNitrogen(mol, prefixAtoms, WholeMoleculeOfGroup(*this)))
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, n, x)));
