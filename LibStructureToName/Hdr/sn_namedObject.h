@@ -526,6 +526,10 @@ protected:
     // A von Baeyer or spiro parent's stem up to its ending ("bicyclo[2.2.1]hepta"), replacement
     // prefixes with their locants in front.
     std::string GetPolycyclicStem(std::string& front);
+    // The whole base name of a spiro union of components: the bracketed name the parent writes,
+    // then the ene and yne endings of the components whose names do not cite them and a
+    // substituent's bonding suffix ("spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexan]-2'-ene").
+    std::string GetSpiroUnionBaseName(const std::string& open, const std::string& close);
     // Identical rings joined by single bonds merged into one ring-assembly candidate each.
     static std::vector<vrSet> JoinRingAssemblies(const vrMolecule& mol, const std::vector<vrSet>& rings);
     // The whole base name of a ring assembly ("1,1'-biphenyl", "[2,2'-bipyridin]-4-yl").

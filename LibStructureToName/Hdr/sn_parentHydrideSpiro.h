@@ -1,33 +1,74 @@
 #pragma once
-// SNParentHydrideSpiro: monocycles joined in a chain by spiro atoms (spiro[4.5]decane,
-// dispiro[4.2.4<sup>8</sup>.2<sup>5</sup>]tetradecane). The numberings are the walks through every
-// bond once that start next to the spiro atom of a smallest terminal ring; those of the lowest
-// descriptor are kept.
+// SNParentHydrideSpiro: ring blocks joined in a chain by spiro atoms. Monocycles alone
+// (spiro[4.5]decane, dispiro[4.2.4<sup>8</sup>.2<sup>5</sup>]tetradecane) are numbered by the walks
+// through every bond once that start next to the spiro atom of a smallest terminal ring; those of
+// the lowest descriptor are kept. A system with a von Baeyer block is a union of components, each
+// named and numbered as a parent of its own (spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexane]).
 
 #include "sn_parentHydrideRing.h"
 
 #include <list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class vrMolecule;
+class SNNamedObjectSubset;
 
 class SNParentHydrideSpiro : public SNParentHydrideRing {
 public:
     SNParentHydrideSpiro(const SNParentOwner* owner, const vrSet& atoms, molecularBaseType kind);
     SNParentHydrideSpiro(const SNParentOwner* owner, const SNAtomSequences& sequences, molecularBaseType kind);
+    ~SNParentHydrideSpiro() override;
 
     const vrSet& GetSpiroAtoms(bool) const override { return inheritedSpiroAtoms; }
     bool UseIndicatedHydrogen() const override { return false; }
     bool MinimizeUnsaturationLocants() const override { return true; }
-    // The bare descriptor ("4.5"); the name assembly adds the prefix and brackets.
+    // Monocycles: the bare descriptor ("4.5"), which the name assembly completes. A union of
+    // components: the whole bracketed name ("spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexane]",
+    // "2,2'-spirobi[bicyclo[2.2.1]heptane]").
     const std::string& GetName(bool&, bool&, std::string&, std::string&, std::string&) override;
     void GetPossibleChains() const override;
+    // The number of different component names; 0 for a spiro system of monocycles.
+    int GetUniqueSpiroSegNamesCount() const override;
+    // A union of components, each named and numbered on its own.
+    bool HasComponents() const
+    {
+        GetNumberingChoices();
+        return !spiroComponents.empty();
+    }
+    // The components in citation order: each the block alone as a named object of its own.
+    const std::vector<std::unique_ptr<SNNamedObjectSubset>>& GetSpiroComponents() const { return spiroComponents; }
 
 private:
+    // The components of a union, named and numbered, joined into numberings of the whole system
+    // with the lowest spiro atom locants.
+    void GetBridgedFusedSpiroChains() const;
+    // The locants a joined numbering gives (each component its own numbering, the k-th component
+    // primed k times; a spiro atom keeps the lower of its two): `order` holds every component's
+    // numbering in turn, so every spiro atom twice.
+    SNLocantMap SpiroComponentLocants(const std::vector<int>& order) const;
+
+    // Monocycles: the descriptor of the numberings kept; components: the spiro atom locants in
+    // chain order, two per spiro atom.
     mutable std::list<SNLocant> spiroLocants;
+    mutable std::vector<std::unique_ptr<SNNamedObjectSubset>> spiroComponents;
+    mutable std::vector<std::unique_ptr<vrMolecule>> componentMolecules;
+    mutable std::vector<std::string> componentTexts;  // per component, as the name cites it
+    // Per component: its numberings, each its atoms in order with their locants, as atoms of
+    // this parent's molecule.
+    mutable std::vector<std::vector<std::vector<std::pair<int, SNLocant>>>> componentNumberings;
 };
+
+// Whether a spiro system with polycyclic blocks is a union this namer names from its components:
+// every block a carbocycle, a saturated heteromonocycle or a carbon von Baeyer system, at least
+// one block polycyclic and none fused. Unions with a fused block go by the fused parent
+// (`SNFindSpiroUnion`).
+bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms);
+// The kind of a ring block taken alone: one that holds two spiro atoms of a larger system is no
+// spiro system by itself.
+molecularBaseType SNRingBlockKindAlone(const vrMolecule& mol, const vrSet& block);
 
 // A spiro union of one named ortho-fused block and one saturated monocycle sharing one atom
 // (spiro[cyclohexane-1,1'-indene]): it is named as the fused parent with the monocycle's atoms

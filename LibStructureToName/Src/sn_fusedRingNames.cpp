@@ -9,11 +9,14 @@
 #include "sn_numerals.h"
 #include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
+#include "sn_parentHydrideSpiro.h"
 #include "vrBond.h"
 #include "vrMolecule.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -151,6 +154,60 @@ std::string SNNamedObject::GetBridgedFusedStem(std::string& front)
         front = cited.empty() ? std::string() : cited + "-";
     }
     return stem;
+}
+
+std::string SNNamedObject::GetSpiroUnionBaseName(const std::string& open, const std::string& close)
+{
+    SNParentHydride& parent = GetParentBaseChain();
+    bool retained = false, flag = false;
+    std::string a, b, c;
+    // Each component cites its own heteroatoms, so no replacement prefix stands in front.
+    std::string stem = parent.GetName(retained, flag, a, b, c);
+    if (stem.empty())
+        ThrowSNUnsupported("a spiro union of these components");
+    // The double and triple bonds of the components, lower orders first, each order's locants
+    // before its word: "-2'-en-5-yne".
+    std::string ending;
+    const std::map<int, vrSet>& unsaturated = parent.GetUnsaturatedBonds();
+    for (auto order = unsaturated.rbegin(); order != unsaturated.rend(); ++order) {
+        const int count = order->second.Count();
+        if (count == 0)
+            continue;
+        std::string word = GetBondOrderSuffix(order->first, false);
+        if (!ending.empty() && word.back() != '>')
+            word.pop_back();
+        word = GetMultiplicityPrefix(count, false) + word;
+        std::string locants = GetBondNumberingString(order->second);
+        if (!locants.empty())
+            locants = open + locants + close;
+        ending = locants + word + ending;
+    }
+    auto firstLetterVowel = [](const std::string& text) {
+        for (char ch : text)
+            if (std::isalpha(static_cast<unsigned char>(ch)))
+                return std::strchr("aeiouyAEIOUY", ch) != nullptr;
+        return false;
+    };
+    bool vowel = firstLetterVowel(ending);
+    std::string bonding;
+    if (IsSubstituent() && !m_noAttSuffix && !parent.GetPrincipalGroup()) {
+        bonding = GetBondingSuffix();
+        if (!ending.empty())
+            ending.pop_back();
+        else
+            vowel = firstLetterVowel(bonding);
+    }
+    // The last component's "e" goes inside the bracket before a vowel:
+    // "spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexan]-2'-ene".
+    if (vowel)
+        SNElideSpiroBracketE(stem);
+    stem += ending + bonding;
+    size_t letter = 0;
+    while (letter < stem.size() && !std::isalpha(static_cast<unsigned char>(stem[letter])))
+        ++letter;
+    m_baseFront = stem.substr(0, letter);
+    m_baseName = stem;
+    return m_baseName;
 }
 
 std::string SNNamedObject::GetPolycyclicStem(std::string& front)

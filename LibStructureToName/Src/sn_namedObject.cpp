@@ -1328,8 +1328,8 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol, const SNP
 {
     // A ring block of several rings is a parent only as a fused system with a retained or a
     // fusion name, or as a bridged, bridged fused or spiro system.
-    // Monocycles sharing spiro atoms make one spiro parent; spiro unions of polycyclic
-    // components are not named here.
+    // Monocycles sharing spiro atoms make one spiro parent, and so do unions with von Baeyer
+    // components; other unions of polycyclic components are named only with a fused block.
     const vrRingInfo* rings = vrGetRingInfo(mol);
     std::vector<vrSet> monocycles;
     std::vector<bool> polycyclic;
@@ -1337,7 +1337,7 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol, const SNP
         vrSet atoms = rings->GetRBlocksAtoms(k);
         bool several = rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1;
         if (several && !IsNamedFusedRingBlock(mol, atoms, owner)) {
-            const molecularBaseType kind = SNParentHydride::DetermineChainType(mol, atoms);
+            const molecularBaseType kind = SNRingBlockKindAlone(mol, atoms);
             if (kind != baseTypeBridgedRing && kind != baseTypeBridgedFusedRing && kind != baseTypePhane) {
                 // A fused system says why it has no name (a triple bond, cumulated bonds).
                 if (kind == baseTypeFusedRing)
@@ -1357,7 +1357,7 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol, const SNP
             monocycles.erase(monocycles.begin() + static_cast<std::ptrdiff_t>(i));
             polycyclic.erase(polycyclic.begin() + static_cast<std::ptrdiff_t>(i));
         }
-        if (spiro && several && !SNFindSpiroUnion(mol, atoms, owner))
+        if (spiro && several && !SNFindSpiroUnion(mol, atoms, owner) && !SNIsSpiroComponentUnion(mol, atoms))
             ThrowSNUnsupported(kUnsupported);
         monocycles.push_back(atoms);
         polycyclic.push_back(several);
@@ -1891,6 +1891,9 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         !bridged)
         ThrowSNUnsupported(kUnsupported);
 
+    if (kind == baseTypeSpiro)
+        if (const auto* spiro = dynamic_cast<const SNParentHydrideSpiro*>(&parent); spiro && spiro->HasComponents())
+            return GetSpiroUnionBaseName(open, close);
     std::string stem, stemPrefix, ending, bondingSuffix;
     bool endingFlag = true;
     bool nameParent = true;

@@ -1,12 +1,17 @@
-// Spiro systems of monocycles: numbering walks and the spiro descriptor.
+// Spiro systems: numbering walks and the spiro descriptor of monocycles, and unions of
+// components named and numbered on their own.
 
 #include "sn_parentHydrideSpiro.h"
 
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
+#include "sn_numerals.h"
 #include "sn_parentHydrideFusedRing.h"
+#include "sn_principalGroup.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrMolecule.h"
@@ -65,14 +70,19 @@ SNParentHydrideSpiro::SNParentHydrideSpiro(const SNParentOwner* owner, const SNA
     inheritedSpiroAtoms = chainAtoms & vrGetRingInfo(*molecule)->SpiroAtoms();
 }
 
+SNParentHydrideSpiro::~SNParentHydrideSpiro() = default;
+
 void SNParentHydrideSpiro::GetPossibleChains() const
 {
     const vrMolecule& mol = *molecule;
     const vrRingInfo* rings = vrGetRingInfo(mol);
+    if (IsRingAssembly())
+        ThrowSNUnsupported("a ring assembly of spiro systems");
     // Components that are themselves fused or bridged are named as parents of their own.
-    if (rings->FusionAtoms().Intersects(chainAtoms) || rings->BridgeheadAtoms().Intersects(chainAtoms) ||
-        IsRingAssembly())
-        ThrowSNException("Spiro systems with polycyclic components cannot be named yet");
+    if (rings->FusionAtoms().Intersects(chainAtoms) || rings->BridgeheadAtoms().Intersects(chainAtoms)) {
+        GetBridgedFusedSpiroChains();
+        return;
+    }
     const vrSet& spiro = inheritedSpiroAtoms;
     // Terminal rings: one spiro atom each; numbering starts in the smallest.
     std::map<int, std::vector<int>> terminal;
@@ -144,6 +154,38 @@ const std::string& SNParentHydrideSpiro::GetName(bool&, bool&, std::string&, std
     GetNumberingChoices();
     if (!name.empty() || spiroLocants.empty())
         return name;
+    if (!spiroComponents.empty()) {
+        const int spiroAtoms = inheritedSpiroAtoms.Count();
+        const std::string multiplier = GetMultiplicityPrefix(spiroAtoms, false);
+        if (GetUniqueSpiroSegNamesCount() == 1) {
+            // Alike components: "2,2'-spirobi[bicyclo[2.2.1]heptane]", pairs apart by ":".
+            std::string locants;
+            int k = 0;
+            for (const SNLocant& locant : spiroLocants) {
+                if (k > 0)
+                    locants += k % 2 == 1 ? "," : ":";
+                locants += locant.Get();
+                ++k;
+            }
+            name = locants + "-" + multiplier + "spiro" +
+                GetLatinMultiplicityPrefix(static_cast<int>(spiroComponents.size())) + "[" + componentTexts.front() +
+                "]";
+            return name;
+        }
+        // "spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexane]": each spiro atom's two locants
+        // between the components it joins.
+        name = multiplier + "spiro[";
+        auto cursor = spiroLocants.begin();
+        for (size_t k = 0; k < spiroComponents.size(); ++k) {
+            if (k > 0 && cursor != spiroLocants.end())
+                name += (cursor++)->Get() + "-";
+            name += componentTexts[k];
+            if (k + 1 < spiroComponents.size() && cursor != spiroLocants.end())
+                name += "-" + (cursor++)->Get() + ",";
+        }
+        name += "]";
+        return name;
+    }
     for (const SNLocant& locant : spiroLocants) {
         if (!name.empty())
             name += ".";
@@ -331,4 +373,277 @@ bool SNSpiroComponentFirst(const std::string& first, const std::string& second)
         return kept;
     };
     return letters(first) <= letters(second);
+}
+
+// ---- Unions of components ----
+
+molecularBaseType SNRingBlockKindAlone(const vrMolecule& mol, const vrSet& block)
+{
+    if ((vrGetRingInfo(mol)->SpiroAtoms() & block).Count() < 2)
+        return SNParentHydride::DetermineChainType(mol, block);
+    const auto alone =
+        SNNamedObject::PrepareRingFusionMolecule(mol, block, false, false, nullptr, nullptr, nullptr, nullptr, nullptr);
+    vrSet all;
+    for (int a = 0; a < alone->GetNA(); ++a)
+        all.SetMem(a);
+    return SNParentHydride::DetermineChainType(*alone, all);
+}
+
+bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms)
+{
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    bool polycyclic = false;
+    vrSet covered;
+    for (int k = 0; k < rings->GetNumRBlocks(); ++k) {
+        const vrSet block = rings->GetRBlocksAtoms(k);
+        if (!block.Intersects(atoms))
+            continue;
+        // A block met only at a spiro atom belongs to a larger system still being joined.
+        if (!atoms.Contains(block)) {
+            if (((block & atoms) - rings->SpiroAtoms()).Count() > 0)
+                return false;
+            continue;
+        }
+        covered += block;
+        bool carbon = true;
+        for (int a = block.NextMem(-1); a >= 0; a = block.NextMem(a)) {
+            if (mol.GetAtom(a)->GetCharge() != 0)
+                return false;
+            carbon = carbon && mol.GetAtom(a)->GetElement() == 6;
+        }
+        if (rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1) {
+            // A carbon von Baeyer system names its own double bonds through the union's ending.
+            if (!carbon || SNRingBlockKindAlone(mol, block) != baseTypeBridgedRing)
+                return false;
+            polycyclic = true;
+            continue;
+        }
+        // A heteromonocycle's name would cite its own hydrogenation; only saturated ones here.
+        if (!carbon) {
+            const vrSet bonds = vrAlpha_AB(mol, block);
+            for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+                const vrBond* bond = mol.GetBond(b);
+                if (block.IsMem(bond->GetAtom1()) && block.IsMem(bond->GetAtom2()) && SNBondOrder(mol, b) != 1)
+                    return false;
+            }
+        }
+    }
+    return polycyclic && covered == atoms;
+}
+
+int SNParentHydrideSpiro::GetUniqueSpiroSegNamesCount() const
+{
+    GetNumberingChoices();
+    std::vector<std::string> seen;
+    for (const std::string& text : componentTexts)
+        if (std::find(seen.begin(), seen.end(), text) == seen.end())
+            seen.push_back(text);
+    return static_cast<int>(seen.size());
+}
+
+SNLocantMap SNParentHydrideSpiro::SpiroComponentLocants(const std::vector<int>& order) const
+{
+    SNLocantMap locants;
+    std::string primes;
+    std::vector<bool> matched(componentNumberings.size(), false);
+    size_t p = 0;
+    while (p < order.size()) {
+        // The component is found from an atom that no other component shares.
+        int atom = -1;
+        for (size_t i = p; i < std::min(order.size(), p + 3) && atom < 0; ++i)
+            if (!inheritedSpiroAtoms.IsMem(order[i]))
+                atom = order[i];
+        if (atom < 0)
+            ThrowSNException(1244);
+        size_t component = 0;
+        while (component < spiroComponents.size() &&
+               (matched[component] || spiroComponents[component]->GetSubAtomNumber(atom) < 0))
+            ++component;
+        if (component == spiroComponents.size())
+            ThrowSNException("A numbering of this spiro union runs outside its components");
+        matched[component] = true;
+        // The component's numbering that runs here gives its locants.
+        const std::vector<std::pair<int, SNLocant>>* own = nullptr;
+        for (const auto& numbering : componentNumberings[component]) {
+            bool same = p + numbering.size() <= order.size();
+            for (size_t i = 0; same && i < numbering.size(); ++i)
+                same = numbering[i].first == order[p + i];
+            if (same) {
+                own = &numbering;
+                break;
+            }
+        }
+        if (!own)
+            ThrowSNException("A numbering of this spiro union runs outside its components");
+        for (const auto& [at, locant] : *own) {
+            const SNLocant primed(locant.number, locant.appendage + primes);
+            const auto held = locants.find(at);
+            if (held == locants.end())
+                locants.emplace(at, primed);
+            else if (funcSortLocantsForRingAssembly(primed, held->second))
+                held->second = primed;
+        }
+        p += own->size();
+        primes += "'";
+    }
+    return locants;
+}
+
+void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
+{
+    const vrMolecule& mol = *molecule;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    if (!SNIsSpiroComponentUnion(mol, chainAtoms))
+        ThrowSNUnsupported("a spiro union of these components");
+    const auto* owned = dynamic_cast<const SNNamedObject*>(owner);
+    if (!owned)
+        ThrowSNUnsupported("a spiro union of these components");
+    GenerateRingBlocksChainNumChoices();
+    if (ringBlockChains.empty())
+        ThrowSNException(1244);
+    std::vector<int> blocks = ringBlockChains.front();
+    spiroComponents.clear();
+    componentMolecules.clear();
+    componentTexts.clear();
+    componentNumberings.clear();
+    for (int block : blocks) {
+        const vrSet atoms = rings->GetRBlocksAtoms(block);
+        const vrSet spiro = atoms & inheritedSpiroAtoms;
+        if (spiro.Count() > 2)
+            ThrowSNException(1244);
+        // The bare ring system, saturated: its own name and numberings; the union's ending cites
+        // the double bonds.
+        std::vector<int> toSub, toSubBonds, toMol, toMolBonds;
+        const auto bare = SNNamedObject::PrepareRingFusionMolecule(mol, atoms, true, false, &toSub, &toSubBonds, &toMol,
+                                                                   &toMolBonds, nullptr);
+        // The component's own name cites no configuration: the whole name does.
+        componentMolecules.push_back(SNWithoutStereo(*bare));
+        vrSet own;
+        for (int a = spiro.NextMem(-1); a >= 0; a = spiro.NextMem(a))
+            own.SetMem(toSub[static_cast<size_t>(a)]);
+        const vrSet beside = (vrAlpha_AA(mol, spiro) & chainAtoms) - atoms;
+        spiroComponents.push_back(std::make_unique<SNNamedObjectSubset>(
+            componentMolecules.back().get(), owned, own, beside, toSub, toSubBonds, toMol, toMolBonds));
+        SNNamedObjectSubset& component = *spiroComponents.back();
+        // Named as a parent of its own; its base name cites no configuration.
+        const std::string text = component.GetBaseName("[", "]");
+        if (text.empty() || text.find('(') != std::string::npos || text.find("<i>") != std::string::npos)
+            ThrowSNUnsupported("a spiro union of these components");
+        // Its numberings: its heteroatoms lowest, together and then by seniority, then its spiro
+        // atoms. The rules for the groups, bonds and configurations are the whole union's.
+        SNParentHydride& parent = component.GetParentBaseChain();
+        parent.RegenerateNumberingChoices();
+        const vrMolecule& sub = *componentMolecules.back();
+        std::map<int, std::map<int, int>> bySeniority;
+        std::map<int, int> hetero, spiroWeights;
+        const vrSet& subAtoms = parent.GetChainAtoms();
+        for (int a = subAtoms.NextMem(-1); a >= 0; a = subAtoms.NextMem(a))
+            if (const int element = sub.GetAtom(a)->GetElement(); element != 6) {
+                hetero[a] = 1;
+                bySeniority[GetHeterocycleHeteroatomSeniority(element)][a] = 1;
+            }
+        for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a))
+            spiroWeights[a] = 1;
+        if (!hetero.empty())
+            parent.FindLowestAtomLocants(hetero, false);
+        for (const auto& [seniority, atomsOf] : bySeniority)
+            parent.FindLowestAtomLocants(atomsOf, false);
+        parent.FindLowestAtomLocants(spiroWeights, false);
+        // A heteroatom named by replacement would stand in front of the whole union.
+        if (parent.GetHeteroatoms().Count() > 0 && parent.UseSkeletalReplacement())
+            ThrowSNUnsupported("a spiro union of these components");
+        componentTexts.push_back(SNSpiroComponentText(text));
+        std::vector<std::vector<std::pair<int, SNLocant>>> numberings;
+        for (const SNHydrideNumberingChoice& choice : parent.GetNumberingChoices()) {
+            std::vector<std::pair<int, SNLocant>> numbering;
+            for (int a : choice.GetAtomOrder())
+                numbering.emplace_back(toMol[static_cast<size_t>(a)], choice.GetAtomLocant(parent, a));
+            numberings.push_back(std::move(numbering));
+        }
+        if (numberings.empty())
+            ThrowSNUnsupported("a spiro union of these components");
+        componentNumberings.push_back(std::move(numberings));
+    }
+    // Cited from the end whose component comes first in alphanumerical order.
+    const size_t n = blocks.size();
+    bool symmetric = true;
+    for (size_t i = 0; i < n / 2; ++i)
+        if (componentTexts[i] != componentTexts[n - 1 - i]) {
+            symmetric = false;
+            if (!AlphaNumericalSort()(componentTexts[i], componentTexts[n - 1 - i])) {
+                std::reverse(blocks.begin(), blocks.end());
+                std::reverse(spiroComponents.begin(), spiroComponents.end());
+                std::reverse(componentMolecules.begin(), componentMolecules.end());
+                std::reverse(componentTexts.begin(), componentTexts.end());
+                std::reverse(componentNumberings.begin(), componentNumberings.end());
+            }
+            break;
+        }
+    // Every numbering of each component in turn, read from the other end too when the system
+    // reads the same both ways; the lowest spiro atom locants are kept.
+    std::vector<std::vector<size_t>> orders{{}};
+    for (size_t k = 0; k < n; ++k)
+        orders.front().push_back(k);
+    if (symmetric && n > 1)
+        orders.push_back(std::vector<size_t>(orders.front().rbegin(), orders.front().rend()));
+    std::map<std::list<SNLocant>, std::vector<std::pair<SNLocantMap, std::vector<int>>>,
+             SortListOfLocantsForRingAssembly>
+        byKey;
+    long work = 0;
+    for (const std::vector<size_t>& sequence : orders) {
+        std::vector<size_t> pick(n, 0);
+        while (true) {
+            if (++work > kWorkLimit)
+                ThrowSNException(1240);
+            std::vector<int> order;
+            for (size_t k : sequence)
+                for (const auto& entry : componentNumberings[k][pick[k]])
+                    order.push_back(entry.first);
+            const SNLocantMap locants = SpiroComponentLocants(order);
+            // Each spiro atom's two locants, the lower first, one pair per spiro atom in the
+            // order the components meet.
+            std::list<SNLocant> key;
+            std::vector<int> unique;
+            std::map<int, SNLocant> firstMet;
+            std::string primes;
+            for (size_t k : sequence) {
+                for (const auto& [atom, locant] : componentNumberings[k][pick[k]]) {
+                    const SNLocant here(locant.number, locant.appendage + primes);
+                    if (!inheritedSpiroAtoms.IsMem(atom)) {
+                        unique.push_back(atom);
+                        continue;
+                    }
+                    const auto met = firstMet.find(atom);
+                    if (met == firstMet.end()) {
+                        firstMet.emplace(atom, here);
+                        unique.push_back(atom);
+                        continue;
+                    }
+                    const bool lowerFirst = funcSortLocantsForRingAssembly(met->second, here) ||
+                        !funcSortLocantsForRingAssembly(here, met->second);
+                    key.push_back(lowerFirst ? met->second : here);
+                    key.push_back(lowerFirst ? here : met->second);
+                }
+                primes += "'";
+            }
+            byKey[key].emplace_back(locants, std::move(unique));
+            size_t k = 0;
+            while (k < n && ++pick[k] == componentNumberings[k].size())
+                pick[k++] = 0;
+            if (k == n)
+                break;
+        }
+    }
+    numberingChoices.clear();
+    spiroLocants.clear();
+    if (byKey.empty())
+        return;
+    spiroLocants = byKey.begin()->first;
+    for (auto& [locants, order] : byKey.begin()->second) {
+        bool seen = false;
+        for (const SNHydrideNumberingChoice& choice : numberingChoices)
+            seen = seen || choice.GetAtomOrder() == order;
+        if (!seen)
+            numberingChoices.emplace_back(locants, order, nullptr);
+    }
 }
