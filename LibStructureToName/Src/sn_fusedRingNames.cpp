@@ -178,6 +178,9 @@ std::string SNNamedObject::GetSpiroUnionBaseName(const std::string& open, const 
             word.pop_back();
         word = GetMultiplicityPrefix(count, false) + word;
         std::string locants = GetBondNumberingString(order->second);
+        // Our name reader takes "1'(6')" for no bond.
+        if (locants.find("'(") != std::string::npos)
+            ThrowSNUnsupported("a spiro union whose ending cites a bond by two primed locants");
         if (!locants.empty())
             locants = open + locants + close;
         ending = locants + word + ending;

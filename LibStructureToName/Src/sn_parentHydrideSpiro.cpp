@@ -522,8 +522,8 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
         for (int a = spiro.NextMem(-1); a >= 0; a = spiro.NextMem(a))
             own.SetMem(toSub[static_cast<size_t>(a)]);
         const vrSet beside = (vrAlpha_AA(mol, spiro) & chainAtoms) - atoms;
-        spiroComponents.push_back(std::make_unique<SNNamedObjectSubset>(
-            componentMolecules.back().get(), owned, own, beside, toSub, toSubBonds, toMol, toMolBonds));
+        spiroComponents.push_back(std::make_unique<SNNamedObjectSubset>(componentMolecules.back().get(), owned, own,
+                                                                        beside, toSub, toSubBonds, toMol, toMolBonds));
         SNNamedObjectSubset& component = *spiroComponents.back();
         // Named as a parent of its own; its base name cites no configuration.
         const std::string text = component.GetBaseName("[", "]");

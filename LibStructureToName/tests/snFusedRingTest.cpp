@@ -282,10 +282,12 @@ TEST_F(SNFusedRingTest, SpiroNumbering)
                 Name);
 }
 
-// Spiro unions with a fused or bridged component need component names, which are not written.
+// Spiro unions whose components this namer does not name: a von Baeyer component with a
+// heteroatom, an unsaturated heteromonocycle beside a von Baeyer system, a fused component beside
+// two monocycles.
 TEST_F(SNFusedRingTest, SpiroWithPolycyclicComponentsIsRefused)
 {
-    for (const char* smiles : {"C1CCC2(CC1)Cc1ccccc12", "C1CCC2(CC1)CC1CCC2C1"})
+    for (const char* smiles : {"C1CCC2(CC1)CC1CCC2O1", "C1=NOC2(C1)CC1CCC2C1", "C1CCC2(C1)C=Cc1ccccc1C21CCCC1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

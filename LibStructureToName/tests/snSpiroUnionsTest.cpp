@@ -97,9 +97,14 @@ TEST_F(SNSpiroUnionsTest, UnionsNotWrittenStayRefused)
 {
     const std::string unsupported =
         snkit::Failure("This structure cannot be named yet: this combination of parent and groups");
-    // An unsaturated monocycle, and two spiro atoms.
+    // An unsaturated monocycle.
     EXPECT_EQ(Name("C1CC=CC12CCc1ccccc12"), unsupported);
-    EXPECT_EQ(Name("C1CCC2(C1)C1(CCCC1)c1ccccc12"), unsupported);
+    // Two spiro atoms on a benzocyclobutene, a von Baeyer component: its ending would cite
+    // "1'(6')".
+    EXPECT_EQ(
+        Name("C1CCC2(C1)C1(CCCC1)c1ccccc12"),
+        snkit::Failure("This structure cannot be named yet: a spiro union whose ending cites a bond by two primed "
+                       "locants"));
 }
 
 TEST_F(SNSpiroUnionsTest, ComponentTexts)

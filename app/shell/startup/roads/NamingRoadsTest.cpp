@@ -361,6 +361,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "4'-oxo-3',4'-dihydro-1'H-spiro[cyclohexane-1,2'-naphthalene]-3'-carbonitrile"},
         {"spiroxanthene.smi", "CC(=O)OC1=CC2=C(C=C1)C3(OC(=O)C4=C3C=CC=C4)C5=C(O2)C=C(OC(C)=O)C=C5",
          "3-oxo-3H-spiro[[2]benzofuran-1,9'-xanthene]-3',6'-diyl diacetate"},
+        // Spiro unions with a von Baeyer component: each component named alone, the union's own
+        // ene ending, three components in a chain.
+        {"spirobicycloheptene.smi", "C1CCC2(CC1)CC1CC2C=C1", "spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexan]-5-ene"},
+        {"dispirocamphor.smi", "CC1(C)C2CCC1(C)C1(SS1)C21CCCC1",
+         "4',7',7'-trimethyldispiro[cyclopentane-1,2'-bicyclo[2.2.1]heptane-3',3''-dithiirane]"},
 
         // A hydrazone of a hydrazide whose ylidene group has a C=C of its own: both descriptors
         // in the group's marker; alike ylidene groups of a dihydrazide, each with its C=N's.

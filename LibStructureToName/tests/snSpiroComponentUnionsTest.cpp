@@ -1,0 +1,100 @@
+// Spiro unions named from their components: a von Baeyer system beside monocycles, each component
+// named and numbered alone, the components cited from the end that comes first alphabetically,
+// the k-th primed k times, the union's own ene endings, and the refusals.
+
+#include "snTestKit.h"
+
+#include "sn_parentHydrideSpiro.h"
+
+namespace {
+
+class SNSpiroComponentUnionsTest : public snkit::AssembledNames { };
+
+TEST_F(SNSpiroComponentUnionsTest, TwoComponents)
+{
+    const snkit::NameCase cases[] = {
+        {"C1CCC2(CC1)CC1CCC2C1", "spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexane]"},
+        // The spiro atom on the one-atom bridge.
+        {"C1CCC2(CC1)C1CCC2CC1", "spiro[bicyclo[2.2.1]heptane-7,1'-cyclohexane]"},
+        {"C1CC2(C1)C1CCC2C1", "spiro[bicyclo[2.1.1]hexane-5,1'-cyclobutane]"},
+        // A heteromonocycle keeps its own name and numbering, its locants bracketed.
+        {"C1OC12CC1CCC2C1", "spiro[bicyclo[2.2.1]heptane-2,2'-oxirane]"},
+        {"C1COC2(O1)C1CC3CC(C1)CC2C3", "spiro[adamantane-2,2'-[1,3]dioxolane]"},
+        {"CC1(C)C2CCC1(C)C1(ON1S(=O)(=O)c1ccccc1)C2(Cl)Cl",
+         "2'-(benzenesulfonyl)-3,3-dichloro-1,7,7-trimethylspiro[bicyclo[2.2.1]heptane-2,3'-[1,2]oxaziridine]"},
+        // Alike components.
+        {"C1CC2CC1C1(C2)CC2CCC1C2", "2,2'-spirobi[bicyclo[2.2.1]heptane]"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSpiroComponentUnionsTest, ThreeComponentsInAChain)
+{
+    const snkit::NameCase cases[] = {
+        // Cited from cyclobutane's end: "bicyclo" before "cyclobutane".
+        {"C1CC2(C1)CCC1(CC2)CC2CCC1C2", "dispiro[bicyclo[2.2.1]heptane-2,1'-cyclohexane-4',1''-cyclobutane]"},
+        // Two spiro atoms on the von Baeyer component, the one-atom bridge's among them.
+        {"C1CCC2(CC1)CC1CCC2C21CCCC2", "dispiro[cyclohexane-1,2'-bicyclo[2.2.1]heptane-7',1''-cyclopentane]"},
+        {"C1CC11C2CCC(C2)C12CC2", "dispiro[cyclopropane-1,2'-bicyclo[2.2.1]heptane-3',1''-cyclopropane]"},
+        {"CC1(C)C2CCC1(C)C1(SS1)C21CCCC1",
+         "4',7',7'-trimethyldispiro[cyclopentane-1,2'-bicyclo[2.2.1]heptane-3',3''-dithiirane]"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSpiroComponentUnionsTest, UnsaturationAndSuffixesOfTheUnion)
+{
+    const snkit::NameCase cases[] = {
+        // The union's ending cites the components' double bonds; the last component's "e" goes
+        // inside the bracket before it.
+        {"C1CCC2(C=C1)CC1CCC2C1", "spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexan]-2'-ene"},
+        {"C1CCC2(CC1)CC1CC2C=C1", "spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexan]-5-ene"},
+        {"CC1(C)C2=CC3(C(=O)OC3=O)C1(C)CC2", "1,7,7-trimethylspiro[bicyclo[2.2.1]heptane-2,3'-oxetan]-3-ene-2',4'-dione"},
+        // Benzocyclobutene is a von Baeyer system, its benzene ring cited by the ending.
+        {"C1CCC2(CC1)Cc1ccccc12", "spiro[bicyclo[4.2.0]octane-7,1'-cyclohexane]-1(6),2,4-triene"},
+        {"O=C1CCC2(CC1)CC1CCC2C1", "spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexan]-4'-one"},
+        {"OC(=O)C1CCC2(CC1)CC1CCC2C1", "spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexane]-4'-carboxylic acid"},
+        {"CC1CCC2(CC1)CC1CCC2C1", "4'-methylspiro[bicyclo[2.2.1]heptane-2,1'-cyclohexane]"},
+        // As a substituent.
+        {"c1ccc2sc(C34CC5CC(CC(C5)C35CO5)C4)nc2c1", "2-(spiro[adamantane-2,2'-oxiran]-1-yl)-1,3-benzothiazole"},
+        {"CC(O)C1OOC12C1CC3CC(C1)CC2C3", "1-(spiro[adamantane-2,3'-[1,2]dioxetan]-4'-yl)ethan-1-ol"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSpiroComponentUnionsTest, ConfigurationsAreTheWholeNames)
+{
+    // A component's own name cites no configuration; the whole name does.
+    ExpectReadBack({"C[C@H](O)[C@@H]1OOC12C1CC3CC(C1)CC2C3", "CC1(C)[C@@H]2CC[C@@]1(C)[C@]1(O[N@@]1S(=O)(=O)c1ccccc1)C2(Cl)Cl",
+                    "CC1(C)[C@H]2CC[C@@]1(C)C1(SS1)C21CCCC1"});
+}
+
+TEST_F(SNSpiroComponentUnionsTest, Refusals)
+{
+    // A block with three spiro atoms makes a branched system.
+    EXPECT_EQ(Name("C1CC12CC1CC2C2(CC2)C13CC3"),
+              snkit::Failure("Unable to name branched polyspiro ring structures containing polycyclic ring systems; failed"));
+    // A von Baeyer component with a heteroatom, and an unsaturated heteromonocycle, are not
+    // named this way.
+    const std::string unsupported =
+        snkit::Failure("This structure cannot be named yet: this combination of parent and groups");
+    EXPECT_EQ(Name("C1CCC2(CC1)CC1CCC2O1"), unsupported);
+    EXPECT_EQ(Name("C1=NOC2(C1)CC1CCC2C1"), unsupported);
+}
+
+TEST_F(SNSpiroComponentUnionsTest, WhichSystemsAreUnionsOfComponents)
+{
+    const auto spiroAtomsSystem = [](const char* smiles) {
+        const auto mol = snkit::Smiles(smiles);
+        vrSet all;
+        for (int a = 0; a < mol->GetNA(); ++a)
+            all.SetMem(a);
+        return SNIsSpiroComponentUnion(*mol, all);
+    };
+    EXPECT_TRUE(spiroAtomsSystem("C1CCC2(CC1)CC1CCC2C1"));
+    // Monocycles alone, and a fused block, go by other roads.
+    EXPECT_FALSE(spiroAtomsSystem("C1CCC2(CC1)CCCC2"));
+    EXPECT_FALSE(spiroAtomsSystem("C1CCC2(CC1)C=Cc1ccccc12"));
+}
+
+}  // namespace
