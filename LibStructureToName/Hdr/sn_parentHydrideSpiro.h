@@ -8,6 +8,7 @@
 #include "sn_parentHydrideRing.h"
 
 #include <list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,8 +39,29 @@ public:
         GetNumberingChoices();
         return !spiroComponents.empty();
     }
+    // The heteroatoms of the von Baeyer components, named by replacement prefixes in front of
+    // the whole union ("7-oxaspiro[bicyclo[2.2.1]heptane-2,1'-cyclohexane]").
+    const vrSet& GetReplacedHeteroatoms() const
+    {
+        GetNumberingChoices();
+        return replacedHeteroatoms;
+    }
     // The components in citation order: each the block alone as a named object of its own.
     const std::vector<std::unique_ptr<SNNamedObjectSubset>>& GetSpiroComponents() const { return spiroComponents; }
+    // A numbering of the union asked through its components: each component's numbering within
+    // it answers the same question, in this parent's atoms. Null gives nothing; a numbering made
+    // of no components' numberings throws "Spiro problems".
+    using SNParentHydrideRing::GetBridgeheadAtoms;
+    using SNParentHydrideRing::GetChainBridgeAtoms;
+    using SNParentHydrideRing::GetFusionAtoms;
+    using SNParentHydrideRing::GetInteriorAtoms;
+    vrSet GetChainBridgeAtoms(const SNHydrideNumberingChoice* choice) const override;
+    vrSet GetBridgeheadAtoms(const SNHydrideNumberingChoice* choice) const override;
+    vrSet GetFusionAtoms(const SNHydrideNumberingChoice* choice) const override;
+    vrSet GetInteriorAtoms(const SNHydrideNumberingChoice* choice) const override;
+    // The rings of the molecule that stand for the components' base rings under the numbering,
+    // cached per numbering; 1226 when composite rings run out of their limit.
+    const vrSet* GetBaseRingSet(const SNHydrideNumberingChoice* choice) const override;
 
 private:
     // The components of a union, named and numbered, joined into numberings of the whole system
@@ -49,6 +71,11 @@ private:
     // primed k times; a spiro atom keeps the lower of its two): `order` holds every component's
     // numbering in turn, so every spiro atom twice.
     SNLocantMap SpiroComponentLocants(const std::vector<int>& order) const;
+    // The numbering each component takes within a numbering of the union.
+    std::vector<const SNHydrideNumberingChoice*> ComponentChoices(const SNHydrideNumberingChoice& choice) const;
+    // A question of the components under a numbering, gathered in this parent's atoms.
+    vrSet FromComponents(const SNHydrideNumberingChoice* choice,
+                         vrSet (SNParentHydride::*query)(const SNHydrideNumberingChoice*) const) const;
 
     // Monocycles: the descriptor of the numberings kept; components: the spiro atom locants in
     // chain order, two per spiro atom.
@@ -59,11 +86,15 @@ private:
     // Per component: its numberings, each its atoms in order with their locants, as atoms of
     // this parent's molecule.
     mutable std::vector<std::vector<std::vector<std::pair<int, SNLocant>>>> componentNumberings;
+    // Per numbering of the union (its atom order): the index of each component's numbering.
+    mutable std::map<std::vector<int>, std::vector<size_t>> componentPicks;
+    mutable std::map<std::vector<int>, vrSet> baseRingSets;
+    mutable vrSet replacedHeteroatoms;
 };
 
 // Whether a spiro system with polycyclic blocks is a union this namer names from its components:
-// every block a carbocycle, a saturated heteromonocycle or a carbon von Baeyer system, at least
-// one block polycyclic and none fused. Unions with a fused block go by the fused parent
+// every block a carbocycle, a saturated heteromonocycle or a von Baeyer system, at least one
+// block polycyclic and none fused. Unions with a fused block go by the fused parent
 // (`SNFindSpiroUnion`).
 bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms);
 // The kind of a ring block taken alone: one that holds two spiro atoms of a larger system is no

@@ -161,10 +161,17 @@ std::string SNNamedObject::GetSpiroUnionBaseName(const std::string& open, const 
     SNParentHydride& parent = GetParentBaseChain();
     bool retained = false, flag = false;
     std::string a, b, c;
-    // Each component cites its own heteroatoms, so no replacement prefix stands in front.
     std::string stem = parent.GetName(retained, flag, a, b, c);
     if (stem.empty())
         ThrowSNUnsupported("a spiro union of these components");
+    // A named monocycle cites its own heteroatoms; those of the von Baeyer components stand in
+    // front of the whole union as replacement prefixes.
+    if (const auto* spiro = dynamic_cast<const SNParentHydrideSpiro*>(&parent);
+        spiro && spiro->GetReplacedHeteroatoms().Count() > 0) {
+        vrSet atoms = spiro->GetReplacedHeteroatoms();
+        bool replacementEnding = true;
+        stem = NameHeteroatoms(atoms, true, false, replacementEnding, false, !IsSubstituent()) + stem;
+    }
     // The double and triple bonds of the components, lower orders first, each order's locants
     // before its word: "-2'-en-5-yne".
     std::string ending;

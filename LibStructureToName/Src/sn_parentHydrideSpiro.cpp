@@ -412,8 +412,9 @@ bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms)
             carbon = carbon && mol.GetAtom(a)->GetElement() == 6;
         }
         if (rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1) {
-            // A carbon von Baeyer system names its own double bonds through the union's ending.
-            if (!carbon || SNRingBlockKindAlone(mol, block) != baseTypeBridgedRing)
+            // A von Baeyer system is named as its saturated carbon skeleton: the union's ending
+            // cites its double bonds and replacement prefixes its heteroatoms.
+            if (SNRingBlockKindAlone(mol, block) != baseTypeBridgedRing)
                 return false;
             polycyclic = true;
             continue;
@@ -506,6 +507,9 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
     componentMolecules.clear();
     componentTexts.clear();
     componentNumberings.clear();
+    componentPicks.clear();
+    baseRingSets.clear();
+    replacedHeteroatoms = vrSet();
     for (int block : blocks) {
         const vrSet atoms = rings->GetRBlocksAtoms(block);
         const vrSet spiro = atoms & inheritedSpiroAtoms;
@@ -518,6 +522,18 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
                                                                    &toMolBonds, nullptr);
         // The component's own name cites no configuration: the whole name does.
         componentMolecules.push_back(SNWithoutStereo(*bare));
+        // A von Baeyer component's heteroatoms are replacement prefixes of the whole union.
+        const bool replaced = rings->GetRBlocksRings(block, vrRingInfo::kSSSR).Count() > 1;
+        vrMolecule& skeleton = *componentMolecules.back();
+        std::map<int, int> elements;
+        for (int a = 0; a < skeleton.GetNA(); ++a)
+            if (const int element = skeleton.GetAtom(a)->GetElement(); element != 6) {
+                elements[a] = element;
+                if (replaced) {
+                    skeleton.GetAtom(a)->SetElement(6);
+                    skeleton.Modified();
+                }
+            }
         vrSet own;
         for (int a = spiro.NextMem(-1); a >= 0; a = spiro.NextMem(a))
             own.SetMem(toSub[static_cast<size_t>(a)]);
@@ -529,26 +545,33 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
         const std::string text = component.GetBaseName("[", "]");
         if (text.empty() || text.find('(') != std::string::npos || text.find("<i>") != std::string::npos)
             ThrowSNUnsupported("a spiro union of these components");
-        // Its numberings: its heteroatoms lowest, together and then by seniority, then its spiro
-        // atoms. The rules for the groups, bonds and configurations are the whole union's.
+        // Its numberings: a named heteromonocycle's heteroatoms lowest, together and then by
+        // seniority, then its spiro atoms, then a von Baeyer system's heteroatoms. The rules for
+        // the groups, bonds and configurations are the whole union's.
         SNParentHydride& parent = component.GetParentBaseChain();
         parent.RegenerateNumberingChoices();
-        const vrMolecule& sub = *componentMolecules.back();
         std::map<int, std::map<int, int>> bySeniority;
         std::map<int, int> hetero, spiroWeights;
-        const vrSet& subAtoms = parent.GetChainAtoms();
-        for (int a = subAtoms.NextMem(-1); a >= 0; a = subAtoms.NextMem(a))
-            if (const int element = sub.GetAtom(a)->GetElement(); element != 6) {
-                hetero[a] = 1;
-                bySeniority[GetHeterocycleHeteroatomSeniority(element)][a] = 1;
-            }
+        for (const auto& [a, element] : elements) {
+            hetero[a] = 1;
+            bySeniority[GetHeterocycleHeteroatomSeniority(element)][a] = 1;
+        }
         for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a))
             spiroWeights[a] = 1;
-        if (!hetero.empty())
-            parent.FindLowestAtomLocants(hetero, false);
-        for (const auto& [seniority, atomsOf] : bySeniority)
-            parent.FindLowestAtomLocants(atomsOf, false);
+        auto heteroatomsLowest = [&] {
+            if (!hetero.empty())
+                parent.FindLowestAtomLocants(hetero, false);
+            for (const auto& [seniority, atomsOf] : bySeniority)
+                parent.FindLowestAtomLocants(atomsOf, false);
+        };
+        if (!replaced)
+            heteroatomsLowest();
         parent.FindLowestAtomLocants(spiroWeights, false);
+        if (replaced)
+            heteroatomsLowest();
+        if (replaced && !elements.empty())
+            for (const auto& [a, element] : elements)
+                replacedHeteroatoms.SetMem(toMol[static_cast<size_t>(a)]);
         // A heteroatom named by replacement would stand in front of the whole union.
         if (parent.GetHeteroatoms().Count() > 0 && parent.UseSkeletalReplacement())
             ThrowSNUnsupported("a spiro union of these components");
@@ -626,6 +649,10 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
                 }
                 primes += "'";
             }
+            std::vector<size_t> picked(n, 0);
+            for (size_t k = 0; k < n; ++k)
+                picked[k] = pick[k];
+            componentPicks.emplace(unique, std::move(picked));
             byKey[key].emplace_back(locants, std::move(unique));
             size_t k = 0;
             while (k < n && ++pick[k] == componentNumberings[k].size())
@@ -646,4 +673,99 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
         if (!seen)
             numberingChoices.emplace_back(locants, order, nullptr);
     }
+}
+
+std::vector<const SNHydrideNumberingChoice*>
+SNParentHydrideSpiro::ComponentChoices(const SNHydrideNumberingChoice& choice) const
+{
+    const auto picks = componentPicks.find(choice.GetAtomOrder());
+    if (picks == componentPicks.end() || picks->second.size() != spiroComponents.size())
+        ThrowSNException("Spiro problems");
+    std::vector<const SNHydrideNumberingChoice*> choices;
+    for (size_t k = 0; k < spiroComponents.size(); ++k) {
+        const SNNumberingChoices& own = spiroComponents[k]->GetParentBaseChain().GetNumberingChoices();
+        if (picks->second[k] >= own.size())
+            ThrowSNException("Spiro problems");
+        choices.push_back(&*std::next(own.begin(), static_cast<std::ptrdiff_t>(picks->second[k])));
+    }
+    return choices;
+}
+
+vrSet SNParentHydrideSpiro::FromComponents(const SNHydrideNumberingChoice* choice,
+                                           vrSet (SNParentHydride::*query)(const SNHydrideNumberingChoice*) const) const
+{
+    vrSet result;
+    if (!choice)
+        return result;
+    const std::vector<const SNHydrideNumberingChoice*> choices = ComponentChoices(*choice);
+    for (size_t k = 0; k < spiroComponents.size(); ++k) {
+        const SNNamedObjectSubset& component = *spiroComponents[k];
+        const vrSet own = (component.GetParentBaseChain().*query)(choices[k]);
+        for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a))
+            result.SetMem(component.GetParentAtomNumber(a));
+    }
+    return result;
+}
+
+vrSet SNParentHydrideSpiro::GetChainBridgeAtoms(const SNHydrideNumberingChoice* choice) const
+{
+    if (!HasComponents())
+        return SNParentHydrideRing::GetChainBridgeAtoms(choice);
+    return FromComponents(choice, &SNParentHydride::GetChainBridgeAtoms);
+}
+
+vrSet SNParentHydrideSpiro::GetBridgeheadAtoms(const SNHydrideNumberingChoice* choice) const
+{
+    if (!HasComponents())
+        return SNParentHydrideRing::GetBridgeheadAtoms(choice);
+    return FromComponents(choice, &SNParentHydride::GetBridgeheadAtoms);
+}
+
+vrSet SNParentHydrideSpiro::GetFusionAtoms(const SNHydrideNumberingChoice* choice) const
+{
+    if (!HasComponents())
+        return SNParentHydrideRing::GetFusionAtoms(choice);
+    return FromComponents(choice, &SNParentHydride::GetFusionAtoms);
+}
+
+vrSet SNParentHydrideSpiro::GetInteriorAtoms(const SNHydrideNumberingChoice* choice) const
+{
+    if (!HasComponents())
+        return SNParentHydrideRing::GetInteriorAtoms(choice);
+    return FromComponents(choice, &SNParentHydride::GetInteriorAtoms);
+}
+
+const vrSet* SNParentHydrideSpiro::GetBaseRingSet(const SNHydrideNumberingChoice* choice) const
+{
+    if (!choice || !HasComponents())
+        return nullptr;
+    if (const auto cached = baseRingSets.find(choice->GetAtomOrder()); cached != baseRingSets.end())
+        return &cached->second;
+    const vrRingInfo* rings = vrGetRingInfo(*molecule);
+    const std::vector<const SNHydrideNumberingChoice*> choices = ComponentChoices(*choice);
+    vrSet found;
+    for (size_t k = 0; k < spiroComponents.size(); ++k) {
+        const SNNamedObjectSubset& component = *spiroComponents[k];
+        const vrSet* own = component.GetParentBaseChain().GetBaseRingSet(choices[k]);
+        if (!own)
+            continue;
+        const vrRingInfo* ownRings = vrGetRingInfo(component.GetMolecule());
+        for (int r = own->NextMem(-1); r >= 0; r = own->NextMem(r)) {
+            // The component's ring in this parent's atoms, and the rings of the molecule within it.
+            vrSet atoms;
+            const vrSet& ring = ownRings->GetRing(r).atoms;
+            for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+                atoms.SetMem(component.GetParentAtomNumber(a));
+            vrSet within = rings->GetAtomsRings(atoms, vrRingInfo::kWithinAtoms, vrRingInfo::kSSSRAndExtended);
+            if (within.Count() == 0) {
+                bool limited = false;
+                rings->GenerateCompositeRings(ownRings->GetCompositeLevel(), &limited, 0, false);
+                if (limited)
+                    ThrowSNException(1226);
+                within = rings->GetAtomsRings(atoms, vrRingInfo::kWithinAtoms, vrRingInfo::kAllRings);
+            }
+            found += within;
+        }
+    }
+    return &baseRingSets.emplace(choice->GetAtomOrder(), found).first->second;
 }

@@ -4,7 +4,10 @@
 
 #include "snTestKit.h"
 
+#include "sn_exception.h"
+#include "sn_namedObject.h"
 #include "sn_parentHydrideSpiro.h"
+#include "vrRingInfo.h"
 
 namespace {
 
@@ -24,6 +27,12 @@ TEST_F(SNSpiroComponentUnionsTest, TwoComponents)
          "2'-(benzenesulfonyl)-3,3-dichloro-1,7,7-trimethylspiro[bicyclo[2.2.1]heptane-2,3'-[1,2]oxaziridine]"},
         // Alike components.
         {"C1CC2CC1C1(C2)CC2CCC1C2", "2,2'-spirobi[bicyclo[2.2.1]heptane]"},
+        // A von Baeyer component is named as its carbon skeleton, its heteroatoms replacement
+        // prefixes of the whole union, numbered after the spiro atom.
+        {"C1CCC2(CC1)CC1CCC2O1", "7-oxaspiro[bicyclo[2.2.1]heptane-2,1'-cyclohexane]"},
+        {"C1OC12CC1CCC2N1", "7-azaspiro[bicyclo[2.2.1]heptane-2,2'-oxirane]"},
+        {"CC1(C)OC2CCC1(C)C1(CO1)C2", "1,6,6-trimethyl-5-oxaspiro[bicyclo[2.2.2]octane-2,2'-oxirane]"},
+        {"O=C1CC2(CC1)CC1CCC2O1", "7-oxaspiro[bicyclo[2.2.1]heptane-2,1'-cyclopentan]-3'-one"},
     };
     ExpectNamesReadBack(cases);
 }
@@ -49,7 +58,8 @@ TEST_F(SNSpiroComponentUnionsTest, UnsaturationAndSuffixesOfTheUnion)
         // inside the bracket before it.
         {"C1CCC2(C=C1)CC1CCC2C1", "spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexan]-2'-ene"},
         {"C1CCC2(CC1)CC1CC2C=C1", "spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexan]-5-ene"},
-        {"CC1(C)C2=CC3(C(=O)OC3=O)C1(C)CC2", "1,7,7-trimethylspiro[bicyclo[2.2.1]heptane-2,3'-oxetan]-3-ene-2',4'-dione"},
+        {"CC1(C)C2=CC3(C(=O)OC3=O)C1(C)CC2",
+         "1,7,7-trimethylspiro[bicyclo[2.2.1]heptane-2,3'-oxetan]-3-ene-2',4'-dione"},
         // Benzocyclobutene is a von Baeyer system, its benzene ring cited by the ending.
         {"C1CCC2(CC1)Cc1ccccc12", "spiro[bicyclo[4.2.0]octane-7,1'-cyclohexane]-1(6),2,4-triene"},
         {"O=C1CCC2(CC1)CC1CCC2C1", "spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexan]-4'-one"},
@@ -65,21 +75,46 @@ TEST_F(SNSpiroComponentUnionsTest, UnsaturationAndSuffixesOfTheUnion)
 TEST_F(SNSpiroComponentUnionsTest, ConfigurationsAreTheWholeNames)
 {
     // A component's own name cites no configuration; the whole name does.
-    ExpectReadBack({"C[C@H](O)[C@@H]1OOC12C1CC3CC(C1)CC2C3", "CC1(C)[C@@H]2CC[C@@]1(C)[C@]1(O[N@@]1S(=O)(=O)c1ccccc1)C2(Cl)Cl",
+    ExpectReadBack({"C[C@H](O)[C@@H]1OOC12C1CC3CC(C1)CC2C3",
+                    "CC1(C)[C@@H]2CC[C@@]1(C)[C@]1(O[N@@]1S(=O)(=O)c1ccccc1)C2(Cl)Cl",
                     "CC1(C)[C@H]2CC[C@@]1(C)C1(SS1)C21CCCC1"});
 }
 
 TEST_F(SNSpiroComponentUnionsTest, Refusals)
 {
     // A block with three spiro atoms makes a branched system.
-    EXPECT_EQ(Name("C1CC12CC1CC2C2(CC2)C13CC3"),
-              snkit::Failure("Unable to name branched polyspiro ring structures containing polycyclic ring systems; failed"));
-    // A von Baeyer component with a heteroatom, and an unsaturated heteromonocycle, are not
-    // named this way.
-    const std::string unsupported =
-        snkit::Failure("This structure cannot be named yet: this combination of parent and groups");
-    EXPECT_EQ(Name("C1CCC2(CC1)CC1CCC2O1"), unsupported);
-    EXPECT_EQ(Name("C1=NOC2(C1)CC1CCC2C1"), unsupported);
+    EXPECT_EQ(
+        Name("C1CC12CC1CC2C2(CC2)C13CC3"),
+        snkit::Failure("Unable to name branched polyspiro ring structures containing polycyclic ring systems; failed"));
+    // An unsaturated heteromonocycle would cite its own hydrogenation: not named this way.
+    EXPECT_EQ(Name("C1=NOC2(C1)CC1CCC2C1"),
+              snkit::Failure("This structure cannot be named yet: this combination of parent and groups"));
+}
+
+TEST_F(SNSpiroComponentUnionsTest, TheUnionAnswersThroughItsComponents)
+{
+    auto mol = snkit::Smiles("C1CCC2(CC1)CC1CCC2C1");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    ASSERT_EQ(root.GetStructureName(false, nullptr, nullptr, nullptr), "spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexane]");
+    const auto* spiro = dynamic_cast<const SNParentHydrideSpiro*>(&root.GetParentBaseChain());
+    ASSERT_NE(spiro, nullptr);
+    EXPECT_TRUE(spiro->HasComponents());
+    EXPECT_EQ(spiro->GetUniqueSpiroSegNamesCount(), 2);
+    ASSERT_EQ(spiro->GetSpiroComponents().size(), 2u);
+    const SNHydrideNumberingChoice& choice = spiro->GetNumberingChoices().front();
+    // The bridgeheads are the von Baeyer component's; the cyclohexane has none.
+    EXPECT_TRUE(spiro->GetBridgeheadAtoms(&choice) == vrGetRingInfo(*mol)->BridgeheadAtoms());
+    EXPECT_EQ(spiro->GetBridgeheadAtoms(nullptr).Count(), 0);
+    EXPECT_EQ(spiro->GetBaseRingSet(nullptr), nullptr);
+    // A numbering that is no joining of the components' numberings.
+    const SNHydrideNumberingChoice foreign(std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    try {
+        (void)spiro->GetFusionAtoms(&foreign);
+        ADD_FAILURE() << "a foreign numbering was answered";
+    } catch (const SNException& e) {
+        EXPECT_EQ(e.m_code, kSNFreeTextError);
+        EXPECT_EQ(e.m_text, "Spiro problems");
+    }
 }
 
 TEST_F(SNSpiroComponentUnionsTest, WhichSystemsAreUnionsOfComponents)
