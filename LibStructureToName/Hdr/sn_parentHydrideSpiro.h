@@ -73,9 +73,11 @@ private:
     SNLocantMap SpiroComponentLocants(const std::vector<int>& order) const;
     // The numbering each component takes within a numbering of the union.
     std::vector<const SNHydrideNumberingChoice*> ComponentChoices(const SNHydrideNumberingChoice& choice) const;
-    // A question of the components under a numbering, gathered in this parent's atoms.
-    vrSet FromComponents(const SNHydrideNumberingChoice* choice,
-                         vrSet (SNParentHydride::*query)(const SNHydrideNumberingChoice*) const) const;
+    // A question of the components under a numbering, gathered in this parent's atoms; without
+    // components, the parent's own answer.
+    using ChoiceQuery = vrSet (SNParentHydride::*)(const SNHydrideNumberingChoice*) const;
+    using PlainQuery = const vrSet& (SNParentHydride::*)() const;
+    vrSet FromComponents(const SNHydrideNumberingChoice* choice, ChoiceQuery query, PlainQuery plain) const;
 
     // Monocycles: the descriptor of the numberings kept; components: the spiro atom locants in
     // chain order, two per spiro atom.

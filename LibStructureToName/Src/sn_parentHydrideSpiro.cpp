@@ -691,9 +691,12 @@ SNParentHydrideSpiro::ComponentChoices(const SNHydrideNumberingChoice& choice) c
     return choices;
 }
 
-vrSet SNParentHydrideSpiro::FromComponents(const SNHydrideNumberingChoice* choice,
-                                           vrSet (SNParentHydride::*query)(const SNHydrideNumberingChoice*) const) const
+vrSet SNParentHydrideSpiro::FromComponents(const SNHydrideNumberingChoice* choice, ChoiceQuery query,
+                                           PlainQuery plain) const
 {
+    // Monocycles alone answer as every ring parent does.
+    if (!HasComponents())
+        return (this->*plain)();
     vrSet result;
     if (!choice)
         return result;
@@ -709,30 +712,22 @@ vrSet SNParentHydrideSpiro::FromComponents(const SNHydrideNumberingChoice* choic
 
 vrSet SNParentHydrideSpiro::GetChainBridgeAtoms(const SNHydrideNumberingChoice* choice) const
 {
-    if (!HasComponents())
-        return SNParentHydrideRing::GetChainBridgeAtoms(choice);
-    return FromComponents(choice, &SNParentHydride::GetChainBridgeAtoms);
+    return FromComponents(choice, &SNParentHydride::GetChainBridgeAtoms, &SNParentHydride::GetChainBridgeAtoms);
 }
 
 vrSet SNParentHydrideSpiro::GetBridgeheadAtoms(const SNHydrideNumberingChoice* choice) const
 {
-    if (!HasComponents())
-        return SNParentHydrideRing::GetBridgeheadAtoms(choice);
-    return FromComponents(choice, &SNParentHydride::GetBridgeheadAtoms);
+    return FromComponents(choice, &SNParentHydride::GetBridgeheadAtoms, &SNParentHydride::GetBridgeheadAtoms);
 }
 
 vrSet SNParentHydrideSpiro::GetFusionAtoms(const SNHydrideNumberingChoice* choice) const
 {
-    if (!HasComponents())
-        return SNParentHydrideRing::GetFusionAtoms(choice);
-    return FromComponents(choice, &SNParentHydride::GetFusionAtoms);
+    return FromComponents(choice, &SNParentHydride::GetFusionAtoms, &SNParentHydride::GetFusionAtoms);
 }
 
 vrSet SNParentHydrideSpiro::GetInteriorAtoms(const SNHydrideNumberingChoice* choice) const
 {
-    if (!HasComponents())
-        return SNParentHydrideRing::GetInteriorAtoms(choice);
-    return FromComponents(choice, &SNParentHydride::GetInteriorAtoms);
+    return FromComponents(choice, &SNParentHydride::GetInteriorAtoms, &SNParentHydride::GetInteriorAtoms);
 }
 
 const vrSet* SNParentHydrideSpiro::GetBaseRingSet(const SNHydrideNumberingChoice* choice) const
