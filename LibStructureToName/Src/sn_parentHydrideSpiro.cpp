@@ -546,8 +546,8 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
         if (text.empty() || text.find('(') != std::string::npos || text.find("<i>") != std::string::npos)
             ThrowSNUnsupported("a spiro union of these components");
         // Its numberings: a named heteromonocycle's heteroatoms lowest, together and then by
-        // seniority, then its spiro atoms, then a von Baeyer system's heteroatoms. The rules for
-        // the groups, bonds and configurations are the whole union's.
+        // seniority, then its spiro atoms. A von Baeyer system's heteroatoms, like the groups,
+        // bonds and configurations, rank in the whole union, after its spiro atoms.
         SNParentHydride& parent = component.GetParentBaseChain();
         parent.RegenerateNumberingChoices();
         std::map<int, std::map<int, int>> bySeniority;
@@ -558,17 +558,13 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
         }
         for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a))
             spiroWeights[a] = 1;
-        auto heteroatomsLowest = [&] {
+        if (!replaced) {
             if (!hetero.empty())
                 parent.FindLowestAtomLocants(hetero, false);
             for (const auto& [seniority, atomsOf] : bySeniority)
                 parent.FindLowestAtomLocants(atomsOf, false);
-        };
-        if (!replaced)
-            heteroatomsLowest();
+        }
         parent.FindLowestAtomLocants(spiroWeights, false);
-        if (replaced)
-            heteroatomsLowest();
         if (replaced && !elements.empty())
             for (const auto& [a, element] : elements)
                 replacedHeteroatoms.SetMem(toMol[static_cast<size_t>(a)]);

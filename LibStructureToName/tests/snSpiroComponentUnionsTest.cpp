@@ -47,6 +47,10 @@ TEST_F(SNSpiroComponentUnionsTest, ThreeComponentsInAChain)
         {"C1CC11C2CCC(C2)C12CC2", "dispiro[cyclopropane-1,2'-bicyclo[2.2.1]heptane-3',1''-cyclopropane]"},
         {"CC1(C)C2CCC1(C)C1(SS1)C21CCCC1",
          "4',7',7'-trimethyldispiro[cyclopentane-1,2'-bicyclo[2.2.1]heptane-3',3''-dithiirane]"},
+        // The spiro atoms lowest in citation order before the von Baeyer component's heteroatom
+        // (not "5'-oxadispiro[cyclopentane-1,3'-...-2',1''-cyclopropan]-2-ene").
+        {"C1=CC2(CC1)C1CC(CO1)C21CC1",
+         "6'-oxadispiro[cyclopentane-1,2'-bicyclo[2.2.1]heptane-3',1''-cyclopropan]-2-ene"},
     };
     ExpectNamesReadBack(cases);
 }
