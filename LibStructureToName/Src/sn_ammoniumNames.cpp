@@ -8,6 +8,7 @@
 #include "sn_atomHelpers.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_ions.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
@@ -305,7 +306,10 @@ bool RingCationSalt(const vrMolecule& mol, std::string& name)
     int centres = 0;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (ChargeOf(mol, a) > 0)
-            centres += ElementOf(mol, a) == 7 && (vrIsAtomInRing(mol, a) || SNIsDiazoniumNitrogen(mol, a)) ? 1 : 1000;
+            centres += (ElementOf(mol, a) == 7 && (vrIsAtomInRing(mol, a) || SNIsDiazoniumNitrogen(mol, a))) ||
+                    SNIsRingOniumChalcogen(mol, a)
+                ? 1
+                : 1000;
     const vrAdj& adj = *mol.GetAdjInfo();
     const int frags = adj.GetFragInfo()->GetNumFrags();
     if (centres == 0 || centres >= 1000 || frags < 2 || mol.HasNonStoichiometryMoleculeProperty())
@@ -354,6 +358,10 @@ bool NameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDr
     // single bonds and still carrying hydrogen (a quaternary centre has no amine to come from).
     vrSet centres;
     int quaternary = -1;
+    // A saturated ring's chalcogen onium with its halides: "1-methylthiolan-1-ium iodide".
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (SNIsRingOniumChalcogen(mol, a))
+            return RingCationSalt(mol, name);
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (ElementOf(mol, a) != 7 || ChargeOf(mol, a) != 1)
             continue;

@@ -1102,6 +1102,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "N-((E)-1,2-diphenylethenyl)-N'-(4-methoxyphenyl)methanediimine"},
         {"triamidedescriptors.smi", "CCC[C@@H](C)NP(=O)(N[C@@H](C)CCC)N[C@@H](C)CCC",
          "N-[(R)-pentan-2-yl]-N',N''-bis[(S)-pentan-2-yl]phosphoric triamide"},
+
+        // Onium cations: an open-chain charged chalcogen or halogen takes its ion word after its
+        // groups; a saturated ring's charged chalcogen the ring's "ium" ending.
+        {"sulfonium.smi", "C[S+](C)C.[I-]", "trimethylsulfonium iodide"},
+        {"iodonium.smi", "c1ccc(cc1)[I+]c1ccccc1.[Cl-]", "diphenyliodonium chloride"},
+        {"oxonium.smi", "CC[O+](CC)CC.F[B-](F)(F)F", "triethyloxonium tetrafluoroborate"},
+        {"thiolanium.smi", "C[S+]1CCCC1.[I-]", "1-methylthiolan-1-ium iodide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

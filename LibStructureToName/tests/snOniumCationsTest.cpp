@@ -1,0 +1,65 @@
+// Onium cations of the chalcogens, the halogens and the pnictogens: an open-chain charged atom is
+// a parent of one atom named by its ion word, its carbon groups in front; a saturated ring's
+// charged chalcogen takes the ring's "ium" ending. Each name reads back to its molecule.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNOniumCationsTest : public snkit::AssembledNames { };
+
+TEST_F(SNOniumCationsTest, OpenChainOniumsTakeTheIonWordOfTheirCharge)
+{
+    const snkit::NameCase cases[] = {
+        {"C[S+](C)C", "trimethylsulfonium"},
+        {"C[S+](C)C.[I-]", "trimethylsulfonium iodide"},
+        {"C[S+](C)Cc1ccccc1.[Br-]", "benzyldimethylsulfonium bromide"},
+        {"C[S+](CC)c1ccccc1", "ethyl(methyl)(phenyl)sulfonium"},
+        {"C[S+](C)CC(=O)c1ccccc1.[Br-]", "dimethyl(2-oxo-2-phenylethyl)sulfonium bromide"},
+        {"c1ccc(cc1)[I+]c1ccccc1.[Cl-]", "diphenyliodonium chloride"},
+        {"Clc1ccc(cc1)[I+]c1ccc(Cl)cc1.[Br-]", "bis(4-chlorophenyl)iodonium bromide"},
+        {"COc1ccc(cc1)[I+]c1ccccc1.[Cl-]", "(4-methoxyphenyl)(phenyl)iodonium chloride"},
+        {"C[Br+]C", "dimethylbromonium"},
+        {"C[Se+](C)C.[I-]", "trimethylselenonium iodide"},
+        {"c1ccc(cc1)[Te+](c1ccccc1)c1ccccc1.[Cl-]", "triphenyltelluronium chloride"},
+        // Its word is the charged atom's as the phosphonium's always was.
+        {"C[P+](C)(C)C.[Br-]", "tetramethylphosphonium bromide"},
+        // Anions of several atoms are named by the salt of one cation and one anion structure,
+        // balanced without multipliers.
+        {"CC[O+](CC)CC.F[B-](F)(F)F", "triethyloxonium tetrafluoroborate"},
+        {"c1ccc(cc1)[S+](c1ccccc1)c1ccccc1.F[P-](F)(F)(F)(F)F", "triphenylsulfonium hexafluorophosphate"},
+        {"C[S+](C)C.C[S+](C)C.[O-]S(=O)(=O)[O-]", "trimethylsulfonium sulfate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNOniumCationsTest, SaturatedRingChalcogensTakeTheRingsIumEnding)
+{
+    const snkit::NameCase cases[] = {
+        {"C[S+]1CCCC1", "1-methylthiolan-1-ium"},
+        {"C[S+]1CCCC1.[I-]", "1-methylthiolan-1-ium iodide"},
+        {"CC[S+]1CCOCC1.[Br-]", "4-ethyl-1,4-oxathian-4-ium bromide"},
+        {"C[S+]1CCC(O)CC1", "4-hydroxy-1-methylthian-1-ium"},
+        {"C[Se+]1CCCC1.[I-]", "1-methylselenolan-1-ium iodide"},
+        {"C[O+]1CCCC1", "1-methyloxolan-1-ium"},
+        {"C1C[S+]2CC[S+]1CC2", "1,4-dithiabicyclo[2.2.2]octane-1,4-diium"},
+        {"C[S+]1CCCC1.F[B-](F)(F)F", "1-methylthiolan-1-ium tetrafluoroborate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNOniumCationsTest, OniumsTheseWordsDoNotCoverAreRefusedSayingWhy)
+{
+    // A group the onium word cannot carry, and a counter-ion beside a halide.
+    EXPECT_EQ(Name("C[S+](C)CCC(=O)O"),
+              snkit::Failure("This structure cannot be named yet: a sulfonium cation with these groups"));
+    EXPECT_EQ(Name("C[I+]C.[Cl-].[Br-].[Na+]"),
+              snkit::Failure("This structure cannot be named yet: an iodonium cation with these counter-ions"));
+    // Beside a mancude or partly hydrogenated ring the cation states another hydrogenation of
+    // the parent's name.
+    for (const char* smiles : {"C[S+]1C=CC=C1", "C[S+]1CC=CC1", "C[S+]1c2ccccc2-c2ccccc12"})
+        EXPECT_EQ(Name(smiles), snkit::Failure("This structure cannot be named yet: a charged sulfur atom in this position"))
+            << smiles;
+}
+
+}  // namespace
