@@ -1968,6 +1968,78 @@ bool NamePhosphorusGroupsAsPrefixes(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
+namespace {
+
+// The one quaternary nitrogen of an inorganic ester's groups, open-chain and bonded to four
+// carbons by single bonds; -1 where there is none, several, or another charge beside it.
+int InnerSaltAmmonium(const vrMolecule& mol, const Centre& centre)
+{
+    int found = -1;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (ChargeOf(mol, a) == 0 || a == centre.atom || vrAlpha_AA(mol, centre.atom).IsMem(a))
+            continue;
+        if (found >= 0 || ElementOf(mol, a) != 7 || ChargeOf(mol, a) != 1 || vrIsAtomInRing(mol, a) ||
+            vrNatch(mol, a) != 4)
+            return -1;
+        for (int k = 0; k < 4; ++k)
+            if (ElementOf(mol, vrAatch(mol, a, k)) != 6 || SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
+                return -1;
+        found = a;
+    }
+    return found;
+}
+
+// The ester group that holds the inner salt's quaternary nitrogen, named from a stand-in with a
+// chlorine in the nitrogen's place: "2-chloroethyl" gives "2-(trimethylammonio)ethyl", the
+// nitrogen's other groups in alphanumerical order inside the prefix's marks. Refused where the
+// chlorine would not be the group's only prefix, as the ammonio prefix could sort and number
+// otherwise.
+std::string InnerAmmonioEsterGroupName(const vrMolecule& mol, int carbon, const vrSet& acid, int oxygen, int nitrogen)
+{
+    vrSet barrier;
+    barrier.SetMem(nitrogen);
+    SNNamedObject root(mol, &mol, nullptr);
+    vrSet others;
+    std::vector<std::pair<std::string, bool>> words;
+    for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
+        const int x = vrAatch(mol, nitrogen, k);
+        const vrSet side = vrPath_AA(mol, x, barrier);
+        if (side.IsMem(carbon))
+            continue;
+        if (side.Intersects(acid) || !IsPlainGroup(mol, side, true, true))
+            ThrowSNUnsupported(kUnsupported);
+        others += side;
+        bool compound = false;
+        const std::string word = GroupName(root, mol, x, barrier, nitrogen, &compound);
+        words.emplace_back(word, compound);
+    }
+    if (words.size() != 3)
+        ThrowSNUnsupported(kUnsupported);
+    // The copy holds the acid and this group only: the other groups' stereo elements stay out
+    // of its naming.
+    const vrSet kept = (vrPath_AA(mol, carbon, acid) - others) + acid;
+    std::vector<int> molToCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {{nitrogen, 17}}, &molToCopy);
+    vrSet copyAcid;
+    for (int a = acid.NextMem(-1); a >= 0; a = acid.NextMem(a))
+        copyAcid.SetMem(molToCopy[static_cast<size_t>(a)]);
+    SNNamedObject copyRoot(*copy, copy.get(), nullptr);
+    const std::string standIn = GroupName(copyRoot, *copy, molToCopy[static_cast<size_t>(carbon)], copyAcid,
+                                          molToCopy[static_cast<size_t>(oxygen)]);
+    const size_t at = standIn.find("chloro");
+    const std::string front = at == std::string::npos ? std::string() : standIn.substr(0, at);
+    const std::string rest = at == std::string::npos ? std::string() : standIn.substr(at + 6);
+    const bool locantOnly = front.empty() ||
+        (front.size() >= 2 && front.back() == '-' && std::all_of(front.begin(), front.end() - 1, [](char c) {
+                                return std::isdigit(static_cast<unsigned char>(c));
+                            }));
+    if (at == std::string::npos || !locantOnly || rest.empty() || rest.find_first_of("-()[]{},<") != std::string::npos)
+        ThrowSNUnsupported(kUnsupported);
+    return front + "(" + CitedCarbonGroupsOnPhosphorus(words) + "ammonio)" + rest;
+}
+
+}  // namespace
+
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -2045,6 +2117,14 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     // A salt's sulfate monoester anion, named apart from its cation, stands alone.
     const bool anionOfSalt = sulfateAnionOfSalt && positive == 0 && ElementOf(mol, centre.atom) == 16 &&
         centre.anionic == 1 && centre.hydroxy == 0;
+    // A phosphate's one open oxygen may balance a quaternary nitrogen of its own ester groups
+    // (the inner salt of a phosphocholine), cited as the group's ammonio prefix.
+    const int innerCation = positive == 0 && centre.anionic == 1 && ElementOf(mol, centre.atom) == 15 &&
+            centre.carbon < 0 && centre.nitrogen < 0 && centre.halogens.empty() && centre.cyanide < 0
+        ? InnerSaltAmmonium(mol, centre)
+        : -1;
+    if (innerCation >= 0)
+        ++positive;
     if (positive != centre.anionic && !anionOfSalt)
         ThrowSNUnsupported(kUnsupported);
 
@@ -2062,12 +2142,16 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         // Hydroxy groups rank below the phosphorus acids and their esters: prefixes of the ester
         // group ("2,3-dihydroxypropyl dihydrogen phosphate").
         const bool phosphorus = ElementOf(mol, centre.atom) == 15;
+        vrSet plain = phosphorus ? WithoutChainSulfides(mol, group) : group;
+        if (innerCation >= 0)
+            plain.SetMem(innerCation, false);
         if (group.Intersects(covered) ||
-            !IsPlainGroup(mol, phosphorus ? WithoutChainSulfides(mol, group) : group, false, nitriles,
-                          ElementOf(mol, centre.atom) == 16, phosphorus))
+            !IsPlainGroup(mol, plain, false, nitriles, ElementOf(mol, centre.atom) == 16, phosphorus))
             ThrowSNUnsupported(kUnsupported);
         covered += group;
-        esters.push_back(GroupName(root, mol, carbon, acid, o));
+        esters.push_back(innerCation >= 0 && group.IsMem(innerCation)
+                             ? InnerAmmonioEsterGroupName(mol, carbon, acid, o, innerCation)
+                             : GroupName(root, mol, carbon, acid, o));
     }
 
     // A carbon group on the centre is a prefix of the acid word ("phenylphosphonic acid"); groups

@@ -48,6 +48,26 @@ TEST_F(SNOniumCationsTest, SaturatedRingChalcogensTakeTheRingsIumEnding)
     ExpectNamesReadBack(cases);
 }
 
+// The phosphate's open oxygen balances the quaternary nitrogen of its own ester group: the
+// inner salt names that group with its ammonio prefix, the groups in alphanumerical order.
+TEST_F(SNOniumCationsTest, PhosphocholinesAreInnerSaltsOfTheirAmmonioGroup)
+{
+    const snkit::NameCase cases[] = {
+        {"C[N+](C)(C)CCOP(=O)([O-])OCC", "ethyl 2-(trimethylammonio)ethyl phosphate"},
+        {"C[N+](C)(C)CCOP(=O)([O-])OCC(O)CO", "2,3-dihydroxypropyl 2-(trimethylammonio)ethyl phosphate"},
+        {"C[N+](C)(C)CCOP(=O)([O-])OC[C@@H](O)CO",
+         "(<i>S</i>)-2,3-dihydroxypropyl 2-(trimethylammonio)ethyl phosphate"},
+        {"C[N+](C)(C)CCOP(=O)([O-])O", "2-(trimethylammonio)ethyl hydrogen phosphate"},
+        {"CC[N+](C)(C)CCOP(=O)([O-])OC", "2-(ethyldimethylammonio)ethyl methyl phosphate"},
+    };
+    ExpectNamesReadBack(cases);
+    // A second prefix on the choline's chain would sort and number beside the ammonio prefix, and
+    // an anion of two charges needs a counter-ion.
+    const std::string refused = snkit::Failure("This structure cannot be named yet: an ester of this inorganic acid");
+    for (const char* smiles : {"C[N+](C)(C)CC(O)OP(=O)([O-])OCC", "C[N+](C)(C)CCOP(=O)([O-])[O-]"})
+        EXPECT_EQ(Name(smiles), refused) << smiles;
+}
+
 TEST_F(SNOniumCationsTest, OniumsTheseWordsDoNotCoverAreRefusedSayingWhy)
 {
     // A group the onium word cannot carry, and a counter-ion beside a halide.
@@ -58,7 +78,8 @@ TEST_F(SNOniumCationsTest, OniumsTheseWordsDoNotCoverAreRefusedSayingWhy)
     // Beside a mancude or partly hydrogenated ring the cation states another hydrogenation of
     // the parent's name.
     for (const char* smiles : {"C[S+]1C=CC=C1", "C[S+]1CC=CC1", "C[S+]1c2ccccc2-c2ccccc12"})
-        EXPECT_EQ(Name(smiles), snkit::Failure("This structure cannot be named yet: a charged sulfur atom in this position"))
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure("This structure cannot be named yet: a charged sulfur atom in this position"))
             << smiles;
 }
 
