@@ -47,8 +47,8 @@ TEST_F(EsterLetterWordsTest, SulfaniumIsTheSulfurOnium)
     Check(std::begin(cases), std::end(cases));
 }
 
-// The onium words of the other chalcogens and of the halogens fill the central atom's valence
-// with the groups before them, as sulfonium does.
+// The onium words of the other chalcogens, the halogens and arsenic fill the central atom's
+// valence with the groups before them, as sulfonium does.
 TEST_F(EsterLetterWordsTest, ChalcogenAndHalogenOniumsTakeTheirGroups)
 {
     const Case cases[] = {
@@ -60,6 +60,7 @@ TEST_F(EsterLetterWordsTest, ChalcogenAndHalogenOniumsTakeTheirGroups)
         {"triphenyltelluronium chloride", "c1ccccc1[Te+](c1ccccc1)c1ccccc1.[Cl-]"},
         {"trimethyloxonium tetrafluoroborate", "C[O+](C)C.F[B-](F)(F)F"},
         {"methyldiphenylsulfonium", "C[S+](c1ccccc1)c1ccccc1"},
+        {"tetraphenylarsonium chloride", "c1ccccc1[As+](c1ccccc1)(c1ccccc1)c1ccccc1.[Cl-]"},
     };
     Check(std::begin(cases), std::end(cases));
 }
