@@ -22,8 +22,9 @@ TEST_F(SNOniumCationsTest, OpenChainOniumsTakeTheIonWordOfTheirCharge)
         {"C[Br+]C", "dimethylbromonium"},
         {"C[Se+](C)C.[I-]", "trimethylselenonium iodide"},
         {"c1ccc(cc1)[Te+](c1ccccc1)c1ccccc1.[Cl-]", "triphenyltelluronium chloride"},
-        // Its word is the charged atom's as the phosphonium's always was.
+        // The pnictogens' words are their charged atoms' too.
         {"C[P+](C)(C)C.[Br-]", "tetramethylphosphonium bromide"},
+        {"c1ccc(cc1)[As+](c1ccccc1)(c1ccccc1)c1ccccc1.[Cl-]", "tetraphenylarsonium chloride"},
         // Anions of several atoms are named by the salt of one cation and one anion structure,
         // balanced without multipliers.
         {"CC[O+](CC)CC.F[B-](F)(F)F", "triethyloxonium tetrafluoroborate"},
