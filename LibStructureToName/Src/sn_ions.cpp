@@ -271,7 +271,7 @@ bool SNIsRingOniumChalcogen(const vrMolecule& mol, int atom)
         const int x = vrAatch(mol, atom, k);
         if (SNBondOrder(mol, vrBatch(mol, atom, k)) != 1 || mol.GetAtom(x)->GetElement() == 1)
             return false;
-        for (int j = 0; j < vrNatch(mol, x) && vrIsAtomInRing(mol, x); ++j)
+        for (int j = 0; j < vrNatch(mol, x) && vrIsBondInRing(mol, vrBatch(mol, atom, k)); ++j)
             if (SNBondOrder(mol, vrBatch(mol, x, j)) != 1)
                 return false;
     }

@@ -41,6 +41,8 @@ TEST_F(SNOniumCationsTest, SaturatedRingChalcogensTakeTheRingsIumEnding)
         {"C[S+]1CCCC1.[I-]", "1-methylthiolan-1-ium iodide"},
         {"CC[S+]1CCOCC1.[Br-]", "4-ethyl-1,4-oxathian-4-ium bromide"},
         {"C[S+]1CCC(O)CC1", "4-hydroxy-1-methylthian-1-ium"},
+        // A ring outside the cation's own ring holds what multiple bonds it likes.
+        {"c1ccc(cc1)[S+]1CCCC1.[Cl-]", "1-phenylthiolan-1-ium chloride"},
         {"C[Se+]1CCCC1.[I-]", "1-methylselenolan-1-ium iodide"},
         {"C[O+]1CCCC1", "1-methyloxolan-1-ium"},
         {"C1C[S+]2CC[S+]1CC2", "1,4-dithiabicyclo[2.2.2]octane-1,4-diium"},
