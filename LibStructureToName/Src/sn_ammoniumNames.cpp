@@ -299,6 +299,14 @@ bool QuaternaryPairMultiplied(const vrMolecule& cation, const std::vector<int>& 
     return true;
 }
 
+// A ring chalcogen of charge +1 and three bonds: a saturated ring's onium centre or the cationic
+// centre of a mancude ring (pyrylium, phenothiazin-5-ium), whose name the assembly gives.
+bool IsRingChalcogenCation(const vrMolecule& mol, int atom)
+{
+    return IsChalcogenElement(ElementOf(mol, atom)) && ChargeOf(mol, atom) == 1 && vrIsAtomInRing(mol, atom) &&
+        vrValence(mol, atom) == 3 && mol.GetAtom(atom)->GetRadical() == 0;
+}
+
 // A ring cation with halide counter-ions: the cation is named by the name assembly, which gives
 // the charged ring atoms their "ium" ending; the halides follow ("1-methylpyridin-1-ium iodide").
 bool RingCationSalt(const vrMolecule& mol, std::string& name)
@@ -307,7 +315,7 @@ bool RingCationSalt(const vrMolecule& mol, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (ChargeOf(mol, a) > 0)
             centres += (ElementOf(mol, a) == 7 && (vrIsAtomInRing(mol, a) || SNIsDiazoniumNitrogen(mol, a))) ||
-                    SNIsRingOniumChalcogen(mol, a)
+                    IsRingChalcogenCation(mol, a)
                 ? 1
                 : 1000;
     const vrAdj& adj = *mol.GetAdjInfo();
@@ -358,9 +366,10 @@ bool NameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDr
     // single bonds and still carrying hydrogen (a quaternary centre has no amine to come from).
     vrSet centres;
     int quaternary = -1;
-    // A saturated ring's chalcogen onium with its halides: "1-methylthiolan-1-ium iodide".
+    // A ring chalcogen cation with its halides: "1-methylthiolan-1-ium iodide", "pyrylium
+    // chloride", "3,7-bis(dimethylamino)phenothiazin-5-ium chloride".
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (SNIsRingOniumChalcogen(mol, a))
+        if (IsRingChalcogenCation(mol, a))
             return RingCationSalt(mol, name);
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (ElementOf(mol, a) != 7 || ChargeOf(mol, a) != 1)

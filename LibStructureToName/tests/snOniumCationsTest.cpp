@@ -34,7 +34,7 @@ TEST_F(SNOniumCationsTest, OpenChainOniumsTakeTheIonWordOfTheirCharge)
     ExpectNamesReadBack(cases);
 }
 
-TEST_F(SNOniumCationsTest, SaturatedRingChalcogensTakeTheRingsIumEnding)
+TEST_F(SNOniumCationsTest, RingChalcogenCationsTakeTheRingsIumEnding)
 {
     const snkit::NameCase cases[] = {
         {"C[S+]1CCCC1", "1-methylthiolan-1-ium"},
@@ -47,6 +47,9 @@ TEST_F(SNOniumCationsTest, SaturatedRingChalcogensTakeTheRingsIumEnding)
         {"C[O+]1CCCC1", "1-methyloxolan-1-ium"},
         {"C1C[S+]2CC[S+]1CC2", "1,4-dithiabicyclo[2.2.2]octane-1,4-diium"},
         {"C[S+]1CCCC1.F[B-](F)(F)F", "1-methylthiolan-1-ium tetrafluoroborate"},
+        // Halides follow the mancude ring cations as well.
+        {"Cc1cc(C)[o+]c(C)c1.[Cl-]", "2,4,6-trimethylpyrylium chloride"},
+        {"CN(C)c1ccc2nc3ccc(N(C)C)cc3[s+]c2c1.[Cl-]", "3,7-bis(dimethylamino)phenothiazin-5-ium chloride"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -1109,6 +1109,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"iodonium.smi", "c1ccc(cc1)[I+]c1ccccc1.[Cl-]", "diphenyliodonium chloride"},
         {"oxonium.smi", "CC[O+](CC)CC.F[B-](F)(F)F", "triethyloxonium tetrafluoroborate"},
         {"thiolanium.smi", "C[S+]1CCCC1.[I-]", "1-methylthiolan-1-ium iodide"},
+        {"phenothiaziniumchloride.smi", "CN(C)c1ccc2nc3ccc(N(C)C)cc3[s+]c2c1.[Cl-]",
+         "3,7-bis(dimethylamino)phenothiazin-5-ium chloride"},
         // A phosphocholine: the inner salt of its ester group's ammonio prefix.
         {"phosphocholine.smi", "C[N+](C)(C)CCOP(=O)([O-])OCC(O)CO",
          "2,3-dihydroxypropyl 2-(trimethylammonio)ethyl phosphate"},
