@@ -15,6 +15,10 @@ TEST_F(SNOniumCationsTest, OpenChainOniumsTakeTheIonWordOfTheirCharge)
         {"C[S+](C)C.[I-]", "trimethylsulfonium iodide"},
         {"C[S+](C)Cc1ccccc1.[Br-]", "benzyldimethylsulfonium bromide"},
         {"C[S+](CC)c1ccccc1", "ethyl(methyl)(phenyl)sulfonium"},
+        // A sulfonium centre of three unlike groups, and a double bond in a group, cite their
+        // descriptors in front.
+        {"C[S@+](CC)c1ccccc1", "(<i>R</i>)-ethyl(methyl)(phenyl)sulfonium"},
+        {"c1ccc(cc1)[I+]/C=C/c1ccccc1.[Cl-]", "(<i>E</i>)-phenyl(2-phenylethenyl)iodonium chloride"},
         {"C[S+](C)CC(=O)c1ccccc1.[Br-]", "dimethyl(2-oxo-2-phenylethyl)sulfonium bromide"},
         {"c1ccc(cc1)[I+]c1ccccc1.[Cl-]", "diphenyliodonium chloride"},
         {"Clc1ccc(cc1)[I+]c1ccc(Cl)cc1.[Br-]", "bis(4-chlorophenyl)iodonium bromide"},
