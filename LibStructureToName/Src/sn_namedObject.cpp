@@ -2,6 +2,7 @@
 // the substituent prefixes in alphabetical order and the joining of the full name.
 
 #include "sn_namedObject.h"
+#include "sn_ions.h"
 #include "sn_metalParents.h"
 #include "sn_polymerNames.h"
 
@@ -3163,10 +3164,12 @@ void RefuseUnsupported(SNNamedObject& root, bool labelsCited = false)
         const bool groupAtom =
             ((element == 7 || element == 8 || element == 16) && !ringHeteroatom) || SNInSelenocyanateGroup(mol, a);
         const int valence = vrValence(mol, a);
-        // A ring nitrogen with a fourth bond and a ring chalcogen with a double bond of the
-        // ring are cationic centres of the ring ("pyridin-1-ium", "pyrylium").
+        // A ring nitrogen with a fourth bond, a ring chalcogen with a double bond of the ring and
+        // a ring chalcogen with a third single bond are cationic centres of the ring
+        // ("pyridin-1-ium", "pyrylium", "1-methylthiolan-1-ium").
         const bool ringCation = ringHeteroatom && atom->GetCharge() == 1 &&
-            ((element == 7 && valence == 4) || (IsChalcogenElement(element) && valence == 3 && vrNatch(mol, a) == 2));
+            ((element == 7 && valence == 4) ||
+             (IsChalcogenElement(element) && valence == 3 && (vrNatch(mol, a) == 2 || SNIsRingOniumChalcogen(mol, a))));
         // The terminal carbon of an isocyano group, judged with its nitrogen below.
         const bool isocyanoCarbon = element == 6 && atom->GetCharge() == -1 && valence == 3 && vrNatch(mol, a) == 1 &&
             mol.GetAtom(vrAatch(mol, a, 0))->GetElement() == 7 && mol.GetAtom(vrAatch(mol, a, 0))->GetCharge() == 1;

@@ -7,6 +7,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
+#include "sn_ions.h"
 #include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
@@ -501,6 +502,13 @@ std::string SNNamedObject::GetPrincipalBaseName()
         for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a)) {
             const vrAtom* atom = mol.GetAtom(a);
             if (atom->GetCharge() != 1 || !IsChalcogenElement(atom->GetElement()))
+                continue;
+            // A chalcogen with a third single bond in a saturated monocycle or von Baeyer parent
+            // has its added group: "ium" is right ("1-methylthiolan-1-ium"). Retained, fused and
+            // partly hydrogenated parents would state another hydrogenation.
+            if (SNIsRingOniumChalcogen(mol, a) &&
+                (parent.GetBaseType() == baseTypeHeteroMonocycle || parent.GetBaseType() == baseTypeBridgedRing) &&
+                hydride.find("hydro") == std::string::npos && hydride.find("<i>H</i>") == std::string::npos)
                 continue;
             const bool pyrylium = parent.GetBaseType() == baseTypeHeteroMonocycle && ring.Count() == 6 &&
                 ending == "ium" && ionLocants == "1" && hydride.size() > 2 &&

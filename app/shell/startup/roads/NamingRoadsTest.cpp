@@ -1107,6 +1107,18 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "N-((E)-1,2-diphenylethenyl)-N'-(4-methoxyphenyl)methanediimine"},
         {"triamidedescriptors.smi", "CCC[C@@H](C)NP(=O)(N[C@@H](C)CCC)N[C@@H](C)CCC",
          "N-[(R)-pentan-2-yl]-N',N''-bis[(S)-pentan-2-yl]phosphoric triamide"},
+
+        // Onium cations: an open-chain charged chalcogen or halogen takes its ion word after its
+        // groups; a saturated ring's charged chalcogen the ring's "ium" ending.
+        {"sulfonium.smi", "C[S+](C)C.[I-]", "trimethylsulfonium iodide"},
+        {"iodonium.smi", "c1ccc(cc1)[I+]c1ccccc1.[Cl-]", "diphenyliodonium chloride"},
+        {"oxonium.smi", "CC[O+](CC)CC.F[B-](F)(F)F", "triethyloxonium tetrafluoroborate"},
+        {"thiolanium.smi", "C[S+]1CCCC1.[I-]", "1-methylthiolan-1-ium iodide"},
+        {"phenothiaziniumchloride.smi", "CN(C)c1ccc2nc3ccc(N(C)C)cc3[s+]c2c1.[Cl-]",
+         "3,7-bis(dimethylamino)phenothiazin-5-ium chloride"},
+        // A phosphocholine: the inner salt of its ester group's ammonio prefix.
+        {"phosphocholine.smi", "C[N+](C)(C)CCOP(=O)([O-])OCC(O)CO",
+         "2,3-dihydroxypropyl 2-(trimethylammonio)ethyl phosphate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
