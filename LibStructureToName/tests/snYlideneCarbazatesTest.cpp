@@ -1,0 +1,47 @@
+// Esters, amides and their relatives of the outside sets that the acid-derivative roads refused:
+// hydrazinecarboxylates whose ylidene group holds ring or chain oxo groups or a ring's own N-N
+// bond.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNYlideneCarbazatesTest : public snkit::AssembledNames { };
+
+TEST_F(SNYlideneCarbazatesTest, OxoGroupsOfAHydrazinecarboxylatesYlideneGroupAreItsPrefixes)
+{
+    // The ester outranks ketones, lactones, lactams and ring imides: their oxo groups are prefixes
+    // of the ylidene group's name.
+    const snkit::NameCase cases[] = {
+        {"CCOC(=O)NN=C(C)C(C)=O", "ethyl 2-(3-oxobutan-2-ylidene)hydrazine-1-carboxylate"},
+        {"CCOC(=O)NN=C(C)c1c(O)cc(C)oc1=O",
+         "ethyl 2-(1-(4-hydroxy-6-methyl-2-oxo-2<i>H</i>-pyran-3-yl)ethylidene)hydrazine-1-carboxylate"},
+        {"COc1ccc2c(c1)C(=NNC(=O)OC(C)(C)C)C(=O)N2",
+         "<i>tert</i>-butyl 2-(5-methoxy-2-oxoindolin-3-ylidene)hydrazine-1-carboxylate"},
+        {"CCOC(=O)NN=CCN1C(=O)CCC1=O", "ethyl 2-(2-(2,5-dioxopyrrolidin-1-yl)ethylidene)hydrazine-1-carboxylate"},
+        // The dithio ester too.
+        {"C=CCN1C(=O)C(=NNC(=S)SC)c2ccccc21",
+         "methyl 2-(2-oxo-1-(prop-2-en-1-yl)indolin-3-ylidene)hydrazine-1-carbodithioate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNYlideneCarbazatesTest, ARingsOwnNitrogenPairIsNoHydrazineOfTheCarboxylate)
+{
+    // The pyrazolone's N-N bond belongs to the ring's name; the open-chain pair is the hydrazine.
+    const snkit::NameCase cases[] = {
+        {"CCOC(=O)NN=C(C1C(=O)N(c2ccccc2)N=C1C)C(F)(F)F",
+         "ethyl 2-(2,2,2-trifluoro-1-(3-methyl-5-oxo-1-phenyl-4,5-dihydro-1<i>H</i>-pyrazol-4-yl)ethylidene)"
+         "hydrazine-1-carboxylate"},
+        {"CCOC(=O)NNc1ccnn1C", "ethyl 2-(1-methyl-1<i>H</i>-pyrazol-5-yl)hydrazine-1-carboxylate"},
+    };
+    ExpectNamesReadBack(cases);
+    // The C=N bond's descriptor stands in front of the ester's word.
+    const snkit::NameCase isomers[] = {
+        {"CCOC(=O)N/N=C(/C)c1c(O)cc(C)oc1=O",
+         "(<i>Z</i>)-ethyl 2-(1-(4-hydroxy-6-methyl-2-oxo-2<i>H</i>-pyran-3-yl)ethylidene)hydrazine-1-carboxylate"},
+    };
+    ExpectNamesReadBack(isomers);
+}
+
+}  // namespace
