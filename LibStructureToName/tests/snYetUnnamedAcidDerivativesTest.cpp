@@ -1,14 +1,14 @@
 // Esters, amides and their relatives of the outside sets that the acid-derivative roads refused:
 // hydrazinecarboxylates whose ylidene group holds ring or chain oxo groups or a ring's own N-N
-// bond.
+// bond, acyl groups whose ring holds a thioxo group.
 
 #include "snTestKit.h"
 
 namespace {
 
-class SNYlideneCarbazatesTest : public snkit::AssembledNames { };
+class SNYetUnnamedAcidDerivativesTest : public snkit::AssembledNames { };
 
-TEST_F(SNYlideneCarbazatesTest, OxoGroupsOfAHydrazinecarboxylatesYlideneGroupAreItsPrefixes)
+TEST_F(SNYetUnnamedAcidDerivativesTest, OxoGroupsOfAHydrazinecarboxylatesYlideneGroupAreItsPrefixes)
 {
     // The ester outranks ketones, lactones, lactams and ring imides: their oxo groups are prefixes
     // of the ylidene group's name.
@@ -26,7 +26,7 @@ TEST_F(SNYlideneCarbazatesTest, OxoGroupsOfAHydrazinecarboxylatesYlideneGroupAre
     ExpectNamesReadBack(cases);
 }
 
-TEST_F(SNYlideneCarbazatesTest, ARingsOwnNitrogenPairIsNoHydrazineOfTheCarboxylate)
+TEST_F(SNYetUnnamedAcidDerivativesTest, ARingsOwnNitrogenPairIsNoHydrazineOfTheCarboxylate)
 {
     // The pyrazolone's N-N bond belongs to the ring's name; the open-chain pair is the hydrazine.
     const snkit::NameCase cases[] = {
@@ -42,6 +42,21 @@ TEST_F(SNYlideneCarbazatesTest, ARingsOwnNitrogenPairIsNoHydrazineOfTheCarboxyla
          "(<i>Z</i>)-ethyl 2-(1-(4-hydroxy-6-methyl-2-oxo-2<i>H</i>-pyran-3-yl)ethylidene)hydrazine-1-carboxylate"},
     };
     ExpectNamesReadBack(isomers);
+}
+
+TEST_F(SNYetUnnamedAcidDerivativesTest, ARingThioxoGroupInAnAcylPrefixIsAPrefixOfItsRing)
+{
+    // The acylamino group beside the senior ester or acid is named from its acid, whose ring
+    // cites the thioxo group.
+    const snkit::NameCase cases[] = {
+        {"CCOC(=O)c1ccc(NC(=O)CCN2C(=S)NC(C)(C)CC2C)cc1",
+         "ethyl 4-((3-(4,4,6-trimethyl-2-thioxo-1,3-diazinan-1-yl)propanoyl)amino)benzoate"},
+        {"CCOC(=O)c1ccc(NC(=O)CN2C(=S)NC(=O)C2)cc1",
+         "ethyl 4-((2-(4-oxo-2-thioxoimidazolidin-1-yl)ethanoyl)amino)benzoate"},
+        {"OC(=O)c1ccc(NC(=O)CN2C(=S)SC(=C)C2=O)cc1",
+         "4-((2-(5-methylene-4-oxo-2-thioxothiazolidin-3-yl)ethanoyl)amino)benzoic acid"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace
