@@ -1,6 +1,7 @@
 // Esters, amides and their relatives of the outside sets that the acid-derivative roads refused:
 // hydrazinecarboxylates whose ylidene group holds ring or chain oxo groups or a ring's own N-N
-// bond, acyl groups whose ring holds a thioxo group.
+// bond, acyl groups whose ring holds a thioxo group; and the refusals that say which atom on the
+// derivative's link stopped the name.
 
 #include "snTestKit.h"
 
@@ -57,6 +58,18 @@ TEST_F(SNYetUnnamedAcidDerivativesTest, ARingThioxoGroupInAnAcylPrefixIsAPrefixO
          "4-((2-(5-methylene-4-oxo-2-thioxothiazolidin-3-yl)ethanoyl)amino)benzoic acid"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNYetUnnamedAcidDerivativesTest, ARefusalNamesTheAtomOnTheLinkThatStopsTheName)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"CC(=O)O[Hg]c1ccccc1", "an acyloxy group on mercury"},
+        {"CCCCC(=O)O[Sn](CCCC)(CCCC)OC(=O)CCCC", "an acyloxy group on tin"},
+        {"CC(=O)N=S(C)(C)=O", "an amide nitrogen doubly bonded to sulfur"},
+        {"Cn1c(O)c(N=NC(=O)C(C)(C)O)c2ccccc21", "an amide nitrogen doubly bonded to nitrogen"},
+    };
+    for (const auto& [smiles, what] : cases)
+        EXPECT_EQ(Name(smiles), snkit::Failure(std::string("This structure cannot be named yet: ") + what)) << smiles;
 }
 
 }  // namespace
