@@ -60,6 +60,17 @@ TEST_F(SNYetUnnamedAcidDerivativesTest, ARingThioxoGroupInAnAcylPrefixIsAPrefixO
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNYetUnnamedAcidDerivativesTest, AnAmideOnARingImidesNitrogenBesideTheAcidCitesTheRingsOxoGroups)
+{
+    // The N-amino ring's group is the amino prefix of the acid's oxo carbon; its ring's oxo groups
+    // are prefixes of that group.
+    const snkit::NameCase cases[] = {
+        {"OC(=O)CCC(=O)NN1C(=O)c2ccccc2C1=O", "4-((1,3-dioxoisoindolin-2-yl)amino)-4-oxobutanoic acid"},
+        {"OC(=O)CC(=O)NN1C(=O)NC(=O)C1", "3-((2,4-dioxoimidazolidin-1-yl)amino)-3-oxopropanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNYetUnnamedAcidDerivativesTest, ARefusalNamesTheAtomOnTheLinkThatStopsTheName)
 {
     const std::pair<const char*, const char*> cases[] = {
