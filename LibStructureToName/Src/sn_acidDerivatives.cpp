@@ -6229,6 +6229,13 @@ bool SNIsAcylaminoNitrogen(const vrMolecule& mol, int n)
     for (int k = 0; k < 2; ++k) {
         const int x = vrAatch(mol, n, k);
         int arms = 0;
+        // An uncharged ring nitrogen of three bonds takes the acylamino group as its prefix
+        // ("1-(2-chlorobenzamido)-1H-pyrrol-2-yl").
+        if (ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && ChargeOf(mol, x) == 0 && vrNatch(mol, x) == 3 &&
+            vrValence(mol, x) == 3 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1) {
+            ++others;
+            continue;
+        }
         if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
             return false;
         if (AcylOxo(mol, x, arms) < 0) {

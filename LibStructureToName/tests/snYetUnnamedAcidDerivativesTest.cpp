@@ -1,6 +1,7 @@
 // Esters, amides and their relatives of the outside sets that the acid-derivative roads refused:
 // hydrazinecarboxylates whose ylidene group holds ring or chain oxo groups or a ring's own N-N
-// bond, acyl groups whose ring holds a thioxo group; and the refusals that say which atom on the
+// bond, acyl groups whose ring holds a thioxo group, amides on ring nitrogens beside a senior
+// acid or ester; and the refusals that say which atom on the
 // derivative's link stopped the name.
 
 #include "snTestKit.h"
@@ -67,6 +68,18 @@ TEST_F(SNYetUnnamedAcidDerivativesTest, AnAmideOnARingImidesNitrogenBesideTheAci
     const snkit::NameCase cases[] = {
         {"OC(=O)CCC(=O)NN1C(=O)c2ccccc2C1=O", "4-((1,3-dioxoisoindolin-2-yl)amino)-4-oxobutanoic acid"},
         {"OC(=O)CC(=O)NN1C(=O)NC(=O)C1", "3-((2,4-dioxoimidazolidin-1-yl)amino)-3-oxopropanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNYetUnnamedAcidDerivativesTest, AnAcylaminoGroupOnARingNitrogenBesideTheAcidIsThatRingsPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"Fc1ccc(cc1)-c2n(c(cc2)CCC(=O)O)NC(=O)c3c(cccc3)Cl",
+         "3-(1-((2-chlorobenzoyl)amino)-5-(4-fluorophenyl)-1<i>H</i>-pyrrol-2-yl)propanoic acid"},
+        {"Clc1ncccc1C(=O)NN3C=C(c2c(cccc2)C3=O)C(=O)OC",
+         "methyl 2-((2-chloropyridine-3-carbonyl)amino)-1-oxo-1,2-dihydroisoquinoline-4-carboxylate"},
+        {"OC(=O)CCN1CCN(NC(C)=O)CC1", "3-(4-acetamidopiperazin-1-yl)propanoic acid"},
     };
     ExpectNamesReadBack(cases);
 }
