@@ -5931,9 +5931,10 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         // So is a sulfonyl group between carbons or beside a nitrogen ("2-(methanesulfonyl)acetyl",
         // "2-((4-methylbenzene-1-sulfonyl)amino)propanoyl").
         // And so is an open-chain thiourea's sulfur ("2-((phenylcarbamothioyl)amino)acetyl").
-        // A ring atom's thioxo sulfur is a prefix of the ring's group ("2-sulfanylidenepyrimidin-1-yl").
+        // A ring carbon's thioxo sulfur is a prefix of the ring's group ("2-thioxo-1,3-diazinan-1-yl").
         const bool ringThioxo = e == 16 && vrNatch(mol, a) == 1 && ChargeOf(mol, a) == 0 &&
-            vrIsAtomInRing(mol, vrAatch(mol, a, 0)) && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2;
+            ElementOf(mol, vrAatch(mol, a, 0)) == 6 && vrIsAtomInRing(mol, vrAatch(mol, a, 0)) &&
+            SNBondOrder(mol, vrBatch(mol, a, 0)) == 2;
         const bool prefixAtom = ((e == 7 || e == 8) && !oxo) || sulfide || SulfonylOfAcylPrefix(mol, a) ||
             ThioureaSulfurOfAcylPrefix(mol, a) || ringThioxo;
         // A nitro, azido or diazo group is a prefix of the acid ("(4-nitrobenzoyl)",
