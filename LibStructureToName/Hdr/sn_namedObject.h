@@ -360,8 +360,16 @@ protected:
     // One kind of halogen prefix on every hydrogen of the parent: "perfluoro" (or
     // "hexafluoro" with per prefixes off), cited without locants; false for any other prefix.
     bool GetPerhalogenoPrefix(const std::vector<SNParentHydride::SNSubstituentsByName>& ordinary, std::string& prefix);
-    // The locants of the words in front of an ester that one entry cites; "" where none are cited.
-    std::string GetWordInFrontLocants(const std::vector<SNNamedObjectSubstituent*>& substituents) const;
+    // The locants of substituents on the principal group's atoms (N-locants, the words in front
+    // of an ester) that one entry cites; "" where none are cited. `oneGroup`: the entry's group
+    // list holds one group.
+    std::string GetPrincipalGroupLocants(const std::vector<SNNamedObjectSubstituent*>& substituents,
+                                         bool oneGroup) const;
+    // The locant text of one entry: those on principal-group atoms, then those on the skeleton.
+    std::string GetEntryLocants(const std::vector<SNNamedObjectSubstituent*>& substituents, bool oneGroup);
+    // On an amino acid's parent with one substituent, whether that substituent stands next to a
+    // neighbour of a group's locant atom, where the name needs no locant.
+    bool AminoAcidNeighbourCitesNoLocant(const SNNamedObjectSubstituent& lead) const;
     // Throws 1234 when words cited in front of an ester name would need locants: one word
     // standing for esterified atoms of two acid groups.
     // `forwardLocants`: the leading locants cited so far (the object's own when null).
@@ -421,8 +429,6 @@ protected:
     // them. The base name asks the parent for its substituents in both cases, the full name only
     // for the amide.
     bool EnclosesSubstitutedParent(bool baseName);
-    // The locant of a principal group atom that carries substituents ("<i>N</i>").
-    SNLocant GetGroupAtomLocant(int atom) const;
 
     std::string m_fullName;
     std::string m_baseName;

@@ -2127,9 +2127,7 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
                                                          bool required) const
 {
     const SNParentHydride& parent = GetParentBaseChain();
-    // Substituents on the principal group's own atoms always cite their locants (N-methyl).
     // With N-locants in the name, the parent's own locants are cited too (N-methyl-1-phenyl...).
-    const vrSet groupAtoms = parent.GetAllPrincipalAtoms() - parent.GetChainAtoms();
     const SNPrincipalGroup* group = parent.GetPrincipalGroup();
     // The words in front of an ester are no N-locants.
     required = required || (group && group->HasSubstituents() && !group->SubstituentNamesOutFront());
@@ -2170,7 +2168,7 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
     for (SNNamedObjectSubstituent* substituent : substituents) {
         const vrSet& attached = substituent->GetParentAttachmentAtoms();
         for (int a = attached.NextMem(-1); a >= 0; a = attached.NextMem(a))
-            locants.push_back(groupAtoms.IsMem(a) ? GetGroupAtomLocant(a) : parent.GetAtomLocant(a));
+            locants.push_back(parent.GetAtomLocant(a));
     }
     std::sort(locants.begin(), locants.end());
     std::string text;
@@ -2216,18 +2214,20 @@ bool EsterGroupsExchangedByAcid(const SNNamedObject& named, const SNFunctionalGr
 
 }  // namespace
 
-std::string SNNamedObject::GetWordInFrontLocants(const std::vector<SNNamedObjectSubstituent*>& substituents) const
+std::string SNNamedObject::GetPrincipalGroupLocants(const std::vector<SNNamedObjectSubstituent*>& substituents,
+                                                    bool oneGroup) const
 {
-    // The ester's own syntax says where each word stands ("1-ethyl 4-methyl", "<i>O</i>-ethyl"),
-    // or that its words need no locants ("diethyl butanedioate").
+    // The principal group's syntax says where each substituent on its atoms stands
+    // ("<i>N</i>,<i>N</i>", "<i>N</i><sup>1</sup>", "1-ethyl 4-methyl", "<i>O</i>-ethyl"), or that
+    // its words need no locants ("diethyl butanedioate").
     const SNParentHydride& parent = GetParentBaseChain();
     const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
     if (!group || substituents.empty())
         return {};
     group->FindSubstituents(parent);
     // An amino acid's two ester groups of one word are its own: "dimethyl glutamate".
-    if (group->GetBaseType() == baseTypeCarboxylicEster && group->GetNumMatches() == 2 && group->IsAminoAcid(*this) &&
-        parent.GetSubstituents().empty())
+    if (oneGroup && group->GetBaseType() == baseTypeCarboxylicEster && group->GetNumMatches() == 2 &&
+        group->IsAminoAcid(*this))
         return {};
     std::string locants =
         group->GetLocant(*this, substituents, substituents.front()->GetParentAttachmentAtoms().Count() > 1);
@@ -2236,6 +2236,54 @@ std::string SNNamedObject::GetWordInFrontLocants(const std::vector<SNNamedObject
         EsterGroupsExchangedByAcid(*this, *group))
         locants.clear();
     return locants;
+}
+
+std::string SNNamedObject::GetEntryLocants(const std::vector<SNNamedObjectSubstituent*>& substituents, bool oneGroup)
+{
+    SNParentHydride& parent = GetParentBaseChain();
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    const vrSet principalAtoms = group ? parent.GetAllPrincipalAtoms() : vrSet();
+    // A retained name's fixed numbering holds the locants of its group atoms too.
+    const bool abasLocants = dynamic_cast<const SNFixedABASLocants*>(m_fixedLocants.get()) != nullptr;
+    std::vector<SNNamedObjectSubstituent*> onGroup, others;
+    for (SNNamedObjectSubstituent* substituent : substituents)
+        (!abasLocants && substituent->GetParentAttachmentAtoms().Intersects(principalAtoms) ? onGroup : others)
+            .push_back(substituent);
+    SNNamedObjectSubstituent& lead = *substituents.front();
+    const bool severalAtoms = lead.GetParentAttachmentAtoms().Count() > 1;
+    std::string text = GetPrincipalGroupLocants(onGroup, oneGroup);
+    if (others.empty() || (lead.GetStructureName(false, nullptr, nullptr, nullptr) == "hydro" && parent.IsSaturated()))
+        return text;
+    std::string rest;
+    if (group && group->IsAminoAcid(*this)) {
+        // An amino acid's own numbering and nitrogen marks; a lone substituent on the nitrogen
+        // next to the acid carbon's neighbour cites none.
+        rest = group->GetLocant(*this, others, severalAtoms);
+        if (AminoAcidNeighbourCitesNoLocant(lead))
+            rest.clear();
+    } else {
+        rest = GetSubstituentNumberingString(others, !onGroup.empty() && !text.empty());
+    }
+    if (!text.empty() && !rest.empty())
+        text += ",";
+    return text + rest;
+}
+
+bool SNNamedObject::AminoAcidNeighbourCitesNoLocant(const SNNamedObjectSubstituent& lead) const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    const SNSubstituentMap& map = parent.GetSubstituents();
+    const SNPrincipalGroup* group = parent.GetPrincipalGroup();
+    if (!group || map.size() != 1 || map.begin()->second.size() != 1)
+        return false;
+    const vrMolecule& mol = m_ownMolecule;
+    const vrSet near = vrAlpha_AA(mol, lead.GetParentAttachmentAtoms());
+    for (int m = 0; m < group->GetNumMatches(); ++m) {
+        const int at = group->GetMatchParentAtom(m);
+        if (at >= 0 && vrAlpha_AA(mol, at).Intersects(near))
+            return true;
+    }
+    return false;
 }
 
 void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
@@ -2277,8 +2325,7 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             const bool wordInFront = spacedWords && onPrincipalChalcogen(lead);
 
             // 2. Locants.
-            const std::string locants =
-                wordInFront ? GetWordInFrontLocants(substituents) : GetSubstituentNumberingString(substituents, false);
+            const std::string locants = GetEntryLocants(substituents, groups.size() == 1);
             const std::string locantText = locants.empty() ? std::string() : locants + "-";
 
             // 4. (before 3: whether a benzyl name carries ring groups is known once it is named.)

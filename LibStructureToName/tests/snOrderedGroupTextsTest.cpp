@@ -27,6 +27,7 @@ public:
         m_name = GetStructureName(false, nullptr, nullptr, nullptr);
         GetParentBaseChain().LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
     }
+    using SNNamedObject::GetEntryLocants;
     using SNNamedObject::NameOrderedSubstituentGroup;
 
     // The five texts of one run over a group list, each as the run leaves it.
@@ -40,11 +41,12 @@ public:
                                     texts.forwardMultipliers, texts.whole, filter);
         return texts;
     }
-    // The substituent objects of the parent's ordinary groups that bear the name given.
-    std::vector<SNNamedObjectSubstituent*> FindAll(const std::string& full)
+    // The substituent objects of the parent's ordinary (or out-front) groups that bear the name
+    // given.
+    std::vector<SNNamedObjectSubstituent*> FindAll(const std::string& full, bool inFront = false)
     {
         std::vector<SNNamedObjectSubstituent*> alike;
-        for (const auto& group : ordinary)
+        for (const auto& group : inFront ? outFront : ordinary)
             if (auto found = group.find(full); found != group.end())
                 for (const SNParentSubstituent* one : found->second)
                     alike.push_back(dynamic_cast<SNNamedObjectSubstituent*>(const_cast<SNParentSubstituent*>(one)));
@@ -207,8 +209,52 @@ TEST_F(SNOrderedGroupTextsTest, OneAtomParentCitesNoLocants)
         EXPECT_EQ(named.GetNumAtoms(), 1) << c.name;
         const std::vector<SNNamedObjectSubstituent*> alike = named.FindAll(c.substituent);
         ASSERT_FALSE(alike.empty()) << c.name;
-        EXPECT_EQ(named.GetSubstituentNumberingString(alike, false), c.locants) << c.name;
+        EXPECT_EQ(named.GetEntryLocants(alike, named.ordinary.size() == 1), c.locants) << c.name;
     }
+}
+
+TEST_F(SNOrderedGroupTextsTest, EntryLocantsOnPrincipalGroupAtoms)
+{
+    // Substituents on the principal group's atoms take the group's own locants: N-locants,
+    // superscripted where the parent carries several groups (a chain symmetric without its groups
+    // too), the words in front of an ester by its acid groups, and none for the one word of an
+    // amino acid's two ester groups (below). The skeleton's substituents take the parent's locants.
+    struct EntryCase {
+        const char* smiles;
+        const char* name;
+        const char* substituent;
+        bool inFront;
+        const char* locants;
+    };
+    const EntryCase cases[] = {
+        {"NCCNCCN", "<i>N</i><sup>1</sup>-(2-aminoethyl)ethane-1,2-diamine", "2-aminoethyl", false,
+         "<i>N</i><sup>1</sup>"},
+        {"CNCCNC", "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-dimethylethane-1,2-diamine", "methyl", false,
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>"},
+        {"CC(=NC1=CC=CC=C1)C(C)=NC1=CC=CC=C1", "<i>N</i><sup>2</sup>,<i>N</i><sup>3</sup>-diphenylbutane-2,3-diimine",
+         "phenyl", false, "<i>N</i><sup>2</sup>,<i>N</i><sup>3</sup>"},
+        {"CN(C)C1=CC=C(Cl)C=C1", "4-chloro-<i>N</i>,<i>N</i>-dimethylbenzenamine", "methyl", false,
+         "<i>N</i>,<i>N</i>"},
+        {"CN(C)C1=CC=C(Cl)C=C1", "4-chloro-<i>N</i>,<i>N</i>-dimethylbenzenamine", "chloro", false, "4"},
+    };
+    for (const EntryCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        OrderedGroupsProbe named(*mol);
+        EXPECT_EQ(named.m_name, c.name);
+        const std::vector<SNNamedObjectSubstituent*> alike = named.FindAll(c.substituent, c.inFront);
+        ASSERT_FALSE(alike.empty()) << c.name << " " << c.substituent;
+        const size_t groups = (c.inFront ? named.outFront : named.ordinary).size();
+        EXPECT_EQ(named.GetEntryLocants(alike, groups == 1), c.locants) << c.name << " " << c.substituent;
+    }
+    // Through the whole engine: an amino acid's two ester groups of one word cite no locants,
+    // of two words they do.
+    ExpectNamesReadBack({
+        {"NCCNCCN", "<i>N</i><sup>1</sup>-(2-aminoethyl)ethane-1,2-diamine"},
+        {"NC(=O)CCC(=O)NC12CC3CC(CC(C3)C1)C2", "<i>N</i><sup>1</sup>-(adamantan-1-yl)butanediamide"},
+        {"CC(=NC1=CC=CC=C1)C(C)=NC1=CC=CC=C1", "<i>N</i><sup>2</sup>,<i>N</i><sup>3</sup>-diphenylbutane-2,3-diimine"},
+        {"COC(=O)CC[C@H](N)C(=O)OC", "dimethyl <i>L</i>-glutamate"},
+        {"CCOC(=O)CC[C@H](N)C(=O)OC", "5-ethyl 1-methyl <i>L</i>-glutamate"},
+    });
 }
 
 TEST_F(SNOrderedGroupTextsTest, OxideFilterNamesOnlyHeteroatomOxides)
