@@ -74,6 +74,10 @@ public:
     std::string GetNamePrefix();
     std::string GetForwardLocants();
     std::string GetForwardMultipliers();
+    // The prefix with its leading entry whole: the leading substituent's own leading locants and
+    // multiplier, which the forward texts hold, in front of the prefix again ("(2-cyanophenyl)"
+    // where the prefix is "cyanophenyl)" after the forward locants "4-(2-").
+    std::string GetPrefixWithLeadingEntry();
     // The heteroatom oxides cited after the name, a space apart ("1-oxide"); formed with the
     // prefix, empty for a substituent.
     std::string GetOxideTerm();
@@ -399,6 +403,11 @@ protected:
     // first one cited while the forward locants and the whole prefix are still empty. With
     // baseTypeNone the heteroatom oxides of a whole molecule are left out; with
     // baseTypeHeteroatomOxide only they are named, as the oxide term's words ("1-oxide").
+    // The leading entry's own texts: the substituent's descriptors and leading locants, its
+    // leading multiplier, and the rest of its name `name`; the rest stays `name` where the name
+    // does not begin with those texts.
+    static void SplitLeadingTexts(SNNamedObjectSubstituent& lead, const std::string& name, std::string& locants,
+                                  std::string& multipliers, std::string& rest);
     void NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
                                      std::string& skeletonPrefix, std::string& principalGroupPrefix,
                                      std::string& forwardLocants, std::string& forwardMultipliers,
@@ -436,6 +445,9 @@ protected:
     std::string m_namePrefix;
     std::string m_forwardLocants;
     std::string m_forwardMultipliers;
+    // What the forward texts took of the leading entry: its opening mark, the substituent's own
+    // leading locants and multiplier.
+    std::string m_liftedLeadingText;
     std::string m_oxideTerm;
     vrSet m_ignoredStereoAtoms;
     vrSet m_ignoredStereoBonds;

@@ -1682,6 +1682,7 @@ void SNNamedObject::ClearNameParts()
     m_alphabetizationName.clear();
     m_namePrefix.clear();
     m_forwardLocants.clear();
+    m_liftedLeadingText.clear();
     m_forwardMultipliers.clear();
     m_oxideTerm.clear();
     m_baseFront.clear();
@@ -2362,11 +2363,10 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
 
             // 7. A multiplied italic prefix takes a hyphen: "di-<i>tert</i>-butyl".
             const std::string dash = !multiplier.empty() && !enclose && name.rfind("<i>", 0) == 0 ? "-" : "";
-            std::string marked = name;
-            if (enclose) {
-                const int mark = GetEnclosingMarkType(name);
-                marked = std::string(ENCLOSING_MARK::GetOpen(mark)) + name + ENCLOSING_MARK::GetClose(mark);
-            }
+            const int mark = GetEnclosingMarkType(name);
+            const std::string open = enclose ? ENCLOSING_MARK::GetOpen(mark) : "";
+            const std::string close = enclose ? ENCLOSING_MARK::GetClose(mark) : "";
+            const std::string marked = open + name + close;
             const std::string body = multiplier + dash + marked;
 
             // 8. Joiner: a hyphen between a prefix and the locants of the next one; none at the
@@ -2381,9 +2381,29 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             std::string entry;
             bool forwarded = false;
             if (leadingPlace && !enclosedMultiplier) {
-                forwardLocants += locantText;
-                forwardMultipliers += multiplier + dash;
-                entry = marked;
+                // The substituent's own leading locants and multiplier stand in the forward texts
+                // too, so that its prefix alone is left in the prefix text:
+                // "1-(2-" "chloroethyl)", "4-(" "tri" "fluoromethyl)".
+                // A whole molecule keeps the entry whole in its prefix, which the namers of
+                // acid derivatives read entry by entry.
+                std::string leadLocants, leadMultipliers, rest = name;
+                if (IsSubstituent())
+                    SplitLeadingTexts(lead, name, leadLocants, leadMultipliers, rest);
+                const bool lifted = rest != name;
+                if (!lifted) {
+                    forwardLocants += locantText;
+                    forwardMultipliers += multiplier + dash;
+                    rest = marked;
+                } else if (multiplier.empty()) {
+                    forwardLocants += locantText + open + leadLocants;
+                    forwardMultipliers += leadMultipliers;
+                } else {
+                    forwardLocants += locantText;
+                    forwardMultipliers += multiplier + dash + open + leadLocants + leadMultipliers;
+                }
+                if (lifted)
+                    m_liftedLeadingText = open + leadLocants + leadMultipliers;
+                entry = lifted ? rest + close : rest;
                 forwarded = true;
             } else if (leadingPlace) {
                 forwardLocants += locantText;
@@ -2408,6 +2428,22 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                 skeletonPrefix += entry;
             wholePrefix += entry;
         }
+}
+
+void SNNamedObject::SplitLeadingTexts(SNNamedObjectSubstituent& lead, const std::string& name, std::string& locants,
+                                      std::string& multipliers, std::string& rest)
+{
+    // A name not built from its forward texts (a retained or one-word form) stays whole.
+    const SNNamedObject& texts = lead;
+    if (texts.m_forwardLocants.empty() && texts.m_forwardMultipliers.empty())
+        return;
+    const std::string stereo = lead.GetStereoMarkers();
+    const std::string head = stereo + texts.m_forwardLocants + texts.m_forwardMultipliers;
+    if (name.size() <= head.size() || name.compare(0, head.size(), head) != 0)
+        return;
+    locants = stereo + texts.m_forwardLocants;
+    multipliers = texts.m_forwardMultipliers;
+    rest = name.substr(head.size());
 }
 
 int SNNamedObject::GetMaxPossibleFreeValencesCount() const
@@ -2703,6 +2739,7 @@ std::string SNNamedObject::GetNamePrefix()
          (m_noNamePrefix && (m_principalKind == baseTypeAldehydeOxime || m_principalKind == baseTypeKetoneOxime))))
         return m_namePrefix;
     m_prefixRefresh = false;
+    m_liftedLeadingText.clear();
     Initialize();
     SNParentHydride& parent = GetParentBaseChain();
     // The locants of the prefixes are read on the parent as its indicated hydrogen leaves it. A
@@ -2899,6 +2936,12 @@ std::string SNNamedObject::GetForwardMultipliers()
 {
     GetNamePrefix();
     return m_forwardMultipliers;
+}
+
+std::string SNNamedObject::GetPrefixWithLeadingEntry()
+{
+    const std::string prefix = GetNamePrefix();
+    return prefix.empty() ? prefix : m_liftedLeadingText + prefix;
 }
 
 std::string SNNamedObject::GetAlphabetizationName()

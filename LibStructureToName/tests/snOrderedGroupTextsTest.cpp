@@ -153,6 +153,51 @@ TEST_F(SNOrderedGroupTextsTest, LeadingEntryAndDistribution)
     }
 }
 
+TEST_F(SNOrderedGroupTextsTest, SubstituentLeadingEntryLiftsItsOwnForwardTexts)
+{
+    // Inside a substituent, the leading entry's own leading locants and multiplier (and the
+    // opening mark) join the substituent's forward texts; its prefix keeps the rest, the
+    // alphabetization still reads the whole compound name, and the prefix with its leading
+    // entry whole is there for the namers that read the prefix entry by entry.
+    struct LiftCase {
+        const char* smiles;
+        const char* name;
+        const char* substituent;
+        const char* forwardLocants;
+        const char* forwardMultipliers;
+        const char* prefix;
+        const char* wholeLeadingEntry;
+        const char* alphabetization;
+    };
+    const LiftCase cases[] = {
+        {"OC(=O)CC1=CC=C(CCCl)C=C1", "2-(4-(2-chloroethyl)phenyl)ethanoic acid", "4-(2-chloroethyl)phenyl", "4-(2-", "",
+         "chloroethyl)", "(2-chloroethyl)", "chloroethylphenyl"},
+        {"OC(=O)CC1=CC=C(C=C1)C(F)(F)F", "2-(4-(trifluoromethyl)phenyl)ethanoic acid", "4-(trifluoromethyl)phenyl",
+         "4-(", "tri", "fluoromethyl)", "(trifluoromethyl)", "trifluoromethylphenyl"},
+        // A leading entry without texts of its own stays whole.
+        {"OC(=O)CC1=CC=C(Cl)C=C1", "2-(4-chlorophenyl)ethanoic acid", "4-chlorophenyl", "4-", "", "chloro", "chloro",
+         "chlorophenyl"},
+    };
+    for (const LiftCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        OrderedGroupsProbe named(*mol);
+        EXPECT_EQ(named.m_name, c.name);
+        SNNamedObjectSubstituent* substituent = named.Find(c.substituent);
+        ASSERT_NE(substituent, nullptr) << c.name;
+        EXPECT_EQ(substituent->GetForwardLocants(), c.forwardLocants) << c.substituent;
+        EXPECT_EQ(substituent->GetForwardMultipliers(), c.forwardMultipliers) << c.substituent;
+        EXPECT_EQ(substituent->GetNamePrefix(), c.prefix) << c.substituent;
+        EXPECT_EQ(substituent->GetPrefixWithLeadingEntry(), c.wholeLeadingEntry) << c.substituent;
+        EXPECT_EQ(substituent->GetAlphabetizationName(), c.alphabetization) << c.substituent;
+    }
+    // A substituted benzyl is no longer ordered ahead of every other prefix by its opening mark.
+    ExpectNamesReadBack({
+        {"FC(F)(F)C1=C(C=CC=C1)CNC(=O)NC12CC3CC(CC(C3)C1)C2", "1-(adamantan-1-yl)-3-(2-(trifluoromethyl)benzyl)urea"},
+        {"FC(F)(F)C1=CC=C(C=C1)CNC(=O)NC1=CC(CC)=CC=C1", "1-(3-ethylphenyl)-3-(4-(trifluoromethyl)benzyl)urea"},
+        {"N#CC1=CC=CC=C1N1CCN(CC1)C(=O)NC", "4-(2-cyanophenyl)-<i>N</i>-methylpiperazine-1-carboxamide"},
+    });
+}
+
 TEST_F(SNOrderedGroupTextsTest, SpacedSeparatorEndsEachWordInFront)
 {
     // An ester's syntax separates its words by a space: each word in front ends in it, the next
