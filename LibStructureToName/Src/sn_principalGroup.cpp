@@ -450,28 +450,6 @@ int SNNamedObject::GetPrincipalAtomCount() const
     return count;
 }
 
-SNLocant SNNamedObject::GetGroupAtomLocant(int atom) const
-{
-    const int element = m_ownMolecule.GetAtom(atom)->GetElement();
-    const SNParentHydride& parent = GetParentBaseChain();
-    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
-    // The word in front of an ester stands on a chalcogen of the group: its O-locant, or none
-    // where the ester's groups tell themselves apart ("ethyl acetate").
-    const bool esterWord = group && group->GetSyntax()->SubstituentNamesOutFront() && GetChalcogenSet().IsMem(element);
-    if (element != 7 && !esterWord)
-        ThrowSNUnsupported(kUnsupportedPrincipalGroups);
-    // A substituent on the principal group's nitrogen takes the group's N-locant: N-methyl,
-    // N,N-dimethyl, and with several groups the parent locant as a superscript
-    // ("N<sup>4</sup>-phenyl...-4,6-diamine").
-    if (!group)
-        ThrowSNUnsupported(kUnsupportedPrincipalGroups);
-    group->FindSubstituents(parent);
-    const SNLocant locant = group->GetAtomLocant(*this, atom);
-    if (locant.IsEmpty() && !esterWord)
-        ThrowSNUnsupported(kUnsupportedPrincipalGroups);
-    return locant;
-}
-
 std::string SNNamedObject::GetPrincipalBaseName()
 {
     SNParentHydride& parent = GetParentBaseChain();

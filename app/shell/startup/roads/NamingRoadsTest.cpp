@@ -280,6 +280,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A urea on a ring nitrogen with two ring centres: their marker in front.
         {"ringurea.smi", "C[C@@H]1CN(C(=O)Nc2ccc(Cl)cc2)C[C@H](C)O1",
          "(2R,6S)-N-(4-chlorophenyl)-2,6-dimethylmorpholine-4-carboxamide"},
+        // A urea's substituted benzyl group in its alphabetical place, after the adamantyl group.
+        {"benzylurea.smi", "FC(F)(F)c1ccccc1CNC(=O)NC12CC3CC(CC(C3)C1)C2",
+         "1-(adamantan-1-yl)-3-(2-(trifluoromethyl)benzyl)urea"},
+        // Groups on the nitrogens of a diamine and a diimine: superscript N-locants (the drawn
+        // diimine has its double-bond configurations).
+        {"diaminelocants.smi", "NCCNCCN", "N1-(2-aminoethyl)ethane-1,2-diamine"},
+        {"diiminelocants.smi", "CC(=Nc1ccccc1)C(C)=Nc1ccccc1", "(2E,3E)-N2,N3-diphenylbutane-2,3-diimine"},
         // A carbazate's hydrazone with a C=C of its ylidene group: the C=N before the hydrazine.
         {"carbazatestereo.smi", "CCOC(=O)N/N=C\\C=C\\c1ccco1",
          "ethyl (Z)-2-((E)-3-(furan-2-yl)prop-2-en-1-ylidene)hydrazine-1-carboxylate"},
