@@ -1,0 +1,62 @@
+// A ring phosphorus of five bonds with a doubly bonded oxygen or sulfur: the trivalent ring
+// compound names the molecule and the oxide or sulfide term follows it with the phosphorus's
+// locant ("2-methoxy-1,3,2-dioxaphospholane 2-oxide"); hydroxy and ether oxygens on a trivalent
+// ring phosphorus are its "ol" suffix and alkoxy prefixes; and the arrangements refused.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNRingPhosphorusOxidesTest : public snkit::AssembledNames { };
+
+TEST_F(SNRingPhosphorusOxidesTest, TheTermFollowsTheTrivalentRingName)
+{
+    const snkit::NameCase cases[] = {
+        // Cyclic phosphates and their thio analogues.
+        {"COP1(=O)OCCO1", "2-methoxy-1,3,2-dioxaphospholane 2-oxide"},
+        {"C1COP(=O)(O)O1", "1,3,2-dioxaphospholan-2-ol 2-oxide"},
+        {"O=P1(O)OCCCO1", "1,3,2-dioxaphosphinan-2-ol 2-oxide"},
+        {"O=P1(Oc2ccccc2)OCC(C)(C)CO1", "5,5-dimethyl-2-phenoxy-1,3,2-dioxaphosphinane 2-oxide"},
+        {"ClP1(=O)OCCO1", "2-chloro-1,3,2-dioxaphospholane 2-oxide"},
+        {"CCOP1(=S)OCCCO1", "2-ethoxy-1,3,2-dioxaphosphinane 2-sulfide"},
+        // Phosphane oxides in rings; each oxidised phosphorus cites its locant once.
+        {"c1ccc(cc1)P1(=O)CCCC1", "1-phenylphospholane 1-oxide"},
+        {"OP1(=O)CP(=O)(O)CCC1", "1,3-diphosphinane-1,3-diol 1,3-dioxide"},
+        {"CP1(=O)C=CC=C1", "1-methyl-1<i>H</i>-phosphole 1-oxide"},
+        // Beside a ring phosphorus without an oxide the oxide takes the lower locant.
+        {"O=P1(C)CCP(C)CC1", "1,4-dimethyl-1,4-diphosphinane 1-oxide"},
+        // Fused parents: the oxide after the indicated hydrogen and the suffixes.
+        {"O=P1(c2ccccc2)c2ccccc2-c2ccccc21", "5-phenyl-5<i>H</i>-benzo[<i>b</i>]phosphindole 5-oxide"},
+        {"c1ccc2c(c1)OP(=O)(O)O2", "2<i>H</i>-benzo[<i>d</i>][1,3,2]dioxaphosphol-2-ol 2-oxide"},
+        // A cyclic nucleotide (cyclic AMP), flat and with its ring centres.
+        {"Nc1ncnc2c1ncn2C1OC2COP(=O)(O)OC2C1O",
+         "6-(6-amino-9<i>H</i>-purin-9-yl)hexahydrofuro[3,2-<i>d</i>][1,3,2]dioxaphosphinine-2,7-diol 2-oxide"},
+        {"Nc1ncnc2c1ncn2[C@@H]1O[C@@H]2COP(=O)(O)O[C@H]2[C@H]1O",
+         "(4a<i>R</i>,6<i>R</i>,7<i>R</i>,7a<i>S</i>)-6-(6-amino-9<i>H</i>-purin-9-yl)hexahydrofuro[3,2-<i>d</i>][1,3,2]"
+         "dioxaphosphinine-2,7-diol 2-oxide"},
+        // A ring centre the copy keeps; the phosphorus left unset is cited by no descriptor.
+        {"C[C@H]1COP(=O)(OC)O1", "(4<i>S</i>)-2-methoxy-4-methyl-1,3,2-dioxaphospholane 2-oxide"},
+        // The trivalent rings themselves.
+        {"COP1OCCO1", "2-methoxy-1,3,2-dioxaphospholane"},
+        {"OP1OCCO1", "1,3,2-dioxaphospholan-2-ol"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNRingPhosphorusOxidesTest, ArrangementsWithoutAOneWordNameAreRefused)
+{
+    const std::string refused =
+        snkit::Failure("This structure cannot be named yet: a ring phosphorus oxide or sulfide in this arrangement");
+    for (const char* smiles : {
+             // The name without the oxide has several words (an ester's).
+             "CCOC(=O)C1COP(=O)(OC)O1",
+             // An oxide and a sulfide would need two terms; the reader takes no selenide.
+             "O=P1(C)CCP(=S)(C)CC1",
+             "[Se]=P1(OC)OCCO1",
+             // The phosphorus is a centre of its own, which the trivalent name cannot cite.
+             "C[C@H]1CO[P@](=O)(OC)O1",
+         })
+        EXPECT_EQ(Name(smiles), refused) << smiles;
+}
+
+}  // namespace
