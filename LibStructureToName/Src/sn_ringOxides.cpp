@@ -805,12 +805,22 @@ bool SNNameRingPhosphorusOxide(const vrMolecule& prepared, std::string& name)
     }
     const std::string base = SNNameCopy(*copy, true);
     // The term follows a name of one word numbered by the ordinary assembly, whose parent holds
-    // the phosphorus atoms.
-    if (base.empty() || base[0] == '%' || HasWordBreak(base))
+    // the phosphorus atoms; elsewhere the chalcogens are oxo prefixes of phosphorus atoms cited
+    // with their bonding number ("(2-methoxy-2-oxo-1,3,2lambda5-dioxaphospholan-4-yl)methanol"),
+    // which the ordinary assembly writes.
+    const bool prefixes =
+        std::all_of(centres.begin(), centres.end(), [&](int p) { return SNIsLambdaBondingAtom(mol, p); });
+    if (base.empty() || base[0] == '%' || HasWordBreak(base)) {
+        if (prefixes && !base.empty() && base[0] != '%')
+            return false;
         ThrowSNUnsupported(kUnsupportedPhosphorus);
+    }
     SNNamedObject root(*copy, copy.get(), nullptr);
-    if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base)
+    if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base) {
+        if (prefixes)
+            return false;
         ThrowSNUnsupported(kUnsupportedPhosphorus);
+    }
     std::optional<SNNamedObject> lowOxide;
     const SNNamedObject* numbered = &root;
     if (rivals && root.GetAtoms().IsMem(toCopy[static_cast<size_t>(centres[0])]))
@@ -819,7 +829,9 @@ bool SNNameRingPhosphorusOxide(const vrMolecule& prepared, std::string& name)
     std::vector<SNLocant> locants;
     for (const int p : centres) {
         const int c = toCopy[static_cast<size_t>(p)];
-        // A phosphorus of a substituent ring would take an oxo prefix there.
+        // A phosphorus of a substituent ring takes an oxo prefix there.
+        if (!numbered->GetAtoms().IsMem(c) && prefixes)
+            return false;
         if (!numbered->GetAtoms().IsMem(c) || numbered->GetAtomLocant(c).Get().empty())
             ThrowSNUnsupported(kUnsupportedPhosphorus);
         locants.push_back(numbered->GetAtomLocant(c));

@@ -1,7 +1,9 @@
 // A ring phosphorus of five bonds with a doubly bonded oxygen or sulfur: the trivalent ring
 // compound names the molecule and the oxide or sulfide term follows it with the phosphorus's
-// locant ("2-methoxy-1,3,2-dioxaphospholane 2-oxide"); hydroxy and ether oxygens on a trivalent
-// ring phosphorus are its "ol" suffix and alkoxy prefixes; and the arrangements refused.
+// locant ("2-methoxy-1,3,2-dioxaphospholane 2-oxide"), or, where the ring is not the parent, the
+// chalcogen is an oxo prefix and the phosphorus cites its bonding number; hydroxy and ether
+// oxygens on a ring phosphorus are its "ol" suffix and alkoxy prefixes; and the arrangements
+// refused.
 
 #include "snTestKit.h"
 
@@ -32,7 +34,8 @@ TEST_F(SNRingPhosphorusOxidesTest, TheTermFollowsTheTrivalentRingName)
         {"Nc1ncnc2c1ncn2C1OC2COP(=O)(O)OC2C1O",
          "6-(6-amino-9<i>H</i>-purin-9-yl)hexahydrofuro[3,2-<i>d</i>][1,3,2]dioxaphosphinine-2,7-diol 2-oxide"},
         {"Nc1ncnc2c1ncn2[C@@H]1O[C@@H]2COP(=O)(O)O[C@H]2[C@H]1O",
-         "(4a<i>R</i>,6<i>R</i>,7<i>R</i>,7a<i>S</i>)-6-(6-amino-9<i>H</i>-purin-9-yl)hexahydrofuro[3,2-<i>d</i>][1,3,2]"
+         "(4a<i>R</i>,6<i>R</i>,7<i>R</i>,7a<i>S</i>)-6-(6-amino-9<i>H</i>-purin-9-yl)hexahydrofuro[3,2-<i>d</"
+         "i>][1,3,2]"
          "dioxaphosphinine-2,7-diol 2-oxide"},
         // A ring centre the copy keeps; the phosphorus left unset is cited by no descriptor.
         {"C[C@H]1COP(=O)(OC)O1", "(4<i>S</i>)-2-methoxy-4-methyl-1,3,2-dioxaphospholane 2-oxide"},
@@ -43,13 +46,25 @@ TEST_F(SNRingPhosphorusOxidesTest, TheTermFollowsTheTrivalentRingName)
     ExpectNamesReadBack(cases);
 }
 
+// Where the ring is not the parent, or the name has several words, the chalcogen is an oxo prefix
+// of a phosphorus cited with its bonding number (plain text spells the lambda out).
+TEST_F(SNRingPhosphorusOxidesTest, OutsideTheParentTheOxygenIsAnOxoPrefix)
+{
+    StructureToName_GetConfig()->symbolFontMarkup = false;
+    const snkit::NameCase cases[] = {
+        {"OC(=O)c1ccc(cc1)C1COP(=O)(OC)O1", "4-(2-methoxy-2-oxo-1,3,2lambda5-dioxaphospholan-4-yl)benzoic acid"},
+        {"O=P1(O)OCC(O1)C(=O)O", "2-hydroxy-2-oxo-1,3,2lambda5-dioxaphospholane-4-carboxylic acid"},
+        {"CCOC(=O)C1COP(=O)(OC)O1", "ethyl 2-methoxy-2-oxo-1,3,2lambda5-dioxaphospholane-4-carboxylate"},
+        {"CC(=O)C1CCP(=O)(C)C1", "1-(1-methyl-1-oxo-1lambda5-phospholan-3-yl)ethan-1-one"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNRingPhosphorusOxidesTest, ArrangementsWithoutAOneWordNameAreRefused)
 {
     const std::string refused =
         snkit::Failure("This structure cannot be named yet: a ring phosphorus oxide or sulfide in this arrangement");
     for (const char* smiles : {
-             // The name without the oxide has several words (an ester's).
-             "CCOC(=O)C1COP(=O)(OC)O1",
              // An oxide and a sulfide would need two terms; the reader takes no selenide.
              "O=P1(C)CCP(=S)(C)CC1",
              "[Se]=P1(OC)OCCO1",
@@ -57,6 +72,9 @@ TEST_F(SNRingPhosphorusOxidesTest, ArrangementsWithoutAOneWordNameAreRefused)
              "C[C@H]1CO[P@](=O)(OC)O1",
          })
         EXPECT_EQ(Name(smiles), refused) << smiles;
+    // A fused ring holding the phosphorus in a substituent: the fused parent's name cites no
+    // bonding number here.
+    EXPECT_EQ(Name("CP1(=O)OCC2OC(n3ccc(N)nc3=O)C(O)C2O1").rfind("%Failure%", 0), 0u);
 }
 
 }  // namespace
