@@ -2519,6 +2519,18 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 if (ex == 14)
                     return heavy.Count() == 2 && vrValence(mol, a) == 2 &&
                         ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6;
+                // A hydroxy or ether oxygen on a trivalent ring phosphorus: the ring's "ol" suffix
+                // or its alkoxy prefix ("2-methoxy-1,3,2-dioxaphospholane"), as on a ring carbon;
+                // on a ring phosphorus cited with its bonding number, beside an oxo prefix there
+                // ("2-hydroxy-2-oxo-1,3,2lambda5-dioxaphospholan-4-yl").
+                if (ex == 15) {
+                    const bool lambda = SNIsLambdaBondingAtom(mol, x);
+                    return vrIsAtomInRing(mol, x) && ((vrValence(mol, x) == 3 && vrNatch(mol, x) == 3) || lambda) &&
+                        ((heavy.Count() == 1 && HydrogenCount(mol, a) == 1) ||
+                         (heavy.Count() == 1 && Order(mol, a, x) == 2 && lambda) ||
+                         (heavy.Count() == 2 && vrValence(mol, a) == 2 &&
+                          ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6));
+                }
                 // An ether between a ring boron and a carbon: the ring's aryloxy prefix
                 // ("2-phenoxy-1,3,2-dioxaborolane"), or the ring's oxy prefix of the carbon's
                 // parent ("2-((1,3,2-dioxaborolan-2-yl)oxy)phenol").

@@ -3369,14 +3369,15 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
             SNNameHydrazineCarboxylate(mol, name) || SNNameCarbamate(mol, name) || SNNameThiocarbamate(mol, name) ||
             SNNameCarbonAmideParent(mol, name) || SNNameSulfurAcid(mol, name) || SNNameThiol(mol, name) ||
             SNNameInorganicEster(mol, name) || SNNamePhosphorusAmideOrThioAcid(mol, name) ||
-            SNNameRingSulfurOxide(mol, name) || SNNameRingNitrogenOxide(mol, name) || SNNameAmineOxide(mol, name) ||
-            SNNameNSubstitutedDiamine(mol, name) || SNNameAcyloxyAcid(mol, name) ||
-            SNNameSulfinylOrSulfonylHydride(mol, name) || SNNameThioAnalogue(mol, name) || SNNameAmidine(mol, name) ||
-            SNNameHydrazide(mol, name) || SNNameCarbodiimide(mol, name) || SNNameCyanamide(mol, name) ||
-            SNNameImidicEster(mol, name) || SNNameCarbonimidicDihalide(mol, name) || SNNameHydrazine(mol, name) ||
-            SNNameHydroxylamine(mol, name) || SNNameTriazene(mol, name) || SNNameDiazene(mol, name) ||
-            SNNameAzoxy(mol, name) || SNNameNitrileOxide(mol, name) || SNNameInnerSalt(mol, name) ||
-            SNNameFusedRingAssembly(mol, name) || SNNameIminiumCation(mol, name) || SNNameIodanylRadical(mol, name);
+            SNNameRingSulfurOxide(mol, name) || SNNameRingPhosphorusOxide(mol, name) ||
+            SNNameRingNitrogenOxide(mol, name) || SNNameAmineOxide(mol, name) || SNNameNSubstitutedDiamine(mol, name) ||
+            SNNameAcyloxyAcid(mol, name) || SNNameSulfinylOrSulfonylHydride(mol, name) ||
+            SNNameThioAnalogue(mol, name) || SNNameAmidine(mol, name) || SNNameHydrazide(mol, name) ||
+            SNNameCarbodiimide(mol, name) || SNNameCyanamide(mol, name) || SNNameImidicEster(mol, name) ||
+            SNNameCarbonimidicDihalide(mol, name) || SNNameHydrazine(mol, name) || SNNameHydroxylamine(mol, name) ||
+            SNNameTriazene(mol, name) || SNNameDiazene(mol, name) || SNNameAzoxy(mol, name) ||
+            SNNameNitrileOxide(mol, name) || SNNameInnerSalt(mol, name) || SNNameFusedRingAssembly(mol, name) ||
+            SNNameIminiumCation(mol, name) || SNNameIodanylRadical(mol, name);
     };
     const bool hasStereo = SNHasStereoDescriptors(root);
     hasStereoOut = hasStereo ? 1 : 0;

@@ -615,4 +615,14 @@ TEST_F(NameReadingRoad, HalogenAndChalcogenOniumNamesBecomeTheirStructures)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// "sulfide" at the locant of a ring phosphorus names that atom's P=S bond, as "oxide" its P=O.
+TEST_F(NameReadingRoad, LocatedSulfideOfARingPhosphorusBecomesItsStructure)
+{
+    const Row rows[] = {
+        {"2-methoxy-1,3,2-dioxaphospholane 2-sulfide", 8, "Chemical Formula: C3H7O3PS"},
+        {"1-phenylphospholane 1-sulfide", 12, "Chemical Formula: C10H13PS"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad

@@ -99,6 +99,15 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"pseudosulfoxide.smi", "CC[C@@H](C)[S@](=O)[C@@H](C)CC", "(R)-2-((r)-((2S)-butane-2-sulfinyl))butane"},
         {"alkenylsulfoxide.smi", "C/C=C/[S@](=O)[C@H](C)CC", "(R)-2-((R)-((1E)-prop-1-ene-1-sulfinyl))butane"},
         {"thianeoxide.smi", "C[C@H]1CC[S@](=O)CC1", "(1r,4r)-4-methylthiane 1-oxide"},
+        // A ring phosphorus with an oxygen or sulfur on a double bond: the oxide or sulfide
+        // term after the trivalent ring's name (a cyclic phosphate, cyclic AMP).
+        {"cyclicphosphate.smi", "COP1(=O)OCCO1", "2-methoxy-1,3,2-dioxaphospholane 2-oxide"},
+        {"cyclicthiophosphate.smi", "CCOP1(=S)OCCCO1", "2-ethoxy-1,3,2-dioxaphosphinane 2-sulfide"},
+        // Where the ring is not the parent the oxygen is an oxo prefix of the phosphorus, which
+        // cites its bonding number (the caption's "l" is the Symbol font's lambda).
+        {"phosphateacid.smi", "O=P1(O)OCC(O1)C(=O)O", "2-hydroxy-2-oxo-1,3,2l5-dioxaphospholane-4-carboxylic acid"},
+        {"cyclicamp.smi", "Nc1ncnc2c1ncn2[C@@H]1O[C@@H]2COP(=O)(O)O[C@H]2[C@H]1O",
+         "(4aR,6R,7R,7aS)-6-(6-amino-9H-purin-9-yl)hexahydrofuro[3,2-d][1,3,2]dioxaphosphinine-2,7-diol 2-oxide"},
         // Ring carbons that the N-groups' descriptors make centres.
         {"ringdiamide.smi", "CC[C@H](C)NC(=O)[C@H]1CC[C@@H](C(=O)N[C@@H](C)CC)CC1",
          "(1R,4R)-N1,N4-bis((S)-sec-butyl)cyclohexane-1,4-dicarboxamide"},
