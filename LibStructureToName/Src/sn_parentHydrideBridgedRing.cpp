@@ -206,7 +206,8 @@ void NumberSecondary(Graph& g, std::vector<int>& locant, std::vector<int>& order
         // Every independent bridge was numbered before any dependent one, so they lead the list.
         size_t independent = 0;
         for (const Path& b : bridges)
-            independent += mainNodes[static_cast<size_t>(b.front())] && mainNodes[static_cast<size_t>(b.back())] ? 1 : 0;
+            independent +=
+                mainNodes[static_cast<size_t>(b.front())] && mainNodes[static_cast<size_t>(b.back())] ? 1 : 0;
         SNParentHydrideBridgedRing::Descriptor cited = descriptor;
         std::vector<std::pair<int, std::pair<int, int>>> leading;
         for (size_t k = 0; k < independent; ++k)
