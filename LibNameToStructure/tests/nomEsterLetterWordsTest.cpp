@@ -1,5 +1,6 @@
 // Names the reader misread or refused: an ester group word that carries its own cationic centre,
-// the O- and S-letters of a thioamidate ester, sulfanium, and two isotope labels on one name.
+// the O- and S-letters of a thioamidate ester, sulfanium and the other oniums, and two isotope
+// labels on one name.
 #include "NameToStruct.h"
 #include "nomNameTestKit.h"
 
@@ -42,6 +43,24 @@ TEST_F(EsterLetterWordsTest, SulfaniumIsTheSulfurOnium)
     const Case cases[] = {
         {"trimethylsulfanium iodide", "C[S+](C)C.[I-]"},
         {"ethyldimethylsulfanium bromide", "CC[S+](C)C.[Br-]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// The onium words of the other chalcogens, the halogens and arsenic fill the central atom's
+// valence with the groups before them, as sulfonium does.
+TEST_F(EsterLetterWordsTest, ChalcogenAndHalogenOniumsTakeTheirGroups)
+{
+    const Case cases[] = {
+        {"diphenyliodonium chloride", "c1ccccc1[I+]c1ccccc1.[Cl-]"},
+        {"methyl(phenyl)iodonium", "C[I+]c1ccccc1"},
+        {"dimethylbromonium", "C[Br+]C"},
+        {"dimethylchloronium", "C[Cl+]C"},
+        {"triphenylselenonium chloride", "c1ccccc1[Se+](c1ccccc1)c1ccccc1.[Cl-]"},
+        {"triphenyltelluronium chloride", "c1ccccc1[Te+](c1ccccc1)c1ccccc1.[Cl-]"},
+        {"trimethyloxonium tetrafluoroborate", "C[O+](C)C.F[B-](F)(F)F"},
+        {"methyldiphenylsulfonium", "C[S+](c1ccccc1)c1ccccc1"},
+        {"tetraphenylarsonium chloride", "c1ccccc1[As+](c1ccccc1)(c1ccccc1)c1ccccc1.[Cl-]"},
     };
     Check(std::begin(cases), std::end(cases));
 }

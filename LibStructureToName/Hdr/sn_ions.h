@@ -18,3 +18,6 @@ std::string GetIonName(int element, int charge, int oxidation, int bonding, int 
 // outputs are written only by the name assembly.
 std::string GetIonName(const vrMolecule* component, const vrMolecule* whole, bool& enclose, bool& peptidesFound,
                        int& aminoAcidCount);
+// A ring chalcogen of charge +1 with three single bonds and no hydrogen: the onium centre of a
+// saturated ring, whose added group makes the ring's "ium" ("1-methylthiolan-1-ium").
+bool SNIsRingOniumChalcogen(const vrMolecule& mol, int atom);

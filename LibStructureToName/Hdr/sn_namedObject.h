@@ -74,6 +74,10 @@ public:
     std::string GetNamePrefix();
     std::string GetForwardLocants();
     std::string GetForwardMultipliers();
+    // The prefix with its leading entry whole: the leading substituent's own leading locants and
+    // multiplier, which the forward texts hold, in front of the prefix again ("(2-cyanophenyl)"
+    // where the prefix is "cyanophenyl)" after the forward locants "4-(2-").
+    std::string GetPrefixWithLeadingEntry();
     // The heteroatom oxides cited after the name, a space apart ("1-oxide"); formed with the
     // prefix, empty for a substituent.
     std::string GetOxideTerm();
@@ -360,8 +364,16 @@ protected:
     // One kind of halogen prefix on every hydrogen of the parent: "perfluoro" (or
     // "hexafluoro" with per prefixes off), cited without locants; false for any other prefix.
     bool GetPerhalogenoPrefix(const std::vector<SNParentHydride::SNSubstituentsByName>& ordinary, std::string& prefix);
-    // The locants of the words in front of an ester that one entry cites; "" where none are cited.
-    std::string GetWordInFrontLocants(const std::vector<SNNamedObjectSubstituent*>& substituents) const;
+    // The locants of substituents on the principal group's atoms (N-locants, the words in front
+    // of an ester) that one entry cites; "" where none are cited. `oneGroup`: the entry's group
+    // list holds one group.
+    std::string GetPrincipalGroupLocants(const std::vector<SNNamedObjectSubstituent*>& substituents,
+                                         bool oneGroup) const;
+    // The locant text of one entry: those on principal-group atoms, then those on the skeleton.
+    std::string GetEntryLocants(const std::vector<SNNamedObjectSubstituent*>& substituents, bool oneGroup);
+    // On an amino acid's parent with one substituent, whether that substituent stands next to a
+    // neighbour of a group's locant atom, where the name needs no locant.
+    bool AminoAcidNeighbourCitesNoLocant(const SNNamedObjectSubstituent& lead) const;
     // Throws 1234 when words cited in front of an ester name would need locants: one word
     // standing for esterified atoms of two acid groups.
     // `forwardLocants`: the leading locants cited so far (the object's own when null).
@@ -391,6 +403,11 @@ protected:
     // first one cited while the forward locants and the whole prefix are still empty. With
     // baseTypeNone the heteroatom oxides of a whole molecule are left out; with
     // baseTypeHeteroatomOxide only they are named, as the oxide term's words ("1-oxide").
+    // The leading entry's own texts: the substituent's descriptors and leading locants, its
+    // leading multiplier, and the rest of its name `name`; the rest stays `name` where the name
+    // does not begin with those texts.
+    static void SplitLeadingTexts(SNNamedObjectSubstituent& lead, const std::string& name, std::string& locants,
+                                  std::string& multipliers, std::string& rest);
     void NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
                                      std::string& skeletonPrefix, std::string& principalGroupPrefix,
                                      std::string& forwardLocants, std::string& forwardMultipliers,
@@ -421,8 +438,6 @@ protected:
     // them. The base name asks the parent for its substituents in both cases, the full name only
     // for the amide.
     bool EnclosesSubstitutedParent(bool baseName);
-    // The locant of a principal group atom that carries substituents ("<i>N</i>").
-    SNLocant GetGroupAtomLocant(int atom) const;
 
     std::string m_fullName;
     std::string m_baseName;
@@ -430,6 +445,9 @@ protected:
     std::string m_namePrefix;
     std::string m_forwardLocants;
     std::string m_forwardMultipliers;
+    // What the forward texts took of the leading entry: its opening mark, the substituent's own
+    // leading locants and multiplier.
+    std::string m_liftedLeadingText;
     std::string m_oxideTerm;
     vrSet m_ignoredStereoAtoms;
     vrSet m_ignoredStereoBonds;

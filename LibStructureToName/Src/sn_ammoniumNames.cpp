@@ -8,6 +8,7 @@
 #include "sn_atomHelpers.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_ions.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
@@ -298,6 +299,14 @@ bool QuaternaryPairMultiplied(const vrMolecule& cation, const std::vector<int>& 
     return true;
 }
 
+// A ring chalcogen of charge +1 and three bonds: a saturated ring's onium centre or the cationic
+// centre of a mancude ring (pyrylium, phenothiazin-5-ium), whose name the assembly gives.
+bool IsRingChalcogenCation(const vrMolecule& mol, int atom)
+{
+    return IsChalcogenElement(ElementOf(mol, atom)) && ChargeOf(mol, atom) == 1 && vrIsAtomInRing(mol, atom) &&
+        vrValence(mol, atom) == 3 && mol.GetAtom(atom)->GetRadical() == 0;
+}
+
 // A ring cation with halide counter-ions: the cation is named by the name assembly, which gives
 // the charged ring atoms their "ium" ending; the halides follow ("1-methylpyridin-1-ium iodide").
 bool RingCationSalt(const vrMolecule& mol, std::string& name)
@@ -305,7 +314,10 @@ bool RingCationSalt(const vrMolecule& mol, std::string& name)
     int centres = 0;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (ChargeOf(mol, a) > 0)
-            centres += ElementOf(mol, a) == 7 && (vrIsAtomInRing(mol, a) || SNIsDiazoniumNitrogen(mol, a)) ? 1 : 1000;
+            centres += (ElementOf(mol, a) == 7 && (vrIsAtomInRing(mol, a) || SNIsDiazoniumNitrogen(mol, a))) ||
+                    IsRingChalcogenCation(mol, a)
+                ? 1
+                : 1000;
     const vrAdj& adj = *mol.GetAdjInfo();
     const int frags = adj.GetFragInfo()->GetNumFrags();
     if (centres == 0 || centres >= 1000 || frags < 2 || mol.HasNonStoichiometryMoleculeProperty())
@@ -354,6 +366,11 @@ bool NameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDr
     // single bonds and still carrying hydrogen (a quaternary centre has no amine to come from).
     vrSet centres;
     int quaternary = -1;
+    // A ring chalcogen cation with its halides: "1-methylthiolan-1-ium iodide", "pyrylium
+    // chloride", "3,7-bis(dimethylamino)phenothiazin-5-ium chloride".
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (IsRingChalcogenCation(mol, a))
+            return RingCationSalt(mol, name);
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (ElementOf(mol, a) != 7 || ChargeOf(mol, a) != 1)
             continue;

@@ -8,6 +8,7 @@
 
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_ions.h"
 #include "sn_lambdaNames.h"
 #include "sn_numerals.h"
 #include "sn_parentHydrideBridgedRing.h"
@@ -996,10 +997,12 @@ std::string SNNamedObject::NameHeteroatoms(vrSet& atoms, bool useReplacementName
         if (element == 6 || element == 1)
             continue;
         // Ions and radicals take names of their own, which are not written here; a ring nitrogen
-        // with a fourth bond is the parent's cationic centre, whose "ium" ending the principal
-        // group writes ("1-azabicyclo[2.2.2]octan-1-ium").
-        const bool ringCation =
-            ringCations && element == 7 && atom->GetCharge() == 1 && atom->GetRadical() == 0 && vrValence(mol, a) == 4;
+        // with a fourth bond, or a ring chalcogen with a third, is the parent's cationic centre,
+        // whose "ium" ending the principal group writes ("1-azabicyclo[2.2.2]octan-1-ium",
+        // "1-methylthiolan-1-ium").
+        const bool ringCation = ringCations &&
+            ((element == 7 && atom->GetCharge() == 1 && atom->GetRadical() == 0 && vrValence(mol, a) == 4) ||
+             SNIsRingOniumChalcogen(mol, a));
         const bool lambda = !ringCation && !GetLambdaDescriptor(a).empty();
         if (!ringCation && !lambda &&
             ((atom->GetCharge() != 0 && !acceptChargedAtoms) || atom->GetRadical() != 0 ||

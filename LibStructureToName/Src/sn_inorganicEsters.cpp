@@ -9,6 +9,7 @@
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
+#include "sn_ions.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -1308,18 +1310,78 @@ int LonePhosphorusAtom(const vrMolecule& mol)
     return centre;
 }
 
-// A phosphonium cation of four carbon groups, alone or with one halide ion: the groups in
-// alphanumerical order before "phosphonium", the anion word after ("methyltriphenylphosphonium
-// bromide", "tetrabutylphosphonium chloride"). False where the molecule is not of that form.
-bool NamePhosphoniumSalt(const vrMolecule& mol, std::string& name)
+// The groups an onium centre of this element carries: four on a pnictogen, three on a chalcogen,
+// two on a halogen; 0 for other elements and for those whose cation is no "-onium" word
+// (antimony and bismuth take oxidation numbers as metals).
+int OniumGroupCount(int element)
 {
-    const int centre = LonePhosphorusAtom(mol);
-    if (centre < 0 || ChargeOf(mol, centre) != 1 || vrIsAtomInRing(mol, centre) || vrNatch(mol, centre) != 4 ||
-        HydrogenCount(mol, centre) != 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty())
-        return false;
-    for (int k = 0; k < 4; ++k)
+    switch (element) {
+    case 15:
+    case 33:
+        return 4;
+    case 8:
+    case 16:
+    case 34:
+    case 52:
+        return 3;
+    case 17:
+    case 35:
+    case 53:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+// The molecule's one onium centre: an open-chain atom of charge +1 whose bonds, all single, go to
+// carbon groups only; -1 where there is none, or another atom of its element.
+int LoneOniumCentre(const vrMolecule& mol)
+{
+    int centre = -1;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (ChargeOf(mol, a) != 1 || OniumGroupCount(ElementOf(mol, a)) == 0)
+            continue;
+        if (centre >= 0)
+            return -1;
+        centre = a;
+    }
+    if (centre < 0 || vrIsAtomInRing(mol, centre) || HydrogenCount(mol, centre) != 0 ||
+        vrNatch(mol, centre) != OniumGroupCount(ElementOf(mol, centre)))
+        return -1;
+    for (int k = 0; k < vrNatch(mol, centre); ++k)
         if (ElementOf(mol, vrAatch(mol, centre, k)) != 6 || SNBondOrder(mol, vrBatch(mol, centre, k)) != 1)
-            return false;
+            return -1;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (a != centre && ElementOf(mol, a) == ElementOf(mol, centre))
+            return -1;
+    return centre;
+}
+
+// An onium cation of carbon groups, alone or with one halide ion: the groups in alphanumerical
+// order before the ion word of the charged atom, as a charged heteroatom parent of one atom is
+// named ("methyltriphenylphosphonium bromide", "trimethylsulfonium iodide", "diphenyliodonium
+// chloride"), the anion word after. False where the molecule is not of that form; a chalcogen or
+// halogen onium that is not is refused here, as no later road names its charged atom.
+bool NameOniumSalt(const vrMolecule& mol, std::string& name)
+{
+    const int centre = LoneOniumCentre(mol);
+    if (centre < 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty())
+        return false;
+    // The word of the charged atom with its bonding number, the charge standing for the oxidation
+    // number, as the charged parent of a whole with a net charge asks for it.
+    const int valence = vrValence(mol, centre);
+    int netCharge = 0;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        netCharge += ChargeOf(mol, a);
+    const int element = ElementOf(mol, centre);
+    const std::string word =
+        GetIonName(element, 1, valence + 1, valence, vrSumOfBondOrdersToAtom(mol, centre), netCharge != 0, false);
+    const bool refuse = element != 15 && element != 33;
+    auto notNamed = [&](const char* what) {
+        if (refuse)
+            ThrowSNUnsupported((std::strchr("aeiou", word[0]) ? "an " : "a ") + word + " cation with these " + what);
+        return false;
+    };
     // The counter-ion: one lone halide, or none.
     const char* anion = nullptr;
     vrSet covered;
@@ -1328,12 +1390,12 @@ bool NamePhosphoniumSalt(const vrMolecule& mol, std::string& name)
     for (int f = 0; f < adj.GetFragInfo()->GetNumFrags(); ++f) {
         const vrSet& atoms = adj.GetAtomsInFrag(f);
         if (adj.GetStoichiometryOfFrag(f) > 1)
-            return false;
+            return notNamed("counter-ions");
         if (atoms.IsMem(centre))
             continue;
         const int x = atoms.NextMem(-1);
         if (anion || atoms.Count() != 1 || ChargeOf(mol, x) != -1 || !IsHalogen(ElementOf(mol, x)))
-            return false;
+            return notNamed("counter-ions");
         const int e = ElementOf(mol, x);
         anion = e == 9 ? "fluoride" : e == 17 ? "chloride" : e == 35 ? "bromide" : "iodide";
         covered.SetMem(x);
@@ -1342,20 +1404,20 @@ bool NamePhosphoniumSalt(const vrMolecule& mol, std::string& name)
     barrier.SetMem(centre);
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<std::pair<std::string, bool>> groups;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < vrNatch(mol, centre); ++k) {
         const int c = vrAatch(mol, centre, k);
         const vrSet group = vrPath_AA(mol, c, barrier);
         if (group.Intersects(covered) || !IsPlainGroup(mol, group, true, true))
-            return false;
+            return notNamed("groups");
         covered += group;
         bool compound = false;
-        const std::string word = GroupName(root, mol, c, barrier, centre, &compound);
-        groups.emplace_back(word, compound);
+        const std::string groupWord = GroupName(root, mol, c, barrier, centre, &compound);
+        groups.emplace_back(groupWord, compound);
     }
     for (int a = 0; a < mol.GetNA(); ++a)
         if (!covered.IsMem(a) && ElementOf(mol, a) != 1)
-            return false;
-    name = CitedCarbonGroupsOnPhosphorus(groups) + "phosphonium" + (anion ? std::string(" ") + anion : std::string());
+            return notNamed("groups");
+    name = CitedCarbonGroupsOnPhosphorus(groups) + word + (anion ? std::string(" ") + anion : std::string());
     return true;
 }
 
@@ -1906,6 +1968,78 @@ bool NamePhosphorusGroupsAsPrefixes(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
+namespace {
+
+// The one quaternary nitrogen of an inorganic ester's groups, open-chain and bonded to four
+// carbons by single bonds; -1 where there is none, several, or another charge beside it.
+int InnerSaltAmmonium(const vrMolecule& mol, const Centre& centre)
+{
+    int found = -1;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (ChargeOf(mol, a) == 0 || a == centre.atom || vrAlpha_AA(mol, centre.atom).IsMem(a))
+            continue;
+        if (found >= 0 || ElementOf(mol, a) != 7 || ChargeOf(mol, a) != 1 || vrIsAtomInRing(mol, a) ||
+            vrNatch(mol, a) != 4)
+            return -1;
+        for (int k = 0; k < 4; ++k)
+            if (ElementOf(mol, vrAatch(mol, a, k)) != 6 || SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
+                return -1;
+        found = a;
+    }
+    return found;
+}
+
+// The ester group that holds the inner salt's quaternary nitrogen, named from a stand-in with a
+// chlorine in the nitrogen's place: "2-chloroethyl" gives "2-(trimethylammonio)ethyl", the
+// nitrogen's other groups in alphanumerical order inside the prefix's marks. Refused where the
+// chlorine would not be the group's only prefix, as the ammonio prefix could sort and number
+// otherwise.
+std::string InnerAmmonioEsterGroupName(const vrMolecule& mol, int carbon, const vrSet& acid, int oxygen, int nitrogen)
+{
+    vrSet barrier;
+    barrier.SetMem(nitrogen);
+    SNNamedObject root(mol, &mol, nullptr);
+    vrSet others;
+    std::vector<std::pair<std::string, bool>> words;
+    for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
+        const int x = vrAatch(mol, nitrogen, k);
+        const vrSet side = vrPath_AA(mol, x, barrier);
+        if (side.IsMem(carbon))
+            continue;
+        if (side.Intersects(acid) || !IsPlainGroup(mol, side, true, true))
+            ThrowSNUnsupported(kUnsupported);
+        others += side;
+        bool compound = false;
+        const std::string word = GroupName(root, mol, x, barrier, nitrogen, &compound);
+        words.emplace_back(word, compound);
+    }
+    if (words.size() != 3)
+        ThrowSNUnsupported(kUnsupported);
+    // The copy holds the acid and this group only: the other groups' stereo elements stay out
+    // of its naming.
+    const vrSet kept = (vrPath_AA(mol, carbon, acid) - others) + acid;
+    std::vector<int> molToCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {{nitrogen, 17}}, &molToCopy);
+    vrSet copyAcid;
+    for (int a = acid.NextMem(-1); a >= 0; a = acid.NextMem(a))
+        copyAcid.SetMem(molToCopy[static_cast<size_t>(a)]);
+    SNNamedObject copyRoot(*copy, copy.get(), nullptr);
+    const std::string standIn = GroupName(copyRoot, *copy, molToCopy[static_cast<size_t>(carbon)], copyAcid,
+                                          molToCopy[static_cast<size_t>(oxygen)]);
+    const size_t at = standIn.find("chloro");
+    const std::string front = at == std::string::npos ? std::string() : standIn.substr(0, at);
+    const std::string rest = at == std::string::npos ? std::string() : standIn.substr(at + 6);
+    const bool locantOnly = front.empty() ||
+        (front.size() >= 2 && front.back() == '-' && std::all_of(front.begin(), front.end() - 1, [](char c) {
+                                return std::isdigit(static_cast<unsigned char>(c));
+                            }));
+    if (at == std::string::npos || !locantOnly || rest.empty() || rest.find_first_of("-()[]{},<") != std::string::npos)
+        ThrowSNUnsupported(kUnsupported);
+    return front + "(" + CitedCarbonGroupsOnPhosphorus(words) + "ammonio)" + rest;
+}
+
+}  // namespace
+
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -1914,7 +2048,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     g_sulfateAnionOfSalt = false;
     if (NamePhosphorusGroupsAsPrefixes(mol, name))
         return true;
-    if (NameHypohaliteEster(mol, name) || NameAlikeDihydrogenPhosphates(mol, name) || NamePhosphoniumSalt(mol, name))
+    if (NameHypohaliteEster(mol, name) || NameAlikeDihydrogenPhosphates(mol, name) || NameOniumSalt(mol, name))
         return true;
     if (NameThiophosphateOrTriamide(mol, name) || NamePhosphorusThioAcidSEster(mol, name) ||
         NameSulfuricAmide(mol, name))
@@ -1983,6 +2117,14 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     // A salt's sulfate monoester anion, named apart from its cation, stands alone.
     const bool anionOfSalt = sulfateAnionOfSalt && positive == 0 && ElementOf(mol, centre.atom) == 16 &&
         centre.anionic == 1 && centre.hydroxy == 0;
+    // A phosphate's one open oxygen may balance a quaternary nitrogen of its own ester groups
+    // (the inner salt of a phosphocholine), cited as the group's ammonio prefix.
+    const int innerCation = positive == 0 && centre.anionic == 1 && ElementOf(mol, centre.atom) == 15 &&
+            centre.carbon < 0 && centre.nitrogen < 0 && centre.halogens.empty() && centre.cyanide < 0
+        ? InnerSaltAmmonium(mol, centre)
+        : -1;
+    if (innerCation >= 0)
+        ++positive;
     if (positive != centre.anionic && !anionOfSalt)
         ThrowSNUnsupported(kUnsupported);
 
@@ -2000,12 +2142,16 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         // Hydroxy groups rank below the phosphorus acids and their esters: prefixes of the ester
         // group ("2,3-dihydroxypropyl dihydrogen phosphate").
         const bool phosphorus = ElementOf(mol, centre.atom) == 15;
+        vrSet plain = phosphorus ? WithoutChainSulfides(mol, group) : group;
+        if (innerCation >= 0)
+            plain.SetMem(innerCation, false);
         if (group.Intersects(covered) ||
-            !IsPlainGroup(mol, phosphorus ? WithoutChainSulfides(mol, group) : group, false, nitriles,
-                          ElementOf(mol, centre.atom) == 16, phosphorus))
+            !IsPlainGroup(mol, plain, false, nitriles, ElementOf(mol, centre.atom) == 16, phosphorus))
             ThrowSNUnsupported(kUnsupported);
         covered += group;
-        esters.push_back(GroupName(root, mol, carbon, acid, o));
+        esters.push_back(innerCation >= 0 && group.IsMem(innerCation)
+                             ? InnerAmmonioEsterGroupName(mol, carbon, acid, o, innerCation)
+                             : GroupName(root, mol, carbon, acid, o));
     }
 
     // A carbon group on the centre is a prefix of the acid word ("phenylphosphonic acid"); groups

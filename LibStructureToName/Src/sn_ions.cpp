@@ -6,6 +6,7 @@
 #include "sn_exception.h"
 #include "sn_isotopes.h"
 #include "sn_numerals.h"
+#include "sn_parentHydride.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
@@ -256,4 +257,23 @@ std::string GetIonName(const vrMolecule* component, const vrMolecule* whole, boo
         }
     }
     return name;
+}
+
+bool SNIsRingOniumChalcogen(const vrMolecule& mol, int atom)
+{
+    const vrAtom* a = mol.GetAtom(atom);
+    if (!IsChalcogenElement(a->GetElement()) || a->GetCharge() != 1 || a->GetRadical() != 0 ||
+        !vrIsAtomInRing(mol, atom) || vrNatch(mol, atom) != 3 || vrValence(mol, atom) != 3)
+        return false;
+    // Its ring neighbours hold no multiple bond: beside a mancude ring the cation would call for
+    // another hydrogenation state of the parent's name.
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, atom, k);
+        if (SNBondOrder(mol, vrBatch(mol, atom, k)) != 1 || mol.GetAtom(x)->GetElement() == 1)
+            return false;
+        for (int j = 0; j < vrNatch(mol, x) && vrIsBondInRing(mol, vrBatch(mol, atom, k)); ++j)
+            if (SNBondOrder(mol, vrBatch(mol, x, j)) != 1)
+                return false;
+    }
+    return true;
 }

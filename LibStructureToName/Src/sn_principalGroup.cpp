@@ -7,6 +7,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
+#include "sn_ions.h"
 #include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
@@ -449,28 +450,6 @@ int SNNamedObject::GetPrincipalAtomCount() const
     return count;
 }
 
-SNLocant SNNamedObject::GetGroupAtomLocant(int atom) const
-{
-    const int element = m_ownMolecule.GetAtom(atom)->GetElement();
-    const SNParentHydride& parent = GetParentBaseChain();
-    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
-    // The word in front of an ester stands on a chalcogen of the group: its O-locant, or none
-    // where the ester's groups tell themselves apart ("ethyl acetate").
-    const bool esterWord = group && group->GetSyntax()->SubstituentNamesOutFront() && GetChalcogenSet().IsMem(element);
-    if (element != 7 && !esterWord)
-        ThrowSNUnsupported(kUnsupportedPrincipalGroups);
-    // A substituent on the principal group's nitrogen takes the group's N-locant: N-methyl,
-    // N,N-dimethyl, and with several groups the parent locant as a superscript
-    // ("N<sup>4</sup>-phenyl...-4,6-diamine").
-    if (!group)
-        ThrowSNUnsupported(kUnsupportedPrincipalGroups);
-    group->FindSubstituents(parent);
-    const SNLocant locant = group->GetAtomLocant(*this, atom);
-    if (locant.IsEmpty() && !esterWord)
-        ThrowSNUnsupported(kUnsupportedPrincipalGroups);
-    return locant;
-}
-
 std::string SNNamedObject::GetPrincipalBaseName()
 {
     SNParentHydride& parent = GetParentBaseChain();
@@ -501,6 +480,13 @@ std::string SNNamedObject::GetPrincipalBaseName()
         for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a)) {
             const vrAtom* atom = mol.GetAtom(a);
             if (atom->GetCharge() != 1 || !IsChalcogenElement(atom->GetElement()))
+                continue;
+            // A chalcogen with a third single bond in a saturated monocycle or von Baeyer parent
+            // has its added group: "ium" is right ("1-methylthiolan-1-ium"). Retained, fused and
+            // partly hydrogenated parents would state another hydrogenation.
+            if (SNIsRingOniumChalcogen(mol, a) &&
+                (parent.GetBaseType() == baseTypeHeteroMonocycle || parent.GetBaseType() == baseTypeBridgedRing) &&
+                hydride.find("hydro") == std::string::npos && hydride.find("<i>H</i>") == std::string::npos)
                 continue;
             const bool pyrylium = parent.GetBaseType() == baseTypeHeteroMonocycle && ring.Count() == 6 &&
                 ending == "ium" && ionLocants == "1" && hydride.size() > 2 &&

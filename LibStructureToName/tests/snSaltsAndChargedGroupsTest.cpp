@@ -109,14 +109,13 @@ TEST_F(SNSaltsAndChargedGroupsTest, MancudePyranCationsArePyrylium)
     };
     Expect(cases);
     ExpectReadBack({"Cc1cc(SCC(=O)c2ccccc2)cc(C)[o+]1", "O=C(CSc1cc[o+]cc1)c1cccc(c1)[N+]([O-])=O"});
-    // Without an added hydron "ium" would misstate the cation: a hydro or fused parent, a
-    // sulfonium centre of three single bonds.
+    // Without an added hydron "ium" would misstate the cation: a hydro or fused parent. (A
+    // saturated ring's sulfur of three single bonds has its added group: "1-methylthian-1-ium",
+    // in snOniumCationsTest.cpp.)
     const std::string oxygen =
         snkit::Failure("This structure cannot be named yet: a charged oxygen atom in this position");
     for (const char* smiles : {"C1CC=[O+]CC1", "c1ccc2[o+]cccc2c1"})
         EXPECT_EQ(Name(smiles), oxygen) << smiles;
-    EXPECT_EQ(Name("C[S+]1CCCCC1"),
-              snkit::Failure("This structure cannot be named yet: a charged sulfur atom in this position"));
 }
 
 // Beside a cation an ester is a prefix: acyloxy on the alcohol side, alkoxy and oxo where the

@@ -603,6 +603,18 @@ TEST_F(NameReadingRoad, ChargedEsterGroupThioamidateSulfaniumAndTwoLabelNamesBec
 
 namespace namereadingroad {
 
+// The halogen, chalcogen and arsenic oniums take the groups in front of them.
+TEST_F(NameReadingRoad, HalogenAndChalcogenOniumNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"diphenyliodonium chloride", 14, "Chemical Formula: C12H10ClI"},
+        {"triphenylselenonium chloride", 20, nullptr},
+        {"trimethyloxonium tetrafluoroborate", 9, nullptr},
+        {"tetraphenylarsonium chloride", 26, nullptr},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 // Counts of compound groups past four and a ring of twenty-five atoms as a fusion component.
 TEST_F(NameReadingRoad, LargeCountsAndLargeRingComponentsBecomeTheirStructures)
 {

@@ -280,6 +280,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A urea on a ring nitrogen with two ring centres: their marker in front.
         {"ringurea.smi", "C[C@@H]1CN(C(=O)Nc2ccc(Cl)cc2)C[C@H](C)O1",
          "(2R,6S)-N-(4-chlorophenyl)-2,6-dimethylmorpholine-4-carboxamide"},
+        // A urea's substituted benzyl group in its alphabetical place, after the adamantyl group.
+        {"benzylurea.smi", "FC(F)(F)c1ccccc1CNC(=O)NC12CC3CC(CC(C3)C1)C2",
+         "1-(adamantan-1-yl)-3-(2-(trifluoromethyl)benzyl)urea"},
+        // Groups on the nitrogens of a diamine and a diimine: superscript N-locants (the drawn
+        // diimine has its double-bond configurations).
+        {"diaminelocants.smi", "NCCNCCN", "N1-(2-aminoethyl)ethane-1,2-diamine"},
+        {"diiminelocants.smi", "CC(=Nc1ccccc1)C(C)=Nc1ccccc1", "(2E,3E)-N2,N3-diphenylbutane-2,3-diimine"},
         // A carbazate's hydrazone with a C=C of its ylidene group: the C=N before the hydrazine.
         {"carbazatestereo.smi", "CCOC(=O)N/N=C\\C=C\\c1ccco1",
          "ethyl (Z)-2-((E)-3-(furan-2-yl)prop-2-en-1-ylidene)hydrazine-1-carboxylate"},
@@ -1110,6 +1117,24 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "N-((E)-1,2-diphenylethenyl)-N'-(4-methoxyphenyl)methanediimine"},
         {"triamidedescriptors.smi", "CCC[C@@H](C)NP(=O)(N[C@@H](C)CCC)N[C@@H](C)CCC",
          "N-[(R)-pentan-2-yl]-N',N''-bis[(S)-pentan-2-yl]phosphoric triamide"},
+
+        // Onium cations: an open-chain charged chalcogen or halogen takes its ion word after its
+        // groups; a saturated ring's charged chalcogen the ring's "ium" ending.
+        {"sulfonium.smi", "C[S+](C)C.[I-]", "trimethylsulfonium iodide"},
+        {"iodonium.smi", "c1ccc(cc1)[I+]c1ccccc1.[Cl-]", "diphenyliodonium chloride"},
+        {"oxonium.smi", "CC[O+](CC)CC.F[B-](F)(F)F", "triethyloxonium tetrafluoroborate"},
+        {"thiolanium.smi", "C[S+]1CCCC1.[I-]", "1-methylthiolan-1-ium iodide"},
+        {"phenothiaziniumchloride.smi", "CN(C)c1ccc2nc3ccc(N(C)C)cc3[s+]c2c1.[Cl-]",
+         "3,7-bis(dimethylamino)phenothiazin-5-ium chloride"},
+        // A phosphocholine: the inner salt of its ester group's ammonio prefix.
+        {"phosphocholine.smi", "C[N+](C)(C)CCOP(=O)([O-])OCC(O)CO",
+         "2,3-dihydroxypropyl 2-(trimethylammonio)ethyl phosphate"},
+        // A hydrazinecarboxylate's ylidene group cites its ring's oxo group; an acyl group's ring
+        // its thioxo group.
+        {"oxoylidenecarbazate.smi", "COc1ccc2c(c1)/C(=N\\NC(=O)OC(C)(C)C)C(=O)N2",
+         "(E)-tert-butyl 2-(5-methoxy-2-oxoindolin-3-ylidene)hydrazine-1-carboxylate"},
+        {"thioxoacylamino.smi", "CCOC(=O)c1ccc(NC(=O)CCN2C(=S)NC(C)(C)CC2C)cc1",
+         "ethyl 4-((3-(4,4,6-trimethyl-2-thioxo-1,3-diazinan-1-yl)propanoyl)amino)benzoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
