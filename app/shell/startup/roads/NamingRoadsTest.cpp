@@ -958,6 +958,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "2,5-dimethoxybicyclo[4.2.0]octa-1,3,5-triene-7,8-dione"},
         {"metacyclophaneene.smi", "Cc1cc2c(C)c(c1)CCc1c(C)c(C)c(C)c(c1C)/C=C\\2",
          "(Z)-5,6,7,13,15,16-hexamethyltricyclo[9.3.1.14,8]hexadeca-1(15),2,4,6,8(16),11,13-heptaene"},
+        // Secondary bridge atoms are numbered from the highest bridgeheads: 20 bridges 9 and 13.
+        {"calixarenelikeacid.smi", "OC(=O)COc1c2cccc1Cc1cccc(c1)Cc1cccc(c1)C2",
+         "2-((tetracyclo[13.3.1.13,7.19,13]henicosa-1(19),3,5,7(21),9,11,13(20),15,17-nonaen-19-yl)oxy)ethanoic acid"},
         {"pyridinophanegroup.smi", "Oc1c(Cc2cc3nc(c2)COCCOCCNCCOCCOC3)cc(Cl)c2cccnc12",
          "5-chloro-7-((3,6,12,15-tetraoxa-9,21-diazabicyclo[15.3.1]henicosa-1(21),17,19-trien-19-yl)methyl)"
          "quinolin-8-ol"},
