@@ -365,7 +365,7 @@ void SNNamedObject::Destroy(bool reset)
     if (!reset)
         return;
     m_initialized = m_trivialName = m_noNamePrefix = m_noIndicatedHydrogen = m_prefixRefresh = m_onlyWordsInFront =
-        false;
+        m_onFindersMultipliedChains = false;
     m_analogInfix = true;
     m_setStereoMarkers.clear();
     ClearNameParts();
@@ -3111,6 +3111,29 @@ bool IsRingHeteroatom(int element)
 // The structures this assembly names: carbon skeletons with multiple bonds and halogen
 // substituents, on chain trees and separate monocycles (heteroatoms only as ring members), without
 // charges, labels or stereo.
+// The molecule the engine was asked to name, while its naming runs; the copies that roads name
+// in its place are others.
+const vrMolecule*& WholeMolecule()
+{
+    static const vrMolecule* whole = nullptr;
+    return whole;
+}
+
+// The whole molecule's name; where the finder's multiplied chains have no name here, the name on
+// the namer's own chain.
+std::string NameOnAnyParent(SNNamedObject& root)
+{
+    try {
+        const SNFinderMultipliedChains on(root.GetOutermostMolecule() == WholeMolecule());
+        return root.GetStructureName(false, nullptr, nullptr, nullptr);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240 || !root.IsOnFindersMultipliedChains())
+            throw;
+    }
+    root.Destroy(true);
+    return root.GetStructureName(false, nullptr, nullptr, nullptr);
+}
+
 void RefuseUnsupported(SNNamedObject& root, bool labelsCited = false)
 {
     const vrMolecule& mol = root.GetMolecule();
@@ -3329,12 +3352,12 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     RefuseUnsupported(root, true);
     {
         const SNIsotopeDescriptorsCited cited(root);
-        attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);
+        attempt.name = NameOnAnyParent(root);
         if (labelled && !SNIsotopeLabelsCited(root)) {
             // Named once more with the substituents citing their own labels.
             root.Destroy(true);
             const SNSubstituentIsotopesCited prefixes;
-            attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);
+            attempt.name = NameOnAnyParent(root);
             // A lone labelled halogen is cited at its one prefix, wherever that stands.
             if (!SNIsotopeLabelsCited(root) && !SNCiteLonePrefixAtomLabels(prepared, attempt.name)) {
                 std::string written = attempt.name;
@@ -3396,6 +3419,23 @@ bool NameAmidesOfTheFlatRoad(const vrMolecule& prepared, std::string& name)
 
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
 {
+    // The first call is the whole molecule's; the later ones, while it runs, name copies.
+    struct Whole {
+        bool owner;
+        explicit Whole(const vrMolecule* mol)
+            : owner(WholeMolecule() == nullptr)
+        {
+            if (owner)
+                WholeMolecule() = mol;
+        }
+        ~Whole()
+        {
+            if (owner)
+                WholeMolecule() = nullptr;
+        }
+        Whole(const Whole&) = delete;
+        Whole& operator=(const Whole&) = delete;
+    } whole(&prepared);
     int hasStereo = -1;
     try {
         SNNamingAttempt attempt = AssembleAsDrawn(prepared, hasStereo);

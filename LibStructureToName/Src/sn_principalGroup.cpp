@@ -16,10 +16,12 @@
 #include "sn_structutils.h"
 
 #include "vrAtom.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -123,16 +125,25 @@ std::string JoinSuffix(std::string hydride, const std::string& locants, const st
 // a parent without the principal group, or refuses.
 std::unique_ptr<SNParentHydride> FinderPrincipalParent(SNNamedObjectFinder& finder, bool ring)
 {
-    std::unique_ptr<SNParentHydride> parent;
-    try {
-        bool peptides = false;
-        parent = finder.IdentifyBaseGroupChoice(peptides);
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
-        return nullptr;
-    }
+    std::unique_ptr<SNParentHydride> parent = finder.IdentifyBaseGroupChoiceOrNone();
     if (!parent || parent->IsRing() != ring || !parent->GetDuplicateChains().empty() || !parent->GetPrincipalGroup())
+        return nullptr;
+    return parent;
+}
+
+// The multiplied chains the base-group finder chooses, where their units carry every one of
+// the `all` principal groups; null where it chooses otherwise or refuses.
+std::unique_ptr<SNParentHydride> FinderMultipliedParent(SNNamedObjectFinder& finder, int all)
+{
+    std::unique_ptr<SNParentHydride> parent = finder.IdentifyBaseGroupChoiceOrNone();
+    // One-carbon units are left to the namer's own parent: their multiplied names would cite
+    // locants that a one-atom parent does not ("1,4-phenylenedimethanol").
+    if (!parent || parent->IsRing() || parent->GetDuplicateChains().empty() || parent->GetChainAtoms().Count() < 2)
+        return nullptr;
+    int carried = parent->GetPrincipalGroup() ? parent->GetPrincipalGroup()->GetNumMatches() : 0;
+    for (const SNParentHydride* unit : parent->GetDuplicateChains())
+        carried += unit->GetPrincipalGroup() ? unit->GetPrincipalGroup()->GetNumMatches() : 0;
+    if (carried != all)
         return nullptr;
     return parent;
 }
@@ -237,6 +248,17 @@ std::vector<SNFunctionalGroupMatch> SNNamedObject::GetPrincipalMatchesOn(const v
     return on;
 }
 
+void SNNamedObject::AttachPrincipalGroupsToUnits(SNParentHydride& parent) const
+{
+    for (SNParentHydride* unit : parent.GetDuplicateChains()) {
+        unit->ClearPrincipalGroup();
+        AttachPrincipalGroup(*unit);
+    }
+    parent.ClearPrincipalGroup();
+    AttachPrincipalGroup(parent);
+    parent.RegenerateNumberingChoices();
+}
+
 void SNNamedObject::AttachPrincipalGroup(SNParentHydride& parent) const
 {
     if (m_principalKind == baseTypeNone)
@@ -264,6 +286,59 @@ bool SNNamedObject::ChoosePrincipalKind(SNNamedObjectFinder& finder)
     m_principalKind = kind;
     m_principalMatches = std::move(matches);
     return true;
+}
+
+namespace {
+
+bool& FinderMultipliedChainsOn()
+{
+    static bool on = false;
+    return on;
+}
+
+}  // namespace
+
+SNFinderMultipliedChains::SNFinderMultipliedChains(bool on)
+    : m_before(FinderMultipliedChainsOn())
+{
+    FinderMultipliedChainsOn() = on;
+}
+
+SNFinderMultipliedChains::~SNFinderMultipliedChains() { FinderMultipliedChainsOn() = m_before; }
+
+SNParentHydride* SNNamedObject::FindersMultipliedChains(SNNamedObjectFinder& finder, int all)
+{
+    if (!FinderMultipliedChainsOn())
+        return nullptr;
+    std::unique_ptr<SNParentHydride> found = FinderMultipliedParent(finder, all);
+    if (!found)
+        return nullptr;
+    // The units must be exchanged with their configurations: halves alike but for their
+    // descriptors are named on one of them.
+    if (const vrSymmetry* symmetry = GetSymmetry()) {
+        auto orbits = [&](const vrSet& atoms) {
+            std::set<int> classes;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                classes.insert(symmetry->AtomsOrbitNumber(a));
+            return classes;
+        };
+        const std::set<int> own = orbits(found->GetChainAtoms());
+        for (const SNParentHydride* unit : found->GetDuplicateChains())
+            if (orbits(unit->GetChainAtoms()) != own)
+                return nullptr;
+    }
+    // The parent stands only where the structure is proved symmetric about the link.
+    AttachPrincipalGroupsToUnits(*found);
+    m_baseChain = std::move(found);
+    // Marked before the proof, which names the substituents on the units.
+    m_onFindersMultipliedChains = true;
+    if (!CheckIfMultiplicativeNameCorrect()) {
+        m_onFindersMultipliedChains = false;
+        m_baseChain.reset();
+        return nullptr;
+    }
+    OptimizeLocants();
+    return m_baseChain.release();
 }
 
 SNParentHydride* SNNamedObject::ChoosePrincipalParent()
@@ -383,6 +458,11 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
         if (std::unique_ptr<SNParentHydride> chain = FinderPrincipalParent(finder, false);
             chain && chain->GetChainAtoms() == kept.front())
             return findersOwn(std::move(chain));
+    // Where no chain carries them all, alike chains that carry them together, joined
+    // symmetrically, are the finder's multiplied parent ("2,2'-azanediyldi(ethan-1-ol)").
+    if (!ringCarries && most < all && !IsSubstituent())
+        if (SNParentHydride* units = FindersMultipliedChains(finder, all))
+            return units;
     return ChooseAmong(kept, -1, ringCarries && !sharedNitrogen);
 }
 
