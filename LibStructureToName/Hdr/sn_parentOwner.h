@@ -88,6 +88,22 @@ public:
 
 // The named object that owns parent hydrides. It keeps the list of parents made for it (in
 // creation order) and its bridged-fused atom set; the rest is answered by the name assembly.
+// The time limit of the naming run on this thread. Copies of the molecule made while naming
+// (acid, acyl and stand-in copies) carry no limit of their own; their naming keeps to the run's.
+qkTimeout_Base* SNRunTimeout();
+class SNRunTimeoutScope {
+public:
+    explicit SNRunTimeoutScope(qkTimeout_Base* limit);
+    ~SNRunTimeoutScope();
+    SNRunTimeoutScope(const SNRunTimeoutScope&) = delete;
+    SNRunTimeoutScope& operator=(const SNRunTimeoutScope&) = delete;
+
+private:
+    qkTimeout_Base* m_previous;
+};
+// Whether the limit of the molecule, or else of the run, has passed.
+bool SNTimeExceeded(const vrMolecule& mol);
+
 class SNParentOwner {
 public:
     explicit SNParentOwner(const vrMolecule& molecule)
@@ -118,7 +134,7 @@ public:
 
     virtual bool UseSkeletalReplacement() const { return false; }
     // The time limit of the naming run when the molecule carries none.
-    virtual qkTimeout_Base* GetTimeout() const { return nullptr; }
+    virtual qkTimeout_Base* GetTimeout() const { return SNRunTimeout(); }
     // Set while indicated hydrogen is not to be used by the ring parents of this object.
     virtual bool SuppressesIndicatedHydrogen() const { return false; }
     // A substituent object, or a part of a larger named object.

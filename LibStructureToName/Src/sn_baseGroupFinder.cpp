@@ -2283,8 +2283,7 @@ namespace {
 
 void SkeletonlessCheckTimeout(const vrMolecule& mol)
 {
-    if (const qkTimeout_Base* limit = mol.GetTimeout();
-        limit && limit->GetLimit() != 0 && limit->HasExceeded(limit->GetLimit()))
+    if (SNTimeExceeded(mol))
         ThrowSNException(1240);
 }
 
@@ -3897,8 +3896,7 @@ SNParentHydride* SNNamedObjectFinder::GetHighPriorityChain(SNCandidateList& list
                                                    static_cast<const vrSetArray*>(nullptr),
                                                    static_cast<const vrSetArray*>(nullptr));
                             local.Perceive();
-                            if (const qkTimeout_Base* limit = sub.GetTimeout();
-                                limit && limit->GetLimit() != 0 && limit->HasExceeded(limit->GetLimit()))
+                            if (SNTimeExceeded(sub))
                                 ThrowSNException(1240);
                             auto classes = [&](const vrSet& atoms) {
                                 vrSet c;

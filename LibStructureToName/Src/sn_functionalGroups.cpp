@@ -946,8 +946,7 @@ bool NLocantChainIsSymmetric(const SNNamedObject& named)
     const vrSymmetry symmetry(mol, 0x2000, &chain, &bonds, vrSymCanVers::kDefaultVersion,
                               static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
     symmetry.Perceive();
-    if (const qkTimeout_Base* limit = mol.GetTimeout();
-        limit && limit->GetLimit() != 0 && limit->HasExceeded(limit->GetLimit()))
+    if (SNTimeExceeded(mol))
         ThrowSNException(1240);
     vrSet next;
     for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))

@@ -407,7 +407,27 @@ qkTimeout_Base* SNNamedObject::GetTimeout() const
     if (qkTimeout_Base* limit = m_ownMolecule.GetTimeout())
         return limit;
     const SNNamedObject* parent = GetParent();
-    return parent && parent != this ? parent->GetTimeout() : nullptr;
+    return parent && parent != this ? parent->GetTimeout() : SNRunTimeout();
+}
+
+namespace {
+thread_local qkTimeout_Base* tRunTimeout = nullptr;
+}  // namespace
+
+qkTimeout_Base* SNRunTimeout() { return tRunTimeout; }
+
+SNRunTimeoutScope::SNRunTimeoutScope(qkTimeout_Base* limit)
+    : m_previous(tRunTimeout)
+{
+    tRunTimeout = limit;
+}
+
+SNRunTimeoutScope::~SNRunTimeoutScope() { tRunTimeout = m_previous; }
+
+bool SNTimeExceeded(const vrMolecule& mol)
+{
+    const qkTimeout_Base* limit = mol.GetTimeout() ? mol.GetTimeout() : SNRunTimeout();
+    return limit && limit->GetLimit() != 0 && limit->HasExceeded(limit->GetLimit());
 }
 
 void SNNamedObject::CheckTimeout() const
@@ -422,8 +442,7 @@ namespace {
 // The time limit of the object's own molecule, checked after a symmetry perception.
 void SNCheckOwnMoleculeTimeout(const vrMolecule& mol)
 {
-    const qkTimeout_Base* limit = mol.GetTimeout();
-    if (limit && limit->GetLimit() != 0 && limit->HasExceeded(limit->GetLimit()))
+    if (SNTimeExceeded(mol))
         ThrowSNException(1240);
 }
 
@@ -1599,22 +1618,31 @@ SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates
                 if (contenders[i] == bestAtoms)
                     winner = candidate;
 
+        // The rule lists destroy the contenders they drop, also the best-ranked one when they
+        // drop it and then fail to settle: only a contender they still hold can be the parent.
+        const SNCandidateList& held = ruleFinder->GetCandidateList();
+        if (winner && std::find(held.begin(), held.end(), winner) == held.end())
+            winner = nullptr;
         // Contenders alike but for their isotope labels: the rule lists may choose a parent
-        // they made themselves and no longer hold (numbering it crashed); refused.
-        if (GetLabelledAtoms().Count() > 0) {
-            const SNCandidateList& held = ruleFinder->GetCandidateList();
-            if (!winner || std::find(held.begin(), held.end(), winner) == held.end())
-                ThrowSNUnsupported("an isotope label in this position");
+        // they made themselves and no longer hold; refused.
+        if (!winner && GetLabelledAtoms().Count() > 0)
+            ThrowSNUnsupported("an isotope label in this position");
+        if (winner) {
+            bestAtoms = contenders[ruleIndex[winner]];
+            // The criteria narrowed the winner's numberings; it is numbered again as it is named.
+            ruleFinder->SetBaseGroup(winner);
+            m_baseChain = ruleFinder->ReleaseBaseGroup();
+            ruleFinder.reset();
+            m_baseChain->RegenerateNumberingChoices();
+        } else {
+            // The best-ranked contender, dropped by the rules, is built again.
+            ruleFinder.reset();
+            m_baseChain.reset(MakeParentHydride(this, bestAtoms, baseTypeNone));
+            AttachPrincipalGroup(*m_baseChain);
         }
-        bestAtoms = contenders[ruleIndex[winner]];
-        // The criteria narrowed the winner's numberings; it is numbered again as it is named.
-        ruleFinder->SetBaseGroup(winner);
-        m_baseChain = ruleFinder->ReleaseBaseGroup();
-        ruleFinder.reset();
         for (const auto& [atoms, intrinsic] : ranked)
             if (atoms == bestAtoms)
                 bestRank.intrinsic = intrinsic;
-        m_baseChain->RegenerateNumberingChoices();
         OptimizeLocants();
         best = std::move(m_baseChain);
     }

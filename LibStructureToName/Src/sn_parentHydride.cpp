@@ -429,7 +429,7 @@ qkTimeout_Base* SNParentHydride::GetTimeout() const
 {
     if (qkTimeout_Base* limit = molecule->GetTimeout())
         return limit;
-    return owner ? owner->GetTimeout() : nullptr;
+    return owner ? owner->GetTimeout() : SNRunTimeout();
 }
 
 void SNParentHydride::GetAllChainAtoms(vrSet& out) const

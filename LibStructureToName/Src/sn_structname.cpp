@@ -55,11 +55,7 @@ bool IsIonicMetal(int e)
 
 int AtomElementOf(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetElement(); }
 
-bool TimeExceeded(const vrMolecule& mol)
-{
-    const qkTimeout_Base* limit = mol.GetTimeout();
-    return limit && limit->GetLimit() != 0 && limit->HasExceeded(limit->GetLimit());
-}
+bool TimeExceeded(const vrMolecule& mol) { return SNTimeExceeded(mol); }
 
 // Fixes the atom's implicit hydrogen count through its valence override; true when it changed.
 bool KeepImplicitHydrogens(vrMolecule& mol, int atom, int count)
@@ -636,6 +632,7 @@ std::string StructName::GetName(const vrMolecule& source) const
     qkTimeout timeout(limit, false);
     vrMoleculeOrReaction::InstallTimeout installed;
     installed.Install(&mol, &timeout, true);
+    const SNRunTimeoutScope run(&timeout);
 
     CheckValidElements(mol);
     if (vrGetRingInfo(mol)->AllBridgeheadAtoms().Count() > 20)

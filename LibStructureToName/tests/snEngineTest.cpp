@@ -3,6 +3,7 @@
 #include "snTestKit.h"
 
 #include "sn_exception.h"
+#include "sn_parentOwner.h"
 
 #include "qkTimer.h"
 #include "vrAtom.h"
@@ -310,6 +311,42 @@ TEST_F(SNGetName, RefusalsOfStructuresTheEngineCannotName)
     delocalised.AddAtom(vrMolecule::MakeAtom(vrGenericTypes::DelocalizedSystem, 0, 0, 0));
     delocalised.Modified();
     EXPECT_EQ(Failure("Unsupported inorganic complex; failed"), StructureToName_GetName(delocalised));
+}
+
+TEST_F(SNGetName, CopiesMadeWhileNamingKeepToTheRunsTimeLimit)
+{
+    // The roads name copies of the molecule (acid, acyl and stand-in copies), which carry no
+    // limit of their own: a copy's naming ran without end on large peptides.
+    bool seen = false, exceeded = true;
+    StructName::InstallNameAssembler([&](const vrMolecule& prepared) {
+        const vrMolecule copy(prepared);
+        seen = copy.GetTimeout() == nullptr && SNRunTimeout() != nullptr && SNRunTimeout() == prepared.GetTimeout();
+        exceeded = SNTimeExceeded(copy);
+        return SNNamingAttempt{"ethanol", false, 0};
+    });
+    EXPECT_EQ("ethanol", StructureToName_GetName(*Smiles("CCO")));
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(exceeded);
+    EXPECT_EQ(nullptr, SNRunTimeout());
+
+    // The clock ticks 60 times a second.
+    qkTimeout passed(1, false);
+    usleep(60000);
+    const SNRunTimeoutScope run(&passed);
+    EXPECT_TRUE(SNTimeExceeded(*Smiles("CCO")));
+}
+
+class SNWholeNames : public snkit::AssembledNames { };
+
+TEST_F(SNWholeNames, ARuleListThatDropsTheBestRankedParentAndFailsDoesNotLeaveItInUse)
+{
+    // A polyamide dendron: the rule lists removed the best-ranked chain (destroying it) and then
+    // could not settle, and the namer went on with the destroyed chain.
+    const std::string name = Name(
+        "CCCNCCC(=O)N(CCC(=O)NCCNCCC(=O)N(CCC(=O)NCCNCCC(=O)N(CCC(=O)N(CCC(=O)NCCN(CCC(=O)CO)C(=O)CCN(CCN)C(=O)"
+        "CCN(CCN)C(=O)CCN(CCNC(=O)CCNCCNC(=O)CCNCCN)C(=O)CCN(CCN)C(=O)CCN(CCN)C(=O)CCNCCN)CCN)CCNC(=O)CCN(CCN)C(=O)"
+        "CCNCCN)CCNC(=O)CCNCCN)CCN");
+    EXPECT_FALSE(name.empty());
 }
 
 }  // namespace
