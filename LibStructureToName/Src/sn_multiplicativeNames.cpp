@@ -2054,7 +2054,9 @@ protected:
         if (m_named) {
             SNNamedObjectFinder finder(this, false);
             principal = ChoosePrincipalKind(finder);
-            if (SNParentHydride* own = FindersUnits(finder))
+            // Units without principal groups are asked of no finder: its chain search over the
+            // whole molecule costs more than the units it would give.
+            if (SNParentHydride* own = principal ? FindersUnits(finder) : nullptr)
                 return own;
         }
         SNParentHydride* parent = MakeParentHydride(this, m_units.front(), baseTypeNone);

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -131,9 +132,34 @@ std::unique_ptr<SNParentHydride> FinderPrincipalParent(SNNamedObjectFinder& find
     return parent;
 }
 
+// Whether a unit meets the link at a ring nitrogen of a ring that holds an oxo or thioxo carbon:
+// the link's name would need added hydrogen at its own free valences ("2-thioxo-2,3-dihydro-
+// 1H-benzimidazole-1,3-diyl"), which the name reader does not read back yet.
+bool UnitMeetsOxoRingNitrogen(const vrMolecule& mol, const vrSet& units)
+{
+    for (int a = units.NextMem(-1); a >= 0; a = units.NextMem(a))
+        for (int i = 0; i < vrNatch(mol, a); ++i) {
+            const int n = vrAatch(mol, a, i);
+            if (units.IsMem(n) || mol.GetAtom(n)->GetElement() != 7 || !vrIsAtomInRing(mol, n))
+                continue;
+            for (int j = 0; j < vrNatch(mol, n); ++j) {
+                const int c = vrAatch(mol, n, j);
+                if (c == a || mol.GetAtom(c)->GetElement() != 6 || !vrIsAtomInRing(mol, c))
+                    continue;
+                for (int k = 0; k < vrNatch(mol, c); ++k) {
+                    const int x = vrAatch(mol, c, k);
+                    const int e = mol.GetAtom(x)->GetElement();
+                    if ((e == 8 || e == 16) && !vrIsAtomInRing(mol, x) && SNBondOrder(mol, vrBatch(mol, c, k)) == 2)
+                        return true;
+                }
+            }
+        }
+    return false;
+}
+
 // The multiplied chains the base-group finder chooses, where their units carry every one of
 // the `all` principal groups; null where it chooses otherwise or refuses.
-std::unique_ptr<SNParentHydride> FinderMultipliedParent(SNNamedObjectFinder& finder, int all)
+std::unique_ptr<SNParentHydride> FinderMultipliedParent(SNNamedObjectFinder& finder, int all, const vrMolecule& mol)
 {
     std::unique_ptr<SNParentHydride> parent = finder.IdentifyBaseGroupChoiceOrNone();
     // One-carbon units are left to the namer's own parent: their multiplied names would cite
@@ -143,7 +169,9 @@ std::unique_ptr<SNParentHydride> FinderMultipliedParent(SNNamedObjectFinder& fin
     int carried = parent->GetPrincipalGroup() ? parent->GetPrincipalGroup()->GetNumMatches() : 0;
     for (const SNParentHydride* unit : parent->GetDuplicateChains())
         carried += unit->GetPrincipalGroup() ? unit->GetPrincipalGroup()->GetNumMatches() : 0;
-    if (carried != all)
+    vrSet units;
+    parent->GetAllChainAtoms(units);
+    if (carried != all || UnitMeetsOxoRingNitrogen(mol, units))
         return nullptr;
     return parent;
 }
@@ -310,23 +338,32 @@ SNParentHydride* SNNamedObject::FindersMultipliedChains(SNNamedObjectFinder& fin
 {
     if (!FinderMultipliedChainsOn())
         return nullptr;
-    std::unique_ptr<SNParentHydride> found = FinderMultipliedParent(finder, all);
+    // Units exchanged with their configurations exchange their groups: every group's atom shares
+    // its class with another's, or no multiplied parent carries them all.
+    const vrSymmetry* symmetry = GetSymmetry();
+    if (!symmetry)
+        return nullptr;
+    std::map<int, int> perClass;
+    for (const SNQueryMatch& m : m_principalMatches)
+        if (m.firstAtom >= 0 && m.firstAtom < m_ownMolecule.GetNA())
+            ++perClass[symmetry->AtomsOrbitNumber(m.firstAtom)];
+    if (perClass.empty() || std::any_of(perClass.begin(), perClass.end(), [](const auto& c) { return c.second < 2; }))
+        return nullptr;
+    std::unique_ptr<SNParentHydride> found = FinderMultipliedParent(finder, all, m_ownMolecule);
     if (!found)
         return nullptr;
     // The units must be exchanged with their configurations: halves alike but for their
     // descriptors are named on one of them.
-    if (const vrSymmetry* symmetry = GetSymmetry()) {
-        auto orbits = [&](const vrSet& atoms) {
-            std::set<int> classes;
-            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-                classes.insert(symmetry->AtomsOrbitNumber(a));
-            return classes;
-        };
-        const std::set<int> own = orbits(found->GetChainAtoms());
-        for (const SNParentHydride* unit : found->GetDuplicateChains())
-            if (orbits(unit->GetChainAtoms()) != own)
-                return nullptr;
-    }
+    auto orbits = [&](const vrSet& atoms) {
+        std::set<int> classes;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            classes.insert(symmetry->AtomsOrbitNumber(a));
+        return classes;
+    };
+    const std::set<int> own = orbits(found->GetChainAtoms());
+    for (const SNParentHydride* unit : found->GetDuplicateChains())
+        if (orbits(unit->GetChainAtoms()) != own)
+            return nullptr;
     // The parent stands only where the structure is proved symmetric about the link.
     AttachPrincipalGroupsToUnits(*found);
     m_baseChain = std::move(found);

@@ -458,6 +458,9 @@ TEST_F(SNBaseGroupRoadTest, MultipliedParentsAreTheFindersUnits)
         {"OC(=O)[C@@H](C)NC(=O)CC(=O)N[C@@H](C)C(=O)O",
          "(<i>R</i>)-2-((3-(((<i>S</i>)-1-carboxyethyl)amino)-3-oxopropanoyl)amino)propanoic acid", false},
         {"NCCNCCN", "<i>N</i><sup>1</sup>-(2-aminoethyl)ethane-1,2-diamine", true},
+        // A link whose free valences need added hydrogen on ring nitrogens is not read back yet.
+        {"S=C1N(CCC#N)c2ccccc2N1CCC#N",
+         "3-(3-(2-cyanoethyl)-2-thioxo-2,3-dihydro-1<i>H</i>-benzimidazol-1-yl)propanenitrile", false},
         // A multiplied parent the assembly has no name for leaves the name on one chain.
         {"COC(=O)C(C)OC(=O)OCCOCCOC(=O)OC(C)C(=O)OC",
          "methyl 2-(((2-(2-((((1-methoxy-1-oxopropan-2-yl)oxy)carbonyl)oxy)ethoxy)ethoxy)carbonyl)oxy)propanoate",
