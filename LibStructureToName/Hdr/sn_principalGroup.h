@@ -132,9 +132,9 @@ private:
     bool m_before;
 };
 
-// While one lives with `on` true, a whole molecule's principal groups may be put on the
-// base-group finder's multiplied chains. Only the whole molecule's own assembly turns it on: the
-// roads that name changed copies edit those names as names of one chain.
+// While one lives with `on` false, a whole molecule's principal groups are not put on the
+// base-group finder's multiplied chains: the roads that name changed copies edit those names as
+// names of one chain.
 class SNFinderMultipliedChains {
 public:
     explicit SNFinderMultipliedChains(bool on);

@@ -3139,26 +3139,18 @@ bool IsRingHeteroatom(int element)
 // The structures this assembly names: carbon skeletons with multiple bonds and halogen
 // substituents, on chain trees and separate monocycles (heteroatoms only as ring members), without
 // charges, labels or stereo.
-// The molecule the engine was asked to name, while its naming runs; the copies that roads name
-// in its place are others.
-const vrMolecule*& WholeMolecule()
-{
-    static const vrMolecule* whole = nullptr;
-    return whole;
-}
-
 // The whole molecule's name; where the finder's multiplied chains have no name here, the name on
 // the namer's own chain.
 std::string NameOnAnyParent(SNNamedObject& root)
 {
     try {
-        const SNFinderMultipliedChains on(root.GetOutermostMolecule() == WholeMolecule());
         return root.GetStructureName(false, nullptr, nullptr, nullptr);
     } catch (const SNException& e) {
         if (e.m_code == 1240 || !root.IsOnFindersMultipliedChains())
             throw;
     }
     root.Destroy(true);
+    const SNFinderMultipliedChains oneChain(false);
     return root.GetStructureName(false, nullptr, nullptr, nullptr);
 }
 
@@ -3447,23 +3439,6 @@ bool NameAmidesOfTheFlatRoad(const vrMolecule& prepared, std::string& name)
 
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
 {
-    // The first call is the whole molecule's; the later ones, while it runs, name copies.
-    struct Whole {
-        bool owner;
-        explicit Whole(const vrMolecule* mol)
-            : owner(WholeMolecule() == nullptr)
-        {
-            if (owner)
-                WholeMolecule() = mol;
-        }
-        ~Whole()
-        {
-            if (owner)
-                WholeMolecule() = nullptr;
-        }
-        Whole(const Whole&) = delete;
-        Whole& operator=(const Whole&) = delete;
-    } whole(&prepared);
     int hasStereo = -1;
     try {
         SNNamingAttempt attempt = AssembleAsDrawn(prepared, hasStereo);

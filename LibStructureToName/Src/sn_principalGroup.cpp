@@ -320,7 +320,7 @@ namespace {
 
 bool& FinderMultipliedChainsOn()
 {
-    static bool on = false;
+    static bool on = true;
     return on;
 }
 

@@ -452,6 +452,8 @@ TEST_F(SNBaseGroupRoadTest, MultipliedParentsAreTheFindersUnits)
          "(2<i>R</i>,2'<i>R</i>)-2,2'-((1,3-dioxopropane-1,3-diyl)bis(azanediyl))dipropanoic acid", true},
         {"CC(C)(O)c1cccc2c(cccc12)C(C)(C)O", "2,2'-(naphthalene-1,5-diyl)di(propan-2-ol)", true},
         {"Oc1ccc(Oc2ccc(O)cc2)cc1", "4,4'-oxydiphenol", true},
+        // A salt's component is named as it is alone.
+        {"OCCNCCO.Cl", "2,2'-azanediyldi(ethan-1-ol) hydrochloride", true},
         // One-carbon units are no multiplied parent here, nor halves alike but for their
         // descriptors; the amine's chains carry its nitrogens.
         {"OCc1ccc(CO)cc1", "(4-(hydroxymethyl)phenyl)methanol", false},
