@@ -3136,9 +3136,6 @@ bool IsRingHeteroatom(int element)
     }
 }
 
-// The structures this assembly names: carbon skeletons with multiple bonds and halogen
-// substituents, on chain trees and separate monocycles (heteroatoms only as ring members), without
-// charges, labels or stereo.
 // The whole molecule's name; where the finder's multiplied chains have no name here, the name on
 // the namer's own chain.
 std::string NameOnAnyParent(SNNamedObject& root)
@@ -3154,6 +3151,9 @@ std::string NameOnAnyParent(SNNamedObject& root)
     return root.GetStructureName(false, nullptr, nullptr, nullptr);
 }
 
+// The structures this assembly names: carbon skeletons with multiple bonds and halogen
+// substituents, on chain trees and separate monocycles (heteroatoms only as ring members), without
+// charges, labels or stereo.
 void RefuseUnsupported(SNNamedObject& root, bool labelsCited = false)
 {
     const vrMolecule& mol = root.GetMolecule();
