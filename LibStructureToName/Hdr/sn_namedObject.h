@@ -169,6 +169,9 @@ public:
     // The proof the full name asks of its parent before the prefixes are formed: true for a
     // parent without duplicate chains, else the check above.
     bool IsMultipliedParentProved();
+    // Whether the parent is the base-group finder's multiplied chains, which another parent
+    // may replace where they have no name.
+    bool IsOnFindersMultipliedChains() const { return m_onFindersMultipliedChains; }
     // Substituent objects below each object of the tree, and the outermost atom numbers each
     // covers with everything below it (in visiting order); with `into`, this object's atoms are
     // added there too.
@@ -417,6 +420,9 @@ protected:
     // matches (null when the molecule has none), the group handed to a candidate parent, the
     // lowest locants it takes first, the atoms it adds and the base name with its suffix.
     SNParentHydride* ChoosePrincipalParent();
+    // The finder's multiplied chains where their units carry all `all` principal groups and
+    // the structure is proved symmetric about their link; null otherwise.
+    SNParentHydride* FindersMultipliedChains(SNNamedObjectFinder& finder, int all);
     // The principal group's kind and matches of the whole molecule; false where it has none.
     bool ChoosePrincipalKind(SNNamedObjectFinder& finder);
     // Amines on the silicon chains that may be the parent become its principal group; the
@@ -424,6 +430,9 @@ protected:
     std::vector<vrSet> ChooseSilanamineChains(const std::vector<vrSet>& chains);
     std::vector<SNFunctionalGroupMatch> GetPrincipalMatchesOn(const vrSet& atoms, bool ring) const;
     void AttachPrincipalGroup(SNParentHydride& parent) const;
+    // A parent the finder made, its units' groups and its own attached again as this object
+    // names them, and numbered afresh.
+    void AttachPrincipalGroupsToUnits(SNParentHydride& parent) const;
     static void FindLowestPrincipalLocants(SNParentHydride& parent);
     int GetPrincipalAtomCount() const;
     std::string GetPrincipalBaseName();
@@ -453,6 +462,8 @@ protected:
     vrSet m_ignoredStereoBonds;
     bool m_initialized = false;
     bool m_trivialName = false;
+    // The parent is the finder's multiplied chains (`FindersMultipliedChains`).
+    bool m_onFindersMultipliedChains = false;
     bool m_prefixReady = false;
     bool m_noNamePrefix = false;
     // A retained acid word covers every atom but the ester's words in front: only those are cited.

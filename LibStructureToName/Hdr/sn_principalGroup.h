@@ -132,6 +132,20 @@ private:
     bool m_before;
 };
 
+// While one lives with `on` false, a whole molecule's principal groups are not put on the
+// base-group finder's multiplied chains: the roads that name changed copies edit those names as
+// names of one chain.
+class SNFinderMultipliedChains {
+public:
+    explicit SNFinderMultipliedChains(bool on);
+    ~SNFinderMultipliedChains();
+    SNFinderMultipliedChains(const SNFinderMultipliedChains&) = delete;
+    SNFinderMultipliedChains& operator=(const SNFinderMultipliedChains&) = delete;
+
+private:
+    bool m_before;
+};
+
 // The oxygens of the molecule's carboxylic esters on open-chain carbons (oxo and ether oxygen of
 // each), their number of groups in `groups` when given.
 vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups = nullptr);

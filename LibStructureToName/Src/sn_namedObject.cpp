@@ -366,7 +366,7 @@ void SNNamedObject::Destroy(bool reset)
     if (!reset)
         return;
     m_initialized = m_trivialName = m_noNamePrefix = m_noIndicatedHydrogen = m_prefixRefresh = m_onlyWordsInFront =
-        false;
+        m_onFindersMultipliedChains = false;
     m_analogInfix = true;
     m_setStereoMarkers.clear();
     ClearNameParts();
@@ -3230,6 +3230,21 @@ bool IsRingHeteroatom(int element)
     }
 }
 
+// The whole molecule's name; where the finder's multiplied chains have no name here, the name on
+// the namer's own chain.
+std::string NameOnAnyParent(SNNamedObject& root)
+{
+    try {
+        return root.GetStructureName(false, nullptr, nullptr, nullptr);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240 || !root.IsOnFindersMultipliedChains())
+            throw;
+    }
+    root.Destroy(true);
+    const SNFinderMultipliedChains oneChain(false);
+    return root.GetStructureName(false, nullptr, nullptr, nullptr);
+}
+
 // The structures this assembly names: carbon skeletons with multiple bonds and halogen
 // substituents, on chain trees and separate monocycles (heteroatoms only as ring members), without
 // charges, labels or stereo.
@@ -3454,12 +3469,12 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     RefuseUnsupported(root, true);
     {
         const SNIsotopeDescriptorsCited cited(root);
-        attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);
+        attempt.name = NameOnAnyParent(root);
         if (labelled && !SNIsotopeLabelsCited(root)) {
             // Named once more with the substituents citing their own labels.
             root.Destroy(true);
             const SNSubstituentIsotopesCited prefixes;
-            attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);
+            attempt.name = NameOnAnyParent(root);
             // A lone labelled halogen is cited at its one prefix, wherever that stands.
             if (!SNIsotopeLabelsCited(root) && !SNCiteLonePrefixAtomLabels(prepared, attempt.name)) {
                 std::string written = attempt.name;

@@ -65,6 +65,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"ketothiourea.smi", "CC(=O)CC(C)(C)NC(=S)NC1=CC=CC=C1", "1-(2-methyl-4-oxopentan-2-yl)-3-phenylthiourea"},
         {"guanidinoacid.smi", "NC(=N)NCC(O)=O", "2-(carbamimidoylamino)ethanoic acid"},
         {"diguanidine.smi", "NC(=N)Nc1ccc(cc1)Cc1ccc(NC(N)=N)cc1", "1,1'-(methylenebis(4,1-phenylene))diguanidine"},
+        // Alike chains that carry the principal groups together are cited once, multiplied.
+        {"diglycol.smi", "OCCOCCO", "2,2'-oxydi(ethan-1-ol)"},
+        {"triethanolamine.smi", "OCCN(CCO)CCO", "2,2',2''-nitrilotri(ethan-1-ol)"},
         {"diacetamide.smi", "CC(=O)Nc1ccc(cc1)S(=O)(=O)c1ccc(NC(C)=O)cc1",
          "N,N'-(sulfonylbis(4,1-phenylene))diacetamide"},
         {"dihydrazide.smi", "O=C(NNC(=O)c1ccccc1)c1ccccc1", "N'-benzoylbenzohydrazide"},
@@ -1078,9 +1081,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A sulfonyl imine on a ring carbon: the ylidene group cites its C=N and its ring's descriptors.
         {"sulfonylimineringstereo.smi", "O=C1N/C(=N\\S(=O)(=O)c2ccccc2)S/C1=C/c1cccnc1",
          "N-((2E,5E)-4-oxo-5-((pyridin-3-yl)methylene)thiazolidin-2-ylidene)benzenesulfonamide"},
-        // A carboxy acyl prefix's centre beside a nitrogen keeps the molecule's descriptor.
+        // Alike acid units exchanged with their centres are multiplied, each centre cited.
         {"carboxyacylstereo.smi", "CC(C)[C@H](NC(=O)CCC(=O)N[C@@H](C(C)C)C(=O)O)C(=O)O",
-         "(S)-2-((4-(((S)-1-carboxy-2-methylpropyl)amino)-4-oxobutanoyl)amino)-3-methylbutanoic acid"},
+         "(2S,2'S)-2,2'-((1,4-dioxobutane-1,4-diyl)bis(azanediyl))bis(3-methylbutanoic acid)"},
         // Amide units on an unsymmetric link take their nitrogens' primes.
         {"unsymmetriclinkstereo.smi", "O=C(Nc1ccc(NC(=O)[C@H]2CCCO2)cc1Cl)[C@@H]1CCCO1",
          "(2S,2'R)-N,N'-(2-chloro-1,4-phenylene)di(oxolane-2-carboxamide)"},
