@@ -281,10 +281,10 @@ bool SNIsSulfonylOnAmidineImino(const vrMolecule& mol, int imino, int sulfur);
 // and a hydroxy group on the centre), which outranks every amide and sulfonamide.
 bool SNHasFreePhosphorusOrArsenicAcid(const vrMolecule& mol);
 
-// The oxo, hydroxy, alkoxy and sulfanyl arms of an open-chain phosphorus, arsenic or antimony acid
-// centre (one oxo or thioxo atom, the other arms hydroxy, alkoxy, alkylsulfanyl or carbon groups)
-// that a senior carboxylic acid, or for its esters a carboxylic ester, takes as a prefix; empty
-// where the centre is not one, or the molecule is a copy another road names in its place.
+// The oxo, hydroxy, alkoxy and sulfanyl arms of an open-chain phosphorus or arsenic acid centre
+// (one oxo or thioxo atom, the other arms hydroxy, alkoxy, alkylsulfanyl or carbon groups) that a
+// senior carboxylic acid, or for its esters a carboxylic ester, takes as a prefix; empty where the
+// centre is not one. Callers ask `SNPhosphorusPrefixesFor` whether the molecule is the one drawn.
 vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre);
 // The unlike groups on a phosphorus centre in alphanumerical order, alike ones multiplied; a
 // compound group (true) and every lone group after the first are enclosed so that none runs into

@@ -1676,7 +1676,8 @@ bool SNHasFreeCarboxylicAcid(const vrMolecule& mol)
 vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
 {
     const int e = ElementOf(mol, centre);
-    if ((e != 15 && e != 33 && e != 51) || vrIsAtomInRing(mol, centre) || mol.GetAtom(centre)->GetCharge() != 0 ||
+    // Antimony's "stibono" word our reader does not read.
+    if ((e != 15 && e != 33) || vrIsAtomInRing(mol, centre) || mol.GetAtom(centre)->GetCharge() != 0 ||
         mol.GetAtom(centre)->GetMassNumber() != 0 || HydrogenCount(mol, centre) != 0 || vrValence(mol, centre) != 5)
         return vrSet();
     const vrSet heavy = HeavyNeighbours(mol, centre);
@@ -2467,7 +2468,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             for (int k = 0; k < vrNatch(mol, s); ++k)
                 if (ElementOf(mol, vrAatch(mol, s, k)) == 8)
                     sulfonylPrefixes += Set1(vrAatch(mol, s, k)) + Set1(s);
-    // The arms of phosphorus, arsenic and antimony acid groups that a senior acid takes as prefixes.
+    // The arms of phosphorus and arsenic acid groups that a senior acid takes as prefixes.
     for (int a = 0; a < mol.GetNA() && heteroAcidPrefixes; ++a)
         sulfonylPrefixes += SNHeteroAcidPrefixArms(mol, a);
     // Thiocyanato and isothiocyanato groups are always prefixes.
@@ -2964,9 +2965,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
 
 namespace {
 
-// The prefix of an open-chain phosphorus, arsenic or antimony acid group that a senior carboxylic
-// group outranks, from the acid syntax of its centre: "phosphono" for the bare acid group, else
-// its other arms cited before the oxo group's acyl word ("diethoxyphosphoryl",
+// The prefix of an open-chain phosphorus or arsenic acid group that a senior carboxylic group
+// outranks, from the acid syntax of its centre: "phosphono" for the bare acid group, else its
+// other arms cited before the oxo group's acyl word ("diethoxyphosphoryl",
 // "hydroxy(methyl)phosphoryl", "dimethoxyphosphorothioyl"), a compound prefix. Empty where the
 // centre is not such a group.
 std::string HeteroAcidPrefixWord(SNNamedObjectSubstituent* self, int at, bool& compound)
@@ -2991,10 +2992,12 @@ std::string HeteroAcidPrefixWord(SNNamedObjectSubstituent* self, int at, bool& c
     }
     if (oxo < 0 || heavy.Count() != 3)
         return {};
+    // The prefix's word has no place for a configuration of its centre.
+    if (const vrCIPAtomType code = SNOutermostAtomStereo(*self, at);
+        code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
+        ThrowSNUnsupported("a phosphorus centre whose descriptor the name cannot cite");
     const SNFunctionalNameSyntax* syntax =
-        StructName::Instance()->GetFunctionalGroupImpl(e == 15       ? baseTypePhosphorusAcid
-                                                           : e == 33 ? baseTypeArsenicAcid
-                                                                     : baseTypeAntimonyAcid);
+        StructName::Instance()->GetFunctionalGroupImpl(e == 15 ? baseTypePhosphorusAcid : baseTypeArsenicAcid);
     vrSet atoms;
     atoms.SetMem(oxo);
     // The acid group alone keeps its hydroxy groups in its word: "phosphono", "arsono".
@@ -3164,10 +3167,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     if (attachment.Count() != 1 || GetParentAttachmentAtoms().Count() != 1)
         return false;
     const int at = attachment.NextMem(-1);
-    // A phosphorus, arsenic or antimony acid centre of the whole molecule taken as a prefix.
+    // A phosphorus or arsenic acid centre of the whole molecule taken as a prefix.
     auto acidPrefixCentre = [&](int x) {
         const int e = ElementOf(mol, x);
-        if (e != 15 && e != 33 && e != 51)
+        if (e != 15 && e != 33)
             return false;
         const int outer = SNOutermostNumber(*this, x, false);
         return outer >= 0 && GetOutermostMolecule() && SNPhosphorusPrefixesFor::Allowed(*GetOutermostMolecule()) &&
@@ -3218,7 +3221,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         name = engine->GetFunctionalGroupImpl(baseTypeAmine)->GetSubstituentName(*this, one(at));
     } else if (n == 1 && element == 7 && order == 2 && hydrogens == 1) {
         name = engine->GetFunctionalGroupImpl(baseTypeImine)->GetSubstituentName(*this, one(at));
-    } else if ((element == 15 || element == 33 || element == 51) && order == 1 && n > 1 &&
+    } else if ((element == 15 || element == 33) && order == 1 && n > 1 &&
                !(name = HeteroAcidPrefixWord(this, at, compoundAcid)).empty()) {
         if (compoundAcid) {
             m_baseChain = std::make_unique<SNParentHydride>(this);

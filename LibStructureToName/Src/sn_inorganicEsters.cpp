@@ -1456,7 +1456,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     bool prefixes = false;
     for (int a = 0; a < mol.GetNA() && SNPhosphorusPrefixesFor::Allowed(mol); ++a) {
         const int e = ElementOf(mol, a);
-        if (e != 15 && e != 33 && e != 51)
+        if (e != 15 && e != 33)
             continue;
         prefixes = !SNHeteroAcidPrefixArms(mol, a).IsEmpty();
         if (!prefixes)

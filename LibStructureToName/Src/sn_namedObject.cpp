@@ -3157,6 +3157,10 @@ void RefuseUnsupported(SNNamedObject& root, bool labelsCited = false)
             ThrowSNUnsupported(GetElementName(element) +
                                (vrIsAtomInRing(mol, a) ? " in this ring" : " in this chain or group"));
         }
+        // A copy named in the molecule's place would cite an acid group as a prefix where the
+        // molecule's senior group is another.
+        if (!heteroAcidPrefixes && (element == 15 || element == 33) && !SNHeteroAcidPrefixArms(mol, a).IsEmpty())
+            ThrowSNUnsupported("a " + GetElementName(element) + " acid group in this arrangement");
         if (atom->GetCharge() != 0 && !groupAtom && !ringCation && !isocyanoCarbon)
             ThrowSNUnsupported("a charged " + GetElementName(element) + " atom in this position");
         if (atom->GetMassNumber() != 0 && !labelsCited)

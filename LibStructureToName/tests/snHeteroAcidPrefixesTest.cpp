@@ -1,10 +1,15 @@
-// Phosphorus, arsenic and antimony acid groups under a senior carboxylic acid or ester, named by
-// the general assembly: the acid syntax gives each group's word ("phosphono", "arsono",
-// "...phosphoryl", "...phosphorothioyl") and the prefix takes its place among the others.
+// Phosphorus and arsenic acid groups under a senior carboxylic acid or ester, named by the general
+// assembly: the acid syntax gives each group's word ("phosphono", "arsono", "...phosphoryl",
+// "...phosphorothioyl") and the prefix takes its place among the others.
 
 #include "snTestKit.h"
 
+#include "sn_fgSyntax.h"
+#include "sn_functionalGroups.h"
+#include "sn_namedObject.h"
 #include "sn_principalGroup.h"
+
+#include <memory>
 
 namespace {
 
@@ -39,10 +44,41 @@ TEST_F(SNHeteroAcidPrefixArmsTest, CentresTheAssemblyTakesAsPrefixes)
         {"P(=O)(Cl)(O)CCC(=O)O", 0},
         {"P1(=O)(O)CCC(C(=O)O)C1", 0},
         {"P(=O)([O-])(O)CCC(=O)O", 0},
+        // Antimony's "stibono" our reader does not read.
+        {"[Sb](=O)(O)(O)c1ccc(C(=O)O)cc1", 0},
     };
     for (const auto& c : cases) {
         const auto mol = snkit::Smiles(c.smiles);
         EXPECT_EQ(SNHeteroAcidPrefixArms(*mol, 0).Count(), c.arms) << c.smiles;
+    }
+}
+
+// The acyl roots the prefixes are built on: a match of the oxo or thioxo atom alone gives the
+// root with "yl"; a single-bonded arm in the match clears "yl" and takes the "o" root, which
+// phosphorus has only for its "phosphor" and "phosphon" stems (error 1204 for "phosphin").
+TEST_F(SNHeteroAcidPrefixArmsTest, AcylRootsOfTheAcidSyntax)
+{
+    const struct {
+        const char* smiles;
+        std::initializer_list<int> group;  // the centre is atom 1
+        int kind;
+        const char* word;  // empty: error 1204
+    } cases[] = {
+        {"CP(=O)(OC)OC", {2}, baseTypePhosphorusAcid, "phosphoryl"},
+        {"CP(=S)(OC)OC", {2}, baseTypePhosphorusAcid, "phosphorothioyl"},
+        {"C[As](=O)(O)O", {2, 3, 4}, baseTypeArsenicAcid, "arsono"},
+        {"CP(O)C", {2}, baseTypePhosphorusAcid, ""},
+    };
+    for (const auto& c : cases) {
+        const auto mol = snkit::Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        const std::unique_ptr<SNFunctionalNameSyntax> syntax(
+            GetFunctionalGroupImplementation(molecularBaseType(c.kind)));
+        const SNFunctionalGroupMatches match{SNFunctionalGroupMatch(1, -1, snkit::Set(c.group))};
+        if (*c.word)
+            EXPECT_EQ(syntax->GetSubstituentName(named, match), c.word) << c.smiles;
+        else
+            EXPECT_EQ(snkit::ThrownCode([&] { syntax->GetSubstituentName(named, match); }), 1204) << c.smiles;
     }
 }
 
