@@ -2992,9 +2992,13 @@ std::string HeteroAcidPrefixWord(SNNamedObjectSubstituent* self, int at, bool& c
     }
     if (oxo < 0 || heavy.Count() != 3)
         return {};
-    // The prefix's word has no place for a configuration of its centre.
+    // A configuration of the centre stands before the group's word ("(R)-ethoxy(methyl)phosphoryl");
+    // a pseudo-asymmetric one has no place there.
+    std::string restate;
     if (const vrCIPAtomType code = SNOutermostAtomStereo(*self, at);
-        code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
+        code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S)
+        restate = "(" + GetAtomStereoString(code) + ")-";
+    else if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s)
         ThrowSNUnsupported("a phosphorus centre whose descriptor the name cannot cite");
     const SNFunctionalNameSyntax* syntax =
         StructName::Instance()->GetFunctionalGroupImpl(e == 15 ? baseTypePhosphorusAcid : baseTypeArsenicAcid);
@@ -3004,8 +3008,8 @@ std::string HeteroAcidPrefixWord(SNNamedObjectSubstituent* self, int at, bool& c
     if (hydroxy.size() == 2 && ElementOf(mol, oxo) == 8) {
         for (int o : hydroxy)
             atoms.SetMem(o);
-        compound = false;
-        return syntax->GetSubstituentName(*self, {SNFunctionalGroupMatch(at, -1, atoms)});
+        compound = !restate.empty();
+        return restate + syntax->GetSubstituentName(*self, {SNFunctionalGroupMatch(at, -1, atoms)});
     }
     // Otherwise the oxo atom is the group's and every other arm is its prefix.
     others.insert(others.begin(), hydroxy.begin(), hydroxy.end());
@@ -3022,7 +3026,8 @@ std::string HeteroAcidPrefixWord(SNNamedObjectSubstituent* self, int at, bool& c
         words.emplace_back(word, group->HasSubstituents());
     }
     compound = true;
-    return SNCitedGroupWords(words) + syntax->GetSubstituentName(*self, {SNFunctionalGroupMatch(at, -1, atoms)});
+    return restate + SNCitedGroupWords(words) +
+        syntax->GetSubstituentName(*self, {SNFunctionalGroupMatch(at, -1, atoms)});
 }
 
 // The prefix of a thiocarbamoyl carbon outside rings, a thioxo sulfur and one amine nitrogen

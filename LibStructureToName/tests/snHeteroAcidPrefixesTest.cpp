@@ -114,4 +114,19 @@ TEST_F(SNHeteroAcidPrefixesTest, PrefixesInTheirOrder)
     ExpectNamesReadBack(cases);
 }
 
+// A configuration at the group's centre (a phosphinate ester's phosphorus) stands before its word;
+// the acid's P(=O)OH centre has none.
+TEST_F(SNHeteroAcidPrefixesTest, ConfigurationOfTheGroupsCentre)
+{
+    const snkit::NameCase cases[] = {
+        {"CO[P@@](C)(=O)[C@H](NC(=O)OCc1ccccc1)c1ccccc1",
+         "benzyl ((<i>S</i>)-((<i>R</i>)-methoxy(methyl)phosphoryl)(phenyl)methyl)carbamate"},
+        {"CO[P@](C)(=O)[C@@H](NC(=O)OCc1ccccc1)c1ccccc1",
+         "benzyl ((<i>R</i>)-((<i>S</i>)-methoxy(methyl)phosphoryl)(phenyl)methyl)carbamate"},
+        {"CC(=O)[C@@H](CCCCCC(=O)O)C[P@](C)(=O)O",
+         "(<i>R</i>)-7-((hydroxy(methyl)phosphoryl)methyl)-8-oxononanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
