@@ -163,8 +163,9 @@ vrSet SNSulfonamideSulfurs(const vrMolecule& mol);
 vrSet SNCarbohydrazideCarbons(const vrMolecule& mol);
 
 // Throws 9999 for an oxygen or nitrogen outside those groups (heterocycles, esters, amides,
-// secondary amines, peroxides ...), before a wrong name can come out.
-void SNRefuseUnnamedGroups(const vrMolecule& mol);
+// secondary amines, peroxides ...), before a wrong name can come out. With `heteroAcidPrefixes`
+// the arms of phosphorus acid groups a senior acid takes as prefixes are let through.
+void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes = false);
 
 // The carbons of carboxy and cyano groups (other than the given atom): cited with their group,
 // never in a substituent's chain.
@@ -293,6 +294,16 @@ bool SNIsSulfonylOnAmidineImino(const vrMolecule& mol, int imino, int sulfur);
 // Whether the molecule holds a free oxo acid of phosphorus or arsenic outside rings (an oxo atom
 // and a hydroxy group on the centre), which outranks every amide and sulfonamide.
 bool SNHasFreePhosphorusOrArsenicAcid(const vrMolecule& mol);
+
+// The oxo, hydroxy, alkoxy and sulfanyl arms of an open-chain phosphorus or arsenic acid centre
+// (one oxo or thioxo atom, the other arms hydroxy, alkoxy, alkylsulfanyl or carbon groups) that a
+// senior carboxylic acid, or for its esters a carboxylic ester, takes as a prefix; empty where the
+// centre is not one. Callers ask `SNPhosphorusPrefixesFor` whether the molecule is the one drawn.
+vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre);
+// The unlike groups on a phosphorus centre in alphanumerical order, alike ones multiplied; a
+// compound group (true) and every lone group after the first are enclosed so that none runs into
+// the next ("ethyl(methyl)", "(morpholinomethyl)[2-(pyridin-2-yl)ethyl]", "diethoxy").
+std::string SNCitedGroupWords(const std::vector<std::pair<std::string, bool>>& groups);
 
 // Whether the sulfur is one of an open-chain disulfide between two carbons, C-S-S-C.
 bool SNIsDisulfideSulfur(const vrMolecule& mol, int s);

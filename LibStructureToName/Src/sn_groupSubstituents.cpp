@@ -1680,6 +1680,69 @@ bool SNHasFreeCarboxylicAcid(const vrMolecule& mol)
     return false;
 }
 
+vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
+{
+    const int e = ElementOf(mol, centre);
+    // Antimony's "stibono" word our reader does not read.
+    if ((e != 15 && e != 33) || vrIsAtomInRing(mol, centre) || mol.GetAtom(centre)->GetCharge() != 0 ||
+        mol.GetAtom(centre)->GetMassNumber() != 0 || HydrogenCount(mol, centre) != 0 || vrValence(mol, centre) != 5)
+        return vrSet();
+    const vrSet heavy = HeavyNeighbours(mol, centre);
+    if (heavy.Count() != 4)
+        return vrSet();
+    // A carbon with a multiple bond to a heteroatom would make the group an anhydride's or an acyl
+    // phosphonate's.
+    auto acyl = [&](int c) {
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int y = vrAatch(mol, c, k);
+                ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && SNBondOrder(mol, vrBatch(mol, c, k)) != 1)
+                return true;
+        return false;
+    };
+    vrSet arms;
+    int oxo = 0, hydroxy = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int ex = ElementOf(mol, x);
+        const int order = Order(mol, centre, x);
+        if (mol.GetAtom(x)->GetCharge() != 0 || mol.GetAtom(x)->GetMassNumber() != 0)
+            return vrSet();
+        if (ex == 6 && order == 1 && !acyl(x))
+            continue;
+        if (ex != 8 && ex != 16)
+            return vrSet();
+        const vrSet around = HeavyNeighbours(mol, x);
+        if (order == 2 && around.Count() == 1) {
+            ++oxo;
+        } else if (order == 1 && around.Count() == 1 && HydrogenCount(mol, x) == 1 && ex == 8) {
+            ++hydroxy;
+        } else if (order == 1 && around.Count() == 2 && !vrIsAtomInRing(mol, x)) {
+            const int far = vrOtherAtom(mol, x, centre, nullptr);
+            if (far < 0 || ElementOf(mol, far) != 6 || Order(mol, x, far) != 1 || acyl(far))
+                return vrSet();
+        } else {
+            return vrSet();
+        }
+        arms.SetMem(x);
+    }
+    if (oxo != 1)
+        return vrSet();
+    // The acids outrank every ester; a carboxylic ester outranks the esters of these centres.
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0 || !HasDoubleOxygen(mol, c))
+            continue;
+        const vrSet around = HeavyNeighbours(mol, c);
+        for (int o = around.NextMem(-1); o >= 0; o = around.NextMem(o)) {
+            if (ElementOf(mol, o) != 8 || Order(mol, c, o) != 1 || mol.GetAtom(o)->GetCharge() != 0)
+                continue;
+            const vrSet far = HeavyNeighbours(mol, o) - Set1(c);
+            if ((far.IsEmpty() && HydrogenCount(mol, o) == 1) ||
+                (hydroxy == 0 && far.Count() == 1 && ElementOf(mol, far.NextMem(-1)) == 6 && !vrIsAtomInRing(mol, o)))
+                return arms;
+        }
+    }
+    return vrSet();
+}
+
 bool SNIsCarbamatePrefixBesideAcid(const vrMolecule& mol, int carbon, bool needAcid)
 {
     int oxo = -1, nitrogen = -1, ether = -1;
@@ -2355,7 +2418,7 @@ bool HoldsOpenCarboxylicEster(const vrMolecule& mol)
 
 }  // namespace
 
-void SNRefuseUnnamedGroups(const vrMolecule& mol)
+void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
 {
     // What the molecule holds as a whole is asked once, not for each atom it decides on.
     const bool thiolIsPrefix = SNMoleculeHasGroupSeniorToThiol(mol);
@@ -2412,6 +2475,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             for (int k = 0; k < vrNatch(mol, s); ++k)
                 if (ElementOf(mol, vrAatch(mol, s, k)) == 8)
                     sulfonylPrefixes += Set1(vrAatch(mol, s, k)) + Set1(s);
+    // The arms of phosphorus and arsenic acid groups that a senior acid takes as prefixes.
+    for (int a = 0; a < mol.GetNA() && heteroAcidPrefixes; ++a)
+        sulfonylPrefixes += SNHeteroAcidPrefixArms(mol, a);
     // Thiocyanato and isothiocyanato groups are always prefixes.
     for (int a = 0; a < mol.GetNA(); ++a)
         ThiocyanateHead(mol, a, &sulfonylPrefixes);
@@ -2918,6 +2984,71 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
 
 namespace {
 
+// The prefix of an open-chain phosphorus or arsenic acid group that a senior carboxylic group
+// outranks, from the acid syntax of its centre: "phosphono" for the bare acid group, else its
+// other arms cited before the oxo group's acyl word ("diethoxyphosphoryl",
+// "hydroxy(methyl)phosphoryl", "dimethoxyphosphorothioyl"), a compound prefix. Empty where the
+// centre is not such a group.
+std::string HeteroAcidPrefixWord(SNNamedObjectSubstituent* self, int at, bool& compound)
+{
+    const vrMolecule& mol = self->GetMolecule();
+    const int outer = SNOutermostNumber(*self, at, false);
+    if (outer < 0 || !self->GetOutermostMolecule() ||
+        !SNPhosphorusPrefixesFor::Allowed(*self->GetOutermostMolecule()) ||
+        SNHeteroAcidPrefixArms(WholeMoleculeOfGroup(*self), outer).IsEmpty())
+        return {};
+    const int e = ElementOf(mol, at);
+    int oxo = -1;
+    std::vector<int> hydroxy, others;
+    const vrSet heavy = HeavyNeighbours(mol, at);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (Order(mol, at, x) == 2)
+            oxo = x;
+        else if (ElementOf(mol, x) == 8 && HeavyNeighbours(mol, x).Count() == 1)
+            hydroxy.push_back(x);
+        else
+            others.push_back(x);
+    }
+    if (oxo < 0 || heavy.Count() != 3)
+        return {};
+    // A configuration of the centre stands before the group's word ("(R)-ethoxy(methyl)phosphoryl");
+    // a pseudo-asymmetric one has no place there.
+    std::string restate;
+    if (const vrCIPAtomType code = SNOutermostAtomStereo(*self, at);
+        code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S)
+        restate = "(" + GetAtomStereoString(code) + ")-";
+    else if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s)
+        ThrowSNUnsupported("a phosphorus centre whose descriptor the name cannot cite");
+    const SNFunctionalNameSyntax* syntax =
+        StructName::Instance()->GetFunctionalGroupImpl(e == 15 ? baseTypePhosphorusAcid : baseTypeArsenicAcid);
+    vrSet atoms;
+    atoms.SetMem(oxo);
+    // The acid group alone keeps its hydroxy groups in its word: "phosphono", "arsono".
+    if (hydroxy.size() == 2 && ElementOf(mol, oxo) == 8) {
+        for (int o : hydroxy)
+            atoms.SetMem(o);
+        compound = !restate.empty();
+        return restate + syntax->GetSubstituentName(*self, {SNFunctionalGroupMatch(at, -1, atoms)});
+    }
+    // Otherwise the oxo atom is the group's and every other arm is its prefix.
+    others.insert(others.begin(), hydroxy.begin(), hydroxy.end());
+    std::vector<std::pair<std::string, bool>> words;
+    for (int x : others) {
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(self, x, Set1(at), SNFindBond(mol, at, x)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group)
+            return {};
+        const std::string word = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        if (word.empty() || word[0] == '%')
+            return {};
+        words.emplace_back(word, group->HasSubstituents());
+    }
+    compound = true;
+    return restate + SNCitedGroupWords(words) +
+        syntax->GetSubstituentName(*self, {SNFunctionalGroupMatch(at, -1, atoms)});
+}
+
 // The prefix of a thiocarbamoyl carbon outside rings, a thioxo sulfur and one amine nitrogen
 // beside it: the nitrogen's groups before "carbamothioyl" ("phenylcarbamothioyl",
 // "ethyl(methyl)carbamothioyl"), or on a ring nitrogen the ring's "carbothioyl"
@@ -3060,8 +3191,17 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     if (attachment.Count() != 1 || GetParentAttachmentAtoms().Count() != 1)
         return false;
     const int at = attachment.NextMem(-1);
+    // A phosphorus or arsenic acid centre of the whole molecule taken as a prefix.
+    auto acidPrefixCentre = [&](int x) {
+        const int e = ElementOf(mol, x);
+        if (e != 15 && e != 33)
+            return false;
+        const int outer = SNOutermostNumber(*this, x, false);
+        return outer >= 0 && GetOutermostMolecule() && SNPhosphorusPrefixesFor::Allowed(*GetOutermostMolecule()) &&
+            !SNHeteroAcidPrefixArms(WholeMoleculeOfGroup(*this), outer).IsEmpty();
+    };
     // A ring nitrogen joined by its free valence is a ring substituent (pyrrol-1-yl, morpholino).
-    if (IsParentHeteroatom(mol, at))
+    if (IsParentHeteroatom(mol, at) && !acidPrefixCentre(at))
         return false;
     const int order = GetBaseBondOrder(at);
     const int element = ElementOf(mol, at);
@@ -3094,6 +3234,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     };
     std::string name;
     std::string alphabetization;
+    bool compoundAcid = false;
     if (n == 1 && element == 8 && order == 1 && hydrogens == 1) {
         name = engine->GetFunctionalGroupImpl(baseTypeAlcohol)->GetSubstituentName(*this, one(at));
     } else if (n == 1 && element == 16 && order == 1 && hydrogens == 1) {
@@ -3104,6 +3245,12 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         name = engine->GetFunctionalGroupImpl(baseTypeAmine)->GetSubstituentName(*this, one(at));
     } else if (n == 1 && element == 7 && order == 2 && hydrogens == 1) {
         name = engine->GetFunctionalGroupImpl(baseTypeImine)->GetSubstituentName(*this, one(at));
+    } else if ((element == 15 || element == 33) && order == 1 && n > 1 &&
+               !(name = HeteroAcidPrefixWord(this, at, compoundAcid)).empty()) {
+        if (compoundAcid) {
+            m_baseChain = std::make_unique<SNParentHydride>(this);
+            m_baseChain->SetHasSubstituentsMark();
+        }
     } else if (n == 3 && order == 1 &&
                ThiocyanateHead(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
         name = ThiocyanatePrefix(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]);
@@ -3690,7 +3837,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
-               (ElementOf(mol, vrAatch(mol, at, 0)) == 6 ||
+               (ElementOf(mol, vrAatch(mol, at, 0)) == 6 || acidPrefixCentre(vrAatch(mol, at, 0)) ||
                 (ElementOf(mol, vrAatch(mol, at, 0)) == 5 && vrIsAtomInRing(mol, vrAatch(mol, at, 0))) ||
                 (ElementOf(mol, vrAatch(mol, at, 0)) == 14 && mol.GetAtom(vrAatch(mol, at, 0))->GetCharge() == 0 &&
                  GetParentAttachmentAtoms().NextMem(-1) >= 0 &&
@@ -3889,7 +4036,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 16 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
-               ElementOf(mol, vrAatch(mol, at, 0)) == 6 && mol.GetAtom(at)->GetCharge() == 0) {
+               (ElementOf(mol, vrAatch(mol, at, 0)) == 6 || acidPrefixCentre(vrAatch(mol, at, 0))) &&
+               mol.GetAtom(at)->GetCharge() == 0) {
         // A sulfide's group: "methylsulfanyl", "phenylsulfanyl", always a compound prefix.
         const int carbon = vrAatch(mol, at, 0);
         vrSet barrier;

@@ -1204,10 +1204,9 @@ bool NameAlikeDihydrogenPhosphates(const vrMolecule& mol, std::string& name)
     return true;
 }
 
-// The unlike carbon groups on a phosphorus centre in alphanumerical order, alike ones
-// multiplied; a compound group and every lone group after the first are enclosed so that none
-// runs into the next ("ethyl(methyl)", "(morpholinomethyl)[2-(pyridin-2-yl)ethyl]").
-std::string CitedCarbonGroupsOnPhosphorus(const std::vector<std::pair<std::string, bool>>& groups)
+}  // namespace
+
+std::string SNCitedGroupWords(const std::vector<std::pair<std::string, bool>>& groups)
 {
     std::map<std::pair<std::string, std::string>, std::pair<int, bool>> sorted;
     for (const auto& [word, compound] : groups) {
@@ -1227,6 +1226,8 @@ std::string CitedCarbonGroupsOnPhosphorus(const std::vector<std::pair<std::strin
     }
     return text;
 }
+
+namespace {
 
 // The descriptor of a phosphorus centre named under the stereo guard where the molecule has
 // further stereo elements, "(<i>R</i>)-"; empty otherwise. A centre whose R or S is not known
@@ -1417,7 +1418,7 @@ bool NameOniumSalt(const vrMolecule& mol, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (!covered.IsMem(a) && ElementOf(mol, a) != 1)
             return notNamed("groups");
-    name = CitedCarbonGroupsOnPhosphorus(groups) + word + (anion ? std::string(" ") + anion : std::string());
+    name = SNCitedGroupWords(groups) + word + (anion ? std::string(" ") + anion : std::string());
     return true;
 }
 
@@ -1469,8 +1470,8 @@ bool NameBisPhosphaneOxide(const vrMolecule& mol, const Centre& a, const Centre&
     }
     if (covered.Count() != mol.GetNA())
         return false;
-    const std::string cited = CitedCarbonGroupsOnPhosphorus(groups[0]);
-    if (cited != CitedCarbonGroupsOnPhosphorus(groups[1]))
+    const std::string cited = SNCitedGroupWords(groups[0]);
+    if (cited != SNCitedGroupWords(groups[1]))
         return false;
     const std::string link = CentresLinkName(root, mol, a.atom, linkStart, b.atom, linker, acid);
     if (link.empty())
@@ -1505,468 +1506,6 @@ bool SNPhosphorusPrefixesFor::Allowed(const vrMolecule& mol)
 {
     return !g_phosphorusPrefixesFor || g_phosphorusPrefixesFor == &mol;
 }
-
-namespace {
-
-// A phosphorus acid or ester group that a senior acid or ester of the rest of the molecule takes
-// as a prefix ("3-phosphonopropanoic acid", "2-amino-3-(phosphonooxy)butanoic acid", "methyl
-// 3-(diethoxyphosphoryl)propanoate"). In the stand-in copy the group is one halogen or sulfur
-// atom on the carbon it sits on: `standIn` is the atom that changes, `dropped` the atoms left out.
-struct PhosphorusPrefixGroup {
-    int centre = -1;
-    int standIn = -1;
-    int carbon = -1;  // the parent-side carbon the group sits on
-    vrSet dropped;
-    std::string word;  // the prefix as cited after a locant, enclosed where it is compound
-    std::string sortKey;  // its letters for the alphanumerical order
-    int level = -1;  // the enclosing mark's level of the word: -1 simple, 0 "( )", 1 "[ ]"
-    bool acid = false;  // free acid hydrogens: only a senior acid outranks it
-};
-
-// The alkoxy word of an unbranched saturated chain of one to four carbons on an ester oxygen
-// ("ethoxy"); empty for any other group.
-std::string PlainAlkoxyWord(const vrMolecule& mol, int oxygen, int carbon)
-{
-    vrSet barrier;
-    barrier.SetMem(oxygen);
-    const vrSet group = vrPath_AA(mol, carbon, barrier);
-    int carbons = 0;
-    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
-        const int e = ElementOf(mol, a);
-        if (e == 1)
-            continue;
-        if (e != 6 || ChargeOf(mol, a) != 0 || vrIsAtomInRing(mol, a) || HeavyNeighbourCount(mol, a) > 2 ||
-            HydrogenCount(mol, a) + HeavyNeighbourCount(mol, a) != 4)
-            return {};
-        ++carbons;
-    }
-    // The chain starts at its end: the oxygen's carbon holds one other carbon at most.
-    if (carbons > 1 && HeavyNeighbourCount(mol, carbon) != 2)
-        return {};
-    static const char* const words[] = {"", "methoxy", "ethoxy", "propoxy", "butoxy"};
-    return carbons >= 1 && carbons <= 4 ? words[carbons] : std::string();
-}
-
-// A carbon that a prefix may sit on: no multiple bond to a heteroatom (an acyl carbon would
-// make the phosphorus group an anhydride's or an acyl phosphonate's).
-bool IsPrefixBearingCarbon(const vrMolecule& mol, int c)
-{
-    if (ElementOf(mol, c) != 6 || ChargeOf(mol, c) != 0)
-        return false;
-    for (int k = 0; k < vrNatch(mol, c); ++k) {
-        const int x = vrAatch(mol, c, k);
-        if (ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1 && SNBondOrder(mol, vrBatch(mol, c, k)) != 1)
-            return false;
-    }
-    return true;
-}
-
-// The prefix group of phosphorus atom p: phosphono, phosphonooxy, hydroxy(methyl)phosphoryl,
-// dialkoxyphosphoryl and (dialkoxyphosphoryl)oxy or sulfanyl groups on one carbon, and the
-// phosphorothioyl forms of the dialkoxy ones. False for any other.
-bool ReadPhosphorusPrefixGroup(const vrMolecule& mol, int p, PhosphorusPrefixGroup& group)
-{
-    if (vrIsAtomInRing(mol, p) || ChargeOf(mol, p) != 0 || HydrogenCount(mol, p) != 0 || vrNatch(mol, p) != 4 ||
-        vrValence(mol, p) != 5 || mol.GetAtom(p)->GetMassNumber() != 0)
-        return false;
-    group = PhosphorusPrefixGroup();
-    group.centre = p;
-    std::vector<int> hydroxy, esters, carbons;
-    int oxo = -1, sulfurLink = -1;
-    for (int k = 0; k < 4; ++k) {
-        const int x = vrAatch(mol, p, k);
-        const int order = SNBondOrder(mol, vrBatch(mol, p, k));
-        const int e = ElementOf(mol, x);
-        if (ChargeOf(mol, x) != 0 || mol.GetAtom(x)->GetMassNumber() != 0)
-            return false;
-        if ((e == 8 || e == 16) && order == 2 && HeavyNeighbourCount(mol, x) == 1 && oxo < 0)
-            oxo = x;
-        else if (e == 16 && order == 1 && HeavyNeighbourCount(mol, x) == 2 && sulfurLink < 0)
-            sulfurLink = x;
-        else if (e == 8 && order == 1 && HeavyNeighbourCount(mol, x) == 1 && HydrogenCount(mol, x) == 1)
-            hydroxy.push_back(x);
-        else if (e == 8 && order == 1 && HeavyNeighbourCount(mol, x) == 2)
-            esters.push_back(x);
-        else if (e == 6 && order == 1)
-            carbons.push_back(x);
-        else
-            return false;
-    }
-    if (oxo < 0)
-        return false;
-    // The free acids are the oxygen acids'; the thio forms are named as diesters only.
-    const bool thio = ElementOf(mol, oxo) == 16;
-    if ((thio || sulfurLink >= 0) && !hydroxy.empty())
-        return false;
-    const std::string acyl = thio ? "phosphorothioyl" : "phosphoryl";
-    // The carbon beyond an ester oxygen or the sulfur link.
-    auto beyond = [&](int o) {
-        for (int k = 0; k < vrNatch(mol, o); ++k)
-            if (const int y = vrAatch(mol, o, k); y != p && ElementOf(mol, y) != 1)
-                return ElementOf(mol, y) == 6 && SNBondOrder(mol, vrBatch(mol, o, k)) == 1 ? y : -1;
-        return -1;
-    };
-    group.dropped.SetMem(oxo);
-    for (int o : hydroxy)
-        group.dropped.SetMem(o);
-    // Two alike plain alkoxy groups of the dialkoxyphosphoryl forms, and the link they leave.
-    auto alkoxyPair = [&](std::vector<int> links, int& link) {
-        std::vector<std::string> words;
-        link = -1;
-        for (int o : links) {
-            const int c = beyond(o);
-            if (c < 0)
-                return std::string();
-            std::string word = PlainAlkoxyWord(mol, o, c);
-            if (word.empty()) {
-                if (link >= 0)
-                    return std::string();
-                link = o;
-                continue;
-            }
-            words.push_back(word);
-            vrSet barrier;
-            barrier.SetMem(o);
-            group.dropped += vrPath_AA(mol, c, barrier);
-            group.dropped.SetMem(o);
-        }
-        return words.size() == 2 && words[0] == words[1] ? words[0] : std::string();
-    };
-    if (sulfurLink >= 0) {
-        int link = -1;
-        const std::string alkoxy = esters.size() == 2 && carbons.empty() ? alkoxyPair(esters, link) : std::string();
-        if (alkoxy.empty() || link >= 0)
-            return false;
-        group.standIn = sulfurLink;
-        group.carbon = beyond(sulfurLink);
-        group.dropped.SetMem(p);
-        group.word = "[(di" + alkoxy + acyl + ")sulfanyl]";
-        group.sortKey = "di" + alkoxy + acyl + "sulfanyl";
-        group.level = 1;
-    } else if (hydroxy.size() == 2 && esters.size() == 1 && carbons.empty()) {
-        group.standIn = esters[0];
-        group.carbon = beyond(esters[0]);
-        group.dropped.SetMem(p);
-        group.word = "(phosphonooxy)";
-        group.sortKey = "phosphonooxy";
-        group.level = 0;
-        group.acid = true;
-    } else if (hydroxy.size() == 2 && carbons.size() == 1) {
-        group.standIn = p;
-        group.carbon = carbons[0];
-        group.word = "phosphono";
-        group.sortKey = "phosphono";
-        group.acid = true;
-    } else if (hydroxy.size() == 1 && carbons.size() == 2 && esters.empty()) {
-        // A methyl group and the group's carbon: a methylphosphinic acid group.
-        const bool first = HeavyNeighbourCount(mol, carbons[0]) == 1 && HydrogenCount(mol, carbons[0]) == 3;
-        const bool second = HeavyNeighbourCount(mol, carbons[1]) == 1 && HydrogenCount(mol, carbons[1]) == 3;
-        if (first == second)
-            return false;
-        const int methyl = first ? carbons[0] : carbons[1];
-        group.standIn = p;
-        group.carbon = first ? carbons[1] : carbons[0];
-        group.dropped.SetMem(methyl);
-        group.word = "[hydroxy(methyl)phosphoryl]";
-        group.sortKey = "hydroxymethylphosphoryl";
-        group.level = 1;
-        group.acid = true;
-    } else if (hydroxy.empty() && esters.size() == 2 && carbons.size() == 1) {
-        int link = -1;
-        const std::string alkoxy = alkoxyPair(esters, link);
-        if (alkoxy.empty() || link >= 0)
-            return false;
-        group.standIn = p;
-        group.carbon = carbons[0];
-        group.word = "(di" + alkoxy + acyl + ")";
-        group.sortKey = "di" + alkoxy + acyl;
-        group.level = 0;
-    } else if (hydroxy.empty() && esters.size() == 3 && carbons.empty()) {
-        int link = -1;
-        const std::string alkoxy = alkoxyPair(esters, link);
-        if (alkoxy.empty() || link < 0)
-            return false;
-        group.standIn = link;
-        group.carbon = beyond(link);
-        group.dropped.SetMem(p);
-        group.word = "[(di" + alkoxy + acyl + ")oxy]";
-        group.sortKey = "di" + alkoxy + acyl + "oxy";
-        group.level = 1;
-    } else {
-        return false;
-    }
-    if (group.carbon < 0 || !IsPrefixBearingCarbon(mol, group.carbon))
-        return false;
-    // The hydrogens drawn on the atoms left out go with them.
-    vrSet hydrogens;
-    for (int a = group.dropped.NextMem(-1); a >= 0; a = group.dropped.NextMem(a))
-        for (int k = 0; k < vrNatch(mol, a); ++k)
-            if (ElementOf(mol, vrAatch(mol, a, k)) == 1)
-                hydrogens.SetMem(vrAatch(mol, a, k));
-    group.dropped += hydrogens;
-    return true;
-}
-
-// Whether a word of the name (its letters, a leading multiplier aside) sorts between the stand-in
-// halogen's prefix and the phosphorus prefix: the order of the prefixes, and with it the
-// numbering's last choice, would then differ. Words of the stand-in itself, italic letters,
-// single letters (locants, "1H") and the parent's ending do not count.
-bool WordSortsBetweenStandInAndPrefix(const std::string& name, const std::string& standIn, const std::string& key)
-{
-    const std::string& low = std::min(standIn, key);
-    const std::string& high = std::max(standIn, key);
-    for (size_t i = 0; i < name.size();) {
-        if (name[i] == '<') {
-            // Markup: an italic run is skipped whole ("<i>tert</i>").
-            const size_t close = name.find("</i>", i);
-            i = name.compare(i, 3, "<i>") == 0 && close != std::string::npos ? close + 4 : i + 1;
-            continue;
-        }
-        if (!std::islower(static_cast<unsigned char>(name[i]))) {
-            ++i;
-            continue;
-        }
-        size_t end = i;
-        while (end < name.size() && std::islower(static_cast<unsigned char>(name[end])))
-            ++end;
-        const std::string word = name.substr(i, end - i);
-        i = end;
-        // The endings of a parent after its locants ("but-2-enoic") are never prefixes.
-        static const std::set<std::string> endings = {
-            "ene",   "en",    "yne",     "yn",       "diene",   "dien",     "triene",   "trien",  "diyne",  "diyn",
-            "enoic", "ynoic", "dienoic", "trienoic", "diynoic", "enedioic", "ynedioic", "enoate", "ynoate", "dienoate"};
-        if (word.size() < 2 || endings.count(word) > 0)
-            continue;
-        std::string bare = word;
-        for (const char* m : {"tetrakis", "pentakis", "hexakis", "tris", "bis", "tetra", "penta", "hexa", "hepta",
-                              "octa", "nona", "deca", "tri", "di"})
-            if (bare.rfind(m, 0) == 0 && bare.size() > std::string(m).size()) {
-                bare = bare.substr(std::string(m).size());
-                break;
-            }
-        for (const std::string& w : {word, bare})
-            if (w.rfind(standIn, 0) != 0 && w > low && w < high)
-                return true;
-    }
-    return false;
-}
-
-// The prefixes in the copy's name replaced by the phosphorus word, each enclosing mark around
-// one raised above the word's own marks. False where the words cannot all be replaced.
-bool ReplaceStandInWords(std::string& name, const std::string& standIn, const PhosphorusPrefixGroup& group,
-                         int expected)
-{
-    static const char opening[] = "([{", closing[] = ")]}";
-    auto levelOf = [](char c) {
-        return c == '(' || c == ')' ? 0 : c == '[' || c == ']' ? 1 : c == '{' || c == '}' ? 2 : -1;
-    };
-    const bool nested = StructName::Instance()->Config().nestedEnclosingMarks;
-    int replaced = 0;
-    for (size_t at = name.rfind(standIn); at != std::string::npos;
-         at = at == 0 ? std::string::npos : name.rfind(standIn, at - 1)) {
-        // The multiplier before the word, which must start there.
-        size_t start = at;
-        int count = 1;
-        for (const auto& [m, n] :
-             std::initializer_list<std::pair<const char*, int>>{{"tetra", 4}, {"tri", 3}, {"di", 2}}) {
-            const size_t len = std::string(m).size();
-            if (at >= len && name.compare(at - len, len, m) == 0) {
-                start = at - len;
-                count = n;
-                break;
-            }
-        }
-        if (start > 0 && std::isalpha(static_cast<unsigned char>(name[start - 1])))
-            return false;
-        std::string word = group.word;
-        if (!nested)
-            for (char& c : word)
-                c = c == '[' ? '(' : c == ']' ? ')' : c;
-        if (count > 1)
-            word =
-                group.level < 0 ? GetMultiplicityPrefix(count, false) + word : GetKisMultiplicityPrefix(count) + word;
-        name.replace(start, at + standIn.size() - start, word);
-        replaced += count;
-        // Raise the marks that enclose the word, from the innermost out, where the names nest
-        // their marks at all.
-        int inner = nested ? group.level : -1;
-        size_t from = start, to = start + word.size();
-        // The first mark going outward from `at` (step -1 before the word, +1 after it) that no
-        // pair on the way matches; npos where there is none.
-        auto unmatched = [&](long at, long step) {
-            int depth = 0;
-            for (long i = at; i >= 0 && i < static_cast<long>(name.size()); i += step) {
-                const int l = levelOf(name[static_cast<size_t>(i)]);
-                if (l < 0)
-                    continue;
-                if (name[static_cast<size_t>(i)] == (step < 0 ? closing : opening)[l])
-                    ++depth;
-                else if (depth-- == 0)
-                    return static_cast<size_t>(i);
-            }
-            return std::string::npos;
-        };
-        while (inner >= 0) {
-            const size_t open = unmatched(static_cast<long>(from) - 1, -1);
-            if (open == std::string::npos)
-                break;
-            const size_t close = unmatched(static_cast<long>(to), 1);
-            if (close == std::string::npos)
-                return false;
-            const int current = levelOf(name[open]);
-            const int needed = std::max(current, inner + 1);
-            if (needed > 2)
-                return false;
-            if (needed == current)
-                break;
-            name[open] = opening[needed];
-            name[close] = closing[needed];
-            inner = needed;
-            from = open;
-            to = close + 1;
-        }
-    }
-    return replaced == expected;
-}
-
-// A free carboxylic acid, or for an ester-kind prefix also a carboxylic ester, in the molecule:
-// the senior group the name's parent must hold.
-bool HasSeniorCarboxylicGroup(const vrMolecule& mol, const vrSet& dropped, bool esterToo)
-{
-    for (int c = 0; c < mol.GetNA(); ++c) {
-        if (ElementOf(mol, c) != 6 || dropped.IsMem(c) || ChargeOf(mol, c) != 0)
-            continue;
-        bool oxo = false, hydroxy = false, ester = false;
-        for (int k = 0; k < vrNatch(mol, c); ++k) {
-            const int o = vrAatch(mol, c, k);
-            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
-            if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0)
-                continue;
-            if (order == 2 && HeavyNeighbourCount(mol, o) == 1)
-                oxo = true;
-            else if (order == 1 && HeavyNeighbourCount(mol, o) == 1 && HydrogenCount(mol, o) == 1)
-                hydroxy = true;
-            else if (order == 1 && HeavyNeighbourCount(mol, o) == 2 && !vrIsAtomInRing(mol, o))
-                ester = true;
-        }
-        if (oxo && (hydroxy || (esterToo && ester)))
-            return true;
-    }
-    return false;
-}
-
-// The copy's name says the parent holds the carboxylic acid (its last word "...oic acid",
-// "...carboxylic acid" or "acetic acid") or, where allowed, a carboxylic ester ("...oate",
-// "...carboxylate", "acetate") of a group named before it.
-bool NamesCarboxylicParent(const std::string& name, bool esterToo)
-{
-    const size_t space = name.rfind(' ');
-    if (space == std::string::npos)
-        return false;
-    const std::string last = name.substr(space + 1);
-    if (last == "acid") {
-        const size_t before = name.rfind(' ', space - 1);
-        const std::string word = name.substr(before == std::string::npos ? 0 : before + 1, space - (before + 1));
-        return snatoms::EndsWith(word, "oic") || snatoms::EndsWith(word, "carboxylic") ||
-            snatoms::EndsWith(word, "acetic");
-    }
-    return esterToo &&
-        (snatoms::EndsWith(last, "oate") || snatoms::EndsWith(last, "carboxylate") ||
-         snatoms::EndsWith(last, "acetate"));
-}
-
-// Phosphorus acid and ester groups as prefixes of a parent with a senior carboxylic acid or
-// ester, named through a stand-in copy that holds a halogen or sulfanyl group in each group's place. False
-// where the molecule is not of that form or the copy's words cannot carry the prefixes.
-bool NamePhosphorusGroupsAsPrefixes(const vrMolecule& mol, std::string& name)
-{
-    if (!SNPhosphorusPrefixesFor::Allowed(mol))
-        return false;
-    std::vector<PhosphorusPrefixGroup> groups;
-    vrSet dropped;
-    for (int a = 0; a < mol.GetNA(); ++a) {
-        if (ElementOf(mol, a) != 15)
-            continue;
-        PhosphorusPrefixGroup group;
-        if (!ReadPhosphorusPrefixGroup(mol, a, group) || (!groups.empty() && group.word != groups[0].word))
-            return false;
-        dropped += group.dropped;
-        groups.push_back(group);
-    }
-    if (groups.empty() || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-        vrNumFrags(mol) != 1 || !HasSeniorCarboxylicGroup(mol, dropped, !groups[0].acid))
-        return false;
-    const PhosphorusPrefixGroup& kind = groups[0];
-    // A phosphorus centre with a descriptor of its own (an isomer drawn at a phosphinic acid's
-    // phosphorus) has no place in the prefix's word.
-    if (SNStereoCopies::Guarded() == &mol) {
-        SNNamedObject root(mol, &mol, nullptr);
-        vrStereoCIP& cip = root.GetOrigCIP();
-        for (const PhosphorusPrefixGroup& g : groups)
-            if (const vrCIPAtomType code = cip.GetAtomStereo(g.centre, true);
-                code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
-                ThrowSNUnsupported(kPhosphorusCentreUncited);
-    }
-    // The stand-in whose prefix sorts nearest the phosphorus prefix, of the elements the molecule
-    // lacks: a halogen, or a sulfanyl group for the words that sort after the halogens'.
-    static const std::pair<int, const char*> halogens[] = {
-        {9, "fluoro"}, {17, "chloro"}, {35, "bromo"}, {53, "iodo"}, {16, "sulfanyl"}};
-    std::vector<std::pair<int, const char*>> order(std::begin(halogens), std::end(halogens));
-    std::stable_sort(order.begin(), order.end(), [&](const auto& x, const auto& y) {
-        // The last one before the key first, then the first one after it.
-        const bool xBefore = x.second < kind.sortKey, yBefore = y.second < kind.sortKey;
-        if (xBefore != yBefore)
-            return xBefore;
-        return xBefore ? std::string(x.second) > y.second : std::string(x.second) < y.second;
-    });
-    vrSet unsetCentresAside;
-    unsetCentresAside.FillRange(0, mol.GetNA() - 1);
-    for (const PhosphorusPrefixGroup& g : groups)
-        unsetCentresAside.SetMem(g.centre, false);
-    for (const auto& [element, word] : order) {
-        bool present = false;
-        for (int a = 0; a < mol.GetNA() && !present; ++a)
-            present = ElementOf(mol, a) == element;
-        if (present)
-            continue;
-        vrSet kept;
-        kept.FillRange(0, mol.GetNA() - 1);
-        kept -= dropped;
-        SNElementChanges changes;
-        for (const PhosphorusPrefixGroup& g : groups)
-            changes.emplace_back(g.standIn, element);
-        std::string copyName;
-        try {
-            // A phosphorus centre left unset is cited by no word: the copy need not keep it.
-            copyName = SNNameChangedCopy(mol, kept, changes, true, &unsetCentresAside);
-        } catch (const SNException& e) {
-            if (e.m_code == 1240)
-                throw;
-            return false;
-        }
-        if (copyName.empty() || copyName[0] == '%' || !NamesCarboxylicParent(copyName, !kind.acid))
-            return false;
-        // Prefixes are ordered within the word they stand in; the other words of a functional
-        // class name ("diethyl ... butanedioate") are no prefixes of it.
-        bool between = false;
-        for (size_t from = 0; from <= copyName.size() && !between;) {
-            const size_t space = std::min(copyName.find(' ', from), copyName.size());
-            const std::string segment = copyName.substr(from, space - from);
-            between = segment.find(word) != std::string::npos &&
-                WordSortsBetweenStandInAndPrefix(segment, word, kind.sortKey);
-            from = space + 1;
-        }
-        if (between)
-            continue;
-        if (!ReplaceStandInWords(copyName, word, kind, static_cast<int>(groups.size())))
-            return false;
-        name = copyName;
-        return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 namespace {
 
@@ -2035,7 +1574,7 @@ std::string InnerAmmonioEsterGroupName(const vrMolecule& mol, int carbon, const 
                             }));
     if (at == std::string::npos || !locantOnly || rest.empty() || rest.find_first_of("-()[]{},<") != std::string::npos)
         ThrowSNUnsupported(kUnsupported);
-    return front + "(" + CitedCarbonGroupsOnPhosphorus(words) + "ammonio)" + rest;
+    return front + "(" + SNCitedGroupWords(words) + "ammonio)" + rest;
 }
 
 }  // namespace
@@ -2046,8 +1585,19 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     // Asked of this molecule only: the groups named below are not salts' anions.
     const bool sulfateAnionOfSalt = g_sulfateAnionOfSalt;
     g_sulfateAnionOfSalt = false;
-    if (NamePhosphorusGroupsAsPrefixes(mol, name))
-        return true;
+    // Phosphorus groups that a senior carboxylic acid or ester takes as prefixes are the general
+    // assembly's.
+    bool prefixes = false;
+    for (int a = 0; a < mol.GetNA() && SNPhosphorusPrefixesFor::Allowed(mol); ++a) {
+        const int e = ElementOf(mol, a);
+        if (e != 15 && e != 33)
+            continue;
+        prefixes = !SNHeteroAcidPrefixArms(mol, a).IsEmpty();
+        if (!prefixes)
+            break;
+    }
+    if (prefixes)
+        return false;
     if (NameHypohaliteEster(mol, name) || NameAlikeDihydrogenPhosphates(mol, name) || NameOniumSalt(mol, name))
         return true;
     if (NameThiophosphateOrTriamide(mol, name) || NamePhosphorusThioAcidSEster(mol, name) ||
@@ -2179,7 +1729,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             covered += more;
         }
         if (!alike)
-            prefix = CitedCarbonGroupsOnPhosphorus(unlike);
+            prefix = SNCitedGroupWords(unlike);
         else if (!centre.moreCarbons.empty()) {
             const int count = 1 + static_cast<int>(centre.moreCarbons.size());
             prefix = compound || NeedsMarks(word) ? GetKisMultiplicityPrefix(count) + Enclosed(word)

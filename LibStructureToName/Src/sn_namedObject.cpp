@@ -3256,6 +3256,10 @@ void RefuseUnsupported(SNNamedObject& root, bool labelsCited = false)
         ThrowSNUnsupported("an empty structure");
     if (!mol.GetProperties().empty())
         ThrowSNUnsupported("counted or repeated units in this form");
+    // Phosphorus acid groups under a senior acid are the acid syntax's prefixes, in the molecule
+    // drawn only: a copy named in its place holds acids the molecule does not.
+    const bool heteroAcidPrefixes =
+        root.GetOutermostMolecule() && SNPhosphorusPrefixesFor::Allowed(*root.GetOutermostMolecule());
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
@@ -3292,6 +3296,10 @@ void RefuseUnsupported(SNNamedObject& root, bool labelsCited = false)
             ThrowSNUnsupported(GetElementName(element) +
                                (vrIsAtomInRing(mol, a) ? " in this ring" : " in this chain or group"));
         }
+        // A copy named in the molecule's place would cite an acid group as a prefix where the
+        // molecule's senior group is another.
+        if (!heteroAcidPrefixes && (element == 15 || element == 33) && !SNHeteroAcidPrefixArms(mol, a).IsEmpty())
+            ThrowSNUnsupported("a " + GetElementName(element) + " acid group in this arrangement");
         if (atom->GetCharge() != 0 && !groupAtom && !ringCation && !isocyanoCarbon)
             ThrowSNUnsupported("a charged " + GetElementName(element) + " atom in this position");
         if (atom->GetMassNumber() != 0 && !labelsCited)
@@ -3300,11 +3308,11 @@ void RefuseUnsupported(SNNamedObject& root, bool labelsCited = false)
             ThrowSNException(1053);
         if ((element == 6 && valence != 4 && !isocyanoCarbon) || (IsHalogenAtom(element) && valence != 1) ||
             (ringHeteroatom && !ringCation && valence != GetHeteroatomStandardBondingNumber(element) &&
-             !SNIsLambdaBondingAtom(mol, a)))
+             !SNIsLambdaBondingAtom(mol, a) && (!heteroAcidPrefixes || SNHeteroAcidPrefixArms(mol, a).IsEmpty())))
             ThrowSNException(1036);
     }
     // Oxygen, nitrogen and sulfur only in the characteristic groups that are named.
-    SNRefuseUnnamedGroups(mol);
+    SNRefuseUnnamedGroups(mol, heteroAcidPrefixes);
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported("several components in this combination");
 }

@@ -54,8 +54,7 @@ TEST_F(SNPhosphorusRoundEightTest, DiesterGroupsUnderACarboxylicAcidOrEster)
         {"COP(=O)(OC)SCC(=O)OC", "methyl 2-((dimethoxyphosphoryl)sulfanyl)ethanoate"},
         {"COP(=S)(OC)OCC(=O)OC", "methyl 2-((dimethoxyphosphorothioyl)oxy)ethanoate"},
         {"COP(=S)(OC)CC(=O)O", "2-(dimethoxyphosphorothioyl)ethanoic acid"},
-        // The parent's ending after its locants is no prefix between the stand-in's and the
-        // group's words.
+        // The parent's ending after its locants is no prefix.
         {"COP(=O)(OC)OCC=C(Cl)C(=O)O", "2-chloro-4-((dimethoxyphosphoryl)oxy)but-2-enoic acid"},
     };
     ExpectNamesReadBack(cases);
@@ -75,18 +74,14 @@ TEST_F(SNPhosphorusRoundEightTest, NestedMarksAroundThePrefixes)
     StructureToName_GetConfig()->nestedEnclosingMarks = false;
 }
 
-// A free phosphorus acid outranks a carboxylic ester, an acyl carbon on the phosphorus group
-// makes an anhydride or acyl phosphonate, and unlike phosphorus groups would need two stand-ins:
-// none of these is named by prefixes, and the names before stay. Nor are the phosphorus groups
-// of the acid a road names in place of an amide, acid halide or salt, which they outrank.
+// A free phosphorus acid outranks a carboxylic ester, and an acyl carbon on the phosphorus group
+// makes an anhydride or acyl phosphonate: none of these is named by prefixes, and the names
+// before stay. Nor are the phosphorus groups of the acid a road names in place of an amide, acid
+// halide or salt, which they outrank.
 TEST_F(SNPhosphorusRoundEightTest, ShapesLeftToTheOtherRoads)
 {
-    for (const char* smiles :
-         {"CCOC(=O)CP(=O)(O)O", "OC(=O)CCOP(=O)(O)OC(C)=O", "OC(=O)C(CP(=O)(O)O)COP(=O)(O)O", "NC(=O)CC(C)OP(=O)(O)O",
-          "COP(=S)(OC)SCC(N)=O", "ClC(=O)CCP(=O)(OCC)OCC", "[Na+].[O-]C(=O)CCP(=O)(O)O",
-          // A multiplied prefix ("pentahydroxy") that sorts between the stand-ins' words and
-          // "phosphonooxy" whichever stand-in is taken.
-          "O=C(O)C(O)(OP(=O)(O)O)C(O)C(O)C(O)CO"})
+    for (const char* smiles : {"CCOC(=O)CP(=O)(O)O", "OC(=O)CCOP(=O)(O)OC(C)=O", "NC(=O)CC(C)OP(=O)(O)O",
+                               "COP(=S)(OC)SCC(N)=O", "ClC(=O)CCP(=O)(OCC)OCC", "[Na+].[O-]C(=O)CCP(=O)(O)O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
     const snkit::NameCase before[] = {
         {"OP(=O)(O)Oc1ccccc1", "phenyl dihydrogen phosphate"},

@@ -1052,6 +1052,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"phosphonylester.smi", "CCOP(=O)(CCC(=O)OC)OCC", "methyl 3-(diethoxyphosphoryl)propanoate"},
         {"phosphorothioylsulfanyl.smi", "CCOC(=O)CC(SP(=S)(OC)OC)C(=O)OCC",
          "diethyl 2-((dimethoxyphosphorothioyl)sulfanyl)butanedioate"},
+        // Each prefix takes its place among the others, and unlike groups stand side by side; an
+        // arsonic acid group is one too.
+        {"phosphonoandphosphonooxy.smi", "OC(=O)C(CP(=O)(O)O)COP(=O)(O)O",
+         "3-phosphono-2-((phosphonooxy)methyl)propanoic acid"},
+        {"ethoxymethoxyphosphoryl.smi", "CCOP(=O)(OC)CCC(=O)O", "3-(ethoxy(methoxy)phosphoryl)propanoic acid"},
+        {"arsonoacid.smi", "O=[As](O)(O)c1ccc(C(=O)O)cc1", "4-arsonobenzoic acid"},
         // A cyanide on phosphorus is the acid's pseudohalide.
         {"phosphorocyanidate.smi", "CCOP(=O)(N(C)C)C#N", "ethyl N,N-dimethylphosphoramidocyanidate"},
         // The S-esters of the phosphorus thio acids: O and S locants place the groups.
