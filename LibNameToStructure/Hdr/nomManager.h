@@ -51,6 +51,9 @@ public:
     std::map<std::string, std::string> typoLikeStrings;
 
     static constexpr int kMaxBracketDepth = 64;
+    // The longest name read: the many-component names the namer writes run to a few thousand
+    // characters; a longer text is refused as a whole, never read cut short.
+    static constexpr size_t kMaxNameLength = 8191;
 
 private:
     int mBracketDepth = 0;

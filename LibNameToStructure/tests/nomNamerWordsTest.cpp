@@ -5,6 +5,7 @@
 #include "nomNameTestKit.h"
 
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -469,6 +470,55 @@ TEST_F(NamerWordsTest, CountedEndingsOnHydroFusionCarbons)
          "CCOC(=O)C12CN(CC)C(=O)C1(O)C1(C(=O)OCC)CN(CC)C(=O)C21O"},
     };
     Check(std::begin(cases), std::end(cases));
+}
+
+// Counts of compound groups past four, as the namer writes them for ring esters and many-armed
+// cores ("Long unknown: hexakis" before).
+TEST_F(NamerWordsTest, KisCountsPastFour)
+{
+    const Case cases[] = {
+        {"1,2,3,4,5-pentakis(bromomethyl)benzene", "BrCc1cc(CBr)c(CBr)c(CBr)c1CBr"},
+        {"hexakis(bromomethyl)benzene", "BrCc1c(CBr)c(CBr)c(CBr)c(CBr)c1CBr"},
+        {"1,2,3,4,5,6,7,8-octakis(bromomethyl)naphthalene", "BrCc1c(CBr)c(CBr)c2c(CBr)c(CBr)c(CBr)c(CBr)c2c1CBr"},
+        {"1,2,3,4,5,6,7,8,9,10-decakis(chloromethyl)anthracene",
+         "ClCc1c(CCl)c(CCl)c2c(CCl)c3c(CCl)c(CCl)c(CCl)c(CCl)c3c(CCl)c2c1CCl"},
+        {"triphenylene-2,3,6,7,10,11-hexayl hexakis(4-nitrobenzoate)",
+         "O=C(Oc1cc2c3cc(OC(=O)c4ccc(cc4)[N+](=O)[O-])c(OC(=O)c4ccc(cc4)[N+](=O)[O-])cc3c3cc(OC(=O)c4ccc(cc4)"
+         "[N+](=O)[O-])c(OC(=O)c4ccc(cc4)[N+](=O)[O-])cc3c2cc1OC(=O)c1ccc(cc1)[N+](=O)[O-])c1ccc(cc1)[N+](=O)[O-]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Mancude monocycles of twenty-five to forty atoms as fusion components: the ring of a cyclic
+// peptide closed through a proline ("Unexpected "in" found before "yl"" before).
+TEST_F(NamerWordsTest, MancudeRingsOfTwentyFiveAtomsAndMoreAsComponents)
+{
+    const Case cases[] = {
+        {"hexacosahydro-1H-pyrrolo[2,1-i][1,4,7,10,13,16,19,22]octaazacyclopentacosine",
+         "C12CNCCNCCNCCCNCCNCCNCCNCCN1CCC2"},
+        {"3-(hexacosahydro-1H-pyrrolo[2,1-i][1,4,7,10,13,16,19,22]octaazacyclopentacosin-22-yl)propanamide",
+         "NC(=O)CCC1CN2CCCC2CNCCNCCNCCCNCCNCCNCCN1"},
+        {"2H-[1]oxacyclotriacontine", "O1CC=CC=CC=CC=CC=CC=CC=CC=CC=CC=CC=CC=CC=CC=C1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A name of many components runs past a thousand characters; it is read whole, and a text past
+// the reader's bound is refused as a whole rather than read cut short.
+TEST_F(NamerWordsTest, LongNamesOfManyComponentsReadWhole)
+{
+    const std::string component = "2-(2-(2-(2-hydroxyethoxy)ethoxy)ethoxy)ethan-1-ol";
+    std::string name = component + " compound with " + component;
+    std::string smiles = "OCCOCCOCCOCCO.OCCOCCOCCOCCO";
+    for (int copies = 2; copies < 20; ++copies) {
+        name += " and " + component;
+        smiles += ".OCCOCCOCCOCCO";
+    }
+    ASSERT_GT(name.size(), 1024u);
+    EXPECT_EQ(Smiles(name), Expected(smiles));
+    while (name.size() <= 8191)
+        name += " and " + component;
+    EXPECT_EQ(Smiles(name), "!Parse error: Name longer than 8191 characters");
 }
 
 }  // namespace

@@ -56,6 +56,10 @@ TEST_F(FusionLateWordsTest, BondingNumberBeforeAReplacementPrefix)
         {"1-(3-methyl-1,1-dioxo-4H-1lambda6-thiochromen-2-yl)piperidine", "CC1=C(N2CCCCC2)S(=O)(=O)c2ccccc2C1"},
         // Without its number the prefix replaces as before.
         {"4H-thiopyran", "C1=CSC=CC1"},
+        // The bonding number of a fused base: its locant went into the base's name while the
+        // fusion walk still held it.
+        {"diethyl 2,2-dioxo-4,9-dihydro-2lambda6-thieno[3,4-b]quinoxaline-1,3-dicarboxylate",
+         "CCOC(=O)C1=C2C(=C(S1(=O)=O)C(=O)OCC)NC3=CC=CC=C3N2"},
     };
     Check(std::begin(cases), std::end(cases));
 }

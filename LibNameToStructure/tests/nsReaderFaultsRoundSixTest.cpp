@@ -126,7 +126,8 @@ TEST_F(ReaderFaultsRoundSixTest, IndicatedHydrogenTheRingDoesNotHaveIsRefused)
 }
 
 // "sulfide" after a whole tertiary phosphane or arsane names its P=S bond, as "oxide" names P=O;
-// read as an anion it had made the phosphane an ester and the name was refused.
+// read as an anion it had made the phosphane an ester and the name was refused. With a locant it
+// names the P=S bond of that ring atom.
 TEST_F(ReaderFaultsRoundSixTest, SulfideOfATertiaryPhosphane)
 {
     const Case cases[] = {
@@ -135,6 +136,12 @@ TEST_F(ReaderFaultsRoundSixTest, SulfideOfATertiaryPhosphane)
         {"tributylphosphane sulfide", "CCCCP(=S)(CCCC)CCCC"},
         {"triphenylarsane sulfide", "S=[As](c1ccccc1)(c1ccccc1)c1ccccc1"},
         {"triphenylphosphane oxide", "O=P(c1ccccc1)(c1ccccc1)c1ccccc1"},
+        // At the locant of a ring phosphorus, beside other pnictogens of the parent too.
+        {"1-phenylphospholane 1-sulfide", "S=P1(c2ccccc2)CCCC1"},
+        {"2-methoxy-1,3,2-dioxaphospholane 2-sulfide", "COP1(=S)OCCO1"},
+        {"1,3,2-dioxaphosphinane 2-sulfide", "S=P1OCCCO1"},
+        {"1,4-dimethyl-1,4-diphosphinane 1-sulfide", "CP1(=S)CCP(C)CC1"},
+        {"2-methoxy-1,3,2-dioxaphospholane 2-oxide", "COP1(=O)OCCO1"},
         // Sulfides of groups and of metals as before.
         {"diphenyl sulfide", "c1ccc(Sc2ccccc2)cc1"},
         {"dimethyl sulfide", "CSC"},

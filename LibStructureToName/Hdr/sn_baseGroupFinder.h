@@ -117,6 +117,9 @@ public:
     // parent the finder chooses, as IdentifyBaseGroup's choice-only answer, on the groups it
     // perceived then; the caller owns it (null when none).
     std::unique_ptr<SNParentHydride> IdentifyBaseGroupChoice(bool& peptidesFound);
+    // The same choice for a caller with a parent of its own to fall back on: null where the
+    // finder refuses; only the time limit passes through.
+    std::unique_ptr<SNParentHydride> IdentifyBaseGroupChoiceOrNone();
 
     // ---- Chain candidates ----
     // Collects the candidate sequences of the molecule and hands them to the pruning step; the

@@ -74,6 +74,10 @@ public:
     std::string GetNamePrefix();
     std::string GetForwardLocants();
     std::string GetForwardMultipliers();
+    // The prefix with its leading entry whole: the leading substituent's own leading locants and
+    // multiplier, which the forward texts hold, in front of the prefix again ("(2-cyanophenyl)"
+    // where the prefix is "cyanophenyl)" after the forward locants "4-(2-").
+    std::string GetPrefixWithLeadingEntry();
     // The heteroatom oxides cited after the name, a space apart ("1-oxide"); formed with the
     // prefix, empty for a substituent.
     std::string GetOxideTerm();
@@ -165,6 +169,9 @@ public:
     // The proof the full name asks of its parent before the prefixes are formed: true for a
     // parent without duplicate chains, else the check above.
     bool IsMultipliedParentProved();
+    // Whether the parent is the base-group finder's multiplied chains, which another parent
+    // may replace where they have no name.
+    bool IsOnFindersMultipliedChains() const { return m_onFindersMultipliedChains; }
     // Substituent objects below each object of the tree, and the outermost atom numbers each
     // covers with everything below it (in visiting order); with `into`, this object's atoms are
     // added there too.
@@ -360,8 +367,16 @@ protected:
     // One kind of halogen prefix on every hydrogen of the parent: "perfluoro" (or
     // "hexafluoro" with per prefixes off), cited without locants; false for any other prefix.
     bool GetPerhalogenoPrefix(const std::vector<SNParentHydride::SNSubstituentsByName>& ordinary, std::string& prefix);
-    // The locants of the words in front of an ester that one entry cites; "" where none are cited.
-    std::string GetWordInFrontLocants(const std::vector<SNNamedObjectSubstituent*>& substituents) const;
+    // The locants of substituents on the principal group's atoms (N-locants, the words in front
+    // of an ester) that one entry cites; "" where none are cited. `oneGroup`: the entry's group
+    // list holds one group.
+    std::string GetPrincipalGroupLocants(const std::vector<SNNamedObjectSubstituent*>& substituents,
+                                         bool oneGroup) const;
+    // The locant text of one entry: those on principal-group atoms, then those on the skeleton.
+    std::string GetEntryLocants(const std::vector<SNNamedObjectSubstituent*>& substituents, bool oneGroup);
+    // On an amino acid's parent with one substituent, whether that substituent stands next to a
+    // neighbour of a group's locant atom, where the name needs no locant.
+    bool AminoAcidNeighbourCitesNoLocant(const SNNamedObjectSubstituent& lead) const;
     // Throws 1234 when words cited in front of an ester name would need locants: one word
     // standing for esterified atoms of two acid groups.
     // `forwardLocants`: the leading locants cited so far (the object's own when null).
@@ -391,6 +406,11 @@ protected:
     // first one cited while the forward locants and the whole prefix are still empty. With
     // baseTypeNone the heteroatom oxides of a whole molecule are left out; with
     // baseTypeHeteroatomOxide only they are named, as the oxide term's words ("1-oxide").
+    // The leading entry's own texts: the substituent's descriptors and leading locants, its
+    // leading multiplier, and the rest of its name `name`; the rest stays `name` where the name
+    // does not begin with those texts.
+    static void SplitLeadingTexts(SNNamedObjectSubstituent& lead, const std::string& name, std::string& locants,
+                                  std::string& multipliers, std::string& rest);
     void NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
                                      std::string& skeletonPrefix, std::string& principalGroupPrefix,
                                      std::string& forwardLocants, std::string& forwardMultipliers,
@@ -400,6 +420,9 @@ protected:
     // matches (null when the molecule has none), the group handed to a candidate parent, the
     // lowest locants it takes first, the atoms it adds and the base name with its suffix.
     SNParentHydride* ChoosePrincipalParent();
+    // The finder's multiplied chains where their units carry all `all` principal groups and
+    // the structure is proved symmetric about their link; null otherwise.
+    SNParentHydride* FindersMultipliedChains(SNNamedObjectFinder& finder, int all);
     // The principal group's kind and matches of the whole molecule; false where it has none.
     bool ChoosePrincipalKind(SNNamedObjectFinder& finder);
     // Amines on the silicon chains that may be the parent become its principal group; the
@@ -407,6 +430,9 @@ protected:
     std::vector<vrSet> ChooseSilanamineChains(const std::vector<vrSet>& chains);
     std::vector<SNFunctionalGroupMatch> GetPrincipalMatchesOn(const vrSet& atoms, bool ring) const;
     void AttachPrincipalGroup(SNParentHydride& parent) const;
+    // A parent the finder made, its units' groups and its own attached again as this object
+    // names them, and numbered afresh.
+    void AttachPrincipalGroupsToUnits(SNParentHydride& parent) const;
     static void FindLowestPrincipalLocants(SNParentHydride& parent);
     int GetPrincipalAtomCount() const;
     std::string GetPrincipalBaseName();
@@ -421,8 +447,6 @@ protected:
     // them. The base name asks the parent for its substituents in both cases, the full name only
     // for the amide.
     bool EnclosesSubstitutedParent(bool baseName);
-    // The locant of a principal group atom that carries substituents ("<i>N</i>").
-    SNLocant GetGroupAtomLocant(int atom) const;
 
     std::string m_fullName;
     std::string m_baseName;
@@ -430,11 +454,16 @@ protected:
     std::string m_namePrefix;
     std::string m_forwardLocants;
     std::string m_forwardMultipliers;
+    // What the forward texts took of the leading entry: its opening mark, the substituent's own
+    // leading locants and multiplier.
+    std::string m_liftedLeadingText;
     std::string m_oxideTerm;
     vrSet m_ignoredStereoAtoms;
     vrSet m_ignoredStereoBonds;
     bool m_initialized = false;
     bool m_trivialName = false;
+    // The parent is the finder's multiplied chains (`FindersMultipliedChains`).
+    bool m_onFindersMultipliedChains = false;
     bool m_prefixReady = false;
     bool m_noNamePrefix = false;
     // A retained acid word covers every atom but the ester's words in front: only those are cited.

@@ -132,6 +132,20 @@ private:
     bool m_before;
 };
 
+// While one lives with `on` false, a whole molecule's principal groups are not put on the
+// base-group finder's multiplied chains: the roads that name changed copies edit those names as
+// names of one chain.
+class SNFinderMultipliedChains {
+public:
+    explicit SNFinderMultipliedChains(bool on);
+    ~SNFinderMultipliedChains();
+    SNFinderMultipliedChains(const SNFinderMultipliedChains&) = delete;
+    SNFinderMultipliedChains& operator=(const SNFinderMultipliedChains&) = delete;
+
+private:
+    bool m_before;
+};
+
 // The oxygens of the molecule's carboxylic esters on open-chain carbons (oxo and ether oxygen of
 // each), their number of groups in `groups` when given.
 vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups = nullptr);
@@ -310,6 +324,11 @@ std::string SNCiteCountedWords(const std::vector<std::string>& words);
 // oxide term ("thiolane 1,1-dioxide"); false when no ring sulfur carries one. Throws 9999 for
 // several ring sulfurs, or where the name without the oxide is not a one-word name.
 bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name);
+// A ring phosphorus of five bonds with a doubly bonded oxygen, sulfur or selenium: the name of the
+// trivalent ring compound without it and the term of its class word ("2-methoxy-1,3,2-
+// dioxaphospholane 2-oxide", "1-phenylphospholane 1-sulfide"); false when no ring phosphorus
+// carries one. Throws 9999 where the name without it is not one word or does not number them.
+bool SNNameRingPhosphorusOxide(const vrMolecule& prepared, std::string& name);
 // Ring nitrogens drawn N+-O-: the name with the nitrogens uncharged and the oxide term
 // ("pyridine 1-oxide"); false when no ring nitrogen carries one. Throws 9999 where another ring
 // nitrogen of that ring system could take the locant, or the name is not a one-word name.

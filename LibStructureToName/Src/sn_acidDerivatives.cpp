@@ -7,6 +7,7 @@
 
 #include "sn_atomHelpers.h"
 #include "sn_baseGroupFinder.h"
+#include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
@@ -47,6 +48,16 @@ using snatoms::EndsWith;
 
 // What stops this road, for the refusal text.
 const char* const kUnsupported = "an ester, anhydride, amide or acid halide in this arrangement";
+// The same stop where the atom on the derivative's link says more: an acyloxy group on a metal
+// or a metalloid, an amide nitrogen doubly bonded to another heteroatom.
+const char* const kAcyloxyOn = "an acyloxy group on ";
+const char* const kAmideNitrogenDoublyBondedTo = "an amide nitrogen doubly bonded to ";
+
+bool IsAcidDerivativeRefusal(const std::string& text)
+{
+    return text.find(kUnsupported) != std::string::npos || text.find(kAcyloxyOn) != std::string::npos ||
+        text.find(kAmideNitrogenDoublyBondedTo) != std::string::npos;
+}
 
 enum class Kind { Ester, Anion, Halide, Amide, Anhydride };
 
@@ -235,8 +246,13 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     if (OnAmideNitrogen(mol, beyond, x))
                         continue;
                     if (!IsOximeEsterNitrogen(mol, beyond, x) && !IsRingNitrogenEsterNitrogen(mol, beyond) &&
-                        !IsAminoEsterNitrogen(mol, beyond, x))
+                        !IsAminoEsterNitrogen(mol, beyond, x)) {
+                        // Acyl phosphates are anhydrides of a phosphorus acid, told apart elsewhere.
+                        const int be = ElementOf(mol, beyond);
+                        if (be != 1 && be != 7 && be != 8 && be != 15 && be != 16)
+                            ThrowSNUnsupported(kAcyloxyOn + GetElementName(be));
                         ThrowSNUnsupported(kUnsupported);
+                    }
                     acyls.push_back({c, oxo, x, Kind::Ester});
                     continue;
                 }
@@ -289,6 +305,9 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     // sulfonamide it makes: an N-prefix ("N-(methanesulfonyl)benzamide").
                     if (y != c && SulfonylOfAcylPrefix(mol, y) && SNBondOrder(mol, vrBatch(mol, x, j)) == 1)
                         continue;
+                    if (y != c && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 15 && ChargeOf(mol, y) == 0 &&
+                        SNBondOrder(mol, vrBatch(mol, x, j)) == 2)
+                        ThrowSNUnsupported(kAmideNitrogenDoublyBondedTo + GetElementName(ElementOf(mol, y)));
                     if (y != c && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
                         ThrowSNUnsupported(kUnsupported);
                     if (y != c && AcylOxo(mol, y, yArms) >= 0)
@@ -3511,7 +3530,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     try {
         return NameAcidDerivative(prepared, name, carryStereo, -1);
     } catch (const SNException& e) {
-        if (e.m_code != kSNFreeTextError || e.m_text.find(kUnsupported) == std::string::npos)
+        if (e.m_code != kSNFreeTextError || !IsAcidDerivativeRefusal(e.m_text))
             throw;
         try {
             // The assembly cites the descriptors itself, at the words of the atoms that bear them.
@@ -5912,8 +5931,12 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         // So is a sulfonyl group between carbons or beside a nitrogen ("2-(methanesulfonyl)acetyl",
         // "2-((4-methylbenzene-1-sulfonyl)amino)propanoyl").
         // And so is an open-chain thiourea's sulfur ("2-((phenylcarbamothioyl)amino)acetyl").
+        // A ring carbon's thioxo sulfur is a prefix of the ring's group ("2-thioxo-1,3-diazinan-1-yl").
+        const bool ringThioxo = e == 16 && vrNatch(mol, a) == 1 && ChargeOf(mol, a) == 0 &&
+            ElementOf(mol, vrAatch(mol, a, 0)) == 6 && vrIsAtomInRing(mol, vrAatch(mol, a, 0)) &&
+            SNBondOrder(mol, vrBatch(mol, a, 0)) == 2;
         const bool prefixAtom = ((e == 7 || e == 8) && !oxo) || sulfide || SulfonylOfAcylPrefix(mol, a) ||
-            ThioureaSulfurOfAcylPrefix(mol, a);
+            ThioureaSulfurOfAcylPrefix(mol, a) || ringThioxo;
         // A nitro, azido or diazo group is a prefix of the acid ("(4-nitrobenzoyl)",
         // "(2-diazoethanoyl)"), the only charges allowed.
         const bool nitro = snatoms::IsChargedNitroAtom(mol, a) || (e == 7 && SNInChargeSeparatedGroup(mol, a));
@@ -6207,6 +6230,13 @@ bool SNIsAcylaminoNitrogen(const vrMolecule& mol, int n)
     for (int k = 0; k < 2; ++k) {
         const int x = vrAatch(mol, n, k);
         int arms = 0;
+        // An uncharged ring nitrogen of three bonds takes the acylamino group as its prefix
+        // ("1-(2-chlorobenzamido)-1H-pyrrol-2-yl").
+        if (ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && ChargeOf(mol, x) == 0 && vrNatch(mol, x) == 3 &&
+            vrValence(mol, x) == 3 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1) {
+            ++others;
+            continue;
+        }
         if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
             return false;
         if (AcylOxo(mol, x, arms) < 0) {

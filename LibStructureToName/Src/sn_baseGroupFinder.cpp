@@ -5914,6 +5914,18 @@ std::unique_ptr<SNParentHydride> SNNamedObjectFinder::IdentifyBaseGroupChoice(bo
     return ReleaseBaseGroup();
 }
 
+std::unique_ptr<SNParentHydride> SNNamedObjectFinder::IdentifyBaseGroupChoiceOrNone()
+{
+    try {
+        bool peptides = false;
+        return IdentifyBaseGroupChoice(peptides);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+    }
+    return nullptr;
+}
+
 bool SNNamedObjectFinder::FindBaseGroupMarkingPeptides()
 {
     const bool peptides = FindBaseGroup();

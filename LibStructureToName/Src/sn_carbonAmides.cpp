@@ -1506,7 +1506,7 @@ bool RingSubstituentStandIn(const vrMolecule& mol, const vrSet& ringSide, int ri
     if (!named)
         return false;
     const std::string text = group->GetStructureName();
-    tail = named->GetNamePrefix();
+    tail = named->GetPrefixWithLeadingEntry();
     const size_t dash = text.size() > 4 ? text.rfind('-', text.size() - 4) : std::string::npos;
     if (tail.empty() || text.empty() || text[0] == '%' || !snatoms::EndsWith(text, "-yl") ||
         dash == std::string::npos || dash == 0 || text.find_first_of(" %") != std::string::npos)

@@ -933,35 +933,6 @@ std::string NLocantOfOneMatch(const SNNamedObject& named, const SNFunctionalGrou
     return text;
 }
 
-// The parent's chain, principal atoms set aside, maps the atoms next to the principal groups
-// onto one another.
-bool NLocantChainIsSymmetric(const SNNamedObject& named)
-{
-    const vrMolecule& mol = named.GetMolecule();
-    const SNParentHydride& parent = named.GetParentBaseChain();
-    const vrSet principal = parent.GetAllPrincipalAtoms();
-    vrSet chain = parent.GetChainAtoms() - principal;
-    chain.Resize(mol.GetNA());
-    const vrSet bonds = vrJoiningBonds(mol, chain);
-    const vrSymmetry symmetry(mol, 0x2000, &chain, &bonds, vrSymCanVers::kDefaultVersion,
-                              static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
-    symmetry.Perceive();
-    if (SNTimeExceeded(mol))
-        ThrowSNException(1240);
-    vrSet next;
-    for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
-        if (vrAlpha_AA(mol, a).Intersects(principal))
-            next.SetMem(a);
-    const int first = next.NextMem(-1);
-    if (first < 0)
-        return false;
-    const int orbit = symmetry.AtomsOrbitNumber(first);
-    for (int a = next.NextMem(first); a >= 0; a = next.NextMem(a))
-        if (orbit < 0 || symmetry.AtomsOrbitNumber(a) != orbit)
-            return false;
-    return true;
-}
-
 // The primes that tell apart the nitrogens of amide groups on one parent atom
 // ("N-methyl-N'-phenyl"): of the orders of those groups, the one that gives the lowest locants to
 // the substituents on them all, then to those cited first (`cited`: their nitrogens in the order
@@ -1027,8 +998,11 @@ std::string SNFunctionalNameSyntax::GetNLocant(const SNNamedObject& named, const
     if (all.empty())
         return {};
     const size_t count = all.size();
-    if (named.GetActualFreeValencesCount() <= 0 && baseType == baseTypeImine && count >= 2 &&
-        count == substituents.size())
+    // Imines on a parent with no hydrogen left to replace, one substituent on each: nothing to
+    // tell apart. The hydrogens count, not the object's attachment points: a whole molecule
+    // attaches nowhere, yet its imines still need "<i>N</i><sup>2</sup>,<i>N</i><sup>3</sup>".
+    if (named.GetMaxPossibleFreeValencesCount() - named.GetSubValencesCount() <= 0 && baseType == baseTypeImine &&
+        count >= 2 && count == substituents.size())
         return {};
     const SNFunctionalGroupMatch& m0 = all.front();
     const int c0 = m0.centralAtom;
@@ -1118,7 +1092,6 @@ std::string SNFunctionalNameSyntax::GetNLocant(const SNNamedObject& named, const
                                 primeOfSet[key] = entry.second++;
                     }
     }
-    bool symmetric = false;
     const bool ringAssembly = parent.IsRingAssembly();
     const auto* spiroParent = dynamic_cast<const SNParentHydrideFusedRing*>(&parent);
     const bool ringPrimesOnly =
@@ -1145,12 +1118,9 @@ std::string SNFunctionalNameSyntax::GetNLocant(const SNNamedObject& named, const
         const SNFunctionalGroupMatch* match;
     };
     std::vector<Entry> entries;
+    // A chain that is symmetric without its groups still cites the superscript parent locants of
+    // several groups: "<i>N</i><sup>1</sup>-(2-aminoethyl)ethane-1,2-diamine".
     for (const SNNamedObjectSubstituent* substituent : substituents) {
-        if (!symmetric && group) {
-            group->FindSubstituents(parent);
-            if (group->GetSubstituents().size() == 1 && count >= 2 && !duplicates)
-                symmetric = NLocantChainIsSymmetric(named);
-        }
         if (!substituent)
             continue;
         const vrSet& a = substituent->GetParentAttachmentAtoms();
@@ -1239,7 +1209,7 @@ std::string SNFunctionalNameSyntax::GetNLocant(const SNNamedObject& named, const
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& x, const Entry& y) { return x.locant < y.locant; });
-    const bool plain = principalLocants.size() < 2 || symmetric;
+    const bool plain = principalLocants.size() < 2;
     // Primed nitrogens of groups on one atom beside a parent locant ("N1,N1'") are not written:
     // the older roads name the molecule.
     if (!plain && !onOneAtom.empty())

@@ -912,12 +912,18 @@ bool IsHydrocarbonGroup(const vrMolecule& mol, const vrSet& atoms)
 
 // A group whose heteroatoms take no suffix and no prefix of their own beside the carbons': halogens,
 // nitrile nitrogens (cyano) and uncharged ring heteroatoms (named by their ring), on carbons
-// with no other multiple bond to a heteroatom.
-bool IsGroupOfPrefixesOnly(const vrMolecule& mol, const vrSet& atoms)
+// with no other multiple bond to a heteroatom. With `ringOxo`, the oxo groups of ring carbons
+// too (a ring ketone, lactam or imide of the group is its oxo prefix).
+bool IsGroupOfPrefixesOnly(const vrMolecule& mol, const vrSet& atoms, bool ringOxo = false)
 {
+    auto isRingOxo = [&](int o) {
+        return ringOxo && ElementOf(mol, o) == 8 && vrNatch(mol, o) == 1 && mol.GetAtom(o)->GetCharge() == 0 &&
+            ElementOf(mol, vrAatch(mol, o, 0)) == 6 && vrIsAtomInRing(mol, vrAatch(mol, o, 0)) &&
+            SNBondOrder(mol, vrBatch(mol, o, 0)) == 2;
+    };
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
-        if (e == 1 || e == 9 || e == 17 || e == 35 || e == 53)
+        if (e == 1 || e == 9 || e == 17 || e == 35 || e == 53 || isRingOxo(a))
             continue;
         if (mol.GetAtom(a)->GetCharge() != 0)
             return false;
@@ -935,7 +941,7 @@ bool IsGroupOfPrefixesOnly(const vrMolecule& mol, const vrSet& atoms)
         for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
             if (ElementOf(mol, x) != 6 && Order(mol, a, x) != 1 &&
                 !(vrIsAtomInRing(mol, x) && vrIsAtomInRing(mol, a)) &&
-                !(ElementOf(mol, x) == 7 && HeavyNeighbours(mol, x).Count() == 1))
+                !(ElementOf(mol, x) == 7 && HeavyNeighbours(mol, x).Count() == 1) && !isRingOxo(x))
                 return false;
     }
     return true;
@@ -1398,7 +1404,8 @@ bool IsHeteroGroupOfCarbamoylPrefix(const vrMolecule& mol, int nitrogen, int x)
     group.SetMem(x, false);
     if (hydrazinyl)
         return IsHydrazinylGroupOfPrefixesOnly(mol, x, group);
-    return IsGroupOfPrefixesOnly(mol, group);
+    // The ring's oxo groups are prefixes of its group ("(1,3-dioxoisoindolin-2-yl)amino").
+    return IsGroupOfPrefixesOnly(mol, group, true);
 }
 
 }  // namespace
@@ -2512,6 +2519,18 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 if (ex == 14)
                     return heavy.Count() == 2 && vrValence(mol, a) == 2 &&
                         ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6;
+                // A hydroxy or ether oxygen on a trivalent ring phosphorus: the ring's "ol" suffix
+                // or its alkoxy prefix ("2-methoxy-1,3,2-dioxaphospholane"), as on a ring carbon;
+                // on a ring phosphorus cited with its bonding number, beside an oxo prefix there
+                // ("2-hydroxy-2-oxo-1,3,2lambda5-dioxaphospholan-4-yl").
+                if (ex == 15) {
+                    const bool lambda = SNIsLambdaBondingAtom(mol, x);
+                    return vrIsAtomInRing(mol, x) && ((vrValence(mol, x) == 3 && vrNatch(mol, x) == 3) || lambda) &&
+                        ((heavy.Count() == 1 && HydrogenCount(mol, a) == 1) ||
+                         (heavy.Count() == 1 && Order(mol, a, x) == 2 && lambda) ||
+                         (heavy.Count() == 2 && vrValence(mol, a) == 2 &&
+                          ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6));
+                }
                 // An ether between a ring boron and a carbon: the ring's aryloxy prefix
                 // ("2-phenoxy-1,3,2-dioxaborolane"), or the ring's oxy prefix of the carbon's
                 // parent ("2-((1,3,2-dioxaborolan-2-yl)oxy)phenol").

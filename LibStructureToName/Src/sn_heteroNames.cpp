@@ -118,12 +118,33 @@ bool IsLambdaSkeletalNeighbour(const vrMolecule& mol, int atom, int neighbour)
 // first.
 bool IsLambdaRingOxo(const vrMolecule& mol, int atom, int neighbour)
 {
-    if (const int e = mol.GetAtom(atom)->GetElement(); (e != 16 && e != 34 && e != 52) || !vrIsAtomInRing(mol, atom) ||
-        mol.GetAtom(neighbour)->GetElement() != 8 || mol.GetAtom(neighbour)->GetCharge() != 0 ||
-        vrNatch(mol, neighbour) != 1)
+    if (const int e = mol.GetAtom(atom)->GetElement(); (e != 15 && e != 16 && e != 34 && e != 52) ||
+        !vrIsAtomInRing(mol, atom) || mol.GetAtom(neighbour)->GetElement() != 8 ||
+        mol.GetAtom(neighbour)->GetCharge() != 0 || vrNatch(mol, neighbour) != 1)
         return false;
     const vrSet bonds = vrAlpha_AB(mol, atom) & vrAlpha_AB(mol, neighbour);
     return bonds.Count() == 1 && SNBondOrder(mol, bonds.NextMem(-1)) == 2;
+}
+
+// A hydroxy group or an ether oxygen to carbon on a ring phosphorus, cited beside its oxo
+// prefix ("2-methoxy-2-oxo-1,3,2lambda5-dioxaphospholan-4-yl").
+bool IsLambdaRingPhosphorusOxygen(const vrMolecule& mol, int atom, int neighbour)
+{
+    const vrAtom* o = mol.GetAtom(neighbour);
+    if (mol.GetAtom(atom)->GetElement() != 15 || !vrIsAtomInRing(mol, atom) || o->GetElement() != 8 ||
+        o->GetCharge() != 0 || vrValence(mol, neighbour) != 2)
+        return false;
+    int heavy = 0;
+    for (int k = 0; k < vrNatch(mol, neighbour); ++k) {
+        const int x = vrAatch(mol, neighbour, k);
+        const int e = mol.GetAtom(x)->GetElement();
+        if (x == atom || e == 1)
+            continue;
+        if (e != 6 || SNBondOrder(mol, vrBatch(mol, neighbour, k)) != 1)
+            return false;
+        ++heavy;
+    }
+    return heavy <= 1;
 }
 
 }  // namespace
@@ -142,7 +163,7 @@ bool SNIsLambdaBondingAtom(const vrMolecule& mol, int atom)
         const int n = vrAatch(mol, atom, k);
         const int e = mol.GetAtom(n)->GetElement();
         if (e != 1 && e != 6 && !IsHalogenElement(e) && !IsLambdaSkeletalNeighbour(mol, atom, n) &&
-            !IsLambdaRingOxo(mol, atom, n))
+            !IsLambdaRingOxo(mol, atom, n) && !IsLambdaRingPhosphorusOxygen(mol, atom, n))
             return false;
     }
     return true;

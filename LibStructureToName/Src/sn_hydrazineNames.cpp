@@ -319,6 +319,27 @@ std::pair<std::string, std::string> CarbazateCarbamoylWord(const vrMolecule& mol
     return {letters, word == "carbamoyl" ? word : "(" + word + ")"};
 }
 
+// An oxo oxygen of a ketone or aldehyde carbon, or of a ring carbon (lactams, lactones and
+// imides of a ring are oxo prefixes of the ring's group): an oxo prefix, junior to the ester
+// ("2-(2-oxo-1,2-dihydro-3H-indol-3-ylidene)").
+bool IsOxoBelowEster(const vrMolecule& mol, const vrSet& atoms, int o)
+{
+    if (ElementOf(mol, o) != 8 || vrNatch(mol, o) != 1 || mol.GetAtom(o)->GetCharge() != 0)
+        return false;
+    const int c = vrAatch(mol, o, 0);
+    if (ElementOf(mol, c) != 6 || !atoms.IsMem(c) || SNBondOrder(mol, vrBatch(mol, o, 0)) != 2 ||
+        mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    if (vrIsAtomInRing(mol, c))
+        return true;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x != o && (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, c, k)) != 1))
+            return false;
+    }
+    return true;
+}
+
 bool IsCarboxylateGroupBelowEster(const vrMolecule& mol, const vrSet& atoms)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
@@ -336,7 +357,7 @@ bool IsCarboxylateGroupBelowEster(const vrMolecule& mol, const vrSet& atoms)
         // So is a hydroxy group on a carbon ("2-hydroxy-2-methylpropanoyl").
         const bool hydroxy = e == 8 && vrNatch(mol, a) == 1 && vrValence(mol, a) == 2 &&
             ElementOf(mol, vrAatch(mol, a, 0)) == 6 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 1;
-        if (link || hydroxy)
+        if (link || hydroxy || IsOxoBelowEster(mol, atoms, a))
             continue;
         // An amide nitrogen or the chalcogen of an amide carbon (see above).
         bool amide = false;
@@ -353,7 +374,7 @@ bool IsCarboxylateGroupBelowEster(const vrMolecule& mol, const vrSet& atoms)
             const int x = vrAatch(mol, a, k);
             if (atoms.IsMem(x) && ElementOf(mol, a) == 6 && ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1 &&
                 SNBondOrder(mol, vrBatch(mol, a, k)) != 1 && !vrIsBondInRing(mol, vrBatch(mol, a, k)) &&
-                !IsCarbazateAmideCarbon(mol, atoms, a))
+                !IsCarbazateAmideCarbon(mol, atoms, a) && !IsOxoBelowEster(mol, atoms, x))
                 return false;
         }
     return true;
@@ -1181,11 +1202,12 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
     const vrMolecule& mol = prepared;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
-    // The one N-N or N=N pair outside rings.
+    // The one N-N or N=N pair outside rings; a ring's own pair belongs to the ring's name
+    // ("2-phenyl-2,4-dihydro-3H-pyrazol-4-yl").
     std::array<int, 2> ends{-1, -1};
     for (int b = 0; b < mol.GetNB(); ++b) {
         const int x = mol.GetBond(b)->GetAtom1(), y = mol.GetBond(b)->GetAtom2();
-        if (ElementOf(mol, x) != 7 || ElementOf(mol, y) != 7)
+        if (ElementOf(mol, x) != 7 || ElementOf(mol, y) != 7 || vrIsBondInRing(mol, b))
             continue;
         if (ends[0] >= 0)
             return false;

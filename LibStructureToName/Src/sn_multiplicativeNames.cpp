@@ -2054,6 +2054,10 @@ protected:
         if (m_named) {
             SNNamedObjectFinder finder(this, false);
             principal = ChoosePrincipalKind(finder);
+            // Units without principal groups are asked of no finder: its chain search over the
+            // whole molecule costs more than the units it would give.
+            if (SNParentHydride* own = principal ? FindersUnits(finder) : nullptr)
+                return own;
         }
         SNParentHydride* parent = MakeParentHydride(this, m_units.front(), baseTypeNone);
         if (principal)
@@ -2074,6 +2078,30 @@ protected:
     }
 
 private:
+    // The base-group finder's multiplied parent where it is these units, the first of them in
+    // front, with the copies it paired: its own object, each unit's principal group attached
+    // again as the units are named. Null where it chooses otherwise or refuses.
+    SNParentHydride* FindersUnits(SNNamedObjectFinder& finder)
+    {
+        // Where the molecule's symmetry does not exchange the units, their atoms are paired
+        // across the link as the layout pairs them.
+        if (!m_pairs.empty())
+            return nullptr;
+        std::unique_ptr<SNParentHydride> found = finder.IdentifyBaseGroupChoiceOrNone();
+        if (!found || found->GetDuplicateChains().size() + 1 != m_units.size() ||
+            !(found->GetChainAtoms() == m_units.front()))
+            return nullptr;
+        std::vector<vrSet> copies(m_units.begin() + 1, m_units.end());
+        for (const SNParentHydride* copy : found->GetDuplicateChains()) {
+            const auto at = std::find(copies.begin(), copies.end(), copy->GetChainAtoms());
+            if (at == copies.end())
+                return nullptr;
+            copies.erase(at);
+        }
+        AttachPrincipalGroupsToUnits(*found);
+        return found.release();
+    }
+
     std::vector<vrSet> m_units;
     bool m_named;
     vrSet m_linked;

@@ -43,6 +43,8 @@ std::unique_ptr<vrMolecule> SNChangedCopy(const vrMolecule& mol, const vrSet& ke
 
 std::string SNNameCopy(const vrMolecule& copy, bool retainedNames)
 {
+    // The roads edit a copy's name as the name of one chain.
+    const SNFinderMultipliedChains oneChain(false);
     if (retainedNames)
         return SNAssembleName(copy).name;
     const SNRetainedNamesOff off;

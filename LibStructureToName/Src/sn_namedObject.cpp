@@ -366,7 +366,7 @@ void SNNamedObject::Destroy(bool reset)
     if (!reset)
         return;
     m_initialized = m_trivialName = m_noNamePrefix = m_noIndicatedHydrogen = m_prefixRefresh = m_onlyWordsInFront =
-        false;
+        m_onFindersMultipliedChains = false;
     m_analogInfix = true;
     m_setStereoMarkers.clear();
     ClearNameParts();
@@ -1683,6 +1683,7 @@ void SNNamedObject::ClearNameParts()
     m_alphabetizationName.clear();
     m_namePrefix.clear();
     m_forwardLocants.clear();
+    m_liftedLeadingText.clear();
     m_forwardMultipliers.clear();
     m_oxideTerm.clear();
     m_baseFront.clear();
@@ -2131,9 +2132,7 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
                                                          bool required) const
 {
     const SNParentHydride& parent = GetParentBaseChain();
-    // Substituents on the principal group's own atoms always cite their locants (N-methyl).
     // With N-locants in the name, the parent's own locants are cited too (N-methyl-1-phenyl...).
-    const vrSet groupAtoms = parent.GetAllPrincipalAtoms() - parent.GetChainAtoms();
     const SNPrincipalGroup* group = parent.GetPrincipalGroup();
     // The words in front of an ester are no N-locants.
     required = required || (group && group->HasSubstituents() && !group->SubstituentNamesOutFront());
@@ -2174,7 +2173,7 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
     for (SNNamedObjectSubstituent* substituent : substituents) {
         const vrSet& attached = substituent->GetParentAttachmentAtoms();
         for (int a = attached.NextMem(-1); a >= 0; a = attached.NextMem(a))
-            locants.push_back(groupAtoms.IsMem(a) ? GetGroupAtomLocant(a) : parent.GetAtomLocant(a));
+            locants.push_back(parent.GetAtomLocant(a));
     }
     std::sort(locants.begin(), locants.end());
     std::string text;
@@ -2220,18 +2219,20 @@ bool EsterGroupsExchangedByAcid(const SNNamedObject& named, const SNFunctionalGr
 
 }  // namespace
 
-std::string SNNamedObject::GetWordInFrontLocants(const std::vector<SNNamedObjectSubstituent*>& substituents) const
+std::string SNNamedObject::GetPrincipalGroupLocants(const std::vector<SNNamedObjectSubstituent*>& substituents,
+                                                    bool oneGroup) const
 {
-    // The ester's own syntax says where each word stands ("1-ethyl 4-methyl", "<i>O</i>-ethyl"),
-    // or that its words need no locants ("diethyl butanedioate").
+    // The principal group's syntax says where each substituent on its atoms stands
+    // ("<i>N</i>,<i>N</i>", "<i>N</i><sup>1</sup>", "1-ethyl 4-methyl", "<i>O</i>-ethyl"), or that
+    // its words need no locants ("diethyl butanedioate").
     const SNParentHydride& parent = GetParentBaseChain();
     const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
     if (!group || substituents.empty())
         return {};
     group->FindSubstituents(parent);
     // An amino acid's two ester groups of one word are its own: "dimethyl glutamate".
-    if (group->GetBaseType() == baseTypeCarboxylicEster && group->GetNumMatches() == 2 && group->IsAminoAcid(*this) &&
-        parent.GetSubstituents().empty())
+    if (oneGroup && group->GetBaseType() == baseTypeCarboxylicEster && group->GetNumMatches() == 2 &&
+        group->IsAminoAcid(*this))
         return {};
     std::string locants =
         group->GetLocant(*this, substituents, substituents.front()->GetParentAttachmentAtoms().Count() > 1);
@@ -2240,6 +2241,54 @@ std::string SNNamedObject::GetWordInFrontLocants(const std::vector<SNNamedObject
         EsterGroupsExchangedByAcid(*this, *group))
         locants.clear();
     return locants;
+}
+
+std::string SNNamedObject::GetEntryLocants(const std::vector<SNNamedObjectSubstituent*>& substituents, bool oneGroup)
+{
+    SNParentHydride& parent = GetParentBaseChain();
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    const vrSet principalAtoms = group ? parent.GetAllPrincipalAtoms() : vrSet();
+    // A retained name's fixed numbering holds the locants of its group atoms too.
+    const bool abasLocants = dynamic_cast<const SNFixedABASLocants*>(m_fixedLocants.get()) != nullptr;
+    std::vector<SNNamedObjectSubstituent*> onGroup, others;
+    for (SNNamedObjectSubstituent* substituent : substituents)
+        (!abasLocants && substituent->GetParentAttachmentAtoms().Intersects(principalAtoms) ? onGroup : others)
+            .push_back(substituent);
+    SNNamedObjectSubstituent& lead = *substituents.front();
+    const bool severalAtoms = lead.GetParentAttachmentAtoms().Count() > 1;
+    std::string text = GetPrincipalGroupLocants(onGroup, oneGroup);
+    if (others.empty() || (lead.GetStructureName(false, nullptr, nullptr, nullptr) == "hydro" && parent.IsSaturated()))
+        return text;
+    std::string rest;
+    if (group && group->IsAminoAcid(*this)) {
+        // An amino acid's own numbering and nitrogen marks; a lone substituent on the nitrogen
+        // next to the acid carbon's neighbour cites none.
+        rest = group->GetLocant(*this, others, severalAtoms);
+        if (AminoAcidNeighbourCitesNoLocant(lead))
+            rest.clear();
+    } else {
+        rest = GetSubstituentNumberingString(others, !onGroup.empty() && !text.empty());
+    }
+    if (!text.empty() && !rest.empty())
+        text += ",";
+    return text + rest;
+}
+
+bool SNNamedObject::AminoAcidNeighbourCitesNoLocant(const SNNamedObjectSubstituent& lead) const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    const SNSubstituentMap& map = parent.GetSubstituents();
+    const SNPrincipalGroup* group = parent.GetPrincipalGroup();
+    if (!group || map.size() != 1 || map.begin()->second.size() != 1)
+        return false;
+    const vrMolecule& mol = m_ownMolecule;
+    const vrSet near = vrAlpha_AA(mol, lead.GetParentAttachmentAtoms());
+    for (int m = 0; m < group->GetNumMatches(); ++m) {
+        const int at = group->GetMatchParentAtom(m);
+        if (at >= 0 && vrAlpha_AA(mol, at).Intersects(near))
+            return true;
+    }
+    return false;
 }
 
 void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
@@ -2281,8 +2330,7 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             const bool wordInFront = spacedWords && onPrincipalChalcogen(lead);
 
             // 2. Locants.
-            const std::string locants =
-                wordInFront ? GetWordInFrontLocants(substituents) : GetSubstituentNumberingString(substituents, false);
+            const std::string locants = GetEntryLocants(substituents, groups.size() == 1);
             const std::string locantText = locants.empty() ? std::string() : locants + "-";
 
             // 4. (before 3: whether a benzyl name carries ring groups is known once it is named.)
@@ -2319,11 +2367,10 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
 
             // 7. A multiplied italic prefix takes a hyphen: "di-<i>tert</i>-butyl".
             const std::string dash = !multiplier.empty() && !enclose && name.rfind("<i>", 0) == 0 ? "-" : "";
-            std::string marked = name;
-            if (enclose) {
-                const int mark = GetEnclosingMarkType(name);
-                marked = std::string(ENCLOSING_MARK::GetOpen(mark)) + name + ENCLOSING_MARK::GetClose(mark);
-            }
+            const int mark = GetEnclosingMarkType(name);
+            const std::string open = enclose ? ENCLOSING_MARK::GetOpen(mark) : "";
+            const std::string close = enclose ? ENCLOSING_MARK::GetClose(mark) : "";
+            const std::string marked = open + name + close;
             const std::string body = multiplier + dash + marked;
 
             // 8. Joiner: a hyphen between a prefix and the locants of the next one; none at the
@@ -2338,9 +2385,29 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             std::string entry;
             bool forwarded = false;
             if (leadingPlace && !enclosedMultiplier) {
-                forwardLocants += locantText;
-                forwardMultipliers += multiplier + dash;
-                entry = marked;
+                // The substituent's own leading locants and multiplier stand in the forward texts
+                // too, so that its prefix alone is left in the prefix text:
+                // "1-(2-" "chloroethyl)", "4-(" "tri" "fluoromethyl)".
+                // A whole molecule keeps the entry whole in its prefix, which the namers of
+                // acid derivatives read entry by entry.
+                std::string leadLocants, leadMultipliers, rest = name;
+                if (IsSubstituent())
+                    SplitLeadingTexts(lead, name, leadLocants, leadMultipliers, rest);
+                const bool lifted = rest != name;
+                if (!lifted) {
+                    forwardLocants += locantText;
+                    forwardMultipliers += multiplier + dash;
+                    rest = marked;
+                } else if (multiplier.empty()) {
+                    forwardLocants += locantText + open + leadLocants;
+                    forwardMultipliers += leadMultipliers;
+                } else {
+                    forwardLocants += locantText;
+                    forwardMultipliers += multiplier + dash + open + leadLocants + leadMultipliers;
+                }
+                if (lifted)
+                    m_liftedLeadingText = open + leadLocants + leadMultipliers;
+                entry = lifted ? rest + close : rest;
                 forwarded = true;
             } else if (leadingPlace) {
                 forwardLocants += locantText;
@@ -2365,6 +2432,22 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                 skeletonPrefix += entry;
             wholePrefix += entry;
         }
+}
+
+void SNNamedObject::SplitLeadingTexts(SNNamedObjectSubstituent& lead, const std::string& name, std::string& locants,
+                                      std::string& multipliers, std::string& rest)
+{
+    // A name not built from its forward texts (a retained or one-word form) stays whole.
+    const SNNamedObject& texts = lead;
+    if (texts.m_forwardLocants.empty() && texts.m_forwardMultipliers.empty())
+        return;
+    const std::string stereo = lead.GetStereoMarkers();
+    const std::string head = stereo + texts.m_forwardLocants + texts.m_forwardMultipliers;
+    if (name.size() <= head.size() || name.compare(0, head.size(), head) != 0)
+        return;
+    locants = stereo + texts.m_forwardLocants;
+    multipliers = texts.m_forwardMultipliers;
+    rest = name.substr(head.size());
 }
 
 int SNNamedObject::GetMaxPossibleFreeValencesCount() const
@@ -2660,6 +2743,7 @@ std::string SNNamedObject::GetNamePrefix()
          (m_noNamePrefix && (m_principalKind == baseTypeAldehydeOxime || m_principalKind == baseTypeKetoneOxime))))
         return m_namePrefix;
     m_prefixRefresh = false;
+    m_liftedLeadingText.clear();
     Initialize();
     SNParentHydride& parent = GetParentBaseChain();
     // The locants of the prefixes are read on the parent as its indicated hydrogen leaves it. A
@@ -2856,6 +2940,12 @@ std::string SNNamedObject::GetForwardMultipliers()
 {
     GetNamePrefix();
     return m_forwardMultipliers;
+}
+
+std::string SNNamedObject::GetPrefixWithLeadingEntry()
+{
+    const std::string prefix = GetNamePrefix();
+    return prefix.empty() ? prefix : m_liftedLeadingText + prefix;
 }
 
 std::string SNNamedObject::GetAlphabetizationName()
@@ -3140,6 +3230,21 @@ bool IsRingHeteroatom(int element)
     }
 }
 
+// The whole molecule's name; where the finder's multiplied chains have no name here, the name on
+// the namer's own chain.
+std::string NameOnAnyParent(SNNamedObject& root)
+{
+    try {
+        return root.GetStructureName(false, nullptr, nullptr, nullptr);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240 || !root.IsOnFindersMultipliedChains())
+            throw;
+    }
+    root.Destroy(true);
+    const SNFinderMultipliedChains oneChain(false);
+    return root.GetStructureName(false, nullptr, nullptr, nullptr);
+}
+
 // The structures this assembly names: carbon skeletons with multiple bonds and halogen
 // substituents, on chain trees and separate monocycles (heteroatoms only as ring members), without
 // charges, labels or stereo.
@@ -3279,14 +3384,15 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
             SNNameHydrazineCarboxylate(mol, name) || SNNameCarbamate(mol, name) || SNNameThiocarbamate(mol, name) ||
             SNNameCarbonAmideParent(mol, name) || SNNameSulfurAcid(mol, name) || SNNameThiol(mol, name) ||
             SNNameInorganicEster(mol, name) || SNNamePhosphorusAmideOrThioAcid(mol, name) ||
-            SNNameRingSulfurOxide(mol, name) || SNNameRingNitrogenOxide(mol, name) || SNNameAmineOxide(mol, name) ||
-            SNNameNSubstitutedDiamine(mol, name) || SNNameAcyloxyAcid(mol, name) ||
-            SNNameSulfinylOrSulfonylHydride(mol, name) || SNNameThioAnalogue(mol, name) || SNNameAmidine(mol, name) ||
-            SNNameHydrazide(mol, name) || SNNameCarbodiimide(mol, name) || SNNameCyanamide(mol, name) ||
-            SNNameImidicEster(mol, name) || SNNameCarbonimidicDihalide(mol, name) || SNNameHydrazine(mol, name) ||
-            SNNameHydroxylamine(mol, name) || SNNameTriazene(mol, name) || SNNameDiazene(mol, name) ||
-            SNNameAzoxy(mol, name) || SNNameNitrileOxide(mol, name) || SNNameInnerSalt(mol, name) ||
-            SNNameFusedRingAssembly(mol, name) || SNNameIminiumCation(mol, name) || SNNameIodanylRadical(mol, name);
+            SNNameRingSulfurOxide(mol, name) || SNNameRingPhosphorusOxide(mol, name) ||
+            SNNameRingNitrogenOxide(mol, name) || SNNameAmineOxide(mol, name) || SNNameNSubstitutedDiamine(mol, name) ||
+            SNNameAcyloxyAcid(mol, name) || SNNameSulfinylOrSulfonylHydride(mol, name) ||
+            SNNameThioAnalogue(mol, name) || SNNameAmidine(mol, name) || SNNameHydrazide(mol, name) ||
+            SNNameCarbodiimide(mol, name) || SNNameCyanamide(mol, name) || SNNameImidicEster(mol, name) ||
+            SNNameCarbonimidicDihalide(mol, name) || SNNameHydrazine(mol, name) || SNNameHydroxylamine(mol, name) ||
+            SNNameTriazene(mol, name) || SNNameDiazene(mol, name) || SNNameAzoxy(mol, name) ||
+            SNNameNitrileOxide(mol, name) || SNNameInnerSalt(mol, name) || SNNameFusedRingAssembly(mol, name) ||
+            SNNameIminiumCation(mol, name) || SNNameIodanylRadical(mol, name);
     };
     const bool hasStereo = SNHasStereoDescriptors(root);
     hasStereoOut = hasStereo ? 1 : 0;
@@ -3363,12 +3469,12 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     RefuseUnsupported(root, true);
     {
         const SNIsotopeDescriptorsCited cited(root);
-        attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);
+        attempt.name = NameOnAnyParent(root);
         if (labelled && !SNIsotopeLabelsCited(root)) {
             // Named once more with the substituents citing their own labels.
             root.Destroy(true);
             const SNSubstituentIsotopesCited prefixes;
-            attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);
+            attempt.name = NameOnAnyParent(root);
             // A lone labelled halogen is cited at its one prefix, wherever that stands.
             if (!SNIsotopeLabelsCited(root) && !SNCiteLonePrefixAtomLabels(prepared, attempt.name)) {
                 std::string written = attempt.name;

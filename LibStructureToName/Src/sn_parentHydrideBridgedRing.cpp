@@ -1,8 +1,9 @@
 // Von Baeyer numbering. The main ring is a largest cycle of the system and the main bridge a
 // largest path across it; the remaining bonds split into secondary bridges in every possible
 // way. Each split and each start of the numbering (a main bridgehead, the longer segment first,
-// the main bridge from the end next to atom 1, secondary bridges in citation order, each from its
-// higher-numbered end) gives a descriptor, and the numberings of the best one are kept.
+// the main bridge from the end next to atom 1, independent secondary bridges from the highest
+// bridgeheads down, dependent ones in citation order, each from its higher-numbered end) gives a
+// descriptor, and the numberings of the best one are kept.
 
 #include "sn_parentHydrideBridgedRing.h"
 
@@ -159,9 +160,12 @@ struct NumberedBridgedRing {
     std::vector<int> order;  // nodes in locant order
 };
 
-// Numbers the secondary bridges after the main ring and main bridge: independent bridges first,
-// then larger ones, then lower bridgehead locants; each from the end next to its higher locant.
-// Bridges that tie are tried in each order.
+// Numbers the secondary bridges after the main ring and main bridge, each from the end next to its
+// higher locant: the independent bridges first, the one on the highest bridgeheads first (as a
+// reader numbers "pentacyclo[19.3.1.1^3,7.1^9,13.1^15,19]": 26 bridges 15 and 19), then the
+// dependent ones in citation order (larger, then lower bridgehead locants). The descriptor cites
+// the independent bridges larger first, then by lower bridgehead locants. Bridges that tie are
+// tried in each order.
 void NumberSecondary(Graph& g, std::vector<int>& locant, std::vector<int>& order, const std::vector<Path>& bridges,
                      std::vector<bool>& done, const std::vector<bool>& mainNodes,
                      SNParentHydrideBridgedRing::Descriptor& descriptor, std::vector<NumberedBridgedRing>& out)
@@ -184,7 +188,10 @@ void NumberSecondary(Graph& g, std::vector<int>& locant, std::vector<int>& order
             continue;
         const MainBridgeKey key{!mainNodes[static_cast<size_t>(b.front())] || !mainNodes[static_cast<size_t>(b.back())],
                                 static_cast<int>(b.size()) - 2, std::min(l1, l2), std::max(l1, l2)};
-        const auto tuple = [](const MainBridgeKey& k) { return std::make_tuple(k.dependent, -k.size, k.low, k.high); };
+        const auto tuple = [](const MainBridgeKey& k) {
+            return k.dependent ? std::make_tuple(true, -k.size, k.low, k.high)
+                               : std::make_tuple(false, -k.high, -k.low, -k.size);
+        };
         if (bestIndex < 0 || tuple(key) < tuple(bestKey)) {
             bestIndex = static_cast<int>(i);
             bestKey = key;
@@ -196,7 +203,23 @@ void NumberSecondary(Graph& g, std::vector<int>& locant, std::vector<int>& order
     if (bestIndex < 0) {
         if (std::find(done.begin(), done.end(), false) != done.end())
             ThrowSNException(1097);
-        out.push_back({descriptor, order});
+        // Every independent bridge was numbered before any dependent one, so they lead the list.
+        size_t independent = 0;
+        for (const Path& b : bridges)
+            independent +=
+                mainNodes[static_cast<size_t>(b.front())] && mainNodes[static_cast<size_t>(b.back())] ? 1 : 0;
+        SNParentHydrideBridgedRing::Descriptor cited = descriptor;
+        std::vector<std::pair<int, std::pair<int, int>>> leading;
+        for (size_t k = 0; k < independent; ++k)
+            leading.emplace_back(cited.secondarySizes[k], cited.secondaryLocants[k]);
+        std::stable_sort(leading.begin(), leading.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
+        });
+        for (size_t k = 0; k < independent; ++k) {
+            cited.secondarySizes[k] = leading[k].first;
+            cited.secondaryLocants[k] = leading[k].second;
+        }
+        out.push_back({cited, order});
         return;
     }
     for (int i : tied) {

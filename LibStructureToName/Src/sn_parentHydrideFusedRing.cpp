@@ -589,9 +589,11 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
                     return h;
                 continue;
             }
-            // The oxo groups of a ring sulfur of a raised bonding number are its prefixes and
-            // leave the mancude system as it is ("5-oxo-10H-5lambda4-phenothiazin-10-yl").
-            if (order == 2 && !bonds.IsMem(b) && !carrier && element == 16 && SNIsLambdaBondingAtom(mol, atom))
+            // The oxo groups of a ring sulfur or phosphorus of a raised bonding number are its
+            // prefixes and leave the mancude system as it is ("5-oxo-10H-5lambda4-phenothiazin-10-yl",
+            // "2-hydroxy-2-oxohexahydro-2lambda5-furo[3,2-d][1,3,2]dioxaphosphinin-6-yl").
+            if (order == 2 && !bonds.IsMem(b) && ((!carrier && element == 16) || element == 15) &&
+                SNIsLambdaBondingAtom(mol, atom))
                 continue;
             // Other exocyclic and triple bonds, and doubles at a position that cannot carry one,
             // do not belong to this parent's hydrogenation states.

@@ -17,10 +17,13 @@
 #include "sn_structutils.h"
 
 #include "vrAtom.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -124,16 +127,52 @@ std::string JoinSuffix(std::string hydride, const std::string& locants, const st
 // a parent without the principal group, or refuses.
 std::unique_ptr<SNParentHydride> FinderPrincipalParent(SNNamedObjectFinder& finder, bool ring)
 {
-    std::unique_ptr<SNParentHydride> parent;
-    try {
-        bool peptides = false;
-        parent = finder.IdentifyBaseGroupChoice(peptides);
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
-        return nullptr;
-    }
+    std::unique_ptr<SNParentHydride> parent = finder.IdentifyBaseGroupChoiceOrNone();
     if (!parent || parent->IsRing() != ring || !parent->GetDuplicateChains().empty() || !parent->GetPrincipalGroup())
+        return nullptr;
+    return parent;
+}
+
+// Whether a unit meets the link at a ring nitrogen of a ring that holds an oxo or thioxo carbon:
+// the link's name would need added hydrogen at its own free valences ("2-thioxo-2,3-dihydro-
+// 1H-benzimidazole-1,3-diyl"), which the name reader does not read back yet.
+bool UnitMeetsOxoRingNitrogen(const vrMolecule& mol, const vrSet& units)
+{
+    for (int a = units.NextMem(-1); a >= 0; a = units.NextMem(a))
+        for (int i = 0; i < vrNatch(mol, a); ++i) {
+            const int n = vrAatch(mol, a, i);
+            if (units.IsMem(n) || mol.GetAtom(n)->GetElement() != 7 || !vrIsAtomInRing(mol, n))
+                continue;
+            for (int j = 0; j < vrNatch(mol, n); ++j) {
+                const int c = vrAatch(mol, n, j);
+                if (c == a || mol.GetAtom(c)->GetElement() != 6 || !vrIsAtomInRing(mol, c))
+                    continue;
+                for (int k = 0; k < vrNatch(mol, c); ++k) {
+                    const int x = vrAatch(mol, c, k);
+                    const int e = mol.GetAtom(x)->GetElement();
+                    if ((e == 8 || e == 16) && !vrIsAtomInRing(mol, x) && SNBondOrder(mol, vrBatch(mol, c, k)) == 2)
+                        return true;
+                }
+            }
+        }
+    return false;
+}
+
+// The multiplied chains the base-group finder chooses, where their units carry every one of
+// the `all` principal groups; null where it chooses otherwise or refuses.
+std::unique_ptr<SNParentHydride> FinderMultipliedParent(SNNamedObjectFinder& finder, int all, const vrMolecule& mol)
+{
+    std::unique_ptr<SNParentHydride> parent = finder.IdentifyBaseGroupChoiceOrNone();
+    // One-carbon units are left to the namer's own parent: their multiplied names would cite
+    // locants that a one-atom parent does not ("1,4-phenylenedimethanol").
+    if (!parent || parent->IsRing() || parent->GetDuplicateChains().empty() || parent->GetChainAtoms().Count() < 2)
+        return nullptr;
+    int carried = parent->GetPrincipalGroup() ? parent->GetPrincipalGroup()->GetNumMatches() : 0;
+    for (const SNParentHydride* unit : parent->GetDuplicateChains())
+        carried += unit->GetPrincipalGroup() ? unit->GetPrincipalGroup()->GetNumMatches() : 0;
+    vrSet units;
+    parent->GetAllChainAtoms(units);
+    if (carried != all || UnitMeetsOxoRingNitrogen(mol, units))
         return nullptr;
     return parent;
 }
@@ -238,6 +277,17 @@ std::vector<SNFunctionalGroupMatch> SNNamedObject::GetPrincipalMatchesOn(const v
     return on;
 }
 
+void SNNamedObject::AttachPrincipalGroupsToUnits(SNParentHydride& parent) const
+{
+    for (SNParentHydride* unit : parent.GetDuplicateChains()) {
+        unit->ClearPrincipalGroup();
+        AttachPrincipalGroup(*unit);
+    }
+    parent.ClearPrincipalGroup();
+    AttachPrincipalGroup(parent);
+    parent.RegenerateNumberingChoices();
+}
+
 void SNNamedObject::AttachPrincipalGroup(SNParentHydride& parent) const
 {
     if (m_principalKind == baseTypeNone)
@@ -265,6 +315,68 @@ bool SNNamedObject::ChoosePrincipalKind(SNNamedObjectFinder& finder)
     m_principalKind = kind;
     m_principalMatches = std::move(matches);
     return true;
+}
+
+namespace {
+
+bool& FinderMultipliedChainsOn()
+{
+    static bool on = true;
+    return on;
+}
+
+}  // namespace
+
+SNFinderMultipliedChains::SNFinderMultipliedChains(bool on)
+    : m_before(FinderMultipliedChainsOn())
+{
+    FinderMultipliedChainsOn() = on;
+}
+
+SNFinderMultipliedChains::~SNFinderMultipliedChains() { FinderMultipliedChainsOn() = m_before; }
+
+SNParentHydride* SNNamedObject::FindersMultipliedChains(SNNamedObjectFinder& finder, int all)
+{
+    if (!FinderMultipliedChainsOn())
+        return nullptr;
+    // Units exchanged with their configurations exchange their groups: every group's atom shares
+    // its class with another's, or no multiplied parent carries them all.
+    const vrSymmetry* symmetry = GetSymmetry();
+    if (!symmetry)
+        return nullptr;
+    std::map<int, int> perClass;
+    for (const SNQueryMatch& m : m_principalMatches)
+        if (m.firstAtom >= 0 && m.firstAtom < m_ownMolecule.GetNA())
+            ++perClass[symmetry->AtomsOrbitNumber(m.firstAtom)];
+    if (perClass.empty() || std::any_of(perClass.begin(), perClass.end(), [](const auto& c) { return c.second < 2; }))
+        return nullptr;
+    std::unique_ptr<SNParentHydride> found = FinderMultipliedParent(finder, all, m_ownMolecule);
+    if (!found)
+        return nullptr;
+    // The units must be exchanged with their configurations: halves alike but for their
+    // descriptors are named on one of them.
+    auto orbits = [&](const vrSet& atoms) {
+        std::set<int> classes;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            classes.insert(symmetry->AtomsOrbitNumber(a));
+        return classes;
+    };
+    const std::set<int> own = orbits(found->GetChainAtoms());
+    for (const SNParentHydride* unit : found->GetDuplicateChains())
+        if (orbits(unit->GetChainAtoms()) != own)
+            return nullptr;
+    // The parent stands only where the structure is proved symmetric about the link.
+    AttachPrincipalGroupsToUnits(*found);
+    m_baseChain = std::move(found);
+    // Marked before the proof, which names the substituents on the units.
+    m_onFindersMultipliedChains = true;
+    if (!CheckIfMultiplicativeNameCorrect()) {
+        m_onFindersMultipliedChains = false;
+        m_baseChain.reset();
+        return nullptr;
+    }
+    OptimizeLocants();
+    return m_baseChain.release();
 }
 
 SNParentHydride* SNNamedObject::ChoosePrincipalParent()
@@ -384,6 +496,11 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
         if (std::unique_ptr<SNParentHydride> chain = FinderPrincipalParent(finder, false);
             chain && chain->GetChainAtoms() == kept.front())
             return findersOwn(std::move(chain));
+    // Where no chain carries them all, alike chains that carry them together, joined
+    // symmetrically, are the finder's multiplied parent ("2,2'-azanediyldi(ethan-1-ol)").
+    if (!ringCarries && most < all && !IsSubstituent())
+        if (SNParentHydride* units = FindersMultipliedChains(finder, all))
+            return units;
     return ChooseAmong(kept, -1, ringCarries && !sharedNitrogen);
 }
 
@@ -448,28 +565,6 @@ int SNNamedObject::GetPrincipalAtomCount() const
         count += (group->GetSubstituentAtomCount() - shared) * units + shared;
     }
     return count;
-}
-
-SNLocant SNNamedObject::GetGroupAtomLocant(int atom) const
-{
-    const int element = m_ownMolecule.GetAtom(atom)->GetElement();
-    const SNParentHydride& parent = GetParentBaseChain();
-    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
-    // The word in front of an ester stands on a chalcogen of the group: its O-locant, or none
-    // where the ester's groups tell themselves apart ("ethyl acetate").
-    const bool esterWord = group && group->GetSyntax()->SubstituentNamesOutFront() && GetChalcogenSet().IsMem(element);
-    if (element != 7 && !esterWord)
-        ThrowSNUnsupported(kUnsupportedPrincipalGroups);
-    // A substituent on the principal group's nitrogen takes the group's N-locant: N-methyl,
-    // N,N-dimethyl, and with several groups the parent locant as a superscript
-    // ("N<sup>4</sup>-phenyl...-4,6-diamine").
-    if (!group)
-        ThrowSNUnsupported(kUnsupportedPrincipalGroups);
-    group->FindSubstituents(parent);
-    const SNLocant locant = group->GetAtomLocant(*this, atom);
-    if (locant.IsEmpty() && !esterWord)
-        ThrowSNUnsupported(kUnsupportedPrincipalGroups);
-    return locant;
 }
 
 std::string SNNamedObject::GetPrincipalBaseName()

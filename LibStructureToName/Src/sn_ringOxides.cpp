@@ -5,6 +5,7 @@
 // ("methyl quinoline-4-carboxylate 1-oxide").
 
 #include "sn_atomHelpers.h"
+#include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
 #include "sn_lambdaNames.h"
@@ -54,15 +55,28 @@ vrSet RingSystemOf(const vrMolecule& mol, int start)
     return seen;
 }
 
-// The oxide term of a ring oxide's name: each oxygen's locant, multiplied ("1,1,4,4-tetraoxide").
-std::string RingOxideTerm(std::vector<SNLocant> locants)
+// How many atoms of the element the ring systems of the given atoms hold.
+int ElementInRingSystems(const vrMolecule& mol, const std::vector<int>& atoms, int element)
+{
+    vrSet systems;
+    for (const int a : atoms)
+        systems += RingSystemOf(mol, a);
+    int count = 0;
+    for (int a = systems.NextMem(-1); a >= 0; a = systems.NextMem(a))
+        count += ElementOf(mol, a) == element ? 1 : 0;
+    return count;
+}
+
+// The oxide term of a ring oxide's name: each oxygen's locant, multiplied ("1,1,4,4-tetraoxide");
+// a sulfur or selenium doubly bonded to a ring phosphorus takes its own class word ("2-sulfide").
+std::string RingOxideTerm(std::vector<SNLocant> locants, const std::string& word = "oxide")
 {
     std::sort(locants.begin(), locants.end());
     std::string cited;
     for (const SNLocant& locant : locants)
         cited += (cited.empty() ? "" : ",") + locant.Get();
     const int count = static_cast<int>(locants.size());
-    return cited + "-" + (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + "oxide";
+    return cited + "-" + (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + word;
 }
 
 // Whether a name has several words, outside the markup of its lambda descriptors.
@@ -212,12 +226,7 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
     // numbering, unless every one carries as many oxygens (1,3,5-trithiane 1,1,3,3,5,5-hexaoxide);
     // beside one oxidised sulfur it is seen to below. Charges and aromatic bonds at a sulfur
     // would need other forms.
-    vrSet oxidisedSystems;
-    for (const int sulfur : sulfurs)
-        oxidisedSystems += RingSystemOf(mol, sulfur);
-    int systemSulfurs = 0;
-    for (int a = oxidisedSystems.NextMem(-1); a >= 0; a = oxidisedSystems.NextMem(a))
-        systemSulfurs += ElementOf(mol, a) == 16 ? 1 : 0;
+    const int systemSulfurs = ElementInRingSystems(mol, sulfurs, 16);
     const bool rivalSulfurs = sulfurs.size() == 1 && systemSulfurs != 1;
     if ((sulfurs.size() > 1 && (!alike || static_cast<int>(sulfurs.size()) != systemSulfurs)) ||
         mol.HasNonStoichiometryMoleculeProperty())
@@ -712,5 +721,121 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
         locants.push_back(numbered->GetAtomLocant(c));
     }
     name = MergeOxideCentres(base, *numbered, nitrogenCentres, toCopy) + " " + RingOxideTerm(locants);
+    return true;
+}
+
+namespace {
+
+const char* const kUnsupportedPhosphorus = "a ring phosphorus oxide or sulfide in this arrangement";
+
+// The chalcogen doubly bonded to a ring phosphorus of five bonds whose other bonds are single,
+// -1 for a phosphorus without one; throws where the phosphorus holds it in another way.
+int RingPhosphorusChalcogenide(const vrMolecule& mol, int p)
+{
+    int terminal = -1;
+    bool other = false;
+    for (int k = 0; k < vrNatch(mol, p); ++k) {
+        const int x = vrAatch(mol, p, k);
+        const int e = ElementOf(mol, x);
+        const int order = SNBondOrder(mol, vrBatch(mol, p, k));
+        if (order == 2 && (e == 8 || e == 16 || e == 34) && HeavyNeighbourCount(mol, x) == 1 &&
+            mol.GetAtom(x)->GetCharge() == 0 && terminal < 0)
+            terminal = x;
+        else if (order != 1)
+            other = true;
+    }
+    if (terminal >= 0 && (other || mol.GetAtom(p)->GetCharge() != 0 || vrValence(mol, p) != 5))
+        ThrowSNUnsupported(kUnsupportedPhosphorus);
+    return terminal;
+}
+
+}  // namespace
+
+bool SNNameRingPhosphorusOxide(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    std::vector<int> centres;
+    vrSet chalcogens;
+    int element = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (ElementOf(mol, a) != 15 || !vrIsAtomInRing(mol, a))
+            continue;
+        const int terminal = RingPhosphorusChalcogenide(mol, a);
+        if (terminal < 0)
+            continue;
+        // One class word follows the name: an oxide and a sulfide together would need two terms.
+        // The name reader takes no selenide term.
+        if ((element != 0 && ElementOf(mol, terminal) != element) || ElementOf(mol, terminal) == 34)
+            ThrowSNUnsupported(kUnsupportedPhosphorus);
+        element = ElementOf(mol, terminal);
+        centres.push_back(a);
+        chalcogens.SetMem(terminal);
+    }
+    if (centres.empty())
+        return false;
+    // Another ring phosphorus of these ring systems could take an oxide's locant in another
+    // numbering: beside one oxidised phosphorus the lowest locant is sought below; beside several
+    // every one must carry its chalcogen.
+    const int systemPhosphorus = ElementInRingSystems(mol, centres, 15);
+    const bool rivals = centres.size() == 1 && systemPhosphorus != 1;
+    if ((centres.size() > 1 && static_cast<int>(centres.size()) != systemPhosphorus) ||
+        mol.HasNonStoichiometryMoleculeProperty())
+        ThrowSNUnsupported(kUnsupportedPhosphorus);
+
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= chalcogens;
+    std::vector<int> toCopy;
+    const auto copy = SNChangedCopy(mol, kept, {}, &toCopy);
+    // With descriptors the trivalent copy cites the molecule's; a phosphorus that is a centre
+    // itself has no descriptor the copy could cite.
+    const bool guarded = SNStereoCopies::Guarded() != nullptr;
+    const SNStereoCopies free(nullptr);
+    if (guarded) {
+        const SNNamedObject molRoot(mol, &mol, nullptr);
+        for (const int p : centres)
+            if (vrIsRealCIPDescriptor(molRoot.GetOrigCIP().GetAtomStereo(p, true)))
+                ThrowSNUnsupported(kUnsupportedPhosphorus);
+        // The trivalent copy's phosphorus may be a centre the molecule's is not; it cites none.
+        vrSet beside = kept;
+        for (const int p : centres)
+            beside.SetMem(p, false);
+        if (!SNAlignCopyStereo(mol, *copy, toCopy, &beside))
+            ThrowSNUnsupported(kUnsupportedPhosphorus);
+    }
+    const std::string base = SNNameCopy(*copy, true);
+    // The term follows a name of one word numbered by the ordinary assembly, whose parent holds
+    // the phosphorus atoms; elsewhere the chalcogens are oxo prefixes of phosphorus atoms cited
+    // with their bonding number ("(2-methoxy-2-oxo-1,3,2lambda5-dioxaphospholan-4-yl)methanol"),
+    // which the ordinary assembly writes.
+    const bool prefixes =
+        std::all_of(centres.begin(), centres.end(), [&](int p) { return SNIsLambdaBondingAtom(mol, p); });
+    if (base.empty() || base[0] == '%' || HasWordBreak(base)) {
+        if (prefixes && !base.empty() && base[0] != '%')
+            return false;
+        ThrowSNUnsupported(kUnsupportedPhosphorus);
+    }
+    SNNamedObject root(*copy, copy.get(), nullptr);
+    if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base) {
+        if (prefixes)
+            return false;
+        ThrowSNUnsupported(kUnsupportedPhosphorus);
+    }
+    std::optional<SNNamedObject> lowOxide;
+    const SNNamedObject* numbered = &root;
+    if (rivals && root.GetAtoms().IsMem(toCopy[static_cast<size_t>(centres[0])]))
+        numbered =
+            LowestOxideNumbering(root, *copy, vrMakeSet(toCopy[static_cast<size_t>(centres[0])]), base, lowOxide);
+    std::vector<SNLocant> locants;
+    for (const int p : centres) {
+        const int c = toCopy[static_cast<size_t>(p)];
+        // A phosphorus of a substituent ring takes an oxo prefix there.
+        if (!numbered->GetAtoms().IsMem(c) && prefixes)
+            return false;
+        if (!numbered->GetAtoms().IsMem(c) || numbered->GetAtomLocant(c).Get().empty())
+            ThrowSNUnsupported(kUnsupportedPhosphorus);
+        locants.push_back(numbered->GetAtomLocant(c));
+    }
+    name = base + " " + RingOxideTerm(locants, GetChalcogenFunctionalClassName(element));
     return true;
 }

@@ -217,8 +217,9 @@ TEST_F(SNAcidDerivativesTest, AmmoniumCationsAndTheirSalts)
     Expect(cases);
     // Protonated amines whose amine names one of them as an amino prefix are refused: the
     // prefix would drop its charge ("2-(4-(2-aminoethyl)phenyl)ethan-1-aminium" was written).
-    for (const char* smiles : {"[NH3+]CCc1ccc(cc1)CC[NH3+]", "C[NH2+]CCc1ccc(CC[NH3+])cc1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Alike ones are a multiplied parent.
+    EXPECT_EQ(Name("[NH3+]CCc1ccc(cc1)CC[NH3+]"), "2,2'-(1,4-phenylene)di(ethan-1-aminium)");
+    EXPECT_EQ(Name("C[NH2+]CCc1ccc(CC[NH3+])cc1").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNAcidDerivativesTest, InnerSaltsNameTheAnionWithAnAmmonioPrefix)

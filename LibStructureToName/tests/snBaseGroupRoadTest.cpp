@@ -400,7 +400,7 @@ TEST_F(SNBaseGroupRoadTest, PrincipalChainNamesAreBuiltOnTheFindersParent)
         {"OC(=O)CC(O)(CC(O)=O)C(O)=O", "2-hydroxypropane-1,2,3-tricarboxylic acid", true},
         {"CCOCCN(CCOCC)CCC(=O)O", "3-(bis(2-ethoxyethyl)amino)propanoic acid", true},
         {"CC(C)(C)CC(N)CC", "5,5-dimethylhexan-3-amine", true},
-        {"OCCOCCO", "2-(2-hydroxyethoxy)ethan-1-ol", false},
+        {"OCCOCCO", "2,2'-oxydi(ethan-1-ol)", true},
         // The phenol ring carries one hydroxy group, the chain two: the ring is not built, and a
         // ring joined to another (a biphenyl, which an assembly may hold) is built and loses.
         {"OCC(O)Cc1ccc(O)cc1", "3-(4-hydroxyphenyl)propane-1,2-diol", true},
@@ -417,6 +417,67 @@ TEST_F(SNBaseGroupRoadTest, PrincipalChainNamesAreBuiltOnTheFindersParent)
         EXPECT_EQ(road == BaseGroupOf(c.smiles), c.finders) << c.smiles << ": " << road;
     }
     ExpectReadBack({"CC(=O)CCC(=O)O", "OC(=O)CC(O)(CC(O)=O)C(O)=O", "CC(C)(C)CC(N)CC"});
+}
+
+}  // namespace
+
+namespace {
+
+// The parent of the last whole object named for `smiles` (the one its name stands on).
+std::string NamedParentOf(const std::string& smiles, std::string& name)
+{
+    std::string road;
+    const auto previous = SNNamedObject::InstallBaseChainProbe(
+        [&](SNNamedObject&, const SNParentHydride* parent) { road = Describe(parent); });
+    name = StructureToName_GetName(*Smiles(smiles));
+    SNNamedObject::InstallBaseChainProbe(previous);
+    return road;
+}
+
+// Alike chains that together carry every principal group, which no one chain carries, are the
+// finder's multiplied parent; alike rings on a link take the finder's units with their groups.
+TEST_F(SNBaseGroupRoadTest, MultipliedParentsAreTheFindersUnits)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+        bool finders;
+    };
+    const Case cases[] = {
+        {"OCCN(CCO)CCO", "2,2',2''-nitrilotri(ethan-1-ol)", true},
+        {"OC(=O)CSCC(O)=O", "2,2'-sulfanediyldiethanoic acid", true},
+        // The acid's chain carries its one group.
+        {"COC(=O)CCSCCC(=O)O", "3-((3-methoxy-3-oxopropyl)sulfanyl)propanoic acid", true},
+        {"OC(=O)[C@@H](C)NC(=O)CC(=O)N[C@H](C)C(=O)O",
+         "(2<i>R</i>,2'<i>R</i>)-2,2'-((1,3-dioxopropane-1,3-diyl)bis(azanediyl))dipropanoic acid", true},
+        {"CC(C)(O)c1cccc2c(cccc12)C(C)(C)O", "2,2'-(naphthalene-1,5-diyl)di(propan-2-ol)", true},
+        {"Oc1ccc(Oc2ccc(O)cc2)cc1", "4,4'-oxydiphenol", true},
+        // A salt's component is named as it is alone.
+        {"OCCNCCO.Cl", "2,2'-azanediyldi(ethan-1-ol) hydrochloride", true},
+        // One-carbon units are no multiplied parent here, nor halves alike but for their
+        // descriptors; the amine's chains carry its nitrogens.
+        {"OCc1ccc(CO)cc1", "(4-(hydroxymethyl)phenyl)methanol", false},
+        {"OC(=O)[C@@H](C)NC(=O)CC(=O)N[C@@H](C)C(=O)O",
+         "(<i>R</i>)-2-((3-(((<i>S</i>)-1-carboxyethyl)amino)-3-oxopropanoyl)amino)propanoic acid", false},
+        {"NCCNCCN", "<i>N</i><sup>1</sup>-(2-aminoethyl)ethane-1,2-diamine", true},
+        // A link whose free valences need added hydrogen on ring nitrogens is not read back yet.
+        {"S=C1N(CCC#N)c2ccccc2N1CCC#N",
+         "3-(3-(2-cyanoethyl)-2-thioxo-2,3-dihydro-1<i>H</i>-benzimidazol-1-yl)propanenitrile", false},
+        // A multiplied parent the assembly has no name for leaves the name on one chain.
+        {"COC(=O)C(C)OC(=O)OCCOCCOC(=O)OC(C)C(=O)OC",
+         "methyl 2-(((2-(2-((((1-methoxy-1-oxopropan-2-yl)oxy)carbonyl)oxy)ethoxy)ethoxy)carbonyl)oxy)propanoate",
+         false},
+    };
+    for (const Case& c : cases) {
+        std::string name;
+        const std::string road = NamedParentOf(c.smiles, name);
+        EXPECT_EQ(name, c.name) << c.smiles;
+        EXPECT_EQ(road == BaseGroupOf(c.smiles), c.finders) << c.smiles << ": " << road;
+    }
+    ExpectReadBack({"OCCN(CCO)CCO", "OC(=O)CSCC(O)=O", "OC(=O)[C@@H](C)NC(=O)CC(=O)N[C@H](C)C(=O)O",
+                    "CC(C)(O)c1cccc2c(cccc12)C(C)(C)O", "OCCOCCO", "OCCSCSCCO", "OC(=O)CNC(=O)NCC(=O)O",
+                    "O[CH](CCl)O[CH](O)CCl", "[NH3+]CCc1ccc(cc1)CC[NH3+]",
+                    "CC(C)[C@H](NC(=O)CCC(=O)N[C@@H](C(C)C)C(=O)O)C(=O)O"});
 }
 
 }  // namespace

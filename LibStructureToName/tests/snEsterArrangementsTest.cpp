@@ -80,9 +80,12 @@ TEST_F(SNEsterArrangementsTest, HeteroatomAmidesBesideAnAcid)
     Expect(cases);
     ExpectReadBack({"CC1=NN=C(C)N1NC(=O)c1ccccc1C(O)=O", "ONC(=O)C(Cc1c[nH]c2ccccc12)C(O)=O", "OC(=O)c1ccccc1C(=O)NO",
                     "CC(=O)NN1C(C)=NN=C1C"});
-    // A ring whose atoms need more than prefixes stays refused.
-    for (const char* smiles : {"OC(=O)c1ccccc1C(=O)NN1CCCC1=O"})
-        EXPECT_TRUE(Refused(smiles)) << smiles;
+    // A ring lactam's oxo group is a prefix of the ring's group.
+    const Case lactam[] = {
+        {"OC(=O)c1ccccc1C(=O)NN1CCCC1=O", "2-((2-oxopyrrolidin-1-yl)carbamoyl)benzoic acid"},
+    };
+    Expect(lactam);
+    ExpectReadBack({"OC(=O)c1ccccc1C(=O)NN1CCCC1=O"});
 }
 
 TEST_F(SNEsterArrangementsTest, AlikeChainAmidesOnOneLinkingAtom)

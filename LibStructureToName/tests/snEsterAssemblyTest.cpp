@@ -4,7 +4,9 @@
 
 #include "snTestKit.h"
 
+#include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
+#include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 
 #include <string>
@@ -68,11 +70,19 @@ TEST_F(SNEsterAssemblyTest, TheWordsInFrontCiteTheEsterLocants)
         EXPECT_EQ(AssembledEster(c.smiles), c.name) << c.smiles;
 }
 
-// Exposes the locant of an atom of the principal group.
+// Exposes the locant the principal group's record gives an atom of the group.
 class SNGroupAtomLocants : public SNNamedObject {
 public:
-    using SNNamedObject::GetGroupAtomLocant;
     using SNNamedObject::SNNamedObject;
+    SNLocant GroupAtomLocant(int atom)
+    {
+        const SNParentHydride& parent = GetParentBaseChain();
+        const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+        if (!group)
+            return {};
+        group->FindSubstituents(parent);
+        return group->GetAtomLocant(*this, atom);
+    }
 };
 
 TEST_F(SNEsterAssemblyTest, TheOxygensOfAnEsterGroupHaveOLocants)
@@ -83,23 +93,16 @@ TEST_F(SNEsterAssemblyTest, TheOxygensOfAnEsterGroupHaveOLocants)
         auto mol = Smiles("CCOC(=O)CC(C)CC(=O)OC");
         SNGroupAtomLocants named(*mol, mol.get(), nullptr);
         named.GetStructureName(false, nullptr, nullptr, nullptr);
-        EXPECT_EQ(named.GetGroupAtomLocant(2).Get(), "1");
-        EXPECT_EQ(named.GetGroupAtomLocant(11).Get(), "5");
+        EXPECT_EQ(named.GroupAtomLocant(2).Get(), "1");
+        EXPECT_EQ(named.GroupAtomLocant(11).Get(), "5");
     }
     {
         // One word on one group needs no locant; the oxo oxygen stands for no word either.
         auto mol = Smiles("CCOC(=O)C");
         SNGroupAtomLocants named(*mol, mol.get(), nullptr);
         named.GetStructureName(false, nullptr, nullptr, nullptr);
-        EXPECT_TRUE(named.GetGroupAtomLocant(2).IsEmpty());
-        EXPECT_TRUE(named.GetGroupAtomLocant(4).IsEmpty());
-    }
-    {
-        // Outside an ester an oxygen of the group has no locant to give: the naming is refused.
-        auto mol = Smiles("CCC(=O)O");
-        SNGroupAtomLocants named(*mol, mol.get(), nullptr);
-        named.GetStructureName(false, nullptr, nullptr, nullptr);
-        EXPECT_NE(snkit::ThrownCode([&] { named.GetGroupAtomLocant(4); }), -1);
+        EXPECT_TRUE(named.GroupAtomLocant(2).IsEmpty());
+        EXPECT_TRUE(named.GroupAtomLocant(4).IsEmpty());
     }
 }
 

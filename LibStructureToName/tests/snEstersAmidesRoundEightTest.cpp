@@ -110,8 +110,11 @@ TEST_F(SNEstersAmidesRoundEightTest, AnAmideOnARingsNitrogenBesideASeniorEsterIs
          "ethyl 3-((10,11-dihydro-5<i>H</i>-dibenzo[<i>b</i>,<i>f</i>]azepin-5-yl)amino)-3-oxopropanoate"},
     };
     ExpectNamesReadBack(cases);
-    // An imide's nitrogen there is not covered yet.
-    EXPECT_EQ(Name("COC(=O)CCC(=O)NN1C(=O)c2ccccc2C1=O"), snkit::Failure(kRoundEightAcidRefusal));
+    // An imide's nitrogen there: the ring's oxo groups are prefixes of its group.
+    const Case imide[] = {
+        {"COC(=O)CCC(=O)NN1C(=O)c2ccccc2C1=O", "methyl 4-((1,3-dioxoisoindolin-2-yl)amino)-4-oxobutanoate"},
+    };
+    ExpectNamesReadBack(imide);
 }
 
 TEST_F(SNEstersAmidesRoundEightTest, AmidesMultipliedFromTheAcidSideOnARingGroupOrWithNSubstitutedUnits)

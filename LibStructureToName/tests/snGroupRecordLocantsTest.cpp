@@ -209,10 +209,11 @@ TEST_F(SNGroupRecordLocantsTest, NLocantsOfSeveralGroups)
     const SNFunctionalGroupMatches ends{SNFunctionalGroupMatch(1, 2, Set({1})), SNFunctionalGroupMatch(6, 5, Set({6}))};
     SNRecordProbe both(*twice, Set({2, 3, 4, 5}), baseTypeAmine, ends);
     EXPECT_EQ(both.Locant(), "<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>");
-    // One methyl only, on a chain that is symmetric without its amino groups: the plain mark.
+    // One methyl only, on a chain that is symmetric without its amino groups: the superscript
+    // still says which nitrogen of the diamine carries it.
     auto once = Smiles("CNCCCCN");
     SNRecordProbe symmetric(*once, Set({2, 3, 4, 5}), baseTypeAmine, ends);
-    EXPECT_EQ(symmetric.Locant(), "<i>N</i>");
+    EXPECT_EQ(symmetric.Locant(), "<i>N</i><sup>1</sup>");
     // Two amino groups on one parent atom, each with a methyl: primes in citation order.
     auto gem = Smiles("CC(NC)NC");
     SNRecordProbe geminal(*gem, Set({0, 1}), baseTypeAmine,
@@ -220,11 +221,12 @@ TEST_F(SNGroupRecordLocantsTest, NLocantsOfSeveralGroups)
     for (SNNamedObjectSubstituent* s : geminal.Substituents())
         geminal.Group().FileSubstituentByName("methyl", "methyl", s);
     EXPECT_EQ(geminal.Locant(), "<i>N</i>,<i>N</i>'");
-    // An imine on a whole molecule with as many substituents as groups: nothing to tell apart.
+    // Imines on a whole molecule with as many substituents as groups: a whole molecule attaches
+    // nowhere, but its parent keeps hydrogens, so the nitrogens are told apart.
     auto diimine = Smiles("CN=CCC=NC");
     SNRecordProbe imines(*diimine, Set({2, 3, 4}), baseTypeImine,
                          {SNFunctionalGroupMatch(1, 2, Set({1})), SNFunctionalGroupMatch(5, 4, Set({5}))});
-    EXPECT_EQ(imines.Locant(), "");
+    EXPECT_EQ(imines.Locant(), "<i>N</i><sup>1</sup>,<i>N</i><sup>3</sup>");
 }
 
 TEST_F(SNGroupRecordLocantsTest, AcidGroupLocants)

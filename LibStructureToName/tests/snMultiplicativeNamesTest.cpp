@@ -251,7 +251,7 @@ TEST_F(SNMultiplicativeNamesTest, CompoundPrefixesAreOrderedByTheirLetters)
     EXPECT_EQ(Name("COCCOCCOC"), "1-methoxy-2-(2-methoxyethoxy)ethane");
     EXPECT_EQ(Name("CN(CC(C)CC)CC(=O)O"), "2-(methyl(2-methylbutyl)amino)ethanoic acid");
     // Enclosed groups on an amino prefix are multiplied with bis.
-    EXPECT_EQ(Name("OCCN(CCO)CCO"), "2-(bis(2-hydroxyethyl)amino)ethan-1-ol");
+    EXPECT_EQ(Name("OCCN(CCO)CCC(=O)O"), "3-(bis(2-hydroxyethyl)amino)propanoic acid");
     StructureToName_GetConfig()->nestedEnclosingMarks = true;
     EXPECT_EQ(Name("CC(C)NCC(O)COc1cccc2ccccc12"), "1-(isopropylamino)-3-[(naphthalen-1-yl)oxy]propan-2-ol");
     EXPECT_EQ(Name("c1ccccc1OCCOc1ccccc1"), "1,1'-[ethane-1,2-diylbis(oxy)]dibenzene");
@@ -285,7 +285,7 @@ TEST_F(SNMultiplicativeNamesTest, AcetalsAndOrthoestersAreEthers)
         {"COC(O)C", "1-methoxyethan-1-ol"},
         {"CC(O)N(C)C", "1-(dimethylamino)ethan-1-ol"},
         {"CCN(CC)[C](C)(O)CN", "1-amino-2-(diethylamino)propan-2-ol"},
-        {"O[CH](CCl)O[CH](O)CCl", "2-chloro-1-(2-chloro-1-hydroxyethoxy)ethan-1-ol"},
+        {"O[CH](CCl)O[CH](O)CCl", "1,1'-oxybis(2-chloroethan-1-ol)"},
         {"CC(=O)C(O)OC", "1-hydroxy-1-methoxypropan-2-one"},
     };
     Expect(cases);

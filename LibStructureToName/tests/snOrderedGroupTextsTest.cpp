@@ -27,6 +27,7 @@ public:
         m_name = GetStructureName(false, nullptr, nullptr, nullptr);
         GetParentBaseChain().LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
     }
+    using SNNamedObject::GetEntryLocants;
     using SNNamedObject::NameOrderedSubstituentGroup;
 
     // The five texts of one run over a group list, each as the run leaves it.
@@ -40,11 +41,12 @@ public:
                                     texts.forwardMultipliers, texts.whole, filter);
         return texts;
     }
-    // The substituent objects of the parent's ordinary groups that bear the name given.
-    std::vector<SNNamedObjectSubstituent*> FindAll(const std::string& full)
+    // The substituent objects of the parent's ordinary (or out-front) groups that bear the name
+    // given.
+    std::vector<SNNamedObjectSubstituent*> FindAll(const std::string& full, bool inFront = false)
     {
         std::vector<SNNamedObjectSubstituent*> alike;
-        for (const auto& group : ordinary)
+        for (const auto& group : inFront ? outFront : ordinary)
             if (auto found = group.find(full); found != group.end())
                 for (const SNParentSubstituent* one : found->second)
                     alike.push_back(dynamic_cast<SNNamedObjectSubstituent*>(const_cast<SNParentSubstituent*>(one)));
@@ -151,6 +153,51 @@ TEST_F(SNOrderedGroupTextsTest, LeadingEntryAndDistribution)
     }
 }
 
+TEST_F(SNOrderedGroupTextsTest, SubstituentLeadingEntryLiftsItsOwnForwardTexts)
+{
+    // Inside a substituent, the leading entry's own leading locants and multiplier (and the
+    // opening mark) join the substituent's forward texts; its prefix keeps the rest, the
+    // alphabetization still reads the whole compound name, and the prefix with its leading
+    // entry whole is there for the namers that read the prefix entry by entry.
+    struct LiftCase {
+        const char* smiles;
+        const char* name;
+        const char* substituent;
+        const char* forwardLocants;
+        const char* forwardMultipliers;
+        const char* prefix;
+        const char* wholeLeadingEntry;
+        const char* alphabetization;
+    };
+    const LiftCase cases[] = {
+        {"OC(=O)CC1=CC=C(CCCl)C=C1", "2-(4-(2-chloroethyl)phenyl)ethanoic acid", "4-(2-chloroethyl)phenyl", "4-(2-", "",
+         "chloroethyl)", "(2-chloroethyl)", "chloroethylphenyl"},
+        {"OC(=O)CC1=CC=C(C=C1)C(F)(F)F", "2-(4-(trifluoromethyl)phenyl)ethanoic acid", "4-(trifluoromethyl)phenyl",
+         "4-(", "tri", "fluoromethyl)", "(trifluoromethyl)", "trifluoromethylphenyl"},
+        // A leading entry without texts of its own stays whole.
+        {"OC(=O)CC1=CC=C(Cl)C=C1", "2-(4-chlorophenyl)ethanoic acid", "4-chlorophenyl", "4-", "", "chloro", "chloro",
+         "chlorophenyl"},
+    };
+    for (const LiftCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        OrderedGroupsProbe named(*mol);
+        EXPECT_EQ(named.m_name, c.name);
+        SNNamedObjectSubstituent* substituent = named.Find(c.substituent);
+        ASSERT_NE(substituent, nullptr) << c.name;
+        EXPECT_EQ(substituent->GetForwardLocants(), c.forwardLocants) << c.substituent;
+        EXPECT_EQ(substituent->GetForwardMultipliers(), c.forwardMultipliers) << c.substituent;
+        EXPECT_EQ(substituent->GetNamePrefix(), c.prefix) << c.substituent;
+        EXPECT_EQ(substituent->GetPrefixWithLeadingEntry(), c.wholeLeadingEntry) << c.substituent;
+        EXPECT_EQ(substituent->GetAlphabetizationName(), c.alphabetization) << c.substituent;
+    }
+    // A substituted benzyl is no longer ordered ahead of every other prefix by its opening mark.
+    ExpectNamesReadBack({
+        {"FC(F)(F)C1=C(C=CC=C1)CNC(=O)NC12CC3CC(CC(C3)C1)C2", "1-(adamantan-1-yl)-3-(2-(trifluoromethyl)benzyl)urea"},
+        {"FC(F)(F)C1=CC=C(C=C1)CNC(=O)NC1=CC(CC)=CC=C1", "1-(3-ethylphenyl)-3-(4-(trifluoromethyl)benzyl)urea"},
+        {"N#CC1=CC=CC=C1N1CCN(CC1)C(=O)NC", "4-(2-cyanophenyl)-<i>N</i>-methylpiperazine-1-carboxamide"},
+    });
+}
+
 TEST_F(SNOrderedGroupTextsTest, SpacedSeparatorEndsEachWordInFront)
 {
     // An ester's syntax separates its words by a space: each word in front ends in it, the next
@@ -207,8 +254,52 @@ TEST_F(SNOrderedGroupTextsTest, OneAtomParentCitesNoLocants)
         EXPECT_EQ(named.GetNumAtoms(), 1) << c.name;
         const std::vector<SNNamedObjectSubstituent*> alike = named.FindAll(c.substituent);
         ASSERT_FALSE(alike.empty()) << c.name;
-        EXPECT_EQ(named.GetSubstituentNumberingString(alike, false), c.locants) << c.name;
+        EXPECT_EQ(named.GetEntryLocants(alike, named.ordinary.size() == 1), c.locants) << c.name;
     }
+}
+
+TEST_F(SNOrderedGroupTextsTest, EntryLocantsOnPrincipalGroupAtoms)
+{
+    // Substituents on the principal group's atoms take the group's own locants: N-locants,
+    // superscripted where the parent carries several groups (a chain symmetric without its groups
+    // too), the words in front of an ester by its acid groups, and none for the one word of an
+    // amino acid's two ester groups (below). The skeleton's substituents take the parent's locants.
+    struct EntryCase {
+        const char* smiles;
+        const char* name;
+        const char* substituent;
+        bool inFront;
+        const char* locants;
+    };
+    const EntryCase cases[] = {
+        {"NCCNCCN", "<i>N</i><sup>1</sup>-(2-aminoethyl)ethane-1,2-diamine", "2-aminoethyl", false,
+         "<i>N</i><sup>1</sup>"},
+        {"CNCCNC", "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-dimethylethane-1,2-diamine", "methyl", false,
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>"},
+        {"CC(=NC1=CC=CC=C1)C(C)=NC1=CC=CC=C1", "<i>N</i><sup>2</sup>,<i>N</i><sup>3</sup>-diphenylbutane-2,3-diimine",
+         "phenyl", false, "<i>N</i><sup>2</sup>,<i>N</i><sup>3</sup>"},
+        {"CN(C)C1=CC=C(Cl)C=C1", "4-chloro-<i>N</i>,<i>N</i>-dimethylbenzenamine", "methyl", false,
+         "<i>N</i>,<i>N</i>"},
+        {"CN(C)C1=CC=C(Cl)C=C1", "4-chloro-<i>N</i>,<i>N</i>-dimethylbenzenamine", "chloro", false, "4"},
+    };
+    for (const EntryCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        OrderedGroupsProbe named(*mol);
+        EXPECT_EQ(named.m_name, c.name);
+        const std::vector<SNNamedObjectSubstituent*> alike = named.FindAll(c.substituent, c.inFront);
+        ASSERT_FALSE(alike.empty()) << c.name << " " << c.substituent;
+        const size_t groups = (c.inFront ? named.outFront : named.ordinary).size();
+        EXPECT_EQ(named.GetEntryLocants(alike, groups == 1), c.locants) << c.name << " " << c.substituent;
+    }
+    // Through the whole engine: an amino acid's two ester groups of one word cite no locants,
+    // of two words they do.
+    ExpectNamesReadBack({
+        {"NCCNCCN", "<i>N</i><sup>1</sup>-(2-aminoethyl)ethane-1,2-diamine"},
+        {"NC(=O)CCC(=O)NC12CC3CC(CC(C3)C1)C2", "<i>N</i><sup>1</sup>-(adamantan-1-yl)butanediamide"},
+        {"CC(=NC1=CC=CC=C1)C(C)=NC1=CC=CC=C1", "<i>N</i><sup>2</sup>,<i>N</i><sup>3</sup>-diphenylbutane-2,3-diimine"},
+        {"COC(=O)CC[C@H](N)C(=O)OC", "dimethyl <i>L</i>-glutamate"},
+        {"CCOC(=O)CC[C@H](N)C(=O)OC", "5-ethyl 1-methyl <i>L</i>-glutamate"},
+    });
 }
 
 TEST_F(SNOrderedGroupTextsTest, OxideFilterNamesOnlyHeteroatomOxides)

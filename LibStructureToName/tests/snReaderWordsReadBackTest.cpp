@@ -327,4 +327,42 @@ TEST_F(SNReaderWordsReadBackTest, QuinoFusionPrefix)
     ExpectNamesReadBack(cases);
 }
 
+// Von Baeyer numbering goes on from the main bridge to the independent secondary bridge on the
+// highest bridgeheads: a calixarene's ring atoms between 19 and 15 take 26, those between 7 and 3
+// take 28, so its double bonds run to 7(28) and 19(26) (7(26) named a bond that is not there).
+TEST_F(SNReaderWordsReadBackTest, SecondaryBridgesNumberedFromTheHighestBridgeheads)
+{
+    const snkit::NameCase cases[] = {
+        {"OC(=O)COc1c2cccc1Cc1cccc(c1)Cc1cccc(c1)C2",
+         "2-((tetracyclo[13.3.1.1<sup>3,7</sup>.1<sup>9,13</sup>]henicosa-1(19),3,5,7(21),9,11,13(20),15,17-nonaen-"
+         "19-yl)oxy)ethanoic acid"},
+        {"CCOC(=O)COc1c2cc(C(C)(C)C)cc1Cc1cc(C)cc(c1O)Cc1cc(C(C)(C)C)cc(c1OCC(=O)OCC)Cc1cc(C)cc(c1O)C2",
+         "ethyl 2-((11,23-di-<i>tert</i>-butyl-27-(2-ethoxy-2-oxoethoxy)-26,28-dihydroxy-5,17-dimethylpentacyclo"
+         "[19.3.1.1<sup>3,7</sup>.1<sup>9,13</sup>.1<sup>15,19</sup>]octacosa-1(25),3,5,7(28),9,11,13(27),15,17,19(26),"
+         "21,23-dodecaen-25-yl)oxy)ethanoate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// Counts of compound groups past four, a ring of twenty-five atoms as a fusion component, and a
+// name of twenty components past a thousand characters.
+TEST_F(SNReaderWordsReadBackTest, LargeCountsLargeRingsAndLongNames)
+{
+    const snkit::NameCase cases[] = {
+        {"OCC#Cc1cc2c(C#CCO)c(C#CCO)cc(C#CCO)c2c(C#CCO)c1C#CCO",
+         "3-(1,3,5,6,8-pentakis(3-hydroxyprop-1-yn-1-yl)naphthalen-2-yl)prop-2-yn-1-ol"},
+        {"O=C(Oc1cc2c3cc(OC(=O)c4ccc(cc4)[N+](=O)[O-])c(OC(=O)c4ccc(cc4)[N+](=O)[O-])cc3c3cc(OC(=O)c4ccc(cc4)"
+         "[N+](=O)[O-])c(OC(=O)c4ccc(cc4)[N+](=O)[O-])cc3c2cc1OC(=O)c1ccc(cc1)[N+](=O)[O-])c1ccc(cc1)[N+](=O)[O-]",
+         "triphenylene-2,3,6,7,10,11-hexayl hexakis(4-nitrobenzoate)"},
+    };
+    ExpectNamesReadBack(cases);
+    ExpectReadBack({"CCCCCCCCCCCCCCC1CC(=O)NC(CC(N)=O)C(=O)NC(Cc2ccc(O)cc2)C(=O)NC(CC(N)=O)C(=O)NC(CCC(N)=O)C(=O)"
+                    "N2CCCC2C(=O)NC(CC(N)=O)C(=O)NC(CO)C(=O)N1"});
+    std::string mixture = "OCCOCCOCCOCCO";
+    for (int carbons = 1; carbons < 20; ++carbons)
+        mixture += ".OCCOCCOCCOCCO" + std::string(static_cast<size_t>(carbons), 'C');
+    ASSERT_GT(Name(mixture).size(), 1024u);
+    ExpectReadBack({mixture.c_str()});
+}
+
 }  // namespace

@@ -55,8 +55,9 @@ TEST_F(SNStereoRoundNineTest, CarboxyAcylPrefixesCiteTheMoleculesDescriptors)
          "<i>tert</i>-butyl (<i>R</i>,<i>E</i>)-3-((2-(((<i>R</i>)-2-(((<i>S</i>)-2-(((benzyloxy)carbonyl)amino)-4-"
          "<i>tert</i>-butoxy-4-oxobutanoyl)amino)-5-<i>tert</i>-butoxy-5-oxopentanoyl)amino)ethanoyl)amino)-5-"
          "(methanesulfonyl)pent-4-enoate"},
+        // Halves exchanged with their configurations are a multiplied parent.
         {"CC(C)[C@H](NC(=O)CCC(=O)N[C@@H](C(C)C)C(=O)O)C(=O)O",
-         "(<i>S</i>)-2-((4-(((<i>S</i>)-1-carboxy-2-methylpropyl)amino)-4-oxobutanoyl)amino)-3-methylbutanoic acid"},
+         "(2<i>S</i>,2'<i>S</i>)-2,2'-((1,4-dioxobutane-1,4-diyl)bis(azanediyl))bis(3-methylbutanoic acid)"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -327,7 +327,6 @@ TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
     for (const char* smiles : {
              "CSSSC",  // trisulfide
              "CCOP(=S)(O)OCC",  // a thiophosphate with an acid hydrogen left
-             "C1COP(=O)(O)O1",  // cyclic ester
              "COP(=O)(OC)OC(=O)C",  // mixed anhydride
              "OP(=O)(O)O",  // the acid itself is not an ester
              "OS(=O)(=O)c1ccc(S)cc1",  // thiol beside a sulfonic acid

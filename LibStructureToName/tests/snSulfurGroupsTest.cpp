@@ -168,7 +168,8 @@ TEST_F(SNSulfurGroupsTest, ThioacetalSulfursAreSulfanylPrefixes)
         {"COCSC", "methoxy(methylsulfanyl)methane"},
         {"CSC(N)C", "1-(methylsulfanyl)ethan-1-amine"},
         {"CCSC(SCC)C(O)C(O)C", "1,1-bis(ethylsulfanyl)butane-2,3-diol"},
-        {"OCCSCSCCO", "2-((((2-hydroxyethyl)sulfanyl)methyl)sulfanyl)ethan-1-ol"},
+        // Alike hydroxy chains on the link are a multiplied parent.
+        {"OCCSCSCCO", "2,2'-(methylenebis(sulfanediyl))di(ethan-1-ol)"},
     };
     Expect(cases);
     // A thiocarbonyl or a thioester carbon is no thioacetal: those are thiocarbonate esters.

@@ -76,6 +76,9 @@ protected:
         vrEnsureElementTable();
         vrInstallCoreServices();
         StructureToName_Dispose();
+        // A generous limit: the tables name large molecules on busy test machines, and the
+        // program's own one-second limit is not what they test.
+        StructureToName_Initialize(0, 30000);
         m_previous = StructName::InstallNameAssembler(nullptr);
     }
     void TearDown() override

@@ -1,6 +1,7 @@
 // Names every SMILES of a file through the naming engine and, for each whole named object whose
 // parent the named object chooses itself, asks the base-group finder for its parent too. Each
-// distinct object (by its canonical SMILES) where the two differ gives one tab-separated line:
+// distinct object (by its canonical SMILES; of several objects of one structure, the last one
+// made, on which the name stands) where the two differ gives one tab-separated line:
 // number, the object's SMILES, the kind of difference, the finder's parent and the namer's
 // ("atoms 1,2,3 kind 92 matches 1 copies 0", or the finder's refusal). The last lines count the
 // distinct objects, those alike, and the differences by kind.
@@ -27,9 +28,10 @@
 #include <iostream>
 #include <map>
 #include <memory>
-#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -127,9 +129,12 @@ int main(int argc, char** argv)
     if (int exitCode = 0; !StartNamingTool(argc, argv, "compare_finder", in, exitCode))
         return exitCode;
     int number = 0;
-    int alike = 0;
-    std::set<std::string> seen;
-    std::map<std::string, int> kinds;
+    // Per distinct object, in the order first met: the line of its difference, empty where alike.
+    // A later object of the same structure replaces an earlier one: the units a multiplied name
+    // is proved on come before the object that names them, and a road that gives up leaves its
+    // structure to the next.
+    std::vector<std::string> order;
+    std::map<std::string, std::pair<std::string, std::string>> byCode;
     bool inside = false;
     SNNamedObject::InstallBaseChainProbe([&](SNNamedObject& named, const SNParentHydride* parent) {
         if (inside || !parent)
@@ -137,8 +142,8 @@ int main(int argc, char** argv)
         const vrMolecule& mol = named.GetMolecule();
         vrMolecule copy(mol);
         const std::string code = vrGetSmilesForMolecule_Priv(&copy, nullptr, kvrSmilesCanonical);
-        if (!seen.insert(code).second)
-            return;
+        if (!byCode.count(code))
+            order.push_back(code);
         inside = true;
         std::string kind, found;
         try {
@@ -160,12 +165,10 @@ int main(int argc, char** argv)
             kind = "finder refuses";
         }
         inside = false;
-        if (kind.empty()) {
-            ++alike;
-            return;
-        }
-        ++kinds[kind];
-        std::cout << number << '\t' << code << '\t' << kind << '\t' << found << '\t' << Describe(parent) << '\n';
+        std::string text;
+        if (!kind.empty())
+            text = std::to_string(number) + '\t' + code + '\t' + kind + '\t' + found + '\t' + Describe(parent) + '\n';
+        byCode[code] = {kind, text};
     });
     std::string line;
     while (std::getline(in, line)) {
@@ -182,7 +185,18 @@ int main(int argc, char** argv)
             // A refused or unreadable structure: its objects were compared as they came.
         }
     }
-    std::cout << "distinct\t" << seen.size() << "\talike\t" << alike << '\n';
+    int alike = 0;
+    std::map<std::string, int> kinds;
+    for (const std::string& code : order) {
+        const auto& [kind, text] = byCode[code];
+        if (kind.empty()) {
+            ++alike;
+            continue;
+        }
+        ++kinds[kind];
+        std::cout << text;
+    }
+    std::cout << "distinct\t" << order.size() << "\talike\t" << alike << '\n';
     for (const auto& [kind, count] : kinds)
         std::cout << "kind\t" << kind << '\t' << count << '\n';
     SNNamedObject::InstallBaseChainProbe(nullptr);

@@ -935,8 +935,13 @@ void Segment::DoOrthoPeri()
             look = look->prev;
         if (!look || (look->type != kTypeHeterocyc && look->type != kTypeOpfuser))
             b->NumberAtomsOfOrthoPeriSystem();
-        if (IsNumericLocant(left) && left->prev && left->prev->type == kTypeLambda)
+        if (IsNumericLocant(left) && left->prev && left->prev->type == kTypeLambda && b->prev == left) {
+            // The bonding number's locant, lambda and atom locant go into the base's name: the
+            // walk goes on from what stands before them.
             DoLambda(b, false);
+            n = b->prev;
+            continue;
+        }
         n = left;
     }
 }

@@ -329,6 +329,10 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
                                        bool cleanUp, bool verbose, bool lenient, bool* ambiguous)
 {
     cleanedName = name;
+    if (name.size() > kMaxNameLength) {
+        message = ChemNameException("Name longer than " + std::to_string(kMaxNameLength) + " characters", 0).ErrMsg();
+        return nullptr;
+    }
     std::string working = name;
     for (char& c : working)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

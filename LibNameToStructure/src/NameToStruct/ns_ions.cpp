@@ -494,12 +494,31 @@ bool IsChalcogenideOfPnictogenParent(const LigandNode* p, const LigandNode* n)
     return centres == 1;
 }
 
+// The same word at the locant of a ring phosphorus, arsenic or antimony atom of such a parent
+// ("2-methoxy-1,3,2-dioxaphospholane 2-sulfide", "1-phenylphospholane 1-sulfide"), whichever
+// other pnictogens the parent holds.
+bool IsLocatedChalcogenideOfPnictogen(const LigandNode* n)
+{
+    const LigandNode* o = n->prev;
+    if (!o || !o->IsUnknownOrOrdinal() || o->delimBefore != ' ' || n->delimBefore == ' ' || n->multiplier != 1 ||
+        n->explicitMultiplier || n->NumAtoms() != 1 || !IsHeavyChalcogen(El(*n, 0)) || n->attachOut.size() != 2)
+        return false;
+    const LigandNode* p = o->prev;
+    if (!p || !p->IsRootLike() || p->HasAttachOut() || p->TotalCharge() != 0 || p->multiplier != 1 ||
+        (p->prev && p->delimBefore != ' '))
+        return false;
+    const int a = p->LocantToAtomNum(o->name, false, false, nullptr);
+    return a >= 0 && IsPnictogen(El(*p, a)) && El(*p, a) != 7 && p->mol.GetAtom(a)->GetCharge() == 0 &&
+        p->SumOfBondOrdersToAtom(a) + p->NumImplicitHydrogens(a) == 3;
+}
+
 }  // namespace
 
 void Segment::AttachCounterions()
 {
     for (LigandNode* n = first; n; n = n->next)
-        if (n->type == kTypeCounterion && IsChalcogenideOfPnictogenParent(n->prev, n)) {
+        if (n->type == kTypeCounterion &&
+            (IsChalcogenideOfPnictogenParent(n->prev, n) || IsLocatedChalcogenideOfPnictogen(n))) {
             n->subtype = kSubOxide;
             n->attachOut.clear();
             n->attachOut.push_back({0, static_cast<int16_t>(2)});

@@ -82,7 +82,7 @@ vrMolecule* nomManager::NameToMoleculeCorrectingTypos(const std::string& name, s
                                                       std::ostream* log, bool*)
 {
     // The comparison is unsigned, so a negative minimum refuses every name.
-    if (name.size() < static_cast<size_t>(static_cast<unsigned>(minimumLength)))
+    if (name.size() < static_cast<size_t>(static_cast<unsigned>(minimumLength)) || name.size() > kMaxNameLength)
         return nullptr;
     std::string working = name;
     for (char& c : working)

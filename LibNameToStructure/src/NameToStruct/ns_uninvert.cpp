@@ -207,8 +207,8 @@ void nomManager::Uninvert(std::string& working) const
         t.pop_back();
     if (!t.empty() && t.back() == '-')
         pending.push_back(static_cast<long>(t.size()));
-    if (t.size() > 1023)
-        t.erase(1023);
+    if (t.size() > kMaxNameLength)
+        t.erase(kMaxNameLength);
 
     Inverted x(t);
     const long size = x.Size();

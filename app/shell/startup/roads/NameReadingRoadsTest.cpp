@@ -615,6 +615,44 @@ TEST_F(NameReadingRoad, HalogenAndChalcogenOniumNamesBecomeTheirStructures)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// "sulfide" at the locant of a ring phosphorus names that atom's P=S bond, as "oxide" its P=O.
+TEST_F(NameReadingRoad, LocatedSulfideOfARingPhosphorusBecomesItsStructure)
+{
+    const Row rows[] = {
+        {"2-methoxy-1,3,2-dioxaphospholane 2-sulfide", 8, "Chemical Formula: C3H7O3PS"},
+        {"1-phenylphospholane 1-sulfide", 12, "Chemical Formula: C10H13PS"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
+// Counts of compound groups past four and a ring of twenty-five atoms as a fusion component.
+TEST_F(NameReadingRoad, LargeCountsAndLargeRingComponentsBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"triphenylene-2,3,6,7,10,11-hexayl hexakis(4-nitrobenzoate)", 90, "Chemical Formula: C60H30N6O24"},
+        {"1,2,3,4,5,6,7,8-octakis(bromomethyl)naphthalene", 26, "Chemical Formula: C18H16Br8"},
+        {"hexacosahydro-1H-pyrrolo[2,1-i][1,4,7,10,13,16,19,22]octaazacyclopentacosine", 28,
+         "Chemical Formula: C20H46N8"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
+// A name of twenty components, past a thousand characters, is read whole: every component is
+// drawn, wider than one page, so the program offers the pages it needs.
+TEST_F(NameReadingRoad, AMixtureNamePastAThousandCharactersIsReadWhole)
+{
+    const std::string glycol = "2-(2-(2-(2-hydroxyethoxy)ethoxy)ethoxy)ethan-1-ol";
+    std::string mixture = glycol + " compound with " + glycol;
+    for (int copies = 2; copies < 20; ++copies)
+        mixture += " and " + glycol;
+    ASSERT_GT(mixture.size(), 1024u);
+    ConvertName(mixture);
+    EXPECT_EQ(CountPageObjects(document).atoms, 20 * 13);
+    EXPECT_EQ(AlertsSince(alertsBefore),
+              std::vector<std::string>{"The drawing needs 2 pages across and 1 page down. Add the pages?"});
+    alertsBefore = compat::ShownAlerts().size();
+}
+
 }  // namespace namereadingroad
 
 namespace namereadingroad {

@@ -65,6 +65,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"ketothiourea.smi", "CC(=O)CC(C)(C)NC(=S)NC1=CC=CC=C1", "1-(2-methyl-4-oxopentan-2-yl)-3-phenylthiourea"},
         {"guanidinoacid.smi", "NC(=N)NCC(O)=O", "2-(carbamimidoylamino)ethanoic acid"},
         {"diguanidine.smi", "NC(=N)Nc1ccc(cc1)Cc1ccc(NC(N)=N)cc1", "1,1'-(methylenebis(4,1-phenylene))diguanidine"},
+        // Alike chains that carry the principal groups together are cited once, multiplied.
+        {"diglycol.smi", "OCCOCCO", "2,2'-oxydi(ethan-1-ol)"},
+        {"triethanolamine.smi", "OCCN(CCO)CCO", "2,2',2''-nitrilotri(ethan-1-ol)"},
         {"diacetamide.smi", "CC(=O)Nc1ccc(cc1)S(=O)(=O)c1ccc(NC(C)=O)cc1",
          "N,N'-(sulfonylbis(4,1-phenylene))diacetamide"},
         {"dihydrazide.smi", "O=C(NNC(=O)c1ccccc1)c1ccccc1", "N'-benzoylbenzohydrazide"},
@@ -99,6 +102,15 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"pseudosulfoxide.smi", "CC[C@@H](C)[S@](=O)[C@@H](C)CC", "(R)-2-((r)-((2S)-butane-2-sulfinyl))butane"},
         {"alkenylsulfoxide.smi", "C/C=C/[S@](=O)[C@H](C)CC", "(R)-2-((R)-((1E)-prop-1-ene-1-sulfinyl))butane"},
         {"thianeoxide.smi", "C[C@H]1CC[S@](=O)CC1", "(1r,4r)-4-methylthiane 1-oxide"},
+        // A ring phosphorus with an oxygen or sulfur on a double bond: the oxide or sulfide
+        // term after the trivalent ring's name (a cyclic phosphate, cyclic AMP).
+        {"cyclicphosphate.smi", "COP1(=O)OCCO1", "2-methoxy-1,3,2-dioxaphospholane 2-oxide"},
+        {"cyclicthiophosphate.smi", "CCOP1(=S)OCCCO1", "2-ethoxy-1,3,2-dioxaphosphinane 2-sulfide"},
+        // Where the ring is not the parent the oxygen is an oxo prefix of the phosphorus, which
+        // cites its bonding number (the caption's "l" is the Symbol font's lambda).
+        {"phosphateacid.smi", "O=P1(O)OCC(O1)C(=O)O", "2-hydroxy-2-oxo-1,3,2l5-dioxaphospholane-4-carboxylic acid"},
+        {"cyclicamp.smi", "Nc1ncnc2c1ncn2[C@@H]1O[C@@H]2COP(=O)(O)O[C@H]2[C@H]1O",
+         "(4aR,6R,7R,7aS)-6-(6-amino-9H-purin-9-yl)hexahydrofuro[3,2-d][1,3,2]dioxaphosphinine-2,7-diol 2-oxide"},
         // Ring carbons that the N-groups' descriptors make centres.
         {"ringdiamide.smi", "CC[C@H](C)NC(=O)[C@H]1CC[C@@H](C(=O)N[C@@H](C)CC)CC1",
          "(1R,4R)-N1,N4-bis((S)-sec-butyl)cyclohexane-1,4-dicarboxamide"},
@@ -280,6 +292,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A urea on a ring nitrogen with two ring centres: their marker in front.
         {"ringurea.smi", "C[C@@H]1CN(C(=O)Nc2ccc(Cl)cc2)C[C@H](C)O1",
          "(2R,6S)-N-(4-chlorophenyl)-2,6-dimethylmorpholine-4-carboxamide"},
+        // A urea's substituted benzyl group in its alphabetical place, after the adamantyl group.
+        {"benzylurea.smi", "FC(F)(F)c1ccccc1CNC(=O)NC12CC3CC(CC(C3)C1)C2",
+         "1-(adamantan-1-yl)-3-(2-(trifluoromethyl)benzyl)urea"},
+        // Groups on the nitrogens of a diamine and a diimine: superscript N-locants (the drawn
+        // diimine has its double-bond configurations).
+        {"diaminelocants.smi", "NCCNCCN", "N1-(2-aminoethyl)ethane-1,2-diamine"},
+        {"diiminelocants.smi", "CC(=Nc1ccccc1)C(C)=Nc1ccccc1", "(2E,3E)-N2,N3-diphenylbutane-2,3-diimine"},
         // A carbazate's hydrazone with a C=C of its ylidene group: the C=N before the hydrazine.
         {"carbazatestereo.smi", "CCOC(=O)N/N=C\\C=C\\c1ccco1",
          "ethyl (Z)-2-((E)-3-(furan-2-yl)prop-2-en-1-ylidene)hydrazine-1-carboxylate"},
@@ -942,6 +961,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "2,5-dimethoxybicyclo[4.2.0]octa-1,3,5-triene-7,8-dione"},
         {"metacyclophaneene.smi", "Cc1cc2c(C)c(c1)CCc1c(C)c(C)c(C)c(c1C)/C=C\\2",
          "(Z)-5,6,7,13,15,16-hexamethyltricyclo[9.3.1.14,8]hexadeca-1(15),2,4,6,8(16),11,13-heptaene"},
+        // Secondary bridge atoms are numbered from the highest bridgeheads: 20 bridges 9 and 13.
+        {"calixarenelikeacid.smi", "OC(=O)COc1c2cccc1Cc1cccc(c1)Cc1cccc(c1)C2",
+         "2-((tetracyclo[13.3.1.13,7.19,13]henicosa-1(19),3,5,7(21),9,11,13(20),15,17-nonaen-19-yl)oxy)ethanoic acid"},
         {"pyridinophanegroup.smi", "Oc1c(Cc2cc3nc(c2)COCCOCCNCCOCCOC3)cc(Cl)c2cccnc12",
          "5-chloro-7-((3,6,12,15-tetraoxa-9,21-diazabicyclo[15.3.1]henicosa-1(21),17,19-trien-19-yl)methyl)"
          "quinolin-8-ol"},
@@ -1059,9 +1081,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A sulfonyl imine on a ring carbon: the ylidene group cites its C=N and its ring's descriptors.
         {"sulfonylimineringstereo.smi", "O=C1N/C(=N\\S(=O)(=O)c2ccccc2)S/C1=C/c1cccnc1",
          "N-((2E,5E)-4-oxo-5-((pyridin-3-yl)methylene)thiazolidin-2-ylidene)benzenesulfonamide"},
-        // A carboxy acyl prefix's centre beside a nitrogen keeps the molecule's descriptor.
+        // Alike acid units exchanged with their centres are multiplied, each centre cited.
         {"carboxyacylstereo.smi", "CC(C)[C@H](NC(=O)CCC(=O)N[C@@H](C(C)C)C(=O)O)C(=O)O",
-         "(S)-2-((4-(((S)-1-carboxy-2-methylpropyl)amino)-4-oxobutanoyl)amino)-3-methylbutanoic acid"},
+         "(2S,2'S)-2,2'-((1,4-dioxobutane-1,4-diyl)bis(azanediyl))bis(3-methylbutanoic acid)"},
         // Amide units on an unsymmetric link take their nitrogens' primes.
         {"unsymmetriclinkstereo.smi", "O=C(Nc1ccc(NC(=O)[C@H]2CCCO2)cc1Cl)[C@@H]1CCCO1",
          "(2S,2'R)-N,N'-(2-chloro-1,4-phenylene)di(oxolane-2-carboxamide)"},
@@ -1123,6 +1145,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A phosphocholine: the inner salt of its ester group's ammonio prefix.
         {"phosphocholine.smi", "C[N+](C)(C)CCOP(=O)([O-])OCC(O)CO",
          "2,3-dihydroxypropyl 2-(trimethylammonio)ethyl phosphate"},
+        // A hydrazinecarboxylate's ylidene group cites its ring's oxo group; an acyl group's ring
+        // its thioxo group.
+        {"oxoylidenecarbazate.smi", "COc1ccc2c(c1)/C(=N\\NC(=O)OC(C)(C)C)C(=O)N2",
+         "(E)-tert-butyl 2-(5-methoxy-2-oxoindolin-3-ylidene)hydrazine-1-carboxylate"},
+        {"thioxoacylamino.smi", "CCOC(=O)c1ccc(NC(=O)CCN2C(=S)NC(C)(C)CC2C)cc1",
+         "ethyl 4-((3-(4,4,6-trimethyl-2-thioxo-1,3-diazinan-1-yl)propanoyl)amino)benzoate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
