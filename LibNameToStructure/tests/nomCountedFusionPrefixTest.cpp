@@ -29,6 +29,22 @@ TEST_F(CountedFusionPrefixTest, EachCopyFusesOntoTheSideItsGroupNames)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+// A prefix whose name would run into the next word, or that begins with its heteroatom locants,
+// is counted with "bis" and brackets; read as the prefix alone, it had fused onto nothing.
+TEST_F(CountedFusionPrefixTest, BracketedPrefixesCountedWithBis)
+{
+    const Case cases[] = {
+        {"bis(thiazolo)[4,5-b:5',4'-e]pyridine-2,6-diamine", "Nc1nc2nc3nc(N)sc3cc2s1"},
+        {"bis([1,3]thiazolo)[4,5-b:5',4'-e]pyridine", "c1nc2nc3ncsc3cc2s1"},
+        {"bis(oxazolo)[4,5-b:5',4'-e]pyridine", "c1nc2nc3ncoc3cc2o1"},
+        {"(4Z,9Z)-bis([1,2,5]oxadiazolo)[3,4-c:3',4'-g][1,2,5,6]tetraazocine", "N1=N\\c2nonc2/N=N\\c2nonc2/1"},
+        // Unchanged: the counted base component, and a counted group in brackets.
+        {"benzo[1,2-d:5,4-d']bis(oxazole)", "c1nc2cc3ncoc3cc2o1"},
+        {"bis(2-chloroethyl) ether", "ClCCOCCCl"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(CountedFusionPrefixTest, RetainedParentsAsFusionPrefixes)
 {
     const Case cases[] = {

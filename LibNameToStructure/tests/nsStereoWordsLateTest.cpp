@@ -188,4 +188,39 @@ TEST_F(StereoWordsLateTest, AnYlideneGroupsBareDescriptorNamesItsOwnDoubleBond)
     Check(std::begin(cases), std::end(cases));
 }
 
+// The descriptors in front of a name whose first word is an ester's group word name that word's
+// atoms: looked up by number in the finished ester, "(3Z)" had named the anion's C3, and the
+// anion's own "(2E)" then gave its double bond E again, the group's left open without a word.
+TEST_F(StereoWordsLateTest, DescriptorsInFrontOfAFirstGroupWordNameItsAtoms)
+{
+    const Case cases[] = {
+        {"(3Z)-pent-3-en-1-yl methyl (2E)-but-2-enedioate", "C/C=C\\CCOC(=O)/C=C/C(=O)OC"},
+        {"(3Z)-pent-3-en-1-yl (2E)-but-2-enedioate", "C/C=C\\CCOC(=O)/C=C/C(=O)O"},
+        {"(2E)-but-2-en-1-yl methyl (2Z)-but-2-enedioate", "C/C=C/COC(=O)/C=C\\C(=O)OC"},
+        {"(2Z,6E)-3,7-dimethylnona-2,6-dien-1-yl methyl (2E)-but-2-enedioate",
+         "CC/C(C)=C/CC/C(C)=C\\COC(=O)/C=C/C(=O)OC"},
+        // Unchanged: the group word second, and an anion word without descriptors.
+        {"methyl (3Z)-pent-3-en-1-yl (2E)-but-2-enedioate", "C/C=C\\CCOC(=O)/C=C/C(=O)OC"},
+        {"(3Z)-pent-3-en-1-yl methyl butanedioate", "C/C=C\\CCOC(=O)CCC(=O)OC"},
+        {"(R)-butan-2-yl methyl (2E)-but-2-enedioate", "CC[C@@H](C)OC(=O)/C=C/C(=O)OC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Double bonds that come from a ring system's alternating form state no configuration: in a ring
+// large enough to have one, the drawing's geometry had given them E or Z that the name does not
+// cite. Descriptors the name does cite still set theirs.
+TEST_F(StereoWordsLateTest, KekuleDoubleBondsOfLargeRingsStateNoConfiguration)
+{
+    const Case cases[] = {
+        {"6,7,8,10,11,18,19,20,22,23-decahydrodicyclohepta[e,n][1,10]dithia[4,7,13,16]tetraazacyclooctadecine",
+         "C1=CC=C2NCCSCCN=C3C=CC=CC=C3NCCSCCN=C2C=C1"},
+        {"benzo[12]annulene", "c1ccc2C=CC=CC=CC=CC=Cc2c1"},
+        // Unchanged: a monocycle's double bonds, and an E or Z the name cites.
+        {"cyclododecene", "C1=CCCCCCCCCCC1"},
+        {"(E)-cyclododecene", "C1=C/CCCCCCCCCC/1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

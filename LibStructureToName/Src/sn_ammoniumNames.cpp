@@ -598,6 +598,23 @@ std::vector<SNLocant> CitedLocants(const std::string& name)
     return locants;
 }
 
+// The locants of the charge ending ("1'" of "...pyrimidin]-1'-ium", "1,3" of "-1,3-diium"), or
+// none when the ending cites no locant.
+std::vector<SNLocant> ChargeEndingLocants(const std::string& name)
+{
+    const size_t ending = name.rfind("ium");
+    if (ending == std::string::npos)
+        return {};
+    size_t start = ending;
+    while (start > 0 && std::islower(static_cast<unsigned char>(name[start - 1])))
+        --start;
+    if (start < 2 || name[start - 1] != '-')
+        return {};
+    const size_t dash = name.rfind('-', start - 2);
+    const size_t from = dash == std::string::npos ? 0 : dash + 1;
+    return CitedLocants(name.substr(from, start - 1 - from));
+}
+
 }  // namespace
 
 std::vector<std::unique_ptr<vrMolecule>> SNAmidiniumForms(const vrMolecule& mol)
@@ -628,6 +645,14 @@ int SNCompareAmidiniumNames(const std::string& a, const std::string& b)
 {
     if (a == b)
         return 0;
+    // The cationic centres rank with the suffixes, before hydro prefixes and indicated hydrogen:
+    // the drawing whose charge ending has the lower locants is named ("3'H-spiro[...]-1'-ium" as
+    // drawn, not "1',3'-dihydrospiro[...]-4'-ium" with the charge moved to a ring-fusion nitrogen).
+    std::vector<SNLocant> ca = ChargeEndingLocants(a), cb = ChargeEndingLocants(b);
+    std::sort(ca.begin(), ca.end());
+    std::sort(cb.begin(), cb.end());
+    if (!ca.empty() && ca.size() == cb.size() && ca != cb)
+        return std::lexicographical_compare(ca.begin(), ca.end(), cb.begin(), cb.end()) ? -1 : 1;
     const std::vector<SNLocant> la = CitedLocants(a), lb = CitedLocants(b);
     // Lowest locants first as a set, then to the prefix cited first.
     std::vector<SNLocant> sa = la, sb = lb;

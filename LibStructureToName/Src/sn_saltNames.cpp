@@ -811,6 +811,11 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
                  : hydrideNames)[neutralName(*f)] += f->count;
         std::vector<std::pair<std::string, double>> ordered(names.begin(), names.end());
         ordered.insert(ordered.end(), hydrideNames.begin(), hydrideNames.end());
+        // Copies of one molecule leave one name and no "compound with" to carry their count: the
+        // name alone would read back as a single molecule. Drawn as one counted fragment they
+        // are refused the same way.
+        if (ordered.size() == 1)
+            ThrowSNUnsupported("counted or repeated units in this form");
         std::string counts;
         int index = 0;
         for (const auto& [component, count] : ordered) {

@@ -203,6 +203,13 @@ TEST_F(SNAcidDerivativesTest, AmmoniumCationsAndTheirSalts)
         {"Cn1cc(Cl)[n+](C)c1", "4-chloro-1,3-dimethyl-1<i>H</i>-imidazol-3-ium"},
         {"C[n+]1cc(Cl)n(C)c1", "4-chloro-1,3-dimethyl-1<i>H</i>-imidazol-3-ium"},
         {"CC[n+]1cn(C)c2ccccc12", "1-ethyl-3-methyl-1<i>H</i>-benzimidazol-3-ium"},
+        // The charge ending's locant comes first: the protonated ring nitrogen keeps the charge
+        // drawn on it rather than giving it to the ring-fusion nitrogen with lower hydro locants
+        // ("1',3'-dihydrospiro[...]-4'-ium", which reads back with the hydron elsewhere).
+        {"N#CC1=CN=C(N)N2NC3(CCCC3)[NH+]=C12",
+         "5'-amino-8'-cyano-3'<i>H</i>-spiro[cyclopentane-1,2'-[1,2,4]triazolo[1,5-<i>c</i>]pyrimidin]-1'-ium"},
+        {"N#CC1=CN=C(N)N2NC(C)(C)[NH+]=C12",
+         "5-amino-8-cyano-2,2-dimethyl-2,3-dihydro[1,2,4]triazolo[1,5-<i>c</i>]pyrimidin-1-ium"},
         {"c1ccc2[nH+]cccc2c1", "quinolin-1-ium"},
         {"C[N+]1(C)CCCCC1.[Br-]", "1,1-dimethylpiperidin-1-ium bromide"},
         {"C[n+]1ccc(cc1)-c1cc[n+](C)cc1.[Cl-].[Cl-]", "1,1'-dimethyl-[4,4'-bipyridine]-1,1'-diium dichloride"},

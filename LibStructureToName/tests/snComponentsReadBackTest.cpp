@@ -235,6 +235,12 @@ TEST_F(SNComponentsReadBackTest, ComponentsWithNoReadableNameAreRefused)
         EXPECT_EQ(Name(smiles), snkit::Failure("Unable to name this structure with multiple fragments; failed"))
             << smiles;
     EXPECT_EQ(Name("CCO.[H][H]"), snkit::Failure("Unable to name this neutral hydro fragment; failed"));
+    // Copies of one molecule have one name and no word for their count; a double bond without
+    // configuration keeps them apart as drawn, and they are refused as the counted fragment is.
+    for (const char* smiles : {"CC=CCO.CC=CCO", "CC=CCO.CC=CCO.CC=CCO.CC=CCO", "CCO.CCO"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure("This structure cannot be named yet: counted or repeated units in this form"))
+            << smiles;
 }
 
 }  // namespace

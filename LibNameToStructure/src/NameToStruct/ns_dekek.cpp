@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -251,10 +252,12 @@ void nomToken::Dekek()
     const vrRingInfo* rings = mol.GetRingInfo(0);
     vrSet s;
     vrSet ringDelocs;
+    std::vector<std::pair<int, int>> delocEnds;
     for (int b = 0; b < mol.GetNB(); ++b)
         if (BondOrder(b) == kDeloc) {
             s.SetMem(mol.GetBond(b)->GetAtom1());
             s.SetMem(mol.GetBond(b)->GetAtom2());
+            delocEnds.emplace_back(mol.GetBond(b)->GetAtom1(), mol.GetBond(b)->GetAtom2());
             if (rings && rings->RingBonds().IsMem(b))
                 ringDelocs.SetMem(b);
         }
@@ -520,6 +523,14 @@ void nomToken::Dekek()
         throw ChemNameExceptionVerbose("Could not find alternating double bond representation", 0);
     if (!ambiguity.IsEmpty())
         arbitraryChoice = true;
+    // The Kekule form's double bonds state no configuration: in a ring large enough for one
+    // ("...tetraazacyclooctadecine") the drawing's geometry must not give them one. A descriptor
+    // the name cites was set on them after an earlier kekulisation and stays.
+    for (const auto& [x, y] : delocEnds) {
+        const int b = FindBond(x, y);
+        if (b >= 0 && BondOrder(b) == 2 && mol.GetBond(b)->GetFlags().GetStereoNG() == vrStereoCodesNG::NoValue)
+            mol.GetBond(b)->GetFlags().SetStereoNG(vrStereoCodesNG::Unspecified);
+    }
     for (int a : doublets) {
         const int h = NumImplicitHydrogens(a);
         mol.GetAtom(a)->SetRadical(1);

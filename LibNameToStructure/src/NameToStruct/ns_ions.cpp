@@ -1315,6 +1315,7 @@ void Segment::ConsolidateSpacedChunks()
         Segment all = SplitSegment(nullptr);
         work.AppendSegment(all);
     }
+    bool firstChunk = true;
     while (!work.IsEmpty()) {
         LigandNode* h = work.first;
         const char delim = h->delimBefore;
@@ -1461,21 +1462,30 @@ void Segment::ConsolidateSpacedChunks()
             // on the word by atom, it is not looked up later by a number that groups merged
             // before it also carry ("2-[[(4Z)-hex-4-enoyl]oxy]ethyl (4E)-hex-4-enoate").
             if (work.Count() == 1) {
-                std::vector<StereoObj> rest;
-                for (const StereoObj& d : work.stereo) {
-                    const bool located = (d.kind == StereoObj::kE || d.kind == StereoObj::kZ ||
-                                          d.kind == StereoObj::kR || d.kind == StereoObj::kS) &&
-                        !d.locant.empty() && std::isdigit(static_cast<unsigned char>(d.locant[0]));
-                    const int atom = located ? work.first->LocantToAtomNum(d.locant, false, false, nullptr) : -1;
-                    if (atom < 0) {
-                        rest.push_back(d);
-                        continue;
+                // The descriptors written in front of the name ("(3Z)-pent-3-en-1-yl methyl
+                // (2E)-but-2-enedioate") are the first word's when it is a group word: looked up
+                // by number in the finished ester, "3" named the anion's C3 and the anion's own
+                // E then overwrote the Z given to its double bond.
+                auto holdLocated = [&](std::vector<StereoObj>& from) {
+                    std::vector<StereoObj> others;
+                    for (const StereoObj& d : from) {
+                        const bool located = (d.kind == StereoObj::kE || d.kind == StereoObj::kZ ||
+                                              d.kind == StereoObj::kR || d.kind == StereoObj::kS) &&
+                            !d.locant.empty() && std::isdigit(static_cast<unsigned char>(d.locant[0]));
+                        const int atom = located ? work.first->LocantToAtomNum(d.locant, false, false, nullptr) : -1;
+                        if (atom < 0) {
+                            others.push_back(d);
+                            continue;
+                        }
+                        StereoObj held(d);
+                        held.atom1 = atom;
+                        work.first->heldStereo.push_back(held);
                     }
-                    StereoObj held(d);
-                    held.atom1 = atom;
-                    work.first->heldStereo.push_back(held);
-                }
-                work.stereo = rest;
+                    from = others;
+                };
+                if (firstChunk && work.first->IsRootLike() && work.first->HasAttachOut() && rest.first)
+                    holdLocated(stereo);
+                holdLocated(work.stereo);
                 work.HoldGroupWordStereo();
             }
             // The chunk's other descriptors ("ethyl (E)-but-2-enoate") go to the whole name.
@@ -1495,6 +1505,7 @@ void Segment::ConsolidateSpacedChunks()
         work.DeleteAll();
         Segment next = rest.SplitSegment(nullptr);
         work.AppendSegment(next);
+        firstChunk = false;
     }
 }
 

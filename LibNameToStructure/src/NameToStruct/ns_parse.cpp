@@ -499,6 +499,19 @@ bool IsStereoLetter(const std::string& text) { return text.size() == 1 && InSet(
 
 bool HasOnlyNode(const Segment& list) { return list.first && !list.first->next; }
 
+// The words of one fusion prefix: its heteroatom prefixes with their counts and locants, then
+// the prefix ("thiazolo", "[1,2,5]oxadiazolo").
+bool IsLoneFusionPrefix(const Segment& list)
+{
+    const LigandNode* n = list.first;
+    if (!n)
+        return false;
+    for (; n->next; n = n->next)
+        if (!n->IsUnknownOrOrdinal() && n->type != kTypeReplacement && !n->IsNonMultiplyingPrefix())
+            return false;
+    return n->type == kTypeOpfuser;
+}
+
 // Fusion and von Baeyer descriptors: brackets whose contents are locants of the word before.
 bool IsSimpleBracket(const LigandNode* anchor, const std::string& s, size_t open, size_t close)
 {
@@ -679,6 +692,15 @@ Segment nomManager::ParseSegmentWithPossibleParens(const char* text, int start, 
             {
                 Segment parsed = ParseSegmentWithPossibleParens(contents.c_str(), 0, passed, polymerBracket);
                 inner.AppendSegment(parsed);
+            }
+            // A counted fusion prefix in brackets before its descriptor ("bis(thiazolo)[4,5-b:5',4'-e]",
+            // "bis([1,2,5]oxadiazolo)[3,4-c:3',4'-g]") is counted as "difuro" is: its words stay in
+            // the list after the count for the fusion step. Built alone, the prefix fused onto nothing.
+            if (rememberedMultiplier > 1 && closePos + 1 < s.size() && s[closePos + 1] == '[' &&
+                IsLoneFusionPrefix(inner)) {
+                result.AppendSegment(inner);
+                pos = closePos + 1;
+                continue;
             }
             bool joinedToLocant = false;
             if (HasOnlyNode(inner) && last && inner.first->IsUnknownOrOrdinal() &&

@@ -654,3 +654,34 @@ TEST_F(NameReadingRoad, AMixtureNamePastAThousandCharactersIsReadWhole)
 }
 
 }  // namespace namereadingroad
+
+namespace namereadingroad {
+
+// Fusion prefixes counted with "bis" in brackets become their structures (they had been refused).
+TEST_F(NameReadingRoad, BracketedCountedFusionPrefixesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"bis(thiazolo)[4,5-b:5',4'-e]pyridine-2,6-diamine", 14, "Chemical Formula: C7H5N5S2"},
+        {"(4Z,9Z)-bis([1,2,5]oxadiazolo)[3,4-c:3',4'-g][1,2,5,6]tetraazocine", 14, "Chemical Formula: C4N8O2"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
+// An ester name whose first group word's descriptors had been lost (looked up by number in the
+// finished ester, they named the anion's atoms) names its structure again. The reader reports
+// its choice of which acid end takes which group (the acid is symmetric) as a caution line.
+TEST_F(NameReadingRoad, DescriptorsInFrontOfAFirstGroupWordStayThatWords)
+{
+    const std::string name = "(2Z,4E)-hexa-2,4-dien-1-yl methyl (2E,4E)-hexa-2,4-dienedioate";
+    ASSERT_EQ(RunNamed("newDocument"), 0);
+    Document* front = FrontDocument();
+    ConvertName(name);
+    EXPECT_EQ(CountPageObjects(front).atoms, 17);
+    ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+    EXPECT_EQ(RunNamed("convertStructureToName"), 0);
+    compat::GetHeadless().Advance(0.5);
+    const std::vector<std::string> lines = CaptionLines(front);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), name), lines.end()) << ::testing::PrintToString(lines);
+}
+
+}  // namespace namereadingroad

@@ -1144,6 +1144,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"thiolanium.smi", "C[S+]1CCCC1.[I-]", "1-methylthiolan-1-ium iodide"},
         {"phenothiaziniumchloride.smi", "CN(C)c1ccc2nc3ccc(N(C)C)cc3[s+]c2c1.[Cl-]",
          "3,7-bis(dimethylamino)phenothiazin-5-ium chloride"},
+        // A protonated ring nitrogen of a fused amidinium keeps the charge drawn on it, as the
+        // charge ending's locant is lower than on the ring-fusion nitrogen.
+        {"triazolopyrimidinium.smi", "N#CC1=CN=C(N)N2NC3(CCCC3)[NH+]=C12",
+         "5'-amino-8'-cyano-3'H-spiro[cyclopentane-1,2'-[1,2,4]triazolo[1,5-c]pyrimidin]-1'-ium"},
         // A phosphocholine: the inner salt of its ester group's ammonio prefix.
         {"phosphocholine.smi", "C[N+](C)(C)CCOP(=O)([O-])OCC(O)CO",
          "2,3-dihydroxypropyl 2-(trimethylammonio)ethyl phosphate"},
