@@ -5,6 +5,7 @@
 
 class Lexicon;
 class Segment;
+class vrMolecule;
 
 // For a name that begins with a bracketed isotope descriptor ("(13c)methane", "(2h3)methanol",
 // "(1,1-2h2)ethanol"): the name after the bracket and, in labels, the descriptor's locants and
@@ -15,3 +16,12 @@ bool nomSplitIsotopeDescriptor(const std::string& name, Lexicon& lexicon, std::s
 // moved after it, where the label steps read it ("propanoic acid-3,3,3-d3"). True when the
 // name changed.
 bool nomMoveAcidWordIsotopeDescriptor(std::string& name);
+
+// The acid's own hydrogens labelled after its word ("acetic acid-d", "butanedioic acid-d2"): the
+// nuclide cut from the name, with its mass number and count. False, and the name unchanged, for
+// any other name.
+bool nomSplitAcidHydrogenDescriptor(std::string& name, int& massNumber, int& count);
+// Labels that many acid hydrogens of the molecule (a hydrogen on a chalcogen single-bonded to an
+// atom that carries a double bond to a chalcogen) with the mass number, in atom order; false
+// where the molecule has fewer.
+bool nomLabelAcidHydrogens(vrMolecule& mol, int massNumber, int count);

@@ -336,6 +336,9 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
         message = "Parse error: a bis(phosphonate) is read only with its four ester groups";
         return nullptr;
     }
+    // The acid's own hydrogens cited after its word are placed once the acid is read.
+    int acidHydrogenMass = 0, acidHydrogens = 0;
+    const bool acidHydrogenLabels = nomSplitAcidHydrogenDescriptor(working, acidHydrogenMass, acidHydrogens);
     nomMoveAcidWordIsotopeDescriptor(working);
     FixTypos(working, cleanedName);
     FixTypoLikeStrings(working);
@@ -343,6 +346,14 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
     JoinPhraseWords(working, lexicon);
     ExpandNaphthyridines(working);
     vrMolecule* read = NameCleanedToMolecule(working, message, cleanUp, verbose, lenient, ambiguous);
+    if (acidHydrogenLabels) {
+        std::unique_ptr<vrMolecule> acid(read);
+        if (acid && !nomLabelAcidHydrogens(*acid, acidHydrogenMass, acidHydrogens)) {
+            message = "Parse error: the acid has fewer hydrogens than its label cites";
+            return nullptr;
+        }
+        return acid.release();
+    }
     nomHalfCountReading counts;
     if (read || !nomSplitHalfCounts(working, counts))
         return read;

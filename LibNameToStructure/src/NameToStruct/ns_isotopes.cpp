@@ -10,7 +10,10 @@
 #include "qkStringUtils.h"
 
 #include "vrAtom.h"
+#include "vrBond.h"
+#include "vrCodes.h"
 #include "vrMolecule.h"
+#include "vrVal.h"
 
 #include <algorithm>
 #include <cctype>
@@ -499,4 +502,84 @@ bool nomMoveAcidWordIsotopeDescriptor(std::string& name)
         moved = true;
     }
     return moved;
+}
+
+bool nomSplitAcidHydrogenDescriptor(std::string& name, int& massNumber, int& count)
+{
+    // "... acid-d", "... acid-t", "... acid-d2" at the end of the name: the acid word's own
+    // hydrogens, which take no locants.
+    const size_t dash = name.rfind(" acid-");
+    if (dash == std::string::npos)
+        return false;
+    const size_t letter = dash + 6;
+    if (letter >= name.size() || (name[letter] != 'd' && name[letter] != 't'))
+        return false;
+    const std::string digits = name.substr(letter + 1);
+    if (digits.size() > 2 || digits.find_first_not_of("0123456789") != std::string::npos ||
+        (!digits.empty() && digits[0] == '0'))
+        return false;
+    massNumber = name[letter] == 'd' ? 2 : 3;
+    count = digits.empty() ? 1 : std::stoi(digits);
+    name.erase(dash + 5);
+    return true;
+}
+
+namespace {
+
+bool IsChalcogen(int element) { return element == 8 || element == 16 || element == 34 || element == 52; }
+
+// Whether the chalcogen `o` is an acid's hydroxy-like atom: one neighbour besides hydrogens,
+// by a single bond, which carries a double bond to a chalcogen.
+bool IsAcidHydroxy(const vrMolecule& mol, int o)
+{
+    const vrAtom* atom = mol.GetAtom(o);
+    if (!IsChalcogen(atom->GetElement()) || atom->GetCharge() != 0)
+        return false;
+    int centre = -1;
+    const vrSet bonds = mol.Alpha_AB(o);
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+        const vrBond* bond = mol.GetBond(b);
+        const int other = bond->GetAtom1() == o ? bond->GetAtom2() : bond->GetAtom1();
+        if (mol.GetAtom(other)->GetElement() == 1)
+            continue;
+        if (centre >= 0 || bond->GetCode() != vrBondCodes::Single)
+            return false;
+        centre = other;
+    }
+    if (centre < 0)
+        return false;
+    const vrSet around = mol.Alpha_AB(centre);
+    for (int b = around.NextMem(-1); b >= 0; b = around.NextMem(b)) {
+        const vrBond* bond = mol.GetBond(b);
+        const int other = bond->GetAtom1() == centre ? bond->GetAtom2() : bond->GetAtom1();
+        if (other != o && bond->GetCode() == vrBondCodes::Double && IsChalcogen(mol.GetAtom(other)->GetElement()))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool nomLabelAcidHydrogens(vrMolecule& mol, int massNumber, int count)
+{
+    std::vector<int> places;
+    const int atoms = mol.GetNA();
+    for (int o = 0; o < atoms; ++o) {
+        if (!IsAcidHydroxy(mol, o))
+            continue;
+        for (int h = mol.GetValenceInfo()->NumImplicitHydrogens(o); h > 0; --h)
+            places.push_back(o);
+    }
+    if (static_cast<int>(places.size()) < count)
+        return false;
+    for (int k = 0; k < count; ++k) {
+        const int o = places[static_cast<size_t>(k)];
+        const vrPoint3D& at = mol.GetAtom(o)->GetPos();
+        vrAtom* hydrogen = vrMolecule::MakeAtom(1, at.x + 0.5, at.y + 0.5, at.z);
+        hydrogen->SetMassNumber(massNumber);
+        const int added = mol.AddAtom(hydrogen);
+        mol.AddBond(vrMolecule::MakeBond(o, added, vrBondCodes::Single));
+    }
+    mol.Modified();
+    return true;
 }
