@@ -1397,7 +1397,13 @@ bool RoadNuclideStandsAlone(const std::string& name, size_t from, size_t to)
     }
     if (at == 0 || !std::isalpha(static_cast<unsigned char>(name[at - 1])))
         return false;
-    return to == name.size() || name[to] == ')' || name.compare(to, 5, " acid") == 0;
+    if (to == name.size() || name[to] == ')' || name.compare(to, 5, " acid") == 0)
+        return true;
+    // Before an acid halide's word ("acetyl-2-13C chloride").
+    for (const char* halide : {" fluoride", " chloride", " bromide", " iodide"})
+        if (name.compare(to, std::char_traits<char>::length(halide), halide) == 0)
+            return at >= 2 && name.compare(at - 2, 2, "yl") == 0;
+    return false;
 }
 
 }  // namespace
@@ -1478,26 +1484,14 @@ int AcidCarbonOfHydroxy(const vrMolecule& mol, int o)
 
 bool SNLabelsOnAcidWords(const vrMolecule& mol)
 {
-    bool acidHydrogen = false;
-    bool halide = false;
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
-        if (atom->GetCharge() != 0)
-            return false;
-        if (atom->GetElement() == 1 && atom->GetMassNumber() != 0 && vrNatch(mol, a) == 1) {
-            const int o = vrAatch(mol, a, 0);
-            acidHydrogen = acidHydrogen ||
-                (GetChalcogenSet().IsMem(mol.GetAtom(o)->GetElement()) && mol.GetAtom(o)->GetCharge() == 0 &&
-                 AcidCarbonOfHydroxy(mol, o) >= 0);
-        }
-        if (IsHalogenElement(atom->GetElement()) && vrNatch(mol, a) == 1) {
-            const int c = vrAatch(mol, a, 0);
-            if (mol.GetAtom(c)->GetElement() == 6)
-                for (int k = 0; k < vrNatch(mol, c); ++k)
-                    halide = halide ||
-                        (mol.GetAtom(vrAatch(mol, c, k))->GetElement() == 8 &&
-                         mol.GetBond(vrBatch(mol, c, k))->GetCode() == vrBondCodes::Double);
-        }
+        if (atom->GetElement() != 1 || atom->GetMassNumber() == 0 || vrNatch(mol, a) != 1)
+            continue;
+        const int o = vrAatch(mol, a, 0);
+        if (GetChalcogenSet().IsMem(mol.GetAtom(o)->GetElement()) && mol.GetAtom(o)->GetCharge() == 0 &&
+            AcidCarbonOfHydroxy(mol, o) >= 0)
+            return true;
     }
-    return (acidHydrogen || halide) && !GetNonStandardIsotopes(mol, 0).IsEmpty();
+    return false;
 }

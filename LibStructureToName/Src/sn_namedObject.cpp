@@ -3249,8 +3249,7 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
             return checked();
         }
     }
-    // An acid's or acid halide's labels are cited by its own words, which the roads' copies lose:
-    // the general assembly names such a molecule.
+    // An acid's labelled hydrogen is cited after the acid's word by the general assembly.
     if (!labelled || !SNLabelsOnAcidWords(prepared)) {
         // Oximes carry their own C=N descriptors over to the name of the carbonyl compound.
         if (SNNameOxime(prepared, attempt.name))

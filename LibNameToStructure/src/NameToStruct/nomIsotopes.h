@@ -25,3 +25,13 @@ bool nomSplitAcidHydrogenDescriptor(std::string& name, int& massNumber, int& cou
 // atom that carries a double bond to a chalcogen) with the mass number, in atom order; false
 // where the molecule has fewer.
 bool nomLabelAcidHydrogens(vrMolecule& mol, int massNumber, int count);
+
+// An acid halide's labels: the halogen's nuclide after the halide word at the end of the name
+// ("acetyl chloride-37cl") cut from the name, with the halogen and its mass number; and the
+// labels of the rest written before the halide word ("acetyl-2-13c chloride") moved after it,
+// where the label steps read them. False when the name has no halogen nuclide.
+bool nomSplitHalideIsotopeDescriptor(std::string& name, int& element, int& massNumber);
+bool nomMoveHalideWordIsotopeDescriptor(std::string& name);
+// Gives the mass number to the halogen of that element on an acyl carbon (one with a double
+// bond to a chalcogen); false where the molecule has no such halogen or more than one.
+bool nomLabelAcylHalogen(vrMolecule& mol, int element, int massNumber);

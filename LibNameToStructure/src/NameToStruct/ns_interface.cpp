@@ -339,7 +339,11 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
     // The acid's own hydrogens cited after its word are placed once the acid is read.
     int acidHydrogenMass = 0, acidHydrogens = 0;
     const bool acidHydrogenLabels = nomSplitAcidHydrogenDescriptor(working, acidHydrogenMass, acidHydrogens);
+    // So is an acid halide's labelled halogen cited after the halide's word.
+    int halogen = 0, halogenMass = 0;
+    const bool halogenLabel = !acidHydrogenLabels && nomSplitHalideIsotopeDescriptor(working, halogen, halogenMass);
     nomMoveAcidWordIsotopeDescriptor(working);
+    nomMoveHalideWordIsotopeDescriptor(working);
     FixTypos(working, cleanedName);
     FixTypoLikeStrings(working);
     Uninvert(working);
@@ -353,6 +357,14 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
             return nullptr;
         }
         return acid.release();
+    }
+    if (halogenLabel) {
+        std::unique_ptr<vrMolecule> halide(read);
+        if (halide && !nomLabelAcylHalogen(*halide, halogen, halogenMass)) {
+            message = "Parse error: the label names no one acid halide's halogen";
+            return nullptr;
+        }
+        return halide.release();
     }
     nomHalfCountReading counts;
     if (read || !nomSplitHalfCounts(working, counts))

@@ -583,3 +583,91 @@ bool nomLabelAcidHydrogens(vrMolecule& mol, int massNumber, int count)
     mol.Modified();
     return true;
 }
+
+namespace {
+
+struct HalideWord {
+    const char* word;
+    const char* symbol;
+    int element;
+};
+constexpr HalideWord kHalideWords[] = {
+    {" fluoride", "f", 9}, {" chloride", "cl", 17}, {" bromide", "br", 35}, {" iodide", "i", 53}};
+
+}  // namespace
+
+bool nomSplitHalideIsotopeDescriptor(std::string& name, int& element, int& massNumber)
+{
+    for (const HalideWord& halide : kHalideWords) {
+        const std::string word = std::string(halide.word) + "-";
+        const size_t at = name.rfind(word);
+        if (at == std::string::npos)
+            continue;
+        const std::string nuclide = name.substr(at + word.size());
+        const size_t digits = nuclide.find_first_not_of("0123456789");
+        if (digits == 0 || digits == std::string::npos || digits > 3 || nuclide.substr(digits) != halide.symbol)
+            continue;
+        element = halide.element;
+        massNumber = std::stoi(nuclide.substr(0, digits));
+        name.erase(at + word.size() - 1);
+        return true;
+    }
+    return false;
+}
+
+bool nomMoveHalideWordIsotopeDescriptor(std::string& name)
+{
+    for (const HalideWord& halide : kHalideWords) {
+        const size_t word = name.rfind(halide.word);
+        if (word == std::string::npos || word + std::char_traits<char>::length(halide.word) != name.size())
+            continue;
+        const size_t stem = name.rfind("yl-", word);
+        if (stem == std::string::npos || name.find(' ', stem) != word)
+            continue;
+        const std::string descriptor = name.substr(stem + 2, word - stem - 2);
+        // Hyphen-led groups of locants and nuclides, a nuclide last.
+        bool fits = descriptor.size() > 1;
+        std::string last;
+        for (size_t from = 1; fits && from <= descriptor.size();) {
+            const size_t dash = std::min(descriptor.find('-', from), descriptor.size());
+            last = descriptor.substr(from, dash - from);
+            fits = IsAcidWordNuclide(last) || IsAcidWordLocants(last);
+            from = dash + 1;
+        }
+        if (!fits || !IsAcidWordNuclide(last))
+            return false;
+        name = name.substr(0, stem + 2) + halide.word + descriptor;
+        return true;
+    }
+    return false;
+}
+
+bool nomLabelAcylHalogen(vrMolecule& mol, int element, int massNumber)
+{
+    int found = -1;
+    for (int x = 0; x < mol.GetNA(); ++x) {
+        if (mol.GetAtom(x)->GetElement() != element || mol.GetAtom(x)->GetMassNumber() != 0)
+            continue;
+        const vrSet around = mol.Alpha_AA(x);
+        if (around.Count() != 1)
+            continue;
+        const int carbon = around.NextMem(-1);
+        bool acyl = false;
+        const vrSet bonds = mol.Alpha_AB(carbon);
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+            const vrBond* bond = mol.GetBond(b);
+            const int other = bond->GetAtom1() == carbon ? bond->GetAtom2() : bond->GetAtom1();
+            acyl = acyl || (bond->GetCode() == vrBondCodes::Double && IsChalcogen(mol.GetAtom(other)->GetElement()));
+        }
+        if (!acyl || mol.GetAtom(carbon)->GetElement() != 6)
+            continue;
+        if (found >= 0)
+            return false;
+        found = x;
+    }
+    if (found < 0)
+        return false;
+    mol.GetAtom(found)->SetMassNumber(massNumber);
+    mol.Modified();
+    return true;
+}
