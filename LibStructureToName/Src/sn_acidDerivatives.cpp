@@ -320,8 +320,7 @@ std::string DerivedWord(const std::string& acid, Kind kind)
     if (kind == Kind::Halide) {
         const size_t word = acid.size() >= 5 ? acid.size() - 5 : std::string::npos;
         const size_t stem = word == std::string::npos ? word : acid.rfind("ic-", word);
-        if (stem != std::string::npos && acid.compare(word, 5, " acid") == 0 &&
-            acid.find(' ', stem) == word) {
+        if (stem != std::string::npos && acid.compare(word, 5, " acid") == 0 && acid.find(' ', stem) == word) {
             const std::string derived = DerivedWord(acid.substr(0, stem + 2) + " acid", kind);
             return derived.empty() ? derived : derived + acid.substr(stem + 2, word - stem - 2);
         }

@@ -866,7 +866,7 @@ std::string SNNamedObject::PlaceIsotopeDescriptor(std::string& base, const std::
         return iso(members, &acidHydrogens, nullptr);
     }
     return !cited.empty() && base.find(cited) == std::string::npos ? iso(members + GetAtoms(), nullptr, nullptr)
-                                                                    : iso(members, nullptr, nullptr);
+                                                                   : iso(members, nullptr, nullptr);
 }
 
 namespace {
@@ -1148,8 +1148,7 @@ bool IsotopeAcidHydrogensCited(SNNamedObject& root, const vrSet& acidHydrogens)
         masses.insert(mol.GetAtom(h)->GetMassNumber());
     if (places != acidHydrogens.Count() || masses.size() != 1)
         return false;
-    const std::string text =
-        SNIsotopeAsWritten(root, GetIsotopeString(mol, &root, &members, &acidHydrogens, nullptr));
+    const std::string text = SNIsotopeAsWritten(root, GetIsotopeString(mol, &root, &members, &acidHydrogens, nullptr));
     const std::string ending = " acid" + text;
     const std::string full = root.GetStructureName(false, nullptr, nullptr, nullptr);
     return full.size() >= ending.size() && full.compare(full.size() - ending.size(), ending.size(), ending) == 0;

@@ -474,6 +474,20 @@ bool IsAcidWordLocants(const std::string& token)
     return true;
 }
 
+// Hyphen-led groups of locants and nuclides, a nuclide last: "-3,3,3-d3", "-2-13c".
+bool IsWordDescriptor(const std::string& descriptor)
+{
+    bool fits = descriptor.size() > 1;
+    std::string last;
+    for (size_t from = 1; fits && from <= descriptor.size();) {
+        const size_t dash = std::min(descriptor.find('-', from), descriptor.size());
+        last = descriptor.substr(from, dash - from);
+        fits = IsAcidWordNuclide(last) || IsAcidWordLocants(last);
+        from = dash + 1;
+    }
+    return fits && IsAcidWordNuclide(last);
+}
+
 }  // namespace
 
 bool nomMoveAcidWordIsotopeDescriptor(std::string& name)
@@ -487,16 +501,7 @@ bool nomMoveAcidWordIsotopeDescriptor(std::string& name)
         if (end < name.size() && std::isalpha(static_cast<unsigned char>(name[end])))
             continue;
         const std::string descriptor = name.substr(at + 2, word - at - 2);
-        // Hyphen-led groups of locants and nuclides, a nuclide last.
-        bool fits = descriptor.size() > 1 && descriptor.find(' ') == std::string::npos;
-        std::string last;
-        for (size_t from = 1; fits && from <= descriptor.size();) {
-            const size_t dash = std::min(descriptor.find('-', from), descriptor.size());
-            last = descriptor.substr(from, dash - from);
-            fits = IsAcidWordNuclide(last) || IsAcidWordLocants(last);
-            from = dash + 1;
-        }
-        if (!fits || !IsAcidWordNuclide(last))
+        if (descriptor.find(' ') != std::string::npos || !IsWordDescriptor(descriptor))
             continue;
         name = name.substr(0, at + 2) + " acid" + descriptor + name.substr(end);
         moved = true;
@@ -625,16 +630,7 @@ bool nomMoveHalideWordIsotopeDescriptor(std::string& name)
         if (stem == std::string::npos || name.find(' ', stem) != word)
             continue;
         const std::string descriptor = name.substr(stem + 2, word - stem - 2);
-        // Hyphen-led groups of locants and nuclides, a nuclide last.
-        bool fits = descriptor.size() > 1;
-        std::string last;
-        for (size_t from = 1; fits && from <= descriptor.size();) {
-            const size_t dash = std::min(descriptor.find('-', from), descriptor.size());
-            last = descriptor.substr(from, dash - from);
-            fits = IsAcidWordNuclide(last) || IsAcidWordLocants(last);
-            from = dash + 1;
-        }
-        if (!fits || !IsAcidWordNuclide(last))
+        if (!IsWordDescriptor(descriptor))
             return false;
         name = name.substr(0, stem + 2) + halide.word + descriptor;
         return true;
