@@ -547,10 +547,10 @@ int SNNamedObject::GetAtomCount()
 // An acid's labelled hydrogens, cited by the descriptor after its word, belong to no prefix.
 int SNNamedObject::CountCitedAcidHydrogens() const
 {
-    if (!SNIsotopeDescriptorsCited::Cites(*this))
+    if (!SNIsotopeDescriptorsCited::Cites(*this) || GetLabelledAtoms().IsEmpty())
         return 0;
     const vrSet principal = GetParentBaseChain().GetAllPrincipalAtoms();
-    const vrSet hydrogens = GetLabelledAtoms();
+    const vrSet& hydrogens = GetLabelledAtoms();
     int count = 0;
     for (int h = hydrogens.NextMem(-1); h >= 0; h = hydrogens.NextMem(h))
         if (m_ownMolecule.GetAtom(h)->GetElement() == 1 && vrNatch(m_ownMolecule, h) == 1 &&
