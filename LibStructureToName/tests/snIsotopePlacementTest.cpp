@@ -8,7 +8,7 @@
 
 namespace {
 
-class SNIsotopePlacementTest : public snkit::AssembledNames {};
+class SNIsotopePlacementTest : public snkit::AssembledNames { };
 
 TEST_F(SNIsotopePlacementTest, AcidHydrogensFollowTheAcidWord)
 {
