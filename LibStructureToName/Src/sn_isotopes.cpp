@@ -1154,6 +1154,22 @@ bool IsotopeAcidHydrogensCited(SNNamedObject& root, const vrSet& acidHydrogens)
     return full.size() >= ending.size() && full.compare(full.size() - ending.size(), ending.size(), ending) == 0;
 }
 
+// One labelled chalcogen of the one acid group, cited before the acid's word, where every atom
+// of its element in the molecule belongs to that group.
+bool IsotopeAcidOxygenCited(SNNamedObject& root, const SNFunctionalGroup& group, const vrSet& onGroup)
+{
+    const vrMolecule& mol = root.GetMolecule();
+    const vrSet members = group.GetMemberAtoms();
+    if (onGroup.Count() != 1 || group.GetNumMatches() != 1)
+        return false;
+    const int element = mol.GetAtom(onGroup.NextMem(-1))->GetElement();
+    if (!(mol.GetAtomsOfType(element, false) - members).IsEmpty())
+        return false;
+    const std::string text = SNIsotopeAsWritten(root, GetIsotopeString(mol, &root, &members, &onGroup, nullptr));
+    const std::string full = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    return !text.empty() && full.find(text + " acid") != std::string::npos && full.find(text) == full.rfind(text);
+}
+
 }  // namespace
 
 bool SNIsotopeLabelsCited(SNNamedObject& root)
@@ -1193,6 +1209,11 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
         const auto* principal = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
         if (!principal || !(onGroup - principal->GetMemberAtoms()).IsEmpty())
             return false;
+        // A label on an acid's oxygen stands before its word ("acetic-18O acid"), where the
+        // reader takes it onto the first atom of its element: written only where that is an
+        // oxygen of the one acid group, its only labelled atom.
+        if (principal->GetBaseType() == baseTypeCarboxylicAcid)
+            return onParent.IsEmpty() && acidHydrogens.IsEmpty() && IsotopeAcidOxygenCited(root, *principal, onGroup);
         // Uncited or cited by the group's own locants, the label is read onto the first atom of
         // its element ("pyridin-2-amine-15N" labels the ring nitrogen, "hexane-1,6-diol-18O"
         // both oxygens): only an element whose every atom carries the one mass is written.

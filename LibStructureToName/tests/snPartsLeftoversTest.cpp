@@ -48,8 +48,8 @@ TEST_F(SNPartsLeftoversTest, AcidLabelsBeforeTheAcidWord)
     const char* refused[] = {
         // The carboxy carbon of benzoic acid lies outside its ring parent (1033).
         "O[13C](=O)c1ccccc1",
-        // The acid's oxygen.
-        "CC(=O)[18OH]",
+        // The acid's oxygen beside a label on its carbon: two descriptors before one word.
+        "[13CH3]C(=O)[18OH]",
     };
     for (const char* smiles : refused)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles << " gave " << Name(smiles);
