@@ -103,4 +103,28 @@ TEST_F(IsotopeTest, AcidDescriptorsBeforeTheAcidWord)
     Check(std::begin(cases), std::end(cases));
 }
 
+// After an acid's word a hydrogen label is the acid's own hydrogen; after an acid halide's word
+// a nuclide of its halogen is that of the acyl halogen, and a descriptor before the halide word
+// labels the acyl group.
+TEST_F(IsotopeTest, LabelsOfTheAcidAndHalideWords)
+{
+    const Case cases[] = {
+        {"acetic acid-d", "[2H]OC(C)=O"},
+        {"acetic-d3 acid-d", "[2H]OC(=O)C([2H])([2H])[2H]"},
+        {"hexanoic-6-13C acid-d", "[2H]OC(=O)CCCC[13CH3]"},
+        {"succinic acid-d2", "[2H]OC(=O)CCC(=O)O[2H]"},
+        {"heptanoic acid-t", "[3H]OC(=O)CCCCCC"},
+        {"acetyl-2-13C chloride", "O=C(Cl)[13CH3]"},
+        {"propanoyl-3-13C chloride-37Cl", "[13CH3]CC([37Cl])=O"},
+        {"pentanoyl bromide-81Br", "CCCCC([81Br])=O"},
+        // The acyl halogen, not the ring's.
+        {"4-chlorobenzoyl chloride-37Cl", "O=C([37Cl])c1ccc(Cl)cc1"},
+        // Other descriptors after the halide word stay the halide's labels.
+        {"acetyl chloride-13C2", "O=[13C](Cl)[13CH3]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // More acid hydrogens than the acid has.
+    EXPECT_EQ(Smiles("acetic acid-d2").substr(0, 1), "!");
+}
+
 }  // namespace

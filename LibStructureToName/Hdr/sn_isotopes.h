@@ -90,6 +90,9 @@ private:
 // after it, enclosed ("2-(4-(iodo-125I)benzyl)guanidine", "(isocyano-15N)methane"). False where
 // a label is of another kind, the prefix is not found once, or a word cites it already elsewhere.
 bool SNCiteLonePrefixAtomLabels(const vrMolecule& mol, std::string& name);
+// Whether a labelled hydrogen sits on a carboxylic acid's oxygen ("acetic acid-d"): the roads
+// before the general assembly take it for an ester's group, and their copies lose it.
+bool SNLabelsOnAcidWords(const vrMolecule& mol);
 // Whether the name (with markup) a road before the general assembly gave cites every label of
 // the molecule: each nuclide as often as the molecule holds it, no sulfur nuclide (read as a
 // stereo term), and no label on a retained word the reader numbers only in part. The roads

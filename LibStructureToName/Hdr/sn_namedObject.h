@@ -123,6 +123,7 @@ public:
     // The atoms of the principal groups of every unit and the groups on them.
     virtual int CountPrincipalAtoms();
     // Explicit plain hydrogen atoms on the parent's atoms that no substituent holds.
+    int CountCitedAcidHydrogens() const;
     int CountSimpleHydrogens() const;
     // An atom of the base chain's principal group (false outside the molecule); an atom some
     // substituent of the base chain stands for; a substituent attached off the principal group.
@@ -197,6 +198,10 @@ public:
     // The descriptor worked out again on the parent's atoms once the parent's numbering is
     // chosen (the first answer may come before it); a retained name over every atom keeps its own.
     std::string RefreshBaseNameIsotopeDescriptor();
+    // Where a whole molecule's labels stand in its full name (sn_isotopes.cpp): the descriptor
+    // cited right after the base name, the base name possibly with one put in front of its acid's
+    // or halide's word. `preset` is the base name as the first initialization left it.
+    std::string PlaceIsotopeDescriptor(std::string& base, const std::string& preset);
     // The atoms whose atom in the outermost molecule carries an isotope mass.
     const vrSet& GetLabelledAtoms() const;
     // Amino acids and peptides (sn_peptides.cpp): whether the object or a substituent below it

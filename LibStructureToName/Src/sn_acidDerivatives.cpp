@@ -9,6 +9,7 @@
 #include "sn_baseGroupFinder.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
@@ -333,6 +334,16 @@ vrSet Reach(const vrMolecule& mol, int start, const vrSet& barrier) { return vrP
 // retained stem has no derived word here.
 std::string DerivedWord(const std::string& acid, Kind kind)
 {
+    // An acid halide takes the labels its acid's stem cites in front of its own word: "acetic-
+    // 2-13C acid" gives "acetyl-2-13C" (the halide word follows).
+    if (kind == Kind::Halide) {
+        const size_t word = acid.size() >= 5 ? acid.size() - 5 : std::string::npos;
+        const size_t stem = word == std::string::npos ? word : acid.rfind("ic-", word);
+        if (stem != std::string::npos && acid.compare(word, 5, " acid") == 0 && acid.find(' ', stem) == word) {
+            const std::string derived = DerivedWord(acid.substr(0, stem + 2) + " acid", kind);
+            return derived.empty() ? derived : derived + acid.substr(stem + 2, word - stem - 2);
+        }
+    }
     // An amino acid named whole: alaninate, alaninamide, tryptophanate.
     if ((EndsWith(acid, "ine") || EndsWith(acid, "an")) && acid.find(' ') == std::string::npos) {
         const std::string stem = EndsWith(acid, "ine") ? acid.substr(0, acid.size() - 1) : acid;
@@ -4836,6 +4847,12 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         for (const Acyl& acyl : acyls)
             cited.push_back(words_.at(ElementOf(mol, acyl.link)));
         name = acidWord + " " + CiteWords(cited, " ");
+        // A labelled halogen of the one halide follows the halide's word ("acetyl chloride-37Cl").
+        if (const vrAtom* halogen = mol.GetAtom(acyls.front().link); halogen->GetMassNumber() != 0) {
+            if (acyls.size() != 1)
+                ThrowSNUnsupported("an isotope label in this position");
+            name += "-" + GetNuclideText(halogen->GetElement(), halogen->GetMassNumber());
+        }
         return true;
     }
     // Esters and salts: the groups on the oxygens, then the anion word.

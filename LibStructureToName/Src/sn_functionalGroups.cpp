@@ -8,6 +8,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
+#include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
@@ -685,8 +686,12 @@ std::string SNFunctionalGroup::GetName(const SNNamedObject& named, vrSet* outsid
         // here; an ester's stand in front as words, those of amine, ammonium and imine nitrogens
         // are cited with N-locants (several take N<sup>1</sup>, N<sup>4</sup>), those of one
         // imine nitrogen with N, and so are those of a filed carboxamide's nitrogen.
-        if (!substituents.empty() && baseType != baseTypeAmine && baseType != baseTypeAmmonium &&
-            baseType != baseTypeImine && baseType != baseTypeCarboxylicEster && baseType != SNAmideGroupsFiled::Kind())
+        // A labelled hydrogen on the group's atoms is cited by the isotope descriptor.
+        const bool cited = std::all_of(substituents.begin(), substituents.end(), [](const auto& s) {
+            return SNIsotopeDescriptorsCited::On() && s->IsIsotopicHydrogen();
+        });
+        if (!cited && baseType != baseTypeAmine && baseType != baseTypeAmmonium && baseType != baseTypeImine &&
+            baseType != baseTypeCarboxylicEster && baseType != SNAmideGroupsFiled::Kind())
             ThrowSNUnsupported("a characteristic group in this arrangement");
         base = GetBaseName(named);
     }

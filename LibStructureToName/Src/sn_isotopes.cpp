@@ -757,6 +757,120 @@ std::string SNPrincipalGroupIsotopeDescriptor(SNNamedObject& named, const std::s
 
 namespace {
 
+// The labelled hydrogens on atoms of `on` that are bonded to a chalcogen too: an acid's own.
+vrSet IsotopeHydrogensOnChalcogens(const SNNamedObject& named, const vrSet& on)
+{
+    const vrMolecule& mol = named.GetMolecule();
+    vrSet found;
+    const vrSet hydrogens = AtomsOfElement(mol, named.GetLabelledAtoms(), 1);
+    for (int h = hydrogens.NextMem(-1); h >= 0; h = hydrogens.NextMem(h)) {
+        const vrSet around = vrAlpha_AA(mol, h);
+        bool chalcogen = false;
+        for (int a = around.NextMem(-1); a >= 0; a = around.NextMem(a))
+            chalcogen = chalcogen || GetChalcogenSet().IsMem(mol.GetAtom(a)->GetElement());
+        if (chalcogen && !(around & on).IsEmpty())
+            found.SetMem(h);
+    }
+    return found;
+}
+
+vrSet IsotopeHalogensOf(const SNNamedObject& named, const vrSet& members)
+{
+    vrSet found;
+    const vrSet labelled = named.GetLabelledAtoms() & members;
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+        if (IsHalogenElement(named.GetMolecule().GetAtom(a)->GetElement()))
+            found.SetMem(a);
+    return found;
+}
+
+// The descriptor `inner` put in front of the first `separator` of the base name.
+void IsotopeInsertBefore(std::string& base, const std::string& separator, const std::string& inner)
+{
+    const size_t at = base.find(separator);
+    if (at != std::string::npos)
+        base.insert(at, inner);
+}
+
+}  // namespace
+
+std::string SNNamedObject::PlaceIsotopeDescriptor(std::string& base, const std::string& preset)
+{
+    if (!SNCitesBaseNameIsotopes(*this))
+        return std::string();
+    const vrMolecule& mol = m_ownMolecule;
+    const vrSet& labelled = GetLabelledAtoms();
+    const SNParentHydride& parent = GetParentBaseChain();
+    const SNFunctionalGroup* group = IsotopePrincipalGroup(*this);
+    const vrSet principal = parent.GetAllPrincipalAtoms();
+    const bool p1 = !(principal & labelled).IsEmpty();
+    const bool p2 = !(IsotopeHydrogensOn(mol, principal) & labelled).IsEmpty();
+    const vrSet members = group ? group->GetMemberAtoms() : vrSet();
+    const vrSet baseAtoms = GetAtoms() + members;
+    // The labels the base name's own descriptor cites are not cited twice.
+    const vrSet onParent = IsotopeLabelsOnParent(*this);
+    auto iso = [&](const vrSet& scope, const vrSet* restrict, const vrSet* exclude) {
+        vrSet excluded = onParent;
+        if (exclude)
+            excluded += *exclude;
+        return GetIsotopeString(mol, this, &scope, restrict, &excluded);
+    };
+    // After a retained name with a letter locant ("o-cresol") the name reader takes no descriptor.
+    const bool letterLocant = base.rfind("<i>", 0) == 0;
+    std::string descriptor;
+    if (m_baseNameIsotopeDescriptor.empty()) {
+        // A retained group word cites its labels itself.
+        if (group && group->HasTrivialName() && preset.empty())
+            return std::string();
+        // A hydroxy-type substituent's labels are its group's (only substituents get here).
+        if (IsSubstituent() && group && group->GetBaseType() == baseTypeAlcohol && GetNumAtoms() == 0) {
+            group->FindSubstituents(parent);
+            const std::vector<const SNNamedObjectSubstituent*> objects = IsotopeGroupSubstituents(*group);
+            return objects.empty() ? GetIsotopeString(mol, this, &members, nullptr, nullptr)
+                                   : IsotopeStringOfGroupSubstituent(*objects.front());
+        }
+        const int kind = group ? static_cast<int>(group->GetBaseType()) : 0;
+        if (group && base != "benzidine" &&
+            (kind == baseTypeAmmonium || kind == baseTypeAmine ||
+             (!HasTrivialName() && !group->HasTrivialName() && (p1 || p2)))) {
+            // The acid's stem takes the group's labels; its own hydrogens follow the name.
+            if (base.find(" acid") != std::string::npos) {
+                const vrSet acidHydrogens = IsotopeHydrogensOnChalcogens(*this, members);
+                IsotopeInsertBefore(base, " acid", iso(members, nullptr, &acidHydrogens));
+                descriptor = iso(members, &acidHydrogens, nullptr);
+            } else if (!letterLocant) {
+                descriptor = iso(members, nullptr, nullptr);
+            }
+            m_baseNameIsotopeDescriptor = descriptor;
+            return descriptor;
+        }
+        // Before the acid's or halide's word the labels of the rest, after the name those of the
+        // halogen or the acid's own hydrogens.
+        const bool halide = kind == baseTypeCarboxylicAcidHalide;
+        const std::string separator = halide ? " " : " acid";
+        if (!group || base.find(separator) == std::string::npos)
+            return letterLocant ? std::string() : iso(baseAtoms, nullptr, nullptr);
+        const vrSet own = halide ? IsotopeHalogensOf(*this, members) : IsotopeHydrogensOnChalcogens(*this, members);
+        IsotopeInsertBefore(base, separator, iso(baseAtoms, nullptr, &own));
+        return iso(baseAtoms, &own, nullptr);
+    }
+    if (HasTrivialName() || !group || group->HasTrivialName() || !(p1 || p2))
+        return std::string();
+    const std::string& cited = m_baseNameIsotopeDescriptor;
+    if (letterLocant)
+        return std::string();
+    // An acid's word takes its stem's labels inside; the labels of its own atoms other than its
+    // hydrogens are not written there (the reader takes them for the stem's).
+    if (base.find(" acid") != std::string::npos) {
+        const vrSet acidHydrogens = IsotopeHydrogensOnChalcogens(*this, members);
+        return iso(members, &acidHydrogens, nullptr);
+    }
+    return !cited.empty() && base.find(cited) == std::string::npos ? iso(members + GetAtoms(), nullptr, nullptr)
+                                                                   : iso(members, nullptr, nullptr);
+}
+
+namespace {
+
 const SNFunctionalGroup* IsotopeRetainedWordGroup(const SNNamedObject& named)
 {
     const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
@@ -793,11 +907,19 @@ std::string SNWithTrivialGroupIsotopes(const SNNamedObject& named, const std::st
     const SNFunctionalGroup* group = SNCitesBaseNameIsotopes(named) ? IsotopeRetainedWordGroup(named) : nullptr;
     if (!group)
         return word;
-    if (!IsotopeAcidHydrogens(named, *group).IsEmpty())
-        ThrowSNUnsupported("an isotope label on the acid's hydrogen");
     const std::string descriptor = SNTrivialGroupIsotopeDescriptor(named);
     std::string labelled = word;
-    labelled.insert(std::min(word.find(" acid"), word.size()), descriptor);
+    const size_t acid = word.find(" acid");
+    labelled.insert(std::min(acid, word.size()), descriptor);
+    // The acid's own hydrogens follow its word ("acetic acid-d"); the reader takes a label there
+    // for theirs.
+    const vrSet acidHydrogens = IsotopeAcidHydrogens(named, *group);
+    if (!acidHydrogens.IsEmpty()) {
+        if (acid == std::string::npos)
+            ThrowSNUnsupported("an isotope label on the acid's hydrogen");
+        const vrSet principal = named.GetParentBaseChain().GetAllPrincipalAtoms();
+        labelled += GetIsotopeString(named.GetMolecule(), &named, &principal, &acidHydrogens, nullptr);
+    }
     return labelled;
 }
 
@@ -998,17 +1120,73 @@ bool SNIsotopeRetainedWordLocantsRead(const std::string& name)
     return true;
 }
 
+namespace {
+
+// The labelled hydrogens on the chalcogens of an acid group that names the molecule.
+vrSet IsotopeAcidHydrogensOfName(const SNNamedObject& root)
+{
+    const SNFunctionalGroup* group = IsotopePrincipalGroup(root);
+    if (!group || !group->GetSyntax()->IsAcid() || group->GetBaseType() != baseTypeCarboxylicAcid)
+        return vrSet();
+    return IsotopeHydrogensOnChalcogens(root, group->GetMemberAtoms());
+}
+
+// Whether the acid's labelled hydrogens stand as the reader takes them: after the acid's word at
+// the end of the name, without locants, so every hydrogen of the acid's chalcogens must carry
+// the one label (the reader labels the first ones it meets).
+bool IsotopeAcidHydrogensCited(SNNamedObject& root, const vrSet& acidHydrogens)
+{
+    const vrMolecule& mol = root.GetMolecule();
+    const SNFunctionalGroup* group = IsotopePrincipalGroup(root);
+    const vrSet members = group->GetMemberAtoms();
+    int places = 0;
+    for (int a = members.NextMem(-1); a >= 0; a = members.NextMem(a))
+        if (GetChalcogenSet().IsMem(mol.GetAtom(a)->GetElement()))
+            places += IsotopeHydrogenCount(mol, a);
+    std::set<int> masses;
+    for (int h = acidHydrogens.NextMem(-1); h >= 0; h = acidHydrogens.NextMem(h))
+        masses.insert(mol.GetAtom(h)->GetMassNumber());
+    if (places != acidHydrogens.Count() || masses.size() != 1)
+        return false;
+    const std::string text = SNIsotopeAsWritten(root, GetIsotopeString(mol, &root, &members, &acidHydrogens, nullptr));
+    const std::string ending = " acid" + text;
+    const std::string full = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    return full.size() >= ending.size() && full.compare(full.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+// One labelled chalcogen of the one acid group, cited before the acid's word, where every atom
+// of its element in the molecule belongs to that group.
+bool IsotopeAcidOxygenCited(SNNamedObject& root, const SNFunctionalGroup& group, const vrSet& onGroup)
+{
+    const vrMolecule& mol = root.GetMolecule();
+    const vrSet members = group.GetMemberAtoms();
+    if (onGroup.Count() != 1 || group.GetNumMatches() != 1)
+        return false;
+    const int element = mol.GetAtom(onGroup.NextMem(-1))->GetElement();
+    if (!(mol.GetAtomsOfType(element, false) - members).IsEmpty())
+        return false;
+    const std::string text = SNIsotopeAsWritten(root, GetIsotopeString(mol, &root, &members, &onGroup, nullptr));
+    const std::string full = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    return !text.empty() && full.find(text + " acid") != std::string::npos && full.find(text) == full.rfind(text);
+}
+
+}  // namespace
+
 bool SNIsotopeLabelsCited(SNNamedObject& root)
 {
     if (!SNCitesBaseNameIsotopes(root))
         return false;
     const vrMolecule& mol = root.GetMolecule();
     const SNParentHydride& parent = root.GetParentBaseChain();
-    const vrSet& labelled = root.GetLabelledAtoms();
-    const vrSet onParent = IsotopeLabelsOnParent(root);
     // A sulfur nuclide the name reader does not take ("-35S" reads as a stereo term).
-    if (!AtomsOfElement(mol, labelled, 16).IsEmpty())
+    if (!AtomsOfElement(mol, root.GetLabelledAtoms(), 16).IsEmpty())
         return false;
+    // The acid's own hydrogens are cited after the whole name; the other labels are judged below.
+    const vrSet acidHydrogens = IsotopeAcidHydrogensOfName(root);
+    if (!acidHydrogens.IsEmpty() && !IsotopeAcidHydrogensCited(root, acidHydrogens))
+        return false;
+    const vrSet labelled = root.GetLabelledAtoms() - acidHydrogens;
+    const vrSet onParent = IsotopeLabelsOnParent(root) - acidHydrogens;
     {
         std::string written = root.GetStructureName(false, nullptr, nullptr, nullptr);
         root.MakePlainText(written);
@@ -1024,13 +1202,18 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
         if (const int outer = SNOutermostNumber(root, a, false); outer >= 0 && bySubstituents.IsMem(outer))
             onGroup.SetMem(a, false);
     if (onParent.IsEmpty() && onGroup.IsEmpty())
-        return !bySubstituents.IsEmpty();
+        return !bySubstituents.IsEmpty() || !acidHydrogens.IsEmpty();
     if (!onGroup.IsEmpty()) {
         // Only other elements than hydrogen on the group's atoms: the reader takes a hydrogen
         // label after the name for one on the parent ("ethanamine-d2").
         const auto* principal = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
         if (!principal || !(onGroup - principal->GetMemberAtoms()).IsEmpty())
             return false;
+        // A label on an acid's oxygen stands before its word ("acetic-18O acid"), where the
+        // reader takes it onto the first atom of its element: written only where that is an
+        // oxygen of the one acid group, its only labelled atom.
+        if (principal->GetBaseType() == baseTypeCarboxylicAcid)
+            return onParent.IsEmpty() && acidHydrogens.IsEmpty() && IsotopeAcidOxygenCited(root, *principal, onGroup);
         // Uncited or cited by the group's own locants, the label is read onto the first atom of
         // its element ("pyridin-2-amine-15N" labels the ring nitrogen, "hexane-1,6-diol-18O"
         // both oxygens): only an element whose every atom carries the one mass is written.
@@ -1234,7 +1417,13 @@ bool RoadNuclideStandsAlone(const std::string& name, size_t from, size_t to)
     }
     if (at == 0 || !std::isalpha(static_cast<unsigned char>(name[at - 1])))
         return false;
-    return to == name.size() || name[to] == ')' || name.compare(to, 5, " acid") == 0;
+    if (to == name.size() || name[to] == ')' || name.compare(to, 5, " acid") == 0)
+        return true;
+    // Before an acid halide's word ("acetyl-2-13C chloride").
+    for (const char* halide : {" fluoride", " chloride", " bromide", " iodide"})
+        if (name.compare(to, std::char_traits<char>::length(halide), halide) == 0)
+            return at >= 2 && name.compare(at - 2, 2, "yl") == 0;
+    return false;
 }
 
 }  // namespace
@@ -1283,4 +1472,46 @@ bool SNRoadNameCitesEveryLabel(const vrMolecule& mol, const std::string& name)
         for (size_t at = plain.find(tag); at != std::string::npos; at = plain.find(tag))
             plain.erase(at, std::char_traits<char>::length(tag));
     return SNIsotopeRetainedWordLocantsRead(plain);
+}
+
+namespace {
+
+// The carbon of a carboxyl-like centre at the chalcogen `o` (single-bonded, one neighbour
+// besides its hydrogens): a carbon with a double bond to a chalcogen; -1 otherwise.
+int AcidCarbonOfHydroxy(const vrMolecule& mol, int o)
+{
+    int carbon = -1;
+    for (int k = 0; k < vrNatch(mol, o); ++k) {
+        const int x = vrAatch(mol, o, k);
+        if (mol.GetAtom(x)->GetElement() == 1)
+            continue;
+        if (carbon >= 0 || mol.GetAtom(x)->GetElement() != 6)
+            return -1;
+        carbon = x;
+    }
+    if (carbon < 0)
+        return -1;
+    for (int k = 0; k < vrNatch(mol, carbon); ++k) {
+        const int x = vrAatch(mol, carbon, k);
+        if (IsChalcogenElement(mol.GetAtom(x)->GetElement()) &&
+            mol.GetBond(vrBatch(mol, carbon, k))->GetCode() == vrBondCodes::Double)
+            return carbon;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool SNLabelsOnAcidWords(const vrMolecule& mol)
+{
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrAtom* atom = mol.GetAtom(a);
+        if (atom->GetElement() != 1 || atom->GetMassNumber() == 0 || vrNatch(mol, a) != 1)
+            continue;
+        const int o = vrAatch(mol, a, 0);
+        if (GetChalcogenSet().IsMem(mol.GetAtom(o)->GetElement()) && mol.GetAtom(o)->GetCharge() == 0 &&
+            AcidCarbonOfHydroxy(mol, o) >= 0)
+            return true;
+    }
+    return false;
 }

@@ -34,6 +34,8 @@ std::unique_ptr<vrMolecule> SNChangedCopy(const vrMolecule& mol, const vrSet& ke
         vrAtom* changed = copy->GetAtom(molToSub[static_cast<size_t>(atom)]);
         changed->SetElement(element);
         changed->SetCharge(0);
+        // A mass number belongs to the element it was drawn on.
+        changed->SetMassNumber(0);
     }
     copy->Modified();
     if (molToCopy)

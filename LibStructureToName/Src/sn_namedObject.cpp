@@ -560,7 +560,25 @@ int SNNamedObject::GetAtomCount()
 {
     // Every unit of a multiplied parent counts, and the prefixes on its first unit once per unit.
     const int units = static_cast<int>(GetParentBaseChain().GetDuplicateChains().size()) + 1;
-    return GetNumAtoms() * units + CountSubstituentAtoms() + CountPrincipalAtoms() + CountSimpleHydrogens();
+    return GetNumAtoms() * units + CountSubstituentAtoms() + CountPrincipalAtoms() + CountSimpleHydrogens() +
+        CountCitedAcidHydrogens();
+}
+
+// An acid's labelled hydrogens, cited by the descriptor after its word, belong to no prefix.
+int SNNamedObject::CountCitedAcidHydrogens() const
+{
+    if (!SNIsotopeDescriptorsCited::Cites(*this) || GetLabelledAtoms().IsEmpty())
+        return 0;
+    const vrSet principal = GetParentBaseChain().GetAllPrincipalAtoms();
+    const vrSet& hydrogens = GetLabelledAtoms();
+    int count = 0;
+    for (int h = hydrogens.NextMem(-1); h >= 0; h = hydrogens.NextMem(h))
+        if (m_ownMolecule.GetAtom(h)->GetElement() == 1 && vrNatch(m_ownMolecule, h) == 1 &&
+            principal.IsMem(vrAatch(m_ownMolecule, h, 0)) &&
+            IsChalcogenElement(m_ownMolecule.GetAtom(vrAatch(m_ownMolecule, h, 0))->GetElement()) &&
+            !IsSubstituentAtom(h))
+            ++count;
+    return count;
 }
 
 // The principal atoms off the chain of every unit, and the groups on the first unit's principal
@@ -3135,6 +3153,7 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         return m_fullName;
 
     Initialize();
+    const std::string preset = m_baseName;
     std::string base = GetBaseName("-", "-");
     // A fused parent that found no name is tried again as a bridged fused system on its atoms.
     if (base.empty() && GetParentBaseChain().GetBaseType() == baseTypeFusedRing &&
@@ -3165,10 +3184,9 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         prefix += "-";
         m_namePrefix += "-";
     }
-    std::string name = GetStereoMarkers() + forwardLocants + forwardMultipliers + prefix + base;
-    if (SNIsotopeDescriptorsCited::Cites(*this))
-        name += SNPrincipalGroupIsotopeDescriptor(*this, base);
-    else if (IsSubstituent())
+    const std::string isotopes = SNIsotopeDescriptorsCited::Cites(*this) ? PlaceIsotopeDescriptor(base, preset) : "";
+    std::string name = GetStereoMarkers() + forwardLocants + forwardMultipliers + prefix + base + isotopes;
+    if (IsSubstituent())
         name += SNSubstituentIsotopeDescriptor(*this);
     if (!m_oxideTerm.empty())
         name += " " + m_oxideTerm;
@@ -3378,102 +3396,106 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
             return checked();
         }
     }
-    // Oximes carry their own C=N descriptors over to the name of the carbonyl compound.
-    if (SNNameOxime(prepared, attempt.name))
-        return checked();
-    // An amido prefix beside an acid keeps the descriptor of the carbon it sits on; an acyl group
-    // on a thiourea's nitrogen is its carbamothioyl prefix's instead.
-    if (!SNHasAcylthiourea(prepared) && SNNameAcylaminoAcid(prepared, attempt.name))
-        return checked();
-    // The derivative names come from changed copies, whose descriptors may differ from the
-    // molecule's: they are named only without stereo.
-    auto roadsBeforeAcidDerivatives = [](const vrMolecule& mol, std::string& name) {
-        return SNNameSimpleSalt(mol, name) || SNNamePeroxide(mol, name) || SNNameAcylDisulfide(mol, name) ||
-            SNNameHydrazineCarboxylate(mol, name) || SNNameCarbamate(mol, name) || SNNameThiocarbamate(mol, name) ||
-            SNNameCarbonAmideParent(mol, name) || SNNameSulfurAcid(mol, name) || SNNameThiol(mol, name) ||
-            SNNameInorganicEster(mol, name) || SNNamePhosphorusAmideOrThioAcid(mol, name) ||
-            SNNameRingSulfurOxide(mol, name) || SNNameRingPhosphorusOxide(mol, name) ||
-            SNNameRingNitrogenOxide(mol, name) || SNNameAmineOxide(mol, name) || SNNameNSubstitutedDiamine(mol, name) ||
-            SNNameAcyloxyAcid(mol, name) || SNNameSulfinylOrSulfonylHydride(mol, name) ||
-            SNNameThioAnalogue(mol, name) || SNNameAmidine(mol, name) || SNNameHydrazide(mol, name) ||
-            SNNameCarbodiimide(mol, name) || SNNameCyanamide(mol, name) || SNNameImidicEster(mol, name) ||
-            SNNameCarbonimidicDihalide(mol, name) || SNNameHydrazine(mol, name) || SNNameHydroxylamine(mol, name) ||
-            SNNameTriazene(mol, name) || SNNameDiazene(mol, name) || SNNameAzoxy(mol, name) ||
-            SNNameNitrileOxide(mol, name) || SNNameInnerSalt(mol, name) || SNNameFusedRingAssembly(mol, name) ||
-            SNNameIminiumCation(mol, name) || SNNameIodanylRadical(mol, name);
-    };
-    const bool hasStereo = SNHasStereoDescriptors(root);
-    hasStereoOut = hasStereo ? 1 : 0;
-    // The roads below name copies in the molecule's place: only the molecule's own phosphorus
-    // groups are prefixes.
-    const SNPhosphorusPrefixesFor phosphorusPrefixes(&prepared);
-    // An ester of one ester group is named by the assembly itself, with its words in front.
-    if (SNNameOneEsterByAssembly(prepared, attempt.name, hasStereo)) {
-        if (labelled && !SNRoadNameCitesEveryLabel(prepared, attempt.name) &&
-            !SNCiteLonePrefixAtomLabels(prepared, attempt.name))
-            ThrowSNUnsupported("an isotope label in this position");
-        if (!Options().symbolFontMarkup)
-            root.MakePlainText(attempt.name);
-        return attempt;
-    }
-    // So is a carboxamide or sulfonamide of one amide group, its nitrogen's groups with N-locants.
-    if (SNNameOneAmideByAssembly(prepared, attempt.name, hasStereo)) {
-        if (!Options().symbolFontMarkup)
-            root.MakePlainText(attempt.name);
-        return attempt;
-    }
-    if (!hasStereo &&
-        (roadsBeforeAcidDerivatives(prepared, attempt.name) || SNNameAcidDerivative(prepared, attempt.name) ||
-         SNNameAmmoniumCation(prepared, attempt.name)))
-        return checked();
-    // Hydrazones and azo compounds cite the one descriptor of their C=N or N=N in front.
-    if (hasStereo &&
-        (SNNameDiacylHydrazineWithStereo(prepared, attempt.name) ||
-         SNNameNitrogenParentWithStereo(prepared, attempt.name)))
-        return checked();
-    // Esters, salts and amides are the exception: their acid's copy maps one to one onto the
-    // acid's atoms, so its descriptors carry over where it keeps them all. The molecule drawn
-    // without descriptors must come to the same road, not an earlier one.
-    // The other roads before the general assembly name changed copies too: with descriptors a
-    // copy is named only where it keeps every stereo element, and the name must cite them all.
-    // Whether the flat molecule comes to those roads is asked once for both.
-    if (hasStereo) {
-        const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
-        SNNamedObject flatRoot(*flat, flat.get(), nullptr);
-        std::string unused;
-        const bool flatStereo = SNHasStereoDescriptors(flatRoot);
-        const bool flatRoads = !flatStereo && [&] {
-            const SNPhosphorusPrefixesFor flatPhosphorusPrefixes(flat.get(), true);
-            return roadsBeforeAcidDerivatives(*flat, unused);
-        }();
-        if (!flatStereo && !flatRoads && SNNameAcidDerivative(prepared, attempt.name, true))
+    // An acid's labelled hydrogen is cited after the acid's word by the general assembly.
+    if (!labelled || !SNLabelsOnAcidWords(prepared)) {
+        // Oximes carry their own C=N descriptors over to the name of the carbonyl compound.
+        if (SNNameOxime(prepared, attempt.name))
             return checked();
-        if (flatRoads) {
-            const SNStereoCopies guard(&prepared);
-            if (roadsBeforeAcidDerivatives(prepared, attempt.name) &&
-                SNNameCitesEveryDescriptor(prepared, attempt.name))
-                return checked();
-            ThrowSNUnsupported(kUnsupported);
+        // An amido prefix beside an acid keeps the descriptor of the carbon it sits on; an acyl group
+        // on a thiourea's nitrogen is its carbamothioyl prefix's instead.
+        if (!SNHasAcylthiourea(prepared) && SNNameAcylaminoAcid(prepared, attempt.name))
+            return checked();
+        // The derivative names come from changed copies, whose descriptors may differ from the
+        // molecule's: they are named only without stereo.
+        auto roadsBeforeAcidDerivatives = [](const vrMolecule& mol, std::string& name) {
+            return SNNameSimpleSalt(mol, name) || SNNamePeroxide(mol, name) || SNNameAcylDisulfide(mol, name) ||
+                SNNameHydrazineCarboxylate(mol, name) || SNNameCarbamate(mol, name) || SNNameThiocarbamate(mol, name) ||
+                SNNameCarbonAmideParent(mol, name) || SNNameSulfurAcid(mol, name) || SNNameThiol(mol, name) ||
+                SNNameInorganicEster(mol, name) || SNNamePhosphorusAmideOrThioAcid(mol, name) ||
+                SNNameRingSulfurOxide(mol, name) || SNNameRingPhosphorusOxide(mol, name) ||
+                SNNameRingNitrogenOxide(mol, name) || SNNameAmineOxide(mol, name) ||
+                SNNameNSubstitutedDiamine(mol, name) || SNNameAcyloxyAcid(mol, name) ||
+                SNNameSulfinylOrSulfonylHydride(mol, name) || SNNameThioAnalogue(mol, name) ||
+                SNNameAmidine(mol, name) || SNNameHydrazide(mol, name) || SNNameCarbodiimide(mol, name) ||
+                SNNameCyanamide(mol, name) || SNNameImidicEster(mol, name) || SNNameCarbonimidicDihalide(mol, name) ||
+                SNNameHydrazine(mol, name) || SNNameHydroxylamine(mol, name) || SNNameTriazene(mol, name) ||
+                SNNameDiazene(mol, name) || SNNameAzoxy(mol, name) || SNNameNitrileOxide(mol, name) ||
+                SNNameInnerSalt(mol, name) || SNNameFusedRingAssembly(mol, name) || SNNameIminiumCation(mol, name) ||
+                SNNameIodanylRadical(mol, name);
+        };
+        const bool hasStereo = SNHasStereoDescriptors(root);
+        hasStereoOut = hasStereo ? 1 : 0;
+        // The roads below name copies in the molecule's place: only the molecule's own phosphorus
+        // groups are prefixes.
+        const SNPhosphorusPrefixesFor phosphorusPrefixes(&prepared);
+        // An ester of one ester group is named by the assembly itself, with its words in front.
+        if (SNNameOneEsterByAssembly(prepared, attempt.name, hasStereo)) {
+            if (labelled && !SNRoadNameCitesEveryLabel(prepared, attempt.name) &&
+                !SNCiteLonePrefixAtomLabels(prepared, attempt.name))
+                ThrowSNUnsupported("an isotope label in this position");
+            if (!Options().symbolFontMarkup)
+                root.MakePlainText(attempt.name);
+            return attempt;
         }
+        // So is a carboxamide or sulfonamide of one amide group, its nitrogen's groups with N-locants.
+        if (SNNameOneAmideByAssembly(prepared, attempt.name, hasStereo)) {
+            if (!Options().symbolFontMarkup)
+                root.MakePlainText(attempt.name);
+            return attempt;
+        }
+        if (!hasStereo &&
+            (roadsBeforeAcidDerivatives(prepared, attempt.name) || SNNameAcidDerivative(prepared, attempt.name) ||
+             SNNameAmmoniumCation(prepared, attempt.name)))
+            return checked();
+        // Hydrazones and azo compounds cite the one descriptor of their C=N or N=N in front.
+        if (hasStereo &&
+            (SNNameDiacylHydrazineWithStereo(prepared, attempt.name) ||
+             SNNameNitrogenParentWithStereo(prepared, attempt.name)))
+            return checked();
+        // Esters, salts and amides are the exception: their acid's copy maps one to one onto the
+        // acid's atoms, so its descriptors carry over where it keeps them all. The molecule drawn
+        // without descriptors must come to the same road, not an earlier one.
+        // The other roads before the general assembly name changed copies too: with descriptors a
+        // copy is named only where it keeps every stereo element, and the name must cite them all.
+        // Whether the flat molecule comes to those roads is asked once for both.
+        if (hasStereo) {
+            const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
+            SNNamedObject flatRoot(*flat, flat.get(), nullptr);
+            std::string unused;
+            const bool flatStereo = SNHasStereoDescriptors(flatRoot);
+            const bool flatRoads = !flatStereo && [&] {
+                const SNPhosphorusPrefixesFor flatPhosphorusPrefixes(flat.get(), true);
+                return roadsBeforeAcidDerivatives(*flat, unused);
+            }();
+            if (!flatStereo && !flatRoads && SNNameAcidDerivative(prepared, attempt.name, true))
+                return checked();
+            if (flatRoads) {
+                const SNStereoCopies guard(&prepared);
+                if (roadsBeforeAcidDerivatives(prepared, attempt.name) &&
+                    SNNameCitesEveryDescriptor(prepared, attempt.name))
+                    return checked();
+                ThrowSNUnsupported(kUnsupported);
+            }
+        }
+        // A cation named as drawn beside its counter-ions keeps its descriptors: the ions change none.
+        if (hasStereo && SNNameAmmoniumCation(prepared, attempt.name, true))
+            return checked();
+        if (prepared.HasNonStoichiometryMoleculeProperty()) {
+            if (labelled)
+                ThrowSNUnsupported("an isotope label in this position");
+            attempt.name = SNNamePolymer(prepared, [](const vrMolecule& monomer) {
+                vrMolecule plain(monomer);
+                plain.GetProperties().clear();
+                return SNAssembleName(plain).name;
+            });
+            if (!Options().symbolFontMarkup)
+                root.MakePlainText(attempt.name);
+            return attempt;
+        }
+        // Identical ring units on one linking group are cited once, multiplied.
+        if (SNNameMultiplicative(prepared, attempt.name, hasStereo))
+            return checked();
     }
-    // A cation named as drawn beside its counter-ions keeps its descriptors: the ions change none.
-    if (hasStereo && SNNameAmmoniumCation(prepared, attempt.name, true))
-        return checked();
-    if (prepared.HasNonStoichiometryMoleculeProperty()) {
-        if (labelled)
-            ThrowSNUnsupported("an isotope label in this position");
-        attempt.name = SNNamePolymer(prepared, [](const vrMolecule& monomer) {
-            vrMolecule plain(monomer);
-            plain.GetProperties().clear();
-            return SNAssembleName(plain).name;
-        });
-        if (!Options().symbolFontMarkup)
-            root.MakePlainText(attempt.name);
-        return attempt;
-    }
-    // Identical ring units on one linking group are cited once, multiplied.
-    if (SNNameMultiplicative(prepared, attempt.name, hasStereo))
-        return checked();
     RefuseUnsupported(root, true);
     {
         const SNIsotopeDescriptorsCited cited(root);

@@ -46,13 +46,10 @@ TEST_F(SNPartsLeftoversTest, AcidLabelsBeforeTheAcidWord)
     EXPECT_EQ(SNWithTrivialGroupIsotopes(root, "acetic acid"), "acetic-2,2,2-d3 acid");
 
     const char* refused[] = {
-        // The acid's own hydrogen: cited after the name, the reader would put it on a carbon.
-        "[2H]C([2H])([2H])C(=O)O[2H]",
         // The carboxy carbon of benzoic acid lies outside its ring parent (1033).
         "O[13C](=O)c1ccccc1",
-        // The acid's oxygen; an acid halide is named from its acid by a road that cites no label.
-        "CC(=O)[18OH]",
-        "[2H]C([2H])([2H])CC(=O)Cl",
+        // The acid's oxygen beside a label on its carbon: two descriptors before one word.
+        "[13CH3]C(=O)[18OH]",
     };
     for (const char* smiles : refused)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles << " gave " << Name(smiles);

@@ -2,7 +2,8 @@
 """Isotope-labelled copies of the molecules of a SMILES file that hold a carboxylic acid or acid
 halide group, for measuring the isotope descriptors of acid names: one copy per label, each
 with one labelled atom (13C on the acid carbon, on its carbon neighbour and on a far carbon;
-deuterium on that neighbour and on the far carbon; 18O on the acid's OH), tagged by the label.
+deuterium on that neighbour, on the far carbon and on the acid's OH; 18O on the acid's OH; a
+halide's halogen given another mass), tagged by the label.
 
     make_labelled_acids.py molecules.smi labelled.smi    (run with the RDKit python)
 """
@@ -13,6 +14,8 @@ from rdkit import Chem, RDLogger
 RDLogger.DisableLog("rdApp.*")
 ACID = Chem.MolFromSmarts("[CX3](=O)[OX2H1]")
 HALIDE = Chem.MolFromSmarts("[CX3](=O)[Cl,Br,F,I]")
+# A mass number of each halogen within the reader's reach of its standard mass.
+HALOGEN_MASS = {"F": 18, "Cl": 37, "Br": 81, "I": 125}
 
 
 def with_deuterium(mol, atom):
@@ -35,7 +38,8 @@ def with_mass(mol, atom, mass):
 
 
 def labelled_copies(mol):
-    hits = mol.GetSubstructMatches(ACID) or mol.GetSubstructMatches(HALIDE)
+    acids = mol.GetSubstructMatches(ACID)
+    hits = acids or mol.GetSubstructMatches(HALIDE)
     if not hits:
         return []
     centre, _, single = hits[0]
@@ -51,7 +55,12 @@ def labelled_copies(mol):
         bearing = [a for a in far if mol.GetAtomWithIdx(a).GetTotalNumHs() > 0]
         if bearing:
             copies.append(("dfar", with_deuterium(mol, bearing[-1])))
-    copies.append(("o18", with_mass(mol, single, 18)))
+    if acids:
+        copies.append(("dacid", with_deuterium(mol, single)))
+        copies.append(("o18", with_mass(mol, single, 18)))
+    else:
+        symbol = mol.GetAtomWithIdx(single).GetSymbol()
+        copies.append(("halogen", with_mass(mol, single, HALOGEN_MASS[symbol])))
     return copies
 
 
@@ -69,7 +78,9 @@ def main():
                     Chem.SanitizeMol(copy)
                 except Exception:
                     continue
-                out.write(f"{Chem.MolToSmiles(copy)} {tag}\n")
+                # The source's id with the label's tag keeps every copy apart in a comparison.
+                ident = f"{fields[1]}-{tag}" if len(fields) > 1 else tag
+                out.write(f"{Chem.MolToSmiles(copy)} {ident}\n")
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 
 class Lexicon;
 class Segment;
+class vrMolecule;
 
 // For a name that begins with a bracketed isotope descriptor ("(13c)methane", "(2h3)methanol",
 // "(1,1-2h2)ethanol"): the name after the bracket and, in labels, the descriptor's locants and
@@ -15,3 +16,22 @@ bool nomSplitIsotopeDescriptor(const std::string& name, Lexicon& lexicon, std::s
 // moved after it, where the label steps read it ("propanoic acid-3,3,3-d3"). True when the
 // name changed.
 bool nomMoveAcidWordIsotopeDescriptor(std::string& name);
+
+// The acid's own hydrogens labelled after its word ("acetic acid-d", "butanedioic acid-d2"): the
+// nuclide cut from the name, with its mass number and count. False, and the name unchanged, for
+// any other name.
+bool nomSplitAcidHydrogenDescriptor(std::string& name, int& massNumber, int& count);
+// Labels that many acid hydrogens of the molecule (a hydrogen on a chalcogen single-bonded to an
+// atom that carries a double bond to a chalcogen) with the mass number, in atom order; false
+// where the molecule has fewer.
+bool nomLabelAcidHydrogens(vrMolecule& mol, int massNumber, int count);
+
+// An acid halide's labels: the halogen's nuclide after the halide word at the end of the name
+// ("acetyl chloride-37cl") cut from the name, with the halogen and its mass number; and the
+// labels of the rest written before the halide word ("acetyl-2-13c chloride") moved after it,
+// where the label steps read them. False when the name has no halogen nuclide.
+bool nomSplitHalideIsotopeDescriptor(std::string& name, int& element, int& massNumber);
+bool nomMoveHalideWordIsotopeDescriptor(std::string& name);
+// Gives the mass number to the halogen of that element on an acyl carbon (one with a double
+// bond to a chalcogen); false where the molecule has no such halogen or more than one.
+bool nomLabelAcylHalogen(vrMolecule& mol, int element, int massNumber);

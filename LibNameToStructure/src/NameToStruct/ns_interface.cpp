@@ -340,13 +340,36 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
         message = "Parse error: a bis(phosphonate) is read only with its four ester groups";
         return nullptr;
     }
+    // The acid's own hydrogens cited after its word are placed once the acid is read.
+    int acidHydrogenMass = 0, acidHydrogens = 0;
+    const bool acidHydrogenLabels = nomSplitAcidHydrogenDescriptor(working, acidHydrogenMass, acidHydrogens);
+    // So is an acid halide's labelled halogen cited after the halide's word.
+    int halogen = 0, halogenMass = 0;
+    const bool halogenLabel = !acidHydrogenLabels && nomSplitHalideIsotopeDescriptor(working, halogen, halogenMass);
     nomMoveAcidWordIsotopeDescriptor(working);
+    nomMoveHalideWordIsotopeDescriptor(working);
     FixTypos(working, cleanedName);
     FixTypoLikeStrings(working);
     Uninvert(working);
     JoinPhraseWords(working, lexicon);
     ExpandNaphthyridines(working);
     vrMolecule* read = NameCleanedToMolecule(working, message, cleanUp, verbose, lenient, ambiguous);
+    if (acidHydrogenLabels) {
+        std::unique_ptr<vrMolecule> acid(read);
+        if (acid && !nomLabelAcidHydrogens(*acid, acidHydrogenMass, acidHydrogens)) {
+            message = "Parse error: the acid has fewer hydrogens than its label cites";
+            return nullptr;
+        }
+        return acid.release();
+    }
+    if (halogenLabel) {
+        std::unique_ptr<vrMolecule> halide(read);
+        if (halide && !nomLabelAcylHalogen(*halide, halogen, halogenMass)) {
+            message = "Parse error: the label names no one acid halide's halogen";
+            return nullptr;
+        }
+        return halide.release();
+    }
     nomHalfCountReading counts;
     if (read || !nomSplitHalfCounts(working, counts))
         return read;

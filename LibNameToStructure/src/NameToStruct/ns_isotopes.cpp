@@ -10,7 +10,10 @@
 #include "qkStringUtils.h"
 
 #include "vrAtom.h"
+#include "vrBond.h"
+#include "vrCodes.h"
 #include "vrMolecule.h"
+#include "vrVal.h"
 
 #include <algorithm>
 #include <cctype>
@@ -471,6 +474,20 @@ bool IsAcidWordLocants(const std::string& token)
     return true;
 }
 
+// Hyphen-led groups of locants and nuclides, a nuclide last: "-3,3,3-d3", "-2-13c".
+bool IsWordDescriptor(const std::string& descriptor)
+{
+    bool fits = descriptor.size() > 1;
+    std::string last;
+    for (size_t from = 1; fits && from <= descriptor.size();) {
+        const size_t dash = std::min(descriptor.find('-', from), descriptor.size());
+        last = descriptor.substr(from, dash - from);
+        fits = IsAcidWordNuclide(last) || IsAcidWordLocants(last);
+        from = dash + 1;
+    }
+    return fits && IsAcidWordNuclide(last);
+}
+
 }  // namespace
 
 bool nomMoveAcidWordIsotopeDescriptor(std::string& name)
@@ -484,19 +501,169 @@ bool nomMoveAcidWordIsotopeDescriptor(std::string& name)
         if (end < name.size() && std::isalpha(static_cast<unsigned char>(name[end])))
             continue;
         const std::string descriptor = name.substr(at + 2, word - at - 2);
-        // Hyphen-led groups of locants and nuclides, a nuclide last.
-        bool fits = descriptor.size() > 1 && descriptor.find(' ') == std::string::npos;
-        std::string last;
-        for (size_t from = 1; fits && from <= descriptor.size();) {
-            const size_t dash = std::min(descriptor.find('-', from), descriptor.size());
-            last = descriptor.substr(from, dash - from);
-            fits = IsAcidWordNuclide(last) || IsAcidWordLocants(last);
-            from = dash + 1;
-        }
-        if (!fits || !IsAcidWordNuclide(last))
+        if (descriptor.find(' ') != std::string::npos || !IsWordDescriptor(descriptor))
             continue;
         name = name.substr(0, at + 2) + " acid" + descriptor + name.substr(end);
         moved = true;
     }
     return moved;
+}
+
+bool nomSplitAcidHydrogenDescriptor(std::string& name, int& massNumber, int& count)
+{
+    // "... acid-d", "... acid-t", "... acid-d2" at the end of the name: the acid word's own
+    // hydrogens, which take no locants.
+    const size_t dash = name.rfind(" acid-");
+    if (dash == std::string::npos)
+        return false;
+    const size_t letter = dash + 6;
+    if (letter >= name.size() || (name[letter] != 'd' && name[letter] != 't'))
+        return false;
+    const std::string digits = name.substr(letter + 1);
+    if (digits.size() > 2 || digits.find_first_not_of("0123456789") != std::string::npos ||
+        (!digits.empty() && digits[0] == '0'))
+        return false;
+    massNumber = name[letter] == 'd' ? 2 : 3;
+    count = digits.empty() ? 1 : std::stoi(digits);
+    name.erase(dash + 5);
+    return true;
+}
+
+namespace {
+
+bool IsChalcogen(int element) { return element == 8 || element == 16 || element == 34 || element == 52; }
+
+// Whether the chalcogen `o` is an acid's hydroxy-like atom: one neighbour besides hydrogens,
+// by a single bond, which carries a double bond to a chalcogen.
+bool IsAcidHydroxy(const vrMolecule& mol, int o)
+{
+    const vrAtom* atom = mol.GetAtom(o);
+    if (!IsChalcogen(atom->GetElement()) || atom->GetCharge() != 0)
+        return false;
+    int centre = -1;
+    const vrSet bonds = mol.Alpha_AB(o);
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+        const vrBond* bond = mol.GetBond(b);
+        const int other = bond->GetAtom1() == o ? bond->GetAtom2() : bond->GetAtom1();
+        if (mol.GetAtom(other)->GetElement() == 1)
+            continue;
+        if (centre >= 0 || bond->GetCode() != vrBondCodes::Single)
+            return false;
+        centre = other;
+    }
+    if (centre < 0)
+        return false;
+    const vrSet around = mol.Alpha_AB(centre);
+    for (int b = around.NextMem(-1); b >= 0; b = around.NextMem(b)) {
+        const vrBond* bond = mol.GetBond(b);
+        const int other = bond->GetAtom1() == centre ? bond->GetAtom2() : bond->GetAtom1();
+        if (other != o && bond->GetCode() == vrBondCodes::Double && IsChalcogen(mol.GetAtom(other)->GetElement()))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool nomLabelAcidHydrogens(vrMolecule& mol, int massNumber, int count)
+{
+    std::vector<int> places;
+    const int atoms = mol.GetNA();
+    for (int o = 0; o < atoms; ++o) {
+        if (!IsAcidHydroxy(mol, o))
+            continue;
+        for (int h = mol.GetValenceInfo()->NumImplicitHydrogens(o); h > 0; --h)
+            places.push_back(o);
+    }
+    if (static_cast<int>(places.size()) < count)
+        return false;
+    for (int k = 0; k < count; ++k) {
+        const int o = places[static_cast<size_t>(k)];
+        const vrPoint3D& at = mol.GetAtom(o)->GetPos();
+        vrAtom* hydrogen = vrMolecule::MakeAtom(1, at.x + 0.5, at.y + 0.5, at.z);
+        hydrogen->SetMassNumber(massNumber);
+        const int added = mol.AddAtom(hydrogen);
+        mol.AddBond(vrMolecule::MakeBond(o, added, vrBondCodes::Single));
+    }
+    mol.Modified();
+    return true;
+}
+
+namespace {
+
+struct HalideWord {
+    const char* word;
+    const char* symbol;
+    int element;
+};
+constexpr HalideWord kHalideWords[] = {
+    {" fluoride", "f", 9}, {" chloride", "cl", 17}, {" bromide", "br", 35}, {" iodide", "i", 53}};
+
+}  // namespace
+
+bool nomSplitHalideIsotopeDescriptor(std::string& name, int& element, int& massNumber)
+{
+    for (const HalideWord& halide : kHalideWords) {
+        const std::string word = std::string(halide.word) + "-";
+        const size_t at = name.rfind(word);
+        if (at == std::string::npos)
+            continue;
+        const std::string nuclide = name.substr(at + word.size());
+        const size_t digits = nuclide.find_first_not_of("0123456789");
+        if (digits == 0 || digits == std::string::npos || digits > 3 || nuclide.substr(digits) != halide.symbol)
+            continue;
+        element = halide.element;
+        massNumber = std::stoi(nuclide.substr(0, digits));
+        name.erase(at + word.size() - 1);
+        return true;
+    }
+    return false;
+}
+
+bool nomMoveHalideWordIsotopeDescriptor(std::string& name)
+{
+    for (const HalideWord& halide : kHalideWords) {
+        const size_t word = name.rfind(halide.word);
+        if (word == std::string::npos || word + std::char_traits<char>::length(halide.word) != name.size())
+            continue;
+        const size_t stem = name.rfind("yl-", word);
+        if (stem == std::string::npos || name.find(' ', stem) != word)
+            continue;
+        const std::string descriptor = name.substr(stem + 2, word - stem - 2);
+        if (!IsWordDescriptor(descriptor))
+            return false;
+        name = name.substr(0, stem + 2) + halide.word + descriptor;
+        return true;
+    }
+    return false;
+}
+
+bool nomLabelAcylHalogen(vrMolecule& mol, int element, int massNumber)
+{
+    int found = -1;
+    for (int x = 0; x < mol.GetNA(); ++x) {
+        if (mol.GetAtom(x)->GetElement() != element || mol.GetAtom(x)->GetMassNumber() != 0)
+            continue;
+        const vrSet around = mol.Alpha_AA(x);
+        if (around.Count() != 1)
+            continue;
+        const int carbon = around.NextMem(-1);
+        bool acyl = false;
+        const vrSet bonds = mol.Alpha_AB(carbon);
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+            const vrBond* bond = mol.GetBond(b);
+            const int other = bond->GetAtom1() == carbon ? bond->GetAtom2() : bond->GetAtom1();
+            acyl = acyl || (bond->GetCode() == vrBondCodes::Double && IsChalcogen(mol.GetAtom(other)->GetElement()));
+        }
+        if (!acyl || mol.GetAtom(carbon)->GetElement() != 6)
+            continue;
+        if (found >= 0)
+            return false;
+        found = x;
+    }
+    if (found < 0)
+        return false;
+    mol.GetAtom(found)->SetMassNumber(massNumber);
+    mol.Modified();
+    return true;
 }

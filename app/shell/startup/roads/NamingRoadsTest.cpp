@@ -1110,6 +1110,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "3-(4-((4-(iodo-125I)benzene-1-sulfonyl)amino)phenyl)propanoic acid"},
         // An isocyano group's labelled nitrogen.
         {"labelledisocyanide.smi", "[C-]#[15N+]C", "(isocyano-15N)methane"},
+        // An acid's labelled hydrogen follows its word; an acid halide's labels stand before the
+        // halide word, its halogen's after it.
+        {"labelledacidhydrogen.smi", "[13CH3]CCCCC(=O)O[2H]", "hexanoic-6-13C acid-d"},
+        {"labelledacylchloride.smi", "[13CH3]C(=O)Cl", "acetyl-2-13C chloride"},
+        {"labelledacylhalogen.smi", "O=C([37Cl])c1ccc(Cl)cc1", "4-chlorobenzoyl chloride-37Cl"},
 
         // A peroxy group beside a senior group as a prefix: hydroperoxy inside a substituent, an
         // alkylperoxy group of its own marks.
