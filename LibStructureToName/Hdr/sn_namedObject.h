@@ -142,10 +142,7 @@ public:
     // The bond orders an ester group's oxygens take of the chain atoms they stand on.
     int GetEsterGroupValencesCount() const;
     // The hydrogens left on the parent once its substituents are in place.
-    virtual int GetActualFreeValencesCount() const
-    {
-        return GetMaxPossibleFreeValencesCount() - GetSubValencesCount();
-    }
+    virtual int GetActualFreeValencesCount() const { return GetMaxPossibleFreeValencesCount() - GetSubValencesCount(); }
 
     // The multiplying prefix for count identical substituents; true when the multiplied name
     // must stand in enclosing marks.

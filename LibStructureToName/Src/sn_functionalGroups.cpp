@@ -1000,8 +1000,8 @@ std::string SNFunctionalNameSyntax::GetNLocant(const SNNamedObject& named, const
     const size_t count = all.size();
     // Imines on a parent with no hydrogen left to replace, one substituent on each: nothing to
     // tell apart.
-    if (named.GetActualFreeValencesCount() <= 0 && baseType == baseTypeImine &&
-        count >= 2 && count == substituents.size())
+    if (named.GetActualFreeValencesCount() <= 0 && baseType == baseTypeImine && count >= 2 &&
+        count == substituents.size())
         return {};
     const SNFunctionalGroupMatch& m0 = all.front();
     const int c0 = m0.centralAtom;

@@ -368,8 +368,13 @@ TEST_F(SNPartsAuditNamedTest, CountsAccountForPlainHydrogensAndFreeValences)
         int freeValences;
     };
     const AuditCountCase cases[] = {
-        {"[H]C(Cl)(Cl)Cl", 1, 1},       {"ClC(Cl)Cl", 0, 1}, {"C", 0, 4}, {"ClC(Cl)(Cl)Cl", 0, 0},
-        {"[H]C([H])([H])C(=O)O", 3, 6}, {"ClC1=CC=CC=C1", 0, 5}, {"ClC(Cl)=C(Cl)Cl", 0, 0},
+        {"[H]C(Cl)(Cl)Cl", 1, 1},
+        {"ClC(Cl)Cl", 0, 1},
+        {"C", 0, 4},
+        {"ClC(Cl)(Cl)Cl", 0, 0},
+        {"[H]C([H])([H])C(=O)O", 3, 6},
+        {"ClC1=CC=CC=C1", 0, 5},
+        {"ClC(Cl)=C(Cl)Cl", 0, 0},
     };
     for (const AuditCountCase& c : cases) {
         auto mol = Smiles(c.smiles);

@@ -625,4 +625,16 @@ TEST_F(NameReadingRoad, LocatedSulfideOfARingPhosphorusBecomesItsStructure)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// "selenide" and "telluride" read as "sulfide": the link between two groups, the doubled
+// chalcogen of a tertiary phosphane.
+TEST_F(NameReadingRoad, SelenideAndTellurideNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"diethyl selenide", 5, "Chemical Formula: C4H10Se"},
+        {"methyl phenyl telluride", 8, "Chemical Formula: C7H8Te"},
+        {"triphenylphosphane selenide", 20, "Chemical Formula: C18H15PSe"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad
