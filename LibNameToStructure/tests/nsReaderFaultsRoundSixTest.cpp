@@ -150,6 +150,25 @@ TEST_F(ReaderFaultsRoundSixTest, SulfideOfATertiaryPhosphane)
     Check(std::begin(cases), std::end(cases));
 }
 
+// "selenide" and "telluride" read as "sulfide" does: the link between the groups before them, the
+// doubled chalcogen of a tertiary phosphane, or the anion of a metal. The words had been refused.
+TEST_F(ReaderFaultsRoundSixTest, SelenidesAndTelluridesReadAsSulfides)
+{
+    const Case cases[] = {
+        {"diethyl selenide", "CC[Se]CC"},
+        {"dimethyl selenide", "C[Se]C"},
+        {"diphenyl selenide", "c1ccc([Se]c2ccccc2)cc1"},
+        {"ethyl methyl selenide", "CC[Se]C"},
+        {"bis(2-chloroethyl) selenide", "ClCC[Se]CCCl"},
+        {"diethyl telluride", "CC[Te]CC"},
+        {"methyl phenyl telluride", "C[Te]c1ccccc1"},
+        {"triphenylphosphane selenide", "[Se]=P(c1ccccc1)(c1ccccc1)c1ccccc1"},
+        {"sodium selenide", "[Na+].[Na+].[Se-2]"},
+        {"hydrogen selenide", "[SeH2]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // The element letters of a phosphorus thio acid's ester groups choose their atoms: "S-methyl"
 // puts the group on sulfur and the oxygen takes the double bond. The names had been refused, and
 // read bare the "S" had been taken for a configuration and the group put on an oxygen.

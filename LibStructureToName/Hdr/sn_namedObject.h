@@ -134,14 +134,16 @@ public:
     {
         return GetParentBaseChain().GetParentAtomLocant(atom, primed);
     }
-    virtual bool HasFreeValences() const { return GetActualFreeValencesCount() > 0; }
+    // Whether some hydrogen of the parent is left unreplaced.
+    virtual bool HasFreeValences() const { return GetActualFreeValencesCount() != 0; }
     // The hydrogens the base chain (with its principal group) could carry, less the bonds to
     // the parent of a substituent; and the bond orders its substituents take of them.
     int GetMaxPossibleFreeValencesCount() const;
     int GetSubValencesCount() const;
     // The bond orders an ester group's oxygens take of the chain atoms they stand on.
     int GetEsterGroupValencesCount() const;
-    virtual int GetActualFreeValencesCount() const { return 0; }
+    // The hydrogens left on the parent once its substituents are in place.
+    virtual int GetActualFreeValencesCount() const { return GetMaxPossibleFreeValencesCount() - GetSubValencesCount(); }
 
     // The multiplying prefix for count identical substituents; true when the multiplied name
     // must stand in enclosing marks.

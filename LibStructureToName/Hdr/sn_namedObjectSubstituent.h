@@ -113,7 +113,6 @@ public:
     std::string GetAlphabetizationName() const override;
 
     int GetAtomCount() override;
-    int GetActualFreeValencesCount() const override { return SNParentSubstituent::GetAttachmentAtoms().Count(); }
     // Several free valences (a linking group between the units of a multiplicative name).
     bool IsMultivalent() const;
     // All free valences, counted by bond order.

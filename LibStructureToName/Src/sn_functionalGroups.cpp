@@ -1004,10 +1004,9 @@ std::string SNFunctionalNameSyntax::GetNLocant(const SNNamedObject& named, const
         return {};
     const size_t count = all.size();
     // Imines on a parent with no hydrogen left to replace, one substituent on each: nothing to
-    // tell apart. The hydrogens count, not the object's attachment points: a whole molecule
-    // attaches nowhere, yet its imines still need "<i>N</i><sup>2</sup>,<i>N</i><sup>3</sup>".
-    if (named.GetMaxPossibleFreeValencesCount() - named.GetSubValencesCount() <= 0 && baseType == baseTypeImine &&
-        count >= 2 && count == substituents.size())
+    // tell apart.
+    if (named.GetActualFreeValencesCount() <= 0 && baseType == baseTypeImine && count >= 2 &&
+        count == substituents.size())
         return {};
     const SNFunctionalGroupMatch& m0 = all.front();
     const int c0 = m0.centralAtom;

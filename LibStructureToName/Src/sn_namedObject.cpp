@@ -1974,7 +1974,9 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
             endingFlag = false;
             if (parent.IsBenzeneAssembly())
                 ThrowSNUnsupported(kUnsupported);
-            if (IsSubstituent() && GetBridgeProperties() != 0 && GetActualFreeValencesCount() == 2) {
+            // The ring's attachment atoms, not its hydrogens left, choose phenyl or phenylene.
+            const int attachments = IsSubstituent() ? GetAttachmentAtoms().Count() : 0;
+            if (IsSubstituent() && GetBridgeProperties() != 0 && attachments == 2) {
                 // A benzene bridge is named as its phenylene ("1,2-phenylene"), the locants
                 // of its two free valences in front.
                 const std::string suffix = GetBondingSuffix();
@@ -1983,7 +1985,7 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
                     ThrowSNUnsupported(kUnsupported);
                 stem = suffix.substr(1, to - 1) + "-phenylene";
             } else if (IsSubstituent()) {
-                if (GetActualFreeValencesCount() != 1)
+                if (attachments != 1)
                     ThrowSNUnsupported(kUnsupported);
                 stem = "phenyl";
             } else {

@@ -368,8 +368,13 @@ TEST_F(SNPartsAuditNamedTest, CountsAccountForPlainHydrogensAndFreeValences)
         int freeValences;
     };
     const AuditCountCase cases[] = {
-        {"[H]C(Cl)(Cl)Cl", 1, 1},       {"ClC(Cl)Cl", 0, 1}, {"C", 0, 4}, {"ClC(Cl)(Cl)Cl", 0, 0},
+        {"[H]C(Cl)(Cl)Cl", 1, 1},
+        {"ClC(Cl)Cl", 0, 1},
+        {"C", 0, 4},
+        {"ClC(Cl)(Cl)Cl", 0, 0},
         {"[H]C([H])([H])C(=O)O", 3, 6},
+        {"ClC1=CC=CC=C1", 0, 5},
+        {"ClC(Cl)=C(Cl)Cl", 0, 0},
     };
     for (const AuditCountCase& c : cases) {
         auto mol = Smiles(c.smiles);
@@ -377,7 +382,10 @@ TEST_F(SNPartsAuditNamedTest, CountsAccountForPlainHydrogensAndFreeValences)
         EXPECT_FALSE(root.GetStructureName(false, nullptr, nullptr, nullptr).empty()) << c.smiles;
         EXPECT_EQ(root.CountSimpleHydrogens(), c.plainHydrogens) << c.smiles;
         EXPECT_EQ(root.GetAtomCount(), mol->GetNA()) << c.smiles;
+        // A whole molecule counts the hydrogens its parent keeps, as a substituent does.
         EXPECT_EQ(root.GetMaxPossibleFreeValencesCount() - root.GetSubValencesCount(), c.freeValences) << c.smiles;
+        EXPECT_EQ(root.GetActualFreeValencesCount(), c.freeValences) << c.smiles;
+        EXPECT_EQ(root.HasFreeValences(), c.freeValences != 0) << c.smiles;
         EXPECT_FALSE(root.IsPrincipalAtom(-1)) << c.smiles;
         EXPECT_FALSE(root.IsMemberAtom(-1)) << c.smiles;
         EXPECT_FALSE(root.IsMemberBond(-1)) << c.smiles;

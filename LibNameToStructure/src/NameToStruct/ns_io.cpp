@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <exception>
 #include <istream>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -249,6 +251,43 @@ void Lexicon::LoadSingleMolecule(nomToken& token)
     AdjustRootAtoms(token);
 }
 
+namespace {
+
+// The lexicon holds the sulfur word of a chalcogen link ("diethyl sulfide") but not its selenium
+// and tellurium forms ("diethyl selenide", "triphenylphosphane telluride"): each is the sulfur
+// word's reading with the element changed.
+void AddHeavyChalcogenides(Lexicon& lexicon)
+{
+    static const struct {
+        const char* word;
+        int element;
+    } kWords[] = {{"selenide", 34}, {"telluride", 52}};
+    for (const auto& w : kWords) {
+        if (lexicon.IsKey(w.word))
+            continue;
+        std::vector<std::unique_ptr<nomToken>> made;
+        const auto range = lexicon.tokens.equal_range("sulfide");
+        for (auto it = range.first; it != range.second; ++it) {
+            nomToken& sulfur = *it->second;
+            if (!sulfur.loaded)
+                lexicon.LoadSingleMolecule(sulfur);
+            auto token = std::make_unique<nomToken>(sulfur);
+            token->name = w.word;
+            token->lexiconPos = std::streampos(std::streamoff(-1));
+            token->loaded = true;
+            for (int a = 0; a < token->mol.GetNA(); ++a)
+                if (token->mol.GetAtom(a)->GetElement() == 16)
+                    token->mol.GetAtom(a)->SetElement(w.element);
+            token->mol.Modified();
+            made.push_back(std::move(token));
+        }
+        for (auto& token : made)
+            lexicon.Insert(std::move(token));
+    }
+}
+
+}  // namespace
+
 // Element locants and valences read the element table, which may not be loaded yet.
 nomManager::nomManager() { vrEnsureElementTable(); }
 
@@ -291,6 +330,7 @@ bool nomManager::LoadLexiconFromBinaryFile(const char* path)
             else
                 map->emplace(key, replacement);
         }
+        AddHeavyChalcogenides(lexicon);
     } catch (const std::exception& e) {
         std::printf("Exception = %s\n", e.what());
         return false;

@@ -637,6 +637,18 @@ TEST_F(NameReadingRoad, LargeCountsAndLargeRingComponentsBecomeTheirStructures)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// "selenide" and "telluride" read as "sulfide": the link between two groups, the doubled
+// chalcogen of a tertiary phosphane.
+TEST_F(NameReadingRoad, SelenideAndTellurideNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"diethyl selenide", 5, "Chemical Formula: C4H10Se"},
+        {"methyl phenyl telluride", 8, "Chemical Formula: C7H8Te"},
+        {"triphenylphosphane selenide", 20, "Chemical Formula: C18H15PSe"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 // A name of twenty components, past a thousand characters, is read whole: every component is
 // drawn, wider than one page, so the program offers the pages it needs.
 TEST_F(NameReadingRoad, AMixtureNamePastAThousandCharactersIsReadWhole)
