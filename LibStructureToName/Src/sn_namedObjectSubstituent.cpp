@@ -228,7 +228,9 @@ std::string SNNamedObjectSubstituent::GetAlphabetizationName() const
     // Naming a group form sets its key; the general composition would key it by its marks.
     const std::string key = const_cast<SNNamedObjectSubstituent*>(this)->SNNamedObject::GetAlphabetizationName();
     const std::string& raw = m_groupFormAlphabetization.empty() ? key : m_groupFormAlphabetization;
-    return m_oneAtomForm && HasSubstituents() ? SNLettersOfCompoundPrefix(raw) : raw;
+    // A substituted benzyl is a compound prefix too, keyed by the letters of its whole name with
+    // the inner multipliers: "(trifluoromethyl)benzyl" under t, "3-ethoxy-4-methoxybenzyl" under e.
+    return (m_oneAtomForm && HasSubstituents()) || m_substitutedBenzyl ? SNLettersOfCompoundPrefix(raw) : raw;
 }
 
 bool SNNamedObjectSubstituent::NameOneAtomForm()

@@ -206,7 +206,8 @@ std::string SNLettersOfCompoundPrefix(const std::string& text)
             if (end == std::string::npos)
                 return text;
             i = end;
-        } else if (IsLetter(text[i])) {
+        } else if (IsLetter(text[i]) && (i == 0 || !std::isdigit(static_cast<unsigned char>(text[i - 1])))) {
+            // A letter right after a digit is a locant's ("4a", "8a"), not the name's.
             letters += text[i];
         }
     }

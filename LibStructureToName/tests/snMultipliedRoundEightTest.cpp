@@ -166,9 +166,11 @@ TEST_F(SNMultipliedRoundEightTest, HeterocyclicUnitsOnACarbocycleAreTheParent)
         {"c1ccc(cc1)-c1ccc(cn1)-c1ccccc1", "2,5-diphenylpyridine"},
         {"c1ccccc1Cc1ccc(cc1)Cc1ccccc1", "1,4-dibenzylbenzene"},
         {"c1cc(ccc1Cc1ccncc1)Cc1cccnc1", "3-(4-((pyridin-4-yl)methyl)benzyl)pyridine"},
-        {"c1cc(ccc1Cc1ccncc1)Oc1ccncc1", "4-(4-((pyridin-4-yl)oxy)benzyl)pyridine"},
+        // Either pyridine could be the parent: "(pyridinylmethyl)phenoxy" is cited before
+        // "(pyridinyloxy)benzyl", a substituted benzyl being keyed by its letters, not its mark.
+        {"c1cc(ccc1Cc1ccncc1)Oc1ccncc1", "4-(4-((pyridin-4-yl)methyl)phenoxy)pyridine"},
     };
-    Expect(kept);
+    ExpectNamesReadBack(kept);
 }
 
 }  // namespace

@@ -198,6 +198,25 @@ TEST_F(SNOrderedGroupTextsTest, SubstituentLeadingEntryLiftsItsOwnForwardTexts)
     });
 }
 
+TEST_F(SNOrderedGroupTextsTest, PrefixesStandInAlphanumericalOrder)
+{
+    // A simple prefix is ordered without its multiplier ("dimethyl" under m) and without an italic
+    // descriptor ("tert-butyl" under b); a compound one under the first letter of its whole name,
+    // its own multipliers included ("(dimethylamino)" under d, "(trifluoromethyl)" under t), a
+    // substituted benzyl too.
+    ExpectNamesReadBack({
+        {"CCc1cc(C)cc(C)c1", "1-ethyl-3,5-dimethylbenzene"},
+        {"CC(C)(C)c1ccc(N)cc1C(=O)O", "5-amino-2-<i>tert</i>-butylbenzoic acid"},
+        {"OC(=O)c1cc(N)ccc1Oc1ccc(cc1)C(C)(C)C", "5-amino-2-(4-<i>tert</i>-butylphenoxy)benzoic acid"},
+        {"CC(=O)c1cc(CC)ccc1N(C)C", "1-(2-(dimethylamino)-5-ethylphenyl)ethan-1-one"},
+        {"COc1ccc(cc1)C(F)(F)F", "1-methoxy-4-(trifluoromethyl)benzene"},
+        {"COc1ccc(Cc2ccc(C(F)(F)F)cc2)cc1", "1-methoxy-4-(4-(trifluoromethyl)benzyl)benzene"},
+        {"Clc1nc(cc(c1)NC(=O)NCc2ccc(cc2)SC)Cl", "1-(2,6-dichloropyridin-4-yl)-3-(4-(methylsulfanyl)benzyl)urea"},
+        {"S(C)c1ccc(cc1)CNC(=O)NCc2cc(ccc2)C", "1-(3-methylbenzyl)-3-(4-(methylsulfanyl)benzyl)urea"},
+        {"s1nnc(c1)-c2ccc(cc2)CNC(=O)NCC", "1-ethyl-3-(4-(1,2,3-thiadiazol-4-yl)benzyl)urea"},
+    });
+}
+
 TEST_F(SNOrderedGroupTextsTest, SpacedSeparatorEndsEachWordInFront)
 {
     // An ester's syntax separates its words by a space: each word in front ends in it, the next

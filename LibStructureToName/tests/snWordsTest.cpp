@@ -342,6 +342,33 @@ TEST_F(SNText, TagsAreConsumedOnlyWithRoomForTheirContent)
     EXPECT_EQ(0, position);
 }
 
+TEST_F(SNText, ACompoundPrefixIsKeyedByTheLettersOfItsWholeName)
+{
+    // Multiplying prefixes inside a compound prefix count; locants (a locant's letter too), marks,
+    // italic descriptors and stereo markers do not.
+    const struct {
+        const char* text;
+        const char* letters;
+    } cases[] = {
+        {"trifluoromethyl)benzyl", "trifluoromethylbenzyl"},
+        {"bis(2-chloroethyl)amino", "bischloroethylamino"},
+        {"ethoxy-4-methoxybenzyl", "ethoxymethoxybenzyl"},
+        {"<i>tert</i>-butylphenyl", "butylphenyl"},
+        {"chloro-<i>N</i>,<i>N</i>-dimethyl", "chlorodimethyl"},
+        {"benzo[<i>d</i>][1,3]dioxol-5-yl", "benzodioxolyl"},
+        {"((2<i>R</i>)-2-methylbutyl)amino", "methylbutylamino"},
+        {"hydroxy-7a-methyl-1a,2,3a,6a-tetrahydro", "hydroxymethyltetrahydro"},
+        {"dimethyl-4b,5,6,10a-tetrahydrophenanthren-4a-yl", "dimethyltetrahydrophenanthrenyl"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SNLettersOfCompoundPrefix(c.text), c.letters) << c.text;
+    // Keys of plain names are the names; a name with marks or a leading italic descriptor is keyed
+    // by its letters, its text breaking ties.
+    EXPECT_EQ(SNCitationOrderKey("methyl"), "methyl");
+    EXPECT_EQ(SNCitationOrderKey("<i>tert</i>-butoxy"), std::string("butoxy\x01<i>tert</i>-butoxy"));
+    EXPECT_LT(SNCitationOrderKey("hydroxymethyl"), SNCitationOrderKey("hydroxymethyltetrahydro"));
+}
+
 TEST_F(SNText, AlphanumericalOrderOfSubstituentNames)
 {
     const AlphaNumericalSort before;

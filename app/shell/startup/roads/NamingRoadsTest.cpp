@@ -63,6 +63,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"thiuram.smi", "CN(C)C(=S)SSC(=S)N(C)C", "(dimethylcarbamothioyl)sulfanyl dimethylcarbamodithioate"},
         // Ureas, guanidines and amides beside other groups, and multiplied on a composite link.
         {"ketothiourea.smi", "CC(=O)CC(C)(C)NC(=S)NC1=CC=CC=C1", "1-(2-methyl-4-oxopentan-2-yl)-3-phenylthiourea"},
+        // A substituted benzyl is alphabetized under its whole name: "(methylsulfanyl)benzyl" under m.
+        {"benzylurea.smi", "Clc1nc(cc(c1)NC(=O)NCc2ccc(cc2)SC)Cl",
+         "1-(2,6-dichloropyridin-4-yl)-3-(4-(methylsulfanyl)benzyl)urea"},
         {"guanidinoacid.smi", "NC(=N)NCC(O)=O", "2-(carbamimidoylamino)ethanoic acid"},
         {"diguanidine.smi", "NC(=N)Nc1ccc(cc1)Cc1ccc(NC(N)=N)cc1", "1,1'-(methylenebis(4,1-phenylene))diguanidine"},
         // Alike chains that carry the principal groups together are cited once, multiplied.
