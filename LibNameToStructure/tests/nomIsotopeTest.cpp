@@ -123,8 +123,11 @@ TEST_F(IsotopeTest, LabelsOfTheAcidAndHalideWords)
         {"acetyl chloride-13C2", "O=[13C](Cl)[13CH3]"},
     };
     Check(std::begin(cases), std::end(cases));
-    // More acid hydrogens than the acid has.
+    // More acid hydrogens than the acid has, fewer than it has (which ones is unsaid), and the
+    // hydrogens of a sulfo prefix, which the descriptor after the acid's word does not name.
     EXPECT_EQ(Smiles("acetic acid-d2").substr(0, 1), "!");
+    EXPECT_EQ(Smiles("2-methylbutanedioic acid-d").substr(0, 1), "!");
+    EXPECT_EQ(Smiles("4-sulfobenzoic acid-d2").substr(0, 1), "!");
 }
 
 }  // namespace

@@ -3398,6 +3398,11 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
             return checked();
         }
     }
+    const bool hasStereo = SNHasStereoDescriptors(root);
+    hasStereoOut = hasStereo ? 1 : 0;
+    // The roads below and the general assembly name copies in the molecule's place: only the
+    // molecule's own phosphorus groups are prefixes.
+    const SNPhosphorusPrefixesFor phosphorusPrefixes(&prepared);
     // An acid's labelled hydrogen is cited after the acid's word by the general assembly.
     if (!labelled || !SNLabelsOnAcidWords(prepared)) {
         // Oximes carry their own C=N descriptors over to the name of the carbonyl compound.
@@ -3425,11 +3430,6 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
                 SNNameInnerSalt(mol, name) || SNNameFusedRingAssembly(mol, name) || SNNameIminiumCation(mol, name) ||
                 SNNameIodanylRadical(mol, name);
         };
-        const bool hasStereo = SNHasStereoDescriptors(root);
-        hasStereoOut = hasStereo ? 1 : 0;
-        // The roads below name copies in the molecule's place: only the molecule's own phosphorus
-        // groups are prefixes.
-        const SNPhosphorusPrefixesFor phosphorusPrefixes(&prepared);
         // An ester of one ester group is named by the assembly itself, with its words in front.
         if (SNNameOneEsterByAssembly(prepared, attempt.name, hasStereo)) {
             if (labelled && !SNRoadNameCitesEveryLabel(prepared, attempt.name) &&

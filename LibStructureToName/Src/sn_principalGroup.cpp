@@ -321,7 +321,8 @@ namespace {
 
 bool& FinderMultipliedChainsOn()
 {
-    static bool on = true;
+    // Per thread: a copy named on one thread must not switch the road off for another's run.
+    thread_local bool on = true;
     return on;
 }
 

@@ -551,7 +551,9 @@ bool IsAcidHydroxy(const vrMolecule& mol, int o)
             return false;
         centre = other;
     }
-    if (centre < 0)
+    // Only a carbon acid's: a descriptor after " acid" speaks for the acid the word names, not
+    // for a sulfo or phosphono group among its prefixes.
+    if (centre < 0 || mol.GetAtom(centre)->GetElement() != 6)
         return false;
     const vrSet around = mol.Alpha_AB(centre);
     for (int b = around.NextMem(-1); b >= 0; b = around.NextMem(b)) {
@@ -575,7 +577,8 @@ bool nomLabelAcidHydrogens(vrMolecule& mol, int massNumber, int count)
         for (int h = mol.GetValenceInfo()->NumImplicitHydrogens(o); h > 0; --h)
             places.push_back(o);
     }
-    if (static_cast<int>(places.size()) < count)
+    // The descriptor stands for every acid hydrogen: with fewer, which ones it means is unsaid.
+    if (static_cast<int>(places.size()) != count)
         return false;
     for (int k = 0; k < count; ++k) {
         const int o = places[static_cast<size_t>(k)];
