@@ -127,7 +127,8 @@ const SNNamedObject* LowestOxideNumbering(const SNNamedObject& root, const vrMol
 // The copy's name with the oxidised atoms' own descriptors (and those of the centres they make)
 // merged into its front marker, each at its locant, in locant order.
 std::string MergeOxideCentres(const std::string& base, const SNNamedObject& root,
-                              const std::vector<std::pair<int, vrCIPAtomType>>& centres, const std::vector<int>& toCopy)
+                              const std::vector<std::pair<int, vrCIPAtomType>>& centres, const std::vector<int>& toCopy,
+                              const char* refusal = kUnsupported)
 {
     std::string withCentres = base;
     if (!centres.empty()) {
@@ -137,32 +138,32 @@ std::string MergeOxideCentres(const std::string& base, const SNNamedObject& root
         if (base.size() > 2 && base[0] == '(' && std::isdigit(static_cast<unsigned char>(base[1]))) {
             const size_t close = base.find(")-");
             if (close == std::string::npos)
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(refusal);
             const std::string inside = base.substr(1, close - 1);
             for (size_t from = 0; from <= inside.size();) {
                 const size_t comma = std::min(inside.find(',', from), inside.size());
                 const std::string entry = inside.substr(from, comma - from);
                 const size_t mark = entry.find("<i>");
                 if (mark == std::string::npos || mark == 0)
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(refusal);
                 size_t digits = 0;
                 while (digits < mark && std::isdigit(static_cast<unsigned char>(entry[digits])))
                     ++digits;
                 if (digits == 0)
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(refusal);
                 entries.emplace_back(SNLocant(std::stoi(entry.substr(0, digits)), entry.substr(digits, mark - digits)),
                                      entry.substr(mark));
                 from = comma + 1;
             }
             rest = close + 2;
         } else if (!base.empty() && base[0] == '(' && base.find("<i>") < base.find(")-")) {
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(refusal);
         }
         for (const auto& [atom, code] : centres) {
             const SNLocant at = root.GetAtomLocant(toCopy[static_cast<size_t>(atom)]);
             for (const auto& entry : entries)
                 if (!(entry.first < at) && !(at < entry.first))
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(refusal);
             entries.emplace_back(at, GetAtomStereoString(code));
         }
         std::stable_sort(entries.begin(), entries.end(),
@@ -787,22 +788,54 @@ bool SNNameRingPhosphorusOxide(const vrMolecule& prepared, std::string& name)
     kept -= chalcogens;
     std::vector<int> toCopy;
     const auto copy = SNChangedCopy(mol, kept, {}, &toCopy);
-    // With descriptors the trivalent copy cites the molecule's; a phosphorus that is a centre
-    // itself has no descriptor the copy could cite.
+    // With descriptors the trivalent copy cites the molecule's. The trivalent copy's phosphorus
+    // may be a centre the molecule's is not, and cites none; a phosphorus the chalcogen makes a
+    // centre has none in the copy, and its descriptor joins the copy's at its locant, as a
+    // sulfinyl sulfur's does.
     const bool guarded = SNStereoCopies::Guarded() != nullptr;
     const SNStereoCopies free(nullptr);
+    std::vector<std::pair<int, vrCIPAtomType>> phosphorusCentres;
     if (guarded) {
-        const SNNamedObject molRoot(mol, &mol, nullptr);
-        for (const int p : centres)
-            if (vrIsRealCIPDescriptor(molRoot.GetOrigCIP().GetAtomStereo(p, true)))
-                ThrowSNUnsupported(kUnsupportedPhosphorus);
-        // The trivalent copy's phosphorus may be a centre the molecule's is not; it cites none.
         vrSet beside = kept;
         for (const int p : centres)
             beside.SetMem(p, false);
+        const SNNamedObject molRoot(mol, &mol, nullptr);
+        // A lone centre is the whole name's one marker, which the trivalent copy would give
+        // from its own ranking: the refusal leaves it to the road that cites it in front.
+        const bool lone = !SNLoneStereoMarker(mol).empty();
+        for (const int p : centres) {
+            const vrCIPAtomType code = molRoot.GetOrigCIP().GetAtomStereo(p, true);
+            if (!lone && (code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S))
+                phosphorusCentres.emplace_back(p, code);
+            else if (vrIsRealCIPDescriptor(code))
+                ThrowSNUnsupported(kUnsupportedPhosphorus);
+        }
+        // The name reader places no descriptor on a phosphane's phosphorus that holds a hydrogen.
+        for (int a = 0; a < mol.GetNA() && !phosphorusCentres.empty(); ++a)
+            if (ElementOf(mol, a) == 15 && vrValence(mol, a) == 3 &&
+                vrIsRealCIPDescriptor(molRoot.GetOrigCIP().GetAtomStereo(a, true)) &&
+                snatoms::HydrogenCount(mol, a) > 0)
+                ThrowSNUnsupported(kUnsupportedPhosphorus);
+        if (!phosphorusCentres.empty()) {
+            // The trivalent phosphorus keeps the parity and wedges drawn for the oxide, which
+            // rank its arms otherwise: it is left open, and the oxide's descriptor cited.
+            for (const auto& centre : phosphorusCentres) {
+                const int c = toCopy[static_cast<size_t>(centre.first)];
+                copy->GetAtom(c)->GetFlags().SetStereoNG(0);
+                for (int k = 0; k < vrNatch(*copy, c); ++k)
+                    if (vrBond* bond = copy->GetBond(vrBatch(*copy, c, k)); bond->GetAtom1() == c)
+                        bond->SetGStereo(vrGStereo::NoStereo);
+            }
+            copy->Modified();
+            if (phosphorusCentres.size() == centres.size())
+                AddCentresTheOxideMakes(mol, molRoot, *copy, toCopy, beside, phosphorusCentres);
+        }
         if (!SNAlignCopyStereo(mol, *copy, toCopy, &beside))
             ThrowSNUnsupported(kUnsupportedPhosphorus);
     }
+    std::optional<SNLocatedStereoMarkers> located;
+    if (!phosphorusCentres.empty())
+        located.emplace(true);
     const std::string base = SNNameCopy(*copy, true);
     // The term follows a name of one word numbered by the ordinary assembly, whose parent holds
     // the phosphorus atoms; elsewhere the chalcogens are oxo prefixes of phosphorus atoms cited
@@ -836,6 +869,7 @@ bool SNNameRingPhosphorusOxide(const vrMolecule& prepared, std::string& name)
             ThrowSNUnsupported(kUnsupportedPhosphorus);
         locants.push_back(numbered->GetAtomLocant(c));
     }
-    name = base + " " + RingOxideTerm(locants, GetChalcogenFunctionalClassName(element));
+    name = MergeOxideCentres(base, *numbered, phosphorusCentres, toCopy, kUnsupportedPhosphorus) + " " +
+        RingOxideTerm(locants, GetChalcogenFunctionalClassName(element));
     return true;
 }

@@ -65,6 +65,23 @@ TEST_F(SNRingPhosphorusOxidesTest, OutsideTheParentTheOxygenIsAnOxoPrefix)
     ExpectNamesReadBack(cases);
 }
 
+// A phosphorus the chalcogen makes a centre has none in the trivalent copy: its descriptor joins
+// the copy's at its locant, and the epimers at phosphorus read back apart.
+TEST_F(SNRingPhosphorusOxidesTest, APhosphorusCentreCitesItsDescriptorAtItsLocant)
+{
+    const snkit::NameCase cases[] = {
+        {"C[C@H]1CO[P@](=O)(OC)O1", "(2<i>S</i>,4<i>S</i>)-2-methoxy-4-methyl-1,3,2-dioxaphospholane 2-oxide"},
+        {"C[C@H]1CO[P@@](=O)(OC)O1", "(2<i>R</i>,4<i>S</i>)-2-methoxy-4-methyl-1,3,2-dioxaphospholane 2-oxide"},
+        {"O=[P@]1(c2ccccc2)Nc2ccccc2N[C@@H]1c1ccccc1",
+         "(2<i>S</i>,3<i>S</i>)-2,3-diphenyl-1,2,3,4-tetrahydrobenzo[<i>e</i>][1,4,2]diazaphosphinine 2-oxide"},
+        {"O=[P@@]1(c2ccccc2)Nc2ccccc2N[C@@H]1c1ccccc1",
+         "(2<i>R</i>,3<i>S</i>)-2,3-diphenyl-1,2,3,4-tetrahydrobenzo[<i>e</i>][1,4,2]diazaphosphinine 2-oxide"},
+        // A lone centre at phosphorus: the whole name's one marker, as the molecule ranks it.
+        {"CO[P@]1(=O)OCCN1", "(<i>S</i>)-2-methoxy-1,3,2-oxazaphospholidine 2-oxide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNRingPhosphorusOxidesTest, ArrangementsWithoutAOneWordNameAreRefused)
 {
     const std::string refused =
@@ -73,8 +90,9 @@ TEST_F(SNRingPhosphorusOxidesTest, ArrangementsWithoutAOneWordNameAreRefused)
              // An oxide and a sulfide would need two terms; the reader takes no selenide.
              "O=P1(C)CCP(=S)(C)CC1",
              "[Se]=P1(OC)OCCO1",
-             // The phosphorus is a centre of its own, which the trivalent name cannot cite.
-             "C[C@H]1CO[P@](=O)(OC)O1",
+             // Beside a phosphane centre holding a hydrogen, on which the name reader places no
+             // descriptor.
+             "CC(C)(C)[C@H]1[P@H][P@](C([Si](C)(C)C)[Si](C)(C)C)[C@H](C(C)(C)C)[P@H]1=O",
          })
         EXPECT_EQ(Name(smiles), refused) << smiles;
 }

@@ -114,6 +114,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"phosphateacid.smi", "O=P1(O)OCC(O1)C(=O)O", "2-hydroxy-2-oxo-1,3,2l5-dioxaphospholane-4-carboxylic acid"},
         {"cyclicamp.smi", "Nc1ncnc2c1ncn2[C@@H]1O[C@@H]2COP(=O)(O)O[C@H]2[C@H]1O",
          "(4aR,6R,7R,7aS)-6-(6-amino-9H-purin-9-yl)hexahydrofuro[3,2-d][1,3,2]dioxaphosphinine-2,7-diol 2-oxide"},
+        // A phosphorus the oxygen makes a centre cites its descriptor among the ring's.
+        {"phosphoruscentre.smi", "O=[P@]1(c2ccccc2)Nc2ccccc2N[C@@H]1c1ccccc1",
+         "(2S,3S)-2,3-diphenyl-1,2,3,4-tetrahydrobenzo[e][1,4,2]diazaphosphinine 2-oxide"},
         // Ring carbons that the N-groups' descriptors make centres.
         {"ringdiamide.smi", "CC[C@H](C)NC(=O)[C@H]1CC[C@@H](C(=O)N[C@@H](C)CC)CC1",
          "(1R,4R)-N1,N4-bis((S)-sec-butyl)cyclohexane-1,4-dicarboxamide"},
