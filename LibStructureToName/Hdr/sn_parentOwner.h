@@ -86,8 +86,6 @@ public:
     virtual bool IsEster() const = 0;
 };
 
-// The named object that owns parent hydrides. It keeps the list of parents made for it (in
-// creation order) and its bridged-fused atom set; the rest is answered by the name assembly.
 // The time limit of the naming run on this thread. Copies of the molecule made while naming
 // (acid, acyl and stand-in copies) carry no limit of their own; their naming keeps to the run's.
 qkTimeout_Base* SNRunTimeout();
@@ -104,6 +102,8 @@ private:
 // Whether the limit of the molecule, or else of the run, has passed.
 bool SNTimeExceeded(const vrMolecule& mol);
 
+// The named object that owns parent hydrides. It keeps the list of parents made for it (in
+// creation order) and its bridged-fused atom set; the rest is answered by the name assembly.
 class SNParentOwner {
 public:
     explicit SNParentOwner(const vrMolecule& molecule)

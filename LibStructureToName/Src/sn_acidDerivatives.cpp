@@ -46,6 +46,7 @@ namespace {
 using snatoms::ChargeOf;
 using snatoms::ElementOf;
 using snatoms::EndsWith;
+using snatoms::IsRingCarbonOxo;
 
 // What stops this road, for the refusal text.
 const char* const kUnsupported = "an ester, anhydride, amide or acid halide in this arrangement";
@@ -5949,9 +5950,7 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         // "2-((4-methylbenzene-1-sulfonyl)amino)propanoyl").
         // And so is an open-chain thiourea's sulfur ("2-((phenylcarbamothioyl)amino)acetyl").
         // A ring carbon's thioxo sulfur is a prefix of the ring's group ("2-thioxo-1,3-diazinan-1-yl").
-        const bool ringThioxo = e == 16 && vrNatch(mol, a) == 1 && ChargeOf(mol, a) == 0 &&
-            ElementOf(mol, vrAatch(mol, a, 0)) == 6 && vrIsAtomInRing(mol, vrAatch(mol, a, 0)) &&
-            SNBondOrder(mol, vrBatch(mol, a, 0)) == 2;
+        const bool ringThioxo = IsRingCarbonOxo(mol, a, 16);
         const bool prefixAtom = ((e == 7 || e == 8) && !oxo) || sulfide || SulfonylOfAcylPrefix(mol, a) ||
             ThioureaSulfurOfAcylPrefix(mol, a) || ringThioxo;
         // A nitro, azido or diazo group is a prefix of the acid ("(4-nitrobenzoyl)",

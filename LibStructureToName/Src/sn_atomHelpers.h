@@ -69,6 +69,15 @@ inline int CarbonBeyondLink(const vrMolecule& mol, int link, const vrSet& centre
     return start >= 0 && ElementOf(mol, start) == 6 ? start : -1;
 }
 
+// An uncharged terminal atom of the element doubly bonded to a ring carbon: a ring's oxo or
+// thioxo group (a ring ketone, lactam, imide or thione), cited as a prefix of the ring's group.
+inline bool IsRingCarbonOxo(const vrMolecule& mol, int a, int element)
+{
+    return ElementOf(mol, a) == element && vrNatch(mol, a) == 1 && ChargeOf(mol, a) == 0 &&
+        ElementOf(mol, vrAatch(mol, a, 0)) == 6 && vrIsAtomInRing(mol, vrAatch(mol, a, 0)) &&
+        SNBondOrder(mol, vrBatch(mol, a, 0)) == 2;
+}
+
 // A sulfonyl sulfur outside rings, uncharged, on the nitrogen n with two oxo oxygens and one
 // carbon besides; its oxo atoms. The bond to n is the caller's to check.
 inline bool IsSulfonylOnNitrogen(const vrMolecule& mol, int s, int n, vrSet& oxo)

@@ -30,6 +30,7 @@ namespace {
 
 using snatoms::ElementOf;
 using snatoms::HydrogenCount;
+using snatoms::IsRingCarbonOxo;
 
 // What stops this road, for the refusal text.
 const char* const kUnsupportedGroupPrefix = "a characteristic group that has no prefix name here";
@@ -916,11 +917,7 @@ bool IsHydrocarbonGroup(const vrMolecule& mol, const vrSet& atoms)
 // too (a ring ketone, lactam or imide of the group is its oxo prefix).
 bool IsGroupOfPrefixesOnly(const vrMolecule& mol, const vrSet& atoms, bool ringOxo = false)
 {
-    auto isRingOxo = [&](int o) {
-        return ringOxo && ElementOf(mol, o) == 8 && vrNatch(mol, o) == 1 && mol.GetAtom(o)->GetCharge() == 0 &&
-            ElementOf(mol, vrAatch(mol, o, 0)) == 6 && vrIsAtomInRing(mol, vrAatch(mol, o, 0)) &&
-            SNBondOrder(mol, vrBatch(mol, o, 0)) == 2;
-    };
+    auto isRingOxo = [&](int o) { return ringOxo && IsRingCarbonOxo(mol, o, 8); };
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
         if (e == 1 || e == 9 || e == 17 || e == 35 || e == 53 || isRingOxo(a))

@@ -55,8 +55,6 @@ bool IsIonicMetal(int e)
 
 int AtomElementOf(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetElement(); }
 
-bool TimeExceeded(const vrMolecule& mol) { return SNTimeExceeded(mol); }
-
 // Fixes the atom's implicit hydrogen count through its valence override; true when it changed.
 bool KeepImplicitHydrogens(vrMolecule& mol, int atom, int count)
 {
@@ -645,7 +643,7 @@ std::string StructName::GetName(const vrMolecule& source) const
     request.DisableRule(62);
     request.EnableRule(63);
     vrNormalize(request, nullptr);
-    if (TimeExceeded(mol))
+    if (SNTimeExceeded(mol))
         ThrowSNException(1240);
 
     CheckValidElements(mol);
@@ -679,7 +677,7 @@ std::string StructName::GetName(const vrMolecule& source) const
     }
     if (attempt.refusal)
         std::rethrow_exception(attempt.refusal);
-    if (TimeExceeded(mol))
+    if (SNTimeExceeded(mol))
         ThrowSNException(1240);
     SNRefuseBondsRankedByConfiguration(mol, attempt.name);
     return attempt.name;

@@ -354,22 +354,21 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
     JoinPhraseWords(working, lexicon);
     ExpandNaphthyridines(working);
     vrMolecule* read = NameCleanedToMolecule(working, message, cleanUp, verbose, lenient, ambiguous);
-    if (acidHydrogenLabels) {
-        std::unique_ptr<vrMolecule> acid(read);
-        if (acid && !nomLabelAcidHydrogens(*acid, acidHydrogenMass, acidHydrogens)) {
-            message = "Parse error: the acid has fewer hydrogens than its label cites";
+    // A label split off before the reading goes onto the structure read, or the name fails.
+    auto labelled = [&](bool placed, const char* failure) -> vrMolecule* {
+        std::unique_ptr<vrMolecule> owned(read);
+        if (owned && !placed) {
+            message = failure;
             return nullptr;
         }
-        return acid.release();
-    }
-    if (halogenLabel) {
-        std::unique_ptr<vrMolecule> halide(read);
-        if (halide && !nomLabelAcylHalogen(*halide, halogen, halogenMass)) {
-            message = "Parse error: the label names no one acid halide's halogen";
-            return nullptr;
-        }
-        return halide.release();
-    }
+        return owned.release();
+    };
+    if (acidHydrogenLabels)
+        return labelled(read && nomLabelAcidHydrogens(*read, acidHydrogenMass, acidHydrogens),
+                        "Parse error: the label does not cite every acid hydrogen of the acid");
+    if (halogenLabel)
+        return labelled(read && nomLabelAcylHalogen(*read, halogen, halogenMass),
+                        "Parse error: the label names no one acid halide's halogen");
     nomHalfCountReading counts;
     if (read || !nomSplitHalfCounts(working, counts))
         return read;
