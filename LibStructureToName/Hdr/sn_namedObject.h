@@ -44,6 +44,7 @@ struct SNMoleculeHolder {
 }  // namespace sn_detail
 
 class SNNamedObject : private sn_detail::SNMoleculeHolder, public SNStructure, public SNParentOwner {
+    friend void SNRecordCitedStereoAtom(const SNNamedObject& parent, int atom);
     friend void SNCheckStereoCited(const SNNamedObject& outermost, const vrSet* cover);
     friend void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, const vrMolecule& copy,
                                        const std::vector<int>& parentToCopy, int restated);
@@ -754,6 +755,10 @@ void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, con
                             const std::vector<int>& parentToCopy, int restated = -1);
 // The descriptor of a parent's atom in the outermost molecule (its CIP code).
 vrCIPAtomType SNOutermostAtomStereo(const SNNamedObject& parent, int atom);
+// Records a parent's atom as cited by a word that writes its descriptor itself, unless a centre
+// of the whole molecule is left unset: the name reader would give that bare descriptor to the
+// open centre it ranks first, which may be another atom (the centre then stays uncited).
+void SNRecordCitedStereoAtom(const SNNamedObject& parent, int atom);
 // Throws when a descriptor of the outermost object was cited by no marker of its name; with
 // `cover`, only those of elements outside it (an atom outside, a bond with an end outside).
 void SNCheckStereoCited(const SNNamedObject& outermost, const vrSet* cover = nullptr);

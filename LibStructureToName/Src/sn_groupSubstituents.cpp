@@ -3012,9 +3012,10 @@ std::string HeteroAcidPrefixWord(SNNamedObjectSubstituent* self, int at, bool& c
     // a pseudo-asymmetric one has no place there.
     std::string restate;
     if (const vrCIPAtomType code = SNOutermostAtomStereo(*self, at);
-        code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S)
+        code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S) {
         restate = "(" + GetAtomStereoString(code) + ")-";
-    else if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s)
+        SNRecordCitedStereoAtom(*self, at);
+    } else if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s)
         ThrowSNUnsupported("a phosphorus centre whose descriptor the name cannot cite");
     const SNFunctionalNameSyntax* syntax =
         StructName::Instance()->GetFunctionalGroupImpl(e == 15 ? baseTypePhosphorusAcid : baseTypeArsenicAcid);

@@ -125,6 +125,13 @@ vrCIPAtomType SNOutermostAtomStereo(const SNNamedObject& parent, int atom)
     return orig >= 0 ? Outermost(parent).GetOrigCIP().GetAtomStereo(orig, true) : vrCIPAtomTypes::None;
 }
 
+void SNRecordCitedStereoAtom(const SNNamedObject& parent, int atom)
+{
+    const SNNamedObject& outermost = Outermost(parent);
+    if (const int orig = SNOutermostNumber(parent, atom, false); orig >= 0 && !SNHasUnsetStereoCentre(outermost))
+        outermost.m_citedStereoAtoms.SetMem(orig);
+}
+
 void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, const vrMolecule& copy,
                             const std::vector<int>& parentToCopy, int restated)
 {

@@ -1064,6 +1064,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "3-phosphono-2-((phosphonooxy)methyl)propanoic acid"},
         {"ethoxymethoxyphosphoryl.smi", "CCOP(=O)(OC)CCC(=O)O", "3-(ethoxy(methoxy)phosphoryl)propanoic acid"},
         {"arsonoacid.smi", "O=[As](O)(O)c1ccc(C(=O)O)cc1", "4-arsonobenzoic acid"},
+        // The group's centre cites its configuration in its own word beside the parent's.
+        {"phosphinatebutanoicacid.smi", "N[C@@H](CC[P@](C)(=O)OC)C(=O)O",
+         "(S)-2-amino-4-((R)-methoxy(methyl)phosphoryl)butanoic acid"},
         // A cyanide on phosphorus is the acid's pseudohalide.
         {"phosphorocyanidate.smi", "CCOP(=O)(N(C)C)C#N", "ethyl N,N-dimethylphosphoramidocyanidate"},
         // The S-esters of the phosphorus thio acids: O and S locants place the groups.
