@@ -11,7 +11,7 @@ namespace {
 
 using Case = snkit::NameCase;
 
-std::string Refused(const std::string& what) { return snkit::Failure("This structure cannot be named yet: " + what); }
+using snkit::Refused;
 
 class SNCarbonGroupsRoundSixTest : public snkit::AssembledNames { };
 

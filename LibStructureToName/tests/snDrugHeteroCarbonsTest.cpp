@@ -14,7 +14,7 @@ namespace {
 
 using Case = snkit::NameCase;
 
-std::string Refused(const std::string& what) { return snkit::Failure("This structure cannot be named yet: " + what); }
+using snkit::Refused;
 
 class SNDrugHeteroCarbonsTest : public snkit::AssembledNames { };
 

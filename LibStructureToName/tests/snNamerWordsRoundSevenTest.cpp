@@ -32,16 +32,11 @@ TEST_F(SNNamerWordsRoundSevenTest, ASuffixNitrogenOnAPrimedRingTakesNoRingPrime)
     ExpectNamesReadBack(cases);
 }
 
-std::string RefusedRoundSeven(const std::string& what)
-{
-    return snkit::Failure("This structure cannot be named yet: " + what);
-}
-
 // "isobutyr" and "pival" number only C1 and C2, "cinnam" numbers its ring from 1 and the methyl
 // of "methacryl" has no locant: a label there is not cited after the retained word.
 TEST_F(SNNamerWordsRoundSevenTest, ALabelARetainedWordDoesNotNumberIsNotCitedAfterIt)
 {
-    const std::string unnumbered = RefusedRoundSeven("an isotope label on an atom its retained name does not number");
+    const std::string unnumbered = snkit::Refused("an isotope label on an atom its retained name does not number");
     for (const char* smiles : {"[13CH3]C(C)(C)C#N", "[13CH3]C(C)C(=O)O", "[13CH3]C(C)C#N", "[13CH3]C(C)(C)C(=O)O",
                                "[2H]C([2H])([2H])C(C)C(=O)O", "[13CH3]C(C)C=O", "[13CH3]C(=C)C(=O)O"})
         EXPECT_EQ(Name(smiles), unnumbered) << smiles;

@@ -17,7 +17,7 @@ using Case = snkit::NameCase;
 class SNNitrogenRichGroupsTest : public snkit::AssembledNames { };
 
 // The refusal of a structure that one naming road stops at, saying what stopped it.
-std::string Refused(const std::string& what) { return snkit::Failure("This structure cannot be named yet: " + what); }
+using snkit::Refused;
 
 TEST_F(SNNitrogenRichGroupsTest, AzidoGroupsArePrefixes)
 {

@@ -68,6 +68,8 @@ inline SNFunctionalGroupMatches AnalogGroup(const vrMolecule& mol, int centre, i
 
 // The quoted failure text the entry point gives for an engine error.
 inline std::string Failure(const std::string& message) { return "%Failure%: \"" + message + "\" in GetName()"; }
+// The failure text of a refusal that says what stopped the naming.
+inline std::string Refused(const std::string& what) { return Failure("This structure cannot be named yet: " + what); }
 
 class Engine : public ::testing::Test {
 protected:
