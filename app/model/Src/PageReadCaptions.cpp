@@ -88,10 +88,12 @@ void ZVXReader::ReplaceLeavingGroups(Page* page)
     const long fresh = static_cast<long>(objects.size()) - std::max<long>(firstNewObjectIndex, 0);
     bool anyLeaving = false;
     auto it = objects.rbegin();
-    for (long i = 0; i < fresh && !anyLeaving; ++i, ++it)
+    for (long i = 0; i < fresh && !anyLeaving; ++i, ++it) {
+        const auto* object = *it;
         if (const auto* atom =
-                *it == nullptr || typeid(**it) == typeid(ZVBond) ? nullptr : dynamic_cast<const ZVAtom*>(*it))
+                object == nullptr || typeid(*object) == typeid(ZVBond) ? nullptr : dynamic_cast<const ZVAtom*>(object))
             anyLeaving = atom->GetBonds().size() != 2 && atom->ContainsLeavingGroup();
+    }
     if (!anyLeaving)
         return;
     const ZvSetSelection added(page, firstNewObjectIndex, static_cast<int>(page->GetObjects().size()), false);
