@@ -31,10 +31,8 @@ TEST_F(ChalcogenAndPhosphaneWordsTest, LinkedChalcogensBetweenGroups)
 TEST_F(ChalcogenAndPhosphaneWordsTest, HeavierChalcogenOxidesAndTellanylGroups)
 {
     const Case cases[] = {
-        {"diethyl selenoxide", "CC[Se](=O)CC"},
-        {"diethyl telluroxide", "CC[Te](=O)CC"},
-        {"(ethyltellanyl)ethane", "CC[Te]CC"},
-        {"(methyltellanyl)benzene", "C[Te]c1ccccc1"},
+        {"diethyl selenoxide", "CC[Se](=O)CC"}, {"diethyl telluroxide", "CC[Te](=O)CC"},
+        {"(ethyltellanyl)ethane", "CC[Te]CC"},  {"(methyltellanyl)benzene", "C[Te]c1ccccc1"},
         {"diethyl sulfoxide", "CCS(=O)CC"},
     };
     Check(std::begin(cases), std::end(cases));

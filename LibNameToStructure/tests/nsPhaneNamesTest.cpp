@@ -78,19 +78,19 @@ TEST_F(PhaneNamesTest, EndingsAndReplacementPrefixes)
 TEST_F(PhaneNamesTest, MalformedPhanesAreRefused)
 {
     for (const char* name : {
-             "1,9(1,4)-dibenzenacyclohexaphane",        // a position past the skeleton
-             "1,4(1,9)-dibenzenacyclohexaphane",        // a ring locant benzene lacks
-             "1,4(1,1)-dibenzenacyclohexaphane",        // one ring atom bonded twice
-             "1,4(1,4,5)-dibenzenacyclohexaphane",      // three bonds for two neighbours
-             "1,4(1,4)-tribenzenacyclohexaphane",       // a count of three for two positions
-             "1,4(1,4)-dibutanacyclohexaphane",         // a chain, no ring
-             "1,4(1,4)-dibenzenacyclozzzaphane",        // no skeleton size
-             "1,4(1,4)-dibenzenacyclohexaphane(",       // unclosed
-             "1,4(1,4-dibenzenacyclohexaphane",         // unclosed brackets
-             "1,1(1,4)-dibenzenacyclohexaphane",        // one position twice
-             "99999(1,4)-benzenacyclohexaphane",        // a position too long to be one
-             "1,4(1,4)-dibenzenacyclo",                 // no skeleton
-             "(1,4)-dibenzenacyclohexaphane",           // no positions
+             "1,9(1,4)-dibenzenacyclohexaphane",  // a position past the skeleton
+             "1,4(1,9)-dibenzenacyclohexaphane",  // a ring locant benzene lacks
+             "1,4(1,1)-dibenzenacyclohexaphane",  // one ring atom bonded twice
+             "1,4(1,4,5)-dibenzenacyclohexaphane",  // three bonds for two neighbours
+             "1,4(1,4)-tribenzenacyclohexaphane",  // a count of three for two positions
+             "1,4(1,4)-dibutanacyclohexaphane",  // a chain, no ring
+             "1,4(1,4)-dibenzenacyclozzzaphane",  // no skeleton size
+             "1,4(1,4)-dibenzenacyclohexaphane(",  // unclosed
+             "1,4(1,4-dibenzenacyclohexaphane",  // unclosed brackets
+             "1,1(1,4)-dibenzenacyclohexaphane",  // one position twice
+             "99999(1,4)-benzenacyclohexaphane",  // a position too long to be one
+             "1,4(1,4)-dibenzenacyclo",  // no skeleton
+             "(1,4)-dibenzenacyclohexaphane",  // no positions
          })
         EXPECT_EQ(Smiles(name)[0], '!') << name;
     const Case cases[] = {
