@@ -6,6 +6,7 @@
 
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,12 @@ public:
     void FixTypoLikeStrings(std::string& workingName) const;
     void Uninvert(std::string& workingName) const;
 
+    // Phane parent words, which no cut into lexicon words reads: each is built whole and left in
+    // the name as a two-character mark that the segment parser turns into its token. The parents
+    // hold until the next name.
+    std::string PlacePhaneParents(const std::string& name);
+    LigandNode* PhaneParentAt(const std::string& text, size_t at) const;
+
     Lexicon lexicon;
     std::map<std::string, std::string> typos;
     std::map<std::string, std::string> typoLikeStrings;
@@ -57,6 +64,7 @@ public:
 
 private:
     int mBracketDepth = 0;
+    std::vector<std::unique_ptr<LigandNode>> phaneParents;
 };
 
 // Small routines the passes share.

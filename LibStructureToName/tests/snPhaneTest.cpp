@@ -57,6 +57,30 @@ TEST_F(SNPhaneTest, PhaneNames)
         EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
 }
 
+class SNPhaneReadBackTest : public snkit::AssembledNames { };
+
+// Every phane name the engine writes gives its structure back through the name reader: linker
+// and composite locants, unlike beads, endings and replacement prefixes.
+TEST_F(SNPhaneReadBackTest, PhaneNamesReadBack)
+{
+    ExpectReadBack({
+        "C1Cc2ccc(cc2)CCc2ccc1cc2",
+        "C1Cc2ccc(cc2)CCc2ccc(cc2)CCc2ccc1cc2",
+        "C1COc2ccc(cc2)OCCc2ccc1cc2",
+        "C1Cc2ccc(cc2)CCc2ccc1nc2",
+        "C1CC2CCC(CC2)CCc2ccc1cc2",
+        "C1Cc2ccc(cc2)CCc2ccc1c1ccccc21",
+        "CC1Cc2ccc(cc2)CCc2ccc1cc2",
+        "Clc1cc2ccc1CCc1ccc(cc1)CC2",
+        "OC(=O)c1cc2ccc1CCc1ccc(cc1)CC2",
+        "C1=Cc2ccc(cc2)CCc2ccc1cc2",
+        "C(=C1)c2ccc(cc2)C=Cc2ccc1cc2",
+        // Calix[4]arene, and a meta-cyclophane of three rings with groups on every ring.
+        "Oc1c2cccc1Cc1cccc(c1O)Cc1cccc(c1O)Cc1cccc(c1O)C2",
+        "COC1=C2CCC3=C(C(=CC(=C3)[N+](=O)[O-])CC4=CC(=CC(=C4OC)CCC1=CC(=C2)[N+](=O)[O-])[N+](=O)[O-])OC",
+    });
+}
+
 // The porphyrin macrocycles have their fixed numberings: meso atoms 5, 10, 15, 20 and a replaced
 // inner atom 21 in a porphyrin. Their two inner hydrogens are implied by the name.
 TEST_F(SNPhaneTest, PorphyrinNames)

@@ -1,9 +1,11 @@
 // Ring names whose numbers or multipliers say how to build the ring: phenanthrolines (two
 // locants name the nitrogens), crown ethers ("18-crown-6": ring size and oxygen count),
 // annulenes ("[18]annulene"), acenes and aphenes ("tetracene", "pentaphene": a count of fused
-// benzene rings) and quinones ("1,4-naphthoquinone", "anthraquinone", "p-benzoquinone").
+// benzene rings), quinones ("1,4-naphthoquinone", "anthraquinone", "p-benzoquinone") and phane
+// parents, whose skeleton and ring positions the word spells out.
 #include "ChemNameException.h"
 #include "nomLexicon.h"
+#include "nomManager.h"
 #include "nomPending.h"
 #include "nomToken.h"
 #include "qkStringUtils.h"
@@ -11,7 +13,10 @@
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -345,4 +350,360 @@ void Segment::PrepQuinones()
         // The walk moves on to the quinone again, now with the ring before it.
         q = q->prev;
     }
+}
+
+// Phane parents: a simplified skeleton ("cyclooctaphane", a ring of eight positions;
+// "heptaphane", a chain of seven) some of whose positions are whole rings, cited by amplificant
+// prefixes with the positions in front and, in brackets, the ring atoms that bond to the
+// neighbouring positions ("1,3,6(1,3)-tribenzena", "1(2,5)-pyridina-4(1,4)-benzena"). The word
+// cannot be cut into lexicon words, so the whole parent is read here, before the words are cut,
+// and stands in the name as a mark that the segment parser turns into the finished parent token.
+// Its locants are the skeleton's for the other positions and, for ring atoms, the position
+// followed by the ring's own locant: the superscript of "1<sup>2</sup>" is flattened to "12" in
+// the plain text of a name. A text that both readings would give is no locant of the parent.
+
+namespace {
+
+constexpr char kPhaneMark = '\x01';
+// Positions of one skeleton: far above any phane of a real name, and small enough to build.
+constexpr int kMaxPhanePositions = 200;
+constexpr size_t kMaxPhanesPerName = 26;
+
+bool IsPhaneDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsPhaneLetter(char c) { return c >= 'a' && c <= 'z'; }
+
+struct PhaneBead {
+    int position = 0;
+    std::vector<std::string> attachments;
+    std::string amplificant;
+};
+
+// The multiplying prefixes of a count of alike rings, as the amplificant part writes them.
+std::string PhaneCountPrefix(size_t count)
+{
+    static const char* const kPrefixes[] = {"",      "",     "di",   "tri",  "tetra",  "penta", "hexa",
+                                            "hepta", "octa", "nona", "deca", "undeca", "dodeca"};
+    return count < sizeof(kPrefixes) / sizeof(kPrefixes[0]) ? kPrefixes[count] : std::string();
+}
+
+// The number of carbons of an alkane stem ("oct", "hex", "icos"), 0 when it names none.
+int PhaneStemCount(Lexicon& lexicon, const std::string& stem)
+{
+    if (stem.size() < 3 || !lexicon.IsKey(stem))
+        return 0;
+    for (const nomToken* t = lexicon.LookForFirstLigand(stem); t; t = lexicon.LookForNextLigand(t))
+        if (t->type == kTypeRoot && t->subtype == kSubAlkane && t->attachOut.empty())
+            return t->NumAtoms();
+    return 0;
+}
+
+// The skeleton word after the amplificants: "cyclooctaphane" (ring) or "heptaphane" (chain),
+// "phan" before an ending that begins with a vowel.
+bool ReadPhaneSkeleton(Lexicon& lexicon, const std::string& word, int& positions, bool& ring)
+{
+    std::string stem = word;
+    if (stem.size() > 5 && stem.compare(stem.size() - 5, 5, "phane") == 0)
+        stem.erase(stem.size() - 5);
+    else if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, "phan") == 0)
+        stem.erase(stem.size() - 4);
+    else
+        return false;
+    ring = stem.compare(0, 5, "cyclo") == 0;
+    if (ring)
+        stem.erase(0, 5);
+    if (stem.size() < 4 || stem.back() != 'a')
+        return false;
+    stem.pop_back();
+    positions = PhaneStemCount(lexicon, stem);
+    return positions >= (ring ? 3 : 2) && positions <= kMaxPhanePositions;
+}
+
+// The ring of one amplificant ("benzena", "pyridina", "naphthalena", "cyclohexana"): a copy of
+// its lexicon ring numbered by its own locants, or a saturated carbon ring numbered round.
+std::unique_ptr<nomToken> ReadPhaneBeadRing(Lexicon& lexicon, const std::string& amplificant)
+{
+    if (amplificant.size() < 4 || amplificant.back() != 'a')
+        return nullptr;
+    const std::string stem = amplificant.substr(0, amplificant.size() - 1);
+    if (stem.compare(0, 5, "cyclo") == 0 && stem.size() > 7 && stem.compare(stem.size() - 2, 2, "an") == 0) {
+        const int size = PhaneStemCount(lexicon, stem.substr(5, stem.size() - 7));
+        if (size < 3 || size > kMaxPhanePositions)
+            return nullptr;
+        auto ring = std::make_unique<nomToken>(amplificant, kTypeRoot, kSubRoot);
+        for (int i = 0; i < size; ++i) {
+            ring->mol.AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
+            ring->mol.Modified();
+            ring->AddLocant(std::to_string(i + 1), i);
+            if (i > 0)
+                ring->CreateBond(i - 1, i, 1, false);
+        }
+        ring->CreateBond(size - 1, 0, 1, false);
+        return ring;
+    }
+    for (const std::string& key : {stem, stem + "e"}) {
+        if (key.size() < 3 || !lexicon.IsKey(key))
+            continue;
+        for (const nomToken* t = lexicon.LookForFirstLigand(key); t; t = lexicon.LookForNextLigand(t)) {
+            if (t->type != kTypeRoot || t->subtype != kSubRoot || !t->HasAtoms() || !t->attachOut.empty() ||
+                !t->attachIn.empty() || t->locants.empty())
+                continue;
+            // A ring system alone: every atom in a ring, so that no group of the word rides along.
+            const vrRingInfo* rings = t->mol.GetRingInfo(0);
+            if (rings && rings->RingAtoms().Count() == t->NumAtoms())
+                return std::make_unique<nomToken>(*t);
+        }
+    }
+    return nullptr;
+}
+
+// A locant of a ring atom as the brackets cite it: digits, a letter ("4a") and primes.
+bool ReadPhaneRingLocant(const std::string& s, size_t& p, std::string& locant)
+{
+    const size_t from = p;
+    while (p < s.size() && IsPhaneDigit(s[p]))
+        ++p;
+    if (p == from)
+        return false;
+    if (p < s.size() && IsPhaneLetter(s[p]) && (p + 1 >= s.size() || !IsPhaneLetter(s[p + 1])))
+        ++p;
+    while (p < s.size() && s[p] == '\'')
+        ++p;
+    locant = s.substr(from, p - from);
+    return true;
+}
+
+bool ReadPhanePosition(const std::string& s, size_t& p, int& position)
+{
+    const size_t from = p;
+    while (p < s.size() && IsPhaneDigit(s[p]) && p - from < 4)
+        ++p;
+    if (p == from || (p < s.size() && IsPhaneDigit(s[p])))
+        return false;
+    position = std::stoi(s.substr(from, p - from));
+    return true;
+}
+
+// Items separated by commas, each beginning with a digit.
+template <class Item, class Read>
+bool ReadPhaneList(const std::string& s, size_t& p, Read read, std::vector<Item>& items)
+{
+    do {
+        if (!items.empty())
+            ++p;
+        Item item;
+        if (!read(s, p, item))
+            return false;
+        items.push_back(item);
+    } while (p + 1 < s.size() && s[p] == ',' && IsPhaneDigit(s[p + 1]));
+    return true;
+}
+
+struct PhaneWord {
+    std::vector<PhaneBead> beads;
+    int positions = 0;
+    bool ring = false;
+    size_t end = 0;
+};
+
+// Reads one phane parent word that begins at p; false when the text there is no such word.
+bool ReadPhaneWord(Lexicon& lexicon, const std::string& s, size_t p, PhaneWord& word)
+{
+    word = PhaneWord();
+    while (true) {
+        // Positions and their bracketed ring locants: "1,4(1,4)" or "1(1,3),4(1,4)".
+        std::vector<PhaneBead> key;
+        while (true) {
+            std::vector<int> positions;
+            std::vector<std::string> attachments;
+            if (!ReadPhaneList(s, p, ReadPhanePosition, positions) || p >= s.size() || s[p] != '(')
+                return false;
+            ++p;
+            if (!ReadPhaneList(s, p, ReadPhaneRingLocant, attachments) || p >= s.size() || s[p] != ')')
+                return false;
+            ++p;
+            for (int at : positions)
+                key.push_back({at, attachments, ""});
+            if (p + 1 < s.size() && s[p] == ',' && IsPhaneDigit(s[p + 1])) {
+                ++p;
+                continue;
+            }
+            break;
+        }
+        if (p >= s.size() || s[p] != '-')
+            return false;
+        ++p;
+        if (key.size() >= 2) {
+            const std::string count = PhaneCountPrefix(key.size());
+            if (count.empty() || s.compare(p, count.size(), count) != 0)
+                return false;
+            p += count.size();
+        }
+        size_t run = p;
+        while (run < s.size() && IsPhaneLetter(s[run]))
+            ++run;
+        const std::string letters = s.substr(p, run - p);
+        // Another amplificant follows after a hyphen; the last one runs into the skeleton word.
+        if (run + 1 < s.size() && s[run] == '-' && IsPhaneDigit(s[run + 1]) && ReadPhaneBeadRing(lexicon, letters)) {
+            for (PhaneBead& b : key)
+                b.amplificant = letters;
+            word.beads.insert(word.beads.end(), key.begin(), key.end());
+            p = run + 1;
+            continue;
+        }
+        for (size_t cut = 4; cut + 4 <= letters.size(); ++cut) {
+            if (letters[cut - 1] != 'a')
+                continue;
+            const std::string amplificant = letters.substr(0, cut);
+            if (!ReadPhaneSkeleton(lexicon, letters.substr(cut), word.positions, word.ring) ||
+                !ReadPhaneBeadRing(lexicon, amplificant))
+                continue;
+            for (PhaneBead& b : key)
+                b.amplificant = amplificant;
+            word.beads.insert(word.beads.end(), key.begin(), key.end());
+            word.end = run;
+            return true;
+        }
+        return false;
+    }
+}
+
+// The positions bonded to one position of the skeleton, lowest locant first.
+std::vector<int> PhaneNeighbours(const PhaneWord& word, int position)
+{
+    std::set<int> around;
+    if (position > 1)
+        around.insert(position - 1);
+    else if (word.ring)
+        around.insert(word.positions);
+    if (position < word.positions)
+        around.insert(position + 1);
+    else if (word.ring)
+        around.insert(1);
+    around.erase(position);
+    return {around.begin(), around.end()};
+}
+
+// The parent token of a phane word, or null when the word does not describe one.
+std::unique_ptr<LigandNode> BuildPhaneParent(Lexicon& lexicon, const PhaneWord& word, const std::string& text)
+{
+    auto phane = std::make_unique<LigandNode>(text, kTypeRoot, kSubRoot);
+    std::map<int, const PhaneBead*> beadAt;
+    for (const PhaneBead& b : word.beads)
+        if (b.position < 1 || b.position > word.positions || !beadAt.emplace(b.position, &b).second)
+            return nullptr;
+    // Every ring atom of a bead that bonds to a neighbour, by neighbouring position.
+    std::map<int, std::map<int, int>> endAtom;
+    std::map<std::string, int> locants;
+    std::set<std::string> twice;
+    auto addLocant = [&](const std::string& text, int atom) {
+        if (!locants.emplace(text, atom).second)
+            twice.insert(text);
+    };
+    for (int position = 1; position <= word.positions; ++position) {
+        const std::vector<int> around = PhaneNeighbours(word, position);
+        const auto bead = beadAt.find(position);
+        if (bead == beadAt.end()) {
+            const int atom = phane->mol.GetNA();
+            phane->mol.AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
+            phane->mol.Modified();
+            addLocant(std::to_string(position), atom);
+            for (int next : around)
+                endAtom[position][next] = atom;
+            continue;
+        }
+        std::unique_ptr<nomToken> ring = ReadPhaneBeadRing(lexicon, bead->second->amplificant);
+        const std::vector<std::string>& attachments = bead->second->attachments;
+        if (!ring || attachments.size() != around.size())
+            return nullptr;
+        const int offset = phane->mol.GetNA();
+        std::set<int> used;
+        for (size_t k = 0; k < attachments.size(); ++k) {
+            const auto at = ring->locants.find(attachments[k]);
+            if (at == ring->locants.end() || at->second < 0 || at->second >= ring->NumAtoms() ||
+                !used.insert(at->second).second)
+                return nullptr;
+            endAtom[position][around[k]] = offset + at->second;
+        }
+        for (const auto& [locant, atom] : ring->locants)
+            if (!locant.empty() && IsPhaneDigit(locant[0]) && atom >= 0 && atom < ring->NumAtoms())
+                addLocant(std::to_string(position) + locant, offset + atom);
+        phane->MergeMolecule(*ring);
+    }
+    for (int position = 1; position <= word.positions; ++position)
+        for (int next : PhaneNeighbours(word, position))
+            if (next > position)
+                phane->CreateBond(endAtom[position][next], endAtom[next][position], 1, false);
+    for (const auto& [text, atom] : locants)
+        if (!twice.count(text))
+            phane->AddLocant(text, atom);
+    phane->rootAtoms.FillRange(0, phane->NumAtoms() - 1);
+    return phane;
+}
+
+// The composite locants of a phane written with their superscript marked ("1<sup>2</sup>",
+// "1^2") in the plain form "12"; marks inside brackets (von Baeyer descriptors) stay.
+std::string FlattenPhaneSuperscripts(const std::string& name)
+{
+    std::string flat;
+    int depth = 0;
+    for (size_t p = 0; p < name.size(); ++p) {
+        const char c = name[p];
+        depth += c == '[' ? 1 : (c == ']' && depth > 0 ? -1 : 0);
+        const bool afterDigit = !flat.empty() && IsPhaneDigit(flat.back());
+        if (depth == 0 && afterDigit && name.compare(p, 5, "<sup>") == 0 && p + 5 < name.size() &&
+            IsPhaneDigit(name[p + 5])) {
+            p += 4;
+            continue;
+        }
+        if (depth == 0 && afterDigit && name.compare(p, 6, "</sup>") == 0) {
+            p += 5;
+            continue;
+        }
+        if (depth == 0 && afterDigit && c == '^' && p + 1 < name.size() && IsPhaneDigit(name[p + 1]))
+            continue;
+        flat += c;
+    }
+    return flat;
+}
+
+}  // namespace
+
+std::string nomManager::PlacePhaneParents(const std::string& written)
+{
+    phaneParents.clear();
+    if (written.find("aphan") == std::string::npos)
+        return written;
+    const std::string name = FlattenPhaneSuperscripts(written);
+    std::string placed;
+    size_t copied = 0;
+    for (size_t p = 0; p < name.size(); ++p) {
+        if (!IsPhaneDigit(name[p]) ||
+            (p > 0 && name[p - 1] != '-' && name[p - 1] != '(' && name[p - 1] != '[' && name[p - 1] != ' '))
+            continue;
+        PhaneWord word;
+        if (phaneParents.size() >= kMaxPhanesPerName || !ReadPhaneWord(lexicon, name, p, word))
+            continue;
+        const std::string text = name.substr(p, word.end - p);
+        std::unique_ptr<LigandNode> parent = BuildPhaneParent(lexicon, word, text);
+        if (!parent)
+            continue;
+        placed += name.substr(copied, p - copied);
+        placed += kPhaneMark;
+        placed += static_cast<char>('a' + phaneParents.size());
+        phaneParents.push_back(std::move(parent));
+        copied = word.end;
+        p = word.end - 1;
+    }
+    if (phaneParents.empty())
+        return written;
+    placed += name.substr(copied);
+    return placed;
+}
+
+LigandNode* nomManager::PhaneParentAt(const std::string& text, size_t at) const
+{
+    if (at + 1 >= text.size() || text[at] != kPhaneMark)
+        return nullptr;
+    const size_t index = static_cast<size_t>(text[at + 1] - 'a');
+    return index < phaneParents.size() ? new LigandNode(*phaneParents[index]) : nullptr;
 }

@@ -238,6 +238,14 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
                 delim = ' ';
             else if (s[p - 1] == ':' && IsDigit(s[p]))
                 delim = ':';
+            if (LigandNode* phane = PhaneParentAt(s, p)) {
+                phane->delimBefore = delim;
+                append(phane);
+                p += 2;
+                phane->delimAfter = IsLetter(at(p)) ? 'a' : '-';
+                prev = phane;
+                continue;
+            }
             token = lexicon.LookUpToken(s.substr(p), path, nullptr, 0);
         } else {
             // The rest of the word was cut with the previous word.
@@ -1110,10 +1118,11 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
         {
             // An isotope descriptor in front ("(2h3)methanol") labels the compound after it, as a
             // label after the name does.
+            const std::string placed = PlacePhaneParents(name);
             std::string rest;
             TempSegment labels(&lexicon);
-            const bool descriptor = nomSplitIsotopeDescriptor(name, lexicon, rest, labels);
-            Segment parsed = ParseSegmentWithPossibleParens(descriptor ? rest.c_str() : name.c_str(), 0, true, false);
+            const bool descriptor = nomSplitIsotopeDescriptor(placed, lexicon, rest, labels);
+            Segment parsed = ParseSegmentWithPossibleParens(descriptor ? rest.c_str() : placed.c_str(), 0, true, false);
             list.AppendSegment(parsed);
             list.AppendSegment(labels);
         }

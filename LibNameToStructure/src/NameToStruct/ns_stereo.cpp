@@ -416,6 +416,33 @@ int NomCentreOnceAttached(const nomToken& t, int out)
     return found;
 }
 
+// A phosphorus or arsenic of two bonds and one hydrogen is a centre (its lone pair the fourth
+// ligand) that the perception ranks only once it has a configuration: it is given one, ranked,
+// and turned when the descriptor asks for the other. False when the atom is no such centre.
+bool IsOpenPhosphaneCentre(const LigandNode* t, int a)
+{
+    const int e = ElementOf(*t, a);
+    return (e == 15 || e == 33) && !HasAtomCode(*t, a) && t->Natch(a) == 2 && t->TotalNumHydrogens(a) == 1 &&
+        DoubleBondsAt(*t, a) == 0 && t->mol.GetAtom(a)->GetCharge() == 0 &&
+        Perceive(*t, false)->GetAtomStereo(a, true) == vrCIPAtomTypes::None;
+}
+
+bool GivenPhosphaneCentre(const StereoObj& d, LigandNode* t, int a)
+{
+    if ((d.kind != StereoObj::kR && d.kind != StereoObj::kS) || !IsOpenPhosphaneCentre(t, a))
+        return false;
+    t->SetAtomStereo(a, vrStereoCodesNG::P1);
+    const int code = Perceive(*t, false)->GetAtomStereo(a, true);
+    const bool isR = code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::r;
+    if (!isR && code != vrCIPAtomTypes::S && code != vrCIPAtomTypes::s) {
+        t->SetAtomStereo(a, vrStereoCodesNG::NoValue);
+        return false;
+    }
+    if ((d.kind == StereoObj::kS) == isR)
+        t->InvertAtomStereo(a);
+    return true;
+}
+
 }  // namespace
 
 bool SetAtomStereoRS(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken, bool preparing)
@@ -451,6 +478,8 @@ bool SetAtomStereoRS(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken, 
                     at = next;
                 }
             }
+            if (!preparing && GivenPhosphaneCentre(d, t, a))
+                return true;
             const bool later = CentreAfterSubstitution(*t, a);
             if (alternative < 0 && ((t->Natch(a) >= 3 && t->TotalNumHydrogens(a) == 1) || later))
                 alternative = a;
@@ -465,6 +494,18 @@ bool SetAtomStereoRS(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken, 
             return false;
     } else if (c < 0) {
         c = SearchCentre(t, cip, onToken);
+        // Without a locant, the one such phosphorus of a structure without other open centres.
+        if (c < 0 && !preparing && t->attachOut.empty()) {
+            int only = -1, count = 0;
+            for (int a = 0; a < t->NumAtoms() && count < 2; ++a)
+                if (ElementOf(*t, a) == 15 || ElementOf(*t, a) == 33)
+                    if (IsOpenPhosphaneCentre(t, a)) {
+                        only = a;
+                        ++count;
+                    }
+            if (count == 1 && GivenPhosphaneCentre(d, t, only))
+                return true;
+        }
     }
 
     if (c < 0) {

@@ -316,8 +316,17 @@ int BranchPosition(nomToken& p, nomToken& g)
                 return false;
         return true;
     };
+    // A cyano group is no chain carbon: on the acid's carbon it makes no other acid
+    // ("cyanoformamide" is carbamoyl cyanide, "N-cyanoformamide" says the nitrogen).
+    auto nitrileCarbon = [&g](int c) {
+        for (int i = 0; i < g.Natch(c); ++i)
+            if (SuffixElementOf(g, g.Aatch(c, i)) == 7 && g.BondOrder(g.Batch(c, i)) == 3)
+                return true;
+        return false;
+    };
     const int firstCandidate = p.FindAttachmentCandidate(1, 0, -1, &g);
-    if (SuffixElementOf(g, out) == 6 && onlyHeteroNeighbours(firstCandidate) && acylCarbon(firstCandidate))
+    if (SuffixElementOf(g, out) == 6 && !nitrileCarbon(out) && onlyHeteroNeighbours(firstCandidate) &&
+        acylCarbon(firstCandidate))
         if (const int n = amideNitrogen(); n >= 0) {
             g.preferredAttach = n;
             return n;

@@ -649,6 +649,35 @@ TEST_F(NameReadingRoad, SelenideAndTellurideNamesBecomeTheirStructures)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// Linked chalcogens, heavier chalcogen oxides, tellanyl groups, a cyano group on formamide's
+// carbon and a phosphane centre that holds a hydrogen become their structures.
+TEST_F(NameReadingRoad, ChalcogenLinkCyanoformamideAndPhosphaneCentreNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"diethyl disulfide", 6, "Chemical Formula: C4H10S2"},
+        {"dimethyl diselenide", 4, "Chemical Formula: C2H6Se2"},
+        {"diphenyl ditelluride", 14, "Chemical Formula: C12H10Te2"},
+        {"(ethyltellanyl)ethane", 5, "Chemical Formula: C4H10Te"},
+        {"diethyl selenoxide", 6, "Chemical Formula: C4H10OSe"},
+        {"cyanoformamide", 5, "Chemical Formula: C2H2N2O"},
+        {"(1R,3S)-3-methylphospholane", 6, "Chemical Formula: C5H11P"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
+// Phane names, whose skeleton and ring positions the parent word spells out, with composite
+// locants of ring atoms: calix[4]arene and a trinitro meta-cyclophane the program names.
+TEST_F(NameReadingRoad, PhaneNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"1,4(1,4)-dibenzenacyclohexaphane", 16, "Chemical Formula: C16H16"},
+        {"1,3,5,7(1,3)-tetrabenzenacyclooctaphane-12,32,52,72-tetraol", 32, "Chemical Formula: C28H24O4"},
+        {"12,32,62-trimethoxy-15,35,65-trinitro-1,3,6(1,3)-tribenzenacyclooctaphane", 38,
+         "Chemical Formula: C26H25N3O9"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 // A name of twenty components, past a thousand characters, is read whole: every component is
 // drawn, wider than one page, so the program offers the pages it needs.
 TEST_F(NameReadingRoad, AMixtureNamePastAThousandCharactersIsReadWhole)
