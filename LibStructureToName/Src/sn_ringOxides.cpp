@@ -810,12 +810,6 @@ bool SNNameRingPhosphorusOxide(const vrMolecule& prepared, std::string& name)
             else if (vrIsRealCIPDescriptor(code))
                 ThrowSNUnsupported(kUnsupportedPhosphorus);
         }
-        // The name reader places no descriptor on a phosphane's phosphorus that holds a hydrogen.
-        for (int a = 0; a < mol.GetNA() && !phosphorusCentres.empty(); ++a)
-            if (ElementOf(mol, a) == 15 && vrValence(mol, a) == 3 &&
-                vrIsRealCIPDescriptor(molRoot.GetOrigCIP().GetAtomStereo(a, true)) &&
-                snatoms::HydrogenCount(mol, a) > 0)
-                ThrowSNUnsupported(kUnsupportedPhosphorus);
         if (!phosphorusCentres.empty()) {
             // The trivalent phosphorus keeps the parity and wedges drawn for the oxide, which
             // rank its arms otherwise: it is left open, and the oxide's descriptor cited.

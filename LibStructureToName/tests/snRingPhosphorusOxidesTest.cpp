@@ -78,6 +78,13 @@ TEST_F(SNRingPhosphorusOxidesTest, APhosphorusCentreCitesItsDescriptorAtItsLocan
          "(2<i>R</i>,3<i>S</i>)-2,3-diphenyl-1,2,3,4-tetrahydrobenzo[<i>e</i>][1,4,2]diazaphosphinine 2-oxide"},
         // A lone centre at phosphorus: the whole name's one marker, as the molecule ranks it.
         {"CO[P@]1(=O)OCCN1", "(<i>S</i>)-2-methoxy-1,3,2-oxazaphospholidine 2-oxide"},
+        // Beside phosphane centres that hold a hydrogen, each cited at its locant.
+        {"CC(C)(C)[C@H]1[P@H][P@](C([Si](C)(C)C)[Si](C)(C)C)[C@H](C(C)(C)C)[P@H]1=O",
+         "(1<i>R</i>,2<i>R</i>,3<i>R</i>,4<i>S</i>,5<i>R</i>)-1-(bis(trimethylsilyl)methyl)-3,5-di-<i>tert</i>-butyl-"
+         "1,2,4-triphospholane 4-oxide"},
+        {"CC(C)(C)[C@@H]1[P@](C([Si](C)(C)C)[Si](C)(C)C)[P@@H][C@H](C(C)(C)C)[P@H]1=O",
+         "(1<i>S</i>,2<i>R</i>,3<i>R</i>,4<i>R</i>,5<i>S</i>)-1-(bis(trimethylsilyl)methyl)-3,5-di-<i>tert</i>-butyl-"
+         "1,2,4-triphospholane 4-oxide"},
     };
     ExpectNamesReadBack(cases);
 }
@@ -90,9 +97,6 @@ TEST_F(SNRingPhosphorusOxidesTest, ArrangementsWithoutAOneWordNameAreRefused)
              // An oxide and a sulfide would need two terms; the reader takes no selenide.
              "O=P1(C)CCP(=S)(C)CC1",
              "[Se]=P1(OC)OCCO1",
-             // Beside a phosphane centre holding a hydrogen, on which the name reader places no
-             // descriptor.
-             "CC(C)(C)[C@H]1[P@H][P@](C([Si](C)(C)C)[Si](C)(C)C)[C@H](C(C)(C)C)[P@H]1=O",
          })
         EXPECT_EQ(Name(smiles), refused) << smiles;
 }
