@@ -1874,22 +1874,30 @@ bool NameCarbonAcidAnalogue(const vrMolecule& mol, std::string& name)
                 ++oxo;
             else if (ReadOxygenArm(mol, c, y, read))
                 continue;
-            else if (x < 0 &&
-                     ((IsHalogen(ElementOf(mol, y)) && order == 1 && HeavyNeighbourCount(mol, y) == 1 &&
-                       ChargeOf(mol, y) == 0) ||
-                      IsCyanideOnCentre(mol, y, c)))
+            else if (x < 0 && order == 1 && HeavyNeighbourCount(mol, y) == 1 && ChargeOf(mol, y) == 0 &&
+                     (IsHalogen(ElementOf(mol, y)) || (ElementOf(mol, y) == 7 && HydrogenCount(mol, y) == 2)))
+                x = y;
+            else if (x < 0 && IsCyanideOnCentre(mol, y, c))
                 x = y;
             else
                 other = true;
         }
-        if (!other && oxo == 1 && x >= 0 && read.hydroxy + read.anionic + read.esterOxygens.size() == 1) {
+        // Carbonic acid itself: its second hydroxy group in the replaced arm's place.
+        if (x < 0 && read.hydroxy == 2 && read.esterOxygens.empty() && read.anionic == 0) {
+            read.hydroxy = 1;
+            x = -2;
+        }
+        if (!other && oxo == 1 && x != -1 && read.hydroxy + read.anionic + read.esterOxygens.size() == 1) {
             centre = c;
             replaced = x;
             arms = read;
         }
     }
     const bool cyanide = replaced >= 0 && ElementOf(mol, replaced) == 6;
-    if (centre < 0 || (!cyanide && !arms.esterOxygens.empty()))
+    const bool halide = replaced >= 0 && IsHalogen(ElementOf(mol, replaced));
+    // The esters and salts of carbonic and carbamic acid, and the esters of the halides, are the
+    // carbonate and carbamate roads'; here only the free acids.
+    if (centre < 0 || (!cyanide && !arms.esterOxygens.empty()) || (!cyanide && !halide && arms.hydroxy != 1))
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNUnsupported(kUnsupported);

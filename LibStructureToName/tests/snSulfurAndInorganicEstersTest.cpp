@@ -356,6 +356,9 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolynuclearAcidsAndCarbonAcidAnalogues)
         {"ClC(=O)[O-].[Na+]", "sodium carbonochloridate"},
         {"ClC(=O)OCC", "ethyl carbonochloridate"},
         {"FC(=O)OCC", "ethyl carbonofluoridate"},
+        // The free carbon acids of no replacement and of an amino group.
+        {"OC(=O)O", "carbonic acid"},
+        {"NC(=O)O", "carbamic acid"},
     };
     ExpectNamesReadBack(cases);
     // Where the name cannot tell which centre holds a group: two esters beside two acid hydrogens
