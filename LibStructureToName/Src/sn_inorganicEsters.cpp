@@ -1715,7 +1715,9 @@ bool ReadLinkedCentre(const vrMolecule& mol, int c, LinkedCentre& centre)
     for (int k = 0; k < vrNatch(mol, c); ++k) {
         const int x = vrAatch(mol, c, k);
         const int order = SNBondOrder(mol, vrBatch(mol, c, k));
-        if (ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 && ChargeOf(mol, x) == 0) {
+        // A doubly bonded chalcogen is the oxo atom or its analogue, which the acid word refuses.
+        if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && order == 2 && HeavyNeighbourCount(mol, x) == 1 &&
+            ChargeOf(mol, x) == 0) {
             ++oxo;
             continue;
         }

@@ -363,7 +363,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolynuclearAcidsAndCarbonAcidAnalogues)
     ExpectNamesReadBack(cases);
     // Where the name cannot tell which centre holds a group: two esters beside two acid hydrogens
     // (the acid's own refusal), unlike groups, a middle centre's group, a salt's hydrogens; and a
-    // thio analogue.
+    // thio analogue, which the acid word refuses.
     const Case refused[] = {
         {"CCOP(=O)(O)OP(=O)(O)OCC", "Unable to name multiply esterified polynuclear acids; failed"},
         {"CCOP(=O)(OC)OP(=O)(OCC)OCC",
@@ -372,10 +372,10 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolynuclearAcidsAndCarbonAcidAnalogues)
          "This structure cannot be named yet: an ester of a polynuclear acid whose groups the name cannot place"},
         {"OP(=O)(O)OP(=O)([O-])O.[Na+]",
          "This structure cannot be named yet: an ester of a polynuclear acid whose groups the name cannot place"},
+        {"CCCOP(=S)(OCCC)OP(=S)(OCCC)OCCC", "Unable to name analogs of polynuclear acids; failed"},
     };
     for (const Case& c : refused)
         EXPECT_EQ(Name(c.smiles), snkit::Failure(c.name)) << c.smiles;
-    EXPECT_EQ(Name("CCCOP(=S)(OCCC)OP(=S)(OCCC)OCCC").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
