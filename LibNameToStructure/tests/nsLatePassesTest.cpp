@@ -52,8 +52,24 @@ TEST_F(LatePassesNamesTest, CountedInorganicAcidWordsOfSeveralCentresAreRefusedB
 {
     ExpectRefusedNaming("diphenyldiarsonic acid", "Acids of several centres joined by oxygen (\"diarsonic acid\")");
     ExpectRefusedNaming("diphenyldiphosphonic acid", "Acids of several centres joined by oxygen");
-    ExpectRefusedNaming("diphosphoric acid", "Acids of several centres joined by oxygen (\"diphosphoric acid\")");
     const Case cases[] = {
+        // The acid and anion words held whole name the acids of several centres themselves; the
+        // counted anion after ester groups or cations is the anion of the condensed acid.
+        {"diphosphoric acid", "O=P(O)(O)OP(=O)(O)O"},
+        {"dithionic acid", "O=S(=O)(O)S(=O)(=O)O"},
+        {"tetraethyl diphosphate", "CCOP(=O)(OCC)OP(=O)(OCC)OCC"},
+        {"triethyl hydrogen diphosphate", "CCOP(=O)(O)OP(=O)(OCC)OCC"},
+        {"methyl trihydrogen diphosphate", "COP(=O)(O)OP(=O)(O)O"},
+        {"methyl tetrahydrogen triphosphate", "COP(=O)(O)OP(=O)(O)OP(=O)(O)O"},
+        {"tetrasodium diphosphate", "[Na+].[Na+].[Na+].[Na+].[O-]P(=O)([O-])OP(=O)([O-])[O-]"},
+        {"tetrasodium pyrophosphate", "[Na+].[Na+].[Na+].[Na+].[O-]P(=O)([O-])OP(=O)([O-])[O-]"},
+        {"dimethyl disulfate", "COS(=O)(=O)OS(=O)(=O)OC"},
+        // Carbonic acid with a cyanide or a halogen for a hydroxy group, and its esters.
+        {"carbonocyanidic acid", "N#CC(=O)O"},
+        {"ethyl carbonocyanidate", "CCOC(=O)C#N"},
+        {"carbonochloridic acid", "O=C(O)Cl"},
+        {"ethyl carbonofluoridate", "CCOC(=O)F"},
+        {"carbonotrithioic acid", "S=C(S)S"},
         {"methylenediphosphonic acid", "O=P(O)(O)CP(=O)(O)O"},
         {"benzene-1,4-diylbis(arsonic acid)", "O=[As](O)(O)c1ccc([As](=O)(O)O)cc1"},
         {"phenylarsonic acid", "O=[As](O)(O)c1ccccc1"},

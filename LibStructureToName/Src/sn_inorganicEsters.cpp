@@ -74,10 +74,10 @@ struct Centre {
     int cyanide = -1;  // the carbon of a cyanide on phosphorus, a pseudohalide of the acid
 };
 
-// A cyanide carbon on phosphorus p: triply bonded to an end nitrogen, singly to p only.
-bool IsCyanideOnPhosphorus(const vrMolecule& mol, int c, int p)
+// A cyanide carbon on the centre p: triply bonded to an end nitrogen, singly to p only.
+bool IsCyanideOnCentre(const vrMolecule& mol, int c, int p)
 {
-    if (ElementOf(mol, c) != 6 || ChargeOf(mol, c) != 0 || vrNatch(mol, c) != 2 || ElementOf(mol, p) != 15)
+    if (ElementOf(mol, c) != 6 || ChargeOf(mol, c) != 0 || vrNatch(mol, c) != 2)
         return false;
     for (int k = 0; k < 2; ++k) {
         const int y = vrAatch(mol, c, k);
@@ -128,7 +128,7 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
                     return false;
             }
             centre.esterOxygens.push_back(x);
-        } else if (e == 15 && centre.cyanide < 0 && IsCyanideOnPhosphorus(mol, x, c)) {
+        } else if (e == 15 && centre.cyanide < 0 && IsCyanideOnCentre(mol, x, c)) {
             centre.cyanide = x;
         } else if (ex == 6 && order == 1 && e != 16 && centre.carbon < 0) {
             centre.carbon = x;
@@ -1577,6 +1577,356 @@ std::string InnerAmmonioEsterGroupName(const vrMolecule& mol, int carbon, const 
     return front + "(" + SNCitedGroupWords(words) + "ammonio)" + rest;
 }
 
+// Counter-ions of the acid whose atom is `acidAtom`: lone cations, each fragment counted as the
+// preparation folded it, their words added to `cations` and their atoms to `covered`. Returns
+// their count; throws where another fragment stands beside the acid.
+int LoneCations(const vrMolecule& mol, int acidAtom, std::vector<std::string>& cations, vrSet& covered)
+{
+    int positive = 0;
+    const vrAdj& adj = *mol.GetAdjInfo();
+    for (int f = 0; f < adj.GetFragInfo()->GetNumFrags(); ++f) {
+        const vrSet& atoms = adj.GetAtomsInFrag(f);
+        if (atoms.IsMem(acidAtom)) {
+            if (adj.GetStoichiometryOfFrag(f) > 1)
+                ThrowSNUnsupported(kUnsupported);
+            continue;
+        }
+        const int a = atoms.NextMem(-1);
+        const double count = adj.GetStoichiometryOfFrag(f);
+        const int copies = count > 1 ? static_cast<int>(count) : 1;
+        const char* word = atoms.Count() == 1 ? SNLoneCationWord(mol, a) : nullptr;
+        if (!word || copies != (count > 1 ? count : 1) || copies > 6)
+            ThrowSNUnsupported(kUnsupported);
+        for (int i = 0; i < copies; ++i)
+            cations.emplace_back(word);
+        positive += copies;
+        covered += atoms;
+    }
+    return positive;
+}
+
+// The acid syntax of a group kind, as the engine keeps it.
+const SNFGAcid& AcidSyntax(molecularBaseType kind)
+{
+    const auto* acid = dynamic_cast<const SNFGAcid*>(StructName::Instance()->GetFunctionalGroupImpl(kind));
+    if (!acid)
+        ThrowSNUnsupported(kUnsupported);
+    return *acid;
+}
+
+// The oxygen arms of one acid centre: acid hydrogens, anionic oxygens and ester oxygens, each
+// ester oxygen bonded to one carbon beyond.
+struct OxygenArms {
+    int hydroxy = 0;
+    int anionic = 0;
+    std::vector<int> esterOxygens;
+};
+
+// Reads the singly bonded oxygen x of a centre into the arms; false where it is none of the three
+// kinds (a bridge to another centre, or anything else).
+bool ReadOxygenArm(const vrMolecule& mol, int centre, int x, OxygenArms& arms)
+{
+    if (ElementOf(mol, x) != 8 || SNBondOrder(mol, SNFindBond(mol, centre, x)) != 1)
+        return false;
+    const int heavy = HeavyNeighbourCount(mol, x);
+    if (heavy == 1 && ChargeOf(mol, x) == -1) {
+        ++arms.anionic;
+        return true;
+    }
+    if (heavy == 1 && ChargeOf(mol, x) == 0 && HydrogenCount(mol, x) == 1) {
+        ++arms.hydroxy;
+        return true;
+    }
+    if (heavy != 2 || ChargeOf(mol, x) != 0)
+        return false;
+    for (int j = 0; j < vrNatch(mol, x); ++j) {
+        const int y = vrAatch(mol, x, j);
+        if (y != centre && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
+            return false;
+    }
+    arms.esterOxygens.push_back(x);
+    return true;
+}
+
+// The carbon beyond an ester oxygen of the centre.
+int EsterCarbon(const vrMolecule& mol, int centre, int o)
+{
+    for (int k = 0; k < vrNatch(mol, o); ++k)
+        if (vrAatch(mol, o, k) != centre && ElementOf(mol, vrAatch(mol, o, k)) == 6)
+            return vrAatch(mol, o, k);
+    return -1;
+}
+
+// The words of the ester groups on the oxygens of `arms`, each group from its carbon up to the
+// acid's atoms, checked to hold only groups the ester outranks; their atoms join `covered`.
+std::vector<std::string> EsterGroupWords(SNNamedObject& root, const vrMolecule& mol, int centre,
+                                         const std::vector<int>& esterOxygens, const vrSet& acid, vrSet& covered,
+                                         bool sulfurEster)
+{
+    std::vector<std::string> words;
+    for (int o : esterOxygens) {
+        const int carbon = EsterCarbon(mol, centre, o);
+        const vrSet group = vrPath_AA(mol, carbon, acid);
+        const vrSet plain = sulfurEster ? group : WithoutChainSulfides(mol, group);
+        if (group.Intersects(covered) || !IsPlainGroup(mol, plain, false, !sulfurEster, sulfurEster, !sulfurEster))
+            ThrowSNUnsupported(kUnsupported);
+        covered += group;
+        words.push_back(GroupName(root, mol, carbon, acid, o));
+    }
+    return words;
+}
+
+// Cations, ester groups and acid hydrogens before the anion word, as the functional class name
+// cites them ("disodium", "tetraethyl", "methyl trihydrogen").
+std::string WordsBeforeAnion(const std::vector<std::string>& cations, const std::vector<std::string>& esters,
+                             int hydrogens)
+{
+    std::string words = SNCiteCountedWords(cations);
+    const std::string groups = SNCiteCountedWords(esters);
+    words += (words.empty() || groups.empty() ? "" : " ") + groups;
+    if (hydrogens > 0)
+        words += (words.empty() ? "" : " ") + GetMultiplicityPrefix(hydrogens, false) + "hydrogen";
+    return words;
+}
+
+// One centre of a polynuclear oxo acid of phosphorus or sulfur: its oxygen arms and the centres
+// it is linked to, through a bridging oxygen or (sulfur) directly.
+struct LinkedCentre {
+    int atom = -1;
+    OxygenArms arms;
+    std::vector<int> bridges;  // bridging oxygens
+    std::vector<int> linked;  // the centres beyond them, or bonded directly
+};
+
+// A phosphoric (one oxo atom) or sulfuric (two) centre outside rings, uncharged, whose other arms
+// are oxygens of the three kinds or links to centres of its element. False otherwise.
+bool ReadLinkedCentre(const vrMolecule& mol, int c, LinkedCentre& centre)
+{
+    const int e = ElementOf(mol, c);
+    if ((e != 15 && e != 16) || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 || HydrogenCount(mol, c) != 0 ||
+        vrNatch(mol, c) != 4 || mol.GetAtom(c)->GetMassNumber() != 0)
+        return false;
+    centre = LinkedCentre();
+    centre.atom = c;
+    int oxo = 0;
+    auto isCentreAtom = [&](int y) {
+        return ElementOf(mol, y) == e && !vrIsAtomInRing(mol, y) && ChargeOf(mol, y) == 0 && vrNatch(mol, y) == 4;
+    };
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        // A doubly bonded chalcogen is the oxo atom or its analogue, which the acid word refuses.
+        if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && order == 2 && HeavyNeighbourCount(mol, x) == 1 &&
+            ChargeOf(mol, x) == 0) {
+            ++oxo;
+            continue;
+        }
+        if (ReadOxygenArm(mol, c, x, centre.arms))
+            continue;
+        if (e == 16 && order == 1 && isCentreAtom(x)) {
+            centre.linked.push_back(x);
+            continue;
+        }
+        const int beyond = ElementOf(mol, x) == 8 && order == 1 && HeavyNeighbourCount(mol, x) == 2 &&
+                ChargeOf(mol, x) == 0 && mol.GetAtom(x)->GetMassNumber() == 0
+            ? vrAatch(mol, x, vrAatch(mol, x, 0) == c ? 1 : 0)
+            : -1;
+        if (beyond < 0 || !isCentreAtom(beyond) || SNBondOrder(mol, SNFindBond(mol, x, beyond)) != 1)
+            return false;
+        centre.bridges.push_back(x);
+        centre.linked.push_back(beyond);
+    }
+    return oxo == (e == 15 ? 1 : 2);
+}
+
+// Polynuclear oxo acids of phosphorus and sulfur, their esters and salts: centres in one
+// unbranched chain, linked by oxygen bridges or (sulfur) directly ("diphosphoric acid",
+// "tetraethyl diphosphate", "methyl trihydrogen diphosphate", "disulfuric acid", "dithionic
+// acid"). The acid word comes from the acid syntax of the centre's element for the first centre of
+// the chain with every centre's arms as its group, which counts the centres and their bridges and
+// refuses the analogues and the acids esterified more than once beside two acid hydrogens. A name
+// without locants must tell where each group sits: alike ester groups only, and beyond two centres
+// either every arm esterified or one ester group on an end centre. False where the molecule holds
+// no such chain.
+bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
+{
+    std::map<int, LinkedCentre> centres;
+    bool anyLink = false;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int e = ElementOf(mol, a);
+        if (e != 15 && e != 16)
+            continue;
+        LinkedCentre centre;
+        if (ReadLinkedCentre(mol, a, centre)) {
+            anyLink = anyLink || !centre.linked.empty();
+            centres[a] = centre;
+        }
+    }
+    if (!anyLink)
+        return false;
+    // One chain: every linked centre read, none with more than two links, all reached from one end.
+    int end = -1;
+    for (const auto& [atom, centre] : centres) {
+        if (centre.linked.size() > 2)
+            return false;
+        for (int other : centre.linked)
+            if (centres.count(other) == 0)
+                return false;
+        if (centre.linked.size() == 1 && end < 0)
+            end = atom;
+    }
+    if (end < 0)
+        return false;
+    std::vector<int> chain{end};
+    for (int previous = -1, at = end;;) {
+        const std::vector<int>& next = centres.at(at).linked;
+        const auto step = std::find_if(next.begin(), next.end(), [&](int x) { return x != previous; });
+        if (step == next.end())
+            break;
+        previous = at;
+        at = *step;
+        chain.push_back(at);
+    }
+    size_t linkedCount = 0;
+    for (const auto& [atom, centre] : centres)
+        linkedCount += centre.linked.empty() ? 0 : 1;
+    if (chain.size() != linkedCount)
+        return false;
+
+    // The group: every centre with all its arms.
+    vrSet acid;
+    for (int c : chain) {
+        acid.SetMem(c);
+        acid += vrAlpha_AA(mol, c);
+    }
+    vrSet others = acid;
+    others.SetMem(end, false);
+    const int e = ElementOf(mol, end);
+    const bool sulfur = e == 16;
+    const SNFunctionalGroupMatches matches{SNFunctionalGroupMatch(end, -1, others)};
+    const SNFGAcid& acidSyntax = AcidSyntax(sulfur ? baseTypeChalcogenAcid : baseTypePhosphorusAcid);
+    std::string stem, ending;
+    acidSyntax.GetAcidNameOf(mol, matches.front(), nullptr, stem, ending);
+    if (mol.HasNonStoichiometryMoleculeProperty())
+        ThrowSNUnsupported(kUnsupported);
+
+    std::vector<std::string> cations;
+    vrSet covered;
+    const int positive = LoneCations(mol, end, cations, covered);
+    covered += acid;
+    int hydroxy = 0, anionic = 0, esterArms = 0;
+    bool esterOnEnd = false;
+    for (int c : chain) {
+        const OxygenArms& arms = centres.at(c).arms;
+        hydroxy += arms.hydroxy;
+        anionic += arms.anionic;
+        esterArms += static_cast<int>(arms.esterOxygens.size());
+        esterOnEnd = esterOnEnd || ((c == chain.front() || c == chain.back()) && !arms.esterOxygens.empty());
+    }
+    if (positive != anionic)
+        ThrowSNUnsupported(kUnsupported);
+    // Where the hydrogens of a salt, or the groups of a longer chain, sit is not told by the name.
+    const bool placed = (positive == 0 || hydroxy == 0) &&
+        (chain.size() == 2 || esterArms == 0 || hydroxy + anionic == 0 || (esterArms == 1 && esterOnEnd));
+    if (!placed)
+        ThrowSNUnsupported("an ester of a polynuclear acid whose groups the name cannot place");
+
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<std::string> esters;
+    for (int c : chain) {
+        const std::vector<std::string> words =
+            EsterGroupWords(root, mol, c, centres.at(c).arms.esterOxygens, acid, covered, sulfur);
+        esters.insert(esters.end(), words.begin(), words.end());
+    }
+    if (std::any_of(esters.begin(), esters.end(), [&](const std::string& w) { return w != esters.front(); }))
+        ThrowSNUnsupported("an ester of a polynuclear acid whose groups the name cannot place");
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!covered.IsMem(a) && ElementOf(mol, a) != 1)
+            ThrowSNUnsupported(kUnsupported);
+    if (esters.empty() && cations.empty()) {
+        name = stem + ending + " acid";
+        return true;
+    }
+    const SNFGAcid& esterSyntax = AcidSyntax(sulfur ? baseTypeChalcogenEster : baseTypePhosphorusEster);
+    name = WordsBeforeAnion(cations, esters, hydroxy) + " " + esterSyntax.GetParentSuffixName(root, matches);
+    return true;
+}
+
+// The carbon acids whose hydroxy group a halogen or a cyanide replaces, named as functional
+// replacement analogues of carbonic acid ("carbonocyanidic acid", "carbonochloridic acid"), and
+// the esters and salts of the cyanide ("ethyl carbonocyanidate", "sodium carbonocyanidate"): one
+// carbon outside rings with an oxo atom, the halogen or cyanide and one oxygen arm. The words are
+// those of the carbon acid and carbon ester syntaxes. The esters of the halides are the carbonic
+// ester road's. False where the molecule holds no such carbon.
+bool NameCarbonAcidAnalogue(const vrMolecule& mol, std::string& name)
+{
+    int centre = -1, replaced = -1;
+    OxygenArms arms;
+    for (int c = 0; c < mol.GetNA() && centre < 0; ++c) {
+        if (ElementOf(mol, c) != 6 || vrNatch(mol, c) != 3 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 ||
+            mol.GetAtom(c)->GetMassNumber() != 0)
+            continue;
+        int oxo = 0, x = -1;
+        bool other = false;
+        OxygenArms read;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int y = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (ElementOf(mol, y) == 8 && order == 2 && HeavyNeighbourCount(mol, y) == 1 && ChargeOf(mol, y) == 0)
+                ++oxo;
+            else if (ReadOxygenArm(mol, c, y, read))
+                continue;
+            else if (x < 0 && order == 1 && HeavyNeighbourCount(mol, y) == 1 && ChargeOf(mol, y) == 0 &&
+                     (IsHalogen(ElementOf(mol, y)) || (ElementOf(mol, y) == 7 && HydrogenCount(mol, y) == 2)))
+                x = y;
+            else if (x < 0 && IsCyanideOnCentre(mol, y, c))
+                x = y;
+            else
+                other = true;
+        }
+        // Carbonic acid itself: its second hydroxy group in the replaced arm's place.
+        if (x < 0 && read.hydroxy == 2 && read.esterOxygens.empty() && read.anionic == 0) {
+            read.hydroxy = 1;
+            x = -2;
+        }
+        if (!other && oxo == 1 && x != -1 && read.hydroxy + read.anionic + read.esterOxygens.size() == 1) {
+            centre = c;
+            replaced = x;
+            arms = read;
+        }
+    }
+    const bool cyanide = replaced >= 0 && ElementOf(mol, replaced) == 6;
+    const bool halide = replaced >= 0 && IsHalogen(ElementOf(mol, replaced));
+    // The esters and salts of carbonic and carbamic acid, and the esters of the halides, are the
+    // carbonate and carbamate roads'; here only the free acids.
+    if (centre < 0 || (!cyanide && !arms.esterOxygens.empty()) || (!cyanide && !halide && arms.hydroxy != 1))
+        return false;
+    if (mol.HasNonStoichiometryMoleculeProperty())
+        ThrowSNUnsupported(kUnsupported);
+    vrSet acid = vrAlpha_AA(mol, centre);
+    if (cyanide)
+        acid.SetMem(CyanideNitrogen(mol, replaced));
+    const SNFunctionalGroupMatches matches{SNFunctionalGroupMatch(centre, -1, acid)};
+    acid.SetMem(centre);
+    std::vector<std::string> cations;
+    vrSet covered;
+    if (LoneCations(mol, centre, cations, covered) != arms.anionic)
+        ThrowSNUnsupported(kUnsupported);
+    covered += acid;
+    SNNamedObject root(mol, &mol, nullptr);
+    const std::vector<std::string> esters = EsterGroupWords(root, mol, centre, arms.esterOxygens, acid, covered, false);
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!covered.IsMem(a) && ElementOf(mol, a) != 1)
+            ThrowSNUnsupported(kUnsupported);
+    if (arms.hydroxy == 1) {
+        name = AcidSyntax(baseTypeCarbonAcid).GetParentSuffixName(root, matches);
+        return true;
+    }
+    name =
+        WordsBeforeAnion(cations, esters, 0) + " " + AcidSyntax(baseTypeCarbonEster).GetParentSuffixName(root, matches);
+    return true;
+}
+
 }  // namespace
 
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
@@ -1598,7 +1948,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     }
     if (prefixes)
         return false;
-    if (NameHypohaliteEster(mol, name) || NameAlikeDihydrogenPhosphates(mol, name) || NameOniumSalt(mol, name))
+    if (NameHypohaliteEster(mol, name) || NameAlikeDihydrogenPhosphates(mol, name) || NameOniumSalt(mol, name) ||
+        NamePolynuclearAcid(mol, name) || NameCarbonAcidAnalogue(mol, name))
         return true;
     if (NameThiophosphateOrTriamide(mol, name) || NamePhosphorusThioAcidSEster(mol, name) ||
         NameSulfuricAmide(mol, name))
@@ -1641,29 +1992,9 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     if (centre.cyanide >= 0)
         acid.SetMem(CyanideNitrogen(mol, centre.cyanide));
 
-    // Counter-ions: lone cations, each fragment counted as the preparation folded it.
     std::vector<std::string> cations;
-    int positive = 0;
     vrSet covered;
-    const vrAdj& adj = *mol.GetAdjInfo();
-    for (int f = 0; f < adj.GetFragInfo()->GetNumFrags(); ++f) {
-        const vrSet& atoms = adj.GetAtomsInFrag(f);
-        if (atoms.IsMem(centre.atom)) {
-            if (adj.GetStoichiometryOfFrag(f) > 1)
-                ThrowSNUnsupported(kUnsupported);
-            continue;
-        }
-        const int a = atoms.NextMem(-1);
-        const double count = adj.GetStoichiometryOfFrag(f);
-        const int copies = count > 1 ? static_cast<int>(count) : 1;
-        const char* word = atoms.Count() == 1 ? SNLoneCationWord(mol, a) : nullptr;
-        if (!word || copies != (count > 1 ? count : 1) || copies > 3)
-            ThrowSNUnsupported(kUnsupported);
-        for (int i = 0; i < copies; ++i)
-            cations.emplace_back(word);
-        positive += copies;
-        covered += atoms;
-    }
+    int positive = LoneCations(mol, centre.atom, cations, covered);
     // A salt's sulfate monoester anion, named apart from its cation, stands alone.
     const bool anionOfSalt = sulfateAnionOfSalt && positive == 0 && ElementOf(mol, centre.atom) == 16 &&
         centre.anionic == 1 && centre.hydroxy == 0;
@@ -1684,10 +2015,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     const bool nitriles = ElementOf(mol, centre.atom) == 15;
     std::vector<std::string> esters;
     for (int o : centre.esterOxygens) {
-        int carbon = -1;
-        for (int k = 0; k < vrNatch(mol, o); ++k)
-            if (vrAatch(mol, o, k) != centre.atom && ElementOf(mol, vrAatch(mol, o, k)) == 6)
-                carbon = vrAatch(mol, o, k);
+        const int carbon = EsterCarbon(mol, centre.atom, o);
         const vrSet group = vrPath_AA(mol, carbon, acid);
         // Hydroxy groups rank below the phosphorus acids and their esters: prefixes of the ester
         // group ("2,3-dihydroxypropyl dihydrogen phosphate").
@@ -1808,11 +2136,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         return true;
     }
     // Cations first, then the ester groups, then the acid hydrogens; the anion word last.
-    std::string words = SNCiteCountedWords(cations);
-    const std::string groups = SNCiteCountedWords(esters);
-    words += (words.empty() || groups.empty() ? "" : " ") + groups;
-    if (centre.hydroxy > 0)
-        words += " " + GetMultiplicityPrefix(centre.hydroxy, false) + "hydrogen";
+    const std::string words = WordsBeforeAnion(cations, esters, centre.hydroxy);
     const std::string anion = (e == 16                  ? std::string("sulf")
                                    : stem == "phosphor" ? std::string("phosph")
                                                         : stem) +

@@ -321,6 +321,63 @@ TEST_F(SNSulfurAndInorganicEstersTest, TwoPhosphonicAcidsOnOneCarbonGroup)
     EXPECT_EQ(Name("CCOP(=O)(CP(=O)(OC)OC)OCC").rfind("%Failure%", 0), 0u);
 }
 
+// Acids of several phosphorus or sulfur centres in one chain, with their esters and salts, and
+// the carbon acids whose hydroxy group a cyanide or a halogen replaces: each takes the acid word
+// of its syntax class and reads back.
+TEST_F(SNSulfurAndInorganicEstersTest, PolynuclearAcidsAndCarbonAcidAnalogues)
+{
+    const Case cases[] = {
+        {"OP(=O)(O)OP(=O)(O)O", "diphosphoric acid"},
+        {"OP(=O)(O)OP(=O)(O)OP(=O)(O)O", "triphosphoric acid"},
+        {"CCOP(=O)(OCC)OP(=O)(OCC)OCC", "tetraethyl diphosphate"},
+        {"CCOP(=O)(O)OP(=O)(OCC)OCC", "triethyl hydrogen diphosphate"},
+        {"COP(=O)(O)OP(=O)(O)O", "methyl trihydrogen diphosphate"},
+        {"COP(=O)(O)OP(=O)(O)OP(=O)(O)O", "methyl tetrahydrogen triphosphate"},
+        {"[O-]P(=O)([O-])OP(=O)([O-])[O-].[Na+].[Na+].[Na+].[Na+]", "tetrasodium diphosphate"},
+        {"[O-]P(=O)([O-])OP(=O)([O-])OP(=O)([O-])[O-].[Na+].[Na+].[Na+].[Na+].[Na+]", "pentasodium triphosphate"},
+        // Nucleoside di- and triphosphates: the one ester group on an end centre.
+        {"Nc1ncnc2c1ncn2[C@@H]1O[C@H](COP(=O)(O)OP(=O)(O)O)[C@@H](O)[C@H]1O",
+         "((2<i>R</i>,3<i>S</i>,4<i>R</i>,5<i>R</i>)-5-(6-amino-9<i>H</i>-purin-9-yl)-3,4-dihydroxyoxolan-2-yl)methyl "
+         "trihydrogen diphosphate"},
+        {"Nc1ncnc2c1ncn2[C@@H]1O[C@H](COP(=O)(O)OP(=O)(O)OP(=O)(O)O)[C@@H](O)[C@H]1O",
+         "((2<i>R</i>,3<i>S</i>,4<i>R</i>,5<i>R</i>)-5-(6-amino-9<i>H</i>-purin-9-yl)-3,4-dihydroxyoxolan-2-yl)methyl "
+         "tetrahydrogen triphosphate"},
+        {"OS(=O)(=O)OS(=O)(=O)O", "disulfuric acid"},
+        {"COS(=O)(=O)OS(=O)(=O)OC", "dimethyl disulfate"},
+        {"OS(=O)(=O)S(=O)(=O)O", "dithionic acid"},
+        {"[O-]S(=O)(=O)S(=O)(=O)[O-].[Na+].[Na+]", "disodium dithionate"},
+        // The acid outranks the cyanide, a pseudohalide of carbonic acid, not a nitrile.
+        {"N#CC(=O)O", "carbonocyanidic acid"},
+        {"N#CC(=O)OCC", "ethyl carbonocyanidate"},
+        {"N#CC(=O)OCc1ccccc1", "benzyl carbonocyanidate"},
+        {"N#CC(=O)[O-].[Na+]", "sodium carbonocyanidate"},
+        {"ClC(=O)O", "carbonochloridic acid"},
+        {"FC(=O)O", "carbonofluoridic acid"},
+        {"ClC(=O)[O-].[Na+]", "sodium carbonochloridate"},
+        {"ClC(=O)OCC", "ethyl carbonochloridate"},
+        {"FC(=O)OCC", "ethyl carbonofluoridate"},
+        // The free carbon acids of no replacement and of an amino group.
+        {"OC(=O)O", "carbonic acid"},
+        {"NC(=O)O", "carbamic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // Where the name cannot tell which centre holds a group: two esters beside two acid hydrogens
+    // (the acid's own refusal), unlike groups, a middle centre's group, a salt's hydrogens; and a
+    // thio analogue, which the acid word refuses.
+    const Case refused[] = {
+        {"CCOP(=O)(O)OP(=O)(O)OCC", "Unable to name multiply esterified polynuclear acids; failed"},
+        {"CCOP(=O)(OC)OP(=O)(OCC)OCC",
+         "This structure cannot be named yet: an ester of a polynuclear acid whose groups the name cannot place"},
+        {"OP(=O)(O)OP(=O)(OC)OP(=O)(O)O",
+         "This structure cannot be named yet: an ester of a polynuclear acid whose groups the name cannot place"},
+        {"OP(=O)(O)OP(=O)([O-])O.[Na+]",
+         "This structure cannot be named yet: an ester of a polynuclear acid whose groups the name cannot place"},
+        {"CCCOP(=S)(OCCC)OP(=S)(OCCC)OCCC", "Unable to name analogs of polynuclear acids; failed"},
+    };
+    for (const Case& c : refused)
+        EXPECT_EQ(Name(c.smiles), snkit::Failure(c.name)) << c.smiles;
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
 {
     // A wrong name is worse than none: each of these needs words the roads do not write.

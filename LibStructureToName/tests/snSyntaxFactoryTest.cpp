@@ -360,6 +360,11 @@ TEST_F(SNSyntaxFactoryTest, AcidNamesByCentralElement)
         {"OS(=O)(=O)OS(=O)(=O)O", 30, 1, {0, 2, 3, 4, 5, 6, 7, 8}, "disulfur", "ic"},
         {"COS(=O)(=O)OS(=O)(=O)OC", 44, 2, {1, 3, 4, 5, 6, 7, 8, 9}, "disulfur", "ate"},
         {"OS(=O)(=O)S(=O)(=O)O", 30, 1, {0, 2, 3, 4, 5, 6, 7}, "dithion", "ic"},
+        {"OP(=O)(O)OP(=O)(O)O", 33, 1, {0, 2, 3, 4, 5, 6, 7, 8}, "diphosphor", "ic"},
+        {"CCOP(=O)(OCC)OP(=O)(OCC)OCC", 47, 3, {2, 4, 5, 8, 9, 10, 13, 14}, "diphosphor", "ate"},
+        {"OP(=O)(O)OP(=O)(O)OP(=O)(O)O", 33, 1, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "triphosphor", "ic"},
+        // A pseudohalide or a halogen on a carbon acid leaves its stem "carbon".
+        {"N#CC(=O)O", 31, 2, {0, 1, 3, 4}, "carbon", "ic"},
         {"OCl", 29, 1, {0}, "hypochlor", "ous"},
         {"OCl=O", 29, 1, {0, 2}, "chlor", "ous"},
         {"OCl(=O)=O", 29, 1, {0, 2, 3}, "chlor", "ic"},
@@ -395,6 +400,8 @@ TEST_F(SNSyntaxFactoryTest, AcidNamesByCentralElement)
         {"O[Zn]O", 38, 1, {0, 2}, "1183", ""},
         {"CS(O)(O)(O)C", 30, 1, {2, 3, 4}, "1183", ""},
         {"N#COCl", 72, 3, {2}, "1173", ""},
+        // Two ester groups beside two acid hydrogens: which centre holds which is not told.
+        {"CCOP(=O)(O)OP(=O)(O)OCC", 47, 3, {2, 4, 5, 6, 7, 8, 9, 10}, "1213", ""},
     };
     for (const AcidCase& c : refused) {
         auto mol = Smiles(c.smiles);
@@ -542,6 +549,38 @@ TEST_F(SNSyntaxFactoryTest, AcidSuffixJoinsStemInfixAndWords)
         acid.second = c.second;
         EXPECT_EQ(acid.GetParentSuffixName(named, {SNFunctionalGroupMatch(c.central, -1, Set(c.atoms))}), c.suffix)
             << c.smiles << " " << c.stem << " " << c.infix;
+    }
+}
+
+// The whole parent suffix of the carbon acid analogues and the polynuclear acids, from the acid
+// words, the replacement infix and the class's endings.
+TEST_F(SNSyntaxFactoryTest, SuffixesOfCarbonAcidAnaloguesAndPolynuclearAcids)
+{
+    const struct {
+        const char* smiles;
+        int kind;
+        int central;
+        std::initializer_list<int> atoms;
+        const char* suffix;
+    } cases[] = {
+        {"N#CC(=O)O", 31, 2, {0, 1, 3, 4}, "carbonocyanidic acid"},
+        {"N#CC(=O)OCC", 45, 2, {0, 1, 3, 4}, "carbonocyanidate"},
+        {"N#CC(=O)[O-]", 6, 2, {0, 1, 3, 4}, "carbonocyanidate"},
+        {"ClC(=O)O", 31, 1, {0, 2, 3}, "carbonochloridic acid"},
+        {"ClC(=O)OCC", 45, 1, {0, 2, 3}, "carbonochloridate"},
+        {"CCOP(=O)(OCC)OP(=O)(OCC)OCC", 47, 3, {2, 4, 5, 8, 9, 10, 13, 14}, "diphosphate"},
+        {"OP(=O)(O)OP(=O)(O)OP(=O)(O)O", 47, 1, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "triphosphate"},
+        {"OS(=O)(=O)OS(=O)(=O)O", 44, 1, {0, 2, 3, 4, 5, 6, 7, 8}, "disulfate"},
+        {"OS(=O)(=O)S(=O)(=O)O", 44, 1, {0, 2, 3, 4, 5, 6, 7}, "dithionate"},
+    };
+    for (const auto& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        const SyntaxPtr syntax = MakeSyntax(c.kind);
+        const auto* acid = dynamic_cast<const SNFGAcid*>(syntax.get());
+        ASSERT_NE(acid, nullptr) << c.smiles;
+        EXPECT_EQ(acid->GetParentSuffixName(named, {SNFunctionalGroupMatch(c.central, -1, Set(c.atoms))}), c.suffix)
+            << c.smiles << " " << c.kind;
     }
 }
 

@@ -813,7 +813,9 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
         LigandNode* q = t->next;
         while (q && q->type == kTypeDeriveracid)
             q = q->next;
-        if (IsCarbonHeaded(*t) && q && q->type == kTypePart2acid) {
+        // A carbon stem with a valence left is the parent of the acid word; a whole carbon acid
+        // ("carbonocyanidic acid", "carbonochloridic acid") is its own acid, as sulfuric acid is.
+        if (IsCarbonHeaded(*t) && t->FreeValences(0, true, true) > 0 && q && q->type == kTypePart2acid) {
             t->type = kTypeRoot;
             return t->next;
         }

@@ -9,6 +9,8 @@
 #include <cctype>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -67,9 +69,10 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
     // "... inner salt": one word, so that its parent is built before the charges are balanced.
     if (working.size() > 11 && working.compare(working.size() - 11, 11, " inner salt") == 0)
         working.replace(working.size() - 11, 11, " innersalt");
-    // "potassium hydrogen carbonate", "sodium dihydrogen phosphate": one anion word; so too in the
-    // brackets of a multiplied anion ("ethane-1,2-diyl bis(hydrogen sulfate)").
-    for (const char* count : {"dihydrogen ", "hydrogen "}) {
+    // "potassium hydrogen carbonate", "sodium dihydrogen phosphate", "methyl trihydrogen
+    // diphosphate": one anion word; so too in the brackets of a multiplied anion ("ethane-1,2-diyl
+    // bis(hydrogen sulfate)").
+    for (const char* count : {"tetrahydrogen ", "trihydrogen ", "dihydrogen ", "hydrogen "}) {
         const std::string key = count;
         for (size_t p = working.find(key); p != std::string::npos; p = working.find(key, p + 1)) {
             if (p == 0 || (working[p - 1] != ' ' && working[p - 1] != '(' && working[p - 1] != '['))
@@ -81,6 +84,25 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
             const std::string joined = key.substr(0, key.size() - 1) + working.substr(begin, end - begin);
             if (end > begin && lexicon.LookForFirstLigand(joined))
                 working.erase(begin - 1, 1);
+        }
+    }
+    // The anion of a polynuclear acid after its ester groups or cations ("tetraethyl diphosphate",
+    // "tetrasodium diphosphate", "dimethyl disulfate"): the everyday word of that anion. After a
+    // locant or another parent the count is of anions ("fructose 1,6-diphosphate").
+    for (const auto& [counted, whole] : {std::pair<std::string, std::string>{" diphosphate", " pyrophosphate"},
+                                         {" triphosphate", " tripolyphosphate"},
+                                         {" disulfate", " pyrosulfate"}}) {
+        for (size_t p = working.find(counted); p != std::string::npos; p = working.find(counted, p + 1)) {
+            const size_t after = p + counted.size();
+            if (after < working.size() && working[after] != ' ' && working[after] != ')')
+                continue;
+            size_t end = p;
+            while (end > 0 && (working[end - 1] == ')' || working[end - 1] == ']' || working[end - 1] == '}'))
+                --end;
+            const bool afterGroup = end >= 2 && working.compare(end - 2, 2, "yl") == 0;
+            const bool afterCation = end >= 3 && working.compare(end - 3, 3, "ium") == 0;
+            if (afterGroup || afterCation)
+                working.replace(p, counted.size(), whole);
         }
     }
     // "carbon dioxide", "nitric oxide", "carbonyl chloride", "sulfuric diamide", "carbonic

@@ -708,6 +708,21 @@ TEST_F(NameReadingRoad, BracketedCountedFusionPrefixesBecomeTheirStructures)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// Acids of several centres and their esters, and carbonic acid with a cyanide or a halogen for
+// a hydroxy group, as the namer writes them.
+TEST_F(NameReadingRoad, PolynuclearAndCarbonAcidAnalogueNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"tetraethyl diphosphate", 17, "Chemical Formula: C8H20O7P2"},
+        {"methyl trihydrogen diphosphate", 10, "Chemical Formula: CH6O7P2"},
+        {"dithionic acid", 8, "Chemical Formula: H2O6S2"},
+        {"carbonocyanidic acid", 5, "Chemical Formula: C2HNO2"},
+        {"ethyl carbonocyanidate", 7, "Chemical Formula: C4H5NO2"},
+        {"carbonochloridic acid", 4, "Chemical Formula: CHClO2"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 // An ester name whose first group word's descriptors had been lost (looked up by number in the
 // finished ester, they named the anion's atoms) names its structure again. The reader reports
 // its choice of which acid end takes which group (the acid is symmetric) as a caution line.

@@ -1075,6 +1075,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Hydroxy groups of a phosphate's ester group are its prefixes.
         {"adenosinephosphate.smi", "Nc1ncnc2c1ncn2[C@@H]1O[C@H](COP(=O)(O)O)[C@@H](O)[C@H]1O",
          "((2R,3S,4R,5R)-5-(6-amino-9H-purin-9-yl)-3,4-dihydroxyoxolan-2-yl)methyl dihydrogen phosphate"},
+        // Acids of several centres: the one ester group of a nucleoside diphosphate on an end
+        // centre, alike groups on every acid oxygen; carbonic acid with a cyanide for a hydroxy group.
+        {"adenosinediphosphate.smi", "Nc1ncnc2c1ncn2[C@@H]1O[C@H](COP(=O)(O)OP(=O)(O)O)[C@@H](O)[C@H]1O",
+         "((2R,3S,4R,5R)-5-(6-amino-9H-purin-9-yl)-3,4-dihydroxyoxolan-2-yl)methyl trihydrogen diphosphate"},
+        {"tetraethyldiphosphate.smi", "CCOP(=O)(OCC)OP(=O)(OCC)OCC", "tetraethyl diphosphate"},
+        {"dithionicacid.smi", "OS(=O)(=O)S(=O)(=O)O", "dithionic acid"},
+        {"carbonocyanidicacid.smi", "N#CC(=O)O", "carbonocyanidic acid"},
+        {"ethylcarbonocyanidate.smi", "N#CC(=O)OCC", "ethyl carbonocyanidate"},
         {"phosphorodithioatesester.smi", "CCOP(=S)(OCC)SCSCC",
          "O,O-diethyl S-[(ethylsulfanyl)methyl] phosphorodithioate"},
 
