@@ -6270,9 +6270,65 @@ bool SNIsAcylaminoNitrogen(const vrMolecule& mol, int n)
     return acyls == 1 && others == 1;
 }
 
+namespace {
+
+// The halogen prefixes of a one-carbon parent, which its name cites without locants
+// ("trifluoromethanesulfonamide"; `tail` holds them without the first one's multiplier), as
+// entries located at its carbon: beside N-prefixes the carbon's own need the locant 1
+// ("1,1,1-trifluoro-N-phenylmethanesulfonamide"). False where the text is not halogen prefixes
+// alone or the parent word is not a methanesulfonyl one.
+bool SplitUnlocatedMethanePrefixes(const std::string& tail, const std::string& word,
+                                   std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord)
+{
+    const size_t start = tail.empty() ? std::string::npos : word.find(tail);
+    if (start == std::string::npos || start > 3)
+        return false;
+    const std::string lead = word.substr(0, start);
+    const size_t end = start + tail.size();
+    if ((!lead.empty() && lead != GetMultiplicityPrefix(2, false) && lead != GetMultiplicityPrefix(3, false)) ||
+        word.compare(end, 13, "methanesulfon") != 0)
+        return false;
+    const std::string prefixes = word.substr(0, end);
+    std::vector<std::pair<std::string, std::string>> found;
+    int carried = 0;
+    for (size_t at = 0; at < prefixes.size();) {
+        int count = 1;
+        for (const int n : {3, 2})
+            if (const std::string plain = GetMultiplicityPrefix(n, false);
+                prefixes.compare(at, plain.size(), plain) == 0) {
+                count = n;
+                at += plain.size();
+                break;
+            }
+        const char* body = nullptr;
+        for (const char* halogen : {"fluoro", "chloro", "bromo", "iodo"})
+            if (prefixes.compare(at, std::strlen(halogen), halogen) == 0)
+                body = halogen;
+        if (!body)
+            return false;
+        at += std::strlen(body);
+        carried += count;
+        std::string locants = "1";
+        for (int i = 1; i < count; ++i)
+            locants += ",1";
+        found.emplace_back(SNLettersOfCompoundPrefix(body),
+                           locants + "-" + (count > 1 ? GetMultiplicityPrefix(count, false) : "") + body);
+    }
+    // A methyl carbon holds three groups at most, the group it names the parent by aside.
+    if (carried > 3)
+        return false;
+    entries.insert(entries.end(), found.begin(), found.end());
+    parentWord = word.substr(end);
+    return true;
+}
+
+}  // namespace
+
 bool SNSplitCitedPrefixes(const std::string& givenTail, const std::string& word,
                           std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord)
 {
+    if (SplitUnlocatedMethanePrefixes(givenTail, word, entries, parentWord))
+        return true;
     // Before a parent word that begins with its locant the prefix text ends in its hyphen.
     std::string tail = givenTail;
     const bool locantLed = !tail.empty() && tail.back() == '-';

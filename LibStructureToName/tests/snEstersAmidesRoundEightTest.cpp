@@ -215,4 +215,24 @@ TEST_F(SNEstersAmidesRoundEightTest, ACarbamatesEsterGroupMayHoldAnOpenChainSulf
     EXPECT_EQ(Name("CNC(=O)OCC1CCCCC1=NO"), snkit::Failure(kRoundEightAcidRefusal));
 }
 
+TEST_F(SNEstersAmidesRoundEightTest, HalogensOfAMethanesulfonamideTakeTheirLocantBesideNPrefixes)
+{
+    // Alone, the carbon's halogens need no locant; beside the nitrogen's groups they are cited
+    // at 1, in one alphabetical order with them.
+    const Case cases[] = {
+        {"ClCS(=O)(=O)N", "chloromethanesulfonamide"},
+        {"FC(F)(F)S(=O)(=O)Nc1ccccc1", "1,1,1-trifluoro-<i>N</i>-phenylmethanesulfonamide"},
+        {"FC(F)(F)S(=O)(=O)N(C)c1ccccc1", "1,1,1-trifluoro-<i>N</i>-methyl-<i>N</i>-phenylmethanesulfonamide"},
+        {"CNS(=O)(=O)CCl", "1-chloro-<i>N</i>-methylmethanesulfonamide"},
+        {"ClC(Cl)S(=O)(=O)NC", "1,1-dichloro-<i>N</i>-methylmethanesulfonamide"},
+        {"BrC(Cl)(F)S(=O)(=O)NC", "1-bromo-1-chloro-1-fluoro-<i>N</i>-methylmethanesulfonamide"},
+        {"CC1=NC=C(C=C1)NS(=O)(=O)CCl", "1-chloro-<i>N</i>-(6-methylpyridin-3-yl)methanesulfonamide"},
+        {"FC(F)(F)S(=O)(=O)NS(=O)(=O)C(F)(F)F",
+         "1,1,1-trifluoro-<i>N</i>-(trifluoromethanesulfonyl)methanesulfonamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"FC(F)(F)S(=O)(=O)Nc1ccccc1", "FC(F)(F)S(=O)(=O)N(C)c1ccccc1", "ClC(Cl)S(=O)(=O)NC",
+                    "BrC(Cl)(F)S(=O)(=O)NC", "CC1=NC=C(C=C1)NS(=O)(=O)CCl", "FC(F)(F)S(=O)(=O)NS(=O)(=O)C(F)(F)F"});
+}
+
 }  // namespace
