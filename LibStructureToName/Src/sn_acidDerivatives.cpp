@@ -2455,7 +2455,7 @@ bool EsterOfPolyacidParent(const vrMolecule& prepared, const vrMolecule& polyaci
     for (const bool retained : {true, false})
         if (const std::string acid = SNNameCopy(polyacid, retained); EndsWith(acid, "ic acid"))
             parents.insert(parentWord(acid, std::string("ic acid").size()));
-    std::string found;
+    std::set<std::string> found;
     for (const Acyl& acyl : acyls) {
         std::string candidate;
         try {
@@ -2467,13 +2467,30 @@ bool EsterOfPolyacidParent(const vrMolecule& prepared, const vrMolecule& polyaci
         }
         if (!EndsWith(candidate, "ate") || parents.count(parentWord(candidate, 3)) == 0)
             continue;
-        if (!found.empty() && candidate != found)
-            return false;
-        found = candidate;
+        found.insert(candidate);
     }
     if (found.empty())
         return false;
-    name = found;
+    if (found.size() == 1) {
+        name = *found.begin();
+        return true;
+    }
+    // Several esters may name the molecule on alike parents ("ethanoate" each): the choice among
+    // them is the parent's, by its prefixes' number, locants and order, which the assembly makes
+    // with the ester as the principal group. Its name stands where it is one of theirs.
+    if (carryStereo)
+        return false;
+    std::string chosen;
+    try {
+        if (!SNNameEsterByAssembly(prepared, chosen, nullptr, 0, nullptr, nullptr, false, false) ||
+            found.count(chosen) == 0)
+            return false;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    name = chosen;
     return true;
 }
 

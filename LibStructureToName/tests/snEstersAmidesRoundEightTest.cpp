@@ -235,4 +235,24 @@ TEST_F(SNEstersAmidesRoundEightTest, HalogensOfAMethanesulfonamideTakeTheirLocan
                     "BrC(Cl)(F)S(=O)(=O)NC", "CC1=NC=C(C=C1)NS(=O)(=O)CCl", "FC(F)(F)S(=O)(=O)NS(=O)(=O)C(F)(F)F"});
 }
 
+TEST_F(SNEstersAmidesRoundEightTest, EstersOnAlikeParentsOfAPolyacidTakeTheAssemblysChoice)
+{
+    // Each ester may name the molecule on a parent of its own kind, the others its alkoxy-oxo or
+    // alkoxycarbonyl prefixes: the parent is chosen by its prefixes as any parent is, and the
+    // name stands where the ester that names it gives the same.
+    const Case cases[] = {
+        {"S(CC(=O)OC)c1c(ccc(c1)SCC(=O)OC)C#N",
+         "methyl 2-((2-cyano-5-((2-methoxy-2-oxoethyl)sulfanyl)phenyl)sulfanyl)ethanoate"},
+        {"FC(F)(F)c1nc(c(cc1C(=O)OCC)C#N)N2CCC(CC2)C(=O)OCC",
+         "ethyl 5-cyano-6-(4-(ethoxycarbonyl)piperidin-1-yl)-2-(trifluoromethyl)pyridine-3-carboxylate"},
+        {"N1(C(COC1=O)C(=O)OC)C2CCN(CC2)C(=O)c3ncc(cc3)C(=O)OC",
+         "methyl 6-(4-(4-(methoxycarbonyl)-2-oxooxazolidin-3-yl)piperidine-1-carbonyl)pyridine-3-carboxylate"},
+        // One of them alone names the molecule, as before.
+        {"S(CC(=O)OC)c1ccc(cc1)SCC(=O)OC", "methyl 2-((4-((2-methoxy-2-oxoethyl)sulfanyl)phenyl)sulfanyl)ethanoate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"S(CC(=O)OC)c1c(ccc(c1)SCC(=O)OC)C#N", "FC(F)(F)c1nc(c(cc1C(=O)OCC)C#N)N2CCC(CC2)C(=O)OCC",
+                    "N1(C(COC1=O)C(=O)OC)C2CCN(CC2)C(=O)c3ncc(cc3)C(=O)OC"});
+}
+
 }  // namespace
