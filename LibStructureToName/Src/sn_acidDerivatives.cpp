@@ -55,10 +55,28 @@ const char* const kUnsupported = "an ester, anhydride, amide or acid halide in t
 const char* const kAcyloxyOn = "an acyloxy group on ";
 const char* const kAmideNitrogenDoublyBondedTo = "an amide nitrogen doubly bonded to ";
 
+// The same stop where the check says which arrangement: several derivative groups none of which
+// is senior, carbamates no one group joins, an acyl group's own atoms, a polyol's acids, a charge,
+// an acid whose name has no derivative word.
+const char* const kNoSeniorDerivative =
+    "several esters or amides of which none names the molecule with the others as its prefixes";
+const char* const kUnjoinedCarbamates = "several carbamates that no one linking group or polyol joins";
+const char* const kAcylHeteroatom = "an acyl group holding a charged atom or a heteroatom it takes no prefix for";
+const char* const kPolyolAcidsByDescriptors = "esters of one polyol whose acids differ by their descriptors";
+const char* const kAcylFurtherCarbonyl =
+    "an acyl group holding an aldehyde, an oxime or a second acyl group it takes no prefix for";
+const char* const kOtherCharge =
+    "a charged atom beside an ester, amide or acid salt that is neither its carboxylate nor a counter-ion";
+const char* const kNoDerivedWord = "an acid whose name gives no ester, amide or acyl word";
+
 bool IsAcidDerivativeRefusal(const std::string& text)
 {
-    return text.find(kUnsupported) != std::string::npos || text.find(kAcyloxyOn) != std::string::npos ||
-        text.find(kAmideNitrogenDoublyBondedTo) != std::string::npos;
+    for (const char* stop :
+         {kUnsupported, kAcyloxyOn, kAmideNitrogenDoublyBondedTo, kNoSeniorDerivative, kUnjoinedCarbamates,
+          kAcylHeteroatom, kPolyolAcidsByDescriptors, kAcylFurtherCarbonyl, kOtherCharge, kNoDerivedWord})
+        if (text.find(stop) != std::string::npos)
+            return true;
+    return false;
 }
 
 enum class Kind { Ester, Anion, Halide, Amide, Anhydride };
@@ -2711,7 +2729,7 @@ bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std:
         const std::string unit = guarded ? guardedWord(Kind::Ester) : AcidWord(*copy, Kind::Ester);
         // Acids that differ by their descriptors are left to the roads for unlike esters.
         if (!word.empty() && unit != word && guarded)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kPolyolAcidsByDescriptors);
         if (!word.empty() && unit != word)
             return false;
         word = unit;
@@ -4457,7 +4475,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             }())
             return false;
         if (!carboxylate)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kOtherCharge);
         ++anions;
     }
     if (metalTotal != 0 && metalTotal != anions)
@@ -4623,7 +4641,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         const vrSet group = Reach(mol, b, acidAtoms);
         if ((vrAlpha_AA(mol, group) & acidAtoms).Count() != 1 || (group & beyond).Count() != 1 ||
             group.Intersects(acidAtoms))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kNoSeniorDerivative);
         covered += group.Count();
     }
     if (covered != mol.GetNA())
@@ -4738,7 +4756,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             EsterOfPolyacidParent(prepared, *acid, acyls, carryStereo, name))
             return true;
         if (acidWord.empty())
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kNoDerivedWord);
     }
 
     // The groups beyond the links, named as substituents of the whole molecule.
@@ -5428,7 +5446,7 @@ bool NamePolyolCarbamate(const vrMolecule& mol, const std::vector<std::array<int
             int arms = 0;
             if ((a != n && ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a))) || ChargeOf(mol, a) != 0 ||
                 (a != n && AcylOxo(mol, a, arms) >= 0))
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnjoinedCarbamates);
         }
         std::string unit = CarbamoylWord(mol, root, c, n);
         unit.replace(unit.size() - std::string("carbamoyl").size(), std::string::npos, "carbamate");
@@ -5976,7 +5994,7 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         heteroatoms = heteroatoms || (prefixAtom && !nitro && !vrIsAtomInRing(mol, a));
         if ((e != 6 && e != 1 && !oxo && !halogen && !prefixAtom && !vrIsAtomInRing(mol, a)) ||
             (ChargeOf(mol, a) != 0 && !nitro))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kAcylHeteroatom);
     }
     // An ester among them is an acyloxy or alkoxy-oxo prefix of the acid, which the acid's name
     // decides ("2-(acetyloxy)propanoyl").
@@ -6046,7 +6064,7 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
             if (a != carbon && AcylOxo(mol, a, arms) >= 0 && !esterCarbon(a) && !amideCarbon(a) &&
                 !ketoneCarbon(a, arms)) {
                 if (!FreeAcidCarbonOfAcyl(mol, a))
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(kAcylFurtherCarbonyl);
                 freeAcids.SetMem(a);
             }
         }
