@@ -55,10 +55,28 @@ const char* const kUnsupported = "an ester, anhydride, amide or acid halide in t
 const char* const kAcyloxyOn = "an acyloxy group on ";
 const char* const kAmideNitrogenDoublyBondedTo = "an amide nitrogen doubly bonded to ";
 
+// The same stop where the check says which arrangement: several derivative groups none of which
+// is senior, carbamates no one group joins, an acyl group's own atoms, a polyol's acids, a charge,
+// an acid whose name has no derivative word.
+const char* const kNoSeniorDerivative =
+    "several esters or amides of which none names the molecule with the others as its prefixes";
+const char* const kUnjoinedCarbamates = "several carbamates that no one linking group or polyol joins";
+const char* const kAcylHeteroatom = "an acyl group holding a charged atom or a heteroatom it takes no prefix for";
+const char* const kPolyolAcidsByDescriptors = "esters of one polyol whose acids differ by their descriptors";
+const char* const kAcylFurtherCarbonyl =
+    "an acyl group holding an aldehyde, an oxime or a second acyl group it takes no prefix for";
+const char* const kOtherCharge =
+    "a charged atom beside an ester, amide or acid salt that is neither its carboxylate nor a counter-ion";
+const char* const kNoDerivedWord = "an acid whose name gives no ester, amide or acyl word";
+
 bool IsAcidDerivativeRefusal(const std::string& text)
 {
-    return text.find(kUnsupported) != std::string::npos || text.find(kAcyloxyOn) != std::string::npos ||
-        text.find(kAmideNitrogenDoublyBondedTo) != std::string::npos;
+    for (const char* stop :
+         {kUnsupported, kAcyloxyOn, kAmideNitrogenDoublyBondedTo, kNoSeniorDerivative, kUnjoinedCarbamates,
+          kAcylHeteroatom, kPolyolAcidsByDescriptors, kAcylFurtherCarbonyl, kOtherCharge, kNoDerivedWord})
+        if (text.find(stop) != std::string::npos)
+            return true;
+    return false;
 }
 
 enum class Kind { Ester, Anion, Halide, Amide, Anhydride };
@@ -2455,7 +2473,7 @@ bool EsterOfPolyacidParent(const vrMolecule& prepared, const vrMolecule& polyaci
     for (const bool retained : {true, false})
         if (const std::string acid = SNNameCopy(polyacid, retained); EndsWith(acid, "ic acid"))
             parents.insert(parentWord(acid, std::string("ic acid").size()));
-    std::string found;
+    std::set<std::string> found;
     for (const Acyl& acyl : acyls) {
         std::string candidate;
         try {
@@ -2467,13 +2485,30 @@ bool EsterOfPolyacidParent(const vrMolecule& prepared, const vrMolecule& polyaci
         }
         if (!EndsWith(candidate, "ate") || parents.count(parentWord(candidate, 3)) == 0)
             continue;
-        if (!found.empty() && candidate != found)
-            return false;
-        found = candidate;
+        found.insert(candidate);
     }
     if (found.empty())
         return false;
-    name = found;
+    if (found.size() == 1) {
+        name = *found.begin();
+        return true;
+    }
+    // Several esters may name the molecule on alike parents ("ethanoate" each): the choice among
+    // them is the parent's, by its prefixes' number, locants and order, which the assembly makes
+    // with the ester as the principal group. Its name stands where it is one of theirs.
+    if (carryStereo)
+        return false;
+    std::string chosen;
+    try {
+        if (!SNNameEsterByAssembly(prepared, chosen, nullptr, 0, nullptr, nullptr, false, false) ||
+            found.count(chosen) == 0)
+            return false;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    name = chosen;
     return true;
 }
 
@@ -2694,7 +2729,7 @@ bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std:
         const std::string unit = guarded ? guardedWord(Kind::Ester) : AcidWord(*copy, Kind::Ester);
         // Acids that differ by their descriptors are left to the roads for unlike esters.
         if (!word.empty() && unit != word && guarded)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kPolyolAcidsByDescriptors);
         if (!word.empty() && unit != word)
             return false;
         word = unit;
@@ -4440,7 +4475,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             }())
             return false;
         if (!carboxylate)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kOtherCharge);
         ++anions;
     }
     if (metalTotal != 0 && metalTotal != anions)
@@ -4606,7 +4641,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         const vrSet group = Reach(mol, b, acidAtoms);
         if ((vrAlpha_AA(mol, group) & acidAtoms).Count() != 1 || (group & beyond).Count() != 1 ||
             group.Intersects(acidAtoms))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kNoSeniorDerivative);
         covered += group.Count();
     }
     if (covered != mol.GetNA())
@@ -4721,7 +4756,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             EsterOfPolyacidParent(prepared, *acid, acyls, carryStereo, name))
             return true;
         if (acidWord.empty())
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kNoDerivedWord);
     }
 
     // The groups beyond the links, named as substituents of the whole molecule.
@@ -5411,7 +5446,7 @@ bool NamePolyolCarbamate(const vrMolecule& mol, const std::vector<std::array<int
             int arms = 0;
             if ((a != n && ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a))) || ChargeOf(mol, a) != 0 ||
                 (a != n && AcylOxo(mol, a, arms) >= 0))
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnjoinedCarbamates);
         }
         std::string unit = CarbamoylWord(mol, root, c, n);
         unit.replace(unit.size() - std::string("carbamoyl").size(), std::string::npos, "carbamate");
@@ -5959,7 +5994,7 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         heteroatoms = heteroatoms || (prefixAtom && !nitro && !vrIsAtomInRing(mol, a));
         if ((e != 6 && e != 1 && !oxo && !halogen && !prefixAtom && !vrIsAtomInRing(mol, a)) ||
             (ChargeOf(mol, a) != 0 && !nitro))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kAcylHeteroatom);
     }
     // An ester among them is an acyloxy or alkoxy-oxo prefix of the acid, which the acid's name
     // decides ("2-(acetyloxy)propanoyl").
@@ -6029,7 +6064,7 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
             if (a != carbon && AcylOxo(mol, a, arms) >= 0 && !esterCarbon(a) && !amideCarbon(a) &&
                 !ketoneCarbon(a, arms)) {
                 if (!FreeAcidCarbonOfAcyl(mol, a))
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(kAcylFurtherCarbonyl);
                 freeAcids.SetMem(a);
             }
         }
@@ -6270,9 +6305,65 @@ bool SNIsAcylaminoNitrogen(const vrMolecule& mol, int n)
     return acyls == 1 && others == 1;
 }
 
+namespace {
+
+// The halogen prefixes of a one-carbon parent, which its name cites without locants
+// ("trifluoromethanesulfonamide"; `tail` holds them without the first one's multiplier), as
+// entries located at its carbon: beside N-prefixes the carbon's own need the locant 1
+// ("1,1,1-trifluoro-N-phenylmethanesulfonamide"). False where the text is not halogen prefixes
+// alone or the parent word is not a methanesulfonyl one.
+bool SplitUnlocatedMethanePrefixes(const std::string& tail, const std::string& word,
+                                   std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord)
+{
+    const size_t start = tail.empty() ? std::string::npos : word.find(tail);
+    if (start == std::string::npos || start > 3)
+        return false;
+    const std::string lead = word.substr(0, start);
+    const size_t end = start + tail.size();
+    if ((!lead.empty() && lead != GetMultiplicityPrefix(2, false) && lead != GetMultiplicityPrefix(3, false)) ||
+        word.compare(end, 13, "methanesulfon") != 0)
+        return false;
+    const std::string prefixes = word.substr(0, end);
+    std::vector<std::pair<std::string, std::string>> found;
+    int carried = 0;
+    for (size_t at = 0; at < prefixes.size();) {
+        int count = 1;
+        for (const int n : {3, 2})
+            if (const std::string plain = GetMultiplicityPrefix(n, false);
+                prefixes.compare(at, plain.size(), plain) == 0) {
+                count = n;
+                at += plain.size();
+                break;
+            }
+        const char* body = nullptr;
+        for (const char* halogen : {"fluoro", "chloro", "bromo", "iodo"})
+            if (prefixes.compare(at, std::strlen(halogen), halogen) == 0)
+                body = halogen;
+        if (!body)
+            return false;
+        at += std::strlen(body);
+        carried += count;
+        std::string locants = "1";
+        for (int i = 1; i < count; ++i)
+            locants += ",1";
+        found.emplace_back(SNLettersOfCompoundPrefix(body),
+                           locants + "-" + (count > 1 ? GetMultiplicityPrefix(count, false) : "") + body);
+    }
+    // A methyl carbon holds three groups at most, the group it names the parent by aside.
+    if (carried > 3)
+        return false;
+    entries.insert(entries.end(), found.begin(), found.end());
+    parentWord = word.substr(end);
+    return true;
+}
+
+}  // namespace
+
 bool SNSplitCitedPrefixes(const std::string& givenTail, const std::string& word,
                           std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord)
 {
+    if (SplitUnlocatedMethanePrefixes(givenTail, word, entries, parentWord))
+        return true;
     // Before a parent word that begins with its locant the prefix text ends in its hyphen.
     std::string tail = givenTail;
     const bool locantLed = !tail.empty() && tail.back() == '-';

@@ -38,9 +38,9 @@ TEST_F(SNDrugAmidesTest, AmidesOnSeveralParentsCiteTheJuniorOnesAsAcylaminoPrefi
     };
     Expect(cases);
     // Alike amides are one parent multiplied, which this road does not name.
-    EXPECT_EQ(Name("NC(=O)CC31CC2(CC(C1)CC(C2)C3)CC(=O)N"),
-              snkit::Failure("This structure cannot be named yet: an ester, anhydride, amide or acid halide in "
-                             "this arrangement"));
+    EXPECT_EQ(
+        Name("NC(=O)CC31CC2(CC(C1)CC(C2)C3)CC(=O)N"),
+        snkit::Failure("This structure cannot be named yet: an acid whose name gives no ester, amide or acyl word"));
     ExpectReadBack(
         {"Clc1ncccc1C(=O)Nc2ccc(cc2)NC(=O)c3occc3", "N(CCNC(=O)c1ccc(cc1)OC)C(=O)c2ccncc2", "NC(=O)CCCOCCC(N)=O"});
     // Two amides of one acid tie as parents (also two of one chain, the other spelled out or

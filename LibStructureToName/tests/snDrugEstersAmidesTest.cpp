@@ -71,8 +71,8 @@ TEST_F(SNDrugEstersAmidesTest, ASulfonylGroupInAnAcylPrefixIsThatAcidsPrefix)
     // A sulfinyl group and a sulfonic ester there are no such prefixes here.
     for (const char* smiles : {"CS(=O)CC(=O)Nc1ccc(cc1)C(=O)O", "COS(=O)(=O)CC(=O)Nc1ccc(cc1)C(=O)O"})
         EXPECT_EQ(Name(smiles),
-                  snkit::Failure("This structure cannot be named yet: an ester, anhydride, amide or acid "
-                                 "halide in this arrangement"))
+                  snkit::Failure("This structure cannot be named yet: an acyl group holding a charged atom or a "
+                                 "heteroatom it takes no prefix for"))
             << smiles;
 }
 

@@ -10,6 +10,7 @@
 #include "snTestKit.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -19,6 +20,10 @@ class SNEstersAmidesRoundEightTest : public snkit::AssembledNames { };
 
 const char* const kRoundEightAcidRefusal =
     "This structure cannot be named yet: an ester, anhydride, amide or acid halide in this arrangement";
+const char* const kNoSeniorDerivative = "This structure cannot be named yet: several esters or amides of which none "
+                                        "names the molecule with the others as its prefixes";
+const char* const kNoDerivedWord =
+    "This structure cannot be named yet: an acid whose name gives no ester, amide or acyl word";
 
 TEST_F(SNEstersAmidesRoundEightTest, MultipliedAmideUnitsWithLocantsOrARingTakeDiAndMarks)
 {
@@ -136,7 +141,7 @@ TEST_F(SNEstersAmidesRoundEightTest, AmidesMultipliedFromTheAcidSideOnARingGroup
     ExpectNamesReadBack(cases);
     // Units that differ, chains of unlike lengths, and a senior group on the ring keep their
     // other names.
-    EXPECT_EQ(Name("CNC(=O)Cc1ccc(CC(=O)NCC)cc1Cl"), snkit::Failure(kRoundEightAcidRefusal));
+    EXPECT_EQ(Name("CNC(=O)Cc1ccc(CC(=O)NCC)cc1Cl"), snkit::Failure(kNoDerivedWord));
     EXPECT_EQ(Name("NC(=O)CCc1ccc(CC(N)=O)cc1"), "3-(4-(2-amino-2-oxoethyl)phenyl)propanamide");
     EXPECT_EQ(Name("NC(=O)Cc1ccc(CC(N)=O)c(C(=O)O)c1"), "2,5-bis(2-amino-2-oxoethyl)benzoic acid");
 }
@@ -168,7 +173,7 @@ TEST_F(SNEstersAmidesRoundEightTest, ALinkingRingGroupWithOxoPrefixes)
     };
     ExpectNamesReadBack(cases);
     // A ring sulfone's group has no polyol name of that form here yet.
-    EXPECT_EQ(Name("CC(=O)NC1CS(=O)(=O)CC1NC(C)=O"), snkit::Failure(kRoundEightAcidRefusal));
+    EXPECT_EQ(Name("CC(=O)NC1CS(=O)(=O)CC1NC(C)=O"), snkit::Failure(kNoSeniorDerivative));
 }
 
 TEST_F(SNEstersAmidesRoundEightTest, ALinkingGroupWithEtherOrAminePrefixes)
@@ -184,7 +189,7 @@ TEST_F(SNEstersAmidesRoundEightTest, ALinkingGroupWithEtherOrAminePrefixes)
     ExpectNamesReadBack(cases);
     // An ether or amine inside the chain between the nitrogens gives no one group here yet.
     for (const char* smiles : {"CC(=O)NCCOCCNC(C)=O", "CC(=O)NCCN(C)CCNC(C)=O"})
-        EXPECT_EQ(Name(smiles), snkit::Failure(kRoundEightAcidRefusal)) << smiles;
+        EXPECT_EQ(Name(smiles), snkit::Failure(kNoSeniorDerivative)) << smiles;
 }
 
 TEST_F(SNEstersAmidesRoundEightTest, ALinkingFusedRingWhoseNameHoldsFusionLettersAlone)
@@ -213,6 +218,66 @@ TEST_F(SNEstersAmidesRoundEightTest, ACarbamatesEsterGroupMayHoldAnOpenChainSulf
     ExpectNamesReadBack(cases);
     // An oxime there is not covered yet.
     EXPECT_EQ(Name("CNC(=O)OCC1CCCCC1=NO"), snkit::Failure(kRoundEightAcidRefusal));
+}
+
+TEST_F(SNEstersAmidesRoundEightTest, HalogensOfAMethanesulfonamideTakeTheirLocantBesideNPrefixes)
+{
+    // Alone, the carbon's halogens need no locant; beside the nitrogen's groups they are cited
+    // at 1, in one alphabetical order with them.
+    const Case cases[] = {
+        {"ClCS(=O)(=O)N", "chloromethanesulfonamide"},
+        {"FC(F)(F)S(=O)(=O)Nc1ccccc1", "1,1,1-trifluoro-<i>N</i>-phenylmethanesulfonamide"},
+        {"FC(F)(F)S(=O)(=O)N(C)c1ccccc1", "1,1,1-trifluoro-<i>N</i>-methyl-<i>N</i>-phenylmethanesulfonamide"},
+        {"CNS(=O)(=O)CCl", "1-chloro-<i>N</i>-methylmethanesulfonamide"},
+        {"ClC(Cl)S(=O)(=O)NC", "1,1-dichloro-<i>N</i>-methylmethanesulfonamide"},
+        {"BrC(Cl)(F)S(=O)(=O)NC", "1-bromo-1-chloro-1-fluoro-<i>N</i>-methylmethanesulfonamide"},
+        {"CC1=NC=C(C=C1)NS(=O)(=O)CCl", "1-chloro-<i>N</i>-(6-methylpyridin-3-yl)methanesulfonamide"},
+        {"FC(F)(F)S(=O)(=O)NS(=O)(=O)C(F)(F)F",
+         "1,1,1-trifluoro-<i>N</i>-(trifluoromethanesulfonyl)methanesulfonamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"FC(F)(F)S(=O)(=O)Nc1ccccc1", "FC(F)(F)S(=O)(=O)N(C)c1ccccc1", "ClC(Cl)S(=O)(=O)NC",
+                    "BrC(Cl)(F)S(=O)(=O)NC", "CC1=NC=C(C=C1)NS(=O)(=O)CCl", "FC(F)(F)S(=O)(=O)NS(=O)(=O)C(F)(F)F"});
+}
+
+TEST_F(SNEstersAmidesRoundEightTest, EstersOnAlikeParentsOfAPolyacidTakeTheAssemblysChoice)
+{
+    // Each ester may name the molecule on a parent of its own kind, the others its alkoxy-oxo or
+    // alkoxycarbonyl prefixes: the parent is chosen by its prefixes as any parent is, and the
+    // name stands where the ester that names it gives the same.
+    const Case cases[] = {
+        {"S(CC(=O)OC)c1c(ccc(c1)SCC(=O)OC)C#N",
+         "methyl 2-((2-cyano-5-((2-methoxy-2-oxoethyl)sulfanyl)phenyl)sulfanyl)ethanoate"},
+        {"FC(F)(F)c1nc(c(cc1C(=O)OCC)C#N)N2CCC(CC2)C(=O)OCC",
+         "ethyl 5-cyano-6-(4-(ethoxycarbonyl)piperidin-1-yl)-2-(trifluoromethyl)pyridine-3-carboxylate"},
+        {"N1(C(COC1=O)C(=O)OC)C2CCN(CC2)C(=O)c3ncc(cc3)C(=O)OC",
+         "methyl 6-(4-(4-(methoxycarbonyl)-2-oxooxazolidin-3-yl)piperidine-1-carbonyl)pyridine-3-carboxylate"},
+        // One of them alone names the molecule, as before.
+        {"S(CC(=O)OC)c1ccc(cc1)SCC(=O)OC", "methyl 2-((4-((2-methoxy-2-oxoethyl)sulfanyl)phenyl)sulfanyl)ethanoate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"S(CC(=O)OC)c1c(ccc(c1)SCC(=O)OC)C#N", "FC(F)(F)c1nc(c(cc1C(=O)OCC)C#N)N2CCC(CC2)C(=O)OCC",
+                    "N1(C(COC1=O)C(=O)OC)C2CCN(CC2)C(=O)c3ncc(cc3)C(=O)OC"});
+}
+
+TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivative)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        // Two acetyl groups on a urea's nitrogens: each amide's nitrogen group holds the other.
+        {"CC(C)N(C(=O)C)C(=O)N(C)C(=O)C",
+         "several esters or amides of which none names the molecule with the others as its prefixes"},
+        // The ring sulfone between the nitrogens is no linking group here.
+        {"COC(=O)NC1CS(=O)(=O)CC1NC(=O)OC", "several carbamates that no one linking group or polyol joins"},
+        {"CCOC(=O)N(C(=O)C(=O)CCBr)C(=O)C(=O)CCBr",
+         "an acyl group holding an aldehyde, an oxime or a second acyl group it takes no prefix for"},
+        // A nitrate ester's charges.
+        {"CCOC(=O)CCO[N+](=O)[O-]",
+         "a charged atom beside an ester, amide or acid salt that is neither its carboxylate nor a counter-ion"},
+        // The diacid is named with one of its groups as a carboxy prefix.
+        {"NC(=O)CC31CC2(CC(C1)CC(C2)C3)CC(=O)N", "an acid whose name gives no ester, amide or acyl word"},
+    };
+    for (const auto& [smiles, stop] : cases)
+        EXPECT_EQ(Name(smiles), snkit::Failure(std::string("This structure cannot be named yet: ") + stop)) << smiles;
 }
 
 }  // namespace

@@ -16,6 +16,11 @@ class SNEstersAmidesRoundSixTest : public snkit::AssembledNames { };
 
 const char* const kAcidDerivativeRefusal =
     "This structure cannot be named yet: an ester, anhydride, amide or acid halide in this arrangement";
+const char* const kRoundSixNoSeniorDerivative =
+    "This structure cannot be named yet: several esters or amides of which none "
+    "names the molecule with the others as its prefixes";
+const char* const kRoundSixNoDerivedWord =
+    "This structure cannot be named yet: an acid whose name gives no ester, amide or acyl word";
 
 TEST_F(SNEstersAmidesRoundSixTest, AcylAzidesAreNamedLikeAcidHalides)
 {
@@ -75,7 +80,7 @@ TEST_F(SNEstersAmidesRoundSixTest, HalogenatedAcyloxyPrefixOfASeniorEster)
     };
     ExpectNamesReadBack(cases);
     // Chains of one length: which acid is senior takes rules not written here.
-    EXPECT_EQ(Name("CCOC(=O)COC(=O)CCl"), snkit::Failure(kAcidDerivativeRefusal));
+    EXPECT_EQ(Name("CCOC(=O)COC(=O)CCl"), snkit::Failure(kRoundSixNoSeniorDerivative));
 }
 
 TEST_F(SNEstersAmidesRoundSixTest, CarbamateOfARingSulfoneOrSulfoxide)
@@ -130,7 +135,7 @@ TEST_F(SNEstersAmidesRoundSixTest, TwoAcidHalidesOnUnlikeAcidsCiteTheJuniorAsHal
     };
     ExpectNamesReadBack(cases);
     // Beside another prefix the halogen would reorder the prefixes: not written yet.
-    EXPECT_EQ(Name("O=C(Cl)Cc1cc(C)cc(C(=O)Cl)c1"), snkit::Failure(kAcidDerivativeRefusal));
+    EXPECT_EQ(Name("O=C(Cl)Cc1cc(C)cc(C(=O)Cl)c1"), snkit::Failure(kRoundSixNoDerivedWord));
 }
 
 TEST_F(SNEstersAmidesRoundSixTest, EstersOfNSubstitutedHydroxylaminesCiteTheirAminoGroups)

@@ -43,7 +43,9 @@ TEST_F(SNEstersLateRoundTest, HydroxyacylEsterOfAnEsterWhoseChainsTie)
     ExpectReadBack({"CCCCCCCCOC(=O)[CH](C)OC(=O)[CH](C)O", "CCCCCCCCOC(=O)CCOC(=O)C(C)O",
                     "CCCCCCCCOC(=O)[C@@H](C)OC(=O)[C@@H](C)O"});
     // Neither ester group plain: no rule chooses between them yet.
-    EXPECT_EQ(Name("ClCCOC(=O)C(C)OC(=O)C(C)O"), snkit::Failure(kEsterRefusal));
+    EXPECT_EQ(Name("ClCCOC(=O)C(C)OC(=O)C(C)O"),
+              snkit::Failure("This structure cannot be named yet: several esters or amides of which none names the "
+                             "molecule with the others as its prefixes"));
 }
 
 TEST_F(SNEstersLateRoundTest, AlkoxyOxoAcylGroupOnAnAmideNitrogenBesideAnAcid)

@@ -62,7 +62,8 @@ TEST_F(SNIsotopeRoundEightTest, LoneHalogenLabelsAreCitedAtTheirPrefix)
 // A road before the general assembly that names a copy of a molecule with labelled hydrogens
 // (the acid of an acylamino acid, a urea's aryl groups) counted those hydrogens as no atoms, and
 // the name was refused with the internal atom count ("Diff: -3"): the molecule is now refused
-// as its unlabelled form is, or for its label.
+// for its arrangement, as its unlabelled form is (the copy with labels stops at its acid word),
+// or for its label.
 TEST_F(SNIsotopeRoundEightTest, UncitedLabelledHydrogensCountAsTheirAtoms)
 {
     const snkit::NameCase cases[] = {
@@ -70,8 +71,8 @@ TEST_F(SNIsotopeRoundEightTest, UncitedLabelledHydrogensCountAsTheirAtoms)
          "%Failure%: \"This structure cannot be named yet: an ester, anhydride, amide or acid halide in this "
          "arrangement\" in GetName()"},
         {"CC(=O)N[C@H](C(=O)O[C@H](/C=C/C=C\\C=C\\C(=O)OC)[C@]1(C)CO1)[C@@H](C)c1ccccc1",
-         "%Failure%: \"This structure cannot be named yet: an ester, anhydride, amide or acid halide in this "
-         "arrangement\" in GetName()"},
+         "%Failure%: \"This structure cannot be named yet: several esters or amides of which none names the "
+         "molecule with the others as its prefixes\" in GetName()"},
         {"[3H]c1cc(C#N)cc(O)c1NC(=O)Nc1c([3H])cccc1Br",
          "%Failure%: \"This structure cannot be named yet: an isotope label in this position\" in GetName()"},
         {"[2H]C([2H])([2H])OC(=O)c1ccccc1",

@@ -383,7 +383,7 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazineCarboxylatesNumberTheEstersNitrogenOne
                     "CCOC(=O)N=NC(=O)OCC", "NC(=O)NNC(N)=O", "NC(=S)NNC(N)=S", "CCOC(=O)NN=C1CCCCC1",
                     "CCOC(=O)NN=C1CCCc2ccccc21"});
     // Unlike esters on the two nitrogens are not written here.
-    EXPECT_EQ(Name("COC(=O)NNC(=O)OCC"), Refused("an ester, anhydride, amide or acid halide in this arrangement"));
+    EXPECT_EQ(Name("COC(=O)NNC(=O)OCC"), Refused("several carbamates that no one linking group or polyol joins"));
 }
 
 TEST_F(SNNitrogenRichGroupsTest, OSubstitutedOximesCiteTheirGroupsBeforeOxime)

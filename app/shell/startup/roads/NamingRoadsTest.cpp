@@ -285,6 +285,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An ylidene on a sulfonamide's nitrogen takes its N-locant.
         {"sulfonylimine.smi", "Fc1ccc(cc1)S(=O)(=O)N=C2C=CC(=O)C=C2",
          "4-fluoro-N-(4-oxocyclohexa-2,5-dien-1-ylidene)benzene-1-sulfonamide"},
+        // Esters of a polyacid on alike parents: the assembly's parent, the other ester its prefix.
+        {"cyanoesters.smi", "S(CC(=O)OC)c1c(ccc(c1)SCC(=O)OC)C#N",
+         "methyl 2-((2-cyano-5-((2-methoxy-2-oxoethyl)sulfanyl)phenyl)sulfanyl)ethanoate"},
+        // A methanesulfonamide's halogens cite their carbon's locant beside the N-group.
+        {"triflamide.smi", "FC(F)(F)S(=O)(=O)Nc1ccccc1", "1,1,1-trifluoro-N-phenylmethanesulfonamide"},
         // An alkoxy group on a sulfonamide's nitrogen.
         {"alkoxysulfonamide.smi", "S(=O)(=O)(NOCc1ccc(cc1)OC)c2ccc(cc2)OC",
          "4-methoxy-N-((4-methoxybenzyl)oxy)benzene-1-sulfonamide"},
