@@ -38,6 +38,20 @@ TEST_F(ChalcogenAndPhosphaneWordsTest, HeavierChalcogenOxidesAndTellanylGroups)
     Check(std::begin(cases), std::end(cases));
 }
 
+// The sulfinic amide the namer writes, with its nitrogen's groups and the sulfur's configuration.
+TEST_F(ChalcogenAndPhosphaneWordsTest, SulfinicAmides)
+{
+    const Case cases[] = {
+        {"benzenesulfinamide", "NS(=O)c1ccccc1"},
+        {"N-methylmethanesulfinamide", "CNS(C)=O"},
+        {"N,N-dimethylmethanesulfinamide", "CN(C)S(C)=O"},
+        {"chloromethanesulfinamide", "NS(=O)CCl"},
+        {"(S)-2-methylpropane-2-sulfinamide", "CC(C)(C)[S@@](N)=O"},
+        {"(R)-2-methylpropane-2-sulfinamide", "CC(C)(C)[S@](N)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // A cyano group is no chain carbon: on formamide's carbon it makes carbamoyl cyanide, while a
 // carbon chain group goes on the nitrogen (on the carbon it would make another amide).
 TEST_F(ChalcogenAndPhosphaneWordsTest, CyanoOnFormamidesCarbon)

@@ -723,6 +723,16 @@ TEST_F(NameReadingRoad, PolynuclearAndCarbonAcidAnalogueNamesBecomeTheirStructur
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// Sulfinic amides, as the namer writes them (the reader had not known the ending).
+TEST_F(NameReadingRoad, SulfinicAmidesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"N-methylmethanesulfinamide", 5, "Chemical Formula: C2H7NOS"},
+        {"benzenesulfinamide", 9, "Chemical Formula: C6H7NOS"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 // An ester name whose first group word's descriptors had been lost (looked up by number in the
 // finished ester, they named the anion's atoms) names its structure again. The reader reports
 // its choice of which acid end takes which group (the acid is symmetric) as a caution line.
