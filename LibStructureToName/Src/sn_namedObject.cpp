@@ -2152,49 +2152,118 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
                                                          bool required) const
 {
     const SNParentHydride& parent = GetParentBaseChain();
-    // With N-locants in the name, the parent's own locants are cited too (N-methyl-1-phenyl...).
+    if (substituents.empty())
+        return {};
+    const SNNamedObjectSubstituent& lead = *substituents.front();
+    const int units = static_cast<int>(parent.GetDuplicateChains().size()) + 1;
+    const molecularBaseType kind = parent.GetBaseType();
     const SNPrincipalGroup* group = parent.GetPrincipalGroup();
-    // The words in front of an ester are no N-locants.
+
+    // 1. Ring assemblies cite their prefixes' locants. (Not so the prefixes of a substituent on
+    // an assembly: its own atoms are not the assembly's, "(trifluoromethyl)" stays so.)
+    required = required || parent.IsRingAssembly();
+    // With N-locants in the name, the parent's own locants are cited too (N-methyl-1-phenyl...);
+    // the words in front of an ester are no N-locants.
     required = required || (group && group->HasSubstituents() && !group->SubstituentNamesOutFront());
-    // A prefix that joins the units of a multiplied parent says where: "1,1'-methylene".
-    required = required ||
-        (!parent.GetDuplicateChains().empty() &&
-         std::any_of(substituents.begin(), substituents.end(), [](const SNNamedObjectSubstituent* substituent) {
-             return substituent->GetParentAttachmentAtoms().Count() > 1;
-         }));
-    if (!required) {
-        // One skeletal atom, or one substituent on a parent whose atoms are all alike, or a
-        // parent with every hydrogen replaced by one kind of substituent: no locants.
-        if (GetNumAtoms() == 1)
-            return {};
-        // A substituent's free valence sets its atoms apart.
-        // Heteroatoms and multiple bonds of a ring set its atoms apart too, and so do principal
-        // groups.
-        const bool alikeRing = parent.IsRing() && !parent.IsRingAssembly() &&
-            parent.GetBaseType() == baseTypeHydrocarbon && (parent.IsBenzene() || parent.GetUnsaturatedBonds().empty());
-        const bool uniform = !IsSubstituent() && !parent.GetPrincipalGroup() && (alikeRing || GetNumAtoms() == 2);
-        if (uniform && GetSubstituentCount(false) == 1)
-            return {};
-        if (static_cast<int>(substituents.size()) == GetSubstituentCount(false)) {
-            int hydrogens = 0;
-            const vrSet& atoms = parent.GetChainAtoms();
-            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-                hydrogens += vrNumImplicitHydrogens(m_ownMolecule, a);
-            // On a heteromonocycle whose suffix cites its locants the prefixes cite theirs too:
-            // "5-methyl-1,3,4-thiadiazol-2-amine" (but "pentachloropyridine").
-            const bool heteroMonocycleSuffix = parent.GetPrincipalGroup() && parent.IsRing() &&
-                !parent.IsRingAssembly() && parent.GetFusionAtoms().Count() == 0 &&
-                parent.GetBridgeheadAtoms().Count() == 0 && parent.GetHeteroatoms().Count() > 0;
-            if (hydrogens == 0 && !IsSubstituent() && !heteroMonocycleSuffix)
-                return {};
+    // A prefix that joins the units of a multiplied parent says where: "1,1'-methylene" (the
+    // units' locants are 1 and 1', which the all-ones rule below would leave out).
+    const bool link = units > 1 &&
+        std::any_of(substituents.begin(), substituents.end(), [](const SNNamedObjectSubstituent* substituent) {
+                          return substituent->GetParentAttachmentAtoms().Count() > 1;
+                      });
+    required = required || link;
+
+    // 2. The one substituent of a whole molecule it leaves without hydrogen needs no locant,
+    // unless the parent's atoms are told apart by fusion or bridges. A substituent's free valence
+    // sets its atoms apart, so its prefix keeps the locant ("2-phenylethynyl").
+    const bool polycyclic = kind >= baseTypeFusedRing && kind <= baseTypeHeteroMonocycle;
+    if (!required && !IsSubstituent() && !HasFreeValences() && GetSubstituentCount(true) == 1 && !polycyclic)
+        return {};
+
+    // 3. The locants, those of a multiplied parent's units primed for each unit.
+    std::vector<SNLocant> locants;
+    bool allOnes = true;
+    for (const SNNamedObjectSubstituent* substituent : substituents) {
+        const vrSet& attached = substituent->GetParentAttachmentAtoms();
+        const bool primed = units > 1 && attached.Count() == 1;
+        for (int a = attached.NextMem(-1); a >= 0; a = attached.NextMem(a)) {
+            locants.push_back(primed ? parent.GetParentAtomLocant(a, true) : parent.GetAtomLocant(a));
+            allOnes = allOnes && locants.back().number == 1 && locants.back().compositeNumber <= 0 &&
+                locants.back().GetPrimelessAppendage().empty();
         }
     }
-    std::vector<SNLocant> locants;
-    for (SNNamedObjectSubstituent* substituent : substituents) {
-        const vrSet& attached = substituent->GetParentAttachmentAtoms();
-        for (int a = attached.NextMem(-1); a >= 0; a = attached.NextMem(a))
-            locants.push_back(parent.GetAtomLocant(a));
+
+    // 4. Omissions.
+    const vrSet& chainAtoms = parent.GetChainAtoms();
+    const vrSet& allChainAtoms = parent.GetAllChainAtoms();
+    auto oneElement = [&] {
+        int element = -1;
+        for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a)) {
+            const int e = m_ownMolecule.GetAtom(a)->GetElement();
+            if (element >= 0 && e != element)
+                return false;
+            element = e;
+        }
+        return true;
+    };
+    // The link of a multiplied substituent's units on its chain ("methylenebis(...)"): the
+    // units say where it stands. Only with several units: a substituent on one unit cites its
+    // locant ("2-chloroethyl").
+    const bool oneLink = substituents.size() == 1 && lead.GetParentAttachmentAtoms().Count() == units;
+    if (IsSubstituent() && units > 1 && !group && oneLink && (parent.GetHeteroatoms().Count() == 0 || oneElement()) &&
+        (lead.GetParentAttachmentAtoms() - allChainAtoms).Count() == 0)
+        return {};
+    if (IsSubstituent() && units > 1 && lead.GetParentAttachmentAtoms().Count() == units &&
+        (!HasTrivialName() || kind == baseTypeFusedRing) && (!group || GetBaseType() == 30))
+        return {};
+    const bool alikeRing = parent.IsRing() && (parent.IsBenzene() || parent.GetUnsaturatedBonds().empty());
+    if (!required && allOnes && !(kind >= baseTypeSpiro && kind <= baseTypeHeteroMonocycle)) {
+        // One skeletal atom.
+        if (GetNumAtoms() == 1)
+            return {};
+        // Labelled hydrogens count for nothing here: the name of the unlabelled molecule is
+        // numbered first ("chlorobenzene-4-<i>d</i>").
+        auto heavy = [](const vrMolecule& mol) {
+            int n = 0;
+            for (int a = 0; a < mol.GetNA(); ++a)
+                n += mol.GetAtom(a)->GetElement() != 1 ? 1 : 0;
+            return n;
+        };
+        if (!IsSubstituent() && heavy(m_ownMolecule) == heavy(lead.GetMolecule()) + allChainAtoms.Count()) {
+            // One substituent on a ring whose atoms are all alike, or on a chain of two alike
+            // atoms: "ethylbenzene", "chloroethane". A mass label sets no end apart
+            // ("chloroethane-1-<sup>13</sup>C"): the locants are those of the unlabelled name.
+            if (alikeRing)
+                return {};
+            const int first = chainAtoms.NextMem(-1);
+            int last = first;
+            for (int a = first; a >= 0; a = chainAtoms.NextMem(a))
+                last = a;
+            const vrAtom* one = first >= 0 ? m_ownMolecule.GetAtom(first) : nullptr;
+            const vrAtom* two = last >= 0 ? m_ownMolecule.GetAtom(last) : nullptr;
+            if (!parent.IsRing() && GetNumAtoms() == 2 && one && two && one->GetElement() == two->GetElement() &&
+                one->GetCharge() == two->GetCharge() && one->GetRadical() == two->GetRadical())
+                return {};
+        } else if (alikeRing && units > 1 && substituents.size() == 1 && parent.GetSubstituents().size() == 2 &&
+                   lead.GetParentAttachmentAtoms().Count() == 1) {
+            return {};
+        }
     }
+    // Every hydrogen of the parent replaced by one kind of prefix: no locants
+    // ("hexachloroethane", "pentachloropyridine"), except on a heteromonocycle whose suffix cites
+    // its locants ("5-methyl-1,3,4-thiadiazol-2-amine").
+    if (!required && !IsSubstituent() && static_cast<int>(substituents.size()) == GetSubstituentCount(false)) {
+        int hydrogens = 0;
+        for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
+            hydrogens += vrNumImplicitHydrogens(m_ownMolecule, a);
+        const bool heteroMonocycleSuffix = group && parent.IsRing() && !parent.IsRingAssembly() &&
+            parent.GetFusionAtoms().Count() == 0 && parent.GetBridgeheadAtoms().Count() == 0 &&
+            parent.GetHeteroatoms().Count() > 0;
+        if (hydrogens == 0 && !heteroMonocycleSuffix)
+            return {};
+    }
+
+    // 5. In locant order.
     std::sort(locants.begin(), locants.end());
     std::string text;
     for (const SNLocant& locant : locants)

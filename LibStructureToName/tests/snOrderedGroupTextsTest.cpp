@@ -52,6 +52,12 @@ public:
                     alike.push_back(dynamic_cast<SNNamedObjectSubstituent*>(const_cast<SNParentSubstituent*>(one)));
         return alike;
     }
+    // The locants the entry of that name cites, "?" where there is no such entry.
+    std::string EntryLocantsOf(const std::string& full)
+    {
+        const std::vector<SNNamedObjectSubstituent*> alike = FindAll(full);
+        return alike.empty() ? "?" : GetEntryLocants(alike, ordinary.size() == 1);
+    }
     SNNamedObjectSubstituent* Find(const std::string& full)
     {
         const std::vector<SNNamedObjectSubstituent*> alike = FindAll(full);
@@ -250,31 +256,52 @@ TEST_F(SNOrderedGroupTextsTest, SpacedSeparatorEndsEachWordInFront)
     }
 }
 
-TEST_F(SNOrderedGroupTextsTest, OneAtomParentCitesNoLocants)
+TEST_F(SNOrderedGroupTextsTest, LocantsLeftOutOfTheNumbering)
 {
     // A one-atom parent cites no locants for its prefixes; a prefix on its principal group's
-    // atom does, where that group's name joins its prefixes without a space.
-    struct OneAtomCase {
+    // atom does, where that group's name joins its prefixes without a space. Locants of all-ones
+    // are left out where no other position could be meant: one prefix on a ring of alike atoms or
+    // on a chain of two alike atoms. They stay on an unsaturated ring, beside a principal group,
+    // for two prefixes on one atom and on a heteromonocycle. One kind of prefix on every hydrogen
+    // cites none. (A mass label sets no position apart: see the chain ends of unlike isotopes.)
+    struct NumberingCase {
         const char* smiles;
         const char* name;
+        int parentAtoms;
         const char* substituent;
         const char* locants;
     };
-    const OneAtomCase cases[] = {
-        {"BrCCl", "bromochloromethane", "bromo", ""},
-        {"ClC(Cl)(Cl)Br", "bromotrichloromethane", "chloro", ""},
-        {"CNC", "<i>N</i>-methylmethanamine", "methyl", "<i>N</i>"},
-        {"C[Si](C)(Cl)Cl", "dichlorodimethylsilane", "chloro", ""},
+    const NumberingCase cases[] = {
+        {"BrCCl", "bromochloromethane", 1, "bromo", ""},
+        {"ClC(Cl)(Cl)Br", "bromotrichloromethane", 1, "chloro", ""},
+        {"CNC", "<i>N</i>-methylmethanamine", 1, "methyl", "<i>N</i>"},
+        {"C[Si](C)(Cl)Cl", "dichlorodimethylsilane", 1, "chloro", ""},
+        {"CCC1=CC=CC=C1", "ethylbenzene", 6, "ethyl", ""},
+        {"CC1CCCCC1", "methylcyclohexane", 6, "methyl", ""},
+        {"CCCl", "chloroethane", 2, "chloro", ""},
+        {"C=CCl", "chloroethene", 2, "chloro", ""},
+        {"CC1=CCCCC1", "1-methylcyclohex-1-ene", 6, "methyl", "1"},
+        {"CC1(O)CCCCC1", "1-methylcyclohexan-1-ol", 6, "methyl", "1"},
+        {"CC(Cl)Cl", "1,1-dichloroethane", 2, "chloro", "1,1"},
+        {"CN1CCCCC1", "1-methylpiperidine", 6, "methyl", "1"},
+        {"ClC#CCl", "dichloroethyne", 2, "chloro", ""},
+        {"ClC1=CC=CC=C1Cl", "1,2-dichlorobenzene", 6, "chloro", "1,2"},
     };
-    for (const OneAtomCase& c : cases) {
+    for (const NumberingCase& c : cases) {
         auto mol = Smiles(c.smiles);
         OrderedGroupsProbe named(*mol);
         EXPECT_EQ(named.m_name, c.name);
-        EXPECT_EQ(named.GetNumAtoms(), 1) << c.name;
-        const std::vector<SNNamedObjectSubstituent*> alike = named.FindAll(c.substituent);
-        ASSERT_FALSE(alike.empty()) << c.name;
-        EXPECT_EQ(named.GetEntryLocants(alike, named.ordinary.size() == 1), c.locants) << c.name;
+        EXPECT_EQ(named.GetNumAtoms(), c.parentAtoms) << c.name;
+        EXPECT_EQ(named.EntryLocantsOf(c.substituent), c.locants) << c.name;
     }
+    // A multiplied parent's link says where it joins the units; a substituent's free valence sets
+    // its atoms apart, so the prefix on its far end keeps its locant; a one-carbon prefix on a
+    // ring assembly cites none.
+    ExpectNamesReadBack({
+        {"C1=CC=CC=C1CC1=CC=CC=C1", "1,1'-methylenedibenzene"},
+        {"Clc1ccccc1C#CBr", "1-(2-bromoethynyl)-2-chlorobenzene"},
+        {"FC(F)(F)c1ccc(cc1)-c1ccccc1", "4-(trifluoromethyl)-1,1'-biphenyl"},
+    });
 }
 
 TEST_F(SNOrderedGroupTextsTest, EntryLocantsOnPrincipalGroupAtoms)
