@@ -1702,6 +1702,7 @@ void SNNamedObject::ClearNameParts()
     m_namePrefix.clear();
     m_forwardLocants.clear();
     m_liftedLeadingText.clear();
+    m_nameHeadSize = 0;
     m_forwardMultipliers.clear();
     m_oxideTerm.clear();
     m_baseFront.clear();
@@ -2469,34 +2470,33 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                 ? "-"
                 : "";
 
-            // 9. and 10. The leading entry stands its locants and multiplier in the forward
-            // texts; an enclosed multiplier stays with its marks and only the locants go forward.
+            // 9. The leading entry: its locants, its multiplier, the opening mark and the
+            // substituent's own leading texts (descriptors, leading locants and multiplier: the
+            // head of its name) stand in the forward texts; the rest of its name in the entry
+            // text, so that an alphabetization reads the prefix as its key
+            // ("4-(2-" and "chloroethyl)", "4-(", "tri" and "fluoromethyl)"). An enclosed
+            // multiplier stays with its marks (step 10). 10. Every other entry is cited whole.
             std::string entry;
             bool forwarded = false;
+            const SNNamedObject& texts = lead;
+            std::string head, rest;
             if (leadingPlace && !enclosedMultiplier) {
-                // The substituent's own leading locants and multiplier stand in the forward texts
-                // too, so that its prefix alone is left in the prefix text:
-                // "1-(2-" "chloroethyl)", "4-(" "tri" "fluoromethyl)".
-                // A whole molecule keeps the entry whole in its prefix, which the namers of
-                // acid derivatives read entry by entry.
-                std::string leadLocants, leadMultipliers, rest = name;
-                if (IsSubstituent())
-                    SplitLeadingTexts(lead, name, leadLocants, leadMultipliers, rest);
-                const bool lifted = rest != name;
-                if (!lifted) {
+                head = texts.NameHead();
+                rest = name.substr(head.size());
+            }
+            if (!rest.empty()) {
+                const std::string lifted = open + head;
+                if (!multiplier.empty()) {
                     forwardLocants += locantText;
-                    forwardMultipliers += multiplier + dash;
-                    rest = marked;
-                } else if (multiplier.empty()) {
-                    forwardLocants += locantText + open + leadLocants;
-                    forwardMultipliers += leadMultipliers;
+                    forwardMultipliers += multiplier + dash + lifted;
                 } else {
-                    forwardLocants += locantText;
-                    forwardMultipliers += multiplier + dash + open + leadLocants + leadMultipliers;
+                    // Without a multiplier of its own the entry's multiplier is the substituent's.
+                    const std::string& ownMultiplier = texts.m_forwardMultipliers;
+                    forwardLocants += locantText + lifted.substr(0, lifted.size() - ownMultiplier.size());
+                    forwardMultipliers += ownMultiplier;
                 }
-                if (lifted)
-                    m_liftedLeadingText = open + leadLocants + leadMultipliers;
-                entry = lifted ? rest + close : rest;
+                m_liftedLeadingText = lifted;
+                entry = rest + close;
                 forwarded = true;
             } else if (leadingPlace) {
                 forwardLocants += locantText;
@@ -2521,22 +2521,6 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                 skeletonPrefix += entry;
             wholePrefix += entry;
         }
-}
-
-void SNNamedObject::SplitLeadingTexts(SNNamedObjectSubstituent& lead, const std::string& name, std::string& locants,
-                                      std::string& multipliers, std::string& rest)
-{
-    // A name not built from its forward texts (a retained or one-word form) stays whole.
-    const SNNamedObject& texts = lead;
-    if (texts.m_forwardLocants.empty() && texts.m_forwardMultipliers.empty())
-        return;
-    const std::string stereo = lead.GetStereoMarkers();
-    const std::string head = stereo + texts.m_forwardLocants + texts.m_forwardMultipliers;
-    if (name.size() <= head.size() || name.compare(0, head.size(), head) != 0)
-        return;
-    locants = stereo + texts.m_forwardLocants;
-    multipliers = texts.m_forwardMultipliers;
-    rest = name.substr(head.size());
 }
 
 int SNNamedObject::GetMaxPossibleFreeValencesCount() const
@@ -2878,7 +2862,10 @@ std::string SNNamedObject::GetNamePrefix()
     NameOrderedSubstituentGroup(bridging, skeletonPrefix, principalGroupPrefix, forwardLocants, forwardMultipliers,
                                 prefix);
     vrSet keptAtoms, keptBonds;
-    const bool stereoAfterWords = CiteStereoAfterWordsInFront(outFront, prefix, keptAtoms, keptBonds);
+    // The descriptors after the words are placed by what the words open with, the leading one whole.
+    std::string cited = forwardLocants + forwardMultipliers + prefix;
+    const bool stereoAfterWords = CiteStereoAfterWordsInFront(outFront, cited, keptAtoms, keptBonds);
+    prefix = cited.substr(forwardLocants.size() + forwardMultipliers.size());
     if (!parent.GetDuplicateChains().empty()) {
         const std::string opening = GetMultipliedParentOpening(!ordinary.empty());
         prefix += opening;
@@ -3256,7 +3243,8 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         m_namePrefix += "-";
     }
     const std::string isotopes = SNIsotopeDescriptorsCited::Cites(*this) ? PlaceIsotopeDescriptor(base, preset) : "";
-    std::string name = GetStereoMarkers() + forwardLocants + forwardMultipliers + prefix + base + isotopes;
+    const std::string head = GetStereoMarkers() + forwardLocants + forwardMultipliers;
+    std::string name = head + prefix + base + isotopes;
     if (IsSubstituent())
         name += SNSubstituentIsotopeDescriptor(*this);
     if (!m_oxideTerm.empty())
@@ -3287,6 +3275,8 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         MakePlainText(name);
     if (m_multipliedParentEnclosure)
         SNMarkOuterEnclosure(name);
+    // Where the name still begins with its leading texts, a parent's leading entry lifts them.
+    m_nameHeadSize = name.compare(0, head.size(), head) == 0 ? head.size() : 0;
     m_fullName = name;
     return m_fullName;
 }

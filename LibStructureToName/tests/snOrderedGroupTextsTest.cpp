@@ -123,9 +123,11 @@ TEST_F(SNOrderedGroupTextsTest, EmptyListLeavesTheTextsAlone)
 
 TEST_F(SNOrderedGroupTextsTest, LeadingEntryAndDistribution)
 {
-    // The leading entry's locants and multiplier go forward, its name into the whole prefix; an
-    // enclosing multiplier stays with its marks; the entries on principal-group atoms ("N,N-") and
-    // the leading one go to the principal-group text, the others to the skeleton text.
+    // The leading entry's locants and multiplier go forward, with its opening mark and its
+    // substituent's own descriptors, leading locants and multiplier ("di-<i>tert</i>-"), the rest
+    // of its name into the whole prefix; an enclosing multiplier stays with its marks; the entries
+    // on principal-group atoms ("N,N-") and the leading one go to the principal-group text, the
+    // others to the skeleton text. The namers of amides and esters take the leading entry whole.
     struct LeadingCase {
         const char* smiles;
         const char* name;
@@ -138,8 +140,14 @@ TEST_F(SNOrderedGroupTextsTest, LeadingEntryAndDistribution)
     const LeadingCase cases[] = {
         {"OC1=C(Cl)C=C(C=C1[N+]([O-])=O)[N+]([O-])=O", "2-chloro-4,6-dinitrophenol", "-4,6-dinitro", "chloro", "2-", "",
          "chloro-4,6-dinitro"},
-        {"CC(C)(C)C1=CC(C(C)(C)C)=CC=C1", "1,3-di-<i>tert</i>-butylbenzene", "", "<i>tert</i>-butyl", "1,3-", "di-",
-         "<i>tert</i>-butyl"},
+        {"CC(C)(C)C1=CC(C(C)(C)C)=CC=C1", "1,3-di-<i>tert</i>-butylbenzene", "", "butyl", "1,3-", "di-<i>tert</i>-",
+         "butyl"},
+        // The leading substituent's own leading texts and the opening mark go forward too.
+        {"OC(=O)C1=CC=C(CCCl)C=C1", "4-(2-chloroethyl)benzoic acid", "", "chloroethyl)", "4-(2-", "", "chloroethyl)"},
+        {"OC(=O)C1=CC=C(C=C1)C(F)(F)F", "4-(trifluoromethyl)benzoic acid", "", "fluoromethyl)", "4-(", "tri",
+         "fluoromethyl)"},
+        {"OC(=O)C1=CC=C(SC)C=C1", "4-(methylsulfanyl)benzoic acid", "", "methylsulfanyl)", "4-(", "",
+         "methylsulfanyl)"},
         {"CCCCCCCCCCC1=CC(CCCCCCCCCC)=CC(CCCCCCCCCC)=C1", "1,3,5-tris(decyl)benzene", "", "tris(decyl)", "1,3,5-", "",
          "tris(decyl)"},
         {"CN(C)C1=CC=C(Cl)C=C1", "4-chloro-<i>N</i>,<i>N</i>-dimethylbenzenamine", "",
@@ -157,6 +165,12 @@ TEST_F(SNOrderedGroupTextsTest, LeadingEntryAndDistribution)
         EXPECT_EQ(texts.forwardMultipliers, c.forwardMultipliers) << c.name;
         EXPECT_EQ(texts.whole, c.whole) << c.name;
     }
+    ExpectNamesReadBack({
+        {"CNC(=O)c1ccc(CCCl)cc1", "4-(2-chloroethyl)-<i>N</i>-methylbenzamide"},
+        {"CNC(=O)c1ccc(cc1)C(F)(F)F", "<i>N</i>-methyl-4-(trifluoromethyl)benzamide"},
+        {"CN(C)S(=O)(=O)c1ccc(cc1)C(F)(F)F", "<i>N</i>,<i>N</i>-dimethyl-4-(trifluoromethyl)benzene-1-sulfonamide"},
+        {"CCOC(=O)c1ccc(cc1)C(F)(F)F", "ethyl 4-(trifluoromethyl)benzoate"},
+    });
 }
 
 TEST_F(SNOrderedGroupTextsTest, SubstituentLeadingEntryLiftsItsOwnForwardTexts)
