@@ -460,6 +460,8 @@ protected:
     // What the forward texts took of the leading entry: its opening mark, the substituent's own
     // leading locants and multiplier.
     std::string m_liftedLeadingText;
+    // The leading entry's own locants ("1-" of "1-ethyl 4-methyl"), without what it lifted.
+    std::string m_leadingEntryLocants;
     // The leading texts the full name begins with (its descriptors, forward locants and forward
     // multiplier), which a parent's leading entry lifts into its own forward texts; "" for a name
     // formed another way (a one-atom or group form, an opening mark in front).

@@ -1702,6 +1702,7 @@ void SNNamedObject::ClearNameParts()
     m_namePrefix.clear();
     m_forwardLocants.clear();
     m_liftedLeadingText.clear();
+    m_leadingEntryLocants.clear();
     m_nameHeadSize = 0;
     m_forwardMultipliers.clear();
     m_oxideTerm.clear();
@@ -2495,11 +2496,17 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                     forwardLocants += locantText + lifted.substr(0, lifted.size() - ownMultiplier.size());
                     forwardMultipliers += ownMultiplier;
                 }
-                m_liftedLeadingText = lifted;
+                // The oxide term's run has forward texts of its own.
+                if (!oxideRun) {
+                    m_liftedLeadingText = lifted;
+                    m_leadingEntryLocants = locantText;
+                }
                 entry = rest + close;
                 forwarded = true;
             } else if (leadingPlace) {
                 forwardLocants += locantText;
+                if (!oxideRun)
+                    m_leadingEntryLocants = locantText;
                 entry = body;
                 forwarded = true;
             } else {
@@ -2817,6 +2824,7 @@ std::string SNNamedObject::GetNamePrefix()
         return m_namePrefix;
     m_prefixRefresh = false;
     m_liftedLeadingText.clear();
+    m_leadingEntryLocants.clear();
     Initialize();
     SNParentHydride& parent = GetParentBaseChain();
     // The locants of the prefixes are read on the parent as its indicated hydrogen leaves it. A
@@ -2839,6 +2847,7 @@ std::string SNNamedObject::GetNamePrefix()
             std::string skeletonWords, principalWords, locants, multipliers, words;
             NameOrderedSubstituentGroup(outFront, skeletonWords, principalWords, locants, multipliers, words);
             whole = locants + multipliers + words + whole;
+            m_liftedLeadingText.clear();
         }
         m_namePrefix = whole;
         m_prefixReady = true;
@@ -2855,7 +2864,9 @@ std::string SNNamedObject::GetNamePrefix()
     std::string skeletonPrefix, principalGroupPrefix, forwardLocants, forwardMultipliers, prefix;
     NameOrderedSubstituentGroup(outFront, skeletonPrefix, principalGroupPrefix, forwardLocants, forwardMultipliers,
                                 prefix);
-    CheckOutFrontEsterLocants(outFront, &forwardLocants);
+    // Whether the words cited locants: the leading word's descriptors, which stand in the
+    // forward texts too, are none.
+    CheckOutFrontEsterLocants(outFront, &m_leadingEntryLocants);
     // Bridges of a parent that is not multiplied belong to ring names this assembly does not write.
     if (!bridging.empty() && parent.GetDuplicateChains().empty())
         ThrowSNUnsupported(kUnsupported);
