@@ -2464,12 +2464,20 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             const std::string marked = open + name + close;
             const std::string body = multiplier + dash + marked;
 
-            // 8. Joiner: a hyphen between a prefix and the locants of the next one; none at the
-            // start of a word or after an opening mark.
-            const std::string joiner = !wholePrefix.empty() && wholePrefix.back() != '-' && wholePrefix.back() != '(' &&
-                    !afterSpace && NeedsAHyphen((locantText + body)[0])
-                ? "-"
-                : "";
+            // 8. Joiner: none at the start of a word or after an opening mark; a word on a principal
+            // chalcogen takes the separator of its syntax; else a hyphen between a prefix and the
+            // locants of the next one ("chloro-4-methyl"), none before "hydro" without locants.
+            std::string joiner;
+            const bool afterSeparator =
+                !wholePrefix.empty() && !separator.empty() && wholePrefix.back() == separator[0];
+            if (!(!wholePrefix.empty() && wholePrefix.back() == '(') && !afterSeparator) {
+                if (onPrincipalChalcogen(lead))
+                    joiner = separator;
+                else if (!wholePrefix.empty() && wholePrefix.back() != '-' && !locantText.empty())
+                    joiner = "-";
+                if (name == "hydro" && locantText.empty())
+                    joiner.clear();
+            }
 
             // 9. The leading entry: its locants, its multiplier, the opening mark and the
             // substituent's own leading texts (descriptors, leading locants and multiplier: the
@@ -2510,7 +2518,8 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                 entry = body;
                 forwarded = true;
             } else {
-                entry = joiner + locantText + body;
+                // A word's space is written after it, not in front of the next one.
+                entry = (joiner == " " ? std::string() : joiner) + locantText + body;
             }
             firstEntry = false;
 
