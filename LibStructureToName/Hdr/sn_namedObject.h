@@ -411,14 +411,10 @@ protected:
     // Appends one ordered list of substituent groups to the five prefix texts: the entries on the
     // parent skeleton, those on principal-group atoms (and the leading entry), the leading
     // entry's locants and its multiplier, and every entry in order. The leading entry is the
-    // first one cited while the forward locants and the whole prefix are still empty. With
+    // first one cited while the forward locants and the whole prefix are still empty; the forward
+    // texts take its opening mark and the head of its name too (NameHead). With
     // baseTypeNone the heteroatom oxides of a whole molecule are left out; with
     // baseTypeHeteroatomOxide only they are named, as the oxide term's words ("1-oxide").
-    // The leading entry's own texts: the substituent's descriptors and leading locants, its
-    // leading multiplier, and the rest of its name `name`; the rest stays `name` where the name
-    // does not begin with those texts.
-    static void SplitLeadingTexts(SNNamedObjectSubstituent& lead, const std::string& name, std::string& locants,
-                                  std::string& multipliers, std::string& rest);
     void NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
                                      std::string& skeletonPrefix, std::string& principalGroupPrefix,
                                      std::string& forwardLocants, std::string& forwardMultipliers,
@@ -465,6 +461,13 @@ protected:
     // What the forward texts took of the leading entry: its opening mark, the substituent's own
     // leading locants and multiplier.
     std::string m_liftedLeadingText;
+    // The leading entry's own locants ("1-" of "1-ethyl 4-methyl"), without what it lifted.
+    std::string m_leadingEntryLocants;
+    // The leading texts the full name begins with (its descriptors, forward locants and forward
+    // multiplier), which a parent's leading entry lifts into its own forward texts; "" for a name
+    // formed another way (a one-atom or group form, an opening mark in front).
+    std::string NameHead() const { return m_fullName.substr(0, m_nameHeadSize); }
+    size_t m_nameHeadSize = 0;
     std::string m_oxideTerm;
     vrSet m_ignoredStereoAtoms;
     vrSet m_ignoredStereoBonds;

@@ -531,7 +531,7 @@ bool SplitAcidPrefixes(const vrMolecule& acid, const std::string& givenWord,
     auto prefixOf = [&] {
         SNNamedObject plain(acid, &acid, nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        return plain.GetNamePrefix();
+        return plain.GetPrefixWithLeadingEntry();
     };
     // The prefix text after its leading locants and multiplier: "chloro-4-methyl" of
     // "2-chloro-4-methylbenzamide".
@@ -569,7 +569,7 @@ bool AcidHasPrefixesBeside(const vrMolecule& acid, const std::string& standIn)
     auto others = [&] {
         SNNamedObject plain(acid, &acid, nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        std::string prefix = plain.GetNamePrefix();
+        std::string prefix = plain.GetPrefixWithLeadingEntry();
         const size_t start = prefix.find_first_not_of("0123456789,-'");
         prefix = start == std::string::npos ? std::string() : prefix.substr(start);
         return prefix != standIn;
@@ -2829,7 +2829,7 @@ int ImideAcidOfSeniorPrefixes(const std::vector<std::unique_ptr<vrMolecule>>& ac
         SNNamedObject plain(*acids[i], acids[i].get(), nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
         std::vector<std::pair<std::string, std::string>> entries;
-        if (!SNSplitCitedPrefixes(plain.GetNamePrefix(), amide, entries, parents[i]))
+        if (!SNSplitCitedPrefixes(plain.GetPrefixWithLeadingEntry(), amide, entries, parents[i]))
             return -1;
         for (const auto& entry : entries) {
             const std::string& text = entry.second;
@@ -2926,7 +2926,7 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
         for (const std::string& w : words)
             entries.emplace_back(SNLettersOfCompoundPrefix(w), SNNLocantedWord(w, 1));
         try {
-            return SNCiteWithNPrefixes(plain.GetNamePrefix(), amide, entries);
+            return SNCiteWithNPrefixes(plain.GetPrefixWithLeadingEntry(), amide, entries);
         } catch (const SNException&) {
             ThrowSNUnsupported(kUnsupported);
         }
@@ -4976,7 +4976,7 @@ std::string StandInAcidWord(const vrMolecule& mol, const vrSet& kept, int nitrog
     if (AcidHasPrefixesBeside(*acid, "chloro")) {
         SNNamedObject plain(*acid, acid.get(), nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        std::string p = plain.GetNamePrefix();
+        std::string p = plain.GetPrefixWithLeadingEntry();
         p.erase(0, std::min(p.size(), p.find_first_not_of("0123456789,-'")));
         const bool link = p.size() > 9 && p.rfind("(chloro", 0) == 0 && p.back() == ')' &&
             std::all_of(p.begin() + 7, p.end() - 1, [](char c) { return c >= 'a' && c <= 'z'; });

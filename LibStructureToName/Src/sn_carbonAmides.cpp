@@ -1442,7 +1442,7 @@ bool RingAmineStandIn(const vrMolecule& mol, const vrSet& ringSide, int centre, 
         const SNRetainedNamesOff off;
         SNNamedObject root(*copy, copy.get(), nullptr);
         amine = root.GetStructureName(false, nullptr, nullptr, nullptr);
-        tail = root.GetNamePrefix();
+        tail = root.GetPrefixWithLeadingEntry();
     }
     if (ringStereo)
         TakeFrontStereoMarker(amine, *marker);
@@ -2267,7 +2267,7 @@ bool CiteNPrefixWithCopysOwn(const vrMolecule& copy, const std::string& amide, c
             const SNRetainedNamesOff off;
             SNNamedObject plain(copy, &copy, nullptr);
             plain.GetStructureName(false, nullptr, nullptr, nullptr);
-            tail = plain.GetNamePrefix();
+            tail = plain.GetPrefixWithLeadingEntry();
         }
         name = SNCiteWithNPrefixes(tail, amide, {{SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1)}});
     } catch (const SNException&) {

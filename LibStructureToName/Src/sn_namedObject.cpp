@@ -1702,6 +1702,8 @@ void SNNamedObject::ClearNameParts()
     m_namePrefix.clear();
     m_forwardLocants.clear();
     m_liftedLeadingText.clear();
+    m_leadingEntryLocants.clear();
+    m_nameHeadSize = 0;
     m_forwardMultipliers.clear();
     m_oxideTerm.clear();
     m_baseFront.clear();
@@ -2152,49 +2154,118 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
                                                          bool required) const
 {
     const SNParentHydride& parent = GetParentBaseChain();
-    // With N-locants in the name, the parent's own locants are cited too (N-methyl-1-phenyl...).
+    if (substituents.empty())
+        return {};
+    const SNNamedObjectSubstituent& lead = *substituents.front();
+    const int units = static_cast<int>(parent.GetDuplicateChains().size()) + 1;
+    const molecularBaseType kind = parent.GetBaseType();
     const SNPrincipalGroup* group = parent.GetPrincipalGroup();
-    // The words in front of an ester are no N-locants.
+
+    // 1. Ring assemblies cite their prefixes' locants. (Not so the prefixes of a substituent on
+    // an assembly: its own atoms are not the assembly's, "(trifluoromethyl)" stays so.)
+    required = required || parent.IsRingAssembly();
+    // With N-locants in the name, the parent's own locants are cited too (N-methyl-1-phenyl...);
+    // the words in front of an ester are no N-locants.
     required = required || (group && group->HasSubstituents() && !group->SubstituentNamesOutFront());
-    // A prefix that joins the units of a multiplied parent says where: "1,1'-methylene".
-    required = required ||
-        (!parent.GetDuplicateChains().empty() &&
-         std::any_of(substituents.begin(), substituents.end(), [](const SNNamedObjectSubstituent* substituent) {
-             return substituent->GetParentAttachmentAtoms().Count() > 1;
-         }));
-    if (!required) {
-        // One skeletal atom, or one substituent on a parent whose atoms are all alike, or a
-        // parent with every hydrogen replaced by one kind of substituent: no locants.
-        if (GetNumAtoms() == 1)
-            return {};
-        // A substituent's free valence sets its atoms apart.
-        // Heteroatoms and multiple bonds of a ring set its atoms apart too, and so do principal
-        // groups.
-        const bool alikeRing = parent.IsRing() && !parent.IsRingAssembly() &&
-            parent.GetBaseType() == baseTypeHydrocarbon && (parent.IsBenzene() || parent.GetUnsaturatedBonds().empty());
-        const bool uniform = !IsSubstituent() && !parent.GetPrincipalGroup() && (alikeRing || GetNumAtoms() == 2);
-        if (uniform && GetSubstituentCount(false) == 1)
-            return {};
-        if (static_cast<int>(substituents.size()) == GetSubstituentCount(false)) {
-            int hydrogens = 0;
-            const vrSet& atoms = parent.GetChainAtoms();
-            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-                hydrogens += vrNumImplicitHydrogens(m_ownMolecule, a);
-            // On a heteromonocycle whose suffix cites its locants the prefixes cite theirs too:
-            // "5-methyl-1,3,4-thiadiazol-2-amine" (but "pentachloropyridine").
-            const bool heteroMonocycleSuffix = parent.GetPrincipalGroup() && parent.IsRing() &&
-                !parent.IsRingAssembly() && parent.GetFusionAtoms().Count() == 0 &&
-                parent.GetBridgeheadAtoms().Count() == 0 && parent.GetHeteroatoms().Count() > 0;
-            if (hydrogens == 0 && !IsSubstituent() && !heteroMonocycleSuffix)
-                return {};
+    // A prefix that joins the units of a multiplied parent says where: "1,1'-methylene" (the
+    // units' locants are 1 and 1', which the all-ones rule below would leave out).
+    const bool link = units > 1 &&
+        std::any_of(substituents.begin(), substituents.end(), [](const SNNamedObjectSubstituent* substituent) {
+                          return substituent->GetParentAttachmentAtoms().Count() > 1;
+                      });
+    required = required || link;
+
+    // 2. The one substituent of a whole molecule it leaves without hydrogen needs no locant,
+    // unless the parent's atoms are told apart by fusion or bridges. A substituent's free valence
+    // sets its atoms apart, so its prefix keeps the locant ("2-phenylethynyl").
+    const bool polycyclic = kind >= baseTypeFusedRing && kind <= baseTypeHeteroMonocycle;
+    if (!required && !IsSubstituent() && !HasFreeValences() && GetSubstituentCount(true) == 1 && !polycyclic)
+        return {};
+
+    // 3. The locants, those of a multiplied parent's units primed for each unit.
+    std::vector<SNLocant> locants;
+    bool allOnes = true;
+    for (const SNNamedObjectSubstituent* substituent : substituents) {
+        const vrSet& attached = substituent->GetParentAttachmentAtoms();
+        const bool primed = units > 1 && attached.Count() == 1;
+        for (int a = attached.NextMem(-1); a >= 0; a = attached.NextMem(a)) {
+            locants.push_back(primed ? parent.GetParentAtomLocant(a, true) : parent.GetAtomLocant(a));
+            allOnes = allOnes && locants.back().number == 1 && locants.back().compositeNumber <= 0 &&
+                locants.back().GetPrimelessAppendage().empty();
         }
     }
-    std::vector<SNLocant> locants;
-    for (SNNamedObjectSubstituent* substituent : substituents) {
-        const vrSet& attached = substituent->GetParentAttachmentAtoms();
-        for (int a = attached.NextMem(-1); a >= 0; a = attached.NextMem(a))
-            locants.push_back(parent.GetAtomLocant(a));
+
+    // 4. Omissions.
+    const vrSet& chainAtoms = parent.GetChainAtoms();
+    const vrSet& allChainAtoms = parent.GetAllChainAtoms();
+    auto oneElement = [&] {
+        int element = -1;
+        for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a)) {
+            const int e = m_ownMolecule.GetAtom(a)->GetElement();
+            if (element >= 0 && e != element)
+                return false;
+            element = e;
+        }
+        return true;
+    };
+    // The link of a multiplied substituent's units on its chain ("methylenebis(...)"): the
+    // units say where it stands. Only with several units: a substituent on one unit cites its
+    // locant ("2-chloroethyl").
+    const bool oneLink = substituents.size() == 1 && lead.GetParentAttachmentAtoms().Count() == units;
+    if (IsSubstituent() && units > 1 && !group && oneLink && (parent.GetHeteroatoms().Count() == 0 || oneElement()) &&
+        (lead.GetParentAttachmentAtoms() - allChainAtoms).Count() == 0)
+        return {};
+    if (IsSubstituent() && units > 1 && lead.GetParentAttachmentAtoms().Count() == units &&
+        (!HasTrivialName() || kind == baseTypeFusedRing) && (!group || GetBaseType() == 30))
+        return {};
+    const bool alikeRing = parent.IsRing() && (parent.IsBenzene() || parent.GetUnsaturatedBonds().empty());
+    if (!required && allOnes && !(kind >= baseTypeSpiro && kind <= baseTypeHeteroMonocycle)) {
+        // One skeletal atom.
+        if (GetNumAtoms() == 1)
+            return {};
+        // Labelled hydrogens count for nothing here: the name of the unlabelled molecule is
+        // numbered first ("chlorobenzene-4-<i>d</i>").
+        auto heavy = [](const vrMolecule& mol) {
+            int n = 0;
+            for (int a = 0; a < mol.GetNA(); ++a)
+                n += mol.GetAtom(a)->GetElement() != 1 ? 1 : 0;
+            return n;
+        };
+        if (!IsSubstituent() && heavy(m_ownMolecule) == heavy(lead.GetMolecule()) + allChainAtoms.Count()) {
+            // One substituent on a ring whose atoms are all alike, or on a chain of two alike
+            // atoms: "ethylbenzene", "chloroethane". A mass label sets no end apart
+            // ("chloroethane-1-<sup>13</sup>C"): the locants are those of the unlabelled name.
+            if (alikeRing)
+                return {};
+            const int first = chainAtoms.NextMem(-1);
+            int last = first;
+            for (int a = first; a >= 0; a = chainAtoms.NextMem(a))
+                last = a;
+            const vrAtom* one = first >= 0 ? m_ownMolecule.GetAtom(first) : nullptr;
+            const vrAtom* two = last >= 0 ? m_ownMolecule.GetAtom(last) : nullptr;
+            if (!parent.IsRing() && GetNumAtoms() == 2 && one && two && one->GetElement() == two->GetElement() &&
+                one->GetCharge() == two->GetCharge() && one->GetRadical() == two->GetRadical())
+                return {};
+        } else if (alikeRing && units > 1 && substituents.size() == 1 && parent.GetSubstituents().size() == 2 &&
+                   lead.GetParentAttachmentAtoms().Count() == 1) {
+            return {};
+        }
     }
+    // Every hydrogen of the parent replaced by one kind of prefix: no locants
+    // ("hexachloroethane", "pentachloropyridine"), except on a heteromonocycle whose suffix cites
+    // its locants ("5-methyl-1,3,4-thiadiazol-2-amine").
+    if (!required && !IsSubstituent() && static_cast<int>(substituents.size()) == GetSubstituentCount(false)) {
+        int hydrogens = 0;
+        for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
+            hydrogens += vrNumImplicitHydrogens(m_ownMolecule, a);
+        const bool heteroMonocycleSuffix = group && parent.IsRing() && !parent.IsRingAssembly() &&
+            parent.GetFusionAtoms().Count() == 0 && parent.GetBridgeheadAtoms().Count() == 0 &&
+            parent.GetHeteroatoms().Count() > 0;
+        if (hydrogens == 0 && !heteroMonocycleSuffix)
+            return {};
+    }
+
+    // 5. In locant order.
     std::sort(locants.begin(), locants.end());
     std::string text;
     for (const SNLocant& locant : locants)
@@ -2393,48 +2464,62 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             const std::string marked = open + name + close;
             const std::string body = multiplier + dash + marked;
 
-            // 8. Joiner: a hyphen between a prefix and the locants of the next one; none at the
-            // start of a word or after an opening mark.
-            const std::string joiner = !wholePrefix.empty() && wholePrefix.back() != '-' && wholePrefix.back() != '(' &&
-                    !afterSpace && NeedsAHyphen((locantText + body)[0])
-                ? "-"
-                : "";
+            // 8. Joiner: none at the start of a word or after an opening mark; a word on a principal
+            // chalcogen takes the separator of its syntax; else a hyphen between a prefix and the
+            // locants of the next one ("chloro-4-methyl"), none before "hydro" without locants.
+            std::string joiner;
+            const bool afterSeparator =
+                !wholePrefix.empty() && !separator.empty() && wholePrefix.back() == separator[0];
+            if (!(!wholePrefix.empty() && wholePrefix.back() == '(') && !afterSeparator) {
+                if (onPrincipalChalcogen(lead))
+                    joiner = separator;
+                else if (!wholePrefix.empty() && wholePrefix.back() != '-' && !locantText.empty())
+                    joiner = "-";
+                if (name == "hydro" && locantText.empty())
+                    joiner.clear();
+            }
 
-            // 9. and 10. The leading entry stands its locants and multiplier in the forward
-            // texts; an enclosed multiplier stays with its marks and only the locants go forward.
+            // 9. The leading entry: its locants, its multiplier, the opening mark and the
+            // substituent's own leading texts (descriptors, leading locants and multiplier: the
+            // head of its name) stand in the forward texts; the rest of its name in the entry
+            // text, so that an alphabetization reads the prefix as its key
+            // ("4-(2-" and "chloroethyl)", "4-(", "tri" and "fluoromethyl)"). An enclosed
+            // multiplier stays with its marks (step 10). 10. Every other entry is cited whole.
             std::string entry;
             bool forwarded = false;
+            const SNNamedObject& texts = lead;
+            std::string head, rest;
             if (leadingPlace && !enclosedMultiplier) {
-                // The substituent's own leading locants and multiplier stand in the forward texts
-                // too, so that its prefix alone is left in the prefix text:
-                // "1-(2-" "chloroethyl)", "4-(" "tri" "fluoromethyl)".
-                // A whole molecule keeps the entry whole in its prefix, which the namers of
-                // acid derivatives read entry by entry.
-                std::string leadLocants, leadMultipliers, rest = name;
-                if (IsSubstituent())
-                    SplitLeadingTexts(lead, name, leadLocants, leadMultipliers, rest);
-                const bool lifted = rest != name;
-                if (!lifted) {
+                head = texts.NameHead();
+                rest = name.substr(head.size());
+            }
+            if (!rest.empty()) {
+                const std::string lifted = open + head;
+                if (!multiplier.empty()) {
                     forwardLocants += locantText;
-                    forwardMultipliers += multiplier + dash;
-                    rest = marked;
-                } else if (multiplier.empty()) {
-                    forwardLocants += locantText + open + leadLocants;
-                    forwardMultipliers += leadMultipliers;
+                    forwardMultipliers += multiplier + dash + lifted;
                 } else {
-                    forwardLocants += locantText;
-                    forwardMultipliers += multiplier + dash + open + leadLocants + leadMultipliers;
+                    // Without a multiplier of its own the entry's multiplier is the substituent's.
+                    const std::string& ownMultiplier = texts.m_forwardMultipliers;
+                    forwardLocants += locantText + lifted.substr(0, lifted.size() - ownMultiplier.size());
+                    forwardMultipliers += ownMultiplier;
                 }
-                if (lifted)
-                    m_liftedLeadingText = open + leadLocants + leadMultipliers;
-                entry = lifted ? rest + close : rest;
+                // The oxide term's run has forward texts of its own.
+                if (!oxideRun) {
+                    m_liftedLeadingText = lifted;
+                    m_leadingEntryLocants = locantText;
+                }
+                entry = rest + close;
                 forwarded = true;
             } else if (leadingPlace) {
                 forwardLocants += locantText;
+                if (!oxideRun)
+                    m_leadingEntryLocants = locantText;
                 entry = body;
                 forwarded = true;
             } else {
-                entry = joiner + locantText + body;
+                // A word's space is written after it, not in front of the next one.
+                entry = (joiner == " " ? std::string() : joiner) + locantText + body;
             }
             firstEntry = false;
 
@@ -2452,22 +2537,6 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                 skeletonPrefix += entry;
             wholePrefix += entry;
         }
-}
-
-void SNNamedObject::SplitLeadingTexts(SNNamedObjectSubstituent& lead, const std::string& name, std::string& locants,
-                                      std::string& multipliers, std::string& rest)
-{
-    // A name not built from its forward texts (a retained or one-word form) stays whole.
-    const SNNamedObject& texts = lead;
-    if (texts.m_forwardLocants.empty() && texts.m_forwardMultipliers.empty())
-        return;
-    const std::string stereo = lead.GetStereoMarkers();
-    const std::string head = stereo + texts.m_forwardLocants + texts.m_forwardMultipliers;
-    if (name.size() <= head.size() || name.compare(0, head.size(), head) != 0)
-        return;
-    locants = stereo + texts.m_forwardLocants;
-    multipliers = texts.m_forwardMultipliers;
-    rest = name.substr(head.size());
 }
 
 int SNNamedObject::GetMaxPossibleFreeValencesCount() const
@@ -2764,6 +2833,7 @@ std::string SNNamedObject::GetNamePrefix()
         return m_namePrefix;
     m_prefixRefresh = false;
     m_liftedLeadingText.clear();
+    m_leadingEntryLocants.clear();
     Initialize();
     SNParentHydride& parent = GetParentBaseChain();
     // The locants of the prefixes are read on the parent as its indicated hydrogen leaves it. A
@@ -2786,6 +2856,7 @@ std::string SNNamedObject::GetNamePrefix()
             std::string skeletonWords, principalWords, locants, multipliers, words;
             NameOrderedSubstituentGroup(outFront, skeletonWords, principalWords, locants, multipliers, words);
             whole = locants + multipliers + words + whole;
+            m_liftedLeadingText.clear();
         }
         m_namePrefix = whole;
         m_prefixReady = true;
@@ -2802,14 +2873,19 @@ std::string SNNamedObject::GetNamePrefix()
     std::string skeletonPrefix, principalGroupPrefix, forwardLocants, forwardMultipliers, prefix;
     NameOrderedSubstituentGroup(outFront, skeletonPrefix, principalGroupPrefix, forwardLocants, forwardMultipliers,
                                 prefix);
-    CheckOutFrontEsterLocants(outFront, &forwardLocants);
+    // Whether the words cited locants: the leading word's descriptors, which stand in the
+    // forward texts too, are none.
+    CheckOutFrontEsterLocants(outFront, &m_leadingEntryLocants);
     // Bridges of a parent that is not multiplied belong to ring names this assembly does not write.
     if (!bridging.empty() && parent.GetDuplicateChains().empty())
         ThrowSNUnsupported(kUnsupported);
     NameOrderedSubstituentGroup(bridging, skeletonPrefix, principalGroupPrefix, forwardLocants, forwardMultipliers,
                                 prefix);
     vrSet keptAtoms, keptBonds;
-    const bool stereoAfterWords = CiteStereoAfterWordsInFront(outFront, prefix, keptAtoms, keptBonds);
+    // The descriptors after the words are placed by what the words open with, the leading one whole.
+    std::string cited = forwardLocants + forwardMultipliers + prefix;
+    const bool stereoAfterWords = CiteStereoAfterWordsInFront(outFront, cited, keptAtoms, keptBonds);
+    prefix = cited.substr(forwardLocants.size() + forwardMultipliers.size());
     if (!parent.GetDuplicateChains().empty()) {
         const std::string opening = GetMultipliedParentOpening(!ordinary.empty());
         prefix += opening;
@@ -3187,7 +3263,8 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         m_namePrefix += "-";
     }
     const std::string isotopes = SNIsotopeDescriptorsCited::Cites(*this) ? PlaceIsotopeDescriptor(base, preset) : "";
-    std::string name = GetStereoMarkers() + forwardLocants + forwardMultipliers + prefix + base + isotopes;
+    const std::string head = GetStereoMarkers() + forwardLocants + forwardMultipliers;
+    std::string name = head + prefix + base + isotopes;
     if (IsSubstituent())
         name += SNSubstituentIsotopeDescriptor(*this);
     if (!m_oxideTerm.empty())
@@ -3218,6 +3295,8 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         MakePlainText(name);
     if (m_multipliedParentEnclosure)
         SNMarkOuterEnclosure(name);
+    // Where the name still begins with its leading texts, a parent's leading entry lifts them.
+    m_nameHeadSize = name.compare(0, head.size(), head) == 0 ? head.size() : 0;
     m_fullName = name;
     return m_fullName;
 }

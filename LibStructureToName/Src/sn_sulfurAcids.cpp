@@ -980,7 +980,7 @@ bool CiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept
         const SNRetainedNamesOff off;
         SNNamedObject plain(*alcohol, alcohol.get(), nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        tail = plain.GetNamePrefix();
+        tail = plain.GetPrefixWithLeadingEntry();
     } else {
         std::vector<int> molToCopy;
         const std::unique_ptr<vrMolecule> cation = SNChangedCopy(mol, kept, {{sulfur, 7}}, &molToCopy);
@@ -989,7 +989,7 @@ bool CiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept
         try {
             SNNamedObject plain(*cation, cation.get(), nullptr);
             plain.GetStructureName(false, nullptr, nullptr, nullptr);
-            tail = plain.GetNamePrefix();
+            tail = plain.GetPrefixWithLeadingEntry();
         } catch (const SNException& e) {
             if (e.m_code == 1240)
                 throw;
@@ -1340,7 +1340,7 @@ std::string SNNameWithNPrefixes(const vrMolecule& mol, int nitrogen, const std::
             off.emplace();
         SNNamedObject plain(copy, &copy, nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        tail = plain.GetNamePrefix();
+        tail = plain.GetPrefixWithLeadingEntry();
     }
     return SNCiteWithNPrefixes(tail, word, entries);
 }

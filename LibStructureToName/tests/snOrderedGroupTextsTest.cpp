@@ -52,6 +52,12 @@ public:
                     alike.push_back(dynamic_cast<SNNamedObjectSubstituent*>(const_cast<SNParentSubstituent*>(one)));
         return alike;
     }
+    // The locants the entry of that name cites, "?" where there is no such entry.
+    std::string EntryLocantsOf(const std::string& full)
+    {
+        const std::vector<SNNamedObjectSubstituent*> alike = FindAll(full);
+        return alike.empty() ? "?" : GetEntryLocants(alike, ordinary.size() == 1);
+    }
     SNNamedObjectSubstituent* Find(const std::string& full)
     {
         const std::vector<SNNamedObjectSubstituent*> alike = FindAll(full);
@@ -117,9 +123,11 @@ TEST_F(SNOrderedGroupTextsTest, EmptyListLeavesTheTextsAlone)
 
 TEST_F(SNOrderedGroupTextsTest, LeadingEntryAndDistribution)
 {
-    // The leading entry's locants and multiplier go forward, its name into the whole prefix; an
-    // enclosing multiplier stays with its marks; the entries on principal-group atoms ("N,N-") and
-    // the leading one go to the principal-group text, the others to the skeleton text.
+    // The leading entry's locants and multiplier go forward, with its opening mark and its
+    // substituent's own descriptors, leading locants and multiplier ("di-<i>tert</i>-"), the rest
+    // of its name into the whole prefix; an enclosing multiplier stays with its marks; the entries
+    // on principal-group atoms ("N,N-") and the leading one go to the principal-group text, the
+    // others to the skeleton text. The namers of amides and esters take the leading entry whole.
     struct LeadingCase {
         const char* smiles;
         const char* name;
@@ -132,8 +140,14 @@ TEST_F(SNOrderedGroupTextsTest, LeadingEntryAndDistribution)
     const LeadingCase cases[] = {
         {"OC1=C(Cl)C=C(C=C1[N+]([O-])=O)[N+]([O-])=O", "2-chloro-4,6-dinitrophenol", "-4,6-dinitro", "chloro", "2-", "",
          "chloro-4,6-dinitro"},
-        {"CC(C)(C)C1=CC(C(C)(C)C)=CC=C1", "1,3-di-<i>tert</i>-butylbenzene", "", "<i>tert</i>-butyl", "1,3-", "di-",
-         "<i>tert</i>-butyl"},
+        {"CC(C)(C)C1=CC(C(C)(C)C)=CC=C1", "1,3-di-<i>tert</i>-butylbenzene", "", "butyl", "1,3-", "di-<i>tert</i>-",
+         "butyl"},
+        // The leading substituent's own leading texts and the opening mark go forward too.
+        {"OC(=O)C1=CC=C(CCCl)C=C1", "4-(2-chloroethyl)benzoic acid", "", "chloroethyl)", "4-(2-", "", "chloroethyl)"},
+        {"OC(=O)C1=CC=C(C=C1)C(F)(F)F", "4-(trifluoromethyl)benzoic acid", "", "fluoromethyl)", "4-(", "tri",
+         "fluoromethyl)"},
+        {"OC(=O)C1=CC=C(SC)C=C1", "4-(methylsulfanyl)benzoic acid", "", "methylsulfanyl)", "4-(", "",
+         "methylsulfanyl)"},
         {"CCCCCCCCCCC1=CC(CCCCCCCCCC)=CC(CCCCCCCCCC)=C1", "1,3,5-tris(decyl)benzene", "", "tris(decyl)", "1,3,5-", "",
          "tris(decyl)"},
         {"CN(C)C1=CC=C(Cl)C=C1", "4-chloro-<i>N</i>,<i>N</i>-dimethylbenzenamine", "",
@@ -151,6 +165,12 @@ TEST_F(SNOrderedGroupTextsTest, LeadingEntryAndDistribution)
         EXPECT_EQ(texts.forwardMultipliers, c.forwardMultipliers) << c.name;
         EXPECT_EQ(texts.whole, c.whole) << c.name;
     }
+    ExpectNamesReadBack({
+        {"CNC(=O)c1ccc(CCCl)cc1", "4-(2-chloroethyl)-<i>N</i>-methylbenzamide"},
+        {"CNC(=O)c1ccc(cc1)C(F)(F)F", "<i>N</i>-methyl-4-(trifluoromethyl)benzamide"},
+        {"CN(C)S(=O)(=O)c1ccc(cc1)C(F)(F)F", "<i>N</i>,<i>N</i>-dimethyl-4-(trifluoromethyl)benzene-1-sulfonamide"},
+        {"CCOC(=O)c1ccc(cc1)C(F)(F)F", "ethyl 4-(trifluoromethyl)benzoate"},
+    });
 }
 
 TEST_F(SNOrderedGroupTextsTest, SubstituentLeadingEntryLiftsItsOwnForwardTexts)
@@ -250,31 +270,52 @@ TEST_F(SNOrderedGroupTextsTest, SpacedSeparatorEndsEachWordInFront)
     }
 }
 
-TEST_F(SNOrderedGroupTextsTest, OneAtomParentCitesNoLocants)
+TEST_F(SNOrderedGroupTextsTest, LocantsLeftOutOfTheNumbering)
 {
     // A one-atom parent cites no locants for its prefixes; a prefix on its principal group's
-    // atom does, where that group's name joins its prefixes without a space.
-    struct OneAtomCase {
+    // atom does, where that group's name joins its prefixes without a space. Locants of all-ones
+    // are left out where no other position could be meant: one prefix on a ring of alike atoms or
+    // on a chain of two alike atoms. They stay on an unsaturated ring, beside a principal group,
+    // for two prefixes on one atom and on a heteromonocycle. One kind of prefix on every hydrogen
+    // cites none. (A mass label sets no position apart: see the chain ends of unlike isotopes.)
+    struct NumberingCase {
         const char* smiles;
         const char* name;
+        int parentAtoms;
         const char* substituent;
         const char* locants;
     };
-    const OneAtomCase cases[] = {
-        {"BrCCl", "bromochloromethane", "bromo", ""},
-        {"ClC(Cl)(Cl)Br", "bromotrichloromethane", "chloro", ""},
-        {"CNC", "<i>N</i>-methylmethanamine", "methyl", "<i>N</i>"},
-        {"C[Si](C)(Cl)Cl", "dichlorodimethylsilane", "chloro", ""},
+    const NumberingCase cases[] = {
+        {"BrCCl", "bromochloromethane", 1, "bromo", ""},
+        {"ClC(Cl)(Cl)Br", "bromotrichloromethane", 1, "chloro", ""},
+        {"CNC", "<i>N</i>-methylmethanamine", 1, "methyl", "<i>N</i>"},
+        {"C[Si](C)(Cl)Cl", "dichlorodimethylsilane", 1, "chloro", ""},
+        {"CCC1=CC=CC=C1", "ethylbenzene", 6, "ethyl", ""},
+        {"CC1CCCCC1", "methylcyclohexane", 6, "methyl", ""},
+        {"CCCl", "chloroethane", 2, "chloro", ""},
+        {"C=CCl", "chloroethene", 2, "chloro", ""},
+        {"CC1=CCCCC1", "1-methylcyclohex-1-ene", 6, "methyl", "1"},
+        {"CC1(O)CCCCC1", "1-methylcyclohexan-1-ol", 6, "methyl", "1"},
+        {"CC(Cl)Cl", "1,1-dichloroethane", 2, "chloro", "1,1"},
+        {"CN1CCCCC1", "1-methylpiperidine", 6, "methyl", "1"},
+        {"ClC#CCl", "dichloroethyne", 2, "chloro", ""},
+        {"ClC1=CC=CC=C1Cl", "1,2-dichlorobenzene", 6, "chloro", "1,2"},
     };
-    for (const OneAtomCase& c : cases) {
+    for (const NumberingCase& c : cases) {
         auto mol = Smiles(c.smiles);
         OrderedGroupsProbe named(*mol);
         EXPECT_EQ(named.m_name, c.name);
-        EXPECT_EQ(named.GetNumAtoms(), 1) << c.name;
-        const std::vector<SNNamedObjectSubstituent*> alike = named.FindAll(c.substituent);
-        ASSERT_FALSE(alike.empty()) << c.name;
-        EXPECT_EQ(named.GetEntryLocants(alike, named.ordinary.size() == 1), c.locants) << c.name;
+        EXPECT_EQ(named.GetNumAtoms(), c.parentAtoms) << c.name;
+        EXPECT_EQ(named.EntryLocantsOf(c.substituent), c.locants) << c.name;
     }
+    // A multiplied parent's link says where it joins the units; a substituent's free valence sets
+    // its atoms apart, so the prefix on its far end keeps its locant; a one-carbon prefix on a
+    // ring assembly cites none.
+    ExpectNamesReadBack({
+        {"C1=CC=CC=C1CC1=CC=CC=C1", "1,1'-methylenedibenzene"},
+        {"Clc1ccccc1C#CBr", "1-(2-bromoethynyl)-2-chlorobenzene"},
+        {"FC(F)(F)c1ccc(cc1)-c1ccccc1", "4-(trifluoromethyl)-1,1'-biphenyl"},
+    });
 }
 
 TEST_F(SNOrderedGroupTextsTest, EntryLocantsOnPrincipalGroupAtoms)
