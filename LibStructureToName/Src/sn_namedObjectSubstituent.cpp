@@ -443,9 +443,10 @@ std::string SNNamedObjectSubstituent::CompoundLinkEndWord(int atom, bool twoAtom
     const int element = mol.GetAtom(atom)->GetElement();
     const int hydrogens = snatoms::HydrogenCount(whole, GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]);
     if (twoAtoms) {
-        // CH=N-, the nitrogen's single bond into the centre.
+        // CH=N- or N=N-, the second nitrogen's single bond into the centre.
         const int nitrogen = centreAtom;
-        if (element != 6 || oxo != 0 || valences != 1 || hydrogens != 1 || innerOrder != 2 ||
+        const bool azo = element == 7 && hydrogens == 0;
+        if ((element != 6 && !azo) || oxo != 0 || valences != 1 || (hydrogens != 1 && !azo) || innerOrder != 2 ||
             mol.GetAtom(nitrogen)->GetElement() != 7 || !plain(nitrogen) || vrNatch(mol, nitrogen) != 2)
             return {};
         const int next = vrOtherAtom(mol, nitrogen, atom, nullptr);
@@ -454,7 +455,7 @@ std::string SNNamedObjectSubstituent::CompoundLinkEndWord(int atom, bool twoAtom
         ownAtoms.SetMem(nitrogen);
         atCentre = nitrogen;
         centreAtom = next;
-        return "azanylylidenemethanylylidene";
+        return azo ? "diazene-2,1-diyl" : "azanylylidenemethanylylidene";
     }
     if (element == 6 && oxo == 0 && innerOrder == 2)
         return valences == 1 && hydrogens == 1 ? "methanylylidene" : "";
@@ -539,7 +540,7 @@ bool SNNamedObjectSubstituent::NameEndsOnCentre(bool twoAtomEnds, bool multiplie
         if (endWord.empty() || (!word.empty() && endWord != word) || own.Intersects(ends))
             return false;
         // The CH=N of the end: within a two-atom end, or from the CH to the centre.
-        if (endWord == "azanylylidenemethanylylidene")
+        if (endWord == "azanylylidenemethanylylidene" || endWord == "diazene-2,1-diyl")
             endBonds.emplace_back(a, inner);
         else if (endWord == "methanylylidene")
             endBonds.emplace_back(inner, centreAtom);
