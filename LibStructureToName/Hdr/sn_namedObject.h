@@ -632,9 +632,10 @@ bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name);
 std::string SNMultipliedLinkKind(const vrMolecule& prepared);
 // The prefix of a linking group between units another road names ("(1,2-phenylene)",
 // "((diphenylmethylene)bis(oxy))"): linkAtoms are its atoms bonded to the units, unitAtoms the
-// unit atoms they are bonded to, in the same order; false where it has no such name or cites stereo.
+// unit atoms they are bonded to, in the same order; false where it has no such name or cites stereo,
+// or, with `groupless`, where the linking group may hold a characteristic group of its own.
 bool SNMultipliedLinkerName(const vrMolecule& mol, const vrSet& linker, const std::vector<int>& linkAtoms,
-                            const std::vector<int>& unitAtoms, std::string& name);
+                            const std::vector<int>& unitAtoms, std::string& name, bool groupless = false);
 // The multiplied parent's name the units' copies give and, for each of `atoms`, its unit (by the
 // primes its locants take, 0 unprimed) and its locant in that unit's own numbering; `units` is
 // how many units there are. False where the molecule is no multiplied parent so named or an

@@ -168,6 +168,9 @@ private:
     // The descriptor of the ends' C=N bonds (each a pair of this group's atoms) in front of
     // `word` where they are alike, recorded as cited; false where only some or unlike ones have.
     bool CiteEndBondDescriptors(const std::vector<std::pair<int, int>>& endBonds, std::string& word);
+    // Whether it joins units of a multiplied parent: marked so where it was built, or bound to the
+    // principal groups of several units of its parent's multiplied parent.
+    bool LinksUnits() const;
     // Whether this link, or the link it is the centre of, joins the units of a multiplied parent:
     // the compound, ylidene and chain-ended links are named there only.
     bool JoinsMultipliedUnits() const;
@@ -183,6 +186,10 @@ private:
     bool NameNitrogenLinkForm();
     // Takes the name of a link form as the whole name; true.
     bool TakeLinkFormName(const std::string& name);
+    // A link of the units that the forms above and the general assembly leave unnamed, named as
+    // the multiplicative names' linking group ("2-nitro-1,4-phenylene", "benzene-1,3,5-triyl",
+    // "sulfanediylbis(2-hydroxy-1,4-phenylene)"); true when named.
+    bool NameLayoutLinkForm();
     // Two nitrogens, each on a double bond to one end: "hydrazine-1,2-diylidene"; true when named.
     bool NameDiylideneLinkForm();
     // A substituent that is one characteristic group (hydroxy, oxo, amino, cyano, formyl,

@@ -3360,10 +3360,30 @@ void SNNamedObjectFinder::MinimizeMultipleBondLocants(SNCandidateList* list)
 
 // ---- Alphabetical order ----
 
+namespace {
+
+// The substituents on the principal groups of several units of a multiplied candidate link those
+// units, as the substituents on several of the units' own atoms do, and are named as links.
+void MarkGroupLinksOfUnits(const SNParentHydride& candidate)
+{
+    if (candidate.GetDuplicateChains().empty())
+        return;
+    std::vector<const SNParentHydride*> units = {&candidate};
+    units.insert(units.end(), candidate.GetDuplicateChains().begin(), candidate.GetDuplicateChains().end());
+    for (const SNParentHydride* unit : units)
+        if (const SNPrincipalGroup* group = unit->GetPrincipalGroup())
+            for (const SNParentSubstituent* substituent : group->GetSubstituents())
+                if (substituent->GetParentAttachmentAtoms().Count() > 1)
+                    const_cast<SNParentSubstituent*>(substituent)->MarkLinkOfUnits();
+}
+
+}  // namespace
+
 SNNamedObjectFinder::CitationGroups SNNamedObjectFinder::LoadCitationGroups(const SNParentHydride& candidate) const
 {
     CitationGroups groups;
     candidate.FindSubstituents();
+    MarkGroupLinksOfUnits(candidate);
     candidate.LoadSubstituentsByAlphabeticalCitationName(groups.prefixes, groups.multiple, groups.front);
     return groups;
 }

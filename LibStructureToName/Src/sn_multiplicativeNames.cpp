@@ -2777,7 +2777,7 @@ bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool ha
 }
 
 bool SNMultipliedLinkerName(const vrMolecule& mol, const vrSet& linker, const std::vector<int>& linkAtoms,
-                            const std::vector<int>& unitAtoms, std::string& name)
+                            const std::vector<int>& unitAtoms, std::string& name, bool groupless)
 {
     MultipliedLayout layout;
     layout.linker = linker;
@@ -2788,6 +2788,8 @@ bool SNMultipliedLinkerName(const vrMolecule& mol, const vrSet& linker, const st
         std::all_of(linkAtoms.begin(), linkAtoms.end(), [&](int a) { return vrIsAtomInRing(mol, a); });
     std::string stereo;
     try {
+        if (groupless && !LinkerHoldsNoGroup(mol, layout))
+            return false;
         return NameLinker(mol, layout, name) && LinkerStereo(mol, linker, stereo) && stereo.empty();
     } catch (const SNException& e) {
         if (e.m_code == 1240)

@@ -372,6 +372,10 @@ bool SNNamedObjectSubstituent::NameBivalentLinkForm()
         if (snatoms::HydrogenCount(whole, GetSubToMoleculeAtoms()[0]) == 0 &&
             snatoms::HydrogenCount(whole, GetSubToMoleculeAtoms()[1]) == 0 && JoinsMultipliedUnits())
             name = "diarsene-1,2-diyl";
+    } else if (centres.size() == 2 && mol.GetNA() == 2 && attachment.Count() == 2 && element == 7 &&
+               mol.GetAtom(centres.back())->GetElement() == 7 && SNBondOrder(mol, 0) == 2 && JoinsMultipliedUnits()) {
+        // An azo group between the units: "2,2'-diazenediylbis(2-methylpropanenitrile)".
+        name = "diazenediyl";
     }
     return !name.empty() && TakeLinkFormName(name);
 }
@@ -439,9 +443,10 @@ std::string SNNamedObjectSubstituent::CompoundLinkEndWord(int atom, bool twoAtom
     const int element = mol.GetAtom(atom)->GetElement();
     const int hydrogens = snatoms::HydrogenCount(whole, GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]);
     if (twoAtoms) {
-        // CH=N-, the nitrogen's single bond into the centre.
+        // CH=N- or N=N-, the second nitrogen's single bond into the centre.
         const int nitrogen = centreAtom;
-        if (element != 6 || oxo != 0 || valences != 1 || hydrogens != 1 || innerOrder != 2 ||
+        const bool azo = element == 7 && hydrogens == 0;
+        if ((element != 6 && !azo) || oxo != 0 || valences != 1 || (hydrogens != 1 && !azo) || innerOrder != 2 ||
             mol.GetAtom(nitrogen)->GetElement() != 7 || !plain(nitrogen) || vrNatch(mol, nitrogen) != 2)
             return {};
         const int next = vrOtherAtom(mol, nitrogen, atom, nullptr);
@@ -450,7 +455,7 @@ std::string SNNamedObjectSubstituent::CompoundLinkEndWord(int atom, bool twoAtom
         ownAtoms.SetMem(nitrogen);
         atCentre = nitrogen;
         centreAtom = next;
-        return "azanylylidenemethanylylidene";
+        return azo ? "diazene-2,1-diyl" : "azanylylidenemethanylylidene";
     }
     if (element == 6 && oxo == 0 && innerOrder == 2)
         return valences == 1 && hydrogens == 1 ? "methanylylidene" : "";
@@ -460,6 +465,9 @@ std::string SNNamedObjectSubstituent::CompoundLinkEndWord(int atom, bool twoAtom
         static const char* const carbonEnds[] = {"", "methylene", "methanetriyl", "methanetetrayl"};
         return carbonEnds[valences];
     }
+    // A nitrogen bearing two units: "ethane-1,2-diyldinitrilo".
+    if (element == 7 && oxo == 0 && valences == 2 && hydrogens == 0)
+        return "nitrilo";
     if (valences != 1)
         return {};
     switch (element) {
@@ -474,12 +482,24 @@ std::string SNNamedObjectSubstituent::CompoundLinkEndWord(int atom, bool twoAtom
     }
 }
 
+bool SNNamedObjectSubstituent::LinksUnits() const
+{
+    if (SNParentSubstituent::IsLinkOfUnits())
+        return true;
+    // On the principal groups of several units of its parent's multiplied parent (two amide
+    // nitrogens) it links them too; the polyol of esters is their word in front, named so.
+    const SNParentHydride& parent = m_parent->GetParentBaseChain();
+    return !parent.GetDuplicateChains().empty() && GetParentAttachmentAtoms().Count() > 1 &&
+        parent.GetPrincipalGroup() && !parent.GetPrincipalGroup()->SubstituentNamesOutFront() &&
+        parent.GetAllPrincipalAtoms().Contains(GetParentAttachmentAtoms());
+}
+
 bool SNNamedObjectSubstituent::JoinsMultipliedUnits() const
 {
     // A centre built from the link itself asks the link.
     for (const SNNamedObjectSubstituent* link = this; link;
          link = dynamic_cast<const SNNamedObjectSubstituent*>(link->m_parent))
-        if (link->IsLinkOfUnits())
+        if (link->LinksUnits())
             return true;
     return false;
 }
@@ -490,16 +510,20 @@ bool SNNamedObjectSubstituent::NameCompoundLinkForm()
     if (attachment.Count() < 2 || GetParentAttachmentAtoms().Count() < attachment.Count())
         return false;
     // Elsewhere (the alcohol part of an ester) only two one-atom ends on single bonds.
-    if (!JoinsMultipliedUnits())
+    const auto twoOneAtomEnds = [&] {
         return attachment.Count() == 2 && GetParentAttachmentAtoms().Count() == 2 && GetFreeValenceCount() == 2 &&
             NameEndsOnCentre(false, false);
+    };
+    if (!JoinsMultipliedUnits())
+        return twoOneAtomEnds();
     for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
         for (int p = GetParentAttachmentAtoms().NextMem(-1); p >= 0; p = GetParentAttachmentAtoms().NextMem(p))
             if (GetBondOrderToParent(a, p) > 1)
                 return false;
     // A CH=N end is taken whole where a centre is left beyond it ("ethane-1,2-diyl"), else the
-    // CH alone on a double bond ("hydrazine-1,2-diylidenebis(methanylylidene)").
-    return NameEndsOnCentre(true, true) || NameEndsOnCentre(false, true);
+    // CH alone on a double bond ("hydrazine-1,2-diylidenebis(methanylylidene)"). A polyol's
+    // ring between methylene ends on the groups of several units keeps its polyol name.
+    return NameEndsOnCentre(true, true) || NameEndsOnCentre(false, true) || twoOneAtomEnds();
 }
 
 bool SNNamedObjectSubstituent::NameEndsOnCentre(bool twoAtomEnds, bool multipliedUnits)
@@ -516,7 +540,7 @@ bool SNNamedObjectSubstituent::NameEndsOnCentre(bool twoAtomEnds, bool multiplie
         if (endWord.empty() || (!word.empty() && endWord != word) || own.Intersects(ends))
             return false;
         // The CH=N of the end: within a two-atom end, or from the CH to the centre.
-        if (endWord == "azanylylidenemethanylylidene")
+        if (endWord == "azanylylidenemethanylylidene" || endWord == "diazene-2,1-diyl")
             endBonds.emplace_back(a, inner);
         else if (endWord == "methanylylidene")
             endBonds.emplace_back(inner, centreAtom);
@@ -573,7 +597,7 @@ bool SNNamedObjectSubstituent::NameEndsOnCentre(bool twoAtomEnds, bool multiplie
         return false;
     // A centre that is itself a compound link is no centre: its ends belong to the ends beyond
     // ("oxybis(ethane-2,1-diylsulfanediyl)").
-    if (multipliedUnits && group->m_compoundLink)
+    if (JoinsMultipliedUnits() && group->m_compoundLink)
         return false;
     // A ring centre between methylene ends is enclosed, as the polyol groups of esters write it
     // ("(1,4-phenylene)bis(methylene)").
@@ -583,6 +607,9 @@ bool SNNamedObjectSubstituent::NameEndsOnCentre(bool twoAtomEnds, bool multiplie
     if (!endBonds.empty() && !CiteEndBondDescriptors(endBonds, word))
         return false;
     m_compoundLink = true;
+    // A simple end word takes the simple multiplier ("dinitrilo"); the others are enclosed.
+    if (word == "nitrilo")
+        return TakeLinkFormName(centreName + GetMultiplicityPrefix(static_cast<int>(joins.size()), false) + word);
     return TakeLinkFormName(centreName + GetKisMultiplicityPrefix(static_cast<int>(joins.size())) + "(" + word + ")");
 }
 
@@ -656,17 +683,25 @@ bool SNNamedObjectSubstituent::NameNitrogenLinkForm()
     if (valences == 3 && mol.GetNA() == 1) {
         name = "nitrilo";
     } else if (valences == 2 && vrNatch(mol, n) == 1 && SNBondOrder(mol, vrBatch(mol, n, 0)) == 1 &&
-               mol.GetAtom(vrAatch(mol, n, 0))->GetElement() == 6) {
-        // A group on the nitrogen: "(methylazanediyl)", enclosed where it is cited.
+               mol.GetAtom(vrAatch(mol, n, 0))->GetElement() != 1) {
+        // A group on the nitrogen, by whatever atom: "(methylazanediyl)", enclosed where it is
+        // cited.
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(this, vrAatch(mol, n, 0), vrMakeSet(n), vrBatch(mol, n, 0)));
         auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
         if (!group)
             return false;
         const std::string word = SNLinkPartName(*group);
-        if (word.empty() || word.find("<i>") != std::string::npos)
+        // Stereodescriptors and italic locants would have to be cited with the whole link; the
+        // italic words of a retained prefix ("tert-pentyl") need not.
+        std::string plain = word;
+        for (const char* italic : {"<i>tert</i>", "<i>sec</i>"})
+            for (size_t at = plain.find(italic); at != std::string::npos; at = plain.find(italic))
+                plain.erase(at, std::string(italic).size());
+        if (word.empty() || plain.find("<i>") != std::string::npos)
             return false;
-        name = (group->HasSubstituents() || SNNeedsEnclosing(word) ? "(" + word + ")" : word) + "azanediyl";
+        name = (group->HasSubstituents() || SNNeedsEnclosing(word) || plain != word ? "(" + word + ")" : word) +
+            "azanediyl";
         GetParentBaseChain().SetHasSubstituentsMark();
     } else {
         return false;
@@ -1214,7 +1249,56 @@ std::string SNNamedObjectSubstituent::GetStructureName(bool noIndicatedHydrogen,
         SetNoNamePrefix(true);
         return SNNamedObject::GetStructureName(false, nullptr, nullptr, nullptr);
     }
-    return SNNamedObject::GetStructureName(noIndicatedHydrogen, lowLocantAtoms, lowLocantBonds, fixedLocants);
+    if (!LinksUnits())
+        return SNNamedObject::GetStructureName(noIndicatedHydrogen, lowLocantAtoms, lowLocantBonds, fixedLocants);
+    try {
+        return SNNamedObject::GetStructureName(noIndicatedHydrogen, lowLocantAtoms, lowLocantBonds, fixedLocants);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        Destroy(true);
+        if (!NameLayoutLinkForm())
+            throw;
+        return m_fullName;
+    }
+}
+
+bool SNNamedObjectSubstituent::NameLayoutLinkForm()
+{
+    const vrMolecule& whole = m_parent->GetMolecule();
+    const std::vector<int>& toWhole = GetSubToMoleculeAtoms();
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    const vrSet& parentAtoms = GetParentAttachmentAtoms();
+    vrSet linker;
+    for (int a = 0; a < GetMolecule().GetNA(); ++a)
+        linker.SetMem(toWhole[static_cast<size_t>(a)]);
+    // One link atom per bond to a unit, beside the unit atom it is bonded to.
+    std::vector<int> linkAtoms, unitAtoms;
+    for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
+        for (int p = parentAtoms.NextMem(-1); p >= 0; p = parentAtoms.NextMem(p))
+            if (SNFindBond(whole, toWhole[static_cast<size_t>(a)], p) >= 0) {
+                linkAtoms.push_back(toWhole[static_cast<size_t>(a)]);
+                unitAtoms.push_back(p);
+            }
+    std::string name;
+    if (linkAtoms.size() < 2 || !SNMultipliedLinkerName(whole, linker, linkAtoms, unitAtoms, name, true) ||
+        name.empty())
+        return false;
+    // The linking group comes enclosed as it is cited; the citation encloses it here.
+    const std::string opens = "([{", closes = ")]}";
+    if (opens.find(name.front()) != std::string::npos) {
+        int depth = 0;
+        size_t close = 0;
+        for (size_t i = 0; i < name.size() && close == 0; ++i) {
+            depth += opens.find(name[i]) != std::string::npos ? 1 : 0;
+            depth -= closes.find(name[i]) != std::string::npos ? 1 : 0;
+            close = depth == 0 ? i : 0;
+        }
+        if (close == name.size() - 1)
+            name = name.substr(1, name.size() - 2);
+    }
+    m_compoundLink = true;
+    return TakeLinkFormName(name);
 }
 
 bool SNNamedObjectSubstituent::TakesTrivialNames() const

@@ -173,4 +173,27 @@ TEST_F(SNMultipliedRoundEightTest, HeterocyclicUnitsOnACarbocycleAreTheParent)
     ExpectNamesReadBack(kept);
 }
 
+TEST_F(SNMultipliedRoundEightTest, TheFindersUnitsAreNamedOnTheirLinks)
+{
+    // Where no chain carries every principal group, alike chains that carry them together are the
+    // multiplied parent, their link named as such: an azo group, a nitrogen with a group of its
+    // own, nitrogen ends that each bear two units, a substituted or three-unit benzene ring.
+    StructureToName_GetConfig()->useTrivialNames = true;
+    const snkit::NameCase cases[] = {
+        {"CC(C)(C#N)N=NC(C)(C)C#N", "2,2'-diazenediylbis(2-methylpropanenitrile)"},
+        {"CCC(C)(C)N(CC(=O)O)CC(=O)O", "2,2'-((<i>tert</i>-pentyl)azanediyl)diethanoic acid"},
+        {"OC(=O)CN(CC(=O)O)CCN(CC(=O)O)CC(=O)O", "2,2',2'',2'''-(ethane-1,2-diyldinitrilo)tetraethanoic acid"},
+        {"CCC(=O)c1cc(cc(c1)C(=O)CC)C(=O)CC", "1,1',1''-(benzene-1,3,5-triyl)tri(propan-1-one)"},
+        {"N#CCc1cccc(CC#N)c1F", "2,2'-(2-fluoro-1,3-phenylene)diethanenitrile"},
+        // A link on the units' principal groups, the amides' nitrogens.
+        {"CC(=O)Nc1ccc(cc1)S(=O)c1ccc(cc1)NC(C)=O", "<i>N</i>,<i>N</i>'-(sulfinylbis(4,1-phenylene))diacetamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // The polyol of alike esters stays their word in front where one group does not name it.
+    const snkit::NameCase esters[] = {
+        {"CC(=O)OCCOCCOC(C)=O", "2-(2-(acetyloxy)ethoxy)ethyl acetate"},
+    };
+    Expect(esters);
+}
+
 }  // namespace

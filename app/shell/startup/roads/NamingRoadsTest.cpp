@@ -1027,6 +1027,15 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Alike pyridines on a benzene ring: the heterocycles are the parent, multiplied.
         {"phenylenedipyridine.smi", "c1cc(ccc1c1ccncc1)c1ccncc1", "4,4'-(1,4-phenylene)dipyridine"},
         {"phenylenedioxydipyridine.smi", "c1cc(ccc1Oc1ccncc1)Oc1ccncc1", "4,4'-(1,4-phenylenebis(oxy))dipyridine"},
+        // Alike chains that carry the principal groups together, multiplied on their link: an
+        // azo group, a nitrogen with a group of its own, nitrogen ends with two units each, a
+        // benzene ring with three units or with a group of its own.
+        {"azobisnitrile.smi", "CC(C)(C#N)N=NC(C)(C)C#N", "(E)-2,2'-diazenediylbis(2-methylpropanenitrile)"},
+        {"pentyliminodiacid.smi", "CCC(C)(C)N(CC(=O)O)CC(=O)O", "2,2'-((tert-pentyl)azanediyl)diethanoic acid"},
+        {"edta.smi", "OC(=O)CN(CC(=O)O)CCN(CC(=O)O)CC(=O)O",
+         "2,2',2'',2'''-(ethane-1,2-diyldinitrilo)tetraethanoic acid"},
+        {"triketone.smi", "CCC(=O)c1cc(cc(c1)C(=O)CC)C(=O)CC", "1,1',1''-(benzene-1,3,5-triyl)tri(propan-1-one)"},
+        {"fluorophenylenedinitrile.smi", "N#CCc1cccc(CC#N)c1F", "2,2'-(2-fluoro-1,3-phenylene)diethanenitrile"},
 
         // An isothiourea S-ester whose amino nitrogen lies in a ring: the ring's carboximidothioate,
         // its C=N cited as the drawing lays it out.
