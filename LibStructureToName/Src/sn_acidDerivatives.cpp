@@ -3963,7 +3963,12 @@ bool SeniorToCarboxamideHeld(const vrMolecule& mol, bool ringCarbonsPlain)
 bool SNNameAmideByAssembly(const vrMolecule& prepared, std::string& name, int* amideGroups, int* onParent, bool routed,
                            bool hasStereo, molecularBaseType kind)
 {
-    return NameAmideByAssemblyOf(prepared, name, amideGroups, onParent, routed, hasStereo, kind, false);
+    // A sulfur on a ring carbon of a double bond (a thiazole's own, a benzimidazol-2-yl sulfide)
+    // makes no thio acid, and the carboxamide stays senior. Sulfonamides and hydrazides keep the
+    // stricter test: a carboxamide whose nitrogen bears such a ring is not filed, and they would
+    // outrank it.
+    return NameAmideByAssemblyOf(prepared, name, amideGroups, onParent, routed, hasStereo, kind,
+                                 kind == baseTypeCarboxylicAmide);
 }
 
 namespace {

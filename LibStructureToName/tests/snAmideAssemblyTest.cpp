@@ -162,6 +162,28 @@ TEST_F(SNAmideAssemblyTest, AmidesOfOneGroupOrAllOnTheParentTakeTheAssemblyRoad)
               "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-bis(propan-2-yl)ethanediimidamide");
 }
 
+TEST_F(SNAmideAssemblyTest, RingSulfursBesideADoubleBondLeaveTheCarboxamideSenior)
+{
+    // A thiazole's sulfur and a benzimidazol-2-yl sulfide are no thio acids: the assembly names
+    // the carboxamide, as the older roads did.
+    std::string name;
+    for (const auto& [smiles, expected] :
+         {std::pair{"O=C(NC1=CC=C(F)C=C1)CC2=NC(C3=CC=C(O)C=C3)=CS2",
+                    "<i>N</i>-(4-fluorophenyl)-2-(4-(4-hydroxyphenyl)thiazol-2-yl)ethanamide"},
+          std::pair{"O=C(NC1CCCCC1)CSC(N2CC)=NC3=C2C=CC=C3",
+                    "<i>N</i>-cyclohexyl-2-((1-ethyl-1<i>H</i>-benzimidazol-2-yl)sulfanyl)ethanamide"}}) {
+        auto amide = Smiles(smiles);
+        ASSERT_TRUE(SNNameOneAmideByAssembly(*amide, name, false)) << smiles;
+        EXPECT_EQ(name, expected);
+        EXPECT_EQ(StructureToName_GetName(*amide), expected);
+    }
+    // A carboxamide on a thiazol-2-yl nitrogen is not filed; a sulfonamide beside it would then
+    // outrank it, so the sulfonamide is not tried there and the carboxamide names the molecule.
+    auto beside = Smiles("O=C(NC1=NC=CS1)CN(S(C2=CC=CC=C2)(=O)=O)C");
+    EXPECT_FALSE(SNNameOneAmideByAssembly(*beside, name, false));
+    EXPECT_EQ(StructureToName_GetName(*beside), "2-((benzenesulfonyl)(methyl)amino)-<i>N</i>-(thiazol-2-yl)ethanamide");
+}
+
 TEST_F(SNAmideAssemblyTest, NitrogensOfGroupsOnOneParentAtomAreToldApartByPrimes)
 {
     struct Case {

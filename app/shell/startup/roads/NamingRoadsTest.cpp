@@ -288,6 +288,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An alkoxy group on a sulfonamide's nitrogen.
         {"alkoxysulfonamide.smi", "S(=O)(=O)(NOCc1ccc(cc1)OC)c2ccc(cc2)OC",
          "4-methoxy-N-((4-methoxybenzyl)oxy)benzene-1-sulfonamide"},
+        // A carboxamide beside a thiadiazole's ring sulfur, which makes no thio acid.
+        {"thiadiazolylamide.smi", "Clc1ccc(Oc2ccc(cc2C#N)S(=O)(=O)Nc3ncns3)c(c1)c4cccc(c4)C(=O)NC5CC5",
+         "5'-chloro-2'-(2-cyano-4-((1,2,4-thiadiazol-5-yl)sulfamoyl)phenoxy)-N-cyclopropyl-[1,1'-biphenyl]-3-"
+         "carboxamide"},
 
         // A hydrazone of a ring ylidene with a ring centre: the far C=N in the hydrazinylidene word.
         {"ringhydrazone.smi", "O=C(O)C[C@H]1S/C(=N\\N=C\\c2ccccc2F)NC1=O",
