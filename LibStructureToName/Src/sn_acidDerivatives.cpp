@@ -9,6 +9,8 @@
 #include "sn_baseGroupFinder.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_fgSyntax.h"
+#include "sn_functionalGroups.h"
 #include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
@@ -4459,24 +4461,18 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         ThrowSNUnsupported(kUnsupported);
     }
     if (kind == Kind::Anhydride) {
-        // One anhydride oxygen joining two acids, nothing else.
-        if (acyls.size() != 2 || acyls[0].link != acyls[1].link)
+        // One anhydride oxygen joining two acids, nothing else: the anhydride syntax names it
+        // from its bridge.
+        if (acyls.size() != 2 || acyls[0].link != acyls[1].link ||
+            vrPath_AA(mol, acyls[0].carbon, vrSet()).Count() != mol.GetNA())
             ThrowSNUnsupported(kUnsupported);
-        std::vector<std::string> acids;
-        for (int i = 0; i < 2; ++i) {
-            vrSet barrier;
-            barrier.SetMem(acyls[static_cast<size_t>(1 - i)].carbon);
-            acids.push_back(
-                AcidWord(*SNChangedCopy(mol, Reach(mol, acyls[static_cast<size_t>(i)].carbon, barrier)), kind));
-        }
-        if (vrPath_AA(mol, acyls[0].carbon, vrSet()).Count() != mol.GetNA())
+        SNNamedObject root(mol, &mol, nullptr);
+        const SNFunctionalGroupMatches bridge = {SNFunctionalGroupMatch(-1, -1, OneAtom(acyls[0].link))};
+        bool handled = false;
+        name =
+            StructName::Instance()->GetFunctionalGroupImpl(baseTypeAnhydride)->GetSymmetryName(root, bridge, handled);
+        if (name.empty())
             ThrowSNUnsupported(kUnsupported);
-        // The acid words stand in alphanumerical order: letters first, then locants and marks
-        // ("acetic 2-chloropropanoic anhydride").
-        if (std::make_pair(SNLettersOfCompoundPrefix(acids[1]), acids[1]) <
-            std::make_pair(SNLettersOfCompoundPrefix(acids[0]), acids[0]))
-            std::swap(acids[0], acids[1]);
-        name = (acids[0] == acids[1] ? acids[0] : acids[0] + " " + acids[1]) + " anhydride";
         return true;
     }
 
