@@ -3919,15 +3919,15 @@ bool InAromaticSixRingOfAcylCheck(const vrMolecule& mol, int x, int y)
 
 // Whether the molecule holds a group senior to a carboxamide that the amide road would only
 // hand back: an ester, a free carboxylic acid, an acid of another element (sulfonic, arsonic
-// ...), a thio acid or thioester; or a lactone, whose rings the older roads refuse beside an
-// amide and the assembly names in words the reader does not take.
-bool SeniorToCarboxamideHeld(const vrMolecule& mol, bool ringCarbonsPlain)
+// ...), a thio acid or thioester; or, unless `lactonesPlain`, a lactone, which sulfonamides and
+// hydrazides do not outrank (a carboxamide does: the ring is a ketone of its heterocycle).
+bool SeniorToCarboxamideHeld(const vrMolecule& mol, bool ringCarbonsPlain, bool lactonesPlain)
 {
     if (SNCarboxylicEsterOxygens(mol).Count() > 0 || SNHasFreeCarboxylicAcid(mol))
         return true;
     for (int a = 0; a < mol.GetNA(); ++a) {
         const int e = mol.GetAtom(a)->GetElement();
-        if (e == 8 && vrNatch(mol, a) == 2 && vrIsAtomInRing(mol, a))
+        if (e == 8 && !lactonesPlain && vrNatch(mol, a) == 2 && vrIsAtomInRing(mol, a))
             for (int k = 0; k < 2; ++k)
                 if (const int c = vrAatch(mol, a, k); mol.GetAtom(c)->GetElement() == 6)
                     for (int j = 0; j < vrNatch(mol, c); ++j)
@@ -3986,7 +3986,7 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
     const vrSet own = sulfonamide             ? SNSulfonamideSulfurs(prepared)
         : kind == baseTypeCarboxylicHydrazide ? SNCarbohydrazideCarbons(prepared)
                                               : SNCarboxamideCarbons(prepared);
-    if (own.Count() == 0 || SeniorToCarboxamideHeld(prepared, ringCarbonsPlain) ||
+    if (own.Count() == 0 || SeniorToCarboxamideHeld(prepared, ringCarbonsPlain, kind == baseTypeCarboxylicAmide) ||
         (kind != baseTypeCarboxylicAmide && SNCarboxamideCarbons(prepared).Count() > 0))
         return false;
     const SNAmideGroupsFiled filed(kind);
