@@ -432,11 +432,17 @@ public:
     }
 };
 
-// Anhydrides: named by their own road from the acids they join; no chains run through them.
+// Anhydrides: the words of the acids they join, then "anhydride"; no chains run through them.
 class SNFGAnhydride : public SNFunctionalNameSyntax {
 public:
     using SNFunctionalNameSyntax::SNFunctionalNameSyntax;
     bool UsesBaseChains(const SNNamedObject&, const std::vector<SNQueryMatch>&) const override { return false; }
+    // The whole name from the one match, whose atoms are the bridge (one chalcogen, two for a
+    // peroxy anhydride): each acid is cut off at the bridge and named alone ("acetic propanoic
+    // anhydride", "acetic thioanhydride"). "" where a part does not name as an acid; `handled`
+    // is set only when a name is returned. 1196 for several matches or duplicate chains.
+    std::string GetSymmetryName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                bool& handled) const override;
 };
 
 // Oximes: named by functional class from their aldehyde or ketone.

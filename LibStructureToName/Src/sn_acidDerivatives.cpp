@@ -9,6 +9,8 @@
 #include "sn_baseGroupFinder.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_fgSyntax.h"
+#include "sn_functionalGroups.h"
 #include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
@@ -3952,15 +3954,15 @@ bool InAromaticSixRingOfAcylCheck(const vrMolecule& mol, int x, int y)
 
 // Whether the molecule holds a group senior to a carboxamide that the amide road would only
 // hand back: an ester, a free carboxylic acid, an acid of another element (sulfonic, arsonic
-// ...), a thio acid or thioester; or a lactone, whose rings the older roads refuse beside an
-// amide and the assembly names in words the reader does not take.
-bool SeniorToCarboxamideHeld(const vrMolecule& mol, bool ringCarbonsPlain)
+// ...), a thio acid or thioester; or, unless `lactonesPlain`, a lactone, which sulfonamides and
+// hydrazides do not outrank (a carboxamide does: the ring is a ketone of its heterocycle).
+bool SeniorToCarboxamideHeld(const vrMolecule& mol, bool ringCarbonsPlain, bool lactonesPlain)
 {
     if (SNCarboxylicEsterOxygens(mol).Count() > 0 || SNHasFreeCarboxylicAcid(mol))
         return true;
     for (int a = 0; a < mol.GetNA(); ++a) {
         const int e = mol.GetAtom(a)->GetElement();
-        if (e == 8 && vrNatch(mol, a) == 2 && vrIsAtomInRing(mol, a))
+        if (e == 8 && !lactonesPlain && vrNatch(mol, a) == 2 && vrIsAtomInRing(mol, a))
             for (int k = 0; k < 2; ++k)
                 if (const int c = vrAatch(mol, a, k); mol.GetAtom(c)->GetElement() == 6)
                     for (int j = 0; j < vrNatch(mol, c); ++j)
@@ -3998,7 +4000,12 @@ bool SeniorToCarboxamideHeld(const vrMolecule& mol, bool ringCarbonsPlain)
 bool SNNameAmideByAssembly(const vrMolecule& prepared, std::string& name, int* amideGroups, int* onParent, bool routed,
                            bool hasStereo, molecularBaseType kind)
 {
-    return NameAmideByAssemblyOf(prepared, name, amideGroups, onParent, routed, hasStereo, kind, false);
+    // A sulfur on a ring carbon of a double bond (a thiazole's own, a benzimidazol-2-yl sulfide)
+    // makes no thio acid, and the carboxamide stays senior. Sulfonamides and hydrazides keep the
+    // stricter test: a carboxamide whose nitrogen bears such a ring is not filed, and they would
+    // outrank it.
+    return NameAmideByAssemblyOf(prepared, name, amideGroups, onParent, routed, hasStereo, kind,
+                                 kind == baseTypeCarboxylicAmide);
 }
 
 namespace {
@@ -4014,7 +4021,7 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
     const vrSet own = sulfonamide             ? SNSulfonamideSulfurs(prepared)
         : kind == baseTypeCarboxylicHydrazide ? SNCarbohydrazideCarbons(prepared)
                                               : SNCarboxamideCarbons(prepared);
-    if (own.Count() == 0 || SeniorToCarboxamideHeld(prepared, ringCarbonsPlain) ||
+    if (own.Count() == 0 || SeniorToCarboxamideHeld(prepared, ringCarbonsPlain, kind == baseTypeCarboxylicAmide) ||
         (kind != baseTypeCarboxylicAmide && SNCarboxamideCarbons(prepared).Count() > 0))
         return false;
     const SNAmideGroupsFiled filed(kind);
@@ -4489,24 +4496,18 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         ThrowSNUnsupported(kUnsupported);
     }
     if (kind == Kind::Anhydride) {
-        // One anhydride oxygen joining two acids, nothing else.
-        if (acyls.size() != 2 || acyls[0].link != acyls[1].link)
+        // One anhydride oxygen joining two acids, nothing else: the anhydride syntax names it
+        // from its bridge.
+        if (acyls.size() != 2 || acyls[0].link != acyls[1].link ||
+            vrPath_AA(mol, acyls[0].carbon, vrSet()).Count() != mol.GetNA())
             ThrowSNUnsupported(kUnsupported);
-        std::vector<std::string> acids;
-        for (int i = 0; i < 2; ++i) {
-            vrSet barrier;
-            barrier.SetMem(acyls[static_cast<size_t>(1 - i)].carbon);
-            acids.push_back(
-                AcidWord(*SNChangedCopy(mol, Reach(mol, acyls[static_cast<size_t>(i)].carbon, barrier)), kind));
-        }
-        if (vrPath_AA(mol, acyls[0].carbon, vrSet()).Count() != mol.GetNA())
+        SNNamedObject root(mol, &mol, nullptr);
+        const SNFunctionalGroupMatches bridge = {SNFunctionalGroupMatch(-1, -1, OneAtom(acyls[0].link))};
+        bool handled = false;
+        name =
+            StructName::Instance()->GetFunctionalGroupImpl(baseTypeAnhydride)->GetSymmetryName(root, bridge, handled);
+        if (name.empty())
             ThrowSNUnsupported(kUnsupported);
-        // The acid words stand in alphanumerical order: letters first, then locants and marks
-        // ("acetic 2-chloropropanoic anhydride").
-        if (std::make_pair(SNLettersOfCompoundPrefix(acids[1]), acids[1]) <
-            std::make_pair(SNLettersOfCompoundPrefix(acids[0]), acids[0]))
-            std::swap(acids[0], acids[1]);
-        name = (acids[0] == acids[1] ? acids[0] : acids[0] + " " + acids[1]) + " anhydride";
         return true;
     }
 

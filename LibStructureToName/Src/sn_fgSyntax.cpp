@@ -700,6 +700,120 @@ std::string SNFGOxime::GetLocant(const SNNamedObject&, const SNFunctionalGroup*,
     return text;
 }
 
+namespace {
+
+// The acid word in an acid part's name: the name without its last word "acid" ("acetic"). A
+// hydrogen ester salt is read as its acid first ("ethyl hydrogen sulfate": "ethyl sulfuric"). ""
+// where the name is no acid's.
+std::string AnhydrideAcidStem(std::string name)
+{
+    if (const size_t at = name.find("hydrogen "); at != std::string::npos) {
+        bool rewritten = true;
+        if (EndsWithText(name, "phosphate"))
+            name.replace(name.size() - 9, 9, "phosphoric acid");
+        else if (EndsWithText(name, "sulfate"))
+            name.replace(name.size() - 7, 7, "sulfuric acid");
+        else if (EndsWithText(name, "ate"))
+            name.replace(name.size() - 3, 3, "ic acid");
+        else if (EndsWithText(name, "phosphite"))
+            name.replace(name.size() - 9, 9, "phosphorous acid");
+        else if (EndsWithText(name, "sulfite"))
+            name.replace(name.size() - 7, 7, "sulfurous acid");
+        else if (EndsWithText(name, "ite"))
+            name.replace(name.size() - 3, 3, "ous acid");
+        else
+            rewritten = false;
+        if (rewritten) {
+            // The word that holds "hydrogen " goes, up to and with its space.
+            const size_t white = at == 0 ? std::string::npos : name.find_last_of(" \t\n", at - 1);
+            const size_t from = white == std::string::npos ? 0 : white + 1;
+            name.erase(from, at + 9 - from);
+        }
+    }
+    const size_t space = name.rfind(' ');
+    if (name.size() < 4 || !EndsWithText(name, "acid") || space == std::string::npos)
+        return {};
+    std::string stem = name.substr(0, space);
+    // A stem of several words is enclosed; a Symbol font tag's space does not count.
+    for (size_t p = stem.find(' '); p != std::string::npos; p = stem.find(' ', p + 1))
+        if (p < 5 || stem.compare(p - 5, 5, "<font") != 0) {
+            const int mark = GetEnclosingMarkType(stem);
+            return ENCLOSING_MARK::GetOpen(mark) + stem + ENCLOSING_MARK::GetClose(mark);
+        }
+    return stem;
+}
+
+}  // namespace
+
+std::string SNFGAnhydride::GetSymmetryName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                           bool& handled) const
+{
+    if (matches.size() > 1 || !named.GetParentBaseChain().GetDuplicateChains().empty())
+        ThrowSNException(1196);
+    if (matches.empty())
+        return {};
+    const vrMolecule& mol = named.GetMolecule();
+    const vrSet& bridge = matches.front().memberAtoms;
+    // Keyed by the acid word's letters, then the word itself: the order of citation, in which two
+    // acids of the same letters ("2-chloropropanoic", "3-chloropropanoic") stay two words.
+    std::map<std::string, std::string> stems;
+    std::map<std::string, std::vector<int>> bridgeElements;
+    std::map<std::string, int> bridgePrefixes;
+    for (int x = bridge.NextMem(-1); x >= 0; x = bridge.NextMem(x)) {
+        const int element = mol.GetAtom(x)->GetElement();
+        ++bridgePrefixes[GetChalcogenBaseName(element)];
+        for (int k = 0; k < vrNatch(mol, x); ++k) {
+            const int y = vrAatch(mol, x, k);
+            if (bridge.IsMem(y))
+                continue;
+            // The acid: the bridge atom, as the acid's oxygen, and all on the side of y.
+            const int z = vrOtherAtom(mol, x, y, nullptr);
+            if (z < 0)
+                return {};
+            vrSet barrier;
+            barrier.SetMem(z);
+            const std::unique_ptr<vrMolecule> part = SNChangedCopy(mol, vrPath_AA(mol, x, barrier), {{x, 8}});
+            // An acid whose retained name is no acid's word (an amino acid's) is named again
+            // without retained names.
+            std::string stem = AnhydrideAcidStem(SNNameCopy(*part, true));
+            if (stem.empty())
+                stem = AnhydrideAcidStem(SNNameCopy(*part, false));
+            if (stem.empty())
+                return {};
+            const std::string key = SNLettersOfCompoundPrefix(stem) + '\x01' + stem;
+            stems[key] = stem;
+            bridgeElements[key].push_back(element);
+        }
+    }
+    if (stems.empty())
+        return {};
+    std::string text;
+    if (stems.size() == 1) {
+        text = stems.begin()->second;
+    } else {
+        for (auto& [key, stem] : stems) {
+            if (!text.empty())
+                text += " ";
+            // Bridge atoms of two chalcogens: each acid says which it hangs on ("<i>O</i>-acetic").
+            std::vector<int>& elements = bridgeElements[key];
+            std::sort(elements.rbegin(), elements.rend());
+            if (bridgePrefixes.size() >= 2 && !elements.empty()) {
+                text += "<i>" + GetElementSymbol(elements.back()) + "</i>-";
+                elements.pop_back();
+            }
+            text += stem;
+        }
+    }
+    text += " ";
+    for (const auto& [prefix, count] : bridgePrefixes)
+        if (!prefix.empty())
+            text += GetMultiplicityPrefix(count, false) + prefix;
+    if (bridge.Count() == 2)
+        text += "peroxy";
+    handled = true;
+    return text + "anhydride";
+}
+
 std::string SNFGOxime::GetSubstituentName(const SNNamedObject&, const SNFunctionalGroupMatches&) const
 {
     // The prefix of C=N-OH.

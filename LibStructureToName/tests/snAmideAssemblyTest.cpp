@@ -53,13 +53,14 @@ TEST_F(SNAmideAssemblyTest, TheGroupsOnTheNitrogenTakeNLocants)
         {"NC(=O)CC(N)=O", "propanediamide"},
         // A descriptor of the acid part stands in front of the whole name.
         {"O=C(/C=C/C1=CC=CC=C1)NC2=CC=CC=C2", "(<i>E</i>)-<i>N</i>,3-diphenylprop-2-enamide"},
-        // An amino acid's amide is the amino acid class's; an ester, a free acid, a sulfonic acid
-        // and a lactone are senior or refused beside it, and are not tried.
+        // A lactone is a ketone of its heterocycle, junior to the amide.
+        {"CC(=O)NC1CCOC1=O", "<i>N</i>-(2-oxooxolan-3-yl)acetamide"},
+        // An amino acid's amide is the amino acid class's; an ester, a free acid and a sulfonic
+        // acid are senior beside it, and are not tried.
         {"NCC(=O)N", "(not a carboxamide)"},
         {"CCOC(=O)C1=CC=C(NC(C)=O)C=C1", "(not a carboxamide)"},
         {"OC(=O)CCC(N)=O", "(not a carboxamide)"},
         {"O=C(NC1=CC=C(C=C1)S(=O)(=O)O)C2=CC=CC=C2", "(not a carboxamide)"},
-        {"CC(=O)NC1CCOC1=O", "(not a carboxamide)"},
         // An imide and an amide on a ring nitrogen are other classes.
         {"CC(=O)NC(C)=O", "(not a carboxamide)"},
         {"CC(=O)N1CCCCC1", "(not a carboxamide)"},
@@ -160,6 +161,29 @@ TEST_F(SNAmideAssemblyTest, AmidesOfOneGroupOrAllOnTheParentTakeTheAssemblyRoad)
     // The copies named for the thio and imino analogues keep their amide names.
     EXPECT_EQ(StructureToName_GetName(*Smiles("CC(C)NC(=N)C(=N)NC(C)C")),
               "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-bis(propan-2-yl)ethanediimidamide");
+}
+
+TEST_F(SNAmideAssemblyTest, RingSulfursAndLactonesLeaveTheCarboxamideSenior)
+{
+    // A thiazole's sulfur and a benzimidazol-2-yl sulfide are no thio acids, and a lactone is a
+    // ketone of its ring: the assembly names the carboxamide, as the older roads did.
+    std::string name;
+    for (const auto& [smiles, expected] :
+         {std::pair{"O=C(NC1=CC=C(F)C=C1)CC2=NC(C3=CC=C(O)C=C3)=CS2",
+                    "<i>N</i>-(4-fluorophenyl)-2-(4-(4-hydroxyphenyl)thiazol-2-yl)ethanamide"},
+          std::pair{"O=C(NC1CCCCC1)CSC(N2CC)=NC3=C2C=CC=C3",
+                    "<i>N</i>-cyclohexyl-2-((1-ethyl-1<i>H</i>-benzimidazol-2-yl)sulfanyl)ethanamide"},
+          std::pair{"NC(=O)C1=CC2=CC=CC=C2OC1=O", "2-oxo-2<i>H</i>-chromene-3-carboxamide"}}) {
+        auto amide = Smiles(smiles);
+        ASSERT_TRUE(SNNameOneAmideByAssembly(*amide, name, false)) << smiles;
+        EXPECT_EQ(name, expected);
+        EXPECT_EQ(StructureToName_GetName(*amide), expected);
+    }
+    // A carboxamide on a thiazol-2-yl nitrogen is not filed; a sulfonamide beside it would then
+    // outrank it, so the sulfonamide is not tried there and the carboxamide names the molecule.
+    auto beside = Smiles("O=C(NC1=NC=CS1)CN(S(C2=CC=CC=C2)(=O)=O)C");
+    EXPECT_FALSE(SNNameOneAmideByAssembly(*beside, name, false));
+    EXPECT_EQ(StructureToName_GetName(*beside), "2-((benzenesulfonyl)(methyl)amino)-<i>N</i>-(thiazol-2-yl)ethanamide");
 }
 
 TEST_F(SNAmideAssemblyTest, NitrogensOfGroupsOnOneParentAtomAreToldApartByPrimes)

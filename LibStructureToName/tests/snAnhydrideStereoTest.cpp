@@ -1,15 +1,112 @@
-// Anhydrides of one acid whose halves carry alike double-bond descriptors: the one acid word
-// cites them for both halves, and the name reads back to the same isomer. Halves that differ by
-// descriptors in their groups' words, or that hold stereocentres, stay refused with a text that
-// says so.
+// Anhydrides named by the anhydride syntax from their bridge: each acid cut off at the bridge and
+// named alone, its word read out of that name, then the bridge's replacement words and
+// "anhydride". Anhydrides of one acid whose halves carry alike double-bond descriptors: the one
+// acid word cites them for both halves, and the name reads back to the same isomer. Halves that
+// differ by descriptors in their groups' words, or that hold stereocentres, stay refused with a
+// text that says so.
 
 #include "snTestKit.h"
 
+#include "sn_basetype.h"
+#include "sn_exception.h"
+#include "sn_fgSyntax.h"
+#include "sn_functionalGroups.h"
+#include "sn_namedObject.h"
+#include "sn_structname.h"
+
+#include <initializer_list>
 #include <string>
 
 namespace {
 
 class SNAnhydrideStereoTest : public snkit::AssembledNames { };
+class SNAnhydrideNamesTest : public snkit::AssembledNames { };
+
+// The syntax's whole name for the molecule with the given bridge atoms; "(none)" where it gives
+// none, with `handled` as the syntax left it.
+std::string AnhydrideName(const char* smiles, std::initializer_list<int> bridge, bool& handled)
+{
+    auto mol = snkit::Smiles(smiles);
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    vrSet atoms;
+    for (int a : bridge)
+        atoms.SetMem(a);
+    const SNFunctionalGroupMatches matches = {SNFunctionalGroupMatch(-1, -1, atoms)};
+    handled = false;
+    const std::string name =
+        StructName::Instance()->GetFunctionalGroupImpl(baseTypeAnhydride)->GetSymmetryName(root, matches, handled);
+    return name.empty() ? "(none)" : name;
+}
+
+TEST_F(SNAnhydrideNamesTest, AcidWordsThenTheBridgesWords)
+{
+    struct Case {
+        const char* smiles;
+        std::initializer_list<int> bridge;
+        const char* name;
+    };
+    const Case cases[] = {
+        // Alike acids give one word.
+        {"CC(=O)OC(C)=O", {3}, "acetic anhydride"},
+        // Unlike ones both, in alphanumerical order.
+        {"CCC(=O)OC(C)=O", {4}, "acetic propionic anhydride"},
+        {"CC(Cl)C(=O)OC(C)=O", {5}, "acetic 2-chloropropanoic anhydride"},
+        // Acids of the same letters stay two words.
+        {"CC(Cl)C(=O)OC(=O)CCCl", {5}, "2-chloropropanoic 3-chloropropanoic anhydride"},
+        // Sulfur bridges.
+        {"CC(=O)SC(C)=O", {3}, "acetic thioanhydride"},
+        {"CC(=O)SSC(C)=O", {3, 4}, "acetic dithioperoxyanhydride"},
+        {"CC(=O)OOC(=O)CC", {3, 4}, "acetic propionic peroxyanhydride"},
+        // A bridge of two chalcogens between unlike acids: each word says which it hangs on;
+        // between alike acids it needs no saying.
+        {"CC(=O)OSC(=O)CC", {3, 4}, "<i>O</i>-acetic <i>S</i>-propionic thioperoxyanhydride"},
+        {"CC(=O)OSC(C)=O", {3, 4}, "acetic thioperoxyanhydride"},
+        // An acid named as a hydrogen ester salt is read as its acid, enclosed.
+        {"CCOS(=O)(=O)OC(C)=O", {6}, "acetic (ethyl sulfuric) anhydride"},
+    };
+    for (const Case& c : cases) {
+        bool handled = false;
+        EXPECT_EQ(AnhydrideName(c.smiles, c.bridge, handled), c.name) << c.smiles;
+        EXPECT_TRUE(handled) << c.smiles;
+    }
+}
+
+TEST_F(SNAnhydrideNamesTest, APartThatIsNoAcidGivesNoName)
+{
+    // The ethyl side of an ester names as ethanol: no acid word, and the flag stays as it was.
+    bool handled = false;
+    EXPECT_EQ(AnhydrideName("CCOC(C)=O", {2}, handled), "(none)");
+    EXPECT_FALSE(handled);
+}
+
+TEST_F(SNAnhydrideNamesTest, SeveralAnhydrideGroupsAreRefused)
+{
+    auto mol = snkit::Smiles("CC(=O)OC(=O)CC(=O)OC(C)=O");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    vrSet first, second;
+    first.SetMem(3);
+    second.SetMem(8);
+    const SNFunctionalGroupMatches matches = {SNFunctionalGroupMatch(-1, -1, first),
+                                              SNFunctionalGroupMatch(-1, -1, second)};
+    bool handled = false;
+    try {
+        StructName::Instance()->GetFunctionalGroupImpl(baseTypeAnhydride)->GetSymmetryName(root, matches, handled);
+        ADD_FAILURE() << "two anhydride groups were named";
+    } catch (const SNException& e) {
+        EXPECT_EQ(e.m_code, 1196);
+    }
+    EXPECT_FALSE(handled);
+}
+
+TEST_F(SNAnhydrideNamesTest, TheWholeMoleculeIsNamedByTheSyntax)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)OC(C)=O", "acetic anhydride"},
+        {"CC(Cl)C(=O)OC(C)=O", "acetic 2-chloropropanoic anhydride"},
+        {"O=C(OC(=O)C1=CC=CC=C1)C1=CC=CC=C1", "benzoic anhydride"},
+    };
+    ExpectNamesReadBack(cases);
+}
 
 TEST_F(SNAnhydrideStereoTest, AlikeDoubleBondsInBothHalvesAreCitedOnce)
 {

@@ -293,6 +293,17 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An alkoxy group on a sulfonamide's nitrogen.
         {"alkoxysulfonamide.smi", "S(=O)(=O)(NOCc1ccc(cc1)OC)c2ccc(cc2)OC",
          "4-methoxy-N-((4-methoxybenzyl)oxy)benzene-1-sulfonamide"},
+        // Carboxamides beside lactones, which are ketones of their rings (a depsipeptide pair).
+        {"lactoneamide.smi",
+         "CC(C)[CH]1NC(=O)[CH](NC(=O)C2=C3N=C4C(=C(C)C(=O)C(=C4C(=O)N[CH]5[CH](C)OC(=O)[CH](C(C)C)N(C)C(=O)CN(C)"
+         "C(=O)[CH]6CCCN6C(=O)[CH](NC5=O)C(C)C)N)OC3=C(C)C=C2)[CH](C)OC(=O)[CH](C(C)C)N(C)C(=O)CN(C)C(=O)"
+         "[CH]7CCCN7C1=O",
+         "2-amino-N1,N9-bis(6,13-diisopropyl-2,5,9-trimethyl-1,4,7,11,14-pentaoxohexadecahydro-1H-pyrrolo[2,1-i]"
+         "[1]oxa[4,7,10,13]tetraazacyclohexadecin-10-yl)-4,6-dimethyl-3-oxo-3H-phenoxazine-1,9-dicarboxamide"},
+        // A carboxamide beside a thiadiazole's ring sulfur, which makes no thio acid.
+        {"thiadiazolylamide.smi", "Clc1ccc(Oc2ccc(cc2C#N)S(=O)(=O)Nc3ncns3)c(c1)c4cccc(c4)C(=O)NC5CC5",
+         "5'-chloro-2'-(2-cyano-4-((1,2,4-thiadiazol-5-yl)sulfamoyl)phenoxy)-N-cyclopropyl-[1,1'-biphenyl]-3-"
+         "carboxamide"},
 
         // A hydrazone of a ring ylidene with a ring centre: the far C=N in the hydrazinylidene word.
         {"ringhydrazone.smi", "O=C(O)C[C@H]1S/C(=N\\N=C\\c2ccccc2F)NC1=O",
