@@ -24,7 +24,19 @@ public:
     ~SNParentHydrideSpiro() override;
 
     const vrSet& GetSpiroAtoms(bool) const override { return inheritedSpiroAtoms; }
-    bool UseIndicatedHydrogen() const override { return false; }
+    // Monocycles alone take none; a union places it in the blocks whose components cite it
+    // (indene's, not cyclohexane's), under each numbering of the whole.
+    bool UseIndicatedHydrogen() const override { return !spiroComponents.empty(); }
+    bool UseIndicatedHydrogenInRingBlock(const int& block) const override
+    {
+        return !spiroComponents.empty() && indicatedHydrogenBlocks.IsMem(block);
+    }
+    // The ring blocks whose components cite indicated or added hydrogen or hydro prefixes.
+    const vrSet& GetIndicatedHydrogenBlocks() const
+    {
+        GetNumberingChoices();
+        return indicatedHydrogenBlocks;
+    }
     bool MinimizeUnsaturationLocants() const override { return true; }
     // Monocycles: the bare descriptor ("4.5"), which the name assembly completes. A union of
     // components: the whole bracketed name ("spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexane]",
@@ -92,6 +104,7 @@ private:
     mutable std::map<std::vector<int>, std::vector<size_t>> componentPicks;
     mutable std::map<std::vector<int>, vrSet> baseRingSets;
     mutable vrSet replacedHeteroatoms;
+    mutable vrSet indicatedHydrogenBlocks;
 };
 
 // Whether a spiro system with polycyclic blocks is a union this namer names from its components:

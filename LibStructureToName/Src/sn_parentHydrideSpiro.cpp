@@ -510,6 +510,7 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
     componentPicks.clear();
     baseRingSets.clear();
     replacedHeteroatoms = vrSet();
+    indicatedHydrogenBlocks = vrSet();
     for (int block : blocks) {
         const vrSet atoms = rings->GetRBlocksAtoms(block);
         const vrSet spiro = atoms & inheritedSpiroAtoms;
@@ -572,6 +573,16 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
         if (parent.GetHeteroatoms().Count() > 0 && parent.UseSkeletalReplacement())
             ThrowSNUnsupported("a spiro union of these components");
         componentTexts.push_back(SNSpiroComponentText(text));
+        // A component whose own name cites hydrogen (indicated, added or hydro prefixes) has the
+        // union place it in its block.
+        if (parent.UseIndicatedHydrogen()) {
+            parent.AssignIndicatedHydrogens();
+            const SNNumberingChoices& own = parent.GetNumberingChoices();
+            if (parent.GetPrefixIndicatedHydrogenAtoms().Count() > 0 ||
+                parent.GetSuffixIndicatedHydrogenAtoms().Count() > 0 ||
+                (!own.empty() && own.front().GetHydroAtoms().Count() > 0))
+                indicatedHydrogenBlocks.SetMem(block);
+        }
         std::vector<std::vector<std::pair<int, SNLocant>>> numberings;
         for (const SNHydrideNumberingChoice& choice : parent.GetNumberingChoices()) {
             std::vector<std::pair<int, SNLocant>> numbering;

@@ -110,6 +110,11 @@ TEST_F(SNSpiroComponentUnionsTest, TheUnionAnswersThroughItsComponents)
     EXPECT_TRUE(spiro->GetBridgeheadAtoms(&choice) == vrGetRingInfo(*mol)->BridgeheadAtoms());
     EXPECT_EQ(spiro->GetBridgeheadAtoms(nullptr).Count(), 0);
     EXPECT_EQ(spiro->GetBaseRingSet(nullptr), nullptr);
+    // The union places indicated hydrogen through its components: neither of these cites any.
+    EXPECT_TRUE(spiro->UseIndicatedHydrogen());
+    EXPECT_EQ(spiro->GetIndicatedHydrogenBlocks().Count(), 0);
+    for (int k = 0; k < vrGetRingInfo(*mol)->GetNumRBlocks(); ++k)
+        EXPECT_FALSE(spiro->UseIndicatedHydrogenInRingBlock(k));
     // A numbering that is no joining of the components' numberings.
     const SNHydrideNumberingChoice foreign(std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     try {
