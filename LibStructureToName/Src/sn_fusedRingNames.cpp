@@ -6,6 +6,7 @@
 
 #include "sn_exception.h"
 #include "sn_functionalGroups.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
@@ -174,8 +175,22 @@ std::string SNNamedObject::GetSpiroUnionBaseName(const std::string& open, const 
     }
     // The double and triple bonds of the components, lower orders first, each order's locants
     // before its word: "-2'-en-5-yne".
+    // A component named by a fusion, retained or Hantzsch-Widman name cites its own; the union's
+    // ending only the others'.
+    vrSet cited;
+    if (const auto* spiro = dynamic_cast<const SNParentHydrideSpiro*>(&parent))
+        for (const std::unique_ptr<SNNamedObjectSubset>& component : spiro->GetSpiroComponents()) {
+            const SNParentHydride& own = component->GetParentBaseChain();
+            const molecularBaseType kind = own.GetBaseType();
+            if ((kind == baseTypeFusedRing || kind == baseTypeBridgedFusedRing || kind == baseTypeHeteroMonocycle) &&
+                !own.UseSkeletalReplacement())
+                for (int b = 0; b < component->GetMolecule().GetNB(); ++b)
+                    cited.SetMem(component->GetParentBondNumber(b));
+        }
     std::string ending;
-    const std::map<int, vrSet>& unsaturated = parent.GetUnsaturatedBonds();
+    std::map<int, vrSet> unsaturated = parent.GetUnsaturatedBonds();
+    for (auto& [order, bonds] : unsaturated)
+        bonds -= cited;
     for (auto order = unsaturated.rbegin(); order != unsaturated.rend(); ++order) {
         const int count = order->second.Count();
         if (count == 0)

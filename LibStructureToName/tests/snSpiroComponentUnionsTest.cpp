@@ -1,6 +1,6 @@
-// Spiro unions named from their components: a von Baeyer system beside monocycles, each component
-// named and numbered alone, the components cited from the end that comes first alphabetically,
-// the k-th primed k times, the union's own ene endings, and the refusals.
+// Spiro unions named from their components: a von Baeyer or mancude fused system beside
+// monocycles, each component named and numbered alone, the components cited from the end that comes first
+// alphabetically, the k-th primed k times, the union's own ene endings, and the refusals.
 
 #include "snTestKit.h"
 
@@ -76,6 +76,49 @@ TEST_F(SNSpiroComponentUnionsTest, UnsaturationAndSuffixesOfTheUnion)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSpiroComponentUnionsTest, MancudeFusedComponents)
+{
+    const snkit::NameCase cases[] = {
+        {"C1CCC2(CC1)C=Cc1ccccc12", "spiro[cyclohexane-1,1'-indene]"},
+        {"C1CCC2(CC1)C=Cc1ccc(Cl)cc12", "6'-chlorospiro[cyclohexane-1,1'-indene]"},
+        {"C1=Cc2ccccc2C11C=Cc2ccccc21", "1,1'-spirobi[indene]"},
+        // By the letters first: "[1,3]dioxane" before "fluorene".
+        {"CC1(C)COC2(c3ccccc3-c3ccccc32)OC1", "5,5-dimethylspiro[[1,3]dioxane-2,9'-fluorene]"},
+        {"CC1(C)CC2(CCN1)c1ccccc1-c1ccccc21", "2',2'-dimethylspiro[fluorene-9,4'-piperidine]"},
+        {"Nc1cc2c(cc1)OC4(O2)CCCCC4", "spiro[benzo[<i>d</i>][1,3]dioxole-2,1'-cyclohexan]-5-amine"},
+        {"O=C(O)C1CCC2(CC1)C=Cc1ccccc12", "spiro[cyclohexane-1,1'-indene]-4-carboxylic acid"},
+        // The fused component cites its own double bonds; the union's ending only the others'.
+        {"C1=CC2(CC1)c1ccccc1-c1ccccc21", "spiro[cyclopentane-1,9'-fluoren]-2-ene"},
+        {"C1=CCCC2(C1)C=Cc1ccccc12", "spiro[cyclohexane-1,1'-inden]-3-ene"},
+        // A fused component at the end of a chain of three.
+        {"C1CC2(CC1)CCC1(CC2)c2ccccc2-c2ccccc21", "dispiro[cyclopentane-1,1'-cyclohexane-4',9''-fluorene]"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSpiroComponentUnionsTest, AFusedComponentsHydrogenIsTheUnions)
+{
+    // Indene alone cites its indicated hydrogen, so its block is the union's to place it in; the
+    // spiro atom takes it, and no numbering of the union cites any. (Kekule forms: the namer's
+    // entry point makes them, these objects do not.)
+    auto mol = snkit::Smiles("C1CCC2(CC1)C=CC1=CC=CC=C12");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    ASSERT_EQ(root.GetStructureName(false, nullptr, nullptr, nullptr), "spiro[cyclohexane-1,1'-indene]");
+    auto* spiro = dynamic_cast<SNParentHydrideSpiro*>(&root.GetParentBaseChain());
+    ASSERT_NE(spiro, nullptr);
+    const vrRingInfo* rings = vrGetRingInfo(*mol);
+    ASSERT_EQ(rings->GetNumRBlocks(), 2);
+    const int indene = rings->GetRBlocksAtoms(0).IsMem(7) ? 0 : 1;
+    EXPECT_TRUE(spiro->GetIndicatedHydrogenBlocks() == vrMakeSet(indene));
+    EXPECT_TRUE(spiro->UseIndicatedHydrogenInRingBlock(indene));
+    EXPECT_FALSE(spiro->UseIndicatedHydrogenInRingBlock(1 - indene));
+    spiro->AssignIndicatedHydrogens();
+    for (const SNHydrideNumberingChoice& choice : spiro->GetNumberingChoices()) {
+        EXPECT_EQ(choice.GetPrefixIndicatedHydrogenAtoms().Count(), 0);
+        EXPECT_EQ(choice.GetHydroAtoms().Count(), 0);
+    }
+}
+
 TEST_F(SNSpiroComponentUnionsTest, ConfigurationsAreTheWholeNames)
 {
     // A component's own name cites no configuration; the whole name does.
@@ -136,9 +179,11 @@ TEST_F(SNSpiroComponentUnionsTest, WhichSystemsAreUnionsOfComponents)
         return SNIsSpiroComponentUnion(*mol, all);
     };
     EXPECT_TRUE(spiroAtomsSystem("C1CCC2(CC1)CC1CCC2C1"));
-    // Monocycles alone, and a fused block, go by other roads.
+    EXPECT_TRUE(spiroAtomsSystem("C1CCC2(CC1)C=CC1=CC=CC=C12"));
+    // Monocycles alone, and a fused block whose name cites its hydrogenation, go by other roads.
     EXPECT_FALSE(spiroAtomsSystem("C1CCC2(CC1)CCCC2"));
-    EXPECT_FALSE(spiroAtomsSystem("C1CCC2(CC1)C=Cc1ccccc12"));
+    EXPECT_FALSE(spiroAtomsSystem("O=C1NC2=CC=CC=C2C12CCCCC2"));
+    EXPECT_FALSE(spiroAtomsSystem("C1CCC2(CC1)CCC1=CC=CC=C12"));
 }
 
 }  // namespace
