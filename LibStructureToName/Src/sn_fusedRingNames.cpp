@@ -230,8 +230,26 @@ std::string SNNamedObject::GetSpiroUnionBaseName(const std::string& open, const 
     size_t letter = 0;
     while (letter < stem.size() && !std::isalpha(static_cast<unsigned char>(stem[letter])))
         ++letter;
-    m_baseFront = stem.substr(0, letter);
-    m_baseName = stem;
+    // The indicated hydrogen the union's numbering places stands in front of it all:
+    // "1'H-spiro[cyclohexane-1,2'-naphthalene]".
+    std::string hydrogens;
+    parent.AssignIndicatedHydrogens();
+    if (const SNNumberingChoices& choices = parent.GetNumberingChoices(); !choices.empty()) {
+        const SNHydrideNumberingChoice& choice = choices.front();
+        if (choice.GetHydroAtoms().Count() > 0 || choice.GetSuffixIndicatedHydrogenAtoms().Count() > 0)
+            ThrowSNUnsupported("a spiro union whose components need hydro prefixes or added hydrogen");
+        std::vector<SNLocant> locants;
+        const vrSet& indicated = choice.GetPrefixIndicatedHydrogenAtoms();
+        for (int a = indicated.NextMem(-1); a >= 0; a = indicated.NextMem(a))
+            locants.push_back(GetAtomLocant(a));
+        std::sort(locants.begin(), locants.end());
+        for (const SNLocant& locant : locants)
+            hydrogens += (hydrogens.empty() ? "" : ",") + locant.Get() + "<i>H</i>";
+        if (!hydrogens.empty())
+            hydrogens += "-";
+    }
+    m_baseFront = hydrogens + stem.substr(0, letter);
+    m_baseName = hydrogens + stem;
     return m_baseName;
 }
 

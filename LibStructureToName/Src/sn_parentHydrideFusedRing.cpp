@@ -874,6 +874,8 @@ struct SpiroFusedBlock {
     std::string name;
     std::string saturated;
     bool quiet = false;
+    // Mancude but for the spiro atom and one position, which takes the indicated hydrogen.
+    bool oneIndicated = false;
 };
 
 SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom,
@@ -897,6 +899,8 @@ SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, 
     if (judged.saturated.empty()) {
         const Hydrogenation h =
             Analyse(mol, *judged.layout, judged.numberings->front(), bonds, true, false, false, spiroAtom);
+        judged.oneIndicated = h.nameable && h.saturated.Count() == 1 && h.indicatedCandidates == h.saturated &&
+            h.ketoneOxygens.IsEmpty() && h.addedSets.empty() && h.indicatedWithAdded.empty();
         if (!h.nameable || !h.saturated.IsEmpty() || !h.ketoneOxygens.IsEmpty() || h.carriers.Count() % 2 != 0)
             return judged;
     }
@@ -909,7 +913,7 @@ SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, 
 bool SNIsMancudeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom, const SNParentOwner* owner)
 {
     const SpiroFusedBlock judged = JudgeSpiroFusedBlock(mol, block, spiroAtom, owner);
-    return judged.quiet && judged.saturated.empty();
+    return (judged.quiet && judged.saturated.empty()) || judged.oneIndicated;
 }
 
 bool SNParentHydrideFusedRing::SpiroUnionQuietComponent(const vrSet& block, int spiroAtom)

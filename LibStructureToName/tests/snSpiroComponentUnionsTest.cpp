@@ -96,6 +96,20 @@ TEST_F(SNSpiroComponentUnionsTest, MancudeFusedComponents)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSpiroComponentUnionsTest, FusedComponentsWithOneIndicatedHydrogen)
+{
+    // The union's numbering places it, at the one position the spiro atom leaves saturated.
+    const snkit::NameCase cases[] = {
+        {"C1CCC2(CC1)Cc1ccccc1C=C2", "1'<i>H</i>-spiro[cyclohexane-1,2'-naphthalene]"},
+        {"C1CCC2(CC1)Cc1cc(O)ccc1C=C2", "1'<i>H</i>-spiro[cyclohexane-1,2'-naphthalen]-7'-ol"},
+        {"CC1=CC2(CCCC2)Cc2ccccc12", "4'-methyl-1'<i>H</i>-spiro[cyclopentane-1,2'-naphthalene]"},
+        {"C1CC2(CCN1)Cc1ccccc1C=C2", "1<i>H</i>-spiro[naphthalene-2,4'-piperidine]"},
+        {"C1CCC2(CC1)Cc1ccccc1N=C2", "4'<i>H</i>-spiro[cyclohexane-1,3'-quinoline]"},
+        {"C1CC2(CC1)C=Cc1[nH]ccc12", "1<i>H</i>-spiro[cyclopenta[<i>b</i>]pyrrole-4,1'-cyclopentane]"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNSpiroComponentUnionsTest, AFusedComponentsHydrogenIsTheUnions)
 {
     // Indene alone cites its indicated hydrogen, so its block is the union's to place it in; the
@@ -117,6 +131,17 @@ TEST_F(SNSpiroComponentUnionsTest, AFusedComponentsHydrogenIsTheUnions)
         EXPECT_EQ(choice.GetPrefixIndicatedHydrogenAtoms().Count(), 0);
         EXPECT_EQ(choice.GetHydroAtoms().Count(), 0);
     }
+    // Spiro at naphthalene's 2-position: the CH2 beside it is the indicated hydrogen.
+    auto naphthalene = snkit::Smiles("C1CCC2(CC1)CC1=CC=CC=C1C=C2");
+    SNNamedObject other(*naphthalene, naphthalene.get(), nullptr);
+    ASSERT_EQ(other.GetStructureName(false, nullptr, nullptr, nullptr),
+              "1'<i>H</i>-spiro[cyclohexane-1,2'-naphthalene]");
+    auto& union2 = other.GetParentBaseChain();
+    union2.AssignIndicatedHydrogens();
+    const SNHydrideNumberingChoice& first = union2.GetNumberingChoices().front();
+    EXPECT_TRUE(first.GetPrefixIndicatedHydrogenAtoms() == vrMakeSet(6));
+    EXPECT_EQ(first.GetHydroAtoms().Count(), 0);
+    EXPECT_EQ(first.GetSuffixIndicatedHydrogenAtoms().Count(), 0);
 }
 
 TEST_F(SNSpiroComponentUnionsTest, ConfigurationsAreTheWholeNames)
