@@ -232,24 +232,35 @@ std::string SNNamedObject::GetSpiroUnionBaseName(const std::string& open, const 
         ++letter;
     // The indicated hydrogen the union's numbering places stands in front of it all:
     // "1'H-spiro[cyclohexane-1,2'-naphthalene]".
-    std::string hydrogens;
+    // Hydro prefixes stand before it, their locants in front ("3',4'-dihydro-2'H-spiro[...]").
+    std::string front = stem.substr(0, letter);
+    stem.erase(0, letter);
     parent.AssignIndicatedHydrogens();
     if (const SNNumberingChoices& choices = parent.GetNumberingChoices(); !choices.empty()) {
         const SNHydrideNumberingChoice& choice = choices.front();
-        if (choice.GetHydroAtoms().Count() > 0 || choice.GetSuffixIndicatedHydrogenAtoms().Count() > 0)
-            ThrowSNUnsupported("a spiro union whose components need hydro prefixes or added hydrogen");
-        std::vector<SNLocant> locants;
-        const vrSet& indicated = choice.GetPrefixIndicatedHydrogenAtoms();
-        for (int a = indicated.NextMem(-1); a >= 0; a = indicated.NextMem(a))
-            locants.push_back(GetAtomLocant(a));
-        std::sort(locants.begin(), locants.end());
-        for (const SNLocant& locant : locants)
-            hydrogens += (hydrogens.empty() ? "" : ",") + locant.Get() + "<i>H</i>";
-        if (!hydrogens.empty())
-            hydrogens += "-";
+        if (choice.GetSuffixIndicatedHydrogenAtoms().Count() > 0)
+            ThrowSNUnsupported("a spiro union whose components need added hydrogen");
+        auto cited = [&](const vrSet& atoms, const std::string& each) {
+            std::vector<SNLocant> locants;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                locants.push_back(GetAtomLocant(a));
+            std::sort(locants.begin(), locants.end());
+            std::string text;
+            for (const SNLocant& locant : locants)
+                text += (text.empty() ? "" : ",") + locant.Get() + each;
+            return text;
+        };
+        if (const std::string hydrogens = cited(choice.GetPrefixIndicatedHydrogenAtoms(), "<i>H</i>");
+            !hydrogens.empty())
+            front = hydrogens + "-" + front;
+        if (const vrSet& hydro = choice.GetHydroAtoms(); hydro.Count() > 0) {
+            const bool hyphen = !front.empty() && std::isdigit(static_cast<unsigned char>(front[0]));
+            stem = GetMultiplicityPrefix(hydro.Count(), false) + "hydro" + (hyphen ? "-" : "") + front + stem;
+            front = cited(hydro, "") + "-";
+        }
     }
-    m_baseFront = hydrogens + stem.substr(0, letter);
-    m_baseName = hydrogens + stem;
+    m_baseFront = front;
+    m_baseName = front + stem;
     return m_baseName;
 }
 

@@ -874,8 +874,9 @@ struct SpiroFusedBlock {
     std::string name;
     std::string saturated;
     bool quiet = false;
-    // Mancude but for the spiro atom and one position, which takes the indicated hydrogen.
-    bool oneIndicated = false;
+    // Mancude but for the spiro atom and saturated positions that indicated hydrogen and hydro
+    // prefixes cite, not all of them.
+    bool hydrogenated = false;
 };
 
 SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom,
@@ -899,8 +900,12 @@ SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, 
     if (judged.saturated.empty()) {
         const Hydrogenation h =
             Analyse(mol, *judged.layout, judged.numberings->front(), bonds, true, false, false, spiroAtom);
-        judged.oneIndicated = h.nameable && h.saturated.Count() == 1 && h.indicatedCandidates == h.saturated &&
+        judged.hydrogenated = h.nameable && h.saturated.Count() > 0 && h.saturated.Count() < h.carriers.Count() &&
             h.ketoneOxygens.IsEmpty() && h.addedSets.empty() && h.indicatedWithAdded.empty();
+        // A saturated position without hydrogen of its own may take added hydrogen with a suffix
+        // (a ring carbon with two nitriles): left to the fused parent's road.
+        for (int a = h.saturated.NextMem(-1); a >= 0 && judged.hydrogenated; a = h.saturated.NextMem(a))
+            judged.hydrogenated = vrNumImplicitHydrogens(mol, a) > 0;
         if (!h.nameable || !h.saturated.IsEmpty() || !h.ketoneOxygens.IsEmpty() || h.carriers.Count() % 2 != 0)
             return judged;
     }
@@ -913,7 +918,7 @@ SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, 
 bool SNIsMancudeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom, const SNParentOwner* owner)
 {
     const SpiroFusedBlock judged = JudgeSpiroFusedBlock(mol, block, spiroAtom, owner);
-    return (judged.quiet && judged.saturated.empty()) || judged.oneIndicated;
+    return (judged.quiet && judged.saturated.empty()) || judged.hydrogenated;
 }
 
 bool SNParentHydrideFusedRing::SpiroUnionQuietComponent(const vrSet& block, int spiroAtom)

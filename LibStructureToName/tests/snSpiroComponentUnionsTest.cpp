@@ -96,10 +96,23 @@ TEST_F(SNSpiroComponentUnionsTest, MancudeFusedComponents)
     ExpectNamesReadBack(cases);
 }
 
-TEST_F(SNSpiroComponentUnionsTest, FusedComponentsWithOneIndicatedHydrogen)
+TEST_F(SNSpiroComponentUnionsTest, FusedComponentsWithIndicatedHydrogenAndHydroPrefixes)
 {
-    // The union's numbering places it, at the one position the spiro atom leaves saturated.
+    // The union's numbering places them: the indicated hydrogen at a position the spiro atom
+    // leaves saturated, hydro prefixes for the others, the lowest locants.
     const snkit::NameCase cases[] = {
+        {"C1CCC2(CC1)CCc1ccccc12", "2',3'-dihydrospiro[cyclohexane-1,1'-indene]"},
+        {"C1CC2(CCC1)Cc1ccccc1C2", "1',3'-dihydrospiro[cyclohexane-1,2'-indene]"},
+        {"C1CCC2(CC1)CCCc1ccccc12", "3',4'-dihydro-2'<i>H</i>-spiro[cyclohexane-1,1'-naphthalene]"},
+        {"Cc1ccc2c(c1)CC1(CC2)CCC(C)C1", "3,7'-dimethyl-3',4'-dihydro-1'<i>H</i>-spiro[cyclopentane-1,2'-naphthalene]"},
+        {"COc1cc2c(cc1OC)CC1(CCCC1)NC2",
+         "6',7'-dimethoxy-1',4'-dihydro-2'<i>H</i>-spiro[cyclopentane-1,3'-isoquinoline]"},
+        {"CC1(C)CC2(CCCCC2)c2ccccc21", "3',3'-dimethyl-2',3'-dihydrospiro[cyclohexane-1,1'-indene]"},
+        {"OC1CCC2(CC1)CCc1ccccc12", "2',3'-dihydrospiro[cyclohexane-1,1'-inden]-4-ol"},
+        // Beside an unsaturated monocycle, and alike components.
+        {"C1CC=CC12CCc1ccccc12", "2',3'-dihydrospiro[cyclopentane-1,1'-inden]-2-ene"},
+        {"C1Cc2ccccc2C11CCc2ccccc12", "2,2',3,3'-tetrahydro-1,1'-spirobi[indene]"},
+        {"C1CCc2ccccc2C11CCCc2ccccc12", "3,3',4,4'-tetrahydro-2<i>H</i>,2'<i>H</i>-1,1'-spirobi[naphthalene]"},
         {"C1CCC2(CC1)Cc1ccccc1C=C2", "1'<i>H</i>-spiro[cyclohexane-1,2'-naphthalene]"},
         {"C1CCC2(CC1)Cc1cc(O)ccc1C=C2", "1'<i>H</i>-spiro[cyclohexane-1,2'-naphthalen]-7'-ol"},
         {"CC1=CC2(CCCC2)Cc2ccccc12", "4'-methyl-1'<i>H</i>-spiro[cyclopentane-1,2'-naphthalene]"},
@@ -207,8 +220,10 @@ TEST_F(SNSpiroComponentUnionsTest, WhichSystemsAreUnionsOfComponents)
     EXPECT_TRUE(spiroAtomsSystem("C1CCC2(CC1)C=CC1=CC=CC=C12"));
     // Monocycles alone, and a fused block whose name cites its hydrogenation, go by other roads.
     EXPECT_FALSE(spiroAtomsSystem("C1CCC2(CC1)CCCC2"));
+    EXPECT_TRUE(spiroAtomsSystem("C1CCC2(CC1)CCC1=CC=CC=C12"));
     EXPECT_FALSE(spiroAtomsSystem("O=C1NC2=CC=CC=C2C12CCCCC2"));
-    EXPECT_FALSE(spiroAtomsSystem("C1CCC2(CC1)CCC1=CC=CC=C12"));
+    // A ring carbon with two nitriles may take added hydrogen with their suffix.
+    EXPECT_FALSE(spiroAtomsSystem("N#CC1(C#N)CC2(CCCCC2)C2=CC=CC=C21"));
 }
 
 }  // namespace

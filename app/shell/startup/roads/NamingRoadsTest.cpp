@@ -396,6 +396,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"spirofluorenene.smi", "C1=CC2(CC1)c1ccccc1-c1ccccc21", "spiro[cyclopentane-1,9'-fluoren]-2-ene"},
         {"dispirofluorene.smi", "C1CC2(CC1)CCC1(CC2)c2ccccc2-c2ccccc21",
          "dispiro[cyclopentane-1,1'-cyclohexane-4',9''-fluorene]"},
+        {"spirobiindane.smi", "C1Cc2ccccc2C11CCc2ccccc12", "2,2',3,3'-tetrahydro-1,1'-spirobi[indene]"},
 
         // A hydrazone of a hydrazide whose ylidene group has a C=C of its own: both descriptors
         // in the group's marker; alike ylidene groups of a dihydrazide, each with its C=N's.
