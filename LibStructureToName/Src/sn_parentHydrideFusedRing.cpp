@@ -901,11 +901,13 @@ SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, 
         const Hydrogenation h =
             Analyse(mol, *judged.layout, judged.numberings->front(), bonds, true, false, false, spiroAtom);
         judged.hydrogenated = h.nameable && h.saturated.Count() > 0 && h.saturated.Count() < h.carriers.Count() &&
-            h.ketoneOxygens.IsEmpty() && h.addedSets.empty() && h.indicatedWithAdded.empty();
-        // A saturated position without hydrogen of its own may take added hydrogen with a suffix
-        // (a ring carbon with two nitriles): left to the fused parent's road.
+            h.addedSets.empty() && h.indicatedWithAdded.empty();
+        // A saturated position without hydrogen of its own but a ketone's may take added
+        // hydrogen with a suffix (a ring carbon with two nitriles): left to the fused parent's
+        // road.
+        const vrSet ketones = vrAlpha_AA(mol, h.ketoneOxygens);
         for (int a = h.saturated.NextMem(-1); a >= 0 && judged.hydrogenated; a = h.saturated.NextMem(a))
-            judged.hydrogenated = vrNumImplicitHydrogens(mol, a) > 0;
+            judged.hydrogenated = vrNumImplicitHydrogens(mol, a) > 0 || ketones.IsMem(a);
         if (!h.nameable || !h.saturated.IsEmpty() || !h.ketoneOxygens.IsEmpty() || h.carriers.Count() % 2 != 0)
             return judged;
     }

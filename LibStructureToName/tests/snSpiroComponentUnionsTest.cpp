@@ -109,6 +109,11 @@ TEST_F(SNSpiroComponentUnionsTest, FusedComponentsWithIndicatedHydrogenAndHydroP
          "6',7'-dimethoxy-1',4'-dihydro-2'<i>H</i>-spiro[cyclopentane-1,3'-isoquinoline]"},
         {"CC1(C)CC2(CCCCC2)c2ccccc21", "3',3'-dimethyl-2',3'-dihydrospiro[cyclohexane-1,1'-indene]"},
         {"OC1CCC2(CC1)CCc1ccccc12", "2',3'-dihydrospiro[cyclohexane-1,1'-inden]-4-ol"},
+        // A ketone at the indicated hydrogen's position, or as an oxo prefix on a hydro position;
+        // one that needs added hydrogen keeps the fused parent's road.
+        {"O=C1CCC2(CCCC2)c2ccccc12", "2',3'-dihydro-4'<i>H</i>-spiro[cyclopentane-1,1'-naphthalen]-4'-one"},
+        {"OC(=O)C1CCC2(CC1)CC(=O)c1ccccc12", "3'-oxo-2',3'-dihydrospiro[cyclohexane-1,1'-indene]-4-carboxylic acid"},
+        {"O=C1CC2(CCCCC2)c2ccccc12", "spiro[cyclohexane-1,1'-inden]-3'(2'<i>H</i>)-one"},
         // Beside an unsaturated monocycle, and alike components.
         {"C1CC=CC12CCc1ccccc12", "2',3'-dihydrospiro[cyclopentane-1,1'-inden]-2-ene"},
         {"C1Cc2ccccc2C11CCc2ccccc12", "2,2',3,3'-tetrahydro-1,1'-spirobi[indene]"},
