@@ -87,6 +87,7 @@ TEST_F(SNSpiroComponentUnionsTest, MancudeFusedComponents)
         {"CC1(C)CC2(CCN1)c1ccccc1-c1ccccc21", "2',2'-dimethylspiro[fluorene-9,4'-piperidine]"},
         {"Nc1cc2c(cc1)OC4(O2)CCCCC4", "spiro[benzo[<i>d</i>][1,3]dioxole-2,1'-cyclohexan]-5-amine"},
         {"O=C(O)C1CCC2(CC1)C=Cc1ccccc12", "spiro[cyclohexane-1,1'-indene]-4-carboxylic acid"},
+        {"C1COC2(O1)c1ccccc1Oc1ccccc21", "spiro[[1,3]dioxolane-2,9'-xanthene]"},
         // The fused component cites its own double bonds; the union's ending only the others'.
         {"C1=CC2(CC1)c1ccccc1-c1ccccc21", "spiro[cyclopentane-1,9'-fluoren]-2-ene"},
         {"C1=CCCC2(C1)C=Cc1ccccc12", "spiro[cyclohexane-1,1'-inden]-3-ene"},
@@ -114,6 +115,7 @@ TEST_F(SNSpiroComponentUnionsTest, FusedComponentsWithIndicatedHydrogenAndHydroP
         {"O=C1CCC2(CCCC2)c2ccccc12", "2',3'-dihydro-4'<i>H</i>-spiro[cyclopentane-1,1'-naphthalen]-4'-one"},
         {"OC(=O)C1CCC2(CC1)CC(=O)c1ccccc12", "3'-oxo-2',3'-dihydrospiro[cyclohexane-1,1'-indene]-4-carboxylic acid"},
         {"O=C1CC2(CCCCC2)c2ccccc12", "spiro[cyclohexane-1,1'-inden]-3'(2'<i>H</i>)-one"},
+        {"O=C1OC2(CCC=C2)c2ccccc12", "3<i>H</i>-spiro[[2]benzofuran-1,1'-cyclopentan]-2'-en-3-one"},
         // Beside an unsaturated monocycle, and alike components.
         {"C1CC=CC12CCc1ccccc12", "2',3'-dihydrospiro[cyclopentane-1,1'-inden]-2-ene"},
         {"C1Cc2ccccc2C11CCc2ccccc12", "2,2',3,3'-tetrahydro-1,1'-spirobi[indene]"},
@@ -229,6 +231,10 @@ TEST_F(SNSpiroComponentUnionsTest, WhichSystemsAreUnionsOfComponents)
     EXPECT_FALSE(spiroAtomsSystem("O=C1NC2=CC=CC=C2C12CCCCC2"));
     // A ring carbon with two nitriles may take added hydrogen with their suffix.
     EXPECT_FALSE(spiroAtomsSystem("N#CC1(C#N)CC2(CCCCC2)C2=CC=CC=C21"));
+    // Heteroatoms in both kinds of component: xanthene beside [1,3]dioxolane (named by the fused
+    // parent: MancudeFusedComponents).
+    EXPECT_FALSE(spiroAtomsSystem("C1COC2(O1)C1=CC=CC=C1OC1=CC=CC=C21"));
+    EXPECT_TRUE(spiroAtomsSystem("C1CCC2(C1)C1=CC=CC=C1OC1=CC=CC=C21"));
 }
 
 }  // namespace
