@@ -522,6 +522,7 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
     baseRingSets.clear();
     replacedHeteroatoms = vrSet();
     indicatedHydrogenBlocks = vrSet();
+    bool anyFused = false;
     for (int block : blocks) {
         const vrSet atoms = rings->GetRBlocksAtoms(block);
         const vrSet spiro = atoms & inheritedSpiroAtoms;
@@ -593,6 +594,7 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
         if (parent.GetHeteroatoms().Count() > 0 && parent.UseSkeletalReplacement())
             ThrowSNUnsupported("a spiro union of these components");
         componentTexts.push_back(SNSpiroComponentText(text));
+        anyFused = anyFused || fused;
         // A component whose own name cites hydrogen (indicated, added or hydro prefixes) has the
         // union place it in its block.
         if (parent.UseIndicatedHydrogen()) {
@@ -620,12 +622,13 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
     for (size_t i = 0; i < n / 2; ++i)
         if (componentTexts[i] != componentTexts[n - 1 - i]) {
             symmetric = false;
-            // By the letters first, the bracketed locants left out ("[1,3]dioxane" before
-            // "fluorene").
+            // Beside a fused component by the letters first, the bracketed locants left out
+            // ("[1,3]dioxane" before "fluorene"), as the fused parent's unions cite them.
             const std::string& front = componentTexts[i];
             const std::string& back = componentTexts[n - 1 - i];
-            const bool frontFirst = SNSpiroComponentFirst(front, back) &&
-                (!SNSpiroComponentFirst(back, front) || AlphaNumericalSort()(front, back));
+            const bool frontFirst = anyFused ? SNSpiroComponentFirst(front, back) &&
+                    (!SNSpiroComponentFirst(back, front) || AlphaNumericalSort()(front, back))
+                                             : AlphaNumericalSort()(front, back);
             if (!frontFirst) {
                 std::reverse(blocks.begin(), blocks.end());
                 std::reverse(spiroComponents.begin(), spiroComponents.end());
