@@ -24,7 +24,19 @@ public:
     ~SNParentHydrideSpiro() override;
 
     const vrSet& GetSpiroAtoms(bool) const override { return inheritedSpiroAtoms; }
-    bool UseIndicatedHydrogen() const override { return false; }
+    // Monocycles alone take none; a union places it in the blocks whose components cite it
+    // (indene's, not cyclohexane's), under each numbering of the whole.
+    bool UseIndicatedHydrogen() const override { return !spiroComponents.empty(); }
+    bool UseIndicatedHydrogenInRingBlock(const int& block) const override
+    {
+        return !spiroComponents.empty() && indicatedHydrogenBlocks.IsMem(block);
+    }
+    // The ring blocks whose components cite indicated or added hydrogen or hydro prefixes.
+    const vrSet& GetIndicatedHydrogenBlocks() const
+    {
+        GetNumberingChoices();
+        return indicatedHydrogenBlocks;
+    }
     bool MinimizeUnsaturationLocants() const override { return true; }
     // Monocycles: the bare descriptor ("4.5"), which the name assembly completes. A union of
     // components: the whole bracketed name ("spiro[bicyclo[2.2.1]heptane-2,1'-cyclohexane]",
@@ -92,20 +104,22 @@ private:
     mutable std::map<std::vector<int>, std::vector<size_t>> componentPicks;
     mutable std::map<std::vector<int>, vrSet> baseRingSets;
     mutable vrSet replacedHeteroatoms;
+    mutable vrSet indicatedHydrogenBlocks;
 };
 
 // Whether a spiro system with polycyclic blocks is a union this namer names from its components:
-// every block a carbocycle, a saturated heteromonocycle or a von Baeyer system, at least one
-// block polycyclic and none fused. Unions with a fused block go by the fused parent
-// (`SNFindSpiroUnion`).
-bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms);
+// every block a carbocycle, a saturated heteromonocycle, a von Baeyer system or a fused system
+// met at one spiro atom and mancude but for it, at least one block polycyclic. Unions with a
+// fused block whose name cites its hydrogenation go by the fused parent (`SNFindSpiroUnion`).
+bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner = nullptr);
 // The kind of a ring block taken alone: one that holds two spiro atoms of a larger system is no
 // spiro system by itself.
 molecularBaseType SNRingBlockKindAlone(const vrMolecule& mol, const vrSet& block);
 
 // A spiro union of one named ortho-fused block and one saturated monocycle sharing one atom
-// (spiro[cyclohexane-1,1'-indene]): it is named as the fused parent with the monocycle's atoms
-// beside it, each component keeping its own numbering.
+// (spiro[cyclohexane-1,3'-indolin]-2'-one), where the fused block's name cites its hydrogenation:
+// it is named as the fused parent with the monocycle's atoms beside it, each component keeping
+// its own numbering. Unions of components are none (`SNIsSpiroComponentUnion`).
 struct SNSpiroUnion {
     vrSet fused;  // the fused block, the spiro atom included
     vrSet ring;  // the monocycle, the spiro atom included

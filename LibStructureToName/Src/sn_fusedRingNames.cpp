@@ -6,6 +6,7 @@
 
 #include "sn_exception.h"
 #include "sn_functionalGroups.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
@@ -174,8 +175,22 @@ std::string SNNamedObject::GetSpiroUnionBaseName(const std::string& open, const 
     }
     // The double and triple bonds of the components, lower orders first, each order's locants
     // before its word: "-2'-en-5-yne".
+    // A component named by a fusion, retained or Hantzsch-Widman name cites its own; the union's
+    // ending only the others'.
+    vrSet cited;
+    if (const auto* spiro = dynamic_cast<const SNParentHydrideSpiro*>(&parent))
+        for (const std::unique_ptr<SNNamedObjectSubset>& component : spiro->GetSpiroComponents()) {
+            const SNParentHydride& own = component->GetParentBaseChain();
+            const molecularBaseType kind = own.GetBaseType();
+            if ((kind == baseTypeFusedRing || kind == baseTypeBridgedFusedRing || kind == baseTypeHeteroMonocycle) &&
+                !own.UseSkeletalReplacement())
+                for (int b = 0; b < component->GetMolecule().GetNB(); ++b)
+                    cited.SetMem(component->GetParentBondNumber(b));
+        }
     std::string ending;
-    const std::map<int, vrSet>& unsaturated = parent.GetUnsaturatedBonds();
+    std::map<int, vrSet> unsaturated = parent.GetUnsaturatedBonds();
+    for (auto& [order, bonds] : unsaturated)
+        bonds -= cited;
     for (auto order = unsaturated.rbegin(); order != unsaturated.rend(); ++order) {
         const int count = order->second.Count();
         if (count == 0)
@@ -215,8 +230,37 @@ std::string SNNamedObject::GetSpiroUnionBaseName(const std::string& open, const 
     size_t letter = 0;
     while (letter < stem.size() && !std::isalpha(static_cast<unsigned char>(stem[letter])))
         ++letter;
-    m_baseFront = stem.substr(0, letter);
-    m_baseName = stem;
+    // The indicated hydrogen the union's numbering places stands in front of it all:
+    // "1'H-spiro[cyclohexane-1,2'-naphthalene]".
+    // Hydro prefixes stand before it, their locants in front ("3',4'-dihydro-2'H-spiro[...]").
+    std::string front = stem.substr(0, letter);
+    stem.erase(0, letter);
+    parent.AssignIndicatedHydrogens();
+    if (const SNNumberingChoices& choices = parent.GetNumberingChoices(); !choices.empty()) {
+        const SNHydrideNumberingChoice& choice = choices.front();
+        if (choice.GetSuffixIndicatedHydrogenAtoms().Count() > 0)
+            ThrowSNUnsupported("a spiro union whose components need added hydrogen");
+        auto cited = [&](const vrSet& atoms, const std::string& each) {
+            std::vector<SNLocant> locants;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                locants.push_back(GetAtomLocant(a));
+            std::sort(locants.begin(), locants.end());
+            std::string text;
+            for (const SNLocant& locant : locants)
+                text += (text.empty() ? "" : ",") + locant.Get() + each;
+            return text;
+        };
+        if (const std::string hydrogens = cited(choice.GetPrefixIndicatedHydrogenAtoms(), "<i>H</i>");
+            !hydrogens.empty())
+            front = hydrogens + "-" + front;
+        if (const vrSet& hydro = choice.GetHydroAtoms(); hydro.Count() > 0) {
+            const bool hyphen = !front.empty() && std::isdigit(static_cast<unsigned char>(front[0]));
+            stem = GetMultiplicityPrefix(hydro.Count(), false) + "hydro" + (hyphen ? "-" : "") + front + stem;
+            front = cited(hydro, "") + "-";
+        }
+    }
+    m_baseFront = front;
+    m_baseName = front + stem;
     return m_baseName;
 }
 

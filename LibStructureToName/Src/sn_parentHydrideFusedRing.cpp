@@ -863,31 +863,74 @@ void SNParentHydrideFusedRing::UpdateChainData()
             fusionAtoms.SetMem(a);
 }
 
-bool SNParentHydrideFusedRing::SpiroUnionQuietComponent(const vrSet& block, int spiroAtom)
-{
-    const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(*molecule, block, owner);
-    const Template* t = nullptr;
+namespace {
+
+// A fused block of a spiro union with its name, layout and numberings, and whether that name
+// cites nothing of the block's hydrogenation but the spiro atom's: mancude but for it, or named
+// by a saturated name (indoline).
+struct SpiroFusedBlock {
+    const Template* layout = nullptr;
     const std::vector<std::vector<int>>* numberings = nullptr;
     std::string name;
+    std::string saturated;
+    bool quiet = false;
+    // Mancude but for the spiro atom and saturated positions that indicated hydrogen and hydro
+    // prefixes cite, not all of them.
+    bool hydrogenated = false;
+};
+
+SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom,
+                                     const SNParentOwner* owner)
+{
+    SpiroFusedBlock judged;
+    const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(mol, block, owner);
     if (match->retainedIndex >= 0) {
-        t = &Templates()[static_cast<size_t>(match->retainedIndex)];
-        numberings = &match->mappings;
-        name = kRetainedSystems[match->retainedIndex].name;
+        judged.layout = &Templates()[static_cast<size_t>(match->retainedIndex)];
+        judged.numberings = &match->mappings;
+        judged.name = kRetainedSystems[match->retainedIndex].name;
     } else if (!match->refusal && !match->fusion.numberings.empty() && !match->fusion.replacement) {
-        t = &match->fusion.layout;
-        numberings = &match->fusion.numberings;
-        name = match->fusion.name;
+        judged.layout = &match->fusion.layout;
+        judged.numberings = &match->fusion.numberings;
+        judged.name = match->fusion.name;
     }
-    if (!t || numberings->empty())
-        return false;
-    const vrSet bonds = BondsWithin(*molecule, block);
-    const std::string saturated = SaturatedName(*molecule, name, block, bonds);
-    if (saturated.empty()) {
-        const Hydrogenation h = Analyse(*molecule, *t, numberings->front(), bonds, true, false, false, spiroAtom);
+    if (!judged.layout || judged.numberings->empty())
+        return judged;
+    const vrSet bonds = BondsWithin(mol, block);
+    judged.saturated = SaturatedName(mol, judged.name, block, bonds);
+    if (judged.saturated.empty()) {
+        const Hydrogenation h =
+            Analyse(mol, *judged.layout, judged.numberings->front(), bonds, true, false, false, spiroAtom);
+        judged.hydrogenated = h.nameable && h.saturated.Count() > 0 && h.saturated.Count() < h.carriers.Count() &&
+            h.addedSets.empty() && h.indicatedWithAdded.empty();
+        // A saturated position without hydrogen of its own but a ketone's may take added
+        // hydrogen with a suffix (a ring carbon with two nitriles): left to the fused parent's
+        // road.
+        const vrSet ketones = vrAlpha_AA(mol, h.ketoneOxygens);
+        for (int a = h.saturated.NextMem(-1); a >= 0 && judged.hydrogenated; a = h.saturated.NextMem(a))
+            judged.hydrogenated = vrNumImplicitHydrogens(mol, a) > 0 || ketones.IsMem(a);
         if (!h.nameable || !h.saturated.IsEmpty() || !h.ketoneOxygens.IsEmpty() || h.carriers.Count() % 2 != 0)
-            return false;
+            return judged;
     }
-    unionRingName = SNSpiroComponentText(saturated.empty() ? name : saturated);
+    judged.quiet = true;
+    return judged;
+}
+
+}  // namespace
+
+bool SNIsMancudeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom, const SNParentOwner* owner)
+{
+    const SpiroFusedBlock judged = JudgeSpiroFusedBlock(mol, block, spiroAtom, owner);
+    return (judged.quiet && judged.saturated.empty()) || judged.hydrogenated;
+}
+
+bool SNParentHydrideFusedRing::SpiroUnionQuietComponent(const vrSet& block, int spiroAtom)
+{
+    const SpiroFusedBlock judged = JudgeSpiroFusedBlock(*molecule, block, spiroAtom, owner);
+    if (!judged.quiet)
+        return false;
+    const Template* t = judged.layout;
+    const std::vector<std::vector<int>>* numberings = judged.numberings;
+    unionRingName = SNSpiroComponentText(judged.saturated.empty() ? judged.name : judged.saturated);
     for (const std::vector<int>& mapping : *numberings) {
         std::vector<std::pair<int, SNLocant>> numbering;
         for (size_t i = 0; i < mapping.size(); ++i)

@@ -262,7 +262,7 @@ std::optional<SNSpiroUnion> SNFindSpiroUnion(const vrMolecule& mol, const vrSet&
     }
     if (rings->BridgeheadAtoms().Intersects(found.fused) ||
         SNParentHydride::DetermineChainType(mol, found.fused) != baseTypeFusedRing ||
-        !IsNamedFusedRingBlock(mol, found.fused, owner))
+        !IsNamedFusedRingBlock(mol, found.fused, owner) || SNIsSpiroComponentUnion(mol, atoms, owner))
         return std::nullopt;
     return found;
 }
@@ -389,10 +389,13 @@ molecularBaseType SNRingBlockKindAlone(const vrMolecule& mol, const vrSet& block
     return SNParentHydride::DetermineChainType(*alone, all);
 }
 
-bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms)
+bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner)
 {
     const vrRingInfo* rings = vrGetRingInfo(mol);
     bool polycyclic = false;
+    // Heteroatoms both in a fused component and in a monocycle: the name assembly would read
+    // the union's indicated hydrogen as a heteromonocycle's.
+    bool heteroFused = false, heteroMonocycle = false;
     vrSet covered;
     for (int k = 0; k < rings->GetNumRBlocks(); ++k) {
         const vrSet block = rings->GetRBlocksAtoms(k);
@@ -412,13 +415,21 @@ bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms)
             carbon = carbon && mol.GetAtom(a)->GetElement() == 6;
         }
         if (rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1) {
+            polycyclic = true;
             // A von Baeyer system is named as its saturated carbon skeleton: the union's ending
             // cites its double bonds and replacement prefixes its heteroatoms.
-            if (SNRingBlockKindAlone(mol, block) != baseTypeBridgedRing)
+            const molecularBaseType kind = SNRingBlockKindAlone(mol, block);
+            if (kind == baseTypeBridgedRing)
+                continue;
+            // A fused system by its own name, which cites none of its hydrogen.
+            const vrSet spiro = block & rings->SpiroAtoms() & atoms;
+            if (kind != baseTypeFusedRing || spiro.Count() != 1 || rings->BridgeheadAtoms().Intersects(block) ||
+                !SNIsMancudeSpiroFusedBlock(mol, block, spiro.NextMem(-1), owner))
                 return false;
-            polycyclic = true;
+            heteroFused = heteroFused || !carbon;
             continue;
         }
+        heteroMonocycle = heteroMonocycle || !carbon;
         // A heteromonocycle's name would cite its own hydrogenation; only saturated ones here.
         if (!carbon) {
             const vrSet bonds = vrAlpha_AB(mol, block);
@@ -429,7 +440,7 @@ bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms)
             }
         }
     }
-    return polycyclic && covered == atoms;
+    return polycyclic && covered == atoms && !(heteroFused && heteroMonocycle);
 }
 
 int SNParentHydrideSpiro::GetUniqueSpiroSegNamesCount() const
@@ -494,7 +505,7 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
 {
     const vrMolecule& mol = *molecule;
     const vrRingInfo* rings = vrGetRingInfo(mol);
-    if (!SNIsSpiroComponentUnion(mol, chainAtoms))
+    if (!SNIsSpiroComponentUnion(mol, chainAtoms, owner))
         ThrowSNUnsupported("a spiro union of these components");
     const auto* owned = dynamic_cast<const SNNamedObject*>(owner);
     if (!owned)
@@ -510,20 +521,24 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
     componentPicks.clear();
     baseRingSets.clear();
     replacedHeteroatoms = vrSet();
+    indicatedHydrogenBlocks = vrSet();
+    bool anyFused = false;
     for (int block : blocks) {
         const vrSet atoms = rings->GetRBlocksAtoms(block);
         const vrSet spiro = atoms & inheritedSpiroAtoms;
         if (spiro.Count() > 2)
             ThrowSNException(1244);
         // The bare ring system, saturated: its own name and numberings; the union's ending cites
-        // the double bonds.
+        // the double bonds. A fused system keeps them: its name is the mancude one.
+        const bool polycyclic = rings->GetRBlocksRings(block, vrRingInfo::kSSSR).Count() > 1;
+        const bool fused = polycyclic && SNRingBlockKindAlone(mol, atoms) == baseTypeFusedRing;
         std::vector<int> toSub, toSubBonds, toMol, toMolBonds;
-        const auto bare = SNNamedObject::PrepareRingFusionMolecule(mol, atoms, true, false, &toSub, &toSubBonds, &toMol,
-                                                                   &toMolBonds, nullptr);
+        const auto bare = SNNamedObject::PrepareRingFusionMolecule(mol, atoms, !fused, false, &toSub, &toSubBonds,
+                                                                   &toMol, &toMolBonds, nullptr);
         // The component's own name cites no configuration: the whole name does.
         componentMolecules.push_back(SNWithoutStereo(*bare));
         // A von Baeyer component's heteroatoms are replacement prefixes of the whole union.
-        const bool replaced = rings->GetRBlocksRings(block, vrRingInfo::kSSSR).Count() > 1;
+        const bool replaced = polycyclic && !fused;
         vrMolecule& skeleton = *componentMolecules.back();
         std::map<int, int> elements;
         for (int a = 0; a < skeleton.GetNA(); ++a)
@@ -541,9 +556,15 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
         spiroComponents.push_back(std::make_unique<SNNamedObjectSubset>(componentMolecules.back().get(), owned, own,
                                                                         beside, toSub, toSubBonds, toMol, toMolBonds));
         SNNamedObjectSubset& component = *spiroComponents.back();
-        // Named as a parent of its own; its base name cites no configuration.
-        const std::string text = component.GetBaseName("[", "]");
-        if (text.empty() || text.find('(') != std::string::npos || text.find("<i>") != std::string::npos)
+        // Named as a parent of its own; its base name cites no configuration. A fused system is
+        // cited by its mancude name alone: the union places the hydrogen.
+        std::string text = component.GetBaseName("[", "]");
+        if (fused) {
+            const auto* system = dynamic_cast<const SNParentHydrideFusedRing*>(&component.GetParentBaseChain());
+            text = system ? system->GetRetainedName() : std::string();
+        }
+        // (A fusion name's letters are italic: "benzo[<i>d</i>][1,3]dioxole".)
+        if (text.empty() || text.find('(') != std::string::npos || (!fused && text.find("<i>") != std::string::npos))
             ThrowSNUnsupported("a spiro union of these components");
         // Its numberings: a named heteromonocycle's heteroatoms lowest, together and then by
         // seniority, then its spiro atoms. A von Baeyer system's heteroatoms, like the groups,
@@ -558,7 +579,8 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
         }
         for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a))
             spiroWeights[a] = 1;
-        if (!replaced) {
+        // A fused system's numberings are its name's own.
+        if (!replaced && !fused) {
             if (!hetero.empty())
                 parent.FindLowestAtomLocants(hetero, false);
             for (const auto& [seniority, atomsOf] : bySeniority)
@@ -572,6 +594,17 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
         if (parent.GetHeteroatoms().Count() > 0 && parent.UseSkeletalReplacement())
             ThrowSNUnsupported("a spiro union of these components");
         componentTexts.push_back(SNSpiroComponentText(text));
+        anyFused = anyFused || fused;
+        // A component whose own name cites hydrogen (indicated, added or hydro prefixes) has the
+        // union place it in its block.
+        if (parent.UseIndicatedHydrogen()) {
+            parent.AssignIndicatedHydrogens();
+            const SNNumberingChoices& own = parent.GetNumberingChoices();
+            if (parent.GetPrefixIndicatedHydrogenAtoms().Count() > 0 ||
+                parent.GetSuffixIndicatedHydrogenAtoms().Count() > 0 ||
+                (!own.empty() && own.front().GetHydroAtoms().Count() > 0))
+                indicatedHydrogenBlocks.SetMem(block);
+        }
         std::vector<std::vector<std::pair<int, SNLocant>>> numberings;
         for (const SNHydrideNumberingChoice& choice : parent.GetNumberingChoices()) {
             std::vector<std::pair<int, SNLocant>> numbering;
@@ -589,7 +622,14 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
     for (size_t i = 0; i < n / 2; ++i)
         if (componentTexts[i] != componentTexts[n - 1 - i]) {
             symmetric = false;
-            if (!AlphaNumericalSort()(componentTexts[i], componentTexts[n - 1 - i])) {
+            // Beside a fused component by the letters first, the bracketed locants left out
+            // ("[1,3]dioxane" before "fluorene"), as the fused parent's unions cite them.
+            const std::string& front = componentTexts[i];
+            const std::string& back = componentTexts[n - 1 - i];
+            const bool frontFirst = anyFused ? SNSpiroComponentFirst(front, back) &&
+                    (!SNSpiroComponentFirst(back, front) || AlphaNumericalSort()(front, back))
+                                             : AlphaNumericalSort()(front, back);
+            if (!frontFirst) {
                 std::reverse(blocks.begin(), blocks.end());
                 std::reverse(spiroComponents.begin(), spiroComponents.end());
                 std::reverse(componentMolecules.begin(), componentMolecules.end());

@@ -1,6 +1,6 @@
-// Spiro unions named from their components: a von Baeyer system beside monocycles, each component
-// named and numbered alone, the components cited from the end that comes first alphabetically,
-// the k-th primed k times, the union's own ene endings, and the refusals.
+// Spiro unions named from their components: a von Baeyer or mancude fused system beside
+// monocycles, each component named and numbered alone, the components cited from the end that comes first
+// alphabetically, the k-th primed k times, the union's own ene endings, and the refusals.
 
 #include "snTestKit.h"
 
@@ -76,6 +76,94 @@ TEST_F(SNSpiroComponentUnionsTest, UnsaturationAndSuffixesOfTheUnion)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSpiroComponentUnionsTest, MancudeFusedComponents)
+{
+    const snkit::NameCase cases[] = {
+        {"C1CCC2(CC1)C=Cc1ccccc12", "spiro[cyclohexane-1,1'-indene]"},
+        {"C1CCC2(CC1)C=Cc1ccc(Cl)cc12", "6'-chlorospiro[cyclohexane-1,1'-indene]"},
+        {"C1=Cc2ccccc2C11C=Cc2ccccc21", "1,1'-spirobi[indene]"},
+        // By the letters first: "[1,3]dioxane" before "fluorene".
+        {"CC1(C)COC2(c3ccccc3-c3ccccc32)OC1", "5,5-dimethylspiro[[1,3]dioxane-2,9'-fluorene]"},
+        {"CC1(C)CC2(CCN1)c1ccccc1-c1ccccc21", "2',2'-dimethylspiro[fluorene-9,4'-piperidine]"},
+        {"Nc1cc2c(cc1)OC4(O2)CCCCC4", "spiro[benzo[<i>d</i>][1,3]dioxole-2,1'-cyclohexan]-5-amine"},
+        {"O=C(O)C1CCC2(CC1)C=Cc1ccccc12", "spiro[cyclohexane-1,1'-indene]-4-carboxylic acid"},
+        {"C1COC2(O1)c1ccccc1Oc1ccccc21", "spiro[[1,3]dioxolane-2,9'-xanthene]"},
+        // The fused component cites its own double bonds; the union's ending only the others'.
+        {"C1=CC2(CC1)c1ccccc1-c1ccccc21", "spiro[cyclopentane-1,9'-fluoren]-2-ene"},
+        {"C1=CCCC2(C1)C=Cc1ccccc12", "spiro[cyclohexane-1,1'-inden]-3-ene"},
+        // A fused component at the end of a chain of three.
+        {"C1CC2(CC1)CCC1(CC2)c2ccccc2-c2ccccc21", "dispiro[cyclopentane-1,1'-cyclohexane-4',9''-fluorene]"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSpiroComponentUnionsTest, FusedComponentsWithIndicatedHydrogenAndHydroPrefixes)
+{
+    // The union's numbering places them: the indicated hydrogen at a position the spiro atom
+    // leaves saturated, hydro prefixes for the others, the lowest locants.
+    const snkit::NameCase cases[] = {
+        {"C1CCC2(CC1)CCc1ccccc12", "2',3'-dihydrospiro[cyclohexane-1,1'-indene]"},
+        {"C1CC2(CCC1)Cc1ccccc1C2", "1',3'-dihydrospiro[cyclohexane-1,2'-indene]"},
+        {"C1CCC2(CC1)CCCc1ccccc12", "3',4'-dihydro-2'<i>H</i>-spiro[cyclohexane-1,1'-naphthalene]"},
+        {"Cc1ccc2c(c1)CC1(CC2)CCC(C)C1", "3,7'-dimethyl-3',4'-dihydro-1'<i>H</i>-spiro[cyclopentane-1,2'-naphthalene]"},
+        {"COc1cc2c(cc1OC)CC1(CCCC1)NC2",
+         "6',7'-dimethoxy-1',4'-dihydro-2'<i>H</i>-spiro[cyclopentane-1,3'-isoquinoline]"},
+        {"CC1(C)CC2(CCCCC2)c2ccccc21", "3',3'-dimethyl-2',3'-dihydrospiro[cyclohexane-1,1'-indene]"},
+        {"OC1CCC2(CC1)CCc1ccccc12", "2',3'-dihydrospiro[cyclohexane-1,1'-inden]-4-ol"},
+        // A ketone at the indicated hydrogen's position, or as an oxo prefix on a hydro position;
+        // one that needs added hydrogen keeps the fused parent's road.
+        {"O=C1CCC2(CCCC2)c2ccccc12", "2',3'-dihydro-4'<i>H</i>-spiro[cyclopentane-1,1'-naphthalen]-4'-one"},
+        {"OC(=O)C1CCC2(CC1)CC(=O)c1ccccc12", "3'-oxo-2',3'-dihydrospiro[cyclohexane-1,1'-indene]-4-carboxylic acid"},
+        {"O=C1CC2(CCCCC2)c2ccccc12", "spiro[cyclohexane-1,1'-inden]-3'(2'<i>H</i>)-one"},
+        {"O=C1OC2(CCC=C2)c2ccccc12", "3<i>H</i>-spiro[[2]benzofuran-1,1'-cyclopentan]-2'-en-3-one"},
+        // Beside an unsaturated monocycle, and alike components.
+        {"C1CC=CC12CCc1ccccc12", "2',3'-dihydrospiro[cyclopentane-1,1'-inden]-2-ene"},
+        {"C1Cc2ccccc2C11CCc2ccccc12", "2,2',3,3'-tetrahydro-1,1'-spirobi[indene]"},
+        {"C1CCc2ccccc2C11CCCc2ccccc12", "3,3',4,4'-tetrahydro-2<i>H</i>,2'<i>H</i>-1,1'-spirobi[naphthalene]"},
+        {"C1CCC2(CC1)Cc1ccccc1C=C2", "1'<i>H</i>-spiro[cyclohexane-1,2'-naphthalene]"},
+        {"C1CCC2(CC1)Cc1cc(O)ccc1C=C2", "1'<i>H</i>-spiro[cyclohexane-1,2'-naphthalen]-7'-ol"},
+        {"CC1=CC2(CCCC2)Cc2ccccc12", "4'-methyl-1'<i>H</i>-spiro[cyclopentane-1,2'-naphthalene]"},
+        {"C1CC2(CCN1)Cc1ccccc1C=C2", "1<i>H</i>-spiro[naphthalene-2,4'-piperidine]"},
+        {"C1CCC2(CC1)Cc1ccccc1N=C2", "4'<i>H</i>-spiro[cyclohexane-1,3'-quinoline]"},
+        {"C1CC2(CC1)C=Cc1[nH]ccc12", "1<i>H</i>-spiro[cyclopenta[<i>b</i>]pyrrole-4,1'-cyclopentane]"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSpiroComponentUnionsTest, AFusedComponentsHydrogenIsTheUnions)
+{
+    // Indene alone cites its indicated hydrogen, so its block is the union's to place it in; the
+    // spiro atom takes it, and no numbering of the union cites any. (Kekule forms: the namer's
+    // entry point makes them, these objects do not.)
+    auto mol = snkit::Smiles("C1CCC2(CC1)C=CC1=CC=CC=C12");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    ASSERT_EQ(root.GetStructureName(false, nullptr, nullptr, nullptr), "spiro[cyclohexane-1,1'-indene]");
+    auto* spiro = dynamic_cast<SNParentHydrideSpiro*>(&root.GetParentBaseChain());
+    ASSERT_NE(spiro, nullptr);
+    const vrRingInfo* rings = vrGetRingInfo(*mol);
+    ASSERT_EQ(rings->GetNumRBlocks(), 2);
+    const int indene = rings->GetRBlocksAtoms(0).IsMem(7) ? 0 : 1;
+    EXPECT_TRUE(spiro->GetIndicatedHydrogenBlocks() == vrMakeSet(indene));
+    EXPECT_TRUE(spiro->UseIndicatedHydrogenInRingBlock(indene));
+    EXPECT_FALSE(spiro->UseIndicatedHydrogenInRingBlock(1 - indene));
+    spiro->AssignIndicatedHydrogens();
+    for (const SNHydrideNumberingChoice& choice : spiro->GetNumberingChoices()) {
+        EXPECT_EQ(choice.GetPrefixIndicatedHydrogenAtoms().Count(), 0);
+        EXPECT_EQ(choice.GetHydroAtoms().Count(), 0);
+    }
+    // Spiro at naphthalene's 2-position: the CH2 beside it is the indicated hydrogen.
+    auto naphthalene = snkit::Smiles("C1CCC2(CC1)CC1=CC=CC=C1C=C2");
+    SNNamedObject other(*naphthalene, naphthalene.get(), nullptr);
+    ASSERT_EQ(other.GetStructureName(false, nullptr, nullptr, nullptr),
+              "1'<i>H</i>-spiro[cyclohexane-1,2'-naphthalene]");
+    auto& union2 = other.GetParentBaseChain();
+    union2.AssignIndicatedHydrogens();
+    const SNHydrideNumberingChoice& first = union2.GetNumberingChoices().front();
+    EXPECT_TRUE(first.GetPrefixIndicatedHydrogenAtoms() == vrMakeSet(6));
+    EXPECT_EQ(first.GetHydroAtoms().Count(), 0);
+    EXPECT_EQ(first.GetSuffixIndicatedHydrogenAtoms().Count(), 0);
+}
+
 TEST_F(SNSpiroComponentUnionsTest, ConfigurationsAreTheWholeNames)
 {
     // A component's own name cites no configuration; the whole name does.
@@ -110,6 +198,11 @@ TEST_F(SNSpiroComponentUnionsTest, TheUnionAnswersThroughItsComponents)
     EXPECT_TRUE(spiro->GetBridgeheadAtoms(&choice) == vrGetRingInfo(*mol)->BridgeheadAtoms());
     EXPECT_EQ(spiro->GetBridgeheadAtoms(nullptr).Count(), 0);
     EXPECT_EQ(spiro->GetBaseRingSet(nullptr), nullptr);
+    // The union places indicated hydrogen through its components: neither of these cites any.
+    EXPECT_TRUE(spiro->UseIndicatedHydrogen());
+    EXPECT_EQ(spiro->GetIndicatedHydrogenBlocks().Count(), 0);
+    for (int k = 0; k < vrGetRingInfo(*mol)->GetNumRBlocks(); ++k)
+        EXPECT_FALSE(spiro->UseIndicatedHydrogenInRingBlock(k));
     // A numbering that is no joining of the components' numberings.
     const SNHydrideNumberingChoice foreign(std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     try {
@@ -131,9 +224,17 @@ TEST_F(SNSpiroComponentUnionsTest, WhichSystemsAreUnionsOfComponents)
         return SNIsSpiroComponentUnion(*mol, all);
     };
     EXPECT_TRUE(spiroAtomsSystem("C1CCC2(CC1)CC1CCC2C1"));
-    // Monocycles alone, and a fused block, go by other roads.
+    EXPECT_TRUE(spiroAtomsSystem("C1CCC2(CC1)C=CC1=CC=CC=C12"));
+    // Monocycles alone, and a fused block whose name cites its hydrogenation, go by other roads.
     EXPECT_FALSE(spiroAtomsSystem("C1CCC2(CC1)CCCC2"));
-    EXPECT_FALSE(spiroAtomsSystem("C1CCC2(CC1)C=Cc1ccccc12"));
+    EXPECT_TRUE(spiroAtomsSystem("C1CCC2(CC1)CCC1=CC=CC=C12"));
+    EXPECT_FALSE(spiroAtomsSystem("O=C1NC2=CC=CC=C2C12CCCCC2"));
+    // A ring carbon with two nitriles may take added hydrogen with their suffix.
+    EXPECT_FALSE(spiroAtomsSystem("N#CC1(C#N)CC2(CCCCC2)C2=CC=CC=C21"));
+    // Heteroatoms in both kinds of component: xanthene beside [1,3]dioxolane (named by the fused
+    // parent: MancudeFusedComponents).
+    EXPECT_FALSE(spiroAtomsSystem("C1COC2(O1)C1=CC=CC=C1OC1=CC=CC=C21"));
+    EXPECT_TRUE(spiroAtomsSystem("C1CCC2(C1)C1=CC=CC=C1OC1=CC=CC=C21"));
 }
 
 }  // namespace

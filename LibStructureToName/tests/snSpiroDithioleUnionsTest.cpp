@@ -35,9 +35,9 @@ TEST_F(SNSpiroDithioleUnionsTest, OtherUnsaturatedMonocyclesStayRefused)
 {
     const std::string unsupported =
         snkit::Failure("This structure cannot be named yet: this combination of parent and groups");
-    // A nitrogen beside the spiro atom, a double bond beside it, and a six-membered ring.
+    // A nitrogen beside the spiro atom, and a six-membered ring. (An unsaturated carbocycle is a
+    // component of its own: snSpiroComponentUnionsTest.)
     EXPECT_EQ(Name("C1=CNC2(S1)c1ccccc1-c1ccccc12"), unsupported);
-    EXPECT_EQ(Name("C1=CC2(CC1)c1ccccc1-c1ccccc12"), unsupported);
     EXPECT_EQ(Name("C1=CSCSC12c1ccccc1-c1ccccc12"), unsupported);
 }
 

@@ -70,11 +70,10 @@ TEST_F(SNSpiroUnionsTest, TwoFusedComponents)
         {"C1=Cc2ccccc2C11C=Cc2ccccc12", "1,1'-spirobi[indene]"},
     };
     ExpectNamesReadBack(cases);
-    // Alike components at unlike positions, and two that both cite their hydrogenation.
+    // Alike components at unlike positions. (Two that cite only hydro prefixes and indicated
+    // hydrogen are components of their own: snSpiroComponentUnionsTest.)
     const std::string fused = snkit::Failure("This structure cannot be named yet: a fused ring system of this kind");
     EXPECT_EQ(Name("O=C1Nc2ccccc2C11Cc2ccccc2N1"), fused);
-    EXPECT_EQ(Name("C1Cc2ccccc2C11CCc2ccccc12"),
-              snkit::Failure("This structure cannot be named yet: this combination of parent and groups"));
 }
 
 TEST_F(SNSpiroUnionsTest, UnionsAsSubstituents)
@@ -97,8 +96,6 @@ TEST_F(SNSpiroUnionsTest, UnionsNotWrittenStayRefused)
 {
     const std::string unsupported =
         snkit::Failure("This structure cannot be named yet: this combination of parent and groups");
-    // An unsaturated monocycle.
-    EXPECT_EQ(Name("C1CC=CC12CCc1ccccc12"), unsupported);
     // Two spiro atoms on a benzocyclobutene, a von Baeyer component: its ending would cite
     // "1'(6')".
     EXPECT_EQ(
