@@ -390,15 +390,18 @@ int PlainHydrazineNeighbour(const vrMolecule& mol, int n)
     return partner;
 }
 
+bool SulfinylOrSulfonylLink(const vrMolecule& mol, int s);
+
 // Whether the carbon c, bonded to the hydrazine nitrogen `end` with `order`, holds no heteroatom
 // group of its own: no multiple bond to one, and on a hydrazone's carbon none at all but a
-// formazan's diazenyl arm.
+// formazan's diazenyl arm and a sulfinyl or sulfonyl link, its own prefix.
 bool IsPlainHydrazineCarbon(const vrMolecule& mol, int c, int end, int order)
 {
     const vrSet beyond = HeavyNeighbours(mol, c);
     for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
         if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
-            (Order(mol, c, y) != 1 || order == 2) && !(order == 2 && IsFormazanArm(mol, c, y, 1)))
+            (Order(mol, c, y) != 1 || order == 2) && !(order == 2 && IsFormazanArm(mol, c, y, 1)) &&
+            !(order == 2 && Order(mol, c, y) == 1 && SulfinylOrSulfonylLink(mol, y)))
             return false;
     return true;
 }
@@ -2267,7 +2270,7 @@ bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n);
 bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n, bool alkoxy = false);
 bool SNIsRingNitrogenOfImino(const vrMolecule& mol, int x);
 bool SNIsHydroxyiminomethylAminoCarbon(const vrMolecule& mol, int c);
-bool SNIsAminalCarbon(const vrMolecule& mol, int c);
+bool SNIsAminalCarbon(const vrMolecule& mol, int c, bool seniorGroup);
 bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom);
 
 }  // namespace
@@ -2411,6 +2414,82 @@ bool HoldsOpenCarboxylicEster(const vrMolecule& mol)
         }
     }
     return false;
+}
+
+}  // namespace
+
+namespace {
+
+// The group a carbon with several heteroatoms makes, for a refusal that names it: "" where its
+// heteroatoms make none of these.
+std::string HeteroCarbonGroupWord(const vrMolecule& mol, int c)
+{
+    int oxo = 0, imino = 0, singleOxygens = 0, singleNitrogens = 0, hydrazine = 0;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        const int order = Order(mol, c, x);
+        oxo += e == 8 && order == 2 ? 1 : 0;
+        imino += e == 7 && order == 2 ? 1 : 0;
+        singleOxygens += e == 8 && order == 1 ? 1 : 0;
+        singleNitrogens += e == 7 && order == 1 ? 1 : 0;
+        for (int k = 0; e == 7 && k < vrNatch(mol, x); ++k)
+            hydrazine += ElementOf(mol, vrAatch(mol, x, k)) == 7 ? 1 : 0;
+    }
+    if (imino == 1 && singleNitrogens >= 1 && hydrazine > 0)
+        return "an amidrazone (hydrazonamide) carbon";
+    if (imino == 1 && singleOxygens >= 1)
+        return "an imidic acid, imidate or isourea carbon";
+    if (imino == 1 && singleNitrogens >= 1)
+        return "an amidine or guanidine carbon";
+    if (oxo == 1 && singleNitrogens >= 1 && hydrazine > 0)
+        return "a hydrazide carbon";
+    if (oxo == 1 && singleNitrogens == 2)
+        return "a urea carbon";
+    // Carbamates, carbonates and acid halides are not told apart: in a stand-in copy a hydroxy
+    // group or a halogen may hold the place of another group's atom.
+    return {};
+}
+
+// The kind of nitrogen the prefixes do not name, for its refusal.
+std::string UnnamedNitrogenWord(const vrMolecule& mol, int n)
+{
+    int sulfonyl = 0, lowSulfur = 0, phosphorus = 0, oxygens = 0, nitrogens = 0, doubleNitrogens = 0, doubleCarbons = 0;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        sulfonyl += e == 16 && vrValence(mol, x) >= 6 ? 1 : 0;
+        lowSulfur += e == 16 && vrValence(mol, x) < 6 ? 1 : 0;
+        phosphorus += e == 15 ? 1 : 0;
+        oxygens += e == 8 ? 1 : 0;
+        nitrogens += e == 7 ? 1 : 0;
+        doubleNitrogens += e == 7 && Order(mol, n, x) == 2 ? 1 : 0;
+        doubleCarbons += e == 6 && Order(mol, n, x) == 2 ? 1 : 0;
+    }
+    const int charge = mol.GetAtom(n)->GetCharge();
+    if (charge < 0)
+        return "an anionic nitrogen";
+    if (charge > 0 && oxygens > 0)
+        return "a charged nitrogen oxide";
+    if (charge > 0 && doubleCarbons > 0)
+        return "an iminium nitrogen outside a ring";
+    if (phosphorus > 0)
+        return "a nitrogen on phosphorus";
+    if (lowSulfur > 0)
+        return "a sulfenamide, sulfinamide or sulfinylamine nitrogen";
+    if (sulfonyl >= 2)
+        return "a nitrogen with two sulfonyl groups";
+    if (sulfonyl == 1 && nitrogens > 0)
+        return "a sulfonyl group on a hydrazine or diazene";
+    if (sulfonyl == 1 && doubleCarbons > 0)
+        return "a sulfonyl group on an imine or amidine nitrogen";
+    if (nitrogens >= 2)
+        return "a nitrogen bound to two nitrogens";
+    if (doubleNitrogens > 0)
+        return "an azo, azine or triazene nitrogen";
+    if (nitrogens == 1)
+        return "a hydrazine or hydrazone nitrogen";
+    return "a nitrogen that is neither amino, imino nor cyano";
 }
 
 }  // namespace
@@ -2733,7 +2812,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 !carbamoylHydrazinyl && !(SNHydroxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()) &&
                 !(SNAlkoxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()) &&
                 SNHydrazidePrefixPartner(mol, a, groupSeniorToHydrazide()) < 0)
-                ThrowSNUnsupported("a nitrogen that is neither amino, imino nor cyano here");
+                ThrowSNUnsupported(UnnamedNitrogenWord(mol, a) + " here");
         } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
             continue;
         } else if (element == 6 && (IsCarbamimidoylCarbon(mol, a) || IsCarbamimidoylOnAmino(mol, a) >= 0)) {
@@ -2754,6 +2833,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             continue;
         } else if (element == 6) {
             int oxygens = 0, nitrogens = 0, carbonyls = 0, halogens = 0, carbons = 0, sulfurs = 0;
+            bool nitrileCarbon = false;
+            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                nitrileCarbon = nitrileCarbon || (ElementOf(mol, x) == 7 && Order(mol, a, x) == 3);
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
                 if (IsParentHeteroatom(mol, x))
                     continue;
@@ -2763,7 +2845,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 nitrogens += e == 7 && !IsNitroNitrogen(mol, x) && !IsNitrosoNitrogen(mol, x) ? 1 : 0;
                 halogens += e == 9 || e == 17 || e == 35 || e == 53 || e == 85 ? 1 : 0;
                 carbons += e == 6 ? 1 : 0;
-                sulfurs += e == 16 ? 1 : 0;
+                // A sulfinyl or sulfonyl link on the carbon is a prefix of its own ("1-(benzenesulfonyl)
+                // ethan-1-one"), no thio acid sulfur; on a nitrile carbon it makes the acid's cyanide.
+                sulfurs +=
+                    e == 16 && !(Order(mol, a, x) == 1 && SulfinylOrSulfonylLink(mol, x) && !nitrileCarbon) ? 1 : 0;
             }
             // Thioacids, thioamides and thiocarbonic derivatives are other classes; sulfides,
             // sulfoxides and sulfones on a carbon that holds only single bonds to heteroatoms
@@ -2903,10 +2988,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // hydroxy group beside them, an alcohol with alkoxy or amino prefixes
             // ("1-methoxyethan-1-ol"). Acid halides, amides, carbonic acid derivatives and
             // aminals are other classes.
-            // Beside a senior group, two amine nitrogens on one carbon are its amino prefixes
-            // ("2-(amino(benzylamino)methylidene)propanedioate").
+            // Beside a senior group, an amide or an imine, two nitrogens on one carbon are its amino,
+            // amido or ylideneamino prefixes ("2-(amino(benzylamino)methylidene)propanedioate").
             bool ethers = carbonyls == 0 && halogens == 0 &&
-                (nitrogens <= 1 || (nitrogens == 2 && oxygens == 0 && thiolIsPrefix && SNIsAminalCarbon(mol, a)));
+                (nitrogens <= 1 ||
+                 (nitrogens == 2 && oxygens == 0 && sulfurs == 0 && SNIsAminalCarbon(mol, a, thiolIsPrefix)));
             int hydroxyBeside = 0;
             for (int x = heavy.NextMem(-1); x >= 0 && ethers; x = heavy.NextMem(x)) {
                 if (IsParentHeteroatom(mol, x))
@@ -2938,7 +3024,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 // to name is the neutral diazo compound, C=[N+]=[N-].
                 if (SNIsDiazoniumEnolateCarbon(mol, a))
                     ThrowSNUnsupported("a diazo compound drawn as a diazonium enolate");
-                ThrowSNUnsupported("a carbon with these heteroatoms as a prefix");
+                const std::string kind = HeteroCarbonGroupWord(mol, a);
+                ThrowSNUnsupported(kind.empty() ? std::string("a carbon with these heteroatoms as a prefix")
+                                                : kind + " in this position");
             }
             // A nitrile with no carbon on its carbon is hydrogen cyanide.
             if (nitrogens == 1 && carbons == 0 && heavy.Count() == 1 && Order(mol, a, heavy.NextMem(-1)) == 3)
@@ -4344,27 +4432,43 @@ bool SNIsHydroxyiminomethylAminoCarbon(const vrMolecule& mol, int c)
     return oxime == 1 && amino == 1 && heavy.Count() == 2;
 }
 
-// A carbon outside rings with two amine nitrogens outside rings on single bonds, each holding
-// carbon groups or hydrogen only on single bonds.
-bool SNIsAminalCarbon(const vrMolecule& mol, int c)
+// A carbon with two nitrogens outside rings on single bonds, each an amine (carbon groups or
+// hydrogen on single bonds), an amide's nitrogen (one acyl carbon) or the nitrogen of an
+// ylideneamino group (one chain carbon on a double bond). The carbon is a prefix of the senior
+// group, of its amide or of its imine ("N-((benzylideneamino)(phenyl)methyl)-1-phenylmethanimine");
+// two amines alone on it are a methanediamine, which is named otherwise.
+bool SNIsAminalCarbon(const vrMolecule& mol, int c, bool seniorGroup)
 {
-    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+    if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
         return false;
     const vrSet heavy = HeavyNeighbours(mol, c);
-    int amines = 0;
+    int nitrogens = 0, named = 0;
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
         if (ElementOf(mol, x) != 7)
             continue;
         if (Order(mol, c, x) != 1 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0 ||
             vrValence(mol, x) != 3)
             return false;
+        int acyl = 0, ylidene = 0;
         const vrSet around = HeavyNeighbours(mol, x);
-        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-            if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1 || HasDoubleOxygen(mol, y)))
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
+            if (y == c)
+                continue;
+            if (ElementOf(mol, y) != 6)
                 return false;
-        ++amines;
+            if (Order(mol, x, y) == 2 && !vrIsAtomInRing(mol, y))
+                ++ylidene;
+            else if (Order(mol, x, y) == 1 && HasDoubleOxygen(mol, y))
+                ++acyl;
+            else if (Order(mol, x, y) != 1)
+                return false;
+        }
+        if (acyl + ylidene > 1)
+            return false;
+        ++nitrogens;
+        named += acyl + ylidene;
     }
-    return amines == 2;
+    return nitrogens == 2 && (seniorGroup || named > 0);
 }
 
 // An uncharged three-valent ring nitrogen on an imino nitrogen, whose ring is that imino
