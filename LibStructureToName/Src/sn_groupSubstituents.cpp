@@ -2492,6 +2492,47 @@ std::string UnnamedNitrogenWord(const vrMolecule& mol, int n)
     return "a nitrogen that is neither amino, imino nor cyano";
 }
 
+// The kind of sulfur group the prefixes do not name, from the sulfur's own bonds, for its refusal.
+std::string UnnamedSulfurWord(const vrMolecule& mol, int s)
+{
+    int sulfurs = 0, phosphorus = 0, nitrogens = 0, hydrazides = 0, sulfurNitrogens = 0, doubleNitrogens = 0,
+        doubleCarbons = 0, etherOxygens = 0;
+    const vrSet heavy = HeavyNeighbours(mol, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        sulfurs += e == 16 ? 1 : 0;
+        phosphorus += e == 15 ? 1 : 0;
+        nitrogens += e == 7 ? 1 : 0;
+        doubleNitrogens += e == 7 && Order(mol, s, x) == 2 ? 1 : 0;
+        doubleCarbons += e == 6 && Order(mol, s, x) == 2 ? 1 : 0;
+        etherOxygens += e == 8 && Order(mol, s, x) == 1 && HeavyNeighbours(mol, x).Count() == 2 ? 1 : 0;
+        for (int k = 0; e == 7 && k < vrNatch(mol, x); ++k) {
+            const int y = vrAatch(mol, x, k);
+            hydrazides += ElementOf(mol, y) == 7 ? 1 : 0;
+            sulfurNitrogens += y != s && ElementOf(mol, y) == 16 ? 1 : 0;
+        }
+    }
+    if (mol.GetAtom(s)->GetCharge() != 0)
+        return "a charged sulfur group";
+    if (sulfurs > 0)
+        return "a sulfur bound to sulfur";
+    if (phosphorus > 0)
+        return "a sulfur bound to phosphorus";
+    if (doubleNitrogens > 0)
+        return "a sulfoximine, sulfilimine or sulfonimidoyl sulfur";
+    if (doubleCarbons > 0)
+        return "a sulfine or thiocarbonyl S-oxide sulfur";
+    if (hydrazides > 0)
+        return "a sulfonyl or sulfinyl group on a hydrazine";
+    if (sulfurNitrogens > 0)
+        return "a sulfur group on a nitrogen bound to sulfur";
+    if (nitrogens >= 2)
+        return "a sulfuric diamide (sulfamide) sulfur";
+    if (etherOxygens > 0)
+        return "a sulfenate, sulfinate or sulfonate ester sulfur";
+    return "a sulfur group";
+}
+
 }  // namespace
 
 void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
@@ -3060,7 +3101,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             if (first < 0 || heavy.Count() != 1 || charge != 0 || ElementOf(mol, first) != 6 ||
                 Order(mol, a, first) != 2 || HydrogenCount(mol, a) != 0 || HydrogenCount(mol, first) != 0)
-                ThrowSNUnsupported("a sulfur group in this position");
+                ThrowSNUnsupported(UnnamedSulfurWord(mol, a) + " in this position");
         } else if (element != 9 && element != 17 && element != 35 && element != 53 && !SNIsLoneMetalParent(mol, a)) {
             ThrowSNUnsupported(GetElementName(element) + " in a characteristic group");
         }

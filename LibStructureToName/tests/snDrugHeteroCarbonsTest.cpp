@@ -288,6 +288,11 @@ TEST_F(SNDrugHeteroCarbonsTest, RefusalsNameTheGroupThatHasNoPrefix)
         {"O=C1c2ccccc2C(=O)N1C(=NS(=O)(=O)c1ccccc1)c1ccccc1", "a sulfonyl group on an imine or amidine nitrogen here"},
         {"CC(C)SN=Cc1ccccc1", "a sulfenamide, sulfinamide or sulfinylamine nitrogen here"},
         {"C[N+](C)=C(C)c1ccc(cc1)C(=O)O", "an iminium nitrogen outside a ring here"},
+        {"CS(=O)(=NC=C(C#N)S(=O)(=O)c1ccccn1)c1ccc(Cl)cc1",
+         "a sulfoximine, sulfilimine or sulfonimidoyl sulfur in this position"},
+        {"COC(=O)c1ccc(S(=O)(=O)NNC(=O)c2ccc(Cl)cc2)n1C",
+         "a sulfonyl or sulfinyl group on a hydrazine in this position"},
+        {"CCCCS(=O)S(=O)CCCC", "a sulfur bound to sulfur in this position"},
     };
     for (const auto& [smiles, why] : cases)
         EXPECT_EQ(Name(smiles), Refused(why)) << smiles;
