@@ -406,19 +406,29 @@ bool IsPlainHydrazineCarbon(const vrMolecule& mol, int c, int end, int order)
     return true;
 }
 
-}  // namespace
+// A sulfonyl group on the nitrogen `end` by a single bond: two oxo oxygens and one carbon besides.
+bool SulfonylOnHydrazineEnd(const vrMolecule& mol, int s, int end)
+{
+    vrSet oxo;
+    return snatoms::IsSulfonylOnNitrogen(mol, s, end, oxo) && Order(mol, s, end) == 1;
+}
 
-int SNHydrazinePartner(const vrMolecule& mol, int n)
+// SNHydrazinePartner, where `sulfonyl` lets one end carry one sulfonyl group besides its carbons.
+int HydrazinePartner(const vrMolecule& mol, int n, bool sulfonyl)
 {
     const int partner = PlainHydrazineNeighbour(mol, n);
     if (partner < 0)
         return -1;
-    int carbons = 0, doubles = 0;
+    int carbons = 0, doubles = 0, sulfonyls = 0;
     for (const int end : {n, partner}) {
         const vrSet around = HeavyNeighbours(mol, end);
         for (int c = around.NextMem(-1); c >= 0; c = around.NextMem(c)) {
             if (c == n || c == partner)
                 continue;
+            if (sulfonyl && SulfonylOnHydrazineEnd(mol, c, end)) {
+                ++sulfonyls;
+                continue;
+            }
             if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
                 return -1;
             const int order = Order(mol, end, c);
@@ -435,8 +445,25 @@ int SNHydrazinePartner(const vrMolecule& mol, int n)
                 return -1;
         }
     }
-    return carbons > 0 && doubles <= 2 ? partner : -1;
+    return carbons > 0 && doubles <= 2 && sulfonyls <= 1 ? partner : -1;
 }
+
+}  // namespace
+
+int SNHydrazinePartner(const vrMolecule& mol, int n) { return HydrazinePartner(mol, n, false); }
+
+namespace {
+
+// The partner of a hydrazine or hydrazone nitrogen whose unit carries a sulfonyl group on one
+// end, a prefix beside a group senior to hydrazides ("2-(benzenesulfonyl)hydrazinylidene"); -1
+// for a unit without one.
+int SulfonylHydrazinePartner(const vrMolecule& mol, int n)
+{
+    const int partner = HydrazinePartner(mol, n, true);
+    return partner >= 0 && HydrazinePartner(mol, n, false) < 0 ? partner : -1;
+}
+
+}  // namespace
 
 // Whether a group or parent outranks hydrazine, so that it is cited as "hydrazinyl": a suffix
 // group (acids and their derivatives, aldehydes, ketones, alcohols, thiols, amines, imines) or a
@@ -2595,6 +2622,16 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
     // The arms of phosphorus and arsenic acid groups that a senior acid takes as prefixes.
     for (int a = 0; a < mol.GetNA() && heteroAcidPrefixes; ++a)
         sulfonylPrefixes += SNHeteroAcidPrefixArms(mol, a);
+    // A sulfonyl group on a hydrazine or hydrazone beside a group senior to hydrazides belongs to
+    // that unit's prefix ("2-(benzenesulfonyl)hydrazinylidene").
+    for (int s = 0; s < mol.GetNA(); ++s)
+        for (int k = 0; ElementOf(mol, s) == 16 && k < vrNatch(mol, s); ++k)
+            if (const int x = vrAatch(mol, s, k); ElementOf(mol, x) == 7 && SulfonylOnHydrazineEnd(mol, s, x) &&
+                SulfonylHydrazinePartner(mol, x) >= 0 && groupSeniorToHydrazide()) {
+                vrSet oxo;
+                snatoms::IsSulfonylOnNitrogen(mol, s, x, oxo);
+                sulfonylPrefixes += oxo + Set1(s);
+            }
     // Thiocyanato and isothiocyanato groups are always prefixes.
     for (int a = 0; a < mol.GetNA(); ++a)
         ThiocyanateHead(mol, a, &sulfonylPrefixes);
@@ -2760,6 +2797,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 (SNIsUnsaturatedRingOximeNitrogen(mol, a) || SNIsUnsaturatedRingOximeNitrogen(mol, a, true)))
                 continue;
             if (SNHydrazinePartner(mol, a) >= 0 && hydrazineIsPrefix())
+                continue;
+            if (SulfonylHydrazinePartner(mol, a) >= 0 && groupSeniorToHydrazide())
                 continue;
             if (freeAcid && OnHydrazoneCarboxamidoCentre(mol, a))
                 continue;
@@ -3507,6 +3546,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         }
     } else if (element == 7 && (order == 1 || order == 2) && n > 1 &&
                (SNHydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0 ||
+                SulfonylHydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >=
+                    0 ||
                 SNIsHydrazidePrefixNitrogen(this, at))) {
         // On a double bond to the parent the group is "hydrazinylidene" ("2-phenylhydrazinylidene").
         // The nitrogen on the parent is 1, the other 2; their groups stand before "hydrazinyl" in
@@ -3526,6 +3567,19 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         for (const auto& [nitrogen, locant] : {std::pair<int, int>{at, 1}, {far, 2}})
             for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
                 const int x = vrAatch(mol, nitrogen, k);
+                // A sulfonyl group on the nitrogen: the acyl word of its sulfonic acid.
+                if (SulfonylOnHydrazineEnd(mol, x, nitrogen)) {
+                    std::vector<int> toAcid;
+                    const std::unique_ptr<vrMolecule> copy =
+                        SNChangedCopy(mol, vrPath_AA(mol, x, barrier) + Set1(nitrogen), {{nitrogen, 8}}, &toAcid);
+                    std::string acid;
+                    if (!SNNameSulfurAcid(*copy, acid) || !snatoms::EndsWith(acid, "ic acid"))
+                        ThrowSNUnsupported(kUnsupportedGroupPrefix);
+                    SNCitePrefixCopyStereo(*this, vrPath_AA(mol, x, barrier), *copy, toAcid);
+                    const std::string word = acid.substr(0, acid.size() - 7) + "yl";
+                    groups[{SNLettersOfCompoundPrefix(word) + " " + word, "(" + word + ")"}].push_back(locant);
+                    continue;
+                }
                 if (ElementOf(mol, x) != 6)
                     continue;
                 if (Order(mol, nitrogen, x) == 2)

@@ -279,6 +279,25 @@ TEST_F(SNDrugHeteroCarbonsTest, SulfonylGroupsOnCarbonylAndHydrazoneCarbonsArePr
     EXPECT_EQ(Name("ClC(=O)S(=O)(=O)c1ccccc1").rfind("%Failure%", 0), 0u);
 }
 
+TEST_F(SNDrugHeteroCarbonsTest, SulfonylHydrazinesBesideGroupsSeniorToHydrazidesAreTheirPrefixes)
+{
+    // The sulfonic acid's acyl word on its nitrogen, the unit's hydrazinyl or hydrazinylidene
+    // word after it; without a senior group the sulfonohydrazide keeps its own name.
+    const Case cases[] = {
+        {"COC(=O)c1cc(C=NNS(=O)(=O)c2ccc(C)cc2)cn1C",
+         "methyl 1-methyl-4-((2-(4-methylbenzene-1-sulfonyl)hydrazinylidene)methyl)-1<i>H</i>-pyrrole-2-carboxylate"},
+        {"COC(=O)c1cc(/C=N/NS(=O)(=O)c2ccc(C)cc2)cn1C",
+         "methyl (<i>E</i>)-1-methyl-4-((2-(4-methylbenzene-1-sulfonyl)hydrazinylidene)methyl)-1<i>H</i>-pyrrole-2-"
+         "carboxylate"},
+        {"CC(=NNS(=O)(=O)c1ccccc1C)c1ccc(NC(=O)c2ccco2)cc1",
+         "<i>N</i>-(4-(1-(2-(2-methylbenzene-1-sulfonyl)hydrazinylidene)ethyl)phenyl)furan-2-carboxamide"},
+        {"OC(=O)c1ccc(NNS(=O)(=O)c2ccccc2)cc1", "4-(2-(benzenesulfonyl)hydrazinyl)benzoic acid"},
+        {"OC(=O)c1ccc(NN(C)S(=O)(=O)C)cc1", "4-(2-(methanesulfonyl)-2-methylhydrazinyl)benzoic acid"},
+        {"CC(C)=NNS(=O)(=O)c1ccc(C)cc1", "4-methyl-<i>N</i>'-(propan-2-ylidene)benzene-1-sulfonohydrazide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNDrugHeteroCarbonsTest, RefusalsNameTheGroupThatHasNoPrefix)
 {
     const std::pair<const char*, const char*> cases[] = {

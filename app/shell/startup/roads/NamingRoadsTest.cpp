@@ -1169,12 +1169,15 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"thioxoacylamino.smi", "CCOC(=O)c1ccc(NC(=O)CCN2C(=S)NC(C)(C)CC2C)cc1",
          "ethyl 4-((3-(4,4,6-trimethyl-2-thioxo-1,3-diazinan-1-yl)propanoyl)amino)benzoate"},
         // Aminal carbons in prefixes of their imine or senior group; sulfonyl groups on carbonyl
-        // and hydrazone carbons (the drawn layout gives the double bonds their descriptors).
+        // and hydrazone carbons and on hydrazines (the drawn layout gives the double bonds their
+        // descriptors).
         {"hydrobenzamide.smi", "C(=NC(N=Cc1ccccc1)c1ccccc1)c1ccccc1",
          "(E)-N-(((E)-benzylideneamino)(phenyl)methyl)-1-phenylmethanimine"},
         {"acylaminal.smi", "COC(=O)c1ccccc1NC(NC(=O)c1cccs1)C(=O)c1ccccc1",
          "methyl 2-((2-oxo-2-phenyl-1-(thiophene-2-carboxamido)ethyl)amino)benzoate"},
         {"acylsulfone.smi", "CC(=O)S(=O)(=O)c1ccccc1", "1-(benzenesulfonyl)ethan-1-one"},
+        {"sulfonylhydrazinylbenzoic.smi", "OC(=O)c1ccc(NNS(=O)(=O)c2ccccc2)cc1",
+         "4-(2-(benzenesulfonyl)hydrazinyl)benzoic acid"},
         {"sulfonylhydrazone.smi", "CC(=O)C(=NNc1ccc(Br)cc1)S(=O)(=O)c1ccc(C)cc1",
          "(E)-1-(2-(4-bromophenyl)hydrazinylidene)-1-(4-methylbenzene-1-sulfonyl)propan-2-one"},
     };
