@@ -406,11 +406,35 @@ bool IsPlainHydrazineCarbon(const vrMolecule& mol, int c, int end, int order)
     return true;
 }
 
-// A sulfonyl group on the nitrogen `end` by a single bond: two oxo oxygens and one carbon besides.
+// Whether the open-chain uncharged sulfur s is a sulfonyl group on the nitrogen n by a single
+// bond: two oxo oxygens, and carbons on single bonds besides, counted in `carbons`.
+bool SulfonylOnNitrogenArms(const vrMolecule& mol, int s, int n, int& carbons)
+{
+    carbons = 0;
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || Order(mol, s, n) != 1)
+        return false;
+    int oxo = 0;
+    const vrSet heavy = HeavyNeighbours(mol, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (x == n)
+            continue;
+        if (ElementOf(mol, x) == 6 && Order(mol, s, x) == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && Order(mol, s, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else
+            return false;
+    }
+    return oxo == 2 && heavy.Count() == vrNatch(mol, s);
+}
+
+// A sulfonyl group on the nitrogen `end`: one carbon besides, or none where the sulfur is a
+// substituent's attachment atom.
 bool SulfonylOnHydrazineEnd(const vrMolecule& mol, int s, int end)
 {
-    vrSet oxo;
-    return snatoms::IsSulfonylOnNitrogen(mol, s, end, oxo) && Order(mol, s, end) == 1;
+    int carbons = 0;
+    return SulfonylOnNitrogenArms(mol, s, end, carbons) && carbons <= 1;
 }
 
 // SNHydrazinePartner, where `sulfonyl` lets one end carry one sulfonyl group besides its carbons.
@@ -453,6 +477,18 @@ int HydrazinePartner(const vrMolecule& mol, int n, bool sulfonyl)
 int SNHydrazinePartner(const vrMolecule& mol, int n) { return HydrazinePartner(mol, n, false); }
 
 namespace {
+
+// The nitrogen of the sulfonyl group `s` of a substituent, two oxo oxygens on it and nothing
+// else, that begins a hydrazine unit; -1 otherwise.
+int HydrazineOnSulfonyl(const vrMolecule& mol, int s)
+{
+    for (int k = 0; k < vrNatch(mol, s); ++k)
+        if (const int n = vrAatch(mol, s, k); ElementOf(mol, n) == 7) {
+            int carbons = 0;
+            return SulfonylOnNitrogenArms(mol, s, n, carbons) && carbons == 0 ? n : -1;
+        }
+    return -1;
+}
 
 // The partner of a hydrazine or hydrazone nitrogen whose unit carries a sulfonyl group on one
 // end, a prefix beside a group senior to hydrazides ("2-(benzenesulfonyl)hydrazinylidene"); -1
@@ -1823,23 +1859,9 @@ bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
 
 bool SNIsSulfonylOnAmidineImino(const vrMolecule& mol, int imino, int sulfur)
 {
-    if (ElementOf(mol, sulfur) != 16 || vrIsAtomInRing(mol, sulfur) || mol.GetAtom(sulfur)->GetCharge() != 0 ||
-        ElementOf(mol, imino) != 7 || vrIsAtomInRing(mol, imino) || Order(mol, imino, sulfur) != 1)
-        return false;
-    int carbons = 0, oxo = 0;
-    const vrSet heavy = HeavyNeighbours(mol, sulfur);
-    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
-        if (x == imino)
-            continue;
-        if (ElementOf(mol, x) == 6 && Order(mol, sulfur, x) == 1)
-            ++carbons;
-        else if (ElementOf(mol, x) == 8 && Order(mol, sulfur, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 &&
-                 mol.GetAtom(x)->GetCharge() == 0)
-            ++oxo;
-        else
-            return false;
-    }
-    if (heavy.Count() != vrNatch(mol, sulfur) || carbons != 1 || oxo != 2)
+    int carbons = 0;
+    if (ElementOf(mol, imino) != 7 || vrIsAtomInRing(mol, imino) ||
+        !SulfonylOnNitrogenArms(mol, sulfur, imino, carbons) || carbons != 1)
         return false;
     // The imino nitrogen's double bond goes to an open-chain carbon with one amine nitrogen more.
     const vrSet around = HeavyNeighbours(mol, imino);
@@ -4059,6 +4081,21 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         // A sulfonyl group between the parent's carbon and a ring nitrogen is that ring's yl
         // group before "sulfonyl" too: the ring's sulfonic acid has no name here.
         name = SulfamoylOnRingNitrogenName(at);
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (const int arm = element == 16 && order == 1 && n > 2 ? HydrazineOnSulfonyl(mol, at) : -1; arm >= 0 &&
+               SulfonylHydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(arm)]) >=
+                   0) {
+        // A sulfonohydrazide's sulfonyl group on the parent beside a group senior to hydrazides:
+        // the acyl group of the hydrazine unit's sulfonic acid ("2-benzylidenehydrazine-1-sulfonyl").
+        std::string unit;
+        if (!groupOnSulfur(arm, Set1(at), at, unit))
+            return false;
+        if (unit.size() > 2 && unit.front() == '(' && unit.back() == ')')
+            unit = unit.substr(1, unit.size() - 2);
+        if (!snatoms::EndsWith(unit, "hydrazinyl"))
+            ThrowSNUnsupported(kUnsupportedGroupPrefix);
+        name = unit.substr(0, unit.size() - std::string("hydrazinyl").size()) + "hydrazine-1-sulfonyl";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 16 && order == 1 && n == 4 && [&] {

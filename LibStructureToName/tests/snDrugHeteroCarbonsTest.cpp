@@ -294,6 +294,11 @@ TEST_F(SNDrugHeteroCarbonsTest, SulfonylHydrazinesBesideGroupsSeniorToHydrazides
         {"OC(=O)c1ccc(NNS(=O)(=O)c2ccccc2)cc1", "4-(2-(benzenesulfonyl)hydrazinyl)benzoic acid"},
         {"OC(=O)c1ccc(NN(C)S(=O)(=O)C)cc1", "4-(2-(methanesulfonyl)-2-methylhydrazinyl)benzoic acid"},
         {"CC(C)=NNS(=O)(=O)c1ccc(C)cc1", "4-methyl-<i>N</i>'-(propan-2-ylidene)benzene-1-sulfonohydrazide"},
+        // On the parent's side the sulfonyl group is the acyl group of the unit's sulfonic acid.
+        {"CC(=O)Nc1ccc(S(=O)(=O)NN=C(C)C)cc1",
+         "<i>N</i>-(4-(2-(propan-2-ylidene)hydrazine-1-sulfonyl)phenyl)acetamide"},
+        {"OC(=O)c1ccc(S(=O)(=O)NN(C)C)cc1", "4-(2,2-dimethylhydrazine-1-sulfonyl)benzoic acid"},
+        {"OC(=O)c1ccc(S(=O)(=O)NN)cc1", "4-(hydrazinylsulfonyl)benzoic acid"},
     };
     ExpectNamesReadBack(cases);
 }

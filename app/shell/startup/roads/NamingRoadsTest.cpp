@@ -1178,6 +1178,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"acylsulfone.smi", "CC(=O)S(=O)(=O)c1ccccc1", "1-(benzenesulfonyl)ethan-1-one"},
         {"sulfonylhydrazinylbenzoic.smi", "OC(=O)c1ccc(NNS(=O)(=O)c2ccccc2)cc1",
          "4-(2-(benzenesulfonyl)hydrazinyl)benzoic acid"},
+        {"hydrazinesulfonylanilide.smi", "CC(=O)Nc1ccc(S(=O)(=O)NN=C(C)C)cc1",
+         "N-(4-(2-(propan-2-ylidene)hydrazine-1-sulfonyl)phenyl)acetamide"},
         {"sulfonylhydrazone.smi", "CC(=O)C(=NNc1ccc(Br)cc1)S(=O)(=O)c1ccc(C)cc1",
          "(E)-1-(2-(4-bromophenyl)hydrazinylidene)-1-(4-methylbenzene-1-sulfonyl)propan-2-one"},
     };
