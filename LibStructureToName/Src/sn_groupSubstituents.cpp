@@ -390,32 +390,69 @@ int PlainHydrazineNeighbour(const vrMolecule& mol, int n)
     return partner;
 }
 
+bool SulfinylOrSulfonylLink(const vrMolecule& mol, int s);
+
 // Whether the carbon c, bonded to the hydrazine nitrogen `end` with `order`, holds no heteroatom
 // group of its own: no multiple bond to one, and on a hydrazone's carbon none at all but a
-// formazan's diazenyl arm.
+// formazan's diazenyl arm and a sulfinyl or sulfonyl link, its own prefix.
 bool IsPlainHydrazineCarbon(const vrMolecule& mol, int c, int end, int order)
 {
     const vrSet beyond = HeavyNeighbours(mol, c);
     for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
         if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
-            (Order(mol, c, y) != 1 || order == 2) && !(order == 2 && IsFormazanArm(mol, c, y, 1)))
+            (Order(mol, c, y) != 1 || order == 2) && !(order == 2 && IsFormazanArm(mol, c, y, 1)) &&
+            !(order == 2 && Order(mol, c, y) == 1 && SulfinylOrSulfonylLink(mol, y)))
             return false;
     return true;
 }
 
-}  // namespace
+// Whether the open-chain uncharged sulfur s is a sulfonyl group on the nitrogen n by a single
+// bond: two oxo oxygens, and carbons on single bonds besides, counted in `carbons`.
+bool SulfonylOnNitrogenArms(const vrMolecule& mol, int s, int n, int& carbons)
+{
+    carbons = 0;
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || Order(mol, s, n) != 1)
+        return false;
+    int oxo = 0;
+    const vrSet heavy = HeavyNeighbours(mol, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (x == n)
+            continue;
+        if (ElementOf(mol, x) == 6 && Order(mol, s, x) == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && Order(mol, s, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else
+            return false;
+    }
+    return oxo == 2 && heavy.Count() == vrNatch(mol, s);
+}
 
-int SNHydrazinePartner(const vrMolecule& mol, int n)
+// A sulfonyl group on the nitrogen `end`: one carbon besides, or none where the sulfur is a
+// substituent's attachment atom.
+bool SulfonylOnHydrazineEnd(const vrMolecule& mol, int s, int end)
+{
+    int carbons = 0;
+    return SulfonylOnNitrogenArms(mol, s, end, carbons) && carbons <= 1;
+}
+
+// SNHydrazinePartner, where `sulfonyl` lets one end carry one sulfonyl group besides its carbons.
+int HydrazinePartner(const vrMolecule& mol, int n, bool sulfonyl)
 {
     const int partner = PlainHydrazineNeighbour(mol, n);
     if (partner < 0)
         return -1;
-    int carbons = 0, doubles = 0;
+    int carbons = 0, doubles = 0, sulfonyls = 0;
     for (const int end : {n, partner}) {
         const vrSet around = HeavyNeighbours(mol, end);
         for (int c = around.NextMem(-1); c >= 0; c = around.NextMem(c)) {
             if (c == n || c == partner)
                 continue;
+            if (sulfonyl && SulfonylOnHydrazineEnd(mol, c, end)) {
+                ++sulfonyls;
+                continue;
+            }
             if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
                 return -1;
             const int order = Order(mol, end, c);
@@ -432,8 +469,37 @@ int SNHydrazinePartner(const vrMolecule& mol, int n)
                 return -1;
         }
     }
-    return carbons > 0 && doubles <= 2 ? partner : -1;
+    return carbons > 0 && doubles <= 2 && sulfonyls <= 1 ? partner : -1;
 }
+
+}  // namespace
+
+int SNHydrazinePartner(const vrMolecule& mol, int n) { return HydrazinePartner(mol, n, false); }
+
+namespace {
+
+// The nitrogen of the sulfonyl group `s` of a substituent, two oxo oxygens on it and nothing
+// else, that begins a hydrazine unit; -1 otherwise.
+int HydrazineOnSulfonyl(const vrMolecule& mol, int s)
+{
+    for (int k = 0; k < vrNatch(mol, s); ++k)
+        if (const int n = vrAatch(mol, s, k); ElementOf(mol, n) == 7) {
+            int carbons = 0;
+            return SulfonylOnNitrogenArms(mol, s, n, carbons) && carbons == 0 ? n : -1;
+        }
+    return -1;
+}
+
+// The partner of a hydrazine or hydrazone nitrogen whose unit carries a sulfonyl group on one
+// end, a prefix beside a group senior to hydrazides ("2-(benzenesulfonyl)hydrazinylidene"); -1
+// for a unit without one.
+int SulfonylHydrazinePartner(const vrMolecule& mol, int n)
+{
+    const int partner = HydrazinePartner(mol, n, true);
+    return partner >= 0 && HydrazinePartner(mol, n, false) < 0 ? partner : -1;
+}
+
+}  // namespace
 
 // Whether a group or parent outranks hydrazine, so that it is cited as "hydrazinyl": a suffix
 // group (acids and their derivatives, aldehydes, ketones, alcohols, thiols, amines, imines) or a
@@ -1793,23 +1859,9 @@ bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
 
 bool SNIsSulfonylOnAmidineImino(const vrMolecule& mol, int imino, int sulfur)
 {
-    if (ElementOf(mol, sulfur) != 16 || vrIsAtomInRing(mol, sulfur) || mol.GetAtom(sulfur)->GetCharge() != 0 ||
-        ElementOf(mol, imino) != 7 || vrIsAtomInRing(mol, imino) || Order(mol, imino, sulfur) != 1)
-        return false;
-    int carbons = 0, oxo = 0;
-    const vrSet heavy = HeavyNeighbours(mol, sulfur);
-    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
-        if (x == imino)
-            continue;
-        if (ElementOf(mol, x) == 6 && Order(mol, sulfur, x) == 1)
-            ++carbons;
-        else if (ElementOf(mol, x) == 8 && Order(mol, sulfur, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 &&
-                 mol.GetAtom(x)->GetCharge() == 0)
-            ++oxo;
-        else
-            return false;
-    }
-    if (heavy.Count() != vrNatch(mol, sulfur) || carbons != 1 || oxo != 2)
+    int carbons = 0;
+    if (ElementOf(mol, imino) != 7 || vrIsAtomInRing(mol, imino) ||
+        !SulfonylOnNitrogenArms(mol, sulfur, imino, carbons) || carbons != 1)
         return false;
     // The imino nitrogen's double bond goes to an open-chain carbon with one amine nitrogen more.
     const vrSet around = HeavyNeighbours(mol, imino);
@@ -2267,7 +2319,7 @@ bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n);
 bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n, bool alkoxy = false);
 bool SNIsRingNitrogenOfImino(const vrMolecule& mol, int x);
 bool SNIsHydroxyiminomethylAminoCarbon(const vrMolecule& mol, int c);
-bool SNIsAminalCarbon(const vrMolecule& mol, int c);
+bool SNIsAminalCarbon(const vrMolecule& mol, int c, bool seniorGroup);
 bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom);
 
 }  // namespace
@@ -2415,6 +2467,123 @@ bool HoldsOpenCarboxylicEster(const vrMolecule& mol)
 
 }  // namespace
 
+namespace {
+
+// The group a carbon with several heteroatoms makes, for a refusal that names it: "" where its
+// heteroatoms make none of these.
+std::string HeteroCarbonGroupWord(const vrMolecule& mol, int c)
+{
+    int oxo = 0, imino = 0, singleOxygens = 0, singleNitrogens = 0, hydrazine = 0;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        const int order = Order(mol, c, x);
+        oxo += e == 8 && order == 2 ? 1 : 0;
+        imino += e == 7 && order == 2 ? 1 : 0;
+        singleOxygens += e == 8 && order == 1 ? 1 : 0;
+        singleNitrogens += e == 7 && order == 1 ? 1 : 0;
+        for (int k = 0; e == 7 && k < vrNatch(mol, x); ++k)
+            hydrazine += ElementOf(mol, vrAatch(mol, x, k)) == 7 ? 1 : 0;
+    }
+    if (imino == 1 && singleNitrogens >= 1 && hydrazine > 0)
+        return "an amidrazone (hydrazonamide) carbon";
+    if (imino == 1 && singleOxygens >= 1)
+        return "an imidic acid, imidate or isourea carbon";
+    if (imino == 1 && singleNitrogens >= 1)
+        return "an amidine or guanidine carbon";
+    if (oxo == 1 && singleNitrogens >= 1 && hydrazine > 0)
+        return "a hydrazide carbon";
+    if (oxo == 1 && singleNitrogens == 2)
+        return "a urea carbon";
+    // Carbamates, carbonates and acid halides are not told apart: in a stand-in copy a hydroxy
+    // group or a halogen may hold the place of another group's atom.
+    return {};
+}
+
+// The kind of nitrogen the prefixes do not name, for its refusal.
+std::string UnnamedNitrogenWord(const vrMolecule& mol, int n)
+{
+    int sulfonyl = 0, lowSulfur = 0, phosphorus = 0, oxygens = 0, nitrogens = 0, doubleNitrogens = 0, doubleCarbons = 0;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        sulfonyl += e == 16 && vrValence(mol, x) >= 6 ? 1 : 0;
+        lowSulfur += e == 16 && vrValence(mol, x) < 6 ? 1 : 0;
+        phosphorus += e == 15 ? 1 : 0;
+        oxygens += e == 8 ? 1 : 0;
+        nitrogens += e == 7 ? 1 : 0;
+        doubleNitrogens += e == 7 && Order(mol, n, x) == 2 ? 1 : 0;
+        doubleCarbons += e == 6 && Order(mol, n, x) == 2 ? 1 : 0;
+    }
+    const int charge = mol.GetAtom(n)->GetCharge();
+    if (charge < 0)
+        return "an anionic nitrogen";
+    if (charge > 0 && oxygens > 0)
+        return "a charged nitrogen oxide";
+    if (charge > 0 && doubleCarbons > 0)
+        return "an iminium nitrogen outside a ring";
+    if (phosphorus > 0)
+        return "a nitrogen on phosphorus";
+    if (lowSulfur > 0)
+        return "a sulfenamide, sulfinamide or sulfinylamine nitrogen";
+    if (sulfonyl >= 2)
+        return "a nitrogen with two sulfonyl groups";
+    if (sulfonyl == 1 && nitrogens > 0)
+        return "a sulfonyl group on a hydrazine or diazene";
+    if (sulfonyl == 1 && doubleCarbons > 0)
+        return "a sulfonyl group on an imine or amidine nitrogen";
+    if (nitrogens >= 2)
+        return "a nitrogen bound to two nitrogens";
+    if (doubleNitrogens > 0)
+        return "an azo, azine or triazene nitrogen";
+    if (nitrogens == 1)
+        return "a hydrazine or hydrazone nitrogen";
+    return "a nitrogen that is neither amino, imino nor cyano";
+}
+
+// The kind of sulfur group the prefixes do not name, from the sulfur's own bonds, for its refusal.
+std::string UnnamedSulfurWord(const vrMolecule& mol, int s)
+{
+    int sulfurs = 0, phosphorus = 0, nitrogens = 0, hydrazides = 0, sulfurNitrogens = 0, doubleNitrogens = 0,
+        doubleCarbons = 0, etherOxygens = 0;
+    const vrSet heavy = HeavyNeighbours(mol, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        sulfurs += e == 16 ? 1 : 0;
+        phosphorus += e == 15 ? 1 : 0;
+        nitrogens += e == 7 ? 1 : 0;
+        doubleNitrogens += e == 7 && Order(mol, s, x) == 2 ? 1 : 0;
+        doubleCarbons += e == 6 && Order(mol, s, x) == 2 ? 1 : 0;
+        etherOxygens += e == 8 && Order(mol, s, x) == 1 && HeavyNeighbours(mol, x).Count() == 2 ? 1 : 0;
+        for (int k = 0; e == 7 && k < vrNatch(mol, x); ++k) {
+            const int y = vrAatch(mol, x, k);
+            hydrazides += ElementOf(mol, y) == 7 ? 1 : 0;
+            sulfurNitrogens += y != s && ElementOf(mol, y) == 16 ? 1 : 0;
+        }
+    }
+    if (mol.GetAtom(s)->GetCharge() != 0)
+        return "a charged sulfur group";
+    if (sulfurs > 0)
+        return "a sulfur bound to sulfur";
+    if (phosphorus > 0)
+        return "a sulfur bound to phosphorus";
+    if (doubleNitrogens > 0)
+        return "a sulfoximine, sulfilimine or sulfonimidoyl sulfur";
+    if (doubleCarbons > 0)
+        return "a sulfine or thiocarbonyl S-oxide sulfur";
+    if (hydrazides > 0)
+        return "a sulfonyl or sulfinyl group on a hydrazine";
+    if (sulfurNitrogens > 0)
+        return "a sulfur group on a nitrogen bound to sulfur";
+    if (nitrogens >= 2)
+        return "a sulfuric diamide (sulfamide) sulfur";
+    if (etherOxygens > 0)
+        return "a sulfenate, sulfinate or sulfonate ester sulfur";
+    return "a sulfur group";
+}
+
+}  // namespace
+
 void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
 {
     // What the molecule holds as a whole is asked once, not for each atom it decides on.
@@ -2475,6 +2644,16 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
     // The arms of phosphorus and arsenic acid groups that a senior acid takes as prefixes.
     for (int a = 0; a < mol.GetNA() && heteroAcidPrefixes; ++a)
         sulfonylPrefixes += SNHeteroAcidPrefixArms(mol, a);
+    // A sulfonyl group on a hydrazine or hydrazone beside a group senior to hydrazides belongs to
+    // that unit's prefix ("2-(benzenesulfonyl)hydrazinylidene").
+    for (int s = 0; s < mol.GetNA(); ++s)
+        for (int k = 0; ElementOf(mol, s) == 16 && k < vrNatch(mol, s); ++k)
+            if (const int x = vrAatch(mol, s, k); ElementOf(mol, x) == 7 && SulfonylOnHydrazineEnd(mol, s, x) &&
+                SulfonylHydrazinePartner(mol, x) >= 0 && groupSeniorToHydrazide()) {
+                vrSet oxo;
+                snatoms::IsSulfonylOnNitrogen(mol, s, x, oxo);
+                sulfonylPrefixes += oxo + Set1(s);
+            }
     // Thiocyanato and isothiocyanato groups are always prefixes.
     for (int a = 0; a < mol.GetNA(); ++a)
         ThiocyanateHead(mol, a, &sulfonylPrefixes);
@@ -2641,6 +2820,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             if (SNHydrazinePartner(mol, a) >= 0 && hydrazineIsPrefix())
                 continue;
+            if (SulfonylHydrazinePartner(mol, a) >= 0 && groupSeniorToHydrazide())
+                continue;
             if (freeAcid && OnHydrazoneCarboxamidoCentre(mol, a))
                 continue;
             if (SNDiazenePartner(mol, a) >= 0 && hydrazineIsPrefix())
@@ -2733,7 +2914,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 !carbamoylHydrazinyl && !(SNHydroxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()) &&
                 !(SNAlkoxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()) &&
                 SNHydrazidePrefixPartner(mol, a, groupSeniorToHydrazide()) < 0)
-                ThrowSNUnsupported("a nitrogen that is neither amino, imino nor cyano here");
+                ThrowSNUnsupported(UnnamedNitrogenWord(mol, a) + " here");
         } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
             continue;
         } else if (element == 6 && (IsCarbamimidoylCarbon(mol, a) || IsCarbamimidoylOnAmino(mol, a) >= 0)) {
@@ -2754,6 +2935,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             continue;
         } else if (element == 6) {
             int oxygens = 0, nitrogens = 0, carbonyls = 0, halogens = 0, carbons = 0, sulfurs = 0;
+            bool nitrileCarbon = false;
+            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                nitrileCarbon = nitrileCarbon || (ElementOf(mol, x) == 7 && Order(mol, a, x) == 3);
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
                 if (IsParentHeteroatom(mol, x))
                     continue;
@@ -2763,7 +2947,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 nitrogens += e == 7 && !IsNitroNitrogen(mol, x) && !IsNitrosoNitrogen(mol, x) ? 1 : 0;
                 halogens += e == 9 || e == 17 || e == 35 || e == 53 || e == 85 ? 1 : 0;
                 carbons += e == 6 ? 1 : 0;
-                sulfurs += e == 16 ? 1 : 0;
+                // A sulfinyl or sulfonyl link on the carbon is a prefix of its own ("1-(benzenesulfonyl)
+                // ethan-1-one"), no thio acid sulfur; on a nitrile carbon it makes the acid's cyanide.
+                sulfurs +=
+                    e == 16 && !(Order(mol, a, x) == 1 && SulfinylOrSulfonylLink(mol, x) && !nitrileCarbon) ? 1 : 0;
             }
             // Thioacids, thioamides and thiocarbonic derivatives are other classes; sulfides,
             // sulfoxides and sulfones on a carbon that holds only single bonds to heteroatoms
@@ -2903,10 +3090,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // hydroxy group beside them, an alcohol with alkoxy or amino prefixes
             // ("1-methoxyethan-1-ol"). Acid halides, amides, carbonic acid derivatives and
             // aminals are other classes.
-            // Beside a senior group, two amine nitrogens on one carbon are its amino prefixes
-            // ("2-(amino(benzylamino)methylidene)propanedioate").
+            // Beside a senior group, an amide or an imine, two nitrogens on one carbon are its amino,
+            // amido or ylideneamino prefixes ("2-(amino(benzylamino)methylidene)propanedioate").
             bool ethers = carbonyls == 0 && halogens == 0 &&
-                (nitrogens <= 1 || (nitrogens == 2 && oxygens == 0 && thiolIsPrefix && SNIsAminalCarbon(mol, a)));
+                (nitrogens <= 1 ||
+                 (nitrogens == 2 && oxygens == 0 && sulfurs == 0 && SNIsAminalCarbon(mol, a, thiolIsPrefix)));
             int hydroxyBeside = 0;
             for (int x = heavy.NextMem(-1); x >= 0 && ethers; x = heavy.NextMem(x)) {
                 if (IsParentHeteroatom(mol, x))
@@ -2938,7 +3126,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 // to name is the neutral diazo compound, C=[N+]=[N-].
                 if (SNIsDiazoniumEnolateCarbon(mol, a))
                     ThrowSNUnsupported("a diazo compound drawn as a diazonium enolate");
-                ThrowSNUnsupported("a carbon with these heteroatoms as a prefix");
+                const std::string kind = HeteroCarbonGroupWord(mol, a);
+                ThrowSNUnsupported(kind.empty() ? std::string("a carbon with these heteroatoms as a prefix")
+                                                : kind + " in this position");
             }
             // A nitrile with no carbon on its carbon is hydrogen cyanide.
             if (nitrogens == 1 && carbons == 0 && heavy.Count() == 1 && Order(mol, a, heavy.NextMem(-1)) == 3)
@@ -2972,7 +3162,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             if (first < 0 || heavy.Count() != 1 || charge != 0 || ElementOf(mol, first) != 6 ||
                 Order(mol, a, first) != 2 || HydrogenCount(mol, a) != 0 || HydrogenCount(mol, first) != 0)
-                ThrowSNUnsupported("a sulfur group in this position");
+                ThrowSNUnsupported(UnnamedSulfurWord(mol, a) + " in this position");
         } else if (element != 9 && element != 17 && element != 35 && element != 53 && !SNIsLoneMetalParent(mol, a)) {
             ThrowSNUnsupported(GetElementName(element) + " in a characteristic group");
         }
@@ -3379,6 +3569,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         }
     } else if (element == 7 && (order == 1 || order == 2) && n > 1 &&
                (SNHydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0 ||
+                SulfonylHydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >=
+                    0 ||
                 SNIsHydrazidePrefixNitrogen(this, at))) {
         // On a double bond to the parent the group is "hydrazinylidene" ("2-phenylhydrazinylidene").
         // The nitrogen on the parent is 1, the other 2; their groups stand before "hydrazinyl" in
@@ -3398,6 +3590,19 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         for (const auto& [nitrogen, locant] : {std::pair<int, int>{at, 1}, {far, 2}})
             for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
                 const int x = vrAatch(mol, nitrogen, k);
+                // A sulfonyl group on the nitrogen: the acyl word of its sulfonic acid.
+                if (SulfonylOnHydrazineEnd(mol, x, nitrogen)) {
+                    std::vector<int> toAcid;
+                    const std::unique_ptr<vrMolecule> copy =
+                        SNChangedCopy(mol, vrPath_AA(mol, x, barrier) + Set1(nitrogen), {{nitrogen, 8}}, &toAcid);
+                    std::string acid;
+                    if (!SNNameSulfurAcid(*copy, acid) || !snatoms::EndsWith(acid, "ic acid"))
+                        ThrowSNUnsupported(kUnsupportedGroupPrefix);
+                    SNCitePrefixCopyStereo(*this, vrPath_AA(mol, x, barrier), *copy, toAcid);
+                    const std::string word = acid.substr(0, acid.size() - 7) + "yl";
+                    groups[{SNLettersOfCompoundPrefix(word) + " " + word, "(" + word + ")"}].push_back(locant);
+                    continue;
+                }
                 if (ElementOf(mol, x) != 6)
                     continue;
                 if (Order(mol, nitrogen, x) == 2)
@@ -3879,6 +4084,21 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         name = SulfamoylOnRingNitrogenName(at);
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
+    } else if (const int arm = element == 16 && order == 1 && n > 2 ? HydrazineOnSulfonyl(mol, at) : -1; arm >= 0 &&
+               SulfonylHydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(arm)]) >=
+                   0) {
+        // A sulfonohydrazide's sulfonyl group on the parent beside a group senior to hydrazides:
+        // the acyl group of the hydrazine unit's sulfonic acid ("2-benzylidenehydrazine-1-sulfonyl").
+        std::string unit;
+        if (!groupOnSulfur(arm, Set1(at), at, unit))
+            return false;
+        if (unit.size() > 2 && unit.front() == '(' && unit.back() == ')')
+            unit = unit.substr(1, unit.size() - 2);
+        if (!snatoms::EndsWith(unit, "hydrazinyl"))
+            ThrowSNUnsupported(kUnsupportedGroupPrefix);
+        name = unit.substr(0, unit.size() - std::string("hydrazinyl").size()) + "hydrazine-1-sulfonyl";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
     } else if (element == 16 && order == 1 && n == 4 && [&] {
                    // The senior group may sit on any level above this one: the whole molecule
                    // answers.
@@ -4345,27 +4565,43 @@ bool SNIsHydroxyiminomethylAminoCarbon(const vrMolecule& mol, int c)
     return oxime == 1 && amino == 1 && heavy.Count() == 2;
 }
 
-// A carbon outside rings with two amine nitrogens outside rings on single bonds, each holding
-// carbon groups or hydrogen only on single bonds.
-bool SNIsAminalCarbon(const vrMolecule& mol, int c)
+// A carbon with two nitrogens outside rings on single bonds, each an amine (carbon groups or
+// hydrogen on single bonds), an amide's nitrogen (one acyl carbon) or the nitrogen of an
+// ylideneamino group (one chain carbon on a double bond). The carbon is a prefix of the senior
+// group, of its amide or of its imine ("N-((benzylideneamino)(phenyl)methyl)-1-phenylmethanimine");
+// two amines alone on it are a methanediamine, which is named otherwise.
+bool SNIsAminalCarbon(const vrMolecule& mol, int c, bool seniorGroup)
 {
-    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+    if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
         return false;
     const vrSet heavy = HeavyNeighbours(mol, c);
-    int amines = 0;
+    int nitrogens = 0, named = 0;
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
         if (ElementOf(mol, x) != 7)
             continue;
         if (Order(mol, c, x) != 1 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0 ||
             vrValence(mol, x) != 3)
             return false;
+        int acyl = 0, ylidene = 0;
         const vrSet around = HeavyNeighbours(mol, x);
-        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-            if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1 || HasDoubleOxygen(mol, y)))
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
+            if (y == c)
+                continue;
+            if (ElementOf(mol, y) != 6)
                 return false;
-        ++amines;
+            if (Order(mol, x, y) == 2 && !vrIsAtomInRing(mol, y))
+                ++ylidene;
+            else if (Order(mol, x, y) == 1 && HasDoubleOxygen(mol, y))
+                ++acyl;
+            else if (Order(mol, x, y) != 1)
+                return false;
+        }
+        if (acyl + ylidene > 1)
+            return false;
+        ++nitrogens;
+        named += acyl + ylidene;
     }
-    return amines == 2;
+    return nitrogens == 2 && (seniorGroup || named > 0);
 }
 
 // An uncharged three-valent ring nitrogen on an imino nitrogen, whose ring is that imino

@@ -4,11 +4,13 @@
 // bonds beside a senior group, amidines with groups on both nitrogens whose imino group is a
 // hydroxy, alkoxy or ring nitrogen group, imino prefixes whose nitrogen sits on a ring nitrogen,
 // alkoxyamino, alkoxyimino and nitroimino prefixes, formamidoximes on amino prefixes, imines on
-// fused rings, aminals beside a senior group.
+// fused rings, aminals beside a senior group, an amide or an imine; sulfonyl groups on carbonyl
+// and hydrazone carbons, and the refusals that name the group a carbon or nitrogen makes.
 
 #include "snTestKit.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -55,7 +57,7 @@ TEST_F(SNDrugHeteroCarbonsTest, DiacylHydrazinesWhoseHydrazideHasNoPrefixesTakeT
     };
     ExpectNamesReadBack(cases);
     // Two ring systems with as many heteroatoms of unlike kinds are not compared here.
-    EXPECT_EQ(Name("Cc1ncc(s1)C(=O)NNC(=O)c1cnco1"), Refused("a carbon with these heteroatoms as a prefix"));
+    EXPECT_EQ(Name("Cc1ncc(s1)C(=O)NNC(=O)c1cnco1"), Refused("a hydrazide carbon in this position"));
 }
 
 TEST_F(SNDrugHeteroCarbonsTest, AminoGroupsWithTwoCarbonGroupsOnRingNitrogens)
@@ -88,7 +90,7 @@ TEST_F(SNDrugHeteroCarbonsTest, AmidinesOnRingNitrogensAreTheRingsCarboximidamid
     };
     ExpectNamesReadBack(cases);
     // Beside a senior acid it would be the ring's carbamimidoyl prefix, not written yet.
-    EXPECT_EQ(Name("NC(=N)N1CCC(CC1)C(=O)O"), Refused("a carbon with these heteroatoms as a prefix"));
+    EXPECT_EQ(Name("NC(=N)N1CCC(CC1)C(=O)O"), Refused("an amidine or guanidine carbon in this position"));
 }
 
 TEST_F(SNDrugHeteroCarbonsTest, OximesOnRingsWithMultipleBondsBesideASeniorGroupAreHydroxyiminoPrefixes)
@@ -157,7 +159,7 @@ TEST_F(SNDrugHeteroCarbonsTest, IminoPrefixesOnRingNitrogensCiteTheRingsGroup)
     };
     ExpectNamesReadBack(cases);
     // Without a senior group the ring's amine with an ylidene N-group is not written yet.
-    EXPECT_EQ(Name("N1(CCCCC1)N=C1CCCCC1"), Refused("a nitrogen that is neither amino, imino nor cyano here"));
+    EXPECT_EQ(Name("N1(CCCCC1)N=C1CCCCC1"), Refused("a hydrazine or hydrazone nitrogen here"));
 }
 
 TEST_F(SNDrugHeteroCarbonsTest, AlkoxyaminesBesideASeniorGroupAreAlkoxyaminoPrefixes)
@@ -237,6 +239,87 @@ TEST_F(SNDrugHeteroCarbonsTest, TwoAminoGroupsOnOneCarbonBesideASeniorGroupAreIt
         {"NC(N)=CC(=O)OC", "methyl 3,3-diaminoprop-2-enoate"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, AminalCarbonsArePrefixesOfTheirAmideImineOrSeniorGroup)
+{
+    // Each nitrogen is an amine, an amide's nitrogen or an ylideneamino nitrogen; the carbon is
+    // cited in a prefix of the amide, the imine or the senior group.
+    const Case cases[] = {
+        {"C(=NC(N=Cc1ccccc1)c1ccccc1)c1ccccc1", "<i>N</i>-((benzylideneamino)(phenyl)methyl)-1-phenylmethanimine"},
+        {"COC(=O)c1ccccc1NC(NC(=O)c1cccs1)C(=O)c1ccccc1",
+         "methyl 2-((2-oxo-2-phenyl-1-(thiophene-2-carboxamido)ethyl)amino)benzoate"},
+        {"CC(NC(C)=O)NC", "<i>N</i>-(1-(methylamino)ethyl)acetamide"},
+        {"CC(N=C1CCCCC1)NC(=O)C", "<i>N</i>-(1-(cyclohexylideneamino)ethyl)acetamide"},
+        {"OC(=O)c1ccccc1C(NC(=O)C)NC(=O)OC", "2-(acetamido((methoxycarbonyl)amino)methyl)benzoic acid"},
+        {"C(=N\\C(/N=C/c1ccccc1)c1ccccc1)\\c1ccccc1",
+         "(<i>Z</i>)-<i>N</i>-(((<i>E</i>)-benzylideneamino)(phenyl)methyl)-1-phenylmethanimine"},
+    };
+    ExpectNamesReadBack(cases);
+    // Two bare amines on one carbon are a methanediamine, not written here.
+    EXPECT_EQ(Name("CNCNC"), Refused("a carbon with these heteroatoms as a prefix"));
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, SulfonylGroupsOnCarbonylAndHydrazoneCarbonsArePrefixes)
+{
+    // A sulfinyl or sulfonyl link makes no thio acid of the carbon it sits on.
+    const Case cases[] = {
+        {"CC(=O)S(=O)(=O)c1ccccc1", "1-(benzenesulfonyl)ethan-1-one"},
+        {"O=C(c1ccccc1)S(=O)(=O)C", "(methanesulfonyl)(phenyl)methanone"},
+        {"CC(=O)S(=O)C", "1-(methanesulfinyl)ethan-1-one"},
+        {"C(=O)(C(F)(F)F)S(=O)(=O)C(F)(F)F", "2,2,2-trifluoro-1-(trifluoromethanesulfonyl)ethan-1-one"},
+        {"CC(=O)C(=NNc1ccc(Br)cc1)S(=O)(=O)c1ccc(C)cc1",
+         "1-(2-(4-bromophenyl)hydrazinylidene)-1-(4-methylbenzene-1-sulfonyl)propan-2-one"},
+        {"OC(=O)CC(=NNc1ccccc1)S(=O)(=O)C", "3-(methanesulfonyl)-3-(2-phenylhydrazinylidene)propanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // On a nitrile carbon it makes the acid's cyanide, or a carbamoyl or acid halide carbon there.
+    EXPECT_EQ(Name("N#CS(=O)c1ccccc1").rfind("%Failure%", 0), 0u);
+    EXPECT_EQ(Name("NC(=O)S(=O)(=O)c1ccccc1").rfind("%Failure%", 0), 0u);
+    EXPECT_EQ(Name("ClC(=O)S(=O)(=O)c1ccccc1").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, SulfonylHydrazinesBesideGroupsSeniorToHydrazidesAreTheirPrefixes)
+{
+    // The sulfonic acid's acyl word on its nitrogen, the unit's hydrazinyl or hydrazinylidene
+    // word after it; without a senior group the sulfonohydrazide keeps its own name.
+    const Case cases[] = {
+        {"COC(=O)c1cc(C=NNS(=O)(=O)c2ccc(C)cc2)cn1C",
+         "methyl 1-methyl-4-((2-(4-methylbenzene-1-sulfonyl)hydrazinylidene)methyl)-1<i>H</i>-pyrrole-2-carboxylate"},
+        {"COC(=O)c1cc(/C=N/NS(=O)(=O)c2ccc(C)cc2)cn1C",
+         "methyl (<i>E</i>)-1-methyl-4-((2-(4-methylbenzene-1-sulfonyl)hydrazinylidene)methyl)-1<i>H</i>-pyrrole-2-"
+         "carboxylate"},
+        {"CC(=NNS(=O)(=O)c1ccccc1C)c1ccc(NC(=O)c2ccco2)cc1",
+         "<i>N</i>-(4-(1-(2-(2-methylbenzene-1-sulfonyl)hydrazinylidene)ethyl)phenyl)furan-2-carboxamide"},
+        {"OC(=O)c1ccc(NNS(=O)(=O)c2ccccc2)cc1", "4-(2-(benzenesulfonyl)hydrazinyl)benzoic acid"},
+        {"OC(=O)c1ccc(NN(C)S(=O)(=O)C)cc1", "4-(2-(methanesulfonyl)-2-methylhydrazinyl)benzoic acid"},
+        {"CC(C)=NNS(=O)(=O)c1ccc(C)cc1", "4-methyl-<i>N</i>'-(propan-2-ylidene)benzene-1-sulfonohydrazide"},
+        // On the parent's side the sulfonyl group is the acyl group of the unit's sulfonic acid.
+        {"CC(=O)Nc1ccc(S(=O)(=O)NN=C(C)C)cc1",
+         "<i>N</i>-(4-(2-(propan-2-ylidene)hydrazine-1-sulfonyl)phenyl)acetamide"},
+        {"OC(=O)c1ccc(S(=O)(=O)NN(C)C)cc1", "4-(2,2-dimethylhydrazine-1-sulfonyl)benzoic acid"},
+        {"OC(=O)c1ccc(S(=O)(=O)NN)cc1", "4-(hydrazinylsulfonyl)benzoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, RefusalsNameTheGroupThatHasNoPrefix)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"CN(C)C=NNC(=O)c1ccccc1Cl", "an amidrazone (hydrazonamide) carbon in this position"},
+        {"CC1CN(C(=O)N(C)C)CCN1C(=O)N(C)C", "a urea carbon in this position"},
+        {"CN(S(=O)(=O)c1ccc(F)cc1)S(=O)(=O)c1ccc(Cl)cc1", "a nitrogen with two sulfonyl groups here"},
+        {"O=C1c2ccccc2C(=O)N1C(=NS(=O)(=O)c1ccccc1)c1ccccc1", "a sulfonyl group on an imine or amidine nitrogen here"},
+        {"CC(C)SN=Cc1ccccc1", "a sulfenamide, sulfinamide or sulfinylamine nitrogen here"},
+        {"C[N+](C)=C(C)c1ccc(cc1)C(=O)O", "an iminium nitrogen outside a ring here"},
+        {"CS(=O)(=NC=C(C#N)S(=O)(=O)c1ccccn1)c1ccc(Cl)cc1",
+         "a sulfoximine, sulfilimine or sulfonimidoyl sulfur in this position"},
+        {"COC(=O)c1ccc(S(=O)(=O)NNC(=O)c2ccc(Cl)cc2)n1C",
+         "a sulfonyl or sulfinyl group on a hydrazine in this position"},
+        {"CCCCS(=O)S(=O)CCCC", "a sulfur bound to sulfur in this position"},
+    };
+    for (const auto& [smiles, why] : cases)
+        EXPECT_EQ(Name(smiles), Refused(why)) << smiles;
 }
 
 }  // namespace

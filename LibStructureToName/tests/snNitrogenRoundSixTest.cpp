@@ -76,9 +76,8 @@ TEST_F(SNNitrogenRoundSixTest, AminoPrefixOnARingNitrogenCitesTheRingsGroup)
     };
     ExpectNamesReadBack(cases);
     // Two ring nitrogens on one amino nitrogen (a triazane) are not named.
-    EXPECT_EQ(
-        Name("OC(=O)c1ccccc1N(N1CCCC1)N1CCCC1"),
-        snkit::Failure("This structure cannot be named yet: a nitrogen that is neither amino, imino nor cyano here"));
+    EXPECT_EQ(Name("OC(=O)c1ccccc1N(N1CCCC1)N1CCCC1"),
+              snkit::Failure("This structure cannot be named yet: a nitrogen bound to two nitrogens here"));
 }
 
 TEST_F(SNNitrogenRoundSixTest, AlikeHydrazonesOnOneGroupMultiplyHydrazine)

@@ -412,8 +412,12 @@ TEST_F(SNSulfurGroupsTest, SulfonohydrazidesRankBelowAmidesAndAboveKetones)
     };
     Expect(cases);
     ExpectReadBack({"CCOC(=O)c1ccc(cc1)S(=O)(=O)NN", "CC(=O)Nc1ccc(cc1)S(=O)(=O)NN"});
-    // Groups on the far nitrogen of a prefix beside a senior group are not written yet.
-    EXPECT_EQ(Name("CC(=O)Nc1ccc(cc1)S(=O)(=O)NNC").rfind("%Failure%", 0), 0u);
+    // Groups on the far nitrogen make the prefix the acyl group of the unit's sulfonic acid.
+    const Case substituted[] = {
+        {"CC(=O)Nc1ccc(cc1)S(=O)(=O)NNC", "<i>N</i>-(4-(2-methylhydrazine-1-sulfonyl)phenyl)acetamide"},
+    };
+    Expect(substituted);
+    ExpectReadBack({"CC(=O)Nc1ccc(cc1)S(=O)(=O)NNC"});
 }
 
 TEST_F(SNSulfurGroupsTest, SemicarbazonesOfSaturatedRingKetones)

@@ -1210,6 +1210,20 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(E)-tert-butyl 2-(5-methoxy-2-oxoindolin-3-ylidene)hydrazine-1-carboxylate"},
         {"thioxoacylamino.smi", "CCOC(=O)c1ccc(NC(=O)CCN2C(=S)NC(C)(C)CC2C)cc1",
          "ethyl 4-((3-(4,4,6-trimethyl-2-thioxo-1,3-diazinan-1-yl)propanoyl)amino)benzoate"},
+        // Aminal carbons in prefixes of their imine or senior group; sulfonyl groups on carbonyl
+        // and hydrazone carbons and on hydrazines (the drawn layout gives the double bonds their
+        // descriptors).
+        {"hydrobenzamide.smi", "C(=NC(N=Cc1ccccc1)c1ccccc1)c1ccccc1",
+         "(E)-N-(((E)-benzylideneamino)(phenyl)methyl)-1-phenylmethanimine"},
+        {"acylaminal.smi", "COC(=O)c1ccccc1NC(NC(=O)c1cccs1)C(=O)c1ccccc1",
+         "methyl 2-((2-oxo-2-phenyl-1-(thiophene-2-carboxamido)ethyl)amino)benzoate"},
+        {"acylsulfone.smi", "CC(=O)S(=O)(=O)c1ccccc1", "1-(benzenesulfonyl)ethan-1-one"},
+        {"sulfonylhydrazinylbenzoic.smi", "OC(=O)c1ccc(NNS(=O)(=O)c2ccccc2)cc1",
+         "4-(2-(benzenesulfonyl)hydrazinyl)benzoic acid"},
+        {"hydrazinesulfonylanilide.smi", "CC(=O)Nc1ccc(S(=O)(=O)NN=C(C)C)cc1",
+         "N-(4-(2-(propan-2-ylidene)hydrazine-1-sulfonyl)phenyl)acetamide"},
+        {"sulfonylhydrazone.smi", "CC(=O)C(=NNc1ccc(Br)cc1)S(=O)(=O)c1ccc(C)cc1",
+         "(E)-1-(2-(4-bromophenyl)hydrazinylidene)-1-(4-methylbenzene-1-sulfonyl)propan-2-one"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
