@@ -13,6 +13,7 @@
 #include "sn_numerals.h"
 #include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
+#include "sn_parentHydrideSpiro.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
 
@@ -213,6 +214,9 @@ int SNNamedObject::GetIndicatedHydrogenAtom() const
         const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&parent);
         return fused ? fused->GetIndicatedHydrogenAtom() : -1;
     }
+    // A spiro union of components places indicated hydrogen in each component's numbering.
+    if (const auto* spiro = dynamic_cast<const SNParentHydrideSpiro*>(&parent); spiro && spiro->HasComponents())
+        return -1;
     if (!parent.IsRing() || parent.GetHeteroatoms().Count() == 0 || parent.GetTripleBondCount() > 0)
         return -1;
     if (const int paired = GetMonocyclePairedKetoneHydrogen(); paired > -2)

@@ -393,9 +393,6 @@ bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms, const SN
 {
     const vrRingInfo* rings = vrGetRingInfo(mol);
     bool polycyclic = false;
-    // Heteroatoms both in a fused component and in a monocycle: the name assembly would read
-    // the union's indicated hydrogen as a heteromonocycle's.
-    bool heteroFused = false, heteroMonocycle = false;
     vrSet covered;
     for (int k = 0; k < rings->GetNumRBlocks(); ++k) {
         const vrSet block = rings->GetRBlocksAtoms(k);
@@ -426,10 +423,8 @@ bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms, const SN
             if (kind != baseTypeFusedRing || spiro.Count() != 1 || rings->BridgeheadAtoms().Intersects(block) ||
                 !SNIsMancudeSpiroFusedBlock(mol, block, spiro.NextMem(-1), owner))
                 return false;
-            heteroFused = heteroFused || !carbon;
             continue;
         }
-        heteroMonocycle = heteroMonocycle || !carbon;
         // A heteromonocycle's name would cite its own hydrogenation; only saturated ones here.
         if (!carbon) {
             const vrSet bonds = vrAlpha_AB(mol, block);
@@ -440,7 +435,7 @@ bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms, const SN
             }
         }
     }
-    return polycyclic && covered == atoms && !(heteroFused && heteroMonocycle);
+    return polycyclic && covered == atoms;
 }
 
 int SNParentHydrideSpiro::GetUniqueSpiroSegNamesCount() const

@@ -231,9 +231,9 @@ TEST_F(SNSpiroComponentUnionsTest, WhichSystemsAreUnionsOfComponents)
     EXPECT_FALSE(spiroAtomsSystem("O=C1NC2=CC=CC=C2C12CCCCC2"));
     // A ring carbon with two nitriles may take added hydrogen with their suffix.
     EXPECT_FALSE(spiroAtomsSystem("N#CC1(C#N)CC2(CCCCC2)C2=CC=CC=C21"));
-    // Heteroatoms in both kinds of component: xanthene beside [1,3]dioxolane (named by the fused
-    // parent: MancudeFusedComponents).
-    EXPECT_FALSE(spiroAtomsSystem("C1COC2(O1)C1=CC=CC=C1OC1=CC=CC=C21"));
+    // Heteroatoms in both kinds of component: xanthene beside [1,3]dioxolane, each component
+    // placing its own indicated hydrogen.
+    EXPECT_TRUE(spiroAtomsSystem("C1COC2(O1)C1=CC=CC=C1OC1=CC=CC=C21"));
     EXPECT_TRUE(spiroAtomsSystem("C1CCC2(C1)C1=CC=CC=C1OC1=CC=CC=C21"));
 }
 
