@@ -95,7 +95,9 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
             locants.push_back(GetAtomLocant(a));
         std::sort(locants.begin(), locants.end());
         std::string cited;
-        if (!fused->IsFullyHydrogenated())
+        // A fully hydrogenated fused part of a spiro union is not the whole parent: its locants
+        // tell its hydro positions from the other component's.
+        if (!fused->IsFullyHydrogenated() || fused->IsSpiroUnion())
             for (const SNLocant& locant : locants)
                 cited += (cited.empty() ? "" : ",") + locant.Get();
         const std::string word = GetMultiplicityPrefix(hydro.Count(), false) + "hydro";

@@ -22,6 +22,13 @@ TEST_F(SNSpiroUnionsTest, HydrogenationOfTheFusedComponentLeavesOutTheSpiroAtom)
         {"C1CCC2(C1)CNc1ccccc12", "spiro[cyclopentane-1,3'-indoline]"},
         {"CC1CCC2(C1)CCc1ccc(C)cc1C2", "3,7'-dimethyl-3',4'-dihydro-1'<i>H</i>-spiro[cyclopentane-1,2'-naphthalene]"},
         {"N1C3(C(Cc2c1c(ccc2)C)C)CCCC3", "3',8'-dimethyl-3',4'-dihydro-1'<i>H</i>-spiro[cyclopentane-1,2'-quinoline]"},
+        // A fused component hydrogenated whole is not the whole union: its hydro positions are
+        // cited, else the reader could place them on the other component.
+        {"C1=Cc2ccccc2C13CC4CCCC4C3", "3',3a',4',5',6',6a'-hexahydro-1'<i>H</i>-spiro[indene-1,2'-pentalene]"},
+        {"CC1SC2(C3C(=O)N(c4ccccc4)C(=O)C13)C(C)(C)C(=O)C2(C)C",
+         "2,2,3',4,4-pentamethyl-5'-phenyl-3a',6a'-dihydrospiro[cyclobutane-1,1'-thieno[3,4-<i>c</"
+         "i>]pyrrole]-3,4',6'(3'<i>H</i>,"
+         "5'<i>H</i>)-trione"},
     };
     ExpectNamesReadBack(cases);
 }
