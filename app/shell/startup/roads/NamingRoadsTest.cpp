@@ -1193,6 +1193,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(E)-tert-butyl 2-(5-methoxy-2-oxoindolin-3-ylidene)hydrazine-1-carboxylate"},
         {"thioxoacylamino.smi", "CCOC(=O)c1ccc(NC(=O)CCN2C(=S)NC(C)(C)CC2C)cc1",
          "ethyl 4-((3-(4,4,6-trimethyl-2-thioxo-1,3-diazinan-1-yl)propanoyl)amino)benzoate"},
+        // A phosphoryl group's own configuration beside a parent's centre left open.
+        {"phosphorylcentre.smi", "OC(=O)C(N)CC[P@](C)(=O)OC", "2-amino-4-((R)-methoxy(methyl)phosphoryl)butanoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
