@@ -57,6 +57,22 @@ TEST_F(StereoWordsLateTest, ABareDescriptorInAGroupSetsTheGroupsAttachAtom)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A bare descriptor before a phosphoryl group word names that phosphorus: handed up, it had set
+// the parent's open centre (the C2 of the acid) and left the phosphorus open.
+TEST_F(StereoWordsLateTest, ABareDescriptorInAPhosphorylGroupSetsItsPhosphorus)
+{
+    const Case cases[] = {
+        {"4-((R)-methoxy(methyl)phosphoryl)-2-methylbutanoic acid", "OC(=O)C(C)CC[P@](C)(=O)OC"},
+        {"2-amino-4-((R)-methoxy(methyl)phosphoryl)butanoic acid", "OC(=O)C(N)CC[P@](C)(=O)OC"},
+        {"2-amino-4-((S)-methoxy(methyl)phosphoryl)butanoic acid", "OC(=O)C(N)CC[P@@](C)(=O)OC"},
+        {"(S)-2-amino-4-((R)-methoxy(methyl)phosphoryl)butanoic acid", "N[C@@H](CC[P@](C)(=O)OC)C(=O)O"},
+        // Unchanged: the group alone on its parent, and a sulfinyl group beside a parent's centre.
+        {"((R)-methoxy(methyl)phosphoryl)benzene", "O=[P@@](c1ccccc1)(OC)C"},
+        {"2-methyl-4-((R)-methylsulfinyl)butanoic acid", "OC(=O)C(C)CC[S@@](C)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // The numbers of descriptors before a hydro prefix name the centres only: they had been taken as
 // the hydro prefix's locants too, which refused "hexahydro" as short of locants.
 TEST_F(StereoWordsLateTest, DescriptorsBeforeAHydroPrefixAreNotItsLocants)

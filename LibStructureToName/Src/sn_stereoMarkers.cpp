@@ -128,7 +128,7 @@ vrCIPAtomType SNOutermostAtomStereo(const SNNamedObject& parent, int atom)
 void SNRecordCitedStereoAtom(const SNNamedObject& parent, int atom)
 {
     const SNNamedObject& outermost = Outermost(parent);
-    if (const int orig = SNOutermostNumber(parent, atom, false); orig >= 0 && !SNHasUnsetStereoCentre(outermost))
+    if (const int orig = SNOutermostNumber(parent, atom, false); orig >= 0)
         outermost.m_citedStereoAtoms.SetMem(orig);
 }
 

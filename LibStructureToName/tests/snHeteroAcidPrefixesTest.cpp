@@ -127,12 +127,10 @@ TEST_F(SNHeteroAcidPrefixesTest, ConfigurationOfTheGroupsCentre)
          "(<i>R</i>)-7-((hydroxy(methyl)phosphoryl)methyl)-8-oxononanoic acid"},
         // Beside another centre of the parent the group's word cites its own.
         {"N[C@@H](CC[P@](C)(=O)OC)C(=O)O", "(<i>S</i>)-2-amino-4-((<i>R</i>)-methoxy(methyl)phosphoryl)butanoic acid"},
+        // With the parent's centre left unset the bare descriptor still belongs to the group.
+        {"OC(=O)C(N)CC[P@](C)(=O)OC", "2-amino-4-((<i>R</i>)-methoxy(methyl)phosphoryl)butanoic acid"},
     };
     ExpectNamesReadBack(cases);
-    // With a centre of the parent left unset, the reader would give the bare descriptor to that
-    // centre: refused, not misnamed.
-    EXPECT_EQ(Name("OC(=O)C(N)CC[P@](C)(=O)OC"),
-              snkit::Failure("This structure cannot be named yet: a stereo centre that no word of the name cites"));
 }
 
 }  // namespace

@@ -118,6 +118,8 @@ public:
     void operator()(const LineNotationBond& bond);
     // Nitrogens with four bonds get one hydrogen, bonded halogens none.
     void ValidateHydrogenCounts();
+    // A centre of two bonds, one hydrogen and a lone pair gets its hydrogen drawn.
+    void DrawStereoHydrogens();
 
 private:
     long BondId(int bondIndex) const;

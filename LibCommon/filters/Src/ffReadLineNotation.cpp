@@ -1183,6 +1183,7 @@ void LineNotationMol::GenerateZVXTree(ZVXPage* page, long& nextId, int atomFirst
     for (int j = std::max(bondFirst, 0); j < lastBond; ++j)
         generator(bonds[static_cast<size_t>(j)]);
     generator.ValidateHydrogenCounts();
+    generator.DrawStereoHydrogens();
 }
 
 // The page and the first atom and bond of the range are not needed: the caller
@@ -1308,5 +1309,36 @@ void LineMoleculeGenerator::ValidateHydrogenCounts()
                    !atom.bonds.empty()) {
             node->NumHydrogens = 0;
         }
+    }
+}
+
+// A drawing shows a centre's configuration by a wedge among three bonds at least: a phosphane,
+// arsane or sulfur centre with two neighbours, one hydrogen and a lone pair gets its hydrogen as
+// an atom, or its configuration is lost on layout. The ordering has the hydrogen last, after the
+// lone pair, as it has a carbon's implicit hydrogen.
+void LineMoleculeGenerator::DrawStereoHydrogens()
+{
+    for (const LineNotationAtom& atom : mol.atoms) {
+        if (atom.index < 0 || atom.index >= atomCount || atom.hCount != 1 || atom.bonds.size() != 2 ||
+            atom.bondOrdering.size() != 4 || mol.IsCumulated(atom.index))
+            continue;
+        if (atom.element != 15 && atom.element != 33 && atom.element != 16 && atom.element != 34)
+            continue;
+        ZVXNode* centre = nodes[static_cast<size_t>(atom.index)];
+        if (!centre || !centre->BondOrdering)
+            continue;
+        const auto open = std::find(centre->BondOrdering->rbegin(), centre->BondOrdering->rend(), 0);
+        if (open == centre->BondOrdering->rend())
+            continue;
+        nextId += 1;
+        auto* hydrogen = fragment->AddChild(std::make_unique<ZVXNode>(static_cast<std::int32_t>(nextId)));
+        hydrogen->NodeType = kZVXNodeType_Element;
+        hydrogen->Element = 1;
+        nextId += 1;
+        auto* bond = fragment->AddChild(std::make_unique<ZVXBond>(static_cast<std::int32_t>(nextId)));
+        bond->Connects(centre, hydrogen);
+        bond->Order = kZVXBondOrder_Single;
+        *open = static_cast<std::int32_t>(nextId);
+        centre->NumHydrogens = 0;
     }
 }

@@ -227,4 +227,36 @@ TEST_F(LineNotationTree, StereoOrderingsBecomeBondIds)
     EXPECT_EQ(bonds[0]->Order, kZVXBondOrder_Single);
 }
 
+// A centre of two bonds, one hydrogen and a lone pair has its hydrogen drawn, in the ordering's
+// last place, so that a wedge can show its configuration; a centre of three bonds keeps its
+// hydrogen or lone pair implicit.
+TEST_F(LineNotationTree, ATwoBondCentresHydrogenIsDrawn)
+{
+    // Eight atoms and eight bonds (ids 10 to 17); the fragment takes 19, the hydrogen 20, its bond 21.
+    const struct {
+        const char* smiles;
+        Ids ordering;
+    } cases[] = {{"C[P@H]c1ccccc1", {10, 0, 11, 21}},
+                 {"C[P@@H]c1ccccc1", {10, 11, 0, 21}},
+                 {"C[As@H]c1ccccc1", {10, 0, 11, 21}}};
+    for (const auto& c : cases) {
+        const ZVXFragment* f = ChildrenOf<ZVXFragment>(Build(c.smiles)).at(0);
+        const ZVXNode* centre = Node(f, 2);
+        ASSERT_TRUE(centre->BondOrdering) << c.smiles;
+        EXPECT_EQ(*centre->BondOrdering, c.ordering) << c.smiles;
+        EXPECT_EQ(centre->NumHydrogens, 0) << c.smiles;
+        const ZVXNode* hydrogen = Node(f, 20);
+        ASSERT_TRUE(hydrogen) << c.smiles;
+        EXPECT_EQ(hydrogen->Element, 1);
+        const auto bonds = ChildrenOf<ZVXBond>(f);
+        ASSERT_EQ(bonds.size(), 9u) << c.smiles;
+        EXPECT_EQ(bonds.back()->GetID(), 21);
+    }
+    for (const char* smiles : {"C[P@](CC)c1ccccc1", "C[C@H](N)O", "C[PH]c1ccccc1"}) {
+        const ZVXFragment* f = ChildrenOf<ZVXFragment>(Build(smiles)).at(0);
+        for (const ZVXNode* node : ChildrenOf<ZVXNode>(f))
+            EXPECT_NE(node->Element, 1) << smiles;
+    }
+}
+
 }  // namespace

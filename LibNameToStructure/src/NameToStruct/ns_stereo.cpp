@@ -370,6 +370,11 @@ int SearchCentre(LigandNode* t, CIP& cip, bool onToken)
                     return true;
                 return DoubleBondsAt(*t, a) == 0;
             });
+        // In a group still to be attached, a bare descriptor names the group's own centre, a
+        // phosphoryl's phosphorus among them ("(R)-methoxy(methyl)phosphoryl"): handed up, it set
+        // the parent's first open centre instead.
+        if (c < 0 && !onToken && !t->attachOut.empty())
+            c = search([&](int a) { return !HasAtomCode(*t, a); });
         if (c < 0 && onToken) {
             c = search([&](int a) { return !HasAtomCode(*t, a); });
             if (c < 0)

@@ -110,7 +110,7 @@ bool EndsCumulene(const vrMolecule& mol, const vrAdj& adj, const vrVal& val, int
 void KeepStereoHydrogens(const vrMolecule& mol, const vrAdj& adj, vrSet& candidates, bool drawnOnly)
 {
     const int na = mol.GetNA();
-    // Atoms that keep three or more neighbours once the candidates are gone.
+    // Atoms that keep enough neighbours to be centres once the candidates are gone.
     vrSet centres(na);
     const vrSet around = NeighboursOf(adj, candidates, na);
     for (int c = around.NextMem(-1); c >= 0; c = around.NextMem(c)) {
@@ -118,7 +118,9 @@ void KeepStereoHydrogens(const vrMolecule& mol, const vrAdj& adj, vrSet& candida
         int staying = 0;
         for (int k = 0; k < atchs.Count(); ++k)
             staying += IsMember(candidates, atchs.Atom(k)) ? 0 : 1;
-        if (staying >= 3)
+        // A phosphane, arsane or sulfur centre keeps two: its hydrogen and lone pair are the others.
+        const int e = mol.GetAtom(c)->GetElement();
+        if (staying >= 3 || (staying == 2 && (e == 15 || e == 33 || e == 16 || e == 34)))
             centres.SetMem(c);
     }
 

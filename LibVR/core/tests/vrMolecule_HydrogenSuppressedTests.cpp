@@ -220,6 +220,18 @@ TEST_F(StereoHydrogensTest, HydrogensAtCentresStay)
     EXPECT_FALSE(Found(*either, kStereo, 1));
     EXPECT_TRUE(Found(*either, 0, 1));
 
+    // A phosphane of two carbons keeps its drawn hydrogen where a wedge makes it a centre: its
+    // lone pair is the fourth ligand. Unmarked, the hydrogen goes.
+    for (const vrGStereoCode mark : {Up, Down}) {
+        auto phosphane = Drawn({{15, 0, 0}, {6, 0, -1}, {6, 0.87, 0.5}, {6, 1.73, 0}, {1, -0.87, 0.5}},
+                               {{0, 1, 1, mark}, {0, 2}, {2, 3}, {0, 4}});
+        EXPECT_FALSE(Found(*phosphane, kStereo, 4));
+        EXPECT_TRUE(Found(*phosphane, 0, 4));
+    }
+    auto openPhosphane = Drawn({{15, 0, 0}, {6, 0, -1}, {6, 0.87, 0.5}, {6, 1.73, 0}, {1, -0.87, 0.5}},
+                               {{0, 1}, {0, 2}, {2, 3}, {0, 4}});
+    EXPECT_TRUE(Found(*openPhosphane, kStereo, 4));
+
     // Methane has no atom that keeps three neighbours: no perception is asked for.
     auto methane = MolFromLine("[CH4]");
     EXPECT_EQ(4, vrFindFeaturelessHydrogens(*methane, kStereo, nullptr).Count());

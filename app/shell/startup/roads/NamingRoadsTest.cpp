@@ -117,6 +117,19 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A phosphorus the oxygen makes a centre cites its descriptor among the ring's.
         {"phosphoruscentre.smi", "O=[P@]1(c2ccccc2)Nc2ccccc2N[C@@H]1c1ccccc1",
          "(2S,3S)-2,3-diphenyl-1,2,3,4-tetrahydrobenzo[e][1,4,2]diazaphosphinine 2-oxide"},
+        // A phosphoryl group's own configuration beside a parent's centre left open.
+        {"phosphorylcentre.smi", "OC(=O)C(N)CC[P@](C)(=O)OC", "2-amino-4-((R)-methoxy(methyl)phosphoryl)butanoic acid"},
+        // A ring phosphorus of two bonds and one hydrogen keeps its configuration: the hydrogen is
+        // drawn with the wedge.
+        {"phosphanecentre.smi", "CC(C)(C)[C@H]1[P@H][P@](C([Si](C)(C)C)[Si](C)(C)C)[C@H](C(C)(C)C)[P@H]1=O",
+         "(1R,2R,3R,4S,5R)-1-(bis(trimethylsilyl)methyl)-3,5-di-tert-butyl-1,2,4-triphospholane 4-oxide"},
+        {"phosphanecentreturned.smi", "CC(C)(C)[C@H]1[P@@H][P@](C([Si](C)(C)C)[Si](C)(C)C)[C@H](C(C)(C)C)[P@H]1=O",
+         "(1R,2S,3R,4S,5R)-1-(bis(trimethylsilyl)methyl)-3,5-di-tert-butyl-1,2,4-triphospholane 4-oxide"},
+        // Written first, in the middle and last; an arsenic alike.
+        {"phosphanefirst.smi", "[P@H](C)c1ccccc1", "(R)-methyl(phenyl)phosphane"},
+        {"phosphanemiddle.smi", "C[P@@H]c1ccccc1", "(S)-methyl(phenyl)phosphane"},
+        {"phosphanelast.smi", "OC(=O)c1ccc(cc1)[P@H]C", "(S)-4-(methylphosphanyl)benzoic acid"},
+        {"arsanecentre.smi", "CC[As@H]c1ccccc1", "(R)-ethyl(phenyl)arsane"},
         // Ring carbons that the N-groups' descriptors make centres.
         {"ringdiamide.smi", "CC[C@H](C)NC(=O)[C@H]1CC[C@@H](C(=O)N[C@@H](C)CC)CC1",
          "(1R,4R)-N1,N4-bis((S)-sec-butyl)cyclohexane-1,4-dicarboxamide"},
