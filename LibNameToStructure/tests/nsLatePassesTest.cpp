@@ -63,6 +63,8 @@ TEST_F(LatePassesNamesTest, CountedInorganicAcidWordsOfSeveralCentresAreRefusedB
         {"methyl tetrahydrogen triphosphate", "COP(=O)(O)OP(=O)(O)OP(=O)(O)O"},
         {"tetrasodium diphosphate", "[Na+].[Na+].[Na+].[Na+].[O-]P(=O)([O-])OP(=O)([O-])[O-]"},
         {"tetrasodium pyrophosphate", "[Na+].[Na+].[Na+].[Na+].[O-]P(=O)([O-])OP(=O)([O-])[O-]"},
+        // After a cation of charge two the count is of anions: calcium phosphate.
+        {"tricalcium diphosphate", "[Ca+2].[Ca+2].[Ca+2].[O-]P(=O)([O-])[O-].[O-]P(=O)([O-])[O-]"},
         {"dimethyl disulfate", "COS(=O)(=O)OS(=O)(=O)OC"},
         // Carbonic acid with a cyanide or a halogen for a hydroxy group, and its esters.
         {"carbonocyanidic acid", "N#CC(=O)O"},

@@ -49,8 +49,13 @@ TEST_F(PhaneNamesTest, CompositeLocantsOfRingAtoms)
          "Oc1c2cccc1Cc1cccc(c1O)Cc1cccc(c1O)Cc1cccc(c1O)C2"},
         {"12,32,62-trimethoxy-15,35,65-trinitro-1,3,6(1,3)-tribenzenacyclooctaphane",
          "COC1=C2CCC3=C(C(=CC(=C3)[N+](=O)[O-])CC4=CC(=CC(=C4OC)CCC1=CC(=C2)[N+](=O)[O-])[N+](=O)[O-])OC"},
-        // Beside a skeleton locant of the same text a flattened composite locant is no locant.
+        // Beside a skeleton locant of the same text a flattened composite locant is no locant;
+        // marked, it is the ring atom's.
         {"1,11(1,4)-dibenzenacycloicosaphan-12-ol", "!"},
+        {"1<sup>2</sup>-chloro-1,11(1,4)-dibenzenacycloicosaphane", "ClC1=CC2=CC=C1CCCCCCCCCC3=CC=C(CCCCCCCCC2)C=C3"},
+        {"1^2-chloro-1,11(1,4)-dibenzenacycloicosaphane", "ClC1=CC2=CC=C1CCCCCCCCCC3=CC=C(CCCCCCCCC2)C=C3"},
+        // The same text once marked and once plain tells nothing.
+        {"1^2,12-dichloro-1,11(1,4)-dibenzenacycloicosaphane", "!"},
     };
     for (const Case& c : cases) {
         if (c.smiles[0] == '!')
@@ -91,6 +96,9 @@ TEST_F(PhaneNamesTest, MalformedPhanesAreRefused)
              "99999(1,4)-benzenacyclohexaphane",  // a position too long to be one
              "1,4(1,4)-dibenzenacyclo",  // no skeleton
              "(1,4)-dibenzenacyclohexaphane",  // no positions
+             // more bead rings than the layout takes in reasonable time
+             "1,2,3,4,5,6,7,8,9(1,4)-nonabenzenacyclotetradecaphane",
+             "1,3,5,7,9(1,4)-pentanaphthalenacycloicosaphane",
          })
         EXPECT_EQ(Smiles(name)[0], '!') << name;
     const Case cases[] = {

@@ -78,7 +78,7 @@ std::string QuaternaryPairOnPrefixedParent(const vrMolecule& diamine, const std:
     for (int n : centres)
         ion.GetAtom(toSub[static_cast<size_t>(n)])->SetCharge(1);
     ion.Modified();
-    std::string ionName, groupName, group;
+    std::string ionName, groupName, group, sortName;
     try {
         ionName = SNAssembleName(ion).name;
         SNNamedObject named(ion, &ion, nullptr);
@@ -89,6 +89,8 @@ std::string QuaternaryPairOnPrefixedParent(const vrMolecule& diamine, const std:
             ThrowSNUnsupported(kUnsupportedAmmonium);
         groupName = named.GetNamePrefix();
         group = named.GetForwardLocants() + named.GetForwardMultipliers() + groupName;
+        // The group sorts by its whole prefix, the leading entry's head included.
+        sortName = named.GetPrefixWithLeadingEntry();
     } catch (const SNException& e) {
         // A timeout ends the naming; any other refusal of the ion is this cation's.
         if (e.m_code == 1240)
@@ -106,7 +108,7 @@ std::string QuaternaryPairOnPrefixedParent(const vrMolecule& diamine, const std:
     if (!std::isalpha(static_cast<unsigned char>(parent[0])))
         ThrowSNUnsupported(kUnsupportedAmmonium);
     std::map<std::string, std::string> byLetters;
-    byLetters[SNLettersOfCompoundPrefix(groupName)] = group;
+    byLetters[SNLettersOfCompoundPrefix(sortName)] = group;
     for (const auto& [word, count] : words)
         if (!byLetters.emplace(word, QuaternaryPairNPrefix(word, count)).second)
             ThrowSNUnsupported(kUnsupportedAmmonium);

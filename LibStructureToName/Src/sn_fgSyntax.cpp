@@ -1222,7 +1222,9 @@ std::string SNFGAcid::GetParentSuffixName(const SNNamedObject& named, const SNFu
             !IsInitialVowel(stem.back()))
             stem += "o";
         if (!stem.empty() && stem.back() == 'o') {
-            const bool beforeInfix = !infix.empty() && (infix[0] == 'a' || infix[0] == 'i');
+            // The halide infix keeps it: "carbonoiodidic", "phosphoroiodidate".
+            const bool beforeInfix =
+                !infix.empty() && (infix[0] == 'a' || infix[0] == 'i') && infix.rfind("iodid", 0) != 0;
             const bool beforeWord = infix.empty() && !first.empty() &&
                 ((first[0] == 'a' && first != "ate") || (first[0] == 'i' && first != "ic"));
             if (beforeInfix || beforeWord)

@@ -1579,8 +1579,10 @@ std::string InnerAmmonioEsterGroupName(const vrMolecule& mol, int carbon, const 
 
 // Counter-ions of the acid whose atom is `acidAtom`: lone cations, each fragment counted as the
 // preparation folded it, their words added to `cations` and their atoms to `covered`. Returns
-// their count; throws where another fragment stands beside the acid.
-int LoneCations(const vrMolecule& mol, int acidAtom, std::vector<std::string>& cations, vrSet& covered)
+// their charge; throws where another fragment stands beside the acid or a cation comes in more
+// than `maxCopies` copies.
+int LoneCations(const vrMolecule& mol, int acidAtom, std::vector<std::string>& cations, vrSet& covered,
+                int maxCopies = 3)
 {
     int positive = 0;
     const vrAdj& adj = *mol.GetAdjInfo();
@@ -1595,11 +1597,11 @@ int LoneCations(const vrMolecule& mol, int acidAtom, std::vector<std::string>& c
         const double count = adj.GetStoichiometryOfFrag(f);
         const int copies = count > 1 ? static_cast<int>(count) : 1;
         const char* word = atoms.Count() == 1 ? SNLoneCationWord(mol, a) : nullptr;
-        if (!word || copies != (count > 1 ? count : 1) || copies > 6)
+        if (!word || copies != (count > 1 ? count : 1) || copies > maxCopies)
             ThrowSNUnsupported(kUnsupported);
         for (int i = 0; i < copies; ++i)
             cations.emplace_back(word);
-        positive += copies;
+        positive += copies * mol.GetAtom(a)->GetCharge();
         covered += atoms;
     }
     return positive;
@@ -1792,6 +1794,9 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
         linkedCount += centre.linked.empty() ? 0 : 1;
     if (chain.size() != linkedCount)
         return false;
+    // The counted acid words the name reader reads go up to triphosphoric and disulfuric acid.
+    if (chain.size() > (ElementOf(mol, end) == 15 ? 3U : 2U))
+        return false;
 
     // The group: every centre with all its arms.
     vrSet acid;
@@ -1812,7 +1817,8 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
 
     std::vector<std::string> cations;
     vrSet covered;
-    const int positive = LoneCations(mol, end, cations, covered);
+    // A triphosphate's five acid groups may each take a cation of their own.
+    const int positive = LoneCations(mol, end, cations, covered, 6);
     covered += acid;
     int hydroxy = 0, anionic = 0, esterArms = 0;
     bool esterOnEnd = false;

@@ -2499,10 +2499,16 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                     forwardLocants += locantText;
                     forwardMultipliers += multiplier + dash + lifted;
                 } else {
-                    // Without a multiplier of its own the entry's multiplier is the substituent's.
+                    // Without a multiplier of its own the entry's multiplier is the substituent's,
+                    // where the lifted head ends with it (a name opened by a mark of its own
+                    // lifts the mark alone).
                     const std::string& ownMultiplier = texts.m_forwardMultipliers;
-                    forwardLocants += locantText + lifted.substr(0, lifted.size() - ownMultiplier.size());
-                    forwardMultipliers += ownMultiplier;
+                    const bool endsWithOwn = lifted.size() >= ownMultiplier.size() &&
+                        lifted.compare(lifted.size() - ownMultiplier.size(), ownMultiplier.size(), ownMultiplier) == 0;
+                    const size_t kept = endsWithOwn ? lifted.size() - ownMultiplier.size() : lifted.size();
+                    forwardLocants += locantText + lifted.substr(0, kept);
+                    if (endsWithOwn)
+                        forwardMultipliers += ownMultiplier;
                 }
                 // The oxide term's run has forward texts of its own.
                 if (!oxideRun) {

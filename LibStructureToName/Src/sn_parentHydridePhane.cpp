@@ -899,6 +899,13 @@ const std::string& SNParentHydridePhane::GetName(bool&, bool& unsaturation, std:
             bead->beadName.find("H</i>-") != std::string::npos || bead->beadName.find("hydro") != std::string::npos)
             ThrowSNException(1235);
     }
+    // The name reader lays out at most eight bead rings (its layout time grows steeply with the
+    // ring count): a larger phane would be a name nothing reads back.
+    int beadRings = 0;
+    for (const BEAD* bead : beads)
+        beadRings += bead->beadRings.Count();
+    if (beadRings > 8)
+        ThrowSNException(1235);
     GenerateNumberingChoices();
     std::string text = AmplificantPart(beadLocants) + SkeletonPart(skeleton->GetBaseName("-", "-"));
     vrSet replaced = heteroatoms & linkerAtoms;

@@ -128,6 +128,10 @@ TEST_F(SNEverydayMoleculesTest, QuaternaryAmmonium)
          "<i>N</i>,<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>',<i>N</i>'-hexamethylhexane-1,6-diaminium dibromide"},
         {"CC[N+](C)(C)CC[N+](C)(C)CC.[I-].[I-]",
          "<i>N</i>,<i>N</i>'-diethyl-<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylethane-1,2-diaminium diiodide"},
+        // The diamine's own prefix sorts by its whole text ("trifluoromethyl" at t).
+        {"C[N+](C)(C)CC(C(F)(F)F)C[N+](C)(C)C.[Br-].[Br-]",
+         "<i>N</i>,<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>',<i>N</i>'-hexamethyl-2-(trifluoromethyl)propane-1,3-diaminium "
+         "dibromide"},
     };
     Expect(pairs);
     // Different groups on the two nitrogens would need the diamine's own numbering to tell N from

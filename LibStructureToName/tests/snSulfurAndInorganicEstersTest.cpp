@@ -356,6 +356,9 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolynuclearAcidsAndCarbonAcidAnalogues)
         {"ClC(=O)[O-].[Na+]", "sodium carbonochloridate"},
         {"ClC(=O)OCC", "ethyl carbonochloridate"},
         {"FC(=O)OCC", "ethyl carbonofluoridate"},
+        // The iodide infix keeps the stem's vowel, as the ester road writes it.
+        {"IC(=O)O", "carbonoiodidic acid"},
+        {"IC(=O)[O-].[Na+]", "sodium carbonoiodidate"},
         // The free carbon acids of no replacement and of an amino group.
         {"OC(=O)O", "carbonic acid"},
         {"NC(=O)O", "carbamic acid"},
@@ -376,6 +379,8 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolynuclearAcidsAndCarbonAcidAnalogues)
     };
     for (const Case& c : refused)
         EXPECT_EQ(Name(c.smiles), snkit::Failure(c.name)) << c.smiles;
+    // Four centres or more have no counted acid word the reader reads.
+    EXPECT_EQ(Name("OP(=O)(O)OP(=O)(O)OP(=O)(O)OP(=O)(O)O").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)

@@ -583,8 +583,75 @@ std::vector<int> PhaneNeighbours(const PhaneWord& word, int position)
     return {around.begin(), around.end()};
 }
 
+// Composite locants written with their superscript marked: each plain text ("12") with the
+// position and ring locant it was written as ("1<sup>2</sup>", "1^2"), and how often.
+struct PhaneMarks {
+    std::map<std::string, std::set<std::pair<std::string, std::string>>> written;
+    std::map<std::string, int> count;
+};
+
+// The composite locants of a phane written with their superscript marked ("1<sup>2</sup>",
+// "1^2") in the plain form "12", recorded in `marks`; marks inside brackets (von Baeyer
+// descriptors) stay.
+std::string FlattenPhaneSuperscripts(const std::string& name, PhaneMarks& marks)
+{
+    std::string flat;
+    int depth = 0;
+    auto record = [&](size_t from) {
+        size_t base = flat.size();
+        while (base > 0 && IsPhaneDigit(flat[base - 1]))
+            --base;
+        size_t end = from;
+        while (end < name.size() && (IsPhaneDigit(name[end]) || IsPhaneLetter(name[end])))
+            ++end;
+        const std::string position = flat.substr(base), ring = name.substr(from, end - from);
+        marks.written[position + ring].emplace(position, ring);
+        ++marks.count[position + ring];
+    };
+    for (size_t p = 0; p < name.size(); ++p) {
+        const char c = name[p];
+        depth += c == '[' ? 1 : (c == ']' && depth > 0 ? -1 : 0);
+        const bool afterDigit = !flat.empty() && IsPhaneDigit(flat.back());
+        if (depth == 0 && afterDigit && name.compare(p, 5, "<sup>") == 0 && p + 5 < name.size() &&
+            IsPhaneDigit(name[p + 5])) {
+            record(p + 5);
+            p += 4;
+            continue;
+        }
+        // A ring locant may end in a letter ("1<sup>4a</sup>").
+        const bool afterLocant =
+            afterDigit || (flat.size() >= 2 && IsPhaneLetter(flat.back()) && IsPhaneDigit(flat[flat.size() - 2]));
+        if (depth == 0 && afterLocant && name.compare(p, 6, "</sup>") == 0) {
+            p += 5;
+            continue;
+        }
+        if (depth == 0 && afterDigit && c == '^' && p + 1 < name.size() && IsPhaneDigit(name[p + 1])) {
+            record(p + 1);
+            continue;
+        }
+        flat += c;
+    }
+    return flat;
+}
+
+// How often `text` stands in `name` as a whole locant (not inside a longer one).
+int PhaneLocantCount(const std::string& name, const std::string& text)
+{
+    int count = 0;
+    for (size_t p = name.find(text); p != std::string::npos; p = name.find(text, p + 1)) {
+        const bool before = p > 0 && (IsPhaneDigit(name[p - 1]) || IsPhaneLetter(name[p - 1]));
+        const size_t after = p + text.size();
+        const bool behind = after < name.size() && (IsPhaneDigit(name[after]) || IsPhaneLetter(name[after]));
+        count += !before && !behind;
+    }
+    return count;
+}
+
+constexpr int kMostPhaneBeadRings = 8;
+
 // The parent token of a phane word, or null when the word does not describe one.
-std::unique_ptr<LigandNode> BuildPhaneParent(Lexicon& lexicon, const PhaneWord& word, const std::string& text)
+std::unique_ptr<LigandNode> BuildPhaneParent(Lexicon& lexicon, const PhaneWord& word, const std::string& text,
+                                             const PhaneMarks& marks, const std::string& name)
 {
     auto phane = std::make_unique<LigandNode>(text, kTypeRoot, kSubRoot);
     std::map<int, const PhaneBead*> beadAt;
@@ -595,6 +662,8 @@ std::unique_ptr<LigandNode> BuildPhaneParent(Lexicon& lexicon, const PhaneWord& 
     std::map<int, std::map<int, int>> endAtom;
     std::map<std::string, int> locants;
     std::set<std::string> twice;
+    int beadRings = 0;
+    std::map<std::string, std::vector<std::pair<std::pair<std::string, std::string>, int>>> compositeAt;
     auto addLocant = [&](const std::string& text, int atom) {
         if (!locants.emplace(text, atom).second)
             twice.insert(text);
@@ -615,6 +684,11 @@ std::unique_ptr<LigandNode> BuildPhaneParent(Lexicon& lexicon, const PhaneWord& 
         const std::vector<std::string>& attachments = bead->second->attachments;
         if (!ring || attachments.size() != around.size())
             return nullptr;
+        // The layout of the finished structure takes time that grows steeply with its rings:
+        // beyond eight bead rings the name is refused rather than read for minutes.
+        beadRings += ring->mol.GetNB() - ring->mol.GetNA() + 1;
+        if (beadRings > kMostPhaneBeadRings)
+            return nullptr;
         const int offset = phane->mol.GetNA();
         std::set<int> used;
         for (size_t k = 0; k < attachments.size(); ++k) {
@@ -625,8 +699,11 @@ std::unique_ptr<LigandNode> BuildPhaneParent(Lexicon& lexicon, const PhaneWord& 
             endAtom[position][around[k]] = offset + at->second;
         }
         for (const auto& [locant, atom] : ring->locants)
-            if (!locant.empty() && IsPhaneDigit(locant[0]) && atom >= 0 && atom < ring->NumAtoms())
-                addLocant(std::to_string(position) + locant, offset + atom);
+            if (!locant.empty() && IsPhaneDigit(locant[0]) && atom >= 0 && atom < ring->NumAtoms()) {
+                const std::string composite = std::to_string(position) + locant;
+                addLocant(composite, offset + atom);
+                compositeAt[composite].emplace_back(std::make_pair(std::to_string(position), locant), offset + atom);
+            }
         phane->MergeMolecule(*ring);
     }
     for (int position = 1; position <= word.positions; ++position)
@@ -636,34 +713,25 @@ std::unique_ptr<LigandNode> BuildPhaneParent(Lexicon& lexicon, const PhaneWord& 
     for (const auto& [text, atom] : locants)
         if (!twice.count(text))
             phane->AddLocant(text, atom);
+    // A text both readings give names the composite locant where the name marked it so every
+    // time, as one position and ring locant, and no other composite reads the same.
+    for (const std::string& text : twice) {
+        const auto written = marks.written.find(text);
+        const auto composites = compositeAt.find(text);
+        if (written == marks.written.end() || written->second.size() != 1 || composites == compositeAt.end() ||
+            PhaneLocantCount(name, text) != marks.count.at(text))
+            continue;
+        int atom = -1, matching = 0;
+        for (const auto& [pair, at] : composites->second)
+            if (pair == *written->second.begin()) {
+                atom = at;
+                ++matching;
+            }
+        if (matching == 1)
+            phane->AddLocant(text, atom);
+    }
     phane->rootAtoms.FillRange(0, phane->NumAtoms() - 1);
     return phane;
-}
-
-// The composite locants of a phane written with their superscript marked ("1<sup>2</sup>",
-// "1^2") in the plain form "12"; marks inside brackets (von Baeyer descriptors) stay.
-std::string FlattenPhaneSuperscripts(const std::string& name)
-{
-    std::string flat;
-    int depth = 0;
-    for (size_t p = 0; p < name.size(); ++p) {
-        const char c = name[p];
-        depth += c == '[' ? 1 : (c == ']' && depth > 0 ? -1 : 0);
-        const bool afterDigit = !flat.empty() && IsPhaneDigit(flat.back());
-        if (depth == 0 && afterDigit && name.compare(p, 5, "<sup>") == 0 && p + 5 < name.size() &&
-            IsPhaneDigit(name[p + 5])) {
-            p += 4;
-            continue;
-        }
-        if (depth == 0 && afterDigit && name.compare(p, 6, "</sup>") == 0) {
-            p += 5;
-            continue;
-        }
-        if (depth == 0 && afterDigit && c == '^' && p + 1 < name.size() && IsPhaneDigit(name[p + 1]))
-            continue;
-        flat += c;
-    }
-    return flat;
 }
 
 }  // namespace
@@ -673,7 +741,8 @@ std::string nomManager::PlacePhaneParents(const std::string& written)
     phaneParents.clear();
     if (written.find("aphan") == std::string::npos)
         return written;
-    const std::string name = FlattenPhaneSuperscripts(written);
+    PhaneMarks marks;
+    const std::string name = FlattenPhaneSuperscripts(written, marks);
     std::string placed;
     size_t copied = 0;
     for (size_t p = 0; p < name.size(); ++p) {
@@ -684,7 +753,7 @@ std::string nomManager::PlacePhaneParents(const std::string& written)
         if (phaneParents.size() >= kMaxPhanesPerName || !ReadPhaneWord(lexicon, name, p, word))
             continue;
         const std::string text = name.substr(p, word.end - p);
-        std::unique_ptr<LigandNode> parent = BuildPhaneParent(lexicon, word, text);
+        std::unique_ptr<LigandNode> parent = BuildPhaneParent(lexicon, word, text, marks, name);
         if (!parent)
             continue;
         placed += name.substr(copied, p - copied);

@@ -8,12 +8,30 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// Metals whose cations carry a charge of two or more, as a salt's cation word names them.
+bool NomPolyvalentMetalWord(const std::string& word)
+{
+    static const char* const kWords[] = {
+        "beryllium", "magnesium",  "calcium",   "strontium", "barium",   "radium",       "aluminium",
+        "aluminum",  "gallium",    "indium",    "scandium",  "yttrium",  "titanium",     "zirconium",
+        "hafnium",   "vanadium",   "niobium",   "chromium",  "cadmium",  "ruthenium",    "rhodium",
+        "palladium", "osmium",     "iridium",   "uranium",   "thorium",  "plutonium",    "cerium",
+        "europium",  "gadolinium", "lanthanum", "neodymium", "samarium", "terbium",      "dysprosium",
+        "holmium",   "erbium",     "thulium",   "ytterbium", "lutetium", "praseodymium", "germanium",
+    };
+    for (const char* w : kWords)
+        if (word.size() >= std::strlen(w) && word.compare(word.size() - std::strlen(w), std::strlen(w), w) == 0)
+            return true;
+    return false;
+}
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
 {
@@ -100,7 +118,13 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
             while (end > 0 && (working[end - 1] == ')' || working[end - 1] == ']' || working[end - 1] == '}'))
                 --end;
             const bool afterGroup = end >= 2 && working.compare(end - 2, 2, "yl") == 0;
-            const bool afterCation = end >= 3 && working.compare(end - 3, 3, "ium") == 0;
+            // A cation of charge two or more balances the counted anions ("tricalcium
+            // diphosphate" is calcium phosphate); only singly charged ones are read so.
+            size_t start = end;
+            while (start > 0 && std::isalpha(static_cast<unsigned char>(working[start - 1])))
+                --start;
+            const bool afterCation = end >= 3 && working.compare(end - 3, 3, "ium") == 0 &&
+                !NomPolyvalentMetalWord(working.substr(start, end - start));
             if (afterGroup || afterCation)
                 working.replace(p, counted.size(), whole);
         }
