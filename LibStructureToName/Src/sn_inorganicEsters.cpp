@@ -1928,11 +1928,13 @@ bool NameCarbamoylCyanide(const vrMolecule& mol, std::string& name)
 }
 
 // The carbon acids whose hydroxy group a halogen or a cyanide replaces, named as functional
-// replacement analogues of carbonic acid ("carbonocyanidic acid", "carbonochloridic acid"), and
-// the esters and salts of the cyanide ("ethyl carbonocyanidate", "sodium carbonocyanidate"): one
-// carbon outside rings with an oxo atom, the halogen or cyanide and one oxygen arm. The words are
-// those of the carbon acid and carbon ester syntaxes. The esters of the halides are the carbonic
-// ester road's. False where the molecule holds no such carbon.
+// replacement analogues of carbonic acid ("carbonocyanidic acid", "carbonochloridic acid"), carbonic
+// and carbamic acid themselves, and the esters and salts of the cyanide ("ethyl carbonocyanidate",
+// "sodium carbonocyanidate"): one carbon outside rings with an oxo atom, the halogen, cyanide or
+// amino group and one oxygen arm. The free acids and the esters are filed as the principal group
+// and named by the full assembly; the salts take the carbon ester syntax's word after their
+// cations here. The esters of the halides are the carbonic ester road's. False where the molecule
+// holds no such carbon.
 bool NameCarbonAcidAnalogue(const vrMolecule& mol, std::string& name)
 {
     int centre = -1, replaced = -1;
@@ -1993,9 +1995,10 @@ bool NameCarbonAcidAnalogue(const vrMolecule& mol, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (!covered.IsMem(a) && ElementOf(mol, a) != 1)
             ThrowSNUnsupported(kUnsupported);
-    // The free acids are the full assembly's.
-    if (arms.hydroxy == 1) {
-        name = CarbonAcidByAssembly(mol, baseTypeCarbonAcid, nullptr);
+    // The free acids and the esters are the full assembly's, the esters' groups its words in
+    // front; the salts keep the words of the cations here.
+    if (cations.empty()) {
+        name = CarbonAcidByAssembly(mol, arms.hydroxy == 1 ? baseTypeCarbonAcid : baseTypeCarbonEster, nullptr);
         if (name.empty())
             ThrowSNUnsupported(kUnsupported);
         return true;

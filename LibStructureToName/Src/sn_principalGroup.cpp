@@ -54,6 +54,7 @@ bool IsNamedKind(molecularBaseType kind)
     case baseTypeCarboxylicEster:
         return SNEsterGroupsFiled::On();
     case baseTypeCarbonAcid:
+    case baseTypeCarbonEster:
     case baseTypeCarbonPseudoHalide:
         return SNCarbonAcidsFiled::On();
     case baseTypeCarboxylicAmide:
@@ -321,7 +322,7 @@ bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecu
     if (acids.empty())
         return false;
     const auto& [senior, list] = *acids.begin();
-    if (senior != baseTypeCarbonAcid && senior != baseTypeCarbonPseudoHalide)
+    if (senior != baseTypeCarbonAcid && senior != baseTypeCarbonEster && senior != baseTypeCarbonPseudoHalide)
         return false;
     const SNFunctionalNameSyntax* syntax = StructName::Instance()->GetFunctionalGroupImpl(senior);
     std::vector<std::vector<SNQueryMatch>> ranked = syntax->GetRankedMatches(mol, list);

@@ -391,8 +391,9 @@ TEST_F(SNSulfurAndInorganicEstersTest, CarbonAcidsAreNamedByTheAssemblyOnAParent
         molecularBaseType kind;
         int centre;
     };
-    for (const Filed& f : {Filed{"NC(=O)O", baseTypeCarbonAcid, 1}, Filed{"N#CC(=O)O", baseTypeCarbonAcid, 2},
-                           Filed{"CNC(=O)C#N", baseTypeCarbonPseudoHalide, 2}}) {
+    for (const Filed& f :
+         {Filed{"NC(=O)O", baseTypeCarbonAcid, 1}, Filed{"N#CC(=O)O", baseTypeCarbonAcid, 2},
+          Filed{"N#CC(=O)OCC", baseTypeCarbonEster, 2}, Filed{"CNC(=O)C#N", baseTypeCarbonPseudoHalide, 2}}) {
         const SNCarbonAcidsFiled filed;
         auto mol = Smiles(f.smiles);
         SNNamedObject root(*mol, mol.get(), nullptr);
@@ -407,6 +408,13 @@ TEST_F(SNSulfurAndInorganicEstersTest, CarbonAcidsAreNamedByTheAssemblyOnAParent
         EXPECT_EQ(group->GetFunctionalMatches().front().centralAtom, f.centre) << f.smiles;
         EXPECT_TRUE(group->GetFunctionalMatches().front().memberAtoms.IsMem(f.centre)) << f.smiles;
     }
+    // The esters' groups are the assembly's words in front, with their own prefixes.
+    const Case esters[] = {
+        {"N#CC(=O)OCCCl", "2-chloroethyl carbonocyanidate"},
+        {"N#CC(=O)OCCO", "2-hydroxyethyl carbonocyanidate"},
+        {"N#CC(=O)O[C@@H](C)CC", "(<i>S</i>)-<i>sec</i>-butyl carbonocyanidate"},
+    };
+    ExpectNamesReadBack(esters);
     // Carbamoyl cyanides (cyanoformamides): the pseudohalide of carbamic acid ranks before the
     // amide of carbonocyanidic acid, and the nitrogen's groups are the carbamoyl group's prefixes.
     const Case cases[] = {
