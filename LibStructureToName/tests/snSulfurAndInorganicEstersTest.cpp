@@ -424,6 +424,9 @@ TEST_F(SNSulfurAndInorganicEstersTest, CarbonAcidsAreNamedByTheAssemblyOnAParent
         {"C1CC(C1)NC(=O)C#N", "cyclobutylcarbamoyl cyanide"},
         {"N#CC(=O)N(C)c1ccccc1", "methyl(phenyl)carbamoyl cyanide"},
         {"N#CC(=O)NCCO", "(2-hydroxyethyl)carbamoyl cyanide"},
+        {"N#CC(=O)Nc1ccccc1", "phenylcarbamoyl cyanide"},
+        // The one centre's descriptor stands in front, as for any lone descriptor.
+        {"C[C@H](NC(=O)C#N)c1ccccc1", "(<i>S</i>)-(1-phenylethyl)carbamoyl cyanide"},
     };
     ExpectNamesReadBack(cases);
     // A senior acid on the nitrogen's group is the acid pass's principal group: the carbamoyl
