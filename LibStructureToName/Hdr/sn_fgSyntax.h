@@ -1005,3 +1005,6 @@ public:
 // plain root, whose name forms refuse.
 SNFunctionalNameSyntax* GetFunctionalGroupImplementation(molecularBaseType kind);
 void DeleteFunctionalGroupImplementation(SNFunctionalNameSyntax* syntax);
+// The kinds of the carbon acid family: carbonic acid and its anions, esters, halides, pseudohalides
+// and amides, whose carbon centre is no chain atom.
+bool SNIsCarbonAcidKind(molecularBaseType kind);

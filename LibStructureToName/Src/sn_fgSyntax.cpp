@@ -32,6 +32,12 @@
 #include <set>
 #include <tuple>
 
+bool SNIsCarbonAcidKind(molecularBaseType kind)
+{
+    return kind == baseTypeCarbonAcidAnion || kind == baseTypeCarbonAcid || kind == baseTypeCarbonEster ||
+        kind == baseTypeCarbonAcidHalide || kind == baseTypeCarbonPseudoHalide || kind == baseTypeCarbonAmide;
+}
+
 namespace {
 
 using snatoms::ChargeOf;
@@ -59,12 +65,6 @@ bool InfixLeadsStem(int element)
 {
     return (element >= 21 && element <= 30) || (element >= 39 && element <= 48) || (element >= 57 && element <= 80) ||
         (element >= 89 && element <= 112) || element == 14;
-}
-
-bool IsCarbonAcidKind(molecularBaseType kind)
-{
-    return kind == baseTypeCarbonAcidAnion || kind == baseTypeCarbonAcid || kind == baseTypeCarbonEster ||
-        kind == baseTypeCarbonAcidHalide || kind == baseTypeCarbonPseudoHalide || kind == baseTypeCarbonAmide;
 }
 
 bool IsChalcogen(int element)
@@ -1149,7 +1149,7 @@ std::string SNFGAcid::GetAnalogPrefix(const SNNamedObject& named, const SNFuncti
     // Acids of other centres, and the carbon acids (carbonic, carbamic, cyanic), take the
     // element stem of their central atom.
     const int element = SyntaxAtomElement(named.GetMolecule(), FirstMatch(matches).centralAtom);
-    if ((element != 6 && element != 0) || (element == 6 && IsCarbonAcidKind(baseType))) {
+    if ((element != 6 && element != 0) || (element == 6 && SNIsCarbonAcidKind(baseType))) {
         std::string stem, ending;
         GetAcidName(named, matches, stem, ending);
         // An analogue keeps its whole stem before the infixes ("phosphorothioic"); else the stem
@@ -3007,7 +3007,7 @@ std::string SNFGAcid::GetAcidNameOf(const vrMolecule& mol, const SNFunctionalGro
     };
     switch (element) {
     case 6:
-        if (!IsCarbonAcidKind(baseType)) {
+        if (!SNIsCarbonAcidKind(baseType)) {
             set("", higher);
             break;
         }

@@ -685,13 +685,17 @@ std::string SNFunctionalGroup::GetName(const SNNamedObject& named, vrSet* outsid
         // Substituents on the group's own atoms take forms (O-locants of other kinds) not built
         // here; an ester's stand in front as words, those of amine, ammonium and imine nitrogens
         // are cited with N-locants (several take N<sup>1</sup>, N<sup>4</sup>), those of one
-        // imine nitrogen with N, and so are those of a filed carboxamide's nitrogen.
+        // imine nitrogen with N, and so are those of a filed carboxamide's nitrogen. Those of a
+        // filed carbamoyl cyanide's nitrogen are the carbamoyl group's, without a locant
+        // ("methylcarbamoyl cyanide").
         // A labelled hydrogen on the group's atoms is cited by the isotope descriptor.
         const bool cited = std::all_of(substituents.begin(), substituents.end(), [](const auto& s) {
             return SNIsotopeDescriptorsCited::On() && s->IsIsotopicHydrogen();
         });
-        if (!cited && baseType != baseTypeAmine && baseType != baseTypeAmmonium && baseType != baseTypeImine &&
-            baseType != baseTypeCarboxylicEster && baseType != SNAmideGroupsFiled::Kind())
+        const bool carbamoyl =
+            (baseType == baseTypeCarbonPseudoHalide || baseType == baseTypeCarbonEster) && SNCarbonAcidsFiled::On();
+        if (!cited && !carbamoyl && baseType != baseTypeAmine && baseType != baseTypeAmmonium &&
+            baseType != baseTypeImine && baseType != baseTypeCarboxylicEster && baseType != SNAmideGroupsFiled::Kind())
             ThrowSNUnsupported("a characteristic group in this arrangement");
         base = GetBaseName(named);
     }

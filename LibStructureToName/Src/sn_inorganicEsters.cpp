@@ -7,6 +7,7 @@
 // carbon groups gives phosphinic acids and phosphane oxides.
 
 #include "sn_atomHelpers.h"
+#include "sn_baseGroupFinder.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
 #include "sn_ions.h"
@@ -1858,12 +1859,88 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// The name the full assembly gives a whole molecule whose most senior group the acid pass files
+// as a carbon acid or carbon pseudohalide of this kind: the acid words on a parent without atoms,
+// the groups on the acid's nitrogen as prefixes. Empty where the pass files another kind first.
+// The unsupported-group check runs on `prefixes`, the part that holds the prefixes, where one is
+// given: it would take the acid's own carbon for a prefix carbon with heteroatoms.
+std::string CarbonAcidByAssembly(const vrMolecule& mol, molecularBaseType kind, const vrMolecule* prefixes)
+{
+    const SNCarbonAcidsFiled filed;
+    SNNamedObject root(mol, &mol, nullptr);
+    {
+        SNNamedObjectFinder finder(&root, false);
+        SNGroupMatches acids;
+        finder.GetAcidMatches(mol, acids);
+        if (acids.empty() || acids.begin()->first != kind)
+            return {};
+    }
+    if (prefixes && prefixes->GetNA() > 1) {
+        SNNamedObject part(*prefixes, prefixes, nullptr);
+        SNRefuseUnsupported(part);
+    }
+    std::string text = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    root.CheckNameCharacters(text);
+    return text;
+}
+
+// Carbamoyl cyanides (cyanoformamides): one carbon outside rings with an oxo atom, a cyanide and
+// an amino nitrogen outside rings whose other neighbours are carbons. The acid halides and
+// pseudohalides rank before the amides, so the group is carbamic acid's pseudohalide and its
+// nitrogen's groups are prefixes ("carbamoyl cyanide", "cyclobutylcarbamoyl cyanide"), where the
+// acid-derivative road would take it for an amide of carbonocyanidic acid, which has no amide word.
+bool NameCarbamoylCyanide(const vrMolecule& mol, std::string& name)
+{
+    bool found = false;
+    vrSet group;
+    for (int c = 0; c < mol.GetNA() && !found; ++c) {
+        if (ElementOf(mol, c) != 6 || vrNatch(mol, c) != 3 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 ||
+            mol.GetAtom(c)->GetMassNumber() != 0)
+            continue;
+        int oxo = 0, cyanide = 0, amino = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int y = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (ElementOf(mol, y) == 8 && order == 2 && HeavyNeighbourCount(mol, y) == 1 && ChargeOf(mol, y) == 0) {
+                ++oxo;
+                group.SetMem(y);
+            } else if (IsCyanideOnCentre(mol, y, c)) {
+                ++cyanide;
+                group.SetMem(y);
+                group.SetMem(CyanideNitrogen(mol, y));
+            } else if (ElementOf(mol, y) == 7 && order == 1 && ChargeOf(mol, y) == 0 && !vrIsAtomInRing(mol, y)) {
+                bool carbons = true;
+                for (int j = 0; j < vrNatch(mol, y); ++j) {
+                    const int z = vrAatch(mol, y, j);
+                    carbons = carbons && (z == c || ElementOf(mol, z) == 6 || ElementOf(mol, z) == 1);
+                }
+                amino += carbons ? 1 : 0;
+            }
+        }
+        found = oxo == 1 && cyanide == 1 && amino == 1;
+        if (found)
+            group.SetMem(c);
+        else
+            group.clear();
+    }
+    if (!found || mol.HasNonStoichiometryMoleculeProperty())
+        return false;
+    // The nitrogen's groups are checked as the amine they make with the group's carbon gone.
+    vrSet rest;
+    rest.FillRange(0, mol.GetNA() - 1);
+    const std::unique_ptr<vrMolecule> amine = SNChangedCopy(mol, rest - group);
+    name = CarbonAcidByAssembly(mol, baseTypeCarbonPseudoHalide, amine.get());
+    return !name.empty();
+}
+
 // The carbon acids whose hydroxy group a halogen or a cyanide replaces, named as functional
-// replacement analogues of carbonic acid ("carbonocyanidic acid", "carbonochloridic acid"), and
-// the esters and salts of the cyanide ("ethyl carbonocyanidate", "sodium carbonocyanidate"): one
-// carbon outside rings with an oxo atom, the halogen or cyanide and one oxygen arm. The words are
-// those of the carbon acid and carbon ester syntaxes. The esters of the halides are the carbonic
-// ester road's. False where the molecule holds no such carbon.
+// replacement analogues of carbonic acid ("carbonocyanidic acid", "carbonochloridic acid"), carbonic
+// and carbamic acid themselves, and the esters and salts of the cyanide ("ethyl carbonocyanidate",
+// "sodium carbonocyanidate"): one carbon outside rings with an oxo atom, the halogen, cyanide or
+// amino group and one oxygen arm. The free acids and the esters are filed as the principal group
+// and named by the full assembly; the salts take the carbon ester syntax's word after their
+// cations here. The esters of the halides are the carbonic ester road's. False where the molecule
+// holds no such carbon.
 bool NameCarbonAcidAnalogue(const vrMolecule& mol, std::string& name)
 {
     int centre = -1, replaced = -1;
@@ -1924,8 +2001,12 @@ bool NameCarbonAcidAnalogue(const vrMolecule& mol, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (!covered.IsMem(a) && ElementOf(mol, a) != 1)
             ThrowSNUnsupported(kUnsupported);
-    if (arms.hydroxy == 1) {
-        name = AcidSyntax(baseTypeCarbonAcid).GetParentSuffixName(root, matches);
+    // The free acids and the esters are the full assembly's, the esters' groups its words in
+    // front; the salts keep the words of the cations here.
+    if (cations.empty()) {
+        name = CarbonAcidByAssembly(mol, arms.hydroxy == 1 ? baseTypeCarbonAcid : baseTypeCarbonEster, nullptr);
+        if (name.empty())
+            ThrowSNUnsupported(kUnsupported);
         return true;
     }
     name =
@@ -1955,7 +2036,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     if (prefixes)
         return false;
     if (NameHypohaliteEster(mol, name) || NameAlikeDihydrogenPhosphates(mol, name) || NameOniumSalt(mol, name) ||
-        NamePolynuclearAcid(mol, name) || NameCarbonAcidAnalogue(mol, name))
+        NamePolynuclearAcid(mol, name) || NameCarbonAcidAnalogue(mol, name) || NameCarbamoylCyanide(mol, name))
         return true;
     if (NameThiophosphateOrTriamide(mol, name) || NamePhosphorusThioAcidSEster(mol, name) ||
         NameSulfuricAmide(mol, name))

@@ -53,6 +53,10 @@ bool IsNamedKind(molecularBaseType kind)
         return true;
     case baseTypeCarboxylicEster:
         return SNEsterGroupsFiled::On();
+    case baseTypeCarbonAcid:
+    case baseTypeCarbonEster:
+    case baseTypeCarbonPseudoHalide:
+        return SNCarbonAcidsFiled::On();
     case baseTypeCarboxylicAmide:
     case baseTypeChalcogenAmide:
     case baseTypeCarboxylicHydrazide:
@@ -299,11 +303,55 @@ void SNNamedObject::AttachPrincipalGroup(SNParentHydride& parent) const
         parent.AddPrincipalGroup(new SNFunctionalGroup(m_principalKind, on));
 }
 
+namespace {
+
+bool& CarbonAcidsFiledOn()
+{
+    thread_local bool on = false;
+    return on;
+}
+
+// The carbon acid or carbon pseudohalide the acid pass files as the most senior group of a whole
+// molecule, with its matches in the acid ranking's first group; false where the pass files a
+// senior kind of another centre first, or no carbon acid.
+bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecularBaseType& kind,
+                      std::vector<SNQueryMatch>& matches)
+{
+    SNGroupMatches acids;
+    finder.GetAcidMatches(mol, acids);
+    if (acids.empty())
+        return false;
+    const auto& [senior, list] = *acids.begin();
+    if (senior != baseTypeCarbonAcid && senior != baseTypeCarbonEster && senior != baseTypeCarbonPseudoHalide)
+        return false;
+    const SNFunctionalNameSyntax* syntax = StructName::Instance()->GetFunctionalGroupImpl(senior);
+    std::vector<std::vector<SNQueryMatch>> ranked = syntax->GetRankedMatches(mol, list);
+    if (ranked.empty() || ranked.front().empty())
+        return false;
+    kind = senior;
+    matches = std::move(ranked.front());
+    return true;
+}
+
+}  // namespace
+
+SNCarbonAcidsFiled::SNCarbonAcidsFiled()
+    : m_before(CarbonAcidsFiledOn())
+{
+    CarbonAcidsFiledOn() = true;
+}
+
+SNCarbonAcidsFiled::~SNCarbonAcidsFiled() { CarbonAcidsFiledOn() = m_before; }
+
+bool SNCarbonAcidsFiled::On() { return CarbonAcidsFiledOn(); }
+
 bool SNNamedObject::ChoosePrincipalKind(SNNamedObjectFinder& finder)
 {
     molecularBaseType kind = baseTypeNone;
     std::vector<SNQueryMatch> matches;
-    if (!finder.ChoosePrincipalGroup(kind, matches))
+    const bool carbonAcid =
+        SNCarbonAcidsFiled::On() && !IsSubstituent() && ChooseCarbonAcid(finder, m_ownMolecule, kind, matches);
+    if (!carbonAcid && !finder.ChoosePrincipalGroup(kind, matches))
         return false;
     // Of the charged centres only those of rings are named so far ("pyridin-1-ium").
     const bool ringCations =
@@ -387,6 +435,19 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
         return nullptr;
     const molecularBaseType kind = m_principalKind;
     const std::vector<SNQueryMatch>& matches = m_principalMatches;
+    // A carbon acid's centre is no chain atom and the group holds every other atom of its
+    // skeleton: the parent has no atoms, and the acid words are the whole base name.
+    if (SNIsCarbonAcidKind(kind)) {
+        auto empty = std::make_unique<SNParentHydride>(this);
+        std::vector<SNFunctionalGroupMatch> on;
+        for (const SNQueryMatch& m : matches) {
+            vrSet members = m.atoms;
+            members.SetMem(m.firstAtom);
+            on.emplace_back(m.firstAtom, -1, members);
+        }
+        empty->AddPrincipalGroup(new SNFunctionalGroup(kind, on));
+        return empty.release();
+    }
 
     // Candidates: every ring and every chain of open-chain carbons; the parent carries the most
     // principal groups, rings before chains, then the longest chain.
@@ -583,6 +644,8 @@ std::string SNNamedObject::GetPrincipalBaseName()
     const SNFunctionalNameSyntax* syntax = group->GetSyntax();
     // Locant rules count the substituents.
     parent.FindSubstituents();
+    if (parent.GetChainAtoms().Count() == 0 && SNIsCarbonAcidKind(m_principalKind))
+        return group->GetName(*this);
     if (const auto* ion = dynamic_cast<const SNFGIon*>(syntax)) {
         // The charge ending follows the hydride's name: "pyridin-1-ium".
         std::string ionLocants;

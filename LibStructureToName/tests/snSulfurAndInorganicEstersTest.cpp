@@ -2,6 +2,10 @@
 // acids of sulfur, phosphorus and boron.
 
 #include "snTestKit.h"
+#include "sn_functionalGroups.h"
+#include "sn_namedObject.h"
+#include "sn_parentHydride.h"
+#include "sn_principalGroup.h"
 
 #include <string>
 
@@ -381,6 +385,63 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolynuclearAcidsAndCarbonAcidAnalogues)
         EXPECT_EQ(Name(c.smiles), snkit::Failure(c.name)) << c.smiles;
     // Four centres or more have no counted acid word the reader reads.
     EXPECT_EQ(Name("OP(=O)(O)OP(=O)(O)OP(=O)(O)OP(=O)(O)O").rfind("%Failure%", 0), 0u);
+}
+
+// Carbon acids are the assembly's principal groups where the switch files them: the acid pass's
+// most senior kind, on a parent without atoms that the acid words name alone.
+TEST_F(SNSulfurAndInorganicEstersTest, CarbonAcidsAreNamedByTheAssemblyOnAParentWithoutAtoms)
+{
+    struct Filed {
+        const char* smiles;
+        molecularBaseType kind;
+        int centre;
+    };
+    for (const Filed& f :
+         {Filed{"NC(=O)O", baseTypeCarbonAcid, 1}, Filed{"N#CC(=O)O", baseTypeCarbonAcid, 2},
+          Filed{"N#CC(=O)OCC", baseTypeCarbonEster, 2}, Filed{"CNC(=O)C#N", baseTypeCarbonPseudoHalide, 2}}) {
+        const SNCarbonAcidsFiled filed;
+        auto mol = Smiles(f.smiles);
+        SNNamedObject root(*mol, mol.get(), nullptr);
+        root.Initialize();
+        const SNParentHydride& parent = root.GetParentBaseChain();
+        EXPECT_EQ(parent.GetChainAtoms().Count(), 0) << f.smiles;
+        ASSERT_NE(parent.GetPrincipalGroup(), nullptr) << f.smiles;
+        EXPECT_EQ(root.GetBaseType(), f.kind) << f.smiles;
+        const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+        ASSERT_NE(group, nullptr) << f.smiles;
+        ASSERT_EQ(group->GetFunctionalMatches().size(), 1u) << f.smiles;
+        EXPECT_EQ(group->GetFunctionalMatches().front().centralAtom, f.centre) << f.smiles;
+        EXPECT_TRUE(group->GetFunctionalMatches().front().memberAtoms.IsMem(f.centre)) << f.smiles;
+    }
+    // The esters' groups are the assembly's words in front, with their own prefixes.
+    const Case esters[] = {
+        {"N#CC(=O)OCCCl", "2-chloroethyl carbonocyanidate"},
+        {"N#CC(=O)OCCO", "2-hydroxyethyl carbonocyanidate"},
+        {"N#CC(=O)O[C@@H](C)CC", "(<i>S</i>)-<i>sec</i>-butyl carbonocyanidate"},
+    };
+    ExpectNamesReadBack(esters);
+    // Carbamoyl cyanides (cyanoformamides): the pseudohalide of carbamic acid ranks before the
+    // amide of carbonocyanidic acid, and the nitrogen's groups are the carbamoyl group's prefixes.
+    const Case cases[] = {
+        {"NC(=O)C#N", "carbamoyl cyanide"},
+        {"CNC(=O)C#N", "methylcarbamoyl cyanide"},
+        {"CN(C)C(=O)C#N", "dimethylcarbamoyl cyanide"},
+        {"C1CC(C1)NC(=O)C#N", "cyclobutylcarbamoyl cyanide"},
+        {"N#CC(=O)N(C)c1ccccc1", "methyl(phenyl)carbamoyl cyanide"},
+        {"N#CC(=O)NCCO", "(2-hydroxyethyl)carbamoyl cyanide"},
+        {"N#CC(=O)Nc1ccccc1", "phenylcarbamoyl cyanide"},
+        // The one centre's descriptor stands in front, as for any lone descriptor.
+        {"C[C@H](NC(=O)C#N)c1ccccc1", "(<i>S</i>)-(1-phenylethyl)carbamoyl cyanide"},
+    };
+    ExpectNamesReadBack(cases);
+    // A senior acid on the nitrogen's group is the acid pass's principal group: the carbamoyl
+    // cyanide is not filed, and the older road keeps the molecule (it refuses it).
+    EXPECT_EQ(Name("N#CC(=O)NC(C)C(=O)O"),
+              snkit::Failure("This structure cannot be named yet: an ester, anhydride, amide or acid halide in "
+                             "this arrangement"));
+    // A ring nitrogen would call for a ring carbonyl word ("pyrrolidine-1-carbonyl cyanide"), not
+    // a carbamoyl prefix: not this road's.
+    EXPECT_EQ(Name("N#CC(=O)N1CCCC1").find("carbamoyl"), std::string::npos);
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)

@@ -1127,6 +1127,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"dithionicacid.smi", "OS(=O)(=O)S(=O)(=O)O", "dithionic acid"},
         {"carbonocyanidicacid.smi", "N#CC(=O)O", "carbonocyanidic acid"},
         {"ethylcarbonocyanidate.smi", "N#CC(=O)OCC", "ethyl carbonocyanidate"},
+        // Carbon acids named by the assembly on a parent without atoms: the free acid, and a
+        // cyanoformamide as carbamic acid's pseudohalide with its nitrogen's group in front.
+        {"carbamicacid.smi", "NC(=O)O", "carbamic acid"},
+        {"cyclobutylcarbamoylcyanide.smi", "C1CC(C1)NC(=O)C#N", "cyclobutylcarbamoyl cyanide"},
         {"phosphorodithioatesester.smi", "CCOP(=S)(OCC)SCSCC",
          "O,O-diethyl S-[(ethylsulfanyl)methyl] phosphorodithioate"},
 
