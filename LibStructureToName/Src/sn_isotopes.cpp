@@ -8,6 +8,7 @@
 #include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
+#include "sn_parentHydride.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
@@ -50,6 +51,56 @@ vrSet GetNonStandardIsotopes(const vrMolecule& mol, int element)
             atoms.SetMem(a);
     }
     return atoms;
+}
+
+void SNFindLowestIsotopeLocants(SNParentHydride& parent)
+{
+    const vrMolecule& mol = parent.GetMolecule();
+    const vrSet& skeleton = parent.GetChainAtoms();
+    // Element, then mass number, highest first, to the labelled atoms (hydrogens: their own).
+    std::map<int, std::map<int, vrSet, std::greater<int>>, std::greater<int>> byElement;
+    vrSet placed;
+    for (int a = skeleton.NextMem(-1); a >= 0; a = skeleton.NextMem(a)) {
+        if (const int mass = mol.GetAtom(a)->GetMassNumber(); mass != 0) {
+            byElement[mol.GetAtom(a)->GetElement()][mass].SetMem(a);
+            placed.SetMem(a);
+        }
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int h = vrAatch(mol, a, k);
+            if (const vrAtom* atom = mol.GetAtom(h); atom->GetElement() == 1 && atom->GetMassNumber() != 0) {
+                byElement[1][atom->GetMassNumber()].SetMem(h);
+                placed.SetMem(a);
+            }
+        }
+    }
+    if (placed.IsEmpty() || parent.GetNumberingChoices().size() < 2)
+        return;
+    auto unit = [](const vrSet& atoms) {
+        std::map<int, int> weights;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            weights[a] = 1;
+        return weights;
+    };
+    auto settled = [&] { return parent.GetNumberingChoices().size() < 2; };
+    parent.FindLowestAtomLocants(unit(placed), false);
+    for (const auto& [element, masses] : byElement)
+        for (const auto& [mass, group] : masses) {
+            if (settled())
+                return;
+            if (element != 1) {
+                parent.FindLowestAtomLocants(unit(group), false);
+                continue;
+            }
+            std::map<int, vrSet, std::greater<int>> byCount;
+            for (int a = skeleton.NextMem(-1); a >= 0; a = skeleton.NextMem(a))
+                if (const int n = (vrAlpha_AA(mol, a) & group).Count(); n > 0)
+                    byCount[n].SetMem(a);
+            for (const auto& [count, carriers] : byCount) {
+                if (settled())
+                    return;
+                parent.FindLowestAtomLocants(unit(carriers), false);
+            }
+        }
 }
 
 std::string GetNuclideText(int element, int massNumber)
@@ -955,9 +1006,24 @@ bool IsotopeDescriptorLocated(const std::string& descriptor)
     return bare.find_first_of("0123456789") != std::string::npos;
 }
 
-// The numbering knows no isotopes: cited locants stand only where no place alike but for its
-// label has a lower one (propanone labelled at one methyl would read "3"). A substituent's
-// attachment atoms stay apart from the rest (the symmetry sees charges, not mass numbers).
+// The labels a place carries, highest element and mass first: the place of more, or of higher,
+// labels takes the lower locant among places alike but for their labels.
+std::vector<std::pair<int, int>> IsotopePlaceLabels(const vrMolecule& mol, const vrSet& labelled, int place)
+{
+    std::vector<std::pair<int, int>> labels;
+    if (labelled.IsMem(place))
+        labels.emplace_back(mol.GetAtom(place)->GetElement(), mol.GetAtom(place)->GetMassNumber());
+    for (int k = 0; k < vrNatch(mol, place); ++k)
+        if (const int h = vrAatch(mol, place, k); labelled.IsMem(h) && mol.GetAtom(h)->GetElement() == 1)
+            labels.emplace_back(1, mol.GetAtom(h)->GetMassNumber());
+    std::sort(labels.rbegin(), labels.rend());
+    return labels;
+}
+
+// Cited locants stand only where no place alike but for its labels, with a lower locant, carries
+// fewer or lower labels (propanone labelled at one methyl would read "3"; "pentane-1,1,5-d3"
+// stands). A substituent's attachment atoms stay apart from the rest (the symmetry sees charges,
+// not mass numbers).
 bool IsotopeLocantsLowest(const SNNamedObject& named, const vrSet& labelled)
 {
     const vrMolecule& mol = named.GetMolecule();
@@ -985,10 +1051,12 @@ bool IsotopeLocantsLowest(const SNNamedObject& named, const vrSet& labelled)
         if (carrier < 0 || !chain.IsMem(carrier) || toCopy[static_cast<size_t>(carrier)] < 0)
             continue;
         const SNLocant own = parent.GetAtomLocant(carrier);
+        const std::vector<std::pair<int, int>> carried = IsotopePlaceLabels(mol, labelled, carrier);
         const vrSet& alike = blind.GetSymmetry(8, 0)->AtomsEquivalentTo(toCopy[static_cast<size_t>(carrier)]);
         for (int e = alike.NextMem(-1); e >= 0; e = alike.NextMem(e)) {
             const int other = fromCopy[static_cast<size_t>(e)];
-            if (chain.IsMem(other) && parent.GetAtomLocant(other) < own)
+            if (chain.IsMem(other) && parent.GetAtomLocant(other) < own &&
+                IsotopePlaceLabels(mol, labelled, other) < carried)
                 return false;
         }
     }

@@ -102,7 +102,6 @@ TEST_F(SNIsotopeNamesTest, LabelledMoleculesTakeTheirDescriptors)
 TEST_F(SNIsotopeNamesTest, LabelsTheNameCannotCiteAreRefused)
 {
     const char* refused[] = {
-        "CC(=O)[13CH3]",  // the numbering knows no label: "3" where "1" is alike
         "[2H]C([2H])([2H])N",  // between stem and an amine's suffix
         "[3H]CO",  // tritium between stem and suffix
         "[2H]c1c(Cl)c(Cl)nc(Cl)c1Cl",  // prefixes without locants beside a located label

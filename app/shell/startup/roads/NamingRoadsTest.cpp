@@ -1132,6 +1132,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledacidhydrogen.smi", "[13CH3]CCCCC(=O)O[2H]", "hexanoic-6-13C acid-d"},
         {"labelledacylchloride.smi", "[13CH3]C(=O)Cl", "acetyl-2-13C chloride"},
         {"labelledacylhalogen.smi", "O=C([37Cl])c1ccc(Cl)cc1", "4-chlorobenzoyl chloride-37Cl"},
+        // Of two places alike but for its label, the label takes the lower locant.
+        {"labelledbenzoicortho.smi", "O=C(O)c1cccc[13cH]1", "benzoic-2-13C acid"},
 
         // A peroxy group beside a senior group as a prefix: hydroperoxy inside a substituent, an
         // alkylperoxy group of its own marks.

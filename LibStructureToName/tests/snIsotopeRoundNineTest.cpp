@@ -1,0 +1,41 @@
+// Isotope labels of the ninth round: the numbering gives labelled places the lowest locants
+// where places alike but for their labels tie. Each name reads back to the labelled molecule.
+
+#include "snTestKit.h"
+
+namespace {
+
+using SNIsotopeRoundNineTest = snkit::AssembledNames;
+
+// The numbering of the chosen parent was made again without its labels, so a label on one of
+// two places alike stood at the higher locant ("benzoic-6-13C acid") and the name was refused.
+// The place of more labels takes the lower locant ("pentane-1,1,5-d3").
+TEST_F(SNIsotopeRoundNineTest, LabelledPlacesTakeTheLowestLocants)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C(O)c1cccc[13cH]1", "benzoic-2-<sup>13</sup><i>C</i> acid"},
+        {"O=C(O)C1CCCC[13CH2]1", "cyclohexanecarboxylic-2-<sup>13</sup><i>C</i> acid"},
+        {"[2H]c1cccc(C(=O)O)c1OC(=O)CCC", "2-(butanoyloxy)benzoic-3-<i>d</i> acid"},
+        {"CC(C)(CCC(=O)O)CC[13C](=O)O", "4,4-dimethylheptanedioic-1-<sup>13</sup><i>C</i> acid"},
+        {"Clc1ccc(Cl)c[13cH]1", "1,4-dichlorobenzene-2-<sup>13</sup><i>C</i>"},
+        {"[2H]C([2H])CCCC[2H]", "pentane-1,1,5-<i>d</i><sub>3</sub>"},
+        // Refused before: the numbering gave "3" and "5" where the alike "1" and "3" are lower.
+        {"CC(=O)[13CH3]", "propan-2-one-1-<sup>13</sup><i>C</i>"},
+        {"OC(=O)c1ccncc1[2H]", "isonicotinic-3-<i>d</i> acid"},
+        // A prefix's own numbering: the label on the side of the lower locant.
+        {"O=C(O)CCCc1cccc[13cH]1", "4-(phenyl-2-<sup>13</sup><i>C</i>)butanoic acid"},
+        // Written before with the higher locant of the two nitrile carbons.
+        {"N#CC(=Cc1cccc([N+](=O)[O-])c1)[13C]#N", "(3-nitrobenzylidene)propanedinitrile-1-<sup>13</sup><i>C</i>"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    // One of a prefix's two alike ends: "1" (with retained names "isopropyl" is still refused).
+    StructureToName_GetConfig()->useTrivialNames = false;
+    const snkit::NameCase systematic[] = {
+        {"Cc1ccc(cc1)C(C)[13CH3]", "1-methyl-4-(propan-2-yl-1-<sup>13</sup><i>C</i>)benzene"},
+    };
+    Expect(systematic);
+    ExpectTableNamesRead(systematic);
+}
+
+}  // namespace
