@@ -130,4 +130,19 @@ TEST_F(IsotopeTest, LabelsOfTheAcidAndHalideWords)
     EXPECT_EQ(Smiles("4-sulfobenzoic acid-d2").substr(0, 1), "!");
 }
 
+// An oxygen nuclide before the acid's word at the end of the name labels the oxygen of the
+// molecule's one carboxylic acid, not the first oxygen of the molecule (a hydroxy prefix's).
+TEST_F(IsotopeTest, AnOxygenLabelBeforeTheAcidWordIsTheAcidsOxygen)
+{
+    const Case cases[] = {
+        {"3-hydroxybutanoic-18O acid", "CC(O)CC(=O)[18OH]"},
+        {"4-methoxybenzoic-18O acid", "COc1ccc(C(=O)[18OH])cc1"},
+        {"hexanoic-17O acid", "CCCCCC(=O)[17OH]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Two carboxylic acids, or none: which oxygen is unsaid.
+    EXPECT_EQ(Smiles("butanedioic-18O acid").substr(0, 1), "!");
+    EXPECT_EQ(Smiles("2-(carboxymethyl)benzoic-18O acid").substr(0, 1), "!");
+}
+
 }  // namespace

@@ -255,6 +255,14 @@ bool IsotopeHydrogensLeaveLocantsOut(const vrMolecule& mol, const SNNamedObject*
 bool IsotopeAtomsLeaveLocantsOut(const vrMolecule& mol, const SNNamedObject* named, const vrSet& scope, bool oneElement,
                                  const vrSet& m, const vrSet& g, const vrSet& allE, int k)
 {
+    // One oxygen of the one carboxylic acid group: the reader gives a label before the acid's
+    // word to that acid's oxygen ("benzoic-18O acid").
+    if (named && k == 1 && m.Count() == 1 && mol.GetAtom(m.NextMem(-1))->GetElement() == 8) {
+        const SNFunctionalGroup* group = IsotopePrincipalGroup(*named);
+        if (group && group->GetBaseType() == baseTypeCarboxylicAcid && group->GetNumMatches() == 1 &&
+            group->GetMemberAtoms().IsMem(m.NextMem(-1)))
+            return true;
+    }
     if (k == 1 && m.Count() == allE.Count()) {
         if (!named || named->GetAtoms().Count() == 1)
             return true;
@@ -1222,20 +1230,59 @@ bool IsotopeAcidHydrogensCited(SNNamedObject& root, const vrSet& acidHydrogens)
     return full.size() >= ending.size() && full.compare(full.size() - ending.size(), ending.size(), ending) == 0;
 }
 
-// One labelled chalcogen of the one acid group, cited before the acid's word, where every atom
-// of its element in the molecule belongs to that group.
+int AcidCarbonOfHydroxy(const vrMolecule& mol, int o);
+
+// The hydroxy oxygens of carboxylic acid groups, as the name reader finds them: a neutral oxygen
+// with a hydrogen, single-bonded to its one other neighbour, a carbon with a double bond to a
+// chalcogen.
+int IsotopeCarboxylicHydroxyCount(const vrMolecule& mol)
+{
+    int found = 0;
+    for (int o = 0; o < mol.GetNA(); ++o) {
+        const vrAtom* atom = mol.GetAtom(o);
+        if (atom->GetElement() != 8 || atom->GetCharge() != 0)
+            continue;
+        int carbon = -1;
+        bool single = true;
+        bool hydrogen = vrNumImplicitHydrogens(mol, o) > 0;
+        for (int k = 0; k < vrNatch(mol, o); ++k) {
+            const int x = vrAatch(mol, o, k);
+            if (mol.GetAtom(x)->GetElement() == 1) {
+                hydrogen = true;
+                continue;
+            }
+            single = single && carbon < 0 && mol.GetBond(vrBatch(mol, o, k))->GetCode() == vrBondCodes::Single;
+            carbon = x;
+        }
+        if (hydrogen && single && carbon >= 0 && mol.GetAtom(carbon)->GetElement() == 6 &&
+            AcidCarbonOfHydroxy(mol, o) == carbon)
+            ++found;
+    }
+    return found;
+}
+
+// One labelled chalcogen of the one acid group, cited before the acid's word: where every atom
+// of its element in the molecule belongs to that group, or, for an oxygen, where the group is
+// the molecule's one carboxylic acid and its label ends the name before the word ("hexanoic-18O
+// acid"), which the reader gives that acid's oxygen.
 bool IsotopeAcidOxygenCited(SNNamedObject& root, const SNFunctionalGroup& group, const vrSet& onGroup)
 {
     const vrMolecule& mol = root.GetMolecule();
     const vrSet members = group.GetMemberAtoms();
     if (onGroup.Count() != 1 || group.GetNumMatches() != 1)
         return false;
-    const int element = mol.GetAtom(onGroup.NextMem(-1))->GetElement();
-    if (!(mol.GetAtomsOfType(element, false) - members).IsEmpty())
-        return false;
+    const vrAtom* label = mol.GetAtom(onGroup.NextMem(-1));
+    const int element = label->GetElement();
     const std::string text = SNIsotopeAsWritten(root, GetIsotopeString(mol, &root, &members, &onGroup, nullptr));
     const std::string full = root.GetStructureName(false, nullptr, nullptr, nullptr);
-    return !text.empty() && full.find(text + " acid") != std::string::npos && full.find(text) == full.rfind(text);
+    if (text.empty() || full.find(text) != full.rfind(text))
+        return false;
+    if ((mol.GetAtomsOfType(element, false) - members).IsEmpty())
+        return full.find(text + " acid") != std::string::npos;
+    const std::string ending = text + " acid";
+    return element == 8 && text == SNIsotopeAsWritten(root, "-" + GetNuclideText(8, label->GetMassNumber())) &&
+        IsotopeCarboxylicHydroxyCount(mol) == 1 && full.size() > ending.size() &&
+        full.compare(full.size() - ending.size(), ending.size(), ending) == 0;
 }
 
 }  // namespace

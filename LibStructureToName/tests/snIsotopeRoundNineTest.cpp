@@ -1,5 +1,6 @@
 // Isotope labels of the ninth round: the numbering gives labelled places the lowest locants
-// where places alike but for their labels tie. Each name reads back to the labelled molecule.
+// where places alike but for their labels tie, and an acid's oxygen label stands before its word
+// beside other oxygens. Each name reads back to the labelled molecule.
 
 #include "snTestKit.h"
 
@@ -36,6 +37,23 @@ TEST_F(SNIsotopeRoundNineTest, LabelledPlacesTakeTheLowestLocants)
     };
     Expect(systematic);
     ExpectTableNamesRead(systematic);
+}
+
+// A labelled oxygen of the one carboxylic acid stands before its word, which the reader gives that
+// acid's oxygen; it was written only where the acid held every oxygen of the molecule, and a
+// retained ring acid's oxygen asked for a locant it has none of (1033).
+TEST_F(SNIsotopeRoundNineTest, AnAcidsOxygenLabelStandsBeforeItsWordBesideOtherOxygens)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(O)CC(=O)[18OH]", "3-hydroxybutanoic-<sup>18</sup><i>O</i> acid"},
+        {"O=C([18OH])c1ccccc1", "benzoic-<sup>18</sup><i>O</i> acid"},
+        {"COc1ccc(C(=O)[18OH])cc1", "4-methoxybenzoic-<sup>18</sup><i>O</i> acid"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    // Two acid groups: which one holds the label is unsaid; a ketone's oxygen is no acid's.
+    for (const char* smiles : {"O=C(O)CC(=O)[18OH]", "CC(=[18O])CCC(=O)O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
 }  // namespace

@@ -26,6 +26,14 @@ bool nomSplitAcidHydrogenDescriptor(std::string& name, int& massNumber, int& cou
 // where the molecule has fewer.
 bool nomLabelAcidHydrogens(vrMolecule& mol, int massNumber, int count);
 
+// The one acid oxygen labelled before the acid's word at the end of the name ("hexanoic-18o
+// acid", "3-hydroxybutanoic-18o acid"): the nuclide cut from the name, with its mass number.
+// False, and the name unchanged, for any other name.
+bool nomSplitAcidOxygenDescriptor(std::string& name, int& massNumber);
+// Gives the mass number to the hydroxy oxygen of the molecule's one carboxylic acid group (its
+// two oxygens are one place to the standard InChI); false where the molecule has none or more.
+bool nomLabelAcidOxygen(vrMolecule& mol, int massNumber);
+
 // An acid halide's labels: the halogen's nuclide after the halide word at the end of the name
 // ("acetyl chloride-37cl") cut from the name, with the halogen and its mass number; and the
 // labels of the rest written before the halide word ("acetyl-2-13c chloride") moved after it,

@@ -592,6 +592,51 @@ bool nomLabelAcidHydrogens(vrMolecule& mol, int massNumber, int count)
     return true;
 }
 
+bool nomSplitAcidOxygenDescriptor(std::string& name, int& massNumber)
+{
+    // "...ic-18o acid" ending the name: one oxygen nuclide, no locant, no count.
+    static const std::string word = "o acid";
+    if (name.size() < word.size() + 5 || name.compare(name.size() - word.size(), word.size(), word) != 0)
+        return false;
+    const size_t end = name.size() - word.size();
+    size_t start = end;
+    while (start > 0 && IsIsotopeDigit(name[start - 1]))
+        --start;
+    if (end - start < 2 || end - start > 2 || start < 3 || name[start - 1] != '-' ||
+        name.compare(start - 3, 2, "ic") != 0)
+        return false;
+    const int mass = qk::qkStrToInt(name.substr(start, end - start).c_str());
+    if (mass < 12 || mass > 24 || mass == 16)
+        return false;
+    massNumber = mass;
+    name.erase(start - 1, end + 1 - (start - 1));
+    return true;
+}
+
+bool nomLabelAcidOxygen(vrMolecule& mol, int massNumber)
+{
+    int found = -1;
+    for (int o = 0; o < mol.GetNA(); ++o) {
+        if (mol.GetAtom(o)->GetElement() != 8 || !IsAcidHydroxy(mol, o))
+            continue;
+        // The hydroxy oxygen of the acid: an ester's or an anion's is no acid oxygen.
+        bool hydrogen = mol.GetValenceInfo()->NumImplicitHydrogens(o) > 0;
+        const vrSet around = mol.Alpha_AA(o);
+        for (int h = around.NextMem(-1); h >= 0; h = around.NextMem(h))
+            hydrogen = hydrogen || mol.GetAtom(h)->GetElement() == 1;
+        if (!hydrogen)
+            continue;
+        if (found >= 0)
+            return false;
+        found = o;
+    }
+    if (found < 0 || mol.GetAtom(found)->GetMassNumber() != 0)
+        return false;
+    mol.GetAtom(found)->SetMassNumber(massNumber);
+    mol.Modified();
+    return true;
+}
+
 namespace {
 
 struct HalideWord {

@@ -1134,6 +1134,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledacylhalogen.smi", "O=C([37Cl])c1ccc(Cl)cc1", "4-chlorobenzoyl chloride-37Cl"},
         // Of two places alike but for its label, the label takes the lower locant.
         {"labelledbenzoicortho.smi", "O=C(O)c1cccc[13cH]1", "benzoic-2-13C acid"},
+        // An acid's labelled oxygen before its word, beside another oxygen.
+        {"labelledhydroxyacid.smi", "CC(O)CC(=O)[18OH]", "3-hydroxybutanoic-18O acid"},
 
         // A peroxy group beside a senior group as a prefix: hydroperoxy inside a substituent, an
         // alkylperoxy group of its own marks.
