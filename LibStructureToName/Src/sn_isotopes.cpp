@@ -251,17 +251,33 @@ bool IsotopeHydrogensLeaveLocantsOut(const vrMolecule& mol, const SNNamedObject*
     return true;
 }
 
+// The carbon of the one carboxylic acid group, where the group is the molecule's one carboxylic
+// acid: the name reader gives a "carboxy" label before the acid's word to that carbon.
+int IsotopeCarboxylicHydroxyCount(const vrMolecule& mol);
+
+bool IsotopeCarboxyCarbon(const vrMolecule& mol, const SNFunctionalGroup& group, int x)
+{
+    if (group.GetBaseType() != baseTypeCarboxylicAcid || group.GetNumMatches() != 1 ||
+        mol.GetAtom(x)->GetElement() != 6 || group.GetFunctionalMatches().front().centralAtom != x)
+        return false;
+    return IsotopeCarboxylicHydroxyCount(mol) == 1;
+}
+
 // Whether a group of another element than hydrogen leaves its locants out.
 bool IsotopeAtomsLeaveLocantsOut(const vrMolecule& mol, const SNNamedObject* named, const vrSet& scope, bool oneElement,
                                  const vrSet& m, const vrSet& g, const vrSet& allE, int k)
 {
     // One oxygen of the one carboxylic acid group: the reader gives a label before the acid's
-    // word to that acid's oxygen ("benzoic-18O acid").
-    if (named && k == 1 && m.Count() == 1 && mol.GetAtom(m.NextMem(-1))->GetElement() == 8) {
+    // word to that acid's oxygen ("benzoic-18O acid"). Its carbon, where the parent does not
+    // number it, is named by its group ("benzoic-carboxy-13C acid").
+    if (named && k == 1 && m.Count() == 1) {
+        const int a = m.NextMem(-1);
         const SNFunctionalGroup* group = IsotopePrincipalGroup(*named);
-        if (group && group->GetBaseType() == baseTypeCarboxylicAcid && group->GetNumMatches() == 1 &&
-            group->GetMemberAtoms().IsMem(m.NextMem(-1)))
+        if (group && mol.GetAtom(a)->GetElement() == 8 && group->GetBaseType() == baseTypeCarboxylicAcid &&
+            group->GetNumMatches() == 1 && group->GetMemberAtoms().IsMem(a))
             return true;
+        if (group && !named->GetAtoms().IsMem(a) && IsotopeCarboxyCarbon(mol, *group, a))
+            return false;
     }
     if (k == 1 && m.Count() == allE.Count()) {
         if (!named || named->GetAtoms().Count() == 1)
@@ -329,6 +345,9 @@ void AddIsotopeLocants(const vrMolecule& mol, const SNNamedObject& named, const 
             }
         }
         locants.push_back(locant);
+    } else if (group && IsotopeCarboxyCarbon(mol, *group, x)) {
+        // The carbon of an acid the parent does not number is named by its group.
+        locants.emplace_back(-1, "carboxy");
     } else if (group) {
         if (group->HasTrivialName() && parent.IsRing()) {
             const int kind = group->GetBaseType();
@@ -1273,15 +1292,17 @@ bool IsotopeAcidOxygenCited(SNNamedObject& root, const SNFunctionalGroup& group,
         return false;
     const vrAtom* label = mol.GetAtom(onGroup.NextMem(-1));
     const int element = label->GetElement();
-    const std::string text = SNIsotopeAsWritten(root, GetIsotopeString(mol, &root, &members, &onGroup, nullptr));
     const std::string full = root.GetStructureName(false, nullptr, nullptr, nullptr);
-    if (text.empty() || full.find(text) != full.rfind(text))
+    if ((mol.GetAtomsOfType(element, false) - members).IsEmpty()) {
+        const std::string text = SNIsotopeAsWritten(root, GetIsotopeString(mol, &root, &members, &onGroup, nullptr));
+        return !text.empty() && full.find(text + " acid") != std::string::npos && full.find(text) == full.rfind(text);
+    }
+    if ((element != 8 && element != 6) || IsotopeCarboxylicHydroxyCount(mol) != 1)
         return false;
-    if ((mol.GetAtomsOfType(element, false) - members).IsEmpty())
-        return full.find(text + " acid") != std::string::npos;
+    const std::string nuclide = GetNuclideText(element, label->GetMassNumber());
+    const std::string text = SNIsotopeAsWritten(root, (element == 8 ? "-" : "-carboxy-") + nuclide);
     const std::string ending = text + " acid";
-    return element == 8 && text == SNIsotopeAsWritten(root, "-" + GetNuclideText(8, label->GetMassNumber())) &&
-        IsotopeCarboxylicHydroxyCount(mol) == 1 && full.size() > ending.size() &&
+    return full.find(text) == full.rfind(text) && full.size() > ending.size() &&
         full.compare(full.size() - ending.size(), ending.size(), ending) == 0;
 }
 
@@ -1545,6 +1566,11 @@ bool RoadNuclideStandsAlone(const std::string& name, size_t from, size_t to)
 
 bool SNRoadNameCitesEveryLabel(const vrMolecule& mol, const std::string& name)
 {
+    // The reader takes a "carboxy" descriptor only before the one acid's word ending the name; a
+    // road that turned the acid's word into an acyl group's ("benzoyl-carboxy-13C") keeps it.
+    for (size_t at = name.find("-carboxy-<sup>"); at != std::string::npos; at = name.find("-carboxy-<sup>", at + 1))
+        if (name.find(" acid", at) + 5 != name.size())
+            return false;
     std::map<std::pair<int, int>, int> held;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (const vrAtom* atom = mol.GetAtom(a); atom->GetMassNumber() != 0) {

@@ -41,18 +41,24 @@ TEST_F(SNIsotopeRoundNineTest, LabelledPlacesTakeTheLowestLocants)
 
 // A labelled oxygen of the one carboxylic acid stands before its word, which the reader gives that
 // acid's oxygen; it was written only where the acid held every oxygen of the molecule, and a
-// retained ring acid's oxygen asked for a locant it has none of (1033).
+// retained ring acid's oxygen asked for a locant it has none of (1033). The acid's carbon outside
+// a ring parent was refused (1033) or cited without a locant, read onto the ring's carbon.
 TEST_F(SNIsotopeRoundNineTest, AnAcidsOxygenLabelStandsBeforeItsWordBesideOtherOxygens)
 {
     const snkit::NameCase cases[] = {
         {"CC(O)CC(=O)[18OH]", "3-hydroxybutanoic-<sup>18</sup><i>O</i> acid"},
         {"O=C([18OH])c1ccccc1", "benzoic-<sup>18</sup><i>O</i> acid"},
         {"COc1ccc(C(=O)[18OH])cc1", "4-methoxybenzoic-<sup>18</sup><i>O</i> acid"},
+        // The acid's carbon, which the parent does not number, is named by its group.
+        {"O=[13C](O)c1ccccc1", "benzoic-carboxy-<sup>13</sup><i>C</i> acid"},
+        {"O=[14C](O)c1ccc(Cl)cc1", "4-chlorobenzoic-carboxy-<sup>14</sup><i>C</i> acid"},
+        {"O=[13C](O)C1CCOCC1", "oxane-4-carboxylic-carboxy-<sup>13</sup><i>C</i> acid"},
     };
     Expect(cases);
     ExpectTableNamesRead(cases);
     // Two acid groups: which one holds the label is unsaid; a ketone's oxygen is no acid's.
-    for (const char* smiles : {"O=C(O)CC(=O)[18OH]", "CC(=[18O])CCC(=O)O"})
+    // An acyl group's carbon takes no "carboxy" descriptor ("benzoyl-carboxy-13C" is not read).
+    for (const char* smiles : {"O=C(O)CC(=O)[18OH]", "CC(=[18O])CCC(=O)O", "NC(=S)NN[13C](=O)c1ccc([N+](=O)[O-])cc1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

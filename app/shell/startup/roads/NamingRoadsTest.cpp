@@ -1136,6 +1136,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledbenzoicortho.smi", "O=C(O)c1cccc[13cH]1", "benzoic-2-13C acid"},
         // An acid's labelled oxygen before its word, beside another oxygen.
         {"labelledhydroxyacid.smi", "CC(O)CC(=O)[18OH]", "3-hydroxybutanoic-18O acid"},
+        // A retained ring acid's labelled carbon, named by its group.
+        {"labelledcarboxy.smi", "O=[13C](O)c1ccccc1", "benzoic-carboxy-13C acid"},
 
         // A peroxy group beside a senior group as a prefix: hydroperoxy inside a substituent, an
         // alkylperoxy group of its own marks.
