@@ -734,6 +734,30 @@ bool IsotopeLabelsBoundToSuffix(const SNNamedObject& named)
 
 }  // namespace
 
+namespace {
+
+bool IsotopeDescriptorLocated(const std::string& descriptor);
+
+// Whether every label is a hydrogen isotope on the parent's own atoms, none on the principal
+// group's, and the descriptor gives each its locant.
+bool IsotopeParentHydrogensLocated(const SNNamedObject& named, const std::string& descriptor)
+{
+    const vrMolecule& mol = named.GetMolecule();
+    const vrSet labelled = named.GetLabelledAtoms();
+    const vrSet parentAtoms = named.GetAtoms();
+    const vrSet principal = named.GetParentBaseChain().GetAllPrincipalAtoms();
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a)) {
+        if (mol.GetAtom(a)->GetElement() != 1)
+            return false;
+        const vrSet on = vrAlpha_AA(mol, a);
+        if (!(on & principal).IsEmpty() || (on & parentAtoms).IsEmpty())
+            return false;
+    }
+    return IsotopeDescriptorLocated(descriptor);
+}
+
+}  // namespace
+
 std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& stem, const std::string& locants,
                                     const std::string& suffix)
 {
@@ -764,19 +788,24 @@ std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& ste
         joined.insert(word, descriptor);
         return stem + locants + joined;
     }
+    const std::string located = descriptor;
     if (!suffix.empty() && (locants.empty() || (locants.front() != '-' && locants.front() != ' ')))
         descriptor += "-";
     // Between stem and suffix the reader takes deuterium before one alcohol's ending, where the
     // descriptor gives locants or a count ("ethan-1,1-d2-ol", "methan-d3-ol"); a bare "d" there
-    // and other suffixes it does not read.
+    // and other suffixes it does not read. Located hydrogen labels of the parent's own atoms it
+    // reads after the whole suffix ("4-nitrophenol-2-d", "pentan-3-amine-1-d").
     if (!suffix.empty()) {
         bool deuterium = true;
         for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
             deuterium = deuterium && mol.GetAtom(a)->GetElement() == 1 && mol.GetAtom(a)->GetMassNumber() == 2;
         const std::string bare = Markup() ? "-<i>d</i>-" : "-d-";
         if (!deuterium || kind != baseTypeAlcohol || group->GetNumMatches() != 1 || parent.IsBenzene() ||
-            descriptor == bare)
+            descriptor == bare) {
+            if (IsotopeParentHydrogensLocated(named, located))
+                return stem + locants + suffix + located;
             ThrowSNUnsupported("an isotope label between stem and suffix");
+        }
     }
     return stem + descriptor + locants + suffix;
 }

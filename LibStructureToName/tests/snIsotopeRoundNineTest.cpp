@@ -1,6 +1,7 @@
 // Isotope labels of the ninth round: the numbering gives labelled places the lowest locants
-// where places alike but for their labels tie, and an acid's oxygen label stands before its word
-// beside other oxygens. Each name reads back to the labelled molecule.
+// where places alike but for their labels tie, an acid's oxygen label stands before its word
+// beside other oxygens, and located hydrogen labels of a parent follow its whole suffix. Each
+// name reads back to the labelled molecule.
 
 #include "snTestKit.h"
 
@@ -60,6 +61,25 @@ TEST_F(SNIsotopeRoundNineTest, AnAcidsOxygenLabelStandsBeforeItsWordBesideOtherO
     // An acyl group's carbon takes no "carboxy" descriptor ("benzoyl-carboxy-13C" is not read).
     for (const char* smiles : {"O=C(O)CC(=O)[18OH]", "CC(=[18O])CCC(=O)O", "NC(=S)NN[13C](=O)c1ccc([N+](=O)[O-])cc1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+// Hydrogen labels of a parent's own atoms, each with its locant, follow the whole suffix where
+// the reader takes no descriptor between stem and suffix (a benzene stem, an amine's ending): the
+// names were refused.
+TEST_F(SNIsotopeRoundNineTest, LocatedHydrogenLabelsFollowTheWholeSuffix)
+{
+    const snkit::NameCase cases[] = {
+        {"[2H]c1cc(O)ccc1[N+](=O)[O-]", "4-nitrophenol-3-<i>d</i>"},
+        {"[2H]CCC(N)CC", "pentan-3-amine-1-<i>d</i>"},
+        {"[2H]C([2H])([2H])CCCCC(C)N", "heptan-2-amine-7,7,7-<i>d</i><sub>3</sub>"},
+        {"[2H]c1ccc(Br)c(N)c1Br", "2,6-dibromobenzenamine-3-<i>d</i>"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    // Without a locant the reader takes the first free place; a label on the amine's own
+    // nitrogen beside one on carbon is not the parent's alone.
+    for (const char* smiles : {"[2H]C([2H])([2H])N", "[2H]c1ccc(cc1)N[2H]"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles << " gave " << Name(smiles);
 }
 
 }  // namespace

@@ -1138,6 +1138,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledhydroxyacid.smi", "CC(O)CC(=O)[18OH]", "3-hydroxybutanoic-18O acid"},
         // A retained ring acid's labelled carbon, named by its group.
         {"labelledcarboxy.smi", "O=[13C](O)c1ccccc1", "benzoic-carboxy-13C acid"},
+        // Located hydrogen labels of a benzene parent follow the whole suffix.
+        {"labelledphenol.smi", "[2H]c1cc(O)ccc1[N+](=O)[O-]", "4-nitrophenol-3-d"},
 
         // A peroxy group beside a senior group as a prefix: hydroperoxy inside a substituent, an
         // alkylperoxy group of its own marks.
