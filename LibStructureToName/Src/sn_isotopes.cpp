@@ -738,17 +738,20 @@ namespace {
 
 bool IsotopeDescriptorLocated(const std::string& descriptor);
 
-// Whether every label is a hydrogen isotope on the parent's own atoms, none on the principal
+// Whether every label lies on the parent's own atoms or on hydrogens there, none on the principal
 // group's, and the descriptor gives each its locant.
-bool IsotopeParentHydrogensLocated(const SNNamedObject& named, const std::string& descriptor)
+bool IsotopeParentLabelsLocated(const SNNamedObject& named, const std::string& descriptor)
 {
     const vrMolecule& mol = named.GetMolecule();
     const vrSet labelled = named.GetLabelledAtoms();
     const vrSet parentAtoms = named.GetAtoms();
     const vrSet principal = named.GetParentBaseChain().GetAllPrincipalAtoms();
     for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a)) {
-        if (mol.GetAtom(a)->GetElement() != 1)
-            return false;
+        if (mol.GetAtom(a)->GetElement() != 1) {
+            if (!parentAtoms.IsMem(a) || principal.IsMem(a))
+                return false;
+            continue;
+        }
         const vrSet on = vrAlpha_AA(mol, a);
         if (!(on & principal).IsEmpty() || (on & parentAtoms).IsEmpty())
             return false;
@@ -793,8 +796,8 @@ std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& ste
         descriptor += "-";
     // Between stem and suffix the reader takes deuterium before one alcohol's ending, where the
     // descriptor gives locants or a count ("ethan-1,1-d2-ol", "methan-d3-ol"); a bare "d" there
-    // and other suffixes it does not read. Located hydrogen labels of the parent's own atoms it
-    // reads after the whole suffix ("4-nitrophenol-2-d", "pentan-3-amine-1-d").
+    // and other suffixes it does not read. Located labels of the parent's own atoms it reads
+    // after the whole suffix ("4-nitrophenol-2-d", "pentan-3-amine-1-d", "benzamide-3-13C").
     if (!suffix.empty()) {
         bool deuterium = true;
         for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
@@ -802,8 +805,13 @@ std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& ste
         const std::string bare = Markup() ? "-<i>d</i>-" : "-d-";
         if (!deuterium || kind != baseTypeAlcohol || group->GetNumMatches() != 1 || parent.IsBenzene() ||
             descriptor == bare) {
-            if (IsotopeParentHydrogensLocated(named, located))
-                return stem + locants + suffix + located;
+            if (IsotopeParentLabelsLocated(named, located)) {
+                // An acid's or halide's word still comes last ("benzene-1,2-dicarboxylic-3-d acid").
+                const size_t word = suffix.find(kind == baseTypeCarboxylicAcidHalide ? " " : " acid");
+                if (word == std::string::npos)
+                    return stem + locants + suffix + located;
+                return stem + locants + suffix.substr(0, word) + located + suffix.substr(word);
+            }
             ThrowSNUnsupported("an isotope label between stem and suffix");
         }
     }

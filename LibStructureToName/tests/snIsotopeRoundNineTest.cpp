@@ -63,9 +63,9 @@ TEST_F(SNIsotopeRoundNineTest, AnAcidsOxygenLabelStandsBeforeItsWordBesideOtherO
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
-// Hydrogen labels of a parent's own atoms, each with its locant, follow the whole suffix where
-// the reader takes no descriptor between stem and suffix (a benzene stem, an amine's ending): the
-// names were refused.
+// Labels of a parent's own atoms, each with its locant, follow the whole suffix (an acid's word
+// still last) where the reader takes no descriptor between stem and suffix (a benzene stem, an
+// amine's ending, a label other than deuterium): the names were refused.
 TEST_F(SNIsotopeRoundNineTest, LocatedHydrogenLabelsFollowTheWholeSuffix)
 {
     const snkit::NameCase cases[] = {
@@ -73,6 +73,10 @@ TEST_F(SNIsotopeRoundNineTest, LocatedHydrogenLabelsFollowTheWholeSuffix)
         {"[2H]CCC(N)CC", "pentan-3-amine-1-<i>d</i>"},
         {"[2H]C([2H])([2H])CCCCC(C)N", "heptan-2-amine-7,7,7-<i>d</i><sub>3</sub>"},
         {"[2H]c1ccc(Br)c(N)c1Br", "2,6-dibromobenzenamine-3-<i>d</i>"},
+        // Other labels of the parent's own atoms, and an acid's word still last.
+        {"N#CC1CCC[13CH2]C1=O", "2-oxocyclohexane-1-carbonitrile-3-<sup>13</sup><i>C</i>"},
+        {"O=C(O)c1c(O)ccc[13c]1C(=O)O", "3-hydroxybenzene-1,2-dicarboxylic-1-<sup>13</sup><i>C</i> acid"},
+        {"[2H]c1c(C(=O)O)cc(C(=O)O)cc1C(=O)O", "benzene-1,3,5-tricarboxylic-2-<i>d</i> acid"},
     };
     Expect(cases);
     ExpectTableNamesRead(cases);
