@@ -251,13 +251,16 @@ bool IsotopeHydrogensLeaveLocantsOut(const vrMolecule& mol, const SNNamedObject*
     return true;
 }
 
+// A carboxylic acid, also one named as an amino acid.
+bool IsotopeCarboxylicKind(int kind) { return kind == baseTypeCarboxylicAcid || kind == baseTypeAminoAcid; }
+
 // The carbon of the one carboxylic acid group, where the group is the molecule's one carboxylic
 // acid: the name reader gives a "carboxy" label before the acid's word to that carbon.
 int IsotopeCarboxylicHydroxyCount(const vrMolecule& mol);
 
 bool IsotopeCarboxyCarbon(const vrMolecule& mol, const SNFunctionalGroup& group, int x)
 {
-    if (group.GetBaseType() != baseTypeCarboxylicAcid || group.GetNumMatches() != 1 ||
+    if (!IsotopeCarboxylicKind(group.GetBaseType()) || group.GetNumMatches() != 1 ||
         mol.GetAtom(x)->GetElement() != 6 || group.GetFunctionalMatches().front().centralAtom != x)
         return false;
     return IsotopeCarboxylicHydroxyCount(mol) == 1;
@@ -273,7 +276,7 @@ bool IsotopeAtomsLeaveLocantsOut(const vrMolecule& mol, const SNNamedObject* nam
     if (named && k == 1 && m.Count() == 1) {
         const int a = m.NextMem(-1);
         const SNFunctionalGroup* group = IsotopePrincipalGroup(*named);
-        if (group && mol.GetAtom(a)->GetElement() == 8 && group->GetBaseType() == baseTypeCarboxylicAcid &&
+        if (group && mol.GetAtom(a)->GetElement() == 8 && IsotopeCarboxylicKind(group->GetBaseType()) &&
             group->GetNumMatches() == 1 && group->GetMemberAtoms().IsMem(a))
             return true;
         if (group && !named->GetAtoms().IsMem(a) && IsotopeCarboxyCarbon(mol, *group, a))
@@ -1385,7 +1388,7 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
         // A label on an acid's oxygen stands before its word ("acetic-18O acid"), where the
         // reader takes it onto the first atom of its element: written only where that is an
         // oxygen of the one acid group, its only labelled atom.
-        if (principal->GetBaseType() == baseTypeCarboxylicAcid)
+        if (IsotopeCarboxylicKind(principal->GetBaseType()))
             return onParent.IsEmpty() && acidHydrogens.IsEmpty() && IsotopeAcidOxygenCited(root, *principal, onGroup);
         // Uncited or cited by the group's own locants, the label is read onto the first atom of
         // its element ("pyridin-2-amine-15N" labels the ring nitrogen, "hexane-1,6-diol-18O"

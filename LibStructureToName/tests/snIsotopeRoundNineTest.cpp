@@ -54,6 +54,11 @@ TEST_F(SNIsotopeRoundNineTest, AnAcidsOxygenLabelStandsBeforeItsWordBesideOtherO
         {"O=[13C](O)c1ccccc1", "benzoic-carboxy-<sup>13</sup><i>C</i> acid"},
         {"O=[14C](O)c1ccc(Cl)cc1", "4-chlorobenzoic-carboxy-<sup>14</sup><i>C</i> acid"},
         {"O=[13C](O)C1CCOCC1", "oxane-4-carboxylic-carboxy-<sup>13</sup><i>C</i> acid"},
+        // An acid named as an amino acid's is one carboxylic acid too.
+        {"NC(Cc1cccs1)C(=O)[18OH]", "2-amino-3-(thiophen-2-yl)propanoic-<sup>18</sup><i>O</i> acid"},
+        {"O=C(O[C@@H]1[C@@H](OC(=O)c2ccccc2)CN[C@@H]1[14C](=O)O)c1ccccc1",
+         "(2<i>S</i>,3<i>S</i>,4<i>S</i>)-3,4-bis(benzoyloxy)pyrrolidine-2-carboxylic-carboxy-<sup>14</sup><i>C</i> "
+         "acid"},
     };
     Expect(cases);
     ExpectTableNamesRead(cases);
