@@ -130,4 +130,23 @@ TEST_F(IsotopeTest, LabelsOfTheAcidAndHalideWords)
     EXPECT_EQ(Smiles("4-sulfobenzoic acid-d2").substr(0, 1), "!");
 }
 
+// An oxygen nuclide before the acid's word at the end of the name labels the oxygen of the
+// molecule's one carboxylic acid, not the first oxygen of the molecule (a hydroxy prefix's); a
+// carbon nuclide named "carboxy" labels that acid's carbon, which the parent does not number.
+TEST_F(IsotopeTest, AnOxygenLabelBeforeTheAcidWordIsTheAcidsOxygen)
+{
+    const Case cases[] = {
+        {"3-hydroxybutanoic-18O acid", "CC(O)CC(=O)[18OH]"},
+        {"4-methoxybenzoic-18O acid", "COc1ccc(C(=O)[18OH])cc1"},
+        {"hexanoic-17O acid", "CCCCCC(=O)[17OH]"},
+        {"benzoic-carboxy-13C acid", "O=[13C](O)c1ccccc1"},
+        {"cyclohexanecarboxylic-carboxy-14C acid", "O=[14C](O)C1CCCCC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Two carboxylic acids, or none: which oxygen is unsaid.
+    EXPECT_EQ(Smiles("butanedioic-18O acid").substr(0, 1), "!");
+    EXPECT_EQ(Smiles("2-(carboxymethyl)benzoic-18O acid").substr(0, 1), "!");
+    EXPECT_EQ(Smiles("phthalic-carboxy-13C acid").substr(0, 1), "!");
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 class vrMolecule;
 class SNNamedObject;
+class SNParentHydride;
 
 // The atoms with a mass number, of that element (0: any element).
 vrSet GetNonStandardIsotopes(const vrMolecule& mol, int element);
@@ -18,6 +19,13 @@ std::string GetIsotopeString(const vrMolecule& mol, const SNNamedObject* named, 
                              const vrSet* restrict, const vrSet* exclude);
 // The nuclide of one mass: "d", "t" and "H" for hydrogen, mass and symbol otherwise.
 std::string GetNuclideText(int element, int massNumber);
+
+// Numberings still tied after the prefixes give the labelled places the lowest locants: the
+// skeletal atoms that carry a mass number or a labelled hydrogen together, then each element
+// (highest first) and each mass number (highest first) alone, a hydrogen label's carriers by the
+// number of labels they bear ("benzoic-2-13C acid", not "benzoic-6-13C acid"). The parent
+// selection ranks its candidates so; the numbering of the chosen parent is made again.
+void SNFindLowestIsotopeLocants(SNParentHydride& parent);
 
 // A whole molecule's labels, cited beside its base name.
 bool SNCitesBaseNameIsotopes(const SNNamedObject& named);

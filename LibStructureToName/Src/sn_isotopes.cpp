@@ -8,6 +8,7 @@
 #include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
+#include "sn_parentHydride.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
@@ -50,6 +51,56 @@ vrSet GetNonStandardIsotopes(const vrMolecule& mol, int element)
             atoms.SetMem(a);
     }
     return atoms;
+}
+
+void SNFindLowestIsotopeLocants(SNParentHydride& parent)
+{
+    const vrMolecule& mol = parent.GetMolecule();
+    const vrSet& skeleton = parent.GetChainAtoms();
+    // Element, then mass number, highest first, to the labelled atoms (hydrogens: their own).
+    std::map<int, std::map<int, vrSet, std::greater<int>>, std::greater<int>> byElement;
+    vrSet placed;
+    for (int a = skeleton.NextMem(-1); a >= 0; a = skeleton.NextMem(a)) {
+        if (const int mass = mol.GetAtom(a)->GetMassNumber(); mass != 0) {
+            byElement[mol.GetAtom(a)->GetElement()][mass].SetMem(a);
+            placed.SetMem(a);
+        }
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int h = vrAatch(mol, a, k);
+            if (const vrAtom* atom = mol.GetAtom(h); atom->GetElement() == 1 && atom->GetMassNumber() != 0) {
+                byElement[1][atom->GetMassNumber()].SetMem(h);
+                placed.SetMem(a);
+            }
+        }
+    }
+    if (placed.IsEmpty() || parent.GetNumberingChoices().size() < 2)
+        return;
+    auto unit = [](const vrSet& atoms) {
+        std::map<int, int> weights;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            weights[a] = 1;
+        return weights;
+    };
+    auto settled = [&] { return parent.GetNumberingChoices().size() < 2; };
+    parent.FindLowestAtomLocants(unit(placed), false);
+    for (const auto& [element, masses] : byElement)
+        for (const auto& [mass, group] : masses) {
+            if (settled())
+                return;
+            if (element != 1) {
+                parent.FindLowestAtomLocants(unit(group), false);
+                continue;
+            }
+            std::map<int, vrSet, std::greater<int>> byCount;
+            for (int a = skeleton.NextMem(-1); a >= 0; a = skeleton.NextMem(a))
+                if (const int n = (vrAlpha_AA(mol, a) & group).Count(); n > 0)
+                    byCount[n].SetMem(a);
+            for (const auto& [count, carriers] : byCount) {
+                if (settled())
+                    return;
+                parent.FindLowestAtomLocants(unit(carriers), false);
+            }
+        }
 }
 
 std::string GetNuclideText(int element, int massNumber)
@@ -200,10 +251,37 @@ bool IsotopeHydrogensLeaveLocantsOut(const vrMolecule& mol, const SNNamedObject*
     return true;
 }
 
+// A carboxylic acid, also one named as an amino acid.
+bool IsotopeCarboxylicKind(int kind) { return kind == baseTypeCarboxylicAcid || kind == baseTypeAminoAcid; }
+
+// The carbon of the one carboxylic acid group, where the group is the molecule's one carboxylic
+// acid: the name reader gives a "carboxy" label before the acid's word to that carbon.
+int IsotopeCarboxylicHydroxyCount(const vrMolecule& mol);
+
+bool IsotopeCarboxyCarbon(const vrMolecule& mol, const SNFunctionalGroup& group, int x)
+{
+    if (!IsotopeCarboxylicKind(group.GetBaseType()) || group.GetNumMatches() != 1 ||
+        mol.GetAtom(x)->GetElement() != 6 || group.GetFunctionalMatches().front().centralAtom != x)
+        return false;
+    return IsotopeCarboxylicHydroxyCount(mol) == 1;
+}
+
 // Whether a group of another element than hydrogen leaves its locants out.
 bool IsotopeAtomsLeaveLocantsOut(const vrMolecule& mol, const SNNamedObject* named, const vrSet& scope, bool oneElement,
                                  const vrSet& m, const vrSet& g, const vrSet& allE, int k)
 {
+    // One oxygen of the one carboxylic acid group: the reader gives a label before the acid's
+    // word to that acid's oxygen ("benzoic-18O acid"). Its carbon, where the parent does not
+    // number it, is named by its group ("benzoic-carboxy-13C acid").
+    if (named && k == 1 && m.Count() == 1) {
+        const int a = m.NextMem(-1);
+        const SNFunctionalGroup* group = IsotopePrincipalGroup(*named);
+        if (group && mol.GetAtom(a)->GetElement() == 8 && IsotopeCarboxylicKind(group->GetBaseType()) &&
+            group->GetNumMatches() == 1 && group->GetMemberAtoms().IsMem(a))
+            return true;
+        if (group && !named->GetAtoms().IsMem(a) && IsotopeCarboxyCarbon(mol, *group, a))
+            return false;
+    }
     if (k == 1 && m.Count() == allE.Count()) {
         if (!named || named->GetAtoms().Count() == 1)
             return true;
@@ -270,6 +348,9 @@ void AddIsotopeLocants(const vrMolecule& mol, const SNNamedObject& named, const 
             }
         }
         locants.push_back(locant);
+    } else if (group && IsotopeCarboxyCarbon(mol, *group, x)) {
+        // The carbon of an acid the parent does not number is named by its group.
+        locants.emplace_back(-1, "carboxy");
     } else if (group) {
         if (group->HasTrivialName() && parent.IsRing()) {
             const int kind = group->GetBaseType();
@@ -656,6 +737,33 @@ bool IsotopeLabelsBoundToSuffix(const SNNamedObject& named)
 
 }  // namespace
 
+namespace {
+
+bool IsotopeDescriptorLocated(const std::string& descriptor);
+
+// Whether every label lies on the parent's own atoms or on hydrogens there, none on the principal
+// group's, and the descriptor gives each its locant.
+bool IsotopeParentLabelsLocated(const SNNamedObject& named, const std::string& descriptor)
+{
+    const vrMolecule& mol = named.GetMolecule();
+    const vrSet labelled = named.GetLabelledAtoms();
+    const vrSet parentAtoms = named.GetAtoms();
+    const vrSet principal = named.GetParentBaseChain().GetAllPrincipalAtoms();
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a)) {
+        if (mol.GetAtom(a)->GetElement() != 1) {
+            if (!parentAtoms.IsMem(a) || principal.IsMem(a))
+                return false;
+            continue;
+        }
+        const vrSet on = vrAlpha_AA(mol, a);
+        if (!(on & principal).IsEmpty() || (on & parentAtoms).IsEmpty())
+            return false;
+    }
+    return IsotopeDescriptorLocated(descriptor);
+}
+
+}  // namespace
+
 std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& stem, const std::string& locants,
                                     const std::string& suffix)
 {
@@ -686,19 +794,29 @@ std::string SNJoinIsotopeDescriptor(SNNamedObject& named, const std::string& ste
         joined.insert(word, descriptor);
         return stem + locants + joined;
     }
+    const std::string located = descriptor;
     if (!suffix.empty() && (locants.empty() || (locants.front() != '-' && locants.front() != ' ')))
         descriptor += "-";
     // Between stem and suffix the reader takes deuterium before one alcohol's ending, where the
     // descriptor gives locants or a count ("ethan-1,1-d2-ol", "methan-d3-ol"); a bare "d" there
-    // and other suffixes it does not read.
+    // and other suffixes it does not read. Located labels of the parent's own atoms it reads
+    // after the whole suffix ("4-nitrophenol-2-d", "pentan-3-amine-1-d", "benzamide-3-13C").
     if (!suffix.empty()) {
         bool deuterium = true;
         for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
             deuterium = deuterium && mol.GetAtom(a)->GetElement() == 1 && mol.GetAtom(a)->GetMassNumber() == 2;
         const std::string bare = Markup() ? "-<i>d</i>-" : "-d-";
         if (!deuterium || kind != baseTypeAlcohol || group->GetNumMatches() != 1 || parent.IsBenzene() ||
-            descriptor == bare)
+            descriptor == bare) {
+            if (IsotopeParentLabelsLocated(named, located)) {
+                // An acid's or halide's word still comes last ("benzene-1,2-dicarboxylic-3-d acid").
+                const size_t word = suffix.find(kind == baseTypeCarboxylicAcidHalide ? " " : " acid");
+                if (word == std::string::npos)
+                    return stem + locants + suffix + located;
+                return stem + locants + suffix.substr(0, word) + located + suffix.substr(word);
+            }
             ThrowSNUnsupported("an isotope label between stem and suffix");
+        }
     }
     return stem + descriptor + locants + suffix;
 }
@@ -955,9 +1073,24 @@ bool IsotopeDescriptorLocated(const std::string& descriptor)
     return bare.find_first_of("0123456789") != std::string::npos;
 }
 
-// The numbering knows no isotopes: cited locants stand only where no place alike but for its
-// label has a lower one (propanone labelled at one methyl would read "3"). A substituent's
-// attachment atoms stay apart from the rest (the symmetry sees charges, not mass numbers).
+// The labels a place carries, highest element and mass first: the place of more, or of higher,
+// labels takes the lower locant among places alike but for their labels.
+std::vector<std::pair<int, int>> IsotopePlaceLabels(const vrMolecule& mol, const vrSet& labelled, int place)
+{
+    std::vector<std::pair<int, int>> labels;
+    if (labelled.IsMem(place))
+        labels.emplace_back(mol.GetAtom(place)->GetElement(), mol.GetAtom(place)->GetMassNumber());
+    for (int k = 0; k < vrNatch(mol, place); ++k)
+        if (const int h = vrAatch(mol, place, k); labelled.IsMem(h) && mol.GetAtom(h)->GetElement() == 1)
+            labels.emplace_back(1, mol.GetAtom(h)->GetMassNumber());
+    std::sort(labels.rbegin(), labels.rend());
+    return labels;
+}
+
+// Cited locants stand only where no place alike but for its labels, with a lower locant, carries
+// fewer or lower labels (propanone labelled at one methyl would read "3"; "pentane-1,1,5-d3"
+// stands). A substituent's attachment atoms stay apart from the rest (the symmetry sees charges,
+// not mass numbers).
 bool IsotopeLocantsLowest(const SNNamedObject& named, const vrSet& labelled)
 {
     const vrMolecule& mol = named.GetMolecule();
@@ -985,10 +1118,12 @@ bool IsotopeLocantsLowest(const SNNamedObject& named, const vrSet& labelled)
         if (carrier < 0 || !chain.IsMem(carrier) || toCopy[static_cast<size_t>(carrier)] < 0)
             continue;
         const SNLocant own = parent.GetAtomLocant(carrier);
+        const std::vector<std::pair<int, int>> carried = IsotopePlaceLabels(mol, labelled, carrier);
         const vrSet& alike = blind.GetSymmetry(8, 0)->AtomsEquivalentTo(toCopy[static_cast<size_t>(carrier)]);
         for (int e = alike.NextMem(-1); e >= 0; e = alike.NextMem(e)) {
             const int other = fromCopy[static_cast<size_t>(e)];
-            if (chain.IsMem(other) && parent.GetAtomLocant(other) < own)
+            if (chain.IsMem(other) && parent.GetAtomLocant(other) < own &&
+                IsotopePlaceLabels(mol, labelled, other) < carried)
                 return false;
         }
     }
@@ -1154,20 +1289,61 @@ bool IsotopeAcidHydrogensCited(SNNamedObject& root, const vrSet& acidHydrogens)
     return full.size() >= ending.size() && full.compare(full.size() - ending.size(), ending.size(), ending) == 0;
 }
 
-// One labelled chalcogen of the one acid group, cited before the acid's word, where every atom
-// of its element in the molecule belongs to that group.
+int AcidCarbonOfHydroxy(const vrMolecule& mol, int o);
+
+// The hydroxy oxygens of carboxylic acid groups, as the name reader finds them: a neutral oxygen
+// with a hydrogen, single-bonded to its one other neighbour, a carbon with a double bond to a
+// chalcogen.
+int IsotopeCarboxylicHydroxyCount(const vrMolecule& mol)
+{
+    int found = 0;
+    for (int o = 0; o < mol.GetNA(); ++o) {
+        const vrAtom* atom = mol.GetAtom(o);
+        if (atom->GetElement() != 8 || atom->GetCharge() != 0)
+            continue;
+        int carbon = -1;
+        bool single = true;
+        bool hydrogen = vrNumImplicitHydrogens(mol, o) > 0;
+        for (int k = 0; k < vrNatch(mol, o); ++k) {
+            const int x = vrAatch(mol, o, k);
+            if (mol.GetAtom(x)->GetElement() == 1) {
+                hydrogen = true;
+                continue;
+            }
+            single = single && carbon < 0 && mol.GetBond(vrBatch(mol, o, k))->GetCode() == vrBondCodes::Single;
+            carbon = x;
+        }
+        if (hydrogen && single && carbon >= 0 && mol.GetAtom(carbon)->GetElement() == 6 &&
+            AcidCarbonOfHydroxy(mol, o) == carbon)
+            ++found;
+    }
+    return found;
+}
+
+// One labelled chalcogen of the one acid group, cited before the acid's word: where every atom
+// of its element in the molecule belongs to that group, or, for an oxygen, where the group is
+// the molecule's one carboxylic acid and its label ends the name before the word ("hexanoic-18O
+// acid"), which the reader gives that acid's oxygen.
 bool IsotopeAcidOxygenCited(SNNamedObject& root, const SNFunctionalGroup& group, const vrSet& onGroup)
 {
     const vrMolecule& mol = root.GetMolecule();
     const vrSet members = group.GetMemberAtoms();
     if (onGroup.Count() != 1 || group.GetNumMatches() != 1)
         return false;
-    const int element = mol.GetAtom(onGroup.NextMem(-1))->GetElement();
-    if (!(mol.GetAtomsOfType(element, false) - members).IsEmpty())
-        return false;
-    const std::string text = SNIsotopeAsWritten(root, GetIsotopeString(mol, &root, &members, &onGroup, nullptr));
+    const vrAtom* label = mol.GetAtom(onGroup.NextMem(-1));
+    const int element = label->GetElement();
     const std::string full = root.GetStructureName(false, nullptr, nullptr, nullptr);
-    return !text.empty() && full.find(text + " acid") != std::string::npos && full.find(text) == full.rfind(text);
+    if ((mol.GetAtomsOfType(element, false) - members).IsEmpty()) {
+        const std::string text = SNIsotopeAsWritten(root, GetIsotopeString(mol, &root, &members, &onGroup, nullptr));
+        return !text.empty() && full.find(text + " acid") != std::string::npos && full.find(text) == full.rfind(text);
+    }
+    if ((element != 8 && element != 6) || IsotopeCarboxylicHydroxyCount(mol) != 1)
+        return false;
+    const std::string nuclide = GetNuclideText(element, label->GetMassNumber());
+    const std::string text = SNIsotopeAsWritten(root, (element == 8 ? "-" : "-carboxy-") + nuclide);
+    const std::string ending = text + " acid";
+    return full.find(text) == full.rfind(text) && full.size() > ending.size() &&
+        full.compare(full.size() - ending.size(), ending.size(), ending) == 0;
 }
 
 }  // namespace
@@ -1212,7 +1388,7 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
         // A label on an acid's oxygen stands before its word ("acetic-18O acid"), where the
         // reader takes it onto the first atom of its element: written only where that is an
         // oxygen of the one acid group, its only labelled atom.
-        if (principal->GetBaseType() == baseTypeCarboxylicAcid)
+        if (IsotopeCarboxylicKind(principal->GetBaseType()))
             return onParent.IsEmpty() && acidHydrogens.IsEmpty() && IsotopeAcidOxygenCited(root, *principal, onGroup);
         // Uncited or cited by the group's own locants, the label is read onto the first atom of
         // its element ("pyridin-2-amine-15N" labels the ring nitrogen, "hexane-1,6-diol-18O"
@@ -1430,6 +1606,11 @@ bool RoadNuclideStandsAlone(const std::string& name, size_t from, size_t to)
 
 bool SNRoadNameCitesEveryLabel(const vrMolecule& mol, const std::string& name)
 {
+    // The reader takes a "carboxy" descriptor only before the one acid's word ending the name; a
+    // road that turned the acid's word into an acyl group's ("benzoyl-carboxy-13C") keeps it.
+    for (size_t at = name.find("-carboxy-<sup>"); at != std::string::npos; at = name.find("-carboxy-<sup>", at + 1))
+        if (name.find(" acid", at) + 5 != name.size())
+            return false;
     std::map<std::pair<int, int>, int> held;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (const vrAtom* atom = mol.GetAtom(a); atom->GetMassNumber() != 0) {

@@ -981,6 +981,7 @@ void SNNamedObject::OptimizeLocants()
         group->FindSubstituents(parent);
     parent.FindLowestSubstituentLocants(nullptr);
     parent.FindLowestAlphabeticalSubstituentLocants(nullptr);
+    SNFindLowestIsotopeLocants(parent);
     parent.FindLowestStereoLocants();
 }
 

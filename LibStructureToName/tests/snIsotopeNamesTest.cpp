@@ -102,7 +102,6 @@ TEST_F(SNIsotopeNamesTest, LabelledMoleculesTakeTheirDescriptors)
 TEST_F(SNIsotopeNamesTest, LabelsTheNameCannotCiteAreRefused)
 {
     const char* refused[] = {
-        "CC(=O)[13CH3]",  // the numbering knows no label: "3" where "1" is alike
         "[2H]C([2H])([2H])N",  // between stem and an amine's suffix
         "[3H]CO",  // tritium between stem and suffix
         "[2H]c1c(Cl)c(Cl)nc(Cl)c1Cl",  // prefixes without locants beside a located label
@@ -113,7 +112,6 @@ TEST_F(SNIsotopeNamesTest, LabelsTheNameCannotCiteAreRefused)
         "OCCCCCC[18OH]",  // one oxygen of two
         "c1ccc2[18o]ccc2c1",  // after a name that opens with a locant
         "Cc1ccc([18OH])cc1",  // after a retained name with a letter locant
-        "OCCC(=O)[18OH]",  // an acid's oxygen beside another oxygen
         "[2H]C([13CH3])CCC",  // two nuclides, two groups in a row
         "[2H]C1([2H])OCOCCCC1",  // after "1,3-dioxocane"
         // Chains alike but for their labels, which the rule lists part.

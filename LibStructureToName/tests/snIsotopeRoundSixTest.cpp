@@ -46,7 +46,6 @@ TEST_F(SNIsotopeRoundSixTest, NamedRingAcidsTakeTheRingLabelsBeforeTheirWord)
     ExpectLabelledNamesReadBack(cases);
     // Labels the acid's word would carry onto another atom, or other suffixes of a named ring.
     ExpectRefused({
-        "OC(=O)c1ccncc1[2H]",  // numbered 5 where the alike place 3 is lower
         "Oc1cc([2H])ccn1",  // hydrogen on the ring and on the suffix's oxygen
         "c1ccc2[18o]ccc2c1",  // "1-benzofuran-18O" is not read
     });

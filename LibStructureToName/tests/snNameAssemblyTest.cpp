@@ -176,7 +176,6 @@ TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
         "C1CCC2(C1)C=Cc1ccccc1C21CCCC1",  // spiro union of a fused component and two monocycles
         "CC.CC",  // several components
         "C[CH2+]",  // charges
-        "Cc1ccc(cc1)C(C)[13CH3]",  // a label on one of a prefix's alike ends
     };
     for (const char* smiles : unsupported) {
         const std::string name = Name(smiles);

@@ -46,15 +46,14 @@ TEST_F(SNPartsLeftoversTest, AcidLabelsBeforeTheAcidWord)
     EXPECT_EQ(SNWithTrivialGroupIsotopes(root, "acetic acid"), "acetic-2,2,2-d3 acid");
 
     const char* refused[] = {
-        // The carboxy carbon of benzoic acid lies outside its ring parent (1033).
-        "O[13C](=O)c1ccccc1",
         // The acid's oxygen beside a label on its carbon: two descriptors before one word.
         "[13CH3]C(=O)[18OH]",
     };
     for (const char* smiles : refused)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles << " gave " << Name(smiles);
-    EXPECT_EQ(Name("O[13C](=O)c1ccccc1"),
-              snkit::Failure("Unable to name trivial named structures with isotopes; failed"));
+    // The carboxy carbon of benzoic acid lies outside its ring parent: named by its group now
+    // (1033 before).
+    EXPECT_EQ(Name("O[13C](=O)c1ccccc1"), "benzoic-carboxy-13C acid");
 }
 
 // A two-atom chain whose ends differ only by their isotopes: the suffix cites its locant where

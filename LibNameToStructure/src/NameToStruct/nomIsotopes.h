@@ -26,6 +26,16 @@ bool nomSplitAcidHydrogenDescriptor(std::string& name, int& massNumber, int& cou
 // where the molecule has fewer.
 bool nomLabelAcidHydrogens(vrMolecule& mol, int massNumber, int count);
 
+// The one carboxylic acid's own label before its word at the end of the name: an oxygen
+// ("hexanoic-18o acid", "3-hydroxybutanoic-18o acid") or its carbon, named by the group
+// ("benzoic-carboxy-13c acid"). The nuclide is cut from the name, with its element and mass
+// number. False, and the name unchanged, for any other name.
+bool nomSplitAcidGroupDescriptor(std::string& name, int& element, int& massNumber);
+// Gives the mass number to the hydroxy oxygen (its two oxygens are one place to the standard
+// InChI) or the carbon of the molecule's one carboxylic acid group; false where the molecule has
+// none or more.
+bool nomLabelAcidGroup(vrMolecule& mol, int element, int massNumber);
+
 // An acid halide's labels: the halogen's nuclide after the halide word at the end of the name
 // ("acetyl chloride-37cl") cut from the name, with the halogen and its mass number; and the
 // labels of the rest written before the halide word ("acetyl-2-13c chloride") moved after it,

@@ -392,6 +392,10 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
     // So is an acid halide's labelled halogen cited after the halide's word.
     int halogen = 0, halogenMass = 0;
     const bool halogenLabel = !acidHydrogenLabels && nomSplitHalideIsotopeDescriptor(working, halogen, halogenMass);
+    // And the one carboxylic acid's oxygen or carbon labelled before the acid's word.
+    int acidGroupElement = 0, acidGroupMass = 0;
+    const bool acidGroupLabel =
+        !acidHydrogenLabels && !halogenLabel && nomSplitAcidGroupDescriptor(working, acidGroupElement, acidGroupMass);
     nomMoveAcidWordIsotopeDescriptor(working);
     nomMoveHalideWordIsotopeDescriptor(working);
     FixTypos(working, cleanedName);
@@ -415,6 +419,9 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
     if (halogenLabel)
         return labelled(read && nomLabelAcylHalogen(*read, halogen, halogenMass),
                         "Parse error: the label names no one acid halide's halogen");
+    if (acidGroupLabel)
+        return labelled(read && nomLabelAcidGroup(*read, acidGroupElement, acidGroupMass),
+                        "Parse error: the label names no one carboxylic acid's atom");
     nomHalfCountReading counts;
     if (read || !nomSplitHalfCounts(working, counts))
         return read;

@@ -592,6 +592,78 @@ bool nomLabelAcidHydrogens(vrMolecule& mol, int massNumber, int count)
     return true;
 }
 
+bool nomSplitAcidGroupDescriptor(std::string& name, int& element, int& massNumber)
+{
+    // "...ic-18o acid" or "...ic-carboxy-13c acid" ending the name: one nuclide, no count.
+    static const std::string word = " acid";
+    if (name.size() < word.size() + 6 || name.compare(name.size() - word.size(), word.size(), word) != 0)
+        return false;
+    size_t end = name.size() - word.size();
+    char symbol = name[end - 1];
+    if (symbol != 'o' && symbol != 'c')
+        return false;
+    --end;
+    size_t start = end;
+    while (start > 0 && IsIsotopeDigit(name[start - 1]))
+        --start;
+    if (end - start != 2 || start < 1 || name[start - 1] != '-')
+        return false;
+    const int mass = qk::qkStrToInt(name.substr(start, end - start).c_str());
+    size_t from = start - 1;
+    // The carboxy carbon is named by its group ("benzoic-carboxy-13c acid"); an oxygen of the
+    // acid needs no locant.
+    static const std::string carboxy = "-carboxy";
+    if (symbol == 'c') {
+        if (from < carboxy.size() || name.compare(from - carboxy.size(), carboxy.size(), carboxy) != 0 || mass < 11 ||
+            mass > 14 || mass == 12)
+            return false;
+        from -= carboxy.size();
+    } else if (mass < 14 || mass > 20 || mass == 16) {
+        return false;
+    }
+    if (from < 2 || name.compare(from - 2, 2, "ic") != 0)
+        return false;
+    element = symbol == 'o' ? 8 : 6;
+    massNumber = mass;
+    name.erase(from, end + 1 - from);
+    return true;
+}
+
+bool nomLabelAcidGroup(vrMolecule& mol, int element, int massNumber)
+{
+    int found = -1;
+    for (int o = 0; o < mol.GetNA(); ++o) {
+        if (mol.GetAtom(o)->GetElement() != 8 || !IsAcidHydroxy(mol, o))
+            continue;
+        // The hydroxy oxygen of the acid: an ester's or an anion's is no acid oxygen.
+        bool hydrogen = mol.GetValenceInfo()->NumImplicitHydrogens(o) > 0;
+        const vrSet around = mol.Alpha_AA(o);
+        for (int h = around.NextMem(-1); h >= 0; h = around.NextMem(h))
+            hydrogen = hydrogen || mol.GetAtom(h)->GetElement() == 1;
+        if (!hydrogen)
+            continue;
+        if (found >= 0)
+            return false;
+        found = o;
+    }
+    if (found >= 0 && element == 6) {
+        // The acid's carbon: the oxygen's one neighbour that is no hydrogen.
+        const vrSet around = mol.Alpha_AA(found);
+        const int oxygen = found;
+        found = -1;
+        for (int c = around.NextMem(-1); c >= 0; c = around.NextMem(c))
+            if (mol.GetAtom(c)->GetElement() == 6)
+                found = c;
+        if (found < 0 || mol.GetAtom(oxygen)->GetMassNumber() != 0)
+            return false;
+    }
+    if (found < 0 || mol.GetAtom(found)->GetMassNumber() != 0)
+        return false;
+    mol.GetAtom(found)->SetMassNumber(massNumber);
+    mol.Modified();
+    return true;
+}
+
 namespace {
 
 struct HalideWord {

@@ -750,4 +750,8 @@ TEST_F(NameReadingRoad, DescriptorsInFrontOfAFirstGroupWordStayThatWords)
     EXPECT_NE(std::find(lines.begin(), lines.end(), name), lines.end()) << ::testing::PrintToString(lines);
 }
 
+// An oxygen label before the acid's word is the acid's oxygen, not the hydroxy prefix's: the
+// structure read is named again to the same name.
+TEST_F(NameReadingRoad, AnAcidWordsOxygenLabelStaysOnTheAcid) { ExpectNamedAgain("3-hydroxybutanoic-18O acid", 7); }
+
 }  // namespace namereadingroad

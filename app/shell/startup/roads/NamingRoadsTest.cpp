@@ -1180,6 +1180,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledacidhydrogen.smi", "[13CH3]CCCCC(=O)O[2H]", "hexanoic-6-13C acid-d"},
         {"labelledacylchloride.smi", "[13CH3]C(=O)Cl", "acetyl-2-13C chloride"},
         {"labelledacylhalogen.smi", "O=C([37Cl])c1ccc(Cl)cc1", "4-chlorobenzoyl chloride-37Cl"},
+        // Of two places alike but for its label, the label takes the lower locant.
+        {"labelledbenzoicortho.smi", "O=C(O)c1cccc[13cH]1", "benzoic-2-13C acid"},
+        // An acid's labelled oxygen before its word, beside another oxygen.
+        {"labelledhydroxyacid.smi", "CC(O)CC(=O)[18OH]", "3-hydroxybutanoic-18O acid"},
+        // A retained ring acid's labelled carbon, named by its group.
+        {"labelledcarboxy.smi", "O=[13C](O)c1ccccc1", "benzoic-carboxy-13C acid"},
+        // Located hydrogen labels of a benzene parent follow the whole suffix.
+        {"labelledphenol.smi", "[2H]c1cc(O)ccc1[N+](=O)[O-]", "4-nitrophenol-3-d"},
 
         // A peroxy group beside a senior group as a prefix: hydroperoxy inside a substituent, an
         // alkylperoxy group of its own marks.
