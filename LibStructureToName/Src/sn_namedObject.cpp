@@ -2173,6 +2173,12 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
         std::any_of(substituents.begin(), substituents.end(), [](const SNNamedObjectSubstituent* substituent) {
                           return substituent->GetParentAttachmentAtoms().Count() > 1;
                       });
+    // Units of one skeletal atom have no locants to cite, the link's neither: "oxydimethanol",
+    // "1,4-phenylenedimethanol", as "methanol" is not "methan-1-ol".
+    if (link && !IsSubstituent() && !parent.IsRing() && parent.GetChainAtoms().Count() == 1 &&
+        std::all_of(parent.GetDuplicateChains().begin(), parent.GetDuplicateChains().end(),
+                    [](const SNParentHydride* unit) { return unit->GetChainAtoms().Count() == 1; }))
+        return {};
     required = required || link;
 
     // 2. The one substituent of a whole molecule it leaves without hydrogen needs no locant,
@@ -2449,8 +2455,10 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             const bool bareAtom = lead.GetMolecule().GetNA() == 1 && !lead.HasSubstituents() &&
                 vrNumImplicitHydrogens(lead.GetMolecule(), 0) < 2;
             const bool afterMultiplied = multipliedWithoutLocants && locants.empty() && count == 1 && !bareAtom;
-            const bool afterOther = !leadingPlace && !afterSpace && locants.empty() && count == 1 && !bareAtom &&
-                !name.empty() && !(name.front() == '(' && name.back() == ')');
+            // Nor after the opening mark of multiplied units: "bis(phenylmethanone)".
+            const bool afterOpening = !wholePrefix.empty() && wholePrefix.back() == '(';
+            const bool afterOther = !leadingPlace && !afterSpace && !afterOpening && locants.empty() && count == 1 &&
+                !bareAtom && !name.empty() && !(name.front() == '(' && name.back() == ')');
             multipliedWithoutLocants = locants.empty() && count > 1;
             const bool enclose = wordInFront
                 ? enclosedMultiplier || ((count > 1 || !locants.empty()) && NeedParens(lead, locants, true))

@@ -165,7 +165,7 @@ std::unique_ptr<SNParentHydride> FinderMultipliedParent(SNNamedObjectFinder& fin
     std::unique_ptr<SNParentHydride> parent = finder.IdentifyBaseGroupChoiceOrNone();
     // One-carbon units are left to the namer's own parent: their multiplied names would cite
     // locants that a one-atom parent does not ("1,4-phenylenedimethanol").
-    if (!parent || parent->IsRing() || parent->GetDuplicateChains().empty() || parent->GetChainAtoms().Count() < 2)
+    if (!parent || parent->IsRing() || parent->GetDuplicateChains().empty() || parent->GetChainAtoms().Count() < 1)
         return nullptr;
     int carried = parent->GetPrincipalGroup() ? parent->GetPrincipalGroup()->GetNumMatches() : 0;
     for (const SNParentHydride* unit : parent->GetDuplicateChains())
