@@ -1042,6 +1042,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Alike pyridines on a benzene ring: the heterocycles are the parent, multiplied.
         {"phenylenedipyridine.smi", "c1cc(ccc1c1ccncc1)c1ccncc1", "4,4'-(1,4-phenylene)dipyridine"},
         {"phenylenedioxydipyridine.smi", "c1cc(ccc1Oc1ccncc1)Oc1ccncc1", "4,4'-(1,4-phenylenebis(oxy))dipyridine"},
+        {"chlorophenylenedioxydipyridine.smi", "c1ccncc1Oc1cc(Cl)cc(Oc2cccnc2)c1",
+         "3,3'-((5-chloro-1,3-phenylene)bis(oxy))dipyridine"},
         // Alike chains that carry the principal groups together, multiplied on their link: an
         // azo group, a nitrogen with a group of its own, nitrogen ends with two units each, a
         // benzene ring with three units or with a group of its own.
