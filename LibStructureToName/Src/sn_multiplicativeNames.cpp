@@ -454,7 +454,16 @@ bool FindRingDiimineLayout(const vrMolecule& mol, MultipliedLayout& layout)
     return true;
 }
 
-// Heterocyclic units each on a one-atom end (CH2, O, S) of a bare carbocyclic ring system:
+// Atoms of a linking ring system outside its rings: its prefixes.
+bool RingBearsGroups(const vrMolecule& mol, const vrSet& centre)
+{
+    for (int a = centre.NextMem(-1); a >= 0; a = centre.NextMem(a))
+        if (!vrIsAtomInRing(mol, a))
+            return true;
+    return false;
+}
+
+// Heterocyclic units each on a one-atom end (CH2, O, S) of a carbocyclic ring system:
 // the ring and its ends are the linking group, the heterocycles outranking it
 // ("4,4'-((1,4-phenylene)bis(methylene))dipyridine").
 bool FindRingEndsLayout(const vrMolecule& mol, MultipliedLayout& layout)
@@ -492,9 +501,14 @@ bool FindRingEndsLayout(const vrMolecule& mol, MultipliedLayout& layout)
     vrSet stops;
     for (int e : ends)
         stops.SetMem(e);
+    // The ring may bear carbon groups and halogens, which are the link's prefixes
+    // ("(5-methyl-1,3-phenylene)bis(methylene)").
     const vrSet centre = vrPath_AA(mol, centreAtoms.front(), stops);
     for (int a = centre.NextMem(-1); a >= 0; a = centre.NextMem(a))
-        if (ElementOf(mol, a) != 6 || !vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetCharge() != 0)
+        if (mol.GetAtom(a)->GetCharge() != 0 ||
+            (vrIsAtomInRing(mol, a)
+                 ? ElementOf(mol, a) != 6
+                 : ElementOf(mol, a) != 6 && ElementOf(mol, a) != 1 && !IsHalogenElement(ElementOf(mol, a))))
             return false;
     vrSet covered = centre + stops;
     for (size_t i = 0; i < ends.size(); ++i) {
@@ -507,6 +521,16 @@ bool FindRingEndsLayout(const vrMolecule& mol, MultipliedLayout& layout)
     }
     if (covered.Count() != mol.GetNA())
         return false;
+    // A ring that bears groups must leave its ends alike: the molecule's symmetry exchanges the
+    // units ("4,6-dimethyl-1,3-phenylene", not "3-methyl-1,2-phenylene").
+    if (RingBearsGroups(mol, centre)) {
+        const vrSymmetry* symmetry = mol.GetSymmetry(8192, 0);
+        const int first = layout.unitAtoms.front();
+        if (!symmetry || std::any_of(layout.unitAtoms.begin(), layout.unitAtoms.end(), [&](int a) {
+                return symmetry->AtomsOrbitNumber(a) != symmetry->AtomsOrbitNumber(first);
+            }))
+            return false;
+    }
     layout.linker = centre + stops;
     layout.ringEnds = true;
     return true;
@@ -1424,10 +1448,12 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
         if (ring.empty() || ring.find_first_of("()[]") != std::string::npos ||
             (endElement == 16 && !SulfurLinkWord(mol, vrMakeSet(layout.linkAtoms[0]), end)))
             return false;
+        // A ring with prefixes is enclosed before the ends' multiplier: "(5-chloro-1,3-phenylene)bis(oxy)".
+        const std::string ringWord = RingBearsGroups(mol, linker - links) ? "(" + ring + ")" : ring;
         if (ElementOf(mol, layout.linkAtoms[0]) == 6)
             linkerName = Enclosed("(" + ring + ")" + GetKisMultiplicityPrefix(count) + "(methylene)");
         else
-            linkerName = Enclosed(ring + GetKisMultiplicityPrefix(count) + "(" +
+            linkerName = Enclosed(ringWord + GetKisMultiplicityPrefix(count) + "(" +
                                   (ElementOf(mol, layout.linkAtoms[0]) == 8 ? std::string("oxy") : end) + ")");
         return true;
     }

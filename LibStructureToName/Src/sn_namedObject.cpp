@@ -25,6 +25,7 @@
 
 #include "qkPeriodicTable.h"
 #include "qkTimer.h"
+#include "vrAdj.h"
 #include "vrAtom.h"
 #include "vrAtomCodes.h"
 #include "vrBond.h"
@@ -1495,6 +1496,30 @@ SNStereoOrderKey SNStereoOrderKeyOf(const SNParentHydride& parent, const vrSet& 
 
 }  // namespace
 
+namespace {
+
+// Two alike ring units that neither a ring-assembly nor a multiplicative name has taken: the
+// refusal says how they are joined, which is what such a name would have to express.
+std::string AlikeRingUnitsRefusal(const vrMolecule& mol, const vrSet& one, const vrSet& other)
+{
+    for (int a = one.NextMem(-1); a >= 0; a = one.NextMem(a))
+        for (int i = 0; i < vrNatch(mol, a); ++i)
+            if (other.IsMem(vrAatch(mol, a, i)))
+                return SNBondOrder(mol, vrBatch(mol, a, i)) == 2
+                    ? "alike ring units joined by a double bond, which call for a ring-assembly name"
+                    : "alike ring units bonded to each other, which call for a ring-assembly name";
+    std::vector<int> path;
+    mol.GetAdjInfo()->FindPath_AA(one.NextMem(-1), other.NextMem(-1), path, nullptr);
+    if (path.empty())
+        return "alike ring units that call for a multiplicative name";
+    const bool throughRings = std::any_of(
+        path.begin(), path.end(), [&](int a) { return !one.IsMem(a) && !other.IsMem(a) && vrIsAtomInRing(mol, a); });
+    return throughRings ? "alike ring units on a link through rings, which call for a multiplicative name"
+                        : "alike ring units on an open-chain link, which call for a multiplicative name";
+}
+
+}  // namespace
+
 SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates, int attachment, bool refuseEqualRings)
 {
     // Candidates beaten on what they are leave before their substituents are named: a
@@ -1683,7 +1708,7 @@ SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates
             if (bestPattern.empty())
                 bestPattern = marked(bestAtoms);
             if (marked(atoms) == bestPattern)
-                ThrowSNUnsupported("alike ring units that call for a multiplicative name");
+                ThrowSNUnsupported(AlikeRingUnitsRefusal(m_ownMolecule, bestAtoms, atoms));
         }
     }
     return best.release();
@@ -2174,6 +2199,12 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
         std::any_of(substituents.begin(), substituents.end(), [](const SNNamedObjectSubstituent* substituent) {
                           return substituent->GetParentAttachmentAtoms().Count() > 1;
                       });
+    // Units of one skeletal atom have no locants to cite, the link's neither: "oxydimethanol",
+    // "(1,4-phenylene)dimethanol", as "methanol" is not "methan-1-ol".
+    if (link && !IsSubstituent() && !parent.IsRing() && parent.GetChainAtoms().Count() == 1 &&
+        std::all_of(parent.GetDuplicateChains().begin(), parent.GetDuplicateChains().end(),
+                    [](const SNParentHydride* unit) { return unit->GetChainAtoms().Count() == 1; }))
+        return {};
     required = required || link;
 
     // 2. The one substituent of a whole molecule it leaves without hydrogen needs no locant,
@@ -2450,8 +2481,10 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             const bool bareAtom = lead.GetMolecule().GetNA() == 1 && !lead.HasSubstituents() &&
                 vrNumImplicitHydrogens(lead.GetMolecule(), 0) < 2;
             const bool afterMultiplied = multipliedWithoutLocants && locants.empty() && count == 1 && !bareAtom;
-            const bool afterOther = !leadingPlace && !afterSpace && locants.empty() && count == 1 && !bareAtom &&
-                !name.empty() && !(name.front() == '(' && name.back() == ')');
+            // Nor after the opening mark of multiplied units: "bis(phenylmethanone)".
+            const bool afterOpening = !wholePrefix.empty() && wholePrefix.back() == '(';
+            const bool afterOther = !leadingPlace && !afterSpace && !afterOpening && locants.empty() && count == 1 &&
+                !bareAtom && !name.empty() && !(name.front() == '(' && name.back() == ')');
             multipliedWithoutLocants = locants.empty() && count > 1;
             const bool enclose = wordInFront
                 ? enclosedMultiplier || ((count > 1 || !locants.empty()) && NeedParens(lead, locants, true))

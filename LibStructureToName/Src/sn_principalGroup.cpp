@@ -167,9 +167,8 @@ bool UnitMeetsOxoRingNitrogen(const vrMolecule& mol, const vrSet& units)
 std::unique_ptr<SNParentHydride> FinderMultipliedParent(SNNamedObjectFinder& finder, int all, const vrMolecule& mol)
 {
     std::unique_ptr<SNParentHydride> parent = finder.IdentifyBaseGroupChoiceOrNone();
-    // One-carbon units are left to the namer's own parent: their multiplied names would cite
-    // locants that a one-atom parent does not ("1,4-phenylenedimethanol").
-    if (!parent || parent->IsRing() || parent->GetDuplicateChains().empty() || parent->GetChainAtoms().Count() < 2)
+    // One-carbon units are multiplied too: their names cite no locants ("oxydimethanol").
+    if (!parent || parent->IsRing() || parent->GetDuplicateChains().empty() || parent->GetChainAtoms().Count() == 0)
         return nullptr;
     int carried = parent->GetPrincipalGroup() ? parent->GetPrincipalGroup()->GetNumMatches() : 0;
     for (const SNParentHydride* unit : parent->GetDuplicateChains())

@@ -454,9 +454,19 @@ TEST_F(SNBaseGroupRoadTest, MultipliedParentsAreTheFindersUnits)
         {"Oc1ccc(Oc2ccc(O)cc2)cc1", "4,4'-oxydiphenol", true},
         // A salt's component is named as it is alone.
         {"OCCNCCO.Cl", "2,2'-azanediyldi(ethan-1-ol) hydrochloride", true},
-        // One-carbon units are no multiplied parent here, nor halves alike but for their
-        // descriptors; the amine's chains carry its nitrogens.
-        {"OCc1ccc(CO)cc1", "(4-(hydroxymethyl)phenyl)methanol", false},
+        // One-carbon units cite no locants, the link's neither (a lone carbon has none to tell
+        // apart); the units' own prefixes stand unenclosed behind "bis(".
+        {"OCc1ccc(CO)cc1", "(1,4-phenylene)dimethanol", true},
+        {"OCOCO", "oxydimethanol", true},
+        {"NCSCN", "sulfanediyldimethanamine", true},
+        {"OCN(CO)CO", "nitrilotrimethanol", true},
+        {"OCN(C)CO", "(methylazanediyl)dimethanol", true},
+        {"OCC1(CO)CCCCC1", "(cyclohexane-1,1-diyl)dimethanol", true},
+        {"C1CN(CCN1C(=O)c1ccccc1)C(=O)c1ccccc1", "(piperazine-1,4-diyl)bis(phenylmethanone)", true},
+        // Two-carbon units keep their locants.
+        {"OC(=O)Cc1ccc(CC(=O)O)cc1", "2,2'-(1,4-phenylene)diethanoic acid", true},
+        // Halves alike but for their descriptors are no multiplied parent; the amine's chains
+        // carry its nitrogens.
         {"OC(=O)[C@@H](C)NC(=O)CC(=O)N[C@@H](C)C(=O)O",
          "(<i>R</i>)-2-((3-(((<i>S</i>)-1-carboxyethyl)amino)-3-oxopropanoyl)amino)propanoic acid", false},
         {"NCCNCCN", "<i>N</i><sup>1</sup>-(2-aminoethyl)ethane-1,2-diamine", true},
@@ -476,7 +486,8 @@ TEST_F(SNBaseGroupRoadTest, MultipliedParentsAreTheFindersUnits)
     }
     ExpectReadBack({"OCCN(CCO)CCO", "OC(=O)CSCC(O)=O", "OC(=O)[C@@H](C)NC(=O)CC(=O)N[C@H](C)C(=O)O",
                     "CC(C)(O)c1cccc2c(cccc12)C(C)(C)O", "OCCOCCO", "OCCSCSCCO", "OC(=O)CNC(=O)NCC(=O)O",
-                    "O[CH](CCl)O[CH](O)CCl", "[NH3+]CCc1ccc(cc1)CC[NH3+]",
+                    "O[CH](CCl)O[CH](O)CCl", "[NH3+]CCc1ccc(cc1)CC[NH3+]", "OCc1ccc(CO)cc1", "OCOCO", "NCSCN",
+                    "OCN(CO)CO", "OCN(C)CO", "OCC1(CO)CCCCC1", "C1CN(CCN1C(=O)c1ccccc1)C(=O)c1ccccc1",
                     "CC(C)[C@H](NC(=O)CCC(=O)N[C@@H](C(C)C)C(=O)O)C(=O)O"});
 }
 

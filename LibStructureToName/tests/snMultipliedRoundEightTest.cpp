@@ -160,6 +160,15 @@ TEST_F(SNMultipliedRoundEightTest, HeterocyclicUnitsOnACarbocycleAreTheParent)
          "6,6'-((1,4-phenylene)bis(methylene))di(pyridine-3-carboxylic acid)"},
     };
     ExpectNamesReadBack(ends);
+    // The carbocycle may bear carbon groups and halogens, its prefixes, where they leave its ends
+    // alike; a ring with prefixes is enclosed before the ends' multiplier.
+    const snkit::NameCase substituted[] = {
+        {"c1cscc1Cc1cc(C)cc(Cc2ccsc2)c1", "3,3'-((5-methyl-1,3-phenylene)bis(methylene))dithiophene"},
+        {"Cc1cc(C)c(Cc2ccsc2)cc1Cc1ccsc1", "3,3'-((4,6-dimethyl-1,3-phenylene)bis(methylene))dithiophene"},
+        {"c1ccncc1Oc1cc(Cl)cc(Oc2cccnc2)c1", "3,3'-((5-chloro-1,3-phenylene)bis(oxy))dipyridine"},
+        {"c1cscc1Cc1c(C)cccc1Cc1ccsc1", "3-(2-methyl-6-((thiophen-3-yl)methyl)benzyl)thiophene"},
+    };
+    ExpectNamesReadBack(substituted);
     // Alike carbocycles on a heterocycle stay its prefixes; units of carbocycles alone, and units
     // that differ, keep the substitutive names.
     const snkit::NameCase kept[] = {

@@ -23,9 +23,9 @@ TEST_F(SNMultipliedRoundSixTest, ALoneBenzeneUnitWithEtherGroupsJoinsTheLinkingG
     };
     ExpectNamesReadBack(cases);
     // A phenoxy group brings a ring of its own: such a lone unit is still refused.
-    EXPECT_EQ(
-        Name("c1ccccc1Oc1ccc(C(c2c(O)c3ccccc3oc2=O)c2c(O)c3ccccc3oc2=O)cc1"),
-        snkit::Failure("This structure cannot be named yet: alike ring units that call for a multiplicative name"));
+    EXPECT_EQ(Name("c1ccccc1Oc1ccc(C(c2c(O)c3ccccc3oc2=O)c2c(O)c3ccccc3oc2=O)cc1"),
+              snkit::Failure("This structure cannot be named yet: alike ring units on an open-chain link, which call "
+                             "for a multiplicative name"));
 }
 
 TEST_F(SNMultipliedRoundSixTest, AnAzoLinkBetweenUnitsWithPrincipalGroupsIsDiazenediyl)
@@ -59,7 +59,7 @@ TEST_F(SNMultipliedRoundSixTest, RingNitrogenOxidesOfMultipliedUnitsArePrimedAsT
     // One unit oxidised is no multiplied parent; beside another ring nitrogen an oxide away from
     // locant 1 could take a lower one in another numbering of its unit.
     EXPECT_EQ(Name("[O-][n+]1ccccc1SSc1ccccn1"),
-              snkit::Failure(refused + "alike ring units that call for a multiplicative name"));
+              snkit::Failure(refused + "alike ring units on an open-chain link, which call for a multiplicative name"));
     EXPECT_EQ(Name("[O-][n+]1ccnc(SSc2cnc[n+]([O-])c2)c1"),
               snkit::Failure(refused + "a ring N-oxide or S-oxide in this arrangement"));
 }
@@ -96,9 +96,9 @@ TEST_F(SNMultipliedRoundSixTest, AnAmineNitrogenLinksUnitsThatHoldSeniorGroups)
     // Without a senior group on the units the amine is the parent; an acyl group on the nitrogen
     // makes an amide, no link.
     EXPECT_EQ(Name("c1ccccc1CN(C)Cc1ccccc1"), "<i>N</i>-benzyl-<i>N</i>-methyl-1-phenylmethanamine");
-    EXPECT_EQ(
-        Name("OC(=O)c1ccc(N(C(C)=O)c2ccc(C(O)=O)cc2)cc1"),
-        snkit::Failure("This structure cannot be named yet: alike ring units that call for a multiplicative name"));
+    EXPECT_EQ(Name("OC(=O)c1ccc(N(C(C)=O)c2ccc(C(O)=O)cc2)cc1"),
+              snkit::Failure("This structure cannot be named yet: alike ring units on an open-chain link, which call "
+                             "for a multiplicative name"));
 }
 
 TEST_F(SNMultipliedRoundSixTest, ALonePhenolJoinsTheLinkingGroupBesideUnitsWithSeniorGroups)

@@ -111,19 +111,20 @@ TEST_F(SNMultipliedUnitsAndDyesTest, RingUnitsOnADiacylRing)
 {
     // Acid units on the two carbonyls of a central ring: the ring with its carbonyls is the
     // linking group, named from its diacid. Without a group senior to the ketone the carbonyls
-    // stay ketones, as before.
+    // are the ketones of one-carbon units on the ring.
     const Case cases[] = {
         {"OC(=O)C1=CC=C(C=C1)C(=O)C2=CC=C(C=C2)C(=O)C3=CC=C(C=C3)C(O)=O",
          "4,4'-(benzene-1,4-dicarbonyl)dibenzoic acid"},
         {"OC(=O)C1=CC=C(C=C1)C(=O)C2=CC=CC(=C2)C(=O)C3=CC=C(C=C3)C(O)=O",
          "4,4'-(benzene-1,3-dicarbonyl)dibenzoic acid"},
-        {"C1=CC=C(C=C1)C(=O)C2=CC=C(C=C2)C(=O)C3=CC=CC=C3", "(4-benzoylphenyl)(phenyl)methanone"},
-        {"OC1=CC=C(C=C1)C(=O)C2=CC=C(C=C2)C(=O)C3=CC=C(O)C=C3",
-         "(4-(4-hydroxybenzoyl)phenyl)(4-hydroxyphenyl)methanone"},
+        {"C1=CC=C(C=C1)C(=O)C2=CC=C(C=C2)C(=O)C3=CC=CC=C3", "(1,4-phenylene)bis(phenylmethanone)"},
+        {"OC1=CC=C(C=C1)C(=O)C2=CC=C(C=C2)C(=O)C3=CC=C(O)C=C3", "(1,4-phenylene)bis((4-hydroxyphenyl)methanone)"},
     };
     Expect(cases);
     ExpectReadBack({"OC(=O)C1=CC=C(C=C1)C(=O)C2=CC=C(C=C2)C(=O)C3=CC=C(C=C3)C(O)=O",
-                    "OC(=O)C1=CC=C(C=C1)C(=O)C2=CC=CC(=C2)C(=O)C3=CC=C(C=C3)C(O)=O"});
+                    "OC(=O)C1=CC=C(C=C1)C(=O)C2=CC=CC(=C2)C(=O)C3=CC=C(C=C3)C(O)=O",
+                    "C1=CC=C(C=C1)C(=O)C2=CC=C(C=C2)C(=O)C3=CC=CC=C3",
+                    "OC1=CC=C(C=C1)C(=O)C2=CC=C(C=C2)C(=O)C3=CC=C(O)C=C3"});
 }
 
 TEST_F(SNMultipliedUnitsAndDyesTest, RingCationUnitsOnARingLinkingGroup)

@@ -22,7 +22,14 @@ TEST_F(SNRefusalTextsTest, EachRefusalNamesWhatStoppedIt)
          snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex")},
         {"CC[Se]CC", NotYet("selenium in this chain or group")},
         {"OCCOOCCO", NotYet("a peroxide with these groups")},
-        {"Clc1ccc(-c2ccccc2Oc2ccccc2-c2ccc(Cl)cc2)cc1", NotYet("alike ring units that call for a multiplicative name")},
+        // Alike ring units that no name takes: how they are joined.
+        {"Clc1ccc(-c2ccccc2Oc2ccccc2-c2ccc(Cl)cc2)cc1",
+         NotYet("alike ring units on an open-chain link, which call for a multiplicative name")},
+        {"Cc1cc(C)c(S(=O)(=O)Cc2ccsc2)c(C)c1S(=O)(=O)Cc1ccsc1",
+         NotYet("alike ring units on a link through rings, which call for a multiplicative name")},
+        {"C1CCCC1=C1CCCC1", NotYet("alike ring units joined by a double bond, which call for a ring-assembly name")},
+        {"Oc1c(-c2c(O)c3ccccc3cc2C=NNc2ccccc2)c(C=NNc2ccccc2)cc2ccccc12",
+         NotYet("alike ring units bonded to each other, which call for a ring-assembly name")},
     };
     for (const auto& [smiles, refusal] : cases)
         EXPECT_EQ(Name(smiles), refusal) << smiles;

@@ -71,6 +71,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Alike chains that carry the principal groups together are cited once, multiplied.
         {"diglycol.smi", "OCCOCCO", "2,2'-oxydi(ethan-1-ol)"},
         {"triethanolamine.smi", "OCCN(CCO)CCO", "2,2',2''-nitrilotri(ethan-1-ol)"},
+        // One-carbon units cite no locants.
+        {"xylylenediol.smi", "OCc1ccc(CO)cc1", "(1,4-phenylene)dimethanol"},
+        {"dibenzoylpiperazine.smi", "C1CN(CCN1C(=O)c1ccccc1)C(=O)c1ccccc1",
+         "(piperazine-1,4-diyl)bis(phenylmethanone)"},
         {"diacetamide.smi", "CC(=O)Nc1ccc(cc1)S(=O)(=O)c1ccc(NC(C)=O)cc1",
          "N,N'-(sulfonylbis(4,1-phenylene))diacetamide"},
         {"dihydrazide.smi", "O=C(NNC(=O)c1ccccc1)c1ccccc1", "N'-benzoylbenzohydrazide"},
@@ -1057,6 +1061,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Alike pyridines on a benzene ring: the heterocycles are the parent, multiplied.
         {"phenylenedipyridine.smi", "c1cc(ccc1c1ccncc1)c1ccncc1", "4,4'-(1,4-phenylene)dipyridine"},
         {"phenylenedioxydipyridine.smi", "c1cc(ccc1Oc1ccncc1)Oc1ccncc1", "4,4'-(1,4-phenylenebis(oxy))dipyridine"},
+        {"chlorophenylenedioxydipyridine.smi", "c1ccncc1Oc1cc(Cl)cc(Oc2cccnc2)c1",
+         "3,3'-((5-chloro-1,3-phenylene)bis(oxy))dipyridine"},
         // Alike chains that carry the principal groups together, multiplied on their link: an
         // azo group, a nitrogen with a group of its own, nitrogen ends with two units each, a
         // benzene ring with three units or with a group of its own.
