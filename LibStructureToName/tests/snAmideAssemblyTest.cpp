@@ -179,11 +179,37 @@ TEST_F(SNAmideAssemblyTest, RingSulfursAndLactonesLeaveTheCarboxamideSenior)
         EXPECT_EQ(name, expected);
         EXPECT_EQ(StructureToName_GetName(*amide), expected);
     }
-    // A carboxamide on a thiazol-2-yl nitrogen is not filed; a sulfonamide beside it would then
-    // outrank it, so the sulfonamide is not tried there and the carboxamide names the molecule.
+    // A sulfonamide beside a carboxamide is not tried: the carboxamide on the thiazol-2-yl
+    // nitrogen names the molecule (by the older roads: the finder passes over a glycine's amide).
     auto beside = Smiles("O=C(NC1=NC=CS1)CN(S(C2=CC=CC=C2)(=O)=O)C");
     EXPECT_FALSE(SNNameOneAmideByAssembly(*beside, name, false));
     EXPECT_EQ(StructureToName_GetName(*beside), "2-((benzenesulfonyl)(methyl)amino)-<i>N</i>-(thiazol-2-yl)ethanamide");
+}
+
+TEST_F(SNAmideAssemblyTest, HeteroarylAmidesAreFiledByTheRingBondOfTheirCarbon)
+{
+    // The nitrogen's ring carbon bears its heteroatom on a ring bond, aromatic or not: a plain
+    // carboxamide, which the assembly names as the older roads did. A chain carbon's heteroatom
+    // on a double bond (an amidine's, a thioacyl group's) still makes another class.
+    struct Case {
+        const char* smiles;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"CC(=O)NC1=NC=CS1", "<i>N</i>-(thiazol-2-yl)acetamide"},
+        {"CC(=O)NC1=CC=CC=N1", "<i>N</i>-(pyridin-2-yl)acetamide"},
+        {"CC1=NN=C(NC(=O)C2=CC=CC=C2)S1", "<i>N</i>-(5-methyl-1,3,4-thiadiazol-2-yl)benzamide"},
+        {"CCCCCC1=CC=C(C=C1)C(=O)NC2=NCCS2", "<i>N</i>-(4,5-dihydrothiazol-2-yl)-4-pentylbenzamide"},
+        {"CC1SC(NC(=O)C2=CC=CO2)=NC1=O", "<i>N</i>-(5-methyl-4-oxo-4,5-dihydrothiazol-2-yl)furan-2-carboxamide"},
+        {"CC(=O)NC(C)=N", "(not a carboxamide)"},
+        {"CC(=O)NC(C)=S", "(not a carboxamide)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AssembledCarboxamide(c.smiles), c.name) << c.smiles;
+        if (c.name[0] != '(') {
+            EXPECT_EQ(StructureToName_GetName(*Smiles(c.smiles)), c.name) << c.smiles;
+        }
+    }
 }
 
 TEST_F(SNAmideAssemblyTest, NitrogensOfGroupsOnOneParentAtomAreToldApartByPrimes)

@@ -523,6 +523,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Amides on several parents: the chain amide of more prefixes beside an acetamide.
         {"amideoveracetamide.smi", "S(CC(=O)Nc1cc(ccc1)NC(=O)C)c2[nH]c3c(n2)cccc3",
          "N-(3-acetamidophenyl)-2-((1H-benzimidazol-2-yl)sulfanyl)ethanamide"},
+        // Carboxamides on a heteroaryl nitrogen and on a ring amidine's, named by the assembly.
+        {"thiadiazolylbenzamide.smi", "Cc1nnc(NC(=O)c2ccccc2)s1", "N-(5-methyl-1,3,4-thiadiazol-2-yl)benzamide"},
+        {"dihydrothiazolylamide.smi", "Clc1sc(cc1)C(=O)NC2=NCCS2",
+         "5-chloro-N-(4,5-dihydrothiazol-2-yl)thiophene-2-carboxamide"},
         // A sulfonamide in an acylamino prefix beside a senior ester.
         {"sulfonylacylamino.smi", "Fc1cc(ccc1)N(S(=O)(=O)C)CC(=O)Nc2ccc(cc2)C(=O)OCC",
          "ethyl 4-((2-((3-fluorophenyl)(methanesulfonyl)amino)ethanoyl)amino)benzoate"},
