@@ -25,6 +25,23 @@ std::string AssembledCarboxamide(const char* smiles)
     return name;
 }
 
+struct NameCase {
+    const char* smiles;
+    const char* name;
+};
+
+// The assembly's name of each carboxamide, and the program's the same where it names one.
+template <size_t N>
+void ExpectCarboxamideNames(const NameCase (&cases)[N])
+{
+    for (const NameCase& c : cases) {
+        EXPECT_EQ(AssembledCarboxamide(c.smiles), c.name) << c.smiles;
+        if (c.name[0] != '(') {
+            EXPECT_EQ(StructureToName_GetName(*Smiles(c.smiles)), c.name) << c.smiles;
+        }
+    }
+}
+
 TEST_F(SNAmideAssemblyTest, TheGroupsOnTheNitrogenTakeNLocants)
 {
     struct Case {
@@ -180,10 +197,11 @@ TEST_F(SNAmideAssemblyTest, RingSulfursAndLactonesLeaveTheCarboxamideSenior)
         EXPECT_EQ(StructureToName_GetName(*amide), expected);
     }
     // A sulfonamide beside a carboxamide is not tried: the carboxamide on the thiazol-2-yl
-    // nitrogen names the molecule (by the older roads: the finder passes over a glycine's amide).
+    // nitrogen names the molecule.
     auto beside = Smiles("O=C(NC1=NC=CS1)CN(S(C2=CC=CC=C2)(=O)=O)C");
-    EXPECT_FALSE(SNNameOneAmideByAssembly(*beside, name, false));
-    EXPECT_EQ(StructureToName_GetName(*beside), "2-((benzenesulfonyl)(methyl)amino)-<i>N</i>-(thiazol-2-yl)ethanamide");
+    ASSERT_TRUE(SNNameOneAmideByAssembly(*beside, name, false));
+    EXPECT_EQ(name, "2-((benzenesulfonyl)(methyl)amino)-<i>N</i>-(thiazol-2-yl)ethanamide");
+    EXPECT_EQ(StructureToName_GetName(*beside), name);
 }
 
 TEST_F(SNAmideAssemblyTest, HeteroarylAmidesAreFiledByTheRingBondOfTheirCarbon)
@@ -191,11 +209,7 @@ TEST_F(SNAmideAssemblyTest, HeteroarylAmidesAreFiledByTheRingBondOfTheirCarbon)
     // The nitrogen's ring carbon bears its heteroatom on a ring bond, aromatic or not: a plain
     // carboxamide, which the assembly names as the older roads did. A chain carbon's heteroatom
     // on a double bond (an amidine's, a thioacyl group's) still makes another class.
-    struct Case {
-        const char* smiles;
-        const char* name;
-    };
-    const Case cases[] = {
+    const NameCase cases[] = {
         {"CC(=O)NC1=NC=CS1", "<i>N</i>-(thiazol-2-yl)acetamide"},
         {"CC(=O)NC1=CC=CC=N1", "<i>N</i>-(pyridin-2-yl)acetamide"},
         {"CC1=NN=C(NC(=O)C2=CC=CC=C2)S1", "<i>N</i>-(5-methyl-1,3,4-thiadiazol-2-yl)benzamide"},
@@ -204,12 +218,24 @@ TEST_F(SNAmideAssemblyTest, HeteroarylAmidesAreFiledByTheRingBondOfTheirCarbon)
         {"CC(=O)NC(C)=N", "(not a carboxamide)"},
         {"CC(=O)NC(C)=S", "(not a carboxamide)"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(AssembledCarboxamide(c.smiles), c.name) << c.smiles;
-        if (c.name[0] != '(') {
-            EXPECT_EQ(StructureToName_GetName(*Smiles(c.smiles)), c.name) << c.smiles;
-        }
-    }
+    ExpectCarboxamideNames(cases);
+}
+
+TEST_F(SNAmideAssemblyTest, AmidesOfAminoAcidsWithGroupsOnTheAminoNitrogenAreFiled)
+{
+    // An amino acid's amide whose amino group bears a group has no amino-acid name: the finder
+    // files the amide, where it took its oxo group for a ketone. A bare amino group, a proline
+    // ring and a stereocentre on the amino group's carbon keep the amino-acid class or the older
+    // roads.
+    const NameCase cases[] = {
+        {"CN(C)CC(=O)NC1=CC=CC=C1", "2-(dimethylamino)-<i>N</i>-phenylethanamide"},
+        {"CN(S(=O)(=O)C1=CC=CC=C1)CC(=O)NC1=CC=CC=C1", "2-((benzenesulfonyl)(methyl)amino)-<i>N</i>-phenylethanamide"},
+        {"O=C(CN1CCCC1)NC1=CC=CC=C1", "<i>N</i>-phenyl-2-(pyrrolidin-1-yl)ethanamide"},
+        {"CC(N)C(=O)NC1=CC=CC=C1", "(not a carboxamide)"},
+        {"O=C(C1CCCN1)NC1=CC=CC=C1", "(not a carboxamide)"},
+        {"C[C@H](N(C)C)C(=O)NC1=CC=CC=C1", "(not a carboxamide)"},
+    };
+    ExpectCarboxamideNames(cases);
 }
 
 TEST_F(SNAmideAssemblyTest, NitrogensOfGroupsOnOneParentAtomAreToldApartByPrimes)
