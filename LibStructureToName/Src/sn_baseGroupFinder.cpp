@@ -94,9 +94,9 @@ int BondOrder(const vrMolecule& mol, int a, int b) { return SNBondOrder(mol, SNF
 // in a lone saturated five-membered ring of one nitrogen and four carbons (the proline ring).
 // With `centreOf` (whether an atom is a stereocentre), an acyclic nitrogen counts only when it
 // holds nothing but its carbon or that carbon is a centre, and the proline ring only as the
-// acid's own with a bare nitrogen: an ester or carboxamide of an amino acid whose amino group
-// bears a group has no amino acid's name ("ethyl 2-((benzenesulfonyl)amino)ethanoate"), and one
-// with a centre there keeps the older roads, which cite it in front of the whole name.
+// acid's own with a bare nitrogen: an ester, amide or hydrazide of an amino acid whose amino
+// group bears a group has no amino acid's name ("ethyl 2-((benzenesulfonyl)amino)ethanoate"),
+// and one with a centre there keeps the older roads, which cite it in front of the whole name.
 bool AcidsAreAminoAcids(const vrMolecule& mol, const std::vector<SNQueryMatch>& acids,
                         const std::function<bool(int)>& centreOf = nullptr)
 {
@@ -1766,12 +1766,9 @@ void SNNamedObjectFinder::GetFunctionalGroupsByType(const vrMolecule& mol, SNGro
             SNEsterGroupsFiled::On() && !IsSubstituentContext() &&
             !(Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, esters->second, centre)))
             m_groupMatches[baseTypeCarboxylicEster] = esters->second;
-        // Hydrazides keep the wider test: their stand-in copies on the stereo road are named as
-        // amides, whose descriptors would then be cited apart from the hydrazone's.
         if (const auto amides = acids.find(SNAmideGroupsFiled::Kind()); amides != acids.end() &&
             SNAmideGroupsFiled::On() && !IsSubstituentContext() &&
-            !(Options()->useGlobalTrivialNames &&
-              AcidsAreAminoAcids(mol, amides->second, amides->first == baseTypeCarboxylicAmide ? centre : nullptr)))
+            !(Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, amides->second, centre)))
             m_groupMatches[amides->first] = amides->second;
         GetDoublyBondedChalcogenMatches(mol, m_groupMatches);
         GetChalcogenMatches(mol, m_groupMatches);

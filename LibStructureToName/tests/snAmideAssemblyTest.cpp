@@ -131,6 +131,10 @@ TEST_F(SNAmideAssemblyTest, HydrazidesTakeTheAcidsConnectingVowelOnAChain)
         {"O=C(NNC1=CC=CC=C1)C1=CC=CC=C1", "<i>N</i>'-phenylbenzohydrazide"},
         {"CC(=O)NNC", "<i>N</i>'-methylacetohydrazide"},
         {"NNC(=O)C1CCCCC1", "cyclohexanecarbohydrazide"},
+        // An amino acid's hydrazide whose amino group bears a group has no amino acid's name.
+        {"CN(C)CC(=O)NN", "2-(dimethylamino)ethanohydrazide"},
+        {"C1=CC=C2C(=C1)C=CC=C2NCC(=O)NN=C1CCCCC1",
+         "<i>N</i>'-cyclohexylidene-2-((naphthalen-1-yl)amino)ethanohydrazide"},
     };
     for (const Case& c : cases) {
         auto mol = Smiles(c.smiles);

@@ -533,6 +533,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "2-((benzenesulfonyl)(methyl)amino)-N-phenylethanamide"},
         {"oxamoylhydrazone.smi", "N(N=C(CC(=O)NCc1occc1)C)C(=O)C(=O)NCC(C)C",
          "(E)-N-((furan-2-yl)methyl)-3-(2-(2-(isobutylamino)-2-oxoethanoyl)hydrazinylidene)butanamide"},
+        {"arylaminoacetohydrazone.smi", "N(N=C1CC(CC=C1C)C(=C)C)C(=O)CNc2c3c(ccc2)cccc3",
+         "(Z)-N'-(2-methyl-5-(prop-1-en-2-yl)cyclohex-2-en-1-ylidene)-2-((naphthalen-1-yl)amino)ethanohydrazide"},
         {"pyrrolidinylacetate.smi", "N2(CC(=C1C(=CN(C1=O)CC(=O)OCC)O)CC2=O)CC(=O)OCC",
          "(E)-ethyl 2-(4-(1-(2-ethoxy-2-oxoethyl)-4-hydroxy-2-oxo-2,3-dihydro-1H-pyrrol-3-ylidene)-2-oxopyrrolidin-1-"
          "yl)ethanoate"},
