@@ -4002,8 +4002,8 @@ bool SNNameAmideByAssembly(const vrMolecule& prepared, std::string& name, int* a
 {
     // A sulfur on a ring carbon of a double bond (a thiazole's own, a benzimidazol-2-yl sulfide)
     // makes no thio acid, and the carboxamide stays senior. Sulfonamides and hydrazides keep the
-    // stricter test: a carboxamide whose nitrogen bears such a ring is not filed, and they would
-    // outrank it.
+    // stricter test: on such rings the older roads name them, with their own prefix words
+    // ("2-methylpropan-2-yl", "(phenylmethyl)").
     return NameAmideByAssemblyOf(prepared, name, amideGroups, onParent, routed, hasStereo, kind,
                                  kind == baseTypeCarboxylicAmide);
 }

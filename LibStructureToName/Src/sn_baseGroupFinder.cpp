@@ -92,8 +92,15 @@ int BondOrder(const vrMolecule& mol, int a, int b) { return SNBondOrder(mol, SNF
 // Whether a whole molecule's carboxylic acids are amino acids: an acyclic nitrogen outside the
 // acid groups two bonds from an acid carbon, or, where only ring nitrogens sit there, a nitrogen
 // in a lone saturated five-membered ring of one nitrogen and four carbons (the proline ring).
-bool AcidsAreAminoAcids(const vrMolecule& mol, const std::vector<SNQueryMatch>& acids)
+// With `centreOf` (whether an atom is a stereocentre), an acyclic nitrogen counts only when it
+// holds nothing but its carbon or that carbon is a centre, and the proline ring only as the
+// acid's own with a bare nitrogen: an ester, amide or hydrazide of an amino acid whose amino
+// group bears a group has no amino acid's name ("ethyl 2-((benzenesulfonyl)amino)ethanoate"),
+// and one with a centre there keeps the older roads, which cite it in front of the whole name.
+bool AcidsAreAminoAcids(const vrMolecule& mol, const std::vector<SNQueryMatch>& acids,
+                        const std::function<bool(int)>& centreOf = nullptr)
 {
+    const bool bareAminoGroups = static_cast<bool>(centreOf);
     vrSet anchors, acidAtoms;
     for (const SNQueryMatch& m : acids) {
         if (m.firstAtom >= 0)
@@ -113,7 +120,8 @@ bool AcidsAreAminoAcids(const vrMolecule& mol, const std::vector<SNQueryMatch>& 
     for (int f = bridges.NextMem(-1); f >= 0; f = bridges.NextMem(f)) {
         const vrSet around = vrAlpha_AA(mol, f);
         for (int n = around.NextMem(-1); n >= 0; n = around.NextMem(n))
-            if (snatoms::ElementOf(mol, n) == 7)
+            if (snatoms::ElementOf(mol, n) == 7 &&
+                (!bareAminoGroups || snatoms::HeavyNeighbourCount(mol, n) == 1 || centreOf(f)))
                 nitrogens.SetMem(n);
     }
     nitrogens -= rings->GetAtoms(rings->GetAtomsRings(nitrogens, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR));
@@ -143,6 +151,11 @@ bool AcidsAreAminoAcids(const vrMolecule& mol, const std::vector<SNQueryMatch>& 
             ringCarbons += snatoms::ElementOf(mol, a) == 6 ? 1 : 0;
         }
         if (ring.Count() != 5 || ringNitrogens != 1 || ringCarbons != 4)
+            continue;
+        // The bare proline ring holds the acid's carbon next to its nitrogen, which bears nothing
+        // else (not a pyrrolidin-1-yl group, nor an N-acyl ring).
+        if (bareAminoGroups &&
+            (snatoms::HeavyNeighbourCount(mol, n) != 2 || !ring.Intersects(alpha & vrAlpha_AA(mol, n))))
             continue;
         const vrSet bonds = vrJoiningBonds(mol, ring);
         bool single = true;
@@ -1743,15 +1756,19 @@ void SNNamedObjectFinder::GetFunctionalGroupsByType(const vrMolecule& mol, SNGro
         // that no name syntax is built for yet.
         SNGroupMatches acids;
         GetAcidMatches(mol, acids);
+        const std::function<bool(int)> centre = [this](int atom) {
+            const vrCIPAtomType code = m_named->GetOrigCIP().GetAtomStereo(atom, true);
+            return code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s;
+        };
         if (const auto carboxylic = acids.find(baseTypeCarboxylicAcid); carboxylic != acids.end())
             m_groupMatches[baseTypeCarboxylicAcid] = carboxylic->second;
         if (const auto esters = acids.find(baseTypeCarboxylicEster); esters != acids.end() &&
             SNEsterGroupsFiled::On() && !IsSubstituentContext() &&
-            !(Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, esters->second)))
+            !(Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, esters->second, centre)))
             m_groupMatches[baseTypeCarboxylicEster] = esters->second;
         if (const auto amides = acids.find(SNAmideGroupsFiled::Kind()); amides != acids.end() &&
             SNAmideGroupsFiled::On() && !IsSubstituentContext() &&
-            !(Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, amides->second)))
+            !(Options()->useGlobalTrivialNames && AcidsAreAminoAcids(mol, amides->second, centre)))
             m_groupMatches[amides->first] = amides->second;
         GetDoublyBondedChalcogenMatches(mol, m_groupMatches);
         GetChalcogenMatches(mol, m_groupMatches);

@@ -2104,7 +2104,9 @@ int OpenChainAcylNitrogen(const vrMolecule& mol, int c)
 }
 
 // Whether the amide nitrogen of the acyl atom `acyl` holds, beside it, only carbons on single
-// bonds, none of them bearing a heteroatom on a multiple bond (an imide's second acyl group).
+// bonds, none of them bearing a heteroatom on a multiple bond outside an aromatic ring (an
+// imide's second acyl group, an amidine's or a thioacyl carbon). A heteroaryl carbon's own ring
+// bond to its heteroatom ("N-(1,3-thiazol-2-yl)acetamide") leaves the amide plain.
 bool PlainAmideNitrogen(const vrMolecule& mol, int nitrogen, int acyl)
 {
     const vrSet around = HeavyNeighbours(mol, nitrogen);
@@ -2112,7 +2114,8 @@ bool PlainAmideNitrogen(const vrMolecule& mol, int nitrogen, int acyl)
         if ((ElementOf(mol, y) != 6 && y != acyl) || Order(mol, nitrogen, y) != 1)
             return false;
         for (int k = 0; k < vrNatch(mol, y) && y != acyl; ++k)
-            if (ElementOf(mol, vrAatch(mol, y, k)) != 6 && Order(mol, y, vrAatch(mol, y, k)) != 1)
+            if (ElementOf(mol, vrAatch(mol, y, k)) != 6 && SNBondOrder(mol, vrBatch(mol, y, k)) != 1 &&
+                !vrIsBondInRing(mol, vrBatch(mol, y, k)))
                 return false;
     }
     return true;

@@ -25,6 +25,23 @@ std::string AssembledCarboxamide(const char* smiles)
     return name;
 }
 
+struct NameCase {
+    const char* smiles;
+    const char* name;
+};
+
+// The assembly's name of each carboxamide, and the program's the same where it names one.
+template <size_t N>
+void ExpectCarboxamideNames(const NameCase (&cases)[N])
+{
+    for (const NameCase& c : cases) {
+        EXPECT_EQ(AssembledCarboxamide(c.smiles), c.name) << c.smiles;
+        if (c.name[0] != '(') {
+            EXPECT_EQ(StructureToName_GetName(*Smiles(c.smiles)), c.name) << c.smiles;
+        }
+    }
+}
+
 TEST_F(SNAmideAssemblyTest, TheGroupsOnTheNitrogenTakeNLocants)
 {
     struct Case {
@@ -114,6 +131,10 @@ TEST_F(SNAmideAssemblyTest, HydrazidesTakeTheAcidsConnectingVowelOnAChain)
         {"O=C(NNC1=CC=CC=C1)C1=CC=CC=C1", "<i>N</i>'-phenylbenzohydrazide"},
         {"CC(=O)NNC", "<i>N</i>'-methylacetohydrazide"},
         {"NNC(=O)C1CCCCC1", "cyclohexanecarbohydrazide"},
+        // An amino acid's hydrazide whose amino group bears a group has no amino acid's name.
+        {"CN(C)CC(=O)NN", "2-(dimethylamino)ethanohydrazide"},
+        {"C1=CC=C2C(=C1)C=CC=C2NCC(=O)NN=C1CCCCC1",
+         "<i>N</i>'-cyclohexylidene-2-((naphthalen-1-yl)amino)ethanohydrazide"},
     };
     for (const Case& c : cases) {
         auto mol = Smiles(c.smiles);
@@ -179,11 +200,46 @@ TEST_F(SNAmideAssemblyTest, RingSulfursAndLactonesLeaveTheCarboxamideSenior)
         EXPECT_EQ(name, expected);
         EXPECT_EQ(StructureToName_GetName(*amide), expected);
     }
-    // A carboxamide on a thiazol-2-yl nitrogen is not filed; a sulfonamide beside it would then
-    // outrank it, so the sulfonamide is not tried there and the carboxamide names the molecule.
+    // A sulfonamide beside a carboxamide is not tried: the carboxamide on the thiazol-2-yl
+    // nitrogen names the molecule.
     auto beside = Smiles("O=C(NC1=NC=CS1)CN(S(C2=CC=CC=C2)(=O)=O)C");
-    EXPECT_FALSE(SNNameOneAmideByAssembly(*beside, name, false));
-    EXPECT_EQ(StructureToName_GetName(*beside), "2-((benzenesulfonyl)(methyl)amino)-<i>N</i>-(thiazol-2-yl)ethanamide");
+    ASSERT_TRUE(SNNameOneAmideByAssembly(*beside, name, false));
+    EXPECT_EQ(name, "2-((benzenesulfonyl)(methyl)amino)-<i>N</i>-(thiazol-2-yl)ethanamide");
+    EXPECT_EQ(StructureToName_GetName(*beside), name);
+}
+
+TEST_F(SNAmideAssemblyTest, HeteroarylAmidesAreFiledByTheRingBondOfTheirCarbon)
+{
+    // The nitrogen's ring carbon bears its heteroatom on a ring bond, aromatic or not: a plain
+    // carboxamide, which the assembly names as the older roads did. A chain carbon's heteroatom
+    // on a double bond (an amidine's, a thioacyl group's) still makes another class.
+    const NameCase cases[] = {
+        {"CC(=O)NC1=NC=CS1", "<i>N</i>-(thiazol-2-yl)acetamide"},
+        {"CC(=O)NC1=CC=CC=N1", "<i>N</i>-(pyridin-2-yl)acetamide"},
+        {"CC1=NN=C(NC(=O)C2=CC=CC=C2)S1", "<i>N</i>-(5-methyl-1,3,4-thiadiazol-2-yl)benzamide"},
+        {"CCCCCC1=CC=C(C=C1)C(=O)NC2=NCCS2", "<i>N</i>-(4,5-dihydrothiazol-2-yl)-4-pentylbenzamide"},
+        {"CC1SC(NC(=O)C2=CC=CO2)=NC1=O", "<i>N</i>-(5-methyl-4-oxo-4,5-dihydrothiazol-2-yl)furan-2-carboxamide"},
+        {"CC(=O)NC(C)=N", "(not a carboxamide)"},
+        {"CC(=O)NC(C)=S", "(not a carboxamide)"},
+    };
+    ExpectCarboxamideNames(cases);
+}
+
+TEST_F(SNAmideAssemblyTest, AmidesOfAminoAcidsWithGroupsOnTheAminoNitrogenAreFiled)
+{
+    // An amino acid's amide whose amino group bears a group has no amino-acid name: the finder
+    // files the amide, where it took its oxo group for a ketone. A bare amino group, a proline
+    // ring and a stereocentre on the amino group's carbon keep the amino-acid class or the older
+    // roads.
+    const NameCase cases[] = {
+        {"CN(C)CC(=O)NC1=CC=CC=C1", "2-(dimethylamino)-<i>N</i>-phenylethanamide"},
+        {"CN(S(=O)(=O)C1=CC=CC=C1)CC(=O)NC1=CC=CC=C1", "2-((benzenesulfonyl)(methyl)amino)-<i>N</i>-phenylethanamide"},
+        {"O=C(CN1CCCC1)NC1=CC=CC=C1", "<i>N</i>-phenyl-2-(pyrrolidin-1-yl)ethanamide"},
+        {"CC(N)C(=O)NC1=CC=CC=C1", "(not a carboxamide)"},
+        {"O=C(C1CCCN1)NC1=CC=CC=C1", "(not a carboxamide)"},
+        {"C[C@H](N(C)C)C(=O)NC1=CC=CC=C1", "(not a carboxamide)"},
+    };
+    ExpectCarboxamideNames(cases);
 }
 
 TEST_F(SNAmideAssemblyTest, NitrogensOfGroupsOnOneParentAtomAreToldApartByPrimes)

@@ -113,7 +113,11 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
     for (const auto& [smiles, expected] :
          {std::pair{"CCOC(=O)C1=CC=CC=C1", "ethyl benzoate"}, std::pair{"CCOC(=O)CCCCC(=O)OCC", "diethyl adipate"},
           std::pair{"CCOC(=O)C1=C(C=CC=C1)C(=O)OC2CCCCC2", "cyclohexyl ethyl phthalate"},
-          std::pair{"CCOC(=O)C(C)CCC(=O)OC", "1-ethyl 5-methyl 2-methylpentanedioate"}}) {
+          std::pair{"CCOC(=O)C(C)CCC(=O)OC", "1-ethyl 5-methyl 2-methylpentanedioate"},
+          // An amino acid's ester whose amino group bears a group has no amino-acid name: the
+          // finder files the ester, where it took its oxo group for a ketone.
+          std::pair{"O=S(=O)(NCC(=O)OCC)C1=CC=CC=C1", "ethyl 2-((benzenesulfonyl)amino)ethanoate"},
+          std::pair{"CNCC(=O)OCC", "ethyl 2-(methylamino)ethanoate"}}) {
         auto ester = Smiles(smiles);
         ASSERT_TRUE(SNNameOneEsterByAssembly(*ester, name)) << smiles;
         EXPECT_EQ(name, expected);
@@ -121,7 +125,10 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
     }
     // Esters the assembly refuses (a peroxy ester, an ester beside an anhydride) keep the older
     // roads.
-    for (const char* smiles : {"CC(C)(C)OOC(=O)C1=CC=CC=C1", "CC(=O)OC(=O)CC(=O)OC"}) {
+    // So do an amino acid's ester with a bare amino group ("ethyl glycinate") or a stereocentre
+    // on its amino group's carbon.
+    for (const char* smiles :
+         {"CC(C)(C)OOC(=O)C1=CC=CC=C1", "CC(=O)OC(=O)CC(=O)OC", "NCC(=O)OCC", "CN[C@@H](C)C(=O)OC"}) {
         auto mol = Smiles(smiles);
         EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name)) << smiles;
     }

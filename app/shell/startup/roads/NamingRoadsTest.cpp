@@ -546,6 +546,21 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Amides on several parents: the chain amide of more prefixes beside an acetamide.
         {"amideoveracetamide.smi", "S(CC(=O)Nc1cc(ccc1)NC(=O)C)c2[nH]c3c(n2)cccc3",
          "N-(3-acetamidophenyl)-2-((1H-benzimidazol-2-yl)sulfanyl)ethanamide"},
+        // Carboxamides on a heteroaryl nitrogen and on a ring amidine's, named by the assembly.
+        {"thiadiazolylbenzamide.smi", "Cc1nnc(NC(=O)c2ccccc2)s1", "N-(5-methyl-1,3,4-thiadiazol-2-yl)benzamide"},
+        {"dihydrothiazolylamide.smi", "Clc1sc(cc1)C(=O)NC2=NCCS2",
+         "5-chloro-N-(4,5-dihydrothiazol-2-yl)thiophene-2-carboxamide"},
+        // Amides and esters of acids whose amino group two bonds off bears a group: no amino acid's
+        // (the C=N as laid out).
+        {"sulfonylglycinamide.smi", "CN(S(=O)(=O)c1ccccc1)CC(=O)Nc1ccccc1",
+         "2-((benzenesulfonyl)(methyl)amino)-N-phenylethanamide"},
+        {"oxamoylhydrazone.smi", "N(N=C(CC(=O)NCc1occc1)C)C(=O)C(=O)NCC(C)C",
+         "(E)-N-((furan-2-yl)methyl)-3-(2-(2-(isobutylamino)-2-oxoethanoyl)hydrazinylidene)butanamide"},
+        {"arylaminoacetohydrazone.smi", "N(N=C1CC(CC=C1C)C(=C)C)C(=O)CNc2c3c(ccc2)cccc3",
+         "(Z)-N'-(2-methyl-5-(prop-1-en-2-yl)cyclohex-2-en-1-ylidene)-2-((naphthalen-1-yl)amino)ethanohydrazide"},
+        {"pyrrolidinylacetate.smi", "N2(CC(=C1C(=CN(C1=O)CC(=O)OCC)O)CC2=O)CC(=O)OCC",
+         "(E)-ethyl 2-(4-(1-(2-ethoxy-2-oxoethyl)-4-hydroxy-2-oxo-2,3-dihydro-1H-pyrrol-3-ylidene)-2-oxopyrrolidin-1-"
+         "yl)ethanoate"},
         // A sulfonamide in an acylamino prefix beside a senior ester.
         {"sulfonylacylamino.smi", "Fc1cc(ccc1)N(S(=O)(=O)C)CC(=O)Nc2ccc(cc2)C(=O)OCC",
          "ethyl 4-((2-((3-fluorophenyl)(methanesulfonyl)amino)ethanoyl)amino)benzoate"},
