@@ -2486,9 +2486,15 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             const bool afterOther = !leadingPlace && !afterSpace && !afterOpening && locants.empty() && count == 1 &&
                 !bareAtom && !name.empty() && !(name.front() == '(' && name.back() == ')');
             multipliedWithoutLocants = locants.empty() && count > 1;
+            // A simple link of units whose locants go unsaid stands bare before them:
+            // "1,4-phenylenedimethanol", "piperazine-1,4-diylbis(phenylmethanone)".
+            const bool bareLink = locants.empty() && count == 1 && !parent.GetDuplicateChains().empty() &&
+                lead.GetParentAttachmentAtoms().Count() > 1 && !lead.HasSubstituents() &&
+                name.find('(') == std::string::npos;
             const bool enclose = wordInFront
                 ? enclosedMultiplier || ((count > 1 || !locants.empty()) && NeedParens(lead, locants, true))
-                : enclosedMultiplier || afterMultiplied || afterOther || NeedParens(lead, locants, count > 1);
+                : enclosedMultiplier || afterMultiplied || afterOther ||
+                    (!bareLink && NeedParens(lead, locants, count > 1));
 
             // 7. A multiplied italic prefix takes a hyphen: "di-<i>tert</i>-butyl".
             const std::string dash = !multiplier.empty() && !enclose && name.rfind("<i>", 0) == 0 ? "-" : "";

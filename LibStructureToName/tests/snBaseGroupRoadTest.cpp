@@ -456,13 +456,13 @@ TEST_F(SNBaseGroupRoadTest, MultipliedParentsAreTheFindersUnits)
         {"OCCNCCO.Cl", "2,2'-azanediyldi(ethan-1-ol) hydrochloride", true},
         // One-carbon units cite no locants, the link's neither (a lone carbon has none to tell
         // apart); the units' own prefixes stand unenclosed behind "bis(".
-        {"OCc1ccc(CO)cc1", "(1,4-phenylene)dimethanol", true},
+        {"OCc1ccc(CO)cc1", "1,4-phenylenedimethanol", true},
         {"OCOCO", "oxydimethanol", true},
         {"NCSCN", "sulfanediyldimethanamine", true},
         {"OCN(CO)CO", "nitrilotrimethanol", true},
         {"OCN(C)CO", "(methylazanediyl)dimethanol", true},
-        {"OCC1(CO)CCCCC1", "(cyclohexane-1,1-diyl)dimethanol", true},
-        {"C1CN(CCN1C(=O)c1ccccc1)C(=O)c1ccccc1", "(piperazine-1,4-diyl)bis(phenylmethanone)", true},
+        {"OCC1(CO)CCCCC1", "cyclohexane-1,1-diyldimethanol", true},
+        {"C1CN(CCN1C(=O)c1ccccc1)C(=O)c1ccccc1", "piperazine-1,4-diylbis(phenylmethanone)", true},
         // Two-carbon units keep their locants.
         {"OC(=O)Cc1ccc(CC(=O)O)cc1", "2,2'-(1,4-phenylene)diethanoic acid", true},
         // Halves alike but for their descriptors are no multiplied parent; the amine's chains

@@ -117,8 +117,8 @@ TEST_F(SNMultipliedUnitsAndDyesTest, RingUnitsOnADiacylRing)
          "4,4'-(benzene-1,4-dicarbonyl)dibenzoic acid"},
         {"OC(=O)C1=CC=C(C=C1)C(=O)C2=CC=CC(=C2)C(=O)C3=CC=C(C=C3)C(O)=O",
          "4,4'-(benzene-1,3-dicarbonyl)dibenzoic acid"},
-        {"C1=CC=C(C=C1)C(=O)C2=CC=C(C=C2)C(=O)C3=CC=CC=C3", "(1,4-phenylene)bis(phenylmethanone)"},
-        {"OC1=CC=C(C=C1)C(=O)C2=CC=C(C=C2)C(=O)C3=CC=C(O)C=C3", "(1,4-phenylene)bis((4-hydroxyphenyl)methanone)"},
+        {"C1=CC=C(C=C1)C(=O)C2=CC=C(C=C2)C(=O)C3=CC=CC=C3", "1,4-phenylenebis(phenylmethanone)"},
+        {"OC1=CC=C(C=C1)C(=O)C2=CC=C(C=C2)C(=O)C3=CC=C(O)C=C3", "1,4-phenylenebis((4-hydroxyphenyl)methanone)"},
     };
     Expect(cases);
     ExpectReadBack({"OC(=O)C1=CC=C(C=C1)C(=O)C2=CC=C(C=C2)C(=O)C3=CC=C(C=C3)C(O)=O",

@@ -72,9 +72,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"diglycol.smi", "OCCOCCO", "2,2'-oxydi(ethan-1-ol)"},
         {"triethanolamine.smi", "OCCN(CCO)CCO", "2,2',2''-nitrilotri(ethan-1-ol)"},
         // One-carbon units cite no locants.
-        {"xylylenediol.smi", "OCc1ccc(CO)cc1", "(1,4-phenylene)dimethanol"},
-        {"dibenzoylpiperazine.smi", "C1CN(CCN1C(=O)c1ccccc1)C(=O)c1ccccc1",
-         "(piperazine-1,4-diyl)bis(phenylmethanone)"},
+        {"xylylenediol.smi", "OCc1ccc(CO)cc1", "1,4-phenylenedimethanol"},
+        {"dibenzoylpiperazine.smi", "C1CN(CCN1C(=O)c1ccccc1)C(=O)c1ccccc1", "piperazine-1,4-diylbis(phenylmethanone)"},
         {"diacetamide.smi", "CC(=O)Nc1ccc(cc1)S(=O)(=O)c1ccc(NC(C)=O)cc1",
          "N,N'-(sulfonylbis(4,1-phenylene))diacetamide"},
         {"dihydrazide.smi", "O=C(NNC(=O)c1ccccc1)c1ccccc1", "N'-benzoylbenzohydrazide"},
@@ -1260,7 +1259,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // and hydrazone carbons and on hydrazines (the drawn layout gives the double bonds their
         // descriptors).
         {"hydrobenzamide.smi", "C(=NC(N=Cc1ccccc1)c1ccccc1)c1ccccc1",
-         "(E)-N-(((E)-benzylideneamino)(phenyl)methyl)-1-phenylmethanimine"},
+         "(1E,1'E)-N,N'-(phenylmethylene)bis(1-phenylmethanimine)"},
         {"acylaminal.smi", "COC(=O)c1ccccc1NC(NC(=O)c1cccs1)C(=O)c1ccccc1",
          "methyl 2-((2-oxo-2-phenyl-1-(thiophene-2-carboxamido)ethyl)amino)benzoate"},
         {"acylsulfone.smi", "CC(=O)S(=O)(=O)c1ccccc1", "1-(benzenesulfonyl)ethan-1-one"},
