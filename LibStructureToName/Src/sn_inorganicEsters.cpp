@@ -100,6 +100,38 @@ int CyanideNitrogen(const vrMolecule& mol, int c)
     return -1;
 }
 
+struct OxygenArms {
+    int hydroxy = 0;
+    int anionic = 0;
+    std::vector<int> esterOxygens;
+};
+
+// Reads the singly bonded oxygen x of a centre into the arms; false where it is none of the three
+// kinds (a bridge to another centre, or anything else).
+bool ReadOxygenArm(const vrMolecule& mol, int centre, int x, OxygenArms& arms)
+{
+    if (ElementOf(mol, x) != 8 || SNBondOrder(mol, SNFindBond(mol, centre, x)) != 1)
+        return false;
+    const int heavy = HeavyNeighbourCount(mol, x);
+    if (heavy == 1 && ChargeOf(mol, x) == -1) {
+        ++arms.anionic;
+        return true;
+    }
+    if (heavy == 1 && ChargeOf(mol, x) == 0 && HydrogenCount(mol, x) == 1) {
+        ++arms.hydroxy;
+        return true;
+    }
+    if (heavy != 2 || ChargeOf(mol, x) != 0)
+        return false;
+    for (int j = 0; j < vrNatch(mol, x); ++j) {
+        const int y = vrAatch(mol, x, j);
+        if (y != centre && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
+            return false;
+    }
+    arms.esterOxygens.push_back(x);
+    return true;
+}
+
 // A sulfuric, phosphoric, phosphonic, phosphoramidic, boric, boronic or arsonic acid centre outside
 // rings, uncharged, whose arms are all of the kinds these names have words for.
 bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
@@ -118,17 +150,13 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
         const int heavy = HeavyNeighbourCount(mol, x);
         if (ex == 8 && order == 2 && heavy == 1 && ChargeOf(mol, x) == 0) {
             ++centre.oxo;
-        } else if (ex == 8 && order == 1 && heavy == 1 && ChargeOf(mol, x) == -1) {
-            ++centre.anionic;
-        } else if (ex == 8 && order == 1 && heavy == 1 && HydrogenCount(mol, x) == 1) {
-            ++centre.hydroxy;
-        } else if (ex == 8 && order == 1 && heavy == 2 && ChargeOf(mol, x) == 0) {
-            for (int j = 0; j < vrNatch(mol, x); ++j) {
-                const int y = vrAatch(mol, x, j);
-                if (y != c && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
-                    return false;
-            }
-            centre.esterOxygens.push_back(x);
+        } else if (ex == 8 && order == 1) {
+            OxygenArms arm;
+            if (!ReadOxygenArm(mol, c, x, arm))
+                return false;
+            centre.anionic += arm.anionic;
+            centre.hydroxy += arm.hydroxy;
+            centre.esterOxygens.insert(centre.esterOxygens.end(), arm.esterOxygens.begin(), arm.esterOxygens.end());
         } else if (e == 15 && centre.cyanide < 0 && IsCyanideOnCentre(mol, x, c)) {
             centre.cyanide = x;
         } else if (ex == 6 && order == 1 && e != 16 && centre.carbon < 0) {
@@ -1619,38 +1647,6 @@ const SNFGAcid& AcidSyntax(molecularBaseType kind)
 
 // The oxygen arms of one acid centre: acid hydrogens, anionic oxygens and ester oxygens, each
 // ester oxygen bonded to one carbon beyond.
-struct OxygenArms {
-    int hydroxy = 0;
-    int anionic = 0;
-    std::vector<int> esterOxygens;
-};
-
-// Reads the singly bonded oxygen x of a centre into the arms; false where it is none of the three
-// kinds (a bridge to another centre, or anything else).
-bool ReadOxygenArm(const vrMolecule& mol, int centre, int x, OxygenArms& arms)
-{
-    if (ElementOf(mol, x) != 8 || SNBondOrder(mol, SNFindBond(mol, centre, x)) != 1)
-        return false;
-    const int heavy = HeavyNeighbourCount(mol, x);
-    if (heavy == 1 && ChargeOf(mol, x) == -1) {
-        ++arms.anionic;
-        return true;
-    }
-    if (heavy == 1 && ChargeOf(mol, x) == 0 && HydrogenCount(mol, x) == 1) {
-        ++arms.hydroxy;
-        return true;
-    }
-    if (heavy != 2 || ChargeOf(mol, x) != 0)
-        return false;
-    for (int j = 0; j < vrNatch(mol, x); ++j) {
-        const int y = vrAatch(mol, x, j);
-        if (y != centre && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
-            return false;
-    }
-    arms.esterOxygens.push_back(x);
-    return true;
-}
-
 // The carbon beyond an ester oxygen of the centre.
 int EsterCarbon(const vrMolecule& mol, int centre, int o)
 {
