@@ -4047,7 +4047,9 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
         const int carried = group ? group->GetNumMatches() : 0;
         if (onParent)
             *onParent = carried;
-        if (routed && carried != groups)
+        // Sulfonamides the parent does not carry are its sulfonylamino or sulfamoyl prefixes
+        // ("4-((methanesulfonyl)amino)benzene-1-sulfonamide"), which no other road names.
+        if (routed && carried != groups && !(kind == baseTypeChalcogenAmide && carried > 0))
             return false;
     }
     std::string text = root.GetStructureName(false, nullptr, nullptr, nullptr);

@@ -116,6 +116,23 @@ TEST_F(SNAmideAssemblyTest, SulfonamidesAreFiledAsTheirOwnKind)
     EXPECT_EQ(name, "4-sulfamoylbenzamide");
 }
 
+TEST_F(SNAmideAssemblyTest, SulfonamidesOffTheParentAreItsPrefixes)
+{
+    // Two sulfonamides, one of them on the other's ring through its nitrogen: the parent is chosen
+    // by the seniority criteria (a ring over a chain, a heterocycle over benzene, more prefixes),
+    // the other group is a sulfonylamino or sulfamoyl prefix.
+    for (const auto& [smiles, expected] :
+         {std::pair{"CS(=O)(=O)NC1=CC=C(C=C1)S(N)(=O)=O", "4-((methanesulfonyl)amino)benzene-1-sulfonamide"},
+          std::pair{"O=S(=O)(NC1=CC=C(C=C1)S(=O)(=O)NC1=NC=CC=C1)C1=CN=CC=C1",
+                    "<i>N</i>-(4-((pyridin-2-yl)sulfamoyl)phenyl)pyridine-3-sulfonamide"},
+          std::pair{"CC1=CC=C(C=C1)S(=O)(=O)NC1=CC=C(C=C1)S(N)(=O)=O",
+                    "4-methyl-<i>N</i>-(4-sulfamoylphenyl)benzene-1-sulfonamide"},
+          std::pair{"CNS(=O)(=O)CC1=CC=CC(CNS(=O)(=O)C2=CC=CC3=NSN=C23)=C1",
+                    "<i>N</i>-(3-((methylsulfamoyl)methyl)benzyl)benzo[<i>c</i>][1,2,5]thiadiazole-4-sulfonamide"}}) {
+        EXPECT_EQ(StructureToName_GetName(*Smiles(smiles)), expected) << smiles;
+    }
+}
+
 TEST_F(SNAmideAssemblyTest, HydrazidesTakeTheAcidsConnectingVowelOnAChain)
 {
     struct Case {

@@ -191,6 +191,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
 
         // A sulfonamide is senior to the aldehyde on its nitrogen's group, a formyl prefix there.
         {"formylsulfonamide.smi", "c1ccccc1S(=O)(=O)Nc1ccc(C=O)cc1", "N-(4-formylphenyl)benzenesulfonamide"},
+        // A second sulfonamide on the parent's ring through its nitrogen is a sulfonylamino prefix.
+        {"sulfonylaminosulfonamide.smi", "CS(=O)(=O)Nc1ccc(cc1)S(N)(=O)=O",
+         "4-((methanesulfonyl)amino)benzene-1-sulfonamide"},
+        {"pyridylsulfamoyl.smi", "O=S(=O)(Nc1ccc(cc1)S(=O)(=O)Nc1ccccn1)c1cccnc1",
+         "N-(4-((pyridin-2-yl)sulfamoyl)phenyl)pyridine-3-sulfonamide"},
         // Unlike N' groups of a dihydrazide, each with its hydrazide group's locant.
         {"unlikedihydrazide.smi", "O=C(NNC)CCC(=O)NNCC", "N'1-ethyl-N'4-methylbutanedihydrazide"},
         // Hydrazides with groups on both nitrogens (the drawing gives the C=N its descriptor) and
