@@ -392,9 +392,12 @@ TEST_F(SNSulfurGroupsTest, AlikeSulfonamidesOnOneLinkingGroup)
     Expect(cases);
     ExpectReadBack({"O=S(=O)(NCCNS(=O)(=O)C1=CC=CC=C1)C2=CC=CC=C2", "CCCCS(=O)(=O)NCNS(=O)(=O)CCCC",
                     "Cc1ccc(cc1)S(=O)(=O)Nc1ccc(NS(=O)(=O)c2ccc(C)cc2)cc1"});
-    // Unlike halves, and nitrogens with a second group, are not of this form.
-    for (const char* smiles : {"CS(=O)(=O)NCCNS(=O)(=O)CC", "CS(=O)(=O)N(C)CCN(C)S(C)(=O)=O"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Unlike halves are not of this form: the longer chain's sulfonamide is the parent, the other
+    // its sulfonylamino prefix. Nitrogens with a second group carry it inside the unit.
+    EXPECT_EQ(Name("CS(=O)(=O)NCCNS(=O)(=O)CC"), "<i>N</i>-(2-((methanesulfonyl)amino)ethyl)ethanesulfonamide");
+    EXPECT_EQ(Name("CS(=O)(=O)N(C)CCN(C)S(C)(=O)=O"),
+              "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)bis(<i>N</i>-methylmethanesulfonamide)");
+    ExpectReadBack({"CS(=O)(=O)NCCNS(=O)(=O)CC", "CS(=O)(=O)N(C)CCN(C)S(C)(=O)=O"});
 }
 
 TEST_F(SNSulfurGroupsTest, SulfonohydrazidesRankBelowAmidesAndAboveKetones)
