@@ -86,6 +86,9 @@ public:
     // The name less the leading locants of its first prefix group, multiplier kept for a
     // compound prefix ("dichloro-4-hydroxyphenyl"), marks and locants inside as written.
     std::string GetNameWithoutForwardLocants();
+    // A substituent with substituents of its own, on its parent or on its principal group: it is
+    // ordered by the letters of its whole name.
+    bool IsCompoundPrefix() const;
 
     virtual void Initialize();
     bool IsInitialized() const { return m_initialized; }

@@ -3298,6 +3298,17 @@ std::string SNNamedObject::GetPrefixWithLeadingEntry()
     return prefix.empty() ? prefix : m_liftedLeadingText + prefix;
 }
 
+bool SNNamedObject::IsCompoundPrefix() const
+{
+    if (!IsSubstituent())
+        return false;
+    if (HasSubstituents())
+        return true;
+    // Substituents on its principal group's atoms make it compound too ("(methylamino)carbonyl").
+    const SNPrincipalGroup* group = GetParentBaseChain().GetPrincipalGroup();
+    return group && group->GetNumMatches() > 0 && group->HasSubstituents();
+}
+
 std::string SNNamedObject::GetAlphabetizationName()
 {
     if (!m_alphabetizationName.empty())
@@ -3306,20 +3317,25 @@ std::string SNNamedObject::GetAlphabetizationName()
     // A compound prefix is alphabetized under its complete name, multiplier included, read
     // through its marks, locants and italic descriptors: "[(4-methylcyclohexyl)methyl]" under m,
     // after "methyl".
-    m_alphabetizationName = IsSubstituent() && HasSubstituents() ? SNLettersOfCompoundPrefix(text) : text;
+    m_alphabetizationName = IsCompoundPrefix() ? SNLettersOfCompoundPrefix(text) : text;
     return m_alphabetizationName;
 }
 
 std::string SNNamedObject::GetNameWithoutForwardLocants()
 {
+    // Every name part filled first.
     GetStructureName(false, nullptr, nullptr, nullptr);
+    // The texts in front of the stem (indicated hydrogen, the heterocycle's and the ring
+    // assembly's locants) are passed over, as locants and italic letters are in alphanumerical
+    // order: "(1H-pyrrol-2-yl)" is cited under p, "(1,3-dioxolan-2-yl)" under d.
     std::string base = GetBaseName("-", "-");
-    // "(1H-pyrrol-2-yl)" is cited under p, "(1,3-dioxolan-2-yl)" under d.
     if (!m_baseFront.empty() && base.rfind(m_baseFront, 0) == 0)
         base.erase(0, m_baseFront.size());
-    if (m_namePrefix == base && m_forwardLocants.empty())
+    // A plain substituent: its base name.
+    if ((m_namePrefix == base || m_namePrefix.empty()) && m_forwardLocants.empty())
         return base;
-    if (IsSubstituent() && HasSubstituents())
+    // A compound one keeps its inner multiplier ("dimethylpropyl" under d).
+    if (IsCompoundPrefix())
         return m_forwardMultipliers + m_namePrefix + base;
     return m_namePrefix + base;
 }

@@ -430,3 +430,30 @@ TEST_F(SNOrderedGroupTextsTest, EnclosingMarksByPlaceAndOwnTexts)
         {"CCCCC(CC)COC(=O)C=C", "2-ethylhexyl acrylate"},
     });
 }
+
+TEST_F(SNOrderedGroupTextsTest, AlphabetizationNamePassesOverLocantsAndKeepsCompoundMultipliers)
+{
+    // The key a prefix is ordered by: a plain one's base name, without the indicated hydrogen and
+    // locants in front of its stem; a compound one's whole name in letters, inner multiplier kept.
+    struct KeyCase {
+        const char* smiles;
+        const char* substituent;
+        const char* alphabetization;
+        bool compound;
+    };
+    const KeyCase cases[] = {
+        {"CCCC1=CC=C(C=C1)C(=O)O", "propyl", "propyl", false},
+        {"OC(=O)C1=CC=C(C=C1)C1=CC=CN1", "1<i>H</i>-pyrrol-2-yl", "pyrrol-2-yl", false},
+        {"OC(=O)C1=CC=C(C=C1)C1OCCO1", "1,3-dioxolan-2-yl", "dioxolan-2-yl", false},
+        {"CC(C)(C)CCC1=CC=C(C=C1)C(=O)O", "3,3-dimethylbutyl", "dimethylbutyl", true},
+        {"CN(C)C(=O)C1=CC=C(C=C1)C(=O)O", "dimethylcarbamoyl", "dimethylcarbamoyl", true},
+    };
+    for (const KeyCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        OrderedGroupsProbe named(*mol);
+        SNNamedObjectSubstituent* substituent = named.Find(c.substituent);
+        ASSERT_NE(substituent, nullptr) << c.smiles << " " << c.substituent;
+        EXPECT_EQ(substituent->GetAlphabetizationName(), c.alphabetization) << c.substituent;
+        EXPECT_EQ(substituent->IsCompoundPrefix(), c.compound) << c.substituent;
+    }
+}
