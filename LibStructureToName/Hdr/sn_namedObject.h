@@ -86,6 +86,9 @@ public:
     // The name less the leading locants of its first prefix group, multiplier kept for a
     // compound prefix ("dichloro-4-hydroxyphenyl"), marks and locants inside as written.
     std::string GetNameWithoutForwardLocants();
+    // A substituent with substituents of its own, on its parent or on its principal group: it is
+    // ordered by the letters of its whole name.
+    bool IsCompoundPrefix() const;
 
     virtual void Initialize();
     bool IsInitialized() const { return m_initialized; }
@@ -149,8 +152,14 @@ public:
     // The multiplying prefix for count identical substituents; true when the multiplied name
     // must stand in enclosing marks.
     virtual bool GetNameMultiplicity(SNNamedObjectSubstituent& substituent, int count, std::string& text) const;
-    // Whether the substituent's name is enclosed where it is cited.
+    // Whether the substituent's own name holds what calls for marks wherever it is cited:
+    // substituents, locants, hyphens or marks past a leading italic descriptor.
     bool NeedParens(SNNamedObjectSubstituent& substituent, const std::string& locants, bool multiplied) const;
+    // Whether the substituent's name is enclosed where its entry is cited: after the entry's
+    // locant text, behind a multiplier (whose marks the multiplicity may already ask for), on a
+    // parent of so many atoms, first in its word or after another prefix.
+    bool NeedParens(SNNamedObjectSubstituent& substituent, const std::string& locants, bool multiplied,
+                    bool enclosedMultiplier, int atomCount, bool atStart) const;
     // The locants of identical substituents, or nothing when they may be left out.
     std::string GetSubstituentNumberingString(const std::vector<SNNamedObjectSubstituent*>& substituents,
                                               bool required) const;
@@ -468,6 +477,8 @@ protected:
     // formed another way (a one-atom or group form, an opening mark in front).
     std::string NameHead() const { return m_fullName.substr(0, m_nameHeadSize); }
     size_t m_nameHeadSize = 0;
+    // The descriptors the full name was built with ("(<i>S</i>)-"); "" for a name formed another way.
+    std::string m_nameStereoMarkers;
     std::string m_oxideTerm;
     vrSet m_ignoredStereoAtoms;
     vrSet m_ignoredStereoBonds;

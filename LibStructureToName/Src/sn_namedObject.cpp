@@ -1730,6 +1730,7 @@ void SNNamedObject::ClearNameParts()
     m_liftedLeadingText.clear();
     m_leadingEntryLocants.clear();
     m_nameHeadSize = 0;
+    m_nameStereoMarkers.clear();
     m_forwardMultipliers.clear();
     m_oxideTerm.clear();
     m_baseFront.clear();
@@ -2176,6 +2177,206 @@ bool SNNamedObject::NeedParens(SNNamedObjectSubstituent& substituent, const std:
         std::any_of(rest.begin(), rest.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
+namespace {
+
+// The name with its leading italic descriptor ("<i>tert</i>-", "<i>p</i>-") taken off: the
+// hyphen after it is no locant of the prefix, so "<i>tert</i>-butyl" and "<i>p</i>-tolyl" count
+// as simple prefixes ("4-<i>tert</i>-butylphenyl").
+std::string SNWithoutLeadingItalic(std::string text)
+{
+    for (const char* italic : {"<i>sec</i>-", "<i>tert</i>-", "<i>o</i>-", "<i>m</i>-", "<i>p</i>-"})
+        if (text.rfind(italic, 0) == 0)
+            text.erase(0, std::strlen(italic));
+    return text;
+}
+
+bool SNHasDigit(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// The substituent's parent hydride holds one substituent entry of one substituent: that one.
+const SNNamedObjectSubstituent* SNOnlySubstituent(const SNNamedObject& object)
+{
+    const SNSubstituentMap& entries = object.GetParentBaseChain().GetSubstituents();
+    return entries.size() == 1 && entries.begin()->second.size() == 1 ? Named(entries.begin()->second.front())
+                                                                      : nullptr;
+}
+
+const SNFunctionalGroup* SNPrincipalFunctionalGroup(const SNNamedObject& object)
+{
+    return dynamic_cast<const SNFunctionalGroup*>(object.GetParentBaseChain().GetPrincipalGroup());
+}
+
+}  // namespace
+
+bool SNNamedObject::NeedParens(SNNamedObjectSubstituent& substituent, const std::string& locants, bool multiplied,
+                               bool enclosedMultiplier, int atomCount, bool atStart) const
+{
+    SNNamedObjectSubstituent& s = substituent;
+    const std::string full = s.GetStructureName(false, nullptr, nullptr, nullptr);
+    const std::string base = s.GetBaseName("-", "-");
+    const std::string prefix = s.GetNamePrefix();
+    const std::string plainFull = SNWithoutLeadingItalic(full);
+    const std::string plainBase = SNWithoutLeadingItalic(base);
+    const SNParentHydride& own = s.GetParentBaseChain();
+    const SNFunctionalGroup* group = SNPrincipalFunctionalGroup(s);
+    const bool substituted = s.HasSubstituents();
+    const bool duplicates = !own.GetDuplicateChains().empty();
+    const bool trivial = s.HasTrivialName();
+    auto has = [](const std::string& text, const char* part) { return text.find(part) != std::string::npos; };
+    auto italicMarker = [&](bool orthoMetaPara) {
+        for (const char* marker : {"<i>sec</i>", "<i>tert</i>", "<i>o</i>", "<i>m</i>", "<i>p</i>"}) {
+            if (!orthoMetaPara && marker[3] != 's' && marker[3] != 't')
+                break;
+            if (has(full, marker))
+                return true;
+        }
+        return false;
+    };
+
+    // A simple link of multiplied units whose locants go unsaid is no compound prefix: its locants
+    // and hyphen are the units' ("1,4-phenylenedimethanol", "piperazine-1,4-diylbis(phenylmethanone)").
+    const bool bareLink = locants.empty() && !multiplied && !GetParentBaseChain().GetDuplicateChains().empty() &&
+        s.GetParentAttachmentAtoms().Count() > 1 && !substituted && full.find('(') == std::string::npos;
+
+    // The candidate: the marks the name's own texts call for.
+    bool candidate = enclosedMultiplier;
+    if (multiplied && s.HasHantzschWidmanName())
+        candidate = true;
+    // A hyphen in the name: its own locants (a multiplied name led by an italic descriptor
+    // excepted, "di-<i>tert</i>-butyl").
+    const bool hyphenCounts = multiplied || !locants.empty() ||
+        (group && group->GetNumMatches() >= 2 && !GetParentBaseChain().GetDuplicateChains().empty());
+    if (hyphenCounts && has(plainFull, "-"))
+        candidate = multiplied ? full.front() != '<' : true;
+    // A lone group whose atom is the substituent's own principal atom.
+    bool locantsOfBase = !locants.empty();
+    if (group) {
+        const SNFunctionalGroupMatches& matches = group->GetFunctionalMatches();
+        if (matches.size() == 1 && !group->NameBaseGroupAsSubstituent(s) &&
+            s.IsPrincipalAtom(matches[0].attachmentAtom))
+            candidate = true;
+        locantsOfBase = group->HasTrivialName() || (!locants.empty() && group->GetNumMatches() == 0);
+    }
+    bool decided = bareLink;
+    if (bareLink)
+        candidate = false;
+    if (locantsOfBase && !decided) {
+        // Locants or markup in the base name, or substituents of its own.
+        if (SNHasDigit(plainBase) || has(plainBase, "<")) {
+            candidate = decided = true;
+        } else if (!candidate && substituted) {
+            const SNNamedObjectSubstituent* only = SNOnlySubstituent(s);
+            if (!duplicates || !only)
+                candidate = decided = true;
+            else
+                candidate = only->HasSubstituents();
+        }
+    }
+    if (!decided) {
+        if (!candidate && substituted && !duplicates &&
+            (!trivial || (!full.empty() && std::isdigit(static_cast<unsigned char>(full.front())))))
+            candidate = true;
+        if (!candidate && trivial && substituted && has(base, "-"))
+            candidate = true;
+        if (!candidate && !trivial && s.GetNumAtoms() > 0 && group && !group->GetFunctionalMatches().empty()) {
+            // The group stands on a heteroatom of the substituent.
+            const int at = group->GetFunctionalMatches().front().attachmentAtom;
+            candidate = at >= 0 && at < s.GetMolecule().GetNA() && s.GetMolecule().GetAtom(at)->GetElement() != 6;
+        }
+        if (!candidate && !atStart && IsSubstituent() && locants.empty() && !multiplied) {
+            const SNFunctionalNameSyntax* syntax = StructName::Instance()->GetFunctionalGroupImpl(s.GetBaseType());
+            if (!syntax || !syntax->ExcludeBaseAtomFromChain())
+                candidate = s.HasFreeValences();
+        }
+        if (!candidate && has(prefix, "-"))
+            candidate = !italicMarker(true);
+        if (!candidate && multiplied && own.GetBaseType() == baseTypeBridgedRing)
+            candidate = true;
+    }
+
+    // The result.
+    bool need = false;
+    if (candidate) {
+        need = true;
+        // The first prefix of a one-atom parent: only a substituted or hyphenated one.
+        if (atomCount == 1 && atStart) {
+            const SNFunctionalGroup* named = SNPrincipalFunctionalGroup(*this);
+            bool onAmide = false;
+            if (named && named->GetBaseType() == baseTypeChalcogenAmide)
+                for (const SNParentSubstituent* one : named->GetSubstituents())
+                    onAmide = onAmide || Named(one) == &s;
+            need = substituted || (has(base, "-") && !italicMarker(false)) || onAmide;
+        }
+    } else {
+        // A single prefix without locants after another one: "trimethyl(phenyl)".
+        need = locants.empty() && !multiplied && !atStart;
+    }
+    // A bare atom without hydrogens to spare ("dichlorodifluoro"), a name already enclosed.
+    if (need && s.GetMolecule().GetNA() == 1 && prefix == full && !substituted &&
+        vrNumImplicitHydrogens(s.GetMolecule(), 0) < 2)
+        need = false;
+    if (need && !full.empty() && full.front() == '(' && full.back() == ')')
+        need = false;
+    // A substituted prefix that takes more of the parent's hydrogens than it has.
+    if (!need && substituted && GetActualFreeValencesCount() > s.GetActualFreeValencesCount()) {
+        if (atomCount > 1) {
+            need = true;
+        } else if (atomCount == 0) {
+            vrSet atoms;
+            if (const SNPrincipalGroup* named = GetParentBaseChain().GetPrincipalGroup())
+                for (const vrSet& match : named->GetMatches())
+                    atoms += match;
+            need = atoms.Count() > 1;
+        }
+    }
+    // Chained amino-acid residues stand bare.
+    if (need && substituted && group && group->IsAminoAcid(s)) {
+        const SNNamedObjectSubstituent* only = SNOnlySubstituent(s);
+        const SNFunctionalGroup* inner = only ? SNPrincipalFunctionalGroup(*only) : nullptr;
+        if (inner && inner->IsAminoAcid(*only))
+            need = false;
+    }
+    if (!need) {
+        // An amide's N-substituted carbon on an imidic ester's nitrogen.
+        const SNFunctionalGroup* named = SNPrincipalFunctionalGroup(*this);
+        const vrSet& attachment = s.SNParentSubstituent::GetAttachmentAtoms();
+        const int at = attachment.NextMem(-1);
+        need = named && named->GetBaseType() == baseTypeImidicEster && group &&
+            group->GetBaseType() == baseTypeCarboxylicAmide && group->HasSubstituents() &&
+            locants.rfind("<i>N</i>", 0) == 0 && attachment.Count() == 1 &&
+            s.GetMolecule().GetAtom(at)->GetElement() == 6 && s.GetParentBaseAtomType(at) == 7;
+    }
+    // Descriptors and Greek letters of its own (the descriptors its full name was built with:
+    // forming them again would record them as cited a second time).
+    if (!need && !s.m_nameStereoMarkers.empty())
+        need = true;
+    if (!need && has(full, "<font face=\"Symbol\">"))
+        need = true;
+    // A labelled substituent, where its name cites its descriptor ("(<sup>2</sup>H<sub>3</sub>)methyl");
+    // a label placed by the whole name's descriptor is not in this name. Not "deuterium", nor a
+    // labelled hydrogen on a chalcogen ("(<sup>2</sup>H)hydroxy" is cited bare).
+    if (!need && !s.GetLabelledAtoms().IsEmpty() && !SNSubstituentIsotopeDescriptor(s).empty()) {
+        need = full != "deuterium" && full != "tritium";
+        if (need && s.GetMolecule().GetNA() == 2 && s.GetLabelledAtoms().Count() == 1) {
+            const int labelled = s.GetLabelledAtoms().NextMem(-1);
+            const int at = s.SNParentSubstituent::GetAttachmentAtoms().NextMem(-1);
+            const int element = at >= 0 ? s.GetMolecule().GetAtom(at)->GetElement() : 0;
+            if (s.GetMolecule().GetAtom(labelled)->GetElement() == 1 &&
+                (GetChalcogenSet().IsMem(element) || element == 84))
+                need = false;
+        }
+    }
+    // A prefix whose own name holds locants, hyphens or marks stands enclosed wherever it is
+    // cited, at a one-atom parent's start too ("(furan-2-yl)methyl", not "furan-2-ylmethyl";
+    // "((propane-1,3-diyl)bis(sulfonyl))"); not the bare link of multiplied units
+    // ("1,4-phenylenedimethanol").
+    if (!need && !bareLink && NeedParens(s, locants, multiplied))
+        need = true;
+    return need;
+}
+
 std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNamedObjectSubstituent*>& substituents,
                                                          bool required) const
 {
@@ -2437,7 +2638,6 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
         return onPrincipalAtom(substituent) && at >= 0 &&
             GetChalcogenSet().IsMem(m_ownMolecule.GetAtom(at)->GetElement());
     };
-    bool multipliedWithoutLocants = false;
     bool firstEntry = true;
     for (const auto& group : groups)
         for (const auto& [fullName, list] : group) {
@@ -2471,30 +2671,38 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                 enclosedMultiplier = true;
             }
 
-            // 5. and 6. Enclosure. Without locants, a single prefix after another one is enclosed
-            // so that the two cannot run together: "trimethyl(phenyl)",
-            // "(4-chlorophenyl)(<i>p</i>-tolyl)"; but "dichlorodifluoro", and bare atoms without
-            // hydrogens to spare such as "chloro". A word in front stands at the start of its own
-            // word: enclosed only behind a multiplier ("2-chloroethyl acetate", "bis(2-chloroethyl)").
+            // 5. and 6. Enclosure. The substituent's own texts decide (NeedParens): where it stands
+            // at the start of its word or after another prefix, with locants or a multiplier in
+            // front. A word in front of an ester's name is a word of its own: enclosed only behind
+            // a multiplier ("2-chloroethyl acetate", "bis(2-chloroethyl)"), and its descriptors
+            // stand in front of it ("(2<i>S</i>)-butan-2-yl acetate").
             const bool leadingPlace = forwardLocants.empty() && wholePrefix.empty() && firstEntry;
-            const bool afterSpace = !wholePrefix.empty() && wholePrefix.back() == ' ';
-            const bool bareAtom = lead.GetMolecule().GetNA() == 1 && !lead.HasSubstituents() &&
-                vrNumImplicitHydrogens(lead.GetMolecule(), 0) < 2;
-            const bool afterMultiplied = multipliedWithoutLocants && locants.empty() && count == 1 && !bareAtom;
-            // Nor after the opening mark of multiplied units: "bis(phenylmethanone)".
-            const bool afterOpening = !wholePrefix.empty() && wholePrefix.back() == '(';
-            const bool afterOther = !leadingPlace && !afterSpace && !afterOpening && locants.empty() && count == 1 &&
-                !bareAtom && !name.empty() && !(name.front() == '(' && name.back() == ')');
-            multipliedWithoutLocants = locants.empty() && count > 1;
-            // A simple link of units whose locants go unsaid stands bare before them:
-            // "1,4-phenylenedimethanol", "piperazine-1,4-diylbis(phenylmethanone)".
-            const bool bareLink = locants.empty() && count == 1 && !parent.GetDuplicateChains().empty() &&
-                lead.GetParentAttachmentAtoms().Count() > 1 && !lead.HasSubstituents() &&
-                name.find('(') == std::string::npos;
-            const bool enclose = wordInFront
-                ? enclosedMultiplier || ((count > 1 || !locants.empty()) && NeedParens(lead, locants, true))
-                : enclosedMultiplier || afterMultiplied || afterOther ||
-                    (!bareLink && NeedParens(lead, locants, count > 1));
+            const bool atStart = !(!multiplier.empty() && spacedWords) &&
+                (firstEntry || (!wholePrefix.empty() && !separator.empty() && wholePrefix.back() == separator[0]));
+            bool enclose = false;
+            if (wordInFront) {
+                enclose = enclosedMultiplier || ((count > 1 || !locants.empty()) && NeedParens(lead, locants, true));
+            } else {
+                // Residues of amino acids in a chain stand bare, but on a parent that is no amino
+                // acid the chain is enclosed.
+                const SNFunctionalGroup* leadGroup = SNPrincipalFunctionalGroup(lead);
+                const bool namedAmino = functional && functional->IsAminoAcid(*this);
+                const SNNamedObjectSubstituent* only = lead.HasSubstituents() ? SNOnlySubstituent(lead) : nullptr;
+                const SNFunctionalGroup* onlyGroup = only ? SNPrincipalFunctionalGroup(*only) : nullptr;
+                const bool chained = leadGroup && leadGroup->IsAminoAcid(lead) &&
+                    ((namedAmino && parent.GetSubstituents().size() == 1) ||
+                     (onlyGroup && onlyGroup->IsAminoAcid(*only)));
+                if (chained && !namedAmino)
+                    enclose = true;
+                else if (NeedParens(lead, locantText, !multiplier.empty(), enclosedMultiplier, GetNumAtoms(), atStart))
+                    enclose = !chained || !locants.empty();
+                else if (lead.HasSubstituents() && !chained)
+                    enclose = true;
+                // A substituent with descriptors of its own has been enclosed by NeedParens already,
+                // so this object's descriptors are not asked for while its prefix is built.
+                // Marks the multiplier asks for stand in any case ("tris(decyl)silane").
+                enclose = enclose || enclosedMultiplier;
+            }
 
             // 7. A multiplied italic prefix takes a hyphen: "di-<i>tert</i>-butyl".
             const std::string dash = !multiplier.empty() && !enclose && name.rfind("<i>", 0) == 0 ? "-" : "";
@@ -3090,6 +3298,17 @@ std::string SNNamedObject::GetPrefixWithLeadingEntry()
     return prefix.empty() ? prefix : m_liftedLeadingText + prefix;
 }
 
+bool SNNamedObject::IsCompoundPrefix() const
+{
+    if (!IsSubstituent())
+        return false;
+    if (HasSubstituents())
+        return true;
+    // Substituents on its principal group's atoms make it compound too ("(methylamino)carbonyl").
+    const SNPrincipalGroup* group = GetParentBaseChain().GetPrincipalGroup();
+    return group && group->GetNumMatches() > 0 && group->HasSubstituents();
+}
+
 std::string SNNamedObject::GetAlphabetizationName()
 {
     if (!m_alphabetizationName.empty())
@@ -3098,20 +3317,25 @@ std::string SNNamedObject::GetAlphabetizationName()
     // A compound prefix is alphabetized under its complete name, multiplier included, read
     // through its marks, locants and italic descriptors: "[(4-methylcyclohexyl)methyl]" under m,
     // after "methyl".
-    m_alphabetizationName = IsSubstituent() && HasSubstituents() ? SNLettersOfCompoundPrefix(text) : text;
+    m_alphabetizationName = IsCompoundPrefix() ? SNLettersOfCompoundPrefix(text) : text;
     return m_alphabetizationName;
 }
 
 std::string SNNamedObject::GetNameWithoutForwardLocants()
 {
+    // Every name part filled first.
     GetStructureName(false, nullptr, nullptr, nullptr);
+    // The texts in front of the stem (indicated hydrogen, the heterocycle's and the ring
+    // assembly's locants) are passed over, as locants and italic letters are in alphanumerical
+    // order: "(1H-pyrrol-2-yl)" is cited under p, "(1,3-dioxolan-2-yl)" under d.
     std::string base = GetBaseName("-", "-");
-    // "(1H-pyrrol-2-yl)" is cited under p, "(1,3-dioxolan-2-yl)" under d.
     if (!m_baseFront.empty() && base.rfind(m_baseFront, 0) == 0)
         base.erase(0, m_baseFront.size());
-    if (m_namePrefix == base && m_forwardLocants.empty())
+    // A plain substituent: its base name.
+    if ((m_namePrefix == base || m_namePrefix.empty()) && m_forwardLocants.empty())
         return base;
-    if (IsSubstituent() && HasSubstituents())
+    // A compound one keeps its inner multiplier ("dimethylpropyl" under d).
+    if (IsCompoundPrefix())
         return m_forwardMultipliers + m_namePrefix + base;
     return m_namePrefix + base;
 }
@@ -3309,7 +3533,8 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         m_namePrefix += "-";
     }
     const std::string isotopes = SNIsotopeDescriptorsCited::Cites(*this) ? PlaceIsotopeDescriptor(base, preset) : "";
-    const std::string head = GetStereoMarkers() + forwardLocants + forwardMultipliers;
+    const std::string markers = GetStereoMarkers();
+    const std::string head = markers + forwardLocants + forwardMultipliers;
     std::string name = head + prefix + base + isotopes;
     if (IsSubstituent())
         name += SNSubstituentIsotopeDescriptor(*this);
@@ -3343,6 +3568,7 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         SNMarkOuterEnclosure(name);
     // Where the name still begins with its leading texts, a parent's leading entry lifts them.
     m_nameHeadSize = name.compare(0, head.size(), head) == 0 ? head.size() : 0;
+    m_nameStereoMarkers = markers;
     m_fullName = name;
     return m_fullName;
 }

@@ -375,3 +375,85 @@ TEST_F(SNOrderedGroupTextsTest, OxideFilterNamesOnlyHeteroatomOxides)
 }
 
 }  // namespace
+
+TEST_F(SNOrderedGroupTextsTest, EnclosingMarksByPlaceAndOwnTexts)
+{
+    // Whether an entry's name is enclosed, from the substituent's own texts and the place it is
+    // cited in: after locants, behind a multiplier, first in its word or after another prefix.
+    struct MarkCase {
+        const char* smiles;
+        const char* substituent;
+        const char* locants;
+        bool multiplied;
+        bool atStart;
+        bool enclosed;
+    };
+    const MarkCase cases[] = {
+        // A leading italic descriptor is no locant of the prefix, with or without a multiplier.
+        {"CC(C)(C)C1=CC=C(C)C=C1", "<i>tert</i>-butyl", "1-", false, true, false},
+        {"CC(C)(C)C1=CC(C(C)(C)C)=CC=C1", "<i>tert</i>-butyl", "1,3-", true, true, false},
+        // Substituents of its own, descriptors of its own.
+        {"ClCCC1=CC=C(C)C=C1", "2-chloroethyl", "1-", false, true, true},
+        {"C[C@H](CC)C1=CC=C(C=C1)[C@@H](C)CC", "(<i>S</i>)-<i>sec</i>-butyl", "1-", false, true, true},
+        // A single prefix without locants after another one, not at its word's start; not a
+        // bare atom without hydrogens to spare.
+        {"OC(Cl)C1=CC=CC=C1", "phenyl", "", false, false, true},
+        {"OC(Cl)C1=CC=CC=C1", "phenyl", "", false, true, false},
+        {"ClC(Cl)(F)F", "fluoro", "", false, false, false},
+        // A prefix with locants of its own on a one-atom parent, at its start too.
+        {"OCC1=CC=CO1", "furan-2-yl", "", false, true, true},
+        // The bare link of multiplied units.
+        {"OCC1=CC=C(CO)C=C1", "1,4-phenylene", "", false, true, false},
+    };
+    for (const MarkCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        OrderedGroupsProbe named(*mol);
+        SNNamedObjectSubstituent* substituent = named.Find(c.substituent);
+        if (!substituent)
+            for (const auto& group : named.bridging)
+                if (auto found = group.find(c.substituent); found != group.end())
+                    substituent = dynamic_cast<SNNamedObjectSubstituent*>(
+                        const_cast<SNParentSubstituent*>(found->second.front()));
+        ASSERT_NE(substituent, nullptr) << c.smiles << " " << c.substituent;
+        EXPECT_EQ(named.NeedParens(*substituent, c.locants, c.multiplied, false, named.GetNumAtoms(), c.atStart),
+                  c.enclosed)
+            << c.smiles << " " << c.substituent;
+    }
+    ExpectNamesReadBack({
+        {"CC(C)(C)c1cc(C(C)(C)C)cc(C)c1O", "2,4-di-<i>tert</i>-butyl-6-methylphenol"},
+        {"C[C@H](CC)c1ccc(cc1)[C@@H](C)CC", "1-((<i>R</i>)-<i>sec</i>-butyl)-4-((<i>S</i>)-<i>sec</i>-butyl)benzene"},
+        {"C[Si](C)(C)c1ccccc1", "trimethyl(phenyl)silane"},
+        {"OC(Cl)c1ccccc1", "chloro(phenyl)methanol"},
+        {"OCc1ccco1", "(furan-2-yl)methanol"},
+        {"OCc1ccc(CO)cc1", "1,4-phenylenedimethanol"},
+        // A word in front of an ester's name stands as a word of its own.
+        {"CCCCC(CC)COC(=O)C=C", "2-ethylhexyl acrylate"},
+    });
+}
+
+TEST_F(SNOrderedGroupTextsTest, AlphabetizationNamePassesOverLocantsAndKeepsCompoundMultipliers)
+{
+    // The key a prefix is ordered by: a plain one's base name, without the indicated hydrogen and
+    // locants in front of its stem; a compound one's whole name in letters, inner multiplier kept.
+    struct KeyCase {
+        const char* smiles;
+        const char* substituent;
+        const char* alphabetization;
+        bool compound;
+    };
+    const KeyCase cases[] = {
+        {"CCCC1=CC=C(C=C1)C(=O)O", "propyl", "propyl", false},
+        {"OC(=O)C1=CC=C(C=C1)C1=CC=CN1", "1<i>H</i>-pyrrol-2-yl", "pyrrol-2-yl", false},
+        {"OC(=O)C1=CC=C(C=C1)C1OCCO1", "1,3-dioxolan-2-yl", "dioxolan-2-yl", false},
+        {"CC(C)(C)CCC1=CC=C(C=C1)C(=O)O", "3,3-dimethylbutyl", "dimethylbutyl", true},
+        {"CN(C)C(=O)C1=CC=C(C=C1)C(=O)O", "dimethylcarbamoyl", "dimethylcarbamoyl", true},
+    };
+    for (const KeyCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        OrderedGroupsProbe named(*mol);
+        SNNamedObjectSubstituent* substituent = named.Find(c.substituent);
+        ASSERT_NE(substituent, nullptr) << c.smiles << " " << c.substituent;
+        EXPECT_EQ(substituent->GetAlphabetizationName(), c.alphabetization) << c.substituent;
+        EXPECT_EQ(substituent->IsCompoundPrefix(), c.compound) << c.substituent;
+    }
+}

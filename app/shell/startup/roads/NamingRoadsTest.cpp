@@ -73,6 +73,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"triethanolamine.smi", "OCCN(CCO)CCO", "2,2',2''-nitrilotri(ethan-1-ol)"},
         // One-carbon units cite no locants.
         {"xylylenediol.smi", "OCc1ccc(CO)cc1", "1,4-phenylenedimethanol"},
+        // Enclosing marks: a prefix with locants or descriptors of its own, or a lone one after
+        // another prefix; not a leading italic descriptor, nor a word in front of an ester.
+        {"furfurylalcohol.smi", "OCc1ccco1", "(furan-2-yl)methanol"},
+        {"chlorobenzylalcohol.smi", "OC(Cl)c1ccccc1", "chloro(phenyl)methanol"},
+        {"bissecbutylbenzene.smi", "C[C@H](CC)c1ccc(cc1)[C@@H](C)CC", "1-((R)-sec-butyl)-4-((S)-sec-butyl)benzene"},
+        {"tertbutyltoluene.smi", "CC(C)(C)c1ccc(C)cc1", "1-tert-butyl-4-methylbenzene"},
+        {"ethylhexylacrylate.smi", "CCCCC(CC)COC(=O)C=C", "2-ethylhexyl acrylate"},
         {"dibenzoylpiperazine.smi", "C1CN(CCN1C(=O)c1ccccc1)C(=O)c1ccccc1", "piperazine-1,4-diylbis(phenylmethanone)"},
         {"diacetamide.smi", "CC(=O)Nc1ccc(cc1)S(=O)(=O)c1ccc(NC(C)=O)cc1",
          "N,N'-(sulfonylbis(4,1-phenylene))diacetamide"},
