@@ -4,6 +4,7 @@
 #include "sn_namedObjectSubstituent.h"
 
 #include "sn_atomHelpers.h"
+#include "sn_baseGroupFinder.h"
 #include "sn_metalParents.h"
 #include "sn_numerals.h"
 
@@ -1399,15 +1400,25 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
             if (const int bond = SNFindBond(parentMol, inParent, p); bond >= 0 && SNBondOrder(parentMol, bond) != 1)
                 ThrowSNUnsupported(kUnsupportedSubstituent);
     }
-    // The chain holds every free valence, then is the longest.
-    const int first = attachment.NextMem(-1);
-    std::vector<vrSet> chains;
-    for (const vrSet& chain : GetLongestChains(mol, first, 6, SNPrefixGroupCarbons(mol, first)))
-        if (chain.Contains(attachment))
-            chains.push_back(chain);
-    if (chains.empty())
+    // The base-group finder chooses the chain: its walks from the free valences, its pruning and
+    // its seniority rules. Alike chains it multiplies about a link, a ring, or a chain that leaves
+    // out a free valence take no name of this form. The chain is numbered as it is named.
+    vrSet chain;
+    try {
+        SNNamedObjectFinder finder(this, false);
+        finder.SetChoiceOnly(true);
+        finder.FindBaseGroup();
+        const std::unique_ptr<SNParentHydride> found = finder.ReleaseBaseGroup();
+        if (found && !found->IsRing() && found->GetDuplicateChains().empty() &&
+            found->GetChainAtoms().Contains(attachment))
+            chain = found->GetChainAtoms();
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+    }
+    if (chain.Count() == 0)
         ThrowSNUnsupported(kUnsupportedSubstituent);
-    return ChooseAmong(chains, first, false);
+    return ChooseAmong({chain}, attachment.NextMem(-1), false);
 }
 
 SNParentHydride* SNNamedObjectSubstituent::ChooseBaseChain()

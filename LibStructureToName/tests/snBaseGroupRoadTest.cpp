@@ -497,3 +497,20 @@ TEST_F(SNBaseGroupRoadTest, MultipliedParentsAreTheFindersUnits)
 }
 
 }  // namespace
+
+namespace {
+
+// A link of chains is the chain the finder chooses among those that hold every free valence,
+// however long a chain beside it runs: a polyol's esters are cited on it together.
+TEST_F(SNBaseGroupRoadTest, MultivalentChainsAreTheFindersChoice)
+{
+    const snkit::NameCase cases[] = {
+        {"CCC(CC)(COC(C)=O)COC(C)=O", "2,2-diethylpropane-1,3-diyl diacetate"},
+        {"CCCCCCCCCCCCC(COC(=O)c1ccccc1)COC(=O)c1ccccc1", "2-dodecylpropane-1,3-diyl dibenzoate"},
+        {"CC(=O)OCCOC(C)=O", "ethane-1,2-diyl diacetate"},
+        {"Oc1ccc(cc1)C(CC)(CCC)c1ccc(O)cc1", "4,4'-(hexane-3,3-diyl)diphenol"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
