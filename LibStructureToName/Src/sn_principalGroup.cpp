@@ -425,7 +425,7 @@ SNParentHydride* SNNamedObject::FindersMultipliedChains(SNNamedObjectFinder& fin
     // The groups' own double bonds drawn flat (the C=N of alike imines) take their geometry from
     // the drawing alone, which a name without descriptors does not cite: it sets no halves apart.
     if (!pairedGroups()) {
-        if (EmbedStereochemistry() || !StereoBondsOnGroupsOnly(m_ownMolecule, m_principalMatches))
+        if (!StereoBondsOnGroupsOnly(m_ownMolecule, m_principalMatches) || EmbedStereochemistry())
             return nullptr;
         symmetry = &GetSymmetryIgnoringStereo();
         if (!pairedGroups())
