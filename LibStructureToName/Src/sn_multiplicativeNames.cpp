@@ -334,8 +334,7 @@ bool HeterocyclicUnitsOnCarbocycles(const vrMolecule& mol, const MultipliedLayou
 bool FindDiacylRingLayout(const vrMolecule& mol, MultipliedLayout& layout)
 {
     layout = MultipliedLayout();
-    std::vector<int> carbonyls;
-    int sulfonyls = 0;
+    std::vector<int> carbonyls, sulfonyls;
     for (int c = 0; c < mol.GetNA(); ++c) {
         const int element = ElementOf(mol, c);
         if ((element != 6 && element != 16) || vrIsAtomInRing(mol, c) || vrNatch(mol, c) != (element == 6 ? 3 : 4) ||
@@ -350,12 +349,13 @@ bool FindDiacylRingLayout(const vrMolecule& mol, MultipliedLayout& layout)
             else if (vrIsAtomInRing(mol, y) && order == 1)
                 ++rings;
         }
-        if (oxo == (element == 6 ? 1 : 2) && rings == 2) {
-            carbonyls.push_back(c);
-            sulfonyls += element == 16 ? 1 : 0;
-        }
+        if (oxo == (element == 6 ? 1 : 2) && rings == 2)
+            (element == 6 ? carbonyls : sulfonyls).push_back(c);
     }
-    if (carbonyls.size() != 2 || sulfonyls == 1)
+    const bool sulfonyl = carbonyls.empty() && sulfonyls.size() == 2;
+    if (sulfonyl)
+        carbonyls = sulfonyls;
+    if (carbonyls.size() != 2)
         return false;
     vrSet stops;
     for (int c : carbonyls)
@@ -399,7 +399,7 @@ bool FindDiacylRingLayout(const vrMolecule& mol, MultipliedLayout& layout)
         layout.pieces.push_back(found[i]);
     }
     layout.diacylLinker = true;
-    return sulfonyls == 0 || HeterocyclicUnitsOnCarbocycles(mol, layout);
+    return !sulfonyl || HeterocyclicUnitsOnCarbocycles(mol, layout);
 }
 
 // Two ring units, each with a CH=N group whose nitrogen sits on one ring of carbons that holds
