@@ -323,15 +323,21 @@ bool FindRingLinkLayout(const vrMolecule& mol, MultipliedLayout& layout)
     return true;
 }
 
+bool HeterocyclicUnitsOnCarbocycles(const vrMolecule& mol, const MultipliedLayout& layout);
+
 // Ring units each joined by a carbonyl group to one central ring system that holds both carbonyls:
 // the units are the ends, the ring with its carbonyls the linking group, which the diacid it
 // would be with hydroxy in place of the units names ("4,4'-(benzene-1,4-dicarbonyl)dibenzoic acid").
+// So with two sulfonyl groups between heterocyclic units and a carbocyclic centre: the
+// heterocycles are the senior rings, and no principal group stands anywhere
+// ("3,3'-(1,3-phenylenebis(sulfonyl))dithiophene").
 bool FindDiacylRingLayout(const vrMolecule& mol, MultipliedLayout& layout)
 {
     layout = MultipliedLayout();
-    std::vector<int> carbonyls;
+    std::vector<int> carbonyls, sulfonyls;
     for (int c = 0; c < mol.GetNA(); ++c) {
-        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || vrNatch(mol, c) != 3 ||
+        const int element = ElementOf(mol, c);
+        if ((element != 6 && element != 16) || vrIsAtomInRing(mol, c) || vrNatch(mol, c) != (element == 6 ? 3 : 4) ||
             mol.GetAtom(c)->GetCharge() != 0)
             continue;
         int oxo = 0, rings = 0;
@@ -343,9 +349,12 @@ bool FindDiacylRingLayout(const vrMolecule& mol, MultipliedLayout& layout)
             else if (vrIsAtomInRing(mol, y) && order == 1)
                 ++rings;
         }
-        if (oxo == 1 && rings == 2)
-            carbonyls.push_back(c);
+        if (oxo == (element == 6 ? 1 : 2) && rings == 2)
+            (element == 6 ? carbonyls : sulfonyls).push_back(c);
     }
+    const bool sulfonyl = carbonyls.empty() && sulfonyls.size() == 2;
+    if (sulfonyl)
+        carbonyls = sulfonyls;
     if (carbonyls.size() != 2)
         return false;
     vrSet stops;
@@ -390,7 +399,7 @@ bool FindDiacylRingLayout(const vrMolecule& mol, MultipliedLayout& layout)
         layout.pieces.push_back(found[i]);
     }
     layout.diacylLinker = true;
-    return true;
+    return !sulfonyl || HeterocyclicUnitsOnCarbocycles(mol, layout);
 }
 
 // Two ring units, each with a CH=N group whose nitrogen sits on one ring of carbons that holds
@@ -1244,12 +1253,17 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     }
     if (layout.diacylLinker) {
         // The carbonyls are ketones of their own unless the units hold a senior group; the ring
-        // holds carbon groups, halogens and nitro groups only.
+        // holds carbon groups, halogens and nitro groups only. Sulfonyl groups are no
+        // characteristic group.
+        const bool sulfonyl = ElementOf(mol, layout.linkAtoms.front()) == 16;
         for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
             if (const int e = ElementOf(mol, a); !vrIsAtomInRing(mol, a) && e != 6 && e != 1 && !IsHalogenElement(e) &&
                 !PlainAtomOfNitro(mol, a) &&
-                !(e == 8 && vrNatch(mol, a) == 1 && !vrIsAtomInRing(mol, vrAatch(mol, a, 0))))
+                !(e == 8 && vrNatch(mol, a) == 1 && !vrIsAtomInRing(mol, vrAatch(mol, a, 0))) &&
+                !(sulfonyl && std::find(layout.linkAtoms.begin(), layout.linkAtoms.end(), a) != layout.linkAtoms.end()))
                 return false;
+        if (sulfonyl)
+            return true;
         if (junior)
             *junior = std::min(*junior, static_cast<int>(baseTypeKetone));
         return junior != nullptr;

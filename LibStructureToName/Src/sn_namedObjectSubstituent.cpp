@@ -4,6 +4,7 @@
 #include "sn_namedObjectSubstituent.h"
 
 #include "sn_atomHelpers.h"
+#include "sn_baseGroupFinder.h"
 #include "sn_metalParents.h"
 #include "sn_numerals.h"
 
@@ -27,6 +28,26 @@ namespace {
 const char* const kUnsupportedSubstituent = "a substituent of this kind";
 // Substituents of substituents nest no deeper than this.
 constexpr int kMaxSubstituentDepth = 30;
+
+// The open chain the base-group finder chooses for a link: its walks from the free valences, its
+// pruning and its seniority rules. Empty where it chooses a ring, alike chains it multiplies
+// about a link, or a chain that leaves out a free valence (no name of this form), or refuses.
+vrSet FindersLinkChain(SNNamedObject& link, const vrSet& attachment)
+{
+    try {
+        SNNamedObjectFinder finder(&link, false);
+        finder.SetChoiceOnly(true);
+        finder.FindBaseGroup();
+        const std::unique_ptr<SNParentHydride> found = finder.ReleaseBaseGroup();
+        if (found && !found->IsRing() && found->GetDuplicateChains().empty() &&
+            found->GetChainAtoms().Contains(attachment))
+            return found->GetChainAtoms();
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+    }
+    return vrSet();
+}
 
 }  // namespace
 
@@ -1363,13 +1384,14 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseSiloxaneLink()
             if (const int bond = SNFindBond(parentMol, inParent, p); bond >= 0 && SNBondOrder(parentMol, bond) != 1)
                 return nullptr;
     }
-    std::vector<vrSet> chains;
-    for (const vrSet& chain : GetLongestAlternatingChains(mol, 14))
-        if (chain.Contains(attachment) && chain.Count() >= 3)
-            chains.push_back(chain);
-    if (chains.empty())
+    // The finder's chain: the alternating chain of silicon and oxygen that holds them all.
+    const vrSet chain = FindersLinkChain(*this, attachment);
+    if (chain.Count() < 3)
         return nullptr;
-    return ChooseAmong(chains, attachment.NextMem(-1), false);
+    for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
+        if (const int e = mol.GetAtom(a)->GetElement(); e != 14 && e != 8)
+            return nullptr;
+    return ChooseAmong({chain}, attachment.NextMem(-1), false);
 }
 
 SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
@@ -1399,15 +1421,11 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
             if (const int bond = SNFindBond(parentMol, inParent, p); bond >= 0 && SNBondOrder(parentMol, bond) != 1)
                 ThrowSNUnsupported(kUnsupportedSubstituent);
     }
-    // The chain holds every free valence, then is the longest.
-    const int first = attachment.NextMem(-1);
-    std::vector<vrSet> chains;
-    for (const vrSet& chain : GetLongestChains(mol, first, 6, SNPrefixGroupCarbons(mol, first)))
-        if (chain.Contains(attachment))
-            chains.push_back(chain);
-    if (chains.empty())
+    // The base-group finder chooses the chain, which is numbered as it is named.
+    const vrSet chain = FindersLinkChain(*this, attachment);
+    if (chain.Count() == 0)
         ThrowSNUnsupported(kUnsupportedSubstituent);
-    return ChooseAmong(chains, first, false);
+    return ChooseAmong({chain}, attachment.NextMem(-1), false);
 }
 
 SNParentHydride* SNNamedObjectSubstituent::ChooseBaseChain()

@@ -17,6 +17,7 @@
 #include "sn_structutils.h"
 
 #include "vrAtom.h"
+#include "vrBond.h"
 #include "vrSymmetry.h"
 
 #include <algorithm>
@@ -160,6 +161,27 @@ bool UnitMeetsOxoRingNitrogen(const vrMolecule& mol, const vrSet& units)
             }
         }
     return false;
+}
+
+// Whether every double bond that may take a descriptor has an atom of a principal group at one
+// end (and there is one).
+bool StereoBondsOnGroupsOnly(const vrMolecule& mol, const std::vector<SNQueryMatch>& matches)
+{
+    vrSet groups;
+    for (const SNQueryMatch& m : matches) {
+        groups += m.atoms;
+        if (m.firstAtom >= 0)
+            groups.SetMem(m.firstAtom);
+    }
+    int found = 0;
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        if (SNBondOrder(mol, b) != 2 || !SNBondTakesDescriptor(mol, b))
+            continue;
+        if (!groups.IsMem(mol.GetBond(b)->GetAtom1()) && !groups.IsMem(mol.GetBond(b)->GetAtom2()))
+            return false;
+        ++found;
+    }
+    return found > 0;
 }
 
 // The multiplied chains the base-group finder chooses, where their units carry every one of
@@ -392,12 +414,23 @@ SNParentHydride* SNNamedObject::FindersMultipliedChains(SNNamedObjectFinder& fin
     const vrSymmetry* symmetry = GetSymmetry();
     if (!symmetry)
         return nullptr;
-    std::map<int, int> perClass;
-    for (const SNQueryMatch& m : m_principalMatches)
-        if (m.firstAtom >= 0 && m.firstAtom < m_ownMolecule.GetNA())
-            ++perClass[symmetry->AtomsOrbitNumber(m.firstAtom)];
-    if (perClass.empty() || std::any_of(perClass.begin(), perClass.end(), [](const auto& c) { return c.second < 2; }))
-        return nullptr;
+    auto pairedGroups = [&] {
+        std::map<int, int> perClass;
+        for (const SNQueryMatch& m : m_principalMatches)
+            if (m.firstAtom >= 0 && m.firstAtom < m_ownMolecule.GetNA())
+                ++perClass[symmetry->AtomsOrbitNumber(m.firstAtom)];
+        return !perClass.empty() &&
+            std::none_of(perClass.begin(), perClass.end(), [](const auto& c) { return c.second < 2; });
+    };
+    // The groups' own double bonds drawn flat (the C=N of alike imines) take their geometry from
+    // the drawing alone, which a name without descriptors does not cite: it sets no halves apart.
+    if (!pairedGroups()) {
+        if (!StereoBondsOnGroupsOnly(m_ownMolecule, m_principalMatches) || EmbedStereochemistry())
+            return nullptr;
+        symmetry = &GetSymmetryIgnoringStereo();
+        if (!pairedGroups())
+            return nullptr;
+    }
     std::unique_ptr<SNParentHydride> found = FinderMultipliedParent(finder, all, m_ownMolecule);
     if (!found)
         return nullptr;

@@ -465,6 +465,11 @@ TEST_F(SNBaseGroupRoadTest, MultipliedParentsAreTheFindersUnits)
         {"C1CN(CCN1C(=O)c1ccccc1)C(=O)c1ccccc1", "piperazine-1,4-diylbis(phenylmethanone)", true},
         // Two-carbon units keep their locants.
         {"OC(=O)Cc1ccc(CC(=O)O)cc1", "2,2'-(1,4-phenylene)diethanoic acid", true},
+        // Alike imines drawn flat: the geometry their C=N takes from the drawing, which the name
+        // does not cite, sets no halves apart; with descriptors, alike ones are multiplied too.
+        {"C(=NC(c1ccccc1)N=Cc1ccccc1)c1ccccc1", "<i>N</i>,<i>N</i>'-(phenylmethylene)bis(1-phenylmethanimine)", true},
+        {"c1ccccc1/C=N/C(c1ccccc1)/N=C/c1ccccc1",
+         "(1<i>E</i>,1'<i>E</i>)-<i>N</i>,<i>N</i>'-(phenylmethylene)bis(1-phenylmethanimine)", true},
         // Halves alike but for their descriptors are no multiplied parent; the amine's chains
         // carry its nitrogens.
         {"OC(=O)[C@@H](C)NC(=O)CC(=O)N[C@@H](C)C(=O)O",
@@ -488,7 +493,24 @@ TEST_F(SNBaseGroupRoadTest, MultipliedParentsAreTheFindersUnits)
                     "CC(C)(O)c1cccc2c(cccc12)C(C)(C)O", "OCCOCCO", "OCCSCSCCO", "OC(=O)CNC(=O)NCC(=O)O",
                     "O[CH](CCl)O[CH](O)CCl", "[NH3+]CCc1ccc(cc1)CC[NH3+]", "OCc1ccc(CO)cc1", "OCOCO", "NCSCN",
                     "OCN(CO)CO", "OCN(C)CO", "OCC1(CO)CCCCC1", "C1CN(CCN1C(=O)c1ccccc1)C(=O)c1ccccc1",
-                    "CC(C)[C@H](NC(=O)CCC(=O)N[C@@H](C(C)C)C(=O)O)C(=O)O"});
+                    "CC(C)[C@H](NC(=O)CCC(=O)N[C@@H](C(C)C)C(=O)O)C(=O)O", "C(=NC(c1ccccc1)N=Cc1ccccc1)c1ccccc1"});
+}
+
+}  // namespace
+
+namespace {
+
+// A link of chains is the chain the finder chooses among those that hold every free valence,
+// however long a chain beside it runs: a polyol's esters are cited on it together.
+TEST_F(SNBaseGroupRoadTest, MultivalentChainsAreTheFindersChoice)
+{
+    const snkit::NameCase cases[] = {
+        {"CCC(CC)(COC(C)=O)COC(C)=O", "2,2-diethylpropane-1,3-diyl diacetate"},
+        {"CCCCCCCCCCCCC(COC(=O)c1ccccc1)COC(=O)c1ccccc1", "2-dodecylpropane-1,3-diyl dibenzoate"},
+        {"CC(=O)OCCOC(C)=O", "ethane-1,2-diyl diacetate"},
+        {"Oc1ccc(cc1)C(CC)(CCC)c1ccc(O)cc1", "4,4'-(hexane-3,3-diyl)diphenol"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

@@ -246,7 +246,8 @@ TEST_F(SNDrugHeteroCarbonsTest, AminalCarbonsArePrefixesOfTheirAmideImineOrSenio
     // Each nitrogen is an amine, an amide's nitrogen or an ylideneamino nitrogen; the carbon is
     // cited in a prefix of the amide, the imine or the senior group.
     const Case cases[] = {
-        {"C(=NC(N=Cc1ccccc1)c1ccccc1)c1ccccc1", "<i>N</i>-((benzylideneamino)(phenyl)methyl)-1-phenylmethanimine"},
+        // Alike imines drawn flat are one multiplied parent, as their E,E isomer is.
+        {"C(=NC(N=Cc1ccccc1)c1ccccc1)c1ccccc1", "<i>N</i>,<i>N</i>'-(phenylmethylene)bis(1-phenylmethanimine)"},
         {"COC(=O)c1ccccc1NC(NC(=O)c1cccs1)C(=O)c1ccccc1",
          "methyl 2-((2-oxo-2-phenyl-1-(thiophene-2-carboxamido)ethyl)amino)benzoate"},
         {"CC(NC(C)=O)NC", "<i>N</i>-(1-(methylamino)ethyl)acetamide"},

@@ -158,6 +158,12 @@ TEST_F(SNMultipliedRoundEightTest, HeterocyclicUnitsOnACarbocycleAreTheParent)
         {"c1c(Cc2ccncc2)cc(Cc2ccncc2)cc1Cc1ccncc1", "4,4',4''-((benzene-1,3,5-triyl)tris(methylene))tripyridine"},
         {"OC(=O)c1ccc(nc1)Cc1ccc(cc1)Cc1ccc(cn1)C(O)=O",
          "6,6'-((1,4-phenylene)bis(methylene))di(pyridine-3-carboxylic acid)"},
+        // Sulfonyl ends too: no principal group stands anywhere, and the heterocycles are the
+        // senior rings.
+        {"O=S(=O)(c1cccc(c1)S(=O)(=O)c1ccsc1)c1ccsc1", "3,3'-(1,3-phenylenebis(sulfonyl))dithiophene"},
+        {"O=S(=O)(c1ccc(cc1)S(=O)(=O)c1ccncc1)c1ccncc1", "4,4'-(1,4-phenylenebis(sulfonyl))dipyridine"},
+        {"O=S(=O)(c1ccc(cc1)S(=O)(=O)c1ccc(C(=O)O)s1)c1ccc(C(=O)O)s1",
+         "5,5'-(1,4-phenylenebis(sulfonyl))bis(thiophene-2-carboxylic acid)"},
     };
     ExpectNamesReadBack(ends);
     // The carbocycle may bear carbon groups and halogens, its prefixes, where they leave its ends
@@ -178,6 +184,9 @@ TEST_F(SNMultipliedRoundEightTest, HeterocyclicUnitsOnACarbocycleAreTheParent)
         // Either pyridine could be the parent: "(pyridinylmethyl)phenoxy" is cited before
         // "(pyridinyloxy)benzyl", a substituted benzyl being keyed by its letters, not its mark.
         {"c1cc(ccc1Cc1ccncc1)Oc1ccncc1", "4-(4-((pyridin-4-yl)methyl)phenoxy)pyridine"},
+        {"O=S(=O)(c1ccccc1)c1cccc(c1)S(=O)(=O)c1ccccc1", "1,3-bis(benzenesulfonyl)benzene"},
+        {"Cc1ccc(cc1S(=O)(=O)c1ccsc1)S(=O)(=O)c1ccsc1",
+         "3-(2-methyl-5-(thiophene-3-sulfonyl)benzene-1-sulfonyl)thiophene"},
     };
     ExpectNamesReadBack(kept);
 }

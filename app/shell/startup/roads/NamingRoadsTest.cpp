@@ -1098,6 +1098,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "2,2',2'',2'''-(ethane-1,2-diyldinitrilo)tetraethanoic acid"},
         {"triketone.smi", "CCC(=O)c1cc(cc(c1)C(=O)CC)C(=O)CC", "1,1',1''-(benzene-1,3,5-triyl)tri(propan-1-one)"},
         {"fluorophenylenedinitrile.smi", "N#CCc1cccc(CC#N)c1F", "2,2'-(2-fluoro-1,3-phenylene)diethanenitrile"},
+        // Alike heterocycles on the sulfonyl ends of a benzene ring.
+        {"phenylenedisulfonyldithiophene.smi", "O=S(=O)(c1cccc(c1)S(=O)(=O)c1ccsc1)c1ccsc1",
+         "3,3'-(1,3-phenylenebis(sulfonyl))dithiophene"},
 
         // An isothiourea S-ester whose amino nitrogen lies in a ring: the ring's carboximidothioate,
         // its C=N cited as the drawing lays it out.
