@@ -3887,8 +3887,21 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
         std::vector<Acyl> polyolAcyls;
         std::vector<vrSet> polyolAcids;
         if (esters > 1 && IsPolyolEsterOfAlikeAcids(prepared, polyolAcyls, polyolAcids)) {
-            if (NamePolyolEsterOfAcids(prepared, polyolAcyls, polyolAcids, name, hasStereo))
-                return true;
+            try {
+                if (NamePolyolEsterOfAcids(prepared, polyolAcyls, polyolAcids, name, hasStereo))
+                    return true;
+            } catch (const SNException& e) {
+                if (e.m_code == 1240 || hasStereo || PolyolHasRing(prepared, polyolAcyls) ||
+                    !AllAlike(prepared, polyolAcyls))
+                    throw;
+                // An open-chain polyol that no one multivalent word names (an ether or amine
+                // between its ester oxygens, a carbon of four arms): of its alike esters one names
+                // the molecule, the others are acyloxy prefixes of its word ("2-(2-(acetyloxy)
+                // ethoxy)ethyl acetate"); the symmetry makes any one the same name.
+                const SNFinderMultipliedChains oneChain(false);
+                if (SNNameEsterByAssembly(prepared, name, nullptr, 0, nullptr, nullptr, false, false))
+                    return true;
+            }
             name.clear();
             return false;
         }

@@ -199,4 +199,37 @@ TEST_F(SNEsterAssemblyTest, APolyolIsOneWordOnEveryEsterOxygen)
     }
 }
 
+// An open-chain polyol that no one multivalent word names: of its alike esters one names the
+// molecule, the others are acyloxy prefixes of its word.
+TEST_F(SNEsterAssemblyTest, AnOpenChainPolyolWithoutOneWordNamesOneOfItsAlikeEsters)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+    };
+    const Case cases[] = {
+        // An ether, an amine between the oxygens; a carbon of four arms.
+        {"CC(=O)OCCOCCOC(C)=O", "2-(2-(acetyloxy)ethoxy)ethyl acetate"},
+        {"CC(=O)OCCN(CCOC(C)=O)CCOC(C)=O", "2-(bis(2-(acetyloxy)ethyl)amino)ethyl acetate"},
+        {"CC(=O)OCC(COC(C)=O)(COC(C)=O)COC(C)=O", "3-(acetyloxy)-2,2-bis((acetyloxy)methyl)propyl acetate"},
+        {"CC(O)C(=O)OCCOCCOC(=O)C(C)O", "2-(2-((2-hydroxypropanoyl)oxy)ethoxy)ethyl 2-hydroxypropanoate"},
+    };
+    std::string name;
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        EXPECT_ANY_THROW(SNNamePolyolEsterByAssembly(*mol, name)) << c.smiles;
+        ASSERT_TRUE(SNNameOneEsterByAssembly(*mol, name)) << c.smiles;
+        EXPECT_EQ(name, c.name) << c.smiles;
+        EXPECT_EQ(StructureToName_GetName(*mol), c.name) << c.smiles;
+    }
+    // Unlike acids would make the choice of ester matter, and a ring polyol's esters split
+    // between its word and its prefixes: the older road names those.
+    for (const char* smiles : {"CCC(=O)OCCOCCOC(=O)CCl", "CC(=O)OC1=CC(=C(OC(C)=O)C=C1)OC(C)=O"}) {
+        auto mol = Smiles(smiles);
+        EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name)) << smiles;
+    }
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CC(=O)OC1=CC(=C(OC(C)=O)C=C1)OC(C)=O")),
+              "benzene-1,2,4-triyl triacetate");
+}
+
 }  // namespace

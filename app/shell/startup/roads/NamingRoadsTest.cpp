@@ -210,6 +210,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "1,1-di-tert-butyl 2-methyl ethane-1,1,2-tricarboxylate"},
         // An ester whose acid holds descriptors: the flat name's words, the descriptors added.
         {"acidcentreester.smi", "CC(=O)[C@H](CCCCCCCCCCCC)C(=O)OCC", "ethyl (S)-2-acetyltetradecanoate"},
+        // An open-chain polyol with no one word: one of its alike esters names it.
+        {"etherpolyolester.smi", "CC(=O)OCCOCCOC(C)=O", "2-(2-(acetyloxy)ethoxy)ethyl acetate"},
 
         // Labelled atoms are cited by isotope descriptors from the parent's numbering.
         {"methanold3.smi", "[2H]C([2H])([2H])O", "methan-d3-ol"},
