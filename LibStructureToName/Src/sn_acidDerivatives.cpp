@@ -3921,7 +3921,19 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
             groupStereo = DescriptorOutside(root, acid);
         }
         int groups = 0, onParent = 0, words = 0;
-        if (!SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true, hasStereo && !acidStereo) ||
+        bool named =
+            SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true, hasStereo && !acidStereo);
+        // Esters the parent does not carry, none of them in the alcohol part of another (that
+        // is handed back before the parent is chosen): alkoxy-oxo prefixes of the parent's
+        // ester ("methyl 3-((2-ethoxy-2-oxoethyl)sulfanyl)propanoate"). Alike units are not
+        // multiplied here: one names the ester, the other is its prefix ("methyl
+        // 3-((3-methoxy-3-oxopropyl)sulfanyl)propanoate").
+        if (!named && onParent > 0 && onParent < groups) {
+            const SNFinderMultipliedChains oneChain(false);
+            named =
+                SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, false, hasStereo && !acidStereo);
+        }
+        if (!named ||
             (acidStereo &&
              (SNNameCitesTooManyDescriptors(prepared, name) || SNNameCitesTooFewDescriptors(prepared, name)))) {
             name.clear();

@@ -232,4 +232,34 @@ TEST_F(SNEsterAssemblyTest, AnOpenChainPolyolWithoutOneWordNamesOneOfItsAlikeEst
               "benzene-1,2,4-triyl triacetate");
 }
 
+// Esters the parent does not carry, none in the alcohol part of another: alkoxy-oxo prefixes of
+// the parent's ester; alike units are not multiplied, one is the other's prefix.
+TEST_F(SNEsterAssemblyTest, EstersOffTheParentAreItsPrefixes)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"CCOC(=O)CSCCC(=O)OC", "methyl 3-((2-ethoxy-2-oxoethyl)sulfanyl)propanoate"},
+        {"COC(=O)CCSCCC(=O)OC", "methyl 3-((3-methoxy-3-oxopropyl)sulfanyl)propanoate"},
+        // Refused by the older roads, whose prefixes had no word for these groups.
+        {"CCOC(=O)C(NS(=O)(=O)C1=CC=CC=C1C(=O)OC)C(=O)OCC",
+         "diethyl 2-((2-(methoxycarbonyl)benzene-1-sulfonyl)amino)propanedioate"},
+        {"COC(=O)C(C)(C)NC(=O)C1=NC=C(C=C1)C(=O)OC",
+         "methyl 6-((1-methoxy-2-methyl-1-oxopropan-2-yl)carbamoyl)pyridine-3-carboxylate"},
+    };
+    std::string name;
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        ASSERT_TRUE(SNNameOneEsterByAssembly(*mol, name)) << c.smiles;
+        EXPECT_EQ(name, c.name) << c.smiles;
+        EXPECT_EQ(StructureToName_GetName(*mol), c.name) << c.smiles;
+    }
+    // An ester in another's alcohol part (an acyloxy prefix) is handed back before the parent is
+    // chosen: the older roads name those.
+    for (const char* smiles : {"CCOC(=O)COC(=O)C1=CC=CC=C1C(=O)OC", "CCCCCCC(CC=CCCCCCCCC(=O)OC)OC(C)=O"})
+        EXPECT_FALSE(SNNameOneEsterByAssembly(*Smiles(smiles), name)) << smiles;
+}
+
 }  // namespace
