@@ -3574,6 +3574,41 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name)
 
 }  // namespace
 
+namespace {
+
+// Esters of which one lies in another's alcohol part, where the older road finds none to name the
+// molecule: the full assembly names them, the parent's ester that of the senior acid, the others
+// its acyloxy or alkoxy-oxo prefixes; alike units are not multiplied. With `carryStereo` the name
+// must cite every descriptor.
+bool NameNestedEstersByAssembly(const vrMolecule& prepared, std::string& name, bool carryStereo)
+{
+    try {
+        int esters = 0;
+        if (SNCarboxylicEsterOxygens(prepared, &esters).Count() == 0 || esters < 2)
+            return false;
+        {
+            SNNamedObject root(prepared, &prepared, nullptr);
+            bool nested = false;
+            EsterAlcoholParts(root.GetMolecule(), nested);
+            if (!nested)
+                return false;
+        }
+        const SNFinderMultipliedChains oneChain(false);
+        std::string text;
+        if (!SNNameEsterByAssembly(prepared, text, nullptr, 0, nullptr, nullptr, false, false) ||
+            (carryStereo && !SNNameCitesEveryDescriptor(prepared, text)))
+            return false;
+        name = std::move(text);
+        return true;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+}
+
+}  // namespace
+
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
 {
     try {
@@ -3581,6 +3616,9 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     } catch (const SNException& e) {
         if (e.m_code != kSNFreeTextError || !IsAcidDerivativeRefusal(e.m_text))
             throw;
+        if (e.m_text.find(kNoSeniorDerivative) != std::string::npos &&
+            NameNestedEstersByAssembly(prepared, name, carryStereo))
+            return true;
         try {
             // The assembly cites the descriptors itself, at the words of the atoms that bear them.
             if (NameAmidesOnSeveralParents(prepared, name) &&

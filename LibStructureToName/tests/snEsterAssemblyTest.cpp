@@ -262,4 +262,29 @@ TEST_F(SNEsterAssemblyTest, EstersOffTheParentAreItsPrefixes)
         EXPECT_FALSE(SNNameOneEsterByAssembly(*Smiles(smiles), name)) << smiles;
 }
 
+// An ester in another's alcohol part where the older road finds none to name the molecule: the
+// assembly's parent carries the senior acid's ester, the others are its prefixes. Where the older
+// road names such a molecule, its name stands.
+TEST_F(SNEsterAssemblyTest, NestedEstersTheOlderRoadRefusesTakeTheAssembly)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+    };
+    const Case cases[] = {
+        // Ring acids alike but for a prefix: the substituted one is senior.
+        {"CCOC(=O)c1ccc(C(=O)COC(=O)c2ccccc2)cc1", "ethyl 4-(2-(benzoyloxy)ethanoyl)benzoate"},
+        // A heteroring acid is senior to a benzoic acid.
+        {"CCOC(=O)c1c(C)[nH]c(C(=O)COC(=O)c2ccccc2NC(=O)c2ccco2)c1C",
+         "ethyl 5-(2-((2-(furan-2-carboxamido)benzoyl)oxy)ethanoyl)-2,4-dimethyl-1<i>H</i>-pyrrole-3-carboxylate"},
+        {"COC(=O)C1=C(SC=C1C2=CC=CC=C2Cl)NC(=O)COC(=O)C3=CC=C(C=C3)N4C=NN=N4",
+         "methyl "
+         "4-(2-chlorophenyl)-2-((2-((4-(1<i>H</i>-tetrazol-1-yl)benzoyl)oxy)ethanoyl)amino)thiophene-3-carboxylate"},
+        // The older road's lactyl lactate.
+        {"CCCCCCCCOC(=O)C(C)OC(=O)C(C)O", "octyl 2-((2-hydroxypropanoyl)oxy)propanoate"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StructureToName_GetName(*Smiles(c.smiles)), c.name) << c.smiles;
+}
+
 }  // namespace

@@ -215,6 +215,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An ester off the parent is a prefix of the parent's ester.
         {"esterprefixsulfonamide.smi", "CCOC(=O)C(NS(=O)(=O)c1ccccc1C(=O)OC)C(=O)OCC",
          "diethyl 2-((2-(methoxycarbonyl)benzene-1-sulfonyl)amino)propanedioate"},
+        // An ester in another's alcohol part: the senior acid's ester names the molecule.
+        {"nestedbenzoates.smi", "CCOC(=O)c1ccc(C(=O)COC(=O)c2ccccc2)cc1", "ethyl 4-(2-(benzoyloxy)ethanoyl)benzoate"},
 
         // Labelled atoms are cited by isotope descriptors from the parent's numbering.
         {"methanold3.smi", "[2H]C([2H])([2H])O", "methan-d3-ol"},
