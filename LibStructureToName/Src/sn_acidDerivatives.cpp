@@ -3574,6 +3574,41 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name)
 
 }  // namespace
 
+namespace {
+
+// Esters of which one lies in another's alcohol part, where the older road finds none to name the
+// molecule: the full assembly names them, the parent's ester that of the senior acid, the others
+// its acyloxy or alkoxy-oxo prefixes; alike units are not multiplied. With `carryStereo` the name
+// must cite every descriptor.
+bool NameNestedEstersByAssembly(const vrMolecule& prepared, std::string& name, bool carryStereo)
+{
+    try {
+        int esters = 0;
+        if (SNCarboxylicEsterOxygens(prepared, &esters).Count() == 0 || esters < 2)
+            return false;
+        {
+            SNNamedObject root(prepared, &prepared, nullptr);
+            bool nested = false;
+            EsterAlcoholParts(root.GetMolecule(), nested);
+            if (!nested)
+                return false;
+        }
+        const SNFinderMultipliedChains oneChain(false);
+        std::string text;
+        if (!SNNameEsterByAssembly(prepared, text, nullptr, 0, nullptr, nullptr, false, false) ||
+            (carryStereo && !SNNameCitesEveryDescriptor(prepared, text)))
+            return false;
+        name = std::move(text);
+        return true;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+}
+
+}  // namespace
+
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
 {
     try {
@@ -3581,6 +3616,9 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     } catch (const SNException& e) {
         if (e.m_code != kSNFreeTextError || !IsAcidDerivativeRefusal(e.m_text))
             throw;
+        if (e.m_text.find(kNoSeniorDerivative) != std::string::npos &&
+            NameNestedEstersByAssembly(prepared, name, carryStereo))
+            return true;
         try {
             // The assembly cites the descriptors itself, at the words of the atoms that bear them.
             if (NameAmidesOnSeveralParents(prepared, name) &&
@@ -3887,8 +3925,21 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
         std::vector<Acyl> polyolAcyls;
         std::vector<vrSet> polyolAcids;
         if (esters > 1 && IsPolyolEsterOfAlikeAcids(prepared, polyolAcyls, polyolAcids)) {
-            if (NamePolyolEsterOfAcids(prepared, polyolAcyls, polyolAcids, name, hasStereo))
-                return true;
+            try {
+                if (NamePolyolEsterOfAcids(prepared, polyolAcyls, polyolAcids, name, hasStereo))
+                    return true;
+            } catch (const SNException& e) {
+                if (e.m_code == 1240 || hasStereo || PolyolHasRing(prepared, polyolAcyls) ||
+                    !AllAlike(prepared, polyolAcyls))
+                    throw;
+                // An open-chain polyol that no one multivalent word names (an ether or amine
+                // between its ester oxygens, a carbon of four arms): of its alike esters one names
+                // the molecule, the others are acyloxy prefixes of its word ("2-(2-(acetyloxy)
+                // ethoxy)ethyl acetate"); the symmetry makes any one the same name.
+                const SNFinderMultipliedChains oneChain(false);
+                if (SNNameEsterByAssembly(prepared, name, nullptr, 0, nullptr, nullptr, false, false))
+                    return true;
+            }
             name.clear();
             return false;
         }
@@ -3908,7 +3959,19 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
             groupStereo = DescriptorOutside(root, acid);
         }
         int groups = 0, onParent = 0, words = 0;
-        if (!SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true, hasStereo && !acidStereo) ||
+        bool named =
+            SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true, hasStereo && !acidStereo);
+        // Esters the parent does not carry, none of them in the alcohol part of another (that
+        // is handed back before the parent is chosen): alkoxy-oxo prefixes of the parent's
+        // ester ("methyl 3-((2-ethoxy-2-oxoethyl)sulfanyl)propanoate"). Alike units are not
+        // multiplied here: one names the ester, the other is its prefix ("methyl
+        // 3-((3-methoxy-3-oxopropyl)sulfanyl)propanoate").
+        if (!named && onParent > 0 && onParent < groups) {
+            const SNFinderMultipliedChains oneChain(false);
+            named =
+                SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, false, hasStereo && !acidStereo);
+        }
+        if (!named ||
             (acidStereo &&
              (SNNameCitesTooManyDescriptors(prepared, name) || SNNameCitesTooFewDescriptors(prepared, name)))) {
             name.clear();

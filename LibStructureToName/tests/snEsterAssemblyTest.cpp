@@ -9,6 +9,7 @@
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -25,6 +26,23 @@ std::string AssembledEster(const char* smiles)
     if (!SNNameEsterByAssembly(*mol, name))
         return "(not an ester)";
     return name;
+}
+
+struct OneEsterCase {
+    const char* smiles;
+    const char* name;
+};
+
+// Each molecule named by the one-ester assembly and by the whole engine alike.
+void ExpectOneEsterAssemblyNames(std::initializer_list<OneEsterCase> cases)
+{
+    std::string name;
+    for (const OneEsterCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        ASSERT_TRUE(SNNameOneEsterByAssembly(*mol, name)) << c.smiles;
+        EXPECT_EQ(name, c.name) << c.smiles;
+        EXPECT_EQ(StructureToName_GetName(*mol), c.name) << c.smiles;
+    }
 }
 
 TEST_F(SNEsterAssemblyTest, TheWordsInFrontCiteTheEsterLocants)
@@ -167,11 +185,7 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
 // its own ester group, and the alcohol part is one word on all their oxygens.
 TEST_F(SNEsterAssemblyTest, APolyolIsOneWordOnEveryEsterOxygen)
 {
-    struct Case {
-        const char* smiles;
-        const char* name;
-    };
-    const Case cases[] = {
+    ExpectOneEsterAssemblyNames({
         {"CC(=O)OCCOC(C)=O", "ethane-1,2-diyl diacetate"},
         {"CC(=O)OCC(COC(C)=O)OC(C)=O", "propane-1,2,3-triyl triacetate"},
         // Acids numbered each from its own acid carbon; a word with prefixes takes "bis".
@@ -183,20 +197,85 @@ TEST_F(SNEsterAssemblyTest, APolyolIsOneWordOnEveryEsterOxygen)
         {"CCC(OC(=O)CC)OC(=O)CC", "propane-1,1-diyl dipropionate"},
         // The polyol's own groups are its prefixes.
         {"CC(=O)OCC(CO)OC(C)=O", "3-hydroxypropane-1,2-diyl diacetate"},
-    };
+    });
     std::string name;
-    for (const Case& c : cases) {
-        auto mol = Smiles(c.smiles);
-        ASSERT_TRUE(SNNameOneEsterByAssembly(*mol, name)) << c.smiles;
-        EXPECT_EQ(name, c.name) << c.smiles;
-        EXPECT_EQ(StructureToName_GetName(*mol), c.name) << c.smiles;
-    }
     // Unlike acids, an acid on two of the polyol's oxygens, and a second alcohol part are other
     // forms: the older roads name them.
     for (const char* smiles : {"CC(=O)OCCOC(=O)CC", "O=C1OCCOC(=O)C1", "CC(=O)OCCOC(=O)CCC(=O)OC"}) {
         auto mol = Smiles(smiles);
         EXPECT_FALSE(SNNamePolyolEsterByAssembly(*mol, name)) << smiles;
     }
+}
+
+// An open-chain polyol that no one multivalent word names: of its alike esters one names the
+// molecule, the others are acyloxy prefixes of its word.
+TEST_F(SNEsterAssemblyTest, AnOpenChainPolyolWithoutOneWordNamesOneOfItsAlikeEsters)
+{
+    const std::initializer_list<OneEsterCase> cases = {
+        // An ether, an amine between the oxygens; a carbon of four arms.
+        {"CC(=O)OCCOCCOC(C)=O", "2-(2-(acetyloxy)ethoxy)ethyl acetate"},
+        {"CC(=O)OCCN(CCOC(C)=O)CCOC(C)=O", "2-(bis(2-(acetyloxy)ethyl)amino)ethyl acetate"},
+        {"CC(=O)OCC(COC(C)=O)(COC(C)=O)COC(C)=O", "3-(acetyloxy)-2,2-bis((acetyloxy)methyl)propyl acetate"},
+        {"CC(O)C(=O)OCCOCCOC(=O)C(C)O", "2-(2-((2-hydroxypropanoyl)oxy)ethoxy)ethyl 2-hydroxypropanoate"},
+    };
+    // The polyol's multiplied name has no word for them.
+    std::string name;
+    for (const OneEsterCase& c : cases)
+        EXPECT_ANY_THROW(SNNamePolyolEsterByAssembly(*Smiles(c.smiles), name)) << c.smiles;
+    ExpectOneEsterAssemblyNames(cases);
+    // Unlike acids would make the choice of ester matter, and a ring polyol's esters split
+    // between its word and its prefixes: the older road names those.
+    for (const char* smiles : {"CCC(=O)OCCOCCOC(=O)CCl", "CC(=O)OC1=CC(=C(OC(C)=O)C=C1)OC(C)=O"}) {
+        auto mol = Smiles(smiles);
+        EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name)) << smiles;
+    }
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CC(=O)OC1=CC(=C(OC(C)=O)C=C1)OC(C)=O")),
+              "benzene-1,2,4-triyl triacetate");
+}
+
+// Esters the parent does not carry, none in the alcohol part of another: alkoxy-oxo prefixes of
+// the parent's ester; alike units are not multiplied, one is the other's prefix.
+TEST_F(SNEsterAssemblyTest, EstersOffTheParentAreItsPrefixes)
+{
+    ExpectOneEsterAssemblyNames({
+        {"CCOC(=O)CSCCC(=O)OC", "methyl 3-((2-ethoxy-2-oxoethyl)sulfanyl)propanoate"},
+        {"COC(=O)CCSCCC(=O)OC", "methyl 3-((3-methoxy-3-oxopropyl)sulfanyl)propanoate"},
+        // Refused by the older roads, whose prefixes had no word for these groups.
+        {"CCOC(=O)C(NS(=O)(=O)C1=CC=CC=C1C(=O)OC)C(=O)OCC",
+         "diethyl 2-((2-(methoxycarbonyl)benzene-1-sulfonyl)amino)propanedioate"},
+        {"COC(=O)C(C)(C)NC(=O)C1=NC=C(C=C1)C(=O)OC",
+         "methyl 6-((1-methoxy-2-methyl-1-oxopropan-2-yl)carbamoyl)pyridine-3-carboxylate"},
+    });
+    std::string name;
+    // An ester in another's alcohol part (an acyloxy prefix) is handed back before the parent is
+    // chosen: the older roads name those.
+    for (const char* smiles : {"CCOC(=O)COC(=O)C1=CC=CC=C1C(=O)OC", "CCCCCCC(CC=CCCCCCCCC(=O)OC)OC(C)=O"})
+        EXPECT_FALSE(SNNameOneEsterByAssembly(*Smiles(smiles), name)) << smiles;
+}
+
+// An ester in another's alcohol part where the older road finds none to name the molecule: the
+// assembly's parent carries the senior acid's ester, the others are its prefixes. Where the older
+// road names such a molecule, its name stands.
+TEST_F(SNEsterAssemblyTest, NestedEstersTheOlderRoadRefusesTakeTheAssembly)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+    };
+    const Case cases[] = {
+        // Ring acids alike but for a prefix: the substituted one is senior.
+        {"CCOC(=O)c1ccc(C(=O)COC(=O)c2ccccc2)cc1", "ethyl 4-(2-(benzoyloxy)ethanoyl)benzoate"},
+        // A heteroring acid is senior to a benzoic acid.
+        {"CCOC(=O)c1c(C)[nH]c(C(=O)COC(=O)c2ccccc2NC(=O)c2ccco2)c1C",
+         "ethyl 5-(2-((2-(furan-2-carboxamido)benzoyl)oxy)ethanoyl)-2,4-dimethyl-1<i>H</i>-pyrrole-3-carboxylate"},
+        {"COC(=O)C1=C(SC=C1C2=CC=CC=C2Cl)NC(=O)COC(=O)C3=CC=C(C=C3)N4C=NN=N4",
+         "methyl "
+         "4-(2-chlorophenyl)-2-((2-((4-(1<i>H</i>-tetrazol-1-yl)benzoyl)oxy)ethanoyl)amino)thiophene-3-carboxylate"},
+        // The older road's lactyl lactate.
+        {"CCCCCCCCOC(=O)C(C)OC(=O)C(C)O", "octyl 2-((2-hydroxypropanoyl)oxy)propanoate"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StructureToName_GetName(*Smiles(c.smiles)), c.name) << c.smiles;
 }
 
 }  // namespace

@@ -163,10 +163,16 @@ TEST_F(SNEsterCombinationsTest, EsterOfAnAcidWithAnAcyloxyPrefix)
         {"CC(=O)OCC(COC(=O)CC)OC(=O)CCCC", "1-(acetyloxy)-3-(propanoyloxy)propan-2-yl pentanoate"},
     };
     Expect(cases);
-    // A branched acyl group beside a chain acid, two ring acids: the choice needs more rules.
-    for (const char* smiles :
-         {"CC(C)C(=O)OCCC(=O)OC", "COC(=O)c1ccc(OC(=O)c2ccccc2)cc1", "O=C(OCCOC(=O)c1ccccc1)c1ccncc1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // A branched acyl group beside a chain acid, two ring acids: where this road chooses none, the
+    // full assembly's parent seniority does (the prefix first in alphanumerical order, the ring
+    // with more substituents, the nitrogenous ring).
+    const Case chosenByTheAssembly[] = {
+        {"CC(C)C(=O)OCCC(=O)OC", "3-methoxy-3-oxopropyl isobutyrate"},
+        {"COC(=O)c1ccc(OC(=O)c2ccccc2)cc1", "methyl 4-(benzoyloxy)benzoate"},
+        {"O=C(OCCOC(=O)c1ccccc1)c1ccncc1", "2-(benzoyloxy)ethyl isonicotinate"},
+    };
+    Expect(chosenByTheAssembly);
+    ExpectReadBack({"CC(C)C(=O)OCCC(=O)OC", "COC(=O)c1ccc(OC(=O)c2ccccc2)cc1", "O=C(OCCOC(=O)c1ccccc1)c1ccncc1"});
 }
 
 TEST_F(SNEsterCombinationsTest, PolyacidEsterWithFurtherEstersInItsGroups)

@@ -16,9 +16,6 @@ class SNEstersAmidesRoundSixTest : public snkit::AssembledNames { };
 
 const char* const kAcidDerivativeRefusal =
     "This structure cannot be named yet: an ester, anhydride, amide or acid halide in this arrangement";
-const char* const kRoundSixNoSeniorDerivative =
-    "This structure cannot be named yet: several esters or amides of which none "
-    "names the molecule with the others as its prefixes";
 const char* const kRoundSixNoDerivedWord =
     "This structure cannot be named yet: an acid whose name gives no ester, amide or acyl word";
 
@@ -79,8 +76,10 @@ TEST_F(SNEstersAmidesRoundSixTest, HalogenatedAcyloxyPrefixOfASeniorEster)
         {"CCCCCCCCOC(=O)CCCCOC(=O)C(Cl)Cl", "octyl 5-((2,2-dichloroethanoyl)oxy)pentanoate"},
     };
     ExpectNamesReadBack(cases);
-    // Chains of one length: which acid is senior takes rules not written here.
-    EXPECT_EQ(Name("CCOC(=O)COC(=O)CCl"), snkit::Failure(kRoundSixNoSeniorDerivative));
+    // Chains of one length: the full assembly's parent seniority chooses (the prefix first in
+    // alphanumerical order, "chloro").
+    const Case tied[] = {{"CCOC(=O)COC(=O)CCl", "2-ethoxy-2-oxoethyl 2-chloroethanoate"}};
+    ExpectNamesReadBack(tied);
 }
 
 TEST_F(SNEstersAmidesRoundSixTest, CarbamateOfARingSulfoneOrSulfoxide)

@@ -42,10 +42,10 @@ TEST_F(SNEstersLateRoundTest, HydroxyacylEsterOfAnEsterWhoseChainsTie)
     Expect(cases);
     ExpectReadBack({"CCCCCCCCOC(=O)[CH](C)OC(=O)[CH](C)O", "CCCCCCCCOC(=O)CCOC(=O)C(C)O",
                     "CCCCCCCCOC(=O)[C@@H](C)OC(=O)[C@@H](C)O"});
-    // Neither ester group plain: no rule chooses between them yet.
-    EXPECT_EQ(Name("ClCCOC(=O)C(C)OC(=O)C(C)O"),
-              snkit::Failure("This structure cannot be named yet: several esters or amides of which none names the "
-                             "molecule with the others as its prefixes"));
+    // Neither ester group plain: the full assembly's parent seniority chooses (the prefix first in
+    // alphanumerical order, "hydroxy").
+    EXPECT_EQ(Name("ClCCOC(=O)C(C)OC(=O)C(C)O"), "1-(2-chloroethoxy)-1-oxopropan-2-yl 2-hydroxypropanoate");
+    ExpectReadBack({"ClCCOC(=O)C(C)OC(=O)C(C)O"});
 }
 
 TEST_F(SNEstersLateRoundTest, AlkoxyOxoAcylGroupOnAnAmideNitrogenBesideAnAcid)

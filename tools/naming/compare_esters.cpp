@@ -32,33 +32,35 @@ int main(int argc, char** argv)
     if (int exitCode = 0; !StartNamingTool(argc, argv, "compare_esters", in, exitCode))
         return exitCode;
     // The molecule as the engine prepared it, seen once per naming run.
-    std::string assembled, written, refusal;
+    std::string assembled, written, refusal, general;
     bool seen = false, ester = false;
     int groups = 0, onParent = 0, words = 0;
     bool polyol = false;
     StructName::InstallNameAssembler([&](const vrMolecule& prepared) {
         if (!seen) {
             seen = true;
+            // A polyol's esters of alike acids are named as a multiplied parent, before and apart
+            // from the one ester the assembly would choose, as the program tries them.
+            std::string multiplied;
             try {
-                ester = SNNameEsterByAssembly(prepared, assembled, &groups, 0, &onParent, &words);
-                // A polyol's esters of alike acids are named as a multiplied parent.
-                std::string multiplied;
-                try {
-                    polyol = ester && groups > 1 && SNNamePolyolEsterByAssembly(prepared, multiplied);
-                } catch (const SNException& e) {
-                    if (e.m_code == 1240)
-                        throw;
-                    polyol = true;
-                    refusal = std::to_string(e.m_code) + " " + e.m_text;
-                }
-                if (polyol)
-                    assembled = multiplied;
+                polyol = SNNamePolyolEsterByAssembly(prepared, multiplied);
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+                polyol = true;
+                refusal = std::to_string(e.m_code) + " " + e.m_text;
+            }
+            try {
+                ester = SNNameEsterByAssembly(prepared, assembled, &groups, 0, &onParent, &words) || polyol;
             } catch (const SNException& e) {
                 // A refusal by the assembly is what this tool counts: no name from it.
                 ester = e.m_code != 1240;
-                refusal = std::to_string(e.m_code) + " " + e.m_text;
+                refusal += (refusal.empty() ? "" : " / ") + std::to_string(e.m_code) + " " + e.m_text;
                 assembled.clear();
             }
+            general = assembled;
+            if (polyol)
+                assembled = multiplied;
         }
         return SNAssembleName(prepared);
     });
@@ -71,6 +73,7 @@ int main(int argc, char** argv)
         if (smiles.empty())
             continue;
         assembled.clear();
+        general.clear();
         written.clear();
         refusal.clear();
         seen = false;
@@ -102,7 +105,7 @@ int main(int argc, char** argv)
         ++all;
         alike += assembled == written ? 1 : 0;
         std::cout << number << '\t' << smiles << '\t' << kind << '\t' << written << '\t' << assembled << '\t'
-                  << (assembled == written ? "same" : "differs") << '\t' << refusal << '\n';
+                  << (assembled == written ? "same" : "differs") << '\t' << refusal << '\t' << general << '\n';
     }
     for (const auto& [kind, counts] : kinds)
         std::cout << "kind\t" << kind << '\t' << counts.first << "\talike\t" << counts.second << '\n';

@@ -222,6 +222,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "1,1-di-tert-butyl 2-methyl ethane-1,1,2-tricarboxylate"},
         // An ester whose acid holds descriptors: the flat name's words, the descriptors added.
         {"acidcentreester.smi", "CC(=O)[C@H](CCCCCCCCCCCC)C(=O)OCC", "ethyl (S)-2-acetyltetradecanoate"},
+        // An open-chain polyol with no one word: one of its alike esters names it.
+        {"etherpolyolester.smi", "CC(=O)OCCOCCOC(C)=O", "2-(2-(acetyloxy)ethoxy)ethyl acetate"},
+        // An ester off the parent is a prefix of the parent's ester.
+        {"esterprefixsulfonamide.smi", "CCOC(=O)C(NS(=O)(=O)c1ccccc1C(=O)OC)C(=O)OCC",
+         "diethyl 2-((2-(methoxycarbonyl)benzene-1-sulfonyl)amino)propanedioate"},
+        // An ester in another's alcohol part: the senior acid's ester names the molecule.
+        {"nestedbenzoates.smi", "CCOC(=O)c1ccc(C(=O)COC(=O)c2ccccc2)cc1", "ethyl 4-(2-(benzoyloxy)ethanoyl)benzoate"},
 
         // Labelled atoms are cited by isotope descriptors from the parent's numbering.
         {"methanold3.smi", "[2H]C([2H])([2H])O", "methan-d3-ol"},
@@ -570,7 +577,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"arylaminoacetohydrazone.smi", "N(N=C1CC(CC=C1C)C(=C)C)C(=O)CNc2c3c(ccc2)cccc3",
          "(Z)-N'-(2-methyl-5-(prop-1-en-2-yl)cyclohex-2-en-1-ylidene)-2-((naphthalen-1-yl)amino)ethanohydrazide"},
         {"pyrrolidinylacetate.smi", "N2(CC(=C1C(=CN(C1=O)CC(=O)OCC)O)CC2=O)CC(=O)OCC",
-         "(E)-ethyl 2-(4-(1-(2-ethoxy-2-oxoethyl)-4-hydroxy-2-oxo-2,3-dihydro-1H-pyrrol-3-ylidene)-2-oxopyrrolidin-1-"
+         "ethyl (E)-2-(4-(1-(2-ethoxy-2-oxoethyl)-4-hydroxy-2-oxo-2,3-dihydro-1H-pyrrol-3-ylidene)-2-oxopyrrolidin-1-"
          "yl)ethanoate"},
         // A sulfonamide in an acylamino prefix beside a senior ester.
         {"sulfonylacylamino.smi", "Fc1cc(ccc1)N(S(=O)(=O)C)CC(=O)Nc2ccc(cc2)C(=O)OCC",
