@@ -1495,22 +1495,28 @@ void Segment::HoldGroupWordStereo()
     if (!word || word->next || stereo.empty())
         return;
     std::vector<StereoObj> rest;
+    // A descriptor is held on the word at its centre, or kept for the whole name without one.
+    const auto holdAt = [&](const StereoObj& d, int centre) {
+        if (centre < 0) {
+            rest.push_back(d);
+            return;
+        }
+        StereoObj held(d);
+        held.atom1 = centre;
+        word->heldStereo.push_back(held);
+    };
     if (word->type == kTypeCounterion && !word->attachOut.empty() && word->attachIn.empty()) {
         // A bare R or S in front of an ester's anion word, outside the brackets of its first
         // prefix ("methyl (R)-(2-hydroxycyclohexyl)(methyl)phosphinate"), names the anion's own
         // centre: a prefix's centres are described inside its brackets. Handed up to the whole
         // name, it went to the highest-ranked open centre, the ring's, the phosphorus left open.
         const int centre = NomAnionCentreOnceEsterified(*word);
-        for (const StereoObj& d : stereo) {
-            if (centre < 0 || (d.kind != StereoObj::kR && d.kind != StereoObj::kS) || !d.locant.empty() ||
-                d.atom1 >= 0 || HeldTargets(*word, centre)) {
-                rest.push_back(d);
-                continue;
-            }
-            StereoObj held(d);
-            held.atom1 = centre;
-            word->heldStereo.push_back(held);
-        }
+        for (const StereoObj& d : stereo)
+            holdAt(d,
+                   (d.kind == StereoObj::kR || d.kind == StereoObj::kS) && d.locant.empty() && d.atom1 < 0 &&
+                           centre >= 0 && !HeldTargets(*word, centre)
+                       ? centre
+                       : -1);
         stereo = rest;
         return;
     }
@@ -1544,13 +1550,7 @@ void Segment::HoldGroupWordStereo()
                     }
                 }
             }
-            if (centre < 0) {
-                rest.push_back(d);
-                continue;
-            }
-            StereoObj held(d);
-            held.atom1 = centre;
-            word->heldStereo.push_back(held);
+            holdAt(d, centre);
         }
         stereo = rest;
         return;
