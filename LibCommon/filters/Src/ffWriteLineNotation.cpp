@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <deque>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -1058,8 +1059,144 @@ void Linearizer::SetStereoOfBond(LinearFragBond& piece)
 // ---------------------------------------------------------------------------------------------
 // LineNotationMol's writers
 
+namespace {
+
+// The hydrogen atom that a two-bond phosphane, arsane or sulfur centre had drawn for its wedge
+// (a plain hydrogen, singly bonded to a centre of three bonds whose ordering holds a lone pair):
+// the atom that a text gives as "[P@@H]" and the opening of the text drew. -1 when it is none.
+int DrawnCentreHydrogen(const LineNotationMol& mol, int h)
+{
+    const LineNotationAtom& a = mol.atoms[static_cast<std::size_t>(h)];
+    if (a.element != 1 || a.isotope != 0 || a.charge != 0 || a.aaMap >= 0 || !a.label.empty() ||
+        !a.elementList.empty() || a.bonds.size() != 1)
+        return -1;
+    const int b = a.bonds.front();
+    if (b < 0 || b >= static_cast<int>(mol.bonds.size()))
+        return -1;
+    const LineNotationBond& bond = mol.bonds[static_cast<std::size_t>(b)];
+    if (bond.type != LineNotationBond::kSingle || bond.topology != LineNotationBond::kTopologyUnspecified)
+        return -1;
+    const int c = bond.atom1 == h ? bond.atom2 : bond.atom1;
+    if (c < 0 || c >= static_cast<int>(mol.atoms.size()))
+        return -1;
+    const LineNotationAtom& centre = mol.atoms[static_cast<std::size_t>(c)];
+    const int e = centre.element;
+    if ((e != 15 && e != 33 && e != 16 && e != 34) || centre.geometry != 7 || centre.hCount > 0 ||
+        centre.bonds.size() != 3 || centre.bondOrdering.size() != 4 ||
+        std::count(centre.bondOrdering.begin(), centre.bondOrdering.end(), -1) != 1 ||
+        std::count(centre.bondOrdering.begin(), centre.bondOrdering.end(), b) != 1)
+        return -1;
+    return c;
+}
+
+// The model with each drawn centre hydrogen folded back into its centre, as the implicit
+// hydrogen that the ordering puts after the lone pair; null when there is none.
+std::unique_ptr<LineNotationMol> WithDrawnCentreHydrogensFolded(const LineNotationMol& mol)
+{
+    const int na = static_cast<int>(mol.atoms.size());
+    std::vector<int> centreOf(static_cast<std::size_t>(na), -1);
+    bool any = false;
+    for (int h = 0; h < na; ++h) {
+        centreOf[static_cast<std::size_t>(h)] = DrawnCentreHydrogen(mol, h);
+        any = any || centreOf[static_cast<std::size_t>(h)] >= 0;
+    }
+    if (!any)
+        return nullptr;
+    auto folded = std::make_unique<LineNotationMol>(mol);
+    std::vector<int> atomMap(static_cast<std::size_t>(na), -1);
+    std::vector<int> bondMap(mol.bonds.size(), -1);
+    for (int h = 0; h < na; ++h) {
+        const int c = centreOf[static_cast<std::size_t>(h)];
+        if (c < 0)
+            continue;
+        const int b = mol.atoms[static_cast<std::size_t>(h)].bonds.front();
+        LineNotationAtom& centre = folded->atoms[static_cast<std::size_t>(c)];
+        std::vector<int>& ordering = centre.bondOrdering;
+        const auto hydrogen = std::find(ordering.begin(), ordering.end(), b) - ordering.begin();
+        const auto lonePair = std::find(ordering.begin(), ordering.end(), -1) - ordering.begin();
+        *(ordering.begin() + hydrogen) = -1;
+        // The two places of -1 read as the lone pair and then the hydrogen: a hydrogen drawn
+        // before the lone pair changes places with it, and its two bonds keep the parity.
+        if (hydrogen < lonePair) {
+            std::vector<int*> others;
+            for (int& entry : ordering)
+                if (entry != -1)
+                    others.push_back(&entry);
+            if (others.size() == 2)
+                std::swap(*others[0], *others[1]);
+        }
+        centre.hCount = 1;
+        std::erase(centre.bonds, b);
+        bondMap[static_cast<std::size_t>(b)] = -2;
+        atomMap[static_cast<std::size_t>(h)] = -2;
+    }
+    // Renumber what stays; the hydrogens' places in double-bond neighbour lists become implicit.
+    int next = 0;
+    for (int& to : atomMap)
+        to = to == -2 ? -1 : next++;
+    next = 0;
+    for (int& to : bondMap)
+        to = to == -2 ? -1 : next++;
+    const auto remapBond = [&](int b) {
+        return b >= 0 && b < static_cast<int>(bondMap.size()) ? bondMap[static_cast<std::size_t>(b)] : b;
+    };
+    const auto keptBefore = [](const std::vector<int>& map, int count) {
+        if (count < 0)
+            return count;
+        int kept = 0;
+        for (int i = 0; i < count && i < static_cast<int>(map.size()); ++i)
+            kept += map[static_cast<std::size_t>(i)] >= 0 ? 1 : 0;
+        return kept;
+    };
+    std::vector<LineNotationAtom> atoms;
+    for (int i = 0; i < na; ++i) {
+        if (atomMap[static_cast<std::size_t>(i)] < 0)
+            continue;
+        LineNotationAtom a = folded->atoms[static_cast<std::size_t>(i)];
+        a.index = atomMap[static_cast<std::size_t>(i)];
+        for (int& b : a.bonds)
+            b = remapBond(b);
+        for (int& b : a.bondOrdering)
+            b = remapBond(b);
+        std::map<int, int> rings;
+        for (const auto& [b, ring] : a.bondRings)
+            if (remapBond(b) >= 0)
+                rings[remapBond(b)] = ring;
+        a.bondRings = rings;
+        atoms.push_back(std::move(a));
+    }
+    std::vector<LineNotationBond> bonds;
+    for (std::size_t i = 0; i < folded->bonds.size(); ++i) {
+        if (bondMap[i] < 0)
+            continue;
+        LineNotationBond b = folded->bonds[i];
+        b.index = bondMap[i];
+        b.atom1 = b.atom1 >= 0 && b.atom1 < na ? atomMap[static_cast<std::size_t>(b.atom1)] : b.atom1;
+        b.atom2 = b.atom2 >= 0 && b.atom2 < na ? atomMap[static_cast<std::size_t>(b.atom2)] : b.atom2;
+        for (int& n : b.neighbours)
+            n = remapBond(n);
+        bonds.push_back(std::move(b));
+    }
+    folded->atoms = std::move(atoms);
+    folded->bonds = std::move(bonds);
+    folded->reactantEnd = keptBefore(atomMap, mol.reactantEnd);
+    folded->productStart = keptBefore(atomMap, mol.productStart);
+    folded->reactantBondEnd = keptBefore(bondMap, mol.reactantBondEnd);
+    folded->productBondStart = keptBefore(bondMap, mol.productBondStart);
+    for (int& start : folded->componentAtomStarts)
+        start = keptBefore(atomMap, start);
+    for (int& start : folded->componentBondStarts)
+        start = keptBefore(bondMap, start);
+    return folded;
+}
+
+}  // namespace
+
 std::string LineNotationMol::AsSMILES(bool canonical, std::string (*symbolFor)(int)) const
 {
+    // "[P@@H]" opened as a drawing comes back as "[P@@H]", not as "[P@@]([H])".
+    if (const std::unique_ptr<LineNotationMol> folded = WithDrawnCentreHydrogensFolded(*this))
+        return Linearizer(folded.get(), SMILES, canonical, symbolFor).str(SMILES);
     return Linearizer(this, SMILES, canonical, symbolFor).str(SMILES);
 }
 

@@ -473,4 +473,27 @@ TEST_F(TreeToLineNotation, ParsedSmilesWrittenBack)
     }
 }
 
+// The hydrogen that opening the text drew at a two-bond phosphane, arsane or sulfur centre (for
+// its wedge) is written back as the centre's own hydrogen, with the configuration read: "[P@@H]",
+// not "[P@@]([H])". A hydrogen the text gave as an atom stays one.
+TEST_F(TreeToLineNotation, DrawnCentreHydrogensAreWrittenAsTheCentresOwn)
+{
+    const struct {
+        const char* read;
+        const char* smiles;
+    } cases[] = {
+        {"C[P@@H]c1ccccc1", "C[P@@H]c1ccccc1"},   {"C[P@H]c1ccccc1", "C[P@H]c1ccccc1"},
+        {"[P@@H](C)c1ccccc1", "C[P@@H]c1ccccc1"}, {"c1ccccc1[P@H]C", "C[P@@H]c1ccccc1"},
+        {"CC[As@H]c1ccccc1", "CC[As@H]c1ccccc1"}, {"C[S@@H+]c1ccccc1", "C[S@@H+]c1ccccc1"},
+        {"CC1CC[P@@H]C1", "CC1CC[P@@H]C1"},       {"C[P@H]C[P@@H]C", "C[P@H]C[P@@H]C"},
+        {"[H]P(C)c1ccccc1", "[H]P(c1ccccc1)C"},   {"C[P@](CC)c1ccccc1", "C[P@@](c1ccccc1)CC"},
+    };
+    for (const auto& c : cases) {
+        const LineNotationMol parsed(c.read, SMILES);
+        const std::unique_ptr<ZVXObject> tree(parsed.MakeDocument());
+        const LineNotationMol mol(tree.get());
+        EXPECT_EQ(mol.AsSMILES(false, nullptr), c.smiles) << c.read;
+    }
+}
+
 }  // namespace

@@ -163,12 +163,13 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
     }
     const int na = NumAtoms();
     int c = locant.empty() ? -1 : LocantToAtomNum(locant, false, false, nullptr);
-    // A ring group's own bond is where an acyl ending written after it goes ("(naphthalen-2-yl)
-    // sulfonyl", "(1,2,3,4-tetrahydroquinazolin-3-yl)sulfonyl"): at the ring's lowest free atom the
-    // ending made another compound and left the group's bond open.
+    // A group's own bond is where an acyl ending written after it goes ("(naphthalen-2-yl)
+    // sulfonyl", "(1,2,3,4-tetrahydroquinazolin-3-yl)sulfonyl", "(2-methylhydrazinyl)sulfonyl",
+    // "(propan-2-yl)sulfonyl"): at the lowest free ring atom, or the chain's first carbon with room
+    // for it (the hydrazinyl's methyl), the ending made another compound and left the group's bond
+    // open.
     if (c < 0 && acid.subtype == kSubMakefree && OwnAcidCentre(acid) >= 0 && attachOut.size() == 1 &&
-        attachOut.front().second == 1 && attachOut.front().first >= 0 && attachOut.front().first < na &&
-        IsInRing(attachOut.front().first))
+        attachOut.front().second == 1 && attachOut.front().first >= 0 && attachOut.front().first < na)
         c = attachOut.front().first;
     // A named acid centre, else a carbon of the centre set that can still take a whole group.
     if (c < 0)

@@ -10,7 +10,9 @@
 #include "nomPending.h"
 #include "nomToken.h"
 
+#include "vrAdj.h"
 #include "vrAtom.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
 #include <cctype>
@@ -51,6 +53,52 @@ bool AttachOutToAnion(nomToken& t)
     t.SetAtomCharge(a, t.mol.GetAtom(a)->GetCharge() - t.FirstAttachOutOrder(), 0);
     t.attachOut.erase(t.attachOut.begin());
     return true;
+}
+
+// Whether `groups` single-bonded groups on an anion's open ends give one structure whichever ends
+// they take: every end filled; one end left over among alike ends; or two groups on four ends that
+// form two pairs mirrored through one common centre. Two methyl groups on the four oxygens of a
+// diphosphate sit on one phosphorus or on both, which the name leaves open.
+bool GroupsTakeAlikeEnds(const nomToken& t, int groups)
+{
+    vrSet ends;
+    bool multi = false;
+    for (const auto& [atom, order] : t.attachOut) {
+        multi = multi || ends.IsMem(atom);
+        ends.SetMem(atom);
+    }
+    const int c = ends.Count();
+    if (c <= 1 || (groups == c && !multi))
+        return true;
+    if (groups >= 2 && (multi || (c != groups + 1 && !(groups == 2 && c == 4))))
+        return false;
+    const vrSymmetry* symmetry = t.mol.GetSymmetry(8, 0);
+    if (!symmetry)
+        return false;
+    if (groups == 2 && c == 4) {
+        std::vector<int> a;
+        for (int x = ends.NextMem(-1); x >= 0; x = ends.NextMem(x))
+            a.push_back(x);
+        std::vector<int> p, q;
+        const_cast<vrMolecule&>(t.mol).GetAdjInfo()->FindPath_AA(a[0], a[1], p, nullptr);
+        const_cast<vrMolecule&>(t.mol).GetAdjInfo()->FindPath_AA(a[2], a[3], q, nullptr);
+        auto orbits = [&](const std::vector<int>& path) {
+            std::vector<int> o;
+            for (const int x : path)
+                o.push_back(symmetry->AtomsOrbitNumber(x));
+            return o;
+        };
+        const std::vector<int> op = orbits(p);
+        if (p.size() < 3 || p.size() % 2 == 0 || !std::equal(op.begin(), op.end(), op.rbegin()) || orbits(q) != op ||
+            p[p.size() / 2] != q[q.size() / 2])
+            return false;
+        const size_t m = p.size() / 2;
+        vrSet beside;
+        for (const int x : {p[m - 1], p[m + 1], q[m - 1], q[m + 1]})
+            beside.SetMem(x);
+        return beside.Count() == 4;
+    }
+    return t.AtomsAreEquivalent(ends, groups, 1);
 }
 
 // An acid anion offers its acid oxygens as the bonds it makes; true when it is one.
@@ -725,6 +773,8 @@ void Segment::AttachCounterions()
             count >= 2 && static_cast<int>(n->attachOut.size()) >= count) {
             MergeAmbig(p, false, true);
             p->multiplier = 1;
+            if (!GroupsTakeAlikeEnds(*n, count))
+                n->arbitraryChoice = true;
             for (int k = 0; k < count; ++k) {
                 LigandNode copy(*p);
                 n->MergeCounterion(copy, std::string(), std::string(), false, false);
@@ -1074,8 +1124,10 @@ bool Segment::MergeEsterGroupWords(LigandNode* n, bool choiceBeforeSites)
         return false;
     }
     const bool cation = g && (g->IsMetal() || g->TotalCharge() > 0);
-    if (located == 0 && (words.size() > 1 || total < sites) && !n->AtomsAreEquivalent(n->attachOut, total, 1))
-        n->ambiguous = true;
+    // Groups on some of several unlike sites leave the isomer open ("dimethyl diphosphate": on one
+    // phosphorus or on both); the first sites are taken and the choice reported.
+    if (located == 0 && (words.size() > 1 || total < sites) && !GroupsTakeAlikeEnds(*n, total))
+        n->ambiguous = n->arbitraryChoice = true;
     std::string name;
     char delim = n->delimBefore;
     int innerCharge = 0;

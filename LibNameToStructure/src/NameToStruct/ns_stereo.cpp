@@ -421,6 +421,42 @@ int NomCentreOnceAttached(const nomToken& t, int out)
     return found;
 }
 
+// The acid centre of an anion word that becomes a stereocentre once the word's open oxygens are
+// esterified: in "(2-hydroxycyclohexyl)(methyl)phosphinate" the phosphorus is none until one
+// oxygen carries the ester's group. Each open end takes a probe of its own element, so that two
+// ends ("ethyl methyl ...phosphonate") differ as the groups will. -1 when there is none or more
+// than one.
+int NomAnionCentreOnceEsterified(const nomToken& t)
+{
+    static constexpr int kProbes[] = {53, 35, 17, 9};
+    vrMolecule attached(t.mol);
+    vrSet ends;
+    size_t probe = 0;
+    for (const auto& [out, order] : t.attachOut) {
+        if (out < 0 || out >= t.NumAtoms() || order != 1 || ends.IsMem(out) || probe >= std::size(kProbes))
+            return -1;
+        ends.SetMem(out);
+        const int p = attached.AddAtom(vrMolecule::MakeAtom(kProbes[probe++], 0, 0, 0));
+        attached.AddBond(vrMolecule::MakeBond(out, p, vrBondCodes::Single));
+    }
+    if (ends.IsEmpty())
+        return -1;
+    attached.Modified();
+    CIP after(attached, CIP::kUnspecifiedToo, true, false, false);
+    int found = -1;
+    for (int out = ends.NextMem(-1); out >= 0; out = ends.NextMem(out))
+        for (int i = 0; i < t.Natch(out); ++i) {
+            const int c = t.Aatch(out, i);
+            if (c == found || HasAtomCode(t, c) || ends.IsMem(c) ||
+                after.GetAtomStereo(c, true) == vrCIPAtomTypes::None)
+                continue;
+            if (found >= 0)
+                return -1;
+            found = c;
+        }
+    return found;
+}
+
 // A phosphorus or arsenic of two bonds and one hydrogen is a centre (its lone pair the fourth
 // ligand) that the perception ranks only once it has a configuration: it is given one, ranked,
 // and turned when the descriptor asks for the other. False when the atom is no such centre.
@@ -1456,9 +1492,36 @@ void Segment::DoStereo(bool leaveUnapplied)
 void Segment::HoldGroupWordStereo()
 {
     LigandNode* word = first;
-    if (!word || word->next || !word->IsRootLike() || stereo.empty())
+    if (!word || word->next || stereo.empty())
         return;
     std::vector<StereoObj> rest;
+    // A descriptor is held on the word at its centre, or kept for the whole name without one.
+    const auto holdAt = [&](const StereoObj& d, int centre) {
+        if (centre < 0) {
+            rest.push_back(d);
+            return;
+        }
+        StereoObj held(d);
+        held.atom1 = centre;
+        word->heldStereo.push_back(held);
+    };
+    if (word->type == kTypeCounterion && !word->attachOut.empty() && word->attachIn.empty()) {
+        // A bare R or S in front of an ester's anion word, outside the brackets of its first
+        // prefix ("methyl (R)-(2-hydroxycyclohexyl)(methyl)phosphinate"), names the anion's own
+        // centre: a prefix's centres are described inside its brackets. Handed up to the whole
+        // name, it went to the highest-ranked open centre, the ring's, the phosphorus left open.
+        const int centre = NomAnionCentreOnceEsterified(*word);
+        for (const StereoObj& d : stereo)
+            holdAt(d,
+                   (d.kind == StereoObj::kR || d.kind == StereoObj::kS) && d.locant.empty() && d.atom1 < 0 &&
+                           centre >= 0 && !HeldTargets(*word, centre)
+                       ? centre
+                       : -1);
+        stereo = rest;
+        return;
+    }
+    if (!word->IsRootLike())
+        return;
     if (word->attachOut.empty()) {
         // A bare R, S, E or Z written before a word built alone ("2-hydroxypropyl
         // (R,Z)-12-hydroxyoctadec-9-enoate", "but-2-en-1-yl (Z)-but-2-enoate") names that word's
@@ -1487,13 +1550,7 @@ void Segment::HoldGroupWordStereo()
                     }
                 }
             }
-            if (centre < 0) {
-                rest.push_back(d);
-                continue;
-            }
-            StereoObj held(d);
-            held.atom1 = centre;
-            word->heldStereo.push_back(held);
+            holdAt(d, centre);
         }
         stereo = rest;
         return;

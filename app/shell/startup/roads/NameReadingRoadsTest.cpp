@@ -756,4 +756,30 @@ TEST_F(NameReadingRoad, DescriptorsInFrontOfAFirstGroupWordStayThatWords)
 // structure read is named again to the same name.
 TEST_F(NameReadingRoad, AnAcidWordsOxygenLabelStaysOnTheAcid) { ExpectNamedAgain("3-hydroxybutanoic-18O acid", 7); }
 
+// A bare descriptor before an ester's phosphinate word is the phosphorus's: the structure read is
+// named again to the same name (it had set a ring carbon and left the phosphorus open).
+TEST_F(NameReadingRoad, ABareDescriptorBeforeAPhosphinateWordStaysOnThePhosphorus)
+{
+    ExpectNamedAgain("methyl (R)-(2-hydroxycyclohexyl)(methyl)phosphinate", 12);
+}
+
+// A sulfonyl after a bracketed hydrazinyl or amino group bonds at that group's nitrogen (it had
+// gone on the group's methyl, leaving a radical); two methyl groups on a diphosphate, which may sit
+// on one phosphorus or on both, are read with the note that the name is ambiguous.
+TEST_F(NameReadingRoad, SulfonylAfterABracketedGroupAndAnOpenDiphosphateEster)
+{
+    const Row rows[] = {
+        {"4-((2-methylhydrazinyl)sulfonyl)benzoic acid", 15, "Chemical Formula: C8H10N2O4S"},
+        {"4-((dimethylamino)sulfonyl)benzoic acid", 15, "Chemical Formula: C9H11NO4S"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+    ASSERT_EQ(RunNamed("newDocument"), 0);
+    Document* front = FrontDocument();
+    ConvertName("dimethyl diphosphate");
+    EXPECT_EQ(CountPageObjects(front).atoms, 11);
+    const std::vector<std::string> lines = CaptionLines(front);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "This name appears to be ambiguous"), lines.end())
+        << ::testing::PrintToString(lines);
+}
+
 }  // namespace namereadingroad

@@ -1,11 +1,13 @@
 // SMILES files as chemists keep them: one structure a line, each with its title, opened through the
-// program's own open road; and aromatic rings read from SMILES, drawn with their circle, raise no
-// chemical warning on their heteroatoms.
+// program's own open road; aromatic rings read from SMILES, drawn with their circle, raise no
+// chemical warning on their heteroatoms; and a centre's hydrogen drawn on opening is written back
+// as its own.
 #include "AnalysisError.h"
 #include "CommandStash.h"
 #include "GuiMenus.h"
 #include "Page.h"
 #include "ProgramRoads.h"
+#include "compatScrap.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +142,57 @@ TEST_F(SMILESFile, AromaticHeterocyclesDrawnWithCirclesRaiseNoValenceWarning)
         for (const AnalysisError& error : page->GetAnalysisErrors())
             warnings += error.message + "\n";
         EXPECT_EQ(warnings, "");
+        EXPECT_TRUE(CloseAllWithoutSaving());
+    }
+}
+
+// The bytes of one clipboard flavour (empty when the clipboard has none).
+std::string ClipboardText(const char (&type)[5])
+{
+    compat::ScrapRef scrap = nullptr;
+    compat::GetCurrentScrap(scrap);
+    std::string bytes;
+    compat::GetScrapFlavorData(scrap, compat::FourCC(type), bytes);
+    return bytes;
+}
+
+// A phosphane, arsane or sulfur centre of two bonds opened from SMILES is drawn with its hydrogen
+// for the wedge; saved or copied as SMILES, that hydrogen is the centre's own again, with the
+// configuration ("[P@@H]", not "[P@@]([H])"), as a carbon centre's is.
+TEST_F(SMILESFile, ACentresDrawnHydrogenIsWrittenAsItsOwnWhenSavedOrCopied)
+{
+    const struct {
+        const char* opened;
+        const char* written;
+    } rows[] = {
+        {"C[P@@H]c1ccccc1", "C[P@@H]c1ccccc1"},   {"C[P@H]c1ccccc1", "C[P@H]c1ccccc1"},
+        {"c1ccccc1[P@H]C", "C[P@@H]c1ccccc1"},    {"CC[As@H]c1ccccc1", "CC[As@H]c1ccccc1"},
+        {"C[S@@H+]c1ccccc1", "C[S@@H+]c1ccccc1"}, {"C[Se@H+]c1ccccc1", "C[Se@H+]c1ccccc1"},
+        {"CC1CC[P@@H]C1", "CC1CC[P@@H]C1"},       {"OC(=O)c1ccc(cc1)[P@H]C", "OC(c1ccc([P@H]C)cc1)=O"},
+        {"C[C@@H](O)CC", "C[C@H](CC)O"},
+    };
+    const auto trimmed = [](std::string text) {
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\0'))
+            text.pop_back();
+        return text;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.opened);
+        const Opened opened = OpenThroughProgram(WriteScratchFile("centre.smi", std::string(row.opened) + "\n"));
+        ASSERT_EQ(opened.status, 0) << opened.error;
+        ASSERT_NE(opened.document, nullptr);
+        const fs::path saved = ScratchFolder() / "centre-saved.smi";
+        fs::remove(saved);
+        AnswerNextSaveSheet(saved, SaveFormatIndex(compat::FourCC("SMI~")));
+        {
+            // The warning that the format keeps less than the drawing: save all the same.
+            const ScriptedAnswers save{1, 1, 1};
+            ASSERT_EQ(RunCommand(GetCommandForName("saveDocumentAs")), 0);
+        }
+        EXPECT_EQ(trimmed(ReadText(saved)), row.written);
+        ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+        ASSERT_EQ(RunCommand(GetCommandForName("copyAsSMILES")), 0);
+        EXPECT_EQ(trimmed(ClipboardText("TEXT")), row.written);
         EXPECT_TRUE(CloseAllWithoutSaving());
     }
 }

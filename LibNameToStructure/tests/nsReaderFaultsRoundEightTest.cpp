@@ -1,0 +1,86 @@
+// Faults of the reader on names the structure namer writes or avoids: a bare descriptor before an
+// ester's anion word, the place of the esters of a diphosphate, and a hydrazinyl group bracketed
+// inside a sulfonyl group.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class ReaderFaultsRoundEightTest : public nomkit::NameTest<NameToStruct> { };
+
+// A bare R or S in front of the anion word, outside the brackets of its first prefix, is the
+// anion's own centre (the phosphorus, once esterified); the prefix's centres are described inside
+// its brackets. Handed up to the whole name it had set the highest-ranked open centre, the
+// prefix's, and left the phosphorus open. Carboxylates and sulfonates give it their parent's
+// centre, as before.
+TEST_F(ReaderFaultsRoundEightTest, ABareDescriptorBeforeAnAnionWordNamesTheAnionsCentre)
+{
+    const Case cases[] = {
+        {"methyl (R)-(2-hydroxycyclohexyl)(methyl)phosphinate", "CO[P@@](C)(=O)C1CCCCC1O"},
+        {"methyl (S)-(2-hydroxycyclohexyl)(methyl)phosphinate", "CO[P@](C)(=O)C1CCCCC1O"},
+        {"methyl (S)-(1-hydroxyethyl)(methyl)phosphinate", "CO[P@](=O)(C(C)O)C"},
+        {"methyl (S)-(2-hydroxypropyl)(methyl)phosphinate", "CO[P@](=O)(CC(C)O)C"},
+        {"methyl (R)-(2-hydroxycyclohexyl)(phenyl)phosphinate", "CO[P@](=O)(C1CCCCC1O)c1ccccc1"},
+        {"ethyl methyl (R)-(2-hydroxycyclohexyl)phosphonate", "CCO[P@](=O)(OC)C1CCCCC1O"},
+        // The prefix's own descriptor in its brackets, the phosphorus's outside.
+        {"methyl (S)-[(S)-1-hydroxyethyl](methyl)phosphinate", "CO[P@](=O)([C@@H](C)O)C"},
+        {"methyl (R)-methyl(phenyl)phosphinate", "CO[P@@](C)(=O)c1ccccc1"},
+        // The parent carbon of a carboxylate or sulfonate, not the ring's.
+        {"methyl (R)-(2-hydroxycyclohexyl)(phenyl)acetate", "COC(=O)[C@@H](c1ccccc1)C1CCCCC1O"},
+        {"methyl (R)-(2-hydroxycyclohexyl)(phenyl)methanesulfonate", "COS(=O)(=O)[C@@H](c1ccccc1)C1CCCCC1O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Counted groups on some of an anion's unlike sites leave the isomer open: the first sites are
+// taken and the choice is reported, as for any place the name leaves open. Two methyl groups on a
+// diphosphate's four oxygens sit on one phosphorus or on both; three leave one oxygen, alike
+// wherever it is; on a triphosphate one group may sit on an end or in the middle.
+TEST_F(ReaderFaultsRoundEightTest, GroupsOnSomeOfUnlikeSitesReportTheChoice)
+{
+    const ChoiceCase cases[] = {
+        {"dimethyl diphosphate", "COP(=O)(OC)OP(=O)(O)O", true},
+        {"ethyl methyl diphosphate", "CCOP(=O)(OC)OP(=O)(O)O", true},
+        {"dimethyl triphosphate", "COP(=O)(OC)OP(=O)(O)OP(=O)(O)O", true},
+        {"methyl triphosphate", "COP(=O)(O)OP(=O)(O)OP(=O)(O)O", true},
+        // Fixed by the name: every site, all but one of alike sites, one of alike sites.
+        {"tetramethyl diphosphate", "COP(=O)(OC)OP(=O)(OC)OC", false},
+        {"trimethyl diphosphate", "COP(=O)(OC)OP(=O)(O)OC", false},
+        {"methyl diphosphate", "COP(=O)(O)OP(=O)(O)O", false},
+        {"diethyl phosphate", "CCOP(=O)(O)OCC", false},
+        {"ethyl methyl phosphate", "CCOP(=O)(O)OC", false},
+        {"dimethyl sulfate", "COS(=O)(=O)OC", false},
+    };
+    CheckChoices(std::begin(cases), std::end(cases));
+}
+
+// An acyl ending after a bracketed group bonds at the group's own bond, wherever that is: on a
+// chain's first carbon with room for it, the ending had made another compound ("(2-methyl
+// hydrazinyl)sulfonyl" put the sulfur on the methyl) and left the group's bond a radical.
+TEST_F(ReaderFaultsRoundEightTest, AnEndingAfterABracketedGroupTakesTheGroupsBond)
+{
+    const Case cases[] = {
+        {"4-((2-methylhydrazinyl)sulfonyl)benzoic acid", "OC(=O)c1ccc(cc1)S(=O)(=O)NNC"},
+        {"4-((2-methylhydrazin-1-yl)sulfonyl)benzoic acid", "OC(=O)c1ccc(cc1)S(=O)(=O)NNC"},
+        {"4-((1-methylhydrazinyl)sulfonyl)benzoic acid", "OC(=O)c1ccc(cc1)S(=O)(=O)N(C)N"},
+        {"4-((2,2-dimethylhydrazinyl)sulfonyl)benzoic acid", "OC(=O)c1ccc(cc1)S(=O)(=O)NN(C)C"},
+        {"4-((2-acetylhydrazinyl)sulfonyl)benzoic acid", "OC(=O)c1ccc(cc1)S(=O)(=O)NNC(C)=O"},
+        {"((2-methylhydrazinyl)sulfonyl)benzene", "CNNS(=O)(=O)c1ccccc1"},
+        {"4-((2-methylhydrazinyl)sulfinyl)benzoic acid", "OC(=O)c1ccc(cc1)S(=O)NNC"},
+        {"4-((dimethylamino)sulfonyl)benzoic acid", "OC(=O)c1ccc(cc1)S(=O)(=O)N(C)C"},
+        {"4-((methoxy)sulfonyl)benzoic acid", "OC(=O)c1ccc(cc1)S(=O)(=O)OC"},
+        {"4-((propan-2-yl)sulfonyl)benzoic acid", "OC(=O)c1ccc(cc1)S(=O)(=O)C(C)C"},
+        // Unchanged: a ring group, and chain groups whose bond is on their first carbon.
+        {"4-((2-phenylhydrazinyl)sulfonyl)benzoic acid", "OC(=O)c1ccc(cc1)S(=O)(=O)NNc1ccccc1"},
+        {"4-((naphthalen-2-yl)sulfonyl)benzoic acid", "OC(=O)c1ccc(cc1)S(=O)(=O)c1ccc2ccccc2c1"},
+        {"4-((2-hydroxyethyl)sulfonyl)benzoic acid", "OC(=O)c1ccc(cc1)S(=O)(=O)CCO"},
+        {"4-(methylsulfinyl)benzoic acid", "OC(=O)c1ccc(cc1)S(C)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
