@@ -91,6 +91,17 @@ bool IsCyanideOnCentre(const vrMolecule& mol, int c, int p)
     return mol.GetAtom(c)->GetMassNumber() == 0;
 }
 
+// A carbon outside rings with a doubly bonded heteroatom: the carbonyl of an acyl group.
+bool IsAcylCarbon(const vrMolecule& mol, int c)
+{
+    if (vrIsAtomInRing(mol, c))
+        return false;
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        if (ElementOf(mol, vrAatch(mol, c, k)) != 6 && SNBondOrder(mol, vrBatch(mol, c, k)) == 2)
+            return true;
+    return false;
+}
+
 // The nitrogen of the cyanide whose carbon is c.
 int CyanideNitrogen(const vrMolecule& mol, int c)
 {
@@ -1880,52 +1891,87 @@ std::string CarbonAcidByAssembly(const vrMolecule& mol, molecularBaseType kind, 
     return text;
 }
 
-// Carbamoyl cyanides (cyanoformamides): one carbon outside rings with an oxo atom, a cyanide and
-// an amino nitrogen outside rings whose other neighbours are carbons. The acid halides and
-// pseudohalides rank before the amides, so the group is carbamic acid's pseudohalide and its
-// nitrogen's groups are prefixes ("carbamoyl cyanide", "cyclobutylcarbamoyl cyanide"), where the
-// acid-derivative road would take it for an amide of carbonocyanidic acid, which has no amide word.
-bool NameCarbamoylCyanide(const vrMolecule& mol, std::string& name)
+// Carbamoyl cyanides (cyanoformamides) and carbamoyl halides: one carbon outside rings with an
+// oxo atom, a cyanide or a halogen, and an amino nitrogen whose other neighbours are carbons. The
+// acid halides and pseudohalides rank before the amides, so the group is carbamic acid's halide or
+// pseudohalide and its nitrogen's groups are prefixes ("carbamoyl cyanide", "dimethylcarbamoyl
+// chloride"), where the acid-derivative road would take it for an amide of carbonocyanidic or
+// carbonochloridic acid, which have no amide word. On a ring nitrogen the ring is the parent and
+// the group its carbonyl halide ("pyrrolidine-1-carbonyl cyanide", "morpholine-4-carbonyl
+// chloride"), as its carboxylic acid is the ring's ("pyrrolidine-1-carboxylic acid").
+bool NameCarbamoylHalideOrCyanide(const vrMolecule& mol, std::string& name)
 {
     bool found = false;
     vrSet group;
+    int centre = -1, oxygen = -1, ringN = -1, halogen = -1;
     for (int c = 0; c < mol.GetNA() && !found; ++c) {
         if (ElementOf(mol, c) != 6 || vrNatch(mol, c) != 3 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 ||
             mol.GetAtom(c)->GetMassNumber() != 0)
             continue;
-        int oxo = 0, cyanide = 0, amino = 0;
+        int oxo = -1, replaced = 0, amino = 0, ring = -1, x = -1;
         for (int k = 0; k < 3; ++k) {
             const int y = vrAatch(mol, c, k);
             const int order = SNBondOrder(mol, vrBatch(mol, c, k));
             if (ElementOf(mol, y) == 8 && order == 2 && HeavyNeighbourCount(mol, y) == 1 && ChargeOf(mol, y) == 0) {
-                ++oxo;
+                oxo = y;
                 group.SetMem(y);
             } else if (IsCyanideOnCentre(mol, y, c)) {
-                ++cyanide;
+                ++replaced;
                 group.SetMem(y);
                 group.SetMem(CyanideNitrogen(mol, y));
-            } else if (ElementOf(mol, y) == 7 && order == 1 && ChargeOf(mol, y) == 0 && !vrIsAtomInRing(mol, y)) {
+            } else if (order == 1 && IsHalogen(ElementOf(mol, y)) && vrNatch(mol, y) == 1 && ChargeOf(mol, y) == 0 &&
+                       mol.GetAtom(y)->GetMassNumber() == 0) {
+                ++replaced;
+                x = y;
+                group.SetMem(y);
+            } else if (ElementOf(mol, y) == 7 && order == 1 && ChargeOf(mol, y) == 0 && vrIsAtomInRing(mol, y)) {
+                ring = vrValence(mol, y) == 3 && HydrogenCount(mol, y) == 0 ? y : -2;
+            } else if (ElementOf(mol, y) == 7 && order == 1 && ChargeOf(mol, y) == 0) {
+                // An acyl carbon on the nitrogen would make the group an imide of two acids,
+                // which one carbamoyl word cannot hold.
                 bool carbons = true;
                 for (int j = 0; j < vrNatch(mol, y); ++j) {
                     const int z = vrAatch(mol, y, j);
-                    carbons = carbons && (z == c || ElementOf(mol, z) == 6 || ElementOf(mol, z) == 1);
+                    carbons = carbons &&
+                        (z == c || ElementOf(mol, z) == 1 || (ElementOf(mol, z) == 6 && !IsAcylCarbon(mol, z)));
                 }
                 amino += carbons ? 1 : 0;
             }
         }
-        found = oxo == 1 && cyanide == 1 && amino == 1;
-        if (found)
+        found = oxo >= 0 && replaced == 1 && (amino == 1 || ring >= 0);
+        if (found) {
             group.SetMem(c);
-        else
+            centre = c;
+            oxygen = oxo;
+            ringN = ring;
+            halogen = x;
+        } else {
             group.clear();
+        }
     }
     if (!found || mol.HasNonStoichiometryMoleculeProperty())
         return false;
+    if (ringN >= 0) {
+        // The ring side must be all the rest: a group beyond the ring would be a prefix of a name
+        // this word cannot hold.
+        vrSet stop;
+        stop.SetMem(centre);
+        if (vrPath_AA(mol, ringN, stop).Count() + group.Count() != mol.GetNA())
+            return false;
+        const std::string suffix = std::string("-carbonyl ") +
+            (halogen >= 0 ? GetHalogenFunctionalClassName(ElementOf(mol, halogen)) : std::string("cyanide"));
+        std::string marker;
+        const std::string word = SNRingNitrogenAcylWord(mol, ringN, centre, oxygen, suffix.c_str(), &marker);
+        if (word.empty())
+            return false;
+        name = marker + word;
+        return true;
+    }
     // The nitrogen's groups are checked as the amine they make with the group's carbon gone.
     vrSet rest;
     rest.FillRange(0, mol.GetNA() - 1);
     const std::unique_ptr<vrMolecule> amine = SNChangedCopy(mol, rest - group);
-    name = CarbonAcidByAssembly(mol, baseTypeCarbonPseudoHalide, amine.get());
+    name = CarbonAcidByAssembly(mol, halogen >= 0 ? baseTypeCarbonAcidHalide : baseTypeCarbonPseudoHalide, amine.get());
     return !name.empty();
 }
 
@@ -2032,7 +2078,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     if (prefixes)
         return false;
     if (NameHypohaliteEster(mol, name) || NameAlikeDihydrogenPhosphates(mol, name) || NameOniumSalt(mol, name) ||
-        NamePolynuclearAcid(mol, name) || NameCarbonAcidAnalogue(mol, name) || NameCarbamoylCyanide(mol, name))
+        NamePolynuclearAcid(mol, name) || NameCarbonAcidAnalogue(mol, name) || NameCarbamoylHalideOrCyanide(mol, name))
         return true;
     if (NameThiophosphateOrTriamide(mol, name) || NamePhosphorusThioAcidSEster(mol, name) ||
         NameSulfuricAmide(mol, name))

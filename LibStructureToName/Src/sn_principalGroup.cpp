@@ -55,6 +55,7 @@ bool IsNamedKind(molecularBaseType kind)
         return SNEsterGroupsFiled::On();
     case baseTypeCarbonAcid:
     case baseTypeCarbonEster:
+    case baseTypeCarbonAcidHalide:
     case baseTypeCarbonPseudoHalide:
         return SNCarbonAcidsFiled::On();
     case baseTypeCarboxylicAmide:
@@ -321,7 +322,8 @@ bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecu
     if (acids.empty())
         return false;
     const auto& [senior, list] = *acids.begin();
-    if (senior != baseTypeCarbonAcid && senior != baseTypeCarbonEster && senior != baseTypeCarbonPseudoHalide)
+    if (senior != baseTypeCarbonAcid && senior != baseTypeCarbonEster && senior != baseTypeCarbonAcidHalide &&
+        senior != baseTypeCarbonPseudoHalide)
         return false;
     const SNFunctionalNameSyntax* syntax = StructName::Instance()->GetFunctionalGroupImpl(senior);
     std::vector<std::vector<SNQueryMatch>> ranked = syntax->GetRankedMatches(mol, list);

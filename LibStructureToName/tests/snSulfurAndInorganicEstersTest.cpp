@@ -439,9 +439,23 @@ TEST_F(SNSulfurAndInorganicEstersTest, CarbonAcidsAreNamedByTheAssemblyOnAParent
     EXPECT_EQ(Name("N#CC(=O)NC(C)C(=O)O"),
               snkit::Failure("This structure cannot be named yet: an ester, anhydride, amide or acid halide in "
                              "this arrangement"));
-    // A ring nitrogen would call for a ring carbonyl word ("pyrrolidine-1-carbonyl cyanide"), not
-    // a carbamoyl prefix: not this road's.
-    EXPECT_EQ(Name("N#CC(=O)N1CCCC1").find("carbamoyl"), std::string::npos);
+    // Carbamoyl halides alike, from carbamic acid's acyl word; on a ring nitrogen the ring is the
+    // parent and the group its carbonyl halide or cyanide, numbered as its carboxylic acid.
+    const Case halides[] = {
+        {"NC(=O)Cl", "carbamoyl chloride"},
+        {"CN(C)C(=O)Cl", "dimethylcarbamoyl chloride"},
+        {"CN(C)C(=O)F", "dimethylcarbamoyl fluoride"},
+        {"ClC(=O)N(c1ccccc1)c1ccccc1", "diphenylcarbamoyl chloride"},
+        {"N#CC(=O)N1CCCC1", "pyrrolidine-1-carbonyl cyanide"},
+        {"N#CC(=O)N1CCOCC1", "morpholine-4-carbonyl cyanide"},
+        {"ClC(=O)N1CCCC1", "pyrrolidine-1-carbonyl chloride"},
+        {"ClC(=O)N1CCN(C)CC1", "4-methylpiperazine-1-carbonyl chloride"},
+        {"C[C@@H]1CCCN1C(=O)Cl", "(<i>R</i>)-2-methylpyrrolidine-1-carbonyl chloride"},
+    };
+    ExpectNamesReadBack(halides);
+    // An acyl group beside the carbamoyl group on one nitrogen makes an imide of two acids, which
+    // the carbamoyl word cannot hold ("methylcarbamoyl dicyanide" would read as nothing).
+    EXPECT_EQ(Name("N#CC(=O)N(C)C(=O)C#N").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
