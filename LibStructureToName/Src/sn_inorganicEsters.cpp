@@ -1184,6 +1184,33 @@ bool NameHypohaliteEster(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// The group of carbons that holds the alike ester links of the acid groups `acid` on one atom
+// each, named with a free valence per link ("ethane-1,2-diyl"); empty where the molecule is no
+// such group with its acid groups alone, or the group carries what its name cannot cite.
+std::string AlikeEstersGroupName(const vrMolecule& mol, const vrSet& links, const vrSet& acid)
+{
+    if (links.Count() < 2 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrNumFrags(mol) != 1)
+        return {};
+    const int first = links.NextMem(-1);
+    int start = -1;
+    for (int k = 0; k < vrNatch(mol, first); ++k)
+        if (const int y = vrAatch(mol, first, k); !acid.IsMem(y))
+            start = y;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+        for (int k = 0; k < vrNatch(mol, l); ++k)
+            if (const int y = vrAatch(mol, l, k);
+                !acid.IsMem(y) && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, l, k)) != 1))
+                return {};
+    vrSet group;
+    group.FillRange(0, mol.GetNA() - 1);
+    group -= links;
+    group -= acid;
+    if (start < 0 || vrPath_AA(mol, start, links) != group || !IsPlainGroup(mol, group, false, true))
+        return {};
+    return LinkedEsterGroupName(mol, group, links, start, first);
+}
+
 // Several dihydrogen phosphate groups on one group of carbons: the group with a free valence per
 // ester oxygen before the multiplied anion word ("ethane-1,2-diyl bis(dihydrogen phosphate)",
 // "[2,2'-bipyridine]-5,5'-diyl bis(dihydrogen phosphate)"). False where the molecule is not of
@@ -1218,29 +1245,60 @@ bool NameAlikeDihydrogenPhosphates(const vrMolecule& mol, std::string& name)
         acid.SetMem(link, false);
         links.SetMem(link);
     }
-    if (links.Count() < 2 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-        vrNumFrags(mol) != 1)
-        return false;
-    const int first = links.NextMem(-1);
-    int start = -1;
-    for (int k = 0; k < vrNatch(mol, first); ++k)
-        if (const int y = vrAatch(mol, first, k); !acid.IsMem(y))
-            start = y;
-    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
-        for (int k = 0; k < vrNatch(mol, l); ++k)
-            if (const int y = vrAatch(mol, l, k);
-                !acid.IsMem(y) && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, l, k)) != 1))
-                return false;
-    vrSet group;
-    group.FillRange(0, mol.GetNA() - 1);
-    group -= links;
-    group -= acid;
-    if (start < 0 || vrPath_AA(mol, start, links) != group || !IsPlainGroup(mol, group, false, true))
-        return false;
-    const std::string groupName = LinkedEsterGroupName(mol, group, links, start, first);
+    const std::string groupName = AlikeEstersGroupName(mol, links, acid);
     if (groupName.empty())
         return false;
     name = groupName + " " + GetKisMultiplicityPrefix(links.Count()) + "(dihydrogen phosphate)";
+    return true;
+}
+
+const SNFGAcid& AcidSyntax(molecularBaseType kind);
+
+// Several carbonocyanidate groups on one group of carbons: the group with a free valence per
+// ester oxygen before the counted anion word of the carbon ester ("ethane-1,2-diyl
+// dicarbonocyanidate", "1,4-phenylene dicarbonocyanidate"), where the nitrile road would take the
+// acid's cyanide for the senior group; the ester of carbonocyanidic acid outranks a nitrile. False
+// where the molecule is not of that form; one such group is the single carbon acid's road.
+bool NameAlikeCarbonocyanidates(const vrMolecule& mol, std::string& name)
+{
+    vrSet links, acid;
+    int centre = -1;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrNatch(mol, c) != 3 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0)
+            continue;
+        int oxo = -1, cyanide = -1, link = -1;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 && ChargeOf(mol, x) == 0)
+                oxo = x;
+            else if (IsCyanideOnCentre(mol, x, c))
+                cyanide = x;
+            else if (ElementOf(mol, x) == 8 && order == 1 && vrNatch(mol, x) == 2 && ChargeOf(mol, x) == 0)
+                link = x;
+        }
+        if (oxo < 0 || cyanide < 0 || link < 0)
+            continue;
+        centre = centre < 0 ? c : centre;
+        acid.SetMem(c);
+        acid.SetMem(oxo);
+        acid.SetMem(cyanide);
+        acid.SetMem(CyanideNitrogen(mol, cyanide));
+        links.SetMem(link);
+    }
+    if (links.Count() < 2)
+        return false;
+    const std::string groupName = AlikeEstersGroupName(mol, links, acid);
+    if (groupName.empty())
+        return false;
+    vrSet members = vrAlpha_AA(mol, centre);
+    for (int k = 0; k < vrNatch(mol, centre); ++k)
+        if (IsCyanideOnCentre(mol, vrAatch(mol, centre, k), centre))
+            members.SetMem(CyanideNitrogen(mol, vrAatch(mol, centre, k)));
+    const SNFunctionalGroupMatches matches{SNFunctionalGroupMatch(centre, -1, members)};
+    SNNamedObject root(mol, &mol, nullptr);
+    name = groupName + " " + GetMultiplicityPrefix(links.Count(), false) +
+        AcidSyntax(baseTypeCarbonEster).GetParentSuffixName(root, matches);
     return true;
 }
 
@@ -1873,7 +1931,6 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
 // given: it would take the acid's own carbon for a prefix carbon with heteroatoms.
 std::string CarbonAcidByAssembly(const vrMolecule& mol, molecularBaseType kind, const vrMolecule* prefixes)
 {
-    const SNCarbonAcidsFiled filed;
     SNNamedObject root(mol, &mol, nullptr);
     {
         SNNamedObjectFinder finder(&root, false);
@@ -2077,8 +2134,9 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     }
     if (prefixes)
         return false;
-    if (NameHypohaliteEster(mol, name) || NameAlikeDihydrogenPhosphates(mol, name) || NameOniumSalt(mol, name) ||
-        NamePolynuclearAcid(mol, name) || NameCarbonAcidAnalogue(mol, name) || NameCarbamoylHalideOrCyanide(mol, name))
+    if (NameHypohaliteEster(mol, name) || NameAlikeDihydrogenPhosphates(mol, name) ||
+        NameAlikeCarbonocyanidates(mol, name) || NameOniumSalt(mol, name) || NamePolynuclearAcid(mol, name) ||
+        NameCarbonAcidAnalogue(mol, name) || NameCarbamoylHalideOrCyanide(mol, name))
         return true;
     if (NameThiophosphateOrTriamide(mol, name) || NamePhosphorusThioAcidSEster(mol, name) ||
         NameSulfuricAmide(mol, name))
