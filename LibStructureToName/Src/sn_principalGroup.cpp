@@ -372,7 +372,8 @@ bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecu
         return false;
     // Several such groups are named by their own roads: the esters stand on a polyol's one word
     // ("ethane-1,2-diyl dicarbonocyanidate"), which a parent without atoms does not give, and no
-    // nitrile parent may take the senior ester's cyanide in their place.
+    // nitrile parent may take the senior ester's cyanide in their place: where the polyol's word
+    // is not written, the refusal says so.
     if (list.size() > 1) {
         if (senior == baseTypeCarbonEster)
             ThrowSNUnsupported("several esters of a carbon acid in this arrangement");
