@@ -430,6 +430,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, CarbonAcidsAreNamedByTheAssemblyOnAParent
         {"N#CC(=O)OCCOC(=O)C#N", "ethane-1,2-diyl dicarbonocyanidate"},
         {"N#CC(=O)Oc1ccc(OC(=O)C#N)cc1", "1,4-phenylene dicarbonocyanidate"},
         {"N#CC(=O)OCC(OC(=O)C#N)COC(=O)C#N", "propane-1,2,3-triyl tricarbonocyanidate"},
+        {"N#CC(=O)OC[C@H](C)OC(=O)C#N", "(<i>S</i>)-propane-1,2-diyl dicarbonocyanidate"},
     };
     ExpectNamesReadBack(polyolEsters);
     const Case esters[] = {
@@ -468,6 +469,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, CarbonAcidsAreNamedByTheAssemblyOnAParent
         {"N#CC(=O)N1CCOCC1", "morpholine-4-carbonyl cyanide"},
         {"ClC(=O)N1CCCC1", "pyrrolidine-1-carbonyl chloride"},
         {"ClC(=O)N1CCN(C)CC1", "4-methylpiperazine-1-carbonyl chloride"},
+        {"ClC(=O)n1ccnc1", "1<i>H</i>-imidazole-1-carbonyl chloride"},
         {"C[C@@H]1CCCN1C(=O)Cl", "(<i>R</i>)-2-methylpyrrolidine-1-carbonyl chloride"},
     };
     ExpectNamesReadBack(halides);
