@@ -2092,7 +2092,18 @@ bool NameCarbonAcidAnalogue(const vrMolecule& mol, std::string& name)
     acid.SetMem(centre);
     std::vector<std::string> cations;
     vrSet covered;
-    if (LoneCations(mol, centre, cations, covered) != arms.anionic)
+    const int positive = LoneCations(mol, centre, cations, covered);
+    // The anion alone is the full assembly's, its charge in the acid word ("carbonocyanidate").
+    bool alone = positive == 0 && arms.anionic == 1;
+    for (int a = 0; a < mol.GetNA() && alone; ++a)
+        alone = acid.IsMem(a) || ElementOf(mol, a) == 1;
+    if (alone) {
+        name = CarbonAcidByAssembly(mol, baseTypeCarbonAcidAnion, nullptr);
+        if (name.empty())
+            ThrowSNUnsupported(kUnsupported);
+        return true;
+    }
+    if (positive != arms.anionic)
         ThrowSNUnsupported(kUnsupported);
     covered += acid;
     SNNamedObject root(mol, &mol, nullptr);

@@ -55,6 +55,7 @@ bool IsNamedKind(molecularBaseType kind)
         return SNEsterGroupsFiled::On();
     // Filed only where the acid words name them (ChooseCarbonAcid).
     case baseTypeCarbonAcid:
+    case baseTypeCarbonAcidAnion:
     case baseTypeCarbonEster:
     case baseTypeCarbonAcidHalide:
     case baseTypeCarbonPseudoHalide:
@@ -363,8 +364,8 @@ bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecu
     if (acids.empty())
         return false;
     const auto& [senior, list] = *acids.begin();
-    if (senior != baseTypeCarbonAcid && senior != baseTypeCarbonEster && senior != baseTypeCarbonAcidHalide &&
-        senior != baseTypeCarbonPseudoHalide)
+    if (senior != baseTypeCarbonAcid && senior != baseTypeCarbonAcidAnion && senior != baseTypeCarbonEster &&
+        senior != baseTypeCarbonAcidHalide && senior != baseTypeCarbonPseudoHalide)
         return false;
     if (std::any_of(list.begin(), list.end(), [&](const SNQueryMatch& m) {
             return !IsFiledCarbonAcidCentre(mol, m.firstAtom, senior == baseTypeCarbonAcid);

@@ -401,7 +401,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, CarbonAcidsAreNamedByTheAssemblyOnAParent
     for (const Filed& f :
          {Filed{"NC(=O)O", baseTypeCarbonAcid, 1}, Filed{"N#CC(=O)O", baseTypeCarbonAcid, 2},
           Filed{"N#CC(=O)OCC", baseTypeCarbonEster, 2}, Filed{"CNC(=O)C#N", baseTypeCarbonPseudoHalide, 2},
-          Filed{"CN(C)C(=O)Cl", baseTypeCarbonAcidHalide, 3}}) {
+          Filed{"CN(C)C(=O)Cl", baseTypeCarbonAcidHalide, 3}, Filed{"N#CC(=O)[O-]", baseTypeCarbonAcidAnion, 2}}) {
         auto mol = Smiles(f.smiles);
         SNNamedObject root(*mol, mol.get(), nullptr);
         root.Initialize();
@@ -433,6 +433,13 @@ TEST_F(SNSulfurAndInorganicEstersTest, CarbonAcidsAreNamedByTheAssemblyOnAParent
         {"N#CC(=O)OC[C@H](C)OC(=O)C#N", "(<i>S</i>)-propane-1,2-diyl dicarbonocyanidate"},
     };
     ExpectNamesReadBack(polyolEsters);
+    // The anion alone takes its charge in the acid word; its salts keep the cations' road.
+    const Case anions[] = {
+        {"N#CC(=O)[O-]", "carbonocyanidate"},
+        {"ClC(=O)[O-]", "carbonochloridate"},
+        {"N#CC(=O)[O-].[Na+]", "sodium carbonocyanidate"},
+    };
+    ExpectNamesReadBack(anions);
     const Case esters[] = {
         {"N#CC(=O)OCCCl", "2-chloroethyl carbonocyanidate"},
         {"N#CC(=O)OCCO", "2-hydroxyethyl carbonocyanidate"},
