@@ -1969,7 +1969,8 @@ bool NameCarbamoylHalideOrCyanide(const vrMolecule& mol, std::string& name)
         for (int k = 0; k < 3; ++k) {
             const int y = vrAatch(mol, c, k);
             const int order = SNBondOrder(mol, vrBatch(mol, c, k));
-            if (ElementOf(mol, y) == 8 && order == 2 && HeavyNeighbourCount(mol, y) == 1 && ChargeOf(mol, y) == 0) {
+            if ((ElementOf(mol, y) == 8 || ElementOf(mol, y) == 16) && order == 2 && HeavyNeighbourCount(mol, y) == 1 &&
+                ChargeOf(mol, y) == 0) {
                 oxo = y;
                 group.SetMem(y);
             } else if (IsCyanideOnCentre(mol, y, c)) {
@@ -2015,7 +2016,7 @@ bool NameCarbamoylHalideOrCyanide(const vrMolecule& mol, std::string& name)
         stop.SetMem(centre);
         if (vrPath_AA(mol, ringN, stop).Count() + group.Count() != mol.GetNA())
             return false;
-        const std::string suffix = std::string("-carbonyl ") +
+        const std::string suffix = std::string(ElementOf(mol, oxygen) == 16 ? "-carbothioyl " : "-carbonyl ") +
             (halogen >= 0 ? GetHalogenFunctionalClassName(ElementOf(mol, halogen)) : std::string("cyanide"));
         std::string marker;
         const std::string word = SNRingNitrogenAcylWord(mol, ringN, centre, oxygen, suffix.c_str(), &marker);

@@ -477,6 +477,10 @@ TEST_F(SNSulfurAndInorganicEstersTest, CarbonAcidsAreNamedByTheAssemblyOnAParent
         {"ClC(=O)N1CCCC1", "pyrrolidine-1-carbonyl chloride"},
         {"ClC(=O)N1CCN(C)CC1", "4-methylpiperazine-1-carbonyl chloride"},
         {"ClC(=O)n1ccnc1", "1<i>H</i>-imidazole-1-carbonyl chloride"},
+        // Thioyl halides and cyanides of carbamic acid's thio analogue alike.
+        {"ClC(=S)N(C)C", "dimethylcarbamothioyl chloride"},
+        {"N#CC(=S)N(C)C", "dimethylcarbamothioyl cyanide"},
+        {"ClC(=S)N1CCCC1", "pyrrolidine-1-carbothioyl chloride"},
         {"C[C@@H]1CCCN1C(=O)Cl", "(<i>R</i>)-2-methylpyrrolidine-1-carbonyl chloride"},
     };
     ExpectNamesReadBack(halides);
