@@ -1949,7 +1949,8 @@ std::string CarbonAcidByAssembly(const vrMolecule& mol, molecularBaseType kind, 
 }
 
 // Carbamoyl cyanides (cyanoformamides) and carbamoyl halides: one carbon outside rings with an
-// oxo atom, a cyanide or a halogen, and an amino nitrogen whose other neighbours are carbons. The
+// oxo (or thioxo) atom, a cyanide or a halogen, and an amino nitrogen whose other neighbours are
+// carbons. The
 // acid halides and pseudohalides rank before the amides, so the group is carbamic acid's halide or
 // pseudohalide and its nitrogen's groups are prefixes ("carbamoyl cyanide", "dimethylcarbamoyl
 // chloride"), where the acid-derivative road would take it for an amide of carbonocyanidic or

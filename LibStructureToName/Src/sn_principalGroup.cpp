@@ -311,7 +311,8 @@ namespace {
 // carbon outside rings with an oxo atom and one arm that replaces a hydroxy group, a cyanide or
 // a halogen (carbonocyanidic and carbonohalidic acids, their esters, carbamoyl cyanides and
 // halides); for the free acids (`acid`) also a second hydroxy group or an amino nitrogen beside
-// the hydroxy group (carbonic and carbamic acid).
+// the hydroxy group (carbonic and carbamic acid); and a thioxo atom in the oxo atom's place
+// beside a halogen or cyanide and an amino nitrogen (carbamothioyl halides and cyanides).
 bool IsFiledCarbonAcidCentre(const vrMolecule& mol, int c, bool acid)
 {
     if (c < 0 || c >= mol.GetNA() || mol.GetAtom(c)->GetElement() != 6 || vrNatch(mol, c) != 3 ||
