@@ -777,10 +777,11 @@ public:
     using SNFGHeteroAcidHalide::SNFGHeteroAcidHalide;
     bool NameBaseChain() const override { return false; }
     std::string GetReplacements(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
-    std::string GetSuffixFirstWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
-    {
-        return "ic";
-    }
+    std::string GetSuffixFirstWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+
+private:
+    // Whether the acid word is carbamic acid's, whose halides take the acyl word ("carbamoyl").
+    bool IsCarbamoyl(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
 };
 
 class SNFGNitrogenAcidHalide : public SNFGHeteroAcidHalide {

@@ -94,22 +94,6 @@ private:
     bool m_before;
 };
 
-// While one lives, a whole molecule's carbon acids (carbonic, carbamic and their analogues whose
-// hydroxy group a halogen or a cyanide replaces) and carbon pseudohalides are filed among its
-// principal groups, so that the full-name assembly names them through the acid words on a parent
-// without atoms ("carbonocyanidic acid", "carbamoyl cyanide"). Per thread, as the other switches.
-class SNCarbonAcidsFiled {
-public:
-    SNCarbonAcidsFiled();
-    ~SNCarbonAcidsFiled();
-    SNCarbonAcidsFiled(const SNCarbonAcidsFiled&) = delete;
-    SNCarbonAcidsFiled& operator=(const SNCarbonAcidsFiled&) = delete;
-    static bool On();
-
-private:
-    bool m_before;
-};
-
 // While one lives, the base-group finder files the amides of one kind of a whole molecule
 // (carboxamides, or sulfonamides and the other chalcogen amides) among its characteristic groups,
 // so that the full-name assembly names an amide itself: the groups on the amide nitrogens take

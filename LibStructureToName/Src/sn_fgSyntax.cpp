@@ -3663,13 +3663,31 @@ std::string SNFGHeteroAcidHalide::GetSuffixFirstWord(const SNNamedObject& named,
 std::string SNFGCarbonAcidHalide::GetReplacements(const SNNamedObject& named,
                                                   const SNFunctionalGroupMatches& matches) const
 {
-    // A thio, seleno or telluro carbonic halide links its stem with "o" ("carbonothioyl").
+    // A thio, seleno or telluro carbonic halide links its stem with "o" ("carbonothioyl"), and so
+    // does carbamic acid's acyl word ("carbamoyl").
     const vrMolecule& mol = named.GetMolecule();
     const vrSet chalcogens = HalideMembersOf(mol, FirstMatch(matches), GetChalcogenSet());
     for (int a = chalcogens.NextMem(-1); a >= 0; a = chalcogens.NextMem(a))
         if (SyntaxAtomElement(mol, a) != 8)
             return "o";
-    return {};
+    return IsCarbamoyl(named, matches) ? "o" : std::string();
+}
+
+bool SNFGCarbonAcidHalide::IsCarbamoyl(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
+{
+    if (matches.empty())
+        return false;
+    std::string stem, ending;
+    GetAcidName(named, matches, stem, ending);
+    return stem == "carbam";
+}
+
+std::string SNFGCarbonAcidHalide::GetSuffixFirstWord(const SNNamedObject& named,
+                                                     const SNFunctionalGroupMatches& matches) const
+{
+    // Carbonic acid's halides keep the acid's ending ("carbonic dichloride"); carbamic acid's
+    // are named from its acyl group ("dimethylcarbamoyl chloride", not "carbamic chloride").
+    return IsCarbamoyl(named, matches) ? "yl" : "ic";
 }
 
 std::string SNFGNitrogenAcidHalide::GetSuffixFirstWord(const SNNamedObject& named,

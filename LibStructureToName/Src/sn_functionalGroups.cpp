@@ -692,8 +692,9 @@ std::string SNFunctionalGroup::GetName(const SNNamedObject& named, vrSet* outsid
         const bool cited = std::all_of(substituents.begin(), substituents.end(), [](const auto& s) {
             return SNIsotopeDescriptorsCited::On() && s->IsIsotopicHydrogen();
         });
-        const bool carbamoyl =
-            (baseType == baseTypeCarbonPseudoHalide || baseType == baseTypeCarbonEster) && SNCarbonAcidsFiled::On();
+        // The carbon acid kinds are principal groups only where the acid words name them.
+        const bool carbamoyl = baseType == baseTypeCarbonPseudoHalide || baseType == baseTypeCarbonAcidHalide ||
+            baseType == baseTypeCarbonEster;
         if (!cited && !carbamoyl && baseType != baseTypeAmine && baseType != baseTypeAmmonium &&
             baseType != baseTypeImine && baseType != baseTypeCarboxylicEster && baseType != SNAmideGroupsFiled::Kind())
             ThrowSNUnsupported("a characteristic group in this arrangement");

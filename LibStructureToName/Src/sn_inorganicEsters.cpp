@@ -91,6 +91,17 @@ bool IsCyanideOnCentre(const vrMolecule& mol, int c, int p)
     return mol.GetAtom(c)->GetMassNumber() == 0;
 }
 
+// A carbon outside rings with a doubly bonded heteroatom: the carbonyl of an acyl group.
+bool IsAcylCarbon(const vrMolecule& mol, int c)
+{
+    if (vrIsAtomInRing(mol, c))
+        return false;
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        if (ElementOf(mol, vrAatch(mol, c, k)) != 6 && SNBondOrder(mol, vrBatch(mol, c, k)) == 2)
+            return true;
+    return false;
+}
+
 // The nitrogen of the cyanide whose carbon is c.
 int CyanideNitrogen(const vrMolecule& mol, int c)
 {
@@ -1173,6 +1184,33 @@ bool NameHypohaliteEster(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// The group of carbons that holds the alike ester links of the acid groups `acid` on one atom
+// each, named with a free valence per link ("ethane-1,2-diyl"); empty where the molecule is no
+// such group with its acid groups alone, or the group carries what its name cannot cite.
+std::string AlikeEstersGroupName(const vrMolecule& mol, const vrSet& links, const vrSet& acid)
+{
+    if (links.Count() < 2 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrNumFrags(mol) != 1)
+        return {};
+    const int first = links.NextMem(-1);
+    int start = -1;
+    for (int k = 0; k < vrNatch(mol, first); ++k)
+        if (const int y = vrAatch(mol, first, k); !acid.IsMem(y))
+            start = y;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+        for (int k = 0; k < vrNatch(mol, l); ++k)
+            if (const int y = vrAatch(mol, l, k);
+                !acid.IsMem(y) && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, l, k)) != 1))
+                return {};
+    vrSet group;
+    group.FillRange(0, mol.GetNA() - 1);
+    group -= links;
+    group -= acid;
+    if (start < 0 || vrPath_AA(mol, start, links) != group || !IsPlainGroup(mol, group, false, true))
+        return {};
+    return LinkedEsterGroupName(mol, group, links, start, first);
+}
+
 // Several dihydrogen phosphate groups on one group of carbons: the group with a free valence per
 // ester oxygen before the multiplied anion word ("ethane-1,2-diyl bis(dihydrogen phosphate)",
 // "[2,2'-bipyridine]-5,5'-diyl bis(dihydrogen phosphate)"). False where the molecule is not of
@@ -1207,29 +1245,60 @@ bool NameAlikeDihydrogenPhosphates(const vrMolecule& mol, std::string& name)
         acid.SetMem(link, false);
         links.SetMem(link);
     }
-    if (links.Count() < 2 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-        vrNumFrags(mol) != 1)
-        return false;
-    const int first = links.NextMem(-1);
-    int start = -1;
-    for (int k = 0; k < vrNatch(mol, first); ++k)
-        if (const int y = vrAatch(mol, first, k); !acid.IsMem(y))
-            start = y;
-    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
-        for (int k = 0; k < vrNatch(mol, l); ++k)
-            if (const int y = vrAatch(mol, l, k);
-                !acid.IsMem(y) && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, l, k)) != 1))
-                return false;
-    vrSet group;
-    group.FillRange(0, mol.GetNA() - 1);
-    group -= links;
-    group -= acid;
-    if (start < 0 || vrPath_AA(mol, start, links) != group || !IsPlainGroup(mol, group, false, true))
-        return false;
-    const std::string groupName = LinkedEsterGroupName(mol, group, links, start, first);
+    const std::string groupName = AlikeEstersGroupName(mol, links, acid);
     if (groupName.empty())
         return false;
     name = groupName + " " + GetKisMultiplicityPrefix(links.Count()) + "(dihydrogen phosphate)";
+    return true;
+}
+
+const SNFGAcid& AcidSyntax(molecularBaseType kind);
+
+// Several carbonocyanidate groups on one group of carbons: the group with a free valence per
+// ester oxygen before the counted anion word of the carbon ester ("ethane-1,2-diyl
+// dicarbonocyanidate", "1,4-phenylene dicarbonocyanidate"), where the nitrile road would take the
+// acid's cyanide for the senior group; the ester of carbonocyanidic acid outranks a nitrile. False
+// where the molecule is not of that form; one such group is the single carbon acid's road.
+bool NameAlikeCarbonocyanidates(const vrMolecule& mol, std::string& name)
+{
+    vrSet links, acid;
+    int centre = -1;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrNatch(mol, c) != 3 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0)
+            continue;
+        int oxo = -1, cyanide = -1, link = -1;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 && ChargeOf(mol, x) == 0)
+                oxo = x;
+            else if (IsCyanideOnCentre(mol, x, c))
+                cyanide = x;
+            else if (ElementOf(mol, x) == 8 && order == 1 && vrNatch(mol, x) == 2 && ChargeOf(mol, x) == 0)
+                link = x;
+        }
+        if (oxo < 0 || cyanide < 0 || link < 0)
+            continue;
+        centre = centre < 0 ? c : centre;
+        acid.SetMem(c);
+        acid.SetMem(oxo);
+        acid.SetMem(cyanide);
+        acid.SetMem(CyanideNitrogen(mol, cyanide));
+        links.SetMem(link);
+    }
+    if (links.Count() < 2)
+        return false;
+    const std::string groupName = AlikeEstersGroupName(mol, links, acid);
+    if (groupName.empty())
+        return false;
+    vrSet members = vrAlpha_AA(mol, centre);
+    for (int k = 0; k < vrNatch(mol, centre); ++k)
+        if (IsCyanideOnCentre(mol, vrAatch(mol, centre, k), centre))
+            members.SetMem(CyanideNitrogen(mol, vrAatch(mol, centre, k)));
+    const SNFunctionalGroupMatches matches{SNFunctionalGroupMatch(centre, -1, members)};
+    SNNamedObject root(mol, &mol, nullptr);
+    name = groupName + " " + GetMultiplicityPrefix(links.Count(), false) +
+        AcidSyntax(baseTypeCarbonEster).GetParentSuffixName(root, matches);
     return true;
 }
 
@@ -1862,7 +1931,6 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
 // given: it would take the acid's own carbon for a prefix carbon with heteroatoms.
 std::string CarbonAcidByAssembly(const vrMolecule& mol, molecularBaseType kind, const vrMolecule* prefixes)
 {
-    const SNCarbonAcidsFiled filed;
     SNNamedObject root(mol, &mol, nullptr);
     {
         SNNamedObjectFinder finder(&root, false);
@@ -1880,52 +1948,89 @@ std::string CarbonAcidByAssembly(const vrMolecule& mol, molecularBaseType kind, 
     return text;
 }
 
-// Carbamoyl cyanides (cyanoformamides): one carbon outside rings with an oxo atom, a cyanide and
-// an amino nitrogen outside rings whose other neighbours are carbons. The acid halides and
-// pseudohalides rank before the amides, so the group is carbamic acid's pseudohalide and its
-// nitrogen's groups are prefixes ("carbamoyl cyanide", "cyclobutylcarbamoyl cyanide"), where the
-// acid-derivative road would take it for an amide of carbonocyanidic acid, which has no amide word.
-bool NameCarbamoylCyanide(const vrMolecule& mol, std::string& name)
+// Carbamoyl cyanides (cyanoformamides) and carbamoyl halides: one carbon outside rings with an
+// oxo (or thioxo) atom, a cyanide or a halogen, and an amino nitrogen whose other neighbours are
+// carbons. The
+// acid halides and pseudohalides rank before the amides, so the group is carbamic acid's halide or
+// pseudohalide and its nitrogen's groups are prefixes ("carbamoyl cyanide", "dimethylcarbamoyl
+// chloride"), where the acid-derivative road would take it for an amide of carbonocyanidic or
+// carbonochloridic acid, which have no amide word. On a ring nitrogen the ring is the parent and
+// the group its carbonyl halide ("pyrrolidine-1-carbonyl cyanide", "morpholine-4-carbonyl
+// chloride"), as its carboxylic acid is the ring's ("pyrrolidine-1-carboxylic acid").
+bool NameCarbamoylHalideOrCyanide(const vrMolecule& mol, std::string& name)
 {
     bool found = false;
     vrSet group;
+    int centre = -1, oxygen = -1, ringN = -1, halogen = -1;
     for (int c = 0; c < mol.GetNA() && !found; ++c) {
         if (ElementOf(mol, c) != 6 || vrNatch(mol, c) != 3 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 ||
             mol.GetAtom(c)->GetMassNumber() != 0)
             continue;
-        int oxo = 0, cyanide = 0, amino = 0;
+        int oxo = -1, replaced = 0, amino = 0, ring = -1, x = -1;
         for (int k = 0; k < 3; ++k) {
             const int y = vrAatch(mol, c, k);
             const int order = SNBondOrder(mol, vrBatch(mol, c, k));
-            if (ElementOf(mol, y) == 8 && order == 2 && HeavyNeighbourCount(mol, y) == 1 && ChargeOf(mol, y) == 0) {
-                ++oxo;
+            if ((ElementOf(mol, y) == 8 || ElementOf(mol, y) == 16) && order == 2 && HeavyNeighbourCount(mol, y) == 1 &&
+                ChargeOf(mol, y) == 0) {
+                oxo = y;
                 group.SetMem(y);
             } else if (IsCyanideOnCentre(mol, y, c)) {
-                ++cyanide;
+                ++replaced;
                 group.SetMem(y);
                 group.SetMem(CyanideNitrogen(mol, y));
-            } else if (ElementOf(mol, y) == 7 && order == 1 && ChargeOf(mol, y) == 0 && !vrIsAtomInRing(mol, y)) {
+            } else if (order == 1 && IsHalogen(ElementOf(mol, y)) && vrNatch(mol, y) == 1 && ChargeOf(mol, y) == 0 &&
+                       mol.GetAtom(y)->GetMassNumber() == 0) {
+                ++replaced;
+                x = y;
+                group.SetMem(y);
+            } else if (ElementOf(mol, y) == 7 && order == 1 && ChargeOf(mol, y) == 0 && vrIsAtomInRing(mol, y)) {
+                ring = vrValence(mol, y) == 3 && HydrogenCount(mol, y) == 0 ? y : -2;
+            } else if (ElementOf(mol, y) == 7 && order == 1 && ChargeOf(mol, y) == 0) {
+                // An acyl carbon on the nitrogen would make the group an imide of two acids,
+                // which one carbamoyl word cannot hold.
                 bool carbons = true;
                 for (int j = 0; j < vrNatch(mol, y); ++j) {
                     const int z = vrAatch(mol, y, j);
-                    carbons = carbons && (z == c || ElementOf(mol, z) == 6 || ElementOf(mol, z) == 1);
+                    carbons = carbons &&
+                        (z == c || ElementOf(mol, z) == 1 || (ElementOf(mol, z) == 6 && !IsAcylCarbon(mol, z)));
                 }
                 amino += carbons ? 1 : 0;
             }
         }
-        found = oxo == 1 && cyanide == 1 && amino == 1;
-        if (found)
+        found = oxo >= 0 && replaced == 1 && (amino == 1 || ring >= 0);
+        if (found) {
             group.SetMem(c);
-        else
+            centre = c;
+            oxygen = oxo;
+            ringN = ring;
+            halogen = x;
+        } else {
             group.clear();
+        }
     }
     if (!found || mol.HasNonStoichiometryMoleculeProperty())
         return false;
+    if (ringN >= 0) {
+        // The ring side must be all the rest: a group beyond the ring would be a prefix of a name
+        // this word cannot hold.
+        vrSet stop;
+        stop.SetMem(centre);
+        if (vrPath_AA(mol, ringN, stop).Count() + group.Count() != mol.GetNA())
+            return false;
+        const std::string suffix = std::string(ElementOf(mol, oxygen) == 16 ? "-carbothioyl " : "-carbonyl ") +
+            (halogen >= 0 ? GetHalogenFunctionalClassName(ElementOf(mol, halogen)) : std::string("cyanide"));
+        std::string marker;
+        const std::string word = SNRingNitrogenAcylWord(mol, ringN, centre, oxygen, suffix.c_str(), &marker);
+        if (word.empty())
+            return false;
+        name = marker + word;
+        return true;
+    }
     // The nitrogen's groups are checked as the amine they make with the group's carbon gone.
     vrSet rest;
     rest.FillRange(0, mol.GetNA() - 1);
     const std::unique_ptr<vrMolecule> amine = SNChangedCopy(mol, rest - group);
-    name = CarbonAcidByAssembly(mol, baseTypeCarbonPseudoHalide, amine.get());
+    name = CarbonAcidByAssembly(mol, halogen >= 0 ? baseTypeCarbonAcidHalide : baseTypeCarbonPseudoHalide, amine.get());
     return !name.empty();
 }
 
@@ -1989,7 +2094,18 @@ bool NameCarbonAcidAnalogue(const vrMolecule& mol, std::string& name)
     acid.SetMem(centre);
     std::vector<std::string> cations;
     vrSet covered;
-    if (LoneCations(mol, centre, cations, covered) != arms.anionic)
+    const int positive = LoneCations(mol, centre, cations, covered);
+    // The anion alone is the full assembly's, its charge in the acid word ("carbonocyanidate").
+    bool alone = positive == 0 && arms.anionic == 1;
+    for (int a = 0; a < mol.GetNA() && alone; ++a)
+        alone = acid.IsMem(a) || ElementOf(mol, a) == 1;
+    if (alone) {
+        name = CarbonAcidByAssembly(mol, baseTypeCarbonAcidAnion, nullptr);
+        if (name.empty())
+            ThrowSNUnsupported(kUnsupported);
+        return true;
+    }
+    if (positive != arms.anionic)
         ThrowSNUnsupported(kUnsupported);
     covered += acid;
     SNNamedObject root(mol, &mol, nullptr);
@@ -2031,8 +2147,9 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     }
     if (prefixes)
         return false;
-    if (NameHypohaliteEster(mol, name) || NameAlikeDihydrogenPhosphates(mol, name) || NameOniumSalt(mol, name) ||
-        NamePolynuclearAcid(mol, name) || NameCarbonAcidAnalogue(mol, name) || NameCarbamoylCyanide(mol, name))
+    if (NameHypohaliteEster(mol, name) || NameAlikeDihydrogenPhosphates(mol, name) ||
+        NameAlikeCarbonocyanidates(mol, name) || NameOniumSalt(mol, name) || NamePolynuclearAcid(mol, name) ||
+        NameCarbonAcidAnalogue(mol, name) || NameCarbamoylHalideOrCyanide(mol, name))
         return true;
     if (NameThiophosphateOrTriamide(mol, name) || NamePhosphorusThioAcidSEster(mol, name) ||
         NameSulfuricAmide(mol, name))

@@ -54,10 +54,13 @@ bool IsNamedKind(molecularBaseType kind)
         return true;
     case baseTypeCarboxylicEster:
         return SNEsterGroupsFiled::On();
+    // Filed only where the acid words name them (ChooseCarbonAcid).
     case baseTypeCarbonAcid:
+    case baseTypeCarbonAcidAnion:
     case baseTypeCarbonEster:
+    case baseTypeCarbonAcidHalide:
     case baseTypeCarbonPseudoHalide:
-        return SNCarbonAcidsFiled::On();
+        return true;
     case baseTypeCarboxylicAmide:
     case baseTypeChalcogenAmide:
     case baseTypeCarboxylicHydrazide:
@@ -326,25 +329,85 @@ void SNNamedObject::AttachPrincipalGroup(SNParentHydride& parent) const
 
 namespace {
 
-bool& CarbonAcidsFiledOn()
+// The centre of a carbon acid group of the kind the acid words name on a parent without atoms: a
+// carbon outside rings with an oxo atom and one arm that replaces a hydroxy group, a cyanide or
+// a halogen (carbonocyanidic and carbonohalidic acids, their esters, carbamoyl cyanides and
+// halides); for the free acids (`acid`) also a second hydroxy group or an amino nitrogen beside
+// the hydroxy group (carbonic and carbamic acid); and a thioxo atom in the oxo atom's place
+// beside a halogen or cyanide and an amino nitrogen (carbamothioyl halides and cyanides).
+bool IsFiledCarbonAcidCentre(const vrMolecule& mol, int c, bool acid)
 {
-    thread_local bool on = false;
-    return on;
+    if (c < 0 || c >= mol.GetNA() || mol.GetAtom(c)->GetElement() != 6 || vrNatch(mol, c) != 3 ||
+        vrIsAtomInRing(mol, c))
+        return false;
+    int oxo = 0, thioxo = 0, replaced = 0, hydroxy = 0, amino = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = mol.GetAtom(x)->GetElement();
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (e == 8 && order == 2 && vrNatch(mol, x) == 1)
+            ++oxo;
+        else if (e == 16 && order == 2 && vrNatch(mol, x) == 1)
+            ++thioxo;
+        else if (e == 8 && order == 1 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++hydroxy;
+        else if (e == 7 && order == 1 && !vrIsAtomInRing(mol, x))
+            ++amino;
+        else if (order == 1 && vrNatch(mol, x) == 1 && (e == 9 || e == 17 || e == 35 || e == 53))
+            ++replaced;
+        else if (order == 1 && e == 6 && vrNatch(mol, x) == 2)
+            for (int j = 0; j < 2; ++j)
+                replaced += vrAatch(mol, x, j) != c && mol.GetAtom(vrAatch(mol, x, j))->GetElement() == 7 &&
+                        SNBondOrder(mol, vrBatch(mol, x, j)) == 3
+                    ? 1
+                    : 0;
+    }
+    // Of the thio analogues only carbamic acid's thioyl halides ("dimethylcarbamothioyl chloride").
+    if (thioxo == 1 && oxo == 0 && amino == 1 && replaced == 1)
+        return true;
+    if (oxo != 1)
+        return false;
+    if (replaced == 1)
+        return true;
+    return acid && replaced == 0 && hydroxy >= 1 && hydroxy + amino == 2;
 }
 
 // The carbon acid or carbon pseudohalide the acid pass files as the most senior group of a whole
 // molecule, with its matches in the acid ranking's first group; false where the pass files a
-// senior kind of another centre first, or no carbon acid.
+// senior kind of another centre first, or no carbon acid. Only the kinds the acid words name are
+// filed (IsFiledCarbonAcidCentre): carbonic and carbamic acid's esters, amides and analogues
+// (carbonates, carbamates, ureas, isocyanates, hydrazonoyl dicyanides) are named by their roads,
+// whose names the assembly does not write yet.
 bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecularBaseType& kind,
                       std::vector<SNQueryMatch>& matches)
 {
+    // Most molecules hold no such centre: they are let go before the acid pass.
+    bool any = false;
+    for (int a = 0; a < mol.GetNA() && !any; ++a)
+        any = IsFiledCarbonAcidCentre(mol, a, true);
+    if (!any)
+        return false;
     SNGroupMatches acids;
     finder.GetAcidMatches(mol, acids);
     if (acids.empty())
         return false;
     const auto& [senior, list] = *acids.begin();
-    if (senior != baseTypeCarbonAcid && senior != baseTypeCarbonEster && senior != baseTypeCarbonPseudoHalide)
+    if (senior != baseTypeCarbonAcid && senior != baseTypeCarbonAcidAnion && senior != baseTypeCarbonEster &&
+        senior != baseTypeCarbonAcidHalide && senior != baseTypeCarbonPseudoHalide)
         return false;
+    if (std::any_of(list.begin(), list.end(), [&](const SNQueryMatch& m) {
+            return !IsFiledCarbonAcidCentre(mol, m.firstAtom, senior == baseTypeCarbonAcid);
+        }))
+        return false;
+    // Several such groups are named by their own roads: the esters stand on a polyol's one word
+    // ("ethane-1,2-diyl dicarbonocyanidate"), which a parent without atoms does not give, and no
+    // nitrile parent may take the senior ester's cyanide in their place: where the polyol's word
+    // is not written, the refusal says so.
+    if (list.size() > 1) {
+        if (senior == baseTypeCarbonEster)
+            ThrowSNUnsupported("several esters of a carbon acid in this arrangement");
+        return false;
+    }
     const SNFunctionalNameSyntax* syntax = StructName::Instance()->GetFunctionalGroupImpl(senior);
     std::vector<std::vector<SNQueryMatch>> ranked = syntax->GetRankedMatches(mol, list);
     if (ranked.empty() || ranked.front().empty())
@@ -356,22 +419,11 @@ bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecu
 
 }  // namespace
 
-SNCarbonAcidsFiled::SNCarbonAcidsFiled()
-    : m_before(CarbonAcidsFiledOn())
-{
-    CarbonAcidsFiledOn() = true;
-}
-
-SNCarbonAcidsFiled::~SNCarbonAcidsFiled() { CarbonAcidsFiledOn() = m_before; }
-
-bool SNCarbonAcidsFiled::On() { return CarbonAcidsFiledOn(); }
-
 bool SNNamedObject::ChoosePrincipalKind(SNNamedObjectFinder& finder)
 {
     molecularBaseType kind = baseTypeNone;
     std::vector<SNQueryMatch> matches;
-    const bool carbonAcid =
-        SNCarbonAcidsFiled::On() && !IsSubstituent() && ChooseCarbonAcid(finder, m_ownMolecule, kind, matches);
+    const bool carbonAcid = !IsSubstituent() && ChooseCarbonAcid(finder, m_ownMolecule, kind, matches);
     if (!carbonAcid && !finder.ChoosePrincipalGroup(kind, matches))
         return false;
     // Of the charged centres only those of rings are named so far ("pyridin-1-ium").

@@ -2,6 +2,7 @@
 // acids of sulfur, phosphorus and boron.
 
 #include "snTestKit.h"
+#include "sn_fgSyntax.h"
 #include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
 #include "sn_parentHydride.h"
@@ -387,8 +388,9 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolynuclearAcidsAndCarbonAcidAnalogues)
     EXPECT_EQ(Name("OP(=O)(O)OP(=O)(O)OP(=O)(O)OP(=O)(O)O").rfind("%Failure%", 0), 0u);
 }
 
-// Carbon acids are the assembly's principal groups where the switch files them: the acid pass's
-// most senior kind, on a parent without atoms that the acid words name alone.
+// Carbon acids are the assembly's principal groups where the acid words name them: the acid
+// pass's most senior kind, on a parent without atoms that the acid words name alone. They are
+// filed on every road, not only on the roads that ask for them.
 TEST_F(SNSulfurAndInorganicEstersTest, CarbonAcidsAreNamedByTheAssemblyOnAParentWithoutAtoms)
 {
     struct Filed {
@@ -398,8 +400,8 @@ TEST_F(SNSulfurAndInorganicEstersTest, CarbonAcidsAreNamedByTheAssemblyOnAParent
     };
     for (const Filed& f :
          {Filed{"NC(=O)O", baseTypeCarbonAcid, 1}, Filed{"N#CC(=O)O", baseTypeCarbonAcid, 2},
-          Filed{"N#CC(=O)OCC", baseTypeCarbonEster, 2}, Filed{"CNC(=O)C#N", baseTypeCarbonPseudoHalide, 2}}) {
-        const SNCarbonAcidsFiled filed;
+          Filed{"N#CC(=O)OCC", baseTypeCarbonEster, 2}, Filed{"CNC(=O)C#N", baseTypeCarbonPseudoHalide, 2},
+          Filed{"CN(C)C(=O)Cl", baseTypeCarbonAcidHalide, 3}, Filed{"N#CC(=O)[O-]", baseTypeCarbonAcidAnion, 2}}) {
         auto mol = Smiles(f.smiles);
         SNNamedObject root(*mol, mol.get(), nullptr);
         root.Initialize();
@@ -413,7 +415,31 @@ TEST_F(SNSulfurAndInorganicEstersTest, CarbonAcidsAreNamedByTheAssemblyOnAParent
         EXPECT_EQ(group->GetFunctionalMatches().front().centralAtom, f.centre) << f.smiles;
         EXPECT_TRUE(group->GetFunctionalMatches().front().memberAtoms.IsMem(f.centre)) << f.smiles;
     }
-    // The esters' groups are the assembly's words in front, with their own prefixes.
+    // Carbonic and carbamic acid's esters, amides and analogues keep their roads: no carbon acid
+    // is filed for a carbamate, a urea or an isocyanate.
+    for (const char* smiles : {"CCOC(=O)NC", "CNC(=O)NC", "CCN=C=O", "COC(=O)OC"}) {
+        auto mol = Smiles(smiles);
+        SNNamedObject root(*mol, mol.get(), nullptr);
+        root.Initialize();
+        EXPECT_FALSE(SNIsCarbonAcidKind(root.GetBaseType())) << smiles;
+    }
+    // The esters' groups are the assembly's words in front, with their own prefixes; several
+    // esters of one polyol take its word once ("ethane-1,2-diyl"), where the nitrile road took
+    // the senior ester's cyanide for its parent.
+    const Case polyolEsters[] = {
+        {"N#CC(=O)OCCOC(=O)C#N", "ethane-1,2-diyl dicarbonocyanidate"},
+        {"N#CC(=O)Oc1ccc(OC(=O)C#N)cc1", "1,4-phenylene dicarbonocyanidate"},
+        {"N#CC(=O)OCC(OC(=O)C#N)COC(=O)C#N", "propane-1,2,3-triyl tricarbonocyanidate"},
+        {"N#CC(=O)OC[C@H](C)OC(=O)C#N", "(<i>S</i>)-propane-1,2-diyl dicarbonocyanidate"},
+    };
+    ExpectNamesReadBack(polyolEsters);
+    // The anion alone takes its charge in the acid word; its salts keep the cations' road.
+    const Case anions[] = {
+        {"N#CC(=O)[O-]", "carbonocyanidate"},
+        {"ClC(=O)[O-]", "carbonochloridate"},
+        {"N#CC(=O)[O-].[Na+]", "sodium carbonocyanidate"},
+    };
+    ExpectNamesReadBack(anions);
     const Case esters[] = {
         {"N#CC(=O)OCCCl", "2-chloroethyl carbonocyanidate"},
         {"N#CC(=O)OCCO", "2-hydroxyethyl carbonocyanidate"},
@@ -439,9 +465,28 @@ TEST_F(SNSulfurAndInorganicEstersTest, CarbonAcidsAreNamedByTheAssemblyOnAParent
     EXPECT_EQ(Name("N#CC(=O)NC(C)C(=O)O"),
               snkit::Failure("This structure cannot be named yet: an ester, anhydride, amide or acid halide in "
                              "this arrangement"));
-    // A ring nitrogen would call for a ring carbonyl word ("pyrrolidine-1-carbonyl cyanide"), not
-    // a carbamoyl prefix: not this road's.
-    EXPECT_EQ(Name("N#CC(=O)N1CCCC1").find("carbamoyl"), std::string::npos);
+    // Carbamoyl halides alike, from carbamic acid's acyl word; on a ring nitrogen the ring is the
+    // parent and the group its carbonyl halide or cyanide, numbered as its carboxylic acid.
+    const Case halides[] = {
+        {"NC(=O)Cl", "carbamoyl chloride"},
+        {"CN(C)C(=O)Cl", "dimethylcarbamoyl chloride"},
+        {"CN(C)C(=O)F", "dimethylcarbamoyl fluoride"},
+        {"ClC(=O)N(c1ccccc1)c1ccccc1", "diphenylcarbamoyl chloride"},
+        {"N#CC(=O)N1CCCC1", "pyrrolidine-1-carbonyl cyanide"},
+        {"N#CC(=O)N1CCOCC1", "morpholine-4-carbonyl cyanide"},
+        {"ClC(=O)N1CCCC1", "pyrrolidine-1-carbonyl chloride"},
+        {"ClC(=O)N1CCN(C)CC1", "4-methylpiperazine-1-carbonyl chloride"},
+        {"ClC(=O)n1ccnc1", "1<i>H</i>-imidazole-1-carbonyl chloride"},
+        // Thioyl halides and cyanides of carbamic acid's thio analogue alike.
+        {"ClC(=S)N(C)C", "dimethylcarbamothioyl chloride"},
+        {"N#CC(=S)N(C)C", "dimethylcarbamothioyl cyanide"},
+        {"ClC(=S)N1CCCC1", "pyrrolidine-1-carbothioyl chloride"},
+        {"C[C@@H]1CCCN1C(=O)Cl", "(<i>R</i>)-2-methylpyrrolidine-1-carbonyl chloride"},
+    };
+    ExpectNamesReadBack(halides);
+    // An acyl group beside the carbamoyl group on one nitrogen makes an imide of two acids, which
+    // the carbamoyl word cannot hold ("methylcarbamoyl dicyanide" would read as nothing).
+    EXPECT_EQ(Name("N#CC(=O)N(C)C(=O)C#N").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)

@@ -1173,6 +1173,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // cyanoformamide as carbamic acid's pseudohalide with its nitrogen's group in front.
         {"carbamicacid.smi", "NC(=O)O", "carbamic acid"},
         {"cyclobutylcarbamoylcyanide.smi", "C1CC(C1)NC(=O)C#N", "cyclobutylcarbamoyl cyanide"},
+        // Carbamic acid's halides by its acyl word; on a ring nitrogen the ring's carbonyl words.
+        {"dimethylcarbamoylchloride.smi", "CN(C)C(=O)Cl", "dimethylcarbamoyl chloride"},
+        {"pyrrolidinecarbonylcyanide.smi", "N#CC(=O)N1CCCC1", "pyrrolidine-1-carbonyl cyanide"},
+        // A polyol's esters of carbonocyanidic acid outrank the nitrile their cyanides would make.
+        {"ethanediyldicarbonocyanidate.smi", "N#CC(=O)OCCOC(=O)C#N", "ethane-1,2-diyl dicarbonocyanidate"},
         {"phosphorodithioatesester.smi", "CCOP(=S)(OCC)SCSCC",
          "O,O-diethyl S-[(ethylsulfanyl)methyl] phosphorodithioate"},
 
