@@ -60,6 +60,8 @@ bool IsNamedKind(molecularBaseType kind)
     case baseTypeCarboxylicAmide:
     case baseTypeChalcogenAmide:
     case baseTypeCarboxylicHydrazide:
+    case baseTypeCarboxylicAcidHalide:
+    case baseTypeCarboxylicPseudoHalide:
         return kind == SNAmideGroupsFiled::Kind();
     default:
         return false;
