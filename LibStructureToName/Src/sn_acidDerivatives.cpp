@@ -4407,6 +4407,43 @@ std::string AcidHalideByAssembly(const vrMolecule& mol, const vrMolecule& acid, 
     return text;
 }
 
+// A carboxylate anion, alone or with alkali metal and ammonium cations, no ester group among its
+// acid groups: the anion is named by the full assembly with the carboxylate anions filed, the
+// cations' words in front, identical ones multiplied ("acetate", "sodium acetate", "disodium
+// succinate", "potassium sodium oxalate"). `acid` stands in for the anion in the checks on groups the assembly has no
+// prefix for. "" where the assembly hands the anion back.
+std::string CarboxylateSaltByAssembly(const vrMolecule& mol, const vrMolecule& acid, const vrSet& metals,
+                                      const std::map<int, int>& metalCounts)
+{
+    if (!GetNonStandardIsotopes(mol, 0).IsEmpty())
+        return {};
+    {
+        SNNamedObject acidRoot(acid, &acid, nullptr);
+        SNRefuseUnsupported(acidRoot);
+    }
+    vrSet anionAtoms;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!metals.IsMem(a))
+            anionAtoms.SetMem(a);
+    const std::unique_ptr<vrMolecule> anion = SNChangedCopy(mol, anionAtoms, {});
+    const SNAmideGroupsFiled filed(baseTypeCarboxylicAcidAnion);
+    SNNamedObject root(*anion, anion.get(), nullptr);
+    {
+        SNNamedObjectFinder finder(&root, false);
+        molecularBaseType chosen = baseTypeNone;
+        std::vector<SNQueryMatch> matches;
+        if (!finder.ChoosePrincipalGroup(chosen, matches) || chosen != baseTypeCarboxylicAcidAnion)
+            return {};
+    }
+    std::string word = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    root.CheckNameCharacters(word);
+    std::vector<std::string> cations;
+    for (const auto& [metal, copies] : metalCounts)
+        for (int i = 0; i < copies; ++i)
+            cations.push_back(CationName(mol, metal));
+    return cations.empty() ? word : CiteWords(cations, " ") + " " + word;
+}
+
 // The name of acid halides the assembly hands back, drawn without descriptors: the acid's acyl
 // word and the class words of every group ("benzene-1,4-dicarbonyl bromide chloride",
 // "4-carbamoylbenzoyl chloride", "2-aminoethanoyl chloride", "acetyl-2-13C chloride"); "" where
@@ -4746,6 +4783,22 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         if (name.empty())
             ThrowSNUnsupported(kNoDerivedWord);
         return true;
+    }
+    // Carboxylate anions alone or as salts, one cation for every acid group; amides beside them
+    // are the acid's prefixes, as beside the halides.
+    if (kind == Kind::Anion && !carryStereo && !amidesBeside &&
+        (metalTotal == 0 || metalTotal == static_cast<int>(acyls.size())) && beyond.IsEmpty()) {
+        try {
+            name = CarboxylateSaltByAssembly(mol, *acid, metals, metalCounts);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            // Where the acid itself is refused, its refusal says what stopped the name.
+            AcidWordOrNone(*acid, kind);
+            throw;
+        }
+        if (!name.empty())
+            return true;
     }
     std::string acidWord, stereo;
     bool systematic = false, openCentreLost = false;

@@ -1275,6 +1275,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"acylazide.smi", "O=C(N=[N+]=[N-])c1ccccc1", "benzoyl azide"},
         {"chiralacidchloride.smi", "C[C@H](Cl)C(=O)Cl", "(S)-2-chloropropanoyl chloride"},
         {"halooxomethyl.smi", "O=C(Cl)Cc1cc(C)cc(C(=O)Cl)c1", "3-(2-chloro-2-oxoethyl)-5-methylbenzoyl chloride"},
+        // Carboxylate salts: the assembly's anion word, the cations in front.
+        {"disodiumsalt.smi", "O=C([O-])CCC(=O)[O-].[Na+].[Na+]", "disodium succinate"},
+        {"pivalatesalt.smi", "CC(C)(C)C(=O)[O-].[Na+]", "sodium pivalate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

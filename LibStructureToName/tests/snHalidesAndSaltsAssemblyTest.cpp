@@ -1,14 +1,15 @@
-// Acid halides and acyl azides named by the full-name assembly with their kind filed: the acyl
-// word from the acid, then the halide class words counted over the groups; the names the older
-// road wrote stay as they were.
+// Acid halides, acyl azides and carboxylate anions and salts named by the full-name assembly
+// with their kind filed: the acyl word from the acid, then the halide class words counted over
+// the groups; the anion's word with the cations' words in front. The names the older road wrote
+// stay as they were.
 
 #include "snTestKit.h"
 
 namespace {
 
-class SNAcidHalideAssemblyTest : public snkit::AssembledNames { };
+class SNHalidesAndSaltsAssemblyTest : public snkit::AssembledNames { };
 
-TEST_F(SNAcidHalideAssemblyTest, TheAcylWordTakesTheHalideClassWords)
+TEST_F(SNHalidesAndSaltsAssemblyTest, TheAcylWordTakesTheHalideClassWords)
 {
     const snkit::NameCase cases[] = {
         {"CC(=O)Cl", "acetyl chloride"},
@@ -34,7 +35,7 @@ TEST_F(SNAcidHalideAssemblyTest, TheAcylWordTakesTheHalideClassWords)
     Expect(cases);
 }
 
-TEST_F(SNAcidHalideAssemblyTest, DescriptorsAreCitedByTheAssembly)
+TEST_F(SNHalidesAndSaltsAssemblyTest, DescriptorsAreCitedByTheAssembly)
 {
     const snkit::NameCase cases[] = {
         {"C[C@H](Cl)C(=O)Cl", "(<i>S</i>)-2-chloropropanoyl chloride"},
@@ -45,7 +46,7 @@ TEST_F(SNAcidHalideAssemblyTest, DescriptorsAreCitedByTheAssembly)
     Expect(cases);
 }
 
-TEST_F(SNAcidHalideAssemblyTest, HalidesTheAssemblyRanksApartKeepTheirAcidsWord)
+TEST_F(SNHalidesAndSaltsAssemblyTest, HalidesTheAssemblyRanksApartKeepTheirAcidsWord)
 {
     const snkit::NameCase cases[] = {
         // Unlike halogens rank apart, but the acid's acyl word takes both class words.
@@ -56,8 +57,29 @@ TEST_F(SNAcidHalideAssemblyTest, HalidesTheAssemblyRanksApartKeepTheirAcidsWord)
         {"NC(=O)CCC(=O)Cl", "4-amino-4-oxobutanoyl chloride"},
     };
     Expect(cases);
-    ExpectReadBack({"CC(=O)Cl", "O=C(Cl)CCC(=O)Cl", "O=C(N=[N+]=[N-])c1ccccc1", "C[C@H](Cl)C(=O)Cl",
-                    "O=C(Br)c1ccc(C(=O)Cl)cc1"});
+    ExpectReadBack(
+        {"CC(=O)Cl", "O=C(Cl)CCC(=O)Cl", "O=C(N=[N+]=[N-])c1ccccc1", "C[C@H](Cl)C(=O)Cl", "O=C(Br)c1ccc(C(=O)Cl)cc1"});
+}
+
+TEST_F(SNHalidesAndSaltsAssemblyTest, CarboxylatesTakeTheAssemblysAnionWordAndTheCationsInFront)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)[O-]", "acetate"},
+        {"CC(=O)[O-].[Na+]", "sodium acetate"},
+        {"CC(=O)[O-].[NH4+]", "ammonium acetate"},
+        {"O=C([O-])c1ccccc1.[Li+]", "lithium benzoate"},
+        // One cation for each acid group: alike ones multiplied, unlike ones in order.
+        {"O=C([O-])CCC(=O)[O-].[Na+].[Na+]", "disodium succinate"},
+        {"O=C([O-])C(=O)[O-].[K+].[Na+]", "potassium sodium oxalate"},
+        // A retained word that covers the acid's carbons takes no prefixes of them.
+        {"CC(C)(C)C(=O)[O-].[Na+]", "sodium pivalate"},
+        {"Oc1ccccc1C(=O)[O-].[Na+]", "sodium 2-hydroxybenzoate"},
+        // An amide beside it is the acid's carbamoyl prefix, an amino acid's anion its own word.
+        {"[Na+].NC(=O)c1ccc(cc1)C(=O)[O-]", "sodium 4-carbamoylbenzoate"},
+        {"NCC(=O)[O-].[Na+]", "sodium glycinate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)[O-].[Na+]", "O=C([O-])CCC(=O)[O-].[Na+].[Na+]", "CC(C)(C)C(=O)[O-].[Na+]"});
 }
 
 }  // namespace
