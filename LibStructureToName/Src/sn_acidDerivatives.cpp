@@ -4363,37 +4363,22 @@ bool UnlikeEsterWordsOnUnlikeGroups(const vrMolecule& acid, const std::vector<in
     return false;
 }
 
-// Acid halides and acyl azides are named by the full assembly with their kind filed: the acyl
-// word, then the class words of the halogens or azides ("acetyl chloride", "butanedioyl
-// dichloride", "benzoyl azide"). `acid` is the copy with every link turned into the acid's
-// hydroxy oxygen: it stands in for the molecule in the checks on groups the assembly has no
-// prefix for, as the acid is what the halide's name is built on. With descriptors, the name
-// must cite every one. An empty name where the assembly hands the molecule back.
-std::string AcidHalideByAssembly(const vrMolecule& mol, const vrMolecule& acid, const std::vector<Acyl>& acyls,
-                                 bool carryStereo)
+// The full assembly's name of `named` with one kind of its groups filed; `acid`, the copy with
+// every link turned into the acid's hydroxy oxygen, stands in for it in the checks on groups
+// the assembly has no prefix for, as the acid is what the derivative's name is built on. ""
+// where the finder takes another kind (an amino acid's groups are not filed) or a label is drawn
+// (the acid's own name places it before the derivative's word: "acetyl-2,2,2-d3 chloride").
+std::string NameWithKindFiled(const vrMolecule& named, const vrMolecule& acid, molecularBaseType kind)
 {
-    const bool azides = AcylAzideLinkNitrogen(mol, acyls.front().link);
-    for (const Acyl& acyl : acyls)
-        if (AcylAzideLinkNitrogen(mol, acyl.link) != azides)
-            ThrowSNUnsupported(kUnsupported);
-    const molecularBaseType kind = azides ? baseTypeCarboxylicPseudoHalide : baseTypeCarboxylicAcidHalide;
-    // Halides of unlike halogens rank apart, the junior ones becoming acyl prefixes the assembly
-    // has no word for.
-    for (const Acyl& acyl : acyls)
-        if (ElementOf(mol, acyl.link) != ElementOf(mol, acyls.front().link))
-            return {};
-    // Labels are cited by the acid's own name, which places them before the acyl word's end
-    // ("acetyl-2,2,2-d3 chloride").
-    if (!GetNonStandardIsotopes(mol, 0).IsEmpty())
+    if (!GetNonStandardIsotopes(named, 0).IsEmpty())
         return {};
     {
         SNNamedObject acidRoot(acid, &acid, nullptr);
         SNRefuseUnsupported(acidRoot);
     }
     const SNAmideGroupsFiled filed(kind);
-    SNNamedObject root(mol, &mol, nullptr);
+    SNNamedObject root(named, &named, nullptr);
     {
-        // An amino acid's halide is not filed: its acid word is the systematic one.
         SNNamedObjectFinder finder(&root, false);
         molecularBaseType chosen = baseTypeNone;
         std::vector<SNQueryMatch> matches;
@@ -4402,46 +4387,49 @@ std::string AcidHalideByAssembly(const vrMolecule& mol, const vrMolecule& acid, 
     }
     std::string text = root.GetStructureName(false, nullptr, nullptr, nullptr);
     root.CheckNameCharacters(text);
-    if (carryStereo && !SNNameCitesEveryDescriptor(mol, text))
+    return text;
+}
+
+// Acid halides and acyl azides named by the full assembly with their kind filed: the acyl word,
+// then the class words of the halogens or azides ("acetyl chloride", "butanedioyl dichloride",
+// "benzoyl azide"). With descriptors, the name must cite every one. "" where the assembly hands
+// the molecule back.
+std::string AcidHalideByAssembly(const vrMolecule& mol, const vrMolecule& acid, const std::vector<Acyl>& acyls,
+                                 bool carryStereo)
+{
+    const bool azides = AcylAzideLinkNitrogen(mol, acyls.front().link);
+    for (const Acyl& acyl : acyls)
+        if (AcylAzideLinkNitrogen(mol, acyl.link) != azides)
+            ThrowSNUnsupported(kUnsupported);
+    // Halides of unlike halogens rank apart, the junior ones becoming acyl prefixes the assembly
+    // has no word for.
+    for (const Acyl& acyl : acyls)
+        if (ElementOf(mol, acyl.link) != ElementOf(mol, acyls.front().link))
+            return {};
+    std::string text =
+        NameWithKindFiled(mol, acid, azides ? baseTypeCarboxylicPseudoHalide : baseTypeCarboxylicAcidHalide);
+    if (carryStereo && !text.empty() && !SNNameCitesEveryDescriptor(mol, text))
         ThrowSNUnsupported(kUnsupported);
     return text;
 }
 
 // A carboxylate anion, alone or with alkali metal and ammonium cations, no ester group among its
-// acid groups: the anion is named by the full assembly with the carboxylate anions filed, the
+// acid groups: the anion named by the full assembly with the carboxylate anions filed, the
 // cations' words in front, identical ones multiplied ("acetate", "sodium acetate", "disodium
-// succinate", "potassium sodium oxalate"). `acid` stands in for the anion in the checks on groups the assembly has no
-// prefix for. "" where the assembly hands the anion back.
+// succinate", "potassium sodium oxalate"). "" where the assembly hands the anion back.
 std::string CarboxylateSaltByAssembly(const vrMolecule& mol, const vrMolecule& acid, const vrSet& metals,
                                       const std::map<int, int>& metalCounts)
 {
-    if (!GetNonStandardIsotopes(mol, 0).IsEmpty())
-        return {};
-    {
-        SNNamedObject acidRoot(acid, &acid, nullptr);
-        SNRefuseUnsupported(acidRoot);
-    }
     vrSet anionAtoms;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (!metals.IsMem(a))
             anionAtoms.SetMem(a);
-    const std::unique_ptr<vrMolecule> anion = SNChangedCopy(mol, anionAtoms, {});
-    const SNAmideGroupsFiled filed(baseTypeCarboxylicAcidAnion);
-    SNNamedObject root(*anion, anion.get(), nullptr);
-    {
-        SNNamedObjectFinder finder(&root, false);
-        molecularBaseType chosen = baseTypeNone;
-        std::vector<SNQueryMatch> matches;
-        if (!finder.ChoosePrincipalGroup(chosen, matches) || chosen != baseTypeCarboxylicAcidAnion)
-            return {};
-    }
-    std::string word = root.GetStructureName(false, nullptr, nullptr, nullptr);
-    root.CheckNameCharacters(word);
+    const std::string word = NameWithKindFiled(*SNChangedCopy(mol, anionAtoms, {}), acid, baseTypeCarboxylicAcidAnion);
     std::vector<std::string> cations;
     for (const auto& [metal, copies] : metalCounts)
         for (int i = 0; i < copies; ++i)
             cations.push_back(CationName(mol, metal));
-    return cations.empty() ? word : CiteWords(cations, " ") + " " + word;
+    return word.empty() || cations.empty() ? word : CiteWords(cations, " ") + " " + word;
 }
 
 // The name of acid halides the assembly hands back, drawn without descriptors: the acid's acyl
@@ -4758,19 +4746,23 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         hydroxy.emplace_back(l, 8);
     std::vector<int> molToAcid;
     std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, hydroxy, &molToAcid);
+    // The name of the full assembly's road; where it refuses and the acid itself is refused too,
+    // the acid's refusal says what stopped the name.
+    auto byAssembly = [&](const std::function<std::string()>& road) {
+        try {
+            return road();
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            AcidWordOrNone(*acid, kind);
+            throw;
+        }
+    };
     if (kind == Kind::Halide) {
         // Amides beside the halides are the acid's prefixes, which the assembly writes only
         // beside a free acid: those are handed back.
         if (!amidesBeside) {
-            try {
-                name = AcidHalideByAssembly(mol, *acid, acyls, carryStereo);
-            } catch (const SNException& e) {
-                if (e.m_code == 1240)
-                    throw;
-                // Where the acid itself is refused, its refusal says what stopped the name.
-                AcidWordOrNone(*acid, kind);
-                throw;
-            }
+            name = byAssembly([&] { return AcidHalideByAssembly(mol, *acid, acyls, carryStereo); });
             if (!name.empty())
                 return true;
         }
@@ -4788,15 +4780,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     // are the acid's prefixes, as beside the halides.
     if (kind == Kind::Anion && !carryStereo && !amidesBeside &&
         (metalTotal == 0 || metalTotal == static_cast<int>(acyls.size())) && beyond.IsEmpty()) {
-        try {
-            name = CarboxylateSaltByAssembly(mol, *acid, metals, metalCounts);
-        } catch (const SNException& e) {
-            if (e.m_code == 1240)
-                throw;
-            // Where the acid itself is refused, its refusal says what stopped the name.
-            AcidWordOrNone(*acid, kind);
-            throw;
-        }
+        name = byAssembly([&] { return CarboxylateSaltByAssembly(mol, *acid, metals, metalCounts); });
         if (!name.empty())
             return true;
     }
