@@ -4428,6 +4428,97 @@ bool UnlikeEsterWordsOnUnlikeGroups(const vrMolecule& acid, const std::vector<in
     return false;
 }
 
+// The full assembly's name of `named` with one kind of its groups filed; `acid`, the copy with
+// every link turned into the acid's hydroxy oxygen, stands in for it in the checks on groups
+// the assembly has no prefix for, as the acid is what the derivative's name is built on. ""
+// where the finder takes another kind (an amino acid's groups are not filed) or a label is drawn
+// (the acid's own name places it before the derivative's word: "acetyl-2,2,2-d3 chloride").
+std::string NameWithKindFiled(const vrMolecule& named, const vrMolecule& acid, molecularBaseType kind)
+{
+    if (!GetNonStandardIsotopes(named, 0).IsEmpty())
+        return {};
+    {
+        SNNamedObject acidRoot(acid, &acid, nullptr);
+        SNRefuseUnsupported(acidRoot);
+    }
+    const SNAmideGroupsFiled filed(kind);
+    SNNamedObject root(named, &named, nullptr);
+    {
+        SNNamedObjectFinder finder(&root, false);
+        molecularBaseType chosen = baseTypeNone;
+        std::vector<SNQueryMatch> matches;
+        if (!finder.ChoosePrincipalGroup(chosen, matches) || chosen != kind)
+            return {};
+    }
+    std::string text = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    root.CheckNameCharacters(text);
+    return text;
+}
+
+// Acid halides and acyl azides named by the full assembly with their kind filed: the acyl word,
+// then the class words of the halogens or azides ("acetyl chloride", "butanedioyl dichloride",
+// "benzoyl azide"). With descriptors, the name must cite every one. "" where the assembly hands
+// the molecule back.
+std::string AcidHalideByAssembly(const vrMolecule& mol, const vrMolecule& acid, const std::vector<Acyl>& acyls,
+                                 bool carryStereo)
+{
+    const bool azides = AcylAzideLinkNitrogen(mol, acyls.front().link);
+    for (const Acyl& acyl : acyls)
+        if (AcylAzideLinkNitrogen(mol, acyl.link) != azides)
+            ThrowSNUnsupported(kUnsupported);
+    // Halides of unlike halogens rank apart, the junior ones becoming acyl prefixes the assembly
+    // has no word for.
+    for (const Acyl& acyl : acyls)
+        if (ElementOf(mol, acyl.link) != ElementOf(mol, acyls.front().link))
+            return {};
+    std::string text =
+        NameWithKindFiled(mol, acid, azides ? baseTypeCarboxylicPseudoHalide : baseTypeCarboxylicAcidHalide);
+    if (carryStereo && !text.empty() && !SNNameCitesEveryDescriptor(mol, text))
+        ThrowSNUnsupported(kUnsupported);
+    return text;
+}
+
+// A carboxylate anion, alone or with alkali metal and ammonium cations, no ester group among its
+// acid groups: the anion named by the full assembly with the carboxylate anions filed, the
+// cations' words in front, identical ones multiplied ("acetate", "sodium acetate", "disodium
+// succinate", "potassium sodium oxalate"). "" where the assembly hands the anion back.
+std::string CarboxylateSaltByAssembly(const vrMolecule& mol, const vrMolecule& acid, const vrSet& metals,
+                                      const std::map<int, int>& metalCounts)
+{
+    vrSet anionAtoms;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!metals.IsMem(a))
+            anionAtoms.SetMem(a);
+    const std::string word = NameWithKindFiled(*SNChangedCopy(mol, anionAtoms, {}), acid, baseTypeCarboxylicAcidAnion);
+    std::vector<std::string> cations;
+    for (const auto& [metal, copies] : metalCounts)
+        for (int i = 0; i < copies; ++i)
+            cations.push_back(CationName(mol, metal));
+    return word.empty() || cations.empty() ? word : CiteWords(cations, " ") + " " + word;
+}
+
+// The name of acid halides the assembly hands back, drawn without descriptors: the acid's acyl
+// word and the class words of every group ("benzene-1,4-dicarbonyl bromide chloride",
+// "4-carbamoylbenzoyl chloride", "2-aminoethanoyl chloride", "acetyl-2-13C chloride"); "" where
+// the acid has none.
+std::string HalideWordsOnAcidWord(const vrMolecule& mol, const vrMolecule& acid, const std::vector<Acyl>& acyls)
+{
+    const std::string acyl = AcidWordOrNone(acid, Kind::Halide);
+    if (acyl.empty())
+        return acyl;
+    std::vector<std::string> words;
+    for (const Acyl& a : acyls)
+        words.push_back(ElementOf(mol, a.link) == 7 ? "azide" : GetHalogenFunctionalClassName(ElementOf(mol, a.link)));
+    std::string name = acyl + " " + CiteWords(words, " ");
+    // A labelled halogen of the one halide follows the halide's word ("acetyl chloride-37Cl").
+    if (const vrAtom* halogen = mol.GetAtom(acyls.front().link); halogen->GetMassNumber() != 0) {
+        if (acyls.size() != 1)
+            ThrowSNUnsupported("an isotope label in this position");
+        name += "-" + GetNuclideText(halogen->GetElement(), halogen->GetMassNumber());
+    }
+    return name;
+}
+
 bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo, int principalCarbon)
 {
     const vrMolecule& mol = prepared;
@@ -4466,8 +4557,9 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     const auto senior = std::find_if(acyls.begin(), acyls.end(), [](const Acyl& acyl) {
         return acyl.kind == Kind::Ester || acyl.kind == Kind::Anion || acyl.kind == Kind::Halide;
     });
-    if (senior != acyls.end() &&
-        std::any_of(acyls.begin(), acyls.end(), [](const Acyl& a) { return a.kind == Kind::Amide; })) {
+    const bool amidesBeside = senior != acyls.end() &&
+        std::any_of(acyls.begin(), acyls.end(), [](const Acyl& a) { return a.kind == Kind::Amide; });
+    if (amidesBeside) {
         const Kind seniorKind = senior->kind;
         std::vector<Acyl> kept;
         for (const Acyl& acyl : acyls) {
@@ -4719,6 +4811,44 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         hydroxy.emplace_back(l, 8);
     std::vector<int> molToAcid;
     std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, hydroxy, &molToAcid);
+    // The name of the full assembly's road; where it refuses and the acid itself is refused too,
+    // the acid's refusal says what stopped the name.
+    auto byAssembly = [&](const std::function<std::string()>& road) {
+        try {
+            return road();
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            AcidWordOrNone(*acid, kind);
+            throw;
+        }
+    };
+    if (kind == Kind::Halide) {
+        // Amides beside the halides are the acid's prefixes, which the assembly writes only
+        // beside a free acid: those are handed back.
+        if (!amidesBeside) {
+            name = byAssembly([&] { return AcidHalideByAssembly(mol, *acid, acyls, carryStereo); });
+            if (!name.empty())
+                return true;
+        }
+        if (carryStereo)
+            ThrowSNUnsupported(kUnsupported);
+        name = HalideWordsOnAcidWord(mol, *acid, acyls);
+        // Halides of two unlike acids, as on a ring and on a chain beside it.
+        if (name.empty() && metals.Count() == 0 && principalCarbon < 0)
+            name = HalideWithHaloOxoPrefix(mol, *acid, acyls);
+        if (name.empty())
+            ThrowSNUnsupported(kNoDerivedWord);
+        return true;
+    }
+    // Carboxylate anions alone or as salts, one cation for every acid group; amides beside them
+    // are the acid's prefixes, as beside the halides.
+    if (kind == Kind::Anion && !carryStereo && !amidesBeside &&
+        (metalTotal == 0 || metalTotal == static_cast<int>(acyls.size())) && beyond.IsEmpty()) {
+        name = byAssembly([&] { return CarboxylateSaltByAssembly(mol, *acid, metals, metalCounts); });
+        if (!name.empty())
+            return true;
+    }
     std::string acidWord, stereo;
     bool systematic = false, openCentreLost = false;
     if (carryStereo) {
@@ -4811,11 +4941,6 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         }
     } else {
         acidWord = AcidWordOrNone(*acid, kind);
-        if (acidWord.empty() && kind == Kind::Halide && metals.Count() == 0 && principalCarbon < 0) {
-            name = HalideWithHaloOxoPrefix(mol, *acid, acyls);
-            if (!name.empty())
-                return true;
-        }
         if (acidWord.empty() && PolyacidOfAlikeEsters(mol, acyls, kind, metals))
             return NameAcidDerivative(prepared, name, carryStereo, acyls.front().carbon);
         if (acidWord.empty() && kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && principalCarbon < 0 &&
@@ -4830,8 +4955,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     std::vector<std::string> words;
     std::vector<int> wordLinks;
     std::set<std::string> compoundWords;
-    // An acyl azide's two outer nitrogens are part of its "azide" word.
-    for (int b = kind == Kind::Halide ? -1 : beyond.NextMem(-1); b >= 0; b = beyond.NextMem(b)) {
+    for (int b = beyond.NextMem(-1); b >= 0; b = beyond.NextMem(b)) {
         const int link = (vrAlpha_AA(mol, b) & links).NextMem(-1);
         wordLinks.push_back(link);
         // An acylurea is the N-carbamoyl amide of its acid.
@@ -4939,22 +5063,6 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         }
         // A word that begins with its locant takes a hyphen after the prefixes ("2-naphthamide").
         name = stereo + SNPrefixedName(prefixes, parentWord);
-        return true;
-    }
-    if (kind == Kind::Halide) {
-        std::map<std::string, int> halides;
-        static const std::map<int, std::string> words_ = {
-            {7, "azide"}, {9, "fluoride"}, {17, "chloride"}, {35, "bromide"}, {53, "iodide"}};
-        std::vector<std::string> cited;
-        for (const Acyl& acyl : acyls)
-            cited.push_back(words_.at(ElementOf(mol, acyl.link)));
-        name = acidWord + " " + CiteWords(cited, " ");
-        // A labelled halogen of the one halide follows the halide's word ("acetyl chloride-37Cl").
-        if (const vrAtom* halogen = mol.GetAtom(acyls.front().link); halogen->GetMassNumber() != 0) {
-            if (acyls.size() != 1)
-                ThrowSNUnsupported("an isotope label in this position");
-            name += "-" + GetNuclideText(halogen->GetElement(), halogen->GetMassNumber());
-        }
         return true;
     }
     // Esters and salts: the groups on the oxygens, then the anion word.

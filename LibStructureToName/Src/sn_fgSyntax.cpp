@@ -2333,6 +2333,12 @@ std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctio
         SNAmideGroupsFiled::Kind() == baseType && stem != "form" && stem != "acet" && stem != "benz" &&
         stem != "1-naphth" && stem != "2-naphth")
         return {};
+    // A filed acid halide's acyl word is retained for formic, acetic, benzoic and the naphthoic
+    // acids only ("butanoyl chloride", "(E)-but-2-enedioyl dichloride").
+    if (!substituent && (baseType == baseTypeCarboxylicAcidHalide || baseType == baseTypeCarboxylicPseudoHalide) &&
+        SNAmideGroupsFiled::Kind() == baseType && stem != "form" && stem != "acet" && stem != "benz" &&
+        stem != "1-naphth" && stem != "2-naphth")
+        return {};
     const bool aminoAcidClass = baseType == baseTypeAminoAcid && isAminoAcid;
     // Outside their own class most amino acids are named whole as the acid (alanine,
     // tryptophan) and the aldehyde (alaninal, tryptophanal), other kinds systematically;

@@ -64,6 +64,9 @@ bool IsNamedKind(molecularBaseType kind)
     case baseTypeCarboxylicAmide:
     case baseTypeChalcogenAmide:
     case baseTypeCarboxylicHydrazide:
+    case baseTypeCarboxylicAcidHalide:
+    case baseTypeCarboxylicPseudoHalide:
+    case baseTypeCarboxylicAcidAnion:
         return kind == SNAmideGroupsFiled::Kind();
     default:
         return false;
@@ -782,10 +785,12 @@ std::string SNNamedObject::GetPrincipalBaseName()
         // still set up, so that the name accounts for their atoms. An ester's words in front
         // are cited still ("diethyl succinate").
         // A filed carboxamide's word keeps the groups on its nitrogen, the only prefixes left
-        // ("N-methylacetamide").
-        if (group->GetBaseType() == baseTypeCarboxylicEster)
+        // ("N-methylacetamide"); a filed acid halide's or anion's word none ("pivalate").
+        const int kind = group->GetBaseType();
+        if (kind == baseTypeCarboxylicEster)
             m_onlyWordsInFront = true;
-        else if (group->GetBaseType() != SNAmideGroupsFiled::Kind())
+        else if (kind != SNAmideGroupsFiled::Kind() || kind == baseTypeCarboxylicAcidHalide ||
+                 kind == baseTypeCarboxylicPseudoHalide || kind == baseTypeCarboxylicAcidAnion)
             SetNoNamePrefix(true);
         for (const auto& [atom, list] : parent.GetSubstituents())
             for (const SNParentSubstituent* substituent : list)

@@ -16,8 +16,6 @@ class SNEstersAmidesRoundSixTest : public snkit::AssembledNames { };
 
 const char* const kAcidDerivativeRefusal =
     "This structure cannot be named yet: an ester, anhydride, amide or acid halide in this arrangement";
-const char* const kRoundSixNoDerivedWord =
-    "This structure cannot be named yet: an acid whose name gives no ester, amide or acyl word";
 
 TEST_F(SNEstersAmidesRoundSixTest, AcylAzidesAreNamedLikeAcidHalides)
 {
@@ -131,10 +129,10 @@ TEST_F(SNEstersAmidesRoundSixTest, TwoAcidHalidesOnUnlikeAcidsCiteTheJuniorAsHal
         {"O=C(Cl)CC1CCC(C(=O)Cl)CC1", "4-(2-chloro-2-oxoethyl)cyclohexane-1-carbonyl chloride"},
         // On one chain they are one diacid's, as before.
         {"O=C(Cl)CCCC(=O)Cl", "pentanedioyl dichloride"},
+        // Beside another prefix the assembly orders the halo-oxo prefix with it.
+        {"O=C(Cl)Cc1cc(C)cc(C(=O)Cl)c1", "3-(2-chloro-2-oxoethyl)-5-methylbenzoyl chloride"},
     };
     ExpectNamesReadBack(cases);
-    // Beside another prefix the halogen would reorder the prefixes: not written yet.
-    EXPECT_EQ(Name("O=C(Cl)Cc1cc(C)cc(C(=O)Cl)c1"), snkit::Failure(kRoundSixNoDerivedWord));
 }
 
 TEST_F(SNEstersAmidesRoundSixTest, EstersOfNSubstitutedHydroxylaminesCiteTheirAminoGroups)

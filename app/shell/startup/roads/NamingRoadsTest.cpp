@@ -1296,6 +1296,15 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "N-(4-(2-(propan-2-ylidene)hydrazine-1-sulfonyl)phenyl)acetamide"},
         {"sulfonylhydrazone.smi", "CC(=O)C(=NNc1ccc(Br)cc1)S(=O)(=O)c1ccc(C)cc1",
          "(E)-1-(2-(4-bromophenyl)hydrazinylidene)-1-(4-methylbenzene-1-sulfonyl)propan-2-one"},
+        // Acid halides and azides by the general assembly, a drawn descriptor cited; a chain's
+        // halide beside a ring's and another prefix is a halo-oxo prefix in order with it.
+        {"diacidchloride.smi", "O=C(Cl)CCC(=O)Cl", "butanedioyl dichloride"},
+        {"acylazide.smi", "O=C(N=[N+]=[N-])c1ccccc1", "benzoyl azide"},
+        {"chiralacidchloride.smi", "C[C@H](Cl)C(=O)Cl", "(S)-2-chloropropanoyl chloride"},
+        {"halooxomethyl.smi", "O=C(Cl)Cc1cc(C)cc(C(=O)Cl)c1", "3-(2-chloro-2-oxoethyl)-5-methylbenzoyl chloride"},
+        // Carboxylate salts: the assembly's anion word, the cations in front.
+        {"disodiumsalt.smi", "O=C([O-])CCC(=O)[O-].[Na+].[Na+]", "disodium succinate"},
+        {"pivalatesalt.smi", "CC(C)(C)C(=O)[O-].[Na+]", "sodium pivalate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();

@@ -1,0 +1,85 @@
+// Acid halides, acyl azides and carboxylate anions and salts named by the full-name assembly
+// with their kind filed: the acyl word from the acid, then the halide class words counted over
+// the groups; the anion's word with the cations' words in front. The names the older road wrote
+// stay as they were.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNHalidesAndSaltsAssemblyTest : public snkit::AssembledNames { };
+
+TEST_F(SNHalidesAndSaltsAssemblyTest, TheAcylWordTakesTheHalideClassWords)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)Cl", "acetyl chloride"},
+        {"O=C(Cl)c1ccccc1", "benzoyl chloride"},
+        {"O=C(Cl)c1cccc2ccccc12", "1-naphthoyl chloride"},
+        // Two groups: one class word, multiplied.
+        {"O=C(Cl)CCC(=O)Cl", "butanedioyl dichloride"},
+        {"O=C(Cl)C(=O)Cl", "ethanedioyl dichloride"},
+        // Ring acids take the carbonyl word.
+        {"O=C(Cl)c1ccco1", "furan-2-carbonyl chloride"},
+        {"O=C(Cl)c1ccncc1", "pyridine-4-carbonyl chloride"},
+        // Of the retained acid words only formic, acetic, benzoic and the naphthoic acids give
+        // the acyl word, and a prefix on the acid's carbons makes it systematic.
+        {"CCCC(=O)Cl", "butanoyl chloride"},
+        {"C=CC(=O)Cl", "prop-2-enoyl chloride"},
+        {"C#CC(=O)Cl", "prop-2-ynoyl chloride"},
+        {"ClC(=O)C(Cl)(Cl)Cl", "trichloroethanoyl chloride"},
+        {"Cc1ccccc1C(=O)Cl", "2-methylbenzoyl chloride"},
+        // Acyl azides are pseudohalides.
+        {"CC(=O)N=[N+]=[N-]", "acetyl azide"},
+        {"O=C(N=[N+]=[N-])c1ccccc1", "benzoyl azide"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNHalidesAndSaltsAssemblyTest, DescriptorsAreCitedByTheAssembly)
+{
+    const snkit::NameCase cases[] = {
+        {"C[C@H](Cl)C(=O)Cl", "(<i>S</i>)-2-chloropropanoyl chloride"},
+        // A retained word stating the configuration is no acyl word here: fumaroyl, cinnamoyl.
+        {"ClC(=O)/C=C/C(=O)Cl", "(<i>E</i>)-but-2-enedioyl dichloride"},
+        {"ClC(=O)/C=C/c1ccccc1", "(<i>E</i>)-3-phenylprop-2-enoyl chloride"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNHalidesAndSaltsAssemblyTest, HalidesTheAssemblyRanksApartKeepTheirAcidsWord)
+{
+    const snkit::NameCase cases[] = {
+        // Unlike halogens rank apart, but the acid's acyl word takes both class words.
+        {"O=C(Br)c1ccc(C(=O)Cl)cc1", "benzene-1,4-dicarbonyl bromide chloride"},
+        // A ring's and a chain's halide: the chain's is a halo-oxo prefix.
+        {"O=C(Cl)Cc1cccc(C(=O)Cl)c1", "3-(2-chloro-2-oxoethyl)benzoyl chloride"},
+        // An amide beside it is junior: its amino and oxo prefixes.
+        {"NC(=O)CCC(=O)Cl", "4-amino-4-oxobutanoyl chloride"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"CC(=O)Cl", "O=C(Cl)CCC(=O)Cl", "O=C(N=[N+]=[N-])c1ccccc1", "C[C@H](Cl)C(=O)Cl", "O=C(Br)c1ccc(C(=O)Cl)cc1"});
+}
+
+TEST_F(SNHalidesAndSaltsAssemblyTest, CarboxylatesTakeTheAssemblysAnionWordAndTheCationsInFront)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)[O-]", "acetate"},
+        {"CC(=O)[O-].[Na+]", "sodium acetate"},
+        {"CC(=O)[O-].[NH4+]", "ammonium acetate"},
+        {"O=C([O-])c1ccccc1.[Li+]", "lithium benzoate"},
+        // One cation for each acid group: alike ones multiplied, unlike ones in order.
+        {"O=C([O-])CCC(=O)[O-].[Na+].[Na+]", "disodium succinate"},
+        {"O=C([O-])C(=O)[O-].[K+].[Na+]", "potassium sodium oxalate"},
+        // A retained word that covers the acid's carbons takes no prefixes of them.
+        {"CC(C)(C)C(=O)[O-].[Na+]", "sodium pivalate"},
+        {"Oc1ccccc1C(=O)[O-].[Na+]", "sodium 2-hydroxybenzoate"},
+        // An amide beside it is the acid's carbamoyl prefix, an amino acid's anion its own word.
+        {"[Na+].NC(=O)c1ccc(cc1)C(=O)[O-]", "sodium 4-carbamoylbenzoate"},
+        {"NCC(=O)[O-].[Na+]", "sodium glycinate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)[O-].[Na+]", "O=C([O-])CCC(=O)[O-].[Na+].[Na+]", "CC(C)(C)C(=O)[O-].[Na+]"});
+}
+
+}  // namespace
