@@ -681,16 +681,31 @@ bool SNIsotopeDescriptorsCited::Cites(const SNNamedObject& named) { return g_snI
 namespace {
 
 thread_local bool g_snSubstituentIsotopesCited = false;
+// The innermost scope, which notes the labels cited inside prefix words.
+thread_local SNSubstituentIsotopesCited* g_snSubstituentIsotopesScope = nullptr;
 
 }  // namespace
 
 SNSubstituentIsotopesCited::SNSubstituentIsotopesCited()
     : m_before(g_snSubstituentIsotopesCited)
+    , m_outer(g_snSubstituentIsotopesScope)
 {
     g_snSubstituentIsotopesCited = true;
+    g_snSubstituentIsotopesScope = this;
 }
 
-SNSubstituentIsotopesCited::~SNSubstituentIsotopesCited() { g_snSubstituentIsotopesCited = m_before; }
+SNSubstituentIsotopesCited::~SNSubstituentIsotopesCited()
+{
+    g_snSubstituentIsotopesCited = m_before;
+    g_snSubstituentIsotopesScope = m_outer;
+}
+
+vrSet SNSubstituentIsotopesCited::CitedInsidePrefixWords()
+{
+    return g_snSubstituentIsotopesScope
+        ? g_snSubstituentIsotopesScope->m_sound - g_snSubstituentIsotopesScope->m_unsound
+        : vrSet();
+}
 
 bool SNSubstituentIsotopesCited::On() { return g_snSubstituentIsotopesCited; }
 
@@ -1143,20 +1158,79 @@ vrSet IsotopeSubstituentOwnLabels(const SNNamedObject& named)
     return IsotopeLabelsOnParent(named);
 }
 
+// Whether a substituent's descriptor `text` places its own labels as the name reader takes
+// them: at the lowest locants of places alike, and, without locants, on the one atom that can
+// carry them (the reader takes the first places of the element: "methyl-d", "ethyl-d3" only
+// where every hydrogen of the ethyl is labelled).
+bool IsotopeSubstituentCitationSound(const SNNamedObject& sub, const vrSet& own, const std::string& text)
+{
+    const vrMolecule& sm = sub.GetMolecule();
+    if (sm.GetNA() == 1)
+        return true;
+    if (!IsotopeLocantsLowest(sub, own))
+        return false;
+    if (IsotopeDescriptorLocated(text))
+        return true;
+    const vrSet atoms = sub.GetAtoms();
+    for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a)) {
+        const int element = sm.GetAtom(a)->GetElement();
+        int places = 0;
+        int carriers = 0;
+        // The bond to the parent holds no hydrogen place.
+        for (int x = atoms.NextMem(-1); x >= 0; x = atoms.NextMem(x)) {
+            const int here = element != 1
+                ? (sm.GetAtom(x)->GetElement() == element ? 1 : 0)
+                : IsotopeHydrogenCount(sm, x) - (sub.GetAttachmentAtoms().IsMem(x) ? sub.GetBaseBondOrder(x) : 0);
+            places += here;
+            carriers += here > 0 ? 1 : 0;
+        }
+        if (places != AtomsOfElement(sm, own, element).Count() && (element != 1 || carriers != 1))
+            return false;
+    }
+    return true;
+}
+
+// The atom's number in the whole molecule whose labels are being cited; -1 where the object
+// belongs to another tree (a copy named on its own).
+int IsotopeNumberInCitingRoot(const SNNamedObject& named, int number)
+{
+    const SNNamedObject* object = &named;
+    while (number >= 0 && object->IsSubstituent()) {
+        const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(object);
+        if (!substituent)
+            return -1;
+        const std::vector<int>& map = substituent->GetSubToMoleculeAtoms();
+        number = static_cast<size_t>(number) < map.size() ? map[static_cast<size_t>(number)] : -1;
+        object = object->GetParent();
+    }
+    return number >= 0 && SNIsotopeDescriptorsCited::Cites(*object) ? number : -1;
+}
+
 }  // namespace
 
-std::string SNSubstituentIsotopeDescriptor(const SNNamedObject& named)
+std::string SNSubstituentIsotopeDescriptor(const SNNamedObject& named, const std::string* before)
 {
     if (!SNSubstituentIsotopesCited::On() || !SNIsotopeDescriptorsCited::On() || !named.IsSubstituent() ||
         named.GetLabelledAtoms().IsEmpty())
         return std::string();
     const vrMolecule& mol = named.GetMolecule();
-    if (IsotopeSubstituentOwnLabels(named).IsEmpty())
+    const vrSet own = IsotopeSubstituentOwnLabels(named);
+    if (own.IsEmpty())
         return std::string();
-    if (mol.GetNA() == 1)
-        return GetIsotopeString(mol, nullptr, nullptr, nullptr, nullptr);
     const vrSet atoms = named.GetAtoms();
-    return GetIsotopeString(mol, &named, &atoms, nullptr, nullptr);
+    std::string text = mol.GetNA() == 1 ? GetIsotopeString(mol, nullptr, nullptr, nullptr, nullptr)
+                                        : GetIsotopeString(mol, &named, &atoms, nullptr, nullptr);
+    // The labels are noted as cited where the prefix is a part of another prefix's word, named on
+    // an object the substituent tree does not keep ("(phenyl-2-13C)oxy").
+    if (g_snSubstituentIsotopesScope && !text.empty()) {
+        // After a divalent prefix ("methylene-d") the name reader takes no descriptor.
+        const bool sound = !(before && before->size() >= 3 && before->compare(before->size() - 3, 3, "ene") == 0) &&
+            IsotopeSubstituentCitationSound(named, own, text);
+        for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a))
+            if (const int outer = IsotopeNumberInCitingRoot(named, a); outer >= 0)
+                (sound ? g_snSubstituentIsotopesScope->m_sound : g_snSubstituentIsotopesScope->m_unsound).SetMem(outer);
+    }
+    return text;
 }
 
 namespace {
@@ -1188,25 +1262,8 @@ bool IsotopeSubstituentLabelsCited(const SNNamedObject& named, vrSet& cited)
                 // After a divalent prefix ("methylene-d") the name reader takes no descriptor.
                 if (at == std::string::npos || (at >= 3 && full.compare(at - 3, 3, "ene") == 0))
                     return false;
-                if (sub.GetMolecule().GetNA() > 1 && !IsotopeLocantsLowest(sub, own))
+                if (!IsotopeSubstituentCitationSound(sub, own, text))
                     return false;
-                // Without locants the reader takes the first places of the element: only a whole
-                // labelling of the prefix's atoms of that element ("methyl-d3") is written so.
-                if (!IsotopeDescriptorLocated(text) && sub.GetMolecule().GetNA() > 1) {
-                    const vrMolecule& sm = sub.GetMolecule();
-                    const vrSet atoms = sub.GetAtoms();
-                    for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a)) {
-                        const int element = sm.GetAtom(a)->GetElement();
-                        int places = 0;
-                        // The bond to the parent holds no hydrogen place.
-                        for (int x = atoms.NextMem(-1); x >= 0; x = atoms.NextMem(x))
-                            places += element != 1 ? sm.GetAtom(x)->GetElement() == element
-                                                   : IsotopeHydrogenCount(sm, x) -
-                                    (sub.GetAttachmentAtoms().IsMem(x) ? sub.GetBaseBondOrder(x) : 0);
-                        if (places != AtomsOfElement(sm, own, element).Count())
-                            return false;
-                    }
-                }
                 for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a))
                     if (const int outer = SNOutermostNumber(sub, a, false); outer >= 0) {
                         // One label cited twice: by the prefix and by a prefix inside it.
@@ -1348,7 +1405,10 @@ bool IsotopeAcidOxygenCited(SNNamedObject& root, const SNFunctionalGroup& group,
 
 }  // namespace
 
-bool SNIsotopeLabelsCited(SNNamedObject& root)
+namespace {
+
+// `insidePrefixWords` tells whether labels cited inside another prefix's word were counted.
+bool IsotopeLabelsCitedAt(SNNamedObject& root, bool& insidePrefixWords)
 {
     if (!SNCitesBaseNameIsotopes(root))
         return false;
@@ -1374,11 +1434,17 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
     if (SNSubstituentIsotopesCited::On() && !IsotopeSubstituentLabelsCited(root, bySubstituents))
         return false;
     vrSet onGroup = labelled - onParent;
+    const vrSet insideWords =
+        SNSubstituentIsotopesCited::On() ? SNSubstituentIsotopesCited::CitedInsidePrefixWords() : vrSet();
     for (int a = onGroup.NextMem(-1); a >= 0; a = onGroup.NextMem(a))
-        if (const int outer = SNOutermostNumber(root, a, false); outer >= 0 && bySubstituents.IsMem(outer))
+        if (bySubstituents.IsMem(a)) {
             onGroup.SetMem(a, false);
+        } else if (insideWords.IsMem(a)) {
+            onGroup.SetMem(a, false);
+            insidePrefixWords = true;
+        }
     if (onParent.IsEmpty() && onGroup.IsEmpty())
-        return !bySubstituents.IsEmpty() || !acidHydrogens.IsEmpty();
+        return !bySubstituents.IsEmpty() || !acidHydrogens.IsEmpty() || insidePrefixWords;
     if (!onGroup.IsEmpty()) {
         // Only other elements than hydrogen on the group's atoms: the reader takes a hydrogen
         // label after the name for one on the parent ("ethanamine-d2").
@@ -1472,6 +1538,19 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
         return true;
     }
     return IsotopeLocantsLowest(root, labelled);
+}
+
+}  // namespace
+
+bool SNIsotopeLabelsCited(SNNamedObject& root)
+{
+    bool insidePrefixWords = false;
+    if (!IsotopeLabelsCitedAt(root, insidePrefixWords))
+        return false;
+    // A word that names a prefix inside it may drop a label its inner prefix cited, or cite one
+    // twice: the name must cite each label once, where a word of it stands.
+    return !insidePrefixWords ||
+        SNRoadNameCitesEveryLabel(root.GetMolecule(), root.GetStructureName(false, nullptr, nullptr, nullptr));
 }
 
 namespace {

@@ -3312,7 +3312,7 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
     const std::string head = GetStereoMarkers() + forwardLocants + forwardMultipliers;
     std::string name = head + prefix + base + isotopes;
     if (IsSubstituent())
-        name += SNSubstituentIsotopeDescriptor(*this);
+        name += SNSubstituentIsotopeDescriptor(*this, &name);
     if (!m_oxideTerm.empty())
         name += " " + m_oxideTerm;
     if (m_multipliedParentEnclosure)

@@ -1208,6 +1208,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledcarboxy.smi", "O=[13C](O)c1ccccc1", "benzoic-carboxy-13C acid"},
         // Located hydrogen labels of a benzene parent follow the whole suffix.
         {"labelledphenol.smi", "[2H]c1cc(O)ccc1[N+](=O)[O-]", "4-nitrophenol-3-d"},
+        // A label on the group an oxy prefix names inside its word.
+        {"labelledphenoxy.smi", "CC(Oc1cccc[13cH]1)C(=O)O", "2-((phenyl-2-13C)oxy)propanoic acid"},
+        {"labelledmethoxy.smi", "[2H]COc1ccc(C(=O)O)cc1", "4-((methyl-d)oxy)benzoic acid"},
 
         // A peroxy group beside a senior group as a prefix: hydroperoxy inside a substituent, an
         // alkylperoxy group of its own marks.
