@@ -91,6 +91,8 @@ public:
     // The labels (whole-molecule numbers) that prefixes named inside another prefix's word cited
     // where the name reader places them, less any such a prefix cited where it does not.
     static vrSet CitedInsidePrefixWords();
+    // Every label such a prefix cited, where the reader places it or not.
+    static vrSet NotedInsidePrefixWords();
 
     // Filled by the substituents' descriptors while this lives.
     vrSet m_sound;

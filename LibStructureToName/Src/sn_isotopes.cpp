@@ -707,6 +707,13 @@ vrSet SNSubstituentIsotopesCited::CitedInsidePrefixWords()
         : vrSet();
 }
 
+vrSet SNSubstituentIsotopesCited::NotedInsidePrefixWords()
+{
+    return g_snSubstituentIsotopesScope
+        ? g_snSubstituentIsotopesScope->m_sound + g_snSubstituentIsotopesScope->m_unsound
+        : vrSet();
+}
+
 bool SNSubstituentIsotopesCited::On() { return g_snSubstituentIsotopesCited; }
 
 bool SNCitesBaseNameIsotopes(const SNNamedObject& named)
@@ -1235,10 +1242,33 @@ std::string SNSubstituentIsotopeDescriptor(const SNNamedObject& named, const std
 
 namespace {
 
+// Whether a word's name (with markup) cites a label where the reader does not place it: after a
+// divalent prefix ("methylene-d", "(phenylmethylene-13C)amino"), or at the carbonyl carbon of a
+// retained acyl word, which it gives no locant ("acetyl-1-13C", "formyl-1-d"; "acetyl-2-13C" it
+// reads).
+bool IsotopeWordLabelUnread(const std::string& name)
+{
+    for (const char* acyl : {"acetyl-1-<", "acetyl-1,", "formyl-1-<"})
+        if (name.find(acyl) != std::string::npos)
+            return true;
+    for (size_t at = name.find("ene-"); at != std::string::npos; at = name.find("ene-", at + 1)) {
+        size_t next = at + 4;
+        while (next < name.size() && (std::isdigit(static_cast<unsigned char>(name[next])) || name[next] == ','))
+            ++next;
+        if (next < name.size() && name[next] == '-')
+            ++next;
+        if (name.compare(next, 5, "<sup>") == 0 || name.compare(next, 3, "<i>") == 0)
+            return true;
+    }
+    return false;
+}
+
 // The labels the substituents' descriptors cite, in the outermost molecule's numbers; false where
 // a substituent's labels are not in its name as cited, or stand where a place alike but for its
-// label has a lower locant.
-bool IsotopeSubstituentLabelsCited(const SNNamedObject& named, vrSet& cited)
+// label has a lower locant. `byWords` takes the labels of groups named by a word of their own
+// (an acyl group from its acid's name: "(4-nitrobenzoyl-2-13C)amino"), whose name, checked as
+// the whole name of that acid, cites each label of the group once.
+bool IsotopeSubstituentLabelsCited(const SNNamedObject& named, vrSet& cited, vrSet& byWords)
 {
     for (const auto& [atom, list] : named.GetParentBaseChain().GetSubstituents())
         for (const SNParentSubstituent* substituent : list) {
@@ -1253,11 +1283,20 @@ bool IsotopeSubstituentLabelsCited(const SNNamedObject& named, vrSet& cited)
             if (sub.IsSubstitutedBenzyl())
                 return false;
             vrSet inner;
-            if (sub.GetMolecule().GetNA() > 1 && !IsotopeSubstituentLabelsCited(sub, inner))
+            if (sub.GetMolecule().GetNA() > 1 && !IsotopeSubstituentLabelsCited(sub, inner, byWords))
                 return false;
+            const std::string full = sub.GetStructureName(false, nullptr, nullptr, nullptr);
+            // Labels a prefix inside the word's name cited are judged by that prefix.
+            const vrSet notedInside = SNSubstituentIsotopesCited::NotedInsidePrefixWords();
+            vrSet rest;
+            for (int a = sub.GetLabelledAtoms().NextMem(-1); a >= 0; a = sub.GetLabelledAtoms().NextMem(a))
+                if (const int outer = SNOutermostNumber(sub, a, false); outer >= 0 && !own.IsMem(a) &&
+                    !inner.IsMem(outer) && !byWords.IsMem(outer) && !notedInside.IsMem(outer))
+                    rest.SetMem(outer);
+            if (!rest.IsEmpty() && SNRoadNameCitesEveryLabel(sub.GetMolecule(), full) && !IsotopeWordLabelUnread(full))
+                byWords += rest;
             if (!own.IsEmpty()) {
                 const std::string text = SNSubstituentIsotopeDescriptor(sub);
-                const std::string full = sub.GetStructureName(false, nullptr, nullptr, nullptr);
                 const size_t at = text.empty() ? std::string::npos : full.find(text);
                 // After a divalent prefix ("methylene-d") the name reader takes no descriptor.
                 if (at == std::string::npos || (at >= 3 && full.compare(at - 3, 3, "ene") == 0))
@@ -1287,6 +1326,7 @@ bool SNIsotopeRetainedWordLocantsRead(const std::string& name)
 {
     static const std::pair<const char*, int> kPartlyNumbered[] = {
         {"isobutyr", 2}, {"pival", 2}, {"cinnam", 0}, {"methacryl", -1}};
+
     for (const auto& [stem, highest] : kPartlyNumbered)
         for (size_t at = name.find(stem); at != std::string::npos; at = name.find(stem, at + 1)) {
             size_t end = at + std::char_traits<char>::length(stem);
@@ -1318,7 +1358,7 @@ namespace {
 vrSet IsotopeAcidHydrogensOfName(const SNNamedObject& root)
 {
     const SNFunctionalGroup* group = IsotopePrincipalGroup(root);
-    if (!group || !group->GetSyntax()->IsAcid() || group->GetBaseType() != baseTypeCarboxylicAcid)
+    if (!group || !group->GetSyntax()->IsAcid() || !IsotopeCarboxylicKind(group->GetBaseType()))
         return vrSet();
     return IsotopeHydrogensOnChalcogens(root, group->GetMemberAtoms());
 }
@@ -1431,11 +1471,12 @@ bool IsotopeLabelsCitedAt(SNNamedObject& root, bool& insidePrefixWords)
     }
     // Labels of substituents are cited by their prefixes ("(iodo-125I)", "(methyl-d3)").
     vrSet bySubstituents;
-    if (SNSubstituentIsotopesCited::On() && !IsotopeSubstituentLabelsCited(root, bySubstituents))
+    vrSet insideWords;
+    if (SNSubstituentIsotopesCited::On() && !IsotopeSubstituentLabelsCited(root, bySubstituents, insideWords))
         return false;
     vrSet onGroup = labelled - onParent;
-    const vrSet insideWords =
-        SNSubstituentIsotopesCited::On() ? SNSubstituentIsotopesCited::CitedInsidePrefixWords() : vrSet();
+    if (SNSubstituentIsotopesCited::On())
+        insideWords += SNSubstituentIsotopesCited::CitedInsidePrefixWords();
     for (int a = onGroup.NextMem(-1); a >= 0; a = onGroup.NextMem(a))
         if (bySubstituents.IsMem(a)) {
             onGroup.SetMem(a, false);

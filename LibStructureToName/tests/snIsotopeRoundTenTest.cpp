@@ -28,11 +28,41 @@ TEST_F(SNIsotopeRoundTenTest, LabelsOfGroupsInsideAPrefixWordAreCited)
     ExpectTableNamesRead(cases);
 }
 
-// A word that names its group without citing the group's label (a cyano carbon, an arenesulfonyl
-// group) leaves it out of the name: still refused.
-TEST_F(SNIsotopeRoundTenTest, AWordThatDropsItsGroupsLabelIsRefused)
+// An acyl group named from its acid's name cites the labels that name placed, checked there as
+// a whole molecule's ("4-nitrobenzoic-2-13C acid" gives "4-nitrobenzoyl-2-13C").
+TEST_F(SNIsotopeRoundTenTest, AnAcylWordCitesTheLabelsOfItsAcidsName)
 {
-    for (const char* smiles : {"N#[13C]C(Cc1ccccc1)C(=O)O", "[2H]c1ccc2cccnc2c1S(=O)(=O)CCC(=O)O"})
+    const snkit::NameCase cases[] = {
+        {"CC(NC(=O)c1ccc([N+](=O)[O-])c[13cH]1)C(=O)O",
+         "2-((4-nitrobenzoyl-2-<sup>13</sup><i>C</i>)amino)propanoic acid"},
+        {"[2H]CC(=O)N(CC(=O)O)c1ccccc1C(=O)O", "2-((acetyl-2-<i>d</i>)(carboxymethyl)amino)benzoic acid"},
+        {"O=C(NN=Cc1ccccc1C(=O)O)c1[13cH]cccn1",
+         "2-((2-(pyridine-2-carbonyl-3-<sup>13</sup><i>C</i>)hydrazinylidene)methyl)benzoic acid"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
+// An acid named as an amino acid's, or by the finder's amino-acid kind, cites its labelled
+// hydrogen after its word as a carboxylic acid does.
+TEST_F(SNIsotopeRoundTenTest, AnAminoAcidsLabelledAcidHydrogenFollowsItsWord)
+{
+    const snkit::NameCase cases[] = {
+        {"[2H]OC(=O)C(N)Cc1cccs1", "2-amino-3-(thiophen-2-yl)propanoic acid-<i>d</i>"},
+        {"[2H]OC(=O)CNS(=O)(=O)c1ccccc1", "2-((benzenesulfonyl)amino)ethanoic acid-<i>d</i>"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
+// A word that names its group without citing the group's label (a cyano carbon, an arenesulfonyl
+// group), or cites it where the reader does not place it (after a divalent prefix, at a retained
+// acyl word's carbonyl carbon, without locants on one of two ring oxygens), is refused.
+TEST_F(SNIsotopeRoundTenTest, AWordThatDropsOrMisplacesItsGroupsLabelIsRefused)
+{
+    for (const char* smiles : {"N#[13C]C(Cc1ccccc1)C(=O)O", "[2H]c1ccc2cccnc2c1S(=O)(=O)CCC(=O)O",
+                               "Oc1ccc(N=[13CH]c2ccccc2)cc1", "CC(=O)C(CCC#N)(CCC#N)[13C](C)=O",
+                               "[2H]C(=O)c1ccccc1C(=O)O", "COc1ccccc1N1CCN(CC(O)COc2ccc3c(c2)[18O]CO3)CC1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

@@ -1211,6 +1211,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A label on the group an oxy prefix names inside its word.
         {"labelledphenoxy.smi", "CC(Oc1cccc[13cH]1)C(=O)O", "2-((phenyl-2-13C)oxy)propanoic acid"},
         {"labelledmethoxy.smi", "[2H]COc1ccc(C(=O)O)cc1", "4-((methyl-d)oxy)benzoic acid"},
+        // An acyl group's label, cited as its acid's name cites it; an amino acid's acid hydrogen.
+        {"labelledacylamino.smi", "CC(NC(=O)c1ccc([N+](=O)[O-])c[13cH]1)C(=O)O",
+         "2-((4-nitrobenzoyl-2-13C)amino)propanoic acid"},
+        {"labelledaminoacid.smi", "[2H]OC(=O)C(N)Cc1cccs1", "2-amino-3-(thiophen-2-yl)propanoic acid-d"},
 
         // A peroxy group beside a senior group as a prefix: hydroperoxy inside a substituent, an
         // alkylperoxy group of its own marks.
