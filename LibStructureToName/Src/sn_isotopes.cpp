@@ -257,13 +257,22 @@ bool IsotopeCarboxylicKind(int kind) { return kind == baseTypeCarboxylicAcid || 
 // The carbon of the one carboxylic acid group, where the group is the molecule's one carboxylic
 // acid: the name reader gives a "carboxy" label before the acid's word to that carbon.
 int IsotopeCarboxylicHydroxyCount(const vrMolecule& mol);
+vrSet IsotopeCarboxylicHydroxyOxygens(const vrMolecule& mol);
 
 bool IsotopeCarboxyCarbon(const vrMolecule& mol, const SNFunctionalGroup& group, int x)
 {
-    if (!IsotopeCarboxylicKind(group.GetBaseType()) || group.GetNumMatches() != 1 ||
-        mol.GetAtom(x)->GetElement() != 6 || group.GetFunctionalMatches().front().centralAtom != x)
+    if (!IsotopeCarboxylicKind(group.GetBaseType()) || mol.GetAtom(x)->GetElement() != 6)
         return false;
-    return IsotopeCarboxylicHydroxyCount(mol) == 1;
+    if (group.GetNumMatches() == 1)
+        return group.GetFunctionalMatches().front().centralAtom == x && IsotopeCarboxylicHydroxyCount(mol) == 1;
+    // Acids alike, the molecule's one label on one of their carbons: the reader gives it to any.
+    const vrSet hydroxy = IsotopeCarboxylicHydroxyOxygens(mol);
+    bool central = false;
+    for (const auto& match : group.GetFunctionalMatches())
+        central = central || match.centralAtom == x;
+    return central && hydroxy.Count() == static_cast<int>(group.GetNumMatches()) &&
+        GetNonStandardIsotopes(mol, 0).Count() == 1 &&
+        (hydroxy - mol.GetSymmetry(8, 0)->AtomsEquivalentTo(hydroxy.NextMem(-1))).IsEmpty();
 }
 
 // Whether a group of another element than hydrogen leaves its locants out.
@@ -1391,9 +1400,11 @@ int AcidCarbonOfHydroxy(const vrMolecule& mol, int o);
 // The hydroxy oxygens of carboxylic acid groups, as the name reader finds them: a neutral oxygen
 // with a hydrogen, single-bonded to its one other neighbour, a carbon with a double bond to a
 // chalcogen.
-int IsotopeCarboxylicHydroxyCount(const vrMolecule& mol)
+int IsotopeCarboxylicHydroxyCount(const vrMolecule& mol) { return IsotopeCarboxylicHydroxyOxygens(mol).Count(); }
+
+vrSet IsotopeCarboxylicHydroxyOxygens(const vrMolecule& mol)
 {
-    int found = 0;
+    vrSet found;
     for (int o = 0; o < mol.GetNA(); ++o) {
         const vrAtom* atom = mol.GetAtom(o);
         if (atom->GetElement() != 8 || atom->GetCharge() != 0)
@@ -1412,7 +1423,7 @@ int IsotopeCarboxylicHydroxyCount(const vrMolecule& mol)
         }
         if (hydrogen && single && carbon >= 0 && mol.GetAtom(carbon)->GetElement() == 6 &&
             AcidCarbonOfHydroxy(mol, o) == carbon)
-            ++found;
+            found.SetMem(o);
     }
     return found;
 }
@@ -1425,11 +1436,26 @@ bool IsotopeAcidOxygenCited(SNNamedObject& root, const SNFunctionalGroup& group,
 {
     const vrMolecule& mol = root.GetMolecule();
     const vrSet members = group.GetMemberAtoms();
-    if (onGroup.Count() != 1 || group.GetNumMatches() != 1)
+    if (onGroup.Count() != 1)
         return false;
     const vrAtom* label = mol.GetAtom(onGroup.NextMem(-1));
     const int element = label->GetElement();
     const std::string full = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    if (group.GetNumMatches() != 1) {
+        // Acids alike ("butanedioic-18O acid"): the reader gives the label to any of them, the
+        // molecule's one label.
+        const vrSet hydroxy = IsotopeCarboxylicHydroxyOxygens(mol);
+        if ((element != 8 && (element != 6 || !IsotopeCarboxyCarbon(mol, group, onGroup.NextMem(-1)))) ||
+            root.GetLabelledAtoms().Count() != 1 || hydroxy.Count() != static_cast<int>(group.GetNumMatches()) ||
+            !(hydroxy - mol.GetSymmetry(8, 0)->AtomsEquivalentTo(hydroxy.NextMem(-1))).IsEmpty())
+            return false;
+        const std::string ending =
+            SNIsotopeAsWritten(root,
+                               (element == 8 ? "-" : "-carboxy-") + GetNuclideText(element, label->GetMassNumber())) +
+            " acid";
+        return full.find(ending) == full.rfind(ending) && full.size() > ending.size() &&
+            full.compare(full.size() - ending.size(), ending.size(), ending) == 0;
+    }
     if ((mol.GetAtomsOfType(element, false) - members).IsEmpty()) {
         const std::string text = SNIsotopeAsWritten(root, GetIsotopeString(mol, &root, &members, &onGroup, nullptr));
         return !text.empty() && full.find(text + " acid") != std::string::npos && full.find(text) == full.rfind(text);

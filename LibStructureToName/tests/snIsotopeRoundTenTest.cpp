@@ -55,6 +55,23 @@ TEST_F(SNIsotopeRoundTenTest, AnAminoAcidsLabelledAcidHydrogenFollowsItsWord)
     ExpectTableNamesRead(cases);
 }
 
+// The one label of several acids alike, on an acid's oxygen or on its carbon, which the parent
+// does not number, stands before the acid's word: the reader gives it to any of them. Unlike
+// acids leave unsaid which one holds it.
+TEST_F(SNIsotopeRoundTenTest, ALabelOfAcidsAlikeStandsBeforeTheirWord)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(C)(CCC(=O)O)CCC(=O)[18OH]", "4,4-dimethylheptanedioic-<sup>18</sup><i>O</i> acid"},
+        {"O=C(O)C1CCC(C(=O)[18OH])CC1", "cyclohexane-1,4-dicarboxylic-<sup>18</sup><i>O</i> acid"},
+        {"O=C(O)c1cccc([13C](=O)O)n1", "pyridine-2,6-dicarboxylic-carboxy-<sup>13</sup><i>C</i> acid"},
+        {"O=C(O)c1cc(C(=O)O)cc([13C](=O)O)c1", "benzene-1,3,5-tricarboxylic-carboxy-<sup>13</sup><i>C</i> acid"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    for (const char* smiles : {"O=C([18OH])c1ccc(C(=O)O)nc1", "O=C(O)CC(C)C(=O)[18OH]", "O=C(O)c1ccc([13C](=O)O)nc1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 // A word that names its group without citing the group's label (a cyano carbon, an arenesulfonyl
 // group), or cites it where the reader does not place it (after a divalent prefix, at a retained
 // acyl word's carbonyl carbon, without locants on one of two ring oxygens), is refused.

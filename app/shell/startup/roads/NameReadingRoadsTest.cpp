@@ -756,4 +756,10 @@ TEST_F(NameReadingRoad, DescriptorsInFrontOfAFirstGroupWordStayThatWords)
 // structure read is named again to the same name.
 TEST_F(NameReadingRoad, AnAcidWordsOxygenLabelStaysOnTheAcid) { ExpectNamedAgain("3-hydroxybutanoic-18O acid", 7); }
 
+// Of acids alike, the label before their word goes to one of them: named again the same.
+TEST_F(NameReadingRoad, ALabelOfAcidsAlikeGoesToOneOfThem)
+{
+    ExpectNamedAgain("pyridine-2,6-dicarboxylic-carboxy-13C acid", 12);
+}
+
 }  // namespace namereadingroad

@@ -1215,6 +1215,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledacylamino.smi", "CC(NC(=O)c1ccc([N+](=O)[O-])c[13cH]1)C(=O)O",
          "2-((4-nitrobenzoyl-2-13C)amino)propanoic acid"},
         {"labelledaminoacid.smi", "[2H]OC(=O)C(N)Cc1cccs1", "2-amino-3-(thiophen-2-yl)propanoic acid-d"},
+        // The one label of acids alike, before their word.
+        {"labelleddiacid.smi", "O=C(O)c1cccc([13C](=O)O)n1", "pyridine-2,6-dicarboxylic-carboxy-13C acid"},
 
         // A peroxy group beside a senior group as a prefix: hydroperoxy inside a substituent, an
         // alkylperoxy group of its own marks.
