@@ -259,20 +259,27 @@ bool IsotopeCarboxylicKind(int kind) { return kind == baseTypeCarboxylicAcid || 
 int IsotopeCarboxylicHydroxyCount(const vrMolecule& mol);
 vrSet IsotopeCarboxylicHydroxyOxygens(const vrMolecule& mol);
 
+// Several carboxylic acids, all alike (their hydroxy oxygens one orbit), in a molecule of one
+// label: the name reader gives a label before their word to the first of them.
+bool IsotopeCarboxylicAcidsAlike(const vrMolecule& mol, const vrSet& hydroxy)
+{
+    return hydroxy.Count() > 1 && GetNonStandardIsotopes(mol, 0).Count() == 1 &&
+        (hydroxy - mol.GetSymmetry(8, 0)->AtomsEquivalentTo(hydroxy.NextMem(-1))).IsEmpty();
+}
+
 bool IsotopeCarboxyCarbon(const vrMolecule& mol, const SNFunctionalGroup& group, int x)
 {
     if (!IsotopeCarboxylicKind(group.GetBaseType()) || mol.GetAtom(x)->GetElement() != 6)
         return false;
-    if (group.GetNumMatches() == 1)
-        return group.GetFunctionalMatches().front().centralAtom == x && IsotopeCarboxylicHydroxyCount(mol) == 1;
-    // Acids alike, the molecule's one label on one of their carbons: the reader gives it to any.
     const vrSet hydroxy = IsotopeCarboxylicHydroxyOxygens(mol);
+    if (group.GetNumMatches() == 1 && hydroxy.Count() == 1)
+        return group.GetFunctionalMatches().front().centralAtom == x;
+    // Acids alike (those the group holds and those of prefixes), the molecule's one label on one
+    // of their carbons: the reader gives it to any.
     bool central = false;
     for (const auto& match : group.GetFunctionalMatches())
         central = central || match.centralAtom == x;
-    return central && hydroxy.Count() == static_cast<int>(group.GetNumMatches()) &&
-        GetNonStandardIsotopes(mol, 0).Count() == 1 &&
-        (hydroxy - mol.GetSymmetry(8, 0)->AtomsEquivalentTo(hydroxy.NextMem(-1))).IsEmpty();
+    return central && IsotopeCarboxylicAcidsAlike(mol, hydroxy);
 }
 
 // Whether a group of another element than hydrogen leaves its locants out.
@@ -1441,13 +1448,11 @@ bool IsotopeAcidOxygenCited(SNNamedObject& root, const SNFunctionalGroup& group,
     const vrAtom* label = mol.GetAtom(onGroup.NextMem(-1));
     const int element = label->GetElement();
     const std::string full = root.GetStructureName(false, nullptr, nullptr, nullptr);
-    if (group.GetNumMatches() != 1) {
-        // Acids alike ("butanedioic-18O acid"): the reader gives the label to any of them, the
-        // molecule's one label.
-        const vrSet hydroxy = IsotopeCarboxylicHydroxyOxygens(mol);
+    if (const vrSet hydroxy = IsotopeCarboxylicHydroxyOxygens(mol); group.GetNumMatches() != 1 || hydroxy.Count() > 1) {
+        // Acids alike ("butanedioic-18O acid"), of the group or of prefixes: the reader gives the
+        // label to any of them, the molecule's one label.
         if ((element != 8 && (element != 6 || !IsotopeCarboxyCarbon(mol, group, onGroup.NextMem(-1)))) ||
-            root.GetLabelledAtoms().Count() != 1 || hydroxy.Count() != static_cast<int>(group.GetNumMatches()) ||
-            !(hydroxy - mol.GetSymmetry(8, 0)->AtomsEquivalentTo(hydroxy.NextMem(-1))).IsEmpty())
+            root.GetLabelledAtoms().Count() != 1 || !IsotopeCarboxylicAcidsAlike(mol, hydroxy))
             return false;
         const std::string ending =
             SNIsotopeAsWritten(root,
@@ -1828,6 +1833,29 @@ int AcidCarbonOfHydroxy(const vrMolecule& mol, int o)
 }
 
 }  // namespace
+
+std::vector<std::unique_ptr<vrMolecule>> SNLabelMovedToPlacesAlike(const vrMolecule& mol)
+{
+    std::vector<std::unique_ptr<vrMolecule>> copies;
+    const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    const int a = labelled.NextMem(-1);
+    if (labelled.Count() != 1 || mol.GetAtom(a)->GetElement() == 1)
+        return copies;
+    const int mass = mol.GetAtom(a)->GetMassNumber();
+    // The symmetry sees no mass numbers: the label's place and its likes form one orbit.
+    const vrSet alike = mol.GetSymmetry(8, 0)->AtomsEquivalentTo(a);
+    constexpr int kMostPlaces = 8;
+    for (int b = alike.NextMem(-1); b >= 0 && static_cast<int>(copies.size()) < kMostPlaces; b = alike.NextMem(b)) {
+        if (b == a)
+            continue;
+        auto copy = std::make_unique<vrMolecule>(mol);
+        copy->GetAtom(a)->SetMassNumber(0);
+        copy->GetAtom(b)->SetMassNumber(mass);
+        copy->Modified();
+        copies.push_back(std::move(copy));
+    }
+    return copies;
+}
 
 bool SNLabelsOnAcidWords(const vrMolecule& mol)
 {

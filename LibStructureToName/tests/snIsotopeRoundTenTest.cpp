@@ -68,8 +68,25 @@ TEST_F(SNIsotopeRoundTenTest, ALabelOfAcidsAlikeStandsBeforeTheirWord)
     };
     Expect(cases);
     ExpectTableNamesRead(cases);
-    for (const char* smiles : {"O=C([18OH])c1ccc(C(=O)O)nc1", "O=C(O)CC(C)C(=O)[18OH]", "O=C(O)c1ccc([13C](=O)O)nc1"})
+    for (const char* smiles : {"O=C([18OH])c1ccc(C(=O)O)nc1", "O=C(O)CC(C)C(=O)[18OH]", "O=C(O)c1ccc([13C](=O)O)nc1",
+                               "O=C([18OH])COc1ccccc1C(=O)O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+// The one label on an acid that a prefix names ("carboxymethyl"), alike to the principal acid:
+// the molecule drawn with the label on the principal acid is the same and its name cites it.
+TEST_F(SNIsotopeRoundTenTest, ALabelOnAPrefixsAcidAlikeToThePrincipalOneIsCitedThere)
+{
+    const snkit::NameCase cases[] = {
+        {"CCN(CC(=O)O)CC(=O)[18OH]", "2-((carboxymethyl)(ethyl)amino)ethanoic-<sup>18</sup><i>O</i> acid"},
+        {"O=C(O)CN(CC(=O)O)CC(=O)[18OH]", "2-(bis(carboxymethyl)amino)ethanoic-<sup>18</sup><i>O</i> acid"},
+        {"CCN(CC(=O)O)C[13C](=O)O", "2-((carboxymethyl)(ethyl)amino)ethanoic-1-<sup>13</sup><i>C</i> acid"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    // Drawn with the label on the principal acid already, or on an oxo oxygen, the name is the same.
+    EXPECT_EQ(Name("CCN(CC(=O)[18OH])CC(=O)O"), cases[0].name);
+    EXPECT_EQ(Name("O=C(O)CN(CC(=O)O)CC(O)=[18O]"), cases[1].name);
 }
 
 // A word that names its group without citing the group's label (a cyano carbon, an arenesulfonyl

@@ -1217,6 +1217,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledaminoacid.smi", "[2H]OC(=O)C(N)Cc1cccs1", "2-amino-3-(thiophen-2-yl)propanoic acid-d"},
         // The one label of acids alike, before their word.
         {"labelleddiacid.smi", "O=C(O)c1cccc([13C](=O)O)n1", "pyridine-2,6-dicarboxylic-carboxy-13C acid"},
+        {"labelledprefixacid.smi", "O=C(O)CN(CC(=O)[18OH])Cc1ccccc1",
+         "2-(benzyl(carboxymethyl)amino)ethanoic-18O acid"},
 
         // A peroxy group beside a senior group as a prefix: hydroperoxy inside a substituent, an
         // alkylperoxy group of its own marks.
