@@ -133,6 +133,7 @@ TEST_F(IsotopeTest, LabelsOfTheAcidAndHalideWords)
 // An oxygen nuclide before the acid's word at the end of the name labels the oxygen of the
 // molecule's one carboxylic acid, not the first oxygen of the molecule (a hydroxy prefix's); a
 // carbon nuclide named "carboxy" labels that acid's carbon, which the parent does not number.
+// Of several acids alike, any is the one it names.
 TEST_F(IsotopeTest, AnOxygenLabelBeforeTheAcidWordIsTheAcidsOxygen)
 {
     const Case cases[] = {
@@ -141,12 +142,16 @@ TEST_F(IsotopeTest, AnOxygenLabelBeforeTheAcidWordIsTheAcidsOxygen)
         {"hexanoic-17O acid", "CCCCCC(=O)[17OH]"},
         {"benzoic-carboxy-13C acid", "O=[13C](O)c1ccccc1"},
         {"cyclohexanecarboxylic-carboxy-14C acid", "O=[14C](O)C1CCCCC1"},
+        {"butanedioic-18O acid", "OC(=O)CCC(=O)[18OH]"},
+        {"2,3-dimethylbutanedioic-18O acid", "OC(=O)C(C)C(C)C(=O)[18OH]"},
+        {"phthalic-carboxy-13C acid", "OC(=O)c1ccccc1[13C](=O)O"},
+        {"pyridine-2,6-dicarboxylic-carboxy-13C acid", "OC(=O)c1cccc([13C](=O)O)n1"},
     };
     Check(std::begin(cases), std::end(cases));
-    // Two carboxylic acids, or none: which oxygen is unsaid.
-    EXPECT_EQ(Smiles("butanedioic-18O acid").substr(0, 1), "!");
+    // Unlike acids, another label beside them, or no acid: which atom is unsaid.
     EXPECT_EQ(Smiles("2-(carboxymethyl)benzoic-18O acid").substr(0, 1), "!");
-    EXPECT_EQ(Smiles("phthalic-carboxy-13C acid").substr(0, 1), "!");
+    EXPECT_EQ(Smiles("2-methylbutanedioic-18O acid").substr(0, 1), "!");
+    EXPECT_EQ(Smiles("2-methyl-3-(methyl-13C)butanedioic-18O acid").substr(0, 1), "!");
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "vrSet.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 class vrMolecule;
 class SNNamedObject;
@@ -54,8 +56,8 @@ std::string SNTrivialGroupIsotopeDescriptor(const SNNamedObject& named);
 std::string SNWithTrivialGroupIsotopes(const SNNamedObject& named, const std::string& word);
 // The descriptor a substituent's name takes after its base name ("iodo-125I", "methyl-d3",
 // "hydroxymethyl-14C"), for the labels of its parent's atoms; empty where the whole molecule's
-// labels are not being cited.
-std::string SNSubstituentIsotopeDescriptor(const SNNamedObject& named);
+// labels are not being cited. `before` is the name the descriptor follows, where it is known.
+std::string SNSubstituentIsotopeDescriptor(const SNNamedObject& named, const std::string* before = nullptr);
 // Every labelled atom of a named whole molecule lies where its descriptors cite it.
 bool SNIsotopeLabelsCited(SNNamedObject& root);
 // False where the written name (plain text) cites a label on an atom of a retained word that the
@@ -88,9 +90,19 @@ public:
     SNSubstituentIsotopesCited(const SNSubstituentIsotopesCited&) = delete;
     SNSubstituentIsotopesCited& operator=(const SNSubstituentIsotopesCited&) = delete;
     static bool On();
+    // The labels (whole-molecule numbers) that prefixes named inside another prefix's word cited
+    // where the name reader places them, less any such a prefix cited where it does not.
+    static vrSet CitedInsidePrefixWords();
+    // Every label such a prefix cited, where the reader places it or not.
+    static vrSet NotedInsidePrefixWords();
+
+    // Filled by the substituents' descriptors while this lives.
+    vrSet m_sound;
+    vrSet m_unsound;
 
 private:
     bool m_before;
+    SNSubstituentIsotopesCited* m_outer;
 };
 
 // The name of a molecule whose every label is a one-atom prefix on carbon (a halogen, an
@@ -106,3 +118,7 @@ bool SNLabelsOnAcidWords(const vrMolecule& mol);
 // stereo term), and no label on a retained word the reader numbers only in part. The roads
 // cite labels through the descriptors of their words' objects, or drop them.
 bool SNRoadNameCitesEveryLabel(const vrMolecule& mol, const std::string& name);
+// Copies of a molecule whose one label, on an atom other than hydrogen, is moved to each other
+// place alike (at most eight): the same molecule, drawn so that its name may cite the label.
+// Empty for any other molecule.
+std::vector<std::unique_ptr<vrMolecule>> SNLabelMovedToPlacesAlike(const vrMolecule& mol);

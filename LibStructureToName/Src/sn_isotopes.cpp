@@ -257,13 +257,29 @@ bool IsotopeCarboxylicKind(int kind) { return kind == baseTypeCarboxylicAcid || 
 // The carbon of the one carboxylic acid group, where the group is the molecule's one carboxylic
 // acid: the name reader gives a "carboxy" label before the acid's word to that carbon.
 int IsotopeCarboxylicHydroxyCount(const vrMolecule& mol);
+vrSet IsotopeCarboxylicHydroxyOxygens(const vrMolecule& mol);
+
+// Several carboxylic acids, all alike (their hydroxy oxygens one orbit), in a molecule of one
+// label: the name reader gives a label before their word to the first of them.
+bool IsotopeCarboxylicAcidsAlike(const vrMolecule& mol, const vrSet& hydroxy)
+{
+    return hydroxy.Count() > 1 && GetNonStandardIsotopes(mol, 0).Count() == 1 &&
+        (hydroxy - mol.GetSymmetry(8, 0)->AtomsEquivalentTo(hydroxy.NextMem(-1))).IsEmpty();
+}
 
 bool IsotopeCarboxyCarbon(const vrMolecule& mol, const SNFunctionalGroup& group, int x)
 {
-    if (!IsotopeCarboxylicKind(group.GetBaseType()) || group.GetNumMatches() != 1 ||
-        mol.GetAtom(x)->GetElement() != 6 || group.GetFunctionalMatches().front().centralAtom != x)
+    if (!IsotopeCarboxylicKind(group.GetBaseType()) || mol.GetAtom(x)->GetElement() != 6)
         return false;
-    return IsotopeCarboxylicHydroxyCount(mol) == 1;
+    const vrSet hydroxy = IsotopeCarboxylicHydroxyOxygens(mol);
+    if (group.GetNumMatches() == 1 && hydroxy.Count() == 1)
+        return group.GetFunctionalMatches().front().centralAtom == x;
+    // Acids alike (those the group holds and those of prefixes), the molecule's one label on one
+    // of their carbons: the reader gives it to any.
+    bool central = false;
+    for (const auto& match : group.GetFunctionalMatches())
+        central = central || match.centralAtom == x;
+    return central && IsotopeCarboxylicAcidsAlike(mol, hydroxy);
 }
 
 // Whether a group of another element than hydrogen leaves its locants out.
@@ -681,16 +697,38 @@ bool SNIsotopeDescriptorsCited::Cites(const SNNamedObject& named) { return g_snI
 namespace {
 
 thread_local bool g_snSubstituentIsotopesCited = false;
+// The innermost scope, which notes the labels cited inside prefix words.
+thread_local SNSubstituentIsotopesCited* g_snSubstituentIsotopesScope = nullptr;
 
 }  // namespace
 
 SNSubstituentIsotopesCited::SNSubstituentIsotopesCited()
     : m_before(g_snSubstituentIsotopesCited)
+    , m_outer(g_snSubstituentIsotopesScope)
 {
     g_snSubstituentIsotopesCited = true;
+    g_snSubstituentIsotopesScope = this;
 }
 
-SNSubstituentIsotopesCited::~SNSubstituentIsotopesCited() { g_snSubstituentIsotopesCited = m_before; }
+SNSubstituentIsotopesCited::~SNSubstituentIsotopesCited()
+{
+    g_snSubstituentIsotopesCited = m_before;
+    g_snSubstituentIsotopesScope = m_outer;
+}
+
+vrSet SNSubstituentIsotopesCited::CitedInsidePrefixWords()
+{
+    return g_snSubstituentIsotopesScope
+        ? g_snSubstituentIsotopesScope->m_sound - g_snSubstituentIsotopesScope->m_unsound
+        : vrSet();
+}
+
+vrSet SNSubstituentIsotopesCited::NotedInsidePrefixWords()
+{
+    return g_snSubstituentIsotopesScope
+        ? g_snSubstituentIsotopesScope->m_sound + g_snSubstituentIsotopesScope->m_unsound
+        : vrSet();
+}
 
 bool SNSubstituentIsotopesCited::On() { return g_snSubstituentIsotopesCited; }
 
@@ -1143,28 +1181,110 @@ vrSet IsotopeSubstituentOwnLabels(const SNNamedObject& named)
     return IsotopeLabelsOnParent(named);
 }
 
+// Whether a substituent's descriptor `text` places its own labels as the name reader takes
+// them: at the lowest locants of places alike, and, without locants, on the one atom that can
+// carry them (the reader takes the first places of the element: "methyl-d", "ethyl-d3" only
+// where every hydrogen of the ethyl is labelled).
+bool IsotopeSubstituentCitationSound(const SNNamedObject& sub, const vrSet& own, const std::string& text)
+{
+    const vrMolecule& sm = sub.GetMolecule();
+    if (sm.GetNA() == 1)
+        return true;
+    if (!IsotopeLocantsLowest(sub, own))
+        return false;
+    if (IsotopeDescriptorLocated(text))
+        return true;
+    const vrSet atoms = sub.GetAtoms();
+    for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a)) {
+        const int element = sm.GetAtom(a)->GetElement();
+        int places = 0;
+        int carriers = 0;
+        // The bond to the parent holds no hydrogen place.
+        for (int x = atoms.NextMem(-1); x >= 0; x = atoms.NextMem(x)) {
+            const int here = element != 1
+                ? (sm.GetAtom(x)->GetElement() == element ? 1 : 0)
+                : IsotopeHydrogenCount(sm, x) - (sub.GetAttachmentAtoms().IsMem(x) ? sub.GetBaseBondOrder(x) : 0);
+            places += here;
+            carriers += here > 0 ? 1 : 0;
+        }
+        if (places != AtomsOfElement(sm, own, element).Count() && (element != 1 || carriers != 1))
+            return false;
+    }
+    return true;
+}
+
+// The atom's number in the whole molecule whose labels are being cited; -1 where the object
+// belongs to another tree (a copy named on its own).
+int IsotopeNumberInCitingRoot(const SNNamedObject& named, int number)
+{
+    const SNNamedObject* object = &named;
+    while (number >= 0 && object->IsSubstituent()) {
+        const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(object);
+        if (!substituent)
+            return -1;
+        const std::vector<int>& map = substituent->GetSubToMoleculeAtoms();
+        number = static_cast<size_t>(number) < map.size() ? map[static_cast<size_t>(number)] : -1;
+        object = object->GetParent();
+    }
+    return number >= 0 && SNIsotopeDescriptorsCited::Cites(*object) ? number : -1;
+}
+
 }  // namespace
 
-std::string SNSubstituentIsotopeDescriptor(const SNNamedObject& named)
+std::string SNSubstituentIsotopeDescriptor(const SNNamedObject& named, const std::string* before)
 {
     if (!SNSubstituentIsotopesCited::On() || !SNIsotopeDescriptorsCited::On() || !named.IsSubstituent() ||
         named.GetLabelledAtoms().IsEmpty())
         return std::string();
     const vrMolecule& mol = named.GetMolecule();
-    if (IsotopeSubstituentOwnLabels(named).IsEmpty())
+    const vrSet own = IsotopeSubstituentOwnLabels(named);
+    if (own.IsEmpty())
         return std::string();
-    if (mol.GetNA() == 1)
-        return GetIsotopeString(mol, nullptr, nullptr, nullptr, nullptr);
     const vrSet atoms = named.GetAtoms();
-    return GetIsotopeString(mol, &named, &atoms, nullptr, nullptr);
+    std::string text = mol.GetNA() == 1 ? GetIsotopeString(mol, nullptr, nullptr, nullptr, nullptr)
+                                        : GetIsotopeString(mol, &named, &atoms, nullptr, nullptr);
+    // The labels are noted as cited where the prefix is a part of another prefix's word, named on
+    // an object the substituent tree does not keep ("(phenyl-2-13C)oxy").
+    if (g_snSubstituentIsotopesScope && !text.empty()) {
+        // After a divalent prefix ("methylene-d") the name reader takes no descriptor.
+        const bool sound = !(before && before->size() >= 3 && before->compare(before->size() - 3, 3, "ene") == 0) &&
+            IsotopeSubstituentCitationSound(named, own, text);
+        for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a))
+            if (const int outer = IsotopeNumberInCitingRoot(named, a); outer >= 0)
+                (sound ? g_snSubstituentIsotopesScope->m_sound : g_snSubstituentIsotopesScope->m_unsound).SetMem(outer);
+    }
+    return text;
 }
 
 namespace {
 
+// Whether a word's name (with markup) cites a label where the reader does not place it: after a
+// divalent prefix ("methylene-d", "(phenylmethylene-13C)amino"), or at the carbonyl carbon of a
+// retained acyl word, which it gives no locant ("acetyl-1-13C", "formyl-1-d"; "acetyl-2-13C" it
+// reads).
+bool IsotopeWordLabelUnread(const std::string& name)
+{
+    for (const char* acyl : {"acetyl-1-<", "acetyl-1,", "formyl-1-<"})
+        if (name.find(acyl) != std::string::npos)
+            return true;
+    for (size_t at = name.find("ene-"); at != std::string::npos; at = name.find("ene-", at + 1)) {
+        size_t next = at + 4;
+        while (next < name.size() && (std::isdigit(static_cast<unsigned char>(name[next])) || name[next] == ','))
+            ++next;
+        if (next < name.size() && name[next] == '-')
+            ++next;
+        if (name.compare(next, 5, "<sup>") == 0 || name.compare(next, 3, "<i>") == 0)
+            return true;
+    }
+    return false;
+}
+
 // The labels the substituents' descriptors cite, in the outermost molecule's numbers; false where
 // a substituent's labels are not in its name as cited, or stand where a place alike but for its
-// label has a lower locant.
-bool IsotopeSubstituentLabelsCited(const SNNamedObject& named, vrSet& cited)
+// label has a lower locant. `byWords` takes the labels of groups named by a word of their own
+// (an acyl group from its acid's name: "(4-nitrobenzoyl-2-13C)amino"), whose name, checked as
+// the whole name of that acid, cites each label of the group once.
+bool IsotopeSubstituentLabelsCited(const SNNamedObject& named, vrSet& cited, vrSet& byWords)
 {
     for (const auto& [atom, list] : named.GetParentBaseChain().GetSubstituents())
         for (const SNParentSubstituent* substituent : list) {
@@ -1179,34 +1299,26 @@ bool IsotopeSubstituentLabelsCited(const SNNamedObject& named, vrSet& cited)
             if (sub.IsSubstitutedBenzyl())
                 return false;
             vrSet inner;
-            if (sub.GetMolecule().GetNA() > 1 && !IsotopeSubstituentLabelsCited(sub, inner))
+            if (sub.GetMolecule().GetNA() > 1 && !IsotopeSubstituentLabelsCited(sub, inner, byWords))
                 return false;
+            const std::string full = sub.GetStructureName(false, nullptr, nullptr, nullptr);
+            // Labels a prefix inside the word's name cited are judged by that prefix.
+            const vrSet notedInside = SNSubstituentIsotopesCited::NotedInsidePrefixWords();
+            vrSet rest;
+            for (int a = sub.GetLabelledAtoms().NextMem(-1); a >= 0; a = sub.GetLabelledAtoms().NextMem(a))
+                if (const int outer = SNOutermostNumber(sub, a, false); outer >= 0 && !own.IsMem(a) &&
+                    !inner.IsMem(outer) && !byWords.IsMem(outer) && !notedInside.IsMem(outer))
+                    rest.SetMem(outer);
+            if (!rest.IsEmpty() && SNRoadNameCitesEveryLabel(sub.GetMolecule(), full) && !IsotopeWordLabelUnread(full))
+                byWords += rest;
             if (!own.IsEmpty()) {
                 const std::string text = SNSubstituentIsotopeDescriptor(sub);
-                const std::string full = sub.GetStructureName(false, nullptr, nullptr, nullptr);
                 const size_t at = text.empty() ? std::string::npos : full.find(text);
                 // After a divalent prefix ("methylene-d") the name reader takes no descriptor.
                 if (at == std::string::npos || (at >= 3 && full.compare(at - 3, 3, "ene") == 0))
                     return false;
-                if (sub.GetMolecule().GetNA() > 1 && !IsotopeLocantsLowest(sub, own))
+                if (!IsotopeSubstituentCitationSound(sub, own, text))
                     return false;
-                // Without locants the reader takes the first places of the element: only a whole
-                // labelling of the prefix's atoms of that element ("methyl-d3") is written so.
-                if (!IsotopeDescriptorLocated(text) && sub.GetMolecule().GetNA() > 1) {
-                    const vrMolecule& sm = sub.GetMolecule();
-                    const vrSet atoms = sub.GetAtoms();
-                    for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a)) {
-                        const int element = sm.GetAtom(a)->GetElement();
-                        int places = 0;
-                        // The bond to the parent holds no hydrogen place.
-                        for (int x = atoms.NextMem(-1); x >= 0; x = atoms.NextMem(x))
-                            places += element != 1 ? sm.GetAtom(x)->GetElement() == element
-                                                   : IsotopeHydrogenCount(sm, x) -
-                                    (sub.GetAttachmentAtoms().IsMem(x) ? sub.GetBaseBondOrder(x) : 0);
-                        if (places != AtomsOfElement(sm, own, element).Count())
-                            return false;
-                    }
-                }
                 for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a))
                     if (const int outer = SNOutermostNumber(sub, a, false); outer >= 0) {
                         // One label cited twice: by the prefix and by a prefix inside it.
@@ -1230,6 +1342,7 @@ bool SNIsotopeRetainedWordLocantsRead(const std::string& name)
 {
     static const std::pair<const char*, int> kPartlyNumbered[] = {
         {"isobutyr", 2}, {"pival", 2}, {"cinnam", 0}, {"methacryl", -1}};
+
     for (const auto& [stem, highest] : kPartlyNumbered)
         for (size_t at = name.find(stem); at != std::string::npos; at = name.find(stem, at + 1)) {
             size_t end = at + std::char_traits<char>::length(stem);
@@ -1261,7 +1374,7 @@ namespace {
 vrSet IsotopeAcidHydrogensOfName(const SNNamedObject& root)
 {
     const SNFunctionalGroup* group = IsotopePrincipalGroup(root);
-    if (!group || !group->GetSyntax()->IsAcid() || group->GetBaseType() != baseTypeCarboxylicAcid)
+    if (!group || !group->GetSyntax()->IsAcid() || !IsotopeCarboxylicKind(group->GetBaseType()))
         return vrSet();
     return IsotopeHydrogensOnChalcogens(root, group->GetMemberAtoms());
 }
@@ -1294,9 +1407,11 @@ int AcidCarbonOfHydroxy(const vrMolecule& mol, int o);
 // The hydroxy oxygens of carboxylic acid groups, as the name reader finds them: a neutral oxygen
 // with a hydrogen, single-bonded to its one other neighbour, a carbon with a double bond to a
 // chalcogen.
-int IsotopeCarboxylicHydroxyCount(const vrMolecule& mol)
+int IsotopeCarboxylicHydroxyCount(const vrMolecule& mol) { return IsotopeCarboxylicHydroxyOxygens(mol).Count(); }
+
+vrSet IsotopeCarboxylicHydroxyOxygens(const vrMolecule& mol)
 {
-    int found = 0;
+    vrSet found;
     for (int o = 0; o < mol.GetNA(); ++o) {
         const vrAtom* atom = mol.GetAtom(o);
         if (atom->GetElement() != 8 || atom->GetCharge() != 0)
@@ -1315,7 +1430,7 @@ int IsotopeCarboxylicHydroxyCount(const vrMolecule& mol)
         }
         if (hydrogen && single && carbon >= 0 && mol.GetAtom(carbon)->GetElement() == 6 &&
             AcidCarbonOfHydroxy(mol, o) == carbon)
-            ++found;
+            found.SetMem(o);
     }
     return found;
 }
@@ -1328,11 +1443,24 @@ bool IsotopeAcidOxygenCited(SNNamedObject& root, const SNFunctionalGroup& group,
 {
     const vrMolecule& mol = root.GetMolecule();
     const vrSet members = group.GetMemberAtoms();
-    if (onGroup.Count() != 1 || group.GetNumMatches() != 1)
+    if (onGroup.Count() != 1)
         return false;
     const vrAtom* label = mol.GetAtom(onGroup.NextMem(-1));
     const int element = label->GetElement();
     const std::string full = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    if (const vrSet hydroxy = IsotopeCarboxylicHydroxyOxygens(mol); group.GetNumMatches() != 1 || hydroxy.Count() > 1) {
+        // Acids alike ("butanedioic-18O acid"), of the group or of prefixes: the reader gives the
+        // label to any of them, the molecule's one label.
+        if ((element != 8 && (element != 6 || !IsotopeCarboxyCarbon(mol, group, onGroup.NextMem(-1)))) ||
+            root.GetLabelledAtoms().Count() != 1 || !IsotopeCarboxylicAcidsAlike(mol, hydroxy))
+            return false;
+        const std::string ending =
+            SNIsotopeAsWritten(root,
+                               (element == 8 ? "-" : "-carboxy-") + GetNuclideText(element, label->GetMassNumber())) +
+            " acid";
+        return full.find(ending) == full.rfind(ending) && full.size() > ending.size() &&
+            full.compare(full.size() - ending.size(), ending.size(), ending) == 0;
+    }
     if ((mol.GetAtomsOfType(element, false) - members).IsEmpty()) {
         const std::string text = SNIsotopeAsWritten(root, GetIsotopeString(mol, &root, &members, &onGroup, nullptr));
         return !text.empty() && full.find(text + " acid") != std::string::npos && full.find(text) == full.rfind(text);
@@ -1348,7 +1476,10 @@ bool IsotopeAcidOxygenCited(SNNamedObject& root, const SNFunctionalGroup& group,
 
 }  // namespace
 
-bool SNIsotopeLabelsCited(SNNamedObject& root)
+namespace {
+
+// `insidePrefixWords` tells whether labels cited inside another prefix's word were counted.
+bool IsotopeLabelsCitedAt(SNNamedObject& root, bool& insidePrefixWords)
 {
     if (!SNCitesBaseNameIsotopes(root))
         return false;
@@ -1371,14 +1502,21 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
     }
     // Labels of substituents are cited by their prefixes ("(iodo-125I)", "(methyl-d3)").
     vrSet bySubstituents;
-    if (SNSubstituentIsotopesCited::On() && !IsotopeSubstituentLabelsCited(root, bySubstituents))
+    vrSet insideWords;
+    if (SNSubstituentIsotopesCited::On() && !IsotopeSubstituentLabelsCited(root, bySubstituents, insideWords))
         return false;
     vrSet onGroup = labelled - onParent;
+    if (SNSubstituentIsotopesCited::On())
+        insideWords += SNSubstituentIsotopesCited::CitedInsidePrefixWords();
     for (int a = onGroup.NextMem(-1); a >= 0; a = onGroup.NextMem(a))
-        if (const int outer = SNOutermostNumber(root, a, false); outer >= 0 && bySubstituents.IsMem(outer))
+        if (bySubstituents.IsMem(a)) {
             onGroup.SetMem(a, false);
+        } else if (insideWords.IsMem(a)) {
+            onGroup.SetMem(a, false);
+            insidePrefixWords = true;
+        }
     if (onParent.IsEmpty() && onGroup.IsEmpty())
-        return !bySubstituents.IsEmpty() || !acidHydrogens.IsEmpty();
+        return !bySubstituents.IsEmpty() || !acidHydrogens.IsEmpty() || insidePrefixWords;
     if (!onGroup.IsEmpty()) {
         // Only other elements than hydrogen on the group's atoms: the reader takes a hydrogen
         // label after the name for one on the parent ("ethanamine-d2").
@@ -1472,6 +1610,19 @@ bool SNIsotopeLabelsCited(SNNamedObject& root)
         return true;
     }
     return IsotopeLocantsLowest(root, labelled);
+}
+
+}  // namespace
+
+bool SNIsotopeLabelsCited(SNNamedObject& root)
+{
+    bool insidePrefixWords = false;
+    if (!IsotopeLabelsCitedAt(root, insidePrefixWords))
+        return false;
+    // A word that names a prefix inside it may drop a label its inner prefix cited, or cite one
+    // twice: the name must cite each label once, where a word of it stands.
+    return !insidePrefixWords ||
+        SNRoadNameCitesEveryLabel(root.GetMolecule(), root.GetStructureName(false, nullptr, nullptr, nullptr));
 }
 
 namespace {
@@ -1682,6 +1833,29 @@ int AcidCarbonOfHydroxy(const vrMolecule& mol, int o)
 }
 
 }  // namespace
+
+std::vector<std::unique_ptr<vrMolecule>> SNLabelMovedToPlacesAlike(const vrMolecule& mol)
+{
+    std::vector<std::unique_ptr<vrMolecule>> copies;
+    const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    const int a = labelled.NextMem(-1);
+    if (labelled.Count() != 1 || mol.GetAtom(a)->GetElement() == 1)
+        return copies;
+    const int mass = mol.GetAtom(a)->GetMassNumber();
+    // The symmetry sees no mass numbers: the label's place and its likes form one orbit.
+    const vrSet alike = mol.GetSymmetry(8, 0)->AtomsEquivalentTo(a);
+    constexpr int kMostPlaces = 8;
+    for (int b = alike.NextMem(-1); b >= 0 && static_cast<int>(copies.size()) < kMostPlaces; b = alike.NextMem(b)) {
+        if (b == a)
+            continue;
+        auto copy = std::make_unique<vrMolecule>(mol);
+        copy->GetAtom(a)->SetMassNumber(0);
+        copy->GetAtom(b)->SetMassNumber(mass);
+        copy->Modified();
+        copies.push_back(std::move(copy));
+    }
+    return copies;
+}
 
 bool SNLabelsOnAcidWords(const vrMolecule& mol)
 {

@@ -3537,7 +3537,7 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
     const std::string head = markers + forwardLocants + forwardMultipliers;
     std::string name = head + prefix + base + isotopes;
     if (IsSubstituent())
-        name += SNSubstituentIsotopeDescriptor(*this);
+        name += SNSubstituentIsotopeDescriptor(*this, &name);
     if (!m_oxideTerm.empty())
         name += " " + m_oxideTerm;
     if (m_multipliedParentEnclosure)
@@ -3708,6 +3708,16 @@ void SNRefuseUnsupported(SNNamedObject& root) { RefuseUnsupported(root); }
 
 namespace {
 
+// Set while a molecule is named with its one label moved to a place alike, which is not moved again.
+thread_local bool g_snLabelMoved = false;
+
+struct SNLabelMoved {
+    SNLabelMoved() { g_snLabelMoved = true; }
+    ~SNLabelMoved() { g_snLabelMoved = false; }
+    SNLabelMoved(const SNLabelMoved&) = delete;
+    SNLabelMoved& operator=(const SNLabelMoved&) = delete;
+};
+
 // `hasStereo` tells the caller whether the molecule has descriptors, where it was asked: 1 or 0,
 // and -1 for the roads that come first and see to their descriptors themselves.
 SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
@@ -3850,6 +3860,7 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
             return checked();
     }
     RefuseUnsupported(root, true);
+    std::string labelRefusal;
     {
         const SNIsotopeDescriptorsCited cited(root);
         attempt.name = NameOnAnyParent(root);
@@ -3862,11 +3873,28 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
             if (!SNIsotopeLabelsCited(root) && !SNCiteLonePrefixAtomLabels(prepared, attempt.name)) {
                 std::string written = attempt.name;
                 root.MakePlainText(written);
-                ThrowSNUnsupported(SNIsotopeRetainedWordLocantsRead(written)
-                                       ? "an isotope label in this position"
-                                       : "an isotope label on an atom its retained name does not number");
+                labelRefusal = SNIsotopeRetainedWordLocantsRead(written)
+                    ? "an isotope label in this position"
+                    : "an isotope label on an atom its retained name does not number";
             }
         }
+    }
+    if (!labelRefusal.empty()) {
+        // The one label on one of places alike: the same molecule drawn with it at another of
+        // them may have a name that cites it ("2-(benzyl(carboxymethyl)amino)ethanoic-18O acid"
+        // for the label on the prefix's acid). Descriptors would not follow the label's move.
+        if (!hasStereo && !g_snLabelMoved) {
+            const SNLabelMoved moved;
+            for (const auto& copy : SNLabelMovedToPlacesAlike(prepared))
+                try {
+                    int unused = -1;
+                    return AssembleAsDrawn(*copy, unused);
+                } catch (const SNException& e) {
+                    if (e.m_code == 1240)
+                        throw;
+                }
+        }
+        ThrowSNUnsupported(labelRefusal);
     }
     RefuseCationsOutsideParent(root);
     // Which ring nitrogen of an amidinium cation carries the charge is a matter of drawing: every

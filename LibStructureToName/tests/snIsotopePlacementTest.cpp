@@ -27,17 +27,18 @@ TEST_F(SNIsotopePlacementTest, AcidHydrogensFollowTheAcidWord)
     ExpectNamesReadBack(cases);
     // A labelled acid oxygen stands before the acid's word; either oxygen is one place to the
     // standard InChI, and the reader gives the label to the one carboxylic acid's oxygen: so
-    // only where the molecule holds one such acid.
+    // only where the molecule holds one such acid, or acids alike.
     const snkit::NameCase oxygens[] = {
         {"CC(=O)[18OH]", "acetic-18O acid"},
         {"CCCCCCC(=O)[18OH]", "heptanoic-18O acid"},
         {"O=C([18OH])C1CCCCC1", "cyclohexanecarboxylic-18O acid"},
         {"OCCC(=O)[18OH]", "3-hydroxypropanoic-18O acid"},
+        {"OC(=O)CCC(=O)[18OH]", "succinic-18O acid"},
     };
     Expect(oxygens);
     ExpectTableNamesRead(oxygens);
     EXPECT_EQ(Name("CCCCCCC(=[18O])O"), "heptanoic-18O acid");
-    for (const char* smiles : {"OC(=O)CCC(=O)[18OH]"})
+    for (const char* smiles : {"OC(=O)CC(C)C(=O)[18OH]"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles << " gave " << Name(smiles);
     // Without locants the reader labels the first acid hydrogens: one of two unlike or alike
     // acid groups is not cited; nor is a label on an acid without an acid word.

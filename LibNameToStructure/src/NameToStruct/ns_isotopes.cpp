@@ -13,6 +13,7 @@
 #include "vrBond.h"
 #include "vrCodes.h"
 #include "vrMolecule.h"
+#include "vrSymmetry.h"
 #include "vrVal.h"
 
 #include <algorithm>
@@ -632,6 +633,9 @@ bool nomSplitAcidGroupDescriptor(std::string& name, int& element, int& massNumbe
 bool nomLabelAcidGroup(vrMolecule& mol, int element, int massNumber)
 {
     int found = -1;
+    // Several acids alike ("butanedioic-18o acid"): any of them is the one the label names, where
+    // no other atom is labelled (the symmetry sees no mass numbers).
+    std::vector<int> alike;
     for (int o = 0; o < mol.GetNA(); ++o) {
         if (mol.GetAtom(o)->GetElement() != 8 || !IsAcidHydroxy(mol, o))
             continue;
@@ -642,9 +646,18 @@ bool nomLabelAcidGroup(vrMolecule& mol, int element, int massNumber)
             hydrogen = hydrogen || mol.GetAtom(h)->GetElement() == 1;
         if (!hydrogen)
             continue;
-        if (found >= 0)
-            return false;
-        found = o;
+        alike.push_back(o);
+        if (found < 0)
+            found = o;
+    }
+    if (alike.size() > 1) {
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (mol.GetAtom(a)->GetMassNumber() != 0)
+                return false;
+        const vrSymmetry* symmetry = mol.GetSymmetry(8, 0);
+        for (const int o : alike)
+            if (!symmetry || symmetry->AtomsOrbitNumber(o) != symmetry->AtomsOrbitNumber(found))
+                return false;
     }
     if (found >= 0 && element == 6) {
         // The acid's carbon: the oxygen's one neighbour that is no hydrogen.

@@ -752,6 +752,12 @@ TEST_F(NameReadingRoad, DescriptorsInFrontOfAFirstGroupWordStayThatWords)
     EXPECT_NE(std::find(lines.begin(), lines.end(), name), lines.end()) << ::testing::PrintToString(lines);
 }
 
+// Of acids alike, the label before their word goes to one of them: named again the same.
+TEST_F(NameReadingRoad, ALabelOfAcidsAlikeGoesToOneOfThem)
+{
+    ExpectNamedAgain("pyridine-2,6-dicarboxylic-carboxy-13C acid", 12);
+}
+
 // An oxygen label before the acid's word is the acid's oxygen, not the hydroxy prefix's: the
 // structure read is named again to the same name.
 TEST_F(NameReadingRoad, AnAcidWordsOxygenLabelStaysOnTheAcid) { ExpectNamedAgain("3-hydroxybutanoic-18O acid", 7); }

@@ -1235,6 +1235,17 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledcarboxy.smi", "O=[13C](O)c1ccccc1", "benzoic-carboxy-13C acid"},
         // Located hydrogen labels of a benzene parent follow the whole suffix.
         {"labelledphenol.smi", "[2H]c1cc(O)ccc1[N+](=O)[O-]", "4-nitrophenol-3-d"},
+        // A label on the group an oxy prefix names inside its word.
+        {"labelledphenoxy.smi", "CC(Oc1cccc[13cH]1)C(=O)O", "2-((phenyl-2-13C)oxy)propanoic acid"},
+        {"labelledmethoxy.smi", "[2H]COc1ccc(C(=O)O)cc1", "4-((methyl-d)oxy)benzoic acid"},
+        // An acyl group's label, cited as its acid's name cites it; an amino acid's acid hydrogen.
+        {"labelledacylamino.smi", "CC(NC(=O)c1ccc([N+](=O)[O-])c[13cH]1)C(=O)O",
+         "2-((4-nitrobenzoyl-2-13C)amino)propanoic acid"},
+        {"labelledaminoacid.smi", "[2H]OC(=O)C(N)Cc1cccs1", "2-amino-3-(thiophen-2-yl)propanoic acid-d"},
+        // The one label of acids alike, before their word.
+        {"labelleddiacid.smi", "O=C(O)c1cccc([13C](=O)O)n1", "pyridine-2,6-dicarboxylic-carboxy-13C acid"},
+        {"labelledprefixacid.smi", "O=C(O)CN(CC(=O)[18OH])Cc1ccccc1",
+         "2-(benzyl(carboxymethyl)amino)ethanoic-18O acid"},
 
         // A peroxy group beside a senior group as a prefix: hydroperoxy inside a substituent, an
         // alkylperoxy group of its own marks.
