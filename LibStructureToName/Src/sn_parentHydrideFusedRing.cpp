@@ -920,7 +920,8 @@ SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, 
 bool SNIsMancudeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom, const SNParentOwner* owner)
 {
     const SpiroFusedBlock judged = JudgeSpiroFusedBlock(mol, block, spiroAtom, owner);
-    return (judged.quiet && judged.saturated.empty()) || judged.hydrogenated;
+    // A saturated name (indoline, chromane) is the component's name as it is elsewhere.
+    return judged.quiet || judged.hydrogenated;
 }
 
 bool SNParentHydrideFusedRing::SpiroUnionQuietComponent(const vrSet& block, int spiroAtom)

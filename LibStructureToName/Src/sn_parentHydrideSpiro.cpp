@@ -554,9 +554,13 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
         // Named as a parent of its own; its base name cites no configuration. A fused system is
         // cited by its mancude name alone: the union places the hydrogen.
         std::string text = component.GetBaseName("[", "]");
+        // A block with a saturated name (indoline, chromane) is cited by it, as it is outside a
+        // spiro union ("indolin-2-one"): its name cites no hydrogen of its own.
+        bool saturatedName = false;
         if (fused) {
             const auto* system = dynamic_cast<const SNParentHydrideFusedRing*>(&component.GetParentBaseChain());
-            text = system ? system->GetRetainedName() : std::string();
+            saturatedName = system && !system->GetSaturatedName().empty();
+            text = !system ? std::string() : saturatedName ? system->GetSaturatedName() : system->GetRetainedName();
         }
         // (A fusion name's letters are italic: "benzo[<i>d</i>][1,3]dioxole".)
         if (text.empty() || text.find('(') != std::string::npos || (!fused && text.find("<i>") != std::string::npos))
@@ -592,7 +596,7 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
         anyFused = anyFused || fused;
         // A component whose own name cites hydrogen (indicated, added or hydro prefixes) has the
         // union place it in its block.
-        if (parent.UseIndicatedHydrogen()) {
+        if (parent.UseIndicatedHydrogen() && !saturatedName) {
             parent.AssignIndicatedHydrogens();
             const SNNumberingChoices& own = parent.GetNumberingChoices();
             if (parent.GetPrefixIndicatedHydrogenAtoms().Count() > 0 ||

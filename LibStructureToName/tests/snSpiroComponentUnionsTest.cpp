@@ -130,6 +130,34 @@ TEST_F(SNSpiroComponentUnionsTest, FusedComponentsWithIndicatedHydrogenAndHydroP
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSpiroComponentUnionsTest, SaturatedNamesAsOutsideAUnion)
+{
+    // A block named indoline or chromane outside a union ("3,3-dimethylindolin-2-one") is cited
+    // by that name inside one: it cites no hydrogen, and the union places none in its block.
+    const snkit::NameCase cases[] = {
+        {"CC1(C)C(=O)Nc2ccccc21", "3,3-dimethylindolin-2-one"},
+        {"O=C1Nc2ccccc2C11CCCCC1", "spiro[cyclohexane-1,3'-indolin]-2'-one"},
+        {"OC(=O)C1CCC2(CC1)C(=O)Nc1ccccc12", "2'-oxospiro[cyclohexane-1,3'-indoline]-4-carboxylic acid"},
+        {"C1COc2ccccc2C11CCCCC1", "spiro[chromane-4,1'-cyclohexane]"},
+        // Beside an unsaturated carbocycle, a von Baeyer system or a second such block, which
+        // the fused parent's road could not name.
+        {"O=C1Nc2ccccc2C11CC=CC1", "spiro[cyclopentane-1,3'-indolin]-3-en-2'-one"},
+        {"C1COc2ccccc2C11CC2CCC1C2", "spiro[bicyclo[2.2.1]heptane-2,4'-chromane]"},
+        {"O=C1Nc2ccccc2C11CCOc2ccccc21", "spiro[chromane-4,3'-indolin]-2'-one"},
+        {"C1COc2ccccc2C11CCOc2ccccc21", "4,4'-spirobi[chromane]"},
+        // Alike components at unlike positions, the spiro atoms' locants lowest.
+        {"O=C1Nc2ccccc2C11Cc2ccccc2N1", "2,3'-spirobi[indolin]-2'-one"},
+    };
+    ExpectNamesReadBack(cases);
+    auto mol = snkit::Smiles("O=C1NC2=CC=CC=C2C11CCCCC1");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    ASSERT_EQ(root.GetStructureName(false, nullptr, nullptr, nullptr), "spiro[cyclohexane-1,3'-indolin]-2'-one");
+    const auto* spiro = dynamic_cast<const SNParentHydrideSpiro*>(&root.GetParentBaseChain());
+    ASSERT_NE(spiro, nullptr);
+    EXPECT_TRUE(spiro->HasComponents());
+    EXPECT_EQ(spiro->GetIndicatedHydrogenBlocks().Count(), 0);
+}
+
 TEST_F(SNSpiroComponentUnionsTest, AFusedComponentsHydrogenIsTheUnions)
 {
     // Indene alone cites its indicated hydrogen, so its block is the union's to place it in; the
@@ -228,7 +256,7 @@ TEST_F(SNSpiroComponentUnionsTest, WhichSystemsAreUnionsOfComponents)
     // Monocycles alone, and a fused block whose name cites its hydrogenation, go by other roads.
     EXPECT_FALSE(spiroAtomsSystem("C1CCC2(CC1)CCCC2"));
     EXPECT_TRUE(spiroAtomsSystem("C1CCC2(CC1)CCC1=CC=CC=C12"));
-    EXPECT_FALSE(spiroAtomsSystem("O=C1NC2=CC=CC=C2C12CCCCC2"));
+    EXPECT_FALSE(spiroAtomsSystem("C1CCC2(CC1)CCC1CCCCC12"));
     // A ring carbon with two nitriles may take added hydrogen with their suffix.
     EXPECT_FALSE(spiroAtomsSystem("N#CC1(C#N)CC2(CCCCC2)C2=CC=CC=C21"));
     // Heteroatoms in both kinds of component: xanthene beside [1,3]dioxolane, each component

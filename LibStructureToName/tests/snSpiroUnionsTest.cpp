@@ -77,10 +77,8 @@ TEST_F(SNSpiroUnionsTest, TwoFusedComponents)
         {"C1=Cc2ccccc2C11C=Cc2ccccc12", "1,1'-spirobi[indene]"},
     };
     ExpectNamesReadBack(cases);
-    // Alike components at unlike positions. (Two that cite only hydro prefixes and indicated
-    // hydrogen are components of their own: snSpiroComponentUnionsTest.)
-    const std::string fused = snkit::Failure("This structure cannot be named yet: a fused ring system of this kind");
-    EXPECT_EQ(Name("O=C1Nc2ccccc2C11Cc2ccccc2N1"), fused);
+    // (Alike components at unlike positions, and two that cite only hydro prefixes and
+    // indicated hydrogen, are components of their own: snSpiroComponentUnionsTest.)
 }
 
 TEST_F(SNSpiroUnionsTest, UnionsAsSubstituents)

@@ -429,6 +429,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"dispirofluorene.smi", "C1CC2(CC1)CCC1(CC2)c2ccccc2-c2ccccc21",
          "dispiro[cyclopentane-1,1'-cyclohexane-4',9''-fluorene]"},
         {"spirobiindane.smi", "C1Cc2ccccc2C11CCc2ccccc12", "2,2',3,3'-tetrahydro-1,1'-spirobi[indene]"},
+        // A block named indoline or chromane, as outside a union, beside an unsaturated ring or
+        // its like at another position.
+        {"spiroindolinene.smi", "O=C1Nc2ccccc2C11CC=CC1", "spiro[cyclopentane-1,3'-indolin]-3-en-2'-one"},
+        {"spirobiindolinone.smi", "O=C1Nc2ccccc2C11Cc2ccccc2N1", "2,3'-spirobi[indolin]-2'-one"},
 
         // A hydrazone of a hydrazide whose ylidene group has a C=C of its own: both descriptors
         // in the group's marker; alike ylidene groups of a dihydrazide, each with its C=N's.
