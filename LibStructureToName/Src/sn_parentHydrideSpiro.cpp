@@ -425,8 +425,10 @@ bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms, const SN
                 return false;
             continue;
         }
-        // A heteromonocycle's name would cite its own hydrogenation; only saturated ones here.
-        if (!carbon) {
+        // A heteromonocycle's name would cite its own hydrogenation; only saturated ones here,
+        // and the mancude rings whose one saturated position is the spiro atom ([1,3]dioxole).
+        const vrSet spiro = block & rings->SpiroAtoms() & atoms;
+        if (!carbon && !(spiro.Count() == 1 && SNSpiroUnionMancudeRing(mol, block, spiro.NextMem(-1)))) {
             const vrSet bonds = vrAlpha_AB(mol, block);
             for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
                 const vrBond* bond = mol.GetBond(b);
@@ -561,6 +563,13 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
             const auto* system = dynamic_cast<const SNParentHydrideFusedRing*>(&component.GetParentBaseChain());
             saturatedName = system && !system->GetSaturatedName().empty();
             text = !system ? std::string() : saturatedName ? system->GetSaturatedName() : system->GetRetainedName();
+        }
+        // A ring whose spiro atom is its one saturated position takes its mancude name
+        // ("[1,3]dioxole"), whose double bond the union's ending then leaves out.
+        if (!polycyclic && spiro.Count() == 1 && SNSpiroUnionMancudeRing(mol, atoms, spiro.NextMem(-1))) {
+            if (text.size() < 5 || text.compare(text.size() - 5, 5, "olane") != 0)
+                ThrowSNUnsupported("a spiro union of these components");
+            text = text.substr(0, text.size() - 3) + "e";
         }
         // (A fusion name's letters are italic: "benzo[<i>d</i>][1,3]dioxole".)
         if (text.empty() || text.find('(') != std::string::npos || (!fused && text.find("<i>") != std::string::npos))

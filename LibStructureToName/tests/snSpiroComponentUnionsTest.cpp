@@ -158,6 +158,23 @@ TEST_F(SNSpiroComponentUnionsTest, SaturatedNamesAsOutsideAUnion)
     EXPECT_EQ(spiro->GetIndicatedHydrogenBlocks().Count(), 0);
 }
 
+TEST_F(SNSpiroComponentUnionsTest, MancudeMonocyclesWhoseSpiroAtomIsTheirSaturatedPosition)
+{
+    // A five-membered ring with its spiro atom between two chalcogens is cited by its mancude
+    // name, and its double bond is its own, not the union's ending's.
+    const snkit::NameCase cases[] = {
+        {"C9%10(C=Cc1ccccc19)OC=CO%10", "spiro[[1,3]dioxole-2,1'-indene]"},
+        {"C1=CSC2(S1)c1ccccc1-c1ccccc21", "spiro[[1,3]dithiole-2,9'-fluorene]"},
+        {"C1=CSC2(O1)c1ccccc1-c1ccccc21", "spiro[fluorene-9,2'-[1,3]oxathiole]"},
+        {"C9%10(Cc1ccccc1C=C9)OC=CO%10", "1'<i>H</i>-spiro[[1,3]dioxole-2,2'-naphthalene]"},
+        {"O=C1OC2(OC=CO2)c2ccccc12", "3<i>H</i>-spiro[[2]benzofuran-1,2'-[1,3]dioxol]-3-one"},
+        // Beside a von Baeyer system, and in a chain of three.
+        {"C1(OC=CO1)1CC2CCC1C2", "spiro[bicyclo[2.2.1]heptane-2,2'-[1,3]dioxole]"},
+        {"C1=COC2(O1)CCC1(CC2)C=Cc2ccccc12", "dispiro[[1,3]dioxole-2,1'-cyclohexane-4',1''-indene]"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNSpiroComponentUnionsTest, AFusedComponentsHydrogenIsTheUnions)
 {
     // Indene alone cites its indicated hydrogen, so its block is the union's to place it in; the

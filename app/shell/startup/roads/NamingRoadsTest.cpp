@@ -433,6 +433,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // its like at another position.
         {"spiroindolinene.smi", "O=C1Nc2ccccc2C11CC=CC1", "spiro[cyclopentane-1,3'-indolin]-3-en-2'-one"},
         {"spirobiindolinone.smi", "O=C1Nc2ccccc2C11Cc2ccccc2N1", "2,3'-spirobi[indolin]-2'-one"},
+        // A [1,3]dioxole by its mancude name in a chain of three components.
+        {"dispirodioxole.smi", "C1=COC2(O1)CCC1(CC2)C=Cc2ccccc12",
+         "dispiro[[1,3]dioxole-2,1'-cyclohexane-4',1''-indene]"},
 
         // A hydrazone of a hydrazide whose ylidene group has a C=C of its own: both descriptors
         // in the group's marker; alike ylidene groups of a dihydrazide, each with its C=N's.
