@@ -874,8 +874,8 @@ struct SpiroFusedBlock {
     std::string name;
     std::string saturated;
     bool quiet = false;
-    // Mancude but for the spiro atom and saturated positions that indicated hydrogen and hydro
-    // prefixes cite, not all of them.
+    // Mancude but for the spiro atom and saturated positions that indicated hydrogen, added
+    // hydrogen and hydro prefixes cite, not all of them.
     bool hydrogenated = false;
 };
 
@@ -900,8 +900,9 @@ SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, 
     if (judged.saturated.empty()) {
         const Hydrogenation h =
             Analyse(mol, *judged.layout, judged.numberings->front(), bonds, true, false, false, spiroAtom);
-        judged.hydrogenated = h.nameable && h.saturated.Count() > 0 && h.saturated.Count() < h.carriers.Count() &&
-            h.addedSets.empty() && h.indicatedWithAdded.empty();
+        // A ketone that needs added hydrogen (inden-1(2H)-one) is cited with its suffix, which
+        // the union's numbering places as it places indicated hydrogen.
+        judged.hydrogenated = h.nameable && h.saturated.Count() > 0 && h.saturated.Count() < h.carriers.Count();
         // A saturated position without hydrogen of its own but a ketone's may take added
         // hydrogen with a suffix (a ring carbon with two nitriles): left to the fused parent's
         // road.

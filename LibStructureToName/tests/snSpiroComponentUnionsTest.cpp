@@ -111,7 +111,7 @@ TEST_F(SNSpiroComponentUnionsTest, FusedComponentsWithIndicatedHydrogenAndHydroP
         {"CC1(C)CC2(CCCCC2)c2ccccc21", "3',3'-dimethyl-2',3'-dihydrospiro[cyclohexane-1,1'-indene]"},
         {"OC1CCC2(CC1)CCc1ccccc12", "2',3'-dihydrospiro[cyclohexane-1,1'-inden]-4-ol"},
         // A ketone at the indicated hydrogen's position, or as an oxo prefix on a hydro position;
-        // one that needs added hydrogen keeps the fused parent's road.
+        // one that needs added hydrogen cites it with its suffix (next test).
         {"O=C1CCC2(CCCC2)c2ccccc12", "2',3'-dihydro-4'<i>H</i>-spiro[cyclopentane-1,1'-naphthalen]-4'-one"},
         {"OC(=O)C1CCC2(CC1)CC(=O)c1ccccc12", "3'-oxo-2',3'-dihydrospiro[cyclohexane-1,1'-indene]-4-carboxylic acid"},
         {"O=C1CC2(CCCCC2)c2ccccc12", "spiro[cyclohexane-1,1'-inden]-3'(2'<i>H</i>)-one"},
@@ -173,6 +173,38 @@ TEST_F(SNSpiroComponentUnionsTest, MancudeMonocyclesWhoseSpiroAtomIsTheirSaturat
         {"C1=COC2(O1)CCC1(CC2)C=Cc2ccccc12", "dispiro[[1,3]dioxole-2,1'-cyclohexane-4',1''-indene]"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSpiroComponentUnionsTest, AddedHydrogenWithTheSuffix)
+{
+    // A ring ketone that needs added hydrogen: the union's numbering places it as it places
+    // indicated hydrogen, and the principal group's suffix cites it (the indanone and the
+    // isoquinolinone of the tests above and in snSpiroUnionsTest).
+    const snkit::NameCase cases[] = {
+        {"CN1C(=O)CC2(CCCCC2)c2ccccc12", "1'-methyl-1'<i>H</i>-spiro[cyclohexane-1,4'-quinolin]-2'(3'<i>H</i>)-one"},
+        {"O=C1CC2(OCCO2)c2ccccc12", "spiro[[1,3]dioxolane-2,1'-inden]-3'(2'<i>H</i>)-one"},
+        {"O=C1CC2(c3ccccc3Oc3ccccc23)c2ccccc12", "spiro[indene-1,9'-xanthen]-3(2<i>H</i>)-one"},
+        // Beside an unsaturated carbocycle or a von Baeyer system: the fused parent's road
+        // named neither.
+        {"O=C1CC2(CCC=C2)c2ccccc12", "spiro[cyclopentane-1,1'-inden]-2-en-3'(2'<i>H</i>)-one"},
+        {"O=C1CC2(CC3CCC2C3)c2ccccc12", "spiro[bicyclo[2.2.1]heptane-2,1'-inden]-3'(2'<i>H</i>)-one"},
+        // Beside a senior group the ketone is an oxo prefix on a hydro position.
+        {"O=C1CC2(CCCCC2)c2cc(C(=O)O)ccc12", "3'-oxo-2',3'-dihydrospiro[cyclohexane-1,1'-indene]-6'-carboxylic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    auto mol = snkit::Smiles("O=C1CC2(CCCCC2)C2=CC=CC=C12");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    ASSERT_EQ(root.GetStructureName(false, nullptr, nullptr, nullptr),
+              "spiro[cyclohexane-1,1'-inden]-3'(2'<i>H</i>)-one");
+    auto& spiro = root.GetParentBaseChain();
+    ASSERT_TRUE(dynamic_cast<const SNParentHydrideSpiro*>(&spiro) &&
+                dynamic_cast<const SNParentHydrideSpiro*>(&spiro)->HasComponents());
+    spiro.AssignIndicatedHydrogens();
+    // The CH2 between the spiro atom and the ketone takes the added hydrogen; nothing else.
+    const SNHydrideNumberingChoice& first = spiro.GetNumberingChoices().front();
+    EXPECT_TRUE(first.GetSuffixIndicatedHydrogenAtoms() == vrMakeSet(2));
+    EXPECT_EQ(first.GetPrefixIndicatedHydrogenAtoms().Count(), 0);
+    EXPECT_EQ(first.GetHydroAtoms().Count(), 0);
 }
 
 TEST_F(SNSpiroComponentUnionsTest, AFusedComponentsHydrogenIsTheUnions)

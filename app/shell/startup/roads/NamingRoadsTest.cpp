@@ -436,6 +436,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A [1,3]dioxole by its mancude name in a chain of three components.
         {"dispirodioxole.smi", "C1=COC2(O1)CCC1(CC2)C=Cc2ccccc12",
          "dispiro[[1,3]dioxole-2,1'-cyclohexane-4',1''-indene]"},
+        // A component's ketone whose added hydrogen the union's numbering places, cited with the
+        // suffix, beside a von Baeyer system.
+        {"spirobicycloindenone.smi", "O=C1CC2(CC3CCC2C3)c2ccccc12",
+         "spiro[bicyclo[2.2.1]heptane-2,1'-inden]-3'(2'H)-one"},
 
         // A hydrazone of a hydrazide whose ylidene group has a C=C of its own: both descriptors
         // in the group's marker; alike ylidene groups of a dihydrazide, each with its C=N's.
