@@ -879,6 +879,29 @@ struct SpiroFusedBlock {
     bool hydrogenated = false;
 };
 
+// Whether a saturated ring atom without hydrogen is one the union's numbering cannot place as
+// the fused parent does: it holds a heteroatom, or a carbon multiply bonded to one, outside its
+// block (two nitriles, which may take added hydrogen with their suffix), or it stands between
+// ring atoms of two bonds only (a 2,2-dimethyl-1,3-dioxole's carbon, no position there).
+bool HoldsGroupsBesideBlock(const vrMolecule& mol, const vrSet& block, int atom)
+{
+    const vrSet inside = vrAlpha_AA(mol, atom) & block;
+    bool multivalent = false;
+    for (int y = inside.NextMem(-1); y >= 0 && !multivalent; y = inside.NextMem(y))
+        multivalent = vrValence(mol, y) > 2;
+    if (!multivalent)
+        return true;
+    const vrSet outside = vrAlpha_AA(mol, atom) - block;
+    for (int x = outside.NextMem(-1); x >= 0; x = outside.NextMem(x)) {
+        if (mol.GetAtom(x)->GetElement() != 6)
+            return true;
+        for (int k = 0; k < vrNatch(mol, x); ++k)
+            if (SNBondOrder(mol, vrBatch(mol, x, k)) > 1 && mol.GetAtom(vrAatch(mol, x, k))->GetElement() != 6)
+                return true;
+    }
+    return false;
+}
+
 SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom,
                                      const SNParentOwner* owner)
 {
@@ -902,13 +925,15 @@ SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, 
             Analyse(mol, *judged.layout, judged.numberings->front(), bonds, true, false, false, spiroAtom);
         // A ketone that needs added hydrogen (inden-1(2H)-one) is cited with its suffix, which
         // the union's numbering places as it places indicated hydrogen.
-        judged.hydrogenated = h.nameable && h.saturated.Count() > 0 && h.saturated.Count() < h.carriers.Count();
+        judged.hydrogenated = h.nameable && h.saturated.Count() > 0;
         // A saturated position without hydrogen of its own but a ketone's may take added
-        // hydrogen with a suffix (a ring carbon with two nitriles): left to the fused parent's
-        // road.
+        // hydrogen with a suffix where what it holds could be principal groups (a ring carbon
+        // with two nitriles): left to the fused parent's road. Alkyl groups and fusion atoms
+        // hold none.
         const vrSet ketones = vrAlpha_AA(mol, h.ketoneOxygens);
         for (int a = h.saturated.NextMem(-1); a >= 0 && judged.hydrogenated; a = h.saturated.NextMem(a))
-            judged.hydrogenated = vrNumImplicitHydrogens(mol, a) > 0 || ketones.IsMem(a);
+            judged.hydrogenated =
+                vrNumImplicitHydrogens(mol, a) > 0 || ketones.IsMem(a) || !HoldsGroupsBesideBlock(mol, block, a);
         if (!h.nameable || !h.saturated.IsEmpty() || !h.ketoneOxygens.IsEmpty() || h.carriers.Count() % 2 != 0)
             return judged;
     }

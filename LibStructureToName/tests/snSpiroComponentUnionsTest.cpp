@@ -207,6 +207,23 @@ TEST_F(SNSpiroComponentUnionsTest, AddedHydrogenWithTheSuffix)
     EXPECT_EQ(first.GetHydroAtoms().Count(), 0);
 }
 
+TEST_F(SNSpiroComponentUnionsTest, FullyHydrogenatedFusedComponents)
+{
+    // Every position of the block hydrogenated, alkyl groups and fusion atoms without hydrogen
+    // among them: the union's numbering cites them all, with their locants.
+    const snkit::NameCase cases[] = {
+        {"C1CCC2(C1)CCC1CCCCC12", "2',3',3a',4',5',6',7',7a'-octahydrospiro[cyclopentane-1,1'-indene]"},
+        {"C1CCC2(CC1)CCC1(C)CCCCC12", "3a'-methyl-2',3',3a',4',5',6',7',7a'-octahydrospiro[cyclohexane-1,1'-indene]"},
+        {"C1CCC2(C1)CCN1CCCCC12", "2',3',6',7',8',8a'-hexahydro-5'<i>H</i>-spiro[cyclopentane-1,1'-indolizine]"},
+        // The spiro atom leaves its neighbour between it and a ring oxygen no double bond, so the
+        // mancude union has two, not three: indicated hydrogen there, four hydro prefixes (the
+        // fused parent's road had written six, for a parent that does not exist).
+        {"C1CCOC12COC3OCCCC3O2",
+         "4a',7',8',8a'-tetrahydro-3'<i>H</i>,6'<i>H</i>-spiro[oxolane-2,2'-pyrano[2,3-<i>b</i>][1,4]dioxine]"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNSpiroComponentUnionsTest, AFusedComponentsHydrogenIsTheUnions)
 {
     // Indene alone cites its indicated hydrogen, so its block is the union's to place it in; the
@@ -305,7 +322,10 @@ TEST_F(SNSpiroComponentUnionsTest, WhichSystemsAreUnionsOfComponents)
     // Monocycles alone, and a fused block whose name cites its hydrogenation, go by other roads.
     EXPECT_FALSE(spiroAtomsSystem("C1CCC2(CC1)CCCC2"));
     EXPECT_TRUE(spiroAtomsSystem("C1CCC2(CC1)CCC1=CC=CC=C12"));
-    EXPECT_FALSE(spiroAtomsSystem("C1CCC2(CC1)CCC1CCCCC12"));
+    EXPECT_TRUE(spiroAtomsSystem("C1CCC2(CC1)CCC1CCCCC12"));
+    // A hydrogenated position without hydrogen between two ring oxygens, which the fused parent
+    // cites as indicated hydrogen ("2H-"), the union's numbering not at all.
+    EXPECT_FALSE(spiroAtomsSystem("CC1(C)OC2COC3(CCCC3)CC2O1"));
     // A ring carbon with two nitriles may take added hydrogen with their suffix.
     EXPECT_FALSE(spiroAtomsSystem("N#CC1(C#N)CC2(CCCCC2)C2=CC=CC=C21"));
     // Heteroatoms in both kinds of component: xanthene beside [1,3]dioxolane, each component

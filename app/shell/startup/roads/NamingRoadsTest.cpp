@@ -440,6 +440,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // suffix, beside a von Baeyer system.
         {"spirobicycloindenone.smi", "O=C1CC2(CC3CCC2C3)c2ccccc12",
          "spiro[bicyclo[2.2.1]heptane-2,1'-inden]-3'(2'H)-one"},
+        // A hydrogenated fused component whose spiro atom leaves two positions without a double
+        // bond: two indicated hydrogens, four hydro prefixes.
+        {"spiropyranodioxine.smi", "C1CCOC12COC3OCCCC3O2",
+         "4a',7',8',8a'-tetrahydro-3'H,6'H-spiro[oxolane-2,2'-pyrano[2,3-b][1,4]dioxine]"},
 
         // A hydrazone of a hydrazide whose ylidene group has a C=C of its own: both descriptors
         // in the group's marker; alike ylidene groups of a dihydrazide, each with its C=N's.
