@@ -180,11 +180,11 @@ struct SNFusedBlockMatch {
 std::shared_ptr<const SNFusedBlockMatch> SNMatchFusedBlock(const vrMolecule& mol, const vrSet& atoms,
                                                            const SNParentOwner* owner);
 
-// Whether a fused block of a spiro union, met at one spiro atom, has a name that cites nothing of
-// its hydrogenation: mancude but for the spiro atom (indene beside cyclohexane), so that the
-// union names it as a component of its own.
+// Whether a fused block of a spiro union, met at one spiro atom or two, has a name that cites
+// nothing of its hydrogenation but what the union's numbering places: mancude but for the spiro
+// atoms (indene beside cyclohexane), so that the union names it as a component of its own.
 bool SNIsMancudeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom,
-                                const SNParentOwner* owner = nullptr);
+                                const SNParentOwner* owner = nullptr, int otherSpiroAtom = -1);
 // Whether the atoms are one ortho-fused ring block with a retained name, mancude or with hydro
 // prefixes.
 bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner = nullptr);

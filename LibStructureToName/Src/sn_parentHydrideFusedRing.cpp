@@ -529,7 +529,8 @@ bool IsYlideneBond(const vrMolecule& mol, int atom, int bond)
 // The spiro atom of a spiro union carries no double bond of the mancude component: its saturation
 // is the union's, cited by no hydro prefix or indicated hydrogen (spiro[cyclohexane-1,1'-indene]).
 Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vector<int>& mapping, const vrSet& bonds,
-                      bool ketones = false, bool oxoPrefixes = false, bool imineSuffixes = false, int spiroAtom = -1)
+                      bool ketones = false, bool oxoPrefixes = false, bool imineSuffixes = false, int spiroAtom = -1,
+                      int otherSpiroAtom = -1)
 {
     Hydrogenation h;
     vrSet ketonePositions;
@@ -549,8 +550,8 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
         // bond in the mancude system (quinoline's N, phosphinoline's P, silanthrene's Si).
         // A charged atom counts as the element it is isoelectronic with (chromenylium's O+).
         const int like = element - mol.GetAtom(atom)->GetCharge();
-        const bool carrier =
-            atom != spiroAtom && (like == 6 || (t.degree[i] == 2 && GetHeteroatomStandardBondingNumber(like) > 2));
+        const bool carrier = atom != spiroAtom && atom != otherSpiroAtom &&
+            (like == 6 || (t.degree[i] == 2 && GetHeteroatomStandardBondingNumber(like) > 2));
         int doubles = 0;
         bool ketoneHere = false;
         const vrSet at = vrAlpha_AB(mol, atom);
@@ -903,7 +904,7 @@ bool HoldsGroupsBesideBlock(const vrMolecule& mol, const vrSet& block, int atom)
 }
 
 SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom,
-                                     const SNParentOwner* owner)
+                                     const SNParentOwner* owner, int otherSpiroAtom = -1)
 {
     SpiroFusedBlock judged;
     const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(mol, block, owner);
@@ -921,8 +922,8 @@ SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, 
     const vrSet bonds = BondsWithin(mol, block);
     judged.saturated = SaturatedName(mol, judged.name, block, bonds);
     if (judged.saturated.empty()) {
-        const Hydrogenation h =
-            Analyse(mol, *judged.layout, judged.numberings->front(), bonds, true, false, false, spiroAtom);
+        const Hydrogenation h = Analyse(mol, *judged.layout, judged.numberings->front(), bonds, true, false, false,
+                                        spiroAtom, otherSpiroAtom);
         // A ketone that needs added hydrogen (inden-1(2H)-one) is cited with its suffix, which
         // the union's numbering places as it places indicated hydrogen.
         judged.hydrogenated = h.nameable && h.saturated.Count() > 0;
@@ -943,9 +944,10 @@ SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, 
 
 }  // namespace
 
-bool SNIsMancudeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom, const SNParentOwner* owner)
+bool SNIsMancudeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom, const SNParentOwner* owner,
+                                int otherSpiroAtom)
 {
-    const SpiroFusedBlock judged = JudgeSpiroFusedBlock(mol, block, spiroAtom, owner);
+    const SpiroFusedBlock judged = JudgeSpiroFusedBlock(mol, block, spiroAtom, owner, otherSpiroAtom);
     // A saturated name (indoline, chromane) is the component's name as it is elsewhere.
     return judged.quiet || judged.hydrogenated;
 }

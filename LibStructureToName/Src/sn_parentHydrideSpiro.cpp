@@ -418,10 +418,13 @@ bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms, const SN
             const molecularBaseType kind = SNRingBlockKindAlone(mol, block);
             if (kind == baseTypeBridgedRing)
                 continue;
-            // A fused system by its own name, which cites none of its hydrogen.
+            // A fused system by its own name, which cites none of its hydrogen; met at one spiro
+            // atom or, in a chain of three, at two.
             const vrSet spiro = block & rings->SpiroAtoms() & atoms;
-            if (kind != baseTypeFusedRing || spiro.Count() != 1 || rings->BridgeheadAtoms().Intersects(block) ||
-                !SNIsMancudeSpiroFusedBlock(mol, block, spiro.NextMem(-1), owner))
+            const int first = spiro.NextMem(-1);
+            if (kind != baseTypeFusedRing || spiro.Count() < 1 || spiro.Count() > 2 ||
+                rings->BridgeheadAtoms().Intersects(block) ||
+                !SNIsMancudeSpiroFusedBlock(mol, block, first, owner, spiro.Count() == 2 ? spiro.NextMem(first) : -1))
                 return false;
             continue;
         }

@@ -55,6 +55,23 @@ TEST_F(SNSpiroComponentUnionsTest, ThreeComponentsInAChain)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSpiroComponentUnionsTest, AFusedComponentWithTwoSpiroAtoms)
+{
+    // The middle of a chain of three: both spiro atoms leave the mancude system, and a position
+    // they leave without a double bond takes the indicated hydrogen.
+    const snkit::NameCase cases[] = {
+        {"C1CCC2(C1)CC1(CCCC1)c1ccccc12", "2'<i>H</i>-dispiro[cyclopentane-1,1'-indene-3',1''-cyclopentane]"},
+        {"C1CCC2(C1)CC1(CCCCC1)c1ccccc12", "2'<i>H</i>-dispiro[cyclohexane-1,1'-indene-3',1''-cyclopentane]"},
+        {"C1CCC2(CC1)c1ccccc1C1(CCCC1)c1ccccc21", "dispiro[cyclohexane-1,9'-anthracene-10',1''-cyclopentane]"},
+        {"C1CCC2(C1)C=CC1(CCCC1)c1ccccc12", "dispiro[cyclopentane-1,1'-naphthalene-4',1''-cyclopentane]"},
+        // The two spiro atoms bonded to each other.
+        {"C1CCC2(C1)C=Cc1ccccc1C21CCCC1", "dispiro[cyclopentane-1,1'-naphthalene-2',1''-cyclopentane]"},
+        {"C1COC2(O1)CC1(OCCO1)c1ccccc12", "2'<i>H</i>-dispiro[[1,3]dioxolane-2,1'-indene-3',2''-[1,3]dioxolane]"},
+        {"O=C1c2ccccc2C2(CCCC2)C11CCCC1", "3'<i>H</i>-dispiro[cyclopentane-1,1'-indene-2',1''-cyclopentan]-3'-one"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNSpiroComponentUnionsTest, UnsaturationAndSuffixesOfTheUnion)
 {
     const snkit::NameCase cases[] = {

@@ -444,6 +444,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // bond: two indicated hydrogens, four hydro prefixes.
         {"spiropyranodioxine.smi", "C1CCOC12COC3OCCCC3O2",
          "4a',7',8',8a'-tetrahydro-3'H,6'H-spiro[oxolane-2,2'-pyrano[2,3-b][1,4]dioxine]"},
+        // A fused component holding two spiro atoms, the middle of a chain of three.
+        {"dispiroanthracene.smi", "C1CCC2(CC1)c1ccccc1C1(CCCC1)c1ccccc21",
+         "dispiro[cyclohexane-1,9'-anthracene-10',1''-cyclopentane]"},
 
         // A hydrazone of a hydrazide whose ylidene group has a C=C of its own: both descriptors
         // in the group's marker; alike ylidene groups of a dihydrazide, each with its C=N's.
