@@ -880,18 +880,22 @@ struct SpiroFusedBlock {
     bool hydrogenated = false;
 };
 
-// Whether a saturated ring atom without hydrogen is one the union's numbering cannot place as
-// the fused parent does: it holds a heteroatom, or a carbon multiply bonded to one, outside its
-// block (two nitriles, which may take added hydrogen with their suffix), or it stands between
-// ring atoms of two bonds only (a 2,2-dimethyl-1,3-dioxole's carbon, no position there).
-bool HoldsGroupsBesideBlock(const vrMolecule& mol, const vrSet& block, int atom)
+// Whether a saturated ring atom stands between ring atoms of two bonds only (the carbon of a
+// 1,3-dioxole): the fused parent cites its indicated hydrogen ("2H-1,3-benzodioxole"), the
+// union's numbering takes it for no position.
+bool BetweenTwoBondedRingAtoms(const vrMolecule& mol, const vrSet& block, int atom)
 {
     const vrSet inside = vrAlpha_AA(mol, atom) & block;
-    bool multivalent = false;
-    for (int y = inside.NextMem(-1); y >= 0 && !multivalent; y = inside.NextMem(y))
-        multivalent = vrValence(mol, y) > 2;
-    if (!multivalent)
-        return true;
+    for (int y = inside.NextMem(-1); y >= 0; y = inside.NextMem(y))
+        if (vrValence(mol, y) > 2)
+            return false;
+    return true;
+}
+
+// Whether a saturated ring atom without hydrogen holds a heteroatom, or a carbon multiply bonded
+// to one, outside its block (two nitriles, which may take added hydrogen with their suffix).
+bool HoldsGroupsBesideBlock(const vrMolecule& mol, const vrSet& block, int atom)
+{
     const vrSet outside = vrAlpha_AA(mol, atom) - block;
     for (int x = outside.NextMem(-1); x >= 0; x = outside.NextMem(x)) {
         if (mol.GetAtom(x)->GetElement() != 6)
@@ -904,7 +908,7 @@ bool HoldsGroupsBesideBlock(const vrMolecule& mol, const vrSet& block, int atom)
 }
 
 SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom,
-                                     const SNParentOwner* owner, int otherSpiroAtom = -1)
+                                     const SNParentOwner* owner, int otherSpiroAtom = -1, bool keepTwoBonded = false)
 {
     SpiroFusedBlock judged;
     const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(mol, block, owner);
@@ -930,11 +934,12 @@ SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, 
         // A saturated position without hydrogen of its own but a ketone's may take added
         // hydrogen with a suffix where what it holds could be principal groups (a ring carbon
         // with two nitriles): left to the fused parent's road. Alkyl groups and fusion atoms
-        // hold none.
+        // hold none. So, where asked, is a position between ring atoms of two bonds.
         const vrSet ketones = vrAlpha_AA(mol, h.ketoneOxygens);
         for (int a = h.saturated.NextMem(-1); a >= 0 && judged.hydrogenated; a = h.saturated.NextMem(a))
-            judged.hydrogenated =
-                vrNumImplicitHydrogens(mol, a) > 0 || ketones.IsMem(a) || !HoldsGroupsBesideBlock(mol, block, a);
+            judged.hydrogenated = !(keepTwoBonded && BetweenTwoBondedRingAtoms(mol, block, a)) &&
+                (vrNumImplicitHydrogens(mol, a) > 0 || ketones.IsMem(a) ||
+                 (!BetweenTwoBondedRingAtoms(mol, block, a) && !HoldsGroupsBesideBlock(mol, block, a)));
         if (!h.nameable || !h.saturated.IsEmpty() || !h.ketoneOxygens.IsEmpty() || h.carriers.Count() % 2 != 0)
             return judged;
     }
@@ -945,9 +950,9 @@ SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, 
 }  // namespace
 
 bool SNIsMancudeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom, const SNParentOwner* owner,
-                                int otherSpiroAtom)
+                                int otherSpiroAtom, bool keepTwoBonded)
 {
-    const SpiroFusedBlock judged = JudgeSpiroFusedBlock(mol, block, spiroAtom, owner, otherSpiroAtom);
+    const SpiroFusedBlock judged = JudgeSpiroFusedBlock(mol, block, spiroAtom, owner, otherSpiroAtom, keepTwoBonded);
     // A saturated name (indoline, chromane) is the component's name as it is elsewhere.
     return judged.quiet || judged.hydrogenated;
 }

@@ -188,6 +188,15 @@ TEST_F(SNSpiroComponentUnionsTest, MancudeMonocyclesWhoseSpiroAtomIsTheirSaturat
         // Beside a von Baeyer system, and in a chain of three.
         {"C1(OC=CO1)1CC2CCC1C2", "spiro[bicyclo[2.2.1]heptane-2,2'-[1,3]dioxole]"},
         {"C1=COC2(O1)CCC1(CC2)C=Cc2ccccc12", "dispiro[[1,3]dioxole-2,1'-cyclohexane-4',1''-indene]"},
+        // Two ketones: the numbering's indicated and added hydrogen (the fused parent's road had
+        // cited parents that cannot be mancude, "3'H-spiro[[1,3]dioxole-2,1'-naphthalene]-2',4'-
+        // dione").
+        {"O=C1CC(=O)C2(OC=CO2)c2ccccc21", "2'<i>H</i>-spiro[[1,3]dioxole-2,1'-naphthalene]-2',4'(3'<i>H</i>)-dione"},
+        {"O=C1NC(=O)C2(OC=CO2)c2ccccc21", "1'<i>H</i>-spiro[[1,3]dioxole-2,4'-isoquinoline]-1',3'(2'<i>H</i>)-dione"},
+        // A fused block with a 1,3-dioxole's CH2 keeps the fused parent's road beside it, which
+        // cites that position's indicated hydrogen.
+        {"C1=COC2(CCc3cc4c(cc32)OCO4)O1",
+         "6',7'-dihydro-2'<i>H</i>-spiro[[1,3]dioxole-2,5'-indeno[5,6-<i>d</i>][1,3]dioxole]"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -436,6 +436,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A [1,3]dioxole by its mancude name in a chain of three components.
         {"dispirodioxole.smi", "C1=COC2(O1)CCC1(CC2)C=Cc2ccccc12",
          "dispiro[[1,3]dioxole-2,1'-cyclohexane-4',1''-indene]"},
+        // Beside it, two ketones with the union's indicated and added hydrogen.
+        {"spirodioxoleisoquinolinedione.smi", "O=C1NC(=O)C2(OC=CO2)c2ccccc21",
+         "1'H-spiro[[1,3]dioxole-2,4'-isoquinoline]-1',3'(2'H)-dione"},
         // A component's ketone whose added hydrogen the union's numbering places, cited with the
         // suffix, beside a von Baeyer system.
         {"spirobicycloindenone.smi", "O=C1CC2(CC3CCC2C3)c2ccccc12",
