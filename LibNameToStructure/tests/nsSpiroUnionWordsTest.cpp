@@ -82,4 +82,20 @@ TEST_F(SpiroUnionWordsTest, YlideneOnAHydroPosition)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A yl on a ring nitrogen of a spiro union that its indicated hydrogen or a hydro prefix names:
+// the spiro atom's own indicated hydrogen does not keep the nitrogen from taking it.
+TEST_F(SpiroUnionWordsTest, YlOnARingNitrogen)
+{
+    const Case cases[] = {
+        {"4-(2'-oxo-2',3'-dihydro-1'H-spiro[cyclohexane-1,4'-quinolin]-1'-yl)benzoic acid",
+         "OC(=O)c1ccc(cc1)N1C(=O)CC2(CCCCC2)c2ccccc12"},
+        {"(1'H-spiro[cyclohexane-1,4'-quinolin]-1'-yl)methanol", "OCN1C=CC2(CCCCC2)c2ccccc12"},
+        {"(3',4'-dihydro-1'H-spiro[cyclohexane-1,2'-quinolin]-1'-yl)methanol", "OCN1c2ccccc2CCC13CCCCC3"},
+        // Without a spiro atom, as before.
+        {"(2,3-dihydro-1H-indol-1-yl)methanol", "OCN1CCc2ccccc21"},
+        {"(1H-indol-1-yl)methanol", "OCn1ccc2ccccc21"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

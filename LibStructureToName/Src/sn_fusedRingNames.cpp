@@ -240,7 +240,9 @@ std::string SNNamedObject::GetSpiroUnionBaseName(const std::string& open, const 
     parent.AssignIndicatedHydrogens();
     if (const SNNumberingChoices& choices = parent.GetNumberingChoices(); !choices.empty()) {
         const SNHydrideNumberingChoice& choice = choices.front();
-        if (choice.GetSuffixIndicatedHydrogenAtoms().Count() > 0)
+        // Added hydrogen is cited with the principal group's suffix ("-3'(2'H)-one"), which a
+        // substituent's name does not hold.
+        if (choice.GetSuffixIndicatedHydrogenAtoms().Count() > 0 && (IsSubstituent() || !parent.GetPrincipalGroup()))
             ThrowSNUnsupported("a spiro union whose components need added hydrogen");
         auto cited = [&](const vrSet& atoms, const std::string& each) {
             std::vector<SNLocant> locants;

@@ -529,7 +529,8 @@ bool IsYlideneBond(const vrMolecule& mol, int atom, int bond)
 // The spiro atom of a spiro union carries no double bond of the mancude component: its saturation
 // is the union's, cited by no hydro prefix or indicated hydrogen (spiro[cyclohexane-1,1'-indene]).
 Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vector<int>& mapping, const vrSet& bonds,
-                      bool ketones = false, bool oxoPrefixes = false, bool imineSuffixes = false, int spiroAtom = -1)
+                      bool ketones = false, bool oxoPrefixes = false, bool imineSuffixes = false, int spiroAtom = -1,
+                      int otherSpiroAtom = -1)
 {
     Hydrogenation h;
     vrSet ketonePositions;
@@ -549,8 +550,8 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
         // bond in the mancude system (quinoline's N, phosphinoline's P, silanthrene's Si).
         // A charged atom counts as the element it is isoelectronic with (chromenylium's O+).
         const int like = element - mol.GetAtom(atom)->GetCharge();
-        const bool carrier =
-            atom != spiroAtom && (like == 6 || (t.degree[i] == 2 && GetHeteroatomStandardBondingNumber(like) > 2));
+        const bool carrier = atom != spiroAtom && atom != otherSpiroAtom &&
+            (like == 6 || (t.degree[i] == 2 && GetHeteroatomStandardBondingNumber(like) > 2));
         int doubles = 0;
         bool ketoneHere = false;
         const vrSet at = vrAlpha_AB(mol, atom);
@@ -874,13 +875,40 @@ struct SpiroFusedBlock {
     std::string name;
     std::string saturated;
     bool quiet = false;
-    // Mancude but for the spiro atom and saturated positions that indicated hydrogen and hydro
-    // prefixes cite, not all of them.
+    // Mancude but for the spiro atom and saturated positions that indicated hydrogen, added
+    // hydrogen and hydro prefixes cite, not all of them.
     bool hydrogenated = false;
 };
 
+// Whether a saturated ring atom stands between ring atoms of two bonds only (the carbon of a
+// 1,3-dioxole): the fused parent cites its indicated hydrogen ("2H-1,3-benzodioxole"), the
+// union's numbering takes it for no position.
+bool BetweenTwoBondedRingAtoms(const vrMolecule& mol, const vrSet& block, int atom)
+{
+    const vrSet inside = vrAlpha_AA(mol, atom) & block;
+    for (int y = inside.NextMem(-1); y >= 0; y = inside.NextMem(y))
+        if (vrValence(mol, y) > 2)
+            return false;
+    return true;
+}
+
+// Whether a saturated ring atom without hydrogen holds a heteroatom, or a carbon multiply bonded
+// to one, outside its block (two nitriles, which may take added hydrogen with their suffix).
+bool HoldsGroupsBesideBlock(const vrMolecule& mol, const vrSet& block, int atom)
+{
+    const vrSet outside = vrAlpha_AA(mol, atom) - block;
+    for (int x = outside.NextMem(-1); x >= 0; x = outside.NextMem(x)) {
+        if (mol.GetAtom(x)->GetElement() != 6)
+            return true;
+        for (int k = 0; k < vrNatch(mol, x); ++k)
+            if (SNBondOrder(mol, vrBatch(mol, x, k)) > 1 && mol.GetAtom(vrAatch(mol, x, k))->GetElement() != 6)
+                return true;
+    }
+    return false;
+}
+
 SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom,
-                                     const SNParentOwner* owner)
+                                     const SNParentOwner* owner, int otherSpiroAtom = -1, bool keepTwoBonded = false)
 {
     SpiroFusedBlock judged;
     const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(mol, block, owner);
@@ -898,16 +926,20 @@ SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, 
     const vrSet bonds = BondsWithin(mol, block);
     judged.saturated = SaturatedName(mol, judged.name, block, bonds);
     if (judged.saturated.empty()) {
-        const Hydrogenation h =
-            Analyse(mol, *judged.layout, judged.numberings->front(), bonds, true, false, false, spiroAtom);
-        judged.hydrogenated = h.nameable && h.saturated.Count() > 0 && h.saturated.Count() < h.carriers.Count() &&
-            h.addedSets.empty() && h.indicatedWithAdded.empty();
+        const Hydrogenation h = Analyse(mol, *judged.layout, judged.numberings->front(), bonds, true, false, false,
+                                        spiroAtom, otherSpiroAtom);
+        // A ketone that needs added hydrogen (inden-1(2H)-one) is cited with its suffix, which
+        // the union's numbering places as it places indicated hydrogen.
+        judged.hydrogenated = h.nameable && h.saturated.Count() > 0;
         // A saturated position without hydrogen of its own but a ketone's may take added
-        // hydrogen with a suffix (a ring carbon with two nitriles): left to the fused parent's
-        // road.
+        // hydrogen with a suffix where what it holds could be principal groups (a ring carbon
+        // with two nitriles): left to the fused parent's road. Alkyl groups and fusion atoms
+        // hold none. So, where asked, is a position between ring atoms of two bonds.
         const vrSet ketones = vrAlpha_AA(mol, h.ketoneOxygens);
         for (int a = h.saturated.NextMem(-1); a >= 0 && judged.hydrogenated; a = h.saturated.NextMem(a))
-            judged.hydrogenated = vrNumImplicitHydrogens(mol, a) > 0 || ketones.IsMem(a);
+            judged.hydrogenated = !(keepTwoBonded && BetweenTwoBondedRingAtoms(mol, block, a)) &&
+                (vrNumImplicitHydrogens(mol, a) > 0 || ketones.IsMem(a) ||
+                 (!BetweenTwoBondedRingAtoms(mol, block, a) && !HoldsGroupsBesideBlock(mol, block, a)));
         if (!h.nameable || !h.saturated.IsEmpty() || !h.ketoneOxygens.IsEmpty() || h.carriers.Count() % 2 != 0)
             return judged;
     }
@@ -917,10 +949,12 @@ SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, 
 
 }  // namespace
 
-bool SNIsMancudeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom, const SNParentOwner* owner)
+bool SNIsMancudeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom, const SNParentOwner* owner,
+                                int otherSpiroAtom, bool keepTwoBonded)
 {
-    const SpiroFusedBlock judged = JudgeSpiroFusedBlock(mol, block, spiroAtom, owner);
-    return (judged.quiet && judged.saturated.empty()) || judged.hydrogenated;
+    const SpiroFusedBlock judged = JudgeSpiroFusedBlock(mol, block, spiroAtom, owner, otherSpiroAtom, keepTwoBonded);
+    // A saturated name (indoline, chromane) is the component's name as it is elsewhere.
+    return judged.quiet || judged.hydrogenated;
 }
 
 bool SNParentHydrideFusedRing::SpiroUnionQuietComponent(const vrSet& block, int spiroAtom)

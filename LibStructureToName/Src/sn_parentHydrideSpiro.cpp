@@ -394,6 +394,16 @@ bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms, const SN
     const vrRingInfo* rings = vrGetRingInfo(mol);
     bool polycyclic = false;
     vrSet covered;
+    // Beside a [1,3]dioxole, which the fused parent's road named first, a fused block keeps that
+    // road where the two would cite its indicated hydrogen apart.
+    bool mancudeRing = false;
+    for (int k = 0; k < rings->GetNumRBlocks() && !mancudeRing; ++k) {
+        const vrSet block = rings->GetRBlocksAtoms(k);
+        const vrSet spiro = block & rings->SpiroAtoms() & atoms;
+        mancudeRing = atoms.Contains(block) && spiro.Count() == 1 &&
+            rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() == 1 &&
+            SNSpiroUnionMancudeRing(mol, block, spiro.NextMem(-1));
+    }
     for (int k = 0; k < rings->GetNumRBlocks(); ++k) {
         const vrSet block = rings->GetRBlocksAtoms(k);
         if (!block.Intersects(atoms))
@@ -418,15 +428,21 @@ bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms, const SN
             const molecularBaseType kind = SNRingBlockKindAlone(mol, block);
             if (kind == baseTypeBridgedRing)
                 continue;
-            // A fused system by its own name, which cites none of its hydrogen.
+            // A fused system by its own name, which cites none of its hydrogen; met at one spiro
+            // atom or, in a chain of three, at two.
             const vrSet spiro = block & rings->SpiroAtoms() & atoms;
-            if (kind != baseTypeFusedRing || spiro.Count() != 1 || rings->BridgeheadAtoms().Intersects(block) ||
-                !SNIsMancudeSpiroFusedBlock(mol, block, spiro.NextMem(-1), owner))
+            const int first = spiro.NextMem(-1);
+            if (kind != baseTypeFusedRing || spiro.Count() < 1 || spiro.Count() > 2 ||
+                rings->BridgeheadAtoms().Intersects(block) ||
+                !SNIsMancudeSpiroFusedBlock(mol, block, first, owner, spiro.Count() == 2 ? spiro.NextMem(first) : -1,
+                                            mancudeRing))
                 return false;
             continue;
         }
-        // A heteromonocycle's name would cite its own hydrogenation; only saturated ones here.
-        if (!carbon) {
+        // A heteromonocycle's name would cite its own hydrogenation; only saturated ones here,
+        // and the mancude rings whose one saturated position is the spiro atom ([1,3]dioxole).
+        const vrSet spiro = block & rings->SpiroAtoms() & atoms;
+        if (!carbon && !(spiro.Count() == 1 && SNSpiroUnionMancudeRing(mol, block, spiro.NextMem(-1)))) {
             const vrSet bonds = vrAlpha_AB(mol, block);
             for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
                 const vrBond* bond = mol.GetBond(b);
@@ -554,9 +570,20 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
         // Named as a parent of its own; its base name cites no configuration. A fused system is
         // cited by its mancude name alone: the union places the hydrogen.
         std::string text = component.GetBaseName("[", "]");
+        // A block with a saturated name (indoline, chromane) is cited by it, as it is outside a
+        // spiro union ("indolin-2-one"): its name cites no hydrogen of its own.
+        bool saturatedName = false;
         if (fused) {
             const auto* system = dynamic_cast<const SNParentHydrideFusedRing*>(&component.GetParentBaseChain());
-            text = system ? system->GetRetainedName() : std::string();
+            saturatedName = system && !system->GetSaturatedName().empty();
+            text = !system ? std::string() : saturatedName ? system->GetSaturatedName() : system->GetRetainedName();
+        }
+        // A ring whose spiro atom is its one saturated position takes its mancude name
+        // ("[1,3]dioxole"), whose double bond the union's ending then leaves out.
+        if (!polycyclic && spiro.Count() == 1 && SNSpiroUnionMancudeRing(mol, atoms, spiro.NextMem(-1))) {
+            if (text.size() < 5 || text.compare(text.size() - 5, 5, "olane") != 0)
+                ThrowSNUnsupported("a spiro union of these components");
+            text = text.substr(0, text.size() - 3) + "e";
         }
         // (A fusion name's letters are italic: "benzo[<i>d</i>][1,3]dioxole".)
         if (text.empty() || text.find('(') != std::string::npos || (!fused && text.find("<i>") != std::string::npos))
@@ -592,7 +619,7 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
         anyFused = anyFused || fused;
         // A component whose own name cites hydrogen (indicated, added or hydro prefixes) has the
         // union place it in its block.
-        if (parent.UseIndicatedHydrogen()) {
+        if (parent.UseIndicatedHydrogen() && !saturatedName) {
             parent.AssignIndicatedHydrogens();
             const SNNumberingChoices& own = parent.GetNumberingChoices();
             if (parent.GetPrefixIndicatedHydrogenAtoms().Count() > 0 ||

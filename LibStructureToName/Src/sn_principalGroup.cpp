@@ -821,6 +821,13 @@ std::string SNNamedObject::GetPrincipalBaseName()
     vrSet added;
     if (const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&parent); fused && !locantText.empty()) {
         added = fused->GetAddedHydrogenAtoms();
+    } else if (const auto* spiro = dynamic_cast<const SNParentHydrideSpiro*>(&parent);
+               spiro && spiro->HasComponents()) {
+        // A spiro union's numbering places its components' added hydrogen.
+        parent.AssignIndicatedHydrogens();
+        added = parent.GetSuffixIndicatedHydrogenAtoms();
+        if (added.Count() > 0 && locantText.empty())
+            ThrowSNUnsupported("a spiro union whose components need added hydrogen");
     } else if (parent.GetBaseType() == baseTypeHeteroMonocycle) {
         added = GetMonocycleAddedHydrogenAtoms();
         if (added.Count() == 0)

@@ -283,10 +283,11 @@ TEST_F(SNFusedRingTest, SpiroNumbering)
 }
 
 // Spiro unions whose components this namer does not name: an unsaturated heteromonocycle beside
-// a von Baeyer system, a fused component beside two monocycles.
+// a von Baeyer system. (A fused component beside two monocycles is named:
+// snSpiroComponentUnionsTest.)
 TEST_F(SNFusedRingTest, SpiroWithPolycyclicComponentsIsRefused)
 {
-    for (const char* smiles : {"C1=NOC2(C1)CC1CCC2C1", "C1CCC2(C1)C=Cc1ccccc1C21CCCC1"})
+    for (const char* smiles : {"C1=NOC2(C1)CC1CCC2C1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

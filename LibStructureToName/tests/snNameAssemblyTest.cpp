@@ -173,7 +173,6 @@ TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
     const char* unsupported[] = {
         "C1#CC=Cc2ccccc2C=C1",  // a fused ring with a triple bond
         "c1ccc(cc1)-c1cc(-c2ccccc2)cc(-c2ccccc2)c1",  // branched ring assemblies
-        "C1CCC2(C1)C=Cc1ccccc1C21CCCC1",  // spiro union of a fused component and two monocycles
         "CC.CC",  // several components
         "C[CH2+]",  // charges
     };

@@ -55,6 +55,23 @@ TEST_F(SNSpiroComponentUnionsTest, ThreeComponentsInAChain)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSpiroComponentUnionsTest, AFusedComponentWithTwoSpiroAtoms)
+{
+    // The middle of a chain of three: both spiro atoms leave the mancude system, and a position
+    // they leave without a double bond takes the indicated hydrogen.
+    const snkit::NameCase cases[] = {
+        {"C1CCC2(C1)CC1(CCCC1)c1ccccc12", "2'<i>H</i>-dispiro[cyclopentane-1,1'-indene-3',1''-cyclopentane]"},
+        {"C1CCC2(C1)CC1(CCCCC1)c1ccccc12", "2'<i>H</i>-dispiro[cyclohexane-1,1'-indene-3',1''-cyclopentane]"},
+        {"C1CCC2(CC1)c1ccccc1C1(CCCC1)c1ccccc21", "dispiro[cyclohexane-1,9'-anthracene-10',1''-cyclopentane]"},
+        {"C1CCC2(C1)C=CC1(CCCC1)c1ccccc12", "dispiro[cyclopentane-1,1'-naphthalene-4',1''-cyclopentane]"},
+        // The two spiro atoms bonded to each other.
+        {"C1CCC2(C1)C=Cc1ccccc1C21CCCC1", "dispiro[cyclopentane-1,1'-naphthalene-2',1''-cyclopentane]"},
+        {"C1COC2(O1)CC1(OCCO1)c1ccccc12", "2'<i>H</i>-dispiro[[1,3]dioxolane-2,1'-indene-3',2''-[1,3]dioxolane]"},
+        {"O=C1c2ccccc2C2(CCCC2)C11CCCC1", "3'<i>H</i>-dispiro[cyclopentane-1,1'-indene-2',1''-cyclopentan]-3'-one"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNSpiroComponentUnionsTest, UnsaturationAndSuffixesOfTheUnion)
 {
     const snkit::NameCase cases[] = {
@@ -111,7 +128,7 @@ TEST_F(SNSpiroComponentUnionsTest, FusedComponentsWithIndicatedHydrogenAndHydroP
         {"CC1(C)CC2(CCCCC2)c2ccccc21", "3',3'-dimethyl-2',3'-dihydrospiro[cyclohexane-1,1'-indene]"},
         {"OC1CCC2(CC1)CCc1ccccc12", "2',3'-dihydrospiro[cyclohexane-1,1'-inden]-4-ol"},
         // A ketone at the indicated hydrogen's position, or as an oxo prefix on a hydro position;
-        // one that needs added hydrogen keeps the fused parent's road.
+        // one that needs added hydrogen cites it with its suffix (next test).
         {"O=C1CCC2(CCCC2)c2ccccc12", "2',3'-dihydro-4'<i>H</i>-spiro[cyclopentane-1,1'-naphthalen]-4'-one"},
         {"OC(=O)C1CCC2(CC1)CC(=O)c1ccccc12", "3'-oxo-2',3'-dihydrospiro[cyclohexane-1,1'-indene]-4-carboxylic acid"},
         {"O=C1CC2(CCCCC2)c2ccccc12", "spiro[cyclohexane-1,1'-inden]-3'(2'<i>H</i>)-one"},
@@ -126,6 +143,109 @@ TEST_F(SNSpiroComponentUnionsTest, FusedComponentsWithIndicatedHydrogenAndHydroP
         {"C1CC2(CCN1)Cc1ccccc1C=C2", "1<i>H</i>-spiro[naphthalene-2,4'-piperidine]"},
         {"C1CCC2(CC1)Cc1ccccc1N=C2", "4'<i>H</i>-spiro[cyclohexane-1,3'-quinoline]"},
         {"C1CC2(CC1)C=Cc1[nH]ccc12", "1<i>H</i>-spiro[cyclopenta[<i>b</i>]pyrrole-4,1'-cyclopentane]"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSpiroComponentUnionsTest, SaturatedNamesAsOutsideAUnion)
+{
+    // A block named indoline or chromane outside a union ("3,3-dimethylindolin-2-one") is cited
+    // by that name inside one: it cites no hydrogen, and the union places none in its block.
+    const snkit::NameCase cases[] = {
+        {"CC1(C)C(=O)Nc2ccccc21", "3,3-dimethylindolin-2-one"},
+        {"O=C1Nc2ccccc2C11CCCCC1", "spiro[cyclohexane-1,3'-indolin]-2'-one"},
+        {"OC(=O)C1CCC2(CC1)C(=O)Nc1ccccc12", "2'-oxospiro[cyclohexane-1,3'-indoline]-4-carboxylic acid"},
+        {"C1COc2ccccc2C11CCCCC1", "spiro[chromane-4,1'-cyclohexane]"},
+        // Beside an unsaturated carbocycle, a von Baeyer system or a second such block, which
+        // the fused parent's road could not name.
+        {"O=C1Nc2ccccc2C11CC=CC1", "spiro[cyclopentane-1,3'-indolin]-3-en-2'-one"},
+        {"C1COc2ccccc2C11CC2CCC1C2", "spiro[bicyclo[2.2.1]heptane-2,4'-chromane]"},
+        {"O=C1Nc2ccccc2C11CCOc2ccccc21", "spiro[chromane-4,3'-indolin]-2'-one"},
+        {"C1COc2ccccc2C11CCOc2ccccc21", "4,4'-spirobi[chromane]"},
+        // Alike components at unlike positions, the spiro atoms' locants lowest.
+        {"O=C1Nc2ccccc2C11Cc2ccccc2N1", "2,3'-spirobi[indolin]-2'-one"},
+    };
+    ExpectNamesReadBack(cases);
+    auto mol = snkit::Smiles("O=C1NC2=CC=CC=C2C11CCCCC1");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    ASSERT_EQ(root.GetStructureName(false, nullptr, nullptr, nullptr), "spiro[cyclohexane-1,3'-indolin]-2'-one");
+    const auto* spiro = dynamic_cast<const SNParentHydrideSpiro*>(&root.GetParentBaseChain());
+    ASSERT_NE(spiro, nullptr);
+    EXPECT_TRUE(spiro->HasComponents());
+    EXPECT_EQ(spiro->GetIndicatedHydrogenBlocks().Count(), 0);
+}
+
+TEST_F(SNSpiroComponentUnionsTest, MancudeMonocyclesWhoseSpiroAtomIsTheirSaturatedPosition)
+{
+    // A five-membered ring with its spiro atom between two chalcogens is cited by its mancude
+    // name, and its double bond is its own, not the union's ending's.
+    const snkit::NameCase cases[] = {
+        {"C9%10(C=Cc1ccccc19)OC=CO%10", "spiro[[1,3]dioxole-2,1'-indene]"},
+        {"C1=CSC2(S1)c1ccccc1-c1ccccc21", "spiro[[1,3]dithiole-2,9'-fluorene]"},
+        {"C1=CSC2(O1)c1ccccc1-c1ccccc21", "spiro[fluorene-9,2'-[1,3]oxathiole]"},
+        {"C9%10(Cc1ccccc1C=C9)OC=CO%10", "1'<i>H</i>-spiro[[1,3]dioxole-2,2'-naphthalene]"},
+        {"O=C1OC2(OC=CO2)c2ccccc12", "3<i>H</i>-spiro[[2]benzofuran-1,2'-[1,3]dioxol]-3-one"},
+        // Beside a von Baeyer system, and in a chain of three.
+        {"C1(OC=CO1)1CC2CCC1C2", "spiro[bicyclo[2.2.1]heptane-2,2'-[1,3]dioxole]"},
+        {"C1=COC2(O1)CCC1(CC2)C=Cc2ccccc12", "dispiro[[1,3]dioxole-2,1'-cyclohexane-4',1''-indene]"},
+        // Two ketones: the numbering's indicated and added hydrogen (the fused parent's road had
+        // cited parents that cannot be mancude, "3'H-spiro[[1,3]dioxole-2,1'-naphthalene]-2',4'-
+        // dione").
+        {"O=C1CC(=O)C2(OC=CO2)c2ccccc21", "2'<i>H</i>-spiro[[1,3]dioxole-2,1'-naphthalene]-2',4'(3'<i>H</i>)-dione"},
+        {"O=C1NC(=O)C2(OC=CO2)c2ccccc21", "1'<i>H</i>-spiro[[1,3]dioxole-2,4'-isoquinoline]-1',3'(2'<i>H</i>)-dione"},
+        // A fused block with a 1,3-dioxole's CH2 keeps the fused parent's road beside it, which
+        // cites that position's indicated hydrogen.
+        {"C1=COC2(CCc3cc4c(cc32)OCO4)O1",
+         "6',7'-dihydro-2'<i>H</i>-spiro[[1,3]dioxole-2,5'-indeno[5,6-<i>d</i>][1,3]dioxole]"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSpiroComponentUnionsTest, AddedHydrogenWithTheSuffix)
+{
+    // A ring ketone that needs added hydrogen: the union's numbering places it as it places
+    // indicated hydrogen, and the principal group's suffix cites it (the indanone and the
+    // isoquinolinone of the tests above and in snSpiroUnionsTest).
+    const snkit::NameCase cases[] = {
+        {"CN1C(=O)CC2(CCCCC2)c2ccccc12", "1'-methyl-1'<i>H</i>-spiro[cyclohexane-1,4'-quinolin]-2'(3'<i>H</i>)-one"},
+        {"O=C1CC2(OCCO2)c2ccccc12", "spiro[[1,3]dioxolane-2,1'-inden]-3'(2'<i>H</i>)-one"},
+        {"O=C1CC2(c3ccccc3Oc3ccccc23)c2ccccc12", "spiro[indene-1,9'-xanthen]-3(2<i>H</i>)-one"},
+        // Beside an unsaturated carbocycle or a von Baeyer system: the fused parent's road
+        // named neither.
+        {"O=C1CC2(CCC=C2)c2ccccc12", "spiro[cyclopentane-1,1'-inden]-2-en-3'(2'<i>H</i>)-one"},
+        {"O=C1CC2(CC3CCC2C3)c2ccccc12", "spiro[bicyclo[2.2.1]heptane-2,1'-inden]-3'(2'<i>H</i>)-one"},
+        // Beside a senior group the ketone is an oxo prefix on a hydro position.
+        {"O=C1CC2(CCCCC2)c2cc(C(=O)O)ccc12", "3'-oxo-2',3'-dihydrospiro[cyclohexane-1,1'-indene]-6'-carboxylic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    auto mol = snkit::Smiles("O=C1CC2(CCCCC2)C2=CC=CC=C12");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    ASSERT_EQ(root.GetStructureName(false, nullptr, nullptr, nullptr),
+              "spiro[cyclohexane-1,1'-inden]-3'(2'<i>H</i>)-one");
+    auto& spiro = root.GetParentBaseChain();
+    ASSERT_TRUE(dynamic_cast<const SNParentHydrideSpiro*>(&spiro) &&
+                dynamic_cast<const SNParentHydrideSpiro*>(&spiro)->HasComponents());
+    spiro.AssignIndicatedHydrogens();
+    // The CH2 between the spiro atom and the ketone takes the added hydrogen; nothing else.
+    const SNHydrideNumberingChoice& first = spiro.GetNumberingChoices().front();
+    EXPECT_TRUE(first.GetSuffixIndicatedHydrogenAtoms() == vrMakeSet(2));
+    EXPECT_EQ(first.GetPrefixIndicatedHydrogenAtoms().Count(), 0);
+    EXPECT_EQ(first.GetHydroAtoms().Count(), 0);
+}
+
+TEST_F(SNSpiroComponentUnionsTest, FullyHydrogenatedFusedComponents)
+{
+    // Every position of the block hydrogenated, alkyl groups and fusion atoms without hydrogen
+    // among them: the union's numbering cites them all, with their locants.
+    const snkit::NameCase cases[] = {
+        {"C1CCC2(C1)CCC1CCCCC12", "2',3',3a',4',5',6',7',7a'-octahydrospiro[cyclopentane-1,1'-indene]"},
+        {"C1CCC2(CC1)CCC1(C)CCCCC12", "3a'-methyl-2',3',3a',4',5',6',7',7a'-octahydrospiro[cyclohexane-1,1'-indene]"},
+        {"C1CCC2(C1)CCN1CCCCC12", "2',3',6',7',8',8a'-hexahydro-5'<i>H</i>-spiro[cyclopentane-1,1'-indolizine]"},
+        // The spiro atom leaves its neighbour between it and a ring oxygen no double bond, so the
+        // mancude union has two, not three: indicated hydrogen there, four hydro prefixes (the
+        // fused parent's road had written six, for a parent that does not exist).
+        {"C1CCOC12COC3OCCCC3O2",
+         "4a',7',8',8a'-tetrahydro-3'<i>H</i>,6'<i>H</i>-spiro[oxolane-2,2'-pyrano[2,3-<i>b</i>][1,4]dioxine]"},
     };
     ExpectNamesReadBack(cases);
 }
@@ -228,7 +348,10 @@ TEST_F(SNSpiroComponentUnionsTest, WhichSystemsAreUnionsOfComponents)
     // Monocycles alone, and a fused block whose name cites its hydrogenation, go by other roads.
     EXPECT_FALSE(spiroAtomsSystem("C1CCC2(CC1)CCCC2"));
     EXPECT_TRUE(spiroAtomsSystem("C1CCC2(CC1)CCC1=CC=CC=C12"));
-    EXPECT_FALSE(spiroAtomsSystem("O=C1NC2=CC=CC=C2C12CCCCC2"));
+    EXPECT_TRUE(spiroAtomsSystem("C1CCC2(CC1)CCC1CCCCC12"));
+    // A hydrogenated position without hydrogen between two ring oxygens, which the fused parent
+    // cites as indicated hydrogen ("2H-"), the union's numbering not at all.
+    EXPECT_FALSE(spiroAtomsSystem("CC1(C)OC2COC3(CCCC3)CC2O1"));
     // A ring carbon with two nitriles may take added hydrogen with their suffix.
     EXPECT_FALSE(spiroAtomsSystem("N#CC1(C#N)CC2(CCCCC2)C2=CC=CC=C21"));
     // Heteroatoms in both kinds of component: xanthene beside [1,3]dioxolane, each component

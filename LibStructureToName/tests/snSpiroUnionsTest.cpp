@@ -77,10 +77,8 @@ TEST_F(SNSpiroUnionsTest, TwoFusedComponents)
         {"C1=Cc2ccccc2C11C=Cc2ccccc12", "1,1'-spirobi[indene]"},
     };
     ExpectNamesReadBack(cases);
-    // Alike components at unlike positions. (Two that cite only hydro prefixes and indicated
-    // hydrogen are components of their own: snSpiroComponentUnionsTest.)
-    const std::string fused = snkit::Failure("This structure cannot be named yet: a fused ring system of this kind");
-    EXPECT_EQ(Name("O=C1Nc2ccccc2C11Cc2ccccc2N1"), fused);
+    // (Alike components at unlike positions, and two that cite only hydro prefixes and
+    // indicated hydrogen, are components of their own: snSpiroComponentUnionsTest.)
 }
 
 TEST_F(SNSpiroUnionsTest, UnionsAsSubstituents)
@@ -95,6 +93,9 @@ TEST_F(SNSpiroUnionsTest, UnionsAsSubstituents)
         {"O=C(C=C1NC2(CCCC2)Cc2ccccc12)N1CCOCC1",
          "2-(1',4'-dihydro-2'<i>H</i>-spiro[cyclopentane-1,3'-isoquinolin]-1'-ylidene)-1-morpholinoethan-1-one"},
         {"O=C(O)C=C1CC2(CCCCC2)c2ccccc21", "2-(2',3'-dihydrospiro[cyclohexane-1,1'-inden]-3'-ylidene)ethanoic acid"},
+        // Bonded at a ring nitrogen that the indicated hydrogen names.
+        {"OC(=O)c1ccc(cc1)N1C(=O)CC2(CCCCC2)c2ccccc12",
+         "4-(2'-oxo-2',3'-dihydro-1'<i>H</i>-spiro[cyclohexane-1,4'-quinolin]-1'-yl)benzoic acid"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -691,7 +691,7 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
         // The nitrogen of a five-membered aromatic ring ("imidazol-1-yl") is the one that holds
         // the ring's hydrogen, which the free valence replaces; so is a ring nitrogen that the
         // name's added hydrogen or the parent's own default one names ("10H-phenothiazin-10-yl").
-        if (p.FreeValences(atom, true, true) == 0 && p.indicatedHydrogens.IsEmpty() && SuffixElementOf(p, atom) == 7 &&
+        if (p.FreeValences(atom, true, true) == 0 && IndicatedOnlyAtSpiroAtoms(p) && SuffixElementOf(p, atom) == 7 &&
             p.mol.GetAtom(atom)->GetCharge() == 0 && p.Natch(atom) == 2 && p.NumAttachedBondsOfType(atom, 6) == 2 &&
             (p.SmallestRingSizeOfAtom(atom) == 5 || HydrogenNamedBefore(p, l->name) || HydroPrefixNames(p, l->name) ||
              p.LocantToAtomNum("prefhydro", false, false, nullptr) == atom))

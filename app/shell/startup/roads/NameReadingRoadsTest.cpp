@@ -528,6 +528,16 @@ TEST_F(NameReadingRoad, PrimedEsterWordsBecomeTheirStructures)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// A spiro union's yl on a ring nitrogen that its indicated hydrogen names.
+TEST_F(NameReadingRoad, ASpiroUnionsYlOnARingNitrogenBecomesItsStructure)
+{
+    const Row rows[] = {
+        {"4-(2'-oxo-2',3'-dihydro-1'H-spiro[cyclohexane-1,4'-quinolin]-1'-yl)benzoic acid", 25,
+         "Chemical Formula: C21H21NO3"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad
 
 namespace namereadingroad {

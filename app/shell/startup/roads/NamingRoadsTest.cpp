@@ -448,6 +448,27 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"dispirofluorene.smi", "C1CC2(CC1)CCC1(CC2)c2ccccc2-c2ccccc21",
          "dispiro[cyclopentane-1,1'-cyclohexane-4',9''-fluorene]"},
         {"spirobiindane.smi", "C1Cc2ccccc2C11CCc2ccccc12", "2,2',3,3'-tetrahydro-1,1'-spirobi[indene]"},
+        // A block named indoline or chromane, as outside a union, beside an unsaturated ring or
+        // its like at another position.
+        {"spiroindolinene.smi", "O=C1Nc2ccccc2C11CC=CC1", "spiro[cyclopentane-1,3'-indolin]-3-en-2'-one"},
+        {"spirobiindolinone.smi", "O=C1Nc2ccccc2C11Cc2ccccc2N1", "2,3'-spirobi[indolin]-2'-one"},
+        // A [1,3]dioxole by its mancude name in a chain of three components.
+        {"dispirodioxole.smi", "C1=COC2(O1)CCC1(CC2)C=Cc2ccccc12",
+         "dispiro[[1,3]dioxole-2,1'-cyclohexane-4',1''-indene]"},
+        // Beside it, two ketones with the union's indicated and added hydrogen.
+        {"spirodioxoleisoquinolinedione.smi", "O=C1NC(=O)C2(OC=CO2)c2ccccc21",
+         "1'H-spiro[[1,3]dioxole-2,4'-isoquinoline]-1',3'(2'H)-dione"},
+        // A component's ketone whose added hydrogen the union's numbering places, cited with the
+        // suffix, beside a von Baeyer system.
+        {"spirobicycloindenone.smi", "O=C1CC2(CC3CCC2C3)c2ccccc12",
+         "spiro[bicyclo[2.2.1]heptane-2,1'-inden]-3'(2'H)-one"},
+        // A hydrogenated fused component whose spiro atom leaves two positions without a double
+        // bond: two indicated hydrogens, four hydro prefixes.
+        {"spiropyranodioxine.smi", "C1CCOC12COC3OCCCC3O2",
+         "4a',7',8',8a'-tetrahydro-3'H,6'H-spiro[oxolane-2,2'-pyrano[2,3-b][1,4]dioxine]"},
+        // A fused component holding two spiro atoms, the middle of a chain of three.
+        {"dispiroanthracene.smi", "C1CCC2(CC1)c1ccccc1C1(CCCC1)c1ccccc21",
+         "dispiro[cyclohexane-1,9'-anthracene-10',1''-cyclopentane]"},
 
         // A hydrazone of a hydrazide whose ylidene group has a C=C of its own: both descriptors
         // in the group's marker; alike ylidene groups of a dihydrazide, each with its C=N's.
