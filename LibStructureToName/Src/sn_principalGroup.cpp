@@ -398,9 +398,9 @@ bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecu
     if (senior != baseTypeCarbonAcid && senior != baseTypeCarbonAcidAnion && senior != baseTypeCarbonEster &&
         senior != baseTypeCarbonAcidHalide && senior != baseTypeCarbonPseudoHalide)
         return false;
-    if (std::any_of(list.begin(), list.end(), [&](const SNQueryMatch& m) {
-            return !IsFiledCarbonAcidCentre(mol, m.firstAtom, senior == baseTypeCarbonAcid);
-        }))
+    const bool freeAcid = senior == baseTypeCarbonAcid;
+    if (std::any_of(list.begin(), list.end(),
+                    [&](const SNQueryMatch& m) { return !IsFiledCarbonAcidCentre(mol, m.firstAtom, freeAcid); }))
         return false;
     // Several such groups are named by their own roads: the esters stand on a polyol's one word
     // ("ethane-1,2-diyl dicarbonocyanidate"), which a parent without atoms does not give, and no
