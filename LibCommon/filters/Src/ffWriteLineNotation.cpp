@@ -1096,9 +1096,19 @@ std::unique_ptr<LineNotationMol> WithDrawnCentreHydrogensFolded(const LineNotati
     const int na = static_cast<int>(mol.atoms.size());
     std::vector<int> centreOf(static_cast<std::size_t>(na), -1);
     bool any = false;
+    std::vector<int> drawnAt(static_cast<std::size_t>(na), 0);
+    for (int h = 0; h < na; ++h)
+        if (const int c = DrawnCentreHydrogen(mol, h); c >= 0) {
+            centreOf[static_cast<std::size_t>(h)] = c;
+            ++drawnAt[static_cast<std::size_t>(c)];
+        }
+    // A centre with two such hydrogens is no stereocentre, and one implicit hydrogen would lose
+    // the other: both stay atoms.
     for (int h = 0; h < na; ++h) {
-        centreOf[static_cast<std::size_t>(h)] = DrawnCentreHydrogen(mol, h);
-        any = any || centreOf[static_cast<std::size_t>(h)] >= 0;
+        int& c = centreOf[static_cast<std::size_t>(h)];
+        if (c >= 0 && drawnAt[static_cast<std::size_t>(c)] != 1)
+            c = -1;
+        any = any || c >= 0;
     }
     if (!any)
         return nullptr;

@@ -482,11 +482,19 @@ TEST_F(TreeToLineNotation, DrawnCentreHydrogensAreWrittenAsTheCentresOwn)
         const char* read;
         const char* smiles;
     } cases[] = {
-        {"C[P@@H]c1ccccc1", "C[P@@H]c1ccccc1"},   {"C[P@H]c1ccccc1", "C[P@H]c1ccccc1"},
-        {"[P@@H](C)c1ccccc1", "C[P@@H]c1ccccc1"}, {"c1ccccc1[P@H]C", "C[P@@H]c1ccccc1"},
-        {"CC[As@H]c1ccccc1", "CC[As@H]c1ccccc1"}, {"C[S@@H+]c1ccccc1", "C[S@@H+]c1ccccc1"},
-        {"CC1CC[P@@H]C1", "CC1CC[P@@H]C1"},       {"C[P@H]C[P@@H]C", "C[P@H]C[P@@H]C"},
-        {"[H]P(C)c1ccccc1", "[H]P(c1ccccc1)C"},   {"C[P@](CC)c1ccccc1", "C[P@@](c1ccccc1)CC"},
+        {"C[P@@H]c1ccccc1", "C[P@@H]c1ccccc1"},
+        {"C[P@H]c1ccccc1", "C[P@H]c1ccccc1"},
+        {"[P@@H](C)c1ccccc1", "C[P@@H]c1ccccc1"},
+        {"c1ccccc1[P@H]C", "C[P@@H]c1ccccc1"},
+        {"CC[As@H]c1ccccc1", "CC[As@H]c1ccccc1"},
+        {"C[S@@H+]c1ccccc1", "C[S@@H+]c1ccccc1"},
+        {"CC1CC[P@@H]C1", "CC1CC[P@@H]C1"},
+        {"C[P@H]C[P@@H]C", "C[P@H]C[P@@H]C"},
+        {"[H]P(C)c1ccccc1", "[H]P(c1ccccc1)C"},
+        {"C[P@](CC)c1ccccc1", "C[P@@](c1ccccc1)CC"},
+        // Two hydrogens at one centre make no stereocentre: neither is folded, none is lost.
+        {"C[P@]([H])[H]", "C[P@@]([H])[H]"},
+        {"C[P@@H]([H])", "C[P@@]([H])[H]"},
     };
     for (const auto& c : cases) {
         const LineNotationMol parsed(c.read, SMILES);
