@@ -1870,3 +1870,5 @@ bool SNLabelsOnAcidWords(const vrMolecule& mol)
     }
     return false;
 }
+
+bool SNIsotopeWordLabelUnread(const std::string& name) { return IsotopeWordLabelUnread(name); }

@@ -55,6 +55,9 @@ TEST_F(SNHalidesAndSaltsAssemblyTest, HalidesTheAssemblyRanksApartKeepTheirAcids
         {"O=C(Cl)Cc1cccc(C(=O)Cl)c1", "3-(2-chloro-2-oxoethyl)benzoyl chloride"},
         // An amide beside it is junior: its amino and oxo prefixes.
         {"NC(=O)CCC(=O)Cl", "4-amino-4-oxobutanoyl chloride"},
+        // A label on a retained acyl word's carbonyl carbon, which the reader gives no locant.
+        {"C[13C](=O)Cl",
+         "%Failure%: \"This structure cannot be named yet: an isotope label in this position\" in GetName()"},
     };
     Expect(cases);
     ExpectReadBack(
