@@ -4463,13 +4463,11 @@ std::string AcidHalideByAssembly(const vrMolecule& mol, const vrMolecule& acid, 
                                  bool carryStereo)
 {
     const bool azides = AcylAzideLinkNitrogen(mol, acyls.front().link);
+    // Azides beside halides, and halides of unlike halogens, rank apart, the junior ones becoming
+    // acyl prefixes the assembly has no word for: the acid's own acyl word takes them.
     for (const Acyl& acyl : acyls)
-        if (AcylAzideLinkNitrogen(mol, acyl.link) != azides)
-            ThrowSNUnsupported(kUnsupported);
-    // Halides of unlike halogens rank apart, the junior ones becoming acyl prefixes the assembly
-    // has no word for.
-    for (const Acyl& acyl : acyls)
-        if (ElementOf(mol, acyl.link) != ElementOf(mol, acyls.front().link))
+        if (AcylAzideLinkNitrogen(mol, acyl.link) != azides ||
+            ElementOf(mol, acyl.link) != ElementOf(mol, acyls.front().link))
             return {};
     std::string text =
         NameWithKindFiled(mol, acid, azides ? baseTypeCarboxylicPseudoHalide : baseTypeCarboxylicAcidHalide);

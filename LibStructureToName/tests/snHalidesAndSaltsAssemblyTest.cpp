@@ -51,6 +51,7 @@ TEST_F(SNHalidesAndSaltsAssemblyTest, HalidesTheAssemblyRanksApartKeepTheirAcids
     const snkit::NameCase cases[] = {
         // Unlike halogens rank apart, but the acid's acyl word takes both class words.
         {"O=C(Br)c1ccc(C(=O)Cl)cc1", "benzene-1,4-dicarbonyl bromide chloride"},
+        {"[N-]=[N+]=NC(=O)CCC(=O)Cl", "butanedioyl azide chloride"},
         // A ring's and a chain's halide: the chain's is a halo-oxo prefix.
         {"O=C(Cl)Cc1cccc(C(=O)Cl)c1", "3-(2-chloro-2-oxoethyl)benzoyl chloride"},
         // An amide beside it is junior: its amino and oxo prefixes.
@@ -60,8 +61,8 @@ TEST_F(SNHalidesAndSaltsAssemblyTest, HalidesTheAssemblyRanksApartKeepTheirAcids
          "%Failure%: \"This structure cannot be named yet: an isotope label in this position\" in GetName()"},
     };
     Expect(cases);
-    ExpectReadBack(
-        {"CC(=O)Cl", "O=C(Cl)CCC(=O)Cl", "O=C(N=[N+]=[N-])c1ccccc1", "C[C@H](Cl)C(=O)Cl", "O=C(Br)c1ccc(C(=O)Cl)cc1"});
+    ExpectReadBack({"CC(=O)Cl", "O=C(Cl)CCC(=O)Cl", "O=C(N=[N+]=[N-])c1ccccc1", "C[C@H](Cl)C(=O)Cl",
+                    "O=C(Br)c1ccc(C(=O)Cl)cc1", "[N-]=[N+]=NC(=O)CCC(=O)Cl"});
 }
 
 TEST_F(SNHalidesAndSaltsAssemblyTest, CarboxylatesTakeTheAssemblysAnionWordAndTheCationsInFront)
