@@ -183,11 +183,8 @@ std::shared_ptr<const SNFusedBlockMatch> SNMatchFusedBlock(const vrMolecule& mol
 // Whether a fused block of a spiro union, met at one spiro atom or two, has a name that cites
 // nothing of its hydrogenation but what the union's numbering places: mancude but for the spiro
 // atoms (indene beside cyclohexane), so that the union names it as a component of its own.
-// With keepTwoBonded, a hydrogenated position between ring atoms of two bonds (a 1,3-dioxole's
-// CH2, whose indicated hydrogen the fused parent cites and the union does not) keeps it out.
 bool SNIsMancudeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom,
-                                const SNParentOwner* owner = nullptr, int otherSpiroAtom = -1,
-                                bool keepTwoBonded = false);
+                                const SNParentOwner* owner = nullptr, int otherSpiroAtom = -1);
 // Whether the atoms are one ortho-fused ring block with a retained name, mancude or with hydro
 // prefixes.
 bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner = nullptr);

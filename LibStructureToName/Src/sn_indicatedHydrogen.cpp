@@ -104,6 +104,10 @@ void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydride
         const int d = CountOrder2(mol, l);
         vrSet x;
         vrSet& candidates = indicatedHydrogenCandidates[k];
+        // A fused component of a spiro union is cited as it is alone, where a saturated position
+        // between two ring chalcogens is indicated hydrogen (2H-1,3-benzodioxole).
+        const bool unionComponent =
+            parent->GetBaseType() == baseTypeSpiro && rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1;
         for (int u = g.NextMem(-1); u >= 0; u = g.NextMem(u)) {
             const int z = mol.GetAtom(u)->GetElement();
             const int q = mol.GetAtom(u)->GetCharge();
@@ -141,7 +145,9 @@ void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydride
                 doubleInParent = doubleInParent || OrderOf(mol, b) == 2;
             if (doubleInParent)
                 continue;
-            if (f.Count() == m && ionic.IsMem(u) ? m < GetHeteroatomStandardBondingNumber(z) : multivalentNeighbour)
+            const bool betweenChalcogens = unionComponent && !multivalentNeighbour && near.Count() == 2;
+            if (f.Count() == m && ionic.IsMem(u) ? m < GetHeteroatomStandardBondingNumber(z)
+                                                 : multivalentNeighbour || betweenChalcogens)
                 candidates.SetMem(u);
         }
         // A lone ring nitrogen among an odd count of positions takes the indicated hydrogen

@@ -880,35 +880,32 @@ struct SpiroFusedBlock {
     bool hydrogenated = false;
 };
 
-// Whether a saturated ring atom stands between ring atoms of two bonds only (the carbon of a
-// 1,3-dioxole): the fused parent cites its indicated hydrogen ("2H-1,3-benzodioxole"), the
-// union's numbering takes it for no position.
-bool BetweenTwoBondedRingAtoms(const vrMolecule& mol, const vrSet& block, int atom)
-{
-    const vrSet inside = vrAlpha_AA(mol, atom) & block;
-    for (int y = inside.NextMem(-1); y >= 0; y = inside.NextMem(y))
-        if (vrValence(mol, y) > 2)
-            return false;
-    return true;
-}
-
 // Whether a saturated ring atom without hydrogen holds a heteroatom, or a carbon multiply bonded
-// to one, outside its block (two nitriles, which may take added hydrogen with their suffix).
+// to one and to no other carbon, outside its block (two nitriles, a carboxy group: their suffix
+// on the ring atom may take added hydrogen). An acyl group of a ketone (an N-acetyl) is cited
+// as a prefix or names the ring as a substituent, and holds none.
 bool HoldsGroupsBesideBlock(const vrMolecule& mol, const vrSet& block, int atom)
 {
     const vrSet outside = vrAlpha_AA(mol, atom) - block;
     for (int x = outside.NextMem(-1); x >= 0; x = outside.NextMem(x)) {
         if (mol.GetAtom(x)->GetElement() != 6)
             return true;
-        for (int k = 0; k < vrNatch(mol, x); ++k)
-            if (SNBondOrder(mol, vrBatch(mol, x, k)) > 1 && mol.GetAtom(vrAatch(mol, x, k))->GetElement() != 6)
-                return true;
+        bool hetero = false, carbon = false;
+        for (int k = 0; k < vrNatch(mol, x); ++k) {
+            const int y = vrAatch(mol, x, k);
+            if (y == atom)
+                continue;
+            hetero = hetero || (SNBondOrder(mol, vrBatch(mol, x, k)) > 1 && mol.GetAtom(y)->GetElement() != 6);
+            carbon = carbon || mol.GetAtom(y)->GetElement() == 6;
+        }
+        if (hetero && !carbon)
+            return true;
     }
     return false;
 }
 
 SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom,
-                                     const SNParentOwner* owner, int otherSpiroAtom = -1, bool keepTwoBonded = false)
+                                     const SNParentOwner* owner, int otherSpiroAtom = -1)
 {
     SpiroFusedBlock judged;
     const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(mol, block, owner);
@@ -934,12 +931,11 @@ SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, 
         // A saturated position without hydrogen of its own but a ketone's may take added
         // hydrogen with a suffix where what it holds could be principal groups (a ring carbon
         // with two nitriles): left to the fused parent's road. Alkyl groups and fusion atoms
-        // hold none. So, where asked, is a position between ring atoms of two bonds.
+        // hold none.
         const vrSet ketones = vrAlpha_AA(mol, h.ketoneOxygens);
         for (int a = h.saturated.NextMem(-1); a >= 0 && judged.hydrogenated; a = h.saturated.NextMem(a))
-            judged.hydrogenated = !(keepTwoBonded && BetweenTwoBondedRingAtoms(mol, block, a)) &&
-                (vrNumImplicitHydrogens(mol, a) > 0 || ketones.IsMem(a) ||
-                 (!BetweenTwoBondedRingAtoms(mol, block, a) && !HoldsGroupsBesideBlock(mol, block, a)));
+            judged.hydrogenated =
+                vrNumImplicitHydrogens(mol, a) > 0 || ketones.IsMem(a) || !HoldsGroupsBesideBlock(mol, block, a);
         if (!h.nameable || !h.saturated.IsEmpty() || !h.ketoneOxygens.IsEmpty() || h.carriers.Count() % 2 != 0)
             return judged;
     }
@@ -950,9 +946,9 @@ SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, 
 }  // namespace
 
 bool SNIsMancudeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom, const SNParentOwner* owner,
-                                int otherSpiroAtom, bool keepTwoBonded)
+                                int otherSpiroAtom)
 {
-    const SpiroFusedBlock judged = JudgeSpiroFusedBlock(mol, block, spiroAtom, owner, otherSpiroAtom, keepTwoBonded);
+    const SpiroFusedBlock judged = JudgeSpiroFusedBlock(mol, block, spiroAtom, owner, otherSpiroAtom);
     // A saturated name (indoline, chromane) is the component's name as it is elsewhere.
     return judged.quiet || judged.hydrogenated;
 }

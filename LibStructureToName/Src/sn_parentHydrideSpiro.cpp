@@ -394,16 +394,6 @@ bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms, const SN
     const vrRingInfo* rings = vrGetRingInfo(mol);
     bool polycyclic = false;
     vrSet covered;
-    // Beside a [1,3]dioxole, which the fused parent's road named first, a fused block keeps that
-    // road where the two would cite its indicated hydrogen apart.
-    bool mancudeRing = false;
-    for (int k = 0; k < rings->GetNumRBlocks() && !mancudeRing; ++k) {
-        const vrSet block = rings->GetRBlocksAtoms(k);
-        const vrSet spiro = block & rings->SpiroAtoms() & atoms;
-        mancudeRing = atoms.Contains(block) && spiro.Count() == 1 &&
-            rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() == 1 &&
-            SNSpiroUnionMancudeRing(mol, block, spiro.NextMem(-1));
-    }
     for (int k = 0; k < rings->GetNumRBlocks(); ++k) {
         const vrSet block = rings->GetRBlocksAtoms(k);
         if (!block.Intersects(atoms))
@@ -434,8 +424,7 @@ bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms, const SN
             const int first = spiro.NextMem(-1);
             if (kind != baseTypeFusedRing || spiro.Count() < 1 || spiro.Count() > 2 ||
                 rings->BridgeheadAtoms().Intersects(block) ||
-                !SNIsMancudeSpiroFusedBlock(mol, block, first, owner, spiro.Count() == 2 ? spiro.NextMem(first) : -1,
-                                            mancudeRing))
+                !SNIsMancudeSpiroFusedBlock(mol, block, first, owner, spiro.Count() == 2 ? spiro.NextMem(first) : -1))
                 return false;
             continue;
         }

@@ -193,12 +193,49 @@ TEST_F(SNSpiroComponentUnionsTest, MancudeMonocyclesWhoseSpiroAtomIsTheirSaturat
         // dione").
         {"O=C1CC(=O)C2(OC=CO2)c2ccccc21", "2'<i>H</i>-spiro[[1,3]dioxole-2,1'-naphthalene]-2',4'(3'<i>H</i>)-dione"},
         {"O=C1NC(=O)C2(OC=CO2)c2ccccc21", "1'<i>H</i>-spiro[[1,3]dioxole-2,4'-isoquinoline]-1',3'(2'<i>H</i>)-dione"},
-        // A fused block with a 1,3-dioxole's CH2 keeps the fused parent's road beside it, which
-        // cites that position's indicated hydrogen.
+        // A fused block with a 1,3-dioxole's CH2 beside it: each component cites its own
+        // indicated hydrogen.
         {"C1=COC2(CCc3cc4c(cc32)OCO4)O1",
          "6',7'-dihydro-2'<i>H</i>-spiro[[1,3]dioxole-2,5'-indeno[5,6-<i>d</i>][1,3]dioxole]"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSpiroComponentUnionsTest, APositionBetweenTwoRingChalcogensIsIndicatedHydrogen)
+{
+    // A fused component is cited as it is alone, "2H-1,3-benzodioxole": the CH2 (or CMe2)
+    // between its two ring oxygens is indicated hydrogen of the union, beside the spiro atom's.
+    const snkit::NameCase cases[] = {
+        {"C1CC2(C1)CCc1cc3OCOc3cc12",
+         "6',7'-dihydro-2'<i>H</i>-spiro[cyclobutane-1,5'-indeno[5,6-<i>d</i>][1,3]dioxole]"},
+        {"C1CCC2(CC1)OCc1cc3OCOc3cc12",
+         "2'<i>H</i>,7'<i>H</i>-spiro[cyclohexane-1,5'-[1,3]dioxolo[4,5-<i>f</i>][2]benzofuran]"},
+        {"O=C1CC2(CCCCC2)c2cc3OCOc3cc12",
+         "2'<i>H</i>-spiro[cyclohexane-1,5'-indeno[5,6-<i>d</i>][1,3]dioxol]-7'(6'<i>H</i>)-one"},
+        {"C1CCCC12Cc1cc3OC(C)(C)Oc3cc1C2",
+         "2',2'-dimethyl-5',7'-dihydro-2'<i>H</i>-spiro[cyclopentane-1,6'-indeno[5,6-<i>d</i>][1,3]dioxole]"},
+        {"CC1(C)OC2COC3(CCCC3)CC2O1",
+         "2',2'-dimethyl-3a',4',7',7a'-tetrahydro-2'<i>H</i>-spiro[cyclopentane-1,6'-[1,3]dioxolo[4,5-<i>c</i>]pyran]"},
+        {"CC1(C)OC2COC3(COC(C)(C)O3)CC2O1",
+         "2,2,2',2'-tetramethyl-3a',4',7',7a'-tetrahydro-2'<i>H</i>-spiro[[1,3]dioxolane-4,6'-[1,3]dioxolo[4,5-<i>c</"
+         "i>]pyran]"},
+        // A ring nitrogen with an acyl group of a ketone, beside a [1,3]dithiole.
+        {"CC(=O)N1c2ccccc2C2=C(SC(C)=C(C)C23SC=CS3)C1(C)C",
+         "1-(2',3',5',5'-tetramethyl-5',6'-dihydrospiro[[1,3]dithiole-2,1'-thiopyrano[2,3-<i>c</"
+         "i>]quinolin]-6'-yl)ethan-1-one"},
+    };
+    ExpectNamesReadBack(cases);
+    // Only a spiro union's fused component: the fused parent alone places that hydrogen by its
+    // own road, and a ring outside a union (1,3-dioxolane) has no such position.
+    auto mol = snkit::Smiles("C1CC2(C1)CCc1cc3OCOc3cc12");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    root.GetStructureName(false, nullptr, nullptr, nullptr);
+    auto& spiro = root.GetParentBaseChain();
+    spiro.AssignIndicatedHydrogens();
+    const SNHydrideNumberingChoice& first = spiro.GetNumberingChoices().front();
+    EXPECT_TRUE(first.GetPrefixIndicatedHydrogenAtoms() == vrMakeSet(10));
+    EXPECT_TRUE(first.GetHydroAtoms().IsMem(4) && first.GetHydroAtoms().IsMem(5));
+    EXPECT_FALSE(first.GetHydroAtoms().IsMem(10));
 }
 
 TEST_F(SNSpiroComponentUnionsTest, AddedHydrogenWithTheSuffix)
@@ -337,11 +374,9 @@ TEST_F(SNSpiroComponentUnionsTest, TheUnionAnswersThroughItsComponents)
 TEST_F(SNSpiroComponentUnionsTest, WhichSystemsAreUnionsOfComponents)
 {
     const auto spiroAtomsSystem = [](const char* smiles) {
+        // The ring atoms, as the parent selection hands them over.
         const auto mol = snkit::Smiles(smiles);
-        vrSet all;
-        for (int a = 0; a < mol->GetNA(); ++a)
-            all.SetMem(a);
-        return SNIsSpiroComponentUnion(*mol, all);
+        return SNIsSpiroComponentUnion(*mol, vrGetRingInfo(*mol)->RingAtoms());
     };
     EXPECT_TRUE(spiroAtomsSystem("C1CCC2(CC1)CC1CCC2C1"));
     EXPECT_TRUE(spiroAtomsSystem("C1CCC2(CC1)C=CC1=CC=CC=C12"));
@@ -349,11 +384,14 @@ TEST_F(SNSpiroComponentUnionsTest, WhichSystemsAreUnionsOfComponents)
     EXPECT_FALSE(spiroAtomsSystem("C1CCC2(CC1)CCCC2"));
     EXPECT_TRUE(spiroAtomsSystem("C1CCC2(CC1)CCC1=CC=CC=C12"));
     EXPECT_TRUE(spiroAtomsSystem("C1CCC2(CC1)CCC1CCCCC12"));
-    // A hydrogenated position without hydrogen between two ring oxygens, which the fused parent
-    // cites as indicated hydrogen ("2H-"), the union's numbering not at all.
-    EXPECT_FALSE(spiroAtomsSystem("CC1(C)OC2COC3(CCCC3)CC2O1"));
-    // A ring carbon with two nitriles may take added hydrogen with their suffix.
+    // A hydrogenated position without hydrogen between two ring oxygens: its indicated hydrogen
+    // is the union's ("2'H-"), as the fused parent alone cites it.
+    EXPECT_TRUE(spiroAtomsSystem("CC1(C)OC2COC3(CCCC3)CC2O1"));
+    // A ring carbon with two nitriles, a ring nitrogen with a carboxy group: their suffixes may
+    // take added hydrogen. A ketone's acyl group on the nitrogen takes none.
     EXPECT_FALSE(spiroAtomsSystem("N#CC1(C#N)CC2(CCCCC2)C2=CC=CC=C21"));
+    EXPECT_FALSE(spiroAtomsSystem("OC(=O)N1CC2(CCCC2)c2ccccc2C1"));
+    EXPECT_TRUE(spiroAtomsSystem("CC(=O)N1CC2(CCCC2)c2ccccc2C1"));
     // Heteroatoms in both kinds of component: xanthene beside [1,3]dioxolane, each component
     // placing its own indicated hydrogen.
     EXPECT_TRUE(spiroAtomsSystem("C1COC2(O1)C1=CC=CC=C1OC1=CC=CC=C21"));

@@ -469,6 +469,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A fused component holding two spiro atoms, the middle of a chain of three.
         {"dispiroanthracene.smi", "C1CCC2(CC1)c1ccccc1C1(CCCC1)c1ccccc21",
          "dispiro[cyclohexane-1,9'-anthracene-10',1''-cyclopentane]"},
+        // A fused component's CH2 between two ring oxygens is the union's indicated hydrogen, as
+        // the fused system alone cites it.
+        {"spiroindenodioxole.smi", "C1CC2(C1)CCc1cc3OCOc3cc12",
+         "6',7'-dihydro-2'H-spiro[cyclobutane-1,5'-indeno[5,6-d][1,3]dioxole]"},
 
         // A hydrazone of a hydrazide whose ylidene group has a C=C of its own: both descriptors
         // in the group's marker; alike ylidene groups of a dihydrazide, each with its C=N's.
