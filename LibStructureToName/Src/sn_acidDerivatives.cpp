@@ -3409,6 +3409,20 @@ namespace {
 bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* amideGroups, int* onParent, bool routed,
                            bool hasStereo, molecularBaseType kind, bool ringCarbonsPlain);
 
+// Whether the units of a multiplied parent are chains of one or two carbons, whose retained
+// carboxamide words the older roads write ("2,2'-sulfanediyldiacetamide",
+// "N,N'-(ethane-1,2-diyl)diformamide") and the assembly does not give its units.
+bool UnitsOfOneOrTwoCarbons(const vrMolecule& mol, const SNParentHydride& parent)
+{
+    const vrSet& chain = parent.GetChainAtoms();
+    if (parent.GetDuplicateChains().empty() || parent.IsRing() || chain.Count() == 0 || chain.Count() > 2)
+        return false;
+    for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
+        if (ElementOf(mol, a) != 6)
+            return false;
+    return true;
+}
+
 // Whether the carboxamide at `c`, as the parent, would hold one prefix only: an acetamide with
 // one group on its nitrogen ("acetamido" as a prefix), or a bare ethanamide with one group on
 // its carbon 2 ("2-amino-2-oxoethyl"). Both are chains of two carbons.
@@ -3512,13 +3526,28 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name)
             continue;
         // Alike amides are one parent multiplied ("2,2'-(adamantane-1,3-diyl)diacetamide"), not
         // a parent with the other as its prefix.
-        const vrSymmetry symmetry(prepared, 0, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
-                                  static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
-        symmetry.Perceive();
-        std::set<int> orbits;
-        for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
-            if (!orbits.insert(symmetry.AtomsOrbitNumber(c)).second)
-                return false;
+        auto alike = [&](int options) {
+            const vrSymmetry symmetry(prepared, options, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
+                                      static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
+            symmetry.Perceive();
+            std::set<int> orbits;
+            for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
+                if (!orbits.insert(symmetry.AtomsOrbitNumber(c)).second)
+                    return true;
+            return false;
+        };
+        if (alike(0))
+            return false;
+        // Halves set apart only by the geometry their double bonds take from the drawing, which a
+        // name without descriptors does not cite, are alike too: the amide road has tried them as
+        // one multiplied parent. Where that has no name, the senior amide names the molecule
+        // with the other as its prefix, the finder not multiplying them.
+        bool flatAlike = false;
+        {
+            SNNamedObject root(prepared, &prepared, nullptr);
+            flatAlike = !SNHasStereoDescriptors(root) && alike(vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo);
+        }
+        const SNFinderMultipliedChains oneChain(!flatAlike);
         std::string text;
         int groups = 0;
         int onParent = 0;
@@ -4106,10 +4135,15 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
     SNRefuseUnsupported(root);
     if (onParent || (routed && groups > 1)) {
         root.Initialize();
-        const SNPrincipalGroup* group = root.GetParentBaseChain().GetPrincipalGroup();
-        const int carried = group ? group->GetNumMatches() : 0;
+        // A multiplied parent carries the groups on each of its units.
+        const SNParentHydride& parent = root.GetParentBaseChain();
+        int carried = parent.GetPrincipalGroup() ? parent.GetPrincipalGroup()->GetNumMatches() : 0;
+        for (const SNParentHydride* unit : parent.GetDuplicateChains())
+            carried += unit->GetPrincipalGroup() ? unit->GetPrincipalGroup()->GetNumMatches() : 0;
         if (onParent)
             *onParent = carried;
+        if (kind != baseTypeChalcogenAmide && UnitsOfOneOrTwoCarbons(root.GetMolecule(), parent))
+            return false;
         // Sulfonamides the parent does not carry are its sulfonylamino or sulfamoyl prefixes
         // ("4-((methanesulfonyl)amino)benzene-1-sulfonamide"), which no other road names.
         if (routed && carried != groups && !(kind == baseTypeChalcogenAmide && carried > 0))

@@ -479,8 +479,11 @@ SNParentHydride* SNNamedObject::FindersMultipliedChains(SNNamedObjectFinder& fin
     };
     // The groups' own double bonds drawn flat (the C=N of alike imines) take their geometry from
     // the drawing alone, which a name without descriptors does not cite: it sets no halves apart.
+    // Nor do the units' own double bonds (the C=C of alike amides) where the molecule has no
+    // descriptor at all.
     if (!pairedGroups()) {
-        if (!StereoBondsOnGroupsOnly(m_ownMolecule, m_principalMatches) || EmbedStereochemistry())
+        const bool groupsOnly = StereoBondsOnGroupsOnly(m_ownMolecule, m_principalMatches) && !EmbedStereochemistry();
+        if (!groupsOnly && (IsSubstituent() || IsSubset() || SNHasStereoDescriptors(*this)))
             return nullptr;
         symmetry = &GetSymmetryIgnoringStereo();
         if (!pairedGroups())

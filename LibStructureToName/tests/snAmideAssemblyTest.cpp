@@ -176,6 +176,8 @@ TEST_F(SNAmideAssemblyTest, AmidesOfOneGroupOrAllOnTheParentTakeTheAssemblyRoad)
     for (const auto& [smiles, expected, stereo] :
          {std::tuple{"CC(=O)NC1=CC=C(Cl)C=C1", "<i>N</i>-(4-chlorophenyl)acetamide", false},
           std::tuple{"NC(=O)CCCCC(N)=O", "hexanediamide", false},
+          // Groups on the units of a multiplied parent are all on the parent.
+          std::tuple{"NC(=O)CCN(CCC(N)=O)CCC(N)=O", "3,3',3''-nitrilotripropanamide", false},
           std::tuple{"CC[C@@H](Br)C(=O)NC1=CC=CC=C1C", "(<i>R</i>)-2-bromo-<i>N</i>-(<i>o</i>-tolyl)butanamide",
                      true}}) {
         auto amide = Smiles(smiles);
@@ -185,20 +187,42 @@ TEST_F(SNAmideAssemblyTest, AmidesOfOneGroupOrAllOnTheParentTakeTheAssemblyRoad)
     }
     // Handed back to the older roads: two groups on a benzene ring (the assembly has no
     // replacement word there), several groups with descriptors (the older roads cite unlike
-    // descriptors of the nitrogens' groups by locant), and groups off the parent.
+    // descriptors of the nitrogens' groups by locant), and units of one or two carbons (the older
+    // roads give them the retained words of formic and acetic acid).
     for (const auto& [smiles, stereo] :
          {std::pair{"CNC(=O)C1=CC=CC(=C1)C(N)=O", false}, std::pair{"CC[C@H](C)NC(=O)/C=C\\CC(=O)N[C@H](C)CC", true},
-          std::pair{"NC(=O)CCN(CCC(N)=O)CCC(N)=O", false}}) {
+          std::pair{"NC(=O)CSCC(N)=O", false}, std::pair{"O=CNCCNC=O", false}}) {
         auto mol = Smiles(smiles);
         EXPECT_FALSE(SNNameOneAmideByAssembly(*mol, name, stereo)) << smiles;
         EXPECT_TRUE(name.empty()) << smiles;
     }
     EXPECT_EQ(StructureToName_GetName(*Smiles("CNC(=O)C1=CC=CC(=C1)C(N)=O")),
               "<i>N</i><sup>1</sup>-methylbenzene-1,3-dicarboxamide");
-    EXPECT_EQ(StructureToName_GetName(*Smiles("NC(=O)CCN(CCC(N)=O)CCC(N)=O")), "3,3',3''-nitrilotripropanamide");
+    EXPECT_EQ(StructureToName_GetName(*Smiles("NC(=O)CSCC(N)=O")), "2,2'-sulfanediyldiacetamide");
+    EXPECT_EQ(StructureToName_GetName(*Smiles("O=CNCCNC=O")), "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)diformamide");
     // The copies named for the thio and imino analogues keep their amide names.
     EXPECT_EQ(StructureToName_GetName(*Smiles("CC(C)NC(=N)C(=N)NC(C)C")),
               "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-bis(propan-2-yl)ethanediimidamide");
+}
+
+TEST_F(SNAmideAssemblyTest, AlikeAmidesDrawnFlatAreOneMultipliedParent)
+{
+    // The units' C=C drawn without descriptors take a geometry from the drawing alone, which the
+    // name does not cite: the halves are alike, and the groups of every unit count as on the
+    // parent. With descriptors, alike halves are multiplied and unlike ones are not.
+    const NameCase cases[] = {
+        {"NC(=O)C=Cc1ccc(C=CC(N)=O)cc1", "3,3'-(1,4-phenylene)di(prop-2-enamide)"},
+        {"O=C(NN)C=Cc1ccc(C=CC(=O)NN)cc1", "3,3'-(1,4-phenylene)di(prop-2-enohydrazide)"},
+        {"O=S(=O)(C=Cc1ccccc1)NCCNS(=O)(=O)C=Cc1ccccc1",
+         "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)bis(2-phenylethene-1-sulfonamide)"},
+        {"NC(=O)/C=C/c1ccc(/C=C/C(N)=O)cc1", "(2<i>E</i>,2'<i>E</i>)-3,3'-(1,4-phenylene)di(prop-2-enamide)"},
+        {"NC(=O)/C=C/c1ccc(/C=C\\C(N)=O)cc1",
+         "(<i>Z</i>)-3-(4-((<i>E</i>)-3-amino-3-oxoprop-1-en-1-yl)phenyl)prop-2-enamide"},
+    };
+    for (const NameCase& c : cases)
+        EXPECT_EQ(StructureToName_GetName(*Smiles(c.smiles)), c.name) << c.smiles;
+    ExpectReadBack({"NC(=O)C=Cc1ccc(C=CC(N)=O)cc1", "O=C(NN)C=Cc1ccc(C=CC(=O)NN)cc1",
+                    "O=S(=O)(C=Cc1ccccc1)NCCNS(=O)(=O)C=Cc1ccccc1", "NC(=O)/C=C/c1ccc(/C=C/C(N)=O)cc1"});
 }
 
 TEST_F(SNAmideAssemblyTest, RingSulfursAndLactonesLeaveTheCarboxamideSenior)

@@ -470,6 +470,8 @@ TEST_F(SNBaseGroupRoadTest, MultipliedParentsAreTheFindersUnits)
         {"C(=NC(c1ccccc1)N=Cc1ccccc1)c1ccccc1", "<i>N</i>,<i>N</i>'-(phenylmethylene)bis(1-phenylmethanimine)", true},
         {"c1ccccc1/C=N/C(c1ccccc1)/N=C/c1ccccc1",
          "(1<i>E</i>,1'<i>E</i>)-<i>N</i>,<i>N</i>'-(phenylmethylene)bis(1-phenylmethanimine)", true},
+        // So does the units' own C=C where the molecule has no descriptor at all.
+        {"COc1ccc(C(=O)C=CSC=CC(=O)c2ccc(OC)cc2)cc1", "3,3'-sulfanediylbis(1-(4-methoxyphenyl)prop-2-en-1-one)", true},
         // Halves alike but for their descriptors are no multiplied parent; the amine's chains
         // carry its nitrogens.
         {"OC(=O)[C@@H](C)NC(=O)CC(=O)N[C@@H](C)C(=O)O",
@@ -493,7 +495,8 @@ TEST_F(SNBaseGroupRoadTest, MultipliedParentsAreTheFindersUnits)
                     "CC(C)(O)c1cccc2c(cccc12)C(C)(C)O", "OCCOCCO", "OCCSCSCCO", "OC(=O)CNC(=O)NCC(=O)O",
                     "O[CH](CCl)O[CH](O)CCl", "[NH3+]CCc1ccc(cc1)CC[NH3+]", "OCc1ccc(CO)cc1", "OCOCO", "NCSCN",
                     "OCN(CO)CO", "OCN(C)CO", "OCC1(CO)CCCCC1", "C1CN(CCN1C(=O)c1ccccc1)C(=O)c1ccccc1",
-                    "CC(C)[C@H](NC(=O)CCC(=O)N[C@@H](C(C)C)C(=O)O)C(=O)O", "C(=NC(c1ccccc1)N=Cc1ccccc1)c1ccccc1"});
+                    "CC(C)[C@H](NC(=O)CCC(=O)N[C@@H](C(C)C)C(=O)O)C(=O)O", "C(=NC(c1ccccc1)N=Cc1ccccc1)c1ccccc1",
+                    "COc1ccc(C(=O)C=CSC=CC(=O)c2ccc(OC)cc2)cc1"});
 }
 
 }  // namespace

@@ -103,9 +103,10 @@ TEST_F(SNEsterArrangementsTest, AlikeChainAmidesOnOneLinkingAtom)
     Expect(cases);
     ExpectReadBack({"NC(=O)CCN(CCC(N)=O)CCC(N)=O", "NC(=O)CCOCCC(N)=O", "NC(=O)CCNCCC(N)=O", "NC(=O)CCN(C)CCC(N)=O"});
     // Arms of two lengths are no units of one name: the longer chain's amide names the
-    // molecule. Branched arms are refused.
+    // molecule. Branched arms are units too, their groups counted on each.
     EXPECT_EQ(Name("NC(=O)CCCOCCC(N)=O"), "4-(3-amino-3-oxopropoxy)butanamide");
-    EXPECT_TRUE(Refused("NC(=O)C(C)OC(C)C(N)=O"));
+    EXPECT_EQ(Name("NC(=O)C(C)OC(C)C(N)=O"), "2,2'-oxydipropanamide");
+    ExpectReadBack({"NC(=O)C(C)OC(C)C(N)=O"});
 }
 
 TEST_F(SNEsterArrangementsTest, HydrazidesWithNPrimeGroups)

@@ -325,6 +325,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "methyl 2-((2-cyano-5-((2-methoxy-2-oxoethyl)sulfanyl)phenyl)sulfanyl)ethanoate"},
         // A methanesulfonamide's halogens cite their carbon's locant beside the N-group.
         {"triflamide.smi", "FC(F)(F)S(=O)(=O)Nc1ccccc1", "1,1,1-trifluoro-N-phenylmethanesulfonamide"},
+        // Alike amides whose C=C take their geometry from the program's drawing are one multiplied
+        // parent, each unit's groups on the parent.
+        {"flatdiamide.smi", "NC(=O)C=Cc1ccc(C=CC(N)=O)cc1", "(2E,2'E)-3,3'-(1,4-phenylene)di(prop-2-enamide)"},
+        {"flatdihydrazide.smi", "O=C(NN)C=Cc1ccc(C=CC(=O)NN)cc1",
+         "(2E,2'E)-3,3'-(1,4-phenylene)di(prop-2-enohydrazide)"},
         // An alkoxy group on a sulfonamide's nitrogen.
         {"alkoxysulfonamide.smi", "S(=O)(=O)(NOCc1ccc(cc1)OC)c2ccc(cc2)OC",
          "4-methoxy-N-((4-methoxybenzyl)oxy)benzene-1-sulfonamide"},
