@@ -193,6 +193,12 @@ TEST_F(SNEsterAssemblyTest, APolyolIsOneWordOnEveryEsterOxygen)
         // Ring acids, whose units the whole molecule would see as alike rings.
         {"O=C(OCOC(=O)C1=CC=CC=C1)C1=CC=CC=C1", "methylene dibenzoate"},
         {"CC(=O)OC1=CC=CC(OC(C)=O)=C1", "1,3-phenylene diacetate"},
+        // Three or more free valences on benzene: its own name, the free valences lowest before
+        // the prefixes.
+        {"CC(=O)OC1=CC(=C(OC(C)=O)C=C1)OC(C)=O", "benzene-1,2,4-triyl triacetate"},
+        {"CC(=O)OC1=CC(Cl)=C(OC(C)=O)C=C1OC(C)=O", "5-chlorobenzene-1,2,4-triyl triacetate"},
+        {"CC(=O)OC1=CC(OC(C)=O)=C(C(C)=O)C(OC(C)=O)=C1", "2-acetylbenzene-1,3,5-triyl triacetate"},
+        {"O=C(OC1=CC(OC(=O)C2=CC=CC=C2)=CC(OC(=O)C2=CC=CC=C2)=C1)C1=CC=CC=C1", "benzene-1,3,5-triyl tribenzoate"},
         // Two esters on one carbon of the polyol.
         {"CCC(OC(=O)CC)OC(=O)CC", "propane-1,1-diyl dipropionate"},
         // The polyol's own groups are its prefixes.
@@ -223,14 +229,8 @@ TEST_F(SNEsterAssemblyTest, AnOpenChainPolyolWithoutOneWordNamesOneOfItsAlikeEst
     for (const OneEsterCase& c : cases)
         EXPECT_ANY_THROW(SNNamePolyolEsterByAssembly(*Smiles(c.smiles), name)) << c.smiles;
     ExpectOneEsterAssemblyNames(cases);
-    // Unlike acids would make the choice of ester matter, and a ring polyol's esters split
-    // between its word and its prefixes: the older road names those.
-    for (const char* smiles : {"CCC(=O)OCCOCCOC(=O)CCl", "CC(=O)OC1=CC(=C(OC(C)=O)C=C1)OC(C)=O"}) {
-        auto mol = Smiles(smiles);
-        EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name)) << smiles;
-    }
-    EXPECT_EQ(StructureToName_GetName(*Smiles("CC(=O)OC1=CC(=C(OC(C)=O)C=C1)OC(C)=O")),
-              "benzene-1,2,4-triyl triacetate");
+    // Unlike acids would make the choice of ester matter: the older road names those.
+    EXPECT_FALSE(SNNameOneEsterByAssembly(*Smiles("CCC(=O)OCCOCCOC(=O)CCl"), name));
 }
 
 // Esters the parent does not carry, none in the alcohol part of another: alkoxy-oxo prefixes of
