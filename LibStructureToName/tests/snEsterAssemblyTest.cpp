@@ -233,6 +233,30 @@ TEST_F(SNEsterAssemblyTest, AnOpenChainPolyolWithoutOneWordNamesOneOfItsAlikeEst
     EXPECT_FALSE(SNNameOneEsterByAssembly(*Smiles("CCC(=O)OCCOCCOC(=O)CCl"), name));
 }
 
+// A polyol whose alike esters sit on several ring systems, which the older road refuses: the
+// ring system holding the most of them is the word in front, the others acyloxy prefixes of it.
+TEST_F(SNEsterAssemblyTest, APolyolOnSeveralRingSystemsIsWordedOnTheOneWithMostEsters)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"CC(=O)Oc1ccc(C2CCc3cc(OC(C)=O)c(OC(C)=O)cc3C2)cc1",
+         "6-(4-(acetyloxy)phenyl)-5,6,7,8-tetrahydronaphthalene-2,3-diyl diacetate"},
+        {"CC(=O)Oc1ccc(CC2c3cc(OC(C)=O)c(OC(C)=O)cc3CC3c4cc(OC(C)=O)c(OC(C)=O)cc4CCN23)cc1",
+         "8-(4-(acetyloxy)benzyl)-5,8,13,13a-tetrahydro-6<i>H</i>-isoquino[3,2-<i>a</i>]isoquinoline-2,3,10,11-"
+         "tetrayl tetraacetate"},
+        // Where the older road names the molecule, its name stands.
+        {"CC(=O)Oc1ccc(Cc2ccc(OC(C)=O)cc2)cc1OC(C)=O", "4-((4-(acetyloxy)phenyl)methyl)-1,2-phenylene diacetate"},
+        // A benzene ring whose every hydrogen is replaced cites its prefixes without locants: the
+        // older road's word.
+        {"CC(=O)OC1=C([N+](=O)[O-])C(OC(C)=O)=C([N+](=O)[O-])C(OC(C)=O)=C1[N+](=O)[O-]",
+         "trinitrobenzene-1,3,5-triyl triacetate"},
+    };
+    for (const auto& [smiles, name] : cases)
+        EXPECT_EQ(StructureToName_GetName(*Smiles(smiles)), name) << smiles;
+    // Two ring systems holding as many esters each: neither is the word.
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CC(=O)Oc1ccc(Cc2ccc(OC(C)=O)c(OC(C)=O)c2)cc1OC(C)=O")).rfind("%", 0),
+              0u);
+}
+
 // Esters the parent does not carry, none in the alcohol part of another: alkoxy-oxo prefixes of
 // the parent's ester; alike units are not multiplied, one is the other's prefix.
 TEST_F(SNEsterAssemblyTest, EstersOffTheParentAreItsPrefixes)
