@@ -3872,6 +3872,45 @@ bool NamePolyolEsterOfAcids(const vrMolecule& prepared, const std::vector<Acyl>&
     return true;
 }
 
+// A ring polyol whose alike esters do not all sit on one ring system: the ring system holding
+// the most ester oxygens is the polyol's word, the other esters acyloxy prefixes of it
+// ("6-(4-(acetyloxy)phenyl)-5,6,7,8-tetrahydronaphthalene-2,3-diyl diacetate"). False where no
+// one ring system holds more than any other, fewer than two, or no more than the chains hold
+// together (one of those might carry as many).
+bool NameRingPartOfPolyolEsters(const vrMolecule& prepared, const std::vector<Acyl>& acyls,
+                                const std::vector<vrSet>& acids, std::string& name)
+{
+    const vrRingInfo* rings = vrGetRingInfo(prepared);
+    std::vector<vrSet> systems;
+    for (int b = 0; b < rings->GetNumRBlocks(); ++b)
+        systems.push_back(rings->GetRBlocksAtoms(b));
+    std::vector<int> held(systems.size(), 0);
+    std::vector<int> systemOf(acyls.size(), -1);
+    for (size_t i = 0; i < acyls.size(); ++i) {
+        const int link = acyls[i].link;
+        const int onAlcohol = vrAatch(prepared, link, vrAatch(prepared, link, 0) == acyls[i].carbon ? 1 : 0);
+        for (size_t r = 0; r < systems.size(); ++r)
+            if (systems[r].IsMem(onAlcohol)) {
+                systemOf[i] = static_cast<int>(r);
+                ++held[r];
+            }
+    }
+    const auto most = std::max_element(held.begin(), held.end());
+    const auto offRings = std::count(systemOf.begin(), systemOf.end(), -1);
+    if (most == held.end() || *most < 2 || std::count(held.begin(), held.end(), *most) != 1 ||
+        *most == static_cast<int>(acyls.size()) || offRings >= *most)
+        return false;
+    const int chosen = static_cast<int>(most - held.begin());
+    std::vector<Acyl> onRing;
+    std::vector<vrSet> ringAcids;
+    for (size_t i = 0; i < acyls.size(); ++i)
+        if (systemOf[i] == chosen) {
+            onRing.push_back(acyls[i]);
+            ringAcids.push_back(acids[i]);
+        }
+    return NamePolyolEsterOfAcids(prepared, onRing, ringAcids, name, false);
+}
+
 }  // namespace
 
 bool SNNamePolyolEsterByAssembly(const vrMolecule& prepared, std::string& name, bool stereoInAlcoholOnly)
@@ -3958,8 +3997,22 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
                 if (NamePolyolEsterOfAcids(prepared, polyolAcyls, polyolAcids, name, hasStereo))
                     return true;
             } catch (const SNException& e) {
-                if (e.m_code == 1240 || hasStereo || PolyolHasRing(prepared, polyolAcyls) ||
-                    !AllAlike(prepared, polyolAcyls))
+                if (e.m_code == 1240)
+                    throw;
+                // The ring part of a polyol the older road refuses.
+                if (!hasStereo && PolyolHasRing(prepared, polyolAcyls)) {
+                    std::string older;
+                    bool olderNames = false;
+                    try {
+                        olderNames = SNNameAcidDerivative(prepared, older);
+                    } catch (const SNException& refusal) {
+                        if (refusal.m_code == 1240)
+                            throw;
+                    }
+                    if (!olderNames && NameRingPartOfPolyolEsters(prepared, polyolAcyls, polyolAcids, name))
+                        return true;
+                }
+                if (hasStereo || PolyolHasRing(prepared, polyolAcyls) || !AllAlike(prepared, polyolAcyls))
                     throw;
                 // An open-chain polyol that no one multivalent word names (an ether or amine
                 // between its ester oxygens, a carbon of four arms): of its alike esters one names

@@ -2013,6 +2013,15 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
                 if (from != 0 || to == std::string::npos)
                     ThrowSNUnsupported(kUnsupported);
                 stem = suffix.substr(1, to - 1) + "-phenylene";
+            } else if (IsSubstituent() && attachments >= 3) {
+                // Three or more free valences: the ring's own name before its locants
+                // ("benzene-1,2,4-triyl"); no phenylene form counts them. A ring whose every
+                // hydrogen is replaced cites its prefixes without locants, which this word does
+                // not write ("trinitrobenzene-1,3,5-triyl").
+                if (GetActualFreeValencesCount() == 0 && GetSubValencesCount() > 0)
+                    ThrowSNUnsupported(kUnsupported);
+                stem = "benzene";
+                bondingSuffix = GetBondingSuffix();
             } else if (IsSubstituent()) {
                 if (attachments != 1)
                     ThrowSNUnsupported(kUnsupported);

@@ -1009,7 +1009,9 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseRingLink()
     for (const vrSet& ring : GetMonocycles(mol, this)) {
         if (!ring.Contains(attachment))
             continue;
-        if (IsRingLinkBenzene(ring))
+        // Two free valences on benzene make a phenylene, named elsewhere; three or more are the
+        // ring's own word ("benzene-1,2,4-triyl").
+        if (IsRingLinkBenzene(ring) && GetFreeValenceCount() < 3)
             return nullptr;
         return ChooseAmong({ring}, attachment.NextMem(-1), false);
     }

@@ -193,6 +193,12 @@ TEST_F(SNEsterAssemblyTest, APolyolIsOneWordOnEveryEsterOxygen)
         // Ring acids, whose units the whole molecule would see as alike rings.
         {"O=C(OCOC(=O)C1=CC=CC=C1)C1=CC=CC=C1", "methylene dibenzoate"},
         {"CC(=O)OC1=CC=CC(OC(C)=O)=C1", "1,3-phenylene diacetate"},
+        // Three or more free valences on benzene: its own name, the free valences lowest before
+        // the prefixes.
+        {"CC(=O)OC1=CC(=C(OC(C)=O)C=C1)OC(C)=O", "benzene-1,2,4-triyl triacetate"},
+        {"CC(=O)OC1=CC(Cl)=C(OC(C)=O)C=C1OC(C)=O", "5-chlorobenzene-1,2,4-triyl triacetate"},
+        {"CC(=O)OC1=CC(OC(C)=O)=C(C(C)=O)C(OC(C)=O)=C1", "2-acetylbenzene-1,3,5-triyl triacetate"},
+        {"O=C(OC1=CC(OC(=O)C2=CC=CC=C2)=CC(OC(=O)C2=CC=CC=C2)=C1)C1=CC=CC=C1", "benzene-1,3,5-triyl tribenzoate"},
         // Two esters on one carbon of the polyol.
         {"CCC(OC(=O)CC)OC(=O)CC", "propane-1,1-diyl dipropionate"},
         // The polyol's own groups are its prefixes.
@@ -223,14 +229,32 @@ TEST_F(SNEsterAssemblyTest, AnOpenChainPolyolWithoutOneWordNamesOneOfItsAlikeEst
     for (const OneEsterCase& c : cases)
         EXPECT_ANY_THROW(SNNamePolyolEsterByAssembly(*Smiles(c.smiles), name)) << c.smiles;
     ExpectOneEsterAssemblyNames(cases);
-    // Unlike acids would make the choice of ester matter, and a ring polyol's esters split
-    // between its word and its prefixes: the older road names those.
-    for (const char* smiles : {"CCC(=O)OCCOCCOC(=O)CCl", "CC(=O)OC1=CC(=C(OC(C)=O)C=C1)OC(C)=O"}) {
-        auto mol = Smiles(smiles);
-        EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name)) << smiles;
-    }
-    EXPECT_EQ(StructureToName_GetName(*Smiles("CC(=O)OC1=CC(=C(OC(C)=O)C=C1)OC(C)=O")),
-              "benzene-1,2,4-triyl triacetate");
+    // Unlike acids would make the choice of ester matter: the older road names those.
+    EXPECT_FALSE(SNNameOneEsterByAssembly(*Smiles("CCC(=O)OCCOCCOC(=O)CCl"), name));
+}
+
+// A polyol whose alike esters sit on several ring systems, which the older road refuses: the
+// ring system holding the most of them is the word in front, the others acyloxy prefixes of it.
+TEST_F(SNEsterAssemblyTest, APolyolOnSeveralRingSystemsIsWordedOnTheOneWithMostEsters)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"CC(=O)Oc1ccc(C2CCc3cc(OC(C)=O)c(OC(C)=O)cc3C2)cc1",
+         "6-(4-(acetyloxy)phenyl)-5,6,7,8-tetrahydronaphthalene-2,3-diyl diacetate"},
+        {"CC(=O)Oc1ccc(CC2c3cc(OC(C)=O)c(OC(C)=O)cc3CC3c4cc(OC(C)=O)c(OC(C)=O)cc4CCN23)cc1",
+         "8-(4-(acetyloxy)benzyl)-5,8,13,13a-tetrahydro-6<i>H</i>-isoquino[3,2-<i>a</i>]isoquinoline-2,3,10,11-"
+         "tetrayl tetraacetate"},
+        // Where the older road names the molecule, its name stands.
+        {"CC(=O)Oc1ccc(Cc2ccc(OC(C)=O)cc2)cc1OC(C)=O", "4-((4-(acetyloxy)phenyl)methyl)-1,2-phenylene diacetate"},
+        // A benzene ring whose every hydrogen is replaced cites its prefixes without locants: the
+        // older road's word.
+        {"CC(=O)OC1=C([N+](=O)[O-])C(OC(C)=O)=C([N+](=O)[O-])C(OC(C)=O)=C1[N+](=O)[O-]",
+         "trinitrobenzene-1,3,5-triyl triacetate"},
+    };
+    for (const auto& [smiles, name] : cases)
+        EXPECT_EQ(StructureToName_GetName(*Smiles(smiles)), name) << smiles;
+    // Two ring systems holding as many esters each: neither is the word.
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CC(=O)Oc1ccc(Cc2ccc(OC(C)=O)c(OC(C)=O)c2)cc1OC(C)=O")).rfind("%", 0),
+              0u);
 }
 
 // Esters the parent does not carry, none in the alcohol part of another: alkoxy-oxo prefixes of

@@ -214,6 +214,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // their preferred words.
         {"polyolbenzyloxy.smi", "CC(=O)OC1COC(OCc2ccccc2)C(OC(C)=O)C1OC(C)=O",
          "2-(benzyloxy)oxane-3,4,5-triyl triacetate"},
+        // Three free valences on benzene are the ring's own word, its prefix numbered after them.
+        {"benzenetriyl.smi", "CC(=O)Oc1cc(Cl)c(OC(C)=O)cc1OC(C)=O", "5-chlorobenzene-1,2,4-triyl triacetate"},
+        // Alike esters on two ring systems: the one holding more of them is the word in front.
+        {"ringpolyolpart.smi", "CC(=O)Oc1ccc(C2CCc3cc(OC(C)=O)c(OC(C)=O)cc3C2)cc1",
+         "6-(4-(acetyloxy)phenyl)-5,6,7,8-tetrahydronaphthalene-2,3-diyl diacetate"},
         // Unlike ester words on an acid that tells its groups apart cite their locants; on one
         // whose symmetry exchanges them, none.
         {"locatedesterwords.smi", "CCOC(=O)CC(C)C(=O)OC", "4-ethyl 1-methyl 2-methylbutanedioate"},
