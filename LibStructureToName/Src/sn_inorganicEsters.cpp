@@ -20,6 +20,7 @@
 #include "sn_structutils.h"
 #include "sn_text.h"
 
+#include "qkPeriodicTable.h"
 #include "vrAdj.h"
 #include "vrAtom.h"
 #include "vrFragInfo.h"
@@ -1675,12 +1676,24 @@ std::string InnerAmmonioEsterGroupName(const vrMolecule& mol, int carbon, const 
     return front + "(" + SNCitedGroupWords(words) + "ammonio)" + rest;
 }
 
+// The word of a lone metal ion of charge two or three ("calcium", "iron(III)"); empty for others.
+std::string PolyvalentMetalCationWord(const vrMolecule& mol, int atom)
+{
+    const vrAtom* a = mol.GetAtom(atom);
+    if (a->GetCharge() < 2 || a->GetCharge() > 3 || vrNatch(mol, atom) != 0 || a->GetMassNumber() != 0 ||
+        a->GetRadical() != 0 || !qk::qkPeriodicTable::IsMetal(a->GetElement()))
+        return {};
+    return GetIonName(a->GetElement(), a->GetCharge(), a->GetCharge(), vrValence(mol, atom),
+                      vrSumOfBondOrdersToAtom(mol, atom), false, false);
+}
+
 // Counter-ions of the acid whose atom is `acidAtom`: lone cations, each fragment counted as the
 // preparation folded it, their words added to `cations` and their atoms to `covered`. Returns
 // their charge; throws where another fragment stands beside the acid or a cation comes in more
-// than `maxCopies` copies.
+// than `maxCopies` copies. With `polyvalent` the metal ions of charge two and three count too,
+// their words added to it as well.
 int LoneCations(const vrMolecule& mol, int acidAtom, std::vector<std::string>& cations, vrSet& covered,
-                int maxCopies = 3)
+                int maxCopies = 3, std::set<std::string>* polyvalent = nullptr)
 {
     int positive = 0;
     const vrAdj& adj = *mol.GetAdjInfo();
@@ -1694,8 +1707,11 @@ int LoneCations(const vrMolecule& mol, int acidAtom, std::vector<std::string>& c
         const int a = atoms.NextMem(-1);
         const double count = adj.GetStoichiometryOfFrag(f);
         const int copies = count > 1 ? static_cast<int>(count) : 1;
-        const char* word = atoms.Count() == 1 ? SNLoneCationWord(mol, a) : nullptr;
-        if (!word || copies != (count > 1 ? count : 1) || copies > maxCopies)
+        const char* lone = atoms.Count() == 1 ? SNLoneCationWord(mol, a) : nullptr;
+        std::string word = lone ? lone : "";
+        if (!lone && polyvalent && atoms.Count() == 1 && !(word = PolyvalentMetalCationWord(mol, a)).empty())
+            polyvalent->insert(word);
+        if (word.empty() || copies != (count > 1 ? count : 1) || copies > maxCopies)
             ThrowSNUnsupported(kUnsupported);
         for (int i = 0; i < copies; ++i)
             cations.emplace_back(word);
@@ -1884,7 +1900,8 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
     std::vector<std::string> cations;
     vrSet covered;
     // A triphosphate's five acid groups may each take a cation of their own.
-    const int positive = LoneCations(mol, end, cations, covered, 6);
+    std::set<std::string> polyvalent;
+    const int positive = LoneCations(mol, end, cations, covered, 6, &polyvalent);
     covered += acid;
     int hydroxy = 0, anionic = 0, esterArms = 0;
     bool esterOnEnd = false;
@@ -1920,7 +1937,19 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
         return true;
     }
     const SNFGAcid& esterSyntax = AcidSyntax(sulfur ? baseTypeChalcogenEster : baseTypePhosphorusEster);
-    name = WordsBeforeAnion(cations, esters, hydroxy) + " " + esterSyntax.GetParentSuffixName(root, matches);
+    const std::string words = WordsBeforeAnion(cations, esters, hydroxy);
+    const std::string anion = esterSyntax.GetParentSuffixName(root, matches);
+    // The charges balance, so one kind of cation needs no count and several kinds are counted
+    // ("calcium dithionate", "calcium disodium diphosphate"). A counted anion word straight after a
+    // polyvalent metal's word is read as that many anions ("tricalcium diphosphate" is calcium
+    // phosphate): such a salt is not named so. Dithionate is no counted word.
+    if (!polyvalent.empty() && anion.rfind("dithion", 0) != 0) {
+        const std::string last = words.substr(words.rfind(' ') + 1);
+        for (const std::string& metal : polyvalent)
+            if (last.size() >= metal.size() && last.compare(last.size() - metal.size(), metal.size(), metal) == 0)
+                ThrowSNUnsupported("a polyvalent metal's word before a condensed anion, which reads as several anions");
+    }
+    name = words + " " + anion;
     return true;
 }
 
