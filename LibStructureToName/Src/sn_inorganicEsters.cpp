@@ -1691,17 +1691,21 @@ std::string PolyvalentMetalCationWord(const vrMolecule& mol, int atom)
 // preparation folded it, their words added to `cations` and their atoms to `covered`. Returns
 // their charge; throws where another fragment stands beside the acid or a cation comes in more
 // than `maxCopies` copies. With `polyvalent` the metal ions of charge two and three count too,
-// their words added to it as well.
+// their words added to it as well. Where `acidCopies` is given, the acid may come in several
+// whole copies, their count put there.
 int LoneCations(const vrMolecule& mol, int acidAtom, std::vector<std::string>& cations, vrSet& covered,
-                int maxCopies = 3, std::set<std::string>* polyvalent = nullptr)
+                int maxCopies = 3, std::set<std::string>* polyvalent = nullptr, int* acidCopies = nullptr)
 {
     int positive = 0;
     const vrAdj& adj = *mol.GetAdjInfo();
     for (int f = 0; f < adj.GetFragInfo()->GetNumFrags(); ++f) {
         const vrSet& atoms = adj.GetAtomsInFrag(f);
         if (atoms.IsMem(acidAtom)) {
-            if (adj.GetStoichiometryOfFrag(f) > 1)
+            const double count = adj.GetStoichiometryOfFrag(f);
+            if (count > 1 && (!acidCopies || count != static_cast<int>(count) || count > maxCopies))
                 ThrowSNUnsupported(kUnsupported);
+            if (acidCopies)
+                *acidCopies = count > 1 ? static_cast<int>(count) : 1;
             continue;
         }
         const int a = atoms.NextMem(-1);
@@ -1901,7 +1905,8 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
     vrSet covered;
     // A triphosphate's five acid groups may each take a cation of their own.
     std::set<std::string> polyvalent;
-    const int positive = LoneCations(mol, end, cations, covered, 6, &polyvalent);
+    int copies = 1;
+    const int positive = LoneCations(mol, end, cations, covered, 6, &polyvalent, &copies);
     covered += acid;
     int hydroxy = 0, anionic = 0, esterArms = 0;
     bool esterOnEnd = false;
@@ -1912,6 +1917,11 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
         esterArms += static_cast<int>(arms.esterOxygens.size());
         esterOnEnd = esterOnEnd || ((c == chain.front() || c == chain.back()) && !arms.esterOxygens.empty());
     }
+    // Several copies of the anion, as the charges of the cations ask ("aluminium(III) dithionate"):
+    // the anion word is not counted, so its groups must be anionic arms alone.
+    if (copies > 1 && (hydroxy != 0 || esterArms != 0))
+        ThrowSNUnsupported(kUnsupported);
+    anionic *= copies;
     if (positive != anionic)
         ThrowSNUnsupported(kUnsupported);
     // Where the hydrogens of a salt, or the groups of a longer chain, sit is not told by the name.
@@ -1937,16 +1947,24 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
         return true;
     }
     const SNFGAcid& esterSyntax = AcidSyntax(sulfur ? baseTypeChalcogenEster : baseTypePhosphorusEster);
+    // The charges balance, so one kind of polyvalent cation needs no count and several kinds are
+    // counted ("aluminium(III) dithionate", "calcium disodium diphosphate"). The singly charged
+    // ones alone keep their counts ("tetrasodium diphosphate").
+    if (!polyvalent.empty() &&
+        std::all_of(cations.begin(), cations.end(), [&](const std::string& w) { return w == cations.front(); }))
+        cations.resize(1);
     const std::string words = WordsBeforeAnion(cations, esters, hydroxy);
     const std::string anion = esterSyntax.GetParentSuffixName(root, matches);
-    // The charges balance, so one kind of cation needs no count and several kinds are counted
-    // ("calcium dithionate", "calcium disodium diphosphate"). A counted anion word straight after a
-    // polyvalent metal's word is read as that many anions ("tricalcium diphosphate" is calcium
-    // phosphate): such a salt is not named so. Dithionate is no counted word.
+    // A counted anion word straight after a polyvalent metal's word is read as that many anions
+    // ("tricalcium diphosphate" is calcium phosphate): such a salt is not named so. Dithionate is
+    // no counted word.
     if (!polyvalent.empty() && anion.rfind("dithion", 0) != 0) {
         const std::string last = words.substr(words.rfind(' ') + 1);
+        auto endsWith = [&](const std::string& end) {
+            return last.size() >= end.size() && last.compare(last.size() - end.size(), end.size(), end) == 0;
+        };
         for (const std::string& metal : polyvalent)
-            if (last.size() >= metal.size() && last.compare(last.size() - metal.size(), metal.size(), metal) == 0)
+            if (endsWith(metal) || endsWith(metal + ")") || endsWith(metal + "]") || endsWith(metal + "}"))
                 ThrowSNUnsupported("a polyvalent metal's word before a condensed anion, which reads as several anions");
     }
     name = words + " " + anion;

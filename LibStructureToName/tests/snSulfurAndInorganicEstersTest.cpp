@@ -389,7 +389,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolynuclearAcidsAndCarbonAcidAnalogues)
 }
 
 // Metal ions of charge two and three beside the condensed anions: balanced, one kind of cation
-// takes no count and several kinds are counted. A counted anion word straight after such a
+// takes no count and several kinds are counted; the anion is never counted. A counted anion word straight after such a
 // metal's word would read as that many anions, so those salts are refused.
 TEST_F(SNSulfurAndInorganicEstersTest, PolyvalentCationsOfPolynuclearAcids)
 {
@@ -400,6 +400,10 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolyvalentCationsOfPolynuclearAcids)
         {"[Fe+3].[Na+].[O-]P([O-])(=O)OP([O-])([O-])=O", "iron(III) sodium diphosphate"},
         {"[Ca+2].[Ca+2].[Na+].[O-]P([O-])(=O)OP([O-])(=O)OP([O-])([O-])=O", "dicalcium sodium triphosphate"},
         {"[Ca+2].[Na+].[O-]P([O-])(=O)OP([O-])(=O)OCC", "calcium sodium ethyl diphosphate"},
+        // Several copies of the anion, which the charges count.
+        {"[Al+3].[Al+3].[O-]S(=O)(=O)S([O-])(=O)=O.[O-]S(=O)(=O)S([O-])(=O)=O.[O-]S(=O)(=O)S([O-])(=O)=O",
+         "aluminium(III) dithionate"},
+        {"[Ca+2].[Na+].[Na+].[O-]S(=O)(=O)OS([O-])(=O)=O.[O-]S(=O)(=O)OS([O-])(=O)=O", "calcium disodium disulfate"},
     };
     ExpectNamesReadBack(cases);
     // Drawn with the metals bonded to the acid's oxygens, the salts take the same names.
@@ -408,8 +412,9 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolyvalentCationsOfPolynuclearAcids)
     const char* const counted =
         "This structure cannot be named yet: a polyvalent metal's word before a condensed anion, which reads as "
         "several anions";
-    for (const char* smiles : {"[Ca+2].[Ca+2].[O-]P([O-])(=O)OP([O-])([O-])=O", "[Mg+2].[O-]S(=O)(=O)OS([O-])(=O)=O",
-                               "[NH4+].[NH4+].[Ca+2].[O-]P([O-])(=O)OP([O-])([O-])=O"})
+    for (const char* smiles :
+         {"[Ca+2].[Ca+2].[O-]P([O-])(=O)OP([O-])([O-])=O", "[Mg+2].[O-]S(=O)(=O)OS([O-])(=O)=O",
+          "[NH4+].[NH4+].[Ca+2].[O-]P([O-])(=O)OP([O-])([O-])=O", "[Zn+2].[O-]S(=O)(=O)OS([O-])(=O)=O"})
         EXPECT_EQ(Name(smiles), snkit::Failure(counted)) << smiles;
 }
 
