@@ -1922,7 +1922,12 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
     if (copies > 1 && (hydroxy != 0 || esterArms != 0))
         ThrowSNUnsupported(kUnsupported);
     anionic *= copies;
-    if (positive != anionic)
+    // The anion alone: "dithionate". The counted anion words alone read as several anions, and
+    // after ester groups as the esters with their acid hydrogens.
+    const bool alone = positive == 0 && anionic > 0;
+    if (alone && (!sulfur || !centres.at(end).bridges.empty() || hydroxy != 0 || esterArms != 0))
+        ThrowSNUnsupported("the anion of a polynuclear acid without its cations");
+    if (positive != anionic && !alone)
         ThrowSNUnsupported(kUnsupported);
     // Where the hydrogens of a salt, or the groups of a longer chain, sit is not told by the name.
     const bool placed = (positive == 0 || hydroxy == 0) &&
@@ -1942,7 +1947,7 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (!covered.IsMem(a) && ElementOf(mol, a) != 1)
             ThrowSNUnsupported(kUnsupported);
-    if (esters.empty() && cations.empty()) {
+    if (esters.empty() && cations.empty() && !alone) {
         name = stem + ending + " acid";
         return true;
     }
@@ -1955,6 +1960,10 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
         cations.resize(1);
     const std::string words = WordsBeforeAnion(cations, esters, hydroxy);
     const std::string anion = esterSyntax.GetParentSuffixName(root, matches);
+    if (alone) {
+        name = anion;
+        return true;
+    }
     // A counted anion word straight after a polyvalent metal's word is read as that many anions
     // ("tricalcium diphosphate" is calcium phosphate): such a salt is not named so. Dithionate is
     // no counted word.

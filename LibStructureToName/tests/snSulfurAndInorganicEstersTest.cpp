@@ -396,6 +396,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolyvalentCationsOfPolynuclearAcids)
     const Case cases[] = {
         {"[Ca+2].[O-]S(=O)(=O)S([O-])(=O)=O", "calcium dithionate"},
         {"[Mn+2].[O-]S(=O)(=O)S([O-])(=O)=O", "manganese(II) dithionate"},
+        {"[O-]S(=O)(=O)S([O-])(=O)=O", "dithionate"},
         {"[Ca+2].[Na+].[Na+].[O-]P([O-])(=O)OP([O-])([O-])=O", "calcium disodium diphosphate"},
         {"[Fe+3].[Na+].[O-]P([O-])(=O)OP([O-])([O-])=O", "iron(III) sodium diphosphate"},
         {"[Ca+2].[Ca+2].[Na+].[O-]P([O-])(=O)OP([O-])(=O)OP([O-])([O-])=O", "dicalcium sodium triphosphate"},
@@ -416,6 +417,14 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolyvalentCationsOfPolynuclearAcids)
          {"[Ca+2].[Ca+2].[O-]P([O-])(=O)OP([O-])([O-])=O", "[Mg+2].[O-]S(=O)(=O)OS([O-])(=O)=O",
           "[NH4+].[NH4+].[Ca+2].[O-]P([O-])(=O)OP([O-])([O-])=O", "[Zn+2].[O-]S(=O)(=O)OS([O-])(=O)=O"})
         EXPECT_EQ(Name(smiles), snkit::Failure(counted)) << smiles;
+    // The anion alone has only dithionate's own word: the counted words would read as several
+    // anions or as an acid's esters.
+    for (const char* smiles :
+         {"[O-]P([O-])(=O)OP([O-])([O-])=O", "COP(=O)([O-])OP(=O)([O-])[O-]", "OS(=O)(=O)S([O-])(=O)=O"})
+        EXPECT_EQ(
+            Name(smiles),
+            snkit::Failure("This structure cannot be named yet: the anion of a polynuclear acid without its cations"))
+            << smiles;
 }
 
 // Carbon acids are the assembly's principal groups where the acid words name them: the acid

@@ -1195,6 +1195,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"aluminiumdithionate.smi",
          "[Al+3].[Al+3].[O-]S(=O)(=O)S([O-])(=O)=O.[O-]S(=O)(=O)S([O-])(=O)=O.[O-]S(=O)(=O)S([O-])(=O)=O",
          "aluminium(III) dithionate"},
+        {"dithionate.smi", "[O-]S(=O)(=O)S([O-])(=O)=O", "dithionate"},
         {"carbonocyanidicacid.smi", "N#CC(=O)O", "carbonocyanidic acid"},
         {"ethylcarbonocyanidate.smi", "N#CC(=O)OCC", "ethyl carbonocyanidate"},
         // Carbon acids named by the assembly on a parent without atoms: the free acid, and a
