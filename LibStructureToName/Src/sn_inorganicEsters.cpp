@@ -1922,10 +1922,10 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
     if (copies > 1 && (hydroxy != 0 || esterArms != 0))
         ThrowSNUnsupported(kUnsupported);
     anionic *= copies;
-    // The anion alone: "dithionate". The counted anion words alone read as several anions, and
-    // after ester groups as the esters with their acid hydrogens.
+    // The anion alone, once: "dithionate". The counted anion words alone read as several anions,
+    // and after ester groups as the esters with their acid hydrogens.
     const bool alone = positive == 0 && anionic > 0;
-    if (alone && (!sulfur || !centres.at(end).bridges.empty() || hydroxy != 0 || esterArms != 0))
+    if (alone && (!sulfur || !centres.at(end).bridges.empty() || hydroxy != 0 || esterArms != 0 || copies > 1))
         ThrowSNUnsupported("the anion of a polynuclear acid without its cations");
     if (positive != anionic && !alone)
         ThrowSNUnsupported(kUnsupported);

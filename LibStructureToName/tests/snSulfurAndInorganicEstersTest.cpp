@@ -417,10 +417,10 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolyvalentCationsOfPolynuclearAcids)
          {"[Ca+2].[Ca+2].[O-]P([O-])(=O)OP([O-])([O-])=O", "[Mg+2].[O-]S(=O)(=O)OS([O-])(=O)=O",
           "[NH4+].[NH4+].[Ca+2].[O-]P([O-])(=O)OP([O-])([O-])=O", "[Zn+2].[O-]S(=O)(=O)OS([O-])(=O)=O"})
         EXPECT_EQ(Name(smiles), snkit::Failure(counted)) << smiles;
-    // The anion alone has only dithionate's own word: the counted words would read as several
-    // anions or as an acid's esters.
-    for (const char* smiles :
-         {"[O-]P([O-])(=O)OP([O-])([O-])=O", "COP(=O)([O-])OP(=O)([O-])[O-]", "OS(=O)(=O)S([O-])(=O)=O"})
+    // The anion alone has only dithionate's own word, once: the counted words would read as
+    // several anions or as an acid's esters, and two dithionates as one.
+    for (const char* smiles : {"[O-]P([O-])(=O)OP([O-])([O-])=O", "COP(=O)([O-])OP(=O)([O-])[O-]",
+                               "OS(=O)(=O)S([O-])(=O)=O", "[O-]S(=O)(=O)S([O-])(=O)=O.[O-]S(=O)(=O)S([O-])(=O)=O"})
         EXPECT_EQ(
             Name(smiles),
             snkit::Failure("This structure cannot be named yet: the anion of a polynuclear acid without its cations"))
