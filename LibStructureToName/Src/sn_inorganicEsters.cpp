@@ -20,6 +20,7 @@
 #include "sn_structutils.h"
 #include "sn_text.h"
 
+#include "qkPeriodicTable.h"
 #include "vrAdj.h"
 #include "vrAtom.h"
 #include "vrFragInfo.h"
@@ -1675,27 +1676,46 @@ std::string InnerAmmonioEsterGroupName(const vrMolecule& mol, int carbon, const 
     return front + "(" + SNCitedGroupWords(words) + "ammonio)" + rest;
 }
 
+// The word of a lone metal ion of charge two or three ("calcium", "iron(III)"); empty for others.
+std::string PolyvalentMetalCationWord(const vrMolecule& mol, int atom)
+{
+    const vrAtom* a = mol.GetAtom(atom);
+    if (a->GetCharge() < 2 || a->GetCharge() > 3 || vrNatch(mol, atom) != 0 || a->GetMassNumber() != 0 ||
+        a->GetRadical() != 0 || !qk::qkPeriodicTable::IsMetal(a->GetElement()))
+        return {};
+    return GetIonName(a->GetElement(), a->GetCharge(), a->GetCharge(), vrValence(mol, atom),
+                      vrSumOfBondOrdersToAtom(mol, atom), false, false);
+}
+
 // Counter-ions of the acid whose atom is `acidAtom`: lone cations, each fragment counted as the
 // preparation folded it, their words added to `cations` and their atoms to `covered`. Returns
 // their charge; throws where another fragment stands beside the acid or a cation comes in more
-// than `maxCopies` copies.
+// than `maxCopies` copies. With `polyvalent` the metal ions of charge two and three count too,
+// their words added to it as well. Where `acidCopies` is given, the acid may come in several
+// whole copies, their count put there.
 int LoneCations(const vrMolecule& mol, int acidAtom, std::vector<std::string>& cations, vrSet& covered,
-                int maxCopies = 3)
+                int maxCopies = 3, std::set<std::string>* polyvalent = nullptr, int* acidCopies = nullptr)
 {
     int positive = 0;
     const vrAdj& adj = *mol.GetAdjInfo();
     for (int f = 0; f < adj.GetFragInfo()->GetNumFrags(); ++f) {
         const vrSet& atoms = adj.GetAtomsInFrag(f);
         if (atoms.IsMem(acidAtom)) {
-            if (adj.GetStoichiometryOfFrag(f) > 1)
+            const double count = adj.GetStoichiometryOfFrag(f);
+            if (count > 1 && (!acidCopies || count != static_cast<int>(count) || count > maxCopies))
                 ThrowSNUnsupported(kUnsupported);
+            if (acidCopies)
+                *acidCopies = count > 1 ? static_cast<int>(count) : 1;
             continue;
         }
         const int a = atoms.NextMem(-1);
         const double count = adj.GetStoichiometryOfFrag(f);
         const int copies = count > 1 ? static_cast<int>(count) : 1;
-        const char* word = atoms.Count() == 1 ? SNLoneCationWord(mol, a) : nullptr;
-        if (!word || copies != (count > 1 ? count : 1) || copies > maxCopies)
+        const char* lone = atoms.Count() == 1 ? SNLoneCationWord(mol, a) : nullptr;
+        std::string word = lone ? lone : "";
+        if (!lone && polyvalent && atoms.Count() == 1 && !(word = PolyvalentMetalCationWord(mol, a)).empty())
+            polyvalent->insert(word);
+        if (word.empty() || copies != (count > 1 ? count : 1) || copies > maxCopies)
             ThrowSNUnsupported(kUnsupported);
         for (int i = 0; i < copies; ++i)
             cations.emplace_back(word);
@@ -1884,7 +1904,9 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
     std::vector<std::string> cations;
     vrSet covered;
     // A triphosphate's five acid groups may each take a cation of their own.
-    const int positive = LoneCations(mol, end, cations, covered, 6);
+    std::set<std::string> polyvalent;
+    int copies = 1;
+    const int positive = LoneCations(mol, end, cations, covered, 6, &polyvalent, &copies);
     covered += acid;
     int hydroxy = 0, anionic = 0, esterArms = 0;
     bool esterOnEnd = false;
@@ -1895,7 +1917,17 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
         esterArms += static_cast<int>(arms.esterOxygens.size());
         esterOnEnd = esterOnEnd || ((c == chain.front() || c == chain.back()) && !arms.esterOxygens.empty());
     }
-    if (positive != anionic)
+    // Several copies of the anion, as the charges of the cations ask ("aluminium(III) dithionate"):
+    // the anion word is not counted, so its groups must be anionic arms alone.
+    if (copies > 1 && (hydroxy != 0 || esterArms != 0))
+        ThrowSNUnsupported(kUnsupported);
+    anionic *= copies;
+    // The anion alone, once: "dithionate". The counted anion words alone read as several anions,
+    // and after ester groups as the esters with their acid hydrogens.
+    const bool alone = positive == 0 && anionic > 0;
+    if (alone && (!sulfur || !centres.at(end).bridges.empty() || hydroxy != 0 || esterArms != 0 || copies > 1))
+        ThrowSNUnsupported("the anion of a polynuclear acid without its cations");
+    if (positive != anionic && !alone)
         ThrowSNUnsupported(kUnsupported);
     // Where the hydrogens of a salt, or the groups of a longer chain, sit is not told by the name.
     const bool placed = (positive == 0 || hydroxy == 0) &&
@@ -1915,12 +1947,36 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (!covered.IsMem(a) && ElementOf(mol, a) != 1)
             ThrowSNUnsupported(kUnsupported);
-    if (esters.empty() && cations.empty()) {
+    if (esters.empty() && cations.empty() && !alone) {
         name = stem + ending + " acid";
         return true;
     }
     const SNFGAcid& esterSyntax = AcidSyntax(sulfur ? baseTypeChalcogenEster : baseTypePhosphorusEster);
-    name = WordsBeforeAnion(cations, esters, hydroxy) + " " + esterSyntax.GetParentSuffixName(root, matches);
+    // The charges balance, so one kind of polyvalent cation needs no count and several kinds are
+    // counted ("aluminium(III) dithionate", "calcium disodium diphosphate"). The singly charged
+    // ones alone keep their counts ("tetrasodium diphosphate").
+    if (!polyvalent.empty() &&
+        std::all_of(cations.begin(), cations.end(), [&](const std::string& w) { return w == cations.front(); }))
+        cations.resize(1);
+    const std::string words = WordsBeforeAnion(cations, esters, hydroxy);
+    const std::string anion = esterSyntax.GetParentSuffixName(root, matches);
+    if (alone) {
+        name = anion;
+        return true;
+    }
+    // A counted anion word straight after a polyvalent metal's word is read as that many anions
+    // ("tricalcium diphosphate" is calcium phosphate): such a salt is not named so. Dithionate is
+    // no counted word.
+    if (!polyvalent.empty() && anion.rfind("dithion", 0) != 0) {
+        const std::string last = words.substr(words.rfind(' ') + 1);
+        auto endsWith = [&](const std::string& end) {
+            return last.size() >= end.size() && last.compare(last.size() - end.size(), end.size(), end) == 0;
+        };
+        for (const std::string& metal : polyvalent)
+            if (endsWith(metal) || endsWith(metal + ")") || endsWith(metal + "]") || endsWith(metal + "}"))
+                ThrowSNUnsupported("a polyvalent metal's word before a condensed anion, which reads as several anions");
+    }
+    name = words + " " + anion;
     return true;
 }
 

@@ -388,6 +388,45 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolynuclearAcidsAndCarbonAcidAnalogues)
     EXPECT_EQ(Name("OP(=O)(O)OP(=O)(O)OP(=O)(O)OP(=O)(O)O").rfind("%Failure%", 0), 0u);
 }
 
+// Metal ions of charge two and three beside the condensed anions: balanced, one kind of cation
+// takes no count and several kinds are counted; the anion is never counted. A counted anion word straight after such a
+// metal's word would read as that many anions, so those salts are refused.
+TEST_F(SNSulfurAndInorganicEstersTest, PolyvalentCationsOfPolynuclearAcids)
+{
+    const Case cases[] = {
+        {"[Ca+2].[O-]S(=O)(=O)S([O-])(=O)=O", "calcium dithionate"},
+        {"[Mn+2].[O-]S(=O)(=O)S([O-])(=O)=O", "manganese(II) dithionate"},
+        {"[O-]S(=O)(=O)S([O-])(=O)=O", "dithionate"},
+        {"[Ca+2].[Na+].[Na+].[O-]P([O-])(=O)OP([O-])([O-])=O", "calcium disodium diphosphate"},
+        {"[Fe+3].[Na+].[O-]P([O-])(=O)OP([O-])([O-])=O", "iron(III) sodium diphosphate"},
+        {"[Ca+2].[Ca+2].[Na+].[O-]P([O-])(=O)OP([O-])(=O)OP([O-])([O-])=O", "dicalcium sodium triphosphate"},
+        {"[Ca+2].[Na+].[O-]P([O-])(=O)OP([O-])(=O)OCC", "calcium sodium ethyl diphosphate"},
+        // Several copies of the anion, which the charges count.
+        {"[Al+3].[Al+3].[O-]S(=O)(=O)S([O-])(=O)=O.[O-]S(=O)(=O)S([O-])(=O)=O.[O-]S(=O)(=O)S([O-])(=O)=O",
+         "aluminium(III) dithionate"},
+        {"[Ca+2].[Na+].[Na+].[O-]S(=O)(=O)OS([O-])(=O)=O.[O-]S(=O)(=O)OS([O-])(=O)=O", "calcium disodium disulfate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Drawn with the metals bonded to the acid's oxygens, the salts take the same names.
+    EXPECT_EQ(Name("O=S1(=O)O[Ca]OS1(=O)=O"), "calcium dithionate");
+    EXPECT_EQ(Name("[Na]OP(=O)(O[Na])OP(=O)(O[Ca]1)O1"), "calcium disodium diphosphate");
+    const char* const counted =
+        "This structure cannot be named yet: a polyvalent metal's word before a condensed anion, which reads as "
+        "several anions";
+    for (const char* smiles :
+         {"[Ca+2].[Ca+2].[O-]P([O-])(=O)OP([O-])([O-])=O", "[Mg+2].[O-]S(=O)(=O)OS([O-])(=O)=O",
+          "[NH4+].[NH4+].[Ca+2].[O-]P([O-])(=O)OP([O-])([O-])=O", "[Zn+2].[O-]S(=O)(=O)OS([O-])(=O)=O"})
+        EXPECT_EQ(Name(smiles), snkit::Failure(counted)) << smiles;
+    // The anion alone has only dithionate's own word, once: the counted words would read as
+    // several anions or as an acid's esters, and two dithionates as one.
+    for (const char* smiles : {"[O-]P([O-])(=O)OP([O-])([O-])=O", "COP(=O)([O-])OP(=O)([O-])[O-]",
+                               "OS(=O)(=O)S([O-])(=O)=O", "[O-]S(=O)(=O)S([O-])(=O)=O.[O-]S(=O)(=O)S([O-])(=O)=O"})
+        EXPECT_EQ(
+            Name(smiles),
+            snkit::Failure("This structure cannot be named yet: the anion of a polynuclear acid without its cations"))
+            << smiles;
+}
+
 // Carbon acids are the assembly's principal groups where the acid words name them: the acid
 // pass's most senior kind, on a parent without atoms that the acid words name alone. They are
 // filed on every road, not only on the roads that ask for them.

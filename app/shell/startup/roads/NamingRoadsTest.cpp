@@ -1202,6 +1202,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "((2R,3S,4R,5R)-5-(6-amino-9H-purin-9-yl)-3,4-dihydroxyoxolan-2-yl)methyl trihydrogen diphosphate"},
         {"tetraethyldiphosphate.smi", "CCOP(=O)(OCC)OP(=O)(OCC)OCC", "tetraethyl diphosphate"},
         {"dithionicacid.smi", "OS(=O)(=O)S(=O)(=O)O", "dithionic acid"},
+        // Their salts with metal ions of charge two and three: one kind uncounted, several kinds counted.
+        {"calciumdithionate.smi", "[Ca+2].[O-]S(=O)(=O)S([O-])(=O)=O", "calcium dithionate"},
+        {"calciumdisodiumdiphosphate.smi", "[Ca+2].[Na+].[Na+].[O-]P([O-])(=O)OP([O-])([O-])=O",
+         "calcium disodium diphosphate"},
+        {"aluminiumdithionate.smi",
+         "[Al+3].[Al+3].[O-]S(=O)(=O)S([O-])(=O)=O.[O-]S(=O)(=O)S([O-])(=O)=O.[O-]S(=O)(=O)S([O-])(=O)=O",
+         "aluminium(III) dithionate"},
+        {"dithionate.smi", "[O-]S(=O)(=O)S([O-])(=O)=O", "dithionate"},
         {"carbonocyanidicacid.smi", "N#CC(=O)O", "carbonocyanidic acid"},
         {"ethylcarbonocyanidate.smi", "N#CC(=O)OCC", "ethyl carbonocyanidate"},
         // Carbon acids named by the assembly on a parent without atoms: the free acid, and a
