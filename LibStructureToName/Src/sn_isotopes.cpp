@@ -1287,12 +1287,40 @@ bool IsotopeGroupLabelsPlaceable(const vrMolecule& mol, const vrSet& group, cons
     return true;
 }
 
+// Whether the object is a group on the aryl group a benzyl-like substituent is named from: the
+// aryl holds every atom of that substituent but its attachment carbon, an open-chain carbon
+// that carries nothing else but hydrogens.
+bool IsotopeOnBenzylsAryl(const SNNamedObject& named)
+{
+    const auto* aryl = dynamic_cast<const SNNamedObjectSubstituent*>(named.GetParent());
+    const auto* holder = aryl ? dynamic_cast<const SNNamedObjectSubstituent*>(aryl->GetParent()) : nullptr;
+    if (!aryl || !holder || aryl == &named || holder == aryl)
+        return false;
+    const vrMolecule& mol = holder->GetMolecule();
+    const vrSet& attachment = holder->SNParentSubstituent::GetAttachmentAtoms();
+    const int first = attachment.Count() == 1 ? attachment.NextMem(-1) : -1;
+    if (first < 0 || mol.GetAtom(first)->GetElement() != 6 || vrIsAtomInRing(mol, first))
+        return false;
+    vrSet rest;
+    rest.FillRange(0, mol.GetNA() - 1);
+    for (const int a : aryl->GetSubToMoleculeAtoms())
+        if (a >= 0)
+            rest.SetMem(a, false);
+    vrSet carbon;
+    carbon.SetMem(first);
+    return (rest - carbon - IsotopeHydrogensOn(mol, carbon)).IsEmpty();
+}
+
 }  // namespace
 
 std::string SNGroupWordIsotopeDescriptor(const SNNamedObject& named)
 {
     if (!SNSubstituentIsotopesCited::On() || !SNIsotopeDescriptorsCited::On() || !named.IsSubstituent() ||
         named.GetLabelledAtoms().IsEmpty())
+        return std::string();
+    // A substituted benzyl names itself from its ring's aryl group and cites that group's labels
+    // with its own ("(4-cyanobenzyl-15N)"): the word on the aryl cites none.
+    if (IsotopeOnBenzylsAryl(named))
         return std::string();
     const vrMolecule& mol = named.GetMolecule();
     vrSet group;

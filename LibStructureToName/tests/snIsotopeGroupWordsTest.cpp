@@ -23,6 +23,10 @@ TEST_F(SNIsotopeGroupWordsTest, AGroupWordCitesItsOwnLabels)
         {"[15NH2]C(=[15NH])c1ccc(cc1)C(=O)O", "4-(carbamimidoyl-<sup>15</sup><i>N</i><sub>2</sub>)benzoic acid"},
         // Beside an unlabelled group of the same kind, the labelled one is cited apart.
         {"N#[13C]c1ccc(C#N)cc1C(=O)O", "5-cyano-2-(cyano-<sup>13</sup><i>C</i>)benzoic acid"},
+        // A substituted benzyl names itself from its aryl group: the word there cites nothing,
+        // and the labelled nitrile is the parent's.
+        {"N#Cc1ccc(CN2CN(Cc3ccc(C#[15N])cc3)CSC2=S)cc1",
+         "4-((5-(4-cyanobenzyl)-6-thioxo-1,3,5-thiadiazinan-3-yl)methyl)benzonitrile-<sup>15</sup><i>N</i>"},
         // The roads before the general assembly.
         {"CC(=O)OCCC[13C]#N", "3-(cyano-<sup>13</sup><i>C</i>)propyl acetate"},
         {"N#[13C]CC(=O)OCC", "ethyl 2-(cyano-<sup>13</sup><i>C</i>)ethanoate"},
@@ -36,8 +40,8 @@ TEST_F(SNIsotopeGroupWordsTest, AGroupWordCitesItsOwnLabels)
 // amidine's two nitrogens, or two nuclides in one word, which it does not read, stays refused.
 TEST_F(SNIsotopeGroupWordsTest, ALabelTheWordCannotPlaceIsRefused)
 {
-    for (const char* smiles : {"NC(=[15NH])c1ccc(cc1)C(=O)O", "[15N]#[13C]c1ccc(cc1)C(=O)O",
-                               "CC(=O)OC(C)(C#N)C(C)([13C]#N)OC(C)=O"})
+    for (const char* smiles :
+         {"NC(=[15NH])c1ccc(cc1)C(=O)O", "[15N]#[13C]c1ccc(cc1)C(=O)O", "CC(=O)OC(C)(C#N)C(C)([13C]#N)OC(C)=O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
