@@ -154,4 +154,19 @@ TEST_F(IsotopeTest, AnOxygenLabelBeforeTheAcidWordIsTheAcidsOxygen)
     EXPECT_EQ(Smiles("2-methyl-3-(methyl-13C)butanedioic-18O acid").substr(0, 1), "!");
 }
 
+// A descriptor inside the marks of a word that names a whole group puts the labels on that
+// group's atoms, hydrogens on its one nitrogen that carries them.
+TEST_F(IsotopeTest, LabelsOfAGroupWordInItsMarks)
+{
+    const Case cases[] = {
+        {"2-(cyano-13C)ethyl acetate", "CC(=O)OCC[13C]#N"},
+        {"4-(cyano-15N)benzoic acid", "OC(=O)c1ccc(C#[15N])cc1"},
+        {"4-(carbamoyl-18O)benzoic acid", "OC(=O)c1ccc(C(N)=[18O])cc1"},
+        {"4-(carbamoyl-d2)benzoic acid", "OC(=O)c1ccc(C(=O)N([2H])[2H])cc1"},
+        {"4-(carbamimidoyl-15N2)benzoic acid", "OC(=O)c1ccc(C(=[15NH])[15NH2])cc1"},
+        {"2-((carbamimidoyl-13C)amino)ethanoic acid", "OC(=O)CN[13C](N)=N"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -58,6 +58,10 @@ std::string SNWithTrivialGroupIsotopes(const SNNamedObject& named, const std::st
 // "hydroxymethyl-14C"), for the labels of its parent's atoms; empty where the whole molecule's
 // labels are not being cited. `before` is the name the descriptor follows, where it is known.
 std::string SNSubstituentIsotopeDescriptor(const SNNamedObject& named, const std::string* before = nullptr);
+// The labels of a characteristic group's prefix word that names the substituent's whole
+// molecule ("(cyano-13C)", "(carbamoyl-15N)", "(carbamimidoyl-15N2)"), without locants: empty
+// where the reader would place them otherwise (one of two nitrogens) or none are to be cited.
+std::string SNGroupWordIsotopeDescriptor(const SNNamedObject& named);
 // Every labelled atom of a named whole molecule lies where its descriptors cite it.
 bool SNIsotopeLabelsCited(SNNamedObject& root);
 // False where the written name (plain text) cites a label on an atom of a retained word that the

@@ -8,6 +8,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
+#include "sn_isotopes.h"
 #include "sn_lambdaNames.h"
 #include "sn_metalParents.h"
 #include "sn_namedObjectSubstituent.h"
@@ -4273,6 +4274,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     }
     m_oneAtomForm = true;
     m_fullName = m_baseName = m_namePrefix = name;
+    // These words name their whole group, which no parent of the tree holds: they cite its
+    // labels themselves, as a halogen's prefix does ("(cyano-13C)").
+    if ((name == "cyano" || name == "carbamoyl" || name == "carbamimidoyl") && !GetLabelledAtoms().IsEmpty())
+        m_fullName += SNGroupWordIsotopeDescriptor(*this);
     m_alphabetizationName = alphabetization.empty() ? name : alphabetization;
     m_groupFormAlphabetization = alphabetization;
     m_initialized = m_prefixReady = true;

@@ -1258,6 +1258,80 @@ std::string SNSubstituentIsotopeDescriptor(const SNNamedObject& named, const std
 
 namespace {
 
+// Whether the labels of a group, cited without locants, stand where the reader puts them: it
+// fills the first places of each element, so every place of a labelled element in the group
+// carries the one label of its element, or, for hydrogen, the labelled ones sit on one atom.
+bool IsotopeGroupLabelsPlaceable(const vrMolecule& mol, const vrSet& group, const vrSet& labelled)
+{
+    std::map<int, std::set<int>> masses;
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+        masses[mol.GetAtom(a)->GetElement()].insert(mol.GetAtom(a)->GetMassNumber());
+    for (const auto& [element, of] : masses) {
+        if (of.size() != 1)
+            return false;
+        if (element != 1) {
+            if (AtomsOfElement(mol, labelled, element).Count() != AtomsOfElement(mol, group, element).Count())
+                return false;
+            continue;
+        }
+        int carriers = 0;
+        int places = 0;
+        for (int x = group.NextMem(-1); x >= 0; x = group.NextMem(x))
+            if (const int here = mol.GetAtom(x)->GetElement() == 1 ? 0 : IsotopeHydrogenCount(mol, x); here > 0) {
+                ++carriers;
+                places += here;
+            }
+        if (carriers != 1 && places != AtomsOfElement(mol, labelled, 1).Count())
+            return false;
+    }
+    return true;
+}
+
+// Whether the object is a group on the aryl group a benzyl-like substituent is named from: the
+// aryl holds every atom of that substituent but its attachment carbon, an open-chain carbon
+// that carries nothing else but hydrogens.
+bool IsotopeOnBenzylsAryl(const SNNamedObject& named)
+{
+    const auto* aryl = dynamic_cast<const SNNamedObjectSubstituent*>(named.GetParent());
+    const auto* holder = aryl ? dynamic_cast<const SNNamedObjectSubstituent*>(aryl->GetParent()) : nullptr;
+    if (!aryl || !holder || aryl == &named || holder == aryl)
+        return false;
+    const vrMolecule& mol = holder->GetMolecule();
+    const vrSet& attachment = holder->SNParentSubstituent::GetAttachmentAtoms();
+    const int first = attachment.Count() == 1 ? attachment.NextMem(-1) : -1;
+    if (first < 0 || mol.GetAtom(first)->GetElement() != 6 || vrIsAtomInRing(mol, first))
+        return false;
+    vrSet rest;
+    rest.FillRange(0, mol.GetNA() - 1);
+    for (const int a : aryl->GetSubToMoleculeAtoms())
+        if (a >= 0)
+            rest.SetMem(a, false);
+    vrSet carbon;
+    carbon.SetMem(first);
+    return (rest - carbon - IsotopeHydrogensOn(mol, carbon)).IsEmpty();
+}
+
+}  // namespace
+
+std::string SNGroupWordIsotopeDescriptor(const SNNamedObject& named)
+{
+    if (!SNSubstituentIsotopesCited::On() || !SNIsotopeDescriptorsCited::On() || !named.IsSubstituent() ||
+        named.GetLabelledAtoms().IsEmpty())
+        return std::string();
+    // A substituted benzyl names itself from its ring's aryl group and cites that group's labels
+    // with its own ("(4-cyanobenzyl-15N)"): the word on the aryl cites none.
+    if (IsotopeOnBenzylsAryl(named))
+        return std::string();
+    const vrMolecule& mol = named.GetMolecule();
+    vrSet group;
+    group.FillRange(0, mol.GetNA() - 1);
+    if (!IsotopeGroupLabelsPlaceable(mol, group, named.GetLabelledAtoms()))
+        return std::string();
+    return GetIsotopeString(mol, nullptr, nullptr, nullptr, nullptr);
+}
+
+namespace {
+
 // Whether a word's name (with markup) cites a label where the reader does not place it: after a
 // divalent prefix ("methylene-d", "(phenylmethylene-13C)amino"), or at the carbonyl carbon of a
 // retained acyl word, which it gives no locant ("acetyl-1-13C", "formyl-1-d"; "acetyl-2-13C" it
@@ -1655,10 +1729,121 @@ int LonePrefixAtomCarbon(const vrMolecule& mol, int a, std::string& word)
     return terminal ? carbon : -1;
 }
 
+// The carbon of a cyano, carbamoyl or carbamimidoyl group of the bare form (C#N, C(=O)NH2,
+// C(=NH)NH2) on one other atom, with the group's word and its atoms (hydrogens included); -1
+// for any other carbon.
+int LoneGroupWordAtoms(const vrMolecule& mol, int c, std::string& word, vrSet& atoms)
+{
+    const vrAtom* carbon = mol.GetAtom(c);
+    if (carbon->GetElement() != 6 || carbon->GetCharge() != 0 || carbon->GetRadical() != 0)
+        return -1;
+    atoms.clear();
+    atoms.SetMem(c);
+    int outside = 0;
+    int nitrile = 0, oxo = 0, imino = 0, amino = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const vrAtom* atom = mol.GetAtom(x);
+        const int code = mol.GetBond(vrBatch(mol, c, k))->GetCode();
+        int heavy = 0;
+        for (int j = 0; j < vrNatch(mol, x); ++j)
+            if (mol.GetAtom(vrAatch(mol, x, j))->GetElement() != 1)
+                ++heavy;
+        const bool terminal = heavy == 1 && atom->GetCharge() == 0 && atom->GetRadical() == 0;
+        const int hydrogens = terminal ? IsotopeHydrogenCount(mol, x) : -1;
+        if (terminal && atom->GetElement() == 7 && code == vrBondCodes::Triple)
+            ++nitrile;
+        else if (terminal && atom->GetElement() == 8 && code == vrBondCodes::Double)
+            ++oxo;
+        else if (terminal && atom->GetElement() == 7 && code == vrBondCodes::Double && hydrogens == 1)
+            ++imino;
+        else if (terminal && atom->GetElement() == 7 && code == vrBondCodes::Single && hydrogens == 2)
+            ++amino;
+        else {
+            ++outside;
+            continue;
+        }
+        atoms.SetMem(x);
+        atoms += AtomsOfElement(mol, vrAlpha_AA(mol, x), 1);
+    }
+    if (outside != 1)
+        return -1;
+    if (nitrile == 1 && oxo + imino + amino == 0)
+        word = "cyano";
+    else if (oxo == 1 && amino == 1 && nitrile + imino == 0)
+        word = "carbamoyl";
+    else if (imino == 1 && amino == 1 && nitrile + oxo == 0)
+        word = "carbamimidoyl";
+    else
+        return -1;
+    return c;
+}
+
+// The name of a molecule whose every label lies on its one cyano, carbamoyl or carbamimidoyl
+// group, cited by the one bare word of that kind in the name: the word takes the labels after
+// it, enclosed ("2-(cyano-13C)ethyl acetate"). Only where every place of a labelled element in
+// the group carries the one label (on one of an amidine's two nitrogens the reader would choose).
+bool CiteLoneGroupWordLabels(const vrMolecule& mol, std::string& name)
+{
+    const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    std::string word;
+    vrSet group;
+    int found = 0;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        std::string kind;
+        vrSet atoms;
+        if (LoneGroupWordAtoms(mol, c, kind, atoms) < 0 || (atoms & labelled).IsEmpty())
+            continue;
+        ++found;
+        word = kind;
+        group = atoms;
+    }
+    if (found != 1 || !(labelled - group).IsEmpty())
+        return false;
+    // No other group of the kind, which the word might name instead.
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        std::string kind;
+        vrSet atoms;
+        if (!group.IsMem(c) && LoneGroupWordAtoms(mol, c, kind, atoms) >= 0 && kind == word)
+            return false;
+    }
+    if (!IsotopeGroupLabelsPlaceable(mol, group, labelled))
+        return false;
+    // One nuclide of each element, in the order of their symbols.
+    std::map<std::pair<std::string, int>, std::pair<int, int>> nuclides;
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a)) {
+        const vrAtom* atom = mol.GetAtom(a);
+        auto& [element, count] = nuclides[{GetElementSymbol(atom->GetElement()), atom->GetMassNumber()}];
+        element = atom->GetElement();
+        ++count;
+    }
+    std::string descriptor;
+    for (const auto& [key, value] : nuclides) {
+        descriptor += "-" + GetNuclideText(value.first, key.second);
+        if (value.second > 1)
+            descriptor += Markup() ? "<sub>" + qk::NumToStr(value.second) + "</sub>" : qk::NumToStr(value.second);
+    }
+    // The word once in the name, bare: not inside another word ("(methylcarbamoyl)", "isocyano").
+    const size_t at = name.find(word);
+    if (at == std::string::npos || name.find(word, at + 1) != std::string::npos ||
+        (at > 0 && name[at - 1] != '(' && name[at - 1] != '-'))
+        return false;
+    std::string cited = name;
+    // The assembly's word may cite them already.
+    if (cited.compare(at, word.size() + descriptor.size(), word + descriptor) != 0)
+        cited.replace(at, word.size(), "(" + word + descriptor + ")");
+    if (!SNRoadNameCitesEveryLabel(mol, cited))
+        return false;
+    name = std::move(cited);
+    return true;
+}
+
 }  // namespace
 
 bool SNCiteLonePrefixAtomLabels(const vrMolecule& mol, std::string& name)
 {
+    if (CiteLoneGroupWordLabels(mol, name))
+        return true;
     std::vector<std::pair<std::string, std::string>> words;
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);

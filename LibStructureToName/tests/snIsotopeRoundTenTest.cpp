@@ -89,14 +89,14 @@ TEST_F(SNIsotopeRoundTenTest, ALabelOnAPrefixsAcidAlikeToThePrincipalOneIsCitedT
     EXPECT_EQ(Name("O=C(O)CN(CC(=O)O)CC(O)=[18O]"), cases[1].name);
 }
 
-// A word that names its group without citing the group's label (a cyano carbon, an arenesulfonyl
-// group), or cites it where the reader does not place it (after a divalent prefix, at a retained
+// A word that names its group without citing the group's label (an arenesulfonyl group), or
+// cites it where the reader does not place it (after a divalent prefix, at a retained
 // acyl word's carbonyl carbon, without locants on one of two ring oxygens), is refused.
 TEST_F(SNIsotopeRoundTenTest, AWordThatDropsOrMisplacesItsGroupsLabelIsRefused)
 {
-    for (const char* smiles : {"N#[13C]C(Cc1ccccc1)C(=O)O", "[2H]c1ccc2cccnc2c1S(=O)(=O)CCC(=O)O",
-                               "Oc1ccc(N=[13CH]c2ccccc2)cc1", "CC(=O)C(CCC#N)(CCC#N)[13C](C)=O",
-                               "[2H]C(=O)c1ccccc1C(=O)O", "COc1ccccc1N1CCN(CC(O)COc2ccc3c(c2)[18O]CO3)CC1"})
+    for (const char* smiles :
+         {"[2H]c1ccc2cccnc2c1S(=O)(=O)CCC(=O)O", "Oc1ccc(N=[13CH]c2ccccc2)cc1", "CC(=O)C(CCC#N)(CCC#N)[13C](C)=O",
+          "[2H]C(=O)c1ccccc1C(=O)O", "COc1ccccc1N1CCN(CC(O)COc2ccc3c(c2)[18O]CO3)CC1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

@@ -865,6 +865,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledspiro.smi", "c1ccc(C2OOC3(CCCCC3)[17O]2)cc1", "3-phenyl-1,2,4-trioxaspiro[4.5]decane-4-17O"},
         // A prefix's locants count from its free valence.
         {"labelledethyl.smi", "Cc1ccc(cc1)C[13CH3]", "1-(ethyl-2-13C)-4-methylbenzene"},
+        // A group that one word names whole cites its labels after that word.
+        {"labelledcyano.smi", "CC(=O)OCCC[13C]#N", "3-(cyano-13C)propyl acetate"},
+        {"labelledcarbamoyl.smi", "[15NH2]C(=O)c1ccc(cc1)C(=O)O", "4-(carbamoyl-15N)benzoic acid"},
+        {"labelledamidine.smi", "[15NH2]C(=[15NH])c1ccc(cc1)C(=O)O", "4-(carbamimidoyl-15N2)benzoic acid"},
 
         // A silyl protecting group on an alcohol's oxygen.
         {"silylether.smi", "CC(C)(C)[Si](C)(C)OCCO", "2-((tert-butyldimethylsilyl)oxy)ethan-1-ol"},

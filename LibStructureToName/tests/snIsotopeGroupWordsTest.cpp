@@ -1,0 +1,48 @@
+// Isotope labels on the atoms of a group that one word names whole, outside the substituent tree:
+// cyano, carbamoyl and carbamimidoyl. The word cites them after it, enclosed, without locants
+// ("(cyano-13C)"); each name reads back to the labelled molecule.
+
+#include "snTestKit.h"
+
+namespace {
+
+using SNIsotopeGroupWordsTest = snkit::AssembledNames;
+
+// The general assembly's words, and the roads' (an ester's alcohol part, an amide's nitrogen
+// group), cite every label of their group: each place of the element labelled alike.
+TEST_F(SNIsotopeGroupWordsTest, AGroupWordCitesItsOwnLabels)
+{
+    const snkit::NameCase cases[] = {
+        {"N#[13C]C(Cc1ccccc1)C(=O)O", "2-(cyano-<sup>13</sup><i>C</i>)-3-phenylpropanoic acid"},
+        {"[15N]#Cc1ccc(cc1)C(=O)O", "4-(cyano-<sup>15</sup><i>N</i>)benzoic acid"},
+        {"NC(=O)c1ccc(cc1)[13C]#N", "4-(cyano-<sup>13</sup><i>C</i>)benzamide"},
+        {"N[13C](=O)c1ccc(cc1)C(=O)O", "4-(carbamoyl-<sup>13</sup><i>C</i>)benzoic acid"},
+        {"[15NH2]C(=O)c1ccc(cc1)C(=O)O", "4-(carbamoyl-<sup>15</sup><i>N</i>)benzoic acid"},
+        {"NC(=[18O])c1ccc(cc1)C(=O)O", "4-(carbamoyl-<sup>18</sup><i>O</i>)benzoic acid"},
+        {"N[13C](=N)c1ccc(cc1)C(=O)O", "4-(carbamimidoyl-<sup>13</sup><i>C</i>)benzoic acid"},
+        {"[15NH2]C(=[15NH])c1ccc(cc1)C(=O)O", "4-(carbamimidoyl-<sup>15</sup><i>N</i><sub>2</sub>)benzoic acid"},
+        // Beside an unlabelled group of the same kind, the labelled one is cited apart.
+        {"N#[13C]c1ccc(C#N)cc1C(=O)O", "5-cyano-2-(cyano-<sup>13</sup><i>C</i>)benzoic acid"},
+        // A substituted benzyl names itself from its aryl group: the word there cites nothing,
+        // and the labelled nitrile is the parent's.
+        {"N#Cc1ccc(CN2CN(Cc3ccc(C#[15N])cc3)CSC2=S)cc1",
+         "4-((5-(4-cyanobenzyl)-6-thioxo-1,3,5-thiadiazinan-3-yl)methyl)benzonitrile-<sup>15</sup><i>N</i>"},
+        // The roads before the general assembly.
+        {"CC(=O)OCCC[13C]#N", "3-(cyano-<sup>13</sup><i>C</i>)propyl acetate"},
+        {"N#[13C]CC(=O)OCC", "ethyl 2-(cyano-<sup>13</sup><i>C</i>)ethanoate"},
+        {"CC(=O)Nc1ccc([13C]#N)cc1", "<i>N</i>-(4-(cyano-<sup>13</sup><i>C</i>)phenyl)acetamide"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
+// Without locants the reader labels the first places of the element: a label on one of an
+// amidine's two nitrogens, or two nuclides in one word, which it does not read, stays refused.
+TEST_F(SNIsotopeGroupWordsTest, ALabelTheWordCannotPlaceIsRefused)
+{
+    for (const char* smiles :
+         {"NC(=[15NH])c1ccc(cc1)C(=O)O", "[15N]#[13C]c1ccc(cc1)C(=O)O", "CC(=O)OC(C)(C#N)C(C)([13C]#N)OC(C)=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+}  // namespace
