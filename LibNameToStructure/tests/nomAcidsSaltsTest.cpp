@@ -362,6 +362,31 @@ TEST_F(AcidsSaltsTest, AnAcidsAnionAfterABaseNamesTheirSalt)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+// Unlike cations before one anion word share it: the cation next to the anion must not take it
+// alone (two sodiums), which left the first cation over and the name unread.
+TEST_F(AcidsSaltsTest, UnlikeCationsShareOneAnionWord)
+{
+    const Case cases[] = {
+        {"potassium sodium oxalate", "[K+].[Na+].[O-]C(=O)C(=O)[O-]"},
+        {"sodium potassium oxalate", "[K+].[Na+].[O-]C(=O)C(=O)[O-]"},
+        {"lithium sodium succinate", "[Li+].[Na+].[O-]C(=O)CCC(=O)[O-]"},
+        {"lithium potassium malonate", "[Li+].[K+].[O-]C(=O)CC(=O)[O-]"},
+        {"ammonium sodium succinate", "[NH4+].[Na+].[O-]C(=O)CCC(=O)[O-]"},
+        {"ammonium potassium adipate", "[NH4+].[K+].[O-]C(=O)CCCCC(=O)[O-]"},
+        {"potassium sodium phthalate", "[K+].[Na+].[O-]C(=O)c1ccccc1C(=O)[O-]"},
+        {"caesium rubidium succinate", "[Cs+].[Rb+].[O-]C(=O)CCC(=O)[O-]"},
+        // Written with locants or inorganic anions, the words were read apart already.
+        {"potassium sodium 2,3-dihydroxybutanedioate", "[K+].[Na+].[O-]C(=O)C(O)C(O)C(=O)[O-]"},
+        {"potassium disodium 2-hydroxypropane-1,2,3-tricarboxylate",
+         "[K+].[Na+].[Na+].[O-]C(=O)CC(O)(CC(=O)[O-])C(=O)[O-]"},
+        {"potassium sodium sulfate", "[K+].[Na+].[O-]S(=O)(=O)[O-]"},
+        // A metal before a complex anion's metal is still the cation of that anion.
+        {"lithium aluminium hydride", "[Li+].[AlH4-]"},
+        {"calcium magnesium carbonate", "[Ca+2].[Mg+2].[O-]C([O-])=O.[O-]C([O-])=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(AcidsSaltsTest, UnsaturatedAnionsKeepTheirBondsAndDescriptors)
 {
     const Case cases[] = {
