@@ -147,11 +147,15 @@ TEST_F(IsotopeTest, AnOxygenLabelBeforeTheAcidWordIsTheAcidsOxygen)
         {"2,3-dimethylbutanedioic-18O acid", "OC(=O)C(C)C(C)C(=O)[18OH]"},
         {"phthalic-carboxy-13C acid", "OC(=O)c1ccccc1[13C](=O)O"},
         {"pyridine-2,6-dicarboxylic-carboxy-13C acid", "OC(=O)c1cccc([13C](=O)O)n1"},
-        // Other labels before it in the acid's word.
-        {"propanoic-3-13C-18O acid", "[13CH3]CC(=O)[18OH]"},
-        {"acetic-2,2,2-d3-18O acid", "[2H]C([2H])([2H])C(=O)[18OH]"},
     };
     Check(std::begin(cases), std::end(cases));
+    // Other labels before it in the acid's word: still the one acid's oxygen, no choice (its
+    // doubly bonded oxygen had counted as another place).
+    const ChoiceCase labelled[] = {
+        {"propanoic-3-13C-18O acid", "[13CH3]CC(=O)[18OH]", false},
+        {"acetic-2,2,2-d3-18O acid", "[2H]C([2H])([2H])C(=O)[18OH]", false},
+    };
+    CheckChoices(std::begin(labelled), std::end(labelled));
     // Acids made unlike by the other labels of the acid's word: which one is unsaid.
     EXPECT_EQ(Smiles("butanedioic-2-13C-18O acid").substr(0, 1), "!");
     EXPECT_EQ(Smiles("butanedioic-2-d-18O acid").substr(0, 1), "!");
