@@ -383,6 +383,33 @@ TEST_F(AcidsSaltsTest, UnlikeCationsShareOneAnionWord)
         // A metal before a complex anion's metal is still the cation of that anion.
         {"lithium aluminium hydride", "[Li+].[AlH4-]"},
         {"calcium magnesium carbonate", "[Ca+2].[Mg+2].[O-]C([O-])=O.[O-]C([O-])=O"},
+        // Of an amino acid dianion, the second cation takes the second charge: no acid is left.
+        {"potassium sodium L-glutamate", "[K+].[Na+].N[C@@H](CCC(=O)[O-])C(=O)[O-]"},
+        {"sodium L-glutamate", "[Na+].N[C@@H](CCC(=O)[O-])C(=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// An acid group on a ring whose first atom is a heteroatom makes an organic anion, as on a
+// carbocycle: the metal before it is its cation. These had taken the road of an inorganic acid
+// named whole (sulfate after sodium), were left uncharged and not read.
+TEST_F(AcidsSaltsTest, AcidGroupsOnHeteroatomHeadedRingsMakeOrganicAnions)
+{
+    const Case cases[] = {
+        {"sodium furan-2-carboxylate", "[Na+].[O-]C(=O)c1ccco1"},
+        {"sodium thiophene-2-carboxylate", "[Na+].[O-]C(=O)c1cccs1"},
+        {"sodium pyridine-3-carboxylate", "[Na+].[O-]C(=O)c1cccnc1"},
+        {"potassium quinoline-2-carboxylate", "[K+].[O-]C(=O)c1ccc2ccccc2n1"},
+        {"sodium piperidine-2-carboxylate", "[Na+].[O-]C(=O)C1CCCCN1"},
+        {"disodium pyridine-2,6-dicarboxylate", "[Na+].[Na+].[O-]C(=O)c1cccc(C(=O)[O-])n1"},
+        {"disodium furan-2,5-dicarboxylate", "[Na+].[Na+].[O-]C(=O)c1ccc(C(=O)[O-])o1"},
+        {"potassium sodium pyridine-2,6-dicarboxylate", "[K+].[Na+].[O-]C(=O)c1cccc(C(=O)[O-])n1"},
+        {"sodium thiophene-2-sulfonate", "[Na+].[O-]S(=O)(=O)c1cccs1"},
+        {"sodium pyridine-3-sulfonate", "[Na+].[O-]S(=O)(=O)c1cccnc1"},
+        // Inorganic acids named whole still keep the hydrogens the name gives them.
+        {"sodium hydrogen sulfate", "[Na+].OS(=O)(=O)[O-]"},
+        {"sodium dihydrogen phosphate", "[Na+].OP(=O)(O)[O-]"},
+        {"potassium hydrogen sulfite", "[K+].OS(=O)[O-]"},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -1945,6 +1945,9 @@ void Segment::JoinIons()
             c->explicitMultiplier || d->multiplier != 1 || d->explicitMultiplier ||
             (c->prev && c->prev->type == kTypePrefix))
             continue;
+        // Another cation before it ("potassium sodium glutamate") takes the second charge.
+        if (c->prev && c->prev->IsRootLike() && c->prev->TotalCharge() > 0 && !c->prev->HasAttachOut())
+            continue;
         const int o = AlphaCarboxylateOxygen(*d);
         if (o >= 0)
             d->SetAtomCharge(o, 0, 1);
