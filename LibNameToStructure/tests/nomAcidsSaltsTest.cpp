@@ -390,6 +390,23 @@ TEST_F(AcidsSaltsTest, UnlikeCationsShareOneAnionWord)
     Check(std::begin(cases), std::end(cases));
 }
 
+// "hydrogen" between ester groups and an anion word that has no hydrogen form of its own names
+// the acid site the esters leave; it had been an unknown word.
+TEST_F(AcidsSaltsTest, AHydrogenWordAfterEsterGroupsNamesTheOpenSite)
+{
+    const Case cases[] = {
+        {"ethyl hydrogen methylphosphonate", "CCOP(C)(=O)O"},
+        {"ethyl hydrogen phenylphosphonate", "CCOP(=O)(O)c1ccccc1"},
+        {"ethyl hydrogen phosphorochloridate", "CCOP(=O)(O)Cl"},
+        {"(2-chloroethyl) hydrogen methylphosphonate", "ClCCOP(C)(=O)O"},
+        {"ethyl hydrogen phosphonate", "CCO[PH](=O)O"},
+        // Words with a hydrogen form of their own are read as before.
+        {"ethyl hydrogen sulfate", "CCOS(=O)(=O)O"},
+        {"diethyl hydrogen phosphate", "CCOP(=O)(O)OCC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // An acid group on a ring whose first atom is a heteroatom makes an organic anion, as on a
 // carbocycle: the metal before it is its cation. These had taken the road of an inorganic acid
 // named whole (sulfate after sodium), were left uncharged and not read.

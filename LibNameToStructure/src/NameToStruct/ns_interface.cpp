@@ -100,8 +100,16 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
             while (end < working.size() && std::isalpha(static_cast<unsigned char>(working[end])))
                 ++end;
             const std::string joined = key.substr(0, key.size() - 1) + working.substr(begin, end - begin);
-            if (end > begin && lexicon.LookForFirstLigand(joined))
+            if (end > begin && lexicon.LookForFirstLigand(joined)) {
                 working.erase(begin - 1, 1);
+            } else if (key == "hydrogen " && end > begin + 3 && end == working.size() && p >= 3 &&
+                       (working.compare(p - 3, 2, "yl") == 0 || working[p - 2] == ')') &&
+                       (working.compare(end - 3, 3, "ate") == 0 || working.compare(end - 3, 3, "ite") == 0)) {
+                // Ester groups, hydrogen and an anion word with no hydrogen form of its own
+                // ("ethyl hydrogen methylphosphonate"): the ester groups leave the other acid
+                // sites the acid's, which the hydrogen word names.
+                working.erase(p, key.size());
+            }
         }
     }
     // The anion of a polynuclear acid after its ester groups or cations ("tetraethyl diphosphate",
