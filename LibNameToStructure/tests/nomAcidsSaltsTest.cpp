@@ -390,8 +390,8 @@ TEST_F(AcidsSaltsTest, UnlikeCationsShareOneAnionWord)
     Check(std::begin(cases), std::end(cases));
 }
 
-// "hydrogen" between ester groups and an anion word that has no hydrogen form of its own names
-// the acid site the esters leave; it had been an unknown word.
+// "hydrogen" between ester groups or a cation and an anion word that has no hydrogen form of its
+// own names the acid site the esters or the cation leave; it had been an unknown word.
 TEST_F(AcidsSaltsTest, AHydrogenWordAfterEsterGroupsNamesTheOpenSite)
 {
     const Case cases[] = {
@@ -400,6 +400,11 @@ TEST_F(AcidsSaltsTest, AHydrogenWordAfterEsterGroupsNamesTheOpenSite)
         {"ethyl hydrogen phosphorochloridate", "CCOP(=O)(O)Cl"},
         {"(2-chloroethyl) hydrogen methylphosphonate", "ClCCOP(C)(=O)O"},
         {"ethyl hydrogen phosphonate", "CCO[PH](=O)O"},
+        {"methyl hydrogen (4-aminophenyl)phosphonate", "COP(=O)(O)c1ccc(N)cc1"},
+        // After one singly charged cation the anion keeps its other site.
+        {"sodium hydrogen phenylphosphonate", "[Na+].OP(=O)([O-])c1ccccc1"},
+        {"ammonium hydrogen phosphorofluoridate", "[NH4+].OP(=O)([O-])F"},
+        {"potassium hydrogen (4-nitrophenyl)phosphonate", "[K+].OP(=O)([O-])c1ccc([N+](=O)[O-])cc1"},
         // Words with a hydrogen form of their own are read as before.
         {"ethyl hydrogen sulfate", "CCOS(=O)(=O)O"},
         {"diethyl hydrogen phosphate", "CCOP(=O)(O)OCC"},
