@@ -362,6 +362,80 @@ TEST_F(AcidsSaltsTest, AnAcidsAnionAfterABaseNamesTheirSalt)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+// Unlike cations before one anion word share it: the cation next to the anion must not take it
+// alone (two sodiums), which left the first cation over and the name unread.
+TEST_F(AcidsSaltsTest, UnlikeCationsShareOneAnionWord)
+{
+    const Case cases[] = {
+        {"potassium sodium oxalate", "[K+].[Na+].[O-]C(=O)C(=O)[O-]"},
+        {"sodium potassium oxalate", "[K+].[Na+].[O-]C(=O)C(=O)[O-]"},
+        {"lithium sodium succinate", "[Li+].[Na+].[O-]C(=O)CCC(=O)[O-]"},
+        {"lithium potassium malonate", "[Li+].[K+].[O-]C(=O)CC(=O)[O-]"},
+        {"ammonium sodium succinate", "[NH4+].[Na+].[O-]C(=O)CCC(=O)[O-]"},
+        {"ammonium potassium adipate", "[NH4+].[K+].[O-]C(=O)CCCCC(=O)[O-]"},
+        {"potassium sodium phthalate", "[K+].[Na+].[O-]C(=O)c1ccccc1C(=O)[O-]"},
+        {"caesium rubidium succinate", "[Cs+].[Rb+].[O-]C(=O)CCC(=O)[O-]"},
+        // Written with locants or inorganic anions, the words were read apart already.
+        {"potassium sodium 2,3-dihydroxybutanedioate", "[K+].[Na+].[O-]C(=O)C(O)C(O)C(=O)[O-]"},
+        {"potassium disodium 2-hydroxypropane-1,2,3-tricarboxylate",
+         "[K+].[Na+].[Na+].[O-]C(=O)CC(O)(CC(=O)[O-])C(=O)[O-]"},
+        {"potassium sodium sulfate", "[K+].[Na+].[O-]S(=O)(=O)[O-]"},
+        // A metal before a complex anion's metal is still the cation of that anion.
+        {"lithium aluminium hydride", "[Li+].[AlH4-]"},
+        {"calcium magnesium carbonate", "[Ca+2].[Mg+2].[O-]C([O-])=O.[O-]C([O-])=O"},
+        // Of an amino acid dianion, the second cation takes the second charge: no acid is left.
+        {"potassium sodium L-glutamate", "[K+].[Na+].N[C@@H](CCC(=O)[O-])C(=O)[O-]"},
+        {"sodium L-glutamate", "[Na+].N[C@@H](CCC(=O)[O-])C(=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// "hydrogen" between ester groups or a cation and an anion word that has no hydrogen form of its
+// own names the acid site the esters or the cation leave; it had been an unknown word.
+TEST_F(AcidsSaltsTest, AHydrogenWordAfterEsterGroupsNamesTheOpenSite)
+{
+    const Case cases[] = {
+        {"ethyl hydrogen methylphosphonate", "CCOP(C)(=O)O"},
+        {"ethyl hydrogen phenylphosphonate", "CCOP(=O)(O)c1ccccc1"},
+        {"ethyl hydrogen phosphorochloridate", "CCOP(=O)(O)Cl"},
+        {"(2-chloroethyl) hydrogen methylphosphonate", "ClCCOP(C)(=O)O"},
+        {"ethyl hydrogen phosphonate", "CCO[PH](=O)O"},
+        {"methyl hydrogen (4-aminophenyl)phosphonate", "COP(=O)(O)c1ccc(N)cc1"},
+        // After one singly charged cation the anion keeps its other site.
+        {"sodium hydrogen phenylphosphonate", "[Na+].OP(=O)([O-])c1ccccc1"},
+        {"ammonium hydrogen phosphorofluoridate", "[NH4+].OP(=O)([O-])F"},
+        {"potassium hydrogen (4-nitrophenyl)phosphonate", "[K+].OP(=O)([O-])c1ccc([N+](=O)[O-])cc1"},
+        // Words with a hydrogen form of their own are read as before.
+        {"ethyl hydrogen sulfate", "CCOS(=O)(=O)O"},
+        {"diethyl hydrogen phosphate", "CCOP(=O)(O)OCC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// An acid group on a ring whose first atom is a heteroatom makes an organic anion, as on a
+// carbocycle: the metal before it is its cation. These had taken the road of an inorganic acid
+// named whole (sulfate after sodium), were left uncharged and not read.
+TEST_F(AcidsSaltsTest, AcidGroupsOnHeteroatomHeadedRingsMakeOrganicAnions)
+{
+    const Case cases[] = {
+        {"sodium furan-2-carboxylate", "[Na+].[O-]C(=O)c1ccco1"},
+        {"sodium thiophene-2-carboxylate", "[Na+].[O-]C(=O)c1cccs1"},
+        {"sodium pyridine-3-carboxylate", "[Na+].[O-]C(=O)c1cccnc1"},
+        {"potassium quinoline-2-carboxylate", "[K+].[O-]C(=O)c1ccc2ccccc2n1"},
+        {"sodium piperidine-2-carboxylate", "[Na+].[O-]C(=O)C1CCCCN1"},
+        {"disodium pyridine-2,6-dicarboxylate", "[Na+].[Na+].[O-]C(=O)c1cccc(C(=O)[O-])n1"},
+        {"disodium furan-2,5-dicarboxylate", "[Na+].[Na+].[O-]C(=O)c1ccc(C(=O)[O-])o1"},
+        {"potassium sodium pyridine-2,6-dicarboxylate", "[K+].[Na+].[O-]C(=O)c1cccc(C(=O)[O-])n1"},
+        {"sodium thiophene-2-sulfonate", "[Na+].[O-]S(=O)(=O)c1cccs1"},
+        {"sodium pyridine-3-sulfonate", "[Na+].[O-]S(=O)(=O)c1cccnc1"},
+        // Inorganic acids named whole still keep the hydrogens the name gives them.
+        {"sodium hydrogen sulfate", "[Na+].OS(=O)(=O)[O-]"},
+        {"sodium dihydrogen phosphate", "[Na+].OP(=O)(O)[O-]"},
+        {"potassium hydrogen sulfite", "[K+].OS(=O)[O-]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(AcidsSaltsTest, UnsaturatedAnionsKeepTheirBondsAndDescriptors)
 {
     const Case cases[] = {

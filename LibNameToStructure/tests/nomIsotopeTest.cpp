@@ -115,6 +115,7 @@ TEST_F(IsotopeTest, LabelsOfTheAcidAndHalideWords)
         {"succinic acid-d2", "[2H]OC(=O)CCC(=O)O[2H]"},
         {"heptanoic acid-t", "[3H]OC(=O)CCCCCC"},
         {"acetyl-2-13C chloride", "O=C(Cl)[13CH3]"},
+        {"acetyl-1-13C chloride", "O=[13C](Cl)C"},
         {"propanoyl-3-13C chloride-37Cl", "[13CH3]CC([37Cl])=O"},
         {"pentanoyl bromide-81Br", "CCCCC([81Br])=O"},
         // The acyl halogen, not the ring's.
@@ -148,6 +149,16 @@ TEST_F(IsotopeTest, AnOxygenLabelBeforeTheAcidWordIsTheAcidsOxygen)
         {"pyridine-2,6-dicarboxylic-carboxy-13C acid", "OC(=O)c1cccc([13C](=O)O)n1"},
     };
     Check(std::begin(cases), std::end(cases));
+    // Other labels before it in the acid's word: still the one acid's oxygen, no choice (its
+    // doubly bonded oxygen had counted as another place).
+    const ChoiceCase labelled[] = {
+        {"propanoic-3-13C-18O acid", "[13CH3]CC(=O)[18OH]", false},
+        {"acetic-2,2,2-d3-18O acid", "[2H]C([2H])([2H])C(=O)[18OH]", false},
+    };
+    CheckChoices(std::begin(labelled), std::end(labelled));
+    // Acids made unlike by the other labels of the acid's word: which one is unsaid.
+    EXPECT_EQ(Smiles("butanedioic-2-13C-18O acid").substr(0, 1), "!");
+    EXPECT_EQ(Smiles("butanedioic-2-d-18O acid").substr(0, 1), "!");
     // Unlike acids, another label beside them, or no acid: which atom is unsaid.
     EXPECT_EQ(Smiles("2-(carboxymethyl)benzoic-18O acid").substr(0, 1), "!");
     EXPECT_EQ(Smiles("2-methylbutanedioic-18O acid").substr(0, 1), "!");
@@ -165,6 +176,23 @@ TEST_F(IsotopeTest, LabelsOfAGroupWordInItsMarks)
         {"4-(carbamoyl-d2)benzoic acid", "OC(=O)c1ccc(C(=O)N([2H])[2H])cc1"},
         {"4-(carbamimidoyl-15N2)benzoic acid", "OC(=O)c1ccc(C(=[15NH])[15NH2])cc1"},
         {"2-((carbamimidoyl-13C)amino)ethanoic acid", "OC(=O)CN[13C](N)=N"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// An acyl group is numbered from its acyl carbon, as a prefix as well as in an acyloxy group.
+TEST_F(IsotopeTest, AcylGroupsNumberTheirAcylCarbonOne)
+{
+    const Case cases[] = {
+        {"N-(acetyl-1-13C)glycine", "OC(=O)CN[13C](C)=O"},
+        {"4-(acetyl-1-13C)benzoic acid", "OC(=O)c1ccc([13C](C)=O)cc1"},
+        {"4-[(acetyl-1-13C)oxy]benzoic acid", "OC(=O)c1ccc(O[13C](C)=O)cc1"},
+        {"1-(acetyl-1-13C)piperidine", "C[13C](=O)N1CCCCC1"},
+        {"N-(formyl-1-d)glycine", "OC(=O)CNC([2H])=O"},
+        {"4-[(formyl-1-d)oxy]benzoic acid", "OC(=O)c1ccc(OC([2H])=O)cc1"},
+        // The locant before the group still names the parent's atom.
+        {"1-acetylpiperidine", "CC(=O)N1CCCCC1"},
+        {"1,1-diacetylhydrazine", "NN(C(C)=O)C(C)=O"},
     };
     Check(std::begin(cases), std::end(cases));
 }

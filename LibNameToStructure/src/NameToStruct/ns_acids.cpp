@@ -727,9 +727,13 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
     centres = vrSet();
     if (p->subtype == kSubCounterion) {
         // A hydrogen or a metal before the anion makes the acid itself; a hydro prefix
-        // ("1,4-dihydroquinoline-3-carboxylate") is no hydrogen ion.
-        const bool neutral = !p->attachIn.empty() && !IsCarbonHeaded(*p) && p->prev &&
-            IsAcidChalcogen(AcidElementAt(*p, p->attachIn.front().first)) &&
+        // ("1,4-dihydroquinoline-3-carboxylate") is no hydrogen ion. An acid group on a ring
+        // whose first atom is a heteroatom ("sodium furan-2-carboxylate", "sodium
+        // thiophene-2-sulfonate") makes an organic anion as on a carbon-headed parent.
+        const int site = p->attachIn.empty() ? -1 : p->attachIn.front().first;
+        const bool ringAcid = site >= 0 && p->IsInRing(0) && p->Natch(site) == 1 && p->Aatch(site, 0) != 0;
+        const bool neutral = site >= 0 && !IsCarbonHeaded(*p) && !ringAcid && p->prev &&
+            IsAcidChalcogen(AcidElementAt(*p, site)) &&
             (p->prev->IsMetal() ||
              (p->prev->IsRootLike() && p->prev->subtype != kSubHydroroot && p->prev->HasAtoms() &&
               AcidElementAt(*p->prev, 0) == 1));

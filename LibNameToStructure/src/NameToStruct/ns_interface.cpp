@@ -100,8 +100,31 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
             while (end < working.size() && std::isalpha(static_cast<unsigned char>(working[end])))
                 ++end;
             const std::string joined = key.substr(0, key.size() - 1) + working.substr(begin, end - begin);
-            if (end > begin && lexicon.LookForFirstLigand(joined))
+            if (end > begin && lexicon.LookForFirstLigand(joined)) {
                 working.erase(begin - 1, 1);
+            } else if (key == "hydrogen " && p >= 2 && working[p - 1] == ' ') {
+                // An anion word with no hydrogen form of its own closing the name after ester
+                // groups ("ethyl hydrogen methylphosphonate"): the ester groups leave the other
+                // acid site the acid's, which the hydrogen word names. After one singly charged
+                // cation ("sodium hydrogen phenylphosphonate") the cation's count is stated, so
+                // that the anion keeps its other site.
+                const std::string anion = working.substr(begin);
+                if (anion.size() <= 3 || anion.find(' ') != std::string::npos ||
+                    (anion.compare(anion.size() - 3, 3, "ate") != 0 && anion.compare(anion.size() - 3, 3, "ite") != 0))
+                    continue;
+                const size_t wordEnd = p - 1;
+                size_t wordStart = wordEnd;
+                while (wordStart > 0 && working[wordStart - 1] != ' ')
+                    --wordStart;
+                const std::string word = working.substr(wordStart, wordEnd - wordStart);
+                if ((word.size() > 2 && word.compare(word.size() - 2, 2, "yl") == 0) ||
+                    (!word.empty() && word.back() == ')')) {
+                    working.erase(p, key.size());
+                } else if (word == "lithium" || word == "sodium" || word == "potassium" || word == "rubidium" ||
+                           word == "caesium" || word == "cesium" || word == "ammonium") {
+                    working.replace(wordStart, begin - wordStart, "mono" + word + " ");
+                }
+            }
         }
     }
     // The anion of a polynuclear acid after its ester groups or cations ("tetraethyl diphosphate",

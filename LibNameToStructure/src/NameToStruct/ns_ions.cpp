@@ -1509,6 +1509,13 @@ void Segment::ConsolidateSpacedChunks()
                 // name errors (and the not-built steps) are runtime errors, anything else goes on.
                 keep = false;
             }
+        // A cation word before a cation that its anion word follows ("potassium sodium
+        // succinate") shares that anion: built alone, the nearer cation balanced it by itself.
+        if (keep && built && (built->IsMetal() || (built->IsRootLike() && built->TotalCharge() > 0)) &&
+            !built->HasAttachOut() && work.Count() == 1 && work.first->TotalCharge() == 0 && copy.first &&
+            (copy.first->IsMetal() || (copy.first->IsRootLike() && copy.first->TotalCharge() > 0)) &&
+            IsCounterion(copy.LastChunkOf()))
+            keep = false;
         if (keep) {
             // A located E, Z, R or S of a chunk built to one word names that word's atom: held
             // on the word by atom, it is not looked up later by a number that groups merged
@@ -1937,6 +1944,9 @@ void Segment::JoinIons()
         if (!c->IsRootLike() || !d->IsRootLike() || c->TotalCharge() != 1 || c->multiplier != 1 ||
             c->explicitMultiplier || d->multiplier != 1 || d->explicitMultiplier ||
             (c->prev && c->prev->type == kTypePrefix))
+            continue;
+        // Another cation before it ("potassium sodium glutamate") takes the second charge.
+        if (c->prev && c->prev->IsRootLike() && c->prev->TotalCharge() > 0 && !c->prev->HasAttachOut())
             continue;
         const int o = AlphaCarboxylateOxygen(*d);
         if (o >= 0)

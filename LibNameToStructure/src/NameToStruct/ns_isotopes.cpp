@@ -622,8 +622,14 @@ bool nomSplitAcidGroupDescriptor(std::string& name, int& element, int& massNumbe
     } else if (mass < 14 || mass > 20 || mass == 16) {
         return false;
     }
-    if (from < 2 || name.compare(from - 2, 2, "ic") != 0)
-        return false;
+    if (from < 2 || name.compare(from - 2, 2, "ic") != 0) {
+        // Other labels of the acid's word before it ("butanedioic-2-13c-18o acid"): the oxygen
+        // label is still the one acid's, and of several acids they may make any one unlike.
+        const size_t ic = name.rfind("ic-", from);
+        if (symbol != 'o' || ic == std::string::npos || ic + 2 >= from ||
+            !IsWordDescriptor(name.substr(ic + 2, from - ic - 2)))
+            return false;
+    }
     element = symbol == 'o' ? 8 : 6;
     massNumber = mass;
     name.erase(from, end + 1 - from);

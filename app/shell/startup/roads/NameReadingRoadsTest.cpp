@@ -799,3 +799,23 @@ TEST_F(NameReadingRoad, SulfonylAfterABracketedGroupAndAnOpenDiphosphateEster)
 }
 
 }  // namespace namereadingroad
+
+namespace namereadingroad {
+
+// A salt of two unlike cations and the salt of a heteroatom-headed ring's acid are read back
+// and named again the same (the cation next to the anion word had taken both of its charges,
+// the ring acid had stayed uncharged); an acyl prefix's labelled acyl carbon; a hydrogen word
+// between an ester group and a phosphonate.
+TEST_F(NameReadingRoad, UnlikeCationSaltsAndLabelledAcylCarbonsBecomeTheirStructures)
+{
+    ExpectNamedAgain("potassium sodium oxalate", 8);
+    ExpectNamedAgain("sodium thiophene-2-carboxylate", 9);
+    const Row rows[] = {
+        {"lithium sodium succinate", 10, "Chemical Formula: C4H4LiNaO4"},
+        {"N-(acetyl-1-13C)glycine", 8, nullptr},
+        {"ethyl hydrogen methylphosphonate", 7, "Chemical Formula: C3H9O3P"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
+}  // namespace namereadingroad
