@@ -627,8 +627,8 @@ bool SNNamedObjectSubstituent::NameEndsOnCentre(bool twoAtomEnds, bool multiplie
     if (JoinsMultipliedUnits() && group->m_compoundLink)
         return false;
     // A ring centre between methylene ends is enclosed, as the polyol groups of esters write it
-    // ("(1,4-phenylene)bis(methylene)").
-    // So is a centre of multiplied chains ("((...diyl)bis(methylene))bis(oxy)").
+    // ("(1,4-phenylene)bis(methylene)"), and so is a centre of multiplied chains
+    // ("((...diyl)bis(methylene))bis(oxy)").
     if ((!group->m_oneAtomForm && (group->HasSubstituents() || centreName.find('(') != std::string::npos)) ||
         (ringJoins && word == "methylene") || !group->m_multipliedChains.empty())
         centreName = "(" + centreName + ")";
@@ -1530,6 +1530,7 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
     const SNParentHydride& parent = m_parent->GetParentBaseChain();
     const bool polyol = parent.GetPrincipalGroup() && parent.GetPrincipalGroup()->SubstituentNamesOutFront() &&
         parent.GetAllPrincipalAtoms().Intersects(GetParentAttachmentAtoms());
+    m_multipliedChains.clear();
     const vrSet chain = FindersLinkChain(*this, attachment, polyol ? nullptr : &m_multipliedChains);
     if (chain.Count() == 0)
         ThrowSNUnsupported(kUnsupportedSubstituent);
