@@ -190,6 +190,10 @@ private:
     // the multiplicative names' linking group ("2-nitro-1,4-phenylene", "benzene-1,3,5-triyl",
     // "sulfanediylbis(2-hydroxy-1,4-phenylene)"); true when named.
     bool NameLayoutLinkForm();
+    // The finder's multiplied chains of this link named as a compound link: the centre, its
+    // multiplier and the chain's word, each chain holding one free valence toward the parent
+    // ("oxybis(ethane-2,1-diyl)", "(ethane-1,2-diylbis(oxy))bis(ethane-2,1-diyl)"); true when named.
+    bool NameMultipliedChainsLinkForm();
     // Two nitrogens, each on a double bond to one end: "hydrazine-1,2-diylidene"; true when named.
     bool NameDiylideneLinkForm();
     // A substituent that is one characteristic group (hydroxy, oxo, amino, cyano, formyl,
@@ -229,6 +233,9 @@ private:
     bool m_oneAtomForm = false;
     // Named as a centre with alike ends ("ethane-1,2-diylbis(oxy)").
     bool m_compoundLink = false;
+    // The alike chains the base-group finder multiplies about a centre of this link (its units
+    // and their duplicates), which no one chain of the link names; empty elsewhere.
+    std::vector<vrSet> m_multipliedChains;
     // Where set, the free valences' atoms in the order their locants are cited ("ethane-2,1-diyl":
     // the atom at the centre of a compound link first); else the locants are cited sorted.
     std::vector<int> m_valenceCitationOrder;

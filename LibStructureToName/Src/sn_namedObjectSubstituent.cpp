@@ -31,8 +31,9 @@ constexpr int kMaxSubstituentDepth = 30;
 
 // The open chain the base-group finder chooses for a link: its walks from the free valences, its
 // pruning and its seniority rules. Empty where it chooses a ring, alike chains it multiplies
-// about a link, or a chain that leaves out a free valence (no name of this form), or refuses.
-vrSet FindersLinkChain(SNNamedObject& link, const vrSet& attachment)
+// about a link (given in `multiplied` where asked), or a chain that leaves out a free valence
+// (no name of this form), or refuses.
+vrSet FindersLinkChain(SNNamedObject& link, const vrSet& attachment, std::vector<vrSet>* multiplied = nullptr)
 {
     try {
         SNNamedObjectFinder finder(&link, false);
@@ -42,6 +43,11 @@ vrSet FindersLinkChain(SNNamedObject& link, const vrSet& attachment)
         if (found && !found->IsRing() && found->GetDuplicateChains().empty() &&
             found->GetChainAtoms().Contains(attachment))
             return found->GetChainAtoms();
+        if (multiplied && found && !found->IsRing() && !found->GetDuplicateChains().empty()) {
+            multiplied->assign(1, found->GetChainAtoms());
+            for (const SNParentHydride* copy : found->GetDuplicateChains())
+                multiplied->push_back(copy->GetChainAtoms());
+        }
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
@@ -621,9 +627,10 @@ bool SNNamedObjectSubstituent::NameEndsOnCentre(bool twoAtomEnds, bool multiplie
     if (JoinsMultipliedUnits() && group->m_compoundLink)
         return false;
     // A ring centre between methylene ends is enclosed, as the polyol groups of esters write it
-    // ("(1,4-phenylene)bis(methylene)").
+    // ("(1,4-phenylene)bis(methylene)"), and so is a centre of multiplied chains
+    // ("((...diyl)bis(methylene))bis(oxy)").
     if ((!group->m_oneAtomForm && (group->HasSubstituents() || centreName.find('(') != std::string::npos)) ||
-        (ringJoins && word == "methylene"))
+        (ringJoins && word == "methylene") || !group->m_multipliedChains.empty())
         centreName = "(" + centreName + ")";
     if (!endBonds.empty() && !CiteEndBondDescriptors(endBonds, word))
         return false;
@@ -1272,18 +1279,114 @@ std::string SNNamedObjectSubstituent::GetStructureName(bool noIndicatedHydrogen,
         SetNoNamePrefix(true);
         return SNNamedObject::GetStructureName(false, nullptr, nullptr, nullptr);
     }
-    if (!LinksUnits())
-        return SNNamedObject::GetStructureName(noIndicatedHydrogen, lowLocantAtoms, lowLocantBonds, fixedLocants);
     try {
         return SNNamedObject::GetStructureName(noIndicatedHydrogen, lowLocantAtoms, lowLocantBonds, fixedLocants);
     } catch (const SNException& e) {
         if (e.m_code == 1240)
+            throw;
+        // Alike chains the finder multiplies about a centre of the link: a compound link.
+        if (!m_multipliedChains.empty()) {
+            const std::vector<vrSet> chains = std::move(m_multipliedChains);
+            Destroy(true);
+            m_multipliedChains = chains;
+            if (NameMultipliedChainsLinkForm())
+                return m_fullName;
+            throw;
+        }
+        if (!LinksUnits())
             throw;
         Destroy(true);
         if (!NameLayoutLinkForm())
             throw;
         return m_fullName;
     }
+}
+
+bool SNNamedObjectSubstituent::NameMultipliedChainsLinkForm()
+{
+    const vrMolecule& mol = GetMolecule();
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    const size_t count = m_multipliedChains.size();
+    if (count < 2 || static_cast<size_t>(attachment.Count()) != count ||
+        static_cast<size_t>(GetFreeValenceCount()) != count)
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const vrAtom* atom = mol.GetAtom(a);
+            atom->GetCharge() != 0 || atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
+            return false;
+    // Each chain holds one free valence and is bonded once, by a single bond, to the centre:
+    // everything that is no chain, in one piece.
+    vrSet chains;
+    for (const vrSet& chain : m_multipliedChains)
+        chains += chain;
+    vrSet centre;
+    centre.FillRange(0, mol.GetNA() - 1);
+    centre -= chains;
+    std::vector<int> starts, atCentre;
+    int centreAtom = -1;
+    for (const vrSet& chain : m_multipliedChains) {
+        vrSet own = chain;
+        own &= attachment;
+        if (own.Count() != 1 || FreeValencesAt(own.NextMem(-1)) != 1)
+            return false;
+        int at = -1;
+        for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (const int x = vrAatch(mol, a, k); centre.IsMem(x)) {
+                    if (at >= 0 || SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
+                        return false;
+                    at = a;
+                    centreAtom = centreAtom < 0 ? x : centreAtom;
+                }
+        if (at < 0)
+            return false;
+        starts.push_back(own.NextMem(-1));
+        atCentre.push_back(at);
+    }
+    if (centre.Count() == 0 || vrPath_AA(mol, centreAtom, chains) != centre)
+        return false;
+    vrSet centreEnds;
+    for (int a : atCentre)
+        centreEnds.SetMem(a);
+    // The centre named as a link of its own ("oxy", "nitrilo", "ethane-1,2-diylbis(oxy)").
+    std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
+        this, centreAtom, chains, SNFindBond(mol, atCentre.front(), centreAtom)));
+    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!group || group->GetParentAttachmentAtoms() != centreEnds)
+        return false;
+    // The centre links the chains as a link of units does ("nitrilo" on three of them).
+    group->MarkLinkOfUnits();
+    std::string centreName, end;
+    try {
+        centreName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        for (size_t i = 0; i < count; ++i) {
+            const std::string text = ChainEndName(starts[i], atCentre[i], centre, vrSet(), -1);
+            if (text.empty() || (i > 0 && text != end))
+                return false;
+            end = text;
+        }
+    } catch (const SNException& e) {
+        // A timeout ends the naming; any other refusal leaves the link unnamed.
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    // A centre cited as more than a group and its one multiplied part ("(X)bis(methylene)bis(oxy)")
+    // has no enclosure that reads as one link here.
+    int depth = 0, groups = 0;
+    for (const char c : centreName) {
+        groups += c == '(' && depth == 0 ? 1 : 0;
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+    }
+    if (centreName.empty() || centreName.find('%') != std::string::npos || groups > 2)
+        return false;
+    if (!group->m_oneAtomForm || group->HasSubstituents() || centreName.find_first_of("(-") != std::string::npos)
+        centreName = "(" + centreName + ")";
+    // The chain's word is enclosed once, by the multiplier ("bis(ethane-2,1-diyl)").
+    if (end.size() > 2 && end.front() == '(' && end.back() == ')')
+        end = end.substr(1, end.size() - 2);
+    m_compoundLink = true;
+    return TakeLinkFormName(centreName + GetKisMultiplicityPrefix(static_cast<int>(count)) + "(" + end + ")");
 }
 
 bool SNNamedObjectSubstituent::NameLayoutLinkForm()
@@ -1423,8 +1526,14 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
             if (const int bond = SNFindBond(parentMol, inParent, p); bond >= 0 && SNBondOrder(parentMol, bond) != 1)
                 ThrowSNUnsupported(kUnsupportedSubstituent);
     }
-    // The base-group finder chooses the chain, which is numbered as it is named.
-    const vrSet chain = FindersLinkChain(*this, attachment);
+    // The base-group finder chooses the chain, which is numbered as it is named. Its multiplied
+    // chains name the link, but for the polyol of groups cited out front (esters), whose words
+    // are the ester names' own.
+    const SNParentHydride& parent = m_parent->GetParentBaseChain();
+    const bool polyol = parent.GetPrincipalGroup() && parent.GetPrincipalGroup()->SubstituentNamesOutFront() &&
+        parent.GetAllPrincipalAtoms().Intersects(GetParentAttachmentAtoms());
+    m_multipliedChains.clear();
+    const vrSet chain = FindersLinkChain(*this, attachment, polyol ? nullptr : &m_multipliedChains);
     if (chain.Count() == 0)
         ThrowSNUnsupported(kUnsupportedSubstituent);
     return ChooseAmong({chain}, attachment.NextMem(-1), false);

@@ -516,4 +516,57 @@ TEST_F(SNBaseGroupRoadTest, MultivalentChainsAreTheFindersChoice)
     ExpectNamesReadBack(cases);
 }
 
+// The finder's multiplied candidate names its links of several free valences; where the finder
+// multiplies alike chains of a link about a centre, the link is a compound link of those chains,
+// each chain's free valence toward the parent at 1.
+TEST_F(SNBaseGroupRoadTest, MultipliedChainsOfALinkNameACompoundLink)
+{
+    struct Case {
+        const char* smiles;
+        std::vector<std::string> links;
+    };
+    const Case cases[] = {
+        {"CC(=O)OCCOCCOC(C)=O", {"oxybis(ethane-2,1-diyl)"}},
+        {"CC(=O)OCCSCCOC(C)=O", {"sulfanediylbis(ethane-2,1-diyl)"}},
+        {"CC(=O)OCCN(CCOC(C)=O)CCOC(C)=O", {"nitrilotris(ethane-2,1-diyl)"}},
+        {"CC(=O)OCCOCCOCCOC(C)=O", {"(ethane-1,2-diylbis(oxy))bis(ethane-2,1-diyl)"}},
+        {"CC(=O)OCCCOCCCOC(C)=O", {"oxybis(propane-3,1-diyl)"}},
+    };
+    for (const Case& c : cases) {
+        // The finder asked on the whole object the naming run makes, as the naming road asks it.
+        std::vector<std::string> links;
+        int largest = 0;
+        bool inside = false;
+        const auto previous = SNNamedObject::InstallBaseChainProbe([&](SNNamedObject& named, const SNParentHydride*) {
+            if (inside || named.GetMolecule().GetNA() < largest)
+                return;
+            largest = named.GetMolecule().GetNA();
+            inside = true;
+            links.clear();
+            SNNamedObject fresh(named.GetMolecule(), named.GetOutermostMolecule(), nullptr);
+            bool peptides = false;
+            std::unique_ptr<SNParentHydride> base;
+            if (ThrownCode([&] { base = SNNamedObjectFinder::IdentifyBaseGroup(&fresh, peptides, false); }) != -1 ||
+                !base)
+                links.push_back("refused");
+            std::vector<const SNParentSubstituent*> all;
+            if (base) {
+                for (const auto& [atom, list] : base->GetSubstituents())
+                    all.insert(all.end(), list.begin(), list.end());
+                if (const SNPrincipalGroup* group = base->GetPrincipalGroup())
+                    for (const SNParentSubstituent* p : group->GetSubstituents())
+                        all.push_back(p);
+            }
+            for (const SNParentSubstituent* p : all)
+                if (auto* sub = dynamic_cast<SNNamedObjectSubstituent*>(const_cast<SNParentSubstituent*>(p));
+                    sub && sub->IsMultivalent())
+                    links.push_back(sub->GetStructureName(false, nullptr, nullptr, nullptr));
+            inside = false;
+        });
+        Name(c.smiles);
+        SNNamedObject::InstallBaseChainProbe(previous);
+        EXPECT_EQ(links, c.links) << c.smiles;
+    }
+}
+
 }  // namespace

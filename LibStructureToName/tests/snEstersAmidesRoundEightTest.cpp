@@ -185,11 +185,12 @@ TEST_F(SNEstersAmidesRoundEightTest, ALinkingGroupWithEtherOrAminePrefixes)
         {"CN(C)c1ccc(cc1)C(NC(=O)c1cccnc1)NC(=O)c1cccnc1",
          "<i>N</i>,<i>N</i>'-((4-(dimethylamino)phenyl)methylene)di(pyridine-3-carboxamide)"},
         {"CC(=O)NCc1ccc(OC)c(CNC(C)=O)c1", "<i>N</i>,<i>N</i>'-((4-methoxy-1,3-phenylene)bis(methylene))diacetamide"},
+        // An ether or amine inside the chain between the nitrogens: the chains about it are
+        // multiplied in the link.
+        {"CC(=O)NCCOCCNC(C)=O", "<i>N</i>,<i>N</i>'-(oxybis(ethane-2,1-diyl))diacetamide"},
+        {"CC(=O)NCCN(C)CCNC(C)=O", "<i>N</i>,<i>N</i>'-((methylazanediyl)bis(ethane-2,1-diyl))diacetamide"},
     };
     ExpectNamesReadBack(cases);
-    // An ether or amine inside the chain between the nitrogens gives no one group here yet.
-    for (const char* smiles : {"CC(=O)NCCOCCNC(C)=O", "CC(=O)NCCN(C)CCNC(C)=O"})
-        EXPECT_EQ(Name(smiles), snkit::Failure(kNoSeniorDerivative)) << smiles;
 }
 
 TEST_F(SNEstersAmidesRoundEightTest, ALinkingFusedRingWhoseNameHoldsFusionLettersAlone)

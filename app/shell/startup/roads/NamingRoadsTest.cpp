@@ -186,6 +186,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "1,1'-(disulfanediylbis(2-methylpropane-2,1-diyl))dipiperidine"},
         // Unlike chain ends before ether oxygens: the first locant is the end at the centre.
         {"oxybispropanediyloxy.smi", "CC(Oc1ccccc1)COCC(C)Oc1ccccc1", "1,1'-(oxybis(propane-1,2-diyloxy))dibenzene"},
+        // Alike chains about an ether oxygen or an amine nitrogen, multiplied in the link.
+        {"oxybisethanediyl.smi", "CC(=O)NCCOCCNC(C)=O", "N,N'-(oxybis(ethane-2,1-diyl))diacetamide"},
+        {"acetylazanediylbis.smi", "CC(=O)OCCN(CCOC(C)=O)C(C)=O", "(acetylazanediyl)bis(ethane-2,1-diyl) diacetate"},
         // Three decyl groups are cited with "tris": "tridecyl" is one chain of thirteen carbons.
         {"trisdecyl.smi", "CCCCCCCCCC[SiH](CCCCCCCCCC)CCCCCCCCCC", "tris(decyl)silane"},
         // A prefix that begins with its own multiplier takes "bis": not "didisilanyl".
