@@ -122,10 +122,6 @@ bool SNLabelsOnAcidWords(const vrMolecule& mol);
 // stereo term), and no label on a retained word the reader numbers only in part. The roads
 // cite labels through the descriptors of their words' objects, or drop them.
 bool SNRoadNameCitesEveryLabel(const vrMolecule& mol, const std::string& name);
-
-// Whether a name cites a label where the name reader does not place it ("acetyl-1-13C",
-// "methylene-d").
-bool SNIsotopeWordLabelUnread(const std::string& name);
 // Copies of a molecule whose one label, on an atom other than hydrogen, is moved to each other
 // place alike (at most eight): the same molecule, drawn so that its name may cite the label.
 // Empty for any other molecule.

@@ -4594,9 +4594,6 @@ std::string HalideWordsOnAcidWord(const vrMolecule& mol, const vrMolecule& acid,
     std::vector<std::string> words;
     for (const Acyl& a : acyls)
         words.push_back(ElementOf(mol, a.link) == 7 ? "azide" : GetHalogenFunctionalClassName(ElementOf(mol, a.link)));
-    // The reader gives a retained acyl word's carbonyl carbon no locant ("acetyl-1-13C").
-    if (SNIsotopeWordLabelUnread(acyl))
-        ThrowSNUnsupported("an isotope label in this position");
     std::string name = acyl + " " + CiteWords(words, " ");
     // A labelled halogen of the one halide follows the halide's word ("acetyl chloride-37Cl").
     if (const vrAtom* halogen = mol.GetAtom(acyls.front().link); halogen->GetMassNumber() != 0) {

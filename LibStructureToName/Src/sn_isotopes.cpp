@@ -1333,14 +1333,9 @@ std::string SNGroupWordIsotopeDescriptor(const SNNamedObject& named)
 namespace {
 
 // Whether a word's name (with markup) cites a label where the reader does not place it: after a
-// divalent prefix ("methylene-d", "(phenylmethylene-13C)amino"), or at the carbonyl carbon of a
-// retained acyl word, which it gives no locant ("acetyl-1-13C", "formyl-1-d"; "acetyl-2-13C" it
-// reads).
+// divalent prefix ("methylene-d", "(phenylmethylene-13C)amino").
 bool IsotopeWordLabelUnread(const std::string& name)
 {
-    for (const char* acyl : {"acetyl-1-<", "acetyl-1,", "formyl-1-<"})
-        if (name.find(acyl) != std::string::npos)
-            return true;
     for (size_t at = name.find("ene-"); at != std::string::npos; at = name.find("ene-", at + 1)) {
         size_t next = at + 4;
         while (next < name.size() && (std::isdigit(static_cast<unsigned char>(name[next])) || name[next] == ','))
@@ -2055,5 +2050,3 @@ bool SNLabelsOnAcidWords(const vrMolecule& mol)
     }
     return false;
 }
-
-bool SNIsotopeWordLabelUnread(const std::string& name) { return IsotopeWordLabelUnread(name); }

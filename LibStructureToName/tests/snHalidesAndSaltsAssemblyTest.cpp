@@ -56,9 +56,8 @@ TEST_F(SNHalidesAndSaltsAssemblyTest, HalidesTheAssemblyRanksApartKeepTheirAcids
         {"O=C(Cl)Cc1cccc(C(=O)Cl)c1", "3-(2-chloro-2-oxoethyl)benzoyl chloride"},
         // An amide beside it is junior: its amino and oxo prefixes.
         {"NC(=O)CCC(=O)Cl", "4-amino-4-oxobutanoyl chloride"},
-        // A label on a retained acyl word's carbonyl carbon, which the reader gives no locant.
-        {"C[13C](=O)Cl",
-         "%Failure%: \"This structure cannot be named yet: an isotope label in this position\" in GetName()"},
+        // A label on a retained acyl word's carbonyl carbon: the acyl carbon is its locant 1.
+        {"C[13C](=O)Cl", "acetyl-1-<sup>13</sup><i>C</i> chloride"},
     };
     Expect(cases);
     ExpectReadBack({"CC(=O)Cl", "O=C(Cl)CCC(=O)Cl", "O=C(N=[N+]=[N-])c1ccccc1", "C[C@H](Cl)C(=O)Cl",

@@ -90,14 +90,19 @@ TEST_F(SNIsotopeRoundTenTest, ALabelOnAPrefixsAcidAlikeToThePrincipalOneIsCitedT
 }
 
 // A word that names its group without citing the group's label (an arenesulfonyl group), or
-// cites it where the reader does not place it (after a divalent prefix, at a retained
-// acyl word's carbonyl carbon, without locants on one of two ring oxygens), is refused.
+// cites it where the reader does not place it (after a divalent prefix, without locants on one
+// of two ring oxygens), is refused. A retained acyl word's carbonyl carbon is its locant 1.
 TEST_F(SNIsotopeRoundTenTest, AWordThatDropsOrMisplacesItsGroupsLabelIsRefused)
 {
-    for (const char* smiles :
-         {"[2H]c1ccc2cccnc2c1S(=O)(=O)CCC(=O)O", "Oc1ccc(N=[13CH]c2ccccc2)cc1", "CC(=O)C(CCC#N)(CCC#N)[13C](C)=O",
-          "[2H]C(=O)c1ccccc1C(=O)O", "COc1ccccc1N1CCN(CC(O)COc2ccc3c(c2)[18O]CO3)CC1"})
+    for (const char* smiles : {"[2H]c1ccc2cccnc2c1S(=O)(=O)CCC(=O)O", "Oc1ccc(N=[13CH]c2ccccc2)cc1",
+                               "COc1ccccc1N1CCN(CC(O)COc2ccc3c(c2)[18O]CO3)CC1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    const snkit::NameCase acyl[] = {
+        {"CC(=O)C(CCC#N)(CCC#N)[13C](C)=O", "4-acetyl-4-(acetyl-1-<sup>13</sup><i>C</i>)heptanedinitrile"},
+        {"[2H]C(=O)c1ccccc1C(=O)O", "2-(formyl-1-<i>d</i>)benzoic acid"},
+    };
+    Expect(acyl);
+    ExpectTableNamesRead(acyl);
 }
 
 }  // namespace

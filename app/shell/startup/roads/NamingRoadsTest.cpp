@@ -201,6 +201,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
 
         // A sulfonamide is senior to the aldehyde on its nitrogen's group, a formyl prefix there.
         {"formylsulfonamide.smi", "c1ccccc1S(=O)(=O)Nc1ccc(C=O)cc1", "N-(4-formylphenyl)benzenesulfonamide"},
+        // A label on a retained acyl word's carbonyl carbon, its locant 1.
+        {"acetyllabel.smi", "C[13C](=O)Cl", "acetyl-1-13C chloride"},
         // A second sulfonamide on the parent's ring through its nitrogen is a sulfonylamino prefix.
         {"sulfonylaminosulfonamide.smi", "CS(=O)(=O)Nc1ccc(cc1)S(N)(=O)=O",
          "4-((methanesulfonyl)amino)benzene-1-sulfonamide"},
