@@ -3638,13 +3638,21 @@ bool NameNestedEstersByAssembly(const vrMolecule& prepared, std::string& name, b
 
 }  // namespace
 
+namespace {
+bool NameRingPartWhereOlderRoadRefuses(const vrMolecule& prepared, std::string& name);
+}  // namespace
+
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
 {
     try {
-        return NameAcidDerivative(prepared, name, carryStereo, -1);
+        if (NameAcidDerivative(prepared, name, carryStereo, -1))
+            return true;
     } catch (const SNException& e) {
-        if (e.m_code != kSNFreeTextError || !IsAcidDerivativeRefusal(e.m_text))
+        if (e.m_code != kSNFreeTextError || !IsAcidDerivativeRefusal(e.m_text)) {
+            if (e.m_code != 1240 && !carryStereo && NameRingPartWhereOlderRoadRefuses(prepared, name))
+                return true;
             throw;
+        }
         if (e.m_text.find(kNoSeniorDerivative) != std::string::npos &&
             NameNestedEstersByAssembly(prepared, name, carryStereo))
             return true;
@@ -3657,8 +3665,12 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
             if (inner.m_code == 1240)
                 throw;
         }
+        if (!carryStereo && NameRingPartWhereOlderRoadRefuses(prepared, name))
+            return true;
         throw;
     }
+    name.clear();
+    return !carryStereo && NameRingPartWhereOlderRoadRefuses(prepared, name);
 }
 
 bool SNNameEsterByAssembly(const vrMolecule& prepared, std::string& name, int* esterGroups, int maxGroups,
@@ -3911,6 +3923,36 @@ bool NameRingPartOfPolyolEsters(const vrMolecule& prepared, const std::vector<Ac
     return NamePolyolEsterOfAcids(prepared, onRing, ringAcids, name, false);
 }
 
+// A ring polyol's alike esters, drawn flat, that no one polyol word names: the ring part of the
+// polyol (NameRingPartOfPolyolEsters), asked only where the older road gave no name.
+bool NameRingPartWhereOlderRoadRefuses(const vrMolecule& prepared, std::string& name)
+{
+    try {
+        int esters = 0;
+        std::vector<Acyl> acyls;
+        std::vector<vrSet> acids;
+        if (SNCarboxylicEsterOxygens(prepared, &esters).Count() == 0 || esters < 2 ||
+            !IsPolyolEsterOfAlikeAcids(prepared, acyls, acids) || !PolyolHasRing(prepared, acyls))
+            return false;
+        try {
+            if (NamePolyolEsterOfAcids(prepared, acyls, acids, name, false))
+                return true;
+            name.clear();
+            return false;
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+        }
+        if (NameRingPartOfPolyolEsters(prepared, acyls, acids, name))
+            return true;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+    }
+    name.clear();
+    return false;
+}
+
 }  // namespace
 
 bool SNNamePolyolEsterByAssembly(const vrMolecule& prepared, std::string& name, bool stereoInAlcoholOnly)
@@ -3999,19 +4041,8 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
             } catch (const SNException& e) {
                 if (e.m_code == 1240)
                     throw;
-                // The ring part of a polyol the older road refuses.
-                if (!hasStereo && PolyolHasRing(prepared, polyolAcyls)) {
-                    std::string older;
-                    bool olderNames = false;
-                    try {
-                        olderNames = SNNameAcidDerivative(prepared, older);
-                    } catch (const SNException& refusal) {
-                        if (refusal.m_code == 1240)
-                            throw;
-                    }
-                    if (!olderNames && NameRingPartOfPolyolEsters(prepared, polyolAcyls, polyolAcids, name))
-                        return true;
-                }
+                // The ring part of a polyol is named where the older road refuses it
+                // (`SNNameAcidDerivative`).
                 if (hasStereo || PolyolHasRing(prepared, polyolAcyls) || !AllAlike(prepared, polyolAcyls))
                     throw;
                 // An open-chain polyol that no one multivalent word names (an ether or amine
