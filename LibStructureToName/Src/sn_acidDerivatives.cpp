@@ -5137,6 +5137,23 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
 
     if (kind == Kind::Amide) {
         // N-substituents cited in front, in one alphabetical order with the acid's own prefixes.
+        // A retained amino acid word with its configuration word ("<i>L</i>-prolinamide") covers
+        // the acid's own nitrogen, where an N-prefix is read: N-prefixes of the amide's nitrogen
+        // go with the systematic word, its descriptors in front ("(<i>S</i>)-<i>N</i>-phenyl...").
+        if (!words.empty() && acyls.size() == 1 && EndsWith(acidWord, "inamide") &&
+            (acidWord.rfind("<i>L</i>-", 0) == 0 || acidWord.rfind("<i>D</i>-", 0) == 0 ||
+             acidWord.rfind("<i>DL</i>-", 0) == 0)) {
+            acidWord = DerivedWord(SNNameCopy(*acid, false), kind);
+            if (acidWord.empty())
+                ThrowSNUnsupported(kUnsupported);
+            if (acidWord.front() == '(') {
+                const size_t close = acidWord.find(")-");
+                if (close == std::string::npos)
+                    ThrowSNUnsupported(kUnsupported);
+                stereo = acidWord.substr(0, close + 2);
+                acidWord.erase(0, close + 2);
+            }
+        }
         std::string prefixes, parentWord = acidWord;
         if (!words.empty()) {
             if (acyls.size() == 2) {

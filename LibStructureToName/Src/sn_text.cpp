@@ -151,8 +151,10 @@ bool SNNeedsEnclosing(const std::string& word)
 
 std::string SNPrefixedName(const std::string& prefixes, const std::string& parent)
 {
+    // A parent word opening with a locant, a mark or italic letters ("<i>L</i>-...") takes a
+    // hyphen after the prefixes; joined, the two would read as one word.
     const bool hyphen = !prefixes.empty() && !std::strchr("-( ", prefixes.back()) && !parent.empty() &&
-        (std::isdigit(static_cast<unsigned char>(parent[0])) || parent[0] == '[');
+        (std::isdigit(static_cast<unsigned char>(parent[0])) || parent[0] == '[' || parent[0] == '<');
     return prefixes + (hyphen ? "-" : "") + parent;
 }
 

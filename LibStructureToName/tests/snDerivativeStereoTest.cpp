@@ -29,6 +29,13 @@ TEST_F(SNDerivativeStereoTest, DescriptorsOfTheAcidCarryOver)
         {"CC(C)NC(=O)/C=C/C", "(<i>E</i>)-<i>N</i>-isopropylbut-2-enamide"},
         {"CN(C)C(=O)[C@H](C)O", "(<i>S</i>)-2-hydroxy-<i>N</i>,<i>N</i>-dimethylpropanamide"},
         {"NC(=O)/C=C/c1ccccc1", "(<i>E</i>)-3-phenylprop-2-enamide"},
+        // A retained amino acid amide word would have its N-prefix read on the acid's own
+        // nitrogen: with groups on the amide's nitrogen the word is the systematic one.
+        {"O=C(Nc1ccccc1)[C@@H]1CCCN1", "(<i>S</i>)-<i>N</i>-phenylpyrrolidine-2-carboxamide"},
+        {"O=C(Nc1ccccc1)[C@H]1CCCN1", "(<i>R</i>)-<i>N</i>-phenylpyrrolidine-2-carboxamide"},
+        {"O=C(Nc1ccccc1)C1CCCN1", "<i>N</i>-phenylpyrrolidine-2-carboxamide"},
+        {"O=C(N(C)C)[C@@H]1CCCN1", "(<i>S</i>)-<i>N</i>,<i>N</i>-dimethylpyrrolidine-2-carboxamide"},
+        {"NC(=O)[C@@H]1CCCN1", "<i>L</i>-prolinamide"},
         // Esters beside a free acid are its prefixes, named by the assembly with the descriptors.
         {"OC(=O)/C=C/C(=O)OC", "(<i>E</i>)-4-methoxy-4-oxobut-2-enoic acid"},
         {"CC(=O)O[C@@H](C)C(=O)O", "(<i>S</i>)-2-(acetyloxy)propanoic acid"},
@@ -39,7 +46,9 @@ TEST_F(SNDerivativeStereoTest, DescriptorsOfTheAcidCarryOver)
     Expect(cases);
     ExpectReadBack({"CCOC(=O)/C=C/C(=O)OCC", "COC(=O)/C=C\\C(=O)OC", "CCOC(=O)/C=C/c1ccccc1", "C[C@H](O)C(=O)OC",
                     "C[C@H](CC(=O)OC)C(=O)OC", "C[C@H](O)C(=O)[O-].[Na+]", "C[C@H](N)C(=O)OC", "C[C@@H](N)C(=O)OC",
-                    "COC(=O)[C@@H]1CCCN1", "CCN(CC)C(=O)/C=C/c1ccccc1", "CC(C)NC(=O)/C=C/C", "CN(C)C(=O)[C@H](C)O"});
+                    "COC(=O)[C@@H]1CCCN1", "CCN(CC)C(=O)/C=C/c1ccccc1", "CC(C)NC(=O)/C=C/C", "CN(C)C(=O)[C@H](C)O",
+                    "O=C(Nc1ccccc1)[C@@H]1CCCN1", "O=C(Nc1ccccc1)C1CCCN1", "O=C(N(C)C)[C@@H]1CCCN1",
+                    "NC(=O)[C@@H]1CCCN1"});
 }
 
 TEST_F(SNDerivativeStereoTest, EsterGroupsCiteTheirOwnDescriptors)

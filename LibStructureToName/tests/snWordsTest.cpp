@@ -398,3 +398,19 @@ TEST_F(SNText, AlphanumericalOrderOfSubstituentNames)
 }
 
 }  // namespace
+
+TEST(SNPrefixedNameJoin, PrefixesBeforeAParentThatOpensWithALocantMarkOrItalicsTakeAHyphen)
+{
+    const std::pair<std::pair<const char*, const char*>, const char*> cases[] = {
+        {{"<i>N</i>-phenyl", "<i>DL</i>-prolinamide"}, "<i>N</i>-phenyl-<i>DL</i>-prolinamide"},
+        {{"<i>N</i>,<i>N</i>-dimethyl", "<i>L</i>-prolinamide"}, "<i>N</i>,<i>N</i>-dimethyl-<i>L</i>-prolinamide"},
+        {{"<i>N</i>-(4-chlorophenyl)", "<i>D</i>-alaninamide"}, "<i>N</i>-(4-chlorophenyl)-<i>D</i>-alaninamide"},
+        {{"<i>N</i>-methyl", "1<i>H</i>-indol-5-amine"}, "<i>N</i>-methyl-1<i>H</i>-indol-5-amine"},
+        {{"<i>N</i>-methyl", "benzamide"}, "<i>N</i>-methylbenzamide"},
+        // Already set off, or nothing in front: no second hyphen.
+        {{"2-chloro-", "<i>L</i>-alanine"}, "2-chloro-<i>L</i>-alanine"},
+        {{"", "<i>L</i>-alanine"}, "<i>L</i>-alanine"},
+    };
+    for (const auto& [in, expected] : cases)
+        EXPECT_EQ(SNPrefixedName(in.first, in.second), expected) << in.first << " + " << in.second;
+}

@@ -107,6 +107,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"tryptophan.smi", "c1ccc2c(c1)c(c[nH]2)C[C@H](N)C(=O)O", "L-tryptophan"},
         {"tryptophanal.smi", "c1ccc2c(c1)c(c[nH]2)CC(N)C=O", "DL-tryptophanal"},
         {"tryptophanamide.smi", "c1ccc2c(c1)c(c[nH]2)CC(N)C(N)=O", "DL-tryptophanamide"},
+        // With a group on the amide's nitrogen the amino acid word gives way to the systematic one.
+        {"prolinanilide.smi", "O=C(Nc1ccccc1)[C@@H]1CCCN1", "(S)-N-phenylpyrrolidine-2-carboxamide"},
 
         // Multiplied amides whose units differ by their descriptors.
         {"amideunits.smi", "C/C=C\\C(=O)N(c1ccc(N(C(=O)/C=C/C)[C@H](C)CC)cc1)[C@@H](C)CC",
