@@ -3409,20 +3409,6 @@ namespace {
 bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* amideGroups, int* onParent, bool routed,
                            bool hasStereo, molecularBaseType kind, bool ringCarbonsPlain);
 
-// Whether the units of a multiplied parent are chains of one or two carbons, whose retained
-// carboxamide words the older roads write ("2,2'-sulfanediyldiacetamide",
-// "N,N'-(ethane-1,2-diyl)diformamide") and the assembly does not give its units.
-bool UnitsOfOneOrTwoCarbons(const vrMolecule& mol, const SNParentHydride& parent)
-{
-    const vrSet& chain = parent.GetChainAtoms();
-    if (parent.GetDuplicateChains().empty() || parent.IsRing() || chain.Count() == 0 || chain.Count() > 2)
-        return false;
-    for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
-        if (ElementOf(mol, a) != 6)
-            return false;
-    return true;
-}
-
 // Whether the carboxamide at `c`, as the parent, would hold one prefix only: an acetamide with
 // one group on its nitrogen ("acetamido" as a prefix), or a bare ethanamide with one group on
 // its carbon 2 ("2-amino-2-oxoethyl"). Both are chains of two carbons.
@@ -4226,8 +4212,6 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
             carried += unit->GetPrincipalGroup() ? unit->GetPrincipalGroup()->GetNumMatches() : 0;
         if (onParent)
             *onParent = carried;
-        if (kind != baseTypeChalcogenAmide && UnitsOfOneOrTwoCarbons(root.GetMolecule(), parent))
-            return false;
         // Sulfonamides the parent does not carry are its sulfonylamino or sulfamoyl prefixes
         // ("4-((methanesulfonyl)amino)benzene-1-sulfonamide"), which no other road names.
         if (routed && carried != groups && !(kind == baseTypeChalcogenAmide && carried > 0))

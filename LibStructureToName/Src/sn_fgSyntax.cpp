@@ -1902,6 +1902,38 @@ std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctio
                              ignoredStereoBonds, useSubstitutedForm, isAminoAcid, fixedLocants, false);
 }
 
+namespace {
+
+// A parent that is the unit of a multiplied chain.
+bool MultipliedChainUnit(const SNNamedObject& named)
+{
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    return !named.IsSubstituent() && !parent.GetDuplicateChains().empty() && !parent.IsRing();
+}
+
+bool HoldsRetainedUnit(const SNNamedObject& named, const SNFunctionalGroupMatches& matches, const vrSet& coveredAtoms)
+{
+    // Each unit of a multiplied chain is the retained skeleton whole, its group's nitrogen
+    // substituents cited with N-locants ("N,N'-(ethane-1,2-diyl)diacetamide"); a unit with
+    // prefixes of its own keeps its systematic name, as a lone chain does.
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    if (!(parent.GetChainAtoms() - coveredAtoms).IsEmpty())
+        return false;
+    vrSet unit = parent.GetChainAtoms() + parent.GetAllPrincipalAtoms();
+    for (const SNFunctionalGroupMatch& match : matches)
+        unit += match.memberAtoms;
+    if (!(coveredAtoms - unit).IsEmpty())
+        return false;
+    parent.FindSubstituents();
+    for (const auto& [position, list] : parent.GetSubstituents())
+        for (const SNParentSubstituent* s : list)
+            if (s && s->GetParentAttachmentAtoms().Count() < 2)
+                return false;
+    return true;
+}
+
+}  // namespace
+
 std::string SNFGAcid::LookUpTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
                                         vrSet& coveredAtoms, bool& isFullName, int& substituentAtomCount,
                                         vrSet& ignoredStereoAtoms, vrSet& ignoredStereoBonds, bool useSubstitutedForm,
@@ -2316,13 +2348,19 @@ std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctio
     bool fullName = false;
     int substituentAtoms = 0;
     const bool substituent = named.IsSubstituent();
+    // A multiplied carboxamide's or hydrazide's unit is asked on its own atoms, the link that
+    // joins the units being a substituent of each ("2,2'-sulfanediyldiacetamide").
+    const bool unit =
+        (baseType == baseTypeCarboxylicAmide || baseType == baseTypeCarboxylicHydrazide) && MultipliedChainUnit(named);
     // A parent keeps the amino-acid aldehyde's retained name (alaninal).
     std::string stem =
         LookUpTrivialName(named, matches, covered, fullName, substituentAtoms, ignoredStereoAtoms, ignoredStereoBonds,
-                          useSubstitutedForm, isAminoAcid, fixedLocants, !substituent);
+                          useSubstitutedForm || unit, isAminoAcid, fixedLocants, !substituent);
     if (stem.empty())
         return {};
-    if (!substituent && !HoldsRetainedParent(named, matches, stem, covered)) {
+    if (!substituent &&
+        !(unit ? HoldsRetainedUnit(named, matches, covered) && HoldsRetainedCentres(named, stem)
+               : HoldsRetainedParent(named, matches, stem, covered))) {
         isAminoAcid = false;
         return {};
     }

@@ -150,6 +150,8 @@ TEST_F(SNAmideAssemblyTest, HydrazidesTakeTheAcidsConnectingVowelOnAChain)
         {"NNC(=O)C1CCCCC1", "cyclohexanecarbohydrazide"},
         // An amino acid's hydrazide whose amino group bears a group has no amino acid's name.
         {"CN(C)CC(=O)NN", "2-(dimethylamino)ethanohydrazide"},
+        // Each unit of a multiplied hydrazide of two carbons takes acetic acid's word.
+        {"NNC(=O)CSCC(=O)NN", "2,2'-sulfanediyldi(acetohydrazide)"},
         {"C1=CC=C2C(=C1)C=CC=C2NCC(=O)NN=C1CCCCC1",
          "<i>N</i>'-cyclohexylidene-2-((naphthalen-1-yl)amino)ethanohydrazide"},
     };
@@ -178,6 +180,15 @@ TEST_F(SNAmideAssemblyTest, AmidesOfOneGroupOrAllOnTheParentTakeTheAssemblyRoad)
           std::tuple{"NC(=O)CCCCC(N)=O", "hexanediamide", false},
           // Groups on the units of a multiplied parent are all on the parent.
           std::tuple{"NC(=O)CCN(CCC(N)=O)CCC(N)=O", "3,3',3''-nitrilotripropanamide", false},
+          // Units of one or two carbons take the retained words of formic and acetic acid,
+          // whether the link is on their nitrogens or their carbons; a unit with a prefix of
+          // its own keeps its systematic name, as a lone chain does.
+          std::tuple{"NC(=O)CSCC(N)=O", "2,2'-sulfanediyldiacetamide", false},
+          std::tuple{"O=CNCCNC=O", "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)diformamide", false},
+          std::tuple{"CC(=O)NCCNC(C)=O", "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)diacetamide", false},
+          std::tuple{"NC(=O)CC12CC3CC(C1)CC(CC(N)=O)(C3)C2", "2,2'-(adamantane-1,3-diyl)diacetamide", false},
+          std::tuple{"CNC(=O)CSCC(=O)NC", "2,2'-sulfanediylbis(<i>N</i>-methylacetamide)", false},
+          std::tuple{"ClCC(=O)NCCNC(=O)CCl", "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)bis(2-chloroethanamide)", false},
           std::tuple{"CC[C@@H](Br)C(=O)NC1=CC=CC=C1C", "(<i>R</i>)-2-bromo-<i>N</i>-(<i>o</i>-tolyl)butanamide",
                      true}}) {
         auto amide = Smiles(smiles);
@@ -186,20 +197,16 @@ TEST_F(SNAmideAssemblyTest, AmidesOfOneGroupOrAllOnTheParentTakeTheAssemblyRoad)
         EXPECT_EQ(StructureToName_GetName(*amide), expected);
     }
     // Handed back to the older roads: two groups on a benzene ring (the assembly has no
-    // replacement word there), several groups with descriptors (the older roads cite unlike
-    // descriptors of the nitrogens' groups by locant), and units of one or two carbons (the older
-    // roads give them the retained words of formic and acetic acid).
+    // replacement word there) and several groups with descriptors (the older roads cite unlike
+    // descriptors of the nitrogens' groups by locant).
     for (const auto& [smiles, stereo] :
-         {std::pair{"CNC(=O)C1=CC=CC(=C1)C(N)=O", false}, std::pair{"CC[C@H](C)NC(=O)/C=C\\CC(=O)N[C@H](C)CC", true},
-          std::pair{"NC(=O)CSCC(N)=O", false}, std::pair{"O=CNCCNC=O", false}}) {
+         {std::pair{"CNC(=O)C1=CC=CC(=C1)C(N)=O", false}, std::pair{"CC[C@H](C)NC(=O)/C=C\\CC(=O)N[C@H](C)CC", true}}) {
         auto mol = Smiles(smiles);
         EXPECT_FALSE(SNNameOneAmideByAssembly(*mol, name, stereo)) << smiles;
         EXPECT_TRUE(name.empty()) << smiles;
     }
     EXPECT_EQ(StructureToName_GetName(*Smiles("CNC(=O)C1=CC=CC(=C1)C(N)=O")),
               "<i>N</i><sup>1</sup>-methylbenzene-1,3-dicarboxamide");
-    EXPECT_EQ(StructureToName_GetName(*Smiles("NC(=O)CSCC(N)=O")), "2,2'-sulfanediyldiacetamide");
-    EXPECT_EQ(StructureToName_GetName(*Smiles("O=CNCCNC=O")), "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)diformamide");
     // The copies named for the thio and imino analogues keep their amide names.
     EXPECT_EQ(StructureToName_GetName(*Smiles("CC(C)NC(=N)C(=N)NC(C)C")),
               "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-bis(propan-2-yl)ethanediimidamide");

@@ -37,10 +37,8 @@ TEST_F(SNDrugAmidesTest, AmidesOnSeveralParentsCiteTheJuniorOnesAsAcylaminoPrefi
          "<i>N</i>-(2-methoxy-5-(thiophene-2-carboxamido)phenyl)furan-2-carboxamide"},
     };
     Expect(cases);
-    // Alike amides are one parent multiplied, which this road does not name.
-    EXPECT_EQ(
-        Name("NC(=O)CC31CC2(CC(C1)CC(C2)C3)CC(=O)N"),
-        snkit::Failure("This structure cannot be named yet: an acid whose name gives no ester, amide or acyl word"));
+    // Alike amides are one parent multiplied, named as such.
+    EXPECT_EQ(Name("NC(=O)CC31CC2(CC(C1)CC(C2)C3)CC(=O)N"), "2,2'-(adamantane-1,3-diyl)diacetamide");
     ExpectReadBack(
         {"Clc1ncccc1C(=O)Nc2ccc(cc2)NC(=O)c3occc3", "N(CCNC(=O)c1ccc(cc1)OC)C(=O)c2ccncc2", "NC(=O)CCCOCCC(N)=O"});
     // Two amides of one acid tie as parents (also two of one chain, the other spelled out or

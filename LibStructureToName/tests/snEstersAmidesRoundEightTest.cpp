@@ -172,8 +172,11 @@ TEST_F(SNEstersAmidesRoundEightTest, ALinkingRingGroupWithOxoPrefixes)
          "<i>N</i>,<i>N</i>'-(9-oxo-9<i>H</i>-fluorene-2,7-diyl)diacetamide"},
     };
     ExpectNamesReadBack(cases);
-    // A ring sulfone's group has no polyol name of that form here yet.
-    EXPECT_EQ(Name("CC(=O)NC1CS(=O)(=O)CC1NC(C)=O"), snkit::Failure(kNoSeniorDerivative));
+    // A ring sulfone's group links acetamides multiplied on the amide road (read back on the
+    // program's road, whose reader takes the lambda's markup).
+    EXPECT_EQ(
+        Name("CC(=O)NC1CS(=O)(=O)CC1NC(C)=O"),
+        "<i>N</i>,<i>N</i>'-(1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-thiolane-3,4-diyl)diacetamide");
 }
 
 TEST_F(SNEstersAmidesRoundEightTest, ALinkingGroupWithEtherOrAminePrefixes)
@@ -274,8 +277,6 @@ TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivati
         // A nitrate ester's charges.
         {"CCOC(=O)CCO[N+](=O)[O-]",
          "a charged atom beside an ester, amide or acid salt that is neither its carboxylate nor a counter-ion"},
-        // The diacid is named with one of its groups as a carboxy prefix.
-        {"NC(=O)CC31CC2(CC(C1)CC(C2)C3)CC(=O)N", "an acid whose name gives no ester, amide or acyl word"},
     };
     for (const auto& [smiles, stop] : cases)
         EXPECT_EQ(Name(smiles), snkit::Failure(std::string("This structure cannot be named yet: ") + stop)) << smiles;

@@ -1110,6 +1110,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Amides multiplied from the acid side on a ring group, and N-substituted units.
         {"phenylenediacetamide.smi", "NC(=O)Cc1ccc(CC(N)=O)cc1", "2,2'-(1,4-phenylene)diacetamide"},
         {"sulfanediylbisamide.smi", "O=C(CCSCCC(=O)Nc1ccccc1)Nc1ccccc1", "3,3'-sulfanediylbis(N-phenylpropanamide)"},
+        // Multiplied units of two carbons linked on their carbons take acetic acid's words.
+        {"adamantanediacetamide.smi", "NC(=O)CC12CC3CC(C1)CC(CC(N)=O)(C3)C2", "2,2'-(adamantane-1,3-diyl)diacetamide"},
+        {"diacetohydrazide.smi", "NNC(=O)CSCC(=O)NN", "2,2'-sulfanediyldi(acetohydrazide)"},
+        {"sulfonediacetamide.smi", "CC(=O)NC1CS(=O)(=O)CC1NC(C)=O",
+         "N,N'-(1,1-dioxo-1l6-thiolane-3,4-diyl)diacetamide"},  // the caption's "l" is the lambda
         // Nitrogens on two methylene groups of one ring: its bis(methylene) group.
         {"bismethylenecarbamate.smi", "COC(=O)NCc1cccc(CNC(=O)OC)c1",
          "dimethyl N,N'-((1,3-phenylene)bis(methylene))dicarbamate"},
