@@ -165,11 +165,17 @@ TEST_F(SMILESFile, ACentresDrawnHydrogenIsWrittenAsItsOwnWhenSavedOrCopied)
         const char* opened;
         const char* written;
     } rows[] = {
-        {"C[P@@H]c1ccccc1", "C[P@@H]c1ccccc1"},   {"C[P@H]c1ccccc1", "C[P@H]c1ccccc1"},
-        {"c1ccccc1[P@H]C", "C[P@@H]c1ccccc1"},    {"CC[As@H]c1ccccc1", "CC[As@H]c1ccccc1"},
-        {"C[S@@H+]c1ccccc1", "C[S@@H+]c1ccccc1"}, {"C[Se@H+]c1ccccc1", "C[Se@H+]c1ccccc1"},
-        {"CC1CC[P@@H]C1", "CC1CC[P@@H]C1"},       {"OC(=O)c1ccc(cc1)[P@H]C", "OC(c1ccc([P@H]C)cc1)=O"},
+        {"C[P@@H]c1ccccc1", "C[P@@H]c1ccccc1"},
+        {"C[P@H]c1ccccc1", "C[P@H]c1ccccc1"},
+        {"c1ccccc1[P@H]C", "C[P@@H]c1ccccc1"},
+        {"CC[As@H]c1ccccc1", "CC[As@H]c1ccccc1"},
+        {"C[S@@H+]c1ccccc1", "C[S@@H+]c1ccccc1"},
+        {"C[Se@H+]c1ccccc1", "C[Se@H+]c1ccccc1"},
+        {"CC1CC[P@@H]C1", "CC1CC[P@@H]C1"},
+        {"OC(=O)c1ccc(cc1)[P@H]C", "OC(c1ccc([P@H]C)cc1)=O"},
         {"C[C@@H](O)CC", "C[C@H](CC)O"},
+        // Two hydrogens make no stereocentre: neither is folded into it, and none is lost.
+        {"C[P@]([H])[H]", "CP([H])[H]"},
     };
     const auto trimmed = [](std::string text) {
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\0'))
