@@ -1239,6 +1239,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"ethanediyldicarbonocyanidate.smi", "N#CC(=O)OCCOC(=O)C#N", "ethane-1,2-diyl dicarbonocyanidate"},
         {"phosphorodithioatesester.smi", "CCOP(=S)(OCC)SCSCC",
          "O,O-diethyl S-[(ethylsulfanyl)methyl] phosphorodithioate"},
+        {"phosphorotrithioatehydrogen.smi", "CCOP(=S)(S)S", "O-ethyl dihydrogen phosphorotrithioate"},
 
         // An italic descriptor is no part of the order; mixed anhydrides' acid words in order;
         // unlike ester groups on a diacid's unlike groups cite their locants.
