@@ -154,6 +154,10 @@ TEST_F(AcidWordsTest, ThiocarbonylLinksPhosphonicHalidesPeroxyEsters)
         {"disodium hexafluorosilicate", "F[Si-2](F)(F)(F)(F)F.[Na+].[Na+]"},
         {"ethyl P-methyl-N-phenylphosphonamidate", "CCOP(C)(=O)Nc1ccccc1"},
         {"O,O-diethyl hydrogen phosphorodithioate", "CCOP(=S)(S)OCC"},
+        // Two or three acid hydrogens after the ester groups of a thio acid.
+        {"O-ethyl dihydrogen phosphorothioate", "CCOP(=S)(O)O"},
+        {"S-methyl dihydrogen phosphorothioate", "CSP(=O)(O)O"},
+        {"O-ethyl dihydrogen phosphorotrithioate", "CCOP(=S)(S)S"},
         // "hydrogen" joins its anion inside the brackets of a multiplied one too.
         {"azanediyldi(ethane-2,1-diyl) bis(hydrogen sulfate)", "OS(=O)(=O)OCCNCCOS(O)(=O)=O"},
         {"acetato(phenyl)mercury", "CC(=O)O[Hg]c1ccccc1"},

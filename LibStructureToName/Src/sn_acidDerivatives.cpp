@@ -404,6 +404,30 @@ std::string DerivedWord(const std::string& acid, Kind kind)
     return {};
 }
 
+// Whether a ring nitrogen carries an alkoxycarbonyl group, the ester of the ring's carbamic acid.
+bool HasRingNitrogenCarbamateEster(const vrMolecule& mol)
+{
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || vrNatch(mol, c) != 3)
+            continue;
+        int ringNitrogens = 0, oxo = 0, esterOxygens = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (ElementOf(mol, x) == 7 && order == 1 && vrIsAtomInRing(mol, x))
+                ++ringNitrogens;
+            else if (ElementOf(mol, x) == 8 && order == 2)
+                ++oxo;
+            else if (ElementOf(mol, x) == 8 && order == 1 && snatoms::HeavyNeighbourCount(mol, x) == 2 &&
+                     ChargeOf(mol, x) == 0)
+                ++esterOxygens;
+        }
+        if (ringNitrogens == 1 && oxo == 1 && esterOxygens == 1)
+            return true;
+    }
+    return false;
+}
+
 // The acid of the copy named by the assembly and turned into the derivative's word; a retained
 // acid without a derived word is named again systematically, with the option put back after.
 // "" where neither name gives the word.
@@ -4695,6 +4719,10 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     for (const Acyl& acyl : acyls)
         if (acyl.kind != kind)
             ThrowSNUnsupported(kUnsupported);
+    // An ester on a ring nitrogen ("...piperidine-1-carboxylate") outranks amides: the amide's
+    // acid copy would cite it as an alkoxycarbonyl prefix.
+    if (kind == Kind::Amide && HasRingNitrogenCarbamateEster(mol))
+        ThrowSNUnsupported("an ester on a ring nitrogen beside amides it outranks");
     // A free acid is senior to its derivatives, which it would cite as prefixes: the assembly
     // cites acylamino groups as amido prefixes and amides as carbamoyl or amino and oxo
     // prefixes, the others are not written.
@@ -5463,7 +5491,7 @@ namespace {
 // nitriles, a ring's own C=N and a ring carbon's oxo or thioxo group; no acid, ester, acid
 // halide, aldehyde or imine, no acid or ester of sulfur or phosphorus, no charge but a nitro
 // group's.
-bool RingCarboxylateSideBelowEster(const vrMolecule& mol, const vrSet& ringSide, int ringN)
+bool RingCarboxylateSideBelowEster(const vrMolecule& mol, const vrSet& ringSide)
 {
     for (int a = ringSide.NextMem(-1); a >= 0; a = ringSide.NextMem(a)) {
         const int e = ElementOf(mol, a);
@@ -5506,14 +5534,6 @@ bool RingCarboxylateSideBelowEster(const vrMolecule& mol, const vrSet& ringSide,
         const bool oxoPrefix = vrIsAtomInRing(mol, a) || (carbons == 2 && ElementOf(mol, a) == 6);
         if (acylChalcogens != 1 || singleHetero != 0 || (!oxoPrefix && nitrogens == 0))
             return false;
-        // An acylamino group, whose nitrogen leads back to the ring, is left to the amido roads.
-        if (vrIsAtomInRing(mol, a) || carbons == 0 || nitrogens == 0)
-            continue;
-        for (int k = 0; k < vrNatch(mol, a); ++k) {
-            const int x = vrAatch(mol, a, k);
-            if (ElementOf(mol, x) == 7 && Reach(mol, x, Only(a)).IsMem(ringN))
-                return false;
-        }
     }
     return true;
 }
@@ -5543,7 +5563,7 @@ std::string RingCarboxylateAmideWord(const vrMolecule& mol, int ringN, int centr
 {
     const vrSet ringSide = Reach(mol, ringN, Only(centre));
     const bool guarded = SNStereoCopies::Guarded() == &mol;
-    if (!RingCarboxylateSideBelowEster(mol, ringSide, ringN))
+    if (!RingCarboxylateSideBelowEster(mol, ringSide))
         return {};
     SNNamedObject root(mol, &mol, nullptr);
     const RingCarboxylateParentScope scope(mol);

@@ -2995,16 +2995,18 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             if (carboxy) {
                 // On a ring nitrogen with its hydroxy it is the ring's carboxylic acid
                 // ("pyrrolidine-1-carboxylic acid"), whose acyl group the ring's prefix names
-                // ("2-(piperidine-1-carbonyl)benzoic acid"); its esters, which outrank amides,
-                // are not named here.
-                bool onRingNitrogen = false, hydroxy = false;
+                // ("2-(piperidine-1-carbonyl)benzoic acid"); its esters are alkoxycarbonyl
+                // prefixes beside a group senior to esters ("1-(tert-butoxycarbonyl)piperidine-
+                // 4-carboxylic acid"), and the roads that name an amide on an acid copy refuse them.
+                bool onRingNitrogen = false, hydroxy = false, prefixEster = false;
                 for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
                     onRingNitrogen = onRingNitrogen || ElementOf(mol, x) == 7;
                     hydroxy = hydroxy ||
                         (ElementOf(mol, x) == 8 && Order(mol, a, x) == 1 && HydrogenCount(mol, x) == 1 &&
                          mol.GetAtom(x)->GetCharge() == 0);
+                    prefixEster = prefixEster || (ElementOf(mol, x) == 8 && Order(mol, a, x) == 1 && esterPrefix(a, x));
                 }
-                if (onRingNitrogen && !hydroxy)
+                if (onRingNitrogen && !hydroxy && !prefixEster)
                     ThrowSNUnsupported(kUnsupportedGroupPrefix);
                 // The second oxygen must be a hydroxy: esters and anhydrides are other classes.
                 for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
@@ -3939,7 +3941,13 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             const std::string word = alkoxy->GetStructureName(false, nullptr, nullptr, nullptr);
             if (word.size() < 3 || word.compare(word.size() - 3, 3, "oxy") != 0)
                 ThrowSNUnsupported(kUnsupportedGroupPrefix);
-            const bool enclose = word.find_first_of("-0123456789( ") != std::string::npos || alkoxy->HasSubstituents();
+            // The hyphen of an italic "tert" or "sec" asks for no marks, as on the carbamate
+            // prefix ("tert-butoxycarbonyl").
+            std::string marks = word;
+            for (const char* italic : {"<i>tert</i>-", "<i>sec</i>-"})
+                if (marks.rfind(italic, 0) == 0)
+                    marks.erase(0, std::strlen(italic));
+            const bool enclose = marks.find_first_of("-0123456789( ") != std::string::npos || alkoxy->HasSubstituents();
             name = (enclose ? "(" + word + ")" : word) + "carbonyl";
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();

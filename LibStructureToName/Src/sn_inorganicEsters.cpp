@@ -749,7 +749,7 @@ bool NamePhosphorusThioAcidSEster(const vrMolecule& mol, std::string& name)
     if (centre < 0 || vrIsAtomInRing(mol, centre) || ChargeOf(mol, centre) != 0 || HydrogenCount(mol, centre) != 0 ||
         vrNatch(mol, centre) != 4 || mol.GetAtom(centre)->GetMassNumber() != 0)
         return false;
-    int doubled = -1, sulfurs = 0, sulfurLinks = 0, nitrogen = -1;
+    int doubled = -1, sulfurs = 0, sulfurLinks = 0, nitrogen = -1, hydrogens = 0, thiolHydrogens = 0;
     std::vector<int> links;
     for (int k = 0; k < 4; ++k) {
         const int x = vrAatch(mol, centre, k);
@@ -769,12 +769,24 @@ bool NamePhosphorusThioAcidSEster(const vrMolecule& mol, std::string& name)
         } else if (order == 1 && HeavyNeighbourCount(mol, x) == 2 && HydrogenCount(mol, x) == 0) {
             links.push_back(x);
             sulfurLinks += e == 16 ? 1 : 0;
+        } else if (order == 1 && HeavyNeighbourCount(mol, x) == 1 && HydrogenCount(mol, x) == 1) {
+            // An acid hydrogen, cited as "hydrogen" without a letter: the acid's O-H and S-H
+            // forms are tautomers, as the diester acid "O,O-diethyl hydrogen phosphorodithioate".
+            ++hydrogens;
+            thiolHydrogens += e == 16 ? 1 : 0;
         } else {
             return false;
         }
     }
-    if (doubled < 0 || links.size() != (nitrogen < 0 ? 3u : 2u) || (nitrogen < 0 ? sulfurLinks : sulfurs) == 0 ||
-        mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+    // With acid hydrogens left any sulfur makes a thio acid; without, the triesters with only a
+    // doubly bonded sulfur are the phosphorothioate road's.
+    if (doubled < 0 || links.size() + hydrogens != (nitrogen < 0 ? 3u : 2u) ||
+        (nitrogen < 0 && hydrogens == 0 ? sulfurLinks : sulfurs) == 0 || mol.HasNonStoichiometryMoleculeProperty() ||
+        !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    // The O,O-diester acids of phosphorodithioic acid are the valence road's, which writes their
+    // words as it always has.
+    if (nitrogen < 0 && hydrogens == 1 && thiolHydrogens == 1 && sulfurLinks == 0 && sulfurs == 2)
         return false;
     // Beside the nitrogen one ester group at most sits on a sulfur: the O and S letters then say
     // which atom each group takes, and a group on the sulfur moves the acid word's double bond to
@@ -859,7 +871,17 @@ bool NamePhosphorusThioAcidSEster(const vrMolecule& mol, std::string& name)
         text += (text.empty() ? "" : " ") + locants + "-" + cited;
     }
     static const char* const thio[] = {"", "thio", "dithio", "trithio", "tetrathio"};
-    name = text + " " + amide + (nitrogen >= 0 ? "phosphoramido" : "phosphoro") + thio[sulfurs] + "ate";
+    const std::string acidStem = amide + (nitrogen >= 0 ? "phosphoramido" : "phosphoro") + thio[sulfurs];
+    if (text.empty()) {
+        // Our reader knows the free acids of one and two sulfurs only.
+        if (nitrogen >= 0 || sulfurs > 2)
+            return false;
+        name = acidStem + "ic acid";
+        return true;
+    }
+    if (hydrogens > 0)
+        text += " " + (hydrogens == 1 ? std::string() : GetMultiplicityPrefix(hydrogens, false)) + "hydrogen";
+    name = text + " " + acidStem + "ate";
     return true;
 }
 

@@ -113,9 +113,10 @@ TEST_F(SNDrugAmidesTest, ARingCarboxylatesRingWithGroupsIsNamedFromItsCopy)
     Expect(cases);
     ExpectReadBack({"N1(CCN(CC1)C(=O)OCC)c2nc3c(cc2)cccc3", "N1(CCN(CC1)C(=O)OCC)CCC(=O)c2ccc(cc2)OCC",
                     "N1(N(CCC1)C(=O)c2occc2)C(=O)OCc3ccccc3"});
-    // An amide outside the ring outranks the amine copy's amino group: not this road.
+    // An amide outside the ring outranks the amine copy's amino group, but not the ester: the
+    // ring substituent's amido prefix.
     EXPECT_EQ(Name("N1(CCC(CC1)NC(=O)c2ccc(cc2)NC(=O)C3OCCC3)C(=O)OCC"),
-              "<i>N</i>-(1-(ethoxycarbonyl)piperidin-4-yl)-4-(oxolane-2-carboxamido)benzamide");
+              "ethyl 4-((4-(oxolane-2-carboxamido)benzoyl)amino)piperidine-1-carboxylate");
 }
 
 }  // namespace

@@ -61,6 +61,13 @@ TEST_F(SNLambdaNamesTest, TheNamesReadBack)
                     "Cl[Sb](Cl)(Cl)(Cl)c1ccc(cc1)C(=O)O", "OC(=O)c1ccc(cc1)C1CCP(Cl)(Cl)(Cl)CC1"});
 }
 
+// As the program shows them, with the Symbol-font letter and superscripts, copied as plain text.
+TEST_F(SNLambdaNamesTest, TheMarkedUpNamesReadBack)
+{
+    ExpectReadBack({"Cl[Sb](Cl)(c1ccccc1)(c1ccccc1)c1ccccc1", "ClP1(=NP(=NP(=N1)(Cl)Cl)(Cl)Cl)Cl",
+                    "OC(=O)c1ccc(cc1)C1CCP(Cl)(Cl)(Cl)CC1", "O=S1(=O)CCCC1", "[13CH3]C(=O)O"});
+}
+
 TEST_F(SNLambdaNamesTest, OtherNonStandardAtomsStayWithTheirOwnRoadsOrAreRefused)
 {
     SetMarkup(false);

@@ -160,11 +160,24 @@ TEST_F(SNPhosphorusThioEsterTest, SEstersOfPhosphorusThioAcids)
         {"COP(=O)(N)SCC", "<i>S</i>-ethyl <i>O</i>-methyl phosphoramidothioate"},
     };
     ExpectNamesReadBack(amides);
-    // A hydrogen left on a thio acid, a ring ester and an ester group with an amide, which this
-    // name has no place for, stay refused; so do the amides with two S-esters or one group on an O
-    // and an S ("O,S-dimethyl"), which our reader cannot place.
+    // Hydrogens left on the acid are cited as "hydrogen" without a letter: the O-H and S-H forms
+    // are tautomers and take one name, which our reader gives back in its P=S form.
+    const snkit::NameCase hydrogens[] = {
+        {"CCOP(=S)(S)S", "<i>O</i>-ethyl dihydrogen phosphorotrithioate"},
+        {"CCOP(=S)(O)O", "<i>O</i>-ethyl dihydrogen phosphorothioate"},
+        {"CSP(=O)(O)O", "<i>S</i>-methyl dihydrogen phosphorothioate"},
+        {"CCOP(=S)(OCC)O", "<i>O</i>,<i>O</i>-diethyl hydrogen phosphorothioate"},
+        {"CCOP(=S)(N)O", "<i>O</i>-ethyl hydrogen phosphoramidothioate"},
+        {"OP(=S)(O)O", "phosphorothioic acid"},
+        {"OP(=S)(O)S", "phosphorodithioic acid"},
+    };
+    ExpectNamesReadBack(hydrogens);
+    EXPECT_EQ(Name("CCOP(=O)(OCC)S"), "<i>O</i>,<i>O</i>-diethyl hydrogen phosphorothioate");
+    // A ring ester and an ester group with an amide, which this name has no place for, stay
+    // refused; so do the amides with two S-esters or one group on an O and an S ("O,S-dimethyl"),
+    // and the free trithio and amido thio acids, which our reader cannot place or read.
     for (const char* smiles :
-         {"CCOP(=S)(S)S", "C#CC1CSP(=S)(SC)SC1", "COP(=S)(OC)SCC(N)=O", "COP(N)(=O)SC", "CSP(N)(=O)SC"})
+         {"C#CC1CSP(=S)(SC)SC1", "COP(=S)(OC)SCC(N)=O", "COP(N)(=O)SC", "CSP(N)(=O)SC", "OP(=S)(S)S", "NP(=S)(O)O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

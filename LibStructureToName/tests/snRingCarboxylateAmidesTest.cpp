@@ -47,10 +47,36 @@ TEST_F(SNRingCarboxylateAmidesTest, AnAmideOnARingCarbonIsACarbamoylPrefix)
     ExpectNamesReadBack(cases);
 }
 
+// An acylamino group on a ring carbon ranks below the ester too: its amido prefix, not an amide
+// parent with the ring carboxylate as an alkoxycarbonyl prefix ("N-(1-(ethoxycarbonyl)piperidin-4-
+// yl)acetamide" was wrong by seniority).
+TEST_F(SNRingCarboxylateAmidesTest, AnAcylaminoGroupOnARingCarbonIsAnAmidoPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"CCOC(=O)N1CCC(CC1)NC(=O)C", "ethyl 4-acetamidopiperidine-1-carboxylate"},
+        {"CCOC(=O)N1CCC(CC1)NC(=O)c1ccccc1", "ethyl 4-benzamidopiperidine-1-carboxylate"},
+        {"CCOC(=O)N1CCC(CC1)NC(=O)c1ccc(Cl)cc1", "ethyl 4-((4-chlorobenzoyl)amino)piperidine-1-carboxylate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Where the carboxylate road cannot name the ring, the amide road refuses rather than make
+    // the amide the parent.
+    EXPECT_EQ(Name("n1(nc(cc1)C(=O)Nc2ccc(cc2)C(=O)C)C(=O)OC"),
+              snkit::Refused("an ester on a ring nitrogen beside amides it outranks"));
+}
+
 TEST_F(SNRingCarboxylateAmidesTest, AFreeAcidOnTheRingOutranksTheCarboxylate)
 {
     // The acid is the parent there: the ring ester is no ester word in front.
     EXPECT_NE(Name("N1(CCC(CC1)NC(=O)c2c(cccc2)C(=O)O)C(=O)OCC").rfind("ethyl ", 0), 0U);
+    // Beside a free acid or a carboxylic ester the ring's ester is an alkoxycarbonyl prefix,
+    // its italic "tert" asking for no marks.
+    const snkit::NameCase cases[] = {
+        {"N1(CCC(CC1)(c2ccccc2)C(=O)O)C(=O)OC(C)(C)C",
+         "1-(<i>tert</i>-butoxycarbonyl)-4-phenylpiperidine-4-carboxylic acid"},
+        {"CCOC(=O)N1CCN(CC1)C(C)C(=O)OC", "methyl 2-(4-(ethoxycarbonyl)piperazin-1-yl)propanoate"},
+        {"CC(C)(C)OC(=O)C1C[NH2+]C(C)(C(=O)O)C1", "4-(<i>tert</i>-butoxycarbonyl)-2-carboxy-2-methylpyrrolidin-1-ium"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace

@@ -58,8 +58,12 @@ TEST_F(SNSmallKindsTest, CarbamatesAndDithiocarbamatesOfTheseEsterGroups)
     ExpectReadBack({"NNC(S)=S", "NC(=O)CCSC(=S)N1CCOCC1", "NC(=O)CCOC(=O)N1CCCCC1", "NC(=O)CCSC(=O)N1CCOCC1",
                     "CCN(CC)C(=S)SCCOCCSC(=S)N(CC)CC", "CCN(CC)C(=O)OCCOCCOC(=O)N(CC)CC", "NC(=O)OCCOCCOC(N)=O",
                     "CNC(=O)OCOCOC(=O)NC"});
-    // A substituted hydrazine, an ester or a secondary amide in the ester group stays refused.
-    for (const char* smiles : {"CNNC(S)=S", "CCOC(=O)CCOC(=O)N1CCOCC1", "CNC(=O)CCOC(=O)N1CCOCC1"})
+    // A carboxylic ester in the ester group outranks the ring's carbamate, which is then its
+    // acyloxy prefix.
+    EXPECT_EQ(Name("CCOC(=O)CCOC(=O)N1CCOCC1"), "ethyl 3-((morpholine-4-carbonyl)oxy)propanoate");
+    ExpectReadBack({"CCOC(=O)CCOC(=O)N1CCOCC1"});
+    // A substituted hydrazine or a secondary amide in the ester group stays refused.
+    for (const char* smiles : {"CNNC(S)=S", "CNC(=O)CCOC(=O)N1CCOCC1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
 }
 

@@ -533,7 +533,6 @@ TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
     // A wrong name is worse than none: each of these needs words the roads do not write.
     for (const char* smiles : {
              "CSSSC",  // trisulfide
-             "CCOP(=S)(O)OCC",  // a thiophosphate with an acid hydrogen left
              "COP(=O)(OC)OC(=O)C",  // mixed anhydride
              "OP(=O)(O)O",  // the acid itself is not an ester
              "OS(=O)(=O)c1ccc(S)cc1",  // thiol beside a sulfonic acid

@@ -80,8 +80,11 @@ TEST_F(SNSulfurRoundEightTest, ThiocarbamatesBesideSeniorGroupsAreTheirPrefixes)
          "2,5-dioxopyrrolidin-1-yl 4-(((diethylcarbamothioyl)sulfanyl)methyl)benzoate"},
     };
     ExpectNamesReadBack(cases);
-    // The ring's carbonyl prefix beside an acid has no name in the oxygen copy either: refused.
-    EXPECT_EQ(Name("O=C(O)CSC(=O)N1CCCCC1").rfind("%Failure%", 0), 0u);
+    // The ring's carbonyl prefix beside an acid.
+    const Case ringCarbonyl[] = {
+        {"O=C(O)CSC(=O)N1CCCCC1", "2-((piperidine-1-carbonyl)sulfanyl)ethanoic acid"},
+    };
+    ExpectNamesReadBack(ringCarbonyl);
 }
 
 TEST_F(SNSulfurRoundEightTest, SilylEthersInSulfonateEsterGroupsAreTheirPrefixes)

@@ -114,8 +114,8 @@ protected:
         for (const NameCase& c : cases)
             EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
     }
-    // The name reader gives back each molecule from the name the engine writes for it (italic
-    // marks dropped, as a user copying the plain name would).
+    // The name reader gives back each molecule from the name the engine writes for it (marks
+    // dropped, as a user copying the plain name would).
     static void ExpectReadBack(std::initializer_list<const char*> molecules)
     {
         NameToStruct reader;
@@ -124,10 +124,7 @@ protected:
             return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
         };
         for (const char* smiles : molecules) {
-            std::string name = Name(smiles);
-            for (const char* tag : {"<i>", "</i>"})
-                for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
-                    name.erase(at, std::strlen(tag));
+            const std::string name = WithoutMarks(Name(smiles));
             std::string cleaned, message;
             bool ambiguous = false;
             std::unique_ptr<vrMolecule> mol(
@@ -139,9 +136,12 @@ protected:
             EXPECT_EQ(canonical(*mol), canonical(*Smiles(smiles))) << smiles << " as " << name;
         }
     }
-    // The name as a user copies it: every mark dropped (italics, superscripts, subscripts).
+    // The name as a user copies it: every mark dropped (italics, superscripts, subscripts), the
+    // Symbol-font l of a bonding number as the Greek lambda it shows.
     static std::string WithoutMarks(std::string name)
     {
+        for (const std::string lambda = "<font face=\"Symbol\">l</font>"; name.find(lambda) != std::string::npos;)
+            name.replace(name.find(lambda), lambda.size(), "\xce\xbb");
         for (const char* tag : {"<i>", "</i>", "<sub>", "</sub>", "<sup>", "</sup>"})
             for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
                 name.erase(at, std::strlen(tag));

@@ -102,7 +102,7 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
             const std::string joined = key.substr(0, key.size() - 1) + working.substr(begin, end - begin);
             if (end > begin && lexicon.LookForFirstLigand(joined)) {
                 working.erase(begin - 1, 1);
-            } else if (key == "hydrogen " && p >= 2 && working[p - 1] == ' ') {
+            } else if (p >= 2 && working[p - 1] == ' ') {
                 // An anion word with no hydrogen form of its own closing the name after ester
                 // groups ("ethyl hydrogen methylphosphonate"): the ester groups leave the other
                 // acid site the acid's, which the hydrogen word names. After one singly charged
@@ -117,9 +117,12 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
                 while (wordStart > 0 && working[wordStart - 1] != ' ')
                     --wordStart;
                 const std::string word = working.substr(wordStart, wordEnd - wordStart);
+                // So too with two or three sites left ("O-ethyl dihydrogen phosphorothioate").
                 if ((word.size() > 2 && word.compare(word.size() - 2, 2, "yl") == 0) ||
                     (!word.empty() && word.back() == ')')) {
                     working.erase(p, key.size());
+                } else if (key != "hydrogen ") {
+                    continue;
                 } else if (word == "lithium" || word == "sodium" || word == "potassium" || word == "rubidium" ||
                            word == "caesium" || word == "cesium" || word == "ammonium") {
                     working.replace(wordStart, begin - wordStart, "mono" + word + " ");

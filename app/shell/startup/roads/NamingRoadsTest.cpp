@@ -1239,6 +1239,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"ethanediyldicarbonocyanidate.smi", "N#CC(=O)OCCOC(=O)C#N", "ethane-1,2-diyl dicarbonocyanidate"},
         {"phosphorodithioatesester.smi", "CCOP(=S)(OCC)SCSCC",
          "O,O-diethyl S-[(ethylsulfanyl)methyl] phosphorodithioate"},
+        {"phosphorotrithioatehydrogen.smi", "CCOP(=S)(S)S", "O-ethyl dihydrogen phosphorotrithioate"},
+        // An ester on a ring nitrogen outranks amides: their amido prefixes.
+        {"ringcarboxylateamido.smi", "CCOC(=O)N1CCC(CC1)NC(=O)C", "ethyl 4-acetamidopiperidine-1-carboxylate"},
+        {"bocpiperidineacid.smi", "N1(CCC(CC1)(c2ccccc2)C(=O)O)C(=O)OC(C)(C)C",
+         "1-(tert-butoxycarbonyl)-4-phenylpiperidine-4-carboxylic acid"},
 
         // An italic descriptor is no part of the order; mixed anhydrides' acid words in order;
         // unlike ester groups on a diacid's unlike groups cite their locants.
