@@ -270,6 +270,26 @@ TEST_F(SNSpiroComponentUnionsTest, AddedHydrogenWithTheSuffix)
     EXPECT_EQ(first.GetHydroAtoms().Count(), 0);
 }
 
+TEST_F(SNSpiroComponentUnionsTest, GroupsOnPositionsWithoutHydrogen)
+{
+    // Groups bonded singly to a saturated ring position without hydrogen (two nitriles, a diol,
+    // a carboxy group beside a methyl, a ring nitrogen's carboxy group) take the hydrogen that
+    // indicated hydrogen and hydro prefixes give, as in the fused system alone
+    // ("1,2,3,4-tetrahydronaphthalene-1,1-diol"): the lowest indicated hydrogen, no added one.
+    const snkit::NameCase cases[] = {
+        {"C1CCCCC12CCC(O)(O)c3ccccc23", "3',4'-dihydro-2'<i>H</i>-spiro[cyclohexane-1,1'-naphthalene]-4',4'-diol"},
+        {"C1=COC2(O1)CCC(C#N)(C#N)c1ccccc12",
+         "3',4'-dihydro-2'<i>H</i>-spiro[[1,3]dioxole-2,1'-naphthalene]-4',4'-dicarbonitrile"},
+        {"C1CCCCC12C(C)(C(=O)O)Cc3ccccc23", "2'-methyl-2',3'-dihydrospiro[cyclohexane-1,1'-indene]-2'-carboxylic acid"},
+        {"C1CCCC12C=C(C#N)C(C#N)(C#N)c3ccccc23",
+         "4'<i>H</i>-spiro[cyclopentane-1,1'-naphthalene]-3',4',4'-tricarbonitrile"},
+        {"C1CCCCC12CC(O)(C#N)c3ccccc23", "3'-hydroxy-2',3'-dihydrospiro[cyclohexane-1,1'-indene]-3'-carbonitrile"},
+        {"OC(=O)N1CC2(CCCC2)c2ccccc2C1",
+         "2',3'-dihydro-1'<i>H</i>-spiro[cyclopentane-1,4'-isoquinoline]-2'-carboxylic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNSpiroComponentUnionsTest, FullyHydrogenatedFusedComponents)
 {
     // Every position of the block hydrogenated, alkyl groups and fusion atoms without hydrogen
@@ -387,10 +407,9 @@ TEST_F(SNSpiroComponentUnionsTest, WhichSystemsAreUnionsOfComponents)
     // A hydrogenated position without hydrogen between two ring oxygens: its indicated hydrogen
     // is the union's ("2'H-"), as the fused parent alone cites it.
     EXPECT_TRUE(spiroAtomsSystem("CC1(C)OC2COC3(CCCC3)CC2O1"));
-    // A ring carbon with two nitriles, a ring nitrogen with a carboxy group: their suffixes may
-    // take added hydrogen. A ketone's acyl group on the nitrogen takes none.
-    EXPECT_FALSE(spiroAtomsSystem("N#CC1(C#N)CC2(CCCCC2)C2=CC=CC=C21"));
-    EXPECT_FALSE(spiroAtomsSystem("OC(=O)N1CC2(CCCC2)c2ccccc2C1"));
+    // A ring carbon with two nitriles, a ring nitrogen with a carboxy or acyl group.
+    EXPECT_TRUE(spiroAtomsSystem("N#CC1(C#N)CC2(CCCCC2)C2=CC=CC=C21"));
+    EXPECT_TRUE(spiroAtomsSystem("OC(=O)N1CC2(CCCC2)c2ccccc2C1"));
     EXPECT_TRUE(spiroAtomsSystem("CC(=O)N1CC2(CCCC2)c2ccccc2C1"));
     // Heteroatoms in both kinds of component: xanthene beside [1,3]dioxolane, each component
     // placing its own indicated hydrogen.

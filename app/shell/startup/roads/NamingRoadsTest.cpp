@@ -490,6 +490,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // the fused system alone cites it.
         {"spiroindenodioxole.smi", "C1CC2(C1)CCc1cc3OCOc3cc12",
          "6',7'-dihydro-2'H-spiro[cyclobutane-1,5'-indeno[5,6-d][1,3]dioxole]"},
+        // Two groups bonded singly to a component's position without hydrogen take the hydrogen
+        // of the lowest indicated hydrogen and the hydro prefixes, as in the fused system alone.
+        {"spirotetralindiol.smi", "C1CCCCC12CCC(O)(O)c3ccccc23",
+         "3',4'-dihydro-2'H-spiro[cyclohexane-1,1'-naphthalene]-4',4'-diol"},
 
         // A hydrazone of a hydrazide whose ylidene group has a C=C of its own: both descriptors
         // in the group's marker; alike ylidene groups of a dihydrazide, each with its C=N's.
