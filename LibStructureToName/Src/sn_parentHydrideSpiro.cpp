@@ -48,6 +48,37 @@ void IterateThroughAllBonds(const vrMolecule& mol, int atom, const vrSet& allowe
     walk.pop_back();
 }
 
+// A ring cation's component is its uncharged ring. The copy dropped the charges, which leaves a
+// cationic nitrogen that the drawing gives four bonds over its valence: the double bond moves to
+// the nitrogen beside it that holds the hydrogen (the amidinium's other form), or, at a fusion
+// nitrogen that has no other form (pyrido[2,1-a]isoindol-5-ium), goes.
+void UnchargeComponent(vrMolecule& copy)
+{
+    auto over = [&copy](int a) { return copy.GetAtom(a)->GetElement() == 7 && vrValence(copy, a) > 3; };
+    for (int a = 0; a < copy.GetNA(); ++a) {
+        for (int k = 0; k < vrNatch(copy, a) && over(a); ++k) {
+            const int c = vrAatch(copy, a, k), toC = vrBatch(copy, a, k);
+            if (SNBondOrder(copy, toC) != 2)
+                continue;
+            for (int j = 0; j < vrNatch(copy, c); ++j) {
+                const int x = vrAatch(copy, c, j), toX = vrBatch(copy, c, j);
+                if (x != a && copy.GetAtom(x)->GetElement() == 7 && SNBondOrder(copy, toX) == 1 &&
+                    vrNumImplicitHydrogens(copy, x) > 0) {
+                    copy.GetBond(toC)->SetCode(vrBondCodes::Single);
+                    copy.GetBond(toX)->SetCode(vrBondCodes::Double);
+                    copy.Modified();
+                    break;
+                }
+            }
+        }
+        for (int k = 0; k < vrNatch(copy, a) && over(a); ++k)
+            if (SNBondOrder(copy, vrBatch(copy, a, k)) == 2) {
+                copy.GetBond(vrBatch(copy, a, k))->SetCode(vrBondCodes::Single);
+                copy.Modified();
+            }
+    }
+}
+
 struct ListOrder {
     bool operator()(const std::list<SNLocant>& a, const std::list<SNLocant>& b) const
     {
@@ -405,10 +436,9 @@ bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms, const SN
             continue;
         }
         covered += block;
-        bool carbon = true;
+        bool carbon = true, charged = false;
         for (int a = block.NextMem(-1); a >= 0; a = block.NextMem(a)) {
-            if (mol.GetAtom(a)->GetCharge() != 0)
-                return false;
+            charged = charged || mol.GetAtom(a)->GetCharge() != 0;
             carbon = carbon && mol.GetAtom(a)->GetElement() == 6;
         }
         if (rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1) {
@@ -416,7 +446,7 @@ bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms, const SN
             // A von Baeyer system is named as its saturated carbon skeleton: the union's ending
             // cites its double bonds and replacement prefixes its heteroatoms.
             const molecularBaseType kind = SNRingBlockKindAlone(mol, block);
-            if (kind == baseTypeBridgedRing)
+            if (kind == baseTypeBridgedRing && !charged)
                 continue;
             // A fused system by its own name, which cites none of its hydrogen; met at one spiro
             // atom or, in a chain of three, at two.
@@ -428,6 +458,10 @@ bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms, const SN
                 return false;
             continue;
         }
+        // A ring cation is a fused component only (its uncharged ring named, the cation the
+        // union's suffix).
+        if (charged)
+            return false;
         // A heteromonocycle's name would cite its own hydrogenation; only saturated ones here,
         // and the mancude rings whose one saturated position is the spiro atom ([1,3]dioxole).
         const vrSet spiro = block & rings->SpiroAtoms() & atoms;
@@ -537,6 +571,9 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
                                                                    &toMol, &toMolBonds, nullptr);
         // The component's own name cites no configuration: the whole name does.
         componentMolecules.push_back(SNWithoutStereo(*bare));
+        // A charged block is named as its uncharged form.
+        if (fused)
+            UnchargeComponent(*componentMolecules.back());
         // A von Baeyer component's heteroatoms are replacement prefixes of the whole union.
         const bool replaced = polycyclic && !fused;
         vrMolecule& skeleton = *componentMolecules.back();

@@ -290,6 +290,30 @@ TEST_F(SNSpiroComponentUnionsTest, GroupsOnPositionsWithoutHydrogen)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSpiroComponentUnionsTest, RingCationsAreComponents)
+{
+    // A charged fused block is named as its uncharged ring, the cation the union's suffix. Where
+    // the drawing gives the charged nitrogen four bonds, the copy takes the amidinium's other form
+    // (the triazolopyrimidinium) or, at a fusion nitrogen, loses that double bond.
+    const snkit::NameCase cases[] = {
+        {"C[N+]1=CC2(CCCC2)c2ccccc21.[I-]", "1'-methylspiro[cyclopentane-1,3'-indol]-1'-ium iodide"},
+        {"C[N+]1=CCC2(CCCC2)c2ccccc21", "1'-methyl-3'<i>H</i>-spiro[cyclopentane-1,4'-quinolin]-1'-ium"},
+        {"N#CC1=CN=C(N)N2NC3(CCCC3)[NH+]=C12",
+         "5'-amino-8'-cyano-3'<i>H</i>-spiro[cyclopentane-1,2'-[1,2,4]triazolo[1,5-<i>c</i>]pyrimidin]-1'-ium"},
+        {"C1CCC2(C1)c1ccccc1-c1cccc[n+]12", "spiro[cyclopentane-1,6'-pyrido[2,1-<i>a</i>]isoindol]-5'-ium"},
+        {"CC1=[N+](CCC(=O)[O-])c2ccccc2C12CCCCC2", "3-(2'-methylspiro[cyclohexane-1,3'-indol]-1'-ium-1'-yl)propanoate"},
+        // Beside an unsaturated carbocycle or a von Baeyer system: no road named these before.
+        {"CC1=[N+](C)c2ccccc2C12CC=CC2", "1',2'-dimethylspiro[cyclopentane-1,3'-indol]-3-en-1'-ium"},
+        {"C[N+]1=C(C)C2(C3CCC2C3)c2ccccc21", "1',2'-dimethylspiro[bicyclo[2.1.1]hexane-5,3'-indol]-1'-ium"},
+    };
+    ExpectNamesReadBack(cases);
+    const auto mol = snkit::Smiles("C[N+]1=CC2(CCCC2)c2ccccc21");
+    EXPECT_TRUE(SNIsSpiroComponentUnion(*mol, vrGetRingInfo(*mol)->RingAtoms()));
+    // A charged monocycle or von Baeyer block is none.
+    const auto vonBaeyer = snkit::Smiles("C[N+]12CCC(CC1)C1(CCCC1)C2");
+    EXPECT_FALSE(SNIsSpiroComponentUnion(*vonBaeyer, vrGetRingInfo(*vonBaeyer)->RingAtoms()));
+}
+
 TEST_F(SNSpiroComponentUnionsTest, FullyHydrogenatedFusedComponents)
 {
     // Every position of the block hydrogenated, alkyl groups and fusion atoms without hydrogen

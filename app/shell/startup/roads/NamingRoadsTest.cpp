@@ -494,6 +494,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // of the lowest indicated hydrogen and the hydro prefixes, as in the fused system alone.
         {"spirotetralindiol.smi", "C1CCCCC12CCC(O)(O)c3ccccc23",
          "3',4'-dihydro-2'H-spiro[cyclohexane-1,1'-naphthalene]-4',4'-diol"},
+        // A ring cation's union: the uncharged ring is the component, the cation the suffix.
+        {"spiroindolium.smi", "CC1=[N+](C)c2ccccc2C12CC=CC2.[I-]",
+         "1',2'-dimethylspiro[cyclopentane-1,3'-indol]-3-en-1'-ium iodide"},
 
         // A hydrazone of a hydrazide whose ylidene group has a C=C of its own: both descriptors
         // in the group's marker; alike ylidene groups of a dihydrazide, each with its C=N's.
