@@ -903,7 +903,9 @@ SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, 
                                         spiroAtom, otherSpiroAtom);
         // A ketone that needs added hydrogen (inden-1(2H)-one) is cited with its suffix, which
         // the union's numbering places as it places indicated hydrogen.
-        judged.hydrogenated = h.nameable && h.saturated.Count() > 0;
+        // Ketones in pairs leave the rest mancude (spiro[cyclopentane-1,2'-indene]-1',3'-dione,
+        // as indene-1,3(2H)-dione): the union's numbering finds no hydrogen to cite.
+        judged.hydrogenated = h.nameable && (h.saturated.Count() > 0 || !h.ketoneOxygens.IsEmpty());
         if (!h.nameable || !h.saturated.IsEmpty() || !h.ketoneOxygens.IsEmpty() || h.carriers.Count() % 2 != 0)
             return judged;
     }

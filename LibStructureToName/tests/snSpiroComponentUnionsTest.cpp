@@ -290,6 +290,21 @@ TEST_F(SNSpiroComponentUnionsTest, GroupsOnPositionsWithoutHydrogen)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNSpiroComponentUnionsTest, KetonesInPairsBesideTheSpiroAtom)
+{
+    // Two ketones that leave the rest of the block mancude, as in indene-1,3(2H)-dione: the
+    // union cites no hydrogen, unless the spiro atom leaves two more positions without a double
+    // bond (phenalene: the fused parent's road had cited none, for a parent that does not exist).
+    const snkit::NameCase cases[] = {
+        {"C1CCC2(C1)C(=O)c1ccccc1C2=O", "spiro[cyclopentane-1,2'-indene]-1',3'-dione"},
+        {"O=C1Nc2ccccc2C12C(=O)c1ccccc1C2=O", "spiro[indene-2,3'-indoline]-1,2',3-trione"},
+        {"O=C1c2ccccc2C(=O)C12CC=CC2", "spiro[cyclopentane-1,2'-inden]-3-ene-1',3'-dione"},
+        {"C1Cc2ccccc2C11C(=O)c2ccccc2C1=O", "2,3-dihydro-1,2'-spirobi[indene]-1',3'-dione"},
+        {"C1CCC2(C1)C(=O)c1cccc3cccc(C2=O)c13", "1'<i>H</i>,3'<i>H</i>-spiro[cyclopentane-1,2'-phenalene]-1',3'-dione"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNSpiroComponentUnionsTest, RingCationsAreComponents)
 {
     // A charged fused block is named as its uncharged ring, the cation the union's suffix. Where

@@ -497,6 +497,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A ring cation's union: the uncharged ring is the component, the cation the suffix.
         {"spiroindolium.smi", "CC1=[N+](C)c2ccccc2C12CC=CC2.[I-]",
          "1',2'-dimethylspiro[cyclopentane-1,3'-indol]-3-en-1'-ium iodide"},
+        // Two ketones beside the spiro atom of a block whose mancude form it leaves two more
+        // positions without a double bond: their indicated hydrogen is cited.
+        {"spirophenalenedione.smi", "C1CCC2(C1)C(=O)c1cccc3cccc(C2=O)c13",
+         "1'H,3'H-spiro[cyclopentane-1,2'-phenalene]-1',3'-dione"},
 
         // A hydrazone of a hydrazide whose ylidene group has a C=C of its own: both descriptors
         // in the group's marker; alike ylidene groups of a dihydrazide, each with its C=N's.
