@@ -450,6 +450,12 @@ TEST_F(SNSpiroComponentUnionsTest, WhichSystemsAreUnionsOfComponents)
     EXPECT_TRUE(spiroAtomsSystem("N#CC1(C#N)CC2(CCCCC2)C2=CC=CC=C21"));
     EXPECT_TRUE(spiroAtomsSystem("OC(=O)N1CC2(CCCC2)c2ccccc2C1"));
     EXPECT_TRUE(spiroAtomsSystem("CC(=O)N1CC2(CCCC2)c2ccccc2C1"));
+    // Beside the union's ene ending such a group's suffix would not be read back; a saturated
+    // name's block (chromane) or a diol are read.
+    EXPECT_FALSE(spiroAtomsSystem("N#CC1(C#N)CC2(CC=CC2)C2=CC=CC=C21"));
+    EXPECT_FALSE(spiroAtomsSystem("OC(=O)N1CCC2(C=CCC2)C2=CC=CC=C21"));
+    EXPECT_TRUE(spiroAtomsSystem("N#CC1(C#N)COC2=CC=CC=C2C12CC=CC2"));
+    EXPECT_TRUE(spiroAtomsSystem("OC1(O)CC2(CC=CC2)C2=CC=CC=C21"));
     // Heteroatoms in both kinds of component: xanthene beside [1,3]dioxolane, each component
     // placing its own indicated hydrogen.
     EXPECT_TRUE(spiroAtomsSystem("C1COC2(O1)C1=CC=CC=C1OC1=CC=CC=C21"));
