@@ -174,8 +174,13 @@ void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydride
             } else if (nextToPrincipal.IsMem(v)) {
                 for (int j = 0; j < vrNatch(mol, v); ++j) {
                     const int y = vrAatch(mol, v, j);
-                    if (principal.IsMem(y) && !parent->GetChainBonds().IsMem(vrBatch(mol, v, j)))
-                        a += OrderOf(mol, vrBatch(mol, v, j));
+                    const int order = OrderOf(mol, vrBatch(mol, v, j));
+                    // In a spiro union's fused component, as in the fused system alone, a group
+                    // bonded singly (two nitriles, a diol) takes the hydrogen the hydro prefixes
+                    // give; only a ketone or imine needs added hydrogen.
+                    if (principal.IsMem(y) && !parent->GetChainBonds().IsMem(vrBatch(mol, v, j)) &&
+                        (!unionComponent || order > 1))
+                        a += order;
                 }
             }
             const bool chargeHeld =

@@ -880,30 +880,6 @@ struct SpiroFusedBlock {
     bool hydrogenated = false;
 };
 
-// Whether a saturated ring atom without hydrogen holds a heteroatom, or a carbon multiply bonded
-// to one and to no other carbon, outside its block (two nitriles, a carboxy group: their suffix
-// on the ring atom may take added hydrogen). An acyl group of a ketone (an N-acetyl) is cited
-// as a prefix or names the ring as a substituent, and holds none.
-bool HoldsGroupsBesideBlock(const vrMolecule& mol, const vrSet& block, int atom)
-{
-    const vrSet outside = vrAlpha_AA(mol, atom) - block;
-    for (int x = outside.NextMem(-1); x >= 0; x = outside.NextMem(x)) {
-        if (mol.GetAtom(x)->GetElement() != 6)
-            return true;
-        bool hetero = false, carbon = false;
-        for (int k = 0; k < vrNatch(mol, x); ++k) {
-            const int y = vrAatch(mol, x, k);
-            if (y == atom)
-                continue;
-            hetero = hetero || (SNBondOrder(mol, vrBatch(mol, x, k)) > 1 && mol.GetAtom(y)->GetElement() != 6);
-            carbon = carbon || mol.GetAtom(y)->GetElement() == 6;
-        }
-        if (hetero && !carbon)
-            return true;
-    }
-    return false;
-}
-
 SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom,
                                      const SNParentOwner* owner, int otherSpiroAtom = -1)
 {
@@ -927,15 +903,9 @@ SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, 
                                         spiroAtom, otherSpiroAtom);
         // A ketone that needs added hydrogen (inden-1(2H)-one) is cited with its suffix, which
         // the union's numbering places as it places indicated hydrogen.
-        judged.hydrogenated = h.nameable && h.saturated.Count() > 0;
-        // A saturated position without hydrogen of its own but a ketone's may take added
-        // hydrogen with a suffix where what it holds could be principal groups (a ring carbon
-        // with two nitriles): left to the fused parent's road. Alkyl groups and fusion atoms
-        // hold none.
-        const vrSet ketones = vrAlpha_AA(mol, h.ketoneOxygens);
-        for (int a = h.saturated.NextMem(-1); a >= 0 && judged.hydrogenated; a = h.saturated.NextMem(a))
-            judged.hydrogenated =
-                vrNumImplicitHydrogens(mol, a) > 0 || ketones.IsMem(a) || !HoldsGroupsBesideBlock(mol, block, a);
+        // Ketones in pairs leave the rest mancude (spiro[cyclopentane-1,2'-indene]-1',3'-dione,
+        // as indene-1,3(2H)-dione): the union's numbering finds no hydrogen to cite.
+        judged.hydrogenated = h.nameable && (h.saturated.Count() > 0 || !h.ketoneOxygens.IsEmpty());
         if (!h.nameable || !h.saturated.IsEmpty() || !h.ketoneOxygens.IsEmpty() || h.carriers.Count() % 2 != 0)
             return judged;
     }
@@ -946,9 +916,11 @@ SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, 
 }  // namespace
 
 bool SNIsMancudeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom, const SNParentOwner* owner,
-                                int otherSpiroAtom)
+                                int otherSpiroAtom, bool* hydroPositions)
 {
     const SpiroFusedBlock judged = JudgeSpiroFusedBlock(mol, block, spiroAtom, owner, otherSpiroAtom);
+    if (hydroPositions)
+        *hydroPositions = !judged.quiet && judged.hydrogenated;
     // A saturated name (indoline, chromane) is the component's name as it is elsewhere.
     return judged.quiet || judged.hydrogenated;
 }

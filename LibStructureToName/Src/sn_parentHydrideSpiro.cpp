@@ -48,6 +48,83 @@ void IterateThroughAllBonds(const vrMolecule& mol, int atom, const vrSet& allowe
     walk.pop_back();
 }
 
+// A ring cation's component is its uncharged ring. The copy dropped the charges, which leaves a
+// cationic nitrogen that the drawing gives four bonds over its valence: the double bond moves to
+// the nitrogen beside it that holds the hydrogen (the amidinium's other form), or, at a fusion
+// nitrogen that has no other form (pyrido[2,1-a]isoindol-5-ium), goes.
+void UnchargeComponent(vrMolecule& copy)
+{
+    auto over = [&copy](int a) { return copy.GetAtom(a)->GetElement() == 7 && vrValence(copy, a) > 3; };
+    for (int a = 0; a < copy.GetNA(); ++a) {
+        for (int k = 0; k < vrNatch(copy, a) && over(a); ++k) {
+            const int c = vrAatch(copy, a, k), toC = vrBatch(copy, a, k);
+            if (SNBondOrder(copy, toC) != 2)
+                continue;
+            for (int j = 0; j < vrNatch(copy, c); ++j) {
+                const int x = vrAatch(copy, c, j), toX = vrBatch(copy, c, j);
+                if (x != a && copy.GetAtom(x)->GetElement() == 7 && SNBondOrder(copy, toX) == 1 &&
+                    vrNumImplicitHydrogens(copy, x) > 0) {
+                    copy.GetBond(toC)->SetCode(vrBondCodes::Single);
+                    copy.GetBond(toX)->SetCode(vrBondCodes::Double);
+                    copy.Modified();
+                    break;
+                }
+            }
+        }
+        for (int k = 0; k < vrNatch(copy, a) && over(a); ++k)
+            if (SNBondOrder(copy, vrBatch(copy, a, k)) == 2) {
+                copy.GetBond(vrBatch(copy, a, k))->SetCode(vrBondCodes::Single);
+                copy.Modified();
+            }
+    }
+}
+
+// Whether a bond within the block is a multiple one.
+bool RingDoubleBondIn(const vrMolecule& mol, const vrSet& block)
+{
+    const vrSet bonds = vrAlpha_AB(mol, block);
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+        const vrBond* bond = mol.GetBond(b);
+        if (block.IsMem(bond->GetAtom1()) && block.IsMem(bond->GetAtom2()) && SNBondOrder(mol, b) != 1)
+            return true;
+    }
+    return false;
+}
+
+// Whether a ring position of the block without hydrogen and without a double bond in it holds a
+// carbon group that a suffix names on it (a nitrile, a carboxy group: multiply bonded to a
+// heteroatom, bonded to no other carbon).
+bool HoldsCarbonSuffixGroup(const vrMolecule& mol, const vrSet& block)
+{
+    const vrSet spiro = vrGetRingInfo(mol)->SpiroAtoms();
+    for (int a = block.NextMem(-1); a >= 0; a = block.NextMem(a)) {
+        if (spiro.IsMem(a) || vrNumImplicitHydrogens(mol, a) > 0)
+            continue;
+        bool doubleInBlock = false;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            doubleInBlock =
+                doubleInBlock || (block.IsMem(vrAatch(mol, a, k)) && SNBondOrder(mol, vrBatch(mol, a, k)) > 1);
+        if (doubleInBlock)
+            continue;
+        const vrSet outside = vrAlpha_AA(mol, a) - block;
+        for (int x = outside.NextMem(-1); x >= 0; x = outside.NextMem(x)) {
+            if (mol.GetAtom(x)->GetElement() != 6)
+                continue;
+            bool hetero = false, carbon = false;
+            for (int k = 0; k < vrNatch(mol, x); ++k) {
+                const int y = vrAatch(mol, x, k);
+                if (y == a)
+                    continue;
+                hetero = hetero || (SNBondOrder(mol, vrBatch(mol, x, k)) > 1 && mol.GetAtom(y)->GetElement() != 6);
+                carbon = carbon || mol.GetAtom(y)->GetElement() == 6;
+            }
+            if (hetero && !carbon)
+                return true;
+        }
+    }
+    return false;
+}
+
 struct ListOrder {
     bool operator()(const std::list<SNLocant>& a, const std::list<SNLocant>& b) const
     {
@@ -392,7 +469,7 @@ molecularBaseType SNRingBlockKindAlone(const vrMolecule& mol, const vrSet& block
 bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner)
 {
     const vrRingInfo* rings = vrGetRingInfo(mol);
-    bool polycyclic = false;
+    bool polycyclic = false, unionEnding = false, carbonSuffixes = false;
     vrSet covered;
     for (int k = 0; k < rings->GetNumRBlocks(); ++k) {
         const vrSet block = rings->GetRBlocksAtoms(k);
@@ -405,10 +482,9 @@ bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms, const SN
             continue;
         }
         covered += block;
-        bool carbon = true;
+        bool carbon = true, charged = false;
         for (int a = block.NextMem(-1); a >= 0; a = block.NextMem(a)) {
-            if (mol.GetAtom(a)->GetCharge() != 0)
-                return false;
+            charged = charged || mol.GetAtom(a)->GetCharge() != 0;
             carbon = carbon && mol.GetAtom(a)->GetElement() == 6;
         }
         if (rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1) {
@@ -416,31 +492,38 @@ bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms, const SN
             // A von Baeyer system is named as its saturated carbon skeleton: the union's ending
             // cites its double bonds and replacement prefixes its heteroatoms.
             const molecularBaseType kind = SNRingBlockKindAlone(mol, block);
-            if (kind == baseTypeBridgedRing)
+            if (kind == baseTypeBridgedRing && !charged) {
+                unionEnding = unionEnding || RingDoubleBondIn(mol, block);
                 continue;
+            }
             // A fused system by its own name, which cites none of its hydrogen; met at one spiro
             // atom or, in a chain of three, at two.
             const vrSet spiro = block & rings->SpiroAtoms() & atoms;
             const int first = spiro.NextMem(-1);
+            bool hydro = false;
             if (kind != baseTypeFusedRing || spiro.Count() < 1 || spiro.Count() > 2 ||
                 rings->BridgeheadAtoms().Intersects(block) ||
-                !SNIsMancudeSpiroFusedBlock(mol, block, first, owner, spiro.Count() == 2 ? spiro.NextMem(first) : -1))
+                !SNIsMancudeSpiroFusedBlock(mol, block, first, owner, spiro.Count() == 2 ? spiro.NextMem(first) : -1,
+                                            &hydro))
                 return false;
+            carbonSuffixes = carbonSuffixes || (hydro && HoldsCarbonSuffixGroup(mol, block));
             continue;
         }
+        // A ring cation is a fused component only (its uncharged ring named, the cation the
+        // union's suffix).
+        if (charged)
+            return false;
         // A heteromonocycle's name would cite its own hydrogenation; only saturated ones here,
         // and the mancude rings whose one saturated position is the spiro atom ([1,3]dioxole).
         const vrSet spiro = block & rings->SpiroAtoms() & atoms;
-        if (!carbon && !(spiro.Count() == 1 && SNSpiroUnionMancudeRing(mol, block, spiro.NextMem(-1)))) {
-            const vrSet bonds = vrAlpha_AB(mol, block);
-            for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
-                const vrBond* bond = mol.GetBond(b);
-                if (block.IsMem(bond->GetAtom1()) && block.IsMem(bond->GetAtom2()) && SNBondOrder(mol, b) != 1)
-                    return false;
-            }
-        }
+        const bool mancude = spiro.Count() == 1 && SNSpiroUnionMancudeRing(mol, block, spiro.NextMem(-1));
+        if (!carbon && !mancude && RingDoubleBondIn(mol, block))
+            return false;
+        unionEnding = unionEnding || (!mancude && RingDoubleBondIn(mol, block));
     }
-    return polycyclic && covered == atoms;
+    // Our name reader does not read such a group's suffix after the union's ene ending
+    // ("...inden]-3-ene-3',3'-dicarbonitrile", "...quinolin]-2-ene-1'-carboxylic acid").
+    return polycyclic && covered == atoms && !(unionEnding && carbonSuffixes);
 }
 
 int SNParentHydrideSpiro::GetUniqueSpiroSegNamesCount() const
@@ -537,6 +620,9 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
                                                                    &toMol, &toMolBonds, nullptr);
         // The component's own name cites no configuration: the whole name does.
         componentMolecules.push_back(SNWithoutStereo(*bare));
+        // A charged block is named as its uncharged form.
+        if (fused)
+            UnchargeComponent(*componentMolecules.back());
         // A von Baeyer component's heteroatoms are replacement prefixes of the whole union.
         const bool replaced = polycyclic && !fused;
         vrMolecule& skeleton = *componentMolecules.back();

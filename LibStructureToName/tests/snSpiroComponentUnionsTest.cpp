@@ -270,6 +270,65 @@ TEST_F(SNSpiroComponentUnionsTest, AddedHydrogenWithTheSuffix)
     EXPECT_EQ(first.GetHydroAtoms().Count(), 0);
 }
 
+TEST_F(SNSpiroComponentUnionsTest, GroupsOnPositionsWithoutHydrogen)
+{
+    // Groups bonded singly to a saturated ring position without hydrogen (two nitriles, a diol,
+    // a carboxy group beside a methyl, a ring nitrogen's carboxy group) take the hydrogen that
+    // indicated hydrogen and hydro prefixes give, as in the fused system alone
+    // ("1,2,3,4-tetrahydronaphthalene-1,1-diol"): the lowest indicated hydrogen, no added one.
+    const snkit::NameCase cases[] = {
+        {"C1CCCCC12CCC(O)(O)c3ccccc23", "3',4'-dihydro-2'<i>H</i>-spiro[cyclohexane-1,1'-naphthalene]-4',4'-diol"},
+        {"C1=COC2(O1)CCC(C#N)(C#N)c1ccccc12",
+         "3',4'-dihydro-2'<i>H</i>-spiro[[1,3]dioxole-2,1'-naphthalene]-4',4'-dicarbonitrile"},
+        {"C1CCCCC12C(C)(C(=O)O)Cc3ccccc23", "2'-methyl-2',3'-dihydrospiro[cyclohexane-1,1'-indene]-2'-carboxylic acid"},
+        {"C1CCCC12C=C(C#N)C(C#N)(C#N)c3ccccc23",
+         "4'<i>H</i>-spiro[cyclopentane-1,1'-naphthalene]-3',4',4'-tricarbonitrile"},
+        {"C1CCCCC12CC(O)(C#N)c3ccccc23", "3'-hydroxy-2',3'-dihydrospiro[cyclohexane-1,1'-indene]-3'-carbonitrile"},
+        {"OC(=O)N1CC2(CCCC2)c2ccccc2C1",
+         "2',3'-dihydro-1'<i>H</i>-spiro[cyclopentane-1,4'-isoquinoline]-2'-carboxylic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSpiroComponentUnionsTest, KetonesInPairsBesideTheSpiroAtom)
+{
+    // Two ketones that leave the rest of the block mancude, as in indene-1,3(2H)-dione: the
+    // union cites no hydrogen, unless the spiro atom leaves two more positions without a double
+    // bond (phenalene: the fused parent's road had cited none, for a parent that does not exist).
+    const snkit::NameCase cases[] = {
+        {"C1CCC2(C1)C(=O)c1ccccc1C2=O", "spiro[cyclopentane-1,2'-indene]-1',3'-dione"},
+        {"O=C1Nc2ccccc2C12C(=O)c1ccccc1C2=O", "spiro[indene-2,3'-indoline]-1,2',3-trione"},
+        {"O=C1c2ccccc2C(=O)C12CC=CC2", "spiro[cyclopentane-1,2'-inden]-3-ene-1',3'-dione"},
+        {"C1Cc2ccccc2C11C(=O)c2ccccc2C1=O", "2,3-dihydro-1,2'-spirobi[indene]-1',3'-dione"},
+        {"C1CCC2(C1)C(=O)c1cccc3cccc(C2=O)c13", "1'<i>H</i>,3'<i>H</i>-spiro[cyclopentane-1,2'-phenalene]-1',3'-dione"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNSpiroComponentUnionsTest, RingCationsAreComponents)
+{
+    // A charged fused block is named as its uncharged ring, the cation the union's suffix. Where
+    // the drawing gives the charged nitrogen four bonds, the copy takes the amidinium's other form
+    // (the triazolopyrimidinium) or, at a fusion nitrogen, loses that double bond.
+    const snkit::NameCase cases[] = {
+        {"C[N+]1=CC2(CCCC2)c2ccccc21.[I-]", "1'-methylspiro[cyclopentane-1,3'-indol]-1'-ium iodide"},
+        {"C[N+]1=CCC2(CCCC2)c2ccccc21", "1'-methyl-3'<i>H</i>-spiro[cyclopentane-1,4'-quinolin]-1'-ium"},
+        {"N#CC1=CN=C(N)N2NC3(CCCC3)[NH+]=C12",
+         "5'-amino-8'-cyano-3'<i>H</i>-spiro[cyclopentane-1,2'-[1,2,4]triazolo[1,5-<i>c</i>]pyrimidin]-1'-ium"},
+        {"C1CCC2(C1)c1ccccc1-c1cccc[n+]12", "spiro[cyclopentane-1,6'-pyrido[2,1-<i>a</i>]isoindol]-5'-ium"},
+        {"CC1=[N+](CCC(=O)[O-])c2ccccc2C12CCCCC2", "3-(2'-methylspiro[cyclohexane-1,3'-indol]-1'-ium-1'-yl)propanoate"},
+        // Beside an unsaturated carbocycle or a von Baeyer system: no road named these before.
+        {"CC1=[N+](C)c2ccccc2C12CC=CC2", "1',2'-dimethylspiro[cyclopentane-1,3'-indol]-3-en-1'-ium"},
+        {"C[N+]1=C(C)C2(C3CCC2C3)c2ccccc21", "1',2'-dimethylspiro[bicyclo[2.1.1]hexane-5,3'-indol]-1'-ium"},
+    };
+    ExpectNamesReadBack(cases);
+    const auto mol = snkit::Smiles("C[N+]1=CC2(CCCC2)c2ccccc21");
+    EXPECT_TRUE(SNIsSpiroComponentUnion(*mol, vrGetRingInfo(*mol)->RingAtoms()));
+    // A charged monocycle or von Baeyer block is none.
+    const auto vonBaeyer = snkit::Smiles("C[N+]12CCC(CC1)C1(CCCC1)C2");
+    EXPECT_FALSE(SNIsSpiroComponentUnion(*vonBaeyer, vrGetRingInfo(*vonBaeyer)->RingAtoms()));
+}
+
 TEST_F(SNSpiroComponentUnionsTest, FullyHydrogenatedFusedComponents)
 {
     // Every position of the block hydrogenated, alkyl groups and fusion atoms without hydrogen
@@ -387,11 +446,16 @@ TEST_F(SNSpiroComponentUnionsTest, WhichSystemsAreUnionsOfComponents)
     // A hydrogenated position without hydrogen between two ring oxygens: its indicated hydrogen
     // is the union's ("2'H-"), as the fused parent alone cites it.
     EXPECT_TRUE(spiroAtomsSystem("CC1(C)OC2COC3(CCCC3)CC2O1"));
-    // A ring carbon with two nitriles, a ring nitrogen with a carboxy group: their suffixes may
-    // take added hydrogen. A ketone's acyl group on the nitrogen takes none.
-    EXPECT_FALSE(spiroAtomsSystem("N#CC1(C#N)CC2(CCCCC2)C2=CC=CC=C21"));
-    EXPECT_FALSE(spiroAtomsSystem("OC(=O)N1CC2(CCCC2)c2ccccc2C1"));
+    // A ring carbon with two nitriles, a ring nitrogen with a carboxy or acyl group.
+    EXPECT_TRUE(spiroAtomsSystem("N#CC1(C#N)CC2(CCCCC2)C2=CC=CC=C21"));
+    EXPECT_TRUE(spiroAtomsSystem("OC(=O)N1CC2(CCCC2)c2ccccc2C1"));
     EXPECT_TRUE(spiroAtomsSystem("CC(=O)N1CC2(CCCC2)c2ccccc2C1"));
+    // Beside the union's ene ending such a group's suffix would not be read back; a saturated
+    // name's block (chromane) or a diol are read.
+    EXPECT_FALSE(spiroAtomsSystem("N#CC1(C#N)CC2(CC=CC2)C2=CC=CC=C21"));
+    EXPECT_FALSE(spiroAtomsSystem("OC(=O)N1CCC2(C=CCC2)C2=CC=CC=C21"));
+    EXPECT_TRUE(spiroAtomsSystem("N#CC1(C#N)COC2=CC=CC=C2C12CC=CC2"));
+    EXPECT_TRUE(spiroAtomsSystem("OC1(O)CC2(CC=CC2)C2=CC=CC=C21"));
     // Heteroatoms in both kinds of component: xanthene beside [1,3]dioxolane, each component
     // placing its own indicated hydrogen.
     EXPECT_TRUE(spiroAtomsSystem("C1COC2(O1)C1=CC=CC=C1OC1=CC=CC=C21"));

@@ -490,6 +490,17 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // the fused system alone cites it.
         {"spiroindenodioxole.smi", "C1CC2(C1)CCc1cc3OCOc3cc12",
          "6',7'-dihydro-2'H-spiro[cyclobutane-1,5'-indeno[5,6-d][1,3]dioxole]"},
+        // Two groups bonded singly to a component's position without hydrogen take the hydrogen
+        // of the lowest indicated hydrogen and the hydro prefixes, as in the fused system alone.
+        {"spirotetralindiol.smi", "C1CCCCC12CCC(O)(O)c3ccccc23",
+         "3',4'-dihydro-2'H-spiro[cyclohexane-1,1'-naphthalene]-4',4'-diol"},
+        // A ring cation's union: the uncharged ring is the component, the cation the suffix.
+        {"spiroindolium.smi", "CC1=[N+](C)c2ccccc2C12CC=CC2.[I-]",
+         "1',2'-dimethylspiro[cyclopentane-1,3'-indol]-3-en-1'-ium iodide"},
+        // Two ketones beside the spiro atom of a block whose mancude form it leaves two more
+        // positions without a double bond: their indicated hydrogen is cited.
+        {"spirophenalenedione.smi", "C1CCC2(C1)C(=O)c1cccc3cccc(C2=O)c13",
+         "1'H,3'H-spiro[cyclopentane-1,2'-phenalene]-1',3'-dione"},
 
         // A hydrazone of a hydrazide whose ylidene group has a C=C of its own: both descriptors
         // in the group's marker; alike ylidene groups of a dihydrazide, each with its C=N's.
