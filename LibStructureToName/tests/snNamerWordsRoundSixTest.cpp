@@ -30,7 +30,7 @@ TEST_F(SNNamerWordsRoundSixTest, WordsTakeTheirWrittenFormsOrAreRefused)
         // "tripropan-2-olate"; counts of several anion kinds that do not read back are refused.
         {"CC(C)[O-].CC(C)[O-].CC(C)[O-].[OH-].[Ti+4]", "titanium(IV) hydroxide tris(propan-2-olate)"},
         {"CC(C)[O-].NCCNCC[O-].NCCNCC[O-].[OH-].[Ti+4]",
-         "%Failure%: \"This structure cannot be named yet: anions of several kinds with these counts\" in GetName()"},
+         "titanium(IV) bis(2-((2-aminoethyl)amino)ethan-1-olate) hydroxide propan-2-olate"},
         {"[Cl-].[Cl-].[OH-].[OH-].[Ti+4]",
          "%Failure%: \"This structure cannot be named yet: anions of several kinds with these counts\" in GetName()"},
         {"[Cl-].[OH-].[OH-].[Fe+3]", "iron(III) chloride dihydroxide"},
