@@ -252,6 +252,7 @@ bool HoldsAlcoholateAnion(const vrMolecule& mol, const vrSet& atoms, int& charge
 // Whether a component has stereo elements its name cites.
 bool CitesOwnDescriptors(const vrMolecule& mol, const vrSet& atoms)
 {
+    const SNStereoCopies free(nullptr);
     const std::unique_ptr<vrMolecule> component = Component(mol, atoms);
     SNNamedObject root(*component, component.get(), nullptr);
     return SNHasStereoDescriptors(root);

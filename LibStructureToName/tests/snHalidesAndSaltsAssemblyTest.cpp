@@ -128,4 +128,16 @@ TEST_F(SNHalidesAndSaltsAssemblyTest, HalfEsterSaltsCiteTheEsterAsThePrefixOfThe
                     "COC(=O)C[C@H](C)C(=O)[O-].[Na+]", "CCOC(=O)c1cc(C(N)=O)cc(c1)C(=O)[O-].[Na+]"});
 }
 
+TEST_F(SNHalidesAndSaltsAssemblyTest, AComponentCitesItsDescriptorsInItsOwnWord)
+{
+    const snkit::NameCase cases[] = {
+        {"C[C@H](Cl)C[O-].[Na+]", "sodium (<i>S</i>)-2-chloropropan-1-olate"},
+        // Before another anion's word the reader does not take them: the lone descriptor stands
+        // in front of the whole name.
+        {"C[C@H](Cl)C[O-].[Cl-].[Ti+2]", "(<i>S</i>)-titanium(II) 2-chloropropan-1-olate chloride"},
+    };
+    Expect(cases);
+    ExpectReadBack({"C[C@H](Cl)C[O-].[Na+]", "C[C@H](Cl)C[O-].[Cl-].[Ti+2]"});
+}
+
 }  // namespace
