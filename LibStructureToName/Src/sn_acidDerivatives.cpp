@@ -69,8 +69,9 @@ const char* const kAcylHeteroatom = "an acyl group holding a charged atom or a h
 const char* const kPolyolAcidsByDescriptors = "esters of one polyol whose acids differ by their descriptors";
 const char* const kAcylFurtherCarbonyl =
     "an acyl group holding an aldehyde, an oxime or a second acyl group it takes no prefix for";
+// The end of the refusal texts of charges other than the carboxylates and their counter-ions.
 const char* const kOtherCharge =
-    "a charged atom beside an ester, amide or acid salt that is neither its carboxylate nor a counter-ion";
+    "beside an ester, amide or acid salt that is neither its carboxylate nor a counter-ion";
 const char* const kNoDerivedWord = "an acid whose name gives no ester, amide or acyl word";
 
 bool IsAcidDerivativeRefusal(const std::string& text)
@@ -4609,6 +4610,40 @@ std::string CarboxylateSaltByAssembly(const vrMolecule& mol, const vrMolecule& a
     return name;
 }
 
+// The refusal of a charge other than the carboxylates and their counter-ions: the group that
+// holds it, for the kinds met beside esters and amides ("a nitrooxy group", "a sulfur acid anion"),
+// else the charged element.
+std::string OtherChargeRefusal(const vrMolecule& mol, int atom)
+{
+    // A charged oxygen or sulfur on one atom stands for that atom's group.
+    const int centre =
+        ChargeOf(mol, atom) < 0 && (ElementOf(mol, atom) == 8 || ElementOf(mol, atom) == 16) && vrNatch(mol, atom) == 1
+        ? vrAatch(mol, atom, 0)
+        : atom;
+    const int element = ElementOf(mol, centre);
+    std::string what = "a charged atom";
+    if (element == 7 && ChargeOf(mol, centre) == 1) {
+        bool toCarbon = false, esterOxygen = false;
+        for (int k = 0; k < vrNatch(mol, centre); ++k) {
+            const int x = vrAatch(mol, centre, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, centre, k));
+            toCarbon = toCarbon || (ElementOf(mol, x) == 6 && order == 2);
+            esterOxygen =
+                esterOxygen || (ElementOf(mol, x) == 8 && order == 1 && ChargeOf(mol, x) == 0 && vrNatch(mol, x) == 2);
+        }
+        if (esterOxygen)
+            what = toCarbon ? "a nitronic ester group" : "a nitrooxy group";
+    } else if (centre != atom && element == 16)
+        what = "a sulfur acid anion";
+    else if (centre != atom && element == 15)
+        what = "a phosphorus acid anion";
+    else if (centre != atom && element == 6)
+        what = "an alcoholate, enolate or imidate anion";
+    else if (centre == atom && element != 7)
+        what = "a charged " + GetElementName(element) + " atom";
+    return what + " " + kOtherCharge;
+}
+
 // Carboxylate anions beside ester groups of the same molecule, amides perhaps among them, with
 // no free acid group, no other charge and one alkali metal or ammonium cation for each anion, if
 // any: the anion outranks the esters and amides, which are its prefixes ("sodium
@@ -4800,7 +4835,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             }())
             return false;
         if (!carboxylate)
-            ThrowSNUnsupported(kOtherCharge);
+            ThrowSNUnsupported(OtherChargeRefusal(mol, a));
         ++anions;
     }
     if (metalTotal != 0 && metalTotal != anions)

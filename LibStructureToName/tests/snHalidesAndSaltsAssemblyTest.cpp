@@ -140,4 +140,23 @@ TEST_F(SNHalidesAndSaltsAssemblyTest, AComponentCitesItsDescriptorsInItsOwnWord)
     ExpectReadBack({"C[C@H](Cl)C[O-].[Na+]", "C[C@H](Cl)C[O-].[Cl-].[Ti+2]"});
 }
 
+// A charge beside esters and amides that is neither a carboxylate nor a counter-ion: the refusal
+// names the group that holds it, else the charged element.
+TEST_F(SNHalidesAndSaltsAssemblyTest, OtherChargesBesideEstersAndAmidesAreRefusedByTheirGroup)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"CCOC(=O)CCCO[N+](=O)[O-]", "a nitrooxy group"},
+        {"COC(=O)CC=[N+]([O-])OC", "a nitronic ester group"},
+        {"CC(=O)NCCNS(=O)(=O)[O-].[Na+]", "a sulfur acid anion"},
+        {"COC(=O)CCC([O-])=NC", "an alcoholate, enolate or imidate anion"},
+        {"CC(=O)NCC[PH+]=S", "a charged phosphorus atom"},
+    };
+    for (const auto& [smiles, what] : cases)
+        EXPECT_EQ(
+            Name(smiles),
+            snkit::Refused(std::string(what) +
+                           " beside an ester, amide or acid salt that is neither its carboxylate nor a counter-ion"))
+            << smiles;
+}
+
 }  // namespace
