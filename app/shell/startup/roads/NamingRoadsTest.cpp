@@ -1380,6 +1380,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"halfestersalt.smi", "CCOC(=O)CCC(=O)[O-].[Na+]", "sodium 4-ethoxy-4-oxobutanoate"},
         {"halfesteramidesalt.smi", "CCOC(=O)c1cc(C(N)=O)cc(c1)C(=O)[O-].[Na+]",
          "sodium 3-carbamoyl-5-(ethoxycarbonyl)benzoate"},
+        // A component's descriptors in its own word.
+        {"chiralalcoholatesalt.smi", "C[C@H](Cl)C[O-].[Na+]", "sodium (S)-2-chloropropan-1-olate"},
         // Anions of several kinds, an alcoholate's word before another's.
         {"titaniumaminoalkoxide.smi", "CC(C)[O-].NCCNCC[O-].NCCNCC[O-].[OH-].[Ti+4]",
          "titanium(IV) bis(2-((2-aminoethyl)amino)ethan-1-olate) hydroxide propan-2-olate"},
