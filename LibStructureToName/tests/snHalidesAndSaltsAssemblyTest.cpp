@@ -113,6 +113,8 @@ TEST_F(SNHalidesAndSaltsAssemblyTest, HalfEsterSaltsCiteTheEsterAsThePrefixOfThe
         {"CCOC(=O)c1ccc(cc1)C(=O)[O-].[Na+]", "sodium 4-(ethoxycarbonyl)benzoate"},
         {"CC(=O)Oc1ccccc1C(=O)[O-].[Na+]", "sodium 2-(acetyloxy)benzoate"},
         {"COC(=O)C[C@H](C)C(=O)[O-].[Na+]", "sodium (<i>S</i>)-4-methoxy-2-methyl-4-oxobutanoate"},
+        // The ester group's own descriptor: the assembly cites it in front of the anion's word.
+        {"CC[C@H](C)OC(=O)CC(=O)[O-].[Na+]", "sodium (<i>S</i>)-3-<i>sec</i>-butoxy-3-oxopropanoate"},
         // Amides beside them are prefixes of the anion too.
         {"CCOC(=O)c1cc(C(N)=O)cc(c1)C(=O)[O-].[Na+]", "sodium 3-carbamoyl-5-(ethoxycarbonyl)benzoate"},
         {"CCOC(=O)CC(NC(C)=O)C(=O)[O-].[Na+]", "sodium 2-acetamido-4-ethoxy-4-oxobutanoate"},
@@ -125,7 +127,8 @@ TEST_F(SNHalidesAndSaltsAssemblyTest, HalfEsterSaltsCiteTheEsterAsThePrefixOfThe
         EXPECT_EQ(Name(smiles), snkit::Refused("an ester, anhydride, amide or acid halide in this arrangement"))
             << smiles;
     ExpectReadBack({"CCOC(=O)CCC(=O)[O-].[Na+]", "CCOC(=O)c1ccc(cc1)C(=O)[O-].[Na+]", "CC(=O)Oc1ccccc1C(=O)[O-].[Na+]",
-                    "COC(=O)C[C@H](C)C(=O)[O-].[Na+]", "CCOC(=O)c1cc(C(N)=O)cc(c1)C(=O)[O-].[Na+]"});
+                    "COC(=O)C[C@H](C)C(=O)[O-].[Na+]", "CCOC(=O)c1cc(C(N)=O)cc(c1)C(=O)[O-].[Na+]",
+                    "CC[C@H](C)OC(=O)CC(=O)[O-].[Na+]"});
 }
 
 TEST_F(SNHalidesAndSaltsAssemblyTest, AComponentCitesItsDescriptorsInItsOwnWord)
