@@ -4648,8 +4648,8 @@ std::string OtherChargeRefusal(const vrMolecule& mol, int atom)
 // no free acid group, no other charge and one alkali metal or ammonium cation for each anion, if
 // any: the anion outranks the esters and amides, which are its prefixes ("sodium
 // 4-ethoxy-4-oxobutanoate", "potassium 3-ethoxy-3-oxopropanoate", "sodium
-// 4-(ethoxycarbonyl)benzoate"). False where the molecule is of another kind or the assembly hands
-// it back; the acid-derivative road then refuses it as before.
+// 4-(ethoxycarbonyl)benzoate"). False where the molecule is of another kind or the assembly gives
+// no name; the acid-derivative road then refuses it as before. The assembly's refusals pass.
 bool HalfEsterSaltByAssembly(const vrMolecule& mol, const std::vector<Acyl>& acyls, const vrSet& metals,
                              const std::map<int, int>& metalCounts, bool carryStereo, std::string& name)
 {
@@ -4681,13 +4681,8 @@ bool HalfEsterSaltByAssembly(const vrMolecule& mol, const std::vector<Acyl>& acy
     SNElementChanges hydroxy;
     for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
         hydroxy.emplace_back(l, 8);
-    try {
-        name = CarboxylateSaltByAssembly(mol, *SNChangedCopy(mol, kept, hydroxy), metals, metalCounts, carryStereo);
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
-        name.clear();
-    }
+    // No other road names these: the assembly's refusal says what stopped the name.
+    name = CarboxylateSaltByAssembly(mol, *SNChangedCopy(mol, kept, hydroxy), metals, metalCounts, carryStereo);
     return !name.empty();
 }
 
