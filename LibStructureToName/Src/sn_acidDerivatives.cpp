@@ -43,6 +43,8 @@
 #include <tuple>
 #include <vector>
 
+const vrMolecule* SNSwapRingCarboxylateParent(const vrMolecule* mol);
+
 namespace {
 
 using snatoms::ChargeOf;
@@ -67,8 +69,9 @@ const char* const kAcylHeteroatom = "an acyl group holding a charged atom or a h
 const char* const kPolyolAcidsByDescriptors = "esters of one polyol whose acids differ by their descriptors";
 const char* const kAcylFurtherCarbonyl =
     "an acyl group holding an aldehyde, an oxime or a second acyl group it takes no prefix for";
+// The end of the refusal texts of charges other than the carboxylates and their counter-ions.
 const char* const kOtherCharge =
-    "a charged atom beside an ester, amide or acid salt that is neither its carboxylate nor a counter-ion";
+    "beside an ester, amide or acid salt that is neither its carboxylate nor a counter-ion";
 const char* const kNoDerivedWord = "an acid whose name gives no ester, amide or acyl word";
 
 bool IsAcidDerivativeRefusal(const std::string& text)
@@ -4605,20 +4608,106 @@ std::string AcidHalideByAssembly(const vrMolecule& mol, const vrMolecule& acid, 
 // A carboxylate anion, alone or with alkali metal and ammonium cations, no ester group among its
 // acid groups: the anion named by the full assembly with the carboxylate anions filed, the
 // cations' words in front, identical ones multiplied ("acetate", "sodium acetate", "disodium
-// succinate", "potassium sodium oxalate"). "" where the assembly hands the anion back.
+// succinate", "potassium sodium oxalate"). The anion outranks amides beside it, which are its
+// carbamoyl prefixes as beside a free acid ("sodium 4-carbamoylbenzoate"). With descriptors, the
+// name must cite every one ("sodium (S)-2-chloropropanoate"). "" where the assembly hands the
+// anion back.
 std::string CarboxylateSaltByAssembly(const vrMolecule& mol, const vrMolecule& acid, const vrSet& metals,
-                                      const std::map<int, int>& metalCounts)
+                                      const std::map<int, int>& metalCounts, bool carryStereo)
 {
     vrSet anionAtoms;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (!metals.IsMem(a))
             anionAtoms.SetMem(a);
+    struct SeniorAnion {
+        const vrMolecule* before;
+        ~SeniorAnion() { SNSwapRingCarboxylateParent(before); }
+    } const senior{SNSwapRingCarboxylateParent(&mol)};
     const std::string word = NameWithKindFiled(*SNChangedCopy(mol, anionAtoms, {}), acid, baseTypeCarboxylicAcidAnion);
     std::vector<std::string> cations;
     for (const auto& [metal, copies] : metalCounts)
         for (int i = 0; i < copies; ++i)
             cations.push_back(CationName(mol, metal));
-    return word.empty() || cations.empty() ? word : CiteWords(cations, " ") + " " + word;
+    const std::string name = word.empty() || cations.empty() ? word : CiteWords(cations, " ") + " " + word;
+    if (carryStereo && !name.empty() && !SNNameCitesEveryDescriptor(mol, name))
+        ThrowSNUnsupported(kUnsupported);
+    return name;
+}
+
+// The refusal of a charge other than the carboxylates and their counter-ions: the group that
+// holds it, for the kinds met beside esters and amides ("a nitrooxy group", "a sulfur acid anion"),
+// else the charged element.
+std::string OtherChargeRefusal(const vrMolecule& mol, int atom)
+{
+    // A charged oxygen or sulfur on one atom stands for that atom's group.
+    const int centre =
+        ChargeOf(mol, atom) < 0 && (ElementOf(mol, atom) == 8 || ElementOf(mol, atom) == 16) && vrNatch(mol, atom) == 1
+        ? vrAatch(mol, atom, 0)
+        : atom;
+    const int element = ElementOf(mol, centre);
+    std::string what = "a charged atom";
+    if (element == 7 && ChargeOf(mol, centre) == 1) {
+        bool toCarbon = false, esterOxygen = false;
+        for (int k = 0; k < vrNatch(mol, centre); ++k) {
+            const int x = vrAatch(mol, centre, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, centre, k));
+            toCarbon = toCarbon || (ElementOf(mol, x) == 6 && order == 2);
+            esterOxygen =
+                esterOxygen || (ElementOf(mol, x) == 8 && order == 1 && ChargeOf(mol, x) == 0 && vrNatch(mol, x) == 2);
+        }
+        if (esterOxygen)
+            what = toCarbon ? "a nitronic ester group" : "a nitrooxy group";
+    } else if (centre != atom && element == 16)
+        what = "a sulfur acid anion";
+    else if (centre != atom && element == 15)
+        what = "a phosphorus acid anion";
+    else if (centre != atom && element == 6)
+        what = "an alcoholate, enolate or imidate anion";
+    else if (centre == atom && element != 7)
+        what = "a charged " + GetElementName(element) + " atom";
+    return what + " " + kOtherCharge;
+}
+
+// Carboxylate anions beside ester groups of the same molecule, amides perhaps among them, with
+// no free acid group, no other charge and one alkali metal or ammonium cation for each anion, if
+// any: the anion outranks the esters and amides, which are its prefixes ("sodium
+// 4-ethoxy-4-oxobutanoate", "potassium 3-ethoxy-3-oxopropanoate", "sodium
+// 4-(ethoxycarbonyl)benzoate"). False where the molecule is of another kind or the assembly gives
+// no name; the acid-derivative road then refuses it as before. The assembly's refusals pass.
+bool HalfEsterSaltByAssembly(const vrMolecule& mol, const std::vector<Acyl>& acyls, const vrSet& metals,
+                             const std::map<int, int>& metalCounts, bool carryStereo, std::string& name)
+{
+    int anions = 0, esters = 0, amides = 0;
+    vrSet links;
+    for (const Acyl& acyl : acyls) {
+        anions += acyl.kind == Kind::Anion;
+        esters += acyl.kind == Kind::Ester;
+        amides += acyl.kind == Kind::Amide;
+        if (acyl.kind == Kind::Anion)
+            links.SetMem(acyl.link);
+    }
+    if (anions == 0 || esters == 0 || anions + esters + amides != static_cast<int>(acyls.size()) ||
+        SNHasFreeCarboxylicAcid(mol))
+        return false;
+    int metalTotal = 0;
+    for (const auto& [atom, copies] : metalCounts)
+        metalTotal += copies;
+    if (metalTotal != 0 && metalTotal != anions)
+        return false;
+    vrSet kept;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (metals.IsMem(a))
+            continue;
+        if (ChargeOf(mol, a) != 0 && !links.IsMem(a) && !SNInChargeSeparatedGroup(mol, a))
+            return false;
+        kept.SetMem(a);
+    }
+    SNElementChanges hydroxy;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+        hydroxy.emplace_back(l, 8);
+    // No other road names these: the assembly's refusal says what stopped the name.
+    name = CarboxylateSaltByAssembly(mol, *SNChangedCopy(mol, kept, hydroxy), metals, metalCounts, carryStereo);
+    return !name.empty();
 }
 
 // The name of acid halides the assembly hands back, drawn without descriptors: the acid's acyl
@@ -4683,6 +4772,8 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     });
     const bool amidesBeside = senior != acyls.end() &&
         std::any_of(acyls.begin(), acyls.end(), [](const Acyl& a) { return a.kind == Kind::Amide; });
+    if (HalfEsterSaltByAssembly(mol, acyls, metals, metalCounts, carryStereo, name))
+        return true;
     if (amidesBeside) {
         const Kind seniorKind = senior->kind;
         std::vector<Acyl> kept;
@@ -4767,7 +4858,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             }())
             return false;
         if (!carboxylate)
-            ThrowSNUnsupported(kOtherCharge);
+            ThrowSNUnsupported(OtherChargeRefusal(mol, a));
         ++anions;
     }
     if (metalTotal != 0 && metalTotal != anions)
@@ -4969,11 +5060,16 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             ThrowSNUnsupported(kNoDerivedWord);
         return true;
     }
-    // Carboxylate anions alone or as salts, one cation for every acid group; amides beside them
-    // are the acid's prefixes, as beside the halides.
-    if (kind == Kind::Anion && !carryStereo && !amidesBeside &&
-        (metalTotal == 0 || metalTotal == static_cast<int>(acyls.size())) && beyond.IsEmpty()) {
-        name = byAssembly([&] { return CarboxylateSaltByAssembly(mol, *acid, metals, metalCounts); });
+    // Carboxylate anions alone or as salts, one cation for every acid group. Where the assembly
+    // refuses a salt with descriptors or with amides beside, the acid's own anion word names it.
+    if (kind == Kind::Anion && (metalTotal == 0 || metalTotal == static_cast<int>(acyls.size())) && beyond.IsEmpty()) {
+        try {
+            name = byAssembly([&] { return CarboxylateSaltByAssembly(mol, *acid, metals, metalCounts, carryStereo); });
+        } catch (const SNException& e) {
+            if (e.m_code == 1240 || (!carryStereo && !amidesBeside))
+                throw;
+            name.clear();
+        }
         if (!name.empty())
             return true;
     }

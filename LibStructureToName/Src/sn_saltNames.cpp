@@ -31,6 +31,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,7 @@ std::string Text(const IonWords& words, bool balanced)
 
 namespace {
 
+std::unique_ptr<vrMolecule> Component(const vrMolecule& mol, const vrSet& atoms);
 std::string NameComponent(const vrMolecule& mol, const vrSet& atoms);
 
 // A metal that is a parent by itself. Germanium, tin, antimony, lead, bismuth and polonium name
@@ -247,6 +249,15 @@ bool HoldsAlcoholateAnion(const vrMolecule& mol, const vrSet& atoms, int& charge
     return charge < 0;
 }
 
+// Whether a component has stereo elements its name cites.
+bool CitesOwnDescriptors(const vrMolecule& mol, const vrSet& atoms)
+{
+    const SNStereoCopies free(nullptr);
+    const std::unique_ptr<vrMolecule> component = Component(mol, atoms);
+    SNNamedObject root(*component, component.get(), nullptr);
+    return SNHasStereoDescriptors(root);
+}
+
 // The salt name of the molecule's ions; uncharged fragments are left out when skipUncharged is
 // set (they are the caller's), else they make it no salt of this kind.
 bool NameInorganicIons(const vrMolecule& mol, bool skipUncharged, std::string& name)
@@ -260,6 +271,8 @@ bool NameInorganicIons(const vrMolecule& mol, bool skipUncharged, std::string& n
     // A metal cation named with its ligands is written only in a balanced salt: its counts
     // would be a multiplied word of several parts.
     bool complexCation = false;
+    // The anion words that cite descriptors of their own.
+    std::set<std::string> described;
     for (int f = 0; f < fragments; ++f) {
         const vrSet& atoms = adj.GetAtomsInFrag(f);
         if (skipUncharged) {
@@ -279,8 +292,11 @@ bool NameInorganicIons(const vrMolecule& mol, bool skipUncharged, std::string& n
                 complexCation = true;
             }
             // An alcoholate, phenolate or thiolate anion, named by its suffix: "sodium ethanolate".
-            if (word.empty() && fragments > 1 && HoldsAlcoholateAnion(mol, atoms, ionCharge))
+            if (word.empty() && fragments > 1 && HoldsAlcoholateAnion(mol, atoms, ionCharge)) {
                 word = NameComponent(mol, atoms);
+                if (CitesOwnDescriptors(mol, atoms))
+                    described.insert(word);
+            }
             if (word.empty())
                 return false;
         } else {
@@ -309,19 +325,21 @@ bool NameInorganicIons(const vrMolecule& mol, bool skipUncharged, std::string& n
     const bool balanced = charge == 0;
     if (complexCation && !balanced)
         return false;
-    // Anions of several kinds are cited one after another with their own counts; the name is
-    // not written where a word would follow an alcoholate's or two of them are multiplied
-    // ("titanium(IV) bis(2-aminoethan-1-olate) hydroxide propan-2-olate", "dichloride
-    // dihydroxide"), as those counts are not read back as written.
+    // Anions of several kinds are cited one after another in alphabetical order with their own
+    // counts ("titanium(IV) bis(2-aminoethan-1-olate) hydroxide propan-2-olate"); the name is not
+    // written where two of them are multiplied ("dichloride dihydroxide"), nor where an anion's
+    // own descriptors stand before another anion's word ("(S,Z)-...pent-2-en-3-olate
+    // trichloride"), as those are not read back as written.
     if (anions.structures > 1) {
         int multiplied = 0;
         size_t seen = 0;
         for (const auto& [word, count] : anions.counts) {
             ++seen;
             multiplied += count > 1 ? 1 : 0;
-            const bool alcoholate = word.size() > 5 && word.compare(word.size() - 5, 5, "olate") == 0;
-            if (multiplied > 1 || (alcoholate && seen < anions.counts.size()))
+            if (multiplied > 1)
                 ThrowSNUnsupported("anions of several kinds with these counts");
+            if (described.count(word) != 0 && seen < anions.counts.size())
+                ThrowSNUnsupported("descriptors on an anion word that another anion word follows");
         }
     }
     name = Text(cations, balanced) + " " + Text(anions, balanced);
@@ -356,8 +374,11 @@ std::unique_ptr<vrMolecule> Component(const vrMolecule& mol, const vrSet& atoms)
     return copy;
 }
 
+// A component's descriptors are its own, whatever the other components: it is a molecule of its
+// own, named as any other, its descriptors in its own word ("sodium (S)-2-chloropropan-1-olate").
 std::string NameComponent(const vrMolecule& mol, const vrSet& atoms)
 {
+    const SNStereoCopies free(nullptr);
     return SNAssembleName(*Component(mol, atoms)).name;
 }
 

@@ -276,7 +276,7 @@ TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivati
          "an acyl group holding an aldehyde, an oxime or a second acyl group it takes no prefix for"},
         // A nitrate ester's charges.
         {"CCOC(=O)CCO[N+](=O)[O-]",
-         "a charged atom beside an ester, amide or acid salt that is neither its carboxylate nor a counter-ion"},
+         "a nitrooxy group beside an ester, amide or acid salt that is neither its carboxylate nor a counter-ion"},
     };
     for (const auto& [smiles, stop] : cases)
         EXPECT_EQ(Name(smiles), snkit::Failure(std::string("This structure cannot be named yet: ") + stop)) << smiles;

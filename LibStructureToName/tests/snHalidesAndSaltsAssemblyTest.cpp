@@ -1,7 +1,7 @@
 // Acid halides, acyl azides and carboxylate anions and salts named by the full-name assembly
 // with their kind filed: the acyl word from the acid, then the halide class words counted over
-// the groups; the anion's word with the cations' words in front. The names the older road wrote
-// stay as they were.
+// the groups; the anion's word, citing its descriptors and the prefixes of amides and esters
+// beside it, with the cations' words in front. The names the older road wrote stay as they were.
 
 #include "snTestKit.h"
 
@@ -83,6 +83,83 @@ TEST_F(SNHalidesAndSaltsAssemblyTest, CarboxylatesTakeTheAssemblysAnionWordAndTh
     };
     Expect(cases);
     ExpectReadBack({"CC(=O)[O-].[Na+]", "O=C([O-])CCC(=O)[O-].[Na+].[Na+]", "CC(C)(C)C(=O)[O-].[Na+]"});
+}
+
+TEST_F(SNHalidesAndSaltsAssemblyTest, SaltsWithDescriptorsOrAmidesBesideCiteThemInTheAnionsWord)
+{
+    const snkit::NameCase cases[] = {
+        {"C[C@H](Cl)C(=O)[O-].[Na+]", "sodium (<i>S</i>)-2-chloropropanoate"},
+        {"C[C@@H](O)C(=O)[O-].[K+]", "potassium (<i>R</i>)-2-hydroxypropanoate"},
+        // A retained word stating the configuration cites none.
+        {"[O-]C(=O)/C=C/C(=O)[O-].[Na+].[Na+]", "disodium fumarate"},
+        // Amides beside the anion are its prefixes: on a chain its amino and oxo prefixes.
+        {"NC(=O)CCC(=O)[O-].[Na+]", "sodium 4-amino-4-oxobutanoate"},
+        {"CC(=O)NCC(=O)[O-].[Na+]", "sodium 2-acetamidoethanoate"},
+        {"NC(=O)c1ccc(cc1)[C@@H](C)C(=O)[O-].[Na+]", "sodium (<i>R</i>)-2-(4-carbamoylphenyl)propanoate"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"C[C@H](Cl)C(=O)[O-].[Na+]", "NC(=O)CCC(=O)[O-].[Na+]", "NC(=O)c1ccc(cc1)[C@@H](C)C(=O)[O-].[Na+]"});
+}
+
+TEST_F(SNHalidesAndSaltsAssemblyTest, HalfEsterSaltsCiteTheEsterAsThePrefixOfTheAnion)
+{
+    const snkit::NameCase cases[] = {
+        {"CCOC(=O)CCC(=O)[O-].[Na+]", "sodium 4-ethoxy-4-oxobutanoate"},
+        {"CCOC(=O)CC(=O)[O-].[K+]", "potassium 3-ethoxy-3-oxopropanoate"},
+        {"CCOC(=O)CCC(=O)[O-]", "4-ethoxy-4-oxobutanoate"},
+        // On a ring the ester is an alkoxycarbonyl prefix; an ester of the acid's hydroxy group
+        // is its acyloxy prefix.
+        {"CCOC(=O)c1ccc(cc1)C(=O)[O-].[Na+]", "sodium 4-(ethoxycarbonyl)benzoate"},
+        {"CC(=O)Oc1ccccc1C(=O)[O-].[Na+]", "sodium 2-(acetyloxy)benzoate"},
+        {"COC(=O)C[C@H](C)C(=O)[O-].[Na+]", "sodium (<i>S</i>)-4-methoxy-2-methyl-4-oxobutanoate"},
+        // The ester group's own descriptor: the assembly cites it in front of the anion's word.
+        {"CC[C@H](C)OC(=O)CC(=O)[O-].[Na+]", "sodium (<i>S</i>)-3-<i>sec</i>-butoxy-3-oxopropanoate"},
+        // Amides beside them are prefixes of the anion too.
+        {"CCOC(=O)c1cc(C(N)=O)cc(c1)C(=O)[O-].[Na+]", "sodium 3-carbamoyl-5-(ethoxycarbonyl)benzoate"},
+        {"CCOC(=O)CC(NC(C)=O)C(=O)[O-].[Na+]", "sodium 2-acetamido-4-ethoxy-4-oxobutanoate"},
+    };
+    Expect(cases);
+    // Counter-ions that do not match the anions one to one, and an acid group left free, are no
+    // salt of this kind.
+    for (const char* smiles :
+         {"CCOC(=O)CCC(=O)[O-].[Na+].[Na+]", "OC(=O)CCC(=O)[O-].[Na+]", "CCOC(=O)CC(C(=O)O)CC(=O)[O-].[Na+]"})
+        EXPECT_EQ(Name(smiles), snkit::Refused("an ester, anhydride, amide or acid halide in this arrangement"))
+            << smiles;
+    ExpectReadBack({"CCOC(=O)CCC(=O)[O-].[Na+]", "CCOC(=O)c1ccc(cc1)C(=O)[O-].[Na+]", "CC(=O)Oc1ccccc1C(=O)[O-].[Na+]",
+                    "COC(=O)C[C@H](C)C(=O)[O-].[Na+]", "CCOC(=O)c1cc(C(N)=O)cc(c1)C(=O)[O-].[Na+]",
+                    "CC[C@H](C)OC(=O)CC(=O)[O-].[Na+]"});
+}
+
+TEST_F(SNHalidesAndSaltsAssemblyTest, AComponentCitesItsDescriptorsInItsOwnWord)
+{
+    const snkit::NameCase cases[] = {
+        {"C[C@H](Cl)C[O-].[Na+]", "sodium (<i>S</i>)-2-chloropropan-1-olate"},
+        // Before another anion's word the reader does not take them: the lone descriptor stands
+        // in front of the whole name.
+        {"C[C@H](Cl)C[O-].[Cl-].[Ti+2]", "(<i>S</i>)-titanium(II) 2-chloropropan-1-olate chloride"},
+    };
+    Expect(cases);
+    ExpectReadBack({"C[C@H](Cl)C[O-].[Na+]", "C[C@H](Cl)C[O-].[Cl-].[Ti+2]"});
+}
+
+// A charge beside esters and amides that is neither a carboxylate nor a counter-ion: the refusal
+// names the group that holds it, else the charged element.
+TEST_F(SNHalidesAndSaltsAssemblyTest, OtherChargesBesideEstersAndAmidesAreRefusedByTheirGroup)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"CCOC(=O)CCCO[N+](=O)[O-]", "a nitrooxy group"},
+        {"COC(=O)CC=[N+]([O-])OC", "a nitronic ester group"},
+        {"CC(=O)NCCNS(=O)(=O)[O-].[Na+]", "a sulfur acid anion"},
+        {"COC(=O)CCC([O-])=NC", "an alcoholate, enolate or imidate anion"},
+        {"CC(=O)NCC[PH+]=S", "a charged phosphorus atom"},
+    };
+    for (const auto& [smiles, what] : cases)
+        EXPECT_EQ(
+            Name(smiles),
+            snkit::Refused(std::string(what) +
+                           " beside an ester, amide or acid salt that is neither its carboxylate nor a counter-ion"))
+            << smiles;
 }
 
 }  // namespace

@@ -30,10 +30,11 @@ TEST_F(SNNamerWordsRoundSixTest, WordsTakeTheirWrittenFormsOrAreRefused)
         // "tripropan-2-olate"; counts of several anion kinds that do not read back are refused.
         {"CC(C)[O-].CC(C)[O-].CC(C)[O-].[OH-].[Ti+4]", "titanium(IV) hydroxide tris(propan-2-olate)"},
         {"CC(C)[O-].NCCNCC[O-].NCCNCC[O-].[OH-].[Ti+4]",
-         "%Failure%: \"This structure cannot be named yet: anions of several kinds with these counts\" in GetName()"},
+         "titanium(IV) bis(2-((2-aminoethyl)amino)ethan-1-olate) hydroxide propan-2-olate"},
         {"[Cl-].[Cl-].[OH-].[OH-].[Ti+4]",
          "%Failure%: \"This structure cannot be named yet: anions of several kinds with these counts\" in GetName()"},
         {"[Cl-].[OH-].[OH-].[Fe+3]", "iron(III) chloride dihydroxide"},
+        {"CC=C([O-])C(C)Cl.[Cl-].[Cl-].[Cl-].[Ti+4]", "titanium(IV) 4-chloropent-2-en-3-olate trichloride"},
         // Where one kind of descriptor is located the other is too, in locant order.
         {"CC/C=C\\C/C=C\\C/C=C/C=C/[C@H](O)C/C=C\\CCCCCC(=O)OC",
          "methyl (7Z,10R,11E,13E,16Z,19Z)-10-hydroxydocosa-7,11,13,16,19-pentaenoate"},

@@ -1391,6 +1391,16 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Carboxylate salts: the assembly's anion word, the cations in front.
         {"disodiumsalt.smi", "O=C([O-])CCC(=O)[O-].[Na+].[Na+]", "disodium succinate"},
         {"pivalatesalt.smi", "CC(C)(C)C(=O)[O-].[Na+]", "sodium pivalate"},
+        // With descriptors, esters or amides beside: the anion's word cites them.
+        {"chiralcarboxylatesalt.smi", "C[C@H](Cl)C(=O)[O-].[Na+]", "sodium (S)-2-chloropropanoate"},
+        {"halfestersalt.smi", "CCOC(=O)CCC(=O)[O-].[Na+]", "sodium 4-ethoxy-4-oxobutanoate"},
+        {"halfesteramidesalt.smi", "CCOC(=O)c1cc(C(N)=O)cc(c1)C(=O)[O-].[Na+]",
+         "sodium 3-carbamoyl-5-(ethoxycarbonyl)benzoate"},
+        // A component's descriptors in its own word.
+        {"chiralalcoholatesalt.smi", "C[C@H](Cl)C[O-].[Na+]", "sodium (S)-2-chloropropan-1-olate"},
+        // Anions of several kinds, an alcoholate's word before another's.
+        {"titaniumaminoalkoxide.smi", "CC(C)[O-].NCCNCC[O-].NCCNCC[O-].[OH-].[Ti+4]",
+         "titanium(IV) bis(2-((2-aminoethyl)amino)ethan-1-olate) hydroxide propan-2-olate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
