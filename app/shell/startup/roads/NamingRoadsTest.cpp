@@ -1375,6 +1375,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Carboxylate salts: the assembly's anion word, the cations in front.
         {"disodiumsalt.smi", "O=C([O-])CCC(=O)[O-].[Na+].[Na+]", "disodium succinate"},
         {"pivalatesalt.smi", "CC(C)(C)C(=O)[O-].[Na+]", "sodium pivalate"},
+        // A carbamic acid's nitrogen groups are its prefixes.
+        {"methylphenylcarbamicacid.smi", "CN(c1ccccc1)C(=O)O", "methyl(phenyl)carbamic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
