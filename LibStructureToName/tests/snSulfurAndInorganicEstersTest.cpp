@@ -555,6 +555,29 @@ TEST_F(SNSulfurAndInorganicEstersTest, CarbamicAcidsWithGroupsOnTheNitrogen)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+// An acyl cyanide is the acid pseudohalide, which outranks the nitrile its cyanide would make:
+// the acyl word and the class word, the cyanide's carbon no chain atom; a ring that holds groups
+// of its own is still the parent. Several are filed where each stands on a ring.
+TEST_F(SNSulfurAndInorganicEstersTest, AcylCyanidesOutrankTheNitrile)
+{
+    const Case cases[] = {
+        {"O=C(C#N)c1ccccc1", "benzoyl cyanide"},
+        {"O=C(C#N)c1ccc(Cl)cc1", "4-chlorobenzoyl cyanide"},
+        {"O=C(C#N)C1CCCCC1", "cyclohexanecarbonyl cyanide"},
+        {"CC(=O)C#N", "acetyl cyanide"},
+        {"CCCC(=O)C#N", "butyryl cyanide"},
+        {"C[C@H](Cl)C(=O)C#N", "(<i>S</i>)-2-chloropropanoyl cyanide"},
+        {"CCCCCCCC/C=C\\CCCCCCCC(=O)C#N", "(<i>Z</i>)-octadec-9-enoyl cyanide"},
+        {"N#CC(=O)N1CCC(O)CC1", "4-hydroxypiperidine-1-carbonyl cyanide"},
+        {"N#CC(=O)N1CCN(C(=O)C#N)CC1", "piperazine-1,4-dicarbonyl dicyanide"},
+        {"O=C(C#N)c1ccc(C(=O)C#N)cc1", "terephthaloyl dicyanide"},
+    };
+    ExpectNamesReadBack(cases);
+    // On chains several keep the nitrile's name; a senior acid takes the acyl cyanide as a prefix.
+    EXPECT_EQ(Name("N#CC(=O)CCCCC(=O)C#N"), "2,7-dioxooctanedinitrile");
+    EXPECT_EQ(Name("N#CC(=O)CCC(=O)O"), "4-cyano-4-oxobutanoic acid");
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
 {
     // A wrong name is worse than none: each of these needs words the roads do not write.

@@ -1377,6 +1377,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"pivalatesalt.smi", "CC(C)(C)C(=O)[O-].[Na+]", "sodium pivalate"},
         // A carbamic acid's nitrogen groups are its prefixes.
         {"methylphenylcarbamicacid.smi", "CN(c1ccccc1)C(=O)O", "methyl(phenyl)carbamic acid"},
+        // An acyl cyanide outranks the nitrile its cyanide would make.
+        {"benzoylcyanide.smi", "O=C(C#N)c1ccccc1", "benzoyl cyanide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
