@@ -5857,6 +5857,12 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
     }
     if (centre < 0)
         return NameRingCarboxylate(mol, name);
+    // Beside a free acid, which outranks them, every carbamate is part of an amino prefix
+    // ("2,5-bis((tert-butoxycarbonyl)amino)pentanoic acid").
+    if (all.size() > 1 && std::all_of(all.begin(), all.end(), [&](const std::array<int, 3>& carbamate) {
+            return SNIsCarbamatePrefixBesideAcid(mol, carbamate[0]);
+        }))
+        return false;
     if (all.size() > 1)
         return NameNLinkedCarbamates(mol, all, name) || NamePolyolCarbamate(mol, all, name);
     // Beside a free acid or an ammonium cation, which outrank it, the carbamate is part of an

@@ -264,6 +264,23 @@ TEST_F(SNEstersAmidesRoundEightTest, EstersOnAlikeParentsOfAPolyacidTakeTheAssem
                     "N1(C(COC1=O)C(=O)OC)C2CCN(CC2)C(=O)c3ncc(cc3)C(=O)OC"});
 }
 
+// Several carbamates beside a free acid, which outranks them, are its amino prefixes, as one is;
+// without a senior group they are still named only where a linking group or a polyol joins them.
+TEST_F(SNEstersAmidesRoundEightTest, SeveralCarbamatesBesideASeniorAcidAreItsPrefixes)
+{
+    const Case cases[] = {
+        {"CC(C)(C)OC(=O)NCCCC(NC(=O)OC(C)(C)C)C(=O)O", "2,5-bis((<i>tert</i>-butoxycarbonyl)amino)pentanoic acid"},
+        {"OC(=O)c1cc(NC(=O)OC)cc(NC(=O)OCC)c1", "3-((ethoxycarbonyl)amino)-5-((methoxycarbonyl)amino)benzoic acid"},
+        {"CC(C)(C)OC(=O)NCCN(C(=O)OC(C)(C)C)CC(=O)O",
+         "2-((<i>tert</i>-butoxycarbonyl)(2-((<i>tert</i>-butoxycarbonyl)amino)ethyl)amino)ethanoic "
+         "acid"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("CC(C)(C)OC(=O)N(C)CCNC(=O)OC(C)(C)C"),
+              snkit::Failure("This structure cannot be named yet: several carbamates that no one linking group or "
+                             "polyol joins"));
+}
+
 TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivative)
 {
     const std::pair<const char*, const char*> cases[] = {
