@@ -625,6 +625,13 @@ bool IsBareCarbamoylOn(const vrMolecule& mol, int x, int n)
 
 // The carbamoyl word of a urea's carbonyl on the amide nitrogen: the far nitrogen's groups in
 // alphabetical order before it ("carbamoyl", "methylcarbamoyl", "ethyl(methyl)carbamoyl").
+// Whether a substituent built for a word cites prefixes of its own.
+bool HoldsPrefixes(const SNParentSubstituent* built)
+{
+    const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(built);
+    return named && named->HasSubstituents();
+}
+
 std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int far, bool hydrocarbonOnly = true)
 {
     vrSet barrier;
@@ -664,7 +671,11 @@ std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int
         const std::string groupName = built->GetStructureName();
         if (groupName.empty() || groupName[0] == '%')
             ThrowSNUnsupported(kUnsupported);
-        ++groups[{SNLettersOfCompoundPrefix(groupName), Enclosed(groupName)}];
+        // A group with prefixes of its own is enclosed even without locants: "cyanomethylcarbamate"
+        // would read as a cyano and a methyl group on the nitrogen.
+        const std::string enclosed = Enclosed(groupName);
+        ++groups[{SNLettersOfCompoundPrefix(groupName),
+                  enclosed == groupName && HoldsPrefixes(built.get()) ? "(" + groupName + ")" : enclosed}];
     }
     std::string word;
     for (const auto& [key, count] : groups) {

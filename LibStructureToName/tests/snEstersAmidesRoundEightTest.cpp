@@ -281,6 +281,21 @@ TEST_F(SNEstersAmidesRoundEightTest, SeveralCarbamatesBesideASeniorAcidAreItsPre
                              "polyol joins"));
 }
 
+// A carbamoyl word's group with prefixes of its own is enclosed even where it cites no locant:
+// "ethyl chloromethylcarbamate" reads as a chloro and a methyl group on the nitrogen.
+TEST_F(SNEstersAmidesRoundEightTest, CarbamoylGroupsWithPrefixesAreEnclosed)
+{
+    const Case cases[] = {
+        {"CCOC(=O)NCC#N", "ethyl (cyanomethyl)carbamate"},
+        {"CCOC(=O)NCCl", "ethyl (chloromethyl)carbamate"},
+        {"CCOC(=O)NCOC", "ethyl (methoxymethyl)carbamate"},
+        {"ClC(=O)N(C)CC#N", "(cyanomethyl)(methyl)carbamoyl chloride"},
+        // A retained group word is no group with prefixes.
+        {"CCOC(=O)NCc1ccccc1", "ethyl benzylcarbamate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivative)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -1379,6 +1379,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"methylphenylcarbamicacid.smi", "CN(c1ccccc1)C(=O)O", "methyl(phenyl)carbamic acid"},
         // An acyl cyanide outranks the nitrile its cyanide would make.
         {"benzoylcyanide.smi", "O=C(C#N)c1ccccc1", "benzoyl cyanide"},
+        // A carbamate nitrogen's group with prefixes of its own is enclosed.
+        {"chloromethylcarbamate.smi", "CCOC(=O)NCCl", "ethyl (chloromethyl)carbamate"},
         // Several carbamates beside a senior acid are its amino prefixes.
         {"biscarbamateacid.smi", "CC(C)(C)OC(=O)NCCCC(NC(=O)OC(C)(C)C)C(=O)O",
          "2,5-bis((tert-butoxycarbonyl)amino)pentanoic acid"},
