@@ -265,7 +265,9 @@ TEST_F(SNEstersAmidesRoundEightTest, EstersOnAlikeParentsOfAPolyacidTakeTheAssem
 }
 
 // Several carbamates beside a free acid, which outranks them, are its amino prefixes, as one is;
-// without a senior group they are still named only where a linking group or a polyol joins them.
+// without a senior group one whose nitrogen's groups hold the others, by the most groups there,
+// names the molecule with them as (alkoxycarbonyl)amino prefixes. Where a tie leaves the choice,
+// or nothing joins them, the refusal says so.
 TEST_F(SNEstersAmidesRoundEightTest, SeveralCarbamatesBesideASeniorAcidAreItsPrefixes)
 {
     const Case cases[] = {
@@ -276,9 +278,21 @@ TEST_F(SNEstersAmidesRoundEightTest, SeveralCarbamatesBesideASeniorAcidAreItsPre
          "acid"},
     };
     ExpectNamesReadBack(cases);
-    EXPECT_EQ(Name("CC(C)(C)OC(=O)N(C)CCNC(=O)OC(C)(C)C"),
-              snkit::Failure("This structure cannot be named yet: several carbamates that no one linking group or "
-                             "polyol joins"));
+    const Case held[] = {
+        {"CC(C)(C)OC(=O)N(C)CCNC(=O)OC(C)(C)C",
+         "<i>tert</i>-butyl (2-((<i>tert</i>-butoxycarbonyl)amino)ethyl)(methyl)carbamate"},
+        {"CC(C)(C)OC(=O)NCCN(C)C(=O)OC", "methyl (2-((<i>tert</i>-butoxycarbonyl)amino)ethyl)(methyl)carbamate"},
+        {"CC(C)(C)OC(=O)N(CCNC(=O)OC(C)(C)C)CCNC(=O)OC(C)(C)C",
+         "<i>tert</i>-butyl bis(2-((<i>tert</i>-butoxycarbonyl)amino)ethyl)carbamate"},
+        {"C[C@@H](CN(C)C(=O)OC(C)(C)C)NC(=O)OC(C)(C)C",
+         "(<i>S</i>)-<i>tert</i>-butyl (2-((<i>tert</i>-butoxycarbonyl)amino)propyl)(methyl)carbamate"},
+    };
+    ExpectNamesReadBack(held);
+    for (const char* smiles : {"COC(=O)NCCNC(=O)OCC", "CCOC(=O)N=NN(C)N=NC(=O)OCC"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure("This structure cannot be named yet: several carbamates that no one "
+                                 "linking group or polyol joins"))
+            << smiles;
 }
 
 // A carbamoyl word's group with prefixes of its own is enclosed even where it cites no locant:

@@ -1384,6 +1384,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Several carbamates beside a senior acid are its amino prefixes.
         {"biscarbamateacid.smi", "CC(C)(C)OC(=O)NCCCC(NC(=O)OC(C)(C)C)C(=O)O",
          "2,5-bis((tert-butoxycarbonyl)amino)pentanoic acid"},
+        // Without a senior group, the carbamate whose nitrogen's groups hold the other.
+        {"heldcarbamate.smi", "CC(C)(C)OC(=O)N(C)CCNC(=O)OC(C)(C)C",
+         "tert-butyl (2-((tert-butoxycarbonyl)amino)ethyl)(methyl)carbamate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
