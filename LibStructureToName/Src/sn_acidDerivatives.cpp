@@ -652,6 +652,13 @@ bool IsBareCarbamoylOn(const vrMolecule& mol, int x, int n)
 
 // The carbamoyl word of a urea's carbonyl on the amide nitrogen: the far nitrogen's groups in
 // alphabetical order before it ("carbamoyl", "methylcarbamoyl", "ethyl(methyl)carbamoyl").
+// Whether a substituent built for a word cites prefixes of its own.
+bool HoldsPrefixes(const SNParentSubstituent* built)
+{
+    const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(built);
+    return named && named->HasSubstituents();
+}
+
 std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int far, bool hydrocarbonOnly = true)
 {
     vrSet barrier;
@@ -691,7 +698,11 @@ std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int
         const std::string groupName = built->GetStructureName();
         if (groupName.empty() || groupName[0] == '%')
             ThrowSNUnsupported(kUnsupported);
-        ++groups[{SNLettersOfCompoundPrefix(groupName), Enclosed(groupName)}];
+        // A group with prefixes of its own is enclosed even without locants: "cyanomethylcarbamate"
+        // would read as a cyano and a methyl group on the nitrogen.
+        const std::string enclosed = Enclosed(groupName);
+        ++groups[{SNLettersOfCompoundPrefix(groupName),
+                  enclosed == groupName && HoldsPrefixes(built.get()) ? "(" + groupName + ")" : enclosed}];
     }
     std::string word;
     for (const auto& [key, count] : groups) {
@@ -5943,38 +5954,53 @@ bool RingNitrogenCarbonylOn(const vrMolecule& mol, int x, int n)
 
 }  // namespace
 
-bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
+namespace {
+
+// Of several carbamates, the one whose nitrogen's groups hold every other as an
+// (alkoxycarbonyl)amino prefix, each on a nitrogen of its own with an ester group of carbon and
+// halogens only, the principal one by the most groups on its nitrogen ("tert-butyl
+// (2-((tert-butoxycarbonyl)amino)ethyl)(methyl)carbamate"); -1 where none does or a tie leaves
+// the choice to rules between alike esters not made here.
+int CarbamateHoldingTheOthers(const vrMolecule& mol, const std::vector<std::array<int, 3>>& all)
 {
-    const vrMolecule& mol = prepared;
-    // The carbonyl carbon of H2N-C(=O)-O-R, both heteroatoms outside rings.
-    int centre = -1, nitrogen = -1, ether = -1;
-    std::vector<std::array<int, 3>> all;  // (centre, nitrogen, ether oxygen) of every carbamate
-    for (int c = 0; c < mol.GetNA(); ++c) {
-        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 || vrNatch(mol, c) != 3)
-            continue;
-        int oxo = -1, n = -1, o = -1;
-        for (int k = 0; k < 3; ++k) {
-            const int x = vrAatch(mol, c, k);
-            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
-            if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0)
-                oxo = x;
-            else if (ElementOf(mol, x) == 7 && order == 1 && ChargeOf(mol, x) == 0 && !vrIsAtomInRing(mol, x) &&
-                     vrValence(mol, x) == 3 && !AcylAzideLinkNitrogen(mol, x))
-                n = x;
-            else if (ElementOf(mol, x) == 8 && order == 1 && ChargeOf(mol, x) == 0 && vrNatch(mol, x) == 2)
-                o = x;
+    int best = -1, bestGroups = -1;
+    bool tie = false;
+    for (size_t p = 0; p < all.size(); ++p) {
+        const auto& [c, n, o] = all[p];
+        const vrSet side = Reach(mol, n, Only(c));
+        bool holds = true;
+        for (size_t q = 0; q < all.size() && holds; ++q) {
+            if (q == p)
+                continue;
+            const auto& [qc, qn, qo] = all[q];
+            holds = side.IsMem(qc) && qn != n && vrNatch(mol, qo) == 2;
+            const int carbon = vrAatch(mol, qo, 0) == qc ? vrAatch(mol, qo, 1) : vrAatch(mol, qo, 0);
+            const vrSet group = holds && ElementOf(mol, carbon) == 6 ? Reach(mol, carbon, Only(qo)) : vrSet();
+            holds = holds && !group.IsEmpty();
+            for (int a = group.NextMem(-1); a >= 0 && holds; a = group.NextMem(a))
+                holds = (ElementOf(mol, a) == 6 || IsHalogen(ElementOf(mol, a))) && ChargeOf(mol, a) == 0;
         }
-        if (oxo < 0 || n < 0 || o < 0)
+        if (!holds)
             continue;
-        all.push_back({c, n, o});
-        centre = c;
-        nitrogen = n;
-        ether = o;
+        const int groups = snatoms::HeavyNeighbourCount(mol, n) - 1;
+        if (groups > bestGroups) {
+            best = static_cast<int>(p);
+            bestGroups = groups;
+            tie = false;
+        } else if (groups == bestGroups) {
+            tie = true;
+        }
     }
-    if (centre < 0)
-        return NameRingCarboxylate(mol, name);
-    if (all.size() > 1)
-        return NameNLinkedCarbamates(mol, all, name) || NamePolyolCarbamate(mol, all, name);
+    return tie ? -1 : best;
+}
+
+// The one carbamate at `centre` (its nitrogen and ether oxygen) as the molecule's name: the
+// ester group's word and the carbamate word with the nitrogen's groups; `prefixCentres` are the
+// other carbamates, which those groups hold as (alkoxycarbonyl)amino prefixes. False where a
+// senior group leaves it to another road.
+bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether, const vrSet& prefixCentres,
+                     std::string& name)
+{
     // Beside a free acid or an ammonium cation, which outrank it, the carbamate is part of an
     // amino prefix.
     if (SNIsCarbamatePrefixBesideAcid(mol, centre) ||
@@ -6121,7 +6147,7 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
         // An ester, salt or acid halide there outranks the carbamate: its road names the
         // molecule, with the carbamate on an amino prefix of its acid.
         int arms = 0;
-        if (AcylOxo(mol, a, arms) >= 0)
+        if (!prefixCentres.IsMem(a) && AcylOxo(mol, a, arms) >= 0)
             for (int k = 0; k < vrNatch(mol, a); ++k) {
                 const int x = vrAatch(mol, a, k);
                 if ((ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1) ||
@@ -6148,6 +6174,69 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
         ThrowSNUnsupported(kUnsupported);
     name = ester + " " + word;
     return true;
+}
+
+}  // namespace
+
+bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    // The carbonyl carbon of H2N-C(=O)-O-R, both heteroatoms outside rings.
+    int centre = -1, nitrogen = -1, ether = -1;
+    std::vector<std::array<int, 3>> all;  // (centre, nitrogen, ether oxygen) of every carbamate
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 || vrNatch(mol, c) != 3)
+            continue;
+        int oxo = -1, n = -1, o = -1;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0)
+                oxo = x;
+            else if (ElementOf(mol, x) == 7 && order == 1 && ChargeOf(mol, x) == 0 && !vrIsAtomInRing(mol, x) &&
+                     vrValence(mol, x) == 3 && !AcylAzideLinkNitrogen(mol, x))
+                n = x;
+            else if (ElementOf(mol, x) == 8 && order == 1 && ChargeOf(mol, x) == 0 && vrNatch(mol, x) == 2)
+                o = x;
+        }
+        if (oxo < 0 || n < 0 || o < 0)
+            continue;
+        all.push_back({c, n, o});
+        centre = c;
+        nitrogen = n;
+        ether = o;
+    }
+    if (centre < 0)
+        return NameRingCarboxylate(mol, name);
+    // Beside a free acid, which outranks them, every carbamate is part of an amino prefix
+    // ("2,5-bis((tert-butoxycarbonyl)amino)pentanoic acid").
+    if (all.size() > 1 && std::all_of(all.begin(), all.end(), [&](const std::array<int, 3>& carbamate) {
+            return SNIsCarbamatePrefixBesideAcid(mol, carbamate[0]);
+        }))
+        return false;
+    if (all.size() > 1) {
+        if (NameNLinkedCarbamates(mol, all, name))
+            return true;
+        // One whose nitrogen's groups hold the others as prefixes names the molecule where its
+        // road names it; elsewhere the refusal says that nothing joins them.
+        if (const int principal = CarbamateHoldingTheOthers(mol, all); principal >= 0) {
+            const auto& [c, n, o] = all[static_cast<size_t>(principal)];
+            vrSet prefixCentres;
+            for (const auto& carbamate : all)
+                if (carbamate[0] != c)
+                    prefixCentres.SetMem(carbamate[0]);
+            try {
+                if (NameCarbamateOn(mol, c, n, o, prefixCentres, name))
+                    return true;
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+            }
+            name.clear();
+        }
+        return NamePolyolCarbamate(mol, all, name);
+    }
+    return NameCarbamateOn(mol, centre, nitrogen, ether, vrSet(), name);
 }
 
 namespace {

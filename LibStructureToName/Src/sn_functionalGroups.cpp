@@ -687,14 +687,15 @@ std::string SNFunctionalGroup::GetName(const SNNamedObject& named, vrSet* outsid
         // are cited with N-locants (several take N<sup>1</sup>, N<sup>4</sup>), those of one
         // imine nitrogen with N, and so are those of a filed carboxamide's nitrogen. Those of a
         // filed carbamoyl cyanide's nitrogen are the carbamoyl group's, without a locant
-        // ("methylcarbamoyl cyanide").
+        // ("methylcarbamoyl cyanide"), and so are those of a filed carbamic acid's
+        // ("dimethylcarbamic acid").
         // A labelled hydrogen on the group's atoms is cited by the isotope descriptor.
         const bool cited = std::all_of(substituents.begin(), substituents.end(), [](const auto& s) {
             return SNIsotopeDescriptorsCited::On() && s->IsIsotopicHydrogen();
         });
         // The carbon acid kinds are principal groups only where the acid words name them.
         const bool carbamoyl = baseType == baseTypeCarbonPseudoHalide || baseType == baseTypeCarbonAcidHalide ||
-            baseType == baseTypeCarbonEster;
+            baseType == baseTypeCarbonEster || baseType == baseTypeCarbonAcid;
         if (!cited && !carbamoyl && baseType != baseTypeAmine && baseType != baseTypeAmmonium &&
             baseType != baseTypeImine && baseType != baseTypeCarboxylicEster && baseType != SNAmideGroupsFiled::Kind())
             ThrowSNUnsupported("a characteristic group in this arrangement");

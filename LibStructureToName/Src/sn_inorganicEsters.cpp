@@ -103,6 +103,23 @@ bool IsAcylCarbon(const vrMolecule& mol, int c)
     return false;
 }
 
+// An uncharged nitrogen outside rings, singly bonded to the carbon centre c, whose other
+// neighbours are hydrogens and carbons that are no acyl carbons: the amino group of carbamic acid
+// and its halides, its groups the carbamoyl word's prefixes. An acyl carbon there would make an
+// imide of two acids, which one carbamoyl word cannot hold.
+bool IsCarbamoylNitrogen(const vrMolecule& mol, int n, int c)
+{
+    if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || vrIsAtomInRing(mol, n) ||
+        SNBondOrder(mol, SNFindBond(mol, n, c)) != 1)
+        return false;
+    for (int j = 0; j < vrNatch(mol, n); ++j) {
+        const int z = vrAatch(mol, n, j);
+        if (z != c && ElementOf(mol, z) != 1 && (ElementOf(mol, z) != 6 || IsAcylCarbon(mol, z)))
+            return false;
+    }
+    return true;
+}
+
 // The nitrogen of the cyanide whose carbon is c.
 int CyanideNitrogen(const vrMolecule& mol, int c)
 {
@@ -2064,15 +2081,7 @@ bool NameCarbamoylHalideOrCyanide(const vrMolecule& mol, std::string& name)
             } else if (ElementOf(mol, y) == 7 && order == 1 && ChargeOf(mol, y) == 0 && vrIsAtomInRing(mol, y)) {
                 ring = vrValence(mol, y) == 3 && HydrogenCount(mol, y) == 0 ? y : -2;
             } else if (ElementOf(mol, y) == 7 && order == 1 && ChargeOf(mol, y) == 0) {
-                // An acyl carbon on the nitrogen would make the group an imide of two acids,
-                // which one carbamoyl word cannot hold.
-                bool carbons = true;
-                for (int j = 0; j < vrNatch(mol, y); ++j) {
-                    const int z = vrAatch(mol, y, j);
-                    carbons = carbons &&
-                        (z == c || ElementOf(mol, z) == 1 || (ElementOf(mol, z) == 6 && !IsAcylCarbon(mol, z)));
-                }
-                amino += carbons ? 1 : 0;
+                amino += IsCarbamoylNitrogen(mol, y, c) ? 1 : 0;
             }
         }
         found = oxo >= 0 && replaced == 1 && (amino == 1 || ring >= 0);
@@ -2129,7 +2138,7 @@ bool NameCarbonAcidAnalogue(const vrMolecule& mol, std::string& name)
             mol.GetAtom(c)->GetMassNumber() != 0)
             continue;
         int oxo = 0, x = -1;
-        bool other = false;
+        bool other = false, substituted = false;
         OxygenArms read;
         for (int k = 0; k < vrNatch(mol, c); ++k) {
             const int y = vrAatch(mol, c, k);
@@ -2143,6 +2152,8 @@ bool NameCarbonAcidAnalogue(const vrMolecule& mol, std::string& name)
                 x = y;
             else if (x < 0 && IsCyanideOnCentre(mol, y, c))
                 x = y;
+            else if (x < 0 && IsCarbamoylNitrogen(mol, y, c))
+                x = y, substituted = true;
             else
                 other = true;
         }
@@ -2152,6 +2163,21 @@ bool NameCarbonAcidAnalogue(const vrMolecule& mol, std::string& name)
             x = -2;
         }
         if (!other && oxo == 1 && x != -1 && read.hydroxy + read.anionic + read.esterOxygens.size() == 1) {
+            // A carbamic acid with groups on its nitrogen is the full assembly's, those groups its
+            // prefixes ("dimethylcarbamic acid", "phenylcarbamic acid"), checked as the amine they
+            // make with the acid's carbon gone; its esters and salts are the carbamate roads'.
+            if (substituted) {
+                if (read.hydroxy != 1 || mol.HasNonStoichiometryMoleculeProperty())
+                    return false;
+                vrSet rest;
+                rest.FillRange(0, mol.GetNA() - 1);
+                rest -= vrAlpha_AA(mol, c);
+                rest.SetMem(x);
+                rest.SetMem(c, false);
+                const std::unique_ptr<vrMolecule> amine = SNChangedCopy(mol, rest);
+                name = CarbonAcidByAssembly(mol, baseTypeCarbonAcid, amine.get());
+                return !name.empty();
+            }
             centre = c;
             replaced = x;
             arms = read;

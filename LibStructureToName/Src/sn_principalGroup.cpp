@@ -375,6 +375,34 @@ bool IsFiledCarbonAcidCentre(const vrMolecule& mol, int c, bool acid)
     return acid && replaced == 0 && hydroxy >= 1 && hydroxy + amino == 2;
 }
 
+// The centre of an acyl cyanide: a carbon outside rings with an oxo atom, a cyanide and a carbon
+// or ring nitrogen, the acid pseudohalide that outranks the nitrile its cyanide would make
+// ("benzoyl cyanide", "4-hydroxypiperidine-1-carbonyl cyanide").
+bool IsAcylCyanideCentre(const vrMolecule& mol, int c)
+{
+    if (c < 0 || c >= mol.GetNA() || mol.GetAtom(c)->GetElement() != 6 || vrNatch(mol, c) != 3 ||
+        vrIsAtomInRing(mol, c))
+        return false;
+    int oxo = 0, cyanide = 0, acyl = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = mol.GetAtom(x)->GetElement();
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (e == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0) {
+            ++oxo;
+        } else if (e == 6 && order == 1 && vrNatch(mol, x) == 2 && mol.GetAtom(x)->GetCharge() == 0 && [&] {
+                       const int n = vrAatch(mol, x, vrAatch(mol, x, 0) == c ? 1 : 0);
+                       return mol.GetAtom(n)->GetElement() == 7 && vrNatch(mol, n) == 1 &&
+                           mol.GetAtom(n)->GetCharge() == 0 && SNBondOrder(mol, SNFindBond(mol, x, n)) == 3;
+                   }()) {
+            ++cyanide;
+        } else if (order == 1 && (e == 6 || (e == 7 && vrIsAtomInRing(mol, x)))) {
+            ++acyl;
+        }
+    }
+    return oxo == 1 && cyanide == 1 && acyl == 1;
+}
+
 // The carbon acid or carbon pseudohalide the acid pass files as the most senior group of a whole
 // molecule, with its matches in the acid ranking's first group; false where the pass files a
 // senior kind of another centre first, or no carbon acid. Only the kinds the acid words name are
@@ -384,7 +412,8 @@ bool IsFiledCarbonAcidCentre(const vrMolecule& mol, int c, bool acid)
 bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecularBaseType& kind,
                       std::vector<SNQueryMatch>& matches)
 {
-    // Most molecules hold no such centre: they are let go before the acid pass.
+    // Most molecules hold no such centre: they are let go before the acid pass. (An acyl
+    // cyanide's centre passes as one whose cyanide replaces a hydroxy group.)
     bool any = false;
     for (int a = 0; a < mol.GetNA() && !any; ++a)
         any = IsFiledCarbonAcidCentre(mol, a, true);
@@ -395,18 +424,33 @@ bool ChooseCarbonAcid(SNNamedObjectFinder& finder, const vrMolecule& mol, molecu
     if (acids.empty())
         return false;
     const auto& [senior, list] = *acids.begin();
+    // The acyl cyanides alike: the acid pass's pseudohalide, which the nitrile does not outrank.
+    const bool acylCyanide = senior == baseTypeCarboxylicPseudoHalide;
     if (senior != baseTypeCarbonAcid && senior != baseTypeCarbonAcidAnion && senior != baseTypeCarbonEster &&
-        senior != baseTypeCarbonAcidHalide && senior != baseTypeCarbonPseudoHalide)
+        senior != baseTypeCarbonAcidHalide && senior != baseTypeCarbonPseudoHalide && !acylCyanide)
         return false;
     const bool freeAcid = senior == baseTypeCarbonAcid;
-    if (std::any_of(list.begin(), list.end(),
-                    [&](const SNQueryMatch& m) { return !IsFiledCarbonAcidCentre(mol, m.firstAtom, freeAcid); }))
+    if (std::any_of(list.begin(), list.end(), [&](const SNQueryMatch& m) {
+            return acylCyanide ? !IsAcylCyanideCentre(mol, m.firstAtom)
+                               : !IsFiledCarbonAcidCentre(mol, m.firstAtom, freeAcid);
+        }))
         return false;
     // Several such groups are named by their own roads: the esters stand on a polyol's one word
     // ("ethane-1,2-diyl dicarbonocyanidate"), which a parent without atoms does not give, and no
     // nitrile parent may take the senior ester's cyanide in their place: where the polyol's word
     // is not written, the refusal says so.
-    if (list.size() > 1) {
+    // Several acyl cyanides are filed where each stands on a ring ("piperazine-1,4-dicarbonyl
+    // dicyanide", "terephthaloyl dicyanide"); on chains their words are not all read yet
+    // ("malonyl dicyanide"), and their multiplied chains would take the cyanides' carbons.
+    auto onRing = [&](const SNQueryMatch& m) {
+        for (int k = 0; k < vrNatch(mol, m.firstAtom); ++k)
+            if (vrIsAtomInRing(mol, vrAatch(mol, m.firstAtom, k)))
+                return true;
+        return false;
+    };
+    if (list.size() > 1 && acylCyanide && !std::all_of(list.begin(), list.end(), onRing))
+        return false;
+    if (list.size() > 1 && !acylCyanide) {
         if (senior == baseTypeCarbonEster)
             ThrowSNUnsupported("several esters of a carbon acid in this arrangement");
         return false;
@@ -434,7 +478,7 @@ bool SNNamedObject::ChoosePrincipalKind(SNNamedObjectFinder& finder)
         kind == baseTypeCation && std::all_of(matches.begin(), matches.end(), [&](const SNQueryMatch& m) {
             return m.firstAtom >= 0 && vrIsAtomInRing(m_ownMolecule, m.firstAtom);
         });
-    if (!IsNamedKind(kind) && !ringCations)
+    if (!IsNamedKind(kind) && !ringCations && !carbonAcid)
         ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     m_principalKind = kind;
     m_principalMatches = std::move(matches);
@@ -598,6 +642,13 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
             return ChooseAmong(kept, -1, !sharedNitrogen);
     }
     vrSet carbons = ChainCarbonAtoms(mol);
+    // An acyl cyanide's cyanide carbon is its group's, named by the class word ("butanoyl cyanide").
+    if (kind == baseTypeCarboxylicPseudoHalide)
+        for (const SNQueryMatch& m : matches) {
+            const bool centre = carbons.IsMem(m.firstAtom);
+            carbons -= m.atoms;
+            carbons.SetMem(m.firstAtom, centre);
+        }
     // A nitrile or acid that is not principal is cited as cyano or carboxy, its carbon with it
     // (an acid yields only to cations: 2-carboxyethan-1-aminium).
     for (const molecularBaseType prefixed : {baseTypeCarboxylicNitrile, baseTypeCarboxylicAcid, baseTypeAminoAcid}) {

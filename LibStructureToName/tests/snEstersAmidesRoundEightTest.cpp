@@ -264,6 +264,52 @@ TEST_F(SNEstersAmidesRoundEightTest, EstersOnAlikeParentsOfAPolyacidTakeTheAssem
                     "N1(C(COC1=O)C(=O)OC)C2CCN(CC2)C(=O)c3ncc(cc3)C(=O)OC"});
 }
 
+// Several carbamates beside a free acid, which outranks them, are its amino prefixes, as one is;
+// without a senior group one whose nitrogen's groups hold the others, by the most groups there,
+// names the molecule with them as (alkoxycarbonyl)amino prefixes. Where a tie leaves the choice,
+// or nothing joins them, the refusal says so.
+TEST_F(SNEstersAmidesRoundEightTest, SeveralCarbamatesBesideASeniorAcidAreItsPrefixes)
+{
+    const Case cases[] = {
+        {"CC(C)(C)OC(=O)NCCCC(NC(=O)OC(C)(C)C)C(=O)O", "2,5-bis((<i>tert</i>-butoxycarbonyl)amino)pentanoic acid"},
+        {"OC(=O)c1cc(NC(=O)OC)cc(NC(=O)OCC)c1", "3-((ethoxycarbonyl)amino)-5-((methoxycarbonyl)amino)benzoic acid"},
+        {"CC(C)(C)OC(=O)NCCN(C(=O)OC(C)(C)C)CC(=O)O",
+         "2-((<i>tert</i>-butoxycarbonyl)(2-((<i>tert</i>-butoxycarbonyl)amino)ethyl)amino)ethanoic "
+         "acid"},
+    };
+    ExpectNamesReadBack(cases);
+    const Case held[] = {
+        {"CC(C)(C)OC(=O)N(C)CCNC(=O)OC(C)(C)C",
+         "<i>tert</i>-butyl (2-((<i>tert</i>-butoxycarbonyl)amino)ethyl)(methyl)carbamate"},
+        {"CC(C)(C)OC(=O)NCCN(C)C(=O)OC", "methyl (2-((<i>tert</i>-butoxycarbonyl)amino)ethyl)(methyl)carbamate"},
+        {"CC(C)(C)OC(=O)N(CCNC(=O)OC(C)(C)C)CCNC(=O)OC(C)(C)C",
+         "<i>tert</i>-butyl bis(2-((<i>tert</i>-butoxycarbonyl)amino)ethyl)carbamate"},
+        {"C[C@@H](CN(C)C(=O)OC(C)(C)C)NC(=O)OC(C)(C)C",
+         "(<i>S</i>)-<i>tert</i>-butyl (2-((<i>tert</i>-butoxycarbonyl)amino)propyl)(methyl)carbamate"},
+    };
+    ExpectNamesReadBack(held);
+    for (const char* smiles : {"COC(=O)NCCNC(=O)OCC", "CCOC(=O)N=NN(C)N=NC(=O)OCC"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure("This structure cannot be named yet: several carbamates that no one "
+                                 "linking group or polyol joins"))
+            << smiles;
+}
+
+// A carbamoyl word's group with prefixes of its own is enclosed even where it cites no locant:
+// "ethyl chloromethylcarbamate" reads as a chloro and a methyl group on the nitrogen.
+TEST_F(SNEstersAmidesRoundEightTest, CarbamoylGroupsWithPrefixesAreEnclosed)
+{
+    const Case cases[] = {
+        {"CCOC(=O)NCC#N", "ethyl (cyanomethyl)carbamate"},
+        {"CCOC(=O)NCCl", "ethyl (chloromethyl)carbamate"},
+        {"CCOC(=O)NCOC", "ethyl (methoxymethyl)carbamate"},
+        {"ClC(=O)N(C)CC#N", "(cyanomethyl)(methyl)carbamoyl chloride"},
+        // A retained group word is no group with prefixes.
+        {"CCOC(=O)NCc1ccccc1", "ethyl benzylcarbamate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivative)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -528,6 +528,56 @@ TEST_F(SNSulfurAndInorganicEstersTest, CarbonAcidsAreNamedByTheAssemblyOnAParent
     EXPECT_EQ(Name("N#CC(=O)N(C)C(=O)C#N").rfind("%Failure%", 0), 0u);
 }
 
+// Carbamic acid with groups on its nitrogen is the carbon acid the acid pass files: the groups
+// are its prefixes without a locant, as on the carbamoyl halides, where the prefix check took the
+// acid's carbon for a prefix carbon with heteroatoms.
+TEST_F(SNSulfurAndInorganicEstersTest, CarbamicAcidsWithGroupsOnTheNitrogen)
+{
+    const Case cases[] = {
+        {"CNC(=O)O", "methylcarbamic acid"},
+        {"CN(C)C(=O)O", "dimethylcarbamic acid"},
+        {"c1ccccc1NC(=O)O", "phenylcarbamic acid"},
+        {"CN(c1ccccc1)C(=O)O", "methyl(phenyl)carbamic acid"},
+        {"OCCN(C)C(=O)O", "(2-hydroxyethyl)(methyl)carbamic acid"},
+        // The acid outranks the amine of its group's prefix.
+        {"NCCNC(=O)O", "(2-aminoethyl)carbamic acid"},
+        {"C[C@H](NC(=O)O)c1ccccc1", "(<i>S</i>)-(1-phenylethyl)carbamic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    auto mol = Smiles("CN(C)C(=O)O");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    root.Initialize();
+    EXPECT_EQ(root.GetBaseType(), baseTypeCarbonAcid);
+    EXPECT_EQ(root.GetParentBaseChain().GetChainAtoms().Count(), 0);
+    // A second carbamic acid, or a senior carboxylic acid, leaves the carbon a prefix that is not
+    // written; an acyl group on the nitrogen makes an imide of two acids.
+    for (const char* smiles : {"OC(=O)NCCNC(=O)O", "OC(=O)NCC(=O)O", "OC(=O)NC(=O)C"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+// An acyl cyanide is the acid pseudohalide, which outranks the nitrile its cyanide would make:
+// the acyl word and the class word, the cyanide's carbon no chain atom; a ring that holds groups
+// of its own is still the parent. Several are filed where each stands on a ring.
+TEST_F(SNSulfurAndInorganicEstersTest, AcylCyanidesOutrankTheNitrile)
+{
+    const Case cases[] = {
+        {"O=C(C#N)c1ccccc1", "benzoyl cyanide"},
+        {"O=C(C#N)c1ccc(Cl)cc1", "4-chlorobenzoyl cyanide"},
+        {"O=C(C#N)C1CCCCC1", "cyclohexanecarbonyl cyanide"},
+        {"CC(=O)C#N", "acetyl cyanide"},
+        {"CCCC(=O)C#N", "butyryl cyanide"},
+        {"C[C@H](Cl)C(=O)C#N", "(<i>S</i>)-2-chloropropanoyl cyanide"},
+        {"CCCCCCCC/C=C\\CCCCCCCC(=O)C#N", "(<i>Z</i>)-octadec-9-enoyl cyanide"},
+        {"N#CC(=O)N1CCC(O)CC1", "4-hydroxypiperidine-1-carbonyl cyanide"},
+        {"N#CC(=O)N1CCN(C(=O)C#N)CC1", "piperazine-1,4-dicarbonyl dicyanide"},
+        {"O=C(C#N)c1ccc(C(=O)C#N)cc1", "terephthaloyl dicyanide"},
+    };
+    ExpectNamesReadBack(cases);
+    // On chains several keep the nitrile's name; a senior acid takes the acyl cyanide as a prefix.
+    EXPECT_EQ(Name("N#CC(=O)CCCCC(=O)C#N"), "2,7-dioxooctanedinitrile");
+    EXPECT_EQ(Name("N#CC(=O)CCC(=O)O"), "4-cyano-4-oxobutanoic acid");
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
 {
     // A wrong name is worse than none: each of these needs words the roads do not write.

@@ -1401,6 +1401,18 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Anions of several kinds, an alcoholate's word before another's.
         {"titaniumaminoalkoxide.smi", "CC(C)[O-].NCCNCC[O-].NCCNCC[O-].[OH-].[Ti+4]",
          "titanium(IV) bis(2-((2-aminoethyl)amino)ethan-1-olate) hydroxide propan-2-olate"},
+        // A carbamic acid's nitrogen groups are its prefixes.
+        {"methylphenylcarbamicacid.smi", "CN(c1ccccc1)C(=O)O", "methyl(phenyl)carbamic acid"},
+        // An acyl cyanide outranks the nitrile its cyanide would make.
+        {"benzoylcyanide.smi", "O=C(C#N)c1ccccc1", "benzoyl cyanide"},
+        // A carbamate nitrogen's group with prefixes of its own is enclosed.
+        {"chloromethylcarbamate.smi", "CCOC(=O)NCCl", "ethyl (chloromethyl)carbamate"},
+        // Several carbamates beside a senior acid are its amino prefixes.
+        {"biscarbamateacid.smi", "CC(C)(C)OC(=O)NCCCC(NC(=O)OC(C)(C)C)C(=O)O",
+         "2,5-bis((tert-butoxycarbonyl)amino)pentanoic acid"},
+        // Without a senior group, the carbamate whose nitrogen's groups hold the other.
+        {"heldcarbamate.smi", "CC(C)(C)OC(=O)N(C)CCNC(=O)OC(C)(C)C",
+         "tert-butyl (2-((tert-butoxycarbonyl)amino)ethyl)(methyl)carbamate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
