@@ -3626,6 +3626,7 @@ bool NameNestedEstersByAssembly(const vrMolecule& prepared, std::string& name, b
 
 namespace {
 bool NameRingPartWhereOlderRoadRefuses(const vrMolecule& prepared, std::string& name);
+bool NameRingPartInPlaceOfOneEster(const vrMolecule& prepared, bool carryStereo, std::string& name);
 }  // namespace
 
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
@@ -3821,7 +3822,7 @@ bool AcidDescriptorOutsideAlcohol(const vrMolecule& prepared)
 
 // SNNamePolyolEsterByAssembly from the acids PolyolEsterAcids found.
 bool NamePolyolEsterOfAcids(const vrMolecule& prepared, const std::vector<Acyl>& acyls, const std::vector<vrSet>& acids,
-                            std::string& name, bool stereoInAlcoholOnly)
+                            std::string& name, bool stereoInAlcoholOnly, bool citeLabels = false)
 {
     if (acids.empty())
         return false;
@@ -3865,6 +3866,14 @@ bool NamePolyolEsterOfAcids(const vrMolecule& prepared, const std::vector<Acyl>&
         units.push_back(unit);
     }
     SNPolyolEsterUnits multiplied(prepared, std::move(units), std::move(pairs));
+    // With `citeLabels` the words of the labelled atoms cite their labels, the polyol word's
+    // prefixes among them ("2-((acetyloxy)methyl-13C)"), as the general assembly cites them.
+    std::optional<SNIsotopeDescriptorsCited> labels;
+    std::optional<SNSubstituentIsotopesCited> prefixLabels;
+    if (citeLabels) {
+        labels.emplace(multiplied);
+        prefixLabels.emplace();
+    }
     name = multiplied.GetStructureName(false, nullptr, nullptr, nullptr);
     multiplied.CheckNameCharacters(name);
     return true;
@@ -3876,7 +3885,8 @@ bool NamePolyolEsterOfAcids(const vrMolecule& prepared, const std::vector<Acyl>&
 // one ring system holds more than any other, fewer than two, or no more than the chains hold
 // together (one of those might carry as many).
 bool NameRingPartOfPolyolEsters(const vrMolecule& prepared, const std::vector<Acyl>& acyls,
-                                const std::vector<vrSet>& acids, std::string& name)
+                                const std::vector<vrSet>& acids, std::string& name, bool stereoInAlcoholOnly = false,
+                                bool citeLabels = false)
 {
     const vrRingInfo* rings = vrGetRingInfo(prepared);
     std::vector<vrSet> systems;
@@ -3906,7 +3916,40 @@ bool NameRingPartOfPolyolEsters(const vrMolecule& prepared, const std::vector<Ac
             onRing.push_back(acyls[i]);
             ringAcids.push_back(acids[i]);
         }
-    return NamePolyolEsterOfAcids(prepared, onRing, ringAcids, name, false);
+    return NamePolyolEsterOfAcids(prepared, onRing, ringAcids, name, stereoInAlcoholOnly, citeLabels);
+}
+
+// The ring part of a ring polyol's alike esters (NameRingPartOfPolyolEsters), asked by the older
+// road where its own polyol word cannot take the esters off the ring system as prefixes and it
+// would name one ester with the others as prefixes of its group: the polyol word covers every
+// ester of the ring system holding most of them ("2-((acetyloxy)methyl)-6-(4-amino-3-
+// pentadecylphenoxy)oxane-3,4,5-triyl triacetate", not "(3,4,5-tris(acetyloxy)-6-(...)oxan-2-yl)
+// methyl acetate"). With descriptors the name must cite every one; labels are cited by the words
+// of their atoms.
+bool NameRingPartInPlaceOfOneEster(const vrMolecule& prepared, bool carryStereo, std::string& name)
+{
+    try {
+        std::vector<Acyl> acyls;
+        std::vector<vrSet> acids;
+        std::string text;
+        if (!IsPolyolEsterOfAlikeAcids(prepared, acyls, acids) || !PolyolHasRing(prepared, acyls))
+            return false;
+        // Labels on the acids or the ester oxygens would stand in the multiplied acid word
+        // ("tri(acetate-1,1',1''-13C3)"), which the name reader does not take: the older road's.
+        const vrSet labels = GetNonStandardIsotopes(prepared, 0);
+        for (size_t i = 0; i < acyls.size(); ++i)
+            if (labels.Intersects(acids[i]) || labels.IsMem(acyls[i].link))
+                return false;
+        if (NameRingPartOfPolyolEsters(prepared, acyls, acids, text, carryStereo, !labels.IsEmpty()) &&
+            (!carryStereo || SNNameCitesEveryDescriptor(prepared, text))) {
+            name = std::move(text);
+            return true;
+        }
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+    }
+    return false;
 }
 
 // A ring polyol's alike esters, drawn flat, that no one polyol word names: the ring part of the
@@ -4836,6 +4879,11 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 name = FirstNameOverEsters(prepared, acyls, true, true);
                 if (name.empty())
                     throw;
+                return true;
+            } else if (principalCarbon < 0 && metals.Count() == 0 &&
+                       NameRingPartInPlaceOfOneEster(prepared, carryStereo, name)) {
+                // The ring system holding most of the esters is the polyol word, the others its
+                // acyloxy prefixes.
                 return true;
             } else if (const int offRing = EsterOffRingOfAlikeAcids(mol, acyls); offRing >= 0)
                 acyls = {acyls[static_cast<size_t>(offRing)]};
