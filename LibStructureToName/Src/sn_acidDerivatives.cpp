@@ -3882,8 +3882,9 @@ bool NamePolyolEsterOfAcids(const vrMolecule& prepared, const std::vector<Acyl>&
 // A ring polyol whose alike esters do not all sit on one ring system: the ring system holding
 // the most ester oxygens is the polyol's word, the other esters acyloxy prefixes of it
 // ("6-(4-(acetyloxy)phenyl)-5,6,7,8-tetrahydronaphthalene-2,3-diyl diacetate"). False where no
-// one ring system holds more than any other, fewer than two, or no more than the chains hold
-// together (one of those might carry as many).
+// one ring system holds more than any other, fewer than two, or no more than one chain piece off
+// the rings holds (a chain parent there might carry as many); the hydroxymethyl groups of a
+// sugar's rings are pieces of one ester each.
 bool NameRingPartOfPolyolEsters(const vrMolecule& prepared, const std::vector<Acyl>& acyls,
                                 const std::vector<vrSet>& acids, std::string& name, bool stereoInAlcoholOnly = false,
                                 bool citeLabels = false)
@@ -3904,10 +3905,35 @@ bool NameRingPartOfPolyolEsters(const vrMolecule& prepared, const std::vector<Ac
             }
     }
     const auto most = std::max_element(held.begin(), held.end());
-    const auto offRings = std::count(systemOf.begin(), systemOf.end(), -1);
     if (most == held.end() || *most < 2 || std::count(held.begin(), held.end(), *most) != 1 ||
-        *most == static_cast<int>(acyls.size()) || offRings >= *most)
+        *most == static_cast<int>(acyls.size()))
         return false;
+    // The esters off the rings by the chain piece holding them: the alcohol's atoms reached
+    // without passing a ring atom, an ester oxygen or an acid.
+    vrSet barrier;
+    for (const vrSet& system : systems)
+        barrier += system;
+    for (size_t i = 0; i < acyls.size(); ++i) {
+        barrier += acids[i];
+        barrier.SetMem(acyls[i].link);
+    }
+    std::vector<vrSet> pieces;
+    std::vector<int> piecesHeld;
+    for (size_t i = 0; i < acyls.size(); ++i) {
+        if (systemOf[i] >= 0)
+            continue;
+        const int link = acyls[i].link;
+        const int onAlcohol = vrAatch(prepared, link, vrAatch(prepared, link, 0) == acyls[i].carbon ? 1 : 0);
+        size_t p = 0;
+        while (p < pieces.size() && !pieces[p].IsMem(onAlcohol))
+            ++p;
+        if (p == pieces.size()) {
+            pieces.push_back(Reach(prepared, onAlcohol, barrier));
+            piecesHeld.push_back(0);
+        }
+        if (++piecesHeld[p] >= *most)
+            return false;
+    }
     const int chosen = static_cast<int>(most - held.begin());
     std::vector<Acyl> onRing;
     std::vector<vrSet> ringAcids;
@@ -3928,28 +3954,30 @@ bool NameRingPartOfPolyolEsters(const vrMolecule& prepared, const std::vector<Ac
 // of their atoms.
 bool NameRingPartInPlaceOfOneEster(const vrMolecule& prepared, bool carryStereo, std::string& name)
 {
-    try {
-        std::vector<Acyl> acyls;
-        std::vector<vrSet> acids;
-        std::string text;
-        if (!IsPolyolEsterOfAlikeAcids(prepared, acyls, acids) || !PolyolHasRing(prepared, acyls))
+    std::vector<Acyl> acyls;
+    std::vector<vrSet> acids;
+    if (!IsPolyolEsterOfAlikeAcids(prepared, acyls, acids) || !PolyolHasRing(prepared, acyls))
+        return false;
+    // Labels on the acids or the ester oxygens would stand in the multiplied acid word
+    // ("tri(acetate-1,1',1''-13C3)"), which the name reader does not take: the older road's.
+    const vrSet labels = GetNonStandardIsotopes(prepared, 0);
+    for (size_t i = 0; i < acyls.size(); ++i)
+        if (labels.Intersects(acids[i]) || labels.IsMem(acyls[i].link))
             return false;
-        // Labels on the acids or the ester oxygens would stand in the multiplied acid word
-        // ("tri(acetate-1,1',1''-13C3)"), which the name reader does not take: the older road's.
-        const vrSet labels = GetNonStandardIsotopes(prepared, 0);
-        for (size_t i = 0; i < acyls.size(); ++i)
-            if (labels.Intersects(acids[i]) || labels.IsMem(acyls[i].link))
-                return false;
-        if (NameRingPartOfPolyolEsters(prepared, acyls, acids, text, carryStereo, !labels.IsEmpty()) &&
-            (!carryStereo || SNNameCitesEveryDescriptor(prepared, text))) {
-            name = std::move(text);
-            return true;
-        }
+    std::string text;
+    try {
+        if (!NameRingPartOfPolyolEsters(prepared, acyls, acids, text, carryStereo, !labels.IsEmpty()))
+            return false;
     } catch (const SNException& e) {
+        // The assembly has no word for a group of the ring's: the older road names the molecule.
         if (e.m_code == 1240)
             throw;
+        return false;
     }
-    return false;
+    if (carryStereo && !SNNameCitesEveryDescriptor(prepared, text))
+        return false;
+    name = std::move(text);
+    return true;
 }
 
 // A ring polyol's alike esters, drawn flat, that no one polyol word names: the ring part of the

@@ -267,11 +267,12 @@ TEST_F(SNEsterCombinationsTest, AlikeEstersOnUnlikeRingUnits)
         {"CC(=O)Oc1ccccc1C(=O)c1ccc(OC(C)=O)cc1", "2-(4-(acetyloxy)benzoyl)phenyl acetate"},
         {"CC(=O)Oc1ccc(cc1)Oc1ccccc1OC(C)=O", "2-(4-(acetyloxy)phenoxy)phenyl acetate"},
         {"CC(=O)Oc1ccc(cc1)Cc1ccc(OC(C)=O)cc1", "methylenebis(4,1-phenylene) diacetate"},
-        // Several esters off the rings, as of sucrose octaacetate's hydroxymethyl groups, whose
-        // acyloxy prefixes would reorder the polyol's own (NCI 1684).
+        // Several esters off the rings, as of sucrose octaacetate's hydroxymethyl groups (NCI
+        // 1684): the pyranose holding three is the word, the furanose's two and each
+        // hydroxymethyl group's one its prefixes.
         {"CC(=O)OCC1OC(OC2(COC(C)=O)OC(COC(C)=O)C(OC(C)=O)C2OC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
-         "(3,4,5-tris(acetyloxy)-6-((3,4-bis(acetyloxy)-2,5-bis((acetyloxy)methyl)oxolan-2-yl)oxy)oxan-2-yl)methyl "
-         "acetate"},
+         "2-((acetyloxy)methyl)-6-((3,4-bis(acetyloxy)-2,5-bis((acetyloxy)methyl)oxolan-2-yl)oxy)oxane-3,4,5-"
+         "triyl triacetate"},
     };
     Expect(cases);
     ExpectReadBack({"CC(=O)Oc1ccc(cc1)C(=O)c1ccccc1OC(C)=O", "CC(=O)Oc1ccc(cc1)Oc1ccccc1OC(C)=O",
