@@ -3767,10 +3767,18 @@ private:
 
 // The esters of a polyol with alike acids, each acid on its own ester oxygen and the rest one
 // alcohol part bonded once to every one of them ("propane-1,2,3-triyl triacetate"): the acids'
-// atoms, in the order of `acyls`; empty where the molecule is not of that form.
-std::vector<vrSet> PolyolEsterAcids(const vrMolecule& mol, std::vector<Acyl>& acyls)
+// atoms, in the order of `acyls`; empty where the molecule is not of that form. With
+// `amidesBeside` the amides are no acyls of it: they lie in the alcohol part or an acid, whose
+// words cite them as acylamino prefixes ("2-acetamido").
+std::vector<vrSet> PolyolEsterAcids(const vrMolecule& mol, std::vector<Acyl>& acyls, bool amidesBeside = false)
 {
-    if (!FindAcyls(mol, acyls) || acyls.size() < 2)
+    if (!FindAcyls(mol, acyls))
+        return {};
+    if (amidesBeside)
+        acyls.erase(
+            std::remove_if(acyls.begin(), acyls.end(), [](const Acyl& acyl) { return acyl.kind == Kind::Amide; }),
+            acyls.end());
+    if (acyls.size() < 2)
         return {};
     vrSet links;
     for (const Acyl& acyl : acyls) {
@@ -3800,10 +3808,11 @@ std::vector<vrSet> PolyolEsterAcids(const vrMolecule& mol, std::vector<Acyl>& ac
 
 // Whether the molecule is a polyol's esters of alike acids (PolyolEsterAcids' acyls and acids);
 // false where its acyl groups are of a kind this road refuses.
-bool IsPolyolEsterOfAlikeAcids(const vrMolecule& mol, std::vector<Acyl>& acyls, std::vector<vrSet>& acids)
+bool IsPolyolEsterOfAlikeAcids(const vrMolecule& mol, std::vector<Acyl>& acyls, std::vector<vrSet>& acids,
+                               bool amidesBeside = false)
 {
     try {
-        acids = PolyolEsterAcids(mol, acyls);
+        acids = PolyolEsterAcids(mol, acyls, amidesBeside);
         return !acids.empty();
     } catch (const SNException& e) {
         if (e.m_code == 1240)
@@ -3956,7 +3965,9 @@ bool NameRingPartInPlaceOfOneEster(const vrMolecule& prepared, bool carryStereo,
 {
     std::vector<Acyl> acyls;
     std::vector<vrSet> acids;
-    if (!IsPolyolEsterOfAlikeAcids(prepared, acyls, acids) || !PolyolHasRing(prepared, acyls))
+    // Amides beside the esters (an acetamido group of an aminosugar's ring or of its aglycone)
+    // are acylamino prefixes of the words that hold them.
+    if (!IsPolyolEsterOfAlikeAcids(prepared, acyls, acids, true) || !PolyolHasRing(prepared, acyls))
         return false;
     // Labels on the acids or the ester oxygens would stand in the multiplied acid word
     // ("tri(acetate-1,1',1''-13C3)"), which the name reader does not take: the older road's.

@@ -279,6 +279,11 @@ TEST_F(SNEsterAssemblyTest, ARingPolyolsWordCoversTheEstersOfItsRingSystem)
         {"CC(=O)OCC1OC(OC2C(COC(C)=O)OC(Sc3ccccc3)C(OC(C)=O)C2OC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
          "2-((acetyloxy)methyl)-6-((4,5-bis(acetyloxy)-2-((acetyloxy)methyl)-6-(phenylsulfanyl)oxan-3-yl)oxy)"
          "oxane-3,4,5-triyl triacetate"},
+        // An amide beside the esters is an acylamino prefix of the word that holds it, here of an
+        // aminosugar's ring.
+        {"CC(=O)N[C@@H]1[C@@H](OC(C)=O)[C@H](OC(C)=O)[C@@H](COC(C)=O)O[C@H]1OC(C)=O",
+         "(2<i>S</i>,3<i>R</i>,4<i>R</i>,5<i>S</i>,6<i>R</i>)-3-acetamido-6-((acetyloxy)methyl)oxane-2,4,5-triyl "
+         "triacetate"},
         // Labels on the polyol are cited by the words of their atoms.
         {"CC(=O)O[13CH2]C1OC(Sc2cc(Cl)ccc2Cl)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
          "2-((acetyloxy)methyl-<sup>13</sup><i>C</i>)-6-((2,5-dichlorophenyl)sulfanyl)oxane-3,4,5-triyl "
