@@ -133,7 +133,7 @@ TEST_F(SNStereoLateRefusalsTest, PolyolEstersCarryTheirDescriptors)
     ExpectReadBack({"C[C@H](O)C(=O)OCCOCCOC(=O)[C@@H](C)O",
                     "CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OCCCOC(=O)CCCCCCC/C=C/C[C@H](O)CCCCCC"});
     // Sugar acetates: the ring holding most of the esters is the polyol word, the others are its
-    // acyloxy prefixes.
+    // acyloxy prefixes; where a chain holds more, one ester off the ring names the molecule.
     ExpectReadBack({"CC(=O)O[C@@]1(C)C(=O)OC(=O)[C@]1(C)OC(C)=O", "CC(=O)O[C@@H]1C(=O)OC(=O)[C@H]1OC(C)=O",
                     "CC(=O)OC[C@@H]1OC=C[C@H](OC(C)=O)[C@H]1O[C@H]1O[C@H](COC(C)=O)[C@H](OC(C)=O)[C@@H](OC(C)=O)"
                     "[C@H]1OC(C)=O",
