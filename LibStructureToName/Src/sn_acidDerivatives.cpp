@@ -3664,6 +3664,7 @@ bool NameNestedEstersByAssembly(const vrMolecule& prepared, std::string& name, b
 
 namespace {
 bool NameRingPartWhereOlderRoadRefuses(const vrMolecule& prepared, std::string& name);
+bool NameRingPartInPlaceOfOneEster(const vrMolecule& prepared, bool carryStereo, std::string& name);
 }  // namespace
 
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
@@ -3804,10 +3805,18 @@ private:
 
 // The esters of a polyol with alike acids, each acid on its own ester oxygen and the rest one
 // alcohol part bonded once to every one of them ("propane-1,2,3-triyl triacetate"): the acids'
-// atoms, in the order of `acyls`; empty where the molecule is not of that form.
-std::vector<vrSet> PolyolEsterAcids(const vrMolecule& mol, std::vector<Acyl>& acyls)
+// atoms, in the order of `acyls`; empty where the molecule is not of that form. With
+// `amidesBeside` the amides are no acyls of it: they lie in the alcohol part or an acid, whose
+// words cite them as acylamino prefixes ("2-acetamido").
+std::vector<vrSet> PolyolEsterAcids(const vrMolecule& mol, std::vector<Acyl>& acyls, bool amidesBeside = false)
 {
-    if (!FindAcyls(mol, acyls) || acyls.size() < 2)
+    if (!FindAcyls(mol, acyls))
+        return {};
+    if (amidesBeside)
+        acyls.erase(
+            std::remove_if(acyls.begin(), acyls.end(), [](const Acyl& acyl) { return acyl.kind == Kind::Amide; }),
+            acyls.end());
+    if (acyls.size() < 2)
         return {};
     vrSet links;
     for (const Acyl& acyl : acyls) {
@@ -3837,10 +3846,11 @@ std::vector<vrSet> PolyolEsterAcids(const vrMolecule& mol, std::vector<Acyl>& ac
 
 // Whether the molecule is a polyol's esters of alike acids (PolyolEsterAcids' acyls and acids);
 // false where its acyl groups are of a kind this road refuses.
-bool IsPolyolEsterOfAlikeAcids(const vrMolecule& mol, std::vector<Acyl>& acyls, std::vector<vrSet>& acids)
+bool IsPolyolEsterOfAlikeAcids(const vrMolecule& mol, std::vector<Acyl>& acyls, std::vector<vrSet>& acids,
+                               bool amidesBeside = false)
 {
     try {
-        acids = PolyolEsterAcids(mol, acyls);
+        acids = PolyolEsterAcids(mol, acyls, amidesBeside);
         return !acids.empty();
     } catch (const SNException& e) {
         if (e.m_code == 1240)
@@ -3859,7 +3869,7 @@ bool AcidDescriptorOutsideAlcohol(const vrMolecule& prepared)
 
 // SNNamePolyolEsterByAssembly from the acids PolyolEsterAcids found.
 bool NamePolyolEsterOfAcids(const vrMolecule& prepared, const std::vector<Acyl>& acyls, const std::vector<vrSet>& acids,
-                            std::string& name, bool stereoInAlcoholOnly)
+                            std::string& name, bool stereoInAlcoholOnly, bool citeLabels = false)
 {
     if (acids.empty())
         return false;
@@ -3903,6 +3913,14 @@ bool NamePolyolEsterOfAcids(const vrMolecule& prepared, const std::vector<Acyl>&
         units.push_back(unit);
     }
     SNPolyolEsterUnits multiplied(prepared, std::move(units), std::move(pairs));
+    // With `citeLabels` the words of the labelled atoms cite their labels, the polyol word's
+    // prefixes among them ("2-((acetyloxy)methyl-13C)"), as the general assembly cites them.
+    std::optional<SNIsotopeDescriptorsCited> labels;
+    std::optional<SNSubstituentIsotopesCited> prefixLabels;
+    if (citeLabels) {
+        labels.emplace(multiplied);
+        prefixLabels.emplace();
+    }
     name = multiplied.GetStructureName(false, nullptr, nullptr, nullptr);
     multiplied.CheckNameCharacters(name);
     return true;
@@ -3911,10 +3929,12 @@ bool NamePolyolEsterOfAcids(const vrMolecule& prepared, const std::vector<Acyl>&
 // A ring polyol whose alike esters do not all sit on one ring system: the ring system holding
 // the most ester oxygens is the polyol's word, the other esters acyloxy prefixes of it
 // ("6-(4-(acetyloxy)phenyl)-5,6,7,8-tetrahydronaphthalene-2,3-diyl diacetate"). False where no
-// one ring system holds more than any other, fewer than two, or no more than the chains hold
-// together (one of those might carry as many).
+// one ring system holds more than any other, fewer than two, or no more than one chain piece off
+// the rings holds (a chain parent there might carry as many); the hydroxymethyl groups of a
+// sugar's rings are pieces of one ester each.
 bool NameRingPartOfPolyolEsters(const vrMolecule& prepared, const std::vector<Acyl>& acyls,
-                                const std::vector<vrSet>& acids, std::string& name)
+                                const std::vector<vrSet>& acids, std::string& name, bool stereoInAlcoholOnly = false,
+                                bool citeLabels = false)
 {
     const vrRingInfo* rings = vrGetRingInfo(prepared);
     std::vector<vrSet> systems;
@@ -3932,10 +3952,35 @@ bool NameRingPartOfPolyolEsters(const vrMolecule& prepared, const std::vector<Ac
             }
     }
     const auto most = std::max_element(held.begin(), held.end());
-    const auto offRings = std::count(systemOf.begin(), systemOf.end(), -1);
     if (most == held.end() || *most < 2 || std::count(held.begin(), held.end(), *most) != 1 ||
-        *most == static_cast<int>(acyls.size()) || offRings >= *most)
+        *most == static_cast<int>(acyls.size()))
         return false;
+    // The esters off the rings by the chain piece holding them: the alcohol's atoms reached
+    // without passing a ring atom, an ester oxygen or an acid.
+    vrSet barrier;
+    for (const vrSet& system : systems)
+        barrier += system;
+    for (size_t i = 0; i < acyls.size(); ++i) {
+        barrier += acids[i];
+        barrier.SetMem(acyls[i].link);
+    }
+    std::vector<vrSet> pieces;
+    std::vector<int> piecesHeld;
+    for (size_t i = 0; i < acyls.size(); ++i) {
+        if (systemOf[i] >= 0)
+            continue;
+        const int link = acyls[i].link;
+        const int onAlcohol = vrAatch(prepared, link, vrAatch(prepared, link, 0) == acyls[i].carbon ? 1 : 0);
+        size_t p = 0;
+        while (p < pieces.size() && !pieces[p].IsMem(onAlcohol))
+            ++p;
+        if (p == pieces.size()) {
+            pieces.push_back(Reach(prepared, onAlcohol, barrier));
+            piecesHeld.push_back(0);
+        }
+        if (++piecesHeld[p] >= *most)
+            return false;
+    }
     const int chosen = static_cast<int>(most - held.begin());
     std::vector<Acyl> onRing;
     std::vector<vrSet> ringAcids;
@@ -3944,7 +3989,44 @@ bool NameRingPartOfPolyolEsters(const vrMolecule& prepared, const std::vector<Ac
             onRing.push_back(acyls[i]);
             ringAcids.push_back(acids[i]);
         }
-    return NamePolyolEsterOfAcids(prepared, onRing, ringAcids, name, false);
+    return NamePolyolEsterOfAcids(prepared, onRing, ringAcids, name, stereoInAlcoholOnly, citeLabels);
+}
+
+// The ring part of a ring polyol's alike esters (NameRingPartOfPolyolEsters), asked by the older
+// road where its own polyol word cannot take the esters off the ring system as prefixes and it
+// would name one ester with the others as prefixes of its group: the polyol word covers every
+// ester of the ring system holding most of them ("2-((acetyloxy)methyl)-6-(4-amino-3-
+// pentadecylphenoxy)oxane-3,4,5-triyl triacetate", not "(3,4,5-tris(acetyloxy)-6-(...)oxan-2-yl)
+// methyl acetate"). With descriptors the name must cite every one; labels are cited by the words
+// of their atoms.
+bool NameRingPartInPlaceOfOneEster(const vrMolecule& prepared, bool carryStereo, std::string& name)
+{
+    std::vector<Acyl> acyls;
+    std::vector<vrSet> acids;
+    // Amides beside the esters (an acetamido group of an aminosugar's ring or of its aglycone)
+    // are acylamino prefixes of the words that hold them.
+    if (!IsPolyolEsterOfAlikeAcids(prepared, acyls, acids, true) || !PolyolHasRing(prepared, acyls))
+        return false;
+    // Labels on the acids or the ester oxygens would stand in the multiplied acid word
+    // ("tri(acetate-1,1',1''-13C3)"), which the name reader does not take: the older road's.
+    const vrSet labels = GetNonStandardIsotopes(prepared, 0);
+    for (size_t i = 0; i < acyls.size(); ++i)
+        if (labels.Intersects(acids[i]) || labels.IsMem(acyls[i].link))
+            return false;
+    std::string text;
+    try {
+        if (!NameRingPartOfPolyolEsters(prepared, acyls, acids, text, carryStereo, !labels.IsEmpty()))
+            return false;
+    } catch (const SNException& e) {
+        // The assembly has no word for a group of the ring's: the older road names the molecule.
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    if (carryStereo && !SNNameCitesEveryDescriptor(prepared, text))
+        return false;
+    name = std::move(text);
+    return true;
 }
 
 // A ring polyol's alike esters, drawn flat, that no one polyol word names: the ring part of the
@@ -4966,6 +5048,11 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 name = FirstNameOverEsters(prepared, acyls, true, true);
                 if (name.empty())
                     throw;
+                return true;
+            } else if (principalCarbon < 0 && metals.Count() == 0 &&
+                       NameRingPartInPlaceOfOneEster(prepared, carryStereo, name)) {
+                // The ring system holding most of the esters is the polyol word, the others its
+                // acyloxy prefixes.
                 return true;
             } else if (const int offRing = EsterOffRingOfAlikeAcids(mol, acyls); offRing >= 0)
                 acyls = {acyls[static_cast<size_t>(offRing)]};

@@ -257,6 +257,54 @@ TEST_F(SNEsterAssemblyTest, APolyolOnSeveralRingSystemsIsWordedOnTheOneWithMostE
               0u);
 }
 
+// A ring polyol whose alike esters sit on one ring system and beside it, where the older road's
+// polyol word would reorder its prefixes: the ring system holding the most esters is the word in
+// front, covering all of them, the others its acyloxy prefixes, in place of the older road's one
+// ester off the ring ("(3,4,6-tris(acetyloxy)-5-(...)oxan-2-yl)methyl acetate").
+TEST_F(SNEsterAssemblyTest, ARingPolyolsWordCoversTheEstersOfItsRingSystem)
+{
+    const snkit::NameCase cases[] = {
+        // The free valences take the lowest locants, before the prefixes.
+        {"CC(=O)OCC1OC(OC(C)=O)C(NC(=O)OCc2ccccc2)C(OC(C)=O)C1OC(C)=O",
+         "6-((acetyloxy)methyl)-3-(((benzyloxy)carbonyl)amino)oxane-2,4,5-triyl triacetate"},
+        {"CC(=O)OC[C@H]1O[C@@H](OC(C)=O)[C@H](NC(=O)OCc2ccccc2)[C@@H](OC(C)=O)[C@@H]1OC(C)=O",
+         "(2<i>S</i>,3<i>R</i>,4<i>R</i>,5<i>S</i>,6<i>R</i>)-6-((acetyloxy)methyl)-3-(((benzyloxy)carbonyl)amino)"
+         "oxane-2,4,5-triyl triacetate"},
+        // The ester off the ring on a chain of the ring nitrogen; on a side chain beside a sulfonate.
+        {"CC(=O)OCCCN1C(=O)CC(OC(C)=O)C1OC(C)=O", "1-(3-(acetyloxy)propyl)-5-oxopyrrolidine-2,3-diyl diacetate"},
+        {"CC(C)(C)C(=O)OCC(OS(=O)(=O)C(F)(F)F)C1OC(OC(=O)C(C)(C)C)C(OC(=O)C(C)(C)C)C1OC(=O)C(C)(C)C",
+         "5-(2-((2,2-dimethylpropanoyl)oxy)-1-((trifluoromethanesulfonyl)oxy)ethyl)oxolane-2,3,4-triyl "
+         "tripivalate"},
+        // A second sugar ring holding fewer esters is a prefix with its own.
+        {"CC(=O)OCC1OC(OC2C(COC(C)=O)OC(Sc3ccccc3)C(OC(C)=O)C2OC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
+         "2-((acetyloxy)methyl)-6-((4,5-bis(acetyloxy)-2-((acetyloxy)methyl)-6-(phenylsulfanyl)oxan-3-yl)oxy)"
+         "oxane-3,4,5-triyl triacetate"},
+        // An amide beside the esters is an acylamino prefix of the word that holds it, here of an
+        // aminosugar's ring.
+        {"CC(=O)N[C@@H]1[C@@H](OC(C)=O)[C@H](OC(C)=O)[C@@H](COC(C)=O)O[C@H]1OC(C)=O",
+         "(2<i>S</i>,3<i>R</i>,4<i>R</i>,5<i>S</i>,6<i>R</i>)-3-acetamido-6-((acetyloxy)methyl)oxane-2,4,5-triyl "
+         "triacetate"},
+        // Labels on the polyol are cited by the words of their atoms.
+        {"CC(=O)O[13CH2]C1OC(Sc2cc(Cl)ccc2Cl)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
+         "2-((acetyloxy)methyl-<sup>13</sup><i>C</i>)-6-((2,5-dichlorophenyl)sulfanyl)oxane-3,4,5-triyl "
+         "triacetate"},
+        {"CC(=O)OC([2H])([2H])C1OC(Sc2cc(Cl)ccc2Cl)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
+         "2-((acetyloxy)methyl-<i>d</i><sub>2</sub>)-6-((2,5-dichlorophenyl)sulfanyl)oxane-3,4,5-triyl "
+         "triacetate"},
+        // Where the older road's polyol word keeps its prefixes' order, its name stands (the
+        // assembly would write "(o-tolyl)oxy"); one ester on the ring and one off it keep the
+        // one-ester form, neither part holding more.
+        {"CC(=O)OCC1OC(Oc2ccccc2C)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
+         "2-((acetyloxy)methyl)-6-(2-methylphenoxy)oxane-3,4,5-triyl triacetate"},
+        {"CC(=O)OCC1OC(n2ccc(=O)[nH]c2=O)CC1OC(C)=O",
+         "(3-(acetyloxy)-5-(2,4-dioxo-1,2,3,4-tetrahydropyrimidin-1-yl)oxolan-2-yl)methyl acetate"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    // Labels on the acids would stand in the multiplied acid word, which the reader does not take.
+    EXPECT_EQ(Name("[13CH3]C(=O)OCC1OC(Sc2cc(Cl)ccc2Cl)C(O[13C](C)=O)C(O[13C](C)=O)C1O[13C](C)=O").rfind("%", 0), 0u);
+}
+
 // Esters the parent does not carry, none in the alcohol part of another: alkoxy-oxo prefixes of
 // the parent's ester; alike units are not multiplied, one is the other's prefix.
 TEST_F(SNEsterAssemblyTest, EstersOffTheParentAreItsPrefixes)

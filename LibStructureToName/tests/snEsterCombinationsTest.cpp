@@ -267,11 +267,12 @@ TEST_F(SNEsterCombinationsTest, AlikeEstersOnUnlikeRingUnits)
         {"CC(=O)Oc1ccccc1C(=O)c1ccc(OC(C)=O)cc1", "2-(4-(acetyloxy)benzoyl)phenyl acetate"},
         {"CC(=O)Oc1ccc(cc1)Oc1ccccc1OC(C)=O", "2-(4-(acetyloxy)phenoxy)phenyl acetate"},
         {"CC(=O)Oc1ccc(cc1)Cc1ccc(OC(C)=O)cc1", "methylenebis(4,1-phenylene) diacetate"},
-        // Several esters off the rings, as of sucrose octaacetate's hydroxymethyl groups, whose
-        // acyloxy prefixes would reorder the polyol's own (NCI 1684).
+        // Several esters off the rings, as of sucrose octaacetate's hydroxymethyl groups (NCI
+        // 1684): the pyranose holding three is the word, the furanose's two and each
+        // hydroxymethyl group's one its prefixes.
         {"CC(=O)OCC1OC(OC2(COC(C)=O)OC(COC(C)=O)C(OC(C)=O)C2OC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
-         "(3,4,5-tris(acetyloxy)-6-((3,4-bis(acetyloxy)-2,5-bis((acetyloxy)methyl)oxolan-2-yl)oxy)oxan-2-yl)methyl "
-         "acetate"},
+         "2-((acetyloxy)methyl)-6-((3,4-bis(acetyloxy)-2,5-bis((acetyloxy)methyl)oxolan-2-yl)oxy)oxane-3,4,5-"
+         "triyl triacetate"},
     };
     Expect(cases);
     ExpectReadBack({"CC(=O)Oc1ccc(cc1)C(=O)c1ccccc1OC(C)=O", "CC(=O)Oc1ccc(cc1)Oc1ccccc1OC(C)=O",
@@ -297,24 +298,26 @@ TEST_F(SNEsterCombinationsTest, RingPolyolEstersWithAnAcyloxymethylPrefix)
          "triacetate"},
         {"COC1OC(C(OC(C)=O)COC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
          "2-(1,2-bis(acetyloxy)ethyl)-6-methoxyoxane-3,4,5-triyl triacetate"},
+        // A prefix whose letters fall between "acetyloxymethyl" and "hydroxymethyl" (amino,
+        // dichloro) would change places with it in the polyol's name, and a hydroxy group of the
+        // molecule's own is no ester's prefix: the full assembly words the ring there, its
+        // prefixes in their own order (NCI molecules but the last).
+        {"CC(=O)OC[CH]1O[CH](SC2=C(Cl)C=CC(=C2)Cl)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
+         "2-((acetyloxy)methyl)-6-((2,5-dichlorophenyl)sulfanyl)oxane-3,4,5-triyl triacetate"},
+        {"NC1=CC=C(C=C1)O[CH]2O[CH](COC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH]2OC(C)=O",
+         "2-((acetyloxy)methyl)-6-(4-aminophenoxy)oxane-3,4,5-triyl triacetate"},
+        {"CCC(=O)OC[CH]1O[CH](OC2=CC=C(C=C2)N=NC3=CC=CC=C3)[CH](OC(=O)CC)[CH](OC(=O)CC)[CH]1OC(=O)CC",
+         "2-(4-(phenyldiazenyl)phenoxy)-6-((propanoyloxy)methyl)oxane-3,4,5-triyl tripropionate"},
+        {"CC(=O)OCC1OC(OC(C)=O)C(OC(C)=O)C(CO)C1OC(C)=O",
+         "6-((acetyloxy)methyl)-4-(hydroxymethyl)oxane-2,3,5-triyl triacetate"},
     };
     Expect(cases);
-    // A prefix whose letters fall between "acetyloxymethyl" and "hydroxymethyl" (amino, dichloro)
-    // would change places with it, and with them perhaps the numbering; a hydroxy group of the
-    // molecule's own is no ester's prefix. The ester off the ring then names the molecule, the
-    // ring's esters are its acyloxy prefixes (NCI molecules but the last).
+    // One ester on the ring system and one off it: neither holds more, and the ester off the ring
+    // names the molecule, the ring's ester its acyloxy prefix.
     const Case offRing[] = {
-        {"CC(=O)OC[CH]1O[CH](SC2=C(Cl)C=CC(=C2)Cl)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
-         "(3,4,5-tris(acetyloxy)-6-((2,5-dichlorophenyl)sulfanyl)oxan-2-yl)methyl acetate"},
-        {"NC1=CC=C(C=C1)O[CH]2O[CH](COC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH]2OC(C)=O",
-         "(3,4,5-tris(acetyloxy)-6-(4-aminophenoxy)oxan-2-yl)methyl acetate"},
-        {"CCC(=O)OC[CH]1O[CH](OC2=CC=C(C=C2)N=NC3=CC=CC=C3)[CH](OC(=O)CC)[CH](OC(=O)CC)[CH]1OC(=O)CC",
-         "(6-(4-(phenyldiazenyl)phenoxy)-3,4,5-tris(propanoyloxy)oxan-2-yl)methyl propionate"},
         {"CC(=C)C1=CC2=C(C=C1)[C]3(C)CCC[C](C)(COC(=O)C4=CC=CC=C4)[CH]3C[CH]2OC(=O)C5=CC=CC=C5",
          "(9-(benzoyloxy)-1,4a-dimethyl-7-(prop-1-en-2-yl)-1,2,3,4,4a,9,10,10a-octahydrophenanthren-1-yl)methyl "
          "benzoate"},
-        {"CC(=O)OCC1OC(OC(C)=O)C(OC(C)=O)C(CO)C1OC(C)=O",
-         "(3,5,6-tris(acetyloxy)-4-(hydroxymethyl)oxan-2-yl)methyl acetate"},
     };
     Expect(offRing);
     ExpectReadBack(

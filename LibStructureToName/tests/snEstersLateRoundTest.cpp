@@ -83,10 +83,11 @@ TEST_F(SNEstersLateRoundTest, ImideInTheGroupOfASeniorEster)
 TEST_F(SNEstersLateRoundTest, AcylaminoGroupBesideEstersWhereTheChlorineCopyFails)
 {
     // NCI 977: the molecule holds chlorine of its own, so the chlorine stand-in of the amido
-    // prefix gives no name; the ester's road names it, its group citing the amido prefix.
+    // prefix gives no name; the ester's road names it, its group citing the amido prefix (the
+    // sugar ring's word covering the ring's esters).
     const Case cases[] = {
         {"CC(=O)NC1=C(S[CH]2O[CH](COC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH]2OC(C)=O)C=CC(=C1)Cl",
-         "(6-((2-acetamido-4-chlorophenyl)sulfanyl)-3,4,5-tris(acetyloxy)oxan-2-yl)methyl acetate"},
+         "2-((2-acetamido-4-chlorophenyl)sulfanyl)-6-((acetyloxy)methyl)oxane-3,4,5-triyl triacetate"},
         {"CC(=O)Nc1ccc(Cl)cc1OC(C)=O", "2-acetamido-5-chlorophenyl acetate"},
     };
     Expect(cases);

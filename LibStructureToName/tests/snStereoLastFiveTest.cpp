@@ -27,15 +27,15 @@ TEST_F(SNStereoLastFiveTest, AcylaminoGroupsBesideEstersWithDescriptorsElsewhere
 {
     const snkit::NameCase cases[] = {
         {"CC(=O)Nc1cc(Cl)ccc1S[C@H]1O[C@H](COC(C)=O)[C@@H](OC(C)=O)[C@@H](OC(C)=O)[C@H]1OC(C)=O",
-         "((2<i>R</i>,3<i>R</i>,4<i>R</i>,5<i>R</i>,6<i>R</i>)-6-((2-acetamido-4-chlorophenyl)sulfanyl)-"
-         "3,4,5-tris(acetyloxy)oxan-2-yl)methyl acetate"},
+         "(2<i>R</i>,3<i>R</i>,4<i>R</i>,5<i>R</i>,6<i>R</i>)-2-((2-acetamido-4-chlorophenyl)sulfanyl)-6-"
+         "((acetyloxy)methyl)oxane-3,4,5-triyl triacetate"},
         // The enantiomer, and one centre left open.
         {"CC(=O)Nc1cc(Cl)ccc1S[C@@H]1O[C@@H](COC(C)=O)[C@H](OC(C)=O)[C@H](OC(C)=O)[C@@H]1OC(C)=O",
-         "((2<i>S</i>,3<i>S</i>,4<i>S</i>,5<i>S</i>,6<i>S</i>)-6-((2-acetamido-4-chlorophenyl)sulfanyl)-"
-         "3,4,5-tris(acetyloxy)oxan-2-yl)methyl acetate"},
+         "(2<i>S</i>,3<i>S</i>,4<i>S</i>,5<i>S</i>,6<i>S</i>)-2-((2-acetamido-4-chlorophenyl)sulfanyl)-6-"
+         "((acetyloxy)methyl)oxane-3,4,5-triyl triacetate"},
         {"CC(=O)Nc1cc(Cl)ccc1S[C@H]1O[C@H](COC(C)=O)[C@@H](OC(C)=O)[C@@H](OC(C)=O)C1OC(C)=O",
-         "((2<i>R</i>,3<i>R</i>,4<i>R</i>,6<i>R</i>)-6-((2-acetamido-4-chlorophenyl)sulfanyl)-"
-         "3,4,5-tris(acetyloxy)oxan-2-yl)methyl acetate"},
+         "(2<i>R</i>,4<i>R</i>,5<i>R</i>,6<i>R</i>)-2-((2-acetamido-4-chlorophenyl)sulfanyl)-6-"
+         "((acetyloxy)methyl)oxane-3,4,5-triyl triacetate"},
         {"CO[C@H](C)[C@@H](NC(=O)[C@H]1CCCN1C)[C@@H]1O[C@@H](SCCOC(=O)c2ccccc2O)[C@@H](O)[C@@H](O)[C@H]1O."
          "O=C(O)c1ccccc1O",
          "2-(((2<i>S</i>,3<i>S</i>,4<i>S</i>,5<i>R</i>,6<i>S</i>)-3,4,5-trihydroxy-6-((1<i>R</i>,2<i>R</i>)-"

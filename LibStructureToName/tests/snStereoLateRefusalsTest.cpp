@@ -132,16 +132,17 @@ TEST_F(SNStereoLateRefusalsTest, PolyolEstersCarryTheirDescriptors)
          "CCCCCC[C@@H](O)CCCCCCCCCCC(=O)OCC(COC(=O)CCCCCCCCCC[C@@H](O)CCCCCC)OC(=O)CCCCCCCCCC[C@H](O)CCCCCC"});
     ExpectReadBack({"C[C@H](O)C(=O)OCCOCCOC(=O)[C@@H](C)O",
                     "CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OCCCOC(=O)CCCCCCC/C=C/C[C@H](O)CCCCCC"});
-    // Sugar acetates: one ester off the rings names the molecule, the others are acyloxy prefixes.
+    // Sugar acetates: the ring holding most of the esters is the polyol word, the others are its
+    // acyloxy prefixes; where a chain holds more, one ester off the ring names the molecule.
     ExpectReadBack({"CC(=O)O[C@@]1(C)C(=O)OC(=O)[C@]1(C)OC(C)=O", "CC(=O)O[C@@H]1C(=O)OC(=O)[C@H]1OC(C)=O",
                     "CC(=O)OC[C@@H]1OC=C[C@H](OC(C)=O)[C@H]1O[C@H]1O[C@H](COC(C)=O)[C@H](OC(C)=O)[C@@H](OC(C)=O)"
                     "[C@H]1OC(C)=O",
                     "CC(=O)OC[C@H](OC(C)=O)[C@@H](OC(C)=O)[C@H](OC(C)=O)[C@@H]1OC(=O)[C@@H](OC(C)=O)[C@@H]1OC(C)=O"});
     EXPECT_EQ(Name("CC(=O)OC[C@@H]1OC=C[C@H](OC(C)=O)[C@H]1O[C@H]1O[C@H](COC(C)=O)[C@H](OC(C)=O)[C@@H](OC(C)=O)"
                    "[C@H]1OC(C)=O"),
-              "((2<i>R</i>,3<i>S</i>,4<i>R</i>,5<i>R</i>,6<i>R</i>)-3,4,5-tris(acetyloxy)-6-(((2<i>S</i>,3<i>R</i>,"
-              "4<i>S</i>)-4-(acetyloxy)-2-((acetyloxy)methyl)-3,4-dihydro-2<i>H</i>-pyran-3-yl)oxy)oxan-2-yl)methyl "
-              "acetate");
+              "(2<i>R</i>,3<i>R</i>,4<i>R</i>,5<i>S</i>,6<i>R</i>)-2-(((2<i>S</i>,3<i>R</i>,4<i>S</i>)-4-(acetyloxy)-2-"
+              "((acetyloxy)methyl)-3,4-dihydro-2<i>H</i>-pyran-3-yl)oxy)-6-((acetyloxy)methyl)oxane-3,4,5-triyl "
+              "triacetate");
 }
 
 }  // namespace

@@ -226,6 +226,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Alike esters on two ring systems: the one holding more of them is the word in front.
         {"ringpolyolpart.smi", "CC(=O)Oc1ccc(C2CCc3cc(OC(C)=O)c(OC(C)=O)cc3C2)cc1",
          "6-(4-(acetyloxy)phenyl)-5,6,7,8-tetrahydronaphthalene-2,3-diyl diacetate"},
+        // A sugar's esters: the ring's word covers all of its own, the one beside it a prefix,
+        // labelled or not.
+        {"sugarringpart.smi", "CC(=O)OCC1OC(Sc2cc(Cl)ccc2Cl)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
+         "2-((acetyloxy)methyl)-6-((2,5-dichlorophenyl)sulfanyl)oxane-3,4,5-triyl triacetate"},
+        {"sugarringpartlabel.smi", "CC(=O)O[13CH2]C1OC(Sc2cc(Cl)ccc2Cl)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
+         "2-((acetyloxy)methyl-13C)-6-((2,5-dichlorophenyl)sulfanyl)oxane-3,4,5-triyl triacetate"},
         // Unlike ester words on an acid that tells its groups apart cite their locants; on one
         // whose symmetry exchanges them, none.
         {"locatedesterwords.smi", "CCOC(=O)CC(C)C(=O)OC", "4-ethyl 1-methyl 2-methylbutanedioate"},
