@@ -31,9 +31,10 @@ constexpr int kMaxSubstituentDepth = 30;
 
 // The open chain the base-group finder chooses for a link: its walks from the free valences, its
 // pruning and its seniority rules. Empty where it chooses a ring, alike chains it multiplies
-// about a link (given in `multiplied` where asked), or a chain that leaves out a free valence
-// (no name of this form), or refuses.
-vrSet FindersLinkChain(SNNamedObject& link, const vrSet& attachment, std::vector<vrSet>* multiplied = nullptr)
+// about a link (given in `multiplied` where asked; with `rings`, alike rings in their place), or a
+// chain that leaves out a free valence (no name of this form), or refuses.
+vrSet FindersLinkChain(SNNamedObject& link, const vrSet& attachment, std::vector<vrSet>* multiplied = nullptr,
+                       bool rings = false)
 {
     try {
         SNNamedObjectFinder finder(&link, false);
@@ -43,7 +44,7 @@ vrSet FindersLinkChain(SNNamedObject& link, const vrSet& attachment, std::vector
         if (found && !found->IsRing() && found->GetDuplicateChains().empty() &&
             found->GetChainAtoms().Contains(attachment))
             return found->GetChainAtoms();
-        if (multiplied && found && !found->IsRing() && !found->GetDuplicateChains().empty()) {
+        if (multiplied && found && found->IsRing() == rings && !found->GetDuplicateChains().empty()) {
             multiplied->assign(1, found->GetChainAtoms());
             for (const SNParentHydride* copy : found->GetDuplicateChains())
                 multiplied->push_back(copy->GetChainAtoms());
@@ -1380,7 +1381,7 @@ bool SNNamedObjectSubstituent::NameMultipliedChainsLinkForm()
     }
     if (centreName.empty() || centreName.find('%') != std::string::npos || groups > 2)
         return false;
-    if (!group->m_oneAtomForm || group->HasSubstituents() || centreName.find_first_of("(-") != std::string::npos)
+    if (group->HasSubstituents() || centreName.find_first_of("(-") != std::string::npos)
         centreName = "(" + centreName + ")";
     // The chain's word is enclosed once, by the multiplier ("bis(ethane-2,1-diyl)").
     if (end.size() > 2 && end.front() == '(' && end.back() == ')')
@@ -1516,9 +1517,27 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
     // bonded by single bonds to the parent ("1,1,3,3-tetramethyldisiloxane-1,3-diyl").
     if (SNParentHydride* siloxane = ChooseSiloxaneLink())
         return siloxane;
+    // The base-group finder chooses the chain, which is numbered as it is named. Its multiplied
+    // units name the link, but for the polyol of groups cited out front (esters), whose words
+    // are the ester names' own.
+    const SNParentHydride& parent = m_parent->GetParentBaseChain();
+    const bool polyol = parent.GetPrincipalGroup() && parent.GetPrincipalGroup()->SubstituentNamesOutFront() &&
+        parent.GetAllPrincipalAtoms().Intersects(GetParentAttachmentAtoms());
+    m_multipliedChains.clear();
+    const auto ringAttachments = [&] {
+        for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
+            if (!vrIsAtomInRing(mol, a))
+                return false;
+        return true;
+    };
     for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a)) {
-        if (mol.GetAtom(a)->GetElement() != 6 || vrIsAtomInRing(mol, a))
+        if (mol.GetAtom(a)->GetElement() != 6 || vrIsAtomInRing(mol, a)) {
+            // Free valences on rings (no ring holds them all): alike rings the finder multiplies
+            // about a centre name the link as alike chains do ("carbonylbis(4,1-phenylene)").
+            if (!polyol && attachment.Count() == GetFreeValenceCount() && ringAttachments())
+                FindersLinkChain(*this, attachment, &m_multipliedChains, true);
             ThrowSNUnsupported(kUnsupportedSubstituent);
+        }
         const vrMolecule& parentMol = m_parent->GetMolecule();
         const int inParent = GetSubToMoleculeAtoms()[static_cast<size_t>(a)];
         const vrSet& parentAtoms = GetParentAttachmentAtoms();
@@ -1526,13 +1545,6 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
             if (const int bond = SNFindBond(parentMol, inParent, p); bond >= 0 && SNBondOrder(parentMol, bond) != 1)
                 ThrowSNUnsupported(kUnsupportedSubstituent);
     }
-    // The base-group finder chooses the chain, which is numbered as it is named. Its multiplied
-    // chains name the link, but for the polyol of groups cited out front (esters), whose words
-    // are the ester names' own.
-    const SNParentHydride& parent = m_parent->GetParentBaseChain();
-    const bool polyol = parent.GetPrincipalGroup() && parent.GetPrincipalGroup()->SubstituentNamesOutFront() &&
-        parent.GetAllPrincipalAtoms().Intersects(GetParentAttachmentAtoms());
-    m_multipliedChains.clear();
     const vrSet chain = FindersLinkChain(*this, attachment, polyol ? nullptr : &m_multipliedChains);
     if (chain.Count() == 0)
         ThrowSNUnsupported(kUnsupportedSubstituent);
