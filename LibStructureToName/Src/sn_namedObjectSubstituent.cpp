@@ -56,6 +56,25 @@ vrSet FindersLinkChain(SNNamedObject& link, const vrSet& attachment, std::vector
     return vrSet();
 }
 
+// The ring system the base-group finder chooses for a link, where it holds every free valence;
+// empty where the finder chooses a chain or multiplied units, or refuses.
+vrSet FindersLinkRing(SNNamedObject& link, const vrSet& attachment)
+{
+    try {
+        SNNamedObjectFinder finder(&link, false);
+        finder.SetChoiceOnly(true);
+        finder.FindBaseGroup();
+        const std::unique_ptr<SNParentHydride> found = finder.ReleaseBaseGroup();
+        if (found && found->IsRing() && found->GetDuplicateChains().empty() &&
+            found->GetChainAtoms().Contains(attachment))
+            return found->GetChainAtoms();
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+    }
+    return vrSet();
+}
+
 }  // namespace
 
 // ---- Parts of a parent ----
@@ -1014,7 +1033,16 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseRingLink()
             if (const int bond = SNFindBond(parentMol, inParent, p); bond >= 0 && SNBondOrder(parentMol, bond) != 1)
                 return nullptr;
     }
-    for (const vrSet& ring : GetMonocycles(mol, this)) {
+    // The ring is the finder's choice among the ring systems and assemblies holding every free
+    // valence ("[4,4'-bi(1,3-dioxane)]-5,5'-diyl").
+    std::vector<vrSet> rings = GetMonocycles(mol, this);
+    if (const vrSet found = FindersLinkRing(*this, attachment); found.Count() > 0) {
+        const std::vector<vrSet> assemblies = JoinRingAssemblies(mol, rings);
+        if (std::find(rings.begin(), rings.end(), found) != rings.end() ||
+            std::find(assemblies.begin(), assemblies.end(), found) != assemblies.end())
+            rings = {found};
+    }
+    for (const vrSet& ring : rings) {
         if (!ring.Contains(attachment))
             continue;
         // Two free valences on benzene make a phenylene, named elsewhere; three or more are the
@@ -1506,11 +1534,16 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
     // forms and ring groups with several free valences are not written.
     const vrMolecule& mol = GetMolecule();
     const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
-    // A ring bridge is named on its ring ("1,2-phenylene").
-    if (GetBridgeProperties() != 0)
-        for (const vrSet& ring : JoinRingAssemblies(mol, GetMonocycles(mol, this)))
+    // A ring bridge is named on its ring ("1,2-phenylene"), the finder's where it chooses one.
+    if (GetBridgeProperties() != 0) {
+        std::vector<vrSet> rings = JoinRingAssemblies(mol, GetMonocycles(mol, this));
+        if (const vrSet found = FindersLinkRing(*this, attachment);
+            std::find(rings.begin(), rings.end(), found) != rings.end())
+            rings = {found};
+        for (const vrSet& ring : rings)
             if (ring.Contains(attachment))
                 return ChooseAmong({ring}, attachment.NextMem(-1), false);
+    }
     if (SNParentHydride* ring = ChooseRingLink())
         return ring;
     // Free valences on the silicons of a siloxane: the alternating chain that holds them all,
