@@ -853,7 +853,7 @@ bool SNNamedObjectSubstituent::NameChainEndsLinkForm()
 }
 
 std::string SNNamedObjectSubstituent::ChainEndName(int start, int atCentre, const vrSet& centre, const vrSet& links,
-                                                   int outer) const
+                                                   int outer, bool otherRings) const
 {
     // Named on the whole molecule, with a free valence toward the unit and one at the centre.
     const vrMolecule& whole = m_parent->GetMolecule();
@@ -906,15 +906,17 @@ std::string SNNamedObjectSubstituent::ChainEndName(int start, int atCentre, cons
         return !text.empty();
     };
     // A bare benzene ring between the centre and the unit is a phenylene, its atom at the unit
-    // numbered 1 ("oxybis(4,1-phenylene)"); no other ring is an end here.
+    // numbered 1 ("oxybis(4,1-phenylene)"); other rings are ends only where asked.
     if (vrIsAtomInRing(GetMolecule(), start) || vrIsAtomInRing(GetMolecule(), atCentre)) {
         std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
             &root, inWhole(start), barrier, SNFindBond(whole, inWhole(start), beyond)));
         auto* ring = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-        if (!ring || !ring->NamePhenyleneLinkForm() || ring->m_fullName.rfind("1,", 0) != 0 ||
-            ring->m_fullName.size() < 4)
+        if (ring && ring->NamePhenyleneLinkForm() && ring->m_fullName.rfind("1,", 0) == 0 &&
+            ring->m_fullName.size() >= 4)
+            return ring->m_fullName.substr(2, 1) + ",1" + ring->m_fullName.substr(3);
+        // With `otherRings` another ring is named as a ring link ("cyclohexane-4,1-diyl").
+        if (!otherRings || !ring)
             return {};
-        return ring->m_fullName.substr(2, 1) + ",1" + ring->m_fullName.substr(3);
     }
     std::string text;
     bool substituted = false;
@@ -1389,7 +1391,7 @@ bool SNNamedObjectSubstituent::NameMultipliedChainsLinkForm()
     try {
         centreName = group->GetStructureName(false, nullptr, nullptr, nullptr);
         for (size_t i = 0; i < count; ++i) {
-            const std::string text = ChainEndName(starts[i], atCentre[i], centre, vrSet(), -1);
+            const std::string text = ChainEndName(starts[i], atCentre[i], centre, vrSet(), -1, true);
             if (text.empty() || (i > 0 && text != end))
                 return false;
             end = text;

@@ -517,6 +517,8 @@ TEST_F(SNBaseGroupRoadTest, MultivalentChainsAreTheFindersChoice)
          "3,3'-(((ethane-1,2-diylbis(oxy))bis(2,1-phenylene))bis(oxy))di(pentan-2-one)"},
         {"CC(=O)OCCOc1ccc(cc1)C1(c2ccccc2-c2ccccc12)c1ccc(OCCOC(C)=O)cc1",
          "(((9<i>H</i>-fluorene-9,9-diyl)bis(4,1-phenylene))bis(oxy))bis(ethane-2,1-diyl) diacetate"},
+        {"CS(=O)(=O)NC1CCC(CC1)CC1CCC(CC1)NS(C)(=O)=O",
+         "<i>N</i>,<i>N</i>'-(methylenebis(cyclohexane-4,1-diyl))dimethanesulfonamide"},
         // The finder's ring assembly is the link, so that both alcohols stand on units.
         {"COc1cc(CO)cc(-c2cc(CO)cc(OC)c2OC)c1OC", "(5,5',6,6'-tetramethoxy-[1,1'-biphenyl]-3,3'-diyl)dimethanol"},
         {"OCC1COCOC1C1OCOCC1CO", "([4,4'-bi(1,3-dioxane)]-5,5'-diyl)dimethanol"},
@@ -544,6 +546,7 @@ TEST_F(SNBaseGroupRoadTest, MultipliedChainsOfALinkNameACompoundLink)
         {"CC(=O)Oc1ccc(cc1)C(=O)c1ccc(OC(C)=O)cc1", {"carbonylbis(4,1-phenylene)"}},
         {"CC(=O)Nc1ccc(cc1)C(O)c1ccc(NC(C)=O)cc1", {"(hydroxymethylene)bis(4,1-phenylene)"}},
         {"CC(=O)Oc1ccc(Cl)cc1Cc1cc(Cl)ccc1OC(C)=O", {"refused"}},
+        {"CC(=O)OC1CCC(CC1)C(=O)C1CCC(CC1)OC(C)=O", {"carbonylbis(cyclohexane-4,1-diyl)"}},
         // A ring assembly the finder chooses for the link keeps its final "e" before "diyl".
         {"CC(=O)OC1COCOC1C1OCOCC1OC(C)=O", {"[4,4'-bi(1,3-dioxane)]-5,5'-diyl"}},
     };
