@@ -1346,13 +1346,29 @@ bool SNNamedObjectSubstituent::NameMultipliedChainsLinkForm()
             atom->GetCharge() != 0 || atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
             return false;
     // Each chain holds one free valence and is bonded once, by a single bond, to the centre:
-    // everything that is no chain, in one piece.
+    // everything that is no chain, in one piece, but for the groups on a ring unit, which are
+    // its word's ("(2-phenyl-1,3-dioxane-5,4-diyl)").
     vrSet chains;
     for (const vrSet& chain : m_multipliedChains)
         chains += chain;
-    vrSet centre;
-    centre.FillRange(0, mol.GetNA() - 1);
-    centre -= chains;
+    vrSet centre, rest;
+    rest.FillRange(0, mol.GetNA() - 1);
+    rest -= chains;
+    for (int a = rest.NextMem(-1); a >= 0; a = rest.NextMem(a)) {
+        const vrSet piece = vrPath_AA(mol, a, chains);
+        rest -= piece;
+        size_t touched = 0;
+        bool ringUnit = false;
+        for (const vrSet& chain : m_multipliedChains)
+            if (vrAlpha_AA(mol, piece).Intersects(chain)) {
+                ++touched;
+                ringUnit = vrIsAtomInRing(mol, chain.NextMem(-1));
+            }
+        if (touched == count && centre.Count() == 0)
+            centre = piece;
+        else if (touched != 1 || !ringUnit)
+            return false;
+    }
     std::vector<int> starts, atCentre;
     int centreAtom = -1;
     for (const vrSet& chain : m_multipliedChains) {

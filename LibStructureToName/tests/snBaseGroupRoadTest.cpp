@@ -530,7 +530,8 @@ TEST_F(SNBaseGroupRoadTest, MultivalentChainsAreTheFindersChoice)
 // The finder's multiplied candidate names its links of several free valences; where the finder
 // multiplies alike chains of a link about a centre, the link is a compound link of those chains,
 // each chain's free valence toward the parent at 1. Alike rings about a centre are its units
-// likewise, where no one ring holds the free valences; a ring bearing groups of its own is not.
+// likewise, where no one ring holds the free valences, with the groups they bear; a benzene
+// ring bearing groups has no link word here.
 TEST_F(SNBaseGroupRoadTest, MultipliedChainsOfALinkNameACompoundLink)
 {
     struct Case {
@@ -547,6 +548,9 @@ TEST_F(SNBaseGroupRoadTest, MultipliedChainsOfALinkNameACompoundLink)
         {"CC(=O)Nc1ccc(cc1)C(O)c1ccc(NC(C)=O)cc1", {"(hydroxymethylene)bis(4,1-phenylene)"}},
         {"CC(=O)Oc1ccc(Cl)cc1Cc1cc(Cl)ccc1OC(C)=O", {"refused"}},
         {"CC(=O)OC1CCC(CC1)C(=O)C1CCC(CC1)OC(C)=O", {"carbonylbis(cyclohexane-4,1-diyl)"}},
+        // Groups on a ring unit are its word's; the ring's numbering puts the unit's end at 5.
+        {"CC(=O)OC1COC(c2ccccc2)OC1C(C1C(COC(c2ccccc2)O1)OC(C)=O)OC(C)=O",
+         {"((acetyloxy)methylene)bis(2-phenyl-1,3-dioxane-4,5-diyl)"}},
         // A ring assembly the finder chooses for the link keeps its final "e" before "diyl".
         {"CC(=O)OC1COCOC1C1OCOCC1OC(C)=O", {"[4,4'-bi(1,3-dioxane)]-5,5'-diyl"}},
     };
