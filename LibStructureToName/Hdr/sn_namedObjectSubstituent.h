@@ -180,7 +180,9 @@ private:
     bool NameChainEndsLinkForm();
     // The name of one chain end of such a link, the locant at the centre cited first and the
     // unit's end numbered low where the chain reads alike either way; empty where it has none.
-    std::string ChainEndName(int start, int atCentre, const vrSet& centre, const vrSet& links, int outer) const;
+    // A ring is an end as a phenylene, or with `otherRings` as any ring link.
+    std::string ChainEndName(int start, int atCentre, const vrSet& centre, const vrSet& links, int outer,
+                             bool otherRings = false) const;
     // One nitrogen between the units: "nitrilo" for three, "(methylazanediyl)" for two with a group
     // of its own; true when named.
     bool NameNitrogenLinkForm();

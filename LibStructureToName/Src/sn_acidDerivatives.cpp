@@ -3078,9 +3078,10 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
 }
 
 // Two alike unbranched chains on one ether oxygen, each ending at a link: the composite group
-// "oxydi(ethane-2,1-diyl)", the chains' locants from the oxygen's end. With `otherCentres` a
-// sulfide sulfur or an NH may stand in the oxygen's place ("azanediyldi(ethane-2,1-diyl)"). ""
-// where the group is not of that form.
+// "oxybis(ethane-2,1-diyl)", the chains' locants from the oxygen's end. With `otherCentres` a
+// sulfide sulfur or an NH may stand in the oxygen's place ("azanediylbis(ethane-2,1-diyl)"). ""
+// where the group is not of that form. The chains are the group's multiplied parent, which a
+// substituent cites with "bis", as the multiplied links of every other road do.
 std::string EtherOfAlikeChainsGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links,
                                         bool otherCentres = false)
 {
@@ -3126,7 +3127,7 @@ std::string EtherOfAlikeChainsGroupName(const vrMolecule& mol, const vrSet& grou
                                                                : "azanediyl";
     if (length == 1)
         return std::string(centreWord) + "bis(methylene)";
-    return std::string(centreWord) + "di(" + stems[length] + "-" + std::to_string(length) + ",1-diyl)";
+    return std::string(centreWord) + "bis(" + stems[length] + "-" + std::to_string(length) + ",1-diyl)";
 }
 
 // The group of a polyol of hydrocarbon groups and halogens only, or of one ether between alike
@@ -3147,7 +3148,7 @@ std::string PlainPolyolGroupName(const vrMolecule& mol, const vrSet& group, cons
 }
 
 // Alike carbonohalidates of one polyol, named from the polyol's group with a free valence per
-// ester oxygen ("ethane-1,2-diyl dicarbonochloridate", "oxydi(ethane-2,1-diyl)
+// ester oxygen ("ethane-1,2-diyl dicarbonochloridate", "oxybis(ethane-2,1-diyl)
 // dicarbonochloridate"). False where the molecule is not of that form.
 bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
 {
@@ -3206,7 +3207,7 @@ bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
 
 // Alike carbonates of one polyol, each with the same group on its other oxygen, named from the
 // polyol's group with a free valence per link and the carbonate word of the other group
-// ("but-2-ene-1,4-diyl bis(methyl carbonate)", "oxydi(ethane-2,1-diyl) bis(phenyl carbonate)").
+// ("but-2-ene-1,4-diyl bis(methyl carbonate)", "oxybis(ethane-2,1-diyl) bis(phenyl carbonate)").
 // False where the molecule is not of that form.
 bool PolyolBisCarbonateName(const vrMolecule& mol, std::string& name)
 {
@@ -5966,7 +5967,7 @@ bool NamePolyolCarbamate(const vrMolecule& mol, const std::vector<std::array<int
     if (ElementOf(mol, start) != 6)
         ThrowSNUnsupported(kUnsupported);
     const vrSet group = Reach(mol, start, links);
-    // An ether between two alike chains is the composite group "oxydi(ethane-2,1-diyl)".
+    // An ether between two alike chains is the composite group "oxybis(ethane-2,1-diyl)".
     const std::string etherGroup = EtherOfAlikeChainsGroupName(mol, group, links);
     bool onRing = false;
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {

@@ -31,9 +31,10 @@ constexpr int kMaxSubstituentDepth = 30;
 
 // The open chain the base-group finder chooses for a link: its walks from the free valences, its
 // pruning and its seniority rules. Empty where it chooses a ring, alike chains it multiplies
-// about a link (given in `multiplied` where asked), or a chain that leaves out a free valence
-// (no name of this form), or refuses.
-vrSet FindersLinkChain(SNNamedObject& link, const vrSet& attachment, std::vector<vrSet>* multiplied = nullptr)
+// about a link (given in `multiplied` where asked; with `rings`, alike rings in their place), or a
+// chain that leaves out a free valence (no name of this form), or refuses.
+vrSet FindersLinkChain(SNNamedObject& link, const vrSet& attachment, std::vector<vrSet>* multiplied = nullptr,
+                       bool rings = false)
 {
     try {
         SNNamedObjectFinder finder(&link, false);
@@ -43,11 +44,30 @@ vrSet FindersLinkChain(SNNamedObject& link, const vrSet& attachment, std::vector
         if (found && !found->IsRing() && found->GetDuplicateChains().empty() &&
             found->GetChainAtoms().Contains(attachment))
             return found->GetChainAtoms();
-        if (multiplied && found && !found->IsRing() && !found->GetDuplicateChains().empty()) {
+        if (multiplied && found && found->IsRing() == rings && !found->GetDuplicateChains().empty()) {
             multiplied->assign(1, found->GetChainAtoms());
             for (const SNParentHydride* copy : found->GetDuplicateChains())
                 multiplied->push_back(copy->GetChainAtoms());
         }
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+    }
+    return vrSet();
+}
+
+// The ring system the base-group finder chooses for a link, where it holds every free valence;
+// empty where the finder chooses a chain or multiplied units, or refuses.
+vrSet FindersLinkRing(SNNamedObject& link, const vrSet& attachment)
+{
+    try {
+        SNNamedObjectFinder finder(&link, false);
+        finder.SetChoiceOnly(true);
+        finder.FindBaseGroup();
+        const std::unique_ptr<SNParentHydride> found = finder.ReleaseBaseGroup();
+        if (found && found->IsRing() && found->GetDuplicateChains().empty() &&
+            found->GetChainAtoms().Contains(attachment))
+            return found->GetChainAtoms();
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
@@ -833,7 +853,7 @@ bool SNNamedObjectSubstituent::NameChainEndsLinkForm()
 }
 
 std::string SNNamedObjectSubstituent::ChainEndName(int start, int atCentre, const vrSet& centre, const vrSet& links,
-                                                   int outer) const
+                                                   int outer, bool otherRings) const
 {
     // Named on the whole molecule, with a free valence toward the unit and one at the centre.
     const vrMolecule& whole = m_parent->GetMolecule();
@@ -886,15 +906,17 @@ std::string SNNamedObjectSubstituent::ChainEndName(int start, int atCentre, cons
         return !text.empty();
     };
     // A bare benzene ring between the centre and the unit is a phenylene, its atom at the unit
-    // numbered 1 ("oxybis(4,1-phenylene)"); no other ring is an end here.
+    // numbered 1 ("oxybis(4,1-phenylene)"); other rings are ends only where asked.
     if (vrIsAtomInRing(GetMolecule(), start) || vrIsAtomInRing(GetMolecule(), atCentre)) {
         std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
             &root, inWhole(start), barrier, SNFindBond(whole, inWhole(start), beyond)));
         auto* ring = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-        if (!ring || !ring->NamePhenyleneLinkForm() || ring->m_fullName.rfind("1,", 0) != 0 ||
-            ring->m_fullName.size() < 4)
+        if (ring && ring->NamePhenyleneLinkForm() && ring->m_fullName.rfind("1,", 0) == 0 &&
+            ring->m_fullName.size() >= 4)
+            return ring->m_fullName.substr(2, 1) + ",1" + ring->m_fullName.substr(3);
+        // With `otherRings` another ring is named as a ring link ("cyclohexane-4,1-diyl").
+        if (!otherRings || !ring)
             return {};
-        return ring->m_fullName.substr(2, 1) + ",1" + ring->m_fullName.substr(3);
     }
     std::string text;
     bool substituted = false;
@@ -1013,7 +1035,16 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseRingLink()
             if (const int bond = SNFindBond(parentMol, inParent, p); bond >= 0 && SNBondOrder(parentMol, bond) != 1)
                 return nullptr;
     }
-    for (const vrSet& ring : GetMonocycles(mol, this)) {
+    // The ring is the finder's choice among the ring systems and assemblies holding every free
+    // valence ("[4,4'-bi(1,3-dioxane)]-5,5'-diyl").
+    std::vector<vrSet> rings = GetMonocycles(mol, this);
+    if (const vrSet found = FindersLinkRing(*this, attachment); found.Count() > 0) {
+        const std::vector<vrSet> assemblies = JoinRingAssemblies(mol, rings);
+        if (std::find(rings.begin(), rings.end(), found) != rings.end() ||
+            std::find(assemblies.begin(), assemblies.end(), found) != assemblies.end())
+            rings = {found};
+    }
+    for (const vrSet& ring : rings) {
         if (!ring.Contains(attachment))
             continue;
         // Two free valences on benzene make a phenylene, named elsewhere; three or more are the
@@ -1315,13 +1346,29 @@ bool SNNamedObjectSubstituent::NameMultipliedChainsLinkForm()
             atom->GetCharge() != 0 || atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
             return false;
     // Each chain holds one free valence and is bonded once, by a single bond, to the centre:
-    // everything that is no chain, in one piece.
+    // everything that is no chain, in one piece, but for the groups on a ring unit, which are
+    // its word's ("(2-phenyl-1,3-dioxane-5,4-diyl)").
     vrSet chains;
     for (const vrSet& chain : m_multipliedChains)
         chains += chain;
-    vrSet centre;
-    centre.FillRange(0, mol.GetNA() - 1);
-    centre -= chains;
+    vrSet centre, rest;
+    rest.FillRange(0, mol.GetNA() - 1);
+    rest -= chains;
+    for (int a = rest.NextMem(-1); a >= 0; a = rest.NextMem(a)) {
+        const vrSet piece = vrPath_AA(mol, a, chains);
+        rest -= piece;
+        size_t touched = 0;
+        bool ringUnit = false;
+        for (const vrSet& chain : m_multipliedChains)
+            if (vrAlpha_AA(mol, piece).Intersects(chain)) {
+                ++touched;
+                ringUnit = vrIsAtomInRing(mol, chain.NextMem(-1));
+            }
+        if (touched == count && centre.Count() == 0)
+            centre = piece;
+        else if (touched != 1 || !ringUnit)
+            return false;
+    }
     std::vector<int> starts, atCentre;
     int centreAtom = -1;
     for (const vrSet& chain : m_multipliedChains) {
@@ -1360,7 +1407,7 @@ bool SNNamedObjectSubstituent::NameMultipliedChainsLinkForm()
     try {
         centreName = group->GetStructureName(false, nullptr, nullptr, nullptr);
         for (size_t i = 0; i < count; ++i) {
-            const std::string text = ChainEndName(starts[i], atCentre[i], centre, vrSet(), -1);
+            const std::string text = ChainEndName(starts[i], atCentre[i], centre, vrSet(), -1, true);
             if (text.empty() || (i > 0 && text != end))
                 return false;
             end = text;
@@ -1380,7 +1427,7 @@ bool SNNamedObjectSubstituent::NameMultipliedChainsLinkForm()
     }
     if (centreName.empty() || centreName.find('%') != std::string::npos || groups > 2)
         return false;
-    if (!group->m_oneAtomForm || group->HasSubstituents() || centreName.find_first_of("(-") != std::string::npos)
+    if (group->HasSubstituents() || centreName.find_first_of("(-") != std::string::npos)
         centreName = "(" + centreName + ")";
     // The chain's word is enclosed once, by the multiplier ("bis(ethane-2,1-diyl)").
     if (end.size() > 2 && end.front() == '(' && end.back() == ')')
@@ -1505,20 +1552,43 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
     // forms and ring groups with several free valences are not written.
     const vrMolecule& mol = GetMolecule();
     const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
-    // A ring bridge is named on its ring ("1,2-phenylene").
-    if (GetBridgeProperties() != 0)
-        for (const vrSet& ring : JoinRingAssemblies(mol, GetMonocycles(mol, this)))
+    // A ring bridge is named on its ring ("1,2-phenylene"), the finder's where it chooses one.
+    if (GetBridgeProperties() != 0) {
+        std::vector<vrSet> rings = JoinRingAssemblies(mol, GetMonocycles(mol, this));
+        if (const vrSet found = FindersLinkRing(*this, attachment);
+            std::find(rings.begin(), rings.end(), found) != rings.end())
+            rings = {found};
+        for (const vrSet& ring : rings)
             if (ring.Contains(attachment))
                 return ChooseAmong({ring}, attachment.NextMem(-1), false);
+    }
     if (SNParentHydride* ring = ChooseRingLink())
         return ring;
     // Free valences on the silicons of a siloxane: the alternating chain that holds them all,
     // bonded by single bonds to the parent ("1,1,3,3-tetramethyldisiloxane-1,3-diyl").
     if (SNParentHydride* siloxane = ChooseSiloxaneLink())
         return siloxane;
+    // The base-group finder chooses the chain, which is numbered as it is named. Its multiplied
+    // units name the link, but for the polyol of groups cited out front (esters), whose words
+    // are the ester names' own.
+    const SNParentHydride& parent = m_parent->GetParentBaseChain();
+    const bool polyol = parent.GetPrincipalGroup() && parent.GetPrincipalGroup()->SubstituentNamesOutFront() &&
+        parent.GetAllPrincipalAtoms().Intersects(GetParentAttachmentAtoms());
+    m_multipliedChains.clear();
+    const auto ringAttachments = [&] {
+        for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
+            if (!vrIsAtomInRing(mol, a))
+                return false;
+        return true;
+    };
     for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a)) {
-        if (mol.GetAtom(a)->GetElement() != 6 || vrIsAtomInRing(mol, a))
+        if (mol.GetAtom(a)->GetElement() != 6 || vrIsAtomInRing(mol, a)) {
+            // Free valences on rings (no ring holds them all): alike rings the finder multiplies
+            // about a centre name the link as alike chains do ("carbonylbis(4,1-phenylene)").
+            if (!polyol && attachment.Count() == GetFreeValenceCount() && ringAttachments())
+                FindersLinkChain(*this, attachment, &m_multipliedChains, true);
             ThrowSNUnsupported(kUnsupportedSubstituent);
+        }
         const vrMolecule& parentMol = m_parent->GetMolecule();
         const int inParent = GetSubToMoleculeAtoms()[static_cast<size_t>(a)];
         const vrSet& parentAtoms = GetParentAttachmentAtoms();
@@ -1526,13 +1596,6 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
             if (const int bond = SNFindBond(parentMol, inParent, p); bond >= 0 && SNBondOrder(parentMol, bond) != 1)
                 ThrowSNUnsupported(kUnsupportedSubstituent);
     }
-    // The base-group finder chooses the chain, which is numbered as it is named. Its multiplied
-    // chains name the link, but for the polyol of groups cited out front (esters), whose words
-    // are the ester names' own.
-    const SNParentHydride& parent = m_parent->GetParentBaseChain();
-    const bool polyol = parent.GetPrincipalGroup() && parent.GetPrincipalGroup()->SubstituentNamesOutFront() &&
-        parent.GetAllPrincipalAtoms().Intersects(GetParentAttachmentAtoms());
-    m_multipliedChains.clear();
     const vrSet chain = FindersLinkChain(*this, attachment, polyol ? nullptr : &m_multipliedChains);
     if (chain.Count() == 0)
         ThrowSNUnsupported(kUnsupportedSubstituent);

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -303,7 +304,12 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
     const std::string multiplier = GetLatinMultiplicityPrefix(count);
     std::string stem = component;
     const bool substituent = IsSubstituent();
-    if (substituent && stem.back() == 'e')
+    // The final "e" goes before a vowel only: "[2,2'-bipyridin]-3-yl", but
+    // "[4,4'-bi(1,3-dioxane)]-5,5'-diyl".
+    const std::string suffix = substituent ? GetBondingSuffix() : std::string();
+    const size_t dash = suffix.rfind('-');
+    const char next = suffix.empty() ? '\0' : suffix[dash == std::string::npos ? 0 : dash + 1];
+    if (substituent && stem.back() == 'e' && next != '\0' && std::strchr("aeiouy", next))
         stem.pop_back();
     // "bi(cyclohexane)": the parentheses keep "bicyclo" from being read as a von Baeyer prefix.
     if (stem.rfind("cyclo", 0) == 0 && multiplier == "bi")
@@ -319,6 +325,6 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
     }
     // "[1,1'-biphenyl]-4-yl": the bracket keeps the assembly locants apart from the free valence.
     m_baseFront = "[" + locants + "-";
-    m_baseName = "[" + assembly + "]" + GetBondingSuffix();
+    m_baseName = "[" + assembly + "]" + suffix;
     return m_baseName;
 }

@@ -512,13 +512,26 @@ TEST_F(SNBaseGroupRoadTest, MultivalentChainsAreTheFindersChoice)
         {"CCCCCCCCCCCCC(COC(=O)c1ccccc1)COC(=O)c1ccccc1", "2-dodecylpropane-1,3-diyl dibenzoate"},
         {"CC(=O)OCCOC(C)=O", "ethane-1,2-diyl diacetate"},
         {"Oc1ccc(cc1)C(CC)(CCC)c1ccc(O)cc1", "4,4'-(hexane-3,3-diyl)diphenol"},
+        // Alike rings of a link about a centre let every principal group stand on a unit.
+        {"CCC(Oc1ccccc1OCCOc1ccccc1OC(CC)C(C)=O)C(C)=O",
+         "3,3'-(((ethane-1,2-diylbis(oxy))bis(2,1-phenylene))bis(oxy))di(pentan-2-one)"},
+        {"CC(=O)OCCOc1ccc(cc1)C1(c2ccccc2-c2ccccc12)c1ccc(OCCOC(C)=O)cc1",
+         "(((9<i>H</i>-fluorene-9,9-diyl)bis(4,1-phenylene))bis(oxy))bis(ethane-2,1-diyl) diacetate"},
+        {"CS(=O)(=O)NC1CCC(CC1)CC1CCC(CC1)NS(C)(=O)=O",
+         "<i>N</i>,<i>N</i>'-(methylenebis(cyclohexane-4,1-diyl))dimethanesulfonamide"},
+        // The finder's ring assembly is the link, so that both alcohols stand on units.
+        {"COc1cc(CO)cc(-c2cc(CO)cc(OC)c2OC)c1OC", "(5,5',6,6'-tetramethoxy-[1,1'-biphenyl]-3,3'-diyl)dimethanol"},
+        {"OCC1COCOC1C1OCOCC1CO", "([4,4'-bi(1,3-dioxane)]-5,5'-diyl)dimethanol"},
+        {"OC(=O)c1ccc(cc1)C1OCOCC1C1COCOC1", "4-([5,5'-bi(1,3-dioxan)]-4-yl)benzoic acid"},
     };
     ExpectNamesReadBack(cases);
 }
 
 // The finder's multiplied candidate names its links of several free valences; where the finder
 // multiplies alike chains of a link about a centre, the link is a compound link of those chains,
-// each chain's free valence toward the parent at 1.
+// each chain's free valence toward the parent at 1. Alike rings about a centre are its units
+// likewise, where no one ring holds the free valences, with the groups they bear; a benzene
+// ring bearing groups has no link word here.
 TEST_F(SNBaseGroupRoadTest, MultipliedChainsOfALinkNameACompoundLink)
 {
     struct Case {
@@ -531,6 +544,15 @@ TEST_F(SNBaseGroupRoadTest, MultipliedChainsOfALinkNameACompoundLink)
         {"CC(=O)OCCN(CCOC(C)=O)CCOC(C)=O", {"nitrilotris(ethane-2,1-diyl)"}},
         {"CC(=O)OCCOCCOCCOC(C)=O", {"(ethane-1,2-diylbis(oxy))bis(ethane-2,1-diyl)"}},
         {"CC(=O)OCCCOCCCOC(C)=O", {"oxybis(propane-3,1-diyl)"}},
+        {"CC(=O)Oc1ccc(cc1)C(=O)c1ccc(OC(C)=O)cc1", {"carbonylbis(4,1-phenylene)"}},
+        {"CC(=O)Nc1ccc(cc1)C(O)c1ccc(NC(C)=O)cc1", {"(hydroxymethylene)bis(4,1-phenylene)"}},
+        {"CC(=O)Oc1ccc(Cl)cc1Cc1cc(Cl)ccc1OC(C)=O", {"refused"}},
+        {"CC(=O)OC1CCC(CC1)C(=O)C1CCC(CC1)OC(C)=O", {"carbonylbis(cyclohexane-4,1-diyl)"}},
+        // Groups on a ring unit are its word's; the ring's numbering puts the unit's end at 5.
+        {"CC(=O)OC1COC(c2ccccc2)OC1C(C1C(COC(c2ccccc2)O1)OC(C)=O)OC(C)=O",
+         {"((acetyloxy)methylene)bis(2-phenyl-1,3-dioxane-4,5-diyl)"}},
+        // A ring assembly the finder chooses for the link keeps its final "e" before "diyl".
+        {"CC(=O)OC1COCOC1C1OCOCC1OC(C)=O", {"[4,4'-bi(1,3-dioxane)]-5,5'-diyl"}},
     };
     for (const Case& c : cases) {
         // The finder asked on the whole object the naming run makes, as the naming road asks it.

@@ -140,8 +140,8 @@ TEST_F(SNEsterArrangementsTest, PolyolCarbonochloridates)
     // The polyol's group with a free valence per ester oxygen; an ether between alike chains is a
     // composite group (the first an NCI molecule).
     const Case cases[] = {
-        {"ClC(=O)OCCOCCOC(Cl)=O", "oxydi(ethane-2,1-diyl) dicarbonochloridate"},
-        {"ClC(=O)OCCCOCCCOC(Cl)=O", "oxydi(propane-3,1-diyl) dicarbonochloridate"},
+        {"ClC(=O)OCCOCCOC(Cl)=O", "oxybis(ethane-2,1-diyl) dicarbonochloridate"},
+        {"ClC(=O)OCCCOCCCOC(Cl)=O", "oxybis(propane-3,1-diyl) dicarbonochloridate"},
         {"ClC(=O)OCCOC(Cl)=O", "ethane-1,2-diyl dicarbonochloridate"},
         {"ClC(=O)OCC(C)OC(Cl)=O", "propane-1,2-diyl dicarbonochloridate"},
         {"ClC(=O)OCC(OC(Cl)=O)COC(Cl)=O", "propane-1,2,3-triyl tricarbonochloridate"},

@@ -94,7 +94,7 @@ TEST_F(SNEsterLeftoversTest, AlikeCarbonatesOfOnePolyol)
         {"COC(=O)OCC=CCOC(=O)OC", "but-2-ene-1,4-diyl bis(methyl carbonate)"},
         {"COC(=O)OCCOC(=O)OC", "ethane-1,2-diyl bis(methyl carbonate)"},
         {"Clc1cc(Cl)c(OC(=O)OCCOCCOC(=O)Oc2cc(Cl)c(Cl)cc2Cl)cc1Cl",
-         "oxydi(ethane-2,1-diyl) bis(2,4,5-trichlorophenyl carbonate)"},
+         "oxybis(ethane-2,1-diyl) bis(2,4,5-trichlorophenyl carbonate)"},
         {"COC(=O)OC1CCC(OC(=O)OC)CC1", "cyclohexane-1,4-diyl bis(methyl carbonate)"},
         {"COC(=O)OCC(OC(=O)OC)COC(=O)OC", "propane-1,2,3-triyl tris(methyl carbonate)"},
         // One carbonate keeps its functional class name.

@@ -71,9 +71,9 @@ TEST_F(SNMultiplicativeLateRoundTest, AlikeHydrogenSulfatesOfOnePolyolAreMultipl
         {"OS(=O)(=O)OCC(OS(O)(=O)=O)COS(O)(=O)=O", "propane-1,2,3-triyl tris(hydrogen sulfate)"},
         {"OS(=O)(=O)OCC(O)COS(O)(=O)=O", "2-hydroxypropane-1,3-diyl bis(hydrogen sulfate)"},
         // Alike chains on one NH, ether oxygen or sulfide sulfur.
-        {"OS(=O)(=O)OCCNCCOS(O)(=O)=O", "azanediyldi(ethane-2,1-diyl) bis(hydrogen sulfate)"},
-        {"OS(=O)(=O)OCCOCCOS(O)(=O)=O", "oxydi(ethane-2,1-diyl) bis(hydrogen sulfate)"},
-        {"OS(=O)(=O)OCCSCCOS(O)(=O)=O", "sulfanediyldi(ethane-2,1-diyl) bis(hydrogen sulfate)"},
+        {"OS(=O)(=O)OCCNCCOS(O)(=O)=O", "azanediylbis(ethane-2,1-diyl) bis(hydrogen sulfate)"},
+        {"OS(=O)(=O)OCCOCCOS(O)(=O)=O", "oxybis(ethane-2,1-diyl) bis(hydrogen sulfate)"},
+        {"OS(=O)(=O)OCCSCCOS(O)(=O)=O", "sulfanediylbis(ethane-2,1-diyl) bis(hydrogen sulfate)"},
         // One sulfate keeps its own name.
         {"OS(=O)(=O)OCCN", "2-aminoethyl hydrogen sulfate"},
     };

@@ -191,10 +191,13 @@ TEST_F(SNMultiplicativeNamesTest, LoneStereoElementOfTheLinkingGroup)
         {"Oc1ccc(cc1)/C(CC)=C(CC)/c1ccc(O)cc1", "(<i>E</i>)-4,4'-(hex-3-ene-3,4-diyl)diphenol"},
     };
     Expect(cases);
-    // Descriptors in the units leave the name substitutive; a substituted benzyl name there
-    // would cite its group's descriptor a second time.
+    // Alike descriptors in the units are the multiplied parent's, cited with primed locants
+    // (a substituted benzyl name would cite its group's descriptor a second time); unlike ones
+    // leave the name substitutive.
     EXPECT_EQ(Name("C[C@H](O)c1ccc(Cc2ccc(cc2)[C@H](C)O)cc1"),
-              "(<i>S</i>)-1-(4-((4-((<i>S</i>)-1-hydroxyethyl)phenyl)methyl)phenyl)ethan-1-ol");
+              "(1<i>S</i>,1'<i>S</i>)-1,1'-(methylenebis(4,1-phenylene))di(ethan-1-ol)");
+    EXPECT_EQ(Name("C[C@@H](O)c1ccc(Cc2ccc(cc2)[C@H](C)O)cc1"),
+              "(<i>R</i>)-1-(4-((4-((<i>S</i>)-1-hydroxyethyl)phenyl)methyl)phenyl)ethan-1-ol");
 }
 
 TEST_F(SNMultiplicativeNamesTest, WhatNoMultiplicativeNameFits)

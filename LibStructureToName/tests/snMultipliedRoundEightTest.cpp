@@ -215,3 +215,24 @@ TEST_F(SNMultipliedRoundEightTest, TheFindersUnitsAreNamedOnTheirLinks)
 }
 
 }  // namespace
+
+namespace {
+
+// Alike chains multiplied about a centre are the link's multiplied parent, which a substituent
+// cites with "bis" whichever road writes the link: the esters of an ether diol or dithiol, its
+// sulfates and sulfonates, and the amides of its diamine.
+TEST_F(SNMultipliedRoundEightTest, OneLinkWordOnEveryRoad)
+{
+    const snkit::NameCase cases[] = {
+        {"ClC(=O)OCCOCCOC(Cl)=O", "oxybis(ethane-2,1-diyl) dicarbonochloridate"},
+        {"N#CC(=O)OCCOCCOC(=O)C#N", "oxybis(ethane-2,1-diyl) dicarbonocyanidate"},
+        {"NC(=O)OCCOCCOC(N)=O", "oxybis(ethane-2,1-diyl) dicarbamate"},
+        {"O=S(=O)(OCCOCCOS(=O)(=O)c1ccccc1)c1ccccc1", "oxybis(ethane-2,1-diyl) dibenzenesulfonate"},
+        {"OS(=O)(=O)OCCNCCOS(O)(=O)=O", "azanediylbis(ethane-2,1-diyl) bis(hydrogen sulfate)"},
+        {"CCN(CC)C(=S)SCCOCCSC(=S)N(CC)CC", "oxybis(ethane-2,1-diyl) bis(diethylcarbamodithioate)"},
+        {"CC(=O)NCCOCCNC(C)=O", "<i>N</i>,<i>N</i>'-(oxybis(ethane-2,1-diyl))diacetamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace

@@ -58,9 +58,9 @@ TEST_F(SNSmallKindsLateRoundTest, UreaLinkBetweenAlikeAcidUnits)
 TEST_F(SNSmallKindsLateRoundTest, SulfonatesOfEtherDiols)
 {
     const Case cases[] = {
-        {"O=S(=O)(OCCOCCOS(=O)(=O)C1=CC=CC=C1)C2=CC=CC=C2", "oxydi(ethane-2,1-diyl) dibenzenesulfonate"},
+        {"O=S(=O)(OCCOCCOS(=O)(=O)C1=CC=CC=C1)C2=CC=CC=C2", "oxybis(ethane-2,1-diyl) dibenzenesulfonate"},
         {"Cc1ccc(cc1)S(=O)(=O)OCCCOCCCOS(=O)(=O)c1ccc(C)cc1",
-         "oxydi(propane-3,1-diyl) bis(4-methylbenzene-1-sulfonate)"},
+         "oxybis(propane-3,1-diyl) bis(4-methylbenzene-1-sulfonate)"},
         {"CS(=O)(=O)OCCOS(C)(=O)=O", "ethane-1,2-diyl dimethanesulfonate"},
     };
     Expect(cases);

@@ -49,9 +49,9 @@ TEST_F(SNSmallKindsTest, CarbamatesAndDithiocarbamatesOfTheseEsterGroups)
         {"NC(=O)CCOC(=O)N1CCCCC1", "3-amino-3-oxopropyl piperidine-1-carboxylate"},
         {"NC(=O)CCSC(=O)N1CCOCC1", "<i>S</i>-(3-amino-3-oxopropyl) morpholine-4-carbothioate"},
         // Alike carbamates on the two chains of an ether.
-        {"CCN(CC)C(=S)SCCOCCSC(=S)N(CC)CC", "oxydi(ethane-2,1-diyl) bis(diethylcarbamodithioate)"},
-        {"CCN(CC)C(=O)OCCOCCOC(=O)N(CC)CC", "oxydi(ethane-2,1-diyl) bis(diethylcarbamate)"},
-        {"NC(=O)OCCOCCOC(N)=O", "oxydi(ethane-2,1-diyl) dicarbamate"},
+        {"CCN(CC)C(=S)SCCOCCSC(=S)N(CC)CC", "oxybis(ethane-2,1-diyl) bis(diethylcarbamodithioate)"},
+        {"CCN(CC)C(=O)OCCOCCOC(=O)N(CC)CC", "oxybis(ethane-2,1-diyl) bis(diethylcarbamate)"},
+        {"NC(=O)OCCOCCOC(N)=O", "oxybis(ethane-2,1-diyl) dicarbamate"},
         {"CNC(=O)OCOCOC(=O)NC", "oxybis(methylene) bis(methylcarbamate)"},
     };
     Expect(cases);

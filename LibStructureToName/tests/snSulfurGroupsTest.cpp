@@ -198,7 +198,7 @@ TEST_F(SNSulfurGroupsTest, ThiocarbonateDiestersCiteTheAtomOfEachEsterGroup)
     // Alike dithiocarbamates of one polyol take the carbamates' name with the sulfur ending.
     EXPECT_EQ(Name("CCN(CC)C(=S)SCCSC(=S)N(CC)CC"), "ethane-1,2-diyl bis(diethylcarbamodithioate)");
     ExpectReadBack({"CCN(CC)C(=S)SCCSC(=S)N(CC)CC", "CN(C)C(=S)SCSC(=S)N(C)C"});
-    EXPECT_EQ(Name("CCN(CC)C(=S)SCCOCCSC(=S)N(CC)CC"), "oxydi(ethane-2,1-diyl) bis(diethylcarbamodithioate)");
+    EXPECT_EQ(Name("CCN(CC)C(=S)SCCOCCSC(=S)N(CC)CC"), "oxybis(ethane-2,1-diyl) bis(diethylcarbamodithioate)");
     // Other groups on the ester groups are not written.
     EXPECT_EQ(Name("CCOC(=S)SCCO").rfind("%Failure%", 0), 0u);
 }

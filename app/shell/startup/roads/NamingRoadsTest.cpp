@@ -191,6 +191,15 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Alike chains about an ether oxygen or an amine nitrogen, multiplied in the link.
         {"oxybisethanediyl.smi", "CC(=O)NCCOCCNC(C)=O", "N,N'-(oxybis(ethane-2,1-diyl))diacetamide"},
         {"acetylazanediylbis.smi", "CC(=O)OCCN(CCOC(C)=O)C(C)=O", "(acetylazanediyl)bis(ethane-2,1-diyl) diacetate"},
+        // The ester road's link of alike chains about an ether, cited with "bis" as on every road.
+        {"oxybisethanediylester.smi", "ClC(=O)OCCOCCOC(Cl)=O", "oxybis(ethane-2,1-diyl) dicarbonochloridate"},
+        {"cyclohexanediylsulfonamide.smi", "CS(=O)(=O)NC1CCC(CC1)CC1CCC(CC1)NS(C)(=O)=O",
+         "N,N'-(methylenebis(cyclohexane-4,1-diyl))dimethanesulfonamide"},
+        // The finder's ring assembly as the link of two alcohols, its "e" kept before "diyl".
+        {"bidioxanediyldimethanol.smi", "OCC1COCOC1C1OCOCC1CO", "([4,4'-bi(1,3-dioxane)]-5,5'-diyl)dimethanol"},
+        // Alike rings about a centre in the link, so that both ketones stand on units.
+        {"phenylenebisoxy.smi", "CCC(Oc1ccccc1OCCOc1ccccc1OC(CC)C(C)=O)C(C)=O",
+         "3,3'-(((ethane-1,2-diylbis(oxy))bis(2,1-phenylene))bis(oxy))di(pentan-2-one)"},
         // Three decyl groups are cited with "tris": "tridecyl" is one chain of thirteen carbons.
         {"trisdecyl.smi", "CCCCCCCCCC[SiH](CCCCCCCCCC)CCCCCCCCCC", "tris(decyl)silane"},
         // A prefix that begins with its own multiplier takes "bis": not "didisilanyl".
