@@ -729,8 +729,10 @@ TEST_F(NameReadingRoad, PolynuclearAndCarbonAcidAnalogueNamesBecomeTheirStructur
         {"carbonocyanidic acid", 5, "Chemical Formula: C2HNO2"},
         {"ethyl carbonocyanidate", 7, "Chemical Formula: C4H5NO2"},
         {"carbonochloridic acid", 4, "Chemical Formula: CHClO2"},
-        // After a cation of charge two the count is of anions: calcium phosphate.
-        {"tricalcium diphosphate", 13, "Chemical Formula: Ca3O8P2"},
+        // After a metal of charge two, too, the counted word is the one condensed anion.
+        {"calcium diphosphate", 11, "Chemical Formula: Ca2O7P2"},
+        {"pentacalcium bis(triphosphate)", 31, "Chemical Formula: Ca5O20P6"},
+        {"tricalcium bis(phosphate)", 13, "Chemical Formula: Ca3O8P2"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }
