@@ -737,6 +737,17 @@ TEST_F(NameReadingRoad, PolynuclearAndCarbonAcidAnalogueNamesBecomeTheirStructur
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// A located methylene after another group in its word, in a name of several words: the =CH2
+// the namer means (it had been taken for a link between the groups on its left, unread).
+TEST_F(NameReadingRoad, ALocatedMethyleneInANameOfSeveralWordsIsADoubleBondedGroup)
+{
+    const Row rows[] = {
+        {"6-methyl-3-methylene-2-oxooctahydrofuro[2,3-c]pyridin-6-ium chloride", 13, "Chemical Formula: C9H14ClNO2"},
+        {"ethyl 4-methyl-2-methylenepentanoate", 11, "Chemical Formula: C9H16O2"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 // Sulfinic amides, as the namer writes them (the reader had not known the ending).
 TEST_F(NameReadingRoad, SulfinicAmidesBecomeTheirStructures)
 {
