@@ -718,6 +718,16 @@ TEST_F(NameReadingRoad, BracketedCountedFusionPrefixesBecomeTheirStructures)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// Fluorene as a fusion prefix, as the namer writes it (the reader had not known the word).
+TEST_F(NameReadingRoad, FluorenoFusionNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"10H-fluoreno[2,1-b]thiophene", 16, "Chemical Formula: C15H10S"},
+        {"fluoreno[1,9-bc]furan", 15, "Chemical Formula: C14H8O"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 // Acids of several centres and their esters, and carbonic acid with a cyanide or a halogen for
 // a hydroxy group, as the namer writes them.
 TEST_F(NameReadingRoad, PolynuclearAndCarbonAcidAnalogueNamesBecomeTheirStructures)
