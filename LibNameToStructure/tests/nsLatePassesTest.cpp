@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -162,6 +163,32 @@ TEST_F(LatePassesNamesTest, StatedStatesStopAtTheCoresHighestMetalState)
     };
     Check(std::begin(cases), std::end(cases));
     ExpectRefusedNaming("platinum(VI) chloride", "Oxidation state not taken by the element");
+}
+
+}  // namespace
+
+namespace {
+
+class LatePassesChoicesTest : public nomkit::NameTest<NameToStruct> { };
+
+// A charge or a radical centre that a pass puts on one of several unlike places the name leaves
+// open is a choice the engine reports; where the places are alike there is none. The passes had
+// marked the token for the ambiguity merge only, which never saw it again.
+TEST_F(LatePassesChoicesTest, AChargeOrRadicalPlacedAmongUnlikeSitesIsReportedAsAChoice)
+{
+    const ChoiceCase cases[] = {
+        {"2-(trimethylazaniumyl)butanedioic acid inner salt", "C[N+](C)(C)C(CC(=O)O)C(=O)[O-]", true},
+        {"2-(trimethylazaniumyl)acetic acid inner salt", "C[N+](C)(C)CC(=O)[O-]", false},
+    };
+    CheckChoices(std::begin(cases), std::end(cases));
+    // The radical centre on a ring carbon of toluene, of which there are four unlike, or of
+    // benzene, whose six are alike.
+    for (const auto& [name, choice] :
+         {std::pair<const char*, bool>{"toluene radical", true}, {"benzene radical", false}}) {
+        bool ambiguous = !choice;
+        EXPECT_EQ(Smiles(name, &ambiguous).rfind('!', 0), std::string::npos) << name;
+        EXPECT_EQ(ambiguous, choice) << name;
+    }
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ bool AttachOutToAnion(nomToken& t)
     const auto [atom, order] = t.attachOut.front();
     const int a = atom < 0 ? 0 : atom;
     if (!t.AtomsAreEquivalent(t.attachOut, 1, order))
-        t.ambiguous = true;
+        t.ambiguous = t.arbitraryChoice = true;
     t.SetAtomCharge(a, t.mol.GetAtom(a)->GetCharge() - t.FirstAttachOutOrder(), 0);
     t.attachOut.erase(t.attachOut.begin());
     return true;
@@ -2094,7 +2094,7 @@ void Segment::ChargeInnerSalts()
                 continue;
             const int m = std::min(net, sites.Count());
             if (!r->AtomsAreEquivalent(sites, m, 0))
-                r->ambiguous = true;
+                r->ambiguous = r->arbitraryChoice = true;
             for (int k = 0; k < m; ++k) {
                 const int a = sites.NextMem(-1);
                 r->SetAtomCharge(a, -1, -1);

@@ -825,6 +825,17 @@ TEST_F(NameReadingRoad, SulfonylAfterABracketedGroupAndAnOpenDiphosphateEster)
 
 namespace namereadingroad {
 
+// An inner salt whose negative charge the name leaves to one of two unlike acid groups: the
+// structure is drawn with the note that the name is ambiguous (the choice had been kept silent).
+TEST_F(NameReadingRoad, AnInnerSaltWithTwoUnlikeAcidGroupsIsReadWithTheAmbiguityNote)
+{
+    ConvertName("2-(trimethylazaniumyl)butanedioic acid inner salt");
+    EXPECT_EQ(CountPageObjects(document).atoms, 12);
+    const std::vector<std::string> lines = CaptionLines(document);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "This name appears to be ambiguous"), lines.end())
+        << ::testing::PrintToString(lines);
+}
+
 // A salt of two unlike cations and the salt of a heteroatom-headed ring's acid are read back
 // and named again the same (the cation next to the anion word had taken both of its charges,
 // the ring acid had stayed uncharged); an acyl prefix's labelled acyl carbon; a hydrogen word
