@@ -169,12 +169,10 @@ TEST_F(LatePassesNamesTest, StatedStatesStopAtTheCoresHighestMetalState)
 
 namespace {
 
-class LatePassesChoicesTest : public nomkit::NameTest<NameToStruct> { };
-
 // A charge or a radical centre that a pass puts on one of several unlike places the name leaves
 // open is a choice the engine reports; where the places are alike there is none. The passes had
 // marked the token for the ambiguity merge only, which never saw it again.
-TEST_F(LatePassesChoicesTest, AChargeOrRadicalPlacedAmongUnlikeSitesIsReportedAsAChoice)
+TEST_F(LatePassesNamesTest, AChargeOrRadicalPlacedAmongUnlikeSitesIsReportedAsAChoice)
 {
     const ChoiceCase cases[] = {
         {"2-(trimethylazaniumyl)butanedioic acid inner salt", "C[N+](C)(C)C(CC(=O)O)C(=O)[O-]", true},
