@@ -87,7 +87,7 @@ void ExpandNaphthyridines(std::string& working)
 
 // Word groups that stand for one word of the lexicon, and the salt-of order, made into the forms
 // the passes read.
-void JoinPhraseWords(std::string& working, Lexicon& lexicon)
+void JoinPhraseWords(std::string& working, Lexicon& lexicon, int& keptAnionHydrogens)
 {
     // The Greek lambda of a bonding number, in UTF-8 ("1\u03bb6-thiolane-1,1-dione"), is the word
     // "lambda".
@@ -139,12 +139,22 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
                 while (wordStart > 0 && working[wordStart - 1] != ' ')
                     --wordStart;
                 const std::string word = working.substr(wordStart, wordEnd - wordStart);
+                // A metal's word with its charge in brackets ("zinc(ii)") is no group word.
+                const size_t open = word.rfind('(');
+                const bool charged = !word.empty() && word.back() == ')' && open != std::string::npos &&
+                    word.find_first_not_of("ivx+0123456789", open + 1) == word.size() - 1;
                 if ((word.size() > 2 && word.compare(word.size() - 2, 2, "yl") == 0) ||
-                    (!word.empty() && word.back() == ')')) {
+                    (!word.empty() && word.back() == ')' && !charged)) {
                     working.erase(p, key.size());
                 } else if (word == "lithium" || word == "sodium" || word == "potassium" || word == "rubidium" ||
                            word == "caesium" || word == "cesium" || word == "ammonium") {
                     working.replace(wordStart, begin - wordStart, "mono" + word + " ");
+                } else if (keptAnionHydrogens == 0 && NomCationOrEsterGroupWordBefore(working, wordEnd, lexicon)) {
+                    // After a metal of charge two or more, uncounted ("calcium hydrogen
+                    // phenylphosphonate"), each anion keeps that site: the charges then count
+                    // the anions (two for calcium), as after "calcium hydrogen carbonate".
+                    working.erase(p, key.size());
+                    keptAnionHydrogens = 1;
                 }
             }
         }
@@ -453,9 +463,11 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
     FixTypos(working, cleanedName);
     FixTypoLikeStrings(working);
     Uninvert(working);
-    JoinPhraseWords(working, lexicon);
+    mKeptAnionHydrogens = 0;
+    JoinPhraseWords(working, lexicon, mKeptAnionHydrogens);
     ExpandNaphthyridines(working);
     vrMolecule* read = NameCleanedToMolecule(working, message, cleanUp, verbose, lenient, ambiguous);
+    mKeptAnionHydrogens = 0;
     // A label split off before the reading goes onto the structure read, or the name fails.
     auto labelled = [&](bool placed, const char* failure) -> vrMolecule* {
         std::unique_ptr<vrMolecule> owned(read);

@@ -848,6 +848,8 @@ TEST_F(NameReadingRoad, UnlikeCationSaltsAndLabelledAcylCarbonsBecomeTheirStruct
         {"lithium sodium succinate", 10, "Chemical Formula: C4H4LiNaO4"},
         {"N-(acetyl-1-13C)glycine", 8, nullptr},
         {"ethyl hydrogen methylphosphonate", 7, "Chemical Formula: C3H9O3P"},
+        // After calcium the hydrogen word leaves each anion its other site: two monoanions.
+        {"calcium hydrogen phenylphosphonate", 21, "Chemical Formula: C12H12CaO6P2"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }
