@@ -49,7 +49,7 @@ bool AttachOutToAnion(nomToken& t)
     const auto [atom, order] = t.attachOut.front();
     const int a = atom < 0 ? 0 : atom;
     if (!t.AtomsAreEquivalent(t.attachOut, 1, order))
-        t.ambiguous = t.arbitraryChoice = true;
+        t.ambiguous = true;
     t.SetAtomCharge(a, t.mol.GetAtom(a)->GetCharge() - t.FirstAttachOutOrder(), 0);
     t.attachOut.erase(t.attachOut.begin());
     return true;
