@@ -64,6 +64,9 @@ public:
 
 private:
     int mBracketDepth = 0;
+    // The acid hydrogens each copy of the anion keeps, read off the name by the phrase step
+    // (Segment::keptAnionHydrogens); they hold for one name.
+    int mKeptAnionHydrogens = 0;
     std::vector<std::unique_ptr<LigandNode>> phaneParents;
 };
 

@@ -700,6 +700,10 @@ public:
     std::vector<StereoObj> appliedStereo;
     bool changed = false;
     bool subUnit = false;
+    // Acid hydrogens that each copy of the anion keeps, where the name writes a hydrogen word
+    // between a metal's word and an anion word that has no hydrogen form of its own ("calcium
+    // hydrogen phenylphosphonate"); the ion joining balances the salt with that anion.
+    int keptAnionHydrogens = 0;
 };
 
 // A token list that owns its nodes.

@@ -391,7 +391,9 @@ TEST_F(AcidsSaltsTest, UnlikeCationsShareOneAnionWord)
 }
 
 // "hydrogen" between ester groups or a cation and an anion word that has no hydrogen form of its
-// own names the acid site the esters or the cation leave; it had been an unknown word.
+// own names the acid site the esters or the cation leave; it had been an unknown word (after a
+// metal of charge two or more, too, and after a metal's word with its charge in brackets it had
+// been dropped as if after a group word, leaving the dianion).
 TEST_F(AcidsSaltsTest, AHydrogenWordAfterEsterGroupsNamesTheOpenSite)
 {
     const Case cases[] = {
@@ -405,11 +407,20 @@ TEST_F(AcidsSaltsTest, AHydrogenWordAfterEsterGroupsNamesTheOpenSite)
         {"sodium hydrogen phenylphosphonate", "[Na+].OP(=O)([O-])c1ccccc1"},
         {"ammonium hydrogen phosphorofluoridate", "[NH4+].OP(=O)([O-])F"},
         {"potassium hydrogen (4-nitrophenyl)phosphonate", "[K+].OP(=O)([O-])c1ccc([N+](=O)[O-])cc1"},
+        // After a cation of charge two or more, or an onium cation, each anion keeps its other
+        // site and the charges count the anions, as in "calcium hydrogen carbonate".
+        {"calcium hydrogen phenylphosphonate", "[Ca+2].OP(=O)([O-])c1ccccc1.OP(=O)([O-])c1ccccc1"},
+        {"aluminium hydrogen methylphosphonate", "[Al+3].CP(=O)(O)[O-].CP(=O)(O)[O-].CP(=O)(O)[O-]"},
+        {"zinc(ii) hydrogen phenylphosphonate", "[Zn+2].OP(=O)([O-])c1ccccc1.OP(=O)([O-])c1ccccc1"},
+        {"pyridinium hydrogen phenylphosphonate", "c1cc[nH+]cc1.OP(=O)([O-])c1ccccc1"},
         // Words with a hydrogen form of their own are read as before.
         {"ethyl hydrogen sulfate", "CCOS(=O)(=O)O"},
         {"diethyl hydrogen phosphate", "CCOP(=O)(O)OCC"},
     };
     Check(std::begin(cases), std::end(cases));
+    // A counted cation states the salt itself; the hydrogen word beside it is not read.
+    EXPECT_NE(Smiles("dicalcium hydrogen phenylphosphonate").find("The hydrogen word before phenylphosphonate"),
+              std::string::npos);
 }
 
 // An acid group on a ring whose first atom is a heteroatom makes an organic anion, as on a

@@ -85,6 +85,10 @@ TEST_F(FusionTest, FusionNamesGiveTheirStructures)
         // Peri fusion: the implied atom 8a joins the prefix list, the letters bc give three base atoms.
         {"2H-naphtho[1,8-bc]furan", "C1Oc2cccc3cccc1c23"},
         {"1H-benzo[de]isoquinoline", "C1N=Cc2cccc3cccc1c23"},
+        // Fluorene as a prefix keeps its own numbering, the 9 position too.
+        {"10H-fluoreno[2,1-b]thiophene", "c1ccc2c(c1)Cc1c2ccc2sccc12"},
+        {"10H-fluoreno[1,2-b]furan", "c1ccc2c(c1)-c1ccc3ccoc3c1C2"},
+        {"fluoreno[1,9-bc]thiophene", "c1ccc2c(c1)-c1cccc3c1C2=CS3"},
         // Letters that read like stereodescriptors stay letters of the descriptor.
         {"3H-benzo[e]indole", "c1ccc2c(c1)ccc1[nH]ccc12"},
         // Old-style locants in front of benzo name the base bond.

@@ -98,6 +98,27 @@ TEST_F(InorganicChargesTest, ChargeNumbersAfterAnElementGiveItsIon)
         EXPECT_TRUE(Fails(name)) << name;
 }
 
+// A count written on a metal's word is how many of its atoms share the anions' charge: each atom
+// takes its part. The count had been left out of the sum, so one atom took the whole charge
+// (Cr6+ twice for "dichromium tris(sulfate)") or split it and left the count with nothing to
+// count ("dialuminium tris(sulfate)" was refused).
+TEST_F(InorganicChargesTest, ACountedMetalWordSharesTheAnionsCharge)
+{
+    const Case cases[] = {
+        {"dialuminium tris(sulfate)", "[Al+3].[Al+3].[O-]S([O-])(=O)=O.[O-]S([O-])(=O)=O.[O-]S([O-])(=O)=O"},
+        {"diiron tris(sulfate)", "[Fe+3].[Fe+3].[O-]S([O-])(=O)=O.[O-]S([O-])(=O)=O.[O-]S([O-])(=O)=O"},
+        {"dichromium tris(sulfate)", "[Cr+3].[Cr+3].[O-]S([O-])(=O)=O.[O-]S([O-])(=O)=O.[O-]S([O-])(=O)=O"},
+        {"dialuminium trioxide", "[Al+3].[Al+3].[O-2].[O-2].[O-2]"},
+        {"tetraaluminium tris(diphosphate)",
+         "[Al+3].[Al+3].[Al+3].[Al+3].[O-]P(=O)([O-])OP(=O)([O-])[O-].[O-]P(=O)([O-])OP(=O)([O-])[O-]."
+         "[O-]P(=O)([O-])OP(=O)([O-])[O-]"},
+        // Unchanged: metals of one usual charge, counted or not.
+        {"tricalcium bis(phosphate)", "[Ca+2].[Ca+2].[Ca+2].[O-]P([O-])([O-])=O.[O-]P([O-])([O-])=O"},
+        {"disodium sulfate", "[Na+].[Na+].[O-]S([O-])(=O)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // A cation ending without a locant goes where a chemist puts it: on the nitrogen of a ring that
 // also holds an oxygen, on the azole nitrogen that has no hydrogen of its own, and on a chain's
 // carbon 1 ("methylium"). The oxygen of morpholine and the NH of imidazole had taken it.

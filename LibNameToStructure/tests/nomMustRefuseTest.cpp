@@ -210,7 +210,8 @@ TEST_F(MultipliedSuffixTest, CarbonicDihydrazideHasBothHydrazides)
 
 // A located "methylene" in an anion word is a =CH2 on the anion's parent: read as the alcohol
 // part of an ester, "2-methylenebutanoate" once bonded the group to its own oxygen, and in an
-// ester name the word was a link between groups.
+// ester name, or after another group in its word in any name of several words, the word was a
+// link between groups.
 TEST_F(MultipliedSuffixTest, LocatedMethyleneOnAnAnionWord)
 {
     const Case cases[] = {
@@ -220,6 +221,11 @@ TEST_F(MultipliedSuffixTest, LocatedMethyleneOnAnAnionWord)
         {"bis(prop-2-en-1-yl) 2-methylenebutanedioate", "C=CCOC(=O)CC(=C)C(=O)OCC=C"},
         {"ethyl 2-methylenepropanoate", "CCOC(=O)C(C)=C"},
         {"sodium 2-methylenebutanoate", "CCC(=C)C([O-])=O.[Na+]"},
+        // With a group before it in its word, in a name of several words: still the =CH2 (it
+        // had been read as a link between the groups on its left, which the name leaves open).
+        {"ethyl 4-methyl-2-methylenepentanoate", "CCOC(=O)C(=C)CC(C)C"},
+        {"1-methyl-3-methylenepiperidine hydrochloride", "CN1CCCC(=C)C1.Cl"},
+        {"6-methyl-3-methylene-2-oxooctahydrofuro[2,3-c]pyridin-6-ium chloride", "C=C1C(=O)OC2C[NH+](C)CCC12.[Cl-]"},
         // The same groups spelled otherwise, and the link reading that stays.
         {"diethyl 2-methylidenebutanedioate", "CCOC(=O)CC(=C)C(=O)OCC"},
         {"1,1'-(methylenedisulfonyl)dibenzene", "O=S(=O)(CS(=O)(=O)c1ccccc1)c1ccccc1"},

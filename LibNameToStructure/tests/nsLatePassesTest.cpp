@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -63,8 +64,23 @@ TEST_F(LatePassesNamesTest, CountedInorganicAcidWordsOfSeveralCentresAreRefusedB
         {"methyl tetrahydrogen triphosphate", "COP(=O)(O)OP(=O)(O)OP(=O)(O)O"},
         {"tetrasodium diphosphate", "[Na+].[Na+].[Na+].[Na+].[O-]P(=O)([O-])OP(=O)([O-])[O-]"},
         {"tetrasodium pyrophosphate", "[Na+].[Na+].[Na+].[Na+].[O-]P(=O)([O-])OP(=O)([O-])[O-]"},
-        // After a cation of charge two the count is of anions: calcium phosphate.
-        {"tricalcium diphosphate", "[Ca+2].[Ca+2].[Ca+2].[O-]P(=O)([O-])[O-].[O-]P(=O)([O-])[O-]"},
+        // After a metal of charge two or three, too, the counted word is the one condensed
+        // anion, balanced by the metal's count; "bis(phosphate)" is two phosphate ions.
+        {"calcium diphosphate", "[Ca+2].[Ca+2].[O-]P(=O)([O-])OP(=O)([O-])[O-]"},
+        {"dicalcium diphosphate", "[Ca+2].[Ca+2].[O-]P(=O)([O-])OP(=O)([O-])[O-]"},
+        {"magnesium disulfate", "[Mg+2].[O-]S(=O)(=O)OS(=O)(=O)[O-]"},
+        {"zinc(ii) disulfate", "[Zn+2].[O-]S(=O)(=O)OS(=O)(=O)[O-]"},
+        {"diammonium calcium diphosphate", "[NH4+].[NH4+].[Ca+2].[O-]P(=O)([O-])OP(=O)([O-])[O-]"},
+        {"aluminium(iii) diphosphate",
+         "[Al+3].[Al+3].[Al+3].[Al+3].[O-]P(=O)([O-])OP(=O)([O-])[O-].[O-]P(=O)([O-])OP(=O)([O-])[O-]."
+         "[O-]P(=O)([O-])OP(=O)([O-])[O-]"},
+        {"calcium triphosphate",
+         "[Ca+2].[Ca+2].[Ca+2].[Ca+2].[Ca+2].[O-]P(=O)([O-])OP(=O)([O-])OP(=O)([O-])[O-]."
+         "[O-]P(=O)([O-])OP(=O)([O-])OP(=O)([O-])[O-]"},
+        {"pentacalcium bis(triphosphate)",
+         "[Ca+2].[Ca+2].[Ca+2].[Ca+2].[Ca+2].[O-]P(=O)([O-])OP(=O)([O-])OP(=O)([O-])[O-]."
+         "[O-]P(=O)([O-])OP(=O)([O-])OP(=O)([O-])[O-]"},
+        {"tricalcium bis(phosphate)", "[Ca+2].[Ca+2].[Ca+2].[O-]P(=O)([O-])[O-].[O-]P(=O)([O-])[O-]"},
         {"dimethyl disulfate", "COS(=O)(=O)OS(=O)(=O)OC"},
         // Carbonic acid with a cyanide or a halogen for a hydroxy group, and its esters.
         {"carbonocyanidic acid", "N#CC(=O)O"},
@@ -77,6 +93,8 @@ TEST_F(LatePassesNamesTest, CountedInorganicAcidWordsOfSeveralCentresAreRefusedB
         {"phenylarsonic acid", "O=[As](O)(O)c1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
+    // Three calcium ions have no one diphosphate to balance.
+    ExpectRefusedNaming("tricalcium diphosphate", "The charges of tricalcium and pyrophosphate do not balance");
 }
 
 // "bis", "tris" and "tetrakis" before group words run together count the compound group those
@@ -145,6 +163,30 @@ TEST_F(LatePassesNamesTest, StatedStatesStopAtTheCoresHighestMetalState)
     };
     Check(std::begin(cases), std::end(cases));
     ExpectRefusedNaming("platinum(VI) chloride", "Oxidation state not taken by the element");
+}
+
+}  // namespace
+
+namespace {
+
+// A charge or a radical centre that a pass puts on one of several unlike places the name leaves
+// open is a choice the engine reports; where the places are alike there is none. The passes had
+// marked the token for the ambiguity merge only, which never saw it again.
+TEST_F(LatePassesNamesTest, AChargeOrRadicalPlacedAmongUnlikeSitesIsReportedAsAChoice)
+{
+    const ChoiceCase cases[] = {
+        {"2-(trimethylazaniumyl)butanedioic acid inner salt", "C[N+](C)(C)C(CC(=O)O)C(=O)[O-]", true},
+        {"2-(trimethylazaniumyl)acetic acid inner salt", "C[N+](C)(C)CC(=O)[O-]", false},
+    };
+    CheckChoices(std::begin(cases), std::end(cases));
+    // The radical centre on a ring carbon of toluene, of which there are four unlike, or of
+    // benzene, whose six are alike.
+    for (const auto& [name, choice] :
+         {std::pair<const char*, bool>{"toluene radical", true}, {"benzene radical", false}}) {
+        bool ambiguous = !choice;
+        EXPECT_EQ(Smiles(name, &ambiguous).rfind('!', 0), std::string::npos) << name;
+        EXPECT_EQ(ambiguous, choice) << name;
+    }
 }
 
 }  // namespace

@@ -2003,18 +2003,6 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
         name = anion;
         return true;
     }
-    // A counted anion word straight after a polyvalent metal's word is read as that many anions
-    // ("tricalcium diphosphate" is calcium phosphate): such a salt is not named so. Dithionate is
-    // no counted word.
-    if (!polyvalent.empty() && anion.rfind("dithion", 0) != 0) {
-        const std::string last = words.substr(words.rfind(' ') + 1);
-        auto endsWith = [&](const std::string& end) {
-            return last.size() >= end.size() && last.compare(last.size() - end.size(), end.size(), end) == 0;
-        };
-        for (const std::string& metal : polyvalent)
-            if (endsWith(metal) || endsWith(metal + ")") || endsWith(metal + "]") || endsWith(metal + "}"))
-                ThrowSNUnsupported("a polyvalent metal's word before a condensed anion, which reads as several anions");
-    }
     name = words + " " + anion;
     return true;
 }

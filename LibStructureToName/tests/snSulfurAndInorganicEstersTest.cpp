@@ -389,8 +389,8 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolynuclearAcidsAndCarbonAcidAnalogues)
 }
 
 // Metal ions of charge two and three beside the condensed anions: balanced, one kind of cation
-// takes no count and several kinds are counted; the anion is never counted. A counted anion word straight after such a
-// metal's word would read as that many anions, so those salts are refused.
+// takes no count and several kinds are counted; the anion is never counted. The counted anion
+// word straight after such a metal's word names the one condensed anion, as after any cation.
 TEST_F(SNSulfurAndInorganicEstersTest, PolyvalentCationsOfPolynuclearAcids)
 {
     const Case cases[] = {
@@ -405,18 +405,21 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolyvalentCationsOfPolynuclearAcids)
         {"[Al+3].[Al+3].[O-]S(=O)(=O)S([O-])(=O)=O.[O-]S(=O)(=O)S([O-])(=O)=O.[O-]S(=O)(=O)S([O-])(=O)=O",
          "aluminium(III) dithionate"},
         {"[Ca+2].[Na+].[Na+].[O-]S(=O)(=O)OS([O-])(=O)=O.[O-]S(=O)(=O)OS([O-])(=O)=O", "calcium disodium disulfate"},
+        {"[Ca+2].[Ca+2].[O-]P([O-])(=O)OP([O-])([O-])=O", "calcium diphosphate"},
+        {"[Mg+2].[O-]S(=O)(=O)OS([O-])(=O)=O", "magnesium disulfate"},
+        {"[Zn+2].[O-]S(=O)(=O)OS([O-])(=O)=O", "zinc(II) disulfate"},
+        {"[NH4+].[NH4+].[Ca+2].[O-]P([O-])(=O)OP([O-])([O-])=O", "diammonium calcium diphosphate"},
+        {"[Ca+2].[Ca+2].[Ca+2].[Ca+2].[Ca+2].[O-]P([O-])(=O)OP([O-])(=O)OP([O-])([O-])=O."
+         "[O-]P([O-])(=O)OP([O-])(=O)OP([O-])([O-])=O",
+         "calcium triphosphate"},
+        {"[Al+3].[Al+3].[Al+3].[Al+3].[O-]P([O-])(=O)OP([O-])([O-])=O.[O-]P([O-])(=O)OP([O-])([O-])=O."
+         "[O-]P([O-])(=O)OP([O-])([O-])=O",
+         "aluminium(III) diphosphate"},
     };
     ExpectNamesReadBack(cases);
     // Drawn with the metals bonded to the acid's oxygens, the salts take the same names.
     EXPECT_EQ(Name("O=S1(=O)O[Ca]OS1(=O)=O"), "calcium dithionate");
     EXPECT_EQ(Name("[Na]OP(=O)(O[Na])OP(=O)(O[Ca]1)O1"), "calcium disodium diphosphate");
-    const char* const counted =
-        "This structure cannot be named yet: a polyvalent metal's word before a condensed anion, which reads as "
-        "several anions";
-    for (const char* smiles :
-         {"[Ca+2].[Ca+2].[O-]P([O-])(=O)OP([O-])([O-])=O", "[Mg+2].[O-]S(=O)(=O)OS([O-])(=O)=O",
-          "[NH4+].[NH4+].[Ca+2].[O-]P([O-])(=O)OP([O-])([O-])=O", "[Zn+2].[O-]S(=O)(=O)OS([O-])(=O)=O"})
-        EXPECT_EQ(Name(smiles), snkit::Failure(counted)) << smiles;
     // The anion alone has only dithionate's own word, once: the counted words would read as
     // several anions or as an acid's esters, and two dithionates as one.
     for (const char* smiles : {"[O-]P([O-])(=O)OP([O-])([O-])=O", "COP(=O)([O-])OP(=O)([O-])[O-]",

@@ -261,7 +261,7 @@ void Segment::AttachChargegivers()
         for (int j = 0; j < c; ++j) {
             vrSet s = HydronChargeCandidates(*parent, n->value);
             if (j == 0 && !s.IsEmpty() && !parent->AtomsAreEquivalent(s, c, 0))
-                parent->ambiguous = true;
+                parent->ambiguous = parent->arbitraryChoice = true;
             int a = s.NextMem(-1);
             LigandNode* locant = nullptr;
             if (n->prev && n->prev->IsUnknownOrOrdinal()) {

@@ -246,7 +246,15 @@ void Segment::PrepCharges()
         if (x->delimBefore != ' ')
             for (LigandNode* n = x->prev; n && n->HasAttachOut(); n = n->prev)
                 groups += n->multiplier * n->TotalAttachOut();
-        const int count = x->multiplier > 0 ? x->multiplier : 1;
+        // A count written in front of the metal ("dialuminium", "diiron") is how many of its
+        // atoms share the anions' charge, though the ion joining folds it into the metal only
+        // later: each atom takes its part ("dialuminium tris(sulfate)" holds Al3+, not one
+        // Al6+ that the charge then split, leaving the count over).
+        const LigandNode* stated = x->prev;
+        const bool countedBefore = x->multiplier == 1 && !x->explicitMultiplier && stated &&
+            stated->type == kTypePrefix && stated->subtype == kSubPrefix && stated->value >= 2 && !stated->HasAtoms() &&
+            x->delimBefore == 'a';
+        const int count = countedBefore ? stated->value : (x->multiplier > 0 ? x->multiplier : 1);
         const int e = a0->GetElement();
         bool preferred = !plural;
         if (plural) {

@@ -116,7 +116,7 @@ void Segment::JoinEsters()
             if (!entry.texts.empty() && static_cast<int>(entry.texts.size()) != count)
                 throw ChemNameExceptionVerbose("Could not identify ester by specific locant (" + located + ")", 1);
             if (entry.texts.empty() && !acid->AtomsAreEquivalent(acid->attachIn, count, 1))
-                acid->ambiguous = true;
+                acid->ambiguous = acid->arbitraryChoice = true;
             MergeAmbig(g, false, true);
             for (int k = 0; k < count; ++k) {
                 const int a =

@@ -16,21 +16,43 @@
 
 namespace {
 
-// Metals whose cations carry a charge of two or more, as a salt's cation word names them.
-bool NomPolyvalentMetalWord(const std::string& word)
+// Whether the word that ends at `end` (a space) is an ester group ("tetraethyl") or a cation
+// word: an onium or metal word, counted or not, with or without its charge in brackets
+// ("tetrasodium", "calcium", "diammonium", "aluminium(iii)", "zinc(ii)").
+bool NomCationOrEsterGroupWordBefore(const std::string& working, size_t end, Lexicon& lexicon)
 {
-    static const char* const kWords[] = {
-        "beryllium", "magnesium",  "calcium",   "strontium", "barium",   "radium",       "aluminium",
-        "aluminum",  "gallium",    "indium",    "scandium",  "yttrium",  "titanium",     "zirconium",
-        "hafnium",   "vanadium",   "niobium",   "chromium",  "cadmium",  "ruthenium",    "rhodium",
-        "palladium", "osmium",     "iridium",   "uranium",   "thorium",  "plutonium",    "cerium",
-        "europium",  "gadolinium", "lanthanum", "neodymium", "samarium", "terbium",      "dysprosium",
-        "holmium",   "erbium",     "thulium",   "ytterbium", "lutetium", "praseodymium", "germanium",
-    };
-    for (const char* w : kWords)
-        if (word.size() >= std::strlen(w) && word.compare(word.size() - std::strlen(w), std::strlen(w), w) == 0)
-            return true;
-    return false;
+    while (end > 0 && (working[end - 1] == ')' || working[end - 1] == ']' || working[end - 1] == '}')) {
+        // A charge in brackets after a metal's word: "(ii)", "(iii)", "(2+)".
+        const size_t open = working.find_last_of("([{", end - 1);
+        if (open == std::string::npos || open == 0)
+            break;
+        const std::string inside = working.substr(open + 1, end - 2 - open);
+        const bool charge = !inside.empty() && inside.find_first_not_of("ivx+0123456789") == std::string::npos;
+        if (!charge)
+            break;
+        end = open;
+    }
+    while (end > 0 && (working[end - 1] == ')' || working[end - 1] == ']' || working[end - 1] == '}'))
+        --end;
+    if (end >= 2 && working.compare(end - 2, 2, "yl") == 0)
+        return true;
+    if (end >= 3 && working.compare(end - 3, 3, "ium") == 0)
+        return true;
+    size_t start = end;
+    while (start > 0 && std::isalpha(static_cast<unsigned char>(working[start - 1])))
+        --start;
+    if (start > 0 && working[start - 1] != ' ' && working[start - 1] != '(')
+        return false;
+    std::string word = working.substr(start, end - start);
+    for (int count = 10; count >= 2; --count) {
+        const std::string m = nomcount::MultiplierWord(count);
+        if (word.size() > m.size() + 2 && word.compare(0, m.size(), m) == 0) {
+            word.erase(0, m.size());
+            break;
+        }
+    }
+    const nomToken* token = word.empty() ? nullptr : lexicon.LookForFirstLigand(word);
+    return token && token->IsMetal();
 }
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
@@ -65,7 +87,7 @@ void ExpandNaphthyridines(std::string& working)
 
 // Word groups that stand for one word of the lexicon, and the salt-of order, made into the forms
 // the passes read.
-void JoinPhraseWords(std::string& working, Lexicon& lexicon)
+void JoinPhraseWords(std::string& working, Lexicon& lexicon, int& keptAnionHydrogens)
 {
     // The Greek lambda of a bonding number, in UTF-8 ("1\u03bb6-thiolane-1,1-dione"), is the word
     // "lambda".
@@ -117,41 +139,58 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
                 while (wordStart > 0 && working[wordStart - 1] != ' ')
                     --wordStart;
                 const std::string word = working.substr(wordStart, wordEnd - wordStart);
+                // A metal's word with its charge in brackets ("zinc(ii)") is no group word.
+                const size_t open = word.rfind('(');
+                const bool charged = !word.empty() && word.back() == ')' && open != std::string::npos &&
+                    word.find_first_not_of("ivx+0123456789", open + 1) == word.size() - 1;
                 // So too with two or three sites left ("O-ethyl dihydrogen phosphorothioate").
                 if ((word.size() > 2 && word.compare(word.size() - 2, 2, "yl") == 0) ||
-                    (!word.empty() && word.back() == ')')) {
+                    (!word.empty() && word.back() == ')' && !charged)) {
                     working.erase(p, key.size());
                 } else if (key != "hydrogen ") {
                     continue;
                 } else if (word == "lithium" || word == "sodium" || word == "potassium" || word == "rubidium" ||
                            word == "caesium" || word == "cesium" || word == "ammonium") {
                     working.replace(wordStart, begin - wordStart, "mono" + word + " ");
+                } else if (keptAnionHydrogens == 0 && NomCationOrEsterGroupWordBefore(working, wordEnd, lexicon)) {
+                    // After a metal of charge two or more, uncounted ("calcium hydrogen
+                    // phenylphosphonate"), each anion keeps that site: the charges then count
+                    // the anions (two for calcium), as after "calcium hydrogen carbonate".
+                    working.erase(p, key.size());
+                    keptAnionHydrogens = 1;
                 }
             }
         }
     }
     // The anion of a polynuclear acid after its ester groups or cations ("tetraethyl diphosphate",
-    // "tetrasodium diphosphate", "dimethyl disulfate"): the everyday word of that anion. After a
-    // locant or another parent the count is of anions ("fructose 1,6-diphosphate").
-    for (const auto& [counted, whole] : {std::pair<std::string, std::string>{" diphosphate", " pyrophosphate"},
-                                         {" triphosphate", " tripolyphosphate"},
-                                         {" disulfate", " pyrosulfate"}}) {
+    // "tetrasodium diphosphate", "calcium diphosphate", "aluminium(iii) diphosphate", "dimethyl
+    // disulfate"), also counted in brackets ("pentacalcium bis(triphosphate)"): the everyday word
+    // of that anion, as the counted word names one condensed anion and not that many simple ones
+    // ("bis(phosphate)" names those). After a locant or another parent the count is of anions
+    // ("fructose 1,6-diphosphate").
+    for (const auto& [counted, whole] : {std::pair<std::string, std::string>{"diphosphate", "pyrophosphate"},
+                                         {"triphosphate", "tripolyphosphate"},
+                                         {"disulfate", "pyrosulfate"}}) {
         for (size_t p = working.find(counted); p != std::string::npos; p = working.find(counted, p + 1)) {
             const size_t after = p + counted.size();
-            if (after < working.size() && working[after] != ' ' && working[after] != ')')
+            if (p == 0 || (after < working.size() && working[after] != ' ' && working[after] != ')'))
                 continue;
-            size_t end = p;
-            while (end > 0 && (working[end - 1] == ')' || working[end - 1] == ']' || working[end - 1] == '}'))
-                --end;
-            const bool afterGroup = end >= 2 && working.compare(end - 2, 2, "yl") == 0;
-            // A cation of charge two or more balances the counted anions ("tricalcium
-            // diphosphate" is calcium phosphate); only singly charged ones are read so.
-            size_t start = end;
-            while (start > 0 && std::isalpha(static_cast<unsigned char>(working[start - 1])))
-                --start;
-            const bool afterCation = end >= 3 && working.compare(end - 3, 3, "ium") == 0 &&
-                !NomPolyvalentMetalWord(working.substr(start, end - start));
-            if (afterGroup || afterCation)
+            // The word before: straight before a space, or before "bis(" and the like.
+            size_t end = p - 1;
+            if (working[end] == '(') {
+                size_t m = end;
+                while (m > 0 && std::isalpha(static_cast<unsigned char>(working[m - 1])))
+                    --m;
+                const std::string multiplier = working.substr(m, end - m);
+                if (multiplier != "bis" && multiplier != "tris" && multiplier != "tetrakis")
+                    continue;
+                if (m == 0 || working[m - 1] != ' ')
+                    continue;
+                end = m - 1;
+            } else if (working[end] != ' ') {
+                continue;
+            }
+            if (NomCationOrEsterGroupWordBefore(working, end, lexicon))
                 working.replace(p, counted.size(), whole);
         }
     }
@@ -427,9 +466,11 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
     FixTypos(working, cleanedName);
     FixTypoLikeStrings(working);
     Uninvert(working);
-    JoinPhraseWords(working, lexicon);
+    mKeptAnionHydrogens = 0;
+    JoinPhraseWords(working, lexicon, mKeptAnionHydrogens);
     ExpandNaphthyridines(working);
     vrMolecule* read = NameCleanedToMolecule(working, message, cleanUp, verbose, lenient, ambiguous);
+    mKeptAnionHydrogens = 0;
     // A label split off before the reading goes onto the structure read, or the name fails.
     auto labelled = [&](bool placed, const char* failure) -> vrMolecule* {
         std::unique_ptr<vrMolecule> owned(read);

@@ -2013,9 +2013,20 @@ void Segment::JoinIons()
         if (!d || !d->IsRootLike() || !c->IsRootLike())
             continue;
         const int qc = c->TotalCharge();
-        const int qd = d->TotalCharge();
+        int qd = d->TotalCharge();
         if (qc * qd >= 0)
             continue;
+        // The acid hydrogens the name keeps on the anion come off its charge before the charges
+        // count the anions ("calcium hydrogen phenylphosphonate" holds two monoanions).
+        if (keptAnionHydrogens > 0 && qc > 0) {
+            if (c->multiplier != 1 || c->explicitMultiplier || d->multiplier != 1 || d->explicitMultiplier ||
+                -qd <= keptAnionHydrogens)
+                throw ChemNameExceptionVerbose("The hydrogen word before " + d->name + " is not read here", 1);
+            ProtonateAnionSites(*d, keptAnionHydrogens);
+            qd += keptAnionHydrogens;
+            d->name = "hydrogen " + d->name;
+            keptAnionHydrogens = 0;
+        }
         if (c->multiplier != 1 || c->explicitMultiplier) {
             if (d->multiplier == 1 && !d->explicitMultiplier) {
                 // A stated count of cations sets the salt: fewer charges than one anion has leave
@@ -2094,7 +2105,7 @@ void Segment::ChargeInnerSalts()
                 continue;
             const int m = std::min(net, sites.Count());
             if (!r->AtomsAreEquivalent(sites, m, 0))
-                r->ambiguous = true;
+                r->ambiguous = r->arbitraryChoice = true;
             for (int k = 0; k < m; ++k) {
                 const int a = sites.NextMem(-1);
                 r->SetAtomCharge(a, -1, -1);

@@ -1111,6 +1111,7 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
     if (ambiguous)
         *ambiguous = false;
     TempSegment list(&lexicon);
+    list.keptAnionHydrogens = mKeptAnionHydrogens;
     vrMolecule* result = nullptr;
     bool accepted = false;
     bool caught = true;

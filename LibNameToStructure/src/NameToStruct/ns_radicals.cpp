@@ -215,7 +215,7 @@ void Segment::SetRadicals()
             if (candidates.IsEmpty())
                 throw ChemNameExceptionVerbose("Could not identify radical atom", 1);
             if (!p->AtomsAreEquivalent(candidates, r->multiplier, 1))
-                p->ambiguous = true;
+                p->ambiguous = p->arbitraryChoice = true;
             int a = -1;
             for (int k = 0; k < r->multiplier; ++k) {
                 a = candidates.NextMem(a);
@@ -229,7 +229,7 @@ void Segment::SetRadicals()
             if (p->TotalAttachOut() < r->multiplier)
                 throw ChemNameExceptionVerbose("Could not identify radical atoms", 1);
             if (!p->AtomsAreEquivalent(p->attachOut, r->multiplier, 1))
-                p->ambiguous = true;
+                p->ambiguous = p->arbitraryChoice = true;
             for (int k = 0; k < r->multiplier; ++k) {
                 const int a = p->attachOut.empty() ? 0 : p->attachOut.front().first;
                 centres.SetMem(a);

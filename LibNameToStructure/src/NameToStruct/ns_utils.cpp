@@ -501,6 +501,7 @@ Segment::Segment(const Segment& other)
     , stereo(other.stereo)
     , changed(true)
     , subUnit(other.subUnit)
+    , keptAnionHydrogens(other.keptAnionHydrogens)
 {
     for (LigandNode* n = first; n; n = n->next)
         n->owner = this;
@@ -514,6 +515,7 @@ Segment& Segment::operator=(const Segment& other)
     lexicon = other.lexicon;
     stereo = other.stereo;
     subUnit = other.subUnit;
+    keptAnionHydrogens = other.keptAnionHydrogens;
     changed = true;
     for (LigandNode* n = first; n; n = n->next)
         n->owner = this;

@@ -26,28 +26,6 @@ bool IsAlkaneRoot(const LigandNode* n)
 
 bool IsCounterion(const LigandNode* n) { return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion); }
 
-// A locant right before a one-atom ylene in a name of one word ("2,2-dimethyl-3-methylene...")
-// or with no group on its left in its own word (the anion word of "diethyl
-// 2-methylenebutanedioate") places it on the parent as a double-bonded group, not as a link
-// between the groups on its left.
-bool IsOneWord(const Segment& list)
-{
-    for (const LigandNode* n = list.first; n; n = n->next)
-        if (n != list.first && n->delimBefore == ' ')
-            return false;
-    return true;
-}
-
-bool RootBeforeInItsWord(const LigandNode* r)
-{
-    for (const LigandNode* n = r; n->delimBefore != ' ' && n->prev;) {
-        n = n->prev;
-        if (n->IsRootLike() || n->type == kTypeInfix)
-            return true;
-    }
-    return false;
-}
-
 int AtomOf(const nomToken& t, const LigandNode* locant)
 {
     return locant ? t.LocantToAtomNum(locant->name, false, false, nullptr) : -1;
@@ -345,11 +323,13 @@ void nomDoYlenes(Segment& list)
             }
             // A divalent group: one double-bond valence.
             // An infix joins the groups on its left; with none there it is a group of its own
-            // that the later passes place like any substituent.
+            // that the later passes place like any substituent. So is one with a locant right
+            // before it, in any word of any name ("ethyl 4-methyl-2-methylenepentanoate",
+            // "1-methyl-3-methylenepiperidin-1-ium chloride"): the locant places it on the
+            // parent as a double-bonded group, not as a link between the groups on its left.
             if (IsPlainMultiplier(y->next))
                 r->subtype = kSubRoot;
-            else if (Segment::FindPrevRootOrInfix(r) &&
-                     !(IsOrdinal(r->prev) && (IsOneWord(list) || !RootBeforeInItsWord(r))))
+            else if (Segment::FindPrevRootOrInfix(r) && !IsOrdinal(r->prev))
                 r->type = kTypeInfix, r->subtype = kSubYlene;
             else
                 r->subtype = kSubYlene;

@@ -718,6 +718,16 @@ TEST_F(NameReadingRoad, BracketedCountedFusionPrefixesBecomeTheirStructures)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// Fluorene as a fusion prefix, as the namer writes it (the reader had not known the word).
+TEST_F(NameReadingRoad, FluorenoFusionNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"10H-fluoreno[2,1-b]thiophene", 16, "Chemical Formula: C15H10S"},
+        {"fluoreno[1,9-bc]furan", 15, "Chemical Formula: C14H8O"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 // Acids of several centres and their esters, and carbonic acid with a cyanide or a halogen for
 // a hydroxy group, as the namer writes them.
 TEST_F(NameReadingRoad, PolynuclearAndCarbonAcidAnalogueNamesBecomeTheirStructures)
@@ -729,8 +739,21 @@ TEST_F(NameReadingRoad, PolynuclearAndCarbonAcidAnalogueNamesBecomeTheirStructur
         {"carbonocyanidic acid", 5, "Chemical Formula: C2HNO2"},
         {"ethyl carbonocyanidate", 7, "Chemical Formula: C4H5NO2"},
         {"carbonochloridic acid", 4, "Chemical Formula: CHClO2"},
-        // After a cation of charge two the count is of anions: calcium phosphate.
-        {"tricalcium diphosphate", 13, "Chemical Formula: Ca3O8P2"},
+        // After a metal of charge two, too, the counted word is the one condensed anion.
+        {"calcium diphosphate", 11, "Chemical Formula: Ca2O7P2"},
+        {"pentacalcium bis(triphosphate)", 31, "Chemical Formula: Ca5O20P6"},
+        {"tricalcium bis(phosphate)", 13, "Chemical Formula: Ca3O8P2"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
+// A located methylene after another group in its word, in a name of several words: the =CH2
+// the namer means (it had been taken for a link between the groups on its left, unread).
+TEST_F(NameReadingRoad, ALocatedMethyleneInANameOfSeveralWordsIsADoubleBondedGroup)
+{
+    const Row rows[] = {
+        {"6-methyl-3-methylene-2-oxooctahydrofuro[2,3-c]pyridin-6-ium chloride", 13, "Chemical Formula: C9H14ClNO2"},
+        {"ethyl 4-methyl-2-methylenepentanoate", 11, "Chemical Formula: C9H16O2"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }
@@ -802,6 +825,17 @@ TEST_F(NameReadingRoad, SulfonylAfterABracketedGroupAndAnOpenDiphosphateEster)
 
 namespace namereadingroad {
 
+// An inner salt whose negative charge the name leaves to one of two unlike acid groups: the
+// structure is drawn with the note that the name is ambiguous (the choice had been kept silent).
+TEST_F(NameReadingRoad, AnInnerSaltWithTwoUnlikeAcidGroupsIsReadWithTheAmbiguityNote)
+{
+    ConvertName("2-(trimethylazaniumyl)butanedioic acid inner salt");
+    EXPECT_EQ(CountPageObjects(document).atoms, 12);
+    const std::vector<std::string> lines = CaptionLines(document);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "This name appears to be ambiguous"), lines.end())
+        << ::testing::PrintToString(lines);
+}
+
 // A salt of two unlike cations and the salt of a heteroatom-headed ring's acid are read back
 // and named again the same (the cation next to the anion word had taken both of its charges,
 // the ring acid had stayed uncharged); an acyl prefix's labelled acyl carbon; a hydrogen word
@@ -814,6 +848,8 @@ TEST_F(NameReadingRoad, UnlikeCationSaltsAndLabelledAcylCarbonsBecomeTheirStruct
         {"lithium sodium succinate", 10, "Chemical Formula: C4H4LiNaO4"},
         {"N-(acetyl-1-13C)glycine", 8, nullptr},
         {"ethyl hydrogen methylphosphonate", 7, "Chemical Formula: C3H9O3P"},
+        // After calcium the hydrogen word leaves each anion its other site: two monoanions.
+        {"calcium hydrogen phenylphosphonate", 21, "Chemical Formula: C12H12CaO6P2"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }

@@ -1251,6 +1251,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"aluminiumdithionate.smi",
          "[Al+3].[Al+3].[O-]S(=O)(=O)S([O-])(=O)=O.[O-]S(=O)(=O)S([O-])(=O)=O.[O-]S(=O)(=O)S([O-])(=O)=O",
          "aluminium(III) dithionate"},
+        {"calciumdiphosphate.smi", "[Ca+2].[Ca+2].[O-]P([O-])(=O)OP([O-])([O-])=O", "calcium diphosphate"},
+        {"magnesiumdisulfate.smi", "[Mg+2].[O-]S(=O)(=O)OS([O-])(=O)=O", "magnesium disulfate"},
         {"dithionate.smi", "[O-]S(=O)(=O)S([O-])(=O)=O", "dithionate"},
         {"carbonocyanidicacid.smi", "N#CC(=O)O", "carbonocyanidic acid"},
         {"ethylcarbonocyanidate.smi", "N#CC(=O)OCC", "ethyl carbonocyanidate"},
