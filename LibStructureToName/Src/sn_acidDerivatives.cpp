@@ -243,6 +243,29 @@ bool AcylAzideLinkNitrogen(const vrMolecule& mol, int n)
     return false;
 }
 
+// Whether `c`, bonded to the ester oxygen `link`, is the carbon of an alkoxycarbonyl group: an
+// open-chain carbon with a terminal oxo oxygen and a second oxygen that bears a carbon of no
+// acyl group.
+bool IsAlkoxycarbonylCarbon(const vrMolecule& mol, int c, int link)
+{
+    int arms = 0;
+    const int oxo = AcylOxo(mol, c, arms);
+    if (oxo < 0 || arms != 0 || vrNatch(mol, c) != 3)
+        return false;
+    for (int k = 0; k < 3; ++k) {
+        const int o = vrAatch(mol, c, k);
+        if (o == oxo || o == link)
+            continue;
+        if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrNatch(mol, o) != 2 || vrIsAtomInRing(mol, o) ||
+            SNBondOrder(mol, vrBatch(mol, c, k)) != 1)
+            return false;
+        const int alkyl = vrAatch(mol, o, vrAatch(mol, o, 0) == c ? 1 : 0);
+        int alkylArms = 0;
+        return ElementOf(mol, alkyl) == 6 && AcylOxo(mol, alkyl, alkylArms) < 0;
+    }
+    return false;
+}
+
 // The derivative centres of the molecule; false when it holds none. Throws where a group is
 // met that these names do not cover (free acids beside derivatives, imides, hydrazides ...).
 bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
@@ -278,8 +301,12 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     acyls.push_back({c, oxo, x, Kind::Ester});
                     continue;
                 }
+                // An alkoxycarbonyl group there makes a mixed anhydride of a carbonic monoester,
+                // named as the carboxylic acid's ester of that group ("ethoxycarbonyl acetate").
                 const int beyondOxo = AcylOxo(mol, beyond, beyondArms);
-                acyls.push_back({c, oxo, x, beyondOxo >= 0 ? Kind::Anhydride : Kind::Ester});
+                acyls.push_back(
+                    {c, oxo, x,
+                     beyondOxo >= 0 && !IsAlkoxycarbonylCarbon(mol, beyond, x) ? Kind::Anhydride : Kind::Ester});
             } else if ((IsHalogen(e) && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0) ||
                        AcylAzideLinkNitrogen(mol, x)) {
                 acyls.push_back({c, oxo, x, Kind::Halide});
@@ -489,7 +516,8 @@ std::string CiteWords(const std::vector<std::string>& words, const std::string& 
     for (const auto& [word, count] : counts) {
         if (!text.empty())
             text += separator;
-        const std::string enclosed = Enclosed(word);
+        // An alkoxycarbonyl group is a compound word: "bis(ethoxycarbonyl)".
+        const std::string enclosed = EndsWith(word, "oxycarbonyl") ? "(" + word + ")" : Enclosed(word);
         if (count == 1)
             text += word;
         else if (enclosed != word)
@@ -3407,7 +3435,8 @@ vrSet EsterAlcoholParts(const vrMolecule& mol, bool& nested)
 namespace {
 
 bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* amideGroups, int* onParent, bool routed,
-                           bool hasStereo, molecularBaseType kind, bool ringCarbonsPlain);
+                           bool hasStereo, molecularBaseType kind, bool ringCarbonsPlain, vrSet* carried = nullptr,
+                           int* parentChain = nullptr);
 
 // Whether the carboxamide at `c`, as the parent, would hold one prefix only: an acetamide with
 // one group on its nitrogen ("acetamido" as a prefix), or a bare ethanamide with one group on
@@ -3497,6 +3526,55 @@ bool MostNitrogenPrefixes(const vrMolecule& mol, const vrSet& centres, const std
     return holders == 1 && most > 0 && cited == most;
 }
 
+// The most carbons of an open-chain carbon chain that ends at the acyl carbon `c` (c counted);
+// -1 where c is bonded to a ring carbon, whose ring would be the unit's parent.
+int AcylChainCarbons(const vrMolecule& mol, int c)
+{
+    int longest = 0;
+    // The chain's open-chain carbons form a forest: a walk that never turns back finds its paths.
+    std::function<void(int, int, int)> walk = [&](int atom, int from, int length) {
+        longest = std::max(longest, length);
+        for (int k = 0; k < vrNatch(mol, atom); ++k)
+            if (const int x = vrAatch(mol, atom, k);
+                x != from && ElementOf(mol, x) == 6 && !vrIsAtomInRing(mol, x) && ChargeOf(mol, x) == 0)
+                walk(x, atom, length + 1);
+    };
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        if (const int x = vrAatch(mol, c, k); ElementOf(mol, x) == 6 && vrIsAtomInRing(mol, x))
+            return -1;
+    walk(c, -1, 1);
+    return longest;
+}
+
+// Whether the parent named, a ring (`parentChain` -1) or a chain of that many atoms carrying
+// the amides `carried`, is senior to the multiplied parent any orbit of alike amides off it
+// would make: more amides, or as many on a ring where the units are chains, or on a longer
+// chain. Ties go to the units (the later rules are not weighed here).
+bool SeniorToAlikeUnits(const vrMolecule& mol, const std::vector<vrSet>& orbits, const vrSet& carried, int parentChain)
+{
+    for (const vrSet& orbit : orbits) {
+        if (orbit.Intersects(carried))
+            continue;
+        if (carried.Count() > orbit.Count())
+            continue;
+        if (carried.Count() < orbit.Count())
+            return false;
+        const int unit = AcylChainCarbons(mol, orbit.NextMem(-1));
+        if (unit < 0 || (parentChain >= 0 && parentChain <= unit))
+            return false;
+    }
+    return true;
+}
+
+// Whether each orbit lies wholly inside `carried` or wholly outside it.
+bool OrbitsWholeOrApart(const vrSet& carried, const std::vector<vrSet>& orbits)
+{
+    for (const vrSet& orbit : orbits)
+        if (const int in = (orbit & carried).Count(); in != 0 && in != orbit.Count())
+            return false;
+    return true;
+}
+
 // Amides of one kind on several parents, which the older roads refuse: the assembly names the
 // senior parent's amide and cites the others as acylamino prefixes ("2-chloro-N-(4-(furan-2-
 // carboxamido)phenyl)pyridine-3-carboxamide"). Carboxamides are senior to sulfonamides, and a
@@ -3510,35 +3588,46 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name)
                                                              : SNCarboxamideCarbons(prepared);
         if (centres.Count() < 2)
             continue;
-        // Alike amides are one parent multiplied ("2,2'-(adamantane-1,3-diyl)diacetamide"), not
-        // a parent with the other as its prefix.
+        // The orbits that hold more than one centre.
         auto alike = [&](int options) {
             const vrSymmetry symmetry(prepared, options, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
                                       static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
             symmetry.Perceive();
-            std::set<int> orbits;
+            std::map<int, vrSet> orbits;
             for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
-                if (!orbits.insert(symmetry.AtomsOrbitNumber(c)).second)
-                    return true;
-            return false;
+                orbits[symmetry.AtomsOrbitNumber(c)].SetMem(c);
+            std::vector<vrSet> shared;
+            for (const auto& [orbit, members] : orbits)
+                if (members.Count() > 1)
+                    shared.push_back(members);
+            return shared;
         };
-        if (alike(0))
-            return false;
+        // Alike amides are one parent multiplied ("2,2'-(adamantane-1,3-diyl)diacetamide"), not
+        // a parent with one of them as its prefix. They may all be prefixes of an unlike parent
+        // senior to their multiplied one ("N1,N6-bis(2-(methylamino)-2-oxoethyl)hexanediamide").
+        const std::vector<vrSet> alikeOrbits = alike(0);
         // Halves set apart only by the geometry their double bonds take from the drawing, which a
         // name without descriptors does not cite, are alike too: the amide road has tried them as
         // one multiplied parent. Where that has no name, the senior amide names the molecule
         // with the other as its prefix, the finder not multiplying them.
         bool flatAlike = false;
-        {
+        if (alikeOrbits.empty()) {
             SNNamedObject root(prepared, &prepared, nullptr);
-            flatAlike = !SNHasStereoDescriptors(root) && alike(vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo);
+            flatAlike = !SNHasStereoDescriptors(root) &&
+                !alike(vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo).empty();
         }
         const SNFinderMultipliedChains oneChain(!flatAlike);
         std::string text;
         int groups = 0;
         int onParent = 0;
-        if (!NameAmideByAssemblyOf(prepared, text, &groups, &onParent, false, false, kind, true))
+        vrSet carried;
+        int parentChain = 0;
+        if (!NameAmideByAssemblyOf(prepared, text, &groups, &onParent, false, false, kind, true, &carried,
+                                   &parentChain))
             continue;
+        if (!OrbitsWholeOrApart(carried, alikeOrbits) ||
+            (!alikeOrbits.empty() && !SeniorToAlikeUnits(prepared, alikeOrbits, carried, parentChain)))
+            return false;
         // A carbamoyl or carbamothioyl group the assembly spells out ("(amino)(thioxo)methyl")
         // is no name a chemist writes.
         if (groups < 2 || onParent == groups || text.find("carbamide") != std::string::npos ||
@@ -4175,7 +4264,8 @@ namespace {
 // SNNameAmideByAssembly; with `ringCarbonsPlain`, a sulfur on a ring carbon of a double bond
 // (benzimidazol-2-yl) is no thioester's.
 bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* amideGroups, int* onParent, bool routed,
-                           bool hasStereo, molecularBaseType kind, bool ringCarbonsPlain)
+                           bool hasStereo, molecularBaseType kind, bool ringCarbonsPlain, vrSet* carried,
+                           int* parentChain)
 {
     // Most molecules hold no amide of the kind, and one beside a senior group is not named here:
     // the finder is not asked. Carboxamides are senior to sulfonamides.
@@ -4203,18 +4293,32 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
     if (routed && groups > 1 && hasStereo)
         return false;
     SNRefuseUnsupported(root);
-    if (onParent || (routed && groups > 1)) {
+    if (onParent || carried || parentChain || (routed && groups > 1)) {
         root.Initialize();
         // A multiplied parent carries the groups on each of its units.
         const SNParentHydride& parent = root.GetParentBaseChain();
-        int carried = parent.GetPrincipalGroup() ? parent.GetPrincipalGroup()->GetNumMatches() : 0;
-        for (const SNParentHydride* unit : parent.GetDuplicateChains())
-            carried += unit->GetPrincipalGroup() ? unit->GetPrincipalGroup()->GetNumMatches() : 0;
+        std::vector<const SNParentHydride*> units = {&parent};
+        units.insert(units.end(), parent.GetDuplicateChains().begin(), parent.GetDuplicateChains().end());
+        int count = 0;
+        for (const SNParentHydride* unit : units)
+            if (const auto* group = unit->GetPrincipalGroup()) {
+                count += group->GetNumMatches();
+                if (carried)
+                    // A match holds the group's heteroatoms; its centre is the amide carbon or
+                    // sulfur bonded to them.
+                    for (const vrSet& match : group->GetMatches())
+                        for (int c = own.NextMem(-1); c >= 0; c = own.NextMem(c))
+                            for (int k = 0; k < vrNatch(prepared, c) && !match.IsMem(c); ++k)
+                                if (match.IsMem(vrAatch(prepared, c, k)))
+                                    carried->SetMem(c);
+            }
         if (onParent)
-            *onParent = carried;
+            *onParent = count;
+        if (parentChain)
+            *parentChain = parent.IsRing() ? -1 : parent.GetChainAtoms().Count();
         // Sulfonamides the parent does not carry are its sulfonylamino or sulfamoyl prefixes
         // ("4-((methanesulfonyl)amino)benzene-1-sulfonamide"), which no other road names.
-        if (routed && carried != groups && !(kind == baseTypeChalcogenAmide && carried > 0))
+        if (routed && count != groups && !(kind == baseTypeChalcogenAmide && count > 0))
             return false;
     }
     std::string text = root.GetStructureName(false, nullptr, nullptr, nullptr);

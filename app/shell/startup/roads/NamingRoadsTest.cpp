@@ -1059,6 +1059,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
 
         // A mixed anhydride of a carboxylic and a sulfonic acid cites both acids.
         {"aceticmesylanhydride.smi", "CC(=O)OS(=O)(=O)C", "acetic methanesulfonic anhydride"},
+        // A mixed anhydride of a carbonic monoester: the carboxylic acid's alkoxycarbonyl ester.
+        {"ethoxycarbonylbenzoate.smi", "CCOC(=O)OC(=O)c1ccccc1", "ethoxycarbonyl benzoate"},
+        // Alike amides as prefixes of a longer chain's diamide.
+        {"alikeamideprefixes.smi", "CNC(=O)CNC(=O)CCCCC(=O)NCC(=O)NC",
+         "N1,N6-bis(2-(methylamino)-2-oxoethyl)hexanediamide"},
         // A sulfonate ester of an oxime: the ester's group is the ylideneamino group.
         {"oximemesylate.smi", "CS(=O)(=O)ON=C(C)C", "(propan-2-ylidene)amino methanesulfonate"},
         // A nitrile on a sulfonyl group is the sulfonic acid's pseudohalide.
