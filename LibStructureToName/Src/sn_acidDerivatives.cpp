@@ -675,16 +675,19 @@ std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int
         vrSet stop;
         stop.SetMem(far);
         const vrSet group = Reach(mol, x, stop);
-        // Besides carbon and halogens, ring heteroatoms and open-chain ethers and sulfides between
-        // carbons, which the group's name cites ("(3-methoxybenzyl)carbamoyl", "(pyridin-3-yl)carbamoyl").
+        // Besides carbon and halogens, ring heteroatoms, open-chain ethers and sulfides between
+        // carbons and hydroxy groups on carbon, which the group's name cites
+        // ("(3-methoxybenzyl)carbamoyl", "(pyridin-3-yl)carbamoyl", "(2-hydroxyethyl)carbamoyl").
         for (int a = group.NextMem(-1); a >= 0 && hydrocarbonOnly; a = group.NextMem(a)) {
             const int e = ElementOf(mol, a);
             bool link = (e == 8 || e == 16) && !vrIsAtomInRing(mol, a) && vrNatch(mol, a) == 2 &&
                 vrValence(mol, a) == 2 && ChargeOf(mol, a) == 0;
             for (int j = 0; j < vrNatch(mol, a) && link; ++j)
                 link = ElementOf(mol, vrAatch(mol, a, j)) == 6 && SNBondOrder(mol, vrBatch(mol, a, j)) == 1;
+            const bool hydroxy = e == 8 && vrNatch(mol, a) == 1 && vrValence(mol, a) == 2 && ChargeOf(mol, a) == 0 &&
+                ElementOf(mol, vrAatch(mol, a, 0)) == 6 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 1;
             const bool ringHetero = vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a) && ChargeOf(mol, a) == 0;
-            if (e != 6 && !IsHalogen(e) && !link && !ringHetero)
+            if (e != 6 && !IsHalogen(e) && !link && !hydroxy && !ringHetero)
                 ThrowSNUnsupported(kUnsupported);
         }
         std::unique_ptr<SNParentSubstituent> built(

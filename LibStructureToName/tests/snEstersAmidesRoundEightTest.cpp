@@ -264,6 +264,21 @@ TEST_F(SNEstersAmidesRoundEightTest, EstersOnAlikeParentsOfAPolyacidTakeTheAssem
                     "N1(C(COC1=O)C(=O)OC)C2CCN(CC2)C(=O)c3ncc(cc3)C(=O)OC"});
 }
 
+TEST_F(SNEstersAmidesRoundEightTest, AnAcylureasCarbamoylGroupMayHoldHydroxyGroups)
+{
+    // The amide is senior to the alcohol: the hydroxy groups are prefixes of the far nitrogen's
+    // group, descriptors and all.
+    const Case cases[] = {
+        {"CC(=O)NC(=O)NCCO", "<i>N</i>-((2-hydroxyethyl)carbamoyl)acetamide"},
+        {"CC(=O)NC(=O)N(CCO)CCO", "<i>N</i>-(bis(2-hydroxyethyl)carbamoyl)acetamide"},
+        {"OCCNC(=O)NC(=O)c1ccccc1", "<i>N</i>-((2-hydroxyethyl)carbamoyl)benzamide"},
+        {"CC(=C)C(=O)NC(=O)N[C@@H]1C[C@@H]([C@H](C1)O)CO",
+         "<i>N</i>-(((1<i>R</i>,3<i>S</i>,4<i>R</i>)-3-hydroxy-4-(hydroxymethyl)cyclopentyl)carbamoyl)-2-"
+         "methylprop-2-enamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivative)
 {
     const std::pair<const char*, const char*> cases[] = {

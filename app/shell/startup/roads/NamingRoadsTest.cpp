@@ -1061,6 +1061,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"aceticmesylanhydride.smi", "CC(=O)OS(=O)(=O)C", "acetic methanesulfonic anhydride"},
         // A mixed anhydride of a carbonic monoester: the carboxylic acid's alkoxycarbonyl ester.
         {"ethoxycarbonylbenzoate.smi", "CCOC(=O)OC(=O)c1ccccc1", "ethoxycarbonyl benzoate"},
+        // An acylurea whose carbamoyl group holds a hydroxy group.
+        {"acylureahydroxy.smi", "CC(=O)NC(=O)NCCO", "N-((2-hydroxyethyl)carbamoyl)acetamide"},
         // Alike amides as prefixes of a longer chain's diamide.
         {"alikeamideprefixes.smi", "CNC(=O)CNC(=O)CCCCC(=O)NCC(=O)NC",
          "N1,N6-bis(2-(methylamino)-2-oxoethyl)hexanediamide"},
