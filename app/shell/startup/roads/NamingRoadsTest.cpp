@@ -1061,6 +1061,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"aceticmesylanhydride.smi", "CC(=O)OS(=O)(=O)C", "acetic methanesulfonic anhydride"},
         // A mixed anhydride of a carbonic monoester: the carboxylic acid's alkoxycarbonyl ester.
         {"ethoxycarbonylbenzoate.smi", "CCOC(=O)OC(=O)c1ccccc1", "ethoxycarbonyl benzoate"},
+        // An imide's nitrogen beside a senior ester is its diacylamino prefix.
+        {"diacetylaminoester.smi", "CCOC(=O)c1ccccc1N(C(C)=O)C(C)=O", "ethyl 2-(diacetylamino)benzoate"},
         // An acylurea whose carbamoyl group holds a hydroxy group.
         {"acylureahydroxy.smi", "CC(=O)NC(=O)NCCO", "N-((2-hydroxyethyl)carbamoyl)acetamide"},
         // Alike amides as prefixes of a longer chain's diamide.
