@@ -56,6 +56,8 @@ const char* const kUnsupported = "an ester, anhydride, amide or acid halide in t
 // or a metalloid, an amide nitrogen doubly bonded to another heteroatom.
 const char* const kAcyloxyOn = "an acyloxy group on ";
 const char* const kAmideNitrogenDoublyBondedTo = "an amide nitrogen doubly bonded to ";
+const char* const kAmideNitrogenBondedTo = "an amide nitrogen bonded to ";
+const char* const kThreeAcylsOnNitrogen = "a nitrogen holding three acyl groups";
 
 // The same stop where the check says which arrangement: several derivative groups none of which
 // is senior, carbamates no one group joins, an acyl group's own atoms, a polyol's acids, a charge,
@@ -73,9 +75,9 @@ const char* const kNoDerivedWord = "an acid whose name gives no ester, amide or 
 
 bool IsAcidDerivativeRefusal(const std::string& text)
 {
-    for (const char* stop :
-         {kUnsupported, kAcyloxyOn, kAmideNitrogenDoublyBondedTo, kNoSeniorDerivative, kUnjoinedCarbamates,
-          kAcylHeteroatom, kPolyolAcidsByDescriptors, kAcylFurtherCarbonyl, kOtherCharge, kNoDerivedWord})
+    for (const char* stop : {kUnsupported, kAcyloxyOn, kAmideNitrogenDoublyBondedTo, kAmideNitrogenBondedTo,
+                             kThreeAcylsOnNitrogen, kNoSeniorDerivative, kUnjoinedCarbamates, kAcylHeteroatom,
+                             kPolyolAcidsByDescriptors, kAcylFurtherCarbonyl, kOtherCharge, kNoDerivedWord})
         if (text.find(stop) != std::string::npos)
             return true;
     return false;
@@ -296,6 +298,8 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                         const int be = ElementOf(mol, beyond);
                         if (be != 1 && be != 7 && be != 8 && be != 15 && be != 16)
                             ThrowSNUnsupported(kAcyloxyOn + GetElementName(be));
+                        if (ChargeOf(mol, beyond) != 0)
+                            ThrowSNUnsupported(kAcyloxyOn + std::string("a charged ") + GetElementName(be));
                         ThrowSNUnsupported(kUnsupported);
                     }
                     acyls.push_back({c, oxo, x, Kind::Ester});
@@ -354,9 +358,16 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     // sulfonamide it makes: an N-prefix ("N-(methanesulfonyl)benzamide").
                     if (y != c && SulfonylOfAcylPrefix(mol, y) && SNBondOrder(mol, vrBatch(mol, x, j)) == 1)
                         continue;
-                    if (y != c && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 15 && ChargeOf(mol, y) == 0 &&
+                    if (y != c && ElementOf(mol, y) != 6 && ChargeOf(mol, y) == 0 &&
                         SNBondOrder(mol, vrBatch(mol, x, j)) == 2)
                         ThrowSNUnsupported(kAmideNitrogenDoublyBondedTo + GetElementName(ElementOf(mol, y)));
+                    // Which atom on the nitrogen stops the amide word: a charged one (an acyl
+                    // hydrazonium's), a heteroatom on a single bond.
+                    if (y != c && ChargeOf(mol, y) != 0)
+                        ThrowSNUnsupported(kAmideNitrogenBondedTo + std::string("a charged ") +
+                                           GetElementName(ElementOf(mol, y)));
+                    if (y != c && ElementOf(mol, y) != 6 && SNBondOrder(mol, vrBatch(mol, x, j)) == 1)
+                        ThrowSNUnsupported(kAmideNitrogenBondedTo + GetElementName(ElementOf(mol, y)));
                     if (y != c && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
                         ThrowSNUnsupported(kUnsupported);
                     if (y != c && AcylOxo(mol, y, yArms) >= 0)
@@ -365,7 +376,7 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                 if (hydrazide || onSulfamoyl)
                     continue;
                 if (otherAcyls > 1)
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(kThreeAcylsOnNitrogen);
                 acyls.push_back({c, oxo, x, Kind::Amide});
             }
         }
