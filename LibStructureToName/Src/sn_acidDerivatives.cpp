@@ -64,6 +64,13 @@ const char* const kThreeAcylsOnNitrogen = "a nitrogen holding three acyl groups"
 // an acid whose name has no derivative word.
 const char* const kNoSeniorDerivative =
     "several esters or amides of which none names the molecule with the others as its prefixes";
+// The same where the amides' assembly found a parent: another amide of its acid word ties with
+// it, the groups on the amide nitrogens deciding; alike amides, one the parent's and the others
+// its prefixes, which call for a multiplied parent; alike amides off it whose multiplied parent
+// may be senior.
+const char* const kTiedAmideParents = "several amides whose parents tie but for the groups on their nitrogens";
+const char* const kAlikeAmidesSplit = "alike amides of which the parent would carry some and its prefixes the others";
+const char* const kAlikeAmidesOffParent = "alike amides whose multiplied parent may outrank the parent of the others";
 const char* const kUnjoinedCarbamates = "several carbamates that no one linking group or polyol joins";
 const char* const kAcylHeteroatom = "an acyl group holding a charged atom or a heteroatom it takes no prefix for";
 const char* const kPolyolAcidsByDescriptors = "esters of one polyol whose acids differ by their descriptors";
@@ -75,9 +82,10 @@ const char* const kNoDerivedWord = "an acid whose name gives no ester, amide or 
 
 bool IsAcidDerivativeRefusal(const std::string& text)
 {
-    for (const char* stop : {kUnsupported, kAcyloxyOn, kAmideNitrogenDoublyBondedTo, kAmideNitrogenBondedTo,
-                             kThreeAcylsOnNitrogen, kNoSeniorDerivative, kUnjoinedCarbamates, kAcylHeteroatom,
-                             kPolyolAcidsByDescriptors, kAcylFurtherCarbonyl, kOtherCharge, kNoDerivedWord})
+    for (const char* stop :
+         {kUnsupported, kAcyloxyOn, kAmideNitrogenDoublyBondedTo, kAmideNitrogenBondedTo, kThreeAcylsOnNitrogen,
+          kNoSeniorDerivative, kTiedAmideParents, kAlikeAmidesSplit, kAlikeAmidesOffParent, kUnjoinedCarbamates,
+          kAcylHeteroatom, kPolyolAcidsByDescriptors, kAcylFurtherCarbonyl, kOtherCharge, kNoDerivedWord})
         if (text.find(stop) != std::string::npos)
             return true;
     return false;
@@ -3593,7 +3601,7 @@ bool OrbitsWholeOrApart(const vrSet& carried, const std::vector<vrSet>& orbits)
 // senior parent's amide and cites the others as acylamino prefixes ("2-chloro-N-(4-(furan-2-
 // carboxamido)phenyl)pyridine-3-carboxamide"). Carboxamides are senior to sulfonamides, and a
 // benzene ring's two groups have no replacement word there ("-dicarbamide").
-bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name)
+bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name, std::string& stop)
 {
     for (const molecularBaseType kind :
          {baseTypeCarboxylicAmide, baseTypeChalcogenAmide, baseTypeCarboxylicHydrazide}) {
@@ -3639,9 +3647,14 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name)
         if (!NameAmideByAssemblyOf(prepared, text, &groups, &onParent, false, false, kind, true, &carried,
                                    &parentChain))
             continue;
-        if (!OrbitsWholeOrApart(carried, alikeOrbits) ||
-            (!alikeOrbits.empty() && !SeniorToAlikeUnits(prepared, alikeOrbits, carried, parentChain)))
+        if (!OrbitsWholeOrApart(carried, alikeOrbits)) {
+            stop = kAlikeAmidesSplit;
             return false;
+        }
+        if (!alikeOrbits.empty() && !SeniorToAlikeUnits(prepared, alikeOrbits, carried, parentChain)) {
+            stop = kAlikeAmidesOffParent;
+            return false;
+        }
         // A carbamoyl or carbamothioyl group the assembly spells out ("(amino)(thioxo)methyl")
         // is no name a chemist writes.
         if (groups < 2 || onParent == groups || text.find("carbamide") != std::string::npos ||
@@ -3681,8 +3694,10 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name)
             for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
                 others += AmideParentOfOnePrefix(prepared, c) ? 0 : 1;
             if (kind != baseTypeCarboxylicAmide ||
-                ((others != 1 || LocatedPrefixCount(text) < 2) && !MostNitrogenPrefixes(prepared, centres, text)))
+                ((others != 1 || LocatedPrefixCount(text) < 2) && !MostNitrogenPrefixes(prepared, centres, text))) {
+                stop = kTiedAmideParents;
                 return false;
+            }
         }
         name = std::move(text);
         return true;
@@ -3745,9 +3760,11 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         if (e.m_text.find(kNoSeniorDerivative) != std::string::npos &&
             NameNestedEstersByAssembly(prepared, name, carryStereo))
             return true;
+        // What stopped the amides' assembly, where it says more than the older road's text.
+        std::string stop;
         try {
             // The assembly cites the descriptors itself, at the words of the atoms that bear them.
-            if (NameAmidesOnSeveralParents(prepared, name) &&
+            if (NameAmidesOnSeveralParents(prepared, name, stop) &&
                 (!carryStereo || SNNameCitesEveryDescriptor(prepared, name)))
                 return true;
         } catch (const SNException& inner) {
@@ -3756,6 +3773,8 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         }
         if (!carryStereo && NameRingPartWhereOlderRoadRefuses(prepared, name))
             return true;
+        if (!stop.empty() && e.m_text.find(kNoSeniorDerivative) != std::string::npos)
+            ThrowSNUnsupported(stop);
         throw;
     }
     name.clear();

@@ -250,13 +250,25 @@ TEST_F(SNAmideAssemblyTest, AlikeAmidesArePrefixesOfAParentSeniorToTheirMultipli
     ExpectNamesReadBack(named);
     // Units of a longer chain or on a ring, or more of them than the parent's amides, would be
     // the senior parent multiplied: not named with them as prefixes.
+    const std::string outrank = snkit::Failure("This structure cannot be named yet: alike amides whose multiplied "
+                                               "parent may outrank the parent of the others");
     const std::string none = snkit::Failure("This structure cannot be named yet: several esters or amides of which "
                                             "none names the molecule with the others as its prefixes");
-    for (const char* smiles :
-         {"CNC(=O)CCCCCNC(=O)CCC(=O)NCCCCCC(=O)NC", "CNC(=O)c1ccc(NC(=O)CCCCC(=O)Nc2ccc(C(=O)NC)cc2)cc1",
-          "CSCC[C@H](NC(=O)c1cccc(O)c1O)C(=O)NCC(C)(CNC(=O)[C@H](CCSC)NC(=O)c1cccc(O)c1O)"
-          "CNC(=O)[C@@H](CCSC)NC(=O)c1cccc(O)c1O"})
-        EXPECT_EQ(Name(smiles), none) << smiles;
+    const std::string tie = snkit::Failure(
+        "This structure cannot be named yet: several amides whose parents tie but for the groups on their nitrogens");
+    const std::pair<const char*, const std::string*> refused[] = {
+        {"CNC(=O)CCCCCNC(=O)CCC(=O)NCCCCCC(=O)NC", &outrank},
+        {"CSCC[C@H](NC(=O)c1cccc(O)c1O)C(=O)NCC(C)(CNC(=O)[C@H](CCSC)NC(=O)c1cccc(O)c1O)"
+         "CNC(=O)[C@@H](CCSC)NC(=O)c1cccc(O)c1O",
+         &outrank},
+        {"CNC(=O)c1ccc(NC(=O)CCCCC(=O)Nc2ccc(C(=O)NC)cc2)cc1", &none},
+        // Two acetamides that the groups on their nitrogens alone would set apart: the drawing's
+        // atom order is not to choose.
+        {"CC(=O)NCCCN(C)CCCCNC(C)=O", &tie},
+        {"CC(=O)NCCCCN(C)CCCNC(C)=O", &tie},
+    };
+    for (const auto& [smiles, text] : refused)
+        EXPECT_EQ(Name(smiles), *text) << smiles;
 }
 
 TEST_F(SNAmideAssemblyTest, RingSulfursAndLactonesLeaveTheCarboxamideSenior)
