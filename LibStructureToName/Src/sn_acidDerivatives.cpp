@@ -233,8 +233,13 @@ std::string AmideNitrogenSulfonylWord(const vrMolecule& mol, int s, int n, bool 
     vrSet side = vrPath_AA(mol, s, barrier);
     side.SetMem(n);
     std::string acid;
-    if (carryStereo || !SNNameSulfurAcid(*SNChangedCopy(mol, side, {{n, 8}}), acid) ||
-        !EndsWith(acid, "sulfonic acid") || acid.find('<') != std::string::npos)
+    if (carryStereo || !SNNameSulfurAcid(*SNChangedCopy(mol, side, {{n, 8}}), acid) || !EndsWith(acid, "sulfonic acid"))
+        ThrowSNUnsupported(kUnsupported);
+    // Of markup, only a ring's indicated hydrogen ("1<i>H</i>-pyrazole-4-sulfonyl").
+    std::string plain = acid;
+    for (size_t at = plain.find("<i>H</i>"); at != std::string::npos; at = plain.find("<i>H</i>", at))
+        plain.erase(at, 8);
+    if (plain.find('<') != std::string::npos)
         ThrowSNUnsupported(kUnsupported);
     return acid.substr(0, acid.size() - std::string("ic acid").size()) + "yl";
 }

@@ -291,6 +291,17 @@ TEST_F(SNEstersAmidesRoundEightTest, AnImidesNitrogenBesideASeniorEsterIsItsDiac
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNEstersAmidesRoundEightTest, ASulfonylNPrefixCitesItsRingsIndicatedHydrogen)
+{
+    const Case cases[] = {
+        {"CC(=O)NS(=O)(=O)c1c[nH]cn1", "<i>N</i>-(1<i>H</i>-imidazole-4-sulfonyl)acetamide"},
+        {"CC(=O)NS(=O)(=O)c1ccc2[nH]ccc2c1", "<i>N</i>-(1<i>H</i>-indole-5-sulfonyl)acetamide"},
+        {"CCN(C(=O)Cc1c(C)cc(C)cc1C)S(=O)(=O)c1c(C)nn(C)c1Cl",
+         "<i>N</i>-(5-chloro-1,3-dimethyl-1<i>H</i>-pyrazole-4-sulfonyl)-<i>N</i>-ethyl-2-mesitylethanamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivative)
 {
     const std::pair<const char*, const char*> cases[] = {

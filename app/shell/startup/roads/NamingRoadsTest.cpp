@@ -1063,6 +1063,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"ethoxycarbonylbenzoate.smi", "CCOC(=O)OC(=O)c1ccccc1", "ethoxycarbonyl benzoate"},
         // An imide's nitrogen beside a senior ester is its diacylamino prefix.
         {"diacetylaminoester.smi", "CCOC(=O)c1ccccc1N(C(C)=O)C(C)=O", "ethyl 2-(diacetylamino)benzoate"},
+        // A heteroaryl sulfonyl N-prefix cites its ring's indicated hydrogen.
+        {"imidazolesulfonylacetamide.smi", "CC(=O)NS(=O)(=O)c1c[nH]cn1", "N-(1H-imidazole-4-sulfonyl)acetamide"},
         // An acylurea whose carbamoyl group holds a hydroxy group.
         {"acylureahydroxy.smi", "CC(=O)NC(=O)NCCO", "N-((2-hydroxyethyl)carbamoyl)acetamide"},
         // Alike amides as prefixes of a longer chain's diamide.
