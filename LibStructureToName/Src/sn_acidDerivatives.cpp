@@ -71,6 +71,9 @@ const char* const kNoSeniorDerivative =
 const char* const kTiedAmideParents = "several amides whose parents tie but for the groups on their nitrogens";
 const char* const kAlikeAmidesSplit = "alike amides of which the parent would carry some and its prefixes the others";
 const char* const kAlikeAmidesOffParent = "alike amides whose multiplied parent may outrank the parent of the others";
+// An acid word whose own prefixes the N-prefixes cannot stand among (a fully substituted
+// parent's, cited without locants).
+const char* const kAcidPrefixesBesideNPrefixes = "an acid's prefixes that its amide's N-prefixes cannot stand among";
 const char* const kUnjoinedCarbamates = "several carbamates that no one linking group or polyol joins";
 const char* const kAcylHeteroatom = "an acyl group holding a charged atom or a heteroatom it takes no prefix for";
 const char* const kPolyolAcidsByDescriptors = "esters of one polyol whose acids differ by their descriptors";
@@ -82,10 +85,10 @@ const char* const kNoDerivedWord = "an acid whose name gives no ester, amide or 
 
 bool IsAcidDerivativeRefusal(const std::string& text)
 {
-    for (const char* stop :
-         {kUnsupported, kAcyloxyOn, kAmideNitrogenDoublyBondedTo, kAmideNitrogenBondedTo, kThreeAcylsOnNitrogen,
-          kNoSeniorDerivative, kTiedAmideParents, kAlikeAmidesSplit, kAlikeAmidesOffParent, kUnjoinedCarbamates,
-          kAcylHeteroatom, kPolyolAcidsByDescriptors, kAcylFurtherCarbonyl, kOtherCharge, kNoDerivedWord})
+    for (const char* stop : {kUnsupported, kAcyloxyOn, kAmideNitrogenDoublyBondedTo, kAmideNitrogenBondedTo,
+                             kThreeAcylsOnNitrogen, kNoSeniorDerivative, kTiedAmideParents, kAlikeAmidesSplit,
+                             kAlikeAmidesOffParent, kAcidPrefixesBesideNPrefixes, kUnjoinedCarbamates, kAcylHeteroatom,
+                             kPolyolAcidsByDescriptors, kAcylFurtherCarbonyl, kOtherCharge, kNoDerivedWord})
         if (text.find(stop) != std::string::npos)
             return true;
     return false;
@@ -6858,7 +6861,7 @@ std::string SNCiteWithNPrefixes(const std::string& tail, const std::string& word
         const size_t close = word.rfind('(', 0) == 0 ? word.find(")-") : std::string::npos;
         if (close == std::string::npos || word.find("<i>") > close || word.find_first_of("([", 1) < close ||
             !SNSplitCitedPrefixes(tail, word.substr(close + 2), entries, parentWord))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kAcidPrefixesBesideNPrefixes);
         return word.substr(0, close + 2) + SNPrefixedName(JoinCitedPrefixes(std::move(entries)), parentWord);
     }
     return SNPrefixedName(JoinCitedPrefixes(std::move(entries)), parentWord);

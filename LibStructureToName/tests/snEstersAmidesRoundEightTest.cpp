@@ -321,6 +321,8 @@ TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivati
         {"N#CP(=O)([O-])ONC(=O)c1ccccc1.[K+]", "an amide nitrogen bonded to oxygen"},
         {"CCCCCC(=O)C(=O)N(C(=O)C(=O)CCCCC)C(=O)C(=O)CCCCC", "a nitrogen holding three acyl groups"},
         {"CC(=C)C(=O)O[N+]1(C(=O)CCC1=O)S(=O)(=O)O", "an acyloxy group on a charged nitrogen"},
+        // A fully substituted ring's halogens, cited without locants, beside an N-prefix.
+        {"N#CNS(=O)(=O)c1c(F)c(F)c(F)c(F)c1F", "an acid's prefixes that its amide's N-prefixes cannot stand among"},
     };
     for (const auto& [smiles, stop] : cases)
         EXPECT_EQ(Name(smiles), snkit::Failure(std::string("This structure cannot be named yet: ") + stop)) << smiles;
