@@ -58,12 +58,24 @@ const char* const kUnsupported = "an ester, anhydride, amide or acid halide in t
 // or a metalloid, an amide nitrogen doubly bonded to another heteroatom.
 const char* const kAcyloxyOn = "an acyloxy group on ";
 const char* const kAmideNitrogenDoublyBondedTo = "an amide nitrogen doubly bonded to ";
+const char* const kAmideNitrogenBondedTo = "an amide nitrogen bonded to ";
+const char* const kThreeAcylsOnNitrogen = "a nitrogen holding three acyl groups";
 
 // The same stop where the check says which arrangement: several derivative groups none of which
 // is senior, carbamates no one group joins, an acyl group's own atoms, a polyol's acids, a charge,
 // an acid whose name has no derivative word.
 const char* const kNoSeniorDerivative =
     "several esters or amides of which none names the molecule with the others as its prefixes";
+// The same where the amides' assembly found a parent: another amide of its acid word ties with
+// it, the groups on the amide nitrogens deciding; alike amides, one the parent's and the others
+// its prefixes, which call for a multiplied parent; alike amides off it whose multiplied parent
+// may be senior.
+const char* const kTiedAmideParents = "several amides whose parents tie but for the groups on their nitrogens";
+const char* const kAlikeAmidesSplit = "alike amides of which the parent would carry some and its prefixes the others";
+const char* const kAlikeAmidesOffParent = "alike amides whose multiplied parent may outrank the parent of the others";
+// An acid word whose own prefixes the N-prefixes cannot stand among (a fully substituted
+// parent's, cited without locants).
+const char* const kAcidPrefixesBesideNPrefixes = "an acid's prefixes that its amide's N-prefixes cannot stand among";
 const char* const kUnjoinedCarbamates = "several carbamates that no one linking group or polyol joins";
 const char* const kAcylHeteroatom = "an acyl group holding a charged atom or a heteroatom it takes no prefix for";
 const char* const kPolyolAcidsByDescriptors = "esters of one polyol whose acids differ by their descriptors";
@@ -76,9 +88,10 @@ const char* const kNoDerivedWord = "an acid whose name gives no ester, amide or 
 
 bool IsAcidDerivativeRefusal(const std::string& text)
 {
-    for (const char* stop :
-         {kUnsupported, kAcyloxyOn, kAmideNitrogenDoublyBondedTo, kNoSeniorDerivative, kUnjoinedCarbamates,
-          kAcylHeteroatom, kPolyolAcidsByDescriptors, kAcylFurtherCarbonyl, kOtherCharge, kNoDerivedWord})
+    for (const char* stop : {kUnsupported, kAcyloxyOn, kAmideNitrogenDoublyBondedTo, kAmideNitrogenBondedTo,
+                             kThreeAcylsOnNitrogen, kNoSeniorDerivative, kTiedAmideParents, kAlikeAmidesSplit,
+                             kAlikeAmidesOffParent, kAcidPrefixesBesideNPrefixes, kUnjoinedCarbamates, kAcylHeteroatom,
+                             kPolyolAcidsByDescriptors, kAcylFurtherCarbonyl, kOtherCharge, kNoDerivedWord})
         if (text.find(stop) != std::string::npos)
             return true;
     return false;
@@ -226,8 +239,13 @@ std::string AmideNitrogenSulfonylWord(const vrMolecule& mol, int s, int n, bool 
     vrSet side = vrPath_AA(mol, s, barrier);
     side.SetMem(n);
     std::string acid;
-    if (carryStereo || !SNNameSulfurAcid(*SNChangedCopy(mol, side, {{n, 8}}), acid) ||
-        !EndsWith(acid, "sulfonic acid") || acid.find('<') != std::string::npos)
+    if (carryStereo || !SNNameSulfurAcid(*SNChangedCopy(mol, side, {{n, 8}}), acid) || !EndsWith(acid, "sulfonic acid"))
+        ThrowSNUnsupported(kUnsupported);
+    // Of markup, only a ring's indicated hydrogen ("1<i>H</i>-pyrazole-4-sulfonyl").
+    std::string plain = acid;
+    for (size_t at = plain.find("<i>H</i>"); at != std::string::npos; at = plain.find("<i>H</i>", at))
+        plain.erase(at, 8);
+    if (plain.find('<') != std::string::npos)
         ThrowSNUnsupported(kUnsupported);
     return acid.substr(0, acid.size() - std::string("ic acid").size()) + "yl";
 }
@@ -242,6 +260,29 @@ bool AcylAzideLinkNitrogen(const vrMolecule& mol, int n)
         const int m = vrAatch(mol, n, k);
         if (ElementOf(mol, m) == 7 && ChargeOf(mol, m) == 1 && vrNatch(mol, m) == 2)
             return true;
+    }
+    return false;
+}
+
+// Whether `c`, bonded to the ester oxygen `link`, is the carbon of an alkoxycarbonyl group: an
+// open-chain carbon with a terminal oxo oxygen and a second oxygen that bears a carbon of no
+// acyl group.
+bool IsAlkoxycarbonylCarbon(const vrMolecule& mol, int c, int link)
+{
+    int arms = 0;
+    const int oxo = AcylOxo(mol, c, arms);
+    if (oxo < 0 || arms != 0 || vrNatch(mol, c) != 3)
+        return false;
+    for (int k = 0; k < 3; ++k) {
+        const int o = vrAatch(mol, c, k);
+        if (o == oxo || o == link)
+            continue;
+        if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrNatch(mol, o) != 2 || vrIsAtomInRing(mol, o) ||
+            SNBondOrder(mol, vrBatch(mol, c, k)) != 1)
+            return false;
+        const int alkyl = vrAatch(mol, o, vrAatch(mol, o, 0) == c ? 1 : 0);
+        int alkylArms = 0;
+        return ElementOf(mol, alkyl) == 6 && AcylOxo(mol, alkyl, alkylArms) < 0;
     }
     return false;
 }
@@ -276,13 +317,19 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                         const int be = ElementOf(mol, beyond);
                         if (be != 1 && be != 7 && be != 8 && be != 15 && be != 16)
                             ThrowSNUnsupported(kAcyloxyOn + GetElementName(be));
+                        if (ChargeOf(mol, beyond) != 0)
+                            ThrowSNUnsupported(kAcyloxyOn + std::string("a charged ") + GetElementName(be));
                         ThrowSNUnsupported(kUnsupported);
                     }
                     acyls.push_back({c, oxo, x, Kind::Ester});
                     continue;
                 }
+                // An alkoxycarbonyl group there makes a mixed anhydride of a carbonic monoester,
+                // named as the carboxylic acid's ester of that group ("ethoxycarbonyl acetate").
                 const int beyondOxo = AcylOxo(mol, beyond, beyondArms);
-                acyls.push_back({c, oxo, x, beyondOxo >= 0 ? Kind::Anhydride : Kind::Ester});
+                acyls.push_back(
+                    {c, oxo, x,
+                     beyondOxo >= 0 && !IsAlkoxycarbonylCarbon(mol, beyond, x) ? Kind::Anhydride : Kind::Ester});
             } else if ((IsHalogen(e) && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0) ||
                        AcylAzideLinkNitrogen(mol, x)) {
                 acyls.push_back({c, oxo, x, Kind::Halide});
@@ -330,9 +377,16 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     // sulfonamide it makes: an N-prefix ("N-(methanesulfonyl)benzamide").
                     if (y != c && SulfonylOfAcylPrefix(mol, y) && SNBondOrder(mol, vrBatch(mol, x, j)) == 1)
                         continue;
-                    if (y != c && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 15 && ChargeOf(mol, y) == 0 &&
+                    if (y != c && ElementOf(mol, y) != 6 && ChargeOf(mol, y) == 0 &&
                         SNBondOrder(mol, vrBatch(mol, x, j)) == 2)
                         ThrowSNUnsupported(kAmideNitrogenDoublyBondedTo + GetElementName(ElementOf(mol, y)));
+                    // Which atom on the nitrogen stops the amide word: a charged one (an acyl
+                    // hydrazonium's), a heteroatom on a single bond.
+                    if (y != c && ChargeOf(mol, y) != 0)
+                        ThrowSNUnsupported(kAmideNitrogenBondedTo + std::string("a charged ") +
+                                           GetElementName(ElementOf(mol, y)));
+                    if (y != c && ElementOf(mol, y) != 6 && SNBondOrder(mol, vrBatch(mol, x, j)) == 1)
+                        ThrowSNUnsupported(kAmideNitrogenBondedTo + GetElementName(ElementOf(mol, y)));
                     if (y != c && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
                         ThrowSNUnsupported(kUnsupported);
                     if (y != c && AcylOxo(mol, y, yArms) >= 0)
@@ -341,7 +395,7 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                 if (hydrazide || onSulfamoyl)
                     continue;
                 if (otherAcyls > 1)
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(kThreeAcylsOnNitrogen);
                 acyls.push_back({c, oxo, x, Kind::Amide});
             }
         }
@@ -516,7 +570,8 @@ std::string CiteWords(const std::vector<std::string>& words, const std::string& 
     for (const auto& [word, count] : counts) {
         if (!text.empty())
             text += separator;
-        const std::string enclosed = Enclosed(word);
+        // An alkoxycarbonyl group is a compound word: "bis(ethoxycarbonyl)".
+        const std::string enclosed = EndsWith(word, "oxycarbonyl") ? "(" + word + ")" : Enclosed(word);
         if (count == 1)
             text += word;
         else if (enclosed != word)
@@ -681,16 +736,19 @@ std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int
         vrSet stop;
         stop.SetMem(far);
         const vrSet group = Reach(mol, x, stop);
-        // Besides carbon and halogens, ring heteroatoms and open-chain ethers and sulfides between
-        // carbons, which the group's name cites ("(3-methoxybenzyl)carbamoyl", "(pyridin-3-yl)carbamoyl").
+        // Besides carbon and halogens, ring heteroatoms, open-chain ethers and sulfides between
+        // carbons and hydroxy groups on carbon, which the group's name cites
+        // ("(3-methoxybenzyl)carbamoyl", "(pyridin-3-yl)carbamoyl", "(2-hydroxyethyl)carbamoyl").
         for (int a = group.NextMem(-1); a >= 0 && hydrocarbonOnly; a = group.NextMem(a)) {
             const int e = ElementOf(mol, a);
             bool link = (e == 8 || e == 16) && !vrIsAtomInRing(mol, a) && vrNatch(mol, a) == 2 &&
                 vrValence(mol, a) == 2 && ChargeOf(mol, a) == 0;
             for (int j = 0; j < vrNatch(mol, a) && link; ++j)
                 link = ElementOf(mol, vrAatch(mol, a, j)) == 6 && SNBondOrder(mol, vrBatch(mol, a, j)) == 1;
+            const bool hydroxy = e == 8 && vrNatch(mol, a) == 1 && vrValence(mol, a) == 2 && ChargeOf(mol, a) == 0 &&
+                ElementOf(mol, vrAatch(mol, a, 0)) == 6 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 1;
             const bool ringHetero = vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a) && ChargeOf(mol, a) == 0;
-            if (e != 6 && !IsHalogen(e) && !link && !ringHetero)
+            if (e != 6 && !IsHalogen(e) && !link && !hydroxy && !ringHetero)
                 ThrowSNUnsupported(kUnsupported);
         }
         std::unique_ptr<SNParentSubstituent> built(
@@ -3446,7 +3504,8 @@ vrSet EsterAlcoholParts(const vrMolecule& mol, bool& nested)
 namespace {
 
 bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* amideGroups, int* onParent, bool routed,
-                           bool hasStereo, molecularBaseType kind, bool ringCarbonsPlain);
+                           bool hasStereo, molecularBaseType kind, bool ringCarbonsPlain, vrSet* carried = nullptr,
+                           int* parentChain = nullptr);
 
 // Whether the carboxamide at `c`, as the parent, would hold one prefix only: an acetamide with
 // one group on its nitrogen ("acetamido" as a prefix), or a bare ethanamide with one group on
@@ -3536,11 +3595,60 @@ bool MostNitrogenPrefixes(const vrMolecule& mol, const vrSet& centres, const std
     return holders == 1 && most > 0 && cited == most;
 }
 
+// The most carbons of an open-chain carbon chain that ends at the acyl carbon `c` (c counted);
+// -1 where c is bonded to a ring carbon, whose ring would be the unit's parent.
+int AcylChainCarbons(const vrMolecule& mol, int c)
+{
+    int longest = 0;
+    // The chain's open-chain carbons form a forest: a walk that never turns back finds its paths.
+    std::function<void(int, int, int)> walk = [&](int atom, int from, int length) {
+        longest = std::max(longest, length);
+        for (int k = 0; k < vrNatch(mol, atom); ++k)
+            if (const int x = vrAatch(mol, atom, k);
+                x != from && ElementOf(mol, x) == 6 && !vrIsAtomInRing(mol, x) && ChargeOf(mol, x) == 0)
+                walk(x, atom, length + 1);
+    };
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        if (const int x = vrAatch(mol, c, k); ElementOf(mol, x) == 6 && vrIsAtomInRing(mol, x))
+            return -1;
+    walk(c, -1, 1);
+    return longest;
+}
+
+// Whether the parent named, a ring (`parentChain` -1) or a chain of that many atoms carrying
+// the amides `carried`, is senior to the multiplied parent any orbit of alike amides off it
+// would make: more amides, or as many on a ring where the units are chains, or on a longer
+// chain. Ties go to the units (the later rules are not weighed here).
+bool SeniorToAlikeUnits(const vrMolecule& mol, const std::vector<vrSet>& orbits, const vrSet& carried, int parentChain)
+{
+    for (const vrSet& orbit : orbits) {
+        if (orbit.Intersects(carried))
+            continue;
+        if (carried.Count() > orbit.Count())
+            continue;
+        if (carried.Count() < orbit.Count())
+            return false;
+        const int unit = AcylChainCarbons(mol, orbit.NextMem(-1));
+        if (unit < 0 || (parentChain >= 0 && parentChain <= unit))
+            return false;
+    }
+    return true;
+}
+
+// Whether each orbit lies wholly inside `carried` or wholly outside it.
+bool OrbitsWholeOrApart(const vrSet& carried, const std::vector<vrSet>& orbits)
+{
+    for (const vrSet& orbit : orbits)
+        if (const int in = (orbit & carried).Count(); in != 0 && in != orbit.Count())
+            return false;
+    return true;
+}
+
 // Amides of one kind on several parents, which the older roads refuse: the assembly names the
 // senior parent's amide and cites the others as acylamino prefixes ("2-chloro-N-(4-(furan-2-
 // carboxamido)phenyl)pyridine-3-carboxamide"). Carboxamides are senior to sulfonamides, and a
 // benzene ring's two groups have no replacement word there ("-dicarbamide").
-bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name)
+bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name, std::string& stop)
 {
     for (const molecularBaseType kind :
          {baseTypeCarboxylicAmide, baseTypeChalcogenAmide, baseTypeCarboxylicHydrazide}) {
@@ -3549,35 +3657,51 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name)
                                                              : SNCarboxamideCarbons(prepared);
         if (centres.Count() < 2)
             continue;
-        // Alike amides are one parent multiplied ("2,2'-(adamantane-1,3-diyl)diacetamide"), not
-        // a parent with the other as its prefix.
+        // The orbits that hold more than one centre.
         auto alike = [&](int options) {
             const vrSymmetry symmetry(prepared, options, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
                                       static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
             symmetry.Perceive();
-            std::set<int> orbits;
+            std::map<int, vrSet> orbits;
             for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
-                if (!orbits.insert(symmetry.AtomsOrbitNumber(c)).second)
-                    return true;
-            return false;
+                orbits[symmetry.AtomsOrbitNumber(c)].SetMem(c);
+            std::vector<vrSet> shared;
+            for (const auto& [orbit, members] : orbits)
+                if (members.Count() > 1)
+                    shared.push_back(members);
+            return shared;
         };
-        if (alike(0))
-            return false;
+        // Alike amides are one parent multiplied ("2,2'-(adamantane-1,3-diyl)diacetamide"), not
+        // a parent with one of them as its prefix. They may all be prefixes of an unlike parent
+        // senior to their multiplied one ("N1,N6-bis(2-(methylamino)-2-oxoethyl)hexanediamide").
+        const std::vector<vrSet> alikeOrbits = alike(0);
         // Halves set apart only by the geometry their double bonds take from the drawing, which a
         // name without descriptors does not cite, are alike too: the amide road has tried them as
         // one multiplied parent. Where that has no name, the senior amide names the molecule
         // with the other as its prefix, the finder not multiplying them.
         bool flatAlike = false;
-        {
+        if (alikeOrbits.empty()) {
             SNNamedObject root(prepared, &prepared, nullptr);
-            flatAlike = !SNHasStereoDescriptors(root) && alike(vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo);
+            flatAlike = !SNHasStereoDescriptors(root) &&
+                !alike(vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo).empty();
         }
         const SNFinderMultipliedChains oneChain(!flatAlike);
         std::string text;
         int groups = 0;
         int onParent = 0;
-        if (!NameAmideByAssemblyOf(prepared, text, &groups, &onParent, false, false, kind, true))
+        vrSet carried;
+        int parentChain = 0;
+        if (!NameAmideByAssemblyOf(prepared, text, &groups, &onParent, false, false, kind, true, &carried,
+                                   &parentChain))
             continue;
+        if (!OrbitsWholeOrApart(carried, alikeOrbits)) {
+            stop = kAlikeAmidesSplit;
+            return false;
+        }
+        if (!alikeOrbits.empty() && !SeniorToAlikeUnits(prepared, alikeOrbits, carried, parentChain)) {
+            stop = kAlikeAmidesOffParent;
+            return false;
+        }
         // A carbamoyl or carbamothioyl group the assembly spells out ("(amino)(thioxo)methyl")
         // is no name a chemist writes.
         if (groups < 2 || onParent == groups || text.find("carbamide") != std::string::npos ||
@@ -3617,8 +3741,10 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name)
             for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
                 others += AmideParentOfOnePrefix(prepared, c) ? 0 : 1;
             if (kind != baseTypeCarboxylicAmide ||
-                ((others != 1 || LocatedPrefixCount(text) < 2) && !MostNitrogenPrefixes(prepared, centres, text)))
+                ((others != 1 || LocatedPrefixCount(text) < 2) && !MostNitrogenPrefixes(prepared, centres, text))) {
+                stop = kTiedAmideParents;
                 return false;
+            }
         }
         name = std::move(text);
         return true;
@@ -3682,9 +3808,11 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         if (e.m_text.find(kNoSeniorDerivative) != std::string::npos &&
             NameNestedEstersByAssembly(prepared, name, carryStereo))
             return true;
+        // What stopped the amides' assembly, where it says more than the older road's text.
+        std::string stop;
         try {
             // The assembly cites the descriptors itself, at the words of the atoms that bear them.
-            if (NameAmidesOnSeveralParents(prepared, name) &&
+            if (NameAmidesOnSeveralParents(prepared, name, stop) &&
                 (!carryStereo || SNNameCitesEveryDescriptor(prepared, name)))
                 return true;
         } catch (const SNException& inner) {
@@ -3693,6 +3821,8 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         }
         if (!carryStereo && NameRingPartWhereOlderRoadRefuses(prepared, name))
             return true;
+        if (!stop.empty() && e.m_text.find(kNoSeniorDerivative) != std::string::npos)
+            ThrowSNUnsupported(stop);
         throw;
     }
     name.clear();
@@ -4296,7 +4426,8 @@ namespace {
 // SNNameAmideByAssembly; with `ringCarbonsPlain`, a sulfur on a ring carbon of a double bond
 // (benzimidazol-2-yl) is no thioester's.
 bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* amideGroups, int* onParent, bool routed,
-                           bool hasStereo, molecularBaseType kind, bool ringCarbonsPlain)
+                           bool hasStereo, molecularBaseType kind, bool ringCarbonsPlain, vrSet* carried,
+                           int* parentChain)
 {
     // Most molecules hold no amide of the kind, and one beside a senior group is not named here:
     // the finder is not asked. Carboxamides are senior to sulfonamides.
@@ -4324,18 +4455,32 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
     if (routed && groups > 1 && hasStereo)
         return false;
     SNRefuseUnsupported(root);
-    if (onParent || (routed && groups > 1)) {
+    if (onParent || carried || parentChain || (routed && groups > 1)) {
         root.Initialize();
         // A multiplied parent carries the groups on each of its units.
         const SNParentHydride& parent = root.GetParentBaseChain();
-        int carried = parent.GetPrincipalGroup() ? parent.GetPrincipalGroup()->GetNumMatches() : 0;
-        for (const SNParentHydride* unit : parent.GetDuplicateChains())
-            carried += unit->GetPrincipalGroup() ? unit->GetPrincipalGroup()->GetNumMatches() : 0;
+        std::vector<const SNParentHydride*> units = {&parent};
+        units.insert(units.end(), parent.GetDuplicateChains().begin(), parent.GetDuplicateChains().end());
+        int count = 0;
+        for (const SNParentHydride* unit : units)
+            if (const auto* group = unit->GetPrincipalGroup()) {
+                count += group->GetNumMatches();
+                if (carried)
+                    // A match holds the group's heteroatoms; its centre is the amide carbon or
+                    // sulfur bonded to them.
+                    for (const vrSet& match : group->GetMatches())
+                        for (int c = own.NextMem(-1); c >= 0; c = own.NextMem(c))
+                            for (int k = 0; k < vrNatch(prepared, c) && !match.IsMem(c); ++k)
+                                if (match.IsMem(vrAatch(prepared, c, k)))
+                                    carried->SetMem(c);
+            }
         if (onParent)
-            *onParent = carried;
+            *onParent = count;
+        if (parentChain)
+            *parentChain = parent.IsRing() ? -1 : parent.GetChainAtoms().Count();
         // Sulfonamides the parent does not carry are its sulfonylamino or sulfamoyl prefixes
         // ("4-((methanesulfonyl)amino)benzene-1-sulfonamide"), which no other road names.
-        if (routed && carried != groups && !(kind == baseTypeChalcogenAmide && carried > 0))
+        if (routed && count != groups && !(kind == baseTypeChalcogenAmide && count > 0))
             return false;
     }
     std::string text = root.GetStructureName(false, nullptr, nullptr, nullptr);
@@ -7009,7 +7154,7 @@ std::string SNCiteWithNPrefixes(const std::string& tail, const std::string& word
         const size_t close = word.rfind('(', 0) == 0 ? word.find(")-") : std::string::npos;
         if (close == std::string::npos || word.find("<i>") > close || word.find_first_of("([", 1) < close ||
             !SNSplitCitedPrefixes(tail, word.substr(close + 2), entries, parentWord))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kAcidPrefixesBesideNPrefixes);
         return word.substr(0, close + 2) + SNPrefixedName(JoinCitedPrefixes(std::move(entries)), parentWord);
     }
     return SNPrefixedName(JoinCitedPrefixes(std::move(entries)), parentWord);

@@ -133,6 +133,31 @@ bool IsAcylCarbonOfAmide(const vrMolecule& mol, int c, int n)
     return oxygens == 1 && carbons + oxygens + 1 == heavy.Count() && carbons <= 1;
 }
 
+bool HasDoubleOxygen(const vrMolecule& mol, int c);
+
+// The nitrogen of an imide's two acyl groups on a carbon that is no acyl carbon: open-chain,
+// uncharged, its three bonds single, the prefix word "diacetylamino" or "acetyl(benzoyl)amino".
+bool IsDiacylaminoNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        vrValence(mol, n) != 3 || vrNatch(mol, n) != 3)
+        return false;
+    int acyls = 0, carbons = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, n, k);
+        if (ElementOf(mol, x) != 6 || Order(mol, n, x) != 1)
+            return false;
+        if (HasDoubleOxygen(mol, x)) {
+            if (!IsAcylCarbonOfAmide(mol, x, n))
+                return false;
+            ++acyls;
+        } else {
+            ++carbons;
+        }
+    }
+    return acyls == 2 && carbons == 1;
+}
+
 // The nitrogen of an oxime C=N-OH outside rings, its carbon no ring atom of an unsaturated ring.
 bool IsOximeNitrogen(const vrMolecule& mol, int n)
 {
@@ -3040,7 +3065,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (ElementOf(mol, x) == 7)
-                            return SNIsAcylaminoNitrogen(mol, x) || (SNIsAcylAminoPrefixNitrogen(mol, x) && cation);
+                            return SNIsAcylaminoNitrogen(mol, x) || (SNIsAcylAminoPrefixNitrogen(mol, x) && cation) ||
+                                IsDiacylaminoNitrogen(mol, x);
                     return false;
                 }())
                 continue;

@@ -232,6 +232,45 @@ TEST_F(SNAmideAssemblyTest, AlikeAmidesDrawnFlatAreOneMultipliedParent)
                     "O=S(=O)(C=Cc1ccccc1)NCCNS(=O)(=O)C=Cc1ccccc1", "NC(=O)/C=C/c1ccc(/C=C/C(N)=O)cc1"});
 }
 
+TEST_F(SNAmideAssemblyTest, AlikeAmidesArePrefixesOfAParentSeniorToTheirMultipliedOne)
+{
+    // The parent carries as many amides as the alike units would and is a longer chain: the
+    // units are its prefixes, whichever the descriptors.
+    const snkit::NameCase named[] = {
+        {"CNC(=O)CNC(=O)CCCCC(=O)NCC(=O)NC",
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>6</sup>-bis(2-(methylamino)-2-oxoethyl)hexanediamide"},
+        {"CNC(=O)C(c1ccccc1)NC(=O)C(O)C(O)C(=O)NC(c1ccccc1)C(=O)NC",
+         "2,3-dihydroxy-<i>N</i><sup>1</sup>,<i>N</i><sup>4</"
+         "sup>-bis(2-(methylamino)-2-oxo-1-phenylethyl)butanediamide"},
+        {"CNC(=O)[C@H](C1=CC=C(C=C1)F)NC(=O)[C@@H]([C@@H]([C@H]([C@H](C(=O)N[C@@H](C2=CC=C(C=C2)F)C(=O)NC)"
+         "OCC3=CC=CC=C3)O)O)OCC4=CC=CC=C4",
+         "(2<i>R</i>,3<i>R</i>,4<i>R</i>,5<i>R</i>)-2,5-bis(benzyloxy)-<i>N</i><sup>1</sup>,<i>N</i><sup>6</sup>-"
+         "bis((<i>S</i>)-1-(4-fluorophenyl)-2-(methylamino)-2-oxoethyl)-3,4-dihydroxyhexanediamide"},
+    };
+    ExpectNamesReadBack(named);
+    // Units of a longer chain or on a ring, or more of them than the parent's amides, would be
+    // the senior parent multiplied: not named with them as prefixes.
+    const std::string outrank = snkit::Failure("This structure cannot be named yet: alike amides whose multiplied "
+                                               "parent may outrank the parent of the others");
+    const std::string none = snkit::Failure("This structure cannot be named yet: several esters or amides of which "
+                                            "none names the molecule with the others as its prefixes");
+    const std::string tie = snkit::Failure(
+        "This structure cannot be named yet: several amides whose parents tie but for the groups on their nitrogens");
+    const std::pair<const char*, const std::string*> refused[] = {
+        {"CNC(=O)CCCCCNC(=O)CCC(=O)NCCCCCC(=O)NC", &outrank},
+        {"CSCC[C@H](NC(=O)c1cccc(O)c1O)C(=O)NCC(C)(CNC(=O)[C@H](CCSC)NC(=O)c1cccc(O)c1O)"
+         "CNC(=O)[C@@H](CCSC)NC(=O)c1cccc(O)c1O",
+         &outrank},
+        {"CNC(=O)c1ccc(NC(=O)CCCCC(=O)Nc2ccc(C(=O)NC)cc2)cc1", &none},
+        // Two acetamides that the groups on their nitrogens alone would set apart: the drawing's
+        // atom order is not to choose.
+        {"CC(=O)NCCCN(C)CCCCNC(C)=O", &tie},
+        {"CC(=O)NCCCCN(C)CCCNC(C)=O", &tie},
+    };
+    for (const auto& [smiles, text] : refused)
+        EXPECT_EQ(Name(smiles), *text) << smiles;
+}
+
 TEST_F(SNAmideAssemblyTest, RingSulfursAndLactonesLeaveTheCarboxamideSenior)
 {
     // A thiazole's sulfur and a benzimidazol-2-yl sulfide are no thio acids, and a lactone is a

@@ -108,6 +108,23 @@ TEST_F(SNAnhydrideNamesTest, TheWholeMoleculeIsNamedByTheSyntax)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNAnhydrideNamesTest, AMixedCarbonicAnhydrideIsTheCarboxylicAcidsAlkoxycarbonylEster)
+{
+    // The carboxylic acid is senior to carbonic acid: its ester word names the molecule, the
+    // carbonic half its group in front; alike groups are multiplied as a compound word.
+    const snkit::NameCase cases[] = {
+        {"CCOC(=O)OC(=O)C", "ethoxycarbonyl acetate"},
+        {"CCOC(=O)OC(=O)c1ccccc1", "ethoxycarbonyl benzoate"},
+        {"CCOC(=O)OC(=O)CCC(=O)OC", "ethoxycarbonyl methyl succinate"},
+        {"CC(C)OC(=O)OC(=O)CCC(=O)OC(=O)OC(C)C", "bis(isopropoxycarbonyl) succinate"},
+        {"CCOC(=O)OC(=O)[C@@H](C)NC(=O)OCc1ccccc1",
+         "ethoxycarbonyl (<i>R</i>)-2-(((benzyloxy)carbonyl)amino)propanoate"},
+    };
+    ExpectNamesReadBack(cases);
+    // A carbonic half without an alkyl group stays an anhydride of two acyl groups.
+    EXPECT_EQ(Name("CC(=O)OC(C)=O"), "acetic anhydride");
+}
+
 TEST_F(SNAnhydrideStereoTest, AlikeDoubleBondsInBothHalvesAreCitedOnce)
 {
     const snkit::NameCase cases[] = {

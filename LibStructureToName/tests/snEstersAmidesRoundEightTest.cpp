@@ -310,6 +310,44 @@ TEST_F(SNEstersAmidesRoundEightTest, CarbamoylGroupsWithPrefixesAreEnclosed)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNEstersAmidesRoundEightTest, AnAcylureasCarbamoylGroupMayHoldHydroxyGroups)
+{
+    // The amide is senior to the alcohol: the hydroxy groups are prefixes of the far nitrogen's
+    // group, descriptors and all.
+    const Case cases[] = {
+        {"CC(=O)NC(=O)NCCO", "<i>N</i>-((2-hydroxyethyl)carbamoyl)acetamide"},
+        {"CC(=O)NC(=O)N(CCO)CCO", "<i>N</i>-(bis(2-hydroxyethyl)carbamoyl)acetamide"},
+        {"OCCNC(=O)NC(=O)c1ccccc1", "<i>N</i>-((2-hydroxyethyl)carbamoyl)benzamide"},
+        {"CC(=C)C(=O)NC(=O)N[C@@H]1C[C@@H]([C@H](C1)O)CO",
+         "<i>N</i>-(((1<i>R</i>,3<i>S</i>,4<i>R</i>)-3-hydroxy-4-(hydroxymethyl)cyclopentyl)carbamoyl)-2-"
+         "methylprop-2-enamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNEstersAmidesRoundEightTest, AnImidesNitrogenBesideASeniorEsterIsItsDiacylaminoPrefix)
+{
+    const Case cases[] = {
+        {"CCOC(=O)c1ccccc1N(C(C)=O)C(C)=O", "ethyl 2-(diacetylamino)benzoate"},
+        {"CCOC(=O)CN(C(C)=O)C(C)=O", "ethyl 2-(diacetylamino)ethanoate"},
+        {"CCOC(=O)c1ccccc1N(C(C)=O)C(=O)c1ccccc1", "ethyl 2-(acetyl(benzoyl)amino)benzoate"},
+        {"s2c1nc(cc(c1c(c2C(=O)OCC)N(C(=O)C)C(=O)C)C)C",
+         "ethyl 3-(diacetylamino)-4,6-dimethylthieno[2,3-<i>b</i>]pyridine-2-carboxylate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNEstersAmidesRoundEightTest, ASulfonylNPrefixCitesItsRingsIndicatedHydrogen)
+{
+    const Case cases[] = {
+        {"CC(=O)NS(=O)(=O)c1c[nH]cn1", "<i>N</i>-(1<i>H</i>-imidazole-4-sulfonyl)acetamide"},
+        {"CC(=O)NS(=O)(=O)c1ccc2[nH]ccc2c1", "<i>N</i>-(1<i>H</i>-indole-5-sulfonyl)acetamide"},
+        {"CCN(C(=O)Cc1c(C)cc(C)cc1C)S(=O)(=O)c1c(C)nn(C)c1Cl",
+         "<i>N</i>-(5-chloro-1,3-dimethyl-1<i>H</i>-pyrazole-4-sulfonyl)-<i>N</i>-ethyl-2-mesitylethanamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivative)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -323,6 +361,14 @@ TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivati
         // A nitrate ester's charges.
         {"CCOC(=O)CCO[N+](=O)[O-]",
          "a nitrooxy group beside an ester, amide or acid salt that is neither its carboxylate nor a counter-ion"},
+        // The atom on an amide's or ester's link that stops its word.
+        {"CC(=O)N[N+](C)(C)C", "an amide nitrogen bonded to a charged nitrogen"},
+        {"CC(=O)N=P(c1ccccc1)(c1ccccc1)c1ccccc1", "an amide nitrogen doubly bonded to phosphorus"},
+        {"N#CP(=O)([O-])ONC(=O)c1ccccc1.[K+]", "an amide nitrogen bonded to oxygen"},
+        {"CCCCCC(=O)C(=O)N(C(=O)C(=O)CCCCC)C(=O)C(=O)CCCCC", "a nitrogen holding three acyl groups"},
+        {"CC(=C)C(=O)O[N+]1(C(=O)CCC1=O)S(=O)(=O)O", "an acyloxy group on a charged nitrogen"},
+        // A fully substituted ring's halogens, cited without locants, beside an N-prefix.
+        {"N#CNS(=O)(=O)c1c(F)c(F)c(F)c(F)c1F", "an acid's prefixes that its amide's N-prefixes cannot stand among"},
     };
     for (const auto& [smiles, stop] : cases)
         EXPECT_EQ(Name(smiles), snkit::Failure(std::string("This structure cannot be named yet: ") + stop)) << smiles;

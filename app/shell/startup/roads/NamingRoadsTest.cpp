@@ -1085,6 +1085,17 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
 
         // A mixed anhydride of a carboxylic and a sulfonic acid cites both acids.
         {"aceticmesylanhydride.smi", "CC(=O)OS(=O)(=O)C", "acetic methanesulfonic anhydride"},
+        // A mixed anhydride of a carbonic monoester: the carboxylic acid's alkoxycarbonyl ester.
+        {"ethoxycarbonylbenzoate.smi", "CCOC(=O)OC(=O)c1ccccc1", "ethoxycarbonyl benzoate"},
+        // An imide's nitrogen beside a senior ester is its diacylamino prefix.
+        {"diacetylaminoester.smi", "CCOC(=O)c1ccccc1N(C(C)=O)C(C)=O", "ethyl 2-(diacetylamino)benzoate"},
+        // A heteroaryl sulfonyl N-prefix cites its ring's indicated hydrogen.
+        {"imidazolesulfonylacetamide.smi", "CC(=O)NS(=O)(=O)c1c[nH]cn1", "N-(1H-imidazole-4-sulfonyl)acetamide"},
+        // An acylurea whose carbamoyl group holds a hydroxy group.
+        {"acylureahydroxy.smi", "CC(=O)NC(=O)NCCO", "N-((2-hydroxyethyl)carbamoyl)acetamide"},
+        // Alike amides as prefixes of a longer chain's diamide.
+        {"alikeamideprefixes.smi", "CNC(=O)CNC(=O)CCCCC(=O)NCC(=O)NC",
+         "N1,N6-bis(2-(methylamino)-2-oxoethyl)hexanediamide"},
         // A sulfonate ester of an oxime: the ester's group is the ylideneamino group.
         {"oximemesylate.smi", "CS(=O)(=O)ON=C(C)C", "(propan-2-ylidene)amino methanesulfonate"},
         // A nitrile on a sulfonyl group is the sulfonic acid's pseudohalide.
