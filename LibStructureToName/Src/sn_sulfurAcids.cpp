@@ -551,7 +551,7 @@ bool EsterGroupHoldsJuniorGroupsOnly(const vrMolecule& mol, const vrSet& group, 
 }
 
 // The polyol's group from `start`, with a free valence at each of its bonds to the ester oxygens
-// `links` (`first` one of them, on `start`): "ethane-1,2-diyl", "oxydi(ethane-2,1-diyl)". Empty
+// `links` (`first` one of them, on `start`): "ethane-1,2-diyl", "oxybis(ethane-2,1-diyl)". Empty
 // where it has no such name.
 std::string SulfurEsterPolyolGroupName(const vrMolecule& mol, int start, const vrSet& links, int first)
 {
@@ -567,7 +567,7 @@ std::string SulfurEsterPolyolGroupName(const vrMolecule& mol, int start, const v
 
 // Alike hydrogen sulfate esters of one polyol, the sulfurs' only groups: the polyol's group, then
 // the multiplied anion word ("ethane-1,2-diyl bis(hydrogen sulfate)",
-// "azanediyldi(ethane-2,1-diyl) bis(hydrogen sulfate)"). False where the molecule is not of that
+// "azanediylbis(ethane-2,1-diyl) bis(hydrogen sulfate)"). False where the molecule is not of that
 // form.
 bool NamePolyolHydrogenSulfates(const vrMolecule& mol, std::string& name)
 {
@@ -682,7 +682,7 @@ bool NamePolyolSulfonate(const vrMolecule& mol, const std::vector<SulfurGroup>& 
             (enclose ? GetKisMultiplicityPrefix(links.Count()) + "(" + word + ")"
                      : GetMultiplicityPrefix(links.Count(), false) + word);
     };
-    // An ether between two alike chains: "oxydi(ethane-2,1-diyl) dibenzenesulfonate".
+    // An ether between two alike chains: "oxybis(ethane-2,1-diyl) dibenzenesulfonate".
     if (const std::string ether = SNEtherOfAlikeChainsGroupName(mol, polyol, links); !ether.empty()) {
         name = multiplied(ether);
         return true;
