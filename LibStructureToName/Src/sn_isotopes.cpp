@@ -1833,11 +1833,87 @@ bool CiteLoneGroupWordLabels(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// The suffix word a labelled heteroatom belongs to: the nitrogen of a nitrile, the nitrogen or
+// oxygen of a carboxamide or the nitrogen of a sulfonamide; empty for any other atom.
+std::string SuffixGroupWordOfLabel(const vrMolecule& mol, int a)
+{
+    const vrAtom* atom = mol.GetAtom(a);
+    const int element = atom->GetElement();
+    if ((element != 7 && element != 8) || atom->GetCharge() != 0 || atom->GetRadical() != 0)
+        return std::string();
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int c = vrAatch(mol, a, k);
+        const int centre = mol.GetAtom(c)->GetElement();
+        if ((centre != 6 && centre != 16) || mol.GetAtom(c)->GetCharge() != 0)
+            continue;
+        const int code = mol.GetBond(vrBatch(mol, a, k))->GetCode();
+        if (centre == 6 && element == 7 && code == vrBondCodes::Triple && vrNatch(mol, a) == 1)
+            return "nitrile";
+        // The centre's other neighbours: oxo groups and the amide's nitrogen.
+        int oxo = 0, nitrogen = 0;
+        for (int j = 0; j < vrNatch(mol, c); ++j) {
+            const int x = vrAatch(mol, c, j);
+            const int order = mol.GetBond(vrBatch(mol, c, j))->GetCode();
+            if (mol.GetAtom(x)->GetElement() == 8 && order == vrBondCodes::Double && vrNatch(mol, x) == 1)
+                ++oxo;
+            else if (mol.GetAtom(x)->GetElement() == 7 && order == vrBondCodes::Single)
+                ++nitrogen;
+        }
+        if (centre == 6 && oxo == 1 && nitrogen == 1 && vrNatch(mol, c) == 3 &&
+            (element == 8 || code == vrBondCodes::Single))
+            return "amide";
+        if (centre == 16 && element == 7 && oxo == 2 && nitrogen == 1 && vrNatch(mol, c) == 4 &&
+            code == vrBondCodes::Single)
+            return "sulfonamide";
+    }
+    return std::string();
+}
+
+// The name of a molecule whose labels all lie on the heteroatoms of its suffix groups
+// ("-nitrile", "-amide", "-sulfonamide", which end the name), those of one nuclide on every atom
+// of its element: the descriptor follows the whole name ("benzonitrile-15N", "pentanamide-18O").
+// The reader puts such a label on the first atoms of its element, which are those.
+bool CitePrincipalSuffixLabels(const vrMolecule& mol, std::string& name)
+{
+    const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    const int first = labelled.NextMem(-1);
+    if (first < 0)
+        return false;
+    const int element = mol.GetAtom(first)->GetElement();
+    const int mass = mol.GetAtom(first)->GetMassNumber();
+    const std::string word = SuffixGroupWordOfLabel(mol, first);
+    if (word.empty())
+        return false;
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+        if (mol.GetAtom(a)->GetMassNumber() != mass || SuffixGroupWordOfLabel(mol, a) != word)
+            return false;
+    const vrSet alike = mol.GetAtomsOfType(element, false);
+    if (!(alike - labelled).IsEmpty())
+        return false;
+    std::string descriptor = "-" + GetNuclideText(element, mass);
+    if (labelled.Count() > 1)
+        descriptor += Markup() ? "<sub>" + qk::NumToStr(labelled.Count()) + "</sub>" : qk::NumToStr(labelled.Count());
+    // The word ends the name, bare or with the descriptor already; a prefix word of the kind
+    // ("cyano", "carbamoyl", "sulfamoyl") would hold such a group outside the suffix.
+    const auto endsWith = [&](const std::string& tail) {
+        return name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    const bool cited = endsWith(word + descriptor);
+    if ((!cited && !endsWith(word)) || name.find("cyano") != std::string::npos ||
+        name.find("carbamoyl") != std::string::npos || name.find("sulfamoyl") != std::string::npos)
+        return false;
+    std::string written = cited ? name : name + descriptor;
+    if (!SNRoadNameCitesEveryLabel(mol, written))
+        return false;
+    name = std::move(written);
+    return true;
+}
+
 }  // namespace
 
 bool SNCiteLonePrefixAtomLabels(const vrMolecule& mol, std::string& name)
 {
-    if (CiteLoneGroupWordLabels(mol, name))
+    if (CiteLoneGroupWordLabels(mol, name) || CitePrincipalSuffixLabels(mol, name))
         return true;
     std::vector<std::pair<std::string, std::string>> words;
     for (int a = 0; a < mol.GetNA(); ++a) {

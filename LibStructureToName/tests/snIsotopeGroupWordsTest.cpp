@@ -45,4 +45,24 @@ TEST_F(SNIsotopeGroupWordsTest, ALabelTheWordCannotPlaceIsRefused)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+// A label on the heteroatoms of the suffix's groups, on every atom of its element, follows the
+// whole name, where the reader puts it on those atoms; with another atom of the element, or on a
+// group a prefix names, it stays refused.
+TEST_F(SNIsotopeGroupWordsTest, ASuffixGroupsLabelFollowsTheName)
+{
+    const snkit::NameCase cases[] = {
+        {"[15N]#Cc1ccccc1", "benzonitrile-<sup>15</sup><i>N</i>"},
+        {"[15N]#Cc1ccc(O)cc1", "4-hydroxybenzonitrile-<sup>15</sup><i>N</i>"},
+        {"[15NH2]C(=O)c1ccccc1", "benzamide-<sup>15</sup><i>N</i>"},
+        {"[15NH2]C(=O)CCCC", "pentanamide-<sup>15</sup><i>N</i>"},
+        {"CC(=O)[15NH]c1ccccc1", "<i>N</i>-phenylacetamide-<sup>15</sup><i>N</i>"},
+        {"[15NH2]C(=O)CCC(=O)[15NH2]", "butanediamide-<sup>15</sup><i>N</i><sub>2</sub>"},
+        {"[15NH2]S(=O)(=O)c1ccc(C)cc1", "4-methylbenzene-1-sulfonamide-<sup>15</sup><i>N</i>"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    for (const char* smiles : {"[15N]#Cc1ccc(N)cc1", "N#Cc1ccc(cc1)C(=O)[15NH2]"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 }  // namespace
