@@ -176,6 +176,10 @@ TEST_F(IsotopeTest, LabelsOfAGroupWordInItsMarks)
         {"4-(carbamoyl-d2)benzoic acid", "OC(=O)c1ccc(C(=O)N([2H])[2H])cc1"},
         {"4-(carbamimidoyl-15N2)benzoic acid", "OC(=O)c1ccc(C(=[15NH])[15NH2])cc1"},
         {"2-((carbamimidoyl-13C)amino)ethanoic acid", "OC(=O)CN[13C](N)=N"},
+        // Nuclides of several elements in a row, each on its element's atom of the group.
+        {"3-(cyano-13C-15N)propanoic acid", "OC(=O)CC[13C]#[15N]"},
+        {"4-(carbamoyl-13C-15N)benzoic acid", "OC(=O)c1ccc([13C](=O)[15NH2])cc1"},
+        {"N-(4-(cyano-13C-15N)phenyl)acetamide", "CC(=O)Nc1ccc([13C]#[15N])cc1"},
     };
     Check(std::begin(cases), std::end(cases));
 }

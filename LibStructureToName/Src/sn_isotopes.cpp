@@ -1989,6 +1989,17 @@ bool RoadNuclideStandsAlone(const std::string& name, size_t from, size_t to)
 {
     if (from == 0 || name[from - 1] != '-')
         return false;
+    // Nuclides of several elements in a row after one word ("cyano-13C-15N"): the later ones,
+    // without locants, follow the one before; that one is judged where it stands.
+    const auto endsAt = [&](size_t end, const char* tail) {
+        const size_t n = std::char_traits<char>::length(tail);
+        return end >= n && name.compare(end - n, n, tail) == 0;
+    };
+    const bool follows = endsAt(from - 1, "</i>") || endsAt(from - 1, "</sub>");
+    const bool followed = name.compare(to, 6, "-<sup>") == 0 || name.compare(to, 9, "-<i>d</i>") == 0 ||
+        name.compare(to, 9, "-<i>t</i>") == 0;
+    if (follows)
+        return followed || to == name.size() || name[to] == ')' || name.compare(to, 5, " acid") == 0;
     size_t at = from - 1;
     while (at > 0 &&
            (std::isdigit(static_cast<unsigned char>(name[at - 1])) || name[at - 1] == ',' || name[at - 1] == '\''))
@@ -2000,7 +2011,7 @@ bool RoadNuclideStandsAlone(const std::string& name, size_t from, size_t to)
     }
     if (at == 0 || !std::isalpha(static_cast<unsigned char>(name[at - 1])))
         return false;
-    if (to == name.size() || name[to] == ')' || name.compare(to, 5, " acid") == 0)
+    if (to == name.size() || name[to] == ')' || name.compare(to, 5, " acid") == 0 || (followed && at == from - 1))
         return true;
     // Before an acid halide's word ("acetyl-2-13C chloride").
     for (const char* halide : {" fluoride", " chloride", " bromide", " iodide"})

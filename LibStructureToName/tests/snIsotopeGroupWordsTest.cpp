@@ -21,6 +21,9 @@ TEST_F(SNIsotopeGroupWordsTest, AGroupWordCitesItsOwnLabels)
         {"NC(=[18O])c1ccc(cc1)C(=O)O", "4-(carbamoyl-<sup>18</sup><i>O</i>)benzoic acid"},
         {"N[13C](=N)c1ccc(cc1)C(=O)O", "4-(carbamimidoyl-<sup>13</sup><i>C</i>)benzoic acid"},
         {"[15NH2]C(=[15NH])c1ccc(cc1)C(=O)O", "4-(carbamimidoyl-<sup>15</sup><i>N</i><sub>2</sub>)benzoic acid"},
+        // Nuclides of two elements, in the order of their symbols.
+        {"[15N]#[13C]c1ccc(cc1)C(=O)O", "4-(cyano-<sup>13</sup><i>C</i>-<sup>15</sup><i>N</i>)benzoic acid"},
+        {"[15NH2][13C](=O)c1ccc(cc1)C(=O)O", "4-(carbamoyl-<sup>13</sup><i>C</i>-<sup>15</sup><i>N</i>)benzoic acid"},
         // Beside an unlabelled group of the same kind, the labelled one is cited apart.
         {"N#[13C]c1ccc(C#N)cc1C(=O)O", "5-cyano-2-(cyano-<sup>13</sup><i>C</i>)benzoic acid"},
         // A substituted benzyl names itself from its aryl group: the word there cites nothing,
@@ -31,17 +34,17 @@ TEST_F(SNIsotopeGroupWordsTest, AGroupWordCitesItsOwnLabels)
         {"CC(=O)OCCC[13C]#N", "3-(cyano-<sup>13</sup><i>C</i>)propyl acetate"},
         {"N#[13C]CC(=O)OCC", "ethyl 2-(cyano-<sup>13</sup><i>C</i>)ethanoate"},
         {"CC(=O)Nc1ccc([13C]#N)cc1", "<i>N</i>-(4-(cyano-<sup>13</sup><i>C</i>)phenyl)acetamide"},
+        {"CC(=O)OCCC[13C]#[15N]", "3-(cyano-<sup>13</sup><i>C</i>-<sup>15</sup><i>N</i>)propyl acetate"},
     };
     Expect(cases);
     ExpectTableNamesRead(cases);
 }
 
 // Without locants the reader labels the first places of the element: a label on one of an
-// amidine's two nitrogens, or two nuclides in one word, which it does not read, stays refused.
+// amidine's two nitrogens, or on one of two groups of the kind, stays refused.
 TEST_F(SNIsotopeGroupWordsTest, ALabelTheWordCannotPlaceIsRefused)
 {
-    for (const char* smiles :
-         {"NC(=[15NH])c1ccc(cc1)C(=O)O", "[15N]#[13C]c1ccc(cc1)C(=O)O", "CC(=O)OC(C)(C#N)C(C)([13C]#N)OC(C)=O"})
+    for (const char* smiles : {"NC(=[15NH])c1ccc(cc1)C(=O)O", "CC(=O)OC(C)(C#N)C(C)([13C]#N)OC(C)=O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

@@ -229,6 +229,17 @@ void Segment::PrepIsotopes()
         n->explicitMultiplier = true;
         DeleteNode(c, true);
     }
+    // A group word followed only by nuclides of several elements, without locants ("cyano-13c-15n"
+    // in its brackets): the later labels follow a label, not a word, and no later pass would see
+    // them as waiting for it. The word takes them all now, each on the first free atom of its
+    // element, as the closing isotope step would.
+    if (first && first->IsRootLike() && first->HasAtoms() && first->next && first->next->next) {
+        bool labelsOnly = true;
+        for (const LigandNode* x = first->next; x && labelsOnly; x = x->next)
+            labelsOnly = x->type == kTypeIsotope && !IsHydrogenLabel(x) && x->delimBefore != ' ';
+        if (labelsOnly)
+            MaybeMergeIsotope(first, nullptr, true);
+    }
 }
 
 void Segment::MaybeMergeIsotope(LigandNode* t, LigandNode* after, bool force)

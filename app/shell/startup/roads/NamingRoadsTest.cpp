@@ -876,6 +876,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledcyano.smi", "CC(=O)OCCC[13C]#N", "3-(cyano-13C)propyl acetate"},
         {"labelledcarbamoyl.smi", "[15NH2]C(=O)c1ccc(cc1)C(=O)O", "4-(carbamoyl-15N)benzoic acid"},
         {"labelledamidine.smi", "[15NH2]C(=[15NH])c1ccc(cc1)C(=O)O", "4-(carbamimidoyl-15N2)benzoic acid"},
+        {"labelledcyanotwo.smi", "[15N]#[13C]CCC(=O)O", "3-(cyano-13C-15N)propanoic acid"},
         // A label on the suffix group's heteroatom follows the whole name.
         {"labellednitrile.smi", "[15N]#Cc1ccccc1", "benzonitrile-15N"},
         {"labelledamide.smi", "CC(=O)[15NH]c1ccccc1", "N-phenylacetamide-15N"},
