@@ -9,6 +9,7 @@
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_parentHydride.h"
+#include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
@@ -1910,6 +1911,83 @@ bool CitePrincipalSuffixLabels(const vrMolecule& mol, std::string& name)
 }
 
 }  // namespace
+
+std::string SNLabelledSulfonylWord(const vrMolecule& acid)
+{
+    const vrSet labelled = GetNonStandardIsotopes(acid, 0);
+    if (labelled.IsEmpty())
+        return std::string();
+    // The one sulfonic acid group: a sulfur of two oxo groups, one hydroxy group and one carbon.
+    int sulfur = -1;
+    vrSet group;
+    for (int s = 0; s < acid.GetNA(); ++s) {
+        if (acid.GetAtom(s)->GetElement() != 16 || acid.GetAtom(s)->GetCharge() != 0)
+            continue;
+        int oxo = 0, hydroxy = 0, carbons = 0;
+        vrSet atoms;
+        atoms.SetMem(s);
+        for (int k = 0; k < vrNatch(acid, s); ++k) {
+            const int x = vrAatch(acid, s, k);
+            const int element = acid.GetAtom(x)->GetElement();
+            const int code = acid.GetBond(vrBatch(acid, s, k))->GetCode();
+            if (element == 8 && code == vrBondCodes::Double && vrNatch(acid, x) == 1)
+                ++oxo;
+            else if (element == 8 && code == vrBondCodes::Single && IsotopeHydrogenCount(acid, x) == 1 &&
+                     acid.GetAtom(x)->GetCharge() == 0)
+                ++hydroxy;
+            else if (element == 6)
+                ++carbons;
+            if (element == 8) {
+                atoms.SetMem(x);
+                atoms += AtomsOfElement(acid, vrAlpha_AA(acid, x), 1);
+            }
+        }
+        if (oxo != 2 || hydroxy != 1 || carbons != 1 || vrNatch(acid, s) != 4)
+            continue;
+        if (sulfur >= 0)
+            return std::string();
+        sulfur = s;
+        group = atoms;
+    }
+    if (sulfur < 0 || !(labelled & group).IsEmpty())
+        return std::string();
+    // The acid without its labels: labelled hydrogens dropped, other labels cleared.
+    vrSet kept;
+    kept.FillRange(0, acid.GetNA() - 1);
+    kept -= AtomsOfElement(acid, labelled, 1);
+    std::vector<int> toPlain;
+    const std::unique_ptr<vrMolecule> plain = SNChangedCopy(acid, kept, {}, &toPlain);
+    for (int a = 0; a < plain->GetNA(); ++a)
+        plain->GetAtom(a)->SetMassNumber(0);
+    plain->Modified();
+    vrSet plainKept;
+    for (int a = kept.NextMem(-1); a >= 0; a = kept.NextMem(a))
+        if (!group.IsMem(a) || a == sulfur)
+            plainKept.SetMem(toPlain[static_cast<size_t>(a)]);
+    kept.FillRange(0, acid.GetNA() - 1);
+    kept -= group;
+    kept.SetMem(sulfur);
+    try {
+        std::string plainAcid;
+        if (!SNNameSulfurAcid(*plain, plainAcid) || plainAcid.size() <= 13 ||
+            plainAcid.compare(plainAcid.size() - 13, 13, "sulfonic acid") != 0 ||
+            plainAcid.find("sulfonic") != plainAcid.size() - 13)
+            return std::string();
+        // The alcohol copies, as the acid's road names them: the sulfur as the hydroxy oxygen.
+        const std::string plainAlcohol =
+            SNNameChangedCopy(*plain, plainKept, {{toPlain[static_cast<size_t>(sulfur)], 8}}, false);
+        const std::string alcohol = SNNameChangedCopy(acid, kept, {{sulfur, 8}}, false);
+        if (plainAlcohol.size() < 2 || plainAlcohol.compare(plainAlcohol.size() - 2, 2, "ol") != 0 ||
+            alcohol.size() <= plainAlcohol.size() + 1 || alcohol.compare(0, plainAlcohol.size(), plainAlcohol) != 0 ||
+            alcohol[plainAlcohol.size()] != '-')
+            return std::string();
+        return plainAcid.substr(0, plainAcid.size() - 7) + "yl" + alcohol.substr(plainAlcohol.size());
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+    }
+    return std::string();
+}
 
 bool SNCiteLonePrefixAtomLabels(const vrMolecule& mol, std::string& name)
 {

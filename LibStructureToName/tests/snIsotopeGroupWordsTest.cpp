@@ -68,4 +68,21 @@ TEST_F(SNIsotopeGroupWordsTest, ASuffixGroupsLabelFollowsTheName)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+// An arenesulfonyl prefix named from its sulfonic acid cites the labels of the acid's ring after
+// its word, at the locants of the acid's numbering; the reader puts them there.
+TEST_F(SNIsotopeGroupWordsTest, AnArenesulfonylWordCitesItsRingsLabels)
+{
+    const snkit::NameCase cases[] = {
+        {"OC(=O)c1ccc(cc1)S(=O)(=O)c1ccc(C)c([2H])c1", "4-(4-methylbenzene-1-sulfonyl-3-<i>d</i>)benzoic acid"},
+        {"OC(=O)C1CCCN1S(=O)(=O)c1ccc(C)c([2H])c1",
+         "1-(4-methylbenzene-1-sulfonyl-3-<i>d</i>)pyrrolidine-2-carboxylic acid"},
+        {"OC(=O)CCS(=O)(=O)c1ccc(cc1)[2H]", "3-(benzenesulfonyl-4-<i>d</i>)propanoic acid"},
+        // A label on a prefix of the acid is that prefix's.
+        {"OC(=O)c1ccc(cc1)S(=O)(=O)c1ccc(C)c([13CH3])c1",
+         "4-(4-methyl-3-(methyl-<sup>13</sup><i>C</i>)benzene-1-sulfonyl)benzoic acid"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
 }  // namespace

@@ -877,6 +877,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledcarbamoyl.smi", "[15NH2]C(=O)c1ccc(cc1)C(=O)O", "4-(carbamoyl-15N)benzoic acid"},
         {"labelledamidine.smi", "[15NH2]C(=[15NH])c1ccc(cc1)C(=O)O", "4-(carbamimidoyl-15N2)benzoic acid"},
         {"labelledcyanotwo.smi", "[15N]#[13C]CCC(=O)O", "3-(cyano-13C-15N)propanoic acid"},
+        {"labelledtosyl.smi", "OC(=O)C1CCCN1S(=O)(=O)c1ccc(C)c([2H])c1",
+         "1-(4-methylbenzene-1-sulfonyl-3-d)pyrrolidine-2-carboxylic acid"},
         // A label on the suffix group's heteroatom follows the whole name.
         {"labellednitrile.smi", "[15N]#Cc1ccccc1", "benzonitrile-15N"},
         {"labelledamide.smi", "CC(=O)[15NH]c1ccccc1", "N-phenylacetamide-15N"},
