@@ -69,6 +69,11 @@ std::string SNGroupWordIsotopeDescriptor(const SNNamedObject& named);
 // and turns its "ol" ending into the acid's suffix, which a descriptor after the ending stops.
 // Empty where the labels lie on the acid group or the names do not fit.
 std::string SNLabelledSulfonylWord(const vrMolecule& acid);
+// The name of an ester a road named without its labels, where every label lies on the alcohol
+// part (not on the ester oxygens): the alcohol's word takes the descriptor its alcohol copy's name
+// ends in, with that numbering ("propane-1,2,3-triyl-2-13C triacetate", "ethyl-1-13C acetate").
+// Empty where the labels lie elsewhere or the words do not match.
+std::string SNEsterAlcoholLabelsCited(const vrMolecule& mol, const std::string& name);
 // Every labelled atom of a named whole molecule lies where its descriptors cite it.
 bool SNIsotopeLabelsCited(SNNamedObject& root);
 // False where the written name (plain text) cites a label on an atom of a retained word that the

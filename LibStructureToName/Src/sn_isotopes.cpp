@@ -1912,6 +1912,22 @@ bool CitePrincipalSuffixLabels(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
+namespace {
+
+// The copy of the kept atoms without their labels: labelled hydrogens dropped, the other labels
+// cleared. `toCopy` maps the molecule's atoms to the copy's.
+std::unique_ptr<vrMolecule> IsotopeBareCopy(const vrMolecule& mol, const vrSet& kept, std::vector<int>& toCopy)
+{
+    std::unique_ptr<vrMolecule> copy =
+        SNChangedCopy(mol, kept - AtomsOfElement(mol, GetNonStandardIsotopes(mol, 0), 1), {}, &toCopy);
+    for (int a = 0; a < copy->GetNA(); ++a)
+        copy->GetAtom(a)->SetMassNumber(0);
+    copy->Modified();
+    return copy;
+}
+
+}  // namespace
+
 std::string SNLabelledSulfonylWord(const vrMolecule& acid)
 {
     const vrSet labelled = GetNonStandardIsotopes(acid, 0);
@@ -1951,22 +1967,17 @@ std::string SNLabelledSulfonylWord(const vrMolecule& acid)
     }
     if (sulfur < 0 || !(labelled & group).IsEmpty())
         return std::string();
-    // The acid without its labels: labelled hydrogens dropped, other labels cleared.
+    // The acid without its labels.
     vrSet kept;
     kept.FillRange(0, acid.GetNA() - 1);
-    kept -= AtomsOfElement(acid, labelled, 1);
     std::vector<int> toPlain;
-    const std::unique_ptr<vrMolecule> plain = SNChangedCopy(acid, kept, {}, &toPlain);
-    for (int a = 0; a < plain->GetNA(); ++a)
-        plain->GetAtom(a)->SetMassNumber(0);
-    plain->Modified();
-    vrSet plainKept;
-    for (int a = kept.NextMem(-1); a >= 0; a = kept.NextMem(a))
-        if (!group.IsMem(a) || a == sulfur)
-            plainKept.SetMem(toPlain[static_cast<size_t>(a)]);
-    kept.FillRange(0, acid.GetNA() - 1);
+    const std::unique_ptr<vrMolecule> plain = IsotopeBareCopy(acid, kept, toPlain);
     kept -= group;
     kept.SetMem(sulfur);
+    vrSet plainKept;
+    for (int a = kept.NextMem(-1); a >= 0; a = kept.NextMem(a))
+        if (toPlain[static_cast<size_t>(a)] >= 0)
+            plainKept.SetMem(toPlain[static_cast<size_t>(a)]);
     try {
         std::string plainAcid;
         if (!SNNameSulfurAcid(*plain, plainAcid) || plainAcid.size() <= 13 ||
@@ -1989,10 +2000,119 @@ std::string SNLabelledSulfonylWord(const vrMolecule& acid)
     return std::string();
 }
 
+namespace {
+
+// The descriptor stereo prefix of a name ("(<i>R</i>)-", "(1<i>R</i>,2<i>S</i>)-"), empty without one.
+std::string IsotopeStereoPrefix(const std::string& name)
+{
+    const size_t close = name.rfind(")-", name.find(' '));
+    if (name.rfind("(", 0) != 0 || close == std::string::npos || name.find('(', 1) < close ||
+        name.substr(0, close).find("<i>") == std::string::npos)
+        return std::string();
+    return name.substr(0, close + 2);
+}
+
+}  // namespace
+
+std::string SNEsterAlcoholLabelsCited(const vrMolecule& mol, const std::string& name)
+{
+    const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    if (labelled.IsEmpty() || name.find("<sup>") != std::string::npos || name.find("-<i>d</i>") != std::string::npos ||
+        name.find("-<i>t</i>") != std::string::npos)
+        return std::string();
+    // The acyl sides of the ester oxygens: each acyl carbon with all it reaches away from the oxygen.
+    vrSet acyl;
+    vrSet esterOxygens;
+    for (int o = 0; o < mol.GetNA(); ++o) {
+        if (mol.GetAtom(o)->GetElement() != 8 || mol.GetAtom(o)->GetCharge() != 0 || vrNatch(mol, o) != 2)
+            continue;
+        for (int k = 0; k < 2; ++k) {
+            const int c = vrAatch(mol, o, k);
+            const int other = vrAatch(mol, o, 1 - k);
+            if (mol.GetAtom(c)->GetElement() != 6 || mol.GetAtom(other)->GetElement() != 6 || vrIsAtomInRing(mol, c))
+                continue;
+            bool oxo = false;
+            for (int j = 0; j < vrNatch(mol, c); ++j)
+                oxo = oxo ||
+                    (mol.GetAtom(vrAatch(mol, c, j))->GetElement() == 8 &&
+                     mol.GetBond(vrBatch(mol, c, j))->GetCode() == vrBondCodes::Double);
+            if (!oxo)
+                continue;
+            vrSet barrier;
+            barrier.SetMem(o);
+            const vrSet side = vrPath_AA(mol, c, barrier);
+            if (side.IsMem(other))
+                return std::string();
+            acyl += side;
+            esterOxygens.SetMem(o);
+        }
+    }
+    if (esterOxygens.IsEmpty() || !(labelled & (acyl + esterOxygens)).IsEmpty())
+        return std::string();
+    // The alcohol's word ends the first word of the name; the acids' words follow.
+    const std::string stereo = IsotopeStereoPrefix(name);
+    const size_t space = name.find(' ', stereo.size());
+    if (space == std::string::npos || space < stereo.size() + 3 || name.compare(space - 2, 2, "yl") != 0)
+        return std::string();
+    const std::string word = name.substr(stereo.size(), space - stereo.size());
+    // The alcohol copy, labelled and bare (labelled hydrogens dropped): named as the ester's
+    // alcohol part is, its numbering that of the ester's word. Retained prefix words ("trityloxy")
+    // as the road's, or none.
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= acyl;
+    std::vector<int> toPlain;
+    const std::unique_ptr<vrMolecule> plain = IsotopeBareCopy(mol, kept, toPlain);
+    std::string labelledWord;
+    for (const bool retained : {true, false}) {
+        std::string alcohol, plainAlcohol;
+        try {
+            alcohol = SNNameChangedCopy(mol, kept, {}, retained);
+            plainAlcohol = SNNameCopy(*plain, retained);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            continue;
+        }
+        // The labelled name: its stem, with the labels its prefixes cite, "ol" and the descriptor
+        // of the parent's labels.
+        const size_t ol = alcohol.rfind("ol");
+        const std::string stereo = IsotopeStereoPrefix(plainAlcohol);
+        if (plainAlcohol.size() < stereo.size() + 3 || plainAlcohol.compare(plainAlcohol.size() - 2, 2, "ol") != 0 ||
+            ol == std::string::npos || IsotopeStereoPrefix(alcohol) != stereo || ol < stereo.size() ||
+            (ol + 2 < alcohol.size() && alcohol[ol + 2] != '-'))
+            continue;
+        const std::string descriptor = alcohol.substr(ol + 2);
+        const std::string stem = plainAlcohol.substr(stereo.size(), plainAlcohol.size() - stereo.size() - 2);
+        const std::string labelledStem = alcohol.substr(stereo.size(), ol - stereo.size());
+        // "ethane-1,2-diol" gives "ethane-1,2-diyl"; "propan-1-ol", "cyclohexanol" give "propyl", "cyclohexyl".
+        for (const char* ending : {"", "an-1-", "an"}) {
+            const size_t n = std::char_traits<char>::length(ending);
+            if (stem.size() <= n || labelledStem.size() <= n || stem.compare(stem.size() - n, n, ending) != 0 ||
+                labelledStem.compare(labelledStem.size() - n, n, ending) != 0 ||
+                stem.substr(0, stem.size() - n) + "yl" != word)
+                continue;
+            labelledWord = labelledStem.substr(0, labelledStem.size() - n) + "yl" + descriptor;
+            break;
+        }
+        if (!labelledWord.empty())
+            break;
+    }
+    if (labelledWord.empty() || labelledWord == word)
+        return std::string();
+    std::string cited = name;
+    cited.replace(stereo.size(), word.size(), labelledWord);
+    return SNRoadNameCitesEveryLabel(mol, cited) ? cited : std::string();
+}
+
 bool SNCiteLonePrefixAtomLabels(const vrMolecule& mol, std::string& name)
 {
     if (CiteLoneGroupWordLabels(mol, name) || CitePrincipalSuffixLabels(mol, name))
         return true;
+    if (std::string cited = SNEsterAlcoholLabelsCited(mol, name); !cited.empty()) {
+        name = std::move(cited);
+        return true;
+    }
     std::vector<std::pair<std::string, std::string>> words;
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
@@ -2095,6 +2215,10 @@ bool RoadNuclideStandsAlone(const std::string& name, size_t from, size_t to)
     for (const char* halide : {" fluoride", " chloride", " bromide", " iodide"})
         if (name.compare(to, std::char_traits<char>::length(halide), halide) == 0)
             return at >= 2 && name.compare(at - 2, 2, "yl") == 0;
+    // After an ester's alcohol group, with its locants, before the acid's word ("propane-1,2,3-triyl-2-13C
+    // triacetate"); the reader takes a nuclide there without locants for a fusion locant.
+    if (name[to] == ' ' && at != from - 1 && at >= 2 && name.compare(at - 2, 2, "yl") == 0)
+        return true;
     return false;
 }
 

@@ -85,4 +85,29 @@ TEST_F(SNIsotopeGroupWordsTest, AnArenesulfonylWordCitesItsRingsLabels)
     ExpectTableNamesRead(cases);
 }
 
+// An ester named by a road from copies that cite no label: the alcohol's word takes the labels
+// its alcohol copy's name cites, in that numbering, before the acid's word; the reader reads a
+// nuclide there only after its locants.
+TEST_F(SNIsotopeGroupWordsTest, AnEstersAlcoholWordCitesItsLabels)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)O[13CH2]C", "ethyl-1-<sup>13</sup><i>C</i> acetate"},
+        {"CC(=O)Oc1cccc[13cH]1", "phenyl-2-<sup>13</sup><i>C</i> acetate"},
+        {"CC(=O)OCC([13CH2]OC(C)=O)OC(C)=O", "propane-1,2,3-triyl-1-<sup>13</sup><i>C</i> triacetate"},
+        {"CC(=O)O[C@@H]1[C@H]2[13CH2]O[C@H](O2)[C@@H]([C@H]1OC(=O)C)OC(=O)C",
+         "(1<i>R</i>,2<i>R</i>,3<i>S</i>,4<i>R</i>,5<i>R</i>)-6,8-dioxabicyclo[3.2.1]octane-2,3,4-triyl-7-<sup>13</"
+         "sup><i>C</i> "
+         "triacetate"},
+        // A label on a prefix of the alcohol's word stands at that prefix.
+        {"CC(=O)O[C@@H]1[C@H](O[C@H]([C@@H]([C@H]1OC(=O)C)OC(=O)C)OC(=O)C)[13CH2]OC(c1ccccc1)(c1ccccc1)c1ccccc1",
+         "(2<i>S</i>,3<i>R</i>,4<i>S</i>,5<i>R</i>,6<i>R</i>)-6-((trityloxy)methyl-<sup>13</sup><i>C</"
+         "i>)oxane-2,3,4,5-tetrayl "
+         "tetraacetate"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    // Without locants the reader takes the nuclide there for a fusion locant.
+    EXPECT_EQ(Name("CC(=O)OC[13CH2]OC(C)=O").rfind("%Failure%", 0), 0u);
+}
+
 }  // namespace

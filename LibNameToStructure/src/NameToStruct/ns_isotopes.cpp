@@ -133,8 +133,13 @@ void Segment::PrepIsotopes()
         int mass = 0;
         size_t countAt = 0;
         const bool wordLike = IsIsotopeLocant(n) || (n->type == kTypeTert && n->name == "t");
-        // A label ending the name ("methane-13c") is no fusion locant.
-        const bool endsName = n->prev && n->delimBefore != ' ' && (!n->next || (wordLike && nomLabelsEndTheName(n)));
+        // A label ending the name ("methane-13c") is no fusion locant; nor is one after its
+        // locants that ends a word before the next ("-triyl-7-13c triacetate"): a fusion locant
+        // stands before a hyphen, a comma or a bracket.
+        const bool endsWord = n->next && n->next->delimBefore == ' ' && IsIsotopeLocant(n->prev) &&
+            n->prev->BeginsWithDigit() && n->prev->delimBefore != ' ';
+        const bool endsName =
+            n->prev && n->delimBefore != ' ' && (!n->next || endsWord || (wordLike && nomLabelsEndTheName(n)));
         if (wordLike && !n->HasAtoms() && ReadMassNumberWord(n->name, &element, &mass, &countAt, endsName) &&
             (mass >= 10 || !endsName)) {
             const int a = n->mol.AddAtom(vrMolecule::MakeAtom(element, 0.0, 0.0, 0.0));

@@ -879,6 +879,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledcyanotwo.smi", "[15N]#[13C]CCC(=O)O", "3-(cyano-13C-15N)propanoic acid"},
         {"labelledtosyl.smi", "OC(=O)C1CCCN1S(=O)(=O)c1ccc(C)c([2H])c1",
          "1-(4-methylbenzene-1-sulfonyl-3-d)pyrrolidine-2-carboxylic acid"},
+        {"labelledtriacetate.smi", "CC(=O)O[C@@H]1[C@H]2[13CH2]O[C@H](O2)[C@@H]([C@H]1OC(=O)C)OC(=O)C",
+         "(1R,2R,3S,4R,5R)-6,8-dioxabicyclo[3.2.1]octane-2,3,4-triyl-7-13C triacetate"},
         // A label on the suffix group's heteroatom follows the whole name.
         {"labellednitrile.smi", "[15N]#Cc1ccccc1", "benzonitrile-15N"},
         {"labelledamide.smi", "CC(=O)[15NH]c1ccccc1", "N-phenylacetamide-15N"},
