@@ -184,12 +184,13 @@ TEST_F(IsotopeTest, LabelsOfAGroupWordInItsMarks)
     Check(std::begin(cases), std::end(cases));
 }
 
-// A nuclide after its locants that ends an ester's alcohol word labels that word's atom; a number
-// from 10 to 19 and a letter before a hyphen is still a fusion locant.
+// A nuclide after its locants or an "yl" ending that ends an ester's alcohol word labels that
+// word's atom; a number from 10 to 19 and a letter before a hyphen is still a fusion locant.
 TEST_F(IsotopeTest, ALabelEndingAnEstersAlcoholWord)
 {
     const Case cases[] = {
         {"ethyl-1-13C acetate", "C[13CH2]OC(C)=O"},
+        {"methyl-13C benzoate", "[13CH3]OC(=O)c1ccccc1"},
         {"propane-1,2,3-triyl-2-13C triacetate", "CC(=O)OC[13CH](OC(C)=O)COC(C)=O"},
         {"2,3,4,4a,5,6,7,11b-octahydro-1H-benzo[a]quinolizine", "C1CCN2CCc3ccccc3C2C1"},
     };

@@ -2215,9 +2215,9 @@ bool RoadNuclideStandsAlone(const std::string& name, size_t from, size_t to)
     for (const char* halide : {" fluoride", " chloride", " bromide", " iodide"})
         if (name.compare(to, std::char_traits<char>::length(halide), halide) == 0)
             return at >= 2 && name.compare(at - 2, 2, "yl") == 0;
-    // After an ester's alcohol group, with its locants, before the acid's word ("propane-1,2,3-triyl-2-13C
-    // triacetate"); the reader takes a nuclide there without locants for a fusion locant.
-    if (name[to] == ' ' && at != from - 1 && at >= 2 && name.compare(at - 2, 2, "yl") == 0)
+    // After an ester's alcohol group before the acid's word ("propane-1,2,3-triyl-2-13C
+    // triacetate", "methyl-13C benzoate").
+    if (name[to] == ' ' && at >= 2 && name.compare(at - 2, 2, "yl") == 0)
         return true;
     return false;
 }

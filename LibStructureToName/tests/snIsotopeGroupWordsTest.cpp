@@ -86,12 +86,13 @@ TEST_F(SNIsotopeGroupWordsTest, AnArenesulfonylWordCitesItsRingsLabels)
 }
 
 // An ester named by a road from copies that cite no label: the alcohol's word takes the labels
-// its alcohol copy's name cites, in that numbering, before the acid's word; the reader reads a
-// nuclide there only after its locants.
+// its alcohol copy's name cites, in that numbering, before the acid's word.
 TEST_F(SNIsotopeGroupWordsTest, AnEstersAlcoholWordCitesItsLabels)
 {
     const snkit::NameCase cases[] = {
         {"CC(=O)O[13CH2]C", "ethyl-1-<sup>13</sup><i>C</i> acetate"},
+        {"[13CH3]OC(=O)c1ccccc1", "methyl-<sup>13</sup><i>C</i> benzoate"},
+        {"CC(=O)OC[13CH2]OC(C)=O", "ethane-1,2-diyl-<sup>13</sup><i>C</i> diacetate"},
         {"CC(=O)Oc1cccc[13cH]1", "phenyl-2-<sup>13</sup><i>C</i> acetate"},
         {"CC(=O)OCC([13CH2]OC(C)=O)OC(C)=O", "propane-1,2,3-triyl-1-<sup>13</sup><i>C</i> triacetate"},
         {"CC(=O)O[C@@H]1[C@H]2[13CH2]O[C@H](O2)[C@@H]([C@H]1OC(=O)C)OC(=O)C",
@@ -106,8 +107,6 @@ TEST_F(SNIsotopeGroupWordsTest, AnEstersAlcoholWordCitesItsLabels)
     };
     Expect(cases);
     ExpectTableNamesRead(cases);
-    // Without locants the reader takes the nuclide there for a fusion locant.
-    EXPECT_EQ(Name("CC(=O)OC[13CH2]OC(C)=O").rfind("%Failure%", 0), 0u);
 }
 
 }  // namespace

@@ -134,10 +134,11 @@ void Segment::PrepIsotopes()
         size_t countAt = 0;
         const bool wordLike = IsIsotopeLocant(n) || (n->type == kTypeTert && n->name == "t");
         // A label ending the name ("methane-13c") is no fusion locant; nor is one after its
-        // locants that ends a word before the next ("-triyl-7-13c triacetate"): a fusion locant
-        // stands before a hyphen, a comma or a bracket.
-        const bool endsWord = n->next && n->next->delimBefore == ' ' && IsIsotopeLocant(n->prev) &&
-            n->prev->BeginsWithDigit() && n->prev->delimBefore != ' ';
+        // locants or an "yl" ending that ends a word before the next ("-triyl-7-13c triacetate",
+        // "methyl-13c benzoate"): a fusion locant stands before a hyphen, a comma or a bracket.
+        const bool endsWord = n->next && n->next->delimBefore == ' ' && n->prev &&
+            ((IsIsotopeLocant(n->prev) && n->prev->BeginsWithDigit() && n->prev->delimBefore != ' ') ||
+             (n->prev->type == kTypeSuffix && n->prev->subtype == kSubYl));
         const bool endsName =
             n->prev && n->delimBefore != ' ' && (!n->next || endsWord || (wordLike && nomLabelsEndTheName(n)));
         if (wordLike && !n->HasAtoms() && ReadMassNumberWord(n->name, &element, &mass, &countAt, endsName) &&
