@@ -2014,6 +2014,44 @@ std::string IsotopeStereoPrefix(const std::string& name)
 
 }  // namespace
 
+namespace {
+
+// The one hydrogen label with its locants inside an alcohol's stem ("ethan-1-<i>d</i>-",
+// "butan-1-<i>d</i>-2-"), taken out: true where the stem without it is `bare`, the label's text
+// then in `descriptor` ("-1-<i>d</i>").
+bool MoveHydrogenLabelOutOfStem(std::string& stem, const std::string& bare, std::string& descriptor)
+{
+    size_t at = std::string::npos;
+    for (const char* letter : {"-<i>d</i>", "-<i>t</i>"})
+        if (const size_t found = stem.find(letter); found != std::string::npos) {
+            if (at != std::string::npos || stem.find(letter, found + 1) != std::string::npos)
+                return false;
+            at = found;
+        }
+    if (at == std::string::npos)
+        return false;
+    size_t from = at;
+    while (from > 0 && (std::isdigit(static_cast<unsigned char>(stem[from - 1])) || stem[from - 1] == ','))
+        --from;
+    size_t to = at + 9;
+    if (stem.compare(to, 5, "<sub>") == 0) {
+        const size_t close = stem.find("</sub>", to);
+        if (close == std::string::npos)
+            return false;
+        to = close + 6;
+    }
+    if (from == at || from == 0 || stem[from - 1] != '-' || to >= stem.size() || stem[to] != '-')
+        return false;
+    std::string rest = stem.substr(0, from) + stem.substr(to + 1);
+    if (rest != bare && (rest.empty() || rest.back() != '-' || rest.substr(0, rest.size() - 1) != bare))
+        return false;
+    descriptor = "-" + stem.substr(from, to - from);
+    stem = bare;
+    return true;
+}
+
+}  // namespace
+
 std::string SNEsterAlcoholLabelsCited(const vrMolecule& mol, const std::string& name)
 {
     const vrSet labelled = GetNonStandardIsotopes(mol, 0);
@@ -2082,9 +2120,13 @@ std::string SNEsterAlcoholLabelsCited(const vrMolecule& mol, const std::string& 
             ol == std::string::npos || IsotopeStereoPrefix(alcohol) != stereo || ol < stereo.size() ||
             (ol + 2 < alcohol.size() && alcohol[ol + 2] != '-'))
             continue;
-        const std::string descriptor = alcohol.substr(ol + 2);
+        std::string descriptor = alcohol.substr(ol + 2);
         const std::string stem = plainAlcohol.substr(stereo.size(), plainAlcohol.size() - stereo.size() - 2);
-        const std::string labelledStem = alcohol.substr(stereo.size(), ol - stereo.size());
+        std::string labelledStem = alcohol.substr(stereo.size(), ol - stereo.size());
+        // A hydrogen label stands between the alcohol's stem and its "ol" ("ethan-1-d-ol"); the
+        // word takes it after its ending ("ethyl-1-d").
+        if (descriptor.empty())
+            MoveHydrogenLabelOutOfStem(labelledStem, stem, descriptor);
         // "ethane-1,2-diol" gives "ethane-1,2-diyl"; "propan-1-ol", "cyclohexanol" give "propyl", "cyclohexyl".
         for (const char* ending : {"", "an-1-", "an"}) {
             const size_t n = std::char_traits<char>::length(ending);

@@ -92,6 +92,9 @@ TEST_F(SNIsotopeGroupWordsTest, AnEstersAlcoholWordCitesItsLabels)
     const snkit::NameCase cases[] = {
         {"CC(=O)O[13CH2]C", "ethyl-1-<sup>13</sup><i>C</i> acetate"},
         {"[13CH3]OC(=O)c1ccccc1", "methyl-<sup>13</sup><i>C</i> benzoate"},
+        // The alcohol's name cites a hydrogen label before its "ol"; the word after its ending.
+        {"[2H]C(C)OC(=O)c1ccccc1", "ethyl-1-<i>d</i> benzoate"},
+        {"[2H]C(CC)COC(C)=O", "butyl-2-<i>d</i> acetate"},
         {"CC(=O)OC[13CH2]OC(C)=O", "ethane-1,2-diyl-<sup>13</sup><i>C</i> diacetate"},
         {"CC(=O)Oc1cccc[13cH]1", "phenyl-2-<sup>13</sup><i>C</i> acetate"},
         {"CC(=O)OCC([13CH2]OC(C)=O)OC(C)=O", "propane-1,2,3-triyl-1-<sup>13</sup><i>C</i> triacetate"},
