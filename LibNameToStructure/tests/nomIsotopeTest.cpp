@@ -176,6 +176,23 @@ TEST_F(IsotopeTest, LabelsOfAGroupWordInItsMarks)
         {"4-(carbamoyl-d2)benzoic acid", "OC(=O)c1ccc(C(=O)N([2H])[2H])cc1"},
         {"4-(carbamimidoyl-15N2)benzoic acid", "OC(=O)c1ccc(C(=[15NH])[15NH2])cc1"},
         {"2-((carbamimidoyl-13C)amino)ethanoic acid", "OC(=O)CN[13C](N)=N"},
+        // Nuclides of several elements in a row, each on its element's atom of the group.
+        {"3-(cyano-13C-15N)propanoic acid", "OC(=O)CC[13C]#[15N]"},
+        {"4-(carbamoyl-13C-15N)benzoic acid", "OC(=O)c1ccc([13C](=O)[15NH2])cc1"},
+        {"N-(4-(cyano-13C-15N)phenyl)acetamide", "CC(=O)Nc1ccc([13C]#[15N])cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A nuclide after its locants or an "yl" ending that ends an ester's alcohol word labels that
+// word's atom; a number from 10 to 19 and a letter before a hyphen is still a fusion locant.
+TEST_F(IsotopeTest, ALabelEndingAnEstersAlcoholWord)
+{
+    const Case cases[] = {
+        {"ethyl-1-13C acetate", "C[13CH2]OC(C)=O"},
+        {"methyl-13C benzoate", "[13CH3]OC(=O)c1ccccc1"},
+        {"propane-1,2,3-triyl-2-13C triacetate", "CC(=O)OC[13CH](OC(C)=O)COC(C)=O"},
+        {"2,3,4,4a,5,6,7,11b-octahydro-1H-benzo[a]quinolizine", "C1CCN2CCc3ccccc3C2C1"},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -62,6 +62,18 @@ std::string SNSubstituentIsotopeDescriptor(const SNNamedObject& named, const std
 // molecule ("(cyano-13C)", "(carbamoyl-15N)", "(carbamimidoyl-15N2)"), without locants: empty
 // where the reader would place them otherwise (one of two nitrogens) or none are to be cited.
 std::string SNGroupWordIsotopeDescriptor(const SNNamedObject& named);
+// The sulfonyl word of a sulfonic acid copy (the acid a sulfonyl prefix is named from) whose
+// labels lie on its carbon skeleton and hydrogens: the unlabelled acid's word with the
+// descriptor after it ("4-methylbenzene-1-sulfonyl-3-d"), its locants in the numbering of the
+// acid's alcohol copy, which the acid's name keeps. The acid's own road names that alcohol copy
+// and turns its "ol" ending into the acid's suffix, which a descriptor after the ending stops.
+// Empty where the labels lie on the acid group or the names do not fit.
+std::string SNLabelledSulfonylWord(const vrMolecule& acid);
+// The name of an ester a road named without its labels, where every label lies on the alcohol
+// part (not on the ester oxygens): the alcohol's word takes the descriptor its alcohol copy's name
+// ends in, with that numbering ("propane-1,2,3-triyl-2-13C triacetate", "ethyl-1-13C acetate").
+// Empty where the labels lie elsewhere or the words do not match.
+std::string SNEsterAlcoholLabelsCited(const vrMolecule& mol, const std::string& name);
 // Every labelled atom of a named whole molecule lies where its descriptors cite it.
 bool SNIsotopeLabelsCited(SNNamedObject& root);
 // False where the written name (plain text) cites a label on an atom of a retained word that the

@@ -4247,12 +4247,23 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         }
         SNCitePrefixCopyStereo(*m_parent, ownAtoms, *copy, toCopy, restate.empty() ? -1 : sulfur);
         bool named = false;
+        // A label on the acid's ring or chain hydrogens stands after the acid's word, which its
+        // road cannot write: the word is named without the labels and takes their descriptor.
+        std::string labelledWord;
         {
             const std::optional<SNLocatedStereoMarkers> located =
                 enclosed ? std::optional<SNLocatedStereoMarkers>(std::in_place, true) : std::nullopt;
-            named = SNNameSulfurAcid(*copy, acid);
+            try {
+                named = SNNameSulfurAcid(*copy, acid);
+            } catch (const SNException& e) {
+                if (e.m_code == 1240 || !restate.empty() || GetNonStandardIsotopes(*copy, 0).IsEmpty())
+                    throw;
+                labelledWord = SNLabelledSulfonylWord(*copy);
+                if (labelledWord.empty())
+                    throw;
+            }
         }
-        if (!named || !snatoms::EndsWith(acid, "ic acid"))
+        if (labelledWord.empty() && (!named || !snatoms::EndsWith(acid, "ic acid")))
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
         if (enclosed) {
             // The acid's own descriptors all stand at locants: an unlocated one would be read as
@@ -4268,7 +4279,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             }
             acid = "(" + restate + ")-" + acid;
         }
-        name = acid.substr(0, acid.size() - 7) + "yl";
+        name = labelledWord.empty() ? acid.substr(0, acid.size() - 7) + "yl" : labelledWord;
         if (enclosed)
             name = "(" + restate + ")-(" + name + ")";
         m_baseChain = std::make_unique<SNParentHydride>(this);

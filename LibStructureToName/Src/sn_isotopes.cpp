@@ -9,6 +9,7 @@
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_parentHydride.h"
+#include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
@@ -1833,12 +1834,327 @@ bool CiteLoneGroupWordLabels(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// The suffix word a labelled heteroatom belongs to: the nitrogen of a nitrile, the nitrogen or
+// oxygen of a carboxamide or the nitrogen of a sulfonamide; empty for any other atom.
+std::string SuffixGroupWordOfLabel(const vrMolecule& mol, int a)
+{
+    const vrAtom* atom = mol.GetAtom(a);
+    const int element = atom->GetElement();
+    if ((element != 7 && element != 8) || atom->GetCharge() != 0 || atom->GetRadical() != 0)
+        return std::string();
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int c = vrAatch(mol, a, k);
+        const int centre = mol.GetAtom(c)->GetElement();
+        if ((centre != 6 && centre != 16) || mol.GetAtom(c)->GetCharge() != 0)
+            continue;
+        const int code = mol.GetBond(vrBatch(mol, a, k))->GetCode();
+        if (centre == 6 && element == 7 && code == vrBondCodes::Triple && vrNatch(mol, a) == 1)
+            return "nitrile";
+        // The centre's other neighbours: oxo groups and the amide's nitrogen.
+        int oxo = 0, nitrogen = 0;
+        for (int j = 0; j < vrNatch(mol, c); ++j) {
+            const int x = vrAatch(mol, c, j);
+            const int order = mol.GetBond(vrBatch(mol, c, j))->GetCode();
+            if (mol.GetAtom(x)->GetElement() == 8 && order == vrBondCodes::Double && vrNatch(mol, x) == 1)
+                ++oxo;
+            else if (mol.GetAtom(x)->GetElement() == 7 && order == vrBondCodes::Single)
+                ++nitrogen;
+        }
+        if (centre == 6 && oxo == 1 && nitrogen == 1 && vrNatch(mol, c) == 3 &&
+            (element == 8 || code == vrBondCodes::Single))
+            return "amide";
+        if (centre == 16 && element == 7 && oxo == 2 && nitrogen == 1 && vrNatch(mol, c) == 4 &&
+            code == vrBondCodes::Single)
+            return "sulfonamide";
+    }
+    return std::string();
+}
+
+// The name of a molecule whose labels all lie on the heteroatoms of its suffix groups
+// ("-nitrile", "-amide", "-sulfonamide", which end the name), those of one nuclide on every atom
+// of its element: the descriptor follows the whole name ("benzonitrile-15N", "pentanamide-18O").
+// The reader puts such a label on the first atoms of its element, which are those.
+bool CitePrincipalSuffixLabels(const vrMolecule& mol, std::string& name)
+{
+    const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    const int first = labelled.NextMem(-1);
+    if (first < 0)
+        return false;
+    const int element = mol.GetAtom(first)->GetElement();
+    const int mass = mol.GetAtom(first)->GetMassNumber();
+    const std::string word = SuffixGroupWordOfLabel(mol, first);
+    if (word.empty())
+        return false;
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+        if (mol.GetAtom(a)->GetMassNumber() != mass || SuffixGroupWordOfLabel(mol, a) != word)
+            return false;
+    const vrSet alike = mol.GetAtomsOfType(element, false);
+    if (!(alike - labelled).IsEmpty())
+        return false;
+    std::string descriptor = "-" + GetNuclideText(element, mass);
+    if (labelled.Count() > 1)
+        descriptor += Markup() ? "<sub>" + qk::NumToStr(labelled.Count()) + "</sub>" : qk::NumToStr(labelled.Count());
+    // The word ends the name, bare or with the descriptor already; a prefix word of the kind
+    // ("cyano", "carbamoyl", "sulfamoyl") would hold such a group outside the suffix.
+    const auto endsWith = [&](const std::string& tail) {
+        return name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    const bool cited = endsWith(word + descriptor);
+    if ((!cited && !endsWith(word)) || name.find("cyano") != std::string::npos ||
+        name.find("carbamoyl") != std::string::npos || name.find("sulfamoyl") != std::string::npos)
+        return false;
+    std::string written = cited ? name : name + descriptor;
+    if (!SNRoadNameCitesEveryLabel(mol, written))
+        return false;
+    name = std::move(written);
+    return true;
+}
+
 }  // namespace
+
+namespace {
+
+// The copy of the kept atoms without their labels: labelled hydrogens dropped, the other labels
+// cleared. `toCopy` maps the molecule's atoms to the copy's.
+std::unique_ptr<vrMolecule> IsotopeBareCopy(const vrMolecule& mol, const vrSet& kept, std::vector<int>& toCopy)
+{
+    std::unique_ptr<vrMolecule> copy =
+        SNChangedCopy(mol, kept - AtomsOfElement(mol, GetNonStandardIsotopes(mol, 0), 1), {}, &toCopy);
+    for (int a = 0; a < copy->GetNA(); ++a)
+        copy->GetAtom(a)->SetMassNumber(0);
+    copy->Modified();
+    return copy;
+}
+
+}  // namespace
+
+std::string SNLabelledSulfonylWord(const vrMolecule& acid)
+{
+    const vrSet labelled = GetNonStandardIsotopes(acid, 0);
+    if (labelled.IsEmpty())
+        return std::string();
+    // The one sulfonic acid group: a sulfur of two oxo groups, one hydroxy group and one carbon.
+    int sulfur = -1;
+    vrSet group;
+    for (int s = 0; s < acid.GetNA(); ++s) {
+        if (acid.GetAtom(s)->GetElement() != 16 || acid.GetAtom(s)->GetCharge() != 0)
+            continue;
+        int oxo = 0, hydroxy = 0, carbons = 0;
+        vrSet atoms;
+        atoms.SetMem(s);
+        for (int k = 0; k < vrNatch(acid, s); ++k) {
+            const int x = vrAatch(acid, s, k);
+            const int element = acid.GetAtom(x)->GetElement();
+            const int code = acid.GetBond(vrBatch(acid, s, k))->GetCode();
+            if (element == 8 && code == vrBondCodes::Double && vrNatch(acid, x) == 1)
+                ++oxo;
+            else if (element == 8 && code == vrBondCodes::Single && IsotopeHydrogenCount(acid, x) == 1 &&
+                     acid.GetAtom(x)->GetCharge() == 0)
+                ++hydroxy;
+            else if (element == 6)
+                ++carbons;
+            if (element == 8) {
+                atoms.SetMem(x);
+                atoms += AtomsOfElement(acid, vrAlpha_AA(acid, x), 1);
+            }
+        }
+        if (oxo != 2 || hydroxy != 1 || carbons != 1 || vrNatch(acid, s) != 4)
+            continue;
+        if (sulfur >= 0)
+            return std::string();
+        sulfur = s;
+        group = atoms;
+    }
+    if (sulfur < 0 || !(labelled & group).IsEmpty())
+        return std::string();
+    // The acid without its labels.
+    vrSet kept;
+    kept.FillRange(0, acid.GetNA() - 1);
+    std::vector<int> toPlain;
+    const std::unique_ptr<vrMolecule> plain = IsotopeBareCopy(acid, kept, toPlain);
+    kept -= group;
+    kept.SetMem(sulfur);
+    vrSet plainKept;
+    for (int a = kept.NextMem(-1); a >= 0; a = kept.NextMem(a))
+        if (toPlain[static_cast<size_t>(a)] >= 0)
+            plainKept.SetMem(toPlain[static_cast<size_t>(a)]);
+    try {
+        std::string plainAcid;
+        if (!SNNameSulfurAcid(*plain, plainAcid) || plainAcid.size() <= 13 ||
+            plainAcid.compare(plainAcid.size() - 13, 13, "sulfonic acid") != 0 ||
+            plainAcid.find("sulfonic") != plainAcid.size() - 13)
+            return std::string();
+        // The alcohol copies, as the acid's road names them: the sulfur as the hydroxy oxygen.
+        const std::string plainAlcohol =
+            SNNameChangedCopy(*plain, plainKept, {{toPlain[static_cast<size_t>(sulfur)], 8}}, false);
+        const std::string alcohol = SNNameChangedCopy(acid, kept, {{sulfur, 8}}, false);
+        if (plainAlcohol.size() < 2 || plainAlcohol.compare(plainAlcohol.size() - 2, 2, "ol") != 0 ||
+            alcohol.size() <= plainAlcohol.size() + 1 || alcohol.compare(0, plainAlcohol.size(), plainAlcohol) != 0 ||
+            alcohol[plainAlcohol.size()] != '-')
+            return std::string();
+        return plainAcid.substr(0, plainAcid.size() - 7) + "yl" + alcohol.substr(plainAlcohol.size());
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+    }
+    return std::string();
+}
+
+namespace {
+
+// The descriptor stereo prefix of a name ("(<i>R</i>)-", "(1<i>R</i>,2<i>S</i>)-"), empty without one.
+std::string IsotopeStereoPrefix(const std::string& name)
+{
+    const size_t close = name.rfind(")-", name.find(' '));
+    if (name.rfind("(", 0) != 0 || close == std::string::npos || name.find('(', 1) < close ||
+        name.substr(0, close).find("<i>") == std::string::npos)
+        return std::string();
+    return name.substr(0, close + 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The one hydrogen label with its locants inside an alcohol's stem ("ethan-1-<i>d</i>-",
+// "butan-1-<i>d</i>-2-"), taken out: true where the stem without it is `bare`, the label's text
+// then in `descriptor` ("-1-<i>d</i>").
+bool MoveHydrogenLabelOutOfStem(std::string& stem, const std::string& bare, std::string& descriptor)
+{
+    size_t at = std::string::npos;
+    for (const char* letter : {"-<i>d</i>", "-<i>t</i>"})
+        if (const size_t found = stem.find(letter); found != std::string::npos) {
+            if (at != std::string::npos || stem.find(letter, found + 1) != std::string::npos)
+                return false;
+            at = found;
+        }
+    if (at == std::string::npos)
+        return false;
+    size_t from = at;
+    while (from > 0 && (std::isdigit(static_cast<unsigned char>(stem[from - 1])) || stem[from - 1] == ','))
+        --from;
+    size_t to = at + 9;
+    if (stem.compare(to, 5, "<sub>") == 0) {
+        const size_t close = stem.find("</sub>", to);
+        if (close == std::string::npos)
+            return false;
+        to = close + 6;
+    }
+    if (from == at || from == 0 || stem[from - 1] != '-' || to >= stem.size() || stem[to] != '-')
+        return false;
+    std::string rest = stem.substr(0, from) + stem.substr(to + 1);
+    if (rest != bare && (rest.empty() || rest.back() != '-' || rest.substr(0, rest.size() - 1) != bare))
+        return false;
+    descriptor = "-" + stem.substr(from, to - from);
+    stem = bare;
+    return true;
+}
+
+}  // namespace
+
+std::string SNEsterAlcoholLabelsCited(const vrMolecule& mol, const std::string& name)
+{
+    const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    if (labelled.IsEmpty() || name.find("<sup>") != std::string::npos || name.find("-<i>d</i>") != std::string::npos ||
+        name.find("-<i>t</i>") != std::string::npos)
+        return std::string();
+    // The acyl sides of the ester oxygens: each acyl carbon with all it reaches away from the oxygen.
+    vrSet acyl;
+    vrSet esterOxygens;
+    for (int o = 0; o < mol.GetNA(); ++o) {
+        if (mol.GetAtom(o)->GetElement() != 8 || mol.GetAtom(o)->GetCharge() != 0 || vrNatch(mol, o) != 2)
+            continue;
+        for (int k = 0; k < 2; ++k) {
+            const int c = vrAatch(mol, o, k);
+            const int other = vrAatch(mol, o, 1 - k);
+            if (mol.GetAtom(c)->GetElement() != 6 || mol.GetAtom(other)->GetElement() != 6 || vrIsAtomInRing(mol, c))
+                continue;
+            bool oxo = false;
+            for (int j = 0; j < vrNatch(mol, c); ++j)
+                oxo = oxo ||
+                    (mol.GetAtom(vrAatch(mol, c, j))->GetElement() == 8 &&
+                     mol.GetBond(vrBatch(mol, c, j))->GetCode() == vrBondCodes::Double);
+            if (!oxo)
+                continue;
+            vrSet barrier;
+            barrier.SetMem(o);
+            const vrSet side = vrPath_AA(mol, c, barrier);
+            if (side.IsMem(other))
+                return std::string();
+            acyl += side;
+            esterOxygens.SetMem(o);
+        }
+    }
+    if (esterOxygens.IsEmpty() || !(labelled & (acyl + esterOxygens)).IsEmpty())
+        return std::string();
+    // The alcohol's word ends the first word of the name; the acids' words follow.
+    const std::string stereo = IsotopeStereoPrefix(name);
+    const size_t space = name.find(' ', stereo.size());
+    if (space == std::string::npos || space < stereo.size() + 3 || name.compare(space - 2, 2, "yl") != 0)
+        return std::string();
+    const std::string word = name.substr(stereo.size(), space - stereo.size());
+    // The alcohol copy, labelled and bare (labelled hydrogens dropped): named as the ester's
+    // alcohol part is, its numbering that of the ester's word. Retained prefix words ("trityloxy")
+    // as the road's, or none.
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= acyl;
+    std::vector<int> toPlain;
+    const std::unique_ptr<vrMolecule> plain = IsotopeBareCopy(mol, kept, toPlain);
+    std::string labelledWord;
+    for (const bool retained : {true, false}) {
+        std::string alcohol, plainAlcohol;
+        try {
+            alcohol = SNNameChangedCopy(mol, kept, {}, retained);
+            plainAlcohol = SNNameCopy(*plain, retained);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            continue;
+        }
+        // The labelled name: its stem, with the labels its prefixes cite, "ol" and the descriptor
+        // of the parent's labels.
+        const size_t ol = alcohol.rfind("ol");
+        const std::string stereo = IsotopeStereoPrefix(plainAlcohol);
+        if (plainAlcohol.size() < stereo.size() + 3 || plainAlcohol.compare(plainAlcohol.size() - 2, 2, "ol") != 0 ||
+            ol == std::string::npos || IsotopeStereoPrefix(alcohol) != stereo || ol < stereo.size() ||
+            (ol + 2 < alcohol.size() && alcohol[ol + 2] != '-'))
+            continue;
+        std::string descriptor = alcohol.substr(ol + 2);
+        const std::string stem = plainAlcohol.substr(stereo.size(), plainAlcohol.size() - stereo.size() - 2);
+        std::string labelledStem = alcohol.substr(stereo.size(), ol - stereo.size());
+        // A hydrogen label stands between the alcohol's stem and its "ol" ("ethan-1-d-ol"); the
+        // word takes it after its ending ("ethyl-1-d").
+        if (descriptor.empty())
+            MoveHydrogenLabelOutOfStem(labelledStem, stem, descriptor);
+        // "ethane-1,2-diol" gives "ethane-1,2-diyl"; "propan-1-ol", "cyclohexanol" give "propyl", "cyclohexyl".
+        for (const char* ending : {"", "an-1-", "an"}) {
+            const size_t n = std::char_traits<char>::length(ending);
+            if (stem.size() <= n || labelledStem.size() <= n || stem.compare(stem.size() - n, n, ending) != 0 ||
+                labelledStem.compare(labelledStem.size() - n, n, ending) != 0 ||
+                stem.substr(0, stem.size() - n) + "yl" != word)
+                continue;
+            labelledWord = labelledStem.substr(0, labelledStem.size() - n) + "yl" + descriptor;
+            break;
+        }
+        if (!labelledWord.empty())
+            break;
+    }
+    if (labelledWord.empty() || labelledWord == word)
+        return std::string();
+    std::string cited = name;
+    cited.replace(stereo.size(), word.size(), labelledWord);
+    return SNRoadNameCitesEveryLabel(mol, cited) ? cited : std::string();
+}
 
 bool SNCiteLonePrefixAtomLabels(const vrMolecule& mol, std::string& name)
 {
-    if (CiteLoneGroupWordLabels(mol, name))
+    if (CiteLoneGroupWordLabels(mol, name) || CitePrincipalSuffixLabels(mol, name))
         return true;
+    if (std::string cited = SNEsterAlcoholLabelsCited(mol, name); !cited.empty()) {
+        name = std::move(cited);
+        return true;
+    }
     std::vector<std::pair<std::string, std::string>> words;
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
@@ -1913,6 +2229,17 @@ bool RoadNuclideStandsAlone(const std::string& name, size_t from, size_t to)
 {
     if (from == 0 || name[from - 1] != '-')
         return false;
+    // Nuclides of several elements in a row after one word ("cyano-13C-15N"): the later ones,
+    // without locants, follow the one before; that one is judged where it stands.
+    const auto endsAt = [&](size_t end, const char* tail) {
+        const size_t n = std::char_traits<char>::length(tail);
+        return end >= n && name.compare(end - n, n, tail) == 0;
+    };
+    const bool follows = endsAt(from - 1, "</i>") || endsAt(from - 1, "</sub>");
+    const bool followed = name.compare(to, 6, "-<sup>") == 0 || name.compare(to, 9, "-<i>d</i>") == 0 ||
+        name.compare(to, 9, "-<i>t</i>") == 0;
+    if (follows)
+        return followed || to == name.size() || name[to] == ')' || name.compare(to, 5, " acid") == 0;
     size_t at = from - 1;
     while (at > 0 &&
            (std::isdigit(static_cast<unsigned char>(name[at - 1])) || name[at - 1] == ',' || name[at - 1] == '\''))
@@ -1924,12 +2251,16 @@ bool RoadNuclideStandsAlone(const std::string& name, size_t from, size_t to)
     }
     if (at == 0 || !std::isalpha(static_cast<unsigned char>(name[at - 1])))
         return false;
-    if (to == name.size() || name[to] == ')' || name.compare(to, 5, " acid") == 0)
+    if (to == name.size() || name[to] == ')' || name.compare(to, 5, " acid") == 0 || (followed && at == from - 1))
         return true;
     // Before an acid halide's word ("acetyl-2-13C chloride").
     for (const char* halide : {" fluoride", " chloride", " bromide", " iodide"})
         if (name.compare(to, std::char_traits<char>::length(halide), halide) == 0)
             return at >= 2 && name.compare(at - 2, 2, "yl") == 0;
+    // After an ester's alcohol group before the acid's word ("propane-1,2,3-triyl-2-13C
+    // triacetate", "methyl-13C benzoate").
+    if (name[to] == ' ' && at >= 2 && name.compare(at - 2, 2, "yl") == 0)
+        return true;
     return false;
 }
 

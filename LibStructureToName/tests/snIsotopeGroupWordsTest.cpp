@@ -21,6 +21,9 @@ TEST_F(SNIsotopeGroupWordsTest, AGroupWordCitesItsOwnLabels)
         {"NC(=[18O])c1ccc(cc1)C(=O)O", "4-(carbamoyl-<sup>18</sup><i>O</i>)benzoic acid"},
         {"N[13C](=N)c1ccc(cc1)C(=O)O", "4-(carbamimidoyl-<sup>13</sup><i>C</i>)benzoic acid"},
         {"[15NH2]C(=[15NH])c1ccc(cc1)C(=O)O", "4-(carbamimidoyl-<sup>15</sup><i>N</i><sub>2</sub>)benzoic acid"},
+        // Nuclides of two elements, in the order of their symbols.
+        {"[15N]#[13C]c1ccc(cc1)C(=O)O", "4-(cyano-<sup>13</sup><i>C</i>-<sup>15</sup><i>N</i>)benzoic acid"},
+        {"[15NH2][13C](=O)c1ccc(cc1)C(=O)O", "4-(carbamoyl-<sup>13</sup><i>C</i>-<sup>15</sup><i>N</i>)benzoic acid"},
         // Beside an unlabelled group of the same kind, the labelled one is cited apart.
         {"N#[13C]c1ccc(C#N)cc1C(=O)O", "5-cyano-2-(cyano-<sup>13</sup><i>C</i>)benzoic acid"},
         // A substituted benzyl names itself from its aryl group: the word there cites nothing,
@@ -31,18 +34,82 @@ TEST_F(SNIsotopeGroupWordsTest, AGroupWordCitesItsOwnLabels)
         {"CC(=O)OCCC[13C]#N", "3-(cyano-<sup>13</sup><i>C</i>)propyl acetate"},
         {"N#[13C]CC(=O)OCC", "ethyl 2-(cyano-<sup>13</sup><i>C</i>)ethanoate"},
         {"CC(=O)Nc1ccc([13C]#N)cc1", "<i>N</i>-(4-(cyano-<sup>13</sup><i>C</i>)phenyl)acetamide"},
+        {"CC(=O)OCCC[13C]#[15N]", "3-(cyano-<sup>13</sup><i>C</i>-<sup>15</sup><i>N</i>)propyl acetate"},
     };
     Expect(cases);
     ExpectTableNamesRead(cases);
 }
 
 // Without locants the reader labels the first places of the element: a label on one of an
-// amidine's two nitrogens, or two nuclides in one word, which it does not read, stays refused.
+// amidine's two nitrogens, or on one of two groups of the kind, stays refused.
 TEST_F(SNIsotopeGroupWordsTest, ALabelTheWordCannotPlaceIsRefused)
 {
-    for (const char* smiles :
-         {"NC(=[15NH])c1ccc(cc1)C(=O)O", "[15N]#[13C]c1ccc(cc1)C(=O)O", "CC(=O)OC(C)(C#N)C(C)([13C]#N)OC(C)=O"})
+    for (const char* smiles : {"NC(=[15NH])c1ccc(cc1)C(=O)O", "CC(=O)OC(C)(C#N)C(C)([13C]#N)OC(C)=O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+// A label on the heteroatoms of the suffix's groups, on every atom of its element, follows the
+// whole name, where the reader puts it on those atoms; with another atom of the element, or on a
+// group a prefix names, it stays refused.
+TEST_F(SNIsotopeGroupWordsTest, ASuffixGroupsLabelFollowsTheName)
+{
+    const snkit::NameCase cases[] = {
+        {"[15N]#Cc1ccccc1", "benzonitrile-<sup>15</sup><i>N</i>"},
+        {"[15N]#Cc1ccc(O)cc1", "4-hydroxybenzonitrile-<sup>15</sup><i>N</i>"},
+        {"[15NH2]C(=O)c1ccccc1", "benzamide-<sup>15</sup><i>N</i>"},
+        {"[15NH2]C(=O)CCCC", "pentanamide-<sup>15</sup><i>N</i>"},
+        {"CC(=O)[15NH]c1ccccc1", "<i>N</i>-phenylacetamide-<sup>15</sup><i>N</i>"},
+        {"[15NH2]C(=O)CCC(=O)[15NH2]", "butanediamide-<sup>15</sup><i>N</i><sub>2</sub>"},
+        {"[15NH2]S(=O)(=O)c1ccc(C)cc1", "4-methylbenzene-1-sulfonamide-<sup>15</sup><i>N</i>"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    for (const char* smiles : {"[15N]#Cc1ccc(N)cc1", "N#Cc1ccc(cc1)C(=O)[15NH2]"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+// An arenesulfonyl prefix named from its sulfonic acid cites the labels of the acid's ring after
+// its word, at the locants of the acid's numbering; the reader puts them there.
+TEST_F(SNIsotopeGroupWordsTest, AnArenesulfonylWordCitesItsRingsLabels)
+{
+    const snkit::NameCase cases[] = {
+        {"OC(=O)c1ccc(cc1)S(=O)(=O)c1ccc(C)c([2H])c1", "4-(4-methylbenzene-1-sulfonyl-3-<i>d</i>)benzoic acid"},
+        {"OC(=O)C1CCCN1S(=O)(=O)c1ccc(C)c([2H])c1",
+         "1-(4-methylbenzene-1-sulfonyl-3-<i>d</i>)pyrrolidine-2-carboxylic acid"},
+        {"OC(=O)CCS(=O)(=O)c1ccc(cc1)[2H]", "3-(benzenesulfonyl-4-<i>d</i>)propanoic acid"},
+        // A label on a prefix of the acid is that prefix's.
+        {"OC(=O)c1ccc(cc1)S(=O)(=O)c1ccc(C)c([13CH3])c1",
+         "4-(4-methyl-3-(methyl-<sup>13</sup><i>C</i>)benzene-1-sulfonyl)benzoic acid"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
+// An ester named by a road from copies that cite no label: the alcohol's word takes the labels
+// its alcohol copy's name cites, in that numbering, before the acid's word.
+TEST_F(SNIsotopeGroupWordsTest, AnEstersAlcoholWordCitesItsLabels)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)O[13CH2]C", "ethyl-1-<sup>13</sup><i>C</i> acetate"},
+        {"[13CH3]OC(=O)c1ccccc1", "methyl-<sup>13</sup><i>C</i> benzoate"},
+        // The alcohol's name cites a hydrogen label before its "ol"; the word after its ending.
+        {"[2H]C(C)OC(=O)c1ccccc1", "ethyl-1-<i>d</i> benzoate"},
+        {"[2H]C(CC)COC(C)=O", "butyl-2-<i>d</i> acetate"},
+        {"CC(=O)OC[13CH2]OC(C)=O", "ethane-1,2-diyl-<sup>13</sup><i>C</i> diacetate"},
+        {"CC(=O)Oc1cccc[13cH]1", "phenyl-2-<sup>13</sup><i>C</i> acetate"},
+        {"CC(=O)OCC([13CH2]OC(C)=O)OC(C)=O", "propane-1,2,3-triyl-1-<sup>13</sup><i>C</i> triacetate"},
+        {"CC(=O)O[C@@H]1[C@H]2[13CH2]O[C@H](O2)[C@@H]([C@H]1OC(=O)C)OC(=O)C",
+         "(1<i>R</i>,2<i>R</i>,3<i>S</i>,4<i>R</i>,5<i>R</i>)-6,8-dioxabicyclo[3.2.1]octane-2,3,4-triyl-7-<sup>13</"
+         "sup><i>C</i> "
+         "triacetate"},
+        // A label on a prefix of the alcohol's word stands at that prefix.
+        {"CC(=O)O[C@@H]1[C@H](O[C@H]([C@@H]([C@H]1OC(=O)C)OC(=O)C)OC(=O)C)[13CH2]OC(c1ccccc1)(c1ccccc1)c1ccccc1",
+         "(2<i>S</i>,3<i>R</i>,4<i>S</i>,5<i>R</i>,6<i>R</i>)-6-((trityloxy)methyl-<sup>13</sup><i>C</"
+         "i>)oxane-2,3,4,5-tetrayl "
+         "tetraacetate"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
 }
 
 }  // namespace

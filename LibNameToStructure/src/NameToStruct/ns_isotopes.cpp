@@ -133,8 +133,14 @@ void Segment::PrepIsotopes()
         int mass = 0;
         size_t countAt = 0;
         const bool wordLike = IsIsotopeLocant(n) || (n->type == kTypeTert && n->name == "t");
-        // A label ending the name ("methane-13c") is no fusion locant.
-        const bool endsName = n->prev && n->delimBefore != ' ' && (!n->next || (wordLike && nomLabelsEndTheName(n)));
+        // A label ending the name ("methane-13c") is no fusion locant; nor is one after its
+        // locants or an "yl" ending that ends a word before the next ("-triyl-7-13c triacetate",
+        // "methyl-13c benzoate"): a fusion locant stands before a hyphen, a comma or a bracket.
+        const bool endsWord = n->next && n->next->delimBefore == ' ' && n->prev &&
+            ((IsIsotopeLocant(n->prev) && n->prev->BeginsWithDigit() && n->prev->delimBefore != ' ') ||
+             (n->prev->type == kTypeSuffix && n->prev->subtype == kSubYl));
+        const bool endsName =
+            n->prev && n->delimBefore != ' ' && (!n->next || endsWord || (wordLike && nomLabelsEndTheName(n)));
         if (wordLike && !n->HasAtoms() && ReadMassNumberWord(n->name, &element, &mass, &countAt, endsName) &&
             (mass >= 10 || !endsName)) {
             const int a = n->mol.AddAtom(vrMolecule::MakeAtom(element, 0.0, 0.0, 0.0));
@@ -228,6 +234,17 @@ void Segment::PrepIsotopes()
         n->multiplier = count;
         n->explicitMultiplier = true;
         DeleteNode(c, true);
+    }
+    // A group word followed only by nuclides of several elements, without locants ("cyano-13c-15n"
+    // in its brackets): the later labels follow a label, not a word, and no later pass would see
+    // them as waiting for it. The word takes them all now, each on the first free atom of its
+    // element, as the closing isotope step would.
+    if (first && first->IsRootLike() && first->HasAtoms() && first->next && first->next->next) {
+        bool labelsOnly = true;
+        for (const LigandNode* x = first->next; x && labelsOnly; x = x->next)
+            labelsOnly = x->type == kTypeIsotope && !IsHydrogenLabel(x) && x->delimBefore != ' ';
+        if (labelsOnly)
+            MaybeMergeIsotope(first, nullptr, true);
     }
 }
 

@@ -791,6 +791,18 @@ TEST_F(NameReadingRoad, ALabelOfAcidsAlikeGoesToOneOfThem)
     ExpectNamedAgain("pyridine-2,6-dicarboxylic-carboxy-13C acid", 12);
 }
 
+// Nuclides of two elements in a row after a group word label that group's atoms: named again the same.
+TEST_F(NameReadingRoad, TwoNuclidesInOneGroupWordLabelItsAtoms)
+{
+    ExpectNamedAgain("3-(cyano-13C-15N)propanoic acid", 7);
+}
+
+// A label after an ester's alcohol word, with its locants, is that word's: named again the same.
+TEST_F(NameReadingRoad, ALabelAfterAnEstersAlcoholWordIsItsOwn)
+{
+    ExpectNamedAgain("propane-1,2,3-triyl-1-13C triacetate", 15);
+}
+
 // An oxygen label before the acid's word is the acid's oxygen, not the hydroxy prefix's: the
 // structure read is named again to the same name.
 TEST_F(NameReadingRoad, AnAcidWordsOxygenLabelStaysOnTheAcid) { ExpectNamedAgain("3-hydroxybutanoic-18O acid", 7); }

@@ -902,6 +902,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledcyano.smi", "CC(=O)OCCC[13C]#N", "3-(cyano-13C)propyl acetate"},
         {"labelledcarbamoyl.smi", "[15NH2]C(=O)c1ccc(cc1)C(=O)O", "4-(carbamoyl-15N)benzoic acid"},
         {"labelledamidine.smi", "[15NH2]C(=[15NH])c1ccc(cc1)C(=O)O", "4-(carbamimidoyl-15N2)benzoic acid"},
+        {"labelledcyanotwo.smi", "[15N]#[13C]CCC(=O)O", "3-(cyano-13C-15N)propanoic acid"},
+        {"labelledtosyl.smi", "OC(=O)C1CCCN1S(=O)(=O)c1ccc(C)c([2H])c1",
+         "1-(4-methylbenzene-1-sulfonyl-3-d)pyrrolidine-2-carboxylic acid"},
+        {"labelledtriacetate.smi", "CC(=O)O[C@@H]1[C@H]2[13CH2]O[C@H](O2)[C@@H]([C@H]1OC(=O)C)OC(=O)C",
+         "(1R,2R,3S,4R,5R)-6,8-dioxabicyclo[3.2.1]octane-2,3,4-triyl-7-13C triacetate"},
+        // A label on the suffix group's heteroatom follows the whole name.
+        {"labellednitrile.smi", "[15N]#Cc1ccccc1", "benzonitrile-15N"},
+        {"labelledamide.smi", "CC(=O)[15NH]c1ccccc1", "N-phenylacetamide-15N"},
 
         // A silyl protecting group on an alcohol's oxygen.
         {"silylether.smi", "CC(C)(C)[Si](C)(C)OCCO", "2-((tert-butyldimethylsilyl)oxy)ethan-1-ol"},
