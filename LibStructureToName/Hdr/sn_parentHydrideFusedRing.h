@@ -57,22 +57,8 @@ public:
     // Lowest locants, first for the indicated hydrogen, then for the hydro prefixes.
     void FindLowestIndicatedHydrogen();
     void FindLowestHydro();
-    // A spiro union of this fused block and a saturated monocycle: the atoms hold both, each
-    // numbered as a component of its own, the one cited second with primed locants.
-    bool IsSpiroUnion() const { return unionSpiroAtom >= 0; }
-    // A union's hydrogenation is the fused component's own analysis, not each ring block's.
-    bool UseIndicatedHydrogenInRingBlock(const int& block) const override
-    {
-        return !IsSpiroUnion() && SNParentHydrideRing::UseIndicatedHydrogenInRingBlock(block);
-    }
-    // "spiro[cyclohexane-1,3'-indoline]"; empty for no union.
-    std::string GetSpiroUnionName() const;
 
 private:
-    // Whether the fused block's name, the spiro atom its only saturated position, cites nothing
-    // of its hydrogenation (spiro[...-9,1'-xanthene], ...-indoline): it is then the union's other
-    // component, its name and numberings kept.
-    bool SpiroUnionQuietComponent(const vrSet& block, int spiroAtom);
     int IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
     vrSet AddedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
 
@@ -111,15 +97,6 @@ private:
     bool ketonePrefixes = false;
     // Each a molecule atom per template position.
     std::vector<std::vector<int>> mappings;
-    // The spiro union: its shared atom (-1 for none), the other component's name and numberings
-    // (each an atom and its locant), which component is cited first, and the spiro atom's locant
-    // in each (the numberings keep the lowest).
-    int unionSpiroAtom = -1;
-    std::string unionRingName;
-    std::vector<std::vector<std::pair<int, SNLocant>>> unionRingNumberings;
-    bool unionRingFirst = false;
-    mutable SNLocant unionFusedLocant;
-    mutable SNLocant unionRingLocant;
 };
 
 // A fused system made of some of the rings of a larger block (the base of a bridged fused

@@ -10,7 +10,6 @@
 #include <list>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,37 +107,19 @@ private:
 };
 
 // Whether a spiro system with polycyclic blocks is a union this namer names from its components:
-// every block a carbocycle, a saturated heteromonocycle, a von Baeyer system or a fused system
-// met at one spiro atom and mancude but for it, at least one block polycyclic. Unions with a
-// fused block whose name cites its hydrogenation go by the fused parent (`SNFindSpiroUnion`).
+// every block a carbocycle, a saturated heteromonocycle, a [1,3]dioxole-like ring, a von Baeyer
+// system or a named fused system met at one or two spiro atoms whose name cites no more of its
+// hydrogenation than the union's numbering places (`SNIsMancudeSpiroFusedBlock`), at least one
+// block polycyclic. Other spiro systems with polycyclic blocks have no name here.
 bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner = nullptr);
 // The kind of a ring block taken alone: one that holds two spiro atoms of a larger system is no
 // spiro system by itself.
 molecularBaseType SNRingBlockKindAlone(const vrMolecule& mol, const vrSet& block);
 
-// A spiro union of one named ortho-fused block and one saturated monocycle sharing one atom
-// (spiro[cyclohexane-1,3'-indolin]-2'-one), where the fused block's name cites its hydrogenation:
-// it is named as the fused parent with the monocycle's atoms beside it, each component keeping
-// its own numbering. Unions of components are none (`SNIsSpiroComponentUnion`).
-struct SNSpiroUnion {
-    vrSet fused;  // the fused block, the spiro atom included
-    vrSet ring;  // the monocycle, the spiro atom included
-    int spiroAtom = -1;
-    bool twoFused = false;  // `ring` is a second fused block, not a monocycle
-};
-std::optional<SNSpiroUnion> SNFindSpiroUnion(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner);
 // Whether the union's monocycle is a five-membered ring whose one double bond joins the two
 // carbons beyond the chalcogens on either side of the spiro atom ("[1,3]dithiole").
 bool SNSpiroUnionMancudeRing(const vrMolecule& mol, const vrSet& ring, int spiroAtom);
 
-// The monocycle of a spiro union as a component: its name with the heteroatom locants in
-// brackets ("cyclohexane", "[1,3]dioxolane") and its numberings (an atom per locant) that give
-// the heteroatoms, then the spiro atom, the lowest locants; empty where it has no name.
-struct SNSpiroUnionRing {
-    std::string name;
-    std::vector<std::vector<int>> orders;
-};
-SNSpiroUnionRing SNNameSpiroUnionRing(const vrMolecule& mol, const vrSet& ring, int spiroAtom);
 // A component's name as a spiro or fusion name cites it, its leading locants in brackets:
 // "1,3-benzodioxole" as "[1,3]benzodioxole", "1,5-naphthyridine" as "[1,5]naphthyridine".
 std::string SNSpiroComponentText(const std::string& name);

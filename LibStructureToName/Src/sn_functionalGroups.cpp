@@ -13,7 +13,6 @@
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
-#include "sn_parentHydrideFusedRing.h"
 #include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
@@ -1103,9 +1102,7 @@ std::string SNFunctionalNameSyntax::GetNLocant(const SNNamedObject& named, const
                     }
     }
     const bool ringAssembly = parent.IsRingAssembly();
-    const auto* spiroParent = dynamic_cast<const SNParentHydrideFusedRing*>(&parent);
-    const bool ringPrimesOnly =
-        (ringAssembly || (spiroParent && spiroParent->IsSpiroUnion())) && parent.GetDuplicateChains().empty();
+    const bool ringPrimesOnly = ringAssembly && parent.GetDuplicateChains().empty();
     const auto locantOf = [&](int atom) {
         return duplicates || ringAssembly ? named.GetAtomLocant(atom) : named.GetParentAtomLocant(atom, true);
     };

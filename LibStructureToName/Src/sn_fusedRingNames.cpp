@@ -31,12 +31,7 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
     if (!fused->KetonesArePrefixes() &&
         !(fused->GetKetoneOxygens() - fused->GetThioxoSulfurs() - fused->GetAllPrincipalAtoms()).IsEmpty())
         ThrowSNUnsupported("a fused ring system of this kind");
-    std::string stem = fused->IsSpiroUnion() ? fused->GetSpiroUnionName()
-        : fused->GetSaturatedName().empty()  ? fused->GetRetainedName()
-                                             : fused->GetSaturatedName();
-    // Alike components at unlike positions (spiro[indoline-3,2'-indoline]) have no name here.
-    if (stem.empty())
-        ThrowSNUnsupported("a fused ring system of this kind");
+    std::string stem = fused->GetSaturatedName().empty() ? fused->GetRetainedName() : fused->GetSaturatedName();
     // Locants that belong to the name itself ("1,3-benzoxazole") stand in front, where
     // alphabetization skips them.
     // Fusion names may begin with a bracket ("[1,3]oxazolo[4,5-b]pyridine"), which stays.
@@ -95,9 +90,7 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
             locants.push_back(GetAtomLocant(a));
         std::sort(locants.begin(), locants.end());
         std::string cited;
-        // A fully hydrogenated fused part of a spiro union is not the whole parent: its locants
-        // tell its hydro positions from the other component's.
-        if (!fused->IsFullyHydrogenated() || fused->IsSpiroUnion())
+        if (!fused->IsFullyHydrogenated())
             for (const SNLocant& locant : locants)
                 cited += (cited.empty() ? "" : ",") + locant.Get();
         const std::string word = GetMultiplicityPrefix(hydro.Count(), false) + "hydro";

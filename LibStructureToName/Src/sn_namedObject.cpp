@@ -1397,8 +1397,8 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol, const SNP
             monocycles.erase(monocycles.begin() + static_cast<std::ptrdiff_t>(i));
             polycyclic.erase(polycyclic.begin() + static_cast<std::ptrdiff_t>(i));
         }
-        if (spiro && several && !SNFindSpiroUnion(mol, atoms, owner) && !SNIsSpiroComponentUnion(mol, atoms))
-            ThrowSNUnsupported(kUnsupported);
+        if (spiro && several && !SNIsSpiroComponentUnion(mol, atoms))
+            ThrowSNUnsupported("a spiro union of these components");
         monocycles.push_back(atoms);
         polycyclic.push_back(several);
     }

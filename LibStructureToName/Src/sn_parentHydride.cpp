@@ -325,9 +325,6 @@ SNParentHydride* MakeParentHydride(const SNParentOwner* owner, const vrSet& atom
         return nullptr;
     if (kind == baseTypeNone)
         kind = SNParentHydride::DetermineChainType(owner->GetMolecule(), atoms);
-    // A fused block spiro-joined to a monocycle is named as the fused parent with the ring beside it.
-    if (kind == baseTypeSpiro && SNFindSpiroUnion(owner->GetMolecule(), atoms, owner))
-        kind = baseTypeFusedRing;
     if (kind < baseTypePhane || kind > baseTypeHydrocarbon)
         return nullptr;
     // Phane groups are not built: a substituent's cyclophane takes its von Baeyer name, but a
@@ -360,9 +357,7 @@ SNParentHydride* MakeParentHydride(const SNParentOwner* owner, const SNAtomSeque
     if (!sequences.empty())
         for (int atom : sequences.front())
             atoms.SetMem(atom);
-    molecularBaseType kind = SNParentHydride::DetermineChainType(owner->GetMolecule(), atoms);
-    if (kind == baseTypeSpiro && SNFindSpiroUnion(owner->GetMolecule(), atoms, owner))
-        kind = baseTypeFusedRing;
+    const molecularBaseType kind = SNParentHydride::DetermineChainType(owner->GetMolecule(), atoms);
     return Initialized(MakeOfKind(owner, sequences, kind, atoms.NextMem(-1)));
 }
 

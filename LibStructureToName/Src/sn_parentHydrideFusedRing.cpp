@@ -10,7 +10,6 @@
 #include "sn_exception.h"
 #include "sn_fusionNames.h"
 #include "sn_lambdaNames.h"
-#include "sn_parentHydrideSpiro.h"
 #include "sn_structutils.h"
 #include "vrAtom.h"
 #include "vrBond.h"
@@ -770,43 +769,7 @@ SNParentHydrideFusedRing::SNParentHydrideFusedRing(const SNParentOwner* owner, c
 void SNParentHydrideFusedRing::UpdateChainData()
 {
     SNParentHydrideRing::UpdateChainData();
-    vrSet block = chainAtoms;
-    unionSpiroAtom = -1;
-    if (vrGetRingInfo(*molecule)->SpiroAtoms().Intersects(chainAtoms))
-        if (const std::optional<SNSpiroUnion> spiro = SNFindSpiroUnion(*molecule, chainAtoms, owner)) {
-            const SNException unsupported(kSNFreeTextError,
-                                          "This structure cannot be named yet: this combination of parent and groups");
-            unionRingNumberings.clear();
-            block = spiro->fused;
-            if (spiro->twoFused) {
-                // Two fused components: the one whose name cites nothing of its hydrogenation
-                // stands beside the parent's own.
-                if (!SpiroUnionQuietComponent(spiro->ring, spiro->spiroAtom)) {
-                    if (!SpiroUnionQuietComponent(spiro->fused, spiro->spiroAtom)) {
-                        refusal = unsupported;
-                        mappings.clear();
-                        return;
-                    }
-                    block = spiro->ring;
-                }
-            } else {
-                const SNSpiroUnionRing ring = SNNameSpiroUnionRing(*molecule, spiro->ring, spiro->spiroAtom);
-                if (ring.name.empty() || ring.orders.empty()) {
-                    refusal = unsupported;
-                    mappings.clear();
-                    return;
-                }
-                unionRingName = ring.name;
-                for (const std::vector<int>& order : ring.orders) {
-                    std::vector<std::pair<int, SNLocant>> numbering;
-                    for (size_t i = 0; i < order.size(); ++i)
-                        numbering.emplace_back(order[i], SNLocant(static_cast<int>(i) + 1, ""));
-                    unionRingNumberings.push_back(std::move(numbering));
-                }
-            }
-            unionSpiroAtom = spiro->spiroAtom;
-        }
-    const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(*molecule, block, owner);
+    const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(*molecule, chainAtoms, owner);
     retainedIndex = match->retainedIndex;
     if (retainedIndex >= 0) {
         retainedName = kRetainedSystems[retainedIndex].name;
@@ -822,16 +785,8 @@ void SNParentHydrideFusedRing::UpdateChainData()
         layout = match->fusion.layout;
         mappings = match->fusion.numberings;
     }
-    // A name read with replacement prefixes would cite the other component's heteroatoms too.
-    if (IsSpiroUnion() && replacement) {
-        refusal =
-            SNException(kSNFreeTextError, "This structure cannot be named yet: this combination of parent and groups");
-        mappings.clear();
-        return;
-    }
     for (int prefixes = 0; prefixes < 2; ++prefixes) {
-        const Hydrogenation h =
-            Analyse(*molecule, layout, mappings.front(), chainBonds, true, prefixes == 1, false, unionSpiroAtom);
+        const Hydrogenation h = Analyse(*molecule, layout, mappings.front(), chainBonds, true, prefixes == 1);
         states[prefixes] =
             State{h.carriers, h.saturated, h.indicatedCandidates, h.addedSets, h.indicatedWithAdded, h.nameable};
         ketoneOxygens = h.ketoneOxygens;
@@ -846,17 +801,12 @@ void SNParentHydrideFusedRing::UpdateChainData()
                 molecule->GetAtom(vrAatch(*molecule, a, k))->GetElement() == 7 &&
                 SNBondOrder(*molecule, vrBatch(*molecule, a, k)) == 2;
     if (hasRingImine) {
-        const Hydrogenation imines =
-            Analyse(*molecule, layout, mappings.front(), chainBonds, true, true, true, unionSpiroAtom);
+        const Hydrogenation imines = Analyse(*molecule, layout, mappings.front(), chainBonds, true, true, true);
         states[2] = State{imines.carriers,  imines.saturated,          imines.indicatedCandidates,
                           imines.addedSets, imines.indicatedWithAdded, imines.nameable};
         hasRingImine = !imines.imineNitrogens.IsEmpty();
     }
-    saturatedName =
-        SaturatedName(*molecule, retainedName, block, IsSpiroUnion() ? BondsWithin(*molecule, block) : chainBonds);
-    if (IsSpiroUnion()) {
-        unionRingFirst = !SNSpiroComponentFirst(saturatedName.empty() ? retainedName : saturatedName, unionRingName);
-    }
+    saturatedName = SaturatedName(*molecule, retainedName, chainAtoms, chainBonds);
     SetKetonesArePrefixes(ketonePrefixes, imineSuffixes);
     const vrRingInfo* rings = vrGetRingInfo(*molecule);
     for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
@@ -925,23 +875,6 @@ bool SNIsMancudeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int s
     return judged.quiet || judged.hydrogenated;
 }
 
-bool SNParentHydrideFusedRing::SpiroUnionQuietComponent(const vrSet& block, int spiroAtom)
-{
-    const SpiroFusedBlock judged = JudgeSpiroFusedBlock(*molecule, block, spiroAtom, owner);
-    if (!judged.quiet)
-        return false;
-    const Template* t = judged.layout;
-    const std::vector<std::vector<int>>* numberings = judged.numberings;
-    unionRingName = SNSpiroComponentText(judged.saturated.empty() ? judged.name : judged.saturated);
-    for (const std::vector<int>& mapping : *numberings) {
-        std::vector<std::pair<int, SNLocant>> numbering;
-        for (size_t i = 0; i < mapping.size(); ++i)
-            numbering.emplace_back(mapping[i], t->locants[i]);
-        unionRingNumberings.push_back(std::move(numbering));
-    }
-    return true;
-}
-
 void SNParentHydrideFusedRing::SetKetonesArePrefixes(bool prefixes, bool imines)
 {
     ketonePrefixes = prefixes;
@@ -970,73 +903,12 @@ void SNParentHydrideFusedRing::GetPossibleChains() const
     }
     const Template& t = layout;
     numberingChoices.clear();
-    if (IsSpiroUnion()) {
-        // Each component keeps one of its own numberings, the second primed; the spiro atom takes
-        // the first component's locant, and the lowest spiro locants come first.
-        auto primed = [](SNLocant locant) {
-            locant.appendage += "'";
-            return locant;
-        };
-        std::vector<std::pair<std::pair<SNLocant, SNLocant>, std::pair<SNLocantMap, std::vector<int>>>> made;
-        for (const std::vector<int>& mapping : mappings)
-            for (const std::vector<std::pair<int, SNLocant>>& numbering : unionRingNumberings) {
-                SNLocantMap locants;
-                std::vector<int> sequence = mapping;
-                SNLocant fusedLocant;
-                for (size_t i = 0; i < mapping.size(); ++i) {
-                    locants[mapping[i]] = unionRingFirst ? primed(t.locants[i]) : t.locants[i];
-                    if (mapping[i] == unionSpiroAtom)
-                        fusedLocant = t.locants[i];
-                }
-                SNLocant ringLocant;
-                for (const auto& [atom, locant] : numbering) {
-                    if (atom == unionSpiroAtom) {
-                        ringLocant = locant;
-                        if (unionRingFirst)
-                            locants[atom] = locant;
-                        continue;
-                    }
-                    locants[atom] = unionRingFirst ? locant : primed(locant);
-                    sequence.push_back(atom);
-                }
-                made.push_back({{fusedLocant, ringLocant}, {std::move(locants), std::move(sequence)}});
-            }
-        auto lower = [this](const std::pair<SNLocant, SNLocant>& x, const std::pair<SNLocant, SNLocant>& y) {
-            if (unionRingFirst ? !(x.second == y.second) : !(x.first == y.first))
-                return unionRingFirst ? x.second < y.second : x.first < y.first;
-            return unionRingFirst ? x.first < y.first : x.second < y.second;
-        };
-        const auto best = std::min_element(made.begin(), made.end(), [&](const auto& x, const auto& y) {
-                              return lower(x.first, y.first);
-                          })->first;
-        unionFusedLocant = best.first;
-        unionRingLocant = best.second;
-        for (auto& [key, choice] : made)
-            if (!lower(best, key) && !lower(key, best))
-                numberingChoices.emplace_back(choice.first, choice.second, nullptr);
-        return;
-    }
     for (const std::vector<int>& mapping : mappings) {
         SNLocantMap locants;
         for (size_t i = 0; i < mapping.size(); ++i)
             locants[mapping[i]] = t.locants[i];
         numberingChoices.emplace_back(locants, mapping, nullptr);
     }
-}
-
-std::string SNParentHydrideFusedRing::GetSpiroUnionName() const
-{
-    if (!IsSpiroUnion())
-        return {};
-    GetNumberingChoices();
-    const std::string fused = SNSpiroComponentText(saturatedName.empty() ? retainedName : saturatedName);
-    const std::string ring = unionRingLocant.Get();
-    // Two alike components joined at alike positions: 1,1'-spirobi[indene].
-    if (fused == unionRingName)
-        return unionFusedLocant == unionRingLocant ? ring + "," + ring + "'-spirobi[" + fused + "]" : std::string();
-    if (unionRingFirst)
-        return "spiro[" + unionRingName + "-" + ring + "," + unionFusedLocant.Get() + "'-" + fused + "]";
-    return "spiro[" + fused + "-" + unionFusedLocant.Get() + "," + ring + "'-" + unionRingName + "]";
 }
 
 int SNParentHydrideFusedRing::IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const

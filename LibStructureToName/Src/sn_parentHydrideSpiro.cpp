@@ -272,7 +272,7 @@ const std::string& SNParentHydrideSpiro::GetName(bool&, bool&, std::string&, std
     return name;
 }
 
-// ---- Spiro unions of a fused block and a monocycle ----
+// ---- Texts of spiro unions ----
 
 bool SNSpiroUnionMancudeRing(const vrMolecule& mol, const vrSet& ring, int spiroAtom)
 {
@@ -296,126 +296,6 @@ bool SNSpiroUnionMancudeRing(const vrMolecule& mol, const vrSet& ring, int spiro
             if (vrBatch(mol, a, k) != bond && SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
                 return false;
     return true;
-}
-
-std::optional<SNSpiroUnion> SNFindSpiroUnion(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner)
-{
-    const vrRingInfo* rings = vrGetRingInfo(mol);
-    const vrSet spiro = rings->SpiroAtoms() & atoms;
-    if (spiro.Count() != 1)
-        return std::nullopt;
-    SNSpiroUnion found;
-    found.spiroAtom = spiro.NextMem(-1);
-    vrSet covered;
-    int blocks = 0;
-    for (int k = 0; k < rings->GetNumRBlocks(); ++k) {
-        const vrSet block = rings->GetRBlocksAtoms(k);
-        if (!block.Intersects(atoms))
-            continue;
-        if (!atoms.Contains(block) || !block.IsMem(found.spiroAtom) || ++blocks > 2)
-            return std::nullopt;
-        covered += block;
-        const bool fused = rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1;
-        (fused && found.fused.Count() == 0 ? found.fused : found.ring) = block;
-    }
-    if (blocks != 2 || !(covered == atoms) || found.fused.Count() == 0 || found.ring.Count() == 0)
-        return std::nullopt;
-    // The other component is a saturated uncharged monocycle or a second named fused system; the
-    // fused one is an ortho-fused system with a name.
-    found.twoFused = rings->GetAtomsRings(found.ring, vrRingInfo::kWithinAtoms, vrRingInfo::kSSSR).Count() > 1;
-    if (found.twoFused &&
-        (rings->BridgeheadAtoms().Intersects(found.ring) ||
-         SNParentHydride::DetermineChainType(mol, found.ring) != baseTypeFusedRing ||
-         !IsNamedFusedRingBlock(mol, found.ring, owner)))
-        return std::nullopt;
-    for (int a = found.ring.NextMem(-1); a >= 0 && !found.twoFused; a = found.ring.NextMem(a)) {
-        if (mol.GetAtom(a)->GetCharge() != 0)
-            return std::nullopt;
-        const vrSet inRing = vrAlpha_AA(mol, a) & found.ring;
-        for (int b = inRing.NextMem(-1); b >= 0; b = inRing.NextMem(b))
-            if (SNBondOrder(mol, SNFindBond(mol, a, b)) != 1 &&
-                !SNSpiroUnionMancudeRing(mol, found.ring, found.spiroAtom))
-                return std::nullopt;
-    }
-    if (rings->BridgeheadAtoms().Intersects(found.fused) ||
-        SNParentHydride::DetermineChainType(mol, found.fused) != baseTypeFusedRing ||
-        !IsNamedFusedRingBlock(mol, found.fused, owner) || SNIsSpiroComponentUnion(mol, atoms, owner))
-        return std::nullopt;
-    return found;
-}
-
-SNSpiroUnionRing SNNameSpiroUnionRing(const vrMolecule& mol, const vrSet& ring, int spiroAtom)
-{
-    SNSpiroUnionRing result;
-    // The ring alone, saturated, named as a parent of its own.
-    auto copy =
-        SNNamedObject::PrepareRingFusionMolecule(mol, ring, true, false, nullptr, nullptr, nullptr, nullptr, nullptr);
-    {
-        SNNamedObject plain(*copy, copy.get(), nullptr);
-        std::string name;
-        try {
-            name = plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        } catch (const SNException& e) {
-            if (e.m_code == 1240)
-                throw;
-            return result;
-        }
-        if (name.empty() || name.find('<') != std::string::npos || name.find('(') != std::string::npos)
-            return result;
-        // The ring's own double bond makes the mancude ring of the saturated one's name.
-        if (SNSpiroUnionMancudeRing(mol, ring, spiroAtom)) {
-            if (name.size() < 5 || name.compare(name.size() - 5, 5, "olane") != 0)
-                return result;
-            name = name.substr(0, name.size() - 3) + "e";
-        }
-        result.name = SNSpiroComponentText(name);
-    }
-    // Every walk round the ring; the heteroatoms take the lowest locants together, then in the
-    // order of their seniority, then the spiro atom.
-    std::vector<int> cycle{ring.NextMem(-1)};
-    while (static_cast<int>(cycle.size()) < ring.Count()) {
-        const vrSet next = vrAlpha_AA(mol, cycle.back()) & ring;
-        int step = -1;
-        for (int n = next.NextMem(-1); n >= 0 && step < 0; n = next.NextMem(n))
-            if (std::find(cycle.begin(), cycle.end(), n) == cycle.end())
-                step = n;
-        if (step < 0)
-            return {};
-        cycle.push_back(step);
-    }
-    using Key = std::vector<std::vector<int>>;
-    std::vector<std::pair<Key, std::vector<int>>> walks;
-    const size_t n = cycle.size();
-    for (size_t start = 0; start < n; ++start)
-        for (int direction = 0; direction < 2; ++direction) {
-            std::vector<int> order;
-            for (size_t i = 0; i < n; ++i)
-                order.push_back(cycle[direction == 0 ? (start + i) % n : (start + n - i) % n]);
-            std::vector<int> all;
-            std::map<int, std::vector<int>> byElement;
-            int spiroLocant = 0;
-            for (size_t i = 0; i < n; ++i) {
-                const int element = mol.GetAtom(order[i])->GetElement();
-                if (order[i] == spiroAtom)
-                    spiroLocant = static_cast<int>(i) + 1;
-                if (element == 6)
-                    continue;
-                all.push_back(static_cast<int>(i) + 1);
-                byElement[GetHeterocycleHeteroatomSeniority(element)].push_back(static_cast<int>(i) + 1);
-            }
-            Key key{all};
-            for (const auto& [seniority, locants] : byElement)
-                key.push_back(locants);
-            key.push_back({spiroLocant});
-            walks.emplace_back(std::move(key), std::move(order));
-        }
-    const Key lowest = std::min_element(walks.begin(), walks.end(), [](const auto& x, const auto& y) {
-                           return x.first < y.first;
-                       })->first;
-    for (auto& [key, order] : walks)
-        if (key == lowest)
-            result.orders.push_back(std::move(order));
-    return result;
 }
 
 std::string SNSpiroComponentText(const std::string& name)

@@ -396,7 +396,7 @@ TEST_F(SNSpiroComponentUnionsTest, Refusals)
         snkit::Failure("Unable to name branched polyspiro ring structures containing polycyclic ring systems; failed"));
     // An unsaturated heteromonocycle would cite its own hydrogenation: not named this way.
     EXPECT_EQ(Name("C1=NOC2(C1)CC1CCC2C1"),
-              snkit::Failure("This structure cannot be named yet: this combination of parent and groups"));
+              snkit::Failure("This structure cannot be named yet: a spiro union of these components"));
 }
 
 TEST_F(SNSpiroComponentUnionsTest, TheUnionAnswersThroughItsComponents)

@@ -34,7 +34,7 @@ TEST_F(SNSpiroDithioleUnionsTest, TheMonocyclesDoubleBondMakesItsMancudeName)
 TEST_F(SNSpiroDithioleUnionsTest, OtherUnsaturatedMonocyclesStayRefused)
 {
     const std::string unsupported =
-        snkit::Failure("This structure cannot be named yet: this combination of parent and groups");
+        snkit::Failure("This structure cannot be named yet: a spiro union of these components");
     // A nitrogen beside the spiro atom, and a six-membered ring. (An unsaturated carbocycle is a
     // component of its own: snSpiroComponentUnionsTest.)
     EXPECT_EQ(Name("C1=CNC2(S1)c1ccccc1-c1ccccc12"), unsupported);
