@@ -93,8 +93,65 @@ TEST_F(LatePassesNamesTest, CountedInorganicAcidWordsOfSeveralCentresAreRefusedB
         {"phenylarsonic acid", "O=[As](O)(O)c1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
-    // Three calcium ions have no one diphosphate to balance.
-    ExpectRefusedNaming("tricalcium diphosphate", "The charges of tricalcium and pyrophosphate do not balance");
+}
+
+// Counted metal ions that one condensed anion cannot balance are read with the counted simple
+// anions where those balance ("tricalcium diphosphate", an everyday name of Ca3(PO4)2); where
+// neither does, the refusal names the charges.
+TEST_F(LatePassesNamesTest, CountedMetalIonsThatOneCondensedAnionLeavesUnbalancedTakeTheSimpleAnions)
+{
+    const Case cases[] = {
+        {"tricalcium diphosphate", "[Ca+2].[Ca+2].[Ca+2].[O-]P(=O)([O-])[O-].[O-]P(=O)([O-])[O-]"},
+        {"trimagnesium diphosphate", "[Mg+2].[Mg+2].[Mg+2].[O-]P(=O)([O-])[O-].[O-]P(=O)([O-])[O-]"},
+        // Where the condensed anion balances, it stays: two of it for four calcium ions, and the
+        // sodium ions leave the rest of its sites protonated.
+        {"tetracalcium diphosphate",
+         "[Ca+2].[Ca+2].[Ca+2].[Ca+2].[O-]P(=O)([O-])OP(=O)([O-])[O-].[O-]P(=O)([O-])OP(=O)([O-])[O-]"},
+        {"trisodium diphosphate", "[Na+].[Na+].[Na+].[O-]P(=O)(O)OP(=O)([O-])[O-]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    ExpectRefusedNaming("pentacalcium diphosphate", "The charges of pentacalcium and pyrophosphate do not balance");
+}
+
+// A stated count of anions after an uncounted ion of charge two or more counts that ion so that
+// the charges balance; it had been one ion whatever the anions' charge ("calcium bis(phosphate)"
+// one Ca2+ beside two phosphate ions). No whole count is refused by the charges.
+TEST_F(LatePassesNamesTest, CountedAnionsAfterAnUncountedPolyvalentIonCountTheIon)
+{
+    const Case cases[] = {
+        {"calcium bis(phosphate)", "[Ca+2].[Ca+2].[Ca+2].[O-]P(=O)([O-])[O-].[O-]P(=O)([O-])[O-]"},
+        {"iron(ii) bis(phosphate)", "[Fe+2].[Fe+2].[Fe+2].[O-]P(=O)([O-])[O-].[O-]P(=O)([O-])[O-]"},
+        {"calcium bis(diphosphate)",
+         "[Ca+2].[Ca+2].[Ca+2].[Ca+2].[O-]P(=O)([O-])OP(=O)([O-])[O-].[O-]P(=O)([O-])OP(=O)([O-])[O-]"},
+        {"aluminium tris(phosphate)",
+         "[Al+3].[Al+3].[Al+3].[O-]P(=O)([O-])[O-].[O-]P(=O)([O-])[O-].[O-]P(=O)([O-])[O-]"},
+        // Anions that one ion balances stay one to one or one to two.
+        {"calcium bis(hydrogen sulfate)", "[Ca+2].OS(=O)(=O)[O-].OS(=O)(=O)[O-]"},
+        {"copper(ii) bis(acetate)", "[Cu+2].CC(=O)[O-].CC(=O)[O-]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    ExpectRefusedNaming("calcium tris(phosphate)", "The charges of calcium and phosphate do not balance");
+    ExpectRefusedNaming("iron(iii) bis(sulfate)", "The charges of iron(iii) and sulfate do not balance");
+}
+
+// Hydrogens before a condensed anion after a metal's word are the sites each anion keeps
+// ("calcium dihydrogen diphosphate" CaH2P2O7); beside a counted cation they are read where they
+// and the cations make up the anion's charge, and refused otherwise.
+TEST_F(LatePassesNamesTest, HydrogensBeforeACondensedAnionAfterAMetalAreSitesItKeeps)
+{
+    const Case cases[] = {
+        {"calcium dihydrogen diphosphate", "[Ca+2].[O-]P(=O)([O-])OP(=O)(O)O"},
+        {"magnesium dihydrogen diphosphate", "[Mg+2].[O-]P(=O)([O-])OP(=O)(O)O"},
+        {"calcium trihydrogen triphosphate", "[Ca+2].[O-]P(=O)([O-])OP(=O)(O)OP(=O)(O)O"},
+        {"disodium dihydrogen diphosphate", "[Na+].[Na+].[O-]P(=O)([O-])OP(=O)(O)O"},
+        {"trisodium hydrogen diphosphate", "[Na+].[Na+].[Na+].[O-]P(=O)(O)OP(=O)([O-])[O-]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    ExpectRefusedNaming("tetrasodium dihydrogen diphosphate",
+                        "The hydrogen word before pyrophosphate is not read here");
+    ExpectRefusedNaming("calcium tetrahydrogen diphosphate", "The hydrogen word before pyrophosphate is not read here");
+    ExpectRefusedNaming("dicalcium hydrogen phenylphosphonate",
+                        "The hydrogen word before phenylphosphonate is not read here");
 }
 
 // "bis", "tris" and "tetrakis" before group words run together count the compound group those

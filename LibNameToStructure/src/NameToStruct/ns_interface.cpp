@@ -18,8 +18,9 @@ namespace {
 
 // Whether the word that ends at `end` (a space) is an ester group ("tetraethyl") or a cation
 // word: an onium or metal word, counted or not, with or without its charge in brackets
-// ("tetrasodium", "calcium", "diammonium", "aluminium(iii)", "zinc(ii)").
-bool NomCationOrEsterGroupWordBefore(const std::string& working, size_t end, Lexicon& lexicon)
+// ("tetrasodium", "calcium", "diammonium", "aluminium(iii)", "zinc(ii)"). `counted` tells whether
+// the word carries a count ("tricalcium").
+bool NomCationOrEsterGroupWordBefore(const std::string& working, size_t end, Lexicon& lexicon, bool* counted = nullptr)
 {
     while (end > 0 && (working[end - 1] == ')' || working[end - 1] == ']' || working[end - 1] == '}')) {
         // A charge in brackets after a metal's word: "(ii)", "(iii)", "(2+)".
@@ -34,23 +35,25 @@ bool NomCationOrEsterGroupWordBefore(const std::string& working, size_t end, Lex
     }
     while (end > 0 && (working[end - 1] == ')' || working[end - 1] == ']' || working[end - 1] == '}'))
         --end;
-    if (end >= 2 && working.compare(end - 2, 2, "yl") == 0)
-        return true;
-    if (end >= 3 && working.compare(end - 3, 3, "ium") == 0)
-        return true;
     size_t start = end;
     while (start > 0 && std::isalpha(static_cast<unsigned char>(working[start - 1])))
         --start;
-    if (start > 0 && working[start - 1] != ' ' && working[start - 1] != '(')
-        return false;
     std::string word = working.substr(start, end - start);
     for (int count = 10; count >= 2; --count) {
         const std::string m = nomcount::MultiplierWord(count);
         if (word.size() > m.size() + 2 && word.compare(0, m.size(), m) == 0) {
             word.erase(0, m.size());
+            if (counted)
+                *counted = true;
             break;
         }
     }
+    if (end >= 2 && working.compare(end - 2, 2, "yl") == 0)
+        return true;
+    if (end >= 3 && working.compare(end - 3, 3, "ium") == 0)
+        return true;
+    if (start > 0 && working[start - 1] != ' ' && working[start - 1] != '(')
+        return false;
     const nomToken* token = word.empty() ? nullptr : lexicon.LookForFirstLigand(word);
     return token && token->IsMetal();
 }
@@ -86,8 +89,11 @@ void ExpandNaphthyridines(std::string& working)
 }
 
 // Word groups that stand for one word of the lexicon, and the salt-of order, made into the forms
-// the passes read.
-void JoinPhraseWords(std::string& working, Lexicon& lexicon, int& keptAnionHydrogens)
+// the passes read. With `condensedAfterCounts` false a counted anion word after a counted metal's
+// word stays that many simple anions; `countedCondensed` tells whether the word was read as one
+// condensed anion there.
+void JoinPhraseWords(std::string& working, Lexicon& lexicon, int& keptAnionHydrogens, bool condensedAfterCounts,
+                     bool& countedCondensed)
 {
     // The Greek lambda of a bonding number, in UTF-8 ("1\u03bb6-thiolane-1,1-dione"), is the word
     // "lambda".
@@ -147,17 +153,20 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon, int& keptAnionHydro
                 if ((word.size() > 2 && word.compare(word.size() - 2, 2, "yl") == 0) ||
                     (!word.empty() && word.back() == ')' && !charged)) {
                     working.erase(p, key.size());
-                } else if (key != "hydrogen ") {
-                    continue;
-                } else if (word == "lithium" || word == "sodium" || word == "potassium" || word == "rubidium" ||
-                           word == "caesium" || word == "cesium" || word == "ammonium") {
+                } else if (key == "hydrogen " &&
+                           (word == "lithium" || word == "sodium" || word == "potassium" || word == "rubidium" ||
+                            word == "caesium" || word == "cesium" || word == "ammonium")) {
                     working.replace(wordStart, begin - wordStart, "mono" + word + " ");
                 } else if (keptAnionHydrogens == 0 && NomCationOrEsterGroupWordBefore(working, wordEnd, lexicon)) {
                     // After a metal of charge two or more, uncounted ("calcium hydrogen
-                    // phenylphosphonate"), each anion keeps that site: the charges then count
-                    // the anions (two for calcium), as after "calcium hydrogen carbonate".
+                    // phenylphosphonate", "calcium dihydrogen diphosphate"), each anion keeps
+                    // those sites: the charges then count the anions (two for calcium), as after
+                    // "calcium hydrogen carbonate".
                     working.erase(p, key.size());
-                    keptAnionHydrogens = 1;
+                    keptAnionHydrogens = key == "hydrogen " ? 1
+                        : key == "dihydrogen "              ? 2
+                        : key == "trihydrogen "             ? 3
+                                                            : 4;
                 }
             }
         }
@@ -190,8 +199,17 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon, int& keptAnionHydro
             } else if (working[end] != ' ') {
                 continue;
             }
-            if (NomCationOrEsterGroupWordBefore(working, end, lexicon))
-                working.replace(p, counted.size(), whole);
+            bool countedCation = false;
+            if (!NomCationOrEsterGroupWordBefore(working, end, lexicon, &countedCation))
+                continue;
+            // Counted metal ions that one condensed anion does not balance may be that many
+            // simple anions ("tricalcium diphosphate", an everyday name of Ca3(PO4)2): the caller
+            // reads the name again so when the charges ask for it.
+            countedCation = countedCation && working[p - 1] == ' ';
+            if (countedCation && !condensedAfterCounts)
+                continue;
+            countedCondensed = countedCondensed || countedCation;
+            working.replace(p, counted.size(), whole);
         }
     }
     // "carbon dioxide", "nitric oxide", "carbonyl chloride", "sulfuric diamide", "carbonic
@@ -466,11 +484,32 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
     FixTypos(working, cleanedName);
     FixTypoLikeStrings(working);
     Uninvert(working);
+    const std::string unjoined = working;
     mKeptAnionHydrogens = 0;
-    JoinPhraseWords(working, lexicon, mKeptAnionHydrogens);
+    bool countedCondensed = false;
+    JoinPhraseWords(working, lexicon, mKeptAnionHydrogens, true, countedCondensed);
     ExpandNaphthyridines(working);
     vrMolecule* read = NameCleanedToMolecule(working, message, cleanUp, verbose, lenient, ambiguous);
     mKeptAnionHydrogens = 0;
+    if (!read && countedCondensed) {
+        // Counted metal ions that one condensed anion leaves unbalanced: the counted word as that
+        // many simple anions, taken only when their charges balance the metal's; otherwise the
+        // first refusal stands.
+        std::string simple = unjoined, simpleMessage;
+        JoinPhraseWords(simple, lexicon, mKeptAnionHydrogens, false, countedCondensed);
+        ExpandNaphthyridines(simple);
+        std::unique_ptr<vrMolecule> again(
+            NameCleanedToMolecule(simple, simpleMessage, cleanUp, verbose, lenient, ambiguous));
+        mKeptAnionHydrogens = 0;
+        int charge = 0;
+        for (int i = 0; again && i < again->GetNA(); ++i)
+            charge += again->GetAtom(i)->GetCharge();
+        if (again && charge == 0) {
+            read = again.release();
+            message = simpleMessage;
+            working = simple;
+        }
+    }
     // A label split off before the reading goes onto the structure read, or the name fails.
     auto labelled = [&](bool placed, const char* failure) -> vrMolecule* {
         std::unique_ptr<vrMolecule> owned(read);

@@ -2019,12 +2019,16 @@ void Segment::JoinIons()
         // The acid hydrogens the name keeps on the anion come off its charge before the charges
         // count the anions ("calcium hydrogen phenylphosphonate" holds two monoanions).
         if (keptAnionHydrogens > 0 && qc > 0) {
-            if (c->multiplier != 1 || c->explicitMultiplier || d->multiplier != 1 || d->explicitMultiplier ||
-                -qd <= keptAnionHydrogens)
+            // Beside a counted cation the hydrogens are read only where they and the cations
+            // make up the one anion's charge ("disodium dihydrogen diphosphate").
+            const bool balanced = c->multiplier * qc + keptAnionHydrogens == -qd;
+            if ((!balanced && (c->multiplier != 1 || c->explicitMultiplier)) || d->multiplier != 1 ||
+                d->explicitMultiplier || -qd <= keptAnionHydrogens)
                 throw ChemNameExceptionVerbose("The hydrogen word before " + d->name + " is not read here", 1);
             ProtonateAnionSites(*d, keptAnionHydrogens);
             qd += keptAnionHydrogens;
-            d->name = "hydrogen " + d->name;
+            static const char* const kHydrogenWords[] = {"hydrogen ", "dihydrogen ", "trihydrogen ", "tetrahydrogen "};
+            d->name = kHydrogenWords[std::min(keptAnionHydrogens, 4) - 1] + d->name;
             keptAnionHydrogens = 0;
         }
         if (c->multiplier != 1 || c->explicitMultiplier) {
@@ -2046,6 +2050,14 @@ void Segment::JoinIons()
             const int l = std::lcm(std::abs(qc), std::abs(qd));
             c->multiplier = l / std::abs(qc);
             d->multiplier = l / std::abs(qd);
+        } else if (!c->explicitMultiplier && std::abs(qc) > 1) {
+            // A stated count of anions after an uncounted ion of charge two or more sets the salt:
+            // as many of that ion as the anions' charge asks for ("calcium bis(phosphate)" is
+            // Ca3(PO4)2), or none when no whole count balances them.
+            const int anions = std::abs(qd) * d->multiplier;
+            if (anions % std::abs(qc) != 0)
+                throw ChemNameExceptionVerbose("The charges of " + c->name + " and " + d->name + " do not balance", 1);
+            c->multiplier = anions / std::abs(qc);
         }
         MergeAmbig(c, false, false);
         if (c->multiplier > 1)

@@ -743,6 +743,9 @@ TEST_F(NameReadingRoad, PolynuclearAndCarbonAcidAnalogueNamesBecomeTheirStructur
         {"calcium diphosphate", 11, "Chemical Formula: Ca2O7P2"},
         {"pentacalcium bis(triphosphate)", 31, "Chemical Formula: Ca5O20P6"},
         {"tricalcium bis(phosphate)", 13, "Chemical Formula: Ca3O8P2"},
+        // Three calcium ions, which one diphosphate cannot balance, are read with two phosphates.
+        {"tricalcium diphosphate", 13, "Chemical Formula: Ca3O8P2"},
+        {"trimagnesium diphosphate", 13, "Chemical Formula: Mg3O8P2"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }
