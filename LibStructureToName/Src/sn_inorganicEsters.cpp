@@ -1342,6 +1342,103 @@ bool NameAlikeCarbonocyanidates(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// The oxygens of a nitric or nitrous acid ester centre n, O2N-O-R or ON-O-R outside rings: false
+// where n is none. The link is the ester oxygen on carbon; the members are all the oxygens, which
+// the acid name counts (two single bonds and one double on N+ give nitric, one of each nitrous).
+bool ReadNitrogenEsterCentre(const vrMolecule& mol, int n, int& link, vrSet& members, int* hydroxy = nullptr)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || HydrogenCount(mol, n) != 0)
+        return false;
+    const int charge = ChargeOf(mol, n);
+    if ((charge != 0 && charge != 1) || vrNatch(mol, n) != (charge == 1 ? 3 : 2))
+        return false;
+    int oxo = 0, anionic = 0;
+    link = -1;
+    members = vrSet();
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+        if (ElementOf(mol, x) != 8 || mol.GetAtom(x)->GetMassNumber() != 0)
+            return false;
+        members.SetMem(x);
+        const int heavy = HeavyNeighbourCount(mol, x);
+        if (order == 2 && heavy == 1 && ChargeOf(mol, x) == 0) {
+            ++oxo;
+        } else if (order == 1 && heavy == 1 && ChargeOf(mol, x) == -1 && vrNatch(mol, x) == 1) {
+            ++anionic;
+        } else if (hydroxy && *hydroxy == 0 && order == 1 && heavy == 1 && ChargeOf(mol, x) == 0 &&
+                   HydrogenCount(mol, x) == 1) {
+            ++*hydroxy;
+        } else if (order == 1 && heavy == 2 && ChargeOf(mol, x) == 0 && vrNatch(mol, x) == 2 && link < 0) {
+            const int carbon = vrOtherAtom(mol, x, n, nullptr);
+            if (ElementOf(mol, carbon) != 6 || SNBondOrder(mol, SNFindBond(mol, x, carbon)) != 1)
+                return false;
+            link = x;
+        } else {
+            return false;
+        }
+    }
+    return oxo == 1 && (link >= 0) != (hydroxy && *hydroxy == 1) && anionic == (charge == 1 ? 1 : 0);
+}
+
+// Esters of nitric and nitrous acid on one group of carbons: the group, with a free valence per
+// ester oxygen where there are several, before the counted anion word of the nitrogen ester
+// ("butyl nitrate", "3-methylbutyl nitrite", "propane-1,2,3-triyl trinitrate"). The group may
+// hold what the ester outranks (hydroxy, oxo, amino, nitro, ether and nitrile groups). False where
+// the molecule is not of that form, or holds both acids.
+bool NameNitrogenAcidEsters(const vrMolecule& mol, std::string& name)
+{
+    vrSet links, acid, members;
+    int centre = -1;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        int link = -1, hydroxy = 0;
+        if (!ReadNitrogenEsterCentre(mol, n, link, members, &hydroxy))
+            continue;
+        // The free acid alone: "nitric acid", "nitrous acid".
+        if (hydroxy == 1) {
+            for (int a = 0; a < mol.GetNA(); ++a)
+                if (a != n && !members.IsMem(a) && ElementOf(mol, a) != 1)
+                    return false;
+            if (!mol.GetProperties().empty())
+                return false;
+            SNNamedObject root(mol, &mol, nullptr);
+            const SNFunctionalGroupMatches matches{SNFunctionalGroupMatch(n, -1, members)};
+            name = AcidSyntax(baseTypeNitrogenAcid).GetParentSuffixName(root, matches);
+            return true;
+        }
+        if (centre >= 0 && ChargeOf(mol, n) != ChargeOf(mol, centre))
+            return false;
+        centre = centre < 0 ? n : centre;
+        acid.SetMem(n);
+        acid += members;
+        acid.SetMem(link, false);
+        links.SetMem(link);
+    }
+    if (centre < 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    const int first = links.NextMem(-1);
+    const int start = acid.IsMem(vrAatch(mol, first, 0)) ? vrAatch(mol, first, 1) : vrAatch(mol, first, 0);
+    std::string groupName;
+    SNNamedObject root(mol, &mol, nullptr);
+    if (links.Count() == 1) {
+        vrSet group;
+        group.FillRange(0, mol.GetNA() - 1);
+        group -= links;
+        group -= acid;
+        if (vrPath_AA(mol, start, links) != group || !IsPlainGroup(mol, group, false, true, false, true))
+            return false;
+        groupName = GroupName(root, mol, start, acid + links, first);
+    } else {
+        groupName = AlikeEstersGroupName(mol, links, acid);
+    }
+    if (groupName.empty() || groupName[0] == '%')
+        return false;
+    const SNFunctionalGroupMatches matches{SNFunctionalGroupMatch(centre, -1, vrAlpha_AA(mol, centre))};
+    const std::string anion = AcidSyntax(baseTypeNitrogenEster).GetParentSuffixName(root, matches);
+    name = groupName + " " + (links.Count() > 1 ? GetMultiplicityPrefix(links.Count(), false) : "") + anion;
+    return true;
+}
+
 }  // namespace
 
 std::string SNCitedGroupWords(const std::vector<std::pair<std::string, bool>>& groups)
@@ -2241,7 +2338,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         return false;
     if (NameHypohaliteEster(mol, name) || NameAlikeDihydrogenPhosphates(mol, name) ||
         NameAlikeCarbonocyanidates(mol, name) || NameOniumSalt(mol, name) || NamePolynuclearAcid(mol, name) ||
-        NameCarbonAcidAnalogue(mol, name) || NameCarbamoylHalideOrCyanide(mol, name))
+        NameCarbonAcidAnalogue(mol, name) || NameCarbamoylHalideOrCyanide(mol, name) ||
+        NameNitrogenAcidEsters(mol, name))
         return true;
     if (NameThiophosphateOrTriamide(mol, name) || NamePhosphorusThioAcidSEster(mol, name) ||
         NameSulfuricAmide(mol, name))

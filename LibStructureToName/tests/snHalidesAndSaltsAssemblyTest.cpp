@@ -148,7 +148,8 @@ TEST_F(SNHalidesAndSaltsAssemblyTest, AComponentCitesItsDescriptorsInItsOwnWord)
 TEST_F(SNHalidesAndSaltsAssemblyTest, OtherChargesBesideEstersAndAmidesAreRefusedByTheirGroup)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"CCOC(=O)CCCO[N+](=O)[O-]", "a nitrooxy group"},
+        // Beside an ester the nitrooxy group is a prefix; beside an amide, which it outranks, not.
+        {"CC(=O)NCCCO[N+](=O)[O-]", "a nitrooxy group"},
         {"COC(=O)CC=[N+]([O-])OC", "a nitronic ester group"},
         {"CC(=O)NCCNS(=O)(=O)[O-].[Na+]", "a sulfur acid anion"},
         {"COC(=O)CCC([O-])=NC", "an alcoholate, enolate or imidate anion"},

@@ -281,6 +281,38 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolyolEstersOfAlikeSulfonicAcids)
     EXPECT_EQ(Name("CS(=O)(=O)OCC(=O)O"), "2-((methanesulfonyl)oxy)ethanoic acid");
 }
 
+// Esters of nitric and nitrous acid name the group before the acid's ester word, counted on a
+// polyol; beside a senior acid, ester or salt they are "nitrooxy" and "nitrosooxy" prefixes.
+TEST_F(SNSulfurAndInorganicEstersTest, NitricAndNitrousAcidEsters)
+{
+    const Case cases[] = {
+        {"CCCCO[N+](=O)[O-]", "butyl nitrate"},
+        {"CC(C)CCON=O", "isopentyl nitrite"},
+        {"c1ccccc1O[N+](=O)[O-]", "phenyl nitrate"},
+        {"C(C(CO[N+](=O)[O-])O[N+](=O)[O-])O[N+](=O)[O-]", "propane-1,2,3-triyl trinitrate"},
+        {"[O-][N+](=O)OCCO[N+](=O)[O-]", "ethane-1,2-diyl dinitrate"},
+        {"C1C(C2C(O1)C(CO2)O[N+](=O)[O-])O[N+](=O)[O-]", "hexahydrofuro[3,2-<i>b</i>]furan-3,6-diyl dinitrate"},
+        {"O=[N+]([O-])O[C@@H]1CO[C@@H]2[C@H](CO[C@H]12)O[N+](=O)[O-]",
+         "(3<i>R</i>,3a<i>S</i>,6<i>S</i>,6a<i>S</i>)-hexahydrofuro[3,2-<i>b</i>]furan-3,6-diyl dinitrate"},
+        // Groups the ester outranks are prefixes of its group.
+        {"OCC(O)CO[N+](=O)[O-]", "2,3-dihydroxypropyl nitrate"},
+        {"CC(=O)CCO[N+](=O)[O-]", "3-oxobutyl nitrate"},
+        {"N#CCCO[N+](=O)[O-]", "2-cyanoethyl nitrate"},
+        {"O[N+](=O)[O-]", "nitric acid"},
+        {"ON=O", "nitrous acid"},
+        {"OC(=O)CCO[N+](=O)[O-]", "3-(nitrooxy)propanoic acid"},
+        {"OC(=O)CCON=O", "3-(nitrosooxy)propanoic acid"},
+        {"CCOC(=O)CCO[N+](=O)[O-]", "ethyl 3-(nitrooxy)propanoate"},
+        {"C(C(=O)[O-])O[N+](=O)[O-].[Na+]", "sodium 2-(nitrooxy)ethanoate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Both acids on one group, and the ester beside an amide, which it outranks, have no name here.
+    for (const char* smiles : {"[O-][N+](=O)OCCON=O", "O=C(NCCON=O)c1ccccc1", "CC(=O)NCCO[N+](=O)[O-]"}) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, PhosphorohalidicAcidsAndTheirEsters)
 {
     const Case cases[] = {

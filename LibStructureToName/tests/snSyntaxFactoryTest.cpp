@@ -371,6 +371,11 @@ TEST_F(SNSyntaxFactoryTest, AcidNamesByCentralElement)
         {"OCl(=O)(=O)=O", 29, 1, {0, 2, 3, 4}, "perchlor", "ic"},
         {"O[N+](=O)[O-]", 32, 1, {0, 2, 3}, "nitr", "ic"},
         {"ON=O", 32, 1, {0, 2}, "nitr", "ous"},
+        // The ester and anion classes of the nitrogen acids end in "ate" and "ite".
+        {"CO[N+](=O)[O-]", 46, 2, {1, 3, 4}, "nitr", "ate"},
+        {"CON=O", 46, 2, {1, 3}, "nitr", "ite"},
+        {"[O-][N+](=O)[O-]", 8, 1, {0, 2, 3}, "nitr", "ate"},
+        {"[O-]N=O", 8, 1, {0, 2}, "nitr", "ite"},
         {"CP(=O)(O)O", 33, 1, {2, 3, 4}, "phosphon", "ic"},
         {"OP(=O)(O)O", 33, 1, {0, 2, 3, 4}, "phosphor", "ic"},
         {"CP(C)(=O)O", 33, 1, {3, 4}, "phosphin", "ic"},
@@ -398,6 +403,8 @@ TEST_F(SNSyntaxFactoryTest, AcidNamesByCentralElement)
     const AcidCase refused[] = {
         {"C[Si](O)(O)C", 36, 1, {2, 3}, "1070", ""},
         {"O[Zn]O", 38, 1, {0, 2}, "1183", ""},
+        // Four single bonds on a charged nitrogen: no nitrogen acid row.
+        {"O[N+](O)(O)O", 32, 1, {0, 2, 3, 4}, "1183", ""},
         {"CS(O)(O)(O)C", 30, 1, {2, 3, 4}, "1183", ""},
         {"N#COCl", 72, 3, {2}, "1173", ""},
         // Two ester groups beside two acid hydrogens: which centre holds which is not told.

@@ -826,6 +826,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "sodium 2-(benzenesulfonyl)ethyl sulfate"},
         // A sulfonyl chloride beside a senior carboxylic acid.
         {"chlorosulfonylacid.smi", "OC(=O)c1ccc(S(=O)(=O)Cl)cc1", "4-(chlorosulfonyl)benzoic acid"},
+        // Nitric and nitrous acid esters: the group's free valences before the counted ester word,
+        // and beside a senior acid the nitrooxy prefix.
+        {"trinitrate.smi", "C(C(CO[N+](=O)[O-])O[N+](=O)[O-])O[N+](=O)[O-]", "propane-1,2,3-triyl trinitrate"},
+        {"alkylnitrite.smi", "CC(C)CCON=O", "isopentyl nitrite"},
+        {"nitrooxyacid.smi", "OC(=O)CCO[N+](=O)[O-]", "3-(nitrooxy)propanoic acid"},
         // Unlike sulfonyl halves on one nitrogen: the ring's sulfonamide is the parent.
         {"unlikedisulfonylamine.smi", "COc1ccccc1S(=O)(=O)NS(C)(=O)=O",
          "N-(methanesulfonyl)-2-methoxybenzene-1-sulfonamide"},
