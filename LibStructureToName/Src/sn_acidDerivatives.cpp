@@ -6682,11 +6682,13 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
             *molToCopy = std::move(toAligned);
     }
     // The acid's own prefixes stay inside the word, which is then a compound prefix; whether it
-    // has any is a question of its atoms alone.
-    const bool compound = (EndsWith(acyl, "carbonyl") && acyl != "carbonyl") || [&] {
-        const SNStereoCopies free(nullptr);
-        return AcidCopyHasPrefixes(*acid);
-    }();
+    // has any is a question of its atoms alone. A carbamoyl word's groups are its prefixes: the
+    // copy is not named again for them, which nested acyl groups would repeat at every level.
+    const bool compound = (EndsWith(acyl, "carbonyl") && acyl != "carbonyl") ||
+        (EndsWith(acyl, "carbamoyl") && acyl != "carbamoyl") || [&] {
+            const SNStereoCopies free(nullptr);
+            return AcidCopyHasPrefixes(*acid);
+        }();
     if (acidCopy)
         *acidCopy = std::move(acid);
     return compound ? "(" + acyl + ")" : Enclosed(acyl);
