@@ -310,6 +310,24 @@ TEST_F(SNEstersAmidesRoundEightTest, CarbamoylGroupsWithPrefixesAreEnclosed)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivative)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        // Two acetyl groups on a urea's nitrogens: each amide's nitrogen group holds the other.
+        {"CC(C)N(C(=O)C)C(=O)N(C)C(=O)C",
+         "several esters or amides of which none names the molecule with the others as its prefixes"},
+        // The ring sulfone between the nitrogens is no linking group here.
+        {"COC(=O)NC1CS(=O)(=O)CC1NC(=O)OC", "several carbamates that no one linking group or polyol joins"},
+        {"CCOC(=O)N(C(=O)C(=O)CCBr)C(=O)C(=O)CCBr",
+         "an acyl group holding an aldehyde, an oxime or a second acyl group it takes no prefix for"},
+        // A nitrate ester's charges.
+        {"CCOC(=O)CCO[N+](=O)[O-]",
+         "a nitrooxy group beside an ester, amide or acid salt that is neither its carboxylate nor a counter-ion"},
+    };
+    for (const auto& [smiles, stop] : cases)
+        EXPECT_EQ(Name(smiles), snkit::Failure(std::string("This structure cannot be named yet: ") + stop)) << smiles;
+}
+
 // A carbamic acid with groups on its nitrogen gives its acyl word ("phenylcarbamoyl"), so that
 // an amide beside a senior group is its carbamoyl prefix where the amide is named as an acyl group
 // of its copy.
@@ -348,24 +366,6 @@ TEST_F(SNEstersAmidesRoundEightTest, APrefixQuestionOfACopyDoesNotStopTheMolecul
          "i>)-2-oxothiolan-3-yl)benzene-1,3-dicarboxamide"},
     };
     ExpectNamesReadBack(cases);
-}
-
-TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivative)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        // Two acetyl groups on a urea's nitrogens: each amide's nitrogen group holds the other.
-        {"CC(C)N(C(=O)C)C(=O)N(C)C(=O)C",
-         "several esters or amides of which none names the molecule with the others as its prefixes"},
-        // The ring sulfone between the nitrogens is no linking group here.
-        {"COC(=O)NC1CS(=O)(=O)CC1NC(=O)OC", "several carbamates that no one linking group or polyol joins"},
-        {"CCOC(=O)N(C(=O)C(=O)CCBr)C(=O)C(=O)CCBr",
-         "an acyl group holding an aldehyde, an oxime or a second acyl group it takes no prefix for"},
-        // A nitrate ester's charges.
-        {"CCOC(=O)CCO[N+](=O)[O-]",
-         "a nitrooxy group beside an ester, amide or acid salt that is neither its carboxylate nor a counter-ion"},
-    };
-    for (const auto& [smiles, stop] : cases)
-        EXPECT_EQ(Name(smiles), snkit::Failure(std::string("This structure cannot be named yet: ") + stop)) << smiles;
 }
 
 }  // namespace
