@@ -448,6 +448,9 @@ std::string DerivedWord(const std::string& acid, Kind kind)
             return stem.substr(0, stem.size() - 4) + "onyl";
         if (EndsWith(stem, "o") || stem == "acet" || stem == "form")
             return stem + "yl";
+        // A carbamic acid with groups on its nitrogen: "phenylcarbamic acid" gives "phenylcarbamoyl".
+        if (EndsWith(stem, "carbam"))
+            return stem + "oyl";
         break;
     case Kind::Amide:
         if (EndsWith(stem, "carboxyl"))
@@ -604,6 +607,20 @@ bool AcidHasPrefixes(const vrMolecule& acid)
         return true;
     const SNRetainedNamesOff off;
     return hasPrefixes();
+}
+
+// Whether an acid copy has prefixes: a question of its atoms alone, asked of the copy drawn flat
+// where a descriptor the copy cannot cite in a prefix of its own stops its name (the lone centre
+// of an acyl prefix's word, which the copy cites in front of its whole name).
+bool AcidCopyHasPrefixes(const vrMolecule& acid)
+{
+    try {
+        return AcidHasPrefixes(acid);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return AcidHasPrefixes(*SNWithoutStereo(acid));
+    }
 }
 
 // The acid's prefixes as alphabetization key and cited text ("3-phenyl", "2,4-dichloro"), and
@@ -1590,7 +1607,7 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
         const bool prefixed = group.Count() == 0 && [&] {
             // Whether the acid has prefixes is a question of its atoms alone.
             const SNStereoCopies free(nullptr);
-            return AcidHasPrefixes(*SNChangedCopy(mol, kept, {{acyl.link, 8}}));
+            return AcidCopyHasPrefixes(*SNChangedCopy(mol, kept, {{acyl.link, 8}}));
         }();
         // A unit word with its descriptors in front is enclosed ("bis((<i>Z</i>)-but-2-enamide)").
         if (prefixed || (group.Count() == 0 && SNStereoCopies::Guarded() && unit.front() == '('))
@@ -6474,19 +6491,6 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
 
 namespace {
 
-// Whether the acyl group's acid copy has prefixes: a question of its atoms alone, asked of the
-// copy drawn flat where a descriptor the copy cannot cite in a prefix of its own stops its name.
-bool AcylAcidCopyHasPrefixes(const vrMolecule& acid)
-{
-    try {
-        return AcidHasPrefixes(acid);
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
-        return AcidHasPrefixes(*SNWithoutStereo(acid));
-    }
-}
-
 // While above zero, the acyl word asked for is that of a prefix (an amido word's acyl group).
 int carboxyAcylInPrefix = 0;
 
@@ -6518,7 +6522,7 @@ std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
     }
     acidAtoms.SetMem(nitrogen);
     const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{nitrogen, 8}});
-    if (!plain || AcylAcidCopyHasPrefixes(*acid)) {
+    if (!plain || AcidCopyHasPrefixes(*acid)) {
         std::string acyl;
         {
             const CarboxyAcylPrefixScope prefix;
@@ -6823,11 +6827,13 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
             *molToCopy = std::move(toAligned);
     }
     // The acid's own prefixes stay inside the word, which is then a compound prefix; whether it
-    // has any is a question of its atoms alone.
-    const bool compound = (EndsWith(acyl, "carbonyl") && acyl != "carbonyl") || [&] {
-        const SNStereoCopies free(nullptr);
-        return AcylAcidCopyHasPrefixes(*acid);
-    }();
+    // has any is a question of its atoms alone. A carbamoyl word's groups are its prefixes: the
+    // copy is not named again for them, which nested acyl groups would repeat at every level.
+    const bool compound = (EndsWith(acyl, "carbonyl") && acyl != "carbonyl") ||
+        (EndsWith(acyl, "carbamoyl") && acyl != "carbamoyl") || [&] {
+            const SNStereoCopies free(nullptr);
+            return AcidCopyHasPrefixes(*acid);
+        }();
     if (acidCopy)
         *acidCopy = std::move(acid);
     return compound ? "(" + acyl + ")" : Enclosed(acyl);

@@ -374,4 +374,44 @@ TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivati
         EXPECT_EQ(Name(smiles), snkit::Failure(std::string("This structure cannot be named yet: ") + stop)) << smiles;
 }
 
+// A carbamic acid with groups on its nitrogen gives its acyl word ("phenylcarbamoyl"), so that
+// an amide beside a senior group is its carbamoyl prefix where the amide is named as an acyl group
+// of its copy.
+TEST_F(SNEstersAmidesRoundEightTest, SubstitutedCarbamicAcidsGiveTheirAcylWord)
+{
+    const Case cases[] = {
+        {"N(c1c(cc(cc1)C(=O)O)OC)C(=O)c2nccnc2C(=O)O",
+         "3-((4-carboxy-2-methoxyphenyl)carbamoyl)pyrazine-2-carboxylic acid"},
+        {"n1(nc(cc1)C(=O)Nc2ccc(cc2)C(=O)C)C(=O)OC",
+         "methyl 3-((4-acetylphenyl)carbamoyl)-1<i>H</i>-pyrazole-1-carboxylate"},
+        // Bare carbamic acid gives "carbamoyl" on the amide's nitrogen.
+        {"NC(=O)NC(=O)/C=C/C(=O)Nc1ncc(Cl)s1",
+         "(<i>E</i>)-<i>N</i><sup>1</sup>-carbamoyl-<i>N</i><sup>4</sup>-(5-chlorothiazol-2-yl)but-2-enediamide"},
+        // The acyl group's centre stays in its word.
+        {"C[C@@H](NC(=O)NC(=O)N1c2ccccc2C[C@H]1C(N)=O)c1cccc2ccccc12",
+         "(<i>S</i>)-1-(((<i>R</i>)-(1-(naphthalen-1-yl)ethyl)carbamoyl)carbamoyl)indoline-2-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A multiplied-amide copy with one centre in an acyl prefix cites it in front of its whole name,
+// so the prefix's word cannot: whether that copy has prefixes is then asked of it drawn flat, and
+// the molecule keeps the name of its own road.
+TEST_F(SNEstersAmidesRoundEightTest, APrefixQuestionOfACopyDoesNotStopTheMolecule)
+{
+    const Case cases[] = {
+        {"O=C(N[C@@H]1CCSC1=O)c1cccc(C(=O)N[C@@H]2CCSC2=O)c1",
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>3</sup>-bis((<i>R</i>)-2-oxothiolan-3-yl)benzene-1,3-dicarboxamide"},
+        {"O=C(N[C@H]1CCSC1=O)c1cccc(C(=O)N[C@@H]2CCSC2=O)c1",
+         "<i>N</i><sup>1</sup>-((<i>R</i>)-2-oxothiolan-3-yl)-<i>N</i><sup>3</sup>-((<i>S</"
+         "i>)-2-oxothiolan-3-yl)benzene-1,3-dicarboxamide"},
+        {"O=C(N[C@@H]1CCCC1=O)c1cccc(C(=O)N[C@@H]2CCCC2=O)c1",
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>3</sup>-bis((<i>R</i>)-2-oxocyclopentyl)benzene-1,3-dicarboxamide"},
+        {"O=C(N[C@@H]1CCSC1=O)c1cccc(C(=O)N[C@H](C)CC)c1",
+         "<i>N</i><sup>1</sup>-((<i>R</i>)-<i>sec</i>-butyl)-<i>N</i><sup>3</sup>-((<i>R</"
+         "i>)-2-oxothiolan-3-yl)benzene-1,3-dicarboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

@@ -195,12 +195,12 @@ TEST_F(SNNitrogenGroupsTest, AcylaminoGroupsBesideAnAcidAreAmidoPrefixes)
     Expect(cases);
     // An ester with a prefix beside the amido word: the ester's road cites both in their order.
     EXPECT_EQ(Name("CCOC(=O)C(NC(=O)c1ccccc1)C(Cl)C(=O)OCC"), "diethyl 2-benzamido-3-chlorobutanedioate");
-    for (const char* smiles : {
-             "OC(=O)c1ccc(NC(=O)c2ccc(C(=O)O)cc2)cc1",  // an acid in the acyl group beside the senior acid
-         }) {
-        const std::string name = Name(smiles);
-        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
-    }
+    // An acid in the acyl group beside the senior acid: of the two alike parents, the one whose
+    // prefix comes first ("carboxybenzoyl" before "carboxyphenylcarbamoyl").
+    const Case acidInAcyl[] = {
+        {"OC(=O)c1ccc(NC(=O)c2ccc(C(=O)O)cc2)cc1", "4-((4-carboxybenzoyl)amino)benzoic acid"},
+    };
+    ExpectNamesReadBack(acidInAcyl);
 }
 
 TEST_F(SNNitrogenGroupsTest, NamesReadBackToTheirStructures)

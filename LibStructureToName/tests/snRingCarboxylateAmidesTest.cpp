@@ -58,10 +58,10 @@ TEST_F(SNRingCarboxylateAmidesTest, AnAcylaminoGroupOnARingCarbonIsAnAmidoPrefix
         {"CCOC(=O)N1CCC(CC1)NC(=O)c1ccc(Cl)cc1", "ethyl 4-((4-chlorobenzoyl)amino)piperidine-1-carboxylate"},
     };
     ExpectNamesReadBack(cases);
-    // Where the carboxylate road cannot name the ring, the amide road refuses rather than make
-    // the amide the parent.
+    // Where the carboxylate road cannot name the ring, the amide is the ring's carbamoyl prefix
+    // through its carbamic acid's acyl word, never the parent.
     EXPECT_EQ(Name("n1(nc(cc1)C(=O)Nc2ccc(cc2)C(=O)C)C(=O)OC"),
-              snkit::Refused("an ester on a ring nitrogen beside amides it outranks"));
+              "methyl 3-((4-acetylphenyl)carbamoyl)-1<i>H</i>-pyrazole-1-carboxylate");
 }
 
 TEST_F(SNRingCarboxylateAmidesTest, AFreeAcidOnTheRingOutranksTheCarboxylate)

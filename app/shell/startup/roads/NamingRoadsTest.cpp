@@ -773,6 +773,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"locatedstereoesters.smi", "COC(=O)/C=C/C=C\\C=C/C(=O)OC/C=C/C",
          "1-((E)-but-2-en-1-yl) 8-methyl (2Z,4Z,6E)-octa-2,4,6-trienedioate"},
 
+        // A substituted carbamic acid's acyl word: the amide beside the senior acid is its
+        // carbamoyl prefix.
+        {"carbamoylpyrazineacid.smi", "N(c1c(cc(cc1)C(=O)O)OC)C(=O)c2nccnc2C(=O)O",
+         "3-((4-carboxy-2-methoxyphenyl)carbamoyl)pyrazine-2-carboxylic acid"},
+        // Alike amides with a centre on each nitrogen's ring keep their name.
+        {"oxothiolanyldiamide.smi", "O=C(N[C@@H]1CCSC1=O)c1cccc(C(=O)N[C@@H]2CCSC2=O)c1",
+         "N1,N3-bis((R)-2-oxothiolan-3-yl)benzene-1,3-dicarboxamide"},
+
         // A mancude sulfone ring as a prefix keeps the retained name thiophene.
         {"thiophenedioxide.smi", "O=S1(=O)C=CC(NNc2ccccc2)=C1", "1-(1,1-dioxo-1l6-thiophen-3-yl)-2-phenylhydrazine"},
         // Three aryl groups and an oxo atom on arsenic: an oxide of the hydride, not an acid.
