@@ -410,6 +410,14 @@ vrSet Reach(const vrMolecule& mol, int start, const vrSet& barrier) { return vrP
 // "ethanamide"; "cyclohexanecarboxylic acid" gives "carboxylate", "carbonyl", "carboxamide";
 // retained acids give "acetate", "acetyl", "acetamide", "benzoyl", "formamide". "" where a
 // retained stem has no derived word here.
+// How deep acyl words nest while one is named: each level names its acid's copy, whose acyl
+// words name theirs again.
+thread_local int g_acylWordDepth = 0;
+// A carbamic acid's own acyl word is given this deep at most: past it, nested carbamoyl words
+// name each level's copy again and again (a polyamide dendron ran past the time limit), where the
+// molecule was refused at once before.
+constexpr int kCarbamoylWordDepth = 2;
+
 std::string DerivedWord(const std::string& acid, Kind kind)
 {
     // An acid halide takes the labels its acid's stem cites in front of its own word: "acetic-
@@ -449,7 +457,7 @@ std::string DerivedWord(const std::string& acid, Kind kind)
         if (EndsWith(stem, "o") || stem == "acet" || stem == "form")
             return stem + "yl";
         // A carbamic acid with groups on its nitrogen: "phenylcarbamic acid" gives "phenylcarbamoyl".
-        if (EndsWith(stem, "carbam"))
+        if (EndsWith(stem, "carbam") && g_acylWordDepth <= kCarbamoylWordDepth)
             return stem + "oyl";
         break;
     case Kind::Amide:
@@ -6698,6 +6706,12 @@ std::string CarboxyAcylWord(const vrMolecule& mol, int base, vrSet acidAtoms, co
 std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_ptr<vrMolecule>* acidCopy,
                        std::vector<int>* molToCopy)
 {
+    struct Nested {
+        Nested() { ++g_acylWordDepth; }
+        ~Nested() { --g_acylWordDepth; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+    } nested;
     // Named from its acid with the parent's atom as the hydroxy oxygen. Oxygen and nitrogen
     // outside rings are prefixes of that acid ("(2-hydroxy-2-phenylacetyl)") as long as no other
     // acyl carbon, which would make a second acid group or a derivative of its own, stands among

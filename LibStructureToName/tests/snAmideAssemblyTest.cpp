@@ -252,8 +252,6 @@ TEST_F(SNAmideAssemblyTest, AlikeAmidesArePrefixesOfAParentSeniorToTheirMultipli
     // the senior parent multiplied: not named with them as prefixes.
     const std::string outrank = snkit::Failure("This structure cannot be named yet: alike amides whose multiplied "
                                                "parent may outrank the parent of the others");
-    const std::string none = snkit::Failure("This structure cannot be named yet: several esters or amides of which "
-                                            "none names the molecule with the others as its prefixes");
     const std::string tie = snkit::Failure(
         "This structure cannot be named yet: several amides whose parents tie but for the groups on their nitrogens");
     const std::pair<const char*, const std::string*> refused[] = {
@@ -261,7 +259,7 @@ TEST_F(SNAmideAssemblyTest, AlikeAmidesArePrefixesOfAParentSeniorToTheirMultipli
         {"CSCC[C@H](NC(=O)c1cccc(O)c1O)C(=O)NCC(C)(CNC(=O)[C@H](CCSC)NC(=O)c1cccc(O)c1O)"
          "CNC(=O)[C@@H](CCSC)NC(=O)c1cccc(O)c1O",
          &outrank},
-        {"CNC(=O)c1ccc(NC(=O)CCCCC(=O)Nc2ccc(C(=O)NC)cc2)cc1", &none},
+        {"CNC(=O)c1ccc(NC(=O)CCCCC(=O)Nc2ccc(C(=O)NC)cc2)cc1", &outrank},
         // Two acetamides that the groups on their nitrogens alone would set apart: the drawing's
         // atom order is not to choose.
         {"CC(=O)NCCCN(C)CCCCNC(C)=O", &tie},
