@@ -604,6 +604,52 @@ std::string RingCarboximidoylWord(const vrMolecule& mol, int c, int n)
     return SNRingNitrogenAcylWord(mol, ringN, c, imino, "-carboximidoyl");
 }
 
+// A carboxylate carbon among the atoms: an oxo oxygen and an oxide anion, the anion's parent
+// acid outranking the urea as the free acid does.
+bool HasCarboxylate(const vrMolecule& mol, const vrSet& atoms)
+{
+    for (int c = atoms.NextMem(-1); c >= 0; c = atoms.NextMem(c)) {
+        if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
+            continue;
+        int oxo = 0, oxide = 0, others = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && order == 2 && mol.GetAtom(x)->GetCharge() == 0)
+                ++oxo;
+            else if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && order == 1 && mol.GetAtom(x)->GetCharge() == -1)
+                ++oxide;
+            else if (ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
+                ++others;
+        }
+        if (oxo == 1 && oxide == 1 && others == 0)
+            return true;
+    }
+    return false;
+}
+
+// Whether a group on a nitrogen of the centre (the core: the centre and its neighbours) holds a
+// free carboxylic acid, its anion or an ester apart from the core.
+bool SeniorGroupOnNitrogens(const vrMolecule& mol, int centre, const vrSet& core)
+{
+    for (int n = core.NextMem(-1); n >= 0; n = core.NextMem(n)) {
+        if (n == centre || ElementOf(mol, n) != 7)
+            continue;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int b = vrAatch(mol, n, k);
+            if (b == centre || ElementOf(mol, b) == 1)
+                continue;
+            vrSet barrier;
+            barrier.SetMem(n);
+            const vrSet atoms = vrPath_AA(mol, b, barrier);
+            if (!atoms.Intersects(core) &&
+                (HasCarboxylicAcid(mol, atoms) || HasCarboxyOrEster(mol, atoms) || HasCarboxylate(mol, atoms)))
+                return true;
+        }
+    }
+    return false;
+}
+
 // Urea, thiourea (and the other chalcogen analogues) and guanidine with groups on their
 // nitrogens ("1,3-dimethylurea", "phenylurea", "tetramethylurea", "1,2,3-triphenylguanidine"),
 // named on the given centre; `prefixCount` counts the prefixes. False when the molecule is no such
@@ -624,6 +670,12 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
         else
             amino.push_back(x);
     }
+    // A free acid, its anion or an ester on any nitrogen outranks the parent, whatever stands on the other
+    // nitrogens: the assembly names the molecule from it with this centre as a prefix
+    // ("4-(((methanesulfonyl)carbamoyl)amino)butanoic acid"). Looked at before the groups one by
+    // one, since a group this road cannot cite, met first, would refuse the molecule.
+    if (SeniorGroupOnNitrogens(mol, centre, core))
+        return false;
     // Every nitrogen keeps its standard valence and carries only carbon groups; an acyl group
     // on a nitrogen makes the molecule an amide of its acid (N-carbamoyl...), a heteroatom on it
     // another parent (semicarbazide, hydroxyurea).

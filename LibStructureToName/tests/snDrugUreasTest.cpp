@@ -89,10 +89,31 @@ TEST_F(SNDrugUreasTest, AUreaOrGuanidineOnASulfonamidesNitrogenIsItsCarbamoylOrC
     EXPECT_EQ(Name("S(=O)(=O)(NC(=O)N(C1CCCCC1)C)c2ccc(cc2)C"),
               "<i>N</i>-(cyclohexyl(methyl)carbamoyl)-4-methylbenzene-1-sulfonamide");
     EXPECT_EQ(Name("ClCCN(C)C(=O)NS(=O)(=O)c1ccccc1"), "<i>N</i>-((2-chloroethyl)(methyl)carbamoyl)benzenesulfonamide");
-    // A free acid in the urea's group outranks the sulfonamide, and two groups on the
-    // sulfonamide's nitrogen are not written here.
-    for (const char* smiles : {"S(=O)(=O)(NC(=O)NCCCC(=O)O)c1ccc(cc1)C", "S(=O)(=O)(N(C)C(=O)NC)c1ccccc1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Two groups on the sulfonamide's nitrogen are not written here.
+    EXPECT_EQ(Name("S(=O)(=O)(N(C)C(=O)NC)c1ccccc1").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNDrugUreasTest, AnAcidOrEsterOnAnyNitrogenMakesTheUreaItsCarbamoylaminoPrefix)
+{
+    // The acid outranks the urea and the sulfonamide alike, whichever nitrogen the drawing
+    // reaches first; the sulfonyl group stands on the carbamoyl nitrogen of the prefix.
+    const snkit::NameCase cases[] = {
+        {"CS(=O)(=O)NC(=O)NCCCC(=O)O", "4-(((methanesulfonyl)carbamoyl)amino)butanoic acid"},
+        {"OC(=O)CCCNC(=O)NS(C)(=O)=O", "4-(((methanesulfonyl)carbamoyl)amino)butanoic acid"},
+        {"S(=O)(=O)(NC(=O)NCCCC(=O)O)c1ccc(cc1)C", "4-(((4-methylbenzene-1-sulfonyl)carbamoyl)amino)butanoic acid"},
+        {"CS(=O)(=O)N(C)C(=O)NCCCC(=O)O", "4-(((methanesulfonyl)(methyl)carbamoyl)amino)butanoic acid"},
+        {"OC(=O)CCCN(C)C(=O)NS(C)(=O)=O", "4-(((methanesulfonyl)carbamoyl)(methyl)amino)butanoic acid"},
+        {"CS(=O)(=O)NC(=S)NCCCC(=O)O", "4-(((methanesulfonyl)carbamothioyl)amino)butanoic acid"},
+        {"CS(=O)(=O)NC(=O)NCCCC(=O)OC", "methyl 4-(((methanesulfonyl)carbamoyl)amino)butanoate"},
+        // The anion as the acid.
+        {"O=C([O-])CCCNC(=O)NC1CCCCC1", "4-((cyclohexylcarbamoyl)amino)butanoate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CS(=O)(=O)NC(=O)NCCCC(=O)O", "S(=O)(=O)(NC(=O)NCCCC(=O)O)c1ccc(cc1)C",
+                    "CS(=O)(=O)N(C)C(=O)NCCCC(=O)O", "OC(=O)CCCN(C)C(=O)NS(C)(=O)=O", "CS(=O)(=O)NC(=S)NCCCC(=O)O",
+                    "CS(=O)(=O)NC(=O)NCCCC(=O)OC", "O=C([O-])CCCNC(=O)NC1CCCCC1"});
+    // A sulfonyl group on the nitrogen that carries the acid's chain has no prefix word here.
+    EXPECT_EQ(Name("CS(=O)(=O)N(CCCC(=O)O)C(=O)N").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNDrugUreasTest, AnEtherOxygenOnAUreasNitrogenIsItsOxyPrefix)

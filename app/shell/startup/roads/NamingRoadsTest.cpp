@@ -1028,6 +1028,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"carbazatethiourea.smi", "S=C(NNC(=O)OCC)NC", "ethyl 2-(methylcarbamothioyl)hydrazine-1-carboxylate"},
         // And a urea's carbamoyl group.
         {"carbazateurea.smi", "CCOC(=O)NNC(=O)NC", "ethyl 2-(methylcarbamoyl)hydrazine-1-carboxylate"},
+        // A sulfonylurea beside an acid: the acid's prefix, the sulfonyl on its carbamoyl nitrogen.
+        {"sulfonylureaacid.smi", "S(=O)(=O)(NC(=O)NCCCC(=O)O)c1ccc(cc1)C",
+         "4-(((4-methylbenzene-1-sulfonyl)carbamoyl)amino)butanoic acid"},
 
         // An isomer's name is the name drawn flat plus its descriptor: the retained benzyl stays.
         {"flatwordsester.smi", "CCOC(=O)[C@@H](C)N(Cc1ccccc1)C(=O)Nc1ccc(Cl)cc1",
