@@ -1175,9 +1175,13 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                     // A ring's oxo group, as in a lactam, is the ring's oxo prefix.
                     const bool ringOxo = vrIsAtomInRing(mol, a) && ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 &&
                         mol.GetAtom(y)->GetCharge() == 0;
+                    // The carbonyl of a ring nitrogen ranks below the parent too (the ring's acyl
+                    // prefix, "(4-methylpiperidine-1-carbonyl)"), the ketone it would be named as.
+                    const bool ringNitrogenAcyl =
+                        ElementOf(mol, y) == 8 && IsAcylCarbon(mol, a) && SNRingNitrogenAcylCarbon(mol, a);
                     if (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && y != n && !IsParentHeteroatom(mol, y) &&
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) && !ringOxo &&
-                        !IsHydroxyiminoOnHydrazoneGroup(mol, a, y))
+                        !ringNitrogenAcyl && !IsHydroxyiminoOnHydrazoneGroup(mol, a, y))
                         ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 }
             }

@@ -116,6 +116,22 @@ TEST_F(SNDrugUreasTest, AnAcidOrEsterOnAnyNitrogenMakesTheUreaItsCarbamoylaminoP
     EXPECT_EQ(Name("CS(=O)(=O)N(CCCC(=O)O)C(=O)N").rfind("%Failure%", 0), 0u);
 }
 
+TEST_F(SNDrugUreasTest, ARingNitrogensCarbonylOnASemicarbazonesGroupIsItsAcylPrefix)
+{
+    // The carbonyl names as a ketone, below the semicarbazide; the ring's acyl prefix stands in
+    // the ylidene group, and the hydrazone's descriptor in front.
+    const snkit::NameCase cases[] = {
+        {"N1(CCC(CC1)C)C(=O)c2c-3c(ccc2)C(=NNC(=O)N)c4c-3cccc4",
+         "1-(4-(4-methylpiperidine-1-carbonyl)-9<i>H</i>-fluoren-9-ylidene)semicarbazide"},
+        {"NC(=O)N/N=C1/c2ccccc2-c2c(C(=O)N3CCOCC3)cccc21",
+         "(<i>Z</i>)-1-(4-(morpholine-4-carbonyl)-9<i>H</i>-fluoren-9-ylidene)semicarbazide"},
+        {"N1(CCOCC1)C(=O)c2ccc(cc2)C=NNC(=S)NC", "4-methyl-1-(4-(morpholine-4-carbonyl)benzylidene)thiosemicarbazide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"N1(CCC(CC1)C)C(=O)c2c-3c(ccc2)C(=NNC(=O)N)c4c-3cccc4",
+                    "NC(=O)N/N=C1/c2ccccc2-c2c(C(=O)N3CCOCC3)cccc21", "N1(CCOCC1)C(=O)c2ccc(cc2)C=NNC(=S)NC"});
+}
+
 TEST_F(SNDrugUreasTest, AnEtherOxygenOnAUreasNitrogenIsItsOxyPrefix)
 {
     // The contracted alkoxy names are simple prefixes, the others compound ones.

@@ -1031,6 +1031,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A sulfonylurea beside an acid: the acid's prefix, the sulfonyl on its carbamoyl nitrogen.
         {"sulfonylureaacid.smi", "S(=O)(=O)(NC(=O)NCCCC(=O)O)c1ccc(cc1)C",
          "4-(((4-methylbenzene-1-sulfonyl)carbamoyl)amino)butanoic acid"},
+        // A ring nitrogen's carbonyl on a semicarbazone's group: its acyl prefix (the drawing's
+        // C=N is E).
+        {"semicarbazoneringacyl.smi", "NC(=O)NN=Cc1ccc(cc1)C(=O)N1CCCCC1",
+         "(E)-1-(4-(piperidine-1-carbonyl)benzylidene)semicarbazide"},
 
         // An isomer's name is the name drawn flat plus its descriptor: the retained benzyl stays.
         {"flatwordsester.smi", "CCOC(=O)[C@@H](C)N(Cc1ccccc1)C(=O)Nc1ccc(Cl)cc1",
