@@ -326,6 +326,23 @@ bool HydrazoneCarboxamidoBesideAcid(const vrMolecule& mol, int c)
     return false;
 }
 
+// An aldehyde's carbon outside rings (its oxo oxygen x, one carbon beside it): below the
+// semicarbazide, its oxo prefix ("1-(2-methyl-1-oxopropan-2-yl)"), and the stand-in the oxime
+// road gives a hydroxyimino group.
+bool IsAldehydeBond(const vrMolecule& mol, int a, int x)
+{
+    if (ElementOf(mol, x) != 8 || mol.GetAtom(x)->GetCharge() != 0 || vrNatch(mol, x) != 1 ||
+        SNBondOrder(mol, SNFindBond(mol, a, x)) != 2 || vrIsAtomInRing(mol, a))
+        return false;
+    int carbons = 0, others = 0;
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int e = ElementOf(mol, vrAatch(mol, a, k));
+        carbons += e == 6 ? 1 : 0;
+        others += e != 6 && e != 1 && vrAatch(mol, a, k) != x ? 1 : 0;
+    }
+    return carbons == 1 && others == 0;
+}
+
 // A nitro nitrogen, [N+](=O)[O-] or N(=O)=O, singly bonded to the given nitrogen.
 bool IsNitroOnNitrogen(const vrMolecule& mol, int x, int from)
 {
@@ -1181,7 +1198,7 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                         ElementOf(mol, y) == 8 && IsAcylCarbon(mol, a) && SNRingNitrogenAcylCarbon(mol, a);
                     if (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && y != n && !IsParentHeteroatom(mol, y) &&
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) && !ringOxo &&
-                        !ringNitrogenAcyl && !IsHydroxyiminoOnHydrazoneGroup(mol, a, y))
+                        !ringNitrogenAcyl && !IsHydroxyiminoOnHydrazoneGroup(mol, a, y) && !IsAldehydeBond(mol, a, y))
                         ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 }
             }

@@ -132,6 +132,22 @@ TEST_F(SNDrugUreasTest, ARingNitrogensCarbonylOnASemicarbazonesGroupIsItsAcylPre
                     "NC(=O)N/N=C1/c2ccccc2-c2c(C(=O)N3CCOCC3)cccc21", "N1(CCOCC1)C(=O)c2ccc(cc2)C=NNC(=S)NC"});
 }
 
+TEST_F(SNDrugUreasTest, AnAldehydeOrOximeInASemicarbazidesGroupIsItsPrefix)
+{
+    // Both rank below the semicarbazide: oxo and hydroxyimino prefixes of the group, the
+    // oxime's descriptor in front.
+    const snkit::NameCase cases[] = {
+        {"CC(C)(C=O)NNC(=O)Nc1ccccc1", "1-(2-methyl-1-oxopropan-2-yl)-4-phenylsemicarbazide"},
+        {"O=CC(C)NNC(=S)NC", "4-methyl-1-(1-oxopropan-2-yl)thiosemicarbazide"},
+        {"FC(F)(F)c1cc(ccc1)NC(=O)NNC(C)(C)C=NO",
+         "1-(1-(hydroxyimino)-2-methylpropan-2-yl)-4-(3-(trifluoromethyl)phenyl)semicarbazide"},
+        {"CC(C)(/C=N/O)NNC(=O)Nc1ccccc1", "(<i>E</i>)-1-(1-(hydroxyimino)-2-methylpropan-2-yl)-4-phenylsemicarbazide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(C)(C=O)NNC(=O)Nc1ccccc1", "O=CC(C)NNC(=S)NC", "FC(F)(F)c1cc(ccc1)NC(=O)NNC(C)(C)C=NO",
+                    "CC(C)(/C=N/O)NNC(=O)Nc1ccccc1"});
+}
+
 TEST_F(SNDrugUreasTest, AnEtherOxygenOnAUreasNitrogenIsItsOxyPrefix)
 {
     // The contracted alkoxy names are simple prefixes, the others compound ones.

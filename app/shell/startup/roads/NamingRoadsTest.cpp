@@ -1035,6 +1035,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // C=N is E).
         {"semicarbazoneringacyl.smi", "NC(=O)NN=Cc1ccc(cc1)C(=O)N1CCCCC1",
          "(E)-1-(4-(piperidine-1-carbonyl)benzylidene)semicarbazide"},
+        // An oxime in a semicarbazide's group: its hydroxyimino prefix (the drawing's C=N is E).
+        {"semicarbazideoxime.smi", "CC(C)(C=NO)NNC(=O)Nc1ccccc1",
+         "(E)-1-(1-(hydroxyimino)-2-methylpropan-2-yl)-4-phenylsemicarbazide"},
 
         // An isomer's name is the name drawn flat plus its descriptor: the retained benzyl stays.
         {"flatwordsester.smi", "CCOC(=O)[C@@H](C)N(Cc1ccccc1)C(=O)Nc1ccc(Cl)cc1",
