@@ -1189,8 +1189,10 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                     continue;
                 for (int j = 0; j < vrNatch(mol, a); ++j) {
                     const int y = vrAatch(mol, a, j);
-                    // A ring's oxo group, as in a lactam, is the ring's oxo prefix.
-                    const bool ringOxo = vrIsAtomInRing(mol, a) && ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 &&
+                    // A ring's oxo or thioxo group, as in a lactam or a cyclic thiourea, is the
+                    // ring's prefix.
+                    const bool ringOxo = vrIsAtomInRing(mol, a) &&
+                        (ElementOf(mol, y) == 8 || ElementOf(mol, y) == 16) && vrNatch(mol, y) == 1 &&
                         mol.GetAtom(y)->GetCharge() == 0;
                     // The carbonyl of a ring nitrogen ranks below the parent too (the ring's acyl
                     // prefix, "(4-methylpiperidine-1-carbonyl)"), the ketone it would be named as.

@@ -116,7 +116,7 @@ TEST_F(SNDrugUreasTest, AnAcidOrEsterOnAnyNitrogenMakesTheUreaItsCarbamoylaminoP
     EXPECT_EQ(Name("CS(=O)(=O)N(CCCC(=O)O)C(=O)N").rfind("%Failure%", 0), 0u);
 }
 
-TEST_F(SNDrugUreasTest, ARingNitrogensCarbonylOnASemicarbazonesGroupIsItsAcylPrefix)
+TEST_F(SNDrugUreasTest, ARingNitrogensCarbonylOrARingsThioxoGroupOnASemicarbazonesGroupIsItsPrefix)
 {
     // The carbonyl names as a ketone, below the semicarbazide; the ring's acyl prefix stands in
     // the ylidene group, and the hydrazone's descriptor in front.
@@ -126,10 +126,15 @@ TEST_F(SNDrugUreasTest, ARingNitrogensCarbonylOnASemicarbazonesGroupIsItsAcylPre
         {"NC(=O)N/N=C1/c2ccccc2-c2c(C(=O)N3CCOCC3)cccc21",
          "(<i>Z</i>)-1-(4-(morpholine-4-carbonyl)-9<i>H</i>-fluoren-9-ylidene)semicarbazide"},
         {"N1(CCOCC1)C(=O)c2ccc(cc2)C=NNC(=S)NC", "4-methyl-1-(4-(morpholine-4-carbonyl)benzylidene)thiosemicarbazide"},
+        // A ring's thioxo group is the ring's prefix, as its oxo group is.
+        {"S=C1NCCN1CC=NNC(=O)N", "1-(2-(2-thioxoimidazolidin-1-yl)ethylidene)semicarbazide"},
+        {"S=C1NN=C3N1c2c(cccc2)C3=NNC(=S)N",
+         "1-(3-thioxo-2,9-dihydro-3<i>H</i>-[1,2,4]triazolo[4,3-<i>a</i>]indol-9-ylidene)thiosemicarbazide"},
     };
     Expect(cases);
     ExpectReadBack({"N1(CCC(CC1)C)C(=O)c2c-3c(ccc2)C(=NNC(=O)N)c4c-3cccc4",
-                    "NC(=O)N/N=C1/c2ccccc2-c2c(C(=O)N3CCOCC3)cccc21", "N1(CCOCC1)C(=O)c2ccc(cc2)C=NNC(=S)NC"});
+                    "NC(=O)N/N=C1/c2ccccc2-c2c(C(=O)N3CCOCC3)cccc21", "N1(CCOCC1)C(=O)c2ccc(cc2)C=NNC(=S)NC",
+                    "S=C1NCCN1CC=NNC(=O)N", "S=C1NN=C3N1c2c(cccc2)C3=NNC(=S)N"});
 }
 
 TEST_F(SNDrugUreasTest, AnAldehydeOrOximeInASemicarbazidesGroupIsItsPrefix)

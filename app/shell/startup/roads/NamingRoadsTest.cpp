@@ -1038,6 +1038,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An oxime in a semicarbazide's group: its hydroxyimino prefix (the drawing's C=N is E).
         {"semicarbazideoxime.smi", "CC(C)(C=NO)NNC(=O)Nc1ccccc1",
          "(E)-1-(1-(hydroxyimino)-2-methylpropan-2-yl)-4-phenylsemicarbazide"},
+        // A ring's thioxo group in a semicarbazone's group: the ring's prefix (the C=N drawn E).
+        {"semicarbazonethioxo.smi", "S=C1NCCN1CC=NNC(=O)N",
+         "(E)-1-(2-(2-thioxoimidazolidin-1-yl)ethylidene)semicarbazide"},
 
         // An isomer's name is the name drawn flat plus its descriptor: the retained benzyl stays.
         {"flatwordsester.smi", "CCOC(=O)[C@@H](C)N(Cc1ccccc1)C(=O)Nc1ccc(Cl)cc1",
