@@ -326,6 +326,23 @@ bool HydrazoneCarboxamidoBesideAcid(const vrMolecule& mol, int c)
     return false;
 }
 
+// An aldehyde's carbon outside rings (its oxo oxygen x, one carbon beside it): below the
+// semicarbazide, its oxo prefix ("1-(2-methyl-1-oxopropan-2-yl)"), and the stand-in the oxime
+// road gives a hydroxyimino group.
+bool IsAldehydeBond(const vrMolecule& mol, int a, int x)
+{
+    if (ElementOf(mol, x) != 8 || mol.GetAtom(x)->GetCharge() != 0 || vrNatch(mol, x) != 1 ||
+        SNBondOrder(mol, SNFindBond(mol, a, x)) != 2 || vrIsAtomInRing(mol, a))
+        return false;
+    int carbons = 0, others = 0;
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int e = ElementOf(mol, vrAatch(mol, a, k));
+        carbons += e == 6 ? 1 : 0;
+        others += e != 6 && e != 1 && vrAatch(mol, a, k) != x ? 1 : 0;
+    }
+    return carbons == 1 && others == 0;
+}
+
 // A nitro nitrogen, [N+](=O)[O-] or N(=O)=O, singly bonded to the given nitrogen.
 bool IsNitroOnNitrogen(const vrMolecule& mol, int x, int from)
 {
@@ -604,6 +621,52 @@ std::string RingCarboximidoylWord(const vrMolecule& mol, int c, int n)
     return SNRingNitrogenAcylWord(mol, ringN, c, imino, "-carboximidoyl");
 }
 
+// A carboxylate carbon among the atoms: an oxo oxygen and an oxide anion, the anion's parent
+// acid outranking the urea as the free acid does.
+bool HasCarboxylate(const vrMolecule& mol, const vrSet& atoms)
+{
+    for (int c = atoms.NextMem(-1); c >= 0; c = atoms.NextMem(c)) {
+        if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
+            continue;
+        int oxo = 0, oxide = 0, others = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && order == 2 && mol.GetAtom(x)->GetCharge() == 0)
+                ++oxo;
+            else if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && order == 1 && mol.GetAtom(x)->GetCharge() == -1)
+                ++oxide;
+            else if (ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
+                ++others;
+        }
+        if (oxo == 1 && oxide == 1 && others == 0)
+            return true;
+    }
+    return false;
+}
+
+// Whether a group on a nitrogen of the centre (the core: the centre and its neighbours) holds a
+// free carboxylic acid, its anion or an ester apart from the core.
+bool SeniorGroupOnNitrogens(const vrMolecule& mol, int centre, const vrSet& core)
+{
+    for (int n = core.NextMem(-1); n >= 0; n = core.NextMem(n)) {
+        if (n == centre || ElementOf(mol, n) != 7)
+            continue;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int b = vrAatch(mol, n, k);
+            if (b == centre || ElementOf(mol, b) == 1)
+                continue;
+            vrSet barrier;
+            barrier.SetMem(n);
+            const vrSet atoms = vrPath_AA(mol, b, barrier);
+            if (!atoms.Intersects(core) &&
+                (HasCarboxylicAcid(mol, atoms) || HasCarboxyOrEster(mol, atoms) || HasCarboxylate(mol, atoms)))
+                return true;
+        }
+    }
+    return false;
+}
+
 // Urea, thiourea (and the other chalcogen analogues) and guanidine with groups on their
 // nitrogens ("1,3-dimethylurea", "phenylurea", "tetramethylurea", "1,2,3-triphenylguanidine"),
 // named on the given centre; `prefixCount` counts the prefixes. False when the molecule is no such
@@ -624,6 +687,12 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
         else
             amino.push_back(x);
     }
+    // A free acid, its anion or an ester on any nitrogen outranks the parent, whatever stands on the other
+    // nitrogens: the assembly names the molecule from it with this centre as a prefix
+    // ("4-(((methanesulfonyl)carbamoyl)amino)butanoic acid"). Looked at before the groups one by
+    // one, since a group this road cannot cite, met first, would refuse the molecule.
+    if (SeniorGroupOnNitrogens(mol, centre, core))
+        return false;
     // Every nitrogen keeps its standard valence and carries only carbon groups; an acyl group
     // on a nitrogen makes the molecule an amide of its acid (N-carbamoyl...), a heteroatom on it
     // another parent (semicarbazide, hydroxyurea).
@@ -1120,12 +1189,18 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                     continue;
                 for (int j = 0; j < vrNatch(mol, a); ++j) {
                     const int y = vrAatch(mol, a, j);
-                    // A ring's oxo group, as in a lactam, is the ring's oxo prefix.
-                    const bool ringOxo = vrIsAtomInRing(mol, a) && ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 &&
+                    // A ring's oxo or thioxo group, as in a lactam or a cyclic thiourea, is the
+                    // ring's prefix.
+                    const bool ringOxo = vrIsAtomInRing(mol, a) &&
+                        (ElementOf(mol, y) == 8 || ElementOf(mol, y) == 16) && vrNatch(mol, y) == 1 &&
                         mol.GetAtom(y)->GetCharge() == 0;
+                    // The carbonyl of a ring nitrogen ranks below the parent too (the ring's acyl
+                    // prefix, "(4-methylpiperidine-1-carbonyl)"), the ketone it would be named as.
+                    const bool ringNitrogenAcyl =
+                        ElementOf(mol, y) == 8 && IsAcylCarbon(mol, a) && SNRingNitrogenAcylCarbon(mol, a);
                     if (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && y != n && !IsParentHeteroatom(mol, y) &&
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) && !ringOxo &&
-                        !IsHydroxyiminoOnHydrazoneGroup(mol, a, y))
+                        !ringNitrogenAcyl && !IsHydroxyiminoOnHydrazoneGroup(mol, a, y) && !IsAldehydeBond(mol, a, y))
                         ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 }
             }

@@ -1542,6 +1542,46 @@ bool IsHeteroGroupOfCarbamoylPrefix(const vrMolecule& mol, int nitrogen, int x)
     return IsGroupOfPrefixesOnly(mol, group, true);
 }
 
+// A urea carbon as IsUreaCarbon asks, or one whose far nitrogen (not `from`, when given) carries
+// a sulfonyl group beside its carbon groups: beside a senior group the sulfonylurea is a
+// carbamoylamino prefix with the sulfonyl on its carbamoyl nitrogen
+// ("((methanesulfonyl)carbamoyl)amino").
+bool IsUreaCarbonOfPrefix(const vrMolecule& mol, int c, int chalcogen = 8, int from = -1)
+{
+    if (IsUreaCarbon(mol, c, chalcogen))
+        return true;
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    if (heavy.Count() != 3)
+        return false;
+    int oxo = 0, nitrogens = 0, sulfonylNitrogens = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == chalcogen && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1) {
+            ++oxo;
+            continue;
+        }
+        if (ElementOf(mol, x) != 7 || Order(mol, c, x) != 1 || vrIsAtomInRing(mol, x) ||
+            mol.GetAtom(x)->GetCharge() != 0 || vrValence(mol, x) != 3)
+            return false;
+        ++nitrogens;
+        int sulfonyl = 0;
+        const vrSet around = HeavyNeighbours(mol, x);
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
+            if (y == c)
+                continue;
+            if (ElementOf(mol, y) == 16 && x != from && IsHeteroGroupOfCarbamoylPrefix(mol, x, y))
+                ++sulfonyl;
+            else if (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1)
+                return false;
+        }
+        sulfonylNitrogens += sulfonyl == 1 ? 1 : 0;
+        if (sulfonyl > 1)
+            return false;
+    }
+    return oxo == 1 && nitrogens == 2 && sulfonylNitrogens == 1;
+}
+
 }  // namespace
 
 bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrogen);
@@ -3066,7 +3106,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             if (freeAcid && (SNHydrazoneCarboxamidoCentre(mol, a, 1) || OnHydrazoneCarboxamidoCentre(mol, a)))
                 continue;
             // A thiourea beside a senior group is cited as carbamothioylamino.
-            if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal && !IsUreaCarbon(mol, a, 16))
+            if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal &&
+                !IsUreaCarbonOfPrefix(mol, a, 16))
                 ThrowSNUnsupported("a thio acid, thioester or thioamide carbon in this position");
             const bool carboxy = carbonyls == 1 && oxygens == 2 && nitrogens == 0 && halogens == 0;
             if (carboxy) {
@@ -3094,7 +3135,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             }
             // A urea beside a senior group is cited as carbamoylamino.
-            if (IsUreaCarbon(mol, a) || IsUreaCarbon(mol, a, 16))
+            if (IsUreaCarbonOfPrefix(mol, a) || IsUreaCarbonOfPrefix(mol, a, 16))
                 continue;
             // An open-chain carbonate diester beside a senior carboxylic acid is cited as an
             // (alkoxycarbonyl)oxy prefix ("2-((methoxycarbonyl)oxy)propanoic acid").
@@ -3867,7 +3908,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 ThrowSNUnsupported(kUnsupportedGroupPrefix);
             std::string groupName;
             bool enclose = false;
-            if (const bool thio = !alkoxy && IsUreaCarbon(mol, x, 16); thio || (!alkoxy && IsUreaCarbon(mol, x))) {
+            if (const bool thio = !alkoxy && IsUreaCarbonOfPrefix(mol, x, 16, at);
+                thio || (!alkoxy && IsUreaCarbonOfPrefix(mol, x, 8, at))) {
                 groupName = CarbamoylName(x, at);
                 if (thio)
                     groupName.insert(groupName.size() - 2, "thio");

@@ -38,10 +38,11 @@ TEST_F(SNDrugAcylPrefixesTest, RingNitrogenCarbonylBesideASeniorGroup)
     };
     ExpectNamesReadBack(cases);
     // Its ester outranks an amide, as the ring's carboxylate, which this road does not write: the
-    // amide's name with an alkoxycarbonyl prefix would put the amide first. Nor does the carbonyl
-    // outrank a semicarbazone, whose urea carbon is no "amino(...hydrazinyl)methanone".
-    for (const char* smiles : {"CNC(=O)CCOC(=O)N1CCOCC1", "NC(=O)NN=Cc1ccc(cc1)C(=O)N1CCCCC1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+    // amide's name with an alkoxycarbonyl prefix would put the amide first.
+    EXPECT_EQ(Name("CNC(=O)CCOC(=O)N1CCOCC1").rfind("%Failure%", 0), 0U);
+    // Nor does the carbonyl outrank a semicarbazone, whose urea carbon is no
+    // "amino(...hydrazinyl)methanone": it is the semicarbazone's acyl prefix.
+    EXPECT_EQ(Name("NC(=O)NN=Cc1ccc(cc1)C(=O)N1CCCCC1"), "1-(4-(piperidine-1-carbonyl)benzylidene)semicarbazide");
 }
 
 // An isoquinoline fusion component is cited by its contracted prefix ("isoquino[3,2-a]isoquinoline"),

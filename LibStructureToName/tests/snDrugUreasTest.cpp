@@ -89,10 +89,68 @@ TEST_F(SNDrugUreasTest, AUreaOrGuanidineOnASulfonamidesNitrogenIsItsCarbamoylOrC
     EXPECT_EQ(Name("S(=O)(=O)(NC(=O)N(C1CCCCC1)C)c2ccc(cc2)C"),
               "<i>N</i>-(cyclohexyl(methyl)carbamoyl)-4-methylbenzene-1-sulfonamide");
     EXPECT_EQ(Name("ClCCN(C)C(=O)NS(=O)(=O)c1ccccc1"), "<i>N</i>-((2-chloroethyl)(methyl)carbamoyl)benzenesulfonamide");
-    // A free acid in the urea's group outranks the sulfonamide, and two groups on the
-    // sulfonamide's nitrogen are not written here.
-    for (const char* smiles : {"S(=O)(=O)(NC(=O)NCCCC(=O)O)c1ccc(cc1)C", "S(=O)(=O)(N(C)C(=O)NC)c1ccccc1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Two groups on the sulfonamide's nitrogen are not written here.
+    EXPECT_EQ(Name("S(=O)(=O)(N(C)C(=O)NC)c1ccccc1").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNDrugUreasTest, AnAcidOrEsterOnAnyNitrogenMakesTheUreaItsCarbamoylaminoPrefix)
+{
+    // The acid outranks the urea and the sulfonamide alike, whichever nitrogen the drawing
+    // reaches first; the sulfonyl group stands on the carbamoyl nitrogen of the prefix.
+    const snkit::NameCase cases[] = {
+        {"CS(=O)(=O)NC(=O)NCCCC(=O)O", "4-(((methanesulfonyl)carbamoyl)amino)butanoic acid"},
+        {"OC(=O)CCCNC(=O)NS(C)(=O)=O", "4-(((methanesulfonyl)carbamoyl)amino)butanoic acid"},
+        {"S(=O)(=O)(NC(=O)NCCCC(=O)O)c1ccc(cc1)C", "4-(((4-methylbenzene-1-sulfonyl)carbamoyl)amino)butanoic acid"},
+        {"CS(=O)(=O)N(C)C(=O)NCCCC(=O)O", "4-(((methanesulfonyl)(methyl)carbamoyl)amino)butanoic acid"},
+        {"OC(=O)CCCN(C)C(=O)NS(C)(=O)=O", "4-(((methanesulfonyl)carbamoyl)(methyl)amino)butanoic acid"},
+        {"CS(=O)(=O)NC(=S)NCCCC(=O)O", "4-(((methanesulfonyl)carbamothioyl)amino)butanoic acid"},
+        {"CS(=O)(=O)NC(=O)NCCCC(=O)OC", "methyl 4-(((methanesulfonyl)carbamoyl)amino)butanoate"},
+        // The anion as the acid.
+        {"O=C([O-])CCCNC(=O)NC1CCCCC1", "4-((cyclohexylcarbamoyl)amino)butanoate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CS(=O)(=O)NC(=O)NCCCC(=O)O", "S(=O)(=O)(NC(=O)NCCCC(=O)O)c1ccc(cc1)C",
+                    "CS(=O)(=O)N(C)C(=O)NCCCC(=O)O", "OC(=O)CCCN(C)C(=O)NS(C)(=O)=O", "CS(=O)(=O)NC(=S)NCCCC(=O)O",
+                    "CS(=O)(=O)NC(=O)NCCCC(=O)OC", "O=C([O-])CCCNC(=O)NC1CCCCC1"});
+    // A sulfonyl group on the nitrogen that carries the acid's chain has no prefix word here.
+    EXPECT_EQ(Name("CS(=O)(=O)N(CCCC(=O)O)C(=O)N").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNDrugUreasTest, ARingNitrogensCarbonylOrARingsThioxoGroupOnASemicarbazonesGroupIsItsPrefix)
+{
+    // The carbonyl names as a ketone, below the semicarbazide; the ring's acyl prefix stands in
+    // the ylidene group, and the hydrazone's descriptor in front.
+    const snkit::NameCase cases[] = {
+        {"N1(CCC(CC1)C)C(=O)c2c-3c(ccc2)C(=NNC(=O)N)c4c-3cccc4",
+         "1-(4-(4-methylpiperidine-1-carbonyl)-9<i>H</i>-fluoren-9-ylidene)semicarbazide"},
+        {"NC(=O)N/N=C1/c2ccccc2-c2c(C(=O)N3CCOCC3)cccc21",
+         "(<i>Z</i>)-1-(4-(morpholine-4-carbonyl)-9<i>H</i>-fluoren-9-ylidene)semicarbazide"},
+        {"N1(CCOCC1)C(=O)c2ccc(cc2)C=NNC(=S)NC", "4-methyl-1-(4-(morpholine-4-carbonyl)benzylidene)thiosemicarbazide"},
+        // A ring's thioxo group is the ring's prefix, as its oxo group is.
+        {"S=C1NCCN1CC=NNC(=O)N", "1-(2-(2-thioxoimidazolidin-1-yl)ethylidene)semicarbazide"},
+        {"S=C1NN=C3N1c2c(cccc2)C3=NNC(=S)N",
+         "1-(3-thioxo-2,9-dihydro-3<i>H</i>-[1,2,4]triazolo[4,3-<i>a</i>]indol-9-ylidene)thiosemicarbazide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"N1(CCC(CC1)C)C(=O)c2c-3c(ccc2)C(=NNC(=O)N)c4c-3cccc4",
+                    "NC(=O)N/N=C1/c2ccccc2-c2c(C(=O)N3CCOCC3)cccc21", "N1(CCOCC1)C(=O)c2ccc(cc2)C=NNC(=S)NC",
+                    "S=C1NCCN1CC=NNC(=O)N", "S=C1NN=C3N1c2c(cccc2)C3=NNC(=S)N"});
+}
+
+TEST_F(SNDrugUreasTest, AnAldehydeOrOximeInASemicarbazidesGroupIsItsPrefix)
+{
+    // Both rank below the semicarbazide: oxo and hydroxyimino prefixes of the group, the
+    // oxime's descriptor in front.
+    const snkit::NameCase cases[] = {
+        {"CC(C)(C=O)NNC(=O)Nc1ccccc1", "1-(2-methyl-1-oxopropan-2-yl)-4-phenylsemicarbazide"},
+        {"O=CC(C)NNC(=S)NC", "4-methyl-1-(1-oxopropan-2-yl)thiosemicarbazide"},
+        {"FC(F)(F)c1cc(ccc1)NC(=O)NNC(C)(C)C=NO",
+         "1-(1-(hydroxyimino)-2-methylpropan-2-yl)-4-(3-(trifluoromethyl)phenyl)semicarbazide"},
+        {"CC(C)(/C=N/O)NNC(=O)Nc1ccccc1", "(<i>E</i>)-1-(1-(hydroxyimino)-2-methylpropan-2-yl)-4-phenylsemicarbazide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(C)(C=O)NNC(=O)Nc1ccccc1", "O=CC(C)NNC(=S)NC", "FC(F)(F)c1cc(ccc1)NC(=O)NNC(C)(C)C=NO",
+                    "CC(C)(/C=N/O)NNC(=O)Nc1ccccc1"});
 }
 
 TEST_F(SNDrugUreasTest, AnEtherOxygenOnAUreasNitrogenIsItsOxyPrefix)

@@ -1049,6 +1049,19 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"carbazatethiourea.smi", "S=C(NNC(=O)OCC)NC", "ethyl 2-(methylcarbamothioyl)hydrazine-1-carboxylate"},
         // And a urea's carbamoyl group.
         {"carbazateurea.smi", "CCOC(=O)NNC(=O)NC", "ethyl 2-(methylcarbamoyl)hydrazine-1-carboxylate"},
+        // A sulfonylurea beside an acid: the acid's prefix, the sulfonyl on its carbamoyl nitrogen.
+        {"sulfonylureaacid.smi", "S(=O)(=O)(NC(=O)NCCCC(=O)O)c1ccc(cc1)C",
+         "4-(((4-methylbenzene-1-sulfonyl)carbamoyl)amino)butanoic acid"},
+        // A ring nitrogen's carbonyl on a semicarbazone's group: its acyl prefix (the drawing's
+        // C=N is E).
+        {"semicarbazoneringacyl.smi", "NC(=O)NN=Cc1ccc(cc1)C(=O)N1CCCCC1",
+         "(E)-1-(4-(piperidine-1-carbonyl)benzylidene)semicarbazide"},
+        // An oxime in a semicarbazide's group: its hydroxyimino prefix (the drawing's C=N is E).
+        {"semicarbazideoxime.smi", "CC(C)(C=NO)NNC(=O)Nc1ccccc1",
+         "(E)-1-(1-(hydroxyimino)-2-methylpropan-2-yl)-4-phenylsemicarbazide"},
+        // A ring's thioxo group in a semicarbazone's group: the ring's prefix (the C=N drawn E).
+        {"semicarbazonethioxo.smi", "S=C1NCCN1CC=NNC(=O)N",
+         "(E)-1-(2-(2-thioxoimidazolidin-1-yl)ethylidene)semicarbazide"},
 
         // An isomer's name is the name drawn flat plus its descriptor: the retained benzyl stays.
         {"flatwordsester.smi", "CCOC(=O)[C@@H](C)N(Cc1ccccc1)C(=O)Nc1ccc(Cl)cc1",
