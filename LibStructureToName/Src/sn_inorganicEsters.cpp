@@ -1459,6 +1459,12 @@ bool NameNitrogenAcidEsters(const vrMolecule& mol, std::string& name)
 {
     vrSet links, acid, members;
     std::vector<std::pair<int, int>> centres;  // (ester oxygen, its nitrogen)
+    struct Found {
+        int link, n;
+        vrSet members;
+    };
+    std::vector<Found> found;
+    bool nitric = false;
     int centre = -1;
     for (int n = 0; n < mol.GetNA(); ++n) {
         int link = -1, hydroxy = 0;
@@ -1476,16 +1482,28 @@ bool NameNitrogenAcidEsters(const vrMolecule& mol, std::string& name)
             name = AcidSyntax(baseTypeNitrogenAcid).GetParentSuffixName(root, matches);
             return true;
         }
-        if (centre >= 0 && ChargeOf(mol, n) != ChargeOf(mol, centre))
-            return false;
-        centre = centre < 0 ? n : centre;
-        acid.SetMem(n);
-        acid += members;
-        acid.SetMem(link, false);
-        links.SetMem(link);
-        centres.emplace_back(link, n);
+        found.push_back({link, n, members});
+        nitric = nitric || ChargeOf(mol, n) == 1;
     }
-    if (centre < 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+    // Beside nitric acid esters, which outrank them, nitrous acid esters are "nitrosooxy"
+    // prefixes of the group ("2-(nitrosooxy)ethyl nitrate").
+    vrSet prefixed;
+    for (const Found& f : found) {
+        if (nitric && ChargeOf(mol, f.n) == 0) {
+            prefixed.SetMem(f.link);
+            prefixed.SetMem(f.n);
+            prefixed += f.members;
+            continue;
+        }
+        centre = centre < 0 ? f.n : centre;
+        acid.SetMem(f.n);
+        acid += f.members;
+        acid.SetMem(f.link, false);
+        links.SetMem(f.link);
+        centres.emplace_back(f.link, f.n);
+    }
+    if (centre < 0 || (!prefixed.IsEmpty() && links.Count() != 1) || mol.HasNonStoichiometryMoleculeProperty() ||
+        !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
     const int first = links.NextMem(-1);
     const int start = acid.IsMem(vrAatch(mol, first, 0)) ? vrAatch(mol, first, 1) : vrAatch(mol, first, 0);
@@ -1500,6 +1518,7 @@ bool NameNitrogenAcidEsters(const vrMolecule& mol, std::string& name)
         // Carboxamides on the group's nitrogens are its amido or carbamoyl prefixes: the ester
         // outranks them ("2-acetamidoethyl nitrate").
         vrSet judged = group;
+        judged -= prefixed;
         for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
             if (IsAmideOxygen(mol, a))
                 judged.SetMem(a, false);

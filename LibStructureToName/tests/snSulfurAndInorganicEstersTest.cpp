@@ -309,6 +309,9 @@ TEST_F(SNSulfurAndInorganicEstersTest, NitricAndNitrousAcidEsters)
          "2,2-bis((nitrooxy)methyl)propane-1,3-diyl dinitrate"},
         {"CC(CO[N+](=O)[O-])(CO[N+](=O)[O-])CO[N+](=O)[O-]", "2-methyl-2-((nitrooxy)methyl)propane-1,3-diyl dinitrate"},
         {"O=NOCC(CON=O)(CON=O)CON=O", "2,2-bis((nitrosooxy)methyl)propane-1,3-diyl dinitrite"},
+        // Beside nitric acid esters, which outrank them, nitrous acid esters are prefixes.
+        {"[O-][N+](=O)OCCON=O", "2-(nitrosooxy)ethyl nitrate"},
+        {"O=NOCC(CON=O)O[N+](=O)[O-]", "1,3-bis(nitrosooxy)propan-2-yl nitrate"},
         {"O[N+](=O)[O-]", "nitric acid"},
         {"ON=O", "nitrous acid"},
         {"OC(=O)CCO[N+](=O)[O-]", "3-(nitrooxy)propanoic acid"},
@@ -317,8 +320,8 @@ TEST_F(SNSulfurAndInorganicEstersTest, NitricAndNitrousAcidEsters)
         {"C(C(=O)[O-])O[N+](=O)[O-].[Na+]", "sodium 2-(nitrooxy)ethanoate"},
     };
     ExpectNamesReadBack(cases);
-    // Both acids on one group have no name here.
-    for (const char* smiles : {"[O-][N+](=O)OCCON=O"}) {
+    // A nitrous acid ester beside several nitric acid esters has no name here.
+    for (const char* smiles : {"[O-][N+](=O)OCC(O[N+](=O)[O-])CON=O"}) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
     }

@@ -843,6 +843,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"tetranitrate.smi", "C(C(CO[N+](=O)[O-])(CO[N+](=O)[O-])CO[N+](=O)[O-])O[N+](=O)[O-]",
          "2,2-bis((nitrooxy)methyl)propane-1,3-diyl dinitrate"},
         {"amidonitrate.smi", "O=C(NCCO[N+](=O)[O-])c1cccnc1", "2-(pyridine-3-carboxamido)ethyl nitrate"},
+        {"nitritenitrate.smi", "[O-][N+](=O)OCCON=O", "2-(nitrosooxy)ethyl nitrate"},
         // Unlike sulfonyl halves on one nitrogen: the ring's sulfonamide is the parent.
         {"unlikedisulfonylamine.smi", "COc1ccccc1S(=O)(=O)NS(C)(=O)=O",
          "N-(methanesulfonyl)-2-methoxybenzene-1-sulfonamide"},
