@@ -1405,7 +1405,7 @@ std::string PartlyPrefixedEstersGroupName(const vrMolecule& mol, const std::vect
                 return {};
     if (!IsPlainGroup(mol, group, false, true))
         return {};
-    // Fewer esters in the word first: the first count that names the group is the largest.
+    // The most esters in the word first: the first count that names the group wins.
     for (size_t taken = count - 1; taken >= 2; --taken) {
         std::string chosen;
         bool differ = false;
