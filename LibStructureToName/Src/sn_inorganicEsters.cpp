@@ -27,6 +27,7 @@
 #include "vrMolecule.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstring>
 #include <map>
@@ -1381,6 +1382,74 @@ bool ReadNitrogenEsterCentre(const vrMolecule& mol, int n, int& link, vrSet& mem
     return oxo == 1 && (link >= 0) != (hydroxy && *hydroxy == 1) && anionic == (charge == 1 ? 1 : 0);
 }
 
+// The group of a polyol whose alike nitric or nitrous esters outnumber the free valences its name
+// can take: the most esters it takes are the ester word, the others "nitrooxy" or "nitrosooxy"
+// prefixes of the group ("2,2-bis((nitrooxy)methyl)propane-1,3-diyl" for pentaerythritol's four).
+// cited is set to the number of esters of the word. Empty where no choice names the group, or
+// choices of the same count give different names (no rule here picks between them).
+std::string PartlyPrefixedEstersGroupName(const vrMolecule& mol, const std::vector<std::pair<int, int>>& centres,
+                                          const vrSet& links, const vrSet& acid, int& cited)
+{
+    const size_t count = centres.size();
+    if (count < 3 || count > 8 || vrNumFrags(mol) != 1 || mol.HasNonStoichiometryMoleculeProperty() ||
+        !mol.GetProperties().empty())
+        return {};
+    vrSet group;
+    group.FillRange(0, mol.GetNA() - 1);
+    group -= links;
+    group -= acid;
+    for (const auto& [link, n] : centres)
+        for (int k = 0; k < vrNatch(mol, link); ++k)
+            if (const int y = vrAatch(mol, link, k);
+                y != n && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, link, k)) != 1))
+                return {};
+    if (!IsPlainGroup(mol, group, false, true))
+        return {};
+    // The most esters in the word first: the first count that names the group wins.
+    for (size_t taken = count - 1; taken >= 2; --taken) {
+        std::string chosen;
+        bool differ = false;
+        for (unsigned mask = 0; mask < (1U << count); ++mask) {
+            if (static_cast<size_t>(std::popcount(mask)) != taken)
+                continue;
+            vrSet barrier;
+            int first = -1;
+            for (size_t i = 0; i < count; ++i)
+                if (mask & (1U << i)) {
+                    const auto& [link, n] = centres[i];
+                    first = first < 0 ? link : first;
+                    barrier.SetMem(link);
+                }
+            const int start =
+                ElementOf(mol, vrAatch(mol, first, 0)) == 6 ? vrAatch(mol, first, 0) : vrAatch(mol, first, 1);
+            std::string groupName;
+            try {
+                SNNamedObject root(mol, &mol, nullptr);
+                std::unique_ptr<SNParentSubstituent> built(
+                    SNParentHydride::BuildSubstituentFromAtom(&root, start, barrier, SNFindBond(mol, start, first)));
+                auto* named = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+                if (named && named->GetFreeValenceCount() == static_cast<int>(taken))
+                    groupName = named->GetStructureName(false, nullptr, nullptr, nullptr);
+            } catch (const SNException& e) {
+                // This choice of esters leaves a group without a name; another may name it.
+                if (e.m_code != kSNFreeTextError)
+                    throw;
+            }
+            if (groupName.empty() || groupName[0] == '%')
+                continue;
+            differ = differ || (!chosen.empty() && chosen != groupName);
+            chosen = groupName;
+        }
+        if (differ)
+            return {};
+        if (!chosen.empty()) {
+            cited = static_cast<int>(taken);
+            return chosen;
+        }
+    }
+    return {};
+}
+
 // Esters of nitric and nitrous acid on one group of carbons: the group, with a free valence per
 // ester oxygen where there are several, before the counted anion word of the nitrogen ester
 // ("butyl nitrate", "3-methylbutyl nitrite", "propane-1,2,3-triyl trinitrate"). The group may
@@ -1389,6 +1458,13 @@ bool ReadNitrogenEsterCentre(const vrMolecule& mol, int n, int& link, vrSet& mem
 bool NameNitrogenAcidEsters(const vrMolecule& mol, std::string& name)
 {
     vrSet links, acid, members;
+    std::vector<std::pair<int, int>> centres;  // (ester oxygen, its nitrogen)
+    struct Found {
+        int link, n;
+        vrSet members;
+    };
+    std::vector<Found> found;
+    bool nitric = false;
     int centre = -1;
     for (int n = 0; n < mol.GetNA(); ++n) {
         int link = -1, hydroxy = 0;
@@ -1406,36 +1482,66 @@ bool NameNitrogenAcidEsters(const vrMolecule& mol, std::string& name)
             name = AcidSyntax(baseTypeNitrogenAcid).GetParentSuffixName(root, matches);
             return true;
         }
-        if (centre >= 0 && ChargeOf(mol, n) != ChargeOf(mol, centre))
-            return false;
-        centre = centre < 0 ? n : centre;
-        acid.SetMem(n);
-        acid += members;
-        acid.SetMem(link, false);
-        links.SetMem(link);
+        found.push_back({link, n, members});
+        nitric = nitric || ChargeOf(mol, n) == 1;
     }
-    if (centre < 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+    // Beside nitric acid esters, which outrank them, nitrous acid esters are "nitrosooxy"
+    // prefixes of the group ("2-(nitrosooxy)ethyl nitrate").
+    vrSet prefixed;
+    for (const Found& f : found) {
+        if (nitric && ChargeOf(mol, f.n) == 0) {
+            prefixed.SetMem(f.link);
+            prefixed.SetMem(f.n);
+            prefixed += f.members;
+            continue;
+        }
+        centre = centre < 0 ? f.n : centre;
+        acid.SetMem(f.n);
+        acid += f.members;
+        acid.SetMem(f.link, false);
+        links.SetMem(f.link);
+        centres.emplace_back(f.link, f.n);
+    }
+    if (centre < 0 || (!prefixed.IsEmpty() && links.Count() != 1) || mol.HasNonStoichiometryMoleculeProperty() ||
+        !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
     const int first = links.NextMem(-1);
     const int start = acid.IsMem(vrAatch(mol, first, 0)) ? vrAatch(mol, first, 1) : vrAatch(mol, first, 0);
     std::string groupName;
+    int cited = links.Count();
     SNNamedObject root(mol, &mol, nullptr);
     if (links.Count() == 1) {
         vrSet group;
         group.FillRange(0, mol.GetNA() - 1);
         group -= links;
         group -= acid;
-        if (vrPath_AA(mol, start, links) != group || !IsPlainGroup(mol, group, false, true, false, true))
+        // Carboxamides on the group's nitrogens are its amido or carbamoyl prefixes: the ester
+        // outranks them ("2-acetamidoethyl nitrate").
+        vrSet judged = group;
+        judged -= prefixed;
+        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+            if (IsAmideOxygen(mol, a))
+                judged.SetMem(a, false);
+        if (vrPath_AA(mol, start, links) != group || !IsPlainGroup(mol, judged, false, true, false, true))
             return false;
         groupName = GroupName(root, mol, start, acid + links, first);
     } else {
-        groupName = AlikeEstersGroupName(mol, links, acid);
+        // A group whose name cannot take a free valence for every ester refuses; the esters its
+        // free valences cannot cover are then its prefixes.
+        try {
+            groupName = AlikeEstersGroupName(mol, links, acid);
+        } catch (const SNException& e) {
+            if (e.m_code != kSNFreeTextError)
+                throw;
+        }
+        if (groupName.empty())
+            groupName = PartlyPrefixedEstersGroupName(mol, centres, links, acid, cited);
     }
     if (groupName.empty() || groupName[0] == '%')
         return false;
     const SNFunctionalGroupMatches matches{SNFunctionalGroupMatch(centre, -1, vrAlpha_AA(mol, centre))};
     const std::string anion = AcidSyntax(baseTypeNitrogenEster).GetParentSuffixName(root, matches);
-    name = groupName + " " + (links.Count() > 1 ? GetMultiplicityPrefix(links.Count(), false) : "") + anion;
+    name = groupName + " " + (cited > 1 ? GetMultiplicityPrefix(cited, false) : "") + anion;
     return true;
 }
 

@@ -358,8 +358,8 @@ TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivati
         {"COC(=O)NC1CS(=O)(=O)CC1NC(=O)OC", "several carbamates that no one linking group or polyol joins"},
         {"CCOC(=O)N(C(=O)C(=O)CCBr)C(=O)C(=O)CCBr",
          "an acyl group holding an aldehyde, an oxime or a second acyl group it takes no prefix for"},
-        // A nitrate ester's charges beside an amide, which the ester outranks.
-        {"CC(=O)NCCO[N+](=O)[O-]",
+        // Nitrate esters whose polyol group holds an amide, which the esters outrank.
+        {"CC(=O)NC(CO[N+](=O)[O-])CO[N+](=O)[O-]",
          "a nitrooxy group beside an ester, amide or acid salt that is neither its carboxylate nor a counter-ion"},
         // The atom on an amide's or ester's link that stops its word.
         {"CC(=O)N[N+](C)(C)C", "an amide nitrogen bonded to a charged nitrogen"},

@@ -298,6 +298,20 @@ TEST_F(SNSulfurAndInorganicEstersTest, NitricAndNitrousAcidEsters)
         {"OCC(O)CO[N+](=O)[O-]", "2,3-dihydroxypropyl nitrate"},
         {"CC(=O)CCO[N+](=O)[O-]", "3-oxobutyl nitrate"},
         {"N#CCCO[N+](=O)[O-]", "2-cyanoethyl nitrate"},
+        // The ester outranks an amide on the group's nitrogen or chain.
+        {"CC(=O)NCCO[N+](=O)[O-]", "2-acetamidoethyl nitrate"},
+        {"O=C(NCCO[N+](=O)[O-])c1cccnc1", "2-(pyridine-3-carboxamido)ethyl nitrate"},
+        {"O=C(NCCON=O)c1ccccc1", "2-benzamidoethyl nitrite"},
+        {"CC(=O)N(C)CCO[N+](=O)[O-]", "2-(acetyl(methyl)amino)ethyl nitrate"},
+        // More esters than the group's name takes free valences: the rest are prefixes of the
+        // group, whichever of the alike esters they are.
+        {"C(C(CO[N+](=O)[O-])(CO[N+](=O)[O-])CO[N+](=O)[O-])O[N+](=O)[O-]",
+         "2,2-bis((nitrooxy)methyl)propane-1,3-diyl dinitrate"},
+        {"CC(CO[N+](=O)[O-])(CO[N+](=O)[O-])CO[N+](=O)[O-]", "2-methyl-2-((nitrooxy)methyl)propane-1,3-diyl dinitrate"},
+        {"O=NOCC(CON=O)(CON=O)CON=O", "2,2-bis((nitrosooxy)methyl)propane-1,3-diyl dinitrite"},
+        // Beside nitric acid esters, which outrank them, nitrous acid esters are prefixes.
+        {"[O-][N+](=O)OCCON=O", "2-(nitrosooxy)ethyl nitrate"},
+        {"O=NOCC(CON=O)O[N+](=O)[O-]", "1,3-bis(nitrosooxy)propan-2-yl nitrate"},
         {"O[N+](=O)[O-]", "nitric acid"},
         {"ON=O", "nitrous acid"},
         {"OC(=O)CCO[N+](=O)[O-]", "3-(nitrooxy)propanoic acid"},
@@ -306,8 +320,8 @@ TEST_F(SNSulfurAndInorganicEstersTest, NitricAndNitrousAcidEsters)
         {"C(C(=O)[O-])O[N+](=O)[O-].[Na+]", "sodium 2-(nitrooxy)ethanoate"},
     };
     ExpectNamesReadBack(cases);
-    // Both acids on one group, and the ester beside an amide, which it outranks, have no name here.
-    for (const char* smiles : {"[O-][N+](=O)OCCON=O", "O=C(NCCON=O)c1ccccc1", "CC(=O)NCCO[N+](=O)[O-]"}) {
+    // A nitrous acid ester beside several nitric acid esters has no name here.
+    for (const char* smiles : {"[O-][N+](=O)OCC(O[N+](=O)[O-])CON=O"}) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
     }

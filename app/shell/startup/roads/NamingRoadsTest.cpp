@@ -839,6 +839,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"trinitrate.smi", "C(C(CO[N+](=O)[O-])O[N+](=O)[O-])O[N+](=O)[O-]", "propane-1,2,3-triyl trinitrate"},
         {"alkylnitrite.smi", "CC(C)CCON=O", "isopentyl nitrite"},
         {"nitrooxyacid.smi", "OC(=O)CCO[N+](=O)[O-]", "3-(nitrooxy)propanoic acid"},
+        // More esters than free valences: the rest are nitrooxy prefixes; an amide is junior.
+        {"tetranitrate.smi", "C(C(CO[N+](=O)[O-])(CO[N+](=O)[O-])CO[N+](=O)[O-])O[N+](=O)[O-]",
+         "2,2-bis((nitrooxy)methyl)propane-1,3-diyl dinitrate"},
+        {"amidonitrate.smi", "O=C(NCCO[N+](=O)[O-])c1cccnc1", "2-(pyridine-3-carboxamido)ethyl nitrate"},
+        {"nitritenitrate.smi", "[O-][N+](=O)OCCON=O", "2-(nitrosooxy)ethyl nitrate"},
         // Unlike sulfonyl halves on one nitrogen: the ring's sulfonamide is the parent.
         {"unlikedisulfonylamine.smi", "COc1ccccc1S(=O)(=O)NS(C)(=O)=O",
          "N-(methanesulfonyl)-2-methoxybenzene-1-sulfonamide"},
