@@ -294,11 +294,13 @@ TEST_F(NameReadingRoad, CompoundPrefixUreaReadsAndStatedWordsAreNotCorrectedAway
 }
 
 // A metal before anion words that state their hydrogens takes the one charge they ask (one Zn2+
-// for two H2PO4-, not three); a charge beyond every state of the metal (Al4+) is refused.
-TEST_F(NameReadingRoad, AMetalTakesOnlyAChargeItHas)
+// for two H2PO4-, not three); a charge beyond every state of the metal (Al4+) is refused. A doubled
+// carbon suffix after a spiro union's ene ending reads.
+TEST_F(NameReadingRoad, AMetalTakesOnlyAChargeItHasAndASpiroUnionsDoubledSuffixReads)
 {
     const Row rows[] = {
         {"zinc bis(dihydrogen phosphate)", 11, nullptr},
+        {"2',3'-dihydrospiro[cyclopentane-1,1'-inden]-3-ene-3',3'-dicarbonitrile", 17, "Chemical Formula: C15H12N2"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
     ASSERT_EQ(RunNamed("newDocument"), 0);
