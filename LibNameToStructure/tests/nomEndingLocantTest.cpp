@@ -32,4 +32,23 @@ TEST_F(EndingLocantTest, AnEndingNeverMovesOffTheAtomItsLocantNames)
     Check(std::begin(cases), std::end(cases));
 }
 
+// The parent's ene ending and its locants may stand between the parent and the ending's locants:
+// the hydro words are applied first there too, so a doubled ending or one on the ring nitrogen
+// finds its hydrogens ("No such locant: 3'" had been raised).
+TEST_F(EndingLocantTest, HydroWordsComeFirstPastTheParentsEneEnding)
+{
+    const Case cases[] = {
+        {"2',3'-dihydrospiro[cyclopentane-1,1'-inden]-3-ene-3',3'-dicarbonitrile", "N#CC1(C#N)CC2(CC=CC2)c2ccccc21"},
+        {"2',3'-dihydrospiro[cyclopentane-1,1'-inden]-3-ene-3',3'-dicarboxylic acid",
+         "OC(=O)C1(C(O)=O)CC2(CC=CC2)c2ccccc21"},
+        {"2',3'-dihydro-1'H-spiro[cyclopentane-1,4'-quinolin]-2-ene-1'-carboxylic acid",
+         "OC(=O)N1CCC2(C=CCC2)c2ccccc21"},
+        {"2',3'-dihydro-1'H-spiro[cyclopentane-1,4'-quinolin]-2-ene-1'-carbonitrile", "N#CN1CCC2(C=CCC2)c2ccccc21"},
+        // As before: a single ending, and the same parent without the ene ending.
+        {"2',3'-dihydrospiro[cyclopentane-1,1'-inden]-3-ene-3'-carbonitrile", "N#CC1CC2(CC=CC2)c2ccccc21"},
+        {"2',3'-dihydrospiro[cyclopentane-1,1'-indene]-3',3'-dicarbonitrile", "N#CC1(C#N)CC2(CCCC2)c2ccccc21"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -119,6 +119,24 @@ TEST_F(InorganicChargesTest, ACountedMetalWordSharesTheAnionsCharge)
     Check(std::begin(cases), std::end(cases));
 }
 
+// An anion word that states its hydrogens is already the ion: its kept OH groups ask the metal for
+// nothing (three Zn2+ had balanced two "dihydrogen phosphate" words counted as PO4(3-)). A charge
+// beyond every state the metal has is refused, not built as an ion no chemist draws.
+TEST_F(InorganicChargesTest, TheMetalTakesOnlyAChargeItHas)
+{
+    const Case cases[] = {
+        {"zinc bis(dihydrogen phosphate)", "[Zn+2].OP(O)(=O)[O-].OP(O)(=O)[O-]"},
+        {"iron bis(hydrogen sulfate)", "[Fe+2].OS(=O)(=O)[O-].OS(=O)(=O)[O-]"},
+        {"aluminium tris(dihydrogen phosphate)", "[Al+3].OP(O)(=O)[O-].OP(O)(=O)[O-].OP(O)(=O)[O-]"},
+        {"calcium bis(dihydrogen phosphate)", "[Ca+2].OP(O)(=O)[O-].OP(O)(=O)[O-]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name : {"aluminium bis(sulfate)", "iron bis(sulfate)"}) {
+        EXPECT_TRUE(Fails(name)) << name;
+        EXPECT_NE(Smiles(name).find("charges do not balance"), std::string::npos) << name;
+    }
+}
+
 // A cation ending without a locant goes where a chemist puts it: on the nitrogen of a ring that
 // also holds an oxygen, on the azole nitrogen that has no hydrogen of its own, and on a chain's
 // carbon 1 ("methylium"). The oxygen of morpholine and the NH of imidazole had taken it.

@@ -160,11 +160,8 @@ std::shared_ptr<const SNFusedBlockMatch> SNMatchFusedBlock(const vrMolecule& mol
 // Whether a fused block of a spiro union, met at one spiro atom or two, has a name that cites
 // nothing of its hydrogenation but what the union's numbering places: mancude but for the spiro
 // atoms (indene beside cyclohexane), so that the union names it as a component of its own.
-// `hydroPositions`, when given, tells whether the union cites hydrogen in it (indicated, added or
-// hydro prefixes), which a mancude or saturated name (indoline) does not.
 bool SNIsMancudeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom,
-                                const SNParentOwner* owner = nullptr, int otherSpiroAtom = -1,
-                                bool* hydroPositions = nullptr);
+                                const SNParentOwner* owner = nullptr, int otherSpiroAtom = -1);
 // Whether the atoms are one ortho-fused ring block with a retained name, mancude or with hydro
 // prefixes.
 bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner = nullptr);

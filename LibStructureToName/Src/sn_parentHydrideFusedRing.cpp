@@ -866,11 +866,9 @@ SpiroFusedBlock JudgeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, 
 }  // namespace
 
 bool SNIsMancudeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int spiroAtom, const SNParentOwner* owner,
-                                int otherSpiroAtom, bool* hydroPositions)
+                                int otherSpiroAtom)
 {
     const SpiroFusedBlock judged = JudgeSpiroFusedBlock(mol, block, spiroAtom, owner, otherSpiroAtom);
-    if (hydroPositions)
-        *hydroPositions = !judged.quiet && judged.hydrogenated;
     // A saturated name (indoline, chromane) is the component's name as it is elsewhere.
     return judged.quiet || judged.hydrogenated;
 }

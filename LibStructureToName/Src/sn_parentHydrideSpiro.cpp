@@ -79,52 +79,6 @@ void UnchargeComponent(vrMolecule& copy)
     }
 }
 
-// Whether a bond within the block is a multiple one.
-bool RingDoubleBondIn(const vrMolecule& mol, const vrSet& block)
-{
-    const vrSet bonds = vrAlpha_AB(mol, block);
-    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
-        const vrBond* bond = mol.GetBond(b);
-        if (block.IsMem(bond->GetAtom1()) && block.IsMem(bond->GetAtom2()) && SNBondOrder(mol, b) != 1)
-            return true;
-    }
-    return false;
-}
-
-// Whether a ring position of the block without hydrogen and without a double bond in it holds a
-// carbon group that a suffix names on it (a nitrile, a carboxy group: multiply bonded to a
-// heteroatom, bonded to no other carbon).
-bool HoldsCarbonSuffixGroup(const vrMolecule& mol, const vrSet& block)
-{
-    const vrSet spiro = vrGetRingInfo(mol)->SpiroAtoms();
-    for (int a = block.NextMem(-1); a >= 0; a = block.NextMem(a)) {
-        if (spiro.IsMem(a) || vrNumImplicitHydrogens(mol, a) > 0)
-            continue;
-        bool doubleInBlock = false;
-        for (int k = 0; k < vrNatch(mol, a); ++k)
-            doubleInBlock =
-                doubleInBlock || (block.IsMem(vrAatch(mol, a, k)) && SNBondOrder(mol, vrBatch(mol, a, k)) > 1);
-        if (doubleInBlock)
-            continue;
-        const vrSet outside = vrAlpha_AA(mol, a) - block;
-        for (int x = outside.NextMem(-1); x >= 0; x = outside.NextMem(x)) {
-            if (mol.GetAtom(x)->GetElement() != 6)
-                continue;
-            bool hetero = false, carbon = false;
-            for (int k = 0; k < vrNatch(mol, x); ++k) {
-                const int y = vrAatch(mol, x, k);
-                if (y == a)
-                    continue;
-                hetero = hetero || (SNBondOrder(mol, vrBatch(mol, x, k)) > 1 && mol.GetAtom(y)->GetElement() != 6);
-                carbon = carbon || mol.GetAtom(y)->GetElement() == 6;
-            }
-            if (hetero && !carbon)
-                return true;
-        }
-    }
-    return false;
-}
-
 struct ListOrder {
     bool operator()(const std::list<SNLocant>& a, const std::list<SNLocant>& b) const
     {
@@ -349,7 +303,7 @@ molecularBaseType SNRingBlockKindAlone(const vrMolecule& mol, const vrSet& block
 bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner)
 {
     const vrRingInfo* rings = vrGetRingInfo(mol);
-    bool polycyclic = false, unionEnding = false, carbonSuffixes = false;
+    bool polycyclic = false;
     vrSet covered;
     for (int k = 0; k < rings->GetNumRBlocks(); ++k) {
         const vrSet block = rings->GetRBlocksAtoms(k);
@@ -372,21 +326,16 @@ bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms, const SN
             // A von Baeyer system is named as its saturated carbon skeleton: the union's ending
             // cites its double bonds and replacement prefixes its heteroatoms.
             const molecularBaseType kind = SNRingBlockKindAlone(mol, block);
-            if (kind == baseTypeBridgedRing && !charged) {
-                unionEnding = unionEnding || RingDoubleBondIn(mol, block);
+            if (kind == baseTypeBridgedRing && !charged)
                 continue;
-            }
             // A fused system by its own name, which cites none of its hydrogen; met at one spiro
             // atom or, in a chain of three, at two.
             const vrSet spiro = block & rings->SpiroAtoms() & atoms;
             const int first = spiro.NextMem(-1);
-            bool hydro = false;
             if (kind != baseTypeFusedRing || spiro.Count() < 1 || spiro.Count() > 2 ||
                 rings->BridgeheadAtoms().Intersects(block) ||
-                !SNIsMancudeSpiroFusedBlock(mol, block, first, owner, spiro.Count() == 2 ? spiro.NextMem(first) : -1,
-                                            &hydro))
+                !SNIsMancudeSpiroFusedBlock(mol, block, first, owner, spiro.Count() == 2 ? spiro.NextMem(first) : -1))
                 return false;
-            carbonSuffixes = carbonSuffixes || (hydro && HoldsCarbonSuffixGroup(mol, block));
             continue;
         }
         // A ring cation is a fused component only (its uncharged ring named, the cation the
@@ -396,14 +345,16 @@ bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms, const SN
         // A heteromonocycle's name would cite its own hydrogenation; only saturated ones here,
         // and the mancude rings whose one saturated position is the spiro atom ([1,3]dioxole).
         const vrSet spiro = block & rings->SpiroAtoms() & atoms;
-        const bool mancude = spiro.Count() == 1 && SNSpiroUnionMancudeRing(mol, block, spiro.NextMem(-1));
-        if (!carbon && !mancude && RingDoubleBondIn(mol, block))
-            return false;
-        unionEnding = unionEnding || (!mancude && RingDoubleBondIn(mol, block));
+        if (!carbon && !(spiro.Count() == 1 && SNSpiroUnionMancudeRing(mol, block, spiro.NextMem(-1)))) {
+            const vrSet bonds = vrAlpha_AB(mol, block);
+            for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+                const vrBond* bond = mol.GetBond(b);
+                if (block.IsMem(bond->GetAtom1()) && block.IsMem(bond->GetAtom2()) && SNBondOrder(mol, b) != 1)
+                    return false;
+            }
+        }
     }
-    // Our name reader does not read such a group's suffix after the union's ene ending
-    // ("...inden]-3-ene-3',3'-dicarbonitrile", "...quinolin]-2-ene-1'-carboxylic acid").
-    return polycyclic && covered == atoms && !(unionEnding && carbonSuffixes);
+    return polycyclic && covered == atoms;
 }
 
 int SNParentHydrideSpiro::GetUniqueSpiroSegNamesCount() const

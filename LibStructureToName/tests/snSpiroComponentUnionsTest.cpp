@@ -290,6 +290,19 @@ TEST_F(SNSpiroComponentUnionsTest, GroupsOnPositionsWithoutHydrogen)
     ExpectNamesReadBack(cases);
 }
 
+// A carbon group's suffix on a hydro position of the fused component after the union's ene
+// ending: the reader settles the hydro words before the doubled or nitrogen-borne suffix, past the
+// ene ending and its locants (these unions had been refused for it).
+TEST_F(SNSpiroComponentUnionsTest, CarbonSuffixesAfterTheUnionsEneEnding)
+{
+    const snkit::NameCase cases[] = {
+        {"N#CC1(C#N)CC2(CC=CC2)C2=CC=CC=C21", "2',3'-dihydrospiro[cyclopentane-1,1'-inden]-3-ene-3',3'-dicarbonitrile"},
+        {"OC(=O)N1CCC2(C=CCC2)C2=CC=CC=C21",
+         "2',3'-dihydro-1'<i>H</i>-spiro[cyclopentane-1,4'-quinolin]-2-ene-1'-carboxylic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNSpiroComponentUnionsTest, KetonesInPairsBesideTheSpiroAtom)
 {
     // Two ketones that leave the rest of the block mancude, as in indene-1,3(2H)-dione: the
@@ -450,10 +463,10 @@ TEST_F(SNSpiroComponentUnionsTest, WhichSystemsAreUnionsOfComponents)
     EXPECT_TRUE(spiroAtomsSystem("N#CC1(C#N)CC2(CCCCC2)C2=CC=CC=C21"));
     EXPECT_TRUE(spiroAtomsSystem("OC(=O)N1CC2(CCCC2)c2ccccc2C1"));
     EXPECT_TRUE(spiroAtomsSystem("CC(=O)N1CC2(CCCC2)c2ccccc2C1"));
-    // Beside the union's ene ending such a group's suffix would not be read back; a saturated
-    // name's block (chromane) or a diol are read.
-    EXPECT_FALSE(spiroAtomsSystem("N#CC1(C#N)CC2(CC=CC2)C2=CC=CC=C21"));
-    EXPECT_FALSE(spiroAtomsSystem("OC(=O)N1CCC2(C=CCC2)C2=CC=CC=C21"));
+    // Carbon groups' suffixes after the union's ene ending, on a hydro position of the fused
+    // component, doubled or on its nitrogen; a saturated name's block (chromane) or a diol.
+    EXPECT_TRUE(spiroAtomsSystem("N#CC1(C#N)CC2(CC=CC2)C2=CC=CC=C21"));
+    EXPECT_TRUE(spiroAtomsSystem("OC(=O)N1CCC2(C=CCC2)C2=CC=CC=C21"));
     EXPECT_TRUE(spiroAtomsSystem("N#CC1(C#N)COC2=CC=CC=C2C12CC=CC2"));
     EXPECT_TRUE(spiroAtomsSystem("OC1(O)CC2(CC=CC2)C2=CC=CC=C21"));
     // Heteroatoms in both kinds of component: xanthene beside [1,3]dioxolane, each component

@@ -988,6 +988,11 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
             const LigandNode* written = t->prev;
             for (; written && written != p && written->IsUnknownOrOrdinal(); written = written->prev)
                 hydroFirst = hydroFirst || NeedsHydroFirst(*p, written->name);
+            // The parent's ene or yne ending with its locants may stand between them
+            // ("...spiro[cyclopentane-1,1'-inden]-3-ene-3',3'-dicarbonitrile").
+            if (written && written != p && written->type == kTypeSuffix && written->subtype == kSubBondchange)
+                for (written = written->prev; written && written != p && written->IsUnknownOrOrdinal();)
+                    written = written->prev;
             if (t->subtype != kSubLactone && written == p && hydroFirst)
                 SettleHydroWordsBefore(list, p);
             l1 = list.FindPrevOrdinal(t, p, ownCentre ? 1 : 3);

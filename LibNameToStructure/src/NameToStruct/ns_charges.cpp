@@ -1,12 +1,15 @@
 // Charges of metals in salt names: the stated oxidation state, the charge that balances the
 // anions after the metal (its -ic or -ous state where that fits), or the metal's usual charge.
+#include "ChemNameException.h"
 #include "nomLexicon.h"
 #include "nomPending.h"
 #include "nomToken.h"
+#include "vrPeriodicTable.h"
 
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -102,6 +105,10 @@ bool HasOneUsualCharge(int e)
 }
 
 int NetCharge(const LigandNode* n) { return n->TotalCharge() - n->NumAcidTermini(true); }
+
+// What an anion after a metal asks of it: a word already charged as an ion ("dihydrogen
+// phosphate", H2PO4-) keeps the hydrogens its name states, so its acid sites ask nothing more.
+int AnionCharge(const LigandNode* n) { return n->TotalCharge() < 0 ? n->TotalCharge() : NetCharge(n); }
 
 bool IsOneAtomHydrogen(const LigandNode* n)
 {
@@ -234,7 +241,7 @@ void Segment::PrepCharges()
         int need = 0;
         bool plural = true;
         for (LigandNode* n = x->next; n; n = n->next) {
-            const int net = NetCharge(n);
+            const int net = AnionCharge(n);
             need += n->multiplier * net;
             if (net > 0 || (net < 0 && n->multiplier == 1 && !n->explicitMultiplier))
                 plural = false;
@@ -298,6 +305,11 @@ void Segment::PrepCharges()
                         charge = p;
                     }
                 }
+                // A charge beyond every state of the metal is no salt a chemist draws
+                // ("aluminium bis(sulfate)" asks Al4+).
+                if (const int highest = vrPeriodicTable::HighestMetalState(e); highest > 0 && charge > highest)
+                    throw ChemNameExceptionVerbose(
+                        "The charges do not balance: " + x->name + " takes no charge of +" + std::to_string(charge), 1);
                 x->SetAtomCharge(0, charge, 0);
                 x->SetAtomValence(0, bonds + 1);
             }

@@ -293,6 +293,26 @@ TEST_F(NameReadingRoad, CompoundPrefixUreaReadsAndStatedWordsAreNotCorrectedAway
     }
 }
 
+// A metal before anion words that state their hydrogens takes the one charge they ask (one Zn2+
+// for two H2PO4-, not three); a charge beyond every state of the metal (Al4+) is refused. A doubled
+// carbon suffix after a spiro union's ene ending reads.
+TEST_F(NameReadingRoad, AMetalTakesOnlyAChargeItHasAndASpiroUnionsDoubledSuffixReads)
+{
+    const Row rows[] = {
+        {"zinc bis(dihydrogen phosphate)", 11, nullptr},
+        {"2',3'-dihydrospiro[cyclopentane-1,1'-inden]-3-ene-3',3'-dicarbonitrile", 17, "Chemical Formula: C15H12N2"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+    ASSERT_EQ(RunNamed("newDocument"), 0);
+    Document* front = FrontDocument();
+    const std::size_t before = compat::ShownAlerts().size();
+    ConvertName("aluminium bis(sulfate)");
+    EXPECT_EQ(CountPageObjects(front).atoms, 0);
+    const std::vector<std::string> alerts = AlertsSince(before);
+    EXPECT_EQ(alerts.size(), 1u) << ::testing::PrintToString(alerts);
+    alertsBefore = compat::ShownAlerts().size();
+}
+
 // A nitrogen group word ending a bracket with its own locant, "imine" written apart after a
 // ketone (its carbonyl's =NH, not a second =NH beside it), a ketone named by its groups before a
 // modifier word and a doubled group with a locant for each copy before "ketone".

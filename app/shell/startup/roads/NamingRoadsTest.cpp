@@ -477,6 +477,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A mancude fused component named by its own name, the union's ending citing the others'
         // double bonds; and one at the end of a chain of three.
         {"spirofluorenene.smi", "C1=CC2(CC1)c1ccccc1-c1ccccc21", "spiro[cyclopentane-1,9'-fluoren]-2-ene"},
+        // A doubled nitrile on a hydro position of the fused component after the ene ending.
+        {"spiroindenedinitrile.smi", "N#CC1(C#N)CC2(CC=CC2)c2ccccc21",
+         "2',3'-dihydrospiro[cyclopentane-1,1'-inden]-3-ene-3',3'-dicarbonitrile"},
         {"dispirofluorene.smi", "C1CC2(CC1)CCC1(CC2)c2ccccc2-c2ccccc21",
          "dispiro[cyclopentane-1,1'-cyclohexane-4',9''-fluorene]"},
         {"spirobiindane.smi", "C1Cc2ccccc2C11CCc2ccccc12", "2,2',3,3'-tetrahydro-1,1'-spirobi[indene]"},
