@@ -112,8 +112,12 @@ TEST_F(SNDrugUreasTest, AnAcidOrEsterOnAnyNitrogenMakesTheUreaItsCarbamoylaminoP
     ExpectReadBack({"CS(=O)(=O)NC(=O)NCCCC(=O)O", "S(=O)(=O)(NC(=O)NCCCC(=O)O)c1ccc(cc1)C",
                     "CS(=O)(=O)N(C)C(=O)NCCCC(=O)O", "OC(=O)CCCN(C)C(=O)NS(C)(=O)=O", "CS(=O)(=O)NC(=S)NCCCC(=O)O",
                     "CS(=O)(=O)NC(=O)NCCCC(=O)OC", "O=C([O-])CCCNC(=O)NC1CCCCC1"});
-    // A sulfonyl group on the nitrogen that carries the acid's chain has no prefix word here.
-    EXPECT_EQ(Name("CS(=O)(=O)N(CCCC(=O)O)C(=O)N").rfind("%Failure%", 0), 0u);
+    // A sulfonyl group on the nitrogen that carries the acid's chain stands beside the carbamoyl
+    // group in one substituted amino prefix.
+    const snkit::NameCase onChainNitrogen[] = {
+        {"CS(=O)(=O)N(CCCC(=O)O)C(=O)N", "4-(carbamoyl(methanesulfonyl)amino)butanoic acid"},
+    };
+    ExpectNamesReadBack(onChainNitrogen);
 }
 
 TEST_F(SNDrugUreasTest, ARingNitrogensCarbonylOrARingsThioxoGroupOnASemicarbazonesGroupIsItsPrefix)

@@ -58,12 +58,13 @@ TEST_F(SNEstersAmidesRoundEightTest, UnitsThatDifferByDescriptorsOnALinkUnlikeFr
     const Case substituted[] = {
         {"C/C=C/C(=O)N(C)c1ccc(N(C)C(=O)/C=C\\C)c(Cl)c1",
          "(<i>Z</i>)-<i>N</i>-(4-(((<i>E</i>)-but-2-enoyl)(methyl)amino)-2-chlorophenyl)-<i>N</i>-methylbut-2-enamide"},
+        // The N-prefixes' names, locants and all, decide before the descriptors: "2-chlorophenyl"
+        // before "3-chlorophenyl" picks the parent amide.
         {"C/C=C\\C(=O)N(C)c1ccc(N(C)C(=O)/C=C/C)c(Cl)c1",
-         "(<i>Z</i>)-<i>N</i>-(4-(((<i>E</i>)-but-2-enoyl)(methyl)amino)-3-chlorophenyl)-<i>N</i>-methylbut-2-enamide"},
+         "(<i>E</i>)-<i>N</i>-(4-(((<i>Z</i>)-but-2-enoyl)(methyl)amino)-2-chlorophenyl)-<i>N</i>-methylbut-2-enamide"},
         {"C/C=C/C(=O)N([C@H](C)CC)c1ccc(N([C@@H](C)CC)C(=O)/C=C/C)c(Cl)c1",
-         "(<i>E</i>)-<i>N</i>-(4-(((<i>E</i>)-but-2-enoyl)((<i>S</i>)-<i>sec</i>-butyl)amino)-3-chlorophenyl)-<i>N</"
-         "i>-((<i>R</i>)-"
-         "<i>sec</i>-butyl)but-2-enamide"},
+         "(<i>E</i>)-<i>N</i>-(4-(((<i>E</i>)-but-2-enoyl)((<i>R</i>)-<i>sec</i>-butyl)amino)-2-chlorophenyl)-<i>N</"
+         "i>-((<i>S</i>)-<i>sec</i>-butyl)but-2-enamide"},
     };
     ExpectNamesReadBack(substituted);
     // On a link alike from each end either unit may be the unprimed one.
