@@ -1478,6 +1478,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Two methanamine parents: the prefix first in alphabetical order, on the nitrogen, picks
         // the parent, whatever the drawing's order.
         {"nprefixfirst.smi", "Brc1ccc(cc1)CNCc2c(c(ccc2)OC)OC", "N-(4-bromobenzyl)-1-(2,3-dimethoxyphenyl)methanamine"},
+        // Two acetamides set apart only by the groups on their nitrogens.
+        {"tiedacetamides.smi", "CC(=O)NCCCCN(C)CCCNC(C)=O", "N-(3-((4-acetamidobutyl)(methyl)amino)propyl)acetamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
