@@ -3673,7 +3673,7 @@ bool OrbitsWholeOrApart(const vrSet& carried, const std::vector<vrSet>& orbits)
 // senior parent's amide and cites the others as acylamino prefixes ("2-chloro-N-(4-(furan-2-
 // carboxamido)phenyl)pyridine-3-carboxamide"). Carboxamides are senior to sulfonamides, and a
 // benzene ring's two groups have no replacement word there ("-dicarbamide").
-bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name, std::string& stop)
+bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name, std::string& stop, bool carryStereo)
 {
     for (const molecularBaseType kind :
          {baseTypeCarboxylicAmide, baseTypeChalcogenAmide, baseTypeCarboxylicHydrazide}) {
@@ -3734,10 +3734,12 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name, s
             return false;
         // Two amides of one acid may tie as parents ("N-(4-(3-acetamidobenzyl)phenyl)acetamide"),
         // and so may two chain amides of one chain, the other spelled out ("2-amino-2-oxoethyl",
-        // "propanoyl", "acetyl"): the rules that would choose between them by their locants and
-        // prefix names are not applied here.
+        // "propanoyl", "acetyl"). The finder sets them apart by the prefixes on their nitrogens;
+        // with descriptors to carry, alike units may still be one multiplied parent that a later
+        // road names ("(R)-N,N'-(propane-1,2-diyl)bis(3-methylbutanamide)"), which this road must
+        // not take over.
         bool tie = false;
-        if (EndsWith(text, "amide")) {
+        if (carryStereo && EndsWith(text, "amide")) {
             const size_t close = text.rfind(')');
             std::string acid = close == std::string::npos ? text : text.substr(close + 1);
             if (!acid.empty() && acid.front() == '-')
@@ -3837,7 +3839,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         std::string stop;
         try {
             // The assembly cites the descriptors itself, at the words of the atoms that bear them.
-            if (NameAmidesOnSeveralParents(prepared, name, stop) &&
+            if (NameAmidesOnSeveralParents(prepared, name, stop, carryStereo) &&
                 (!carryStereo || SNNameCitesEveryDescriptor(prepared, name)))
                 return true;
         } catch (const SNException& inner) {

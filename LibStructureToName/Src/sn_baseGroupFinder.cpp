@@ -3507,6 +3507,12 @@ void SNNamedObjectFinder::MinimizeAlphabetizationOfSubstituents(SNCandidateList*
             it = std::next(list->begin());
         }
     };
+    // The groups on the candidates' principal groups (an amide's N-prefixes) are prefixes of
+    // the name as the candidates' own are: between candidates they are compared too.
+    if (list->size() >= 2)
+        for (const SNParentHydride* c : *list)
+            if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(c->GetPrincipalGroup()))
+                group->FindSubstituents(*c);
     pass(false);
     if (!list->empty())
         pass(true);

@@ -252,21 +252,19 @@ TEST_F(SNAmideAssemblyTest, AlikeAmidesArePrefixesOfAParentSeniorToTheirMultipli
     // the senior parent multiplied: not named with them as prefixes.
     const std::string outrank = snkit::Failure("This structure cannot be named yet: alike amides whose multiplied "
                                                "parent may outrank the parent of the others");
-    const std::string tie = snkit::Failure(
-        "This structure cannot be named yet: several amides whose parents tie but for the groups on their nitrogens");
     const std::pair<const char*, const std::string*> refused[] = {
         {"CNC(=O)CCCCCNC(=O)CCC(=O)NCCCCCC(=O)NC", &outrank},
         {"CSCC[C@H](NC(=O)c1cccc(O)c1O)C(=O)NCC(C)(CNC(=O)[C@H](CCSC)NC(=O)c1cccc(O)c1O)"
          "CNC(=O)[C@@H](CCSC)NC(=O)c1cccc(O)c1O",
          &outrank},
         {"CNC(=O)c1ccc(NC(=O)CCCCC(=O)Nc2ccc(C(=O)NC)cc2)cc1", &outrank},
-        // Two acetamides that the groups on their nitrogens alone would set apart: the drawing's
-        // atom order is not to choose.
-        {"CC(=O)NCCCN(C)CCCCNC(C)=O", &tie},
-        {"CC(=O)NCCCCN(C)CCCNC(C)=O", &tie},
     };
     for (const auto& [smiles, text] : refused)
         EXPECT_EQ(Name(smiles), *text) << smiles;
+    // Two acetamides that the groups on their nitrogens alone set apart: one name whichever
+    // the drawing's atom order.
+    for (const char* smiles : {"CC(=O)NCCCN(C)CCCCNC(C)=O", "CC(=O)NCCCCN(C)CCCNC(C)=O", "O=C(C)NCCCCN(C)CCCNC(C)=O"})
+        EXPECT_EQ(Name(smiles), "<i>N</i>-(3-((4-acetamidobutyl)(methyl)amino)propyl)acetamide") << smiles;
 }
 
 TEST_F(SNAmideAssemblyTest, RingSulfursAndLactonesLeaveTheCarboxamideSenior)

@@ -171,9 +171,10 @@ TEST_F(SNAmideGroupsTest, AlikeAmidesOnTwoRingUnitsJoinedByOneGroup)
                     "CC(=O)NC1=CC=C(C=C1)S(=O)C2=CC=C(NC(C)=O)C=C2", "CC(=O)Nc1ccc(cc1)Nc1ccc(NC(C)=O)cc1",
                     "CC(=O)NC1=CC(=C(C=C1)C(=O)C2=C(C=C(NC(C)=O)C=C2)[N+]([O-])=O)[N+]([O-])=O",
                     "COC(=O)Nc1ccc(cc1)Cc1ccc(NC(=O)OC)cc1"});
-    // Unlike units, and a joining group that reads differently from its two sides.
-    for (const char* smiles : {"CC(=O)Nc1ccc(cc1)Cc1cccc(NC(C)=O)c1", "CC(=O)Nc1ccc(cc1)NCc1ccc(NC(C)=O)cc1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Unlike units are no multiplied parent: the N-prefix first in alphabetical order, by its
+    // locants, picks the parent amide. A joining group that reads differently from its two sides.
+    EXPECT_EQ(Name("CC(=O)Nc1ccc(cc1)Cc1cccc(NC(C)=O)c1"), "<i>N</i>-(3-(4-acetamidobenzyl)phenyl)acetamide");
+    EXPECT_EQ(Name("CC(=O)Nc1ccc(cc1)NCc1ccc(NC(C)=O)cc1").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNAmideGroupsTest, AcylWordsWithAcyloxyAndSulfanylPrefixes)

@@ -41,15 +41,19 @@ TEST_F(SNDrugAmidesTest, AmidesOnSeveralParentsCiteTheJuniorOnesAsAcylaminoPrefi
     EXPECT_EQ(Name("NC(=O)CC31CC2(CC(C1)CC(C2)C3)CC(=O)N"), "2,2'-(adamantane-1,3-diyl)diacetamide");
     ExpectReadBack(
         {"Clc1ncccc1C(=O)Nc2ccc(cc2)NC(=O)c3occc3", "N(CCNC(=O)c1ccc(cc1)OC)C(=O)c2ccncc2", "NC(=O)CCCOCCC(N)=O"});
-    // Two amides of one acid tie as parents (also two of one chain, the other spelled out or
-    // acetyl), and a carbamothioyl group would be spelled out ("(amino)(thioxo)methyl"): refused.
-    // (Two alike ones on a ring link are one unit multiplied.)
+    // Two amides of one acid as parents (also two of one chain, the other spelled out): the
+    // groups on their nitrogens among their prefixes set them apart. (Two alike ones on a ring
+    // link are one unit multiplied.)
     EXPECT_EQ(Name("Clc1c(ccc(c1)NC(=O)C2OCCC2)NC(=O)C3OCCC3"),
               "<i>N</i>,<i>N</i>'-(2-chloro-1,4-phenylene)di(oxolane-2-carboxamide)");
-    for (const char* smiles :
-         {"CC(=O)Nc1ccc(cc1)Cc1cccc(NC(C)=O)c1", "S(CC(=O)Nc1cc2c(cc1)cccc2)CC(=O)Nc3ccc(cc3)C(=O)C",
-          "S=C(Nc1ccc(cc1)N(C)C(=O)C)NC(=O)COc2ccccc2"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    const snkit::NameCase ofOneAcid[] = {
+        {"CC(=O)Nc1ccc(cc1)Cc1cccc(NC(C)=O)c1", "<i>N</i>-(3-(4-acetamidobenzyl)phenyl)acetamide"},
+        {"S(CC(=O)Nc1cc2c(cc1)cccc2)CC(=O)Nc3ccc(cc3)C(=O)C",
+         "<i>N</i>-(4-acetylphenyl)-2-((2-((naphthalen-2-yl)amino)-2-oxoethyl)sulfanyl)ethanamide"},
+    };
+    ExpectNamesReadBack(ofOneAcid);
+    // A carbamothioyl group would be spelled out ("(amino)(thioxo)methyl"): refused.
+    EXPECT_EQ(Name("S=C(Nc1ccc(cc1)N(C)C(=O)C)NC(=O)COc2ccccc2").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNDrugAmidesTest, AnAcylGroupOnACarbamatesNitrogenIsItsPrefix)

@@ -26,15 +26,16 @@ TEST_F(SNDrugEstersAmidesTest, AChainAmideOfMorePrefixesOutranksAnAcetamideOrABa
     ExpectNamesReadBack(cases);
 }
 
-TEST_F(SNDrugEstersAmidesTest, AmideParentsThatTieOnTheirPrefixesStayRefused)
+TEST_F(SNDrugEstersAmidesTest, AmideParentsOfAsManyPrefixesAreToldApartByTheirPrefixNames)
 {
-    // Two acetamides hold one prefix each; two parents of two prefixes each are told apart by
-    // their locants and prefix names ("<i>N</i>" before "2"), which the assembly does not weigh
-    // here.
-    for (const char* smiles :
-         {"CC(=O)Nc1ccc(cc1)Cc1cccc(NC(C)=O)c1", "S(CC(=O)Nc1cc2c(cc1)cccc2)CC(=O)Nc3ccc(cc3)C(=O)C",
-          "S(CC(=O)NCCc1cc(c(cc1)OC)OC)CC(=O)Nc2ccccc2"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // The finder compares the prefixes on the amides' nitrogens with the parents' own: the
+    // parent is the one whose prefixes come first in alphabetical order.
+    const snkit::NameCase decided[] = {
+        {"CC(=O)NCCCN(C)CCCCNC(C)=O", "<i>N</i>-(3-((4-acetamidobutyl)(methyl)amino)propyl)acetamide"},
+        {"S(CC(=O)NCCc1cc(c(cc1)OC)OC)CC(=O)Nc2ccccc2",
+         "<i>N</i>-(2-(3,4-dimethoxyphenyl)ethyl)-2-((2-oxo-2-(phenylamino)ethyl)sulfanyl)ethanamide"},
+    };
+    ExpectNamesReadBack(decided);
 }
 
 TEST_F(SNDrugEstersAmidesTest, AmideParentsOfAsManyPrefixesAreToldApartByTheirNitrogenLocants)

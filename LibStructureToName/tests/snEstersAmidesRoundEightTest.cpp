@@ -22,8 +22,6 @@ const char* const kRoundEightAcidRefusal =
     "This structure cannot be named yet: an ester, anhydride, amide or acid halide in this arrangement";
 const char* const kNoSeniorDerivative = "This structure cannot be named yet: several esters or amides of which none "
                                         "names the molecule with the others as its prefixes";
-const char* const kNoDerivedWord =
-    "This structure cannot be named yet: an acid whose name gives no ester, amide or acyl word";
 
 TEST_F(SNEstersAmidesRoundEightTest, MultipliedAmideUnitsWithLocantsOrARingTakeDiAndMarks)
 {
@@ -58,12 +56,13 @@ TEST_F(SNEstersAmidesRoundEightTest, UnitsThatDifferByDescriptorsOnALinkUnlikeFr
     const Case substituted[] = {
         {"C/C=C/C(=O)N(C)c1ccc(N(C)C(=O)/C=C\\C)c(Cl)c1",
          "(<i>Z</i>)-<i>N</i>-(4-(((<i>E</i>)-but-2-enoyl)(methyl)amino)-2-chlorophenyl)-<i>N</i>-methylbut-2-enamide"},
+        // The N-prefixes' names, locants and all, decide before the descriptors: "2-chlorophenyl"
+        // before "3-chlorophenyl" picks the parent amide.
         {"C/C=C\\C(=O)N(C)c1ccc(N(C)C(=O)/C=C/C)c(Cl)c1",
-         "(<i>Z</i>)-<i>N</i>-(4-(((<i>E</i>)-but-2-enoyl)(methyl)amino)-3-chlorophenyl)-<i>N</i>-methylbut-2-enamide"},
+         "(<i>E</i>)-<i>N</i>-(4-(((<i>Z</i>)-but-2-enoyl)(methyl)amino)-2-chlorophenyl)-<i>N</i>-methylbut-2-enamide"},
         {"C/C=C/C(=O)N([C@H](C)CC)c1ccc(N([C@@H](C)CC)C(=O)/C=C/C)c(Cl)c1",
-         "(<i>E</i>)-<i>N</i>-(4-(((<i>E</i>)-but-2-enoyl)((<i>S</i>)-<i>sec</i>-butyl)amino)-3-chlorophenyl)-<i>N</"
-         "i>-((<i>R</i>)-"
-         "<i>sec</i>-butyl)but-2-enamide"},
+         "(<i>E</i>)-<i>N</i>-(4-(((<i>E</i>)-but-2-enoyl)((<i>R</i>)-<i>sec</i>-butyl)amino)-2-chlorophenyl)-<i>N</"
+         "i>-((<i>S</i>)-<i>sec</i>-butyl)but-2-enamide"},
     };
     ExpectNamesReadBack(substituted);
     // On a link alike from each end either unit may be the unprimed one.
@@ -141,7 +140,8 @@ TEST_F(SNEstersAmidesRoundEightTest, AmidesMultipliedFromTheAcidSideOnARingGroup
     ExpectNamesReadBack(cases);
     // Units that differ, chains of unlike lengths, and a senior group on the ring keep their
     // other names.
-    EXPECT_EQ(Name("CNC(=O)Cc1ccc(CC(=O)NCC)cc1Cl"), snkit::Failure(kNoDerivedWord));
+    EXPECT_EQ(Name("CNC(=O)Cc1ccc(CC(=O)NCC)cc1Cl"),
+              "2-(2-chloro-4-(2-(ethylamino)-2-oxoethyl)phenyl)-<i>N</i>-methylethanamide");
     EXPECT_EQ(Name("NC(=O)CCc1ccc(CC(N)=O)cc1"), "3-(4-(2-amino-2-oxoethyl)phenyl)propanamide");
     EXPECT_EQ(Name("NC(=O)Cc1ccc(CC(N)=O)c(C(=O)O)c1"), "2,5-bis(2-amino-2-oxoethyl)benzoic acid");
 }

@@ -1483,6 +1483,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Without a senior group, the carbamate whose nitrogen's groups hold the other.
         {"heldcarbamate.smi", "CC(C)(C)OC(=O)N(C)CCNC(=O)OC(C)(C)C",
          "tert-butyl (2-((tert-butoxycarbonyl)amino)ethyl)(methyl)carbamate"},
+        // Two methanamine parents: the prefix first in alphabetical order, on the nitrogen, picks
+        // the parent, whatever the drawing's order.
+        {"nprefixfirst.smi", "Brc1ccc(cc1)CNCc2c(c(ccc2)OC)OC", "N-(4-bromobenzyl)-1-(2,3-dimethoxyphenyl)methanamine"},
+        // Two acetamides set apart only by the groups on their nitrogens.
+        {"tiedacetamides.smi", "CC(=O)NCCCCN(C)CCCNC(C)=O", "N-(3-((4-acetamidobutyl)(methyl)amino)propyl)acetamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
