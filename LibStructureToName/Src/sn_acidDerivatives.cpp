@@ -472,27 +472,35 @@ std::string DerivedWord(const std::string& acid, Kind kind)
     return {};
 }
 
+// The carbonyl carbon of an ester of a ring nitrogen's carbamic acid, R-O-C(=O)-N(ring), with its
+// oxo oxygen, ring nitrogen and ester oxygen; false where `c` is none.
+bool IsRingCarboxylateCentre(const vrMolecule& mol, int c, int& oxo, int& ringN, int& ether)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 || vrNatch(mol, c) != 3)
+        return false;
+    oxo = ringN = ether = -1;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ChargeOf(mol, x) != 0)
+            return false;
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1)
+            oxo = x;
+        else if (ElementOf(mol, x) == 7 && order == 1 && vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3)
+            ringN = x;
+        else if (ElementOf(mol, x) == 8 && order == 1 && vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, x))
+            ether = x;
+    }
+    return oxo >= 0 && ringN >= 0 && ether >= 0;
+}
+
 // Whether a ring nitrogen carries an alkoxycarbonyl group, the ester of the ring's carbamic acid.
 bool HasRingNitrogenCarbamateEster(const vrMolecule& mol)
 {
-    for (int c = 0; c < mol.GetNA(); ++c) {
-        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || vrNatch(mol, c) != 3)
-            continue;
-        int ringNitrogens = 0, oxo = 0, esterOxygens = 0;
-        for (int k = 0; k < 3; ++k) {
-            const int x = vrAatch(mol, c, k);
-            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
-            if (ElementOf(mol, x) == 7 && order == 1 && vrIsAtomInRing(mol, x))
-                ++ringNitrogens;
-            else if (ElementOf(mol, x) == 8 && order == 2)
-                ++oxo;
-            else if (ElementOf(mol, x) == 8 && order == 1 && snatoms::HeavyNeighbourCount(mol, x) == 2 &&
-                     ChargeOf(mol, x) == 0)
-                ++esterOxygens;
-        }
-        if (ringNitrogens == 1 && oxo == 1 && esterOxygens == 1)
+    int oxo, ringN, ether;
+    for (int c = 0; c < mol.GetNA(); ++c)
+        if (IsRingCarboxylateCentre(mol, c, oxo, ringN, ether))
             return true;
-    }
     return false;
 }
 
@@ -5962,22 +5970,8 @@ bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
 {
     int centre = -1, ringN = -1, ether = -1, oxo = -1;
     for (int c = 0; c < mol.GetNA(); ++c) {
-        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 || vrNatch(mol, c) != 3)
-            continue;
-        int o = -1, ring = -1, link = -1;
-        for (int k = 0; k < 3; ++k) {
-            const int x = vrAatch(mol, c, k);
-            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
-            if (ChargeOf(mol, x) != 0)
-                break;
-            if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1)
-                o = x;
-            else if (ElementOf(mol, x) == 7 && order == 1 && vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3)
-                ring = x;
-            else if (ElementOf(mol, x) == 8 && order == 1 && vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, x))
-                link = x;
-        }
-        if (o < 0 || ring < 0 || link < 0)
+        int o, ring, link;
+        if (!IsRingCarboxylateCentre(mol, c, o, ring, link))
             continue;
         if (centre >= 0)
             return false;
