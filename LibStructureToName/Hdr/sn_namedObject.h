@@ -69,6 +69,11 @@ public:
     // The complete name with the engine's markup.
     virtual std::string GetStructureName(bool noIndicatedHydrogen, const vrSetArray* lowLocantAtoms,
                                          const vrSetArray* lowLocantBonds, SNFixedLocants* fixedLocants);
+    // The name of a molecule of several fragments (salts, hydrates, hydrohalides, acids paired
+    // with bases, "compound with" adducts); empty for one fragment, for polymers and for salts of
+    // ions alone that the salt and acid-derivative roads name. Fragments are named on their own
+    // copies.
+    std::string GetSaltName();
     // The parent name with the pieces that stand directly around it; open and close enclose the
     // locants of an unsaturation ending.
     std::string GetBaseName(const std::string& open, const std::string& close);

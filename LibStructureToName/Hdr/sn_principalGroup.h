@@ -261,11 +261,6 @@ bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name);
 // when some component has more than one heavy atom or is uncharged.
 bool SNNameSimpleSalt(const vrMolecule& prepared, std::string& name);
 
-// The name of a molecule of several components of which some are uncharged: hydrates and
-// hydrohalides, acids paired with bases, adducts ("A compound with B (1:1)"); false when every
-// component is an ion or there is one component. Throws 1214 where the parts take no such name.
-bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name);
-
 // The retained name of an unsubstituted carbon-centred amide parent ("urea", "thiourea",
 // "guanidine", "guanidinium", "semicarbazide"); false for every other structure.
 bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name);

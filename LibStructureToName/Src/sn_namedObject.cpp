@@ -3749,7 +3749,7 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     };
     // Components are named one by one, each on a copy of its own atoms, which keeps its
     // descriptors; each name was checked, and the salt form's ", " joins them.
-    if (SNNameMultiComponent(prepared, attempt.name)) {
+    if (attempt.name = root.GetSaltName(); !attempt.name.empty()) {
         // A component's labels would be cited inside the salt form, which the reader takes apart.
         if (labelled)
             ThrowSNUnsupported("an isotope label in this position");

@@ -585,19 +585,41 @@ bool HasUnchargedNitrogen(const vrMolecule& mol, const vrSet& atoms)
 
 }  // namespace
 
-bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
-{
-    if (prepared.GetNA() == 0 || prepared.HasNonStoichiometryMoleculeProperty())
-        return false;
-    const vrAdj& adj = *prepared.GetAdjInfo();
-    const int fragmentCount = adj.GetFragInfo()->GetNumFrags();
-    if (fragmentCount < 2)
-        return false;
-    // The acid perception marks atoms, so it runs on a copy; acids paired with bases are turned
-    // into their anions there.
-    vrMolecule mol(prepared);
+namespace {
+
+// One group of fragments as the salt name's steps hand it on.
+struct SaltGroup {
+    explicit SaltGroup(const vrMolecule& drawnMolecule)
+        : drawn(drawnMolecule)
+        , mol(drawnMolecule)
+    {
+    }
+    bool Any(Part part) const
+    {
+        return std::any_of(fragments.begin(), fragments.end(), [&](const Fragment& f) { return f.part == part; });
+    }
+
+    const vrMolecule& drawn;
+    // The acid perception marks atoms, so it runs on this copy; acids paired with bases are
+    // turned into their anions here.
+    vrMolecule mol;
     std::vector<Fragment> fragments;
     bool uncharged = false, ions = false;
+    std::vector<Fragment*> acids, bases, others, baseCations, acidAnions;
+    bool paired = false;
+    // A pairing undone: acid and base are named as drawn.
+    bool drawnAsAdduct = false;
+    std::string text;
+    std::vector<const Fragment*> neutral, hydrideMolecules;
+};
+
+// Classes of the fragments: cations, anions, addends (a lone uncharged chalcogen of valence 2 or
+// halogen of valence 1: water, HCl), ammonia and the neutral components.
+void SaltClasses(SaltGroup& group)
+{
+    const vrMolecule& mol = group.mol;
+    const vrAdj& adj = *mol.GetAdjInfo();
+    const int fragmentCount = adj.GetFragInfo()->GetNumFrags();
     for (int f = 0; f < fragmentCount; ++f) {
         const vrSet& atoms = adj.GetAtomsInFrag(f);
         const double count = adj.GetStoichiometryOfFrag(f);
@@ -623,135 +645,154 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
             part = Part::Cation;
         else if (charge < 0)
             part = Part::Anion;
-        // A lone O, S or halogen atom with its hydrogens (water, HCl) is an addend word ("hydrate", "hydrochloride"); a
-        // labelled one (H2[18O]) is named as itself.
+        // A labelled lone O, S or halogen atom (H2[18O]) is named as itself.
         else if (atoms.Count() == 1 && mol.GetAtom(a)->GetMassNumber() == 0 &&
                  ((IsChalcogen(element) && vrValence(mol, a) == 2) ||
                   (IsHalogenElement(element) && vrValence(mol, a) == 1)))
             part = Part::Addend;
         else if (atoms.Count() == 1 && element == 7 && vrValence(mol, a) == 3)
             part = Part::Ammonia;
-        fragments.push_back({atoms, count, part});
-        uncharged = uncharged || charge == 0;
-        ions = ions || charge != 0;
+        group.fragments.push_back({atoms, count, part});
+        group.uncharged = group.uncharged || charge == 0;
+        group.ions = group.ions || charge != 0;
     }
-    // Salts of ions alone are named by the salt and derivative roads, but for a pair of an
-    // organic cation and an anion of several atoms.
-    if (!uncharged)
-        return NameIonPair(mol, fragments, name) || NameMetalOrganicAnionSalt(mol, fragments, name);
-    auto any = [&](Part part) {
-        return std::any_of(fragments.begin(), fragments.end(), [&](const Fragment& f) { return f.part == part; });
-    };
+}
 
-    // Thiocyanic acid is no acid to the acid perception; one to each base, it gives the salt
-    // name ("guanidine thiocyanate").
-    if (!ions && fragments.size() == 2 && fragments[0].count == 1 && fragments[1].count == 1)
-        for (int k = 0; k < 2; ++k) {
-            Fragment& base = fragments[1 - k];
-            if (SNIsThiocyanicUnit(mol, fragments[k].atoms, 1) && base.part == Part::Neutral &&
-                base.atoms.Count() > 1 && HasUnchargedNitrogen(mol, base.atoms) && NumAcids(mol, base.atoms) == 0) {
-                name = NameComponent(mol, base.atoms) + " thiocyanate";
-                return true;
-            }
+// An anion of several atoms has a word only with an atom that is not a halogen.
+void SaltCheckAnionAtoms(const SaltGroup& group)
+{
+    for (const Fragment& f : group.fragments) {
+        if (f.part != Part::Anion || f.atoms.Count() < 2)
+            continue;
+        bool halogensOnly = true;
+        for (int a = f.atoms.NextMem(-1); a >= 0 && halogensOnly; a = f.atoms.NextMem(a))
+            halogensOnly = IsHalogenElement(group.mol.GetAtom(a)->GetElement());
+        if (halogensOnly)
+            ThrowSNException(1002);
+    }
+}
+
+// Pairs that the acid perception and the ion words do not see: thiocyanic acid beside one base
+// ("guanidine thiocyanate"), and a cation drawn beside a neutral dihalo-λ3-iodanyl radical (the
+// ICl2 of the iodine halide salts with its charge left off), which has no anion word: the pair
+// is an adduct of the two.
+bool SaltDrawnPairs(SaltGroup& group, std::string& name)
+{
+    std::vector<Fragment>& fragments = group.fragments;
+    vrMolecule& mol = group.mol;
+    if (fragments.size() != 2 || fragments[0].count != 1 || fragments[1].count != 1)
+        return false;
+    for (int k = 0; k < 2 && !group.ions; ++k) {
+        Fragment& base = fragments[1 - k];
+        if (SNIsThiocyanicUnit(mol, fragments[k].atoms, 1) && base.part == Part::Neutral && base.atoms.Count() > 1 &&
+            HasUnchargedNitrogen(mol, base.atoms) && NumAcids(mol, base.atoms) == 0) {
+            name = NameComponent(mol, base.atoms) + " thiocyanate";
+            return true;
         }
-    // A cation drawn beside a neutral dihalo-λ3-iodanyl radical (the ICl2 of the iodine halide
-    // salts with its charge left off) has no anion word: the pair is an adduct of the two.
-    if (ions && fragments.size() == 2 && fragments[0].count == 1 && fragments[1].count == 1)
-        for (int k = 0; k < 2; ++k)
-            if (fragments[k].part == Part::Cation && fragments[1 - k].part == Part::Neutral &&
-                IsDihaloIodanylFragment(mol, fragments[1 - k].atoms)) {
-                name = NameComponent(mol, fragments[k].atoms) + " compound with " +
-                    NameComponent(mol, fragments[1 - k].atoms) + " (1:1)";
-                return true;
-            }
-    // Acids and bases among the neutral components.
-    std::vector<Fragment*> acids, bases, others;
-    for (Fragment& f : fragments)
+    }
+    for (int k = 0; k < 2 && group.ions; ++k)
+        if (fragments[k].part == Part::Cation && fragments[1 - k].part == Part::Neutral &&
+            IsDihaloIodanylFragment(mol, fragments[1 - k].atoms)) {
+            name = NameComponent(mol, fragments[k].atoms) + " compound with " +
+                NameComponent(mol, fragments[1 - k].atoms) + " (1:1)";
+            return true;
+        }
+    return false;
+}
+
+// Acids and bases among the neutral components. Without ions, acids beside bases of one size
+// and nothing else become the anions and the bases the cations (paired), where the salt name
+// tells their ratio; amino acids count as bases.
+void SaltAcidsAndBases(SaltGroup& group)
+{
+    vrMolecule& mol = group.mol;
+    std::vector<Fragment*>& acids = group.acids;
+    std::vector<Fragment*>& bases = group.bases;
+    for (Fragment& f : group.fragments)
         if (f.part == Part::Neutral) {
             if (NumAcids(mol, f.atoms) > 0)
                 acids.push_back(&f);
             else if (f.atoms.Count() > 1 && HasUnchargedNitrogen(mol, f.atoms))
                 bases.push_back(&f);
             else
-                others.push_back(&f);
+                group.others.push_back(&f);
         }
-    bool paired = false;
-    std::vector<Fragment*> baseCations, acidAnions;
-    if (!ions && !acids.empty() && !bases.empty() && others.empty() && !any(Part::Ammonia)) {
+    if (!group.ions && !acids.empty() && !bases.empty() && group.others.empty() && !group.Any(Part::Ammonia)) {
         const int size = bases.front()->atoms.Count();
-        if (std::all_of(bases.begin(), bases.end(),
-                        [&](const Fragment* f) { return static_cast<int>(f->atoms.Count()) == size; })) {
-            double baseCount = 0, acidCount = 0;
-            for (const Fragment* f : bases)
-                baseCount += f->count;
-            for (const Fragment* f : acids)
-                acidCount += f->count;
-            // A salt name tells the ratio by one base to each acid that gives up one proton
-            // ("pyridine hydrogen sulfate", "N,N-diethylethanamine acetate"), or by the charge
-            // of an inorganic anion, one proton to each base ("pyridine sulfate"); any other
-            // ratio is an adduct with its counts ("... compound with malonic acid (2:1)").
-            vrMolecule trial(mol);
-            bool onePerBase = baseCount == acidCount, inorganic = true;
-            double anionCharge = 0;
-            for (const Fragment* f : acids) {
-                ConvertAcidForBases(trial, f->atoms, baseCount / acidCount);
-                int charge = 0;
-                for (int a = f->atoms.NextMem(-1); a >= 0; a = f->atoms.NextMem(a))
-                    if (trial.GetAtom(a)->GetCharge() != 0) {
-                        charge += trial.GetAtom(a)->GetCharge();
-                        inorganic = inorganic && IsOxoacidOxygen(trial, a);
-                    }
-                onePerBase = onePerBase && charge == -1;
-                anionCharge += f->count * charge;
-            }
-            if (!onePerBase && !(inorganic && anionCharge + baseCount == 0))
-                acids.clear();
-            // A base named as an alcohol beside a carboxylate word reads as an ester
-            // ("quinolin-8-ol benzoate"): such pairs are adducts too.
-            for (const Fragment* f : inorganic ? std::vector<Fragment*>() : bases)
-                for (int a = f->atoms.NextMem(-1); a >= 0; a = f->atoms.NextMem(a))
-                    if (mol.GetAtom(a)->GetElement() == 8 && mol.GetAtom(a)->GetCharge() == 0 && vrNatch(mol, a) == 1 &&
-                        vrValence(mol, a) == 2 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 1)
-                        acids.clear();
-            for (Fragment* f : acids) {
-                ConvertAcidForBases(mol, f->atoms, baseCount / acidCount);
-                f->part = Part::Anion;
-                acidAnions.push_back(f);
-            }
-            mol.Modified();
-            for (Fragment* f : bases) {
-                if (acidAnions.empty())
-                    break;
-                f->part = Part::Cation;
-                baseCations.push_back(f);
-            }
-            paired = !acidAnions.empty();
+        if (!std::all_of(bases.begin(), bases.end(),
+                         [&](const Fragment* f) { return static_cast<int>(f->atoms.Count()) == size; }))
+            return;
+        double baseCount = 0, acidCount = 0;
+        for (const Fragment* f : bases)
+            baseCount += f->count;
+        for (const Fragment* f : acids)
+            acidCount += f->count;
+        // A salt name tells the ratio by one base to each acid that gives up one proton
+        // ("pyridine hydrogen sulfate", "N,N-diethylethanamine acetate"), or by the charge of an
+        // inorganic anion, one proton to each base ("pyridine sulfate"); any other ratio is an
+        // adduct with its counts ("... compound with malonic acid (2:1)").
+        vrMolecule trial(mol);
+        bool onePerBase = baseCount == acidCount, inorganic = true;
+        double anionCharge = 0;
+        for (const Fragment* f : acids) {
+            ConvertAcidForBases(trial, f->atoms, baseCount / acidCount);
+            int charge = 0;
+            for (int a = f->atoms.NextMem(-1); a >= 0; a = f->atoms.NextMem(a))
+                if (trial.GetAtom(a)->GetCharge() != 0) {
+                    charge += trial.GetAtom(a)->GetCharge();
+                    inorganic = inorganic && IsOxoacidOxygen(trial, a);
+                }
+            onePerBase = onePerBase && charge == -1;
+            anionCharge += f->count * charge;
         }
-    } else {
-        // Amino acids count as bases.
-        if (!acids.empty() && std::all_of(acids.begin(), acids.end(), [&](const Fragment* f) {
-                return HasUnchargedNitrogen(mol, f->atoms);
-            })) {
-            bases.insert(bases.end(), acids.begin(), acids.end());
+        if (!onePerBase && !(inorganic && anionCharge + baseCount == 0))
             acids.clear();
+        // A base named as an alcohol beside a carboxylate word reads as an ester ("quinolin-8-ol
+        // benzoate"): such pairs are adducts too.
+        for (const Fragment* f : inorganic ? std::vector<Fragment*>() : bases)
+            for (int a = f->atoms.NextMem(-1); a >= 0; a = f->atoms.NextMem(a))
+                if (mol.GetAtom(a)->GetElement() == 8 && mol.GetAtom(a)->GetCharge() == 0 && vrNatch(mol, a) == 1 &&
+                    vrValence(mol, a) == 2 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 1)
+                    acids.clear();
+        for (Fragment* f : acids) {
+            ConvertAcidForBases(mol, f->atoms, baseCount / acidCount);
+            f->part = Part::Anion;
+            group.acidAnions.push_back(f);
         }
-        if (!any(Part::Cation) && any(Part::Anion) && acids.empty() && !bases.empty() && others.empty() &&
-            !any(Part::Ammonia)) {
-            // The ", nitrate salt" form of an uncharged base beside anions is no name the reader
-            // takes, and the base's plain salt name would read back with its proton.
-            ThrowSNUnsupported("an uncharged base beside anions and no cation");
+        mol.Modified();
+        for (Fragment* f : bases) {
+            if (group.acidAnions.empty())
+                break;
+            f->part = Part::Cation;
+            group.baseCations.push_back(f);
         }
+        group.paired = !group.acidAnions.empty();
+        return;
     }
+    if (!acids.empty() && std::all_of(acids.begin(), acids.end(), [&](const Fragment* f) {
+            return HasUnchargedNitrogen(mol, f->atoms);
+        })) {
+        bases.insert(bases.end(), acids.begin(), acids.end());
+        acids.clear();
+    }
+    // The ", nitrate salt" form of an uncharged base beside anions is no name the reader takes,
+    // and the base's plain salt name would read back with its proton.
+    if (!group.Any(Part::Cation) && group.Any(Part::Anion) && acids.empty() && !bases.empty() && group.others.empty() &&
+        !group.Any(Part::Ammonia))
+        ThrowSNUnsupported("an uncharged base beside anions and no cation");
+}
 
-    // The ionic part.
-    std::string text;
-    bool drawnAsAdduct = false;
-    if (paired) {
+// The cation and anion texts and the ionic part they make.
+void SaltIonicPart(SaltGroup& group)
+{
+    vrMolecule& mol = group.mol;
+    if (group.paired) {
         std::map<std::string, double> cations, anions;
         try {
-            for (const Fragment& f : fragments) {
+            for (const Fragment& f : group.fragments) {
                 if (f.part == Part::Cation) {
-                    const bool base = std::find(baseCations.begin(), baseCations.end(), &f) != baseCations.end();
+                    const bool base =
+                        std::find(group.baseCations.begin(), group.baseCations.end(), &f) != group.baseCations.end();
                     cations[base ? NameComponent(mol, f.atoms) : NameIon(mol, f.atoms)] += f.count;
                 } else if (f.part == Part::Anion) {
                     anions[NameIon(mol, f.atoms)] += f.count;
@@ -760,145 +801,254 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
         } catch (const SNException& e) {
             // An anion with no name here (a polyacid that gives up one proton of several): the
             // acid and base are named as drawn, an adduct of the two ("... compound with ...").
-            if (!paired || e.m_code == 1240)
+            if (e.m_code == 1240)
                 throw;
-            for (Fragment* f : acidAnions)
+            for (Fragment* f : group.acidAnions)
                 f->part = Part::Neutral;
-            for (Fragment* f : baseCations)
+            for (Fragment* f : group.baseCations)
                 f->part = Part::Neutral;
-            drawnAsAdduct = true;
+            group.drawnAsAdduct = true;
+            return;
         }
         // One kind on each side: the charges (or the pairing) tell the ratio.
         const bool multiply = cations.size() > 1 || anions.size() > 1;
-        if (!drawnAsAdduct)
-            text = CountedWords(cations, multiply) + " " + CountedWords(anions, multiply);
-    } else if (ions && !NameInorganicIons(mol, true, text)) {
-        vrSet ionAtoms;
-        for (const Fragment& f : fragments)
-            if (f.part == Part::Cation || f.part == Part::Anion) {
-                // The copy of the ions keeps no counts.
-                if (f.count != 1)
-                    ThrowSNException(kUnsupportedSalt);
-                ionAtoms += f.atoms;
-            }
-        text = SNAssembleName(*Component(mol, ionAtoms)).name;
+        group.text = CountedWords(cations, multiply) + " " + CountedWords(anions, multiply);
+        return;
     }
+    if (!group.ions || NameInorganicIons(mol, true, group.text))
+        return;
+    vrSet ionAtoms;
+    for (const Fragment& f : group.fragments)
+        if (f.part == Part::Cation || f.part == Part::Anion) {
+            // The copy of the ions keeps no counts.
+            if (f.count != 1)
+                ThrowSNException(kUnsupportedSalt);
+            ionAtoms += f.atoms;
+        }
+    group.text = SNAssembleName(*Component(mol, ionAtoms)).name;
+}
 
-    std::vector<const Fragment*> neutral;
-    for (const Fragment& f : fragments)
+std::string SaltNeutralName(const SaltGroup& group, const Fragment& f)
+{
+    return f.part == Part::Ammonia ? std::string("ammonia")
+                                   : NameComponent(group.drawnAsAdduct ? group.drawn : group.mol, f.atoms);
+}
+
+// An acid of one acidic group with one ammonia: "acetic acid, ammonia salt". Ammonia has no
+// proton to take from any other molecule, and the salt word gives an acid of several groups an
+// ammonium to each: those are adducts ("ethanol compound with ammonia (1:1)"). Otherwise ammonia
+// joins the neutral components.
+void SaltNeutralWithAmmonia(SaltGroup& group)
+{
+    for (const Fragment& f : group.fragments)
         if (f.part == Part::Neutral)
-            neutral.push_back(&f);
-    // An acid of one acidic group with one ammonia: "acetic acid, ammonia salt". Ammonia has no
-    // proton to take from any other molecule, and the salt word gives an acid of several groups
-    // an ammonium to each: those are adducts ("ethanol compound with ammonia (1:1)").
+            group.neutral.push_back(&f);
     double ammonia = 0;
-    for (const Fragment& f : fragments)
+    for (const Fragment& f : group.fragments)
         if (f.part == Part::Ammonia)
             ammonia += f.count;
-    if (!any(Part::Anion) && !any(Part::Cation) && neutral.size() == 1 && neutral.front()->count == 1 && ammonia == 1 &&
-        neutral.front()->atoms.Count() > 1 && NumAcids(mol, neutral.front()->atoms) == 1) {
-        text = NameComponent(mol, neutral.front()->atoms) + ", ammonia salt";
+    std::vector<const Fragment*>& neutral = group.neutral;
+    if (!group.Any(Part::Anion) && !group.Any(Part::Cation) && neutral.size() == 1 && neutral.front()->count == 1 &&
+        ammonia == 1 && neutral.front()->atoms.Count() > 1 && NumAcids(group.mol, neutral.front()->atoms) == 1) {
+        group.text = NameComponent(group.mol, neutral.front()->atoms) + ", ammonia salt";
         neutral.clear();
-    } else {
-        for (const Fragment& f : fragments)
-            if (f.part == Part::Ammonia)
-                neutral.push_back(&f);
+        return;
     }
-    auto neutralName = [&](const Fragment& f) {
-        return f.part == Part::Ammonia ? std::string("ammonia")
-                                       : NameComponent(drawnAsAdduct ? prepared : mol, f.atoms);
-    };
-
-    // Beside neutral molecules and no ions, a hydrogen chalcogenide other than water is one more
-    // molecule of the adduct ("ethanol compound with hydrogen sulfide (1:1)"): it has no addend
-    // word as water and the hydrogen halides have. It and ammonia come after the others.
-    std::vector<const Fragment*> hydrideMolecules;
-    for (const Fragment& f : fragments)
-        if (f.part == Part::Ammonia && std::find(neutral.begin(), neutral.end(), &f) != neutral.end())
-            hydrideMolecules.push_back(&f);
-    if (!any(Part::Anion) && !any(Part::Cation) && !neutral.empty())
-        for (const Fragment& f : fragments)
-            if (f.part == Part::Addend && IsChalcogen(mol.GetAtom(f.atoms.NextMem(-1))->GetElement()) &&
-                mol.GetAtom(f.atoms.NextMem(-1))->GetElement() != 8) {
-                hydrideMolecules.push_back(&f);
-                neutral.push_back(&f);
-            }
-    // Adducts of neutral molecules: "A compound with B (1:2)".
-    if (!ions && text.empty() && neutral.size() >= 2) {
-        std::map<std::string, double> names, hydrideNames;
-        for (const Fragment* f : neutral)
-            (std::find(hydrideMolecules.begin(), hydrideMolecules.end(), f) == hydrideMolecules.end()
-                 ? names
-                 : hydrideNames)[neutralName(*f)] += f->count;
-        std::vector<std::pair<std::string, double>> ordered(names.begin(), names.end());
-        ordered.insert(ordered.end(), hydrideNames.begin(), hydrideNames.end());
-        // Copies of one molecule leave one name and no "compound with" to carry their count: the
-        // name alone would read back as a single molecule. Drawn as one counted fragment they
-        // are refused the same way.
-        if (ordered.size() == 1)
-            ThrowSNUnsupported("counted or repeated units in this form");
-        std::string counts;
-        int index = 0;
-        for (const auto& [component, count] : ordered) {
-            text += index == 0 ? "" : index == 1 ? " compound with " : " and ";
-            text += component;
-            counts += (index++ ? ":" : "") + std::to_string(static_cast<int>(count));
+    for (const Fragment& f : group.fragments)
+        if (f.part == Part::Ammonia) {
+            neutral.push_back(&f);
+            group.hydrideMolecules.push_back(&f);
         }
-        if (ordered.size() >= 2)
-            text += " (" + counts + ")";
-        neutral.clear();
-    }
+}
 
-    // What is left: at most one kind of neutral molecule with water, hydrogen chalcogenides and
-    // hydrogen halides ("pyridine hydrochloride", "calcium chloride dihydrate").
+// Beside neutral molecules and no ions, a hydrogen chalcogenide other than water is one more
+// molecule of the adduct ("ethanol compound with hydrogen sulfide (1:1)"): it has no addend word
+// as water and the hydrogen halides have. It and ammonia come after the others.
+void SaltHydrogenChalcogenides(SaltGroup& group)
+{
+    if (group.Any(Part::Anion) || group.Any(Part::Cation) || group.neutral.empty())
+        return;
+    for (const Fragment& f : group.fragments)
+        if (f.part == Part::Addend && IsChalcogen(group.mol.GetAtom(f.atoms.NextMem(-1))->GetElement()) &&
+            group.mol.GetAtom(f.atoms.NextMem(-1))->GetElement() != 8) {
+            group.hydrideMolecules.push_back(&f);
+            group.neutral.push_back(&f);
+        }
+}
+
+// A component is metal-like as a lone atom of valence 0 (no noble gas) or with a metal atom
+// other than germanium, tin and antimony. A boron with neither a double bond nor a chalcogen
+// beside it makes a boron complex.
+bool SaltMetalLike(const vrMolecule& mol, const vrSet& atoms, bool& boronComplex)
+{
+    boronComplex = false;
+    bool metal = false;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int element = mol.GetAtom(a)->GetElement();
+        if (element == 5) {
+            bool doubleBond = false, chalcogen = false;
+            for (int k = 0; k < vrNatch(mol, a); ++k) {
+                doubleBond = doubleBond || SNBondOrder(mol, vrBatch(mol, a, k)) == 2;
+                chalcogen = chalcogen || IsChalcogen(mol.GetAtom(vrAatch(mol, a, k))->GetElement());
+            }
+            boronComplex = boronComplex || (!doubleBond && !chalcogen);
+        }
+        metal = metal || (qk::qkPeriodicTable::IsMetal(element) && element != 32 && element != 50 && element != 51);
+    }
+    if (atoms.Count() == 1) {
+        const int a = atoms.NextMem(-1);
+        const int element = mol.GetAtom(a)->GetElement();
+        const bool noble =
+            element == 2 || element == 10 || element == 18 || element == 36 || element == 54 || element == 86;
+        return !noble && vrValence(mol, a) == 0;
+    }
+    return metal;
+}
+
+// Adducts of neutral molecules: "A compound with B (1:2)", the components named each on its own
+// and ordered by name; metal-like components go together only with each other.
+void SaltCompoundWith(SaltGroup& group)
+{
+    std::vector<const Fragment*>& neutral = group.neutral;
+    if (group.ions || !group.text.empty() || neutral.size() < 2)
+        return;
+    size_t metalLike = 0;
+    std::vector<bool> boronComplexes;
+    for (const Fragment* f : neutral) {
+        bool boron = false;
+        metalLike += SaltMetalLike(group.mol, f->atoms, boron) ? 1 : 0;
+        boronComplexes.push_back(boron);
+    }
+    if (metalLike != 0 && metalLike != neutral.size())
+        return;
+    std::map<std::string, double> names, hydrideNames;
+    for (size_t k = 0; k < neutral.size(); ++k) {
+        const Fragment* f = neutral[k];
+        std::string name;
+        try {
+            name = SaltNeutralName(group, *f);
+        } catch (const SNException& e) {
+            // A boron complex that has no name of its own is refused as such; one that has
+            // ("trifluoroborane") keeps its adduct name, which reads back.
+            if (e.m_code == 1240 || !boronComplexes[k])
+                throw;
+            ThrowSNException(1215);
+        }
+        (std::find(group.hydrideMolecules.begin(), group.hydrideMolecules.end(), f) == group.hydrideMolecules.end()
+             ? names
+             : hydrideNames)[name] += f->count;
+    }
+    std::vector<std::pair<std::string, double>> ordered(names.begin(), names.end());
+    ordered.insert(ordered.end(), hydrideNames.begin(), hydrideNames.end());
+    // Copies of one molecule leave one name and no "compound with" to carry their count: the name
+    // alone would read back as a single molecule. Drawn as one counted fragment they are refused
+    // the same way.
+    if (ordered.size() == 1)
+        ThrowSNUnsupported("counted or repeated units in this form");
+    std::string counts;
+    int index = 0;
+    for (const auto& [component, count] : ordered) {
+        group.text += index == 0 ? "" : index == 1 ? " compound with " : " and ";
+        group.text += component;
+        counts += (index++ ? ":" : "") + std::to_string(static_cast<int>(count));
+    }
+    group.text += " (" + counts + ")";
+    neutral.clear();
+}
+
+// The word of a lone addend atom with its hydrogens.
+std::string SaltAddendWord(int element)
+{
+    if (IsHalogenElement(element))
+        return "hydro" + GetHalogenFunctionalClassName(element);
+    if (element == 8)
+        return "hydrate";
+    if (IsChalcogen(element))
+        return "hydrogen " + GetChalcogenFunctionalClassName(element);
+    ThrowSNException(1118);
+}
+
+// What is left: at most one kind of neutral molecule (or the ionic part) with water, hydrogen
+// chalcogenides and hydrogen halides ("pyridine hydrochloride", "calcium chloride dihydrate").
+void SaltAddends(SaltGroup& group)
+{
     std::map<std::string, double> names, halides, chalcogenides;
-    for (const Fragment* f : neutral)
-        names[neutralName(*f)] += f->count;
-    for (const Fragment& f : fragments)
+    for (const Fragment* f : group.neutral)
+        names[SaltNeutralName(group, *f)] += f->count;
+    for (const Fragment& f : group.fragments)
         if (f.part == Part::Addend &&
-            std::find(hydrideMolecules.begin(), hydrideMolecules.end(), &f) == hydrideMolecules.end()) {
-            const int element = mol.GetAtom(f.atoms.NextMem(-1))->GetElement();
-            if (IsHalogenElement(element))
-                halides["hydro" + GetHalogenFunctionalClassName(element)] += f.count;
-            else
-                chalcogenides[element == 8 ? std::string("hydrate")
-                                           : "hydrogen " + GetChalcogenFunctionalClassName(element)] += f.count;
+            std::find(group.hydrideMolecules.begin(), group.hydrideMolecules.end(), &f) ==
+                group.hydrideMolecules.end()) {
+            const int element = group.mol.GetAtom(f.atoms.NextMem(-1))->GetElement();
+            (IsHalogenElement(element) ? halides : chalcogenides)[SaltAddendWord(element)] += f.count;
         }
-    if (!names.empty() || !halides.empty() || !chalcogenides.empty()) {
-        if (names.size() > 1 || (halides.empty() && chalcogenides.empty()) || (!names.empty() && ions) ||
-            (names.empty() && text.empty()) || (ions && text.empty()))
-            ThrowSNException(1214);
-        // Beside ions, "hydrogen sulfide" reads as the anion of that name.
-        if (ions && std::any_of(chalcogenides.begin(), chalcogenides.end(), [](const auto& word) {
-                return word.first != "hydrate";
-            }))
-            ThrowSNException(1214);
-        // Two molecules to one water: "hemihydrate".
-        bool small = true, two = false, oddOrOne = false;
-        for (const auto* words : {&names, &halides, &chalcogenides})
-            for (const auto& [word, count] : *words) {
-                small = small && (count == 1 || count == 2 || count == 3);
-                oddOrOne = oddOrOne || count == 1 || count == 3;
-            }
-        for (const auto& [word, count] : names)
-            two = two || count == 2;
-        const double scale = small && two && oddOrOne ? 0.5 : 1;
-        for (const auto& [component, count] : names) {
-            const std::string multiplier = Multiplier(count * scale);
-            // A multiplied molecule is always enclosed: "bis(chloromethane)", never a prefix.
-            text += (text.empty() ? "" : " ") +
-                (multiplier.empty() || count * scale < 2
-                     ? multiplier + component
-                     : GetKisMultiplicityPrefix(static_cast<int>(count * scale)) + "(" + component + ")");
-        }
-        for (const auto* words : {&halides, &chalcogenides})
-            for (const auto& [word, count] : *words)
-                text += (text.empty() ? "" : " ") + Multiplier(count * scale) + word;
-    }
-    if (text.empty())
+    if (names.empty() && halides.empty() && chalcogenides.empty())
+        return;
+    const bool ions = group.ions;
+    std::string& text = group.text;
+    if (names.size() > 1 || (halides.empty() && chalcogenides.empty()) || (!names.empty() && ions) ||
+        (names.empty() && text.empty()) || (ions && text.empty()))
         ThrowSNException(1214);
-    name = text;
-    return true;
+    // Beside ions, "hydrogen sulfide" reads as the anion of that name.
+    if (ions && std::any_of(chalcogenides.begin(), chalcogenides.end(), [](const auto& word) {
+            return word.first != "hydrate";
+        }))
+        ThrowSNException(1214);
+    // Two molecules to one water: "hemihydrate".
+    bool small = true, two = false, oddOrOne = false;
+    for (const auto* words : {&names, &halides, &chalcogenides})
+        for (const auto& [word, count] : *words) {
+            small = small && (count == 1 || count == 2 || count == 3);
+            oddOrOne = oddOrOne || count == 1 || count == 3;
+        }
+    for (const auto& [word, count] : names)
+        two = two || count == 2;
+    const double scale = small && two && oddOrOne ? 0.5 : 1;
+    for (const auto& [component, count] : names) {
+        const std::string multiplier = Multiplier(count * scale);
+        // A multiplied molecule is always enclosed: "bis(chloromethane)", never a prefix.
+        text += (text.empty() ? "" : " ") +
+            (multiplier.empty() || count * scale < 2
+                 ? multiplier + component
+                 : GetKisMultiplicityPrefix(static_cast<int>(count * scale)) + "(" + component + ")");
+    }
+    for (const auto* words : {&halides, &chalcogenides})
+        for (const auto& [word, count] : *words)
+            text += (text.empty() ? "" : " ") + Multiplier(count * scale) + word;
+}
+
+}  // namespace
+
+std::string SNNamedObject::GetSaltName()
+{
+    // Polymers are named by their own road; one fragment is no salt.
+    const vrMolecule& drawn = m_ownMolecule;
+    if (drawn.GetNA() == 0 || drawn.HasNonStoichiometryMoleculeProperty() ||
+        drawn.GetAdjInfo()->GetFragInfo()->GetNumFrags() < 2)
+        return {};
+    SaltGroup group(drawn);
+    SaltClasses(group);
+    std::string name;
+    // Salts of ions alone are named by the salt and acid-derivative roads, but for a pair of an
+    // organic cation and an anion of several atoms, and a metal with organic anions.
+    if (!group.uncharged) {
+        SaltCheckAnionAtoms(group);
+        if (!NameIonPair(group.mol, group.fragments, name))
+            NameMetalOrganicAnionSalt(group.mol, group.fragments, name);
+        return name;
+    }
+    if (SaltDrawnPairs(group, name))
+        return name;
+    SaltAcidsAndBases(group);
+    SaltCheckAnionAtoms(group);
+    SaltIonicPart(group);
+    SaltNeutralWithAmmonia(group);
+    SaltHydrogenChalcogenides(group);
+    SaltCompoundWith(group);
+    SaltAddends(group);
+    if (group.text.empty())
+        ThrowSNException(1214);
+    return group.text;
 }
 
 bool SNIsLoneMetalParent(const vrMolecule& mol, int metal)

@@ -1,0 +1,65 @@
+// The salt name of the named object: which molecules it names and which it leaves to the other
+// roads, the refusals of its steps, and the adduct form's metal-like and boron components.
+
+#include "snTestKit.h"
+
+#include "sn_namedObject.h"
+
+#include <string>
+
+namespace {
+
+using snkit::Smiles;
+using snkit::ThrownCode;
+
+class SNSaltNameStepsTest : public snkit::AssembledNames {
+protected:
+    static std::string SaltName(const std::string& smiles)
+    {
+        auto mol = Smiles(smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        return named.GetSaltName();
+    }
+};
+
+TEST_F(SNSaltNameStepsTest, NamesSeveralFragmentsAndLeavesTheRestToTheOtherRoads)
+{
+    // One fragment is no salt; salts of ions alone but for an organic ion pair and a metal with
+    // organic anions are the inorganic salt and acid-derivative roads'.
+    for (const char* smiles : {"CCO", "[Na+].[Cl-]", "CC(=O)[O-].[Na+]"})
+        EXPECT_EQ(SaltName(smiles), "") << smiles;
+    EXPECT_EQ(SaltName("CCO.O"), "ethanol hydrate");
+    EXPECT_EQ(SaltName("CC(=O)[O-].CC(=O)[O-].[Ca+2]"), "calcium acetate");
+    // The full name keeps the salt name.
+    EXPECT_EQ(Name("c1ccncc1.Cl"), "pyridine hydrochloride");
+}
+
+TEST_F(SNSaltNameStepsTest, StepsRefuseWhatTheyCannotName)
+{
+    struct Refusal {
+        const char* smiles;
+        int code;
+    };
+    const Refusal cases[] = {
+        // An anion of halogen atoms alone, beside a cation and beside a neutral molecule.
+        {"[K+].I[I-]I", 1002},
+        {"CCN.[NH4+].I[I-]I", 1002},
+        // Dihydrogen beside another molecule has no addend word.
+        {"CCO.[H][H]", 1118},
+        // Ions beside a molecule that is no addend.
+        {"CCO.[Na+].[Cl-]", 1214},
+    };
+    for (const Refusal& c : cases)
+        EXPECT_EQ(ThrownCode([&] { SaltName(c.smiles); }), c.code) << c.smiles;
+}
+
+TEST_F(SNSaltNameStepsTest, MetalLikeComponentsJoinOnlyEachOther)
+{
+    // A metal-bearing molecule beside an organic one is no adduct of the two (the name was not
+    // read back); boron complexes with a name of their own keep the adduct form, which reads back.
+    EXPECT_EQ(ThrownCode([&] { SaltName("CC[Pb](CC)(CC)CC.CCO"); }), 1214);
+    ExpectReadBack({"FB(F)F.CCOCC", "CCCCB(CCCC)CCCC.CCO", "[BH3].C1CCOC1"});
+    EXPECT_EQ(Name("FB(F)F.CCOCC"), "ethoxyethane compound with trifluoroborane (1:1)");
+}
+
+}  // namespace
