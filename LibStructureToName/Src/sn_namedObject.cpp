@@ -3505,6 +3505,10 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
     if (fixedLocants)
         m_fixedLocants.reset(fixedLocants);
     m_noIndicatedHydrogen = m_noIndicatedHydrogen || noIndicatedHydrogen;
+    // A molecule of several fragments is named fragment by fragment.
+    m_fullName = GetSaltName();
+    if (!m_fullName.empty())
+        return m_fullName;
     GetStructureNameWithEnhancedStereo(noIndicatedHydrogen, lowLocantAtoms, lowLocantBonds);
     if (!m_fullName.empty())
         return m_fullName;

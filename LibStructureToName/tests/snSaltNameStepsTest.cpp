@@ -30,7 +30,10 @@ TEST_F(SNSaltNameStepsTest, NamesSeveralFragmentsAndLeavesTheRestToTheOtherRoads
         EXPECT_EQ(SaltName(smiles), "") << smiles;
     EXPECT_EQ(SaltName("CCO.O"), "ethanol hydrate");
     EXPECT_EQ(SaltName("CC(=O)[O-].CC(=O)[O-].[Ca+2]"), "calcium acetate");
-    // The full name keeps the salt name.
+    // The full-name assembly asks for the salt name first and keeps it.
+    auto mol = Smiles("CCN.Cl");
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), "ethanamine hydrochloride");
     EXPECT_EQ(Name("c1ccncc1.Cl"), "pyridine hydrochloride");
 }
 
