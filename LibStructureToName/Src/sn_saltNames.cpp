@@ -1017,6 +1017,94 @@ void SaltAddends(SaltGroup& group)
             text += (text.empty() ? "" : " ") + Multiplier(count * scale) + word;
 }
 
+// A singly bonded oxygen of a carboxy group on carbon or hydrogen (not carbonic acid's).
+bool IsCarboxylOxygen(const vrMolecule& mol, int oxygen)
+{
+    if (vrNatch(mol, oxygen) != 1 || SNBondOrder(mol, vrBatch(mol, oxygen, 0)) != 1)
+        return false;
+    const int carbon = vrAatch(mol, oxygen, 0);
+    if (mol.GetAtom(carbon)->GetElement() != 6)
+        return false;
+    int oxo = 0, others = vrNumImplicitHydrogens(mol, carbon);
+    for (int k = 0; k < vrNatch(mol, carbon); ++k) {
+        const int n = vrAatch(mol, carbon, k);
+        if (mol.GetAtom(n)->GetElement() == 8 && SNBondOrder(mol, vrBatch(mol, carbon, k)) == 2)
+            ++oxo;
+        else if (mol.GetAtom(n)->GetElement() == 6 || mol.GetAtom(n)->GetElement() == 1)
+            ++others;
+    }
+    return oxo == 1 && others == 1 && vrNatch(mol, carbon) + vrNumImplicitHydrogens(mol, carbon) == 3;
+}
+
+// A carboxylate anion that keeps some of its acid's groups free beside cations of one kind whose
+// charges balance it: the free groups are hydrogens cited before the word of the whole anion
+// ("sodium hydrogen succinate", "dipotassium hydrogen 2-hydroxypropane-1,2,3-tricarboxylate").
+bool SaltHydrogenAnion(SaltGroup& group, std::string& name)
+{
+    vrMolecule& mol = group.mol;
+    const Fragment* anion = nullptr;
+    const Fragment* cation = nullptr;
+    for (const Fragment& f : group.fragments) {
+        if (f.count != std::floor(f.count) || f.count < 1)
+            return false;
+        const Fragment*& slot = f.part == Part::Anion ? anion : cation;
+        if (slot)
+            return false;
+        slot = &f;
+    }
+    if (!anion || !cation || anion->count != 1 || cation->atoms.Count() != 1)
+        return false;
+    const int metal = cation->atoms.NextMem(-1);
+    const vrAtom* cationAtom = mol.GetAtom(metal);
+    if (cationAtom->GetMassNumber() != 0 || cationAtom->GetRadical() != 0 || vrNatch(mol, metal) != 0 ||
+        (cationAtom->GetElement() != 7 && !qk::qkPeriodicTable::IsMetal(cationAtom->GetElement())))
+        return false;
+    // Every charge of the anion is a carboxylate oxygen.
+    int charge = 0;
+    for (int a = anion->atoms.NextMem(-1); a >= 0; a = anion->atoms.NextMem(a)) {
+        const vrAtom* atom = mol.GetAtom(a);
+        if (atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
+            return false;
+        if (atom->GetCharge() == 0)
+            continue;
+        if (atom->GetCharge() != -1 || atom->GetElement() != 8 || !IsCarboxylOxygen(mol, a))
+            return false;
+        --charge;
+    }
+    if (charge == 0 || cation->count * cationAtom->GetCharge() + charge != 0 || NumAcids(mol, anion->atoms) == 0)
+        return false;
+    // The whole anion: every carboxy group charged, and no acid group of another kind left free.
+    vrMolecule whole(mol);
+    int hydrogens = 0;
+    for (int a = anion->atoms.NextMem(-1); a >= 0; a = anion->atoms.NextMem(a))
+        if (mol.GetAtom(a)->GetCharge() == 0 && mol.GetAtom(a)->GetElement() == 8 &&
+            vrNumImplicitHydrogens(mol, a) == 1 && IsCarboxylOxygen(mol, a)) {
+            whole.GetAtom(a)->SetCharge(-1);
+            ++hydrogens;
+        }
+    whole.Modified();
+    if (NumAcids(whole, anion->atoms) != 0)
+        return false;
+    if (hydrogens == 0)
+        return false;
+    std::string word;
+    try {
+        word = NameComponent(whole, anion->atoms);
+        // A hydrogen may leave a centre that the whole anion has not ("hydrogen citrate" with one
+        // arm charged): the word must cite every descriptor of the anion as drawn.
+        if (CitesOwnDescriptors(mol, anion->atoms) && !SNNameCitesEveryDescriptor(*Component(mol, anion->atoms), word))
+            return false;
+    } catch (const SNException& e) {
+        // The time limit ends the whole naming, not only this road.
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    name = GetMultiplicityPrefix(static_cast<int>(cation->count), false) + NameIon(mol, cation->atoms) + " " +
+        GetMultiplicityPrefix(hydrogens, false) + "hydrogen " + word;
+    return true;
+}
+
 }  // namespace
 
 std::string SNNamedObject::GetSaltName()
@@ -1033,8 +1121,9 @@ std::string SNNamedObject::GetSaltName()
     // organic cation and an anion of several atoms, and a metal with organic anions.
     if (!group.uncharged) {
         SaltCheckAnionAtoms(group);
-        if (!NameIonPair(group.mol, group.fragments, name))
-            NameMetalOrganicAnionSalt(group.mol, group.fragments, name);
+        if (!NameIonPair(group.mol, group.fragments, name) &&
+            !NameMetalOrganicAnionSalt(group.mol, group.fragments, name))
+            SaltHydrogenAnion(group, name);
         return name;
     }
     if (SaltDrawnPairs(group, name))

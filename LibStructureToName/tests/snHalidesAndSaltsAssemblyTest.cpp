@@ -120,15 +120,15 @@ TEST_F(SNHalidesAndSaltsAssemblyTest, HalfEsterSaltsCiteTheEsterAsThePrefixOfThe
         {"CCOC(=O)CC(NC(C)=O)C(=O)[O-].[Na+]", "sodium 2-acetamido-4-ethoxy-4-oxobutanoate"},
     };
     Expect(cases);
-    // Counter-ions that do not match the anions one to one, and an acid group left free, are no
-    // salt of this kind.
-    for (const char* smiles :
-         {"CCOC(=O)CCC(=O)[O-].[Na+].[Na+]", "OC(=O)CCC(=O)[O-].[Na+]", "CCOC(=O)CC(C(=O)O)CC(=O)[O-].[Na+]"})
-        EXPECT_EQ(Name(smiles), snkit::Refused("an ester, anhydride, amide or acid halide in this arrangement"))
-            << smiles;
+    // Counter-ions that do not match the anions one to one are no salt of this kind; an acid
+    // group left free is a hydrogen of the salt name instead.
+    EXPECT_EQ(Name("CCOC(=O)CCC(=O)[O-].[Na+].[Na+]"),
+              snkit::Refused("an ester, anhydride, amide or acid halide in this arrangement"));
+    EXPECT_EQ(Name("OC(=O)CCC(=O)[O-].[Na+]"), "sodium hydrogen succinate");
+    EXPECT_EQ(Name("CCOC(=O)CC(C(=O)O)CC(=O)[O-].[Na+]"), "sodium hydrogen 2-(2-ethoxy-2-oxoethyl)butanedioate");
     ExpectReadBack({"CCOC(=O)CCC(=O)[O-].[Na+]", "CCOC(=O)c1ccc(cc1)C(=O)[O-].[Na+]", "CC(=O)Oc1ccccc1C(=O)[O-].[Na+]",
                     "COC(=O)C[C@H](C)C(=O)[O-].[Na+]", "CCOC(=O)c1cc(C(N)=O)cc(c1)C(=O)[O-].[Na+]",
-                    "CC[C@H](C)OC(=O)CC(=O)[O-].[Na+]"});
+                    "CC[C@H](C)OC(=O)CC(=O)[O-].[Na+]", "CCOC(=O)CC(C(=O)O)CC(=O)[O-].[Na+]"});
 }
 
 TEST_F(SNHalidesAndSaltsAssemblyTest, AComponentCitesItsDescriptorsInItsOwnWord)

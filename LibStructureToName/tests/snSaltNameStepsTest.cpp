@@ -65,4 +65,24 @@ TEST_F(SNSaltNameStepsTest, MetalLikeComponentsJoinOnlyEachOther)
     EXPECT_EQ(Name("FB(F)F.CCOCC"), "ethoxyethane compound with trifluoroborane (1:1)");
 }
 
+TEST_F(SNSaltNameStepsTest, AnionsWithFreeAcidGroupsCiteTheirHydrogens)
+{
+    // The free carboxy groups are hydrogens before the word of the whole anion; the cations take
+    // their count as in the other salts ("disodium succinate").
+    const snkit::NameCase cases[] = {
+        {"OC(=O)CCC(=O)[O-].[Na+]", "sodium hydrogen succinate"},
+        {"OC(=O)CC(O)(CC(=O)[O-])C(=O)[O-].[K+].[K+]", "dipotassium hydrogen 2-hydroxypropane-1,2,3-tricarboxylate"},
+        {"OC(=O)CC(O)(CC(=O)O)C(=O)[O-].[K+]", "potassium dihydrogen 2-hydroxypropane-1,2,3-tricarboxylate"},
+        {"OC(=O)CCC(=O)[O-].[NH4+]", "ammonium hydrogen succinate"},
+        {"C[C@H](C(=O)O)CC(=O)[O-].[Na+]", "sodium hydrogen (<i>S</i>)-2-methylbutanedioate"},
+        {"OC(=O)CCC(=O)[O-].[Na+].O", "sodium hydrogen succinate hydrate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OC(=O)CCC(=O)[O-].[Na+]", "OC(=O)c1ccccc1C(=O)[O-].[K+]",
+                    "OC(=O)CC(O)(CC(=O)[O-])C(=O)[O-].[K+].[K+]", "C[C@H](C(=O)O)CC(=O)[O-].[Na+]",
+                    "OC(=O)C(=O)[O-].[Li+]"});
+    // A free acid group of another kind leaves the salt to the other roads.
+    EXPECT_EQ(SaltName("OS(=O)(=O)c1ccc(C(=O)[O-])cc1.[Na+]"), "");
+}
+
 }  // namespace

@@ -100,7 +100,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"adduct.smi", "CCO.S", "ethanol compound with hydrogen sulfide (1:1)"},
         {"hemihydrate.smi", "CCO.CCO.O", "ethanol hemihydrate"},
         {"metalsalt.smi", "CC(=O)[O-].CC(=O)[O-].[Ca+2]", "calcium acetate"},
-        // A metal-bearing molecule beside an organic one is no adduct of the two.
+        // A free acid group beside its anion is a hydrogen of the salt; a metal-bearing molecule
+        // beside an organic one is no adduct of the two.
+        {"hydrogensuccinate.smi", "OC(=O)CCC(=O)[O-].[Na+]", "sodium hydrogen succinate"},
         {"leadadduct.smi", "CC[Pb](CC)(CC)CC.CCO", "A name could not be generated for this structure."},
         {"azocentre.smi", "Oc1ccc(cc1)N=Nc1ccc(cc1)N=Nc1ccc(O)cc1",
          "4,4'-(1,4-phenylenebis((E)-diazene-2,1-diyl))diphenol"},
