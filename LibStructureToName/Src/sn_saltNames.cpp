@@ -382,6 +382,66 @@ std::string NameComponent(const vrMolecule& mol, const vrSet& atoms)
     return SNAssembleName(*Component(mol, atoms)).name;
 }
 
+// A singly bonded oxygen of a carboxy group on carbon or hydrogen (not carbonic acid's).
+bool IsCarboxylOxygen(const vrMolecule& mol, int oxygen)
+{
+    if (vrNatch(mol, oxygen) != 1 || SNBondOrder(mol, vrBatch(mol, oxygen, 0)) != 1)
+        return false;
+    const int carbon = vrAatch(mol, oxygen, 0);
+    if (mol.GetAtom(carbon)->GetElement() != 6)
+        return false;
+    int oxo = 0, others = vrNumImplicitHydrogens(mol, carbon);
+    for (int k = 0; k < vrNatch(mol, carbon); ++k) {
+        const int n = vrAatch(mol, carbon, k);
+        if (mol.GetAtom(n)->GetElement() == 8 && SNBondOrder(mol, vrBatch(mol, carbon, k)) == 2)
+            ++oxo;
+        else if (mol.GetAtom(n)->GetElement() == 6 || mol.GetAtom(n)->GetElement() == 1)
+            ++others;
+    }
+    return oxo == 1 && others == 1 && vrNatch(mol, carbon) + vrNumImplicitHydrogens(mol, carbon) == 3;
+}
+
+// The word of a carboxylate anion that keeps free carboxy groups: they are hydrogens cited before
+// the word of the whole anion ("hydrogen succinate", "dihydrogen
+// 2-hydroxypropane-1,2,3-tricarboxylate"); empty for any other fragment.
+std::string HydrogenAnionWord(const vrMolecule& drawn, const vrSet& atoms)
+{
+    // Every charge is a carboxylate oxygen.
+    int charge = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const vrAtom* atom = drawn.GetAtom(a);
+        if (atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
+            return {};
+        if (atom->GetCharge() == 0)
+            continue;
+        if (atom->GetCharge() != -1 || atom->GetElement() != 8 || !IsCarboxylOxygen(drawn, a))
+            return {};
+        --charge;
+    }
+    if (charge == 0)
+        return {};
+    // The whole anion: every carboxy group charged, and no acid group of another kind left free.
+    vrMolecule whole(drawn);
+    int hydrogens = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (drawn.GetAtom(a)->GetCharge() == 0 && drawn.GetAtom(a)->GetElement() == 8 &&
+            vrNumImplicitHydrogens(drawn, a) == 1 && IsCarboxylOxygen(drawn, a)) {
+            whole.GetAtom(a)->SetCharge(-1);
+            ++hydrogens;
+        }
+    if (hydrogens == 0)
+        return {};
+    whole.Modified();
+    if (NumAcids(whole, atoms) != 0)
+        return {};
+    const std::string word = NameComponent(whole, atoms);
+    // A hydrogen may leave a centre that the whole anion has not ("hydrogen citrate" with one arm
+    // charged): the word must cite every descriptor of the anion as drawn.
+    if (CitesOwnDescriptors(drawn, atoms) && !SNNameCitesEveryDescriptor(*Component(drawn, atoms), word))
+        return {};
+    return GetMultiplicityPrefix(hydrogens, false) + "hydrogen " + word;
+}
+
 // A lone ion: the inorganic words first, every other ion goes to the name assembly.
 std::string NameIon(const vrMolecule& mol, const vrSet& atoms)
 {
@@ -397,7 +457,25 @@ std::string NameIon(const vrMolecule& mol, const vrSet& atoms)
         return word;
     if (std::string word = SNSulfateMonoesterAnionName(mol, atoms); !word.empty())
         return word;
-    return NameComponent(mol, atoms);
+    try {
+        return NameComponent(mol, atoms);
+    } catch (const SNException& e) {
+        // The time limit ends the whole naming, not only this road.
+        if (e.m_code == 1240)
+            throw;
+        // An anion that keeps free carboxy groups has no word of its own but the whole anion's
+        // with its hydrogens; without one the refusal stands.
+        std::string word;
+        try {
+            word = HydrogenAnionWord(mol, atoms);
+        } catch (const SNException& again) {
+            if (again.m_code == 1240)
+                throw;
+        }
+        if (word.empty())
+            throw;
+        return word;
+    }
 }
 
 // The multiplier of a count (whole, or a half: "hemi", "sesqui"); none for one.
@@ -1017,31 +1095,12 @@ void SaltAddends(SaltGroup& group)
             text += (text.empty() ? "" : " ") + Multiplier(count * scale) + word;
 }
 
-// A singly bonded oxygen of a carboxy group on carbon or hydrogen (not carbonic acid's).
-bool IsCarboxylOxygen(const vrMolecule& mol, int oxygen)
+// A hydrogen anion (`HydrogenAnionWord`) beside one kind of single-atom cation, a metal or
+// ammonium, whose charges balance it: the cations are counted as in the other salts ("sodium
+// hydrogen succinate", "dipotassium hydrogen 2-hydroxypropane-1,2,3-tricarboxylate").
+bool SaltHydrogenAnion(const SaltGroup& group, std::string& name)
 {
-    if (vrNatch(mol, oxygen) != 1 || SNBondOrder(mol, vrBatch(mol, oxygen, 0)) != 1)
-        return false;
-    const int carbon = vrAatch(mol, oxygen, 0);
-    if (mol.GetAtom(carbon)->GetElement() != 6)
-        return false;
-    int oxo = 0, others = vrNumImplicitHydrogens(mol, carbon);
-    for (int k = 0; k < vrNatch(mol, carbon); ++k) {
-        const int n = vrAatch(mol, carbon, k);
-        if (mol.GetAtom(n)->GetElement() == 8 && SNBondOrder(mol, vrBatch(mol, carbon, k)) == 2)
-            ++oxo;
-        else if (mol.GetAtom(n)->GetElement() == 6 || mol.GetAtom(n)->GetElement() == 1)
-            ++others;
-    }
-    return oxo == 1 && others == 1 && vrNatch(mol, carbon) + vrNumImplicitHydrogens(mol, carbon) == 3;
-}
-
-// A carboxylate anion that keeps some of its acid's groups free beside cations of one kind whose
-// charges balance it: the free groups are hydrogens cited before the word of the whole anion
-// ("sodium hydrogen succinate", "dipotassium hydrogen 2-hydroxypropane-1,2,3-tricarboxylate").
-bool SaltHydrogenAnion(SaltGroup& group, std::string& name)
-{
-    vrMolecule& mol = group.mol;
+    const vrMolecule& mol = group.mol;
     const Fragment* anion = nullptr;
     const Fragment* cation = nullptr;
     for (const Fragment& f : group.fragments) {
@@ -1054,54 +1113,28 @@ bool SaltHydrogenAnion(SaltGroup& group, std::string& name)
     }
     if (!anion || !cation || anion->count != 1 || cation->atoms.Count() != 1)
         return false;
-    const int metal = cation->atoms.NextMem(-1);
-    const vrAtom* cationAtom = mol.GetAtom(metal);
-    if (cationAtom->GetMassNumber() != 0 || cationAtom->GetRadical() != 0 || vrNatch(mol, metal) != 0 ||
-        (cationAtom->GetElement() != 7 && !qk::qkPeriodicTable::IsMetal(cationAtom->GetElement())))
+    const int ion = cation->atoms.NextMem(-1);
+    const vrAtom* atom = mol.GetAtom(ion);
+    if (atom->GetMassNumber() != 0 || atom->GetRadical() != 0 || vrNatch(mol, ion) != 0 ||
+        (atom->GetElement() != 7 && !qk::qkPeriodicTable::IsMetal(atom->GetElement())))
         return false;
-    // Every charge of the anion is a carboxylate oxygen.
     int charge = 0;
-    for (int a = anion->atoms.NextMem(-1); a >= 0; a = anion->atoms.NextMem(a)) {
-        const vrAtom* atom = mol.GetAtom(a);
-        if (atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
-            return false;
-        if (atom->GetCharge() == 0)
-            continue;
-        if (atom->GetCharge() != -1 || atom->GetElement() != 8 || !IsCarboxylOxygen(mol, a))
-            return false;
-        --charge;
-    }
-    if (charge == 0 || cation->count * cationAtom->GetCharge() + charge != 0 || NumAcids(mol, anion->atoms) == 0)
-        return false;
-    // The whole anion: every carboxy group charged, and no acid group of another kind left free.
-    vrMolecule whole(mol);
-    int hydrogens = 0;
     for (int a = anion->atoms.NextMem(-1); a >= 0; a = anion->atoms.NextMem(a))
-        if (mol.GetAtom(a)->GetCharge() == 0 && mol.GetAtom(a)->GetElement() == 8 &&
-            vrNumImplicitHydrogens(mol, a) == 1 && IsCarboxylOxygen(mol, a)) {
-            whole.GetAtom(a)->SetCharge(-1);
-            ++hydrogens;
-        }
-    whole.Modified();
-    if (NumAcids(whole, anion->atoms) != 0)
-        return false;
-    if (hydrogens == 0)
+        charge += mol.GetAtom(a)->GetCharge();
+    if (cation->count * atom->GetCharge() + charge != 0)
         return false;
     std::string word;
     try {
-        word = NameComponent(whole, anion->atoms);
-        // A hydrogen may leave a centre that the whole anion has not ("hydrogen citrate" with one
-        // arm charged): the word must cite every descriptor of the anion as drawn.
-        if (CitesOwnDescriptors(mol, anion->atoms) && !SNNameCitesEveryDescriptor(*Component(mol, anion->atoms), word))
-            return false;
+        word = HydrogenAnionWord(mol, anion->atoms);
     } catch (const SNException& e) {
         // The time limit ends the whole naming, not only this road.
         if (e.m_code == 1240)
             throw;
         return false;
     }
-    name = GetMultiplicityPrefix(static_cast<int>(cation->count), false) + NameIon(mol, cation->atoms) + " " +
-        GetMultiplicityPrefix(hydrogens, false) + "hydrogen " + word;
+    if (word.empty())
+        return false;
+    name = GetMultiplicityPrefix(static_cast<int>(cation->count), false) + NameIon(mol, cation->atoms) + " " + word;
     return true;
 }
 
