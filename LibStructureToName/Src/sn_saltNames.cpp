@@ -382,31 +382,40 @@ std::string NameComponent(const vrMolecule& mol, const vrSet& atoms)
     return SNAssembleName(*Component(mol, atoms)).name;
 }
 
-// A singly bonded oxygen of a carboxy group on carbon or hydrogen (not carbonic acid's).
-bool IsCarboxylOxygen(const vrMolecule& mol, int oxygen)
+// A singly bonded oxygen of a carboxy group on carbon or hydrogen (not carbonic acid's), or of a
+// sulfo group on carbon (not a sulfuric ester's).
+bool IsCarboxyOrSulfoOxygen(const vrMolecule& mol, int oxygen)
 {
     if (vrNatch(mol, oxygen) != 1 || SNBondOrder(mol, vrBatch(mol, oxygen, 0)) != 1)
         return false;
-    const int carbon = vrAatch(mol, oxygen, 0);
-    if (mol.GetAtom(carbon)->GetElement() != 6)
+    const int centre = vrAatch(mol, oxygen, 0);
+    const int element = mol.GetAtom(centre)->GetElement();
+    if (element != 6 && element != 16)
         return false;
-    int oxo = 0, others = vrNumImplicitHydrogens(mol, carbon);
-    for (int k = 0; k < vrNatch(mol, carbon); ++k) {
-        const int n = vrAatch(mol, carbon, k);
-        if (mol.GetAtom(n)->GetElement() == 8 && SNBondOrder(mol, vrBatch(mol, carbon, k)) == 2)
+    int oxo = 0, single = 0, others = vrNumImplicitHydrogens(mol, centre);
+    for (int k = 0; k < vrNatch(mol, centre); ++k) {
+        const int n = vrAatch(mol, centre, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, centre, k));
+        if (mol.GetAtom(n)->GetElement() == 8 && order == 2)
             ++oxo;
-        else if (mol.GetAtom(n)->GetElement() == 6 || mol.GetAtom(n)->GetElement() == 1)
+        else if (mol.GetAtom(n)->GetElement() == 8 && order == 1 && vrNatch(mol, n) == 1)
+            ++single;
+        else if ((mol.GetAtom(n)->GetElement() == 6 && order == 1) ||
+                 (element == 6 && mol.GetAtom(n)->GetElement() == 1))
             ++others;
     }
-    return oxo == 1 && others == 1 && vrNatch(mol, carbon) + vrNumImplicitHydrogens(mol, carbon) == 3;
+    const int neighbours = vrNatch(mol, centre) + vrNumImplicitHydrogens(mol, centre);
+    return element == 6 ? oxo == 1 && single == 1 && others == 1 && neighbours == 3
+                        : oxo == 2 && single == 1 && others == 1 && neighbours == 4;
 }
 
-// The word of a carboxylate anion that keeps free carboxy groups: they are hydrogens cited before
-// the word of the whole anion ("hydrogen succinate", "dihydrogen
-// 2-hydroxypropane-1,2,3-tricarboxylate"); empty for any other fragment.
+// The word of a carboxylate or sulfonate anion that keeps free carboxy or sulfo groups: they are
+// hydrogens cited before the word of the whole anion ("hydrogen succinate", "dihydrogen
+// 2-hydroxypropane-1,2,3-tricarboxylate", "hydrogen benzene-1,4-disulfonate"); empty for any
+// other fragment.
 std::string HydrogenAnionWord(const vrMolecule& drawn, const vrSet& atoms)
 {
-    // Every charge is a carboxylate oxygen.
+    // Every charge is a carboxylate or sulfonate oxygen.
     int charge = 0;
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const vrAtom* atom = drawn.GetAtom(a);
@@ -414,18 +423,19 @@ std::string HydrogenAnionWord(const vrMolecule& drawn, const vrSet& atoms)
             return {};
         if (atom->GetCharge() == 0)
             continue;
-        if (atom->GetCharge() != -1 || atom->GetElement() != 8 || !IsCarboxylOxygen(drawn, a))
+        if (atom->GetCharge() != -1 || atom->GetElement() != 8 || !IsCarboxyOrSulfoOxygen(drawn, a))
             return {};
         --charge;
     }
     if (charge == 0)
         return {};
-    // The whole anion: every carboxy group charged, and no acid group of another kind left free.
+    // The whole anion: every carboxy and sulfo group charged, and no acid group of another kind
+    // left free.
     vrMolecule whole(drawn);
     int hydrogens = 0;
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
         if (drawn.GetAtom(a)->GetCharge() == 0 && drawn.GetAtom(a)->GetElement() == 8 &&
-            vrNumImplicitHydrogens(drawn, a) == 1 && IsCarboxylOxygen(drawn, a)) {
+            vrNumImplicitHydrogens(drawn, a) == 1 && IsCarboxyOrSulfoOxygen(drawn, a)) {
             whole.GetAtom(a)->SetCharge(-1);
             ++hydrogens;
         }

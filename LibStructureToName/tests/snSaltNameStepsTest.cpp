@@ -77,6 +77,7 @@ TEST_F(SNSaltNameStepsTest, AnionsWithFreeAcidGroupsCiteTheirHydrogens)
         {"C[C@H](C(=O)O)CC(=O)[O-].[Na+]", "sodium hydrogen (<i>S</i>)-2-methylbutanedioate"},
         {"OC(=O)CCC(=O)[O-].[Na+].O", "sodium hydrogen succinate hydrate"},
         {"N[C@@H](CCC(=O)O)C(=O)[O-].[Na+]", "sodium hydrogen <i>L</i>-glutamate"},
+        {"OS(=O)(=O)c1ccc(cc1)S(=O)(=O)[O-].[Na+]", "sodium hydrogen benzene-1,4-disulfonate"},
         // Beside an organic cation and a metal of charge two the word is the anion's in the other
         // salt forms, which cite no multipliers where the charges balance.
         {"OC(=O)CCC(=O)[O-].C[NH3+]", "methanaminium hydrogen succinate"},
@@ -85,11 +86,12 @@ TEST_F(SNSaltNameStepsTest, AnionsWithFreeAcidGroupsCiteTheirHydrogens)
     Expect(cases);
     // The name leaves open which carboxy group keeps its hydrogen (as the standard InChI does):
     // read back, the molecules are compared as drawn where the reader's choice is the drawn one.
-    ExpectReadBack({"OC(=O)CCC(=O)[O-].[Na+]", "OC(=O)c1ccccc1C(=O)[O-].[K+]",
-                    "OC(=O)CC(O)(CC(=O)[O-])C(=O)[O-].[K+].[K+]", "C[C@H](C(=O)O)CC(=O)[O-].[Na+]",
-                    "OC(=O)C(=O)[O-].[Li+]", "OC(=O)CCC(=O)[O-].C[NH3+]", "OC(=O)CC(=O)[O-].OC(=O)CC(=O)[O-].[Ca+2]"});
+    ExpectReadBack({"OC(=O)CCC(=O)[O-].[Na+]", "OS(=O)(=O)c1ccc(cc1)S(=O)(=O)[O-].[Na+]",
+                    "OC(=O)c1ccccc1C(=O)[O-].[K+]", "OC(=O)CC(O)(CC(=O)[O-])C(=O)[O-].[K+].[K+]",
+                    "C[C@H](C(=O)O)CC(=O)[O-].[Na+]", "OC(=O)C(=O)[O-].[Li+]", "OC(=O)CCC(=O)[O-].C[NH3+]",
+                    "OC(=O)CC(=O)[O-].OC(=O)CC(=O)[O-].[Ca+2]"});
     // A free acid group of another kind leaves the salt to the other roads.
-    EXPECT_EQ(SaltName("OS(=O)(=O)c1ccc(C(=O)[O-])cc1.[Na+]"), "");
+    EXPECT_EQ(SaltName("OP(=O)(O)c1ccc(C(=O)[O-])cc1.[Na+]"), "");
 }
 
 }  // namespace
