@@ -257,10 +257,6 @@ int SNCompareAmidiniumNames(const std::string& a, const std::string& b);
 // false when the molecule is not such a zwitterion.
 bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name);
 
-// The name of a salt of single-atom ions only ("sodium chloride", "ammonium bromide"); false
-// when some component has more than one heavy atom or is uncharged.
-bool SNNameSimpleSalt(const vrMolecule& prepared, std::string& name);
-
 // The retained name of an unsubstituted carbon-centred amide parent ("urea", "thiourea",
 // "guanidine", "guanidinium", "semicarbazide"); false for every other structure.
 bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name);

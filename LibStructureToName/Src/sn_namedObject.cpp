@@ -3789,7 +3789,7 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
         // The derivative names come from changed copies, whose descriptors may differ from the
         // molecule's: they are named only without stereo.
         auto roadsBeforeAcidDerivatives = [](const vrMolecule& mol, std::string& name) {
-            return SNNameSimpleSalt(mol, name) || SNNamePeroxide(mol, name) || SNNameAcylDisulfide(mol, name) ||
+            return SNNamePeroxide(mol, name) || SNNameAcylDisulfide(mol, name) ||
                 SNNameHydrazineCarboxylate(mol, name) || SNNameCarbamate(mol, name) || SNNameThiocarbamate(mol, name) ||
                 SNNameCarbonAmideParent(mol, name) || SNNameSulfurAcid(mol, name) || SNNameThiol(mol, name) ||
                 SNNameInorganicEster(mol, name) || SNNamePhosphorusAmideOrThioAcid(mol, name) ||

@@ -348,11 +348,6 @@ bool NameInorganicIons(const vrMolecule& mol, bool skipUncharged, std::string& n
 
 }  // namespace
 
-bool SNNameSimpleSalt(const vrMolecule& prepared, std::string& name)
-{
-    return NameInorganicIons(prepared, false, name);
-}
-
 namespace {
 
 enum class Part { Cation, Anion, Addend, Ammonia, Neutral };
@@ -1160,11 +1155,12 @@ std::string SNNamedObject::GetSaltName()
     SaltGroup group(drawn);
     SaltClasses(group);
     std::string name;
-    // Salts of ions alone are named by the salt and acid-derivative roads, but for a pair of an
-    // organic cation and an anion of several atoms, and a metal with organic anions.
+    // Salts of ions alone: single-atom ions and the table's inorganic anions, an organic ion
+    // pair, a metal with organic anions and the hydrogen anions; the acid-derivative roads name
+    // the others ("sodium acetate") with their own multipliers.
     if (!group.uncharged) {
         SaltCheckAnionAtoms(group);
-        if (!NameIonPair(group.mol, group.fragments, name) &&
+        if (!NameInorganicIons(group.mol, false, name) && !NameIonPair(group.mol, group.fragments, name) &&
             !NameMetalOrganicAnionSalt(group.mol, group.fragments, name))
             SaltHydrogenAnion(group, name);
         return name;

@@ -24,11 +24,12 @@ protected:
 
 TEST_F(SNSaltNameStepsTest, NamesSeveralFragmentsAndLeavesTheRestToTheOtherRoads)
 {
-    // One fragment is no salt; salts of ions alone but for an organic ion pair and a metal with
-    // organic anions are the inorganic salt and acid-derivative roads'.
-    for (const char* smiles : {"CCO", "[Na+].[Cl-]", "CC(=O)[O-].[Na+]"})
+    // One fragment is no salt; the salts of a metal of charge one with an organic anion are the
+    // acid-derivative road's.
+    for (const char* smiles : {"CCO", "CC(=O)[O-].[Na+]"})
         EXPECT_EQ(SaltName(smiles), "") << smiles;
     EXPECT_EQ(SaltName("CCO.O"), "ethanol hydrate");
+    EXPECT_EQ(SaltName("[Na+].[Cl-]"), "sodium chloride");
     EXPECT_EQ(SaltName("CC(=O)[O-].CC(=O)[O-].[Ca+2]"), "calcium acetate");
     // The full-name assembly asks for the salt name first and keeps it.
     auto mol = Smiles("CCN.Cl");
