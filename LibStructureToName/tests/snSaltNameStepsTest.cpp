@@ -5,6 +5,8 @@
 
 #include "sn_namedObject.h"
 
+#include "vrMoleculeProperty.h"
+
 #include <string>
 
 namespace {
@@ -55,6 +57,21 @@ TEST_F(SNSaltNameStepsTest, StepsRefuseWhatTheyCannotName)
     };
     for (const Refusal& c : cases)
         EXPECT_EQ(ThrownCode([&] { SaltName(c.smiles); }), c.code) << c.smiles;
+    // A counted fragment: a half count takes "hemi", any other fraction has no multiplier word.
+    auto counted = [](double count) {
+        auto mol = Smiles("CCO.O");
+        auto* group = new vrMoleculeProperty(vrMoleculeProperty::kMultipleGroup);
+        vrSet water(mol->GetNA());
+        water.SetMem(3);
+        group->SetAtoms(water);
+        group->SetCount(count);
+        mol->AddProperty(group);
+        mol->Modified();
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        return named.GetSaltName();
+    };
+    EXPECT_EQ(counted(0.5), "ethanol hemihydrate");
+    EXPECT_EQ(ThrownCode([&] { counted(0.3); }), 1010);
 }
 
 TEST_F(SNSaltNameStepsTest, MetalLikeComponentsJoinOnlyEachOther)
