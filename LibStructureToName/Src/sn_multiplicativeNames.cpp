@@ -73,6 +73,9 @@ struct MultipliedLayout {
     // A bare carbocycle with a one-atom end (CH2, O, S) to each heterocyclic unit:
     // "(1,4-phenylene)bis(methylene)", "1,4-phenylenebis(oxy)".
     bool ringEnds = false;
+    // Alike heterocycles on a link whose rings are carbocycles, joined to it through chains or
+    // rings: "2,2'-(((propane-2,2-diyl)bis(4,1-phenylene))bis(oxymethylene))bis(oxirane)".
+    bool heterocyclesOnCarbocycles = false;
 };
 
 // A nitro nitrogen drawn as N+ with one O- and one =O.
@@ -249,22 +252,11 @@ bool AddUnitPiece(const vrMolecule& mol, int unit, int link, const vrSet& barrie
     return true;
 }
 
-// Ring units bonded straight to a ring linking group ("4,4'-(quinoxaline-2,3-diyl)..."): the
-// ring systems with what hangs on them are cut at the single bonds between them; the ends of
-// that tree are the units, the rest the linking group. Each ring system of the linking group
-// must differ from the units' own, which would otherwise make one ring assembly the parent.
-bool FindRingLinkLayout(const vrMolecule& mol, MultipliedLayout& layout)
+// The ring systems (rings joined by ring bonds), each atom's system in `systemOf` (-1 off rings).
+std::vector<vrSet> RingSystems(const vrMolecule& mol, std::vector<int>& systemOf)
 {
     const int n = mol.GetNA();
-    // A quick test first: two units need two bonds between ring atoms outside rings.
-    int between = 0;
-    for (int b = 0; b < mol.GetNB() && between < 2; ++b)
-        if (const vrBond* bond = mol.GetBond(b);
-            !vrIsBondInRing(mol, b) && vrIsAtomInRing(mol, bond->GetAtom1()) && vrIsAtomInRing(mol, bond->GetAtom2()))
-            ++between;
-    if (between < 2)
-        return false;
-    std::vector<int> systemOf(static_cast<size_t>(n), -1);
+    systemOf.assign(static_cast<size_t>(n), -1);
     std::vector<vrSet> systems;
     for (int a = 0; a < n; ++a) {
         if (!vrIsAtomInRing(mol, a) || systemOf[static_cast<size_t>(a)] >= 0)
@@ -285,6 +277,26 @@ bool FindRingLinkLayout(const vrMolecule& mol, MultipliedLayout& layout)
         }
         systems.push_back(system);
     }
+    return systems;
+}
+
+// Ring units bonded straight to a ring linking group ("4,4'-(quinoxaline-2,3-diyl)..."): the
+// ring systems with what hangs on them are cut at the single bonds between them; the ends of
+// that tree are the units, the rest the linking group. Each ring system of the linking group
+// must differ from the units' own, which would otherwise make one ring assembly the parent.
+bool FindRingLinkLayout(const vrMolecule& mol, MultipliedLayout& layout)
+{
+    const int n = mol.GetNA();
+    // A quick test first: two units need two bonds between ring atoms outside rings.
+    int between = 0;
+    for (int b = 0; b < mol.GetNB() && between < 2; ++b)
+        if (const vrBond* bond = mol.GetBond(b);
+            !vrIsBondInRing(mol, b) && vrIsAtomInRing(mol, bond->GetAtom1()) && vrIsAtomInRing(mol, bond->GetAtom2()))
+            ++between;
+    if (between < 2)
+        return false;
+    std::vector<int> systemOf;
+    const std::vector<vrSet> systems = RingSystems(mol, systemOf);
     if (systems.size() < 3)
         return false;
     // The bonds between ring systems, by system.
@@ -775,6 +787,79 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
     return covered == all;
 }
 
+// Heterocyclic units on a linking group whose ring systems are all carbocycles: the alike
+// heterocycles are the senior rings, each on one bond toward the others, and everything between
+// them is the link, whatever rings and chains it holds
+// ("2,2'-((methylenebis(4,1-phenylene))bis(oxymethylene))bis(oxirane)"). The ring systems that
+// hold heteroatoms must all be alike, and the molecule's symmetry must exchange the units.
+bool FindHeterocyclesOnCarbocyclesLayout(const vrMolecule& mol, MultipliedLayout& layout)
+{
+    layout = MultipliedLayout();
+    const int n = mol.GetNA();
+    int ringHeteroatoms = 0;
+    for (int a = 0; a < n; ++a) {
+        if (!PlainAtom(mol, a))
+            return false;
+        ringHeteroatoms += ElementOf(mol, a) != 6 && vrIsAtomInRing(mol, a) ? 1 : 0;
+    }
+    if (ringHeteroatoms < 2)
+        return false;
+    std::vector<int> systemOf;
+    const std::vector<vrSet> rings = RingSystems(mol, systemOf);
+    const int systems = static_cast<int>(rings.size());
+    std::vector<vrSet> heterocycles;
+    for (const vrSet& system : rings)
+        for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
+            if (ElementOf(mol, a) != 6) {
+                heterocycles.push_back(system);
+                break;
+            }
+    // At least one carbocycle in the link: links of chains alone are laid out elsewhere.
+    if (heterocycles.size() < 2 || systems <= static_cast<int>(heterocycles.size()))
+        return false;
+    for (const vrSet& system : heterocycles)
+        if (system.Count() != heterocycles.front().Count())
+            return false;
+    const std::string code = RingSystemCode(mol, heterocycles.front());
+    vrSet allHetero;
+    for (const vrSet& system : heterocycles) {
+        // Phanes and porphyrins keep their own roads and refusals.
+        if (RingSystemCode(mol, system) != code || SNParentHydride::DetermineChainType(mol, system) == baseTypePhane)
+            return false;
+        allHetero += system;
+    }
+    vrSet covered;
+    for (const vrSet& system : heterocycles) {
+        // The one bond toward the other units.
+        int unit = -1, link = -1;
+        for (int u = system.NextMem(-1); u >= 0; u = system.NextMem(u))
+            for (int k = 0; k < vrNatch(mol, u); ++k) {
+                const int x = vrAatch(mol, u, k);
+                if (system.IsMem(x) || !vrPath_AA(mol, x, system).Intersects(allHetero - system))
+                    continue;
+                if (unit >= 0 || SNBondOrder(mol, vrBatch(mol, u, k)) != 1)
+                    return false;
+                unit = u;
+                link = x;
+            }
+        if (unit < 0 || !AddUnitPiece(mol, unit, link, vrMakeSet(link), covered, layout))
+            return false;
+    }
+    vrSet all;
+    all.FillRange(0, n - 1);
+    layout.linker = all - covered;
+    if (layout.linker.Count() == 0 || vrPath_AA(mol, layout.linker.NextMem(-1), covered) != layout.linker)
+        return false;
+    const vrSymmetry* symmetry = mol.GetSymmetry(8192, 0);
+    const int first = layout.unitAtoms.front();
+    if (!symmetry || std::any_of(layout.unitAtoms.begin(), layout.unitAtoms.end(), [&](int a) {
+            return symmetry->AtomsOrbitNumber(a) != symmetry->AtomsOrbitNumber(first);
+        }))
+        return false;
+    layout.heterocyclesOnCarbocycles = true;
+    return true;
+}
+
 // A sulfur group joined by two single bonds to atoms outside `atoms`: "sulfanediyl", "sulfinyl",
 // "sulfonyl" or "disulfanediyl", and the selenium links "selanediyl" and "diselanediyl".
 // Sulfides, sulfoxides, sulfones and disulfides are no principal groups, so the units stay the
@@ -1244,6 +1329,26 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     // ends: no characteristic group.
     if (layout.azineLinker || layout.ringEnds)
         return layout.linkAtoms.size() >= 2;
+    // Heterocycles on carbocycles: carbon groups, halogens, nitro groups, ethers, sulfides,
+    // disulfides and sulfonyl groups in the link, none of them a characteristic group.
+    if (layout.heterocyclesOnCarbocycles) {
+        for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
+            const int e = ElementOf(mol, a);
+            if (vrIsAtomInRing(mol, a) || e == 6 || e == 1 || IsHalogenElement(e) || PlainAtomOfNitro(mol, a))
+                continue;
+            const bool twoSingle = vrNatch(mol, a) == 2 && vrValence(mol, a) == 2;
+            if (e == 8 && twoSingle && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+                ElementOf(mol, vrAatch(mol, a, 1)) == 6)
+                continue;
+            if (e == 16 && (twoSingle || (vrNatch(mol, a) == 4 && vrValence(mol, a) == 6)))
+                continue;
+            if (e == 8 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 &&
+                ElementOf(mol, vrAatch(mol, a, 0)) == 16)
+                continue;
+            return false;
+        }
+        return layout.linkAtoms.size() >= 2;
+    }
     if (layout.ringCentre.Count() > 0) {
         // The imines are junior to the units' groups or name the molecule themselves; azo groups
         // are no characteristic group.
@@ -2657,18 +2762,24 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut, boo
 {
     MultipliedLayout layout;
     int junior = baseTypeNone;
-    if (!FindLayout(mol, layout) || !LinkerHoldsNoGroup(mol, layout, &junior))
+    bool linkerUnnamed = false;
+    if (FindLayout(mol, layout) && LinkerHoldsNoGroup(mol, layout, &junior)) {
+        laidOut = true;
+        if (NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly))
+            return true;
+        // The linking group has no name with every unit on it: fewer units are tried.
+        junior = baseTypeNone;
+        if (linkerUnnamed && layout.pieces.size() >= 3 && !layout.ringLinker && GatherUnitsOnOneLinkAtom(mol, layout) &&
+            LinkerHoldsNoGroup(mol, layout, &junior) &&
+            NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly))
+            return true;
+    }
+    // Heterocycles that the layouts above took for groups of a link, or did not lay out.
+    junior = baseTypeNone;
+    if (!FindHeterocyclesOnCarbocyclesLayout(mol, layout) || !LinkerHoldsNoGroup(mol, layout, &junior))
         return false;
     laidOut = true;
-    bool linkerUnnamed = false;
-    if (NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly))
-        return true;
-    // The linking group has no name with every unit on it: fewer units are tried.
-    if (!linkerUnnamed || layout.pieces.size() < 3 || layout.ringLinker)
-        return false;
-    junior = baseTypeNone;
-    return GatherUnitsOnOneLinkAtom(mol, layout) && LinkerHoldsNoGroup(mol, layout, &junior) &&
-        NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly);
+    return NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly);
 }
 
 // Units whose descriptors the molecule has, the linking group none: the name of the molecule
@@ -2677,27 +2788,38 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut, boo
 bool NameMultipliedWithUnitDescriptors(const vrMolecule& prepared, std::string& name)
 {
     const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
+    // The molecule's own object is made only for a layout found.
+    std::optional<SNNamedObject> root;
+    bool descriptors = false;
+    auto nameLayout = [&](const MultipliedLayout& layout, int junior) {
+        if (!LinkerHoldsNoGroup(*flat, layout, &junior) || layout.pieces.size() > 4)
+            return false;
+        if (!root) {
+            root.emplace(prepared, &prepared, nullptr);
+            descriptors = SNHasStereoDescriptors(*root);
+        }
+        if (!descriptors)
+            return false;
+        std::vector<std::vector<std::string>> unitLocants;
+        std::string flatName;
+        bool linkerUnnamed = false;
+        if (!NameLayout(*flat, layout, junior, flatName, linkerUnnamed, &unitLocants))
+            return false;
+        const std::string marker = SNUnitsStereoMarker(prepared, root->GetOrigCIP(), layout.pieces, unitLocants, true);
+        if (marker.empty())
+            return false;
+        name = marker + flatName;
+        if (!SNNameCitesEveryDescriptor(prepared, name)) {
+            name.clear();
+            return false;
+        }
+        return true;
+    };
     MultipliedLayout layout;
-    int junior = baseTypeNone;
-    if (!FindLayout(*flat, layout) || !LinkerHoldsNoGroup(*flat, layout, &junior) || layout.pieces.size() > 4)
-        return false;
-    SNNamedObject root(prepared, &prepared, nullptr);
-    if (!SNHasStereoDescriptors(root))
-        return false;
-    std::vector<std::vector<std::string>> unitLocants;
-    std::string flatName;
-    bool linkerUnnamed = false;
-    if (!NameLayout(*flat, layout, junior, flatName, linkerUnnamed, &unitLocants))
-        return false;
-    const std::string marker = SNUnitsStereoMarker(prepared, root.GetOrigCIP(), layout.pieces, unitLocants, true);
-    if (marker.empty())
-        return false;
-    name = marker + flatName;
-    if (!SNNameCitesEveryDescriptor(prepared, name)) {
-        name.clear();
-        return false;
-    }
-    return true;
+    if (FindLayout(*flat, layout) && nameLayout(layout, baseTypeNone))
+        return true;
+    // Heterocycles that the layouts above took for groups of a link, or did not lay out.
+    return FindHeterocyclesOnCarbocyclesLayout(*flat, layout) && nameLayout(layout, baseTypeNone);
 }
 
 // Alike open-chain units that hold the principal groups, on the silicons of a siloxane that

@@ -191,6 +191,35 @@ TEST_F(SNMultipliedRoundEightTest, HeterocyclicUnitsOnACarbocycleAreTheParent)
     ExpectNamesReadBack(kept);
 }
 
+TEST_F(SNMultipliedRoundEightTest, HeterocyclicUnitsOnALinkOfCarbocyclesAreTheParent)
+{
+    // Alike heterocycles, each on one bond toward the others, are the senior rings wherever the
+    // link between them runs through carbocycles; the link is one multivalent group, however
+    // many rings and chains it holds.
+    const snkit::NameCase cases[] = {
+        {"CC(C)(c1ccc(OCC2CO2)cc1)c1ccc(OCC2CO2)cc1",
+         "2,2'-((((propane-2,2-diyl)bis(4,1-phenylene))bis(oxy))bis(methylene))bis(oxirane)"},
+        {"CC(C)(c1ccc(OC[C@H]2CO2)cc1)c1ccc(OC[C@H]2CO2)cc1",
+         "(2<i>R</i>,2'<i>R</i>)-2,2'-((((propane-2,2-diyl)bis(4,1-phenylene))bis(oxy))bis(methylene))bis(oxirane)"},
+        {"c1cc(OCC2CO2)ccc1OCC1CO1", "2,2'-((1,4-phenylenebis(oxy))bis(methylene))bis(oxirane)"},
+        {"c1cc(OCc2ccncc2)ccc1OCc1ccncc1", "4,4'-((1,4-phenylenebis(oxy))bis(methylene))dipyridine"},
+        {"C(c1ccc(c2ccncc2)cc1)c1ccc(c2ccncc2)cc1", "4,4'-(methylenebis(4,1-phenylene))dipyridine"},
+        {"O(c1ccc(OCC2CO2)cc1)c1ccc(OCC2CO2)cc1", "2,2'-((oxybis(4,1-phenyleneoxy))bis(methylene))bis(oxirane)"},
+        {"O=S(=O)(Cc1ccsc1)c1ccc(cc1)S(=O)(=O)Cc1ccsc1",
+         "3,3'-((1,4-phenylenebis(sulfonyl))bis(methylene))dithiophene"},
+    };
+    ExpectNamesReadBack(cases);
+    // The substitutive name stays where the units are not exchanged by the molecule's symmetry,
+    // where a heterocycle of another kind stands in the link, and where the link holds a
+    // principal group.
+    const snkit::NameCase kept[] = {
+        {"c1cc(OCc2ccncc2)ccc1Oc1ccncc1", "4-(4-((pyridin-4-yl)methoxy)phenoxy)pyridine"},
+        {"OC(=O)c1cc(OCc2ccncc2)ccc1OCc1ccncc1", "2,5-bis((pyridin-4-yl)methoxy)benzoic acid"},
+    };
+    Expect(kept);
+    EXPECT_EQ(Name("c1ccsc1CSc1ccc(cc1)Cc1ccc(cc1)SCc1cccnc1").find("bis("), std::string::npos);
+}
+
 TEST_F(SNMultipliedRoundEightTest, TheFindersUnitsAreNamedOnTheirLinks)
 {
     // Where no chain carries every principal group, alike chains that carry them together are the
