@@ -73,9 +73,12 @@ struct MultipliedLayout {
     // A bare carbocycle with a one-atom end (CH2, O, S) to each heterocyclic unit:
     // "(1,4-phenylene)bis(methylene)", "1,4-phenylenebis(oxy)".
     bool ringEnds = false;
-    // Alike heterocycles on a link whose rings are carbocycles, joined to it through chains or
-    // rings: "2,2'-(((propane-2,2-diyl)bis(4,1-phenylene))bis(oxymethylene))bis(oxirane)".
+    // Alike ring units each on one bond toward the others, the link everything between them,
+    // whatever rings and chains it holds: heterocycles on a link whose rings are carbocycles
+    // ("2,2'-((methylenebis(4,1-phenylene))bis(oxy))bis(oxirane)"), or units that must hold the
+    // principal groups (`principalUnits`).
     bool heterocyclesOnCarbocycles = false;
+    bool principalUnits = false;
 };
 
 // A nitro nitrogen drawn as N+ with one O- and one =O.
@@ -787,55 +790,56 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
     return covered == all;
 }
 
-// Heterocyclic units on a linking group whose ring systems are all carbocycles: the alike
-// heterocycles are the senior rings, each on one bond toward the others, and everything between
-// them is the link, whatever rings and chains it holds
-// ("2,2'-((methylenebis(4,1-phenylene))bis(oxymethylene))bis(oxirane)"). The ring systems that
-// hold heteroatoms must all be alike, and the molecule's symmetry must exchange the units.
-bool FindHeterocyclesOnCarbocyclesLayout(const vrMolecule& mol, MultipliedLayout& layout)
+bool MayHoldSeniorGroup(const vrMolecule& mol, const vrSet& piece, int junior);
+
+// The units at `units` (alike ring systems), each with the one single bond that leads toward the
+// others and what hangs on it beyond, the rest the link: false where a unit has no such bond or
+// several, the link is not one piece, the molecule's symmetry does not exchange the units, or,
+// with `principal`, the units can hold no principal group.
+bool LayAlikeRingUnits(const vrMolecule& mol, const std::vector<vrSet>& units, bool principal, MultipliedLayout& layout)
 {
     layout = MultipliedLayout();
     const int n = mol.GetNA();
-    int ringHeteroatoms = 0;
+    // Each unit's index at its atoms; the pieces between the units, and the units each touches.
+    std::vector<int> unitOf(static_cast<size_t>(n), -1), pieceOf(static_cast<size_t>(n), -1);
+    for (size_t i = 0; i < units.size(); ++i)
+        for (int a = units[i].NextMem(-1); a >= 0; a = units[i].NextMem(a))
+            unitOf[static_cast<size_t>(a)] = static_cast<int>(i);
+    std::vector<std::set<int>> touched;
     for (int a = 0; a < n; ++a) {
-        if (!PlainAtom(mol, a))
-            return false;
-        ringHeteroatoms += ElementOf(mol, a) != 6 && vrIsAtomInRing(mol, a) ? 1 : 0;
-    }
-    if (ringHeteroatoms < 2)
-        return false;
-    std::vector<int> systemOf;
-    const std::vector<vrSet> rings = RingSystems(mol, systemOf);
-    const int systems = static_cast<int>(rings.size());
-    std::vector<vrSet> heterocycles;
-    for (const vrSet& system : rings)
-        for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
-            if (ElementOf(mol, a) != 6) {
-                heterocycles.push_back(system);
-                break;
+        if (unitOf[static_cast<size_t>(a)] >= 0 || pieceOf[static_cast<size_t>(a)] >= 0)
+            continue;
+        const int piece = static_cast<int>(touched.size());
+        touched.emplace_back();
+        std::vector<int> todo{a};
+        pieceOf[static_cast<size_t>(a)] = piece;
+        while (!todo.empty()) {
+            const int x = todo.back();
+            todo.pop_back();
+            for (int k = 0; k < vrNatch(mol, x); ++k) {
+                const int y = vrAatch(mol, x, k);
+                if (unitOf[static_cast<size_t>(y)] >= 0)
+                    touched.back().insert(unitOf[static_cast<size_t>(y)]);
+                else if (pieceOf[static_cast<size_t>(y)] < 0) {
+                    pieceOf[static_cast<size_t>(y)] = piece;
+                    todo.push_back(y);
+                }
             }
-    // At least one carbocycle in the link: links of chains alone are laid out elsewhere.
-    if (heterocycles.size() < 2 || systems <= static_cast<int>(heterocycles.size()))
-        return false;
-    for (const vrSet& system : heterocycles)
-        if (system.Count() != heterocycles.front().Count())
-            return false;
-    const std::string code = RingSystemCode(mol, heterocycles.front());
-    vrSet allHetero;
-    for (const vrSet& system : heterocycles) {
-        // Phanes and porphyrins keep their own roads and refusals.
-        if (RingSystemCode(mol, system) != code || SNParentHydride::DetermineChainType(mol, system) == baseTypePhane)
-            return false;
-        allHetero += system;
+        }
     }
     vrSet covered;
-    for (const vrSet& system : heterocycles) {
-        // The one bond toward the other units.
+    for (size_t i = 0; i < units.size(); ++i) {
+        const vrSet& system = units[i];
         int unit = -1, link = -1;
         for (int u = system.NextMem(-1); u >= 0; u = system.NextMem(u))
             for (int k = 0; k < vrNatch(mol, u); ++k) {
                 const int x = vrAatch(mol, u, k);
-                if (system.IsMem(x) || !vrPath_AA(mol, x, system).Intersects(allHetero - system))
+                const int other = unitOf[static_cast<size_t>(x)];
+                const std::set<int>* reached =
+                    other < 0 ? &touched[static_cast<size_t>(pieceOf[static_cast<size_t>(x)])] : nullptr;
+                const bool towardOthers = other >= 0 ? other != static_cast<int>(i)
+                                                     : reached->size() > 1 || !reached->count(static_cast<int>(i));
+                if (!towardOthers)
                     continue;
                 if (unit >= 0 || SNBondOrder(mol, vrBatch(mol, u, k)) != 1)
                     return false;
@@ -848,16 +852,81 @@ bool FindHeterocyclesOnCarbocyclesLayout(const vrMolecule& mol, MultipliedLayout
     vrSet all;
     all.FillRange(0, n - 1);
     layout.linker = all - covered;
-    if (layout.linker.Count() == 0 || vrPath_AA(mol, layout.linker.NextMem(-1), covered) != layout.linker)
+    if (layout.linker.Count() == 0 || vrPath_AA(mol, layout.linker.NextMem(-1), covered) != layout.linker ||
+        (principal && !MayHoldSeniorGroup(mol, layout.pieces.front(), baseTypeNone)))
         return false;
     const vrSymmetry* symmetry = mol.GetSymmetry(8192, 0);
     const int first = layout.unitAtoms.front();
-    if (!symmetry || std::any_of(layout.unitAtoms.begin(), layout.unitAtoms.end(), [&](int a) {
-            return symmetry->AtomsOrbitNumber(a) != symmetry->AtomsOrbitNumber(first);
-        }))
+    return symmetry && std::all_of(layout.unitAtoms.begin(), layout.unitAtoms.end(), [&](int a) {
+               return symmetry->AtomsOrbitNumber(a) == symmetry->AtomsOrbitNumber(first);
+           });
+}
+
+// Alike ring units on a link that holds rings, each unit on one bond toward the others. Alike
+// heterocycles where every other ring system is a carbocycle are the senior rings and need no
+// principal group ("2,2'-((methylenebis(4,1-phenylene))bis(oxymethylene))bis(oxirane)"); other
+// alike ring systems are units only where they hold the principal groups
+// ("4,4'-(pyrazine-2,5-diylbis(ethene-2,1-diyl))bis(N,N-dimethylbenzenamine)"). Phanes and
+// porphyrins keep their own roads and refusals.
+bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
+{
+    // Two units and a ring of the link: three ring blocks at least.
+    if (vrGetRingInfo(mol)->GetNumRBlocks() < 3)
         return false;
-    layout.heterocyclesOnCarbocycles = true;
-    return true;
+    const int n = mol.GetNA();
+    for (int a = 0; a < n; ++a)
+        if (!PlainAtom(mol, a))
+            return false;
+    std::vector<int> systemOf;
+    const std::vector<vrSet> systems = RingSystems(mol, systemOf);
+    if (systems.size() < 3)
+        return false;
+    // Alike systems by their atoms' elements and bond counts; the molecule's symmetry, asked once
+    // a layout stands, tells whether they are alike.
+    std::map<std::vector<int>, std::vector<vrSet>> byKind;
+    for (const vrSet& system : systems) {
+        std::vector<int> kind;
+        for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
+            kind.push_back(ElementOf(mol, a) * 64 + vrNatch(mol, a) * 8 + vrValence(mol, a));
+        std::sort(kind.begin(), kind.end());
+        byKind[kind].push_back(system);
+    }
+    std::vector<std::vector<vrSet>> kinds;
+    std::vector<bool> heterocyclic;
+    for (auto& [kind, alike] : byKind) {
+        if (alike.size() < 2)
+            continue;
+        heterocyclic.push_back(std::any_of(kind.begin(), kind.end(), [](int k) { return k / 64 != 6; }));
+        kinds.push_back(std::move(alike));
+    }
+    if (kinds.empty())
+        return false;
+    // Heterocycles are senior to the link's rings where these are all carbocycles.
+    size_t ringHeterocycles = 0;
+    for (const vrSet& system : systems)
+        for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
+            if (ElementOf(mol, a) != 6) {
+                ++ringHeterocycles;
+                break;
+            }
+    for (int principal = 0; principal < 2; ++principal)
+        for (size_t k = 0; k < kinds.size(); ++k) {
+            const bool senior = heterocyclic[k] && kinds[k].size() == ringHeterocycles;
+            if (senior == (principal == 1) ||
+                SNParentHydride::DetermineChainType(mol, kinds[k].front()) == baseTypePhane ||
+                !LayAlikeRingUnits(mol, kinds[k], principal == 1, layout))
+                continue;
+            layout.heterocyclesOnCarbocycles = true;
+            layout.principalUnits = principal == 1;
+            // A ring of the link that holds hydroxy groups is a phenol set apart from the units,
+            // which must then hold a group senior to the alcohols.
+            for (int a = layout.linker.NextMem(-1); a >= 0; a = layout.linker.NextMem(a))
+                layout.hydroxyOnLoneUnit = layout.hydroxyOnLoneUnit ||
+                    (ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && snatoms::HydrogenCount(mol, a) == 1 &&
+                     vrIsAtomInRing(mol, vrAatch(mol, a, 0)));
+            return true;
+        }
+    return false;
 }
 
 // A sulfur group joined by two single bonds to atoms outside `atoms`: "sulfanediyl", "sulfinyl",
@@ -1318,6 +1387,31 @@ bool DiarseneLink(const vrMolecule& mol, const MultipliedLayout& layout)
 // Whether the linking group holds no characteristic group but, where `junior` is given, hydroxy,
 // oxo and amino groups on its carbons: they are its prefixes as long as the units carry a group
 // senior to each, and `junior` becomes the most senior of their kinds (else it stays as it was).
+// A hydroxy, oxo, amino or imino group on a carbon of the link: a group junior to the units'
+// principal groups, which `junior` learns of; false without `junior`.
+bool JuniorTerminalGroup(const vrMolecule& mol, int a, int* junior)
+{
+    const int element = ElementOf(mol, a);
+    if (!junior || (element != 8 && element != 7) || vrNatch(mol, a) != 1 || mol.GetAtom(a)->GetCharge() != 0 ||
+        ElementOf(mol, vrAatch(mol, a, 0)) != 6)
+        return false;
+    const int order = SNBondOrder(mol, vrBatch(mol, a, 0));
+    const int valence = vrValence(mol, a);
+    int kind = 0;
+    if (element == 8 && order == 1 && valence == 2)
+        kind = baseTypeAlcohol;
+    else if (element == 8 && order == 2 && valence == 2)
+        kind = baseTypeKetone;
+    else if (element == 7 && order == 1 && valence == 3)
+        kind = baseTypeAmine;
+    else if (element == 7 && order == 2 && valence == 3)
+        kind = baseTypeImine;
+    if (kind == 0)
+        return false;
+    *junior = std::min(*junior, kind);
+    return true;
+}
+
 bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, int* junior = nullptr)
 {
     const vrSet& linker = layout.linker;
@@ -1344,6 +1438,9 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
                 continue;
             if (e == 8 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 &&
                 ElementOf(mol, vrAatch(mol, a, 0)) == 16)
+                continue;
+            // Beside units that hold the principal groups, the link's junior groups are its prefixes.
+            if (layout.principalUnits && JuniorTerminalGroup(mol, a, junior))
                 continue;
             return false;
         }
@@ -1427,24 +1524,8 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
         // A nitro group is always a prefix.
         if (NitroNitrogen(mol, a) || (element == 8 && vrNatch(mol, a) == 1 && NitroNitrogen(mol, vrAatch(mol, a, 0))))
             continue;
-        if (junior && (element == 8 || element == 7) && vrNatch(mol, a) == 1 && mol.GetAtom(a)->GetCharge() == 0 &&
-            ElementOf(mol, vrAatch(mol, a, 0)) == 6) {
-            const int order = SNBondOrder(mol, vrBatch(mol, a, 0));
-            const int valence = vrValence(mol, a);
-            int kind = 0;
-            if (element == 8 && order == 1 && valence == 2)
-                kind = baseTypeAlcohol;
-            else if (element == 8 && order == 2 && valence == 2)
-                kind = baseTypeKetone;
-            else if (element == 7 && order == 1 && valence == 3)
-                kind = baseTypeAmine;
-            else if (element == 7 && order == 2 && valence == 3)
-                kind = baseTypeImine;
-            if (kind != 0) {
-                *junior = std::min(*junior, kind);
-                continue;
-            }
-        }
+        if (JuniorTerminalGroup(mol, a, junior))
+            continue;
         if (element != 8 || vrNatch(mol, a) != 2 || vrValence(mol, a) != 2)
             return false;
         // An ether oxygen on a unit's ring boron is the unit's link ("2,2'-(...bis(oxy))bis(1,3,2-
@@ -2680,6 +2761,9 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
           !LinkedRingsHoldNitrogen(mol, layout))) &&
         principalKind == baseTypeNone && !cationUnits)
         return false;
+    // Alike rings that are not the senior rings are the parent only by their principal groups.
+    if (layout.principalUnits && principalKind == baseTypeNone)
+        return false;
     // Without principal groups on the units the diarsene, or the siloxane, is a parent hydride of
     // its own ("1,1,3,3-tetramethyl-1,3-diphenyldisiloxane").
     if (principalKind == baseTypeNone && (DiarseneLink(mol, layout) || SiloxaneLink(mol, layout)))
@@ -2776,7 +2860,7 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut, boo
     }
     // Heterocycles that the layouts above took for groups of a link, or did not lay out.
     junior = baseTypeNone;
-    if (!FindHeterocyclesOnCarbocyclesLayout(mol, layout) || !LinkerHoldsNoGroup(mol, layout, &junior))
+    if (!FindAlikeRingUnitsLayout(mol, layout) || !LinkerHoldsNoGroup(mol, layout, &junior))
         return false;
     laidOut = true;
     return NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly);
@@ -2819,7 +2903,7 @@ bool NameMultipliedWithUnitDescriptors(const vrMolecule& prepared, std::string& 
     if (FindLayout(*flat, layout) && nameLayout(layout, baseTypeNone))
         return true;
     // Heterocycles that the layouts above took for groups of a link, or did not lay out.
-    return FindHeterocyclesOnCarbocyclesLayout(*flat, layout) && nameLayout(layout, baseTypeNone);
+    return FindAlikeRingUnitsLayout(*flat, layout) && nameLayout(layout, baseTypeNone);
 }
 
 // Alike open-chain units that hold the principal groups, on the silicons of a siloxane that

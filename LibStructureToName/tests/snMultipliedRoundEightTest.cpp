@@ -220,6 +220,38 @@ TEST_F(SNMultipliedRoundEightTest, HeterocyclicUnitsOnALinkOfCarbocyclesAreThePa
     EXPECT_EQ(Name("c1ccsc1CSc1ccc(cc1)Cc1ccc(cc1)SCc1cccnc1").find("bis("), std::string::npos);
 }
 
+TEST_F(SNMultipliedRoundEightTest, AlikeRingUnitsWithThePrincipalGroupsOnALinkThroughRings)
+{
+    // Alike rings that carry the principal groups are the parent whatever rings the link holds,
+    // heterocycles too; the link's junior groups are its prefixes.
+    const snkit::NameCase cases[] = {
+        {"CN(C)c1ccc(C=Cc2cnc(C=Cc3ccc(cc3)N(C)C)cn2)cc1",
+         "4,4'-((pyrazine-2,5-diyl)bis(ethene-2,1-diyl))bis(<i>N</i>,<i>N</i>-dimethylbenzenamine)"},
+        {"CN(C)c1ccc(/C=C/c2cnc(/C=C/c3ccc(cc3)N(C)C)cn2)cc1",
+         "4,4'-((pyrazine-2,5-diyl)bis((<i>E</i>)-ethene-2,1-diyl))bis(<i>N</i>,<i>N</i>-dimethylbenzenamine)"},
+        {"CCc1cc(Cc2cc(Cc3cc(CC)c(O)c(CC)c3)c(N)nc2N)cc(CC)c1O",
+         "4,4'-((2,6-diaminopyridine-3,5-diyl)bis(methylene))bis(2,6-diethylphenol)"},
+        {"CC1(C)CC(=O)C(C(C#Cc2ccccc2)C2=C(O)CC(C)(C)CC2=O)=C(O)C1",
+         "2,2'-(3-phenylprop-2-yne-1,1-diyl)bis(3-hydroxy-5,5-dimethylcyclohex-2-en-1-one)"},
+        {"OC1(c2ccccc2-c2ccccc21)C(=C=C(c1ccccc1)c1ccccc1)C1(O)c2ccccc2-c2ccccc21",
+         "9,9'-(3,3-diphenylpropa-1,2-diene-1,1-diyl)bis(9<i>H</i>-fluoren-9-ol)"},
+    };
+    ExpectNamesReadBack(cases);
+    // Without principal groups alike carbocycles on a heterocycle stay its prefixes; units the
+    // molecule's symmetry does not exchange keep the substitutive name; alike heterocycles on a
+    // link that holds other heterocycles are refused, as no rule here ranks the rings.
+    const snkit::NameCase kept[] = {
+        {"c1ccccc1Cc1ccc(Cc2ccccc2)cn1", "2,5-dibenzylpyridine"},
+        {"Oc1ccc(Cc2ccc(Cc3ccc(O)cc3)cn2)cc1", "4-((5-(4-hydroxybenzyl)pyridin-2-yl)methyl)phenol"},
+    };
+    Expect(kept);
+    // A phenol in the link beside alike phenols leaves them no group senior to its own.
+    EXPECT_EQ(Name("COc1cc(C(c2ccc(O)cc2)c2ccc(O)cc2)ccc1O"), "4-(bis(4-hydroxyphenyl)methyl)-2-methoxyphenol");
+    EXPECT_EQ(Name("CN1C(=CC=C1C2=CC=CN=C2)SSC3=CC=C(N3C)C4=CC=CN=C4"),
+              snkit::Failure("This structure cannot be named yet: alike ring units on a link through rings, which "
+                             "call for a multiplicative name"));
+}
+
 TEST_F(SNMultipliedRoundEightTest, TheFindersUnitsAreNamedOnTheirLinks)
 {
     // Where no chain carries every principal group, alike chains that carry them together are the
