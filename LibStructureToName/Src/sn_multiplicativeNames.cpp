@@ -862,10 +862,32 @@ bool LayAlikeRingUnits(const vrMolecule& mol, const std::vector<vrSet>& units, b
            });
 }
 
+// Whether the ring rules rank the alike systems `units` before every other ring system of the
+// molecule (a pyridine before a pyrrole): asked only of a layout that stands.
+bool SeniorRingSystems(const vrMolecule& mol, const std::vector<vrSet>& systems, const std::vector<vrSet>& units)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    SNNamedObjectFinder finder(&root, true);
+    std::map<const SNParentHydride*, bool> isUnit;
+    for (const vrSet& system : systems) {
+        const bool unit = std::find(units.begin(), units.end(), system) != units.end();
+        if (SNParentHydride* candidate =
+                finder.AdoptCandidate(std::unique_ptr<SNParentHydride>(MakeParentHydride(&root, system, baseTypeNone))))
+            isUnit[candidate] = unit;
+        else
+            return false;
+    }
+    SNCandidateList working = finder.GetCandidateList();
+    finder.ApplyRingPriorityRules(&working);
+    return !working.empty() &&
+        std::all_of(working.begin(), working.end(), [&](const SNParentHydride* c) { return isUnit[c]; });
+}
+
 // Alike ring units on a link that holds rings, each unit on one bond toward the others. Alike
-// heterocycles where every other ring system is a carbocycle are the senior rings and need no
-// principal group ("2,2'-((methylenebis(4,1-phenylene))bis(oxymethylene))bis(oxirane)"); other
-// alike ring systems are units only where they hold the principal groups
+// heterocycles where every other ring system is a carbocycle, or that the ring rules rank first,
+// are the senior rings and need no principal group
+// ("2,2'-((methylenebis(4,1-phenylene))bis(oxymethylene))bis(oxirane)"); other alike ring systems are units only where
+// they hold the principal groups
 // ("4,4'-(pyrazine-2,5-diylbis(ethene-2,1-diyl))bis(N,N-dimethylbenzenamine)"). Phanes and
 // porphyrins keep their own roads and refusals.
 bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
@@ -911,10 +933,11 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
             }
     for (int principal = 0; principal < 2; ++principal)
         for (size_t k = 0; k < kinds.size(); ++k) {
-            const bool senior = heterocyclic[k] && kinds[k].size() == ringHeterocycles;
-            if (senior == (principal == 1) ||
+            const bool onCarbocycles = heterocyclic[k] && kinds[k].size() == ringHeterocycles;
+            if ((principal == 0 && !heterocyclic[k]) || (principal == 1 && onCarbocycles) ||
                 SNParentHydride::DetermineChainType(mol, kinds[k].front()) == baseTypePhane ||
-                !LayAlikeRingUnits(mol, kinds[k], principal == 1, layout))
+                !LayAlikeRingUnits(mol, kinds[k], principal == 1, layout) ||
+                (principal == 0 && !onCarbocycles && !SeniorRingSystems(mol, systems, kinds[k])))
                 continue;
             layout.heterocyclesOnCarbocycles = true;
             layout.principalUnits = principal == 1;

@@ -238,8 +238,7 @@ TEST_F(SNMultipliedRoundEightTest, AlikeRingUnitsWithThePrincipalGroupsOnALinkTh
     };
     ExpectNamesReadBack(cases);
     // Without principal groups alike carbocycles on a heterocycle stay its prefixes; units the
-    // molecule's symmetry does not exchange keep the substitutive name; alike heterocycles on a
-    // link that holds other heterocycles are refused, as no rule here ranks the rings.
+    // molecule's symmetry does not exchange keep the substitutive name.
     const snkit::NameCase kept[] = {
         {"c1ccccc1Cc1ccc(Cc2ccccc2)cn1", "2,5-dibenzylpyridine"},
         {"Oc1ccc(Cc2ccc(Cc3ccc(O)cc3)cn2)cc1", "4-((5-(4-hydroxybenzyl)pyridin-2-yl)methyl)phenol"},
@@ -247,9 +246,22 @@ TEST_F(SNMultipliedRoundEightTest, AlikeRingUnitsWithThePrincipalGroupsOnALinkTh
     Expect(kept);
     // A phenol in the link beside alike phenols leaves them no group senior to its own.
     EXPECT_EQ(Name("COc1cc(C(c2ccc(O)cc2)c2ccc(O)cc2)ccc1O"), "4-(bis(4-hydroxyphenyl)methyl)-2-methoxyphenol");
-    EXPECT_EQ(Name("CN1C(=CC=C1C2=CC=CN=C2)SSC3=CC=C(N3C)C4=CC=CN=C4"),
-              snkit::Failure("This structure cannot be named yet: alike ring units on a link through rings, which "
-                             "call for a multiplicative name"));
+}
+
+TEST_F(SNMultipliedRoundEightTest, AlikeHeterocyclesThatTheRingRulesRankFirstOnALinkOfOtherRings)
+{
+    // Nitrogenous rings first, then the larger ring: the pyridines, not the pyrroles or
+    // thiophenes of the link, and the morpholines, not the spiro ring of oxygens, are the parent.
+    const snkit::NameCase cases[] = {
+        {"CN1C(=CC=C1C2=CC=CN=C2)SSC3=CC=C(N3C)C4=CC=CN=C4",
+         "3,3'-(disulfanediylbis(1-methyl-1<i>H</i>-pyrrole-5,2-diyl))dipyridine"},
+        {"c1ccc(-c2ccc(Cc3ccc(-c4ccccn4)s3)s2)nc1", "2,2'-(methylenebis(thiophene-5,2-diyl))dipyridine"},
+        {"C1CN(CC2COCC3(COCC(CN4CCOCC4)O3)O2)CCO1",
+         "4,4'-((1,4,7,10-tetraoxaspiro[5.5]undecane-2,8-diyl)bis(methylene))dimorpholine"},
+    };
+    ExpectNamesReadBack(cases);
+    // Where the link's pyridine is unlike end for end, the senior pyridine names it alone.
+    EXPECT_EQ(Name("c1ccc(-c2ccc(Cc3ccc(-c4cccs4)cn3)cc2)s1"), "5-(thiophen-2-yl)-2-(4-(thiophen-2-yl)benzyl)pyridine");
 }
 
 TEST_F(SNMultipliedRoundEightTest, TheFindersUnitsAreNamedOnTheirLinks)
