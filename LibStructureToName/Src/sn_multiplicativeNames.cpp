@@ -73,6 +73,12 @@ struct MultipliedLayout {
     // A bare carbocycle with a one-atom end (CH2, O, S) to each heterocyclic unit:
     // "(1,4-phenylene)bis(methylene)", "1,4-phenylenebis(oxy)".
     bool ringEnds = false;
+    // Alike ring units each on one bond toward the others, the link everything between them,
+    // whatever rings and chains it holds: heterocycles on a link whose rings are carbocycles
+    // ("2,2'-((methylenebis(4,1-phenylene))bis(oxy))bis(oxirane)"), or units that must hold the
+    // principal groups (`principalUnits`).
+    bool heterocyclesOnCarbocycles = false;
+    bool principalUnits = false;
 };
 
 // A nitro nitrogen drawn as N+ with one O- and one =O.
@@ -249,22 +255,11 @@ bool AddUnitPiece(const vrMolecule& mol, int unit, int link, const vrSet& barrie
     return true;
 }
 
-// Ring units bonded straight to a ring linking group ("4,4'-(quinoxaline-2,3-diyl)..."): the
-// ring systems with what hangs on them are cut at the single bonds between them; the ends of
-// that tree are the units, the rest the linking group. Each ring system of the linking group
-// must differ from the units' own, which would otherwise make one ring assembly the parent.
-bool FindRingLinkLayout(const vrMolecule& mol, MultipliedLayout& layout)
+// The ring systems (rings joined by ring bonds), each atom's system in `systemOf` (-1 off rings).
+std::vector<vrSet> RingSystems(const vrMolecule& mol, std::vector<int>& systemOf)
 {
     const int n = mol.GetNA();
-    // A quick test first: two units need two bonds between ring atoms outside rings.
-    int between = 0;
-    for (int b = 0; b < mol.GetNB() && between < 2; ++b)
-        if (const vrBond* bond = mol.GetBond(b);
-            !vrIsBondInRing(mol, b) && vrIsAtomInRing(mol, bond->GetAtom1()) && vrIsAtomInRing(mol, bond->GetAtom2()))
-            ++between;
-    if (between < 2)
-        return false;
-    std::vector<int> systemOf(static_cast<size_t>(n), -1);
+    systemOf.assign(static_cast<size_t>(n), -1);
     std::vector<vrSet> systems;
     for (int a = 0; a < n; ++a) {
         if (!vrIsAtomInRing(mol, a) || systemOf[static_cast<size_t>(a)] >= 0)
@@ -285,6 +280,26 @@ bool FindRingLinkLayout(const vrMolecule& mol, MultipliedLayout& layout)
         }
         systems.push_back(system);
     }
+    return systems;
+}
+
+// Ring units bonded straight to a ring linking group ("4,4'-(quinoxaline-2,3-diyl)..."): the
+// ring systems with what hangs on them are cut at the single bonds between them; the ends of
+// that tree are the units, the rest the linking group. Each ring system of the linking group
+// must differ from the units' own, which would otherwise make one ring assembly the parent.
+bool FindRingLinkLayout(const vrMolecule& mol, MultipliedLayout& layout)
+{
+    const int n = mol.GetNA();
+    // A quick test first: two units need two bonds between ring atoms outside rings.
+    int between = 0;
+    for (int b = 0; b < mol.GetNB() && between < 2; ++b)
+        if (const vrBond* bond = mol.GetBond(b);
+            !vrIsBondInRing(mol, b) && vrIsAtomInRing(mol, bond->GetAtom1()) && vrIsAtomInRing(mol, bond->GetAtom2()))
+            ++between;
+    if (between < 2)
+        return false;
+    std::vector<int> systemOf;
+    const std::vector<vrSet> systems = RingSystems(mol, systemOf);
     if (systems.size() < 3)
         return false;
     // The bonds between ring systems, by system.
@@ -775,6 +790,168 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
     return covered == all;
 }
 
+bool MayHoldSeniorGroup(const vrMolecule& mol, const vrSet& piece, int junior);
+
+// The units at `units` (alike ring systems), each with the one single bond that leads toward the
+// others and what hangs on it beyond, the rest the link: false where a unit has no such bond or
+// several, the link is not one piece, the molecule's symmetry does not exchange the units, or,
+// with `principal`, the units can hold no principal group.
+bool LayAlikeRingUnits(const vrMolecule& mol, const std::vector<vrSet>& units, bool principal, MultipliedLayout& layout)
+{
+    layout = MultipliedLayout();
+    const int n = mol.GetNA();
+    // Each unit's index at its atoms; the pieces between the units, and the units each touches.
+    std::vector<int> unitOf(static_cast<size_t>(n), -1), pieceOf(static_cast<size_t>(n), -1);
+    for (size_t i = 0; i < units.size(); ++i)
+        for (int a = units[i].NextMem(-1); a >= 0; a = units[i].NextMem(a))
+            unitOf[static_cast<size_t>(a)] = static_cast<int>(i);
+    std::vector<std::set<int>> touched;
+    for (int a = 0; a < n; ++a) {
+        if (unitOf[static_cast<size_t>(a)] >= 0 || pieceOf[static_cast<size_t>(a)] >= 0)
+            continue;
+        const int piece = static_cast<int>(touched.size());
+        touched.emplace_back();
+        std::vector<int> todo{a};
+        pieceOf[static_cast<size_t>(a)] = piece;
+        while (!todo.empty()) {
+            const int x = todo.back();
+            todo.pop_back();
+            for (int k = 0; k < vrNatch(mol, x); ++k) {
+                const int y = vrAatch(mol, x, k);
+                if (unitOf[static_cast<size_t>(y)] >= 0)
+                    touched.back().insert(unitOf[static_cast<size_t>(y)]);
+                else if (pieceOf[static_cast<size_t>(y)] < 0) {
+                    pieceOf[static_cast<size_t>(y)] = piece;
+                    todo.push_back(y);
+                }
+            }
+        }
+    }
+    vrSet covered;
+    for (size_t i = 0; i < units.size(); ++i) {
+        const vrSet& system = units[i];
+        int unit = -1, link = -1;
+        for (int u = system.NextMem(-1); u >= 0; u = system.NextMem(u))
+            for (int k = 0; k < vrNatch(mol, u); ++k) {
+                const int x = vrAatch(mol, u, k);
+                const int other = unitOf[static_cast<size_t>(x)];
+                const std::set<int>* reached =
+                    other < 0 ? &touched[static_cast<size_t>(pieceOf[static_cast<size_t>(x)])] : nullptr;
+                const bool towardOthers = other >= 0 ? other != static_cast<int>(i)
+                                                     : reached->size() > 1 || !reached->count(static_cast<int>(i));
+                if (!towardOthers)
+                    continue;
+                if (unit >= 0 || SNBondOrder(mol, vrBatch(mol, u, k)) != 1)
+                    return false;
+                unit = u;
+                link = x;
+            }
+        if (unit < 0 || !AddUnitPiece(mol, unit, link, vrMakeSet(link), covered, layout))
+            return false;
+    }
+    vrSet all;
+    all.FillRange(0, n - 1);
+    layout.linker = all - covered;
+    if (layout.linker.Count() == 0 || vrPath_AA(mol, layout.linker.NextMem(-1), covered) != layout.linker ||
+        (principal && !MayHoldSeniorGroup(mol, layout.pieces.front(), baseTypeNone)))
+        return false;
+    const vrSymmetry* symmetry = mol.GetSymmetry(8192, 0);
+    const int first = layout.unitAtoms.front();
+    return symmetry && std::all_of(layout.unitAtoms.begin(), layout.unitAtoms.end(), [&](int a) {
+               return symmetry->AtomsOrbitNumber(a) == symmetry->AtomsOrbitNumber(first);
+           });
+}
+
+// Whether the ring rules rank the alike systems `units` before every other ring system of the
+// molecule (a pyridine before a pyrrole): asked only of a layout that stands.
+bool SeniorRingSystems(const vrMolecule& mol, const std::vector<vrSet>& systems, const std::vector<vrSet>& units)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    SNNamedObjectFinder finder(&root, true);
+    std::map<const SNParentHydride*, bool> isUnit;
+    for (const vrSet& system : systems) {
+        const bool unit = std::find(units.begin(), units.end(), system) != units.end();
+        if (SNParentHydride* candidate =
+                finder.AdoptCandidate(std::unique_ptr<SNParentHydride>(MakeParentHydride(&root, system, baseTypeNone))))
+            isUnit[candidate] = unit;
+        else
+            return false;
+    }
+    SNCandidateList working = finder.GetCandidateList();
+    finder.ApplyRingPriorityRules(&working);
+    return !working.empty() &&
+        std::all_of(working.begin(), working.end(), [&](const SNParentHydride* c) { return isUnit[c]; });
+}
+
+// Alike ring units on a link that holds rings, each unit on one bond toward the others. Alike
+// heterocycles where every other ring system is a carbocycle, or that the ring rules rank first,
+// are the senior rings and need no principal group
+// ("2,2'-((methylenebis(4,1-phenylene))bis(oxymethylene))bis(oxirane)"); other alike ring systems are units only where
+// they hold the principal groups
+// ("4,4'-(pyrazine-2,5-diylbis(ethene-2,1-diyl))bis(N,N-dimethylbenzenamine)"). Phanes and
+// porphyrins keep their own roads and refusals.
+bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
+{
+    // Two units and a ring of the link: three ring blocks at least.
+    if (vrGetRingInfo(mol)->GetNumRBlocks() < 3)
+        return false;
+    const int n = mol.GetNA();
+    for (int a = 0; a < n; ++a)
+        if (!PlainAtom(mol, a))
+            return false;
+    std::vector<int> systemOf;
+    const std::vector<vrSet> systems = RingSystems(mol, systemOf);
+    if (systems.size() < 3)
+        return false;
+    // Alike systems by their atoms' elements and bond counts; the molecule's symmetry, asked once
+    // a layout stands, tells whether they are alike.
+    std::map<std::vector<int>, std::vector<vrSet>> byKind;
+    for (const vrSet& system : systems) {
+        std::vector<int> kind;
+        for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
+            kind.push_back(ElementOf(mol, a) * 64 + vrNatch(mol, a) * 8 + vrValence(mol, a));
+        std::sort(kind.begin(), kind.end());
+        byKind[kind].push_back(system);
+    }
+    std::vector<std::vector<vrSet>> kinds;
+    std::vector<bool> heterocyclic;
+    for (auto& [kind, alike] : byKind) {
+        if (alike.size() < 2)
+            continue;
+        heterocyclic.push_back(std::any_of(kind.begin(), kind.end(), [](int k) { return k / 64 != 6; }));
+        kinds.push_back(std::move(alike));
+    }
+    if (kinds.empty())
+        return false;
+    // Heterocycles are senior to the link's rings where these are all carbocycles.
+    size_t ringHeterocycles = 0;
+    for (const vrSet& system : systems)
+        for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
+            if (ElementOf(mol, a) != 6) {
+                ++ringHeterocycles;
+                break;
+            }
+    for (int principal = 0; principal < 2; ++principal)
+        for (size_t k = 0; k < kinds.size(); ++k) {
+            const bool onCarbocycles = heterocyclic[k] && kinds[k].size() == ringHeterocycles;
+            if ((principal == 0 && !heterocyclic[k]) || (principal == 1 && onCarbocycles) ||
+                SNParentHydride::DetermineChainType(mol, kinds[k].front()) == baseTypePhane ||
+                !LayAlikeRingUnits(mol, kinds[k], principal == 1, layout) ||
+                (principal == 0 && !onCarbocycles && !SeniorRingSystems(mol, systems, kinds[k])))
+                continue;
+            layout.heterocyclesOnCarbocycles = true;
+            layout.principalUnits = principal == 1;
+            // A ring of the link that holds hydroxy groups is a phenol set apart from the units,
+            // which must then hold a group senior to the alcohols.
+            for (int a = layout.linker.NextMem(-1); a >= 0; a = layout.linker.NextMem(a))
+                layout.hydroxyOnLoneUnit = layout.hydroxyOnLoneUnit ||
+                    (ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && snatoms::HydrogenCount(mol, a) == 1 &&
+                     vrIsAtomInRing(mol, vrAatch(mol, a, 0)));
+            return true;
+        }
+    return false;
+}
+
 // A sulfur group joined by two single bonds to atoms outside `atoms`: "sulfanediyl", "sulfinyl",
 // "sulfonyl" or "disulfanediyl", and the selenium links "selanediyl" and "diselanediyl".
 // Sulfides, sulfoxides, sulfones and disulfides are no principal groups, so the units stay the
@@ -1233,6 +1410,31 @@ bool DiarseneLink(const vrMolecule& mol, const MultipliedLayout& layout)
 // Whether the linking group holds no characteristic group but, where `junior` is given, hydroxy,
 // oxo and amino groups on its carbons: they are its prefixes as long as the units carry a group
 // senior to each, and `junior` becomes the most senior of their kinds (else it stays as it was).
+// A hydroxy, oxo, amino or imino group on a carbon of the link: a group junior to the units'
+// principal groups, which `junior` learns of; false without `junior`.
+bool JuniorTerminalGroup(const vrMolecule& mol, int a, int* junior)
+{
+    const int element = ElementOf(mol, a);
+    if (!junior || (element != 8 && element != 7) || vrNatch(mol, a) != 1 || mol.GetAtom(a)->GetCharge() != 0 ||
+        ElementOf(mol, vrAatch(mol, a, 0)) != 6)
+        return false;
+    const int order = SNBondOrder(mol, vrBatch(mol, a, 0));
+    const int valence = vrValence(mol, a);
+    int kind = 0;
+    if (element == 8 && order == 1 && valence == 2)
+        kind = baseTypeAlcohol;
+    else if (element == 8 && order == 2 && valence == 2)
+        kind = baseTypeKetone;
+    else if (element == 7 && order == 1 && valence == 3)
+        kind = baseTypeAmine;
+    else if (element == 7 && order == 2 && valence == 3)
+        kind = baseTypeImine;
+    if (kind == 0)
+        return false;
+    *junior = std::min(*junior, kind);
+    return true;
+}
+
 bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, int* junior = nullptr)
 {
     const vrSet& linker = layout.linker;
@@ -1244,6 +1446,29 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     // ends: no characteristic group.
     if (layout.azineLinker || layout.ringEnds)
         return layout.linkAtoms.size() >= 2;
+    // Heterocycles on carbocycles: carbon groups, halogens, nitro groups, ethers, sulfides,
+    // disulfides and sulfonyl groups in the link, none of them a characteristic group.
+    if (layout.heterocyclesOnCarbocycles) {
+        for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
+            const int e = ElementOf(mol, a);
+            if (vrIsAtomInRing(mol, a) || e == 6 || e == 1 || IsHalogenElement(e) || PlainAtomOfNitro(mol, a))
+                continue;
+            const bool twoSingle = vrNatch(mol, a) == 2 && vrValence(mol, a) == 2;
+            if (e == 8 && twoSingle && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+                ElementOf(mol, vrAatch(mol, a, 1)) == 6)
+                continue;
+            if (e == 16 && (twoSingle || (vrNatch(mol, a) == 4 && vrValence(mol, a) == 6)))
+                continue;
+            if (e == 8 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 &&
+                ElementOf(mol, vrAatch(mol, a, 0)) == 16)
+                continue;
+            // Beside units that hold the principal groups, the link's junior groups are its prefixes.
+            if (layout.principalUnits && JuniorTerminalGroup(mol, a, junior))
+                continue;
+            return false;
+        }
+        return layout.linkAtoms.size() >= 2;
+    }
     if (layout.ringCentre.Count() > 0) {
         // The imines are junior to the units' groups or name the molecule themselves; azo groups
         // are no characteristic group.
@@ -1322,24 +1547,8 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
         // A nitro group is always a prefix.
         if (NitroNitrogen(mol, a) || (element == 8 && vrNatch(mol, a) == 1 && NitroNitrogen(mol, vrAatch(mol, a, 0))))
             continue;
-        if (junior && (element == 8 || element == 7) && vrNatch(mol, a) == 1 && mol.GetAtom(a)->GetCharge() == 0 &&
-            ElementOf(mol, vrAatch(mol, a, 0)) == 6) {
-            const int order = SNBondOrder(mol, vrBatch(mol, a, 0));
-            const int valence = vrValence(mol, a);
-            int kind = 0;
-            if (element == 8 && order == 1 && valence == 2)
-                kind = baseTypeAlcohol;
-            else if (element == 8 && order == 2 && valence == 2)
-                kind = baseTypeKetone;
-            else if (element == 7 && order == 1 && valence == 3)
-                kind = baseTypeAmine;
-            else if (element == 7 && order == 2 && valence == 3)
-                kind = baseTypeImine;
-            if (kind != 0) {
-                *junior = std::min(*junior, kind);
-                continue;
-            }
-        }
+        if (JuniorTerminalGroup(mol, a, junior))
+            continue;
         if (element != 8 || vrNatch(mol, a) != 2 || vrValence(mol, a) != 2)
             return false;
         // An ether oxygen on a unit's ring boron is the unit's link ("2,2'-(...bis(oxy))bis(1,3,2-
@@ -2575,6 +2784,9 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
           !LinkedRingsHoldNitrogen(mol, layout))) &&
         principalKind == baseTypeNone && !cationUnits)
         return false;
+    // Alike rings that are not the senior rings are the parent only by their principal groups.
+    if (layout.principalUnits && principalKind == baseTypeNone)
+        return false;
     // Without principal groups on the units the diarsene, or the siloxane, is a parent hydride of
     // its own ("1,1,3,3-tetramethyl-1,3-diphenyldisiloxane").
     if (principalKind == baseTypeNone && (DiarseneLink(mol, layout) || SiloxaneLink(mol, layout)))
@@ -2657,18 +2869,24 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut, boo
 {
     MultipliedLayout layout;
     int junior = baseTypeNone;
-    if (!FindLayout(mol, layout) || !LinkerHoldsNoGroup(mol, layout, &junior))
+    bool linkerUnnamed = false;
+    if (FindLayout(mol, layout) && LinkerHoldsNoGroup(mol, layout, &junior)) {
+        laidOut = true;
+        if (NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly))
+            return true;
+        // The linking group has no name with every unit on it: fewer units are tried.
+        junior = baseTypeNone;
+        if (linkerUnnamed && layout.pieces.size() >= 3 && !layout.ringLinker && GatherUnitsOnOneLinkAtom(mol, layout) &&
+            LinkerHoldsNoGroup(mol, layout, &junior) &&
+            NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly))
+            return true;
+    }
+    // Heterocycles that the layouts above took for groups of a link, or did not lay out.
+    junior = baseTypeNone;
+    if (!FindAlikeRingUnitsLayout(mol, layout) || !LinkerHoldsNoGroup(mol, layout, &junior))
         return false;
     laidOut = true;
-    bool linkerUnnamed = false;
-    if (NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly))
-        return true;
-    // The linking group has no name with every unit on it: fewer units are tried.
-    if (!linkerUnnamed || layout.pieces.size() < 3 || layout.ringLinker)
-        return false;
-    junior = baseTypeNone;
-    return GatherUnitsOnOneLinkAtom(mol, layout) && LinkerHoldsNoGroup(mol, layout, &junior) &&
-        NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly);
+    return NameLayout(mol, layout, junior, name, linkerUnnamed, nullptr, fullAssembly);
 }
 
 // Units whose descriptors the molecule has, the linking group none: the name of the molecule
@@ -2677,27 +2895,38 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut, boo
 bool NameMultipliedWithUnitDescriptors(const vrMolecule& prepared, std::string& name)
 {
     const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
+    // The molecule's own object is made only for a layout found.
+    std::optional<SNNamedObject> root;
+    bool descriptors = false;
+    auto nameLayout = [&](const MultipliedLayout& layout, int junior) {
+        if (!LinkerHoldsNoGroup(*flat, layout, &junior) || layout.pieces.size() > 4)
+            return false;
+        if (!root) {
+            root.emplace(prepared, &prepared, nullptr);
+            descriptors = SNHasStereoDescriptors(*root);
+        }
+        if (!descriptors)
+            return false;
+        std::vector<std::vector<std::string>> unitLocants;
+        std::string flatName;
+        bool linkerUnnamed = false;
+        if (!NameLayout(*flat, layout, junior, flatName, linkerUnnamed, &unitLocants))
+            return false;
+        const std::string marker = SNUnitsStereoMarker(prepared, root->GetOrigCIP(), layout.pieces, unitLocants, true);
+        if (marker.empty())
+            return false;
+        name = marker + flatName;
+        if (!SNNameCitesEveryDescriptor(prepared, name)) {
+            name.clear();
+            return false;
+        }
+        return true;
+    };
     MultipliedLayout layout;
-    int junior = baseTypeNone;
-    if (!FindLayout(*flat, layout) || !LinkerHoldsNoGroup(*flat, layout, &junior) || layout.pieces.size() > 4)
-        return false;
-    SNNamedObject root(prepared, &prepared, nullptr);
-    if (!SNHasStereoDescriptors(root))
-        return false;
-    std::vector<std::vector<std::string>> unitLocants;
-    std::string flatName;
-    bool linkerUnnamed = false;
-    if (!NameLayout(*flat, layout, junior, flatName, linkerUnnamed, &unitLocants))
-        return false;
-    const std::string marker = SNUnitsStereoMarker(prepared, root.GetOrigCIP(), layout.pieces, unitLocants, true);
-    if (marker.empty())
-        return false;
-    name = marker + flatName;
-    if (!SNNameCitesEveryDescriptor(prepared, name)) {
-        name.clear();
-        return false;
-    }
-    return true;
+    if (FindLayout(*flat, layout) && nameLayout(layout, baseTypeNone))
+        return true;
+    // Heterocycles that the layouts above took for groups of a link, or did not lay out.
+    return FindAlikeRingUnitsLayout(*flat, layout) && nameLayout(layout, baseTypeNone);
 }
 
 // Alike open-chain units that hold the principal groups, on the silicons of a siloxane that

@@ -210,7 +210,6 @@ TEST_F(SNMultiplicativeNamesTest, WhatNoMultiplicativeNameFits)
     EXPECT_EQ(Name("C1=CCCCC1CC1=CCCCC1"), "1-((cyclohex-2-en-1-yl)methyl)cyclohex-1-ene");
     const char* refused[] = {
         "Clc1ccc(-c2ccccc2Oc2ccccc2-c2ccc(Cl)cc2)cc1",  // ring assemblies with prefixes
-        "c1ccc(-c2ccc(Oc3ccc(-c4ccccn4)cc3)cc2)nc1",  // assemblies with ring heteroatoms
         "c1ccc(-c2ccc(-c3ccccc3)cc2Oc2cc(-c3ccccc3)ccc2-c2ccccc2)cc1",  // a link on a middle ring
         "c1ccc[nH]1Cc1ccc[nH]1",  // indicated hydrogen
     };
@@ -220,6 +219,10 @@ TEST_F(SNMultiplicativeNamesTest, WhatNoMultiplicativeNameFits)
     }
     // A composite linking group of three parts is named.
     EXPECT_EQ(Name("c1ccccc1OCCOCCOc1ccccc1"), "1,1'-(oxybis(ethane-2,1-diyloxy))dibenzene");
+    // Pyridines on benzene rings are no ring assemblies: the pyridines, senior, are the units and
+    // the benzene rings their link.
+    EXPECT_EQ(Name("c1ccc(-c2ccc(Oc3ccc(-c4ccccn4)cc3)cc2)nc1"), "2,2'-(oxybis(4,1-phenylene))dipyridine");
+    ExpectReadBack({"c1ccc(-c2ccc(Oc3ccc(-c4ccccn4)cc3)cc2)nc1"});
 }
 
 TEST_F(SNMultiplicativeNamesTest, CompoundPrefixesAreEnclosed)

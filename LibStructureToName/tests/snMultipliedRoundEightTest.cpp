@@ -191,6 +191,79 @@ TEST_F(SNMultipliedRoundEightTest, HeterocyclicUnitsOnACarbocycleAreTheParent)
     ExpectNamesReadBack(kept);
 }
 
+TEST_F(SNMultipliedRoundEightTest, HeterocyclicUnitsOnALinkOfCarbocyclesAreTheParent)
+{
+    // Alike heterocycles, each on one bond toward the others, are the senior rings wherever the
+    // link between them runs through carbocycles; the link is one multivalent group, however
+    // many rings and chains it holds.
+    const snkit::NameCase cases[] = {
+        {"CC(C)(c1ccc(OCC2CO2)cc1)c1ccc(OCC2CO2)cc1",
+         "2,2'-((((propane-2,2-diyl)bis(4,1-phenylene))bis(oxy))bis(methylene))bis(oxirane)"},
+        {"CC(C)(c1ccc(OC[C@H]2CO2)cc1)c1ccc(OC[C@H]2CO2)cc1",
+         "(2<i>R</i>,2'<i>R</i>)-2,2'-((((propane-2,2-diyl)bis(4,1-phenylene))bis(oxy))bis(methylene))bis(oxirane)"},
+        {"c1cc(OCC2CO2)ccc1OCC1CO1", "2,2'-((1,4-phenylenebis(oxy))bis(methylene))bis(oxirane)"},
+        {"c1cc(OCc2ccncc2)ccc1OCc1ccncc1", "4,4'-((1,4-phenylenebis(oxy))bis(methylene))dipyridine"},
+        {"C(c1ccc(c2ccncc2)cc1)c1ccc(c2ccncc2)cc1", "4,4'-(methylenebis(4,1-phenylene))dipyridine"},
+        {"O(c1ccc(OCC2CO2)cc1)c1ccc(OCC2CO2)cc1", "2,2'-((oxybis(4,1-phenyleneoxy))bis(methylene))bis(oxirane)"},
+        {"O=S(=O)(Cc1ccsc1)c1ccc(cc1)S(=O)(=O)Cc1ccsc1",
+         "3,3'-((1,4-phenylenebis(sulfonyl))bis(methylene))dithiophene"},
+    };
+    ExpectNamesReadBack(cases);
+    // The substitutive name stays where the units are not exchanged by the molecule's symmetry,
+    // where a heterocycle of another kind stands in the link, and where the link holds a
+    // principal group.
+    const snkit::NameCase kept[] = {
+        {"c1cc(OCc2ccncc2)ccc1Oc1ccncc1", "4-(4-((pyridin-4-yl)methoxy)phenoxy)pyridine"},
+        {"OC(=O)c1cc(OCc2ccncc2)ccc1OCc1ccncc1", "2,5-bis((pyridin-4-yl)methoxy)benzoic acid"},
+    };
+    Expect(kept);
+    EXPECT_EQ(Name("c1ccsc1CSc1ccc(cc1)Cc1ccc(cc1)SCc1cccnc1").find("bis("), std::string::npos);
+}
+
+TEST_F(SNMultipliedRoundEightTest, AlikeRingUnitsWithThePrincipalGroupsOnALinkThroughRings)
+{
+    // Alike rings that carry the principal groups are the parent whatever rings the link holds,
+    // heterocycles too; the link's junior groups are its prefixes.
+    const snkit::NameCase cases[] = {
+        {"CN(C)c1ccc(C=Cc2cnc(C=Cc3ccc(cc3)N(C)C)cn2)cc1",
+         "4,4'-((pyrazine-2,5-diyl)bis(ethene-2,1-diyl))bis(<i>N</i>,<i>N</i>-dimethylbenzenamine)"},
+        {"CN(C)c1ccc(/C=C/c2cnc(/C=C/c3ccc(cc3)N(C)C)cn2)cc1",
+         "4,4'-((pyrazine-2,5-diyl)bis((<i>E</i>)-ethene-2,1-diyl))bis(<i>N</i>,<i>N</i>-dimethylbenzenamine)"},
+        {"CCc1cc(Cc2cc(Cc3cc(CC)c(O)c(CC)c3)c(N)nc2N)cc(CC)c1O",
+         "4,4'-((2,6-diaminopyridine-3,5-diyl)bis(methylene))bis(2,6-diethylphenol)"},
+        {"CC1(C)CC(=O)C(C(C#Cc2ccccc2)C2=C(O)CC(C)(C)CC2=O)=C(O)C1",
+         "2,2'-(3-phenylprop-2-yne-1,1-diyl)bis(3-hydroxy-5,5-dimethylcyclohex-2-en-1-one)"},
+        {"OC1(c2ccccc2-c2ccccc21)C(=C=C(c1ccccc1)c1ccccc1)C1(O)c2ccccc2-c2ccccc21",
+         "9,9'-(3,3-diphenylpropa-1,2-diene-1,1-diyl)bis(9<i>H</i>-fluoren-9-ol)"},
+    };
+    ExpectNamesReadBack(cases);
+    // Without principal groups alike carbocycles on a heterocycle stay its prefixes; units the
+    // molecule's symmetry does not exchange keep the substitutive name.
+    const snkit::NameCase kept[] = {
+        {"c1ccccc1Cc1ccc(Cc2ccccc2)cn1", "2,5-dibenzylpyridine"},
+        {"Oc1ccc(Cc2ccc(Cc3ccc(O)cc3)cn2)cc1", "4-((5-(4-hydroxybenzyl)pyridin-2-yl)methyl)phenol"},
+    };
+    Expect(kept);
+    // A phenol in the link beside alike phenols leaves them no group senior to its own.
+    EXPECT_EQ(Name("COc1cc(C(c2ccc(O)cc2)c2ccc(O)cc2)ccc1O"), "4-(bis(4-hydroxyphenyl)methyl)-2-methoxyphenol");
+}
+
+TEST_F(SNMultipliedRoundEightTest, AlikeHeterocyclesThatTheRingRulesRankFirstOnALinkOfOtherRings)
+{
+    // Nitrogenous rings first, then the larger ring: the pyridines, not the pyrroles or
+    // thiophenes of the link, and the morpholines, not the spiro ring of oxygens, are the parent.
+    const snkit::NameCase cases[] = {
+        {"CN1C(=CC=C1C2=CC=CN=C2)SSC3=CC=C(N3C)C4=CC=CN=C4",
+         "3,3'-(disulfanediylbis(1-methyl-1<i>H</i>-pyrrole-5,2-diyl))dipyridine"},
+        {"c1ccc(-c2ccc(Cc3ccc(-c4ccccn4)s3)s2)nc1", "2,2'-(methylenebis(thiophene-5,2-diyl))dipyridine"},
+        {"C1CN(CC2COCC3(COCC(CN4CCOCC4)O3)O2)CCO1",
+         "4,4'-((1,4,7,10-tetraoxaspiro[5.5]undecane-2,8-diyl)bis(methylene))dimorpholine"},
+    };
+    ExpectNamesReadBack(cases);
+    // Where the link's pyridine is unlike end for end, the senior pyridine names it alone.
+    EXPECT_EQ(Name("c1ccc(-c2ccc(Cc3ccc(-c4cccs4)cn3)cc2)s1"), "5-(thiophen-2-yl)-2-(4-(thiophen-2-yl)benzyl)pyridine");
+}
+
 TEST_F(SNMultipliedRoundEightTest, TheFindersUnitsAreNamedOnTheirLinks)
 {
     // Where no chain carries every principal group, alike chains that carry them together are the

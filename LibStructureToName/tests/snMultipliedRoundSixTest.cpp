@@ -22,10 +22,13 @@ TEST_F(SNMultipliedRoundSixTest, ALoneBenzeneUnitWithEtherGroupsJoinsTheLinkingG
         {"COc1ccc(C(c2ccccc2)c2ccccc2)cc1", "1,1'-((4-methoxyphenyl)methylene)dibenzene"},
     };
     ExpectNamesReadBack(cases);
-    // A phenoxy group brings a ring of its own: such a lone unit is still refused.
-    EXPECT_EQ(Name("c1ccccc1Oc1ccc(C(c2c(O)c3ccccc3oc2=O)c2c(O)c3ccccc3oc2=O)cc1"),
-              snkit::Failure("This structure cannot be named yet: alike ring units on an open-chain link, which call "
-                             "for a multiplicative name"));
+    // A phenoxy group brings a ring of its own, a carbocycle the heterocyclic units outrank: the
+    // lone unit is a group of their link.
+    const snkit::NameCase phenoxy[] = {
+        {"c1ccccc1Oc1ccc(C(c2c(O)c3ccccc3oc2=O)c2c(O)c3ccccc3oc2=O)cc1",
+         "3,3'-((4-phenoxyphenyl)methylene)bis(4-hydroxy-2<i>H</i>-chromen-2-one)"},
+    };
+    ExpectNamesReadBack(phenoxy);
 }
 
 TEST_F(SNMultipliedRoundSixTest, AnAzoLinkBetweenUnitsWithPrincipalGroupsIsDiazenediyl)

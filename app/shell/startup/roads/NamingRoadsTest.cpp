@@ -1230,6 +1230,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"phenylenedioxydipyridine.smi", "c1cc(ccc1Oc1ccncc1)Oc1ccncc1", "4,4'-(1,4-phenylenebis(oxy))dipyridine"},
         {"chlorophenylenedioxydipyridine.smi", "c1ccncc1Oc1cc(Cl)cc(Oc2cccnc2)c1",
          "3,3'-((5-chloro-1,3-phenylene)bis(oxy))dipyridine"},
+        // Alike oxiranes on a link through two benzene rings (the bisphenol diglycidyl ether).
+        {"bisphenoldiglycidylether.smi", "CC(C)(c1ccc(OCC2CO2)cc1)c1ccc(OCC2CO2)cc1",
+         "2,2'-((((propane-2,2-diyl)bis(4,1-phenylene))bis(oxy))bis(methylene))bis(oxirane)"},
+        // Alike phenols, the principal groups, on a link through a pyridine ring with amino prefixes.
+        {"pyridinebisphenol.smi", "CCc1cc(Cc2cc(Cc3cc(CC)c(O)c(CC)c3)c(N)nc2N)cc(CC)c1O",
+         "4,4'-((2,6-diaminopyridine-3,5-diyl)bis(methylene))bis(2,6-diethylphenol)"},
         // Alike chains that carry the principal groups together, multiplied on their link: an
         // azo group, a nitrogen with a group of its own, nitrogen ends with two units each, a
         // benzene ring with three units or with a group of its own.
