@@ -459,8 +459,33 @@ bool IsSulfonylLinkOfEsterGroup(const vrMolecule& mol, int s, vrSet& atoms)
     return true;
 }
 
+// The oxo oxygen of a carboxylic ester in a group, C(=O)-O-C with only carbons and hydrogens
+// besides on the acyl carbon: an acyloxy or alkoxycarbonyl prefix, junior to an acid or anion.
+bool IsCarboxylicEsterOxygen(const vrMolecule& mol, int o)
+{
+    if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrNatch(mol, o) != 1 ||
+        SNBondOrder(mol, vrBatch(mol, o, 0)) != 2)
+        return false;
+    const int c = vrAatch(mol, o, 0);
+    if (ElementOf(mol, c) != 6 || ChargeOf(mol, c) != 0)
+        return false;
+    int links = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int y = vrAatch(mol, c, k);
+        if (y == o || ElementOf(mol, y) == 1 || (ElementOf(mol, y) == 6 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1))
+            continue;
+        if (!IsEtherOxygen(mol, y))
+            return false;
+        ++links;
+    }
+    return links == 1;
+}
+
+// juniorDerivatives: the group belongs to an acid that keeps an acid hydrogen or an anionic
+// oxygen, which outranks carboxylic esters and amides; they are prefixes of the group's name
+// ("2,3-bis(hexadecanoyloxy)propyl", "2-acetamidoethyl").
 bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = false, bool nitriles = false,
-                  bool sulfurEster = false, bool hydroxy = false)
+                  bool sulfurEster = false, bool hydroxy = false, bool juniorDerivatives = false)
 {
     // The ester groups of a sulfur acid may hold hydroxy, azo and sulfonyl links, which the ester
     // outranks.
@@ -492,6 +517,7 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
             IsEtherOxygen(mol, a) || sulfamoyl.IsMem(a) || links.IsMem(a) || (nitriles && IsNitrileNitrogen(mol, a)) ||
             (sulfurEster && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))) ||
             (hydroxy && IsHydroxyOxygen(mol, a)) ||
+            (juniorDerivatives && (IsCarboxylicEsterOxygen(mol, a) || IsAmideOxygen(mol, a))) ||
             (onCentre && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a) || IsAmideOxygen(mol, a))))
             continue;
         if (ChargeOf(mol, a) != 0 ||
@@ -2520,7 +2546,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         if (innerCation >= 0)
             plain.SetMem(innerCation, false);
         if (group.Intersects(covered) ||
-            !IsPlainGroup(mol, plain, false, nitriles, ElementOf(mol, centre.atom) == 16, phosphorus))
+            !IsPlainGroup(mol, plain, false, nitriles, ElementOf(mol, centre.atom) == 16, phosphorus,
+                          phosphorus && centre.hydroxy + centre.anionic > 0))
             ThrowSNUnsupported(kUnsupported);
         covered += group;
         esters.push_back(innerCation >= 0 && group.IsMem(innerCation)
@@ -2531,9 +2558,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     // A carbon group on the centre is a prefix of the acid word ("phenylphosphonic acid"); groups
     // on the amide nitrogen take the italic N-locant.
     std::string prefix;
+    const bool juniorDerivatives = ElementOf(mol, centre.atom) == 15 && centre.hydroxy + centre.anionic > 0;
     if (centre.carbon >= 0) {
         const vrSet group = vrPath_AA(mol, centre.carbon, acid);
-        if (group.Intersects(covered) || !IsPlainGroup(mol, group, true, nitriles))
+        if (group.Intersects(covered) || !IsPlainGroup(mol, group, true, nitriles, false, false, juniorDerivatives))
             ThrowSNUnsupported(kUnsupported);
         covered += group;
         bool compound = false;
@@ -2545,7 +2573,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         bool alike = true;
         for (int c : centre.moreCarbons) {
             const vrSet more = vrPath_AA(mol, c, acid);
-            if (more.Intersects(covered) || !IsPlainGroup(mol, more, true, nitriles))
+            if (more.Intersects(covered) || !IsPlainGroup(mol, more, true, nitriles, false, false, juniorDerivatives))
                 ThrowSNUnsupported(kUnsupported);
             bool moreCompound = false;
             unlike.emplace_back(GroupName(root, mol, c, acid, centre.atom, &moreCompound), moreCompound);

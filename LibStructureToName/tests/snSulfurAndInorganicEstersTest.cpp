@@ -327,6 +327,28 @@ TEST_F(SNSulfurAndInorganicEstersTest, NitricAndNitrousAcidEsters)
     }
 }
 
+// A phosphorus acid that keeps an acid hydrogen or an anionic oxygen outranks carboxylic esters
+// and amides, which are prefixes of its groups; a full triester ranks below the carboxylic ester
+// and is its prefix, and a free carboxylic acid outranks both.
+TEST_F(SNSulfurAndInorganicEstersTest, PhosphorusAcidsOutrankTheCarboxylicEstersOfTheirGroups)
+{
+    const Case cases[] = {
+        {"CCOC(=O)COP(=O)(O)OCC", "2-ethoxy-2-oxoethyl ethyl hydrogen phosphate"},
+        {"CC(=O)OCCOP(=O)(O)O", "2-(acetyloxy)ethyl dihydrogen phosphate"},
+        {"CCCCOP(=O)(O)OCCNC(C)=O", "2-acetamidoethyl butyl hydrogen phosphate"},
+        {"CCOC(=O)COP(=O)([O-])OCC.[Na+]", "sodium 2-ethoxy-2-oxoethyl ethyl phosphate"},
+        {"CCOC(=O)CCP(=O)(O)OCC", "ethyl hydrogen (3-ethoxy-3-oxopropyl)phosphonate"},
+        {"CCOC(=O)c1ccc(cc1)P(=O)(O)OCC", "ethyl hydrogen [4-(ethoxycarbonyl)phenyl]phosphonate"},
+        // Glycerophospholipids: the inner salt of a phosphocholine and an ethanolamine ester.
+        {"CC(=O)OC[C@H](COP(=O)([O-])OCC[N+](C)(C)C)OC(C)=O",
+         "(<i>R</i>)-2,3-bis(acetyloxy)propyl 2-(trimethylammonio)ethyl phosphate"},
+        {"CCCC(=O)OCC(COP(=O)(O)OCCN)OC(=O)CCC", "2-aminoethyl 2,3-bis(butanoyloxy)propyl hydrogen phosphate"},
+        {"CCOC(=O)COP(=O)(OCC)OCC", "ethyl 2-((diethoxyphosphoryl)oxy)ethanoate"},
+        {"OC(=O)CCOP(=O)(O)OCC", "3-((ethoxy(hydroxy)phosphoryl)oxy)propanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, PhosphorohalidicAcidsAndTheirEsters)
 {
     const Case cases[] = {
