@@ -16,6 +16,10 @@ TEST_F(AcidWordsTest, HalidicThioAndHydrogenAnionWords)
         {"phosphorodichloridic acid", "OP(Cl)(Cl)=O"},
         {"diethyl phosphorochloridate", "CCOP(=O)(Cl)OCC"},
         {"phenyl phosphorodichloridate", "ClP(Cl)(=O)Oc1ccccc1"},
+        // The isocyanate and isothiocyanate in an oxygen's place, the ester groups on the oxygens.
+        {"diphenyl phosphorisothiocyanatidate", "O=P(N=C=S)(Oc1ccccc1)Oc1ccccc1"},
+        {"sodium ethyl phosphorisothiocyanatidate", "CCOP(=O)([O-])N=C=S.[Na+]"},
+        {"diethyl phosphorisocyanatidate", "CCOP(=O)(N=C=O)OCC"},
         {"phosphorothioic acid", "OP(O)(O)=S"},
         {"triethyl phosphorothioate", "CCOP(=S)(OCC)OCC"},
         {"dimethyl hydrogen phosphite", "COP(O)OC"},

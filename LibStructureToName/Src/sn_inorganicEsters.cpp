@@ -75,6 +75,7 @@ struct Centre {
     int hydrogen = 0;  // a hydrogen on the phosphorus of phosphonic acid
     std::vector<int> halogens;  // the halogens of phosphorohalidic acids
     int cyanide = -1;  // the carbon of a cyanide on phosphorus, a pseudohalide of the acid
+    int isoNitrogen = -1;  // the nitrogen of an isocyanate or isothiocyanate on phosphorus
 };
 
 // A cyanide carbon on the centre p: triply bonded to an end nitrogen, singly to p only.
@@ -128,6 +129,28 @@ int CyanideNitrogen(const vrMolecule& mol, int c)
         if (ElementOf(mol, vrAatch(mol, c, k)) == 7)
             return vrAatch(mol, c, k);
     return -1;
+}
+
+// The nitrogen n of an isocyanate or isothiocyanate on the centre p, N=C=O or N=C=S with no
+// other atom: the element of its end atom, 0 where it is none.
+int IsoPseudohalideOnCentre(const vrMolecule& mol, int n, int p)
+{
+    if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || vrNatch(mol, n) != 2 ||
+        SNBondOrder(mol, SNFindBond(mol, n, p)) != 1)
+        return 0;
+    const int c = vrAatch(mol, n, 0) == p ? vrAatch(mol, n, 1) : vrAatch(mol, n, 0);
+    if (ElementOf(mol, c) != 6 || ChargeOf(mol, c) != 0 || vrNatch(mol, c) != 2 ||
+        SNBondOrder(mol, SNFindBond(mol, n, c)) != 2)
+        return 0;
+    const int x = vrAatch(mol, c, 0) == n ? vrAatch(mol, c, 1) : vrAatch(mol, c, 0);
+    const int e = ElementOf(mol, x);
+    if ((e != 8 && e != 16) || ChargeOf(mol, x) != 0 || vrNatch(mol, x) != 1 ||
+        SNBondOrder(mol, SNFindBond(mol, c, x)) != 2)
+        return 0;
+    for (int a : {n, c, x})
+        if (mol.GetAtom(a)->GetMassNumber() != 0)
+            return 0;
+    return e;
 }
 
 struct OxygenArms {
@@ -189,6 +212,8 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
             centre.esterOxygens.insert(centre.esterOxygens.end(), arm.esterOxygens.begin(), arm.esterOxygens.end());
         } else if (e == 15 && centre.cyanide < 0 && IsCyanideOnCentre(mol, x, c)) {
             centre.cyanide = x;
+        } else if (e == 15 && centre.isoNitrogen < 0 && IsoPseudohalideOnCentre(mol, x, c) != 0) {
+            centre.isoNitrogen = x;
         } else if (ex == 6 && order == 1 && e != 16 && centre.carbon < 0) {
             centre.carbon = x;
         } else if (ex == 6 && order == 1 && (e == 15 || e == 33)) {
@@ -209,6 +234,12 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
     // Sulfuric acid and sulfurous acid (dialkyl sulfites).
     if (e == 16)
         return (centre.oxo == 2 || centre.oxo == 1) && oxygens == 2;
+    // Phosphorisocyanatidic and phosphorisothiocyanatidic acid esters: the pseudohalide in an
+    // oxygen's place, alone, as their words hold no amide nitrogen.
+    if (centre.isoNitrogen >= 0)
+        return centre.cyanide < 0 && centre.nitrogen < 0 && centre.oxo == 1 && centre.carbon < 0 &&
+            centre.moreCarbons.empty() && centre.hydrogen == 0 && centre.halogens.empty() &&
+            !centre.esterOxygens.empty() && centre.hydroxy == 0 && oxygens == 2;
     // Phosphorocyanidic and phosphoramidocyanidic acid esters: the cyanide in an oxygen's place.
     if (centre.cyanide >= 0)
         return centre.oxo == 1 && centre.carbon < 0 && centre.moreCarbons.empty() && centre.hydrogen == 0 &&
@@ -2513,6 +2544,13 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         acid.SetMem(x);
     if (centre.cyanide >= 0)
         acid.SetMem(CyanideNitrogen(mol, centre.cyanide));
+    // The isocyanate's carbon and end atom.
+    for (int a = centre.isoNitrogen, from = centre.atom; a >= 0 && ElementOf(mol, a) != 8 && ElementOf(mol, a) != 16;) {
+        const int next = vrAatch(mol, a, 0) == from ? vrAatch(mol, a, 1) : vrAatch(mol, a, 0);
+        acid.SetMem(next);
+        from = a;
+        a = next;
+    }
 
     std::vector<std::string> cations;
     vrSet covered;
@@ -2523,7 +2561,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     // A phosphate's one open oxygen may balance a quaternary nitrogen of its own ester groups
     // (the inner salt of a phosphocholine), cited as the group's ammonio prefix.
     const int innerCation = positive == 0 && centre.anionic == 1 && ElementOf(mol, centre.atom) == 15 &&
-            centre.carbon < 0 && centre.nitrogen < 0 && centre.halogens.empty() && centre.cyanide < 0
+            centre.carbon < 0 && centre.nitrogen < 0 && centre.halogens.empty() && centre.cyanide < 0 &&
+            centre.isoNitrogen < 0
         ? InnerSaltAmmonium(mol, centre)
         : -1;
     if (innerCation >= 0)
@@ -2596,7 +2635,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, centre.nitrogen, k)) != 1)
                 ThrowSNUnsupported(kUnsupported);
             const vrSet group = vrPath_AA(mol, x, acid);
-            if (group.Intersects(covered) || !IsPlainGroup(mol, group, false, nitriles))
+            if (group.Intersects(covered) || !IsPlainGroup(mol, group, false, nitriles, false, true, juniorDerivatives))
                 ThrowSNUnsupported(kUnsupported);
             covered += group;
             bool compound = false;
@@ -2650,6 +2689,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     // nitrogen "phosphoramidocyanidate".
     if (centre.cyanide >= 0)
         halide = centre.nitrogen >= 0 ? "amidocyanid" : "ocyanid";
+    // The isocyanates: the stem's vowel goes before the infix's ("phosphorisothiocyanatidate").
+    if (centre.isoNitrogen >= 0)
+        halide =
+            IsoPseudohalideOnCentre(mol, centre.isoNitrogen, centre.atom) == 16 ? "isothiocyanatid" : "isocyanatid";
     // The halides and the amide nitrogen replace an oxygen of phosphoric acid: their own words.
     const std::string stem = !halide.empty() ? "phosphor" + halide
         : centre.nitrogen >= 0               ? "phosphoramid"

@@ -99,9 +99,10 @@ namespace {
 
 class SNPhosphorusCyanidateTest : public snkit::AssembledNames { };
 
-// A cyanide on phosphorus is a pseudohalide of the acid, in an oxygen's place: the esters and
-// ester salts of phosphorocyanidic acid and, beside an amide nitrogen, of
-// phosphoramidocyanidic acid. The acid esters with a hydrogen left have no word the reader
+// A cyanide, isocyanate or isothiocyanate on phosphorus is a pseudohalide of the acid, in an
+// oxygen's place: the esters and ester salts of phosphorocyanidic acid and, beside an amide
+// nitrogen, of phosphoramidocyanidic acid; those of phosphorisocyanatidic and
+// phosphorisothiocyanatidic acid. The acid esters with a hydrogen left have no word the reader
 // knows and stay refused.
 TEST_F(SNPhosphorusCyanidateTest, EstersOfPhosphorocyanidicAcids)
 {
@@ -110,6 +111,10 @@ TEST_F(SNPhosphorusCyanidateTest, EstersOfPhosphorocyanidicAcids)
         {"CCOP(=O)(OCC)C#N", "diethyl phosphorocyanidate"},
         {"CC(C)OP(N)(=O)C#N", "isopropyl phosphoramidocyanidate"},
         {"CCOP(=O)(N(C)C)C#N", "ethyl <i>N</i>,<i>N</i>-dimethylphosphoramidocyanidate"},
+        // An isocyanate or isothiocyanate on phosphorus: the stem's vowel goes before the infix's.
+        {"O=P(N=C=S)(Oc1ccccc1)Oc1ccccc1", "diphenyl phosphorisothiocyanatidate"},
+        {"CCOP(=O)(N=C=O)OCC", "diethyl phosphorisocyanatidate"},
+        {"CCOP(=O)([O-])N=C=S.[Na+]", "sodium ethyl phosphorisothiocyanatidate"},
     };
     ExpectNamesReadBack(cases);
     for (const char* smiles : {"CCOP(=O)(O)C#N", "N#CP(=O)([O-])N1CCCC1.[K+]"})

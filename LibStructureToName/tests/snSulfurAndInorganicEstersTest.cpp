@@ -328,8 +328,8 @@ TEST_F(SNSulfurAndInorganicEstersTest, NitricAndNitrousAcidEsters)
 }
 
 // A phosphorus acid that keeps an acid hydrogen or an anionic oxygen outranks carboxylic esters
-// and amides, which are prefixes of its groups; a full triester ranks below the carboxylic ester
-// and is its prefix, and a free carboxylic acid outranks both.
+// and amides, which are prefixes of its groups (on its oxygens, its carbon or its nitrogen); a full triester ranks
+// below the carboxylic ester and is its prefix, and a free carboxylic acid outranks both.
 TEST_F(SNSulfurAndInorganicEstersTest, PhosphorusAcidsOutrankTheCarboxylicEstersOfTheirGroups)
 {
     const Case cases[] = {
@@ -339,6 +339,10 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphorusAcidsOutrankTheCarboxylicEsters
         {"CCOC(=O)COP(=O)([O-])OCC.[Na+]", "sodium 2-ethoxy-2-oxoethyl ethyl phosphate"},
         {"CCOC(=O)CCP(=O)(O)OCC", "ethyl hydrogen (3-ethoxy-3-oxopropyl)phosphonate"},
         {"CCOC(=O)c1ccc(cc1)P(=O)(O)OCC", "ethyl hydrogen [4-(ethoxycarbonyl)phenyl]phosphonate"},
+        // The groups on a phosphoramidate's nitrogen alike; hydroxy groups rank below every
+        // phosphorus acid and ester.
+        {"CCOP(=O)(O)NCC(=O)OCC", "ethyl hydrogen <i>N</i>-(2-ethoxy-2-oxoethyl)phosphoramidate"},
+        {"CCOP(=O)(OCC)NCCO", "diethyl <i>N</i>-(2-hydroxyethyl)phosphoramidate"},
         // Glycerophospholipids: the inner salt of a phosphocholine and an ethanolamine ester.
         {"CC(=O)OC[C@H](COP(=O)([O-])OCC[N+](C)(C)C)OC(C)=O",
          "(<i>R</i>)-2,3-bis(acetyloxy)propyl 2-(trimethylammonio)ethyl phosphate"},
