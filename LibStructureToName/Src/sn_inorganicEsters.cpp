@@ -407,7 +407,9 @@ bool IsAzoNitrogen(const vrMolecule& mol, int n)
 
 // The oxo oxygen of a carboxamide on a nitrogen of the group, C(=O)-N with only carbons and
 // hydrogens besides on the carbon: an amido or carbamoyl prefix, junior to the acid.
-bool IsAmideOxygen(const vrMolecule& mol, int o)
+// onPhosphorus: the carbon may be the carbon group on the acid's phosphorus itself, a carbamoyl
+// prefix of the acid word ("(phenylcarbamoyl)phosphonic acid").
+bool IsAmideOxygen(const vrMolecule& mol, int o, bool onPhosphorus = false)
 {
     if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrNatch(mol, o) != 1 ||
         SNBondOrder(mol, vrBatch(mol, o, 0)) != 2)
@@ -418,7 +420,7 @@ bool IsAmideOxygen(const vrMolecule& mol, int o)
     int nitrogens = 0;
     for (int k = 0; k < vrNatch(mol, c); ++k) {
         const int y = vrAatch(mol, c, k);
-        if (y == o || ElementOf(mol, y) == 6 || ElementOf(mol, y) == 1)
+        if (y == o || ElementOf(mol, y) == 6 || ElementOf(mol, y) == 1 || (onPhosphorus && ElementOf(mol, y) == 15))
             continue;
         if (!IsAmineNitrogen(mol, y))
             return false;
@@ -549,7 +551,7 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
             (sulfurEster && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))) ||
             (hydroxy && IsHydroxyOxygen(mol, a)) ||
             (juniorDerivatives && (IsCarboxylicEsterOxygen(mol, a) || IsAmideOxygen(mol, a))) ||
-            (onCentre && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a) || IsAmideOxygen(mol, a))))
+            (onCentre && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a) || IsAmideOxygen(mol, a, true))))
             continue;
         if (ChargeOf(mol, a) != 0 ||
             !(e == 1 || e == 6 || IsHalogen(e) || (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))

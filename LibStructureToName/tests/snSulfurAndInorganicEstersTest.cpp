@@ -339,6 +339,12 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphorusAcidsOutrankTheCarboxylicEsters
         {"CCOC(=O)COP(=O)([O-])OCC.[Na+]", "sodium 2-ethoxy-2-oxoethyl ethyl phosphate"},
         {"CCOC(=O)CCP(=O)(O)OCC", "ethyl hydrogen (3-ethoxy-3-oxopropyl)phosphonate"},
         {"CCOC(=O)c1ccc(cc1)P(=O)(O)OCC", "ethyl hydrogen [4-(ethoxycarbonyl)phenyl]phosphonate"},
+        // A carbamoyl group on the phosphorus is a prefix of the acid word, as every phosphorus
+        // acid and ester outranks amides.
+        {"OP(=O)(O)C(=O)Nc1ccccc1", "(phenylcarbamoyl)phosphonic acid"},
+        {"CCOP(=O)(OCC)C(=O)N(C)C", "diethyl (dimethylcarbamoyl)phosphonate"},
+        {"CCN(CC)CC.OP(=O)(C(=O)Nc1ccc(Cl)cc1)c1ccccc1",
+         "<i>N</i>,<i>N</i>-diethylethanamine compound with [(4-chlorophenyl)carbamoyl](phenyl)phosphinic acid (1:1)"},
         // The groups on a phosphoramidate's nitrogen alike; hydroxy groups rank below every
         // phosphorus acid and ester.
         {"CCOP(=O)(O)NCC(=O)OCC", "ethyl hydrogen <i>N</i>-(2-ethoxy-2-oxoethyl)phosphoramidate"},

@@ -1435,6 +1435,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A lecithin: its acyloxy groups are prefixes of the glycerol ester group, as the
         // phosphate's anion outranks them.
         {"phosphorisothiocyanatidate.smi", "O=P(N=C=S)(Oc1ccccc1)Oc1ccccc1", "diphenyl phosphorisothiocyanatidate"},
+        {"carbamoylphosphinicacid.smi", "OP(=O)(C(=O)Nc1ccc(Cl)cc1)c1ccccc1",
+         "[(4-chlorophenyl)carbamoyl](phenyl)phosphinic acid"},
         {"lecithin.smi", "CCCC(=O)OCC(COP(=O)([O-])OCC[N+](C)(C)C)OC(=O)CCC",
          "2,3-bis(butanoyloxy)propyl 2-(trimethylammonio)ethyl phosphate"},
         // A hydrazinecarboxylate's ylidene group cites its ring's oxo group; an acyl group's ring
