@@ -405,28 +405,37 @@ bool IsAzoNitrogen(const vrMolecule& mol, int n)
     return toNitrogen == 1 && toCarbon == 1;
 }
 
+// The oxo oxygen o of an open-chain acyl carbon whose other neighbours are carbons, hydrogens
+// (with onPhosphorus, the acid's phosphorus too) and exactly one atom that isLink takes.
+template <typename Link>
+bool IsAcylOxygenWithOneLink(const vrMolecule& mol, int o, Link isLink, bool onPhosphorus = false)
+{
+    if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrNatch(mol, o) != 1 ||
+        SNBondOrder(mol, vrBatch(mol, o, 0)) != 2)
+        return false;
+    const int c = vrAatch(mol, o, 0);
+    if (ElementOf(mol, c) != 6 || ChargeOf(mol, c) != 0 || vrIsAtomInRing(mol, c))
+        return false;
+    int links = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int y = vrAatch(mol, c, k);
+        if (y == o || ElementOf(mol, y) == 6 || ElementOf(mol, y) == 1 || (onPhosphorus && ElementOf(mol, y) == 15))
+            continue;
+        if (!isLink(y))
+            return false;
+        ++links;
+    }
+    return links == 1;
+}
+
 // The oxo oxygen of a carboxamide on a nitrogen of the group, C(=O)-N with only carbons and
 // hydrogens besides on the carbon: an amido or carbamoyl prefix, junior to the acid.
 // onPhosphorus: the carbon may be the carbon group on the acid's phosphorus itself, a carbamoyl
 // prefix of the acid word ("(phenylcarbamoyl)phosphonic acid").
 bool IsAmideOxygen(const vrMolecule& mol, int o, bool onPhosphorus = false)
 {
-    if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrNatch(mol, o) != 1 ||
-        SNBondOrder(mol, vrBatch(mol, o, 0)) != 2)
-        return false;
-    const int c = vrAatch(mol, o, 0);
-    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c))
-        return false;
-    int nitrogens = 0;
-    for (int k = 0; k < vrNatch(mol, c); ++k) {
-        const int y = vrAatch(mol, c, k);
-        if (y == o || ElementOf(mol, y) == 6 || ElementOf(mol, y) == 1 || (onPhosphorus && ElementOf(mol, y) == 15))
-            continue;
-        if (!IsAmineNitrogen(mol, y))
-            return false;
-        ++nitrogens;
-    }
-    return nitrogens == 1;
+    return IsAcylOxygenWithOneLink(
+        mol, o, [&mol](int n) { return IsAmineNitrogen(mol, n); }, onPhosphorus);
 }
 
 // The nitrogen of a nitrile on carbon, a cyano prefix of its group. A cyanide on the acid's
@@ -496,27 +505,53 @@ bool IsSulfonylLinkOfEsterGroup(const vrMolecule& mol, int s, vrSet& atoms)
 // besides on the acyl carbon: an acyloxy or alkoxycarbonyl prefix, junior to an acid or anion.
 bool IsCarboxylicEsterOxygen(const vrMolecule& mol, int o)
 {
-    if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrNatch(mol, o) != 1 ||
-        SNBondOrder(mol, vrBatch(mol, o, 0)) != 2)
+    return IsAcylOxygenWithOneLink(mol, o, [&mol](int x) { return IsEtherOxygen(mol, x); });
+}
+
+// The sulfur of a sulfonamide on carbon, C-S(=O)(=O)-N outside rings, its nitrogen's other
+// neighbours carbons and hydrogens: an amide, whose atoms are a sulfonamido prefix.
+bool IsCarbonSulfonamideSulfur(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || ChargeOf(mol, s) != 0 || vrIsAtomInRing(mol, s) || vrNatch(mol, s) != 4)
         return false;
-    const int c = vrAatch(mol, o, 0);
-    if (ElementOf(mol, c) != 6 || ChargeOf(mol, c) != 0)
-        return false;
-    int links = 0;
-    for (int k = 0; k < vrNatch(mol, c); ++k) {
-        const int y = vrAatch(mol, c, k);
-        if (y == o || ElementOf(mol, y) == 1 || (ElementOf(mol, y) == 6 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1))
-            continue;
-        if (!IsEtherOxygen(mol, y))
-            return false;
-        ++links;
+    int oxo = 0, carbons = 0, nitrogens = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (ElementOf(mol, x) == 8 && order == 2 && ChargeOf(mol, x) == 0 && vrNatch(mol, x) == 1)
+            ++oxo;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) == 7 && order == 1 && ChargeOf(mol, x) == 0 && !vrIsAtomInRing(mol, x)) {
+            for (int j = 0; j < vrNatch(mol, x); ++j) {
+                const int y = vrAatch(mol, x, j);
+                if (y != s &&
+                    ((ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1) || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
+                    return false;
+            }
+            ++nitrogens;
+        }
     }
-    return links == 1;
+    return oxo == 2 && carbons == 1 && nitrogens == 1;
+}
+
+// An atom of a carbon sulfonamide: its sulfur, oxo atoms or nitrogen.
+bool IsCarbonSulfonamideAtom(const vrMolecule& mol, int a)
+{
+    if (IsCarbonSulfonamideSulfur(mol, a))
+        return true;
+    const int e = ElementOf(mol, a);
+    if (e != 7 && e != 8)
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (IsCarbonSulfonamideSulfur(mol, vrAatch(mol, a, k)))
+            return true;
+    return false;
 }
 
 // juniorDerivatives: the group belongs to an acid that keeps an acid hydrogen or an anionic
-// oxygen, which outranks carboxylic esters and amides; they are prefixes of the group's name
-// ("2,3-bis(hexadecanoyloxy)propyl", "2-acetamidoethyl").
+// oxygen, which outranks carboxylic esters and amides (sulfonamides among them); they are
+// prefixes of the group's name ("2,3-bis(hexadecanoyloxy)propyl", "2-acetamidoethyl").
 bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = false, bool nitriles = false,
                   bool sulfurEster = false, bool hydroxy = false, bool juniorDerivatives = false)
 {
@@ -550,7 +585,8 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
             IsEtherOxygen(mol, a) || sulfamoyl.IsMem(a) || links.IsMem(a) || (nitriles && IsNitrileNitrogen(mol, a)) ||
             (sulfurEster && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))) ||
             (hydroxy && IsHydroxyOxygen(mol, a)) ||
-            (juniorDerivatives && (IsCarboxylicEsterOxygen(mol, a) || IsAmideOxygen(mol, a))) ||
+            (juniorDerivatives &&
+             (IsCarboxylicEsterOxygen(mol, a) || IsAmideOxygen(mol, a) || IsCarbonSulfonamideAtom(mol, a))) ||
             (onCentre && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a) || IsAmideOxygen(mol, a, true))))
             continue;
         if (ChargeOf(mol, a) != 0 ||
@@ -1910,12 +1946,15 @@ bool SNPhosphorusPrefixesFor::Allowed(const vrMolecule& mol)
 namespace {
 
 // The one quaternary nitrogen of an inorganic ester's groups, open-chain and bonded to four
-// carbons by single bonds; -1 where there is none, several, or another charge beside it.
+// carbons by single bonds; -1 where there is none, several, or another charge beside it (but
+// for nitro groups).
 int InnerSaltAmmonium(const vrMolecule& mol, const Centre& centre)
 {
     int found = -1;
     for (int a = 0; a < mol.GetNA(); ++a) {
-        if (ChargeOf(mol, a) == 0 || a == centre.atom || vrAlpha_AA(mol, centre.atom).IsMem(a))
+        // A nitro group's charges balance each other.
+        if (ChargeOf(mol, a) == 0 || a == centre.atom || vrAlpha_AA(mol, centre.atom).IsMem(a) ||
+            snatoms::IsChargedNitroAtom(mol, a))
             continue;
         if (found >= 0 || ElementOf(mol, a) != 7 || ChargeOf(mol, a) != 1 || vrIsAtomInRing(mol, a) ||
             vrNatch(mol, a) != 4)

@@ -69,6 +69,9 @@ TEST_F(SNOniumCationsTest, PhosphocholinesAreInnerSaltsOfTheirAmmonioGroup)
          "(<i>S</i>)-2,3-dihydroxypropyl 2-(trimethylammonio)ethyl phosphate"},
         {"C[N+](C)(C)CCOP(=O)([O-])O", "2-(trimethylammonio)ethyl hydrogen phosphate"},
         {"CC[N+](C)(C)CCOP(=O)([O-])OC", "2-(ethyldimethylammonio)ethyl methyl phosphate"},
+        // A nitro group's charges balance each other and leave the inner salt as it is.
+        {"C[N+](C)(C)CCOP(=O)([O-])OCCc1ccc([N+](=O)[O-])cc1",
+         "2-(4-nitrophenyl)ethyl 2-(trimethylammonio)ethyl phosphate"},
     };
     ExpectNamesReadBack(cases);
     // A second prefix on the choline's chain would sort and number beside the ammonio prefix, and

@@ -336,6 +336,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphorusAcidsOutrankTheCarboxylicEsters
         {"CCOC(=O)COP(=O)(O)OCC", "2-ethoxy-2-oxoethyl ethyl hydrogen phosphate"},
         {"CC(=O)OCCOP(=O)(O)O", "2-(acetyloxy)ethyl dihydrogen phosphate"},
         {"CCCCOP(=O)(O)OCCNC(C)=O", "2-acetamidoethyl butyl hydrogen phosphate"},
+        {"CCCCOP(=O)(O)OCCNS(=O)(=O)C", "butyl 2-((methanesulfonyl)amino)ethyl hydrogen phosphate"},
         {"CCOC(=O)COP(=O)([O-])OCC.[Na+]", "sodium 2-ethoxy-2-oxoethyl ethyl phosphate"},
         {"CCOC(=O)CCP(=O)(O)OCC", "ethyl hydrogen (3-ethoxy-3-oxopropyl)phosphonate"},
         {"CCOC(=O)c1ccc(cc1)P(=O)(O)OCC", "ethyl hydrogen [4-(ethoxycarbonyl)phenyl]phosphonate"},
