@@ -46,6 +46,10 @@ using snatoms::HydrogenCount;
 // What stops this road, for the refusal text.
 const char* const kUnsupported = "an ester of this inorganic acid";
 const char* const kPhosphorusCentreUncited = "a phosphorus centre whose descriptor the name cannot cite";
+const char* const kUnbalancedCharges = "an inorganic acid ester whose charges its counter-ions do not balance";
+const char* const kChargedGroup = "a charged atom in a group of an inorganic acid ester";
+const char* const kGroupKind = "a group that the groups of an inorganic acid ester cannot hold as a prefix";
+const char* const kRepeatedUnits = "counted or repeated units in this form";
 
 bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53; }
 
@@ -594,6 +598,16 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
             return false;
     }
     return true;
+}
+
+// Refuses a group of the acid that IsPlainGroup turned down, saying whether a charge (other than
+// a nitro group's) or a group of another kind stopped it.
+[[noreturn]] void RefuseGroup(const vrMolecule& mol, const vrSet& group)
+{
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        if (ChargeOf(mol, a) != 0 && !snatoms::IsChargedNitroAtom(mol, a))
+            ThrowSNUnsupported(kChargedGroup);
+    ThrowSNUnsupported(kGroupKind);
 }
 
 bool NeedsMarks(const std::string& word) { return word.find_first_of("-0123456789 ()[]{}") != std::string::npos; }
@@ -2043,7 +2057,7 @@ int LoneCations(const vrMolecule& mol, int acidAtom, std::vector<std::string>& c
         if (atoms.IsMem(acidAtom)) {
             const double count = adj.GetStoichiometryOfFrag(f);
             if (count > 1 && (!acidCopies || count != static_cast<int>(count) || count > maxCopies))
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kRepeatedUnits);
             if (acidCopies)
                 *acidCopies = count > 1 ? static_cast<int>(count) : 1;
             continue;
@@ -2096,8 +2110,10 @@ std::vector<std::string> EsterGroupWords(SNNamedObject& root, const vrMolecule& 
         const int carbon = EsterCarbon(mol, centre, o);
         const vrSet group = vrPath_AA(mol, carbon, acid);
         const vrSet plain = sulfurEster ? group : WithoutChainSulfides(mol, group);
-        if (group.Intersects(covered) || !IsPlainGroup(mol, plain, false, !sulfurEster, sulfurEster, !sulfurEster))
+        if (group.Intersects(covered))
             ThrowSNUnsupported(kUnsupported);
+        if (!IsPlainGroup(mol, plain, false, !sulfurEster, sulfurEster, !sulfurEster))
+            RefuseGroup(mol, group);
         covered += group;
         words.push_back(GroupName(root, mol, carbon, acid, o));
     }
@@ -2609,7 +2625,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     if (innerCation >= 0)
         ++positive;
     if (positive != centre.anionic && !anionOfSalt)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnbalancedCharges);
 
     SNNamedObject root(mol, &mol, nullptr);
     covered += acid;
@@ -2625,10 +2641,11 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         vrSet plain = phosphorus ? WithoutChainSulfides(mol, group) : group;
         if (innerCation >= 0)
             plain.SetMem(innerCation, false);
-        if (group.Intersects(covered) ||
-            !IsPlainGroup(mol, plain, false, nitriles, ElementOf(mol, centre.atom) == 16, phosphorus,
-                          phosphorus && centre.hydroxy + centre.anionic > 0))
+        if (group.Intersects(covered))
             ThrowSNUnsupported(kUnsupported);
+        if (!IsPlainGroup(mol, plain, false, nitriles, ElementOf(mol, centre.atom) == 16, phosphorus,
+                          phosphorus && centre.hydroxy + centre.anionic > 0))
+            RefuseGroup(mol, plain);
         covered += group;
         esters.push_back(innerCation >= 0 && group.IsMem(innerCation)
                              ? InnerAmmonioEsterGroupName(mol, carbon, acid, o, innerCation)
@@ -2641,8 +2658,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     const bool juniorDerivatives = ElementOf(mol, centre.atom) == 15 && centre.hydroxy + centre.anionic > 0;
     if (centre.carbon >= 0) {
         const vrSet group = vrPath_AA(mol, centre.carbon, acid);
-        if (group.Intersects(covered) || !IsPlainGroup(mol, group, true, nitriles, false, false, juniorDerivatives))
+        if (group.Intersects(covered))
             ThrowSNUnsupported(kUnsupported);
+        if (!IsPlainGroup(mol, group, true, nitriles, false, false, juniorDerivatives))
+            RefuseGroup(mol, group);
         covered += group;
         bool compound = false;
         const std::string word = GroupName(root, mol, centre.carbon, acid, centre.atom, &compound);
@@ -2653,8 +2672,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         bool alike = true;
         for (int c : centre.moreCarbons) {
             const vrSet more = vrPath_AA(mol, c, acid);
-            if (more.Intersects(covered) || !IsPlainGroup(mol, more, true, nitriles, false, false, juniorDerivatives))
+            if (more.Intersects(covered))
                 ThrowSNUnsupported(kUnsupported);
+            if (!IsPlainGroup(mol, more, true, nitriles, false, false, juniorDerivatives))
+                RefuseGroup(mol, more);
             bool moreCompound = false;
             unlike.emplace_back(GroupName(root, mol, c, acid, centre.atom, &moreCompound), moreCompound);
             alike = alike && unlike.back().first == word;
@@ -2673,11 +2694,14 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             const int x = vrAatch(mol, centre.nitrogen, k);
             if (x == centre.atom || ElementOf(mol, x) == 1)
                 continue;
+            // A heteroatom there makes a hydrazide or another amide the acid's words do not hold.
             if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, centre.nitrogen, k)) != 1)
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported("a heteroatom on the amide nitrogen of a phosphorus acid");
             const vrSet group = vrPath_AA(mol, x, acid);
-            if (group.Intersects(covered) || !IsPlainGroup(mol, group, false, nitriles, false, true, juniorDerivatives))
+            if (group.Intersects(covered))
                 ThrowSNUnsupported(kUnsupported);
+            if (!IsPlainGroup(mol, group, false, nitriles, false, true, juniorDerivatives))
+                RefuseGroup(mol, group);
             covered += group;
             bool compound = false;
             const std::string word = GroupName(root, mol, x, acid, centre.nitrogen, &compound);

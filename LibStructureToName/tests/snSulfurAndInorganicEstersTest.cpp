@@ -358,6 +358,20 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphorusAcidsOutrankTheCarboxylicEsters
         {"OC(=O)CCOP(=O)(O)OCC", "3-((ethoxy(hydroxy)phosphoryl)oxy)propanoic acid"},
     };
     ExpectNamesReadBack(cases);
+    // What stays refused says what stopped it: a group no prefix of the ester groups covers (a
+    // carbonate, a hydrazone), a hydrazide on the amide nitrogen, two copies of the acid.
+    const struct {
+        const char* smiles;
+        const char* text;
+    } refused[] = {
+        {"CCOC(=O)OCCOP(=O)(O)OCC", "a group that the groups of an inorganic acid ester cannot hold as a prefix"},
+        {"CCOP(=O)(OCC)C(C)=NNc1ccccc1", "a group that the groups of an inorganic acid ester cannot hold as a prefix"},
+        {"CC(C)=NNP(=O)(Oc1ccccc1)Oc1ccccc1", "a heteroatom on the amide nitrogen of a phosphorus acid"},
+        {"CCOP(=O)(C#N)N(C)C.CCOP(=O)(C#N)N(C)C", "counted or repeated units in this form"},
+    };
+    for (const auto& row : refused)
+        EXPECT_EQ(Name(row.smiles), snkit::Failure(std::string("This structure cannot be named yet: ") + row.text))
+            << row.smiles;
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, PhosphorohalidicAcidsAndTheirEsters)
