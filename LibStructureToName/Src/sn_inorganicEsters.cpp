@@ -2655,6 +2655,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     // A carbon group on the centre is a prefix of the acid word ("phenylphosphonic acid"); groups
     // on the amide nitrogen take the italic N-locant.
     std::string prefix;
+    int hydrazide = -1;  // the second nitrogen of a phosphorohydrazidate
     const bool juniorDerivatives = ElementOf(mol, centre.atom) == 15 && centre.hydroxy + centre.anionic > 0;
     if (centre.carbon >= 0) {
         const vrSet group = vrPath_AA(mol, centre.carbon, acid);
@@ -2689,24 +2690,51 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
                                                   : GetMultiplicityPrefix(count, false) + word;
         }
     } else if (centre.nitrogen >= 0) {
+        // The groups on one nitrogen, named from the atoms next to it up to the barrier; a
+        // doubly bonded carbon is an ylidene group.
+        const auto nitrogenGroupWords = [&](int n, const vrSet& barrier, int skip) {
+            std::vector<std::string> words;
+            for (int k = 0; k < vrNatch(mol, n); ++k) {
+                const int x = vrAatch(mol, n, k);
+                if (x == skip || ElementOf(mol, x) == 1)
+                    continue;
+                const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+                if (ElementOf(mol, x) != 6 || order > (n == centre.nitrogen ? 1 : 2))
+                    ThrowSNUnsupported("a heteroatom on the amide nitrogen of a phosphorus acid");
+                const vrSet group = vrPath_AA(mol, x, barrier);
+                if (group.Intersects(covered))
+                    ThrowSNUnsupported(kUnsupported);
+                if (!IsPlainGroup(mol, group, false, nitriles, false, true, juniorDerivatives))
+                    RefuseGroup(mol, group);
+                covered += group;
+                bool compound = false;
+                const std::string word = GroupName(root, mol, x, barrier, n, &compound);
+                // Marks keep a compound group apart from the word it stands before.
+                words.push_back(compound && !NeedsMarks(word) ? "(" + word + ")" : word);
+            }
+            return words;
+        };
+        // A second nitrogen on the amide nitrogen makes the acid's hydrazide: its groups take
+        // the letter N' ("N'-(propan-2-ylidene)phosphorohydrazidate"); the first keeps none then.
+        for (int k = 0; k < vrNatch(mol, centre.nitrogen); ++k)
+            if (const int x = vrAatch(mol, centre.nitrogen, k); ElementOf(mol, x) == 7 && hydrazide < 0 &&
+                ChargeOf(mol, x) == 0 && !vrIsAtomInRing(mol, x) &&
+                SNBondOrder(mol, vrBatch(mol, centre.nitrogen, k)) == 1)
+                hydrazide = x;
         std::vector<std::string> words;
-        for (int k = 0; k < vrNatch(mol, centre.nitrogen); ++k) {
-            const int x = vrAatch(mol, centre.nitrogen, k);
-            if (x == centre.atom || ElementOf(mol, x) == 1)
-                continue;
-            // A heteroatom there makes a hydrazide or another amide the acid's words do not hold.
-            if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, centre.nitrogen, k)) != 1)
-                ThrowSNUnsupported("a heteroatom on the amide nitrogen of a phosphorus acid");
-            const vrSet group = vrPath_AA(mol, x, acid);
-            if (group.Intersects(covered))
-                ThrowSNUnsupported(kUnsupported);
-            if (!IsPlainGroup(mol, group, false, nitriles, false, true, juniorDerivatives))
-                RefuseGroup(mol, group);
-            covered += group;
-            bool compound = false;
-            const std::string word = GroupName(root, mol, x, acid, centre.nitrogen, &compound);
-            // Marks keep a compound group apart from the word it stands before.
-            words.push_back(compound && !NeedsMarks(word) ? "(" + word + ")" : word);
+        std::string letter = "<i>N</i>";
+        if (hydrazide >= 0) {
+            vrSet barrier = acid;
+            barrier.SetMem(hydrazide);
+            covered.SetMem(hydrazide);
+            for (int k = 0; k < vrNatch(mol, centre.nitrogen); ++k)
+                if (const int x = vrAatch(mol, centre.nitrogen, k);
+                    x != centre.atom && x != hydrazide && ElementOf(mol, x) != 1)
+                    ThrowSNUnsupported("a heteroatom on the amide nitrogen of a phosphorus acid");
+            words = nitrogenGroupWords(hydrazide, barrier, centre.nitrogen);
+            letter += "'";
+        } else {
+            words = nitrogenGroupWords(centre.nitrogen, acid, centre.atom);
         }
         std::map<std::pair<std::string, std::string>, int> counts;
         for (const std::string& w : words)
@@ -2715,7 +2743,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             const std::string& word = key.second;
             std::string locants;
             for (int i = 0; i < count; ++i)
-                locants += std::string(i ? "," : "") + "<i>N</i>";
+                locants += std::string(i ? "," : "") + letter;
             const std::string multiplier = count == 1 ? std::string()
                 : NeedsMarks(word)                    ? GetKisMultiplicityPrefix(count)
                                                       : GetMultiplicityPrefix(count, false);
@@ -2760,8 +2788,12 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             IsoPseudohalideOnCentre(mol, centre.isoNitrogen, centre.atom) == 16 ? "isothiocyanatid" : "isocyanatid";
     // The halides and the amide nitrogen replace an oxygen of phosphoric acid: their own words.
     const std::string stem = !halide.empty() ? "phosphor" + halide
+        : hydrazide >= 0                     ? "phosphorohydrazid"
         : centre.nitrogen >= 0               ? "phosphoramid"
                                              : InorganicAcidStem(mol, centre.atom, lower);
+    // The reader knows the hydrazide's anion word only.
+    if (hydrazide >= 0 && esters.empty() && cations.empty())
+        ThrowSNUnsupported(kUnsupported);
     // The acids without the oxo atom: sulfurous, phosphorous and phosphonous acids.
     if (esters.empty() && cations.empty()) {
         name = marker + prefix + stem + (lower ? "ous acid" : "ic acid");

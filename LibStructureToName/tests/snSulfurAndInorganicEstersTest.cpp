@@ -359,19 +359,38 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphorusAcidsOutrankTheCarboxylicEsters
     };
     ExpectNamesReadBack(cases);
     // What stays refused says what stopped it: a group no prefix of the ester groups covers (a
-    // carbonate, a hydrazone), a hydrazide on the amide nitrogen, two copies of the acid.
+    // carbonate, a hydrazone), a hydrazide whose first nitrogen holds a group, two copies of the
+    // acid.
     const struct {
         const char* smiles;
         const char* text;
     } refused[] = {
         {"CCOC(=O)OCCOP(=O)(O)OCC", "a group that the groups of an inorganic acid ester cannot hold as a prefix"},
         {"CCOP(=O)(OCC)C(C)=NNc1ccccc1", "a group that the groups of an inorganic acid ester cannot hold as a prefix"},
-        {"CC(C)=NNP(=O)(Oc1ccccc1)Oc1ccccc1", "a heteroatom on the amide nitrogen of a phosphorus acid"},
+        {"CCOP(=O)(OCC)N(C)N", "a heteroatom on the amide nitrogen of a phosphorus acid"},
         {"CCOP(=O)(C#N)N(C)C.CCOP(=O)(C#N)N(C)C", "counted or repeated units in this form"},
     };
     for (const auto& row : refused)
         EXPECT_EQ(Name(row.smiles), snkit::Failure(std::string("This structure cannot be named yet: ") + row.text))
             << row.smiles;
+}
+
+// A second nitrogen on phosphoric acid's amide nitrogen makes its hydrazide: the groups of the
+// second nitrogen take the letter N', an ylidene group among them with its descriptor.
+TEST_F(SNSulfurAndInorganicEstersTest, PhosphorohydrazidatesCiteTheGroupsOfTheSecondNitrogen)
+{
+    const Case cases[] = {
+        {"NNP(=O)(Oc1ccccc1)Oc1ccccc1", "diphenyl phosphorohydrazidate"},
+        {"CC(C)=NNP(=O)(Oc1ccccc1)Oc1ccccc1", "diphenyl <i>N</i>'-(propan-2-ylidene)phosphorohydrazidate"},
+        {"CN(C)NP(=O)(OCC)OCC", "diethyl <i>N</i>',<i>N</i>'-dimethylphosphorohydrazidate"},
+        {"c1ccccc1NNP(=O)(OCC)OCC", "diethyl <i>N</i>'-phenylphosphorohydrazidate"},
+        {"CCOP(=O)(O)NN", "ethyl hydrogen phosphorohydrazidate"},
+        {"C/C(=N\\NP(=O)(Oc1ccccc1)Oc1ccccc1)c1ccc(Cl)cc1",
+         "(<i>E</i>)-diphenyl <i>N</i>'-[1-(4-chlorophenyl)ethylidene]phosphorohydrazidate"},
+    };
+    ExpectNamesReadBack(cases);
+    // The free acid has no word the reader knows.
+    EXPECT_EQ(Name("NNP(=O)(O)O").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, PhosphorohalidicAcidsAndTheirEsters)

@@ -1437,6 +1437,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"phosphorisothiocyanatidate.smi", "O=P(N=C=S)(Oc1ccccc1)Oc1ccccc1", "diphenyl phosphorisothiocyanatidate"},
         {"carbamoylphosphinicacid.smi", "OP(=O)(C(=O)Nc1ccc(Cl)cc1)c1ccccc1",
          "[(4-chlorophenyl)carbamoyl](phenyl)phosphinic acid"},
+        {"phosphorohydrazidate.smi", "CC(C)=NNP(=O)(Oc1ccccc1)Oc1ccccc1",
+         "diphenyl N'-(propan-2-ylidene)phosphorohydrazidate"},
         {"lecithin.smi", "CCCC(=O)OCC(COP(=O)([O-])OCC[N+](C)(C)C)OC(=O)CCC",
          "2,3-bis(butanoyloxy)propyl 2-(trimethylammonio)ethyl phosphate"},
         // A hydrazinecarboxylate's ylidene group cites its ring's oxo group; an acyl group's ring
