@@ -432,6 +432,41 @@ bool IsAcylOxygenWithOneLink(const vrMolecule& mol, int o, Link isLink, bool onP
     return links == 1;
 }
 
+// A hydrazone's nitrogens outside rings, near doubly bonded to a carbon and singly to far, whose
+// other neighbours are carbons and hydrogens.
+bool IsHydrazoneUnit(const vrMolecule& mol, int near, int far)
+{
+    for (int n : {near, far})
+        if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || vrIsAtomInRing(mol, n))
+            return false;
+    if (vrNatch(mol, near) != 2)
+        return false;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, near, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, near, k));
+        if (x == far ? order != 1 : ElementOf(mol, x) != 6 || order != 2)
+            return false;
+    }
+    for (int k = 0; k < vrNatch(mol, far); ++k) {
+        const int y = vrAatch(mol, far, k);
+        if (y != near &&
+            ((ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1) || SNBondOrder(mol, vrBatch(mol, far, k)) != 1))
+            return false;
+    }
+    return true;
+}
+
+// A nitrogen of a hydrazone in the group: a hydrazinylidene prefix, junior to every phosphorus
+// acid and ester.
+bool IsHydrazoneNitrogen(const vrMolecule& mol, int n)
+{
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (const int m = vrAatch(mol, n, k);
+            ElementOf(mol, m) == 7 && (IsHydrazoneUnit(mol, n, m) || IsHydrazoneUnit(mol, m, n)))
+            return true;
+    return false;
+}
+
 // The oxo oxygen of a carboxamide on a nitrogen of the group, C(=O)-N with only carbons and
 // hydrogens besides on the carbon: an amido or carbamoyl prefix, junior to the acid.
 // onPhosphorus: the carbon may be the carbon group on the acid's phosphorus itself, a carbamoyl
@@ -588,7 +623,7 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
         if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsKetoneOxygen(mol, a) ||
             IsEtherOxygen(mol, a) || sulfamoyl.IsMem(a) || links.IsMem(a) || (nitriles && IsNitrileNitrogen(mol, a)) ||
             (sulfurEster && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))) ||
-            (hydroxy && IsHydroxyOxygen(mol, a)) ||
+            (hydroxy && IsHydroxyOxygen(mol, a)) || ((hydroxy || onCentre) && IsHydrazoneNitrogen(mol, a)) ||
             (juniorDerivatives &&
              (IsCarboxylicEsterOxygen(mol, a) || IsAmideOxygen(mol, a) || IsCarbonSulfonamideAtom(mol, a))) ||
             (onCentre && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a) || IsAmideOxygen(mol, a, true))))

@@ -356,17 +356,21 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphorusAcidsOutrankTheCarboxylicEsters
         {"CCCC(=O)OCC(COP(=O)(O)OCCN)OC(=O)CCC", "2-aminoethyl 2,3-bis(butanoyloxy)propyl hydrogen phosphate"},
         {"CCOC(=O)COP(=O)(OCC)OCC", "ethyl 2-((diethoxyphosphoryl)oxy)ethanoate"},
         {"OC(=O)CCOP(=O)(O)OCC", "3-((ethoxy(hydroxy)phosphoryl)oxy)propanoic acid"},
+        // Hydrazones rank below every phosphorus acid and ester: hydrazinylidene prefixes.
+        {"CCOP(=O)(OCC)C(C)=NNc1ccccc1", "diethyl [1-(2-phenylhydrazinylidene)ethyl]phosphonate"},
+        {"CCOP(=O)(OCC)OCC(C)=NN(C)C", "2-(2,2-dimethylhydrazinylidene)propyl diethyl phosphate"},
+        {"CCOP(=O)(OCC)/C(C)=N/Nc1ccccc1", "(<i>E</i>)-diethyl [1-(2-phenylhydrazinylidene)ethyl]phosphonate"},
     };
     ExpectNamesReadBack(cases);
     // What stays refused says what stopped it: a group no prefix of the ester groups covers (a
-    // carbonate, a hydrazone), a hydrazide whose first nitrogen holds a group, two copies of the
+    // carbonate, an acyl hydrazone), a hydrazide whose first nitrogen holds a group, two copies of the
     // acid.
     const struct {
         const char* smiles;
         const char* text;
     } refused[] = {
         {"CCOC(=O)OCCOP(=O)(O)OCC", "a group that the groups of an inorganic acid ester cannot hold as a prefix"},
-        {"CCOP(=O)(OCC)C(C)=NNc1ccccc1", "a group that the groups of an inorganic acid ester cannot hold as a prefix"},
+        {"CCOP(=O)(OCC)C(C)=NNC(C)=O", "a group that the groups of an inorganic acid ester cannot hold as a prefix"},
         {"CCOP(=O)(OCC)N(C)N", "a heteroatom on the amide nitrogen of a phosphorus acid"},
         {"CCOP(=O)(C#N)N(C)C.CCOP(=O)(C#N)N(C)C", "counted or repeated units in this form"},
     };
