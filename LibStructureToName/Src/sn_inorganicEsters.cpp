@@ -2671,7 +2671,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         const int carbon = EsterCarbon(mol, centre.atom, o);
         const vrSet group = vrPath_AA(mol, carbon, acid);
         // Hydroxy groups rank below the phosphorus acids and their esters: prefixes of the ester
-        // group ("2,3-dihydroxypropyl dihydrogen phosphate").
+        // group ("2,3-dihydroxypropyl dihydrogen phosphate"). Carboxylic esters and amides rank
+        // below any of these acids that keeps an acid hydrogen or anionic oxygen.
         const bool phosphorus = ElementOf(mol, centre.atom) == 15;
         vrSet plain = phosphorus ? WithoutChainSulfides(mol, group) : group;
         if (innerCation >= 0)
@@ -2679,7 +2680,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         if (group.Intersects(covered))
             ThrowSNUnsupported(kUnsupported);
         if (!IsPlainGroup(mol, plain, false, nitriles, ElementOf(mol, centre.atom) == 16, phosphorus,
-                          phosphorus && centre.hydroxy + centre.anionic > 0))
+                          centre.hydroxy + centre.anionic > 0))
             RefuseGroup(mol, plain);
         covered += group;
         esters.push_back(innerCation >= 0 && group.IsMem(innerCation)

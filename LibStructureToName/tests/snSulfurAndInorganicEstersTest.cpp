@@ -327,10 +327,10 @@ TEST_F(SNSulfurAndInorganicEstersTest, NitricAndNitrousAcidEsters)
     }
 }
 
-// A phosphorus acid that keeps an acid hydrogen or an anionic oxygen outranks carboxylic esters
+// An inorganic acid that keeps an acid hydrogen or an anionic oxygen outranks carboxylic esters
 // and amides, which are prefixes of its groups (on its oxygens, its carbon or its nitrogen); a full triester ranks
 // below the carboxylic ester and is its prefix, and a free carboxylic acid outranks both.
-TEST_F(SNSulfurAndInorganicEstersTest, PhosphorusAcidsOutrankTheCarboxylicEstersOfTheirGroups)
+TEST_F(SNSulfurAndInorganicEstersTest, InorganicAcidsOutrankTheCarboxylicEstersOfTheirGroups)
 {
     const Case cases[] = {
         {"CCOC(=O)COP(=O)(O)OCC", "2-ethoxy-2-oxoethyl ethyl hydrogen phosphate"},
@@ -339,6 +339,10 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphorusAcidsOutrankTheCarboxylicEsters
         {"CCCCOP(=O)(O)OCCNS(=O)(=O)C", "butyl 2-((methanesulfonyl)amino)ethyl hydrogen phosphate"},
         {"CCOC(=O)COP(=O)([O-])OCC.[Na+]", "sodium 2-ethoxy-2-oxoethyl ethyl phosphate"},
         {"CCOC(=O)CCP(=O)(O)OCC", "ethyl hydrogen (3-ethoxy-3-oxopropyl)phosphonate"},
+        // Sulfuric and boric acid esters that keep an acid hydrogen or anionic oxygen alike.
+        {"CC(=O)OCCOS(=O)(=O)O", "2-(acetyloxy)ethyl hydrogen sulfate"},
+        {"CC(=O)NCCOS(=O)(=O)[O-].[Na+]", "sodium 2-acetamidoethyl sulfate"},
+        {"CC(=O)OCCOB(O)O", "2-(acetyloxy)ethyl dihydrogen borate"},
         {"CCOC(=O)c1ccc(cc1)P(=O)(O)OCC", "ethyl hydrogen [4-(ethoxycarbonyl)phenyl]phosphonate"},
         // A carbamoyl group on the phosphorus is a prefix of the acid word, as every phosphorus
         // acid and ester outranks amides.
