@@ -46,6 +46,10 @@ using snatoms::HydrogenCount;
 // What stops this road, for the refusal text.
 const char* const kUnsupported = "an ester of this inorganic acid";
 const char* const kPhosphorusCentreUncited = "a phosphorus centre whose descriptor the name cannot cite";
+const char* const kUnbalancedCharges = "an inorganic acid ester whose charges its counter-ions do not balance";
+const char* const kChargedGroup = "a charged atom in a group of an inorganic acid ester";
+const char* const kGroupKind = "a group that the groups of an inorganic acid ester cannot hold as a prefix";
+const char* const kRepeatedUnits = "counted or repeated units in this form";
 
 bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53; }
 
@@ -75,6 +79,7 @@ struct Centre {
     int hydrogen = 0;  // a hydrogen on the phosphorus of phosphonic acid
     std::vector<int> halogens;  // the halogens of phosphorohalidic acids
     int cyanide = -1;  // the carbon of a cyanide on phosphorus, a pseudohalide of the acid
+    int isoNitrogen = -1;  // the nitrogen of an isocyanate or isothiocyanate on phosphorus
 };
 
 // A cyanide carbon on the centre p: triply bonded to an end nitrogen, singly to p only.
@@ -128,6 +133,28 @@ int CyanideNitrogen(const vrMolecule& mol, int c)
         if (ElementOf(mol, vrAatch(mol, c, k)) == 7)
             return vrAatch(mol, c, k);
     return -1;
+}
+
+// The nitrogen n of an isocyanate or isothiocyanate on the centre p, N=C=O or N=C=S with no
+// other atom: the element of its end atom, 0 where it is none.
+int IsoPseudohalideOnCentre(const vrMolecule& mol, int n, int p)
+{
+    if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || vrNatch(mol, n) != 2 ||
+        SNBondOrder(mol, SNFindBond(mol, n, p)) != 1)
+        return 0;
+    const int c = vrAatch(mol, n, 0) == p ? vrAatch(mol, n, 1) : vrAatch(mol, n, 0);
+    if (ElementOf(mol, c) != 6 || ChargeOf(mol, c) != 0 || vrNatch(mol, c) != 2 ||
+        SNBondOrder(mol, SNFindBond(mol, n, c)) != 2)
+        return 0;
+    const int x = vrAatch(mol, c, 0) == n ? vrAatch(mol, c, 1) : vrAatch(mol, c, 0);
+    const int e = ElementOf(mol, x);
+    if ((e != 8 && e != 16) || ChargeOf(mol, x) != 0 || vrNatch(mol, x) != 1 ||
+        SNBondOrder(mol, SNFindBond(mol, c, x)) != 2)
+        return 0;
+    for (int a : {n, c, x})
+        if (mol.GetAtom(a)->GetMassNumber() != 0)
+            return 0;
+    return e;
 }
 
 struct OxygenArms {
@@ -189,6 +216,8 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
             centre.esterOxygens.insert(centre.esterOxygens.end(), arm.esterOxygens.begin(), arm.esterOxygens.end());
         } else if (e == 15 && centre.cyanide < 0 && IsCyanideOnCentre(mol, x, c)) {
             centre.cyanide = x;
+        } else if (e == 15 && centre.isoNitrogen < 0 && IsoPseudohalideOnCentre(mol, x, c) != 0) {
+            centre.isoNitrogen = x;
         } else if (ex == 6 && order == 1 && e != 16 && centre.carbon < 0) {
             centre.carbon = x;
         } else if (ex == 6 && order == 1 && (e == 15 || e == 33)) {
@@ -209,6 +238,12 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
     // Sulfuric acid and sulfurous acid (dialkyl sulfites).
     if (e == 16)
         return (centre.oxo == 2 || centre.oxo == 1) && oxygens == 2;
+    // Phosphorisocyanatidic and phosphorisothiocyanatidic acid esters: the pseudohalide in an
+    // oxygen's place, alone, as their words hold no amide nitrogen.
+    if (centre.isoNitrogen >= 0)
+        return centre.cyanide < 0 && centre.nitrogen < 0 && centre.oxo == 1 && centre.carbon < 0 &&
+            centre.moreCarbons.empty() && centre.hydrogen == 0 && centre.halogens.empty() &&
+            !centre.esterOxygens.empty() && centre.hydroxy == 0 && oxygens == 2;
     // Phosphorocyanidic and phosphoramidocyanidic acid esters: the cyanide in an oxygen's place.
     if (centre.cyanide >= 0)
         return centre.oxo == 1 && centre.carbon < 0 && centre.moreCarbons.empty() && centre.hydrogen == 0 &&
@@ -374,26 +409,72 @@ bool IsAzoNitrogen(const vrMolecule& mol, int n)
     return toNitrogen == 1 && toCarbon == 1;
 }
 
-// The oxo oxygen of a carboxamide on a nitrogen of the group, C(=O)-N with only carbons and
-// hydrogens besides on the carbon: an amido or carbamoyl prefix, junior to the acid.
-bool IsAmideOxygen(const vrMolecule& mol, int o)
+// The oxo oxygen o of an open-chain acyl carbon whose other neighbours are carbons, hydrogens
+// (with onPhosphorus, the acid's phosphorus too) and exactly one atom that isLink takes.
+template <typename Link>
+bool IsAcylOxygenWithOneLink(const vrMolecule& mol, int o, Link isLink, bool onPhosphorus = false)
 {
     if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrNatch(mol, o) != 1 ||
         SNBondOrder(mol, vrBatch(mol, o, 0)) != 2)
         return false;
     const int c = vrAatch(mol, o, 0);
-    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c))
+    if (ElementOf(mol, c) != 6 || ChargeOf(mol, c) != 0 || vrIsAtomInRing(mol, c))
         return false;
-    int nitrogens = 0;
+    int links = 0;
     for (int k = 0; k < vrNatch(mol, c); ++k) {
         const int y = vrAatch(mol, c, k);
-        if (y == o || ElementOf(mol, y) == 6 || ElementOf(mol, y) == 1)
+        if (y == o || ElementOf(mol, y) == 6 || ElementOf(mol, y) == 1 || (onPhosphorus && ElementOf(mol, y) == 15))
             continue;
-        if (!IsAmineNitrogen(mol, y))
+        if (!isLink(y))
             return false;
-        ++nitrogens;
+        ++links;
     }
-    return nitrogens == 1;
+    return links == 1;
+}
+
+// A hydrazone's nitrogens outside rings, near doubly bonded to a carbon and singly to far, whose
+// other neighbours are carbons and hydrogens.
+bool IsHydrazoneUnit(const vrMolecule& mol, int near, int far)
+{
+    for (int n : {near, far})
+        if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || vrIsAtomInRing(mol, n))
+            return false;
+    if (vrNatch(mol, near) != 2)
+        return false;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, near, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, near, k));
+        if (x == far ? order != 1 : ElementOf(mol, x) != 6 || order != 2)
+            return false;
+    }
+    for (int k = 0; k < vrNatch(mol, far); ++k) {
+        const int y = vrAatch(mol, far, k);
+        if (y != near &&
+            ((ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1) || SNBondOrder(mol, vrBatch(mol, far, k)) != 1))
+            return false;
+    }
+    return true;
+}
+
+// A nitrogen of a hydrazone in the group: a hydrazinylidene prefix, junior to every phosphorus
+// acid and ester.
+bool IsHydrazoneNitrogen(const vrMolecule& mol, int n)
+{
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (const int m = vrAatch(mol, n, k);
+            ElementOf(mol, m) == 7 && (IsHydrazoneUnit(mol, n, m) || IsHydrazoneUnit(mol, m, n)))
+            return true;
+    return false;
+}
+
+// The oxo oxygen of a carboxamide on a nitrogen of the group, C(=O)-N with only carbons and
+// hydrogens besides on the carbon: an amido or carbamoyl prefix, junior to the acid.
+// onPhosphorus: the carbon may be the carbon group on the acid's phosphorus itself, a carbamoyl
+// prefix of the acid word ("(phenylcarbamoyl)phosphonic acid").
+bool IsAmideOxygen(const vrMolecule& mol, int o, bool onPhosphorus = false)
+{
+    return IsAcylOxygenWithOneLink(
+        mol, o, [&mol](int n) { return IsAmineNitrogen(mol, n); }, onPhosphorus);
 }
 
 // The nitrogen of a nitrile on carbon, a cyano prefix of its group. A cyanide on the acid's
@@ -459,8 +540,59 @@ bool IsSulfonylLinkOfEsterGroup(const vrMolecule& mol, int s, vrSet& atoms)
     return true;
 }
 
+// The oxo oxygen of a carboxylic ester in a group, C(=O)-O-C with only carbons and hydrogens
+// besides on the acyl carbon: an acyloxy or alkoxycarbonyl prefix, junior to an acid or anion.
+bool IsCarboxylicEsterOxygen(const vrMolecule& mol, int o)
+{
+    return IsAcylOxygenWithOneLink(mol, o, [&mol](int x) { return IsEtherOxygen(mol, x); });
+}
+
+// The sulfur of a sulfonamide on carbon, C-S(=O)(=O)-N outside rings, its nitrogen's other
+// neighbours carbons and hydrogens: an amide, whose atoms are a sulfonamido prefix.
+bool IsCarbonSulfonamideSulfur(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || ChargeOf(mol, s) != 0 || vrIsAtomInRing(mol, s) || vrNatch(mol, s) != 4)
+        return false;
+    int oxo = 0, carbons = 0, nitrogens = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (ElementOf(mol, x) == 8 && order == 2 && ChargeOf(mol, x) == 0 && vrNatch(mol, x) == 1)
+            ++oxo;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) == 7 && order == 1 && ChargeOf(mol, x) == 0 && !vrIsAtomInRing(mol, x)) {
+            for (int j = 0; j < vrNatch(mol, x); ++j) {
+                const int y = vrAatch(mol, x, j);
+                if (y != s &&
+                    ((ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1) || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
+                    return false;
+            }
+            ++nitrogens;
+        }
+    }
+    return oxo == 2 && carbons == 1 && nitrogens == 1;
+}
+
+// An atom of a carbon sulfonamide: its sulfur, oxo atoms or nitrogen.
+bool IsCarbonSulfonamideAtom(const vrMolecule& mol, int a)
+{
+    if (IsCarbonSulfonamideSulfur(mol, a))
+        return true;
+    const int e = ElementOf(mol, a);
+    if (e != 7 && e != 8)
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (IsCarbonSulfonamideSulfur(mol, vrAatch(mol, a, k)))
+            return true;
+    return false;
+}
+
+// juniorDerivatives: the group belongs to an acid that keeps an acid hydrogen or an anionic
+// oxygen, which outranks carboxylic esters and amides (sulfonamides among them); they are
+// prefixes of the group's name ("2,3-bis(hexadecanoyloxy)propyl", "2-acetamidoethyl").
 bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = false, bool nitriles = false,
-                  bool sulfurEster = false, bool hydroxy = false)
+                  bool sulfurEster = false, bool hydroxy = false, bool juniorDerivatives = false)
 {
     // The ester groups of a sulfur acid may hold hydroxy, azo and sulfonyl links, which the ester
     // outranks.
@@ -491,14 +623,26 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
         if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsKetoneOxygen(mol, a) ||
             IsEtherOxygen(mol, a) || sulfamoyl.IsMem(a) || links.IsMem(a) || (nitriles && IsNitrileNitrogen(mol, a)) ||
             (sulfurEster && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))) ||
-            (hydroxy && IsHydroxyOxygen(mol, a)) ||
-            (onCentre && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a) || IsAmideOxygen(mol, a))))
+            (hydroxy && IsHydroxyOxygen(mol, a)) || ((hydroxy || onCentre) && IsHydrazoneNitrogen(mol, a)) ||
+            (juniorDerivatives &&
+             (IsCarboxylicEsterOxygen(mol, a) || IsAmideOxygen(mol, a) || IsCarbonSulfonamideAtom(mol, a))) ||
+            (onCentre && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a) || IsAmideOxygen(mol, a, true))))
             continue;
         if (ChargeOf(mol, a) != 0 ||
             !(e == 1 || e == 6 || IsHalogen(e) || (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
             return false;
     }
     return true;
+}
+
+// Refuses a group of the acid that IsPlainGroup turned down, saying whether a charge (other than
+// a nitro group's) or a group of another kind stopped it.
+[[noreturn]] void RefuseGroup(const vrMolecule& mol, const vrSet& group)
+{
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        if (ChargeOf(mol, a) != 0 && !snatoms::IsChargedNitroAtom(mol, a))
+            ThrowSNUnsupported(kChargedGroup);
+    ThrowSNUnsupported(kGroupKind);
 }
 
 bool NeedsMarks(const std::string& word) { return word.find_first_of("-0123456789 ()[]{}") != std::string::npos; }
@@ -1851,12 +1995,15 @@ bool SNPhosphorusPrefixesFor::Allowed(const vrMolecule& mol)
 namespace {
 
 // The one quaternary nitrogen of an inorganic ester's groups, open-chain and bonded to four
-// carbons by single bonds; -1 where there is none, several, or another charge beside it.
+// carbons by single bonds; -1 where there is none, several, or another charge beside it (but
+// for nitro groups).
 int InnerSaltAmmonium(const vrMolecule& mol, const Centre& centre)
 {
     int found = -1;
     for (int a = 0; a < mol.GetNA(); ++a) {
-        if (ChargeOf(mol, a) == 0 || a == centre.atom || vrAlpha_AA(mol, centre.atom).IsMem(a))
+        // A nitro group's charges balance each other.
+        if (ChargeOf(mol, a) == 0 || a == centre.atom || vrAlpha_AA(mol, centre.atom).IsMem(a) ||
+            snatoms::IsChargedNitroAtom(mol, a))
             continue;
         if (found >= 0 || ElementOf(mol, a) != 7 || ChargeOf(mol, a) != 1 || vrIsAtomInRing(mol, a) ||
             vrNatch(mol, a) != 4)
@@ -1945,7 +2092,7 @@ int LoneCations(const vrMolecule& mol, int acidAtom, std::vector<std::string>& c
         if (atoms.IsMem(acidAtom)) {
             const double count = adj.GetStoichiometryOfFrag(f);
             if (count > 1 && (!acidCopies || count != static_cast<int>(count) || count > maxCopies))
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kRepeatedUnits);
             if (acidCopies)
                 *acidCopies = count > 1 ? static_cast<int>(count) : 1;
             continue;
@@ -1998,8 +2145,10 @@ std::vector<std::string> EsterGroupWords(SNNamedObject& root, const vrMolecule& 
         const int carbon = EsterCarbon(mol, centre, o);
         const vrSet group = vrPath_AA(mol, carbon, acid);
         const vrSet plain = sulfurEster ? group : WithoutChainSulfides(mol, group);
-        if (group.Intersects(covered) || !IsPlainGroup(mol, plain, false, !sulfurEster, sulfurEster, !sulfurEster))
+        if (group.Intersects(covered))
             ThrowSNUnsupported(kUnsupported);
+        if (!IsPlainGroup(mol, plain, false, !sulfurEster, sulfurEster, !sulfurEster))
+            RefuseGroup(mol, group);
         covered += group;
         words.push_back(GroupName(root, mol, carbon, acid, o));
     }
@@ -2487,6 +2636,13 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         acid.SetMem(x);
     if (centre.cyanide >= 0)
         acid.SetMem(CyanideNitrogen(mol, centre.cyanide));
+    // The isocyanate's carbon and end atom.
+    for (int a = centre.isoNitrogen, from = centre.atom; a >= 0 && ElementOf(mol, a) != 8 && ElementOf(mol, a) != 16;) {
+        const int next = vrAatch(mol, a, 0) == from ? vrAatch(mol, a, 1) : vrAatch(mol, a, 0);
+        acid.SetMem(next);
+        from = a;
+        a = next;
+    }
 
     std::vector<std::string> cations;
     vrSet covered;
@@ -2497,13 +2653,14 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     // A phosphate's one open oxygen may balance a quaternary nitrogen of its own ester groups
     // (the inner salt of a phosphocholine), cited as the group's ammonio prefix.
     const int innerCation = positive == 0 && centre.anionic == 1 && ElementOf(mol, centre.atom) == 15 &&
-            centre.carbon < 0 && centre.nitrogen < 0 && centre.halogens.empty() && centre.cyanide < 0
+            centre.carbon < 0 && centre.nitrogen < 0 && centre.halogens.empty() && centre.cyanide < 0 &&
+            centre.isoNitrogen < 0
         ? InnerSaltAmmonium(mol, centre)
         : -1;
     if (innerCation >= 0)
         ++positive;
     if (positive != centre.anionic && !anionOfSalt)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnbalancedCharges);
 
     SNNamedObject root(mol, &mol, nullptr);
     covered += acid;
@@ -2514,14 +2671,17 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         const int carbon = EsterCarbon(mol, centre.atom, o);
         const vrSet group = vrPath_AA(mol, carbon, acid);
         // Hydroxy groups rank below the phosphorus acids and their esters: prefixes of the ester
-        // group ("2,3-dihydroxypropyl dihydrogen phosphate").
+        // group ("2,3-dihydroxypropyl dihydrogen phosphate"). Carboxylic esters and amides rank
+        // below any of these acids that keeps an acid hydrogen or anionic oxygen.
         const bool phosphorus = ElementOf(mol, centre.atom) == 15;
         vrSet plain = phosphorus ? WithoutChainSulfides(mol, group) : group;
         if (innerCation >= 0)
             plain.SetMem(innerCation, false);
-        if (group.Intersects(covered) ||
-            !IsPlainGroup(mol, plain, false, nitriles, ElementOf(mol, centre.atom) == 16, phosphorus))
+        if (group.Intersects(covered))
             ThrowSNUnsupported(kUnsupported);
+        if (!IsPlainGroup(mol, plain, false, nitriles, ElementOf(mol, centre.atom) == 16, phosphorus,
+                          centre.hydroxy + centre.anionic > 0))
+            RefuseGroup(mol, plain);
         covered += group;
         esters.push_back(innerCation >= 0 && group.IsMem(innerCation)
                              ? InnerAmmonioEsterGroupName(mol, carbon, acid, o, innerCation)
@@ -2531,10 +2691,14 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     // A carbon group on the centre is a prefix of the acid word ("phenylphosphonic acid"); groups
     // on the amide nitrogen take the italic N-locant.
     std::string prefix;
+    int hydrazide = -1;  // the second nitrogen of a phosphorohydrazidate
+    const bool juniorDerivatives = ElementOf(mol, centre.atom) == 15 && centre.hydroxy + centre.anionic > 0;
     if (centre.carbon >= 0) {
         const vrSet group = vrPath_AA(mol, centre.carbon, acid);
-        if (group.Intersects(covered) || !IsPlainGroup(mol, group, true, nitriles))
+        if (group.Intersects(covered))
             ThrowSNUnsupported(kUnsupported);
+        if (!IsPlainGroup(mol, group, true, nitriles, false, false, juniorDerivatives))
+            RefuseGroup(mol, group);
         covered += group;
         bool compound = false;
         const std::string word = GroupName(root, mol, centre.carbon, acid, centre.atom, &compound);
@@ -2545,8 +2709,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         bool alike = true;
         for (int c : centre.moreCarbons) {
             const vrSet more = vrPath_AA(mol, c, acid);
-            if (more.Intersects(covered) || !IsPlainGroup(mol, more, true, nitriles))
+            if (more.Intersects(covered))
                 ThrowSNUnsupported(kUnsupported);
+            if (!IsPlainGroup(mol, more, true, nitriles, false, false, juniorDerivatives))
+                RefuseGroup(mol, more);
             bool moreCompound = false;
             unlike.emplace_back(GroupName(root, mol, c, acid, centre.atom, &moreCompound), moreCompound);
             alike = alike && unlike.back().first == word;
@@ -2560,21 +2726,51 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
                                                   : GetMultiplicityPrefix(count, false) + word;
         }
     } else if (centre.nitrogen >= 0) {
+        // The groups on one nitrogen, named from the atoms next to it up to the barrier; a
+        // doubly bonded carbon is an ylidene group.
+        const auto nitrogenGroupWords = [&](int n, const vrSet& barrier, int skip) {
+            std::vector<std::string> words;
+            for (int k = 0; k < vrNatch(mol, n); ++k) {
+                const int x = vrAatch(mol, n, k);
+                if (x == skip || ElementOf(mol, x) == 1)
+                    continue;
+                const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+                if (ElementOf(mol, x) != 6 || order > (n == centre.nitrogen ? 1 : 2))
+                    ThrowSNUnsupported("a heteroatom on the amide nitrogen of a phosphorus acid");
+                const vrSet group = vrPath_AA(mol, x, barrier);
+                if (group.Intersects(covered))
+                    ThrowSNUnsupported(kUnsupported);
+                if (!IsPlainGroup(mol, group, false, nitriles, false, true, juniorDerivatives))
+                    RefuseGroup(mol, group);
+                covered += group;
+                bool compound = false;
+                const std::string word = GroupName(root, mol, x, barrier, n, &compound);
+                // Marks keep a compound group apart from the word it stands before.
+                words.push_back(compound && !NeedsMarks(word) ? "(" + word + ")" : word);
+            }
+            return words;
+        };
+        // A second nitrogen on the amide nitrogen makes the acid's hydrazide: its groups take
+        // the letter N' ("N'-(propan-2-ylidene)phosphorohydrazidate"); the first keeps none then.
+        for (int k = 0; k < vrNatch(mol, centre.nitrogen); ++k)
+            if (const int x = vrAatch(mol, centre.nitrogen, k); ElementOf(mol, x) == 7 && hydrazide < 0 &&
+                ChargeOf(mol, x) == 0 && !vrIsAtomInRing(mol, x) &&
+                SNBondOrder(mol, vrBatch(mol, centre.nitrogen, k)) == 1)
+                hydrazide = x;
         std::vector<std::string> words;
-        for (int k = 0; k < vrNatch(mol, centre.nitrogen); ++k) {
-            const int x = vrAatch(mol, centre.nitrogen, k);
-            if (x == centre.atom || ElementOf(mol, x) == 1)
-                continue;
-            if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, centre.nitrogen, k)) != 1)
-                ThrowSNUnsupported(kUnsupported);
-            const vrSet group = vrPath_AA(mol, x, acid);
-            if (group.Intersects(covered) || !IsPlainGroup(mol, group, false, nitriles))
-                ThrowSNUnsupported(kUnsupported);
-            covered += group;
-            bool compound = false;
-            const std::string word = GroupName(root, mol, x, acid, centre.nitrogen, &compound);
-            // Marks keep a compound group apart from the word it stands before.
-            words.push_back(compound && !NeedsMarks(word) ? "(" + word + ")" : word);
+        std::string letter = "<i>N</i>";
+        if (hydrazide >= 0) {
+            vrSet barrier = acid;
+            barrier.SetMem(hydrazide);
+            covered.SetMem(hydrazide);
+            for (int k = 0; k < vrNatch(mol, centre.nitrogen); ++k)
+                if (const int x = vrAatch(mol, centre.nitrogen, k);
+                    x != centre.atom && x != hydrazide && ElementOf(mol, x) != 1)
+                    ThrowSNUnsupported("a heteroatom on the amide nitrogen of a phosphorus acid");
+            words = nitrogenGroupWords(hydrazide, barrier, centre.nitrogen);
+            letter += "'";
+        } else {
+            words = nitrogenGroupWords(centre.nitrogen, acid, centre.atom);
         }
         std::map<std::pair<std::string, std::string>, int> counts;
         for (const std::string& w : words)
@@ -2583,7 +2779,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             const std::string& word = key.second;
             std::string locants;
             for (int i = 0; i < count; ++i)
-                locants += std::string(i ? "," : "") + "<i>N</i>";
+                locants += std::string(i ? "," : "") + letter;
             const std::string multiplier = count == 1 ? std::string()
                 : NeedsMarks(word)                    ? GetKisMultiplicityPrefix(count)
                                                       : GetMultiplicityPrefix(count, false);
@@ -2622,10 +2818,18 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     // nitrogen "phosphoramidocyanidate".
     if (centre.cyanide >= 0)
         halide = centre.nitrogen >= 0 ? "amidocyanid" : "ocyanid";
+    // The isocyanates: the stem's vowel goes before the infix's ("phosphorisothiocyanatidate").
+    if (centre.isoNitrogen >= 0)
+        halide =
+            IsoPseudohalideOnCentre(mol, centre.isoNitrogen, centre.atom) == 16 ? "isothiocyanatid" : "isocyanatid";
     // The halides and the amide nitrogen replace an oxygen of phosphoric acid: their own words.
     const std::string stem = !halide.empty() ? "phosphor" + halide
+        : hydrazide >= 0                     ? "phosphorohydrazid"
         : centre.nitrogen >= 0               ? "phosphoramid"
                                              : InorganicAcidStem(mol, centre.atom, lower);
+    // The reader knows the hydrazide's anion word only.
+    if (hydrazide >= 0 && esters.empty() && cations.empty())
+        ThrowSNUnsupported(kUnsupported);
     // The acids without the oxo atom: sulfurous, phosphorous and phosphonous acids.
     if (esters.empty() && cations.empty()) {
         name = marker + prefix + stem + (lower ? "ous acid" : "ic acid");

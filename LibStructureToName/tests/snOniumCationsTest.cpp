@@ -69,13 +69,22 @@ TEST_F(SNOniumCationsTest, PhosphocholinesAreInnerSaltsOfTheirAmmonioGroup)
          "(<i>S</i>)-2,3-dihydroxypropyl 2-(trimethylammonio)ethyl phosphate"},
         {"C[N+](C)(C)CCOP(=O)([O-])O", "2-(trimethylammonio)ethyl hydrogen phosphate"},
         {"CC[N+](C)(C)CCOP(=O)([O-])OC", "2-(ethyldimethylammonio)ethyl methyl phosphate"},
+        // A nitro group's charges balance each other and leave the inner salt as it is.
+        {"C[N+](C)(C)CCOP(=O)([O-])OCCc1ccc([N+](=O)[O-])cc1",
+         "2-(4-nitrophenyl)ethyl 2-(trimethylammonio)ethyl phosphate"},
     };
     ExpectNamesReadBack(cases);
     // A second prefix on the choline's chain would sort and number beside the ammonio prefix, and
     // an anion of two charges needs a counter-ion.
-    const std::string refused = snkit::Failure("This structure cannot be named yet: an ester of this inorganic acid");
-    for (const char* smiles : {"C[N+](C)(C)CC(O)OP(=O)([O-])OCC", "C[N+](C)(C)CCOP(=O)([O-])[O-]"})
-        EXPECT_EQ(Name(smiles), refused) << smiles;
+    EXPECT_EQ(Name("C[N+](C)(C)CC(O)OP(=O)([O-])OCC"),
+              snkit::Failure("This structure cannot be named yet: an ester of this inorganic acid"));
+    EXPECT_EQ(Name("C[N+](C)(C)CCOP(=O)([O-])[O-]"),
+              snkit::Failure("This structure cannot be named yet: an inorganic acid ester whose charges its "
+                             "counter-ions do not balance"));
+    // The choline drawn as a cation beside the acid hydrogen holds a charge no ester word cites.
+    EXPECT_EQ(Name("C[N+](C)(C)CCOP(=O)(O)OCC"),
+              snkit::Failure("This structure cannot be named yet: a charged atom in a group of an inorganic acid "
+                             "ester"));
 }
 
 TEST_F(SNOniumCationsTest, OniumsTheseWordsDoNotCoverAreRefusedSayingWhy)

@@ -74,18 +74,21 @@ TEST_F(SNPhosphorusRoundEightTest, NestedMarksAroundThePrefixes)
     StructureToName_GetConfig()->nestedEnclosingMarks = false;
 }
 
-// A free phosphorus acid outranks a carboxylic ester, and an acyl carbon on the phosphorus group
-// makes an anhydride or acyl phosphonate: none of these is named by prefixes, and the names
-// before stay. Nor are the phosphorus groups of the acid a road names in place of an amide, acid
-// halide or salt, which they outrank.
+// A free phosphorus acid outranks a carboxylic ester or amide, and an acyl carbon on the
+// phosphorus group makes an anhydride or acyl phosphonate: none of these is named by prefixes.
+// The free acid is the ester road's, the ester and amide prefixes of its groups. Nor are the
+// phosphorus groups of the acid a road names in place of an amide, acid halide or salt, which
+// they outrank.
 TEST_F(SNPhosphorusRoundEightTest, ShapesLeftToTheOtherRoads)
 {
-    for (const char* smiles : {"CCOC(=O)CP(=O)(O)O", "OC(=O)CCOP(=O)(O)OC(C)=O", "NC(=O)CC(C)OP(=O)(O)O",
-                               "COP(=S)(OC)SCC(N)=O", "ClC(=O)CCP(=O)(OCC)OCC", "[Na+].[O-]C(=O)CCP(=O)(O)O"})
+    for (const char* smiles :
+         {"OC(=O)CCOP(=O)(O)OC(C)=O", "COP(=S)(OC)SCC(N)=O", "ClC(=O)CCP(=O)(OCC)OCC", "[Na+].[O-]C(=O)CCP(=O)(O)O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
     const snkit::NameCase before[] = {
         {"OP(=O)(O)Oc1ccccc1", "phenyl dihydrogen phosphate"},
         {"CCOP(=O)(CC#N)OCC", "diethyl (cyanomethyl)phosphonate"},
+        {"CCOC(=O)CP(=O)(O)O", "(2-ethoxy-2-oxoethyl)phosphonic acid"},
+        {"NC(=O)CC(C)OP(=O)(O)O", "4-amino-4-oxobutan-2-yl dihydrogen phosphate"},
     };
     Expect(before);
 }
@@ -96,9 +99,10 @@ namespace {
 
 class SNPhosphorusCyanidateTest : public snkit::AssembledNames { };
 
-// A cyanide on phosphorus is a pseudohalide of the acid, in an oxygen's place: the esters and
-// ester salts of phosphorocyanidic acid and, beside an amide nitrogen, of
-// phosphoramidocyanidic acid. The acid esters with a hydrogen left have no word the reader
+// A cyanide, isocyanate or isothiocyanate on phosphorus is a pseudohalide of the acid, in an
+// oxygen's place: the esters and ester salts of phosphorocyanidic acid and, beside an amide
+// nitrogen, of phosphoramidocyanidic acid; those of phosphorisocyanatidic and
+// phosphorisothiocyanatidic acid. The acid esters with a hydrogen left have no word the reader
 // knows and stay refused.
 TEST_F(SNPhosphorusCyanidateTest, EstersOfPhosphorocyanidicAcids)
 {
@@ -107,6 +111,10 @@ TEST_F(SNPhosphorusCyanidateTest, EstersOfPhosphorocyanidicAcids)
         {"CCOP(=O)(OCC)C#N", "diethyl phosphorocyanidate"},
         {"CC(C)OP(N)(=O)C#N", "isopropyl phosphoramidocyanidate"},
         {"CCOP(=O)(N(C)C)C#N", "ethyl <i>N</i>,<i>N</i>-dimethylphosphoramidocyanidate"},
+        // An isocyanate or isothiocyanate on phosphorus: the stem's vowel goes before the infix's.
+        {"O=P(N=C=S)(Oc1ccccc1)Oc1ccccc1", "diphenyl phosphorisothiocyanatidate"},
+        {"CCOP(=O)(N=C=O)OCC", "diethyl phosphorisocyanatidate"},
+        {"CCOP(=O)([O-])N=C=S.[Na+]", "sodium ethyl phosphorisothiocyanatidate"},
     };
     ExpectNamesReadBack(cases);
     for (const char* smiles : {"CCOP(=O)(O)C#N", "N#CP(=O)([O-])N1CCCC1.[K+]"})

@@ -327,6 +327,80 @@ TEST_F(SNSulfurAndInorganicEstersTest, NitricAndNitrousAcidEsters)
     }
 }
 
+// An inorganic acid that keeps an acid hydrogen or an anionic oxygen outranks carboxylic esters
+// and amides, which are prefixes of its groups (on its oxygens, its carbon or its nitrogen); a full triester ranks
+// below the carboxylic ester and is its prefix, and a free carboxylic acid outranks both.
+TEST_F(SNSulfurAndInorganicEstersTest, InorganicAcidsOutrankTheCarboxylicEstersOfTheirGroups)
+{
+    const Case cases[] = {
+        {"CCOC(=O)COP(=O)(O)OCC", "2-ethoxy-2-oxoethyl ethyl hydrogen phosphate"},
+        {"CC(=O)OCCOP(=O)(O)O", "2-(acetyloxy)ethyl dihydrogen phosphate"},
+        {"CCCCOP(=O)(O)OCCNC(C)=O", "2-acetamidoethyl butyl hydrogen phosphate"},
+        {"CCCCOP(=O)(O)OCCNS(=O)(=O)C", "butyl 2-((methanesulfonyl)amino)ethyl hydrogen phosphate"},
+        {"CCOC(=O)COP(=O)([O-])OCC.[Na+]", "sodium 2-ethoxy-2-oxoethyl ethyl phosphate"},
+        {"CCOC(=O)CCP(=O)(O)OCC", "ethyl hydrogen (3-ethoxy-3-oxopropyl)phosphonate"},
+        // Sulfuric and boric acid esters that keep an acid hydrogen or anionic oxygen alike.
+        {"CC(=O)OCCOS(=O)(=O)O", "2-(acetyloxy)ethyl hydrogen sulfate"},
+        {"CC(=O)NCCOS(=O)(=O)[O-].[Na+]", "sodium 2-acetamidoethyl sulfate"},
+        {"CC(=O)OCCOB(O)O", "2-(acetyloxy)ethyl dihydrogen borate"},
+        {"CCOC(=O)c1ccc(cc1)P(=O)(O)OCC", "ethyl hydrogen [4-(ethoxycarbonyl)phenyl]phosphonate"},
+        // A carbamoyl group on the phosphorus is a prefix of the acid word, as every phosphorus
+        // acid and ester outranks amides.
+        {"OP(=O)(O)C(=O)Nc1ccccc1", "(phenylcarbamoyl)phosphonic acid"},
+        {"CCOP(=O)(OCC)C(=O)N(C)C", "diethyl (dimethylcarbamoyl)phosphonate"},
+        {"CCN(CC)CC.OP(=O)(C(=O)Nc1ccc(Cl)cc1)c1ccccc1",
+         "<i>N</i>,<i>N</i>-diethylethanamine compound with [(4-chlorophenyl)carbamoyl](phenyl)phosphinic acid (1:1)"},
+        // The groups on a phosphoramidate's nitrogen alike; hydroxy groups rank below every
+        // phosphorus acid and ester.
+        {"CCOP(=O)(O)NCC(=O)OCC", "ethyl hydrogen <i>N</i>-(2-ethoxy-2-oxoethyl)phosphoramidate"},
+        {"CCOP(=O)(OCC)NCCO", "diethyl <i>N</i>-(2-hydroxyethyl)phosphoramidate"},
+        // Glycerophospholipids: the inner salt of a phosphocholine and an ethanolamine ester.
+        {"CC(=O)OC[C@H](COP(=O)([O-])OCC[N+](C)(C)C)OC(C)=O",
+         "(<i>R</i>)-2,3-bis(acetyloxy)propyl 2-(trimethylammonio)ethyl phosphate"},
+        {"CCCC(=O)OCC(COP(=O)(O)OCCN)OC(=O)CCC", "2-aminoethyl 2,3-bis(butanoyloxy)propyl hydrogen phosphate"},
+        {"CCOC(=O)COP(=O)(OCC)OCC", "ethyl 2-((diethoxyphosphoryl)oxy)ethanoate"},
+        {"OC(=O)CCOP(=O)(O)OCC", "3-((ethoxy(hydroxy)phosphoryl)oxy)propanoic acid"},
+        // Hydrazones rank below every phosphorus acid and ester: hydrazinylidene prefixes.
+        {"CCOP(=O)(OCC)C(C)=NNc1ccccc1", "diethyl [1-(2-phenylhydrazinylidene)ethyl]phosphonate"},
+        {"CCOP(=O)(OCC)OCC(C)=NN(C)C", "2-(2,2-dimethylhydrazinylidene)propyl diethyl phosphate"},
+        {"CCOP(=O)(OCC)/C(C)=N/Nc1ccccc1", "(<i>E</i>)-diethyl [1-(2-phenylhydrazinylidene)ethyl]phosphonate"},
+    };
+    ExpectNamesReadBack(cases);
+    // What stays refused says what stopped it: a group no prefix of the ester groups covers (a
+    // carbonate, an acyl hydrazone), a hydrazide whose first nitrogen holds a group, two copies of the
+    // acid.
+    const struct {
+        const char* smiles;
+        const char* text;
+    } refused[] = {
+        {"CCOC(=O)OCCOP(=O)(O)OCC", "a group that the groups of an inorganic acid ester cannot hold as a prefix"},
+        {"CCOP(=O)(OCC)C(C)=NNC(C)=O", "a group that the groups of an inorganic acid ester cannot hold as a prefix"},
+        {"CCOP(=O)(OCC)N(C)N", "a heteroatom on the amide nitrogen of a phosphorus acid"},
+        {"CCOP(=O)(C#N)N(C)C.CCOP(=O)(C#N)N(C)C", "counted or repeated units in this form"},
+    };
+    for (const auto& row : refused)
+        EXPECT_EQ(Name(row.smiles), snkit::Failure(std::string("This structure cannot be named yet: ") + row.text))
+            << row.smiles;
+}
+
+// A second nitrogen on phosphoric acid's amide nitrogen makes its hydrazide: the groups of the
+// second nitrogen take the letter N', an ylidene group among them with its descriptor.
+TEST_F(SNSulfurAndInorganicEstersTest, PhosphorohydrazidatesCiteTheGroupsOfTheSecondNitrogen)
+{
+    const Case cases[] = {
+        {"NNP(=O)(Oc1ccccc1)Oc1ccccc1", "diphenyl phosphorohydrazidate"},
+        {"CC(C)=NNP(=O)(Oc1ccccc1)Oc1ccccc1", "diphenyl <i>N</i>'-(propan-2-ylidene)phosphorohydrazidate"},
+        {"CN(C)NP(=O)(OCC)OCC", "diethyl <i>N</i>',<i>N</i>'-dimethylphosphorohydrazidate"},
+        {"c1ccccc1NNP(=O)(OCC)OCC", "diethyl <i>N</i>'-phenylphosphorohydrazidate"},
+        {"CCOP(=O)(O)NN", "ethyl hydrogen phosphorohydrazidate"},
+        {"C/C(=N\\NP(=O)(Oc1ccccc1)Oc1ccccc1)c1ccc(Cl)cc1",
+         "(<i>E</i>)-diphenyl <i>N</i>'-[1-(4-chlorophenyl)ethylidene]phosphorohydrazidate"},
+    };
+    ExpectNamesReadBack(cases);
+    // The free acid has no word the reader knows.
+    EXPECT_EQ(Name("NNP(=O)(O)O").rfind("%Failure%", 0), 0u);
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, PhosphorohalidicAcidsAndTheirEsters)
 {
     const Case cases[] = {

@@ -581,6 +581,8 @@ TEST_F(NameReadingRoad, PhosphorocyanidateAndPhosphorotrithioateNamesBecomeTheir
     const Row rows[] = {
         {"potassium ethyl phosphorocyanidate", 9, nullptr},
         {"ethyl N,N-dimethylphosphoramidocyanidate", 10, "Chemical Formula: C5H11N2O2P"},
+        {"diphenyl phosphorisothiocyanatidate", 19, "Chemical Formula: C13H10NO3PS"},
+        {"diphenyl N'-(propan-2-ylidene)phosphorohydrazidate", 21, "Chemical Formula: C15H17N2O3P"},
         {"S,S,S-tributyl phosphorotrithioate", 17, "Chemical Formula: C12H27OPS3"},
         {"S,S,S-triethyl phosphorotetrathioate", 11, "Chemical Formula: C6H15PS4"},
         {"diethyl 2-[(dimethoxyphosphorothioyl)sulfanyl]butanedioate", 19, "Chemical Formula: C10H19O6PS2"},

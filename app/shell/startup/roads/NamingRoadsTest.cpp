@@ -1442,6 +1442,15 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A phosphocholine: the inner salt of its ester group's ammonio prefix.
         {"phosphocholine.smi", "C[N+](C)(C)CCOP(=O)([O-])OCC(O)CO",
          "2,3-dihydroxypropyl 2-(trimethylammonio)ethyl phosphate"},
+        // A lecithin: its acyloxy groups are prefixes of the glycerol ester group, as the
+        // phosphate's anion outranks them.
+        {"phosphorisothiocyanatidate.smi", "O=P(N=C=S)(Oc1ccccc1)Oc1ccccc1", "diphenyl phosphorisothiocyanatidate"},
+        {"carbamoylphosphinicacid.smi", "OP(=O)(C(=O)Nc1ccc(Cl)cc1)c1ccccc1",
+         "[(4-chlorophenyl)carbamoyl](phenyl)phosphinic acid"},
+        {"phosphorohydrazidate.smi", "CC(C)=NNP(=O)(Oc1ccccc1)Oc1ccccc1",
+         "diphenyl N'-(propan-2-ylidene)phosphorohydrazidate"},
+        {"lecithin.smi", "CCCC(=O)OCC(COP(=O)([O-])OCC[N+](C)(C)C)OC(=O)CCC",
+         "2,3-bis(butanoyloxy)propyl 2-(trimethylammonio)ethyl phosphate"},
         // A hydrazinecarboxylate's ylidene group cites its ring's oxo group; an acyl group's ring
         // its thioxo group.
         {"oxoylidenecarbazate.smi", "COc1ccc2c(c1)/C(=N\\NC(=O)OC(C)(C)C)C(=O)N2",
