@@ -92,6 +92,15 @@ SNQueryGroupConfig::SNQueryGroupConfig(const SNQueryGroupConfigOpts& options, vr
             ++m_bondOrderCounts[code];
     }
     m_bonds = mol.GetNB();
+    // A whole-structure search maps every target atom but hydrogens on a neighbour; a query atom
+    // maps one target atom unless it is a link node or may stand for hydrogens.
+    bool oneToOne = searchOptions.Has(vrSearchOptions::m_fFullStructure);
+    for (int a = 0; a < mol.GetNA() && oneToOne; ++a) {
+        const vrAtom* atom = mol.GetAtom(a);
+        oneToOne = !atom->AsLinkNode() && !atom->QueryCouldMatchH() && atom->GetElement() != vrGenericTypes::AnyAtomOrH;
+    }
+    if (oneToOne)
+        m_mostTargetAtoms = mol.GetNA();
     const RingCounts rings = CountRings(mol);
     m_rings = rings.rings;
     m_ringBlocks = rings.blocks;
@@ -122,8 +131,10 @@ SNQueryTarget::SNQueryTarget(const vrMolecule& mol)
     : m_mol(mol)
 {
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (const int element = mol.GetAtom(a)->GetElement(); element >= 1 && element <= 109)
+        if (const int element = mol.GetAtom(a)->GetElement(); element >= 1 && element <= 109) {
             ++m_elements[static_cast<size_t>(element)];
+            m_heavyElementAtoms += element != 1;
+        }
     for (int b = 0; b < mol.GetNB(); ++b)
         if (const int order = mol.GetBond(b)->GetCode(); order >= 1 && order <= 3)
             ++m_bondOrders[static_cast<size_t>(order)];
@@ -157,6 +168,11 @@ bool SNQueryGroupConfig::QualifiesForSearch(const SNQueryTarget& counted, bool a
     const int atoms = target.GetNA();
     const int bonds = target.GetNB();
     if (allowLarger ? (atoms < m_heavyAtoms || bonds < m_bonds) : (atoms != m_heavyAtoms || bonds != m_bonds))
+        return false;
+    // A whole-structure query finds nothing in a target with more atoms to map than it has; a
+    // callback may find matches of its own, and parts counted zero times need not be mapped.
+    if (m_mostTargetAtoms >= 0 && !m_callback && counted.HeavyElementAtomCount() > m_mostTargetAtoms &&
+        !target.HasStoichiometry())
         return false;
     const RingCounts& rings = counted.GetRings();
     if (rings.rings < m_rings || rings.blocks < m_ringBlocks)
