@@ -86,6 +86,20 @@ private:
     mutable std::optional<Rings> m_rings;
 };
 
+// The prepared search of a query, made when a target first gets past the cheap screens: most
+// queries of the built-in tables never do in a naming run.
+class SNQuerySearch {
+public:
+    SNQuerySearch(const vrMolecule& query, const vrSearchOptions& options, qkTimeout* timeout);
+    ABAS& Get();
+
+private:
+    const vrMolecule& m_query;
+    const vrSearchOptions m_options;
+    qkTimeout* m_timeout;
+    std::unique_ptr<ABAS> m_search;
+};
+
 class SNQueryGroupConfig : public SNQueryGroupConfigOpts {
 public:
     // The query molecule passes to the configuration.
@@ -124,7 +138,7 @@ protected:
     // In this order, so that the search goes before the time limit and the molecule it uses.
     std::shared_ptr<vrMolecule> m_query;
     std::shared_ptr<qkTimeout> m_timeout;
-    std::shared_ptr<ABAS> m_search;
+    std::shared_ptr<SNQuerySearch> m_search;
 
 private:
     molecularBaseType m_baseType = baseTypeNone;

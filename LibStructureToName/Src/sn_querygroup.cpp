@@ -108,7 +108,21 @@ SNQueryGroupConfig::SNQueryGroupConfig(const SNQueryGroupConfigOpts& options, vr
     m_longestChain = rings.longestChain;
 
     m_timeout = std::make_shared<qkTimeout>(static_cast<int>(StructName::Instance()->Config().queryTimeout), false);
-    m_search = std::make_shared<ABAS>(mol, true, searchOptions, m_timeout.get(), true, 0);
+    m_search = std::make_shared<SNQuerySearch>(mol, searchOptions, m_timeout.get());
+}
+
+SNQuerySearch::SNQuerySearch(const vrMolecule& query, const vrSearchOptions& options, qkTimeout* timeout)
+    : m_query(query)
+    , m_options(options)
+    , m_timeout(timeout)
+{
+}
+
+ABAS& SNQuerySearch::Get()
+{
+    if (!m_search)
+        m_search = std::make_unique<ABAS>(m_query, true, m_options, m_timeout, true, 0);
+    return *m_search;
 }
 
 SNQueryGroupConfig::SNQueryGroupConfig(SNQueryCallback callback, const std::string& callbackName)
@@ -222,7 +236,7 @@ bool SNQueryGroup::MatchesQuery(const vrMolecule& target, const vrSet* excluded,
     m_substituentBase = substituentBase ? *substituentBase : -1;
     if (m_search && m_query->GetNA() > 0) {
         m_timeout->Reset(true);
-        m_search->ssMatches(target, &SNQueryGroup::ProcessAbasSearchHit, this);
+        m_search->Get().ssMatches(target, &SNQueryGroup::ProcessAbasSearchHit, this);
     }
     if (GetCallback())
         GetCallback()(this);
