@@ -38,6 +38,10 @@ struct SNMoleculeHolder {
     explicit SNMoleculeHolder(const vrMolecule& mol)
         : m_ownMolecule(mol)
     {
+        // The copy takes what the molecule has perceived (rings, valences, aromaticity, stereo):
+        // it is not perceived again.
+        m_ownMolecule.CloneDerivedInfo(
+            mol, vrMolecule::kCloneConnectionTable | vrMolecule::kClonePerception | vrMolecule::kCloneStereo);
     }
     vrMolecule m_ownMolecule;
 };

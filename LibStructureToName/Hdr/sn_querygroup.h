@@ -66,6 +66,8 @@ public:
     const vrMolecule& Molecule() const { return m_mol; }
     int ElementCount(int element) const;
     int BondOrderCount(int order) const;
+    // Atoms of elements other than hydrogen: each one a whole-structure match must map.
+    int HeavyElementAtomCount() const { return m_heavyElementAtoms; }
     // Rings, ring blocks, the most rings in one block and the longest chain of rings of a block.
     struct Rings {
         int rings = 0;
@@ -80,7 +82,22 @@ private:
     // Elements 1 to 109 and bond orders 1 to 3, the only ones the queries count.
     std::array<int, 110> m_elements{};
     std::array<int, 4> m_bondOrders{};
+    int m_heavyElementAtoms = 0;
     mutable std::optional<Rings> m_rings;
+};
+
+// The prepared search of a query, made when a target first gets past the cheap screens: most
+// queries of the built-in tables never do in a naming run.
+class SNQuerySearch {
+public:
+    SNQuerySearch(const vrMolecule& query, const vrSearchOptions& options, qkTimeout* timeout);
+    ABAS& Get();
+
+private:
+    const vrMolecule& m_query;
+    const vrSearchOptions m_options;
+    qkTimeout* m_timeout;
+    std::unique_ptr<ABAS> m_search;
 };
 
 class SNQueryGroupConfig : public SNQueryGroupConfigOpts {
@@ -121,7 +138,7 @@ protected:
     // In this order, so that the search goes before the time limit and the molecule it uses.
     std::shared_ptr<vrMolecule> m_query;
     std::shared_ptr<qkTimeout> m_timeout;
-    std::shared_ptr<ABAS> m_search;
+    std::shared_ptr<SNQuerySearch> m_search;
 
 private:
     molecularBaseType m_baseType = baseTypeNone;
@@ -131,6 +148,9 @@ private:
     int m_largestBlock = 0;
     int m_ringBlocks = 0;
     int m_longestChain = 0;
+    // For a whole-structure query whose atoms each map one target atom: the most heavy atoms a
+    // target it matches can have; -1 for any other query.
+    int m_mostTargetAtoms = -1;
     std::map<int, int> m_elementCounts;
     std::map<int, int> m_bondOrderCounts;
     std::string m_text;

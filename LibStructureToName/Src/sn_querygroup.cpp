@@ -92,6 +92,15 @@ SNQueryGroupConfig::SNQueryGroupConfig(const SNQueryGroupConfigOpts& options, vr
             ++m_bondOrderCounts[code];
     }
     m_bonds = mol.GetNB();
+    // A whole-structure search maps every target atom but hydrogens on a neighbour; a query atom
+    // maps one target atom unless it is a link node or may stand for hydrogens.
+    bool oneToOne = searchOptions.Has(vrSearchOptions::m_fFullStructure);
+    for (int a = 0; a < mol.GetNA() && oneToOne; ++a) {
+        const vrAtom* atom = mol.GetAtom(a);
+        oneToOne = !atom->AsLinkNode() && !atom->QueryCouldMatchH() && atom->GetElement() != vrGenericTypes::AnyAtomOrH;
+    }
+    if (oneToOne)
+        m_mostTargetAtoms = mol.GetNA();
     const RingCounts rings = CountRings(mol);
     m_rings = rings.rings;
     m_ringBlocks = rings.blocks;
@@ -99,7 +108,21 @@ SNQueryGroupConfig::SNQueryGroupConfig(const SNQueryGroupConfigOpts& options, vr
     m_longestChain = rings.longestChain;
 
     m_timeout = std::make_shared<qkTimeout>(static_cast<int>(StructName::Instance()->Config().queryTimeout), false);
-    m_search = std::make_shared<ABAS>(mol, true, searchOptions, m_timeout.get(), true, 0);
+    m_search = std::make_shared<SNQuerySearch>(mol, searchOptions, m_timeout.get());
+}
+
+SNQuerySearch::SNQuerySearch(const vrMolecule& query, const vrSearchOptions& options, qkTimeout* timeout)
+    : m_query(query)
+    , m_options(options)
+    , m_timeout(timeout)
+{
+}
+
+ABAS& SNQuerySearch::Get()
+{
+    if (!m_search)
+        m_search = std::make_unique<ABAS>(m_query, true, m_options, m_timeout, true, 0);
+    return *m_search;
 }
 
 SNQueryGroupConfig::SNQueryGroupConfig(SNQueryCallback callback, const std::string& callbackName)
@@ -122,8 +145,10 @@ SNQueryTarget::SNQueryTarget(const vrMolecule& mol)
     : m_mol(mol)
 {
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (const int element = mol.GetAtom(a)->GetElement(); element >= 1 && element <= 109)
+        if (const int element = mol.GetAtom(a)->GetElement(); element >= 1 && element <= 109) {
             ++m_elements[static_cast<size_t>(element)];
+            m_heavyElementAtoms += element != 1;
+        }
     for (int b = 0; b < mol.GetNB(); ++b)
         if (const int order = mol.GetBond(b)->GetCode(); order >= 1 && order <= 3)
             ++m_bondOrders[static_cast<size_t>(order)];
@@ -157,6 +182,11 @@ bool SNQueryGroupConfig::QualifiesForSearch(const SNQueryTarget& counted, bool a
     const int atoms = target.GetNA();
     const int bonds = target.GetNB();
     if (allowLarger ? (atoms < m_heavyAtoms || bonds < m_bonds) : (atoms != m_heavyAtoms || bonds != m_bonds))
+        return false;
+    // A whole-structure query finds nothing in a target with more atoms to map than it has; a
+    // callback may find matches of its own, and parts counted zero times need not be mapped.
+    if (m_mostTargetAtoms >= 0 && !m_callback && counted.HeavyElementAtomCount() > m_mostTargetAtoms &&
+        !target.HasStoichiometry())
         return false;
     const RingCounts& rings = counted.GetRings();
     if (rings.rings < m_rings || rings.blocks < m_ringBlocks)
@@ -206,7 +236,7 @@ bool SNQueryGroup::MatchesQuery(const vrMolecule& target, const vrSet* excluded,
     m_substituentBase = substituentBase ? *substituentBase : -1;
     if (m_search && m_query->GetNA() > 0) {
         m_timeout->Reset(true);
-        m_search->ssMatches(target, &SNQueryGroup::ProcessAbasSearchHit, this);
+        m_search->Get().ssMatches(target, &SNQueryGroup::ProcessAbasSearchHit, this);
     }
     if (GetCallback())
         GetCallback()(this);

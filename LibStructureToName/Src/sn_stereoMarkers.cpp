@@ -107,6 +107,10 @@ bool SNBondTakesDescriptor(const vrMolecule& mol, int bond)
 bool SNHasStereoDescriptors(SNNamedObject& named)
 {
     const vrMolecule& mol = named.GetMolecule();
+    // Without a drawn configuration there is no descriptor: the calculation waits for a question
+    // that needs it.
+    if (vrStereoCIP::GivesNoDescriptors(mol))
+        return false;
     vrStereoCIP& cip = named.GetOrigCIP();
     for (int a = 0; a < mol.GetNA(); ++a)
         if (IsDescriptor(cip.GetAtomStereo(a, true)))

@@ -7,6 +7,7 @@
 #include "sn_stringdata.h"
 #include "sn_structname.h"
 
+#include "vrMolSource.h"
 #include "vrMolecule.h"
 
 #include <algorithm>
@@ -38,7 +39,11 @@ std::unique_ptr<SNTrivialName> SNTrivialNameGenerator::GetTrivialName(bool useFi
                                                                       const vrSet& firstAttachments,
                                                                       const vrSet& secondAttachments) const
 {
-    // The targets' counts serve every entry.
+    // The targets' counts and search data serve every entry.
+    const vrSharedTargetScope firstSearched(firstMolecule);
+    std::optional<vrSharedTargetScope> secondSearched;
+    if (&secondMolecule != &firstMolecule)
+        secondSearched.emplace(secondMolecule);
     const SNQueryTarget firstCounts(firstMolecule);
     const std::optional<SNQueryTarget> secondCounts =
         &secondMolecule == &firstMolecule ? std::nullopt : std::optional<SNQueryTarget>(secondMolecule);

@@ -216,6 +216,11 @@ TEST_F(SNQueries, CheapScreensBeforeTheSearch)
     EXPECT_FALSE(ethanol->QualifiesForSearch(*Smiles("[H]CCO"), false));
     EXPECT_TRUE(ethanol->QualifiesForSearch(*Smiles("[H]CCO"), true));
     EXPECT_FALSE(ethanol->QualifiesForSearch(*Smiles("CCC"), true));  // no oxygen
+    // A whole-structure query cannot map a target with more heavy atoms than it has, however
+    // large the search lets the target be; a substructure query can.
+    EXPECT_FALSE(ethanol->QualifiesForSearch(*Smiles("CCCO"), true));
+    EXPECT_FALSE(SNQueryGroup(*ethanol).MatchesQuery(*Smiles("CCCO"), nullptr, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(Config("CCO|a1,!ringMember")->QualifiesForSearch(*Smiles("CCCO"), true));
 
     // Three rings in one block ask for a block of three rings.
     const auto anthracene = Config("c1ccc2cc3ccccc3cc2c1|aAll,wildCharge|bAll,ignoreOrder");

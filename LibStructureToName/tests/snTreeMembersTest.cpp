@@ -10,6 +10,8 @@
 #include "sn_parentHydride.h"
 #include "sn_structutils.h"
 
+#include "vrAdj.h"
+#include "vrRingInfo.h"
 #include "vrStereoCIP.h"
 
 #include <map>
@@ -90,6 +92,23 @@ TEST_F(SNTreeMembersTest, BondDescriptorsHandedToTheConstructorCount)
     // A new attempt forgets them.
     root.Destroy(true);
     EXPECT_FALSE(root.BondHasStereo(bond));
+}
+
+TEST_F(SNTreeMembersTest, TheObjectsCopyKeepsWhatTheMoleculePerceived)
+{
+    // The rings and stereo the molecule has perceived come with the object's copy; a molecule
+    // that perceived nothing gives a copy that perceives for itself, to the same answers.
+    auto mol = Smiles("C[C@H](O)C1CCCCC1");
+    auto fresh = Smiles("C[C@H](O)C1CCCCC1");
+    mol->GetRingInfo(0);
+    mol->GetStereo();
+    SNNamedObject perceived(*mol, mol.get(), nullptr);
+    SNNamedObject unperceived(*fresh, fresh.get(), nullptr);
+    ASSERT_NE(nullptr, perceived.GetMolecule().GetAdjInfo()->PeekRingInfo());
+    EXPECT_EQ(nullptr, unperceived.GetMolecule().GetAdjInfo()->PeekRingInfo());
+    EXPECT_EQ(perceived.GetStructureName(false, nullptr, nullptr, nullptr),
+              unperceived.GetStructureName(false, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(perceived.GetMolecule().GetRingInfo(0)->RingAtoms() == vrGetRingInfo(*mol)->RingAtoms());
 }
 
 TEST_F(SNTreeMembersTest, SubstituentsRecordStereoOnlyWhereTheyCiteIt)

@@ -287,9 +287,24 @@ public:
     vrSet m_asStereoOfInterest;
     vrSet m_bsStereoOfInterest;
     vrSet m_bsTwoHydrogenEndDB;
-    std::unique_ptr<vrMolOrMstSource> m_source;
+    // Shared with the other searches of the same molecule inside a vrSharedTargetScope.
+    std::shared_ptr<vrMolOrMstSource> m_source;
     bool m_reactantsAndProductsApart = false;
     vrSet m_asUnsaturated;
+};
+
+// While one lives on this thread, the searches of its molecule by many queries read the
+// molecule's search data once: searched again in place with the same options, it takes the data
+// made for it before. The molecule must stay unchanged while the scope lasts.
+class vrSharedTargetScope {
+public:
+    explicit vrSharedTargetScope(const vrMoleculeOrReaction& target);
+    ~vrSharedTargetScope();
+    vrSharedTargetScope(const vrSharedTargetScope&) = delete;
+    vrSharedTargetScope& operator=(const vrSharedTargetScope&) = delete;
+
+private:
+    const vrMoleculeOrReaction* m_target;
 };
 
 class Target_Mol : public Target_Common {

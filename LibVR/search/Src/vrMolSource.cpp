@@ -734,14 +734,75 @@ bool Target_Common::UseMol_Target(const vrMoleculeOrReaction&, bool, const vrSea
 
 bool Target_Common::UseMst_Target(const vrAbasTargetInfo&, const vrSearchOptions&, bool, bool, bool) { return false; }
 
+namespace {
+
+// What vrMolSource::UseMol reads besides the molecule: a source made with the same is the same.
+struct SharedTarget {
+    const vrMoleculeOrReaction* object;
+    bool chiralFlag;
+    bool relativeTetStereo;
+    bool tautomeric;
+    bool tetStereoOfInterest;
+    unsigned short version;
+    std::shared_ptr<vrMolOrMstSource> source;
+
+    bool Serves(const SharedTarget& other) const
+    {
+        return object == other.object && chiralFlag == other.chiralFlag &&
+            relativeTetStereo == other.relativeTetStereo && tautomeric == other.tautomeric &&
+            tetStereoOfInterest == other.tetStereoOfInterest && version == other.version;
+    }
+};
+
+// The molecules of the live scopes of this thread, and the sources made for them.
+thread_local std::vector<const vrMoleculeOrReaction*> tSharedObjects;
+thread_local std::vector<SharedTarget> tSharedTargets;
+
+}  // namespace
+
+vrSharedTargetScope::vrSharedTargetScope(const vrMoleculeOrReaction& target)
+    : m_target(&target)
+{
+    tSharedObjects.push_back(m_target);
+}
+
+vrSharedTargetScope::~vrSharedTargetScope()
+{
+    tSharedObjects.erase(std::find(tSharedObjects.begin(), tSharedObjects.end(), m_target));
+    if (std::find(tSharedObjects.begin(), tSharedObjects.end(), m_target) == tSharedObjects.end())
+        std::erase_if(tSharedTargets, [this](const SharedTarget& made) { return made.object == m_target; });
+}
+
 bool Target_Mol::UseMol_Target(const vrMoleculeOrReaction& object, bool useInPlace, const vrSearchOptions& options,
                                bool tetStereoOfInterest, bool dbStereoOfInterest, unsigned short version,
                                bool needUnsaturatedAtoms)
 {
     m_source.reset();
-    auto source = std::make_unique<vrMolSource>();
-    source->UseMol(object, useInPlace, options, tetStereoOfInterest, version);
-    m_source = std::move(source);
+    // A reaction is merged into a molecule of its own, and a copy is the source's own: only a
+    // molecule searched in place is shared.
+    const bool shareable = useInPlace && !tSharedObjects.empty() &&
+        std::find(tSharedObjects.begin(), tSharedObjects.end(), &object) != tSharedObjects.end() &&
+        !dynamic_cast<const vrReaction*>(&object);
+    SharedTarget wanted{&object,
+                        options.Has(vrSearchOptions::m_fChiralFlag),
+                        options.Has(vrSearchOptions::m_fRelativeTetStereo),
+                        options.Has(vrSearchOptions::m_fTautomeric),
+                        tetStereoOfInterest,
+                        version,
+                        nullptr};
+    if (shareable)
+        for (const SharedTarget& made : tSharedTargets)
+            if (made.Serves(wanted))
+                m_source = made.source;
+    if (!m_source) {
+        auto source = std::make_unique<vrMolSource>();
+        source->UseMol(object, useInPlace, options, tetStereoOfInterest, version);
+        m_source = std::move(source);
+        if (shareable) {
+            wanted.source = m_source;
+            tSharedTargets.push_back(std::move(wanted));
+        }
+    }
     InitializeAfterGainTarget(options, tetStereoOfInterest, dbStereoOfInterest, needUnsaturatedAtoms);
     return true;
 }

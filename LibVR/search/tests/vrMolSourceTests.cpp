@@ -347,3 +347,33 @@ TEST_F(MolSourceTest, TargetStereoOfInterestSkipsTautomericBonds)
 }
 
 }  // namespace
+
+TEST_F(MolSourceTest, SharedTargetScopeReusesTheSourceOfItsMoleculeOnly)
+{
+    auto mol = MolFromLine("OC(=O)c1ccccc1");
+    auto other = MolFromLine("OC(=O)c1ccccc1");
+    vrSearchOptions tautomeric = options;
+    tautomeric.m_flags |= vrSearchOptions::m_fTautomeric;
+    Target_Mol first, second, tolerant, unshared, copied;
+    {
+        const vrSharedTargetScope scope(*mol);
+        ASSERT_TRUE(first.UseMol_Target(*mol, true, options, false, false, 65535, false));
+        ASSERT_TRUE(second.UseMol_Target(*mol, true, options, false, false, 65535, true));
+        // Other options, another molecule and a copied target each get a source of their own.
+        ASSERT_TRUE(tolerant.UseMol_Target(*mol, true, tautomeric, false, false, 65535, false));
+        ASSERT_TRUE(unshared.UseMol_Target(*other, true, options, false, false, 65535, false));
+        ASSERT_TRUE(copied.UseMol_Target(*mol, false, options, false, false, 65535, false));
+        EXPECT_EQ(first.GetSource(), second.GetSource());
+        EXPECT_NE(first.GetSource(), tolerant.GetSource());
+        EXPECT_NE(first.GetSource(), unshared.GetSource());
+        EXPECT_NE(first.GetSource(), copied.GetSource());
+        // What each search asked for beside the source is its own.
+        EXPECT_TRUE(first.m_asUnsaturated.IsEmpty());
+        EXPECT_FALSE(second.m_asUnsaturated.IsEmpty());
+    }
+    // Past the scope the molecule is read again.
+    Target_Mol later;
+    ASSERT_TRUE(later.UseMol_Target(*mol, true, options, false, false, 65535, false));
+    EXPECT_NE(first.GetSource(), later.GetSource());
+    EXPECT_EQ(first.GetSource()->m_numAtoms, later.GetSource()->m_numAtoms);
+}

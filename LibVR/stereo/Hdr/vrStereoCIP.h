@@ -286,6 +286,9 @@ public:
     vrCIPAtomType GetAtomStereo(int atom, bool compute);
     vrCIPBondType GetBondStereo(int bond, bool compute);
     bool AnyItemsUndetermined() const;
+    // True when the molecule has no drawn configuration that could give a descriptor (R, S, r, s,
+    // E or Z) in any mode: a caller that asks only for those may skip the calculation.
+    static bool GivesNoDescriptors(const vrMolecule& mol);
     bool IsProchiral(int atom);
     // 1 or 2 when the ends of the double bond carry equivalent substituents, else 0.
     int EquivalentCis(int bond);
@@ -325,8 +328,10 @@ private:
     friend class digraphLeaf;
     friend class vrHDCompTable;
 
-    // True when no atom or bond has a drawn configuration that could give a descriptor.
-    bool NothingSpecified() const;
+    // True when no atom or bond of the molecule calculated has a drawn configuration that could
+    // give a descriptor.
+    bool NothingSpecified() const { return NothingSpecifiedIn(*m_mol); }
+    static bool NothingSpecifiedIn(const vrMolecule& mol);
     // The parities, candidate double bonds and ring tables the ranking reads.
     void Prepare();
     // Prepares a calculation that skipped it because nothing was to be labelled.

@@ -227,9 +227,15 @@ vrStereoCIP::vrStereoCIP(const vrMolecule& given, vrCIPCalculateUnspecifiedType 
         RunRuleSequence();
 }
 
-bool vrStereoCIP::NothingSpecified() const
+bool vrStereoCIP::GivesNoDescriptors(const vrMolecule& given)
 {
-    const vrMolecule& mol = *m_mol;
+    // The calculation reads the Kekule form where there is one; so does this question.
+    const std::shared_ptr<const vrMolecule> form = vrIdentityForm(given);
+    return NothingSpecifiedIn(form ? *form : given);
+}
+
+bool vrStereoCIP::NothingSpecifiedIn(const vrMolecule& mol)
+{
     if (!vrServices::Stereo().IsInstalled() || mol.GetFlags().IsSet(vrMolFlags::HasOpenValences))
         return false;
     // Only a drawn configuration (P1 or P2) gives a descriptor when unspecified units are left
@@ -260,7 +266,7 @@ bool vrStereoCIP::NothingSpecified() const
             continue;
         if (!alternating)
             alternating = &mol.GetCyclicallyAlternatingBonds(true);
-        if (!alternating->IsMem(b) && BondOrder(b) == vrBondCodes::Double)
+        if (!alternating->IsMem(b) && mol.GetBond(b)->GetCode() == vrBondCodes::Double)
             return false;
     }
     // Hindered biaryl axes take the drawing's own code, and cumulene bonds are ranked as units

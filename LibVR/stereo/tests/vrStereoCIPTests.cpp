@@ -170,6 +170,39 @@ TEST(vrStereoCIP, CentresWithoutAConfiguration)
     }
 }
 
+TEST(vrStereoCIP, MoleculesThatGiveNoDescriptors)
+{
+    StereoPerceptionsInstalled perceptions;
+    // A molecule said to give no descriptor gets none from the calculation, in the mode that
+    // analyses unspecified units too; one with a drawn centre, double bond or axis is never said to.
+    auto descriptors = [](const vrMolecule& mol) {
+        vrStereoCIP cip(mol, vrStereoCIP::kUnspecifiedButNoBonds, true, true, true);
+        int count = 0;
+        for (int a = 0; a < mol.GetNA(); ++a)
+            count += cip.GetAtomStereo(a, true) >= vrCIPAtomTypes::R && cip.GetAtomStereo(a, true) <= vrCIPAtomTypes::s;
+        for (int b = 0; b < mol.GetNB(); ++b)
+            count += cip.GetBondStereo(b, true) == vrCIPBondTypes::E || cip.GetBondStereo(b, true) == vrCIPBondTypes::Z;
+        return count;
+    };
+    const struct {
+        const char* smiles;
+        bool none;
+    } cases[] = {
+        {"CCC(C)O", true},      {"CC=CC", true},    {"CC(C)(O)CC", true},      {"OCC(O)CO", true},
+        {"CC[C@H](C)O", false}, {"C/C=C/C", false}, {"c1ccccc1/C=C/C", false}, {"O[C@H]1CC[C@@H](O)CC1", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.smiles);
+        std::unique_ptr<vrMolecule> mol = vrMoleculeFromSmiles(c.smiles);
+        EXPECT_EQ(c.none, vrStereoCIP::GivesNoDescriptors(*mol));
+        // The answer is a cheap bound: cis-cyclohexane-1,4-diol has drawn centres but no descriptor.
+        if (c.none) {
+            EXPECT_EQ(0, descriptors(*mol));
+        }
+    }
+    std::unique_ptr<vrMolecule> allene = Allene(1);
+    EXPECT_FALSE(vrStereoCIP::GivesNoDescriptors(*allene));
+}
+
 TEST(vrStereoCIP, ThreeCoordinateCentres)
 {
     PerceptionsInstalled perceptions;
