@@ -2411,11 +2411,12 @@ bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
     const vrSet half = vrPath_AA(mol, sulfur, stop);
     if (half.IsMem(centre))
         return false;
-    for (int a = half.NextMem(-1); a >= 0; a = half.NextMem(a))
+    bool plainHalf = true;
+    for (int a = half.NextMem(-1); a >= 0 && plainHalf; a = half.NextMem(a))
         if (const int e = ElementOf(mol, a); a != sulfur && e != 1 && e != 6 && e != 9 && e != 17 && e != 35 &&
             e != 53 && !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) &&
             !(e == 8 && vrNatch(mol, a) == 1 && vrAatch(mol, a, 0) == sulfur) && !IsRingAminoGroup(mol, a))
-            return false;
+            plainHalf = false;
     vrSet amideAtoms = half;
     amideAtoms.SetMem(nitrogen);
     std::string amide;
@@ -2425,10 +2426,14 @@ bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
     } catch (const SNException&) {
         return false;
     }
-    vrSet kept;
-    for (int a = half.NextMem(-1); a >= 0; a = half.NextMem(a))
-        if (a == sulfur || ElementOf(mol, a) != 8)
-            kept.SetMem(a);
+    vrSet kept = half;
+    for (int k = 0; k < vrNatch(mol, sulfur); ++k)
+        if (const int x = vrAatch(mol, sulfur, k); ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1)
+            kept.SetMem(x, false);
+    // Other groups on the sulfonyl half that the sulfonamide outranks (a ketone, a hydroxy or
+    // alkylamino group) are read from the sulfonamide road's own stand-in.
+    if (!plainHalf)
+        return SNCiteSulfonamideNPrefix(mol, sulfur, kept, amide, word, name);
     return CiteNPrefixWithCopysOwn(*SNChangedCopy(mol, kept, {{sulfur, 8}}), amide, word, name);
 }
 

@@ -84,6 +84,16 @@ TEST_F(SNDrugUreasTest, AUreaOrGuanidineOnASulfonamidesNitrogenIsItsCarbamoylOrC
         {"CS(=O)(=O)NC(=O)NC", "<i>N</i>-(methylcarbamoyl)methanesulfonamide"},
     };
     Expect(cases);
+    // Groups on the sulfonyl half that the sulfonamide outranks (a hydroxy group, a ketone on an
+    // amino group's chain) are its prefixes too; a carboxylic acid outranks it and is refused.
+    const snkit::NameCase juniorGroups[] = {
+        {"N=C(N)NS(=O)(=O)c1ccc(O)cc1", "<i>N</i>-carbamimidoyl-4-hydroxybenzene-1-sulfonamide"},
+        {"NC(=O)NS(=O)(=O)c1ccc(O)cc1", "<i>N</i>-carbamoyl-4-hydroxybenzene-1-sulfonamide"},
+        {"N=C(N)NS(=O)(=O)c1ccc(NC=CC(=O)c2cccs2)cc1",
+         "<i>N</i>-carbamimidoyl-4-((3-oxo-3-(thiophen-2-yl)prop-1-en-1-yl)amino)benzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(juniorGroups);
+    EXPECT_EQ(Name("N=C(N)NS(=O)(=O)c1ccc(C(=O)O)cc1").rfind("%Failure%", 0), 0u);
     ExpectReadBack({"Clc1c(ccc(c1)S(=O)(=O)NC(=N)N)Cl", "S(=O)(=O)(NC(=N)Nc1nc2c(c(n1)C)cc(cc2)CC)c3ccc(cc3)C",
                     "Nc1ccc(cc1)S(=O)(=O)NC(=N)N", "S(=O)(=O)(NC(=O)Nc1c(cccc1)N2CCCCC2)c3ccc(cc3)C"});
     EXPECT_EQ(Name("S(=O)(=O)(NC(=O)N(C1CCCCC1)C)c2ccc(cc2)C"),
