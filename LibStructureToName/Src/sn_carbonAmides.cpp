@@ -33,6 +33,7 @@ using snatoms::IsSulfonylOnNitrogen;
 
 // What stops this road, for the refusal text.
 const char* const kUnsupportedCarbonAmide = "a urea, thiourea, guanidine or semicarbazide with these substituents";
+const char* const kGuanidineBondBesideStereo = "a guanidine's C=N configuration beside other stereo elements";
 
 const char* ChalcogenWord(int element)
 {
@@ -713,6 +714,12 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 prefixes.push_back({"nitro", "nitro", n});
                 continue;
             }
+            // A hydroxy group on a nitrogen ("hydroxyurea", "2-hydroxyguanidine").
+            if (ElementOf(mol, b) == 8 && IsAcyclicUncharged(mol, b) && vrNatch(mol, b) == 1 &&
+                SNBondOrder(mol, vrBatch(mol, n, k)) == 1) {
+                prefixes.push_back({"hydroxy", "hydroxy", n});
+                continue;
+            }
             // A guanidine's hydrazone nitrogen is its ylideneamino prefix ("1-(benzylideneamino)guanidine"),
             // a nitrogen with two hydroxy groups its dihydroxyamino prefix.
             if (chalcogen < 0 && IsAminoPrefixNitrogen(mol, b, n)) {
@@ -891,6 +898,13 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
         if (!text.empty() && withLocants)
             text += "-";
         text += part;
+    }
+    // The guanidine's own C=N descriptor stands in front of the name only where it is the
+    // molecule's one stereo element; beside others no place in this name tells it.
+    if (imino >= 0 && SNHasStereoDescriptors(root) && SNLoneStereoMarker(mol).empty()) {
+        const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(SNFindBond(mol, centre, imino), true);
+        if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+            ThrowSNUnsupported(kGuanidineBondBesideStereo);
     }
     const std::string parent =
         chalcogen >= 0 ? std::string(ChalcogenWord(ElementOf(mol, chalcogen))) + "urea" : std::string("guanidine");

@@ -618,6 +618,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A ketone on the sulfonyl half is its prefix, below the sulfonamide (the layout gives E).
         {"sulfonylguanidineketone.smi", "N=C(N)NS(=O)(=O)c1ccc(NC=CC(=O)c2cccs2)cc1",
          "(E)-N-carbamimidoyl-4-((3-oxo-3-(thiophen-2-yl)prop-1-en-1-yl)amino)benzene-1-sulfonamide"},
+        // A hydroxy group on a urea's nitrogen is its hydroxy prefix.
+        {"hydroxyurea.smi", "NC(=O)NO", "hydroxyurea"},
         // An ether oxygen on a urea's nitrogen is its alkoxy prefix.
         {"methoxyurea.smi", "CON(C)C(=O)Nc1ccc(Cl)c(Cl)c1", "3-(3,4-dichlorophenyl)-1-methoxy-1-methylurea"},
         // Acyl groups on both ends of a thiosemicarbazide: the amide of nitrogen 4's acyl group.
