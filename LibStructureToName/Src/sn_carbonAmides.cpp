@@ -2194,6 +2194,29 @@ std::string CarbamimidothioateEsterName(const std::vector<Prefix>& prefixes, con
     return ester + " " + LocantedPrefixText(cited, &compound) + "carbamimidothioate";
 }
 
+// The acylamino word of an open-chain NH x on the parent's nitrogen n with one acyl group whose
+// other groups rank below the amides, as the assembly names it ("acetamido", "benzamido",
+// "(4-chlorobenzoyl)amino"); empty where x is no such nitrogen.
+std::string AcylaminoWordOn(const vrMolecule& mol, const SNNamedObject& root, int x, int n, const vrSet& core)
+{
+    if (ElementOf(mol, x) != 7 || !IsAcyclicUncharged(mol, x) || vrValence(mol, x) != 3 || vrNatch(mol, x) != 2 ||
+        SNBondOrder(mol, SNFindBond(mol, x, n)) != 1)
+        return {};
+    const int acyl = vrOtherAtom(mol, x, n, nullptr);
+    if (acyl < 0 || !IsAcylCarbon(mol, acyl) || SNBondOrder(mol, SNFindBond(mol, x, acyl)) != 1)
+        return {};
+    vrSet barrier;
+    barrier.SetMem(acyl);
+    for (int k = 0; k < vrNatch(mol, acyl); ++k)
+        if (const int y = vrAatch(mol, acyl, k);
+            ElementOf(mol, y) == 6 && !IsJuniorGroup(mol, vrPath_AA(mol, y, barrier), -1, true))
+            return {};
+    std::unique_ptr<SNParentSubstituent> group(
+        SNParentHydride::BuildSubstituentFromAtom(&root, x, core, SNFindBond(mol, x, n)));
+    const std::string word = group ? group->GetStructureName() : std::string();
+    return word.empty() || word[0] == '%' ? std::string() : word;
+}
+
 // Isothiourea with a carbon group on its sulfur, H2N-C(=NH)-S-R, the sulfur numbered 2 and the
 // nitrogens 1 and 3 ("2-methylisothiourea", "2-dodecyl-1,3-dimethylisothiourea"). The locants
 // do not tell the imino nitrogen from the amino one, so only groups that leave no doubt are
@@ -2234,6 +2257,27 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
                     JuniorGroupPrefix(mol, root, b, at, vrBatch(mol, at, k), core, vrPath_AA(mol, b, barrier), b));
                 compound.insert(prefixes.back().word);
                 continue;
+            }
+            // A sulfonyl group on a nitrogen, which the S-ester outranks as it does the
+            // sulfonamide: its sulfonyl prefix ("methyl N'-(benzenesulfonyl)carbamimidothioate").
+            if (at != sulfur && ElementOf(mol, b) == 16) {
+                if (const std::string word = SulfonylWordOn(mol, b, at); !word.empty()) {
+                    prefixes.push_back({SNLettersOfCompoundPrefix(word), word, at});
+                    compound.insert(word);
+                    continue;
+                }
+            }
+            // A hydrazide's NH on the amino nitrogen, which the S-ester outranks: its acylamino
+            // prefix ("methyl N-(benzoylamino)carbamimidothioate").
+            if (at == amino) {
+                if (const std::string word = AcylaminoWordOn(mol, root, b, at, core); !word.empty()) {
+                    prefixes.push_back({SNLettersOfCompoundPrefix(word), word, at});
+                    // A ring's carboxamido word is enclosed as the assembly encloses it
+                    // ("(cyclohexanecarboxamido)"), a chain's is not ("acetamido").
+                    if (word.find("carbox") != std::string::npos || word.find("carbothio") != std::string::npos)
+                        compound.insert(word);
+                    continue;
+                }
             }
             if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, at, k)) != 1)
                 ThrowSNUnsupported(kUnsupportedCarbonAmide);

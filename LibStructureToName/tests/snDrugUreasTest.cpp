@@ -67,6 +67,27 @@ TEST_F(SNDrugUreasTest, AnIsothioureaWhoseLocantsWouldNotTellTheIminoNitrogenIsA
                     "FC(F)(F)c1c(cccc1)CSC(=NC#N)NC(C)C"});
 }
 
+TEST_F(SNDrugUreasTest, SulfonylAndAcylaminoGroupsOnAnIsothioureasNitrogensArePrefixesOfTheSEster)
+{
+    // The S-ester outranks the sulfonamide and the hydrazide alike: the sulfonyl group is its
+    // prefix on either nitrogen, a hydrazide's NH on the amino nitrogen its acylamino prefix,
+    // enclosed where the assembly encloses it.
+    const snkit::NameCase cases[] = {
+        {"CSC(=NS(=O)(=O)c1ccccc1)N", "methyl <i>N</i>'-(benzenesulfonyl)carbamimidothioate"},
+        {"CSC(=NS(C)(=O)=O)NC", "methyl <i>N</i>'-(methanesulfonyl)-<i>N</i>-methylcarbamimidothioate"},
+        {"CSC(=N)NNC(=O)c1ccccc1", "methyl <i>N</i>-benzamidocarbamimidothioate"},
+        {"CSC(=NC#N)NNC(=O)C", "methyl <i>N</i>-acetamido-<i>N</i>'-cyanocarbamimidothioate"},
+        {"CSC(=NC)NNC(=O)C1CCCCC1", "methyl <i>N</i>-(cyclohexanecarboxamido)-<i>N</i>'-methylcarbamimidothioate"},
+        {"CSC(=NS(=O)(=O)c1ccccc1)NNC(=O)c1ccc(Cl)cc1",
+         "methyl <i>N</i>'-(benzenesulfonyl)-<i>N</i>-((4-chlorobenzoyl)amino)carbamimidothioate"},
+        {"CS/C(=N\\S(=O)(=O)c1ccccc1)NNC(=O)c1ccc(Cl)cc1",
+         "(<i>Z</i>)-methyl <i>N</i>'-(benzenesulfonyl)-<i>N</i>-((4-chlorobenzoyl)amino)carbamimidothioate"},
+    };
+    ExpectNamesReadBack(cases);
+    // A carboxylic acid on the acyl group outranks the ester: refused here.
+    EXPECT_EQ(Name("CSC(=NC#N)NNC(=O)c1ccc(C(=O)O)cc1").rfind("%Failure%", 0), 0u);
+}
+
 TEST_F(SNDrugUreasTest, AUreaOrGuanidineOnASulfonamidesNitrogenIsItsCarbamoylOrCarbamimidoylPrefix)
 {
     // The sulfonamide outranks the centre on its nitrogen; the N-prefix and the ring's own are

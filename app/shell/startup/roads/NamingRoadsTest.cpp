@@ -625,6 +625,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Acyl groups on both ends of a thiosemicarbazide: the amide of nitrogen 4's acyl group.
         {"diacylthiosemicarbazide.smi", "S=C(NNC(=O)c1c(cccc1)C)NC(=O)c2ccc(cc2)OC",
          "4-methoxy-N-(2-(2-methylbenzoyl)hydrazine-1-carbothioyl)benzamide"},
+        // A hydrazide's NH on an S-alkyl isothiourea's amino nitrogen: its acylamino prefix.
+        {"acylaminocarbamimidothioate.smi", "CSC(=N)NNC(=O)c1ccccc1", "methyl N-benzamidocarbamimidothioate"},
         // A hydrazone on an S-alkyl isothiourea's amino nitrogen: its ylideneamino prefix.
         {"hydrazonecarbamimidothioate.smi", "CSC(=N)NN=C1CCCCC1", "methyl N-(cyclohexylideneamino)carbamimidothioate"},
         // Two unlike groups on a carbamoyl prefix's nitrogen: the later one enclosed.
