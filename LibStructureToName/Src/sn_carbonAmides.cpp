@@ -2266,6 +2266,20 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
                     compound.insert(word);
                     continue;
                 }
+                // A sulfide sulfur there, its carbon group holding nothing senior: its sulfanyl
+                // prefix ("methyl N'-(phenylsulfanyl)carbamimidothioate").
+                if (IsAcyclicUncharged(mol, b) && vrNatch(mol, b) == 2 && vrValence(mol, b) == 2 &&
+                    SNBondOrder(mol, vrBatch(mol, at, k)) == 1) {
+                    const int carbon = vrOtherAtom(mol, b, at, nullptr);
+                    vrSet barrier;
+                    barrier.SetMem(b);
+                    if (carbon < 0 || ElementOf(mol, carbon) != 6)
+                        ThrowSNUnsupported(kUnsupportedCarbonAmide);
+                    prefixes.push_back(JuniorGroupPrefix(mol, root, b, at, vrBatch(mol, at, k), core,
+                                                         vrPath_AA(mol, carbon, barrier), -1));
+                    compound.insert(prefixes.back().word);
+                    continue;
+                }
             }
             // A hydrazide's NH on the amino nitrogen, which the S-ester outranks: its acylamino
             // prefix ("methyl N-(benzoylamino)carbamimidothioate").

@@ -70,9 +70,12 @@ TEST_F(SNDrugUreasTest, AnIsothioureaWhoseLocantsWouldNotTellTheIminoNitrogenIsA
 TEST_F(SNDrugUreasTest, SulfonylAndAcylaminoGroupsOnAnIsothioureasNitrogensArePrefixesOfTheSEster)
 {
     // The S-ester outranks the sulfonamide and the hydrazide alike: the sulfonyl group is its
-    // prefix on either nitrogen, a hydrazide's NH on the amino nitrogen its acylamino prefix,
-    // enclosed where the assembly encloses it.
+    // prefix on either nitrogen, as a sulfide sulfur is, a hydrazide's NH on the amino nitrogen
+    // its acylamino prefix, enclosed where the assembly encloses it.
     const snkit::NameCase cases[] = {
+        {"CSC(N)=NSc1ccccc1", "methyl <i>N</i>'-(phenylsulfanyl)carbamimidothioate"},
+        {"C/C=C\\S/C(N)=N\\Sc1ccccc1",
+         "(<i>Z</i>)-prop-1-en-1-yl (<i>Z</i>)-<i>N</i>'-(phenylsulfanyl)carbamimidothioate"},
         {"CSC(=NS(=O)(=O)c1ccccc1)N", "methyl <i>N</i>'-(benzenesulfonyl)carbamimidothioate"},
         {"CSC(=NS(C)(=O)=O)NC", "methyl <i>N</i>'-(methanesulfonyl)-<i>N</i>-methylcarbamimidothioate"},
         {"CSC(=N)NNC(=O)c1ccccc1", "methyl <i>N</i>-benzamidocarbamimidothioate"},
