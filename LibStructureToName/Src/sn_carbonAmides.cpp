@@ -2431,6 +2431,48 @@ bool IsRingAminoGroup(const vrMolecule& mol, int a)
         SNBondOrder(mol, vrBatch(mol, a, 0)) == 1;
 }
 
+// The ylidene word of a guanidine carbon c doubly bonded to the nitrogen n, its two amino
+// nitrogens open-chain and carrying groups that rank below the amides ("diaminomethylene",
+// "amino(phenylamino)methylene"); empty where c is no such carbon.
+std::string GuanidineYlideneWordOn(const vrMolecule& mol, const SNNamedObject& root, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3 ||
+        SNBondOrder(mol, SNFindBond(mol, c, n)) != 2)
+        return {};
+    vrSet core;
+    core.SetMem(c);
+    core.SetMem(n);
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x == n)
+            continue;
+        if (ElementOf(mol, x) != 7 || !IsAcyclicUncharged(mol, x) || vrValence(mol, x) != 3 ||
+            SNBondOrder(mol, vrBatch(mol, c, k)) != 1)
+            return {};
+        core.SetMem(x);
+    }
+    for (int x = core.NextMem(-1); x >= 0; x = core.NextMem(x)) {
+        if (x == c || x == n)
+            continue;
+        for (int k = 0; k < vrNatch(mol, x); ++k) {
+            const int b = vrAatch(mol, x, k);
+            if (core.IsMem(b) || ElementOf(mol, b) == 1)
+                continue;
+            vrSet barrier;
+            barrier.SetMem(x);
+            if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, x, k)) != 1 ||
+                !IsJuniorGroup(mol, vrPath_AA(mol, b, barrier)))
+                return {};
+        }
+    }
+    vrSet stop;
+    stop.SetMem(n);
+    std::unique_ptr<SNParentSubstituent> group(
+        SNParentHydride::BuildSubstituentFromAtom(&root, c, stop, SNFindBond(mol, c, n)));
+    const std::string word = group ? group->GetStructureName() : std::string();
+    return word.empty() || word[0] == '%' || !snatoms::EndsWith(word, "methylene") ? std::string() : word;
+}
+
 // A sulfonamide with a urea's or a guanidine's carbon on its NH: the sulfonamide, which
 // outranks them, with that centre as its N-carbamoyl or N-carbamimidoyl prefix
 // ("N-carbamimidoyl-3,4-dichlorobenzene-1-sulfonamide", "N-(phenylcarbamoyl)benzenesulfonamide").
@@ -2476,6 +2518,8 @@ bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
     else if (const std::string ringCarbamoyl = RingNitrogenCarbamoylWord(mol, root, centre, nitrogen);
              !ringCarbamoyl.empty())
         word = "(" + ringCarbamoyl + ")";
+    else if (const std::string ylidene = GuanidineYlideneWordOn(mol, root, centre, nitrogen); !ylidene.empty())
+        word = "(" + ylidene + ")";
     if (word.empty())
         return false;
     vrSet stop;

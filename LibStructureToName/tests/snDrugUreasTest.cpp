@@ -118,6 +118,17 @@ TEST_F(SNDrugUreasTest, AUreaOrGuanidineOnASulfonamidesNitrogenIsItsCarbamoylOrC
     };
     ExpectNamesReadBack(juniorGroups);
     EXPECT_EQ(Name("N=C(N)NS(=O)(=O)c1ccc(C(=O)O)cc1").rfind("%Failure%", 0), 0u);
+    // The sulfonyl group on the guanidine's imino nitrogen: the centre is the sulfonamide's
+    // ylidene prefix, its configuration in front.
+    const snkit::NameCase onImino[] = {
+        {"NC(N)=NS(=O)(=O)c1ccccc1", "<i>N</i>-(diaminomethylene)benzenesulfonamide"},
+        {"NC(N)=NS(=O)(=O)c1ccc(N)cc1", "4-amino-<i>N</i>-(diaminomethylene)benzene-1-sulfonamide"},
+        {"CN(C)C(N(C)C)=NS(=O)(=O)c1ccccc1", "<i>N</i>-(bis(dimethylamino)methylene)benzenesulfonamide"},
+        {"NC(Nc1ccccc1)=NS(=O)(=O)c1ccc(C)cc1", "<i>N</i>-(amino(phenylamino)methylene)-4-methylbenzene-1-sulfonamide"},
+        {"N/C(Nc1ccccc1)=N/S(=O)(=O)c1ccc(C)cc1",
+         "(<i>Z</i>)-<i>N</i>-(amino(phenylamino)methylene)-4-methylbenzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(onImino);
     ExpectReadBack({"Clc1c(ccc(c1)S(=O)(=O)NC(=N)N)Cl", "S(=O)(=O)(NC(=N)Nc1nc2c(c(n1)C)cc(cc2)CC)c3ccc(cc3)C",
                     "Nc1ccc(cc1)S(=O)(=O)NC(=N)N", "S(=O)(=O)(NC(=O)Nc1c(cccc1)N2CCCCC2)c3ccc(cc3)C"});
     EXPECT_EQ(Name("S(=O)(=O)(NC(=O)N(C1CCCCC1)C)c2ccc(cc2)C"),

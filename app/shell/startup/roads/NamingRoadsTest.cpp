@@ -615,6 +615,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A guanidine on a sulfonamide's nitrogen: the sulfonamide's carbamimidoyl prefix.
         {"sulfonylguanidine.smi", "Clc1c(ccc(c1)S(=O)(=O)NC(=N)N)Cl",
          "N-carbamimidoyl-3,4-dichlorobenzene-1-sulfonamide"},
+        // A sulfonyl group on a guanidine's imino nitrogen: the sulfonamide's ylidene prefix.
+        {"sulfonyliminoguanidine.smi", "NC(N)=NS(=O)(=O)c1ccc(N)cc1",
+         "4-amino-N-(diaminomethylene)benzene-1-sulfonamide"},
         // A ketone on the sulfonyl half is its prefix, below the sulfonamide (the layout gives E).
         {"sulfonylguanidineketone.smi", "N=C(N)NS(=O)(=O)c1ccc(NC=CC(=O)c2cccs2)cc1",
          "(E)-N-carbamimidoyl-4-((3-oxo-3-(thiophen-2-yl)prop-1-en-1-yl)amino)benzene-1-sulfonamide"},
