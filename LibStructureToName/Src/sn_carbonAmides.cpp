@@ -34,6 +34,7 @@ using snatoms::IsSulfonylOnNitrogen;
 // What stops this road, for the refusal text.
 const char* const kUnsupportedCarbonAmide = "a urea, thiourea, guanidine or semicarbazide with these substituents";
 const char* const kGuanidineBondBesideStereo = "a guanidine's C=N configuration beside other stereo elements";
+const char* const kIsothioureaBondBesideStereo = "an isothiourea's C=N configuration beside other stereo elements";
 
 const char* ChalcogenWord(int element)
 {
@@ -413,6 +414,29 @@ bool IsCarbamimidothioateCarbonOn(const vrMolecule& mol, int c, int n)
     return imino == 1 && sulfur == 1;
 }
 
+// Whether c is the carbon of an S-alkyl isothiourea bonded to the nitrogen n by either of its
+// C-N bonds: an open-chain carbon with one other nitrogen and a sulfur bonded to one carbon, one
+// of its two C-N bonds double.
+bool IsIsothioureaEsterCarbonOn(const vrMolecule& mol, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
+        return false;
+    int doubles = SNBondOrder(mol, SNFindBond(mol, c, n)) == 2 ? 1 : 0, nitrogens = 0, sulfur = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x == n)
+            continue;
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ElementOf(mol, x) == 7 && IsAcyclicUncharged(mol, x)) {
+            ++nitrogens;
+            doubles += order == 2 ? 1 : 0;
+        } else if (ElementOf(mol, x) == 16 && IsAcyclicUncharged(mol, x) && order == 1 && vrNatch(mol, x) == 2 &&
+                   vrValence(mol, x) == 2 && ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6)
+            ++sulfur;
+    }
+    return doubles == 1 && nitrogens == 1 && sulfur == 1;
+}
+
 // Which of the two amino nitrogens is 1: the one with more groups (lowest locants for all
 // prefixes together), then the one whose groups come first in the alphabetical citation order;
 // alike nitrogens are interchangeable.
@@ -553,6 +577,9 @@ std::string SubstitutedCarbamimidoylWord(const vrMolecule& mol, const SNNamedObj
     }
     if (iminoWithGroup >= 0 && bareAmino >= 0) {
         const int g = vrOtherAtom(mol, iminoWithGroup, c, nullptr);
+        // A nitro group there ("N'-nitrocarbamimidoyl").
+        if (g >= 0 && IsNitroOnNitrogen(mol, g, iminoWithGroup))
+            return "<i>N</i>'-nitrocarbamimidoyl";
         if (g < 0 || ElementOf(mol, g) != 6 || SNBondOrder(mol, SNFindBond(mol, iminoWithGroup, g)) != 1)
             return {};
         vrSet core;
@@ -774,6 +801,10 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             // A semicarbazone left to the general assembly beside its senior group.
             if (chalcogen >= 0 && ElementOf(mol, b) == 7 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1 &&
                 (SemicarbazoneBesideSeniorGroup(mol, core, b) || HydrazoneCarboxamidoBesideAcid(mol, centre)))
+                return false;
+            // An isothiourea's S-ester on a guanidine's nitrogen outranks it: the guanidine is
+            // its carbamimidoyl prefix ("methyl N'-(N'-nitrocarbamimidoyl)carbamimidothioate").
+            if (chalcogen < 0 && IsIsothioureaEsterCarbonOn(mol, b, n))
                 return false;
             // An imine carbon on a urea nitrogen is its ylidene prefix ("1-propylidenethiourea").
             const bool ylidene = chalcogen >= 0 && SNBondOrder(mol, vrBatch(mol, n, k)) == 2 && vrNatch(mol, n) == 2;
@@ -2305,6 +2336,19 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
                     continue;
                 }
             }
+            // A guanidine centre on a nitrogen, which the S-ester outranks: its carbamimidoyl
+            // prefix ("methyl N'-(N'-nitrocarbamimidoyl)carbamimidothioate").
+            if (at != sulfur && IsBareCarbamimidoylOn(mol, b, at)) {
+                prefixes.push_back({"carbamimidoyl", "carbamimidoyl", at});
+                continue;
+            }
+            if (at != sulfur) {
+                if (const std::string word = SubstitutedCarbamimidoylWord(mol, root, b, at); !word.empty()) {
+                    prefixes.push_back({SNLettersOfCompoundPrefix(word), word, at});
+                    compound.insert(word);
+                    continue;
+                }
+            }
             if (at != sulfur) {
                 if (const std::string word = SemicarbazideCarbamoylWord(mol, root, b, at);
                     !word.empty() && word.find("carbamothioyl") != std::string::npos) {
@@ -2398,7 +2442,14 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> cited;
     for (const Prefix& p : prefixes)
         cited[{p.alphabetization, p.word}].push_back(std::to_string(locant.at(p.nitrogen)));
-    name = LocantedPrefixText(cited, nullptr) + "isothiourea";
+    // The C=N descriptor of the isothiourea stands in front only where it is the molecule's one
+    // stereo element; beside others its locants leave it no place.
+    if (SNHasStereoDescriptors(root) && SNLoneStereoMarker(mol).empty()) {
+        const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(SNFindBond(mol, centre, imino), true);
+        if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+            ThrowSNUnsupported(kIsothioureaBondBesideStereo);
+    }
+    name = LocantedPrefixText(cited, &compound) + "isothiourea";
     return true;
 }
 

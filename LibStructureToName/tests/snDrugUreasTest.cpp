@@ -87,6 +87,23 @@ TEST_F(SNDrugUreasTest, SulfonylAndAcylaminoGroupsOnAnIsothioureasNitrogensArePr
          "(<i>Z</i>)-methyl <i>N</i>'-(benzenesulfonyl)-<i>N</i>-((4-chlorobenzoyl)amino)carbamimidothioate"},
     };
     ExpectNamesReadBack(cases);
+    // A guanidine on either nitrogen is the carbamimidoyl prefix of the S-ester, or of the
+    // isothiourea where its locants tell, compound words enclosed there too; the guanidine's
+    // nitro group on its imino nitrogen is N'.
+    const snkit::NameCase carbamimidoyl[] = {
+        {"CSC(=N)NC(N)=N", "methyl <i>N</i>-carbamimidoylcarbamimidothioate"},
+        {"CSC(=NC(N)=N[N+](=O)[O-])N", "methyl <i>N</i>'-(<i>N</i>'-nitrocarbamimidoyl)carbamimidothioate"},
+        {"CSC(=NC(N)=N[N+](=O)[O-])N(C)Cc1cccc(Cl)c1",
+         "1-(3-chlorobenzyl)-1,2-dimethyl-3-(<i>N</i>'-nitrocarbamimidoyl)isothiourea"},
+        {"CSC(=NC(=N)Nc1ccccc1)N(C)C", "1,1,2-trimethyl-3-(<i>N</i>-phenylcarbamimidoyl)isothiourea"},
+        {"CSC(=NC)N(C)N=Cc1ccccc1", "1-(benzylideneamino)-1,2,3-trimethylisothiourea"},
+        {"NC(=O)NC(N)=N[N+](=O)[O-]", "(<i>N</i>'-nitrocarbamimidoyl)urea"},
+    };
+    ExpectNamesReadBack(carbamimidoyl);
+    // The isothiourea's own C=N beside the guanidine's has no place in the locant form.
+    EXPECT_EQ(Name("CS/C(=N/C(N)=N/[N+](=O)[O-])N(C)Cc1cccc(Cl)c1"),
+              "%Failure%: \"This structure cannot be named yet: an isothiourea's C=N configuration beside other "
+              "stereo elements\" in GetName()");
     // A carboxylic acid on the acyl group outranks the ester: refused here.
     EXPECT_EQ(Name("CSC(=NC#N)NNC(=O)c1ccc(C(=O)O)cc1").rfind("%Failure%", 0), 0u);
 }
