@@ -34,6 +34,8 @@ using snatoms::IsSulfonylOnNitrogen;
 // What stops this road, for the refusal text.
 const char* const kUnsupportedCarbonAmide = "a urea, thiourea, guanidine or semicarbazide with these substituents";
 const char* const kGuanidineBondBesideStereo = "a guanidine's C=N configuration beside other stereo elements";
+const char* const kTriazeneOnAmideNitrogen = "a triazene on a urea, thiourea or guanidine nitrogen";
+const char* const kAzoOnAmideNitrogen = "an azo (N=N) group on a urea, thiourea or guanidine nitrogen";
 const char* const kIsothioureaBondBesideStereo = "an isothiourea's C=N configuration beside other stereo elements";
 
 const char* ChalcogenWord(int element)
@@ -695,6 +697,23 @@ bool SeniorGroupOnNitrogens(const vrMolecule& mol, int centre, const vrSet& core
     return false;
 }
 
+// The refusal for the group beginning at b on the parent's nitrogen n, which no prefix of this
+// road names: the azo, triazene and sulfur links by their kind, the others in the road's text.
+std::string NitrogenGroupRefusal(const vrMolecule& mol, int n, int b)
+{
+    const int order = SNBondOrder(mol, SNFindBond(mol, n, b));
+    if (ElementOf(mol, b) == 7 && order == 2)
+        return kAzoOnAmideNitrogen;
+    if (ElementOf(mol, b) == 7 && order == 1)
+        for (int k = 0; k < vrNatch(mol, b); ++k)
+            if (const int y = vrAatch(mol, b, k);
+                y != n && ElementOf(mol, y) == 7 && SNBondOrder(mol, vrBatch(mol, b, k)) == 2)
+                return kTriazeneOnAmideNitrogen;
+    if (ElementOf(mol, b) == 16 && order == 2)
+        return "a sulfilimine (N=S) on a urea, thiourea or guanidine nitrogen";
+    return kUnsupportedCarbonAmide;
+}
+
 // Urea, thiourea (and the other chalcogen analogues) and guanidine with groups on their
 // nitrogens ("1,3-dimethylurea", "phenylurea", "tetramethylurea", "1,2,3-triphenylguanidine"),
 // named on the given centre; `prefixCount` counts the prefixes. False when the molecule is no such
@@ -816,7 +835,7 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                         !CarbamoylOrHydrazinecarbonyl(mol, c, n) && !IsBareCarbamothioylOn(mol, c, n) &&
                         !IsBareCarbamimidoylOn(mol, c, n))
                         return false;
-                ThrowSNUnsupported(kUnsupportedCarbonAmide);
+                ThrowSNUnsupported(NitrogenGroupRefusal(mol, n, b));
             }
             // A second thiourea centre with a bare amino group on a thiourea is its carbamothioyl
             // prefix ("1-carbamothioylthiourea").
@@ -1210,6 +1229,9 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
             }
             const bool ylidene =
                 std::find(ylideneNitrogens.begin(), ylideneNitrogens.end(), n) != ylideneNitrogens.end();
+            // An N=N on the hydrazine's nitrogen makes a triazene chain.
+            if (ElementOf(mol, b) == 7 && order == 2)
+                ThrowSNUnsupported(kTriazeneOnAmideNitrogen);
             if (ElementOf(mol, b) != 6 || order > 2 || (order == 2 && !ylidene))
                 ThrowSNUnsupported(kUnsupportedCarbonAmide);
             // No multiple bond from a group carbon to a heteroatom but the ring's own and the
@@ -1340,8 +1362,10 @@ int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& ou
     // A ring nitrogen in place of nitrogen 1 is a ring group of a urea.
     if (vrIsAtomInRing(mol, n1))
         return 0;
+    // A double bond between nitrogens 1 and 2 is a diazene, not a semicarbazide.
+    if (SNBondOrder(mol, SNFindBond(mol, n1, n2)) == 2)
+        ThrowSNUnsupported(kAzoOnAmideNitrogen);
     if (!IsAcyclicUncharged(mol, n1) || vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 || vrValence(mol, n4) != 3 ||
-        // A double bond between nitrogens 1 and 2 is a diazene, not a semicarbazide.
         SNBondOrder(mol, SNFindBond(mol, n1, n2)) != 1)
         ThrowSNUnsupported(kUnsupportedCarbonAmide);
     vrSet core;
@@ -1437,6 +1461,10 @@ bool NameCarbonohydrazide(const vrMolecule& mol, std::string& name)
         const int outer0 = HydrazineEnd(mol, inner[0], c), outer1 = HydrazineEnd(mol, inner[1], c);
         if (outer0 < 0 || outer1 < 0)
             continue;
+        // An N=N between an inner and an outer nitrogen makes a carbazone or carbodiazone.
+        if (SNBondOrder(mol, SNFindBond(mol, inner[0], outer0)) == 2 ||
+            SNBondOrder(mol, SNFindBond(mol, inner[1], outer1)) == 2)
+            ThrowSNUnsupported("a carbazone or carbodiazone (an N=N beside the hydrazide carbon)");
         for (const int n : {inner[0], inner[1], outer0, outer1})
             if (!IsAcyclicUncharged(mol, n) || vrValence(mol, n) != 3 ||
                 SNBondOrder(mol,
