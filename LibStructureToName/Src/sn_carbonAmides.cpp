@@ -2483,9 +2483,10 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
 
 // The name of an amide `amide` with the N-prefix `word`, cited with the prefixes of `copy` (a
 // stand-in that names and numbers as the amide does, its retained names off) in one
-// alphabetical order; false where its prefixes do not split so.
+// alphabetical order; false where its prefixes do not split so. With `keepPrefixRefusal`, the
+// refusal of prefixes cited without locants (a fully substituted ring's) stands instead.
 bool CiteNPrefixWithCopysOwn(const vrMolecule& copy, const std::string& amide, const std::string& word,
-                             std::string& name)
+                             std::string& name, bool keepPrefixRefusal = false)
 {
     try {
         std::string tail;
@@ -2496,7 +2497,9 @@ bool CiteNPrefixWithCopysOwn(const vrMolecule& copy, const std::string& amide, c
             tail = plain.GetPrefixWithLeadingEntry();
         }
         name = SNCiteWithNPrefixes(tail, amide, {{SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1)}});
-    } catch (const SNException&) {
+    } catch (const SNException& e) {
+        if (keepPrefixRefusal && e.m_text.find("N-prefixes cannot stand among") != std::string::npos)
+            throw;
         return false;
     }
     return true;
@@ -2629,7 +2632,7 @@ bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
     // alkylamino group) are read from the sulfonamide road's own stand-in.
     if (!plainHalf)
         return SNCiteSulfonamideNPrefix(mol, sulfur, kept, amide, word, name);
-    return CiteNPrefixWithCopysOwn(*SNChangedCopy(mol, kept, {{sulfur, 8}}), amide, word, name);
+    return CiteNPrefixWithCopysOwn(*SNChangedCopy(mol, kept, {{sulfur, 8}}), amide, word, name, true);
 }
 
 // A thiosemicarbazide with acyl groups on nitrogens 1 and 4: the amide of nitrogen 4's acyl

@@ -135,6 +135,10 @@ TEST_F(SNDrugUreasTest, AUreaOrGuanidineOnASulfonamidesNitrogenIsItsCarbamoylOrC
     };
     ExpectNamesReadBack(juniorGroups);
     EXPECT_EQ(Name("N=C(N)NS(=O)(=O)c1ccc(C(=O)O)cc1").rfind("%Failure%", 0), 0u);
+    // A fully substituted ring cites its prefixes without locants, which the N-prefix cannot
+    // stand among: refused with that text.
+    EXPECT_EQ(Name("N=C(N)NS(=O)(=O)c1c(C)c(C)c(C)c(C)c1C"),
+              snkit::Refused("an acid's prefixes that its amide's N-prefixes cannot stand among"));
     // The sulfonyl group on the guanidine's imino nitrogen: the centre is the sulfonamide's
     // ylidene prefix, its configuration in front.
     const snkit::NameCase onImino[] = {
