@@ -568,6 +568,11 @@ std::string SNCiteWithNPrefixes(const std::string& tail, const std::string& word
 std::string SNNameWithNPrefixes(const vrMolecule& mol, int nitrogen, const std::vector<int>& starts,
                                 const vrSet& barrier, const vrMolecule& copy, bool retainedNames,
                                 const std::string& word, const char* refusal);
+// The sulfonamide `amide` with the N-prefix `word`, cited among the prefixes of its sulfonyl
+// half `kept` (its oxo atoms left out); groups the sulfonamide outranks may stand on that half.
+// False where the half holds a senior group or its prefixes do not split so.
+bool SNCiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept, const std::string& amide,
+                              const std::string& word, std::string& name);
 // Splits the cited prefixes at the front of `word` (beginning with the text `tail` after their
 // leading locants) into entries of ordering letters and cited text, and the parent word after
 // them; false where the word is not of that form.

@@ -33,6 +33,10 @@ using snatoms::IsSulfonylOnNitrogen;
 
 // What stops this road, for the refusal text.
 const char* const kUnsupportedCarbonAmide = "a urea, thiourea, guanidine or semicarbazide with these substituents";
+const char* const kGuanidineBondBesideStereo = "a guanidine's C=N configuration beside other stereo elements";
+const char* const kTriazeneOnAmideNitrogen = "a triazene on a urea, thiourea or guanidine nitrogen";
+const char* const kAzoOnAmideNitrogen = "an azo (N=N) group on a urea, thiourea or guanidine nitrogen";
+const char* const kIsothioureaBondBesideStereo = "an isothiourea's C=N configuration beside other stereo elements";
 
 const char* ChalcogenWord(int element)
 {
@@ -412,6 +416,29 @@ bool IsCarbamimidothioateCarbonOn(const vrMolecule& mol, int c, int n)
     return imino == 1 && sulfur == 1;
 }
 
+// Whether c is the carbon of an S-alkyl isothiourea bonded to the nitrogen n by either of its
+// C-N bonds: an open-chain carbon with one other nitrogen and a sulfur bonded to one carbon, one
+// of its two C-N bonds double.
+bool IsIsothioureaEsterCarbonOn(const vrMolecule& mol, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
+        return false;
+    int doubles = SNBondOrder(mol, SNFindBond(mol, c, n)) == 2 ? 1 : 0, nitrogens = 0, sulfur = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x == n)
+            continue;
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ElementOf(mol, x) == 7 && IsAcyclicUncharged(mol, x)) {
+            ++nitrogens;
+            doubles += order == 2 ? 1 : 0;
+        } else if (ElementOf(mol, x) == 16 && IsAcyclicUncharged(mol, x) && order == 1 && vrNatch(mol, x) == 2 &&
+                   vrValence(mol, x) == 2 && ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6)
+            ++sulfur;
+    }
+    return doubles == 1 && nitrogens == 1 && sulfur == 1;
+}
+
 // Which of the two amino nitrogens is 1: the one with more groups (lowest locants for all
 // prefixes together), then the one whose groups come first in the alphabetical citation order;
 // alike nitrogens are interchangeable.
@@ -552,6 +579,9 @@ std::string SubstitutedCarbamimidoylWord(const vrMolecule& mol, const SNNamedObj
     }
     if (iminoWithGroup >= 0 && bareAmino >= 0) {
         const int g = vrOtherAtom(mol, iminoWithGroup, c, nullptr);
+        // A nitro group there ("N'-nitrocarbamimidoyl").
+        if (g >= 0 && IsNitroOnNitrogen(mol, g, iminoWithGroup))
+            return "<i>N</i>'-nitrocarbamimidoyl";
         if (g < 0 || ElementOf(mol, g) != 6 || SNBondOrder(mol, SNFindBond(mol, iminoWithGroup, g)) != 1)
             return {};
         vrSet core;
@@ -667,6 +697,23 @@ bool SeniorGroupOnNitrogens(const vrMolecule& mol, int centre, const vrSet& core
     return false;
 }
 
+// The refusal for the group beginning at b on the parent's nitrogen n, which no prefix of this
+// road names: the azo, triazene and sulfur links by their kind, the others in the road's text.
+std::string NitrogenGroupRefusal(const vrMolecule& mol, int n, int b)
+{
+    const int order = SNBondOrder(mol, SNFindBond(mol, n, b));
+    if (ElementOf(mol, b) == 7 && order == 2)
+        return kAzoOnAmideNitrogen;
+    if (ElementOf(mol, b) == 7 && order == 1)
+        for (int k = 0; k < vrNatch(mol, b); ++k)
+            if (const int y = vrAatch(mol, b, k);
+                y != n && ElementOf(mol, y) == 7 && SNBondOrder(mol, vrBatch(mol, b, k)) == 2)
+                return kTriazeneOnAmideNitrogen;
+    if (ElementOf(mol, b) == 16 && order == 2)
+        return "a sulfilimine (N=S) on a urea, thiourea or guanidine nitrogen";
+    return kUnsupportedCarbonAmide;
+}
+
 // Urea, thiourea (and the other chalcogen analogues) and guanidine with groups on their
 // nitrogens ("1,3-dimethylurea", "phenylurea", "tetramethylurea", "1,2,3-triphenylguanidine"),
 // named on the given centre; `prefixCount` counts the prefixes. False when the molecule is no such
@@ -711,6 +758,12 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             // A nitro group on a guanidine nitrogen ("1-nitroguanidine").
             if (chalcogen < 0 && IsNitroOnNitrogen(mol, b, n)) {
                 prefixes.push_back({"nitro", "nitro", n});
+                continue;
+            }
+            // A hydroxy group on a nitrogen ("hydroxyurea", "2-hydroxyguanidine").
+            if (ElementOf(mol, b) == 8 && IsAcyclicUncharged(mol, b) && vrNatch(mol, b) == 1 &&
+                SNBondOrder(mol, vrBatch(mol, n, k)) == 1) {
+                prefixes.push_back({"hydroxy", "hydroxy", n});
                 continue;
             }
             // A guanidine's hydrazone nitrogen is its ylideneamino prefix ("1-(benzylideneamino)guanidine"),
@@ -768,6 +821,10 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             if (chalcogen >= 0 && ElementOf(mol, b) == 7 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1 &&
                 (SemicarbazoneBesideSeniorGroup(mol, core, b) || HydrazoneCarboxamidoBesideAcid(mol, centre)))
                 return false;
+            // An isothiourea's S-ester on a guanidine's nitrogen outranks it: the guanidine is
+            // its carbamimidoyl prefix ("methyl N'-(N'-nitrocarbamimidoyl)carbamimidothioate").
+            if (chalcogen < 0 && IsIsothioureaEsterCarbonOn(mol, b, n))
+                return false;
             // An imine carbon on a urea nitrogen is its ylidene prefix ("1-propylidenethiourea").
             const bool ylidene = chalcogen >= 0 && SNBondOrder(mol, vrBatch(mol, n, k)) == 2 && vrNatch(mol, n) == 2;
             if (ElementOf(mol, b) != 6 || (SNBondOrder(mol, vrBatch(mol, n, k)) != 1 && !ylidene)) {
@@ -778,7 +835,7 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                         !CarbamoylOrHydrazinecarbonyl(mol, c, n) && !IsBareCarbamothioylOn(mol, c, n) &&
                         !IsBareCarbamimidoylOn(mol, c, n))
                         return false;
-                ThrowSNUnsupported(kUnsupportedCarbonAmide);
+                ThrowSNUnsupported(NitrogenGroupRefusal(mol, n, b));
             }
             // A second thiourea centre with a bare amino group on a thiourea is its carbamothioyl
             // prefix ("1-carbamothioylthiourea").
@@ -891,6 +948,13 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
         if (!text.empty() && withLocants)
             text += "-";
         text += part;
+    }
+    // The guanidine's own C=N descriptor stands in front of the name only where it is the
+    // molecule's one stereo element; beside others no place in this name tells it.
+    if (imino >= 0 && SNHasStereoDescriptors(root) && SNLoneStereoMarker(mol).empty()) {
+        const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(SNFindBond(mol, centre, imino), true);
+        if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+            ThrowSNUnsupported(kGuanidineBondBesideStereo);
     }
     const std::string parent =
         chalcogen >= 0 ? std::string(ChalcogenWord(ElementOf(mol, chalcogen))) + "urea" : std::string("guanidine");
@@ -1165,6 +1229,9 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
             }
             const bool ylidene =
                 std::find(ylideneNitrogens.begin(), ylideneNitrogens.end(), n) != ylideneNitrogens.end();
+            // An N=N on the hydrazine's nitrogen makes a triazene chain.
+            if (ElementOf(mol, b) == 7 && order == 2)
+                ThrowSNUnsupported(kTriazeneOnAmideNitrogen);
             if (ElementOf(mol, b) != 6 || order > 2 || (order == 2 && !ylidene))
                 ThrowSNUnsupported(kUnsupportedCarbonAmide);
             // No multiple bond from a group carbon to a heteroatom but the ring's own and the
@@ -1295,8 +1362,10 @@ int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& ou
     // A ring nitrogen in place of nitrogen 1 is a ring group of a urea.
     if (vrIsAtomInRing(mol, n1))
         return 0;
+    // A double bond between nitrogens 1 and 2 is a diazene, not a semicarbazide.
+    if (SNBondOrder(mol, SNFindBond(mol, n1, n2)) == 2)
+        ThrowSNUnsupported(kAzoOnAmideNitrogen);
     if (!IsAcyclicUncharged(mol, n1) || vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 || vrValence(mol, n4) != 3 ||
-        // A double bond between nitrogens 1 and 2 is a diazene, not a semicarbazide.
         SNBondOrder(mol, SNFindBond(mol, n1, n2)) != 1)
         ThrowSNUnsupported(kUnsupportedCarbonAmide);
     vrSet core;
@@ -1392,6 +1461,10 @@ bool NameCarbonohydrazide(const vrMolecule& mol, std::string& name)
         const int outer0 = HydrazineEnd(mol, inner[0], c), outer1 = HydrazineEnd(mol, inner[1], c);
         if (outer0 < 0 || outer1 < 0)
             continue;
+        // An N=N between an inner and an outer nitrogen makes a carbazone or carbodiazone.
+        if (SNBondOrder(mol, SNFindBond(mol, inner[0], outer0)) == 2 ||
+            SNBondOrder(mol, SNFindBond(mol, inner[1], outer1)) == 2)
+            ThrowSNUnsupported("a carbazone or carbodiazone (an N=N beside the hydrazide carbon)");
         for (const int n : {inner[0], inner[1], outer0, outer1})
             if (!IsAcyclicUncharged(mol, n) || vrValence(mol, n) != 3 ||
                 SNBondOrder(mol,
@@ -2180,6 +2253,29 @@ std::string CarbamimidothioateEsterName(const std::vector<Prefix>& prefixes, con
     return ester + " " + LocantedPrefixText(cited, &compound) + "carbamimidothioate";
 }
 
+// The acylamino word of an open-chain NH x on the parent's nitrogen n with one acyl group whose
+// other groups rank below the amides, as the assembly names it ("acetamido", "benzamido",
+// "(4-chlorobenzoyl)amino"); empty where x is no such nitrogen.
+std::string AcylaminoWordOn(const vrMolecule& mol, const SNNamedObject& root, int x, int n, const vrSet& core)
+{
+    if (ElementOf(mol, x) != 7 || !IsAcyclicUncharged(mol, x) || vrValence(mol, x) != 3 || vrNatch(mol, x) != 2 ||
+        SNBondOrder(mol, SNFindBond(mol, x, n)) != 1)
+        return {};
+    const int acyl = vrOtherAtom(mol, x, n, nullptr);
+    if (acyl < 0 || !IsAcylCarbon(mol, acyl) || SNBondOrder(mol, SNFindBond(mol, x, acyl)) != 1)
+        return {};
+    vrSet barrier;
+    barrier.SetMem(acyl);
+    for (int k = 0; k < vrNatch(mol, acyl); ++k)
+        if (const int y = vrAatch(mol, acyl, k);
+            ElementOf(mol, y) == 6 && !IsJuniorGroup(mol, vrPath_AA(mol, y, barrier), -1, true))
+            return {};
+    std::unique_ptr<SNParentSubstituent> group(
+        SNParentHydride::BuildSubstituentFromAtom(&root, x, core, SNFindBond(mol, x, n)));
+    const std::string word = group ? group->GetStructureName() : std::string();
+    return word.empty() || word[0] == '%' ? std::string() : word;
+}
+
 // Isothiourea with a carbon group on its sulfur, H2N-C(=NH)-S-R, the sulfur numbered 2 and the
 // nitrogens 1 and 3 ("2-methylisothiourea", "2-dodecyl-1,3-dimethylisothiourea"). The locants
 // do not tell the imino nitrogen from the amino one, so only groups that leave no doubt are
@@ -2221,6 +2317,41 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
                 compound.insert(prefixes.back().word);
                 continue;
             }
+            // A sulfonyl group on a nitrogen, which the S-ester outranks as it does the
+            // sulfonamide: its sulfonyl prefix ("methyl N'-(benzenesulfonyl)carbamimidothioate").
+            if (at != sulfur && ElementOf(mol, b) == 16) {
+                if (const std::string word = SulfonylWordOn(mol, b, at); !word.empty()) {
+                    prefixes.push_back({SNLettersOfCompoundPrefix(word), word, at});
+                    compound.insert(word);
+                    continue;
+                }
+                // A sulfide sulfur there, its carbon group holding nothing senior: its sulfanyl
+                // prefix ("methyl N'-(phenylsulfanyl)carbamimidothioate").
+                if (IsAcyclicUncharged(mol, b) && vrNatch(mol, b) == 2 && vrValence(mol, b) == 2 &&
+                    SNBondOrder(mol, vrBatch(mol, at, k)) == 1) {
+                    const int carbon = vrOtherAtom(mol, b, at, nullptr);
+                    vrSet barrier;
+                    barrier.SetMem(b);
+                    if (carbon < 0 || ElementOf(mol, carbon) != 6)
+                        ThrowSNUnsupported(kUnsupportedCarbonAmide);
+                    prefixes.push_back(JuniorGroupPrefix(mol, root, b, at, vrBatch(mol, at, k), core,
+                                                         vrPath_AA(mol, carbon, barrier), -1));
+                    compound.insert(prefixes.back().word);
+                    continue;
+                }
+            }
+            // A hydrazide's NH on the amino nitrogen, which the S-ester outranks: its acylamino
+            // prefix ("methyl N-(benzoylamino)carbamimidothioate").
+            if (at == amino) {
+                if (const std::string word = AcylaminoWordOn(mol, root, b, at, core); !word.empty()) {
+                    prefixes.push_back({SNLettersOfCompoundPrefix(word), word, at});
+                    // A ring's carboxamido word is enclosed as the assembly encloses it
+                    // ("(cyclohexanecarboxamido)"), a chain's is not ("acetamido").
+                    if (word.find("carbox") != std::string::npos || word.find("carbothio") != std::string::npos)
+                        compound.insert(word);
+                    continue;
+                }
+            }
             if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, at, k)) != 1)
                 ThrowSNUnsupported(kUnsupportedCarbonAmide);
             // A cyano group on a nitrogen, and a thiourea there, which the S-ester outranks: its
@@ -2230,6 +2361,19 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
                 if (end >= 0 && ElementOf(mol, end) == 7 && vrNatch(mol, end) == 1 &&
                     mol.GetAtom(end)->GetCharge() == 0 && SNBondOrder(mol, SNFindBond(mol, b, end)) == 3) {
                     prefixes.push_back({"cyano", "cyano", at});
+                    continue;
+                }
+            }
+            // A guanidine centre on a nitrogen, which the S-ester outranks: its carbamimidoyl
+            // prefix ("methyl N'-(N'-nitrocarbamimidoyl)carbamimidothioate").
+            if (at != sulfur && IsBareCarbamimidoylOn(mol, b, at)) {
+                prefixes.push_back({"carbamimidoyl", "carbamimidoyl", at});
+                continue;
+            }
+            if (at != sulfur) {
+                if (const std::string word = SubstitutedCarbamimidoylWord(mol, root, b, at); !word.empty()) {
+                    prefixes.push_back({SNLettersOfCompoundPrefix(word), word, at});
+                    compound.insert(word);
                     continue;
                 }
             }
@@ -2326,15 +2470,23 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> cited;
     for (const Prefix& p : prefixes)
         cited[{p.alphabetization, p.word}].push_back(std::to_string(locant.at(p.nitrogen)));
-    name = LocantedPrefixText(cited, nullptr) + "isothiourea";
+    // The C=N descriptor of the isothiourea stands in front only where it is the molecule's one
+    // stereo element; beside others its locants leave it no place.
+    if (SNHasStereoDescriptors(root) && SNLoneStereoMarker(mol).empty()) {
+        const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(SNFindBond(mol, centre, imino), true);
+        if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+            ThrowSNUnsupported(kIsothioureaBondBesideStereo);
+    }
+    name = LocantedPrefixText(cited, &compound) + "isothiourea";
     return true;
 }
 
 // The name of an amide `amide` with the N-prefix `word`, cited with the prefixes of `copy` (a
 // stand-in that names and numbers as the amide does, its retained names off) in one
-// alphabetical order; false where its prefixes do not split so.
+// alphabetical order; false where its prefixes do not split so. With `keepPrefixRefusal`, the
+// refusal of prefixes cited without locants (a fully substituted ring's) stands instead.
 bool CiteNPrefixWithCopysOwn(const vrMolecule& copy, const std::string& amide, const std::string& word,
-                             std::string& name)
+                             std::string& name, bool keepPrefixRefusal = false)
 {
     try {
         std::string tail;
@@ -2345,7 +2497,9 @@ bool CiteNPrefixWithCopysOwn(const vrMolecule& copy, const std::string& amide, c
             tail = plain.GetPrefixWithLeadingEntry();
         }
         name = SNCiteWithNPrefixes(tail, amide, {{SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1)}});
-    } catch (const SNException&) {
+    } catch (const SNException& e) {
+        if (keepPrefixRefusal && e.m_text.find("N-prefixes cannot stand among") != std::string::npos)
+            throw;
         return false;
     }
     return true;
@@ -2357,6 +2511,48 @@ bool IsRingAminoGroup(const vrMolecule& mol, int a)
     return ElementOf(mol, a) == 7 && IsAcyclicUncharged(mol, a) && vrNatch(mol, a) == 1 && vrValence(mol, a) == 3 &&
         vrIsAtomInRing(mol, vrAatch(mol, a, 0)) && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
         SNBondOrder(mol, vrBatch(mol, a, 0)) == 1;
+}
+
+// The ylidene word of a guanidine carbon c doubly bonded to the nitrogen n, its two amino
+// nitrogens open-chain and carrying groups that rank below the amides ("diaminomethylene",
+// "amino(phenylamino)methylene"); empty where c is no such carbon.
+std::string GuanidineYlideneWordOn(const vrMolecule& mol, const SNNamedObject& root, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3 ||
+        SNBondOrder(mol, SNFindBond(mol, c, n)) != 2)
+        return {};
+    vrSet core;
+    core.SetMem(c);
+    core.SetMem(n);
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x == n)
+            continue;
+        if (ElementOf(mol, x) != 7 || !IsAcyclicUncharged(mol, x) || vrValence(mol, x) != 3 ||
+            SNBondOrder(mol, vrBatch(mol, c, k)) != 1)
+            return {};
+        core.SetMem(x);
+    }
+    for (int x = core.NextMem(-1); x >= 0; x = core.NextMem(x)) {
+        if (x == c || x == n)
+            continue;
+        for (int k = 0; k < vrNatch(mol, x); ++k) {
+            const int b = vrAatch(mol, x, k);
+            if (core.IsMem(b) || ElementOf(mol, b) == 1)
+                continue;
+            vrSet barrier;
+            barrier.SetMem(x);
+            if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, x, k)) != 1 ||
+                !IsJuniorGroup(mol, vrPath_AA(mol, b, barrier)))
+                return {};
+        }
+    }
+    vrSet stop;
+    stop.SetMem(n);
+    std::unique_ptr<SNParentSubstituent> group(
+        SNParentHydride::BuildSubstituentFromAtom(&root, c, stop, SNFindBond(mol, c, n)));
+    const std::string word = group ? group->GetStructureName() : std::string();
+    return word.empty() || word[0] == '%' || !snatoms::EndsWith(word, "methylene") ? std::string() : word;
 }
 
 // A sulfonamide with a urea's or a guanidine's carbon on its NH: the sulfonamide, which
@@ -2404,6 +2600,8 @@ bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
     else if (const std::string ringCarbamoyl = RingNitrogenCarbamoylWord(mol, root, centre, nitrogen);
              !ringCarbamoyl.empty())
         word = "(" + ringCarbamoyl + ")";
+    else if (const std::string ylidene = GuanidineYlideneWordOn(mol, root, centre, nitrogen); !ylidene.empty())
+        word = "(" + ylidene + ")";
     if (word.empty())
         return false;
     vrSet stop;
@@ -2411,11 +2609,12 @@ bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
     const vrSet half = vrPath_AA(mol, sulfur, stop);
     if (half.IsMem(centre))
         return false;
-    for (int a = half.NextMem(-1); a >= 0; a = half.NextMem(a))
+    bool plainHalf = true;
+    for (int a = half.NextMem(-1); a >= 0 && plainHalf; a = half.NextMem(a))
         if (const int e = ElementOf(mol, a); a != sulfur && e != 1 && e != 6 && e != 9 && e != 17 && e != 35 &&
             e != 53 && !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) &&
             !(e == 8 && vrNatch(mol, a) == 1 && vrAatch(mol, a, 0) == sulfur) && !IsRingAminoGroup(mol, a))
-            return false;
+            plainHalf = false;
     vrSet amideAtoms = half;
     amideAtoms.SetMem(nitrogen);
     std::string amide;
@@ -2425,11 +2624,15 @@ bool NameSulfonylCarbonAmide(const vrMolecule& mol, std::string& name)
     } catch (const SNException&) {
         return false;
     }
-    vrSet kept;
-    for (int a = half.NextMem(-1); a >= 0; a = half.NextMem(a))
-        if (a == sulfur || ElementOf(mol, a) != 8)
-            kept.SetMem(a);
-    return CiteNPrefixWithCopysOwn(*SNChangedCopy(mol, kept, {{sulfur, 8}}), amide, word, name);
+    vrSet kept = half;
+    for (int k = 0; k < vrNatch(mol, sulfur); ++k)
+        if (const int x = vrAatch(mol, sulfur, k); ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1)
+            kept.SetMem(x, false);
+    // Other groups on the sulfonyl half that the sulfonamide outranks (a ketone, a hydroxy or
+    // alkylamino group) are read from the sulfonamide road's own stand-in.
+    if (!plainHalf)
+        return SNCiteSulfonamideNPrefix(mol, sulfur, kept, amide, word, name);
+    return CiteNPrefixWithCopysOwn(*SNChangedCopy(mol, kept, {{sulfur, 8}}), amide, word, name, true);
 }
 
 // A thiosemicarbazide with acyl groups on nitrogens 1 and 4: the amide of nitrogen 4's acyl

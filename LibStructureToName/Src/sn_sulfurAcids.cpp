@@ -1312,6 +1312,12 @@ bool NameSulfonateIminiumInnerSalt(const vrMolecule& mol, const std::vector<Sulf
 
 }  // namespace
 
+bool SNCiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept, const std::string& amide,
+                              const std::string& word, std::string& name)
+{
+    return CiteSulfonamideNPrefix(mol, sulfur, kept, amide, word, name, {}, true, true);
+}
+
 std::string SNNameWithNPrefixes(const vrMolecule& mol, int nitrogen, const std::vector<int>& starts,
                                 const vrSet& barrier, const vrMolecule& copy, bool retainedNames,
                                 const std::string& word, const char* refusal)

@@ -67,6 +67,47 @@ TEST_F(SNDrugUreasTest, AnIsothioureaWhoseLocantsWouldNotTellTheIminoNitrogenIsA
                     "FC(F)(F)c1c(cccc1)CSC(=NC#N)NC(C)C"});
 }
 
+TEST_F(SNDrugUreasTest, SulfonylAndAcylaminoGroupsOnAnIsothioureasNitrogensArePrefixesOfTheSEster)
+{
+    // The S-ester outranks the sulfonamide and the hydrazide alike: the sulfonyl group is its
+    // prefix on either nitrogen, as a sulfide sulfur is, a hydrazide's NH on the amino nitrogen
+    // its acylamino prefix, enclosed where the assembly encloses it.
+    const snkit::NameCase cases[] = {
+        {"CSC(N)=NSc1ccccc1", "methyl <i>N</i>'-(phenylsulfanyl)carbamimidothioate"},
+        {"C/C=C\\S/C(N)=N\\Sc1ccccc1",
+         "(<i>Z</i>)-prop-1-en-1-yl (<i>Z</i>)-<i>N</i>'-(phenylsulfanyl)carbamimidothioate"},
+        {"CSC(=NS(=O)(=O)c1ccccc1)N", "methyl <i>N</i>'-(benzenesulfonyl)carbamimidothioate"},
+        {"CSC(=NS(C)(=O)=O)NC", "methyl <i>N</i>'-(methanesulfonyl)-<i>N</i>-methylcarbamimidothioate"},
+        {"CSC(=N)NNC(=O)c1ccccc1", "methyl <i>N</i>-benzamidocarbamimidothioate"},
+        {"CSC(=NC#N)NNC(=O)C", "methyl <i>N</i>-acetamido-<i>N</i>'-cyanocarbamimidothioate"},
+        {"CSC(=NC)NNC(=O)C1CCCCC1", "methyl <i>N</i>-(cyclohexanecarboxamido)-<i>N</i>'-methylcarbamimidothioate"},
+        {"CSC(=NS(=O)(=O)c1ccccc1)NNC(=O)c1ccc(Cl)cc1",
+         "methyl <i>N</i>'-(benzenesulfonyl)-<i>N</i>-((4-chlorobenzoyl)amino)carbamimidothioate"},
+        {"CS/C(=N\\S(=O)(=O)c1ccccc1)NNC(=O)c1ccc(Cl)cc1",
+         "(<i>Z</i>)-methyl <i>N</i>'-(benzenesulfonyl)-<i>N</i>-((4-chlorobenzoyl)amino)carbamimidothioate"},
+    };
+    ExpectNamesReadBack(cases);
+    // A guanidine on either nitrogen is the carbamimidoyl prefix of the S-ester, or of the
+    // isothiourea where its locants tell, compound words enclosed there too; the guanidine's
+    // nitro group on its imino nitrogen is N'.
+    const snkit::NameCase carbamimidoyl[] = {
+        {"CSC(=N)NC(N)=N", "methyl <i>N</i>-carbamimidoylcarbamimidothioate"},
+        {"CSC(=NC(N)=N[N+](=O)[O-])N", "methyl <i>N</i>'-(<i>N</i>'-nitrocarbamimidoyl)carbamimidothioate"},
+        {"CSC(=NC(N)=N[N+](=O)[O-])N(C)Cc1cccc(Cl)c1",
+         "1-(3-chlorobenzyl)-1,2-dimethyl-3-(<i>N</i>'-nitrocarbamimidoyl)isothiourea"},
+        {"CSC(=NC(=N)Nc1ccccc1)N(C)C", "1,1,2-trimethyl-3-(<i>N</i>-phenylcarbamimidoyl)isothiourea"},
+        {"CSC(=NC)N(C)N=Cc1ccccc1", "1-(benzylideneamino)-1,2,3-trimethylisothiourea"},
+        {"NC(=O)NC(N)=N[N+](=O)[O-]", "(<i>N</i>'-nitrocarbamimidoyl)urea"},
+    };
+    ExpectNamesReadBack(carbamimidoyl);
+    // The isothiourea's own C=N beside the guanidine's has no place in the locant form.
+    EXPECT_EQ(Name("CS/C(=N/C(N)=N/[N+](=O)[O-])N(C)Cc1cccc(Cl)c1"),
+              "%Failure%: \"This structure cannot be named yet: an isothiourea's C=N configuration beside other "
+              "stereo elements\" in GetName()");
+    // A carboxylic acid on the acyl group outranks the ester: refused here.
+    EXPECT_EQ(Name("CSC(=NC#N)NNC(=O)c1ccc(C(=O)O)cc1").rfind("%Failure%", 0), 0u);
+}
+
 TEST_F(SNDrugUreasTest, AUreaOrGuanidineOnASulfonamidesNitrogenIsItsCarbamoylOrCarbamimidoylPrefix)
 {
     // The sulfonamide outranks the centre on its nitrogen; the N-prefix and the ring's own are
@@ -84,6 +125,31 @@ TEST_F(SNDrugUreasTest, AUreaOrGuanidineOnASulfonamidesNitrogenIsItsCarbamoylOrC
         {"CS(=O)(=O)NC(=O)NC", "<i>N</i>-(methylcarbamoyl)methanesulfonamide"},
     };
     Expect(cases);
+    // Groups on the sulfonyl half that the sulfonamide outranks (a hydroxy group, a ketone on an
+    // amino group's chain) are its prefixes too; a carboxylic acid outranks it and is refused.
+    const snkit::NameCase juniorGroups[] = {
+        {"N=C(N)NS(=O)(=O)c1ccc(O)cc1", "<i>N</i>-carbamimidoyl-4-hydroxybenzene-1-sulfonamide"},
+        {"NC(=O)NS(=O)(=O)c1ccc(O)cc1", "<i>N</i>-carbamoyl-4-hydroxybenzene-1-sulfonamide"},
+        {"N=C(N)NS(=O)(=O)c1ccc(NC=CC(=O)c2cccs2)cc1",
+         "<i>N</i>-carbamimidoyl-4-((3-oxo-3-(thiophen-2-yl)prop-1-en-1-yl)amino)benzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(juniorGroups);
+    EXPECT_EQ(Name("N=C(N)NS(=O)(=O)c1ccc(C(=O)O)cc1").rfind("%Failure%", 0), 0u);
+    // A fully substituted ring cites its prefixes without locants, which the N-prefix cannot
+    // stand among: refused with that text.
+    EXPECT_EQ(Name("N=C(N)NS(=O)(=O)c1c(C)c(C)c(C)c(C)c1C"),
+              snkit::Refused("an acid's prefixes that its amide's N-prefixes cannot stand among"));
+    // The sulfonyl group on the guanidine's imino nitrogen: the centre is the sulfonamide's
+    // ylidene prefix, its configuration in front.
+    const snkit::NameCase onImino[] = {
+        {"NC(N)=NS(=O)(=O)c1ccccc1", "<i>N</i>-(diaminomethylene)benzenesulfonamide"},
+        {"NC(N)=NS(=O)(=O)c1ccc(N)cc1", "4-amino-<i>N</i>-(diaminomethylene)benzene-1-sulfonamide"},
+        {"CN(C)C(N(C)C)=NS(=O)(=O)c1ccccc1", "<i>N</i>-(bis(dimethylamino)methylene)benzenesulfonamide"},
+        {"NC(Nc1ccccc1)=NS(=O)(=O)c1ccc(C)cc1", "<i>N</i>-(amino(phenylamino)methylene)-4-methylbenzene-1-sulfonamide"},
+        {"N/C(Nc1ccccc1)=N/S(=O)(=O)c1ccc(C)cc1",
+         "(<i>Z</i>)-<i>N</i>-(amino(phenylamino)methylene)-4-methylbenzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(onImino);
     ExpectReadBack({"Clc1c(ccc(c1)S(=O)(=O)NC(=N)N)Cl", "S(=O)(=O)(NC(=N)Nc1nc2c(c(n1)C)cc(cc2)CC)c3ccc(cc3)C",
                     "Nc1ccc(cc1)S(=O)(=O)NC(=N)N", "S(=O)(=O)(NC(=O)Nc1c(cccc1)N2CCCCC2)c3ccc(cc3)C"});
     EXPECT_EQ(Name("S(=O)(=O)(NC(=O)N(C1CCCCC1)C)c2ccc(cc2)C"),
@@ -190,6 +256,21 @@ TEST_F(SNDrugUreasTest, AThiosemicarbazideWithAcylGroupsOnBothEndsIsTheAmideOfNi
                     "Clc1ccc(cc1)C(=O)NC(=S)NNC(=O)C2C(C2)c3ccccc3"});
     // An ester in an acyl group outranks the amide: refused here.
     EXPECT_EQ(Name("COC(=O)c1ccc(cc1)C(=O)NC(=S)NNC(C)=O").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNDrugUreasTest, ARefusedGroupOnAUreaNitrogenIsNamedInTheRefusal)
+{
+    // N=N links, triazenes and sulfilimines have no prefix on these parents; a carbazone's word is
+    // not written.
+    const std::pair<const char*, const char*> cases[] = {
+        {"NC(=O)N=NC", "an azo (N=N) group on a urea, thiourea or guanidine nitrogen"},
+        {"CN(c1ccccc1)C(=S)N=NN", "an azo (N=N) group on a urea, thiourea or guanidine nitrogen"},
+        {"NC(=O)NN=NC1CCCCC1", "a triazene on a urea, thiourea or guanidine nitrogen"},
+        {"O=C(Nc1ccccc1)N=S1CCCC1", "a sulfilimine (N=S) on a urea, thiourea or guanidine nitrogen"},
+        {"S=C(N=Nc1ccccc1)NNc1ccccc1", "a carbazone or carbodiazone (an N=N beside the hydrazide carbon)"},
+    };
+    for (const auto& [smiles, refusal] : cases)
+        EXPECT_EQ(Name(smiles), snkit::Refused(refusal)) << smiles;
 }
 
 }  // namespace

@@ -255,11 +255,11 @@ TEST_F(SNEverydayMoleculesTest, SubstitutedUreasAndGuanidines)
     Expect(others);
     ExpectReadBack({"NC(=O)N=Cc1ccccc1", "NC(=S)NC(N)=S", "NC(=S)NC(=S)NC", "CCC=NC(=S)NC(N)=S",
                     "COC1=CC=C(C=C1)C=NC(=S)NC(N)=S", "NC(=S)NNS(=O)(=O)C1=CC=CC=C1", "NC(=S)NNS(=O)(=O)c1ccc(C)cc1"});
-    // A heteroatom on a nitrogen makes another parent (hydroxyurea, nitrosoureas); a second acid
-    // on the far side makes a multiplicative name.
+    // A hydroxy group on a nitrogen is its prefix; a nitroso group is refused; a second acid on
+    // the far side makes a multiplicative name.
     EXPECT_EQ(Name("OC(=O)CNC(=O)NCC(=O)O"), "2,2'-(carbonylbis(azanediyl))diethanoic acid");
-    for (const char* smiles : {"ONC(N)=O", "ClCCNC(=O)N(CCCl)N=O"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    EXPECT_EQ(Name("ONC(N)=O"), "hydroxyurea");
+    EXPECT_EQ(Name("ClCCNC(=O)N(CCCl)N=O").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNEverydayMoleculesTest, SulfonicAndSulfinicAcidsAndAmides)

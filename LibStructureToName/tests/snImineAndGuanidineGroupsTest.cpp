@@ -109,6 +109,32 @@ TEST_F(SNImineAndGuanidineGroupsTest, HydrazoneNitrogensOnGuanidineAreYlideneami
     ExpectReadBack({"NC(=N)NN=CC(C)=O", "NNC(=N)N", "c1ccccc1NC(=N)NN", "NNC(NN)=NN"});
 }
 
+TEST_F(SNImineAndGuanidineGroupsTest, HydroxyGroupsOnUreaAndGuanidineNitrogensAreHydroxyPrefixes)
+{
+    // Numbered with the other prefixes: the nitrogen with more groups is 1, then the one whose
+    // group sorts first; the imino nitrogen is 2.
+    const Case cases[] = {
+        {"NC(=O)NO", "hydroxyurea"},
+        {"NC(=S)NO", "hydroxythiourea"},
+        {"CNC(=O)NO", "1-hydroxy-3-methylurea"},
+        {"NC(=O)N(C)O", "1-hydroxy-1-methylurea"},
+        {"CN(C)C(=O)N(O)c1ccccc1", "1-hydroxy-3,3-dimethyl-1-phenylurea"},
+        {"ONC(=O)NO", "1,3-dihydroxyurea"},
+        {"NC(=N)NO", "1-hydroxyguanidine"},
+        {"NC(=NO)N", "2-hydroxyguanidine"},
+        {"NC(=NO)NN=CCSc1ccc(Cl)cc1", "1-((2-((4-chlorophenyl)sulfanyl)ethylidene)amino)-2-hydroxyguanidine"},
+    };
+    ExpectNamesReadBack(cases);
+    // The guanidine's own C=N descriptor stands in front where it is the one stereo element;
+    // beside a hydrazone's C=N the name has no place that tells it, and is refused.
+    EXPECT_EQ(Name("N/C(=N/O)NC"), "(<i>Z</i>)-2-hydroxy-1-methylguanidine");
+    for (const char* smiles : {"N/C(=N/O)N/N=C\\CSc1ccc(Cl)cc1", "N/C(=N\\O)N/N=C\\CSc1ccc(Cl)cc1", "N/C(=N/C)N/N=C/C"})
+        EXPECT_EQ(Name(smiles),
+                  "%Failure%: \"This structure cannot be named yet: a guanidine's C=N configuration "
+                  "beside other stereo elements\" in GetName()")
+            << smiles;
+}
+
 TEST_F(SNImineAndGuanidineGroupsTest, SubstitutedIminesBesideSeniorGroupsAreIminoPrefixes)
 {
     // The nitrogen's group stands before "imino"; a leading italic descriptor needs no marks.

@@ -619,11 +619,21 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A guanidine on a sulfonamide's nitrogen: the sulfonamide's carbamimidoyl prefix.
         {"sulfonylguanidine.smi", "Clc1c(ccc(c1)S(=O)(=O)NC(=N)N)Cl",
          "N-carbamimidoyl-3,4-dichlorobenzene-1-sulfonamide"},
+        // A sulfonyl group on a guanidine's imino nitrogen: the sulfonamide's ylidene prefix.
+        {"sulfonyliminoguanidine.smi", "NC(N)=NS(=O)(=O)c1ccc(N)cc1",
+         "4-amino-N-(diaminomethylene)benzene-1-sulfonamide"},
+        // A ketone on the sulfonyl half is its prefix, below the sulfonamide (the layout gives E).
+        {"sulfonylguanidineketone.smi", "N=C(N)NS(=O)(=O)c1ccc(NC=CC(=O)c2cccs2)cc1",
+         "(E)-N-carbamimidoyl-4-((3-oxo-3-(thiophen-2-yl)prop-1-en-1-yl)amino)benzene-1-sulfonamide"},
+        // A hydroxy group on a urea's nitrogen is its hydroxy prefix.
+        {"hydroxyurea.smi", "NC(=O)NO", "hydroxyurea"},
         // An ether oxygen on a urea's nitrogen is its alkoxy prefix.
         {"methoxyurea.smi", "CON(C)C(=O)Nc1ccc(Cl)c(Cl)c1", "3-(3,4-dichlorophenyl)-1-methoxy-1-methylurea"},
         // Acyl groups on both ends of a thiosemicarbazide: the amide of nitrogen 4's acyl group.
         {"diacylthiosemicarbazide.smi", "S=C(NNC(=O)c1c(cccc1)C)NC(=O)c2ccc(cc2)OC",
          "4-methoxy-N-(2-(2-methylbenzoyl)hydrazine-1-carbothioyl)benzamide"},
+        // A hydrazide's NH on an S-alkyl isothiourea's amino nitrogen: its acylamino prefix.
+        {"acylaminocarbamimidothioate.smi", "CSC(=N)NNC(=O)c1ccccc1", "methyl N-benzamidocarbamimidothioate"},
         // A hydrazone on an S-alkyl isothiourea's amino nitrogen: its ylideneamino prefix.
         {"hydrazonecarbamimidothioate.smi", "CSC(=N)NN=C1CCCCC1", "methyl N-(cyclohexylideneamino)carbamimidothioate"},
         // Two unlike groups on a carbamoyl prefix's nitrogen: the later one enclosed.
