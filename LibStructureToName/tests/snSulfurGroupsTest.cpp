@@ -266,6 +266,27 @@ TEST_F(SNSulfurGroupsTest, ThiocarbamicAcidsAndTheirEsters)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNSulfurGroupsTest, RingThiocarbamateEstersWithGroupsBelowTheEster)
+{
+    // The ester group holds ring heteroatoms, amines and acetals that the oxygen copy's
+    // carboxylate road does not take: its own substituent name stands before the ring's word, and
+    // a ring with groups of its own is numbered as the carbodithioate ranks.
+    const Case cases[] = {
+        {"S(Cc1nocn1)C(=S)N1CCOCC1", "(1,2,4-oxadiazol-3-yl)methyl morpholine-4-carbodithioate"},
+        {"CCOC(CSC(=S)N1CCC2(CC1)OCCO2)OCC", "2,2-diethoxyethyl 1,4-dioxa-8-azaspiro[4.5]decane-8-carbodithioate"},
+        {"Fc1ccc(Nc2nc(N)nc(CSC(=S)N3CCN(C)CC3)n2)cc1",
+         "(4-amino-6-((4-fluorophenyl)amino)-1,3,5-triazin-2-yl)methyl 4-methylpiperazine-1-carbodithioate"},
+        // One chalcogen of each kind: the letter of the ester's atom, the group enclosed after it.
+        {"S(Cc1ccncc1)C(=O)N1CCCCC1", "<i>S</i>-((pyridin-4-yl)methyl) piperidine-1-carbothioate"},
+        {"O(Cc1ccncc1)C(=S)N1CCCCC1", "<i>O</i>-((pyridin-4-yl)methyl) piperidine-1-carbothioate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"S(Cc1nocn1)C(=S)N1CCOCC1", "CCOC(CSC(=S)N1CCC2(CC1)OCCO2)OCC",
+                    "Fc1ccc(Nc2nc(N)nc(CSC(=S)N3CCN(C)CC3)n2)cc1", "S(Cc1ccncc1)C(=O)N1CCCCC1"});
+    // A carbonyl group in the ester group is not taken: refused as before.
+    EXPECT_EQ(Name("CC(=O)CSC(=S)N1CCCCC1").rfind("%Failure%", 0), 0u);
+}
+
 TEST_F(SNSulfurGroupsTest, AlikeAcylGroupsOnADisulfide)
 {
     // The thio ester of the one acid whose S-group is the other acyl group on a sulfanyl, or on

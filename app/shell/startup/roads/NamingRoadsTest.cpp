@@ -61,6 +61,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"triazene.smi", "CCN(CC)N=NC1=CC=C(C=C1)S(N)(=O)=O",
          "(E)-4-(3,3-diethyltriaz-1-en-1-yl)benzene-1-sulfonamide"},
         {"thiuram.smi", "CN(C)C(=S)SSC(=S)N(C)C", "(dimethylcarbamothioyl)sulfanyl dimethylcarbamodithioate"},
+        // A ring nitrogen's carbodithioate whose ester group holds a ring with heteroatoms.
+        {"oxadiazolylcarbodithioate.smi", "S(Cc1nocn1)C(=S)N1CCOCC1",
+         "(1,2,4-oxadiazol-3-yl)methyl morpholine-4-carbodithioate"},
         // Ureas, guanidines and amides beside other groups, and multiplied on a composite link.
         {"ketothiourea.smi", "CC(=O)CC(C)(C)NC(=S)NC1=CC=CC=C1", "1-(2-methyl-4-oxopentan-2-yl)-3-phenylthiourea"},
         // A substituted benzyl is alphabetized under its whole name: "(methylsulfanyl)benzyl" under m.
