@@ -1840,6 +1840,56 @@ bool SNHasAcylthiourea(const vrMolecule& mol)
     return false;
 }
 
+bool SNIsThioesterBesideOxygenAcid(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || vrNatch(mol, c) != 3 || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    int oxo = -1, sulfur = -1, carbons = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = Order(mol, c, x);
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1)
+            oxo = x;
+        else if (ElementOf(mol, x) == 16 && order == 1 && vrNatch(mol, x) == 2 && vrValence(mol, x) == 2 &&
+                 mol.GetAtom(x)->GetCharge() == 0)
+            sulfur = x;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+    }
+    if (oxo < 0 || sulfur < 0 || carbons != 1)
+        return false;
+    // The sulfur's group is a carbon group, no acyl group (a thioanhydride).
+    const int group = vrOtherAtom(mol, sulfur, c, nullptr);
+    if (group < 0 || ElementOf(mol, group) != 6)
+        return false;
+    for (int k = 0; k < vrNatch(mol, group); ++k)
+        if (ElementOf(mol, vrAatch(mol, group, k)) != 6 && Order(mol, group, vrAatch(mol, group, k)) > 1 &&
+            !IsParentHeteroatom(mol, vrAatch(mol, group, k)))
+            return false;
+    return SNCarboxylicAcidOrEsterBesides(mol, c);
+}
+
+bool SNCarboxylicAcidOrEsterBesides(const vrMolecule& mol, int c)
+{
+    // An oxo and a singly bonded oxygen on a carbon whose other arms are carbons or hydrogen
+    // (carbamates and carbonates are left to their roads).
+    for (int d = 0; d < mol.GetNA(); ++d) {
+        if (d == c || ElementOf(mol, d) != 6 || !HasDoubleOxygen(mol, d) || mol.GetAtom(d)->GetCharge() != 0)
+            continue;
+        int oxygens = 0, others = 0;
+        for (int k = 0; k < vrNatch(mol, d); ++k) {
+            const int x = vrAatch(mol, d, k);
+            if (ElementOf(mol, x) == 8)
+                ++oxygens;
+            else if (ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
+                ++others;
+        }
+        if (oxygens == 2 && others == 0)
+            return true;
+    }
+    return false;
+}
+
 bool SNHasFreeCarboxylicAcid(const vrMolecule& mol)
 {
     for (int c = 0; c < mol.GetNA(); ++c) {
@@ -3105,6 +3155,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // So is a semicarbazone's centre on that NH: "(2-benzylidenehydrazine-1-carbothioamido)".
             if (freeAcid && (SNHydrazoneCarboxamidoCentre(mol, a, 1) || OnHydrazoneCarboxamidoCentre(mol, a)))
                 continue;
+            // An S-ester beside a carboxylic acid or ester, which outranks it: its
+            // "((methylsulfanyl)carbonyl)" prefix, or oxo and sulfanyl prefixes on a chain.
+            if (sulfurs > 0 && SNIsThioesterBesideOxygenAcid(mol, a))
+                continue;
             // A thiourea beside a senior group is cited as carbamothioylamino.
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal &&
                 !IsUreaCarbonOfPrefix(mol, a, 16))
@@ -3955,6 +4009,16 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                     return x;
             return -1;
         }();
+        // The chalcogen beside the oxo oxygen of an ester or S-ester: uncharged, on one carbon of
+        // its own; -1 for other groups.
+        const auto esterChalcogen = [&](int element) {
+            const int other = oxo >= 0 && heavy.Count() == 2 ? (heavy - Set1(oxo)).NextMem(-1) : -1;
+            return other >= 0 && ElementOf(mol, other) == element && Order(mol, at, other) == 1 &&
+                    HeavyNeighbours(mol, other).Count() == 2 && vrValence(mol, other) == 2 &&
+                    mol.GetAtom(other)->GetCharge() == 0
+                ? other
+                : -1;
+        };
         // On a carbon, or on a sulfanyl group's sulfur ("carbamimidoylsulfanyl").
         const auto carbamimidoyl = [&] {
             const vrMolecule& whole = m_parent->GetMolecule();
@@ -4042,15 +4106,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             name = (group->HasSubstituents() ? "(" + name + ")" : name) + "carbonyl";
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();
-        } else if (const int ester = oxo >= 0 && heavy.Count() == 2 ? [&] {
-                       const int other = (heavy - Set1(oxo)).NextMem(-1);
-                       return ElementOf(mol, other) == 8 && Order(mol, at, other) == 1 &&
-                               HeavyNeighbours(mol, other).Count() == 2 && mol.GetAtom(other)->GetCharge() == 0
-                           ? other
-                           : -1;
-                   }()
-                                                                                  : -1;
-                   ester >= 0) {
+        } else if (const int ester = esterChalcogen(8); ester >= 0) {
             // An ester beside a senior cation: its alkoxy word and "carbonyl", a compound prefix
             // ("(methoxycarbonyl)", "((benzyloxy)carbonyl)").
             const std::unique_ptr<SNParentSubstituent> built(
@@ -4069,6 +4125,20 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                     marks.erase(0, std::strlen(italic));
             const bool enclose = marks.find_first_of("-0123456789( ") != std::string::npos || alkoxy->HasSubstituents();
             name = (enclose ? "(" + word + ")" : word) + "carbonyl";
+            m_baseChain = std::make_unique<SNParentHydride>(this);
+            m_baseChain->SetHasSubstituentsMark();
+        } else if (const int sulfur =
+                       parentAtom >= 0 && ElementOf(parentMol, parentAtom) == 6 ? esterChalcogen(16) : -1;
+                   sulfur >= 0) {
+            // A thioester beside the acid or ester that outranks it, on a carbon of the parent (on
+            // an oxygen it is a thiocarbonate's): its sulfanyl word and "carbonyl"
+            // ("((methylsulfanyl)carbonyl)").
+            const std::unique_ptr<SNParentSubstituent> built(
+                SNParentHydride::BuildSubstituentFromAtom(this, sulfur, Set1(at), SNFindBond(mol, at, sulfur)));
+            const std::string word = built ? built->GetStructureName() : std::string();
+            if (word.empty() || word[0] == '%')
+                ThrowSNUnsupported(kUnsupportedGroupPrefix);
+            name = "(" + word + ")carbonyl";
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();
         } else if (oxo >= 0 && heavy.Count() == 2 && NameHydrazineCarbonyl(at, (heavy - Set1(oxo)).NextMem(-1), name)) {

@@ -15,6 +15,7 @@
 namespace {
 
 using snkit::AnalogGroup;
+using snkit::Refused;
 using snkit::Set;
 using snkit::Smiles;
 
@@ -212,6 +213,28 @@ TEST_F(SNAnalogueNamesTest, ThioImidicAndHydrazonicAnaloguesReadBack)
         {"NN=C(O)c1ccccc1", "benzenecarbohydrazonic acid"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNAnalogueNamesTest, ThioEstersBesideCarboxylicAcidsAndEstersArePrefixes)
+{
+    // The carboxylic acid or O-ester outranks the S-ester, which is cited as a prefix: oxo and
+    // sulfanyl prefixes on a chain, "(sulfanyl)carbonyl" on a ring. The oxygen copy of the whole
+    // molecule would hold two esters ("dimethyl benzene-1,4-dicarboxylate") and is not asked.
+    const snkit::NameCase cases[] = {
+        {"OC(=O)CCC(=O)SC", "4-(methylsulfanyl)-4-oxobutanoic acid"},
+        {"COC(=O)C(C(=O)OC)C(C)CC(=O)SC(C)(C)C",
+         "dimethyl 2-(4-((<i>tert</i>-butyl)sulfanyl)-4-oxobutan-2-yl)propanedioate"},
+        {"COC(=O)c1ccc(cc1)C(=O)SC", "methyl 4-((methylsulfanyl)carbonyl)benzoate"},
+        {"OC(=O)c1ccc(cc1)C(=O)SCc1ccccc1", "4-((benzylsulfanyl)carbonyl)benzoic acid"},
+        // An acyl group on the sulfur of the parent's side keeps its acylsulfanyl prefix.
+        {"CC(=O)SCCC(=O)O", "3-(acetylsulfanyl)propanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // Thiono and dithio esters there, and a thiocarbonate's S-ester, have no prefix here.
+    for (const char* smiles : {"COC(=O)CCOC(=S)C", "COC(=O)c1ccc(cc1)C(=S)SC"})
+        EXPECT_EQ(Name(smiles), Refused("an ester of a thiono or dithio acid beside a carboxylic acid or ester"))
+            << smiles;
+    EXPECT_EQ(Name("CSC(=O)OCCN(C)C(C)=O"), Refused("a thio acid, thioester or thioamide carbon in this position"));
 }
 
 TEST_F(SNAnalogueNamesTest, AnaloguePrefixShortensTheElementStem)

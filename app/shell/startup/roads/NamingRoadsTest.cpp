@@ -64,6 +64,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A ring nitrogen's carbodithioate whose ester group holds a ring with heteroatoms.
         {"oxadiazolylcarbodithioate.smi", "S(Cc1nocn1)C(=S)N1CCOCC1",
          "(1,2,4-oxadiazol-3-yl)methyl morpholine-4-carbodithioate"},
+        // An S-ester beside the O-ester that outranks it: its (sulfanyl)carbonyl prefix.
+        {"thioesterprefix.smi", "COC(=O)c1ccc(cc1)C(=O)SC", "methyl 4-((methylsulfanyl)carbonyl)benzoate"},
         // Ureas, guanidines and amides beside other groups, and multiplied on a composite link.
         {"ketothiourea.smi", "CC(=O)CC(C)(C)NC(=S)NC1=CC=CC=C1", "1-(2-methyl-4-oxopentan-2-yl)-3-phenylthiourea"},
         // A substituted benzyl is alphabetized under its whole name: "(methylsulfanyl)benzyl" under m.
