@@ -1871,10 +1871,11 @@ bool SNIsThioesterBesideOxygenAcid(const vrMolecule& mol, int c)
 
 bool SNCarboxylicAcidOrEsterBesides(const vrMolecule& mol, int c)
 {
-    // An oxo and a singly bonded oxygen on a carbon whose other arms are carbons or hydrogen
-    // (carbamates and carbonates are left to their roads).
+    // An oxo and a singly bonded oxygen on an open-chain carbon whose other arms are carbons or
+    // hydrogen (carbamates and carbonates are left to their roads; a lactone is its ring's oxo).
     for (int d = 0; d < mol.GetNA(); ++d) {
-        if (d == c || ElementOf(mol, d) != 6 || !HasDoubleOxygen(mol, d) || mol.GetAtom(d)->GetCharge() != 0)
+        if (d == c || ElementOf(mol, d) != 6 || vrIsAtomInRing(mol, d) || !HasDoubleOxygen(mol, d) ||
+            mol.GetAtom(d)->GetCharge() != 0)
             continue;
         int oxygens = 0, others = 0;
         for (int k = 0; k < vrNatch(mol, d); ++k) {

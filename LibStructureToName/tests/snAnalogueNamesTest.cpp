@@ -237,6 +237,26 @@ TEST_F(SNAnalogueNamesTest, ThioEstersBesideCarboxylicAcidsAndEstersArePrefixes)
     EXPECT_EQ(Name("CSC(=O)OCCN(C)C(C)=O"), Refused("a thio acid, thioester or thioamide carbon in this position"));
 }
 
+TEST_F(SNAnalogueNamesTest, ThioamidesOnRingsBesideCarboxylicAcidsAndEstersArePrefixes)
+{
+    // Every amide ranks below the acid or ester: a thioamide on a ring is its carbamothioyl
+    // prefix, or on a ring nitrogen the ring's carbothioyl prefix, numbered as the carbamoyl and
+    // carbonyl prefixes of the oxygen copy are.
+    const snkit::NameCase cases[] = {
+        {"NC(=S)c1ccccc1C(=O)O", "2-carbamothioylbenzoic acid"},
+        {"CNC(=S)c1ccc(cc1)C(=O)O", "4-(methylcarbamothioyl)benzoic acid"},
+        {"S=C(N)c1c(n(nc1C(=O)OCC)-c2c(cccc2)C(=O)O)N",
+         "2-(5-amino-4-carbamothioyl-3-(ethoxycarbonyl)-1<i>H</i>-pyrazol-1-yl)benzoic acid"},
+        {"S=C(N1CCOCC1)c1ccc(cc1)C(=O)OC", "methyl 4-(morpholine-4-carbothioyl)benzoate"},
+    };
+    ExpectNamesReadBack(cases);
+    // A lactone is its ring's oxo group, no ester the thioamide ranks below.
+    EXPECT_EQ(Name("S=C(N)C2=Cc1c(c(ccc1)OC)OC2=O"), "8-methoxy-2-oxo-2<i>H</i>-chromene-3-carbothioamide");
+    // On a chain the amide would be cited by amino and oxo prefixes, whose sulfur word is not written.
+    EXPECT_EQ(Name("NC(=S)CCC(=O)O"),
+              Refused("a thioamide beside a carboxylic acid or ester, other than a carbamothioyl group on a ring"));
+}
+
 TEST_F(SNAnalogueNamesTest, AnaloguePrefixShortensTheElementStem)
 {
     // The stem of a group's acid, by the syntax's kind and the named object's: whole for the

@@ -66,6 +66,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(1,2,4-oxadiazol-3-yl)methyl morpholine-4-carbodithioate"},
         // An S-ester beside the O-ester that outranks it: its (sulfanyl)carbonyl prefix.
         {"thioesterprefix.smi", "COC(=O)c1ccc(cc1)C(=O)SC", "methyl 4-((methylsulfanyl)carbonyl)benzoate"},
+        // A thioamide on a ring beside a senior acid: its carbamothioyl prefix.
+        {"carbamothioylacid.smi", "NC(=S)c1ccccc1C(=O)O", "2-carbamothioylbenzoic acid"},
         // Ureas, guanidines and amides beside other groups, and multiplied on a composite link.
         {"ketothiourea.smi", "CC(=O)CC(C)(C)NC(=S)NC1=CC=CC=C1", "1-(2-methyl-4-oxopentan-2-yl)-3-phenylthiourea"},
         // A substituted benzyl is alphabetized under its whole name: "(methylsulfanyl)benzyl" under m.
