@@ -587,6 +587,9 @@ bool SNHasFreeCarboxylicAcid(const vrMolecule& mol);
 // Whether `c` is the acyl carbon of an S-ester R-C(=O)-S-R' beside a carboxylic acid or ester,
 // which outranks it and takes it as a prefix.
 bool SNIsThioesterBesideOxygenAcid(const vrMolecule& mol, int c);
+// Whether `c` is the thioxo carbon of a dithioester R-C(=S)-S-R' or a trithiocarbonate beside a
+// carboxylic acid or ester, which outranks it and takes it as a prefix.
+bool SNIsThioxoEsterBesideOxygenAcid(const vrMolecule& mol, int c);
 // Whether a carboxylic acid or one of its O-esters stands on a carbon other than `c`.
 bool SNCarboxylicAcidOrEsterBesides(const vrMolecule& mol, int c);
 // The ring side of a carbonyl carbon `centre` (its oxygen `oxo`) on a ring nitrogen, named

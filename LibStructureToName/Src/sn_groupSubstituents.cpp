@@ -1840,33 +1840,53 @@ bool SNHasAcylthiourea(const vrMolecule& mol)
     return false;
 }
 
-bool SNIsThioesterBesideOxygenAcid(const vrMolecule& mol, int c)
+namespace {
+
+// The arms of an open-chain ester carbon with a terminal chalcogen `doubled` on its double bond:
+// the sulfurs on single bonds to a carbon group that is no acyl group, and the carbon arms;
+// false where it holds anything else.
+bool ReadThioEsterCentre(const vrMolecule& mol, int c, int doubled, int& sulfides, int& carbons)
 {
+    sulfides = carbons = 0;
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || vrNatch(mol, c) != 3 || mol.GetAtom(c)->GetCharge() != 0)
         return false;
-    int oxo = -1, sulfur = -1, carbons = 0;
+    bool terminal = false;
     for (int k = 0; k < 3; ++k) {
         const int x = vrAatch(mol, c, k);
         const int order = Order(mol, c, x);
-        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1)
-            oxo = x;
-        else if (ElementOf(mol, x) == 16 && order == 1 && vrNatch(mol, x) == 2 && vrValence(mol, x) == 2 &&
-                 mol.GetAtom(x)->GetCharge() == 0)
-            sulfur = x;
+        const int group = ElementOf(mol, x) == 16 ? vrOtherAtom(mol, x, c, nullptr) : -1;
+        bool carbonGroup = group >= 0 && ElementOf(mol, group) == 6 && order == 1 && vrNatch(mol, x) == 2 &&
+            vrValence(mol, x) == 2 && mol.GetAtom(x)->GetCharge() == 0;
+        for (int j = 0; carbonGroup && j < vrNatch(mol, group); ++j)
+            carbonGroup = ElementOf(mol, vrAatch(mol, group, j)) == 6 ||
+                Order(mol, group, vrAatch(mol, group, j)) == 1 || IsParentHeteroatom(mol, vrAatch(mol, group, j));
+        if (ElementOf(mol, x) == doubled && order == 2 && vrNatch(mol, x) == 1 && !terminal)
+            terminal = true;
+        else if (carbonGroup)
+            ++sulfides;
         else if (ElementOf(mol, x) == 6 && order == 1)
             ++carbons;
-    }
-    if (oxo < 0 || sulfur < 0 || carbons != 1)
-        return false;
-    // The sulfur's group is a carbon group, no acyl group (a thioanhydride).
-    const int group = vrOtherAtom(mol, sulfur, c, nullptr);
-    if (group < 0 || ElementOf(mol, group) != 6)
-        return false;
-    for (int k = 0; k < vrNatch(mol, group); ++k)
-        if (ElementOf(mol, vrAatch(mol, group, k)) != 6 && Order(mol, group, vrAatch(mol, group, k)) > 1 &&
-            !IsParentHeteroatom(mol, vrAatch(mol, group, k)))
+        else
             return false;
-    return SNCarboxylicAcidOrEsterBesides(mol, c);
+    }
+    return terminal;
+}
+
+}  // namespace
+
+bool SNIsThioesterBesideOxygenAcid(const vrMolecule& mol, int c)
+{
+    int sulfides = 0, carbons = 0;
+    return ReadThioEsterCentre(mol, c, 8, sulfides, carbons) && sulfides == 1 && carbons == 1 &&
+        SNCarboxylicAcidOrEsterBesides(mol, c);
+}
+
+bool SNIsThioxoEsterBesideOxygenAcid(const vrMolecule& mol, int c)
+{
+    // A dithioester on a carbon, or a trithiocarbonate between two sulfides.
+    int sulfides = 0, carbons = 0;
+    return ReadThioEsterCentre(mol, c, 16, sulfides, carbons) && sulfides >= 1 && sulfides + carbons == 2 &&
+        SNCarboxylicAcidOrEsterBesides(mol, c);
 }
 
 bool SNCarboxylicAcidOrEsterBesides(const vrMolecule& mol, int c)
@@ -2747,6 +2767,25 @@ std::string UnnamedSulfurWord(const vrMolecule& mol, int s)
     return "a sulfur group";
 }
 
+// The sulfide sulfur of a thioxo carbon with two heavy neighbours in a group (its attachment
+// aside): a terminal thione and a sulfur on a carbon group; -1 for other carbons.
+int ThioxoEsterSulfide(const vrMolecule& mol, int at, const vrSet& heavy)
+{
+    if (heavy.Count() != 2)
+        return -1;
+    int thione = -1, sulfide = -1;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) != 16 || mol.GetAtom(x)->GetCharge() != 0)
+            return -1;
+        if (Order(mol, at, x) == 2 && HeavyNeighbours(mol, x).Count() == 1)
+            thione = x;
+        else if (Order(mol, at, x) == 1 && HeavyNeighbours(mol, x).Count() == 2 && vrValence(mol, x) == 2 &&
+                 ElementOf(mol, vrOtherAtom(mol, x, at, nullptr)) == 6)
+            sulfide = x;
+    }
+    return thione >= 0 ? sulfide : -1;
+}
+
 }  // namespace
 
 void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
@@ -3158,7 +3197,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             // An S-ester beside a carboxylic acid or ester, which outranks it: its
             // "((methylsulfanyl)carbonyl)" prefix, or oxo and sulfanyl prefixes on a chain.
-            if (sulfurs > 0 && SNIsThioesterBesideOxygenAcid(mol, a))
+            if (sulfurs > 0 && (SNIsThioesterBesideOxygenAcid(mol, a) || SNIsThioxoEsterBesideOxygenAcid(mol, a)))
                 continue;
             // A thiourea beside a senior group is cited as carbamothioylamino.
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal &&
@@ -4128,18 +4167,20 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             name = (enclose ? "(" + word + ")" : word) + "carbonyl";
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();
-        } else if (const int sulfur =
-                       parentAtom >= 0 && ElementOf(parentMol, parentAtom) == 6 ? esterChalcogen(16) : -1;
+        } else if (const int thioxoSulfide = ThioxoEsterSulfide(mol, at, heavy),
+                   sulfur = thioxoSulfide >= 0                                    ? thioxoSulfide
+                       : parentAtom >= 0 && ElementOf(parentMol, parentAtom) == 6 ? esterChalcogen(16)
+                                                                                  : -1;
                    sulfur >= 0) {
             // A thioester beside the acid or ester that outranks it, on a carbon of the parent (on
-            // an oxygen it is a thiocarbonate's): its sulfanyl word and "carbonyl"
-            // ("((methylsulfanyl)carbonyl)").
+            // an oxygen it is a thiocarbonate's), and a dithioester or trithiocarbonate there: the
+            // sulfanyl word and "carbonyl" or "carbonothioyl" ("((methylsulfanyl)carbonyl)").
             const std::unique_ptr<SNParentSubstituent> built(
                 SNParentHydride::BuildSubstituentFromAtom(this, sulfur, Set1(at), SNFindBond(mol, at, sulfur)));
             const std::string word = built ? built->GetStructureName() : std::string();
             if (word.empty() || word[0] == '%')
                 ThrowSNUnsupported(kUnsupportedGroupPrefix);
-            name = "(" + word + ")carbonyl";
+            name = "(" + word + (thioxoSulfide >= 0 ? ")carbonothioyl" : ")carbonyl");
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();
         } else if (oxo >= 0 && heavy.Count() == 2 && NameHydrazineCarbonyl(at, (heavy - Set1(oxo)).NextMem(-1), name)) {

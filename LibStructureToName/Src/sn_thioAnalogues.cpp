@@ -331,10 +331,10 @@ bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
     // Beside a carboxylic acid or ester, which outranks it, the thio ester is a prefix, never the
     // ester of the copy, which would hold two: the assembly names S-esters of oxo acids only.
-    if (!anion && SNIsThioesterBesideOxygenAcid(mol, centre))
+    if (!anion && (SNIsThioesterBesideOxygenAcid(mol, centre) || SNIsThioxoEsterBesideOxygenAcid(mol, centre)))
         return false;
     if (!anion && SNCarboxylicAcidOrEsterBesides(mol, centre))
-        ThrowSNUnsupported("an ester of a thiono or dithio acid beside a carboxylic acid or ester");
+        ThrowSNUnsupported("an O-ester of a thio acid beside a carboxylic acid or ester");
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
     std::vector<int> toCopy;

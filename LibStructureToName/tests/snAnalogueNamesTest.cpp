@@ -217,8 +217,8 @@ TEST_F(SNAnalogueNamesTest, ThioImidicAndHydrazonicAnaloguesReadBack)
 
 TEST_F(SNAnalogueNamesTest, ThioEstersBesideCarboxylicAcidsAndEstersArePrefixes)
 {
-    // The carboxylic acid or O-ester outranks the S-ester, which is cited as a prefix: oxo and
-    // sulfanyl prefixes on a chain, "(sulfanyl)carbonyl" on a ring. The oxygen copy of the whole
+    // The carboxylic acid or O-ester outranks the S-ester, which is cited as a prefix: oxo (thioxo)
+    // and sulfanyl prefixes on a chain, "(sulfanyl)carbonyl" on a ring. The oxygen copy of the whole
     // molecule would hold two esters ("dimethyl benzene-1,4-dicarboxylate") and is not asked.
     const snkit::NameCase cases[] = {
         {"OC(=O)CCC(=O)SC", "4-(methylsulfanyl)-4-oxobutanoic acid"},
@@ -228,12 +228,18 @@ TEST_F(SNAnalogueNamesTest, ThioEstersBesideCarboxylicAcidsAndEstersArePrefixes)
         {"OC(=O)c1ccc(cc1)C(=O)SCc1ccccc1", "4-((benzylsulfanyl)carbonyl)benzoic acid"},
         // An acyl group on the sulfur of the parent's side keeps its acylsulfanyl prefix.
         {"CC(=O)SCCC(=O)O", "3-(acetylsulfanyl)propanoic acid"},
+        // Dithioesters and trithiocarbonates: "(...sulfanyl)carbonothioyl", on a carbon of the
+        // parent or on its sulfanyl group.
+        {"COC(=O)c1ccc(cc1)C(=S)SC", "methyl 4-((methylsulfanyl)carbonothioyl)benzoate"},
+        {"OC(=O)CCC(=S)SC", "4-(methylsulfanyl)-4-thioxobutanoic acid"},
+        {"CCOP(=O)(COC(=O)CCSC(=S)SC(C)c1ccc(cc1)[N+](=O)[O-])OCC",
+         "(diethoxyphosphoryl)methyl 3-((((1-(4-nitrophenyl)ethyl)sulfanyl)carbonothioyl)sulfanyl)propanoate"},
+        {"OC(=O)C(C)SC(=S)SCCCC", "2-(((butylsulfanyl)carbonothioyl)sulfanyl)propanoic acid"},
     };
     ExpectNamesReadBack(cases);
-    // Thiono and dithio esters there, and a thiocarbonate's S-ester, have no prefix here.
-    for (const char* smiles : {"COC(=O)CCOC(=S)C", "COC(=O)c1ccc(cc1)C(=S)SC"})
-        EXPECT_EQ(Name(smiles), Refused("an ester of a thiono or dithio acid beside a carboxylic acid or ester"))
-            << smiles;
+    // Thiono O-esters there, and a thiocarbonate's S-ester, have no prefix here.
+    for (const char* smiles : {"COC(=O)CCOC(=S)C", "COC(=S)c1ccc(cc1)C(=O)O"})
+        EXPECT_EQ(Name(smiles), Refused("an O-ester of a thio acid beside a carboxylic acid or ester")) << smiles;
     EXPECT_EQ(Name("CSC(=O)OCCN(C)C(C)=O"), Refused("a thio acid, thioester or thioamide carbon in this position"));
 }
 

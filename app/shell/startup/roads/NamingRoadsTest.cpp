@@ -68,6 +68,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"thioesterprefix.smi", "COC(=O)c1ccc(cc1)C(=O)SC", "methyl 4-((methylsulfanyl)carbonyl)benzoate"},
         // A thioamide on a ring beside a senior acid: its carbamothioyl prefix.
         {"carbamothioylacid.smi", "NC(=S)c1ccccc1C(=O)O", "2-carbamothioylbenzoic acid"},
+        // A trithiocarbonate beside the ester that outranks it: its carbonothioyl prefix's sulfanyl.
+        {"trithiocarbonateprefix.smi", "OC(=O)C(C)SC(=S)SCCCC",
+         "2-(((butylsulfanyl)carbonothioyl)sulfanyl)propanoic acid"},
         // Ureas, guanidines and amides beside other groups, and multiplied on a composite link.
         {"ketothiourea.smi", "CC(=O)CC(C)(C)NC(=S)NC1=CC=CC=C1", "1-(2-methyl-4-oxopentan-2-yl)-3-phenylthiourea"},
         // A substituted benzyl is alphabetized under its whole name: "(methylsulfanyl)benzyl" under m.
