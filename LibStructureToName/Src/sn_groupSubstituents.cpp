@@ -2767,6 +2767,72 @@ std::string UnnamedSulfurWord(const vrMolecule& mol, int s)
     return "a sulfur group";
 }
 
+// What stops a carbon with sulfur and other heteroatoms that no prefix names, by what it
+// holds, ring atoms among them (a ring nitrogen's thiourea is one): the thiocarbonyl classes by
+// the atoms beside the thione, then the sulfur on a single bond beside an imino or oxo group,
+// then sulfur groups that are no thio acid at all.
+std::string SulfurCarbonRefusal(const vrMolecule& mol, int c)
+{
+    int thione = 0, imino = 0, oxo = 0, nitrile = 0, oxidized = 0, sulfides = 0, nitrogens = 0, hydrazines = 0,
+        oxygens = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, x), order = Order(mol, c, x);
+        if (e == 1)
+            continue;
+        bool oxidizedSulfur = false, onNitrogen = false;
+        for (int j = 0; j < vrNatch(mol, x); ++j) {
+            const int y = vrAatch(mol, x, j);
+            oxidizedSulfur = oxidizedSulfur || (e == 16 && ElementOf(mol, y) == 8 && Order(mol, x, y) == 2);
+            onNitrogen = onNitrogen || (e == 7 && y != c && ElementOf(mol, y) == 7);
+        }
+        if (e == 16 && order == 2)
+            ++thione;
+        else if (e == 16 && oxidizedSulfur)
+            ++oxidized;
+        else if (e == 16)
+            ++sulfides;
+        else if (e == 7 && order == 3)
+            ++nitrile;
+        else if (e == 7 && order == 2)
+            imino += 1 + (onNitrogen ? 10 : 0);
+        else if (e == 7)
+            nitrogens += 1 + (onNitrogen ? 10 : 0);
+        else if (e == 8 && order == 2)
+            ++oxo;
+        else if (e == 8)
+            ++oxygens;
+    }
+    hydrazines = imino / 10 + nitrogens / 10;
+    imino %= 10;
+    nitrogens %= 10;
+    std::string what;
+    if (thione > 0 && nitrogens + imino >= 2)
+        what = hydrazines > 0 ? "a thiosemicarbazide or thiocarbohydrazide carbon" : "a thiourea carbon";
+    else if (thione > 0 && nitrogens == 1 && sulfides + oxygens > 0)
+        what = sulfides > 0 ? "a dithiocarbamate carbon" : "a thiocarbamate carbon";
+    else if (thione > 0 && nitrogens == 1)
+        what = hydrazines > 0 ? "a thiohydrazide carbon" : "a thioamide carbon";
+    else if (thione > 0 && sulfides + oxygens >= 2)
+        what = oxygens > 0 ? "a thiocarbonate or xanthate carbon" : "a trithiocarbonate carbon";
+    else if (thione > 0)
+        what = "a thio acid or thioester carbon";
+    else if (imino > 0 && sulfides > 0)
+        what = hydrazines > 0                     ? "a hydrazonothioate carbon"
+            : nitrogens + sulfides + oxygens >= 2 ? "an isothiourea or carbonimidothioate carbon"
+                                                  : "an imidothioate carbon";
+    else if (oxo > 0 && sulfides > 0)
+        what = nitrogens + sulfides + oxygens >= 2 ? "a thiocarbonate or thiocarbamate S-ester carbon"
+                                                   : "a thioester carbon";
+    else if (nitrile > 0 && sulfides + oxidized > 0)
+        what = "a cyano group on sulfur";
+    else if (oxidized > 0)
+        what = "a sulfonyl or sulfinyl group on a carbon with other heteroatoms";
+    else
+        return "a thio acid, thioester or thioamide carbon in this position";
+    return what + " in this position";
+}
+
 // The sulfide sulfur of a thioxo carbon with two heavy neighbours in a group (its attachment
 // aside): a terminal thione and a sulfur on a carbon group; -1 for other carbons.
 int ThioxoEsterSulfide(const vrMolecule& mol, int at, const vrSet& heavy)
@@ -3202,7 +3268,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // A thiourea beside a senior group is cited as carbamothioylamino.
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal &&
                 !IsUreaCarbonOfPrefix(mol, a, 16))
-                ThrowSNUnsupported("a thio acid, thioester or thioamide carbon in this position");
+                ThrowSNUnsupported(SulfurCarbonRefusal(mol, a));
             const bool carboxy = carbonyls == 1 && oxygens == 2 && nitrogens == 0 && halogens == 0;
             if (carboxy) {
                 // On a ring nitrogen with its hydroxy it is the ring's carboxylic acid

@@ -237,10 +237,9 @@ TEST_F(SNAnalogueNamesTest, ThioEstersBesideCarboxylicAcidsAndEstersArePrefixes)
         {"OC(=O)C(C)SC(=S)SCCCC", "2-(((butylsulfanyl)carbonothioyl)sulfanyl)propanoic acid"},
     };
     ExpectNamesReadBack(cases);
-    // Thiono O-esters there, and a thiocarbonate's S-ester, have no prefix here.
+    // Thiono O-esters there have no prefix here.
     for (const char* smiles : {"COC(=O)CCOC(=S)C", "COC(=S)c1ccc(cc1)C(=O)O"})
         EXPECT_EQ(Name(smiles), Refused("an O-ester of a thio acid beside a carboxylic acid or ester")) << smiles;
-    EXPECT_EQ(Name("CSC(=O)OCCN(C)C(C)=O"), Refused("a thio acid, thioester or thioamide carbon in this position"));
 }
 
 TEST_F(SNAnalogueNamesTest, ThioamidesOnRingsBesideCarboxylicAcidsAndEstersArePrefixes)

@@ -5,9 +5,13 @@
 
 #include "snTestKit.h"
 
+#include <string>
+#include <utility>
+
 namespace {
 
 using Case = snkit::NameCase;
+using snkit::Refused;
 
 class SNSulfurGroupsTest : public snkit::AssembledNames { };
 
@@ -285,6 +289,25 @@ TEST_F(SNSulfurGroupsTest, RingThiocarbamateEstersWithGroupsBelowTheEster)
                     "Fc1ccc(Nc2nc(N)nc(CSC(=S)N3CCN(C)CC3)n2)cc1", "S(Cc1ccncc1)C(=O)N1CCCCC1"});
     // A carbonyl group in the ester group is not taken: refused as before.
     EXPECT_EQ(Name("CC(=O)CSC(=S)N1CCCCC1").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNSulfurGroupsTest, SulfurCarbonsWithoutAPrefixSayWhatTheyAre)
+{
+    // A carbon with sulfur and other heteroatoms that the roads leave to the assembly, which has
+    // no prefix for it, is refused by its class: the atoms beside its thione, or its sulfur on a
+    // single bond beside an imino or oxo group; sulfonyl and cyano groups on sulfur are no thio
+    // acids.
+    const std::pair<const char*, const char*> cases[] = {
+        {"S=C(N1CCN(CC1)C(=S)NC)NC", "a thiourea carbon"},
+        {"S=C(N1CCOCC1)NNC(=O)c1ccccc1", "a thiosemicarbazide or thiocarbohydrazide carbon"},
+        {"S=C(SSSSC(=S)N1CCCCC1)N1CCCCC1", "a dithiocarbamate carbon"},
+        {"CCSC(=NNc1ccc(C)cc1)C(C)=O", "a hydrazonothioate carbon"},
+        {"COc1ccccc1N=C(S)N(C)C1CCN(CC1)C(C)=O", "an isothiourea or carbonimidothioate carbon"},
+        {"CSC(=O)OCCN(C)C(C)=O", "a thiocarbonate or thiocarbamate S-ester carbon"},
+        {"CCC(C)(F)S(=O)(=O)OF", "a sulfonyl or sulfinyl group on a carbon with other heteroatoms"},
+    };
+    for (const auto& [smiles, what] : cases)
+        EXPECT_EQ(Name(smiles), Refused(std::string(what) + " in this position")) << smiles;
 }
 
 TEST_F(SNSulfurGroupsTest, AlikeAcylGroupsOnADisulfide)
