@@ -2773,23 +2773,26 @@ std::string UnnamedSulfurWord(const vrMolecule& mol, int s)
 // then sulfur groups that are no thio acid at all.
 std::string SulfurCarbonRefusal(const vrMolecule& mol, int c)
 {
-    int thione = 0, imino = 0, oxo = 0, nitrile = 0, oxidized = 0, sulfides = 0, nitrogens = 0, hydrazines = 0,
-        oxygens = 0;
+    int thione = 0, imino = 0, oxo = 0, nitrile = 0, oxidized = 0, hydroxy = 0, sulfides = 0, nitrogens = 0,
+        hydrazines = 0, oxygens = 0;
     for (int k = 0; k < vrNatch(mol, c); ++k) {
         const int x = vrAatch(mol, c, k);
         const int e = ElementOf(mol, x), order = Order(mol, c, x);
         if (e == 1)
             continue;
-        bool oxidizedSulfur = false, onNitrogen = false;
+        bool oxidizedSulfur = false, hydroxySulfur = false, onNitrogen = false;
         for (int j = 0; j < vrNatch(mol, x); ++j) {
             const int y = vrAatch(mol, x, j);
             oxidizedSulfur = oxidizedSulfur || (e == 16 && ElementOf(mol, y) == 8 && Order(mol, x, y) == 2);
+            hydroxySulfur = hydroxySulfur || (e == 16 && ElementOf(mol, y) == 8 && Order(mol, x, y) == 1);
             onNitrogen = onNitrogen || (e == 7 && y != c && ElementOf(mol, y) == 7);
         }
         if (e == 16 && order == 2)
             ++thione;
         else if (e == 16 && oxidizedSulfur)
             ++oxidized;
+        else if (e == 16 && hydroxySulfur)
+            ++hydroxy;
         else if (e == 16)
             ++sulfides;
         else if (e == 7 && order == 3)
@@ -2828,6 +2831,8 @@ std::string SulfurCarbonRefusal(const vrMolecule& mol, int c)
         what = "a cyano group on sulfur";
     else if (oxidized > 0)
         what = "a sulfonyl or sulfinyl group on a carbon with other heteroatoms";
+    else if (hydroxy > 0)
+        what = "a sulfur with hydroxy or alkoxy groups on a carbon with other heteroatoms";
     else
         return "a thio acid, thioester or thioamide carbon in this position";
     return what + " in this position";

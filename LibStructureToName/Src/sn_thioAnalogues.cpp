@@ -328,7 +328,7 @@ bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
     if (found == 0)
         return false;
     if (found > 1)
-        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+        ThrowSNUnsupported("several thioester or thio acid anion groups");
     // Beside a carboxylic acid or ester, which outranks it, the thio ester is a prefix, never the
     // ester of the copy, which would hold two: the assembly names S-esters of oxo acids only.
     if (!anion && (SNIsThioesterBesideOxygenAcid(mol, centre) || SNIsThioxoEsterBesideOxygenAcid(mol, centre)))
@@ -1399,7 +1399,7 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
     // takes other names.
     if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+        ThrowSNUnsupported(found > 1 ? "several thio acid, thioamide or imidic acid groups" : kUnsupportedThioAnalogue);
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() != 0)
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
@@ -1409,9 +1409,13 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
             return true;
         ThrowSNUnsupported("a thioamide beside a carboxylic acid or ester, other than a carbamothioyl group on a ring");
     }
+    // Another group of the acid family that the analogue does not outrank.
     for (int a = 0; a < mol.GetNA(); ++a)
         if (a != group.carbon && AcidFamilyRank(mol, a) <= Rank(group.kind))
-            ThrowSNUnsupported(kUnsupportedThioAnalogue);
+            ThrowSNUnsupported(group.kind == Kind::Acid ? "a thio, imidic or hydrazonic acid beside another acid group"
+                                   : group.kind == Kind::Amide
+                                   ? "a thioamide or thiohydrazide beside an amide or acid group it does not outrank"
+                                   : "a thioaldehyde beside an acid, amide, nitrile or aldehyde group");
     SNElementChanges oxygens;
     for (int s = group.sulfurs.NextMem(-1); s >= 0; s = group.sulfurs.NextMem(s))
         oxygens.emplace_back(s, 8);

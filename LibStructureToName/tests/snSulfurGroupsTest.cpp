@@ -305,9 +305,17 @@ TEST_F(SNSulfurGroupsTest, SulfurCarbonsWithoutAPrefixSayWhatTheyAre)
         {"COc1ccccc1N=C(S)N(C)C1CCN(CC1)C(C)=O", "an isothiourea or carbonimidothioate carbon"},
         {"CSC(=O)OCCN(C)C(C)=O", "a thiocarbonate or thiocarbamate S-ester carbon"},
         {"CCC(C)(F)S(=O)(=O)OF", "a sulfonyl or sulfinyl group on a carbon with other heteroatoms"},
+        {"OC(C)(F)S(O)(O)O", "a sulfur with hydroxy or alkoxy groups on a carbon with other heteroatoms"},
     };
     for (const auto& [smiles, what] : cases)
         EXPECT_EQ(Name(smiles), Refused(std::string(what) + " in this position")) << smiles;
+    // The thio analogue road's own refusals: an amide it does not outrank (an N-thioacyl amide,
+    // a thiooxamide), several thioesters.
+    for (const char* smiles : {"Cc1ccc(C(=O)NC(=S)c2ccccc2)cc1", "S=C(NCc1ccccc1)C(=O)Nc1ccccc1"})
+        EXPECT_EQ(Name(smiles),
+                  Refused("a thioamide or thiohydrazide beside an amide or acid group it does not outrank"))
+            << smiles;
+    EXPECT_EQ(Name("CC(=O)SCCSC(C)=O"), Refused("several thioester or thio acid anion groups"));
 }
 
 TEST_F(SNSulfurGroupsTest, AlikeAcylGroupsOnADisulfide)
