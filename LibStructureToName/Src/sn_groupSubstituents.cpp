@@ -1883,19 +1883,29 @@ bool SNIsThioesterBesideOxygenAcid(const vrMolecule& mol, int c)
 
 bool SNIsThioxoEsterBesideOxygenAcid(const vrMolecule& mol, int c)
 {
-    // A dithioester on a carbon, or a trithiocarbonate between two sulfides.
+    // A trithiocarbonate between two sulfides, or a dithioester whose senior group lies on its
+    // carbon's side: the "(methylsulfanyl)carbonothioyl" group. On the sulfur's side it would be
+    // a thioacyl group on a sulfanyl, whose acyl word ("ethanethioyl") is not written here.
     int sulfides = 0, carbons = 0;
-    return ReadThioEsterCentre(mol, c, 16, sulfides, carbons) && sulfides >= 1 && sulfides + carbons == 2 &&
-        SNCarboxylicAcidOrEsterBesides(mol, c);
+    if (!ReadThioEsterCentre(mol, c, 16, sulfides, carbons) || sulfides < 1 || sulfides + carbons != 2)
+        return false;
+    if (carbons == 0)
+        return SNCarboxylicAcidOrEsterBesides(mol, c);
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        if (const int x = vrAatch(mol, c, k); ElementOf(mol, x) == 6) {
+            const vrSet side = vrPath_AA(mol, x, Set1(c));
+            return SNCarboxylicAcidOrEsterBesides(mol, c, &side);
+        }
+    return false;
 }
 
-bool SNCarboxylicAcidOrEsterBesides(const vrMolecule& mol, int c)
+bool SNCarboxylicAcidOrEsterBesides(const vrMolecule& mol, int c, const vrSet* within)
 {
     // An oxo and a singly bonded oxygen on an open-chain carbon whose other arms are carbons or
     // hydrogen (carbamates and carbonates are left to their roads; a lactone is its ring's oxo).
     for (int d = 0; d < mol.GetNA(); ++d) {
-        if (d == c || ElementOf(mol, d) != 6 || vrIsAtomInRing(mol, d) || !HasDoubleOxygen(mol, d) ||
-            mol.GetAtom(d)->GetCharge() != 0)
+        if (d == c || (within && !within->IsMem(d)) || ElementOf(mol, d) != 6 || vrIsAtomInRing(mol, d) ||
+            !HasDoubleOxygen(mol, d) || mol.GetAtom(d)->GetCharge() != 0)
             continue;
         int oxygens = 0, others = 0;
         for (int k = 0; k < vrNatch(mol, d); ++k) {

@@ -334,7 +334,9 @@ bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
     if (!anion && (SNIsThioesterBesideOxygenAcid(mol, centre) || SNIsThioxoEsterBesideOxygenAcid(mol, centre)))
         return false;
     if (!anion && SNCarboxylicAcidOrEsterBesides(mol, centre))
-        ThrowSNUnsupported("an O-ester of a thio acid beside a carboxylic acid or ester");
+        ThrowSNUnsupported(ElementOf(mol, single) == 16
+                               ? "a thioacyl group on a sulfanyl beside a carboxylic acid or ester"
+                               : "an O-ester of a thio acid beside a carboxylic acid or ester");
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
     std::vector<int> toCopy;

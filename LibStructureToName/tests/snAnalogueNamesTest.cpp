@@ -237,9 +237,11 @@ TEST_F(SNAnalogueNamesTest, ThioEstersBesideCarboxylicAcidsAndEstersArePrefixes)
         {"OC(=O)C(C)SC(=S)SCCCC", "2-(((butylsulfanyl)carbonothioyl)sulfanyl)propanoic acid"},
     };
     ExpectNamesReadBack(cases);
-    // Thiono O-esters there have no prefix here.
+    // Thiono O-esters there have no prefix here, nor a thioacyl group on the parent's sulfanyl
+    // (its "ethanethioyl" word is not written).
     for (const char* smiles : {"COC(=O)CCOC(=S)C", "COC(=S)c1ccc(cc1)C(=O)O"})
         EXPECT_EQ(Name(smiles), Refused("an O-ester of a thio acid beside a carboxylic acid or ester")) << smiles;
+    EXPECT_EQ(Name("CC(=S)SCCC(=O)O"), Refused("a thioacyl group on a sulfanyl beside a carboxylic acid or ester"));
 }
 
 TEST_F(SNAnalogueNamesTest, ThioamidesOnRingsBesideCarboxylicAcidsAndEstersArePrefixes)
