@@ -580,6 +580,15 @@ bool SNSplitCitedPrefixes(const std::string& tail, const std::string& word,
                           std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord);
 // Whether the molecule holds a free carboxylic acid group C(=O)OH.
 bool SNHasFreeCarboxylicAcid(const vrMolecule& mol);
+// Whether `c` is the acyl carbon of an S-ester R-C(=O)-S-R' beside a carboxylic acid or ester,
+// which outranks it and takes it as a prefix.
+bool SNIsThioesterBesideOxygenAcid(const vrMolecule& mol, int c);
+// Whether `c` is the thioxo carbon of a dithioester R-C(=S)-S-R' or a trithiocarbonate beside a
+// carboxylic acid or ester, which outranks it and takes it as a prefix.
+bool SNIsThioxoEsterBesideOxygenAcid(const vrMolecule& mol, int c);
+// Whether a carboxylic acid or one of its O-esters stands on a carbon other than `c` (of the
+// atoms `within`, where given).
+bool SNCarboxylicAcidOrEsterBesides(const vrMolecule& mol, int c, const vrSet* within = nullptr);
 // The ring side of a carbonyl carbon `centre` (its oxygen `oxo`) on a ring nitrogen, named
 // alone, and the locant of that nitrogen, which the copy with the carbonyl drawn as a nitroso
 // group gives ("pyrrolidine", "1"); false where the ring carries a group of its own or either

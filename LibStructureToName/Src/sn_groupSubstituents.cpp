@@ -1840,6 +1840,87 @@ bool SNHasAcylthiourea(const vrMolecule& mol)
     return false;
 }
 
+namespace {
+
+// The arms of an open-chain ester carbon with a terminal chalcogen `doubled` on its double bond:
+// the sulfurs on single bonds to a carbon group that is no acyl group, and the carbon arms;
+// false where it holds anything else.
+bool ReadThioEsterCentre(const vrMolecule& mol, int c, int doubled, int& sulfides, int& carbons)
+{
+    sulfides = carbons = 0;
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || vrNatch(mol, c) != 3 || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    bool terminal = false;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = Order(mol, c, x);
+        const int group = ElementOf(mol, x) == 16 ? vrOtherAtom(mol, x, c, nullptr) : -1;
+        bool carbonGroup = group >= 0 && ElementOf(mol, group) == 6 && order == 1 && vrNatch(mol, x) == 2 &&
+            vrValence(mol, x) == 2 && mol.GetAtom(x)->GetCharge() == 0;
+        for (int j = 0; carbonGroup && j < vrNatch(mol, group); ++j)
+            carbonGroup = ElementOf(mol, vrAatch(mol, group, j)) == 6 ||
+                Order(mol, group, vrAatch(mol, group, j)) == 1 || IsParentHeteroatom(mol, vrAatch(mol, group, j));
+        if (ElementOf(mol, x) == doubled && order == 2 && vrNatch(mol, x) == 1 && !terminal)
+            terminal = true;
+        else if (carbonGroup)
+            ++sulfides;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+        else
+            return false;
+    }
+    return terminal;
+}
+
+}  // namespace
+
+bool SNIsThioesterBesideOxygenAcid(const vrMolecule& mol, int c)
+{
+    int sulfides = 0, carbons = 0;
+    return ReadThioEsterCentre(mol, c, 8, sulfides, carbons) && sulfides == 1 && carbons == 1 &&
+        SNCarboxylicAcidOrEsterBesides(mol, c);
+}
+
+bool SNIsThioxoEsterBesideOxygenAcid(const vrMolecule& mol, int c)
+{
+    // A trithiocarbonate between two sulfides, or a dithioester whose senior group lies on its
+    // carbon's side: the "(methylsulfanyl)carbonothioyl" group. On the sulfur's side it would be
+    // a thioacyl group on a sulfanyl, whose acyl word ("ethanethioyl") is not written here.
+    int sulfides = 0, carbons = 0;
+    if (!ReadThioEsterCentre(mol, c, 16, sulfides, carbons) || sulfides < 1 || sulfides + carbons != 2)
+        return false;
+    if (carbons == 0)
+        return SNCarboxylicAcidOrEsterBesides(mol, c);
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        if (const int x = vrAatch(mol, c, k); ElementOf(mol, x) == 6) {
+            const vrSet side = vrPath_AA(mol, x, Set1(c));
+            return SNCarboxylicAcidOrEsterBesides(mol, c, &side);
+        }
+    return false;
+}
+
+bool SNCarboxylicAcidOrEsterBesides(const vrMolecule& mol, int c, const vrSet* within)
+{
+    // An oxo and a singly bonded oxygen on an open-chain carbon whose other arms are carbons or
+    // hydrogen (carbamates and carbonates are left to their roads; a lactone is its ring's oxo).
+    for (int d = 0; d < mol.GetNA(); ++d) {
+        if (d == c || (within && !within->IsMem(d)) || ElementOf(mol, d) != 6 || vrIsAtomInRing(mol, d) ||
+            !HasDoubleOxygen(mol, d) || mol.GetAtom(d)->GetCharge() != 0)
+            continue;
+        int oxygens = 0, others = 0;
+        for (int k = 0; k < vrNatch(mol, d); ++k) {
+            const int x = vrAatch(mol, d, k);
+            if (ElementOf(mol, x) == 8)
+                ++oxygens;
+            else if (ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
+                ++others;
+        }
+        if (oxygens == 2 && others == 0)
+            return true;
+    }
+    return false;
+}
+
 bool SNHasFreeCarboxylicAcid(const vrMolecule& mol)
 {
     for (int c = 0; c < mol.GetNA(); ++c) {
@@ -2696,6 +2777,96 @@ std::string UnnamedSulfurWord(const vrMolecule& mol, int s)
     return "a sulfur group";
 }
 
+// What stops a carbon with sulfur and other heteroatoms that no prefix names, by what it
+// holds, ring atoms among them (a ring nitrogen's thiourea is one): the thiocarbonyl classes by
+// the atoms beside the thione, then the sulfur on a single bond beside an imino or oxo group,
+// then sulfur groups that are no thio acid at all.
+std::string SulfurCarbonRefusal(const vrMolecule& mol, int c)
+{
+    int thione = 0, imino = 0, oxo = 0, nitrile = 0, oxidized = 0, hydroxy = 0, sulfides = 0, nitrogens = 0,
+        hydrazines = 0, oxygens = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, x), order = Order(mol, c, x);
+        if (e == 1)
+            continue;
+        bool oxidizedSulfur = false, hydroxySulfur = false, onNitrogen = false;
+        for (int j = 0; j < vrNatch(mol, x); ++j) {
+            const int y = vrAatch(mol, x, j);
+            oxidizedSulfur = oxidizedSulfur || (e == 16 && ElementOf(mol, y) == 8 && Order(mol, x, y) == 2);
+            hydroxySulfur = hydroxySulfur || (e == 16 && ElementOf(mol, y) == 8 && Order(mol, x, y) == 1);
+            onNitrogen = onNitrogen || (e == 7 && y != c && ElementOf(mol, y) == 7);
+        }
+        if (e == 16 && order == 2)
+            ++thione;
+        else if (e == 16 && oxidizedSulfur)
+            ++oxidized;
+        else if (e == 16 && hydroxySulfur)
+            ++hydroxy;
+        else if (e == 16)
+            ++sulfides;
+        else if (e == 7 && order == 3)
+            ++nitrile;
+        else if (e == 7 && order == 2)
+            imino += 1 + (onNitrogen ? 10 : 0);
+        else if (e == 7)
+            nitrogens += 1 + (onNitrogen ? 10 : 0);
+        else if (e == 8 && order == 2)
+            ++oxo;
+        else if (e == 8)
+            ++oxygens;
+    }
+    hydrazines = imino / 10 + nitrogens / 10;
+    imino %= 10;
+    nitrogens %= 10;
+    std::string what;
+    if (thione > 0 && nitrogens + imino >= 2)
+        what = hydrazines > 0 ? "a thiosemicarbazide or thiocarbohydrazide carbon" : "a thiourea carbon";
+    else if (thione > 0 && nitrogens == 1 && sulfides + oxygens > 0)
+        what = sulfides > 0 ? "a dithiocarbamate carbon" : "a thiocarbamate carbon";
+    else if (thione > 0 && nitrogens == 1)
+        what = hydrazines > 0 ? "a thiohydrazide carbon" : "a thioamide carbon";
+    else if (thione > 0 && sulfides + oxygens >= 2)
+        what = oxygens > 0 ? "a thiocarbonate or xanthate carbon" : "a trithiocarbonate carbon";
+    else if (thione > 0)
+        what = "a thio acid or thioester carbon";
+    else if (imino > 0 && sulfides > 0)
+        what = hydrazines > 0                     ? "a hydrazonothioate carbon"
+            : nitrogens + sulfides + oxygens >= 2 ? "an isothiourea or carbonimidothioate carbon"
+                                                  : "an imidothioate carbon";
+    else if (oxo > 0 && sulfides > 0)
+        what = nitrogens + sulfides + oxygens >= 2 ? "a thiocarbonate or thiocarbamate S-ester carbon"
+                                                   : "a thioester carbon";
+    else if (nitrile > 0 && sulfides + oxidized > 0)
+        what = "a cyano group on sulfur";
+    else if (oxidized > 0)
+        what = "a sulfonyl or sulfinyl group on a carbon with other heteroatoms";
+    else if (hydroxy > 0)
+        what = "a sulfur with hydroxy or alkoxy groups on a carbon with other heteroatoms";
+    else
+        return "a thio acid, thioester or thioamide carbon in this position";
+    return what + " in this position";
+}
+
+// The sulfide sulfur of a thioxo carbon with two heavy neighbours in a group (its attachment
+// aside): a terminal thione and a sulfur on a carbon group; -1 for other carbons.
+int ThioxoEsterSulfide(const vrMolecule& mol, int at, const vrSet& heavy)
+{
+    if (heavy.Count() != 2)
+        return -1;
+    int thione = -1, sulfide = -1;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) != 16 || mol.GetAtom(x)->GetCharge() != 0)
+            return -1;
+        if (Order(mol, at, x) == 2 && HeavyNeighbours(mol, x).Count() == 1)
+            thione = x;
+        else if (Order(mol, at, x) == 1 && HeavyNeighbours(mol, x).Count() == 2 && vrValence(mol, x) == 2 &&
+                 ElementOf(mol, vrOtherAtom(mol, x, at, nullptr)) == 6)
+            sulfide = x;
+    }
+    return thione >= 0 ? sulfide : -1;
+}
+
 }  // namespace
 
 void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
@@ -3105,10 +3276,14 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // So is a semicarbazone's centre on that NH: "(2-benzylidenehydrazine-1-carbothioamido)".
             if (freeAcid && (SNHydrazoneCarboxamidoCentre(mol, a, 1) || OnHydrazoneCarboxamidoCentre(mol, a)))
                 continue;
+            // An S-ester beside a carboxylic acid or ester, which outranks it: its
+            // "((methylsulfanyl)carbonyl)" prefix, or oxo and sulfanyl prefixes on a chain.
+            if (sulfurs > 0 && (SNIsThioesterBesideOxygenAcid(mol, a) || SNIsThioxoEsterBesideOxygenAcid(mol, a)))
+                continue;
             // A thiourea beside a senior group is cited as carbamothioylamino.
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal &&
                 !IsUreaCarbonOfPrefix(mol, a, 16))
-                ThrowSNUnsupported("a thio acid, thioester or thioamide carbon in this position");
+                ThrowSNUnsupported(SulfurCarbonRefusal(mol, a));
             const bool carboxy = carbonyls == 1 && oxygens == 2 && nitrogens == 0 && halogens == 0;
             if (carboxy) {
                 // On a ring nitrogen with its hydroxy it is the ring's carboxylic acid
@@ -3955,6 +4130,16 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                     return x;
             return -1;
         }();
+        // The chalcogen beside the oxo oxygen of an ester or S-ester: uncharged, on one carbon of
+        // its own; -1 for other groups.
+        const auto esterChalcogen = [&](int element) {
+            const int other = oxo >= 0 && heavy.Count() == 2 ? (heavy - Set1(oxo)).NextMem(-1) : -1;
+            return other >= 0 && ElementOf(mol, other) == element && Order(mol, at, other) == 1 &&
+                    HeavyNeighbours(mol, other).Count() == 2 && vrValence(mol, other) == 2 &&
+                    mol.GetAtom(other)->GetCharge() == 0
+                ? other
+                : -1;
+        };
         // On a carbon, or on a sulfanyl group's sulfur ("carbamimidoylsulfanyl").
         const auto carbamimidoyl = [&] {
             const vrMolecule& whole = m_parent->GetMolecule();
@@ -4042,15 +4227,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             name = (group->HasSubstituents() ? "(" + name + ")" : name) + "carbonyl";
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();
-        } else if (const int ester = oxo >= 0 && heavy.Count() == 2 ? [&] {
-                       const int other = (heavy - Set1(oxo)).NextMem(-1);
-                       return ElementOf(mol, other) == 8 && Order(mol, at, other) == 1 &&
-                               HeavyNeighbours(mol, other).Count() == 2 && mol.GetAtom(other)->GetCharge() == 0
-                           ? other
-                           : -1;
-                   }()
-                                                                                  : -1;
-                   ester >= 0) {
+        } else if (const int ester = esterChalcogen(8); ester >= 0) {
             // An ester beside a senior cation: its alkoxy word and "carbonyl", a compound prefix
             // ("(methoxycarbonyl)", "((benzyloxy)carbonyl)").
             const std::unique_ptr<SNParentSubstituent> built(
@@ -4069,6 +4246,22 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                     marks.erase(0, std::strlen(italic));
             const bool enclose = marks.find_first_of("-0123456789( ") != std::string::npos || alkoxy->HasSubstituents();
             name = (enclose ? "(" + word + ")" : word) + "carbonyl";
+            m_baseChain = std::make_unique<SNParentHydride>(this);
+            m_baseChain->SetHasSubstituentsMark();
+        } else if (const int thioxoSulfide = ThioxoEsterSulfide(mol, at, heavy),
+                   sulfur = thioxoSulfide >= 0                                    ? thioxoSulfide
+                       : parentAtom >= 0 && ElementOf(parentMol, parentAtom) == 6 ? esterChalcogen(16)
+                                                                                  : -1;
+                   sulfur >= 0) {
+            // A thioester beside the acid or ester that outranks it, on a carbon of the parent (on
+            // an oxygen it is a thiocarbonate's), and a dithioester or trithiocarbonate there: the
+            // sulfanyl word and "carbonyl" or "carbonothioyl" ("((methylsulfanyl)carbonyl)").
+            const std::unique_ptr<SNParentSubstituent> built(
+                SNParentHydride::BuildSubstituentFromAtom(this, sulfur, Set1(at), SNFindBond(mol, at, sulfur)));
+            const std::string word = built ? built->GetStructureName() : std::string();
+            if (word.empty() || word[0] == '%')
+                ThrowSNUnsupported(kUnsupportedGroupPrefix);
+            name = "(" + word + (thioxoSulfide >= 0 ? ")carbonothioyl" : ")carbonyl");
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();
         } else if (oxo >= 0 && heavy.Count() == 2 && NameHydrazineCarbonyl(at, (heavy - Set1(oxo)).NextMem(-1), name)) {

@@ -328,7 +328,15 @@ bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
     if (found == 0)
         return false;
     if (found > 1)
-        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+        ThrowSNUnsupported("several thioester or thio acid anion groups");
+    // Beside a carboxylic acid or ester, which outranks it, the thio ester is a prefix, never the
+    // ester of the copy, which would hold two: the assembly names S-esters of oxo acids only.
+    if (!anion && (SNIsThioesterBesideOxygenAcid(mol, centre) || SNIsThioxoEsterBesideOxygenAcid(mol, centre)))
+        return false;
+    if (!anion && SNCarboxylicAcidOrEsterBesides(mol, centre))
+        ThrowSNUnsupported(ElementOf(mol, single) == 16
+                               ? "a thioacyl group on a sulfanyl beside a carboxylic acid or ester"
+                               : "an O-ester of a thio acid beside a carboxylic acid or ester");
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
     std::vector<int> toCopy;
@@ -1326,6 +1334,46 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
+namespace {
+
+// A thioamide on a ring beside a carboxylic acid or ester, which outranks every amide: its
+// carbamothioyl or carbothioyl prefix. The oxygen copy cites the amide as "carbamoyl"
+// ("2-carbamoylbenzoic acid", "(methylcarbamoyl)") or, on a ring nitrogen, as the ring's
+// "carbonyl" ("(piperidine-1-carbonyl)"); the sulfur word takes its place where that is the
+// copy's one such stem, so that no other prefix shares the letters that change and the copy's
+// order and numbering hold.
+bool ThioamidePrefixFromCopy(const vrMolecule& mol, const Group& group, std::string& name)
+{
+    bool onRing = false, ringNitrogen = false;
+    for (int k = 0; k < vrNatch(mol, group.carbon); ++k) {
+        const int x = vrAatch(mol, group.carbon, k);
+        onRing = onRing || (ElementOf(mol, x) == 6 && vrIsAtomInRing(mol, x));
+        ringNitrogen = ringNitrogen || (ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x));
+    }
+    if (!onRing)
+        return false;
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    std::string copyName;
+    try {
+        copyName = SNNameChangedCopy(mol, all, {{group.sulfurs.NextMem(-1), 8}});
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    const std::string oxygenWord = ringNitrogen ? "carbonyl" : "carbamoyl";
+    const size_t at = copyName.find(oxygenWord);
+    if (copyName.empty() || copyName[0] == '%' || at == std::string::npos ||
+        Occurrences(copyName, ringNitrogen ? "carbo" : "carbamo") != 1)
+        return false;
+    name = copyName.substr(0, at) + (ringNitrogen ? "carbothioyl" : "carbamothioyl") +
+        copyName.substr(at + oxygenWord.size());
+    return true;
+}
+
+}  // namespace
+
 bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -1353,10 +1401,23 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
     // takes other names.
     if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+        ThrowSNUnsupported(found > 1 ? "several thio acid, thioamide or imidic acid groups" : kUnsupportedThioAnalogue);
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetCharge() != 0 || (a != group.carbon && AcidFamilyRank(mol, a) <= Rank(group.kind)))
+        if (mol.GetAtom(a)->GetCharge() != 0)
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    if (group.kind == Kind::Amide && group.sulfurs.Count() == 1 && group.outerNitrogen < 0 &&
+        SNCarboxylicAcidOrEsterBesides(mol, group.carbon)) {
+        if (ThioamidePrefixFromCopy(mol, group, name))
+            return true;
+        ThrowSNUnsupported("a thioamide beside a carboxylic acid or ester, other than a carbamothioyl group on a ring");
+    }
+    // Another group of the acid family that the analogue does not outrank.
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (a != group.carbon && AcidFamilyRank(mol, a) <= Rank(group.kind))
+            ThrowSNUnsupported(group.kind == Kind::Acid ? "a thio, imidic or hydrazonic acid beside another acid group"
+                                   : group.kind == Kind::Amide
+                                   ? "a thioamide or thiohydrazide beside an amide or acid group it does not outrank"
+                                   : "a thioaldehyde beside an acid, amide, nitrile or aldehyde group");
     SNElementChanges oxygens;
     for (int s = group.sulfurs.NextMem(-1); s >= 0; s = group.sulfurs.NextMem(s))
         oxygens.emplace_back(s, 8);

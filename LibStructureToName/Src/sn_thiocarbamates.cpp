@@ -560,6 +560,77 @@ bool NameThiocarbonatePrefixFromCopy(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// Whether every atom of an ester group ranks below the ester, so that the group's name cites
+// them all as prefixes: carbons with hydrogen and halogens, ring atoms, and nitrogen, oxygen and
+// sulfur off the rings that join carbons by single bonds (amines, ethers, acetals, sulfides).
+// Carbonyl, imine and heteroatom-heteroatom groups belong to other classes.
+bool EsterGroupBelowEster(const vrMolecule& mol, const vrSet& group)
+{
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0 ||
+            !(e == 1 || e == 6 || e == 7 || e == 8 || e == 16 || e == 9 || e == 17 || e == 35 || e == 53))
+            return false;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int ex = ElementOf(mol, x);
+            const bool hetero = e != 6 && e != 1, heteroX = ex != 6 && ex != 1;
+            const bool ringBond =
+                vrIsAtomInRing(mol, a) && vrIsAtomInRing(mol, x) && vrIsBondInRing(mol, vrBatch(mol, a, k));
+            if ((hetero || heteroX) && !ringBond && (SNBondOrder(mol, vrBatch(mol, a, k)) != 1 || (hetero && heteroX)))
+                return false;
+        }
+        if ((e == 7 || e == 8 || e == 16) && !vrIsAtomInRing(mol, a) && vrValence(mol, a) != (e == 7 ? 3 : 2))
+            return false;
+    }
+    return true;
+}
+
+// The ester of a ring nitrogen's carbodithioic or carbothioic acid, named directly where the
+// carboxylate road leaves the oxygen copy: the ester group's own name before the ring's word,
+// with the letter of its atom where one chalcogen of each kind is present
+// ("(1,2,4-oxadiazol-3-yl)methyl morpholine-4-carbodithioate", "4-methylpiperazine-1-...").
+bool NameRingThiocarbamateEster(const vrMolecule& mol, const Centre& centre, std::string& name)
+{
+    int ringN = -1;
+    for (int k = 0; k < vrNatch(mol, centre.carbon); ++k)
+        if (const int x = vrAatch(mol, centre.carbon, k); ElementOf(mol, x) == 7)
+            ringN = x;
+    if (ringN < 0 || !vrIsAtomInRing(mol, ringN) || mol.HasNonStoichiometryMoleculeProperty() ||
+        !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    const int carbon = vrOtherAtom(mol, centre.single, centre.carbon, nullptr);
+    vrSet core;
+    for (const int a : {centre.carbon, centre.doubled, centre.single})
+        core.SetMem(a);
+    const vrSet group = vrPath_AA(mol, carbon, core);
+    if (group.IsMem(ringN) || !EsterGroupBelowEster(mol, group))
+        return false;
+    const std::string ring = SNRingNitrogenAcylWord(
+        mol, ringN, centre.carbon, centre.doubled,
+        ElementOf(mol, centre.doubled) == 16 && ElementOf(mol, centre.single) == 16 ? "-carbodithioate"
+                                                                                    : "-carbothioate");
+    if (ring.empty())
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, carbon, core, SNFindBond(mol, centre.single, carbon)));
+    if (!built)
+        return false;
+    std::string ester = built->GetStructureName();
+    if (ester.empty() || ester[0] == '%')
+        return false;
+    if (ElementOf(mol, centre.doubled) != ElementOf(mol, centre.single)) {
+        bool letters = true;
+        for (const char ch : ester)
+            letters = letters && ch >= 'a' && ch <= 'z';
+        ester = std::string("<i>") + (ElementOf(mol, centre.single) == 16 ? "S" : "O") + "</i>-" +
+            (letters ? ester : "(" + ester + ")");
+    }
+    name = ester + " " + ring;
+    return true;
+}
+
 }  // namespace
 
 bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name)
@@ -623,7 +694,8 @@ bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name)
     std::string carbamate;
     const std::unique_ptr<vrMolecule> oxygenCopy = SNChangedCopy(mol, all, oxygens);
     if (!SNNameCarbamate(*oxygenCopy, carbamate)) {
-        if (NameThiocarbamatePrefixFromCopy(mol, centre, oxygens, name))
+        if (NameThiocarbamatePrefixFromCopy(mol, centre, oxygens, name) ||
+            NameRingThiocarbamateEster(mol, centre, name))
             return true;
         ThrowSNUnsupported(kUnsupported);
     }

@@ -15,6 +15,7 @@
 namespace {
 
 using snkit::AnalogGroup;
+using snkit::Refused;
 using snkit::Set;
 using snkit::Smiles;
 
@@ -212,6 +213,55 @@ TEST_F(SNAnalogueNamesTest, ThioImidicAndHydrazonicAnaloguesReadBack)
         {"NN=C(O)c1ccccc1", "benzenecarbohydrazonic acid"},
     };
     ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNAnalogueNamesTest, ThioEstersBesideCarboxylicAcidsAndEstersArePrefixes)
+{
+    // The carboxylic acid or O-ester outranks the S-ester, which is cited as a prefix: oxo (thioxo)
+    // and sulfanyl prefixes on a chain, "(sulfanyl)carbonyl" on a ring. The oxygen copy of the whole
+    // molecule would hold two esters ("dimethyl benzene-1,4-dicarboxylate") and is not asked.
+    const snkit::NameCase cases[] = {
+        {"OC(=O)CCC(=O)SC", "4-(methylsulfanyl)-4-oxobutanoic acid"},
+        {"COC(=O)C(C(=O)OC)C(C)CC(=O)SC(C)(C)C",
+         "dimethyl 2-(4-((<i>tert</i>-butyl)sulfanyl)-4-oxobutan-2-yl)propanedioate"},
+        {"COC(=O)c1ccc(cc1)C(=O)SC", "methyl 4-((methylsulfanyl)carbonyl)benzoate"},
+        {"OC(=O)c1ccc(cc1)C(=O)SCc1ccccc1", "4-((benzylsulfanyl)carbonyl)benzoic acid"},
+        // An acyl group on the sulfur of the parent's side keeps its acylsulfanyl prefix.
+        {"CC(=O)SCCC(=O)O", "3-(acetylsulfanyl)propanoic acid"},
+        // Dithioesters and trithiocarbonates: "(...sulfanyl)carbonothioyl", on a carbon of the
+        // parent or on its sulfanyl group.
+        {"COC(=O)c1ccc(cc1)C(=S)SC", "methyl 4-((methylsulfanyl)carbonothioyl)benzoate"},
+        {"OC(=O)CCC(=S)SC", "4-(methylsulfanyl)-4-thioxobutanoic acid"},
+        {"CCOP(=O)(COC(=O)CCSC(=S)SC(C)c1ccc(cc1)[N+](=O)[O-])OCC",
+         "(diethoxyphosphoryl)methyl 3-((((1-(4-nitrophenyl)ethyl)sulfanyl)carbonothioyl)sulfanyl)propanoate"},
+        {"OC(=O)C(C)SC(=S)SCCCC", "2-(((butylsulfanyl)carbonothioyl)sulfanyl)propanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // Thiono O-esters there have no prefix here, nor a thioacyl group on the parent's sulfanyl
+    // (its "ethanethioyl" word is not written).
+    for (const char* smiles : {"COC(=O)CCOC(=S)C", "COC(=S)c1ccc(cc1)C(=O)O"})
+        EXPECT_EQ(Name(smiles), Refused("an O-ester of a thio acid beside a carboxylic acid or ester")) << smiles;
+    EXPECT_EQ(Name("CC(=S)SCCC(=O)O"), Refused("a thioacyl group on a sulfanyl beside a carboxylic acid or ester"));
+}
+
+TEST_F(SNAnalogueNamesTest, ThioamidesOnRingsBesideCarboxylicAcidsAndEstersArePrefixes)
+{
+    // Every amide ranks below the acid or ester: a thioamide on a ring is its carbamothioyl
+    // prefix, or on a ring nitrogen the ring's carbothioyl prefix, numbered as the carbamoyl and
+    // carbonyl prefixes of the oxygen copy are.
+    const snkit::NameCase cases[] = {
+        {"NC(=S)c1ccccc1C(=O)O", "2-carbamothioylbenzoic acid"},
+        {"CNC(=S)c1ccc(cc1)C(=O)O", "4-(methylcarbamothioyl)benzoic acid"},
+        {"S=C(N)c1c(n(nc1C(=O)OCC)-c2c(cccc2)C(=O)O)N",
+         "2-(5-amino-4-carbamothioyl-3-(ethoxycarbonyl)-1<i>H</i>-pyrazol-1-yl)benzoic acid"},
+        {"S=C(N1CCOCC1)c1ccc(cc1)C(=O)OC", "methyl 4-(morpholine-4-carbothioyl)benzoate"},
+    };
+    ExpectNamesReadBack(cases);
+    // A lactone is its ring's oxo group, no ester the thioamide ranks below.
+    EXPECT_EQ(Name("S=C(N)C2=Cc1c(c(ccc1)OC)OC2=O"), "8-methoxy-2-oxo-2<i>H</i>-chromene-3-carbothioamide");
+    // On a chain the amide would be cited by amino and oxo prefixes, whose sulfur word is not written.
+    EXPECT_EQ(Name("NC(=S)CCC(=O)O"),
+              Refused("a thioamide beside a carboxylic acid or ester, other than a carbamothioyl group on a ring"));
 }
 
 TEST_F(SNAnalogueNamesTest, AnaloguePrefixShortensTheElementStem)

@@ -117,7 +117,8 @@ TEST_F(SNCarbonGroupsRoundSixTest, ThiocarbonateEsterGroupsCarryAminoAndCyanoPre
         {"CCC[C@@H](C#N)SC(=S)OCC", "(<i>S</i>)-<i>S</i>-(1-cyanobutyl) <i>O</i>-ethyl carbonodithioate"},
     };
     ExpectNamesReadBack(cases);
-    EXPECT_EQ(Name("CSC(=O)OCCN(C)C(C)=O"), Refused("a thio acid, thioester or thioamide carbon in this position"));
+    EXPECT_EQ(Name("CSC(=O)OCCN(C)C(C)=O"),
+              Refused("a thiocarbonate or thiocarbamate S-ester carbon in this position"));
 }
 
 TEST_F(SNCarbonGroupsRoundSixTest, AcylsulfonamidesBesideASeniorGroupAreSulfonylCarbamoylPrefixes)

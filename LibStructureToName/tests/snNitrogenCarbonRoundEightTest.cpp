@@ -36,8 +36,8 @@ TEST_F(SNNitrogenCarbonRoundEightTest, RingNitrogenCarboximidothioates)
     ExpectNamesReadBack(cases);
     // Two such centres on one ring would be multiplied: still refused.
     EXPECT_EQ(Name("S(C)C(=NC#N)N1CCN(CC1)C(=NC#N)SC"),
-              snkit::Failure(
-                  "This structure cannot be named yet: a thio acid, thioester or thioamide carbon in this position"));
+              snkit::Failure("This structure cannot be named yet: an isothiourea or carbonimidothioate carbon in this "
+                             "position"));
 }
 
 TEST_F(SNNitrogenCarbonRoundEightTest, SulfonylureaWithARingNitrogenOnItsFarNitrogen)

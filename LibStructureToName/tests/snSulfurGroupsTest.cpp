@@ -5,9 +5,13 @@
 
 #include "snTestKit.h"
 
+#include <string>
+#include <utility>
+
 namespace {
 
 using Case = snkit::NameCase;
+using snkit::Refused;
 
 class SNSulfurGroupsTest : public snkit::AssembledNames { };
 
@@ -264,6 +268,54 @@ TEST_F(SNSulfurGroupsTest, ThiocarbamicAcidsAndTheirEsters)
     // would number against the suffix, are refused (a thiuram is named with the disulfides).
     for (const char* smiles : {"OCCNC(S)=S", "SC(=S)N1CCC(C)CC1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNSulfurGroupsTest, RingThiocarbamateEstersWithGroupsBelowTheEster)
+{
+    // The ester group holds ring heteroatoms, amines and acetals that the oxygen copy's
+    // carboxylate road does not take: its own substituent name stands before the ring's word, and
+    // a ring with groups of its own is numbered as the carbodithioate ranks.
+    const Case cases[] = {
+        {"S(Cc1nocn1)C(=S)N1CCOCC1", "(1,2,4-oxadiazol-3-yl)methyl morpholine-4-carbodithioate"},
+        {"CCOC(CSC(=S)N1CCC2(CC1)OCCO2)OCC", "2,2-diethoxyethyl 1,4-dioxa-8-azaspiro[4.5]decane-8-carbodithioate"},
+        {"Fc1ccc(Nc2nc(N)nc(CSC(=S)N3CCN(C)CC3)n2)cc1",
+         "(4-amino-6-((4-fluorophenyl)amino)-1,3,5-triazin-2-yl)methyl 4-methylpiperazine-1-carbodithioate"},
+        // One chalcogen of each kind: the letter of the ester's atom, the group enclosed after it.
+        {"S(Cc1ccncc1)C(=O)N1CCCCC1", "<i>S</i>-((pyridin-4-yl)methyl) piperidine-1-carbothioate"},
+        {"O(Cc1ccncc1)C(=S)N1CCCCC1", "<i>O</i>-((pyridin-4-yl)methyl) piperidine-1-carbothioate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"S(Cc1nocn1)C(=S)N1CCOCC1", "CCOC(CSC(=S)N1CCC2(CC1)OCCO2)OCC",
+                    "Fc1ccc(Nc2nc(N)nc(CSC(=S)N3CCN(C)CC3)n2)cc1", "S(Cc1ccncc1)C(=O)N1CCCCC1"});
+    // A carbonyl group in the ester group is not taken: refused as before.
+    EXPECT_EQ(Name("CC(=O)CSC(=S)N1CCCCC1").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNSulfurGroupsTest, SulfurCarbonsWithoutAPrefixSayWhatTheyAre)
+{
+    // A carbon with sulfur and other heteroatoms that the roads leave to the assembly, which has
+    // no prefix for it, is refused by its class: the atoms beside its thione, or its sulfur on a
+    // single bond beside an imino or oxo group; sulfonyl and cyano groups on sulfur are no thio
+    // acids.
+    const std::pair<const char*, const char*> cases[] = {
+        {"S=C(N1CCN(CC1)C(=S)NC)NC", "a thiourea carbon"},
+        {"S=C(N1CCOCC1)NNC(=O)c1ccccc1", "a thiosemicarbazide or thiocarbohydrazide carbon"},
+        {"S=C(SSSSC(=S)N1CCCCC1)N1CCCCC1", "a dithiocarbamate carbon"},
+        {"CCSC(=NNc1ccc(C)cc1)C(C)=O", "a hydrazonothioate carbon"},
+        {"COc1ccccc1N=C(S)N(C)C1CCN(CC1)C(C)=O", "an isothiourea or carbonimidothioate carbon"},
+        {"CSC(=O)OCCN(C)C(C)=O", "a thiocarbonate or thiocarbamate S-ester carbon"},
+        {"CCC(C)(F)S(=O)(=O)OF", "a sulfonyl or sulfinyl group on a carbon with other heteroatoms"},
+        {"OC(C)(F)S(O)(O)O", "a sulfur with hydroxy or alkoxy groups on a carbon with other heteroatoms"},
+    };
+    for (const auto& [smiles, what] : cases)
+        EXPECT_EQ(Name(smiles), Refused(std::string(what) + " in this position")) << smiles;
+    // The thio analogue road's own refusals: an amide it does not outrank (an N-thioacyl amide,
+    // a thiooxamide), several thioesters.
+    for (const char* smiles : {"Cc1ccc(C(=O)NC(=S)c2ccccc2)cc1", "S=C(NCc1ccccc1)C(=O)Nc1ccccc1"})
+        EXPECT_EQ(Name(smiles),
+                  Refused("a thioamide or thiohydrazide beside an amide or acid group it does not outrank"))
+            << smiles;
+    EXPECT_EQ(Name("CC(=O)SCCSC(C)=O"), Refused("several thioester or thio acid anion groups"));
 }
 
 TEST_F(SNSulfurGroupsTest, AlikeAcylGroupsOnADisulfide)

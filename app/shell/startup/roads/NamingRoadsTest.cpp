@@ -61,6 +61,16 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"triazene.smi", "CCN(CC)N=NC1=CC=C(C=C1)S(N)(=O)=O",
          "(E)-4-(3,3-diethyltriaz-1-en-1-yl)benzene-1-sulfonamide"},
         {"thiuram.smi", "CN(C)C(=S)SSC(=S)N(C)C", "(dimethylcarbamothioyl)sulfanyl dimethylcarbamodithioate"},
+        // A ring nitrogen's carbodithioate whose ester group holds a ring with heteroatoms.
+        {"oxadiazolylcarbodithioate.smi", "S(Cc1nocn1)C(=S)N1CCOCC1",
+         "(1,2,4-oxadiazol-3-yl)methyl morpholine-4-carbodithioate"},
+        // An S-ester beside the O-ester that outranks it: its (sulfanyl)carbonyl prefix.
+        {"thioesterprefix.smi", "COC(=O)c1ccc(cc1)C(=O)SC", "methyl 4-((methylsulfanyl)carbonyl)benzoate"},
+        // A thioamide on a ring beside a senior acid: its carbamothioyl prefix.
+        {"carbamothioylacid.smi", "NC(=S)c1ccccc1C(=O)O", "2-carbamothioylbenzoic acid"},
+        // A trithiocarbonate beside the ester that outranks it: its carbonothioyl prefix's sulfanyl.
+        {"trithiocarbonateprefix.smi", "OC(=O)C(C)SC(=S)SCCCC",
+         "2-(((butylsulfanyl)carbonothioyl)sulfanyl)propanoic acid"},
         // Ureas, guanidines and amides beside other groups, and multiplied on a composite link.
         {"ketothiourea.smi", "CC(=O)CC(C)(C)NC(=S)NC1=CC=CC=C1", "1-(2-methyl-4-oxopentan-2-yl)-3-phenylthiourea"},
         // A substituted benzyl is alphabetized under its whole name: "(methylsulfanyl)benzyl" under m.
