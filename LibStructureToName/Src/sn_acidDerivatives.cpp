@@ -1921,8 +1921,12 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
         }
         return std::count(text.begin(), text.end(), '[') == std::count(text.begin(), text.end(), ']');
     };
+    // A ring sulfone's bonding number is no second word: the space of its lambda's font tag.
+    std::string spaced = name;
+    for (const std::string lambda = "<font face=\"Symbol\">"; spaced.find(lambda) != std::string::npos;)
+        spaced.erase(spaced.find(lambda), lambda.size());
     if (name.empty() || name[0] == '%' || !EndsWith(name, ending) ||
-        (!assembly && (name.find(' ') != std::string::npos || !descriptorBracketsOnly(name))))
+        (!assembly && (spaced.find(' ') != std::string::npos || !descriptorBracketsOnly(name))))
         ThrowSNUnsupported(kUnsupported);
     const std::string head = name.substr(0, name.size() - ending.size());
     const size_t dash = head.rfind('-');
@@ -6210,6 +6214,20 @@ bool RingNitrogenCarbonylOn(const vrMolecule& mol, int x, int n)
 
 namespace {
 
+// Two carbamates on one nitrogen whose ester groups are alike: an imidodicarbonate, named as
+// the one carbamate with the other its alkoxycarbonyl group on the nitrogen ("ethyl
+// (ethoxycarbonyl)(methyl)carbamate"); either may be the one, the name is the same.
+bool AlikeOnOneNitrogen(const vrMolecule& mol, const std::array<int, 3>& one, const std::array<int, 3>& other)
+{
+    if (one[1] != other[1] || one[0] == other[0])
+        return false;
+    const vrSymmetry symmetry(mol, 0, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
+                              static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
+    symmetry.Perceive();
+    return symmetry.AtomsOrbitNumber(one[0]) == symmetry.AtomsOrbitNumber(other[0]) &&
+        symmetry.AtomsOrbitNumber(one[2]) == symmetry.AtomsOrbitNumber(other[2]);
+}
+
 // Of several carbamates, the one whose nitrogen's groups hold every other as an
 // (alkoxycarbonyl)amino prefix, each on a nitrogen of its own with an ester group of carbon and
 // halogens only, the principal one by the most groups on its nitrogen ("tert-butyl
@@ -6227,7 +6245,7 @@ int CarbamateHoldingTheOthers(const vrMolecule& mol, const std::vector<std::arra
             if (q == p)
                 continue;
             const auto& [qc, qn, qo] = all[q];
-            holds = side.IsMem(qc) && qn != n && vrNatch(mol, qo) == 2;
+            holds = side.IsMem(qc) && (qn != n || AlikeOnOneNitrogen(mol, all[p], all[q])) && vrNatch(mol, qo) == 2;
             const int carbon = vrAatch(mol, qo, 0) == qc ? vrAatch(mol, qo, 1) : vrAatch(mol, qo, 0);
             const vrSet group = holds && ElementOf(mol, carbon) == 6 ? Reach(mol, carbon, Only(qo)) : vrSet();
             holds = holds && !group.IsEmpty();
@@ -6241,7 +6259,7 @@ int CarbamateHoldingTheOthers(const vrMolecule& mol, const std::vector<std::arra
             best = static_cast<int>(p);
             bestGroups = groups;
             tie = false;
-        } else if (groups == bestGroups) {
+        } else if (groups == bestGroups && !AlikeOnOneNitrogen(mol, all[static_cast<size_t>(best)], all[p])) {
             tie = true;
         }
     }
@@ -6373,9 +6391,10 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
         }
         // An acyl group of a carbon acid (its one arm a carbon) is the carbamate's acyl prefix:
         // the ester outranks the amide it makes ("ethyl benzoylcarbamate").
+        // An alike carbamate on the same nitrogen is its alkoxycarbonyl group.
         if (x != centre && AcylOxo(mol, x, arms) >= 0 &&
             (arms != 1 || vrNatch(mol, x) != 3 || snatoms::HydrogenCount(mol, x) != 0) &&
-            !RingNitrogenCarbonylOn(mol, x, nitrogen))
+            !RingNitrogenCarbonylOn(mol, x, nitrogen) && !prefixCentres.IsMem(x))
             ThrowSNUnsupported(kUnsupported);
     }
     for (int a = nSide.NextMem(-1); a >= 0; a = nSide.NextMem(a)) {

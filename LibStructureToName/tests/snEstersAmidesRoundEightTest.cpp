@@ -177,6 +177,10 @@ TEST_F(SNEstersAmidesRoundEightTest, ALinkingRingGroupWithOxoPrefixes)
     EXPECT_EQ(
         Name("CC(=O)NC1CS(=O)(=O)CC1NC(C)=O"),
         "<i>N</i>,<i>N</i>'-(1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-thiolane-3,4-diyl)diacetamide");
+    // So it links carbamates, whose polyol word holds the lambda's markup (a space in its tag).
+    EXPECT_EQ(Name("COC(=O)NC1CS(=O)(=O)CC1NC(=O)OC"),
+              "dimethyl <i>N</i>,<i>N</i>'-(1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-thiolane-3,4-diyl)"
+              "dicarbamate");
 }
 
 TEST_F(SNEstersAmidesRoundEightTest, ALinkingGroupWithEtherOrAminePrefixes)
@@ -288,7 +292,18 @@ TEST_F(SNEstersAmidesRoundEightTest, SeveralCarbamatesBesideASeniorAcidAreItsPre
          "(<i>S</i>)-<i>tert</i>-butyl (2-((<i>tert</i>-butoxycarbonyl)amino)propyl)(methyl)carbamate"},
     };
     ExpectNamesReadBack(held);
-    for (const char* smiles : {"COC(=O)NCCNC(=O)OCC", "CCOC(=O)N=NN(C)N=NC(=O)OCC"})
+    // Two alike carbamates on one nitrogen: either is the carbamate, the other its alkoxycarbonyl
+    // group, and the pair outranks a lone carbamate elsewhere. Unlike ester groups there tie.
+    const Case oneNitrogen[] = {
+        {"CN(C(=O)OCC)C(=O)OCC", "ethyl (ethoxycarbonyl)(methyl)carbamate"},
+        {"C[C@@H]([C@@H]1OC1(C)C)N(C(=O)OC(C)(C)C)C(=O)OC(C)(C)C",
+         "<i>tert</i>-butyl (<i>tert</i>-butoxycarbonyl)((<i>S</i>)-1-((<i>S</i>)-3,3-dimethyloxiran-2-yl)ethyl)"
+         "carbamate"},
+        {"CC(C)(C)OC(=O)NCCCN(C(=O)OC(C)(C)C)C(=O)OC(C)(C)C",
+         "<i>tert</i>-butyl (<i>tert</i>-butoxycarbonyl)(3-((<i>tert</i>-butoxycarbonyl)amino)propyl)carbamate"},
+    };
+    ExpectNamesReadBack(oneNitrogen);
+    for (const char* smiles : {"COC(=O)NCCNC(=O)OCC", "CCOC(=O)N=NN(C)N=NC(=O)OCC", "CN(C(=O)OCC)C(=O)OC"})
         EXPECT_EQ(Name(smiles),
                   snkit::Failure("This structure cannot be named yet: several carbamates that no one "
                                  "linking group or polyol joins"))
@@ -354,8 +369,6 @@ TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivati
         // Two acetyl groups on a urea's nitrogens: each amide's nitrogen group holds the other.
         {"CC(C)N(C(=O)C)C(=O)N(C)C(=O)C",
          "several esters or amides of which none names the molecule with the others as its prefixes"},
-        // The ring sulfone between the nitrogens is no linking group here.
-        {"COC(=O)NC1CS(=O)(=O)CC1NC(=O)OC", "several carbamates that no one linking group or polyol joins"},
         {"CCOC(=O)N(C(=O)C(=O)CCBr)C(=O)C(=O)CCBr",
          "an acyl group holding an aldehyde, an oxime or a second acyl group it takes no prefix for"},
         // Nitrate esters whose polyol group holds an amide, which the esters outrank.

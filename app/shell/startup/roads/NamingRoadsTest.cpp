@@ -714,6 +714,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // number.
         {"dihydrothiophenedioxide.smi", "S1(=O)(=O)CC(C=C1)NC(=O)OCC",
          "ethyl (1,1-dioxo-2,3-dihydro-1l6-thiophen-3-yl)carbamate"},
+        // Carbamates on one ring sulfone's group, and two alike carbamates on one nitrogen.
+        {"sulfonedicarbamate.smi", "COC(=O)NC1CS(=O)(=O)CC1NC(=O)OC",
+         "dimethyl N,N'-(1,1-dioxo-1l6-thiolane-3,4-diyl)dicarbamate"},
+        {"imidodicarbonate.smi", "CC(C1OC1(C)C)N(C(=O)OC(C)(C)C)C(=O)OC(C)(C)C",
+         "tert-butyl (tert-butoxycarbonyl)(1-(3,3-dimethyloxiran-2-yl)ethyl)carbamate"},
         // A sulfoximine of its own: the oxo sulfane with its bonding number.
         {"sulfoximine.smi", "CS(=N)(=O)C", "imino(dimethyl)-l6-sulfanone"},
         // A sulfinyl group on a ring nitrogen: the ring's sulfinyl prefix.
