@@ -5074,9 +5074,11 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 // amino prefix the acylamino group is ("(1,3-dioxoisoindolin-2-yl)amino").
                 const bool ringNitrogen = ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && ChargeOf(mol, x) == 0 &&
                     vrValence(mol, x) == 3 && SNBondOrder(mol, vrBatch(mol, acyl.link, k)) == 1;
+                // An alkoxycarbonyl group there makes an acylcarbamate, which the acid's copy
+                // cites as an (alkoxycarbonyl)carbamoyl prefix.
                 if (x != acyl.carbon && !SulfonylOfAcylPrefix(mol, x) && !ringNitrogen &&
                     (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, acyl.link, k)) != 1 ||
-                     (AcylOxo(mol, x, arms) >= 0 && !imidePartner)))
+                     (AcylOxo(mol, x, arms) >= 0 && !imidePartner && !IsAlkoxycarbonylCarbon(mol, x, acyl.link))))
                     ThrowSNUnsupported(kUnsupported);
             }
         }

@@ -352,6 +352,22 @@ TEST_F(SNEstersAmidesRoundEightTest, AnImidesNitrogenBesideASeniorEsterIsItsDiac
     ExpectNamesReadBack(cases);
 }
 
+// An acylcarbamate beside a senior carboxylic ester or acid: the carbamate is the amide's
+// alkoxycarbonyl N-prefix, a chain's amino and oxo prefixes or a carbamoyl prefix's group; alone
+// the carbamate ester names the molecule, its acyl group a prefix.
+TEST_F(SNEstersAmidesRoundEightTest, AnAcylcarbamateBesideASeniorEsterOrAcidIsItsPrefix)
+{
+    const Case cases[] = {
+        {"CCOC(=O)NC(=O)c1ccc(cc1)C(=O)OC", "methyl 4-((ethoxycarbonyl)carbamoyl)benzoate"},
+        {"CCOC(=O)NC(=O)C(=CNC)C(=O)OCC", "ethyl 2-((ethoxycarbonyl)carbamoyl)-3-(methylamino)prop-2-enoate"},
+        {"CCOC(=O)NC(=O)CC(=O)OC", "methyl 3-((ethoxycarbonyl)amino)-3-oxopropanoate"},
+        {"CCOC(=O)NC(=O)CCC(=O)O", "4-((ethoxycarbonyl)amino)-4-oxobutanoic acid"},
+        {"CC(C)(C)OC(=O)NC(=O)c1ccccc1C(=O)O", "2-((<i>tert</i>-butoxycarbonyl)carbamoyl)benzoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("CCOC(=O)NC(=O)c1ccccc1"), "ethyl benzoylcarbamate");
+}
+
 TEST_F(SNEstersAmidesRoundEightTest, ASulfonylNPrefixCitesItsRingsIndicatedHydrogen)
 {
     const Case cases[] = {

@@ -719,6 +719,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "dimethyl N,N'-(1,1-dioxo-1l6-thiolane-3,4-diyl)dicarbamate"},
         {"imidodicarbonate.smi", "CC(C1OC1(C)C)N(C(=O)OC(C)(C)C)C(=O)OC(C)(C)C",
          "tert-butyl (tert-butoxycarbonyl)(1-(3,3-dimethyloxiran-2-yl)ethyl)carbamate"},
+        // An acylcarbamate beside a senior ester: a carbamoyl prefix with its alkoxycarbonyl group.
+        {"acylcarbamateprefix.smi", "CCOC(=O)NC(=O)c1ccc(cc1)C(=O)OC", "methyl 4-((ethoxycarbonyl)carbamoyl)benzoate"},
         // A sulfoximine of its own: the oxo sulfane with its bonding number.
         {"sulfoximine.smi", "CS(=N)(=O)C", "imino(dimethyl)-l6-sulfanone"},
         // A sulfinyl group on a ring nitrogen: the ring's sulfinyl prefix.
