@@ -421,8 +421,9 @@ constexpr int kCarbamoylWordDepth = 2;
 std::string DerivedWord(const std::string& acid, Kind kind)
 {
     // An acid halide takes the labels its acid's stem cites in front of its own word: "acetic-
-    // 2-13C acid" gives "acetyl-2-13C" (the halide word follows).
-    if (kind == Kind::Halide) {
+    // 2-13C acid" gives "acetyl-2-13C" (the halide word follows); an ester's, a salt's and an
+    // amide's word ends in them ("acetate-2,2,2-d3", "acetamide-2,2,2-d3").
+    if (kind != Kind::Anhydride) {
         const size_t word = acid.size() >= 5 ? acid.size() - 5 : std::string::npos;
         const size_t stem = word == std::string::npos ? word : acid.rfind("ic-", word);
         if (stem != std::string::npos && acid.compare(word, 5, " acid") == 0 && acid.find(' ', stem) == word) {

@@ -368,6 +368,22 @@ TEST_F(SNEstersAmidesRoundEightTest, AnAcylcarbamateBesideASeniorEsterOrAcidIsIt
     EXPECT_EQ(Name("CCOC(=O)NC(=O)c1ccccc1"), "ethyl benzoylcarbamate");
 }
 
+// The labels an acid's stem cites end the ester's, salt's and amide's word as they end the acyl
+// word of a halide; a label inside an amido prefix of an acid is refused as such.
+TEST_F(SNEstersAmidesRoundEightTest, LabelsOfTheAcidsStemEndTheDerivativesWord)
+{
+    const Case cases[] = {
+        {"[2H]C([2H])([2H])C(=O)OC", "methyl acetate-2,2,2-<i>d</i><sub>3</sub>"},
+        {"[2H]C([2H])([2H])C(=O)N", "acetamide-2,2,2-<i>d</i><sub>3</sub>"},
+        {"[3H]C([3H])([3H])C(=O)NC", "<i>N</i>-methylacetamide-2,2,2-<i>t</i><sub>3</sub>"},
+        {"[3H]c1cc([N+](=O)[O-])c([N+](=O)[O-])c([3H])c1C(=O)Nc1ccccc1C",
+         "3,4-dinitro-<i>N</i>-(<i>o</i>-tolyl)benzamide-2,6-<i>t</i><sub>2</sub>"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("[3H]C([3H])([3H])C(=O)NCC(=O)O"),
+              snkit::Failure("This structure cannot be named yet: an isotope label in this position"));
+}
+
 TEST_F(SNEstersAmidesRoundEightTest, ASulfonylNPrefixCitesItsRingsIndicatedHydrogen)
 {
     const Case cases[] = {

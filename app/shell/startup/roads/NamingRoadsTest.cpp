@@ -721,6 +721,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "tert-butyl (tert-butoxycarbonyl)(1-(3,3-dimethyloxiran-2-yl)ethyl)carbamate"},
         // An acylcarbamate beside a senior ester: a carbamoyl prefix with its alkoxycarbonyl group.
         {"acylcarbamateprefix.smi", "CCOC(=O)NC(=O)c1ccc(cc1)C(=O)OC", "methyl 4-((ethoxycarbonyl)carbamoyl)benzoate"},
+        // A labelled acid's ester: the labels end the ester's word.
+        {"labelledacetate.smi", "[2H]C([2H])([2H])C(=O)OC", "methyl acetate-2,2,2-d3"},
         // A sulfoximine of its own: the oxo sulfane with its bonding number.
         {"sulfoximine.smi", "CS(=N)(=O)C", "imino(dimethyl)-l6-sulfanone"},
         // A sulfinyl group on a ring nitrogen: the ring's sulfinyl prefix.
