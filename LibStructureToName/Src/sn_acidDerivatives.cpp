@@ -85,13 +85,23 @@ const char* const kAcylFurtherCarbonyl =
 const char* const kOtherCharge =
     "beside an ester, amide or acid salt that is neither its carboxylate nor a counter-ion";
 const char* const kNoDerivedWord = "an acid whose name gives no ester, amide or acyl word";
+// The checks of the groups beside the principal derivative: an amide's nitrogen beside the ester
+// that outranks it, derivatives of unlike kinds, derivatives beside a free acid (the acid copy's
+// stand-in for an ester, too).
+const char* const kAmideGroupBesideEster =
+    "an amide beside a senior ester or salt whose nitrogen holds a group no prefix names here";
+const char* const kUnlikeDerivatives =
+    "derivatives of unlike kinds (esters, salts, anhydrides, acid halides) of which none names the molecule";
+const char* const kFreeAcidBesideDerivatives =
+    "an ester, salt, amide or acid halide that the senior acid or ester beside it cannot cite as a prefix";
 
 bool IsAcidDerivativeRefusal(const std::string& text)
 {
     for (const char* stop : {kUnsupported, kAcyloxyOn, kAmideNitrogenDoublyBondedTo, kAmideNitrogenBondedTo,
                              kThreeAcylsOnNitrogen, kNoSeniorDerivative, kTiedAmideParents, kAlikeAmidesSplit,
                              kAlikeAmidesOffParent, kAcidPrefixesBesideNPrefixes, kUnjoinedCarbamates, kAcylHeteroatom,
-                             kPolyolAcidsByDescriptors, kAcylFurtherCarbonyl, kOtherCharge, kNoDerivedWord})
+                             kPolyolAcidsByDescriptors, kAcylFurtherCarbonyl, kOtherCharge, kNoDerivedWord,
+                             kAmideGroupBesideEster, kUnlikeDerivatives, kFreeAcidBesideDerivatives})
         if (text.find(stop) != std::string::npos)
             return true;
     return false;
@@ -531,7 +541,7 @@ std::string AcidWord(const vrMolecule& acid, Kind kind)
 {
     std::string word = AcidWordOrNone(acid, kind);
     if (word.empty())
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kNoDerivedWord);
     return word;
 }
 
@@ -5080,17 +5090,17 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 if (x != acyl.carbon && !SulfonylOfAcylPrefix(mol, x) && !ringNitrogen &&
                     (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, acyl.link, k)) != 1 ||
                      (AcylOxo(mol, x, arms) >= 0 && !imidePartner && !IsAlkoxycarbonylCarbon(mol, x, acyl.link))))
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(kAmideGroupBesideEster);
             }
         }
         if (std::any_of(kept.begin(), kept.end(), [&](const Acyl& a) { return a.kind != seniorKind; }))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnlikeDerivatives);
         acyls = kept;
     }
     const Kind kind = acyls.front().kind;
     for (const Acyl& acyl : acyls)
         if (acyl.kind != kind)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnlikeDerivatives);
     // An ester on a ring nitrogen ("...piperidine-1-carboxylate") outranks amides: the amide's
     // acid copy would cite it as an alkoxycarbonyl prefix.
     if (kind == Kind::Amide && HasRingNitrogenCarbamateEster(mol))
@@ -5118,7 +5128,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                     // Esters beside the acid are its acyloxy and alkoxycarbonyl prefixes.
                     if (acylaminoOnly || prefixesBesideAcid)
                         return false;
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(kFreeAcidBesideDerivatives);
                 }
             }
     }

@@ -5,6 +5,8 @@
 
 #include "snTestKit.h"
 
+#include <utility>
+
 namespace {
 
 class SNHalidesAndSaltsAssemblyTest : public snkit::AssembledNames { };
@@ -122,10 +124,16 @@ TEST_F(SNHalidesAndSaltsAssemblyTest, HalfEsterSaltsCiteTheEsterAsThePrefixOfThe
     Expect(cases);
     // Counter-ions that do not match the anions one to one, and an acid group left free, are no
     // salt of this kind.
-    for (const char* smiles :
-         {"CCOC(=O)CCC(=O)[O-].[Na+].[Na+]", "OC(=O)CCC(=O)[O-].[Na+]", "CCOC(=O)CC(C(=O)O)CC(=O)[O-].[Na+]"})
-        EXPECT_EQ(Name(smiles), snkit::Refused("an ester, anhydride, amide or acid halide in this arrangement"))
-            << smiles;
+    const std::pair<const char*, const char*> refused[] = {
+        {"CCOC(=O)CCC(=O)[O-].[Na+].[Na+]",
+         "derivatives of unlike kinds (esters, salts, anhydrides, acid halides) of which none names the molecule"},
+        {"OC(=O)CCC(=O)[O-].[Na+]",
+         "an ester, salt, amide or acid halide that the senior acid or ester beside it cannot cite as a prefix"},
+        {"CCOC(=O)CC(C(=O)O)CC(=O)[O-].[Na+]",
+         "derivatives of unlike kinds (esters, salts, anhydrides, acid halides) of which none names the molecule"},
+    };
+    for (const auto& [smiles, stop] : refused)
+        EXPECT_EQ(Name(smiles), snkit::Refused(stop)) << smiles;
     ExpectReadBack({"CCOC(=O)CCC(=O)[O-].[Na+]", "CCOC(=O)c1ccc(cc1)C(=O)[O-].[Na+]", "CC(=O)Oc1ccccc1C(=O)[O-].[Na+]",
                     "COC(=O)C[C@H](C)C(=O)[O-].[Na+]", "CCOC(=O)c1cc(C(N)=O)cc(c1)C(=O)[O-].[Na+]",
                     "CC[C@H](C)OC(=O)CC(=O)[O-].[Na+]"});
