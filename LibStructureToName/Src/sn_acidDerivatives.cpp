@@ -5086,10 +5086,12 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 const bool ringNitrogen = ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && ChargeOf(mol, x) == 0 &&
                     vrValence(mol, x) == 3 && SNBondOrder(mol, vrBatch(mol, acyl.link, k)) == 1;
                 // An alkoxycarbonyl group there makes an acylcarbamate, which the acid's copy
-                // cites as an (alkoxycarbonyl)carbamoyl prefix.
+                // cites as an (alkoxycarbonyl)carbamoyl prefix; a bare carbamoyl group an
+                // acylurea, a carbamoylamino and an oxo prefix ("2-(carbamoylamino)-2-oxoethyl").
                 if (x != acyl.carbon && !SulfonylOfAcylPrefix(mol, x) && !ringNitrogen &&
                     (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, acyl.link, k)) != 1 ||
-                     (AcylOxo(mol, x, arms) >= 0 && !imidePartner && !IsAlkoxycarbonylCarbon(mol, x, acyl.link))))
+                     (AcylOxo(mol, x, arms) >= 0 && !imidePartner && !IsAlkoxycarbonylCarbon(mol, x, acyl.link) &&
+                      !IsBareCarbamoylOn(mol, x, acyl.link))))
                     ThrowSNUnsupported(kAmideGroupBesideEster);
             }
         }

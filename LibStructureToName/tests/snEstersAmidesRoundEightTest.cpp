@@ -368,6 +368,21 @@ TEST_F(SNEstersAmidesRoundEightTest, AnAcylcarbamateBesideASeniorEsterOrAcidIsIt
     EXPECT_EQ(Name("CCOC(=O)NC(=O)c1ccccc1"), "ethyl benzoylcarbamate");
 }
 
+// An acylurea in a senior ester's alcohol part: a carbamoylamino and an oxo prefix of its group.
+// In the acid part the copy's acid cannot cite it, and the refusal says so.
+TEST_F(SNEstersAmidesRoundEightTest, AnAcylureaInAnEstersAlcoholPartIsItsCarbamoylaminoPrefix)
+{
+    const Case cases[] = {
+        {"CC(=O)OCC(=O)NC(=O)N", "2-(carbamoylamino)-2-oxoethyl acetate"},
+        {"COc1ccc2c(CC(=O)OCC(=O)NC(=O)N)coc2c1",
+         "2-(carbamoylamino)-2-oxoethyl 2-(6-methoxy-1-benzofuran-3-yl)ethanoate"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("NC(=O)NC(=O)CCC(=O)OC"),
+              snkit::Failure("This structure cannot be named yet: an ester, salt, amide or acid halide that the senior "
+                             "acid or ester beside it cannot cite as a prefix"));
+}
+
 // The labels an acid's stem cites end the ester's, salt's and amide's word as they end the acyl
 // word of a halide; a label inside an amido prefix of an acid is refused as such.
 TEST_F(SNEstersAmidesRoundEightTest, LabelsOfTheAcidsStemEndTheDerivativesWord)
