@@ -1955,10 +1955,12 @@ bool SNIsCarbamatePrefixBesideAcid(const vrMolecule& mol, int carbon, bool needA
     const int alkyl = (HeavyNeighbours(mol, ether) - Set1(carbon)).NextMem(-1);
     if (ElementOf(mol, alkyl) != 6 || !IsHydrocarbonGroup(mol, vrPath_AA(mol, alkyl, Set1(ether))))
         return false;
-    // The nitrogen's other groups are carbons on single bonds, none of them an acyl carbon.
+    // The nitrogen's other groups are carbons on single bonds, none of them an acyl carbon but a
+    // second alkoxycarbonyl group ("bis(tert-butoxycarbonyl)amino").
     const vrSet around = HeavyNeighbours(mol, nitrogen);
     for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x))
-        if (x != carbon && (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1 || HasDoubleOxygen(mol, x)))
+        if (x != carbon && (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1 || HasDoubleOxygen(mol, x)) &&
+            !IsAlkoxycarbonylOnNitrogen(mol, x, nitrogen))
             return false;
     return !needAcid || SNHasFreeCarboxylicAcid(mol);
 }

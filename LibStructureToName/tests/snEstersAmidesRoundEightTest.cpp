@@ -280,8 +280,15 @@ TEST_F(SNEstersAmidesRoundEightTest, SeveralCarbamatesBesideASeniorAcidAreItsPre
         {"CC(C)(C)OC(=O)NCCN(C(=O)OC(C)(C)C)CC(=O)O",
          "2-((<i>tert</i>-butoxycarbonyl)(2-((<i>tert</i>-butoxycarbonyl)amino)ethyl)amino)ethanoic "
          "acid"},
+        // Two on one nitrogen are its bis(alkoxycarbonyl)amino prefix.
+        {"OC(=O)C(CCN(C(=O)OC(C)(C)C)C(=O)OC(C)(C)C)NC(=O)OC(C)(C)C",
+         "4-(bis(<i>tert</i>-butoxycarbonyl)amino)-2-((<i>tert</i>-butoxycarbonyl)amino)butanoic acid"},
     };
     ExpectNamesReadBack(cases);
+    // Where it is the molecule's only carbamate nitrogen, the parent finder refuses the pair as
+    // an imidodicarbonic acid derivative.
+    EXPECT_EQ(Name("OC(=O)c1ccc(cc1)CN(C(=O)OC)C(=O)OC"),
+              snkit::Failure("Unable to name 2-imidodicarbonic acid derivatives; failed"));
     const Case held[] = {
         {"CC(C)(C)OC(=O)N(C)CCNC(=O)OC(C)(C)C",
          "<i>tert</i>-butyl (2-((<i>tert</i>-butoxycarbonyl)amino)ethyl)(methyl)carbamate"},
