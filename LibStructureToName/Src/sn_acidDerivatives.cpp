@@ -6081,7 +6081,9 @@ bool NameNLinkedCarbamates(const vrMolecule& mol, const std::vector<std::array<i
     if (carbamates.size() > 3)
         return false;
     SNNamedObject root(mol, &mol, nullptr);
-    if (SNHasStereoDescriptors(root))
+    // With descriptors only where the copies keep them: the linking group's word cites its own,
+    // and the caller checks that the name cites them all.
+    if (SNHasStereoDescriptors(root) && !SNStereoCopies::Guarded())
         return false;
     vrSet links, others;
     std::string ester;

@@ -181,6 +181,18 @@ TEST_F(SNEstersAmidesRoundEightTest, ALinkingRingGroupWithOxoPrefixes)
     EXPECT_EQ(Name("COC(=O)NC1CS(=O)(=O)CC1NC(=O)OC"),
               "dimethyl <i>N</i>,<i>N</i>'-(1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-thiolane-3,4-diyl)"
               "dicarbamate");
+    // With descriptors the linking group's word cites them, for carbamates as for amides.
+    const Case withDescriptors[] = {
+        {"COC(=O)N[C@H]1CS(=O)(=O)C[C@H]1NC(=O)OC",
+         "dimethyl <i>N</i>,<i>N</i>'-((3<i>R</i>,4<i>S</i>)-1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-"
+         "thiolane-3,4-diyl)dicarbamate"},
+        {"COC(=O)N[C@@H]1CCCC[C@H]1NC(=O)OC",
+         "dimethyl <i>N</i>,<i>N</i>'-((1<i>R</i>,2<i>R</i>)-cyclohexane-1,2-diyl)dicarbamate"},
+        {"CCOC(=O)N[C@@H](C)[C@H](C)NC(=O)OCC",
+         "diethyl <i>N</i>,<i>N</i>'-((2<i>S</i>,3<i>S</i>)-butane-2,3-diyl)dicarbamate"},
+    };
+    Expect(withDescriptors);
+    ExpectReadBack({"COC(=O)N[C@@H]1CCCC[C@H]1NC(=O)OC", "CCOC(=O)N[C@@H](C)[C@H](C)NC(=O)OCC"});
 }
 
 TEST_F(SNEstersAmidesRoundEightTest, ALinkingGroupWithEtherOrAminePrefixes)

@@ -717,6 +717,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Carbamates on one ring sulfone's group, and two alike carbamates on one nitrogen.
         {"sulfonedicarbamate.smi", "COC(=O)NC1CS(=O)(=O)CC1NC(=O)OC",
          "dimethyl N,N'-(1,1-dioxo-1l6-thiolane-3,4-diyl)dicarbamate"},
+        {"stereodicarbamate.smi", "COC(=O)N[C@@H]1CCCC[C@H]1NC(=O)OC",
+         "dimethyl N,N'-((1R,2R)-cyclohexane-1,2-diyl)dicarbamate"},
         {"imidodicarbonate.smi", "CC(C1OC1(C)C)N(C(=O)OC(C)(C)C)C(=O)OC(C)(C)C",
          "tert-butyl (tert-butoxycarbonyl)(1-(3,3-dimethyloxiran-2-yl)ethyl)carbamate"},
         // Two carbamates on one nitrogen beside a free acid: its bis(alkoxycarbonyl)amino prefix.
