@@ -92,16 +92,42 @@ const char* const kAmideGroupBesideEster =
     "an amide beside a senior ester or salt whose nitrogen holds a group no prefix names here";
 const char* const kUnlikeDerivatives =
     "derivatives of unlike kinds (esters, salts, anhydrides, acid halides) of which none names the molecule";
+// The checks of a lone carbamate's groups: its ester group's heteroatoms, a free sulfur or
+// phosphorus acid on its nitrogen's side, an amine of that side the namer does not name.
+const char* const kCarbamateEsterGroupHeteroatom =
+    "a carbamate whose ester group holds a heteroatom group it takes no prefix for";
+const char* const kCarbamateBesideInorganicAcid =
+    "a carbamate beside a free phosphorus or sulfur acid that outranks it";
+const char* const kCarbamateUnnamedAmine = "a carbamate whose nitrogen's groups are not named as an amine here";
+const char* const kCarbamateSeveralComponents = "a carbamate beside a counter-ion or another component";
 const char* const kFreeAcidBesideDerivatives =
     "an ester, salt, amide or acid halide that the senior acid or ester beside it cannot cite as a prefix";
 
 bool IsAcidDerivativeRefusal(const std::string& text)
 {
-    for (const char* stop : {kUnsupported, kAcyloxyOn, kAmideNitrogenDoublyBondedTo, kAmideNitrogenBondedTo,
-                             kThreeAcylsOnNitrogen, kNoSeniorDerivative, kTiedAmideParents, kAlikeAmidesSplit,
-                             kAlikeAmidesOffParent, kAcidPrefixesBesideNPrefixes, kUnjoinedCarbamates, kAcylHeteroatom,
-                             kPolyolAcidsByDescriptors, kAcylFurtherCarbonyl, kOtherCharge, kNoDerivedWord,
-                             kAmideGroupBesideEster, kUnlikeDerivatives, kFreeAcidBesideDerivatives})
+    for (const char* stop : {kUnsupported,
+                             kAcyloxyOn,
+                             kAmideNitrogenDoublyBondedTo,
+                             kAmideNitrogenBondedTo,
+                             kThreeAcylsOnNitrogen,
+                             kNoSeniorDerivative,
+                             kTiedAmideParents,
+                             kAlikeAmidesSplit,
+                             kAlikeAmidesOffParent,
+                             kAcidPrefixesBesideNPrefixes,
+                             kUnjoinedCarbamates,
+                             kAcylHeteroatom,
+                             kPolyolAcidsByDescriptors,
+                             kAcylFurtherCarbonyl,
+                             kOtherCharge,
+                             kNoDerivedWord,
+                             kAmideGroupBesideEster,
+                             kUnlikeDerivatives,
+                             kFreeAcidBesideDerivatives,
+                             kCarbamateEsterGroupHeteroatom,
+                             kCarbamateBesideInorganicAcid,
+                             kCarbamateUnnamedAmine,
+                             kCarbamateSeveralComponents})
         if (text.find(stop) != std::string::npos)
             return true;
     return false;
@@ -6296,7 +6322,7 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
         (HoldsOpenChainAmmoniumForCarbamate(mol) && SNIsCarbamatePrefixBesideAcid(mol, centre, false)))
         return false;
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kCarbamateSeveralComponents);
     // The ester's group holds no group senior to the carbamate: besides carbon and halogens only
     // hydroxy and ether oxygens, amines and nitriles, which its own name cites as prefixes
     // ("2-cyanoethyl", "1-(dimethylamino)propan-2-yl").
@@ -6380,7 +6406,7 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
             if (ringImine(a, x) || ringImine(x, a))
                 continue;
             if ((e == 7 || e == 8) && x != ether && ex != 6)
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kCarbamateEsterGroupHeteroatom);
             if ((e != 6 || ex != 6) && order != 1 && !nitrile)
                 ThrowSNUnsupported(kUnsupported);
         }
@@ -6429,7 +6455,7 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
                     if (ElementOf(mol, a) == 16 && ChargeOf(mol, x) == 0 &&
                         SNIsCarbamatePrefixBesideAcid(mol, centre, false))
                         return false;
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(kCarbamateBesideInorganicAcid);
                 }
             }
         if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a))
@@ -6449,7 +6475,7 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
         // With descriptors the amine is named with the molecule's own, where it keeps them.
         const std::string amine = SNNameChangedCopy(mol, nSide, {}, true, &nSide);
         if (amine.empty() || amine[0] == '%')
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kCarbamateUnnamedAmine);
     }
     std::string word = CarbamoylWord(mol, root, centre, nitrogen, false);
     word.replace(word.size() - std::string("carbamoyl").size(), std::string::npos, "carbamate");

@@ -448,6 +448,13 @@ TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivati
         {"CC(=C)C(=O)O[N+]1(C(=O)CCC1=O)S(=O)(=O)O", "an acyloxy group on a charged nitrogen"},
         // A fully substituted ring's halogens, cited without locants, beside an N-prefix.
         {"N#CNS(=O)(=O)c1c(F)c(F)c(F)c(F)c1F", "an acid's prefixes that its amide's N-prefixes cannot stand among"},
+        // A lone carbamate's ester group with a hydroxylamine, its nitrogen beside a phosphinic acid.
+        {"CC1(C)CC(OC(=O)NC)CC(C)(C)N1O",
+         "a carbamate whose ester group holds a heteroatom group it takes no prefix for"},
+        {"O=C(NC(C)P(=O)(O)c1ccccc1)OC", "a carbamate beside a free phosphorus or sulfur acid that outranks it"},
+        // An acylurea with a group on its far nitrogen beside a senior ester.
+        {"CNC(=O)NC(=O)CCC(=O)OC",
+         "an amide beside a senior ester or salt whose nitrogen holds a group no prefix names here"},
     };
     for (const auto& [smiles, stop] : cases)
         EXPECT_EQ(Name(smiles), snkit::Failure(std::string("This structure cannot be named yet: ") + stop)) << smiles;

@@ -27,7 +27,8 @@ TEST_F(SNEstersLateRoundTest, CarbamateBesideSulfonicAcidOrAmmonium)
     ExpectReadBack({"CCOC(=O)N(C1=CC=CC=C1)C2=CC3=C(C=C2)C(=CC(=C3)S(O)(=O)=O)O", "CCOC(=O)NCCS(O)(=O)=O",
                     "CCOC(=O)NCC[N+](C)(C)C"});
     // A phosphonic acid beside it has no such road yet.
-    EXPECT_EQ(Name("CCOC(=O)Nc1ccc(P(O)(O)=O)cc1"), snkit::Failure(kEsterRefusal));
+    EXPECT_EQ(Name("CCOC(=O)Nc1ccc(P(O)(O)=O)cc1"),
+              snkit::Refused("a carbamate beside a free phosphorus or sulfur acid that outranks it"));
 }
 
 TEST_F(SNEstersLateRoundTest, HydroxyacylEsterOfAnEsterWhoseChainsTie)
