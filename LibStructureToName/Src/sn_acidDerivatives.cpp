@@ -100,6 +100,9 @@ const char* const kCarbamateBesideInorganicAcid =
     "a carbamate beside a free phosphorus or sulfur acid that outranks it";
 const char* const kCarbamateUnnamedAmine = "a carbamate whose nitrogen's groups are not named as an amine here";
 const char* const kCarbamateSeveralComponents = "a carbamate beside a counter-ion or another component";
+// An acyl group whose acid holds free acid groups besides, which no stand-in cites as carboxy
+// prefixes in their places.
+const char* const kAcylCarboxyPrefix = "an acyl group holding a free acid group it takes no carboxy prefix for";
 const char* const kFreeAcidBesideDerivatives =
     "an ester, salt, amide or acid halide that the senior acid or ester beside it cannot cite as a prefix";
 
@@ -127,7 +130,8 @@ bool IsAcidDerivativeRefusal(const std::string& text)
                              kCarbamateEsterGroupHeteroatom,
                              kCarbamateBesideInorganicAcid,
                              kCarbamateUnnamedAmine,
-                             kCarbamateSeveralComponents})
+                             kCarbamateSeveralComponents,
+                             kAcylCarboxyPrefix})
         if (text.find(stop) != std::string::npos)
             return true;
     return false;
@@ -6715,7 +6719,7 @@ std::string CarboxyAcylWord(const vrMolecule& mol, int base, vrSet acidAtoms, co
     for (int a = 0; a < mol.GetNA() && !acidBeyond; ++a)
         acidBeyond = !acidAtoms.IsMem(a) && FreeAcidCarbonOfAcyl(mol, a);
     if (!standIn || !acidBeyond)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kAcylCarboxyPrefix);
     const vrSet acylAtoms = acidAtoms;
     SNElementChanges changes{{base, 8}};
     for (int c = freeAcids.NextMem(-1); c >= 0; c = freeAcids.NextMem(c)) {
@@ -6733,7 +6737,7 @@ std::string CarboxyAcylWord(const vrMolecule& mol, int base, vrSet acidAtoms, co
     {
         const SNStereoCopies free(nullptr);
         if (!SNAlignCopyStereo(mol, *acid, toCopy, &acylAtoms))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kAcylCarboxyPrefix);
     }
     if (molToCopy)
         *molToCopy = toCopy;
@@ -6744,7 +6748,7 @@ std::string CarboxyAcylWord(const vrMolecule& mol, int base, vrSet acidAtoms, co
         halo = AcidWordOrNone(*acid, Kind::Halide);
     }
     if (halo.empty() || halo[0] == '%')
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kAcylCarboxyPrefix);
     const std::string prefix = standIn->second;
     std::string word = halo;
     int replaced = 0;
@@ -6753,7 +6757,7 @@ std::string CarboxyAcylWord(const vrMolecule& mol, int base, vrSet acidAtoms, co
         ++replaced;
     }
     if (replaced == 0 || !SameCitationOrder(halo, word))
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kAcylCarboxyPrefix);
     if (acidCopy)
         *acidCopy = std::move(acid);
     return "(" + word + ")";

@@ -103,7 +103,9 @@ TEST_F(SNEstersAmidesRoundEightTest, AFreeAcidInsideAnAcylPrefixIsItsCarboxyPref
     // would stand elsewhere among the halogens than its stand-in: refused.
     for (const char* smiles : {"O=C(NNC(=O)C1CCCCC1C(=O)O)Nc1ccccc1", "OC(=O)CCC(=O)NNC(=O)c1ccccc1",
                                "OC(=O)CC(Cl)(Br)C(=O)Nc1ccccc1C(=O)O"})
-        EXPECT_EQ(Name(smiles), snkit::Failure(kRoundEightAcidRefusal)) << smiles;
+        EXPECT_EQ(Name(smiles),
+                  snkit::Refused("an acyl group holding a free acid group it takes no carboxy prefix for"))
+            << smiles;
 }
 
 TEST_F(SNEstersAmidesRoundEightTest, AnAmideOnARingsNitrogenBesideASeniorEsterIsItsAminoAndOxoPrefixes)
