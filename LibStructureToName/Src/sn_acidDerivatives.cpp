@@ -85,13 +85,53 @@ const char* const kAcylFurtherCarbonyl =
 const char* const kOtherCharge =
     "beside an ester, amide or acid salt that is neither its carboxylate nor a counter-ion";
 const char* const kNoDerivedWord = "an acid whose name gives no ester, amide or acyl word";
+// The checks of the groups beside the principal derivative: an amide's nitrogen beside the ester
+// that outranks it, derivatives of unlike kinds, derivatives beside a free acid (the acid copy's
+// stand-in for an ester, too).
+const char* const kAmideGroupBesideEster =
+    "an amide beside a senior ester or salt whose nitrogen holds a group no prefix names here";
+const char* const kUnlikeDerivatives =
+    "derivatives of unlike kinds (esters, salts, anhydrides, acid halides) of which none names the molecule";
+// The checks of a lone carbamate's groups: its ester group's heteroatoms, a free sulfur or
+// phosphorus acid on its nitrogen's side, an amine of that side the namer does not name.
+const char* const kCarbamateEsterGroupHeteroatom =
+    "a carbamate whose ester group holds a heteroatom group it takes no prefix for";
+const char* const kCarbamateBesideInorganicAcid =
+    "a carbamate beside a free phosphorus or sulfur acid that outranks it";
+const char* const kCarbamateUnnamedAmine = "a carbamate whose nitrogen's groups are not named as an amine here";
+const char* const kCarbamateSeveralComponents = "a carbamate beside a counter-ion or another component";
+// An acyl group whose acid holds free acid groups besides, which no stand-in cites as carboxy
+// prefixes in their places.
+const char* const kAcylCarboxyPrefix = "an acyl group holding a free acid group it takes no carboxy prefix for";
+const char* const kFreeAcidBesideDerivatives =
+    "an ester, salt, amide or acid halide that the senior acid or ester beside it cannot cite as a prefix";
 
 bool IsAcidDerivativeRefusal(const std::string& text)
 {
-    for (const char* stop : {kUnsupported, kAcyloxyOn, kAmideNitrogenDoublyBondedTo, kAmideNitrogenBondedTo,
-                             kThreeAcylsOnNitrogen, kNoSeniorDerivative, kTiedAmideParents, kAlikeAmidesSplit,
-                             kAlikeAmidesOffParent, kAcidPrefixesBesideNPrefixes, kUnjoinedCarbamates, kAcylHeteroatom,
-                             kPolyolAcidsByDescriptors, kAcylFurtherCarbonyl, kOtherCharge, kNoDerivedWord})
+    for (const char* stop : {kUnsupported,
+                             kAcyloxyOn,
+                             kAmideNitrogenDoublyBondedTo,
+                             kAmideNitrogenBondedTo,
+                             kThreeAcylsOnNitrogen,
+                             kNoSeniorDerivative,
+                             kTiedAmideParents,
+                             kAlikeAmidesSplit,
+                             kAlikeAmidesOffParent,
+                             kAcidPrefixesBesideNPrefixes,
+                             kUnjoinedCarbamates,
+                             kAcylHeteroatom,
+                             kPolyolAcidsByDescriptors,
+                             kAcylFurtherCarbonyl,
+                             kOtherCharge,
+                             kNoDerivedWord,
+                             kAmideGroupBesideEster,
+                             kUnlikeDerivatives,
+                             kFreeAcidBesideDerivatives,
+                             kCarbamateEsterGroupHeteroatom,
+                             kCarbamateBesideInorganicAcid,
+                             kCarbamateUnnamedAmine,
+                             kCarbamateSeveralComponents,
+                             kAcylCarboxyPrefix})
         if (text.find(stop) != std::string::npos)
             return true;
     return false;
@@ -421,8 +461,9 @@ constexpr int kCarbamoylWordDepth = 2;
 std::string DerivedWord(const std::string& acid, Kind kind)
 {
     // An acid halide takes the labels its acid's stem cites in front of its own word: "acetic-
-    // 2-13C acid" gives "acetyl-2-13C" (the halide word follows).
-    if (kind == Kind::Halide) {
+    // 2-13C acid" gives "acetyl-2-13C" (the halide word follows); an ester's, a salt's and an
+    // amide's word ends in them ("acetate-2,2,2-d3", "acetamide-2,2,2-d3").
+    if (kind != Kind::Anhydride) {
         const size_t word = acid.size() >= 5 ? acid.size() - 5 : std::string::npos;
         const size_t stem = word == std::string::npos ? word : acid.rfind("ic-", word);
         if (stem != std::string::npos && acid.compare(word, 5, " acid") == 0 && acid.find(' ', stem) == word) {
@@ -530,7 +571,7 @@ std::string AcidWord(const vrMolecule& acid, Kind kind)
 {
     std::string word = AcidWordOrNone(acid, kind);
     if (word.empty())
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kNoDerivedWord);
     return word;
 }
 
@@ -1921,8 +1962,12 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
         }
         return std::count(text.begin(), text.end(), '[') == std::count(text.begin(), text.end(), ']');
     };
+    // A ring sulfone's bonding number is no second word: the space of its lambda's font tag.
+    std::string spaced = name;
+    for (const std::string lambda = "<font face=\"Symbol\">"; spaced.find(lambda) != std::string::npos;)
+        spaced.erase(spaced.find(lambda), lambda.size());
     if (name.empty() || name[0] == '%' || !EndsWith(name, ending) ||
-        (!assembly && (name.find(' ') != std::string::npos || !descriptorBracketsOnly(name))))
+        (!assembly && (spaced.find(' ') != std::string::npos || !descriptorBracketsOnly(name))))
         ThrowSNUnsupported(kUnsupported);
     const std::string head = name.substr(0, name.size() - ending.size());
     const size_t dash = head.rfind('-');
@@ -5070,20 +5115,24 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 // amino prefix the acylamino group is ("(1,3-dioxoisoindolin-2-yl)amino").
                 const bool ringNitrogen = ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && ChargeOf(mol, x) == 0 &&
                     vrValence(mol, x) == 3 && SNBondOrder(mol, vrBatch(mol, acyl.link, k)) == 1;
+                // An alkoxycarbonyl group there makes an acylcarbamate, which the acid's copy
+                // cites as an (alkoxycarbonyl)carbamoyl prefix; a bare carbamoyl group an
+                // acylurea, a carbamoylamino and an oxo prefix ("2-(carbamoylamino)-2-oxoethyl").
                 if (x != acyl.carbon && !SulfonylOfAcylPrefix(mol, x) && !ringNitrogen &&
                     (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, acyl.link, k)) != 1 ||
-                     (AcylOxo(mol, x, arms) >= 0 && !imidePartner)))
-                    ThrowSNUnsupported(kUnsupported);
+                     (AcylOxo(mol, x, arms) >= 0 && !imidePartner && !IsAlkoxycarbonylCarbon(mol, x, acyl.link) &&
+                      !IsBareCarbamoylOn(mol, x, acyl.link))))
+                    ThrowSNUnsupported(kAmideGroupBesideEster);
             }
         }
         if (std::any_of(kept.begin(), kept.end(), [&](const Acyl& a) { return a.kind != seniorKind; }))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnlikeDerivatives);
         acyls = kept;
     }
     const Kind kind = acyls.front().kind;
     for (const Acyl& acyl : acyls)
         if (acyl.kind != kind)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnlikeDerivatives);
     // An ester on a ring nitrogen ("...piperidine-1-carboxylate") outranks amides: the amide's
     // acid copy would cite it as an alkoxycarbonyl prefix.
     if (kind == Kind::Amide && HasRingNitrogenCarbamateEster(mol))
@@ -5111,7 +5160,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                     // Esters beside the acid are its acyloxy and alkoxycarbonyl prefixes.
                     if (acylaminoOnly || prefixesBesideAcid)
                         return false;
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(kFreeAcidBesideDerivatives);
                 }
             }
     }
@@ -6062,7 +6111,9 @@ bool NameNLinkedCarbamates(const vrMolecule& mol, const std::vector<std::array<i
     if (carbamates.size() > 3)
         return false;
     SNNamedObject root(mol, &mol, nullptr);
-    if (SNHasStereoDescriptors(root))
+    // With descriptors only where the copies keep them: the linking group's word cites its own,
+    // and the caller checks that the name cites them all.
+    if (SNHasStereoDescriptors(root) && !SNStereoCopies::Guarded())
         return false;
     vrSet links, others;
     std::string ester;
@@ -6210,6 +6261,20 @@ bool RingNitrogenCarbonylOn(const vrMolecule& mol, int x, int n)
 
 namespace {
 
+// Two carbamates on one nitrogen whose ester groups are alike: an imidodicarbonate, named as
+// the one carbamate with the other its alkoxycarbonyl group on the nitrogen ("ethyl
+// (ethoxycarbonyl)(methyl)carbamate"); either may be the one, the name is the same.
+bool AlikeOnOneNitrogen(const vrMolecule& mol, const std::array<int, 3>& one, const std::array<int, 3>& other)
+{
+    if (one[1] != other[1] || one[0] == other[0])
+        return false;
+    const vrSymmetry symmetry(mol, 0, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
+                              static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
+    symmetry.Perceive();
+    return symmetry.AtomsOrbitNumber(one[0]) == symmetry.AtomsOrbitNumber(other[0]) &&
+        symmetry.AtomsOrbitNumber(one[2]) == symmetry.AtomsOrbitNumber(other[2]);
+}
+
 // Of several carbamates, the one whose nitrogen's groups hold every other as an
 // (alkoxycarbonyl)amino prefix, each on a nitrogen of its own with an ester group of carbon and
 // halogens only, the principal one by the most groups on its nitrogen ("tert-butyl
@@ -6227,7 +6292,7 @@ int CarbamateHoldingTheOthers(const vrMolecule& mol, const std::vector<std::arra
             if (q == p)
                 continue;
             const auto& [qc, qn, qo] = all[q];
-            holds = side.IsMem(qc) && qn != n && vrNatch(mol, qo) == 2;
+            holds = side.IsMem(qc) && (qn != n || AlikeOnOneNitrogen(mol, all[p], all[q])) && vrNatch(mol, qo) == 2;
             const int carbon = vrAatch(mol, qo, 0) == qc ? vrAatch(mol, qo, 1) : vrAatch(mol, qo, 0);
             const vrSet group = holds && ElementOf(mol, carbon) == 6 ? Reach(mol, carbon, Only(qo)) : vrSet();
             holds = holds && !group.IsEmpty();
@@ -6241,7 +6306,7 @@ int CarbamateHoldingTheOthers(const vrMolecule& mol, const std::vector<std::arra
             best = static_cast<int>(p);
             bestGroups = groups;
             tie = false;
-        } else if (groups == bestGroups) {
+        } else if (groups == bestGroups && !AlikeOnOneNitrogen(mol, all[static_cast<size_t>(best)], all[p])) {
             tie = true;
         }
     }
@@ -6261,7 +6326,7 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
         (HoldsOpenChainAmmoniumForCarbamate(mol) && SNIsCarbamatePrefixBesideAcid(mol, centre, false)))
         return false;
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kCarbamateSeveralComponents);
     // The ester's group holds no group senior to the carbamate: besides carbon and halogens only
     // hydroxy and ether oxygens, amines and nitriles, which its own name cites as prefixes
     // ("2-cyanoethyl", "1-(dimethylamino)propan-2-yl").
@@ -6345,7 +6410,7 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
             if (ringImine(a, x) || ringImine(x, a))
                 continue;
             if ((e == 7 || e == 8) && x != ether && ex != 6)
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kCarbamateEsterGroupHeteroatom);
             if ((e != 6 || ex != 6) && order != 1 && !nitrile)
                 ThrowSNUnsupported(kUnsupported);
         }
@@ -6373,9 +6438,10 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
         }
         // An acyl group of a carbon acid (its one arm a carbon) is the carbamate's acyl prefix:
         // the ester outranks the amide it makes ("ethyl benzoylcarbamate").
+        // An alike carbamate on the same nitrogen is its alkoxycarbonyl group.
         if (x != centre && AcylOxo(mol, x, arms) >= 0 &&
             (arms != 1 || vrNatch(mol, x) != 3 || snatoms::HydrogenCount(mol, x) != 0) &&
-            !RingNitrogenCarbonylOn(mol, x, nitrogen))
+            !RingNitrogenCarbonylOn(mol, x, nitrogen) && !prefixCentres.IsMem(x))
             ThrowSNUnsupported(kUnsupported);
     }
     for (int a = nSide.NextMem(-1); a >= 0; a = nSide.NextMem(a)) {
@@ -6393,7 +6459,7 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
                     if (ElementOf(mol, a) == 16 && ChargeOf(mol, x) == 0 &&
                         SNIsCarbamatePrefixBesideAcid(mol, centre, false))
                         return false;
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(kCarbamateBesideInorganicAcid);
                 }
             }
         if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a))
@@ -6413,7 +6479,7 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
         // With descriptors the amine is named with the molecule's own, where it keeps them.
         const std::string amine = SNNameChangedCopy(mol, nSide, {}, true, &nSide);
         if (amine.empty() || amine[0] == '%')
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kCarbamateUnnamedAmine);
     }
     std::string word = CarbamoylWord(mol, root, centre, nitrogen, false);
     word.replace(word.size() - std::string("carbamoyl").size(), std::string::npos, "carbamate");
@@ -6653,7 +6719,7 @@ std::string CarboxyAcylWord(const vrMolecule& mol, int base, vrSet acidAtoms, co
     for (int a = 0; a < mol.GetNA() && !acidBeyond; ++a)
         acidBeyond = !acidAtoms.IsMem(a) && FreeAcidCarbonOfAcyl(mol, a);
     if (!standIn || !acidBeyond)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kAcylCarboxyPrefix);
     const vrSet acylAtoms = acidAtoms;
     SNElementChanges changes{{base, 8}};
     for (int c = freeAcids.NextMem(-1); c >= 0; c = freeAcids.NextMem(c)) {
@@ -6671,7 +6737,7 @@ std::string CarboxyAcylWord(const vrMolecule& mol, int base, vrSet acidAtoms, co
     {
         const SNStereoCopies free(nullptr);
         if (!SNAlignCopyStereo(mol, *acid, toCopy, &acylAtoms))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kAcylCarboxyPrefix);
     }
     if (molToCopy)
         *molToCopy = toCopy;
@@ -6682,7 +6748,7 @@ std::string CarboxyAcylWord(const vrMolecule& mol, int base, vrSet acidAtoms, co
         halo = AcidWordOrNone(*acid, Kind::Halide);
     }
     if (halo.empty() || halo[0] == '%')
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kAcylCarboxyPrefix);
     const std::string prefix = standIn->second;
     std::string word = halo;
     int replaced = 0;
@@ -6691,7 +6757,7 @@ std::string CarboxyAcylWord(const vrMolecule& mol, int base, vrSet acidAtoms, co
         ++replaced;
     }
     if (replaced == 0 || !SameCitationOrder(halo, word))
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kAcylCarboxyPrefix);
     if (acidCopy)
         *acidCopy = std::move(acid);
     return "(" + word + ")";

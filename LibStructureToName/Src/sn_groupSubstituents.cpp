@@ -1589,6 +1589,28 @@ const vrMolecule* SNSwapRingCarboxylateParent(const vrMolecule* mol);
 
 namespace {
 
+// Whether `c` on `nitrogen` is an open-chain alkoxycarbonyl carbon whose ester group is a
+// hydrocarbon group: a carbamate on that nitrogen.
+bool IsAlkoxycarbonylOnNitrogen(const vrMolecule& mol, int c, int nitrogen)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
+        Order(mol, c, nitrogen) != 1)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    int oxo = -1, ether = -1;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const bool plain = ElementOf(mol, x) == 8 && mol.GetAtom(x)->GetCharge() == 0 && !vrIsAtomInRing(mol, x);
+        if (plain && Order(mol, c, x) == 2 && HeavyNeighbours(mol, x).Count() == 1)
+            oxo = x;
+        else if (plain && Order(mol, c, x) == 1 && HeavyNeighbours(mol, x).Count() == 2)
+            ether = x;
+    }
+    if (heavy.Count() != 3 || oxo < 0 || ether < 0)
+        return false;
+    const int alkyl = vrOtherAtom(mol, ether, c, nullptr);
+    return ElementOf(mol, alkyl) == 6 && IsHydrocarbonGroup(mol, vrPath_AA(mol, alkyl, Set1(ether)));
+}
+
 // Whether the nitrogen is that of a carbamoyl prefix beside the molecule's free acid.
 bool IsNitrogenOfCarbamoylPrefix(const vrMolecule& mol, int nitrogen)
 {
@@ -1727,6 +1749,7 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
     // amine groups ("(2-methoxyphenyl)carbamoyl").
     const vrSet around = HeavyNeighbours(mol, nitrogen);
     int hetero = 0;
+    bool acylcarbamate = false;
     for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x)) {
         if (x == carbon)
             continue;
@@ -1743,6 +1766,12 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
         }
         if (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1)
             return false;
+        // An alkoxycarbonyl group there makes the acylcarbamate, whose carbamate the acid or ester
+        // outranks: an N-prefix of the carbamoyl word ("(ethoxycarbonyl)carbamoyl").
+        if (IsAlkoxycarbonylOnNitrogen(mol, x, nitrogen)) {
+            acylcarbamate = true;
+            continue;
+        }
         const vrSet group = WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop)));
         if (!IsPrefixGroupOfCarbamoylNitrogen(mol, group, mol))
             return false;
@@ -1750,9 +1779,10 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
     // A carboxylic ester that the assembly names as the principal group outranks the amide too
     // ("1-(phenylcarbamoyl)cyclohexyl benzoate"), and so does a carbamate ester
     // ("methyl (2-carbamoylphenyl)carbamate") and a cation ("4-(benzylcarbamoyl)-1-methylpyridin-1-ium").
+    // The acylcarbamate's own carbamate is no group beside it.
     return SNHasFreeCarboxylicAcid(mol) || g_ringCarboxylateParent != nullptr ||
         (SNEsterGroupsFiled::On() && SNCarboxylicEsterOxygens(mol).Count() > 0) ||
-        HoldsCarbamateEsterBesides(mol, carbon) || HoldsNitrogenCation(mol);
+        (!acylcarbamate && HoldsCarbamateEsterBesides(mol, carbon)) || HoldsNitrogenCation(mol);
 }
 
 namespace {
@@ -2006,10 +2036,12 @@ bool SNIsCarbamatePrefixBesideAcid(const vrMolecule& mol, int carbon, bool needA
     const int alkyl = (HeavyNeighbours(mol, ether) - Set1(carbon)).NextMem(-1);
     if (ElementOf(mol, alkyl) != 6 || !IsHydrocarbonGroup(mol, vrPath_AA(mol, alkyl, Set1(ether))))
         return false;
-    // The nitrogen's other groups are carbons on single bonds, none of them an acyl carbon.
+    // The nitrogen's other groups are carbons on single bonds, none of them an acyl carbon but a
+    // second alkoxycarbonyl group ("bis(tert-butoxycarbonyl)amino").
     const vrSet around = HeavyNeighbours(mol, nitrogen);
     for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x))
-        if (x != carbon && (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1 || HasDoubleOxygen(mol, x)))
+        if (x != carbon && (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1 || HasDoubleOxygen(mol, x)) &&
+            !IsAlkoxycarbonylOnNitrogen(mol, x, nitrogen))
             return false;
     return !needAcid || SNHasFreeCarboxylicAcid(mol);
 }
@@ -2211,7 +2243,9 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
         }
         const vrSet prefixAtoms = SNWithoutOxoPrefixAtoms(
             mol, WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop))));
-        if (!IsHeteroGroupOfCarbamoylPrefix(mol, n, x) &&
+        // An alkoxycarbonyl group makes the acylcarbamate, whose carbamate the senior group
+        // outranks: "(ethoxycarbonyl)carbamoyl".
+        if (!IsHeteroGroupOfCarbamoylPrefix(mol, n, x) && !IsAlkoxycarbonylOnNitrogen(mol, x, n) &&
             !IsPrefixGroupOfCarbamoylNitrogen(mol, prefixAtoms, WholeMoleculeOfGroup(*this)))
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
         std::unique_ptr<SNParentSubstituent> built(
@@ -3347,6 +3381,19 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 &&
                 SNIsHydrazidePrefixCarbon(mol, a, groupSeniorToHydrazide()))
+                continue;
+            // The alkoxycarbonyl group on such a carbamoyl prefix's nitrogen belongs to it
+            // ("(ethoxycarbonyl)carbamoyl").
+            if (carbonyls == 1 && oxygens == 2 && nitrogens == 1 && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 7 && IsAlkoxycarbonylOnNitrogen(mol, a, x)) {
+                            const vrSet around = HeavyNeighbours(mol, x);
+                            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                                if (y != a && ElementOf(mol, y) == 6 && SNIsCarbamoylPrefixBesideAcid(mol, y, x))
+                                    return true;
+                        }
+                    return false;
+                }())
                 continue;
             // An acyl group on a sulfamoyl nitrogen beside a senior acid belongs to that prefix
             // ("acetylsulfamoyl").

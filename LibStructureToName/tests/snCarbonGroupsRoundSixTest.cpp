@@ -33,9 +33,9 @@ TEST_F(SNCarbonGroupsRoundSixTest, CarbamoylPrefixesBesideAnAcidCarrySulfonylAnd
          "6-((2-ethoxy-2-oxoethyl)sulfamoyl)-4-oxo-1,4-dihydroquinoline-3-carboxylic acid"},
     };
     ExpectNamesReadBack(cases);
-    // The acid amide whose nitrogen holds an ester of its own is still not named as a prefix.
-    EXPECT_EQ(Name("OC(=O)c1ccccc1C(=O)N(C(=O)OC)c1ccccc1"),
-              Refused("an ester, anhydride, amide or acid halide in this arrangement"));
+    // An alkoxycarbonyl group on the amide's nitrogen itself (an acylcarbamate) is a group of
+    // the carbamoyl word.
+    EXPECT_EQ(Name("OC(=O)c1ccccc1C(=O)N(C(=O)OC)c1ccccc1"), "2-((methoxycarbonyl)(phenyl)carbamoyl)benzoic acid");
 }
 
 TEST_F(SNCarbonGroupsRoundSixTest, AmidesBesideTheEsterThatNamesTheMoleculeAreCarbamoylPrefixes)

@@ -59,7 +59,8 @@ TEST_F(SNDrugAmidesTest, AmidesOnSeveralParentsCiteTheJuniorOnesAsAcylaminoPrefi
 TEST_F(SNDrugAmidesTest, AnAcylGroupOnACarbamatesNitrogenIsItsPrefix)
 {
     // The carbamic ester outranks the amide the acyl group makes; an acyl of another acid (a
-    // carbonate, a second carbamate) or with a hydrazide stays refused.
+    // carbonate) or with a hydrazide stays refused. A second, alike carbamate there is its
+    // alkoxycarbonyl group.
     const snkit::NameCase cases[] = {
         {"CCOC(=O)NC(=O)c1ccccc1", "ethyl benzoylcarbamate"},
         {"N(C(=O)OCC)C(=O)c1nc2c(cc1)cccc2", "ethyl (quinoline-2-carbonyl)carbamate"},
@@ -68,7 +69,8 @@ TEST_F(SNDrugAmidesTest, AnAcylGroupOnACarbamatesNitrogenIsItsPrefix)
     };
     Expect(cases);
     ExpectReadBack({"CCOC(=O)NC(=O)c1ccccc1", "N(C(=O)OCC)C(=O)c1nc2c(cc1)cccc2", "CCOC(=O)NC(=O)C"});
-    EXPECT_EQ(Name("CCOC(=O)NC(=O)OCC").rfind("%Failure%", 0), 0u);
+    EXPECT_EQ(Name("CCOC(=O)NC(=O)OCC"), "ethyl (ethoxycarbonyl)carbamate");
+    ExpectReadBack({"CCOC(=O)NC(=O)OCC"});
 }
 
 TEST_F(SNDrugAmidesTest, AnAcylGroupOnAHydrazinecarboxylatesOtherNitrogenIsItsPrefix)

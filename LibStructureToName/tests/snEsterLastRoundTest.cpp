@@ -29,8 +29,8 @@ TEST_F(SNEsterLastRoundTest, AcylPrefixWhoseAcidHoldsAnAmide)
                     "CC(=O)N(C)CC(=O)N(C)c1ccc(cc1)C(O)=O", "NC(=O)CC(=O)NCC(O)=O"});
     // An imide nitrogen among them has no prefix of this form and stays refused.
     EXPECT_EQ(Name("CC(=O)N(C(C)=O)CC(=O)NCC(O)=O"),
-              snkit::Failure("This structure cannot be named yet: an ester, anhydride, amide or acid halide in this "
-                             "arrangement"));
+              snkit::Failure("This structure cannot be named yet: an ester, salt, amide or acid halide that the senior "
+                             "acid or ester beside it cannot cite as a prefix"));
 }
 
 }  // namespace

@@ -103,7 +103,9 @@ TEST_F(SNEstersAmidesRoundEightTest, AFreeAcidInsideAnAcylPrefixIsItsCarboxyPref
     // would stand elsewhere among the halogens than its stand-in: refused.
     for (const char* smiles : {"O=C(NNC(=O)C1CCCCC1C(=O)O)Nc1ccccc1", "OC(=O)CCC(=O)NNC(=O)c1ccccc1",
                                "OC(=O)CC(Cl)(Br)C(=O)Nc1ccccc1C(=O)O"})
-        EXPECT_EQ(Name(smiles), snkit::Failure(kRoundEightAcidRefusal)) << smiles;
+        EXPECT_EQ(Name(smiles),
+                  snkit::Refused("an acyl group holding a free acid group it takes no carboxy prefix for"))
+            << smiles;
 }
 
 TEST_F(SNEstersAmidesRoundEightTest, AnAmideOnARingsNitrogenBesideASeniorEsterIsItsAminoAndOxoPrefixes)
@@ -177,6 +179,22 @@ TEST_F(SNEstersAmidesRoundEightTest, ALinkingRingGroupWithOxoPrefixes)
     EXPECT_EQ(
         Name("CC(=O)NC1CS(=O)(=O)CC1NC(C)=O"),
         "<i>N</i>,<i>N</i>'-(1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-thiolane-3,4-diyl)diacetamide");
+    // So it links carbamates, whose polyol word holds the lambda's markup (a space in its tag).
+    EXPECT_EQ(Name("COC(=O)NC1CS(=O)(=O)CC1NC(=O)OC"),
+              "dimethyl <i>N</i>,<i>N</i>'-(1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-thiolane-3,4-diyl)"
+              "dicarbamate");
+    // With descriptors the linking group's word cites them, for carbamates as for amides.
+    const Case withDescriptors[] = {
+        {"COC(=O)N[C@H]1CS(=O)(=O)C[C@H]1NC(=O)OC",
+         "dimethyl <i>N</i>,<i>N</i>'-((3<i>R</i>,4<i>S</i>)-1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-"
+         "thiolane-3,4-diyl)dicarbamate"},
+        {"COC(=O)N[C@@H]1CCCC[C@H]1NC(=O)OC",
+         "dimethyl <i>N</i>,<i>N</i>'-((1<i>R</i>,2<i>R</i>)-cyclohexane-1,2-diyl)dicarbamate"},
+        {"CCOC(=O)N[C@@H](C)[C@H](C)NC(=O)OCC",
+         "diethyl <i>N</i>,<i>N</i>'-((2<i>S</i>,3<i>S</i>)-butane-2,3-diyl)dicarbamate"},
+    };
+    Expect(withDescriptors);
+    ExpectReadBack({"COC(=O)N[C@@H]1CCCC[C@H]1NC(=O)OC", "CCOC(=O)N[C@@H](C)[C@H](C)NC(=O)OCC"});
 }
 
 TEST_F(SNEstersAmidesRoundEightTest, ALinkingGroupWithEtherOrAminePrefixes)
@@ -276,8 +294,15 @@ TEST_F(SNEstersAmidesRoundEightTest, SeveralCarbamatesBesideASeniorAcidAreItsPre
         {"CC(C)(C)OC(=O)NCCN(C(=O)OC(C)(C)C)CC(=O)O",
          "2-((<i>tert</i>-butoxycarbonyl)(2-((<i>tert</i>-butoxycarbonyl)amino)ethyl)amino)ethanoic "
          "acid"},
+        // Two on one nitrogen are its bis(alkoxycarbonyl)amino prefix.
+        {"OC(=O)C(CCN(C(=O)OC(C)(C)C)C(=O)OC(C)(C)C)NC(=O)OC(C)(C)C",
+         "4-(bis(<i>tert</i>-butoxycarbonyl)amino)-2-((<i>tert</i>-butoxycarbonyl)amino)butanoic acid"},
     };
     ExpectNamesReadBack(cases);
+    // Where it is the molecule's only carbamate nitrogen, the parent finder refuses the pair as
+    // an imidodicarbonic acid derivative.
+    EXPECT_EQ(Name("OC(=O)c1ccc(cc1)CN(C(=O)OC)C(=O)OC"),
+              snkit::Failure("Unable to name 2-imidodicarbonic acid derivatives; failed"));
     const Case held[] = {
         {"CC(C)(C)OC(=O)N(C)CCNC(=O)OC(C)(C)C",
          "<i>tert</i>-butyl (2-((<i>tert</i>-butoxycarbonyl)amino)ethyl)(methyl)carbamate"},
@@ -288,7 +313,18 @@ TEST_F(SNEstersAmidesRoundEightTest, SeveralCarbamatesBesideASeniorAcidAreItsPre
          "(<i>S</i>)-<i>tert</i>-butyl (2-((<i>tert</i>-butoxycarbonyl)amino)propyl)(methyl)carbamate"},
     };
     ExpectNamesReadBack(held);
-    for (const char* smiles : {"COC(=O)NCCNC(=O)OCC", "CCOC(=O)N=NN(C)N=NC(=O)OCC"})
+    // Two alike carbamates on one nitrogen: either is the carbamate, the other its alkoxycarbonyl
+    // group, and the pair outranks a lone carbamate elsewhere. Unlike ester groups there tie.
+    const Case oneNitrogen[] = {
+        {"CN(C(=O)OCC)C(=O)OCC", "ethyl (ethoxycarbonyl)(methyl)carbamate"},
+        {"C[C@@H]([C@@H]1OC1(C)C)N(C(=O)OC(C)(C)C)C(=O)OC(C)(C)C",
+         "<i>tert</i>-butyl (<i>tert</i>-butoxycarbonyl)((<i>S</i>)-1-((<i>S</i>)-3,3-dimethyloxiran-2-yl)ethyl)"
+         "carbamate"},
+        {"CC(C)(C)OC(=O)NCCCN(C(=O)OC(C)(C)C)C(=O)OC(C)(C)C",
+         "<i>tert</i>-butyl (<i>tert</i>-butoxycarbonyl)(3-((<i>tert</i>-butoxycarbonyl)amino)propyl)carbamate"},
+    };
+    ExpectNamesReadBack(oneNitrogen);
+    for (const char* smiles : {"COC(=O)NCCNC(=O)OCC", "CCOC(=O)N=NN(C)N=NC(=O)OCC", "CN(C(=O)OCC)C(=O)OC"})
         EXPECT_EQ(Name(smiles),
                   snkit::Failure("This structure cannot be named yet: several carbamates that no one "
                                  "linking group or polyol joins"))
@@ -337,6 +373,53 @@ TEST_F(SNEstersAmidesRoundEightTest, AnImidesNitrogenBesideASeniorEsterIsItsDiac
     ExpectNamesReadBack(cases);
 }
 
+// An acylcarbamate beside a senior carboxylic ester or acid: the carbamate is the amide's
+// alkoxycarbonyl N-prefix, a chain's amino and oxo prefixes or a carbamoyl prefix's group; alone
+// the carbamate ester names the molecule, its acyl group a prefix.
+TEST_F(SNEstersAmidesRoundEightTest, AnAcylcarbamateBesideASeniorEsterOrAcidIsItsPrefix)
+{
+    const Case cases[] = {
+        {"CCOC(=O)NC(=O)c1ccc(cc1)C(=O)OC", "methyl 4-((ethoxycarbonyl)carbamoyl)benzoate"},
+        {"CCOC(=O)NC(=O)C(=CNC)C(=O)OCC", "ethyl 2-((ethoxycarbonyl)carbamoyl)-3-(methylamino)prop-2-enoate"},
+        {"CCOC(=O)NC(=O)CC(=O)OC", "methyl 3-((ethoxycarbonyl)amino)-3-oxopropanoate"},
+        {"CCOC(=O)NC(=O)CCC(=O)O", "4-((ethoxycarbonyl)amino)-4-oxobutanoic acid"},
+        {"CC(C)(C)OC(=O)NC(=O)c1ccccc1C(=O)O", "2-((<i>tert</i>-butoxycarbonyl)carbamoyl)benzoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("CCOC(=O)NC(=O)c1ccccc1"), "ethyl benzoylcarbamate");
+}
+
+// An acylurea in a senior ester's alcohol part: a carbamoylamino and an oxo prefix of its group.
+// In the acid part the copy's acid cannot cite it, and the refusal says so.
+TEST_F(SNEstersAmidesRoundEightTest, AnAcylureaInAnEstersAlcoholPartIsItsCarbamoylaminoPrefix)
+{
+    const Case cases[] = {
+        {"CC(=O)OCC(=O)NC(=O)N", "2-(carbamoylamino)-2-oxoethyl acetate"},
+        {"COc1ccc2c(CC(=O)OCC(=O)NC(=O)N)coc2c1",
+         "2-(carbamoylamino)-2-oxoethyl 2-(6-methoxy-1-benzofuran-3-yl)ethanoate"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("NC(=O)NC(=O)CCC(=O)OC"),
+              snkit::Failure("This structure cannot be named yet: an ester, salt, amide or acid halide that the senior "
+                             "acid or ester beside it cannot cite as a prefix"));
+}
+
+// The labels an acid's stem cites end the ester's, salt's and amide's word as they end the acyl
+// word of a halide; a label inside an amido prefix of an acid is refused as such.
+TEST_F(SNEstersAmidesRoundEightTest, LabelsOfTheAcidsStemEndTheDerivativesWord)
+{
+    const Case cases[] = {
+        {"[2H]C([2H])([2H])C(=O)OC", "methyl acetate-2,2,2-<i>d</i><sub>3</sub>"},
+        {"[2H]C([2H])([2H])C(=O)N", "acetamide-2,2,2-<i>d</i><sub>3</sub>"},
+        {"[3H]C([3H])([3H])C(=O)NC", "<i>N</i>-methylacetamide-2,2,2-<i>t</i><sub>3</sub>"},
+        {"[3H]c1cc([N+](=O)[O-])c([N+](=O)[O-])c([3H])c1C(=O)Nc1ccccc1C",
+         "3,4-dinitro-<i>N</i>-(<i>o</i>-tolyl)benzamide-2,6-<i>t</i><sub>2</sub>"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("[3H]C([3H])([3H])C(=O)NCC(=O)O"),
+              snkit::Failure("This structure cannot be named yet: an isotope label in this position"));
+}
+
 TEST_F(SNEstersAmidesRoundEightTest, ASulfonylNPrefixCitesItsRingsIndicatedHydrogen)
 {
     const Case cases[] = {
@@ -354,8 +437,6 @@ TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivati
         // Two acetyl groups on a urea's nitrogens: each amide's nitrogen group holds the other.
         {"CC(C)N(C(=O)C)C(=O)N(C)C(=O)C",
          "several esters or amides of which none names the molecule with the others as its prefixes"},
-        // The ring sulfone between the nitrogens is no linking group here.
-        {"COC(=O)NC1CS(=O)(=O)CC1NC(=O)OC", "several carbamates that no one linking group or polyol joins"},
         {"CCOC(=O)N(C(=O)C(=O)CCBr)C(=O)C(=O)CCBr",
          "an acyl group holding an aldehyde, an oxime or a second acyl group it takes no prefix for"},
         // Nitrate esters whose polyol group holds an amide, which the esters outrank.
@@ -369,6 +450,13 @@ TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivati
         {"CC(=C)C(=O)O[N+]1(C(=O)CCC1=O)S(=O)(=O)O", "an acyloxy group on a charged nitrogen"},
         // A fully substituted ring's halogens, cited without locants, beside an N-prefix.
         {"N#CNS(=O)(=O)c1c(F)c(F)c(F)c(F)c1F", "an acid's prefixes that its amide's N-prefixes cannot stand among"},
+        // A lone carbamate's ester group with a hydroxylamine, its nitrogen beside a phosphinic acid.
+        {"CC1(C)CC(OC(=O)NC)CC(C)(C)N1O",
+         "a carbamate whose ester group holds a heteroatom group it takes no prefix for"},
+        {"O=C(NC(C)P(=O)(O)c1ccccc1)OC", "a carbamate beside a free phosphorus or sulfur acid that outranks it"},
+        // An acylurea with a group on its far nitrogen beside a senior ester.
+        {"CNC(=O)NC(=O)CCC(=O)OC",
+         "an amide beside a senior ester or salt whose nitrogen holds a group no prefix names here"},
     };
     for (const auto& [smiles, stop] : cases)
         EXPECT_EQ(Name(smiles), snkit::Failure(std::string("This structure cannot be named yet: ") + stop)) << smiles;

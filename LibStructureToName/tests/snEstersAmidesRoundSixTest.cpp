@@ -30,8 +30,12 @@ TEST_F(SNEstersAmidesRoundSixTest, AcylAzidesAreNamedLikeAcidHalides)
     // The azide drawn with its charges the other way round (it reads back in the form above).
     EXPECT_EQ(Name("CC(=O)[N-][N+]#N"), "acetyl azide");
     // Beside a free acid or a senior ester the azide would be a prefix, which is not written yet.
-    EXPECT_EQ(Name("OC(=O)CC(=O)N=[N+]=[N-]"), snkit::Failure(kAcidDerivativeRefusal));
-    EXPECT_EQ(Name("CCOC(=O)CC(=O)N=[N+]=[N-]"), snkit::Failure(kAcidDerivativeRefusal));
+    EXPECT_EQ(Name("OC(=O)CC(=O)N=[N+]=[N-]"),
+              snkit::Failure("This structure cannot be named yet: an ester, salt, amide or acid halide that the senior "
+                             "acid or ester beside it cannot cite as a prefix"));
+    EXPECT_EQ(Name("CCOC(=O)CC(=O)N=[N+]=[N-]"),
+              snkit::Failure("This structure cannot be named yet: derivatives of unlike kinds (esters, salts, "
+                             "anhydrides, acid halides) of which none names the molecule"));
 }
 
 TEST_F(SNEstersAmidesRoundSixTest, AzidoformatesAreCarbonazidates)

@@ -27,7 +27,8 @@ TEST_F(SNEstersLateRoundTest, CarbamateBesideSulfonicAcidOrAmmonium)
     ExpectReadBack({"CCOC(=O)N(C1=CC=CC=C1)C2=CC3=C(C=C2)C(=CC(=C3)S(O)(=O)=O)O", "CCOC(=O)NCCS(O)(=O)=O",
                     "CCOC(=O)NCC[N+](C)(C)C"});
     // A phosphonic acid beside it has no such road yet.
-    EXPECT_EQ(Name("CCOC(=O)Nc1ccc(P(O)(O)=O)cc1"), snkit::Failure(kEsterRefusal));
+    EXPECT_EQ(Name("CCOC(=O)Nc1ccc(P(O)(O)=O)cc1"),
+              snkit::Refused("a carbamate beside a free phosphorus or sulfur acid that outranks it"));
 }
 
 TEST_F(SNEstersLateRoundTest, HydroxyacylEsterOfAnEsterWhoseChainsTie)
@@ -77,7 +78,9 @@ TEST_F(SNEstersLateRoundTest, ImideInTheGroupOfASeniorEster)
         {"CC(=O)NC(=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](COC(C)=O)OC(C)=O",
          "CC(=O)NC(=O)CCOC(=O)c1ccccc1", "CC(=O)N(C)C(=O)CCOC(C)=O"});
     // An imide in the acid's own part has no road yet.
-    EXPECT_EQ(Name("CCOC(=O)CCC(=O)NC(C)=O"), snkit::Failure(kEsterRefusal));
+    EXPECT_EQ(Name("CCOC(=O)CCC(=O)NC(C)=O"),
+              snkit::Failure("This structure cannot be named yet: an ester, salt, amide or acid halide that the senior "
+                             "acid or ester beside it cannot cite as a prefix"));
 }
 
 TEST_F(SNEstersLateRoundTest, AcylaminoGroupBesideEstersWhereTheChlorineCopyFails)

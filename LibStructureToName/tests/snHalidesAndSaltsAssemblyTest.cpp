@@ -5,6 +5,8 @@
 
 #include "snTestKit.h"
 
+#include <utility>
+
 namespace {
 
 class SNHalidesAndSaltsAssemblyTest : public snkit::AssembledNames { };
@@ -122,8 +124,10 @@ TEST_F(SNHalidesAndSaltsAssemblyTest, HalfEsterSaltsCiteTheEsterAsThePrefixOfThe
     Expect(cases);
     // Counter-ions that do not match the anions one to one are no salt of this kind; an acid
     // group left free is a hydrogen of the salt name instead.
-    EXPECT_EQ(Name("CCOC(=O)CCC(=O)[O-].[Na+].[Na+]"),
-              snkit::Refused("an ester, anhydride, amide or acid halide in this arrangement"));
+    EXPECT_EQ(
+        Name("CCOC(=O)CCC(=O)[O-].[Na+].[Na+]"),
+        snkit::Refused(
+            "derivatives of unlike kinds (esters, salts, anhydrides, acid halides) of which none names the molecule"));
     EXPECT_EQ(Name("OC(=O)CCC(=O)[O-].[Na+]"), "sodium hydrogen succinate");
     EXPECT_EQ(Name("CCOC(=O)CC(C(=O)O)CC(=O)[O-].[Na+]"), "sodium hydrogen 2-(2-ethoxy-2-oxoethyl)butanedioate");
     ExpectReadBack({"CCOC(=O)CCC(=O)[O-].[Na+]", "CCOC(=O)c1ccc(cc1)C(=O)[O-].[Na+]", "CC(=O)Oc1ccccc1C(=O)[O-].[Na+]",

@@ -625,8 +625,8 @@ TEST_F(SNSulfurAndInorganicEstersTest, CarbonAcidsAreNamedByTheAssemblyOnAParent
     // A senior acid on the nitrogen's group is the acid pass's principal group: the carbamoyl
     // cyanide is not filed, and the older road keeps the molecule (it refuses it).
     EXPECT_EQ(Name("N#CC(=O)NC(C)C(=O)O"),
-              snkit::Failure("This structure cannot be named yet: an ester, anhydride, amide or acid halide in "
-                             "this arrangement"));
+              snkit::Failure("This structure cannot be named yet: an acid whose name gives no ester, amide or acyl "
+                             "word"));
     // Carbamoyl halides alike, from carbamic acid's acyl word; on a ring nitrogen the ring is the
     // parent and the group its carbonyl halide or cyanide, numbered as its carboxylic acid.
     const Case halides[] = {

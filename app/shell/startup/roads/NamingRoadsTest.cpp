@@ -738,6 +738,20 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // number.
         {"dihydrothiophenedioxide.smi", "S1(=O)(=O)CC(C=C1)NC(=O)OCC",
          "ethyl (1,1-dioxo-2,3-dihydro-1l6-thiophen-3-yl)carbamate"},
+        // Carbamates on one ring sulfone's group, and two alike carbamates on one nitrogen.
+        {"sulfonedicarbamate.smi", "COC(=O)NC1CS(=O)(=O)CC1NC(=O)OC",
+         "dimethyl N,N'-(1,1-dioxo-1l6-thiolane-3,4-diyl)dicarbamate"},
+        {"stereodicarbamate.smi", "COC(=O)N[C@@H]1CCCC[C@H]1NC(=O)OC",
+         "dimethyl N,N'-((1R,2R)-cyclohexane-1,2-diyl)dicarbamate"},
+        {"imidodicarbonate.smi", "CC(C1OC1(C)C)N(C(=O)OC(C)(C)C)C(=O)OC(C)(C)C",
+         "tert-butyl (tert-butoxycarbonyl)(1-(3,3-dimethyloxiran-2-yl)ethyl)carbamate"},
+        // Two carbamates on one nitrogen beside a free acid: its bis(alkoxycarbonyl)amino prefix.
+        {"bisbocamino.smi", "OC(=O)C(CCN(C(=O)OC(C)(C)C)C(=O)OC(C)(C)C)NC(=O)OC(C)(C)C",
+         "4-(bis(tert-butoxycarbonyl)amino)-2-((tert-butoxycarbonyl)amino)butanoic acid"},
+        // An acylcarbamate beside a senior ester: a carbamoyl prefix with its alkoxycarbonyl group.
+        {"acylcarbamateprefix.smi", "CCOC(=O)NC(=O)c1ccc(cc1)C(=O)OC", "methyl 4-((ethoxycarbonyl)carbamoyl)benzoate"},
+        // A labelled acid's ester: the labels end the ester's word.
+        {"labelledacetate.smi", "[2H]C([2H])([2H])C(=O)OC", "methyl acetate-2,2,2-d3"},
         // A sulfoximine of its own: the oxo sulfane with its bonding number.
         {"sulfoximine.smi", "CS(=N)(=O)C", "imino(dimethyl)-l6-sulfanone"},
         // A sulfinyl group on a ring nitrogen: the ring's sulfinyl prefix.
