@@ -1253,6 +1253,34 @@ bool IsDisulfideSulfur(const vrMolecule& mol, int s)
     return arm(s, partner) && arm(partner, back) && back == s;
 }
 
+// The oxygen of an open-chain sulfenate ester C-S-O-C when s is its sulfur, else -1: the two
+// carbon groups are named as an ether's are, with the sulfur and oxygen as one compound prefix
+// ("((methylsulfanyl)oxy)", "(methoxysulfanyl)").
+int SulfenateEsterOxygen(const vrMolecule& mol, int s)
+{
+    auto plain = [&](int atom) {
+        return !vrIsAtomInRing(mol, atom) && mol.GetAtom(atom)->GetCharge() == 0 &&
+            HeavyNeighbours(mol, atom).Count() == 2 && HydrogenCount(mol, atom) == 0 && vrValence(mol, atom) == 2 &&
+            mol.GetAtom(atom)->GetMassNumber() == 0;
+    };
+    if (ElementOf(mol, s) != 16 || !plain(s))
+        return -1;
+    int oxygen = -1, carbons = 0;
+    const vrSet heavy = HeavyNeighbours(mol, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (ElementOf(mol, x) == 6)
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && plain(x))
+            oxygen = x;
+    if (carbons != 1 || oxygen < 0)
+        return -1;
+    const vrSet beyond = HeavyNeighbours(mol, oxygen);
+    for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
+        if (y != s && ElementOf(mol, y) != 6)
+            return -1;
+    return oxygen;
+}
+
 // An open-chain sulfoxide or sulfone sulfur between two carbons or between a carbon and a ring
 // nitrogen ("1-(methanesulfonyl)piperidine", "4-(benzenesulfinyl)morpholine"): a sulfinyl or
 // sulfonyl prefix.
@@ -2864,6 +2892,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                     return freeAcid && charge == 0 && mol.GetAtom(x)->GetCharge() == 0 && heavy.Count() == 2 &&
                         vrValence(mol, a) == 2 && vrValence(mol, x) == 1 &&
                         ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6;
+                // The oxygen of a sulfenate ester: its sulfanyloxy or alkoxysulfanyl prefix.
+                if (ex == 16 && SulfenateEsterOxygen(mol, x) == a)
+                    return true;
                 if (charge != 0 || mol.GetAtom(x)->GetCharge() != 0 || !IsParentHeteroatom(mol, x))
                     return false;
                 // On a ring nitrogen an ether names the carbon side as the ring's alkoxy prefix
@@ -3086,7 +3117,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                     bool sulfide = around.Count() == 2 && vrValence(mol, x) == 2 && mol.GetAtom(x)->GetCharge() == 0;
                     for (int y = around.NextMem(-1); y >= 0 && sulfide; y = around.NextMem(y))
                         sulfide = ElementOf(mol, y) == 6;
-                    thioacetal = thioacetal && (sulfide || SulfinylOrSulfonylLink(mol, x));
+                    thioacetal =
+                        thioacetal && (sulfide || SulfinylOrSulfonylLink(mol, x) || SulfenateEsterOxygen(mol, x) >= 0);
                 }
             }
             // A semicarbazone's carbamoyl group beside a senior group: "(2-carbamoylhydrazinylidene)".
@@ -3269,7 +3301,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 carbonsOnly = carbonsOnly && ElementOf(mol, x) == 6 && Order(mol, a, x) == 1;
             const bool sulfanyl = charge == 0 && carbonsOnly && vrValence(mol, a) == 2 &&
                 (heavy.Count() == 2 || (HydrogenCount(mol, a) == 1 && thiolIsPrefix));
-            if (sulfanyl || SulfinylOrSulfonylLink(mol, a) || IsDisulfideSulfur(mol, a))
+            if (sulfanyl || SulfinylOrSulfonylLink(mol, a) || IsDisulfideSulfur(mol, a) ||
+                SulfenateEsterOxygen(mol, a) >= 0)
                 continue;
             if (heavy.Count() == 4 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
@@ -4130,6 +4163,29 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         // prefix.
         static const std::map<int, std::string> halo = {{17, "chloro"}, {35, "bromo"}, {53, "iodo"}};
         name = halo.at(ElementOf(mol, vrAatch(mol, at, 0))) + "oxy";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 8 && order == 1 && n > 2 && vrNatch(mol, at) == 1 &&
+               ElementOf(mol, vrAatch(mol, at, 0)) == 16 &&
+               SulfenateEsterOxygen(m_parent->GetMolecule(),
+                                    GetSubToMoleculeAtoms()[static_cast<size_t>(vrAatch(mol, at, 0))]) ==
+                   GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) {
+        // A sulfenate ester's oxygen on the parent: its sulfanyl group before "oxy", always a
+        // compound prefix ("((trichloromethyl)sulfanyl)oxy").
+        if (!groupOnSulfur(vrAatch(mol, at, 0), Set1(at), at, name))
+            return false;
+        name += "oxy";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 16 && order == 1 && n > 2 && vrNatch(mol, at) == 1 &&
+               ElementOf(mol, vrAatch(mol, at, 0)) == 8 &&
+               SulfenateEsterOxygen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ==
+                   GetSubToMoleculeAtoms()[static_cast<size_t>(vrAatch(mol, at, 0))]) {
+        // A sulfenate ester's sulfur on the parent: its alkoxy group before "sulfanyl"
+        // ("(methoxysulfanyl)").
+        if (!groupOnSulfur(vrAatch(mol, at, 0), Set1(at), at, name))
+            return false;
+        name += "sulfanyl";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 8 && order == 1 && n > 2 && vrNatch(mol, at) == 1 &&

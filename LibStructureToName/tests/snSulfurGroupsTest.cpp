@@ -177,6 +177,27 @@ TEST_F(SNSulfurGroupsTest, ThioacetalSulfursAreSulfanylPrefixes)
     EXPECT_EQ(Name("CSC(=O)SC"), "<i>S</i>,<i>S</i>-dimethyl carbonodithioate");
 }
 
+TEST_F(SNSulfurGroupsTest, SulfenateEstersAreCompoundEtherPrefixes)
+{
+    const Case cases[] = {
+        // Named as an ether is: the senior carbon group is the parent, from either end.
+        {"CCOSC", "((methylsulfanyl)oxy)ethane"},
+        {"CSOc1ccccc1", "((methylsulfanyl)oxy)benzene"},
+        {"CCOSc1ccccc1", "(ethoxysulfanyl)benzene"},
+        {"ClC(Cl)(Cl)SOC1CCCCC1", "(((trichloromethyl)sulfanyl)oxy)cyclohexane"},
+        {"CC(C#CC#CC(C)OSC(Cl)(Cl)Cl)OSC(Cl)(Cl)Cl", "2,7-bis(((trichloromethyl)sulfanyl)oxy)octa-3,5-diyne"},
+        // Beside a senior group, and with a hydroxy group on either end.
+        {"OC(=O)c1ccc(OSC)cc1", "4-((methylsulfanyl)oxy)benzoic acid"},
+        {"OC(=O)c1ccc(SOCC)cc1", "4-(ethoxysulfanyl)benzoic acid"},
+        {"OCCOSCCO", "2-((2-hydroxyethoxy)sulfanyl)ethan-1-ol"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCOSC", "CCOSc1ccccc1", "ClC(Cl)(Cl)SOC1CCCCC1", "OCCOSCCO", "OC(=O)c1ccc(OSC)cc1"});
+    // A sulfenic acid, S-O-H, and an oxygen between two sulfurs are no ester link.
+    EXPECT_NE(Name("CCSO").find("cannot be named"), std::string::npos);
+    EXPECT_NE(Name("CSOSC").find("cannot be named"), std::string::npos);
+}
+
 TEST_F(SNSulfurGroupsTest, ThiocarbonateDiestersCiteTheAtomOfEachEsterGroup)
 {
     // The letters and the sulfur count tell the isomers apart; with sulfur on every side none

@@ -1488,6 +1488,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"nprefixfirst.smi", "Brc1ccc(cc1)CNCc2c(c(ccc2)OC)OC", "N-(4-bromobenzyl)-1-(2,3-dimethoxyphenyl)methanamine"},
         // Two acetamides set apart only by the groups on their nitrogens.
         {"tiedacetamides.smi", "CC(=O)NCCCCN(C)CCCNC(C)=O", "N-(3-((4-acetamidobutyl)(methyl)amino)propyl)acetamide"},
+        // A sulfenate ester is an ether's compound prefix from either end.
+        {"sulfenate.smi", "CC(C#CC#CC(C)OSC(Cl)(Cl)Cl)OSC(Cl)(Cl)Cl",
+         "2,7-bis(((trichloromethyl)sulfanyl)oxy)octa-3,5-diyne"},
+        {"sulfenatediol.smi", "OCCOSCCO", "2-((2-hydroxyethoxy)sulfanyl)ethan-1-ol"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
