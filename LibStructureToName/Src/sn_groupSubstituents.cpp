@@ -1979,6 +1979,23 @@ bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
         return SulfonateEsterBesideSeniorEster(mol, sulfur) || SulfonylHalideBesideSeniorGroup(mol, sulfur) > 0;
     if (HasCarboxylicAcidFamily(mol, ElementOf(mol, arm) == 8))
         return true;
+    auto ammonium = [&](int a) {
+        return ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && vrValence(mol, a) == 4 &&
+            !snatoms::IsChargedNitroAtom(mol, a);
+    };
+    // A free sulfonic acid is junior to a cation, which then takes it as its "sulfo" prefix
+    // ("N,N,N-trimethyl-3-sulfopropan-1-aminium"), unless an anion of its own component
+    // outranks them both; a counter-ion apart is the salt's.
+    if (ElementOf(mol, arm) == 8) {
+        const vrSet component = vrPath_AA(mol, sulfur, vrSet());
+        bool cation = false;
+        for (int a = component.NextMem(-1); a >= 0; a = component.NextMem(a)) {
+            if (mol.GetAtom(a)->GetCharge() < 0)
+                return false;
+            cation = cation || ammonium(a);
+        }
+        return cation;
+    }
     if (ElementOf(mol, arm) != 7)
         return false;
     // A sulfonamide is junior to every free acid and to cations.
@@ -1989,8 +2006,7 @@ bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
             continue;
         if (const int other = SulfonylPrefixArm(mol, a); other >= 0 && ElementOf(mol, other) == 8)
             return true;
-        if (ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && vrValence(mol, a) == 4 &&
-            !snatoms::IsChargedNitroAtom(mol, a))
+        if (ammonium(a))
             return true;
     }
     return false;

@@ -160,6 +160,23 @@ TEST_F(SNSulfurGroupsTest, SulfurAcidsOutrankCarbonylGroupsBesideThem)
     EXPECT_EQ(Name("CCOC(=O)c1ccc(S(Cl)(=O)=O)cc1"), "ethyl 4-(chlorosulfonyl)benzoate");
 }
 
+TEST_F(SNSulfurGroupsTest, CationsOutrankSulfonicAcidsTheirSulfoPrefixes)
+{
+    const Case cases[] = {
+        {"C[N+](C)(C)CCCS(=O)(=O)O", "<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-3-sulfopropan-1-aminium"},
+        {"C[N+](C)(C)CC(O)CS(=O)(=O)O", "2-hydroxy-<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-3-sulfopropan-1-aminium"},
+        {"OS(=O)(=O)c1ccc([NH3+])cc1", "4-sulfobenzenaminium"},
+        {"C[n+]1ccc(S(=O)(=O)O)cc1", "1-methyl-4-sulfopyridin-1-ium"},
+        // A counter-ion apart leaves the cation senior; the salt cites it after.
+        {"C[N+](C)(C)CCCS(=O)(=O)O.[Cl-]", "<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-3-sulfopropan-1-aminium chloride"},
+    };
+    Expect(cases);
+    ExpectReadBack({"C[N+](C)(C)CCCS(=O)(=O)O", "OS(=O)(=O)c1ccc([NH3+])cc1", "C[n+]1ccc(S(=O)(=O)O)cc1",
+                    "C[N+](C)(C)CCCS(=O)(=O)O.[Cl-]"});
+    // An anion in the same component outranks the cation: the inner salt is not named as one.
+    EXPECT_EQ(Name("C[N+](C)(C)CCCS(=O)(=O)[O-]").rfind("%Failure%", 0), 0u);
+}
+
 TEST_F(SNSulfurGroupsTest, ThioacetalSulfursAreSulfanylPrefixes)
 {
     const Case cases[] = {
