@@ -342,6 +342,29 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphorohalidicAcidsAndTheirEsters)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNSulfurAndInorganicEstersTest, SulfurohalidicAcidsAndTheirEsters)
+{
+    // One halogen in place of a hydroxy group of sulfuric acid; the ester outranks a ketone of its
+    // group, an oxo prefix there.
+    const Case cases[] = {
+        {"OS(=O)(=O)F", "sulfurofluoridic acid"},
+        {"OS(=O)(=O)Cl", "sulfurochloridic acid"},
+        {"CCOS(=O)(=O)F", "ethyl sulfurofluoridate"},
+        {"ClS(=O)(=O)Oc1ccccc1", "phenyl sulfurochloridate"},
+        {"[Na+].[O-]S(=O)(=O)F", "sodium sulfurofluoridate"},
+        {"CC(=O)CCOS(=O)(=O)F", "3-oxobutyl sulfurofluoridate"},
+        {"O=C(C(F)(C(F)(F)F)C(F)(F)F)C(OS(=O)(=O)F)(C(F)(F)F)C(F)(F)C(F)(F)C(F)(F)F",
+         "1,1,1,2,2,3,3,6,7,7,7-undecafluoro-5-oxo-4,6-bis(trifluoromethyl)heptan-4-yl sulfurofluoridate"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"OS(=O)(=O)F", "CCOS(=O)(=O)F", "ClS(=O)(=O)Oc1ccccc1", "[Na+].[O-]S(=O)(=O)F", "CC(=O)CCOS(=O)(=O)F"});
+    // Two halogens leave no acid (sulfuryl chloride), and a halogen on an ester oxygen is a
+    // hypohalite: other roads.
+    for (const char* smiles : {"ClS(Cl)(=O)=O", "CCOS(=O)(=O)OF"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, SulfamicAcidAndSulfuricDiamides)
 {
     // Either nitrogen may be the unprimed one: the lower locant set, then the prefix cited first.
