@@ -1868,6 +1868,32 @@ bool SNHasAcylthiourea(const vrMolecule& mol)
     return false;
 }
 
+namespace {
+
+// The free carboxy groups among atoms, each carbon with its two oxygens.
+vrSet FreeCarboxyAtoms(const vrMolecule& mol, const vrSet& atoms)
+{
+    vrSet found;
+    for (int c = atoms.NextMem(-1); c >= 0; c = atoms.NextMem(c)) {
+        if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0 || vrIsAtomInRing(mol, c) ||
+            !HasDoubleOxygen(mol, c))
+            continue;
+        vrSet oxygens;
+        bool hydroxy = false;
+        const vrSet heavy = HeavyNeighbours(mol, c);
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+            if (ElementOf(mol, x) == 8 && HeavyNeighbours(mol, x).Count() == 1 && mol.GetAtom(x)->GetCharge() == 0) {
+                oxygens.SetMem(x);
+                hydroxy = hydroxy || (Order(mol, c, x) == 1 && HydrogenCount(mol, x) == 1);
+            }
+        if (hydroxy && oxygens.Count() == 2 && heavy.Count() == 3)
+            found += oxygens + Set1(c);
+    }
+    return found;
+}
+
+}  // namespace
+
 bool SNHasFreeCarboxylicAcid(const vrMolecule& mol)
 {
     for (int c = 0; c < mol.GetNA(); ++c) {
@@ -2172,8 +2198,18 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
             ++groups[{SNLettersOfCompoundPrefix(sulfonyl) + " " + sulfonyl, "(" + sulfonyl + ")"}];
             continue;
         }
-        const vrSet prefixAtoms = SNWithoutOxoPrefixAtoms(
+        vrSet prefixAtoms = SNWithoutOxoPrefixAtoms(
             mol, WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop))));
+        // On a sulfamoyl nitrogen a free carboxylic acid is a carboxy prefix where the parent
+        // holds one of its own, the principal group ("(4-carboxyphenyl)sulfamoyl").
+        if (ElementOf(mol, carbon) == 16) {
+            const vrSet carboxy = FreeCarboxyAtoms(mol, prefixAtoms);
+            const vrMolecule& whole = WholeMoleculeOfGroup(*this);
+            vrSet everything;
+            everything.FillRange(0, whole.GetNA() - 1);
+            if (!carboxy.IsEmpty() && FreeCarboxyAtoms(whole, everything).Count() > carboxy.Count())
+                prefixAtoms -= carboxy;
+        }
         if (!IsHeteroGroupOfCarbamoylPrefix(mol, n, x) &&
             !IsPrefixGroupOfCarbamoylNitrogen(mol, prefixAtoms, WholeMoleculeOfGroup(*this)))
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
@@ -3921,7 +3957,11 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 std::vector<int> toAcid;
                 const std::unique_ptr<vrMolecule> copy =
                     SNChangedCopy(mol, vrPath_AA(mol, x, barrier) + Set1(at), {{at, 8}}, &toAcid);
-                if (!SNNameSulfurAcid(*copy, acid) || !snatoms::EndsWith(acid, "ic acid"))
+                // Where the acid's group holds a carboxylic acid, that would be the copy's
+                // principal group: the word keeps the sulfonyl suffix and cites it as carboxy.
+                if ((!SNNameSulfurAcid(*copy, acid) || !snatoms::EndsWith(acid, "ic acid")) &&
+                    !(SNHasFreeCarboxylicAcid(*copy) &&
+                      SNNameSulfonylPrefixAcid(*copy, toAcid[static_cast<size_t>(x)], acid)))
                     ThrowSNUnsupported(kUnsupportedGroupPrefix);
                 // The acid's word cites its centres, as the stereo check sees it.
                 SNCitePrefixCopyStereo(*this, vrPath_AA(mol, x, barrier), *copy, toAcid);

@@ -1307,7 +1307,9 @@ bool NameNitrogenLinkedSulfonamides(const vrMolecule& mol, const std::vector<Sul
     return true;
 }
 
-bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
+bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name,
+                              bool anyGroups = false);
+bool OnlyUnchargedBesides(const vrMolecule& mol, const vrSet& taken);
 bool NameSulfonateIminiumInnerSalt(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
 
 }  // namespace
@@ -1588,6 +1590,15 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     }
 }
 
+bool SNNameSulfonylPrefixAcid(const vrMolecule& mol, int sulfur, std::string& name)
+{
+    SulfurGroup group;
+    if (!ReadSulfurGroup(mol, sulfur, group) || group.oxo != 2 || group.amide || group.hydrazide ||
+        group.halogen != 0 || group.anion || group.esterCarbon >= 0)
+        return false;
+    return NameSulfurAcidFromCation(mol, {group}, name, true) && EndsWith(name, "sulfonic acid");
+}
+
 namespace {
 
 // A sulfide sulfur inside a group on the sulfonamide's nitrogen, a sulfanyl prefix of that group
@@ -1857,6 +1868,16 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
 // amides, the carboxylic esters, halides, amides and anhydrides. The copy with each sulfur
 // group an NH3+ group, a cation and so senior to them all, then numbers and chooses its parent
 // as the acid does, and cites every other group as the prefix the acid's name holds.
+// No charge outside `taken` but those of nitro and other charge-separated groups.
+bool OnlyUnchargedBesides(const vrMolecule& mol, const vrSet& taken)
+{
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!taken.IsMem(a) && mol.GetAtom(a)->GetCharge() != 0 && !snatoms::IsChargedNitroAtom(mol, a) &&
+            !SNInChargeSeparatedGroup(mol, a))
+            return false;
+    return true;
+}
+
 bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, bool acid)
 {
     for (int a = 0; a < mol.GetNA(); ++a) {
@@ -1932,7 +1953,8 @@ std::string SuffixInPlaceOfAminium(const std::string& cationName, size_t groups,
     return stem + locants + multiplier + suffix;
 }
 
-bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name,
+                              bool anyGroups)
 {
     vrSet taken;
     for (const SulfurGroup& g : groups) {
@@ -1953,7 +1975,8 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
     taken += nGroups;
     const bool acid = !groups[0].amide && !groups[0].hydrazide && groups[0].halogen == 0;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() || !OnlyGroupsJuniorToSulfurAcid(mol, taken, acid))
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() ||
+        !(anyGroups ? OnlyUnchargedBesides(mol, taken) : OnlyGroupsJuniorToSulfurAcid(mol, taken, acid)))
         return false;
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);

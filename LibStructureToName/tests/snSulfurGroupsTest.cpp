@@ -194,6 +194,23 @@ TEST_F(SNSulfurGroupsTest, ThioacetalSulfursAreSulfanylPrefixes)
     EXPECT_EQ(Name("CSC(=O)SC"), "<i>S</i>,<i>S</i>-dimethyl carbonodithioate");
 }
 
+TEST_F(SNSulfurGroupsTest, SulfonylAminoPrefixesHoldingACarboxylicAcid)
+{
+    // Two carboxylic acids on the two sides of a sulfonamide: the ring's is the parent, and the
+    // other side's sulfonyl word keeps its sulfonic acid's suffix with the acid as carboxy.
+    const Case cases[] = {
+        {"OC(=O)c1ccc(NS(=O)(=O)c2ccc(C(=O)O)cc2)cc1", "4-((4-carboxybenzene-1-sulfonyl)amino)benzoic acid"},
+        {"OC(=O)CCS(=O)(=O)Nc1ccc(C(=O)O)cc1", "4-((2-carboxyethane-1-sulfonyl)amino)benzoic acid"},
+        {"COc1cc(/C=C/C(=O)O)ccc1S(=O)(=O)Nc1ccc(C(=O)O)cc1",
+         "(<i>E</i>)-4-((4-(2-carboxyethenyl)-2-methoxybenzene-1-sulfonyl)amino)benzoic acid"},
+        // With the acid on the nitrogen side, its group is the sulfamoyl prefix's.
+        {"OC(=O)c1ccc(S(=O)(=O)NCC(=O)O)cc1", "4-((carboxymethyl)sulfamoyl)benzoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OC(=O)c1ccc(NS(=O)(=O)c2ccc(C(=O)O)cc2)cc1", "OC(=O)CCS(=O)(=O)Nc1ccc(C(=O)O)cc1",
+                    "COc1cc(/C=C/C(=O)O)ccc1S(=O)(=O)Nc1ccc(C(=O)O)cc1"});
+}
+
 TEST_F(SNSulfurGroupsTest, SulfenateEstersAreCompoundEtherPrefixes)
 {
     const Case cases[] = {

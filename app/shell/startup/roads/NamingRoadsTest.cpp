@@ -1496,6 +1496,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"sulfoaminium.smi", "C[N+](C)(C)CCCS(=O)(=O)O", "N,N,N-trimethyl-3-sulfopropan-1-aminium"},
         // One halogen in place of a hydroxy group of sulfuric acid: its own acid word.
         {"fluorosulfate.smi", "CC(=O)CCOS(=O)(=O)F", "3-oxobutyl sulfurofluoridate"},
+        // A sulfonyl prefix whose group holds a carboxylic acid keeps its sulfonic acid's word.
+        {"carboxysulfonyl.smi", "OC(=O)c1ccc(NS(=O)(=O)c2ccc(C(=O)O)cc2)cc1",
+         "4-((4-carboxybenzene-1-sulfonyl)amino)benzoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
