@@ -1894,6 +1894,28 @@ vrSet FreeCarboxyAtoms(const vrMolecule& mol, const vrSet& atoms)
 
 }  // namespace
 
+namespace {
+
+// The carbamate esters N-C(=O)-O-R among atoms, whole, whose nitrogen stands outside rings and
+// whose R is a hydrocarbon group: beside a carboxylic acid or ester, which outranks them,
+// "(alkoxycarbonyl)amino" prefixes.
+vrSet CarbamateEsterAtoms(const vrMolecule& mol, const vrSet& atoms)
+{
+    vrSet found;
+    for (int c = atoms.NextMem(-1); c >= 0; c = atoms.NextMem(c)) {
+        int oxo = -1, nitrogen = -1, ether = -1;
+        if (ElementOf(mol, c) != 6 || !FindCarbamateCentreAtoms(mol, c, oxo, nitrogen, ether) ||
+            vrIsAtomInRing(mol, nitrogen) || !atoms.IsMem(nitrogen))
+            continue;
+        const int alkyl = (HeavyNeighbours(mol, ether) - Set1(c)).NextMem(-1);
+        if (alkyl >= 0 && ElementOf(mol, alkyl) == 6 && IsHydrocarbonGroup(mol, vrPath_AA(mol, alkyl, Set1(ether))))
+            found += Set1(c) + Set1(oxo) + Set1(ether) + Set1(nitrogen) + vrPath_AA(mol, alkyl, Set1(ether));
+    }
+    return found;
+}
+
+}  // namespace
+
 bool SNHasFreeCarboxylicAcid(const vrMolecule& mol)
 {
     for (int c = 0; c < mol.GetNA(); ++c) {
@@ -2209,6 +2231,9 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
             everything.FillRange(0, whole.GetNA() - 1);
             if (!carboxy.IsEmpty() && FreeCarboxyAtoms(whole, everything).Count() > carboxy.Count())
                 prefixAtoms -= carboxy;
+            // So is a carbamate ester there beside a carboxylic acid or ester.
+            if (SNHasFreeCarboxylicAcid(whole) || !SNCarboxylicEsterOxygens(whole).IsEmpty())
+                prefixAtoms -= CarbamateEsterAtoms(mol, prefixAtoms);
         }
         if (!IsHeteroGroupOfCarbamoylPrefix(mol, n, x) &&
             !IsPrefixGroupOfCarbamoylNitrogen(mol, prefixAtoms, WholeMoleculeOfGroup(*this)))
@@ -3554,10 +3579,6 @@ std::string SNNamedObjectSubstituent::SulfamoylOnRingNitrogenName(int sulfur)
     if (!ring)
         ThrowSNUnsupported(kUnsupportedGroupPrefix);
     const std::string ringName = ring->GetStructureName(false, nullptr, nullptr, nullptr);
-    // The name reader puts "sulfonyl" on C1 of a hydrogenated isoquinolin-2-yl group, so that
-    // name would read back as another molecule.
-    if (ringName.find("isoquinolin-2-yl") != std::string::npos)
-        ThrowSNUnsupported(kUnsupportedGroupPrefix);
     const bool enclose = ring->HasSubstituents() || ringName.find_first_of("-0123456789") != std::string::npos;
     return (enclose ? "(" + ringName + ")" : ringName) + "sulfonyl";
 }

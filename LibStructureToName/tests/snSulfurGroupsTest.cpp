@@ -203,12 +203,20 @@ TEST_F(SNSulfurGroupsTest, SulfonylAminoPrefixesHoldingACarboxylicAcid)
         {"OC(=O)CCS(=O)(=O)Nc1ccc(C(=O)O)cc1", "4-((2-carboxyethane-1-sulfonyl)amino)benzoic acid"},
         {"COc1cc(/C=C/C(=O)O)ccc1S(=O)(=O)Nc1ccc(C(=O)O)cc1",
          "(<i>E</i>)-4-((4-(2-carboxyethenyl)-2-methoxybenzene-1-sulfonyl)amino)benzoic acid"},
-        // With the acid on the nitrogen side, its group is the sulfamoyl prefix's.
+        // With the acid on the nitrogen side, its group is the sulfamoyl prefix's; so is a
+        // carbamate ester there beside the senior acid or ester.
         {"OC(=O)c1ccc(S(=O)(=O)NCC(=O)O)cc1", "4-((carboxymethyl)sulfamoyl)benzoic acid"},
+        {"COC(=O)c1ccc(S(=O)(=O)NCCNC(=O)OC(C)(C)C)n1C",
+         "methyl 5-((2-((<i>tert</i>-butoxycarbonyl)amino)ethyl)sulfamoyl)-1-methyl-1<i>H</i>-pyrrole-2-carboxylate"},
+        {"OC(=O)c1ccc(S(=O)(=O)NCCNC(=O)OCC)cc1", "4-((2-((ethoxycarbonyl)amino)ethyl)sulfamoyl)benzoic acid"},
+        // A hydrogenated isoquinolin-2-yl group on the sulfonyl reads back to its nitrogen.
+        {"O=c1[nH]c2ccc(S(=O)(=O)N3CCc4ccccc4C3)cc2[nH]c1=O",
+         "6-((1,2,3,4-tetrahydroisoquinolin-2-yl)sulfonyl)-1,4-dihydroquinoxaline-2,3-dione"},
     };
     Expect(cases);
     ExpectReadBack({"OC(=O)c1ccc(NS(=O)(=O)c2ccc(C(=O)O)cc2)cc1", "OC(=O)CCS(=O)(=O)Nc1ccc(C(=O)O)cc1",
-                    "COc1cc(/C=C/C(=O)O)ccc1S(=O)(=O)Nc1ccc(C(=O)O)cc1"});
+                    "COc1cc(/C=C/C(=O)O)ccc1S(=O)(=O)Nc1ccc(C(=O)O)cc1", "COC(=O)c1ccc(S(=O)(=O)NCCNC(=O)OC(C)(C)C)n1C",
+                    "O=c1[nH]c2ccc(S(=O)(=O)N3CCc4ccccc4C3)cc2[nH]c1=O", "CC(=O)c1ccc(S(=O)(=O)N2CCc3ccccc3C2)cc1"});
 }
 
 TEST_F(SNSulfurGroupsTest, SulfenateEstersAreCompoundEtherPrefixes)

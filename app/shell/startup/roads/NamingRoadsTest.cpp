@@ -1499,6 +1499,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A sulfonyl prefix whose group holds a carboxylic acid keeps its sulfonic acid's word.
         {"carboxysulfonyl.smi", "OC(=O)c1ccc(NS(=O)(=O)c2ccc(C(=O)O)cc2)cc1",
          "4-((4-carboxybenzene-1-sulfonyl)amino)benzoic acid"},
+        {"bocsulfamoyl.smi", "COC(=O)c1ccc(S(=O)(=O)NCCNC(=O)OC(C)(C)C)n1C",
+         "methyl 5-((2-((tert-butoxycarbonyl)amino)ethyl)sulfamoyl)-1-methyl-1H-pyrrole-2-carboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
