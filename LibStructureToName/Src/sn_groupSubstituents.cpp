@@ -16,6 +16,7 @@
 #include "sn_structutils.h"
 #include "sn_text.h"
 
+#include "qkPeriodicTable.h"
 #include "vrAtom.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
@@ -2032,17 +2033,29 @@ bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
             !snatoms::IsChargedNitroAtom(mol, a);
     };
     // A free sulfonic acid is junior to a cation, which then takes it as its "sulfo" prefix
-    // ("N,N,N-trimethyl-3-sulfopropan-1-aminium"), unless an anion of its own component
-    // outranks them both; a counter-ion apart is the salt's.
+    // ("N,N,N-trimethyl-3-sulfopropan-1-aminium"), and to a carboxylate anion of a metal salt
+    // ("sodium 4-sulfobenzoate"); another anion of its own component outranks them all. A
+    // counter-ion apart is the salt's. An acid drawn neutral beside a neutral base keeps its
+    // adduct name: which of its acids would give up the proton the structure does not say.
     if (ElementOf(mol, arm) == 8) {
         const vrSet component = vrPath_AA(mol, sulfur, vrSet());
-        bool cation = false;
+        bool metal = false;
+        for (int a = 0; a < mol.GetNA() && !metal; ++a)
+            metal = !component.IsMem(a) && mol.GetAtom(a)->GetCharge() > 0 &&
+                qk::qkPeriodicTable::IsMetal(ElementOf(mol, a));
+        bool senior = false;
         for (int a = component.NextMem(-1); a >= 0; a = component.NextMem(a)) {
-            if (mol.GetAtom(a)->GetCharge() < 0)
-                return false;
-            cation = cation || ammonium(a);
+            if (mol.GetAtom(a)->GetCharge() < 0) {
+                const vrSet carbon = HeavyNeighbours(mol, a);
+                if (!metal || ElementOf(mol, a) != 8 || carbon.Count() != 1 ||
+                    ElementOf(mol, carbon.NextMem(-1)) != 6 || vrIsAtomInRing(mol, carbon.NextMem(-1)) ||
+                    !HasDoubleOxygen(mol, carbon.NextMem(-1)))
+                    return false;
+                senior = true;
+            }
+            senior = senior || ammonium(a);
         }
-        return cation;
+        return senior;
     }
     if (ElementOf(mol, arm) != 7)
         return false;

@@ -175,6 +175,19 @@ TEST_F(SNSulfurGroupsTest, CationsOutrankSulfonicAcidsTheirSulfoPrefixes)
                     "C[N+](C)(C)CCCS(=O)(=O)O.[Cl-]"});
     // An anion in the same component outranks the cation: the inner salt is not named as one.
     EXPECT_EQ(Name("C[N+](C)(C)CCCS(=O)(=O)[O-]").rfind("%Failure%", 0), 0u);
+    // A carboxylate anion of a metal salt outranks the sulfonic acid too.
+    const Case salts[] = {
+        {"OS(=O)(=O)c1ccc(C(=O)[O-])cc1.[Na+]", "sodium 4-sulfobenzoate"},
+        {"OS(=O)(=O)CCC(=O)[O-].[K+]", "potassium 3-sulfopropanoate"},
+        {"O=C([O-])C1=NN(c2ccc(S(=O)(=O)O)cc2)C(=O)C1.[Na+]",
+         "sodium 5-oxo-1-(4-sulfophenyl)-4,5-dihydro-1<i>H</i>-pyrazole-3-carboxylate"},
+    };
+    Expect(salts);
+    ExpectReadBack({"OS(=O)(=O)c1ccc(C(=O)[O-])cc1.[Na+]", "O=C([O-])C1=NN(c2ccc(S(=O)(=O)O)cc2)C(=O)C1.[Na+]"});
+    // Drawn neutral beside a neutral base, the acid keeps its adduct name: the drawing does not say
+    // which acid gave up the proton.
+    EXPECT_EQ(Name("OC(=O)c1ccc(S(=O)(=O)O)cc1.C1CCC(NC2CCCCC2)CC1"),
+              "4-sulfobenzoic acid compound with <i>N</i>-cyclohexylcyclohexanamine (1:1)");
 }
 
 TEST_F(SNSulfurGroupsTest, ThioacetalSulfursAreSulfanylPrefixes)

@@ -1494,6 +1494,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"sulfenatediol.smi", "OCCOSCCO", "2-((2-hydroxyethoxy)sulfanyl)ethan-1-ol"},
         // A cation outranks a sulfonic acid, its sulfo prefix.
         {"sulfoaminium.smi", "C[N+](C)(C)CCCS(=O)(=O)O", "N,N,N-trimethyl-3-sulfopropan-1-aminium"},
+        {"sulfobenzoate.smi", "OS(=O)(=O)c1ccc(C(=O)[O-])cc1.[Na+]", "sodium 4-sulfobenzoate"},
         // One halogen in place of a hydroxy group of sulfuric acid: its own acid word.
         {"fluorosulfate.smi", "CC(=O)CCOS(=O)(=O)F", "3-oxobutyl sulfurofluoridate"},
         // A sulfonyl prefix whose group holds a carboxylic acid keeps its sulfonic acid's word.
