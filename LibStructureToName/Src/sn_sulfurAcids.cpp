@@ -1310,6 +1310,8 @@ bool NameNitrogenLinkedSulfonamides(const vrMolecule& mol, const std::vector<Sul
 bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name,
                               bool anyGroups = false);
 bool OnlyUnchargedBesides(const vrMolecule& mol, const vrSet& taken);
+bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name,
+                                    bool anyGroups);
 bool NameSulfonateIminiumInnerSalt(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
 
 }  // namespace
@@ -1868,6 +1870,82 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
 // amides, the carboxylic esters, halides, amides and anhydrides. The copy with each sulfur
 // group an NH3+ group, a cation and so senior to them all, then numbers and chooses its parent
 // as the acid does, and cites every other group as the prefix the acid's name holds.
+// The unit of the carbon c that a sulfur group's suffix would name: its fused ring system, or
+// off rings its open chain of carbons.
+vrSet ParentUnitOf(const vrMolecule& mol, int c)
+{
+    const bool ring = vrIsAtomInRing(mol, c);
+    vrSet unit;
+    unit.SetMem(c);
+    vrSet next = unit;
+    while (!next.IsEmpty()) {
+        vrSet reached;
+        for (int a = next.NextMem(-1); a >= 0; a = next.NextMem(a))
+            for (int k = 0; k < vrNatch(mol, a); ++k) {
+                const int x = vrAatch(mol, a, k);
+                if (unit.IsMem(x) ||
+                    (ring ? !vrIsBondInRing(mol, vrBatch(mol, a, k))
+                          : ElementOf(mol, x) != 6 || vrIsAtomInRing(mol, x)))
+                    continue;
+                reached.SetMem(x);
+            }
+        unit += reached;
+        next = reached;
+    }
+    return unit;
+}
+
+// Sulfonic acids on unlike units, which the cation copy of them all cannot name: the unit holding
+// the most of them is the parent, a ring system before a chain (the sulfonic acids elsewhere are
+// its "sulfo" prefixes); a tie between unlike units is left unnamed.
+bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name,
+                                    bool anyGroups)
+{
+    if (groups.size() < 2 || groups[0].oxo != 2 || groups[0].amide || groups[0].hydrazide || groups[0].halogen != 0)
+        return false;
+    auto carbonOf = [&](const SulfurGroup& g) {
+        for (int k = 0; k < vrNatch(mol, g.sulfur); ++k)
+            if (ElementOf(mol, vrAatch(mol, g.sulfur, k)) == 6)
+                return vrAatch(mol, g.sulfur, k);
+        return -1;
+    };
+    std::vector<vrSet> tried;
+    size_t bestCount = 0;
+    bool bestRing = false, tie = false;
+    std::string best;
+    for (const SulfurGroup& g : groups) {
+        const int c = carbonOf(g);
+        if (c < 0)
+            return false;
+        const vrSet unit = ParentUnitOf(mol, c);
+        if (std::find(tried.begin(), tried.end(), unit) != tried.end())
+            continue;
+        tried.push_back(unit);
+        std::vector<SulfurGroup> subset;
+        for (const SulfurGroup& h : groups)
+            if (unit.IsMem(carbonOf(h)))
+                subset.push_back(h);
+        if (subset.size() == groups.size())
+            return false;
+        std::string candidate;
+        if (!NameSulfurAcidFromCation(mol, subset, candidate, anyGroups))
+            continue;
+        const bool ring = vrIsAtomInRing(mol, c);
+        if (subset.size() > bestCount || (subset.size() == bestCount && ring && !bestRing)) {
+            bestCount = subset.size();
+            bestRing = ring;
+            best = candidate;
+            tie = false;
+        } else if (subset.size() == bestCount && ring == bestRing) {
+            tie = true;
+        }
+    }
+    if (best.empty() || tie)
+        return false;
+    name = best;
+    return true;
+}
+
 // No charge outside `taken` but those of nitro and other charge-separated groups.
 bool OnlyUnchargedBesides(const vrMolecule& mol, const vrSet& taken)
 {
@@ -2001,10 +2079,12 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
             return false;
         cationName = SNNameCopy(*copy, true);
     } catch (const SNException&) {
-        return false;
+        return NameSulfonicAcidsOnUnlikeUnits(mol, groups, name, anyGroups);
     }
     if (cationName.empty() || cationName[0] == '%')
         return false;
+    if (cationName.find("azaniumyl") != std::string::npos)
+        return NameSulfonicAcidsOnUnlikeUnits(mol, groups, name, anyGroups);
     std::string classWord;
     const std::string suffix = SulfurAcidSuffix(mol, groups, classWord);
     name =

@@ -207,6 +207,24 @@ TEST_F(SNSulfurGroupsTest, ThioacetalSulfursAreSulfanylPrefixes)
     EXPECT_EQ(Name("CSC(=O)SC"), "<i>S</i>,<i>S</i>-dimethyl carbonodithioate");
 }
 
+TEST_F(SNSulfurGroupsTest, SulfonicAcidsOnUnlikeUnitsBesideSeniorLookingGroups)
+{
+    // Beside a carbonyl group the acids on unlike units: the unit with the most of them is the
+    // parent, a ring system before a chain; the others are its sulfo prefixes.
+    const Case cases[] = {
+        {"O=Cc1ccc(S(=O)(=O)O)cc1CCS(=O)(=O)O", "4-formyl-3-(2-sulfoethyl)benzene-1-sulfonic acid"},
+        {"OS(=O)(=O)CCNc1ccc(S(=O)(=O)O)cc1C=O", "3-formyl-4-((2-sulfoethyl)amino)benzene-1-sulfonic acid"},
+        {"C=C(Br)C(=O)Nc1cc(S(=O)(=O)O)cc2c1C(=O)C(=NNc1ccccc1S(=O)(=O)O)C(S(=O)(=O)O)=C2",
+         "5-((2-bromoprop-2-enoyl)amino)-4-oxo-3-(2-(2-sulfophenyl)hydrazinylidene)-3,4-dihydronaphthalene-2,7-"
+         "disulfonic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=Cc1ccc(S(=O)(=O)O)cc1CCS(=O)(=O)O", "OS(=O)(=O)CCNc1ccc(S(=O)(=O)O)cc1C=O",
+                    "C=C(Br)C(=O)Nc1cc(S(=O)(=O)O)cc2c1C(=O)C(=NNc1ccccc1S(=O)(=O)O)C(S(=O)(=O)O)=C2"});
+    // Two unlike rings with one acid each: the tie is not broken here.
+    EXPECT_EQ(Name("O=C(Nc1ccc(S(=O)(=O)O)cc1)c1ccc(S(=O)(=O)O)cn1").rfind("%Failure%", 0), 0u);
+}
+
 TEST_F(SNSulfurGroupsTest, SulfonylAminoPrefixesHoldingACarboxylicAcid)
 {
     // Two carboxylic acids on the two sides of a sulfonamide: the ring's is the parent, and the

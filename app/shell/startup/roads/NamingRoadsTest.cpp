@@ -1495,6 +1495,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A cation outranks a sulfonic acid, its sulfo prefix.
         {"sulfoaminium.smi", "C[N+](C)(C)CCCS(=O)(=O)O", "N,N,N-trimethyl-3-sulfopropan-1-aminium"},
         {"sulfobenzoate.smi", "OS(=O)(=O)c1ccc(C(=O)[O-])cc1.[Na+]", "sodium 4-sulfobenzoate"},
+        // Sulfonic acids on unlike units: the one with more is the parent.
+        {"unlikesulfo.smi", "O=Cc1ccc(S(=O)(=O)O)cc1CCS(=O)(=O)O", "4-formyl-3-(2-sulfoethyl)benzene-1-sulfonic acid"},
         // One halogen in place of a hydroxy group of sulfuric acid: its own acid word.
         {"fluorosulfate.smi", "CC(=O)CCOS(=O)(=O)F", "3-oxobutyl sulfurofluoridate"},
         // A sulfonyl prefix whose group holds a carboxylic acid keeps its sulfonic acid's word.
