@@ -1896,8 +1896,9 @@ vrSet ParentUnitOf(const vrMolecule& mol, int c)
 }
 
 // Sulfonic acids on unlike units, which the cation copy of them all cannot name: the unit holding
-// the most of them is the parent, a ring system before a chain (the sulfonic acids elsewhere are
-// its "sulfo" prefixes); a tie between unlike units is left unnamed.
+// the most of them is the parent, a ring system before a chain, and of two ring systems one with
+// nitrogen, then of two carbocycles the one with more rings, then more ring atoms (the sulfonic
+// acids elsewhere are its "sulfo" prefixes). A tie the later criteria would break is left unnamed.
 bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name,
                                     bool anyGroups)
 {
@@ -1909,10 +1910,25 @@ bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<Sul
                 return vrAatch(mol, g.sulfur, k);
         return -1;
     };
+    // The ranks in order: acids held, ring (1) or chain (0), nitrogen held, carbocycle, rings, atoms.
+    // Where the units differ only past a rank these criteria cannot weigh, they tie.
+    using Rank = std::array<int, 6>;
+    auto rankOf = [&](const vrSet& unit, size_t acids, bool ring) {
+        int nitrogens = 0, hetero = 0, bonds = 0;
+        for (int a = unit.NextMem(-1); a >= 0; a = unit.NextMem(a)) {
+            nitrogens += ElementOf(mol, a) == 7 ? 1 : 0;
+            hetero += ElementOf(mol, a) != 6 ? 1 : 0;
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                bonds += unit.IsMem(vrAatch(mol, a, k)) ? 1 : 0;
+        }
+        const int rings = bonds / 2 - unit.Count() + 1;
+        return Rank{static_cast<int>(acids), ring ? 1 : 0, nitrogens > 0 ? 1 : 0,
+                    hetero == 0 ? 1 : 0,     rings,        unit.Count()};
+    };
     std::vector<vrSet> tried;
-    size_t bestCount = 0;
-    bool bestRing = false, tie = false;
-    std::string best;
+    Rank best{};
+    bool tie = false;
+    std::string bestName;
     for (const SulfurGroup& g : groups) {
         const int c = carbonOf(g);
         if (c < 0)
@@ -1930,19 +1946,21 @@ bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<Sul
         std::string candidate;
         if (!NameSulfurAcidFromCation(mol, subset, candidate, anyGroups))
             continue;
-        const bool ring = vrIsAtomInRing(mol, c);
-        if (subset.size() > bestCount || (subset.size() == bestCount && ring && !bestRing)) {
-            bestCount = subset.size();
-            bestRing = ring;
-            best = candidate;
+        Rank rank = rankOf(unit, subset.size(), vrIsAtomInRing(mol, c));
+        // Rings and ring atoms are weighed between carbocycles only; chains are not weighed at all.
+        if (rank[1] == 0 || rank[3] == 0)
+            rank[4] = rank[5] = 0;
+        if (bestName.empty() || rank > best) {
+            best = rank;
+            bestName = candidate;
             tie = false;
-        } else if (subset.size() == bestCount && ring == bestRing) {
+        } else if (rank == best) {
             tie = true;
         }
     }
-    if (best.empty() || tie)
+    if (bestName.empty() || tie)
         return false;
-    name = best;
+    name = bestName;
     return true;
 }
 

@@ -221,8 +221,19 @@ TEST_F(SNSulfurGroupsTest, SulfonicAcidsOnUnlikeUnitsBesideSeniorLookingGroups)
     Expect(cases);
     ExpectReadBack({"O=Cc1ccc(S(=O)(=O)O)cc1CCS(=O)(=O)O", "OS(=O)(=O)CCNc1ccc(S(=O)(=O)O)cc1C=O",
                     "C=C(Br)C(=O)Nc1cc(S(=O)(=O)O)cc2c1C(=O)C(=NNc1ccccc1S(=O)(=O)O)C(S(=O)(=O)O)=C2"});
-    // Two unlike rings with one acid each: the tie is not broken here.
-    EXPECT_EQ(Name("O=C(Nc1ccc(S(=O)(=O)O)cc1)c1ccc(S(=O)(=O)O)cn1").rfind("%Failure%", 0), 0u);
+    // One acid on each of two rings: a ring with nitrogen, else the carbocycle with more rings.
+    const Case rings[] = {
+        {"O=Cc1ccc(S(=O)(=O)O)cc1Cc1ccc(S(=O)(=O)O)nc1", "5-(2-formyl-5-sulfobenzyl)pyridine-2-sulfonic acid"},
+        {"O=Cc1ccc(S(=O)(=O)O)cc1Cc1ccc2cc(S(=O)(=O)O)ccc2c1", "6-(2-formyl-5-sulfobenzyl)naphthalene-2-sulfonic acid"},
+        {"CCOCCOc1nc(Nc2c(C)c(Nc3cc(S(=O)(=O)O)c(N)c4c3C(=O)c3ccccc3C4=O)c(C)c(S(=O)(=O)O)c2C)[nH]c(=O)n1",
+         "1-amino-4-((3-((4-(2-ethoxyethoxy)-6-oxo-1,6-dihydro-1,3,5-triazin-2-yl)amino)-2,4,6-trimethyl-5-"
+         "sulfophenyl)amino)-9,10-dioxo-9,10-dihydroanthracene-2-sulfonic acid"},
+    };
+    Expect(rings);
+    ExpectReadBack(
+        {"O=Cc1ccc(S(=O)(=O)O)cc1Cc1ccc(S(=O)(=O)O)nc1", "O=Cc1ccc(S(=O)(=O)O)cc1Cc1ccc2cc(S(=O)(=O)O)ccc2c1"});
+    // Two benzene rings with one acid each tie on these criteria: the tie is not broken here.
+    EXPECT_EQ(Name("OS(=O)(=O)c1ccc(Cc2ccc(S(=O)(=O)O)cc2)cc1C=O").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNSulfurGroupsTest, SulfonylAminoPrefixesHoldingACarboxylicAcid)
