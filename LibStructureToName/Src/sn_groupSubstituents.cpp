@@ -1285,6 +1285,32 @@ int SulfenateEsterOxygen(const vrMolecule& mol, int s)
 // An open-chain sulfoxide or sulfone sulfur between two carbons or between a carbon and a ring
 // nitrogen ("1-(methanesulfonyl)piperidine", "4-(benzenesulfinyl)morpholine"): a sulfinyl or
 // sulfonyl prefix.
+// The ester oxygen of a hydrogen sulfate ester C-O-SO2-OH outside rings when s is its sulfur, else
+// -1: beside a free carboxylic acid, which outranks it, the "(sulfooxy)" prefix of the carbon.
+int SulfooxyEsterOxygen(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 ||
+        HeavyNeighbours(mol, s).Count() != 4 || HydrogenCount(mol, s) != 0)
+        return -1;
+    int oxo = 0, hydroxy = 0, ester = -1;
+    const vrSet heavy = HeavyNeighbours(mol, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const vrSet around = HeavyNeighbours(mol, x);
+        if (ElementOf(mol, x) != 8 || mol.GetAtom(x)->GetCharge() != 0 || mol.GetAtom(x)->GetMassNumber() != 0)
+            return -1;
+        if (Order(mol, s, x) == 2 && around.Count() == 1)
+            ++oxo;
+        else if (Order(mol, s, x) == 1 && around.Count() == 1 && HydrogenCount(mol, x) == 1)
+            ++hydroxy;
+        else if (Order(mol, s, x) == 1 && around.Count() == 2 && !vrIsAtomInRing(mol, x) && ester < 0 &&
+                 ElementOf(mol, (around - Set1(s)).NextMem(-1)) == 6)
+            ester = x;
+        else
+            return -1;
+    }
+    return oxo == 2 && hydroxy == 1 ? ester : -1;
+}
+
 bool SulfinylOrSulfonylLink(const vrMolecule& mol, int s)
 {
     if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
@@ -2940,6 +2966,14 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             if (heavy.Count() == 0)
                 ThrowSNUnsupported(kUnsupportedGroupPrefix);
             const int first = heavy.NextMem(-1);
+            // The oxygens of a sulfooxy prefix beside a senior acid.
+            if (freeAcid && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (SulfooxyEsterOxygen(mol, x) >= 0)
+                            return true;
+                    return false;
+                }())
+                continue;
             if (heavy.Count() == 1 && Order(mol, a, first) == 2 && charge == 0 && SulfinylOrSulfonylLink(mol, first))
                 continue;
             if (ElementOf(mol, first) == 7 && (IsNitroNitrogen(mol, first) || IsNitrosoNitrogen(mol, first)) &&
@@ -3392,7 +3426,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             const bool sulfanyl = charge == 0 && carbonsOnly && vrValence(mol, a) == 2 &&
                 (heavy.Count() == 2 || (HydrogenCount(mol, a) == 1 && thiolIsPrefix));
             if (sulfanyl || SulfinylOrSulfonylLink(mol, a) || IsDisulfideSulfur(mol, a) ||
-                SulfenateEsterOxygen(mol, a) >= 0)
+                SulfenateEsterOxygen(mol, a) >= 0 || (freeAcid && SulfooxyEsterOxygen(mol, a) >= 0))
                 continue;
             if (heavy.Count() == 4 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
@@ -4253,6 +4287,15 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         // prefix.
         static const std::map<int, std::string> halo = {{17, "chloro"}, {35, "bromo"}, {53, "iodo"}};
         name = halo.at(ElementOf(mol, vrAatch(mol, at, 0))) + "oxy";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 8 && order == 1 && n == 5 && vrNatch(mol, at) == 1 &&
+               ElementOf(mol, vrAatch(mol, at, 0)) == 16 &&
+               SulfooxyEsterOxygen(m_parent->GetMolecule(),
+                                   GetSubToMoleculeAtoms()[static_cast<size_t>(vrAatch(mol, at, 0))]) ==
+                   GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) {
+        // A hydrogen sulfate ester's oxygen on the parent beside a senior acid: "(sulfooxy)".
+        name = "sulfooxy";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 8 && order == 1 && n > 2 && vrNatch(mol, at) == 1 &&

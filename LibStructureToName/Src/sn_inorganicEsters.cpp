@@ -2473,6 +2473,11 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         return false;
     if (ElementOf(mol, centre.atom) == 16 && centre.oxo == 1 && centre.esterOxygens.size() != 2)
         return false;
+    // A hydrogen sulfate ester beside a free carboxylic acid, which outranks it, is that acid's
+    // "(sulfooxy)" prefix.
+    if (ElementOf(mol, centre.atom) == 16 && centre.oxo == 2 && centre.hydroxy == 1 &&
+        centre.esterOxygens.size() == 1 && SNHasFreeCarboxylicAcid(mol))
+        return false;
     if (mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNUnsupported(kUnsupported);
 

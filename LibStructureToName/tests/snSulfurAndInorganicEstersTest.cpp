@@ -342,6 +342,22 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphorohalidicAcidsAndTheirEsters)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNSulfurAndInorganicEstersTest, HydrogenSulfatesBesideACarboxylicAcidAreSulfooxyPrefixes)
+{
+    const Case cases[] = {
+        {"OC(=O)CCOS(=O)(=O)O", "3-(sulfooxy)propanoic acid"},
+        {"OC(=O)c1ccc(OS(=O)(=O)O)cc1", "4-(sulfooxy)benzoic acid"},
+        {"OC(=O)C(O)COS(=O)(=O)O", "2-hydroxy-3-(sulfooxy)propanoic acid"},
+        {"CC(=O)NC1C(O)OC(COS(=O)(=O)O)C(OS(=O)(=O)O)C1OC1OC(C(=O)O)=CC(O)C1OS(=O)(=O)O",
+         "2-((3-acetamido-2-hydroxy-5-(sulfooxy)-6-((sulfooxy)methyl)oxan-4-yl)oxy)-4-hydroxy-3-(sulfooxy)-3,4-"
+         "dihydro-2<i>H</i>-pyran-6-carboxylic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OC(=O)CCOS(=O)(=O)O", "OC(=O)c1ccc(OS(=O)(=O)O)cc1", "OC(=O)C(O)COS(=O)(=O)O"});
+    // Without the senior acid the ester's own name stands.
+    EXPECT_EQ(Name("OCCOS(=O)(=O)O"), "2-hydroxyethyl hydrogen sulfate");
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, SulfurohalidicAcidsAndTheirEsters)
 {
     // One halogen in place of a hydroxy group of sulfuric acid; the ester outranks a ketone of its

@@ -1499,6 +1499,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"unlikesulfo.smi", "O=Cc1ccc(S(=O)(=O)O)cc1CCS(=O)(=O)O", "4-formyl-3-(2-sulfoethyl)benzene-1-sulfonic acid"},
         // One halogen in place of a hydroxy group of sulfuric acid: its own acid word.
         {"fluorosulfate.smi", "CC(=O)CCOS(=O)(=O)F", "3-oxobutyl sulfurofluoridate"},
+        {"sulfooxy.smi", "OC(=O)c1ccc(OS(=O)(=O)O)cc1", "4-(sulfooxy)benzoic acid"},
         // A sulfonyl prefix whose group holds a carboxylic acid keeps its sulfonic acid's word.
         {"carboxysulfonyl.smi", "OC(=O)c1ccc(NS(=O)(=O)c2ccc(C(=O)O)cc2)cc1",
          "4-((4-carboxybenzene-1-sulfonyl)amino)benzoic acid"},
