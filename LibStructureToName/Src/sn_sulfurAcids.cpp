@@ -529,9 +529,27 @@ bool IsTrialkylsilylOfEther(const vrMolecule& mol, int si)
 // group; other elements and peroxides are left refused.
 bool EsterGroupHoldsJuniorGroupsOnly(const vrMolecule& mol, const vrSet& group, int link = -1)
 {
+    // A C-nitroso group, C-N=O outside rings: a nitroso prefix.
+    auto nitroso = [&](int n) {
+        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+            HeavyNeighbourCount(mol, n) != 2 || vrValence(mol, n) != 3)
+            return false;
+        int carbons = 0, oxo = 0;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int x = vrAatch(mol, n, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+            carbons += ElementOf(mol, x) == 6 && order == 1 ? 1 : 0;
+            oxo += ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 &&
+                    mol.GetAtom(x)->GetCharge() == 0
+                ? 1
+                : 0;
+        }
+        return carbons == 1 && oxo == 1;
+    };
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
         const int e = ElementOf(mol, a);
-        if (e == 1 || e == 6 || IsHalogen(e) || IsNitro(mol, a) || IsSulfideSulfur(mol, a))
+        if (e == 1 || e == 6 || IsHalogen(e) || IsNitro(mol, a) || IsSulfideSulfur(mol, a) || nitroso(a) ||
+            (e == 8 && vrNatch(mol, a) == 1 && nitroso(vrAatch(mol, a, 0))))
             continue;
         if (e == 16 && vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))
             continue;

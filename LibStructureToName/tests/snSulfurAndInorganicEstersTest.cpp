@@ -133,6 +133,10 @@ TEST_F(SNSulfurAndInorganicEstersTest, EstersAndSaltsOfSulfurPhosphorusAndBoronA
         // Sulfonates: the free acid's name gives the anion word.
         {"COS(C)(=O)=O", "methyl methanesulfonate"},
         {"Cc1ccc(S(=O)(=O)OCCCl)cc1", "2-chloroethyl 4-methylbenzene-1-sulfonate"},
+        // A C-nitroso group in the alcohol part is its nitroso prefix.
+        {"O=Nc1ccc(OS(=O)(=O)C)cc1", "4-nitrosophenyl methanesulfonate"},
+        {"CNC(SC)=C(N=O)OS(=O)(=O)C(F)(F)F",
+         "2-(methylamino)-2-(methylsulfanyl)-1-nitrosoethenyl trifluoromethanesulfonate"},
         {"CS(=O)(=O)[O-].[Na+]", "sodium methanesulfonate"},
         {"NCCS(=O)(=O)[O-].[Na+]", "sodium 2-aminoethane-1-sulfonate"},
         // A carbon group on the centre is a prefix of the acid word.
@@ -152,6 +156,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, EstersAndSaltsOfSulfurPhosphorusAndBoronA
         {"CCOP(=O)(N(C)C)OCC", "diethyl <i>N</i>,<i>N</i>-dimethylphosphoramidate"},
     };
     Expect(cases);
+    ExpectReadBack({"O=Nc1ccc(OS(=O)(=O)C)cc1", "CNC(SC)=C(N=O)OS(=O)(=O)C(F)(F)F"});
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, ArsonicAcidsAndJuniorGroupsInTheAcidsGroups)
