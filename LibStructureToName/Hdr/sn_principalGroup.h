@@ -265,6 +265,10 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name);
 // unsubstituted amides on carbon ("benzenesulfonic acid"); false when it holds none. Throws 9999
 // when other groups senior to amines stand beside them.
 bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name);
+// The sulfonic acid of a sulfonyl prefix's word whose group holds groups the acid's own name would
+// rank above it (a carboxylic acid): the one sulfonic acid at `sulfur` is the suffix and every
+// other group a prefix ("4-carboxybenzene-1-sulfonic acid" for "4-carboxybenzene-1-sulfonyl").
+bool SNNameSulfonylPrefixAcid(const vrMolecule& mol, int sulfur, std::string& name);
 
 // Whether an atom of a group on a sulfur amide's nitrogen belongs to a group the amide outranks
 // and its prefix names inside its own word (an ether, a ketone, a hydroxy, amino or nitro group).

@@ -16,6 +16,7 @@
 #include "sn_structutils.h"
 #include "sn_text.h"
 
+#include "qkPeriodicTable.h"
 #include "vrAtom.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
@@ -1253,9 +1254,63 @@ bool IsDisulfideSulfur(const vrMolecule& mol, int s)
     return arm(s, partner) && arm(partner, back) && back == s;
 }
 
+// The oxygen of an open-chain sulfenate ester C-S-O-C when s is its sulfur, else -1: the two
+// carbon groups are named as an ether's are, with the sulfur and oxygen as one compound prefix
+// ("((methylsulfanyl)oxy)", "(methoxysulfanyl)").
+int SulfenateEsterOxygen(const vrMolecule& mol, int s)
+{
+    auto plain = [&](int atom) {
+        return !vrIsAtomInRing(mol, atom) && mol.GetAtom(atom)->GetCharge() == 0 &&
+            HeavyNeighbours(mol, atom).Count() == 2 && HydrogenCount(mol, atom) == 0 && vrValence(mol, atom) == 2 &&
+            mol.GetAtom(atom)->GetMassNumber() == 0;
+    };
+    if (ElementOf(mol, s) != 16 || !plain(s))
+        return -1;
+    int oxygen = -1, carbons = 0;
+    const vrSet heavy = HeavyNeighbours(mol, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (ElementOf(mol, x) == 6)
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && plain(x))
+            oxygen = x;
+    if (carbons != 1 || oxygen < 0)
+        return -1;
+    const vrSet beyond = HeavyNeighbours(mol, oxygen);
+    for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
+        if (y != s && ElementOf(mol, y) != 6)
+            return -1;
+    return oxygen;
+}
+
 // An open-chain sulfoxide or sulfone sulfur between two carbons or between a carbon and a ring
 // nitrogen ("1-(methanesulfonyl)piperidine", "4-(benzenesulfinyl)morpholine"): a sulfinyl or
 // sulfonyl prefix.
+// The ester oxygen of a hydrogen sulfate ester C-O-SO2-OH outside rings when s is its sulfur, else
+// -1: beside a free carboxylic acid, which outranks it, the "(sulfooxy)" prefix of the carbon.
+int SulfooxyEsterOxygen(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 ||
+        HeavyNeighbours(mol, s).Count() != 4 || HydrogenCount(mol, s) != 0)
+        return -1;
+    int oxo = 0, hydroxy = 0, ester = -1;
+    const vrSet heavy = HeavyNeighbours(mol, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const vrSet around = HeavyNeighbours(mol, x);
+        if (ElementOf(mol, x) != 8 || mol.GetAtom(x)->GetCharge() != 0 || mol.GetAtom(x)->GetMassNumber() != 0)
+            return -1;
+        if (Order(mol, s, x) == 2 && around.Count() == 1)
+            ++oxo;
+        else if (Order(mol, s, x) == 1 && around.Count() == 1 && HydrogenCount(mol, x) == 1)
+            ++hydroxy;
+        else if (Order(mol, s, x) == 1 && around.Count() == 2 && !vrIsAtomInRing(mol, x) && ester < 0 &&
+                 ElementOf(mol, (around - Set1(s)).NextMem(-1)) == 6)
+            ester = x;
+        else
+            return -1;
+    }
+    return oxo == 2 && hydroxy == 1 ? ester : -1;
+}
+
 bool SulfinylOrSulfonylLink(const vrMolecule& mol, int s)
 {
     if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
@@ -1902,6 +1957,28 @@ bool ReadThioEsterCentre(const vrMolecule& mol, int c, int doubled, int& sulfide
     return terminal;
 }
 
+// The free carboxy groups among atoms, each carbon with its two oxygens.
+vrSet FreeCarboxyAtoms(const vrMolecule& mol, const vrSet& atoms)
+{
+    vrSet found;
+    for (int c = atoms.NextMem(-1); c >= 0; c = atoms.NextMem(c)) {
+        if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0 || vrIsAtomInRing(mol, c) ||
+            !HasDoubleOxygen(mol, c))
+            continue;
+        vrSet oxygens;
+        bool hydroxy = false;
+        const vrSet heavy = HeavyNeighbours(mol, c);
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+            if (ElementOf(mol, x) == 8 && HeavyNeighbours(mol, x).Count() == 1 && mol.GetAtom(x)->GetCharge() == 0) {
+                oxygens.SetMem(x);
+                hydroxy = hydroxy || (Order(mol, c, x) == 1 && HydrogenCount(mol, x) == 1);
+            }
+        if (hydroxy && oxygens.Count() == 2 && heavy.Count() == 3)
+            found += oxygens + Set1(c);
+    }
+    return found;
+}
+
 }  // namespace
 
 bool SNIsThioesterBesideOxygenAcid(const vrMolecule& mol, int c)
@@ -1950,6 +2027,28 @@ bool SNCarboxylicAcidOrEsterBesides(const vrMolecule& mol, int c, const vrSet* w
     }
     return false;
 }
+
+namespace {
+
+// The carbamate esters N-C(=O)-O-R among atoms, whole, whose nitrogen stands outside rings and
+// whose R is a hydrocarbon group: beside a carboxylic acid or ester, which outranks them,
+// "(alkoxycarbonyl)amino" prefixes.
+vrSet CarbamateEsterAtoms(const vrMolecule& mol, const vrSet& atoms)
+{
+    vrSet found;
+    for (int c = atoms.NextMem(-1); c >= 0; c = atoms.NextMem(c)) {
+        int oxo = -1, nitrogen = -1, ether = -1;
+        if (ElementOf(mol, c) != 6 || !FindCarbamateCentreAtoms(mol, c, oxo, nitrogen, ether) ||
+            vrIsAtomInRing(mol, nitrogen) || !atoms.IsMem(nitrogen))
+            continue;
+        const int alkyl = (HeavyNeighbours(mol, ether) - Set1(c)).NextMem(-1);
+        if (alkyl >= 0 && ElementOf(mol, alkyl) == 6 && IsHydrocarbonGroup(mol, vrPath_AA(mol, alkyl, Set1(ether))))
+            found += Set1(c) + Set1(oxo) + Set1(ether) + Set1(nitrogen) + vrPath_AA(mol, alkyl, Set1(ether));
+    }
+    return found;
+}
+
+}  // namespace
 
 bool SNHasFreeCarboxylicAcid(const vrMolecule& mol)
 {
@@ -2064,6 +2163,35 @@ bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
         return SulfonateEsterBesideSeniorEster(mol, sulfur) || SulfonylHalideBesideSeniorGroup(mol, sulfur) > 0;
     if (HasCarboxylicAcidFamily(mol, ElementOf(mol, arm) == 8))
         return true;
+    auto ammonium = [&](int a) {
+        return ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && vrValence(mol, a) == 4 &&
+            !snatoms::IsChargedNitroAtom(mol, a);
+    };
+    // A free sulfonic acid is junior to a cation, which then takes it as its "sulfo" prefix
+    // ("N,N,N-trimethyl-3-sulfopropan-1-aminium"), and to a carboxylate anion of a metal salt
+    // ("sodium 4-sulfobenzoate"); another anion of its own component outranks them all. A
+    // counter-ion apart is the salt's. An acid drawn neutral beside a neutral base keeps its
+    // adduct name: which of its acids would give up the proton the structure does not say.
+    if (ElementOf(mol, arm) == 8) {
+        const vrSet component = vrPath_AA(mol, sulfur, vrSet());
+        bool metal = false;
+        for (int a = 0; a < mol.GetNA() && !metal; ++a)
+            metal = !component.IsMem(a) && mol.GetAtom(a)->GetCharge() > 0 &&
+                qk::qkPeriodicTable::IsMetal(ElementOf(mol, a));
+        bool senior = false;
+        for (int a = component.NextMem(-1); a >= 0; a = component.NextMem(a)) {
+            if (mol.GetAtom(a)->GetCharge() < 0) {
+                const vrSet carbon = HeavyNeighbours(mol, a);
+                if (!metal || ElementOf(mol, a) != 8 || carbon.Count() != 1 ||
+                    ElementOf(mol, carbon.NextMem(-1)) != 6 || vrIsAtomInRing(mol, carbon.NextMem(-1)) ||
+                    !HasDoubleOxygen(mol, carbon.NextMem(-1)))
+                    return false;
+                senior = true;
+            }
+            senior = senior || ammonium(a);
+        }
+        return senior;
+    }
     if (ElementOf(mol, arm) != 7)
         return false;
     // A sulfonamide is junior to every free acid and to cations.
@@ -2074,8 +2202,7 @@ bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
             continue;
         if (const int other = SulfonylPrefixArm(mol, a); other >= 0 && ElementOf(mol, other) == 8)
             return true;
-        if (ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && vrValence(mol, a) == 4 &&
-            !snatoms::IsChargedNitroAtom(mol, a))
+        if (ammonium(a))
             return true;
     }
     return false;
@@ -2241,8 +2368,21 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
             ++groups[{SNLettersOfCompoundPrefix(sulfonyl) + " " + sulfonyl, "(" + sulfonyl + ")"}];
             continue;
         }
-        const vrSet prefixAtoms = SNWithoutOxoPrefixAtoms(
+        vrSet prefixAtoms = SNWithoutOxoPrefixAtoms(
             mol, WithoutSulfamoylGroups(mol, WithoutAlcoholsAndEthers(mol, vrPath_AA(mol, x, stop))));
+        // On a sulfamoyl nitrogen a free carboxylic acid is a carboxy prefix where the parent
+        // holds one of its own, the principal group ("(4-carboxyphenyl)sulfamoyl").
+        if (ElementOf(mol, carbon) == 16) {
+            const vrSet carboxy = FreeCarboxyAtoms(mol, prefixAtoms);
+            const vrMolecule& whole = WholeMoleculeOfGroup(*this);
+            vrSet everything;
+            everything.FillRange(0, whole.GetNA() - 1);
+            if (!carboxy.IsEmpty() && FreeCarboxyAtoms(whole, everything).Count() > carboxy.Count())
+                prefixAtoms -= carboxy;
+            // So is a carbamate ester there beside a carboxylic acid or ester.
+            if (SNHasFreeCarboxylicAcid(whole) || !SNCarboxylicEsterOxygens(whole).IsEmpty())
+                prefixAtoms -= CarbamateEsterAtoms(mol, prefixAtoms);
+        }
         // An alkoxycarbonyl group makes the acylcarbamate, whose carbamate the senior group
         // outranks: "(ethoxycarbonyl)carbamoyl".
         if (!IsHeteroGroupOfCarbamoylPrefix(mol, n, x) && !IsAlkoxycarbonylOnNitrogen(mol, x, n) &&
@@ -3027,6 +3167,14 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             if (heavy.Count() == 0)
                 ThrowSNUnsupported(kUnsupportedGroupPrefix);
             const int first = heavy.NextMem(-1);
+            // The oxygens of a sulfooxy prefix beside a senior acid.
+            if (freeAcid && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (SulfooxyEsterOxygen(mol, x) >= 0)
+                            return true;
+                    return false;
+                }())
+                continue;
             if (heavy.Count() == 1 && Order(mol, a, first) == 2 && charge == 0 && SulfinylOrSulfonylLink(mol, first))
                 continue;
             if (ElementOf(mol, first) == 7 && (IsNitroNitrogen(mol, first) || IsNitrosoNitrogen(mol, first)) &&
@@ -3069,6 +3217,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                     return freeAcid && charge == 0 && mol.GetAtom(x)->GetCharge() == 0 && heavy.Count() == 2 &&
                         vrValence(mol, a) == 2 && vrValence(mol, x) == 1 &&
                         ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6;
+                // The oxygen of a sulfenate ester: its sulfanyloxy or alkoxysulfanyl prefix.
+                if (ex == 16 && SulfenateEsterOxygen(mol, x) == a)
+                    return true;
                 if (charge != 0 || mol.GetAtom(x)->GetCharge() != 0 || !IsParentHeteroatom(mol, x))
                     return false;
                 // On a ring nitrogen an ether names the carbon side as the ring's alkoxy prefix
@@ -3291,7 +3442,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                     bool sulfide = around.Count() == 2 && vrValence(mol, x) == 2 && mol.GetAtom(x)->GetCharge() == 0;
                     for (int y = around.NextMem(-1); y >= 0 && sulfide; y = around.NextMem(y))
                         sulfide = ElementOf(mol, y) == 6;
-                    thioacetal = thioacetal && (sulfide || SulfinylOrSulfonylLink(mol, x));
+                    thioacetal =
+                        thioacetal && (sulfide || SulfinylOrSulfonylLink(mol, x) || SulfenateEsterOxygen(mol, x) >= 0);
                 }
             }
             // A semicarbazone's carbamoyl group beside a senior group: "(2-carbamoylhydrazinylidene)".
@@ -3491,7 +3643,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 carbonsOnly = carbonsOnly && ElementOf(mol, x) == 6 && Order(mol, a, x) == 1;
             const bool sulfanyl = charge == 0 && carbonsOnly && vrValence(mol, a) == 2 &&
                 (heavy.Count() == 2 || (HydrogenCount(mol, a) == 1 && thiolIsPrefix));
-            if (sulfanyl || SulfinylOrSulfonylLink(mol, a) || IsDisulfideSulfur(mol, a))
+            if (sulfanyl || SulfinylOrSulfonylLink(mol, a) || IsDisulfideSulfur(mol, a) ||
+                SulfenateEsterOxygen(mol, a) >= 0 || (freeAcid && SulfooxyEsterOxygen(mol, a) >= 0))
                 continue;
             if (heavy.Count() == 4 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
@@ -3691,10 +3844,6 @@ std::string SNNamedObjectSubstituent::SulfamoylOnRingNitrogenName(int sulfur)
     if (!ring)
         ThrowSNUnsupported(kUnsupportedGroupPrefix);
     const std::string ringName = ring->GetStructureName(false, nullptr, nullptr, nullptr);
-    // The name reader puts "sulfonyl" on C1 of a hydrogenated isoquinolin-2-yl group, so that
-    // name would read back as another molecule.
-    if (ringName.find("isoquinolin-2-yl") != std::string::npos)
-        ThrowSNUnsupported(kUnsupportedGroupPrefix);
     const bool enclose = ring->HasSubstituents() || ringName.find_first_of("-0123456789") != std::string::npos;
     return (enclose ? "(" + ringName + ")" : ringName) + "sulfonyl";
 }
@@ -4094,7 +4243,11 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 std::vector<int> toAcid;
                 const std::unique_ptr<vrMolecule> copy =
                     SNChangedCopy(mol, vrPath_AA(mol, x, barrier) + Set1(at), {{at, 8}}, &toAcid);
-                if (!SNNameSulfurAcid(*copy, acid) || !snatoms::EndsWith(acid, "ic acid"))
+                // Where the acid's group holds a carboxylic acid, that would be the copy's
+                // principal group: the word keeps the sulfonyl suffix and cites it as carboxy.
+                if ((!SNNameSulfurAcid(*copy, acid) || !snatoms::EndsWith(acid, "ic acid")) &&
+                    !(SNHasFreeCarboxylicAcid(*copy) &&
+                      SNNameSulfonylPrefixAcid(*copy, toAcid[static_cast<size_t>(x)], acid)))
                     ThrowSNUnsupported(kUnsupportedGroupPrefix);
                 // The acid's word cites its centres, as the stereo check sees it.
                 SNCitePrefixCopyStereo(*this, vrPath_AA(mol, x, barrier), *copy, toAcid);
@@ -4370,6 +4523,38 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         // prefix.
         static const std::map<int, std::string> halo = {{17, "chloro"}, {35, "bromo"}, {53, "iodo"}};
         name = halo.at(ElementOf(mol, vrAatch(mol, at, 0))) + "oxy";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 8 && order == 1 && n == 5 && vrNatch(mol, at) == 1 &&
+               ElementOf(mol, vrAatch(mol, at, 0)) == 16 &&
+               SulfooxyEsterOxygen(m_parent->GetMolecule(),
+                                   GetSubToMoleculeAtoms()[static_cast<size_t>(vrAatch(mol, at, 0))]) ==
+                   GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) {
+        // A hydrogen sulfate ester's oxygen on the parent beside a senior acid: "(sulfooxy)".
+        name = "sulfooxy";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 8 && order == 1 && n > 2 && vrNatch(mol, at) == 1 &&
+               ElementOf(mol, vrAatch(mol, at, 0)) == 16 &&
+               SulfenateEsterOxygen(m_parent->GetMolecule(),
+                                    GetSubToMoleculeAtoms()[static_cast<size_t>(vrAatch(mol, at, 0))]) ==
+                   GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) {
+        // A sulfenate ester's oxygen on the parent: its sulfanyl group before "oxy", always a
+        // compound prefix ("((trichloromethyl)sulfanyl)oxy").
+        if (!groupOnSulfur(vrAatch(mol, at, 0), Set1(at), at, name))
+            return false;
+        name += "oxy";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 16 && order == 1 && n > 2 && vrNatch(mol, at) == 1 &&
+               ElementOf(mol, vrAatch(mol, at, 0)) == 8 &&
+               SulfenateEsterOxygen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ==
+                   GetSubToMoleculeAtoms()[static_cast<size_t>(vrAatch(mol, at, 0))]) {
+        // A sulfenate ester's sulfur on the parent: its alkoxy group before "sulfanyl"
+        // ("(methoxysulfanyl)").
+        if (!groupOnSulfur(vrAatch(mol, at, 0), Set1(at), at, name))
+            return false;
+        name += "sulfanyl";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 8 && order == 1 && n > 2 && vrNatch(mol, at) == 1 &&

@@ -222,7 +222,7 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
             centre.carbon = x;
         } else if (ex == 6 && order == 1 && (e == 15 || e == 33)) {
             centre.moreCarbons.push_back(x);
-        } else if (IsHalogen(ex) && order == 1 && e == 15 && heavy == 1 &&
+        } else if (IsHalogen(ex) && order == 1 && (e == 15 || e == 16) && heavy == 1 &&
                    (centre.halogens.empty() || ElementOf(mol, centre.halogens[0]) == ex)) {
             centre.halogens.push_back(x);
         } else if (ex == 7 && order == 1 && e == 15 && centre.nitrogen < 0 && ChargeOf(mol, x) == 0 &&
@@ -235,9 +235,11 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
     const int oxygens = centre.hydroxy + centre.anionic + static_cast<int>(centre.esterOxygens.size());
     if (centre.carbon >= 0 && centre.nitrogen >= 0)
         return false;
-    // Sulfuric acid and sulfurous acid (dialkyl sulfites).
+    // Sulfuric acid and sulfurous acid (dialkyl sulfites); one halogen in place of a hydroxy
+    // group makes sulfurohalidic acid ("ethyl sulfurofluoridate").
     if (e == 16)
-        return (centre.oxo == 2 || centre.oxo == 1) && oxygens == 2;
+        return centre.halogens.empty() ? (centre.oxo == 2 || centre.oxo == 1) && oxygens == 2
+                                       : centre.oxo == 2 && oxygens == 1 && centre.halogens.size() == 1;
     // Phosphorisocyanatidic and phosphorisothiocyanatidic acid esters: the pseudohalide in an
     // oxygen's place, alone, as their words hold no amide nitrogen.
     if (centre.isoNitrogen >= 0)
@@ -2620,6 +2622,11 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         return false;
     if (ElementOf(mol, centre.atom) == 16 && centre.oxo == 1 && centre.esterOxygens.size() != 2)
         return false;
+    // A hydrogen sulfate ester beside a free carboxylic acid, which outranks it, is that acid's
+    // "(sulfooxy)" prefix.
+    if (ElementOf(mol, centre.atom) == 16 && centre.oxo == 2 && centre.hydroxy == 1 &&
+        centre.esterOxygens.size() == 1 && SNHasFreeCarboxylicAcid(mol))
+        return false;
     if (mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNUnsupported(kUnsupported);
 
@@ -2804,7 +2811,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         name = marker + prefix + (e == 15 ? "phosphane oxide" : "arsane oxide");
         return true;
     }
-    // Phosphorohalidic acids: "phosphorochloridic acid", "phosphorodifluoridic acid".
+    // Phosphorohalidic and sulfurohalidic acids: "phosphorochloridic acid", "phosphorodifluoridic
+    // acid", "sulfurofluoridic acid".
     std::string halide;
     if (!centre.halogens.empty()) {
         const int x = ElementOf(mol, centre.halogens[0]);
@@ -2823,7 +2831,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         halide =
             IsoPseudohalideOnCentre(mol, centre.isoNitrogen, centre.atom) == 16 ? "isothiocyanatid" : "isocyanatid";
     // The halides and the amide nitrogen replace an oxygen of phosphoric acid: their own words.
-    const std::string stem = !halide.empty() ? "phosphor" + halide
+    const std::string stem = !halide.empty() ? (e == 16 ? "sulfur" : "phosphor") + halide
         : hydrazide >= 0                     ? "phosphorohydrazid"
         : centre.nitrogen >= 0               ? "phosphoramid"
                                              : InorganicAcidStem(mol, centre.atom, lower);
@@ -2837,9 +2845,9 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     }
     // Cations first, then the ester groups, then the acid hydrogens; the anion word last.
     const std::string words = WordsBeforeAnion(cations, esters, centre.hydroxy);
-    const std::string anion = (e == 16                  ? std::string("sulf")
-                                   : stem == "phosphor" ? std::string("phosph")
-                                                        : stem) +
+    const std::string anion = (e == 16 && halide.empty() ? std::string("sulf")
+                                   : stem == "phosphor"  ? std::string("phosph")
+                                                         : stem) +
         (lower ? "ite" : "ate");
     name = words + " " + marker + prefix + anion;
     return true;

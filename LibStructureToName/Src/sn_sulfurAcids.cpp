@@ -529,9 +529,27 @@ bool IsTrialkylsilylOfEther(const vrMolecule& mol, int si)
 // group; other elements and peroxides are left refused.
 bool EsterGroupHoldsJuniorGroupsOnly(const vrMolecule& mol, const vrSet& group, int link = -1)
 {
+    // A C-nitroso group, C-N=O outside rings: a nitroso prefix.
+    auto nitroso = [&](int n) {
+        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+            HeavyNeighbourCount(mol, n) != 2 || vrValence(mol, n) != 3)
+            return false;
+        int carbons = 0, oxo = 0;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int x = vrAatch(mol, n, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+            carbons += ElementOf(mol, x) == 6 && order == 1 ? 1 : 0;
+            oxo += ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 &&
+                    mol.GetAtom(x)->GetCharge() == 0
+                ? 1
+                : 0;
+        }
+        return carbons == 1 && oxo == 1;
+    };
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
         const int e = ElementOf(mol, a);
-        if (e == 1 || e == 6 || IsHalogen(e) || IsNitro(mol, a) || IsSulfideSulfur(mol, a))
+        if (e == 1 || e == 6 || IsHalogen(e) || IsNitro(mol, a) || IsSulfideSulfur(mol, a) || nitroso(a) ||
+            (e == 8 && vrNatch(mol, a) == 1 && nitroso(vrAatch(mol, a, 0))))
             continue;
         if (e == 16 && vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))
             continue;
@@ -1307,7 +1325,11 @@ bool NameNitrogenLinkedSulfonamides(const vrMolecule& mol, const std::vector<Sul
     return true;
 }
 
-bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
+bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name,
+                              bool anyGroups = false);
+bool OnlyUnchargedBesides(const vrMolecule& mol, const vrSet& taken);
+bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name,
+                                    bool anyGroups);
 bool NameSulfonateIminiumInnerSalt(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
 
 }  // namespace
@@ -1594,6 +1616,15 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     }
 }
 
+bool SNNameSulfonylPrefixAcid(const vrMolecule& mol, int sulfur, std::string& name)
+{
+    SulfurGroup group;
+    if (!ReadSulfurGroup(mol, sulfur, group) || group.oxo != 2 || group.amide || group.hydrazide ||
+        group.halogen != 0 || group.anion || group.esterCarbon >= 0)
+        return false;
+    return NameSulfurAcidFromCation(mol, {group}, name, true) && EndsWith(name, "sulfonic acid");
+}
+
 namespace {
 
 // A sulfide sulfur inside a group on the sulfonamide's nitrogen, a sulfanyl prefix of that group
@@ -1863,6 +1894,110 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
 // amides, the carboxylic esters, halides, amides and anhydrides. The copy with each sulfur
 // group an NH3+ group, a cation and so senior to them all, then numbers and chooses its parent
 // as the acid does, and cites every other group as the prefix the acid's name holds.
+// The unit of the carbon c that a sulfur group's suffix would name: its fused ring system, or
+// off rings its open chain of carbons.
+vrSet ParentUnitOf(const vrMolecule& mol, int c)
+{
+    const bool ring = vrIsAtomInRing(mol, c);
+    vrSet unit;
+    unit.SetMem(c);
+    vrSet next = unit;
+    while (!next.IsEmpty()) {
+        vrSet reached;
+        for (int a = next.NextMem(-1); a >= 0; a = next.NextMem(a))
+            for (int k = 0; k < vrNatch(mol, a); ++k) {
+                const int x = vrAatch(mol, a, k);
+                if (unit.IsMem(x) ||
+                    (ring ? !vrIsBondInRing(mol, vrBatch(mol, a, k))
+                          : ElementOf(mol, x) != 6 || vrIsAtomInRing(mol, x)))
+                    continue;
+                reached.SetMem(x);
+            }
+        unit += reached;
+        next = reached;
+    }
+    return unit;
+}
+
+// Sulfonic acids on unlike units, which the cation copy of them all cannot name: the unit holding
+// the most of them is the parent, a ring system before a chain, and of two ring systems one with
+// nitrogen, then of two carbocycles the one with more rings, then more ring atoms (the sulfonic
+// acids elsewhere are its "sulfo" prefixes). A tie the later criteria would break is left unnamed.
+bool NameSulfonicAcidsOnUnlikeUnits(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name,
+                                    bool anyGroups)
+{
+    if (groups.size() < 2 || groups[0].oxo != 2 || groups[0].amide || groups[0].hydrazide || groups[0].halogen != 0)
+        return false;
+    auto carbonOf = [&](const SulfurGroup& g) {
+        for (int k = 0; k < vrNatch(mol, g.sulfur); ++k)
+            if (ElementOf(mol, vrAatch(mol, g.sulfur, k)) == 6)
+                return vrAatch(mol, g.sulfur, k);
+        return -1;
+    };
+    // The ranks in order: acids held, ring (1) or chain (0), nitrogen held, carbocycle, rings, atoms.
+    // Where the units differ only past a rank these criteria cannot weigh, they tie.
+    using Rank = std::array<int, 6>;
+    auto rankOf = [&](const vrSet& unit, size_t acids, bool ring) {
+        int nitrogens = 0, hetero = 0, bonds = 0;
+        for (int a = unit.NextMem(-1); a >= 0; a = unit.NextMem(a)) {
+            nitrogens += ElementOf(mol, a) == 7 ? 1 : 0;
+            hetero += ElementOf(mol, a) != 6 ? 1 : 0;
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                bonds += unit.IsMem(vrAatch(mol, a, k)) ? 1 : 0;
+        }
+        const int rings = bonds / 2 - unit.Count() + 1;
+        return Rank{static_cast<int>(acids), ring ? 1 : 0, nitrogens > 0 ? 1 : 0,
+                    hetero == 0 ? 1 : 0,     rings,        unit.Count()};
+    };
+    std::vector<vrSet> tried;
+    Rank best{};
+    bool tie = false;
+    std::string bestName;
+    for (const SulfurGroup& g : groups) {
+        const int c = carbonOf(g);
+        if (c < 0)
+            return false;
+        const vrSet unit = ParentUnitOf(mol, c);
+        if (std::find(tried.begin(), tried.end(), unit) != tried.end())
+            continue;
+        tried.push_back(unit);
+        std::vector<SulfurGroup> subset;
+        for (const SulfurGroup& h : groups)
+            if (unit.IsMem(carbonOf(h)))
+                subset.push_back(h);
+        if (subset.size() == groups.size())
+            return false;
+        std::string candidate;
+        if (!NameSulfurAcidFromCation(mol, subset, candidate, anyGroups))
+            continue;
+        Rank rank = rankOf(unit, subset.size(), vrIsAtomInRing(mol, c));
+        // Rings and ring atoms are weighed between carbocycles only; chains are not weighed at all.
+        if (rank[1] == 0 || rank[3] == 0)
+            rank[4] = rank[5] = 0;
+        if (bestName.empty() || rank > best) {
+            best = rank;
+            bestName = candidate;
+            tie = false;
+        } else if (rank == best) {
+            tie = true;
+        }
+    }
+    if (bestName.empty() || tie)
+        return false;
+    name = bestName;
+    return true;
+}
+
+// No charge outside `taken` but those of nitro and other charge-separated groups.
+bool OnlyUnchargedBesides(const vrMolecule& mol, const vrSet& taken)
+{
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!taken.IsMem(a) && mol.GetAtom(a)->GetCharge() != 0 && !snatoms::IsChargedNitroAtom(mol, a) &&
+            !SNInChargeSeparatedGroup(mol, a))
+            return false;
+    return true;
+}
+
 bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, bool acid)
 {
     for (int a = 0; a < mol.GetNA(); ++a) {
@@ -1938,7 +2073,8 @@ std::string SuffixInPlaceOfAminium(const std::string& cationName, size_t groups,
     return stem + locants + multiplier + suffix;
 }
 
-bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name,
+                              bool anyGroups)
 {
     vrSet taken;
     for (const SulfurGroup& g : groups) {
@@ -1959,7 +2095,8 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
     taken += nGroups;
     const bool acid = !groups[0].amide && !groups[0].hydrazide && groups[0].halogen == 0;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() || !OnlyGroupsJuniorToSulfurAcid(mol, taken, acid))
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() ||
+        !(anyGroups ? OnlyUnchargedBesides(mol, taken) : OnlyGroupsJuniorToSulfurAcid(mol, taken, acid)))
         return false;
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
@@ -1984,10 +2121,12 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
             return false;
         cationName = SNNameCopy(*copy, true);
     } catch (const SNException&) {
-        return false;
+        return NameSulfonicAcidsOnUnlikeUnits(mol, groups, name, anyGroups);
     }
     if (cationName.empty() || cationName[0] == '%')
         return false;
+    if (cationName.find("azaniumyl") != std::string::npos)
+        return NameSulfonicAcidsOnUnlikeUnits(mol, groups, name, anyGroups);
     std::string classWord;
     const std::string suffix = SulfurAcidSuffix(mol, groups, classWord);
     name =

@@ -133,6 +133,10 @@ TEST_F(SNSulfurAndInorganicEstersTest, EstersAndSaltsOfSulfurPhosphorusAndBoronA
         // Sulfonates: the free acid's name gives the anion word.
         {"COS(C)(=O)=O", "methyl methanesulfonate"},
         {"Cc1ccc(S(=O)(=O)OCCCl)cc1", "2-chloroethyl 4-methylbenzene-1-sulfonate"},
+        // A C-nitroso group in the alcohol part is its nitroso prefix.
+        {"O=Nc1ccc(OS(=O)(=O)C)cc1", "4-nitrosophenyl methanesulfonate"},
+        {"CNC(SC)=C(N=O)OS(=O)(=O)C(F)(F)F",
+         "2-(methylamino)-2-(methylsulfanyl)-1-nitrosoethenyl trifluoromethanesulfonate"},
         {"CS(=O)(=O)[O-].[Na+]", "sodium methanesulfonate"},
         {"NCCS(=O)(=O)[O-].[Na+]", "sodium 2-aminoethane-1-sulfonate"},
         // A carbon group on the centre is a prefix of the acid word.
@@ -152,6 +156,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, EstersAndSaltsOfSulfurPhosphorusAndBoronA
         {"CCOP(=O)(N(C)C)OCC", "diethyl <i>N</i>,<i>N</i>-dimethylphosphoramidate"},
     };
     Expect(cases);
+    ExpectReadBack({"O=Nc1ccc(OS(=O)(=O)C)cc1", "CNC(SC)=C(N=O)OS(=O)(=O)C(F)(F)F"});
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, ArsonicAcidsAndJuniorGroupsInTheAcidsGroups)
@@ -413,6 +418,45 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphorohalidicAcidsAndTheirEsters)
     Expect(cases);
     // Unlike halogens, and the trihalide, which is no acid, are left to other roads.
     for (const char* smiles : {"CCOP(=O)(F)Cl", "ClP(Cl)(Cl)=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, HydrogenSulfatesBesideACarboxylicAcidAreSulfooxyPrefixes)
+{
+    const Case cases[] = {
+        {"OC(=O)CCOS(=O)(=O)O", "3-(sulfooxy)propanoic acid"},
+        {"OC(=O)c1ccc(OS(=O)(=O)O)cc1", "4-(sulfooxy)benzoic acid"},
+        {"OC(=O)C(O)COS(=O)(=O)O", "2-hydroxy-3-(sulfooxy)propanoic acid"},
+        {"CC(=O)NC1C(O)OC(COS(=O)(=O)O)C(OS(=O)(=O)O)C1OC1OC(C(=O)O)=CC(O)C1OS(=O)(=O)O",
+         "2-((3-acetamido-2-hydroxy-5-(sulfooxy)-6-((sulfooxy)methyl)oxan-4-yl)oxy)-4-hydroxy-3-(sulfooxy)-3,4-"
+         "dihydro-2<i>H</i>-pyran-6-carboxylic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OC(=O)CCOS(=O)(=O)O", "OC(=O)c1ccc(OS(=O)(=O)O)cc1", "OC(=O)C(O)COS(=O)(=O)O"});
+    // Without the senior acid the ester's own name stands.
+    EXPECT_EQ(Name("OCCOS(=O)(=O)O"), "2-hydroxyethyl hydrogen sulfate");
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, SulfurohalidicAcidsAndTheirEsters)
+{
+    // One halogen in place of a hydroxy group of sulfuric acid; the ester outranks a ketone of its
+    // group, an oxo prefix there.
+    const Case cases[] = {
+        {"OS(=O)(=O)F", "sulfurofluoridic acid"},
+        {"OS(=O)(=O)Cl", "sulfurochloridic acid"},
+        {"CCOS(=O)(=O)F", "ethyl sulfurofluoridate"},
+        {"ClS(=O)(=O)Oc1ccccc1", "phenyl sulfurochloridate"},
+        {"[Na+].[O-]S(=O)(=O)F", "sodium sulfurofluoridate"},
+        {"CC(=O)CCOS(=O)(=O)F", "3-oxobutyl sulfurofluoridate"},
+        {"O=C(C(F)(C(F)(F)F)C(F)(F)F)C(OS(=O)(=O)F)(C(F)(F)F)C(F)(F)C(F)(F)C(F)(F)F",
+         "1,1,1,2,2,3,3,6,7,7,7-undecafluoro-5-oxo-4,6-bis(trifluoromethyl)heptan-4-yl sulfurofluoridate"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"OS(=O)(=O)F", "CCOS(=O)(=O)F", "ClS(=O)(=O)Oc1ccccc1", "[Na+].[O-]S(=O)(=O)F", "CC(=O)CCOS(=O)(=O)F"});
+    // Two halogens leave no acid (sulfuryl chloride), and a halogen on an ester oxygen is a
+    // hypohalite: other roads.
+    for (const char* smiles : {"ClS(Cl)(=O)=O", "CCOS(=O)(=O)OF"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

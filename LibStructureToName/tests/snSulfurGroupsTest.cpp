@@ -164,6 +164,36 @@ TEST_F(SNSulfurGroupsTest, SulfurAcidsOutrankCarbonylGroupsBesideThem)
     EXPECT_EQ(Name("CCOC(=O)c1ccc(S(Cl)(=O)=O)cc1"), "ethyl 4-(chlorosulfonyl)benzoate");
 }
 
+TEST_F(SNSulfurGroupsTest, CationsOutrankSulfonicAcidsTheirSulfoPrefixes)
+{
+    const Case cases[] = {
+        {"C[N+](C)(C)CCCS(=O)(=O)O", "<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-3-sulfopropan-1-aminium"},
+        {"C[N+](C)(C)CC(O)CS(=O)(=O)O", "2-hydroxy-<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-3-sulfopropan-1-aminium"},
+        {"OS(=O)(=O)c1ccc([NH3+])cc1", "4-sulfobenzenaminium"},
+        {"C[n+]1ccc(S(=O)(=O)O)cc1", "1-methyl-4-sulfopyridin-1-ium"},
+        // A counter-ion apart leaves the cation senior; the salt cites it after.
+        {"C[N+](C)(C)CCCS(=O)(=O)O.[Cl-]", "<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-3-sulfopropan-1-aminium chloride"},
+    };
+    Expect(cases);
+    ExpectReadBack({"C[N+](C)(C)CCCS(=O)(=O)O", "OS(=O)(=O)c1ccc([NH3+])cc1", "C[n+]1ccc(S(=O)(=O)O)cc1",
+                    "C[N+](C)(C)CCCS(=O)(=O)O.[Cl-]"});
+    // An anion in the same component outranks the cation: the inner salt is not named as one.
+    EXPECT_EQ(Name("C[N+](C)(C)CCCS(=O)(=O)[O-]").rfind("%Failure%", 0), 0u);
+    // A carboxylate anion of a metal salt outranks the sulfonic acid too.
+    const Case salts[] = {
+        {"OS(=O)(=O)c1ccc(C(=O)[O-])cc1.[Na+]", "sodium 4-sulfobenzoate"},
+        {"OS(=O)(=O)CCC(=O)[O-].[K+]", "potassium 3-sulfopropanoate"},
+        {"O=C([O-])C1=NN(c2ccc(S(=O)(=O)O)cc2)C(=O)C1.[Na+]",
+         "sodium 5-oxo-1-(4-sulfophenyl)-4,5-dihydro-1<i>H</i>-pyrazole-3-carboxylate"},
+    };
+    Expect(salts);
+    ExpectReadBack({"OS(=O)(=O)c1ccc(C(=O)[O-])cc1.[Na+]", "O=C([O-])C1=NN(c2ccc(S(=O)(=O)O)cc2)C(=O)C1.[Na+]"});
+    // Drawn neutral beside a neutral base, the acid keeps its adduct name: the drawing does not say
+    // which acid gave up the proton.
+    EXPECT_EQ(Name("OC(=O)c1ccc(S(=O)(=O)O)cc1.C1CCC(NC2CCCCC2)CC1"),
+              "4-sulfobenzoic acid compound with <i>N</i>-cyclohexylcyclohexanamine (1:1)");
+}
+
 TEST_F(SNSulfurGroupsTest, ThioacetalSulfursAreSulfanylPrefixes)
 {
     const Case cases[] = {
@@ -179,6 +209,81 @@ TEST_F(SNSulfurGroupsTest, ThioacetalSulfursAreSulfanylPrefixes)
     // A thiocarbonyl or a thioester carbon is no thioacetal: those are thiocarbonate esters.
     EXPECT_EQ(Name("CSC(=S)SC"), "dimethyl carbonotrithioate");
     EXPECT_EQ(Name("CSC(=O)SC"), "<i>S</i>,<i>S</i>-dimethyl carbonodithioate");
+}
+
+TEST_F(SNSulfurGroupsTest, SulfonicAcidsOnUnlikeUnitsBesideSeniorLookingGroups)
+{
+    // Beside a carbonyl group the acids on unlike units: the unit with the most of them is the
+    // parent, a ring system before a chain; the others are its sulfo prefixes.
+    const Case cases[] = {
+        {"O=Cc1ccc(S(=O)(=O)O)cc1CCS(=O)(=O)O", "4-formyl-3-(2-sulfoethyl)benzene-1-sulfonic acid"},
+        {"OS(=O)(=O)CCNc1ccc(S(=O)(=O)O)cc1C=O", "3-formyl-4-((2-sulfoethyl)amino)benzene-1-sulfonic acid"},
+        {"C=C(Br)C(=O)Nc1cc(S(=O)(=O)O)cc2c1C(=O)C(=NNc1ccccc1S(=O)(=O)O)C(S(=O)(=O)O)=C2",
+         "5-((2-bromoprop-2-enoyl)amino)-4-oxo-3-(2-(2-sulfophenyl)hydrazinylidene)-3,4-dihydronaphthalene-2,7-"
+         "disulfonic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=Cc1ccc(S(=O)(=O)O)cc1CCS(=O)(=O)O", "OS(=O)(=O)CCNc1ccc(S(=O)(=O)O)cc1C=O",
+                    "C=C(Br)C(=O)Nc1cc(S(=O)(=O)O)cc2c1C(=O)C(=NNc1ccccc1S(=O)(=O)O)C(S(=O)(=O)O)=C2"});
+    // One acid on each of two rings: a ring with nitrogen, else the carbocycle with more rings.
+    const Case rings[] = {
+        {"O=Cc1ccc(S(=O)(=O)O)cc1Cc1ccc(S(=O)(=O)O)nc1", "5-(2-formyl-5-sulfobenzyl)pyridine-2-sulfonic acid"},
+        {"O=Cc1ccc(S(=O)(=O)O)cc1Cc1ccc2cc(S(=O)(=O)O)ccc2c1", "6-(2-formyl-5-sulfobenzyl)naphthalene-2-sulfonic acid"},
+        {"CCOCCOc1nc(Nc2c(C)c(Nc3cc(S(=O)(=O)O)c(N)c4c3C(=O)c3ccccc3C4=O)c(C)c(S(=O)(=O)O)c2C)[nH]c(=O)n1",
+         "1-amino-4-((3-((4-(2-ethoxyethoxy)-6-oxo-1,6-dihydro-1,3,5-triazin-2-yl)amino)-2,4,6-trimethyl-5-"
+         "sulfophenyl)amino)-9,10-dioxo-9,10-dihydroanthracene-2-sulfonic acid"},
+    };
+    Expect(rings);
+    ExpectReadBack(
+        {"O=Cc1ccc(S(=O)(=O)O)cc1Cc1ccc(S(=O)(=O)O)nc1", "O=Cc1ccc(S(=O)(=O)O)cc1Cc1ccc2cc(S(=O)(=O)O)ccc2c1"});
+    // Two benzene rings with one acid each tie on these criteria: the tie is not broken here.
+    EXPECT_EQ(Name("OS(=O)(=O)c1ccc(Cc2ccc(S(=O)(=O)O)cc2)cc1C=O").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNSulfurGroupsTest, SulfonylAminoPrefixesHoldingACarboxylicAcid)
+{
+    // Two carboxylic acids on the two sides of a sulfonamide: the ring's is the parent, and the
+    // other side's sulfonyl word keeps its sulfonic acid's suffix with the acid as carboxy.
+    const Case cases[] = {
+        {"OC(=O)c1ccc(NS(=O)(=O)c2ccc(C(=O)O)cc2)cc1", "4-((4-carboxybenzene-1-sulfonyl)amino)benzoic acid"},
+        {"OC(=O)CCS(=O)(=O)Nc1ccc(C(=O)O)cc1", "4-((2-carboxyethane-1-sulfonyl)amino)benzoic acid"},
+        {"COc1cc(/C=C/C(=O)O)ccc1S(=O)(=O)Nc1ccc(C(=O)O)cc1",
+         "(<i>E</i>)-4-((4-(2-carboxyethenyl)-2-methoxybenzene-1-sulfonyl)amino)benzoic acid"},
+        // With the acid on the nitrogen side, its group is the sulfamoyl prefix's; so is a
+        // carbamate ester there beside the senior acid or ester.
+        {"OC(=O)c1ccc(S(=O)(=O)NCC(=O)O)cc1", "4-((carboxymethyl)sulfamoyl)benzoic acid"},
+        {"COC(=O)c1ccc(S(=O)(=O)NCCNC(=O)OC(C)(C)C)n1C",
+         "methyl 5-((2-((<i>tert</i>-butoxycarbonyl)amino)ethyl)sulfamoyl)-1-methyl-1<i>H</i>-pyrrole-2-carboxylate"},
+        {"OC(=O)c1ccc(S(=O)(=O)NCCNC(=O)OCC)cc1", "4-((2-((ethoxycarbonyl)amino)ethyl)sulfamoyl)benzoic acid"},
+        // A hydrogenated isoquinolin-2-yl group on the sulfonyl reads back to its nitrogen.
+        {"O=c1[nH]c2ccc(S(=O)(=O)N3CCc4ccccc4C3)cc2[nH]c1=O",
+         "6-((1,2,3,4-tetrahydroisoquinolin-2-yl)sulfonyl)-1,4-dihydroquinoxaline-2,3-dione"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OC(=O)c1ccc(NS(=O)(=O)c2ccc(C(=O)O)cc2)cc1", "OC(=O)CCS(=O)(=O)Nc1ccc(C(=O)O)cc1",
+                    "COc1cc(/C=C/C(=O)O)ccc1S(=O)(=O)Nc1ccc(C(=O)O)cc1", "COC(=O)c1ccc(S(=O)(=O)NCCNC(=O)OC(C)(C)C)n1C",
+                    "O=c1[nH]c2ccc(S(=O)(=O)N3CCc4ccccc4C3)cc2[nH]c1=O", "CC(=O)c1ccc(S(=O)(=O)N2CCc3ccccc3C2)cc1"});
+}
+
+TEST_F(SNSulfurGroupsTest, SulfenateEstersAreCompoundEtherPrefixes)
+{
+    const Case cases[] = {
+        // Named as an ether is: the senior carbon group is the parent, from either end.
+        {"CCOSC", "((methylsulfanyl)oxy)ethane"},
+        {"CSOc1ccccc1", "((methylsulfanyl)oxy)benzene"},
+        {"CCOSc1ccccc1", "(ethoxysulfanyl)benzene"},
+        {"ClC(Cl)(Cl)SOC1CCCCC1", "(((trichloromethyl)sulfanyl)oxy)cyclohexane"},
+        {"CC(C#CC#CC(C)OSC(Cl)(Cl)Cl)OSC(Cl)(Cl)Cl", "2,7-bis(((trichloromethyl)sulfanyl)oxy)octa-3,5-diyne"},
+        // Beside a senior group, and with a hydroxy group on either end.
+        {"OC(=O)c1ccc(OSC)cc1", "4-((methylsulfanyl)oxy)benzoic acid"},
+        {"OC(=O)c1ccc(SOCC)cc1", "4-(ethoxysulfanyl)benzoic acid"},
+        {"OCCOSCCO", "2-((2-hydroxyethoxy)sulfanyl)ethan-1-ol"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCOSC", "CCOSc1ccccc1", "ClC(Cl)(Cl)SOC1CCCCC1", "OCCOSCCO", "OC(=O)c1ccc(OSC)cc1"});
+    // A sulfenic acid, S-O-H, and an oxygen between two sulfurs are no ester link.
+    EXPECT_NE(Name("CCSO").find("cannot be named"), std::string::npos);
+    EXPECT_NE(Name("CSOSC").find("cannot be named"), std::string::npos);
 }
 
 TEST_F(SNSulfurGroupsTest, ThiocarbonateDiestersCiteTheAtomOfEachEsterGroup)

@@ -1541,6 +1541,23 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"nprefixfirst.smi", "Brc1ccc(cc1)CNCc2c(c(ccc2)OC)OC", "N-(4-bromobenzyl)-1-(2,3-dimethoxyphenyl)methanamine"},
         // Two acetamides set apart only by the groups on their nitrogens.
         {"tiedacetamides.smi", "CC(=O)NCCCCN(C)CCCNC(C)=O", "N-(3-((4-acetamidobutyl)(methyl)amino)propyl)acetamide"},
+        // A sulfenate ester is an ether's compound prefix from either end.
+        {"sulfenate.smi", "CC(C#CC#CC(C)OSC(Cl)(Cl)Cl)OSC(Cl)(Cl)Cl",
+         "2,7-bis(((trichloromethyl)sulfanyl)oxy)octa-3,5-diyne"},
+        {"sulfenatediol.smi", "OCCOSCCO", "2-((2-hydroxyethoxy)sulfanyl)ethan-1-ol"},
+        // A cation outranks a sulfonic acid, its sulfo prefix.
+        {"sulfoaminium.smi", "C[N+](C)(C)CCCS(=O)(=O)O", "N,N,N-trimethyl-3-sulfopropan-1-aminium"},
+        {"sulfobenzoate.smi", "OS(=O)(=O)c1ccc(C(=O)[O-])cc1.[Na+]", "sodium 4-sulfobenzoate"},
+        // Sulfonic acids on unlike units: the one with more is the parent.
+        {"unlikesulfo.smi", "O=Cc1ccc(S(=O)(=O)O)cc1CCS(=O)(=O)O", "4-formyl-3-(2-sulfoethyl)benzene-1-sulfonic acid"},
+        // One halogen in place of a hydroxy group of sulfuric acid: its own acid word.
+        {"fluorosulfate.smi", "CC(=O)CCOS(=O)(=O)F", "3-oxobutyl sulfurofluoridate"},
+        {"sulfooxy.smi", "OC(=O)c1ccc(OS(=O)(=O)O)cc1", "4-(sulfooxy)benzoic acid"},
+        // A sulfonyl prefix whose group holds a carboxylic acid keeps its sulfonic acid's word.
+        {"carboxysulfonyl.smi", "OC(=O)c1ccc(NS(=O)(=O)c2ccc(C(=O)O)cc2)cc1",
+         "4-((4-carboxybenzene-1-sulfonyl)amino)benzoic acid"},
+        {"bocsulfamoyl.smi", "COC(=O)c1ccc(S(=O)(=O)NCCNC(=O)OC(C)(C)C)n1C",
+         "methyl 5-((2-((tert-butoxycarbonyl)amino)ethyl)sulfamoyl)-1-methyl-1H-pyrrole-2-carboxylate"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
