@@ -447,9 +447,13 @@ std::string HydrogenAnionWord(const vrMolecule& drawn, const vrSet& atoms)
     return GetMultiplicityPrefix(hydrogens, false) + "hydrogen " + word;
 }
 
-// A lone ion: the inorganic words first, every other ion goes to the name assembly.
-std::string NameIon(const vrMolecule& mol, const vrSet& atoms)
+// A lone ion: the inorganic words first, every other ion is named by its ion name (the name
+// assembly on its copy). enclose, when asked, tells whether a multiplied word is enclosed.
+std::string NameIon(const vrMolecule& mol, const vrSet& atoms, bool* enclose = nullptr)
 {
+    bool encloseWord = false;
+    bool& encloseOut = enclose ? *enclose : encloseWord;
+    encloseOut = false;
     if (atoms.Count() == 1) {
         const int a = atoms.NextMem(-1);
         const vrAtom* atom = mol.GetAtom(a);
@@ -463,7 +467,9 @@ std::string NameIon(const vrMolecule& mol, const vrSet& atoms)
     if (std::string word = SNSulfateMonoesterAnionName(mol, atoms); !word.empty())
         return word;
     try {
-        return NameComponent(mol, atoms);
+        bool peptides = false;
+        int residues = 0;
+        return GetIonName(Component(mol, atoms).get(), &mol, encloseOut, peptides, residues);
     } catch (const SNException& e) {
         // The time limit ends the whole naming, not only this road.
         if (e.m_code == 1240)
