@@ -1003,10 +1003,10 @@ void SaltAddends(SaltGroup& group)
 }
 
 // The ion names of one side of a salt: name to the summed count of the fragments that gave it,
-// the names enclosed when multiplied, the oxo-anion names and the names of lone atoms.
+// the names enclosed when multiplied and the oxo-anion names.
 struct SaltIonSide {
     std::map<std::string, double> counts;
-    std::set<std::string> enclosed, oxo, lone;
+    std::set<std::string> enclosed, oxo;
     SNFragmentMap fragments;
     int structures = 0;
 };
@@ -1025,8 +1025,6 @@ bool SaltIonSideNames(SaltGroup& group, Part part, SaltIonSide& side)
         side.fragments[f.atoms] = f.count;
         if (enclose)
             side.enclosed.insert(word);
-        if (f.atoms.Count() == 1)
-            side.lone.insert(word);
         // An oxo-anion of an element other than nitrogen and the halogens: "bis(sulfate)" but
         // "dinitrate".
         if (part == Part::Anion) {
@@ -1088,6 +1086,8 @@ bool IsOrganicIonPair(const SaltGroup& group)
 bool SaltIonTexts(SaltGroup& group, std::string& name)
 {
     double q = 0;
+    std::map<int, double> loneAnions;
+    SNFragmentMap cationFragments, anionFragments;
     for (const Fragment& f : group.fragments) {
         if (f.count != std::floor(f.count))
             return false;
@@ -1096,11 +1096,17 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
             charge += group.mol.GetAtom(a)->GetCharge();
         if (f.part == Part::Cation && f.atoms.Count() == 1 && charge == 1)
             return false;
+        if (f.part == Part::Anion && f.atoms.Count() == 1 &&
+            (loneAnions[group.mol.GetAtom(f.atoms.NextMem(-1))->GetElement()] += f.count) > 1)
+            return false;
+        (f.part == Part::Cation ? cationFragments : anionFragments)[f.atoms] = f.count;
         q += f.count * charge;
     }
     // Unbalanced charges would write every count ("monomagnesium monoacetate"), which the name
-    // reader does not take back as drawn.
-    if (q != 0)
+    // reader does not take back as drawn. Several structures on a side are cited one after
+    // another, which the reader takes as one anion ("calcium acetate propionate" reads as an
+    // acyloxy acetate): such salts are left to the roads of the whole molecule.
+    if (q != 0 || CountUniqueFrags(group.mol, cationFragments) != 1 || CountUniqueFrags(group.mol, anionFragments) != 1)
         return false;
     const bool pair = IsOrganicIonPair(group) && q == 0;
     SaltIonSide cations, anions;
@@ -1114,14 +1120,6 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
             throw;
         return false;
     }
-    for (const auto& [word, count] : anions.counts)
-        if (count > 1 && anions.lone.count(word) != 0)
-            return false;
-    // Several structures on a side are cited one after another, which the name reader takes as
-    // one anion ("calcium acetate propionate" reads as an acyloxy acetate): such salts are left to
-    // the roads of the whole molecule.
-    if (cations.structures != 1 || anions.structures != 1)
-        return false;
     if (pair) {
         const std::string& cation = cations.counts.begin()->first;
         const std::string& anion = anions.counts.begin()->first;
