@@ -1234,6 +1234,48 @@ std::string SNNamedObject::GetSaltName()
     return group.text;
 }
 
+std::string SNPlaceSaltStereoMarker(const vrMolecule& drawn, const vrMolecule& flat, const std::string& name,
+                                    const std::string& marker)
+{
+    const vrAdj& adj = *drawn.GetAdjInfo();
+    const int fragments = adj.GetFragInfo()->GetNumFrags();
+    if (fragments < 2 || flat.GetNA() != drawn.GetNA())
+        return marker + name;
+    // The one fragment that holds the stereo element.
+    int holder = -1;
+    for (int f = 0; f < fragments; ++f) {
+        if (!CitesOwnDescriptors(drawn, adj.GetAtomsInFrag(f)))
+            continue;
+        if (holder >= 0)
+            return marker + name;
+        holder = f;
+    }
+    if (holder < 0)
+        return marker + name;
+    const vrSet& atoms = adj.GetAtomsInFrag(holder);
+    int charge = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        charge += flat.GetAtom(a)->GetCharge();
+    std::string word;
+    try {
+        word = charge != 0 ? NameIon(flat, atoms) : NameComponent(flat, atoms);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return marker + name;
+    }
+    // A hydrogen anion's descriptor belongs to the whole anion's word after its hydrogens.
+    if (const size_t hydrogen = word.rfind("hydrogen "); hydrogen != std::string::npos)
+        word.erase(0, hydrogen + 9);
+    // The word ends the name, after another component's word; a descriptor before a word that
+    // another anion's word follows is not read back as written ("titanium(IV) (S,Z)-...-olate
+    // trichloride").
+    const size_t at = word.size() < name.size() ? name.size() - word.size() : 0;
+    if (word.empty() || at == 0 || name.compare(at, std::string::npos, word) != 0 || name[at - 1] != ' ')
+        return marker + name;
+    return name.substr(0, at) + marker + name.substr(at);
+}
+
 bool SNIsLoneMetalParent(const vrMolecule& mol, int metal)
 {
     const vrAtom* atom = mol.GetAtom(metal);

@@ -63,6 +63,17 @@ TEST_F(SNSaltNameStepsTest, IonTextsOfBalancedSalts)
         EXPECT_EQ(SaltName(smiles), "") << smiles;
 }
 
+// A salt named without its one stereo element cites it before the word of the component that
+// holds it, where that word ends the name; before another anion's word it stays in front.
+TEST_F(SNSaltNameStepsTest, LoneDescriptorStandsBeforeItsComponent)
+{
+    EXPECT_EQ(Name("C/C=C/CCOS(=O)(=O)[O-].[Na+]"), "sodium (<i>E</i>)-pent-3-en-1-yl sulfate");
+    EXPECT_EQ(Name("OC(=O)C[C@](O)(CC([O-])=O)C(O)=O.[Na+]"),
+              "sodium dihydrogen (<i>R</i>)-2-hydroxypropane-1,2,3-tricarboxylate");
+    EXPECT_EQ(Name("C/C=C(/[C@H](C)OC)\\[O-].[Cl-].[Cl-].[Cl-].[Ti+4]").rfind("(<i>S</i>,<i>Z</i>)-titanium(IV) ", 0),
+              0u);
+}
+
 TEST_F(SNSaltNameStepsTest, StepsRefuseWhatTheyCannotName)
 {
     struct Refusal {
