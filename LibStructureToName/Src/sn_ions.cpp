@@ -5,8 +5,10 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_isotopes.h"
+#include "sn_namedObject.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
+#include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
@@ -191,6 +193,38 @@ bool TakesOxidationForm(int e, int charge, int bonding, int substituentBonds)
     return false;
 }
 
+// An ion of several atoms is a molecule of its own: the name assembly names it on its copy, its
+// descriptors in its own word.
+std::string ComponentName(const vrMolecule& mol, bool& enclose, bool& peptidesFound, int& aminoAcidCount)
+{
+    const SNStereoCopies free(nullptr);
+    SNNamingAttempt attempt;
+    try {
+        attempt = SNAssembleName(mol);
+    } catch (const SNException&) {
+        throw;
+    } catch (const std::exception&) {
+        // A failure that is no naming refusal still says which component stopped the name.
+        ThrowSNException(1120);
+    }
+    peptidesFound = attempt.peptidesFound;
+    aminoAcidCount = attempt.aminoAcidCount;
+    std::string& name = attempt.name;
+    if (name.empty())
+        return name;
+    // A multiplied name is enclosed where it cites substituents with their locants or is of
+    // several words ("bis(2-chloroethanoate)", "bis(hydrogen sulfate)"), where it opens with
+    // markup, and where "hydroxylamine" would run into the multiplier. The perceived parent of
+    // an ion named by a road of its own does not tell its substituents (acetate's oxygens are
+    // substituents of ethane there), so the name's text decides.
+    const unsigned char first = static_cast<unsigned char>(name.front());
+    enclose = (!std::isalpha(first) && first != '(') || name.find("hydroxylamine") != std::string::npos ||
+        name.find_first_of(" -,()0123456789") != std::string::npos;
+    if (name.size() > 8 && name.compare(0, 8, "hydrogen") == 0 && std::isdigit(static_cast<unsigned char>(name[8])))
+        name.insert(8, "-");
+    return name;
+}
+
 }  // namespace
 
 std::string GetIonName(int element, int charge, int oxidation, int bonding, int substituentBonds, bool oxidationForm,
@@ -211,9 +245,8 @@ std::string GetIonName(int element, int charge, int oxidation, int bonding, int 
 std::string GetIonName(const vrMolecule* component, const vrMolecule* whole, bool& enclose, bool& peptidesFound,
                        int& aminoAcidCount)
 {
+    // The component is named as a molecule of its own: nothing of the whole molecule enters it.
     (void)whole;
-    (void)peptidesFound;
-    (void)aminoAcidCount;
     enclose = false;
     const vrMolecule& mol = *component;
     if (mol.GetNA() == 0)
@@ -222,7 +255,7 @@ std::string GetIonName(const vrMolecule* component, const vrMolecule* whole, boo
     const vrSet labelledHydrogens = GetNonStandardIsotopes(mol, 1);
     const bool singleIon = charge != 0 && (mol.GetNA() == 1 || mol.GetNA() - labelledHydrogens.Count() == 1);
     if (!singleIon)
-        ThrowSNException("Naming a salt component needs the name assembly, which is not available");
+        return ComponentName(mol, enclose, peptidesFound, aminoAcidCount);
 
     int c = 0;
     for (int a = 0; a < mol.GetNA(); ++a) {

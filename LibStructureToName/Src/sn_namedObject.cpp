@@ -4010,7 +4010,8 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
         SNNamingAttempt attempt = AssembleAsDrawn(*flat, flatStereo);
         if (!Options().symbolFontMarkup)
             flatRoot.MakePlainText(marker);
-        attempt.name = marker + attempt.name;
+        // A salt's marker belongs to its component's word.
+        attempt.name = SNPlaceSaltStereoMarker(prepared, *flat, attempt.name, marker);
         return attempt;
     }
 }

@@ -18,6 +18,7 @@
 #include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "qkPeriodicTable.h"
 #include "vrAdj.h"
@@ -28,7 +29,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -447,9 +447,13 @@ std::string HydrogenAnionWord(const vrMolecule& drawn, const vrSet& atoms)
     return GetMultiplicityPrefix(hydrogens, false) + "hydrogen " + word;
 }
 
-// A lone ion: the inorganic words first, every other ion goes to the name assembly.
-std::string NameIon(const vrMolecule& mol, const vrSet& atoms)
+// A lone ion: the inorganic words first, every other ion is named by its ion name (the name
+// assembly on its copy). enclose, when asked, tells whether a multiplied word is enclosed.
+std::string NameIon(const vrMolecule& mol, const vrSet& atoms, bool* enclose = nullptr)
 {
+    bool encloseWord = false;
+    bool& encloseOut = enclose ? *enclose : encloseWord;
+    encloseOut = false;
     if (atoms.Count() == 1) {
         const int a = atoms.NextMem(-1);
         const vrAtom* atom = mol.GetAtom(a);
@@ -463,7 +467,9 @@ std::string NameIon(const vrMolecule& mol, const vrSet& atoms)
     if (std::string word = SNSulfateMonoesterAnionName(mol, atoms); !word.empty())
         return word;
     try {
-        return NameComponent(mol, atoms);
+        bool peptides = false;
+        int residues = 0;
+        return GetIonName(Component(mol, atoms).get(), &mol, encloseOut, peptides, residues);
     } catch (const SNException& e) {
         // The time limit ends the whole naming, not only this road.
         if (e.m_code == 1240)
@@ -552,110 +558,6 @@ void ConvertAcidForBases(vrMolecule& mol, const vrSet& atoms, double protons)
 bool IsChalcogen(int element)
 {
     return element == 8 || element == 16 || element == 34 || element == 52 || element == 84;
-}
-
-// One organic cation structure and one anion structure of several atoms whose charges balance
-// ("methanaminium methanesulfonate", "N,N-dimethylmethanaminium perchlorate"): each is named on
-// its own and, balanced, they take no multipliers. Metal cations and lone halide ions are left to
-// the salt, derivative and ammonium roads.
-bool NameIonPair(const vrMolecule& mol, const std::vector<Fragment>& fragments, std::string& name)
-{
-    if (fragments.size() != 2)
-        return false;
-    const Fragment* cation = nullptr;
-    const Fragment* anion = nullptr;
-    double charge = 0;
-    for (const Fragment& f : fragments) {
-        if (f.atoms.Count() < 2)
-            return false;
-        double q = 0;
-        for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
-            q += mol.GetAtom(a)->GetCharge();
-        charge += q * f.count;
-        if (f.part == Part::Cation)
-            cation = &f;
-        else if (f.part == Part::Anion)
-            anion = &f;
-    }
-    if (!cation || !anion || charge != 0)
-        return false;
-    for (int a = cation->atoms.NextMem(-1); a >= 0; a = cation->atoms.NextMem(a))
-        if (qk::qkPeriodicTable::IsMetal(mol.GetAtom(a)->GetElement()))
-            return false;
-    const std::string cationName = NameComponent(mol, cation->atoms);
-    const std::string anionName = NameIon(mol, anion->atoms);
-    auto endsWith = [](const std::string& text, const char* end) {
-        const size_t n = std::strlen(end);
-        return text.size() >= n && text.compare(text.size() - n, n, end) == 0;
-    };
-    if (!endsWith(cationName, "ium") || cationName.find(' ') != std::string::npos ||
-        !(endsWith(anionName, "ate") || endsWith(anionName, "ite") || endsWith(anionName, "ide")))
-        ThrowSNException(kUnsupportedSalt);
-    name = cationName + " " + anionName;
-    return true;
-}
-
-// One metal cation of a charge above one with organic anions of one structure that balance it
-// ("calcium acetate", "calcium oxalate"): balanced, neither side takes a multiplier. Cations of
-// one charge are left to the acid-derivative road ("sodium acetate", "disodium oxalate").
-bool NameMetalOrganicAnionSalt(const vrMolecule& mol, const std::vector<Fragment>& fragments, std::string& name)
-{
-    int metalElement = 0, metalCharge = 0, anionCharge = 0;
-    double cationCount = 0, anionCount = 0;
-    const Fragment* metal = nullptr;
-    std::vector<const Fragment*> anions;
-    for (const Fragment& f : fragments) {
-        // Whole counts: identical ions may be drawn once with their count.
-        if (f.count < 1 || f.count != std::floor(f.count))
-            return false;
-        const int first = f.atoms.NextMem(-1);
-        if (f.part == Part::Cation) {
-            const vrAtom* atom = mol.GetAtom(first);
-            if (f.atoms.Count() != 1 || !qk::qkPeriodicTable::IsMetal(atom->GetElement()) ||
-                atom->GetMassNumber() != 0 || atom->GetRadical() != 0 || vrNatch(mol, first) != 0 ||
-                (metal && (atom->GetElement() != metalElement || atom->GetCharge() != metalCharge)))
-                return false;
-            metal = &f;
-            metalElement = atom->GetElement();
-            metalCharge = atom->GetCharge();
-            cationCount += f.count;
-            continue;
-        }
-        if (f.part != Part::Anion || f.atoms.Count() < 2)
-            return false;
-        int charge = 0;
-        bool carbon = false;
-        for (int a = first; a >= 0; a = f.atoms.NextMem(a)) {
-            charge += mol.GetAtom(a)->GetCharge();
-            carbon = carbon || mol.GetAtom(a)->GetElement() == 6;
-        }
-        int inorganicCharge = 0;
-        if (!carbon || !PolyatomicAnionName(mol, f.atoms, inorganicCharge).empty() ||
-            (anionCharge != 0 && charge != anionCharge))
-            return false;
-        anionCharge = charge;
-        anions.push_back(&f);
-        anionCount += f.count;
-    }
-    if (!metal || metalCharge < 2 || anionCount == 0 || cationCount * metalCharge + anionCount * anionCharge != 0)
-        return false;
-    // An anion with no name of its own leaves the salt to the other roads and their refusals.
-    std::string anionName;
-    try {
-        for (const Fragment* f : anions) {
-            const std::string word = NameIon(mol, f->atoms);
-            if (word.empty() || (!anionName.empty() && word != anionName))
-                return false;
-            anionName = word;
-        }
-    } catch (const SNException& e) {
-        // The time limit ends the whole naming, not only this road.
-        if (e.m_code == 1240)
-            throw;
-        return false;
-    }
-    name = NameIon(mol, metal->atoms) + " " + anionName;
-    return true;
 }
 
 bool HasUnchargedNitrogen(const vrMolecule& mol, const vrSet& atoms)
@@ -1100,6 +1002,160 @@ void SaltAddends(SaltGroup& group)
             text += (text.empty() ? "" : " ") + Multiplier(count * scale) + word;
 }
 
+// The ion names of one side of a salt: name to the summed count of the fragments that gave it,
+// the names enclosed when multiplied and the oxo-anion names.
+struct SaltIonSide {
+    std::map<std::string, double> counts;
+    std::set<std::string> enclosed, oxo;
+    SNFragmentMap fragments;
+    int structures = 0;
+};
+
+// The names of the ions of one sign, each from its ion name; false where one has none.
+bool SaltIonSideNames(SaltGroup& group, Part part, SaltIonSide& side)
+{
+    for (const Fragment& f : group.fragments) {
+        if (f.part != part)
+            continue;
+        bool enclose = false;
+        const std::string word = NameIon(group.mol, f.atoms, &enclose);
+        if (word.empty())
+            return false;
+        side.counts[word] += f.count;
+        side.fragments[f.atoms] = f.count;
+        if (enclose)
+            side.enclosed.insert(word);
+        // An oxo-anion of an element other than nitrogen and the halogens: "bis(sulfate)" but
+        // "dinitrate".
+        if (part == Part::Anion) {
+            const vrSet roots = GetAcidAnionRoots(group.mol, f.atoms, false);
+            for (int e = roots.NextMem(-1); e >= 0; e = roots.NextMem(e))
+                if (e != 7 && !IsHalogenElement(e))
+                    side.oxo.insert(word);
+        }
+    }
+    side.structures = CountUniqueFrags(group.mol, side.fragments);
+    return !side.counts.empty();
+}
+
+// Names in alphabetical order: locants, marks and italic descriptors do not count
+// ("acetate" before "2-chloroethanoate").
+std::vector<std::pair<std::string, double>> SaltAlphabetical(const std::map<std::string, double>& counts)
+{
+    std::vector<std::pair<std::string, double>> ordered(counts.begin(), counts.end());
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+        return SNLettersOfCompoundPrefix(a.first) < SNLettersOfCompoundPrefix(b.first);
+    });
+    return ordered;
+}
+
+// A multiplied name: the kis form and marks where it is enclosed.
+std::string SaltMultipliedWord(const std::string& word, double count, const std::string& multiplier, bool enclose)
+{
+    if (enclose && !multiplier.empty()) {
+        const int kind = GetEnclosingMarkType(word);
+        return (count > 1 ? GetKisMultiplicityPrefix(static_cast<int>(count)) : multiplier) +
+            ENCLOSING_MARK::GetOpen(kind) + word + ENCLOSING_MARK::GetClose(kind);
+    }
+    return multiplier + word;
+}
+
+// One organic cation and one anion of several atoms, drawn once each: their words are of the
+// kinds the reader takes as a salt, and a component without a name refuses the salt.
+bool IsOrganicIonPair(const SaltGroup& group)
+{
+    if (group.fragments.size() != 2)
+        return false;
+    for (const Fragment& f : group.fragments) {
+        if (f.atoms.Count() < 2 || f.count != 1)
+            return false;
+        if (f.part == Part::Cation)
+            for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
+                if (qk::qkPeriodicTable::IsMetal(group.mol.GetAtom(a)->GetElement()))
+                    return false;
+    }
+    return true;
+}
+
+// The cation and anion texts of a salt of ions alone and the ionic part they make. With balanced
+// charges one structure on a side takes no multiplier ("calcium acetate", "methanaminium
+// methanesulfonate"); otherwise counts are written, with "mono" where the charges do not balance.
+// Lone cations of charge one and lone anions drawn more than once are left to the
+// acid-derivative and ammonium roads, which write their counts ("disodium succinate",
+// "ethane-1,2-diaminium dichloride"); half counts are not written here.
+bool SaltIonTexts(SaltGroup& group, std::string& name)
+{
+    double q = 0;
+    std::map<int, double> loneAnions;
+    SNFragmentMap cationFragments, anionFragments;
+    for (const Fragment& f : group.fragments) {
+        if (f.count != std::floor(f.count))
+            return false;
+        double charge = 0;
+        for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
+            charge += group.mol.GetAtom(a)->GetCharge();
+        if (f.part == Part::Cation && f.atoms.Count() == 1 && charge == 1)
+            return false;
+        if (f.part == Part::Anion && f.atoms.Count() == 1 &&
+            (loneAnions[group.mol.GetAtom(f.atoms.NextMem(-1))->GetElement()] += f.count) > 1)
+            return false;
+        (f.part == Part::Cation ? cationFragments : anionFragments)[f.atoms] = f.count;
+        q += f.count * charge;
+    }
+    // Unbalanced charges would write every count ("monomagnesium monoacetate"), which the name
+    // reader does not take back as drawn. Several structures on a side are cited one after
+    // another, which the reader takes as one anion ("calcium acetate propionate" reads as an
+    // acyloxy acetate): such salts are left to the roads of the whole molecule.
+    if (q != 0 || CountUniqueFrags(group.mol, cationFragments) != 1 || CountUniqueFrags(group.mol, anionFragments) != 1)
+        return false;
+    const bool pair = IsOrganicIonPair(group) && q == 0;
+    SaltIonSide cations, anions;
+    try {
+        if (!SaltIonSideNames(group, Part::Cation, cations) || !SaltIonSideNames(group, Part::Anion, anions))
+            return false;
+    } catch (const SNException& e) {
+        // The time limit ends the whole naming; an ion without a name leaves other salts to the
+        // roads of the whole molecule, whose refusal tells more of it.
+        if (pair || e.m_code == 1240)
+            throw;
+        return false;
+    }
+    if (pair) {
+        const std::string& cation = cations.counts.begin()->first;
+        const std::string& anion = anions.counts.begin()->first;
+        if (!snatoms::EndsWith(cation, "ium") || cation.find(' ') != std::string::npos ||
+            !(snatoms::EndsWith(anion, "ate") || snatoms::EndsWith(anion, "ite") || snatoms::EndsWith(anion, "ide")))
+            ThrowSNException(kUnsupportedSalt);
+    }
+    std::string cationText, anionText;
+    for (const auto& [word, count] : SaltAlphabetical(cations.counts)) {
+        const std::string multiplier = q == 0 && cations.structures == 1
+            ? std::string()
+            : (count == 0.5       ? "hemi"
+                   : count == 1.5 ? "sesqui"
+                                  : GetMultiplicityPrefix(static_cast<int>(count), q != 0));
+        cationText += (cationText.empty() ? "" : " ") +
+            SaltMultipliedWord(word, count, multiplier, cations.enclosed.count(word) != 0);
+    }
+    for (const auto& [word, count] : SaltAlphabetical(anions.counts)) {
+        std::string multiplier;
+        if (q != 0)
+            multiplier = GetMultiplicityPrefix(static_cast<int>(count), true);
+        else if (count == 0.5 || count == 1.5 || anions.structures != 1)
+            multiplier = count == 0.5 ? "hemi"
+                : count == 1.5        ? "sesqui"
+                                      : GetMultiplicityPrefix(static_cast<int>(count), false);
+        const bool half = multiplier == "hemi" || multiplier == "sesqui";
+        const bool oxoWord =
+            anions.oxo.count(word) != 0 && word.size() >= 6 && word.compare(word.size() - 5, 5, "amate") != 0;
+        const bool enclose =
+            anions.enclosed.count(word) != 0 || (!half && count > 1 && (oxoWord || word.compare(0, 5, "decan") == 0));
+        anionText += (anionText.empty() ? "" : " ") + SaltMultipliedWord(word, count, multiplier, enclose);
+    }
+    name = cationText + " " + anionText;
+    return true;
+}
+
 // A hydrogen anion (`HydrogenAnionWord`) beside one kind of single-atom cation, a metal or
 // ammonium, whose charges balance it: the cations are counted as in the other salts ("sodium
 // hydrogen succinate", "dipotassium hydrogen 2-hydroxypropane-1,2,3-tricarboxylate").
@@ -1160,8 +1216,7 @@ std::string SNNamedObject::GetSaltName()
     // the others ("sodium acetate") with their own multipliers.
     if (!group.uncharged) {
         SaltCheckAnionAtoms(group);
-        if (!NameInorganicIons(group.mol, false, name) && !NameIonPair(group.mol, group.fragments, name) &&
-            !NameMetalOrganicAnionSalt(group.mol, group.fragments, name))
+        if (!NameInorganicIons(group.mol, false, name) && !SaltIonTexts(group, name))
             SaltHydrogenAnion(group, name);
         return name;
     }
@@ -1177,6 +1232,48 @@ std::string SNNamedObject::GetSaltName()
     if (group.text.empty())
         ThrowSNException(1214);
     return group.text;
+}
+
+std::string SNPlaceSaltStereoMarker(const vrMolecule& drawn, const vrMolecule& flat, const std::string& name,
+                                    const std::string& marker)
+{
+    const vrAdj& adj = *drawn.GetAdjInfo();
+    const int fragments = adj.GetFragInfo()->GetNumFrags();
+    if (fragments < 2 || flat.GetNA() != drawn.GetNA())
+        return marker + name;
+    // The one fragment that holds the stereo element.
+    int holder = -1;
+    for (int f = 0; f < fragments; ++f) {
+        if (!CitesOwnDescriptors(drawn, adj.GetAtomsInFrag(f)))
+            continue;
+        if (holder >= 0)
+            return marker + name;
+        holder = f;
+    }
+    if (holder < 0)
+        return marker + name;
+    const vrSet& atoms = adj.GetAtomsInFrag(holder);
+    int charge = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        charge += flat.GetAtom(a)->GetCharge();
+    std::string word;
+    try {
+        word = charge != 0 ? NameIon(flat, atoms) : NameComponent(flat, atoms);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return marker + name;
+    }
+    // A hydrogen anion's descriptor belongs to the whole anion's word after its hydrogens.
+    if (const size_t hydrogen = word.rfind("hydrogen "); hydrogen != std::string::npos)
+        word.erase(0, hydrogen + 9);
+    // The word ends the name, after another component's word; a descriptor before a word that
+    // another anion's word follows is not read back as written ("titanium(IV) (S,Z)-...-olate
+    // trichloride").
+    const size_t at = word.size() < name.size() ? name.size() - word.size() : 0;
+    if (word.empty() || at == 0 || name.compare(at, std::string::npos, word) != 0 || name[at - 1] != ' ')
+        return marker + name;
+    return name.substr(0, at) + marker + name.substr(at);
 }
 
 bool SNIsLoneMetalParent(const vrMolecule& mol, int metal)

@@ -40,6 +40,40 @@ TEST_F(SNSaltNameStepsTest, NamesSeveralFragmentsAndLeavesTheRestToTheOtherRoads
     EXPECT_EQ(Name("c1ccncc1.Cl"), "pyridine hydrochloride");
 }
 
+// Salts of ions alone: each ion by its ion name, the cation then the anion; balanced, one
+// structure on a side takes no multiplier.
+TEST_F(SNSaltNameStepsTest, IonTextsOfBalancedSalts)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"C[NH3+].CS(=O)(=O)[O-]", "methanaminium methanesulfonate"},
+        {"[Ca+2].ClCC(=O)[O-].ClCC(=O)[O-]", "calcium 2-chloroethanoate"},
+        {"[Zn+2].CC[O-].CC[O-]", "zinc(II) ethanolate"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SaltName(c.smiles), c.name) << c.smiles;
+    // Left to the other roads: a lone cation of charge one and a lone anion drawn twice, which
+    // those roads count ("disodium succinate", "ethane-1,2-diaminium dichloride"), unbalanced
+    // charges, and two anion structures, whose words the reader takes as one anion.
+    for (const char* smiles : {"[Na+].[Na+].[O-]C(=O)CCC([O-])=O", "[NH3+]CC[NH3+].[Cl-].[Cl-]",
+                               "N[Co+3](N)(N)(N)(N)N.[O-][N+]([O-])=O", "[Ca+2].CC(=O)[O-].CCC(=O)[O-]"})
+        EXPECT_EQ(SaltName(smiles), "") << smiles;
+}
+
+// A salt named without its one stereo element cites it before the word of the component that
+// holds it, where that word ends the name; before another anion's word it stays in front.
+TEST_F(SNSaltNameStepsTest, LoneDescriptorStandsBeforeItsComponent)
+{
+    EXPECT_EQ(Name("C/C=C/CCOS(=O)(=O)[O-].[Na+]"), "sodium (<i>E</i>)-pent-3-en-1-yl sulfate");
+    EXPECT_EQ(Name("OC(=O)C[C@](O)(CC([O-])=O)C(O)=O.[Na+]"),
+              "sodium dihydrogen (<i>R</i>)-2-hydroxypropane-1,2,3-tricarboxylate");
+    EXPECT_EQ(Name("C/C=C(/[C@H](C)OC)\\[O-].[Cl-].[Cl-].[Cl-].[Ti+4]").rfind("(<i>S</i>,<i>Z</i>)-titanium(IV) ", 0),
+              0u);
+}
+
 TEST_F(SNSaltNameStepsTest, StepsRefuseWhatTheyCannotName)
 {
     struct Refusal {

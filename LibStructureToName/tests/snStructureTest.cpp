@@ -263,6 +263,37 @@ TEST_F(SNStructure, SingleIonComponents)
     EXPECT_EQ("chloride-37Cl", name(*Smiles("[37Cl-]")));
 }
 
+// Ions of several atoms are named as molecules of their own; a multiplied name is enclosed where
+// it cites locants, markup or several words, never for a bare word.
+TEST_F(SNStructure, IonComponentsOfSeveralAtoms)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+        bool enclose;
+    };
+    const Case cases[] = {
+        {"C[NH3+]", "methanaminium", false},
+        {"CC(=O)[O-]", "acetate", false},
+        {"C[N+](C)(C)C", "<i>N</i>,<i>N</i>,<i>N</i>-trimethylmethanaminium", true},
+        {"ClCC(=O)[O-]", "2-chloroethanoate", true},
+        // Any locant encloses, not only a substituent's: "bis(propan-2-olate)".
+        {"CCC(C)[O-]", "butan-2-olate", true},
+        {"C1=CC=[NH+]C=C1", "pyridin-1-ium", true},
+        {"CCCC[N+](C)(C)C", "<i>N</i>,<i>N</i>,<i>N</i>-trimethylbutan-1-aminium", true},
+    };
+    for (const Case& c : cases) {
+        bool enclose = !c.enclose;
+        bool peptides = true;
+        int residues = 7;
+        const auto mol = Smiles(c.smiles);
+        EXPECT_EQ(c.name, GetIonName(mol.get(), mol.get(), enclose, peptides, residues)) << c.smiles;
+        EXPECT_EQ(c.enclose, enclose) << c.smiles << " enclose";
+        EXPECT_FALSE(peptides) << c.smiles;
+        EXPECT_EQ(0, residues) << c.smiles;
+    }
+}
+
 TEST_F(SNStructure, IsotopeDescriptorsWithoutANamedObject)
 {
     EXPECT_EQ("", GetIsotopeString(*Smiles("CCO"), nullptr, nullptr, nullptr, nullptr));

@@ -113,6 +113,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A free acid group beside its anion is a hydrogen of the salt; a metal-bearing molecule
         // beside an organic one is no adduct of the two.
         {"hydrogensuccinate.smi", "OC(=O)CCC(=O)[O-].[Na+]", "sodium hydrogen succinate"},
+        // A salt's one stereo descriptor stands before the word of the component that holds it.
+        {"saltmarker.smi", "C/C=C/CCOS(=O)(=O)[O-].[Na+]", "sodium (E)-pent-3-en-1-yl sulfate"},
+        {"hydrogencitrate.smi", "OC(=O)C[C@](O)(CC([O-])=O)C(O)=O.[Na+]",
+         "sodium dihydrogen (R)-2-hydroxypropane-1,2,3-tricarboxylate"},
         {"leadadduct.smi", "CC[Pb](CC)(CC)CC.CCO", "A name could not be generated for this structure."},
         {"azocentre.smi", "Oc1ccc(cc1)N=Nc1ccc(cc1)N=Nc1ccc(O)cc1",
          "4,4'-(1,4-phenylenebis((E)-diazene-2,1-diyl))diphenol"},
