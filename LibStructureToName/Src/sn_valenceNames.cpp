@@ -311,12 +311,14 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
     // carbon group on the centre.
     const bool diamide = arms.chalcogen == 8 && carbons == 1 && amides == 2;
     const bool amidate = arms.chalcogen == 8 && carbons == 1 && amides == 1 && esters == 1;
+    // Phosphinic amides: two carbon groups and one amide nitrogen.
+    const bool phosphinicAmide = arms.chalcogen == 8 && carbons == 2 && amides == 1 && esters == 0;
     const bool phosphonicDichloride = arms.chalcogen == 8 && carbons == 1 && arms.chlorides.size() == 2;
     // The dichlorides of phosphoramidic and phosphoramidothioic acid.
     const bool amidicDichloride = carbons == 0 && amides == 1 && arms.chlorides.size() == 2;
     // Phosphorodithioic acid O,O-diesters.
     const bool dithioAcid = arms.chalcogen == 16 && arms.thiols.size() == 1 && esters == 2;
-    if (!diamide && !amidate && !phosphonicDichloride && !amidicDichloride && !dithioAcid)
+    if (!diamide && !amidate && !phosphinicAmide && !phosphonicDichloride && !amidicDichloride && !dithioAcid)
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
@@ -380,13 +382,18 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
         if (first != second)
             return false;
     }
-    // Without groups on nitrogen the carbon group needs no letter ("phenylphosphonic diamide").
-    if (!nitrogenGroups && !amidate)
+    // Without groups on nitrogen the carbon group needs no letter ("phenylphosphonic diamide"); the
+    // two of a phosphinic amide keep theirs ("P,P-diphenylphosphinic amide").
+    if (!nitrogenGroups && !amidate && !phosphinicAmide)
         for (LetterPrefix& prefix : prefixes)
             prefix.locant.clear();
     const std::string cited = CiteLetterPrefixes(prefixes);
     if (diamide) {
         name = cited + "phosphonic diamide";
+        return true;
+    }
+    if (phosphinicAmide) {
+        name = cited + "phosphinic amide";
         return true;
     }
     if (phosphonicDichloride) {

@@ -115,6 +115,38 @@ TEST_F(SNLambdaNamesTest, PhosphorusAmidesChloridesAndDithioAcidsTakeFunctionalC
             << smiles;
 }
 
+// Phosphinic amides cite both carbon groups with P, as their groups on nitrogen take N; the
+// sulfides of tertiary phosphanes and arsanes are named as their oxides are.
+TEST_F(SNLambdaNamesTest, PhosphinicAmidesAndPhosphaneSulfidesTakeFunctionalClassNames)
+{
+    const snkit::NameCase cases[] = {
+        {"NP(=O)(c1ccccc1)c1ccccc1", "<i>P</i>,<i>P</i>-diphenylphosphinic amide"},
+        {"NP(=O)(C)c1ccccc1", "<i>P</i>-methyl-<i>P</i>-phenylphosphinic amide"},
+        {"CNP(=O)(CC)CC", "<i>P</i>,<i>P</i>-diethyl-<i>N</i>-methylphosphinic amide"},
+        {"CN(C)P(=O)(C)c1ccccc1", "<i>P</i>,<i>N</i>,<i>N</i>-trimethyl-<i>P</i>-phenylphosphinic amide"},
+        {"O=P(Nc1nccs1)(c1ccccc1)c1nc2ccccc2s1",
+         "<i>P</i>-(1,3-benzothiazol-2-yl)-<i>P</i>-phenyl-<i>N</i>-(thiazol-2-yl)phosphinic amide"},
+        // A stereogenic centre cites its descriptor in front.
+        {"O=[P@](N)(C)c1ccccc1", "(<i>R</i>)-<i>P</i>-methyl-<i>P</i>-phenylphosphinic amide"},
+        {"S=P(C)(C)C", "trimethylphosphane sulfide"},
+        {"S=P(C)(c1ccccc1)c1ccccc1", "methyldiphenylphosphane sulfide"},
+        {"S=P(CC)(CC)c1ccc(Cl)cc1", "(4-chlorophenyl)diethylphosphane sulfide"},
+        {"S=[As](c1ccccc1)(c1ccccc1)c1ccccc1", "triphenylarsane sulfide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NP(=O)(c1ccccc1)c1ccccc1", "NP(=O)(C)c1ccccc1", "CNP(=O)(CC)CC", "CN(C)P(=O)(C)c1ccccc1",
+                    "O=P(Nc1nccs1)(c1ccccc1)c1nc2ccccc2s1", "O=[P@](N)(C)c1ccccc1", "S=P(C)(C)C",
+                    "S=P(C)(c1ccccc1)c1ccccc1", "S=P(CC)(CC)c1ccc(Cl)cc1", "S=[As](c1ccccc1)(c1ccccc1)c1ccccc1"});
+    // A phosphane sulfide on a cation's ring has no functional class name here: the refusal names
+    // the charged group, not the bonding number. A sulfide with a hydrogen or an oxygen on the
+    // centre is a thio acid, none of these.
+    EXPECT_EQ(
+        Name("Cc1c(P(=S)(c2ccccc2)c2ccccc2)n2ccccc2[n+]1C"),
+        snkit::Failure("This structure cannot be named yet: a charged atom in a group of an inorganic acid ester"));
+    for (const char* smiles : {"S=P(C)(C)O", "S=P(C)(C)OC", "S=[PH](C)C"})
+        EXPECT_EQ(Name(smiles).find("sulfide"), std::string::npos) << smiles << " as " << Name(smiles);
+}
+
 // Not a matter of bonding numbers, but of the same heteroatom parents: a chain alternating with
 // oxygen is a substituent as it is a parent, where nothing but carbon groups hangs on it.
 TEST_F(SNLambdaNamesTest, AlternatingChainsAreSubstituentsToo)
