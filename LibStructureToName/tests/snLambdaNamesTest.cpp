@@ -98,6 +98,11 @@ TEST_F(SNLambdaNamesTest, PhosphorusAmidesChloridesAndDithioAcidsTakeFunctionalC
          "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethyl-<i>P</i>-phenylphosphonic diamide"},
         {"CCOP(C)(=O)Nc1ccccc1", "ethyl <i>P</i>-methyl-<i>N</i>-phenylphosphonamidate"},
         {"ClP(Cl)(=O)c1ccccc1", "phenylphosphonic dichloride"},
+        // The thio diamide, and dihydrazides whose NH2 ends hold nothing.
+        {"NP(N)(=S)c1ccccc1", "phenylphosphonothioic diamide"},
+        {"CNP(=S)(NC)c1ccccc1", "<i>N</i>,<i>N</i>'-dimethyl-<i>P</i>-phenylphosphonothioic diamide"},
+        {"NNP(=S)(NN)c1ccccc1", "phenylphosphonothioic dihydrazide"},
+        {"NNP(=O)(NN)C", "methylphosphonic dihydrazide"},
         {"CN(C)P(Cl)(Cl)=O", "<i>N</i>,<i>N</i>-dimethylphosphoramidic dichloride"},
         {"CCCCCCCNP(Cl)(Cl)=S", "<i>N</i>-heptylphosphoramidothioic dichloride"},
     };
@@ -105,11 +110,14 @@ TEST_F(SNLambdaNamesTest, PhosphorusAmidesChloridesAndDithioAcidsTakeFunctionalC
     ExpectReadBack({"NP(N)(=O)c1ccccc1", "CCOP(N)(=O)c1ccccc1", "CCNP(=O)(NCC)c1ccccc1", "CNP(=O)(N)c1ccccc1",
                     "CN(C)P(=O)(N(C)C)c1ccccc1", "CCOP(C)(=O)Nc1ccccc1", "ClP(Cl)(=O)c1ccccc1", "CN(C)P(Cl)(Cl)=O",
                     "CCCCCCCNP(Cl)(Cl)=S", "CC(C)CC(C)OP(S)(=S)OC(C)CC(C)C", "CCOP(S)(=S)OC",
-                    "Cc1ccc(c(c1)OP(S)(=S)Oc1cc(C)ccc1C(C)(C)C)C(C)(C)C"});
+                    "Cc1ccc(c(c1)OP(S)(=S)Oc1cc(C)ccc1C(C)(C)C)C(C)(C)C", "NP(N)(=S)c1ccccc1", "CNP(=S)(NC)c1ccccc1",
+                    "NNP(=S)(NN)c1ccccc1", "NNP(=O)(NN)C"});
     // A group that outranks the acid or needs a prefix the class name has no place for, and unlike
     // groups on two amide nitrogens, leave the molecule to the later roads, which refuse its
     // phosphorus.
-    for (const char* smiles : {"NP(N)(=O)c1ccc(cc1)C(=O)O", "CNP(=O)(NCC)c1ccccc1"})
+    // A hydrazide beside an amide, or with a group on its NH2, is no dihydrazide either.
+    for (const char* smiles :
+         {"NP(N)(=O)c1ccc(cc1)C(=O)O", "CNP(=O)(NCC)c1ccccc1", "NNP(=S)(N)c1ccccc1", "CNNP(=S)(NN)c1ccccc1"})
         EXPECT_EQ(Name(smiles),
                   snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex"))
             << smiles;
