@@ -157,6 +157,13 @@ TEST_F(AcidWordsTest, ThiocarbonylLinksPhosphonicHalidesPeroxyEsters)
         {"phenylphosphonic diamide", "NP(N)(=O)c1ccccc1"},
         {"N,N'-diethyl-P-phenylphosphonic diamide", "CCNP(=O)(NCC)c1ccccc1"},
         {"phenylphosphonic dichloride", "ClP(Cl)(=O)c1ccccc1"},
+        // The thio diamide and the dihydrazides take their groups the same way; phosphinic amide
+        // keeps two bonds of the centre, its groups with P and N.
+        {"phenylphosphonothioic diamide", "NP(N)(=S)c1ccccc1"},
+        {"phenylphosphonothioic dihydrazide", "NNP(=S)(NN)c1ccccc1"},
+        {"methylphosphonic dihydrazide", "NNP(=O)(NN)C"},
+        {"P,P-diphenylphosphinic amide", "NP(=O)(c1ccccc1)c1ccccc1"},
+        {"P,N,N-trimethyl-P-phenylphosphinic amide", "CN(C)P(=O)(C)c1ccccc1"},
         {"N,N-dimethylphosphoramidic dichloride", "CN(C)P(Cl)(Cl)=O"},
         {"N-heptylphosphoramidothioic dichloride", "CCCCCCCNP(Cl)(Cl)=S"},
         {"tert-butyl benzenecarboperoxoate", "CC(C)(C)OOC(=O)c1ccccc1"},

@@ -70,6 +70,7 @@ namespace {
 struct Centre {
     int atom = -1;
     int oxo = 0;
+    int thioxo = 0;  // a doubly bonded sulfur of a phosphane or arsane sulfide
     int hydroxy = 0;
     int anionic = 0;
     std::vector<int> esterOxygens;  // each bonded to one carbon beyond
@@ -207,6 +208,9 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
         const int heavy = HeavyNeighbourCount(mol, x);
         if (ex == 8 && order == 2 && heavy == 1 && ChargeOf(mol, x) == 0) {
             ++centre.oxo;
+        } else if (ex == 16 && order == 2 && heavy == 1 && ChargeOf(mol, x) == 0 && (e == 15 || e == 33) &&
+                   mol.GetAtom(x)->GetMassNumber() == 0) {
+            ++centre.thioxo;
         } else if (ex == 8 && order == 1) {
             OxygenArms arm;
             if (!ReadOxygenArm(mol, c, x, arm))
@@ -235,6 +239,12 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
     const int oxygens = centre.hydroxy + centre.anionic + static_cast<int>(centre.esterOxygens.size());
     if (centre.carbon >= 0 && centre.nitrogen >= 0)
         return false;
+    // The sulfide of a tertiary phosphane or arsane: three carbon groups and the sulfur, as the
+    // oxide has its oxygen ("triphenylphosphane sulfide"); the thio acids are other roads'.
+    if (centre.thioxo > 0)
+        return centre.thioxo == 1 && centre.oxo == 0 && oxygens == 0 && centre.hydrogen == 0 && centre.carbon >= 0 &&
+            centre.moreCarbons.size() == 2 && centre.nitrogen < 0 && centre.halogens.empty() && centre.cyanide < 0 &&
+            centre.isoNitrogen < 0;
     // Sulfuric acid and sulfurous acid (dialkyl sulfites); one halogen in place of a hydroxy
     // group makes sulfurohalidic acid ("ethyl sulfurofluoridate").
     if (e == 16)
@@ -2612,6 +2622,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             ++found;
         }
     }
+    if (found == 2 && (centres[0].thioxo > 0 || centres[1].thioxo > 0))
+        return false;
     if (found == 2)
         return NameBisPhosphonate(mol, centres[0], centres[1], name) ||
             NameBisPhosphaneOxide(mol, centres[0], centres[1], name);
@@ -2808,7 +2820,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     const size_t carbons = (centre.carbon >= 0 ? 1 : 0) + centre.moreCarbons.size();
     // Three carbon groups and the oxo atom leave no acid: an oxide of the hydride.
     if ((e == 15 || e == 33) && carbons == 3) {
-        name = marker + prefix + (e == 15 ? "phosphane oxide" : "arsane oxide");
+        name = marker + prefix + (e == 15 ? "phosphane " : "arsane ") + (centre.thioxo ? "sulfide" : "oxide");
         return true;
     }
     // Phosphorohalidic and sulfurohalidic acids: "phosphorochloridic acid", "phosphorodifluoridic

@@ -307,16 +307,27 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
     }
     const int p = arms.centre;
     const size_t amides = arms.amino.size(), esters = arms.esterOxygens.size(), carbons = arms.carbons.size();
-    // Phosphonic diamides, the amide esters of phosphonic acid and phosphonic dichlorides: one
+    // Phosphonic and phosphonothioic diamides, the amide esters of phosphonic acid and phosphonic dichlorides: one
     // carbon group on the centre.
-    const bool diamide = arms.chalcogen == 8 && carbons == 1 && amides == 2;
+    const bool diamide = carbons == 1 && amides == 2;
+    // The dihydrazides: both amide nitrogens lead on to a bare NH2 and hold nothing else.
+    std::vector<int> hydrazinoEnds;
+    for (int n : arms.amino)
+        for (int k = 0; k < vrNatch(mol, n) && HeavyNeighbourCount(mol, n) == 2; ++k)
+            if (const int y = vrAatch(mol, n, k); ElementOf(mol, y) == 7 && ChargeOf(mol, y) == 0 &&
+                mol.GetAtom(y)->GetMassNumber() == 0 && !vrIsAtomInRing(mol, y) && HeavyNeighbourCount(mol, y) == 1 &&
+                HydrogenCount(mol, y) == 2 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1)
+                hydrazinoEnds.push_back(y);
+    const bool dihydrazide = diamide && hydrazinoEnds.size() == 2;
     const bool amidate = arms.chalcogen == 8 && carbons == 1 && amides == 1 && esters == 1;
+    // Phosphinic amides: two carbon groups and one amide nitrogen.
+    const bool phosphinicAmide = arms.chalcogen == 8 && carbons == 2 && amides == 1 && esters == 0;
     const bool phosphonicDichloride = arms.chalcogen == 8 && carbons == 1 && arms.chlorides.size() == 2;
     // The dichlorides of phosphoramidic and phosphoramidothioic acid.
     const bool amidicDichloride = carbons == 0 && amides == 1 && arms.chlorides.size() == 2;
     // Phosphorodithioic acid O,O-diesters.
     const bool dithioAcid = arms.chalcogen == 16 && arms.thiols.size() == 1 && esters == 2;
-    if (!diamide && !amidate && !phosphonicDichloride && !amidicDichloride && !dithioAcid)
+    if (!diamide && !amidate && !phosphinicAmide && !phosphonicDichloride && !amidicDichloride && !dithioAcid)
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
@@ -327,6 +338,9 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
     for (int k = 0; k < vrNatch(mol, p); ++k)
         if (ElementOf(mol, vrAatch(mol, p, k)) != 6)
             acid.SetMem(vrAatch(mol, p, k));
+    for (int n : hydrazinoEnds)
+        if (dihydrazide)
+            acid.SetMem(n);
     vrSet covered = acid;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (ElementOf(mol, a) == 1 && (vrAlpha_AA(mol, a) & acid).Count() > 0)
@@ -338,7 +352,7 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
         return false;
     for (int n : arms.amino)
         for (int k = 0; k < vrNatch(mol, n); ++k)
-            if (const int c = vrAatch(mol, n, k); c != p && ElementOf(mol, c) != 1) {
+            if (const int c = vrAatch(mol, n, k); c != p && ElementOf(mol, c) != 1 && !acid.IsMem(c)) {
                 if (ElementOf(mol, c) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
                     return false;
                 groups.emplace_back(c, n);
@@ -380,13 +394,19 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
         if (first != second)
             return false;
     }
-    // Without groups on nitrogen the carbon group needs no letter ("phenylphosphonic diamide").
-    if (!nitrogenGroups && !amidate)
+    // Without groups on nitrogen the carbon group needs no letter ("phenylphosphonic diamide"); the
+    // two of a phosphinic amide keep theirs ("P,P-diphenylphosphinic amide").
+    if (!nitrogenGroups && !amidate && !phosphinicAmide)
         for (LetterPrefix& prefix : prefixes)
             prefix.locant.clear();
     const std::string cited = CiteLetterPrefixes(prefixes);
     if (diamide) {
-        name = cited + "phosphonic diamide";
+        name = cited + (arms.chalcogen == 16 ? "phosphonothioic " : "phosphonic ") +
+            (dihydrazide ? "dihydrazide" : "diamide");
+        return true;
+    }
+    if (phosphinicAmide) {
+        name = cited + "phosphinic amide";
         return true;
     }
     if (phosphonicDichloride) {

@@ -98,6 +98,11 @@ TEST_F(SNLambdaNamesTest, PhosphorusAmidesChloridesAndDithioAcidsTakeFunctionalC
          "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethyl-<i>P</i>-phenylphosphonic diamide"},
         {"CCOP(C)(=O)Nc1ccccc1", "ethyl <i>P</i>-methyl-<i>N</i>-phenylphosphonamidate"},
         {"ClP(Cl)(=O)c1ccccc1", "phenylphosphonic dichloride"},
+        // The thio diamide, and dihydrazides whose NH2 ends hold nothing.
+        {"NP(N)(=S)c1ccccc1", "phenylphosphonothioic diamide"},
+        {"CNP(=S)(NC)c1ccccc1", "<i>N</i>,<i>N</i>'-dimethyl-<i>P</i>-phenylphosphonothioic diamide"},
+        {"NNP(=S)(NN)c1ccccc1", "phenylphosphonothioic dihydrazide"},
+        {"NNP(=O)(NN)C", "methylphosphonic dihydrazide"},
         {"CN(C)P(Cl)(Cl)=O", "<i>N</i>,<i>N</i>-dimethylphosphoramidic dichloride"},
         {"CCCCCCCNP(Cl)(Cl)=S", "<i>N</i>-heptylphosphoramidothioic dichloride"},
     };
@@ -105,14 +110,49 @@ TEST_F(SNLambdaNamesTest, PhosphorusAmidesChloridesAndDithioAcidsTakeFunctionalC
     ExpectReadBack({"NP(N)(=O)c1ccccc1", "CCOP(N)(=O)c1ccccc1", "CCNP(=O)(NCC)c1ccccc1", "CNP(=O)(N)c1ccccc1",
                     "CN(C)P(=O)(N(C)C)c1ccccc1", "CCOP(C)(=O)Nc1ccccc1", "ClP(Cl)(=O)c1ccccc1", "CN(C)P(Cl)(Cl)=O",
                     "CCCCCCCNP(Cl)(Cl)=S", "CC(C)CC(C)OP(S)(=S)OC(C)CC(C)C", "CCOP(S)(=S)OC",
-                    "Cc1ccc(c(c1)OP(S)(=S)Oc1cc(C)ccc1C(C)(C)C)C(C)(C)C"});
+                    "Cc1ccc(c(c1)OP(S)(=S)Oc1cc(C)ccc1C(C)(C)C)C(C)(C)C", "NP(N)(=S)c1ccccc1", "CNP(=S)(NC)c1ccccc1",
+                    "NNP(=S)(NN)c1ccccc1", "NNP(=O)(NN)C"});
     // A group that outranks the acid or needs a prefix the class name has no place for, and unlike
     // groups on two amide nitrogens, leave the molecule to the later roads, which refuse its
     // phosphorus.
-    for (const char* smiles : {"NP(N)(=O)c1ccc(cc1)C(=O)O", "CNP(=O)(NCC)c1ccccc1"})
+    // A hydrazide beside an amide, or with a group on its NH2, is no dihydrazide either.
+    for (const char* smiles :
+         {"NP(N)(=O)c1ccc(cc1)C(=O)O", "CNP(=O)(NCC)c1ccccc1", "NNP(=S)(N)c1ccccc1", "CNNP(=S)(NN)c1ccccc1"})
         EXPECT_EQ(Name(smiles),
                   snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex"))
             << smiles;
+}
+
+// Phosphinic amides cite both carbon groups with P, as their groups on nitrogen take N; the
+// sulfides of tertiary phosphanes and arsanes are named as their oxides are.
+TEST_F(SNLambdaNamesTest, PhosphinicAmidesAndPhosphaneSulfidesTakeFunctionalClassNames)
+{
+    const snkit::NameCase cases[] = {
+        {"NP(=O)(c1ccccc1)c1ccccc1", "<i>P</i>,<i>P</i>-diphenylphosphinic amide"},
+        {"NP(=O)(C)c1ccccc1", "<i>P</i>-methyl-<i>P</i>-phenylphosphinic amide"},
+        {"CNP(=O)(CC)CC", "<i>P</i>,<i>P</i>-diethyl-<i>N</i>-methylphosphinic amide"},
+        {"CN(C)P(=O)(C)c1ccccc1", "<i>P</i>,<i>N</i>,<i>N</i>-trimethyl-<i>P</i>-phenylphosphinic amide"},
+        {"O=P(Nc1nccs1)(c1ccccc1)c1nc2ccccc2s1",
+         "<i>P</i>-(1,3-benzothiazol-2-yl)-<i>P</i>-phenyl-<i>N</i>-(thiazol-2-yl)phosphinic amide"},
+        // A stereogenic centre cites its descriptor in front.
+        {"O=[P@](N)(C)c1ccccc1", "(<i>R</i>)-<i>P</i>-methyl-<i>P</i>-phenylphosphinic amide"},
+        {"S=P(C)(C)C", "trimethylphosphane sulfide"},
+        {"S=P(C)(c1ccccc1)c1ccccc1", "methyldiphenylphosphane sulfide"},
+        {"S=P(CC)(CC)c1ccc(Cl)cc1", "(4-chlorophenyl)diethylphosphane sulfide"},
+        {"S=[As](c1ccccc1)(c1ccccc1)c1ccccc1", "triphenylarsane sulfide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NP(=O)(c1ccccc1)c1ccccc1", "NP(=O)(C)c1ccccc1", "CNP(=O)(CC)CC", "CN(C)P(=O)(C)c1ccccc1",
+                    "O=P(Nc1nccs1)(c1ccccc1)c1nc2ccccc2s1", "O=[P@](N)(C)c1ccccc1", "S=P(C)(C)C",
+                    "S=P(C)(c1ccccc1)c1ccccc1", "S=P(CC)(CC)c1ccc(Cl)cc1", "S=[As](c1ccccc1)(c1ccccc1)c1ccccc1"});
+    // A phosphane sulfide on a cation's ring has no functional class name here: the refusal names
+    // the charged group, not the bonding number. A sulfide with a hydrogen or an oxygen on the
+    // centre is a thio acid, none of these.
+    EXPECT_EQ(
+        Name("Cc1c(P(=S)(c2ccccc2)c2ccccc2)n2ccccc2[n+]1C"),
+        snkit::Failure("This structure cannot be named yet: a charged atom in a group of an inorganic acid ester"));
+    for (const char* smiles : {"S=P(C)(C)O", "S=P(C)(C)OC", "S=[PH](C)C"})
+        EXPECT_EQ(Name(smiles).find("sulfide"), std::string::npos) << smiles << " as " << Name(smiles);
 }
 
 // Not a matter of bonding numbers, but of the same heteroatom parents: a chain alternating with

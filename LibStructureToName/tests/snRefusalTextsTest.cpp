@@ -18,7 +18,7 @@ TEST_F(SNRefusalTextsTest, EachRefusalNamesWhatStoppedIt)
         {"CC[Hg]Cl", snkit::Failure("Unable to name organometallic compounds; failed")},
         {"c1ccccc1[Bi](c1ccccc1)c1ccccc1", snkit::Failure("Unable to name organometallic compounds; failed")},
         // Phosphorus with five bonds in a chain, in a group no road names.
-        {"NNP(=S)(NN)c1ccccc1",
+        {"NNP(=S)(N)c1ccccc1",
          snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex")},
         {"CC[Se]CC", NotYet("selenium in this chain or group")},
         {"OCCOOCCO", NotYet("a peroxide with these groups")},

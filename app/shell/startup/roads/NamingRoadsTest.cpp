@@ -899,6 +899,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Alike phosphane oxides on one link: a multiplicative name.
         {"bisphosphaneoxide.smi", "O=P(CCP(=O)(c1ccccc1)c1ccccc1)(c1ccccc1)c1ccccc1",
          "ethane-1,2-diylbis(diphenylphosphane oxide)"},
+        // Phosphinic amides cite both carbon groups with P; phosphane sulfides as their oxides; the
+        // thio acid's dihydrazide.
+        {"phosphinicamide.smi", "CN(C)P(=O)(C)c1ccccc1", "P,N,N-trimethyl-P-phenylphosphinic amide"},
+        {"phosphanesulfide.smi", "S=P(c1ccccc1)(c1ccccc1)c1ccccc1", "triphenylphosphane sulfide"},
+        {"phosphonothioicdihydrazide.smi", "NNP(=S)(NN)c1ccccc1", "phenylphosphonothioic dihydrazide"},
         // A sulfone on a phosphonate's carbon group is a prefix of that group.
         {"sulfonylphosphonate.smi", "CCOP(=O)(OCC)CS(=O)(=O)c1ccccc1", "diethyl [(benzenesulfonyl)methyl]phosphonate"},
         // A triamide with two alike groups on each nitrogen.
