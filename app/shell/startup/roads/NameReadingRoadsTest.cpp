@@ -892,3 +892,20 @@ TEST_F(NameReadingRoad, UnlikeCationSaltsAndLabelledAcylCarbonsBecomeTheirStruct
 }
 
 }  // namespace namereadingroad
+
+namespace namereadingroad {
+
+// Words of the hydrazonothioic acids, carbazones, phosphorohydrazidic acid and thioacyl chains
+// (each had been refused as an unknown word or read with its sulfur apart).
+TEST_F(NameReadingRoad, HydrazonothioatesCarbazonesAndThioacylWordsBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"S-ethyl N'-(4-methylphenyl)-2-oxopropanehydrazonothioate", 16, "Chemical Formula: C12H16N2OS"},
+        {"1,5-diphenylthiocarbazone", 18, "Chemical Formula: C13H12N4S"},
+        {"phosphorohydrazidic acid", 6, "Chemical Formula: H5N2O3P"},
+        {"ethanethioyl chloride", 4, "Chemical Formula: C2H3ClS"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
+}  // namespace namereadingroad

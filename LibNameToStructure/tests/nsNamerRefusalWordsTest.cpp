@@ -1,0 +1,74 @@
+// Words the structure namer holds back because the reader did not read them: the S-esters of
+// hydrazonothioic acids, carbazones and carbodiazones, the free phosphorohydrazidic acid and the
+// thioacyl ending of a chain.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class NamerRefusalWordsTest : public nomkit::NameTest<NameToStruct> { };
+
+// Sulfur takes the hydroxy place of a hydrazonic acid; the ester group goes on it with or
+// without its S letter, the hydrazone's own groups on N'. A ring's acid brings its carbon.
+TEST_F(NamerRefusalWordsTest, HydrazonothioicAcidsAndTheirSEsters)
+{
+    const Case cases[] = {
+        {"ethyl N'-(4-methylphenyl)-2-oxopropanehydrazonothioate", "CCSC(C(C)=O)=NNc1ccc(C)cc1"},
+        {"S-ethyl N'-(4-methylphenyl)-2-oxopropanehydrazonothioate", "CCSC(C(C)=O)=NNc1ccc(C)cc1"},
+        {"methyl N'-phenylethanehydrazonothioate", "CC(=NNc1ccccc1)SC"},
+        {"methyl benzenecarbohydrazonothioate", "CSC(c1ccccc1)=NN"},
+        {"benzenecarbohydrazonothioic acid", "SC(c1ccccc1)=NN"},
+        // The oxygen acid and its S-free imido analogue keep their words.
+        {"methyl benzenecarbohydrazonate", "COC(c1ccccc1)=NN"},
+        {"methyl ethanimidothioate", "CC(=N)SC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// H2N(1)-NH(2)-C(3)(=O)-N(4)=NH(5) and the bis-diazene form, with their thio forms; a group
+// without a locant takes the lowest; the descriptor is the N=N bond's.
+TEST_F(NamerRefusalWordsTest, CarbazonesAndCarbodiazones)
+{
+    const Case cases[] = {
+        {"carbazone", "NNC(=O)N=N"},
+        {"1,5-diphenylcarbazone", "O=C(N=Nc1ccccc1)NNc1ccccc1"},
+        {"1,5-diphenylthiocarbazone", "S=C(N=Nc1ccccc1)NNc1ccccc1"},
+        {"(E)-1,5-diphenylthiocarbazone", "S=C(/N=N/c1ccccc1)NNc1ccccc1"},
+        {"phenylcarbazone", "O=C(N=N)NNc1ccccc1"},
+        {"carbodiazone", "N=NC(=O)N=N"},
+        {"1,5-diphenylcarbodiazone", "O=C(N=Nc1ccccc1)N=Nc1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(NamerRefusalWordsTest, PhosphorohydrazidicAcidAndItsEsters)
+{
+    const Case cases[] = {
+        {"phosphorohydrazidic acid", "NNP(=O)(O)O"},
+        {"N',N'-dimethylphosphorohydrazidic acid", "CN(C)NP(=O)(O)O"},
+        {"diphenyl phosphorohydrazidate", "NNP(=O)(Oc1ccccc1)Oc1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// "thioyl" is "oyl" with sulfur for the oxo oxygen, on the chain's own first carbon (the sulfur
+// had been left apart as a second component).
+TEST_F(NamerRefusalWordsTest, ThioacylEndingsOfChains)
+{
+    const Case cases[] = {
+        {"ethanethioyl chloride", "CC(=S)Cl"},
+        {"propanethioyl chloride", "CCC(=S)Cl"},
+        {"N-ethanethioylaniline", "CC(=S)Nc1ccccc1"},
+        {"methyl 2-[(ethanethioyl)sulfanyl]acetate", "CC(=S)SCC(=O)OC"},
+        {"S-(ethanethioyl) ethanethioate", "CC(=S)SC(C)=O"},
+        {"N-benzenecarbothioylaniline", "S=C(Nc1ccccc1)c1ccccc1"},
+        {"2-methylpropanoyl chloride", "CC(C)C(=O)Cl"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
