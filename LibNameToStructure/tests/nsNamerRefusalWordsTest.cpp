@@ -1,6 +1,7 @@
 // Words the structure namer holds back because the reader did not read them: the S-esters of
-// hydrazonothioic acids, carbazones and carbodiazones, the free phosphorohydrazidic acid and the
-// thioacyl ending of a chain.
+// hydrazonothioic acids, carbazones and carbodiazones, the free phosphorohydrazidic acid, the
+// thioacyl ending of a chain, the diacyl words of malonic, succinic and glutaric acid and a plain
+// count of a first component before its addend words.
 #include "NameToStruct.h"
 #include "nomNameTestKit.h"
 
@@ -69,6 +70,43 @@ TEST_F(NamerRefusalWordsTest, ThioacylEndingsOfChains)
         {"2-methylpropanoyl chloride", "CC(C)C(=O)Cl"},
     };
     Check(std::begin(cases), std::end(cases));
+}
+
+// A group on each carbonyl, as on oxalyl; the stems keep their acid words.
+TEST_F(NamerRefusalWordsTest, DiacylWordsOfMalonicSuccinicAndGlutaricAcid)
+{
+    const Case cases[] = {
+        {"malonyl dicyanide", "N#CC(=O)CC(=O)C#N"},
+        {"succinyl dicyanide", "N#CC(=O)CCC(=O)C#N"},
+        {"glutaryl dicyanide", "N#CC(=O)CCCC(=O)C#N"},
+        {"malonyl dichloride", "ClC(=O)CC(=O)Cl"},
+        {"2,2-dimethylmalonyl dichloride", "CC(C)(C(=O)Cl)C(=O)Cl"},
+        {"2-methylsuccinyl dicyanide", "CC(CC(=O)C#N)C(=O)C#N"},
+        {"oxalyl dicyanide", "N#CC(=O)C(=O)C#N"},
+        {"diethyl malonate", "CCOC(=O)CC(=O)OCC"},
+        {"succinic anhydride", "O=C1CCC(=O)O1"},
+        {"dimethyl succinate", "COC(=O)CCC(=O)OC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// "tri" before a one-word first component that it cannot count within counts its copies, as
+// "tris(...)" does; a word whose count counts its own groups keeps its reading, and a count
+// before a word alone still says why it is refused.
+TEST_F(NamerRefusalWordsTest, APlainCountOfAFirstComponentBeforeItsAddendWords)
+{
+    const Case cases[] = {
+        {"triethanol dihydrate", "CCO.CCO.CCO.O.O"},
+        {"tris(ethanol) dihydrate", "CCO.CCO.CCO.O.O"},
+        {"dipyridine hydrochloride", "c1ccncc1.c1ccncc1.Cl"},
+        {"tetramethanol trihydrate", "CO.CO.CO.CO.O.O.O"},
+        {"dimethylamine hydrochloride", "CNC.Cl"},
+        {"triethylamine hydrochloride", "CCN(CC)CC.Cl"},
+        {"dioxane hydrate", "C1COCCO1.O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    ExpectRefusedNaming("diethanol", "has nothing to count");
+    ExpectRefusedNaming("tridimethylamine", "has nothing to count");
 }
 
 }  // namespace

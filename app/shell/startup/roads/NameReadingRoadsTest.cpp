@@ -895,8 +895,9 @@ TEST_F(NameReadingRoad, UnlikeCationSaltsAndLabelledAcylCarbonsBecomeTheirStruct
 
 namespace namereadingroad {
 
-// Words of the hydrazonothioic acids, carbazones, phosphorohydrazidic acid and thioacyl chains
-// (each had been refused as an unknown word or read with its sulfur apart).
+// Words of the hydrazonothioic acids, carbazones, phosphorohydrazidic acid, thioacyl chains and
+// the malonyl diacyl group, and a plain count of a first component before its hydrate word (each
+// had been refused, or read with its sulfur apart).
 TEST_F(NameReadingRoad, HydrazonothioatesCarbazonesAndThioacylWordsBecomeTheirStructures)
 {
     const Row rows[] = {
@@ -904,6 +905,8 @@ TEST_F(NameReadingRoad, HydrazonothioatesCarbazonesAndThioacylWordsBecomeTheirSt
         {"1,5-diphenylthiocarbazone", 18, "Chemical Formula: C13H12N4S"},
         {"phosphorohydrazidic acid", 6, "Chemical Formula: H5N2O3P"},
         {"ethanethioyl chloride", 4, "Chemical Formula: C2H3ClS"},
+        {"malonyl dicyanide", 9, "Chemical Formula: C5H2N2O2"},
+        {"triethanol dihydrate", 11, nullptr},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }
