@@ -23,6 +23,14 @@ TEST_F(NamerRefusalWordsTest, HydrazonothioicAcidsAndTheirSEsters)
         {"methyl N'-phenylethanehydrazonothioate", "CC(=NNc1ccccc1)SC"},
         {"methyl benzenecarbohydrazonothioate", "CSC(c1ccccc1)=NN"},
         {"benzenecarbohydrazonothioic acid", "SC(c1ccccc1)=NN"},
+        // The descriptor is the C=N bond's, before the letters or the whole name.
+        {"ethyl (E)-N'-(4-methylphenyl)-2-oxopropanehydrazonothioate", "CCS/C(C(C)=O)=N/Nc1ccc(C)cc1"},
+        {"(Z)-S-ethyl N'-(4-methylphenyl)-2-oxopropanehydrazonothioate", "CCS/C(C(C)=O)=N\\Nc1ccc(C)cc1"},
+        // Carbonohydrazonodithioic acid: the ester groups on both sulfurs.
+        {"dimethyl N'-[(3,4-dimethoxyphenyl)acetyl]carbonohydrazonodithioate", "COc1ccc(CC(=O)NN=C(SC)SC)cc1OC"},
+        {"dimethyl N'-phenylcarbonohydrazonodithioate", "CSC(=NNc1ccccc1)SC"},
+        {"methyl carbonohydrazonodithioate", "CSC(=NN)S"},
+        {"carbonohydrazonodithioic acid", "NN=C(S)S"},
         // The oxygen acid and its S-free imido analogue keep their words.
         {"methyl benzenecarbohydrazonate", "COC(c1ccccc1)=NN"},
         {"methyl ethanimidothioate", "CC(=N)SC"},
