@@ -1,7 +1,8 @@
 // Words the structure namer holds back because the reader did not read them: the S-esters of
 // hydrazonothioic acids, carbazones and carbodiazones, the free phosphorohydrazidic acid, the
-// thioacyl ending of a chain, the diacyl words of malonic, succinic and glutaric acid and a plain
-// count of a first component before its addend words.
+// thioacyl ending of a chain, the diacyl words of malonic, succinic and glutaric acid, a plain
+// count of a first component before its addend words and an uncounted singly charged cation
+// before counted anions.
 #include "NameToStruct.h"
 #include "nomNameTestKit.h"
 
@@ -115,6 +116,23 @@ TEST_F(NamerRefusalWordsTest, APlainCountOfAFirstComponentBeforeItsAddendWords)
     Check(std::begin(cases), std::end(cases));
     ExpectRefusedNaming("diethanol", "has nothing to count");
     ExpectRefusedNaming("tridimethylamine", "has nothing to count");
+}
+
+// An uncounted cation takes as many copies as the counted anions' charge asks for, whatever its
+// own charge (a sodium had stayed one beside two anions, a charged whole); "mono" states one, as
+// the namer writes it for a drawing whose charges do not balance.
+TEST_F(NamerRefusalWordsTest, AnUncountedCationBeforeCountedAnionsBalancesThem)
+{
+    const Case cases[] = {
+        {"sodium bis(dihydrogen phosphate)", "[Na+].[Na+].OP(O)(=O)[O-].OP(O)(=O)[O-]"},
+        {"potassium bis(hydrogen carbonate)", "[K+].[K+].OC(=O)[O-].OC(=O)[O-]"},
+        {"pyridinium bis(hydrogen sulfate)", "c1cc[nH+]cc1.c1cc[nH+]cc1.OS(=O)(=O)[O-].OS(=O)(=O)[O-]"},
+        {"monosodium bis(dihydrogen phosphate)", "[Na+].OP(O)(=O)[O-].OP(O)(=O)[O-]"},
+        {"calcium bis(dihydrogen phosphate)", "[Ca+2].OP(O)(=O)[O-].OP(O)(=O)[O-]"},
+        {"calcium bis(phosphate)", "[Ca+2].[Ca+2].[Ca+2].[O-]P([O-])(=O)[O-].[O-]P([O-])(=O)[O-]"},
+        {"sodium dihydrogen phosphate", "[Na+].OP(O)(=O)[O-]"},
+    };
+    Check(std::begin(cases), std::end(cases));
 }
 
 }  // namespace

@@ -896,8 +896,9 @@ TEST_F(NameReadingRoad, UnlikeCationSaltsAndLabelledAcylCarbonsBecomeTheirStruct
 namespace namereadingroad {
 
 // Words of the hydrazonothioic acids, carbazones, phosphorohydrazidic acid, thioacyl chains and
-// the malonyl diacyl group, and a plain count of a first component before its hydrate word (each
-// had been refused, or read with its sulfur apart).
+// the malonyl diacyl group, a plain count of a first component before its hydrate word (each had
+// been refused, or read with its sulfur apart), and an uncounted sodium before two anions (one
+// sodium had stood for both).
 TEST_F(NameReadingRoad, HydrazonothioatesCarbazonesAndThioacylWordsBecomeTheirStructures)
 {
     const Row rows[] = {
@@ -907,6 +908,7 @@ TEST_F(NameReadingRoad, HydrazonothioatesCarbazonesAndThioacylWordsBecomeTheirSt
         {"ethanethioyl chloride", 4, "Chemical Formula: C2H3ClS"},
         {"malonyl dicyanide", 9, "Chemical Formula: C5H2N2O2"},
         {"triethanol dihydrate", 11, nullptr},
+        {"sodium bis(dihydrogen phosphate)", 12, "Chemical Formula: H4Na2O8P2"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }
