@@ -288,7 +288,8 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
             CreateAttachOut(b, true, false);
             return c;
         }
-        if (acid.NumAtoms() >= 1 && AcidElementAt(acid, 0) == 8)
+        // The oxo oxygen of "oyl", or the sulfur of "thioyl" ("ethanethioyl").
+        if (acid.NumAtoms() >= 1 && (AcidElementAt(acid, 0) == 8 || AcidElementAt(acid, 0) == 16))
             CreateBond(c, b, 2, true);
         CreateAttachOut(c, true, false);
         return c;

@@ -296,7 +296,9 @@ int nomHalfCountAddend(const std::string& word, std::string& stem)
 }
 
 // Splits the name into the first component and the addend words; false when it has no such form.
-bool nomSplitHalfCounts(const std::string& working, nomHalfCountReading& reading)
+// plainCount: the name read as a whole left a count before its first word with nothing to count
+// ("triethanol dihydrate"), so a numeral in front of a one-word first component counts its copies.
+bool nomSplitHalfCounts(const std::string& working, nomHalfCountReading& reading, bool plainCount)
 {
     std::vector<std::string> words;
     for (size_t start = 0; start <= working.size();) {
@@ -360,6 +362,15 @@ bool nomSplitHalfCounts(const std::string& working, nomHalfCountReading& reading
                 copies = k + 2;
             }
             break;
+        }
+    }
+    if (copies == 1 && plainCount && reading.base.find_first_of(" ()") == std::string::npos) {
+        for (int count = 10; count >= 2 && copies == 1; --count) {
+            const std::string numeral = nomcount::MultiplierWord(count);
+            if (reading.base.size() > numeral.size() + 2 && reading.base.rfind(numeral, 0) == 0) {
+                reading.base = reading.base.substr(numeral.size());
+                copies = count;
+            }
         }
     }
     if (!halves && copies == 1)
@@ -544,8 +555,23 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
     if (acidGroupLabel)
         return labelled(read && nomLabelAcidGroup(*read, acidGroupElement, acidGroupMass),
                         "Parse error: the label names no one carboxylic acid's atom");
+    if (read)
+        return read;
+    // Whether the whole read left a count before its first word with nothing to count; a quiet
+    // read does not say, so a name of several words that starts with a numeral is read again in
+    // full, once.
+    bool plainCount = message.find("has nothing to count") != std::string::npos;
+    bool numeralFirst = false;
+    for (int count = 2; count <= 10; ++count)
+        numeralFirst = numeralFirst || working.rfind(nomcount::MultiplierWord(count), 0) == 0;
+    if (!plainCount && !verbose && numeralFirst && working.find(' ') != std::string::npos) {
+        std::string verboseMessage;
+        std::unique_ptr<vrMolecule> again(
+            NameCleanedToMolecule(working, verboseMessage, cleanUp, true, lenient, nullptr));
+        plainCount = !again && verboseMessage.find("has nothing to count") != std::string::npos;
+    }
     nomHalfCountReading counts;
-    if (read || !nomSplitHalfCounts(working, counts))
+    if (!nomSplitHalfCounts(working, counts, plainCount))
         return read;
     const std::string refusal = ChemNameException(counts.fractionalWord, 15).ErrMsg();
     if (counts.unmakeable) {

@@ -2050,10 +2050,11 @@ void Segment::JoinIons()
             const int l = std::lcm(std::abs(qc), std::abs(qd));
             c->multiplier = l / std::abs(qc);
             d->multiplier = l / std::abs(qd);
-        } else if (!c->explicitMultiplier && std::abs(qc) > 1) {
-            // A stated count of anions after an uncounted ion of charge two or more sets the salt:
-            // as many of that ion as the anions' charge asks for ("calcium bis(phosphate)" is
-            // Ca3(PO4)2), or none when no whole count balances them.
+        } else if (!c->explicitMultiplier && (std::abs(qc) > 1 || !IsOneAtomHydrogen(c))) {
+            // A stated count of anions after an uncounted ion sets the salt: as many of that ion
+            // as the anions' charge asks for ("calcium bis(phosphate)" is Ca3(PO4)2, "sodium
+            // bis(dihydrogen phosphate)" two NaH2PO4), or none when no whole count balances them.
+            // A bare hydrogen cation is left as written. "monosodium" states its count.
             const int anions = std::abs(qd) * d->multiplier;
             if (anions % std::abs(qc) != 0)
                 throw ChemNameExceptionVerbose("The charges of " + c->name + " and " + d->name + " do not balance", 1);

@@ -892,3 +892,25 @@ TEST_F(NameReadingRoad, UnlikeCationSaltsAndLabelledAcylCarbonsBecomeTheirStruct
 }
 
 }  // namespace namereadingroad
+
+namespace namereadingroad {
+
+// Words of the hydrazonothioic acids, carbazones, phosphorohydrazidic acid, thioacyl chains and
+// the malonyl diacyl group, a plain count of a first component before its hydrate word (each had
+// been refused, or read with its sulfur apart), and an uncounted sodium before two anions (one
+// sodium had stood for both).
+TEST_F(NameReadingRoad, HydrazonothioatesCarbazonesAndThioacylWordsBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"S-ethyl N'-(4-methylphenyl)-2-oxopropanehydrazonothioate", 16, "Chemical Formula: C12H16N2OS"},
+        {"1,5-diphenylthiocarbazone", 18, "Chemical Formula: C13H12N4S"},
+        {"phosphorohydrazidic acid", 6, "Chemical Formula: H5N2O3P"},
+        {"ethanethioyl chloride", 4, "Chemical Formula: C2H3ClS"},
+        {"malonyl dicyanide", 9, "Chemical Formula: C5H2N2O2"},
+        {"triethanol dihydrate", 11, nullptr},
+        {"sodium bis(dihydrogen phosphate)", 12, "Chemical Formula: H4Na2O8P2"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
+}  // namespace namereadingroad
