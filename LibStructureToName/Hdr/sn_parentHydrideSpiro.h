@@ -119,6 +119,12 @@ molecularBaseType SNRingBlockKindAlone(const vrMolecule& mol, const vrSet& block
 // Whether the union's monocycle is a five-membered ring whose one double bond joins the two
 // carbons beyond the chalcogens on either side of the spiro atom ("[1,3]dithiole").
 bool SNSpiroUnionMancudeRing(const vrMolecule& mol, const vrSet& ring, int spiroAtom);
+// Whether the union's monocycle is a five- or six-membered heteromonocycle (N, O, S) with a ring
+// double bond: cited by its mancude name, its hydrogenation placed by the union.
+bool SNSpiroUnionHydrogenatedRing(const vrMolecule& mol, const vrSet& ring);
+// The mancude name of a saturated heteromonocycle name ("isoxazolidine" -> "isoxazole",
+// "thiane" -> "thiopyran"); empty when it has none here.
+std::string SNSpiroUnionMancudeText(const std::string& saturated);
 
 // A component's name as a spiro or fusion name cites it, its leading locants in brackets:
 // "1,3-benzodioxole" as "[1,3]benzodioxole", "1,5-naphthyridine" as "[1,5]naphthyridine".

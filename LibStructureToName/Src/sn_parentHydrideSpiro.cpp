@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -288,6 +289,63 @@ bool SNSpiroComponentFirst(const std::string& first, const std::string& second)
 
 // ---- Unions of components ----
 
+bool SNSpiroUnionHydrogenatedRing(const vrMolecule& mol, const vrSet& ring)
+{
+    const int size = ring.Count();
+    if (size < 5 || size > 6)
+        return false;
+    bool hetero = false, unsaturated = false;
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a)) {
+        const int e = mol.GetAtom(a)->GetElement();
+        if (e != 6 && e != 7 && e != 8 && e != 16)
+            return false;
+        hetero = hetero || e != 6;
+        // A position between two ring chalcogens is indicated hydrogen of its own
+        // (2H,4H-1,3-dithiine), which the union's steps do not place.
+        int chalcogens = 0;
+        const vrSet beside = vrAlpha_AA(mol, a) & ring;
+        for (int b = beside.NextMem(-1); b >= 0; b = beside.NextMem(b))
+            if (const int f = mol.GetAtom(b)->GetElement(); f == 8 || f == 16)
+                ++chalcogens;
+        if (e == 6 && chalcogens == 2)
+            return false;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (ring.IsMem(vrAatch(mol, a, k)) && SNBondOrder(mol, vrBatch(mol, a, k)) == 2)
+                unsaturated = true;
+    }
+    return hetero && unsaturated;
+}
+
+std::string SNSpiroUnionMancudeText(const std::string& saturated)
+{
+    // Retained names have their own mancude forms; Hantzsch-Widman stems change their ending.
+    static const std::pair<const char*, const char*> retained[] = {
+        {"pyrrolidine", "pyrrole"},      {"pyrazolidine", "pyrazole"},
+        {"imidazolidine", "imidazole"},  {"oxolane", "furan"},
+        {"thiolane", "thiophene"},       {"piperidine", "pyridine"},
+        {"piperazine", "pyrazine"},      {"oxane", "pyran"},
+        {"thiane", "thiopyran"},         {"1,2-diazinane", "pyridazine"},
+        {"1,3-diazinane", "pyrimidine"}, {"1,4-diazinane", "pyrazine"},
+        {"morpholine", "1,4-oxazine"},   {"thiomorpholine", "1,4-thiazine"}};
+    for (const auto& [from, to] : retained)
+        if (saturated == from)
+            return to;
+    auto ends = [&](const char* tail) {
+        const size_t n = std::strlen(tail);
+        return saturated.size() > n && saturated.compare(saturated.size() - n, n, tail) == 0;
+    };
+    if (ends("olidine"))
+        return saturated.substr(0, saturated.size() - 7) + "ole";
+    if (ends("olane"))
+        return saturated.substr(0, saturated.size() - 5) + "ole";
+    if (ends("inane"))
+        return saturated.substr(0, saturated.size() - 5) + "ine";
+    // Six-membered rings of chalcogens alone: "1,4-dioxane", "1,4-dioxine".
+    if (ends("ane"))
+        return saturated.substr(0, saturated.size() - 3) + "ine";
+    return std::string();
+}
+
 molecularBaseType SNRingBlockKindAlone(const vrMolecule& mol, const vrSet& block)
 {
     if ((vrGetRingInfo(mol)->SpiroAtoms() & block).Count() < 2)
@@ -343,9 +401,11 @@ bool SNIsSpiroComponentUnion(const vrMolecule& mol, const vrSet& atoms, const SN
         if (charged)
             return false;
         // A heteromonocycle's name would cite its own hydrogenation; only saturated ones here,
-        // and the mancude rings whose one saturated position is the spiro atom ([1,3]dioxole).
+        // the mancude rings whose one saturated position is the spiro atom ([1,3]dioxole), and
+        // the partly hydrogenated ones whose hydrogen the union places (4'H-...isoxazole).
         const vrSet spiro = block & rings->SpiroAtoms() & atoms;
-        if (!carbon && !(spiro.Count() == 1 && SNSpiroUnionMancudeRing(mol, block, spiro.NextMem(-1)))) {
+        if (!carbon && !(spiro.Count() == 1 && SNSpiroUnionMancudeRing(mol, block, spiro.NextMem(-1))) &&
+            !SNSpiroUnionHydrogenatedRing(mol, block)) {
             const vrSet bonds = vrAlpha_AB(mol, block);
             for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
                 const vrBond* bond = mol.GetBond(b);
@@ -486,7 +546,16 @@ void SNParentHydrideSpiro::GetBridgedFusedSpiroChains() const
         }
         // A ring whose spiro atom is its one saturated position takes its mancude name
         // ("[1,3]dioxole"), whose double bond the union's ending then leaves out.
-        if (!polycyclic && spiro.Count() == 1 && SNSpiroUnionMancudeRing(mol, atoms, spiro.NextMem(-1))) {
+        const bool dioxole =
+            !polycyclic && spiro.Count() == 1 && SNSpiroUnionMancudeRing(mol, atoms, spiro.NextMem(-1));
+        // A partly hydrogenated heteromonocycle is cited by its mancude name; the union places
+        // its indicated hydrogen and hydro prefixes ("4'H-spiro[indoline-2,5'-isoxazole]").
+        if (!polycyclic && !dioxole && SNSpiroUnionHydrogenatedRing(mol, atoms)) {
+            text = SNSpiroUnionMancudeText(text);
+            if (text.empty())
+                ThrowSNUnsupported("a spiro union of these components");
+            indicatedHydrogenBlocks.SetMem(block);
+        } else if (dioxole) {
             if (text.size() < 5 || text.compare(text.size() - 5, 5, "olane") != 0)
                 ThrowSNUnsupported("a spiro union of these components");
             text = text.substr(0, text.size() - 3) + "e";
@@ -706,9 +775,20 @@ const vrSet* SNParentHydrideSpiro::GetBaseRingSet(const SNHydrideNumberingChoice
     for (size_t k = 0; k < spiroComponents.size(); ++k) {
         const SNNamedObjectSubset& component = *spiroComponents[k];
         const vrSet* own = component.GetParentBaseChain().GetBaseRingSet(choices[k]);
+        const vrRingInfo* ownRings = vrGetRingInfo(component.GetMolecule());
+        // A heteromonocycle cited by its mancude name is its own base ring.
+        vrSet lone;
+        if (!own && ownRings->GetNumRings() == 1) {
+            vrSet atoms;
+            for (int a = 0; a < component.GetMolecule().GetNA(); ++a)
+                atoms.SetMem(component.GetParentAtomNumber(a));
+            if (SNSpiroUnionHydrogenatedRing(*molecule, atoms)) {
+                lone.SetMem(0);
+                own = &lone;
+            }
+        }
         if (!own)
             continue;
-        const vrRingInfo* ownRings = vrGetRingInfo(component.GetMolecule());
         for (int r = own->NextMem(-1); r >= 0; r = own->NextMem(r)) {
             // The component's ring in this parent's atoms, and the rings of the molecule within it.
             vrSet atoms;

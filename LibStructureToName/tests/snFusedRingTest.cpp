@@ -287,7 +287,7 @@ TEST_F(SNFusedRingTest, SpiroNumbering)
 // snSpiroComponentUnionsTest.)
 TEST_F(SNFusedRingTest, SpiroWithPolycyclicComponentsIsRefused)
 {
-    for (const char* smiles : {"C1=NOC2(C1)CC1CCC2C1"})
+    for (const char* smiles : {"C1=CSCSC12CC1CCC2C1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

@@ -407,9 +407,36 @@ TEST_F(SNSpiroComponentUnionsTest, Refusals)
     EXPECT_EQ(
         Name("C1CC12CC1CC2C2(CC2)C13CC3"),
         snkit::Failure("Unable to name branched polyspiro ring structures containing polycyclic ring systems; failed"));
-    // An unsaturated heteromonocycle would cite its own hydrogenation: not named this way.
-    EXPECT_EQ(Name("C1=NOC2(C1)CC1CCC2C1"),
+    // A partly hydrogenated heteromonocycle of seven atoms has no mancude name here.
+    EXPECT_EQ(Name("C1CC=CCOC12c3ccccc3-c3ccccc23"),
               snkit::Failure("This structure cannot be named yet: a spiro union of these components"));
+}
+
+TEST_F(SNSpiroComponentUnionsTest, APartlyHydrogenatedHeteromonocycleByItsMancudeName)
+{
+    // The ring's mancude name; the union cites its indicated hydrogen and hydro prefixes, the
+    // spiro atom holding one of its saturated positions (2,4-dihydro-3H-pyrazole at its 3-position).
+    const snkit::NameCase cases[] = {
+        {"CC1=NOC2(C1)c1ccccc1-c1ccccc12", "3'-methyl-4'<i>H</i>-spiro[fluorene-9,5'-isoxazole]"},
+        {"C1C=NNC12c3ccccc3-c3ccccc23", "2',4'-dihydrospiro[fluorene-9,3'-pyrazole]"},
+        {"C1CC=CNC12c3ccccc3-c3ccccc23", "3',4'-dihydro-1'<i>H</i>-spiro[fluorene-9,2'-pyridine]"},
+        {"C1CC=COC12c3ccccc3-c3ccccc23", "3',4'-dihydrospiro[fluorene-9,2'-pyran]"},
+        {"C1=CSC2(N1)c1ccccc1-c1ccccc12", "3'<i>H</i>-spiro[fluorene-9,2'-thiazole]"},
+        // Retained six-membered names.
+        {"C1=CN=CNC12c3ccccc3-c3ccccc23", "3'<i>H</i>-spiro[fluorene-9,4'-pyrimidine]"},
+        {"C1=NCCNC12c3ccccc3-c3ccccc23", "5',6'-dihydro-1'<i>H</i>-spiro[fluorene-9,2'-pyrazine]"},
+        {"C1OC=COC12c3ccccc3-c3ccccc23", "3<i>H</i>-spiro[[1,4]dioxine-2,9'-fluorene]"},
+        {"N1C=CC2(C1)c1ccccc1-c1ccccc12", "1',2'-dihydrospiro[fluorene-9,3'-pyrrole]"},
+        // Mancude but for the spiro atom: nothing to cite.
+        {"C1=COC=CC12c3ccccc3-c3ccccc23", "spiro[fluorene-9,4'-pyran]"},
+        // A ring ketone takes the indicated hydrogen at its own position.
+        {"O=C1C=CC2(O1)c1ccccc1-c1ccccc12", "5'<i>H</i>-spiro[fluorene-9,2'-furan]-5'-one"},
+        // Beside a saturated name and a von Baeyer system.
+        {"Cc1ccc2c(c1)C1(CC(C)=NO1)C(=O)N2", "3',5-dimethyl-4'<i>H</i>-spiro[indoline-3,5'-isoxazol]-2-one"},
+        {"C1=NOC2(C1)CC1CCC2C1", "4'<i>H</i>-spiro[bicyclo[2.2.1]heptane-2,5'-isoxazole]"},
+        {"C1=COC2(C1)CC1CCC2C1", "3'<i>H</i>-spiro[bicyclo[2.2.1]heptane-2,2'-furan]"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 TEST_F(SNSpiroComponentUnionsTest, TheUnionAnswersThroughItsComponents)

@@ -35,9 +35,9 @@ TEST_F(SNSpiroDithioleUnionsTest, OtherUnsaturatedMonocyclesStayRefused)
 {
     const std::string unsupported =
         snkit::Failure("This structure cannot be named yet: a spiro union of these components");
-    // A nitrogen beside the spiro atom, and a six-membered ring. (An unsaturated carbocycle is a
-    // component of its own: snSpiroComponentUnionsTest.)
-    EXPECT_EQ(Name("C1=CNC2(S1)c1ccccc1-c1ccccc12"), unsupported);
+    // A six-membered ring whose carbon between the sulfurs takes indicated hydrogen of its own.
+    // (Other partly hydrogenated heteromonocycles and unsaturated carbocycles are components of
+    // their own: snSpiroComponentUnionsTest.)
     EXPECT_EQ(Name("C1=CSCSC12c1ccccc1-c1ccccc12"), unsupported);
 }
 

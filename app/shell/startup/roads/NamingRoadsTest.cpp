@@ -495,6 +495,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A mancude fused component named by its own name, the union's ending citing the others'
         // double bonds; and one at the end of a chain of three.
         {"spirofluorenene.smi", "C1=CC2(CC1)c1ccccc1-c1ccccc21", "spiro[cyclopentane-1,9'-fluoren]-2-ene"},
+        // A partly hydrogenated heteromonocycle by its mancude name, the union citing its hydrogen.
+        {"spiroisoxazoline.smi", "CC1=NOC2(C1)c1ccccc1-c1ccccc12", "3'-methyl-4'H-spiro[fluorene-9,5'-isoxazole]"},
         // A doubled nitrile on a hydro position of the fused component after the ene ending.
         {"spiroindenedinitrile.smi", "N#CC1(C#N)CC2(CC=CC2)c2ccccc21",
          "2',3'-dihydrospiro[cyclopentane-1,1'-inden]-3-ene-3',3'-dicarbonitrile"},
