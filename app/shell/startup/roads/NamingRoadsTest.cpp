@@ -31,6 +31,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"thiosemicarbazone.smi", "NC(=S)N/N=C\\c1ccccc1", "(Z)-1-benzylidenethiosemicarbazide"},
         {"esterstereo.smi", "CC(=O)O[C@H](C)C(C)C", "(R)-3-methylbutan-2-yl acetate"},
         // A lone drawn C=N beside a centre drawn without wedges is cited in front of the whole name.
+        // A guanidine's C=N beside a hydrazone's is cited at its imino nitrogen's locant.
+        {"guanidinebondbeside.smi", "N/C(=N/O)N/N=C\\CSc1ccc(Cl)cc1",
+         "(2Z)-1-((Z)-(2-((4-chlorophenyl)sulfanyl)ethylidene)amino)-2-hydroxyguanidine"},
         {"lonehydrazonebond.smi", "CC(/C(=N\\NC(=S)SC)/C)NC(=O)C",
          "(Z)-methyl 2-(3-acetamidobutan-2-ylidene)hydrazine-1-carbodithioate"},
         {"glycosidestereo.smi", "CO[C@@H]1O[C@H](COC(C)=O)[C@H](OC(C)=O)[C@H](OC(C)=O)[C@@H]1OC(C)=O",
