@@ -15,6 +15,7 @@
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
+#include "vrStereoCIP.h"
 
 #include <algorithm>
 #include <array>
@@ -37,6 +38,12 @@ const char* const kGuanidineBondBesideStereo = "a guanidine's C=N configuration 
 const char* const kTriazeneOnAmideNitrogen = "a triazene on a urea, thiourea or guanidine nitrogen";
 const char* const kAzoOnAmideNitrogen = "an azo (N=N) group on a urea, thiourea or guanidine nitrogen";
 const char* const kIsothioureaBondBesideStereo = "an isothiourea's C=N configuration beside other stereo elements";
+
+// The descriptor of a C=N to a numbered nitrogen, cited at that nitrogen's locant: "(2<i>Z</i>)-".
+std::string LocatedBondMarker(int nitrogenLocant, vrCIPBondType code)
+{
+    return "(" + std::to_string(nitrogenLocant) + GetBondStereoString(code) + ")-";
+}
 
 const char* ChalcogenWord(int element)
 {
@@ -579,16 +586,21 @@ std::string SubstitutedCarbamimidoylWord(const vrMolecule& mol, const SNNamedObj
     }
     if (iminoWithGroup >= 0 && bareAmino >= 0) {
         const int g = vrOtherAtom(mol, iminoWithGroup, c, nullptr);
+        // Beside other stereo elements, the word cites its C=N' descriptor itself, the only one
+        // in it ("(<i>E</i>)-<i>N</i>'-nitrocarbamimidoyl").
+        const std::string marker = vrStereoCIP::GivesNoDescriptors(mol)
+            ? std::string()
+            : SNCiteLinkBondStereo(root, SNFindBond(mol, c, iminoWithGroup));
         // A nitro group there ("N'-nitrocarbamimidoyl").
         if (g >= 0 && IsNitroOnNitrogen(mol, g, iminoWithGroup))
-            return "<i>N</i>'-nitrocarbamimidoyl";
+            return marker + "<i>N</i>'-nitrocarbamimidoyl";
         if (g < 0 || ElementOf(mol, g) != 6 || SNBondOrder(mol, SNFindBond(mol, iminoWithGroup, g)) != 1)
             return {};
         vrSet core;
         for (const int a : {c, n, iminoWithGroup, bareAmino})
             core.SetMem(a);
         const std::string word = JuniorGroupWord(mol, root, g, iminoWithGroup, core);
-        return word.empty() ? std::string() : "<i>N</i>'-" + word + "carbamimidoyl";
+        return word.empty() ? std::string() : marker + "<i>N</i>'-" + word + "carbamimidoyl";
     }
     if (imino < 0 || far < 0)
         return {};
@@ -949,16 +961,20 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             text += "-";
         text += part;
     }
-    // The guanidine's own C=N descriptor stands in front of the name only where it is the
-    // molecule's one stereo element; beside others no place in this name tells it.
-    if (imino >= 0 && SNHasStereoDescriptors(root) && SNLoneStereoMarker(mol).empty()) {
-        const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(SNFindBond(mol, centre, imino), true);
-        if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
-            ThrowSNUnsupported(kGuanidineBondBesideStereo);
-    }
     const std::string parent =
         chalcogen >= 0 ? std::string(ChalcogenWord(ElementOf(mol, chalcogen))) + "urea" : std::string("guanidine");
     name = text + parent;
+    // The guanidine's own C=N descriptor: alone in the molecule, the road for one element puts
+    // it in front; beside others, whose words cite their own, it takes its imino nitrogen's
+    // locant ("(2<i>Z</i>)-1-(((<i>E</i>)-...ethylidene)amino)-2-hydroxyguanidine").
+    if (imino >= 0 && SNHasStereoDescriptors(root) && SNLoneStereoMarker(mol).empty()) {
+        const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(SNFindBond(mol, centre, imino), true);
+        if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) {
+            name = LocatedBondMarker(locant.at(imino), code) + name;
+            if (!SNNameCitesEveryDescriptor(mol, name))
+                ThrowSNUnsupported(kGuanidineBondBesideStereo);
+        }
+    }
     prefixCount = prefixes.size();
     return true;
 }
@@ -2470,14 +2486,17 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> cited;
     for (const Prefix& p : prefixes)
         cited[{p.alphabetization, p.word}].push_back(std::to_string(locant.at(p.nitrogen)));
-    // The C=N descriptor of the isothiourea stands in front only where it is the molecule's one
-    // stereo element; beside others its locants leave it no place.
+    name = LocantedPrefixText(cited, &compound) + "isothiourea";
+    // The isothiourea's C=N descriptor likewise: beside other stereo elements at the locant of
+    // its imino nitrogen.
     if (SNHasStereoDescriptors(root) && SNLoneStereoMarker(mol).empty()) {
         const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(SNFindBond(mol, centre, imino), true);
-        if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
-            ThrowSNUnsupported(kIsothioureaBondBesideStereo);
+        if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) {
+            name = LocatedBondMarker(locant.at(imino), code) + name;
+            if (!SNNameCitesEveryDescriptor(mol, name))
+                ThrowSNUnsupported(kIsothioureaBondBesideStereo);
+        }
     }
-    name = LocantedPrefixText(cited, &compound) + "isothiourea";
     return true;
 }
 

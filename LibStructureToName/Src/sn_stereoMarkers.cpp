@@ -192,11 +192,11 @@ std::string SNLoneStereoMarker(const vrMolecule& mol)
     SNNamedObject root(mol, &mol, nullptr);
     vrStereoCIP& cip = root.GetOrigCIP();
     std::string atomText, bondText;
-    int atoms = 0, bonds = 0;
+    int atoms = 0, bonds = 0, drawnAtoms = 0, drawnBonds = 0;
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-        if (IsPotential(code) || IsDescriptor(code))
-            ++atoms;
+        atoms += IsPotential(code) || IsDescriptor(code);
+        drawnAtoms += IsDescriptor(code);
         // A lone pseudo-asymmetric centre cannot be: its r or s needs a partner element.
         if (code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S)
             atomText = GetAtomStereoString(code);
@@ -207,13 +207,17 @@ std::string SNLoneStereoMarker(const vrMolecule& mol)
         const vrCIPBondType code = cip.GetBondStereo(b, true);
         if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) {
             ++bonds;
+            ++drawnBonds;
             bondText = GetBondStereoString(code);
         } else if (code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding)
             ++bonds;
     }
-    // Only fully specified lone elements: one centre, one double bond, or one of each.
-    if (atoms > 1 || bonds > 1 || (atoms == 1 && atomText.empty()) || (bonds == 1 && bondText.empty()) ||
-        atoms + bonds == 0)
+    // A lone centre and a lone double bond are counted apart: an R or S can only be the one
+    // centre's, an E or Z only the one double bond's, whatever the other kind leaves undrawn
+    // ("(R)-1-(acetyloxy)propan-2-yl pent-2-enoate").
+    const bool loneAtom = atoms == 1 && !atomText.empty();
+    const bool loneBond = bonds == 1 && !bondText.empty();
+    if (drawnAtoms + drawnBonds == 0 || (drawnAtoms > 0 && !loneAtom) || (drawnBonds > 0 && !loneBond))
         return {};
     return "(" + atomText + (atomText.empty() || bondText.empty() ? "" : ",") + bondText + ")-";
 }

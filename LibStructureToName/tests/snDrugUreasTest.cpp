@@ -100,10 +100,15 @@ TEST_F(SNDrugUreasTest, SulfonylAndAcylaminoGroupsOnAnIsothioureasNitrogensArePr
         {"NC(=O)NC(N)=N[N+](=O)[O-]", "(<i>N</i>'-nitrocarbamimidoyl)urea"},
     };
     ExpectNamesReadBack(carbamimidoyl);
-    // The isothiourea's own C=N beside the guanidine's has no place in the locant form.
-    EXPECT_EQ(Name("CS/C(=N/C(N)=N/[N+](=O)[O-])N(C)Cc1cccc(Cl)c1"),
-              "%Failure%: \"This structure cannot be named yet: an isothiourea's C=N configuration beside other "
-              "stereo elements\" in GetName()");
+    // The isothiourea's own C=N beside the guanidine's takes its imino nitrogen's locant; the
+    // carbamimidoyl word cites its C=N' itself.
+    const snkit::NameCase beside[] = {
+        {"CS/C(=N/C(N)=N/[N+](=O)[O-])N(C)Cc1cccc(Cl)c1",
+         "(3<i>E</i>)-1-(3-chlorobenzyl)-1,2-dimethyl-3-((<i>E</i>)-<i>N</i>'-nitrocarbamimidoyl)isothiourea"},
+        {"CS/C(=N\\C(N)=N/[N+](=O)[O-])N(C)Cc1cccc(Cl)c1",
+         "(3<i>Z</i>)-1-(3-chlorobenzyl)-1,2-dimethyl-3-((<i>Z</i>)-<i>N</i>'-nitrocarbamimidoyl)isothiourea"},
+    };
+    ExpectNamesReadBack(beside);
     // A carboxylic acid on the acyl group outranks the ester: refused here.
     EXPECT_EQ(Name("CSC(=NC#N)NNC(=O)c1ccc(C(=O)O)cc1").rfind("%Failure%", 0), 0u);
 }

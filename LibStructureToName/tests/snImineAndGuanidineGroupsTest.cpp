@@ -126,13 +126,20 @@ TEST_F(SNImineAndGuanidineGroupsTest, HydroxyGroupsOnUreaAndGuanidineNitrogensAr
     };
     ExpectNamesReadBack(cases);
     // The guanidine's own C=N descriptor stands in front where it is the one stereo element;
-    // beside a hydrazone's C=N the name has no place that tells it, and is refused.
+    // beside a hydrazone's C=N, which its word cites, at the locant of the imino nitrogen.
     EXPECT_EQ(Name("N/C(=N/O)NC"), "(<i>Z</i>)-2-hydroxy-1-methylguanidine");
-    for (const char* smiles : {"N/C(=N/O)N/N=C\\CSc1ccc(Cl)cc1", "N/C(=N\\O)N/N=C\\CSc1ccc(Cl)cc1", "N/C(=N/C)N/N=C/C"})
-        EXPECT_EQ(Name(smiles),
-                  "%Failure%: \"This structure cannot be named yet: a guanidine's C=N configuration "
-                  "beside other stereo elements\" in GetName()")
-            << smiles;
+    const Case beside[] = {
+        {"N/C(=N/O)N/N=C\\CSc1ccc(Cl)cc1",
+         "(2<i>Z</i>)-1-((<i>Z</i>)-(2-((4-chlorophenyl)sulfanyl)ethylidene)amino)-2-hydroxyguanidine"},
+        {"N/C(=N\\O)N/N=C\\CSc1ccc(Cl)cc1",
+         "(2<i>E</i>)-1-((<i>Z</i>)-(2-((4-chlorophenyl)sulfanyl)ethylidene)amino)-2-hydroxyguanidine"},
+        {"N/C(=N/C)N/N=C/C", "(2<i>Z</i>)-1-((<i>E</i>)-ethylideneamino)-2-methylguanidine"},
+        // Centres and a C=C of a prefix beside it.
+        {"N/C(=N/O)NC[C@H](C)[C@@H](C)O",
+         "(2<i>Z</i>)-2-hydroxy-1-((2<i>S</i>,3<i>R</i>)-3-hydroxy-2-methylbutyl)guanidine"},
+        {"C/C=C/CN/C(N)=N/C", "(2<i>E</i>)-1-((<i>E</i>)-but-2-en-1-yl)-2-methylguanidine"},
+    };
+    ExpectNamesReadBack(beside);
 }
 
 TEST_F(SNImineAndGuanidineGroupsTest, SubstitutedIminesBesideSeniorGroupsAreIminoPrefixes)

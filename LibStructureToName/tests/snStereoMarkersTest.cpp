@@ -7,6 +7,7 @@
 #include "sn_namedObject.h"
 #include "vrMolToSmiles.h"
 
+#include <initializer_list>
 #include <memory>
 
 #include <string>
@@ -34,6 +35,25 @@ protected:
     {
         for (const StereoMarkersCase& c : cases)
             EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+    }
+    // Each name, written plain, reads back to its own structure, descriptors included.
+    static void ExpectReadBack(std::initializer_list<const char*> smilesList)
+    {
+        NameToStruct reader;
+        ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
+        StructureToName_GetConfig()->symbolFontMarkup = false;
+        auto canonical = [](const vrMolecule& mol) {
+            return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
+        };
+        for (const char* smiles : smilesList) {
+            const std::string name = Name(smiles);
+            std::string cleaned, message;
+            bool ambiguous = false;
+            std::unique_ptr<vrMolecule> mol(
+                reader.NameToMolecule(name, cleaned, message, true, false, false, &ambiguous));
+            ASSERT_TRUE(mol) << name << ": " << message;
+            EXPECT_EQ(canonical(*mol), canonical(*Smiles(smiles))) << name;
+        }
     }
 };
 
@@ -108,22 +128,25 @@ TEST_F(SNStereoMarkersTest, SubstituentsCiteTheirOwnDescriptorsWhenThereAreSever
 
 TEST_F(SNStereoMarkersTest, SubstituentDescriptorsReadBack)
 {
-    NameToStruct reader;
-    ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
-    StructureToName_GetConfig()->symbolFontMarkup = false;
-    auto canonical = [](const vrMolecule& mol) {
-        return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
+    ExpectReadBack({"CC[C@H](C)c1ccccc1C[C@H](C)CC", "C[C@@H](O)c1ccc(cc1)[C@@H](C)CC", "C/C=C/c1ccc(/C=C/C)cc1C(O)=O",
+                    "C[C@H](O)c1ccc(C(=O)O)cc1", "OC(=O)c1ccc(cc1)[C@@H](C)[C@H](C)O"});
+}
+
+TEST_F(SNStereoMarkersTest, LoneElementBesideUndrawnOnesOfTheOtherKind)
+{
+    // An R or S can only be the one centre's and an E or Z only the one double bond's, so an
+    // undrawn element of the other kind leaves the lone marker in front of the flat name: the
+    // roads that carry no descriptors through their copies still name these.
+    const StereoMarkersCase cases[] = {
+        {"CCC=CC(=O)O[C@H](C)COC(=O)C", "(<i>R</i>)-1-(ethanoyloxy)propan-2-yl pent-2-enoate"},
+        {"CCC=CC(=O)OC[C@H](C)OC(=O)C", "(<i>S</i>)-2-(ethanoyloxy)propyl pent-2-enoate"},
+        {"CC(/C(=N\\NC(=S)SC)/C)NC(=O)C",
+         "(<i>Z</i>)-methyl 2-(3-ethanamidobutan-2-ylidene)hydrazine-1-carbodithioate"},
     };
-    for (const char* smiles :
-         {"CC[C@H](C)c1ccccc1C[C@H](C)CC", "C[C@@H](O)c1ccc(cc1)[C@@H](C)CC", "C/C=C/c1ccc(/C=C/C)cc1C(O)=O",
-          "C[C@H](O)c1ccc(C(=O)O)cc1", "OC(=O)c1ccc(cc1)[C@@H](C)[C@H](C)O"}) {
-        const std::string name = Name(smiles);
-        std::string cleaned, message;
-        bool ambiguous = false;
-        std::unique_ptr<vrMolecule> mol(reader.NameToMolecule(name, cleaned, message, true, false, false, &ambiguous));
-        ASSERT_TRUE(mol) << name << ": " << message;
-        EXPECT_EQ(canonical(*mol), canonical(*Smiles(smiles))) << name;
-    }
+    Expect(cases);
+    // A second centre, drawn or not, still calls for locants and the road that gives them.
+    EXPECT_EQ(Name("C[C@H](O)C(C)CC"), "(2<i>S</i>)-3-methylpentan-2-ol");
+    ExpectReadBack({cases[0].smiles, cases[1].smiles, cases[2].smiles});
 }
 
 TEST_F(SNStereoMarkersTest, AminoAcidsWriteTheirAlphaCarbonDOrL)

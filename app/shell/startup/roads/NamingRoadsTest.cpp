@@ -30,6 +30,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A drawn C=N and a centre on the ester's oxygen side are cited, not refused.
         {"thiosemicarbazone.smi", "NC(=S)N/N=C\\c1ccccc1", "(Z)-1-benzylidenethiosemicarbazide"},
         {"esterstereo.smi", "CC(=O)O[C@H](C)C(C)C", "(R)-3-methylbutan-2-yl acetate"},
+        // A lone drawn C=N beside a centre drawn without wedges is cited in front of the whole name.
+        // A guanidine's C=N beside a hydrazone's is cited at its imino nitrogen's locant.
+        {"guanidinebondbeside.smi", "N/C(=N/O)N/N=C\\CSc1ccc(Cl)cc1",
+         "(2Z)-1-((Z)-(2-((4-chlorophenyl)sulfanyl)ethylidene)amino)-2-hydroxyguanidine"},
+        {"lonehydrazonebond.smi", "CC(/C(=N\\NC(=S)SC)/C)NC(=O)C",
+         "(Z)-methyl 2-(3-acetamidobutan-2-ylidene)hydrazine-1-carbodithioate"},
         {"glycosidestereo.smi", "CO[C@@H]1O[C@H](COC(C)=O)[C@H](OC(C)=O)[C@H](OC(C)=O)[C@@H]1OC(C)=O",
          "(2R,3S,4S,5S,6R)-2-((acetyloxy)methyl)-6-methoxyoxane-3,4,5-triyl triacetate"},
         {"bioxirane.smi", "C1OC1C1CO1", "2,2'-bioxirane"},
