@@ -1477,18 +1477,18 @@ bool NameCarbonohydrazide(const vrMolecule& mol, std::string& name)
         const int outer0 = HydrazineEnd(mol, inner[0], c), outer1 = HydrazineEnd(mol, inner[1], c);
         if (outer0 < 0 || outer1 < 0)
             continue;
-        // An N=N between an inner and an outer nitrogen makes a carbazone or carbodiazone.
-        if (SNBondOrder(mol, SNFindBond(mol, inner[0], outer0)) == 2 ||
-            SNBondOrder(mol, SNFindBond(mol, inner[1], outer1)) == 2)
-            ThrowSNUnsupported("a carbazone or carbodiazone (an N=N beside the hydrazide carbon)");
-        for (const int n : {inner[0], inner[1], outer0, outer1})
+        // An N=N between an inner and an outer nitrogen makes a carbazone, two make a
+        // carbodiazone: H2N(1)-NH(2)-C(3)(=X)-N(4)=NH(5), its diazene end always 4,5.
+        const bool diazene0 = SNBondOrder(mol, SNFindBond(mol, inner[0], outer0)) == 2;
+        const bool diazene1 = SNBondOrder(mol, SNFindBond(mol, inner[1], outer1)) == 2;
+        for (const int n : {inner[0], inner[1], outer0, outer1}) {
+            const bool side0 = n == outer0 || n == inner[0];
+            const int partner = n == outer0 ? inner[0] : n == outer1 ? inner[1] : c;
+            const int order = partner != c && (side0 ? diazene0 : diazene1) ? 2 : 1;
             if (!IsAcyclicUncharged(mol, n) || vrValence(mol, n) != 3 ||
-                SNBondOrder(mol,
-                            SNFindBond(mol, n,
-                                       n == outer0       ? inner[0]
-                                           : n == outer1 ? inner[1]
-                                                         : c)) != 1)
+                SNBondOrder(mol, SNFindBond(mol, n, partner)) != order)
                 ThrowSNUnsupported(kUnsupportedCarbonAmide);
+        }
         vrSet core;
         for (const int a : {c, chalcogen, inner[0], inner[1], outer0, outer1})
             core.SetMem(a);
@@ -1496,7 +1496,10 @@ bool NameCarbonohydrazide(const vrMolecule& mol, std::string& name)
         // carbonohydrazide is its (hydrazinylcarbonyl)hydrazinylidene prefix.
         if (SemicarbazoneBesideSeniorGroup(mol, core, outer0) || SemicarbazoneBesideSeniorGroup(mol, core, outer1))
             return false;
-        const std::string parent = std::string(ChalcogenWord(ElementOf(mol, chalcogen))) + "carbonohydrazide";
+        const std::string parent = std::string(ChalcogenWord(ElementOf(mol, chalcogen))) +
+            (diazene0 && diazene1       ? "carbodiazone"
+                 : diazene0 || diazene1 ? "carbazone"
+                                        : "carbonohydrazide");
         const std::vector<Prefix> prefixes =
             HydrazideNitrogenGroups(mol, core, {outer0, inner[0], inner[1], outer1}, {outer0, outer1});
         // Either end may be 1,2: the lower locant set wins, then the earlier prefix in
@@ -1521,10 +1524,12 @@ bool NameCarbonohydrazide(const vrMolecule& mol, std::string& name)
         for (const auto& [word, locant] : b.second)
             otherCited.push_back(locant);
         bool useForward = a.first != b.first ? a.first < b.first : firstCited <= otherCited;
+        if (diazene0 != diazene1)
+            useForward = diazene1;
         // Ends alike but for their hydrazones' descriptors: Z takes the lower locant.
         const std::string forwardMarker = SNParentYlideneBondMarker(mol, {{outer0, 1}, {outer1, 5}});
         const std::string backwardMarker = SNParentYlideneBondMarker(mol, {{outer1, 1}, {outer0, 5}});
-        if (a.first == b.first && firstCited == otherCited && forwardMarker != backwardMarker)
+        if (diazene0 == diazene1 && a.first == b.first && firstCited == otherCited && forwardMarker != backwardMarker)
             useForward = forwardMarker.find("1<i>Z</i>") != std::string::npos;
         name = (useForward ? forwardMarker : backwardMarker) +
             HydrazidePrefixText(prefixes, useForward ? forward : backward) + parent;

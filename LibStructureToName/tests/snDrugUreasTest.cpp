@@ -265,14 +265,12 @@ TEST_F(SNDrugUreasTest, AThiosemicarbazideWithAcylGroupsOnBothEndsIsTheAmideOfNi
 
 TEST_F(SNDrugUreasTest, ARefusedGroupOnAUreaNitrogenIsNamedInTheRefusal)
 {
-    // N=N links, triazenes and sulfilimines have no prefix on these parents; a carbazone's word is
-    // not written.
+    // N=N links, triazenes and sulfilimines have no prefix on these parents.
     const std::pair<const char*, const char*> cases[] = {
         {"NC(=O)N=NC", "an azo (N=N) group on a urea, thiourea or guanidine nitrogen"},
         {"CN(c1ccccc1)C(=S)N=NN", "an azo (N=N) group on a urea, thiourea or guanidine nitrogen"},
         {"NC(=O)NN=NC1CCCCC1", "a triazene on a urea, thiourea or guanidine nitrogen"},
         {"O=C(Nc1ccccc1)N=S1CCCC1", "a sulfilimine (N=S) on a urea, thiourea or guanidine nitrogen"},
-        {"S=C(N=Nc1ccccc1)NNc1ccccc1", "a carbazone or carbodiazone (an N=N beside the hydrazide carbon)"},
     };
     for (const auto& [smiles, refusal] : cases)
         EXPECT_EQ(Name(smiles), snkit::Refused(refusal)) << smiles;

@@ -358,6 +358,24 @@ TEST_F(SNNitrogenRichGroupsTest, CarbonohydrazidesNumberTheEndWithTheLowerLocant
     EXPECT_EQ(Name("NNC(=S)NNC(C)=O"), Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"));
 }
 
+TEST_F(SNNitrogenRichGroupsTest, CarbazonesNumberTheirDiazeneEndFourAndFive)
+{
+    // One N=N beside the centre makes a carbazone, numbered 1,2 on its hydrazine end whatever
+    // the prefixes; two make a carbodiazone, whose ends are chosen as a carbonohydrazide's.
+    const Case cases[] = {
+        {"S=C(NNc1ccccc1)N=Nc1ccccc1", "1,5-diphenylthiocarbazone"},
+        {"c1ccccc1N=NC(=S)NNc1ccccc1", "1,5-diphenylthiocarbazone"},
+        {"O=C(NN)N=Nc1ccccc1", "5-phenylcarbazone"},
+        {"CNNC(=O)N=N", "1-methylcarbazone"},
+        {"O=C(N=Nc1ccccc1)N=NC", "1-methyl-5-phenylcarbodiazone"},
+        {"S=C(N/N=C/C)N=NC", "(1<i>E</i>)-1-ethylidene-5-methylthiocarbazone"},
+        {"S=C(NNc1ccccc1)/N=N/c1ccccc1", "(<i>E</i>)-1,5-diphenylthiocarbazone"},
+    };
+    Expect(cases);
+    ExpectReadBack({"S=C(NNc1ccccc1)N=Nc1ccccc1", "O=C(NN)N=Nc1ccccc1", "CNNC(=O)N=N", "O=C(N=Nc1ccccc1)N=NC",
+                    "S=C(N/N=C/C)N=NC", "S=C(NNc1ccccc1)/N=N/c1ccccc1"});
+}
+
 TEST_F(SNNitrogenRichGroupsTest, HydrazineCarboxylatesNumberTheEstersNitrogenOne)
 {
     // Groups on the other nitrogen are 2-prefixes, a hydrazone's carbonyl compound among them;

@@ -44,6 +44,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"tripeptide.smi", "NCC(=O)NCC(=O)NCC(=O)O", "glycylglycylglycine"},
         // Hydrazide-type parents and esters; the drawn C=N gives the hydrazone its descriptor.
         {"thiocarbonohydrazide.smi", "NNC(=S)NN=Cc1cccs1", "(E)-1-((thiophen-2-yl)methylene)thiocarbonohydrazide"},
+        {"dithizone.smi", "S=C(NNc1ccccc1)/N=N/c1ccccc1", "(E)-1,5-diphenylthiocarbazone"},
         {"carbazate.smi", "CCOC(=O)NN=CC", "(E)-ethyl 2-ethylidenehydrazine-1-carboxylate"},
         {"guanylhydrazone.smi", "NC(=N)NN=Cc1ccccc1", "(E)-1-(benzylideneamino)guanidine"},
         // A biguanide, a pyrylium cation and multiplied units with prefixes beside the link.
