@@ -752,6 +752,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"acylcarbamateprefix.smi", "CCOC(=O)NC(=O)c1ccc(cc1)C(=O)OC", "methyl 4-((ethoxycarbonyl)carbamoyl)benzoate"},
         // A labelled acid's ester: the labels end the ester's word.
         {"labelledacetate.smi", "[2H]C([2H])([2H])C(=O)OC", "methyl acetate-2,2,2-d3"},
+        // The acid's carbon 1, which the reader once put on the methyl's.
+        {"labelledacetatecarbon.smi", "CO[13C](C)=O", "methyl acetate-1-13C"},
         // A sulfoximine of its own: the oxo sulfane with its bonding number.
         {"sulfoximine.smi", "CS(=N)(=O)C", "imino(dimethyl)-l6-sulfanone"},
         // A sulfinyl group on a ring nitrogen: the ring's sulfinyl prefix.
