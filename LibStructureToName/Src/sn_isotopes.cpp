@@ -1614,8 +1614,10 @@ bool IsotopeLabelsCitedAt(SNNamedObject& root, bool& insidePrefixWords)
         const size_t at = full.rfind(base);
         if (text.empty() || at == std::string::npos || full.compare(at + base.size(), text.size(), text) != 0)
             return false;
-        // Two descriptors in a row ("ethanol-1-13C-18O") the reader does not take apart.
-        return onParent.IsEmpty();
+        // The parent's own labels are judged below: the reader takes two descriptors in a row
+        // apart ("2,3-dimethylbutan-2-ol-3-13C-18O").
+        if (onParent.IsEmpty())
+            return true;
     }
     // After a Hantzsch-Widman name of a larger ring with several heteroatoms ("1,3-dioxocane",
     // "1,3,5-trioxepane") the reader takes no descriptor; "1,3-dioxane-2,2-d2" it reads.

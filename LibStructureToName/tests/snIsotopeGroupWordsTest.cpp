@@ -68,6 +68,22 @@ TEST_F(SNIsotopeGroupWordsTest, ASuffixGroupsLabelFollowsTheName)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+// A label on the suffix's heteroatoms after one on the parent: both descriptors follow the name,
+// the parent's first, and the reader takes them apart. An ester's acid word numbers its own
+// carbon 1.
+TEST_F(SNIsotopeGroupWordsTest, ASuffixGroupsLabelAfterTheParentsOwn)
+{
+    const snkit::NameCase cases[] = {
+        {"C[13CH](C)C(C)(C)[18OH]", "2,3-dimethylbutan-2-ol-3-<sup>13</sup><i>C</i>-<sup>18</sup><i>O</i>"},
+        {"C[13CH2][18OH]", "ethanol-1-<sup>13</sup><i>C</i>-<sup>18</sup><i>O</i>"},
+        {"CC([13CH3])(C)[18OH]", "2-methylpropan-2-ol-1-<sup>13</sup><i>C</i>-<sup>18</sup><i>O</i>"},
+        {"CO[13C](C)=O", "methyl acetate-1-<sup>13</sup><i>C</i>"},
+        {"CC[13C](=O)OC", "methyl propionate-1-<sup>13</sup><i>C</i>"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
 // An arenesulfonyl prefix named from its sulfonic acid cites the labels of the acid's ring after
 // its word, at the locants of the acid's numbering; the reader puts them there.
 TEST_F(SNIsotopeGroupWordsTest, AnArenesulfonylWordCitesItsRingsLabels)

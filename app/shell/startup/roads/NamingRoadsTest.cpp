@@ -754,6 +754,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledacetate.smi", "[2H]C([2H])([2H])C(=O)OC", "methyl acetate-2,2,2-d3"},
         // The acid's carbon 1, which the reader once put on the methyl's.
         {"labelledacetatecarbon.smi", "CO[13C](C)=O", "methyl acetate-1-13C"},
+        // A label on the parent and one on the suffix's oxygen: two descriptors after the name.
+        {"labelledalcoholtwice.smi", "C[13CH](C)C(C)(C)[18OH]", "2,3-dimethylbutan-2-ol-3-13C-18O"},
         // A sulfoximine of its own: the oxo sulfane with its bonding number.
         {"sulfoximine.smi", "CS(=N)(=O)C", "imino(dimethyl)-l6-sulfanone"},
         // A sulfinyl group on a ring nitrogen: the ring's sulfinyl prefix.
