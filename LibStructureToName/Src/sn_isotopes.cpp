@@ -1575,6 +1575,18 @@ bool IsotopeLabelsCitedAt(SNNamedObject& root, bool& insidePrefixWords)
     vrSet insideWords;
     if (SNSubstituentIsotopesCited::On() && !IsotopeSubstituentLabelsCited(root, bySubstituents, insideWords))
         return false;
+    // A retained name of the whole ("glycine") holds no prefix of the tree: a prefix's labels are
+    // cited only where its word stands in the name.
+    if (!bySubstituents.IsEmpty()) {
+        const std::string whole = root.GetStructureName(false, nullptr, nullptr, nullptr);
+        for (const auto& [atom, list] : parent.GetSubstituents())
+            for (const SNParentSubstituent* substituent : list)
+                if (const auto* object = dynamic_cast<const SNNamedObjectSubstituent*>(substituent); object &&
+                    !substituent->IsIsotopicHydrogen() && !object->GetLabelledAtoms().IsEmpty() &&
+                    whole.find(const_cast<SNNamedObjectSubstituent*>(object)->GetStructureName(
+                        false, nullptr, nullptr, nullptr)) == std::string::npos)
+                    return false;
+    }
     vrSet onGroup = labelled - onParent;
     if (SNSubstituentIsotopesCited::On())
         insideWords += SNSubstituentIsotopesCited::CitedInsidePrefixWords();
