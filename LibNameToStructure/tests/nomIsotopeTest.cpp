@@ -197,6 +197,41 @@ TEST_F(IsotopeTest, ALabelEndingAnEstersAlcoholWord)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A located nuclide after an ester's acid word labels the acid's atom of that locant, not the
+// alcohol group's: both number an atom 1. Salts keep their later placement.
+TEST_F(IsotopeTest, ALabelEndingAnEstersAcidWord)
+{
+    const Case cases[] = {
+        {"methyl acetate-1-13C", "CO[13C](C)=O"},
+        {"ethyl acetate-2-13C", "CCOC(=O)[13CH3]"},
+        {"methyl propionate-1-13C", "CO[13C](=O)CC"},
+        {"methyl 2-chloroethanoate-1-13C", "CO[13C](=O)CCl"},
+        {"dimethyl succinate-1-13C", "COC(=O)CC[13C](=O)OC"},
+        {"ethyl-1-13C acetate", "C[13CH2]OC(C)=O"},
+        {"sodium acetate-1-13C", "C[13C](=O)[O-].[Na+]"},
+        // Labels on both words.
+        {"ethyl-1,1-d2 acetate-2-13C", "CC([2H])([2H])OC(=O)[13CH3]"},
+        {"ethyl-1-13C acetate-1-13C", "C[13CH2]O[13C](C)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A bracketed descriptor in front of one word of an ester labels that word; in front of a whole
+// name of one compound ("(2H3)acetic acid") it labels the compound.
+TEST_F(IsotopeTest, DescriptorsInFrontOfOneWord)
+{
+    const Case cases[] = {
+        {"methyl (2,2,2-2H3)acetate", "COC(=O)C([2H])([2H])[2H]"},
+        {"(2,2,2-2H3)ethyl acetate", "CC(=O)OCC([2H])([2H])[2H]"},
+        {"methyl (1-13C)acetate", "CO[13C](C)=O"},
+        {"(13C)methyl benzoate", "[13CH3]OC(=O)c1ccccc1"},
+        {"(1,1-2H2)ethyl (2-13C)acetate", "CC([2H])([2H])OC(=O)[13CH3]"},
+        {"(2,2,2-2H3)acetic acid", "OC(=O)C([2H])([2H])[2H]"},
+        {"methyl (2S)-2-aminopropanoate", "C[C@@H](C(=O)OC)N"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // An acyl group is numbered from its acyl carbon, as a prefix as well as in an acyloxy group.
 TEST_F(IsotopeTest, AcylGroupsNumberTheirAcylCarbonOne)
 {

@@ -4849,8 +4849,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     m_oneAtomForm = true;
     m_fullName = m_baseName = m_namePrefix = name;
     // These words name their whole group, which no parent of the tree holds: they cite its
-    // labels themselves, as a halogen's prefix does ("(cyano-13C)").
-    if ((name == "cyano" || name == "carbamoyl" || name == "carbamimidoyl") && !GetLabelledAtoms().IsEmpty())
+    // labels themselves, as a halogen's prefix does ("(cyano-13C)", "(amino-15N)").
+    if ((name == "cyano" || name == "carbamoyl" || name == "carbamimidoyl" || name == "amino") &&
+        !GetLabelledAtoms().IsEmpty())
         m_fullName += SNGroupWordIsotopeDescriptor(*this);
     m_alphabetizationName = alphabetization.empty() ? name : alphabetization;
     m_groupFormAlphabetization = alphabetization;

@@ -1575,6 +1575,18 @@ bool IsotopeLabelsCitedAt(SNNamedObject& root, bool& insidePrefixWords)
     vrSet insideWords;
     if (SNSubstituentIsotopesCited::On() && !IsotopeSubstituentLabelsCited(root, bySubstituents, insideWords))
         return false;
+    // A retained name of the whole ("glycine") holds no prefix of the tree: a prefix's labels are
+    // cited only where its word stands in the name.
+    if (!bySubstituents.IsEmpty()) {
+        const std::string whole = root.GetStructureName(false, nullptr, nullptr, nullptr);
+        for (const auto& [atom, list] : parent.GetSubstituents())
+            for (const SNParentSubstituent* substituent : list)
+                if (const auto* object = dynamic_cast<const SNNamedObjectSubstituent*>(substituent); object &&
+                    !substituent->IsIsotopicHydrogen() && !object->GetLabelledAtoms().IsEmpty() &&
+                    whole.find(const_cast<SNNamedObjectSubstituent*>(object)->GetStructureName(
+                        false, nullptr, nullptr, nullptr)) == std::string::npos)
+                    return false;
+    }
     vrSet onGroup = labelled - onParent;
     if (SNSubstituentIsotopesCited::On())
         insideWords += SNSubstituentIsotopesCited::CitedInsidePrefixWords();
@@ -1614,8 +1626,10 @@ bool IsotopeLabelsCitedAt(SNNamedObject& root, bool& insidePrefixWords)
         const size_t at = full.rfind(base);
         if (text.empty() || at == std::string::npos || full.compare(at + base.size(), text.size(), text) != 0)
             return false;
-        // Two descriptors in a row ("ethanol-1-13C-18O") the reader does not take apart.
-        return onParent.IsEmpty();
+        // The parent's own labels are judged below: the reader takes two descriptors in a row
+        // apart ("2,3-dimethylbutan-2-ol-3-13C-18O").
+        if (onParent.IsEmpty())
+            return true;
     }
     // After a Hantzsch-Widman name of a larger ring with several heteroatoms ("1,3-dioxocane",
     // "1,3,5-trioxepane") the reader takes no descriptor; "1,3-dioxane-2,2-d2" it reads.

@@ -1,5 +1,5 @@
 // Isotope labels on the atoms of a group that one word names whole, outside the substituent tree:
-// cyano, carbamoyl and carbamimidoyl. The word cites them after it, enclosed, without locants
+// cyano, carbamoyl, carbamimidoyl and amino. The word cites them after it, enclosed, without locants
 // ("(cyano-13C)"); each name reads back to the labelled molecule.
 
 #include "snTestKit.h"
@@ -21,6 +21,8 @@ TEST_F(SNIsotopeGroupWordsTest, AGroupWordCitesItsOwnLabels)
         {"NC(=[18O])c1ccc(cc1)C(=O)O", "4-(carbamoyl-<sup>18</sup><i>O</i>)benzoic acid"},
         {"N[13C](=N)c1ccc(cc1)C(=O)O", "4-(carbamimidoyl-<sup>13</sup><i>C</i>)benzoic acid"},
         {"[15NH2]C(=[15NH])c1ccc(cc1)C(=O)O", "4-(carbamimidoyl-<sup>15</sup><i>N</i><sub>2</sub>)benzoic acid"},
+        {"[15NH2]CCC(=O)O", "3-(amino-<sup>15</sup><i>N</i>)propanoic acid"},
+        {"[15NH2]c1ccc(N)cc1C(=O)O", "5-amino-2-(amino-<sup>15</sup><i>N</i>)benzoic acid"},
         // Nuclides of two elements, in the order of their symbols.
         {"[15N]#[13C]c1ccc(cc1)C(=O)O", "4-(cyano-<sup>13</sup><i>C</i>-<sup>15</sup><i>N</i>)benzoic acid"},
         {"[15NH2][13C](=O)c1ccc(cc1)C(=O)O", "4-(carbamoyl-<sup>13</sup><i>C</i>-<sup>15</sup><i>N</i>)benzoic acid"},
@@ -41,10 +43,13 @@ TEST_F(SNIsotopeGroupWordsTest, AGroupWordCitesItsOwnLabels)
 }
 
 // Without locants the reader labels the first places of the element: a label on one of an
-// amidine's two nitrogens, or on one of two groups of the kind, stays refused.
+// amidine's two nitrogens, or on one of two groups of the kind, stays refused; so does an amino
+// acid's labelled nitrogen.
 TEST_F(SNIsotopeGroupWordsTest, ALabelTheWordCannotPlaceIsRefused)
 {
-    for (const char* smiles : {"NC(=[15NH])c1ccc(cc1)C(=O)O", "CC(=O)OC(C)(C#N)C(C)([13C]#N)OC(C)=O"})
+    // A retained name of the whole ("glycine") holds no amino word to cite the label at.
+    for (const char* smiles : {"NC(=[15NH])c1ccc(cc1)C(=O)O", "CC(=O)OC(C)(C#N)C(C)([13C]#N)OC(C)=O", "[15NH2]CC(=O)O",
+                               "[15NH2][C@H](CC(=O)O)C(=O)O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
@@ -66,6 +71,22 @@ TEST_F(SNIsotopeGroupWordsTest, ASuffixGroupsLabelFollowsTheName)
     ExpectTableNamesRead(cases);
     for (const char* smiles : {"[15N]#Cc1ccc(N)cc1", "N#Cc1ccc(cc1)C(=O)[15NH2]"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+// A label on the suffix's heteroatoms after one on the parent: both descriptors follow the name,
+// the parent's first, and the reader takes them apart. An ester's acid word numbers its own
+// carbon 1.
+TEST_F(SNIsotopeGroupWordsTest, ASuffixGroupsLabelAfterTheParentsOwn)
+{
+    const snkit::NameCase cases[] = {
+        {"C[13CH](C)C(C)(C)[18OH]", "2,3-dimethylbutan-2-ol-3-<sup>13</sup><i>C</i>-<sup>18</sup><i>O</i>"},
+        {"C[13CH2][18OH]", "ethanol-1-<sup>13</sup><i>C</i>-<sup>18</sup><i>O</i>"},
+        {"CC([13CH3])(C)[18OH]", "2-methylpropan-2-ol-1-<sup>13</sup><i>C</i>-<sup>18</sup><i>O</i>"},
+        {"CO[13C](C)=O", "methyl acetate-1-<sup>13</sup><i>C</i>"},
+        {"CC[13C](=O)OC", "methyl propionate-1-<sup>13</sup><i>C</i>"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
 }
 
 // An arenesulfonyl prefix named from its sulfonic acid cites the labels of the acid's ring after

@@ -107,7 +107,6 @@ TEST_F(SNIsotopeNamesTest, LabelsTheNameCannotCiteAreRefused)
         "[2H]c1c(Cl)c(Cl)nc(Cl)c1Cl",  // prefixes without locants beside a located label
         "CC(=O)OC([2H])([2H])[2H]",  // an ester, named by a road that cites no label
         "[2H]C([2H])([2H])[N+](C)(C)C.[Cl-]",  // a component of a salt
-        "C[13CH2][18OH]",  // two descriptors in a row
         "Nc1ccccc1[15NH2]",  // one nitrogen of two: read onto the first
         "OCCCCCC[18OH]",  // one oxygen of two
         "c1ccc2[18o]ccc2c1",  // after a name that opens with a locant

@@ -106,6 +106,27 @@ bool nomLabelsEndTheName(const LigandNode* n)
     return false;
 }
 
+// An anion word after a group with an open bond (its "yl" ending not yet joined to its stem),
+// which makes it an ester's acid part.
+bool IsEsterAcidWord(const LigandNode* t)
+{
+    // The word's first token, after the space ("methyl 2-chloroacetate").
+    const LigandNode* start = t;
+    while (!start->spacedAnion && start->delimBefore != ' ' && start->prev)
+        start = start->prev;
+    const LigandNode* group = start->prev;
+    if (!start->spacedAnion && start->delimBefore != ' ')
+        return false;
+    // Past the alcohol word's own labels ("ethyl-1,1-d2 acetate-2-13c").
+    while (group && (group->type == kTypeIsotope || IsIsotopeLocant(group)))
+        group = group->prev;
+    if (!group)
+        return false;
+    if (group->type == kTypeSuffix && group->subtype == kSubYl)
+        return true;
+    return group->IsRootLike() && group->HasAttachOut() && group->TotalCharge() == 0;
+}
+
 bool IsExplicitHydrogen(const nomToken& t, int a)
 {
     const vrAtom* atom = t.mol.GetAtom(a);
@@ -349,7 +370,10 @@ void Segment::MaybeMergeIsotope(LigandNode* t, LigandNode* after, bool force)
             }
         }
     } else {
-        if (located && (t->type == kTypeCounterion || t->subtype == kSubCounterion))
+        // An ester's acid word ("methyl acetate-1-13C") takes its located label while its own
+        // numbering stands; merged with the alcohol's group, "1" would be the methyl's.
+        const bool esterAcid = IsEsterAcidWord(t);
+        if (located && (t->type == kTypeCounterion || t->subtype == kSubCounterion) && !esterAcid)
             return;
         const vrAtom* labelAtom = l->HasAtoms() ? l->mol.GetAtom(0) : nullptr;
         if (!labelAtom)
@@ -376,6 +400,12 @@ void Segment::MaybeMergeIsotope(LigandNode* t, LigandNode* after, bool force)
             int a = -1;
             if (c) {
                 a = t->LocantToAtomNum(c->name, false, false, nullptr);
+                // An ester's acid word numbers its acid oxygen for the alcohol's group; the
+                // label's locant is the carbon that holds it.
+                if (a >= 0 && esterAcid && t->mol.GetAtom(a)->GetElement() != element)
+                    for (int i = 0; i < t->Natch(a); ++i)
+                        if (atoms.IsMem(t->Aatch(a, i)) && t->Natch(a) == 1)
+                            a = t->Aatch(a, i);
                 if (a < 0 || !atoms.IsMem(a))
                     return;
             } else {
@@ -397,17 +427,14 @@ void Segment::MaybeMergeIsotope(LigandNode* t, LigandNode* after, bool force)
     MaybeMergeIsotope(t, after, force);
 }
 
-bool nomSplitIsotopeDescriptor(const std::string& name, Lexicon& lexicon, std::string& rest, Segment& labels)
+namespace {
+
+// The descriptor of a bracket in front of a word: "2,2,2-2h3" gives its locants, the element, the
+// mass number and the count; false for any other text ("(2h)" alone is indicated hydrogen).
+bool ReadFrontDescriptor(std::string inside, std::vector<std::string>& locants, int& element, int& mass, int& count,
+                         size_t& symbolEnd)
 {
-    // "(13c)methane", "(2h3)methanol", "(1,1-2h2)ethanol": a bracket of locants, a mass number,
-    // a symbol and a count in front of the name.
-    if (name.size() < 5 || name[0] != '(')
-        return false;
-    const size_t close = name.find(')');
-    if (close == std::string::npos || close + 1 >= name.size() || !IsAlpha(name[close + 1]))
-        return false;
-    std::string inside = name.substr(1, close - 1);
-    std::vector<std::string> locants;
+    locants.clear();
     const size_t dash = inside.find('-');
     if (dash != std::string::npos) {
         const std::string list = inside.substr(0, dash);
@@ -422,17 +449,88 @@ bool nomSplitIsotopeDescriptor(const std::string& name, Lexicon& lexicon, std::s
         }
         inside = inside.substr(dash + 1);
     }
-    int element = 0;
-    int mass = 0;
     size_t countAt = 0;
     if (!ReadMassNumberWord(inside, &element, &mass, &countAt, true))
         return false;
     const std::string countText = inside.substr(countAt);
-    // "(2h)" alone is indicated hydrogen; a hydrogen label states its count.
     if (element == 1 && (countText.empty() || (mass != 2 && mass != 3)))
         return false;
-    const int count = countText.empty() ? 1 : qk::qkStrToInt(countText.c_str());
+    count = countText.empty() ? 1 : qk::qkStrToInt(countText.c_str());
     if (count < 1 || count > 99 || (!locants.empty() && static_cast<int>(locants.size()) != count))
+        return false;
+    symbolEnd = (dash == std::string::npos ? 0 : dash + 1) + countAt;
+    return true;
+}
+
+// A bracketed descriptor in front of one word of a name of several ("methyl (2,2,2-2h3)acetate",
+// "(1-13c)ethyl acetate") labels that word, not the whole compound: it moves after the word, in
+// the form the label steps read there ("methyl acetate-2,2,2-d3", "ethyl-1-13c acetate"). A
+// descriptor in front of a first word that is no group ("(2h3)acetic acid") stays, for the whole.
+bool MoveWordFrontDescriptors(std::string& name)
+{
+    if (name.find(' ') == std::string::npos)
+        return false;
+    bool moved = false;
+    for (size_t at = 0; at < name.size(); at = std::min(name.find(' ', at), name.size() - 1) + 1) {
+        if (name[at] != '(')
+            continue;
+        const size_t close = name.find(')', at);
+        if (close == std::string::npos || close + 1 >= name.size() || !IsAlpha(name[close + 1]))
+            continue;
+        const size_t wordEnd = std::min(name.find(' ', close), name.size());
+        const std::string word = name.substr(close + 1, wordEnd - close - 1);
+        if (word.find_first_of("()[]") != std::string::npos)
+            continue;
+        if (at == 0 && (wordEnd == name.size() || word.size() < 3 || word.compare(word.size() - 2, 2, "yl") != 0))
+            continue;
+        std::vector<std::string> locants;
+        int element = 0, mass = 0, count = 0;
+        size_t symbolEnd = 0;
+        const std::string inside = name.substr(at + 1, close - at - 1);
+        if (!ReadFrontDescriptor(inside, locants, element, mass, count, symbolEnd))
+            continue;
+        std::string descriptor = "-";
+        for (size_t k = 0; k < locants.size(); ++k)
+            descriptor += (k ? "," : "") + locants[k];
+        if (!locants.empty())
+            descriptor += "-";
+        const size_t dash = inside.find('-');
+        descriptor += element == 1 ? std::string(mass == 2 ? "d" : "t")
+                                   : inside.substr(dash == std::string::npos ? 0 : dash + 1,
+                                                   symbolEnd - (dash == std::string::npos ? 0 : dash + 1));
+        if (count > 1)
+            descriptor += std::to_string(count);
+        name = name.substr(0, at) + word + descriptor + name.substr(wordEnd);
+        moved = true;
+    }
+    return moved;
+}
+
+}  // namespace
+
+bool nomSplitIsotopeDescriptor(const std::string& name, Lexicon& lexicon, std::string& rest, Segment& labels)
+{
+    {
+        std::string moved = name;
+        if (MoveWordFrontDescriptors(moved)) {
+            rest = moved;
+            return true;
+        }
+    }
+    // "(13c)methane", "(2h3)methanol", "(1,1-2h2)ethanol": a bracket of locants, a mass number,
+    // a symbol and a count in front of the name.
+    if (name.size() < 5 || name[0] != '(')
+        return false;
+    const size_t close = name.find(')');
+    if (close == std::string::npos || close + 1 >= name.size() || !IsAlpha(name[close + 1]))
+        return false;
+    const std::string inside = name.substr(1, close - 1);
+    std::vector<std::string> locants;
+    int element = 0;
+    int mass = 0;
+    int count = 0;
+    size_t symbolEnd = 0;
+    if (!ReadFrontDescriptor(inside, locants, element, mass, count, symbolEnd))
         return false;
     LigandNode* label = nullptr;
     if (element == 1) {
@@ -442,7 +540,9 @@ bool nomSplitIsotopeDescriptor(const std::string& name, Lexicon& lexicon, std::s
         label = new LigandNode(*word);
         label->name = mass == 2 ? "d" : "t";
     } else {
-        label = new LigandNode(inside.substr(0, countAt), kTypeIsotope, kSubUnknown);
+        const size_t dash = inside.find('-');
+        const size_t from = dash == std::string::npos ? 0 : dash + 1;
+        label = new LigandNode(inside.substr(from, symbolEnd - from), kTypeIsotope, kSubUnknown);
         const int a = label->mol.AddAtom(vrMolecule::MakeAtom(element, 0.0, 0.0, 0.0));
         label->mol.GetAtom(a)->SetMassNumber(mass);
         label->mol.Modified();

@@ -627,6 +627,9 @@ TEST_F(NameReadingRoad, ChargedEsterGroupThioamidateSulfaniumAndTwoLabelNamesBec
         {"O-ethyl S-methyl phosphoramidothioate", 8, "Chemical Formula: C3H10NO2PS"},
         {"trimethylsulfanium iodide", 5, nullptr},
         {"2,3-dimethylbutan-2-ol-3-13C-18O", 7, nullptr},
+        // A bracketed descriptor in front of an ester's acid word labels that word.
+        {"methyl (2,2,2-2H3)acetate", 8, nullptr},
+        {"methyl (1-13C)acetate", 5, nullptr},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }

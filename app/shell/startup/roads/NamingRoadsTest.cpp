@@ -765,6 +765,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"acylcarbamateprefix.smi", "CCOC(=O)NC(=O)c1ccc(cc1)C(=O)OC", "methyl 4-((ethoxycarbonyl)carbamoyl)benzoate"},
         // A labelled acid's ester: the labels end the ester's word.
         {"labelledacetate.smi", "[2H]C([2H])([2H])C(=O)OC", "methyl acetate-2,2,2-d3"},
+        // The acid's carbon 1, which the reader once put on the methyl's.
+        {"labelledacetatecarbon.smi", "CO[13C](C)=O", "methyl acetate-1-13C"},
+        // A label on the parent and one on the suffix's oxygen: two descriptors after the name.
+        {"labelledalcoholtwice.smi", "C[13CH](C)C(C)(C)[18OH]", "2,3-dimethylbutan-2-ol-3-13C-18O"},
+        // The amino prefix cites its nitrogen's label after its word.
+        {"labelledamino.smi", "[15NH2]CCC(=O)O", "3-(amino-15N)propanoic acid"},
         // A sulfoximine of its own: the oxo sulfane with its bonding number.
         {"sulfoximine.smi", "CS(=N)(=O)C", "imino(dimethyl)-l6-sulfanone"},
         // A sulfinyl group on a ring nitrogen: the ring's sulfinyl prefix.
