@@ -3212,6 +3212,12 @@ bool SNNamedObject::CiteStereoAfterWordsInFront(const std::vector<SNParentHydrid
     const vrSet ignoredAtoms = m_ignoredStereoAtoms, ignoredBonds = m_ignoredStereoBonds;
     // Here stand the descriptors of everything but the atoms the words are on ...
     SetIgnoredStereo(words + (ignoredAtoms & (allAtoms - words)), wordBonds + (ignoredBonds & (allBonds - wordBonds)));
+    // ... which alone the descriptors in front of the whole name may still cite: the words'
+    // atoms come back on any way out, a throw from the markers too.
+    struct WordsIgnored {
+        SNNamedObject& named;
+        ~WordsIgnored() { named.SetIgnoredStereo(vrSet(), vrSet()); }
+    } const wordsIgnored{*this};
     std::string markers = GetStereoMarkers();
     // After a word that opens with descriptors of its own, a marker of several without locants
     // ("(<i>R</i>,<i>Z</i>)-") would be read as that word's: it cites each at its locant.
@@ -3237,8 +3243,6 @@ bool SNNamedObject::CiteStereoAfterWordsInFront(const std::vector<SNParentHydrid
         }
     }
     prefix += markers;
-    // ... which alone the descriptors in front of the whole name may still cite.
-    SetIgnoredStereo(vrSet(), vrSet());
     keptAtoms = (allAtoms - words) + (ignoredAtoms & words);
     keptBonds = (allBonds - wordBonds) + (ignoredBonds & wordBonds);
     return true;
@@ -3726,9 +3730,10 @@ thread_local bool g_snLabelMoved = false;
 
 struct SNLabelMoved {
     SNLabelMoved() { g_snLabelMoved = true; }
-    ~SNLabelMoved() { g_snLabelMoved = false; }
+    ~SNLabelMoved() { g_snLabelMoved = m_before; }
     SNLabelMoved(const SNLabelMoved&) = delete;
     SNLabelMoved& operator=(const SNLabelMoved&) = delete;
+    const bool m_before = g_snLabelMoved;
 };
 
 // `hasStereo` tells the caller whether the molecule has descriptors, where it was asked: 1 or 0,

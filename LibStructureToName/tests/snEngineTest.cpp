@@ -12,7 +12,9 @@
 #include "vrStereoCIP.h"
 
 #include <cstdio>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -347,6 +349,33 @@ TEST_F(SNWholeNames, ARuleListThatDropsTheBestRankedParentAndFailsDoesNotLeaveIt
         "CCN(CCN)C(=O)CCN(CCNC(=O)CCNCCNC(=O)CCNCCN)C(=O)CCN(CCN)C(=O)CCN(CCN)C(=O)CCNCCN)CCN)CCNC(=O)CCN(CCN)C(=O)"
         "CCNCCN)CCNC(=O)CCNCCN)CCN");
     EXPECT_FALSE(name.empty());
+}
+
+TEST_F(SNWholeNames, ANamingAfterACaughtFailureGivesTheAnswerOfANamingAlone)
+{
+    // The salt's road names its cation, whose refusal it catches, and goes on to the roads of the
+    // whole molecule. The modes switched on inside (acyl words, filed groups, stereo copies,
+    // retained names off, a label moved) come back on every way out: a salt, its cation and
+    // molecules that touch those modes are named alike before and after it.
+    const std::string cation =
+        "CCN(CC)c1ccc2c(-c3ccc(S(=O)(=O)NCCCCCCCCCCCCNC(=O)NCCCC[C@H](NC(=O)CC4=CSC(=N)[NH+]4C)C(=O)N[C@@H]"
+        "(Cc4cn(Cc5ccccc5)c[n+]4C)C(=O)NC4CC[NH+](C)CC4)cc3S(=O)(=O)[O-])c3ccc(=[N+](CC)CC)cc-3oc2c1";
+    const std::string salt = cation + ".O=C([O-])C(F)(F)F.O=C([O-])C(F)(F)F.O=C([O-])C(F)(F)F";
+    const char* const probes[] = {
+        "COS(=O)(=O)[O-].[Na+]", "CC(=O)O[C@H](C)C(C)C",      "NC(=S)N/N=C\\c1ccccc1",
+        "OC(=O)CC[18OH]",        "CN(C)C(=O)c1ccccc1C(=O)OC", "C[C@H](N)C(=O)N[C@@H](C)C(=O)O",
+    };
+    std::vector<std::string> alone;
+    for (const char* probe : probes)
+        alone.push_back(Name(probe));
+    const std::string cationAlone = Name(cation);
+    ASSERT_EQ(snkit::Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"), cationAlone);
+    const std::string saltFirst = Name(salt);
+    EXPECT_EQ(0u, saltFirst.rfind("%Failure%", 0)) << saltFirst;
+    EXPECT_EQ(saltFirst, Name(salt));
+    EXPECT_EQ(cationAlone, Name(cation));
+    for (size_t i = 0; i < alone.size(); ++i)
+        EXPECT_EQ(alone[i], Name(probes[i])) << probes[i];
 }
 
 }  // namespace
