@@ -148,9 +148,12 @@ private:
     // Two alike one-atom ends on a centre group, each end on one unit: "ethane-1,2-diylbis(oxy)",
     // "sulfonylbis(methylene)"; true when it was named so.
     bool NameCompoundLinkForm();
-    // A bare benzene ring as a link ("1,4-phenylene"), or one with a carbonyl at each end
-    // ("benzene-1,4-dicarbonyl"); true when it was named so.
+    // A benzene ring as a link ("1,4-phenylene", with groups where it joins multiplied units), or
+    // a bare one with a carbonyl at each end ("benzene-1,4-dicarbonyl"); true when it was named so.
     bool NamePhenyleneLinkForm();
+    // A benzene ring bearing groups between two parent atoms of a link of multiplied units,
+    // named from its diol ("2,4,6-trimethyl-1,3-phenylene"); true when it was named so.
+    bool NameSubstitutedPhenyleneLinkForm();
     // The ring system holding every free valence of a link by single bonds, chosen as its
     // parent; null where there is none or it is a benzene ring.
     SNParentHydride* ChooseRingLink();
@@ -235,6 +238,9 @@ private:
     bool m_oneAtomForm = false;
     // Named as a centre with alike ends ("ethane-1,2-diylbis(oxy)").
     bool m_compoundLink = false;
+    // Named as a phenylene that bears groups, enclosed where a multiplier follows
+    // ("(2,5-diiodo-1,4-phenylene)bis(oxy)").
+    bool m_substitutedPhenylene = false;
     // The alike chains the base-group finder multiplies about a centre of this link (its units
     // and their duplicates), which no one chain of the link names; empty elsewhere.
     std::vector<vrSet> m_multipliedChains;

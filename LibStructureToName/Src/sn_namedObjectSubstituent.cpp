@@ -19,8 +19,10 @@
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrRingInfo.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -650,7 +652,7 @@ bool SNNamedObjectSubstituent::NameEndsOnCentre(bool twoAtomEnds, bool multiplie
     // ("(1,4-phenylene)bis(methylene)"), and so is a centre of multiplied chains
     // ("((...diyl)bis(methylene))bis(oxy)").
     if ((!group->m_oneAtomForm && (group->HasSubstituents() || centreName.find('(') != std::string::npos)) ||
-        (ringJoins && word == "methylene") || !group->m_multipliedChains.empty())
+        (ringJoins && word == "methylene") || !group->m_multipliedChains.empty() || group->m_substitutedPhenylene)
         centreName = "(" + centreName + ")";
     if (!endBonds.empty() && !CiteEndBondDescriptors(endBonds, word))
         return false;
@@ -951,14 +953,17 @@ bool SNNamedObjectSubstituent::NamePhenyleneLinkForm()
     // "1,4-phenylene"; joined through a carbonyl at each end, "benzene-1,4-dicarbonyl".
     const vrMolecule& mol = GetMolecule();
     const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
-    const bool carbonyls = mol.GetNA() == 10;
-    if ((mol.GetNA() != 6 && !carbonyls) || attachment.Count() != 2 || GetParentAttachmentAtoms().Count() != 2 ||
-        GetFreeValenceCount() != 2)
+    if (attachment.Count() != 2 || GetParentAttachmentAtoms().Count() != 2 || GetFreeValenceCount() != 2)
         return false;
     for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
         for (int p = GetParentAttachmentAtoms().NextMem(-1); p >= 0; p = GetParentAttachmentAtoms().NextMem(p))
             if (GetBondOrderToParent(a, p) > 1)
                 return false;
+    if (mol.GetNA() > 6 && NameSubstitutedPhenyleneLinkForm())
+        return true;
+    const bool carbonyls = mol.GetNA() == 10;
+    if (mol.GetNA() != 6 && !carbonyls)
+        return false;
     // The ring atoms the two ends sit on.
     int ends[2] = {-1, -1};
     int e = 0;
@@ -1011,6 +1016,53 @@ bool SNNamedObjectSubstituent::NamePhenyleneLinkForm()
         return false;
     const std::string locants = std::string("1,") + char('1' + across);
     return TakeLinkFormName(carbonyls ? "benzene-" + locants + "-dicarbonyl" : locants + "-phenylene");
+}
+
+bool SNNamedObjectSubstituent::NameSubstitutedPhenyleneLinkForm()
+{
+    // Only inside a link of multiplied units: a ring bridge and the polyol of esters keep their
+    // own words.
+    if (GetBridgeProperties() != 0 || !JoinsMultipliedUnits())
+        return false;
+    const vrMolecule& mol = GetMolecule();
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    const int first = attachment.NextMem(-1), second = attachment.NextMem(first);
+    if (FreeValencesAt(first) != 1 || FreeValencesAt(second) != 1 || !IsAtomInPhenyl(first, vrSet(), 0))
+        return false;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    bool oneRing = false;
+    for (int r = 0; r < rings->GetNumRings() && !oneRing; ++r)
+        oneRing = rings->GetRing(r).atoms.IsMem(first) && rings->GetRing(r).atoms.IsMem(second);
+    if (!oneRing)
+        return false;
+    // Only a ring whose groups leave its two ends alike: otherwise the units are unlike and one
+    // of them is the parent of a substitutive name ("2-methyl-5-(...sulfonyl)benzene-1-sulfonyl").
+    const std::vector<int>& toParent = GetSubToMoleculeAtoms();
+    const vrSymmetry* symmetry = m_parent->GetMolecule().GetSymmetry(8192, 0);
+    if (!symmetry ||
+        symmetry->AtomsOrbitNumber(toParent[static_cast<size_t>(first)]) !=
+            symmetry->AtomsOrbitNumber(toParent[static_cast<size_t>(second)]))
+        return false;
+    // The diol's numbering is the group's: its hydroxy groups stand where the free valences are,
+    // so they take the lowest locants before the prefixes do.
+    vrSet group;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        group.SetMem(toParent[static_cast<size_t>(a)]);
+    std::string name;
+    try {
+        name = SNRingPolyolGroupName(m_parent->GetMolecule(), group, GetParentAttachmentAtoms());
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    // Descriptors of the groups would have to be cited with the whole link; a diol on another
+    // parent (a biphenyl) is no phenylene.
+    if (!snatoms::EndsWith(name, "-phenylene") || name.find("<i>") != std::string::npos ||
+        !std::isdigit(static_cast<unsigned char>(name.front())))
+        return false;
+    m_substitutedPhenylene = true;
+    return TakeLinkFormName(name);
 }
 
 // ---- Ring links of a multiplied parent ----

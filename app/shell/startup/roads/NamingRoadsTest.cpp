@@ -1541,6 +1541,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"nprefixfirst.smi", "Brc1ccc(cc1)CNCc2c(c(ccc2)OC)OC", "N-(4-bromobenzyl)-1-(2,3-dimethoxyphenyl)methanamine"},
         // Two acetamides set apart only by the groups on their nitrogens.
         {"tiedacetamides.smi", "CC(=O)NCCCCN(C)CCCNC(C)=O", "N-(3-((4-acetamidobutyl)(methyl)amino)propyl)acetamide"},
+        // A phenylene bearing groups inside a link of multiplied units cites them.
+        {"trimethylphenylenelink.smi", "Cc1cc(C)c(S(=O)(=O)Cc2ccsc2)c(C)c1S(=O)(=O)Cc1ccsc1",
+         "3,3'-(((2,4,6-trimethyl-1,3-phenylene)bis(sulfonyl))bis(methylene))dithiophene"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
