@@ -165,6 +165,10 @@ private:
     // is the end's atom bonded to the centre, `centreAtom` its neighbour there. Empty where it
     // has none.
     std::string CompoundLinkEndWord(int atom, bool twoAtoms, vrSet& ownAtoms, int& atCentre, int& centreAtom) const;
+    // An amine nitrogen end of a link of multiplied units with a group of its own: its word
+    // ("ethylazanediyl", "(2-chloroethyl)azanediyl"), the group's atoms added to `ownAtoms` and
+    // the atom beyond it in the centre; empty where it is not of that form.
+    std::string NitrogenEndWithGroup(int atom, vrSet& ownAtoms, int& centreAtom) const;
     // Alike ends of one word around a centre (the compound link's several ends); true when named.
     // Only between the units of a multiplied parent may ends be other than two one-atom ends.
     bool NameEndsOnCentre(bool twoAtomEnds, bool multipliedUnits);

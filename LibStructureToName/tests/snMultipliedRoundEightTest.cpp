@@ -335,3 +335,30 @@ TEST_F(SNMultipliedRoundEightTest, APhenyleneBearingGroupsInsideALinkCitesThem)
 }
 
 }  // namespace
+
+namespace {
+
+// Amine nitrogens inside a link between units that hold a senior group are its azanediyl words,
+// a group on the nitrogen cited in the word; of alike ring systems the outermost, on which the
+// principal groups sit, are the units. Without a senior group on the units the nitrogens are
+// the amine parent.
+TEST_F(SNMultipliedRoundEightTest, AmineNitrogensOfALinkAreItsAzanediylWords)
+{
+    const snkit::NameCase cases[] = {
+        {"O=Cc1ccc(cc1)NCCNc1ccc(C=O)cc1", "4,4'-(ethane-1,2-diylbis(azanediyl))dibenzaldehyde"},
+        {"O=Cc1ccc(cc1)N(C)CCN(C)c1ccc(C=O)cc1", "4,4'-(ethane-1,2-diylbis(methylazanediyl))dibenzaldehyde"},
+        {"OC(=O)c1ccc(cc1)N(CCCl)CCN(CCCl)c1ccc(cc1)C(O)=O",
+         "4,4'-(ethane-1,2-diylbis((2-chloroethyl)azanediyl))dibenzoic acid"},
+        {"O=Cc1ccc(cc1)N(CC)Cc1ccccc1CN(CC)c1ccc(C=O)cc1",
+         "4,4'-(((1,2-phenylene)bis(methylene))bis(ethylazanediyl))dibenzaldehyde"},
+        {"CCN(Cc1ccccc1CN(CC)c1ccc(/C=C/c2ccc(C=O)cc2)cc1)c1ccc(/C=C/c2ccc(C=O)cc2)cc1",
+         "4,4'-(((((1,2-phenylene)bis(methylene))bis(ethylazanediyl))bis(4,1-phenylene))bis((<i>E</i>)-ethene-2,1-"
+         "diyl))dibenzaldehyde"},
+        {"Clc1ccc(cc1)N(C)CCN(C)c1ccc(Cl)cc1",
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-bis(4-chlorophenyl)-<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-"
+         "dimethylethane-1,2-diamine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
