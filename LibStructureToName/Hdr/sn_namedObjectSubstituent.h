@@ -148,9 +148,12 @@ private:
     // Two alike one-atom ends on a centre group, each end on one unit: "ethane-1,2-diylbis(oxy)",
     // "sulfonylbis(methylene)"; true when it was named so.
     bool NameCompoundLinkForm();
-    // A bare benzene ring as a link ("1,4-phenylene"), or one with a carbonyl at each end
-    // ("benzene-1,4-dicarbonyl"); true when it was named so.
+    // A benzene ring as a link ("1,4-phenylene", with groups where it joins multiplied units), or
+    // a bare one with a carbonyl at each end ("benzene-1,4-dicarbonyl"); true when it was named so.
     bool NamePhenyleneLinkForm();
+    // A benzene ring bearing groups between two parent atoms of a link of multiplied units,
+    // named from its diol ("2,4,6-trimethyl-1,3-phenylene"); true when it was named so.
+    bool NameSubstitutedPhenyleneLinkForm();
     // The ring system holding every free valence of a link by single bonds, chosen as its
     // parent; null where there is none or it is a benzene ring.
     SNParentHydride* ChooseRingLink();
@@ -162,6 +165,10 @@ private:
     // is the end's atom bonded to the centre, `centreAtom` its neighbour there. Empty where it
     // has none.
     std::string CompoundLinkEndWord(int atom, bool twoAtoms, vrSet& ownAtoms, int& atCentre, int& centreAtom) const;
+    // An amine nitrogen end of a link of multiplied units with a group of its own: its word
+    // ("ethylazanediyl", "(2-chloroethyl)azanediyl"), the group's atoms added to `ownAtoms` and
+    // the atom beyond it in the centre; empty where it is not of that form.
+    std::string NitrogenEndWithGroup(int atom, vrSet& ownAtoms, int& centreAtom) const;
     // Alike ends of one word around a centre (the compound link's several ends); true when named.
     // Only between the units of a multiplied parent may ends be other than two one-atom ends.
     bool NameEndsOnCentre(bool twoAtomEnds, bool multipliedUnits);
@@ -235,6 +242,9 @@ private:
     bool m_oneAtomForm = false;
     // Named as a centre with alike ends ("ethane-1,2-diylbis(oxy)").
     bool m_compoundLink = false;
+    // Named as a phenylene that bears groups, enclosed where a multiplier follows
+    // ("(2,5-diiodo-1,4-phenylene)bis(oxy)").
+    bool m_substitutedPhenylene = false;
     // The alike chains the base-group finder multiplies about a centre of this link (its units
     // and their duplicates), which no one chain of the link names; empty elsewhere.
     std::vector<vrSet> m_multipliedChains;

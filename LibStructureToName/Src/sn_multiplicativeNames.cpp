@@ -903,22 +903,53 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
     const std::vector<vrSet> systems = RingSystems(mol, systemOf);
     if (systems.size() < 3)
         return false;
-    // Alike systems by their atoms' elements and bond counts; the molecule's symmetry, asked once
-    // a layout stands, tells whether they are alike.
-    std::map<std::vector<int>, std::vector<vrSet>> byKind;
+    // Alike systems by their atoms' elements and bond counts; of three or more alike, the ones the
+    // molecule's symmetry exchanges: a benzene ring between two amine nitrogens is no unit beside
+    // the benzaldehydes on them.
+    std::map<std::vector<int>, std::vector<vrSet>> byComposition;
+    std::vector<std::vector<int>> compositions;
     for (const vrSet& system : systems) {
         std::vector<int> kind;
         for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
             kind.push_back(ElementOf(mol, a) * 64 + vrNatch(mol, a) * 8 + vrValence(mol, a));
         std::sort(kind.begin(), kind.end());
-        byKind[kind].push_back(system);
+        compositions.push_back(kind);
+        byComposition[kind].push_back(system);
     }
+    std::map<std::vector<int>, std::vector<vrSet>> byKind;
+    for (auto& [composition, alike] : byComposition) {
+        const vrSymmetry* symmetry = alike.size() > 2 ? mol.GetSymmetry(8192, 0) : nullptr;
+        if (!symmetry) {
+            byKind[composition] = std::move(alike);
+            continue;
+        }
+        for (const vrSet& system : alike) {
+            std::vector<int> kind = composition, orbits;
+            for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
+                orbits.push_back(symmetry->AtomsOrbitNumber(a));
+            std::sort(orbits.begin(), orbits.end());
+            kind.push_back(-1);
+            kind.insert(kind.end(), orbits.begin(), orbits.end());
+            byKind[kind].push_back(system);
+        }
+    }
+    // Units bonded straight to a ring of the link made of the same atoms are an assembly of
+    // alike rings, named as one ("[1,1':4',1''-terphenyl]").
+    const auto alikeRingAssembly = [&] {
+        const std::vector<int>& unit =
+            compositions[static_cast<size_t>(systemOf[static_cast<size_t>(layout.unitAtoms.front())])];
+        return std::any_of(layout.linkAtoms.begin(), layout.linkAtoms.end(), [&](int a) {
+            const int system = systemOf[static_cast<size_t>(a)];
+            return system >= 0 && compositions[static_cast<size_t>(system)] == unit;
+        });
+    };
     std::vector<std::vector<vrSet>> kinds;
     std::vector<bool> heterocyclic;
     for (auto& [kind, alike] : byKind) {
         if (alike.size() < 2)
             continue;
-        heterocyclic.push_back(std::any_of(kind.begin(), kind.end(), [](int k) { return k / 64 != 6; }));
+        const auto own = std::find(kind.begin(), kind.end(), -1);
+        heterocyclic.push_back(std::any_of(kind.begin(), own, [](int k) { return k / 64 != 6; }));
         kinds.push_back(std::move(alike));
     }
     if (kinds.empty())
@@ -931,25 +962,37 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
                 ++ringHeterocycles;
                 break;
             }
+    const auto laid = [&](bool principal) {
+        layout.heterocyclesOnCarbocycles = true;
+        layout.principalUnits = principal;
+        // A ring of the link that holds hydroxy groups is a phenol set apart from the units,
+        // which must then hold a group senior to the alcohols.
+        for (int a = layout.linker.NextMem(-1); a >= 0; a = layout.linker.NextMem(a))
+            layout.hydroxyOnLoneUnit = layout.hydroxyOnLoneUnit ||
+                (ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && snatoms::HydrogenCount(mol, a) == 1 &&
+                 vrIsAtomInRing(mol, vrAatch(mol, a, 0)));
+        return true;
+    };
+    // Units that must hold the principal groups: of several alike kinds, the outermost, whose
+    // units hold the least (the others' units would hold them and the groups as prefixes).
+    std::optional<MultipliedLayout> outermost;
     for (int principal = 0; principal < 2; ++principal)
         for (size_t k = 0; k < kinds.size(); ++k) {
             const bool onCarbocycles = heterocyclic[k] && kinds[k].size() == ringHeterocycles;
             if ((principal == 0 && !heterocyclic[k]) || (principal == 1 && onCarbocycles) ||
                 SNParentHydride::DetermineChainType(mol, kinds[k].front()) == baseTypePhane ||
                 !LayAlikeRingUnits(mol, kinds[k], principal == 1, layout) ||
-                (principal == 0 && !onCarbocycles && !SeniorRingSystems(mol, systems, kinds[k])))
+                (principal == 0 && !onCarbocycles && !SeniorRingSystems(mol, systems, kinds[k])) || alikeRingAssembly())
                 continue;
-            layout.heterocyclesOnCarbocycles = true;
-            layout.principalUnits = principal == 1;
-            // A ring of the link that holds hydroxy groups is a phenol set apart from the units,
-            // which must then hold a group senior to the alcohols.
-            for (int a = layout.linker.NextMem(-1); a >= 0; a = layout.linker.NextMem(a))
-                layout.hydroxyOnLoneUnit = layout.hydroxyOnLoneUnit ||
-                    (ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && snatoms::HydrogenCount(mol, a) == 1 &&
-                     vrIsAtomInRing(mol, vrAatch(mol, a, 0)));
-            return true;
+            if (principal == 0)
+                return laid(false);
+            if (!outermost || layout.pieces.front().Count() < outermost->pieces.front().Count())
+                outermost = layout;
         }
-    return false;
+    if (!outermost)
+        return false;
+    layout = *outermost;
+    return laid(true);
 }
 
 // A sulfur group joined by two single bonds to atoms outside `atoms`: "sulfanediyl", "sulfinyl",
@@ -1435,6 +1478,27 @@ bool JuniorTerminalGroup(const vrMolecule& mol, int a, int* junior)
     return true;
 }
 
+// An amine nitrogen inside the link, between carbons by single bonds, none of them an acyl,
+// imidoyl or nitrile carbon (an amide, amidine or cyanamide would be a group of its own): a
+// group junior to the units' principal groups, which `junior` learns of; false without `junior`.
+bool JuniorAmineNitrogen(const vrMolecule& mol, int a, int* junior)
+{
+    if (!junior || ElementOf(mol, a) != 7 || vrIsAtomInRing(mol, a) || vrNatch(mol, a) < 2 || vrValence(mol, a) != 3 ||
+        mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetRadical() != 0)
+        return false;
+    for (int i = 0; i < vrNatch(mol, a); ++i) {
+        const int c = vrAatch(mol, a, i);
+        if (ElementOf(mol, c) != 6 || SNBondOrder(mol, vrBatch(mol, a, i)) != 1)
+            return false;
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int x = vrAatch(mol, c, k); ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1 &&
+                SNBondOrder(mol, vrBatch(mol, c, k)) > 1 && !vrIsBondDeloc(mol, vrBatch(mol, c, k)))
+                return false;
+    }
+    *junior = std::min(*junior, static_cast<int>(baseTypeAmine));
+    return true;
+}
+
 bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, int* junior = nullptr)
 {
     const vrSet& linker = layout.linker;
@@ -1462,8 +1526,9 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
             if (e == 8 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 &&
                 ElementOf(mol, vrAatch(mol, a, 0)) == 16)
                 continue;
-            // Beside units that hold the principal groups, the link's junior groups are its prefixes.
-            if (layout.principalUnits && JuniorTerminalGroup(mol, a, junior))
+            // Beside units that hold the principal groups, the link's junior groups are its prefixes
+            // and its amine nitrogens its azanediyl words.
+            if (layout.principalUnits && (JuniorTerminalGroup(mol, a, junior) || JuniorAmineNitrogen(mol, a, junior)))
                 continue;
             return false;
         }
@@ -1547,7 +1612,7 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
         // A nitro group is always a prefix.
         if (NitroNitrogen(mol, a) || (element == 8 && vrNatch(mol, a) == 1 && NitroNitrogen(mol, vrAatch(mol, a, 0))))
             continue;
-        if (JuniorTerminalGroup(mol, a, junior))
+        if (JuniorTerminalGroup(mol, a, junior) || JuniorAmineNitrogen(mol, a, junior))
             continue;
         if (element != 8 || vrNatch(mol, a) != 2 || vrValence(mol, a) != 2)
             return false;

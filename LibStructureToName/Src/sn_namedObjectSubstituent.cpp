@@ -19,8 +19,10 @@
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrRingInfo.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -448,6 +450,7 @@ std::string SNLinkPartName(SNNamedObjectSubstituent& part)
 
 bool SNNamedObjectSubstituent::TakeLinkFormName(const std::string& name)
 {
+
     // Named as a whole, every atom in the prefix.
     m_oneAtomForm = true;
     m_fullName = m_baseName = m_namePrefix = name;
@@ -483,6 +486,10 @@ std::string SNNamedObjectSubstituent::CompoundLinkEndWord(int atom, bool twoAtom
         innerOrder = order;
         ++inner;
     }
+    // An amine nitrogen with a group of its own besides its bond into the centre
+    // ("(ethylazanediyl)"), only between multiplied units.
+    if (inner == 2 && !twoAtoms && oxo == 0)
+        return NitrogenEndWithGroup(atom, ownAtoms, centreAtom);
     // One bond into the centre, the others to the units.
     if (inner != 1)
         return {};
@@ -527,6 +534,56 @@ std::string SNNamedObjectSubstituent::CompoundLinkEndWord(int atom, bool twoAtom
     default:
         return {};
     }
+}
+
+std::string SNNamedObjectSubstituent::NitrogenEndWithGroup(int atom, vrSet& ownAtoms, int& centreAtom) const
+{
+    const vrMolecule& mol = GetMolecule();
+    const vrMolecule& whole = m_parent->GetMolecule();
+    if (mol.GetAtom(atom)->GetElement() != 7 || FreeValencesAt(atom) != 1 || !JoinsMultipliedUnits() ||
+        snatoms::HydrogenCount(whole, GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]) != 0)
+        return {};
+    // The group is the side that reaches no other end; the centre the one that does.
+    vrSet others = SNParentSubstituent::GetAttachmentAtoms();
+    others.SetMem(atom, false);
+    int groupAtom = -1;
+    centreAtom = -1;
+    vrSet groupAtoms;
+    for (int i = 0; i < vrNatch(mol, atom); ++i) {
+        const int x = vrAatch(mol, atom, i);
+        if (SNBondOrder(mol, vrBatch(mol, atom, i)) != 1 || mol.GetAtom(x)->GetElement() == 1)
+            return {};
+        const vrSet side = vrPath_AA(mol, x, vrMakeSet(atom));
+        if (side.Intersects(others)) {
+            if (centreAtom >= 0)
+                return {};
+            centreAtom = x;
+        } else {
+            if (groupAtom >= 0)
+                return {};
+            groupAtom = x;
+            groupAtoms = side;
+        }
+    }
+    if (groupAtom < 0 || centreAtom < 0)
+        return {};
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(this, groupAtom, vrMakeSet(atom), SNFindBond(mol, atom, groupAtom)));
+    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!group)
+        return {};
+    const std::string word = SNLinkPartName(*group);
+    // Descriptors and italic locants would have to be cited with the whole link; the italic
+    // words of a retained prefix ("tert-butyl") need not.
+    std::string plain = word;
+    for (const char* italic : {"<i>tert</i>", "<i>sec</i>"})
+        for (size_t at = plain.find(italic); at != std::string::npos; at = plain.find(italic))
+            plain.erase(at, std::string(italic).size());
+    if (word.empty() || plain.find("<i>") != std::string::npos || word.find('%') != std::string::npos)
+        return {};
+    ownAtoms += groupAtoms;
+    return (group->HasSubstituents() || SNNeedsEnclosing(word) || plain != word ? "(" + word + ")" : word) +
+        "azanediyl";
 }
 
 bool SNNamedObjectSubstituent::LinksUnits() const
@@ -612,7 +669,7 @@ bool SNNamedObjectSubstituent::NameEndsOnCentre(bool twoAtomEnds, bool multiplie
     // the exception, a ring being no chain ("(2-fluoro-1,3-phenylene)bis(methylene)").
     const bool ringJoins = std::all_of(
         joins.begin(), joins.end(), [&](const std::pair<int, int>& join) { return vrIsAtomInRing(mol, join.second); });
-    if (word.rfind("meth", 0) == 0 && !ringJoins)
+    if (word.rfind("meth", 0) == 0 && !snatoms::EndsWith(word, "azanediyl") && !ringJoins)
         for (int x = centre.NextMem(-1); x >= 0; x = centre.NextMem(x))
             if (mol.GetAtom(x)->GetElement() == 6)
                 return false;
@@ -644,13 +701,20 @@ bool SNNamedObjectSubstituent::NameEndsOnCentre(bool twoAtomEnds, bool multiplie
         return false;
     // A centre that is itself a compound link is no centre: its ends belong to the ends beyond
     // ("oxybis(ethane-2,1-diylsulfanediyl)").
-    if (JoinsMultipliedUnits() && group->m_compoundLink)
+    // Amine ends are the exception where the centre holds a ring, which no chain end takes in
+    // ("((1,2-phenylene)bis(methylene))bis(ethylazanediyl)").
+    bool ringCentre = false;
+    for (int x = centre.NextMem(-1); x >= 0 && !ringCentre; x = centre.NextMem(x))
+        ringCentre = vrIsAtomInRing(mol, x);
+    const bool compoundCentre = group->m_compoundLink && ringCentre && snatoms::EndsWith(word, "azanediyl");
+    if (JoinsMultipliedUnits() && group->m_compoundLink && !compoundCentre)
         return false;
     // A ring centre between methylene ends is enclosed, as the polyol groups of esters write it
     // ("(1,4-phenylene)bis(methylene)"), and so is a centre of multiplied chains
     // ("((...diyl)bis(methylene))bis(oxy)").
     if ((!group->m_oneAtomForm && (group->HasSubstituents() || centreName.find('(') != std::string::npos)) ||
-        (ringJoins && word == "methylene") || !group->m_multipliedChains.empty())
+        (ringJoins && word == "methylene") || !group->m_multipliedChains.empty() || group->m_substitutedPhenylene ||
+        compoundCentre)
         centreName = "(" + centreName + ")";
     if (!endBonds.empty() && !CiteEndBondDescriptors(endBonds, word))
         return false;
@@ -951,14 +1015,17 @@ bool SNNamedObjectSubstituent::NamePhenyleneLinkForm()
     // "1,4-phenylene"; joined through a carbonyl at each end, "benzene-1,4-dicarbonyl".
     const vrMolecule& mol = GetMolecule();
     const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
-    const bool carbonyls = mol.GetNA() == 10;
-    if ((mol.GetNA() != 6 && !carbonyls) || attachment.Count() != 2 || GetParentAttachmentAtoms().Count() != 2 ||
-        GetFreeValenceCount() != 2)
+    if (attachment.Count() != 2 || GetParentAttachmentAtoms().Count() != 2 || GetFreeValenceCount() != 2)
         return false;
     for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
         for (int p = GetParentAttachmentAtoms().NextMem(-1); p >= 0; p = GetParentAttachmentAtoms().NextMem(p))
             if (GetBondOrderToParent(a, p) > 1)
                 return false;
+    if (mol.GetNA() > 6 && NameSubstitutedPhenyleneLinkForm())
+        return true;
+    const bool carbonyls = mol.GetNA() == 10;
+    if (mol.GetNA() != 6 && !carbonyls)
+        return false;
     // The ring atoms the two ends sit on.
     int ends[2] = {-1, -1};
     int e = 0;
@@ -1011,6 +1078,53 @@ bool SNNamedObjectSubstituent::NamePhenyleneLinkForm()
         return false;
     const std::string locants = std::string("1,") + char('1' + across);
     return TakeLinkFormName(carbonyls ? "benzene-" + locants + "-dicarbonyl" : locants + "-phenylene");
+}
+
+bool SNNamedObjectSubstituent::NameSubstitutedPhenyleneLinkForm()
+{
+    // Only inside a link of multiplied units: a ring bridge and the polyol of esters keep their
+    // own words.
+    if (GetBridgeProperties() != 0 || !JoinsMultipliedUnits())
+        return false;
+    const vrMolecule& mol = GetMolecule();
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    const int first = attachment.NextMem(-1), second = attachment.NextMem(first);
+    if (FreeValencesAt(first) != 1 || FreeValencesAt(second) != 1 || !IsAtomInPhenyl(first, vrSet(), 0))
+        return false;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    bool oneRing = false;
+    for (int r = 0; r < rings->GetNumRings() && !oneRing; ++r)
+        oneRing = rings->GetRing(r).atoms.IsMem(first) && rings->GetRing(r).atoms.IsMem(second);
+    if (!oneRing)
+        return false;
+    // Only a ring whose groups leave its two ends alike: otherwise the units are unlike and one
+    // of them is the parent of a substitutive name ("2-methyl-5-(...sulfonyl)benzene-1-sulfonyl").
+    const std::vector<int>& toParent = GetSubToMoleculeAtoms();
+    const vrSymmetry* symmetry = m_parent->GetMolecule().GetSymmetry(8192, 0);
+    if (!symmetry ||
+        symmetry->AtomsOrbitNumber(toParent[static_cast<size_t>(first)]) !=
+            symmetry->AtomsOrbitNumber(toParent[static_cast<size_t>(second)]))
+        return false;
+    // The diol's numbering is the group's: its hydroxy groups stand where the free valences are,
+    // so they take the lowest locants before the prefixes do.
+    vrSet group;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        group.SetMem(toParent[static_cast<size_t>(a)]);
+    std::string name;
+    try {
+        name = SNRingPolyolGroupName(m_parent->GetMolecule(), group, GetParentAttachmentAtoms());
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    // Descriptors of the groups would have to be cited with the whole link; a diol on another
+    // parent (a biphenyl) is no phenylene.
+    if (!snatoms::EndsWith(name, "-phenylene") || name.find("<i>") != std::string::npos ||
+        !std::isdigit(static_cast<unsigned char>(name.front())))
+        return false;
+    m_substitutedPhenylene = true;
+    return TakeLinkFormName(name);
 }
 
 // ---- Ring links of a multiplied parent ----

@@ -135,13 +135,14 @@ TEST_F(SNMultiplicativeLateRoundTest, AlikeHalvesOfSeveralRingSystemsAreMultipli
                     "C[N+]1(CCCCC[N+]2(C)CCC(OC(=O)c3ccccc3)CC2)CCC(OC(=O)c3ccccc3)CC1"});
     // Halves whose senior ring is not the one on the link are no units of it: the senior rings
     // are, on a link that holds the benzene rings.
+    // So are the rings that hold the principal groups, the outermost of alike kinds.
     const snkit::NameCase senior[] = {
         {"c1ccncc1Cc1ccc(SSc2ccc(Cc3cccnc3)cc2)cc1",
          "3,3'-((disulfanediylbis(4,1-phenylene))bis(methylene))dipyridine"},
+        {"Oc1ccc(cc1)Cc1ccc(SSc2ccc(Cc3ccc(O)cc3)cc2)cc1",
+         "4,4'-((disulfanediylbis(4,1-phenylene))bis(methylene))diphenol"},
     };
     ExpectNamesReadBack(senior);
-    for (const char* smiles : {"Oc1ccc(cc1)Cc1ccc(SSc2ccc(Cc3ccc(O)cc3)cc2)cc1"})
-        EXPECT_EQ(Name(smiles).find("disulfanediylbis("), std::string::npos) << smiles << " as " << Name(smiles);
 }
 
 TEST_F(SNMultiplicativeLateRoundTest, HydroUnitsAreNumberedWithTheLinkFirst)

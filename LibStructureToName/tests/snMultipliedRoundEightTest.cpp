@@ -309,3 +309,56 @@ TEST_F(SNMultipliedRoundEightTest, OneLinkWordOnEveryRoad)
 }
 
 }  // namespace
+
+namespace {
+
+// A benzene ring that bears groups inside a link of multiplied units is a phenylene cited with
+// its prefixes, numbered as its diol is and enclosed before the ends' multiplier; a ring whose
+// groups leave the units unlike keeps the substitutive name, and the polyol of esters keeps its
+// own word.
+TEST_F(SNMultipliedRoundEightTest, APhenyleneBearingGroupsInsideALinkCitesThem)
+{
+    const snkit::NameCase cases[] = {
+        {"CC1=CC(=C(C(=C1S(=O)(=O)CC2=CSC=C2)C)S(=O)(=O)CC3=CSC=C3)C",
+         "3,3'-(((2,4,6-trimethyl-1,3-phenylene)bis(sulfonyl))bis(methylene))dithiophene"},
+        {"Clc1cc(OCc2ccsc2)c(Cl)cc1OCc1ccsc1",
+         "3,3'-(((2,5-dichloro-1,4-phenylene)bis(oxy))bis(methylene))dithiophene"},
+        {"CC1=CC(=O)OC2=C1C=CC(=C2)OCCCCCCOC3=CC(=C(C=C3I)OCCCCCCOC4=CC5=C(C=C4)C(=CC(=O)O5)C)I",
+         "7,7'-((((2,5-diiodo-1,4-phenylene)bis(oxy))bis(hexane-6,1-diyl))bis(oxy))bis(4-methyl-2<i>H</i>-chromen-2-"
+         "one)"},
+        // Both nitriles are principal groups only in the multiplied parent.
+        {"N#CCc1c(cc(c(c1)OCCC)CC#N)OCCC", "2,2'-(2,5-dipropoxy-1,4-phenylene)diethanenitrile"},
+        {"Clc1cc(OCc2ccsc2)ccc1OCc1ccsc1", "3-((2-chloro-4-((thiophen-3-yl)methoxy)phenoxy)methyl)thiophene"},
+        {"CC(=O)OCc1cc(C)c(COC(C)=O)cc1C", "(2,5-dimethyl-1,4-phenylene)bis(methylene) diacetate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
+
+namespace {
+
+// Amine nitrogens inside a link between units that hold a senior group are its azanediyl words,
+// a group on the nitrogen cited in the word; of alike ring systems the outermost, on which the
+// principal groups sit, are the units. Without a senior group on the units the nitrogens are
+// the amine parent.
+TEST_F(SNMultipliedRoundEightTest, AmineNitrogensOfALinkAreItsAzanediylWords)
+{
+    const snkit::NameCase cases[] = {
+        {"O=Cc1ccc(cc1)NCCNc1ccc(C=O)cc1", "4,4'-(ethane-1,2-diylbis(azanediyl))dibenzaldehyde"},
+        {"O=Cc1ccc(cc1)N(C)CCN(C)c1ccc(C=O)cc1", "4,4'-(ethane-1,2-diylbis(methylazanediyl))dibenzaldehyde"},
+        {"OC(=O)c1ccc(cc1)N(CCCl)CCN(CCCl)c1ccc(cc1)C(O)=O",
+         "4,4'-(ethane-1,2-diylbis((2-chloroethyl)azanediyl))dibenzoic acid"},
+        {"O=Cc1ccc(cc1)N(CC)Cc1ccccc1CN(CC)c1ccc(C=O)cc1",
+         "4,4'-(((1,2-phenylene)bis(methylene))bis(ethylazanediyl))dibenzaldehyde"},
+        {"CCN(Cc1ccccc1CN(CC)c1ccc(/C=C/c2ccc(C=O)cc2)cc1)c1ccc(/C=C/c2ccc(C=O)cc2)cc1",
+         "4,4'-(((((1,2-phenylene)bis(methylene))bis(ethylazanediyl))bis(4,1-phenylene))bis((<i>E</i>)-ethene-2,1-"
+         "diyl))dibenzaldehyde"},
+        {"Clc1ccc(cc1)N(C)CCN(C)c1ccc(Cl)cc1",
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-bis(4-chlorophenyl)-<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-"
+         "dimethylethane-1,2-diamine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace

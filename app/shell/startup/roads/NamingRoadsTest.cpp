@@ -1582,6 +1582,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "4-((4-carboxybenzene-1-sulfonyl)amino)benzoic acid"},
         {"bocsulfamoyl.smi", "COC(=O)c1ccc(S(=O)(=O)NCCNC(=O)OC(C)(C)C)n1C",
          "methyl 5-((2-((tert-butoxycarbonyl)amino)ethyl)sulfamoyl)-1-methyl-1H-pyrrole-2-carboxylate"},
+        // A phenylene bearing groups inside a link of multiplied units cites them.
+        {"trimethylphenylenelink.smi", "Cc1cc(C)c(S(=O)(=O)Cc2ccsc2)c(C)c1S(=O)(=O)Cc1ccsc1",
+         "3,3'-(((2,4,6-trimethyl-1,3-phenylene)bis(sulfonyl))bis(methylene))dithiophene"},
+        // Amine nitrogens with their groups inside a link of units that hold a senior group.
+        {"ethylazanediyllink.smi", "CCN(Cc1ccccc1CN(CC)c1ccc(/C=C/c2ccc(C=O)cc2)cc1)c1ccc(/C=C/c2ccc(C=O)cc2)cc1",
+         "4,4'-(((((1,2-phenylene)bis(methylene))bis(ethylazanediyl))bis(4,1-phenylene))bis((E)-ethene-2,1-diyl))"
+         "dibenzaldehyde"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
