@@ -962,6 +962,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"dithiolanoloxide.smi", "O=[S@]1C[C@@H](O)CS1", "(1R,4S)-1,2-dithiolan-4-ol 1-oxide"},
         // A ring N-oxide's nitrogen centre beside the amine's own.
         {"pyrrolidineoxide.smi", "C[C@H]1CCC[N@+]1(C)[O-]", "(1S,2S)-1,2-dimethylpyrrolidine 1-oxide"},
+        // An undrawn oxide nitrogen stays open; the carbon's descriptor takes its locant.
+        {"openpyrrolidineoxide.smi", "C[C@H]1CCC[N+]1(C)[O-]", "(2S)-1,2-dimethylpyrrolidine 1-oxide"},
 
         // A named ring's labels: before an acid's word, after another suffix.
         {"labelledringacid.smi", "[2H]c1ccnc(Cl)c1C(=O)O", "2-chloropyridine-3-carboxylic-4-d acid"},
