@@ -145,4 +145,22 @@ TEST_F(SNStereoLateRefusalsTest, PolyolEstersCarryTheirDescriptors)
               "triacetate");
 }
 
+TEST_F(SNStereoLateRefusalsTest, RingPolyolEstersOfAcidsUnlikeDrawnFlatNameAsFlat)
+{
+    // Acids unlike drawn flat (acetate beside benzoates) make no polyol word with descriptors
+    // either: one ester names the molecule, the others its acyloxy prefixes, as drawn flat.
+    const snkit::NameCase cases[] = {
+        {"CC(=O)O[C@@H]1CO[C@H](COC(=O)c2ccccc2)[C@H]1OC(=O)c1ccccc1",
+         "(2<i>R</i>,3<i>R</i>,4<i>R</i>)-4-(acetyloxy)-2-((benzoyloxy)methyl)oxolan-3-yl benzoate"},
+        {"C[C@H](O)C(=O)O[C@@H]1CO[C@H](COC(=O)c2ccccc2)[C@H]1OC(=O)c1ccccc1",
+         "((2<i>R</i>,3<i>R</i>,4<i>R</i>)-3-(benzoyloxy)-4-(((<i>S</i>)-2-hydroxypropanoyl)oxy)oxolan-2-yl)methyl "
+         "benzoate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Acids alike but for their descriptors on a ring polyol are still refused, and say so.
+    EXPECT_NE(Name("C[C@H](O)C(=O)O[C@@H]1CO[C@H](COC(=O)[C@H](C)O)[C@H]1OC(=O)[C@@H](C)O")
+                  .find("esters of one polyol whose acids differ by their descriptors"),
+              std::string::npos);
+}
+
 }  // namespace

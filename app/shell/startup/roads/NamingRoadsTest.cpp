@@ -38,6 +38,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(Z)-methyl 2-(3-acetamidobutan-2-ylidene)hydrazine-1-carbodithioate"},
         {"glycosidestereo.smi", "CO[C@@H]1O[C@H](COC(C)=O)[C@H](OC(C)=O)[C@H](OC(C)=O)[C@@H]1OC(C)=O",
          "(2R,3S,4S,5S,6R)-2-((acetyloxy)methyl)-6-methoxyoxane-3,4,5-triyl triacetate"},
+        // A ring polyol's esters of unlike acids: one names it, the others are prefixes.
+        {"mixedpolyolesters.smi", "CC(=O)O[C@@H]1CO[C@H](COC(=O)c2ccccc2)[C@H]1OC(=O)c1ccccc1",
+         "(2R,3R,4R)-4-(acetyloxy)-2-((benzoyloxy)methyl)oxolan-3-yl benzoate"},
         {"bioxirane.smi", "C1OC1C1CO1", "2,2'-bioxirane"},
         {"peroxide.smi", "CC(C)(C)OOC(C)(C)C", "di-tert-butyl peroxide"},
         {"dipeptide.smi", "C[C@H](N)C(=O)N[C@@H](C)C(=O)O", "L-alanyl-L-alanine"},
