@@ -5327,9 +5327,10 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 if (name.empty())
                     throw;
                 return true;
-            } else if (carryStereo && principalCarbon < 0 && !PolyolHasRing(mol, acyls)) {
-                // Open-chain esters whose acids differ by their descriptors: each ester in turn
-                // names the molecule, the first name in order taken.
+            } else if (carryStereo && principalCarbon < 0 &&
+                       (!PolyolHasRing(mol, acyls) || e.m_text.find(kPolyolAcidsByDescriptors) != std::string::npos)) {
+                // Esters whose acids differ by their descriptors: each ester in turn names the
+                // molecule, the first name in order taken.
                 name = FirstNameOverEsters(prepared, acyls, true, true);
                 if (name.empty())
                     throw;

@@ -157,10 +157,18 @@ TEST_F(SNStereoLateRefusalsTest, RingPolyolEstersOfAcidsUnlikeDrawnFlatNameAsFla
          "benzoate"},
     };
     ExpectNamesReadBack(cases);
-    // Acids alike but for their descriptors on a ring polyol are still refused, and say so.
-    EXPECT_NE(Name("C[C@H](O)C(=O)O[C@@H]1CO[C@H](COC(=O)[C@H](C)O)[C@H]1OC(=O)[C@@H](C)O")
-                  .find("esters of one polyol whose acids differ by their descriptors"),
-              std::string::npos);
+}
+
+TEST_F(SNStereoLateRefusalsTest, RingPolyolEstersOfAcidsAlikeButForTheirDescriptors)
+{
+    // No one polyol word: each ester in turn names the molecule, the first name in order taken,
+    // every acid's descriptors cited with its own word.
+    const snkit::NameCase cases[] = {
+        {"C[C@H](O)C(=O)O[C@@H]1CO[C@H](COC(=O)[C@H](C)O)[C@H]1OC(=O)[C@@H](C)O",
+         "((2<i>R</i>,3<i>R</i>,4<i>R</i>)-3-(((<i>R</i>)-2-hydroxypropanoyl)oxy)-4-(((<i>S</i>)-2-"
+         "hydroxypropanoyl)oxy)oxolan-2-yl)methyl (<i>S</i>)-2-hydroxypropanoate"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace
