@@ -2867,6 +2867,15 @@ std::vector<Acyl> EstersOffRingsOfOneAcidWord(const vrMolecule& mol, const std::
     return off;
 }
 
+// The ester word of one acid of a polyol (its atoms `kept`, its ester oxygen `link` made the
+// acid's hydroxy) drawn flat.
+std::string FlatEsterWord(const vrMolecule& mol, const vrSet& kept, int link)
+{
+    const SNStereoCopies free(nullptr);
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {{link, 8}});
+    return AcidWord(*SNWithoutStereo(*copy), Kind::Ester);
+}
+
 // Esters of one polyol with identical acids: the polyol's group with one free valence per ester
 // oxygen, then the multiplied anion word ("ethane-1,2-diyl diacetate", "propane-1,2,3-triyl
 // tris(chloroacetate)"). False where the molecule is not of that form; throws where the group
@@ -2881,6 +2890,7 @@ bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std:
     }
     std::string word, acylWord;
     bool prefixed = false;
+    vrSet firstKept;
     for (const Acyl& acyl : acyls) {
         const vrSet acid = Reach(mol, acyl.carbon, links);
         // Each acid on its own ester oxygen: a polyacid or a ring through the polyol is no
@@ -2903,11 +2913,15 @@ bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std:
         };
         const bool guarded = SNStereoCopies::Guarded() != nullptr;
         const std::string unit = guarded ? guardedWord(Kind::Ester) : AcidWord(*copy, Kind::Ester);
-        // Acids that differ by their descriptors are left to the roads for unlike esters.
-        if (!word.empty() && unit != word && guarded)
+        // Acids that differ by their descriptors alone are left to the roads for unlike esters;
+        // acids that differ drawn flat are no esters of this form, with descriptors or without.
+        if (!word.empty() && unit != word && guarded &&
+            FlatEsterWord(mol, kept, acyl.link) == FlatEsterWord(mol, firstKept, acyls.front().link))
             ThrowSNUnsupported(kPolyolAcidsByDescriptors);
         if (!word.empty() && unit != word)
             return false;
+        if (word.empty())
+            firstKept = kept;
         word = unit;
         if (acylWord.empty())
             acylWord = guarded ? guardedWord(Kind::Halide) : AcidWord(*copy, Kind::Halide);
@@ -5313,9 +5327,10 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 if (name.empty())
                     throw;
                 return true;
-            } else if (carryStereo && principalCarbon < 0 && !PolyolHasRing(mol, acyls)) {
-                // Open-chain esters whose acids differ by their descriptors: each ester in turn
-                // names the molecule, the first name in order taken.
+            } else if (carryStereo && principalCarbon < 0 &&
+                       (!PolyolHasRing(mol, acyls) || e.m_text.find(kPolyolAcidsByDescriptors) != std::string::npos)) {
+                // Esters whose acids differ by their descriptors: each ester in turn names the
+                // molecule, the first name in order taken.
                 name = FirstNameOverEsters(prepared, acyls, true, true);
                 if (name.empty())
                     throw;

@@ -195,6 +195,23 @@ void AddCentresTheOxideMakes(const vrMolecule& mol, const SNNamedObject& molRoot
     }
 }
 
+// An oxidised atom the oxygen makes a possible centre left undrawn has no counterpart in the
+// copy, which is not compared there: it stays open in the name as it is in the structure. False
+// where there is none.
+bool LeaveOpenOxideAtoms(const vrMolecule& mol, const vrSet& oxidised, vrSet& beside)
+{
+    const SNNamedObject molRoot(mol, &mol, nullptr);
+    bool left = false;
+    for (int a = oxidised.NextMem(-1); a >= 0; a = oxidised.NextMem(a)) {
+        const vrCIPAtomType code = molRoot.GetOrigCIP().GetAtomStereo(a, true);
+        if (code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd) {
+            beside.SetMem(a, false);
+            left = true;
+        }
+    }
+    return left;
+}
+
 }  // namespace
 
 bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
@@ -281,12 +298,18 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
         if (!sulfurCentres.empty() && sulfurCentres.size() == sulfurs.size())
             AddCentresTheOxideMakes(mol, molRoot, *copy, toCopy, besideSulfurs, sulfurCentres);
     }
-    if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy, sulfurCentres.empty() ? nullptr : &besideSulfurs))
+    vrSet sulfurSet;
+    for (const int sulfur : sulfurs)
+        sulfurSet.SetMem(sulfur);
+    const bool narrowed = guarded && LeaveOpenOxideAtoms(mol, sulfurSet, besideSulfurs);
+    if (guarded &&
+        !SNAlignCopyStereo(mol, *copy, toCopy, sulfurCentres.empty() && !narrowed ? nullptr : &besideSulfurs))
         ThrowSNUnsupported(kUnsupported);
     std::string base;
     {
-        const std::optional<SNLocatedStereoMarkers> located =
-            sulfurCentres.empty() ? std::nullopt : std::optional<SNLocatedStereoMarkers>(std::in_place, true);
+        const std::optional<SNLocatedStereoMarkers> located = sulfurCentres.empty() && !narrowed
+            ? std::nullopt
+            : std::optional<SNLocatedStereoMarkers>(std::in_place, true);
         base = SNNameCopy(*copy, true);
     }
     // The oxide term follows a name of one word, numbered by the ordinary assembly; beside a
@@ -299,8 +322,9 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
         ThrowSNUnsupported(kUnsupported);
     SNNamedObject root(*copy, copy.get(), nullptr);
     {
-        const std::optional<SNLocatedStereoMarkers> located =
-            sulfurCentres.empty() ? std::nullopt : std::optional<SNLocatedStereoMarkers>(std::in_place, true);
+        const std::optional<SNLocatedStereoMarkers> located = sulfurCentres.empty() && !narrowed
+            ? std::nullopt
+            : std::optional<SNLocatedStereoMarkers>(std::in_place, true);
         // Named by another road (an amide's, a hydrazone's), the copy does not say where the
         // sulfurs stand; where they may take oxo prefixes the molecule is named with them.
         if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base) {
@@ -683,10 +707,14 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
         if (!nitrogenCentres.empty() && nitrogenCentres.size() == static_cast<size_t>(oxidised.Count()))
             AddCentresTheOxideMakes(mol, molRoot, *copy, toCopy, besideNitrogens, nitrogenCentres);
     }
-    if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy, nitrogenCentres.empty() ? nullptr : &besideNitrogens))
+    const bool narrowed = guarded && LeaveOpenOxideAtoms(mol, oxidised, besideNitrogens);
+    if (guarded &&
+        !SNAlignCopyStereo(mol, *copy, toCopy, nitrogenCentres.empty() && !narrowed ? nullptr : &besideNitrogens))
         ThrowSNUnsupported(kUnsupported);
     std::optional<SNLocatedStereoMarkers> located;
-    if (!nitrogenCentres.empty())
+    // An open oxidised atom is a stereo element of the name, so a lone descriptor of the copy
+    // takes its locant ("(2S)-1,2-dimethylpyrrolidine 1-oxide").
+    if (!nitrogenCentres.empty() || narrowed)
         located.emplace(true);
     const std::string base = SNNameCopy(*copy, true);
     // The oxide term ends the name, numbered by the ordinary assembly, whose parent holds the

@@ -145,4 +145,30 @@ TEST_F(SNStereoLateRefusalsTest, PolyolEstersCarryTheirDescriptors)
               "triacetate");
 }
 
+TEST_F(SNStereoLateRefusalsTest, RingPolyolEstersOfAcidsUnlikeDrawnFlatNameAsFlat)
+{
+    // Acids unlike drawn flat (acetate beside benzoates) make no polyol word with descriptors
+    // either: one ester names the molecule, the others its acyloxy prefixes, as drawn flat.
+    const snkit::NameCase cases[] = {
+        {"CC(=O)O[C@@H]1CO[C@H](COC(=O)c2ccccc2)[C@H]1OC(=O)c1ccccc1",
+         "(2<i>R</i>,3<i>R</i>,4<i>R</i>)-4-(acetyloxy)-2-((benzoyloxy)methyl)oxolan-3-yl benzoate"},
+        {"C[C@H](O)C(=O)O[C@@H]1CO[C@H](COC(=O)c2ccccc2)[C@H]1OC(=O)c1ccccc1",
+         "((2<i>R</i>,3<i>R</i>,4<i>R</i>)-3-(benzoyloxy)-4-(((<i>S</i>)-2-hydroxypropanoyl)oxy)oxolan-2-yl)methyl "
+         "benzoate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNStereoLateRefusalsTest, RingPolyolEstersOfAcidsAlikeButForTheirDescriptors)
+{
+    // No one polyol word: each ester in turn names the molecule, the first name in order taken,
+    // every acid's descriptors cited with its own word.
+    const snkit::NameCase cases[] = {
+        {"C[C@H](O)C(=O)O[C@@H]1CO[C@H](COC(=O)[C@H](C)O)[C@H]1OC(=O)[C@@H](C)O",
+         "((2<i>R</i>,3<i>R</i>,4<i>R</i>)-3-(((<i>R</i>)-2-hydroxypropanoyl)oxy)-4-(((<i>S</i>)-2-"
+         "hydroxypropanoyl)oxy)oxolan-2-yl)methyl (<i>S</i>)-2-hydroxypropanoate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

@@ -83,4 +83,18 @@ TEST_F(SNStereoRoundSixTest, ARingNOxidesNitrogenJoinsTheAmineCopysDescriptors)
     EXPECT_EQ(Name("C[N@+]1([O-])CC[C@H](O)CC1").rfind("%Failure%", 0), 0u);
 }
 
+TEST_F(SNStereoRoundSixTest, AnOxidisedAtomLeftOpenStaysOpenAndTheOthersTakeLocants)
+{
+    // The oxide's atom is a possible centre the copy lacks: the copy's descriptors are cited, at
+    // their locants even when alone, since the reader would give an unplaced one to the oxide.
+    const snkit::NameCase cases[] = {
+        {"C[C@H]1CCC[N+]1(C)[O-]", "(2<i>S</i>)-1,2-dimethylpyrrolidine 1-oxide"},
+        {"C[C@@H](C[C@H]1CCC[N+]1(C)[O-])OCc1ccccc1",
+         "(2<i>R</i>)-2-((<i>S</i>)-2-(benzyloxy)propyl)-1-methylpyrrolidine 1-oxide"},
+        {"C[C@H]1CCCS1=O", "(2<i>S</i>)-2-methylthiolane 1-oxide"},
+        {"OC[C@H]1S(=O)SC[C@H]1O", "(3<i>R</i>,4<i>R</i>)-3-(hydroxymethyl)-1,2-dithiolan-4-ol 2-oxide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

@@ -38,6 +38,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(Z)-methyl 2-(3-acetamidobutan-2-ylidene)hydrazine-1-carbodithioate"},
         {"glycosidestereo.smi", "CO[C@@H]1O[C@H](COC(C)=O)[C@H](OC(C)=O)[C@H](OC(C)=O)[C@@H]1OC(C)=O",
          "(2R,3S,4S,5S,6R)-2-((acetyloxy)methyl)-6-methoxyoxane-3,4,5-triyl triacetate"},
+        // A ring polyol's esters of unlike acids: one names it, the others are prefixes.
+        {"mixedpolyolesters.smi", "CC(=O)O[C@@H]1CO[C@H](COC(=O)c2ccccc2)[C@H]1OC(=O)c1ccccc1",
+         "(2R,3R,4R)-4-(acetyloxy)-2-((benzoyloxy)methyl)oxolan-3-yl benzoate"},
         {"bioxirane.smi", "C1OC1C1CO1", "2,2'-bioxirane"},
         {"peroxide.smi", "CC(C)(C)OOC(C)(C)C", "di-tert-butyl peroxide"},
         {"dipeptide.smi", "C[C@H](N)C(=O)N[C@@H](C)C(=O)O", "L-alanyl-L-alanine"},
@@ -969,6 +972,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"dithiolanoloxide.smi", "O=[S@]1C[C@@H](O)CS1", "(1R,4S)-1,2-dithiolan-4-ol 1-oxide"},
         // A ring N-oxide's nitrogen centre beside the amine's own.
         {"pyrrolidineoxide.smi", "C[C@H]1CCC[N@+]1(C)[O-]", "(1S,2S)-1,2-dimethylpyrrolidine 1-oxide"},
+        // An undrawn oxide nitrogen stays open; the carbon's descriptor takes its locant.
+        {"openpyrrolidineoxide.smi", "C[C@H]1CCC[N+]1(C)[O-]", "(2S)-1,2-dimethylpyrrolidine 1-oxide"},
 
         // A named ring's labels: before an acid's word, after another suffix.
         {"labelledringacid.smi", "[2H]c1ccnc(Cl)c1C(=O)O", "2-chloropyridine-3-carboxylic-4-d acid"},
