@@ -545,6 +545,11 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name);
 // then belongs to its carbamothioyl prefix ("(benzoylcarbamothioyl)amino"), not to an amido one.
 bool SNHasAcylthiourea(const vrMolecule& mol);
 
+// The refusal of an acid word whose own prefixes the N-prefixes cannot stand among (a fully
+// substituted parent's, cited without locants); roads that try another form keep it by this text.
+inline constexpr const char* kSNAcidPrefixesBesideNPrefixes =
+    "an acid's prefixes that its amide's N-prefixes cannot stand among";
+
 // Whether the nitrogen is the NH of an acylamino group R-C(=O)-NH- on a carbon that is no acyl
 // carbon, and the amido prefix of such a group ("acetamido", "(cyclohexanecarboxamido)"); the
 // word throws 9999 where the acyl group's acid has prefixes of its own.

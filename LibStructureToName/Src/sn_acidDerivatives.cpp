@@ -73,9 +73,7 @@ const char* const kNoSeniorDerivative =
 const char* const kTiedAmideParents = "several amides whose parents tie but for the groups on their nitrogens";
 const char* const kAlikeAmidesSplit = "alike amides of which the parent would carry some and its prefixes the others";
 const char* const kAlikeAmidesOffParent = "alike amides whose multiplied parent may outrank the parent of the others";
-// An acid word whose own prefixes the N-prefixes cannot stand among (a fully substituted
-// parent's, cited without locants).
-const char* const kAcidPrefixesBesideNPrefixes = "an acid's prefixes that its amide's N-prefixes cannot stand among";
+const char* const kAcidPrefixesBesideNPrefixes = kSNAcidPrefixesBesideNPrefixes;
 const char* const kUnjoinedCarbamates = "several carbamates that no one linking group or polyol joins";
 const char* const kAcylHeteroatom = "an acyl group holding a charged atom or a heteroatom it takes no prefix for";
 const char* const kPolyolAcidsByDescriptors = "esters of one polyol whose acids differ by their descriptors";

@@ -2522,7 +2522,7 @@ bool CiteNPrefixWithCopysOwn(const vrMolecule& copy, const std::string& amide, c
         }
         name = SNCiteWithNPrefixes(tail, amide, {{SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1)}});
     } catch (const SNException& e) {
-        if (keepPrefixRefusal && e.m_text.find("N-prefixes cannot stand among") != std::string::npos)
+        if (keepPrefixRefusal && e.m_text.find(kSNAcidPrefixesBesideNPrefixes) != std::string::npos)
             throw;
         return false;
     }

@@ -1594,6 +1594,8 @@ std::string PartlyPrefixedEstersGroupName(const vrMolecule& mol, const std::vect
             if (groupName.empty() || groupName[0] == '%')
                 continue;
             differ = differ || (!chosen.empty() && chosen != groupName);
+            if (differ)
+                break;
             chosen = groupName;
         }
         if (differ)

@@ -1447,12 +1447,6 @@ bool DiarseneLink(const vrMolecule& mol, const MultipliedLayout& layout)
     return bond >= 0 && SNBondOrder(mol, bond) == 2;
 }
 
-// Carbons, halogens and ether oxygens between carbons, or a sulfur group alone or between two
-// methylene groups: nothing in the linking group can be a principal group, which would make it
-// the parent.
-// Whether the linking group holds no characteristic group but, where `junior` is given, hydroxy,
-// oxo and amino groups on its carbons: they are its prefixes as long as the units carry a group
-// senior to each, and `junior` becomes the most senior of their kinds (else it stays as it was).
 // A hydroxy, oxo, amino or imino group on a carbon of the link: a group junior to the units'
 // principal groups, which `junior` learns of; false without `junior`.
 bool JuniorTerminalGroup(const vrMolecule& mol, int a, int* junior)
@@ -1499,6 +1493,12 @@ bool JuniorAmineNitrogen(const vrMolecule& mol, int a, int* junior)
     return true;
 }
 
+// Carbons, halogens and ether oxygens between carbons, or a sulfur group alone or between two
+// methylene groups: nothing in the linking group can be a principal group, which would make it
+// the parent.
+// Whether the linking group holds no characteristic group but, where `junior` is given, hydroxy,
+// oxo and amino groups on its carbons: they are its prefixes as long as the units carry a group
+// senior to each, and `junior` becomes the most senior of their kinds (else it stays as it was).
 bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, int* junior = nullptr)
 {
     const vrSet& linker = layout.linker;

@@ -2071,6 +2071,9 @@ void Segment::JoinIons()
         }
         DeleteNode(d, true);
     }
+    // Hydrogens the name kept for an anion that no cation met would otherwise be lost unseen.
+    if (keptAnionHydrogens > 0)
+        throw ChemNameExceptionVerbose("The hydrogen word of this salt is not read here", 1);
     // Water of crystallisation and acid addition words after a whole salt join the salt.
     JoinHydrochlorides(*this);
 }
