@@ -3689,19 +3689,25 @@ bool MostNitrogenPrefixes(const vrMolecule& mol, const vrSet& centres, const std
 // -1 where c is bonded to a ring carbon, whose ring would be the unit's parent.
 int AcylChainCarbons(const vrMolecule& mol, int c)
 {
-    int longest = 0;
-    // The chain's open-chain carbons form a forest: a walk that never turns back finds its paths.
-    std::function<void(int, int, int)> walk = [&](int atom, int from, int length) {
-        longest = std::max(longest, length);
-        for (int k = 0; k < vrNatch(mol, atom); ++k)
-            if (const int x = vrAatch(mol, atom, k);
-                x != from && ElementOf(mol, x) == 6 && !vrIsAtomInRing(mol, x) && ChargeOf(mol, x) == 0)
-                walk(x, atom, length + 1);
-    };
     for (int k = 0; k < vrNatch(mol, c); ++k)
         if (const int x = vrAatch(mol, c, k); ElementOf(mol, x) == 6 && vrIsAtomInRing(mol, x))
             return -1;
-    walk(c, -1, 1);
+    // The chain's open-chain carbons form a forest: a walk that never turns back finds its paths.
+    // Kept on a stack of its own, as a long chain would go as deep.
+    int longest = 0;
+    struct Step {
+        int atom, from, length;
+    };
+    std::vector<Step> todo{{c, -1, 1}};
+    while (!todo.empty()) {
+        const Step step = todo.back();
+        todo.pop_back();
+        longest = std::max(longest, step.length);
+        for (int k = 0; k < vrNatch(mol, step.atom); ++k)
+            if (const int x = vrAatch(mol, step.atom, k);
+                x != step.from && ElementOf(mol, x) == 6 && !vrIsAtomInRing(mol, x) && ChargeOf(mol, x) == 0)
+                todo.push_back({x, step.atom, step.length + 1});
+    }
     return longest;
 }
 
