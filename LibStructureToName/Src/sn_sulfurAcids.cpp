@@ -5,6 +5,7 @@
 // becomes the sulfur suffix: the copy numbers exactly as the acid would.
 
 #include "sn_atomHelpers.h"
+#include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
 #include "sn_namedObject.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -583,6 +585,64 @@ std::string SulfurEsterPolyolGroupName(const vrMolecule& mol, int start, const v
     return groupName.empty() || groupName[0] == '%' ? std::string() : groupName;
 }
 
+// The kinds of word one sulfur acid group takes: the acid, its anion or ester, its halide or
+// pseudohalide (the acyl word), its amide and hydrazide.
+enum class SulfurWord { acid, ester, acyl, amide, hydrazide };
+
+// The word of a sulfur group of that kind, from the acid syntax of the kind: the element stem
+// and ending from the central sulfur and its arms ("sulfon" and "ic", "sulfin" and "ate"), then
+// the kind's first word joined to the stem as the acid suffix joins it ("sulfonic acid",
+// "sulfonate", "sulfonyl", "sulfinamide", "sulfonohydrazide").
+std::string SulfurAcidWord(const vrMolecule& mol, int sulfur, const vrSet& arms, SulfurWord kind)
+{
+    const molecularBaseType type = kind == SulfurWord::acid ? baseTypeChalcogenAcid
+        : kind == SulfurWord::ester                         ? baseTypeChalcogenEster
+        : kind == SulfurWord::acyl                          ? baseTypeChalcogenAcidHalide
+                                                            : baseTypeChalcogenAmide;
+    const auto* syntax = dynamic_cast<const SNFGAcid*>(StructName::Instance()->GetFunctionalGroupImpl(type));
+    if (!syntax)
+        ThrowSNUnsupported(kUnsupported);
+    std::string stem, ending;
+    syntax->GetAcidNameOf(mol, SNFunctionalGroupMatch(sulfur, -1, arms), nullptr, stem, ending);
+    if (stem.empty())
+        ThrowSNUnsupported(kUnsupported);
+    // The ester ending shortens "sulfur" as the analogue prefix does ("sulfate").
+    if (kind == SulfurWord::ester && EndsWith(stem, "sulfur"))
+        stem.resize(stem.size() - 2);
+    // The acid and ester words end in the acid's ending, the others in the kind's class word.
+    const std::string first = kind == SulfurWord::acid || kind == SulfurWord::ester ? ending
+        : kind == SulfurWord::acyl                                                  ? "yl"
+        : kind == SulfurWord::amide                                                 ? "amide"
+                                                                                    : "hydrazide";
+    // A consonant meets a consonant through "o" ("sulfonohydrazide").
+    const bool linkO = std::strchr("aeiou", stem.back()) == nullptr && std::strchr("aeiouy", first[0]) == nullptr;
+    return stem + (linkO ? "o" : "") + first + (kind == SulfurWord::acid ? " acid" : "");
+}
+
+std::string SulfurAcidWord(const vrMolecule& mol, const SulfurGroup& g, SulfurWord kind)
+{
+    return SulfurAcidWord(mol, g.sulfur, g.extra, kind);
+}
+
+// `name`, a name ending in the word of the group `g` of kind `from`, with that word turned into
+// the group's word of kind `to` ("methanesulfonic acid" to "methanesulfonate"); false where
+// the name does not end in it.
+bool ReplaceSulfurAcidWord(const vrMolecule& mol, int sulfur, const vrSet& arms, SulfurWord from, SulfurWord to,
+                           std::string& name)
+{
+    const std::string word = SulfurAcidWord(mol, sulfur, arms, from);
+    if (!EndsWith(name, word))
+        return false;
+    name = name.substr(0, name.size() - word.size()) + SulfurAcidWord(mol, sulfur, arms, to);
+    return true;
+}
+
+bool ReplaceSulfurAcidWord(const vrMolecule& mol, const SulfurGroup& g, SulfurWord from, SulfurWord to,
+                           std::string& name)
+{
+    return ReplaceSulfurAcidWord(mol, g.sulfur, g.extra, from, to, name);
+}
+
 // Alike hydrogen sulfate esters of one polyol, the sulfurs' only groups: the polyol's group, then
 // the multiplied anion word ("ethane-1,2-diyl bis(hydrogen sulfate)",
 // "azanediylbis(ethane-2,1-diyl) bis(hydrogen sulfate)"). False where the molecule is not of that
@@ -647,7 +707,11 @@ bool NamePolyolHydrogenSulfates(const vrMolecule& mol, std::string& name)
     }
     if (groupName.empty())
         return false;
-    name = groupName + " " + GetKisMultiplicityPrefix(links.Count()) + "(hydrogen sulfate)";
+    int sulfur = -1;
+    for (int a = acids.NextMem(-1); a >= 0 && sulfur < 0; a = acids.NextMem(a))
+        sulfur = ElementOf(mol, a) == 16 ? a : -1;
+    name = groupName + " " + GetKisMultiplicityPrefix(links.Count()) + "(hydrogen " +
+        SulfurAcidWord(mol, sulfur, vrAlpha_AA(mol, sulfur), SulfurWord::ester) + ")";
     return true;
 }
 
@@ -678,9 +742,9 @@ bool NamePolyolSulfonate(const vrMolecule& mol, const std::vector<SulfurGroup>& 
         vrSet kept = acid;
         kept.SetMem(g.link);
         std::string unit;
-        if (!SNNameSulfurAcid(*SNChangedCopy(mol, kept, {{g.link, 8}}), unit) || !EndsWith(unit, "sulfonic acid"))
+        if (!SNNameSulfurAcid(*SNChangedCopy(mol, kept, {{g.link, 8}}), unit) ||
+            !ReplaceSulfurAcidWord(mol, g, SulfurWord::acid, SulfurWord::ester, unit))
             return false;
-        unit = unit.substr(0, unit.size() - std::string("ic acid").size()) + "ate";
         if (!word.empty() && unit != word)
             return false;
         word = unit;
@@ -776,7 +840,8 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
     // The ester groups' words cite their own descriptors: the acid's copy need keep only those of
     // its atoms.
     const std::string acid = SNNameChangedCopy(mol, acidAtoms, hydroxy, false, &acidAtoms);
-    if (!EndsWith(acid, "sulfonic acid"))
+    std::string anion = acid;
+    if (!ReplaceSulfurAcidWord(mol, groups[0], SulfurWord::acid, SulfurWord::ester, anion))
         ThrowSNUnsupported(kUnsupported);
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<std::string> words = cations;
@@ -793,7 +858,7 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
     std::string cited = SNCiteCountedWords(cationWords);
     const std::string esterText = SNCiteCountedWords(esterWords);
     cited += (cited.empty() || esterText.empty() ? "" : " ") + esterText;
-    name = (cited.empty() ? "" : cited + " ") + acid.substr(0, acid.size() - std::string("ic acid").size()) + "ate";
+    name = (cited.empty() ? "" : cited + " ") + anion;
     return true;
 }
 
@@ -914,25 +979,16 @@ std::string HydroxyInPlaceOfIodo(const std::string& copyName)
 // acid halide's suffix is "sulfonyl" and its halide follows as a class word (" dichloride").
 std::string SulfurAcidSuffix(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& classWord)
 {
-    // The stem from the chalcogen acid syntax: the sulfur with its oxo atoms and its one arm.
-    const auto* acid =
-        dynamic_cast<const SNFGAcid*>(StructName::Instance()->GetFunctionalGroupImpl(baseTypeChalcogenAcid));
-    if (!acid)
-        ThrowSNUnsupported(kUnsupported);
-    std::string suffix, ending;
-    acid->GetAcidNameOf(mol, SNFunctionalGroupMatch(groups[0].sulfur, -1, groups[0].extra), nullptr, suffix, ending);
-    if (groups[0].halogen != 0) {
-        const char* halide = groups[0].halogen == kAzideGroup ? "azide"
-            : groups[0].halogen == kCyanideGroup              ? "cyanide"
-            : groups[0].halogen == 9                          ? "fluoride"
-            : groups[0].halogen == 17                         ? "chloride"
-            : groups[0].halogen == 35                         ? "bromide"
-                                                              : "iodide";
+    const SulfurGroup& g = groups[0];
+    if (g.halogen != 0) {
+        const std::string halide = g.halogen == kAzideGroup ? "azide"
+            : g.halogen == kCyanideGroup                    ? "cyanide"
+                                                            : GetHalogenFunctionalClassName(g.halogen);
         classWord = std::string(" ") +
             (groups.size() > 1 ? GetMultiplicityPrefix(static_cast<int>(groups.size()), false) : "") + halide;
-        return suffix + "yl";
+        return SulfurAcidWord(mol, g, SulfurWord::acyl);
     }
-    return suffix + (groups[0].hydrazide ? "ohydrazide" : groups[0].amide ? "amide" : ending + " acid");
+    return SulfurAcidWord(mol, g, g.hydrazide ? SulfurWord::hydrazide : g.amide ? SulfurWord::amide : SulfurWord::acid);
 }
 
 // The suffix and class word of one of the alike groups, as each unit of a multiplicative name
@@ -1134,7 +1190,13 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
                 throw;
             return false;
         }
-        const std::string word = "(" + acid.substr(0, acid.size() - std::string("ic acid").size()) + "yl)";
+        // The other half's acyl word from its sulfur and oxo atoms ("(methanesulfonyl)"); the
+        // nitrogen joins both sulfurs, so it is no arm of one acid.
+        const size_t other = parent == 0 ? 1 : 0;
+        std::string word = acid;
+        if (!ReplaceSulfurAcidWord(mol, sulfurs[other], oxos[other], SulfurWord::acid, SulfurWord::acyl, word))
+            return false;
+        word = "(" + word + ")";
         return CiteSulfonamideNPrefix(mol, sulfurs[static_cast<size_t>(parent)],
                                       parentHalf - oxos[static_cast<size_t>(parent)], amide, word, name, thirdEntry,
                                       !alike, !alike);
@@ -1258,11 +1320,21 @@ bool NameSulfonohydrazideWithNPrimeGroups(const vrMolecule& mol, std::string& na
             return false;
         }
     }
-    const std::string ending = "sulfonamide";
-    if (!EndsWith(amide, ending) || EndsWith(amide, "disulfonamide") || EndsWith(amide, "trisulfonamide"))
+    // The amide's word turns into the hydrazide's, both from the sulfur with its oxo atoms and
+    // the inner nitrogen.
+    int sulfur = -1;
+    for (int k = 0; k < vrNatch(mol, inner); ++k)
+        if (ElementOf(mol, vrAatch(mol, inner, k)) == 16)
+            sulfur = vrAatch(mol, inner, k);
+    vrSet arms;
+    if (sulfur < 0 || !IsSulfonylOnNitrogen(mol, sulfur, inner, arms))
         return false;
-    name = amide.substr(0, amide.size() - ending.size()) + "sulfonohydrazide";
-    return true;
+    arms.SetMem(inner);
+    const std::string ending = SulfurAcidWord(mol, sulfur, arms, SulfurWord::amide);
+    if (EndsWith(amide, "di" + ending) || EndsWith(amide, "tri" + ending))
+        return false;
+    name = amide;
+    return ReplaceSulfurAcidWord(mol, sulfur, arms, SulfurWord::amide, SulfurWord::hydrazide, name);
 }
 
 // Alike sulfonamides whose NH nitrogens one carbon group joins: a multiplicative name with the
@@ -2408,7 +2480,8 @@ bool NameSulfonateIminiumInnerSalt(const vrMolecule& mol, const std::vector<Sulf
             for (size_t s = copyName.find("sulfanyl"); s != std::string::npos; s = copyName.find("sulfanyl", s))
                 copyName.replace(s, 8, "sulfo");
         }
-        name = SuffixInPlaceOfOl(copyName, 1, "sulfonate");
+        const auto anion = std::find_if(groups.begin(), groups.end(), [](const SulfurGroup& g) { return g.anion; });
+        name = SuffixInPlaceOfOl(copyName, 1, SulfurAcidWord(mol, *anion, SulfurWord::ester));
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
@@ -2485,9 +2558,10 @@ bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& na
         std::string acid;
         vrSet acidAtoms = prefixAtoms + only + oxo;
         acidAtoms.SetMem(parentCarbon);
-        if (!SNNameSulfurAcid(*SNChangedCopy(mol, acidAtoms, {{parentCarbon, 8}}), acid) || !EndsWith(acid, "ic acid"))
+        if (!SNNameSulfurAcid(*SNChangedCopy(mol, acidAtoms, {{parentCarbon, 8}}), acid) ||
+            !ReplaceSulfurAcidWord(mol, sulfur, oxo, SulfurWord::acid, SulfurWord::acyl, acid))
             ThrowSNUnsupported(kUnsupported);
-        name = locants + "(" + acid.substr(0, acid.size() - 7) + "yl)" + hydride;
+        name = locants + "(" + acid + ")" + hydride;
         return true;
     }
     // Identical units on either side make the sulfur group the link of a multiplicative name.
