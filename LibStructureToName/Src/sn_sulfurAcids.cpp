@@ -899,12 +899,16 @@ vrSet StandInHydroxyOxygens(const vrMolecule& mol, const vrSet& taken)
 
 // The copy's name with its iodo prefixes read as hydroxy. Both are simple prefixes, so the
 // copy numbers and orders them as it would the hydroxy groups, also inside compound prefixes
-// ("3,3-bis(2-hydroxyethyl)triaz-1-en-1-yl"), unless another prefix falls between the two in
-// the alphabet: those are refused.
+// ("3,3-bis(2-hydroxyethyl)triaz-1-en-1-yl"), unless a prefix beside one of them, in the same
+// enclosure, falls between the two in the alphabet: those are refused. Words inside other
+// enclosures are ordered among themselves only ("(4-(diethyliminio)cyclohexa-2,5-dien-1-
+// ylidene)" beside a hydroxy prefix of the parent).
 std::string HydroxyInPlaceOfIodo(const std::string& copyName)
 {
     std::string plain;
+    std::vector<size_t> source;  // where each letter of the plain text stands in the name
     for (size_t i = 0; i < copyName.size(); ++i) {
+        source.push_back(i);
         if (copyName[i] == '<') {
             const size_t close = copyName.find('>', i);
             if (close == std::string::npos)
@@ -915,6 +919,7 @@ std::string HydroxyInPlaceOfIodo(const std::string& copyName)
         }
         plain += static_cast<char>(std::tolower(static_cast<unsigned char>(copyName[i])));
     }
+    source.push_back(copyName.size());
     // The multiplied unit of a multiplicative name, enclosed at its end after the multiplier
     // ("7,7'-azanediylbis(4-iodonaphthalen-2-ol)"), orders its prefixes as a name does.
     size_t unitOpen = std::string::npos;
@@ -932,16 +937,58 @@ std::string HydroxyInPlaceOfIodo(const std::string& copyName)
             }
         }
     }
-    int depth = 0;
+    auto asHydroxy = [](std::string text) {
+        for (size_t at = text.find("iodo"); at != std::string::npos; at = text.find("iodo", at + 7))
+            text.replace(at, 4, "hydroxy");
+        return text;
+    };
+    // The words of one enclosure, each as it sorts now and once the iodo prefixes read hydroxy;
+    // a word may sort with or without its multiplier, so both forms are kept.
+    struct Word {
+        std::vector<std::string> now;
+        std::string then;
+    };
+    auto check = [](const std::vector<Word>& words) {
+        for (const Word& changed : words) {
+            if (changed.now.front() == changed.then)
+                continue;
+            for (const Word& other : words) {
+                if (&other == &changed)
+                    continue;
+                for (const std::string& key : other.now) {
+                    const std::string& keyThen = other.now.front() == other.then ? key : other.then;
+                    if ((changed.now.front() < key) != (changed.then < keyThen))
+                        ThrowSNUnsupported(kUnsupported);
+                }
+            }
+        }
+    };
+    std::vector<std::vector<Word>> open(1);
+    std::vector<size_t> starts;
     for (size_t i = 0; i < plain.size();) {
         const char ch = plain[i];
         if (ch == '(' || ch == '[' || ch == '{') {
-            depth += i == unitOpen ? 0 : 1;
+            if (i != unitOpen) {
+                open.emplace_back();
+                starts.push_back(i);
+            }
             ++i;
             continue;
         }
         if (ch == ')' || ch == ']' || ch == '}') {
-            depth -= unitOpen != std::string::npos && i == plain.size() - 1 ? 0 : 1;
+            const bool unitClose = unitOpen != std::string::npos && i == plain.size() - 1;
+            if (!unitClose && !starts.empty()) {
+                check(open.back());
+                open.pop_back();
+                // The enclosed prefix sorts among its siblings by its letters.
+                const std::string text =
+                    copyName.substr(source[starts.back() + 1], source[i] - source[starts.back() + 1]);
+                starts.pop_back();
+                std::string letters = SNLettersOfCompoundPrefix(text);
+                for (char& c : letters)
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                open.back().push_back({{letters}, asHydroxy(letters)});
+            }
             ++i;
             continue;
         }
@@ -952,23 +999,26 @@ std::string HydroxyInPlaceOfIodo(const std::string& copyName)
         size_t end = i;
         while (end < plain.size() && std::isalpha(static_cast<unsigned char>(plain[end])))
             ++end;
-        std::string word = plain.substr(i, end - i);
+        const std::string word = plain.substr(i, end - i);
+        Word entry{{word}, asHydroxy(word)};
         for (const char* m : {"tetra", "tris", "tri", "bis", "di"})
             if (word.rfind(m, 0) == 0 && word.size() > std::string(m).size()) {
                 const std::string rest = word.substr(std::string(m).size());
-                if (rest.rfind("iodo", 0) == 0 || (rest > "hydroxy" && rest < "iodo"))
-                    word = rest;
+                entry.now.push_back(rest);
+                if (rest.rfind("iodo", 0) == 0)
+                    entry = {{rest}, asHydroxy(rest)};
                 break;
             }
         // Inside a compound prefix a hydroxy prefix after a closing mark is enclosed
         // ("(4-aminophenyl)(hydroxy)methyl"), an iodo prefix is not.
-        if (word.rfind("iodo", 0) == 0 && depth > 0 && i > 0 &&
+        if (entry.now.front().rfind("iodo", 0) == 0 && !starts.empty() && i > 0 &&
             (plain[i - 1] == ')' || plain[i - 1] == ']' || plain[i - 1] == '}'))
             ThrowSNUnsupported(kUnsupported);
-        if (word > "hydroxy" && word < "iodo")
-            ThrowSNUnsupported(kUnsupported);
+        open.back().push_back(entry);
         i = end;
     }
+    for (const std::vector<Word>& words : open)
+        check(words);
     std::string name = copyName;
     for (size_t at = name.find("iodo"); at != std::string::npos; at = name.find("iodo", at + 7))
         name.replace(at, 4, "hydroxy");
