@@ -643,6 +643,66 @@ bool ReplaceSulfurAcidWord(const vrMolecule& mol, const SulfurGroup& g, SulfurWo
     return ReplaceSulfurAcidWord(mol, g.sulfur, g.extra, from, to, name);
 }
 
+// A free sulfonic acid group S(=O)(=O)OH on the atom `on`: its sulfur, or -1.
+int FreeSulfoSulfur(const vrMolecule& mol, int s, int on)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 4)
+        return -1;
+    int oxo = 0, hydroxy = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int x = vrAatch(mol, s, k);
+        if (x == on)
+            continue;
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (ElementOf(mol, x) != 8 || mol.GetAtom(x)->GetCharge() != 0 || HeavyNeighbourCount(mol, x) != 1)
+            return -1;
+        oxo += order == 2 ? 1 : 0;
+        hydroxy += order == 1 && HydrogenCount(mol, x) == 1 ? 1 : 0;
+    }
+    return oxo == 2 && hydroxy == 1 ? s : -1;
+}
+
+// A nitrogen holding three free sulfonic acid groups and nothing else, the whole structure: one
+// acid with its nitrogen is sulfamic acid, the parent (an acid group cannot be the parent hydride
+// of another), the other two its sulfo prefixes ("N,N-disulfosulfamic acid"). False where the
+// molecule is not of that form.
+bool NameSulfoSulfamicAcid(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    int n = -1;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 7) {
+            if (n >= 0)
+                return false;
+            n = a;
+        }
+    if (n < 0 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 || vrNatch(mol, n) != 3)
+        return false;
+    vrSet acid;
+    for (int k = 0; k < 3; ++k) {
+        const int s = FreeSulfoSulfur(mol, vrAatch(mol, n, k), n);
+        if (s < 0 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+            return false;
+        if (k == 0) {
+            acid = vrAlpha_AA(mol, s);
+            acid.SetMem(s);
+        }
+    }
+    // The parent's word from its acid alone, the other sulfurs taken off its nitrogen.
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> sulfamic = SNChangedCopy(mol, acid, {}, &toCopy);
+    const int s = vrAatch(mol, n, 0);
+    vrSet arms;
+    for (int a = acid.NextMem(-1); a >= 0; a = acid.NextMem(a))
+        if (a != s)
+            arms.SetMem(toCopy[static_cast<size_t>(a)]);
+    name =
+        "<i>N</i>,<i>N</i>-disulfo" + SulfurAcidWord(*sulfamic, toCopy[static_cast<size_t>(s)], arms, SulfurWord::acid);
+    return true;
+}
+
 // Alike hydrogen sulfate esters of one polyol, the sulfurs' only groups: the polyol's group, then
 // the multiplied anion word ("ethane-1,2-diyl bis(hydrogen sulfate)",
 // "azanediylbis(ethane-2,1-diyl) bis(hydrogen sulfate)"). False where the molecule is not of that
@@ -1708,7 +1768,7 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         return sulfur &&
             (NameDisulfonylAmine(mol, name) || NameSulfonylSulfanylideneAmide(mol, name) ||
              SNNameSulfanone(mol, name) || NameSulfonohydrazideWithNPrimeGroups(mol, name) ||
-             NamePolyolHydrogenSulfates(mol, name));
+             NamePolyolHydrogenSulfates(mol, name) || NameSulfoSulfamicAcid(mol, name));
     // A free phosphonic or arsonic acid outranks sulfonamides, which are then its prefixes.
     if (groups.empty() || (groups[0].amide && SNHasFreePhosphorusOrArsenicAcid(mol)))
         return false;

@@ -472,8 +472,15 @@ TEST_F(SNSulfurAndInorganicEstersTest, SulfamicAcidAndSulfuricDiamides)
         {"NS(=O)(=O)NC", "<i>N</i>-methylsulfuric diamide"},
         {"CNS(=O)(=O)N(C)CC", "<i>N</i>-ethyl-<i>N</i>,<i>N</i>'-dimethylsulfuric diamide"},
         {"CCNS(=O)(=O)N(C)C", "<i>N</i>'-ethyl-<i>N</i>,<i>N</i>-dimethylsulfuric diamide"},
+        // Three sulfonic acids on one nitrogen: one with the nitrogen is the parent acid.
+        {"OS(=O)(=O)N(S(O)(=O)=O)S(O)(=O)=O", "<i>N</i>,<i>N</i>-disulfosulfamic acid"},
     };
     Expect(cases);
+    ExpectReadBack({"OS(=O)(=O)N(S(O)(=O)=O)S(O)(=O)=O"});
+    // Its salts, and a carbon group in place of a hydroxy group, are other roads' forms.
+    for (const char* smiles :
+         {"[O-]S(=O)(=O)N(S([O-])(=O)=O)S([O-])(=O)=O.[K+].[K+].[K+]", "CS(=O)(=O)N(S(O)(=O)=O)S(O)(=O)=O"})
+        EXPECT_NE(Name(smiles), "<i>N</i>,<i>N</i>-disulfosulfamic acid") << smiles;
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, TwoPhosphonicAcidsOnOneCarbonGroup)
