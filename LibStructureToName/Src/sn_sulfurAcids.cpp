@@ -312,10 +312,43 @@ bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
     return carbons == 1 && link >= 0 && (group.oxo == 1 || group.oxo == 2);
 }
 
+// An imine nitrogen outside rings, =N- between a carbon that carries only carbons and hydrogens
+// and a carbon or ring nitrogen: an ylideneamino prefix ("(cyclohexylideneamino)"), junior to
+// alcohols and thiols. A heteroatom on the imine's carbon would make an amidine, imidate or
+// hydrazone, which outrank them.
+bool IsPlainImineNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        vrValence(mol, n) != 3 || HeavyNeighbourCount(mol, n) != 2)
+        return false;
+    int carbon = -1, other = -1;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+        if (ElementOf(mol, x) == 1)
+            continue;
+        if (order == 2 && ElementOf(mol, x) == 6 && carbon < 0)
+            carbon = x;
+        else if (order == 1 &&
+                 (ElementOf(mol, x) == 6 ||
+                  (ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && IsParentHeteroatom(mol, x))))
+            other = x;
+        else
+            return false;
+    }
+    if (carbon < 0 || other < 0 || mol.GetAtom(carbon)->GetCharge() != 0)
+        return false;
+    for (int k = 0; k < vrNatch(mol, carbon); ++k)
+        if (const int y = vrAatch(mol, carbon, k); y != n && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)
+            return false;
+    return true;
+}
+
 // Atoms beside the sulfur groups may only be those that stay prefixes of an alcohol: amines,
-// ethers, sulfides, disulfides, sulfoxides and sulfones between carbons, nitro groups, halogens, and azo and
-// hydrazine units on carbon.
-bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
+// imines, ethers, sulfides, disulfides, sulfoxides and sulfones between carbons, nitro groups,
+// halogens, and azo and hydrazine units on carbon. Imines only where asked: the sulfonic acids
+// beside them take another road, which keeps their retained ylidene words.
+bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken, bool imines = false)
 {
     vrSet nitroOxygens;
     for (int a = 0; a < mol.GetNA(); ++a) {
@@ -353,7 +386,8 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
             continue;
         bool ok = false;
         if (e == 7 &&
-            (SNDiazenePartner(mol, a) >= 0 || SNHydrazinePartner(mol, a) >= 0 || SNTriazeneMiddle(mol, a) >= 0)) {
+            (SNDiazenePartner(mol, a) >= 0 || SNHydrazinePartner(mol, a) >= 0 || SNTriazeneMiddle(mol, a) >= 0 ||
+             (imines && IsPlainImineNitrogen(mol, a)))) {
             ok = true;
         } else if (e == 7 && atom->GetCharge() == 0) {
             // An amine nitrogen: carbons on single bonds only.
@@ -2803,7 +2837,7 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
                     oxides.SetMem(o);
                 }
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-        !OnlyJuniorGroups(mol, thiols + oxides) || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        !OnlyJuniorGroups(mol, thiols + oxides, true) || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupported);
     // The alcohol with oxygen for each thiol sulfur numbers as the thiol does: both groups outrank
     // every group allowed beside them.
