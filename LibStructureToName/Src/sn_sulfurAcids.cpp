@@ -5,6 +5,7 @@
 // becomes the sulfur suffix: the copy numbers exactly as the acid would.
 
 #include "sn_atomHelpers.h"
+#include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
 #include "sn_namedObject.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -310,10 +312,43 @@ bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
     return carbons == 1 && link >= 0 && (group.oxo == 1 || group.oxo == 2);
 }
 
+// An imine nitrogen outside rings, =N- between a carbon that carries only carbons and hydrogens
+// and a carbon or ring nitrogen: an ylideneamino prefix ("(cyclohexylideneamino)"), junior to
+// alcohols and thiols. A heteroatom on the imine's carbon would make an amidine, imidate or
+// hydrazone, which outrank them.
+bool IsPlainImineNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        vrValence(mol, n) != 3 || HeavyNeighbourCount(mol, n) != 2)
+        return false;
+    int carbon = -1, other = -1;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+        if (ElementOf(mol, x) == 1)
+            continue;
+        if (order == 2 && ElementOf(mol, x) == 6 && carbon < 0)
+            carbon = x;
+        else if (order == 1 &&
+                 (ElementOf(mol, x) == 6 ||
+                  (ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && IsParentHeteroatom(mol, x))))
+            other = x;
+        else
+            return false;
+    }
+    if (carbon < 0 || other < 0 || mol.GetAtom(carbon)->GetCharge() != 0)
+        return false;
+    for (int k = 0; k < vrNatch(mol, carbon); ++k)
+        if (const int y = vrAatch(mol, carbon, k); y != n && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)
+            return false;
+    return true;
+}
+
 // Atoms beside the sulfur groups may only be those that stay prefixes of an alcohol: amines,
-// ethers, sulfides, disulfides, sulfoxides and sulfones between carbons, nitro groups, halogens, and azo and
-// hydrazine units on carbon.
-bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
+// imines, ethers, sulfides, disulfides, sulfoxides and sulfones between carbons, nitro groups,
+// halogens, and azo and hydrazine units on carbon. Imines only where asked: the sulfonic acids
+// beside them take another road, which keeps their retained ylidene words.
+bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken, bool imines = false)
 {
     vrSet nitroOxygens;
     for (int a = 0; a < mol.GetNA(); ++a) {
@@ -351,7 +386,8 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
             continue;
         bool ok = false;
         if (e == 7 &&
-            (SNDiazenePartner(mol, a) >= 0 || SNHydrazinePartner(mol, a) >= 0 || SNTriazeneMiddle(mol, a) >= 0)) {
+            (SNDiazenePartner(mol, a) >= 0 || SNHydrazinePartner(mol, a) >= 0 || SNTriazeneMiddle(mol, a) >= 0 ||
+             (imines && IsPlainImineNitrogen(mol, a)))) {
             ok = true;
         } else if (e == 7 && atom->GetCharge() == 0) {
             // An amine nitrogen: carbons on single bonds only.
@@ -583,6 +619,124 @@ std::string SulfurEsterPolyolGroupName(const vrMolecule& mol, int start, const v
     return groupName.empty() || groupName[0] == '%' ? std::string() : groupName;
 }
 
+// The kinds of word one sulfur acid group takes: the acid, its anion or ester, its halide or
+// pseudohalide (the acyl word), its amide and hydrazide.
+enum class SulfurWord { acid, ester, acyl, amide, hydrazide };
+
+// The word of a sulfur group of that kind, from the acid syntax of the kind: the element stem
+// and ending from the central sulfur and its arms ("sulfon" and "ic", "sulfin" and "ate"), then
+// the kind's first word joined to the stem as the acid suffix joins it ("sulfonic acid",
+// "sulfonate", "sulfonyl", "sulfinamide", "sulfonohydrazide").
+std::string SulfurAcidWord(const vrMolecule& mol, int sulfur, const vrSet& arms, SulfurWord kind)
+{
+    const molecularBaseType type = kind == SulfurWord::acid ? baseTypeChalcogenAcid
+        : kind == SulfurWord::ester                         ? baseTypeChalcogenEster
+        : kind == SulfurWord::acyl                          ? baseTypeChalcogenAcidHalide
+                                                            : baseTypeChalcogenAmide;
+    const auto* syntax = dynamic_cast<const SNFGAcid*>(StructName::Instance()->GetFunctionalGroupImpl(type));
+    if (!syntax)
+        ThrowSNUnsupported(kUnsupported);
+    std::string stem, ending;
+    syntax->GetAcidNameOf(mol, SNFunctionalGroupMatch(sulfur, -1, arms), nullptr, stem, ending);
+    if (stem.empty())
+        ThrowSNUnsupported(kUnsupported);
+    // The ester ending shortens "sulfur" as the analogue prefix does ("sulfate").
+    if (kind == SulfurWord::ester && EndsWith(stem, "sulfur"))
+        stem.resize(stem.size() - 2);
+    // The acid and ester words end in the acid's ending, the others in the kind's class word.
+    const std::string first = kind == SulfurWord::acid || kind == SulfurWord::ester ? ending
+        : kind == SulfurWord::acyl                                                  ? "yl"
+        : kind == SulfurWord::amide                                                 ? "amide"
+                                                                                    : "hydrazide";
+    // A consonant meets a consonant through "o" ("sulfonohydrazide").
+    const bool linkO = std::strchr("aeiou", stem.back()) == nullptr && std::strchr("aeiouy", first[0]) == nullptr;
+    return stem + (linkO ? "o" : "") + first + (kind == SulfurWord::acid ? " acid" : "");
+}
+
+std::string SulfurAcidWord(const vrMolecule& mol, const SulfurGroup& g, SulfurWord kind)
+{
+    return SulfurAcidWord(mol, g.sulfur, g.extra, kind);
+}
+
+// `name`, a name ending in the word of the group `g` of kind `from`, with that word turned into
+// the group's word of kind `to` ("methanesulfonic acid" to "methanesulfonate"); false where
+// the name does not end in it.
+bool ReplaceSulfurAcidWord(const vrMolecule& mol, int sulfur, const vrSet& arms, SulfurWord from, SulfurWord to,
+                           std::string& name)
+{
+    const std::string word = SulfurAcidWord(mol, sulfur, arms, from);
+    if (!EndsWith(name, word))
+        return false;
+    name = name.substr(0, name.size() - word.size()) + SulfurAcidWord(mol, sulfur, arms, to);
+    return true;
+}
+
+bool ReplaceSulfurAcidWord(const vrMolecule& mol, const SulfurGroup& g, SulfurWord from, SulfurWord to,
+                           std::string& name)
+{
+    return ReplaceSulfurAcidWord(mol, g.sulfur, g.extra, from, to, name);
+}
+
+// A free sulfonic acid group S(=O)(=O)OH on the atom `on`: its sulfur, or -1.
+int FreeSulfoSulfur(const vrMolecule& mol, int s, int on)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 4)
+        return -1;
+    int oxo = 0, hydroxy = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int x = vrAatch(mol, s, k);
+        if (x == on)
+            continue;
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (ElementOf(mol, x) != 8 || mol.GetAtom(x)->GetCharge() != 0 || HeavyNeighbourCount(mol, x) != 1)
+            return -1;
+        oxo += order == 2 ? 1 : 0;
+        hydroxy += order == 1 && HydrogenCount(mol, x) == 1 ? 1 : 0;
+    }
+    return oxo == 2 && hydroxy == 1 ? s : -1;
+}
+
+// A nitrogen holding three free sulfonic acid groups and nothing else, the whole structure: one
+// acid with its nitrogen is sulfamic acid, the parent (an acid group cannot be the parent hydride
+// of another), the other two its sulfo prefixes ("N,N-disulfosulfamic acid"). False where the
+// molecule is not of that form.
+bool NameSulfoSulfamicAcid(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    int n = -1;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 7) {
+            if (n >= 0)
+                return false;
+            n = a;
+        }
+    if (n < 0 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 || vrNatch(mol, n) != 3)
+        return false;
+    vrSet acid;
+    for (int k = 0; k < 3; ++k) {
+        const int s = FreeSulfoSulfur(mol, vrAatch(mol, n, k), n);
+        if (s < 0 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+            return false;
+        if (k == 0) {
+            acid = vrAlpha_AA(mol, s);
+            acid.SetMem(s);
+        }
+    }
+    // The parent's word from its acid alone, the other sulfurs taken off its nitrogen.
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> sulfamic = SNChangedCopy(mol, acid, {}, &toCopy);
+    const int s = vrAatch(mol, n, 0);
+    vrSet arms;
+    for (int a = acid.NextMem(-1); a >= 0; a = acid.NextMem(a))
+        if (a != s)
+            arms.SetMem(toCopy[static_cast<size_t>(a)]);
+    name =
+        "<i>N</i>,<i>N</i>-disulfo" + SulfurAcidWord(*sulfamic, toCopy[static_cast<size_t>(s)], arms, SulfurWord::acid);
+    return true;
+}
+
 // Alike hydrogen sulfate esters of one polyol, the sulfurs' only groups: the polyol's group, then
 // the multiplied anion word ("ethane-1,2-diyl bis(hydrogen sulfate)",
 // "azanediylbis(ethane-2,1-diyl) bis(hydrogen sulfate)"). False where the molecule is not of that
@@ -647,7 +801,11 @@ bool NamePolyolHydrogenSulfates(const vrMolecule& mol, std::string& name)
     }
     if (groupName.empty())
         return false;
-    name = groupName + " " + GetKisMultiplicityPrefix(links.Count()) + "(hydrogen sulfate)";
+    int sulfur = -1;
+    for (int a = acids.NextMem(-1); a >= 0 && sulfur < 0; a = acids.NextMem(a))
+        sulfur = ElementOf(mol, a) == 16 ? a : -1;
+    name = groupName + " " + GetKisMultiplicityPrefix(links.Count()) + "(hydrogen " +
+        SulfurAcidWord(mol, sulfur, vrAlpha_AA(mol, sulfur), SulfurWord::ester) + ")";
     return true;
 }
 
@@ -678,9 +836,9 @@ bool NamePolyolSulfonate(const vrMolecule& mol, const std::vector<SulfurGroup>& 
         vrSet kept = acid;
         kept.SetMem(g.link);
         std::string unit;
-        if (!SNNameSulfurAcid(*SNChangedCopy(mol, kept, {{g.link, 8}}), unit) || !EndsWith(unit, "sulfonic acid"))
+        if (!SNNameSulfurAcid(*SNChangedCopy(mol, kept, {{g.link, 8}}), unit) ||
+            !ReplaceSulfurAcidWord(mol, g, SulfurWord::acid, SulfurWord::ester, unit))
             return false;
-        unit = unit.substr(0, unit.size() - std::string("ic acid").size()) + "ate";
         if (!word.empty() && unit != word)
             return false;
         word = unit;
@@ -776,7 +934,8 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
     // The ester groups' words cite their own descriptors: the acid's copy need keep only those of
     // its atoms.
     const std::string acid = SNNameChangedCopy(mol, acidAtoms, hydroxy, false, &acidAtoms);
-    if (!EndsWith(acid, "sulfonic acid"))
+    std::string anion = acid;
+    if (!ReplaceSulfurAcidWord(mol, groups[0], SulfurWord::acid, SulfurWord::ester, anion))
         ThrowSNUnsupported(kUnsupported);
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<std::string> words = cations;
@@ -793,7 +952,7 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
     std::string cited = SNCiteCountedWords(cationWords);
     const std::string esterText = SNCiteCountedWords(esterWords);
     cited += (cited.empty() || esterText.empty() ? "" : " ") + esterText;
-    name = (cited.empty() ? "" : cited + " ") + acid.substr(0, acid.size() - std::string("ic acid").size()) + "ate";
+    name = (cited.empty() ? "" : cited + " ") + anion;
     return true;
 }
 
@@ -834,12 +993,16 @@ vrSet StandInHydroxyOxygens(const vrMolecule& mol, const vrSet& taken)
 
 // The copy's name with its iodo prefixes read as hydroxy. Both are simple prefixes, so the
 // copy numbers and orders them as it would the hydroxy groups, also inside compound prefixes
-// ("3,3-bis(2-hydroxyethyl)triaz-1-en-1-yl"), unless another prefix falls between the two in
-// the alphabet: those are refused.
+// ("3,3-bis(2-hydroxyethyl)triaz-1-en-1-yl"), unless a prefix beside one of them, in the same
+// enclosure, falls between the two in the alphabet: those are refused. Words inside other
+// enclosures are ordered among themselves only ("(4-(diethyliminio)cyclohexa-2,5-dien-1-
+// ylidene)" beside a hydroxy prefix of the parent).
 std::string HydroxyInPlaceOfIodo(const std::string& copyName)
 {
     std::string plain;
+    std::vector<size_t> source;  // where each letter of the plain text stands in the name
     for (size_t i = 0; i < copyName.size(); ++i) {
+        source.push_back(i);
         if (copyName[i] == '<') {
             const size_t close = copyName.find('>', i);
             if (close == std::string::npos)
@@ -850,6 +1013,7 @@ std::string HydroxyInPlaceOfIodo(const std::string& copyName)
         }
         plain += static_cast<char>(std::tolower(static_cast<unsigned char>(copyName[i])));
     }
+    source.push_back(copyName.size());
     // The multiplied unit of a multiplicative name, enclosed at its end after the multiplier
     // ("7,7'-azanediylbis(4-iodonaphthalen-2-ol)"), orders its prefixes as a name does.
     size_t unitOpen = std::string::npos;
@@ -867,16 +1031,58 @@ std::string HydroxyInPlaceOfIodo(const std::string& copyName)
             }
         }
     }
-    int depth = 0;
+    auto asHydroxy = [](std::string text) {
+        for (size_t at = text.find("iodo"); at != std::string::npos; at = text.find("iodo", at + 7))
+            text.replace(at, 4, "hydroxy");
+        return text;
+    };
+    // The words of one enclosure, each as it sorts now and once the iodo prefixes read hydroxy;
+    // a word may sort with or without its multiplier, so both forms are kept.
+    struct Word {
+        std::vector<std::string> now;
+        std::string then;
+    };
+    auto check = [](const std::vector<Word>& words) {
+        for (const Word& changed : words) {
+            if (changed.now.front() == changed.then)
+                continue;
+            for (const Word& other : words) {
+                if (&other == &changed)
+                    continue;
+                for (const std::string& key : other.now) {
+                    const std::string& keyThen = other.now.front() == other.then ? key : other.then;
+                    if ((changed.now.front() < key) != (changed.then < keyThen))
+                        ThrowSNUnsupported(kUnsupported);
+                }
+            }
+        }
+    };
+    std::vector<std::vector<Word>> open(1);
+    std::vector<size_t> starts;
     for (size_t i = 0; i < plain.size();) {
         const char ch = plain[i];
         if (ch == '(' || ch == '[' || ch == '{') {
-            depth += i == unitOpen ? 0 : 1;
+            if (i != unitOpen) {
+                open.emplace_back();
+                starts.push_back(i);
+            }
             ++i;
             continue;
         }
         if (ch == ')' || ch == ']' || ch == '}') {
-            depth -= unitOpen != std::string::npos && i == plain.size() - 1 ? 0 : 1;
+            const bool unitClose = unitOpen != std::string::npos && i == plain.size() - 1;
+            if (!unitClose && !starts.empty()) {
+                check(open.back());
+                open.pop_back();
+                // The enclosed prefix sorts among its siblings by its letters.
+                const std::string text =
+                    copyName.substr(source[starts.back() + 1], source[i] - source[starts.back() + 1]);
+                starts.pop_back();
+                std::string letters = SNLettersOfCompoundPrefix(text);
+                for (char& c : letters)
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                open.back().push_back({{letters}, asHydroxy(letters)});
+            }
             ++i;
             continue;
         }
@@ -887,23 +1093,26 @@ std::string HydroxyInPlaceOfIodo(const std::string& copyName)
         size_t end = i;
         while (end < plain.size() && std::isalpha(static_cast<unsigned char>(plain[end])))
             ++end;
-        std::string word = plain.substr(i, end - i);
+        const std::string word = plain.substr(i, end - i);
+        Word entry{{word}, asHydroxy(word)};
         for (const char* m : {"tetra", "tris", "tri", "bis", "di"})
             if (word.rfind(m, 0) == 0 && word.size() > std::string(m).size()) {
                 const std::string rest = word.substr(std::string(m).size());
-                if (rest.rfind("iodo", 0) == 0 || (rest > "hydroxy" && rest < "iodo"))
-                    word = rest;
+                entry.now.push_back(rest);
+                if (rest.rfind("iodo", 0) == 0)
+                    entry = {{rest}, asHydroxy(rest)};
                 break;
             }
         // Inside a compound prefix a hydroxy prefix after a closing mark is enclosed
         // ("(4-aminophenyl)(hydroxy)methyl"), an iodo prefix is not.
-        if (word.rfind("iodo", 0) == 0 && depth > 0 && i > 0 &&
+        if (entry.now.front().rfind("iodo", 0) == 0 && !starts.empty() && i > 0 &&
             (plain[i - 1] == ')' || plain[i - 1] == ']' || plain[i - 1] == '}'))
             ThrowSNUnsupported(kUnsupported);
-        if (word > "hydroxy" && word < "iodo")
-            ThrowSNUnsupported(kUnsupported);
+        open.back().push_back(entry);
         i = end;
     }
+    for (const std::vector<Word>& words : open)
+        check(words);
     std::string name = copyName;
     for (size_t at = name.find("iodo"); at != std::string::npos; at = name.find("iodo", at + 7))
         name.replace(at, 4, "hydroxy");
@@ -914,25 +1123,16 @@ std::string HydroxyInPlaceOfIodo(const std::string& copyName)
 // acid halide's suffix is "sulfonyl" and its halide follows as a class word (" dichloride").
 std::string SulfurAcidSuffix(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& classWord)
 {
-    // The stem from the chalcogen acid syntax: the sulfur with its oxo atoms and its one arm.
-    const auto* acid =
-        dynamic_cast<const SNFGAcid*>(StructName::Instance()->GetFunctionalGroupImpl(baseTypeChalcogenAcid));
-    if (!acid)
-        ThrowSNUnsupported(kUnsupported);
-    std::string suffix, ending;
-    acid->GetAcidNameOf(mol, SNFunctionalGroupMatch(groups[0].sulfur, -1, groups[0].extra), nullptr, suffix, ending);
-    if (groups[0].halogen != 0) {
-        const char* halide = groups[0].halogen == kAzideGroup ? "azide"
-            : groups[0].halogen == kCyanideGroup              ? "cyanide"
-            : groups[0].halogen == 9                          ? "fluoride"
-            : groups[0].halogen == 17                         ? "chloride"
-            : groups[0].halogen == 35                         ? "bromide"
-                                                              : "iodide";
+    const SulfurGroup& g = groups[0];
+    if (g.halogen != 0) {
+        const std::string halide = g.halogen == kAzideGroup ? "azide"
+            : g.halogen == kCyanideGroup                    ? "cyanide"
+                                                            : GetHalogenFunctionalClassName(g.halogen);
         classWord = std::string(" ") +
             (groups.size() > 1 ? GetMultiplicityPrefix(static_cast<int>(groups.size()), false) : "") + halide;
-        return suffix + "yl";
+        return SulfurAcidWord(mol, g, SulfurWord::acyl);
     }
-    return suffix + (groups[0].hydrazide ? "ohydrazide" : groups[0].amide ? "amide" : ending + " acid");
+    return SulfurAcidWord(mol, g, g.hydrazide ? SulfurWord::hydrazide : g.amide ? SulfurWord::amide : SulfurWord::acid);
 }
 
 // The suffix and class word of one of the alike groups, as each unit of a multiplicative name
@@ -1134,7 +1334,13 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
                 throw;
             return false;
         }
-        const std::string word = "(" + acid.substr(0, acid.size() - std::string("ic acid").size()) + "yl)";
+        // The other half's acyl word from its sulfur and oxo atoms ("(methanesulfonyl)"); the
+        // nitrogen joins both sulfurs, so it is no arm of one acid.
+        const size_t other = parent == 0 ? 1 : 0;
+        std::string word = acid;
+        if (!ReplaceSulfurAcidWord(mol, sulfurs[other], oxos[other], SulfurWord::acid, SulfurWord::acyl, word))
+            return false;
+        word = "(" + word + ")";
         return CiteSulfonamideNPrefix(mol, sulfurs[static_cast<size_t>(parent)],
                                       parentHalf - oxos[static_cast<size_t>(parent)], amide, word, name, thirdEntry,
                                       !alike, !alike);
@@ -1258,11 +1464,21 @@ bool NameSulfonohydrazideWithNPrimeGroups(const vrMolecule& mol, std::string& na
             return false;
         }
     }
-    const std::string ending = "sulfonamide";
-    if (!EndsWith(amide, ending) || EndsWith(amide, "disulfonamide") || EndsWith(amide, "trisulfonamide"))
+    // The amide's word turns into the hydrazide's, both from the sulfur with its oxo atoms and
+    // the inner nitrogen.
+    int sulfur = -1;
+    for (int k = 0; k < vrNatch(mol, inner); ++k)
+        if (ElementOf(mol, vrAatch(mol, inner, k)) == 16)
+            sulfur = vrAatch(mol, inner, k);
+    vrSet arms;
+    if (sulfur < 0 || !IsSulfonylOnNitrogen(mol, sulfur, inner, arms))
         return false;
-    name = amide.substr(0, amide.size() - ending.size()) + "sulfonohydrazide";
-    return true;
+    arms.SetMem(inner);
+    const std::string ending = SulfurAcidWord(mol, sulfur, arms, SulfurWord::amide);
+    if (EndsWith(amide, "di" + ending) || EndsWith(amide, "tri" + ending))
+        return false;
+    name = amide;
+    return ReplaceSulfurAcidWord(mol, sulfur, arms, SulfurWord::amide, SulfurWord::hydrazide, name);
 }
 
 // Alike sulfonamides whose NH nitrogens one carbon group joins: a multiplicative name with the
@@ -1586,7 +1802,7 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         return sulfur &&
             (NameDisulfonylAmine(mol, name) || NameSulfonylSulfanylideneAmide(mol, name) ||
              SNNameSulfanone(mol, name) || NameSulfonohydrazideWithNPrimeGroups(mol, name) ||
-             NamePolyolHydrogenSulfates(mol, name));
+             NamePolyolHydrogenSulfates(mol, name) || NameSulfoSulfamicAcid(mol, name));
     // A free phosphonic or arsonic acid outranks sulfonamides, which are then its prefixes.
     if (groups.empty() || (groups[0].amide && SNHasFreePhosphorusOrArsenicAcid(mol)))
         return false;
@@ -2408,7 +2624,8 @@ bool NameSulfonateIminiumInnerSalt(const vrMolecule& mol, const std::vector<Sulf
             for (size_t s = copyName.find("sulfanyl"); s != std::string::npos; s = copyName.find("sulfanyl", s))
                 copyName.replace(s, 8, "sulfo");
         }
-        name = SuffixInPlaceOfOl(copyName, 1, "sulfonate");
+        const auto anion = std::find_if(groups.begin(), groups.end(), [](const SulfurGroup& g) { return g.anion; });
+        name = SuffixInPlaceOfOl(copyName, 1, SulfurAcidWord(mol, *anion, SulfurWord::ester));
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
@@ -2485,9 +2702,10 @@ bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& na
         std::string acid;
         vrSet acidAtoms = prefixAtoms + only + oxo;
         acidAtoms.SetMem(parentCarbon);
-        if (!SNNameSulfurAcid(*SNChangedCopy(mol, acidAtoms, {{parentCarbon, 8}}), acid) || !EndsWith(acid, "ic acid"))
+        if (!SNNameSulfurAcid(*SNChangedCopy(mol, acidAtoms, {{parentCarbon, 8}}), acid) ||
+            !ReplaceSulfurAcidWord(mol, sulfur, oxo, SulfurWord::acid, SulfurWord::acyl, acid))
             ThrowSNUnsupported(kUnsupported);
-        name = locants + "(" + acid.substr(0, acid.size() - 7) + "yl)" + hydride;
+        name = locants + "(" + acid + ")" + hydride;
         return true;
     }
     // Identical units on either side make the sulfur group the link of a multiplicative name.
@@ -2619,7 +2837,7 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
                     oxides.SetMem(o);
                 }
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-        !OnlyJuniorGroups(mol, thiols + oxides) || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        !OnlyJuniorGroups(mol, thiols + oxides, true) || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupported);
     // The alcohol with oxygen for each thiol sulfur numbers as the thiol does: both groups outrank
     // every group allowed beside them.

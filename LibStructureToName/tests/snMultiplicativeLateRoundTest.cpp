@@ -178,6 +178,9 @@ TEST_F(SNMultiplicativeLateRoundTest, APolyacidBesideOneBaseWhoseAnionHasNoNameI
 
 TEST_F(SNMultiplicativeLateRoundTest, SulfonateDyesWithAnIminiumNitrogenAreInnerSaltsWithIminioPrefixes)
 {
+    const char* const kBenzylDye =
+        "CCN(Cc1ccccc1)c1ccc(C(=C2C=CC(=[N+](CC)Cc3ccccc3)C=C2)c2cc(O)c(S(=O)(=O)O)cc2S(=O)(="
+        "O)[O-])cc1";
     const snkit::NameCase cases[] = {
         {"CCN(CC)c1ccc(cc1)C(=C1C=CC(C=C1)=[N+](CC)CC)c1cc(O)c(cc1S([O-])(=O)=O)S(O)(=O)=O",
          "2-((4-(diethylamino)phenyl)(4-(diethyliminio)cyclohexa-2,5-dien-1-ylidene)methyl)-4-hydroxy-5-"
@@ -187,8 +190,14 @@ TEST_F(SNMultiplicativeLateRoundTest, SulfonateDyesWithAnIminiumNitrogenAreInner
          "phenyl)(ethyl)amino)methyl)benzene-1-sulfonate"},
         {"CN(C)c1ccc(cc1)C(=C1C=CC(C=C1)=[N+](C)C)c1ccccc1S([O-])(=O)=O",
          "2-((4-(dimethylamino)phenyl)(4-(dimethyliminio)cyclohexa-2,5-dien-1-ylidene)methyl)benzene-1-sulfonate"},
+        // The hydroxy prefix's stand-in and "iminio", which sorts between the two, stand in
+        // different enclosures: the parent's prefixes keep their order.
+        {kBenzylDye,
+         "2-((4-(ethyl(phenylmethyl)amino)phenyl)(4-(ethyl(phenylmethyl)iminio)cyclohexa-2,5-dien-1-ylidene)methyl)-"
+         "4-hydroxy-5-sulfobenzene-1-sulfonate"},
     };
     Expect(cases);
+    ExpectReadBack({kBenzylDye});
     ExpectReadBack({"CCN(CC)c1ccc(cc1)C(=C1C=CC(C=C1)=[N+](CC)CC)c1cc(O)c(cc1S([O-])(=O)=O)S(O)(=O)=O",
                     "CCN(Cc1cccc(c1)S([O-])(=O)=O)c1ccc(cc1)C(=C1C=CC(C=C1)=[N+](CC)Cc1cccc(c1)S(O)(=O)=O)c1ccccc1Cl",
                     "CN(C)c1ccc(cc1)C(=C1C=CC(C=C1)=[N+](C)C)c1ccccc1S([O-])(=O)=O"});

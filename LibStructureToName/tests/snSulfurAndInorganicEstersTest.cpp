@@ -32,6 +32,12 @@ TEST_F(SNSulfurAndInorganicEstersTest, ThiolsAndSulfides)
         {"SCC(CS)CS", "2-(sulfanylmethyl)propane-1,3-dithiol"},
         {"SCCN(C)CCS", "2-(methyl(2-sulfanylethyl)amino)ethane-1-thiol"},
         {"Sc1ccc(S)cc1", "benzene-1,4-dithiol"},
+        // Imines are junior to it: their ylideneamino prefixes, on a chain or ring nitrogen, with
+        // the C=N descriptor.
+        {"SCCN=C1CCCCC1", "2-(cyclohexylideneamino)ethane-1-thiol"},
+        {"Cc1cc([nH]n1)c2nnc(S)n2/N=C/c3ccc(Br)s3",
+         "(<i>E</i>)-4-(((5-bromothiophen-2-yl)methylene)amino)-5-(3-methyl-1<i>H</i>-pyrazol-5-yl)-4<i>H</i>-1,2,4-"
+         "triazole-3-thiol"},
         // Beside a senior group it is a sulfanyl prefix, never a second hydroxy group.
         {"Oc1ccc(S)cc1", "4-sulfanylphenol"},
         {"OCCS", "2-sulfanylethan-1-ol"},
@@ -53,7 +59,10 @@ TEST_F(SNSulfurAndInorganicEstersTest, ThiolsAndSulfides)
         {"CS(C)=O", "(methanesulfinyl)methane"},
     };
     Expect(cases);
-    ExpectReadBack({"SCCSCCS", "SCC(CS)CS", "SCCN(C)CCS"});
+    ExpectReadBack({"SCCSCCS", "SCC(CS)CS", "SCCN(C)CCS", "SCCN=C1CCCCC1", "Cc1cc([nH]n1)c2nnc(S)n2/N=C/c3ccc(Br)s3"});
+    // A heteroatom on the imine's carbon makes an amidine or imidate, senior to the thiol.
+    for (const char* smiles : {"SCCN=C(C)N", "SCCN=C(C)OC"})
+        EXPECT_EQ(Name(smiles).find("thiol"), std::string::npos) << smiles;
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, SulfinylAndSulfonylPrefixesBesideOtherGroups)
@@ -472,8 +481,15 @@ TEST_F(SNSulfurAndInorganicEstersTest, SulfamicAcidAndSulfuricDiamides)
         {"NS(=O)(=O)NC", "<i>N</i>-methylsulfuric diamide"},
         {"CNS(=O)(=O)N(C)CC", "<i>N</i>-ethyl-<i>N</i>,<i>N</i>'-dimethylsulfuric diamide"},
         {"CCNS(=O)(=O)N(C)C", "<i>N</i>'-ethyl-<i>N</i>,<i>N</i>-dimethylsulfuric diamide"},
+        // Three sulfonic acids on one nitrogen: one with the nitrogen is the parent acid.
+        {"OS(=O)(=O)N(S(O)(=O)=O)S(O)(=O)=O", "<i>N</i>,<i>N</i>-disulfosulfamic acid"},
     };
     Expect(cases);
+    ExpectReadBack({"OS(=O)(=O)N(S(O)(=O)=O)S(O)(=O)=O"});
+    // Its salts, and a carbon group in place of a hydroxy group, are other roads' forms.
+    for (const char* smiles :
+         {"[O-]S(=O)(=O)N(S([O-])(=O)=O)S([O-])(=O)=O.[K+].[K+].[K+]", "CS(=O)(=O)N(S(O)(=O)=O)S(O)(=O)=O"})
+        EXPECT_NE(Name(smiles), "<i>N</i>,<i>N</i>-disulfosulfamic acid") << smiles;
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, TwoPhosphonicAcidsOnOneCarbonGroup)

@@ -1438,6 +1438,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A labelled iodine on a prefix of a prefix.
         {"labelledsulfonylamino.smi", "OC(=O)CCc1ccc(NS(=O)(=O)c2ccc([125I])cc2)cc1",
          "3-(4-((4-(iodo-125I)benzene-1-sulfonyl)amino)phenyl)propanoic acid"},
+        // Three sulfonic acids on one nitrogen: sulfamic acid with the others as prefixes.
+        {"nitrilotrisulfonic.smi", "OS(=O)(=O)N(S(O)(=O)=O)S(O)(=O)=O", "N,N-disulfosulfamic acid"},
+        // An imine is junior to a thiol: its ylideneamino prefix.
+        {"iminothiol.smi", "SCCN=C1CCCCC1", "2-(cyclohexylideneamino)ethane-1-thiol"},
         // An isocyano group's labelled nitrogen.
         {"labelledisocyanide.smi", "[C-]#[15N+]C", "(isocyano-15N)methane"},
         // An acid's labelled hydrogen follows its word; an acid halide's labels stand before the
