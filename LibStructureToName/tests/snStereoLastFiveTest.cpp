@@ -5,7 +5,8 @@
 // descriptors on an acid whose centre has a lone pair (the centre they make is left open, as
 // drawn); alike units of multiplicative names whose double bonds differ by their descriptors;
 // diamides with N-groups; amides of one acid whose parents tie but for the groups on their
-// nitrogens, and ester groups on one ring system whose acids tie as the parent.
+// nitrogens, ester groups on one ring system whose acids tie as the parent, and alike units on a
+// link whose double bonds have unlike descriptors.
 // Each table row is read back to the molecule.
 
 #include "snTestKit.h"
@@ -236,6 +237,27 @@ TEST_F(SNStereoLastFiveTest, EstersOfTiedAcidsTakeTheAssemblysParent)
         {"CCOC(=O)CCC1(C)OC2C(O1)C(OC(C)=O)OC1COC(C)(CCC(=O)OCC)OC21",
          "ethyl 3-(4-(acetyloxy)-2-(3-ethoxy-3-oxopropyl)-2,8-dimethyloctahydro[1,3]dioxolo[4',5':4,5]pyrano[3,2-"
          "<i>d</i>][1,3]dioxin-8-yl)propanoate"},
+    };
+    ExpectRoundTrips(cases);
+}
+
+// Alike ring units on a linking group whose double bonds have unlike descriptors stay one
+// multiplied parent, as drawn flat: the link cites them at its locants, Z at the lower where its
+// constitution leaves the numbering open; each component of a mixture is named so on its own.
+TEST_F(SNStereoLastFiveTest, UnlikeDescriptorsOfALinkKeepTheMultipliedParent)
+{
+    const snkit::NameCase cases[] = {
+        {"c1ccccc1/C=C/C=C\\c1ccccc1", "1,1'-((1<i>Z</i>,3<i>E</i>)-buta-1,3-diene-1,4-diyl)dibenzene"},
+        {"c1ccccc1/C=C\\C=C/C=C/c1ccccc1",
+         "1,1'-((1<i>Z</i>,3<i>Z</i>,5<i>E</i>)-hexa-1,3,5-triene-1,6-diyl)dibenzene"},
+        {"c1ccccc1/C=C/C=C/C=C\\c1ccccc1",
+         "1,1'-((1<i>Z</i>,3<i>E</i>,5<i>E</i>)-hexa-1,3,5-triene-1,6-diyl)dibenzene"},
+        // A methyl group decides the numbering first.
+        {"CC1=C(/C=C/C(C)=C\\C2=C(C)CCCC2(C)C)C(C)(C)CCC1",
+         "1,1'-((1<i>Z</i>,3<i>E</i>)-2-methylbuta-1,3-diene-1,4-diyl)bis(2,6,6-trimethylcyclohex-1-ene)"},
+        {"CC1=C(/C=C/C=C\\C2=C(C)CCCC2(C)C)C(C)(C)CCC1.C[C@@H](O)CC",
+         "(<i>R</i>)-butan-2-ol compound with 1,1'-((1<i>Z</i>,3<i>E</i>)-buta-1,3-diene-1,4-diyl)bis(2,6,6-"
+         "trimethylcyclohex-1-ene) (1:1)"},
     };
     ExpectRoundTrips(cases);
 }

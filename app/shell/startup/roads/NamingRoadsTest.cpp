@@ -1602,6 +1602,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "CCOC(=O)CC[C@@]1(C)O[C@@H]2[C@@H](O1)[C@@H](OC(C)=O)O[C@@H]1CO[C@](C)(CCC(=O)OCC)O[C@@H]21",
          "ethyl 3-((2S,3aR,4R,5aR,8S,9aR,9bS)-4-(acetyloxy)-2-(3-ethoxy-3-oxopropyl)-2,8-dimethyloctahydro"
          "[1,3]dioxolo[4',5':4,5]pyrano[3,2-d][1,3]dioxin-8-yl)propanoate"},
+        // Alike units on a link whose double bonds have unlike descriptors: one multiplied parent.
+        {"unlikelinkbonds.smi", "c1ccccc1/C=C/C=C\\c1ccccc1", "1,1'-((1Z,3E)-buta-1,3-diene-1,4-diyl)dibenzene"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
