@@ -2669,13 +2669,12 @@ bool EsterOfPolyacidParent(const vrMolecule& prepared, const vrMolecule& polyaci
     }
     // Several esters may name the molecule on alike parents ("ethanoate" each): the choice among
     // them is the parent's, by its prefixes' number, locants and order, which the assembly makes
-    // with the ester as the principal group. Its name stands where it is one of theirs.
-    if (carryStereo)
-        return false;
+    // with the ester as the principal group. Its name stands where it is one of theirs; with
+    // descriptors, where it cites them all (the ester words' copies keep every one).
     std::string chosen;
     try {
         if (!SNNameEsterByAssembly(prepared, chosen, nullptr, 0, nullptr, nullptr, false, false) ||
-            found.count(chosen) == 0)
+            found.count(chosen) == 0 || (carryStereo && !SNNameCitesEveryDescriptor(prepared, chosen)))
             return false;
     } catch (const SNException& e) {
         if (e.m_code == 1240)
@@ -3740,6 +3739,31 @@ bool OrbitsWholeOrApart(const vrSet& carried, const std::vector<vrSet>& orbits)
     return true;
 }
 
+bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name, std::string& stop, bool carryStereo);
+
+// Whether the molecule drawn flat is named by this road, its tied amides set apart by the
+// finder's alphabetical criterion: then no later road takes the amides as one multiplied parent,
+// and the descriptors, which weigh only after that criterion, leave the same parent.
+bool FlatMoleculeNamedHere(const vrMolecule& prepared)
+{
+    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
+    std::string here;
+    std::string stop;
+    try {
+        if (!NameAmidesOnSeveralParents(*flat, here, stop, false))
+            return false;
+        if (!StructName::Instance()->Config().symbolFontMarkup) {
+            SNNamedObject root(*flat, flat.get(), nullptr);
+            root.MakePlainText(here);
+        }
+        return SNAssembleName(*flat).name == here;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+}
+
 // Amides of one kind on several parents, which the older roads refuse: the assembly names the
 // senior parent's amide and cites the others as acylamino prefixes ("2-chloro-N-(4-(furan-2-
 // carboxamido)phenyl)pyridine-3-carboxamide"). Carboxamides are senior to sulfonamides, and a
@@ -3838,8 +3862,9 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name, s
             int others = 0;
             for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
                 others += AmideParentOfOnePrefix(prepared, c) ? 0 : 1;
-            if (kind != baseTypeCarboxylicAmide ||
-                ((others != 1 || LocatedPrefixCount(text) < 2) && !MostNitrogenPrefixes(prepared, centres, text))) {
+            if ((kind != baseTypeCarboxylicAmide ||
+                 ((others != 1 || LocatedPrefixCount(text) < 2) && !MostNitrogenPrefixes(prepared, centres, text))) &&
+                !FlatMoleculeNamedHere(prepared)) {
                 stop = kTiedAmideParents;
                 return false;
             }

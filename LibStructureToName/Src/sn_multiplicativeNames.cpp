@@ -2051,19 +2051,20 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     return locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
 }
 
-// Two or more double bonds of the linking group, all with the same descriptor, the molecule's only
-// stereo elements given or open: the linking group's own name cites them at its own locants
+// Two or more double bonds of the linking group, the molecule's only stereo elements given or
+// open: the linking group's own name cites them at its own locants
 // ("1,1'-((1<i>Z</i>,3<i>Z</i>)-buta-1,3-diene-1,4-diyl)dibenzene"), as every substituent cites
 // its descriptors where there are several; in front of the whole name they would have no locants
-// to stand at.
-bool LinkerBondsAllAlike(const vrMolecule& mol, const vrSet& linker, vrStereoCIP& cip)
+// to stand at. Unlike ones too: the units stay alike, and the link's numbering, which its own
+// constitution leaves open, gives Z the lower locant
+// ("1,1'-((1<i>Z</i>,3<i>E</i>)-buta-1,3-diene-1,4-diyl)dibenzene").
+bool LinkerHoldsTheBondDescriptors(const vrMolecule& mol, const vrSet& linker, vrStereoCIP& cip)
 {
     for (int a = 0; a < mol.GetNA(); ++a)
         if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
             code != vrCIPAtomTypes::None && code != vrCIPAtomTypes::Undetermined)
             return false;
     int bonds = 0;
-    vrCIPBondType first = vrCIPBondTypes::E;
     for (int b = 0; b < mol.GetNB(); ++b) {
         if (!SNBondTakesDescriptor(mol, b))
             continue;
@@ -2072,29 +2073,27 @@ bool LinkerBondsAllAlike(const vrMolecule& mol, const vrSet& linker, vrStereoCIP
             return false;
         if (code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z)
             continue;
-        if (!linker.IsMem(mol.GetBond(b)->GetAtom1()) || !linker.IsMem(mol.GetBond(b)->GetAtom2()) ||
-            (bonds > 0 && code != first))
+        if (!linker.IsMem(mol.GetBond(b)->GetAtom1()) || !linker.IsMem(mol.GetBond(b)->GetAtom2()))
             return false;
-        first = code;
         ++bonds;
     }
     return bonds >= 2;
 }
 
 // The descriptor of a lone stereo element of the linking group, cited in front of the whole name
-// ("(<i>E</i>)-"); false when some other element has or may have one. `alikeBonds` tells alike
+// ("(<i>E</i>)-"); false when some other element has or may have one. `linkerBonds` tells
 // double bonds of the linking group, which its own name cites (false without it).
 bool LinkerStereo(const vrMolecule& mol, const vrSet& linker, std::string& text, bool* citedByLinker = nullptr,
-                  bool* alikeBonds = nullptr)
+                  bool* linkerBonds = nullptr)
 {
     SNNamedObject root(mol, &mol, nullptr);
     text.clear();
     if (!SNHasStereoDescriptors(root))
         return true;
-    if (LinkerBondsAllAlike(mol, linker, root.GetOrigCIP())) {
-        if (alikeBonds)
-            *alikeBonds = true;
-        return alikeBonds != nullptr;
+    if (LinkerHoldsTheBondDescriptors(mol, linker, root.GetOrigCIP())) {
+        if (linkerBonds)
+            *linkerBonds = true;
+        return linkerBonds != nullptr;
     }
     if (SNEmbedsStereo(root)) {
         // Centres all on the linking group's atoms (no double bond) may be cited by its own
@@ -2865,14 +2864,14 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     if (assemblyAlone) {
         if (!symmetric && !unproved)
             return false;
-        bool cited = false, alikeBonds = false;
+        bool cited = false, linkerBonds = false;
         // Descriptors on the ends of a composite link are the copies' to weigh
         // ("1,4-phenylenebis((<i>Z</i>)-azanylylidenemethanylylidene)").
-        const bool frontStereo = LinkerStereo(mol, layout.linker, stereo, &cited, &alikeBonds);
+        const bool frontStereo = LinkerStereo(mol, layout.linker, stereo, &cited, &linkerBonds);
         if (!frontStereo && !compositeLink)
             return false;
         // A lone descriptor of the link stands in front of the whole name, as the assembly's
-        // stereo markers place it ("(<i>Z</i>)-1,1'-(ethene-1,2-diyl)dibenzene"), alike ones in
+        // stereo markers place it ("(<i>Z</i>)-1,1'-(ethene-1,2-diyl)dibenzene"), several in
         // the link's words at its locants; centres of the link are cited in its words
         // ("((2<i>R</i>,3<i>R</i>)-butane-2,3-diyl)", "disulfanediylbis((<i>S</i>)-propane-2,1-diyl)")
         // where the units are exchanged with their configurations (not across a meso link).
@@ -2881,7 +2880,7 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
             if (unproved)
                 throw *unproved;
             if (NameLayoutByAssembly(mol, layout, name) &&
-                (!(alikeBonds || cited) || SNNameCitesEveryDescriptor(mol, name)))
+                (!(linkerBonds || cited) || SNNameCitesEveryDescriptor(mol, name)))
                 return true;
         }
         // Descriptors the assembly does not cite, or a layout it refuses: the copies name it.
@@ -2898,7 +2897,7 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     }
     if (!symmetric && !unproved)
         return false;
-    bool citedByLinker = false, alikeBonds = false;
+    bool citedByLinker = false, linkerBonds = false;
     if (linkerUnnamed)
         return false;
     if (layout.azineLinker && !CiteAzineBonds(mol, layout, linkerName))
@@ -2906,7 +2905,7 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     const int endBonds = unitLocants ? 0 : CiteLinkerEndBonds(mol, layout, linkerName);
     // The linking group's alike double bonds are cited by its own name, as the assembly cites them.
     // The azine's own bonds were cited by its word above.
-    if (endBonds == 0 && !layout.azineLinker && !LinkerStereo(mol, layout.linker, stereo, &citedByLinker, &alikeBonds))
+    if (endBonds == 0 && !layout.azineLinker && !LinkerStereo(mol, layout.linker, stereo, &citedByLinker, &linkerBonds))
         return false;
     if (citedByLinker || endBonds > 0) {
         if (!UnitsExchangedWithConfigurations(mol, layout, endBonds == 2))
@@ -2926,7 +2925,7 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     const MultipliedUnitsOpening opening = GetMultipliedUnitsOpening(unitName, substituted, primeStep, baseType);
     name = AssembleMultipliedName(stereo, locants, linkerName, opening, static_cast<int>(count), unitName);
     // An azine's C=N descriptors are cited by no word here: with any, the name is not written.
-    return !(citedByLinker || endBonds > 0 || alikeBonds || layout.azineLinker) ||
+    return !(citedByLinker || endBonds > 0 || linkerBonds || layout.azineLinker) ||
         SNNameCitesEveryDescriptor(mol, name);
 }
 

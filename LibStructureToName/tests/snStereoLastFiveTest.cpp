@@ -4,7 +4,9 @@
 // descriptors, located descriptors before a hydro prefix, and ester groups alike but for their
 // descriptors on an acid whose centre has a lone pair (the centre they make is left open, as
 // drawn); alike units of multiplicative names whose double bonds differ by their descriptors;
-// diamides with N-groups.
+// diamides with N-groups; amides of one acid whose parents tie but for the groups on their
+// nitrogens, ester groups on one ring system whose acids tie as the parent, and alike units on a
+// link whose double bonds have unlike descriptors.
 // Each table row is read back to the molecule.
 
 #include "snTestKit.h"
@@ -195,6 +197,67 @@ TEST_F(SNStereoLastFiveTest, DiamidesWithNGroupsCiteTheDiacidsDescriptorsInFront
         {"CC[C@H](C)NC(=O)[C@@H]1CC[C@H](C(=O)N[C@@H](C)CC)CC1",
          "(1<i>R</i>,4<i>R</i>)-<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>-bis((<i>S</i>)-<i>sec</i>-butyl)"
          "cyclohexane-1,4-dicarboxamide"},
+    };
+    ExpectRoundTrips(cases);
+}
+
+// Tied amides that the molecule drawn flat leaves to the finder's alphabetical criterion keep the
+// flat name, each descriptor cited at its word; alike amides that a multiplied parent takes stay
+// multiplied.
+TEST_F(SNStereoLastFiveTest, TiedAmidesKeepTheFlatParent)
+{
+    const snkit::NameCase cases[] = {
+        {"CCCC(=O)N[C@@H](C)CC(=O)NCC(C)(C)CNC(=O)C(O)C(C)NC(=O)CCC",
+         "3-butanamido-<i>N</i>-(3-(((<i>S</i>)-3-butanamidobutanoyl)amino)-2,2-dimethylpropyl)-2-hydroxybutanamide"},
+        {"CCCC(=O)N[C@@H](C)CC(=O)NCC(C)(C)CNC(=O)[C@@H](O)[C@H](C)NC(=O)CCC",
+         "(2<i>S</i>,3<i>S</i>)-3-butanamido-<i>N</i>-(3-(((<i>S</i>)-3-butanamidobutanoyl)amino)-2,2-"
+         "dimethylpropyl)-2-hydroxybutanamide"},
+        {"CCCCCCCC(=O)N[C@@H](CC(=O)NCCNC(=O)[C@H](O)[C@H](C)NC(=O)CCCCCCC)C",
+         "<i>N</i>-((2<i>S</i>,3<i>R</i>)-3-hydroxy-4-((2-(((<i>R</i>)-3-octanamidobutanoyl)amino)ethyl)amino)-"
+         "4-oxobutan-2-yl)octanamide"},
+        {"CC(=O)N[C@@H](C)CC(=O)NCNC(=O)[C@H](O)[C@H](C)NC(C)=O",
+         "(2<i>R</i>,3<i>S</i>)-3-acetamido-<i>N</i>-((((<i>S</i>)-3-acetamidobutanoyl)amino)methyl)-2-"
+         "hydroxybutanamide"},
+        {"CC(C)CC(=O)N[C@H](C)CNC(=O)CC(C)C",
+         "(<i>R</i>)-<i>N</i>,<i>N</i>'-(propane-1,2-diyl)bis(3-methylbutanamide)"},
+    };
+    ExpectRoundTrips(cases);
+}
+
+// Ester groups of alike acids on one ring system: the assembly chooses the parent's ester, as it
+// does drawn flat, and its name cites every descriptor at its word.
+TEST_F(SNStereoLastFiveTest, EstersOfTiedAcidsTakeTheAssemblysParent)
+{
+    const snkit::NameCase cases[] = {
+        {"CCOC(=O)CC[C@@]1(C)O[C@@H]2[C@@H](O1)[C@@H](OC(C)=O)O[C@@H]1CO[C@](C)(CCC(=O)OCC)O[C@@H]21",
+         "ethyl 3-((2<i>S</i>,3a<i>R</i>,4<i>R</i>,5a<i>R</i>,8<i>S</i>,9a<i>R</i>,9b<i>S</i>)-4-(acetyloxy)-2-(3-"
+         "ethoxy-3-oxopropyl)-2,8-dimethyloctahydro[1,3]dioxolo[4',5':4,5]pyrano[3,2-<i>d</i>][1,3]dioxin-8-yl)"
+         "propanoate"},
+        // Drawn flat, the same parent.
+        {"CCOC(=O)CCC1(C)OC2C(O1)C(OC(C)=O)OC1COC(C)(CCC(=O)OCC)OC21",
+         "ethyl 3-(4-(acetyloxy)-2-(3-ethoxy-3-oxopropyl)-2,8-dimethyloctahydro[1,3]dioxolo[4',5':4,5]pyrano[3,2-"
+         "<i>d</i>][1,3]dioxin-8-yl)propanoate"},
+    };
+    ExpectRoundTrips(cases);
+}
+
+// Alike ring units on a linking group whose double bonds have unlike descriptors stay one
+// multiplied parent, as drawn flat: the link cites them at its locants, Z at the lower where its
+// constitution leaves the numbering open; each component of a mixture is named so on its own.
+TEST_F(SNStereoLastFiveTest, UnlikeDescriptorsOfALinkKeepTheMultipliedParent)
+{
+    const snkit::NameCase cases[] = {
+        {"c1ccccc1/C=C/C=C\\c1ccccc1", "1,1'-((1<i>Z</i>,3<i>E</i>)-buta-1,3-diene-1,4-diyl)dibenzene"},
+        {"c1ccccc1/C=C\\C=C/C=C/c1ccccc1",
+         "1,1'-((1<i>Z</i>,3<i>Z</i>,5<i>E</i>)-hexa-1,3,5-triene-1,6-diyl)dibenzene"},
+        {"c1ccccc1/C=C/C=C/C=C\\c1ccccc1",
+         "1,1'-((1<i>Z</i>,3<i>E</i>,5<i>E</i>)-hexa-1,3,5-triene-1,6-diyl)dibenzene"},
+        // A methyl group decides the numbering first.
+        {"CC1=C(/C=C/C(C)=C\\C2=C(C)CCCC2(C)C)C(C)(C)CCC1",
+         "1,1'-((1<i>Z</i>,3<i>E</i>)-2-methylbuta-1,3-diene-1,4-diyl)bis(2,6,6-trimethylcyclohex-1-ene)"},
+        {"CC1=C(/C=C/C=C\\C2=C(C)CCCC2(C)C)C(C)(C)CCC1.C[C@@H](O)CC",
+         "(<i>R</i>)-butan-2-ol compound with 1,1'-((1<i>Z</i>,3<i>E</i>)-buta-1,3-diene-1,4-diyl)bis(2,6,6-"
+         "trimethylcyclohex-1-ene) (1:1)"},
     };
     ExpectRoundTrips(cases);
 }

@@ -1598,6 +1598,16 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"ethylazanediyllink.smi", "CCN(Cc1ccccc1CN(CC)c1ccc(/C=C/c2ccc(C=O)cc2)cc1)c1ccc(/C=C/c2ccc(C=O)cc2)cc1",
          "4,4'-(((((1,2-phenylene)bis(methylene))bis(ethylazanediyl))bis(4,1-phenylene))bis((E)-ethene-2,1-diyl))"
          "dibenzaldehyde"},
+        // Amides of one acid tied as parents but for their N-groups keep the flat parent with
+        // their descriptors; so do ester groups on one ring system whose acids tie.
+        {"tiedamidesstereo.smi", "CC(=O)N[C@@H](C)CC(=O)NCNC(=O)[C@H](O)[C@H](C)NC(C)=O",
+         "(2R,3S)-3-acetamido-N-((((S)-3-acetamidobutanoyl)amino)methyl)-2-hydroxybutanamide"},
+        {"tiedesterparents.smi",
+         "CCOC(=O)CC[C@@]1(C)O[C@@H]2[C@@H](O1)[C@@H](OC(C)=O)O[C@@H]1CO[C@](C)(CCC(=O)OCC)O[C@@H]21",
+         "ethyl 3-((2S,3aR,4R,5aR,8S,9aR,9bS)-4-(acetyloxy)-2-(3-ethoxy-3-oxopropyl)-2,8-dimethyloctahydro"
+         "[1,3]dioxolo[4',5':4,5]pyrano[3,2-d][1,3]dioxin-8-yl)propanoate"},
+        // Alike units on a link whose double bonds have unlike descriptors: one multiplied parent.
+        {"unlikelinkbonds.smi", "c1ccccc1/C=C/C=C\\c1ccccc1", "1,1'-((1Z,3E)-buta-1,3-diene-1,4-diyl)dibenzene"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
