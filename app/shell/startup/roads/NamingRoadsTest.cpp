@@ -774,6 +774,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledalcoholtwice.smi", "C[13CH](C)C(C)(C)[18OH]", "2,3-dimethylbutan-2-ol-3-13C-18O"},
         // The amino prefix cites its nitrogen's label after its word.
         {"labelledamino.smi", "[15NH2]CCC(=O)O", "3-(amino-15N)propanoic acid"},
+        // An ester's alkoxy oxygen: its label follows the acid's word and that word's own.
+        {"labelledesteroxygen.smi", "C[18O]C(=O)[13CH3]", "methyl acetate-2-13C-18O"},
         // A sulfoximine of its own: the oxo sulfane with its bonding number.
         {"sulfoximine.smi", "CS(=N)(=O)C", "imino(dimethyl)-l6-sulfanone"},
         // A sulfinyl group on a ring nitrogen: the ring's sulfinyl prefix.

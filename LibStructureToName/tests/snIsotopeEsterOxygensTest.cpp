@@ -1,0 +1,46 @@
+// Oxygen labels of a carboxylic ester: the reader takes an oxygen nuclide after the ester's acid
+// word for the alkoxy oxygen's, so that is where the alkoxy oxygen's label stands, and an oxo
+// oxygen's label alone is not written there.
+
+#include "snTestKit.h"
+
+namespace {
+
+using SNIsotopeEsterOxygensTest = snkit::AssembledNames;
+
+// The one ester group's alkoxy oxygen, after the acid's word and any descriptor of its own; the
+// alcohol's word keeps its labels.
+TEST_F(SNIsotopeEsterOxygensTest, TheAlkoxyOxygensLabelFollowsTheAcidsWord)
+{
+    const snkit::NameCase cases[] = {
+        {"CC[18O]C(=O)c1ccccc1", "ethyl benzoate-<sup>18</sup><i>O</i>"},
+        {"C[18O]C(=O)c1ccc(O)cc1", "methyl 4-hydroxybenzoate-<sup>18</sup><i>O</i>"},
+        {"CC(=O)[18O]c1ccccc1", "phenyl acetate-<sup>18</sup><i>O</i>"},
+        {"C[18O]C(=O)[13CH3]", "methyl acetate-2-<sup>13</sup><i>C</i>-<sup>18</sup><i>O</i>"},
+        {"C[13CH2][18O]C(C)=O", "ethyl-1-<sup>13</sup><i>C</i> acetate-<sup>18</sup><i>O</i>"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
+// Refused: an oxo oxygen's label after the acid's word (it would read as the alkoxy oxygen's), an
+// alkoxy label beside a ring oxygen of the acid's parent or after an amino acid's word (the
+// reader gives it those oxygens), and one of two ester groups.
+TEST_F(SNIsotopeEsterOxygensTest, AnOxygenLabelTheReaderPutsElsewhereIsRefused)
+{
+    for (const char* smiles : {"CCOC(=[18O])c1ccccc1", "CCOC(=[18O])C", "CCOC(=O)C(NC(=O)c1ccccc1)C(=[18O])OCC",
+                               "CC[18O]C(=O)c1ccco1", "CC[18O]C(=O)CN", "CC[18O]C(=O)CCC(=O)OC"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+// An acyl prefix names its own oxo oxygen ("(acetyl-18O)oxy"): not an ester's acid word.
+TEST_F(SNIsotopeEsterOxygensTest, AnAcylPrefixKeepsItsOxoLabel)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=[18O])Oc1ccc(Br)cc1C(=O)O", "2-((acetyl-<sup>18</sup><i>O</i>)oxy)-5-bromobenzoic acid"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
+}  // namespace
