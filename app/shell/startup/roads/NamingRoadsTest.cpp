@@ -776,6 +776,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledamino.smi", "[15NH2]CCC(=O)O", "3-(amino-15N)propanoic acid"},
         // An ester's alkoxy oxygen: its label follows the acid's word and that word's own.
         {"labelledesteroxygen.smi", "C[18O]C(=O)[13CH3]", "methyl acetate-2-13C-18O"},
+        // A hydroxy prefix cites its oxygen's label after its word, as the amino prefix does.
+        {"labelledhydroxy.smi", "CC(O)(c1ccccc1)C([18OH])C(=O)O", "3-hydroxy-2-(hydroxy-18O)-3-phenylbutanoic acid"},
         // A sulfoximine of its own: the oxo sulfane with its bonding number.
         {"sulfoximine.smi", "CS(=N)(=O)C", "imino(dimethyl)-l6-sulfanone"},
         // A sulfinyl group on a ring nitrogen: the ring's sulfinyl prefix.
