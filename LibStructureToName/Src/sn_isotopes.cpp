@@ -1612,8 +1612,15 @@ bool IsotopeLabelsCitedAt(SNNamedObject& root, bool& insidePrefixWords)
             return onParent.IsEmpty() && acidHydrogens.IsEmpty() && IsotopeAcidOxygenCited(root, *principal, onGroup);
         // Uncited or cited by the group's own locants, the label is read onto the first atom of
         // its element ("pyridin-2-amine-15N" labels the ring nitrogen, "hexane-1,6-diol-18O"
-        // both oxygens): only an element whose every atom carries the one mass is written.
-        for (int a = onGroup.NextMem(-1); a >= 0; a = onGroup.NextMem(a)) {
+        // both oxygens): only an element whose every atom carries the one mass is written. The
+        // oxygen of one "one", "ol" or "al" suffix the reader labels beside other oxygens
+        // ("4-hydroxycyclohexan-1-one-18O", "morpholin-3-one-18O", "4-nitrophenol-18O").
+        const molecularBaseType kind = principal->GetBaseType();
+        const bool oneSuffixOxygen = onGroup.Count() == 1 && principal->GetNumMatches() == 1 &&
+            (kind == baseTypeKetone || kind == baseTypeAlcohol || kind == baseTypeAldehyde) &&
+            mol.GetAtom(onGroup.NextMem(-1))->GetElement() == 8 &&
+            AtomsOfElement(mol, root.GetLabelledAtoms(), 8).Count() == 1;
+        for (int a = oneSuffixOxygen ? -1 : onGroup.NextMem(-1); a >= 0; a = onGroup.NextMem(a)) {
             const vrSet alike = mol.GetAtomsOfType(mol.GetAtom(a)->GetElement(), false);
             for (int x = alike.NextMem(-1); x >= 0; x = alike.NextMem(x))
                 if (mol.GetAtom(x)->GetMassNumber() != mol.GetAtom(a)->GetMassNumber())

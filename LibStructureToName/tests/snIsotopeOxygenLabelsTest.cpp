@@ -60,4 +60,20 @@ TEST_F(SNIsotopeOxygenLabelsTest, AOneAtomPrefixCitesItsLabel)
     ExpectTableNamesRead(cases);
 }
 
+// The oxygen of the one "one", "ol" or "al" suffix follows the name beside other oxygens, in
+// prefixes or in the parent's ring; of two suffix groups alike the reader would label both.
+TEST_F(SNIsotopeOxygenLabelsTest, TheOneSuffixOxygensLabelFollowsTheName)
+{
+    const snkit::NameCase cases[] = {
+        {"OC1CCC(=[18O])CC1", "4-hydroxycyclohexan-1-one-<sup>18</sup><i>O</i>"},
+        {"[18O]=C1COCCN1", "morpholin-3-one-<sup>18</sup><i>O</i>"},
+        {"[18OH]c1ccc(cc1)[N+](=O)[O-]", "4-nitrophenol-<sup>18</sup><i>O</i>"},
+        {"CCC1OC(=[18O])C(C)C(O)C1C", "6-ethyl-4-hydroxy-3,5-dimethyloxan-2-one-<sup>18</sup><i>O</i>"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    for (const char* smiles : {"O=C1CCC(=[18O])CC1", "OCCCC[18OH]"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 }  // namespace
