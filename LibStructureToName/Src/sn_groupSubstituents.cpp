@@ -4849,8 +4849,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     m_oneAtomForm = true;
     m_fullName = m_baseName = m_namePrefix = name;
     // These words name their whole group, which no parent of the tree holds: they cite its
-    // labels themselves, as a halogen's prefix does ("(cyano-13C)", "(amino-15N)").
-    if ((name == "cyano" || name == "carbamoyl" || name == "carbamimidoyl" || name == "amino") &&
+    // labels themselves, as a halogen's prefix does ("(cyano-13C)", "(amino-15N)", "(hydroxy-18O)").
+    if ((name == "cyano" || name == "carbamoyl" || name == "carbamimidoyl" || name == "amino" || name == "hydroxy" ||
+         name == "oxo" || name == "imino") &&
         !GetLabelledAtoms().IsEmpty())
         m_fullName += SNGroupWordIsotopeDescriptor(*this);
     m_alphabetizationName = alphabetization.empty() ? name : alphabetization;

@@ -1612,8 +1612,15 @@ bool IsotopeLabelsCitedAt(SNNamedObject& root, bool& insidePrefixWords)
             return onParent.IsEmpty() && acidHydrogens.IsEmpty() && IsotopeAcidOxygenCited(root, *principal, onGroup);
         // Uncited or cited by the group's own locants, the label is read onto the first atom of
         // its element ("pyridin-2-amine-15N" labels the ring nitrogen, "hexane-1,6-diol-18O"
-        // both oxygens): only an element whose every atom carries the one mass is written.
-        for (int a = onGroup.NextMem(-1); a >= 0; a = onGroup.NextMem(a)) {
+        // both oxygens): only an element whose every atom carries the one mass is written. The
+        // oxygen of one "one", "ol" or "al" suffix the reader labels beside other oxygens
+        // ("4-hydroxycyclohexan-1-one-18O", "morpholin-3-one-18O", "4-nitrophenol-18O").
+        const molecularBaseType kind = principal->GetBaseType();
+        const bool oneSuffixOxygen = onGroup.Count() == 1 && principal->GetNumMatches() == 1 &&
+            (kind == baseTypeKetone || kind == baseTypeAlcohol || kind == baseTypeAldehyde) &&
+            mol.GetAtom(onGroup.NextMem(-1))->GetElement() == 8 &&
+            AtomsOfElement(mol, root.GetLabelledAtoms(), 8).Count() == 1;
+        for (int a = oneSuffixOxygen ? -1 : onGroup.NextMem(-1); a >= 0; a = onGroup.NextMem(a)) {
             const vrSet alike = mol.GetAtomsOfType(mol.GetAtom(a)->GetElement(), false);
             for (int x = alike.NextMem(-1); x >= 0; x = alike.NextMem(x))
                 if (mol.GetAtom(x)->GetMassNumber() != mol.GetAtom(a)->GetMassNumber())
@@ -2161,9 +2168,117 @@ std::string SNEsterAlcoholLabelsCited(const vrMolecule& mol, const std::string& 
     return SNRoadNameCitesEveryLabel(mol, cited) ? cited : std::string();
 }
 
+namespace {
+
+// The carboxylic ester groups C(=O)-O-C whose single-bonded oxygen is in no ring (a lactone's is
+// its ring's heteroatom), each as its oxo and alkoxy oxygens; `acids` counts the other C(=O)O
+// units (acids, anions), which an oxygen label after an acid word could name as well.
+std::vector<std::pair<int, int>> IsotopeEsterOxygens(const vrMolecule& mol, int& acids)
+{
+    std::vector<std::pair<int, int>> groups;
+    acids = 0;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (mol.GetAtom(c)->GetElement() != 6)
+            continue;
+        int oxo = -1, single = -1, singles = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            if (mol.GetAtom(x)->GetElement() != 8)
+                continue;
+            const int code = mol.GetBond(vrBatch(mol, c, k))->GetCode();
+            if (code == vrBondCodes::Double && vrNatch(mol, x) == 1)
+                oxo = x;
+            else if (code == vrBondCodes::Single) {
+                single = x;
+                ++singles;
+            }
+        }
+        if (oxo < 0 || singles != 1)
+            continue;
+        int carbons = 0;
+        for (int k = 0; k < vrNatch(mol, single); ++k)
+            carbons += mol.GetAtom(vrAatch(mol, single, k))->GetElement() == 6 ? 1 : 0;
+        if (vrNatch(mol, single) == 2 && carbons == 2 && mol.GetAtom(single)->GetCharge() == 0) {
+            if (!vrIsAtomInRing(mol, single))
+                groups.emplace_back(oxo, single);
+        } else {
+            ++acids;
+        }
+    }
+    return groups;
+}
+
+// A label on an ester's oxo oxygen alone: the reader takes an oxygen label after the ester's acid
+// word ("ethyl benzoate-18O") for the alkoxy oxygen's; an acyl prefix ("(acetyl-18O)oxy") names it.
+bool IsotopeEsterOxoLabelUnread(const vrMolecule& mol)
+{
+    int acids = 0;
+    for (const auto& [oxo, alkoxy] : IsotopeEsterOxygens(mol, acids))
+        if (mol.GetAtom(oxo)->GetMassNumber() != 0 &&
+            mol.GetAtom(alkoxy)->GetMassNumber() != mol.GetAtom(oxo)->GetMassNumber())
+            return true;
+    return false;
+}
+
+// The labelled alkoxy oxygen of the molecule's one ester group, every other label cited by the
+// name: the oxygen's nuclide follows the ester's acid word ending the name ("ethyl
+// benzoate-18O", "methyl acetate-1-13C-18O"), where the reader gives it the alkoxy oxygen.
+bool CiteEsterAlkoxyLabel(const vrMolecule& mol, std::string& name)
+{
+    int acids = 0;
+    const auto groups = IsotopeEsterOxygens(mol, acids);
+    if (groups.size() != 1 || acids != 0)
+        return false;
+    const auto [oxo, alkoxy] = groups.front();
+    const int mass = mol.GetAtom(alkoxy)->GetMassNumber();
+    if (mass == 0 || mol.GetAtom(oxo)->GetMassNumber() != 0)
+        return false;
+    // The reader gives the label to a ring oxygen of the acid's parent ("furan-2-carboxylate") or,
+    // after an amino acid's word ("glycinate"), to the oxo oxygen.
+    const int carbon = vrAatch(mol, oxo, 0);
+    vrSet barrier;
+    barrier.SetMem(alkoxy);
+    const vrSet acyl = vrPath_AA(mol, carbon, barrier);
+    for (int a = acyl.NextMem(-1); a >= 0; a = acyl.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() == 8 && vrIsAtomInRing(mol, a))
+            return false;
+    for (int k = 0; k < vrNatch(mol, carbon); ++k)
+        if (const int x = vrAatch(mol, carbon, k); mol.GetAtom(x)->GetElement() == 6)
+            for (int j = 0; j < vrNatch(mol, x); ++j)
+                if (mol.GetAtom(vrAatch(mol, x, j))->GetElement() == 7)
+                    return false;
+    // The acid's word is the last one, outside brackets, its descriptor after it if any.
+    const size_t space = name.rfind(' ');
+    if (space == std::string::npos)
+        return false;
+    int depth = 0;
+    for (size_t i = 0; i < space; ++i)
+        depth += name[i] == '(' || name[i] == '[' ? 1 : (name[i] == ')' || name[i] == ']' ? -1 : 0);
+    const size_t ate = name.rfind("ate");
+    if (depth != 0 || ate == std::string::npos || ate < space)
+        return false;
+    const std::string rest = name.substr(ate + 3);
+    if (!rest.empty() && (rest[0] != '-' || rest.find_first_of(" ()") != std::string::npos))
+        return false;
+    vrMolecule others(mol);
+    others.GetAtom(alkoxy)->SetMassNumber(0);
+    others.Modified();
+    // The alcohol part's labels are cited in its word ("ethyl-1-13C acetate-18O").
+    std::string cited = name;
+    if (!SNRoadNameCitesEveryLabel(others, cited) && (cited = SNEsterAlcoholLabelsCited(others, name)).empty())
+        return false;
+    name = std::move(cited);
+    // Last in the name, after any descriptor of the acid's own ("-2-13C-18O"), which the reader
+    // takes apart.
+    name += "-" + GetNuclideText(8, mass);
+    return true;
+}
+
+}  // namespace
+
 bool SNCiteLonePrefixAtomLabels(const vrMolecule& mol, std::string& name)
 {
-    if (CiteLoneGroupWordLabels(mol, name) || CitePrincipalSuffixLabels(mol, name))
+    if (CiteLoneGroupWordLabels(mol, name) || CitePrincipalSuffixLabels(mol, name) || CiteEsterAlkoxyLabel(mol, name))
         return true;
     if (std::string cited = SNEsterAlcoholLabelsCited(mol, name); !cited.empty()) {
         name = std::move(cited);
@@ -2294,6 +2409,7 @@ bool SNRoadNameCitesEveryLabel(const vrMolecule& mol, const std::string& name)
                 return false;
             ++held[{atom->GetElement(), atom->GetMassNumber()}];
         }
+    const bool oxoUnread = IsotopeEsterOxoLabelUnread(mol);
     std::map<std::pair<int, int>, int> cited;
     // "<sup>13</sup><i>C</i>": a mass number and a symbol.
     for (size_t at = name.find("<sup>"); at != std::string::npos; at = name.find("<sup>", at + 1)) {
@@ -2307,6 +2423,10 @@ bool SNRoadNameCitesEveryLabel(const vrMolecule& mol, const std::string& name)
         const int element = RoadElementOfSymbol(name.substr(close + 9, end - close - 9));
         if (element == 0)
             continue;
+        // After an ester's acid word ("ethyl benzoate-18O") an oxygen label is the alkoxy oxygen's.
+        if (const size_t ate = name.rfind("ate-", at);
+            element == 8 && oxoUnread && ate != std::string::npos && name.find_first_of(" ()", ate) > at)
+            return false;
         size_t after = end + 4;
         cited[{element, std::stoi(mass)}] += RoadNuclideCount(name, after);
         if (!RoadNuclideStandsAlone(name, at, after))

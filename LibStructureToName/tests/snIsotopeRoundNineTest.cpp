@@ -62,12 +62,12 @@ TEST_F(SNIsotopeRoundNineTest, AnAcidsOxygenLabelStandsBeforeItsWordBesideOtherO
     };
     Expect(cases);
     ExpectTableNamesRead(cases);
-    // Two unlike acid groups: which one holds the label is unsaid; a ketone's oxygen is no
-    // acid's. An acyl group's carbon takes no "carboxy" descriptor ("benzoyl-carboxy-13C" is not
-    // read).
-    for (const char* smiles :
-         {"O=C(O)CC(C)C(=O)[18OH]", "CC(=[18O])CCC(=O)O", "NC(=S)NN[13C](=O)c1ccc([N+](=O)[O-])cc1"})
+    // Two unlike acid groups: which one holds the label is unsaid. An acyl group's carbon takes
+    // no "carboxy" descriptor ("benzoyl-carboxy-13C" is not read).
+    for (const char* smiles : {"O=C(O)CC(C)C(=O)[18OH]", "NC(=S)NN[13C](=O)c1ccc([N+](=O)[O-])cc1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // A ketone's oxygen is no acid's: its oxo prefix cites it.
+    EXPECT_EQ(Name("CC(=[18O])CCC(=O)O"), "4-(oxo-<sup>18</sup><i>O</i>)pentanoic acid");
 }
 
 // Labels of a parent's own atoms, each with its locant, follow the whole suffix (an acid's word

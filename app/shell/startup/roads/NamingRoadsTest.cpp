@@ -774,6 +774,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledalcoholtwice.smi", "C[13CH](C)C(C)(C)[18OH]", "2,3-dimethylbutan-2-ol-3-13C-18O"},
         // The amino prefix cites its nitrogen's label after its word.
         {"labelledamino.smi", "[15NH2]CCC(=O)O", "3-(amino-15N)propanoic acid"},
+        // An ester's alkoxy oxygen: its label follows the acid's word and that word's own.
+        {"labelledesteroxygen.smi", "C[18O]C(=O)[13CH3]", "methyl acetate-2-13C-18O"},
+        // A hydroxy prefix cites its oxygen's label after its word, as the amino prefix does.
+        {"labelledhydroxy.smi", "CC(O)(c1ccccc1)C([18OH])C(=O)O", "3-hydroxy-2-(hydroxy-18O)-3-phenylbutanoic acid"},
+        // The one ketone's oxygen beside others: its label follows the name.
+        {"labelledlactone.smi", "CCC1OC(=[18O])C(C)C(O)C1C", "6-ethyl-4-hydroxy-3,5-dimethyloxan-2-one-18O"},
         // A sulfoximine of its own: the oxo sulfane with its bonding number.
         {"sulfoximine.smi", "CS(=N)(=O)C", "imino(dimethyl)-l6-sulfanone"},
         // A sulfinyl group on a ring nitrogen: the ring's sulfinyl prefix.

@@ -1,0 +1,79 @@
+// Oxygen and nitrogen labels the general words cite: a carboxylic ester's oxygens (the reader
+// takes an oxygen nuclide after the ester's acid word for the alkoxy oxygen's, so that is where
+// the alkoxy oxygen's label stands, and an oxo oxygen's label alone is not written there), and
+// the one-atom prefixes hydroxy, oxo and imino, which cite their atom's label after their word.
+
+#include "snTestKit.h"
+
+namespace {
+
+using SNIsotopeOxygenLabelsTest = snkit::AssembledNames;
+
+// The one ester group's alkoxy oxygen, after the acid's word and any descriptor of its own; the
+// alcohol's word keeps its labels.
+TEST_F(SNIsotopeOxygenLabelsTest, TheAlkoxyOxygensLabelFollowsTheAcidsWord)
+{
+    const snkit::NameCase cases[] = {
+        {"CC[18O]C(=O)c1ccccc1", "ethyl benzoate-<sup>18</sup><i>O</i>"},
+        {"C[18O]C(=O)c1ccc(O)cc1", "methyl 4-hydroxybenzoate-<sup>18</sup><i>O</i>"},
+        {"CC(=O)[18O]c1ccccc1", "phenyl acetate-<sup>18</sup><i>O</i>"},
+        {"C[18O]C(=O)[13CH3]", "methyl acetate-2-<sup>13</sup><i>C</i>-<sup>18</sup><i>O</i>"},
+        {"C[13CH2][18O]C(C)=O", "ethyl-1-<sup>13</sup><i>C</i> acetate-<sup>18</sup><i>O</i>"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
+// Refused: an oxo oxygen's label after the acid's word (it would read as the alkoxy oxygen's), an
+// alkoxy label beside a ring oxygen of the acid's parent or after an amino acid's word (the
+// reader gives it those oxygens), and one of two ester groups.
+TEST_F(SNIsotopeOxygenLabelsTest, AnOxygenLabelTheReaderPutsElsewhereIsRefused)
+{
+    for (const char* smiles : {"CCOC(=[18O])c1ccccc1", "CCOC(=[18O])C", "CCOC(=O)C(NC(=O)c1ccccc1)C(=[18O])OCC",
+                               "CC[18O]C(=O)c1ccco1", "CC[18O]C(=O)CN", "CC[18O]C(=O)CCC(=O)OC"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+// An acyl prefix names its own oxo oxygen ("(acetyl-18O)oxy"): not an ester's acid word.
+TEST_F(SNIsotopeOxygenLabelsTest, AnAcylPrefixKeepsItsOxoLabel)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=[18O])Oc1ccc(Br)cc1C(=O)O", "2-((acetyl-<sup>18</sup><i>O</i>)oxy)-5-bromobenzoic acid"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
+// The one-atom prefix cites its atom's label, enclosed; an unlabelled prefix of the kind stands
+// apart ("3-hydroxy-2-(hydroxy-18O)").
+TEST_F(SNIsotopeOxygenLabelsTest, AOneAtomPrefixCitesItsLabel)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(c1ccc(cc1)[N+](=O)[O-])([18OH])CC(=O)O",
+         "3-(hydroxy-<sup>18</sup><i>O</i>)-3-(4-nitrophenyl)butanoic acid"},
+        {"CC(O)(c1ccccc1)C([18OH])C(=O)O", "3-hydroxy-2-(hydroxy-<sup>18</sup><i>O</i>)-3-phenylbutanoic acid"},
+        {"OC(=O)CC([18OH])C[18OH]", "3,4-di(hydroxy-<sup>18</sup><i>O</i>)butanoic acid"},
+        {"CC(=[18O])C(=O)O", "2-(oxo-<sup>18</sup><i>O</i>)propanoic acid"},
+        {"CC(=[15NH])CC(=O)O", "3-(imino-<sup>15</sup><i>N</i>)butanoic acid"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
+// The oxygen of the one "one", "ol" or "al" suffix follows the name beside other oxygens, in
+// prefixes or in the parent's ring; of two suffix groups alike the reader would label both.
+TEST_F(SNIsotopeOxygenLabelsTest, TheOneSuffixOxygensLabelFollowsTheName)
+{
+    const snkit::NameCase cases[] = {
+        {"OC1CCC(=[18O])CC1", "4-hydroxycyclohexan-1-one-<sup>18</sup><i>O</i>"},
+        {"[18O]=C1COCCN1", "morpholin-3-one-<sup>18</sup><i>O</i>"},
+        {"[18OH]c1ccc(cc1)[N+](=O)[O-]", "4-nitrophenol-<sup>18</sup><i>O</i>"},
+        {"CCC1OC(=[18O])C(C)C(O)C1C", "6-ethyl-4-hydroxy-3,5-dimethyloxan-2-one-<sup>18</sup><i>O</i>"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    for (const char* smiles : {"O=C1CCC(=[18O])CC1", "OCCCC[18OH]"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+}  // namespace
