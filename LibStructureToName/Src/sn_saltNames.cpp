@@ -31,6 +31,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -464,8 +465,13 @@ std::string NameIon(const vrMolecule& mol, const vrSet& atoms, bool* enclose = n
     int charge = 0;
     if (std::string word = PolyatomicAnionName(mol, atoms, charge); !word.empty())
         return word;
-    if (std::string word = SNSulfateMonoesterAnionName(mol, atoms); !word.empty())
+    // The sulfate ester's word comes from a copy without stereo: with descriptors of its own the
+    // anion is left to the roads that place them.
+    if (std::string word = SNSulfateMonoesterAnionName(mol, atoms); !word.empty()) {
+        if (CitesOwnDescriptors(mol, atoms) && !SNNameCitesEveryDescriptor(*Component(mol, atoms), word))
+            ThrowSNUnsupported("descriptors of a sulfate ester anion");
         return word;
+    }
     try {
         bool peptides = false;
         int residues = 0;
@@ -1007,6 +1013,10 @@ void SaltAddends(SaltGroup& group)
 struct SaltIonSide {
     std::map<std::string, double> counts;
     std::set<std::string> enclosed, oxo;
+    // Names of lone atoms of charge one ("sodium", "chloride"), and whether every ion of the side
+    // has several atoms.
+    std::set<std::string> loneSingle;
+    bool polyatomic = true;
     SNFragmentMap fragments;
     int structures = 0;
 };
@@ -1025,6 +1035,11 @@ bool SaltIonSideNames(SaltGroup& group, Part part, SaltIonSide& side)
         side.fragments[f.atoms] = f.count;
         if (enclose)
             side.enclosed.insert(word);
+        if (f.atoms.Count() == 1) {
+            side.polyatomic = false;
+            if (std::abs(group.mol.GetAtom(f.atoms.NextMem(-1))->GetCharge()) == 1)
+                side.loneSingle.insert(word);
+        }
         // An oxo-anion of an element other than nitrogen and the halogens: "bis(sulfate)" but
         // "dinitrate".
         if (part == Part::Anion) {
@@ -1080,38 +1095,42 @@ bool IsOrganicIonPair(const SaltGroup& group)
 // The cation and anion texts of a salt of ions alone and the ionic part they make. With balanced
 // charges one structure on a side takes no multiplier ("calcium acetate", "methanaminium
 // methanesulfonate"); otherwise counts are written, with "mono" where the charges do not balance.
-// Lone cations of charge one and lone anions drawn more than once are left to the
-// acid-derivative and ammonium roads, which write their counts ("disodium succinate",
-// "ethane-1,2-diaminium dichloride"); half counts are not written here.
+// A lone ion of charge one counted beside a counter-ion of several atoms says its count, which
+// the counter-ion's word leaves to its charge ("disodium succinate", "ethane-1,2-diaminium
+// dichloride"); half counts are not written here.
 bool SaltIonTexts(SaltGroup& group, std::string& name)
 {
     double q = 0;
-    std::map<int, double> loneAnions;
-    SNFragmentMap cationFragments, anionFragments;
+    SNFragmentMap anionFragments;
     for (const Fragment& f : group.fragments) {
         if (f.count != std::floor(f.count))
             return false;
         double charge = 0;
         for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
             charge += group.mol.GetAtom(a)->GetCharge();
-        if (f.part == Part::Cation && f.atoms.Count() == 1 && charge == 1)
-            return false;
-        if (f.part == Part::Anion && f.atoms.Count() == 1 &&
-            (loneAnions[group.mol.GetAtom(f.atoms.NextMem(-1))->GetElement()] += f.count) > 1)
-            return false;
-        (f.part == Part::Cation ? cationFragments : anionFragments)[f.atoms] = f.count;
+        if (f.part == Part::Anion)
+            anionFragments[f.atoms] = f.count;
         q += f.count * charge;
     }
     // Unbalanced charges would write every count ("monomagnesium monoacetate"), which the name
-    // reader does not take back as drawn. Several structures on a side are cited one after
-    // another, which the reader takes as one anion ("calcium acetate propionate" reads as an
-    // acyloxy acetate): such salts are left to the roads of the whole molecule.
-    if (q != 0 || CountUniqueFrags(group.mol, cationFragments) != 1 || CountUniqueFrags(group.mol, anionFragments) != 1)
+    // reader does not take back as drawn. Several anion structures are cited one after another,
+    // which the reader takes as one anion ("calcium acetate propionate" reads as an acyloxy
+    // acetate): such salts are left to the roads of the whole molecule. Several cations take
+    // their counts ("calcium disodium diphosphate").
+    if (q != 0 || CountUniqueFrags(group.mol, anionFragments) != 1)
         return false;
     const bool pair = IsOrganicIonPair(group) && q == 0;
     SaltIonSide cations, anions;
     try {
         if (!SaltIonSideNames(group, Part::Cation, cations) || !SaltIonSideNames(group, Part::Anion, anions))
+            return false;
+        // The words tell the smallest ratio that balances the charges: copies of a salt drawn
+        // apart ("sodium acetate" twice) would read back as one.
+        int common = 0;
+        for (const auto* side : {&cations, &anions})
+            for (const auto& [word, count] : side->counts)
+                common = std::gcd(common, static_cast<int>(count));
+        if (common > 1)
             return false;
     } catch (const SNException& e) {
         // The time limit ends the whole naming; an ion without a name leaves other salts to the
@@ -1128,8 +1147,12 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
             ThrowSNException(kUnsupportedSalt);
     }
     std::string cationText, anionText;
+    // The count of a lone ion of charge one beside counter-ions of several atoms is said.
+    auto saysCount = [&](const SaltIonSide& side, const SaltIonSide& other, const std::string& word, double count) {
+        return count > 1 && other.polyatomic && side.loneSingle.count(word) != 0;
+    };
     for (const auto& [word, count] : SaltAlphabetical(cations.counts)) {
-        const std::string multiplier = q == 0 && cations.structures == 1
+        const std::string multiplier = q == 0 && cations.structures == 1 && !saysCount(cations, anions, word, count)
             ? std::string()
             : (count == 0.5       ? "hemi"
                    : count == 1.5 ? "sesqui"
@@ -1141,7 +1164,7 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
         std::string multiplier;
         if (q != 0)
             multiplier = GetMultiplicityPrefix(static_cast<int>(count), true);
-        else if (count == 0.5 || count == 1.5 || anions.structures != 1)
+        else if (count == 0.5 || count == 1.5 || anions.structures != 1 || saysCount(anions, cations, word, count))
             multiplier = count == 0.5 ? "hemi"
                 : count == 1.5        ? "sesqui"
                                       : GetMultiplicityPrefix(static_cast<int>(count), false);
