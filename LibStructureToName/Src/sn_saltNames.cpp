@@ -1169,18 +1169,20 @@ std::string SNNamedObject::GetSaltName()
     // Polymers are named by their own road; one fragment is no salt.
     const vrMolecule& drawn = m_ownMolecule;
     if (drawn.GetNA() == 0 || drawn.HasNonStoichiometryMoleculeProperty() ||
-        drawn.GetAdjInfo()->GetFragInfo()->GetNumFrags() < 2)
+        drawn.GetAdjInfo()->GetFragInfo()->GetNumFrags() < 2) {
+        m_noSaltName = true;
         return {};
+    }
     SaltGroup group(drawn);
     SaltClasses(group);
     std::string name;
-    // Salts of ions alone: single-atom ions and the table's inorganic anions, an organic ion
-    // pair, a metal with organic anions and the hydrogen anions; the acid-derivative roads name
-    // the others ("sodium acetate") with their own multipliers.
+    // Salts of ions alone: the cation and anion texts, or the hydrogen anions; what they leave is
+    // the other roads' (unbalanced organic salts, several organic anion kinds).
     if (!group.uncharged) {
         SaltCheckAnionAtoms(group);
         if (!SaltIonTexts(group, name))
             SaltHydrogenAnion(group, name);
+        m_noSaltName = name.empty();
         return name;
     }
     if (SaltDrawnPairs(group, name))
