@@ -502,6 +502,9 @@ protected:
     bool m_prefixRefresh = false;
     bool m_noAttSuffix = false;
     bool m_noIndicatedHydrogen = false;
+    // The salt name was asked and the fragments gave none: the full-name assembly does not ask
+    // again (the whole molecule's naming asks first, then assembles the name on this object).
+    bool m_noSaltName = false;
     bool m_hantzschWidmanName = false;
     std::string m_baseNameIsotopeDescriptor;
     // Worked out once, an empty answer too (naming the unlabelled copy again costs a naming run).

@@ -198,15 +198,9 @@ bool TakesOxidationForm(int e, int charge, int bonding, int substituentBonds)
 std::string ComponentName(const vrMolecule& mol, bool& enclose, bool& peptidesFound, int& aminoAcidCount)
 {
     const SNStereoCopies free(nullptr);
-    SNNamingAttempt attempt;
-    try {
-        attempt = SNAssembleName(mol);
-    } catch (const SNException&) {
-        throw;
-    } catch (const std::exception&) {
-        // A failure that is no naming refusal still says which component stopped the name.
-        ThrowSNException(1120);
-    }
+    // The naming's refusals pass as they are; a time limit or a fault is no refusal of this
+    // component (as 1120 it would send the salt on to other roads) and passes too.
+    SNNamingAttempt attempt = SNAssembleName(mol);
     peptidesFound = attempt.peptidesFound;
     aminoAcidCount = attempt.aminoAcidCount;
     std::string& name = attempt.name;

@@ -3510,9 +3510,11 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         m_fixedLocants.reset(fixedLocants);
     m_noIndicatedHydrogen = m_noIndicatedHydrogen || noIndicatedHydrogen;
     // A molecule of several fragments is named fragment by fragment.
-    m_fullName = GetSaltName();
-    if (!m_fullName.empty())
-        return m_fullName;
+    if (!m_noSaltName) {
+        m_fullName = GetSaltName();
+        if (!m_fullName.empty())
+            return m_fullName;
+    }
     GetStructureNameWithEnhancedStereo(noIndicatedHydrogen, lowLocantAtoms, lowLocantBonds);
     if (!m_fullName.empty())
         return m_fullName;

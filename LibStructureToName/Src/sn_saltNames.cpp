@@ -31,6 +31,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,11 +60,6 @@ bool IsDihaloIodanylFragment(const vrMolecule& mol, const vrSet& atoms)
     }
     return iodines == 1 && halogens == 2;
 }
-
-struct IonWords {
-    std::map<std::string, int> counts;  // word to the number of ions
-    int structures = 0;  // distinct ions
-};
 
 // The inorganic anions of one central atom with terminal ligands: the central element, the
 // ligand element, the number of ligands, the hydrogens on them and the charge.
@@ -148,42 +144,6 @@ std::string PolyatomicAnionName(const vrMolecule& mol, const vrSet& atoms, int& 
     return {};
 }
 
-void AddWord(IonWords& words, const std::string& word, int count)
-{
-    if (words.counts.find(word) == words.counts.end())
-        ++words.structures;
-    words.counts[word] += count;
-}
-
-// With balanced charges one kind of ion on a side takes no multiplier ("calcium chloride");
-// otherwise the counts are written, with "mono" only where charges do not balance.
-std::string Text(const IonWords& words, bool balanced)
-{
-    std::string text;
-    for (const auto& [word, count] : words.counts) {
-        if (!text.empty())
-            text += " ";
-        std::string multiplier;
-        if (!balanced)
-            multiplier = GetMultiplicityPrefix(count, true);
-        else if (words.structures > 1)
-            multiplier = GetMultiplicityPrefix(count, false);
-        // A multiplied name of several words or with locants, or an oxoanion's of an element
-        // other than nitrogen and the halogens, takes "bis(...)": "bis(hydrogen carbonate)",
-        // "bis(propan-2-olate)", "bis(sulfate)", but "dinitrate", "dichloride".
-        bool enclose = word.find_first_of(" -,()0123456789") != std::string::npos;
-        for (const PolyatomicAnion& ion : kPolyatomicAnions)
-            if (word == ion.name && ion.ligand == 8 && ion.element != 7 && ion.element != 17 && ion.element != 35 &&
-                ion.element != 53)
-                enclose = true;
-        if (!multiplier.empty() && count > 1 && enclose)
-            text += GetKisMultiplicityPrefix(count) + "(" + word + ")";
-        else
-            text += multiplier + word;
-    }
-    return text;
-}
-
 }  // namespace
 
 namespace {
@@ -256,94 +216,6 @@ bool CitesOwnDescriptors(const vrMolecule& mol, const vrSet& atoms)
     const std::unique_ptr<vrMolecule> component = Component(mol, atoms);
     SNNamedObject root(*component, component.get(), nullptr);
     return SNHasStereoDescriptors(root);
-}
-
-// The salt name of the molecule's ions; uncharged fragments are left out when skipUncharged is
-// set (they are the caller's), else they make it no salt of this kind.
-bool NameInorganicIons(const vrMolecule& mol, bool skipUncharged, std::string& name)
-{
-    if (mol.GetNA() == 0 || mol.HasNonStoichiometryMoleculeProperty())
-        return false;
-    const vrAdj& adj = *mol.GetAdjInfo();
-    const int fragments = adj.GetFragInfo()->GetNumFrags();
-    IonWords cations, anions;
-    double charge = 0;
-    // A metal cation named with its ligands is written only in a balanced salt: its counts
-    // would be a multiplied word of several parts.
-    bool complexCation = false;
-    // The anion words that cite descriptors of their own.
-    std::set<std::string> described;
-    for (int f = 0; f < fragments; ++f) {
-        const vrSet& atoms = adj.GetAtomsInFrag(f);
-        if (skipUncharged) {
-            int total = 0;
-            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-                total += mol.GetAtom(a)->GetCharge();
-            if (total == 0)
-                continue;
-        }
-        std::string word;
-        int ionCharge = 0;
-        if (atoms.Count() != 1) {
-            word = PolyatomicAnionName(mol, atoms, ionCharge);
-            // A metal cation with its ligands: "pentaaminocobalt(1+) chloride".
-            if (word.empty() && fragments > 1 && SNHoldsLoneMetalCation(mol, atoms, ionCharge)) {
-                word = NameComponent(mol, atoms);
-                complexCation = true;
-            }
-            // An alcoholate, phenolate or thiolate anion, named by its suffix: "sodium ethanolate".
-            if (word.empty() && fragments > 1 && HoldsAlcoholateAnion(mol, atoms, ionCharge)) {
-                word = NameComponent(mol, atoms);
-                if (CitesOwnDescriptors(mol, atoms))
-                    described.insert(word);
-            }
-            if (word.empty())
-                return false;
-        } else {
-            const int a = atoms.NextMem(-1);
-            const vrAtom* atom = mol.GetAtom(a);
-            if (atom->GetCharge() == 0 || atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
-                return false;
-            ionCharge = atom->GetCharge();
-            word = GetIonName(atom->GetElement(), atom->GetCharge(), atom->GetCharge(), vrValence(mol, a),
-                              vrSumOfBondOrdersToAtom(mol, a), false, false);
-        }
-        const double stoichiometry = adj.GetStoichiometryOfFrag(f);
-        const double whole = std::floor(stoichiometry);
-        if (stoichiometry <= 0 || (stoichiometry != whole && stoichiometry != whole + 0.5))
-            ThrowSNException(1010);
-        // Half counts (hemi, sesqui) are not written here.
-        if (stoichiometry != whole || whole > 20)
-            ThrowSNException(kUnsupportedSalt);
-        const int count = static_cast<int>(whole);
-        AddWord(ionCharge > 0 ? cations : anions, word, count);
-        charge += count * ionCharge;
-    }
-    // A lone ion is no salt; ions of one sign alone are not named here either.
-    if (cations.counts.empty() || anions.counts.empty())
-        return false;
-    const bool balanced = charge == 0;
-    if (complexCation && !balanced)
-        return false;
-    // Anions of several kinds are cited one after another in alphabetical order with their own
-    // counts ("titanium(IV) bis(2-aminoethan-1-olate) hydroxide propan-2-olate"); the name is not
-    // written where two of them are multiplied ("dichloride dihydroxide"), nor where an anion's
-    // own descriptors stand before another anion's word ("(S,Z)-...pent-2-en-3-olate
-    // trichloride"), as those are not read back as written.
-    if (anions.structures > 1) {
-        int multiplied = 0;
-        size_t seen = 0;
-        for (const auto& [word, count] : anions.counts) {
-            ++seen;
-            multiplied += count > 1 ? 1 : 0;
-            if (multiplied > 1)
-                ThrowSNUnsupported("anions of several kinds with these counts");
-            if (described.count(word) != 0 && seen < anions.counts.size())
-                ThrowSNUnsupported("descriptors on an anion word that another anion word follows");
-        }
-    }
-    name = Text(cations, balanced) + " " + Text(anions, balanced);
-    return true;
 }
 
 }  // namespace
@@ -464,8 +336,13 @@ std::string NameIon(const vrMolecule& mol, const vrSet& atoms, bool* enclose = n
     int charge = 0;
     if (std::string word = PolyatomicAnionName(mol, atoms, charge); !word.empty())
         return word;
-    if (std::string word = SNSulfateMonoesterAnionName(mol, atoms); !word.empty())
+    // The sulfate ester's word comes from a copy without stereo: with descriptors of its own the
+    // anion is left to the roads that place them.
+    if (std::string word = SNSulfateMonoesterAnionName(mol, atoms); !word.empty()) {
+        if (CitesOwnDescriptors(mol, atoms) && !SNNameCitesEveryDescriptor(*Component(mol, atoms), word))
+            ThrowSNUnsupported("descriptors of a sulfate ester anion");
         return word;
+    }
     try {
         bool peptides = false;
         int residues = 0;
@@ -767,6 +644,8 @@ void SaltAcidsAndBases(SaltGroup& group)
         ThrowSNUnsupported("an uncharged base beside anions and no cation");
 }
 
+bool SaltIonTexts(SaltGroup& group, std::string& name);
+
 // The cation and anion texts and the ionic part they make.
 void SaltIonicPart(SaltGroup& group)
 {
@@ -800,7 +679,7 @@ void SaltIonicPart(SaltGroup& group)
         group.text = CountedWords(cations, multiply) + " " + CountedWords(anions, multiply);
         return;
     }
-    if (!group.ions || NameInorganicIons(mol, true, group.text))
+    if (!group.ions || SaltIonTexts(group, group.text))
         return;
     vrSet ionAtoms;
     for (const Fragment& f : group.fragments)
@@ -1007,9 +886,34 @@ void SaltAddends(SaltGroup& group)
 struct SaltIonSide {
     std::map<std::string, double> counts;
     std::set<std::string> enclosed, oxo;
+    // Names of lone atoms of charge one ("sodium", "chloride"); the names of alcoholates that
+    // cite descriptors of their own.
+    std::set<std::string> loneSingle, described;
+    // Some ion of the side has a word of the name assembly that does not tell its charge by itself
+    // (a carboxylate, an ammonium ion); a metal with its ligands is among the cations.
+    bool organic = false, metalComplex = false;
     SNFragmentMap fragments;
     int structures = 0;
 };
+
+// What an ion's word tells: a lone atom's word, an inorganic anion's of the table, a metal's with
+// its ligands and an alcoholate's or thiolate's tell its charge; the words the name assembly gives
+// other ions (carboxylates, ammonium ions) leave it to the counter-ions.
+enum class IonWordKind { LoneAtom, Inorganic, MetalComplex, Alcoholate, Organic };
+
+IonWordKind KindOfIonWord(const vrMolecule& mol, const vrSet& atoms, bool cation)
+{
+    int charge = 0;
+    if (atoms.Count() == 1)
+        return IonWordKind::LoneAtom;
+    if (!PolyatomicAnionName(mol, atoms, charge).empty())
+        return IonWordKind::Inorganic;
+    if (cation && SNHoldsLoneMetalCation(mol, atoms, charge))
+        return IonWordKind::MetalComplex;
+    if (!cation && HoldsAlcoholateAnion(mol, atoms, charge))
+        return IonWordKind::Alcoholate;
+    return IonWordKind::Organic;
+}
 
 // The names of the ions of one sign, each from its ion name; false where one has none.
 bool SaltIonSideNames(SaltGroup& group, Part part, SaltIonSide& side)
@@ -1025,6 +929,24 @@ bool SaltIonSideNames(SaltGroup& group, Part part, SaltIonSide& side)
         side.fragments[f.atoms] = f.count;
         if (enclose)
             side.enclosed.insert(word);
+        switch (KindOfIonWord(group.mol, f.atoms, part == Part::Cation)) {
+        case IonWordKind::LoneAtom:
+            if (std::abs(group.mol.GetAtom(f.atoms.NextMem(-1))->GetCharge()) == 1)
+                side.loneSingle.insert(word);
+            break;
+        case IonWordKind::MetalComplex:
+            side.metalComplex = true;
+            break;
+        case IonWordKind::Alcoholate:
+            if (CitesOwnDescriptors(group.mol, f.atoms))
+                side.described.insert(word);
+            break;
+        case IonWordKind::Organic:
+            side.organic = true;
+            break;
+        case IonWordKind::Inorganic:
+            break;
+        }
         // An oxo-anion of an element other than nitrogen and the halogens: "bis(sulfate)" but
         // "dinitrate".
         if (part == Part::Anion) {
@@ -1077,37 +999,36 @@ bool IsOrganicIonPair(const SaltGroup& group)
     return true;
 }
 
-// The cation and anion texts of a salt of ions alone and the ionic part they make. With balanced
+// The cation and anion texts of a salt's ions and the ionic part they make. With balanced
 // charges one structure on a side takes no multiplier ("calcium acetate", "methanaminium
-// methanesulfonate"); otherwise counts are written, with "mono" where the charges do not balance.
-// Lone cations of charge one and lone anions drawn more than once are left to the
-// acid-derivative and ammonium roads, which write their counts ("disodium succinate",
+// methanesulfonate", "sodium sulfate"); otherwise counts are written, with "mono" where the
+// charges do not balance ("disodium monochloride"). A lone ion of charge one counted beside an
+// ion whose word does not tell its charge says its count ("disodium succinate",
 // "ethane-1,2-diaminium dichloride"); half counts are not written here.
 bool SaltIonTexts(SaltGroup& group, std::string& name)
 {
     double q = 0;
-    std::map<int, double> loneAnions;
-    SNFragmentMap cationFragments, anionFragments;
+    SNFragmentMap anionFragments;
     for (const Fragment& f : group.fragments) {
+        if (f.part != Part::Cation && f.part != Part::Anion)
+            continue;
         if (f.count != std::floor(f.count))
             return false;
         double charge = 0;
         for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
             charge += group.mol.GetAtom(a)->GetCharge();
-        if (f.part == Part::Cation && f.atoms.Count() == 1 && charge == 1)
-            return false;
-        if (f.part == Part::Anion && f.atoms.Count() == 1 &&
-            (loneAnions[group.mol.GetAtom(f.atoms.NextMem(-1))->GetElement()] += f.count) > 1)
-            return false;
-        (f.part == Part::Cation ? cationFragments : anionFragments)[f.atoms] = f.count;
+        if (f.part == Part::Anion)
+            anionFragments[f.atoms] = f.count;
         q += f.count * charge;
     }
-    // Unbalanced charges would write every count ("monomagnesium monoacetate"), which the name
-    // reader does not take back as drawn. Several structures on a side are cited one after
-    // another, which the reader takes as one anion ("calcium acetate propionate" reads as an
-    // acyloxy acetate): such salts are left to the roads of the whole molecule.
-    if (q != 0 || CountUniqueFrags(group.mol, cationFragments) != 1 || CountUniqueFrags(group.mol, anionFragments) != 1)
+    if (anionFragments.empty())
         return false;
+    // A salt whose every ion's word tells its charge has no other road: a refusal of one of its
+    // words is the salt's.
+    const bool ownRoad = std::all_of(group.fragments.begin(), group.fragments.end(), [&](const Fragment& f) {
+        return (f.part != Part::Cation && f.part != Part::Anion) ||
+            KindOfIonWord(group.mol, f.atoms, f.part == Part::Cation) != IonWordKind::Organic;
+    });
     const bool pair = IsOrganicIonPair(group) && q == 0;
     SaltIonSide cations, anions;
     try {
@@ -1116,9 +1037,48 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
     } catch (const SNException& e) {
         // The time limit ends the whole naming; an ion without a name leaves other salts to the
         // roads of the whole molecule, whose refusal tells more of it.
-        if (pair || e.m_code == 1240)
+        if (pair || ownRoad || e.m_code == 1240)
             throw;
         return false;
+    }
+    const bool organic = cations.organic || anions.organic;
+    // Unbalanced charges beside a word of the name assembly ("monomagnesium monoacetate") or a
+    // metal with its ligands are not read back as drawn. Several anion structures beside such a
+    // word are cited one after another, which the reader takes as one anion ("calcium acetate
+    // propionate" reads as an acyloxy acetate). Such salts are left to the roads of the whole
+    // molecule.
+    if (q != 0 && (organic || cations.metalComplex))
+        return false;
+    if (anions.structures != 1 && organic)
+        return false;
+    // The words tell the smallest ratio that balances the charges: copies of a salt drawn apart
+    // ("sodium acetate" twice) would read back as one.
+    int common = 0;
+    for (const auto* side : {&cations, &anions})
+        for (const auto& [word, count] : side->counts) {
+            // Counts beyond twenty have no multiplier the reader takes.
+            if (count > 20)
+                ThrowSNException(kUnsupportedSalt);
+            common = std::gcd(common, static_cast<int>(count));
+        }
+    if (common > 1 && organic)
+        return false;
+    const auto orderedAnions = SaltAlphabetical(anions.counts);
+    // Of anions of several kinds at most one is multiplied ("dichloride dihydroxide"), and an
+    // anion's own descriptors stand only before the last word, and there only one descriptor
+    // ("titanium(II) chloride (S)-2-chloropropan-1-olate"): else the name is not read back as
+    // written. The descriptors then go in front of the whole name.
+    if (anions.structures > 1) {
+        int multiplied = 0;
+        for (size_t k = 0; k < orderedAnions.size(); ++k) {
+            multiplied += orderedAnions[k].second > 1 ? 1 : 0;
+            if (multiplied > 1)
+                ThrowSNUnsupported("anions of several kinds with these counts");
+            const std::string& word = orderedAnions[k].first;
+            if (anions.described.count(word) != 0 &&
+                (k + 1 < orderedAnions.size() || SNSeveralLeadingDescriptors(word)))
+                ThrowSNUnsupported("descriptors on an anion word beside another anion word");
+        }
     }
     if (pair) {
         const std::string& cation = cations.counts.begin()->first;
@@ -1128,8 +1088,11 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
             ThrowSNException(kUnsupportedSalt);
     }
     std::string cationText, anionText;
+    auto saysCount = [&](const SaltIonSide& side, const SaltIonSide& other, const std::string& word, double count) {
+        return count > 1 && other.organic && side.loneSingle.count(word) != 0;
+    };
     for (const auto& [word, count] : SaltAlphabetical(cations.counts)) {
-        const std::string multiplier = q == 0 && cations.structures == 1
+        const std::string multiplier = q == 0 && cations.structures == 1 && !saysCount(cations, anions, word, count)
             ? std::string()
             : (count == 0.5       ? "hemi"
                    : count == 1.5 ? "sesqui"
@@ -1137,11 +1100,11 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
         cationText += (cationText.empty() ? "" : " ") +
             SaltMultipliedWord(word, count, multiplier, cations.enclosed.count(word) != 0);
     }
-    for (const auto& [word, count] : SaltAlphabetical(anions.counts)) {
+    for (const auto& [word, count] : orderedAnions) {
         std::string multiplier;
         if (q != 0)
             multiplier = GetMultiplicityPrefix(static_cast<int>(count), true);
-        else if (count == 0.5 || count == 1.5 || anions.structures != 1)
+        else if (count == 0.5 || count == 1.5 || anions.structures != 1 || saysCount(anions, cations, word, count))
             multiplier = count == 0.5 ? "hemi"
                 : count == 1.5        ? "sesqui"
                                       : GetMultiplicityPrefix(static_cast<int>(count), false);
@@ -1206,18 +1169,20 @@ std::string SNNamedObject::GetSaltName()
     // Polymers are named by their own road; one fragment is no salt.
     const vrMolecule& drawn = m_ownMolecule;
     if (drawn.GetNA() == 0 || drawn.HasNonStoichiometryMoleculeProperty() ||
-        drawn.GetAdjInfo()->GetFragInfo()->GetNumFrags() < 2)
+        drawn.GetAdjInfo()->GetFragInfo()->GetNumFrags() < 2) {
+        m_noSaltName = true;
         return {};
+    }
     SaltGroup group(drawn);
     SaltClasses(group);
     std::string name;
-    // Salts of ions alone: single-atom ions and the table's inorganic anions, an organic ion
-    // pair, a metal with organic anions and the hydrogen anions; the acid-derivative roads name
-    // the others ("sodium acetate") with their own multipliers.
+    // Salts of ions alone: the cation and anion texts, or the hydrogen anions; what they leave is
+    // the other roads' (unbalanced organic salts, several organic anion kinds).
     if (!group.uncharged) {
         SaltCheckAnionAtoms(group);
-        if (!NameInorganicIons(group.mol, false, name) && !SaltIonTexts(group, name))
+        if (!SaltIonTexts(group, name))
             SaltHydrogenAnion(group, name);
+        m_noSaltName = name.empty();
         return name;
     }
     if (SaltDrawnPairs(group, name))
@@ -1232,6 +1197,12 @@ std::string SNNamedObject::GetSaltName()
     if (group.text.empty())
         ThrowSNException(1214);
     return group.text;
+}
+
+bool SNSeveralLeadingDescriptors(const std::string& word)
+{
+    const size_t close = word.find(')');
+    return !word.empty() && word.front() == '(' && close != std::string::npos && word.find(',') < close;
 }
 
 std::string SNPlaceSaltStereoMarker(const vrMolecule& drawn, const vrMolecule& flat, const std::string& name,
@@ -1253,9 +1224,18 @@ std::string SNPlaceSaltStereoMarker(const vrMolecule& drawn, const vrMolecule& f
     if (holder < 0)
         return marker + name;
     const vrSet& atoms = adj.GetAtomsInFrag(holder);
-    int charge = 0;
-    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-        charge += flat.GetAtom(a)->GetCharge();
+    auto chargeOf = [&](const vrSet& fragment) {
+        int charge = 0;
+        for (int a = fragment.NextMem(-1); a >= 0; a = fragment.NextMem(a))
+            charge += flat.GetAtom(a)->GetCharge();
+        return charge;
+    };
+    const int charge = chargeOf(atoms);
+    // Several descriptors after another anion's word are not read back as written.
+    if (charge < 0 && SNSeveralLeadingDescriptors(marker))
+        for (int f = 0; f < fragments; ++f)
+            if (f != holder && chargeOf(adj.GetAtomsInFrag(f)) < 0)
+                return marker + name;
     std::string word;
     try {
         word = charge != 0 ? NameIon(flat, atoms) : NameComponent(flat, atoms);

@@ -139,12 +139,16 @@ TEST_F(SNHalidesAndSaltsAssemblyTest, AComponentCitesItsDescriptorsInItsOwnWord)
 {
     const snkit::NameCase cases[] = {
         {"C[C@H](Cl)C[O-].[Na+]", "sodium (<i>S</i>)-2-chloropropan-1-olate"},
-        // Before another anion's word the reader does not take them: the lone descriptor stands
-        // in front of the whole name.
-        {"C[C@H](Cl)C[O-].[Cl-].[Ti+2]", "(<i>S</i>)-titanium(II) 2-chloropropan-1-olate chloride"},
+        // After another anion's word, in alphabetical order (locants not counted): one
+        // descriptor stays in its word, several stand in front of the whole name, where the
+        // reader takes them.
+        {"C[C@H](Cl)C[O-].[Cl-].[Ti+2]", "titanium(II) chloride (<i>S</i>)-2-chloropropan-1-olate"},
+        {"C/C=C(/[C@H](C)OC)\\[O-].[Cl-].[Cl-].[Cl-].[Ti+4]",
+         "(<i>S</i>,<i>Z</i>)-titanium(IV) trichloride 4-methoxypent-2-en-3-olate"},
     };
     Expect(cases);
-    ExpectReadBack({"C[C@H](Cl)C[O-].[Na+]", "C[C@H](Cl)C[O-].[Cl-].[Ti+2]"});
+    ExpectReadBack(
+        {"C[C@H](Cl)C[O-].[Na+]", "C[C@H](Cl)C[O-].[Cl-].[Ti+2]", "C/C=C(/[C@H](C)OC)\\[O-].[Cl-].[Cl-].[Cl-].[Ti+4]"});
 }
 
 // A charge beside esters and amides that is neither a carboxylate nor a counter-ion: the refusal

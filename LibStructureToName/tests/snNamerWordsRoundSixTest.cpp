@@ -34,7 +34,7 @@ TEST_F(SNNamerWordsRoundSixTest, WordsTakeTheirWrittenFormsOrAreRefused)
         {"[Cl-].[Cl-].[OH-].[OH-].[Ti+4]",
          "%Failure%: \"This structure cannot be named yet: anions of several kinds with these counts\" in GetName()"},
         {"[Cl-].[OH-].[OH-].[Fe+3]", "iron(III) chloride dihydroxide"},
-        {"CC=C([O-])C(C)Cl.[Cl-].[Cl-].[Cl-].[Ti+4]", "titanium(IV) 4-chloropent-2-en-3-olate trichloride"},
+        {"CC=C([O-])C(C)Cl.[Cl-].[Cl-].[Cl-].[Ti+4]", "titanium(IV) trichloride 4-chloropent-2-en-3-olate"},
         // Where one kind of descriptor is located the other is too, in locant order.
         {"CC/C=C\\C/C=C\\C/C=C/C=C/[C@H](O)C/C=C\\CCCCCC(=O)OC",
          "methyl (7Z,10R,11E,13E,16Z,19Z)-10-hydroxydocosa-7,11,13,16,19-pentaenoate"},

@@ -26,10 +26,9 @@ protected:
 
 TEST_F(SNSaltNameStepsTest, NamesSeveralFragmentsAndLeavesTheRestToTheOtherRoads)
 {
-    // One fragment is no salt; the salts of a metal of charge one with an organic anion are the
-    // acid-derivative road's.
-    for (const char* smiles : {"CCO", "CC(=O)[O-].[Na+]"})
-        EXPECT_EQ(SaltName(smiles), "") << smiles;
+    // One fragment is no salt.
+    EXPECT_EQ(SaltName("CCO"), "");
+    EXPECT_EQ(SaltName("CC(=O)[O-].[Na+]"), "sodium acetate");
     EXPECT_EQ(SaltName("CCO.O"), "ethanol hydrate");
     EXPECT_EQ(SaltName("[Na+].[Cl-]"), "sodium chloride");
     EXPECT_EQ(SaltName("CC(=O)[O-].CC(=O)[O-].[Ca+2]"), "calcium acetate");
@@ -52,14 +51,25 @@ TEST_F(SNSaltNameStepsTest, IonTextsOfBalancedSalts)
         {"C[NH3+].CS(=O)(=O)[O-]", "methanaminium methanesulfonate"},
         {"[Ca+2].ClCC(=O)[O-].ClCC(=O)[O-]", "calcium 2-chloroethanoate"},
         {"[Zn+2].CC[O-].CC[O-]", "zinc(II) ethanolate"},
+        // A lone ion of charge one counted beside a counter-ion of several atoms says its count;
+        // beside lone ions it does not.
+        {"[Na+].[Na+].[O-]C(=O)CCC([O-])=O", "disodium succinate"},
+        {"[NH3+]CC[NH3+].[Cl-].[Cl-]", "ethane-1,2-diaminium dichloride"},
+        {"[Al+3].[Al+3].[O-]C(=O)CCC([O-])=O.[O-]C(=O)CCC([O-])=O.[O-]C(=O)CCC([O-])=O", "aluminium(III) succinate"},
+        // Several cation structures take their counts.
+        {"[Li+].[Na+].[O-]C(=O)CCC([O-])=O", "lithium sodium succinate"},
+        {"[K+].[Na+].[Na+].[O-]C(=O)CC(O)(CC([O-])=O)C([O-])=O",
+         "potassium disodium 2-hydroxypropane-1,2,3-tricarboxylate"},
+        {"[C-]#[N+][O-].[Tl+]", "thallium(I) fulminate"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SaltName(c.smiles), c.name) << c.smiles;
-    // Left to the other roads: a lone cation of charge one and a lone anion drawn twice, which
-    // those roads count ("disodium succinate", "ethane-1,2-diaminium dichloride"), unbalanced
-    // charges, and two anion structures, whose words the reader takes as one anion.
-    for (const char* smiles : {"[Na+].[Na+].[O-]C(=O)CCC([O-])=O", "[NH3+]CC[NH3+].[Cl-].[Cl-]",
-                               "N[Co+3](N)(N)(N)(N)N.[O-][N+]([O-])=O", "[Ca+2].CC(=O)[O-].CCC(=O)[O-]"})
+    ExpectReadBack({"[Na+].[Na+].[O-]C(=O)CCC([O-])=O", "[NH3+]CC[NH3+].[Cl-].[Cl-]",
+                    "[K+].[Na+].[Na+].[O-]C(=O)CC(O)(CC([O-])=O)C([O-])=O", "[C-]#[N+][O-].[Tl+]"});
+    // Left to the other roads: unbalanced charges, two anion structures, whose words the reader
+    // takes as one anion, and copies of one salt drawn apart, whose words tell the ratio only.
+    for (const char* smiles : {"N[Co+3](N)(N)(N)(N)N.[O-][N+]([O-])=O", "[Ca+2].CC(=O)[O-].CCC(=O)[O-]",
+                               "[Na+].[Na+].CC([O-])=O.CC([O-])=O"})
         EXPECT_EQ(SaltName(smiles), "") << smiles;
 }
 

@@ -879,7 +879,8 @@ TEST_F(NameReadingRoad, AnInnerSaltWithTwoUnlikeAcidGroupsIsReadWithTheAmbiguity
 // A salt of two unlike cations and the salt of a heteroatom-headed ring's acid are read back
 // and named again the same (the cation next to the anion word had taken both of its charges,
 // the ring acid had stayed uncharged); an acyl prefix's labelled acyl carbon; a hydrogen word
-// between an ester group and a phosphonate.
+// between an ester group and a phosphonate; the fulminate anion beside a cation (read only alone
+// before).
 TEST_F(NameReadingRoad, UnlikeCationSaltsAndLabelledAcylCarbonsBecomeTheirStructures)
 {
     ExpectNamedAgain("potassium sodium oxalate", 8);
@@ -890,6 +891,8 @@ TEST_F(NameReadingRoad, UnlikeCationSaltsAndLabelledAcylCarbonsBecomeTheirStruct
         {"ethyl hydrogen methylphosphonate", 7, "Chemical Formula: C3H9O3P"},
         // After calcium the hydrogen word leaves each anion its other site: two monoanions.
         {"calcium hydrogen phenylphosphonate", 21, "Chemical Formula: C12H12CaO6P2"},
+        // The page gives the anion's carbon a hydrogen, as it gives every isocyanide carbon.
+        {"mercury(II) fulminate", 7, nullptr},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }

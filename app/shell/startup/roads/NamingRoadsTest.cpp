@@ -1553,6 +1553,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Carboxylate salts: the assembly's anion word, the cations in front.
         {"disodiumsalt.smi", "O=C([O-])CCC(=O)[O-].[Na+].[Na+]", "disodium succinate"},
         {"pivalatesalt.smi", "CC(C)(C)C(=O)[O-].[Na+]", "sodium pivalate"},
+        // A lone cation of charge one beside a whole-molecule anion word.
+        {"thalliumfulminate.smi", "[C-]#[N+][O-].[Tl+]", "thallium(I) fulminate"},
         // With descriptors, esters or amides beside: the anion's word cites them.
         {"chiralcarboxylatesalt.smi", "C[C@H](Cl)C(=O)[O-].[Na+]", "sodium (S)-2-chloropropanoate"},
         {"halfestersalt.smi", "CCOC(=O)CCC(=O)[O-].[Na+]", "sodium 4-ethoxy-4-oxobutanoate"},
