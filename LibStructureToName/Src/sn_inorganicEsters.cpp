@@ -2189,15 +2189,18 @@ struct LinkedCentre {
     OxygenArms arms;
     std::vector<int> bridges;  // bridging oxygens
     std::vector<int> linked;  // the centres beyond them, or bonded directly
+    int carbon = -1;  // the carbon group on a phosphonic or arsonic centre
 };
 
 // A phosphoric (one oxo atom) or sulfuric (two) centre outside rings, uncharged, whose other arms
-// are oxygens of the three kinds or links to centres of its element. False otherwise.
+// are oxygens of the three kinds or links to centres of its element; a phosphorus or arsenic
+// centre may hold one carbon group in place of an oxygen (a phosphonic or arsonic unit). False
+// otherwise.
 bool ReadLinkedCentre(const vrMolecule& mol, int c, LinkedCentre& centre)
 {
     const int e = ElementOf(mol, c);
-    if ((e != 15 && e != 16) || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 || HydrogenCount(mol, c) != 0 ||
-        vrNatch(mol, c) != 4 || mol.GetAtom(c)->GetMassNumber() != 0)
+    if ((e != 15 && e != 16 && e != 33) || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 ||
+        HydrogenCount(mol, c) != 0 || vrNatch(mol, c) != 4 || mol.GetAtom(c)->GetMassNumber() != 0)
         return false;
     centre = LinkedCentre();
     centre.atom = c;
@@ -2216,6 +2219,10 @@ bool ReadLinkedCentre(const vrMolecule& mol, int c, LinkedCentre& centre)
         }
         if (ReadOxygenArm(mol, c, x, centre.arms))
             continue;
+        if (e != 16 && ElementOf(mol, x) == 6 && order == 1 && centre.carbon < 0) {
+            centre.carbon = x;
+            continue;
+        }
         if (e == 16 && order == 1 && isCentreAtom(x)) {
             centre.linked.push_back(x);
             continue;
@@ -2229,7 +2236,38 @@ bool ReadLinkedCentre(const vrMolecule& mol, int c, LinkedCentre& centre)
         centre.bridges.push_back(x);
         centre.linked.push_back(beyond);
     }
-    return oxo == (e == 15 ? 1 : 2);
+    return oxo == (e == 16 ? 2 : 1) && (e != 33 || centre.carbon >= 0);
+}
+
+// The carbon groups on the centres of a condensed phosphonic or arsonic acid, one on each, as the
+// acid word's prefixes: alike ones with one multiplier, unlike ones in alphanumerical order
+// ("diphenyl", "methyl(phenyl)"). Empty where the centres hold none.
+std::string CondensedAcidPrefixes(SNNamedObject& root, const vrMolecule& mol, const std::vector<int>& chain,
+                                  const std::map<int, LinkedCentre>& centres, const vrSet& acid, vrSet& covered)
+{
+    std::vector<std::pair<std::string, bool>> words;
+    for (int c : chain) {
+        const int carbon = centres.at(c).carbon;
+        if (carbon < 0)
+            continue;
+        const vrSet group = vrPath_AA(mol, carbon, acid);
+        if (group.Intersects(covered))
+            ThrowSNUnsupported(kUnsupported);
+        if (!IsPlainGroup(mol, group, true, ElementOf(mol, c) == 15, false, false, true))
+            RefuseGroup(mol, group);
+        covered += group;
+        bool compound = false;
+        words.emplace_back(GroupName(root, mol, carbon, acid, c, &compound), compound);
+    }
+    if (words.empty())
+        return {};
+    if (std::all_of(words.begin(), words.end(), [&](const auto& w) { return w.first == words.front().first; })) {
+        const auto& [word, compound] = words.front();
+        const int count = static_cast<int>(words.size());
+        return compound || NeedsMarks(word) ? GetKisMultiplicityPrefix(count) + Enclosed(word)
+                                            : GetMultiplicityPrefix(count, false) + word;
+    }
+    return SNCitedGroupWords(words);
 }
 
 // Polynuclear oxo acids of phosphorus and sulfur, their esters and salts: centres in one
@@ -2247,7 +2285,7 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
     bool anyLink = false;
     for (int a = 0; a < mol.GetNA(); ++a) {
         const int e = ElementOf(mol, a);
-        if (e != 15 && e != 16)
+        if (e != 15 && e != 16 && e != 33)
             continue;
         LinkedCentre centre;
         if (ReadLinkedCentre(mol, a, centre)) {
@@ -2289,12 +2327,30 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
     if (chain.size() > (ElementOf(mol, end) == 15 ? 3U : 2U))
         return false;
 
-    // The group: every centre with all its arms.
+    // The group: every centre with all its arms but the carbon groups of phosphonic and arsonic
+    // units, which are prefixes of the acid word.
     vrSet acid;
+    int withCarbon = 0;
     for (int c : chain) {
         acid.SetMem(c);
         acid += vrAlpha_AA(mol, c);
+        if (const int carbon = centres.at(c).carbon; carbon >= 0) {
+            acid.SetMem(carbon, false);
+            ++withCarbon;
+        }
     }
+    // Two phosphonic or arsonic units joined by oxygen, each with its carbon group and its acid
+    // hydrogen ("diphenyldiarsonic acid"): the free acid only, whose prefixes need no locants, as
+    // each centre takes one. A chain that mixes the units with phosphoric ones has no acid word.
+    if (withCarbon > 0 && (withCarbon != static_cast<int>(chain.size()) || chain.size() != 2))
+        return false;
+    if (withCarbon > 0 && std::any_of(chain.begin(), chain.end(), [&](int c) {
+            const OxygenArms& arms = centres.at(c).arms;
+            return arms.hydroxy != 1 || arms.anionic != 0 || !arms.esterOxygens.empty();
+        }))
+        ThrowSNUnsupported("an ester or salt of two phosphonic or arsonic units joined by oxygen");
+    if (ElementOf(mol, end) == 33 && withCarbon == 0)
+        return false;
     vrSet others = acid;
     others.SetMem(end, false);
     const int e = ElementOf(mol, end);
@@ -2349,11 +2405,12 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
     }
     if (std::any_of(esters.begin(), esters.end(), [&](const std::string& w) { return w != esters.front(); }))
         ThrowSNUnsupported("an ester of a polynuclear acid whose groups the name cannot place");
+    const std::string prefixes = CondensedAcidPrefixes(root, mol, chain, centres, acid, covered);
     for (int a = 0; a < mol.GetNA(); ++a)
         if (!covered.IsMem(a) && ElementOf(mol, a) != 1)
             ThrowSNUnsupported(kUnsupported);
     if (esters.empty() && cations.empty() && !alone) {
-        name = stem + ending + " acid";
+        name = prefixes + stem + ending + " acid";
         return true;
     }
     const SNFGAcid& esterSyntax = AcidSyntax(sulfur ? baseTypeChalcogenEster : baseTypePhosphorusEster);

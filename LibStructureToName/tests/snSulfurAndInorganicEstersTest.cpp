@@ -515,6 +515,12 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolynuclearAcidsAndCarbonAcidAnalogues)
         {"COS(=O)(=O)OS(=O)(=O)OC", "dimethyl disulfate"},
         {"OS(=O)(=O)S(=O)(=O)O", "dithionic acid"},
         {"[O-]S(=O)(=O)S(=O)(=O)[O-].[Na+].[Na+]", "disodium dithionate"},
+        // Two phosphonic or arsonic units joined by oxygen: the carbon group on each centre is a
+        // prefix of the acid word, one on each, so that no locant is needed.
+        {"O[As](=O)(O[As](O)(=O)c1ccccc1)c1ccccc1", "diphenyldiarsonic acid"},
+        {"OP(=O)(OP(O)(=O)CC)CC", "diethyldiphosphonic acid"},
+        {"OP(=O)(OP(O)(=O)C)c1ccccc1", "methyl(phenyl)diphosphonic acid"},
+        {"O[As](=O)(O[As](O)(=O)c1ccc(N)cc1)c1ccc(N)cc1", "bis(4-aminophenyl)diarsonic acid"},
         // The acid outranks the cyanide, a pseudohalide of carbonic acid, not a nitrile.
         {"N#CC(=O)O", "carbonocyanidic acid"},
         {"N#CC(=O)OCC", "ethyl carbonocyanidate"},
@@ -545,6 +551,9 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolynuclearAcidsAndCarbonAcidAnalogues)
         {"OP(=O)(O)OP(=O)([O-])O.[Na+]",
          "This structure cannot be named yet: an ester of a polynuclear acid whose groups the name cannot place"},
         {"CCCOP(=S)(OCCC)OP(=S)(OCCC)OCCC", "Unable to name analogs of polynuclear acids; failed"},
+        // Esters and salts of the condensed phosphonic acids have no anion word here.
+        {"CCOP(=O)(C)OP(=O)(C)OCC",
+         "This structure cannot be named yet: an ester or salt of two phosphonic or arsonic units joined by oxygen"},
     };
     for (const Case& c : refused)
         EXPECT_EQ(Name(c.smiles), snkit::Failure(c.name)) << c.smiles;
