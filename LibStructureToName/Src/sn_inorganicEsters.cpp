@@ -81,6 +81,7 @@ struct Centre {
     std::vector<int> halogens;  // the halogens of phosphorohalidic acids
     int cyanide = -1;  // the carbon of a cyanide on phosphorus, a pseudohalide of the acid
     int isoNitrogen = -1;  // the nitrogen of an isocyanate or isothiocyanate on phosphorus
+    int ringNitrogen = -1;  // a ring nitrogen on phosphorus, its ring a prefix of the acid word
 };
 
 // A cyanide carbon on the centre p: triply bonded to an end nitrogen, singly to p only.
@@ -232,11 +233,27 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
         } else if (ex == 7 && order == 1 && e == 15 && centre.nitrogen < 0 && ChargeOf(mol, x) == 0 &&
                    !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3) {
             centre.nitrogen = x;
+        } else if (ex == 7 && order == 1 && e == 15 && centre.ringNitrogen < 0 && ChargeOf(mol, x) == 0 &&
+                   vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3 && heavy == 3 &&
+                   mol.GetAtom(x)->GetMassNumber() == 0) {
+            centre.ringNitrogen = x;
         } else {
             return false;
         }
     }
     const int oxygens = centre.hydroxy + centre.anionic + static_cast<int>(centre.esterOxygens.size());
+    // A ring nitrogen on a phosphoryl centre with two oxygens, one of them an acid's: its ring is
+    // the one group on the centre, cited as a prefix as a carbon group is ("methyl hydrogen
+    // (2-methyl-1H-imidazol-1-yl)phosphonate", "morpholin-4-ylphosphonic acid"). Its esters are the
+    // phosphoryl road's, which names the rings on the centre.
+    if (centre.ringNitrogen >= 0) {
+        if (centre.oxo != 1 || centre.carbon >= 0 || centre.nitrogen >= 0 || centre.hydrogen != 0 ||
+            !centre.halogens.empty() || centre.cyanide >= 0 || centre.isoNitrogen >= 0 || oxygens != 2 ||
+            centre.hydroxy + centre.anionic == 0)
+            return false;
+        centre.carbon = centre.ringNitrogen;
+        return true;
+    }
     if (centre.carbon >= 0 && centre.nitrogen >= 0)
         return false;
     // The sulfide of a tertiary phosphane or arsane: three carbon groups and the sulfur, as the

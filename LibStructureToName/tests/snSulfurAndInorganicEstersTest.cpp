@@ -242,6 +242,25 @@ TEST_F(SNSulfurAndInorganicEstersTest, LowerAcidsPhosphinicAcidsAndPhosphaneOxid
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+// A ring nitrogen on a phosphoryl centre beside an acid hydrogen or anionic oxygen: its ring is
+// the group on the centre, a prefix of the acid word as a carbon group is. Without an acid
+// oxygen the phosphoryl road names it, as before.
+TEST_F(SNSulfurAndInorganicEstersTest, RingNitrogenOnAPhosphonicAcidCentre)
+{
+    const Case cases[] = {
+        {"COP(=O)(O)N1CCCC1", "methyl hydrogen (pyrrolidin-1-yl)phosphonate"},
+        {"OP(=O)(O)N1CCOCC1", "morpholinophosphonic acid"},
+        {"OP(=O)(O)n1cccc1", "(1<i>H</i>-pyrrol-1-yl)phosphonic acid"},
+        {"[O-]P(=O)(OC)N1CCOCC1.[Na+]", "sodium methyl morpholinophosphonate"},
+        {"Cc1nccn1P(=O)(O)OCc1ccccc1", "benzyl hydrogen (2-methyl-1<i>H</i>-imidazol-1-yl)phosphonate"},
+        {"COP(=O)(OC)N1CCOCC1", "dimethyl morpholinophosphonate"},
+    };
+    ExpectNamesReadBack(cases);
+    // A ring nitrogen beside a carbon group or a second nitrogen has no acid word here.
+    for (const char* smiles : {"OP(=O)(C)N1CCOCC1", "OP(=O)(N1CCOCC1)N1CCOCC1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, PhosphorothioatesAndPhosphoricTriamides)
 {
     const Case cases[] = {

@@ -762,6 +762,7 @@ TEST_F(NameReadingRoad, PolynuclearAndCarbonAcidAnalogueNamesBecomeTheirStructur
         {"methyl trihydrogen diphosphate", 10, "Chemical Formula: CH6O7P2"},
         {"dithionic acid", 8, "Chemical Formula: H2O6S2"},
         {"diphenyldiarsonic acid", 19, "Chemical Formula: C12H12As2O5"},
+        {"methyl hydrogen (pyrrolidin-1-yl)phosphonate", 10, "Chemical Formula: C5H12NO3P"},
         {"carbonocyanidic acid", 5, "Chemical Formula: C2HNO2"},
         {"ethyl carbonocyanidate", 7, "Chemical Formula: C4H5NO2"},
         {"carbonochloridic acid", 4, "Chemical Formula: CHClO2"},

@@ -1372,6 +1372,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"dithionicacid.smi", "OS(=O)(=O)S(=O)(=O)O", "dithionic acid"},
         // Two arsonic units joined by oxygen: each centre's carbon group a prefix of the acid word.
         {"diphenyldiarsonicacid.smi", "O[As](=O)(O[As](O)(=O)c1ccccc1)c1ccccc1", "diphenyldiarsonic acid"},
+        // A ring nitrogen on a phosphonic acid centre: its ring a prefix of the acid word.
+        {"pyrrolidinylphosphonate.smi", "COP(=O)(O)N1CCCC1", "methyl hydrogen (pyrrolidin-1-yl)phosphonate"},
         // Their salts with metal ions of charge two and three: one kind uncounted, several kinds counted.
         {"calciumdithionate.smi", "[Ca+2].[O-]S(=O)(=O)S([O-])(=O)=O", "calcium dithionate"},
         {"calciumdisodiumdiphosphate.smi", "[Ca+2].[Na+].[Na+].[O-]P([O-])(=O)OP([O-])([O-])=O",
