@@ -763,6 +763,7 @@ TEST_F(NameReadingRoad, PolynuclearAndCarbonAcidAnalogueNamesBecomeTheirStructur
         {"dithionic acid", 8, "Chemical Formula: H2O6S2"},
         {"diphenyldiarsonic acid", 19, "Chemical Formula: C12H12As2O5"},
         {"methyl hydrogen (pyrrolidin-1-yl)phosphonate", 10, "Chemical Formula: C5H12NO3P"},
+        {"ethyl N,N,N',N'-tetramethylphosphorodiamidate", 11, "Chemical Formula: C6H17N2O2P"},
         {"carbonocyanidic acid", 5, "Chemical Formula: C2HNO2"},
         {"ethyl carbonocyanidate", 7, "Chemical Formula: C4H5NO2"},
         {"carbonochloridic acid", 4, "Chemical Formula: CHClO2"},
