@@ -706,6 +706,37 @@ std::string SNCiteCountedWords(const std::vector<std::string>& words)
     return text;
 }
 
+std::string SNUnnamedHypervalentCentre(const vrMolecule& mol, int centre)
+{
+    const int e = ElementOf(mol, centre);
+    if (e != 14 && e != 15 && e != 33)
+        return {};
+    int halogens = 0;
+    bool peroxy = false, hypohalite = false;
+    for (int k = 0; k < vrNatch(mol, centre); ++k) {
+        const int x = vrAatch(mol, centre, k);
+        if (IsHalogen(ElementOf(mol, x)) && HeavyNeighbourCount(mol, x) == 1)
+            ++halogens;
+        if (ElementOf(mol, x) != 8 || SNBondOrder(mol, vrBatch(mol, centre, k)) != 1)
+            continue;
+        for (int j = 0; j < vrNatch(mol, x); ++j)
+            if (const int y = vrAatch(mol, x, j); y != centre) {
+                peroxy = peroxy || ElementOf(mol, y) == 8;
+                hypohalite = hypohalite || IsHalogen(ElementOf(mol, y));
+            }
+    }
+    const std::string element = GetElementName(e);
+    if (halogens == 6 && ChargeOf(mol, centre) == 0)
+        return "a " + element + " of six halogens drawn uncharged (a hexahalide anion without its charge)";
+    if (e == 14)
+        return {};
+    if (peroxy)
+        return "a peroxy group on " + element + ", which its acid words have no place for";
+    if (hypohalite)
+        return "a hypohalite group (oxygen and halogen) on " + element + ", which its acid words have no place for";
+    return {};
+}
+
 namespace {
 
 // The name of the group from start up to the barrier; compound, when given, tells whether it
