@@ -171,6 +171,8 @@ TEST_F(AcidWordsTest, ThiocarbonylLinksPhosphonicHalidesPeroxyEsters)
         {"4,4'-peroxybis(4-oxobutanoic acid)", "OC(=O)CCC(=O)OOC(=O)CCC(O)=O"},
         {"disodium hexafluorosilicate", "F[Si-2](F)(F)(F)(F)F.[Na+].[Na+]"},
         {"ethyl P-methyl-N-phenylphosphonamidate", "CCOP(C)(=O)Nc1ccccc1"},
+        {"ethyl N,N,N',N'-tetramethylphosphorodiamidate", "CCOP(=O)(N(C)C)N(C)C"},
+        {"ethyl N,N-dimethylphosphorodiamidate", "CCOP(=O)(N)N(C)C"},
         {"O,O-diethyl hydrogen phosphorodithioate", "CCOP(=S)(S)OCC"},
         // Two or three acid hydrogens after the ester groups of a thio acid.
         {"O-ethyl dihydrogen phosphorothioate", "CCOP(=S)(O)O"},

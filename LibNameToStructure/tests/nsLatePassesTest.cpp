@@ -47,12 +47,25 @@ TEST_F(LatePassesNamesTest, ABridgeOnAnAcidReplacesTheHydrogenOfItsCentre)
 }
 
 // A count on an inorganic acid word with no parent or two-ended group before it names an acid
-// of several centres joined by oxygen, which is refused by name; before, the groups had been
-// refused as too many for one centre. Counted acids on a two-ended group still read.
-TEST_F(LatePassesNamesTest, CountedInorganicAcidWordsOfSeveralCentresAreRefusedByName)
+// of several centres joined by oxygen: two phosphonic or arsonic units are read, each centre
+// taking one of the groups before the count; other counts are refused by name. Counted acids on
+// a two-ended group still read as separate units.
+TEST_F(LatePassesNamesTest, CountedInorganicAcidWordsOfSeveralCentres)
 {
-    ExpectRefusedNaming("diphenyldiarsonic acid", "Acids of several centres joined by oxygen (\"diarsonic acid\")");
-    ExpectRefusedNaming("diphenyldiphosphonic acid", "Acids of several centres joined by oxygen");
+    ExpectRefusedNaming("triphenyltriarsonic acid", "Acids of several centres joined by oxygen (\"triarsonic acid\")");
+    ExpectRefusedNaming("diphenyldiphosphinic acid", "Acids of several centres joined by oxygen");
+    const Case condensed[] = {
+        {"diphenyldiarsonic acid", "O=[As](O)(O[As](=O)(O)c1ccccc1)c1ccccc1"},
+        {"diphosphonic acid", "O=[PH](O)O[PH](=O)O"},
+        {"diethyldiphosphonic acid", "CCP(=O)(O)OP(=O)(O)CC"},
+        {"dicyclohexyldiphosphonic acid", "O=P(O)(OP(=O)(O)C1CCCCC1)C1CCCCC1"},
+        {"methyl(phenyl)diphosphonic acid", "CP(=O)(O)OP(=O)(O)c1ccccc1"},
+        {"bis(4-aminophenyl)diarsonic acid", "Nc1ccc([As](=O)(O)O[As](=O)(O)c2ccc(N)cc2)cc1"},
+        // Locants before the count make a group of two ends, not a group on each centre.
+        {"ethane-1,2-diyldiphosphonic acid", "O=P(O)(O)CCP(=O)(O)O"},
+        {"methylenediarsonic acid", "O=[As](O)(O)C[As](=O)(O)O"},
+    };
+    Check(std::begin(condensed), std::end(condensed));
     const Case cases[] = {
         // The acid and anion words held whole name the acids of several centres themselves; the
         // counted anion after ester groups or cations is the anion of the condensed acid.

@@ -295,6 +295,10 @@ bool SNHasFreePhosphorusOrArsenicAcid(const vrMolecule& mol);
 // senior carboxylic acid, or for its esters a carboxylic ester, takes as a prefix; empty where the
 // centre is not one. Callers ask `SNPhosphorusPrefixesFor` whether the molecule is the one drawn.
 vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre);
+// What stops a phosphorus, arsenic or silicon centre beyond its standard bonding number that no
+// road named, where its arms tell it: a peroxy or hypohalite arm, or six halogens on an uncharged
+// centre (the hexahalide anion drawn without its charge). Empty otherwise.
+std::string SNUnnamedHypervalentCentre(const vrMolecule& mol, int centre);
 // The unlike groups on a phosphorus centre in alphanumerical order, alike ones multiplied; a
 // compound group (true) and every lone group after the first are enclosed so that none runs into
 // the next ("ethyl(methyl)", "(morpholinomethyl)[2-(pyridin-2-yl)ethyl]", "diethoxy").

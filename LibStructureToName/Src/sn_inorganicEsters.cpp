@@ -81,6 +81,7 @@ struct Centre {
     std::vector<int> halogens;  // the halogens of phosphorohalidic acids
     int cyanide = -1;  // the carbon of a cyanide on phosphorus, a pseudohalide of the acid
     int isoNitrogen = -1;  // the nitrogen of an isocyanate or isothiocyanate on phosphorus
+    int ringNitrogen = -1;  // a ring nitrogen on phosphorus, its ring a prefix of the acid word
 };
 
 // A cyanide carbon on the centre p: triply bonded to an end nitrogen, singly to p only.
@@ -232,11 +233,27 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
         } else if (ex == 7 && order == 1 && e == 15 && centre.nitrogen < 0 && ChargeOf(mol, x) == 0 &&
                    !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3) {
             centre.nitrogen = x;
+        } else if (ex == 7 && order == 1 && e == 15 && centre.ringNitrogen < 0 && ChargeOf(mol, x) == 0 &&
+                   vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3 && heavy == 3 &&
+                   mol.GetAtom(x)->GetMassNumber() == 0) {
+            centre.ringNitrogen = x;
         } else {
             return false;
         }
     }
     const int oxygens = centre.hydroxy + centre.anionic + static_cast<int>(centre.esterOxygens.size());
+    // A ring nitrogen on a phosphoryl centre with two oxygens, one of them an acid's: its ring is
+    // the one group on the centre, cited as a prefix as a carbon group is ("methyl hydrogen
+    // (2-methyl-1H-imidazol-1-yl)phosphonate", "morpholin-4-ylphosphonic acid"). Its esters are the
+    // phosphoryl road's, which names the rings on the centre.
+    if (centre.ringNitrogen >= 0) {
+        if (centre.oxo != 1 || centre.carbon >= 0 || centre.nitrogen >= 0 || centre.hydrogen != 0 ||
+            !centre.halogens.empty() || centre.cyanide >= 0 || centre.isoNitrogen >= 0 || oxygens != 2 ||
+            centre.hydroxy + centre.anionic == 0)
+            return false;
+        centre.carbon = centre.ringNitrogen;
+        return true;
+    }
     if (centre.carbon >= 0 && centre.nitrogen >= 0)
         return false;
     // The sulfide of a tertiary phosphane or arsane: three carbon groups and the sulfur, as the
@@ -687,6 +704,37 @@ std::string SNCiteCountedWords(const std::vector<std::string>& words)
             text += GetMultiplicityPrefix(count, false) + (word.rfind("<i>", 0) == 0 ? "-" : "") + word;
     }
     return text;
+}
+
+std::string SNUnnamedHypervalentCentre(const vrMolecule& mol, int centre)
+{
+    const int e = ElementOf(mol, centre);
+    if (e != 14 && e != 15 && e != 33)
+        return {};
+    int halogens = 0;
+    bool peroxy = false, hypohalite = false;
+    for (int k = 0; k < vrNatch(mol, centre); ++k) {
+        const int x = vrAatch(mol, centre, k);
+        if (IsHalogen(ElementOf(mol, x)) && HeavyNeighbourCount(mol, x) == 1)
+            ++halogens;
+        if (ElementOf(mol, x) != 8 || SNBondOrder(mol, vrBatch(mol, centre, k)) != 1)
+            continue;
+        for (int j = 0; j < vrNatch(mol, x); ++j)
+            if (const int y = vrAatch(mol, x, j); y != centre) {
+                peroxy = peroxy || ElementOf(mol, y) == 8;
+                hypohalite = hypohalite || IsHalogen(ElementOf(mol, y));
+            }
+    }
+    const std::string element = GetElementName(e);
+    if (halogens == 6 && ChargeOf(mol, centre) == 0)
+        return "a " + element + " of six halogens drawn uncharged (a hexahalide anion without its charge)";
+    if (e == 14)
+        return {};
+    if (peroxy)
+        return "a peroxy group on " + element + ", which its acid words have no place for";
+    if (hypohalite)
+        return "a hypohalite group (oxygen and halogen) on " + element + ", which its acid words have no place for";
+    return {};
 }
 
 namespace {
@@ -2189,15 +2237,18 @@ struct LinkedCentre {
     OxygenArms arms;
     std::vector<int> bridges;  // bridging oxygens
     std::vector<int> linked;  // the centres beyond them, or bonded directly
+    int carbon = -1;  // the carbon group on a phosphonic or arsonic centre
 };
 
 // A phosphoric (one oxo atom) or sulfuric (two) centre outside rings, uncharged, whose other arms
-// are oxygens of the three kinds or links to centres of its element. False otherwise.
+// are oxygens of the three kinds or links to centres of its element; a phosphorus or arsenic
+// centre may hold one carbon group in place of an oxygen (a phosphonic or arsonic unit). False
+// otherwise.
 bool ReadLinkedCentre(const vrMolecule& mol, int c, LinkedCentre& centre)
 {
     const int e = ElementOf(mol, c);
-    if ((e != 15 && e != 16) || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 || HydrogenCount(mol, c) != 0 ||
-        vrNatch(mol, c) != 4 || mol.GetAtom(c)->GetMassNumber() != 0)
+    if ((e != 15 && e != 16 && e != 33) || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 ||
+        HydrogenCount(mol, c) != 0 || vrNatch(mol, c) != 4 || mol.GetAtom(c)->GetMassNumber() != 0)
         return false;
     centre = LinkedCentre();
     centre.atom = c;
@@ -2216,6 +2267,10 @@ bool ReadLinkedCentre(const vrMolecule& mol, int c, LinkedCentre& centre)
         }
         if (ReadOxygenArm(mol, c, x, centre.arms))
             continue;
+        if (e != 16 && ElementOf(mol, x) == 6 && order == 1 && centre.carbon < 0) {
+            centre.carbon = x;
+            continue;
+        }
         if (e == 16 && order == 1 && isCentreAtom(x)) {
             centre.linked.push_back(x);
             continue;
@@ -2229,7 +2284,38 @@ bool ReadLinkedCentre(const vrMolecule& mol, int c, LinkedCentre& centre)
         centre.bridges.push_back(x);
         centre.linked.push_back(beyond);
     }
-    return oxo == (e == 15 ? 1 : 2);
+    return oxo == (e == 16 ? 2 : 1) && (e != 33 || centre.carbon >= 0);
+}
+
+// The carbon groups on the centres of a condensed phosphonic or arsonic acid, one on each, as the
+// acid word's prefixes: alike ones with one multiplier, unlike ones in alphanumerical order
+// ("diphenyl", "methyl(phenyl)"). Empty where the centres hold none.
+std::string CondensedAcidPrefixes(SNNamedObject& root, const vrMolecule& mol, const std::vector<int>& chain,
+                                  const std::map<int, LinkedCentre>& centres, const vrSet& acid, vrSet& covered)
+{
+    std::vector<std::pair<std::string, bool>> words;
+    for (int c : chain) {
+        const int carbon = centres.at(c).carbon;
+        if (carbon < 0)
+            continue;
+        const vrSet group = vrPath_AA(mol, carbon, acid);
+        if (group.Intersects(covered))
+            ThrowSNUnsupported(kUnsupported);
+        if (!IsPlainGroup(mol, group, true, ElementOf(mol, c) == 15, false, false, true))
+            RefuseGroup(mol, group);
+        covered += group;
+        bool compound = false;
+        words.emplace_back(GroupName(root, mol, carbon, acid, c, &compound), compound);
+    }
+    if (words.empty())
+        return {};
+    if (std::all_of(words.begin(), words.end(), [&](const auto& w) { return w.first == words.front().first; })) {
+        const auto& [word, compound] = words.front();
+        const int count = static_cast<int>(words.size());
+        return compound || NeedsMarks(word) ? GetKisMultiplicityPrefix(count) + Enclosed(word)
+                                            : GetMultiplicityPrefix(count, false) + word;
+    }
+    return SNCitedGroupWords(words);
 }
 
 // Polynuclear oxo acids of phosphorus and sulfur, their esters and salts: centres in one
@@ -2247,7 +2333,7 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
     bool anyLink = false;
     for (int a = 0; a < mol.GetNA(); ++a) {
         const int e = ElementOf(mol, a);
-        if (e != 15 && e != 16)
+        if (e != 15 && e != 16 && e != 33)
             continue;
         LinkedCentre centre;
         if (ReadLinkedCentre(mol, a, centre)) {
@@ -2289,12 +2375,30 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
     if (chain.size() > (ElementOf(mol, end) == 15 ? 3U : 2U))
         return false;
 
-    // The group: every centre with all its arms.
+    // The group: every centre with all its arms but the carbon groups of phosphonic and arsonic
+    // units, which are prefixes of the acid word.
     vrSet acid;
+    int withCarbon = 0;
     for (int c : chain) {
         acid.SetMem(c);
         acid += vrAlpha_AA(mol, c);
+        if (const int carbon = centres.at(c).carbon; carbon >= 0) {
+            acid.SetMem(carbon, false);
+            ++withCarbon;
+        }
     }
+    // Two phosphonic or arsonic units joined by oxygen, each with its carbon group and its acid
+    // hydrogen ("diphenyldiarsonic acid"): the free acid only, whose prefixes need no locants, as
+    // each centre takes one. A chain that mixes the units with phosphoric ones has no acid word.
+    if (withCarbon > 0 && (withCarbon != static_cast<int>(chain.size()) || chain.size() != 2))
+        return false;
+    if (withCarbon > 0 && std::any_of(chain.begin(), chain.end(), [&](int c) {
+            const OxygenArms& arms = centres.at(c).arms;
+            return arms.hydroxy != 1 || arms.anionic != 0 || !arms.esterOxygens.empty();
+        }))
+        ThrowSNUnsupported("an ester or salt of two phosphonic or arsonic units joined by oxygen");
+    if (ElementOf(mol, end) == 33 && withCarbon == 0)
+        return false;
     vrSet others = acid;
     others.SetMem(end, false);
     const int e = ElementOf(mol, end);
@@ -2349,11 +2453,12 @@ bool NamePolynuclearAcid(const vrMolecule& mol, std::string& name)
     }
     if (std::any_of(esters.begin(), esters.end(), [&](const std::string& w) { return w != esters.front(); }))
         ThrowSNUnsupported("an ester of a polynuclear acid whose groups the name cannot place");
+    const std::string prefixes = CondensedAcidPrefixes(root, mol, chain, centres, acid, covered);
     for (int a = 0; a < mol.GetNA(); ++a)
         if (!covered.IsMem(a) && ElementOf(mol, a) != 1)
             ThrowSNUnsupported(kUnsupported);
     if (esters.empty() && cations.empty() && !alone) {
-        name = stem + ending + " acid";
+        name = prefixes + stem + ending + " acid";
         return true;
     }
     const SNFGAcid& esterSyntax = AcidSyntax(sulfur ? baseTypeChalcogenEster : baseTypePhosphorusEster);

@@ -3698,8 +3698,11 @@ void RefuseUnsupported(SNNamedObject& root, bool labelsCited = false)
             ThrowSNException(1053);
         if ((element == 6 && valence != 4 && !isocyanoCarbon) || (IsHalogenAtom(element) && valence != 1) ||
             (ringHeteroatom && !ringCation && valence != GetHeteroatomStandardBondingNumber(element) &&
-             !SNIsLambdaBondingAtom(mol, a) && (!heteroAcidPrefixes || SNHeteroAcidPrefixArms(mol, a).IsEmpty())))
+             !SNIsLambdaBondingAtom(mol, a) && (!heteroAcidPrefixes || SNHeteroAcidPrefixArms(mol, a).IsEmpty()))) {
+            if (const std::string why = SNUnnamedHypervalentCentre(mol, a); !why.empty())
+                ThrowSNUnsupported(why);
             ThrowSNException(1036);
+        }
     }
     // Oxygen, nitrogen and sulfur only in the characteristic groups that are named.
     SNRefuseUnnamedGroups(mol, heteroAcidPrefixes);

@@ -145,14 +145,38 @@ bool AddEsterAndCarbonGroups(const vrMolecule& mol, const PhosphorusArms& arms,
     return true;
 }
 
+// The oxo oxygen of a ketone: doubly bonded to a carbon whose other neighbours are carbons.
+bool IsKetoneOxygen(const vrMolecule& mol, int o)
+{
+    if (ElementOf(mol, o) != 8 || HeavyNeighbourCount(mol, o) != 1 || ChargeOf(mol, o) != 0 ||
+        mol.GetAtom(o)->GetMassNumber() != 0)
+        return false;
+    int c = -1;
+    for (int k = 0; k < vrNatch(mol, o); ++k)
+        if (ElementOf(mol, vrAatch(mol, o, k)) != 1) {
+            c = vrAatch(mol, o, k);
+            if (ElementOf(mol, c) != 6 || SNBondOrder(mol, vrBatch(mol, o, k)) != 2)
+                return false;
+        }
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        if (const int y = vrAatch(mol, c, k); y != o && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)
+            return false;
+    return true;
+}
+
 // Adds each group beyond the acid to `covered`; false where one is not plain or meets another.
+// With ketones, a group may hold ketone oxygens, oxo prefixes junior to the acid's ester.
 bool CoverPlainGroups(const vrMolecule& mol, const std::vector<std::pair<int, int>>& groups, const vrSet& acid,
-                      vrSet& covered)
+                      vrSet& covered, bool ketones = false)
 {
     for (const auto& [start, from] : groups) {
         (void)from;
         const vrSet group = vrPath_AA(mol, start, acid);
-        if (group.Intersects(covered) || !IsHydrocarbonLikeGroup(mol, group))
+        vrSet judged = group;
+        for (int a = group.NextMem(-1); ketones && a >= 0; a = group.NextMem(a))
+            if (IsKetoneOxygen(mol, a))
+                judged.SetMem(a, false);
+        if (group.Intersects(covered) || !IsHydrocarbonLikeGroup(mol, judged))
             return false;
         covered += group;
     }
@@ -327,7 +351,10 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
     const bool amidicDichloride = carbons == 0 && amides == 1 && arms.chlorides.size() == 2;
     // Phosphorodithioic acid O,O-diesters.
     const bool dithioAcid = arms.chalcogen == 16 && arms.thiols.size() == 1 && esters == 2;
-    if (!diamide && !amidate && !phosphinicAmide && !phosphonicDichloride && !amidicDichloride && !dithioAcid)
+    // The esters of phosphorodiamidic acid: two amide nitrogens and one ester group.
+    const bool diamidate = arms.chalcogen == 8 && carbons == 0 && amides == 2 && esters == 1;
+    if (!diamide && !amidate && !phosphinicAmide && !phosphonicDichloride && !amidicDichloride && !dithioAcid &&
+        !diamidate)
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
@@ -350,14 +377,19 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
     std::vector<std::pair<int, int>> groups;
     if (!AddEsterAndCarbonGroups(mol, arms, groups))
         return false;
-    for (int n : arms.amino)
+    // The first amide nitrogen with groups is N, the next N'.
+    std::vector<int> letterOrder = arms.amino;
+    if (letterOrder.size() == 2 && HeavyNeighbourCount(mol, letterOrder[0]) < HeavyNeighbourCount(mol, letterOrder[1]))
+        std::swap(letterOrder[0], letterOrder[1]);
+    // A diamidate's N groups are cited before its N' groups ("N,N,N'-trimethyl").
+    for (int n : diamidate ? letterOrder : arms.amino)
         for (int k = 0; k < vrNatch(mol, n); ++k)
             if (const int c = vrAatch(mol, n, k); c != p && ElementOf(mol, c) != 1 && !acid.IsMem(c)) {
                 if (ElementOf(mol, c) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
                     return false;
                 groups.emplace_back(c, n);
             }
-    if (!CoverPlainGroups(mol, groups, acid, covered))
+    if (!CoverPlainGroups(mol, groups, acid, covered, diamidate))
         return false;
     if (covered.Count() != mol.GetNA())
         return false;
@@ -365,10 +397,6 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
     std::vector<std::pair<std::string, bool>> esterWords;
     std::vector<LetterPrefix> prefixes;
     bool nitrogenGroups = false;
-    // The first amide nitrogen with groups is N, the next N'.
-    std::vector<int> letterOrder = arms.amino;
-    if (letterOrder.size() == 2 && HeavyNeighbourCount(mol, letterOrder[0]) < HeavyNeighbourCount(mol, letterOrder[1]))
-        std::swap(letterOrder[0], letterOrder[1]);
     for (const auto& [start, from] : groups) {
         bool enclose = false;
         const std::string word = PhosphorusGroupName(root, mol, start, acid, from, enclose);
@@ -420,6 +448,12 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
     if (amidate) {
         const auto& [ester, encloseEster] = esterWords[0];
         name = (encloseEster ? EnclosedPhosphorusWord(ester) : ester) + " " + cited + "phosphonamidate";
+        return true;
+    }
+    // The ester group is a word of its own, as in the phosphate esters ("4-nitrophenyl
+    // N,N,N',N'-tetramethylphosphorodiamidate").
+    if (diamidate) {
+        name = esterWords[0].first + " " + cited + "phosphorodiamidate";
         return true;
     }
     // Alike ester groups share their O locants and one multiplier; unlike ones are cited in

@@ -123,6 +123,51 @@ TEST_F(SNLambdaNamesTest, PhosphorusAmidesChloridesAndDithioAcidsTakeFunctionalC
             << smiles;
 }
 
+// A pentavalent phosphorus that no road names says what stops it where its arms tell: a peroxy or
+// hypohalite arm, or six halogens on an uncharged centre (a hexahalide anion drawn without its
+// charge, kept refused as the drawing it is).
+TEST_F(SNLambdaNamesTest, UnnamedHypervalentCentresSayWhatStopsThem)
+{
+    const snkit::NameCase cases[] = {
+        {"C=C(C(=O)OCC)P(=O)(OOCC)OOCC", "a peroxy group on phosphorus, which its acid words have no place for"},
+        {"O=P(O)(OCl)OCCO",
+         "a hypohalite group (oxygen and halogen) on phosphorus, which its acid words have no place for"},
+        {"CCCCCCCCCCCCCCCC[N+](C)(C)Cc1ccccc1.F[P](F)(F)(F)(F)F",
+         "a phosphorus of six halogens drawn uncharged (a hexahalide anion without its charge)"},
+        {"CCCCNCCCC.F[Si](F)(F)(F)(F)F",
+         "a silicon of six halogens drawn uncharged (a hexahalide anion without its charge)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Name(c.smiles), snkit::Refused(c.name)) << c.smiles;
+    // Drawn with its charge, the anion is named.
+    EXPECT_EQ(Name("CCCCCCCCCCCCCCCC[N+](C)(C)Cc1ccccc1.F[P-](F)(F)(F)(F)F"),
+              "<i>N</i>-benzyl-<i>N</i>,<i>N</i>-dimethylhexadecan-1-aminium hexafluorophosphate");
+}
+
+// The esters of phosphorodiamidic acid: the N groups before the N' groups, the ester group a word
+// of its own, which may hold ketone oxygens (oxo prefixes, junior to the ester). Unlike groups
+// on the two nitrogens, and other groups in the ester group, are left to the later roads.
+TEST_F(SNLambdaNamesTest, PhosphorodiamidicAcidEsters)
+{
+    const snkit::NameCase cases[] = {
+        {"CCOP(=O)(N(C)C)N(C)C", "ethyl <i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate"},
+        {"COP(=O)(Nc1ccccc1)Nc1ccccc1", "methyl <i>N</i>,<i>N</i>'-diphenylphosphorodiamidate"},
+        {"CCOP(=O)(N)N", "ethyl phosphorodiamidate"},
+        {"CCOP(=O)(NC)N(C)C", "ethyl <i>N</i>,<i>N</i>,<i>N</i>'-trimethylphosphorodiamidate"},
+        {"CC1CCCC(C)(OP(=O)(N(C)C)N(C)C)C1=O",
+         "1,3-dimethyl-2-oxocyclohexyl <i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate"},
+        // Drawn with the charges apart, the phosphoryl is the same compound.
+        {"CCO[P+]([O-])(N(C)C)N(C)C", "ethyl <i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphorodiamidate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCOP(=O)(N(C)C)N(C)C", "COP(=O)(Nc1ccccc1)Nc1ccccc1", "CCOP(=O)(N)N", "CCOP(=O)(NC)N(C)C",
+                    "CC1CCCC(C)(OP(=O)(N(C)C)N(C)C)C1=O"});
+    for (const char* smiles : {"CCOP(=O)(NC)NCC", "OCCOP(=O)(N(C)C)N(C)C"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex"))
+            << smiles;
+}
+
 // Phosphinic amides cite both carbon groups with P, as their groups on nitrogen take N; the
 // sulfides of tertiary phosphanes and arsanes are named as their oxides are.
 TEST_F(SNLambdaNamesTest, PhosphinicAmidesAndPhosphaneSulfidesTakeFunctionalClassNames)

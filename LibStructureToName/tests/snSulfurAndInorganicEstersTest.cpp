@@ -251,6 +251,25 @@ TEST_F(SNSulfurAndInorganicEstersTest, LowerAcidsPhosphinicAcidsAndPhosphaneOxid
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+// A ring nitrogen on a phosphoryl centre beside an acid hydrogen or anionic oxygen: its ring is
+// the group on the centre, a prefix of the acid word as a carbon group is. Without an acid
+// oxygen the phosphoryl road names it, as before.
+TEST_F(SNSulfurAndInorganicEstersTest, RingNitrogenOnAPhosphonicAcidCentre)
+{
+    const Case cases[] = {
+        {"COP(=O)(O)N1CCCC1", "methyl hydrogen (pyrrolidin-1-yl)phosphonate"},
+        {"OP(=O)(O)N1CCOCC1", "morpholinophosphonic acid"},
+        {"OP(=O)(O)n1cccc1", "(1<i>H</i>-pyrrol-1-yl)phosphonic acid"},
+        {"[O-]P(=O)(OC)N1CCOCC1.[Na+]", "sodium methyl morpholinophosphonate"},
+        {"Cc1nccn1P(=O)(O)OCc1ccccc1", "benzyl hydrogen (2-methyl-1<i>H</i>-imidazol-1-yl)phosphonate"},
+        {"COP(=O)(OC)N1CCOCC1", "dimethyl morpholinophosphonate"},
+    };
+    ExpectNamesReadBack(cases);
+    // A ring nitrogen beside a carbon group or a second nitrogen has no acid word here.
+    for (const char* smiles : {"OP(=O)(C)N1CCOCC1", "OP(=O)(N1CCOCC1)N1CCOCC1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, PhosphorothioatesAndPhosphoricTriamides)
 {
     const Case cases[] = {
@@ -531,6 +550,12 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolynuclearAcidsAndCarbonAcidAnalogues)
         {"COS(=O)(=O)OS(=O)(=O)OC", "dimethyl disulfate"},
         {"OS(=O)(=O)S(=O)(=O)O", "dithionic acid"},
         {"[O-]S(=O)(=O)S(=O)(=O)[O-].[Na+].[Na+]", "disodium dithionate"},
+        // Two phosphonic or arsonic units joined by oxygen: the carbon group on each centre is a
+        // prefix of the acid word, one on each, so that no locant is needed.
+        {"O[As](=O)(O[As](O)(=O)c1ccccc1)c1ccccc1", "diphenyldiarsonic acid"},
+        {"OP(=O)(OP(O)(=O)CC)CC", "diethyldiphosphonic acid"},
+        {"OP(=O)(OP(O)(=O)C)c1ccccc1", "methyl(phenyl)diphosphonic acid"},
+        {"O[As](=O)(O[As](O)(=O)c1ccc(N)cc1)c1ccc(N)cc1", "bis(4-aminophenyl)diarsonic acid"},
         // The acid outranks the cyanide, a pseudohalide of carbonic acid, not a nitrile.
         {"N#CC(=O)O", "carbonocyanidic acid"},
         {"N#CC(=O)OCC", "ethyl carbonocyanidate"},
@@ -561,6 +586,9 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolynuclearAcidsAndCarbonAcidAnalogues)
         {"OP(=O)(O)OP(=O)([O-])O.[Na+]",
          "This structure cannot be named yet: an ester of a polynuclear acid whose groups the name cannot place"},
         {"CCCOP(=S)(OCCC)OP(=S)(OCCC)OCCC", "Unable to name analogs of polynuclear acids; failed"},
+        // Esters and salts of the condensed phosphonic acids have no anion word here.
+        {"CCOP(=O)(C)OP(=O)(C)OCC",
+         "This structure cannot be named yet: an ester or salt of two phosphonic or arsonic units joined by oxygen"},
     };
     for (const Case& c : refused)
         EXPECT_EQ(Name(c.smiles), snkit::Failure(c.name)) << c.smiles;

@@ -13,3 +13,6 @@ bool nomBuildAnhydride(Segment& list, LigandNode* t, LigandNode*& p, vrSet& cent
 // The first acid of a mixed anhydride becomes the acyloxy half that a later acid word takes;
 // true when it did (the acid word and its parent are then deleted).
 bool nomBuildMixedAnhydrideHalf(Segment& list, LigandNode* t, LigandNode* p, vrSet& centres);
+// Two phosphonic or arsonic units under a count with nothing before it that holds the copies
+// ("diphenyldiarsonic acid") become one word of both centres joined by oxygen.
+void nomCondenseCountedAcidUnits(Segment& list);

@@ -1129,27 +1129,84 @@ void BuildRingAssembliesBeforeAcidEndings(Segment& list)
     }
 }
 
-// A count on an inorganic acid word with nothing before it that holds the copies
-// ("diarsonic acid", "diphenyldiarsonic acid", "diphosphoric acid") names an acid of several
-// centres joined by oxygen, which no step builds; read on, the groups had been refused as too
-// many for one centre. A parent ("benzene-1,4-diarsonic acid") or a group of two ends
+// Two phosphonic or arsonic units joined by oxygen, HX(O)(OH)-O-X(O)(OH)H, in place of the
+// one unit of the word n: each centre keeps the one free valence of its own word for a group
+// before it ("diphenyldiarsonic acid"). False where the word holds other atoms.
+bool CondenseTwoUnits(LigandNode& n)
+{
+    const vrMolecule& unit = n.mol;
+    if (unit.GetNA() != 4 || unit.GetNB() != 3 || (n.name != "phosphonic" && n.name != "arsonic") || n.HasAttachIn() ||
+        n.HasAttachOut())
+        return false;
+    const int element = unit.GetAtom(0)->GetElement();
+    int oxo = 0;
+    for (int a = 1; a < 4; ++a) {
+        const int b = n.FindBond(0, a);
+        if (unit.GetAtom(a)->GetElement() != 8 || b < 0)
+            return false;
+        oxo += n.BondOrder(b) == 2 ? 1 : 0;
+    }
+    if ((element != 15 && element != 33) || oxo != 1)
+        return false;
+    // Both centres first, so that the groups before the word find a centre before any oxygen.
+    const int valence = unit.GetAtom(0)->GetValenceOverride();
+    vrMolecule condensed;
+    for (int e : {element, element, 8, 8, 8, 8, 8})
+        condensed.AddAtom(vrMolecule::MakeAtom(e, 0.0, 0.0, 0.0));
+    for (int c : {0, 1})
+        condensed.GetAtom(c)->SetValenceOverride(valence);
+    for (const auto& [a, b, order] : {std::tuple{0, 2, 2}, {0, 3, 1}, {0, 4, 1}, {4, 1, 1}, {1, 5, 2}, {1, 6, 1}})
+        condensed.AddBond(vrMolecule::MakeBond(a, b, order));
+    condensed.Modified();
+    n.mol = condensed;
+    n.name = "di" + n.name;
+    return true;
+}
+
+// A count with nothing before it that holds the copies: the nodes of an acid of several
+// centres joined by oxygen. A parent ("benzene-1,4-diarsonic acid") or a group of two ends
 // ("methylenediphosphonic acid") before the count holds the copies itself.
+// beforeEndings: the stems have not yet taken their endings.
+const LigandNode* CountOfCondensedAcid(const LigandNode* n, bool beforeEndings)
+{
+    if (n->type != kTypeLoveracid || n->subtype != kSubTrivial)
+        return nullptr;
+    const LigandNode* m = n->prev;
+    if (!m || !m->IsNonMultiplyingPrefix() || m->value < 2)
+        return nullptr;
+    const LigandNode* before = m->prev;
+    // Before the stems take their endings, a group of one free valence is its "yl" without a
+    // counted set of locants ("hexyl", not "ethane-1,2-diyl").
+    const LigandNode* count = before ? before->prev : nullptr;
+    const bool counted = count && count->IsNonMultiplyingPrefix() && count->prev && count->prev->IsUnknownOrOrdinal();
+    const bool oneValence = before &&
+        ((before->IsRootLike() && before->TotalAttachOut() == 1 && before->HasAttachOut()) ||
+         (beforeEndings && before->type == kTypeSuffix && before->subtype == kSubYl && before->value == 1 && !counted));
+    return !before || oneValence ? m : nullptr;
+}
+
+// A count on an inorganic acid word that no earlier step read as condensed units ("diarsonic
+// acid", "diphenyldiarsonic acid" are; "diphosphoric acid" is a word of its own, "triarsonic acid"
+// is not) names an acid of several centres joined by oxygen, which no step builds; read on, the
+// groups had been refused as too many for one centre.
 void RefuseCondensedInorganicAcids(const Segment& list)
 {
-    for (const LigandNode* n = list.first; n; n = n->next) {
-        if (n->type != kTypeLoveracid || n->subtype != kSubTrivial)
-            continue;
-        const LigandNode* m = n->prev;
-        if (!m || !m->IsNonMultiplyingPrefix() || m->value < 2)
-            continue;
-        const LigandNode* before = m->prev;
-        if (!before || (before->IsRootLike() && before->TotalAttachOut() == 1 && before->HasAttachOut()))
+    for (const LigandNode* n = list.first; n; n = n->next)
+        if (const LigandNode* m = CountOfCondensedAcid(n, false))
             throw ChemNameExceptionVerbose(
                 "Acids of several centres joined by oxygen (\"" + m->name + n->name + " acid\") are not read", 1);
-    }
 }
 
 }  // namespace
+
+// Two phosphonic or arsonic units joined by oxygen are read as one word before any group is
+// placed on them, so that the groups before the count find both centres.
+void nomCondenseCountedAcidUnits(Segment& list)
+{
+    for (LigandNode* n = list.first; n; n = n->next)
+        if (const LigandNode* m = CountOfCondensedAcid(n, true); m && m->value == 2 && CondenseTwoUnits(*n))
+            list.DeleteNode(n->prev, false);
+}
 
 void Segment::AttachAcids()
 {

@@ -51,6 +51,7 @@ bool IsImideWithAttachOut(const LigandNode* n) { return n && n->type == kTypeImi
 
 void Segment::FixLoverAcids()
 {
+    nomCondenseCountedAcidUnits(*this);
     // Each re-reading moves a word to a lower type code, so the walk ends; the guard only keeps a
     // damaged lexicon from looping.
     int guard = 0;

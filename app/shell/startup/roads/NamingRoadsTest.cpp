@@ -1376,6 +1376,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "((2R,3S,4R,5R)-5-(6-amino-9H-purin-9-yl)-3,4-dihydroxyoxolan-2-yl)methyl trihydrogen diphosphate"},
         {"tetraethyldiphosphate.smi", "CCOP(=O)(OCC)OP(=O)(OCC)OCC", "tetraethyl diphosphate"},
         {"dithionicacid.smi", "OS(=O)(=O)S(=O)(=O)O", "dithionic acid"},
+        // Two arsonic units joined by oxygen: each centre's carbon group a prefix of the acid word.
+        {"diphenyldiarsonicacid.smi", "O[As](=O)(O[As](O)(=O)c1ccccc1)c1ccccc1", "diphenyldiarsonic acid"},
+        // A ring nitrogen on a phosphonic acid centre: its ring a prefix of the acid word.
+        {"pyrrolidinylphosphonate.smi", "COP(=O)(O)N1CCCC1", "methyl hydrogen (pyrrolidin-1-yl)phosphonate"},
+        // An ester of phosphorodiamidic acid, its nitrogens' groups with N and N'.
+        {"phosphorodiamidate.smi", "CCOP(=O)(N(C)C)N(C)C", "ethyl N,N,N',N'-tetramethylphosphorodiamidate"},
         // Their salts with metal ions of charge two and three: one kind uncounted, several kinds counted.
         {"calciumdithionate.smi", "[Ca+2].[O-]S(=O)(=O)S([O-])(=O)=O", "calcium dithionate"},
         {"calciumdisodiumdiphosphate.smi", "[Ca+2].[Na+].[Na+].[O-]P([O-])(=O)OP([O-])([O-])=O",
