@@ -437,7 +437,8 @@ TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivati
         // Two acetyl groups on a urea's nitrogens: each amide's nitrogen group holds the other.
         {"CC(C)N(C(=O)C)C(=O)N(C)C(=O)C",
          "several esters or amides of which none names the molecule with the others as its prefixes"},
-        {"CCOC(=O)N(C(=O)C(=O)CCBr)C(=O)C(=O)CCBr",
+        // A formamide in an acyl group cited as a prefix.
+        {"CC(NC=O)C(=O)NCC(=O)O",
          "an acyl group holding an aldehyde, an oxime or a second acyl group it takes no prefix for"},
         // Nitrate esters whose polyol group holds an amide, which the esters outrank.
         {"CC(=O)NC(CO[N+](=O)[O-])CO[N+](=O)[O-]",
