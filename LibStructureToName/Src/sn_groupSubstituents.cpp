@@ -2688,7 +2688,7 @@ bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n);
 bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n, bool alkoxy = false);
 bool SNIsRingNitrogenOfImino(const vrMolecule& mol, int x);
 bool SNIsHydroxyiminomethylAminoCarbon(const vrMolecule& mol, int c);
-bool SNIsAminalCarbon(const vrMolecule& mol, int c, bool seniorGroup);
+bool SNIsAminalCarbon(const vrMolecule& mol, int c);
 bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom);
 
 }  // namespace
@@ -3592,8 +3592,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // Beside a senior group, an amide or an imine, two nitrogens on one carbon are its amino,
             // amido or ylideneamino prefixes ("2-(amino(benzylamino)methylidene)propanedioate").
             bool ethers = carbonyls == 0 && halogens == 0 &&
-                (nitrogens <= 1 ||
-                 (nitrogens == 2 && oxygens == 0 && sulfurs == 0 && SNIsAminalCarbon(mol, a, thiolIsPrefix)));
+                (nitrogens <= 1 || (nitrogens == 2 && oxygens == 0 && SNIsAminalCarbon(mol, a)));
             int hydroxyBeside = 0;
             for (int x = heavy.NextMem(-1); x >= 0 && ethers; x = heavy.NextMem(x)) {
                 if (IsParentHeteroatom(mol, x))
@@ -5148,17 +5147,29 @@ bool SNIsHydroxyiminomethylAminoCarbon(const vrMolecule& mol, int c)
     return oxime == 1 && amino == 1 && heavy.Count() == 2;
 }
 
+// An uncharged open-chain nitrogen y on nitrogen x whose only other group is a carbon on a double
+// bond: the ylidene end of an ylidenehydrazinyl group on x.
+static bool IsYlideneNitrogenOfHydrazone(const vrMolecule& mol, int y, int x)
+{
+    if (vrIsAtomInRing(mol, y) || mol.GetAtom(y)->GetCharge() != 0 || vrValence(mol, y) != 3)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, y) - Set1(x);
+    const int z = around.NextMem(-1);
+    return around.Count() == 1 && ElementOf(mol, z) == 6 && Order(mol, y, z) == 2;
+}
+
 // A carbon with two nitrogens outside rings on single bonds, each an amine (carbon groups or
-// hydrogen on single bonds), an amide's nitrogen (one acyl carbon) or the nitrogen of an
-// ylideneamino group (one chain carbon on a double bond). The carbon is a prefix of the senior
-// group, of its amide or of its imine ("N-((benzylideneamino)(phenyl)methyl)-1-phenylmethanimine");
-// two amines alone on it are a methanediamine, which is named otherwise.
-bool SNIsAminalCarbon(const vrMolecule& mol, int c, bool seniorGroup)
+// hydrogen on single bonds), an amide's nitrogen (one acyl carbon), the nitrogen of an
+// ylideneamino group (one chain carbon on a double bond) or the first nitrogen of an
+// ylidenehydrazinyl group. The carbon is a prefix of the senior group, of its amide or of its
+// imine ("N-((benzylideneamino)(phenyl)methyl)-1-phenylmethanimine"); two amines alone on it are
+// a methanediamine ("ethane-1,1-diamine", "((diaminomethyl)sulfanyl)").
+bool SNIsAminalCarbon(const vrMolecule& mol, int c)
 {
     if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
         return false;
     const vrSet heavy = HeavyNeighbours(mol, c);
-    int nitrogens = 0, named = 0;
+    int nitrogens = 0;
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
         if (ElementOf(mol, x) != 7)
             continue;
@@ -5169,6 +5180,8 @@ bool SNIsAminalCarbon(const vrMolecule& mol, int c, bool seniorGroup)
         const vrSet around = HeavyNeighbours(mol, x);
         for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
             if (y == c)
+                continue;
+            if (ElementOf(mol, y) == 7 && Order(mol, x, y) == 1 && IsYlideneNitrogenOfHydrazone(mol, y, x))
                 continue;
             if (ElementOf(mol, y) != 6)
                 return false;
@@ -5182,9 +5195,8 @@ bool SNIsAminalCarbon(const vrMolecule& mol, int c, bool seniorGroup)
         if (acyl + ylidene > 1)
             return false;
         ++nitrogens;
-        named += acyl + ylidene;
     }
-    return nitrogens == 2 && (seniorGroup || named > 0);
+    return nitrogens == 2;
 }
 
 // An uncharged three-valent ring nitrogen on an imino nitrogen, whose ring is that imino

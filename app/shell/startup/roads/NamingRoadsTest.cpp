@@ -699,6 +699,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"oxoacetylamide.smi", "s1c(ccc1)C(=O)C(=O)N2CCN(CCC2)CC(=O)Nc3c(cccc3C)C",
          "N-(2,6-dimethylphenyl)-2-(4-(2-oxo-2-(thiophen-2-yl)ethanoyl)-1,4-diazepan-1-yl)ethanamide"},
         {"oxopropanoylamino.smi", "CC(=O)C(=O)NCC(=O)O", "2-((2-oxopropanoyl)amino)ethanoic acid"},
+        // Two amines alone on one carbon: a methanediamine, its carbon's locant cited.
+        {"methanediamine.smi", "NC(N)Sc1ccccc1", "1-(phenylsulfanyl)methanediamine"},
         // An amide on the ylidene nitrogen of a ring, the C=N as laid out.
         {"ringylideneamide.smi", "Fc1cc3c(cc1)N(C(=NC(=O)c2cc(c(cc2)OC)OC)S3)C",
          "(Z)-N-(6-fluoro-3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene)-3,4-dimethoxybenzamide"},
