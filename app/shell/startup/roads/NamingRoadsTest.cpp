@@ -701,6 +701,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"oxopropanoylamino.smi", "CC(=O)C(=O)NCC(=O)O", "2-((2-oxopropanoyl)amino)ethanoic acid"},
         // Two amines alone on one carbon: a methanediamine, its carbon's locant cited.
         {"methanediamine.smi", "NC(N)Sc1ccccc1", "1-(phenylsulfanyl)methanediamine"},
+        // The isourea of a carbodiimide and a phenol: a carbamimidate with its nitrogens' groups, its
+        // C=N as laid out.
+        {"isourea.smi", "C1CCC(CC1)NC(=NC2CCCCC2)Oc1ccccc1", "(E)-phenyl N,N'-dicyclohexylcarbamimidate"},
         // An amide on the ylidene nitrogen of a ring, the C=N as laid out.
         {"ringylideneamide.smi", "Fc1cc3c(cc1)N(C(=NC(=O)c2cc(c(cc2)OC)OC)S3)C",
          "(Z)-N-(6-fluoro-3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene)-3,4-dimethoxybenzamide"},
