@@ -2127,14 +2127,31 @@ vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
     return vrSet();
 }
 
+// An uncharged oxygen between two carbons on single bonds.
+static bool IsEtherBetweenCarbons(const vrMolecule& mol, int o)
+{
+    if (ElementOf(mol, o) != 8 || mol.GetAtom(o)->GetCharge() != 0 || vrValence(mol, o) != 2)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, o);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (ElementOf(mol, x) != 6 || Order(mol, o, x) != 1)
+            return false;
+    return heavy.Count() == 2;
+}
+
 bool SNIsCarbamatePrefixBesideAcid(const vrMolecule& mol, int carbon, bool needAcid)
 {
     int oxo = -1, nitrogen = -1, ether = -1;
     if (!FindCarbamateCentreAtoms(mol, carbon, oxo, nitrogen, ether))
         return false;
+    // The ester group's ethers are its alkoxy prefixes ("(4-methoxyphenoxy)carbonyl").
     const int alkyl = (HeavyNeighbours(mol, ether) - Set1(carbon)).NextMem(-1);
-    if (ElementOf(mol, alkyl) != 6 || !IsHydrocarbonGroup(mol, vrPath_AA(mol, alkyl, Set1(ether))))
+    const vrSet group = ElementOf(mol, alkyl) == 6 ? vrPath_AA(mol, alkyl, Set1(ether)) : vrSet();
+    if (group.IsEmpty() || group.IsMem(carbon))
         return false;
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        if (!IsHydrocarbonGroup(mol, Set1(a)) && !IsEtherBetweenCarbons(mol, a))
+            return false;
     // The nitrogen's other groups are carbons on single bonds, none of them an acyl carbon but a
     // second alkoxycarbonyl group ("bis(tert-butoxycarbonyl)amino").
     const vrSet around = HeavyNeighbours(mol, nitrogen);

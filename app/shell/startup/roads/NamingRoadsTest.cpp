@@ -704,6 +704,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // The isourea of a carbodiimide and a phenol: a carbamimidate with its nitrogens' groups, its
         // C=N as laid out.
         {"isourea.smi", "C1CCC(CC1)NC(=NC2CCCCC2)Oc1ccccc1", "(E)-phenyl N,N'-dicyclohexylcarbamimidate"},
+        // An aryl carbamate whose ester group holds an ether, beside the senior acid.
+        {"aryloxycarbonylamino.smi", "COc1ccc(OC(=O)N(CC(=O)O)Cc2ccccc2)cc1",
+         "2-(benzyl((4-methoxyphenoxy)carbonyl)amino)ethanoic acid"},
         // An amide on the ylidene nitrogen of a ring, the C=N as laid out.
         {"ringylideneamide.smi", "Fc1cc3c(cc1)N(C(=NC(=O)c2cc(c(cc2)OC)OC)S3)C",
          "(Z)-N-(6-fluoro-3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene)-3,4-dimethoxybenzamide"},
