@@ -243,7 +243,7 @@ TEST_F(AcidWordsTest, SulfenamidesAndHydrazinecarbodithioicAcid)
 // Nitrogen words: a primed element locant with a number counts out along the chain from the
 // atom the number names (N'1 is the outer nitrogen of the hydrazide on carbon 1; it had been
 // read as N1), the hydrazine stem before "ium", a suffix multiplied in brackets, the diamine of
-// silane with its groups on the silicon.
+// silane and of methane with their groups on the silicon or carbon.
 TEST_F(AcidWordsTest, PrimedNumberedLocantsHydraziniumAminiumAndSilanediamine)
 {
     const Case cases[] = {
@@ -253,6 +253,10 @@ TEST_F(AcidWordsTest, PrimedNumberedLocantsHydraziniumAminiumAndSilanediamine)
         {"N1,N1,N1,N3,N3,N3-hexamethylpropane-1,3-bis(aminium) dibromide", "C[N+](C)(C)CCC[N+](C)(C)C.[Br-].[Br-]"},
         {"di-tert-butoxysilanediamine", "CC(C)(C)O[Si](N)(N)OC(C)(C)C"},
         {"N,N,N',N'-tetramethylsilanediamine", "CN(C)[SiH2]N(C)C"},
+        // So is methane's, the groups with the carbon's locant on the carbon.
+        {"methanediamine", "NCN"},
+        {"N,N'-dimethyl-1-phenylmethanediamine", "CNC(NC)c1ccccc1"},
+        {"1-(phenylsulfanyl)methanediamine", "NC(N)Sc1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
 }

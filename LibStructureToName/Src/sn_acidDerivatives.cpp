@@ -6906,16 +6906,26 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         if (arms != 2 || vrNatch(mol, a) != 3 || vrNumImplicitHydrogens(mol, a) != 0)
             return false;
         for (int k = 0; k < vrNatch(mol, a); ++k)
-            if (ElementOf(mol, vrAatch(mol, a, k)) == 6 && AcylOxo(mol, vrAatch(mol, a, k), arms) >= 0)
+            if (const int x = vrAatch(mol, a, k); x != carbon && ElementOf(mol, x) == 6 && AcylOxo(mol, x, arms) >= 0)
                 return false;
         return true;
+    };
+    // So is an aldehyde's carbon on a carbon of the acid, as its chain's oxo or its ring's formyl
+    // prefix ("4-oxobutanoyl", "2-oxoethanoyl").
+    auto aldehydeCarbon = [&](int a) {
+        return vrNatch(mol, a) == 2 && vrNumImplicitHydrogens(mol, a) == 1 && [&] {
+            for (int k = 0; k < 2; ++k)
+                if (const int x = vrAatch(mol, a, k); ElementOf(mol, x) == 6)
+                    return SNBondOrder(mol, vrBatch(mol, a, k)) == 1;
+            return false;
+        }();
     };
     if (heteroatoms) {
         vrSet freeAcids;
         for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
             int arms = 0;
             if (a != carbon && AcylOxo(mol, a, arms) >= 0 && !esterCarbon(a) && !amideCarbon(a) &&
-                !ketoneCarbon(a, arms)) {
+                !ketoneCarbon(a, arms) && !aldehydeCarbon(a)) {
                 if (!FreeAcidCarbonOfAcyl(mol, a))
                     ThrowSNUnsupported(kAcylFurtherCarbonyl);
                 freeAcids.SetMem(a);

@@ -30,21 +30,8 @@ using snatoms::ElementOf;
 // What stops this road, for the refusal text.
 const char* const kUnsupportedCarbodiimide = "a carbodiimide in this arrangement";
 
-// Only carbon, hydrogen and halogens: a group with a characteristic group of its own would
-// outrank or join the imines.
-bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms)
-{
-    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
-        const int e = ElementOf(mol, a);
-        if (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53)
-            return false;
-        if (mol.GetAtom(a)->GetCharge() != 0)
-            return false;
-    }
-    return true;
-}
-
-// A plain group that may also hold what only prefixes name, which no suffix of the molecule's
+// Only carbon, hydrogen and halogens (a group with a characteristic group of its own would
+// outrank or join the imines), and what only prefixes name, which no suffix of the molecule's
 // parent outranks: ether and sulfide links between carbons ("4-methoxyphenyl"), nitro and
 // isocyano groups ("4-isocyanophenyl").
 bool IsPlainGroupWithPrefixesOnly(const vrMolecule& mol, const vrSet& atoms)
@@ -256,7 +243,8 @@ int ImidicCarbon(const vrMolecule& mol, int& imine, std::vector<int>& others)
 }
 
 // The carbon on the far side of an imidic ester's oxygen, its group (cut at the oxygen) of
-// carbon, hydrogen and halogens only and not reaching back to the imidic carbon c; -1 otherwise.
+// carbon, hydrogen and halogens and what only prefixes name there ("2-methoxyethyl"), not
+// reaching back to the imidic carbon c; -1 otherwise.
 int ImidicEsterAlkylCarbon(const vrMolecule& mol, int c, int oxygen, vrSet& group)
 {
     const int alkyl = vrOtherAtom(mol, oxygen, c, nullptr);
@@ -265,7 +253,53 @@ int ImidicEsterAlkylCarbon(const vrMolecule& mol, int c, int oxygen, vrSet& grou
     vrSet stop;
     stop.SetMem(oxygen);
     group = vrPath_AA(mol, alkyl, stop);
-    return group.IsMem(c) || !IsPlainGroup(mol, group) ? -1 : alkyl;
+    return group.IsMem(c) || !IsPlainGroupWithPrefixesOnly(mol, group) ? -1 : alkyl;
+}
+
+// The word of a carbamimidic ester whose nitrogens hold carbon groups, H2N-C(=NH)-O-R with
+// the amino nitrogen N and the imino nitrogen N' ("N,N'-dicyclohexylcarbamimidate"): the groups
+// in alphabetical order, alike ones together with their locants. Empty where a nitrogen holds
+// another kind of group or a group of more than carbon, halogens and prefix-only groups.
+std::string SubstitutedCarbamimidateWord(const vrMolecule& mol, int c, int imine, int amino, int oxygen)
+{
+    if (vrIsAtomInRing(mol, amino) || mol.GetAtom(amino)->GetCharge() != 0 || vrValence(mol, amino) != 3 ||
+        SNBondOrder(mol, SNFindBond(mol, c, amino)) != 1)
+        return {};
+    vrSet core;
+    for (const int a : {c, imine, amino, oxygen})
+        core.SetMem(a);
+    SNNamedObject root(mol, &mol, nullptr);
+    // (alphabetization, word) of each group with its locant.
+    std::vector<std::pair<std::pair<std::string, std::string>, std::string>> groups;
+    for (const int n : {amino, imine})
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int b = vrAatch(mol, n, k);
+            if (core.IsMem(b) || ElementOf(mol, b) == 1)
+                continue;
+            if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 ||
+                !IsPlainGroupWithPrefixesOnly(mol, vrPath_AA(mol, b, core)))
+                return {};
+            groups.emplace_back(NitrogenGroupWord(root, mol, n, k, core, kUnsupportedCarbodiimide),
+                                n == amino ? "<i>N</i>" : "<i>N</i>'");
+        }
+    if (groups.empty())
+        return {};
+    std::sort(groups.begin(), groups.end());
+    std::string word;
+    for (size_t i = 0; i < groups.size();) {
+        size_t j = i;
+        std::string locants;
+        for (; j < groups.size() && groups[j].first == groups[i].first; ++j)
+            locants += (j > i ? "," : "") + groups[j].second;
+        const int count = static_cast<int>(j - i);
+        const std::string& alike = groups[i].first.second;
+        word += (word.empty() ? "" : "-") + locants + "-" +
+            (count == 1            ? alike
+                 : alike[0] == '(' ? GetKisMultiplicityPrefix(count) + alike
+                                   : GetMultiplicityPrefix(count, false) + (alike[0] == '<' ? "-" : "") + alike);
+        i = j;
+    }
+    return word + "carbamimidate";
 }
 
 // The acid's stem from its amidine, the copy of `acid` with the ester atoms put back as NH2,
@@ -370,8 +404,6 @@ bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
     const int c = ImidicCarbon(mol, imine, others);
     if (c < 0)
         return NameAlikeImidicEsters(mol, name);
-    if (snatoms::HydrogenCount(mol, imine) != 1)
-        return false;
     int oxygen = -1, third = -1;
     for (int x : others) {
         if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && oxygen < 0)
@@ -380,6 +412,10 @@ bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
             third = x;
     }
     const bool sulfur = oxygen >= 0 && ElementOf(mol, oxygen) == 16;
+    // Only a carbamimidate's imino nitrogen may hold a group: it has a locant of its own.
+    const bool carbamimidate = !sulfur && ElementOf(mol, third) == 7;
+    if (snatoms::HydrogenCount(mol, imine) != 1 && !carbamimidate)
+        return false;
     if (oxygen < 0 || snatoms::HeavyNeighbourCount(mol, oxygen) != 2 || mol.GetAtom(oxygen)->GetCharge() != 0)
         return false;
     vrSet group;
@@ -390,8 +426,12 @@ bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
     acid.FillRange(0, mol.GetNA() - 1);
     acid -= group;
     std::string word;
-    if (!sulfur && ElementOf(mol, third) == 7 && snatoms::HydrogenCount(mol, third) == 2 && acid.Count() == 4) {
+    if (carbamimidate && snatoms::HydrogenCount(mol, third) == 2 && acid.Count() == 4) {
         word = "carbamimidate";
+    } else if (carbamimidate) {
+        word = SubstitutedCarbamimidateWord(mol, c, imine, third, oxygen);
+        if (word.empty())
+            return false;
     } else {
         if (ElementOf(mol, third) != 6)
             return false;

@@ -2127,14 +2127,31 @@ vrSet SNHeteroAcidPrefixArms(const vrMolecule& mol, int centre)
     return vrSet();
 }
 
+// An uncharged oxygen between two carbons on single bonds.
+static bool IsEtherBetweenCarbons(const vrMolecule& mol, int o)
+{
+    if (ElementOf(mol, o) != 8 || mol.GetAtom(o)->GetCharge() != 0 || vrValence(mol, o) != 2)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, o);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (ElementOf(mol, x) != 6 || Order(mol, o, x) != 1)
+            return false;
+    return heavy.Count() == 2;
+}
+
 bool SNIsCarbamatePrefixBesideAcid(const vrMolecule& mol, int carbon, bool needAcid)
 {
     int oxo = -1, nitrogen = -1, ether = -1;
     if (!FindCarbamateCentreAtoms(mol, carbon, oxo, nitrogen, ether))
         return false;
+    // The ester group's ethers are its alkoxy prefixes ("(4-methoxyphenoxy)carbonyl").
     const int alkyl = (HeavyNeighbours(mol, ether) - Set1(carbon)).NextMem(-1);
-    if (ElementOf(mol, alkyl) != 6 || !IsHydrocarbonGroup(mol, vrPath_AA(mol, alkyl, Set1(ether))))
+    const vrSet group = ElementOf(mol, alkyl) == 6 ? vrPath_AA(mol, alkyl, Set1(ether)) : vrSet();
+    if (group.IsEmpty() || group.IsMem(carbon))
         return false;
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        if (!IsHydrocarbonGroup(mol, Set1(a)) && !IsEtherBetweenCarbons(mol, a))
+            return false;
     // The nitrogen's other groups are carbons on single bonds, none of them an acyl carbon but a
     // second alkoxycarbonyl group ("bis(tert-butoxycarbonyl)amino").
     const vrSet around = HeavyNeighbours(mol, nitrogen);
@@ -2688,7 +2705,7 @@ bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n);
 bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n, bool alkoxy = false);
 bool SNIsRingNitrogenOfImino(const vrMolecule& mol, int x);
 bool SNIsHydroxyiminomethylAminoCarbon(const vrMolecule& mol, int c);
-bool SNIsAminalCarbon(const vrMolecule& mol, int c, bool seniorGroup);
+bool SNIsAminalCarbon(const vrMolecule& mol, int c);
 bool SNIsHydrazidePrefixNitrogen(const SNNamedObjectSubstituent* sub, int atom);
 
 }  // namespace
@@ -3592,8 +3609,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // Beside a senior group, an amide or an imine, two nitrogens on one carbon are its amino,
             // amido or ylideneamino prefixes ("2-(amino(benzylamino)methylidene)propanedioate").
             bool ethers = carbonyls == 0 && halogens == 0 &&
-                (nitrogens <= 1 ||
-                 (nitrogens == 2 && oxygens == 0 && sulfurs == 0 && SNIsAminalCarbon(mol, a, thiolIsPrefix)));
+                (nitrogens <= 1 || (nitrogens == 2 && oxygens == 0 && SNIsAminalCarbon(mol, a)));
             int hydroxyBeside = 0;
             for (int x = heavy.NextMem(-1); x >= 0 && ethers; x = heavy.NextMem(x)) {
                 if (IsParentHeteroatom(mol, x))
@@ -5149,17 +5165,29 @@ bool SNIsHydroxyiminomethylAminoCarbon(const vrMolecule& mol, int c)
     return oxime == 1 && amino == 1 && heavy.Count() == 2;
 }
 
+// An uncharged open-chain nitrogen y on nitrogen x whose only other group is a carbon on a double
+// bond: the ylidene end of an ylidenehydrazinyl group on x.
+static bool IsYlideneNitrogenOfHydrazone(const vrMolecule& mol, int y, int x)
+{
+    if (vrIsAtomInRing(mol, y) || mol.GetAtom(y)->GetCharge() != 0 || vrValence(mol, y) != 3)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, y) - Set1(x);
+    const int z = around.NextMem(-1);
+    return around.Count() == 1 && ElementOf(mol, z) == 6 && Order(mol, y, z) == 2;
+}
+
 // A carbon with two nitrogens outside rings on single bonds, each an amine (carbon groups or
-// hydrogen on single bonds), an amide's nitrogen (one acyl carbon) or the nitrogen of an
-// ylideneamino group (one chain carbon on a double bond). The carbon is a prefix of the senior
-// group, of its amide or of its imine ("N-((benzylideneamino)(phenyl)methyl)-1-phenylmethanimine");
-// two amines alone on it are a methanediamine, which is named otherwise.
-bool SNIsAminalCarbon(const vrMolecule& mol, int c, bool seniorGroup)
+// hydrogen on single bonds), an amide's nitrogen (one acyl carbon), the nitrogen of an
+// ylideneamino group (one chain carbon on a double bond) or the first nitrogen of an
+// ylidenehydrazinyl group. The carbon is a prefix of the senior group, of its amide or of its
+// imine ("N-((benzylideneamino)(phenyl)methyl)-1-phenylmethanimine"); two amines alone on it are
+// a methanediamine ("ethane-1,1-diamine", "((diaminomethyl)sulfanyl)").
+bool SNIsAminalCarbon(const vrMolecule& mol, int c)
 {
     if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
         return false;
     const vrSet heavy = HeavyNeighbours(mol, c);
-    int nitrogens = 0, named = 0;
+    int nitrogens = 0;
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
         if (ElementOf(mol, x) != 7)
             continue;
@@ -5170,6 +5198,8 @@ bool SNIsAminalCarbon(const vrMolecule& mol, int c, bool seniorGroup)
         const vrSet around = HeavyNeighbours(mol, x);
         for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
             if (y == c)
+                continue;
+            if (ElementOf(mol, y) == 7 && Order(mol, x, y) == 1 && IsYlideneNitrogenOfHydrazone(mol, y, x))
                 continue;
             if (ElementOf(mol, y) != 6)
                 return false;
@@ -5183,9 +5213,8 @@ bool SNIsAminalCarbon(const vrMolecule& mol, int c, bool seniorGroup)
         if (acyl + ylidene > 1)
             return false;
         ++nitrogens;
-        named += acyl + ylidene;
     }
-    return nitrogens == 2 && (seniorGroup || named > 0);
+    return nitrogens == 2;
 }
 
 // An uncharged three-valent ring nitrogen on an imino nitrogen, whose ring is that imino

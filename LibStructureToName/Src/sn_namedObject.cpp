@@ -2403,6 +2403,20 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
     // With N-locants in the name, the parent's own locants are cited too (N-methyl-1-phenyl...);
     // the words in front of an ester are no N-locants.
     required = required || (group && group->HasSubstituents() && !group->SubstituentNamesOutFront());
+    // A methanediamine cites its carbon's locant: without it a group joined through a heteroatom
+    // reads as one on a nitrogen ("1-(phenylsulfanyl)methanediamine").
+    required = required ||
+        (group && !IsSubstituent() && !parent.IsRing() && group->GetNumMatches() == 2 &&
+         parent.GetChainAtoms().Count() == 1 && [&] {
+             const int c = parent.GetChainAtoms().NextMem(-1);
+             const vrSet members = group->GetMemberAtoms();
+             if (m_ownMolecule.GetAtom(c)->GetElement() != 6 || members.Count() != 2)
+                 return false;
+             for (int a = members.NextMem(-1); a >= 0; a = members.NextMem(a))
+                 if (m_ownMolecule.GetAtom(a)->GetElement() != 7)
+                     return false;
+             return true;
+         }());
     // A prefix that joins the units of a multiplied parent says where: "1,1'-methylene" (the
     // units' locants are 1 and 1', which the all-ones rule below would leave out).
     const bool link = units > 1 &&

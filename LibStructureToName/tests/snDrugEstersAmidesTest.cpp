@@ -85,6 +85,21 @@ TEST_F(SNDrugEstersAmidesTest, AKetoneInAnAcylPrefixIsItsAcidsOxoPrefix)
         {"N(c1ccc(cc1)C(=O)OC)C(=O)CC(=O)C", "methyl 4-((3-oxobutanoyl)amino)benzoate"},
         {"[nH]1c(nc2c1ccc(c2)C(=O)c3c(cccc3)C(=O)CCCC)NC(=O)OC",
          "methyl (5-(2-pentanoylbenzoyl)-1<i>H</i>-benzimidazol-2-yl)carbamate"},
+        // Beside the acyl carbon itself (a 2-oxo acid), and an oxime there, whose road names
+        // the oxo copy.
+        {"CC(=O)C(=O)NCC(=O)O", "2-((2-oxopropanoyl)amino)ethanoic acid"},
+        {"s1c(ccc1)C(=O)C(=O)N2CCN(CCC2)CC(=O)Nc3c(cccc3C)C",
+         "<i>N</i>-(2,6-dimethylphenyl)-2-(4-(2-oxo-2-(thiophen-2-yl)ethanoyl)-1,4-diazepan-1-yl)ethanamide"},
+        {"c1ccccc1C(=O)C(=O)OCC(=O)O", "2-((2-oxo-2-phenylethanoyl)oxy)ethanoic acid"},
+        {"c1ccccc1C(=NO)C(=O)NCC(=O)O", "2-((2-(hydroxyimino)-2-phenylethanoyl)amino)ethanoic acid"},
+        {"ON=C(C(=O)C1=CC=CC=C1)[N+]2=CC=CC=C2", "1-(1-(hydroxyimino)-2-oxo-2-phenylethyl)pyridin-1-ium"},
+        // An aldehyde there is its chain's oxo or its ring's formyl prefix, and its oxime the
+        // oxime's.
+        {"O=CCCC(=O)NCC(=O)O", "2-((4-oxobutanoyl)amino)ethanoic acid"},
+        {"O=Cc1ccc(cc1)C(=O)NCC(=O)O", "2-((4-formylbenzoyl)amino)ethanoic acid"},
+        {"ON=CC(=O)NCC(=O)O", "2-((2-(hydroxyimino)ethanoyl)amino)ethanoic acid"},
+        {"CON=Cc1ccc(cc1)C(=O)NCC(=O)O", "2-((4-((methoxyimino)methyl)benzoyl)amino)ethanoic acid"},
+        {"CCOC(=O)N(C(=O)C(=O)CCBr)C(=O)C(=O)CCBr", "ethyl bis(4-bromo-2-oxobutanoyl)carbamate"},
     };
     ExpectNamesReadBack(cases);
 }

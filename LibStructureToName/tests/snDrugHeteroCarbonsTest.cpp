@@ -257,8 +257,26 @@ TEST_F(SNDrugHeteroCarbonsTest, AminalCarbonsArePrefixesOfTheirAmideImineOrSenio
          "(<i>Z</i>)-<i>N</i>-(((<i>E</i>)-benzylideneamino)(phenyl)methyl)-1-phenylmethanimine"},
     };
     ExpectNamesReadBack(cases);
-    // Two bare amines on one carbon are a methanediamine, not written here.
-    EXPECT_EQ(Name("CNCNC"), Refused("a carbon with these heteroatoms as a prefix"));
+}
+
+TEST_F(SNDrugHeteroCarbonsTest, AminesAloneOnOneCarbonAreItsDiamine)
+{
+    // Without a senior group the two amines are the parent's suffixes; a methanediamine cites its
+    // carbon's locant for a group joined through a heteroatom. Beside a senior group, or with a
+    // ylidenehydrazinyl nitrogen, the carbon is a prefix as above.
+    const Case cases[] = {
+        {"CNCNC", "<i>N</i>,<i>N</i>'-dimethylmethanediamine"},
+        {"NC(N)C", "ethane-1,1-diamine"},
+        {"NC(N)Sc1ccccc1", "1-(phenylsulfanyl)methanediamine"},
+        {"S(C(N)N)c1c2c(nc(c1CC)C)ccc(c2)N", "1-((6-amino-3-ethyl-2-methylquinolin-4-yl)sulfanyl)methanediamine"},
+        {"NC1(N)OCCO1", "1,3-dioxolane-2,2-diamine"},
+        {"OC(=O)c1ccc(SC(N)N)cc1", "4-((diaminomethyl)sulfanyl)benzoic acid"},
+        {"CCOC(=O)NC1(NCc2ccccc2)Oc3ccccc3O1",
+         "ethyl (2-(benzylamino)-2<i>H</i>-benzo[<i>d</i>][1,3]dioxol-2-yl)carbamate"},
+        {"CCOC(=O)NC(C(Cl)(Cl)Cl)N(N=C)c1ccccc1",
+         "ethyl (2,2,2-trichloro-1-(2-methylene-1-phenylhydrazinyl)ethyl)carbamate"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 TEST_F(SNDrugHeteroCarbonsTest, SulfonylGroupsOnCarbonylAndHydrazoneCarbonsArePrefixes)

@@ -297,6 +297,9 @@ TEST_F(SNEstersAmidesRoundEightTest, SeveralCarbamatesBesideASeniorAcidAreItsPre
         // Two on one nitrogen are its bis(alkoxycarbonyl)amino prefix.
         {"OC(=O)C(CCN(C(=O)OC(C)(C)C)C(=O)OC(C)(C)C)NC(=O)OC(C)(C)C",
          "4-(bis(<i>tert</i>-butoxycarbonyl)amino)-2-((<i>tert</i>-butoxycarbonyl)amino)butanoic acid"},
+        // An ether in the ester group is its alkoxy prefix; so beside the acid's anion.
+        {"COc1ccc(OC(=O)N(CC(=O)O)Cc2ccccc2)cc1", "2-(benzyl((4-methoxyphenoxy)carbonyl)amino)ethanoic acid"},
+        {"COc1ccc(OC(=O)N(CC(=O)[O-])Cc2ccccc2)cc1", "2-(benzyl((4-methoxyphenoxy)carbonyl)amino)ethanoate"},
     };
     ExpectNamesReadBack(cases);
     // Where it is the molecule's only carbamate nitrogen, the parent finder refuses the pair as
@@ -437,7 +440,8 @@ TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivati
         // Two acetyl groups on a urea's nitrogens: each amide's nitrogen group holds the other.
         {"CC(C)N(C(=O)C)C(=O)N(C)C(=O)C",
          "several esters or amides of which none names the molecule with the others as its prefixes"},
-        {"CCOC(=O)N(C(=O)C(=O)CCBr)C(=O)C(=O)CCBr",
+        // A formamide in an acyl group cited as a prefix.
+        {"CC(NC=O)C(=O)NCC(=O)O",
          "an acyl group holding an aldehyde, an oxime or a second acyl group it takes no prefix for"},
         // Nitrate esters whose polyol group holds an amide, which the esters outrank.
         {"CC(=O)NC(CO[N+](=O)[O-])CO[N+](=O)[O-]",

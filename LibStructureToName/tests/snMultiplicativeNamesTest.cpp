@@ -296,9 +296,8 @@ TEST_F(SNMultiplicativeNamesTest, AcetalsAndOrthoestersAreEthers)
     };
     Expect(cases);
     ExpectReadBack({"COC(O)C", "CCN(CC)[C](C)(O)CN", "O[CH](CCl)O[CH](O)CCl", "CC(=O)C(O)OC"});
-    // Aminals are another class.
-    for (const char* smiles : {"CN(C)C(N(C)C)C"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // An aminal is another class: a diamine, not an amino ether.
+    EXPECT_EQ(Name("CN(C)C(N(C)C)C"), "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylethane-1,1-diamine");
 }
 
 TEST_F(SNMultiplicativeNamesTest, NamesReadBackToTheirStructures)

@@ -461,6 +461,19 @@ TEST_F(SNNitrogenRichGroupsTest, ImidicEstersAndCarbonimidicDihalidesByFunctiona
     Expect(cases);
     ExpectReadBack({"CCOC(=N)C1=CC=CC=C1", "CCOC(=N)CC", "COC(=N)c1ccc(Cl)cc1", "COC(N)=N", "ClC(Cl)=NC1=CC=CC=C1",
                     "CCSC(=N)CCCl", "CSC(=N)c1ccccc1"});
+    // A carbamimidate's nitrogens cite their groups with the amino nitrogen N and the imino
+    // nitrogen N' (the isourea of a carbodiimide and a phenol); the ester group may hold what
+    // only prefixes name.
+    const snkit::NameCase groups[] = {
+        {"CNC(=NC)OC", "methyl <i>N</i>,<i>N</i>'-dimethylcarbamimidate"},
+        {"C1CCC(CC1)NC(=NC2CCCCC2)Oc1ccccc1", "phenyl <i>N</i>,<i>N</i>'-dicyclohexylcarbamimidate"},
+        {"CN(C)C(=Nc1ccccc1)OCC", "ethyl <i>N</i>,<i>N</i>-dimethyl-<i>N</i>'-phenylcarbamimidate"},
+        {"CC(C)N=C(N)OC", "methyl <i>N</i>'-isopropylcarbamimidate"},
+        {"CC(C)(C)NC(=NC(C)(C)C)OC", "methyl <i>N</i>,<i>N</i>'-di-<i>tert</i>-butylcarbamimidate"},
+        {"ClC(Cl)(Cl)C(=N)OCCOC", "2-methoxyethyl trichloroethanimidate"},
+        {"ClC(Cl)(Cl)C(=N)OC1CCCCO1", "oxan-2-yl trichloroethanimidate"},
+    };
+    ExpectNamesReadBack(groups);
     // A senior acid in the acid part, a group on the imine nitrogen and a hydroxy group in the
     // ester group are not of this form.
     for (const char* smiles : {"CCOC(=N)CC(=O)O", "CCOC(=NC)c1ccccc1", "OCCOC(=N)C", "CSC(=N)CC(=O)O"})

@@ -491,6 +491,7 @@ TEST_F(NameReadingRoad, ReaderWordsOfTheNamersNamesBecomeTheirStructures)
         {"diselenomorpholino maleate", 20, "Chemical Formula: C12H18N2O4Se2"},
         {"4-((2,4-dioxo-1,2,3,4-tetrahydroquinazolin-3-yl)sulfonyl)benzonitrile", 23, "Chemical Formula: C15H9N3O4S"},
         {"N,N'-dibenzyl-N,N'-dimethyl-1-phenylsilanediamine", 25, "Chemical Formula: C22H26N2Si"},
+        {"1-(phenylsulfanyl)methanediamine", 10, "Chemical Formula: C7H10N2S"},
         {"methyl (S,E)-2-amino-3-(4-(4-((4-oxo-2-thioxothiazolidin-5-ylidene)methyl)phenoxy)phenyl)propanoate "
          "hydrochloride",
          29, nullptr},

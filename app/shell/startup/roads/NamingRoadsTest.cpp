@@ -695,6 +695,18 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl 4-((2-((3-fluorophenyl)(methanesulfonyl)amino)ethanoyl)amino)benzoate"},
         // A ketone in an acylamino prefix beside a senior ester.
         {"oxoacylamino.smi", "N(c1ccc(cc1)C(=O)OC)C(=O)CC(=O)C", "methyl 4-((3-oxobutanoyl)amino)benzoate"},
+        // 2-Oxo acyl groups on amides cited as prefixes.
+        {"oxoacetylamide.smi", "s1c(ccc1)C(=O)C(=O)N2CCN(CCC2)CC(=O)Nc3c(cccc3C)C",
+         "N-(2,6-dimethylphenyl)-2-(4-(2-oxo-2-(thiophen-2-yl)ethanoyl)-1,4-diazepan-1-yl)ethanamide"},
+        {"oxopropanoylamino.smi", "CC(=O)C(=O)NCC(=O)O", "2-((2-oxopropanoyl)amino)ethanoic acid"},
+        // Two amines alone on one carbon: a methanediamine, its carbon's locant cited.
+        {"methanediamine.smi", "NC(N)Sc1ccccc1", "1-(phenylsulfanyl)methanediamine"},
+        // The isourea of a carbodiimide and a phenol: a carbamimidate with its nitrogens' groups, its
+        // C=N as laid out.
+        {"isourea.smi", "C1CCC(CC1)NC(=NC2CCCCC2)Oc1ccccc1", "(E)-phenyl N,N'-dicyclohexylcarbamimidate"},
+        // An aryl carbamate whose ester group holds an ether, beside the senior acid.
+        {"aryloxycarbonylamino.smi", "COc1ccc(OC(=O)N(CC(=O)O)Cc2ccccc2)cc1",
+         "2-(benzyl((4-methoxyphenoxy)carbonyl)amino)ethanoic acid"},
         // An amide on the ylidene nitrogen of a ring, the C=N as laid out.
         {"ringylideneamide.smi", "Fc1cc3c(cc1)N(C(=NC(=O)c2cc(c(cc2)OC)OC)S3)C",
          "(Z)-N-(6-fluoro-3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene)-3,4-dimethoxybenzamide"},
