@@ -3741,6 +3741,23 @@ bool OrbitsWholeOrApart(const vrSet& carried, const std::vector<vrSet>& orbits)
 
 bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name, std::string& stop, bool carryStereo);
 
+// Switches the amino-acid names off while it lives: the finder files amides and esters of
+// residues as it does any other, and acids take no amino-acid trivial name.
+class SNAminoAcidWordsOff {
+public:
+    SNAminoAcidWordsOff()
+        : m_before(StructName::Instance()->Config().useGlobalTrivialNames)
+    {
+        StructName::Instance()->Config().useGlobalTrivialNames = false;
+    }
+    ~SNAminoAcidWordsOff() { StructName::Instance()->Config().useGlobalTrivialNames = m_before; }
+    SNAminoAcidWordsOff(const SNAminoAcidWordsOff&) = delete;
+    SNAminoAcidWordsOff& operator=(const SNAminoAcidWordsOff&) = delete;
+
+private:
+    bool m_before;
+};
+
 // Whether the molecule drawn flat is named by this road, its tied amides set apart by the
 // finder's alphabetical criterion: then no later road takes the amides as one multiplied parent,
 // and the descriptors, which weigh only after that criterion, leave the same parent.
@@ -3811,8 +3828,18 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name, s
         int onParent = 0;
         vrSet carried;
         int parentChain = 0;
-        if (!NameAmideByAssemblyOf(prepared, text, &groups, &onParent, false, false, kind, true, &carried,
-                                   &parentChain))
+        bool named =
+            NameAmideByAssemblyOf(prepared, text, &groups, &onParent, false, false, kind, true, &carried, &parentChain);
+        // With descriptors the amides of residues that read as amino acids are not filed: they
+        // are left to the peptide pass, which names plain peptides only. Where the molecule
+        // drawn flat is named here, the residues are its acyl and amido words again, each with
+        // its descriptors.
+        if (!named && carryStereo && FlatMoleculeNamedHere(prepared)) {
+            const SNAminoAcidWordsOff residuesAsAcids;
+            named = NameAmideByAssemblyOf(prepared, text, &groups, &onParent, false, false, kind, true, &carried,
+                                          &parentChain);
+        }
+        if (!named)
             continue;
         if (!OrbitsWholeOrApart(carried, alikeOrbits)) {
             stop = kAlikeAmidesSplit;

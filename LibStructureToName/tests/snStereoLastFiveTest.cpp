@@ -6,7 +6,7 @@
 // drawn); alike units of multiplicative names whose double bonds differ by their descriptors;
 // diamides with N-groups; amides of one acid whose parents tie but for the groups on their
 // nitrogens, ester groups on one ring system whose acids tie as the parent, and alike units on a
-// link whose double bonds have unlike descriptors.
+// link whose double bonds have unlike descriptors; amides of residues the peptide pass leaves.
 // Each table row is read back to the molecule.
 
 #include "snTestKit.h"
@@ -258,6 +258,24 @@ TEST_F(SNStereoLastFiveTest, UnlikeDescriptorsOfALinkKeepTheMultipliedParent)
         {"CC1=C(/C=C/C=C\\C2=C(C)CCCC2(C)C)C(C)(C)CCC1.C[C@@H](O)CC",
          "(<i>R</i>)-butan-2-ol compound with 1,1'-((1<i>Z</i>,3<i>E</i>)-buta-1,3-diene-1,4-diyl)bis(2,6,6-"
          "trimethylcyclohex-1-ene) (1:1)"},
+    };
+    ExpectRoundTrips(cases);
+}
+
+// Amides of residues that read as amino acids, which the peptide pass does not name: the amides'
+// assembly names them as drawn flat, each residue an acyl or amido word with its descriptors.
+TEST_F(SNStereoLastFiveTest, ResidueAmidesThePeptidePassLeavesAreNamedAsDrawnFlat)
+{
+    const snkit::NameCase cases[] = {
+        {"CN[C@H](CC(C)C)C(=O)N[C@@H](CC(N)=O)C(=O)Nc1ccc(O)cc1",
+         "(<i>S</i>)-<i>N</i><sup>1</sup>-(4-hydroxyphenyl)-2-(((<i>R</i>)-4-methyl-2-(methylamino)pentanoyl)amino)"
+         "butanediamide"},
+        {"CN[C@H](CC(C)C)C(=O)N[C@H]1Cc2ccc(cc2)Oc2cc(ccc2O)[C@H](C(N)=O)NC(=O)[C@H](CC(N)=O)NC1=O",
+         "(4<i>R</i>,7<i>S</i>,10<i>S</i>)-7-(2-amino-2-oxoethyl)-3<sup>6</sup>-hydroxy-10-(((<i>R</i>)-4-methyl-2-"
+         "(methylamino)pentanoyl)amino)-6,9-dioxo-2-oxa-5,8-diaza-1(1,4),3(1,3)-dibenzenacycloundecaphane-4-"
+         "carboxamide"},
+        // A plain peptide keeps its residues' names.
+        {"C[C@H](N)C(=O)N[C@@H](C)C(=O)O", "<i>L</i>-alanyl-<i>L</i>-alanine"},
     };
     ExpectRoundTrips(cases);
 }

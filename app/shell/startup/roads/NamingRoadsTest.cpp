@@ -1634,6 +1634,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "[1,3]dioxolo[4',5':4,5]pyrano[3,2-d][1,3]dioxin-8-yl)propanoate"},
         // Alike units on a link whose double bonds have unlike descriptors: one multiplied parent.
         {"unlikelinkbonds.smi", "c1ccccc1/C=C/C=C\\c1ccccc1", "1,1'-((1Z,3E)-buta-1,3-diene-1,4-diyl)dibenzene"},
+        // Residue amides that no peptide name takes: named as drawn flat, with their descriptors.
+        {"residueamides.smi", "CN[C@H](CC(C)C)C(=O)N[C@@H](CC(N)=O)C(=O)Nc1ccc(O)cc1",
+         "(S)-N1-(4-hydroxyphenyl)-2-(((R)-4-methyl-2-(methylamino)pentanoyl)amino)butanediamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
