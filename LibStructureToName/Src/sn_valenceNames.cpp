@@ -164,17 +164,33 @@ bool IsKetoneOxygen(const vrMolecule& mol, int o)
     return true;
 }
 
+// An uncharged amine nitrogen outside rings or hydroxy oxygen on carbon, bonded to carbons and
+// hydrogens only: an amino or hydroxy prefix.
+bool IsAmineOrHydroxy(const vrMolecule& mol, int a)
+{
+    const int e = ElementOf(mol, a);
+    if ((e != 7 && e != 8) || vrIsAtomInRing(mol, a) || ChargeOf(mol, a) != 0 || mol.GetAtom(a)->GetMassNumber() != 0 ||
+        vrValence(mol, a) != (e == 7 ? 3 : 2))
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (const int y = vrAatch(mol, a, k);
+            (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1) || SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
+            return false;
+    return e == 7 || HydrogenCount(mol, a) == 1;
+}
+
 // Adds each group beyond the acid to `covered`; false where one is not plain or meets another.
-// With ketones, a group may hold ketone oxygens, oxo prefixes junior to the acid's ester.
+// With ketones, a group may hold ketone oxygens, oxo prefixes junior to the acid's ester; with
+// amines, amino and hydroxy groups, junior to the amides.
 bool CoverPlainGroups(const vrMolecule& mol, const std::vector<std::pair<int, int>>& groups, const vrSet& acid,
-                      vrSet& covered, bool ketones = false)
+                      vrSet& covered, bool ketones = false, bool amines = false)
 {
     for (const auto& [start, from] : groups) {
         (void)from;
         const vrSet group = vrPath_AA(mol, start, acid);
         vrSet judged = group;
-        for (int a = group.NextMem(-1); ketones && a >= 0; a = group.NextMem(a))
-            if (IsKetoneOxygen(mol, a))
+        for (int a = group.NextMem(-1); (ketones || amines) && a >= 0; a = group.NextMem(a))
+            if ((ketones && IsKetoneOxygen(mol, a)) || (amines && IsAmineOrHydroxy(mol, a)))
                 judged.SetMem(a, false);
         if (group.Intersects(covered) || !IsHydrocarbonLikeGroup(mol, judged))
             return false;
@@ -389,7 +405,7 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
                     return false;
                 groups.emplace_back(c, n);
             }
-    if (!CoverPlainGroups(mol, groups, acid, covered, diamidate))
+    if (!CoverPlainGroups(mol, groups, acid, covered, diamidate, diamide && !dihydrazide))
         return false;
     if (covered.Count() != mol.GetNA())
         return false;

@@ -105,8 +105,15 @@ TEST_F(SNLambdaNamesTest, PhosphorusAmidesChloridesAndDithioAcidsTakeFunctionalC
         {"NNP(=O)(NN)C", "methylphosphonic dihydrazide"},
         {"CN(C)P(Cl)(Cl)=O", "<i>N</i>,<i>N</i>-dimethylphosphoramidic dichloride"},
         {"CCCCCCCNP(Cl)(Cl)=S", "<i>N</i>-heptylphosphoramidothioic dichloride"},
+        // Amino and hydroxy groups rank below the diamide: prefixes of its groups.
+        {"CN(C)P(=O)(N(C)C)c1ccc(N)cc1",
+         "<i>P</i>-(4-aminophenyl)-<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylphosphonic diamide"},
+        {"OCCNP(=O)(NCCO)c1ccccc1", "<i>N</i>,<i>N</i>'-bis(2-hydroxyethyl)-<i>P</i>-phenylphosphonic diamide"},
+        {"CCN(CC)[P+]([O-])(CNCO)N(CC)CC",
+         "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetraethyl-<i>P</i>-(((hydroxymethyl)amino)methyl)phosphonic diamide"},
     };
     Expect(cases);
+    ExpectReadBack({"CN(C)P(=O)(N(C)C)c1ccc(N)cc1", "OCCNP(=O)(NCCO)c1ccccc1", "CCN(CC)P(=O)(CNCO)N(CC)CC"});
     ExpectReadBack({"NP(N)(=O)c1ccccc1", "CCOP(N)(=O)c1ccccc1", "CCNP(=O)(NCC)c1ccccc1", "CNP(=O)(N)c1ccccc1",
                     "CN(C)P(=O)(N(C)C)c1ccccc1", "CCOP(C)(=O)Nc1ccccc1", "ClP(Cl)(=O)c1ccccc1", "CN(C)P(Cl)(Cl)=O",
                     "CCCCCCCNP(Cl)(Cl)=S", "CC(C)CC(C)OP(S)(=S)OC(C)CC(C)C", "CCOP(S)(=S)OC",
