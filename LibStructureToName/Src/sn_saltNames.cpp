@@ -1,7 +1,6 @@
-// Salts whose every component is a single-atom ion or a common inorganic polyatomic anion
-// ("sodium chloride", "calcium chloride", "sodium sulfate", "ammonium nitrate", "potassium
-// hydrogen carbonate"): cation words, then anion words, each in alphabetical order. Organic ions
-// are left to the acid-derivative and ammonium roads.
+// Salts: the cation words, then the anion words, each in alphabetical order, with the counts the
+// charges leave unsaid ("sodium chloride", "sodium sulfate", "potassium hydrogen carbonate",
+// "calcium acetate", "disodium succinate").
 // Molecules of several components of which some are uncharged: hydrates and hydrohalides
 // ("calcium chloride dihydrate", "pyridine hydrochloride"), acids paired with bases
 // ("methanamine acetate"), and adducts of neutral molecules ("ethanol compound with methanol
