@@ -61,12 +61,12 @@ TEST_F(SNSaltNameStepsTest, IonTextsOfBalancedSalts)
         {"[K+].[Na+].[Na+].[O-]C(=O)CC(O)(CC([O-])=O)C([O-])=O",
          "potassium disodium 2-hydroxypropane-1,2,3-tricarboxylate"},
         {"[C-]#[N+][O-].[Tl+]", "thallium(I) fulminate"},
-        // A carboxylate drawn beside a sulfo group takes the acid-derivative road's word, which
-        // the anion alone does not reach.
-        {"O=C([O-])c1ccc(S(=O)(=O)O)cc1.O=C([O-])c1ccc(S(=O)(=O)O)cc1.[Ca+2]", "calcium 4-sulfobenzoate"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SaltName(c.smiles), c.name) << c.smiles;
+    // A carboxylate drawn beside a sulfo group takes the acid-derivative road's word, which the
+    // anion alone does not reach (the road names the engine's prepared molecule).
+    EXPECT_EQ(Name("O=C([O-])c1ccc(S(=O)(=O)O)cc1.O=C([O-])c1ccc(S(=O)(=O)O)cc1.[Ca+2]"), "calcium 4-sulfobenzoate");
     ExpectReadBack({"[Na+].[Na+].[O-]C(=O)CCC([O-])=O", "[NH3+]CC[NH3+].[Cl-].[Cl-]",
                     "[K+].[Na+].[Na+].[O-]C(=O)CC(O)(CC([O-])=O)C([O-])=O", "[C-]#[N+][O-].[Tl+]",
                     "O=C([O-])c1ccc(S(=O)(=O)O)cc1.O=C([O-])c1ccc(S(=O)(=O)O)cc1.[Ca+2]"});
