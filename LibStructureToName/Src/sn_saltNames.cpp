@@ -1,7 +1,6 @@
-// Salts whose every component is a single-atom ion or a common inorganic polyatomic anion
-// ("sodium chloride", "calcium chloride", "sodium sulfate", "ammonium nitrate", "potassium
-// hydrogen carbonate"): cation words, then anion words, each in alphabetical order. Organic ions
-// are left to the acid-derivative and ammonium roads.
+// Salts: the cation words, then the anion words, each in alphabetical order, with the counts the
+// charges leave unsaid ("sodium chloride", "sodium sulfate", "potassium hydrogen carbonate",
+// "calcium acetate", "disodium succinate").
 // Molecules of several components of which some are uncharged: hydrates and hydrohalides
 // ("calcium chloride dihydrate", "pyridine hydrochloride"), acids paired with bases
 // ("methanamine acetate"), and adducts of neutral molecules ("ethanol compound with methanol
@@ -320,8 +319,9 @@ std::string HydrogenAnionWord(const vrMolecule& drawn, const vrSet& atoms)
 }
 
 // A lone ion: the inorganic words first, every other ion is named by its ion name (the name
-// assembly on its copy). enclose, when asked, tells whether a multiplied word is enclosed.
-std::string NameIon(const vrMolecule& mol, const vrSet& atoms, bool* enclose = nullptr)
+// assembly on its copy). enclose, when asked, tells whether a multiplied word is enclosed; drawn
+// tells that the ion's charges are the drawing's, not those of an acid turned into its anion.
+std::string NameIon(const vrMolecule& mol, const vrSet& atoms, bool* enclose = nullptr, bool drawn = true)
 {
     bool encloseWord = false;
     bool& encloseOut = enclose ? *enclose : encloseWord;
@@ -359,6 +359,17 @@ std::string NameIon(const vrMolecule& mol, const vrSet& atoms, bool* enclose = n
         } catch (const SNException& again) {
             if (again.m_code == 1240)
                 throw;
+        }
+        // A carboxylate drawn beside an acid group of another kind (a sulfo group) is named by
+        // the acid-derivative road, which the anion alone does not reach.
+        try {
+            if (word.empty() && drawn &&
+                SNNameAcidDerivative(*Component(mol, atoms), word, CitesOwnDescriptors(mol, atoms)))
+                encloseOut = word.find_first_of(" -,()0123456789") != std::string::npos;
+        } catch (const SNException& again) {
+            if (again.m_code == 1240)
+                throw;
+            word.clear();
         }
         if (word.empty())
             throw;
@@ -659,7 +670,9 @@ void SaltIonicPart(SaltGroup& group)
                         std::find(group.baseCations.begin(), group.baseCations.end(), &f) != group.baseCations.end();
                     cations[base ? NameComponent(mol, f.atoms) : NameIon(mol, f.atoms)] += f.count;
                 } else if (f.part == Part::Anion) {
-                    anions[NameIon(mol, f.atoms)] += f.count;
+                    const bool drawn =
+                        std::find(group.acidAnions.begin(), group.acidAnions.end(), &f) == group.acidAnions.end();
+                    anions[NameIon(mol, f.atoms, nullptr, drawn)] += f.count;
                 }
             }
         } catch (const SNException& e) {
@@ -1119,49 +1132,6 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
     return true;
 }
 
-// A hydrogen anion (`HydrogenAnionWord`) beside one kind of single-atom cation, a metal or
-// ammonium, whose charges balance it: the cations are counted as in the other salts ("sodium
-// hydrogen succinate", "dipotassium hydrogen 2-hydroxypropane-1,2,3-tricarboxylate").
-bool SaltHydrogenAnion(const SaltGroup& group, std::string& name)
-{
-    const vrMolecule& mol = group.mol;
-    const Fragment* anion = nullptr;
-    const Fragment* cation = nullptr;
-    for (const Fragment& f : group.fragments) {
-        if (f.count != std::floor(f.count) || f.count < 1)
-            return false;
-        const Fragment*& slot = f.part == Part::Anion ? anion : cation;
-        if (slot)
-            return false;
-        slot = &f;
-    }
-    if (!anion || !cation || anion->count != 1 || cation->atoms.Count() != 1)
-        return false;
-    const int ion = cation->atoms.NextMem(-1);
-    const vrAtom* atom = mol.GetAtom(ion);
-    if (atom->GetMassNumber() != 0 || atom->GetRadical() != 0 || vrNatch(mol, ion) != 0 ||
-        (atom->GetElement() != 7 && !qk::qkPeriodicTable::IsMetal(atom->GetElement())))
-        return false;
-    int charge = 0;
-    for (int a = anion->atoms.NextMem(-1); a >= 0; a = anion->atoms.NextMem(a))
-        charge += mol.GetAtom(a)->GetCharge();
-    if (cation->count * atom->GetCharge() + charge != 0)
-        return false;
-    std::string word;
-    try {
-        word = HydrogenAnionWord(mol, anion->atoms);
-    } catch (const SNException& e) {
-        // The time limit ends the whole naming, not only this road.
-        if (e.m_code == 1240)
-            throw;
-        return false;
-    }
-    if (word.empty())
-        return false;
-    name = GetMultiplicityPrefix(static_cast<int>(cation->count), false) + NameIon(mol, cation->atoms) + " " + word;
-    return true;
-}
-
 }  // namespace
 
 std::string SNNamedObject::GetSaltName()
@@ -1176,12 +1146,11 @@ std::string SNNamedObject::GetSaltName()
     SaltGroup group(drawn);
     SaltClasses(group);
     std::string name;
-    // Salts of ions alone: the cation and anion texts, or the hydrogen anions; what they leave is
-    // the other roads' (unbalanced organic salts, several organic anion kinds).
+    // Salts of ions alone: the cation and anion texts; what they leave is the other roads'
+    // (unbalanced organic salts, several organic anion kinds).
     if (!group.uncharged) {
         SaltCheckAnionAtoms(group);
-        if (!SaltIonTexts(group, name))
-            SaltHydrogenAnion(group, name);
+        SaltIonTexts(group, name);
         m_noSaltName = name.empty();
         return name;
     }

@@ -64,8 +64,12 @@ TEST_F(SNSaltNameStepsTest, IonTextsOfBalancedSalts)
     };
     for (const Case& c : cases)
         EXPECT_EQ(SaltName(c.smiles), c.name) << c.smiles;
+    // A carboxylate drawn beside a sulfo group takes the acid-derivative road's word, which the
+    // anion alone does not reach (the road names the engine's prepared molecule).
+    EXPECT_EQ(Name("O=C([O-])c1ccc(S(=O)(=O)O)cc1.O=C([O-])c1ccc(S(=O)(=O)O)cc1.[Ca+2]"), "calcium 4-sulfobenzoate");
     ExpectReadBack({"[Na+].[Na+].[O-]C(=O)CCC([O-])=O", "[NH3+]CC[NH3+].[Cl-].[Cl-]",
-                    "[K+].[Na+].[Na+].[O-]C(=O)CC(O)(CC([O-])=O)C([O-])=O", "[C-]#[N+][O-].[Tl+]"});
+                    "[K+].[Na+].[Na+].[O-]C(=O)CC(O)(CC([O-])=O)C([O-])=O", "[C-]#[N+][O-].[Tl+]",
+                    "O=C([O-])c1ccc(S(=O)(=O)O)cc1.O=C([O-])c1ccc(S(=O)(=O)O)cc1.[Ca+2]"});
     // Left to the other roads: unbalanced charges, two anion structures, whose words the reader
     // takes as one anion, and copies of one salt drawn apart, whose words tell the ratio only.
     for (const char* smiles : {"N[Co+3](N)(N)(N)(N)N.[O-][N+]([O-])=O", "[Ca+2].CC(=O)[O-].CCC(=O)[O-]",

@@ -1580,9 +1580,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "sodium 3-carbamoyl-5-(ethoxycarbonyl)benzoate"},
         // A component's descriptors in its own word.
         {"chiralalcoholatesalt.smi", "C[C@H](Cl)C[O-].[Na+]", "sodium (S)-2-chloropropan-1-olate"},
-        // Anions of several kinds, an alcoholate's word before another's.
+        // Anions of several kinds in alphabetical order, locants not counted; an alcoholate's one
+        // descriptor in its own word after another anion's.
         {"titaniumaminoalkoxide.smi", "CC(C)[O-].NCCNCC[O-].NCCNCC[O-].[OH-].[Ti+4]",
          "titanium(IV) bis(2-((2-aminoethyl)amino)ethan-1-olate) hydroxide propan-2-olate"},
+        {"titaniumchloroalkoxide.smi", "C[C@H](Cl)C[O-].[Cl-].[Ti+2]",
+         "titanium(II) chloride (S)-2-chloropropan-1-olate"},
         // A carbamic acid's nitrogen groups are its prefixes.
         {"methylphenylcarbamicacid.smi", "CN(c1ccccc1)C(=O)O", "methyl(phenyl)carbamic acid"},
         // An acyl cyanide outranks the nitrile its cyanide would make.
