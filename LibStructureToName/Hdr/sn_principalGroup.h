@@ -49,9 +49,10 @@ private:
 // The answer `compute` gives about a copy (`kind` tells the questions apart), computed once per
 // naming run for the same drawing under the same naming modes: the key holds every atom and bond
 // as drawn, in order, and every mode the naming reads (the options, the guards, the depths).
-// Computed afresh, and not kept, outside an SNCopyAnswersKept, where a mode points at another
-// molecule or collects what the naming meets, or where the copy holds more than atoms and bonds;
-// a throw is never kept. A new mode that changes how a copy is named belongs in the key.
+// A refusal (an SNException) is kept as an answer and thrown again; a time-out, or anything once
+// the run's time is up, is not kept. Computed afresh, and not kept, outside an SNCopyAnswersKept,
+// where a mode collects what the naming meets, or where the copy holds more than atoms and bonds.
+// A new mode that changes how a copy is named belongs in the key.
 std::string SNKeptCopyAnswer(const vrMolecule& copy, char kind, const std::function<std::string()>& compute);
 // The modes the key reads that live in other files.
 int SNAcylWordDepth();

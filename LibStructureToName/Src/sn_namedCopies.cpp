@@ -6,6 +6,7 @@
 #include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_parentHydride.h"
+#include "sn_parentOwner.h"
 #include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
@@ -16,6 +17,7 @@
 #include "vrMolecule.h"
 #include "vrStereoUtilities.h"
 
+#include <exception>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -79,8 +81,14 @@ const vrMolecule* SNStereoCopies::Guarded() { return g_guarded; }
 
 namespace {
 
+// An answer or the refusal that came instead.
+struct KeptAnswer {
+    std::string answer;
+    std::exception_ptr refusal;
+};
+
 // The answers kept for the naming run on this thread, while an SNCopyAnswersKept lives.
-thread_local std::unordered_map<std::string, std::string>* g_keptCopyAnswers = nullptr;
+thread_local std::unordered_map<std::string, KeptAnswer>* g_keptCopyAnswers = nullptr;
 
 template <class T>
 void Put(std::string& key, const T& value)
@@ -176,7 +184,7 @@ SNCopyAnswersKept::SNCopyAnswersKept()
     : m_outermost(g_keptCopyAnswers == nullptr)
 {
     if (m_outermost)
-        g_keptCopyAnswers = new std::unordered_map<std::string, std::string>;
+        g_keptCopyAnswers = new std::unordered_map<std::string, KeptAnswer>;
 }
 
 SNCopyAnswersKept::~SNCopyAnswersKept()
@@ -192,10 +200,22 @@ std::string SNKeptCopyAnswer(const vrMolecule& copy, char kind, const std::funct
     std::string key;
     if (!g_keptCopyAnswers || !CopyKey(copy, kind, key))
         return compute();
-    if (const auto found = g_keptCopyAnswers->find(key); found != g_keptCopyAnswers->end())
-        return found->second;
-    std::string answer = compute();
-    g_keptCopyAnswers->emplace(std::move(key), answer);
+    if (const auto found = g_keptCopyAnswers->find(key); found != g_keptCopyAnswers->end()) {
+        if (found->second.refusal)
+            std::rethrow_exception(found->second.refusal);
+        return found->second.answer;
+    }
+    // What comes once the run's time is up may be cut short: it is not kept.
+    std::string answer;
+    try {
+        answer = compute();
+    } catch (const SNException& e) {
+        if (e.m_code != 1240 && !SNTimeExceeded(copy))
+            g_keptCopyAnswers->emplace(std::move(key), KeptAnswer{{}, std::current_exception()});
+        throw;
+    }
+    if (!SNTimeExceeded(copy))
+        g_keptCopyAnswers->emplace(std::move(key), KeptAnswer{answer, nullptr});
     return answer;
 }
 

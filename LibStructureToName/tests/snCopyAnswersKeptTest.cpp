@@ -74,17 +74,21 @@ TEST_F(SNCopyAnswersKeptTest, TheSameDrawingUnderTheSameModesIsComputedOnce)
     EXPECT_EQ(computed, 7);
 }
 
-TEST_F(SNCopyAnswersKeptTest, AThrowIsNotKeptAndACollectingModeComputesAfresh)
+TEST_F(SNCopyAnswersKeptTest, ARefusalIsKeptATimeOutIsNotAndACollectingModeKeepsNothing)
 {
     const auto acid = Smiles("CC(=O)O");
     const SNCopyAnswersKept kept;
-    auto refuse = [&]() -> std::string {
-        ++computed;
-        ThrowSNException(1240);
-    };
-    EXPECT_EQ(snkit::ThrownCode([&] { SNKeptCopyAnswer(*acid, 'T', refuse); }), 1240);
-    EXPECT_EQ(snkit::ThrownCode([&] { SNKeptCopyAnswer(*acid, 'T', refuse); }), 1240);
-    EXPECT_EQ(computed, 2);
+    for (const int code : {1050, 1240}) {
+        computed = 0;
+        auto refuse = [&]() -> std::string {
+            ++computed;
+            ThrowSNException(code);
+        };
+        const char kind = code == 1240 ? 'V' : 'W';
+        EXPECT_EQ(snkit::ThrownCode([&] { SNKeptCopyAnswer(*acid, kind, refuse); }), code);
+        EXPECT_EQ(snkit::ThrownCode([&] { SNKeptCopyAnswer(*acid, kind, refuse); }), code);
+        EXPECT_EQ(computed, code == 1240 ? 2 : 1) << code;
+    }
     // The labels cited inside prefix words are collected while the copy is named.
     computed = 0;
     const SNSubstituentIsotopesCited collecting;
