@@ -91,6 +91,8 @@ public:
     SNIsotopeDescriptorsCited& operator=(const SNIsotopeDescriptorsCited&) = delete;
     static bool On();
     static bool Cites(const SNNamedObject& named);
+    // The object that cites them, or null.
+    static const SNNamedObject* Root();
 
 private:
     const SNNamedObject* m_before;

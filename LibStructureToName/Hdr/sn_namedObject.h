@@ -113,6 +113,7 @@ public:
     // it replaces.
     using BaseChainProbe = std::function<void(SNNamedObject& named, const SNParentHydride* parent)>;
     static BaseChainProbe InstallBaseChainProbe(BaseChainProbe probe);
+    static bool BaseChainProbeInstalled();
     int GetNumAtoms() const { return GetParentBaseChain().GetChainAtoms().Count(); }
     int GetNumBonds() const { return GetParentBaseChain().GetChainBonds().Count(); }
     vrSet GetAtoms() const { return GetParentBaseChain().GetAllChainAtoms(); }

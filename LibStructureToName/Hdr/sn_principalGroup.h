@@ -7,6 +7,7 @@
 #include "vrSet.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,34 @@ std::unique_ptr<vrMolecule> SNChangedCopy(const vrMolecule& mol, const vrSet& ke
 std::string SNNameChangedCopy(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes = {},
                               bool retainedNames = true, const vrSet* within = nullptr);
 std::string SNNameCopy(const vrMolecule& copy, bool retainedNames);
+
+// While one lives (the outermost naming run holds one), what SNKeptCopyAnswer computes about a
+// copy is kept for the run: the tie-breaks between candidate parents name the same groups' acid
+// copies again for every candidate. Inner ones keep the outermost one's answers.
+class SNCopyAnswersKept {
+public:
+    SNCopyAnswersKept();
+    ~SNCopyAnswersKept();
+    SNCopyAnswersKept(const SNCopyAnswersKept&) = delete;
+    SNCopyAnswersKept& operator=(const SNCopyAnswersKept&) = delete;
+
+private:
+    bool m_outermost;
+};
+// The answer `compute` gives about a copy (`kind` tells the questions apart), computed once per
+// naming run for the same drawing under the same naming modes: the key holds every atom and bond
+// as drawn, in order, and every mode the naming reads (the options, the guards, the depths).
+// A refusal (an SNException) is kept as an answer and thrown again; a time-out, or anything once
+// the run's time is up, is not kept. Computed afresh, and not kept, outside an SNCopyAnswersKept,
+// where a mode collects what the naming meets, or where the copy holds more than atoms and bonds.
+// A new mode that changes how a copy is named belongs in the key.
+std::string SNKeptCopyAnswer(const vrMolecule& copy, char kind, const std::function<std::string()>& compute);
+// The modes the key reads that live in other files.
+int SNAcylWordDepth();
+const vrMolecule* SNRingCarboxylateParent();
+bool SNSulfateAnionOfSaltOn();
+bool SNFinderMultipliedChainsOn();
+bool SNLabelMovedOn();
 
 // Whether a stand-in copy (molToCopy from SNChangedCopy) has the molecule's stereo elements, given
 // or merely possible, at the same atoms and bonds with the same descriptors, and no other: only
@@ -366,6 +395,8 @@ public:
     SNPhosphorusPrefixesFor(const SNPhosphorusPrefixesFor&) = delete;
     SNPhosphorusPrefixesFor& operator=(const SNPhosphorusPrefixesFor&) = delete;
     static bool Allowed(const vrMolecule& mol);
+    // The molecule named in its place, or null.
+    static const vrMolecule* For();
 
 private:
     const vrMolecule* m_before;

@@ -658,10 +658,13 @@ bool AcidHasPrefixes(const vrMolecule& acid)
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
         return !plain.GetNamePrefix().empty();
     };
-    if (hasPrefixes())
-        return true;
-    const SNRetainedNamesOff off;
-    return hasPrefixes();
+    // Asked again of the same acid copy by every tied candidate.
+    return SNKeptCopyAnswer(acid, 'P', [&] {
+               if (hasPrefixes())
+                   return std::string("1");
+               const SNRetainedNamesOff off;
+               return std::string(hasPrefixes() ? "1" : "0");
+           }) == "1";
 }
 
 // Whether an acid copy has prefixes: a question of its atoms alone, asked of the copy drawn flat
@@ -6835,6 +6838,8 @@ std::string CarboxyAcylWord(const vrMolecule& mol, int base, vrSet acidAtoms, co
 }
 
 }  // namespace
+
+int SNAcylWordDepth() { return g_acylWordDepth; }
 
 std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_ptr<vrMolecule>* acidCopy,
                        std::vector<int>* molToCopy)

@@ -1784,6 +1784,8 @@ thread_local const vrMolecule* g_ringCarboxylateParent = nullptr;
 
 }  // namespace
 
+const vrMolecule* SNRingCarboxylateParent() { return g_ringCarboxylateParent; }
+
 const vrMolecule* SNSwapRingCarboxylateParent(const vrMolecule* mol)
 {
     const vrMolecule* before = g_ringCarboxylateParent;

@@ -1813,6 +1813,8 @@ thread_local bool g_sulfateAnionOfSalt = false;
 
 }  // namespace
 
+bool SNSulfateAnionOfSaltOn() { return g_sulfateAnionOfSalt; }
+
 std::string SNSulfateMonoesterAnionName(const vrMolecule& mol, const vrSet& atoms)
 {
     int charge = 0;
@@ -2053,6 +2055,8 @@ bool SNPhosphorusPrefixesFor::Allowed(const vrMolecule& mol)
 {
     return !g_phosphorusPrefixesFor || g_phosphorusPrefixesFor == &mol;
 }
+
+const vrMolecule* SNPhosphorusPrefixesFor::For() { return g_phosphorusPrefixesFor; }
 
 namespace {
 

@@ -695,6 +695,8 @@ bool SNIsotopeDescriptorsCited::On() { return g_snIsotopeCitingRoot != nullptr; 
 
 bool SNIsotopeDescriptorsCited::Cites(const SNNamedObject& named) { return g_snIsotopeCitingRoot == &named; }
 
+const SNNamedObject* SNIsotopeDescriptorsCited::Root() { return g_snIsotopeCitingRoot; }
+
 namespace {
 
 thread_local bool g_snSubstituentIsotopesCited = false;

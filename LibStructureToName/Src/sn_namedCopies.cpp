@@ -1,9 +1,12 @@
 // Stand-in copies: the naming roads for derivatives name a changed copy of the molecule that the
 // assembly already numbers the same way, and rewrite its words.
 
+#include "sn_config.h"
 #include "sn_exception.h"
+#include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_parentHydride.h"
+#include "sn_parentOwner.h"
 #include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
@@ -14,6 +17,10 @@
 #include "vrMolecule.h"
 #include "vrStereoUtilities.h"
 
+#include <exception>
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 SNRetainedNamesOff::SNRetainedNamesOff()
@@ -45,12 +52,14 @@ std::unique_ptr<vrMolecule> SNChangedCopy(const vrMolecule& mol, const vrSet& ke
 
 std::string SNNameCopy(const vrMolecule& copy, bool retainedNames)
 {
-    // The roads edit a copy's name as the name of one chain.
-    const SNFinderMultipliedChains oneChain(false);
-    if (retainedNames)
+    return SNKeptCopyAnswer(copy, retainedNames ? 'R' : 'S', [&] {
+        // The roads edit a copy's name as the name of one chain.
+        const SNFinderMultipliedChains oneChain(false);
+        if (retainedNames)
+            return SNAssembleName(copy).name;
+        const SNRetainedNamesOff off;
         return SNAssembleName(copy).name;
-    const SNRetainedNamesOff off;
-    return SNAssembleName(copy).name;
+    });
 }
 
 namespace {
@@ -69,6 +78,146 @@ SNStereoCopies::SNStereoCopies(const vrMolecule* guarded)
 SNStereoCopies::~SNStereoCopies() { g_guarded = m_before; }
 
 const vrMolecule* SNStereoCopies::Guarded() { return g_guarded; }
+
+namespace {
+
+// An answer or the refusal that came instead.
+struct KeptAnswer {
+    std::string answer;
+    std::exception_ptr refusal;
+};
+
+// The answers kept for the naming run on this thread, while an SNCopyAnswersKept lives.
+thread_local std::unordered_map<std::string, KeptAnswer>* g_keptCopyAnswers = nullptr;
+
+template <class T>
+void Put(std::string& key, const T& value)
+{
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void PutText(std::string& key, const std::string& text)
+{
+    Put(key, text.size());
+    key += text;
+}
+
+// A mode naming a molecule enters the key as none, the copy itself, or another molecule with its
+// address. The naming only compares such a molecule with its own (none of which is another live
+// one), so every other molecule gives the copy the same answers.
+void PutTarget(std::string& key, const void* target, const vrMolecule& copy)
+{
+    Put(key, static_cast<char>(!target ? 0 : target == &copy ? 1 : 2));
+    if (target && target != &copy)
+        Put(key, target);
+}
+
+bool CopyKey(const vrMolecule& copy, char kind, std::string& key)
+{
+    // Modes that collect what the naming meets would miss a kept answer's findings (the labels
+    // cited inside prefix words, the salt's anion taking its flag), and a probe would miss its
+    // namings.
+    if (SNSubstituentIsotopesCited::On() || SNSulfateAnionOfSaltOn() || SNNamedObject::BaseChainProbeInstalled())
+        return false;
+    if (!copy.GetConstraints().empty() || !copy.GetProperties().empty() || copy.PeekRGroupTable() ||
+        copy.GetOwningReaction())
+        return false;
+    key.clear();
+    key += kind;
+    const SNConfig& options = StructName::Instance()->Config();
+    for (const bool on :
+         {options.nestedEnclosingMarks, options.debugOutput, options.symbolFontMarkup, options.useTrivialNames,
+          options.useGlobalTrivialNames, options.usePerPrefixes, options.ringAssemblyLocantStyle,
+          options.fusionNameStyle, SNFinderMultipliedChainsOn(), SNEsterGroupsFiled::On(), SNLabelMovedOn(),
+          SNLocatedStereoMarkers::Active(), SNLocatedStereoMarkers::EvenOne(), SNYlideneLinkCitations::Active()})
+        Put(key, static_cast<char>(on));
+    Put(key, options.queryTimeout);
+    Put(key, static_cast<int>(SNAmideGroupsFiled::Kind()));
+    Put(key, SNAcylWordDepth());
+    PutTarget(key, g_guarded, copy);
+    PutTarget(key, SNAcylCopyEmbedsStereo::Copy(), copy);
+    PutTarget(key, SNRingCarboxylateParent(), copy);
+    PutTarget(key, SNPhosphorusPrefixesFor::For(), copy);
+    Put(key, static_cast<char>(SNIsotopeDescriptorsCited::On()));
+    Put(key, SNIsotopeDescriptorsCited::Root());
+    Put(key, copy.GetPerceptionOptions());
+    Put(key, copy.GetFlags().GetWord());
+    PutText(key, copy.GetName());
+    Put(key, copy.GetNA());
+    Put(key, copy.GetNB());
+    for (int a = 0; a < copy.GetNA(); ++a) {
+        const vrAtom* atom = copy.GetAtom(a);
+        // Special atoms hold more than the fields below.
+        if (!atom || typeid(*atom) != typeid(vrAtom))
+            return false;
+        Put(key, atom->GetElement());
+        Put(key, atom->GetPos().x);
+        Put(key, atom->GetPos().y);
+        Put(key, atom->GetPos().z);
+        Put(key, atom->GetCharge());
+        Put(key, atom->GetRadical());
+        Put(key, atom->GetIsotope());
+        Put(key, atom->GetValenceOverride());
+        Put(key, atom->GetFlags().GetWord());
+        Put(key, atom->GetEnhancedStereoType());
+        Put(key, atom->GetEnhancedStereoGroup());
+        PutText(key, atom->GetLabel());
+        PutText(key, atom->GetAtomNumberString());
+    }
+    for (int b = 0; b < copy.GetNB(); ++b) {
+        const vrBond* bond = copy.GetBond(b);
+        if (!bond || typeid(*bond) != typeid(vrBond))
+            return false;
+        Put(key, bond->GetAtom1());
+        Put(key, bond->GetAtom2());
+        Put(key, bond->GetCode());
+        Put(key, bond->GetGStereo());
+        Put(key, bond->GetRxnCenter());
+        Put(key, bond->GetFlags().GetWord());
+    }
+    return true;
+}
+
+}  // namespace
+
+SNCopyAnswersKept::SNCopyAnswersKept()
+    : m_outermost(g_keptCopyAnswers == nullptr)
+{
+    if (m_outermost)
+        g_keptCopyAnswers = new std::unordered_map<std::string, KeptAnswer>;
+}
+
+SNCopyAnswersKept::~SNCopyAnswersKept()
+{
+    if (!m_outermost)
+        return;
+    delete g_keptCopyAnswers;
+    g_keptCopyAnswers = nullptr;
+}
+
+std::string SNKeptCopyAnswer(const vrMolecule& copy, char kind, const std::function<std::string()>& compute)
+{
+    std::string key;
+    if (!g_keptCopyAnswers || !CopyKey(copy, kind, key))
+        return compute();
+    if (const auto found = g_keptCopyAnswers->find(key); found != g_keptCopyAnswers->end()) {
+        if (found->second.refusal)
+            std::rethrow_exception(found->second.refusal);
+        return found->second.answer;
+    }
+    // What comes once the run's time is up may be cut short: it is not kept.
+    std::string answer;
+    try {
+        answer = compute();
+    } catch (const SNException& e) {
+        if (e.m_code != 1240 && !SNTimeExceeded(copy))
+            g_keptCopyAnswers->emplace(std::move(key), KeptAnswer{{}, std::current_exception()});
+        throw;
+    }
+    if (!SNTimeExceeded(copy))
+        g_keptCopyAnswers->emplace(std::move(key), KeptAnswer{answer, nullptr});
+    return answer;
+}
 
 std::string SNNameChangedCopy(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes,
                               bool retainedNames, const vrSet* within)

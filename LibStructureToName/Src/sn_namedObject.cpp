@@ -937,6 +937,8 @@ SNNamedObject::BaseChainProbe SNNamedObject::InstallBaseChainProbe(BaseChainProb
     return previous;
 }
 
+bool SNNamedObject::BaseChainProbeInstalled() { return static_cast<bool>(BaseChainProbeSlot()); }
+
 void SNNamedObject::OptimizeLocants()
 {
     SNParentHydride& parent = GetParentBaseChain();
@@ -3754,6 +3756,12 @@ struct SNLabelMoved {
     SNLabelMoved& operator=(const SNLabelMoved&) = delete;
     const bool m_before = g_snLabelMoved;
 };
+
+}  // namespace
+
+bool SNLabelMovedOn() { return g_snLabelMoved; }
+
+namespace {
 
 // `hasStereo` tells the caller whether the molecule has descriptors, where it was asked: 1 or 0,
 // and -1 for the roads that come first and see to their descriptors themselves.

@@ -504,6 +504,8 @@ SNFinderMultipliedChains::SNFinderMultipliedChains(bool on)
 
 SNFinderMultipliedChains::~SNFinderMultipliedChains() { FinderMultipliedChainsOn() = m_before; }
 
+bool SNFinderMultipliedChainsOn() { return FinderMultipliedChainsOn(); }
+
 SNParentHydride* SNNamedObject::FindersMultipliedChains(SNNamedObjectFinder& finder, int all)
 {
     if (!FinderMultipliedChainsOn())

@@ -245,7 +245,9 @@ std::unique_ptr<vrMolecule> Component(const vrMolecule& mol, const vrSet& atoms)
 std::string NameComponent(const vrMolecule& mol, const vrSet& atoms)
 {
     const SNStereoCopies free(nullptr);
-    return SNAssembleName(*Component(mol, atoms)).name;
+    const std::unique_ptr<vrMolecule> component = Component(mol, atoms);
+    // The salt's forms tried one after another name the same components again.
+    return SNKeptCopyAnswer(*component, 'C', [&] { return SNAssembleName(*component).name; });
 }
 
 // A singly bonded oxygen of a carboxy group on carbon or hydrogen (not carbonic acid's), or of a

@@ -623,6 +623,7 @@ std::string StructName::GetName(const vrMolecule& source) const
 {
     // The core shows nothing while the run lasts; the copy's time limit goes with the run.
     vrPushNonInteractive quiet;
+    const SNCopyAnswersKept kept;
     vrMolecule mol(source);
 
     const int limit =
