@@ -43,6 +43,7 @@ using snatoms::IsSulfonylOnNitrogen;
 
 // What stops this road, for the refusal text.
 const char* const kUnsupported = "a sulfonic, sulfinic or sulfuric acid group in this arrangement";
+const char* const kThiolUnsupported = "a thiol or thiolate group in this arrangement";
 
 bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53; }
 
@@ -2795,7 +2796,7 @@ bool NameThiolate(const vrMolecule& mol, std::string& name)
     taken.SetMem(thiolate);
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || !OnlyJuniorGroups(mol, taken) ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kThiolUnsupported);
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
     std::vector<int> toCopy;
@@ -2804,7 +2805,7 @@ bool NameThiolate(const vrMolecule& mol, std::string& name)
     copy->Modified();
     const std::string alcoholate = SNNameCopy(*copy, false);
     if (!EndsWith(alcoholate, "olate") || alcoholate.find(' ') != std::string::npos)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kThiolUnsupported);
     name = SuffixInPlaceOfOl(alcoholate.substr(0, alcoholate.size() - 3), 1, "thiol") + "ate";
     return true;
 }
@@ -2838,7 +2839,7 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
                 }
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         !OnlyJuniorGroups(mol, thiols + oxides, true) || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kThiolUnsupported);
     // The alcohol with oxygen for each thiol sulfur numbers as the thiol does: both groups outrank
     // every group allowed beside them.
     vrSet kept;
@@ -2858,14 +2859,14 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
             hydroxy.emplace_back(s, 8);
         if (principal.Count() == 0 || principal == thiols ||
             PrincipalThiols(mol, kept, hydroxy, principal) != principal)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kThiolUnsupported);
         alcohol = SNNameChangedCopy(mol, kept, hydroxy, false);
     }
     std::string oxideTerm;
     if (oxides.Count() > 0) {
         const size_t space = alcohol.rfind(' ');
         if (space == std::string::npos || !EndsWith(alcohol, "oxide") || alcohol.find(' ') != space)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kThiolUnsupported);
         oxideTerm = alcohol.substr(space);
         alcohol.resize(space);
     }
