@@ -247,6 +247,21 @@ TEST_F(SNDrugSulfurTest, SulfonylGroupsOnAnAmidinesIminoNitrogen)
     ExpectNamesReadBack(cases);
 }
 
+// On the amino nitrogen NH of an amidine C(=NH) the sulfonyl group is its N-prefix, the
+// amidine named from its amide copy.
+TEST_F(SNDrugSulfurTest, SulfonylGroupsOnAnAmidinesAminoNitrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"N=C(C)NS(C)(=O)=O", "<i>N</i>-(methanesulfonyl)ethanimidamide"},
+        {"Clc1ccc(cc1)S(=O)(=O)NC(=N)CN2CCOCC2", "<i>N</i>-(4-chlorobenzene-1-sulfonyl)-2-morpholinoethanimidamide"},
+        {"N=C(NS(=O)(=O)c1ccccc1)c1ccccc1", "<i>N</i>-(benzenesulfonyl)benzene-1-carboximidamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // A second group on that nitrogen, or an N-substituted imino nitrogen, is another shape.
+    for (const char* smiles : {"N=C(C)N(C)S(C)(=O)=O", "CN=C(C)NS(C)(=O)=O"})
+        EXPECT_EQ(Name(smiles).find("<i>N</i>-(methanesulfonyl)ethanimidamide"), std::string::npos) << smiles;
+}
+
 // A partly hydrogenated ring sulfone or sulfoxide of one heteroatom as a substituent keeps the
 // ring's own name, its hydro prefixes and indicated hydrogen before the sulfur's bonding number;
 // with a second ring heteroatom it stays refused.

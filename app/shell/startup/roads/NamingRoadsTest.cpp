@@ -1442,6 +1442,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"nitrilotrisulfonic.smi", "OS(=O)(=O)N(S(O)(=O)=O)S(O)(=O)=O", "N,N-disulfosulfamic acid"},
         // An imine is junior to a thiol: its ylideneamino prefix.
         {"iminothiol.smi", "SCCN=C1CCCCC1", "2-(cyclohexylideneamino)ethane-1-thiol"},
+        // A sulfonyl group on an amidine's amino nitrogen is the amidine's N-prefix.
+        {"sulfonylamidine.smi", "Clc1ccc(cc1)S(=O)(=O)NC(=N)CN2CCOCC2",
+         "N-(4-chlorobenzene-1-sulfonyl)-2-morpholinoethanimidamide"},
         // An isocyano group's labelled nitrogen.
         {"labelledisocyanide.smi", "[C-]#[15N+]C", "(isocyano-15N)methane"},
         // An acid's labelled hydrogen follows its word; an acid halide's labels stand before the
