@@ -1227,6 +1227,48 @@ bool CiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept
 // Two alike sulfonyl groups on one NH: the sulfonamide of one carries the other as its
 // N-prefix ("N-(methanesulfonyl)methanesulfonamide"); unlike ones would need the senior half
 // chosen first, and are left refused.
+// Two benzenesulfonyl halves on one nitrogen, each with one simple prefix ("4-chloro",
+// "4-fluoro"), given as their sulfonic acids: the half whose prefix has the lower locant is the
+// parent, else the one whose prefix comes first in alphanumerical order, which the parent's name
+// then cites first ("4-chloro-N-(4-fluorobenzene-1-sulfonyl)..."). 0 or 1, or -1 for halves of
+// another form.
+int SeniorOfLikeBenzenesulfonyls(const vrMolecule& acidA, const vrMolecule& acidB)
+{
+    const std::string parentWord = "benzene-1-sulfonic acid";
+    std::string prefixes[2];
+    char locants[2];
+    const vrMolecule* acids[2] = {&acidA, &acidB};
+    for (int i = 0; i < 2; ++i) {
+        std::string acid;
+        try {
+            if (!SNNameSulfurAcid(*acids[i], acid))
+                return -1;
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return -1;
+        }
+        if (!EndsWith(acid, parentWord) || acid.size() < parentWord.size() + 3 || acid[0] < '2' || acid[0] > '4' ||
+            acid[1] != '-')
+            return -1;
+        const std::string prefix = acid.substr(2, acid.size() - parentWord.size() - 2);
+        for (const char c : prefix)
+            if (c < 'a' || c > 'z')
+                return -1;
+        // One group: no multiplying prefix.
+        for (const char* m : {"di", "tri", "tetra", "penta", "bis", "tris"})
+            if (prefix.rfind(m, 0) == 0)
+                return -1;
+        prefixes[i] = prefix;
+        locants[i] = acid[0];
+    }
+    if (prefixes[0] == prefixes[1] && locants[0] == locants[1])
+        return -1;
+    if (locants[0] != locants[1])
+        return locants[0] < locants[1] ? 0 : 1;
+    return prefixes[0] < prefixes[1] ? 0 : 1;
+}
+
 bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
 {
     for (int n = 0; n < mol.GetNA(); ++n) {
@@ -1318,6 +1360,8 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
                 parent = 0;
             else if (onRing(sulfurs[1]) && acyclic(halfA))
                 parent = 1;
+            else if (const int senior = SeniorOfLikeBenzenesulfonyls(*acidA, *acidB); senior >= 0)
+                parent = senior;
             else
                 return false;
         }

@@ -1445,6 +1445,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A sulfonyl group on an amidine's amino nitrogen is the amidine's N-prefix.
         {"sulfonylamidine.smi", "Clc1ccc(cc1)S(=O)(=O)NC(=N)CN2CCOCC2",
          "N-(4-chlorobenzene-1-sulfonyl)-2-morpholinoethanimidamide"},
+        // Two benzenesulfonyl halves on one nitrogen: the prefix first in alphanumerical order.
+        {"unlikedisulfonylamine.smi", "Fc1ccc(cc1)S(=O)(=O)N(S(=O)(=O)c2ccc(cc2)Cl)C",
+         "4-chloro-N-(4-fluorobenzene-1-sulfonyl)-N-methylbenzene-1-sulfonamide"},
         // An isocyano group's labelled nitrogen.
         {"labelledisocyanide.smi", "[C-]#[15N+]C", "(isocyano-15N)methane"},
         // An acid's labelled hydrogen follows its word; an acid halide's labels stand before the
