@@ -1434,8 +1434,10 @@ bool NameSulfonylSulfanylideneAmide(const vrMolecule& mol, std::string& name)
         }
         vrSet stop;
         stop.SetMem(n);
+        // Groups the sulfonamide outranks on its half (an acyl group on a ring nitrogen) are
+        // read from the half's cation copy.
         return CiteSulfonamideNPrefix(mol, sulfonyl, vrPath_AA(mol, sulfonyl, stop) - oxo, amide, "(" + word + ")",
-                                      name);
+                                      name, {}, true, true);
     }
     return false;
 }

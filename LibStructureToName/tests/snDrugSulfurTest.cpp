@@ -184,8 +184,7 @@ TEST_F(SNDrugSulfurTest, SulfuricDiamidesWithJuniorGroupsOnTheirNitrogens)
 // A sulfilimine or sulfoximine sulfur double bonded to a sulfonamide's nitrogen is its N-prefix,
 // two carbon groups and the oxo group of the sulfoximine before "sulfanylidene" with the
 // sulfur's bonding number; a sulfoximine of its own is the oxo sulfane. A sulfur with any other
-// group on it, or a sulfonyl half whose groups its alcohol copy would not number alike, stays
-// refused.
+// group on it stays refused.
 TEST_F(SNDrugSulfurTest, SulfanylideneGroupsOnASulfonamideNitrogen)
 {
     const snkit::NameCase cases[] = {
@@ -207,13 +206,17 @@ TEST_F(SNDrugSulfurTest, SulfanylideneGroupsOnASulfonamideNitrogen)
         // The ylide drawing is the same molecule.
         {"C[S+](C)[N-]S(=O)(=O)c1ccccc1",
          "<i>N</i>-(dimethyl-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)benzenesulfonamide"},
+        // Groups the sulfonamide outranks on the sulfonyl half (an acyl group on its ring
+        // nitrogen) are numbered by the half's cation copy, as the amide numbers them.
+        {"S(=NS(=O)(=O)c1cc2c(cc1)N(CC2)C(=O)C)(=O)(C)c3ccc(cc3)C",
+         "1-acetyl-<i>N</i>-(methyl(oxo)(<i>p</i>-tolyl)-<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-sulfanylidene)indoline-5-sulfonamide"},
     };
     // The markup of the bonding number is no text the reader takes; the reader's own test reads
     // these names written plain.
     Expect(cases);
-    for (const char* refused :
-         {"CS(=NS(=O)(=O)c1ccccc1)N(C)C", "CS(=NS(=O)(=O)c1ccccc1)(=O)CCO", "CS(=NS(=O)(=O)c1ccccc1)(=NC)C",
-          "S(=NS(=O)(=O)c1cc2c(cc1)N(CC2)C(=O)C)(=O)(C)c3ccc(cc3)C", "OCCS(=N)(=O)c1ccccc1"})
+    for (const char* refused : {"CS(=NS(=O)(=O)c1ccccc1)N(C)C", "CS(=NS(=O)(=O)c1ccccc1)(=O)CCO",
+                                "CS(=NS(=O)(=O)c1ccccc1)(=NC)C", "OCCS(=N)(=O)c1ccccc1"})
         EXPECT_EQ(Name(refused).rfind("%Failure%", 0), 0u) << refused;
 }
 
