@@ -314,6 +314,10 @@ bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur);
 // Whether `sulfur` is a sulfonyl group on one carbon bonded to the imino nitrogen `imino` of an
 // amidine, which outranks the sulfonamide: its N'-prefix ("N'-(benzenesulfonyl)").
 bool SNIsSulfonylOnAmidineImino(const vrMolecule& mol, int imino, int sulfur);
+// Whether `sulfur` is a sulfonyl group on one carbon bonded to the amino nitrogen `amino` (NH) of
+// an amidine C(=NH) on an open-chain carbon with one carbon or hydrogen arm: its N-prefix
+// ("N-(4-chlorobenzene-1-sulfonyl)ethanimidamide").
+bool SNIsSulfonylOnAmidineAmino(const vrMolecule& mol, int amino, int sulfur);
 
 // Whether the molecule holds a free oxo acid of phosphorus or arsenic outside rings (an oxo atom
 // and a hydroxy group on the centre), which outranks every amide and sulfonamide.

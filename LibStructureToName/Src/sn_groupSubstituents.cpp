@@ -2175,6 +2175,34 @@ bool SNInSelenocyanateGroup(const vrMolecule& mol, int atom)
     return head >= 0 && ThiocyanateHead(mol, head) >= 0;
 }
 
+bool SNIsSulfonylOnAmidineAmino(const vrMolecule& mol, int n, int sulfur)
+{
+    int carbons = 0;
+    if (!SulfonylOnNitrogenArms(mol, sulfur, n, carbons) || carbons != 1)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, n);
+    if (around.Count() != 2 || HydrogenCount(mol, n) != 1)
+        return false;
+    const int c = (around - Set1(sulfur)).NextMem(-1);
+    if (c < 0 || ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
+        Order(mol, n, c) != 1)
+        return false;
+    int imino = 0, others = 0;
+    const vrSet arms = HeavyNeighbours(mol, c);
+    for (int x = arms.NextMem(-1); x >= 0; x = arms.NextMem(x)) {
+        if (x == n)
+            continue;
+        if (ElementOf(mol, x) == 7 && Order(mol, c, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 &&
+            HydrogenCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++imino;
+        else if (ElementOf(mol, x) == 6 && Order(mol, c, x) == 1)
+            ++others;
+        else
+            return false;
+    }
+    return imino == 1 && others <= 1;
+}
+
 bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
 {
     const int arm = SulfonylPrefixArm(mol, sulfur);
@@ -2213,6 +2241,9 @@ bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
     }
     if (ElementOf(mol, arm) != 7)
         return false;
+    // The amidine whose amino nitrogen it sits on outranks it.
+    if (SNIsSulfonylOnAmidineAmino(mol, arm, sulfur))
+        return true;
     // A sulfonamide is junior to every free acid and to cations.
     if (SNHasFreePhosphorusOrArsenicAcid(mol))
         return true;

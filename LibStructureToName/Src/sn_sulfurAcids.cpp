@@ -43,6 +43,7 @@ using snatoms::IsSulfonylOnNitrogen;
 
 // What stops this road, for the refusal text.
 const char* const kUnsupported = "a sulfonic, sulfinic or sulfuric acid group in this arrangement";
+const char* const kThiolUnsupported = "a thiol or thiolate group in this arrangement";
 
 bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53; }
 
@@ -1226,6 +1227,48 @@ bool CiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept
 // Two alike sulfonyl groups on one NH: the sulfonamide of one carries the other as its
 // N-prefix ("N-(methanesulfonyl)methanesulfonamide"); unlike ones would need the senior half
 // chosen first, and are left refused.
+// Two benzenesulfonyl halves on one nitrogen, each with one simple prefix ("4-chloro",
+// "4-fluoro"), given as their sulfonic acids: the half whose prefix has the lower locant is the
+// parent, else the one whose prefix comes first in alphanumerical order, which the parent's name
+// then cites first ("4-chloro-N-(4-fluorobenzene-1-sulfonyl)..."). 0 or 1, or -1 for halves of
+// another form.
+int SeniorOfLikeBenzenesulfonyls(const vrMolecule& acidA, const vrMolecule& acidB)
+{
+    const std::string parentWord = "benzene-1-sulfonic acid";
+    std::string prefixes[2];
+    char locants[2];
+    const vrMolecule* acids[2] = {&acidA, &acidB};
+    for (int i = 0; i < 2; ++i) {
+        std::string acid;
+        try {
+            if (!SNNameSulfurAcid(*acids[i], acid))
+                return -1;
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return -1;
+        }
+        if (!EndsWith(acid, parentWord) || acid.size() < parentWord.size() + 3 || acid[0] < '2' || acid[0] > '4' ||
+            acid[1] != '-')
+            return -1;
+        const std::string prefix = acid.substr(2, acid.size() - parentWord.size() - 2);
+        for (const char c : prefix)
+            if (c < 'a' || c > 'z')
+                return -1;
+        // One group: no multiplying prefix.
+        for (const char* m : {"di", "tri", "tetra", "penta", "bis", "tris"})
+            if (prefix.rfind(m, 0) == 0)
+                return -1;
+        prefixes[i] = prefix;
+        locants[i] = acid[0];
+    }
+    if (prefixes[0] == prefixes[1] && locants[0] == locants[1])
+        return -1;
+    if (locants[0] != locants[1])
+        return locants[0] < locants[1] ? 0 : 1;
+    return prefixes[0] < prefixes[1] ? 0 : 1;
+}
+
 bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
 {
     for (int n = 0; n < mol.GetNA(); ++n) {
@@ -1317,6 +1360,8 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
                 parent = 0;
             else if (onRing(sulfurs[1]) && acyclic(halfA))
                 parent = 1;
+            else if (const int senior = SeniorOfLikeBenzenesulfonyls(*acidA, *acidB); senior >= 0)
+                parent = senior;
             else
                 return false;
         }
@@ -1389,8 +1434,10 @@ bool NameSulfonylSulfanylideneAmide(const vrMolecule& mol, std::string& name)
         }
         vrSet stop;
         stop.SetMem(n);
+        // Groups the sulfonamide outranks on its half (an acyl group on a ring nitrogen) are
+        // read from the half's cation copy.
         return CiteSulfonamideNPrefix(mol, sulfonyl, vrPath_AA(mol, sulfonyl, stop) - oxo, amide, "(" + word + ")",
-                                      name);
+                                      name, {}, true, true);
     }
     return false;
 }
@@ -2795,7 +2842,7 @@ bool NameThiolate(const vrMolecule& mol, std::string& name)
     taken.SetMem(thiolate);
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || !OnlyJuniorGroups(mol, taken) ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kThiolUnsupported);
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
     std::vector<int> toCopy;
@@ -2804,7 +2851,7 @@ bool NameThiolate(const vrMolecule& mol, std::string& name)
     copy->Modified();
     const std::string alcoholate = SNNameCopy(*copy, false);
     if (!EndsWith(alcoholate, "olate") || alcoholate.find(' ') != std::string::npos)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kThiolUnsupported);
     name = SuffixInPlaceOfOl(alcoholate.substr(0, alcoholate.size() - 3), 1, "thiol") + "ate";
     return true;
 }
@@ -2838,7 +2885,7 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
                 }
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         !OnlyJuniorGroups(mol, thiols + oxides, true) || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kThiolUnsupported);
     // The alcohol with oxygen for each thiol sulfur numbers as the thiol does: both groups outrank
     // every group allowed beside them.
     vrSet kept;
@@ -2858,14 +2905,14 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
             hydroxy.emplace_back(s, 8);
         if (principal.Count() == 0 || principal == thiols ||
             PrincipalThiols(mol, kept, hydroxy, principal) != principal)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kThiolUnsupported);
         alcohol = SNNameChangedCopy(mol, kept, hydroxy, false);
     }
     std::string oxideTerm;
     if (oxides.Count() > 0) {
         const size_t space = alcohol.rfind(' ');
         if (space == std::string::npos || !EndsWith(alcohol, "oxide") || alcohol.find(' ') != space)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kThiolUnsupported);
         oxideTerm = alcohol.substr(space);
         alcohol.resize(space);
     }

@@ -443,7 +443,7 @@ int AmidineImino(const vrMolecule& mol, int c)
         return -1;
     for (int k = 0; k < vrNatch(mol, amino); ++k) {
         const int y = vrAatch(mol, amino, k);
-        if (y != c && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)
+        if (y != c && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && !SNIsSulfonylOnAmidineAmino(mol, amino, y))
             return -1;
     }
     return imino;

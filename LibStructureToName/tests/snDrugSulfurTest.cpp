@@ -184,8 +184,7 @@ TEST_F(SNDrugSulfurTest, SulfuricDiamidesWithJuniorGroupsOnTheirNitrogens)
 // A sulfilimine or sulfoximine sulfur double bonded to a sulfonamide's nitrogen is its N-prefix,
 // two carbon groups and the oxo group of the sulfoximine before "sulfanylidene" with the
 // sulfur's bonding number; a sulfoximine of its own is the oxo sulfane. A sulfur with any other
-// group on it, or a sulfonyl half whose groups its alcohol copy would not number alike, stays
-// refused.
+// group on it stays refused.
 TEST_F(SNDrugSulfurTest, SulfanylideneGroupsOnASulfonamideNitrogen)
 {
     const snkit::NameCase cases[] = {
@@ -207,13 +206,17 @@ TEST_F(SNDrugSulfurTest, SulfanylideneGroupsOnASulfonamideNitrogen)
         // The ylide drawing is the same molecule.
         {"C[S+](C)[N-]S(=O)(=O)c1ccccc1",
          "<i>N</i>-(dimethyl-<font face=\"Symbol\">l</font><sup>4</sup>-sulfanylidene)benzenesulfonamide"},
+        // Groups the sulfonamide outranks on the sulfonyl half (an acyl group on its ring
+        // nitrogen) are numbered by the half's cation copy, as the amide numbers them.
+        {"S(=NS(=O)(=O)c1cc2c(cc1)N(CC2)C(=O)C)(=O)(C)c3ccc(cc3)C",
+         "1-acetyl-<i>N</i>-(methyl(oxo)(<i>p</i>-tolyl)-<font "
+         "face=\"Symbol\">l</font><sup>6</sup>-sulfanylidene)indoline-5-sulfonamide"},
     };
     // The markup of the bonding number is no text the reader takes; the reader's own test reads
     // these names written plain.
     Expect(cases);
-    for (const char* refused :
-         {"CS(=NS(=O)(=O)c1ccccc1)N(C)C", "CS(=NS(=O)(=O)c1ccccc1)(=O)CCO", "CS(=NS(=O)(=O)c1ccccc1)(=NC)C",
-          "S(=NS(=O)(=O)c1cc2c(cc1)N(CC2)C(=O)C)(=O)(C)c3ccc(cc3)C", "OCCS(=N)(=O)c1ccccc1"})
+    for (const char* refused : {"CS(=NS(=O)(=O)c1ccccc1)N(C)C", "CS(=NS(=O)(=O)c1ccccc1)(=O)CCO",
+                                "CS(=NS(=O)(=O)c1ccccc1)(=NC)C", "OCCS(=N)(=O)c1ccccc1"})
         EXPECT_EQ(Name(refused).rfind("%Failure%", 0), 0u) << refused;
 }
 
@@ -245,6 +248,21 @@ TEST_F(SNDrugSulfurTest, SulfonylGroupsOnAnAmidinesIminoNitrogen)
          "<i>N</i>'-(benzenesulfonyl)-<i>N</i>,<i>N</i>-bis(2-cyanoethyl)benzenecarboximidamide"},
     };
     ExpectNamesReadBack(cases);
+}
+
+// On the amino nitrogen NH of an amidine C(=NH) the sulfonyl group is its N-prefix, the
+// amidine named from its amide copy.
+TEST_F(SNDrugSulfurTest, SulfonylGroupsOnAnAmidinesAminoNitrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"N=C(C)NS(C)(=O)=O", "<i>N</i>-(methanesulfonyl)ethanimidamide"},
+        {"Clc1ccc(cc1)S(=O)(=O)NC(=N)CN2CCOCC2", "<i>N</i>-(4-chlorobenzene-1-sulfonyl)-2-morpholinoethanimidamide"},
+        {"N=C(NS(=O)(=O)c1ccccc1)c1ccccc1", "<i>N</i>-(benzenesulfonyl)benzene-1-carboximidamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // A second group on that nitrogen, or an N-substituted imino nitrogen, is another shape.
+    for (const char* smiles : {"N=C(C)N(C)S(C)(=O)=O", "CN=C(C)NS(C)(=O)=O"})
+        EXPECT_EQ(Name(smiles).find("<i>N</i>-(methanesulfonyl)ethanimidamide"), std::string::npos) << smiles;
 }
 
 // A partly hydrogenated ring sulfone or sulfoxide of one heteroatom as a substituent keeps the

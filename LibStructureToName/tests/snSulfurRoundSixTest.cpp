@@ -121,8 +121,19 @@ TEST_F(SNSulfurRoundSixTest, UnlikeSulfonylHalvesOnOneNitrogen)
          "(trifluoromethanesulfonyl)benzene-1-sulfonamide"},
     };
     ExpectNamesReadBack(cases);
-    // Two unlike rings need more of the seniority rules: still refused.
-    EXPECT_EQ(Name("Fc1ccc(cc1)S(=O)(=O)N(S(=O)(=O)c2ccc(cc2)Cl)C").rfind("%Failure%", 0), 0u);
+    // Two benzene halves with one prefix each: the lower locant, then the prefix first in
+    // alphanumerical order, picks the parent, whatever the drawing's order.
+    const Case rings[] = {
+        {"Fc1ccc(cc1)S(=O)(=O)N(S(=O)(=O)c2ccc(cc2)Cl)C",
+         "4-chloro-<i>N</i>-(4-fluorobenzene-1-sulfonyl)-<i>N</i>-methylbenzene-1-sulfonamide"},
+        {"CN(S(=O)(=O)c1ccc(Cl)cc1)S(=O)(=O)c1ccc(F)cc1",
+         "4-chloro-<i>N</i>-(4-fluorobenzene-1-sulfonyl)-<i>N</i>-methylbenzene-1-sulfonamide"},
+        {"Cc1ccc(cc1)S(=O)(=O)NS(=O)(=O)c1cccc(Cl)c1",
+         "3-chloro-<i>N</i>-(4-methylbenzene-1-sulfonyl)benzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(rings);
+    // More prefixes on a half need the rules before them: still refused.
+    EXPECT_EQ(Name("Fc1ccc(cc1)S(=O)(=O)NS(=O)(=O)c1ccc(Cl)cc1Cl").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNSulfurRoundSixTest, SulfateEsterGroupsWithHydroxyAzoAndSulfonylPrefixes)

@@ -1466,6 +1466,15 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"nitrilotrisulfonic.smi", "OS(=O)(=O)N(S(O)(=O)=O)S(O)(=O)=O", "N,N-disulfosulfamic acid"},
         // An imine is junior to a thiol: its ylideneamino prefix.
         {"iminothiol.smi", "SCCN=C1CCCCC1", "2-(cyclohexylideneamino)ethane-1-thiol"},
+        // A sulfonyl group on an amidine's amino nitrogen is the amidine's N-prefix.
+        {"sulfonylamidine.smi", "Clc1ccc(cc1)S(=O)(=O)NC(=N)CN2CCOCC2",
+         "N-(4-chlorobenzene-1-sulfonyl)-2-morpholinoethanimidamide"},
+        // Two benzenesulfonyl halves on one nitrogen: the prefix first in alphanumerical order.
+        {"unlikedisulfonylamine.smi", "Fc1ccc(cc1)S(=O)(=O)N(S(=O)(=O)c2ccc(cc2)Cl)C",
+         "4-chloro-N-(4-fluorobenzene-1-sulfonyl)-N-methylbenzene-1-sulfonamide"},
+        // A sulfoximine on a sulfonamide's nitrogen beside an acyl group on the half's ring nitrogen.
+        {"acylsulfoximide.smi", "CC(=O)N1CCc2cc(S(=O)(=O)N=S(C)(=O)c3ccc(C)cc3)ccc21",
+         "1-acetyl-N-(methyl(oxo)(p-tolyl)-l6-sulfanylidene)indoline-5-sulfonamide"},
         // An isocyano group's labelled nitrogen.
         {"labelledisocyanide.smi", "[C-]#[15N+]C", "(isocyano-15N)methane"},
         // An acid's labelled hydrogen follows its word; an acid halide's labels stand before the
