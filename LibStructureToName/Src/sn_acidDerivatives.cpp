@@ -75,6 +75,8 @@ const char* const kAlikeAmidesSplit = "alike amides of which the parent would ca
 const char* const kAlikeAmidesOffParent = "alike amides whose multiplied parent may outrank the parent of the others";
 const char* const kAcidPrefixesBesideNPrefixes = kSNAcidPrefixesBesideNPrefixes;
 const char* const kUnjoinedCarbamates = "several carbamates that no one linking group or polyol joins";
+const char* const kAlikeCarbamatesUnjoined =
+    "alike carbamates that call for a multiplied name whose linking group is not named here";
 const char* const kAcylHeteroatom = "an acyl group holding a charged atom or a heteroatom it takes no prefix for";
 const char* const kPolyolAcidsByDescriptors = "esters of one polyol whose acids differ by their descriptors";
 const char* const kAcylFurtherCarbonyl =
@@ -117,6 +119,7 @@ bool IsAcidDerivativeRefusal(const std::string& text)
                              kAlikeAmidesOffParent,
                              kAcidPrefixesBesideNPrefixes,
                              kUnjoinedCarbamates,
+                             kAlikeCarbamatesUnjoined,
                              kAcylHeteroatom,
                              kPolyolAcidsByDescriptors,
                              kAcylFurtherCarbonyl,
@@ -6403,6 +6406,10 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
             const bool nitrile = order == 3 && ((e == 7 && ex == 6) || (e == 6 && ex == 7));
             if (oxime && order == 2 && (a == carbon || x == carbon))
                 continue;
+            // Another carbamate there is the group's (alkoxycarbonyl)amino or (carbamoyl)oxy prefix
+            // ("2-((propoxycarbonyl)amino)ethyl phenylcarbamate").
+            if (prefixCentres.IsMem(a) || prefixCentres.IsMem(x))
+                continue;
             if (ringBond(a, x) ||
                 (order == 2 && ((e == 8 && ex == 6 && oxoCarbon(x, a)) || (e == 6 && ex == 8 && oxoCarbon(a, x)))))
                 continue;
@@ -6515,11 +6522,115 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
     return true;
 }
 
+// Of several carbamates, each one whose nitrogen's groups and ester group between them hold
+// every other, as (alkoxycarbonyl)amino or (carbamoyl)oxy prefixes, may name the molecule: the
+// one with the most groups on its nitrogen does, and of those the first name in alphanumerical
+// order ("2-((propoxycarbonyl)amino)ethyl phenylcarbamate" before "propyl
+// (2-((phenylcarbamoyl)oxy)ethyl)carbamate"). With descriptors the order is that of the names
+// drawn flat, so that the isomers keep the flat molecule's choice. False where none names it,
+// and where two give one name, which sets `alikeTie`.
+bool NameCarbamateHoldingTheOthersAnywhere(const vrMolecule& mol, const std::vector<std::array<int, 3>>& all,
+                                           std::string& name, bool& alikeTie)
+{
+    alikeTie = false;
+    // Each try names the amine of the nitrogen's side, whose carbamates are tried in turn: a
+    // few only, so that the tries stay few.
+    if (all.size() > 4 || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    const bool stereo = SNHasStereoDescriptors(root);
+    const std::unique_ptr<vrMolecule> flat = stereo ? SNWithoutStereo(mol) : nullptr;
+    auto nameOn = [&](const vrMolecule& m, size_t p, const vrSet& prefixCentres, std::string& text) {
+        const auto& [c, n, o] = all[p];
+        try {
+            return NameCarbamateOn(m, c, n, o, prefixCentres, text);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+        }
+        return false;
+    };
+    // Alike carbamates of a ring polyol with one oxygen off the rings: that one names the
+    // molecule, as the esters of one acid do ("(2-((methylcarbamoyl)oxy)cyclohexyl)methyl").
+    int lone = -1, onRing = 0;
+    for (size_t p = 0; p < all.size(); ++p) {
+        const auto& [c, n, o] = all[p];
+        const int carbon = vrAatch(mol, o, 0) == c ? vrAatch(mol, o, 1) : vrAatch(mol, o, 0);
+        if (vrIsAtomInRing(mol, carbon))
+            ++onRing;
+        else
+            lone = lone == -1 ? static_cast<int>(p) : -2;
+    }
+    if (onRing == 0 || lone < 0)
+        lone = -1;
+    std::string word;
+    for (size_t p = 0; p < all.size() && lone >= 0; ++p) {
+        std::string unit;
+        try {
+            unit = CarbamoylWord(mol, root, all[p][0], all[p][1]);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+        }
+        if (unit.empty() || (!word.empty() && unit != word))
+            lone = -1;
+        word = unit;
+    }
+    int bestGroups = -1;
+    std::string bestOrder;
+    bool tie = false;
+    for (size_t p = 0; p < all.size(); ++p) {
+        if (lone >= 0 && p != static_cast<size_t>(lone))
+            continue;
+        const int n = all[p][1];
+        // The molecule is one piece (the road checks it): every other carbamate stands on one
+        // of the two sides. One on the same nitrogen is no prefix of either group.
+        vrSet prefixCentres;
+        bool holds = true;
+        for (size_t q = 0; q < all.size() && holds; ++q) {
+            if (q == p)
+                continue;
+            holds = all[q][1] != n;
+            prefixCentres.SetMem(all[q][0]);
+        }
+        const int groups = snatoms::HeavyNeighbourCount(mol, n) - 1;
+        if (!holds || groups < bestGroups)
+            continue;
+        std::string text, order;
+        if (!nameOn(mol, p, prefixCentres, text) || (flat && !nameOn(*flat, p, prefixCentres, order)))
+            continue;
+        if (!flat)
+            order = text;
+        // Alphanumerical order: the letters first, without locants, marks and italic
+        // descriptors ("<i>tert</i>-butyl" under b), then the whole text.
+        order = SNLettersOfCompoundPrefix(order) + '\x01' + order;
+        if (groups == bestGroups && order == bestOrder) {
+            tie = true;
+        } else if (groups > bestGroups || order < bestOrder) {
+            bestGroups = groups;
+            bestOrder = std::move(order);
+            name = std::move(text);
+            tie = false;
+        }
+    }
+    // Two that give one name are alike units of a symmetric molecule, which a multiplied name
+    // joins.
+    if (tie) {
+        name.clear();
+        alikeTie = true;
+        return false;
+    }
+    return bestGroups >= 0;
+}
+
 }  // namespace
 
 bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
+    // Counted or repeated units take a whole-molecule form this road does not write.
+    if (!mol.GetProperties().empty())
+        return false;
     // The carbonyl carbon of H2N-C(=O)-O-R, both heteroatoms outside rings.
     int centre = -1, nitrogen = -1, ether = -1;
     std::vector<std::array<int, 3>> all;  // (centre, nitrogen, ether oxygen) of every carbamate
@@ -6573,7 +6684,22 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
             }
             name.clear();
         }
-        return NamePolyolCarbamate(mol, all, name);
+        // The esters of one polyol are named as such; where no polyol joins them, one that
+        // holds the others as prefixes names the molecule.
+        try {
+            return NamePolyolCarbamate(mol, all, name);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            name.clear();
+            bool alikeTie = false;
+            if (NameCarbamateHoldingTheOthersAnywhere(mol, all, name, alikeTie))
+                return true;
+            // Alike units call for a multiplied name on their linking group.
+            if (alikeTie)
+                ThrowSNUnsupported(kAlikeCarbamatesUnjoined);
+            throw;
+        }
     }
     return NameCarbamateOn(mol, centre, nitrogen, ether, vrSet(), name);
 }

@@ -324,11 +324,43 @@ TEST_F(SNEstersAmidesRoundEightTest, SeveralCarbamatesBesideASeniorAcidAreItsPre
          "<i>tert</i>-butyl (<i>tert</i>-butoxycarbonyl)(3-((<i>tert</i>-butoxycarbonyl)amino)propyl)carbamate"},
     };
     ExpectNamesReadBack(oneNitrogen);
-    for (const char* smiles : {"COC(=O)NCCNC(=O)OCC", "CCOC(=O)N=NN(C)N=NC(=O)OCC", "CN(C(=O)OCC)C(=O)OC"})
+    for (const char* smiles : {"CCOC(=O)N=NN(C)N=NC(=O)OCC", "CN(C(=O)OCC)C(=O)OC"})
         EXPECT_EQ(Name(smiles),
                   snkit::Failure("This structure cannot be named yet: several carbamates that no one "
                                  "linking group or polyol joins"))
             << smiles;
+}
+
+// Carbamates that no linking group or polyol joins: each that holds the others, on its nitrogen's
+// side or in its ester group, may name the molecule; the most groups on its nitrogen decide, then
+// the first name in alphanumerical order (the flat molecule's, for stereoisomers). Alike units of
+// a symmetric molecule call for a multiplied name, which is refused where its link is not named.
+TEST_F(SNEstersAmidesRoundEightTest, OneOfSeveralCarbamatesHoldsTheOthersAsPrefixes)
+{
+    const Case cases[] = {
+        {"N(C(COC(=O)Nc1c(c(ccc1)C)C)CC)C(=O)OCCC", "2-((propoxycarbonyl)amino)butyl (2,3-dimethylphenyl)carbamate"},
+        {"CCCOC(=O)N[C@@H](CC)COC(=O)Nc1cccc(C)c1C",
+         "(<i>S</i>)-2-((propoxycarbonyl)amino)butyl (2,3-dimethylphenyl)carbamate"},
+        {"CCCOC(=O)N[C@H](CC)COC(=O)Nc1cccc(C)c1C",
+         "(<i>R</i>)-2-((propoxycarbonyl)amino)butyl (2,3-dimethylphenyl)carbamate"},
+        // On the nitrogen's side as a (carbamoyl)oxy prefix: the carbamate with a group on its
+        // nitrogen outranks the bare one.
+        {"CCCOC(=O)NCCOC(N)=O", "propyl (2-(carbamoyloxy)ethyl)carbamate"},
+        // Two groups on the nitrogen outrank one.
+        {"CC(C)(C)OC(=O)NCCOC(=O)N(C)C", "2-((<i>tert</i>-butoxycarbonyl)amino)ethyl dimethylcarbamate"},
+        // Letters first: "ethyl" before "methyl", the locant not counted.
+        {"COC(=O)NCCNC(=O)OCC", "ethyl (2-((methoxycarbonyl)amino)ethyl)carbamate"},
+        {"CCOC(=O)NCCC(C)OC(=O)NCC", "4-((ethoxycarbonyl)amino)butan-2-yl ethylcarbamate"},
+    };
+    ExpectNamesReadBack(cases);
+    for (const char* smiles : {"CCOC(=O)NC(=O)CC(=O)NC(=O)OCC", "N(c1c(cccc1)OC)C=C(C(=O)NC(=O)OCC)C(=O)NC(=O)OCC"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Refused("alike carbamates that call for a multiplied name whose linking group "
+                                 "is not named here"))
+            << smiles;
+    // Repeated units take a whole-molecule form this road does not write.
+    for (const char* smiles : {"CCOC(=O)NC.CCOC(=O)NC", "CCOC(=O)NCCOC(=O)NC.CCOC(=O)NCCOC(=O)NC"})
+        EXPECT_EQ(Name(smiles), snkit::Refused("counted or repeated units in this form")) << smiles;
 }
 
 // A carbamoyl word's group with prefixes of its own is enclosed even where it cites no locant:

@@ -766,6 +766,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "4-(bis(tert-butoxycarbonyl)amino)-2-((tert-butoxycarbonyl)amino)butanoic acid"},
         // An acylcarbamate beside a senior ester: a carbamoyl prefix with its alkoxycarbonyl group.
         {"acylcarbamateprefix.smi", "CCOC(=O)NC(=O)c1ccc(cc1)C(=O)OC", "methyl 4-((ethoxycarbonyl)carbamoyl)benzoate"},
+        // Unlike carbamates, one on the other's ester group: its (alkoxycarbonyl)amino prefix.
+        {"carbamateonestergroup.smi", "N(C(COC(=O)Nc1c(c(ccc1)C)C)CC)C(=O)OCCC",
+         "2-((propoxycarbonyl)amino)butyl (2,3-dimethylphenyl)carbamate"},
         // A labelled acid's ester: the labels end the ester's word.
         {"labelledacetate.smi", "[2H]C([2H])([2H])C(=O)OC", "methyl acetate-2,2,2-d3"},
         // The acid's carbon 1, which the reader once put on the methyl's.
