@@ -3128,6 +3128,101 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
     return SNPrefixedName(prefixes, amides[senior]);
 }
 
+// The acyls of several imides, two on each nitrogen: their links, or empty where some nitrogen
+// holds one acyl or more than two.
+vrSet ImideNitrogens(const std::vector<Acyl>& acyls)
+{
+    std::map<int, int> perLink;
+    for (const Acyl& acyl : acyls)
+        ++perLink[acyl.link];
+    vrSet links;
+    for (const auto& [link, count] : perLink) {
+        if (count != 2)
+            return vrSet();
+        links.SetMem(link);
+    }
+    return links;
+}
+
+// Alike open-chain imides whose nitrogens one group joins: the imide with its N-acyl prefix as
+// the multiplied unit, the joining group with the nitrogens' locants
+// ("N,N'-(1,2-phenylene)bis(N-acetylacetamide)"). False where the molecule is not of that form.
+bool MultipliedImideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+{
+    const vrSet links = ImideNitrogens(acyls);
+    if (links.Count() < 2 || links.Count() > 3 || links.Count() * 2 != static_cast<int>(acyls.size()))
+        return false;
+    vrSet acidAtoms;
+    std::string word;
+    for (int n = links.NextMem(-1); n >= 0; n = links.NextMem(n)) {
+        // Each nitrogen holds its two acyl groups and the link, no hydrogen.
+        if (vrNatch(mol, n) != 3 || vrNumImplicitHydrogens(mol, n) != 0)
+            return false;
+        vrSet unitAtoms;
+        for (const Acyl& acyl : acyls)
+            if (acyl.link == n)
+                unitAtoms += Reach(mol, acyl.carbon, OneAtom(n));
+        if (unitAtoms.Intersects(links) || unitAtoms.Intersects(acidAtoms))
+            return false;
+        acidAtoms += unitAtoms;
+        unitAtoms.SetMem(n);
+        std::string unit;
+        try {
+            unit = SNNameChangedCopy(mol, unitAtoms, {}, true, &unitAtoms);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return false;
+        }
+        if (unit.empty() || unit[0] == '%' || unit.find(' ') != std::string::npos ||
+            unit.compare(0, 9, "<i>N</i>-") != 0 || !EndsWith(unit, "amide") || (!word.empty() && unit != word))
+            return false;
+        word = unit;
+    }
+    std::string linkText;
+    if (!AnyNitrogenLinkerText(mol, links, acidAtoms, linkText))
+        return false;
+    name = linkText + GetKisMultiplicityPrefix(links.Count()) + "(" + word + ")";
+    return true;
+}
+
+// One open-chain imide beside amides that its nitrogen's group holds as acylamino prefixes: the
+// imide names the molecule, as the amide with the most groups on its nitrogen
+// ("N-acetyl-N-(4-acetamidophenyl)acetamide"). False where the molecule is not of that form.
+bool ImideBesideAmidesName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+{
+    std::map<int, std::vector<const Acyl*>> perLink;
+    for (const Acyl& acyl : acyls)
+        perLink[acyl.link].push_back(&acyl);
+    const Acyl* pair[2] = {nullptr, nullptr};
+    for (const auto& [link, onLink] : perLink) {
+        if (onLink.size() > 2 || (onLink.size() == 2 && pair[0]))
+            return false;
+        if (onLink.size() == 2) {
+            pair[0] = onLink[0];
+            pair[1] = onLink[1];
+        }
+    }
+    if (!pair[0] || perLink.size() < 2)
+        return false;
+    const int imide = pair[0]->link;
+    if (vrNatch(mol, imide) != 3)
+        return false;
+    // The other amides stand in the nitrogen's group, each with fewer groups on its nitrogen.
+    const vrSet group = Reach(mol, imide, OneAtom(pair[0]->carbon)) - Reach(mol, pair[1]->carbon, OneAtom(imide));
+    for (const auto& [link, onLink] : perLink)
+        if (link != imide && (!group.IsMem(onLink[0]->carbon) || snatoms::HeavyNeighbourCount(mol, link) > 2))
+            return false;
+    try {
+        name = ImideName(mol, *pair[0], *pair[1]);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        name.clear();
+    }
+    return !name.empty();
+}
+
 // Esters of carbonic acid and its acid halide: one open-chain O=C(OR)(OR') or O=C(OR)X making up
 // the molecule, its groups of carbon with groups no senior to esters, named by functional class
 // ("dimethyl carbonate", "4-chlorophenyl methyl carbonate", "ethyl carbonochloridate"). False
@@ -5235,6 +5330,10 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         name = ImideName(mol, acyls[0], acyls[1]);
         return true;
     }
+    // Several imides alike, or one beside amides it holds as prefixes.
+    if (kind == Kind::Amide && acyls.size() > 2 && !carryStereo && principalCarbon < 0 &&
+        (MultipliedImideName(mol, acyls, name) || ImideBesideAmidesName(mol, acyls, name)))
+        return true;
     if (kind == Kind::Amide && acyls.size() > 1) {
         const Acyl principal = PrincipalAmide(mol, acyls);
         if (principal.carbon >= 0)

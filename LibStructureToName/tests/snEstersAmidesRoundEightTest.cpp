@@ -363,6 +363,26 @@ TEST_F(SNEstersAmidesRoundEightTest, OneOfSeveralCarbamatesHoldsTheOthersAsPrefi
         EXPECT_EQ(Name(smiles), snkit::Refused("counted or repeated units in this form")) << smiles;
 }
 
+// Imides beside other amides: alike ones whose nitrogens one group joins are the multiplied unit
+// with its N-acyl prefix; one beside amides its nitrogen's group holds names the molecule, its
+// nitrogen holding the most groups. Amides with as many groups on their nitrogens tie.
+TEST_F(SNEstersAmidesRoundEightTest, ImidesMultipliedOrBesideAmidesTheyHold)
+{
+    const Case cases[] = {
+        {"N(c1c(cccc1)N(C(=O)C)C(=O)C)(C(=O)C)C(=O)C",
+         "<i>N</i>,<i>N</i>'-(1,2-phenylene)bis(<i>N</i>-acetylacetamide)"},
+        {"CC(=O)N(C(C)=O)CCN(C(C)=O)C(C)=O", "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)bis(<i>N</i>-acetylacetamide)"},
+        {"CC(=O)N(C(=O)CC)c1ccccc1N(C(C)=O)C(=O)CC",
+         "<i>N</i>,<i>N</i>'-(1,2-phenylene)bis(<i>N</i>-acetylpropanamide)"},
+        {"CC(=O)N(C(C)=O)c1ccc(NC(C)=O)cc1", "<i>N</i>-(4-acetamidophenyl)-<i>N</i>-acetylacetamide"},
+        {"CC(=O)N(C(=O)CC)c1ccc(NC(C)=O)cc1", "<i>N</i>-(4-acetamidophenyl)-<i>N</i>-acetylpropanamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike imides, and an imide beside a tertiary amide, are left to rules not made here.
+    for (const char* smiles : {"CC(=O)N(C(C)=O)c1ccc(cc1)N(C(=O)CC)C(=O)CC", "CC(=O)N(C(C)=O)c1ccc(N(C)C(C)=O)cc1"})
+        EXPECT_EQ(Name(smiles), snkit::Failure(kNoSeniorDerivative)) << smiles;
+}
+
 // A carbamoyl word's group with prefixes of its own is enclosed even where it cites no locant:
 // "ethyl chloromethylcarbamate" reads as a chloro and a methyl group on the nitrogen.
 TEST_F(SNEstersAmidesRoundEightTest, CarbamoylGroupsWithPrefixesAreEnclosed)
