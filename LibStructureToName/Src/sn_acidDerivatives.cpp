@@ -1235,7 +1235,8 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
 // the atoms outside `others` and the links, one group of carbons (and halogens, and nitro groups
 // on a ring) bonded once to each nitrogen ("N,N'-(ethane-1,2-diyl)", "N,N'-1,4-phenylene"); false
 // where they are not of that form.
-bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
+bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text,
+                        bool acylEnds = false)
 {
     vrSet linker;
     for (int a = 0; a < mol.GetNA(); ++a)
@@ -1265,7 +1266,17 @@ bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& 
                         return false;
                 return true;
             }();
-        if ((e != 6 && !IsHalogen(e) && !ringHetero && !ringOxo && !chainHetero) || ChargeOf(mol, a) != 0)
+        // With `acylEnds`, the linker's ends may be acyl carbons on the nitrogens, whose oxo groups
+        // the diacyl group's name holds ("propanedioyl").
+        const bool endOxo = acylEnds && e == 8 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 &&
+            !vrIsAtomInRing(mol, vrAatch(mol, a, 0)) && linker.IsMem(vrAatch(mol, a, 0)) && [&] {
+                const int c = vrAatch(mol, a, 0);
+                for (int k = 0; k < vrNatch(mol, c); ++k)
+                    if (links.IsMem(vrAatch(mol, c, k)))
+                        return true;
+                return false;
+            }();
+        if ((e != 6 && !IsHalogen(e) && !ringHetero && !ringOxo && !chainHetero && !endOxo) || ChargeOf(mol, a) != 0)
             return false;
         for (int k = 0; k < vrNatch(mol, a); ++k)
             if (links.IsMem(vrAatch(mol, a, k)) && start < 0) {
@@ -1545,10 +1556,11 @@ bool CompositeNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, cons
 
 // The linking text of NitrogenLinkerText, else of CompositeNitrogenLinkerText, else of two
 // methylene groups on one ring system, as a polyol's ("N,N'-((1,4-phenylene)bis(methylene))").
-bool AnyNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
+bool AnyNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text,
+                           bool acylEnds = false)
 {
     try {
-        if (NitrogenLinkerText(mol, links, others, text))
+        if (NitrogenLinkerText(mol, links, others, text, acylEnds))
             return true;
     } catch (const SNException& e) {
         // Two rings on one group have no polyol group of that form; they may be alike units.
@@ -6260,8 +6272,9 @@ bool NameNLinkedCarbamates(const vrMolecule& mol, const std::vector<std::array<i
             others.SetMem(vrAatch(mol, c, k));
         others.SetMem(n, false);
     }
+    // The nitrogens may sit on a diacyl group's ends: acylcarbamates ("propanedioyldicarbamate").
     std::string linkText;
-    if (!AnyNitrogenLinkerText(mol, links, others, linkText))
+    if (!AnyNitrogenLinkerText(mol, links, others, linkText, true))
         return false;
     const int count = static_cast<int>(carbamates.size());
     const bool enclose = ester.find_first_of("-0123456789()") != std::string::npos;

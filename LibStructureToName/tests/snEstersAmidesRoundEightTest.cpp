@@ -334,7 +334,8 @@ TEST_F(SNEstersAmidesRoundEightTest, SeveralCarbamatesBesideASeniorAcidAreItsPre
 // Carbamates that no linking group or polyol joins: each that holds the others, on its nitrogen's
 // side or in its ester group, may name the molecule; the most groups on its nitrogen decide, then
 // the first name in alphanumerical order (the flat molecule's, for stereoisomers). Alike units of
-// a symmetric molecule call for a multiplied name, which is refused where its link is not named.
+// a symmetric molecule call for a multiplied name, on a diacyl group too; it is refused where its
+// link is not named.
 TEST_F(SNEstersAmidesRoundEightTest, OneOfSeveralCarbamatesHoldsTheOthersAsPrefixes)
 {
     const Case cases[] = {
@@ -353,7 +354,15 @@ TEST_F(SNEstersAmidesRoundEightTest, OneOfSeveralCarbamatesHoldsTheOthersAsPrefi
         {"CCOC(=O)NCCC(C)OC(=O)NCC", "4-((ethoxycarbonyl)amino)butan-2-yl ethylcarbamate"},
     };
     ExpectNamesReadBack(cases);
-    for (const char* smiles : {"CCOC(=O)NC(=O)CC(=O)NC(=O)OCC", "N(c1c(cccc1)OC)C=C(C(=O)NC(=O)OCC)C(=O)NC(=O)OCC"})
+    // Alike acylcarbamates: the diacyl group joins their nitrogens.
+    const Case acylLinked[] = {
+        {"CCOC(=O)NC(=O)CC(=O)NC(=O)OCC", "diethyl <i>N</i>,<i>N</i>'-(1,3-dioxopropane-1,3-diyl)dicarbamate"},
+        {"N(c1c(cccc1)OC)C=C(C(=O)NC(=O)OCC)C(=O)NC(=O)OCC",
+         "diethyl <i>N</i>,<i>N</i>'-(2-(((2-methoxyphenyl)amino)methylene)-1,3-dioxopropane-1,3-diyl)dicarbamate"},
+        {"CCOC(=O)NC(=O)c1ccc(cc1)C(=O)NC(=O)OCC", "diethyl <i>N</i>,<i>N</i>'-(benzene-1,4-dicarbonyl)dicarbamate"},
+    };
+    ExpectNamesReadBack(acylLinked);
+    for (const char* smiles : {"CCOC(=O)NCC(=O)NCCNC(=O)CNC(=O)OCC", "CCOC(=O)NC(C)C(=O)NCCNC(=O)C(C)NC(=O)OCC"})
         EXPECT_EQ(Name(smiles),
                   snkit::Refused("alike carbamates that call for a multiplied name whose linking group "
                                  "is not named here"))

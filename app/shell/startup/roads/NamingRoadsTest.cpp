@@ -766,6 +766,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "4-(bis(tert-butoxycarbonyl)amino)-2-((tert-butoxycarbonyl)amino)butanoic acid"},
         // An acylcarbamate beside a senior ester: a carbamoyl prefix with its alkoxycarbonyl group.
         {"acylcarbamateprefix.smi", "CCOC(=O)NC(=O)c1ccc(cc1)C(=O)OC", "methyl 4-((ethoxycarbonyl)carbamoyl)benzoate"},
+        // Alike acylcarbamates on one diacyl group.
+        {"diacyldicarbamate.smi", "CCOC(=O)NC(=O)CC(=O)NC(=O)OCC",
+         "diethyl N,N'-(1,3-dioxopropane-1,3-diyl)dicarbamate"},
         // Alike imides on one ring: the multiplied unit with its N-acyl prefix.
         {"multipliedimide.smi", "N(c1c(cccc1)N(C(=O)C)C(=O)C)(C(=O)C)C(=O)C",
          "N,N'-(1,2-phenylene)bis(N-acetylacetamide)"},
