@@ -6248,8 +6248,9 @@ bool NameNLinkedCarbamates(const vrMolecule& mol, const std::vector<std::array<i
     // and the caller checks that the name cites them all.
     if (SNHasStereoDescriptors(root) && !SNStereoCopies::Guarded())
         return false;
-    vrSet links, others;
+    vrSet links, others, esterGroups;
     std::string ester;
+    std::vector<std::string> esters;
     for (const auto& [c, n, o] : carbamates) {
         if (links.IsMem(n) || vrNumImplicitHydrogens(mol, n) != 1 || vrNatch(mol, n) != 2)
             return false;
@@ -6262,9 +6263,11 @@ bool NameNLinkedCarbamates(const vrMolecule& mol, const std::vector<std::array<i
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(&root, carbon, Only(o), SNFindBond(mol, o, carbon)));
         const std::string word = built ? built->GetStructureName() : std::string();
-        if (word.empty() || word[0] == '%' || (!ester.empty() && word != ester))
+        if (word.empty() || word[0] == '%')
             return false;
+        esters.push_back(word);
         ester = word;
+        esterGroups += group;
         others += group;
         for (int a : {c, o})
             others.SetMem(a);
@@ -6277,10 +6280,36 @@ bool NameNLinkedCarbamates(const vrMolecule& mol, const std::vector<std::array<i
     if (!AnyNitrogenLinkerText(mol, links, others, linkText, true))
         return false;
     const int count = static_cast<int>(carbamates.size());
-    const bool enclose = ester.find_first_of("-0123456789()") != std::string::npos;
-    name =
-        (enclose ? GetKisMultiplicityPrefix(count) + "(" + ester + ")" : GetMultiplicityPrefix(count, false) + ester) +
-        " " + linkText + GetMultiplicityPrefix(count, false) + "carbamate";
+    std::sort(esters.begin(), esters.end(), [](const std::string& a, const std::string& b) {
+        return SNLettersOfCompoundPrefix(a) < SNLettersOfCompoundPrefix(b);
+    });
+    std::string esterWords;
+    if (esters.front() == esters.back()) {
+        const bool enclose = ester.find_first_of("-0123456789()") != std::string::npos;
+        esterWords =
+            enclose ? GetKisMultiplicityPrefix(count) + "(" + ester + ")" : GetMultiplicityPrefix(count, false) + ester;
+    } else {
+        // Two unlike ester groups on a multiplied acid whose halves are alike, so that either
+        // may take either ("ethyl methyl N,N'-(ethane-1,2-diyl)dicarbamate"), each a word of its
+        // own in alphanumerical order.
+        if (count != 2)
+            return false;
+        vrSet acid;
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (!esterGroups.IsMem(a))
+                acid.SetMem(a);
+        std::vector<int> toCopy;
+        const std::unique_ptr<vrMolecule> mapped = SNChangedCopy(mol, acid, {}, &toCopy);
+        const vrSymmetry symmetry(*mapped, 0, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
+                                  static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
+        symmetry.Perceive();
+        const int first = carbamates[0][1], second = carbamates[1][1];
+        if (symmetry.AtomsOrbitNumber(toCopy[static_cast<size_t>(first)]) !=
+            symmetry.AtomsOrbitNumber(toCopy[static_cast<size_t>(second)]))
+            return false;
+        esterWords = esters[0] + " " + esters[1];
+    }
+    name = esterWords + " " + linkText + GetMultiplicityPrefix(count, false) + "carbamate";
     return true;
 }
 

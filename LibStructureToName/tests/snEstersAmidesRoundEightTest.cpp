@@ -350,10 +350,23 @@ TEST_F(SNEstersAmidesRoundEightTest, OneOfSeveralCarbamatesHoldsTheOthersAsPrefi
         // Two groups on the nitrogen outrank one.
         {"CC(C)(C)OC(=O)NCCOC(=O)N(C)C", "2-((<i>tert</i>-butoxycarbonyl)amino)ethyl dimethylcarbamate"},
         // Letters first: "ethyl" before "methyl", the locant not counted.
-        {"COC(=O)NCCNC(=O)OCC", "ethyl (2-((methoxycarbonyl)amino)ethyl)carbamate"},
         {"CCOC(=O)NCCC(C)OC(=O)NCC", "4-((ethoxycarbonyl)amino)butan-2-yl ethylcarbamate"},
+        {"COC(=O)NC(C)CNC(=O)OCC", "ethyl (2-((methoxycarbonyl)amino)propyl)carbamate"},
+        // Halves alike but for their descriptors (a meso link) are not the multiplied acid's.
+        {"COC(=O)N[C@@H]1CCCC[C@@H]1NC(=O)OCC",
+         "ethyl ((1<i>S</i>,2<i>R</i>)-2-((methoxycarbonyl)amino)cyclohexyl)carbamate"},
     };
     ExpectNamesReadBack(cases);
+    // Unlike ester groups on the alike halves of one multiplied acid: a word each, in
+    // alphanumerical order, before the multiplied acid's word.
+    const Case unlikeEsters[] = {
+        {"COC(=O)NCCNC(=O)OCC", "ethyl methyl <i>N</i>,<i>N</i>'-(ethane-1,2-diyl)dicarbamate"},
+        {"CCOC(=O)NCCNC(=O)OC(C)(C)C", "<i>tert</i>-butyl ethyl <i>N</i>,<i>N</i>'-(ethane-1,2-diyl)dicarbamate"},
+        {"COC(=O)Nc1ccc(NC(=O)OCC)cc1", "ethyl methyl <i>N</i>,<i>N</i>'-(1,4-phenylene)dicarbamate"},
+        {"COC(=O)N[C@@H](C)[C@H](C)NC(=O)OCC",
+         "ethyl methyl <i>N</i>,<i>N</i>'-((2<i>S</i>,3<i>S</i>)-butane-2,3-diyl)dicarbamate"},
+    };
+    ExpectNamesReadBack(unlikeEsters);
     // Alike acylcarbamates: the diacyl group joins their nitrogens.
     const Case acylLinked[] = {
         {"CCOC(=O)NC(=O)CC(=O)NC(=O)OCC", "diethyl <i>N</i>,<i>N</i>'-(1,3-dioxopropane-1,3-diyl)dicarbamate"},
