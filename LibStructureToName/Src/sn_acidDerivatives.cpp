@@ -2102,6 +2102,38 @@ bool PlainAlkylOfEster(const vrMolecule& mol, int link, int carbon)
 // 12-(acetyloxy)octadec-9-enoate"). The other acid must be an open-chain hydrocarbon acid, whose
 // chain is its whole carbon skeleton; -1 where the molecule is not of that form or the choice
 // would need more rules.
+// The nitrogen of the nitrooxy group C-O-N(+)(=O)O(-) outside rings that `a` belongs to (the
+// nitrogen or one of its oxygens), or -1.
+int NitrooxyAtomNitrogen(const vrMolecule& mol, int a)
+{
+    auto nitrooxyNitrogen = [&](int n) {
+        if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 1 || vrNatch(mol, n) != 3 || vrIsAtomInRing(mol, n))
+            return false;
+        int link = 0, oxo = 0, oxide = 0;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int o = vrAatch(mol, n, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+            if (ElementOf(mol, o) != 8 || order > 2)
+                return false;
+            if (order == 2 && vrNatch(mol, o) == 1 && ChargeOf(mol, o) == 0)
+                ++oxo;
+            else if (order == 1 && vrNatch(mol, o) == 1 && ChargeOf(mol, o) == -1)
+                ++oxide;
+            else if (order == 1 && vrNatch(mol, o) == 2 && ChargeOf(mol, o) == 0 &&
+                     ElementOf(mol, vrAatch(mol, o, vrAatch(mol, o, 0) == n ? 1 : 0)) == 6)
+                ++link;
+        }
+        return link == 1 && oxo == 1 && oxide == 1;
+    };
+    if (nitrooxyNitrogen(a))
+        return a;
+    if (ElementOf(mol, a) == 8)
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (nitrooxyNitrogen(vrAatch(mol, a, k)))
+                return vrAatch(mol, a, k);
+    return -1;
+}
+
 int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls)
 {
     if (acyls.size() != 2 || acyls[0].kind != Kind::Ester || acyls[1].kind != Kind::Ester)
@@ -2120,6 +2152,9 @@ int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls
         // ("methyl 4-(((chloroacetyl)oxy)methyl)benzoate").
         int carbons = 0;
         bool plain = true, halogenated = false;
+        // A nitrooxy group on the acyl chain is its prefix, which leaves a ring acid senior
+        // ("phenyl 2-((4-(nitrooxy)butanoyl)oxy)benzoate").
+        bool nitrooxy = false;
         for (int a = otherAcyl.NextMem(-1); a >= 0; a = otherAcyl.NextMem(a)) {
             if (a == other.oxo)
                 continue;
@@ -2127,11 +2162,17 @@ int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls
                 halogenated = true;
                 continue;
             }
+            if (const int n = NitrooxyAtomNitrogen(mol, a); n >= 0 && otherAcyl.IsMem(n)) {
+                nitrooxy = true;
+                continue;
+            }
             plain = plain && ElementOf(mol, a) == 6 && !vrIsAtomInRing(mol, a);
             ++carbons;
         }
+
         const vrSet own = acid - otherAcyl - OneAtom(other.link);
         const int chain = AcidChainLength(mol, senior.carbon, own);
+        plain = plain && (!nitrooxy || chain == 0);
         const int otherChain = AcidChainLength(mol, other.carbon, otherAcyl);
         // A branched acyl group's chain is shorter than its carbons: only a ring acid is surely
         // senior to it.

@@ -405,6 +405,20 @@ TEST_F(SNEstersAmidesRoundEightTest, ImidesMultipliedOrBesideAmidesTheyHold)
         EXPECT_EQ(Name(smiles), snkit::Failure(kNoSeniorDerivative)) << smiles;
 }
 
+// A ring acid's ester outranks a chain acid's whose acyl group holds a nitrooxy prefix: the
+// other ester is its acyloxy prefix. Between chain acids the nitrooxy group is left to the rules
+// of chains with prefixes.
+TEST_F(SNEstersAmidesRoundEightTest, RingAcidEsterOverANitrooxyAcylGroup)
+{
+    const Case cases[] = {
+        {"O=[N+]([O-])OCCCC(=O)Oc1ccccc1C(=O)OC", "methyl 2-((4-(nitrooxy)butanoyl)oxy)benzoate"},
+        {"C=C1C=C(SS1)C2=CC=C(C=C2)OC(=O)C3=CC=CC=C3OC(=O)CCCO[N+](=O)[O-]",
+         "4-(3-methylene-3<i>H</i>-1,2-dithiol-5-yl)phenyl 2-((4-(nitrooxy)butanoyl)oxy)benzoate"},
+        {"O=[N+]([O-])OCCCC(=O)OCCC(=O)OC", "3-methoxy-3-oxopropyl 4-(nitrooxy)butanoate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 // A carbamoyl word's group with prefixes of its own is enclosed even where it cites no locant:
 // "ethyl chloromethylcarbamate" reads as a chloro and a methyl group on the nitrogen.
 TEST_F(SNEstersAmidesRoundEightTest, CarbamoylGroupsWithPrefixesAreEnclosed)

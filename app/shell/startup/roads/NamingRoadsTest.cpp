@@ -766,6 +766,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "4-(bis(tert-butoxycarbonyl)amino)-2-((tert-butoxycarbonyl)amino)butanoic acid"},
         // An acylcarbamate beside a senior ester: a carbamoyl prefix with its alkoxycarbonyl group.
         {"acylcarbamateprefix.smi", "CCOC(=O)NC(=O)c1ccc(cc1)C(=O)OC", "methyl 4-((ethoxycarbonyl)carbamoyl)benzoate"},
+        // A ring acid's ester beside a chain acid's whose acyl group holds a nitrooxy prefix.
+        {"nitrooxyacyloxyester.smi", "O=[N+]([O-])OCCCC(=O)Oc1ccccc1C(=O)OC",
+         "methyl 2-((4-(nitrooxy)butanoyl)oxy)benzoate"},
         // Unlike ester groups on the alike halves of one multiplied carbamic acid.
         {"unlikeesterdicarbamate.smi", "COC(=O)NCCNC(=O)OCC", "ethyl methyl N,N'-(ethane-1,2-diyl)dicarbamate"},
         // Alike acylcarbamates on one diacyl group.
