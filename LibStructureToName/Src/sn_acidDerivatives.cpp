@@ -75,6 +75,8 @@ const char* const kAlikeAmidesSplit = "alike amides of which the parent would ca
 const char* const kAlikeAmidesOffParent = "alike amides whose multiplied parent may outrank the parent of the others";
 const char* const kAcidPrefixesBesideNPrefixes = kSNAcidPrefixesBesideNPrefixes;
 const char* const kUnjoinedCarbamates = "several carbamates that no one linking group or polyol joins";
+const char* const kAlikeCarbamatesUnjoined =
+    "alike carbamates that call for a multiplied name whose linking group is not named here";
 const char* const kAcylHeteroatom = "an acyl group holding a charged atom or a heteroatom it takes no prefix for";
 const char* const kPolyolAcidsByDescriptors = "esters of one polyol whose acids differ by their descriptors";
 const char* const kAcylFurtherCarbonyl =
@@ -117,6 +119,7 @@ bool IsAcidDerivativeRefusal(const std::string& text)
                              kAlikeAmidesOffParent,
                              kAcidPrefixesBesideNPrefixes,
                              kUnjoinedCarbamates,
+                             kAlikeCarbamatesUnjoined,
                              kAcylHeteroatom,
                              kPolyolAcidsByDescriptors,
                              kAcylFurtherCarbonyl,
@@ -1235,7 +1238,8 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
 // the atoms outside `others` and the links, one group of carbons (and halogens, and nitro groups
 // on a ring) bonded once to each nitrogen ("N,N'-(ethane-1,2-diyl)", "N,N'-1,4-phenylene"); false
 // where they are not of that form.
-bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
+bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text,
+                        bool acylEnds = false)
 {
     vrSet linker;
     for (int a = 0; a < mol.GetNA(); ++a)
@@ -1265,7 +1269,17 @@ bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& 
                         return false;
                 return true;
             }();
-        if ((e != 6 && !IsHalogen(e) && !ringHetero && !ringOxo && !chainHetero) || ChargeOf(mol, a) != 0)
+        // With `acylEnds`, the linker's ends may be acyl carbons on the nitrogens, whose oxo groups
+        // the diacyl group's name holds ("propanedioyl").
+        const bool endOxo = acylEnds && e == 8 && vrNatch(mol, a) == 1 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 &&
+            !vrIsAtomInRing(mol, vrAatch(mol, a, 0)) && linker.IsMem(vrAatch(mol, a, 0)) && [&] {
+                const int c = vrAatch(mol, a, 0);
+                for (int k = 0; k < vrNatch(mol, c); ++k)
+                    if (links.IsMem(vrAatch(mol, c, k)))
+                        return true;
+                return false;
+            }();
+        if ((e != 6 && !IsHalogen(e) && !ringHetero && !ringOxo && !chainHetero && !endOxo) || ChargeOf(mol, a) != 0)
             return false;
         for (int k = 0; k < vrNatch(mol, a); ++k)
             if (links.IsMem(vrAatch(mol, a, k)) && start < 0) {
@@ -1545,10 +1559,11 @@ bool CompositeNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, cons
 
 // The linking text of NitrogenLinkerText, else of CompositeNitrogenLinkerText, else of two
 // methylene groups on one ring system, as a polyol's ("N,N'-((1,4-phenylene)bis(methylene))").
-bool AnyNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
+bool AnyNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text,
+                           bool acylEnds = false)
 {
     try {
-        if (NitrogenLinkerText(mol, links, others, text))
+        if (NitrogenLinkerText(mol, links, others, text, acylEnds))
             return true;
     } catch (const SNException& e) {
         // Two rings on one group have no polyol group of that form; they may be alike units.
@@ -2090,6 +2105,38 @@ bool PlainAlkylOfEster(const vrMolecule& mol, int link, int carbon)
 // 12-(acetyloxy)octadec-9-enoate"). The other acid must be an open-chain hydrocarbon acid, whose
 // chain is its whole carbon skeleton; -1 where the molecule is not of that form or the choice
 // would need more rules.
+// The nitrogen of the nitrooxy group C-O-N(+)(=O)O(-) outside rings that `a` belongs to (the
+// nitrogen or one of its oxygens), or -1.
+int NitrooxyAtomNitrogen(const vrMolecule& mol, int a)
+{
+    auto nitrooxyNitrogen = [&](int n) {
+        if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 1 || vrNatch(mol, n) != 3 || vrIsAtomInRing(mol, n))
+            return false;
+        int link = 0, oxo = 0, oxide = 0;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int o = vrAatch(mol, n, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+            if (ElementOf(mol, o) != 8 || order > 2)
+                return false;
+            if (order == 2 && vrNatch(mol, o) == 1 && ChargeOf(mol, o) == 0)
+                ++oxo;
+            else if (order == 1 && vrNatch(mol, o) == 1 && ChargeOf(mol, o) == -1)
+                ++oxide;
+            else if (order == 1 && vrNatch(mol, o) == 2 && ChargeOf(mol, o) == 0 &&
+                     ElementOf(mol, vrAatch(mol, o, vrAatch(mol, o, 0) == n ? 1 : 0)) == 6)
+                ++link;
+        }
+        return link == 1 && oxo == 1 && oxide == 1;
+    };
+    if (nitrooxyNitrogen(a))
+        return a;
+    if (ElementOf(mol, a) == 8)
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (nitrooxyNitrogen(vrAatch(mol, a, k)))
+                return vrAatch(mol, a, k);
+    return -1;
+}
+
 int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls)
 {
     if (acyls.size() != 2 || acyls[0].kind != Kind::Ester || acyls[1].kind != Kind::Ester)
@@ -2108,6 +2155,9 @@ int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls
         // ("methyl 4-(((chloroacetyl)oxy)methyl)benzoate").
         int carbons = 0;
         bool plain = true, halogenated = false;
+        // A nitrooxy group on the acyl chain is its prefix, which leaves a ring acid senior
+        // ("phenyl 2-((4-(nitrooxy)butanoyl)oxy)benzoate").
+        bool nitrooxy = false;
         for (int a = otherAcyl.NextMem(-1); a >= 0; a = otherAcyl.NextMem(a)) {
             if (a == other.oxo)
                 continue;
@@ -2115,11 +2165,17 @@ int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls
                 halogenated = true;
                 continue;
             }
+            if (const int n = NitrooxyAtomNitrogen(mol, a); n >= 0 && otherAcyl.IsMem(n)) {
+                nitrooxy = true;
+                continue;
+            }
             plain = plain && ElementOf(mol, a) == 6 && !vrIsAtomInRing(mol, a);
             ++carbons;
         }
+
         const vrSet own = acid - otherAcyl - OneAtom(other.link);
         const int chain = AcidChainLength(mol, senior.carbon, own);
+        plain = plain && (!nitrooxy || chain == 0);
         const int otherChain = AcidChainLength(mol, other.carbon, otherAcyl);
         // A branched acyl group's chain is shorter than its carbons: only a ring acid is surely
         // senior to it.
@@ -3125,6 +3181,101 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
     for (const std::string& w : words)
         prefixes += (prefixes.empty() ? "<i>N</i>-" : "-<i>N</i>-") + w;
     return SNPrefixedName(prefixes, amides[senior]);
+}
+
+// The acyls of several imides, two on each nitrogen: their links, or empty where some nitrogen
+// holds one acyl or more than two.
+vrSet ImideNitrogens(const std::vector<Acyl>& acyls)
+{
+    std::map<int, int> perLink;
+    for (const Acyl& acyl : acyls)
+        ++perLink[acyl.link];
+    vrSet links;
+    for (const auto& [link, count] : perLink) {
+        if (count != 2)
+            return vrSet();
+        links.SetMem(link);
+    }
+    return links;
+}
+
+// Alike open-chain imides whose nitrogens one group joins: the imide with its N-acyl prefix as
+// the multiplied unit, the joining group with the nitrogens' locants
+// ("N,N'-(1,2-phenylene)bis(N-acetylacetamide)"). False where the molecule is not of that form.
+bool MultipliedImideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+{
+    const vrSet links = ImideNitrogens(acyls);
+    if (links.Count() < 2 || links.Count() > 3 || links.Count() * 2 != static_cast<int>(acyls.size()))
+        return false;
+    vrSet acidAtoms;
+    std::string word;
+    for (int n = links.NextMem(-1); n >= 0; n = links.NextMem(n)) {
+        // Each nitrogen holds its two acyl groups and the link, no hydrogen.
+        if (vrNatch(mol, n) != 3 || vrNumImplicitHydrogens(mol, n) != 0)
+            return false;
+        vrSet unitAtoms;
+        for (const Acyl& acyl : acyls)
+            if (acyl.link == n)
+                unitAtoms += Reach(mol, acyl.carbon, OneAtom(n));
+        if (unitAtoms.Intersects(links) || unitAtoms.Intersects(acidAtoms))
+            return false;
+        acidAtoms += unitAtoms;
+        unitAtoms.SetMem(n);
+        std::string unit;
+        try {
+            unit = SNNameChangedCopy(mol, unitAtoms, {}, true, &unitAtoms);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return false;
+        }
+        if (unit.empty() || unit[0] == '%' || unit.find(' ') != std::string::npos ||
+            unit.compare(0, 9, "<i>N</i>-") != 0 || !EndsWith(unit, "amide") || (!word.empty() && unit != word))
+            return false;
+        word = unit;
+    }
+    std::string linkText;
+    if (!AnyNitrogenLinkerText(mol, links, acidAtoms, linkText))
+        return false;
+    name = linkText + GetKisMultiplicityPrefix(links.Count()) + "(" + word + ")";
+    return true;
+}
+
+// One open-chain imide beside amides that its nitrogen's group holds as acylamino prefixes: the
+// imide names the molecule, as the amide with the most groups on its nitrogen
+// ("N-acetyl-N-(4-acetamidophenyl)acetamide"). False where the molecule is not of that form.
+bool ImideBesideAmidesName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+{
+    std::map<int, std::vector<const Acyl*>> perLink;
+    for (const Acyl& acyl : acyls)
+        perLink[acyl.link].push_back(&acyl);
+    const Acyl* pair[2] = {nullptr, nullptr};
+    for (const auto& [link, onLink] : perLink) {
+        if (onLink.size() > 2 || (onLink.size() == 2 && pair[0]))
+            return false;
+        if (onLink.size() == 2) {
+            pair[0] = onLink[0];
+            pair[1] = onLink[1];
+        }
+    }
+    if (!pair[0] || perLink.size() < 2)
+        return false;
+    const int imide = pair[0]->link;
+    if (vrNatch(mol, imide) != 3)
+        return false;
+    // The other amides stand in the nitrogen's group, each with fewer groups on its nitrogen.
+    const vrSet group = Reach(mol, imide, OneAtom(pair[0]->carbon)) - Reach(mol, pair[1]->carbon, OneAtom(imide));
+    for (const auto& [link, onLink] : perLink)
+        if (link != imide && (!group.IsMem(onLink[0]->carbon) || snatoms::HeavyNeighbourCount(mol, link) > 2))
+            return false;
+    try {
+        name = ImideName(mol, *pair[0], *pair[1]);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        name.clear();
+    }
+    return !name.empty();
 }
 
 // Esters of carbonic acid and its acid halide: one open-chain O=C(OR)(OR') or O=C(OR)X making up
@@ -5287,6 +5438,10 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         name = ImideName(mol, acyls[0], acyls[1]);
         return true;
     }
+    // Several imides alike, or one beside amides it holds as prefixes.
+    if (kind == Kind::Amide && acyls.size() > 2 && !carryStereo && principalCarbon < 0 &&
+        (MultipliedImideName(mol, acyls, name) || ImideBesideAmidesName(mol, acyls, name)))
+        return true;
     if (kind == Kind::Amide && acyls.size() > 1) {
         const Acyl principal = PrincipalAmide(mol, acyls);
         if (principal.carbon >= 0)
@@ -6189,8 +6344,9 @@ bool NameNLinkedCarbamates(const vrMolecule& mol, const std::vector<std::array<i
     // and the caller checks that the name cites them all.
     if (SNHasStereoDescriptors(root) && !SNStereoCopies::Guarded())
         return false;
-    vrSet links, others;
+    vrSet links, others, esterGroups;
     std::string ester;
+    std::vector<std::string> esters;
     for (const auto& [c, n, o] : carbamates) {
         if (links.IsMem(n) || vrNumImplicitHydrogens(mol, n) != 1 || vrNatch(mol, n) != 2)
             return false;
@@ -6203,9 +6359,11 @@ bool NameNLinkedCarbamates(const vrMolecule& mol, const std::vector<std::array<i
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(&root, carbon, Only(o), SNFindBond(mol, o, carbon)));
         const std::string word = built ? built->GetStructureName() : std::string();
-        if (word.empty() || word[0] == '%' || (!ester.empty() && word != ester))
+        if (word.empty() || word[0] == '%')
             return false;
+        esters.push_back(word);
         ester = word;
+        esterGroups += group;
         others += group;
         for (int a : {c, o})
             others.SetMem(a);
@@ -6213,14 +6371,41 @@ bool NameNLinkedCarbamates(const vrMolecule& mol, const std::vector<std::array<i
             others.SetMem(vrAatch(mol, c, k));
         others.SetMem(n, false);
     }
+    // The nitrogens may sit on a diacyl group's ends: acylcarbamates ("propanedioyldicarbamate").
     std::string linkText;
-    if (!AnyNitrogenLinkerText(mol, links, others, linkText))
+    if (!AnyNitrogenLinkerText(mol, links, others, linkText, true))
         return false;
     const int count = static_cast<int>(carbamates.size());
-    const bool enclose = ester.find_first_of("-0123456789()") != std::string::npos;
-    name =
-        (enclose ? GetKisMultiplicityPrefix(count) + "(" + ester + ")" : GetMultiplicityPrefix(count, false) + ester) +
-        " " + linkText + GetMultiplicityPrefix(count, false) + "carbamate";
+    std::sort(esters.begin(), esters.end(), [](const std::string& a, const std::string& b) {
+        return SNLettersOfCompoundPrefix(a) < SNLettersOfCompoundPrefix(b);
+    });
+    std::string esterWords;
+    if (esters.front() == esters.back()) {
+        const bool enclose = ester.find_first_of("-0123456789()") != std::string::npos;
+        esterWords =
+            enclose ? GetKisMultiplicityPrefix(count) + "(" + ester + ")" : GetMultiplicityPrefix(count, false) + ester;
+    } else {
+        // Two unlike ester groups on a multiplied acid whose halves are alike, so that either
+        // may take either ("ethyl methyl N,N'-(ethane-1,2-diyl)dicarbamate"), each a word of its
+        // own in alphanumerical order.
+        if (count != 2)
+            return false;
+        vrSet acid;
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (!esterGroups.IsMem(a))
+                acid.SetMem(a);
+        std::vector<int> toCopy;
+        const std::unique_ptr<vrMolecule> mapped = SNChangedCopy(mol, acid, {}, &toCopy);
+        const vrSymmetry symmetry(*mapped, 0, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
+                                  static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
+        symmetry.Perceive();
+        const int first = carbamates[0][1], second = carbamates[1][1];
+        if (symmetry.AtomsOrbitNumber(toCopy[static_cast<size_t>(first)]) !=
+            symmetry.AtomsOrbitNumber(toCopy[static_cast<size_t>(second)]))
+            return false;
+        esterWords = esters[0] + " " + esters[1];
+    }
+    name = esterWords + " " + linkText + GetMultiplicityPrefix(count, false) + "carbamate";
     return true;
 }
 
@@ -6458,6 +6643,10 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
             const bool nitrile = order == 3 && ((e == 7 && ex == 6) || (e == 6 && ex == 7));
             if (oxime && order == 2 && (a == carbon || x == carbon))
                 continue;
+            // Another carbamate there is the group's (alkoxycarbonyl)amino or (carbamoyl)oxy prefix
+            // ("2-((propoxycarbonyl)amino)ethyl phenylcarbamate").
+            if (prefixCentres.IsMem(a) || prefixCentres.IsMem(x))
+                continue;
             if (ringBond(a, x) ||
                 (order == 2 && ((e == 8 && ex == 6 && oxoCarbon(x, a)) || (e == 6 && ex == 8 && oxoCarbon(a, x)))))
                 continue;
@@ -6570,11 +6759,115 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
     return true;
 }
 
+// Of several carbamates, each one whose nitrogen's groups and ester group between them hold
+// every other, as (alkoxycarbonyl)amino or (carbamoyl)oxy prefixes, may name the molecule: the
+// one with the most groups on its nitrogen does, and of those the first name in alphanumerical
+// order ("2-((propoxycarbonyl)amino)ethyl phenylcarbamate" before "propyl
+// (2-((phenylcarbamoyl)oxy)ethyl)carbamate"). With descriptors the order is that of the names
+// drawn flat, so that the isomers keep the flat molecule's choice. False where none names it,
+// and where two give one name, which sets `alikeTie`.
+bool NameCarbamateHoldingTheOthersAnywhere(const vrMolecule& mol, const std::vector<std::array<int, 3>>& all,
+                                           std::string& name, bool& alikeTie)
+{
+    alikeTie = false;
+    // Each try names the amine of the nitrogen's side, whose carbamates are tried in turn: a
+    // few only, so that the tries stay few.
+    if (all.size() > 4 || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    const bool stereo = SNHasStereoDescriptors(root);
+    const std::unique_ptr<vrMolecule> flat = stereo ? SNWithoutStereo(mol) : nullptr;
+    auto nameOn = [&](const vrMolecule& m, size_t p, const vrSet& prefixCentres, std::string& text) {
+        const auto& [c, n, o] = all[p];
+        try {
+            return NameCarbamateOn(m, c, n, o, prefixCentres, text);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+        }
+        return false;
+    };
+    // Alike carbamates of a ring polyol with one oxygen off the rings: that one names the
+    // molecule, as the esters of one acid do ("(2-((methylcarbamoyl)oxy)cyclohexyl)methyl").
+    int lone = -1, onRing = 0;
+    for (size_t p = 0; p < all.size(); ++p) {
+        const auto& [c, n, o] = all[p];
+        const int carbon = vrAatch(mol, o, 0) == c ? vrAatch(mol, o, 1) : vrAatch(mol, o, 0);
+        if (vrIsAtomInRing(mol, carbon))
+            ++onRing;
+        else
+            lone = lone == -1 ? static_cast<int>(p) : -2;
+    }
+    if (onRing == 0 || lone < 0)
+        lone = -1;
+    std::string word;
+    for (size_t p = 0; p < all.size() && lone >= 0; ++p) {
+        std::string unit;
+        try {
+            unit = CarbamoylWord(mol, root, all[p][0], all[p][1]);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+        }
+        if (unit.empty() || (!word.empty() && unit != word))
+            lone = -1;
+        word = unit;
+    }
+    int bestGroups = -1;
+    std::string bestOrder;
+    bool tie = false;
+    for (size_t p = 0; p < all.size(); ++p) {
+        if (lone >= 0 && p != static_cast<size_t>(lone))
+            continue;
+        const int n = all[p][1];
+        // The molecule is one piece (the road checks it): every other carbamate stands on one
+        // of the two sides. One on the same nitrogen is no prefix of either group.
+        vrSet prefixCentres;
+        bool holds = true;
+        for (size_t q = 0; q < all.size() && holds; ++q) {
+            if (q == p)
+                continue;
+            holds = all[q][1] != n;
+            prefixCentres.SetMem(all[q][0]);
+        }
+        const int groups = snatoms::HeavyNeighbourCount(mol, n) - 1;
+        if (!holds || groups < bestGroups)
+            continue;
+        std::string text, order;
+        if (!nameOn(mol, p, prefixCentres, text) || (flat && !nameOn(*flat, p, prefixCentres, order)))
+            continue;
+        if (!flat)
+            order = text;
+        // Alphanumerical order: the letters first, without locants, marks and italic
+        // descriptors ("<i>tert</i>-butyl" under b), then the whole text.
+        order = SNLettersOfCompoundPrefix(order) + '\x01' + order;
+        if (groups == bestGroups && order == bestOrder) {
+            tie = true;
+        } else if (groups > bestGroups || order < bestOrder) {
+            bestGroups = groups;
+            bestOrder = std::move(order);
+            name = std::move(text);
+            tie = false;
+        }
+    }
+    // Two that give one name are alike units of a symmetric molecule, which a multiplied name
+    // joins.
+    if (tie) {
+        name.clear();
+        alikeTie = true;
+        return false;
+    }
+    return bestGroups >= 0;
+}
+
 }  // namespace
 
 bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
+    // Counted or repeated units take a whole-molecule form this road does not write.
+    if (!mol.GetProperties().empty())
+        return false;
     // The carbonyl carbon of H2N-C(=O)-O-R, both heteroatoms outside rings.
     int centre = -1, nitrogen = -1, ether = -1;
     std::vector<std::array<int, 3>> all;  // (centre, nitrogen, ether oxygen) of every carbamate
@@ -6628,7 +6921,22 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
             }
             name.clear();
         }
-        return NamePolyolCarbamate(mol, all, name);
+        // The esters of one polyol are named as such; where no polyol joins them, one that
+        // holds the others as prefixes names the molecule.
+        try {
+            return NamePolyolCarbamate(mol, all, name);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            name.clear();
+            bool alikeTie = false;
+            if (NameCarbamateHoldingTheOthersAnywhere(mol, all, name, alikeTie))
+                return true;
+            // Alike units call for a multiplied name on their linking group.
+            if (alikeTie)
+                ThrowSNUnsupported(kAlikeCarbamatesUnjoined);
+            throw;
+        }
     }
     return NameCarbamateOn(mol, centre, nitrogen, ether, vrSet(), name);
 }

@@ -184,8 +184,9 @@ TEST_F(SNEsterArrangementsTest, CarbamatesOfHeterocyclicPolyols)
     };
     Expect(cases);
     ExpectReadBack({"O=C(Nc1ccccc1)OC1COC(OC(=O)Nc2ccccc2)C1", "NC(=O)OCC1OC(OC(N)=O)CC(OC(N)=O)C1"});
-    // One free valence left on the ring would make a plain substituent group: not this form.
-    EXPECT_TRUE(Refused("NC(=O)OC1CCOC(COC(N)=O)C1"));
+    // One free valence left on the ring would make a plain substituent group, not this form: the
+    // one carbamate off the ring names the molecule, as an ester does.
+    ExpectNamesReadBack({{"NC(=O)OC1CCOC(COC(N)=O)C1", "(4-(carbamoyloxy)oxan-2-yl)methyl carbamate"}});
 }
 
 TEST_F(SNEsterArrangementsTest, HydroxyPrefixesOnTheRingUnitsOfALink)

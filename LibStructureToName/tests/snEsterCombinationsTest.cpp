@@ -137,8 +137,8 @@ TEST_F(SNEsterCombinationsTest, AlikeCarbamatesJoinedOnTheirNitrogens)
             {"COC(=O)NC(NC(=O)OC)NC(=O)OC", "trimethyl <i>N</i>,<i>N</i>',<i>N</i>''-methanetriyltricarbamate"}});
     ExpectReadBack({"CCOC(=O)NC(C)NC(=O)OCC", "CCOC(=O)NC(NC(=O)OCC)[CH](Cl)CC", "COC(=O)Nc1ccc(NC(=O)OC)cc1",
                     "CCOC(=O)NCNC(=O)OCC", "COC(=O)NC(NC(=O)OC)NC(=O)OC"});
-    // Unlike ester groups.
-    EXPECT_EQ(Name("CCOC(=O)NCCNC(=O)OC").rfind("%Failure%", 0), 0u);
+    // Unlike ester groups on alike halves: a word each, in alphanumerical order.
+    EXPECT_EQ(Name("CCOC(=O)NCCNC(=O)OC"), "ethyl methyl <i>N</i>,<i>N</i>'-(ethane-1,2-diyl)dicarbamate");
 }
 
 TEST_F(SNEsterCombinationsTest, EsterOfAnAcidWithAnAcyloxyPrefix)

@@ -327,11 +327,99 @@ TEST_F(SNEstersAmidesRoundEightTest, SeveralCarbamatesBesideASeniorAcidAreItsPre
          "<i>tert</i>-butyl (<i>tert</i>-butoxycarbonyl)(3-((<i>tert</i>-butoxycarbonyl)amino)propyl)carbamate"},
     };
     ExpectNamesReadBack(oneNitrogen);
-    for (const char* smiles : {"COC(=O)NCCNC(=O)OCC", "CCOC(=O)N=NN(C)N=NC(=O)OCC", "CN(C(=O)OCC)C(=O)OC"})
+    for (const char* smiles : {"CCOC(=O)N=NN(C)N=NC(=O)OCC", "CN(C(=O)OCC)C(=O)OC"})
         EXPECT_EQ(Name(smiles),
                   snkit::Failure("This structure cannot be named yet: several carbamates that no one "
                                  "linking group or polyol joins"))
             << smiles;
+}
+
+// Carbamates that no linking group or polyol joins: each that holds the others, on its nitrogen's
+// side or in its ester group, may name the molecule; the most groups on its nitrogen decide, then
+// the first name in alphanumerical order (the flat molecule's, for stereoisomers). Alike units of
+// a symmetric molecule call for a multiplied name, on a diacyl group too; it is refused where its
+// link is not named.
+TEST_F(SNEstersAmidesRoundEightTest, OneOfSeveralCarbamatesHoldsTheOthersAsPrefixes)
+{
+    const Case cases[] = {
+        {"N(C(COC(=O)Nc1c(c(ccc1)C)C)CC)C(=O)OCCC", "2-((propoxycarbonyl)amino)butyl (2,3-dimethylphenyl)carbamate"},
+        {"CCCOC(=O)N[C@@H](CC)COC(=O)Nc1cccc(C)c1C",
+         "(<i>S</i>)-2-((propoxycarbonyl)amino)butyl (2,3-dimethylphenyl)carbamate"},
+        {"CCCOC(=O)N[C@H](CC)COC(=O)Nc1cccc(C)c1C",
+         "(<i>R</i>)-2-((propoxycarbonyl)amino)butyl (2,3-dimethylphenyl)carbamate"},
+        // On the nitrogen's side as a (carbamoyl)oxy prefix: the carbamate with a group on its
+        // nitrogen outranks the bare one.
+        {"CCCOC(=O)NCCOC(N)=O", "propyl (2-(carbamoyloxy)ethyl)carbamate"},
+        // Two groups on the nitrogen outrank one.
+        {"CC(C)(C)OC(=O)NCCOC(=O)N(C)C", "2-((<i>tert</i>-butoxycarbonyl)amino)ethyl dimethylcarbamate"},
+        // Letters first: "ethyl" before "methyl", the locant not counted.
+        {"CCOC(=O)NCCC(C)OC(=O)NCC", "4-((ethoxycarbonyl)amino)butan-2-yl ethylcarbamate"},
+        {"COC(=O)NC(C)CNC(=O)OCC", "ethyl (2-((methoxycarbonyl)amino)propyl)carbamate"},
+        // Halves alike but for their descriptors (a meso link) are not the multiplied acid's.
+        {"COC(=O)N[C@@H]1CCCC[C@@H]1NC(=O)OCC",
+         "ethyl ((1<i>S</i>,2<i>R</i>)-2-((methoxycarbonyl)amino)cyclohexyl)carbamate"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike ester groups on the alike halves of one multiplied acid: a word each, in
+    // alphanumerical order, before the multiplied acid's word.
+    const Case unlikeEsters[] = {
+        {"COC(=O)NCCNC(=O)OCC", "ethyl methyl <i>N</i>,<i>N</i>'-(ethane-1,2-diyl)dicarbamate"},
+        {"CCOC(=O)NCCNC(=O)OC(C)(C)C", "<i>tert</i>-butyl ethyl <i>N</i>,<i>N</i>'-(ethane-1,2-diyl)dicarbamate"},
+        {"COC(=O)Nc1ccc(NC(=O)OCC)cc1", "ethyl methyl <i>N</i>,<i>N</i>'-(1,4-phenylene)dicarbamate"},
+        {"COC(=O)N[C@@H](C)[C@H](C)NC(=O)OCC",
+         "ethyl methyl <i>N</i>,<i>N</i>'-((2<i>S</i>,3<i>S</i>)-butane-2,3-diyl)dicarbamate"},
+    };
+    ExpectNamesReadBack(unlikeEsters);
+    // Alike acylcarbamates: the diacyl group joins their nitrogens.
+    const Case acylLinked[] = {
+        {"CCOC(=O)NC(=O)CC(=O)NC(=O)OCC", "diethyl <i>N</i>,<i>N</i>'-(1,3-dioxopropane-1,3-diyl)dicarbamate"},
+        {"N(c1c(cccc1)OC)C=C(C(=O)NC(=O)OCC)C(=O)NC(=O)OCC",
+         "diethyl <i>N</i>,<i>N</i>'-(2-(((2-methoxyphenyl)amino)methylene)-1,3-dioxopropane-1,3-diyl)dicarbamate"},
+        {"CCOC(=O)NC(=O)c1ccc(cc1)C(=O)NC(=O)OCC", "diethyl <i>N</i>,<i>N</i>'-(benzene-1,4-dicarbonyl)dicarbamate"},
+    };
+    ExpectNamesReadBack(acylLinked);
+    for (const char* smiles : {"CCOC(=O)NCC(=O)NCCNC(=O)CNC(=O)OCC", "CCOC(=O)NC(C)C(=O)NCCNC(=O)C(C)NC(=O)OCC"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Refused("alike carbamates that call for a multiplied name whose linking group "
+                                 "is not named here"))
+            << smiles;
+    // Repeated units take a whole-molecule form this road does not write.
+    for (const char* smiles : {"CCOC(=O)NC.CCOC(=O)NC", "CCOC(=O)NCCOC(=O)NC.CCOC(=O)NCCOC(=O)NC"})
+        EXPECT_EQ(Name(smiles), snkit::Refused("counted or repeated units in this form")) << smiles;
+}
+
+// Imides beside other amides: alike ones whose nitrogens one group joins are the multiplied unit
+// with its N-acyl prefix; one beside amides its nitrogen's group holds names the molecule, its
+// nitrogen holding the most groups. Amides with as many groups on their nitrogens tie.
+TEST_F(SNEstersAmidesRoundEightTest, ImidesMultipliedOrBesideAmidesTheyHold)
+{
+    const Case cases[] = {
+        {"N(c1c(cccc1)N(C(=O)C)C(=O)C)(C(=O)C)C(=O)C",
+         "<i>N</i>,<i>N</i>'-(1,2-phenylene)bis(<i>N</i>-acetylacetamide)"},
+        {"CC(=O)N(C(C)=O)CCN(C(C)=O)C(C)=O", "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)bis(<i>N</i>-acetylacetamide)"},
+        {"CC(=O)N(C(=O)CC)c1ccccc1N(C(C)=O)C(=O)CC",
+         "<i>N</i>,<i>N</i>'-(1,2-phenylene)bis(<i>N</i>-acetylpropanamide)"},
+        {"CC(=O)N(C(C)=O)c1ccc(NC(C)=O)cc1", "<i>N</i>-(4-acetamidophenyl)-<i>N</i>-acetylacetamide"},
+        {"CC(=O)N(C(=O)CC)c1ccc(NC(C)=O)cc1", "<i>N</i>-(4-acetamidophenyl)-<i>N</i>-acetylpropanamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike imides, and an imide beside a tertiary amide, are left to rules not made here.
+    for (const char* smiles : {"CC(=O)N(C(C)=O)c1ccc(cc1)N(C(=O)CC)C(=O)CC", "CC(=O)N(C(C)=O)c1ccc(N(C)C(C)=O)cc1"})
+        EXPECT_EQ(Name(smiles), snkit::Failure(kNoSeniorDerivative)) << smiles;
+}
+
+// A ring acid's ester outranks a chain acid's whose acyl group holds a nitrooxy prefix: the
+// other ester is its acyloxy prefix. Between chain acids the nitrooxy group is left to the rules
+// of chains with prefixes.
+TEST_F(SNEstersAmidesRoundEightTest, RingAcidEsterOverANitrooxyAcylGroup)
+{
+    const Case cases[] = {
+        {"O=[N+]([O-])OCCCC(=O)Oc1ccccc1C(=O)OC", "methyl 2-((4-(nitrooxy)butanoyl)oxy)benzoate"},
+        {"C=C1C=C(SS1)C2=CC=C(C=C2)OC(=O)C3=CC=CC=C3OC(=O)CCCO[N+](=O)[O-]",
+         "4-(3-methylene-3<i>H</i>-1,2-dithiol-5-yl)phenyl 2-((4-(nitrooxy)butanoyl)oxy)benzoate"},
+        {"O=[N+]([O-])OCCCC(=O)OCCC(=O)OC", "3-methoxy-3-oxopropyl 4-(nitrooxy)butanoate"},
+    };
+    ExpectNamesReadBack(cases);
 }
 
 // A carbamoyl word's group with prefixes of its own is enclosed even where it cites no locant:

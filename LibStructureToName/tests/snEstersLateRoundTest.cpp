@@ -126,8 +126,9 @@ TEST_F(SNEstersLateRoundTest, CarbamatesOfARingPolyolWithOneLinkOnTheRing)
     Expect(cases);
     ExpectReadBack({"O=C(NC1=CC=CC=C1)OC[CH]2OCO[CH](COC(=O)NC3=CC=CC=C3)[CH]2OC(=O)NC4=CC=CC=C4",
                     "NC(=O)OC[CH]2OCO[CH](COC(N)=O)[CH]2OC(N)=O"});
-    // A carbocycle's one-valence group would be "cyclohexyl", which this form does not write.
-    EXPECT_EQ(Name("O=C(NC)OCC1CCCCC1OC(=O)NC"), snkit::Failure(kEsterRefusal));
+    // A carbocycle's one-valence group would be "cyclohexyl", which this form does not write: the
+    // carbamate off the ring names the molecule, the other its prefix.
+    ExpectNamesReadBack({{"O=C(NC)OCC1CCCCC1OC(=O)NC", "(2-((methylcarbamoyl)oxy)cyclohexyl)methyl methylcarbamate"}});
 }
 
 TEST_F(SNEstersLateRoundTest, AcylSulfamoylAndSulfamoylArylGroupsBesideAnAcid)

@@ -112,7 +112,8 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, AlikeEstersAndCarbamatesOfAPolyol)
         {"CN(C)C(=O)Oc1ccc(OC(=O)N(C)C)cc1", "1,4-phenylene bis(dimethylcarbamate)"},
     };
     Expect(carbamates);
-    EXPECT_EQ(Name("CNC(=O)OCCOC(=O)NCC").rfind("%Failure%", 0), 0U);
+    // Unlike carbamates: one names the molecule, the other its (carbamoyl)oxy prefix.
+    EXPECT_EQ(Name("CNC(=O)OCCOC(=O)NCC"), "2-((ethylcarbamoyl)oxy)ethyl methylcarbamate");
     // Esters that are not alike would each give another name.
     EXPECT_EQ(Name("CC(=O)OCCOCCCOC(C)=O").rfind("%Failure%", 0), 0U);
 }

@@ -778,6 +778,20 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "4-(bis(tert-butoxycarbonyl)amino)-2-((tert-butoxycarbonyl)amino)butanoic acid"},
         // An acylcarbamate beside a senior ester: a carbamoyl prefix with its alkoxycarbonyl group.
         {"acylcarbamateprefix.smi", "CCOC(=O)NC(=O)c1ccc(cc1)C(=O)OC", "methyl 4-((ethoxycarbonyl)carbamoyl)benzoate"},
+        // A ring acid's ester beside a chain acid's whose acyl group holds a nitrooxy prefix.
+        {"nitrooxyacyloxyester.smi", "O=[N+]([O-])OCCCC(=O)Oc1ccccc1C(=O)OC",
+         "methyl 2-((4-(nitrooxy)butanoyl)oxy)benzoate"},
+        // Unlike ester groups on the alike halves of one multiplied carbamic acid.
+        {"unlikeesterdicarbamate.smi", "COC(=O)NCCNC(=O)OCC", "ethyl methyl N,N'-(ethane-1,2-diyl)dicarbamate"},
+        // Alike acylcarbamates on one diacyl group.
+        {"diacyldicarbamate.smi", "CCOC(=O)NC(=O)CC(=O)NC(=O)OCC",
+         "diethyl N,N'-(1,3-dioxopropane-1,3-diyl)dicarbamate"},
+        // Alike imides on one ring: the multiplied unit with its N-acyl prefix.
+        {"multipliedimide.smi", "N(c1c(cccc1)N(C(=O)C)C(=O)C)(C(=O)C)C(=O)C",
+         "N,N'-(1,2-phenylene)bis(N-acetylacetamide)"},
+        // Unlike carbamates, one on the other's ester group: its (alkoxycarbonyl)amino prefix.
+        {"carbamateonestergroup.smi", "N(C(COC(=O)Nc1c(c(ccc1)C)C)CC)C(=O)OCCC",
+         "2-((propoxycarbonyl)amino)butyl (2,3-dimethylphenyl)carbamate"},
         // A labelled acid's ester: the labels end the ester's word.
         {"labelledacetate.smi", "[2H]C([2H])([2H])C(=O)OC", "methyl acetate-2,2,2-d3"},
         // The acid's carbon 1, which the reader once put on the methyl's.
