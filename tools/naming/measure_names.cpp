@@ -11,8 +11,15 @@
 // --read-verbose the message of a refusal names the step that gave up.
 //
 //   measure_names <lexicon.dat> --read|--read-verbose <names.txt>
+//
+// With --layout, each molecule is first given the 2D coordinates the program lays out for a
+// SMILES it opens, so that the engine sees what it sees in the program: every double bond drawn
+// with a geometry.
+//
+//   measure_names <lexicon.dat> --layout <file.smi> > names.tsv
 
 #include "NameToStruct.h"
+#include "sdgCleanUp.h"
 #include "sn.h"
 
 #include "vrMolToSmiles.h"
@@ -56,8 +63,9 @@ int main(int argc, char** argv)
 {
     const bool verbose = argc == 4 && std::string(argv[2]) == "--read-verbose";
     const bool readNames = argc == 4 && (std::string(argv[2]) == "--read" || verbose);
-    if (argc != 3 && !readNames) {
-        std::cerr << "usage: measure_names <lexicon.dat> <file.smi> | measure_names <lexicon.dat> "
+    const bool layout = argc == 4 && std::string(argv[2]) == "--layout";
+    if (argc != 3 && !readNames && !layout) {
+        std::cerr << "usage: measure_names <lexicon.dat> [--layout] <file.smi> | measure_names <lexicon.dat> "
                      "--read|--read-verbose <names.txt>\n";
         return 2;
     }
@@ -73,9 +81,9 @@ int main(int argc, char** argv)
         std::cerr << "cannot load the lexicon " << argv[1] << "\n";
         return 1;
     }
-    std::ifstream in(argv[readNames ? 3 : 2]);
+    std::ifstream in(argv[argc - 1]);
     if (!in) {
-        std::cerr << "cannot read " << argv[readNames ? 3 : 2] << "\n";
+        std::cerr << "cannot read " << argv[argc - 1] << "\n";
         return 1;
     }
     std::string line;
@@ -105,6 +113,8 @@ int main(int argc, char** argv)
             std::cout << number << '\t' << smiles << "\tunread\t" << OneLine(e.what()) << "\t\t\t0\n";
             continue;
         }
+        if (layout && mol->GetNA() > 1)
+            SDG_CleanUp(mol.get(), kDeNovo, nullptr, nullptr, 0, nullptr, nullptr, nullptr);
         const auto start = std::chrono::steady_clock::now();
         const std::string name = StructureToName_GetName(*mol);
         const auto micros =
