@@ -321,8 +321,10 @@ void VrMol2Abt(const vrMolecule& molecule, AtomBondTable& table, const SdgStyles
         entry.radicals = radical == vrRadical::Doublet                       ? 1
             : radical == vrRadical::Singlet || radical == vrRadical::Triplet ? 2
                                                                              : 0;
-        // The sign marks the count of a lone carbon as the table's own.
-        if (entry.element == 6 && entry.bonds.empty() && entry.radicals == 0 && entry.charge == 0)
+        // The sign marks the count of a lone carbon as the table's own, and of a charged carbon,
+        // whose hydrogens the page would count as if it were neutral (an isocyanide's C- got one).
+        if (entry.element == 6 &&
+            ((entry.bonds.empty() && entry.radicals == 0 && entry.charge == 0) || entry.charge != 0))
             entry.hydrogens = static_cast<std::int16_t>(-hydrogens - 1);
     }
     for (int i = 0; i < bonds; ++i) {

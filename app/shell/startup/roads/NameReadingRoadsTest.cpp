@@ -884,7 +884,7 @@ TEST_F(NameReadingRoad, AnInnerSaltWithTwoUnlikeAcidGroupsIsReadWithTheAmbiguity
 // and named again the same (the cation next to the anion word had taken both of its charges,
 // the ring acid had stayed uncharged); an acyl prefix's labelled acyl carbon; a hydrogen word
 // between an ester group and a phosphonate; the fulminate anion beside a cation (read only alone
-// before).
+// before); isocyanides with the formula the name gives.
 TEST_F(NameReadingRoad, UnlikeCationSaltsAndLabelledAcylCarbonsBecomeTheirStructures)
 {
     ExpectNamedAgain("potassium sodium oxalate", 8);
@@ -895,8 +895,11 @@ TEST_F(NameReadingRoad, UnlikeCationSaltsAndLabelledAcylCarbonsBecomeTheirStruct
         {"ethyl hydrogen methylphosphonate", 7, "Chemical Formula: C3H9O3P"},
         // After calcium the hydrogen word leaves each anion its other site: two monoanions.
         {"calcium hydrogen phenylphosphonate", 21, "Chemical Formula: C12H12CaO6P2"},
-        // The page gives the anion's carbon a hydrogen, as it gives every isocyanide carbon.
-        {"mercury(II) fulminate", 7, nullptr},
+        // The charged carbon of a fulminate or an isocyanide keeps the reader's count of no
+        // hydrogens on the page (it had been given one, as if neutral).
+        {"mercury(II) fulminate", 7, "Chemical Formula: C2HgN2O2"},
+        {"methyl isocyanide", 3, "Chemical Formula: C2H3N"},
+        {"(isocyano)benzene", 8, "Chemical Formula: C7H5N"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }
