@@ -252,8 +252,9 @@ TEST_F(AbtBridge, AtomsArriveWithTheirElementsChargesAndHydrogens)
     EXPECT_EQ(back.atoms[0].position[0], 1.25);
     EXPECT_EQ(back.atoms[0].position[1], 2.5);
     EXPECT_EQ(back.atoms[0].radicals, 2);
-    // The charged carbon keeps its count plain; the lone one has 4, stored as -5.
-    EXPECT_EQ(back.atoms[0].hydrogens, 3);
+    // The charged carbon's count of 3 is the table's own, stored as -4 (the page would count a
+    // charged carbon's hydrogens as if it were neutral); the lone one has 4, stored as -5.
+    EXPECT_EQ(back.atoms[0].hydrogens, -4);
     EXPECT_EQ(back.atoms[3].hydrogens, -5);
     EXPECT_EQ(back.atoms[1].element, vrGenericTypes::AnyAtomOrH);
     EXPECT_EQ(back.atoms[1].symbol, qk::qkPeriodicTable::m_pActiveTable->GetSymbol(vrGenericTypes::AnyAtomOrH));
