@@ -2855,6 +2855,35 @@ bool HoldsOpenCarboxylicEster(const vrMolecule& mol)
 
 namespace {
 
+// An open-chain carbon C(=N-R)-O-C on a chain carbon: an uncharged imino nitrogen with hydrogen or
+// one carbon on a single bond, and an ether oxygen outside rings.
+bool IsImidicEsterCarbonOnChain(const vrMolecule& mol, int c)
+{
+    if (vrIsAtomInRing(mol, c))
+        return false;
+    int imine = -1, ether = -1, chain = -1;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        if (e == 7 && Order(mol, c, x) == 2)
+            imine = x;
+        else if (e == 8 && Order(mol, c, x) == 1)
+            ether = x;
+        else if (e == 6 && Order(mol, c, x) == 1 && !vrIsAtomInRing(mol, x))
+            chain = x;
+    }
+    if (imine < 0 || ether < 0 || chain < 0 || heavy.Count() != 3 || vrIsAtomInRing(mol, imine) ||
+        mol.GetAtom(imine)->GetCharge() != 0 || vrValence(mol, imine) != 3 || vrIsAtomInRing(mol, ether) ||
+        mol.GetAtom(ether)->GetCharge() != 0 || vrValence(mol, ether) != 2)
+        return false;
+    const vrSet onImine = HeavyNeighbours(mol, imine) - Set1(c);
+    for (int x = onImine.NextMem(-1); x >= 0; x = onImine.NextMem(x))
+        if (ElementOf(mol, x) != 6 || Order(mol, imine, x) != 1)
+            return false;
+    const int far = (HeavyNeighbours(mol, ether) - Set1(c)).NextMem(-1);
+    return far >= 0 && ElementOf(mol, far) == 6 && Order(mol, ether, far) == 1 && !HasDoubleOxygen(mol, far);
+}
+
 // The group a carbon with several heteroatoms makes, for a refusal that names it: "" where its
 // heteroatoms make none of these.
 std::string HeteroCarbonGroupWord(const vrMolecule& mol, int c)
@@ -3635,6 +3664,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // ((dichloromethylidene)amino) prefix.
             if (carbonyls == 1 && halogens == 2 && heavy.Count() == 3 && nitrogens == 1 &&
                 IsCarbonimidicDihalideOnImine(mol, a) && (freeAcid || HoldsOpenCarboxylicEster(mol)))
+                continue;
+            // An imidic ester's carbon on a chain beside a free acid, which outranks it: its alkoxy
+            // and imino prefixes ("3-ethoxy-3-iminopropanoic acid").
+            if (freeAcid && carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 &&
+                IsImidicEsterCarbonOnChain(mol, a))
                 continue;
             if ((oxygens + nitrogens > 1 && !ethers) || (carbonyls > 0 && halogens > 0)) {
                 // A diazo ester drawn as its diazonium enolate, C(-O-)=C-N#N+: the structure
