@@ -472,6 +472,10 @@ TEST_F(SNNitrogenRichGroupsTest, ImidicEstersAndCarbonimidicDihalidesByFunctiona
         {"CC(C)(C)NC(=NC(C)(C)C)OC", "methyl <i>N</i>,<i>N</i>'-di-<i>tert</i>-butylcarbamimidate"},
         {"ClC(Cl)(Cl)C(=N)OCCOC", "2-methoxyethyl trichloroethanimidate"},
         {"ClC(Cl)(Cl)C(=N)OC1CCCCO1", "oxan-2-yl trichloroethanimidate"},
+        // Silyl ethers there are its (trialkylsilyl)oxy prefixes; its descriptors are its own
+        // word's, which the acid's copy leaves alone.
+        {"CC[Si](CC)(CC)OCCOC(=N)C(Cl)(Cl)Cl", "2-((triethylsilyl)oxy)ethyl trichloroethanimidate"},
+        {"C[C@H]1CCC[C@@H](O1)OC(=N)C(Cl)(Cl)Cl", "(2<i>S</i>,6<i>S</i>)-6-methyloxan-2-yl trichloroethanimidate"},
         // On a chain beside a senior acid its alkoxy and imino prefixes.
         {"CCOC(=N)CC(=O)O", "3-ethoxy-3-iminopropanoic acid"},
         {"CCOC(=NC)CCC(=O)O", "4-ethoxy-4-(methylimino)butanoic acid"},
