@@ -2855,6 +2855,52 @@ bool HoldsOpenCarboxylicEster(const vrMolecule& mol)
 
 namespace {
 
+// A carbamic acid carbon HO-C(=O)-N on an uncharged open-chain nitrogen whose other groups are
+// carbons on single bonds that hold no multiple bond to a heteroatom, in a molecule that holds a
+// free carboxylic acid on carbon.
+bool IsCarbamicAcidBesideCarbonAcid(const vrMolecule& mol, int c)
+{
+    if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    int oxo = -1, hydroxy = -1, nitrogen = -1;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        if (e == 8 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1)
+            oxo = x;
+        else if (e == 8 && Order(mol, c, x) == 1 && vrNatch(mol, x) == 1 && HydrogenCount(mol, x) == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0)
+            hydroxy = x;
+        else if (e == 7 && Order(mol, c, x) == 1)
+            nitrogen = x;
+    }
+    if (oxo < 0 || hydroxy < 0 || nitrogen < 0 || heavy.Count() != 3 || vrIsAtomInRing(mol, nitrogen) ||
+        mol.GetAtom(nitrogen)->GetCharge() != 0 || vrValence(mol, nitrogen) != 3)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, nitrogen) - Set1(c);
+    for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+        if (ElementOf(mol, y) != 6 || Order(mol, nitrogen, y) != 1 || HasDoubleOxygen(mol, y))
+            return false;
+    for (int k = 0; k < mol.GetNA(); ++k) {
+        if (k == c || ElementOf(mol, k) != 6 || mol.GetAtom(k)->GetCharge() != 0 || !HasDoubleOxygen(mol, k))
+            continue;
+        int carbons = 0, acidHydroxy = 0, others = 0;
+        const vrSet on = HeavyNeighbours(mol, k);
+        for (int x = on.NextMem(-1); x >= 0; x = on.NextMem(x)) {
+            if (ElementOf(mol, x) == 6 && Order(mol, k, x) == 1)
+                ++carbons;
+            else if (ElementOf(mol, x) == 8 && Order(mol, k, x) == 1 && vrNatch(mol, x) == 1 &&
+                     HydrogenCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+                ++acidHydroxy;
+            else if (!(ElementOf(mol, x) == 8 && Order(mol, k, x) == 2))
+                ++others;
+        }
+        if (carbons == 1 && acidHydroxy == 1 && others == 0)
+            return true;
+    }
+    return false;
+}
+
 // An open-chain carbon C(=N-R)-O-C on a chain carbon: an uncharged imino nitrogen with hydrogen or
 // one carbon on a single bond, and an ether oxygen outside rings.
 bool IsImidicEsterCarbonOnChain(const vrMolecule& mol, int c)
@@ -3664,6 +3710,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // ((dichloromethylidene)amino) prefix.
             if (carbonyls == 1 && halogens == 2 && heavy.Count() == 3 && nitrogens == 1 &&
                 IsCarbonimidicDihalideOnImine(mol, a) && (freeAcid || HoldsOpenCarboxylicEster(mol)))
+                continue;
+            // A carbamic acid on an open-chain amine beside a carboxylic acid on carbon, which
+            // outranks it: the amine's carboxy prefix ("3-(carboxy(methyl)amino)propanoic acid").
+            if (freeAcid && carbonyls == 1 && oxygens == 2 && nitrogens == 1 && halogens == 0 && sulfurs == 0 &&
+                IsCarbamicAcidBesideCarbonAcid(mol, a))
                 continue;
             // An imidic ester's carbon on a chain beside a free acid, which outranks it: its alkoxy
             // and imino prefixes ("3-ethoxy-3-iminopropanoic acid").

@@ -706,6 +706,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"isourea.smi", "C1CCC(CC1)NC(=NC2CCCCC2)Oc1ccccc1", "(E)-phenyl N,N'-dicyclohexylcarbamimidate"},
         // An imidic ester whose ester group holds a silyl ether.
         {"silylimidate.smi", "CC[Si](CC)(CC)OCCOC(=N)C(Cl)(Cl)Cl", "2-((triethylsilyl)oxy)ethyl trichloroethanimidate"},
+        // A carbamic acid beside a senior carboxylic acid: its amine's carboxy prefix.
+        {"carboxyamino.smi", "OC(=O)N(C)CCC(=O)O", "3-(carboxy(methyl)amino)propanoic acid"},
         // An imidic ester on a chain beside a senior acid: its alkoxy and imino prefixes.
         {"imidateprefix.smi", "CCOC(=N)CC(=O)O", "3-ethoxy-3-iminopropanoic acid"},
         // An aryl carbamate whose ester group holds an ether, beside the senior acid.
