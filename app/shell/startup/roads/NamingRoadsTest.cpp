@@ -695,6 +695,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl 4-((2-((3-fluorophenyl)(methanesulfonyl)amino)ethanoyl)amino)benzoate"},
         // A ketone in an acylamino prefix beside a senior ester.
         {"oxoacylamino.smi", "N(c1ccc(cc1)C(=O)OC)C(=O)CC(=O)C", "methyl 4-((3-oxobutanoyl)amino)benzoate"},
+        // A silyl ether in an acyl group on an amide cited as a prefix.
+        {"silylacylamino.smi", "CC[Si](CC)(CC)OCC(=O)NCC(=O)O",
+         "2-((2-((triethylsilyl)oxy)ethanoyl)amino)ethanoic acid"},
         // 2-Oxo acyl groups on amides cited as prefixes.
         {"oxoacetylamide.smi", "s1c(ccc1)C(=O)C(=O)N2CCN(CCC2)CC(=O)Nc3c(cccc3C)C",
          "N-(2,6-dimethylphenyl)-2-(4-(2-oxo-2-(thiophen-2-yl)ethanoyl)-1,4-diazepan-1-yl)ethanamide"},
