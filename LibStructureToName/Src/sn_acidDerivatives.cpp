@@ -6816,16 +6816,7 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         const bool ringThioxo = IsRingCarbonOxo(mol, a, 16);
         // A trialkylsilyl group, on carbon or on an ether oxygen, is a silyl prefix of the acid
         // ("2-((triethylsilyl)oxy)propanoyl").
-        const bool silyl = e == 14 && ChargeOf(mol, a) == 0 && vrValence(mol, a) == 4 && [&] {
-            int oxygens = 0;
-            for (int k = 0; k < vrNatch(mol, a); ++k) {
-                const int x = vrAatch(mol, a, k);
-                if (SNBondOrder(mol, vrBatch(mol, a, k)) != 1 || (ElementOf(mol, x) != 6 && ElementOf(mol, x) != 8))
-                    return false;
-                oxygens += ElementOf(mol, x) == 8 ? 1 : 0;
-            }
-            return oxygens <= 1;
-        }();
+        const bool silyl = snatoms::IsTrialkylsilylAtom(mol, a);
         const bool prefixAtom = ((e == 7 || e == 8) && !oxo) || sulfide || SulfonylOfAcylPrefix(mol, a) ||
             ThioureaSulfurOfAcylPrefix(mol, a) || ringThioxo || silyl;
         // A nitro, azido or diazo group is a prefix of the acid ("(4-nitrobenzoyl)",

@@ -256,18 +256,7 @@ int ImidicEsterAlkylCarbon(const vrMolecule& mol, int c, int oxygen, vrSet& grou
     if (group.IsMem(c))
         return -1;
     // A trialkylsilyl group on an ether oxygen is a (trialkylsilyl)oxy prefix of it.
-    auto silyl = [&](int si) {
-        if (ElementOf(mol, si) != 14 || mol.GetAtom(si)->GetCharge() != 0 || vrValence(mol, si) != 4)
-            return false;
-        int oxygens = 0;
-        for (int k = 0; k < vrNatch(mol, si); ++k) {
-            const int x = vrAatch(mol, si, k);
-            if (SNBondOrder(mol, vrBatch(mol, si, k)) != 1 || (ElementOf(mol, x) != 6 && ElementOf(mol, x) != 8))
-                return false;
-            oxygens += ElementOf(mol, x) == 8 ? 1 : 0;
-        }
-        return oxygens == 1;
-    };
+    auto silyl = [&](int si) { return snatoms::IsTrialkylsilylAtom(mol, si); };
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
         vrSet one;
         one.SetMem(a);
