@@ -2934,7 +2934,7 @@ bool IsImidicEsterCarbonOnChain(const vrMolecule& mol, int c)
 // heteroatoms make none of these.
 std::string HeteroCarbonGroupWord(const vrMolecule& mol, int c)
 {
-    int oxo = 0, imino = 0, singleOxygens = 0, singleNitrogens = 0, hydrazine = 0;
+    int oxo = 0, imino = 0, singleOxygens = 0, hydroxy = 0, singleNitrogens = 0, hydrazine = 0;
     const vrSet heavy = HeavyNeighbours(mol, c);
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
         const int e = ElementOf(mol, x);
@@ -2942,14 +2942,18 @@ std::string HeteroCarbonGroupWord(const vrMolecule& mol, int c)
         oxo += e == 8 && order == 2 ? 1 : 0;
         imino += e == 7 && order == 2 ? 1 : 0;
         singleOxygens += e == 8 && order == 1 ? 1 : 0;
+        hydroxy += e == 8 && order == 1 && vrNatch(mol, x) == 1 && HydrogenCount(mol, x) == 1 ? 1 : 0;
         singleNitrogens += e == 7 && order == 1 ? 1 : 0;
         for (int k = 0; e == 7 && k < vrNatch(mol, x); ++k)
             hydrazine += ElementOf(mol, vrAatch(mol, x, k)) == 7 ? 1 : 0;
     }
     if (imino == 1 && singleNitrogens >= 1 && hydrazine > 0)
         return "an amidrazone (hydrazonamide) carbon";
+    // An amide drawn as its N=C-OH tautomer is named as the amide, not here.
+    if (imino == 1 && hydroxy >= 1)
+        return "an imidic acid carbon (an amide drawn as its N=C-OH tautomer)";
     if (imino == 1 && singleOxygens >= 1)
-        return "an imidic acid, imidate or isourea carbon";
+        return singleNitrogens >= 1 ? "an isourea carbon" : "an imidate carbon";
     if (imino == 1 && singleNitrogens >= 1)
         return "an amidine or guanidine carbon";
     if (oxo == 1 && singleNitrogens >= 1 && hydrazine > 0)

@@ -485,6 +485,15 @@ TEST_F(SNNitrogenRichGroupsTest, ImidicEstersAndCarbonimidicDihalidesByFunctiona
     // thio analogue beside a senior acid are not of this form.
     for (const char* smiles : {"CCOC(=NC)c1ccccc1", "OCCOC(=N)C", "CSC(=N)CC(=O)O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // An amide drawn as its N=C-OH tautomer (a peptide drawn so at every link) is refused as
+    // such; an isourea beside a senior acid by its own word.
+    const std::pair<const char*, const char*> refused[] = {
+        {"CC(O)=NCC(=O)O", "an imidic acid carbon (an amide drawn as its N=C-OH tautomer) in this position"},
+        {"OC(=O)CN=C(O)C(C)N", "an imidic acid carbon (an amide drawn as its N=C-OH tautomer) in this position"},
+        {"CNC(=NC)OCC(=O)O", "an isourea carbon in this position"},
+    };
+    for (const auto& [smiles, stop] : refused)
+        EXPECT_EQ(Name(smiles), Refused(stop)) << smiles;
 }
 
 TEST_F(SNNitrogenRichGroupsTest, CyanamidesCiteTheGroupsOfTheirAminoNitrogen)
