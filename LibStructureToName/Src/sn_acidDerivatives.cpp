@@ -7179,8 +7179,11 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         // And so is an open-chain thiourea's sulfur ("2-((phenylcarbamothioyl)amino)acetyl").
         // A ring carbon's thioxo sulfur is a prefix of the ring's group ("2-thioxo-1,3-diazinan-1-yl").
         const bool ringThioxo = IsRingCarbonOxo(mol, a, 16);
+        // A trialkylsilyl group, on carbon or on an ether oxygen, is a silyl prefix of the acid
+        // ("2-((triethylsilyl)oxy)propanoyl").
+        const bool silyl = snatoms::IsTrialkylsilylAtom(mol, a);
         const bool prefixAtom = ((e == 7 || e == 8) && !oxo) || sulfide || SulfonylOfAcylPrefix(mol, a) ||
-            ThioureaSulfurOfAcylPrefix(mol, a) || ringThioxo;
+            ThioureaSulfurOfAcylPrefix(mol, a) || ringThioxo || silyl;
         // A nitro, azido or diazo group is a prefix of the acid ("(4-nitrobenzoyl)",
         // "(2-diazoethanoyl)"), the only charges allowed.
         const bool nitro = snatoms::IsChargedNitroAtom(mol, a) || (e == 7 && SNInChargeSeparatedGroup(mol, a));

@@ -102,4 +102,20 @@ inline bool IsSulfonylOnNitrogen(const vrMolecule& mol, int s, int n, vrSet& oxo
     return carbons == 1 && oxo.Count() == 2;
 }
 
+// An uncharged four-valent silicon on single bonds to carbons and at most one oxygen: a
+// trialkylsilyl group, on carbon or on an ether oxygen, that a silyl prefix names.
+inline bool IsTrialkylsilylAtom(const vrMolecule& mol, int si)
+{
+    if (ElementOf(mol, si) != 14 || ChargeOf(mol, si) != 0 || vrValence(mol, si) != 4)
+        return false;
+    int oxygens = 0;
+    for (int k = 0; k < vrNatch(mol, si); ++k) {
+        const int x = vrAatch(mol, si, k);
+        if (SNBondOrder(mol, vrBatch(mol, si, k)) != 1 || (ElementOf(mol, x) != 6 && ElementOf(mol, x) != 8))
+            return false;
+        oxygens += ElementOf(mol, x) == 8 ? 1 : 0;
+    }
+    return oxygens <= 1;
+}
+
 }  // namespace snatoms

@@ -253,7 +253,23 @@ int ImidicEsterAlkylCarbon(const vrMolecule& mol, int c, int oxygen, vrSet& grou
     vrSet stop;
     stop.SetMem(oxygen);
     group = vrPath_AA(mol, alkyl, stop);
-    return group.IsMem(c) || !IsPlainGroupWithPrefixesOnly(mol, group) ? -1 : alkyl;
+    if (group.IsMem(c))
+        return -1;
+    // A trialkylsilyl group on an ether oxygen is a (trialkylsilyl)oxy prefix of it.
+    auto silyl = [&](int si) { return snatoms::IsTrialkylsilylAtom(mol, si); };
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+        vrSet one;
+        one.SetMem(a);
+        if (silyl(a) || IsPlainGroupWithPrefixesOnly(mol, one))
+            continue;
+        bool silylEther = ElementOf(mol, a) == 8 && mol.GetAtom(a)->GetCharge() == 0 && vrNatch(mol, a) == 2;
+        for (int k = 0; k < vrNatch(mol, a) && silylEther; ++k)
+            silylEther = SNBondOrder(mol, vrBatch(mol, a, k)) == 1 &&
+                (ElementOf(mol, vrAatch(mol, a, k)) == 6 || silyl(vrAatch(mol, a, k)));
+        if (!silylEther)
+            return -1;
+    }
+    return alkyl;
 }
 
 // The word of a carbamimidic ester whose nitrogens hold carbon groups, H2N-C(=NH)-O-R with
@@ -308,7 +324,8 @@ bool ImidamideStem(const vrMolecule& mol, const vrSet& acid, const SNElementChan
 {
     std::string amidine;
     try {
-        amidine = SNNameChangedCopy(mol, acid, changes, false);
+        // The ester groups' descriptors are their own words'; the copy answers for the acid's.
+        amidine = SNNameChangedCopy(mol, acid, changes, false, &acid);
     } catch (const SNException&) {
         return false;
     }

@@ -2888,11 +2888,86 @@ bool HoldsOpenCarboxylicEster(const vrMolecule& mol)
 
 namespace {
 
+// A carbamic acid carbon HO-C(=O)-N on an uncharged open-chain nitrogen whose other groups are
+// carbons on single bonds that hold no multiple bond to a heteroatom, in a molecule that holds a
+// free carboxylic acid on carbon.
+bool IsCarbamicAcidBesideCarbonAcid(const vrMolecule& mol, int c)
+{
+    if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    int oxo = -1, hydroxy = -1, nitrogen = -1;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        if (e == 8 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1)
+            oxo = x;
+        else if (e == 8 && Order(mol, c, x) == 1 && vrNatch(mol, x) == 1 && HydrogenCount(mol, x) == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0)
+            hydroxy = x;
+        else if (e == 7 && Order(mol, c, x) == 1)
+            nitrogen = x;
+    }
+    if (oxo < 0 || hydroxy < 0 || nitrogen < 0 || heavy.Count() != 3 || vrIsAtomInRing(mol, nitrogen) ||
+        mol.GetAtom(nitrogen)->GetCharge() != 0 || vrValence(mol, nitrogen) != 3)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, nitrogen) - Set1(c);
+    for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+        if (ElementOf(mol, y) != 6 || Order(mol, nitrogen, y) != 1 || HasDoubleOxygen(mol, y))
+            return false;
+    for (int k = 0; k < mol.GetNA(); ++k) {
+        if (k == c || ElementOf(mol, k) != 6 || mol.GetAtom(k)->GetCharge() != 0 || !HasDoubleOxygen(mol, k))
+            continue;
+        int carbons = 0, acidHydroxy = 0, others = 0;
+        const vrSet on = HeavyNeighbours(mol, k);
+        for (int x = on.NextMem(-1); x >= 0; x = on.NextMem(x)) {
+            if (ElementOf(mol, x) == 6 && Order(mol, k, x) == 1)
+                ++carbons;
+            else if (ElementOf(mol, x) == 8 && Order(mol, k, x) == 1 && vrNatch(mol, x) == 1 &&
+                     HydrogenCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+                ++acidHydroxy;
+            else if (!(ElementOf(mol, x) == 8 && Order(mol, k, x) == 2))
+                ++others;
+        }
+        if (carbons == 1 && acidHydroxy == 1 && others == 0)
+            return true;
+    }
+    return false;
+}
+
+// An open-chain carbon C(=N-R)-O-C on a chain carbon: an uncharged imino nitrogen with hydrogen or
+// one carbon on a single bond, and an ether oxygen outside rings.
+bool IsImidicEsterCarbonOnChain(const vrMolecule& mol, int c)
+{
+    if (vrIsAtomInRing(mol, c))
+        return false;
+    int imine = -1, ether = -1, chain = -1;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        if (e == 7 && Order(mol, c, x) == 2)
+            imine = x;
+        else if (e == 8 && Order(mol, c, x) == 1)
+            ether = x;
+        else if (e == 6 && Order(mol, c, x) == 1 && !vrIsAtomInRing(mol, x))
+            chain = x;
+    }
+    if (imine < 0 || ether < 0 || chain < 0 || heavy.Count() != 3 || vrIsAtomInRing(mol, imine) ||
+        mol.GetAtom(imine)->GetCharge() != 0 || vrValence(mol, imine) != 3 || vrIsAtomInRing(mol, ether) ||
+        mol.GetAtom(ether)->GetCharge() != 0 || vrValence(mol, ether) != 2)
+        return false;
+    const vrSet onImine = HeavyNeighbours(mol, imine) - Set1(c);
+    for (int x = onImine.NextMem(-1); x >= 0; x = onImine.NextMem(x))
+        if (ElementOf(mol, x) != 6 || Order(mol, imine, x) != 1)
+            return false;
+    const int far = (HeavyNeighbours(mol, ether) - Set1(c)).NextMem(-1);
+    return far >= 0 && ElementOf(mol, far) == 6 && Order(mol, ether, far) == 1 && !HasDoubleOxygen(mol, far);
+}
+
 // The group a carbon with several heteroatoms makes, for a refusal that names it: "" where its
 // heteroatoms make none of these.
 std::string HeteroCarbonGroupWord(const vrMolecule& mol, int c)
 {
-    int oxo = 0, imino = 0, singleOxygens = 0, singleNitrogens = 0, hydrazine = 0;
+    int oxo = 0, imino = 0, singleOxygens = 0, hydroxy = 0, singleNitrogens = 0, hydrazine = 0;
     const vrSet heavy = HeavyNeighbours(mol, c);
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
         const int e = ElementOf(mol, x);
@@ -2900,14 +2975,18 @@ std::string HeteroCarbonGroupWord(const vrMolecule& mol, int c)
         oxo += e == 8 && order == 2 ? 1 : 0;
         imino += e == 7 && order == 2 ? 1 : 0;
         singleOxygens += e == 8 && order == 1 ? 1 : 0;
+        hydroxy += e == 8 && order == 1 && vrNatch(mol, x) == 1 && HydrogenCount(mol, x) == 1 ? 1 : 0;
         singleNitrogens += e == 7 && order == 1 ? 1 : 0;
         for (int k = 0; e == 7 && k < vrNatch(mol, x); ++k)
             hydrazine += ElementOf(mol, vrAatch(mol, x, k)) == 7 ? 1 : 0;
     }
     if (imino == 1 && singleNitrogens >= 1 && hydrazine > 0)
         return "an amidrazone (hydrazonamide) carbon";
+    // An amide drawn as its N=C-OH tautomer is named as the amide, not here.
+    if (imino == 1 && hydroxy >= 1)
+        return "an imidic acid carbon (an amide drawn as its N=C-OH tautomer)";
     if (imino == 1 && singleOxygens >= 1)
-        return "an imidic acid, imidate or isourea carbon";
+        return singleNitrogens >= 1 ? "an isourea carbon" : "an imidate carbon";
     if (imino == 1 && singleNitrogens >= 1)
         return "an amidine or guanidine carbon";
     if (oxo == 1 && singleNitrogens >= 1 && hydrazine > 0)
@@ -3668,6 +3747,16 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // ((dichloromethylidene)amino) prefix.
             if (carbonyls == 1 && halogens == 2 && heavy.Count() == 3 && nitrogens == 1 &&
                 IsCarbonimidicDihalideOnImine(mol, a) && (freeAcid || HoldsOpenCarboxylicEster(mol)))
+                continue;
+            // A carbamic acid on an open-chain amine beside a carboxylic acid on carbon, which
+            // outranks it: the amine's carboxy prefix ("3-(carboxy(methyl)amino)propanoic acid").
+            if (freeAcid && carbonyls == 1 && oxygens == 2 && nitrogens == 1 && halogens == 0 && sulfurs == 0 &&
+                IsCarbamicAcidBesideCarbonAcid(mol, a))
+                continue;
+            // An imidic ester's carbon on a chain beside a free acid, which outranks it: its alkoxy
+            // and imino prefixes ("3-ethoxy-3-iminopropanoic acid").
+            if (freeAcid && carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 &&
+                IsImidicEsterCarbonOnChain(mol, a))
                 continue;
             if ((oxygens + nitrogens > 1 && !ethers) || (carbonyls > 0 && halogens > 0)) {
                 // A diazo ester drawn as its diazonium enolate, C(-O-)=C-N#N+: the structure

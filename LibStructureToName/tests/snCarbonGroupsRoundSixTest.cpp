@@ -63,7 +63,7 @@ TEST_F(SNCarbonGroupsRoundSixTest, AlikeImidicEstersOnOneParentTakeAMultiplyingP
     ExpectNamesReadBack(cases);
     // Unlike alkyl groups, or an imine of another kind beside them, are not named here.
     for (const char* smiles : {"COC(=N)C1CCC(CC1)C(=N)OCC", "COC(=N)C1CCC(CC1)C(=NC)OC"})
-        EXPECT_EQ(Name(smiles), Refused("an imidic acid, imidate or isourea carbon in this position")) << smiles;
+        EXPECT_EQ(Name(smiles), Refused("an imidate carbon in this position")) << smiles;
 }
 
 TEST_F(SNCarbonGroupsRoundSixTest, AmidesBesideACarbamateEsterAreCarbamoylPrefixesOfItsNitrogensGroup)

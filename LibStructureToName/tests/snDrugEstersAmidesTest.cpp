@@ -77,6 +77,16 @@ TEST_F(SNDrugEstersAmidesTest, ASulfonylGroupInAnAcylPrefixIsThatAcidsPrefix)
             << smiles;
 }
 
+TEST_F(SNDrugEstersAmidesTest, ASilylGroupInAnAcylPrefixIsThatAcidsPrefix)
+{
+    // On carbon or on an ether oxygen of the acyl group, a trialkylsilyl group is its acid's prefix.
+    const snkit::NameCase cases[] = {
+        {"CC[Si](CC)(CC)OCC(=O)NCC(=O)O", "2-((2-((triethylsilyl)oxy)ethanoyl)amino)ethanoic acid"},
+        {"C[Si](C)(C)CC(=O)NCC(=O)O", "2-((2-(trimethylsilyl)ethanoyl)amino)ethanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNDrugEstersAmidesTest, AKetoneInAnAcylPrefixIsItsAcidsOxoPrefix)
 {
     // A ketone between two carbons of the acyl group is an oxo prefix of its acid, the carbonyl

@@ -472,12 +472,28 @@ TEST_F(SNNitrogenRichGroupsTest, ImidicEstersAndCarbonimidicDihalidesByFunctiona
         {"CC(C)(C)NC(=NC(C)(C)C)OC", "methyl <i>N</i>,<i>N</i>'-di-<i>tert</i>-butylcarbamimidate"},
         {"ClC(Cl)(Cl)C(=N)OCCOC", "2-methoxyethyl trichloroethanimidate"},
         {"ClC(Cl)(Cl)C(=N)OC1CCCCO1", "oxan-2-yl trichloroethanimidate"},
+        // Silyl ethers there are its (trialkylsilyl)oxy prefixes; its descriptors are its own
+        // word's, which the acid's copy leaves alone.
+        {"CC[Si](CC)(CC)OCCOC(=N)C(Cl)(Cl)Cl", "2-((triethylsilyl)oxy)ethyl trichloroethanimidate"},
+        {"C[C@H]1CCC[C@@H](O1)OC(=N)C(Cl)(Cl)Cl", "(2<i>S</i>,6<i>S</i>)-6-methyloxan-2-yl trichloroethanimidate"},
+        // On a chain beside a senior acid its alkoxy and imino prefixes.
+        {"CCOC(=N)CC(=O)O", "3-ethoxy-3-iminopropanoic acid"},
+        {"CCOC(=NC)CCC(=O)O", "4-ethoxy-4-(methylimino)butanoic acid"},
     };
     ExpectNamesReadBack(groups);
-    // A senior acid in the acid part, a group on the imine nitrogen and a hydroxy group in the
-    // ester group are not of this form.
-    for (const char* smiles : {"CCOC(=N)CC(=O)O", "CCOC(=NC)c1ccccc1", "OCCOC(=N)C", "CSC(=N)CC(=O)O"})
+    // A group on the imine nitrogen of a carboximidate, a hydroxy group in the ester group and a
+    // thio analogue beside a senior acid are not of this form.
+    for (const char* smiles : {"CCOC(=NC)c1ccccc1", "OCCOC(=N)C", "CSC(=N)CC(=O)O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // An amide drawn as its N=C-OH tautomer (a peptide drawn so at every link) is refused as
+    // such; an isourea beside a senior acid by its own word.
+    const std::pair<const char*, const char*> refused[] = {
+        {"CC(O)=NCC(=O)O", "an imidic acid carbon (an amide drawn as its N=C-OH tautomer) in this position"},
+        {"OC(=O)CN=C(O)C(C)N", "an imidic acid carbon (an amide drawn as its N=C-OH tautomer) in this position"},
+        {"CNC(=NC)OCC(=O)O", "an isourea carbon in this position"},
+    };
+    for (const auto& [smiles, stop] : refused)
+        EXPECT_EQ(Name(smiles), Refused(stop)) << smiles;
 }
 
 TEST_F(SNNitrogenRichGroupsTest, CyanamidesCiteTheGroupsOfTheirAminoNitrogen)

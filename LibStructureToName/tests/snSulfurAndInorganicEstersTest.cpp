@@ -741,7 +741,8 @@ TEST_F(SNSulfurAndInorganicEstersTest, CarbonAcidsAreNamedByTheAssemblyOnAParent
 
 // Carbamic acid with groups on its nitrogen is the carbon acid the acid pass files: the groups
 // are its prefixes without a locant, as on the carbamoyl halides, where the prefix check took the
-// acid's carbon for a prefix carbon with heteroatoms.
+// acid's carbon for a prefix carbon with heteroatoms. Beside a senior carboxylic acid it is a
+// carboxy prefix of its amine.
 TEST_F(SNSulfurAndInorganicEstersTest, CarbamicAcidsWithGroupsOnTheNitrogen)
 {
     const Case cases[] = {
@@ -760,9 +761,16 @@ TEST_F(SNSulfurAndInorganicEstersTest, CarbamicAcidsWithGroupsOnTheNitrogen)
     root.Initialize();
     EXPECT_EQ(root.GetBaseType(), baseTypeCarbonAcid);
     EXPECT_EQ(root.GetParentBaseChain().GetChainAtoms().Count(), 0);
-    // A second carbamic acid, or a senior carboxylic acid, leaves the carbon a prefix that is not
-    // written; an acyl group on the nitrogen makes an imide of two acids.
-    for (const char* smiles : {"OC(=O)NCCNC(=O)O", "OC(=O)NCC(=O)O", "OC(=O)NC(=O)C"})
+    // Beside a senior carboxylic acid the carbamic acid is its amine's carboxy prefix.
+    const Case besideAcid[] = {
+        {"OC(=O)NCC(=O)O", "2-(carboxyamino)ethanoic acid"},
+        {"OC(=O)N(C)CCC(=O)O", "3-(carboxy(methyl)amino)propanoic acid"},
+        {"OC(=O)N(Cc1ccccc1)CC(C(=O)O)c1ccccc1", "3-(benzyl(carboxy)amino)-2-phenylpropanoic acid"},
+    };
+    ExpectNamesReadBack(besideAcid);
+    // A second carbamic acid leaves the carbon a prefix that is not written; an acyl group on the
+    // nitrogen makes an imide of two acids.
+    for (const char* smiles : {"OC(=O)NCCNC(=O)O", "OC(=O)NC(=O)C"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

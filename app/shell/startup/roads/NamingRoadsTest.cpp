@@ -695,6 +695,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl 4-((2-((3-fluorophenyl)(methanesulfonyl)amino)ethanoyl)amino)benzoate"},
         // A ketone in an acylamino prefix beside a senior ester.
         {"oxoacylamino.smi", "N(c1ccc(cc1)C(=O)OC)C(=O)CC(=O)C", "methyl 4-((3-oxobutanoyl)amino)benzoate"},
+        // A silyl ether in an acyl group on an amide cited as a prefix.
+        {"silylacylamino.smi", "CC[Si](CC)(CC)OCC(=O)NCC(=O)O",
+         "2-((2-((triethylsilyl)oxy)ethanoyl)amino)ethanoic acid"},
         // 2-Oxo acyl groups on amides cited as prefixes.
         {"oxoacetylamide.smi", "s1c(ccc1)C(=O)C(=O)N2CCN(CCC2)CC(=O)Nc3c(cccc3C)C",
          "N-(2,6-dimethylphenyl)-2-(4-(2-oxo-2-(thiophen-2-yl)ethanoyl)-1,4-diazepan-1-yl)ethanamide"},
@@ -704,6 +707,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // The isourea of a carbodiimide and a phenol: a carbamimidate with its nitrogens' groups, its
         // C=N as laid out.
         {"isourea.smi", "C1CCC(CC1)NC(=NC2CCCCC2)Oc1ccccc1", "(E)-phenyl N,N'-dicyclohexylcarbamimidate"},
+        // An imidic ester whose ester group holds a silyl ether.
+        {"silylimidate.smi", "CC[Si](CC)(CC)OCCOC(=N)C(Cl)(Cl)Cl", "2-((triethylsilyl)oxy)ethyl trichloroethanimidate"},
+        // A carbamic acid beside a senior carboxylic acid: its amine's carboxy prefix.
+        {"carboxyamino.smi", "OC(=O)N(C)CCC(=O)O", "3-(carboxy(methyl)amino)propanoic acid"},
+        // An imidic ester on a chain beside a senior acid: its alkoxy and imino prefixes.
+        {"imidateprefix.smi", "CCOC(=N)CC(=O)O", "3-ethoxy-3-iminopropanoic acid"},
         // An aryl carbamate whose ester group holds an ether, beside the senior acid.
         {"aryloxycarbonylamino.smi", "COc1ccc(OC(=O)N(CC(=O)O)Cc2ccccc2)cc1",
          "2-(benzyl((4-methoxyphenoxy)carbonyl)amino)ethanoic acid"},
