@@ -1186,8 +1186,27 @@ vrSet IsotopeSubstituentOwnLabels(const SNNamedObject& named)
 // them: at the lowest locants of places alike, and, without locants, on the one atom that can
 // carry them (the reader takes the first places of the element: "methyl-d", "ethyl-d3" only
 // where every hydrogen of the ethyl is labelled).
+// Whether the reader takes a descriptor of several nuclides apart: no nuclide without locants
+// after one with them ("quinoline-8a-13C-15N"), no fusion locant ("-10b-13C-4-15N", where "10b-13"
+// is not read); "-2-13C-1-15N" and "-13C-15N" it reads.
+bool IsotopeNuclidesTakenApart(const std::string& descriptor)
+{
+    int nuclides = 0;
+    bool located = false, unlocatedAfter = false, letterLocant = false;
+    for (size_t at = descriptor.find("<sup>"); at != std::string::npos; at = descriptor.find("<sup>", at + 1)) {
+        ++nuclides;
+        const bool here = at >= 2 && descriptor[at - 1] == '-' && descriptor[at - 2] != '>';
+        unlocatedAfter = unlocatedAfter || (located && !here);
+        letterLocant = letterLocant || (here && std::isalpha(static_cast<unsigned char>(descriptor[at - 2])));
+        located = located || here;
+    }
+    return nuclides < 2 || (!unlocatedAfter && !letterLocant);
+}
+
 bool IsotopeSubstituentCitationSound(const SNNamedObject& sub, const vrSet& own, const std::string& text)
 {
+    if (!IsotopeNuclidesTakenApart(text))
+        return false;
     const vrMolecule& sm = sub.GetMolecule();
     if (sm.GetNA() == 1)
         return true;
@@ -1648,14 +1667,17 @@ bool IsotopeLabelsCitedAt(SNNamedObject& root, bool& insidePrefixWords)
         if (heteroatoms > 1)
             return false;
     }
-    // One nuclide: two groups in a row ("-4,5-13C2-3-d") the reader does not take apart.
+    // One nuclide, or several of other elements than hydrogen: a hydrogen's group after another
+    // ("-4,5-13C2-3-d") the reader does not take apart; "-2-13C-1-15N" it reads.
     std::set<std::pair<int, int>> nuclides;
     for (int a = onParent.NextMem(-1); a >= 0; a = onParent.NextMem(a))
         nuclides.emplace(mol.GetAtom(a)->GetElement(), mol.GetAtom(a)->GetMassNumber());
-    if (nuclides.size() > 1)
+    if (nuclides.size() > 1 && nuclides.begin()->first == 1)
         return false;
     const std::string retained = SNTrivialGroupIsotopeDescriptor(root);
     const std::string descriptor = retained.empty() ? root.GetBaseNameIsotopeDescriptor() : retained;
+    if (nuclides.size() > 1 && !IsotopeNuclidesTakenApart(descriptor))
+        return false;
     const std::string baseName = root.GetBaseName("-", "-");
     // A labelled heteroatom the reader does not place after a retained name ("benzil-18O") or,
     // without a locant, after a name that opens with one ("1-benzofuran-18O"; "pyridine-15N" and

@@ -1,7 +1,7 @@
-// Oxygen and nitrogen labels the general words cite: a carboxylic ester's oxygens (the reader
-// takes an oxygen nuclide after the ester's acid word for the alkoxy oxygen's, so that is where
-// the alkoxy oxygen's label stands, and an oxo oxygen's label alone is not written there), and
-// the one-atom prefixes hydroxy, oxo and imino, which cite their atom's label after their word.
+// Oxygen and nitrogen labels the general words cite, and labels of two elements on a parent: a carboxylic ester's
+// oxygens (the reader takes an oxygen nuclide after the ester's acid word for the alkoxy oxygen's, so that is where the
+// alkoxy oxygen's label stands, and an oxo oxygen's label alone is not written there), and the one-atom prefixes
+// hydroxy, oxo and imino, which cite their atom's label after their word.
 
 #include "snTestKit.h"
 
@@ -73,6 +73,23 @@ TEST_F(SNIsotopeOxygenLabelsTest, TheOneSuffixOxygensLabelFollowsTheName)
     Expect(cases);
     ExpectTableNamesRead(cases);
     for (const char* smiles : {"O=C1CCC(=[18O])CC1", "OCCCC[18OH]"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+// Labels of two elements on the parent, each nuclide with its locants, in the order of their
+// symbols; not where one stands without locants after another ("quinoline-4-13C-15N",
+// "(piperidin-1-yl-2-13C-15N)"), which the reader does not take apart.
+TEST_F(SNIsotopeOxygenLabelsTest, TwoNuclidesOnTheParentEachWithLocants)
+{
+    const snkit::NameCase cases[] = {
+        {"c1ccc2nc[13cH][15n]c2c1", "quinoxaline-2-<sup>13</sup><i>C</i>-1-<sup>15</sup><i>N</i>"},
+        {"O=c1[15nH][13cH]ccc1", "pyridin-2(1<i>H</i>)-one-6-<sup>13</sup><i>C</i>-1-<sup>15</sup><i>N</i>"},
+        {"O=c1[15n][13cH][nH]c2c1ncn2C",
+         "9-methyl-3,9-dihydro-6<i>H</i>-purin-6-one-2-<sup>13</sup><i>C</i>-1-<sup>15</sup><i>N</i>"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    for (const char* smiles : {"c1ccc2[15n]cc[13cH]c2c1", "O=C(c1ccccc1)[15N]1CCCC[13CH2]1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
