@@ -2296,11 +2296,61 @@ bool CiteEsterAlkoxyLabel(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// An amino acid's retained word whose nitrogens all carry the one label: the nuclide, counted,
+// stands before " acid" or after the word ("DL-aspartic-15N acid", "L-lysine-15N2"), where the
+// reader labels every nitrogen. The word names the whole molecule: one word of letters after its
+// D/L mark, on a carboxylic acid whose carbon beside it bears a nitrogen.
+bool CiteAminoAcidNitrogenLabels(const vrMolecule& mol, std::string& name)
+{
+    const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    const vrSet nitrogens = mol.GetAtomsOfType(7, false);
+    const int first = labelled.NextMem(-1);
+    if (first < 0 || labelled != nitrogens)
+        return false;
+    const int mass = mol.GetAtom(first)->GetMassNumber();
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+        if (mol.GetAtom(a)->GetMassNumber() != mass)
+            return false;
+    bool aminoAcid = false;
+    for (int o = 0; o < mol.GetNA() && !aminoAcid; ++o) {
+        const int carbon = AcidCarbonOfHydroxy(mol, o);
+        if (carbon < 0 || IsotopeHydrogenCount(mol, o) != 1)
+            continue;
+        for (int k = 0; k < vrNatch(mol, carbon) && !aminoAcid; ++k)
+            if (const int alpha = vrAatch(mol, carbon, k); mol.GetAtom(alpha)->GetElement() == 6)
+                for (int j = 0; j < vrNatch(mol, alpha); ++j)
+                    aminoAcid = aminoAcid || mol.GetAtom(vrAatch(mol, alpha, j))->GetElement() == 7;
+    }
+    if (!aminoAcid)
+        return false;
+    std::string word = name;
+    for (const char* mark : {"<i>DL</i>-", "<i>D</i>-", "<i>L</i>-", "DL-", "D-", "L-"})
+        if (word.rfind(mark, 0) == 0) {
+            word.erase(0, std::char_traits<char>::length(mark));
+            break;
+        }
+    const size_t acid = word.find(" acid");
+    if (acid != std::string::npos && acid + 5 == word.size())
+        word.erase(acid);
+    if (word.empty() || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
+        return false;
+    std::string descriptor = "-" + GetNuclideText(7, mass);
+    if (labelled.Count() > 1)
+        descriptor += Markup() ? "<sub>" + qk::NumToStr(labelled.Count()) + "</sub>" : qk::NumToStr(labelled.Count());
+    std::string written = name;
+    written.insert(std::min(written.find(" acid"), written.size()), descriptor);
+    if (!SNRoadNameCitesEveryLabel(mol, written))
+        return false;
+    name = std::move(written);
+    return true;
+}
+
 }  // namespace
 
 bool SNCiteLonePrefixAtomLabels(const vrMolecule& mol, std::string& name)
 {
-    if (CiteLoneGroupWordLabels(mol, name) || CitePrincipalSuffixLabels(mol, name) || CiteEsterAlkoxyLabel(mol, name))
+    if (CiteLoneGroupWordLabels(mol, name) || CitePrincipalSuffixLabels(mol, name) || CiteEsterAlkoxyLabel(mol, name) ||
+        CiteAminoAcidNitrogenLabels(mol, name))
         return true;
     if (std::string cited = SNEsterAlcoholLabelsCited(mol, name); !cited.empty()) {
         name = std::move(cited);

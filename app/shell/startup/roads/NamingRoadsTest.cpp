@@ -782,6 +782,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledlactone.smi", "CCC1OC(=[18O])C(C)C(O)C1C", "6-ethyl-4-hydroxy-3,5-dimethyloxan-2-one-18O"},
         // Two nuclides on the parent, each with its locants.
         {"labelledtwonuclides.smi", "c1ccc2nc[13cH][15n]c2c1", "quinoxaline-2-13C-1-15N"},
+        // An amino acid's word cites the label of all its nitrogens.
+        {"labelledaminoacid.smi", "C(C(C(=O)O)[15NH2])C(=O)O", "DL-aspartic-15N acid"},
         // A sulfoximine of its own: the oxo sulfane with its bonding number.
         {"sulfoximine.smi", "CS(=N)(=O)C", "imino(dimethyl)-l6-sulfanone"},
         // A sulfinyl group on a ring nitrogen: the ring's sulfinyl prefix.
