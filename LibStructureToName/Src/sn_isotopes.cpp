@@ -1188,17 +1188,38 @@ vrSet IsotopeSubstituentOwnLabels(const SNNamedObject& named)
 // where every hydrogen of the ethyl is labelled).
 // Whether the reader takes a descriptor of several nuclides apart: no nuclide without locants
 // after one with them ("quinoline-8a-13C-15N"), no fusion locant ("-10b-13C-4-15N", where "10b-13"
-// is not read); "-2-13C-1-15N" and "-13C-15N" it reads.
+// is not read); "-2-13C-1-15N", "-1,2-13C2-1,1-d2" and "-13C-15N" it reads.
 bool IsotopeNuclidesTakenApart(const std::string& descriptor)
 {
+    // Plain text, its nuclides not marked: one nuclide only (a mass number meets its symbol).
+    if (descriptor.find('<') == std::string::npos) {
+        int symbols = 0;
+        for (size_t t = 1; t < descriptor.size(); ++t)
+            symbols += std::isdigit(static_cast<unsigned char>(descriptor[t - 1])) &&
+                    std::isupper(static_cast<unsigned char>(descriptor[t]))
+                ? 1
+                : 0;
+        for (const char* letter : {"-d", "-t"})
+            for (size_t at = descriptor.find(letter); at != std::string::npos; at = descriptor.find(letter, at + 1))
+                symbols += at + 2 == descriptor.size() || !std::isalpha(static_cast<unsigned char>(descriptor[at + 2]));
+        return symbols < 2;
+    }
     int nuclides = 0;
     bool located = false, unlocatedAfter = false, letterLocant = false;
-    for (size_t at = descriptor.find("<sup>"); at != std::string::npos; at = descriptor.find("<sup>", at + 1)) {
+    for (size_t at = 0; at < descriptor.size(); ++at) {
+        const bool mass = descriptor.compare(at, 5, "<sup>") == 0;
+        const bool hydrogen = descriptor.compare(at, 8, "<i>d</i>") == 0 || descriptor.compare(at, 8, "<i>t</i>") == 0;
+        if (!mass && !hydrogen)
+            continue;
         ++nuclides;
         const bool here = at >= 2 && descriptor[at - 1] == '-' && descriptor[at - 2] != '>';
         unlocatedAfter = unlocatedAfter || (located && !here);
         letterLocant = letterLocant || (here && std::isalpha(static_cast<unsigned char>(descriptor[at - 2])));
         located = located || here;
+        // Past the nuclide's symbol, so that its mass number's digits are not read as locants.
+        at = descriptor.find("</i>", at + 3);
+        if (at == std::string::npos)
+            break;
     }
     return nuclides < 2 || (!unlocatedAfter && !letterLocant);
 }
@@ -1667,13 +1688,10 @@ bool IsotopeLabelsCitedAt(SNNamedObject& root, bool& insidePrefixWords)
         if (heteroatoms > 1)
             return false;
     }
-    // One nuclide, or several of other elements than hydrogen: a hydrogen's group after another
-    // ("-4,5-13C2-3-d") the reader does not take apart; "-2-13C-1-15N" it reads.
+    // Several nuclides: the reader takes them apart where each has its locants (below).
     std::set<std::pair<int, int>> nuclides;
     for (int a = onParent.NextMem(-1); a >= 0; a = onParent.NextMem(a))
         nuclides.emplace(mol.GetAtom(a)->GetElement(), mol.GetAtom(a)->GetMassNumber());
-    if (nuclides.size() > 1 && nuclides.begin()->first == 1)
-        return false;
     const std::string retained = SNTrivialGroupIsotopeDescriptor(root);
     const std::string descriptor = retained.empty() ? root.GetBaseNameIsotopeDescriptor() : retained;
     if (nuclides.size() > 1 && !IsotopeNuclidesTakenApart(descriptor))

@@ -111,7 +111,6 @@ TEST_F(SNIsotopeNamesTest, LabelsTheNameCannotCiteAreRefused)
         "OCCCCCC[18OH]",  // one oxygen of two
         "c1ccc2[18o]ccc2c1",  // after a name that opens with a locant
         "Cc1ccc([18OH])cc1",  // after a retained name with a letter locant
-        "[2H]C([13CH3])CCC",  // two nuclides, two groups in a row
         "[2H]C1([2H])OCOCCCC1",  // after "1,3-dioxocane"
         // Chains alike but for their labels, which the rule lists part.
         "CCCCCCCCCCCCSC(SCCCCC[13CH2]CCCCCC)S[13CH2]CCCCCCCCCCC",

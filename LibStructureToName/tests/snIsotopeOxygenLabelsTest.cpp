@@ -77,7 +77,8 @@ TEST_F(SNIsotopeOxygenLabelsTest, TheOneSuffixOxygensLabelFollowsTheName)
 }
 
 // Labels of two elements on the parent, each nuclide with its locants, in the order of their
-// symbols; not where one stands without locants after another ("quinoline-4-13C-15N",
+// symbols (the reader takes a hydrogen's letter after another's as a label, not a fusion locant); not where one stands
+// without locants after another ("quinoline-4-13C-15N",
 // "(piperidin-1-yl-2-13C-15N)"), which the reader does not take apart.
 TEST_F(SNIsotopeOxygenLabelsTest, TwoNuclidesOnTheParentEachWithLocants)
 {
@@ -86,6 +87,10 @@ TEST_F(SNIsotopeOxygenLabelsTest, TwoNuclidesOnTheParentEachWithLocants)
         {"O=c1[15nH][13cH]ccc1", "pyridin-2(1<i>H</i>)-one-6-<sup>13</sup><i>C</i>-1-<sup>15</sup><i>N</i>"},
         {"O=c1[15n][13cH][nH]c2c1ncn2C",
          "9-methyl-3,9-dihydro-6<i>H</i>-purin-6-one-2-<sup>13</sup><i>C</i>-1-<sup>15</sup><i>N</i>"},
+        // A hydrogen's after another nuclide, each located, in the order of their symbols.
+        {"[2H]C([13CH3])CCC", "pentane-1-<sup>13</sup><i>C</i>-2-<i>d</i>"},
+        {"[2H][13C]([2H])([13CH](N)C(O)CCCC)O",
+         "2-aminoheptane-1,3-diol-1,2-<sup>13</sup><i>C</i><sub>2</sub>-1,1-<i>d</i><sub>2</sub>"},
     };
     Expect(cases);
     ExpectTableNamesRead(cases);
