@@ -2363,12 +2363,74 @@ bool CiteAminoAcidNitrogenLabels(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// Labelled hydrogens on the nitrogen of an amine's one suffix, the molecule's only labels: the
+// name's descriptor gives them the nitrogen's locant ("N-methylbenzenamine-N-d",
+// "benzenamine-N,N-d2"); without it the reader puts them on the parent's carbons.
+bool CiteAmineNitrogenHydrogenLabels(const vrMolecule& mol, std::string& name)
+{
+    const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    const int first = labelled.NextMem(-1);
+    if (first < 0 || mol.GetAtom(first)->GetElement() != 1 || vrNatch(mol, first) != 1)
+        return false;
+    const int nitrogen = vrAatch(mol, first, 0);
+    const int mass = mol.GetAtom(first)->GetMassNumber();
+    if (mol.GetAtom(nitrogen)->GetElement() != 7 || mol.GetAtom(nitrogen)->GetCharge() != 0 ||
+        vrIsAtomInRing(mol, nitrogen))
+        return false;
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() != 1 || mol.GetAtom(a)->GetMassNumber() != mass || vrNatch(mol, a) != 1 ||
+            vrAatch(mol, a, 0) != nitrogen)
+            return false;
+    // An amine's nitrogen: single bonds to carbons that bear no heteroatom on a double bond.
+    for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
+        const int x = vrAatch(mol, nitrogen, k);
+        if (mol.GetAtom(x)->GetElement() == 1)
+            continue;
+        if (mol.GetAtom(x)->GetElement() != 6 ||
+            mol.GetBond(vrBatch(mol, nitrogen, k))->GetCode() != vrBondCodes::Single)
+            return false;
+        for (int j = 0; j < vrNatch(mol, x); ++j)
+            if (mol.GetAtom(vrAatch(mol, x, j))->GetElement() != 6 &&
+                mol.GetAtom(vrAatch(mol, x, j))->GetElement() != 1 &&
+                mol.GetBond(vrBatch(mol, x, j))->GetCode() != vrBondCodes::Single)
+                return false;
+    }
+    const int count = labelled.Count();
+    const std::string letter = mass == 2 ? "d" : mass == 3 ? "t" : "";
+    if (letter.empty())
+        return false;
+    const bool markup = Markup();
+    const std::string italic = markup ? "<i>" + letter + "</i>" : letter;
+    const std::string counted =
+        italic + (count > 1 ? (markup ? "<sub>" + qk::NumToStr(count) + "</sub>" : qk::NumToStr(count)) : "");
+    // The name ends with the one amine suffix and the descriptor without locants.
+    std::string bare = name;
+    if (bare.size() > counted.size() + 1 &&
+        bare.compare(bare.size() - counted.size() - 1, counted.size() + 1, "-" + counted) == 0)
+        bare.erase(bare.size() - counted.size() - 1);
+    const auto endsWith = [&](const std::string& tail) {
+        return bare.size() > tail.size() && bare.compare(bare.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (!(endsWith("amine") || endsWith("aniline")) || endsWith("diamine") || endsWith("triamine") ||
+        mol.GetAtomsOfType(7, false).Count() != 1)
+        return false;
+    const std::string n = markup ? "<i>N</i>" : "N";
+    std::string locants = n;
+    for (int i = 1; i < count; ++i)
+        locants += "," + n;
+    std::string written = bare + "-" + locants + "-" + counted;
+    if (!SNRoadNameCitesEveryLabel(mol, written))
+        return false;
+    name = std::move(written);
+    return true;
+}
+
 }  // namespace
 
 bool SNCiteLonePrefixAtomLabels(const vrMolecule& mol, std::string& name)
 {
     if (CiteLoneGroupWordLabels(mol, name) || CitePrincipalSuffixLabels(mol, name) || CiteEsterAlkoxyLabel(mol, name) ||
-        CiteAminoAcidNitrogenLabels(mol, name))
+        CiteAminoAcidNitrogenLabels(mol, name) || CiteAmineNitrogenHydrogenLabels(mol, name))
         return true;
     if (std::string cited = SNEsterAlcoholLabelsCited(mol, name); !cited.empty()) {
         name = std::move(cited);

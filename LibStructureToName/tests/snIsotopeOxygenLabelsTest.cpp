@@ -98,4 +98,19 @@ TEST_F(SNIsotopeOxygenLabelsTest, TwoNuclidesOnTheParentEachWithLocants)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+// Labelled hydrogens on an amine's one nitrogen take its locant after the suffix; they were
+// counted as no atom of the name ("Diff: -1"). Beside a second nitrogen, which the locant could
+// name as well, they stay refused with the isotope text.
+TEST_F(SNIsotopeOxygenLabelsTest, AnAminesNitrogenHydrogensTakeItsLocant)
+{
+    const snkit::NameCase cases[] = {
+        {"CN([2H])c1ccccc1", "<i>N</i>-methylbenzenamine-<i>N</i>-<i>d</i>"},
+        {"[2H]N([2H])c1ccccc1", "benzenamine-<i>N</i>,<i>N</i>-<i>d</i><sub>2</sub>"},
+        {"CCCCN([2H])CCCC", "<i>N</i>-butylbutan-1-amine-<i>N</i>-<i>d</i>"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    EXPECT_NE(Name("[2H]N([2H])CCCCN").find("an isotope label in this position"), std::string::npos);
+}
+
 }  // namespace
