@@ -4851,7 +4851,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     // These words name their whole group, which no parent of the tree holds: they cite its
     // labels themselves, as a halogen's prefix does ("(cyano-13C)", "(amino-15N)", "(hydroxy-18O)").
     if ((name == "cyano" || name == "carbamoyl" || name == "carbamimidoyl" || name == "amino" || name == "hydroxy" ||
-         name == "oxo" || name == "imino") &&
+         name == "oxo" || name == "imino" || name == "nitro" || name == "nitroso") &&
         !GetLabelledAtoms().IsEmpty())
         m_fullName += SNGroupWordIsotopeDescriptor(*this);
     m_alphabetizationName = alphabetization.empty() ? name : alphabetization;

@@ -55,6 +55,9 @@ TEST_F(SNIsotopeOxygenLabelsTest, AOneAtomPrefixCitesItsLabel)
         {"OC(=O)CC([18OH])C[18OH]", "3,4-di(hydroxy-<sup>18</sup><i>O</i>)butanoic acid"},
         {"CC(=[18O])C(=O)O", "2-(oxo-<sup>18</sup><i>O</i>)propanoic acid"},
         {"CC(=[15NH])CC(=O)O", "3-(imino-<sup>15</sup><i>N</i>)butanoic acid"},
+        {"OC(=O)c1ccc(cc1)[15N+](=O)[O-]", "4-(nitro-<sup>15</sup><i>N</i>)benzoic acid"},
+        {"OC(=O)c1ccc(cc1)[N+](=[18O])[18O-]", "4-(nitro-<sup>18</sup><i>O</i><sub>2</sub>)benzoic acid"},
+        {"Oc1ccc(cc1)[15N]=O", "4-(nitroso-<sup>15</sup><i>N</i>)phenol"},
     };
     Expect(cases);
     ExpectTableNamesRead(cases);
