@@ -58,6 +58,9 @@ TEST_F(SNIsotopeOxygenLabelsTest, AOneAtomPrefixCitesItsLabel)
         {"OC(=O)c1ccc(cc1)[15N+](=O)[O-]", "4-(nitro-<sup>15</sup><i>N</i>)benzoic acid"},
         {"OC(=O)c1ccc(cc1)[N+](=[18O])[18O-]", "4-(nitro-<sup>18</sup><i>O</i><sub>2</sub>)benzoic acid"},
         {"Oc1ccc(cc1)[15N]=O", "4-(nitroso-<sup>15</sup><i>N</i>)phenol"},
+        // An alkoxy word's oxygen, its only label.
+        {"C[18O]c1ccc(cc1)C(=O)O", "4-(methoxy-<sup>18</sup><i>O</i>)benzoic acid"},
+        {"c1ccccc1[18O]c1ccc(cc1)C(=O)O", "4-(phenoxy-<sup>18</sup><i>O</i>)benzoic acid"},
     };
     Expect(cases);
     ExpectTableNamesRead(cases);
