@@ -2425,12 +2425,35 @@ bool CiteAmineNitrogenHydrogenLabels(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// The labelled nitrogen of an amide or carbamate named by a road, the molecule's one nitrogen
+// and only label: its nuclide follows the class word ending the name ("butyl carbamate-15N",
+// "N-phenylacetamide-15N"), where the reader puts it on that nitrogen.
+bool CiteLoneAmideNitrogenLabel(const vrMolecule& mol, std::string& name)
+{
+    const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    const vrSet nitrogens = mol.GetAtomsOfType(7, false);
+    if (labelled.Count() != 1 || nitrogens.Count() != 1 || labelled != nitrogens)
+        return false;
+    const auto endsWith = [&](const char* tail) {
+        const size_t n = std::char_traits<char>::length(tail);
+        return name.size() > n && name.compare(name.size() - n, n, tail) == 0;
+    };
+    if (!endsWith("amide") && !endsWith("carbamate"))
+        return false;
+    std::string written = name + "-" + GetNuclideText(7, mol.GetAtom(labelled.NextMem(-1))->GetMassNumber());
+    if (!SNRoadNameCitesEveryLabel(mol, written))
+        return false;
+    name = std::move(written);
+    return true;
+}
+
 }  // namespace
 
 bool SNCiteLonePrefixAtomLabels(const vrMolecule& mol, std::string& name)
 {
     if (CiteLoneGroupWordLabels(mol, name) || CitePrincipalSuffixLabels(mol, name) || CiteEsterAlkoxyLabel(mol, name) ||
-        CiteAminoAcidNitrogenLabels(mol, name) || CiteAmineNitrogenHydrogenLabels(mol, name))
+        CiteAminoAcidNitrogenLabels(mol, name) || CiteAmineNitrogenHydrogenLabels(mol, name) ||
+        CiteLoneAmideNitrogenLabel(mol, name))
         return true;
     if (std::string cited = SNEsterAlcoholLabelsCited(mol, name); !cited.empty()) {
         name = std::move(cited);

@@ -119,4 +119,19 @@ TEST_F(SNIsotopeOxygenLabelsTest, AnAminesNitrogenHydrogensTakeItsLocant)
     EXPECT_NE(Name("[2H]N([2H])CCCCN").find("an isotope label in this position"), std::string::npos);
 }
 
+// A road's amide or carbamate whose one nitrogen holds the only label: the nuclide follows the
+// class word; with a second nitrogen in the molecule, which the reader could label instead, the
+// name stays refused.
+TEST_F(SNIsotopeOxygenLabelsTest, ARoadsAmideCitesItsOneNitrogensLabel)
+{
+    const snkit::NameCase cases[] = {
+        {"CCCCOC(=O)[15NH2]", "butyl carbamate-<sup>15</sup><i>N</i>"},
+        {"CCOC(=O)[15NH]c1ccccc1", "ethyl phenylcarbamate-<sup>15</sup><i>N</i>"},
+        {"CC(=O)[15NH]c1ccc(O)cc1", "<i>N</i>-(4-hydroxyphenyl)acetamide-<sup>15</sup><i>N</i>"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    EXPECT_EQ(Name("CC(=O)[15NH]c1ccc(cc1)S(N)(=O)=O").rfind("%Failure%", 0), 0u);
+}
+
 }  // namespace
