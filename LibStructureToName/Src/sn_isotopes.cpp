@@ -2447,13 +2447,57 @@ bool CiteLoneAmideNitrogenLabel(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// Labelled hydrogens of an ester's methyl group, the molecule's only labels: its word takes them
+// ("methyl-d3 benzoate"). The methyl's alcohol copy, methanol, gives no word for them: "methanol-d"
+// is the hydroxy hydrogen's name.
+bool CiteEsterMethylHydrogenLabels(const vrMolecule& mol, std::string& name)
+{
+    const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    const int first = labelled.NextMem(-1);
+    if (first < 0 || mol.GetAtom(first)->GetElement() != 1 || vrNatch(mol, first) != 1 || name.rfind("methyl ", 0) != 0)
+        return false;
+    const int carbon = vrAatch(mol, first, 0);
+    const int mass = mol.GetAtom(first)->GetMassNumber();
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() != 1 || mol.GetAtom(a)->GetMassNumber() != mass || vrNatch(mol, a) != 1 ||
+            vrAatch(mol, a, 0) != carbon)
+            return false;
+    // A methyl on an ester's alkoxy oxygen: one heavy neighbour, that oxygen.
+    int heavy = 0, oxygen = -1;
+    for (int k = 0; k < vrNatch(mol, carbon); ++k)
+        if (const int x = vrAatch(mol, carbon, k); mol.GetAtom(x)->GetElement() != 1) {
+            ++heavy;
+            oxygen = x;
+        }
+    if (mol.GetAtom(carbon)->GetElement() != 6 || heavy != 1 || IsotopeHydrogenCount(mol, carbon) != 3)
+        return false;
+    int acids = 0;
+    bool ester = false;
+    for (const auto& [oxo, alkoxy] : IsotopeEsterOxygens(mol, acids))
+        ester = ester || alkoxy == oxygen;
+    const std::string letter = mass == 2 ? "d" : mass == 3 ? "t" : "";
+    if (!ester || letter.empty())
+        return false;
+    const int count = labelled.Count();
+    const bool markup = Markup();
+    std::string descriptor = "-" + (markup ? "<i>" + letter + "</i>" : letter);
+    if (count > 1)
+        descriptor += markup ? "<sub>" + qk::NumToStr(count) + "</sub>" : qk::NumToStr(count);
+    std::string written = name;
+    written.insert(std::char_traits<char>::length("methyl"), descriptor);
+    if (!SNRoadNameCitesEveryLabel(mol, written))
+        return false;
+    name = std::move(written);
+    return true;
+}
+
 }  // namespace
 
 bool SNCiteLonePrefixAtomLabels(const vrMolecule& mol, std::string& name)
 {
     if (CiteLoneGroupWordLabels(mol, name) || CitePrincipalSuffixLabels(mol, name) || CiteEsterAlkoxyLabel(mol, name) ||
         CiteAminoAcidNitrogenLabels(mol, name) || CiteAmineNitrogenHydrogenLabels(mol, name) ||
-        CiteLoneAmideNitrogenLabel(mol, name))
+        CiteLoneAmideNitrogenLabel(mol, name) || CiteEsterMethylHydrogenLabels(mol, name))
         return true;
     if (std::string cited = SNEsterAlcoholLabelsCited(mol, name); !cited.empty()) {
         name = std::move(cited);

@@ -105,7 +105,6 @@ TEST_F(SNIsotopeNamesTest, LabelsTheNameCannotCiteAreRefused)
         "[2H]C([2H])([2H])N",  // between stem and an amine's suffix
         "[3H]CO",  // tritium between stem and suffix
         "[2H]c1c(Cl)c(Cl)nc(Cl)c1Cl",  // prefixes without locants beside a located label
-        "CC(=O)OC([2H])([2H])[2H]",  // an ester, named by a road that cites no label
         "[2H]C([2H])([2H])[N+](C)(C)C.[Cl-]",  // a component of a salt
         "Nc1ccccc1[15NH2]",  // one nitrogen of two: read onto the first
         "OCCCCCC[18OH]",  // one oxygen of two

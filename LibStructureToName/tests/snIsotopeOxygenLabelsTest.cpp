@@ -19,6 +19,9 @@ TEST_F(SNIsotopeOxygenLabelsTest, TheAlkoxyOxygensLabelFollowsTheAcidsWord)
         {"CC(=O)[18O]c1ccccc1", "phenyl acetate-<sup>18</sup><i>O</i>"},
         {"C[18O]C(=O)[13CH3]", "methyl acetate-2-<sup>13</sup><i>C</i>-<sup>18</sup><i>O</i>"},
         {"C[13CH2][18O]C(C)=O", "ethyl-1-<sup>13</sup><i>C</i> acetate-<sup>18</sup><i>O</i>"},
+        // An ester methyl's hydrogens, which its alcohol copy ("methanol-d" is CH3OD) cannot name.
+        {"[2H]C([2H])([2H])OC(=O)c1ccccc1", "methyl-<i>d</i><sub>3</sub> benzoate"},
+        {"[2H]COC(=O)CCN(CC)CC", "methyl-<i>d</i> 3-(diethylamino)propanoate"},
     };
     Expect(cases);
     ExpectTableNamesRead(cases);
