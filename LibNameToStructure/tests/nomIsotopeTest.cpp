@@ -249,4 +249,16 @@ TEST_F(IsotopeTest, AcylGroupsNumberTheirAcylCarbonOne)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A hydrogen's letter after another nuclide's locants and mass number: both are labels, the mass
+// number no fusion locant ("-11b-d" stays a fusion locant's deuterium).
+TEST_F(IsotopeTest, AHydrogensLabelAfterAnotherNuclide)
+{
+    const Case cases[] = {
+        {"pentane-1-13C-2-d", "[13CH3]C([2H])CCC"},
+        {"pentane-1-13C-2,2-d2", "[13CH3]C([2H])([2H])CCC"},
+        {"2-aminoheptane-1,3-diol-1,2-13C2-1,1-d2", "CCCCC(O)[13CH](N)[13C]([2H])([2H])O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

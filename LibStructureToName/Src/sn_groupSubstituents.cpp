@@ -4057,6 +4057,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     std::string name;
     std::string alphabetization;
     bool compoundAcid = false;
+    bool oxygenLabelOnly = false;
     if (n == 1 && element == 8 && order == 1 && hydrogens == 1) {
         name = engine->GetFunctionalGroupImpl(baseTypeAlcohol)->GetSubstituentName(*this, one(at));
     } else if (n == 1 && element == 16 && order == 1 && hydrogens == 1) {
@@ -4774,6 +4775,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         const bool enclose = shortened == groupName &&
             (group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos);
         name = enclose ? "(" + groupName + ")" + oxy : shortened + oxy;
+        // The oxygen's own label, the group's only one, follows the word ("(methoxy-18O)").
+        oxygenLabelOnly = GetLabelledAtoms().Count() == 1 && GetLabelledAtoms().IsMem(at);
         // Only the contracted alkoxy words (methoxy, propoxy, phenoxy) are simple prefixes;
         // "(pentyloxy)", "(cyclohexylmethoxy)" and "[(naphthalen-1-yl)oxy]" are compound ones.
         if (shortened == groupName || group->HasSubstituents()) {
@@ -4989,7 +4992,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     // These words name their whole group, which no parent of the tree holds: they cite its
     // labels themselves, as a halogen's prefix does ("(cyano-13C)", "(amino-15N)", "(hydroxy-18O)").
     if ((name == "cyano" || name == "carbamoyl" || name == "carbamimidoyl" || name == "amino" || name == "hydroxy" ||
-         name == "oxo" || name == "imino") &&
+         name == "oxo" || name == "imino" || name == "nitro" || name == "nitroso" || oxygenLabelOnly) &&
         !GetLabelledAtoms().IsEmpty())
         m_fullName += SNGroupWordIsotopeDescriptor(*this);
     m_alphabetizationName = alphabetization.empty() ? name : alphabetization;

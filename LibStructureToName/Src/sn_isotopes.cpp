@@ -1188,8 +1188,48 @@ vrSet IsotopeSubstituentOwnLabels(const SNNamedObject& named)
 // them: at the lowest locants of places alike, and, without locants, on the one atom that can
 // carry them (the reader takes the first places of the element: "methyl-d", "ethyl-d3" only
 // where every hydrogen of the ethyl is labelled).
+// Whether the reader takes a descriptor of several nuclides apart: no nuclide without locants
+// after one with them ("quinoline-8a-13C-15N"), no fusion locant ("-10b-13C-4-15N", where "10b-13"
+// is not read); "-2-13C-1-15N", "-1,2-13C2-1,1-d2" and "-13C-15N" it reads.
+bool IsotopeNuclidesTakenApart(const std::string& descriptor)
+{
+    // Plain text, its nuclides not marked: one nuclide only (a mass number meets its symbol).
+    if (descriptor.find('<') == std::string::npos) {
+        int symbols = 0;
+        for (size_t t = 1; t < descriptor.size(); ++t)
+            symbols += std::isdigit(static_cast<unsigned char>(descriptor[t - 1])) &&
+                    std::isupper(static_cast<unsigned char>(descriptor[t]))
+                ? 1
+                : 0;
+        for (const char* letter : {"-d", "-t"})
+            for (size_t at = descriptor.find(letter); at != std::string::npos; at = descriptor.find(letter, at + 1))
+                symbols += at + 2 == descriptor.size() || !std::isalpha(static_cast<unsigned char>(descriptor[at + 2]));
+        return symbols < 2;
+    }
+    int nuclides = 0;
+    bool located = false, unlocatedAfter = false, letterLocant = false;
+    for (size_t at = 0; at < descriptor.size(); ++at) {
+        const bool mass = descriptor.compare(at, 5, "<sup>") == 0;
+        const bool hydrogen = descriptor.compare(at, 8, "<i>d</i>") == 0 || descriptor.compare(at, 8, "<i>t</i>") == 0;
+        if (!mass && !hydrogen)
+            continue;
+        ++nuclides;
+        const bool here = at >= 2 && descriptor[at - 1] == '-' && descriptor[at - 2] != '>';
+        unlocatedAfter = unlocatedAfter || (located && !here);
+        letterLocant = letterLocant || (here && std::isalpha(static_cast<unsigned char>(descriptor[at - 2])));
+        located = located || here;
+        // Past the nuclide's symbol, so that its mass number's digits are not read as locants.
+        at = descriptor.find("</i>", at + 3);
+        if (at == std::string::npos)
+            break;
+    }
+    return nuclides < 2 || (!unlocatedAfter && !letterLocant);
+}
+
 bool IsotopeSubstituentCitationSound(const SNNamedObject& sub, const vrSet& own, const std::string& text)
 {
+    if (!IsotopeNuclidesTakenApart(text))
+        return false;
     const vrMolecule& sm = sub.GetMolecule();
     if (sm.GetNA() == 1)
         return true;
@@ -1650,14 +1690,14 @@ bool IsotopeLabelsCitedAt(SNNamedObject& root, bool& insidePrefixWords)
         if (heteroatoms > 1)
             return false;
     }
-    // One nuclide: two groups in a row ("-4,5-13C2-3-d") the reader does not take apart.
+    // Several nuclides: the reader takes them apart where each has its locants (below).
     std::set<std::pair<int, int>> nuclides;
     for (int a = onParent.NextMem(-1); a >= 0; a = onParent.NextMem(a))
         nuclides.emplace(mol.GetAtom(a)->GetElement(), mol.GetAtom(a)->GetMassNumber());
-    if (nuclides.size() > 1)
-        return false;
     const std::string retained = SNTrivialGroupIsotopeDescriptor(root);
     const std::string descriptor = retained.empty() ? root.GetBaseNameIsotopeDescriptor() : retained;
+    if (nuclides.size() > 1 && !IsotopeNuclidesTakenApart(descriptor))
+        return false;
     const std::string baseName = root.GetBaseName("-", "-");
     // A labelled heteroatom the reader does not place after a retained name ("benzil-18O") or,
     // without a locant, after a name that opens with one ("1-benzofuran-18O"; "pyridine-15N" and
@@ -2276,11 +2316,190 @@ bool CiteEsterAlkoxyLabel(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// An amino acid's retained word whose nitrogens all carry the one label: the nuclide, counted,
+// stands before " acid" or after the word ("DL-aspartic-15N acid", "L-lysine-15N2"), where the
+// reader labels every nitrogen. The word names the whole molecule: one word of letters after its
+// D/L mark, on a carboxylic acid whose carbon beside it bears a nitrogen.
+bool CiteAminoAcidNitrogenLabels(const vrMolecule& mol, std::string& name)
+{
+    const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    const vrSet nitrogens = mol.GetAtomsOfType(7, false);
+    const int first = labelled.NextMem(-1);
+    if (first < 0 || labelled != nitrogens)
+        return false;
+    const int mass = mol.GetAtom(first)->GetMassNumber();
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+        if (mol.GetAtom(a)->GetMassNumber() != mass)
+            return false;
+    bool aminoAcid = false;
+    for (int o = 0; o < mol.GetNA() && !aminoAcid; ++o) {
+        const int carbon = AcidCarbonOfHydroxy(mol, o);
+        if (carbon < 0 || IsotopeHydrogenCount(mol, o) != 1)
+            continue;
+        for (int k = 0; k < vrNatch(mol, carbon) && !aminoAcid; ++k)
+            if (const int alpha = vrAatch(mol, carbon, k); mol.GetAtom(alpha)->GetElement() == 6)
+                for (int j = 0; j < vrNatch(mol, alpha); ++j)
+                    aminoAcid = aminoAcid || mol.GetAtom(vrAatch(mol, alpha, j))->GetElement() == 7;
+    }
+    if (!aminoAcid)
+        return false;
+    std::string word = name;
+    for (const char* mark : {"<i>DL</i>-", "<i>D</i>-", "<i>L</i>-", "DL-", "D-", "L-"})
+        if (word.rfind(mark, 0) == 0) {
+            word.erase(0, std::char_traits<char>::length(mark));
+            break;
+        }
+    const size_t acid = word.find(" acid");
+    if (acid != std::string::npos && acid + 5 == word.size())
+        word.erase(acid);
+    if (word.empty() || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
+        return false;
+    std::string descriptor = "-" + GetNuclideText(7, mass);
+    if (labelled.Count() > 1)
+        descriptor += Markup() ? "<sub>" + qk::NumToStr(labelled.Count()) + "</sub>" : qk::NumToStr(labelled.Count());
+    std::string written = name;
+    written.insert(std::min(written.find(" acid"), written.size()), descriptor);
+    if (!SNRoadNameCitesEveryLabel(mol, written))
+        return false;
+    name = std::move(written);
+    return true;
+}
+
+// Labelled hydrogens on the nitrogen of an amine's one suffix, the molecule's only labels: the
+// name's descriptor gives them the nitrogen's locant ("N-methylbenzenamine-N-d",
+// "benzenamine-N,N-d2"); without it the reader puts them on the parent's carbons.
+bool CiteAmineNitrogenHydrogenLabels(const vrMolecule& mol, std::string& name)
+{
+    const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    const int first = labelled.NextMem(-1);
+    if (first < 0 || mol.GetAtom(first)->GetElement() != 1 || vrNatch(mol, first) != 1)
+        return false;
+    const int nitrogen = vrAatch(mol, first, 0);
+    const int mass = mol.GetAtom(first)->GetMassNumber();
+    if (mol.GetAtom(nitrogen)->GetElement() != 7 || mol.GetAtom(nitrogen)->GetCharge() != 0 ||
+        vrIsAtomInRing(mol, nitrogen))
+        return false;
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() != 1 || mol.GetAtom(a)->GetMassNumber() != mass || vrNatch(mol, a) != 1 ||
+            vrAatch(mol, a, 0) != nitrogen)
+            return false;
+    // An amine's nitrogen: single bonds to carbons that bear no heteroatom on a double bond.
+    for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
+        const int x = vrAatch(mol, nitrogen, k);
+        if (mol.GetAtom(x)->GetElement() == 1)
+            continue;
+        if (mol.GetAtom(x)->GetElement() != 6 ||
+            mol.GetBond(vrBatch(mol, nitrogen, k))->GetCode() != vrBondCodes::Single)
+            return false;
+        for (int j = 0; j < vrNatch(mol, x); ++j)
+            if (mol.GetAtom(vrAatch(mol, x, j))->GetElement() != 6 &&
+                mol.GetAtom(vrAatch(mol, x, j))->GetElement() != 1 &&
+                mol.GetBond(vrBatch(mol, x, j))->GetCode() != vrBondCodes::Single)
+                return false;
+    }
+    const int count = labelled.Count();
+    const std::string letter = mass == 2 ? "d" : mass == 3 ? "t" : "";
+    if (letter.empty())
+        return false;
+    const bool markup = Markup();
+    const std::string italic = markup ? "<i>" + letter + "</i>" : letter;
+    const std::string counted =
+        italic + (count > 1 ? (markup ? "<sub>" + qk::NumToStr(count) + "</sub>" : qk::NumToStr(count)) : "");
+    // The name ends with the one amine suffix and the descriptor without locants.
+    std::string bare = name;
+    if (bare.size() > counted.size() + 1 &&
+        bare.compare(bare.size() - counted.size() - 1, counted.size() + 1, "-" + counted) == 0)
+        bare.erase(bare.size() - counted.size() - 1);
+    const auto endsWith = [&](const std::string& tail) {
+        return bare.size() > tail.size() && bare.compare(bare.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (!(endsWith("amine") || endsWith("aniline")) || endsWith("diamine") || endsWith("triamine") ||
+        mol.GetAtomsOfType(7, false).Count() != 1)
+        return false;
+    const std::string n = markup ? "<i>N</i>" : "N";
+    std::string locants = n;
+    for (int i = 1; i < count; ++i)
+        locants += "," + n;
+    std::string written = bare + "-" + locants + "-" + counted;
+    if (!SNRoadNameCitesEveryLabel(mol, written))
+        return false;
+    name = std::move(written);
+    return true;
+}
+
+// The labelled nitrogen of an amide or carbamate named by a road, the molecule's one nitrogen
+// and only label: its nuclide follows the class word ending the name ("butyl carbamate-15N",
+// "N-phenylacetamide-15N"), where the reader puts it on that nitrogen.
+bool CiteLoneAmideNitrogenLabel(const vrMolecule& mol, std::string& name)
+{
+    const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    const vrSet nitrogens = mol.GetAtomsOfType(7, false);
+    if (labelled.Count() != 1 || nitrogens.Count() != 1 || labelled != nitrogens)
+        return false;
+    const auto endsWith = [&](const char* tail) {
+        const size_t n = std::char_traits<char>::length(tail);
+        return name.size() > n && name.compare(name.size() - n, n, tail) == 0;
+    };
+    if (!endsWith("amide") && !endsWith("carbamate"))
+        return false;
+    std::string written = name + "-" + GetNuclideText(7, mol.GetAtom(labelled.NextMem(-1))->GetMassNumber());
+    if (!SNRoadNameCitesEveryLabel(mol, written))
+        return false;
+    name = std::move(written);
+    return true;
+}
+
+// Labelled hydrogens of an ester's methyl group, the molecule's only labels: its word takes them
+// ("methyl-d3 benzoate"). The methyl's alcohol copy, methanol, gives no word for them: "methanol-d"
+// is the hydroxy hydrogen's name.
+bool CiteEsterMethylHydrogenLabels(const vrMolecule& mol, std::string& name)
+{
+    const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+    const int first = labelled.NextMem(-1);
+    if (first < 0 || mol.GetAtom(first)->GetElement() != 1 || vrNatch(mol, first) != 1 || name.rfind("methyl ", 0) != 0)
+        return false;
+    const int carbon = vrAatch(mol, first, 0);
+    const int mass = mol.GetAtom(first)->GetMassNumber();
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() != 1 || mol.GetAtom(a)->GetMassNumber() != mass || vrNatch(mol, a) != 1 ||
+            vrAatch(mol, a, 0) != carbon)
+            return false;
+    // A methyl on an ester's alkoxy oxygen: one heavy neighbour, that oxygen.
+    int heavy = 0, oxygen = -1;
+    for (int k = 0; k < vrNatch(mol, carbon); ++k)
+        if (const int x = vrAatch(mol, carbon, k); mol.GetAtom(x)->GetElement() != 1) {
+            ++heavy;
+            oxygen = x;
+        }
+    if (mol.GetAtom(carbon)->GetElement() != 6 || heavy != 1 || IsotopeHydrogenCount(mol, carbon) != 3)
+        return false;
+    int acids = 0;
+    bool ester = false;
+    for (const auto& [oxo, alkoxy] : IsotopeEsterOxygens(mol, acids))
+        ester = ester || alkoxy == oxygen;
+    const std::string letter = mass == 2 ? "d" : mass == 3 ? "t" : "";
+    if (!ester || letter.empty())
+        return false;
+    const int count = labelled.Count();
+    const bool markup = Markup();
+    std::string descriptor = "-" + (markup ? "<i>" + letter + "</i>" : letter);
+    if (count > 1)
+        descriptor += markup ? "<sub>" + qk::NumToStr(count) + "</sub>" : qk::NumToStr(count);
+    std::string written = name;
+    written.insert(std::char_traits<char>::length("methyl"), descriptor);
+    if (!SNRoadNameCitesEveryLabel(mol, written))
+        return false;
+    name = std::move(written);
+    return true;
+}
+
 }  // namespace
 
 bool SNCiteLonePrefixAtomLabels(const vrMolecule& mol, std::string& name)
 {
-    if (CiteLoneGroupWordLabels(mol, name) || CitePrincipalSuffixLabels(mol, name) || CiteEsterAlkoxyLabel(mol, name))
+    if (CiteLoneGroupWordLabels(mol, name) || CitePrincipalSuffixLabels(mol, name) || CiteEsterAlkoxyLabel(mol, name) ||
+        CiteAminoAcidNitrogenLabels(mol, name) || CiteAmineNitrogenHydrogenLabels(mol, name) ||
+        CiteLoneAmideNitrogenLabel(mol, name) || CiteEsterMethylHydrogenLabels(mol, name))
         return true;
     if (std::string cited = SNEsterAlcoholLabelsCited(mol, name); !cited.empty()) {
         name = std::move(cited);

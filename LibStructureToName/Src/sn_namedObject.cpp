@@ -565,7 +565,9 @@ int SNNamedObject::GetAtomCount()
         CountCitedAcidHydrogens();
 }
 
-// An acid's labelled hydrogens, cited by the descriptor after its word, belong to no prefix.
+// An acid's labelled hydrogens, cited by the descriptor after its word, belong to no prefix; nor
+// do those on the nitrogen of a principal group ("benzenamine-N,N-d2"), which the descriptor cites
+// or the isotope check refuses.
 int SNNamedObject::CountCitedAcidHydrogens() const
 {
     if (!SNIsotopeDescriptorsCited::Cites(*this) || GetLabelledAtoms().IsEmpty())
@@ -576,7 +578,8 @@ int SNNamedObject::CountCitedAcidHydrogens() const
     for (int h = hydrogens.NextMem(-1); h >= 0; h = hydrogens.NextMem(h))
         if (m_ownMolecule.GetAtom(h)->GetElement() == 1 && vrNatch(m_ownMolecule, h) == 1 &&
             principal.IsMem(vrAatch(m_ownMolecule, h, 0)) &&
-            IsChalcogenElement(m_ownMolecule.GetAtom(vrAatch(m_ownMolecule, h, 0))->GetElement()) &&
+            (IsChalcogenElement(m_ownMolecule.GetAtom(vrAatch(m_ownMolecule, h, 0))->GetElement()) ||
+             m_ownMolecule.GetAtom(vrAatch(m_ownMolecule, h, 0))->GetElement() == 7) &&
             !IsSubstituentAtom(h))
             ++count;
     return count;

@@ -43,14 +43,25 @@ TEST_F(SNIsotopeGroupWordsTest, AGroupWordCitesItsOwnLabels)
 }
 
 // Without locants the reader labels the first places of the element: a label on one of an
-// amidine's two nitrogens, or on one of two groups of the kind, stays refused; so does an amino
-// acid's labelled nitrogen.
+// amidine's two nitrogens, or on one of two groups of the kind, stays refused.
 TEST_F(SNIsotopeGroupWordsTest, ALabelTheWordCannotPlaceIsRefused)
 {
-    // A retained name of the whole ("glycine") holds no amino word to cite the label at.
-    for (const char* smiles : {"NC(=[15NH])c1ccc(cc1)C(=O)O", "CC(=O)OC(C)(C#N)C(C)([13C]#N)OC(C)=O", "[15NH2]CC(=O)O",
-                               "[15NH2][C@H](CC(=O)O)C(=O)O"})
+    for (const char* smiles : {"NC(=[15NH])c1ccc(cc1)C(=O)O", "CC(=O)OC(C)(C#N)C(C)([13C]#N)OC(C)=O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+// A retained name of the whole ("glycine") holds no amino word to cite the label at: where every
+// nitrogen carries it, the amino acid's word does; one of two nitrogens stays refused.
+TEST_F(SNIsotopeGroupWordsTest, AnAminoAcidsWordCitesItsNitrogensLabel)
+{
+    const snkit::NameCase cases[] = {
+        {"[15NH2]CC(=O)O", "glycine-<sup>15</sup><i>N</i>"},
+        {"[15NH2][C@H](CC(=O)O)C(=O)O", "<i>D</i>-aspartic-<sup>15</sup><i>N</i> acid"},
+        {"[15NH2]CCCC[C@H]([15NH2])C(=O)O", "<i>L</i>-lysine-<sup>15</sup><i>N</i><sub>2</sub>"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    EXPECT_EQ(Name("[15NH2]CCCC[C@H](N)C(=O)O").rfind("%Failure%", 0), 0u);
 }
 
 // A label on the heteroatoms of the suffix's groups, on every atom of its element, follows the

@@ -105,13 +105,11 @@ TEST_F(SNIsotopeNamesTest, LabelsTheNameCannotCiteAreRefused)
         "[2H]C([2H])([2H])N",  // between stem and an amine's suffix
         "[3H]CO",  // tritium between stem and suffix
         "[2H]c1c(Cl)c(Cl)nc(Cl)c1Cl",  // prefixes without locants beside a located label
-        "CC(=O)OC([2H])([2H])[2H]",  // an ester, named by a road that cites no label
         "[2H]C([2H])([2H])[N+](C)(C)C.[Cl-]",  // a component of a salt
         "Nc1ccccc1[15NH2]",  // one nitrogen of two: read onto the first
         "OCCCCCC[18OH]",  // one oxygen of two
         "c1ccc2[18o]ccc2c1",  // after a name that opens with a locant
         "Cc1ccc([18OH])cc1",  // after a retained name with a letter locant
-        "[2H]C([13CH3])CCC",  // two nuclides, two groups in a row
         "[2H]C1([2H])OCOCCCC1",  // after "1,3-dioxocane"
         // Chains alike but for their labels, which the rule lists part.
         "CCCCCCCCCCCCSC(SCCCCC[13CH2]CCCCCC)S[13CH2]CCCCCCCCCCC",

@@ -1,7 +1,7 @@
-// Oxygen and nitrogen labels the general words cite: a carboxylic ester's oxygens (the reader
-// takes an oxygen nuclide after the ester's acid word for the alkoxy oxygen's, so that is where
-// the alkoxy oxygen's label stands, and an oxo oxygen's label alone is not written there), and
-// the one-atom prefixes hydroxy, oxo and imino, which cite their atom's label after their word.
+// Oxygen and nitrogen labels the general words cite, and labels of two elements on a parent: a carboxylic ester's
+// oxygens (the reader takes an oxygen nuclide after the ester's acid word for the alkoxy oxygen's, so that is where the
+// alkoxy oxygen's label stands, and an oxo oxygen's label alone is not written there), and the one-atom prefixes
+// hydroxy, oxo and imino, which cite their atom's label after their word.
 
 #include "snTestKit.h"
 
@@ -19,6 +19,9 @@ TEST_F(SNIsotopeOxygenLabelsTest, TheAlkoxyOxygensLabelFollowsTheAcidsWord)
         {"CC(=O)[18O]c1ccccc1", "phenyl acetate-<sup>18</sup><i>O</i>"},
         {"C[18O]C(=O)[13CH3]", "methyl acetate-2-<sup>13</sup><i>C</i>-<sup>18</sup><i>O</i>"},
         {"C[13CH2][18O]C(C)=O", "ethyl-1-<sup>13</sup><i>C</i> acetate-<sup>18</sup><i>O</i>"},
+        // An ester methyl's hydrogens, which its alcohol copy ("methanol-d" is CH3OD) cannot name.
+        {"[2H]C([2H])([2H])OC(=O)c1ccccc1", "methyl-<i>d</i><sub>3</sub> benzoate"},
+        {"[2H]COC(=O)CCN(CC)CC", "methyl-<i>d</i> 3-(diethylamino)propanoate"},
     };
     Expect(cases);
     ExpectTableNamesRead(cases);
@@ -55,6 +58,12 @@ TEST_F(SNIsotopeOxygenLabelsTest, AOneAtomPrefixCitesItsLabel)
         {"OC(=O)CC([18OH])C[18OH]", "3,4-di(hydroxy-<sup>18</sup><i>O</i>)butanoic acid"},
         {"CC(=[18O])C(=O)O", "2-(oxo-<sup>18</sup><i>O</i>)propanoic acid"},
         {"CC(=[15NH])CC(=O)O", "3-(imino-<sup>15</sup><i>N</i>)butanoic acid"},
+        {"OC(=O)c1ccc(cc1)[15N+](=O)[O-]", "4-(nitro-<sup>15</sup><i>N</i>)benzoic acid"},
+        {"OC(=O)c1ccc(cc1)[N+](=[18O])[18O-]", "4-(nitro-<sup>18</sup><i>O</i><sub>2</sub>)benzoic acid"},
+        {"Oc1ccc(cc1)[15N]=O", "4-(nitroso-<sup>15</sup><i>N</i>)phenol"},
+        // An alkoxy word's oxygen, its only label.
+        {"C[18O]c1ccc(cc1)C(=O)O", "4-(methoxy-<sup>18</sup><i>O</i>)benzoic acid"},
+        {"c1ccccc1[18O]c1ccc(cc1)C(=O)O", "4-(phenoxy-<sup>18</sup><i>O</i>)benzoic acid"},
     };
     Expect(cases);
     ExpectTableNamesRead(cases);
@@ -74,6 +83,58 @@ TEST_F(SNIsotopeOxygenLabelsTest, TheOneSuffixOxygensLabelFollowsTheName)
     ExpectTableNamesRead(cases);
     for (const char* smiles : {"O=C1CCC(=[18O])CC1", "OCCCC[18OH]"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+// Labels of two elements on the parent, each nuclide with its locants, in the order of their
+// symbols (the reader takes a hydrogen's letter after another's as a label, not a fusion locant); not where one stands
+// without locants after another ("quinoline-4-13C-15N",
+// "(piperidin-1-yl-2-13C-15N)"), which the reader does not take apart.
+TEST_F(SNIsotopeOxygenLabelsTest, TwoNuclidesOnTheParentEachWithLocants)
+{
+    const snkit::NameCase cases[] = {
+        {"c1ccc2nc[13cH][15n]c2c1", "quinoxaline-2-<sup>13</sup><i>C</i>-1-<sup>15</sup><i>N</i>"},
+        {"O=c1[15nH][13cH]ccc1", "pyridin-2(1<i>H</i>)-one-6-<sup>13</sup><i>C</i>-1-<sup>15</sup><i>N</i>"},
+        {"O=c1[15n][13cH][nH]c2c1ncn2C",
+         "9-methyl-3,9-dihydro-6<i>H</i>-purin-6-one-2-<sup>13</sup><i>C</i>-1-<sup>15</sup><i>N</i>"},
+        // A hydrogen's after another nuclide, each located, in the order of their symbols.
+        {"[2H]C([13CH3])CCC", "pentane-1-<sup>13</sup><i>C</i>-2-<i>d</i>"},
+        {"[2H][13C]([2H])([13CH](N)C(O)CCCC)O",
+         "2-aminoheptane-1,3-diol-1,2-<sup>13</sup><i>C</i><sub>2</sub>-1,1-<i>d</i><sub>2</sub>"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    for (const char* smiles : {"c1ccc2[15n]cc[13cH]c2c1", "O=C(c1ccccc1)[15N]1CCCC[13CH2]1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+// Labelled hydrogens on an amine's one nitrogen take its locant after the suffix; they were
+// counted as no atom of the name ("Diff: -1"). Beside a second nitrogen, which the locant could
+// name as well, they stay refused with the isotope text.
+TEST_F(SNIsotopeOxygenLabelsTest, AnAminesNitrogenHydrogensTakeItsLocant)
+{
+    const snkit::NameCase cases[] = {
+        {"CN([2H])c1ccccc1", "<i>N</i>-methylbenzenamine-<i>N</i>-<i>d</i>"},
+        {"[2H]N([2H])c1ccccc1", "benzenamine-<i>N</i>,<i>N</i>-<i>d</i><sub>2</sub>"},
+        {"CCCCN([2H])CCCC", "<i>N</i>-butylbutan-1-amine-<i>N</i>-<i>d</i>"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    EXPECT_NE(Name("[2H]N([2H])CCCCN").find("an isotope label in this position"), std::string::npos);
+}
+
+// A road's amide or carbamate whose one nitrogen holds the only label: the nuclide follows the
+// class word; with a second nitrogen in the molecule, which the reader could label instead, the
+// name stays refused.
+TEST_F(SNIsotopeOxygenLabelsTest, ARoadsAmideCitesItsOneNitrogensLabel)
+{
+    const snkit::NameCase cases[] = {
+        {"CCCCOC(=O)[15NH2]", "butyl carbamate-<sup>15</sup><i>N</i>"},
+        {"CCOC(=O)[15NH]c1ccccc1", "ethyl phenylcarbamate-<sup>15</sup><i>N</i>"},
+        {"CC(=O)[15NH]c1ccc(O)cc1", "<i>N</i>-(4-hydroxyphenyl)acetamide-<sup>15</sup><i>N</i>"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+    EXPECT_EQ(Name("CC(=O)[15NH]c1ccc(cc1)S(N)(=O)=O").rfind("%Failure%", 0), 0u);
 }
 
 }  // namespace

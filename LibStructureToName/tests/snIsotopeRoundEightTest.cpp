@@ -75,8 +75,8 @@ TEST_F(SNIsotopeRoundEightTest, UncitedLabelledHydrogensCountAsTheirAtoms)
          "molecule with the others as its prefixes\" in GetName()"},
         {"[3H]c1cc(C#N)cc(O)c1NC(=O)Nc1c([3H])cccc1Br",
          "%Failure%: \"This structure cannot be named yet: an isotope label in this position\" in GetName()"},
-        {"[2H]C([2H])([2H])OC(=O)c1ccccc1",
-         "%Failure%: \"This structure cannot be named yet: an isotope label in this position\" in GetName()"},
+        // Since named: the ester's methyl word cites its hydrogens.
+        {"[2H]C([2H])([2H])OC(=O)c1ccccc1", "methyl-<i>d</i><sub>3</sub> benzoate"},
     };
     Expect(cases);
 }

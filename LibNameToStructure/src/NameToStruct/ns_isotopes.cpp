@@ -85,25 +85,36 @@ bool ReadMassNumberWord(const std::string& text, int* element, int* mass, size_t
 
 bool IsHydrogenLabel(const LigandNode* n) { return n->subtype == kSubDeutero || n->subtype == kSubTritio; }
 
-// Only labels, each with its locants, follow n to the end of the name ("-3-13C-18O" after the
-// first): a mass number word there is a label of its own, not a fusion locant.
+// Only labels, each with its locants, follow n to the end of the name ("-3-13C-18O",
+// "-1,2-13C2-1,1-d2" after the first): a mass number word there is a label of its own, not a
+// fusion locant. A hydrogen's letter counts only after its own locants ("-11b-d" is a fusion
+// locant's deuterium).
 bool nomLabelsEndTheName(const LigandNode* n)
 {
+    bool endsOnLabel = false;
     for (const LigandNode* x = n->next; x; x = x->next) {
-        if (x->delimBefore == ' ' || !IsIsotopeLocant(x) || x->HasAtoms())
+        if (x->delimBefore == ' ')
+            return false;
+        const bool afterLocant = x->prev != n && IsIsotopeLocant(x->prev) && x->prev->BeginsWithDigit();
+        if ((x->name == "d" || x->name == "t") && (IsIsotopeLocant(x) || x->type == kTypeIsotope) && afterLocant) {
+            endsOnLabel = true;
+            continue;
+        }
+        if (!IsIsotopeLocant(x) || x->HasAtoms())
             return false;
         int element = 0;
         int mass = 0;
         size_t countAt = 0;
         if (ReadMassNumberWord(x->name, &element, &mass, &countAt, true) && mass >= 10) {
-            if (!x->next)
-                return true;
+            endsOnLabel = true;
             continue;
         }
         if (!x->BeginsWithDigit() || x->name.find_first_not_of("0123456789'") != std::string::npos)
             return false;
+        // A hydrogen letter's count ("d2") ends the labels as the letter does.
+        endsOnLabel = endsOnLabel && (x->prev->name == "d" || x->prev->name == "t") && !x->next;
     }
-    return false;
+    return endsOnLabel;
 }
 
 // An anion word after a group with an open bond (its "yl" ending not yet joined to its stem),

@@ -815,6 +815,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledhydroxy.smi", "CC(O)(c1ccccc1)C([18OH])C(=O)O", "3-hydroxy-2-(hydroxy-18O)-3-phenylbutanoic acid"},
         // The one ketone's oxygen beside others: its label follows the name.
         {"labelledlactone.smi", "CCC1OC(=[18O])C(C)C(O)C1C", "6-ethyl-4-hydroxy-3,5-dimethyloxan-2-one-18O"},
+        // Two nuclides on the parent, each with its locants.
+        {"labelledtwonuclides.smi", "c1ccc2nc[13cH][15n]c2c1", "quinoxaline-2-13C-1-15N"},
+        // An amino acid's word cites the label of all its nitrogens.
+        {"labelledaminoacid.smi", "C(C(C(=O)O)[15NH2])C(=O)O", "DL-aspartic-15N acid"},
+        // Labelled hydrogens on an amine's nitrogen take its locant.
+        {"labellednitrogenhydrogen.smi", "CN([2H])c1ccccc1", "N-methylbenzenamine-N-d"},
+        // A hydrogen's label beside another nuclide, each located.
+        {"labelledcarbonhydrogen.smi", "[2H]C([13CH3])CCC", "pentane-1-13C-2-d"},
         // A sulfoximine of its own: the oxo sulfane with its bonding number.
         {"sulfoximine.smi", "CS(=N)(=O)C", "imino(dimethyl)-l6-sulfanone"},
         // A sulfinyl group on a ring nitrogen: the ring's sulfinyl prefix.
