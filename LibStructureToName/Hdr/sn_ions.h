@@ -18,11 +18,11 @@ std::string GetIonName(int element, int charge, int oxidation, int bonding, int 
 // outputs are written only by the name assembly.
 std::string GetIonName(const vrMolecule* component, const vrMolecule* whole, bool& enclose, bool& peptidesFound,
                        int& aminoAcidCount);
+// Whether a word opens with several descriptors in one pair of marks ("(S,Z)-...").
+bool SNSeveralLeadingDescriptors(const std::string& word);
 // A salt's name written without its one stereo element: the marker goes in front of the word of
 // the component that holds it where that word ends the name ("sodium (E)-2-...ethyl sulfate",
 // "sodium dihydrogen (R)-..."), else in front of the whole name.
-// Whether a word opens with several descriptors in one pair of marks ("(S,Z)-...").
-bool SNSeveralLeadingDescriptors(const std::string& word);
 std::string SNPlaceSaltStereoMarker(const vrMolecule& drawn, const vrMolecule& flat, const std::string& name,
                                     const std::string& marker);
 // A ring chalcogen of charge +1 with three single bonds and no hydrogen: the onium centre of a

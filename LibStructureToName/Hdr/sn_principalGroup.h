@@ -56,6 +56,8 @@ private:
 std::string SNKeptCopyAnswer(const vrMolecule& copy, char kind, const std::function<std::string()>& compute);
 // The modes the key reads that live in other files.
 int SNAcylWordDepth();
+// How many amido words' acyl groups are being named around the current naming (0: none).
+int SNCarboxyAcylInPrefix();
 const vrMolecule* SNRingCarboxylateParent();
 bool SNSulfateAnionOfSaltOn();
 bool SNFinderMultipliedChainsOn();

@@ -2100,11 +2100,6 @@ bool PlainAlkylOfEster(const vrMolecule& mol, int link, int carbon)
     return SaturatedAcylChain(mol, group);
 }
 
-// Of two esters, the one whose acid holds the other as an acyloxy prefix, when that acid is
-// senior: a ring acid before a chain one, else the longer chain ("methyl
-// 12-(acetyloxy)octadec-9-enoate"). The other acid must be an open-chain hydrocarbon acid, whose
-// chain is its whole carbon skeleton; -1 where the molecule is not of that form or the choice
-// would need more rules.
 // The nitrogen of the nitrooxy group C-O-N(+)(=O)O(-) outside rings that `a` belongs to (the
 // nitrogen or one of its oxygens), or -1.
 int NitrooxyAtomNitrogen(const vrMolecule& mol, int a)
@@ -2137,6 +2132,11 @@ int NitrooxyAtomNitrogen(const vrMolecule& mol, int a)
     return -1;
 }
 
+// Of two esters, the one whose acid holds the other as an acyloxy prefix, when that acid is
+// senior: a ring acid before a chain one, else the longer chain ("methyl
+// 12-(acetyloxy)octadec-9-enoate"). The other acid must be an open-chain hydrocarbon acid, whose
+// chain is its whole carbon skeleton; -1 where the molecule is not of that form or the choice
+// would need more rules.
 int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls)
 {
     if (acyls.size() != 2 || acyls[0].kind != Kind::Ester || acyls[1].kind != Kind::Ester)
@@ -3918,21 +3918,24 @@ private:
 bool FlatMoleculeNamedHere(const vrMolecule& prepared)
 {
     const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
-    std::string here;
-    std::string stop;
-    try {
-        if (!NameAmidesOnSeveralParents(*flat, here, stop, false))
-            return false;
-        if (!StructName::Instance()->Config().symbolFontMarkup) {
-            SNNamedObject root(*flat, flat.get(), nullptr);
-            root.MakePlainText(here);
-        }
-        return SNAssembleName(*flat).name == here;
-    } catch (const SNException& e) {
-        if (e.m_code == 1240)
-            throw;
-        return false;
-    }
+    // Two whole namings of the flat copy: kept for the naming run, which may ask again.
+    return SNKeptCopyAnswer(*flat, 'F', [&] {
+               std::string here;
+               std::string stop;
+               try {
+                   if (!NameAmidesOnSeveralParents(*flat, here, stop, false))
+                       return std::string();
+                   if (!StructName::Instance()->Config().symbolFontMarkup) {
+                       SNNamedObject root(*flat, flat.get(), nullptr);
+                       root.MakePlainText(here);
+                   }
+                   return std::string(SNAssembleName(*flat).name == here ? "1" : "");
+               } catch (const SNException& e) {
+                   if (e.m_code == 1240)
+                       throw;
+                   return std::string();
+               }
+           }) == "1";
 }
 
 // Amides of one kind on several parents, which the older roads refuse: the assembly names the
@@ -6376,11 +6379,12 @@ bool NameNLinkedCarbamates(const vrMolecule& mol, const std::vector<std::array<i
     if (!AnyNitrogenLinkerText(mol, links, others, linkText, true))
         return false;
     const int count = static_cast<int>(carbamates.size());
+    // Letters first, then the whole text, so that words of the same letters keep one order.
     std::sort(esters.begin(), esters.end(), [](const std::string& a, const std::string& b) {
-        return SNLettersOfCompoundPrefix(a) < SNLettersOfCompoundPrefix(b);
+        return SNLettersOfCompoundPrefix(a) + '\x01' + a < SNLettersOfCompoundPrefix(b) + '\x01' + b;
     });
     std::string esterWords;
-    if (esters.front() == esters.back()) {
+    if (std::all_of(esters.begin(), esters.end(), [&](const std::string& e) { return e == esters.front(); })) {
         const bool enclose = ester.find_first_of("-0123456789()") != std::string::npos;
         esterWords =
             enclose ? GetKisMultiplicityPrefix(count) + "(" + ester + ")" : GetMultiplicityPrefix(count, false) + ester;
@@ -6944,7 +6948,7 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
 namespace {
 
 // While above zero, the acyl word asked for is that of a prefix (an amido word's acyl group).
-int carboxyAcylInPrefix = 0;
+thread_local int carboxyAcylInPrefix = 0;
 
 struct CarboxyAcylPrefixScope {
     CarboxyAcylPrefixScope() { ++carboxyAcylInPrefix; }
@@ -7148,6 +7152,8 @@ std::string CarboxyAcylWord(const vrMolecule& mol, int base, vrSet acidAtoms, co
 }  // namespace
 
 int SNAcylWordDepth() { return g_acylWordDepth; }
+
+int SNCarboxyAcylInPrefix() { return carboxyAcylInPrefix; }
 
 std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_ptr<vrMolecule>* acidCopy,
                        std::vector<int>* molToCopy)

@@ -1184,10 +1184,6 @@ vrSet IsotopeSubstituentOwnLabels(const SNNamedObject& named)
     return IsotopeLabelsOnParent(named);
 }
 
-// Whether a substituent's descriptor `text` places its own labels as the name reader takes
-// them: at the lowest locants of places alike, and, without locants, on the one atom that can
-// carry them (the reader takes the first places of the element: "methyl-d", "ethyl-d3" only
-// where every hydrogen of the ethyl is labelled).
 // Whether the reader takes a descriptor of several nuclides apart: no nuclide without locants
 // after one with them ("quinoline-8a-13C-15N"), no fusion locant ("-10b-13C-4-15N", where "10b-13"
 // is not read); "-2-13C-1-15N", "-1,2-13C2-1,1-d2" and "-13C-15N" it reads.
@@ -1215,7 +1211,9 @@ bool IsotopeNuclidesTakenApart(const std::string& descriptor)
             continue;
         ++nuclides;
         const bool here = at >= 2 && descriptor[at - 1] == '-' && descriptor[at - 2] != '>';
-        unlocatedAfter = unlocatedAfter || (located && !here);
+        // The reader takes a d or t only after its own locants once another nuclide stands
+        // before it ("-13C-d3" is not read).
+        unlocatedAfter = unlocatedAfter || (located && !here) || (hydrogen && !here && nuclides > 1);
         letterLocant = letterLocant || (here && std::isalpha(static_cast<unsigned char>(descriptor[at - 2])));
         located = located || here;
         // Past the nuclide's symbol, so that its mass number's digits are not read as locants.
@@ -1226,6 +1224,10 @@ bool IsotopeNuclidesTakenApart(const std::string& descriptor)
     return nuclides < 2 || (!unlocatedAfter && !letterLocant);
 }
 
+// Whether a substituent's descriptor `text` places its own labels as the name reader takes
+// them: at the lowest locants of places alike, and, without locants, on the one atom that can
+// carry them (the reader takes the first places of the element: "methyl-d", "ethyl-d3" only
+// where every hydrogen of the ethyl is labelled).
 bool IsotopeSubstituentCitationSound(const SNNamedObject& sub, const vrSet& own, const std::string& text)
 {
     if (!IsotopeNuclidesTakenApart(text))

@@ -2903,7 +2903,7 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     if (layout.azineLinker && !CiteAzineBonds(mol, layout, linkerName))
         return false;
     const int endBonds = unitLocants ? 0 : CiteLinkerEndBonds(mol, layout, linkerName);
-    // The linking group's alike double bonds are cited by its own name, as the assembly cites them.
+    // The linking group's double bonds are cited by its own name, as the assembly cites them.
     // The azine's own bonds were cited by its word above.
     if (endBonds == 0 && !layout.azineLinker && !LinkerStereo(mol, layout.linker, stereo, &citedByLinker, &linkerBonds))
         return false;

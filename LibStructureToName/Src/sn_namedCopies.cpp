@@ -134,6 +134,9 @@ bool CopyKey(const vrMolecule& copy, char kind, std::string& key)
     Put(key, options.queryTimeout);
     Put(key, static_cast<int>(SNAmideGroupsFiled::Kind()));
     Put(key, SNAcylWordDepth());
+    Put(key, SNCarboxyAcylInPrefix());
+    // The engine's second pass looks for peptides only; both passes share the kept answers.
+    Put(key, static_cast<char>(bTryToFindPeptides));
     PutTarget(key, g_guarded, copy);
     PutTarget(key, SNAcylCopyEmbedsStereo::Copy(), copy);
     PutTarget(key, SNRingCarboxylateParent(), copy);

@@ -1044,6 +1044,10 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
         return (f.part != Part::Cation && f.part != Part::Anion) ||
             KindOfIonWord(group.mol, f.atoms, f.part == Part::Cation) != IonWordKind::Organic;
     });
+    // Unbalanced charges beside a word of the name assembly are refused below whatever the
+    // words: no ion need be named for it.
+    if (q != 0 && !ownRoad)
+        return false;
     const bool pair = IsOrganicIonPair(group) && q == 0;
     SaltIonSide cations, anions;
     try {

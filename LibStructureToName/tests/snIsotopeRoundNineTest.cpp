@@ -89,7 +89,9 @@ TEST_F(SNIsotopeRoundNineTest, LocatedHydrogenLabelsFollowTheWholeSuffix)
     ExpectTableNamesRead(cases);
     // Without a locant the reader takes the first free place; a label on the amine's own
     // nitrogen beside one on carbon is not the parent's alone.
-    for (const char* smiles : {"[2H]C([2H])([2H])N", "[2H]c1ccc(cc1)N[2H]"})
+    // A d after another nuclide is read only behind its own locants: "(methyl-13C-d3)" would
+    // not read back, so it is not written.
+    for (const char* smiles : {"[2H]C([2H])([2H])N", "[2H]c1ccc(cc1)N[2H]", "c1ccccc1[13C]([2H])([2H])[2H]"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles << " gave " << Name(smiles);
 }
 
