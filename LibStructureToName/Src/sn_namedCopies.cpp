@@ -39,22 +39,21 @@ namespace {
 // iminium of "=N+(CH3)2") may become one in a copy that drops one of those arms or changes an
 // atom beside it; its drawn geometry then gives the copy an E or Z, and may rank the sides of a
 // bond beyond it, that the molecule never had. Such a bond keeps no geometry in the copy.
-void ForgetGainedBondGeometries(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes,
-                                const std::vector<int>& molToCopy, vrMolecule& copy)
+void ForgetGainedBondGeometries(const vrMolecule& mol, const SNElementChanges& changes,
+                                const std::vector<int>& molToCopy, const std::vector<int>& copyToMol, vrMolecule& copy)
 {
-    std::vector<int> copyToMol(static_cast<size_t>(copy.GetNA()), -1);
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (kept.IsMem(a) && molToCopy[static_cast<size_t>(a)] >= 0)
-            copyToMol[static_cast<size_t>(molToCopy[static_cast<size_t>(a)])] = a;
-    vrSet changed;
-    for (const auto& [atom, element] : changes)
-        changed.SetMem(molToCopy[static_cast<size_t>(atom)]);
+    auto changed = [&](int atom) {
+        for (const auto& change : changes)
+            if (molToCopy[static_cast<size_t>(change.first)] == atom)
+                return true;
+        return false;
+    };
     // An end whose arms are not all the molecule's: one was dropped, or it or an arm changed.
     auto touched = [&](int end) {
-        if (changed.IsMem(end) || vrNatch(copy, end) != vrNatch(mol, copyToMol[static_cast<size_t>(end)]))
+        if (changed(end) || vrNatch(copy, end) != vrNatch(mol, copyToMol[static_cast<size_t>(end)]))
             return true;
         for (int k = 0; k < vrNatch(copy, end); ++k)
-            if (changed.IsMem(vrAatch(copy, end, k)))
+            if (changed(vrAatch(copy, end, k)))
                 return true;
         return false;
     };
@@ -62,10 +61,14 @@ void ForgetGainedBondGeometries(const vrMolecule& mol, const vrSet& kept, const 
     bool forgot = false;
     for (int b = 0; b < copy.GetNB(); ++b) {
         vrBond* bond = copy.GetBond(b);
+        if (bond->GetCode() != vrBondCodes::Double || bond->GetGStereo() == vrGStereo::Either)
+            continue;
         const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
-        // Only a bond with an arm at each end can have a geometry.
-        if (SNBondOrder(copy, b) != 2 || bond->GetGStereo() == vrGStereo::Either || vrNatch(copy, a1) < 2 ||
-            vrNatch(copy, a2) < 2 || (!touched(a1) && !touched(a2)))
+        // Only a bond with an arm at each end, and drawn apart or given a stored code, can have
+        // a geometry.
+        if (vrNatch(copy, a1) < 2 || vrNatch(copy, a2) < 2 ||
+            (bond->GetFlags().GetStereoNG() == 0 && copy.GetAtom(a1)->GetPos() == copy.GetAtom(a2)->GetPos()) ||
+            (!touched(a1) && !touched(a2)) || !SNBondTakesDescriptor(copy, b))
             continue;
         const int m = SNFindBond(mol, copyToMol[static_cast<size_t>(a1)], copyToMol[static_cast<size_t>(a2)]);
         if (m < 0)
@@ -98,7 +101,7 @@ std::unique_ptr<vrMolecule> SNChangedCopy(const vrMolecule& mol, const vrSet& ke
         changed->SetMassNumber(0);
     }
     copy->Modified();
-    ForgetGainedBondGeometries(mol, kept, changes, molToSub, *copy);
+    ForgetGainedBondGeometries(mol, changes, molToSub, subToMol, *copy);
     if (molToCopy)
         *molToCopy = std::move(molToSub);
     return copy;

@@ -2,9 +2,9 @@
 // every double bond is drawn with a geometry. They must name as the same SMILES named bare.
 
 #include "sdgCleanUp.h"
+#include "snTestKit.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
-#include "snTestKit.h"
 
 #include "vrSet.h"
 #include "vrStereoCIP.h"
