@@ -30,6 +30,13 @@ namespace {
 
 bool IsConfiguration(int code) { return code == 1 || code == 2; }
 
+// What the drawing alone shows of an atom, before the stored codes are laid over it.
+int DrawnAloneAtomCode(const vrGraphicalStereo& drawing, int atom)
+{
+    const std::vector<vrStereoCode>& codes = drawing.GetDrawingOnlyAtomCodes();
+    return static_cast<size_t>(atom) < codes.size() ? codes[static_cast<size_t>(atom)] : 0;
+}
+
 // Whether f holds for some member of s, asked in increasing order up to the first that does.
 // A set holding every index below its size (all of a molecule drawn afresh) is walked by
 // counting, without the bit search.
@@ -459,6 +466,10 @@ bool SDG::VerifyStereochemistry()
         const int drawn = drawing ? drawing->Atoms().GetCode(d) : 0;
         if (!IsConfiguration(got) && got != want && IsConfiguration(want) && IsConfiguration(drawn))
             got = drawn;
+        // The perceived code takes the stored one where the drawing shows none (a phosphine's
+        // centre with its hydrogen implicit): only the drawing's own code makes the stored one
+        // superfluous.
+        const int drawnAlone = drawing ? DrawnAloneAtomCode(*drawing, d) : 0;
         vrAtom* atom = m_mol->GetAtom(d);
         if (got != want) {
             report("atom", d, want, got);
@@ -473,7 +484,7 @@ bool SDG::VerifyStereochemistry()
                 return false;
             }
             atom->GetFlags().SetStereoNG(static_cast<vrStereoCodeNG>(want));
-        } else if (drawn == want && want != 0 && !keep) {
+        } else if (drawnAlone == want && want != 0 && !keep) {
             atom->GetFlags().SetStereoNG(0);
         }
     }
@@ -622,8 +633,10 @@ bool SDG::DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrSet
     const bool atomLost = AnyMember(m_atomsToPlace_W, [&](int d) {
         const int want = WantedAtomCode(d);
         const int drawn = atoms.GetCode(d);
-        // A code kept beyond the wanted ones goes only through the full check.
-        return !shows(want, drawn) || (drawn != want && m_mol->GetAtom(d)->GetFlags().GetStereoNG() != 0);
+        // A code kept beyond the wanted ones goes only through the full check, and so does a
+        // wanted configuration that only the stored code shows (it must stay).
+        return !shows(want, drawn) || (drawn != want && m_mol->GetAtom(d)->GetFlags().GetStereoNG() != 0) ||
+            (IsConfiguration(want) && DrawnAloneAtomCode(drawing, d) != want);
     });
     return !atomLost && !AnyMember(m_bondsToPlace_W, [&](int e) {
         const int want = WantedBondCode(e);

@@ -72,6 +72,34 @@ TEST_F(SdgStereoKept, ConfigurationsSurviveInTheDrawingAlone)
     }
 }
 
+// A phosphine's centre with its hydrogen implicit and two other bonds (in a ring here) has no
+// wedge that could show it: its stored code stays after the layout, and the molecule keeps its
+// configurations, on the check by the drawing alone and on the full one. A carbon centre beside
+// it is shown by a wedge and loses its stored code as before.
+TEST_F(SdgStereoKept, CentresTheDrawingCannotShowKeepTheirStoredCodes)
+{
+    for (const bool full : {false, true}) {
+        for (const char* smiles : {"CC(C)[NH+](C(C)C)C1[P@@H][P@H]1", "C[C@@H](O)C1[P@@H][P@H]1"}) {
+            auto mol = Smiles(smiles);
+            const SdgStereoCodes wanted = SdgPerceivedCodes(*mol);
+            if (full)
+                SDG::s_dbgFlags |= SDG::kDbgFullStereoCheck;
+            sdgException err(0, nullptr);
+            const bool ok = SDG_CleanUp(mol.get(), kDeNovo, nullptr, nullptr, 1.5, nullptr, &m_unlimited, &err);
+            SDG::s_dbgFlags &= static_cast<uint16_t>(~SDG::kDbgFullStereoCheck);
+            ASSERT_TRUE(ok) << smiles << ": " << err.what();
+            EXPECT_EQ(wanted.atoms, SdgPerceivedCodes(*mol).atoms) << smiles << (full ? " (full check)" : "");
+            for (int a = 0; a < mol->GetNA(); ++a) {
+                const int stored = mol->GetAtom(a)->GetFlags().GetStereoNG();
+                if (mol->GetAtom(a)->GetElement() == 15)
+                    EXPECT_EQ(wanted.atoms[static_cast<size_t>(a)], stored) << smiles << " atom " << a;
+                else
+                    EXPECT_EQ(0, stored) << smiles << " atom " << a;
+            }
+        }
+    }
+}
+
 TEST_F(SdgStereoKept, UnspecifiedDoubleBondStaysUnspecified)
 {
     // Its "Either" mark is all that keeps the new drawing from showing a configuration.

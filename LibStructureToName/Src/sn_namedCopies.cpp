@@ -15,9 +15,11 @@
 #include "vrBond.h"
 #include "vrCodes.h"
 #include "vrMolecule.h"
+#include "vrStereoCIP.h"
 #include "vrStereoUtilities.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -30,6 +32,60 @@ SNRetainedNamesOff::SNRetainedNamesOff()
 }
 
 SNRetainedNamesOff::~SNRetainedNamesOff() { StructName::Instance()->Config().useTrivialNames = m_before; }
+
+namespace {
+
+// A double bond that is no stereo element of the molecule (an end with two alike arms, as the
+// iminium of "=N+(CH3)2") may become one in a copy that drops one of those arms or changes an
+// atom beside it; its drawn geometry then gives the copy an E or Z, and may rank the sides of a
+// bond beyond it, that the molecule never had. Such a bond keeps no geometry in the copy.
+void ForgetGainedBondGeometries(const vrMolecule& mol, const SNElementChanges& changes,
+                                const std::vector<int>& molToCopy, const std::vector<int>& copyToMol, vrMolecule& copy)
+{
+    auto changed = [&](int atom) {
+        for (const auto& change : changes)
+            if (molToCopy[static_cast<size_t>(change.first)] == atom)
+                return true;
+        return false;
+    };
+    // An end whose arms are not all the molecule's: one was dropped, or it or an arm changed.
+    auto touched = [&](int end) {
+        if (changed(end) || vrNatch(copy, end) != vrNatch(mol, copyToMol[static_cast<size_t>(end)]))
+            return true;
+        for (int k = 0; k < vrNatch(copy, end); ++k)
+            if (changed(vrAatch(copy, end, k)))
+                return true;
+        return false;
+    };
+    std::unique_ptr<vrStereoCIP> cip;
+    bool forgot = false;
+    for (int b = 0; b < copy.GetNB(); ++b) {
+        vrBond* bond = copy.GetBond(b);
+        if (bond->GetCode() != vrBondCodes::Double || bond->GetGStereo() == vrGStereo::Either)
+            continue;
+        const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
+        // Only a bond with an arm at each end, and drawn apart or given a stored code, can have
+        // a geometry.
+        if (vrNatch(copy, a1) < 2 || vrNatch(copy, a2) < 2 ||
+            (bond->GetFlags().GetStereoNG() == 0 && copy.GetAtom(a1)->GetPos() == copy.GetAtom(a2)->GetPos()) ||
+            (!touched(a1) && !touched(a2)) || !SNBondTakesDescriptor(copy, b))
+            continue;
+        const int m = SNFindBond(mol, copyToMol[static_cast<size_t>(a1)], copyToMol[static_cast<size_t>(a2)]);
+        if (m < 0)
+            continue;
+        if (!cip)
+            cip = std::make_unique<vrStereoCIP>(mol, vrStereoCIP::kUnspecifiedButNoBonds, true, true, true);
+        if (cip->GetBondStereo(m, true) != vrCIPBondTypes::None)
+            continue;
+        bond->GetFlags().SetStereoNG(0);
+        bond->SetGStereo(vrGStereo::Either);
+        forgot = true;
+    }
+    if (forgot)
+        copy.Modified();
+}
+
+}  // namespace
 
 std::unique_ptr<vrMolecule> SNChangedCopy(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes,
                                           std::vector<int>* molToCopy)
@@ -45,6 +101,7 @@ std::unique_ptr<vrMolecule> SNChangedCopy(const vrMolecule& mol, const vrSet& ke
         changed->SetMassNumber(0);
     }
     copy->Modified();
+    ForgetGainedBondGeometries(mol, changes, molToSub, subToMol, *copy);
     if (molToCopy)
         *molToCopy = std::move(molToSub);
     return copy;

@@ -56,6 +56,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"disulfide.smi", "Clc1ccc(Cl)c(SSc2cc(Cl)ccc2Cl)c1", "1,1'-disulfanediylbis(2,5-dichlorobenzene)"},
         // A sulfonamide beside a senior sulfonic acid, units on a ring link, a cyanamide.
         {"sulfamoyl.smi", "NS(=O)(=O)c1ccc(cc1)S(O)(=O)=O", "4-sulfamoylbenzene-1-sulfonic acid"},
+        // An iminium dye's inner salt, laid out as it is opened: the copy it is named on keeps no
+        // geometry of its C=N, which the dye's two alike N-methyls give none.
+        {"iminiumdye.smi", "CN(C)c1ccc(cc1)C(=C1C=CC(C=C1)=[N+](C)C)c1ccccc1S([O-])(=O)=O",
+         "2-((4-(dimethylamino)phenyl)(4-(dimethyliminio)cyclohexa-2,5-dien-1-ylidene)methyl)benzene-1-sulfonate"},
+        // Phosphine centres with their hydrogens implicit: no wedge can show them, so the layout
+        // keeps their stored codes and the name its descriptors.
+        {"diphosphirane.smi", "CC(C)[NH+](C(C)C)C1[P@@H][P@H]1", "(1S,2S)-N,N-diisopropyldiphosphiran-3-aminium"},
         {"ringlink.smi", "OC1=CC(=C(C=C1)C2=C(N=C3C=CC=CC3=N2)C4=C(O)C=C(O)C=C4)O",
          "4,4'-(quinoxaline-2,3-diyl)di(benzene-1,3-diol)"},
         {"cyanamide.smi", "C=CCN(CC=C)C#N", "N,N-bis(prop-2-en-1-yl)cyanamide"},
