@@ -2311,14 +2311,6 @@ std::string CondensedAcidPrefixes(SNNamedObject& root, const vrMolecule& mol, co
         bool compound = false;
         words.emplace_back(GroupName(root, mol, carbon, acid, c, &compound), compound);
     }
-    if (words.empty())
-        return {};
-    if (std::all_of(words.begin(), words.end(), [&](const auto& w) { return w.first == words.front().first; })) {
-        const auto& [word, compound] = words.front();
-        const int count = static_cast<int>(words.size());
-        return compound || NeedsMarks(word) ? GetKisMultiplicityPrefix(count) + Enclosed(word)
-                                            : GetMultiplicityPrefix(count, false) + word;
-    }
     return SNCitedGroupWords(words);
 }
 

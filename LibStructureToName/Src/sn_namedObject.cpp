@@ -1663,10 +1663,16 @@ SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates
         SNParentHydride* winner = nullptr;
         if (!working.empty())
             winner = working.front();
-        else
+        else {
+            // The first contender of the best atoms in the finder's order: the map's own order
+            // is that of addresses, which differs from run to run.
+            int first = -1;
             for (const auto& [candidate, i] : ruleIndex)
-                if (contenders[i] == bestAtoms)
+                if (contenders[i] == bestAtoms && (first < 0 || static_cast<int>(i) < first)) {
                     winner = candidate;
+                    first = static_cast<int>(i);
+                }
+        }
 
         // The rule lists destroy the contenders they drop, also the best-ranked one when they
         // drop it and then fail to settle: only a contender they still hold can be the parent.

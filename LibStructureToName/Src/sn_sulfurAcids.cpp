@@ -1224,9 +1224,6 @@ bool CiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept
     return true;
 }
 
-// Two alike sulfonyl groups on one NH: the sulfonamide of one carries the other as its
-// N-prefix ("N-(methanesulfonyl)methanesulfonamide"); unlike ones would need the senior half
-// chosen first, and are left refused.
 // Two benzenesulfonyl halves on one nitrogen, each with one simple prefix ("4-chloro",
 // "4-fluoro"), given as their sulfonic acids: the half whose prefix has the lower locant is the
 // parent, else the one whose prefix comes first in alphanumerical order, which the parent's name
@@ -1269,6 +1266,9 @@ int SeniorOfLikeBenzenesulfonyls(const vrMolecule& acidA, const vrMolecule& acid
     return prefixes[0] < prefixes[1] ? 0 : 1;
 }
 
+// Two alike sulfonyl groups on one NH: the sulfonamide of one carries the other as its
+// N-prefix ("N-(methanesulfonyl)methanesulfonamide"); unlike ones only where one half is the
+// senior (`SeniorOfLikeBenzenesulfonyls`), else they are left refused.
 bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
 {
     for (int n = 0; n < mol.GetNA(); ++n) {

@@ -6,6 +6,7 @@
 defaults: tools/data/name_lexicon.txt and "data/share/tolvarine/SpecialPurpose/Zelvane Items/NameToStructure.dat". Type and
 subtype texts are read from the engine's own token tables, so the codes cannot drift apart.
 """
+import os
 import pathlib
 import re
 import sys
@@ -133,7 +134,11 @@ def main():
         sys.exit("\n".join(errors))
     data = f"{len(records)}\n".encode("ascii") + b"".join(records)
     data += number16(len(typos)) + b"".join(string(k) + string(r) for k, r in typos)
-    output.write_bytes(data)
+    # A reader that has the file open reads its records as it needs them: the new file takes
+    # the old one's place whole, never rewritten under it.
+    fresh = output.with_name(output.name + ".new")
+    fresh.write_bytes(data)
+    os.replace(fresh, output)
     print(f"{output}: {len(records)} tokens, {len(typos)} typo pairs, {len(data)} bytes")
 
 
