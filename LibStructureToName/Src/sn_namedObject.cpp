@@ -1712,10 +1712,30 @@ SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates
             copy.Modified();
             return vrGetSmilesForMolecule_Priv(&copy, nullptr, kvrSmilesCanonical);
         };
+        // Two units that one symmetry of the molecule maps onto each other hold atoms of the same
+        // classes: where their classes differ, the canonical codes of the marked copies (each
+        // a copy perceived afresh) need not be made.
+        const vrSymmetry* symmetry = ranked.size() >= 2
+            ? m_ownMolecule.GetSymmetry(vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, 0)
+            : nullptr;
+        auto classes = [&](const vrSet& atoms) {
+            std::vector<int> orbits;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                orbits.push_back(symmetry->AtomsOrbitNumber(a));
+            std::sort(orbits.begin(), orbits.end());
+            return orbits;
+        };
         std::string bestPattern;
+        std::vector<int> bestClasses;
         for (const auto& [atoms, intrinsic] : ranked) {
             if (atoms == bestAtoms || !(intrinsic == bestRank.intrinsic))
                 continue;
+            if (symmetry) {
+                if (bestClasses.empty())
+                    bestClasses = classes(bestAtoms);
+                if (classes(atoms) != bestClasses)
+                    continue;
+            }
             if (bestPattern.empty())
                 bestPattern = marked(bestAtoms);
             if (marked(atoms) == bestPattern)
