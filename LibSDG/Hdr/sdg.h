@@ -410,6 +410,7 @@ public:
     void ApplySp3Stereochemistry();
     bool VerifyStereochemistry();
     void TurnOverCentresDrawnInverted();
+    void KeepPerspectiveCentresOpen();
     bool MarkedOnTheStemOfAT(int atom) const;
     bool MarkCentreOnAnotherBond(int atom);
     // Read for every placed unit in each pass of the final check: inline.

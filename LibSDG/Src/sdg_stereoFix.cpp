@@ -420,8 +420,10 @@ bool SDG::VerifyStereochemistry()
                            m_adj->GetAtchs(bond->GetAtom2()).Count() > 1);
                   }) ||
         AnyMember(m_atomsToPlace_W, [this](int d) { return m_mol->GetAtom(d)->GetFlags().GetStereoNG() != 0; });
-    if (!anything)
+    if (!anything) {
+        KeepPerspectiveCentresOpen();
         return true;
+    }
 
     m_mol->OnChangeCoords();
     TurnOverCentresDrawnInverted();
@@ -471,6 +473,16 @@ bool SDG::VerifyStereochemistry()
         // superfluous.
         const int drawnAlone = drawing ? DrawnAloneAtomCode(*drawing, d) : 0;
         vrAtom* atom = m_mol->GetAtom(d);
+        // A ring drawn bent reads as a perspective drawing; a centre given no configuration keeps
+        // none by its stored code, which outranks the drawing.
+        if (got != want && IsConfiguration(got) && !IsConfiguration(want) && drawing &&
+            drawing->Atoms().GetInterpretation(d) == vrGStereoInterpretations::Perspective) {
+            atom->GetFlags().SetStereoNG(vrStereoCodesNG::Unspecified);
+            m_mol->OnChangeCoords();
+            stereo = m_mol->GetStereo();
+            drawing = m_mol->GetGraphicalStereo();
+            continue;
+        }
         if (got != want) {
             report("atom", d, want, got);
             if (IsConfiguration(got) && vrToggleTetStereo(*m_mol, d)) {
@@ -507,6 +519,37 @@ bool SDG::VerifyStereochemistry()
         }
     }
     return true;
+}
+
+// A structure wanting no configuration is not checked in full, but a ring the layout drew bent
+// (a cage's rings cannot all be drawn flat and convex) reads as a perspective drawing and would
+// give its atoms configurations the structure lacks: each such centre keeps none by a stored
+// unspecified code, which outranks the drawing. Only rings that are not all aromatic can read so.
+void SDG::KeepPerspectiveCentresOpen()
+{
+    if (!(m_mol->GetPerceptionOptions() & vrMolecule::kPerceivePerspective))
+        return;
+    const vrSet& aromatic = m_mol->GetAromaticBonds();
+    const vrRingInfo& rings = *m_mol->GetRingInfo(0);
+    bool bendable = false;
+    for (int r = 0; r < rings.GetNumRings() && !bendable; ++r)
+        bendable = !rings.CompositeRings().IsMem(r) && !aromatic.Contains(rings.GetRing(r).bonds) &&
+            rings.GetRing(r).atoms.Intersects(m_atomsToPlace_W);
+    if (!bendable)
+        return;
+    m_mol->OnChangeCoords();
+    const vrGraphicalStereo* drawing = m_mol->GetGraphicalStereo();
+    if (!drawing)
+        return;
+    bool changed = false;
+    for (int d = m_atomsToPlace_W.NextMem(-1); d >= 0; d = m_atomsToPlace_W.NextMem(d))
+        if (drawing->Atoms().GetInterpretation(d) == vrGStereoInterpretations::Perspective &&
+            IsConfiguration(drawing->Atoms().GetCode(d)) && !IsConfiguration(WantedAtomCode(d))) {
+            m_mol->GetAtom(d)->GetFlags().SetStereoNG(vrStereoCodesNG::Unspecified);
+            changed = true;
+        }
+    if (changed)
+        m_mol->OnChangeCoords();
 }
 
 // A stored code overrides what the drawing shows when the drawing is perceived, so a centre

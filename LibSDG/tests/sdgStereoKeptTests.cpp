@@ -161,6 +161,39 @@ TEST_F(SdgStereoKept, NothingToCheckPasses)
     EXPECT_TRUE(sdg->VerifyStereochemistry());
 }
 
+// A cage cannot be drawn with all its rings flat and convex: a bent one reads as a perspective
+// drawing. A structure given no configuration gains none from the layout; one given some keeps
+// them, read the same whether or not the layout's composite rings are in the ring set.
+TEST_F(SdgStereoKept, ACageDrawnBentGainsNoConfiguration)
+{
+    const struct {
+        const char* smiles;
+        int configurations;
+    } cases[] = {
+        {"c1ccc(CN2CC3CN4CCOCCOCCN(CCOCCOCC4)CC4COCC(C2)(O4)O3)cc1", 0},
+        {"c1ccc(CN2C[C@@H]3CN4CCOCCOCCN(CCOCCOCC4)C[C@@H]4COC[C@@](C2)(O4)O3)cc1", 3},
+    };
+    for (const auto& c : cases) {
+        auto mol = Smiles(c.smiles);
+        const SdgStereoCodes wanted = SdgPerceivedCodes(*mol);
+        ASSERT_TRUE(SDG_CleanUp(mol.get(), kDeNovo, nullptr, nullptr, 1.5, nullptr, &m_unlimited, nullptr)) << c.smiles;
+        ASSERT_FALSE(mol->GetRingInfo(0)->CompositeRings().IsEmpty()) << c.smiles;
+        const SdgStereoCodes drawn = SdgPerceivedCodes(*mol);
+        int configurations = 0;
+        for (size_t a = 0; a < drawn.atoms.size(); ++a) {
+            const bool configured = drawn.atoms[a] == 1 || drawn.atoms[a] == 2;
+            configurations += configured ? 1 : 0;
+            if (configured) {
+                EXPECT_EQ(drawn.atoms[a], wanted.atoms[a]) << c.smiles << " atom " << a;
+            }
+        }
+        EXPECT_EQ(configurations, c.configurations) << c.smiles;
+        mol->GetRingInfo(0)->RemoveCompositeRings();
+        mol->OnChangeCoords();
+        EXPECT_EQ(SdgPerceivedCodes(*mol).atoms, drawn.atoms) << c.smiles;
+    }
+}
+
 TEST_F(SdgStereoKept, LostCentreRestoresOrStoresTheWantedCode)
 {
     // A centre wanted P1 that the new drawing gives as P2 with no mark to turn over: with

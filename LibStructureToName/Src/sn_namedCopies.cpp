@@ -15,6 +15,7 @@
 #include "vrBond.h"
 #include "vrCodes.h"
 #include "vrMolecule.h"
+#include "vrStereo.h"
 #include "vrStereoCIP.h"
 #include "vrStereoUtilities.h"
 
@@ -415,6 +416,10 @@ bool SNAlignCopyStereo(const vrMolecule& mol, vrMolecule& copy, const std::vecto
             if (!IsBondDescriptor(m) || !IsBondDescriptor(k) || m == k)
                 continue;
             vrStereoCodeNG code = copy.GetBond(c)->GetFlags().GetStereoNG();
+            // A bond drawn apart with no stored code is turned by storing the code its drawing
+            // does not give: a stored code outranks the drawing.
+            if (code == vrStereoCodesNG::NoValue)
+                code = copy.GetStereo()->Bonds().GetCode(c);
             if (!TurnParity(code))
                 return false;
             copy.GetBond(c)->GetFlags().SetStereoNG(code);

@@ -6,6 +6,8 @@
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
 
+#include "vrAtom.h"
+#include "vrBond.h"
 #include "vrSet.h"
 #include "vrStereoCIP.h"
 
@@ -71,6 +73,44 @@ TEST_F(SNLaidOutStructuresTest, ACopyGainsNoDoubleBondGeometry)
         const vrCIPBondType code = cip.GetBondStereo(bond, true);
         EXPECT_EQ(code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z ? code : vrCIPBondTypes::None, c.expected)
             << c.smiles;
+    }
+}
+
+// A copy whose changed atom ranks the ends of a drawn double bond the other way is turned to the
+// molecule's E or Z by a stored code, which outranks the drawing: the cation copy of a sulfonic
+// acid (the sulfur an NH3+ group) ranks its carbon's methoxy arm above it, where the acid ranked
+// it below, and the hydrazone acids refused as laid out for want of the turn.
+TEST_F(SNLaidOutStructuresTest, ACopyRankedTheOtherWayIsTurnedToTheDrawnGeometry)
+{
+    const std::unique_ptr<vrMolecule> mol = LaidOut("CO/C(=C/C)S(=O)(=O)O");
+    vrSet kept;
+    kept.FillRange(0, 5);
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(*mol, kept, {{5, 7}}, &toCopy);
+    copy->GetAtom(toCopy[5])->SetCharge(1);
+    copy->Modified();
+    const int bond = SNFindBond(*copy, toCopy[2], toCopy[3]);
+    ASSERT_GE(bond, 0);
+    ASSERT_EQ(copy->GetBond(bond)->GetFlags().GetStereoNG(), 0);
+    ASSERT_FALSE(SNCopyKeepsStereo(*mol, *copy, toCopy, nullptr));
+    EXPECT_TRUE(SNAlignCopyStereo(*mol, *copy, toCopy, nullptr));
+    vrStereoCIP molCIP(*mol, vrStereoCIP::kUnspecifiedButNoBonds, true, true, true);
+    vrStereoCIP copyCIP(*copy, vrStereoCIP::kUnspecifiedButNoBonds, true, true, true);
+    EXPECT_EQ(copyCIP.GetBondStereo(bond, true), molCIP.GetBondStereo(SNFindBond(*mol, 2, 3), true));
+    EXPECT_TRUE(SNCopyKeepsStereo(*mol, *copy, toCopy, nullptr));
+}
+
+TEST_F(SNLaidOutStructuresTest, HydrazoneSulfonicAcidsNameAsBare)
+{
+    const snkit::NameCase cases[] = {
+        {"O=c1c2c(=O)/c(=N\\Nc3ccc(Br)cc3)c(S(=O)(=O)O)cc=2cc(S(=O)(=O)O)/c1=N\\Nc1ccc(Cl)cc1",
+         "(3<i>E</i>,6<i>Z</i>)-3-(2-(4-bromophenyl)hydrazinylidene)-6-(2-(4-chlorophenyl)hydrazinylidene)-4,5-"
+         "dioxo-3,4,5,6-"
+         "tetrahydronaphthalene-2,7-disulfonic acid"},
+    };
+    for (const snkit::NameCase& c : cases) {
+        EXPECT_EQ(StructureToName_GetName(*LaidOut(c.smiles)), c.name) << c.smiles;
+        EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
     }
 }
 

@@ -93,6 +93,9 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
     const vrSet& bridgeheads = ri.BridgeheadAtoms();
     const vrSet& ringBonds = ri.RingBonds();
     const int numRings = ri.GetNumRings();
+    // Composite rings are sums a caller (the layout) may have added to the ring set; the drawing
+    // reads the same whether or not they are there, so only the perceived rings are walked.
+    const vrSet& composite = ri.CompositeRings();
     const double tolerance = std::abs(averageBondLength) / 20.0;
 
     // Centres that an earlier reading (a Haworth ring) defined stay as they are.
@@ -113,6 +116,8 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
     };
 
     for (int r = 0; r < numRings; ++r) {
+        if (composite.IsMem(r))
+            continue;
         const vrRingInfo::vrRing& ring = ri.GetRing(r);
         if (aromatic.Contains(ring.bonds) || ring.Size() < 4 || ring.Size() > 8 || !mayTakeCode(ring) ||
             StrictlyConvex(mol, ring))
@@ -184,7 +189,8 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
                 bool explained = false;
                 for (int l = 0; l < numRings && !explained; ++l) {
                     const vrRingInfo::vrRing& other = ri.GetRing(l);
-                    if (l == r || !other.atoms.IsMem(v) || !other.bonds.IsMem(before) || !other.bonds.IsMem(after))
+                    if (l == r || composite.IsMem(l) || !other.atoms.IsMem(v) || !other.bonds.IsMem(before) ||
+                        !other.bonds.IsMem(after))
                         continue;
                     const int m = other.Size();
                     const double expected = m > 8 ? 120.0 : 180.0 - static_cast<double>(360 / m);
@@ -198,7 +204,7 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
 
             bool rejected = false;
             for (int k = 0; k < numRings && !rejected; ++k) {
-                if (k == r)
+                if (k == r || composite.IsMem(k))
                     continue;
                 const vrRingInfo::vrRing& other = ri.GetRing(k);
                 const int shared = (other.bonds & ring.bonds).CountTotalBits();

@@ -1685,6 +1685,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Alike units on a link whose double bonds have unlike descriptors: one multiplied parent.
         {"unlikelinkbonds.smi", "c1ccccc1/C=C/C=C\\c1ccccc1", "1,1'-((1Z,3E)-buta-1,3-diene-1,4-diyl)dibenzene"},
         // Residue amides that no peptide name takes: named as drawn flat, with their descriptors.
+        // Sulfonic acids beside hydrazones: the cation copy that names them is turned to the
+        // molecule's E and Z, its C=N bonds drawn as the program lays the structure out.
+        {"hydrazonesulfonic.smi", "O=c1c2c(=O)/c(=N\\Nc3ccc(Br)cc3)c(S(=O)(=O)O)cc=2cc(S(=O)(=O)O)/c1=N/Nc1ccc(Cl)cc1",
+         "(3E,6E)-3-(2-(4-bromophenyl)hydrazinylidene)-6-(2-(4-chlorophenyl)hydrazinylidene)-4,5-dioxo-3,4,5,6-"
+         "tetrahydronaphthalene-2,7-disulfonic acid"},
         {"residueamides.smi", "CN[C@H](CC(C)C)C(=O)N[C@@H](CC(N)=O)C(=O)Nc1ccc(O)cc1",
          "(S)-N1-(4-hydroxyphenyl)-2-(((R)-4-methyl-2-(methylamino)pentanoyl)amino)butanediamide"},
     };
