@@ -102,20 +102,30 @@ inline bool IsSulfonylOnNitrogen(const vrMolecule& mol, int s, int n, vrSet& oxo
     return carbons == 1 && oxo.Count() == 2;
 }
 
-// An uncharged four-valent silicon on single bonds to carbons and at most one oxygen: a
-// trialkylsilyl group, on carbon or on an ether oxygen, that a silyl prefix names.
-inline bool IsTrialkylsilylAtom(const vrMolecule& mol, int si)
+// An uncharged four-valent silicon on single bonds to carbons and at most one ether oxygen (an
+// uncharged oxygen on two atoms, so a silanol or silanolate is no silyl group): a trialkylsilyl
+// group, on carbon or on an ether oxygen, that a silyl prefix names. With etherOxygenRequired,
+// only the silyl group of a silyl ether outside rings, three carbons and the ether oxygen
+// ("((trimethylsilyl)oxy)").
+inline bool IsTrialkylsilylAtom(const vrMolecule& mol, int si, bool etherOxygenRequired = false)
 {
     if (ElementOf(mol, si) != 14 || ChargeOf(mol, si) != 0 || vrValence(mol, si) != 4)
         return false;
-    int oxygens = 0;
+    if (etherOxygenRequired && (vrIsAtomInRing(mol, si) || vrNatch(mol, si) != 4))
+        return false;
+    int carbons = 0, oxygens = 0;
     for (int k = 0; k < vrNatch(mol, si); ++k) {
         const int x = vrAatch(mol, si, k);
-        if (SNBondOrder(mol, vrBatch(mol, si, k)) != 1 || (ElementOf(mol, x) != 6 && ElementOf(mol, x) != 8))
+        if (SNBondOrder(mol, vrBatch(mol, si, k)) != 1)
             return false;
-        oxygens += ElementOf(mol, x) == 8 ? 1 : 0;
+        if (ElementOf(mol, x) == 6)
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 2 && ChargeOf(mol, x) == 0)
+            ++oxygens;
+        else
+            return false;
     }
-    return oxygens <= 1;
+    return oxygens <= 1 && (!etherOxygenRequired || (carbons == 3 && oxygens == 1));
 }
 
 }  // namespace snatoms

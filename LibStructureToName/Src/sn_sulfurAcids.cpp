@@ -543,23 +543,6 @@ std::string MultipliedSuffixInPlace(const std::string& copyName, size_t groups, 
 
 bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, bool acid);
 
-// A silicon outside rings with three carbons and one ether oxygen on single bonds, uncharged: the
-// silyl group of a silyl ether, a "((trimethylsilyl)oxy)" prefix.
-bool IsTrialkylsilylOfEther(const vrMolecule& mol, int si)
-{
-    if (vrIsAtomInRing(mol, si) || mol.GetAtom(si)->GetCharge() != 0 || vrNatch(mol, si) != 4)
-        return false;
-    int carbons = 0, oxygens = 0;
-    for (int k = 0; k < 4; ++k) {
-        const int x = vrAatch(mol, si, k);
-        if (SNBondOrder(mol, vrBatch(mol, si, k)) != 1)
-            return false;
-        carbons += ElementOf(mol, x) == 6 ? 1 : 0;
-        oxygens += ElementOf(mol, x) == 8 && vrNatch(mol, x) == 2 && mol.GetAtom(x)->GetCharge() == 0 ? 1 : 0;
-    }
-    return carbons == 3 && oxygens == 1;
-}
-
 // Whether the alcohol part of a sulfonate ester holds only what its group names as prefixes,
 // all junior to the ester: ring heteroatoms, ethers and acetals, hydroxy, oxo, amino, nitro and
 // nitrile groups, sulfides, halogens. An acid or acid derivative there would be the principal
@@ -590,7 +573,7 @@ bool EsterGroupHoldsJuniorGroupsOnly(const vrMolecule& mol, const vrSet& group, 
             continue;
         if (e == 16 && vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))
             continue;
-        if (e == 14 && IsTrialkylsilylOfEther(mol, a))
+        if (snatoms::IsTrialkylsilylAtom(mol, a, true))
             continue;
         if (e != 7 && e != 8)
             return false;
