@@ -2454,7 +2454,7 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
     return word + "carbamoyl";
 }
 
-vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups)
+vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups, std::vector<std::pair<int, int>>* pairs)
 {
     // An open-chain carbon with its oxo oxygen, one ether oxygen to a carbon that is no acyl
     // carbon (an anhydride is another class), and a carbon or hydrogen arm.
@@ -2488,6 +2488,8 @@ vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups)
         oxygens.SetMem(oxo);
         oxygens.SetMem(ether);
         ++count;
+        if (pairs)
+            pairs->emplace_back(oxo, ether);
     }
     if (groups)
         *groups = count;
