@@ -128,4 +128,44 @@ inline bool IsTrialkylsilylAtom(const vrMolecule& mol, int si, bool etherOxygenR
     return oxygens <= 1 && (!etherOxygenRequired || (carbons == 3 && oxygens == 1));
 }
 
+// The nitrogen of a nitric or nitrous acid ester on the oxygen o, C-O-N(+)(=O)O(-) or C-O-N=O
+// outside rings; -1 where o holds none. Beside a senior group it is the "nitrooxy" or
+// "nitrosooxy" prefix of the carbon's parent.
+inline int NitrooxyNitrogen(const vrMolecule& mol, int o)
+{
+    if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrNatch(mol, o) != 2)
+        return -1;
+    const int a = vrAatch(mol, o, 0), b = vrAatch(mol, o, 1);
+    const int n = ElementOf(mol, a) == 7 ? a : b;
+    const int carbon = n == a ? b : a;
+    if (ElementOf(mol, n) != 7 || ElementOf(mol, carbon) != 6 || SNBondOrder(mol, SNFindBond(mol, o, carbon)) != 1 ||
+        SNBondOrder(mol, SNFindBond(mol, o, n)) != 1 || vrIsAtomInRing(mol, n))
+        return -1;
+    const int charge = ChargeOf(mol, n);
+    if ((charge != 0 && charge != 1) || vrNatch(mol, n) != (charge == 1 ? 3 : 2))
+        return -1;
+    int oxo = 0, oxide = 0;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        if (x == o)
+            continue;
+        if (ElementOf(mol, x) != 8 || vrNatch(mol, x) != 1)
+            return -1;
+        oxo += SNBondOrder(mol, vrBatch(mol, n, k)) == 2 && ChargeOf(mol, x) == 0 ? 1 : 0;
+        oxide += SNBondOrder(mol, vrBatch(mol, n, k)) == 1 && ChargeOf(mol, x) == -1 ? 1 : 0;
+    }
+    return oxo == 1 && oxide == (charge == 1 ? 1 : 0) ? n : -1;
+}
+
+// Whether n is the nitrogen of such an ester.
+inline bool IsNitrooxyNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7)
+        return false;
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (NitrooxyNitrogen(mol, vrAatch(mol, n, k)) == n)
+            return true;
+    return false;
+}
+
 }  // namespace snatoms
