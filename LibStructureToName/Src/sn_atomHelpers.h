@@ -168,4 +168,29 @@ inline bool IsNitrooxyNitrogen(const vrMolecule& mol, int n)
     return false;
 }
 
+// An uncharged amine nitrogen outside rings on carbon: single bonds to carbon and hydrogen only.
+inline bool IsAmineNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || vrIsAtomInRing(mol, n) || vrValence(mol, n) != 3)
+        return false;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        if ((ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1) || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+            return false;
+    }
+    return true;
+}
+
+// A hydroxy oxygen on a carbon.
+inline bool IsHydroxyOxygen(const vrMolecule& mol, int o)
+{
+    if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || HydrogenCount(mol, o) != 1 ||
+        HeavyNeighbourCount(mol, o) != 1)
+        return false;
+    for (int k = 0; k < vrNatch(mol, o); ++k)
+        if (const int x = vrAatch(mol, o, k); ElementOf(mol, x) != 1)
+            return ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, o, k)) == 1;
+    return false;
+}
+
 }  // namespace snatoms

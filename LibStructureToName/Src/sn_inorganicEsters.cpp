@@ -42,6 +42,8 @@ using snatoms::ChargeOf;
 using snatoms::ElementOf;
 using snatoms::HeavyNeighbourCount;
 using snatoms::HydrogenCount;
+using snatoms::IsAmineNitrogen;
+using snatoms::IsHydroxyOxygen;
 
 // What stops this road, for the refusal text.
 const char* const kUnsupported = "an ester of this inorganic acid";
@@ -331,26 +333,14 @@ std::string InorganicAcidStem(const vrMolecule& mol, int centre, bool& lower)
     return stem;
 }
 
-// An amine nitrogen on carbon: single bonds to carbon and hydrogen only.
-bool IsAmineNitrogen(const vrMolecule& mol, int n)
-{
-    if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || vrIsAtomInRing(mol, n) || vrValence(mol, n) != 3)
-        return false;
-    for (int k = 0; k < vrNatch(mol, n); ++k) {
-        const int x = vrAatch(mol, n, k);
-        if ((ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1) || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
-            return false;
-    }
-    return true;
-}
-
 // Group atoms beyond the acid may be carbon, hydrogen, halogens, the heteroatoms of rings, and
 // nitro and amino groups, which are junior to every acid and ester here and only ever prefixes
 // of the group's own name: any other group would outrank the ester or need prefixes the
 // functional class name has no place for.
-// A ketone oxygen: doubly bonded to a carbon that holds no other heteroatom but, for an acyl
-// group on the acid's centre, that centre ("benzoylphosphonate").
-bool IsKetoneOxygen(const vrMolecule& mol, int o)
+// An oxo oxygen that an oxo prefix names: doubly bonded to a carbon that holds no other
+// heteroatom but, for an acyl group on the acid's centre, that centre ("benzoylphosphonate"), or
+// ring heteroatoms (looser than the valence names' carbon-only ketone).
+bool IsOxoPrefixOxygen(const vrMolecule& mol, int o)
 {
     if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrNatch(mol, o) != 1 ||
         SNBondOrder(mol, vrBatch(mol, o, 0)) != 2)
@@ -378,18 +368,6 @@ bool IsKetoneOxygen(const vrMolecule& mol, int o)
         return true;
     }
     return carbons >= 1;
-}
-
-// A hydroxy oxygen on a carbon.
-bool IsHydroxyOxygen(const vrMolecule& mol, int o)
-{
-    if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || HydrogenCount(mol, o) != 1 ||
-        HeavyNeighbourCount(mol, o) != 1)
-        return false;
-    for (int k = 0; k < vrNatch(mol, o); ++k)
-        if (const int x = vrAatch(mol, o, k); ElementOf(mol, x) != 1)
-            return ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, o, k)) == 1;
-    return false;
 }
 
 // An uncharged atom of `element` outside rings with single bonds to two carbons.
@@ -649,7 +627,7 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
         }
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
-        if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsKetoneOxygen(mol, a) ||
+        if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsOxoPrefixOxygen(mol, a) ||
             IsEtherOxygen(mol, a) || sulfamoyl.IsMem(a) || links.IsMem(a) || (nitriles && IsNitrileNitrogen(mol, a)) ||
             (sulfurEster && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))) ||
             (hydroxy && IsHydroxyOxygen(mol, a)) || ((hydroxy || onCentre) && IsHydrazoneNitrogen(mol, a)) ||
