@@ -83,7 +83,6 @@ struct Centre {
     std::vector<int> halogens;  // the halogens of phosphorohalidic acids
     int cyanide = -1;  // the carbon of a cyanide on phosphorus, a pseudohalide of the acid
     int isoNitrogen = -1;  // the nitrogen of an isocyanate or isothiocyanate on phosphorus
-    int ringNitrogen = -1;  // a ring nitrogen on phosphorus, its ring a prefix of the acid word
 };
 
 // A cyanide carbon on the centre p: triply bonded to an end nitrogen, singly to p only.
@@ -204,6 +203,7 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
     centre = Centre();
     centre.atom = c;
     centre.hydrogen = HydrogenCount(mol, c);
+    int ringNitrogen = -1;  // a ring nitrogen on phosphorus, its ring a prefix of the acid word
     for (int k = 0; k < vrNatch(mol, c); ++k) {
         const int x = vrAatch(mol, c, k);
         const int order = SNBondOrder(mol, vrBatch(mol, c, k));
@@ -235,10 +235,10 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
         } else if (ex == 7 && order == 1 && e == 15 && centre.nitrogen < 0 && ChargeOf(mol, x) == 0 &&
                    !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3) {
             centre.nitrogen = x;
-        } else if (ex == 7 && order == 1 && e == 15 && centre.ringNitrogen < 0 && ChargeOf(mol, x) == 0 &&
+        } else if (ex == 7 && order == 1 && e == 15 && ringNitrogen < 0 && ChargeOf(mol, x) == 0 &&
                    vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3 && heavy == 3 &&
                    mol.GetAtom(x)->GetMassNumber() == 0) {
-            centre.ringNitrogen = x;
+            ringNitrogen = x;
         } else {
             return false;
         }
@@ -248,12 +248,12 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
     // the one group on the centre, cited as a prefix as a carbon group is ("methyl hydrogen
     // (2-methyl-1H-imidazol-1-yl)phosphonate", "morpholin-4-ylphosphonic acid"). Its esters are the
     // phosphoryl road's, which names the rings on the centre.
-    if (centre.ringNitrogen >= 0) {
+    if (ringNitrogen >= 0) {
         if (centre.oxo != 1 || centre.carbon >= 0 || centre.nitrogen >= 0 || centre.hydrogen != 0 ||
             !centre.halogens.empty() || centre.cyanide >= 0 || centre.isoNitrogen >= 0 || oxygens != 2 ||
             centre.hydroxy + centre.anionic == 0)
             return false;
-        centre.carbon = centre.ringNitrogen;
+        centre.carbon = ringNitrogen;
         return true;
     }
     if (centre.carbon >= 0 && centre.nitrogen >= 0)
