@@ -19,6 +19,8 @@ public:
     nomManager& operator=(const nomManager&) = delete;
     virtual ~nomManager();
 
+    // False, with lexiconError saying why, for a missing, malformed or cut-short file; nothing of
+    // such a file stays loaded.
     bool LoadLexiconFromBinaryFile(const char* path);
     bool IsLoaded() const { return !lexicon.IsEmpty(); }
 
@@ -54,6 +56,7 @@ public:
     LigandNode* PhaneParentAt(const std::string& text, size_t at) const;
 
     Lexicon lexicon;
+    std::string lexiconError;  // why the last load failed; empty after a good one
     std::map<std::string, std::string> typos;
     std::map<std::string, std::string> typoLikeStrings;
 

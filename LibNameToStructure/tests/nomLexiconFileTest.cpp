@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -173,17 +176,32 @@ TEST(LexiconFileTest, SecondLoadAndMissingFileAreRefused)
     EXPECT_FALSE(engine.lexicon.IsKey("b"));
 }
 
-TEST(LexiconFileTest, TruncatedAndOverstatedFilesLoadWithoutHanging)
+// A file cut short or overstating its records is refused whole, saying why, without hanging;
+// the shipped lexicon cut in two is refused the same way.
+TEST(LexiconFileTest, TruncatedAndOverstatedFilesAreRefused)
 {
-    // A count far beyond the records, and a record cut inside its connection table.
+    std::ifstream shipped(TOLVARINE_NAME_LEXICON, std::ios::binary);
+    const std::string real((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    ASSERT_GT(real.size(), 1000u);
     const std::string record = FullRecord();
-    for (const std::string& bytes :
-         {File("2000000000", record, ""), File("1", record.substr(0, 40), ""), std::string("7"), std::string()}) {
-        nomkit::TempFile file(bytes);
+    const struct Case {
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        {File("2000000000", record, ""), "cut short after 1 of its 2000000000 records"},
+        {File("1", record.substr(0, 40), ""), "cut short"},
+        {File("1", record, ""), "cut short in its typo corrections"},
+        {"7", "cut short after 0 of its 7 records"},
+        {"", "does not start with its record count"},
+        {real.substr(0, real.size() / 2), "cut short"},
+    };
+    for (const Case& c : cases) {
+        nomkit::TempFile file(c.bytes);
         nomManager engine;
-        EXPECT_TRUE(engine.LoadLexiconFromBinaryFile(file.Path()));
-        for (auto& entry : engine.lexicon.tokens)
-            engine.lexicon.LookForFirstLigand(entry.first);
+        EXPECT_FALSE(engine.LoadLexiconFromBinaryFile(file.Path())) << c.why;
+        EXPECT_NE(engine.lexiconError.find(c.why), std::string::npos) << engine.lexiconError;
+        EXPECT_FALSE(engine.IsLoaded()) << c.why;
+        EXPECT_TRUE(engine.typos.empty()) << c.why;
     }
 }
 

@@ -178,8 +178,10 @@ private:
 };
 
 // The oxygens of the molecule's carboxylic esters on open-chain carbons (oxo and ether oxygen of
-// each), their number of groups in `groups` when given.
-vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups = nullptr);
+// each), their number of groups in `groups` when given, each group's (oxo, ether) oxygens in
+// `pairs` when given.
+vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups = nullptr,
+                               std::vector<std::pair<int, int>>* pairs = nullptr);
 
 // The acyl carbons of the molecule's carboxamides on open-chain carbons: an oxo oxygen, one
 // open-chain nitrogen bonded to carbons or hydrogen only, and a carbon or hydrogen arm; their

@@ -2104,25 +2104,8 @@ bool PlainAlkylOfEster(const vrMolecule& mol, int link, int carbon)
 // nitrogen or one of its oxygens), or -1.
 int NitrooxyAtomNitrogen(const vrMolecule& mol, int a)
 {
-    auto nitrooxyNitrogen = [&](int n) {
-        if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 1 || vrNatch(mol, n) != 3 || vrIsAtomInRing(mol, n))
-            return false;
-        int link = 0, oxo = 0, oxide = 0;
-        for (int k = 0; k < vrNatch(mol, n); ++k) {
-            const int o = vrAatch(mol, n, k);
-            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
-            if (ElementOf(mol, o) != 8 || order > 2)
-                return false;
-            if (order == 2 && vrNatch(mol, o) == 1 && ChargeOf(mol, o) == 0)
-                ++oxo;
-            else if (order == 1 && vrNatch(mol, o) == 1 && ChargeOf(mol, o) == -1)
-                ++oxide;
-            else if (order == 1 && vrNatch(mol, o) == 2 && ChargeOf(mol, o) == 0 &&
-                     ElementOf(mol, vrAatch(mol, o, vrAatch(mol, o, 0) == n ? 1 : 0)) == 6)
-                ++link;
-        }
-        return link == 1 && oxo == 1 && oxide == 1;
-    };
+    // Only the nitrate, not the nitrite ester the shared test also takes.
+    auto nitrooxyNitrogen = [&](int n) { return ChargeOf(mol, n) == 1 && snatoms::IsNitrooxyNitrogen(mol, n); };
     if (nitrooxyNitrogen(a))
         return a;
     if (ElementOf(mol, a) == 8)

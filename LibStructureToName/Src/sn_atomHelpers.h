@@ -102,20 +102,95 @@ inline bool IsSulfonylOnNitrogen(const vrMolecule& mol, int s, int n, vrSet& oxo
     return carbons == 1 && oxo.Count() == 2;
 }
 
-// An uncharged four-valent silicon on single bonds to carbons and at most one oxygen: a
-// trialkylsilyl group, on carbon or on an ether oxygen, that a silyl prefix names.
-inline bool IsTrialkylsilylAtom(const vrMolecule& mol, int si)
+// An uncharged four-valent silicon on single bonds to carbons and at most one ether oxygen (an
+// uncharged oxygen on two atoms, so a silanol or silanolate is no silyl group): a trialkylsilyl
+// group, on carbon or on an ether oxygen, that a silyl prefix names. With etherOxygenRequired,
+// only the silyl group of a silyl ether outside rings, three carbons and the ether oxygen
+// ("((trimethylsilyl)oxy)").
+inline bool IsTrialkylsilylAtom(const vrMolecule& mol, int si, bool etherOxygenRequired = false)
 {
     if (ElementOf(mol, si) != 14 || ChargeOf(mol, si) != 0 || vrValence(mol, si) != 4)
         return false;
-    int oxygens = 0;
+    if (etherOxygenRequired && (vrIsAtomInRing(mol, si) || vrNatch(mol, si) != 4))
+        return false;
+    int carbons = 0, oxygens = 0;
     for (int k = 0; k < vrNatch(mol, si); ++k) {
         const int x = vrAatch(mol, si, k);
-        if (SNBondOrder(mol, vrBatch(mol, si, k)) != 1 || (ElementOf(mol, x) != 6 && ElementOf(mol, x) != 8))
+        if (SNBondOrder(mol, vrBatch(mol, si, k)) != 1)
             return false;
-        oxygens += ElementOf(mol, x) == 8 ? 1 : 0;
+        if (ElementOf(mol, x) == 6)
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 2 && ChargeOf(mol, x) == 0)
+            ++oxygens;
+        else
+            return false;
     }
-    return oxygens <= 1;
+    return oxygens <= 1 && (!etherOxygenRequired || (carbons == 3 && oxygens == 1));
+}
+
+// The nitrogen of a nitric or nitrous acid ester on the oxygen o, C-O-N(+)(=O)O(-) or C-O-N=O
+// outside rings; -1 where o holds none. Beside a senior group it is the "nitrooxy" or
+// "nitrosooxy" prefix of the carbon's parent.
+inline int NitrooxyNitrogen(const vrMolecule& mol, int o)
+{
+    if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrNatch(mol, o) != 2)
+        return -1;
+    const int a = vrAatch(mol, o, 0), b = vrAatch(mol, o, 1);
+    const int n = ElementOf(mol, a) == 7 ? a : b;
+    const int carbon = n == a ? b : a;
+    if (ElementOf(mol, n) != 7 || ElementOf(mol, carbon) != 6 || SNBondOrder(mol, SNFindBond(mol, o, carbon)) != 1 ||
+        SNBondOrder(mol, SNFindBond(mol, o, n)) != 1 || vrIsAtomInRing(mol, n))
+        return -1;
+    const int charge = ChargeOf(mol, n);
+    if ((charge != 0 && charge != 1) || vrNatch(mol, n) != (charge == 1 ? 3 : 2))
+        return -1;
+    int oxo = 0, oxide = 0;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        if (x == o)
+            continue;
+        if (ElementOf(mol, x) != 8 || vrNatch(mol, x) != 1)
+            return -1;
+        oxo += SNBondOrder(mol, vrBatch(mol, n, k)) == 2 && ChargeOf(mol, x) == 0 ? 1 : 0;
+        oxide += SNBondOrder(mol, vrBatch(mol, n, k)) == 1 && ChargeOf(mol, x) == -1 ? 1 : 0;
+    }
+    return oxo == 1 && oxide == (charge == 1 ? 1 : 0) ? n : -1;
+}
+
+// Whether n is the nitrogen of such an ester.
+inline bool IsNitrooxyNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7)
+        return false;
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (NitrooxyNitrogen(mol, vrAatch(mol, n, k)) == n)
+            return true;
+    return false;
+}
+
+// An uncharged amine nitrogen outside rings on carbon: single bonds to carbon and hydrogen only.
+inline bool IsAmineNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || vrIsAtomInRing(mol, n) || vrValence(mol, n) != 3)
+        return false;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        if ((ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1) || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+            return false;
+    }
+    return true;
+}
+
+// A hydroxy oxygen on a carbon.
+inline bool IsHydroxyOxygen(const vrMolecule& mol, int o)
+{
+    if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || HydrogenCount(mol, o) != 1 ||
+        HeavyNeighbourCount(mol, o) != 1)
+        return false;
+    for (int k = 0; k < vrNatch(mol, o); ++k)
+        if (const int x = vrAatch(mol, o, k); ElementOf(mol, x) != 1)
+            return ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, o, k)) == 1;
+    return false;
 }
 
 }  // namespace snatoms

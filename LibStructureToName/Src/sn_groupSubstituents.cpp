@@ -210,46 +210,6 @@ bool IsIminooxyNitrogen(const vrMolecule& mol, int n)
     return false;
 }
 
-// The nitrogen of a nitric or nitrous acid ester on the oxygen o, C-O-N(+)(=O)O(-) or C-O-N=O
-// outside rings; -1 where o holds none. Beside a senior group it is the "nitrooxy" or
-// "nitrosooxy" prefix of the carbon's parent.
-int NitrooxyNitrogen(const vrMolecule& mol, int o)
-{
-    if (ElementOf(mol, o) != 8 || mol.GetAtom(o)->GetCharge() != 0 || vrNatch(mol, o) != 2)
-        return -1;
-    const int a = vrAatch(mol, o, 0), b = vrAatch(mol, o, 1);
-    const int n = ElementOf(mol, a) == 7 ? a : b;
-    const int carbon = n == a ? b : a;
-    if (ElementOf(mol, n) != 7 || ElementOf(mol, carbon) != 6 || Order(mol, o, carbon) != 1 || Order(mol, o, n) != 1 ||
-        vrIsAtomInRing(mol, n))
-        return -1;
-    const int charge = mol.GetAtom(n)->GetCharge();
-    if ((charge != 0 && charge != 1) || vrNatch(mol, n) != (charge == 1 ? 3 : 2))
-        return -1;
-    int oxo = 0, oxide = 0;
-    for (int k = 0; k < vrNatch(mol, n); ++k) {
-        const int x = vrAatch(mol, n, k);
-        if (x == o)
-            continue;
-        if (ElementOf(mol, x) != 8 || vrNatch(mol, x) != 1)
-            return -1;
-        oxo += Order(mol, n, x) == 2 && mol.GetAtom(x)->GetCharge() == 0 ? 1 : 0;
-        oxide += Order(mol, n, x) == 1 && mol.GetAtom(x)->GetCharge() == -1 ? 1 : 0;
-    }
-    return oxo == 1 && oxide == (charge == 1 ? 1 : 0) ? n : -1;
-}
-
-// Whether n is the nitrogen of such an ester.
-bool IsNitrooxyNitrogen(const vrMolecule& mol, int n)
-{
-    if (ElementOf(mol, n) != 7)
-        return false;
-    for (int k = 0; k < vrNatch(mol, n); ++k)
-        if (NitrooxyNitrogen(mol, vrAatch(mol, n, k)) == n)
-            return true;
-    return false;
-}
-
 // A nitrogen of an azido group on one carbon, drawn C-N=[N+]=[N-] or C-[N-]-[N+]#N: the two
 // outer nitrogens end the group, the charges cancel.
 bool IsAzideNitrogen(const vrMolecule& mol, int n)
@@ -1527,7 +1487,7 @@ bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a)
     // A nitrooxy group, and its oxide oxygen, where it may be a prefix: beside carboxylic acids,
     // their esters and salts. Its ester outranks an amide, which is no parent for it.
     const int n = ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 ? vrAatch(mol, a, 0) : a;
-    return IsNitrooxyNitrogen(mol, n) && SNCarboxamideCarbons(mol).IsEmpty();
+    return snatoms::IsNitrooxyNitrogen(mol, n) && SNCarboxamideCarbons(mol).IsEmpty();
 }
 
 namespace {
@@ -2454,7 +2414,7 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
     return word + "carbamoyl";
 }
 
-vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups)
+vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups, std::vector<std::pair<int, int>>* pairs)
 {
     // An open-chain carbon with its oxo oxygen, one ether oxygen to a carbon that is no acyl
     // carbon (an anhydride is another class), and a carbon or hydrogen arm.
@@ -2488,6 +2448,8 @@ vrSet SNCarboxylicEsterOxygens(const vrMolecule& mol, int* groups)
         oxygens.SetMem(oxo);
         oxygens.SetMem(ether);
         ++count;
+        if (pairs)
+            pairs->emplace_back(oxo, ether);
     }
     if (groups)
         *groups = count;
@@ -3310,7 +3272,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 heavy.Count() == 1)
                 continue;
             // The oxo and oxide oxygens of a nitrooxy or nitrosooxy prefix beside a senior acid.
-            if (freeAcid && heavy.Count() == 1 && IsNitrooxyNitrogen(mol, first))
+            if (freeAcid && heavy.Count() == 1 && snatoms::IsNitrooxyNitrogen(mol, first))
                 continue;
             // The hydroxy of an oxime beside a senior group: a hydroxyimino prefix.
             if (ElementOf(mol, first) == 7 && heavy.Count() == 1 && IsOximeNitrogen(mol, first) && charge == 0 &&
@@ -3338,7 +3300,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 const int ex = ElementOf(mol, x);
                 // A nitric or nitrous acid ester beside a senior acid, which outranks it: the
                 // "nitrooxy" or "nitrosooxy" prefix (alone, the ester names it: "butyl nitrate").
-                if (ex == 7 && freeAcid && NitrooxyNitrogen(mol, a) == x)
+                if (ex == 7 && freeAcid && snatoms::NitrooxyNitrogen(mol, a) == x)
                     return true;
                 // A hypohalite's halogen beside a senior acid: the "chlorooxy", "bromooxy" or
                 // "iodooxy" prefix (alone, the ester names it: "phenyl hypochlorite").
@@ -3417,7 +3379,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
         } else if (element == 7) {
             if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a) || IsAzideNitrogen(mol, a) ||
                 IsIminooxyNitrogen(mol, a) || IsDiazoNitrogen(mol, a) || SNIsDiazoniumNitrogen(mol, a) ||
-                ((SNIsAcylAminoPrefixNitrogen(mol, a) || IsNitrooxyNitrogen(mol, a)) && freeAcid))
+                ((SNIsAcylAminoPrefixNitrogen(mol, a) || snatoms::IsNitrooxyNitrogen(mol, a)) && freeAcid))
                 continue;
             // The hydroxyimino prefix on a ring with multiple bonds, whose position it saturates as
             // an oxo prefix does ("3-(hydroxyimino)-2-oxoindolin-1-yl").
@@ -4721,7 +4683,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
                ElementOf(mol, vrAatch(mol, at, 0)) == 7 &&
-               NitrooxyNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
+               snatoms::NitrooxyNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >=
+                   0) {
         // A nitric or nitrous acid ester on the parent's oxygen: a compound prefix, "(nitrooxy)".
         // Its ester outranks an amide, which is then no parent for it.
         if (!SNCarboxamideCarbons(GetOrigMolecule()).IsEmpty())

@@ -42,6 +42,8 @@ using snatoms::ChargeOf;
 using snatoms::ElementOf;
 using snatoms::HeavyNeighbourCount;
 using snatoms::HydrogenCount;
+using snatoms::IsAmineNitrogen;
+using snatoms::IsHydroxyOxygen;
 
 // What stops this road, for the refusal text.
 const char* const kUnsupported = "an ester of this inorganic acid";
@@ -81,7 +83,6 @@ struct Centre {
     std::vector<int> halogens;  // the halogens of phosphorohalidic acids
     int cyanide = -1;  // the carbon of a cyanide on phosphorus, a pseudohalide of the acid
     int isoNitrogen = -1;  // the nitrogen of an isocyanate or isothiocyanate on phosphorus
-    int ringNitrogen = -1;  // a ring nitrogen on phosphorus, its ring a prefix of the acid word
 };
 
 // A cyanide carbon on the centre p: triply bonded to an end nitrogen, singly to p only.
@@ -202,6 +203,7 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
     centre = Centre();
     centre.atom = c;
     centre.hydrogen = HydrogenCount(mol, c);
+    int ringNitrogen = -1;  // a ring nitrogen on phosphorus, its ring a prefix of the acid word
     for (int k = 0; k < vrNatch(mol, c); ++k) {
         const int x = vrAatch(mol, c, k);
         const int order = SNBondOrder(mol, vrBatch(mol, c, k));
@@ -233,10 +235,10 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
         } else if (ex == 7 && order == 1 && e == 15 && centre.nitrogen < 0 && ChargeOf(mol, x) == 0 &&
                    !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3) {
             centre.nitrogen = x;
-        } else if (ex == 7 && order == 1 && e == 15 && centre.ringNitrogen < 0 && ChargeOf(mol, x) == 0 &&
+        } else if (ex == 7 && order == 1 && e == 15 && ringNitrogen < 0 && ChargeOf(mol, x) == 0 &&
                    vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3 && heavy == 3 &&
                    mol.GetAtom(x)->GetMassNumber() == 0) {
-            centre.ringNitrogen = x;
+            ringNitrogen = x;
         } else {
             return false;
         }
@@ -246,12 +248,12 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
     // the one group on the centre, cited as a prefix as a carbon group is ("methyl hydrogen
     // (2-methyl-1H-imidazol-1-yl)phosphonate", "morpholin-4-ylphosphonic acid"). Its esters are the
     // phosphoryl road's, which names the rings on the centre.
-    if (centre.ringNitrogen >= 0) {
+    if (ringNitrogen >= 0) {
         if (centre.oxo != 1 || centre.carbon >= 0 || centre.nitrogen >= 0 || centre.hydrogen != 0 ||
             !centre.halogens.empty() || centre.cyanide >= 0 || centre.isoNitrogen >= 0 || oxygens != 2 ||
             centre.hydroxy + centre.anionic == 0)
             return false;
-        centre.carbon = centre.ringNitrogen;
+        centre.carbon = ringNitrogen;
         return true;
     }
     if (centre.carbon >= 0 && centre.nitrogen >= 0)
@@ -331,26 +333,14 @@ std::string InorganicAcidStem(const vrMolecule& mol, int centre, bool& lower)
     return stem;
 }
 
-// An amine nitrogen on carbon: single bonds to carbon and hydrogen only.
-bool IsAmineNitrogen(const vrMolecule& mol, int n)
-{
-    if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || vrIsAtomInRing(mol, n) || vrValence(mol, n) != 3)
-        return false;
-    for (int k = 0; k < vrNatch(mol, n); ++k) {
-        const int x = vrAatch(mol, n, k);
-        if ((ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1) || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
-            return false;
-    }
-    return true;
-}
-
 // Group atoms beyond the acid may be carbon, hydrogen, halogens, the heteroatoms of rings, and
 // nitro and amino groups, which are junior to every acid and ester here and only ever prefixes
 // of the group's own name: any other group would outrank the ester or need prefixes the
 // functional class name has no place for.
-// A ketone oxygen: doubly bonded to a carbon that holds no other heteroatom but, for an acyl
-// group on the acid's centre, that centre ("benzoylphosphonate").
-bool IsKetoneOxygen(const vrMolecule& mol, int o)
+// An oxo oxygen that an oxo prefix names: doubly bonded to a carbon that holds no other
+// heteroatom but, for an acyl group on the acid's centre, that centre ("benzoylphosphonate"), or
+// ring heteroatoms (looser than the valence names' carbon-only ketone).
+bool IsOxoPrefixOxygen(const vrMolecule& mol, int o)
 {
     if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrNatch(mol, o) != 1 ||
         SNBondOrder(mol, vrBatch(mol, o, 0)) != 2)
@@ -378,18 +368,6 @@ bool IsKetoneOxygen(const vrMolecule& mol, int o)
         return true;
     }
     return carbons >= 1;
-}
-
-// A hydroxy oxygen on a carbon.
-bool IsHydroxyOxygen(const vrMolecule& mol, int o)
-{
-    if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || HydrogenCount(mol, o) != 1 ||
-        HeavyNeighbourCount(mol, o) != 1)
-        return false;
-    for (int k = 0; k < vrNatch(mol, o); ++k)
-        if (const int x = vrAatch(mol, o, k); ElementOf(mol, x) != 1)
-            return ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, o, k)) == 1;
-    return false;
 }
 
 // An uncharged atom of `element` outside rings with single bonds to two carbons.
@@ -649,7 +627,7 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
         }
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
-        if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsKetoneOxygen(mol, a) ||
+        if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsOxoPrefixOxygen(mol, a) ||
             IsEtherOxygen(mol, a) || sulfamoyl.IsMem(a) || links.IsMem(a) || (nitriles && IsNitrileNitrogen(mol, a)) ||
             (sulfurEster && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))) ||
             (hydroxy && IsHydroxyOxygen(mol, a)) || ((hydroxy || onCentre) && IsHydrazoneNitrogen(mol, a)) ||

@@ -2214,12 +2214,17 @@ std::string SNEsterAlcoholLabelsCited(const vrMolecule& mol, const std::string& 
 
 namespace {
 
-// The carboxylic ester groups C(=O)-O-C whose single-bonded oxygen is in no ring (a lactone's is
-// its ring's heteroatom), each as its oxo and alkoxy oxygens; `acids` counts the other C(=O)O
-// units (acids, anions), which an oxygen label after an acid word could name as well.
+// The carboxylic ester groups whose ether oxygen is in no ring (a lactone's is its ring's
+// heteroatom), each as its oxo and alkoxy oxygens; `acids` counts the other C(=O)O units (acids,
+// anions, anhydrides), which an oxygen label after an acid word could name as well.
 std::vector<std::pair<int, int>> IsotopeEsterOxygens(const vrMolecule& mol, int& acids)
 {
+    std::vector<std::pair<int, int>> esters;
+    const vrSet esterOxygens = SNCarboxylicEsterOxygens(mol, nullptr, &esters);
     std::vector<std::pair<int, int>> groups;
+    for (const auto& pair : esters)
+        if (!vrIsAtomInRing(mol, pair.second))
+            groups.push_back(pair);
     acids = 0;
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (mol.GetAtom(c)->GetElement() != 6)
@@ -2237,17 +2242,9 @@ std::vector<std::pair<int, int>> IsotopeEsterOxygens(const vrMolecule& mol, int&
                 ++singles;
             }
         }
-        if (oxo < 0 || singles != 1)
+        if (oxo < 0 || singles != 1 || esterOxygens.IsMem(oxo) || vrIsAtomInRing(mol, single))
             continue;
-        int carbons = 0;
-        for (int k = 0; k < vrNatch(mol, single); ++k)
-            carbons += mol.GetAtom(vrAatch(mol, single, k))->GetElement() == 6 ? 1 : 0;
-        if (vrNatch(mol, single) == 2 && carbons == 2 && mol.GetAtom(single)->GetCharge() == 0) {
-            if (!vrIsAtomInRing(mol, single))
-                groups.emplace_back(oxo, single);
-        } else {
-            ++acids;
-        }
+        ++acids;
     }
     return groups;
 }

@@ -543,23 +543,6 @@ std::string MultipliedSuffixInPlace(const std::string& copyName, size_t groups, 
 
 bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, bool acid);
 
-// A silicon outside rings with three carbons and one ether oxygen on single bonds, uncharged: the
-// silyl group of a silyl ether, a "((trimethylsilyl)oxy)" prefix.
-bool IsTrialkylsilylOfEther(const vrMolecule& mol, int si)
-{
-    if (vrIsAtomInRing(mol, si) || mol.GetAtom(si)->GetCharge() != 0 || vrNatch(mol, si) != 4)
-        return false;
-    int carbons = 0, oxygens = 0;
-    for (int k = 0; k < 4; ++k) {
-        const int x = vrAatch(mol, si, k);
-        if (SNBondOrder(mol, vrBatch(mol, si, k)) != 1)
-            return false;
-        carbons += ElementOf(mol, x) == 6 ? 1 : 0;
-        oxygens += ElementOf(mol, x) == 8 && vrNatch(mol, x) == 2 && mol.GetAtom(x)->GetCharge() == 0 ? 1 : 0;
-    }
-    return carbons == 3 && oxygens == 1;
-}
-
 // Whether the alcohol part of a sulfonate ester holds only what its group names as prefixes,
 // all junior to the ester: ring heteroatoms, ethers and acetals, hydroxy, oxo, amino, nitro and
 // nitrile groups, sulfides, halogens. An acid or acid derivative there would be the principal
@@ -590,7 +573,7 @@ bool EsterGroupHoldsJuniorGroupsOnly(const vrMolecule& mol, const vrSet& group, 
             continue;
         if (e == 16 && vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))
             continue;
-        if (e == 14 && IsTrialkylsilylOfEther(mol, a))
+        if (snatoms::IsTrialkylsilylAtom(mol, a, true))
             continue;
         if (e != 7 && e != 8)
             return false;
@@ -1228,8 +1211,8 @@ bool CiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept
 // "4-fluoro"), given as their sulfonic acids: the half whose prefix has the lower locant is the
 // parent, else the one whose prefix comes first in alphanumerical order, which the parent's name
 // then cites first ("4-chloro-N-(4-fluorobenzene-1-sulfonyl)..."). 0 or 1, or -1 for halves of
-// another form.
-int SeniorOfLikeBenzenesulfonyls(const vrMolecule& acidA, const vrMolecule& acidB)
+// another form. Where a half is chosen, `names` holds both acids' names, which the caller needs.
+int SeniorOfLikeBenzenesulfonyls(const vrMolecule& acidA, const vrMolecule& acidB, std::string (&names)[2])
 {
     const std::string parentWord = "benzene-1-sulfonic acid";
     std::string prefixes[2];
@@ -1258,6 +1241,7 @@ int SeniorOfLikeBenzenesulfonyls(const vrMolecule& acidA, const vrMolecule& acid
                 return -1;
         prefixes[i] = prefix;
         locants[i] = acid[0];
+        names[i] = std::move(acid);
     }
     if (prefixes[0] == prefixes[1] && locants[0] == locants[1])
         return -1;
@@ -1343,6 +1327,7 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
         // Unlike halves: a ring's sulfonamide is senior to a chain's ("N-(methanesulfonyl)-
         // 2-methoxybenzene-1-sulfonamide"); other pairs need more of the seniority rules.
         int parent = 0;
+        std::string likeNames[2];  // both acids' names where the benzenesulfonyl rule chose
         if (!alike) {
             auto onRing = [&](int s) {
                 for (int k = 0; k < vrNatch(mol, s); ++k)
@@ -1360,16 +1345,16 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
                 parent = 0;
             else if (onRing(sulfurs[1]) && acyclic(halfA))
                 parent = 1;
-            else if (const int senior = SeniorOfLikeBenzenesulfonyls(*acidA, *acidB); senior >= 0)
+            else if (const int senior = SeniorOfLikeBenzenesulfonyls(*acidA, *acidB, likeNames); senior >= 0)
                 parent = senior;
             else
                 return false;
         }
         const vrSet& parentHalf = parent == 0 ? halfA : halfB;
-        std::string acid, amide;
+        std::string acid = likeNames[1 - parent], amide;
         try {
-            if (!SNNameSulfurAcid(parent == 0 ? *acidB : *acidA, acid) || !EndsWith(acid, "sulfonic acid") ||
-                (!alike && EndsWith(acid, "disulfonic acid")))
+            if ((acid.empty() && !SNNameSulfurAcid(parent == 0 ? *acidB : *acidA, acid)) ||
+                !EndsWith(acid, "sulfonic acid") || (!alike && EndsWith(acid, "disulfonic acid")))
                 return false;
             if (!SNNameSulfurAcid(*SNChangedCopy(mol, parent == 0 ? acidAtomsA : acidAtoms), amide) ||
                 !EndsWith(amide, "sulfonamide") || (!alike && EndsWith(amide, "disulfonamide")))

@@ -145,8 +145,9 @@ bool AddEsterAndCarbonGroups(const vrMolecule& mol, const PhosphorusArms& arms,
     return true;
 }
 
-// The oxo oxygen of a ketone: doubly bonded to a carbon whose other neighbours are carbons.
-bool IsKetoneOxygen(const vrMolecule& mol, int o)
+// The unlabelled oxo oxygen of a ketone: doubly bonded to a carbon whose other neighbours are
+// carbons (stricter than the inorganic esters' oxo prefix oxygen).
+bool IsCarbonOnlyKetoneOxygen(const vrMolecule& mol, int o)
 {
     if (ElementOf(mol, o) != 8 || HeavyNeighbourCount(mol, o) != 1 || ChargeOf(mol, o) != 0 ||
         mol.GetAtom(o)->GetMassNumber() != 0)
@@ -164,19 +165,11 @@ bool IsKetoneOxygen(const vrMolecule& mol, int o)
     return true;
 }
 
-// An uncharged amine nitrogen outside rings or hydroxy oxygen on carbon, bonded to carbons and
-// hydrogens only: an amino or hydroxy prefix.
+// An unlabelled amine nitrogen or hydroxy oxygen on carbon: an amino or hydroxy prefix.
 bool IsAmineOrHydroxy(const vrMolecule& mol, int a)
 {
-    const int e = ElementOf(mol, a);
-    if ((e != 7 && e != 8) || vrIsAtomInRing(mol, a) || ChargeOf(mol, a) != 0 || mol.GetAtom(a)->GetMassNumber() != 0 ||
-        vrValence(mol, a) != (e == 7 ? 3 : 2))
-        return false;
-    for (int k = 0; k < vrNatch(mol, a); ++k)
-        if (const int y = vrAatch(mol, a, k);
-            (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1) || SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
-            return false;
-    return e == 7 || HydrogenCount(mol, a) == 1;
+    return mol.GetAtom(a)->GetMassNumber() == 0 &&
+        (snatoms::IsAmineNitrogen(mol, a) || snatoms::IsHydroxyOxygen(mol, a));
 }
 
 // Adds each group beyond the acid to `covered`; false where one is not plain or meets another.
@@ -190,7 +183,7 @@ bool CoverPlainGroups(const vrMolecule& mol, const std::vector<std::pair<int, in
         const vrSet group = vrPath_AA(mol, start, acid);
         vrSet judged = group;
         for (int a = group.NextMem(-1); (ketones || amines) && a >= 0; a = group.NextMem(a))
-            if ((ketones && IsKetoneOxygen(mol, a)) || (amines && IsAmineOrHydroxy(mol, a)))
+            if ((ketones && IsCarbonOnlyKetoneOxygen(mol, a)) || (amines && IsAmineOrHydroxy(mol, a)))
                 judged.SetMem(a, false);
         if (group.Intersects(covered) || !IsHydrocarbonLikeGroup(mol, judged))
             return false;

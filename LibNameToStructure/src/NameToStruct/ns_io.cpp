@@ -6,7 +6,6 @@
 #include "vrAtom.h"
 #include "vrBond.h"
 
-#include <cstdio>
 #include <exception>
 #include <istream>
 #include <memory>
@@ -300,24 +299,45 @@ nomManager::~nomManager()
 bool nomManager::LoadLexiconFromBinaryFile(const char* path)
 {
     // A second lexicon would take the file from under the first one's lazy reads.
-    if (!path || lexicon.file.is_open())
+    if (!path || lexicon.file.is_open()) {
+        lexiconError = "A lexicon is already loaded";
         return false;
+    }
+    lexiconError.clear();
     lexicon.file.open(path, std::ios::in | std::ios::binary);
     if (lexicon.file.fail()) {
         lexicon.file.close();
         lexicon.file.clear();
+        lexiconError = std::string("The lexicon file cannot be opened: ") + path;
         return false;
     }
     lexicon.Unload();
+    // Nothing of a bad file stays: a part-read lexicon would misread names without saying so.
+    auto fail = [&](std::string why) {
+        lexicon.Unload();
+        typos.clear();
+        typoLikeStrings.clear();
+        lexicon.file.close();
+        lexicon.file.clear();
+        lexiconError = std::move(why) + ": " + path;
+        return false;
+    };
     try {
         std::istream& in = lexicon.file;
         long long count = 0;
         in >> count;
+        if (!in || count < 0)
+            return fail("The lexicon file does not start with its record count");
         in.get();
-        // A count beyond what the file holds ends with the file.
-        for (long long i = 0; i < count && in && in.peek() != std::char_traits<char>::eof(); ++i) {
+        for (long long i = 0; i < count; ++i) {
+            if (!in || in.peek() == std::char_traits<char>::eof())
+                return fail("The lexicon file is cut short after " + std::to_string(i) + " of its " +
+                            std::to_string(count) + " records");
             auto token = std::make_unique<nomToken>("name", kTypeUnknown, kSubUnknown);
             ReadLexiconToken(in, *token, false);
+            if (!in)
+                return fail("The lexicon file is cut short inside record " + std::to_string(i + 1) + " of its " +
+                            std::to_string(count));
             lexicon.Insert(std::move(token));
         }
         const int pairs = ReadCount(in);
@@ -330,10 +350,11 @@ bool nomManager::LoadLexiconFromBinaryFile(const char* path)
             else
                 map->emplace(key, replacement);
         }
+        if (!in)
+            return fail("The lexicon file is cut short in its typo corrections");
         AddHeavyChalcogenides(lexicon);
     } catch (const std::exception& e) {
-        std::printf("Exception = %s\n", e.what());
-        return false;
+        return fail(std::string("The lexicon file cannot be read (") + e.what() + ")");
     }
     return true;
 }
