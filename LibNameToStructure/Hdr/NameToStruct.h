@@ -18,6 +18,8 @@ public:
     ~NameToStruct();
 
     bool LoadLexiconFromBinaryFile(const char* path);
+    // Why the last load failed; empty after a good one.
+    const std::string& LexiconError() const;
 
     // Null with a message when the name gives no structure; "Lexicon must be loaded" before a
     // successful load, leaving the other outputs alone.

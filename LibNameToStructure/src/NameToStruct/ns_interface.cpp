@@ -458,6 +458,7 @@ NameToStruct::NameToStruct()
 NameToStruct::~NameToStruct() = default;
 
 bool NameToStruct::LoadLexiconFromBinaryFile(const char* path) { return mManager->LoadLexiconFromBinaryFile(path); }
+const std::string& NameToStruct::LexiconError() const { return mManager->lexiconError; }
 
 vrMolecule* NameToStruct::NameToMolecule(const std::string& name, std::string& cleanedName, std::string& message,
                                          bool cleanUp, bool verbose, bool lenient, bool* ambiguous)

@@ -35,8 +35,9 @@ private:
 // Whether the engine with its lexicon exists now.
 bool NameToStructEngineLoaded();
 // Makes the engine and loads the lexicon at the path, unless it exists already; a failed load
-// leaves no engine, so the next use tries again. Whether the engine exists afterwards.
-bool NameToStructEngineLoad(const std::string& lexiconPath);
+// leaves no engine, so the next use tries again, and says why in *why when given. Whether the
+// engine exists afterwards.
+bool NameToStructEngineLoad(const std::string& lexiconPath, std::string* why = nullptr);
 
 // One name read by the engine, corrected when only the typo search understood it.
 struct NameConversion {

@@ -24,12 +24,14 @@ std::unique_ptr<NameToStruct>& Parser()
 
 bool NameToStructEngineLoaded() { return Parser() != nullptr; }
 
-bool NameToStructEngineLoad(const std::string& lexiconPath)
+bool NameToStructEngineLoad(const std::string& lexiconPath, std::string* why)
 {
     if (Parser() == nullptr) {
         auto parser = std::make_unique<NameToStruct>();
         if (parser->LoadLexiconFromBinaryFile(lexiconPath.c_str()))
             Parser() = std::move(parser);
+        else if (why != nullptr)
+            *why = parser->LexiconError();
     }
     return Parser() != nullptr;
 }

@@ -130,8 +130,13 @@ void PasteNameAsStruct(Page& page, const std::string& name, bool pasteNameBelow)
 {
     if (!NameToStructEngineLoaded()) {
         CwFile file;
-        if (NameToStruct_GetFile(&file) == 0)
-            NameToStructEngineLoad(file.GetFullPathName());
+        if (NameToStruct_GetFile(&file) == 0) {
+            // A lexicon that is there but cannot be read (damaged, cut short) is reported: doing
+            // nothing would leave the user no clue why the name gave no structure.
+            std::string why;
+            if (!NameToStructEngineLoad(file.GetFullPathName(), &why))
+                throw std::runtime_error("The name-to-structure lexicon cannot be read. " + why);
+        }
     }
     if (!NameToStructEngineLoaded())
         return;

@@ -43,6 +43,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -424,6 +425,32 @@ TEST_F(PasteNameTest, WithoutTheLexiconNothingIsConvertedAndTheCommandIsHidden)
     const std::size_t before = page.GetObjects().size();
     EXPECT_NO_THROW(PasteNameAsStruct(page, "cyclohexanol", false));
     EXPECT_EQ(page.GetObjects().size(), before);
+}
+
+// A lexicon file that is there but cut short is reported with the reader's reason, and the next
+// use tries the file again.
+TEST_F(PasteNameTest, ALexiconThatCannotBeReadIsReportedAndTriedAgain)
+{
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "tolvarine-bad-lexicon";
+    const std::filesystem::path items = root / "SpecialPurpose" / "Zelvane Items";
+    std::filesystem::create_directories(items);
+    std::ofstream(items / "NameToStructure.dat", std::ios::binary) << "not a lexicon";
+    compat::SetMainBundleFolderForTesting(root);
+    ResetNameToStructureFrontEndForTesting();
+    ASSERT_TRUE(IsNameToStructAvailable());
+    const std::size_t before = page.GetObjects().size();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            PasteNameAsStruct(page, "cyclohexanol", false);
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& error) {
+            const std::string text = error.what();
+            EXPECT_EQ(text.rfind("The name-to-structure lexicon cannot be read. ", 0), 0u) << text;
+            EXPECT_NE(text.find("NameToStructure.dat"), std::string::npos) << text;
+        }
+    }
+    EXPECT_EQ(page.GetObjects().size(), before);
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(PasteNameTest, OneSelectedLabelIsConvertedWithoutTheDialogOrANameBelow)

@@ -6,6 +6,7 @@
 #include "NameToStructureFrontEnd.h"
 #include "ZVText.h"
 
+#include "compatCFBundle.h"
 #include "compatDialogs.h"
 #include "compatHeadless.h"
 #include "compatInput.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -127,6 +130,30 @@ TEST_F(NameReadingRoad, ANameTypedIntoTheDialogAndReturnReplaceTheRememberedOne)
         headless.Advance(2.5);
         EXPECT_EQ(CountPageObjects(front).atoms, std::string(name) == "ethanol" ? 3 : 6) << name;
     }
+}
+
+// A lexicon file that is there but damaged: the command reports why instead of doing nothing, and
+// once the good file is back the next use reads the name.
+TEST_F(NameReadingRoad, ADamagedLexiconIsReportedAndTheGoodOneIsReadOnTheNextUse)
+{
+    const fs::path root = fs::temp_directory_path() / "tolvarine-roads-bad-lexicon";
+    const fs::path items = root / "SpecialPurpose" / "Zelvane Items";
+    fs::create_directories(items);
+    std::ofstream(items / "NameToStructure.dat", std::ios::binary) << "not a lexicon";
+    compat::SetMainBundleFolderForTesting(root);
+    ResetNameToStructureFrontEndForTesting();
+    ConvertName("ethanol");
+    const std::vector<std::string> alerts = AlertsSince(alertsBefore);
+    ASSERT_EQ(alerts.size(), 1u) << ::testing::PrintToString(alerts);
+    EXPECT_NE(alerts[0].find("The name-to-structure lexicon cannot be read."), std::string::npos) << alerts[0];
+    EXPECT_EQ(CountPageObjects(document).atoms, 0);
+    alertsBefore = compat::ShownAlerts().size();
+
+    compat::SetMainBundleFolderForTesting(std::nullopt);
+    ResetNameToStructureFrontEndForTesting();
+    fs::remove_all(root);
+    ConvertName("ethanol");
+    EXPECT_EQ(CountPageObjects(document).atoms, 3);
 }
 
 // Words of the acids of phosphorus and sulfur, an ester letter and porphyrin.
