@@ -2409,8 +2409,9 @@ bool CiteAmineNitrogenHydrogenLabels(const vrMolecule& mol, std::string& name)
     if (bare.size() > counted.size() + 1 &&
         bare.compare(bare.size() - counted.size() - 1, counted.size() + 1, "-" + counted) == 0)
         bare.erase(bare.size() - counted.size() - 1);
+    // "aniline" may be the whole name.
     const auto endsWith = [&](const std::string& tail) {
-        return bare.size() > tail.size() && bare.compare(bare.size() - tail.size(), tail.size(), tail) == 0;
+        return bare.size() >= tail.size() && bare.compare(bare.size() - tail.size(), tail.size(), tail) == 0;
     };
     if (!(endsWith("amine") || endsWith("aniline")) || endsWith("diamine") || endsWith("triamine") ||
         mol.GetAtomsOfType(7, false).Count() != 1)

@@ -1929,6 +1929,16 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
         if (!m_baseName.empty())
             m_baseName = name;
     }
+    // Aniline is the retained name of benzenamine, for substituted anilines too; a nitrogen of
+    // another bonding number keeps the systematic name that carries its lambda descriptor.
+    if (kind == baseTypeHydrocarbon && Options().useTrivialNames) {
+        const size_t at = name.rfind("benzenamine");
+        if (at != std::string::npos && !vrAtomsWithNonStandardValence(m_ownMolecule).Intersects(GetAtoms())) {
+            name.replace(at, std::strlen("benzenamine"), "aniline");
+            if (!m_baseName.empty())
+                m_baseName = name;
+        }
+    }
     return name;
 }
 

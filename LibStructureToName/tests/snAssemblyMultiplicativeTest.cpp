@@ -283,7 +283,7 @@ TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
         {"CC(CC1=CC(O)=C(O)C=C1)C(C)CC1=CC(O)=C(O)C=C1", "4,4'-(2,3-dimethylbutane-1,4-diyl)di(benzene-1,2-diol)"},
         {"OC1(CCCC1)C#CC1(O)CCCC1", "1,1'-(ethyne-1,2-diyl)di(cyclopentan-1-ol)"},
         // Groups on the units' amine nitrogens count once per unit.
-        {"CN(C)C1=CC=C(C=C1)CC1=CC=C(C=C1)N(C)C", "4,4'-methylenebis(<i>N</i>,<i>N</i>-dimethylbenzenamine)"},
+        {"CN(C)C1=CC=C(C=C1)CC1=CC=C(C=C1)N(C)C", "4,4'-methylenebis(<i>N</i>,<i>N</i>-dimethylaniline)"},
         // A saturated ring numbered again keeps its linked atom before the prefixes.
         {"OCC1OC(OC2OC(CO)C(O)C(O)C2O)C(O)C(O)C1O", "2,2'-oxybis(6-(hydroxymethyl)oxane-3,4,5-triol)"},
         // Bivalent links named as groups of their own.
@@ -294,7 +294,7 @@ TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
         {"CC1=CC=C(C=C1)S(=O)(=O)C1=CC=C(C)C=C1", "1,1'-sulfonylbis(4-methylbenzene)"},
         {"C1COCCN1[Se][Se]N1CCOCC1", "4,4'-diselanediyldimorpholine"},
         {"OC(=O)C1=CC=C(C=C1)C(=O)C1=CC=C(C=C1)C(O)=O", "4,4'-carbonyldibenzoic acid"},
-        {"NC1=CC=C(C=C1)C(=N)C1=CC=C(N)C=C1", "4,4'-carbonimidoyldibenzenamine"},
+        {"NC1=CC=C(C=C1)C(=N)C1=CC=C(N)C=C1", "4,4'-carbonimidoyldianiline"},
         // Units of a ring name without retained stem, or with locants of their own, are enclosed.
         {"C1=CSC(=N1)SSC1=NC=CS1", "2,2'-disulfanediylbis(thiazole)"},
         {"C1CC(OC2CCC=C2)C=C1", "1,1'-oxydi(cyclopent-2-ene)"},

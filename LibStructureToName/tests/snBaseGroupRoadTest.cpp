@@ -333,7 +333,7 @@ TEST_F(SNBaseGroupRoadTest, PrincipalRingNamesAreBuiltOnTheFindersParent)
         {"OC(=O)c1ccc(cc1)-c1ccccc1", "[1,1'-biphenyl]-4-carboxylic acid", true},
         {"CCc1ccc(O)c(C)c1", "4-ethyl-2-methylphenol", true},
         {"Nc1ccc2ccccc2c1", "naphthalen-2-amine", true},
-        {"c1ccccc1Nc1ccccc1", "<i>N</i>-phenylbenzenamine", true},
+        {"c1ccccc1Nc1ccccc1", "<i>N</i>-phenylaniline", true},
         {"O=C1C=CC(=O)C(c2ccccc2)=C1", "2-phenylcyclohexa-2,5-diene-1,4-dione", false},
     };
     for (const Case& c : cases) {

@@ -142,18 +142,18 @@ TEST_F(SNEverydayMoleculesTest, QuaternaryAmmonium)
 TEST_F(SNEverydayMoleculesTest, AmineNitrogenBetweenAlikeRings)
 {
     // One nitrogen joining alike rings is cited on one of them; the benzene stem of an amine is
-    // "benzenamine" by the suffix rules, so diphenylamine reads "N-phenylbenzenamine".
+    // "aniline" by the suffix rules, so diphenylamine reads "N-phenylaniline".
     const Case cases[] = {
-        {"c1ccc(Nc2ccccc2)cc1", "<i>N</i>-phenylbenzenamine"},
+        {"c1ccc(Nc2ccccc2)cc1", "<i>N</i>-phenylaniline"},
         {"C1CCCCC1NC1CCCCC1", "<i>N</i>-cyclohexylcyclohexanamine"},
-        {"c1ccc(N(C)c2ccccc2)cc1", "<i>N</i>-methyl-<i>N</i>-phenylbenzenamine"},
-        {"c1ccc(N(c3ccccc3)c2ccccc2)cc1", "<i>N</i>,<i>N</i>-diphenylbenzenamine"},
-        {"Cc1ccc(Nc2ccccc2)cc1", "4-methyl-<i>N</i>-phenylbenzenamine"},
+        {"c1ccc(N(C)c2ccccc2)cc1", "<i>N</i>-methyl-<i>N</i>-phenylaniline"},
+        {"c1ccc(N(c3ccccc3)c2ccccc2)cc1", "<i>N</i>,<i>N</i>-diphenylaniline"},
+        {"Cc1ccc(Nc2ccccc2)cc1", "4-methyl-<i>N</i>-phenylaniline"},
         {"c1ccncc1Nc1cccnc1", "<i>N</i>-(pyridin-3-yl)pyridin-3-amine"},
     };
     Expect(cases);
     // An amino group on each of two alike rings takes a multiplicative name.
-    EXPECT_EQ(Name("Nc1ccc(Cc2ccc(N)cc2)cc1"), "4,4'-methylenedibenzenamine");
+    EXPECT_EQ(Name("Nc1ccc(Cc2ccc(N)cc2)cc1"), "4,4'-methylenedianiline");
 }
 
 TEST_F(SNEverydayMoleculesTest, RetainedCarbonAmideParents)
@@ -642,7 +642,7 @@ TEST_F(SNEverydayMoleculesTest, TertiaryAmineOxides)
     const Case cases[] = {
         {"CC[N+]([O-])(CC)CC", "<i>N</i>,<i>N</i>-diethylethanamine oxide"},
         {"CCCC[N+](C)(C)[O-]", "<i>N</i>,<i>N</i>-dimethylbutan-1-amine oxide"},
-        {"C[N+](C)([O-])c1ccccc1", "<i>N</i>,<i>N</i>-dimethylbenzenamine oxide"},
+        {"C[N+](C)([O-])c1ccccc1", "<i>N</i>,<i>N</i>-dimethylaniline oxide"},
     };
     Expect(cases);
     // A senior group makes the amine a prefix; a second amine leaves unclear which the class

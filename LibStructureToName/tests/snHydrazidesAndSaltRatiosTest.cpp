@@ -221,7 +221,7 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, OneBaseToSulfuricAcidIsTheHydrogenSulfate)
         // A monoprotic acid and a carboxylic diacid give up every proton, as before.
         {"CN(C)C(N)=N.O[N+]([O-])=O", "1,1-dimethylguanidine nitrate"},
         // One base to a diacid that gives up both is no salt of one proton to each base.
-        {"Nc1ccccc1.OC(=O)CCC(O)=O", "benzenamine compound with succinic acid (1:1)"},
+        {"Nc1ccccc1.OC(=O)CCC(O)=O", "aniline compound with succinic acid (1:1)"},
     };
     Expect(cases);
 }

@@ -113,8 +113,8 @@ TEST_F(SNIsotopeOxygenLabelsTest, TwoNuclidesOnTheParentEachWithLocants)
 TEST_F(SNIsotopeOxygenLabelsTest, AnAminesNitrogenHydrogensTakeItsLocant)
 {
     const snkit::NameCase cases[] = {
-        {"CN([2H])c1ccccc1", "<i>N</i>-methylbenzenamine-<i>N</i>-<i>d</i>"},
-        {"[2H]N([2H])c1ccccc1", "benzenamine-<i>N</i>,<i>N</i>-<i>d</i><sub>2</sub>"},
+        {"CN([2H])c1ccccc1", "<i>N</i>-methylaniline-<i>N</i>-<i>d</i>"},
+        {"[2H]N([2H])c1ccccc1", "aniline-<i>N</i>,<i>N</i>-<i>d</i><sub>2</sub>"},
         {"CCCCN([2H])CCCC", "<i>N</i>-butylbutan-1-amine-<i>N</i>-<i>d</i>"},
     };
     Expect(cases);

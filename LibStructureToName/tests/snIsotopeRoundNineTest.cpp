@@ -79,7 +79,7 @@ TEST_F(SNIsotopeRoundNineTest, LocatedHydrogenLabelsFollowTheWholeSuffix)
         {"[2H]c1cc(O)ccc1[N+](=O)[O-]", "4-nitrophenol-3-<i>d</i>"},
         {"[2H]CCC(N)CC", "pentan-3-amine-1-<i>d</i>"},
         {"[2H]C([2H])([2H])CCCCC(C)N", "heptan-2-amine-7,7,7-<i>d</i><sub>3</sub>"},
-        {"[2H]c1ccc(Br)c(N)c1Br", "2,6-dibromobenzenamine-3-<i>d</i>"},
+        {"[2H]c1ccc(Br)c(N)c1Br", "2,6-dibromoaniline-3-<i>d</i>"},
         // Other labels of the parent's own atoms, and an acid's word still last.
         {"N#CC1CCC[13CH2]C1=O", "2-oxocyclohexane-1-carbonitrile-3-<sup>13</sup><i>C</i>"},
         {"O=C(O)c1c(O)ccc[13c]1C(=O)O", "3-hydroxybenzene-1,2-dicarboxylic-1-<sup>13</sup><i>C</i> acid"},

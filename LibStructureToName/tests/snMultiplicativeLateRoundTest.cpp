@@ -126,7 +126,7 @@ TEST_F(SNMultiplicativeLateRoundTest, AlikeHalvesOfSeveralRingSystemsAreMultipli
 {
     const snkit::NameCase cases[] = {
         {"c1ccc(cc1)N(C)c1ccc(SSc2ccc(N(C)c3ccccc3)cc2)cc1",
-         "4,4'-disulfanediylbis(<i>N</i>-methyl-<i>N</i>-phenylbenzenamine)"},
+         "4,4'-disulfanediylbis(<i>N</i>-methyl-<i>N</i>-phenylaniline)"},
         {"C[N+]1(CCCCC[N+]2(C)CCC(OC(=O)c3ccccc3)CC2)CCC(OC(=O)c3ccccc3)CC1",
          "1,1'-(pentane-1,5-diyl)bis(4-(benzoyloxy)-1-methylpiperidin-1-ium)"},
     };

@@ -75,7 +75,7 @@ TEST_F(SNMultiplicativeNamesTest, MultipliedUnitsWithTheirGroups)
         {"Oc1ccc(Cl)cc1Cc1cc(Cl)ccc1O", "2,2'-methylenebis(4-chlorophenol)"},
         {"Oc1c(Cl)cc(Cl)c(Cl)c1Cc1c(O)c(Cl)cc(Cl)c1Cl", "2,2'-methylenebis(3,4,6-trichlorophenol)"},
         {"Oc1ccc(cc1)C(C)(C)c1ccc(O)cc1", "4,4'-(propane-2,2-diyl)diphenol"},
-        {"Nc1ccc(Cc2ccc(N)c(Cl)c2)cc1Cl", "4,4'-methylenebis(2-chlorobenzenamine)"},
+        {"Nc1ccc(Cc2ccc(N)c(Cl)c2)cc1Cl", "4,4'-methylenebis(2-chloroaniline)"},
         // The link before the prefixes, where the prefixes alone would number otherwise
         // (2,5-dichloro beside the link, not 1,4), and so after the ring heteroatoms.
         {"Clc1ccc(Cl)c(SSc2cc(Cl)ccc2Cl)c1", "1,1'-disulfanediylbis(2,5-dichlorobenzene)"},
@@ -107,10 +107,9 @@ TEST_F(SNMultiplicativeNamesTest, ALoneBenzeneUnitIsAGroupOfTheLinkingGroup)
     // Of three benzene units on the link the two alike ones are multiplied; a senior ring on the
     // link keeps the substitutive name.
     const Case cases[] = {
-        {"CN(C)c1ccc(C(c2ccccc2)c2ccc(N(C)C)cc2)cc1",
-         "4,4'-(phenylmethylene)bis(<i>N</i>,<i>N</i>-dimethylbenzenamine)"},
+        {"CN(C)c1ccc(C(c2ccccc2)c2ccc(N(C)C)cc2)cc1", "4,4'-(phenylmethylene)bis(<i>N</i>,<i>N</i>-dimethylaniline)"},
         {"CN(C)c1ccc(cc1)C(c1ccc(cc1)N(C)C)c1ccc(cc1)[N+]([O-])=O",
-         "4,4'-((4-nitrophenyl)methylene)bis(<i>N</i>,<i>N</i>-dimethylbenzenamine)"},
+         "4,4'-((4-nitrophenyl)methylene)bis(<i>N</i>,<i>N</i>-dimethylaniline)"},
         {"Clc1ccc(C(c2ccccc2)c2ccc(Cl)cc2)cc1", "1,1'-(phenylmethylene)bis(4-chlorobenzene)"},
         {"CC(c1ccccc1)(c1ccc(O)cc1)c1ccc(O)cc1", "4,4'-(1-phenylethane-1,1-diyl)diphenol"},
         {"[O-][N+](=O)C(=Cc1ccccc1)c1ccccc1", "1,1'-(1-nitroethene-1,2-diyl)dibenzene"},
@@ -127,7 +126,7 @@ TEST_F(SNMultiplicativeNamesTest, SulfurLinkingGroups)
         {"c1ccccc1SSc1ccccc1", "1,1'-disulfanediyldibenzene"},
         {"c1ccc(S(=O)(=O)c2ccccc2)cc1", "1,1'-sulfonyldibenzene"},
         {"Oc1ccc(Sc2ccc(O)cc2)cc1", "4,4'-sulfanediyldiphenol"},
-        {"Nc1ccc(S(=O)(=O)c2ccc(N)cc2)cc1", "4,4'-sulfonyldibenzenamine"},
+        {"Nc1ccc(S(=O)(=O)c2ccc(N)cc2)cc1", "4,4'-sulfonyldianiline"},
         // Nitro groups drawn with their charges.
         {"O=[N+]([O-])c1ccc(SSc2ccc([N+](=O)[O-])cc2[N+](=O)[O-])c([N+](=O)[O-])c1",
          "1,1'-disulfanediylbis(2,4-dinitrobenzene)"},
@@ -424,7 +423,7 @@ TEST_F(SNMultiplicativeNamesTest, NitrogenLinksBesideASeniorGroupOfTheUnits)
         {"OC1=C(C=CC=C1)C=NN=CC2=C(O)C=CC=C2", "2,2'-(hydrazine-1,2-diylidenebis(methanylylidene))diphenol"},
         {"OC1=C2C=CC(=CC2=CC(=C1)S(O)(=O)=O)NC3=CC4=CC(=CC(=C4C=C3)O)S(O)(=O)=O",
          "7,7'-azanediylbis(4-hydroxynaphthalene-2-sulfonic acid)"},
-        {"c1ccc(Nc2ccccc2)cc1", "<i>N</i>-phenylbenzenamine"},
+        {"c1ccc(Nc2ccccc2)cc1", "<i>N</i>-phenylaniline"},
         {"c1ccccc1C=NN=Cc1ccccc1", "1,2-dibenzylidenehydrazine"},
     };
     Expect(cases);

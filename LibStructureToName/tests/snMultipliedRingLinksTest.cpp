@@ -49,7 +49,7 @@ TEST_F(SNMultipliedRingLinksTest, RingLinksNamedByTheirOwnNumbering)
         {"OC1=CC=C(C2CCC(C3=CC=C(O)C=C3)CC2)C=C1", "4,4'-(cyclohexane-1,4-diyl)diphenol"},
         {"OC(=O)C1=CC=C(C=C1)C1=CC=CC2=C(C=CC=C12)C1=CC=C(C=C1)C(O)=O", "4,4'-(naphthalene-1,5-diyl)dibenzoic acid"},
         {"O=C(O)C1=CC=C(C2=CC=CC(C3=CC=C(C(=O)O)C=C3)=N2)C=C1", "4,4'-(pyridine-2,6-diyl)dibenzoic acid"},
-        {"NC1=CC=C(C2=CC=C(C3=CC=C(N)C=C3)O2)C=C1", "4,4'-(furan-2,5-diyl)dibenzenamine"},
+        {"NC1=CC=C(C2=CC=C(C3=CC=C(N)C=C3)O2)C=C1", "4,4'-(furan-2,5-diyl)dianiline"},
         // Both free valences on one ring atom.
         {"OC1=CC=C(C2(C3=CC=C(O)C=C3)CCCCC2)C=C1", "4,4'-(cyclohexane-1,1-diyl)diphenol"},
         {"CC1CCC(C2=CC=C(O)C=C2)(C2=CC=C(O)C=C2)CC1", "4,4'-(4-methylcyclohexane-1,1-diyl)diphenol"},

@@ -226,9 +226,9 @@ TEST_F(SNMultipliedRoundEightTest, AlikeRingUnitsWithThePrincipalGroupsOnALinkTh
     // heterocycles too; the link's junior groups are its prefixes.
     const snkit::NameCase cases[] = {
         {"CN(C)c1ccc(C=Cc2cnc(C=Cc3ccc(cc3)N(C)C)cn2)cc1",
-         "4,4'-((pyrazine-2,5-diyl)bis(ethene-2,1-diyl))bis(<i>N</i>,<i>N</i>-dimethylbenzenamine)"},
+         "4,4'-((pyrazine-2,5-diyl)bis(ethene-2,1-diyl))bis(<i>N</i>,<i>N</i>-dimethylaniline)"},
         {"CN(C)c1ccc(/C=C/c2cnc(/C=C/c3ccc(cc3)N(C)C)cn2)cc1",
-         "4,4'-((pyrazine-2,5-diyl)bis((<i>E</i>)-ethene-2,1-diyl))bis(<i>N</i>,<i>N</i>-dimethylbenzenamine)"},
+         "4,4'-((pyrazine-2,5-diyl)bis((<i>E</i>)-ethene-2,1-diyl))bis(<i>N</i>,<i>N</i>-dimethylaniline)"},
         {"CCc1cc(Cc2cc(Cc3cc(CC)c(O)c(CC)c3)c(N)nc2N)cc(CC)c1O",
          "4,4'-((2,6-diaminopyridine-3,5-diyl)bis(methylene))bis(2,6-diethylphenol)"},
         {"CC1(C)CC(=O)C(C(C#Cc2ccccc2)C2=C(O)CC(C)(C)CC2=O)=C(O)C1",

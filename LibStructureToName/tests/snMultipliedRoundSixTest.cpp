@@ -18,7 +18,7 @@ TEST_F(SNMultipliedRoundSixTest, ALoneBenzeneUnitWithEtherGroupsJoinsTheLinkingG
          "3,3'-((2-butoxyphenyl)methylene)bis(4-hydroxy-2<i>H</i>-chromen-2-one)"},
         {"COc1ccc(C(c2ccc(O)cc2)c2ccc(O)cc2)cc1", "4,4'-((4-methoxyphenyl)methylene)diphenol"},
         {"COc1ccc(C(c2ccc(N(C)C)cc2)c2ccc(N(C)C)cc2)cc1OC",
-         "4,4'-((3,4-dimethoxyphenyl)methylene)bis(<i>N</i>,<i>N</i>-dimethylbenzenamine)"},
+         "4,4'-((3,4-dimethoxyphenyl)methylene)bis(<i>N</i>,<i>N</i>-dimethylaniline)"},
         {"COc1ccc(C(c2ccccc2)c2ccccc2)cc1", "1,1'-((4-methoxyphenyl)methylene)dibenzene"},
     };
     ExpectNamesReadBack(cases);
@@ -35,7 +35,7 @@ TEST_F(SNMultipliedRoundSixTest, AnAzoLinkBetweenUnitsWithPrincipalGroupsIsDiaze
 {
     const snkit::NameCase cases[] = {
         {"OC(=O)c1ccc(N=Nc2ccc(C(O)=O)cc2)cc1", "4,4'-diazenediyldibenzoic acid"},
-        {"Nc1ccc(N=Nc2ccc(N)cc2)cc1", "4,4'-diazenediyldibenzenamine"},
+        {"Nc1ccc(N=Nc2ccc(N)cc2)cc1", "4,4'-diazenediyldianiline"},
         {"Oc1ccc(/N=N/c2ccc(O)cc2)cc1", "(<i>E</i>)-4,4'-diazenediyldiphenol"},
         {"Oc1ccc2ccccc2c1N=Nc1c(O)ccc2ccccc12", "1,1'-diazenediyldi(naphthalen-2-ol)"},
         {"OC(=O)n1nnnc1N=Nc1nnnn1C(=O)O", "5,5'-diazenediylbis(1<i>H</i>-tetrazole-1-carboxylic acid)"},

@@ -23,13 +23,13 @@ TEST_F(SNNitrogenGroupsTest, NitrosoGroupsArePrefixes)
         {"O=Nc1ccccc1", "nitrosobenzene"},
         {"CCN(CC)N=O", "<i>N</i>-ethyl-<i>N</i>-nitrosoethanamine"},
         {"CCCN(CCC)N=O", "<i>N</i>-nitroso-<i>N</i>-propylpropan-1-amine"},
-        {"CN(N=O)c1ccccc1", "<i>N</i>-methyl-<i>N</i>-nitrosobenzenamine"},
+        {"CN(N=O)c1ccccc1", "<i>N</i>-methyl-<i>N</i>-nitrosoaniline"},
         {"O=NN1CCCCC1", "1-nitrosopiperidine"},
         {"O=NN1CCOCC1", "4-nitrosomorpholine"},
         {"O=NN1CCN(N=O)CC1", "1,4-dinitrosopiperazine"},
         {"CN(C)[N+]([O-])=O", "<i>N</i>-methyl-<i>N</i>-nitromethanamine"},
         {"CN(C1=C(C=C(C=C1[N+]([O-])=O)[N+]([O-])=O)[N+]([O-])=O)[N+]([O-])=O",
-         "<i>N</i>-methyl-<i>N</i>,2,4,6-tetranitrobenzenamine"},
+         "<i>N</i>-methyl-<i>N</i>,2,4,6-tetranitroaniline"},
         // A substituted alkoxy prefix is a compound prefix and stands in marks.
         {"Nc1nc(N)c(N=O)c(OCC2CCCCC2)n1", "6-(cyclohexylmethoxy)-5-nitrosopyrimidine-2,4-diamine"},
     };

@@ -150,8 +150,8 @@ TEST_F(SNOrderedGroupTextsTest, LeadingEntryAndDistribution)
          "methylsulfanyl)"},
         {"CCCCCCCCCCC1=CC(CCCCCCCCCC)=CC(CCCCCCCCCC)=C1", "1,3,5-tris(decyl)benzene", "", "tris(decyl)", "1,3,5-", "",
          "tris(decyl)"},
-        {"CN(C)C1=CC=C(Cl)C=C1", "4-chloro-<i>N</i>,<i>N</i>-dimethylbenzenamine", "",
-         "chloro-<i>N</i>,<i>N</i>-dimethyl", "4-", "", "chloro-<i>N</i>,<i>N</i>-dimethyl"},
+        {"CN(C)C1=CC=C(Cl)C=C1", "4-chloro-<i>N</i>,<i>N</i>-dimethylaniline", "", "chloro-<i>N</i>,<i>N</i>-dimethyl",
+         "4-", "", "chloro-<i>N</i>,<i>N</i>-dimethyl"},
         {"C[Si](C)(C)C1=CC=CC=C1", "trimethyl(phenyl)silane", "methyl(phenyl)", "", "", "tri", "methyl(phenyl)"},
     };
     for (const LeadingCase& c : cases) {
@@ -338,9 +338,8 @@ TEST_F(SNOrderedGroupTextsTest, EntryLocantsOnPrincipalGroupAtoms)
          "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>"},
         {"CC(=NC1=CC=CC=C1)C(C)=NC1=CC=CC=C1", "<i>N</i><sup>2</sup>,<i>N</i><sup>3</sup>-diphenylbutane-2,3-diimine",
          "phenyl", false, "<i>N</i><sup>2</sup>,<i>N</i><sup>3</sup>"},
-        {"CN(C)C1=CC=C(Cl)C=C1", "4-chloro-<i>N</i>,<i>N</i>-dimethylbenzenamine", "methyl", false,
-         "<i>N</i>,<i>N</i>"},
-        {"CN(C)C1=CC=C(Cl)C=C1", "4-chloro-<i>N</i>,<i>N</i>-dimethylbenzenamine", "chloro", false, "4"},
+        {"CN(C)C1=CC=C(Cl)C=C1", "4-chloro-<i>N</i>,<i>N</i>-dimethylaniline", "methyl", false, "<i>N</i>,<i>N</i>"},
+        {"CN(C)C1=CC=C(Cl)C=C1", "4-chloro-<i>N</i>,<i>N</i>-dimethylaniline", "chloro", false, "4"},
     };
     for (const EntryCase& c : cases) {
         auto mol = Smiles(c.smiles);

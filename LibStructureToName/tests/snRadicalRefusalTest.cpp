@@ -31,7 +31,7 @@ TEST_F(SNRadicalRefusalTest, AtomsAtTheirOwnValenceKeepTheirNames)
     // Brackets that state the hydrogens the atom has anyway, an ion at the valence its charge
     // gives, and the iodanyl radical the engine names as such.
     const snkit::NameCase cases[] = {
-        {"[CH3]N(C)c1ccccc1", "<i>N</i>,<i>N</i>-dimethylbenzenamine"},
+        {"[CH3]N(C)c1ccccc1", "<i>N</i>,<i>N</i>-dimethylaniline"},
         {"C[NH3+].[Cl-]", "methanaminium chloride"},
         {"FC1=CC=C([I]C2=CC=C(F)C=C2)C=C1", "bis(4-fluorophenyl)-<font face=\"Symbol\">l</font><sup>3</sup>-iodanyl"},
     };

@@ -26,7 +26,7 @@ TEST_F(SNRuleListParentsTest, SubstituentsAndCitedNamesChooseTheParent)
          "hydroxymethyl)oxane-3,4,5-triol"},
         {kPyridazineBis,
          "4-(5-(4-(dimethylamino)phenyl)-2-phenyl-2,3,4,5-tetrahydropyridazin-3-yl)-<i>N</i>,<i>N</"
-         "i>-dimethylbenzenamine"},
+         "i>-dimethylaniline"},
     });
     ExpectReadBack({kAminoethylDiamine, kGlucosylSugar, kPyridazineBis});
 }

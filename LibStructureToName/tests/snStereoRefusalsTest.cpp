@@ -55,7 +55,7 @@ TEST_F(SNStereoRefusalsTest, CompoundPrefixesCiteTheirOwnDoubleBond)
         {"CC(C)=CCC/C(C)=C/C=N/NC(=N)NN(O)O",
          "1-(dihydroxyamino)-3-((<i>E</i>)-((<i>E</i>)-3,7-dimethylocta-2,6-dien-1-ylidene)amino)guanidine"},
         {"CN(C)c1ccc(/C=C\\N=N/c2ccc(Br)cc2)cc1",
-         "4-((<i>Z</i>)-2-((<i>Z</i>)-(4-bromophenyl)diazenyl)ethenyl)-<i>N</i>,<i>N</i>-dimethylbenzenamine"},
+         "4-((<i>Z</i>)-2-((<i>Z</i>)-(4-bromophenyl)diazenyl)ethenyl)-<i>N</i>,<i>N</i>-dimethylaniline"},
         {"CC(=O)C(/N=N\\c1ccccc1)=N/Nc1ccccc1",
          "(<i>Z</i>)-1-((<i>Z</i>)-phenyldiazenyl)-1-(2-phenylhydrazinylidene)propan-2-one"},
         // An azine's alike groups cite their own double bonds, its C=N bonds stand in front.

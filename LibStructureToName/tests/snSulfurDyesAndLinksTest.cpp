@@ -20,7 +20,7 @@ TEST_F(SNSulfurDyesAndLinksTest, IminesOnUnsaturatedCarbocyclesAreSuffixes)
         {"N=C1CC=CC=C1", "cyclohexa-2,4-dien-1-imine"},
         {"C(c1ccccc1)(c1ccccc1)=C1C=CC(C=C1)=N", "4-(diphenylmethylene)cyclohexa-2,5-dien-1-imine"},
         {"CC1=C(N)C=CC(=C1)C(c1ccc(Nc2ccccc2)cc1)=C1C=CC(C=C1)=Nc1ccccc1",
-         "2-methyl-4-((4-(phenylamino)phenyl)(4-(phenylimino)cyclohexa-2,5-dien-1-ylidene)methyl)benzenamine"},
+         "2-methyl-4-((4-(phenylamino)phenyl)(4-(phenylimino)cyclohexa-2,5-dien-1-ylidene)methyl)aniline"},
     };
     Expect(cases);
     ExpectReadBack({"N=C1C=CCCC1", "N=C1C=CCC=C1", "C(c1ccccc1)(c1ccccc1)=C1C=CC(C=C1)=N",
@@ -75,8 +75,8 @@ TEST_F(SNSulfurDyesAndLinksTest, CarbonimidoylLinksBetweenAlikeUnits)
 {
     // The imine of the link is junior to the units' amines, phenols and acids.
     const Case cases[] = {
-        {"CN(C)c1ccc(cc1)C(=N)c1ccc(cc1)N(C)C", "4,4'-carbonimidoylbis(<i>N</i>,<i>N</i>-dimethylbenzenamine)"},
-        {"Nc1ccc(cc1)C(=N)c1ccc(N)cc1", "4,4'-carbonimidoyldibenzenamine"},
+        {"CN(C)c1ccc(cc1)C(=N)c1ccc(cc1)N(C)C", "4,4'-carbonimidoylbis(<i>N</i>,<i>N</i>-dimethylaniline)"},
+        {"Nc1ccc(cc1)C(=N)c1ccc(N)cc1", "4,4'-carbonimidoyldianiline"},
         {"Oc1ccc(cc1)C(=N)c1ccc(O)cc1", "4,4'-carbonimidoyldiphenol"},
         {"OC(=O)c1ccc(cc1)C(=N)c1ccc(cc1)C(O)=O", "4,4'-carbonimidoyldibenzoic acid"},
         // Without a senior group on the units the imine names the parent.

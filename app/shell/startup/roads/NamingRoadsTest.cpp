@@ -827,7 +827,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // An amino acid's word cites the label of all its nitrogens.
         {"labelledaminoacid.smi", "C(C(C(=O)O)[15NH2])C(=O)O", "DL-aspartic-15N acid"},
         // Labelled hydrogens on an amine's nitrogen take its locant.
-        {"labellednitrogenhydrogen.smi", "CN([2H])c1ccccc1", "N-methylbenzenamine-N-d"},
+        {"labellednitrogenhydrogen.smi", "CN([2H])c1ccccc1", "N-methylaniline-N-d"},
+        // Aniline is the retained name of benzenamine, substituted too.
+        {"dimethylaniline.smi", "CN(C)c1ccc(Cl)cc1", "4-chloro-N,N-dimethylaniline"},
         // A hydrogen's label beside another nuclide, each located.
         {"labelledcarbonhydrogen.smi", "[2H]C([13CH3])CCC", "pentane-1-13C-2-d"},
         // A sulfoximine of its own: the oxo sulfane with its bonding number.
