@@ -411,6 +411,7 @@ public:
     bool VerifyStereochemistry();
     void TurnOverCentresDrawnInverted();
     void KeepPerspectiveCentresOpen();
+    bool DropMarksFrom(int atom);
     bool MarkedOnTheStemOfAT(int atom) const;
     bool MarkCentreOnAnotherBond(int atom);
     // Read for every placed unit in each pass of the final check: inline.

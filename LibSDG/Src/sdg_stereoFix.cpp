@@ -473,10 +473,21 @@ bool SDG::VerifyStereochemistry()
         // superfluous.
         const int drawnAlone = drawing ? DrawnAloneAtomCode(*drawing, d) : 0;
         vrAtom* atom = m_mol->GetAtom(d);
+        // A centre wanted unspecified that a mark from it shows configured (in a cage, where the
+        // marks go on the bonds between centres) loses that mark where every wanted
+        // configuration still shows without it: turning it over would only give it the other
+        // one, and a document keeps the drawing, not a stored code.
+        if (got != want && IsConfiguration(got) && want == vrStereoCodes::Unspecified && DropMarksFrom(d)) {
+            stereo = m_mol->GetStereo();
+            drawing = m_mol->GetGraphicalStereo();
+            continue;
+        }
         // A ring drawn bent reads as a perspective drawing; a centre given no configuration keeps
-        // none by its stored code, which outranks the drawing.
+        // none by its stored code, which outranks the drawing. So does a centre wanted
+        // unspecified whose marks cannot go.
         if (got != want && IsConfiguration(got) && !IsConfiguration(want) && drawing &&
-            drawing->Atoms().GetInterpretation(d) == vrGStereoInterpretations::Perspective) {
+            (want == vrStereoCodes::Unspecified ||
+             drawing->Atoms().GetInterpretation(d) == vrGStereoInterpretations::Perspective)) {
             atom->GetFlags().SetStereoNG(vrStereoCodesNG::Unspecified);
             m_mol->OnChangeCoords();
             stereo = m_mol->GetStereo();
@@ -519,6 +530,36 @@ bool SDG::VerifyStereochemistry()
         }
     }
     return true;
+}
+
+// Takes off the wedges and hashes whose narrow end is at `atom`, and keeps them off when the
+// atom then shows no configuration and every placed centre wanting one still shows it; else puts
+// them back. True when they stay off (the molecule is told of the change).
+bool SDG::DropMarksFrom(int atom)
+{
+    std::vector<std::pair<int, vrGStereoCode>> marks;
+    const vrAdj::Atchs& atchs = m_mol->GetAdjInfo()->GetAtchs(atom);
+    for (int k = 0; k < atchs.Count(); ++k) {
+        vrBond* bond = m_mol->GetBond(atchs.Bond(k));
+        const vrGStereoCode code = bond->GetGStereo();
+        if (bond->GetAtom1() == atom && code != vrGStereo::NoStereo && code != vrGStereo::Either)
+            marks.emplace_back(atchs.Bond(k), code);
+    }
+    if (marks.empty())
+        return false;
+    for (const auto& [bond, code] : marks)
+        m_mol->GetBond(bond)->SetGStereo(vrGStereo::NoStereo);
+    m_mol->OnChangeCoords();
+    const vrStereo* stereo = m_mol->GetStereo();
+    bool kept = stereo && !IsConfiguration(stereo->Atoms().GetCode(atom));
+    for (int d = m_atomsToPlace_W.NextMem(-1); d >= 0 && kept; d = m_atomsToPlace_W.NextMem(d))
+        kept = !IsConfiguration(WantedAtomCode(d)) || stereo->Atoms().GetCode(d) == WantedAtomCode(d);
+    if (kept)
+        return true;
+    for (const auto& [bond, code] : marks)
+        m_mol->GetBond(bond)->SetGStereo(code);
+    m_mol->OnChangeCoords();
+    return false;
 }
 
 // A structure wanting no configuration is not checked in full, but a ring the layout drew bent

@@ -194,6 +194,19 @@ TEST_F(SdgStereoKept, ACageDrawnBentGainsNoConfiguration)
     }
 }
 
+// A cage centre the structure leaves open (atom 6 of the tetrabromo cage) that a mark from it
+// showed configured: the mark goes, so that the drawing alone, as a document keeps it, shows the
+// centre open and every given centre as given.
+TEST_F(SdgStereoKept, AnOpenCageCentreKeepsNoMark)
+{
+    auto mol = Smiles("C1[C@@H]2[C@@H]3[C@@H]([C@H]4[C@H]5C3C1C[C@@H]5[C@H]([C@@H]4Br)Br)[C@@H]([C@H]2Br)Br");
+    const SdgStereoCodes wanted = SdgPerceivedCodes(*mol);
+    ASSERT_EQ(wanted.atoms[6], vrStereoCodes::Unspecified);
+    ASSERT_TRUE(SDG_CleanUp(mol.get(), kDeNovo, nullptr, nullptr, 1.5, nullptr, &m_unlimited, nullptr));
+    DropStoredCodes(*mol);
+    EXPECT_EQ(SdgPerceivedCodes(*mol).atoms, wanted.atoms);
+}
+
 TEST_F(SdgStereoKept, LostCentreRestoresOrStoresTheWantedCode)
 {
     // A centre wanted P1 that the new drawing gives as P2 with no mark to turn over: with

@@ -25,6 +25,11 @@ using SNElementChanges = std::vector<std::pair<int, int>>;
 std::unique_ptr<vrMolecule> SNChangedCopy(const vrMolecule& mol, const vrSet& kept,
                                           const SNElementChanges& changes = {}, std::vector<int>* molToCopy = nullptr);
 
+// A whole copy of the molecule, atom for atom, whose `changed` atoms were marked (another mass,
+// another element): its double bonds that the marks made stereo elements, where the molecule
+// has none, lose the geometry they were drawn with.
+void SNForgetGainedBondGeometries(const vrMolecule& mol, const vrSet& changed, vrMolecule& copy);
+
 // The name the assembly gives a stand-in copy (see SNChangedCopy); with retainedNames false the
 // retained names are switched off for it and put back after, also when it throws. Under an
 // SNStereoCopies guard the copy must keep the molecule's stereo elements; with `within`, only

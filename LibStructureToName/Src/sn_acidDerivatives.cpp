@@ -5243,9 +5243,11 @@ bool HalfEsterSaltByAssembly(const vrMolecule& mol, const std::vector<Acyl>& acy
 // word and the class words of every group ("benzene-1,4-dicarbonyl bromide chloride",
 // "4-carbamoylbenzoyl chloride", "2-aminoethanoyl chloride", "acetyl-2-13C chloride"); "" where
 // the acid has none.
-std::string HalideWordsOnAcidWord(const vrMolecule& mol, const vrMolecule& acid, const std::vector<Acyl>& acyls)
+std::string HalideWordsOnAcidWord(const vrMolecule& mol, const vrMolecule& acid, const std::vector<Acyl>& acyls,
+                                  bool systematic = false)
 {
-    const std::string acyl = AcidWordOrNone(acid, Kind::Halide);
+    const std::string acyl =
+        systematic ? DerivedWord(SNNameCopy(acid, false), Kind::Halide) : AcidWordOrNone(acid, Kind::Halide);
     if (acyl.empty())
         return acyl;
     std::vector<std::string> words;
@@ -5593,8 +5595,19 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             if (!name.empty())
                 return true;
         }
-        if (carryStereo)
-            ThrowSNUnsupported(kUnsupported);
+        // With descriptors and amides beside, the acid's word carries the descriptors where the
+        // acid keeps every one: its retained words where they cite them all, else its systematic
+        // word (a peptide's azide, whose retained amino-acid words give no acyl word).
+        if (carryStereo) {
+            if (!amidesBeside || !SNCopyKeepsStereo(mol, *acid, molToAcid, &acidAtoms))
+                ThrowSNUnsupported(kUnsupported);
+            name = HalideWordsOnAcidWord(mol, *acid, acyls);
+            if (name.empty() || !SNNameCitesEveryDescriptor(mol, name))
+                name = HalideWordsOnAcidWord(mol, *acid, acyls, true);
+            if (name.empty() || !SNNameCitesEveryDescriptor(mol, name))
+                ThrowSNUnsupported(kUnsupported);
+            return true;
+        }
         name = HalideWordsOnAcidWord(mol, *acid, acyls);
         // Halides of two unlike acids, as on a ring and on a chain beside it.
         if (name.empty() && metals.Count() == 0 && principalCarbon < 0)

@@ -88,6 +88,17 @@ void ForgetGainedBondGeometries(const vrMolecule& mol, const SNElementChanges& c
 
 }  // namespace
 
+void SNForgetGainedBondGeometries(const vrMolecule& mol, const vrSet& changed, vrMolecule& copy)
+{
+    SNElementChanges changes;
+    for (int a = changed.NextMem(-1); a >= 0 && a < mol.GetNA(); a = changed.NextMem(a))
+        changes.emplace_back(a, copy.GetAtom(a)->GetElement());
+    std::vector<int> same(static_cast<size_t>(mol.GetNA()));
+    for (int a = 0; a < mol.GetNA(); ++a)
+        same[static_cast<size_t>(a)] = a;
+    ForgetGainedBondGeometries(mol, changes, same, same, copy);
+}
+
 std::unique_ptr<vrMolecule> SNChangedCopy(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes,
                                           std::vector<int>* molToCopy)
 {
@@ -444,6 +455,24 @@ std::unique_ptr<vrMolecule> SNWithoutStereo(const vrMolecule& mol)
         bond->SetGStereo(SNBondOrder(*flat, b) == 2 ? vrGStereo::Either : vrGStereo::NoStereo);
     }
     flat->Modified();
+    // A ring drawn bent (a laid-out sugar) reads as a perspective drawing even without wedges:
+    // its centres are kept open by a stored unspecified code, which outranks the drawing.
+    bool drawn = false;
+    for (int a = 1; a < flat->GetNA() && !drawn; ++a)
+        drawn = !(flat->GetAtom(a)->GetPos() == flat->GetAtom(0)->GetPos());
+    if (drawn) {
+        const vrStereo* stereo = flat->GetStereo();
+        bool opened = false;
+        for (int a = 0; stereo && a < flat->GetNA(); ++a) {
+            const vrStereoCode code = stereo->Atoms().GetCode(a);
+            if (code == vrStereoCodes::P1 || code == vrStereoCodes::P2) {
+                flat->GetAtom(a)->GetFlags().SetStereoNG(vrStereoCodesNG::Unspecified);
+                opened = true;
+            }
+        }
+        if (opened)
+            flat->Modified();
+    }
     return flat;
 }
 

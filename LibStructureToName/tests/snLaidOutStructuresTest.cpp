@@ -8,7 +8,10 @@
 
 #include "vrAtom.h"
 #include "vrBond.h"
+#include "vrCodes.h"
+#include "vrMolecule.h"
 #include "vrSet.h"
+#include "vrStereo.h"
 #include "vrStereoCIP.h"
 
 #include <memory>
@@ -111,6 +114,62 @@ TEST_F(SNLaidOutStructuresTest, HydrazoneSulfonicAcidsNameAsBare)
     for (const snkit::NameCase& c : cases) {
         EXPECT_EQ(StructureToName_GetName(*LaidOut(c.smiles)), c.name) << c.smiles;
         EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+    }
+}
+
+// A ring drawn bent (a laid-out sugar) reads as a perspective drawing: the flat copy the stereo
+// roads compare the molecule with keeps none of the configurations that reading gives, so a
+// benzylated glycoside takes its polyol ester's road laid out as it does bare.
+TEST_F(SNLaidOutStructuresTest, TheFlatCopyOfABentRingHoldsNoConfiguration)
+{
+    const snkit::NameCase glycoside = {
+        "CC(=O)OC[C@@H]1[C@H]([C@@H]([C@H]([C@@H](O1)O[C@H]2[C@H]([C@H](O[C@H]([C@@H]2OCc3ccccc3)O[C@@H]4[C@H]("
+        "O[C@H]([C@@H]([C@H]4OCc5ccccc5)OCc6ccccc6)OCc7ccccc7)COCc8ccccc8)COCc9ccccc9)O)N1C(=O)CSCC1=O)OC(=O)C)OC(="
+        "O)C",
+        "(2<i>R</i>,3<i>S</i>,4<i>R</i>,5<i>R</i>,6<i>S</i>)-2-((acetyloxy)methyl)-6-(((2<i>S</i>,3<i>R</i>,4<i>S</i>,"
+        "5<i>S</i>,6<i>R</i>)-3-(benzyloxy)-6-((benzyloxy)methyl)-5-hydroxy-2-(((2<i>R</i>,3<i>R</i>,4<i>S</i>,5<i>R"
+        "</i>,6<i>R</i>)-4,5,6-tris(benzyloxy)-2-((benzyloxy)methyl)oxan-3-yl)oxy)oxan-4-yl)oxy)-5-(3,5-"
+        "dioxothiomorpholino)oxane-3,4-diyl diacetate"};
+    const std::unique_ptr<vrMolecule> mol = LaidOut(glycoside.smiles);
+    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(*mol);
+    for (int a = 0; a < flat->GetNA(); ++a) {
+        const int code = flat->GetStereo()->Atoms().GetCode(a);
+        EXPECT_TRUE(code != vrStereoCodes::P1 && code != vrStereoCodes::P2) << a;
+    }
+    EXPECT_EQ(StructureToName_GetName(*mol), glycoside.name);
+    EXPECT_EQ(Name(glycoside.smiles), glycoside.name);
+}
+
+// A cage: a centre the structure leaves open (atom 6), which a mark the layout put on a bond
+// from it showed configured, keeps no mark, so that the drawing alone shows it open, as the
+// document keeps it (the pentalene cage gained a pseudo-asymmetric 6a1s laid out).
+TEST_F(SNLaidOutStructuresTest, ACageCentreLeftOpenStaysOpen)
+{
+    const snkit::NameCase cage = {
+        "C1[C@@H]2[C@@H]3[C@@H]([C@H]4[C@H]5C3C1C[C@@H]5[C@H]([C@@H]4Br)Br)[C@@H]([C@H]2Br)Br",
+        "(1a<i>R</i>,1a<sup>1</sup><i>R</i>,2<i>S</i>,3<i>S</i>,3a<i>S</i>,3b<i>R</i>,3b<sup>1</sup><i>S</i>,4<i>R</i>,"
+        "5<i>R</i>,5a<i>S</i>)-2,3,4,5-tetrabromotetradecahydrocyclopenta[<i>cd</i>]pentaleno[2,1,6-<i>gha</i>]"
+        "pentalene"};
+    const std::unique_ptr<vrMolecule> mol = LaidOut(cage.smiles);
+    for (int a = 0; a < mol->GetNA(); ++a)
+        mol->GetAtom(a)->GetFlags().SetStereoNG(0);
+    mol->Modified();
+    EXPECT_EQ(mol->GetStereo()->Atoms().GetCode(6), vrStereoCodes::Unspecified);
+    EXPECT_EQ(StructureToName_GetName(*mol), cage.name);
+    EXPECT_EQ(Name(cage.smiles), cage.name);
+}
+
+// Two alike rings on a C=N link: marking one unit, to compare the units, makes the C=N a stereo
+// element of the marked copy, whose drawn geometry then told the units apart; laid out, the
+// molecule took a name on one ring, bare it is refused for the multiplied name it calls for.
+TEST_F(SNLaidOutStructuresTest, AlikeUnitsOnADrawnImineLinkStayAlike)
+{
+    const std::string refusal =
+        snkit::Refused("alike ring units on an open-chain link, which call for a multiplicative name");
+    for (const char* smiles : {"CC(C)N=C(c1ccc(N(C)C)cc1)c1ccc(N(C)C)cc1",
+                               "CCN(CC)CCCC(C)N=C(c1ccc(N(C)C)cc1)c1ccc(N(C)C)cc1.O=C(O)CC(O)(CC(=O)O)C(=O)O"}) {
+        EXPECT_EQ(StructureToName_GetName(*LaidOut(smiles)), refusal) << smiles;
+        EXPECT_EQ(Name(smiles), refusal) << smiles;
     }
 }
 

@@ -280,4 +280,24 @@ TEST_F(SNStereoLastFiveTest, ResidueAmidesThePeptidePassLeavesAreNamedAsDrawnFla
     ExpectRoundTrips(cases);
 }
 
+// An acid halide or azide beside amides, with descriptors: the acid's word carries them, its
+// retained words where they cite them all, else its systematic word (a peptide's azide, whose
+// residues' retained names give no acyl word); the Boc peptide azides' carbamate names their
+// amine so.
+TEST_F(SNStereoLastFiveTest, AcidHalidesBesideAmidesCarryTheAcidsDescriptors)
+{
+    const snkit::NameCase cases[] = {
+        {"N[C@@H](C)C(=O)N[C@@H](C(=O)N=[N+]=[N-])C",
+         "(<i>R</i>)-2-(((<i>S</i>)-2-aminopropanoyl)amino)propanoyl azide"},
+        {"CC(=O)N[C@@H](C)C(=O)N[C@@H](C(=O)Cl)C",
+         "(<i>R</i>)-2-(((<i>S</i>)-2-acetamidopropanoyl)amino)propanoyl chloride"},
+        {"CC(C)(C)OC(=O)N[C@@H](C)C(=O)N[C@@H](C(=O)N=[N+]=[N-])C",
+         "<i>tert</i>-butyl ((<i>S</i>)-1-(((<i>R</i>)-1-azido-1-oxopropan-2-yl)amino)-1-oxopropan-2-yl)carbamate"},
+        {"CC(C)(C)OC(=O)N[C@@H](CCCCNC(=O)OC)C(=O)N[C@@H](C)C(=O)N=[N+]=[N-]",
+         "<i>tert</i>-butyl ((<i>S</i>)-1-(((<i>S</i>)-1-azido-1-oxopropan-2-yl)amino)-6-((methoxycarbonyl)amino)-1-"
+         "oxohexan-2-yl)carbamate"},
+    };
+    ExpectRoundTrips(cases);
+}
+
 }  // namespace

@@ -63,6 +63,22 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Phosphine centres with their hydrogens implicit: no wedge can show them, so the layout
         // keeps their stored codes and the name its descriptors.
         {"diphosphirane.smi", "CC(C)[NH+](C(C)C)C1[P@@H][P@H]1", "(1S,2S)-N,N-diisopropyldiphosphiran-3-aminium"},
+        // Laid out as bare: a cage centre the structure leaves open keeps none, a sugar's flat copy
+        // reads no configuration from its bent rings, and alike rings on a drawn C=N stay alike.
+        {"opencagecentre.smi", "C1[C@@H]2[C@@H]3[C@@H]([C@H]4[C@H]5C3C1C[C@@H]5[C@H]([C@@H]4Br)Br)[C@@H]([C@H]2Br)Br",
+         "(1aR,1a1R,2S,3S,3aS,3bR,3b1S,4R,5R,5aS)-2,3,4,5-tetrabromotetradecahydrocyclopenta[cd]pentaleno[2,1,6-gha]"
+         "pentalene"},
+        {"benzylglycoside.smi",
+         "CC(=O)OC[C@@H]1[C@H]([C@@H]([C@H]([C@@H](O1)O[C@H]2[C@H]([C@H](O[C@H]([C@@H]2OCc3ccccc3)O[C@@H]4[C@H](O[C@H]"
+         "([C@@H]([C@H]4OCc5ccccc5)OCc6ccccc6)OCc7ccccc7)COCc8ccccc8)COCc9ccccc9)O)N1C(=O)CSCC1=O)OC(=O)C)OC(=O)C",
+         "(2R,3S,4R,5R,6S)-2-((acetyloxy)methyl)-6-(((2S,3R,4S,5S,6R)-3-(benzyloxy)-6-((benzyloxy)methyl)-5-hydroxy-2-"
+         "(((2R,3R,4S,5R,6R)-4,5,6-tris(benzyloxy)-2-((benzyloxy)methyl)oxan-3-yl)oxy)oxan-4-yl)oxy)-5-(3,5-"
+         "dioxothiomorpholino)oxane-3,4-diyl diacetate"},
+        {"alikeimineunits.smi", "CC(C)N=C(c1ccc(N(C)C)cc1)c1ccc(N(C)C)cc1",
+         "A name could not be generated for this structure."},
+        // A peptide azide with descriptors: its acid's systematic word carries them.
+        {"peptideazide.smi", "CC(C)(C)OC(=O)N[C@@H](C)C(=O)N[C@@H](C(=O)N=[N+]=[N-])C",
+         "tert-butyl ((S)-1-(((R)-1-azido-1-oxopropan-2-yl)amino)-1-oxopropan-2-yl)carbamate"},
         {"ringlink.smi", "OC1=CC(=C(C=C1)C2=C(N=C3C=CC=CC3=N2)C4=C(O)C=C(O)C=C4)O",
          "4,4'-(quinoxaline-2,3-diyl)di(benzene-1,3-diol)"},
         {"cyanamide.smi", "C=CCN(CC=C)C#N", "N,N-bis(prop-2-en-1-yl)cyanamide"},
