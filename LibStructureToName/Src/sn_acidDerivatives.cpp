@@ -2115,10 +2115,11 @@ bool PlainAlkylOfEster(const vrMolecule& mol, int link, int carbon)
 }
 
 // The nitrogen of the nitrooxy group C-O-N(+)(=O)O(-) outside rings that `a` belongs to (the
-// nitrogen or one of its oxygens), or -1.
-int NitrooxyAtomNitrogen(const vrMolecule& mol, int a)
+// nitrogen or one of its oxygens), or -1. Unlike snatoms::NitrooxyNitrogen, which starts from the
+// ester oxygen and takes nitrites too, it starts from any atom of the group, as the acyl chain's
+// atoms are walked, and takes the nitrate only.
+int NitrateGroupNitrogen(const vrMolecule& mol, int a)
 {
-    // Only the nitrate, not the nitrite ester the shared test also takes.
     auto nitrooxyNitrogen = [&](int n) { return ChargeOf(mol, n) == 1 && snatoms::IsNitrooxyNitrogen(mol, n); };
     if (nitrooxyNitrogen(a))
         return a;
@@ -2162,7 +2163,7 @@ int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls
                 halogenated = true;
                 continue;
             }
-            if (const int n = NitrooxyAtomNitrogen(mol, a); n >= 0 && otherAcyl.IsMem(n)) {
+            if (const int n = NitrateGroupNitrogen(mol, a); n >= 0 && otherAcyl.IsMem(n)) {
                 nitrooxy = true;
                 continue;
             }

@@ -130,7 +130,8 @@ inline bool IsTrialkylsilylAtom(const vrMolecule& mol, int si, bool etherOxygenR
 
 // The nitrogen of a nitric or nitrous acid ester on the oxygen o, C-O-N(+)(=O)O(-) or C-O-N=O
 // outside rings; -1 where o holds none. Beside a senior group it is the "nitrooxy" or
-// "nitrosooxy" prefix of the carbon's parent.
+// "nitrosooxy" prefix of the carbon's parent. The acyloxy-prefix rule, which asks of every atom of
+// an acyl chain and counts nitrates only, has its own NitrateGroupNitrogen on this test.
 inline int NitrooxyNitrogen(const vrMolecule& mol, int o)
 {
     if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrNatch(mol, o) != 2)
