@@ -2214,17 +2214,14 @@ std::string SNEsterAlcoholLabelsCited(const vrMolecule& mol, const std::string& 
 
 namespace {
 
-// The carboxylic ester groups whose ether oxygen is in no ring (a lactone's is its ring's
-// heteroatom), each as its oxo and alkoxy oxygens; `acids` counts the other C(=O)O units (acids,
-// anions, anhydrides), which an oxygen label after an acid word could name as well.
-std::vector<std::pair<int, int>> IsotopeEsterOxygens(const vrMolecule& mol, int& acids)
+// The carboxylic ester groups, each as its oxo and alkoxy oxygens, as the shared ester finder
+// gives them (its acyl carbons are outside rings, so a lactone's ring oxygen is none of them);
+// beside them `acids` counts the other C(=O)O units (acids, anions, anhydrides), which an oxygen
+// label after an acid word could name as well.
+std::vector<std::pair<int, int>> EsterGroupsAndOtherAcids(const vrMolecule& mol, int& acids)
 {
-    std::vector<std::pair<int, int>> esters;
-    const vrSet esterOxygens = SNCarboxylicEsterOxygens(mol, nullptr, &esters);
     std::vector<std::pair<int, int>> groups;
-    for (const auto& pair : esters)
-        if (!vrIsAtomInRing(mol, pair.second))
-            groups.push_back(pair);
+    const vrSet esterOxygens = SNCarboxylicEsterOxygens(mol, nullptr, &groups);
     acids = 0;
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (mol.GetAtom(c)->GetElement() != 6)
@@ -2254,7 +2251,7 @@ std::vector<std::pair<int, int>> IsotopeEsterOxygens(const vrMolecule& mol, int&
 bool IsotopeEsterOxoLabelUnread(const vrMolecule& mol)
 {
     int acids = 0;
-    for (const auto& [oxo, alkoxy] : IsotopeEsterOxygens(mol, acids))
+    for (const auto& [oxo, alkoxy] : EsterGroupsAndOtherAcids(mol, acids))
         if (mol.GetAtom(oxo)->GetMassNumber() != 0 &&
             mol.GetAtom(alkoxy)->GetMassNumber() != mol.GetAtom(oxo)->GetMassNumber())
             return true;
@@ -2267,7 +2264,7 @@ bool IsotopeEsterOxoLabelUnread(const vrMolecule& mol)
 bool CiteEsterAlkoxyLabel(const vrMolecule& mol, std::string& name)
 {
     int acids = 0;
-    const auto groups = IsotopeEsterOxygens(mol, acids);
+    const auto groups = EsterGroupsAndOtherAcids(mol, acids);
     if (groups.size() != 1 || acids != 0)
         return false;
     const auto [oxo, alkoxy] = groups.front();
@@ -2474,7 +2471,7 @@ bool CiteEsterMethylHydrogenLabels(const vrMolecule& mol, std::string& name)
         return false;
     int acids = 0;
     bool ester = false;
-    for (const auto& [oxo, alkoxy] : IsotopeEsterOxygens(mol, acids))
+    for (const auto& [oxo, alkoxy] : EsterGroupsAndOtherAcids(mol, acids))
         ester = ester || alkoxy == oxygen;
     const std::string letter = mass == 2 ? "d" : mass == 3 ? "t" : "";
     if (!ester || letter.empty())
