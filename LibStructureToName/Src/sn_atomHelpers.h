@@ -32,6 +32,20 @@ inline int HeavyNeighbourCount(const vrMolecule& mol, int a)
     return count;
 }
 
+// The molecule's one atom of the element, which a road builds its name around; -1 where it has
+// none or several.
+inline int LoneAtomOf(const vrMolecule& mol, int element)
+{
+    int found = -1;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == element) {
+            if (found >= 0)
+                return -1;
+            found = a;
+        }
+    return found;
+}
+
 // The nitrogen of a nitro group drawn N+(=O)O- outside rings, or its oxido oxygen: charges that
 // are part of a prefix, not an ion.
 inline bool IsChargedNitroAtom(const vrMolecule& mol, int a)

@@ -798,13 +798,7 @@ bool TriamideWordsByDescriptor(const std::vector<std::pair<std::string, bool>>& 
 // the ester groups, and each nitrogen of a triamide takes its own primed locant.
 bool NameThiophosphateOrTriamide(const vrMolecule& mol, std::string& name)
 {
-    int centre = -1;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (ElementOf(mol, a) == 15) {
-            if (centre >= 0)
-                return false;
-            centre = a;
-        }
+    const int centre = snatoms::LoneAtomOf(mol, 15);
     if (centre < 0 || vrIsAtomInRing(mol, centre) || ChargeOf(mol, centre) != 0 || HydrogenCount(mol, centre) != 0 ||
         vrNatch(mol, centre) != 4)
         return false;
@@ -941,11 +935,9 @@ bool NameThiophosphateOrTriamideWords(const vrMolecule& mol, int centre, int cha
 // The acid's word counts every sulfur on the centre; the locants of the ester groups tell which
 // chalcogens bear them, so the doubly bonded one is the chalcogen left. False where the molecule
 // is not of that form.
-int LonePhosphorusAtom(const vrMolecule& mol);
-
 bool NamePhosphorusThioAcidSEster(const vrMolecule& mol, std::string& name)
 {
-    const int centre = LonePhosphorusAtom(mol);
+    const int centre = snatoms::LoneAtomOf(mol, 15);
     if (centre < 0 || vrIsAtomInRing(mol, centre) || ChargeOf(mol, centre) != 0 || HydrogenCount(mol, centre) != 0 ||
         vrNatch(mol, centre) != 4 || mol.GetAtom(centre)->GetMassNumber() != 0)
         return false;
@@ -1228,13 +1220,7 @@ namespace {
 // "N,N'-diethylsulfuric diamide", each nitrogen with its own (primed) locants.
 bool NameSulfuricAmide(const vrMolecule& mol, std::string& name)
 {
-    int centre = -1;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (ElementOf(mol, a) == 16) {
-            if (centre >= 0)
-                return false;
-            centre = a;
-        }
+    const int centre = snatoms::LoneAtomOf(mol, 16);
     if (centre < 0 || vrIsAtomInRing(mol, centre) || ChargeOf(mol, centre) != 0 || vrNatch(mol, centre) != 4)
         return false;
     int oxo = 0, hydroxy = 0;
@@ -1824,19 +1810,6 @@ std::string SNSulfateMonoesterAnionName(const vrMolecule& mol, const vrSet& atom
 }
 
 namespace {
-
-// The molecule's one phosphorus atom; -1 where it has none or several.
-int LonePhosphorusAtom(const vrMolecule& mol)
-{
-    int centre = -1;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (ElementOf(mol, a) == 15) {
-            if (centre >= 0)
-                return -1;
-            centre = a;
-        }
-    return centre;
-}
 
 // The groups an onium centre of this element carries: four on a pnictogen, three on a chalcogen,
 // two on a halogen; 0 for other elements and for those whose cation is no "-onium" word
