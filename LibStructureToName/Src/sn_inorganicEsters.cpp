@@ -2766,13 +2766,18 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     std::string prefix;
     int hydrazide = -1;  // the second nitrogen of a phosphorohydrazidate
     const bool juniorDerivatives = ElementOf(mol, centre.atom) == 15 && centre.hydroxy + centre.anionic > 0;
-    if (centre.carbon >= 0) {
-        const vrSet group = vrPath_AA(mol, centre.carbon, acid);
+    // A group from `start` up to `barrier`, on the centre or on an amide nitrogen: it shares no
+    // atom with the groups taken before, and is refused where it holds what its word cannot cite.
+    const auto claimGroup = [&](int start, const vrSet& barrier, bool onCentre) {
+        const vrSet group = vrPath_AA(mol, start, barrier);
         if (group.Intersects(covered))
             ThrowSNUnsupported(kUnsupported);
-        if (!IsPlainGroup(mol, group, true, nitriles, false, false, juniorDerivatives))
+        if (!IsPlainGroup(mol, group, onCentre, nitriles, false, !onCentre, juniorDerivatives))
             RefuseGroup(mol, group);
         covered += group;
+    };
+    if (centre.carbon >= 0) {
+        claimGroup(centre.carbon, acid, true);
         bool compound = false;
         const std::string word = GroupName(root, mol, centre.carbon, acid, centre.atom, &compound);
         prefix = compound || NeedsMarks(word) ? Enclosed(word) : word;
@@ -2781,15 +2786,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         std::vector<std::pair<std::string, bool>> unlike{{word, compound}};
         bool alike = true;
         for (int c : centre.moreCarbons) {
-            const vrSet more = vrPath_AA(mol, c, acid);
-            if (more.Intersects(covered))
-                ThrowSNUnsupported(kUnsupported);
-            if (!IsPlainGroup(mol, more, true, nitriles, false, false, juniorDerivatives))
-                RefuseGroup(mol, more);
+            claimGroup(c, acid, true);
             bool moreCompound = false;
             unlike.emplace_back(GroupName(root, mol, c, acid, centre.atom, &moreCompound), moreCompound);
             alike = alike && unlike.back().first == word;
-            covered += more;
         }
         if (!alike)
             prefix = SNCitedGroupWords(unlike);
@@ -2810,12 +2810,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
                 const int order = SNBondOrder(mol, vrBatch(mol, n, k));
                 if (ElementOf(mol, x) != 6 || order > (n == centre.nitrogen ? 1 : 2))
                     ThrowSNUnsupported("a heteroatom on the amide nitrogen of a phosphorus acid");
-                const vrSet group = vrPath_AA(mol, x, barrier);
-                if (group.Intersects(covered))
-                    ThrowSNUnsupported(kUnsupported);
-                if (!IsPlainGroup(mol, group, false, nitriles, false, true, juniorDerivatives))
-                    RefuseGroup(mol, group);
-                covered += group;
+                claimGroup(x, barrier, false);
                 bool compound = false;
                 const std::string word = GroupName(root, mol, x, barrier, n, &compound);
                 // Marks keep a compound group apart from the word it stands before.
