@@ -1620,6 +1620,26 @@ bool MultipliedAmideNitrogenGroup(const vrMolecule& mol, const Acyl& acyl, const
     return groups == 1;
 }
 
+// The word of a multiplied unit whose nitrogen holds a group besides its acyl and the link: the
+// unit's atoms named as a copy, which must give one N-prefixed amide word, its own descriptors in
+// front of the N-prefix ("(<i>Z</i>)-<i>N</i>-methylbut-2-enamide"); empty where it names
+// otherwise. An amide unit's N-group and an imide unit's second acyl group are both that prefix.
+std::string NPrefixedAmideUnitWord(const vrMolecule& mol, const vrSet& unitAtoms)
+{
+    // Under the stereo guard the copy keeps the elements of its own atoms.
+    const std::string amide = SNNameChangedCopy(mol, unitAtoms, {}, true, &unitAtoms);
+    const size_t marker = amide.rfind("(", 0) == 0 ? amide.find(")-") : std::string::npos;
+    const size_t start = marker == std::string::npos ? 0 : marker + 2;
+    if (amide.empty() || amide[0] == '%' || amide.find(' ') != std::string::npos ||
+        amide.compare(start, 9, "<i>N</i>-") != 0 || !EndsWith(amide, "amide"))
+        return std::string();
+    return amide;
+}
+
+// Alike amides whose nitrogens one group joins, one acyl on each nitrogen: the amide as the
+// multiplied unit, an N-substituted one cited whole ("N,N'-(1,4-phenylene)bis(N-methylacetamide)").
+// A nitrogen with two acyls is an imide, MultipliedImideName's unit. False where the molecule is
+// not of that form.
 bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
 {
     if (acyls.size() > 3)
@@ -1647,14 +1667,8 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
         std::string unit;
         try {
             if (group.Count() > 0) {
-                // Under the stereo guard the copy keeps the elements of its own atoms.
-                const vrSet unitAtoms = kept + group;
-                const std::string amide = SNNameChangedCopy(mol, unitAtoms, {}, true, &unitAtoms);
-                // Its descriptors stand in front of the N-prefix: "(<i>Z</i>)-<i>N</i>-...".
-                const size_t marker = amide.rfind("(", 0) == 0 ? amide.find(")-") : std::string::npos;
-                const size_t start = marker == std::string::npos ? 0 : marker + 2;
-                if (amide.empty() || amide[0] == '%' || amide.find(' ') != std::string::npos ||
-                    amide.compare(start, 9, "<i>N</i>-") != 0 || !EndsWith(amide, "amide"))
+                const std::string amide = NPrefixedAmideUnitWord(mol, kept + group);
+                if (amide.empty())
                     return false;
                 unit = "(" + amide + ")";
             } else if (SNStereoCopies::Guarded()) {
@@ -2101,10 +2115,11 @@ bool PlainAlkylOfEster(const vrMolecule& mol, int link, int carbon)
 }
 
 // The nitrogen of the nitrooxy group C-O-N(+)(=O)O(-) outside rings that `a` belongs to (the
-// nitrogen or one of its oxygens), or -1.
-int NitrooxyAtomNitrogen(const vrMolecule& mol, int a)
+// nitrogen or one of its oxygens), or -1. Unlike snatoms::NitrooxyNitrogen, which starts from the
+// ester oxygen and takes nitrites too, it starts from any atom of the group, as the acyl chain's
+// atoms are walked, and takes the nitrate only.
+int NitrateGroupNitrogen(const vrMolecule& mol, int a)
 {
-    // Only the nitrate, not the nitrite ester the shared test also takes.
     auto nitrooxyNitrogen = [&](int n) { return ChargeOf(mol, n) == 1 && snatoms::IsNitrooxyNitrogen(mol, n); };
     if (nitrooxyNitrogen(a))
         return a;
@@ -2148,7 +2163,7 @@ int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls
                 halogenated = true;
                 continue;
             }
-            if (const int n = NitrooxyAtomNitrogen(mol, a); n >= 0 && otherAcyl.IsMem(n)) {
+            if (const int n = NitrateGroupNitrogen(mol, a); n >= 0 && otherAcyl.IsMem(n)) {
                 nitrooxy = true;
                 continue;
             }
@@ -3184,7 +3199,9 @@ vrSet ImideNitrogens(const std::vector<Acyl>& acyls)
 
 // Alike open-chain imides whose nitrogens one group joins: the imide with its N-acyl prefix as
 // the multiplied unit, the joining group with the nitrogens' locants
-// ("N,N'-(1,2-phenylene)bis(N-acetylacetamide)"). False where the molecule is not of that form.
+// ("N,N'-(1,2-phenylene)bis(N-acetylacetamide)"): the unit of MultipliedAmideName, one acyl on
+// each nitrogen, but for the second acyl, which stands as its N-prefix. False where the molecule
+// is not of that form.
 bool MultipliedImideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
 {
     const vrSet links = ImideNitrogens(acyls);
@@ -3206,14 +3223,13 @@ bool MultipliedImideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
         unitAtoms.SetMem(n);
         std::string unit;
         try {
-            unit = SNNameChangedCopy(mol, unitAtoms, {}, true, &unitAtoms);
+            unit = NPrefixedAmideUnitWord(mol, unitAtoms);
         } catch (const SNException& e) {
             if (e.m_code == 1240)
                 throw;
             return false;
         }
-        if (unit.empty() || unit[0] == '%' || unit.find(' ') != std::string::npos ||
-            unit.compare(0, 9, "<i>N</i>-") != 0 || !EndsWith(unit, "amide") || (!word.empty() && unit != word))
+        if (unit.empty() || (!word.empty() && unit != word))
             return false;
         word = unit;
     }

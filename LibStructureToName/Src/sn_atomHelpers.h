@@ -32,6 +32,20 @@ inline int HeavyNeighbourCount(const vrMolecule& mol, int a)
     return count;
 }
 
+// The molecule's one atom of the element, which a road builds its name around; -1 where it has
+// none or several.
+inline int LoneAtomOf(const vrMolecule& mol, int element)
+{
+    int found = -1;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == element) {
+            if (found >= 0)
+                return -1;
+            found = a;
+        }
+    return found;
+}
+
 // The nitrogen of a nitro group drawn N+(=O)O- outside rings, or its oxido oxygen: charges that
 // are part of a prefix, not an ion.
 inline bool IsChargedNitroAtom(const vrMolecule& mol, int a)
@@ -130,7 +144,8 @@ inline bool IsTrialkylsilylAtom(const vrMolecule& mol, int si, bool etherOxygenR
 
 // The nitrogen of a nitric or nitrous acid ester on the oxygen o, C-O-N(+)(=O)O(-) or C-O-N=O
 // outside rings; -1 where o holds none. Beside a senior group it is the "nitrooxy" or
-// "nitrosooxy" prefix of the carbon's parent.
+// "nitrosooxy" prefix of the carbon's parent. The acyloxy-prefix rule, which asks of every atom of
+// an acyl chain and counts nitrates only, has its own NitrateGroupNitrogen on this test.
 inline int NitrooxyNitrogen(const vrMolecule& mol, int o)
 {
     if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrNatch(mol, o) != 2)

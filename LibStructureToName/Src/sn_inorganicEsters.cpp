@@ -798,13 +798,7 @@ bool TriamideWordsByDescriptor(const std::vector<std::pair<std::string, bool>>& 
 // the ester groups, and each nitrogen of a triamide takes its own primed locant.
 bool NameThiophosphateOrTriamide(const vrMolecule& mol, std::string& name)
 {
-    int centre = -1;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (ElementOf(mol, a) == 15) {
-            if (centre >= 0)
-                return false;
-            centre = a;
-        }
+    const int centre = snatoms::LoneAtomOf(mol, 15);
     if (centre < 0 || vrIsAtomInRing(mol, centre) || ChargeOf(mol, centre) != 0 || HydrogenCount(mol, centre) != 0 ||
         vrNatch(mol, centre) != 4)
         return false;
@@ -941,11 +935,9 @@ bool NameThiophosphateOrTriamideWords(const vrMolecule& mol, int centre, int cha
 // The acid's word counts every sulfur on the centre; the locants of the ester groups tell which
 // chalcogens bear them, so the doubly bonded one is the chalcogen left. False where the molecule
 // is not of that form.
-int LonePhosphorusAtom(const vrMolecule& mol);
-
 bool NamePhosphorusThioAcidSEster(const vrMolecule& mol, std::string& name)
 {
-    const int centre = LonePhosphorusAtom(mol);
+    const int centre = snatoms::LoneAtomOf(mol, 15);
     if (centre < 0 || vrIsAtomInRing(mol, centre) || ChargeOf(mol, centre) != 0 || HydrogenCount(mol, centre) != 0 ||
         vrNatch(mol, centre) != 4 || mol.GetAtom(centre)->GetMassNumber() != 0)
         return false;
@@ -1228,13 +1220,7 @@ namespace {
 // "N,N'-diethylsulfuric diamide", each nitrogen with its own (primed) locants.
 bool NameSulfuricAmide(const vrMolecule& mol, std::string& name)
 {
-    int centre = -1;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (ElementOf(mol, a) == 16) {
-            if (centre >= 0)
-                return false;
-            centre = a;
-        }
+    const int centre = snatoms::LoneAtomOf(mol, 16);
     if (centre < 0 || vrIsAtomInRing(mol, centre) || ChargeOf(mol, centre) != 0 || vrNatch(mol, centre) != 4)
         return false;
     int oxo = 0, hydroxy = 0;
@@ -1824,19 +1810,6 @@ std::string SNSulfateMonoesterAnionName(const vrMolecule& mol, const vrSet& atom
 }
 
 namespace {
-
-// The molecule's one phosphorus atom; -1 where it has none or several.
-int LonePhosphorusAtom(const vrMolecule& mol)
-{
-    int centre = -1;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (ElementOf(mol, a) == 15) {
-            if (centre >= 0)
-                return -1;
-            centre = a;
-        }
-    return centre;
-}
 
 // The groups an onium centre of this element carries: four on a pnictogen, three on a chalcogen,
 // two on a halogen; 0 for other elements and for those whose cation is no "-onium" word
@@ -2793,13 +2766,18 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     std::string prefix;
     int hydrazide = -1;  // the second nitrogen of a phosphorohydrazidate
     const bool juniorDerivatives = ElementOf(mol, centre.atom) == 15 && centre.hydroxy + centre.anionic > 0;
-    if (centre.carbon >= 0) {
-        const vrSet group = vrPath_AA(mol, centre.carbon, acid);
+    // A group from `start` up to `barrier`, on the centre or on an amide nitrogen: it shares no
+    // atom with the groups taken before, and is refused where it holds what its word cannot cite.
+    const auto claimGroup = [&](int start, const vrSet& barrier, bool onCentre) {
+        const vrSet group = vrPath_AA(mol, start, barrier);
         if (group.Intersects(covered))
             ThrowSNUnsupported(kUnsupported);
-        if (!IsPlainGroup(mol, group, true, nitriles, false, false, juniorDerivatives))
+        if (!IsPlainGroup(mol, group, onCentre, nitriles, false, !onCentre, juniorDerivatives))
             RefuseGroup(mol, group);
         covered += group;
+    };
+    if (centre.carbon >= 0) {
+        claimGroup(centre.carbon, acid, true);
         bool compound = false;
         const std::string word = GroupName(root, mol, centre.carbon, acid, centre.atom, &compound);
         prefix = compound || NeedsMarks(word) ? Enclosed(word) : word;
@@ -2808,15 +2786,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         std::vector<std::pair<std::string, bool>> unlike{{word, compound}};
         bool alike = true;
         for (int c : centre.moreCarbons) {
-            const vrSet more = vrPath_AA(mol, c, acid);
-            if (more.Intersects(covered))
-                ThrowSNUnsupported(kUnsupported);
-            if (!IsPlainGroup(mol, more, true, nitriles, false, false, juniorDerivatives))
-                RefuseGroup(mol, more);
+            claimGroup(c, acid, true);
             bool moreCompound = false;
             unlike.emplace_back(GroupName(root, mol, c, acid, centre.atom, &moreCompound), moreCompound);
             alike = alike && unlike.back().first == word;
-            covered += more;
         }
         if (!alike)
             prefix = SNCitedGroupWords(unlike);
@@ -2837,12 +2810,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
                 const int order = SNBondOrder(mol, vrBatch(mol, n, k));
                 if (ElementOf(mol, x) != 6 || order > (n == centre.nitrogen ? 1 : 2))
                     ThrowSNUnsupported("a heteroatom on the amide nitrogen of a phosphorus acid");
-                const vrSet group = vrPath_AA(mol, x, barrier);
-                if (group.Intersects(covered))
-                    ThrowSNUnsupported(kUnsupported);
-                if (!IsPlainGroup(mol, group, false, nitriles, false, true, juniorDerivatives))
-                    RefuseGroup(mol, group);
-                covered += group;
+                claimGroup(x, barrier, false);
                 bool compound = false;
                 const std::string word = GroupName(root, mol, x, barrier, n, &compound);
                 // Marks keep a compound group apart from the word it stands before.

@@ -119,6 +119,16 @@ std::string GetNuclideText(int element, int massNumber)
 
 namespace {
 
+// The count after a nuclide's text where more than one atom bears it: a subscript in markup
+// ("-d<sub>3</sub>"), bare digits otherwise ("-d3"); empty for one atom.
+std::string NuclideCountText(int count)
+{
+    if (count < 2)
+        return std::string();
+    const std::string digits = qk::NumToStr(count);
+    return Markup() ? "<sub>" + digits + "</sub>" : digits;
+}
+
 const SNFunctionalGroup* IsotopePrincipalGroup(const SNNamedObject& named)
 {
     return dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
@@ -466,7 +476,6 @@ std::string GetIsotopeString(const vrMolecule& mol, const SNNamedObject* named, 
         elementOfSymbol[GetElementSymbol(atom->GetElement())] = atom->GetElement();
     }
     const bool oneElement = groups.size() == 1;
-    const bool markup = Markup();
 
     std::string result;
     for (const auto& [symbol, masses] : groups) {
@@ -496,9 +505,7 @@ std::string GetIsotopeString(const vrMolecule& mol, const SNNamedObject* named, 
                 if (!locant.IsEmpty())
                     group += (group.empty() ? "" : ",") + locant.Get();
             group += "-" + GetNuclideText(element, mass);
-            if (locants.size() >= 2)
-                group += markup ? "<sub>" + qk::NumToStr(static_cast<int>(locants.size())) + "</sub>"
-                                : qk::NumToStr(static_cast<int>(locants.size()));
+            group += NuclideCountText(static_cast<int>(locants.size()));
             result += group.front() == '-' ? group : "-" + group;
         }
     }
@@ -1880,9 +1887,7 @@ bool CiteLoneGroupWordLabels(const vrMolecule& mol, std::string& name)
     }
     std::string descriptor;
     for (const auto& [key, value] : nuclides) {
-        descriptor += "-" + GetNuclideText(value.first, key.second);
-        if (value.second > 1)
-            descriptor += Markup() ? "<sub>" + qk::NumToStr(value.second) + "</sub>" : qk::NumToStr(value.second);
+        descriptor += "-" + GetNuclideText(value.first, key.second) + NuclideCountText(value.second);
     }
     // The word once in the name, bare: not inside another word ("(methylcarbamoyl)", "isocyano").
     const size_t at = name.find(word);
@@ -1956,9 +1961,7 @@ bool CitePrincipalSuffixLabels(const vrMolecule& mol, std::string& name)
     const vrSet alike = mol.GetAtomsOfType(element, false);
     if (!(alike - labelled).IsEmpty())
         return false;
-    std::string descriptor = "-" + GetNuclideText(element, mass);
-    if (labelled.Count() > 1)
-        descriptor += Markup() ? "<sub>" + qk::NumToStr(labelled.Count()) + "</sub>" : qk::NumToStr(labelled.Count());
+    const std::string descriptor = "-" + GetNuclideText(element, mass) + NuclideCountText(labelled.Count());
     // The word ends the name, bare or with the descriptor already; a prefix word of the kind
     // ("cyano", "carbamoyl", "sulfamoyl") would hold such a group outside the suffix.
     const auto endsWith = [&](const std::string& tail) {
@@ -2214,17 +2217,14 @@ std::string SNEsterAlcoholLabelsCited(const vrMolecule& mol, const std::string& 
 
 namespace {
 
-// The carboxylic ester groups whose ether oxygen is in no ring (a lactone's is its ring's
-// heteroatom), each as its oxo and alkoxy oxygens; `acids` counts the other C(=O)O units (acids,
-// anions, anhydrides), which an oxygen label after an acid word could name as well.
-std::vector<std::pair<int, int>> IsotopeEsterOxygens(const vrMolecule& mol, int& acids)
+// The carboxylic ester groups, each as its oxo and alkoxy oxygens, as the shared ester finder
+// gives them (its acyl carbons are outside rings, so a lactone's ring oxygen is none of them);
+// beside them `acids` counts the other C(=O)O units (acids, anions, anhydrides), which an oxygen
+// label after an acid word could name as well.
+std::vector<std::pair<int, int>> EsterGroupsAndOtherAcids(const vrMolecule& mol, int& acids)
 {
-    std::vector<std::pair<int, int>> esters;
-    const vrSet esterOxygens = SNCarboxylicEsterOxygens(mol, nullptr, &esters);
     std::vector<std::pair<int, int>> groups;
-    for (const auto& pair : esters)
-        if (!vrIsAtomInRing(mol, pair.second))
-            groups.push_back(pair);
+    const vrSet esterOxygens = SNCarboxylicEsterOxygens(mol, nullptr, &groups);
     acids = 0;
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (mol.GetAtom(c)->GetElement() != 6)
@@ -2254,7 +2254,7 @@ std::vector<std::pair<int, int>> IsotopeEsterOxygens(const vrMolecule& mol, int&
 bool IsotopeEsterOxoLabelUnread(const vrMolecule& mol)
 {
     int acids = 0;
-    for (const auto& [oxo, alkoxy] : IsotopeEsterOxygens(mol, acids))
+    for (const auto& [oxo, alkoxy] : EsterGroupsAndOtherAcids(mol, acids))
         if (mol.GetAtom(oxo)->GetMassNumber() != 0 &&
             mol.GetAtom(alkoxy)->GetMassNumber() != mol.GetAtom(oxo)->GetMassNumber())
             return true;
@@ -2267,7 +2267,7 @@ bool IsotopeEsterOxoLabelUnread(const vrMolecule& mol)
 bool CiteEsterAlkoxyLabel(const vrMolecule& mol, std::string& name)
 {
     int acids = 0;
-    const auto groups = IsotopeEsterOxygens(mol, acids);
+    const auto groups = EsterGroupsAndOtherAcids(mol, acids);
     if (groups.size() != 1 || acids != 0)
         return false;
     const auto [oxo, alkoxy] = groups.front();
@@ -2353,9 +2353,7 @@ bool CiteAminoAcidNitrogenLabels(const vrMolecule& mol, std::string& name)
         word.erase(acid);
     if (word.empty() || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
         return false;
-    std::string descriptor = "-" + GetNuclideText(7, mass);
-    if (labelled.Count() > 1)
-        descriptor += Markup() ? "<sub>" + qk::NumToStr(labelled.Count()) + "</sub>" : qk::NumToStr(labelled.Count());
+    const std::string descriptor = "-" + GetNuclideText(7, mass) + NuclideCountText(labelled.Count());
     std::string written = name;
     written.insert(std::min(written.find(" acid"), written.size()), descriptor);
     if (!SNRoadNameCitesEveryLabel(mol, written))
@@ -2397,13 +2395,10 @@ bool CiteAmineNitrogenHydrogenLabels(const vrMolecule& mol, std::string& name)
                 return false;
     }
     const int count = labelled.Count();
-    const std::string letter = mass == 2 ? "d" : mass == 3 ? "t" : "";
-    if (letter.empty())
+    if (mass != 2 && mass != 3)
         return false;
     const bool markup = Markup();
-    const std::string italic = markup ? "<i>" + letter + "</i>" : letter;
-    const std::string counted =
-        italic + (count > 1 ? (markup ? "<sub>" + qk::NumToStr(count) + "</sub>" : qk::NumToStr(count)) : "");
+    const std::string counted = GetNuclideText(1, mass) + NuclideCountText(count);
     // The name ends with the one amine suffix and the descriptor without locants.
     std::string bare = name;
     if (bare.size() > counted.size() + 1 &&
@@ -2475,16 +2470,11 @@ bool CiteEsterMethylHydrogenLabels(const vrMolecule& mol, std::string& name)
         return false;
     int acids = 0;
     bool ester = false;
-    for (const auto& [oxo, alkoxy] : IsotopeEsterOxygens(mol, acids))
+    for (const auto& [oxo, alkoxy] : EsterGroupsAndOtherAcids(mol, acids))
         ester = ester || alkoxy == oxygen;
-    const std::string letter = mass == 2 ? "d" : mass == 3 ? "t" : "";
-    if (!ester || letter.empty())
+    if (!ester || (mass != 2 && mass != 3))
         return false;
-    const int count = labelled.Count();
-    const bool markup = Markup();
-    std::string descriptor = "-" + (markup ? "<i>" + letter + "</i>" : letter);
-    if (count > 1)
-        descriptor += markup ? "<sub>" + qk::NumToStr(count) + "</sub>" : qk::NumToStr(count);
+    const std::string descriptor = "-" + GetNuclideText(1, mass) + NuclideCountText(labelled.Count());
     std::string written = name;
     written.insert(std::char_traits<char>::length("methyl"), descriptor);
     if (!SNRoadNameCitesEveryLabel(mol, written))

@@ -689,13 +689,7 @@ bool NameSulfoSulfamicAcid(const vrMolecule& mol, std::string& name)
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         return false;
-    int n = -1;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (ElementOf(mol, a) == 7) {
-            if (n >= 0)
-                return false;
-            n = a;
-        }
+    const int n = snatoms::LoneAtomOf(mol, 7);
     if (n < 0 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 || vrNatch(mol, n) != 3)
         return false;
     vrSet acid;
@@ -2672,13 +2666,7 @@ bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& na
 {
     const vrMolecule& mol = prepared;
     // One acyclic sulfur between two carbons with one or two oxo atoms: a sulfoxide or sulfone.
-    int sulfur = -1;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (ElementOf(mol, a) == 16) {
-            if (sulfur >= 0)
-                return false;
-            sulfur = a;
-        }
+    const int sulfur = snatoms::LoneAtomOf(mol, 16);
     if (sulfur < 0 || vrIsAtomInRing(mol, sulfur) || mol.GetAtom(sulfur)->GetCharge() != 0)
         return false;
     std::vector<int> carbons;

@@ -1131,8 +1131,11 @@ void BuildRingAssembliesBeforeAcidEndings(Segment& list)
 
 // Two phosphonic or arsonic units joined by oxygen, HX(O)(OH)-O-X(O)(OH)H, in place of the
 // one unit of the word n: each centre keeps the one free valence of its own word for a group
-// before it ("diphenyldiarsonic acid"). False where the word holds other atoms.
-bool CondenseTwoUnits(LigandNode& n)
+// before it ("diphenyldiarsonic acid"). False where the word holds other atoms. Unlike
+// BuildPhosphateAnionChain, which grows an ester's anion word copy by copy and keeps its
+// attachment oxygens where they were, the acid word is built anew, both centres first, before
+// any group is placed on it.
+bool CondenseTwoAcidUnitsCentresFirst(LigandNode& n)
 {
     const vrMolecule& unit = n.mol;
     if (unit.GetNA() != 4 || unit.GetNB() != 3 || (n.name != "phosphonic" && n.name != "arsonic") || n.HasAttachIn() ||
@@ -1204,7 +1207,8 @@ void RefuseCondensedInorganicAcids(const Segment& list)
 void nomCondenseCountedAcidUnits(Segment& list)
 {
     for (LigandNode* n = list.first; n; n = n->next)
-        if (const LigandNode* m = CountOfCondensedAcid(n, true); m && m->value == 2 && CondenseTwoUnits(*n))
+        if (const LigandNode* m = CountOfCondensedAcid(n, true);
+            m && m->value == 2 && CondenseTwoAcidUnitsCentresFirst(*n))
             list.DeleteNode(n->prev, false);
 }
 

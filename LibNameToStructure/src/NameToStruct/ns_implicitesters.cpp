@@ -308,7 +308,9 @@ int LastTerminalOxygen(const nomToken& t, int centre)
 
 // The word becomes the anion of the acid of count units joined through oxygen bridges
 // (diphosphoric, triphosphoric acid); the first unit keeps its lowest oxygens for the ester.
-void BuildPhosphateChain(LigandNode* a, int count)
+// Unlike CondenseTwoAcidUnitsCentresFirst, which builds a counted acid word anew for the groups
+// before it, each copy is merged at a bridge oxygen, so the anion's attachment oxygens stay.
+void BuildPhosphateAnionChain(LigandNode* a, int count)
 {
     const LigandNode unit(*a);
     int centre = 0;
@@ -376,7 +378,7 @@ void nomHoldImplicitEsterAcids(Segment& list)
         // ("adenosine 5'-triphosphate"); "bis"/"tris" count separate groups and want a locant each.
         const bool kis = counted ? counted->subtype == kSubKis : a && a->kisCounted;
         if (locantGiven && ordinals == 1 && count >= 2 && count <= 4 && !kis && IsPhosphateUnit(a)) {
-            BuildPhosphateChain(a, count);
+            BuildPhosphateAnionChain(a, count);
             if (counted) {
                 a->name = counted->name + a->name;
                 list.DeleteNode(counted, true);
