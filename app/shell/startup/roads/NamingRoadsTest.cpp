@@ -1692,6 +1692,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "tetrahydronaphthalene-2,7-disulfonic acid"},
         {"residueamides.smi", "CN[C@H](CC(C)C)C(=O)N[C@@H](CC(N)=O)C(=O)Nc1ccc(O)cc1",
          "(S)-N1-(4-hydroxyphenyl)-2-(((R)-4-methyl-2-(methylamino)pentanoyl)amino)butanediamide"},
+        // A hydroxy group on a ring iminium nitrogen is the cation's prefix, as a methyl group is.
+        {"hydroxypyridinium.smi", "CCOC(=O)CCC1=CC=CC=[N+]1O", "2-(3-ethoxy-3-oxopropyl)-1-hydroxypyridin-1-ium"},
+        // A nitroso group on a hydroxyamino prefix's nitrogen beside a senior acid.
+        {"hydroxynitrosoamino.smi", "ON(N=O)c1ccc(cc1)C(=O)O", "4-(hydroxy(nitroso)amino)benzoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
