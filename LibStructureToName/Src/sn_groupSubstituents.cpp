@@ -3374,11 +3374,14 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 // The oxygen of a sulfenate ester: its sulfanyloxy or alkoxysulfanyl prefix.
                 if (ex == 16 && SulfenateEsterOxygen(mol, x) == a)
                     return true;
-                // A hydroxy group on a ring iminium nitrogen is the cation's hydroxy prefix
-                // ("1-hydroxypyridin-1-ium"), as a methyl group is there.
+                // A hydroxy or ether group on a ring iminium nitrogen is the cation's hydroxy or
+                // alkoxy prefix ("1-hydroxypyridin-1-ium", "1-methoxypyridin-1-ium"), as a methyl
+                // group is there.
                 if (ex == 7 && charge == 0 && mol.GetAtom(x)->GetCharge() == 1 && IsParentHeteroatom(mol, x))
-                    return heavy.Count() == 1 && HydrogenCount(mol, a) == 1 && vrIsAtomInRing(mol, x) &&
-                        vrValence(mol, x) == 4 && vrNatch(mol, x) == 3;
+                    return ((heavy.Count() == 1 && HydrogenCount(mol, a) == 1) ||
+                            (heavy.Count() == 2 && vrValence(mol, a) == 2 &&
+                             ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6)) &&
+                        vrIsAtomInRing(mol, x) && vrValence(mol, x) == 4 && vrNatch(mol, x) == 3;
                 if (charge != 0 || mol.GetAtom(x)->GetCharge() != 0 || !IsParentHeteroatom(mol, x))
                     return false;
                 // On a ring nitrogen an ether names the carbon side as the ring's alkoxy prefix
@@ -4404,6 +4407,11 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             }
             m_oneAtomForm = true;
             m_fullName = m_baseName = m_namePrefix = m_alphabetizationName = name;
+            // A label on the amido nitrogen alone, the group's one nitrogen, follows the word
+            // ("(acetamido-15N)"), where the reader puts it on that nitrogen.
+            if (const vrSet& labelled = GetLabelledAtoms();
+                labelled.Count() == 1 && labelled.IsMem(at) && mol.GetAtomsOfType(7, false).Count() == 1)
+                m_fullName += SNGroupWordIsotopeDescriptor(*this);
             m_initialized = m_prefixReady = true;
             return true;
         }

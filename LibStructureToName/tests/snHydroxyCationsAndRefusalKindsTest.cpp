@@ -1,4 +1,4 @@
-// Hydroxy groups on ring iminium nitrogens and nitroso groups on hydroxyamino prefixes are named;
+// Hydroxy and alkoxy groups on ring iminium nitrogens and nitroso groups on hydroxyamino prefixes are named;
 // the isotope labels, oxygens on nitrogen, sulfur-sulfur bonds and heteroatom carbons that no
 // prefix or descriptor names are refused with the kind that stopped them.
 
@@ -20,11 +20,14 @@ TEST_F(SNHydroxyCationsAndRefusalKindsTest, HydroxyGroupsOnRingIminiumNitrogensA
         {"O[n+]1ccc2ccccc2c1", "2-hydroxyisoquinolin-2-ium"},
         {"C[n+]1cccn1O", "1-hydroxy-2-methyl-1<i>H</i>-pyrazol-2-ium"},
         {"O[n+]1ccccc1.[Cl-]", "1-hydroxypyridin-1-ium chloride"},
+        // An ether there is the cation's alkoxy prefix.
+        {"CO[n+]1ccc(cc1)C(=O)OC", "1-methoxy-4-(methoxycarbonyl)pyridin-1-ium"},
+        {"c1ccccc1CO[n+]1ccccc1.[O-]S(=O)(=O)C(F)(F)F", "1-(benzyloxy)pyridin-1-ium trifluoromethanesulfonate"},
     };
     Expect(cases);
     ExpectNamesReadBack(cases);
-    // An ether there is no prefix the cation takes yet.
-    EXPECT_EQ(Name("CO[n+]1ccccc1"), NotYet("an oxygen on a charged nitrogen in this position"));
+    // On an open-chain iminium nitrogen the hydroxy group has no prefix road.
+    EXPECT_EQ(Name("O[N+](C)=C(C)c1ccccc1"), NotYet("an oxygen on a charged nitrogen in this position"));
 }
 
 TEST_F(SNHydroxyCationsAndRefusalKindsTest, NitrosoGroupsOnHydroxyaminoPrefixes)
@@ -38,6 +41,22 @@ TEST_F(SNHydroxyCationsAndRefusalKindsTest, NitrosoGroupsOnHydroxyaminoPrefixes)
     };
     Expect(cases);
     ExpectNamesReadBack(cases);
+}
+
+// The amido word cites its nitrogen's label where that nitrogen is the group's one nitrogen and
+// holds the group's one label, as the reader places it.
+TEST_F(SNHydroxyCationsAndRefusalKindsTest, AmidoPrefixesCiteTheirNitrogensLabel)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)[15NH]c1ccc(C(=O)O)cc1", "4-(acetamido-<sup>15</sup><i>N</i>)benzoic acid"},
+        {"O=C([15NH]c1ccc(C(=O)O)cc1)c1ccccc1", "4-(benzamido-<sup>15</sup><i>N</i>)benzoic acid"},
+        {"NC(=O)C[15NH]C(=O)c1ccccc1", "2-(benzamido-<sup>15</sup><i>N</i>)ethanamide"},
+    };
+    Expect(cases);
+    ExpectNamesReadBack(cases);
+    // A second nitrogen in the group, or a label on its carbon beside the nitrogen's, is not cited.
+    for (const char* smiles : {"NC(=O)c1ccc(cc1)C(=O)[15NH]c1ccc(C(=O)O)cc1", "[13CH3]C(=O)[15NH]c1ccc(C(=O)O)cc1"})
+        EXPECT_EQ(Name(smiles).find("amido-<sup>15"), std::string::npos) << smiles;
 }
 
 TEST_F(SNHydroxyCationsAndRefusalKindsTest, EachRefusalNamesTheKindThatStoppedIt)
