@@ -2132,14 +2132,19 @@ std::string SNEsterAlcoholLabelsCited(const vrMolecule& mol, const std::string& 
         for (int k = 0; k < 2; ++k) {
             const int c = vrAatch(mol, o, k);
             const int other = vrAatch(mol, o, 1 - k);
-            if (mol.GetAtom(c)->GetElement() != 6 || mol.GetAtom(other)->GetElement() != 6 || vrIsAtomInRing(mol, c))
+            // A sulfonate ester's sulfonyl sulfur, two oxo groups on it, stands where the acyl
+            // carbon does ("cyclohexyl-4-13C 4-methylbenzene-1-sulfonate").
+            const int centre = mol.GetAtom(c)->GetElement();
+            if ((centre != 6 && centre != 16) || mol.GetAtom(c)->GetCharge() != 0 ||
+                mol.GetAtom(other)->GetElement() != 6 || vrIsAtomInRing(mol, c))
                 continue;
-            bool oxo = false;
+            int oxo = 0;
             for (int j = 0; j < vrNatch(mol, c); ++j)
-                oxo = oxo ||
-                    (mol.GetAtom(vrAatch(mol, c, j))->GetElement() == 8 &&
-                     mol.GetBond(vrBatch(mol, c, j))->GetCode() == vrBondCodes::Double);
-            if (!oxo)
+                oxo += mol.GetAtom(vrAatch(mol, c, j))->GetElement() == 8 &&
+                        mol.GetBond(vrBatch(mol, c, j))->GetCode() == vrBondCodes::Double
+                    ? 1
+                    : 0;
+            if (oxo != (centre == 6 ? 1 : 2))
                 continue;
             vrSet barrier;
             barrier.SetMem(o);

@@ -59,6 +59,19 @@ TEST_F(SNHydroxyCationsAndRefusalKindsTest, AmidoPrefixesCiteTheirNitrogensLabel
         EXPECT_EQ(Name(smiles).find("amido-<sup>15"), std::string::npos) << smiles;
 }
 
+// A sulfonate ester's alcohol word cites its labels as a carboxylic ester's does.
+TEST_F(SNHydroxyCationsAndRefusalKindsTest, SulfonateEsterAlcoholWordsCiteTheirLabels)
+{
+    const snkit::NameCase cases[] = {
+        {"Cc1ccc(S(=O)(=O)OC2CC[13CH2]CC2)cc1", "cyclohexyl-4-<sup>13</sup><i>C</i> 4-methylbenzene-1-sulfonate"},
+        {"CS(=O)(=O)OC[13CH3]", "ethyl-2-<sup>13</sup><i>C</i> methanesulfonate"},
+        {"Cc1ccc(S(=O)(=O)OCC[13CH2]COS(=O)(=O)c2ccc(C)cc2)cc1",
+         "butane-1,4-diyl-2-<sup>13</sup><i>C</i> bis(4-methylbenzene-1-sulfonate)"},
+    };
+    Expect(cases);
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNHydroxyCationsAndRefusalKindsTest, EachRefusalNamesTheKindThatStoppedIt)
 {
     const std::pair<const char*, std::string> cases[] = {

@@ -1698,6 +1698,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"methoxypyridinium.smi", "CO[n+]1ccc(cc1)C(=O)OC", "1-methoxy-4-(methoxycarbonyl)pyridin-1-ium"},
         // An amido word cites the label of its one nitrogen.
         {"amido15n.smi", "CC(=O)[15NH]c1ccc(C(=O)O)cc1", "4-(acetamido-15N)benzoic acid"},
+        // A sulfonate ester's alcohol word cites its label as a carboxylic ester's does.
+        {"tosylate13c.smi", "Cc1ccc(S(=O)(=O)OC2CC[13CH2]CC2)cc1", "cyclohexyl-4-13C 4-methylbenzene-1-sulfonate"},
         // A nitroso group on a hydroxyamino prefix's nitrogen beside a senior acid.
         {"hydroxynitrosoamino.smi", "ON(N=O)c1ccc(cc1)C(=O)O", "4-(hydroxy(nitroso)amino)benzoic acid"},
     };
