@@ -2807,8 +2807,7 @@ void SNRefineIsotopeRefusal(const vrMolecule& drawn, const vrMolecule& prepared,
     // Where the unlabelled molecule is refused too, its own refusal says what stops the name.
     std::vector<int> toCopy;
     vrSet all;
-    for (int a = 0; a < prepared.GetNA(); ++a)
-        all.SetMem(a);
+    all.FillRange(0, prepared.GetNA() - 1);
     const std::unique_ptr<vrMolecule> bare = IsotopeBareCopy(prepared, all, toCopy);
     const bool peptideMode = bTryToFindPeptides;
     try {
