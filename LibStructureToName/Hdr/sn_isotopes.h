@@ -4,6 +4,7 @@
 
 #include "vrSet.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 class vrMolecule;
 class SNNamedObject;
 class SNParentHydride;
+class SNException;
+struct SNNamingAttempt;
 
 // The atoms with a mass number, of that element (0: any element).
 vrSet GetNonStandardIsotopes(const vrMolecule& mol, int element);
@@ -74,6 +77,11 @@ std::string SNLabelledSulfonylWord(const vrMolecule& acid);
 // ends in, with that numbering ("propane-1,2,3-triyl-2-13C triacetate", "ethyl-1-13C acetate").
 // Empty where the labels lie elsewhere or the words do not match.
 std::string SNEsterAlcoholLabelsCited(const vrMolecule& mol, const std::string& name);
+// Throws what stops a labelled molecule refused with the general isotope text: a sulfur label
+// (no name cites one that reads back), the unlabelled molecule's own refusal, a label on one of
+// several components as drawn; returns where none of these holds and the refusal stands.
+void SNRefineIsotopeRefusal(const vrMolecule& drawn, const vrMolecule& prepared, const SNException& refusal,
+                            const std::function<SNNamingAttempt(const vrMolecule&)>& assemble);
 // Every labelled atom of a named whole molecule lies where its descriptors cite it.
 bool SNIsotopeLabelsCited(SNNamedObject& root);
 // False where the written name (plain text) cites a label on an atom of a retained word that the

@@ -2929,11 +2929,12 @@ bool IsImidicEsterCarbonOnChain(const vrMolecule& mol, int c)
 // heteroatoms make none of these.
 std::string HeteroCarbonGroupWord(const vrMolecule& mol, int c)
 {
-    int oxo = 0, imino = 0, singleOxygens = 0, hydroxy = 0, singleNitrogens = 0, hydrazine = 0;
+    int oxo = 0, imino = 0, singleOxygens = 0, hydroxy = 0, singleNitrogens = 0, hydrazine = 0, cations = 0;
     const vrSet heavy = HeavyNeighbours(mol, c);
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
         const int e = ElementOf(mol, x);
         const int order = Order(mol, c, x);
+        cations += e == 7 && mol.GetAtom(x)->GetCharge() > 0 ? 1 : 0;
         oxo += e == 8 && order == 2 ? 1 : 0;
         imino += e == 7 && order == 2 ? 1 : 0;
         singleOxygens += e == 8 && order == 1 ? 1 : 0;
@@ -2955,8 +2956,14 @@ std::string HeteroCarbonGroupWord(const vrMolecule& mol, int c)
         return "a hydrazide carbon";
     if (oxo == 1 && singleNitrogens == 2)
         return "a urea carbon";
-    // Carbamates, carbonates and acid halides are not told apart: in a stand-in copy a hydroxy
-    // group or a halogen may hold the place of another group's atom.
+    if (oxo == 1 && cations > 0)
+        return "an acyl group on a charged nitrogen";
+    // Where a hydroxy group or a halogen stands, it may hold the place of another group's atom
+    // in a stand-in copy; the two ester kinds without either are told apart.
+    if (oxo == 1 && hydroxy == 0 && heavy.Count() == 3 && singleOxygens == 2)
+        return "a carbonate ester carbon";
+    if (oxo == 1 && hydroxy == 0 && heavy.Count() == 3 && singleOxygens == 1 && singleNitrogens == 1)
+        return "a carbamate ester carbon";
     return {};
 }
 
@@ -3001,6 +3008,62 @@ std::string UnnamedNitrogenWord(const vrMolecule& mol, int n)
     return "a nitrogen that is neither amino, imino nor cyano";
 }
 
+// The kind of sulfur-sulfur bond the prefixes do not name (they name disulfanyl and
+// alkyldisulfanyl groups only), for its refusal: by the bond's order, then the oxidized or
+// branched sulfurs on it, then a longer sulfur chain.
+std::string SulfurOnSulfurWord(const vrMolecule& mol, int s)
+{
+    bool thioxo = false, oxidized = false, chain = false, ringSulfur = false;
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        if (ElementOf(mol, x) != 16)
+            continue;
+        thioxo = thioxo || Order(mol, s, x) == 2;
+        ringSulfur = ringSulfur || vrIsAtomInRing(mol, x);
+        for (const int y : {s, x})
+            for (int j = 0; j < vrNatch(mol, y); ++j) {
+                const int z = vrAatch(mol, y, j);
+                oxidized = oxidized || (ElementOf(mol, z) == 8 && Order(mol, y, z) == 2);
+                chain = chain || (z != s && z != x && ElementOf(mol, z) == 16);
+            }
+    }
+    if (thioxo)
+        return "a sulfur double-bonded to sulfur";
+    if (oxidized)
+        return "a sulfinyl or sulfonyl group bound to sulfur";
+    if (ringSulfur)
+        return "a sulfur group on a ring sulfur";
+    for (int k = 0; k < vrNatch(mol, s); ++k)
+        if (ElementOf(mol, vrAatch(mol, s, k)) == 7)
+            return "a disulfide on a nitrogen";
+    if (chain)
+        return "a chain of three or more sulfurs";
+    return "a sulfur bound to sulfur";
+}
+
+// The kind of oxygen on the nitrogen n that the prefixes do not name, for its refusal: by the
+// nitrogen's charge and bonds, then by the oxygen's other atom.
+std::string OxygenOnNitrogenWord(const vrMolecule& mol, int o, int n)
+{
+    const int other = HeavyNeighbours(mol, o).Count() == 2 ? vrOtherAtom(mol, o, n, nullptr) : -1;
+    bool onNitrogen = false, acyl = false;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        onNitrogen = onNitrogen || ElementOf(mol, x) == 7;
+        for (int j = 0; ElementOf(mol, x) == 6 && j < vrNatch(mol, x); ++j) {
+            const int y = vrAatch(mol, x, j);
+            acyl = acyl || (ElementOf(mol, y) == 8 && Order(mol, x, y) == 2);
+        }
+    }
+    if (mol.GetAtom(n)->GetCharge() != 0)
+        return "an oxygen on a charged nitrogen in this position";
+    if (onNitrogen)
+        return acyl ? "an oxygen on a hydrazide nitrogen" : "an oxygen on a hydrazine or diazene nitrogen";
+    if (other >= 0 && ElementOf(mol, other) != 6)
+        return "an oxygen between nitrogen and " + GetElementName(ElementOf(mol, other));
+    return "oxygen bound to nitrogen in this position";
+}
+
 // The kind of sulfur group the prefixes do not name, from the sulfur's own bonds, for its refusal.
 std::string UnnamedSulfurWord(const vrMolecule& mol, int s)
 {
@@ -3024,7 +3087,7 @@ std::string UnnamedSulfurWord(const vrMolecule& mol, int s)
     if (mol.GetAtom(s)->GetCharge() != 0)
         return "a charged sulfur group";
     if (sulfurs > 0)
-        return "a sulfur bound to sulfur";
+        return SulfurOnSulfurWord(mol, s);
     if (phosphorus > 0)
         return "a sulfur bound to phosphorus";
     if (doubleNitrogens > 0)
@@ -3311,6 +3374,14 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 // The oxygen of a sulfenate ester: its sulfanyloxy or alkoxysulfanyl prefix.
                 if (ex == 16 && SulfenateEsterOxygen(mol, x) == a)
                     return true;
+                // A hydroxy or ether group on a ring iminium nitrogen is the cation's hydroxy or
+                // alkoxy prefix ("1-hydroxypyridin-1-ium", "1-methoxypyridin-1-ium"), as a methyl
+                // group is there.
+                if (ex == 7 && charge == 0 && mol.GetAtom(x)->GetCharge() == 1 && IsParentHeteroatom(mol, x))
+                    return ((heavy.Count() == 1 && HydrogenCount(mol, a) == 1) ||
+                            (heavy.Count() == 2 && vrValence(mol, a) == 2 &&
+                             ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6)) &&
+                        vrIsAtomInRing(mol, x) && vrValence(mol, x) == 4 && vrNatch(mol, x) == 3;
                 if (charge != 0 || mol.GetAtom(x)->GetCharge() != 0 || !IsParentHeteroatom(mol, x))
                     return false;
                 // On a ring nitrogen an ether names the carbon side as the ring's alkoxy prefix
@@ -3364,9 +3435,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 if (ElementOf(mol, x) == 6)
                     continue;
                 if (!namedOnHeteroatom(x))
-                    ThrowSNUnsupported(ElementOf(mol, x) == 8 ? std::string("a peroxide in this position")
-                                                              : "oxygen bound to " + GetElementName(ElementOf(mol, x)) +
-                                               " in this position");
+                    ThrowSNUnsupported(ElementOf(mol, x) == 8       ? std::string("a peroxide in this position")
+                                           : ElementOf(mol, x) == 7 ? OxygenOnNitrogenWord(mol, a, x)
+                                                                    : "oxygen bound to " +
+                                               GetElementName(ElementOf(mol, x)) + " in this position");
                 onHeteroatom = true;
             }
             if (onHeteroatom)
@@ -3398,11 +3470,13 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             if (IsIsocyanoAtom(mol, a) || SNIsAminoOnLoneMetal(mol, a))
                 continue;
-            // A nitroso group on a carbon or on an amine nitrogen is a prefix.
+            // A nitroso group on a carbon or on an amine nitrogen is a prefix, and so on a
+            // hydroxyamino prefix's nitrogen ("(hydroxy(nitroso)amino)").
             if (IsNitrosoNitrogen(mol, a)) {
                 bool onCarbonOrAmine = true;
                 for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                    if (ElementOf(mol, x) == 7 && !IsParentHeteroatom(mol, x)) {
+                    if (ElementOf(mol, x) == 7 && !IsParentHeteroatom(mol, x) &&
+                        !(SNHydroxyaminoPrefixOxygen(mol, x) >= 0 && hydrazineIsPrefix())) {
                         int carbons = 0;
                         const vrSet around = HeavyNeighbours(mol, x);
                         for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
@@ -4333,6 +4407,11 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             }
             m_oneAtomForm = true;
             m_fullName = m_baseName = m_namePrefix = m_alphabetizationName = name;
+            // A label on the amido nitrogen alone, the group's one nitrogen, follows the word
+            // ("(acetamido-15N)"), where the reader puts it on that nitrogen.
+            if (const vrSet& labelled = GetLabelledAtoms();
+                labelled.Count() == 1 && labelled.IsMem(at) && mol.GetAtomsOfType(7, false).Count() == 1)
+                m_fullName += SNGroupWordIsotopeDescriptor(*this);
             m_initialized = m_prefixReady = true;
             return true;
         }

@@ -968,14 +968,16 @@ bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name)
 namespace {
 
 // The oxygen of the hydroxylamine unit on the nitrogen n whose other groups are carbon ones: an
-// OH (`alkoxy` false) or an O-carbon on an NH (`alkoxy` true); -1 where n is no such unit.
+// OH (`alkoxy` false) or an O-carbon on an NH (`alkoxy` true); -1 where n is no such unit. A
+// nitroso group beside the OH is the amino prefix's too ("(hydroxy(nitroso)amino)").
 int AminoPrefixOxygenOfUnit(const vrMolecule& mol, int n, bool alkoxy)
 {
     const int o = HydroxylamineOxygen(mol, n);
     if (o < 0 || snatoms::HydrogenCount(mol, o) != (alkoxy ? 0 : 1) || (alkoxy && snatoms::HydrogenCount(mol, n) != 1))
         return -1;
     for (int k = 0; k < vrNatch(mol, n); ++k)
-        if (const int x = vrAatch(mol, n, k); x != o && ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
+        if (const int x = vrAatch(mol, n, k);
+            x != o && ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1 && (alkoxy || !IsNitrosoOnNitrogen(mol, n, x)))
             return -1;
     return o;
 }

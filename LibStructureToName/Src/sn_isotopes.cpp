@@ -2135,14 +2135,19 @@ std::string SNEsterAlcoholLabelsCited(const vrMolecule& mol, const std::string& 
         for (int k = 0; k < 2; ++k) {
             const int c = vrAatch(mol, o, k);
             const int other = vrAatch(mol, o, 1 - k);
-            if (mol.GetAtom(c)->GetElement() != 6 || mol.GetAtom(other)->GetElement() != 6 || vrIsAtomInRing(mol, c))
+            // A sulfonate ester's sulfonyl sulfur, two oxo groups on it, stands where the acyl
+            // carbon does ("cyclohexyl-4-13C 4-methylbenzene-1-sulfonate").
+            const int centre = mol.GetAtom(c)->GetElement();
+            if ((centre != 6 && centre != 16) || mol.GetAtom(c)->GetCharge() != 0 ||
+                mol.GetAtom(other)->GetElement() != 6 || vrIsAtomInRing(mol, c))
                 continue;
-            bool oxo = false;
+            int oxo = 0;
             for (int j = 0; j < vrNatch(mol, c); ++j)
-                oxo = oxo ||
-                    (mol.GetAtom(vrAatch(mol, c, j))->GetElement() == 8 &&
-                     mol.GetBond(vrBatch(mol, c, j))->GetCode() == vrBondCodes::Double);
-            if (!oxo)
+                oxo += mol.GetAtom(vrAatch(mol, c, j))->GetElement() == 8 &&
+                        mol.GetBond(vrBatch(mol, c, j))->GetCode() == vrBondCodes::Double
+                    ? 1
+                    : 0;
+            if (oxo != (centre == 6 ? 1 : 2))
                 continue;
             vrSet barrier;
             barrier.SetMem(o);
@@ -2725,4 +2730,97 @@ bool SNLabelsOnAcidWords(const vrMolecule& mol)
             return true;
     }
     return false;
+}
+
+namespace {
+
+bool HoldsSeveralComponents(const vrMolecule& mol)
+{
+    if (mol.GetNA() == 0)
+        return false;
+    vrSet reached;
+    std::vector<int> todo{0};
+    reached.SetMem(0);
+    while (!todo.empty()) {
+        const int a = todo.back();
+        todo.pop_back();
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (const int x = vrAatch(mol, a, k); !reached.IsMem(x)) {
+                reached.SetMem(x);
+                todo.push_back(x);
+            }
+    }
+    return reached.Count() < mol.GetNA();
+}
+
+// The kind of labelled place that no word of a name cites apart, for the refusal: a peroxide's
+// oxygen, the oxo oxygen of an acid, ester or amide group whose other oxygen or nitrogen is not
+// labelled alike, an oxygen of a phosphorus acid group; empty for any other place.
+std::string UncitedLabelPlace(const vrMolecule& mol, const vrSet& labelled)
+{
+    for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a)) {
+        if (mol.GetAtom(a)->GetElement() != 8)
+            continue;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int ex = mol.GetAtom(x)->GetElement();
+            if (ex == 8)
+                return "an isotope label on a peroxide oxygen";
+            if (ex == 15)
+                return "an isotope label on an oxygen of a phosphorus acid group";
+            if (ex != 6 || mol.GetBond(vrBatch(mol, a, k))->GetCode() != vrBondCodes::Double)
+                continue;
+            for (int j = 0; j < vrNatch(mol, x); ++j) {
+                const int y = vrAatch(mol, x, j);
+                const int ey = mol.GetAtom(y)->GetElement();
+                if (y != a && (ey == 8 || ey == 7) &&
+                    mol.GetAtom(y)->GetMassNumber() != mol.GetAtom(a)->GetMassNumber())
+                    return "an isotope label on the oxo oxygen of an acid, ester or amide group";
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+void SNRefineIsotopeRefusal(const vrMolecule& drawn, const vrMolecule& prepared, const SNException& refusal,
+                            const std::function<SNNamingAttempt(const vrMolecule&)>& assemble)
+{
+    static const std::string generic = "This structure cannot be named yet: an isotope label in this position";
+    const vrSet labelled = GetNonStandardIsotopes(prepared, 0);
+    if (refusal.m_text != generic || labelled.IsEmpty())
+        return;
+    // The name reader takes no mass number before a sulfur symbol ("35S" is no label there), so no
+    // name cites such a label and reads back.
+    if (!AtomsOfElement(prepared, labelled, 16).IsEmpty())
+        ThrowSNUnsupported("a sulfur isotope label, which names cannot cite");
+    // Where the unlabelled molecule is refused too, its own refusal says what stops the name.
+    std::vector<int> toCopy;
+    vrSet all;
+    all.FillRange(0, prepared.GetNA() - 1);
+    const std::unique_ptr<vrMolecule> bare = IsotopeBareCopy(prepared, all, toCopy);
+    const bool peptideMode = bTryToFindPeptides;
+    try {
+        bTryToFindPeptides = false;
+        SNNamingAttempt attempt = assemble(*bare);
+        if (attempt.peptidesFound) {
+            bTryToFindPeptides = true;
+            if (SNNamingAttempt peptides = assemble(*bare); peptides.aminoAcidCount > 0)
+                attempt = std::move(peptides);
+        }
+        bTryToFindPeptides = peptideMode;
+        if (attempt.refusal)
+            std::rethrow_exception(attempt.refusal);
+    } catch (const SNException& e) {
+        bTryToFindPeptides = peptideMode;
+        if (e.m_code != 1240 && e.m_text != generic)
+            throw;
+        return;
+    }
+    // A component's labels would be cited inside the salt form, which the reader takes apart.
+    if (HoldsSeveralComponents(drawn))
+        ThrowSNUnsupported("an isotope label on a component of several");
+    if (const std::string place = UncitedLabelPlace(prepared, labelled); !place.empty())
+        ThrowSNUnsupported(place);
 }

@@ -6,6 +6,7 @@
 #include "sn_errortable.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
+#include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_principalGroup.h"
 #include "sn_stringdata.h"
@@ -669,15 +670,21 @@ std::string StructName::GetName(const vrMolecule& source) const
     if (!assemble)
         ThrowSNException("Structure naming is not available: no name assembly is installed");
     bTryToFindPeptides = false;
-    SNNamingAttempt attempt = assemble(mol);
-    if (attempt.peptidesFound) {
-        bTryToFindPeptides = true;
-        SNNamingAttempt peptides = assemble(mol);
-        if (peptides.aminoAcidCount > 0)
-            attempt = std::move(peptides);
+    SNNamingAttempt attempt;
+    try {
+        attempt = assemble(mol);
+        if (attempt.peptidesFound) {
+            bTryToFindPeptides = true;
+            SNNamingAttempt peptides = assemble(mol);
+            if (peptides.aminoAcidCount > 0)
+                attempt = std::move(peptides);
+        }
+        if (attempt.refusal)
+            std::rethrow_exception(attempt.refusal);
+    } catch (const SNException& e) {
+        SNRefineIsotopeRefusal(source, mol, e, assemble);
+        throw;
     }
-    if (attempt.refusal)
-        std::rethrow_exception(attempt.refusal);
     if (SNTimeExceeded(mol))
         ThrowSNException(1240);
     SNRefuseBondsRankedByConfiguration(mol, attempt.name);

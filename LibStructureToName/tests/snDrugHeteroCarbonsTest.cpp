@@ -335,7 +335,7 @@ TEST_F(SNDrugHeteroCarbonsTest, RefusalsNameTheGroupThatHasNoPrefix)
          "a sulfoximine, sulfilimine or sulfonimidoyl sulfur in this position"},
         {"COC(=O)c1ccc(S(=O)(=O)NNC(=O)c2ccc(Cl)cc2)n1C",
          "a sulfonyl or sulfinyl group on a hydrazine in this position"},
-        {"CCCCS(=O)S(=O)CCCC", "a sulfur bound to sulfur in this position"},
+        {"CCCCS(=O)S(=O)CCCC", "a sulfinyl or sulfonyl group bound to sulfur in this position"},
     };
     for (const auto& [smiles, why] : cases)
         EXPECT_EQ(Name(smiles), Refused(why)) << smiles;

@@ -51,11 +51,12 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, HydroxylaminesCiteTheirGroupsByTheAtomCarr
         {"ON(N=O)C1=C2C=CC=CC2=CC=C1", "<i>N</i>-(naphthalen-1-yl)-<i>N</i>-nitrosohydroxylamine"},
     };
     Expect(cases);
-    // A second unit, an acyl group on the oxygen or a nitroso group beside a senior group is not
-    // this parent's (a senior group alone makes it a hydroxyamino prefix).
-    for (const char* smiles : {"NOCCCON", "NOC(C)=O", "ON(N=O)CC(=O)O"})
+    // A second unit or an acyl group on the oxygen is not this parent's; beside a senior group
+    // the unit is a hydroxyamino prefix, its nitroso group with it.
+    for (const char* smiles : {"NOCCCON", "NOC(C)=O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
-    ExpectReadBack({"ON(N=O)C1=CC=CC=C1", "ON(N=O)C1=C2C=CC=CC2=CC=C1", "CON(N=O)C"});
+    EXPECT_EQ(Name("ON(N=O)CC(=O)O"), "2-(hydroxy(nitroso)amino)ethanoic acid");
+    ExpectReadBack({"ON(N=O)C1=CC=CC=C1", "ON(N=O)C1=C2C=CC=CC2=CC=C1", "CON(N=O)C", "ON(N=O)CC(=O)O"});
 }
 
 TEST_F(SNHydrazidesAndSaltRatiosTest, TriazenesAreNumberedFromTheirDoubleBond)

@@ -67,9 +67,11 @@ TEST_F(SNIsotopeRoundEightTest, LoneHalogenLabelsAreCitedAtTheirPrefix)
 TEST_F(SNIsotopeRoundEightTest, UncitedLabelledHydrogensCountAsTheirAtoms)
 {
     const snkit::NameCase cases[] = {
-        // Its label now stops it: the acetamido prefix of the acid part cites none.
+        // The acetamido prefix of the acid part cites no label, but what stops the name is the
+        // arrangement its unlabelled form is refused for.
         {"[3H]C([3H])([3H])C(=O)N[C@H](C(=O)O[C@H](/C=C/C=C\\C=C\\C(=O)OC)[C@]1(C)CO1)[C@@H](C)c1ccccc1",
-         "%Failure%: \"This structure cannot be named yet: an isotope label in this position\" in GetName()"},
+         "%Failure%: \"This structure cannot be named yet: several esters or amides of which none names the "
+         "molecule with the others as its prefixes\" in GetName()"},
         {"CC(=O)N[C@H](C(=O)O[C@H](/C=C/C=C\\C=C\\C(=O)OC)[C@]1(C)CO1)[C@@H](C)c1ccccc1",
          "%Failure%: \"This structure cannot be named yet: several esters or amides of which none names the "
          "molecule with the others as its prefixes\" in GetName()"},

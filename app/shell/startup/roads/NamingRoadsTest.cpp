@@ -1710,6 +1710,16 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "tetrahydronaphthalene-2,7-disulfonic acid"},
         {"residueamides.smi", "CN[C@H](CC(C)C)C(=O)N[C@@H](CC(N)=O)C(=O)Nc1ccc(O)cc1",
          "(S)-N1-(4-hydroxyphenyl)-2-(((R)-4-methyl-2-(methylamino)pentanoyl)amino)butanediamide"},
+        // A hydroxy or alkoxy group on a ring iminium nitrogen is the cation's prefix, as a methyl
+        // group is.
+        {"hydroxypyridinium.smi", "CCOC(=O)CCC1=CC=CC=[N+]1O", "2-(3-ethoxy-3-oxopropyl)-1-hydroxypyridin-1-ium"},
+        {"methoxypyridinium.smi", "CO[n+]1ccc(cc1)C(=O)OC", "1-methoxy-4-(methoxycarbonyl)pyridin-1-ium"},
+        // An amido word cites the label of its one nitrogen.
+        {"amido15n.smi", "CC(=O)[15NH]c1ccc(C(=O)O)cc1", "4-(acetamido-15N)benzoic acid"},
+        // A sulfonate ester's alcohol word cites its label as a carboxylic ester's does.
+        {"tosylate13c.smi", "Cc1ccc(S(=O)(=O)OC2CC[13CH2]CC2)cc1", "cyclohexyl-4-13C 4-methylbenzene-1-sulfonate"},
+        // A nitroso group on a hydroxyamino prefix's nitrogen beside a senior acid.
+        {"hydroxynitrosoamino.smi", "ON(N=O)c1ccc(cc1)C(=O)O", "4-(hydroxy(nitroso)amino)benzoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
