@@ -942,6 +942,7 @@ bool NameThiophosphateOrTriamideWords(const vrMolecule& mol, int centre, int cha
 // chalcogens bear them, so the doubly bonded one is the chalcogen left. False where the molecule
 // is not of that form.
 int LonePhosphorusAtom(const vrMolecule& mol);
+std::string PhosphorusCentreMarker(SNNamedObject& root, const vrMolecule& mol, int atom);
 
 bool NamePhosphorusThioAcidSEster(const vrMolecule& mol, std::string& name)
 {
@@ -950,11 +951,21 @@ bool NamePhosphorusThioAcidSEster(const vrMolecule& mol, std::string& name)
         vrNatch(mol, centre) != 4 || mol.GetAtom(centre)->GetMassNumber() != 0)
         return false;
     int doubled = -1, sulfurs = 0, sulfurLinks = 0, nitrogen = -1, hydrogens = 0, thiolHydrogens = 0;
+    int onCentre = -1;  // a carbon or ring nitrogen on the centre: a phosphonothioic acid
     std::vector<int> links;
     for (int k = 0; k < 4; ++k) {
         const int x = vrAatch(mol, centre, k);
         const int order = SNBondOrder(mol, vrBatch(mol, centre, k));
         const int e = ElementOf(mol, x);
+        // One group on the centre in an oxygen's place, cited before the acid word as the
+        // phosphonic acids cite theirs ("<i>O</i>,<i>O</i>-diethyl phenylphosphonothioate",
+        // "(2-oxo-1,3-oxazolidin-3-yl)phosphonodithioate").
+        if (onCentre < 0 && order == 1 && ChargeOf(mol, x) == 0 && mol.GetAtom(x)->GetMassNumber() == 0 &&
+            (e == 6 ||
+             (e == 7 && vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3 && HeavyNeighbourCount(mol, x) == 3))) {
+            onCentre = x;
+            continue;
+        }
         // One amide nitrogen in an oxygen's place: a phosphoramidothioic acid.
         if (e == 7 && order == 1 && nitrogen < 0 && ChargeOf(mol, x) == 0 && !vrIsAtomInRing(mol, x) &&
             vrValence(mol, x) == 3 && mol.GetAtom(x)->GetMassNumber() == 0) {
@@ -980,13 +991,15 @@ bool NamePhosphorusThioAcidSEster(const vrMolecule& mol, std::string& name)
     }
     // With acid hydrogens left any sulfur makes a thio acid; without, the triesters with only a
     // doubly bonded sulfur are the phosphorothioate road's.
-    if (doubled < 0 || links.size() + hydrogens != (nitrogen < 0 ? 3u : 2u) ||
-        (nitrogen < 0 && hydrogens == 0 ? sulfurLinks : sulfurs) == 0 || mol.HasNonStoichiometryMoleculeProperty() ||
-        !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+    // A group on the centre leaves no other road for any thio acid of phosphonic acid.
+    const bool phosphono = onCentre >= 0;
+    if (doubled < 0 || links.size() + hydrogens != (nitrogen < 0 && !phosphono ? 3u : 2u) ||
+        (phosphono && nitrogen >= 0) || (nitrogen < 0 && !phosphono && hydrogens == 0 ? sulfurLinks : sulfurs) == 0 ||
+        mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
     // The O,O-diester acids of phosphorodithioic acid are the valence road's, which writes their
     // words as it always has.
-    if (nitrogen < 0 && hydrogens == 1 && thiolHydrogens == 1 && sulfurLinks == 0 && sulfurs == 2)
+    if (nitrogen < 0 && !phosphono && hydrogens == 1 && thiolHydrogens == 1 && sulfurLinks == 0 && sulfurs == 2)
         return false;
     // Beside the nitrogen one ester group at most sits on a sulfur: the O and S letters then say
     // which atom each group takes, and a group on the sulfur moves the acid word's double bond to
@@ -996,8 +1009,20 @@ bool NamePhosphorusThioAcidSEster(const vrMolecule& mol, std::string& name)
     vrSet acid;
     acid.SetMem(centre);
     acid += vrAlpha_AA(mol, centre);
+    if (phosphono)
+        acid.SetMem(onCentre, false);
     vrSet covered = acid;
     SNNamedObject root(mol, &mol, nullptr);
+    std::string onCentreWord;
+    if (phosphono) {
+        const vrSet group = vrPath_AA(mol, onCentre, acid);
+        if (group.Intersects(covered) || !IsPlainGroup(mol, group, true, true, false, false, hydrogens > 0))
+            return false;
+        covered += group;
+        bool compound = false;
+        const std::string word = GroupName(root, mol, onCentre, acid, centre, &compound);
+        onCentreWord = compound || NeedsMarks(word) ? Enclosed(word) : word;
+    }
     // The groups on the amide nitrogen, cited with the italic N before the acid word
     // ("<i>N</i>,<i>N</i>-dimethylphosphoramidothioate").
     std::string amide;
@@ -1071,7 +1096,11 @@ bool NamePhosphorusThioAcidSEster(const vrMolecule& mol, std::string& name)
         text += (text.empty() ? "" : " ") + locants + "-" + cited;
     }
     static const char* const thio[] = {"", "thio", "dithio", "trithio", "tetrathio"};
-    const std::string acidStem = amide + (nitrogen >= 0 ? "phosphoramido" : "phosphoro") + thio[sulfurs];
+    const std::string acidStem = PhosphorusCentreMarker(root, mol, centre) + amide + onCentreWord +
+        (nitrogen >= 0   ? "phosphoramido"
+             : phosphono ? "phosphono"
+                         : "phosphoro") +
+        thio[sulfurs];
     if (text.empty()) {
         // Our reader knows the free acids of one and two sulfurs only.
         if (nitrogen >= 0 || sulfurs > 2)

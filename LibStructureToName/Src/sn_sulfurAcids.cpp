@@ -604,22 +604,32 @@ std::string SulfurEsterPolyolGroupName(const vrMolecule& mol, int start, const v
 }
 
 // The kinds of word one sulfur acid group takes: the acid, its anion or ester, its halide or
-// pseudohalide (the acyl word), its amide and hydrazide.
-enum class SulfurWord { acid, ester, acyl, amide, hydrazide };
+// pseudohalide (the acyl word), its amide and hydrazide, and the acid as a prefix.
+enum class SulfurWord { acid, ester, acyl, amide, hydrazide, prefix };
 
 // The word of a sulfur group of that kind, from the acid syntax of the kind: the element stem
 // and ending from the central sulfur and its arms ("sulfon" and "ic", "sulfin" and "ate"), then
 // the kind's first word joined to the stem as the acid suffix joins it ("sulfonic acid",
-// "sulfonate", "sulfonyl", "sulfinamide", "sulfonohydrazide").
+// "sulfonate", "sulfonyl", "sulfinamide", "sulfonohydrazide"); the prefix is the acid's
+// substituent root ("sulfo").
 std::string SulfurAcidWord(const vrMolecule& mol, int sulfur, const vrSet& arms, SulfurWord kind)
 {
-    const molecularBaseType type = kind == SulfurWord::acid ? baseTypeChalcogenAcid
-        : kind == SulfurWord::ester                         ? baseTypeChalcogenEster
-        : kind == SulfurWord::acyl                          ? baseTypeChalcogenAcidHalide
-                                                            : baseTypeChalcogenAmide;
+    const molecularBaseType type = kind == SulfurWord::acid || kind == SulfurWord::prefix ? baseTypeChalcogenAcid
+        : kind == SulfurWord::ester                                                       ? baseTypeChalcogenEster
+        : kind == SulfurWord::acyl                                                        ? baseTypeChalcogenAcidHalide
+                                                                                          : baseTypeChalcogenAmide;
     const auto* syntax = dynamic_cast<const SNFGAcid*>(StructName::Instance()->GetFunctionalGroupImpl(type));
     if (!syntax)
         ThrowSNUnsupported(kUnsupported);
+    if (kind == SulfurWord::prefix) {
+        const SNNamedObject whole(mol, &mol, nullptr);
+        bool useYl = true;
+        const std::string root =
+            syntax->GetSubstituentRootName(whole, {SNFunctionalGroupMatch(sulfur, -1, arms)}, useYl);
+        if (root.empty())
+            ThrowSNUnsupported(kUnsupported);
+        return root + (useYl ? "yl" : "");
+    }
     std::string stem, ending;
     syntax->GetAcidNameOf(mol, SNFunctionalGroupMatch(sulfur, -1, arms), nullptr, stem, ending);
     if (stem.empty())
@@ -708,7 +718,8 @@ bool NameSulfoSulfamicAcid(const vrMolecule& mol, std::string& name)
             acid.SetMem(s);
         }
     }
-    // The parent's word from its acid alone, the other sulfurs taken off its nitrogen.
+    // The parent's word from its acid alone, the other sulfurs taken off its nitrogen; the prefix
+    // word of the others from their own acid.
     std::vector<int> toCopy;
     const std::unique_ptr<vrMolecule> sulfamic = SNChangedCopy(mol, acid, {}, &toCopy);
     const int s = vrAatch(mol, n, 0);
@@ -716,8 +727,12 @@ bool NameSulfoSulfamicAcid(const vrMolecule& mol, std::string& name)
     for (int a = acid.NextMem(-1); a >= 0; a = acid.NextMem(a))
         if (a != s)
             arms.SetMem(toCopy[static_cast<size_t>(a)]);
-    name =
-        "<i>N</i>,<i>N</i>-disulfo" + SulfurAcidWord(*sulfamic, toCopy[static_cast<size_t>(s)], arms, SulfurWord::acid);
+    const int other = vrAatch(mol, n, 1);
+    vrSet otherArms = vrAlpha_AA(mol, other);
+    otherArms.SetMem(n, false);
+    name = "<i>N</i>,<i>N</i>-" + GetMultiplicityPrefix(2, false) +
+        SulfurAcidWord(mol, other, otherArms, SulfurWord::prefix) +
+        SulfurAcidWord(*sulfamic, toCopy[static_cast<size_t>(s)], arms, SulfurWord::acid);
     return true;
 }
 

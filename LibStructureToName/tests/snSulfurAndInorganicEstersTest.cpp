@@ -596,6 +596,23 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolynuclearAcidsAndCarbonAcidAnalogues)
     EXPECT_EQ(Name("OP(=O)(O)OP(=O)(O)OP(=O)(O)OP(=O)(O)O").rfind("%Failure%", 0), 0u);
 }
 
+// The condensed acid refuses its esters only where at least two ester groups stand beside at
+// least two acid hydrogens or anionic oxygens, counted over all its centres: one group fewer or
+// one hydrogen fewer is named.
+TEST_F(SNSulfurAndInorganicEstersTest, MultiplyEsterifiedCondensedAcidsAtTheLimit)
+{
+    const Case named[] = {
+        {"COP(=O)(O)OP(=O)(O)O", "methyl trihydrogen diphosphate"},
+        {"COP(=O)(OC)OP(=O)(O)OC", "trimethyl hydrogen diphosphate"},
+        {"COP(=O)(OC)OP(=O)(OC)OC", "tetramethyl diphosphate"},
+    };
+    ExpectNamesReadBack(named);
+    for (const char* smiles : {"COP(=O)(O)OP(=O)(O)OC", "COP(=O)(OC)OP(=O)(O)O",
+                               "COP(=O)([O-])OP(=O)([O-])OC.[Na+].[Na+]", "COP(=O)(O)OP(=O)(O)OP(=O)(O)OC"})
+        EXPECT_EQ(Name(smiles), snkit::Failure("Unable to name multiply esterified polynuclear acids; failed"))
+            << smiles;
+}
+
 // Metal ions of charge two and three beside the condensed anions: balanced, one kind of cation
 // takes no count and several kinds are counted; the anion is never counted. The counted anion
 // word straight after such a metal's word names the one condensed anion, as after any cation.

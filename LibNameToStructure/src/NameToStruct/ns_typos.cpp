@@ -42,10 +42,11 @@ void ReadThioEsterChalcogenLocants(std::string& text)
         return;
     // The letters before a thio carbonate ("O-ethyl S-methyl carbonodithioate") or a thio
     // phosphate ("O,O-diethyl S-methyl phosphorothioate", "O-ethyl S-methyl
-    // N-methylphosphoramidothioate") choose among its oxygen and sulfur atoms; the ester step
-    // reads them.
+    // N-methylphosphoramidothioate", "S-butyl O-ethyl ethylphosphonodithioate") choose among its
+    // oxygen and sulfur atoms; the ester step reads them.
     if (text.compare(lastSpace + 1, 7, "carbono") == 0 || text.compare(lastSpace + 1, 9, "phosphoro") == 0 ||
-        text.find("phosphoramido", lastSpace) != std::string::npos)
+        text.find("phosphoramido", lastSpace) != std::string::npos ||
+        text.find("phosphono", lastSpace) != std::string::npos)
         return;
     const bool dithio = text.size() - lastSpace - 1 >= kEnding.size() + 2 &&
         text.compare(text.size() - kEnding.size() - 2, 2, "di") == 0;

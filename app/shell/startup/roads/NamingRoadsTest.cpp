@@ -1417,6 +1417,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // The S-esters of the phosphorus thio acids: O and S locants place the groups.
         {"phosphorotrithioate.smi", "CCCCSP(=O)(SCCCC)SCCCC", "S,S,S-tributyl phosphorotrithioate"},
         {"phosphoramidothioate.smi", "CCOP(=S)(OCC)N(C)C", "O,O-diethyl N,N-dimethylphosphoramidothioate"},
+        // A carbon or ring nitrogen on the centre makes a phosphonothioic acid, its group cited
+        // before the acid word.
+        {"phosphonodithioate.smi", "CCCCSP(=S)(CC)OCC", "S-butyl O-ethyl ethylphosphonodithioate"},
+        {"oxazolidinylphosphonodithioate.smi", "CCOP(=S)(SC(C)CC)N1CCOC1=O",
+         "S-(sec-butyl) O-ethyl (2-oxooxazolidin-3-yl)phosphonodithioate"},
         // Hydroxy groups of a phosphate's ester group are its prefixes.
         {"adenosinephosphate.smi", "Nc1ncnc2c1ncn2[C@@H]1O[C@H](COP(=O)(O)O)[C@@H](O)[C@H]1O",
          "((2R,3S,4R,5R)-5-(6-amino-9H-purin-9-yl)-3,4-dihydroxyoxolan-2-yl)methyl dihydrogen phosphate"},
