@@ -1528,29 +1528,69 @@ bool NameSulfonohydrazideWithNPrimeGroups(const vrMolecule& mol, std::string& na
     return ReplaceSulfurAcidWord(mol, sulfur, arms, SulfurWord::amide, SulfurWord::hydrazide, name);
 }
 
-// Alike sulfonamides whose NH nitrogens one carbon group joins: a multiplicative name with the
+// The group on the sulfonamide nitrogen `n` of the sulfur `s` besides the link to the other
+// nitrogens `links` (empty where it has none): the one arm whose atoms reach no other of them.
+// -1 where the arms do not tell the link from the group.
+int NGroupBesideLink(const vrMolecule& mol, int n, int s, const vrSet& links, vrSet& group)
+{
+    group = vrSet();
+    if (HeavyNeighbourCount(mol, n) == 2)
+        return HydrogenCount(mol, n) == 1 ? 0 : -1;
+    if (HeavyNeighbourCount(mol, n) != 3 || HydrogenCount(mol, n) != 0 || vrIsAtomInRing(mol, n))
+        return -1;
+    vrSet stop;
+    stop.SetMem(n);
+    int others = 0;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        if (x == s || ElementOf(mol, x) == 1)
+            continue;
+        const vrSet arm = vrPath_AA(mol, x, stop);
+        vrSet reached = arm & links;
+        if (!reached.IsEmpty())
+            continue;
+        if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+            return -1;
+        group = arm;
+        ++others;
+    }
+    return others == 1 ? 1 : -1;
+}
+
+// Alike sulfonamides whose nitrogens one carbon group joins: a multiplicative name with the
 // nitrogens' primed locants ("N,N'-(ethane-1,2-diyl)dibenzenesulfonamide",
-// "N,N'-(1,4-phenylene)bis(4-methylbenzene-1-sulfonamide)"). False where the molecule is not of
-// that form.
+// "N,N'-(1,4-phenylene)bis(4-methylbenzene-1-sulfonamide)"); a further group on each nitrogen is
+// the unit's N-prefix ("N,N'-(butane-1,4-diyl)bis(N-methylbenzenesulfonamide)"). False where the
+// molecule is not of that form.
 bool NameNitrogenLinkedSulfonamides(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
 {
     if (groups.size() < 2 || groups.size() > 3)
         return false;
     vrSet links, amideAtoms;
+    for (const SulfurGroup& g : groups) {
+        if (!g.substituted || g.oxo != 2 || links.IsMem(g.link))
+            return false;
+        links.SetMem(g.link);
+    }
     std::string word;
     bool substituted = false;
     for (const SulfurGroup& g : groups) {
-        if (!g.substituted || g.oxo != 2 || HydrogenCount(mol, g.link) != 1 || HeavyNeighbourCount(mol, g.link) != 2 ||
-            links.IsMem(g.link))
+        vrSet others = links;
+        others.SetMem(g.link, false);
+        vrSet onNitrogen;
+        const int beside = NGroupBesideLink(mol, g.link, g.sulfur, others, onNitrogen);
+        if (beside < 0 || onNitrogen.Intersects(amideAtoms))
             return false;
-        links.SetMem(g.link);
+        substituted = substituted || beside > 0;
         vrSet stop;
         stop.SetMem(g.link);
         const vrSet half = vrPath_AA(mol, g.sulfur, stop);
-        if (half.Intersects(amideAtoms))
+        if (half.Intersects(amideAtoms) || half.Intersects(onNitrogen))
             return false;
         amideAtoms += half;
+        amideAtoms += onNitrogen;
         vrSet kept = half;
+        kept += onNitrogen;
         kept.SetMem(g.link);
         std::string unit;
         try {

@@ -555,6 +555,17 @@ TEST_F(SNSulfurGroupsTest, AlikeSulfonamidesOnOneLinkingGroup)
     EXPECT_EQ(Name("CS(=O)(=O)N(C)CCN(C)S(C)(=O)=O"),
               "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)bis(<i>N</i>-methylmethanesulfonamide)");
     ExpectReadBack({"CS(=O)(=O)NCCNS(=O)(=O)CC", "CS(=O)(=O)N(C)CCN(C)S(C)(=O)=O"});
+    // So do arenesulfonamides on longer links, the group on each nitrogen the one arm that
+    // reaches no other nitrogen; unlike groups there leave one unit the other's prefix.
+    const Case onNitrogen[] = {
+        {"c1ccccc1S(=O)(=O)N(C)CCCN(C)S(=O)(=O)c1ccccc1",
+         "<i>N</i>,<i>N</i>'-(propane-1,3-diyl)bis(<i>N</i>-methylbenzenesulfonamide)"},
+        {"Cc1cc(C)c(S(=O)(=O)N(CCCN)CCCCN(CCCN)S(=O)(=O)c2c(C)cc(C)cc2C)c(C)c1",
+         "<i>N</i>,<i>N</i>'-(butane-1,4-diyl)bis(<i>N</i>-(3-aminopropyl)-2,4,6-trimethylbenzene-1-sulfonamide)"},
+    };
+    ExpectNamesReadBack(onNitrogen);
+    EXPECT_EQ(Name("c1ccccc1S(=O)(=O)N(C)CCN(CC)S(=O)(=O)c1ccccc1"),
+              "<i>N</i>-(2-((benzenesulfonyl)(ethyl)amino)ethyl)-<i>N</i>-methylbenzenesulfonamide");
 }
 
 TEST_F(SNSulfurGroupsTest, SulfonohydrazidesRankBelowAmidesAndAboveKetones)

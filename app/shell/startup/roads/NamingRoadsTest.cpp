@@ -247,6 +247,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
 
         // A sulfonamide is senior to the aldehyde on its nitrogen's group, a formyl prefix there.
         {"formylsulfonamide.smi", "c1ccccc1S(=O)(=O)Nc1ccc(C=O)cc1", "N-(4-formylphenyl)benzenesulfonamide"},
+        // Alike sulfonamides on one link, a group on each nitrogen inside the unit.
+        {"linkedmethylsulfonamides.smi", "c1ccccc1S(=O)(=O)N(C)CCCN(C)S(=O)(=O)c1ccccc1",
+         "N,N'-(propane-1,3-diyl)bis(N-methylbenzenesulfonamide)"},
         // A label on a retained acyl word's carbonyl carbon, its locant 1.
         {"acetyllabel.smi", "C[13C](=O)Cl", "acetyl-1-13C chloride"},
         // A second sulfonamide on the parent's ring through its nitrogen is a sulfonylamino prefix.
