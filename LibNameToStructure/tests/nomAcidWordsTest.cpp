@@ -53,8 +53,9 @@ TEST_F(AcidWordsTest, ChalcogenLettersOfThioAcids)
 }
 
 // The thio acids of phosphonic acid keep a bond of the centre for the group before them; the O
-// and S letters of their esters are the ester step's, never configurations of the groups.
-TEST_F(AcidWordsTest, PhosphonothioicAcidsAndTheirEsterLetters)
+// and S letters of their esters are the ester step's, never configurations of the groups. The
+// sulfamates' groups go on the nitrogen.
+TEST_F(AcidWordsTest, PhosphonothioicAcidsSulfamatesAndTheirEsterLetters)
 {
     const Case cases[] = {
         {"ethylphosphonothioic acid", "CCP(O)(O)=S"},
@@ -65,6 +66,10 @@ TEST_F(AcidWordsTest, PhosphonothioicAcidsAndTheirEsterLetters)
         {"S-butyl O-ethyl ethylphosphonodithioate", "CCCCSP(=S)(CC)OCC"},
         {"S,S-diethyl ethylphosphonotrithioate", "CCSP(=S)(CC)SCC"},
         {"S-[(2R)-butan-2-yl] O-ethyl (2-oxo-1,3-oxazolidin-3-yl)phosphonodithioate", "CCOP(=S)(S[C@H](C)CC)N1CCOC1=O"},
+        // Sulfamic acid's ester and salt words put the groups before them on the nitrogen.
+        {"methyl sulfamate", "COS(N)(=O)=O"},
+        {"sodium N-cyclohexylsulfamate", "[O-]S(=O)(=O)NC1CCCCC1.[Na+]"},
+        {"phenyl N,N-dimethylsulfamate", "CN(C)S(=O)(=O)Oc1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
 }

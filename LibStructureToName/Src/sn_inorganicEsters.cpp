@@ -232,7 +232,7 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
         } else if (IsHalogen(ex) && order == 1 && (e == 15 || e == 16) && heavy == 1 &&
                    (centre.halogens.empty() || ElementOf(mol, centre.halogens[0]) == ex)) {
             centre.halogens.push_back(x);
-        } else if (ex == 7 && order == 1 && e == 15 && centre.nitrogen < 0 && ChargeOf(mol, x) == 0 &&
+        } else if (ex == 7 && order == 1 && (e == 15 || e == 16) && centre.nitrogen < 0 && ChargeOf(mol, x) == 0 &&
                    !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3) {
             centre.nitrogen = x;
         } else if (ex == 7 && order == 1 && e == 15 && ringNitrogen < 0 && ChargeOf(mol, x) == 0 &&
@@ -264,6 +264,10 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
         return centre.thioxo == 1 && centre.oxo == 0 && oxygens == 0 && centre.hydrogen == 0 && centre.carbon >= 0 &&
             centre.moreCarbons.size() == 2 && centre.nitrogen < 0 && centre.halogens.empty() && centre.cyanide < 0 &&
             centre.isoNitrogen < 0;
+    // The esters and salts of sulfamic acid, its nitrogen's groups cited with N ("methyl
+    // sulfamate", "sodium cyclohexylsulfamate"); the free acids are the sulfur road's.
+    if (e == 16 && centre.nitrogen >= 0)
+        return centre.oxo == 2 && oxygens == 1 && centre.hydroxy == 0 && centre.halogens.empty();
     // Sulfuric acid and sulfurous acid (dialkyl sulfites); one halogen in place of a hydroxy
     // group makes sulfurohalidic acid ("ethyl sulfurofluoridate").
     if (e == 16)
@@ -310,8 +314,9 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
 }
 
 // The element stem and ending of an oxygen acid centre ("phosphon" and "ic", "sulfur" and
-// "ous"), from the acid syntax of its element: the centre's oxygens are the group.
-std::string InorganicAcidStem(const vrMolecule& mol, int centre, bool& lower)
+// "ous"), from the acid syntax of its element: the centre's oxygens are the group, with the
+// amide nitrogen where one is given ("sulfam").
+std::string InorganicAcidStem(const vrMolecule& mol, int centre, bool& lower, int nitrogen = -1)
 {
     const int e = ElementOf(mol, centre);
     const molecularBaseType kind = e == 16 ? baseTypeChalcogenAcid
@@ -325,6 +330,8 @@ std::string InorganicAcidStem(const vrMolecule& mol, int centre, bool& lower)
     for (int k = 0; k < vrNatch(mol, centre); ++k)
         if (ElementOf(mol, vrAatch(mol, centre, k)) == 8)
             oxygens.SetMem(vrAatch(mol, centre, k));
+    if (nitrogen >= 0)
+        oxygens.SetMem(nitrogen);
     std::string stem, ending;
     acid->GetAcidNameOf(mol, SNFunctionalGroupMatch(centre, -1, oxygens), nullptr, stem, ending);
     if (stem.empty() || (ending != "ic" && ending != "ous"))
@@ -2788,6 +2795,9 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         : -1;
     if (innerCation >= 0)
         ++positive;
+    // A sulfamate beside charges other than its metal or ammonium ions is the salt roads'.
+    if (ElementOf(mol, centre.atom) == 16 && centre.nitrogen >= 0 && positive != centre.anionic)
+        return false;
     if (positive != centre.anionic && !anionOfSalt)
         ThrowSNUnsupported(kUnbalancedCharges);
 
@@ -2809,8 +2819,12 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         if (group.Intersects(covered))
             ThrowSNUnsupported(kUnsupported);
         if (!IsPlainGroup(mol, plain, false, nitriles, ElementOf(mol, centre.atom) == 16, phosphorus,
-                          centre.hydroxy + centre.anionic > 0))
+                          centre.hydroxy + centre.anionic > 0)) {
+            // A sulfamate's group of other kinds is the general road's, which says what stops it.
+            if (!phosphorus && centre.nitrogen >= 0)
+                return false;
             RefuseGroup(mol, plain);
+        }
         covered += group;
         esters.push_back(innerCation >= 0 && group.IsMem(innerCation)
                              ? InnerAmmonioEsterGroupName(mol, carbon, acid, o, innerCation)
@@ -2821,7 +2835,9 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     // on the amide nitrogen take the italic N-locant.
     std::string prefix;
     int hydrazide = -1;  // the second nitrogen of a phosphorohydrazidate
-    const bool juniorDerivatives = ElementOf(mol, centre.atom) == 15 && centre.hydroxy + centre.anionic > 0;
+    // So they do below the salts of sulfamic acid ("sodium N-(2-acetamidoethyl)sulfamate").
+    const bool juniorDerivatives =
+        (ElementOf(mol, centre.atom) == 15 || centre.nitrogen >= 0) && centre.hydroxy + centre.anionic > 0;
     if (centre.carbon >= 0) {
         const vrSet group = vrPath_AA(mol, centre.carbon, acid);
         if (group.Intersects(covered))
@@ -2865,7 +2881,9 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
                     continue;
                 const int order = SNBondOrder(mol, vrBatch(mol, n, k));
                 if (ElementOf(mol, x) != 6 || order > (n == centre.nitrogen ? 1 : 2))
-                    ThrowSNUnsupported("a heteroatom on the amide nitrogen of a phosphorus acid");
+                    ThrowSNUnsupported(ElementOf(mol, centre.atom) == 16
+                                           ? "a heteroatom on the amide nitrogen of a sulfur acid"
+                                           : "a heteroatom on the amide nitrogen of a phosphorus acid");
                 const vrSet group = vrPath_AA(mol, x, barrier);
                 if (group.Intersects(covered))
                     ThrowSNUnsupported(kUnsupported);
@@ -2881,7 +2899,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         };
         // A second nitrogen on the amide nitrogen makes the acid's hydrazide: its groups take
         // the letter N' ("N'-(propan-2-ylidene)phosphorohydrazidate"); the first keeps none then.
-        for (int k = 0; k < vrNatch(mol, centre.nitrogen); ++k)
+        for (int k = 0; k < vrNatch(mol, centre.nitrogen) && ElementOf(mol, centre.atom) == 15; ++k)
             if (const int x = vrAatch(mol, centre.nitrogen, k); ElementOf(mol, x) == 7 && hydrazide < 0 &&
                 ChargeOf(mol, x) == 0 && !vrIsAtomInRing(mol, x) &&
                 SNBondOrder(mol, vrBatch(mol, centre.nitrogen, k)) == 1)
@@ -2953,8 +2971,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         halide =
             IsoPseudohalideOnCentre(mol, centre.isoNitrogen, centre.atom) == 16 ? "isothiocyanatid" : "isocyanatid";
     // The halides and the amide nitrogen replace an oxygen of phosphoric acid: their own words.
+    const bool sulfamic = e == 16 && centre.nitrogen >= 0;
     const std::string stem = !halide.empty() ? (e == 16 ? "sulfur" : "phosphor") + halide
         : hydrazide >= 0                     ? "phosphorohydrazid"
+        : sulfamic                           ? InorganicAcidStem(mol, centre.atom, lower, centre.nitrogen)
         : centre.nitrogen >= 0               ? "phosphoramid"
                                              : InorganicAcidStem(mol, centre.atom, lower);
     // The reader knows the hydrazide's anion word only.
@@ -2967,9 +2987,9 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     }
     // Cations first, then the ester groups, then the acid hydrogens; the anion word last.
     const std::string words = WordsBeforeAnion(cations, esters, centre.hydroxy);
-    const std::string anion = (e == 16 && halide.empty() ? std::string("sulf")
-                                   : stem == "phosphor"  ? std::string("phosph")
-                                                         : stem) +
+    const std::string anion = (e == 16 && halide.empty() && !sulfamic ? std::string("sulf")
+                                   : stem == "phosphor"               ? std::string("phosph")
+                                                                      : stem) +
         (lower ? "ite" : "ate");
     name = words + " " + marker + prefix + anion;
     return true;

@@ -511,6 +511,24 @@ TEST_F(SNSulfurAndInorganicEstersTest, SulfamicAcidAndSulfuricDiamides)
         EXPECT_NE(Name(smiles), "<i>N</i>,<i>N</i>-disulfosulfamic acid") << smiles;
 }
 
+// The esters and salts of sulfamic acid take the acid syntax's stem ("sulfam") and the ester
+// ending; the groups on its nitrogen are cited with N. A heteroatom there is refused by name.
+TEST_F(SNSulfurAndInorganicEstersTest, EstersAndSaltsOfSulfamicAcid)
+{
+    const Case cases[] = {
+        {"COS(N)(=O)=O", "methyl sulfamate"},
+        {"CN(C)S(=O)(=O)Oc1ccccc1", "phenyl <i>N</i>,<i>N</i>-dimethylsulfamate"},
+        {"C1CCC(CC1)NS(=O)(=O)[O-].[Na+]", "sodium <i>N</i>-cyclohexylsulfamate"},
+        {"NS(=O)(=O)[O-].[NH4+]", "ammonium sulfamate"},
+        // The salt's anion outranks the amide of its group, as a phosphate's does.
+        {"CC(=O)NCCNS(=O)(=O)[O-].[Na+]", "sodium <i>N</i>-(2-acetamidoethyl)sulfamate"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(
+        Name("NP(=O)(N)NS(=O)(=O)[O-].[Na+]"),
+        snkit::Failure("This structure cannot be named yet: a heteroatom on the amide nitrogen of a sulfur acid"));
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, TwoPhosphonicAcidsOnOneCarbonGroup)
 {
     const Case cases[] = {

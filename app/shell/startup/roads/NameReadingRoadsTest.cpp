@@ -630,6 +630,8 @@ TEST_F(NameReadingRoad, ChargedEsterGroupThioamidateSulfaniumAndTwoLabelNamesBec
         // is no configuration.
         {"S-butyl O-ethyl ethylphosphonodithioate", 12, "Chemical Formula: C8H19OPS2"},
         {"O,S-diethyl ethylphosphonothioate", 10, "Chemical Formula: C6H15O2PS"},
+        {"methyl sulfamate", 6, "Chemical Formula: CH5NO3S"},
+        {"P,P'-diphenyldiphosphonic acid", 19, "Chemical Formula: C12H12O5P2"},
         {"trimethylsulfanium iodide", 5, nullptr},
         {"2,3-dimethylbutan-2-ol-3-13C-18O", 7, nullptr},
         // A bracketed descriptor in front of an ester's acid word labels that word.

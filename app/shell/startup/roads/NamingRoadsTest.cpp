@@ -1423,6 +1423,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A carbon or ring nitrogen on the centre makes a phosphonothioic acid, its group cited
         // before the acid word.
         {"phosphonodithioate.smi", "CCCCSP(=S)(CC)OCC", "S-butyl O-ethyl ethylphosphonodithioate"},
+        // The salts and esters of sulfamic acid.
+        {"cyclamate.smi", "C1CCC(CC1)NS(=O)(=O)[O-].[Na+]", "sodium N-cyclohexylsulfamate"},
         {"oxazolidinylphosphonodithioate.smi", "CCOP(=S)(SC(C)CC)N1CCOC1=O",
          "S-(sec-butyl) O-ethyl (2-oxooxazolidin-3-yl)phosphonodithioate"},
         // Hydroxy groups of a phosphate's ester group are its prefixes.
