@@ -1381,10 +1381,24 @@ std::string LinkedEsterGroupName(const vrMolecule& mol, const vrSet& group, cons
     bool ring = false;
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
         ring = ring || vrIsAtomInRing(mol, a);
+    // A ring that holds none of the links (the ring of amides between chains) leaves the group
+    // to the chain builder where the ring polyol's name fails; any other failure stands.
+    bool linksOnRing = false;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+        for (int k = 0; k < vrNatch(mol, l); ++k)
+            linksOnRing = linksOnRing || (group.IsMem(vrAatch(mol, l, k)) && vrIsAtomInRing(mol, vrAatch(mol, l, k)));
     std::string groupName;
     if (links.Count() > 1 && ring) {
-        groupName = SNRingPolyolGroupName(mol, group, links);
-    } else {
+        try {
+            groupName = SNRingPolyolGroupName(mol, group, links);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240 || linksOnRing)
+                throw;
+        }
+        if (!linksOnRing && !groupName.empty() && groupName[0] == '%')
+            groupName.clear();
+    }
+    if (groupName.empty()) {
         SNNamedObject root(mol, &mol, nullptr);
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, first)));
@@ -1446,7 +1460,8 @@ bool NameHypohaliteEster(const vrMolecule& mol, std::string& name)
 // The group of carbons that holds the alike ester links of the acid groups `acid` on one atom
 // each, named with a free valence per link ("ethane-1,2-diyl"); empty where the molecule is no
 // such group with its acid groups alone, or the group carries what its name cannot cite.
-std::string AlikeEstersGroupName(const vrMolecule& mol, const vrSet& links, const vrSet& acid)
+std::string AlikeEstersGroupName(const vrMolecule& mol, const vrSet& links, const vrSet& acid,
+                                 bool juniorDerivatives = false)
 {
     if (links.Count() < 2 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrNumFrags(mol) != 1)
@@ -1465,7 +1480,8 @@ std::string AlikeEstersGroupName(const vrMolecule& mol, const vrSet& links, cons
     group.FillRange(0, mol.GetNA() - 1);
     group -= links;
     group -= acid;
-    if (start < 0 || vrPath_AA(mol, start, links) != group || !IsPlainGroup(mol, group, false, true))
+    if (start < 0 || vrPath_AA(mol, start, links) != group ||
+        !IsPlainGroup(mol, group, false, true, false, false, juniorDerivatives))
         return {};
     return LinkedEsterGroupName(mol, group, links, start, first);
 }
@@ -1504,7 +1520,8 @@ bool NameAlikeDihydrogenPhosphates(const vrMolecule& mol, std::string& name)
         acid.SetMem(link, false);
         links.SetMem(link);
     }
-    const std::string groupName = AlikeEstersGroupName(mol, links, acid);
+    // The acid hydrogens outrank the carboxylic esters and amides of the group: its prefixes.
+    const std::string groupName = AlikeEstersGroupName(mol, links, acid, true);
     if (groupName.empty())
         return false;
     name = groupName + " " + GetKisMultiplicityPrefix(links.Count()) + "(dihydrogen phosphate)";

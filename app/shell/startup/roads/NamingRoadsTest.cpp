@@ -1423,6 +1423,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A carbon or ring nitrogen on the centre makes a phosphonothioic acid, its group cited
         // before the acid word.
         {"phosphonodithioate.smi", "CCCCSP(=S)(CC)OCC", "S-butyl O-ethyl ethylphosphonodithioate"},
+        // Alike dihydrogen phosphates on a group holding amides, which they outrank.
+        {"diamidebisphosphate.smi", "O=C(NCCCOP(=O)(O)O)c1ccc(cc1)C(=O)NCCCOP(=O)(O)O",
+         "(benzene-1,4-dicarbonylbis(azanediyl))bis(propane-3,1-diyl) bis(dihydrogen phosphate)"},
         // The salts and esters of sulfamic acid.
         {"cyclamate.smi", "C1CCC(CC1)NS(=O)(=O)[O-].[Na+]", "sodium N-cyclohexylsulfamate"},
         {"oxazolidinylphosphonodithioate.smi", "CCOP(=S)(SC(C)CC)N1CCOC1=O",
