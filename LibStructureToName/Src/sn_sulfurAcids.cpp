@@ -349,7 +349,7 @@ bool IsPlainImineNitrogen(const vrMolecule& mol, int n)
 // imines, ethers, sulfides, disulfides, sulfoxides and sulfones between carbons, nitro groups,
 // halogens, and azo and hydrazine units on carbon. Imines only where asked: the sulfonic acids
 // beside them take another road, which keeps their retained ylidene words.
-bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken, bool imines = false)
+bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken, bool imines = false, int* stopper = nullptr)
 {
     vrSet nitroOxygens;
     for (int a = 0; a < mol.GetNA(); ++a) {
@@ -410,10 +410,42 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken, bool imines = f
                 }
             }
         }
-        if (!ok)
+        if (!ok) {
+            if (stopper)
+                *stopper = a;
             return false;
+        }
     }
     return true;
+}
+
+// The refusal for an atom of a group that the sulfur acid road takes no prefix for beside the
+// acid: the atom's charge, the other kind of sulfur group it belongs to, or its own group.
+[[noreturn]] void RefuseBesideSulfurAcid(const vrMolecule& mol, int a)
+{
+    const int e = ElementOf(mol, a);
+    bool onSulfur = e == 16, doubled = false, onCarbonyl = false;
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int x = vrAatch(mol, a, k);
+        onSulfur = onSulfur || ElementOf(mol, x) == 16;
+        doubled = doubled || SNBondOrder(mol, vrBatch(mol, a, k)) == 2;
+        for (int j = 0; ElementOf(mol, x) == 6 && j < vrNatch(mol, x); ++j)
+            onCarbonyl = onCarbonyl ||
+                (vrAatch(mol, x, j) != a && ElementOf(mol, vrAatch(mol, x, j)) == 8 &&
+                 SNBondOrder(mol, vrBatch(mol, x, j)) == 2);
+    }
+    std::string what;
+    if (mol.GetAtom(a)->GetCharge() != 0)
+        what = "a charged " + GetElementName(e) + " atom";
+    else if (onSulfur)
+        what = "a sulfur group of another kind";
+    else if (e == 8)
+        what = doubled ? "a carbonyl group" : onCarbonyl ? "an ester or acid group" : "a hydroxy or ether oxygen";
+    else if (e == 7)
+        what = onCarbonyl ? "an amide group" : doubled ? "an imine nitrogen" : "a nitrogen group";
+    else
+        what = "a " + GetElementName(e) + " atom";
+    ThrowSNUnsupported("a sulfonic, sulfinic or sulfuric acid group beside " + what + " in this arrangement");
 }
 
 // An atom of a group the sulfonamide outranks and its N-prefix names inside its own word: the
@@ -2143,8 +2175,11 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
             ThrowSNUnsupported(kUnsupported);
         taken += hydroxyOxygens;
     }
-    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || !OnlyJuniorGroups(mol, taken) ||
-        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty())
+        ThrowSNUnsupported(kUnsupported);
+    if (int stopper = -1; !OnlyJuniorGroups(mol, taken, false, &stopper))
+        RefuseBesideSulfurAcid(mol, stopper);
+    if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupported);
 
     // The copy: each sulfur becomes the oxygen of a hydroxy group, its own atoms dropped.

@@ -609,4 +609,21 @@ TEST_F(SNSulfurGroupsTest, SemicarbazonesOfSaturatedRingKetones)
                     "NC(=S)NN=C1CCCc2ccccc21", "NC(=S)NN=C1C=CC(=O)C=C1", "NC(=O)NN=C1C=CC=CC1=O"});
 }
 
+// A sulfonic acid beside a group its road holds no prefix for is refused by that group: a sulfur
+// of another kind (three hydroxy groups on a sulfur), a charged atom, a carbonyl group.
+TEST_F(SNSulfurGroupsTest, SulfonicAcidsBesideGroupsTheirRoadCannotHoldAreRefusedByTheGroup)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"OS(O)(O)c1ccc(cc1)S(=O)(=O)O", "a sulfur group of another kind"},
+        {"OS(=O)(=O)c1ccc([O-])cc1.[Na+]", "a charged oxygen atom"},
+        {"OS(=O)(=O)CC(=O)C1=CC=C(C=C1)C(=O)CCS(O)(=O)=O", "a carbonyl group"},
+    };
+    for (const auto& [smiles, what] : cases)
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure(std::string("This structure cannot be named yet: a sulfonic, sulfinic or "
+                                             "sulfuric acid group beside ") +
+                                 what + " in this arrangement"))
+            << smiles;
+}
+
 }  // namespace
