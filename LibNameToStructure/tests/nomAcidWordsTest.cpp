@@ -52,6 +52,28 @@ TEST_F(AcidWordsTest, ChalcogenLettersOfThioAcids)
     Check(std::begin(cases), std::end(cases));
 }
 
+// The thio acids of phosphonic acid keep a bond of the centre for the group before them; the O
+// and S letters of their esters are the ester step's, never configurations of the groups. The
+// sulfamates' groups go on the nitrogen.
+TEST_F(AcidWordsTest, PhosphonothioicAcidsSulfamatesAndTheirEsterLetters)
+{
+    const Case cases[] = {
+        {"ethylphosphonothioic acid", "CCP(O)(O)=S"},
+        {"ethylphosphonodithioic acid", "CCP(O)(S)=S"},
+        {"O,O-diethyl phenylphosphonothioate", "CCOP(=S)(OCC)c1ccccc1"},
+        {"O,S-diethyl ethylphosphonothioate", "CCOP(=O)(CC)SCC"},
+        {"O-ethyl S-methyl phenylphosphonothioate", "CCOP(=O)(SC)c1ccccc1"},
+        {"S-butyl O-ethyl ethylphosphonodithioate", "CCCCSP(=S)(CC)OCC"},
+        {"S,S-diethyl ethylphosphonotrithioate", "CCSP(=S)(CC)SCC"},
+        {"S-[(2R)-butan-2-yl] O-ethyl (2-oxo-1,3-oxazolidin-3-yl)phosphonodithioate", "CCOP(=S)(S[C@H](C)CC)N1CCOC1=O"},
+        // Sulfamic acid's ester and salt words put the groups before them on the nitrogen.
+        {"methyl sulfamate", "COS(N)(=O)=O"},
+        {"sodium N-cyclohexylsulfamate", "[O-]S(=O)(=O)NC1CCCCC1.[Na+]"},
+        {"phenyl N,N-dimethylsulfamate", "CN(C)S(=O)(=O)Oc1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // Imidic, hydrazonic and hydroximic acids put an imino, hydrazinylidene or hydroxyimino group
 // in the oxo place; their anion words make imidate esters and salts.
 TEST_F(AcidWordsTest, ImidicHydrazonicAndHydroximicAcids)

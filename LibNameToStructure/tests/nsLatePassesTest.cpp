@@ -61,6 +61,10 @@ TEST_F(LatePassesNamesTest, CountedInorganicAcidWordsOfSeveralCentres)
         {"dicyclohexyldiphosphonic acid", "O=P(O)(OP(=O)(O)C1CCCCC1)C1CCCCC1"},
         {"methyl(phenyl)diphosphonic acid", "CP(=O)(O)OP(=O)(O)c1ccccc1"},
         {"bis(4-aminophenyl)diarsonic acid", "Nc1ccc([As](=O)(O)O[As](=O)(O)c2ccc(N)cc2)cc1"},
+        // The centres' element letters before the count place one group on each centre.
+        {"P,P'-diphenyldiphosphonic acid", "O=P(O)(OP(=O)(O)c1ccccc1)c1ccccc1"},
+        {"P-methyl-P'-phenyldiphosphonic acid", "CP(=O)(O)OP(=O)(O)c1ccccc1"},
+        {"As,As'-diphenyldiarsonic acid", "O=[As](O)(O[As](=O)(O)c1ccccc1)c1ccccc1"},
         // Locants before the count make a group of two ends, not a group on each centre.
         {"ethane-1,2-diyldiphosphonic acid", "O=P(O)(O)CCP(=O)(O)O"},
         {"methylenediarsonic acid", "O=[As](O)(O)C[As](=O)(O)O"},

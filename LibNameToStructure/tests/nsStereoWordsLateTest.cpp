@@ -176,6 +176,9 @@ TEST_F(StereoWordsLateTest, ADescriptorSetAfterAGroupWordDescribesTheAnionWord)
         {"methyl (R,Z)-12-hydroxyoctadec-9-enoate", "COC(=O)CCCCCCC/C=C\\C[C@H](O)CCCCCC"},
         {"ethyl (E,E)-hexa-2,4-dienoate", "CCOC(=O)/C=C/C=C/C"},
         {"2-hydroxyethyl (Z)-octadec-9-enoate", "OCCOC(=O)CCCCCCC/C=C\\CCCCCCCC"},
+        // After a salt's cation and another anion's word the set is the last anion word's too.
+        {"titanium(IV) trichloride (S,Z)-4-methoxypent-2-en-3-olate",
+         "C/C=C(\\[O-])[C@H](C)OC.[Cl-].[Cl-].[Cl-].[Ti+4]"},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -232,7 +232,7 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
         } else if (IsHalogen(ex) && order == 1 && (e == 15 || e == 16) && heavy == 1 &&
                    (centre.halogens.empty() || ElementOf(mol, centre.halogens[0]) == ex)) {
             centre.halogens.push_back(x);
-        } else if (ex == 7 && order == 1 && e == 15 && centre.nitrogen < 0 && ChargeOf(mol, x) == 0 &&
+        } else if (ex == 7 && order == 1 && (e == 15 || e == 16) && centre.nitrogen < 0 && ChargeOf(mol, x) == 0 &&
                    !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3) {
             centre.nitrogen = x;
         } else if (ex == 7 && order == 1 && e == 15 && ringNitrogen < 0 && ChargeOf(mol, x) == 0 &&
@@ -264,6 +264,10 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
         return centre.thioxo == 1 && centre.oxo == 0 && oxygens == 0 && centre.hydrogen == 0 && centre.carbon >= 0 &&
             centre.moreCarbons.size() == 2 && centre.nitrogen < 0 && centre.halogens.empty() && centre.cyanide < 0 &&
             centre.isoNitrogen < 0;
+    // The esters and salts of sulfamic acid, its nitrogen's groups cited with N ("methyl
+    // sulfamate", "sodium cyclohexylsulfamate"); the free acids are the sulfur road's.
+    if (e == 16 && centre.nitrogen >= 0)
+        return centre.oxo == 2 && oxygens == 1 && centre.hydroxy == 0 && centre.halogens.empty();
     // Sulfuric acid and sulfurous acid (dialkyl sulfites); one halogen in place of a hydroxy
     // group makes sulfurohalidic acid ("ethyl sulfurofluoridate").
     if (e == 16)
@@ -310,8 +314,9 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
 }
 
 // The element stem and ending of an oxygen acid centre ("phosphon" and "ic", "sulfur" and
-// "ous"), from the acid syntax of its element: the centre's oxygens are the group.
-std::string InorganicAcidStem(const vrMolecule& mol, int centre, bool& lower)
+// "ous"), from the acid syntax of its element: the centre's oxygens are the group, with the
+// amide nitrogen where one is given ("sulfam").
+std::string InorganicAcidStem(const vrMolecule& mol, int centre, bool& lower, int nitrogen = -1)
 {
     const int e = ElementOf(mol, centre);
     const molecularBaseType kind = e == 16 ? baseTypeChalcogenAcid
@@ -325,6 +330,8 @@ std::string InorganicAcidStem(const vrMolecule& mol, int centre, bool& lower)
     for (int k = 0; k < vrNatch(mol, centre); ++k)
         if (ElementOf(mol, vrAatch(mol, centre, k)) == 8)
             oxygens.SetMem(vrAatch(mol, centre, k));
+    if (nitrogen >= 0)
+        oxygens.SetMem(nitrogen);
     std::string stem, ending;
     acid->GetAcidNameOf(mol, SNFunctionalGroupMatch(centre, -1, oxygens), nullptr, stem, ending);
     if (stem.empty() || (ending != "ic" && ending != "ous"))
@@ -935,6 +942,8 @@ bool NameThiophosphateOrTriamideWords(const vrMolecule& mol, int centre, int cha
 // The acid's word counts every sulfur on the centre; the locants of the ester groups tell which
 // chalcogens bear them, so the doubly bonded one is the chalcogen left. False where the molecule
 // is not of that form.
+std::string PhosphorusCentreMarker(SNNamedObject& root, const vrMolecule& mol, int atom);
+
 bool NamePhosphorusThioAcidSEster(const vrMolecule& mol, std::string& name)
 {
     const int centre = snatoms::LoneAtomOf(mol, 15);
@@ -942,11 +951,21 @@ bool NamePhosphorusThioAcidSEster(const vrMolecule& mol, std::string& name)
         vrNatch(mol, centre) != 4 || mol.GetAtom(centre)->GetMassNumber() != 0)
         return false;
     int doubled = -1, sulfurs = 0, sulfurLinks = 0, nitrogen = -1, hydrogens = 0, thiolHydrogens = 0;
+    int onCentre = -1;  // a carbon or ring nitrogen on the centre: a phosphonothioic acid
     std::vector<int> links;
     for (int k = 0; k < 4; ++k) {
         const int x = vrAatch(mol, centre, k);
         const int order = SNBondOrder(mol, vrBatch(mol, centre, k));
         const int e = ElementOf(mol, x);
+        // One group on the centre in an oxygen's place, cited before the acid word as the
+        // phosphonic acids cite theirs ("<i>O</i>,<i>O</i>-diethyl phenylphosphonothioate",
+        // "(2-oxo-1,3-oxazolidin-3-yl)phosphonodithioate").
+        if (onCentre < 0 && order == 1 && ChargeOf(mol, x) == 0 && mol.GetAtom(x)->GetMassNumber() == 0 &&
+            (e == 6 ||
+             (e == 7 && vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3 && HeavyNeighbourCount(mol, x) == 3))) {
+            onCentre = x;
+            continue;
+        }
         // One amide nitrogen in an oxygen's place: a phosphoramidothioic acid.
         if (e == 7 && order == 1 && nitrogen < 0 && ChargeOf(mol, x) == 0 && !vrIsAtomInRing(mol, x) &&
             vrValence(mol, x) == 3 && mol.GetAtom(x)->GetMassNumber() == 0) {
@@ -972,13 +991,15 @@ bool NamePhosphorusThioAcidSEster(const vrMolecule& mol, std::string& name)
     }
     // With acid hydrogens left any sulfur makes a thio acid; without, the triesters with only a
     // doubly bonded sulfur are the phosphorothioate road's.
-    if (doubled < 0 || links.size() + hydrogens != (nitrogen < 0 ? 3u : 2u) ||
-        (nitrogen < 0 && hydrogens == 0 ? sulfurLinks : sulfurs) == 0 || mol.HasNonStoichiometryMoleculeProperty() ||
-        !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+    // A group on the centre leaves no other road for any thio acid of phosphonic acid.
+    const bool phosphono = onCentre >= 0;
+    if (doubled < 0 || links.size() + hydrogens != (nitrogen < 0 && !phosphono ? 3u : 2u) ||
+        (phosphono && nitrogen >= 0) || (nitrogen < 0 && !phosphono && hydrogens == 0 ? sulfurLinks : sulfurs) == 0 ||
+        mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
     // The O,O-diester acids of phosphorodithioic acid are the valence road's, which writes their
     // words as it always has.
-    if (nitrogen < 0 && hydrogens == 1 && thiolHydrogens == 1 && sulfurLinks == 0 && sulfurs == 2)
+    if (nitrogen < 0 && !phosphono && hydrogens == 1 && thiolHydrogens == 1 && sulfurLinks == 0 && sulfurs == 2)
         return false;
     // Beside the nitrogen one ester group at most sits on a sulfur: the O and S letters then say
     // which atom each group takes, and a group on the sulfur moves the acid word's double bond to
@@ -988,8 +1009,20 @@ bool NamePhosphorusThioAcidSEster(const vrMolecule& mol, std::string& name)
     vrSet acid;
     acid.SetMem(centre);
     acid += vrAlpha_AA(mol, centre);
+    if (phosphono)
+        acid.SetMem(onCentre, false);
     vrSet covered = acid;
     SNNamedObject root(mol, &mol, nullptr);
+    std::string onCentreWord;
+    if (phosphono) {
+        const vrSet group = vrPath_AA(mol, onCentre, acid);
+        if (group.Intersects(covered) || !IsPlainGroup(mol, group, true, true, false, false, hydrogens > 0))
+            return false;
+        covered += group;
+        bool compound = false;
+        const std::string word = GroupName(root, mol, onCentre, acid, centre, &compound);
+        onCentreWord = compound || NeedsMarks(word) ? Enclosed(word) : word;
+    }
     // The groups on the amide nitrogen, cited with the italic N before the acid word
     // ("<i>N</i>,<i>N</i>-dimethylphosphoramidothioate").
     std::string amide;
@@ -1063,7 +1096,11 @@ bool NamePhosphorusThioAcidSEster(const vrMolecule& mol, std::string& name)
         text += (text.empty() ? "" : " ") + locants + "-" + cited;
     }
     static const char* const thio[] = {"", "thio", "dithio", "trithio", "tetrathio"};
-    const std::string acidStem = amide + (nitrogen >= 0 ? "phosphoramido" : "phosphoro") + thio[sulfurs];
+    const std::string acidStem = PhosphorusCentreMarker(root, mol, centre) + amide + onCentreWord +
+        (nitrogen >= 0   ? "phosphoramido"
+             : phosphono ? "phosphono"
+                         : "phosphoro") +
+        thio[sulfurs];
     if (text.empty()) {
         // Our reader knows the free acids of one and two sulfurs only.
         if (nitrogen >= 0 || sulfurs > 2)
@@ -1331,10 +1368,24 @@ std::string LinkedEsterGroupName(const vrMolecule& mol, const vrSet& group, cons
     bool ring = false;
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
         ring = ring || vrIsAtomInRing(mol, a);
+    // A ring that holds none of the links (the ring of amides between chains) leaves the group
+    // to the chain builder where the ring polyol's name fails; any other failure stands.
+    bool linksOnRing = false;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+        for (int k = 0; k < vrNatch(mol, l); ++k)
+            linksOnRing = linksOnRing || (group.IsMem(vrAatch(mol, l, k)) && vrIsAtomInRing(mol, vrAatch(mol, l, k)));
     std::string groupName;
     if (links.Count() > 1 && ring) {
-        groupName = SNRingPolyolGroupName(mol, group, links);
-    } else {
+        try {
+            groupName = SNRingPolyolGroupName(mol, group, links);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240 || linksOnRing)
+                throw;
+        }
+        if (!linksOnRing && !groupName.empty() && groupName[0] == '%')
+            groupName.clear();
+    }
+    if (groupName.empty()) {
         SNNamedObject root(mol, &mol, nullptr);
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, first)));
@@ -1396,7 +1447,8 @@ bool NameHypohaliteEster(const vrMolecule& mol, std::string& name)
 // The group of carbons that holds the alike ester links of the acid groups `acid` on one atom
 // each, named with a free valence per link ("ethane-1,2-diyl"); empty where the molecule is no
 // such group with its acid groups alone, or the group carries what its name cannot cite.
-std::string AlikeEstersGroupName(const vrMolecule& mol, const vrSet& links, const vrSet& acid)
+std::string AlikeEstersGroupName(const vrMolecule& mol, const vrSet& links, const vrSet& acid,
+                                 bool juniorDerivatives = false)
 {
     if (links.Count() < 2 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrNumFrags(mol) != 1)
@@ -1415,7 +1467,8 @@ std::string AlikeEstersGroupName(const vrMolecule& mol, const vrSet& links, cons
     group.FillRange(0, mol.GetNA() - 1);
     group -= links;
     group -= acid;
-    if (start < 0 || vrPath_AA(mol, start, links) != group || !IsPlainGroup(mol, group, false, true))
+    if (start < 0 || vrPath_AA(mol, start, links) != group ||
+        !IsPlainGroup(mol, group, false, true, false, false, juniorDerivatives))
         return {};
     return LinkedEsterGroupName(mol, group, links, start, first);
 }
@@ -1454,7 +1507,8 @@ bool NameAlikeDihydrogenPhosphates(const vrMolecule& mol, std::string& name)
         acid.SetMem(link, false);
         links.SetMem(link);
     }
-    const std::string groupName = AlikeEstersGroupName(mol, links, acid);
+    // The acid hydrogens outrank the carboxylic esters and amides of the group: its prefixes.
+    const std::string groupName = AlikeEstersGroupName(mol, links, acid, true);
     if (groupName.empty())
         return false;
     name = groupName + " " + GetKisMultiplicityPrefix(links.Count()) + "(dihydrogen phosphate)";
@@ -2732,6 +2786,9 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         : -1;
     if (innerCation >= 0)
         ++positive;
+    // A sulfamate beside charges other than its metal or ammonium ions is the salt roads'.
+    if (ElementOf(mol, centre.atom) == 16 && centre.nitrogen >= 0 && positive != centre.anionic)
+        return false;
     if (positive != centre.anionic && !anionOfSalt)
         ThrowSNUnsupported(kUnbalancedCharges);
 
@@ -2753,8 +2810,12 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         if (group.Intersects(covered))
             ThrowSNUnsupported(kUnsupported);
         if (!IsPlainGroup(mol, plain, false, nitriles, ElementOf(mol, centre.atom) == 16, phosphorus,
-                          centre.hydroxy + centre.anionic > 0))
+                          centre.hydroxy + centre.anionic > 0)) {
+            // A sulfamate's group of other kinds is the general road's, which says what stops it.
+            if (!phosphorus && centre.nitrogen >= 0)
+                return false;
             RefuseGroup(mol, plain);
+        }
         covered += group;
         esters.push_back(innerCation >= 0 && group.IsMem(innerCation)
                              ? InnerAmmonioEsterGroupName(mol, carbon, acid, o, innerCation)
@@ -2765,7 +2826,9 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     // on the amide nitrogen take the italic N-locant.
     std::string prefix;
     int hydrazide = -1;  // the second nitrogen of a phosphorohydrazidate
-    const bool juniorDerivatives = ElementOf(mol, centre.atom) == 15 && centre.hydroxy + centre.anionic > 0;
+    // So they do below the salts of sulfamic acid ("sodium N-(2-acetamidoethyl)sulfamate").
+    const bool juniorDerivatives =
+        (ElementOf(mol, centre.atom) == 15 || centre.nitrogen >= 0) && centre.hydroxy + centre.anionic > 0;
     // A group from `start` up to `barrier`, on the centre or on an amide nitrogen: it shares no
     // atom with the groups taken before, and is refused where it holds what its word cannot cite.
     const auto claimGroup = [&](int start, const vrSet& barrier, bool onCentre) {
@@ -2809,7 +2872,9 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
                     continue;
                 const int order = SNBondOrder(mol, vrBatch(mol, n, k));
                 if (ElementOf(mol, x) != 6 || order > (n == centre.nitrogen ? 1 : 2))
-                    ThrowSNUnsupported("a heteroatom on the amide nitrogen of a phosphorus acid");
+                    ThrowSNUnsupported(ElementOf(mol, centre.atom) == 16
+                                           ? "a heteroatom on the amide nitrogen of a sulfur acid"
+                                           : "a heteroatom on the amide nitrogen of a phosphorus acid");
                 claimGroup(x, barrier, false);
                 bool compound = false;
                 const std::string word = GroupName(root, mol, x, barrier, n, &compound);
@@ -2820,7 +2885,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         };
         // A second nitrogen on the amide nitrogen makes the acid's hydrazide: its groups take
         // the letter N' ("N'-(propan-2-ylidene)phosphorohydrazidate"); the first keeps none then.
-        for (int k = 0; k < vrNatch(mol, centre.nitrogen); ++k)
+        for (int k = 0; k < vrNatch(mol, centre.nitrogen) && ElementOf(mol, centre.atom) == 15; ++k)
             if (const int x = vrAatch(mol, centre.nitrogen, k); ElementOf(mol, x) == 7 && hydrazide < 0 &&
                 ChargeOf(mol, x) == 0 && !vrIsAtomInRing(mol, x) &&
                 SNBondOrder(mol, vrBatch(mol, centre.nitrogen, k)) == 1)
@@ -2892,8 +2957,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         halide =
             IsoPseudohalideOnCentre(mol, centre.isoNitrogen, centre.atom) == 16 ? "isothiocyanatid" : "isocyanatid";
     // The halides and the amide nitrogen replace an oxygen of phosphoric acid: their own words.
+    const bool sulfamic = e == 16 && centre.nitrogen >= 0;
     const std::string stem = !halide.empty() ? (e == 16 ? "sulfur" : "phosphor") + halide
         : hydrazide >= 0                     ? "phosphorohydrazid"
+        : sulfamic                           ? InorganicAcidStem(mol, centre.atom, lower, centre.nitrogen)
         : centre.nitrogen >= 0               ? "phosphoramid"
                                              : InorganicAcidStem(mol, centre.atom, lower);
     // The reader knows the hydrazide's anion word only.
@@ -2906,9 +2973,9 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     }
     // Cations first, then the ester groups, then the acid hydrogens; the anion word last.
     const std::string words = WordsBeforeAnion(cations, esters, centre.hydroxy);
-    const std::string anion = (e == 16 && halide.empty() ? std::string("sulf")
-                                   : stem == "phosphor"  ? std::string("phosph")
-                                                         : stem) +
+    const std::string anion = (e == 16 && halide.empty() && !sulfamic ? std::string("sulf")
+                                   : stem == "phosphor"               ? std::string("phosph")
+                                                                      : stem) +
         (lower ? "ite" : "ate");
     name = words + " " + marker + prefix + anion;
     return true;

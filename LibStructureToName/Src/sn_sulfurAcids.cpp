@@ -349,7 +349,7 @@ bool IsPlainImineNitrogen(const vrMolecule& mol, int n)
 // imines, ethers, sulfides, disulfides, sulfoxides and sulfones between carbons, nitro groups,
 // halogens, and azo and hydrazine units on carbon. Imines only where asked: the sulfonic acids
 // beside them take another road, which keeps their retained ylidene words.
-bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken, bool imines = false)
+bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken, bool imines = false, int* stopper = nullptr)
 {
     vrSet nitroOxygens;
     for (int a = 0; a < mol.GetNA(); ++a) {
@@ -410,10 +410,42 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken, bool imines = f
                 }
             }
         }
-        if (!ok)
+        if (!ok) {
+            if (stopper)
+                *stopper = a;
             return false;
+        }
     }
     return true;
+}
+
+// The refusal for an atom of a group that the sulfur acid road takes no prefix for beside the
+// acid: the atom's charge, the other kind of sulfur group it belongs to, or its own group.
+[[noreturn]] void RefuseBesideSulfurAcid(const vrMolecule& mol, int a)
+{
+    const int e = ElementOf(mol, a);
+    bool onSulfur = e == 16, doubled = false, onCarbonyl = false;
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int x = vrAatch(mol, a, k);
+        onSulfur = onSulfur || ElementOf(mol, x) == 16;
+        doubled = doubled || SNBondOrder(mol, vrBatch(mol, a, k)) == 2;
+        for (int j = 0; ElementOf(mol, x) == 6 && j < vrNatch(mol, x); ++j)
+            onCarbonyl = onCarbonyl ||
+                (vrAatch(mol, x, j) != a && ElementOf(mol, vrAatch(mol, x, j)) == 8 &&
+                 SNBondOrder(mol, vrBatch(mol, x, j)) == 2);
+    }
+    std::string what;
+    if (mol.GetAtom(a)->GetCharge() != 0)
+        what = "a charged " + GetElementName(e) + " atom";
+    else if (onSulfur)
+        what = "a sulfur group of another kind";
+    else if (e == 8)
+        what = doubled ? "a carbonyl group" : onCarbonyl ? "an ester or acid group" : "a hydroxy or ether oxygen";
+    else if (e == 7)
+        what = onCarbonyl ? "an amide group" : doubled ? "an imine nitrogen" : "a nitrogen group";
+    else
+        what = "a " + GetElementName(e) + " atom";
+    ThrowSNUnsupported("a sulfonic, sulfinic or sulfuric acid group beside " + what + " in this arrangement");
 }
 
 // An atom of a group the sulfonamide outranks and its N-prefix names inside its own word: the
@@ -604,22 +636,32 @@ std::string SulfurEsterPolyolGroupName(const vrMolecule& mol, int start, const v
 }
 
 // The kinds of word one sulfur acid group takes: the acid, its anion or ester, its halide or
-// pseudohalide (the acyl word), its amide and hydrazide.
-enum class SulfurWord { acid, ester, acyl, amide, hydrazide };
+// pseudohalide (the acyl word), its amide and hydrazide, and the acid as a prefix.
+enum class SulfurWord { acid, ester, acyl, amide, hydrazide, prefix };
 
 // The word of a sulfur group of that kind, from the acid syntax of the kind: the element stem
 // and ending from the central sulfur and its arms ("sulfon" and "ic", "sulfin" and "ate"), then
 // the kind's first word joined to the stem as the acid suffix joins it ("sulfonic acid",
-// "sulfonate", "sulfonyl", "sulfinamide", "sulfonohydrazide").
+// "sulfonate", "sulfonyl", "sulfinamide", "sulfonohydrazide"); the prefix is the acid's
+// substituent root ("sulfo").
 std::string SulfurAcidWord(const vrMolecule& mol, int sulfur, const vrSet& arms, SulfurWord kind)
 {
-    const molecularBaseType type = kind == SulfurWord::acid ? baseTypeChalcogenAcid
-        : kind == SulfurWord::ester                         ? baseTypeChalcogenEster
-        : kind == SulfurWord::acyl                          ? baseTypeChalcogenAcidHalide
-                                                            : baseTypeChalcogenAmide;
+    const molecularBaseType type = kind == SulfurWord::acid || kind == SulfurWord::prefix ? baseTypeChalcogenAcid
+        : kind == SulfurWord::ester                                                       ? baseTypeChalcogenEster
+        : kind == SulfurWord::acyl                                                        ? baseTypeChalcogenAcidHalide
+                                                                                          : baseTypeChalcogenAmide;
     const auto* syntax = dynamic_cast<const SNFGAcid*>(StructName::Instance()->GetFunctionalGroupImpl(type));
     if (!syntax)
         ThrowSNUnsupported(kUnsupported);
+    if (kind == SulfurWord::prefix) {
+        const SNNamedObject whole(mol, &mol, nullptr);
+        bool useYl = true;
+        const std::string root =
+            syntax->GetSubstituentRootName(whole, {SNFunctionalGroupMatch(sulfur, -1, arms)}, useYl);
+        if (root.empty())
+            ThrowSNUnsupported(kUnsupported);
+        return root + (useYl ? "yl" : "");
+    }
     std::string stem, ending;
     syntax->GetAcidNameOf(mol, SNFunctionalGroupMatch(sulfur, -1, arms), nullptr, stem, ending);
     if (stem.empty())
@@ -702,7 +744,8 @@ bool NameSulfoSulfamicAcid(const vrMolecule& mol, std::string& name)
             acid.SetMem(s);
         }
     }
-    // The parent's word from its acid alone, the other sulfurs taken off its nitrogen.
+    // The parent's word from its acid alone, the other sulfurs taken off its nitrogen; the prefix
+    // word of the others from their own acid.
     std::vector<int> toCopy;
     const std::unique_ptr<vrMolecule> sulfamic = SNChangedCopy(mol, acid, {}, &toCopy);
     const int s = vrAatch(mol, n, 0);
@@ -710,8 +753,12 @@ bool NameSulfoSulfamicAcid(const vrMolecule& mol, std::string& name)
     for (int a = acid.NextMem(-1); a >= 0; a = acid.NextMem(a))
         if (a != s)
             arms.SetMem(toCopy[static_cast<size_t>(a)]);
-    name =
-        "<i>N</i>,<i>N</i>-disulfo" + SulfurAcidWord(*sulfamic, toCopy[static_cast<size_t>(s)], arms, SulfurWord::acid);
+    const int other = vrAatch(mol, n, 1);
+    vrSet otherArms = vrAlpha_AA(mol, other);
+    otherArms.SetMem(n, false);
+    name = "<i>N</i>,<i>N</i>-" + GetMultiplicityPrefix(2, false) +
+        SulfurAcidWord(mol, other, otherArms, SulfurWord::prefix) +
+        SulfurAcidWord(*sulfamic, toCopy[static_cast<size_t>(s)], arms, SulfurWord::acid);
     return true;
 }
 
@@ -1507,29 +1554,69 @@ bool NameSulfonohydrazideWithNPrimeGroups(const vrMolecule& mol, std::string& na
     return ReplaceSulfurAcidWord(mol, sulfur, arms, SulfurWord::amide, SulfurWord::hydrazide, name);
 }
 
-// Alike sulfonamides whose NH nitrogens one carbon group joins: a multiplicative name with the
+// The group on the sulfonamide nitrogen `n` of the sulfur `s` besides the link to the other
+// nitrogens `links` (empty where it has none): the one arm whose atoms reach no other of them.
+// -1 where the arms do not tell the link from the group.
+int NGroupBesideLink(const vrMolecule& mol, int n, int s, const vrSet& links, vrSet& group)
+{
+    group = vrSet();
+    if (HeavyNeighbourCount(mol, n) == 2)
+        return HydrogenCount(mol, n) == 1 ? 0 : -1;
+    if (HeavyNeighbourCount(mol, n) != 3 || HydrogenCount(mol, n) != 0 || vrIsAtomInRing(mol, n))
+        return -1;
+    vrSet stop;
+    stop.SetMem(n);
+    int others = 0;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        if (x == s || ElementOf(mol, x) == 1)
+            continue;
+        const vrSet arm = vrPath_AA(mol, x, stop);
+        vrSet reached = arm & links;
+        if (!reached.IsEmpty())
+            continue;
+        if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+            return -1;
+        group = arm;
+        ++others;
+    }
+    return others == 1 ? 1 : -1;
+}
+
+// Alike sulfonamides whose nitrogens one carbon group joins: a multiplicative name with the
 // nitrogens' primed locants ("N,N'-(ethane-1,2-diyl)dibenzenesulfonamide",
-// "N,N'-(1,4-phenylene)bis(4-methylbenzene-1-sulfonamide)"). False where the molecule is not of
-// that form.
+// "N,N'-(1,4-phenylene)bis(4-methylbenzene-1-sulfonamide)"); a further group on each nitrogen is
+// the unit's N-prefix ("N,N'-(butane-1,4-diyl)bis(N-methylbenzenesulfonamide)"). False where the
+// molecule is not of that form.
 bool NameNitrogenLinkedSulfonamides(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
 {
     if (groups.size() < 2 || groups.size() > 3)
         return false;
     vrSet links, amideAtoms;
+    for (const SulfurGroup& g : groups) {
+        if (!g.substituted || g.oxo != 2 || links.IsMem(g.link))
+            return false;
+        links.SetMem(g.link);
+    }
     std::string word;
     bool substituted = false;
     for (const SulfurGroup& g : groups) {
-        if (!g.substituted || g.oxo != 2 || HydrogenCount(mol, g.link) != 1 || HeavyNeighbourCount(mol, g.link) != 2 ||
-            links.IsMem(g.link))
+        vrSet others = links;
+        others.SetMem(g.link, false);
+        vrSet onNitrogen;
+        const int beside = NGroupBesideLink(mol, g.link, g.sulfur, others, onNitrogen);
+        if (beside < 0 || onNitrogen.Intersects(amideAtoms))
             return false;
-        links.SetMem(g.link);
+        substituted = substituted || beside > 0;
         vrSet stop;
         stop.SetMem(g.link);
         const vrSet half = vrPath_AA(mol, g.sulfur, stop);
-        if (half.Intersects(amideAtoms))
+        if (half.Intersects(amideAtoms) || half.Intersects(onNitrogen))
             return false;
         amideAtoms += half;
+        amideAtoms += onNitrogen;
         vrSet kept = half;
+        kept += onNitrogen;
         kept.SetMem(g.link);
         std::string unit;
         try {
@@ -2082,8 +2169,11 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
             ThrowSNUnsupported(kUnsupported);
         taken += hydroxyOxygens;
     }
-    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || !OnlyJuniorGroups(mol, taken) ||
-        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty())
+        ThrowSNUnsupported(kUnsupported);
+    if (int stopper = -1; !OnlyJuniorGroups(mol, taken, false, &stopper))
+        RefuseBesideSulfurAcid(mol, stopper);
+    if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupported);
 
     // The copy: each sulfur becomes the oxygen of a hydroxy group, its own atoms dropped.

@@ -160,7 +160,7 @@ TEST_F(SNHalidesAndSaltsAssemblyTest, OtherChargesBesideEstersAndAmidesAreRefuse
         // ester names the molecule where its group takes no sulfonyl link.
         {"CC(=O)NCCCS(=O)(=O)CCO[N+](=O)[O-]", "a nitrooxy group"},
         {"COC(=O)CC=[N+]([O-])OC", "a nitronic ester group"},
-        {"CC(=O)NCCNS(=O)(=O)[O-].[Na+]", "a sulfur acid anion"},
+        {"CC(=O)NCCSS(=O)(=O)[O-].[Na+]", "a sulfur acid anion"},
         {"COC(=O)CCC([O-])=NC", "an alcoholate, enolate or imidate anion"},
         {"CC(=O)NCC[PH+]=S", "a charged phosphorus atom"},
     };

@@ -189,6 +189,33 @@ TEST_F(SNPhosphorusThioEsterTest, SEstersOfPhosphorusThioAcids)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+// A carbon or ring nitrogen on the centre makes the thio acids of phosphonic acid: the group is
+// cited before the acid word, the O and S letters place the ester groups (a group on the
+// sulfur moving the double bond to the oxygen), and a stereogenic centre is cited beside the
+// groups' own descriptors.
+TEST_F(SNPhosphorusThioEsterTest, EstersOfPhosphonothioicAcids)
+{
+    const snkit::NameCase cases[] = {
+        {"CCOP(=S)(CC)OCC", "<i>O</i>,<i>O</i>-diethyl ethylphosphonothioate"},
+        {"CCOP(=O)(CC)SCC", "<i>O</i>,<i>S</i>-diethyl ethylphosphonothioate"},
+        {"CCCCSP(=S)(CC)OCC", "<i>S</i>-butyl <i>O</i>-ethyl ethylphosphonodithioate"},
+        {"CCSP(=S)(SCC)CC", "<i>S</i>,<i>S</i>-diethyl ethylphosphonotrithioate"},
+        {"COP(=S)(OC)c1ccc(cc1)[N+](=O)[O-]", "<i>O</i>,<i>O</i>-dimethyl (4-nitrophenyl)phosphonothioate"},
+        {"CCOP(=O)(N1CCCC1)SCC", "<i>O</i>,<i>S</i>-diethyl (pyrrolidin-1-yl)phosphonothioate"},
+        {"CCOP(=S)(SC(C)CC)N1CCOC1=O",
+         "<i>S</i>-(<i>sec</i>-butyl) <i>O</i>-ethyl (2-oxooxazolidin-3-yl)phosphonodithioate"},
+        {"CCOP(=S)(S)N1CCOCC1", "<i>O</i>-ethyl hydrogen morpholinophosphonodithioate"},
+        {"CCP(=S)(O)S", "ethylphosphonodithioic acid"},
+        {"CCO[P@@](=S)(S[C@H](C)CC)N1CCOC1=O",
+         "<i>S</i>-[(<i>R</i>)-<i>sec</i>-butyl] <i>O</i>-ethyl (<i>S</i>)-(2-oxooxazolidin-3-yl)phosphonodithioate"},
+    };
+    ExpectNamesReadBack(cases);
+    // An amide nitrogen beside the group on the centre, and the free trithio acid, which our
+    // reader does not read, stay refused.
+    for (const char* smiles : {"CCOP(=S)(CC)NC", "CCP(=S)(S)S"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 }  // namespace
 
 namespace {

@@ -24,6 +24,16 @@ TEST_F(SNPhosphorusRoundSixTest, AlikeDihydrogenPhosphatesOnOneGroup)
         {"O=P(O)(O)Oc1ccncc1", "pyridin-4-yl dihydrogen phosphate"},
     };
     ExpectNamesReadBack(cases);
+    // The acid hydrogens outrank the amides and carboxylic esters of the group, its prefixes; a
+    // ring that holds none of the ester oxygens' carbons is part of the chain-built group.
+    const snkit::NameCase amides[] = {
+        {"CC(=O)NC(COP(=O)(O)O)COP(=O)(O)O", "2-acetamidopropane-1,3-diyl bis(dihydrogen phosphate)"},
+        {"O=C(NCCCOP(=O)(O)O)CCCC(=O)NCCCOP(=O)(O)O",
+         "((1,5-dioxopentane-1,5-diyl)bis(azanediyl))bis(propane-3,1-diyl) bis(dihydrogen phosphate)"},
+        {"O=C(NCCCOP(=O)(O)O)c1ccc(cc1)C(=O)NCCCOP(=O)(O)O",
+         "(benzene-1,4-dicarbonylbis(azanediyl))bis(propane-3,1-diyl) bis(dihydrogen phosphate)"},
+    };
+    ExpectNamesReadBack(amides);
 }
 
 // Unlike ester groups on the acids, or a hydroxy group the ester name has no place for, leave the

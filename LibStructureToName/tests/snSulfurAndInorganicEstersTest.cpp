@@ -511,6 +511,24 @@ TEST_F(SNSulfurAndInorganicEstersTest, SulfamicAcidAndSulfuricDiamides)
         EXPECT_NE(Name(smiles), "<i>N</i>,<i>N</i>-disulfosulfamic acid") << smiles;
 }
 
+// The esters and salts of sulfamic acid take the acid syntax's stem ("sulfam") and the ester
+// ending; the groups on its nitrogen are cited with N. A heteroatom there is refused by name.
+TEST_F(SNSulfurAndInorganicEstersTest, EstersAndSaltsOfSulfamicAcid)
+{
+    const Case cases[] = {
+        {"COS(N)(=O)=O", "methyl sulfamate"},
+        {"CN(C)S(=O)(=O)Oc1ccccc1", "phenyl <i>N</i>,<i>N</i>-dimethylsulfamate"},
+        {"C1CCC(CC1)NS(=O)(=O)[O-].[Na+]", "sodium <i>N</i>-cyclohexylsulfamate"},
+        {"NS(=O)(=O)[O-].[NH4+]", "ammonium sulfamate"},
+        // The salt's anion outranks the amide of its group, as a phosphate's does.
+        {"CC(=O)NCCNS(=O)(=O)[O-].[Na+]", "sodium <i>N</i>-(2-acetamidoethyl)sulfamate"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(
+        Name("NP(=O)(N)NS(=O)(=O)[O-].[Na+]"),
+        snkit::Failure("This structure cannot be named yet: a heteroatom on the amide nitrogen of a sulfur acid"));
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, TwoPhosphonicAcidsOnOneCarbonGroup)
 {
     const Case cases[] = {
@@ -594,6 +612,23 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolynuclearAcidsAndCarbonAcidAnalogues)
         EXPECT_EQ(Name(c.smiles), snkit::Failure(c.name)) << c.smiles;
     // Four centres or more have no counted acid word the reader reads.
     EXPECT_EQ(Name("OP(=O)(O)OP(=O)(O)OP(=O)(O)OP(=O)(O)O").rfind("%Failure%", 0), 0u);
+}
+
+// The condensed acid refuses its esters only where at least two ester groups stand beside at
+// least two acid hydrogens or anionic oxygens, counted over all its centres: one group fewer or
+// one hydrogen fewer is named.
+TEST_F(SNSulfurAndInorganicEstersTest, MultiplyEsterifiedCondensedAcidsAtTheLimit)
+{
+    const Case named[] = {
+        {"COP(=O)(O)OP(=O)(O)O", "methyl trihydrogen diphosphate"},
+        {"COP(=O)(OC)OP(=O)(O)OC", "trimethyl hydrogen diphosphate"},
+        {"COP(=O)(OC)OP(=O)(OC)OC", "tetramethyl diphosphate"},
+    };
+    ExpectNamesReadBack(named);
+    for (const char* smiles : {"COP(=O)(O)OP(=O)(O)OC", "COP(=O)(OC)OP(=O)(O)O",
+                               "COP(=O)([O-])OP(=O)([O-])OC.[Na+].[Na+]", "COP(=O)(O)OP(=O)(O)OP(=O)(O)OC"})
+        EXPECT_EQ(Name(smiles), snkit::Failure("Unable to name multiply esterified polynuclear acids; failed"))
+            << smiles;
 }
 
 // Metal ions of charge two and three beside the condensed anions: balanced, one kind of cation

@@ -555,6 +555,17 @@ TEST_F(SNSulfurGroupsTest, AlikeSulfonamidesOnOneLinkingGroup)
     EXPECT_EQ(Name("CS(=O)(=O)N(C)CCN(C)S(C)(=O)=O"),
               "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)bis(<i>N</i>-methylmethanesulfonamide)");
     ExpectReadBack({"CS(=O)(=O)NCCNS(=O)(=O)CC", "CS(=O)(=O)N(C)CCN(C)S(C)(=O)=O"});
+    // So do arenesulfonamides on longer links, the group on each nitrogen the one arm that
+    // reaches no other nitrogen; unlike groups there leave one unit the other's prefix.
+    const Case onNitrogen[] = {
+        {"c1ccccc1S(=O)(=O)N(C)CCCN(C)S(=O)(=O)c1ccccc1",
+         "<i>N</i>,<i>N</i>'-(propane-1,3-diyl)bis(<i>N</i>-methylbenzenesulfonamide)"},
+        {"Cc1cc(C)c(S(=O)(=O)N(CCCN)CCCCN(CCCN)S(=O)(=O)c2c(C)cc(C)cc2C)c(C)c1",
+         "<i>N</i>,<i>N</i>'-(butane-1,4-diyl)bis(<i>N</i>-(3-aminopropyl)-2,4,6-trimethylbenzene-1-sulfonamide)"},
+    };
+    ExpectNamesReadBack(onNitrogen);
+    EXPECT_EQ(Name("c1ccccc1S(=O)(=O)N(C)CCN(CC)S(=O)(=O)c1ccccc1"),
+              "<i>N</i>-(2-((benzenesulfonyl)(ethyl)amino)ethyl)-<i>N</i>-methylbenzenesulfonamide");
 }
 
 TEST_F(SNSulfurGroupsTest, SulfonohydrazidesRankBelowAmidesAndAboveKetones)
@@ -596,6 +607,23 @@ TEST_F(SNSulfurGroupsTest, SemicarbazonesOfSaturatedRingKetones)
     Expect(cases);
     ExpectReadBack({"NC(=S)NN=C1CCCCC1", "NC(=S)NN=C1CCOCC1", "CNC(=S)NN=C1CCCCC1", "NC(=S)NN=C1C(=O)Nc2ccccc21",
                     "NC(=S)NN=C1CCCc2ccccc21", "NC(=S)NN=C1C=CC(=O)C=C1", "NC(=O)NN=C1C=CC=CC1=O"});
+}
+
+// A sulfonic acid beside a group its road holds no prefix for is refused by that group: a sulfur
+// of another kind (three hydroxy groups on a sulfur), a charged atom, a carbonyl group.
+TEST_F(SNSulfurGroupsTest, SulfonicAcidsBesideGroupsTheirRoadCannotHoldAreRefusedByTheGroup)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"OS(O)(O)c1ccc(cc1)S(=O)(=O)O", "a sulfur group of another kind"},
+        {"OS(=O)(=O)c1ccc([O-])cc1.[Na+]", "a charged oxygen atom"},
+        {"OS(=O)(=O)CC(=O)C1=CC=C(C=C1)C(=O)CCS(O)(=O)=O", "a carbonyl group"},
+    };
+    for (const auto& [smiles, what] : cases)
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure(std::string("This structure cannot be named yet: a sulfonic, sulfinic or "
+                                             "sulfuric acid group beside ") +
+                                 what + " in this arrangement"))
+            << smiles;
 }
 
 }  // namespace

@@ -1163,6 +1163,10 @@ bool CondenseTwoAcidUnitsCentresFirst(LigandNode& n)
     condensed.Modified();
     n.mol = condensed;
     n.name = "di" + n.name;
+    // The element letters of the centres ("P,P'-diphenyldiphosphonic acid").
+    const std::string letter = element == 15 ? "p" : "as";
+    n.AddLocant(letter, 0);
+    n.AddLocant(letter + "'", 1);
     return true;
 }
 
@@ -1181,7 +1185,9 @@ const LigandNode* CountOfCondensedAcid(const LigandNode* n, bool beforeEndings)
     // Before the stems take their endings, a group of one free valence is its "yl" without a
     // counted set of locants ("hexyl", not "ethane-1,2-diyl").
     const LigandNode* count = before ? before->prev : nullptr;
-    const bool counted = count && count->IsNonMultiplyingPrefix() && count->prev && count->prev->IsUnknownOrOrdinal();
+    // Element letters there are the centres' own ("P,P'-diphenyl"), no ends of one group.
+    const bool counted = count && count->IsNonMultiplyingPrefix() && count->prev && count->prev->IsUnknownOrOrdinal() &&
+        count->prev->name.find_first_of("0123456789") != std::string::npos;
     const bool oneValence = before &&
         ((before->IsRootLike() && before->TotalAttachOut() == 1 && before->HasAttachOut()) ||
          (beforeEndings && before->type == kTypeSuffix && before->subtype == kSubYl && before->value == 1 && !counted));

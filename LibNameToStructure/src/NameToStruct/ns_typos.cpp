@@ -42,10 +42,11 @@ void ReadThioEsterChalcogenLocants(std::string& text)
         return;
     // The letters before a thio carbonate ("O-ethyl S-methyl carbonodithioate") or a thio
     // phosphate ("O,O-diethyl S-methyl phosphorothioate", "O-ethyl S-methyl
-    // N-methylphosphoramidothioate") choose among its oxygen and sulfur atoms; the ester step
-    // reads them.
+    // N-methylphosphoramidothioate", "S-butyl O-ethyl ethylphosphonodithioate") choose among its
+    // oxygen and sulfur atoms; the ester step reads them.
     if (text.compare(lastSpace + 1, 7, "carbono") == 0 || text.compare(lastSpace + 1, 9, "phosphoro") == 0 ||
-        text.find("phosphoramido", lastSpace) != std::string::npos)
+        text.find("phosphoramido", lastSpace) != std::string::npos ||
+        text.find("phosphono", lastSpace) != std::string::npos)
         return;
     const bool dithio = text.size() - lastSpace - 1 >= kEnding.size() + 2 &&
         text.compare(text.size() - kEnding.size() - 2, 2, "di") == 0;
@@ -209,12 +210,14 @@ bool OnlyAdditionWordsAfter(const std::string& text, size_t from)
 // an ester's group word describes the word after it. Read as one bracket after the space, the
 // list would be taken for the anion word's locants, and moved in front of the name its R would go
 // to the highest-ranked open centre, the propyl's; written one bracket each, every descriptor
-// stays with the anion word, as a lone one does.
+// stays with the anion word, as a lone one does. So it is after the cation and another anion's
+// word of a salt ("titanium(IV) trichloride (S,Z)-...-olate").
 void SplitEsterDescriptorList(std::string& text)
 {
-    const size_t space = text.find(' ');
-    if (space == std::string::npos || space == 0 || !OnlyAdditionWordsAfter(text, text.find(' ', space + 1)) ||
-        text.compare(space + 1, 1, "(") != 0)
+    size_t space = text.find(' ');
+    while (space != std::string::npos && !OnlyAdditionWordsAfter(text, text.find(' ', space + 1)))
+        space = text.find(' ', space + 1);
+    if (space == std::string::npos || space == 0 || text.compare(space + 1, 1, "(") != 0)
         return;
     const size_t close = text.find(")-", space);
     if (close == std::string::npos || text.find(',', space) > close ||

@@ -653,6 +653,14 @@ TEST_F(NameReadingRoad, ChargedEsterGroupThioamidateSulfaniumAndTwoLabelNamesBec
     const Row rows[] = {
         {"ethyl 2-(trimethylazaniumyl)ethyl phosphate", 13, "Chemical Formula: C7H18NO4P"},
         {"O-ethyl S-methyl phosphoramidothioate", 8, "Chemical Formula: C3H10NO2PS"},
+        // The O- and S-letters of a phosphonothioate ester choose its atoms; an S-letter in front
+        // is no configuration.
+        {"S-butyl O-ethyl ethylphosphonodithioate", 12, "Chemical Formula: C8H19OPS2"},
+        {"O,S-diethyl ethylphosphonothioate", 10, "Chemical Formula: C6H15O2PS"},
+        {"methyl sulfamate", 6, "Chemical Formula: CH5NO3S"},
+        {"P,P'-diphenyldiphosphonic acid", 19, "Chemical Formula: C12H12O5P2"},
+        // A descriptor set after a salt's cation and another anion's word is the last anion's.
+        {"titanium(IV) trichloride (S,Z)-4-methoxypent-2-en-3-olate", 12, nullptr},
         {"trimethylsulfanium iodide", 5, nullptr},
         {"2,3-dimethylbutan-2-ol-3-13C-18O", 7, nullptr},
         // A bracketed descriptor in front of an ester's acid word labels that word.

@@ -263,6 +263,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
 
         // A sulfonamide is senior to the aldehyde on its nitrogen's group, a formyl prefix there.
         {"formylsulfonamide.smi", "c1ccccc1S(=O)(=O)Nc1ccc(C=O)cc1", "N-(4-formylphenyl)benzenesulfonamide"},
+        // Alike sulfonamides on one link, a group on each nitrogen inside the unit.
+        {"linkedmethylsulfonamides.smi", "c1ccccc1S(=O)(=O)N(C)CCCN(C)S(=O)(=O)c1ccccc1",
+         "N,N'-(propane-1,3-diyl)bis(N-methylbenzenesulfonamide)"},
         // A label on a retained acyl word's carbonyl carbon, its locant 1.
         {"acetyllabel.smi", "C[13C](=O)Cl", "acetyl-1-13C chloride"},
         // A second sulfonamide on the parent's ring through its nitrogen is a sulfonylamino prefix.
@@ -1435,6 +1438,16 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // The S-esters of the phosphorus thio acids: O and S locants place the groups.
         {"phosphorotrithioate.smi", "CCCCSP(=O)(SCCCC)SCCCC", "S,S,S-tributyl phosphorotrithioate"},
         {"phosphoramidothioate.smi", "CCOP(=S)(OCC)N(C)C", "O,O-diethyl N,N-dimethylphosphoramidothioate"},
+        // A carbon or ring nitrogen on the centre makes a phosphonothioic acid, its group cited
+        // before the acid word.
+        {"phosphonodithioate.smi", "CCCCSP(=S)(CC)OCC", "S-butyl O-ethyl ethylphosphonodithioate"},
+        // Alike dihydrogen phosphates on a group holding amides, which they outrank.
+        {"diamidebisphosphate.smi", "O=C(NCCCOP(=O)(O)O)c1ccc(cc1)C(=O)NCCCOP(=O)(O)O",
+         "(benzene-1,4-dicarbonylbis(azanediyl))bis(propane-3,1-diyl) bis(dihydrogen phosphate)"},
+        // The salts and esters of sulfamic acid.
+        {"cyclamate.smi", "C1CCC(CC1)NS(=O)(=O)[O-].[Na+]", "sodium N-cyclohexylsulfamate"},
+        {"oxazolidinylphosphonodithioate.smi", "CCOP(=S)(SC(C)CC)N1CCOC1=O",
+         "S-(sec-butyl) O-ethyl (2-oxooxazolidin-3-yl)phosphonodithioate"},
         // Hydroxy groups of a phosphate's ester group are its prefixes.
         {"adenosinephosphate.smi", "Nc1ncnc2c1ncn2[C@@H]1O[C@H](COP(=O)(O)O)[C@@H](O)[C@H]1O",
          "((2R,3S,4R,5R)-5-(6-amino-9H-purin-9-yl)-3,4-dihydroxyoxolan-2-yl)methyl dihydrogen phosphate"},
