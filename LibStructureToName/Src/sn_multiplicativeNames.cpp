@@ -903,7 +903,8 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
     const std::vector<vrSet> systems = RingSystems(mol, systemOf);
     if (systems.size() < 3)
         return false;
-    // Alike systems by their atoms' elements and bond counts; of three or more alike, the ones the
+    // Alike systems by their atoms' elements, bond counts and hydrogens (a cyclohexanone is no
+    // benzene ring); of three or more alike, the ones the
     // molecule's symmetry exchanges: a benzene ring between two amine nitrogens is no unit beside
     // the benzaldehydes on them.
     std::map<std::vector<int>, std::vector<vrSet>> byComposition;
@@ -911,7 +912,8 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
     for (const vrSet& system : systems) {
         std::vector<int> kind;
         for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
-            kind.push_back(ElementOf(mol, a) * 64 + vrNatch(mol, a) * 8 + vrValence(mol, a));
+            kind.push_back((ElementOf(mol, a) * 64 + vrNatch(mol, a) * 8 + vrValence(mol, a)) * 8 +
+                           snatoms::HydrogenCount(mol, a));
         std::sort(kind.begin(), kind.end());
         compositions.push_back(kind);
         byComposition[kind].push_back(system);
@@ -949,7 +951,7 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
         if (alike.size() < 2)
             continue;
         const auto own = std::find(kind.begin(), kind.end(), -1);
-        heterocyclic.push_back(std::any_of(kind.begin(), own, [](int k) { return k / 64 != 6; }));
+        heterocyclic.push_back(std::any_of(kind.begin(), own, [](int k) { return k / 512 != 6; }));
         kinds.push_back(std::move(alike));
     }
     if (kinds.empty())

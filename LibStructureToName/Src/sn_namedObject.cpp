@@ -1983,7 +1983,9 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         bool unsaturated = false;
         std::string a, b, c;
         std::string phane = parent.GetName(retained, unsaturated, a, b, c);
-        if (IsSubstituent() || phane.empty())
+        if (IsSubstituent())
+            ThrowSNUnsupported("a phane or porphyrin ring system as a substituent");
+        if (phane.empty())
             ThrowSNUnsupported(kUnsupported);
         std::string ending;
         if (unsaturated) {

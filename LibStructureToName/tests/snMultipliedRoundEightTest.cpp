@@ -235,6 +235,9 @@ TEST_F(SNMultipliedRoundEightTest, AlikeRingUnitsWithThePrincipalGroupsOnALinkTh
          "2,2'-(3-phenylprop-2-yne-1,1-diyl)bis(3-hydroxy-5,5-dimethylcyclohex-2-en-1-one)"},
         {"OC1(c2ccccc2-c2ccccc21)C(=C=C(c1ccccc1)c1ccccc1)C1(O)c2ccccc2-c2ccccc21",
          "9,9'-(3,3-diphenylpropa-1,2-diene-1,1-diyl)bis(9<i>H</i>-fluoren-9-ol)"},
+        // A saturated ring is no like ring of the benzene rings it is bonded to: the units are
+        // not an assembly of alike rings.
+        {"O=C1CCCC(C1)c1ccc(cc1)Cc1ccc(cc1)C1CCCC(=O)C1", "3,3'-(methylenebis(4,1-phenylene))di(cyclohexan-1-one)"},
     };
     ExpectNamesReadBack(cases);
     // Without principal groups alike carbocycles on a heterocycle stay its prefixes; units the

@@ -28,6 +28,9 @@ TEST_F(SNRefusalTextsTest, EachRefusalNamesWhatStoppedIt)
         {"N1C(=O)NC(=O)C(=Cc2ccc(cc2)C=C2C(=O)NC(=O)NC2=O)C1=O",
          NotYet("alike ring units on a link through rings, which call for a multiplicative name")},
         {"C1CCCC1=C1CCCC1", NotYet("alike ring units joined by a double bond, which call for a ring-assembly name")},
+        // A fused system with a fusion name but no name for the hydrogens drawn: its mancude form
+        // would need indicated hydrogen at several positions.
+        {"COC1C(C)OCOC2COCOC21", NotYet("a fused ring system in this state of hydrogenation")},
         {"Oc1c(-c2c(O)c3ccccc3cc2C=NNc2ccccc2)c(C=NNc2ccccc2)cc2ccccc12",
          NotYet("alike ring units bonded to each other, which call for a ring-assembly name")},
     };
