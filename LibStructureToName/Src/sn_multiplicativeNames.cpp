@@ -79,6 +79,9 @@ struct MultipliedLayout {
     // principal groups (`principalUnits`).
     bool heterocyclesOnCarbocycles = false;
     bool principalUnits = false;
+    // The units are linked at the nitrogens of their principal amines, which no marker may take
+    // (an N-iodo amine has no name): each unit is named as it stands without the link.
+    bool amineUnits = false;
 };
 
 // A nitro nitrogen drawn as N+ with one O- and one =O.
@@ -792,11 +795,41 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
 
 bool MayHoldSeniorGroup(const vrMolecule& mol, const vrSet& piece, int junior);
 
+int HydrogenAndSingleBondCount(const vrMolecule& mol, int a);
+
+// An amine nitrogen off the rings, bonded to the unit's ring atom `ringAtom`, whose one other
+// bond toward the other units leads to a carbon: that carbon, else -1.
+int AmineNitrogenLinkEnd(const vrMolecule& mol, int ringAtom, int nitrogen, const std::vector<int>& unitOf, int unit)
+{
+    if (ElementOf(mol, nitrogen) != 7 || vrIsAtomInRing(mol, nitrogen) || mol.GetAtom(nitrogen)->GetCharge() != 0 ||
+        vrValence(mol, nitrogen) != 3 || HydrogenAndSingleBondCount(mol, nitrogen) != vrNatch(mol, nitrogen))
+        return -1;
+    int end = -1;
+    for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
+        const int y = vrAatch(mol, nitrogen, k);
+        if (y == ringAtom)
+            continue;
+        const vrSet beyond = vrPath_AA(mol, y, vrMakeSet(nitrogen));
+        bool others = false;
+        for (int b = beyond.NextMem(-1); b >= 0 && !others; b = beyond.NextMem(b))
+            others = unitOf[static_cast<size_t>(b)] >= 0 && unitOf[static_cast<size_t>(b)] != unit;
+        if (!others)
+            continue;
+        if (end >= 0 || ElementOf(mol, y) != 6)
+            return -1;
+        end = y;
+    }
+    return end;
+}
+
 // The units at `units` (alike ring systems), each with the one single bond that leads toward the
 // others and what hangs on it beyond, the rest the link: false where a unit has no such bond or
 // several, the link is not one piece, the molecule's symmetry does not exchange the units, or,
-// with `principal`, the units can hold no principal group.
-bool LayAlikeRingUnits(const vrMolecule& mol, const std::vector<vrSet>& units, bool principal, MultipliedLayout& layout)
+// with `principal`, the units can hold no principal group. With `amineUnits` an amine nitrogen on
+// that bond belongs to its unit, which is linked at it
+// ("<i>N</i>,<i>N</i>'-(methylenebis(4,1-phenylene))dicyclohexanamine").
+bool LayAlikeRingUnits(const vrMolecule& mol, const std::vector<vrSet>& units, bool principal, MultipliedLayout& layout,
+                       bool amineUnits = false)
 {
     layout = MultipliedLayout();
     const int n = mol.GetNA();
@@ -846,9 +879,17 @@ bool LayAlikeRingUnits(const vrMolecule& mol, const std::vector<vrSet>& units, b
                 unit = u;
                 link = x;
             }
+        if (unit >= 0 && amineUnits) {
+            const int end = AmineNitrogenLinkEnd(mol, unit, link, unitOf, static_cast<int>(i));
+            if (end < 0)
+                return false;
+            unit = link;
+            link = end;
+        }
         if (unit < 0 || !AddUnitPiece(mol, unit, link, vrMakeSet(link), covered, layout))
             return false;
     }
+    layout.amineUnits = amineUnits;
     vrSet all;
     all.FillRange(0, n - 1);
     layout.linker = all - covered;
@@ -977,13 +1018,27 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
     };
     // Units that must hold the principal groups: of several alike kinds, the outermost, whose
     // units hold the least (the others' units would hold them and the groups as prefixes).
+    // Units linked at the nitrogens of their principal amines: the amine's parent is the senior of
+    // the rings on each nitrogen, so the units must outrank a ring the link meets there
+    // ("<i>N</i>,<i>N</i>'-(methylenebis(4,1-phenylene))bis(bicyclo[2.2.1]heptan-2-amine)", where
+    // a cyclohexane beside the benzene rings leaves the benzenamines the parent).
+    const auto amineUnitsLaid = [&](const std::vector<vrSet>& units) {
+        if (!LayAlikeRingUnits(mol, units, true, layout, true))
+            return false;
+        std::vector<vrSet> ranked = units;
+        for (int link : layout.linkAtoms)
+            if (const int system = systemOf[static_cast<size_t>(link)]; system >= 0)
+                ranked.push_back(systems[static_cast<size_t>(system)]);
+        return ranked.size() == units.size() || SeniorRingSystems(mol, ranked, units);
+    };
     std::optional<MultipliedLayout> outermost;
     for (int principal = 0; principal < 2; ++principal)
         for (size_t k = 0; k < kinds.size(); ++k) {
             const bool onCarbocycles = heterocyclic[k] && kinds[k].size() == ringHeterocycles;
             if ((principal == 0 && !heterocyclic[k]) || (principal == 1 && onCarbocycles) ||
                 SNParentHydride::DetermineChainType(mol, kinds[k].front()) == baseTypePhane ||
-                !LayAlikeRingUnits(mol, kinds[k], principal == 1, layout) ||
+                (!LayAlikeRingUnits(mol, kinds[k], principal == 1, layout) &&
+                 (principal == 0 || !amineUnitsLaid(kinds[k]))) ||
                 (principal == 0 && !onCarbocycles && !SeniorRingSystems(mol, systems, kinds[k])) || alikeRingAssembly())
                 continue;
             if (principal == 0)
@@ -1886,6 +1941,8 @@ std::unique_ptr<vrMolecule> MarkedCopy(const vrMolecule& mol, const MultipliedLa
                                        std::vector<int>* molToCopy)
 {
     vrSet kept = layout.pieces[i];
+    if (layout.amineUnits)
+        return SNChangedCopy(mol, kept, {}, molToCopy);
     kept.SetMem(layout.linkAtoms[i]);
     return SNChangedCopy(mol, kept, {{layout.linkAtoms[i], marker}}, molToCopy);
 }
@@ -1943,6 +2000,42 @@ std::string Enclosed(const std::string& text)
 
 // The multiplied unit's name without the marker, the linked atom's locant and whether the unit
 // carries prefixes; false where the copy cannot stand for the multiplied parent.
+// A ring unit linked at the nitrogen of its one principal amine, named without the link (no
+// marker word): the unit's name as it stands, its locant <i>N</i> (the ring's numbering is the
+// amine's own, which the nitrogen's groups do not change).
+bool NameAmineNitrogenUnit(const SNParentHydride& parent, const std::string& plainName, const vrMolecule& unit,
+                           int linked, const std::string& markerWord, std::string& unitName, std::string& locant,
+                           bool& substituted, int& baseType, int& primeStep, int& principalKind, int& principalCount,
+                           std::vector<std::string>* atomLocants)
+{
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    if (!group || group->GetBaseType() != baseTypeAmine || group->GetNumMatches() != 1 ||
+        ElementOf(unit, linked) != 7 || HasIndicatedHydrogen(plainName) || plainName.find('\'') != std::string::npos ||
+        parent.IsRingAssembly())
+        return false;
+    bool onNitrogen = false;
+    for (const vrSet& match : group->GetMatches())
+        onNitrogen = onNitrogen || match.IsMem(linked);
+    if (!onNitrogen)
+        return false;
+    if (!markerWord.empty())
+        return false;
+    unitName = plainName;
+    locant = "<i>N</i>";
+    if (atomLocants) {
+        atomLocants->assign(static_cast<size_t>(unit.GetNA()), std::string());
+        const vrSet& atoms = parent.GetChainAtoms();
+        for (int a = atoms.NextMem(-1); a >= 0 && a < unit.GetNA(); a = atoms.NextMem(a))
+            (*atomLocants)[static_cast<size_t>(a)] = parent.GetAtomLocant(a).Get();
+    }
+    baseType = parent.GetBaseType();
+    primeStep = 1;
+    principalKind = baseTypeAmine;
+    principalCount = 1;
+    substituted = unitName.find_first_of("-(") != std::string::npos;
+    return true;
+}
+
 bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord, std::string& unitName,
               std::string& locant, bool& substituted, int& baseType, int& primeStep, int& principalKind,
               int& principalCount, std::vector<std::string>* atomLocants = nullptr, bool decideOnly = false)
@@ -1964,7 +2057,10 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         return false;
     const std::string plainName = plain.GetStructureName(false, nullptr, nullptr, nullptr);
     const SNParentHydride& plainParent = plain.GetParentBaseChain();
-    if (!plainParent.IsRing() || !plainParent.GetChainAtoms().IsMem(linked))
+    if (plainParent.IsRing() && !plainParent.GetChainAtoms().IsMem(linked))
+        return NameAmineNitrogenUnit(plainParent, plainName, unit, linked, markerWord, unitName, locant, substituted,
+                                     baseType, primeStep, principalKind, principalCount, atomLocants);
+    if (!plainParent.IsRing())
         return false;
     // Indicated hydrogen and unsaturation other than that of a mancude ring would rank before
     // the link; assemblies prime their locants.
@@ -2782,7 +2878,9 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     const int marker = layout.azineLinker ? 6 : MarkerElement(mol, layout.pieces[0]);
     if (marker == 0)
         return false;
-    const std::string markerWord = layout.azineLinker ? "methylene" : GetHalogenSubstitutionName(marker);
+    const std::string markerWord = layout.amineUnits ? std::string()
+        : layout.azineLinker                         ? "methylene"
+                                                     : GetHalogenSubstitutionName(marker);
     std::vector<int> molToCopy;
     std::unique_ptr<vrMolecule> unit = MarkedCopy(mol, layout, 0, marker, &molToCopy);
     const std::string pattern = vrGetSmilesForMolecule_Priv(unit.get(), nullptr, kvrSmilesCanonical);

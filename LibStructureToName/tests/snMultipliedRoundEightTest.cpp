@@ -251,6 +251,26 @@ TEST_F(SNMultipliedRoundEightTest, AlikeRingUnitsWithThePrincipalGroupsOnALinkTh
     EXPECT_EQ(Name("COc1cc(C(c2ccc(O)cc2)c2ccc(O)cc2)ccc1O"), "4-(bis(4-hydroxyphenyl)methyl)-2-methoxyphenol");
 }
 
+TEST_F(SNMultipliedRoundEightTest, AlikeAminesLinkedAtTheirNitrogensThroughRings)
+{
+    // The amine's parent is the senior ring on its nitrogen: where the units' rings outrank the
+    // link's rings there, the units are linked at their nitrogens, with N locants.
+    const snkit::NameCase cases[] = {
+        {"C1CC2CC1CC2Nc1ccc(Cc3ccc(NC4CC5CCC4C5)cc3)cc1",
+         "<i>N</i>,<i>N</i>'-(methylenebis(4,1-phenylene))bis(bicyclo[2.2.1]heptan-2-amine)"},
+        {"CC1(C)[C@@H]2CC[C@@]1(C)[C@H](Nc1ccc(Cc3ccc(N[C@@H]4C[C@H]5CC[C@]4(C)C5(C)C)cc3)cc1)C2",
+         "(1<i>R</i>,1'<i>R</i>,2<i>R</i>,2'<i>R</i>,4<i>R</i>,4'<i>R</i>)-<i>N</i>,<i>N</i>'-(methylenebis(4,1-"
+         "phenylene))bis(1,7,7-trimethylbicyclo[2.2.1]heptan-2-amine)"},
+        {"C1CCC(CC1)NCc1ccc(CNC2CCCCC2)cc1", "<i>N</i>,<i>N</i>'-((1,4-phenylene)bis(methylene))dicyclohexanamine"},
+    };
+    ExpectNamesReadBack(cases);
+    // A benzene ring on the nitrogen outranks a cyclohexane: the benzenamines are the units.
+    const snkit::NameCase kept[] = {
+        {"C1CCC(CC1)Nc1ccc(cc1)Cc1ccc(cc1)NC1CCCCC1", "4,4'-methylenebis(<i>N</i>-cyclohexylbenzenamine)"},
+    };
+    Expect(kept);
+}
+
 TEST_F(SNMultipliedRoundEightTest, AlikeHeterocyclesThatTheRingRulesRankFirstOnALinkOfOtherRings)
 {
     // Nitrogenous rings first, then the larger ring: the pyridines, not the pyrroles or
