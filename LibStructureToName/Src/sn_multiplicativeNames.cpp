@@ -822,6 +822,26 @@ int AmineNitrogenLinkEnd(const vrMolecule& mol, int ringAtom, int nitrogen, cons
     return end;
 }
 
+// Whether a parent of the link holds two of its ends: a ring or ring assembly (ring atoms joined
+// through ring atoms) or a carbon chain. Amines on such a parent make it the parent, with more
+// principal groups than any unit ("<i>N</i><sup>4</sup>,<i>N</i><sup>4'</sup>-...biphenyl-4,4'-diamine").
+bool OneParentHoldsTwoLinkEnds(const vrMolecule& mol, const std::vector<int>& ends)
+{
+    for (size_t i = 0; i < ends.size(); ++i) {
+        const int e = ends[i];
+        const bool ring = vrIsAtomInRing(mol, e);
+        vrSet barrier;
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (ring ? !vrIsAtomInRing(mol, a) : (vrIsAtomInRing(mol, a) || ElementOf(mol, a) != 6))
+                barrier.SetMem(a);
+        const vrSet parent = vrPath_AA(mol, e, barrier);
+        for (size_t j = i + 1; j < ends.size(); ++j)
+            if (parent.IsMem(ends[j]))
+                return true;
+    }
+    return false;
+}
+
 // The units at `units` (alike ring systems), each with the one single bond that leads toward the
 // others and what hangs on it beyond, the rest the link: false where a unit has no such bond or
 // several, the link is not one piece, the molecule's symmetry does not exchange the units, or,
@@ -933,16 +953,27 @@ bool SeniorRingSystems(const vrMolecule& mol, const std::vector<vrSet>& systems,
 // porphyrins keep their own roads and refusals.
 bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
 {
-    // Two units and a ring of the link: three ring blocks at least.
-    if (vrGetRingInfo(mol)->GetNumRBlocks() < 3)
-        return false;
+    // Two units and a ring of the link: three ring blocks at least. Two suffice for amine units
+    // linked at their nitrogens, whose link may be open-chain
+    // ("<i>N</i>,<i>N</i>'-(oxybis(methylene))dianiline"); only they are laid out then.
     const int n = mol.GetNA();
+    const bool ringOnLink = vrGetRingInfo(mol)->GetNumRBlocks() >= 3;
+    if (!ringOnLink) {
+        bool amineOnRing = false;
+        for (int a = 0; a < n && !amineOnRing; ++a)
+            if (ElementOf(mol, a) == 7 && !vrIsAtomInRing(mol, a) && vrNatch(mol, a) >= 2)
+                for (int k = 0; k < vrNatch(mol, a) && !amineOnRing; ++k)
+                    amineOnRing = vrIsAtomInRing(mol, vrAatch(mol, a, k));
+        if (!amineOnRing || vrGetRingInfo(mol)->GetNumRBlocks() < 2)
+            return false;
+    }
     for (int a = 0; a < n; ++a)
         if (!PlainAtom(mol, a))
             return false;
     std::vector<int> systemOf;
     const std::vector<vrSet> systems = RingSystems(mol, systemOf);
-    if (systems.size() < 3)
+    const bool amineUnitsOnly = !ringOnLink || systems.size() < 3;
+    if (systems.size() < 2)
         return false;
     // Alike systems by their atoms' elements, bond counts and hydrogens (a cyclohexanone is no
     // benzene ring); of three or more alike, the ones the
@@ -1023,7 +1054,7 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
     // ("<i>N</i>,<i>N</i>'-(methylenebis(4,1-phenylene))bis(bicyclo[2.2.1]heptan-2-amine)", where
     // a cyclohexane beside the benzene rings leaves the benzenamines the parent).
     const auto amineUnitsLaid = [&](const std::vector<vrSet>& units) {
-        if (!LayAlikeRingUnits(mol, units, true, layout, true))
+        if (!LayAlikeRingUnits(mol, units, true, layout, true) || OneParentHoldsTwoLinkEnds(mol, layout.linkAtoms))
             return false;
         std::vector<vrSet> ranked = units;
         for (int link : layout.linkAtoms)
@@ -1035,9 +1066,9 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
     for (int principal = 0; principal < 2; ++principal)
         for (size_t k = 0; k < kinds.size(); ++k) {
             const bool onCarbocycles = heterocyclic[k] && kinds[k].size() == ringHeterocycles;
-            if ((principal == 0 && !heterocyclic[k]) || (principal == 1 && onCarbocycles) ||
+            if ((principal == 0 && (!heterocyclic[k] || amineUnitsOnly)) || (principal == 1 && onCarbocycles) ||
                 SNParentHydride::DetermineChainType(mol, kinds[k].front()) == baseTypePhane ||
-                (!LayAlikeRingUnits(mol, kinds[k], principal == 1, layout) &&
+                ((amineUnitsOnly || !LayAlikeRingUnits(mol, kinds[k], principal == 1, layout)) &&
                  (principal == 0 || !amineUnitsLaid(kinds[k]))) ||
                 (principal == 0 && !onCarbocycles && !SeniorRingSystems(mol, systems, kinds[k])) || alikeRingAssembly())
                 continue;

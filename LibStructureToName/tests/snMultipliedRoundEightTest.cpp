@@ -262,11 +262,18 @@ TEST_F(SNMultipliedRoundEightTest, AlikeAminesLinkedAtTheirNitrogensThroughRings
          "(1<i>R</i>,1'<i>R</i>,2<i>R</i>,2'<i>R</i>,4<i>R</i>,4'<i>R</i>)-<i>N</i>,<i>N</i>'-(methylenebis(4,1-"
          "phenylene))bis(1,7,7-trimethylbicyclo[2.2.1]heptan-2-amine)"},
         {"C1CCC(CC1)NCc1ccc(CNC2CCCCC2)cc1", "<i>N</i>,<i>N</i>'-((1,4-phenylene)bis(methylene))dicyclohexanamine"},
+        // An open-chain link that no chain parent of both amines spans.
+        {"c1ccccc1NCOCNc1ccccc1", "<i>N</i>,<i>N</i>'-(oxybis(methylene))dibenzenamine"},
+        {"CC1CCCCC1NCCOCCNC1CCCCC1C", "<i>N</i>,<i>N</i>'-(oxybis(ethane-2,1-diyl))bis(2-methylcyclohexan-1-amine)"},
     };
     ExpectNamesReadBack(cases);
-    // A benzene ring on the nitrogen outranks a cyclohexane: the benzenamines are the units.
+    // A benzene ring on the nitrogen outranks a cyclohexane: the benzenamines are the units. A
+    // ring assembly of the link holding two of the amines is the parent, with more of them.
     const snkit::NameCase kept[] = {
         {"C1CCC(CC1)Nc1ccc(cc1)Cc1ccc(cc1)NC1CCCCC1", "4,4'-methylenebis(<i>N</i>-cyclohexylbenzenamine)"},
+        {"C1CC2CC1CC2Nc1ccc(cc1)-c1ccc(cc1)NC1CC2CCC1C2",
+         "<i>N</i><sup>4</sup>,<i>N</i><sup>4'</sup>-di(bicyclo[2.2.1]heptan-2-yl)-[1,1'-biphenyl]-4,4'-diamine"},
+        {"C1CCCCC1NCCCNC1CCCCC1", "<i>N</i><sup>1</sup>,<i>N</i><sup>3</sup>-dicyclohexylpropane-1,3-diamine"},
     };
     Expect(kept);
 }

@@ -1696,6 +1696,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"aminelinkedunits.smi",
          "CC1(C)[C@@H]2CC[C@@]1(C)[C@H](Nc1ccc(Cc3ccc(N[C@@H]4C[C@H]5CC[C@]4(C)C5(C)C)cc3)cc1)C2",
          "(1R,1'R,2R,2'R,4R,4'R)-N,N'-(methylenebis(4,1-phenylene))bis(1,7,7-trimethylbicyclo[2.2.1]heptan-2-amine)"},
+        {"aminechainlink.smi", "c1ccccc1NCOCNc1ccccc1", "N,N'-(oxybis(methylene))dibenzenamine"},
         // Saturated ring units on benzene rings of the link are no assembly of alike rings.
         {"ketoneunits.smi", "O=C1CCCC(C1)c1ccc(cc1)Cc1ccc(cc1)C1CCCC(=O)C1",
          "3,3'-(methylenebis(4,1-phenylene))di(cyclohexan-1-one)"},
