@@ -1072,8 +1072,17 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
                  (principal == 0 || !amineUnitsLaid(kinds[k]))) ||
                 (principal == 0 && !onCarbocycles && !SeniorRingSystems(mol, systems, kinds[k])) || alikeRingAssembly())
                 continue;
-            if (principal == 0)
-                return laid(false);
+            if (principal == 0) {
+                // A group beyond the heterocycle that could be principal makes its own ring or
+                // chain the parent ("4,4'-(1,4-phenylenebis(furan-5,2-diyl))dibenzoic acid"): the
+                // units holding it are then asked below.
+                vrSet beyond = layout.pieces.front() - kinds[k].front();
+                for (int a = kinds[k].front().NextMem(-1); a >= 0; a = kinds[k].front().NextMem(a))
+                    beyond -= vrAlpha_AA(mol, a);
+                if (!MayHoldSeniorGroup(mol, beyond, baseTypeNone))
+                    return laid(false);
+                continue;
+            }
             if (!outermost || layout.pieces.front().Count() < outermost->pieces.front().Count())
                 outermost = layout;
         }

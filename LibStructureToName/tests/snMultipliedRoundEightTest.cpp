@@ -235,6 +235,11 @@ TEST_F(SNMultipliedRoundEightTest, AlikeRingUnitsWithThePrincipalGroupsOnALinkTh
          "2,2'-(3-phenylprop-2-yne-1,1-diyl)bis(3-hydroxy-5,5-dimethylcyclohex-2-en-1-one)"},
         {"OC1(c2ccccc2-c2ccccc21)C(=C=C(c1ccccc1)c1ccccc1)C1(O)c2ccccc2-c2ccccc21",
          "9,9'-(3,3-diphenylpropa-1,2-diene-1,1-diyl)bis(9<i>H</i>-fluoren-9-ol)"},
+        // Heterocycles of the link are no units where the principal groups lie beyond them.
+        {"O=C(O)c1ccc(-c2ccc(-c3ccc(-c4ccc(-c5ccc(C(=O)O)cc5)o4)cc3)o2)cc1",
+         "4,4'-((1,4-phenylene)bis(furan-5,2-diyl))dibenzoic acid"},
+        {"O=C(O)c1ccc(-c2nc(-c3ccc(-c4ccc(-c5nc(-c6ccc(C(=O)O)cc6)[nH]c5-c5ccccc5)cc4)cc3)c(-c3ccccc3)[nH]2)cc1",
+         "4,4'-(([1,1'-biphenyl]-4,4'-diyl)bis(5-phenyl-1<i>H</i>-imidazole-4,2-diyl))dibenzoic acid"},
         // A saturated ring is no like ring of the benzene rings it is bonded to: the units are
         // not an assembly of alike rings.
         {"O=C1CCCC(C1)c1ccc(cc1)Cc1ccc(cc1)C1CCCC(=O)C1", "3,3'-(methylenebis(4,1-phenylene))di(cyclohexan-1-one)"},
