@@ -955,7 +955,7 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
 {
     // Two units and a ring of the link: three ring blocks at least. Two suffice for amine units
     // linked at their nitrogens, whose link may be open-chain
-    // ("<i>N</i>,<i>N</i>'-(oxybis(methylene))dianiline"); only they are laid out then.
+    // ("<i>N</i>,<i>N</i>'-(oxybis(methylene))dibenzenamine"); only they are laid out then.
     const int n = mol.GetNA();
     const bool ringOnLink = vrGetRingInfo(mol)->GetNumRBlocks() >= 3;
     if (!ringOnLink) {
@@ -2038,8 +2038,6 @@ std::string Enclosed(const std::string& text)
     return std::string(ENCLOSING_MARK::GetOpen(mark)) + text + ENCLOSING_MARK::GetClose(mark);
 }
 
-// The multiplied unit's name without the marker, the linked atom's locant and whether the unit
-// carries prefixes; false where the copy cannot stand for the multiplied parent.
 // A ring unit linked at the nitrogen of its one principal amine, named without the link (no
 // marker word): the unit's name as it stands, its locant <i>N</i> (the ring's numbering is the
 // amine's own, which the nitrogen's groups do not change).
@@ -2049,7 +2047,7 @@ bool NameAmineNitrogenUnit(const SNParentHydride& parent, const std::string& pla
                            std::vector<std::string>* atomLocants)
 {
     const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
-    if (!group || group->GetBaseType() != baseTypeAmine || group->GetNumMatches() != 1 ||
+    if (!markerWord.empty() || !group || group->GetBaseType() != baseTypeAmine || group->GetNumMatches() != 1 ||
         ElementOf(unit, linked) != 7 || HasIndicatedHydrogen(plainName) || plainName.find('\'') != std::string::npos ||
         parent.IsRingAssembly())
         return false;
@@ -2057,8 +2055,6 @@ bool NameAmineNitrogenUnit(const SNParentHydride& parent, const std::string& pla
     for (const vrSet& match : group->GetMatches())
         onNitrogen = onNitrogen || match.IsMem(linked);
     if (!onNitrogen)
-        return false;
-    if (!markerWord.empty())
         return false;
     unitName = plainName;
     locant = "<i>N</i>";
@@ -2076,6 +2072,8 @@ bool NameAmineNitrogenUnit(const SNParentHydride& parent, const std::string& pla
     return true;
 }
 
+// The multiplied unit's name without the marker, the linked atom's locant and whether the unit
+// carries prefixes; false where the copy cannot stand for the multiplied parent.
 bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord, std::string& unitName,
               std::string& locant, bool& substituted, int& baseType, int& primeStep, int& principalKind,
               int& principalCount, std::vector<std::string>* atomLocants = nullptr, bool decideOnly = false)

@@ -161,8 +161,6 @@ bool BlockBridgeheadsOfState(const vrMolecule& mol, const vrSet& blockAtoms, SNF
     return true;
 }
 
-// What stops this road, for the refusal text.
-
 using Bridge = SNParentHydrideBridgedFusedRing::BFRS_BRIDGE;
 using Candidate = SNParentHydrideBridgedFusedRing::FRS_AND_BRIDGES;
 
