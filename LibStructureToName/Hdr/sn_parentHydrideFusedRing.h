@@ -165,6 +165,6 @@ bool SNIsMancudeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int s
 // Whether the atoms are one ortho-fused ring block with a retained name, mancude or with hydro
 // prefixes.
 bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner = nullptr);
-// Throws the reason a fused block without a retained name cannot take a fusion name; returns when
-// there is none to give.
+// Throws the reason a fused block without a retained name cannot take a fusion name, or that its
+// fusion name has no form for the hydrogenation drawn; returns when there is none to give.
 void SNRefuseUnnamedFusedBlock(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner = nullptr);

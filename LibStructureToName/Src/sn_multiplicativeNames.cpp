@@ -79,6 +79,9 @@ struct MultipliedLayout {
     // principal groups (`principalUnits`).
     bool heterocyclesOnCarbocycles = false;
     bool principalUnits = false;
+    // The units are linked at the nitrogens of their principal amines, which no marker may take
+    // (an N-iodo amine has no name): each unit is named as it stands without the link.
+    bool amineUnits = false;
 };
 
 // A nitro nitrogen drawn as N+ with one O- and one =O.
@@ -172,7 +175,7 @@ bool IsBenzenePiece(const vrMolecule& mol, const vrSet& piece, bool plain, bool 
 
 // Of three or more ring units on the linking group, alike benzene units are the multiplied ones
 // and a lone benzene unit of another kind is a group of the linking group
-// ("4,4'-((4-nitrophenyl)methylene)bis(N,N-dimethylbenzenamine)"); the layout is left as it is
+// ("4,4'-((4-nitrophenyl)methylene)bis(N,N-dimethylaniline)"); the layout is left as it is
 // unless exactly one kind of unit repeats and every other unit stands alone.
 void SetApartLoneBenzeneUnits(const vrMolecule& mol, MultipliedLayout& layout)
 {
@@ -792,11 +795,61 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
 
 bool MayHoldSeniorGroup(const vrMolecule& mol, const vrSet& piece, int junior);
 
+int HydrogenAndSingleBondCount(const vrMolecule& mol, int a);
+
+// An amine nitrogen off the rings, bonded to the unit's ring atom `ringAtom`, whose one other
+// bond toward the other units leads to a carbon: that carbon, else -1.
+int AmineNitrogenLinkEnd(const vrMolecule& mol, int ringAtom, int nitrogen, const std::vector<int>& unitOf, int unit)
+{
+    if (ElementOf(mol, nitrogen) != 7 || vrIsAtomInRing(mol, nitrogen) || mol.GetAtom(nitrogen)->GetCharge() != 0 ||
+        vrValence(mol, nitrogen) != 3 || HydrogenAndSingleBondCount(mol, nitrogen) != vrNatch(mol, nitrogen))
+        return -1;
+    int end = -1;
+    for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
+        const int y = vrAatch(mol, nitrogen, k);
+        if (y == ringAtom)
+            continue;
+        const vrSet beyond = vrPath_AA(mol, y, vrMakeSet(nitrogen));
+        bool others = false;
+        for (int b = beyond.NextMem(-1); b >= 0 && !others; b = beyond.NextMem(b))
+            others = unitOf[static_cast<size_t>(b)] >= 0 && unitOf[static_cast<size_t>(b)] != unit;
+        if (!others)
+            continue;
+        if (end >= 0 || ElementOf(mol, y) != 6)
+            return -1;
+        end = y;
+    }
+    return end;
+}
+
+// Whether a parent of the link holds two of its ends: a ring or ring assembly (ring atoms joined
+// through ring atoms) or a carbon chain. Amines on such a parent make it the parent, with more
+// principal groups than any unit ("<i>N</i><sup>4</sup>,<i>N</i><sup>4'</sup>-...biphenyl-4,4'-diamine").
+bool OneParentHoldsTwoLinkEnds(const vrMolecule& mol, const std::vector<int>& ends)
+{
+    for (size_t i = 0; i < ends.size(); ++i) {
+        const int e = ends[i];
+        const bool ring = vrIsAtomInRing(mol, e);
+        vrSet barrier;
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (ring ? !vrIsAtomInRing(mol, a) : (vrIsAtomInRing(mol, a) || ElementOf(mol, a) != 6))
+                barrier.SetMem(a);
+        const vrSet parent = vrPath_AA(mol, e, barrier);
+        for (size_t j = i + 1; j < ends.size(); ++j)
+            if (parent.IsMem(ends[j]))
+                return true;
+    }
+    return false;
+}
+
 // The units at `units` (alike ring systems), each with the one single bond that leads toward the
 // others and what hangs on it beyond, the rest the link: false where a unit has no such bond or
 // several, the link is not one piece, the molecule's symmetry does not exchange the units, or,
-// with `principal`, the units can hold no principal group.
-bool LayAlikeRingUnits(const vrMolecule& mol, const std::vector<vrSet>& units, bool principal, MultipliedLayout& layout)
+// with `principal`, the units can hold no principal group. With `amineUnits` an amine nitrogen on
+// that bond belongs to its unit, which is linked at it
+// ("<i>N</i>,<i>N</i>'-(methylenebis(4,1-phenylene))dicyclohexanamine").
+bool LayAlikeRingUnits(const vrMolecule& mol, const std::vector<vrSet>& units, bool principal, MultipliedLayout& layout,
+                       bool amineUnits = false)
 {
     layout = MultipliedLayout();
     const int n = mol.GetNA();
@@ -846,9 +899,17 @@ bool LayAlikeRingUnits(const vrMolecule& mol, const std::vector<vrSet>& units, b
                 unit = u;
                 link = x;
             }
+        if (unit >= 0 && amineUnits) {
+            const int end = AmineNitrogenLinkEnd(mol, unit, link, unitOf, static_cast<int>(i));
+            if (end < 0)
+                return false;
+            unit = link;
+            link = end;
+        }
         if (unit < 0 || !AddUnitPiece(mol, unit, link, vrMakeSet(link), covered, layout))
             return false;
     }
+    layout.amineUnits = amineUnits;
     vrSet all;
     all.FillRange(0, n - 1);
     layout.linker = all - covered;
@@ -888,22 +949,34 @@ bool SeniorRingSystems(const vrMolecule& mol, const std::vector<vrSet>& systems,
 // are the senior rings and need no principal group
 // ("2,2'-((methylenebis(4,1-phenylene))bis(oxymethylene))bis(oxirane)"); other alike ring systems are units only where
 // they hold the principal groups
-// ("4,4'-(pyrazine-2,5-diylbis(ethene-2,1-diyl))bis(N,N-dimethylbenzenamine)"). Phanes and
+// ("4,4'-(pyrazine-2,5-diylbis(ethene-2,1-diyl))bis(N,N-dimethylaniline)"). Phanes and
 // porphyrins keep their own roads and refusals.
 bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
 {
-    // Two units and a ring of the link: three ring blocks at least.
-    if (vrGetRingInfo(mol)->GetNumRBlocks() < 3)
-        return false;
+    // Two units and a ring of the link: three ring blocks at least. Two suffice for amine units
+    // linked at their nitrogens, whose link may be open-chain
+    // ("<i>N</i>,<i>N</i>'-(oxybis(methylene))dianiline"); only they are laid out then.
     const int n = mol.GetNA();
+    const bool ringOnLink = vrGetRingInfo(mol)->GetNumRBlocks() >= 3;
+    if (!ringOnLink) {
+        bool amineOnRing = false;
+        for (int a = 0; a < n && !amineOnRing; ++a)
+            if (ElementOf(mol, a) == 7 && !vrIsAtomInRing(mol, a) && vrNatch(mol, a) >= 2)
+                for (int k = 0; k < vrNatch(mol, a) && !amineOnRing; ++k)
+                    amineOnRing = vrIsAtomInRing(mol, vrAatch(mol, a, k));
+        if (!amineOnRing || vrGetRingInfo(mol)->GetNumRBlocks() < 2)
+            return false;
+    }
     for (int a = 0; a < n; ++a)
         if (!PlainAtom(mol, a))
             return false;
     std::vector<int> systemOf;
     const std::vector<vrSet> systems = RingSystems(mol, systemOf);
-    if (systems.size() < 3)
+    const bool amineUnitsOnly = !ringOnLink || systems.size() < 3;
+    if (systems.size() < 2)
         return false;
-    // Alike systems by their atoms' elements and bond counts; of three or more alike, the ones the
+    // Alike systems by their atoms' elements, bond counts and hydrogens (a cyclohexanone is no
+    // benzene ring); of three or more alike, the ones the
     // molecule's symmetry exchanges: a benzene ring between two amine nitrogens is no unit beside
     // the benzaldehydes on them.
     std::map<std::vector<int>, std::vector<vrSet>> byComposition;
@@ -911,7 +984,8 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
     for (const vrSet& system : systems) {
         std::vector<int> kind;
         for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
-            kind.push_back(ElementOf(mol, a) * 64 + vrNatch(mol, a) * 8 + vrValence(mol, a));
+            kind.push_back((ElementOf(mol, a) * 64 + vrNatch(mol, a) * 8 + vrValence(mol, a)) * 8 +
+                           snatoms::HydrogenCount(mol, a));
         std::sort(kind.begin(), kind.end());
         compositions.push_back(kind);
         byComposition[kind].push_back(system);
@@ -949,7 +1023,7 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
         if (alike.size() < 2)
             continue;
         const auto own = std::find(kind.begin(), kind.end(), -1);
-        heterocyclic.push_back(std::any_of(kind.begin(), own, [](int k) { return k / 64 != 6; }));
+        heterocyclic.push_back(std::any_of(kind.begin(), own, [](int k) { return k / 512 != 6; }));
         kinds.push_back(std::move(alike));
     }
     if (kinds.empty())
@@ -975,17 +1049,40 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
     };
     // Units that must hold the principal groups: of several alike kinds, the outermost, whose
     // units hold the least (the others' units would hold them and the groups as prefixes).
+    // Units linked at the nitrogens of their principal amines: the amine's parent is the senior of
+    // the rings on each nitrogen, so the units must outrank a ring the link meets there
+    // ("<i>N</i>,<i>N</i>'-(methylenebis(4,1-phenylene))bis(bicyclo[2.2.1]heptan-2-amine)", where
+    // a cyclohexane beside the benzene rings leaves the benzenamines the parent).
+    const auto amineUnitsLaid = [&](const std::vector<vrSet>& units) {
+        if (!LayAlikeRingUnits(mol, units, true, layout, true) || OneParentHoldsTwoLinkEnds(mol, layout.linkAtoms))
+            return false;
+        std::vector<vrSet> ranked = units;
+        for (int link : layout.linkAtoms)
+            if (const int system = systemOf[static_cast<size_t>(link)]; system >= 0)
+                ranked.push_back(systems[static_cast<size_t>(system)]);
+        return ranked.size() == units.size() || SeniorRingSystems(mol, ranked, units);
+    };
     std::optional<MultipliedLayout> outermost;
     for (int principal = 0; principal < 2; ++principal)
         for (size_t k = 0; k < kinds.size(); ++k) {
             const bool onCarbocycles = heterocyclic[k] && kinds[k].size() == ringHeterocycles;
-            if ((principal == 0 && !heterocyclic[k]) || (principal == 1 && onCarbocycles) ||
+            if ((principal == 0 && (!heterocyclic[k] || amineUnitsOnly)) || (principal == 1 && onCarbocycles) ||
                 SNParentHydride::DetermineChainType(mol, kinds[k].front()) == baseTypePhane ||
-                !LayAlikeRingUnits(mol, kinds[k], principal == 1, layout) ||
+                ((amineUnitsOnly || !LayAlikeRingUnits(mol, kinds[k], principal == 1, layout)) &&
+                 (principal == 0 || !amineUnitsLaid(kinds[k]))) ||
                 (principal == 0 && !onCarbocycles && !SeniorRingSystems(mol, systems, kinds[k])) || alikeRingAssembly())
                 continue;
-            if (principal == 0)
-                return laid(false);
+            if (principal == 0) {
+                // A group beyond the heterocycle that could be principal makes its own ring or
+                // chain the parent ("4,4'-(1,4-phenylenebis(furan-5,2-diyl))dibenzoic acid"): the
+                // units holding it are then asked below.
+                vrSet beyond = layout.pieces.front() - kinds[k].front();
+                for (int a = kinds[k].front().NextMem(-1); a >= 0; a = kinds[k].front().NextMem(a))
+                    beyond -= vrAlpha_AA(mol, a);
+                if (!MayHoldSeniorGroup(mol, beyond, baseTypeNone))
+                    return laid(false);
+                continue;
+            }
             if (!outermost || layout.pieces.front().Count() < outermost->pieces.front().Count())
                 outermost = layout;
         }
@@ -1884,6 +1981,8 @@ std::unique_ptr<vrMolecule> MarkedCopy(const vrMolecule& mol, const MultipliedLa
                                        std::vector<int>* molToCopy)
 {
     vrSet kept = layout.pieces[i];
+    if (layout.amineUnits)
+        return SNChangedCopy(mol, kept, {}, molToCopy);
     kept.SetMem(layout.linkAtoms[i]);
     return SNChangedCopy(mol, kept, {{layout.linkAtoms[i], marker}}, molToCopy);
 }
@@ -1939,6 +2038,40 @@ std::string Enclosed(const std::string& text)
     return std::string(ENCLOSING_MARK::GetOpen(mark)) + text + ENCLOSING_MARK::GetClose(mark);
 }
 
+// A ring unit linked at the nitrogen of its one principal amine, named without the link (no
+// marker word): the unit's name as it stands, its locant <i>N</i> (the ring's numbering is the
+// amine's own, which the nitrogen's groups do not change).
+bool NameAmineNitrogenUnit(const SNParentHydride& parent, const std::string& plainName, const vrMolecule& unit,
+                           int linked, const std::string& markerWord, std::string& unitName, std::string& locant,
+                           bool& substituted, int& baseType, int& primeStep, int& principalKind, int& principalCount,
+                           std::vector<std::string>* atomLocants)
+{
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    if (!markerWord.empty() || !group || group->GetBaseType() != baseTypeAmine || group->GetNumMatches() != 1 ||
+        ElementOf(unit, linked) != 7 || HasIndicatedHydrogen(plainName) || plainName.find('\'') != std::string::npos ||
+        parent.IsRingAssembly())
+        return false;
+    bool onNitrogen = false;
+    for (const vrSet& match : group->GetMatches())
+        onNitrogen = onNitrogen || match.IsMem(linked);
+    if (!onNitrogen)
+        return false;
+    unitName = plainName;
+    locant = "<i>N</i>";
+    if (atomLocants) {
+        atomLocants->assign(static_cast<size_t>(unit.GetNA()), std::string());
+        const vrSet& atoms = parent.GetChainAtoms();
+        for (int a = atoms.NextMem(-1); a >= 0 && a < unit.GetNA(); a = atoms.NextMem(a))
+            (*atomLocants)[static_cast<size_t>(a)] = parent.GetAtomLocant(a).Get();
+    }
+    baseType = parent.GetBaseType();
+    primeStep = 1;
+    principalKind = baseTypeAmine;
+    principalCount = 1;
+    substituted = unitName.find_first_of("-(") != std::string::npos;
+    return true;
+}
+
 // The multiplied unit's name without the marker, the linked atom's locant and whether the unit
 // carries prefixes; false where the copy cannot stand for the multiplied parent.
 bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord, std::string& unitName,
@@ -1962,7 +2095,10 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         return false;
     const std::string plainName = plain.GetStructureName(false, nullptr, nullptr, nullptr);
     const SNParentHydride& plainParent = plain.GetParentBaseChain();
-    if (!plainParent.IsRing() || !plainParent.GetChainAtoms().IsMem(linked))
+    if (plainParent.IsRing() && !plainParent.GetChainAtoms().IsMem(linked))
+        return NameAmineNitrogenUnit(plainParent, plainName, unit, linked, markerWord, unitName, locant, substituted,
+                                     baseType, primeStep, principalKind, principalCount, atomLocants);
+    if (!plainParent.IsRing())
         return false;
     // Indicated hydrogen and unsaturation other than that of a mancude ring would rank before
     // the link; assemblies prime their locants.
@@ -2780,7 +2916,9 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     const int marker = layout.azineLinker ? 6 : MarkerElement(mol, layout.pieces[0]);
     if (marker == 0)
         return false;
-    const std::string markerWord = layout.azineLinker ? "methylene" : GetHalogenSubstitutionName(marker);
+    const std::string markerWord = layout.amineUnits ? std::string()
+        : layout.azineLinker                         ? "methylene"
+                                                     : GetHalogenSubstitutionName(marker);
     std::vector<int> molToCopy;
     std::unique_ptr<vrMolecule> unit = MarkedCopy(mol, layout, 0, marker, &molToCopy);
     const std::string pattern = vrGetSmilesForMolecule_Priv(unit.get(), nullptr, kvrSmilesCanonical);

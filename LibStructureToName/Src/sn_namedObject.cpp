@@ -566,7 +566,7 @@ int SNNamedObject::GetAtomCount()
 }
 
 // An acid's labelled hydrogens, cited by the descriptor after its word, belong to no prefix; nor
-// do those on the nitrogen of a principal group ("benzenamine-N,N-d2"), which the descriptor cites
+// do those on the nitrogen of a principal group ("aniline-N,N-d2"), which the descriptor cites
 // or the isotope check refuses.
 int SNNamedObject::CountCitedAcidHydrogens() const
 {
@@ -1996,7 +1996,9 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         bool unsaturated = false;
         std::string a, b, c;
         std::string phane = parent.GetName(retained, unsaturated, a, b, c);
-        if (IsSubstituent() || phane.empty())
+        if (IsSubstituent())
+            ThrowSNUnsupported("a phane or porphyrin ring system as a substituent");
+        if (phane.empty())
             ThrowSNUnsupported(kUnsupported);
         std::string ending;
         if (unsaturated) {

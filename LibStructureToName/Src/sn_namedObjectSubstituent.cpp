@@ -1701,18 +1701,22 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
             // about a centre name the link as alike chains do ("carbonylbis(4,1-phenylene)").
             if (!polyol && attachment.Count() == GetFreeValenceCount() && ringAttachments())
                 FindersLinkChain(*this, attachment, &m_multipliedChains, true);
-            ThrowSNUnsupported(kUnsupportedSubstituent);
+            if (mol.GetAtom(a)->GetElement() != 6)
+                ThrowSNUnsupported("a multivalent group with a free valence on " +
+                                   GetElementName(mol.GetAtom(a)->GetElement()));
+            ThrowSNUnsupported(ringAttachments() ? "a multivalent group with free valences on several ring systems"
+                                                 : "a multivalent group with free valences on rings and on chains");
         }
         const vrMolecule& parentMol = m_parent->GetMolecule();
         const int inParent = GetSubToMoleculeAtoms()[static_cast<size_t>(a)];
         const vrSet& parentAtoms = GetParentAttachmentAtoms();
         for (int p = parentAtoms.NextMem(-1); p >= 0; p = parentAtoms.NextMem(p))
             if (const int bond = SNFindBond(parentMol, inParent, p); bond >= 0 && SNBondOrder(parentMol, bond) != 1)
-                ThrowSNUnsupported(kUnsupportedSubstituent);
+                ThrowSNUnsupported("a multivalent chain bonded to its parent by a multiple bond");
     }
     const vrSet chain = FindersLinkChain(*this, attachment, polyol ? nullptr : &m_multipliedChains);
     if (chain.Count() == 0)
-        ThrowSNUnsupported(kUnsupportedSubstituent);
+        ThrowSNUnsupported("a multivalent group whose free valences no one chain joins");
     return ChooseAmong({chain}, attachment.NextMem(-1), false);
 }
 
@@ -1737,8 +1741,10 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseBaseChain()
     // Outside rings, the chain of the attachment atom's element: "propyl", "disilanyl"; carboxy
     // and cyano carbons are cited with their groups (carboxymethyl, cyanomethyl).
     const int element = mol.GetAtom(attach)->GetElement();
+    // The groups of such an atom have prefix words of their own where a road names them; here
+    // none did.
     if (element != 6 && !IsAcyclicParentElement(element))
-        ThrowSNUnsupported(kUnsupportedSubstituent);
+        ThrowSNUnsupported("a group bonded through " + GetElementName(element) + " that has no prefix name here");
     const vrSet groupCarbons = element == 6 ? SNPrefixGroupCarbons(mol, attach) : vrSet();
     std::vector<vrSet> chains = GetLongestChains(mol, attach, element, groupCarbons);
     // A chain alternating with a chalcogen through the free valence is the parent where it is

@@ -5,6 +5,7 @@
 
 #include "sn_parentHydrideBridgedRing.h"
 
+#include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fusionNames.h"
 #include "sn_namedObject.h"
@@ -159,9 +160,6 @@ bool BlockBridgeheadsOfState(const vrMolecule& mol, const vrSet& blockAtoms, SNF
     system.nameable = system.nameable && system.indicatedCandidates.Count() > 0;
     return true;
 }
-
-// What stops this road, for the refusal text.
-const char* const kTooComplex = "a bridged fused ring system of this kind";
 
 using Bridge = SNParentHydrideBridgedFusedRing::BFRS_BRIDGE;
 using Candidate = SNParentHydrideBridgedFusedRing::FRS_AND_BRIDGES;
@@ -533,7 +531,7 @@ void SNParentHydrideBridgedFusedRing::UpdateChainData()
             info->RemoveCompositeRings();
     }
     if (rings.size() > 16)
-        ThrowSNUnsupported(kTooComplex);
+        ThrowSNUnsupported("a bridged fused ring system of more than 16 rings");
     vrSet blockAtoms, blockBonds;
     for (const auto& ring : rings) {
         blockAtoms += ring.atoms;
@@ -823,7 +821,7 @@ std::string SNParentHydrideBridgedFusedRing::FragmentBaseName(const Bridge& f) c
         const vrSet attached = vrAlpha_BA(mol, f.attachmentBonds) & f.atoms;
         if (!(f.kind & kOneRing) || f.atoms.Count() != 6 || (f.atoms - heteroatoms).Count() != 6 || doubles != 3 ||
             attached.Count() != 2 || f.attachmentBonds.Count() != 2)
-            ThrowSNUnsupported(kTooComplex);
+            ThrowSNUnsupported("a ring bridge other than a benzene ring");
         const std::vector<int> ring = RingCycle(mol, f.atoms, attached.NextMem(-1));
         const int other = attached.NextMem(attached.NextMem(-1));
         const int at = static_cast<int>(std::find(ring.begin(), ring.end(), other) - ring.begin());
@@ -839,7 +837,7 @@ std::string SNParentHydrideBridgedFusedRing::FragmentBaseName(const Bridge& f) c
         static const char* const stems[] = {"",    "meth", "eth", "prop", "but", "pent",
                                             "hex", "hept", "oct", "non",  "dec"};
         if (n > 10)
-            ThrowSNUnsupported(kTooComplex);
+            ThrowSNUnsupported("a bridge of more than ten carbons");
         if (multiple == 0)
             return std::string(stems[n]) + "ane";
         // The chain in order, to place its multiple bonds.
@@ -897,7 +895,7 @@ std::string SNParentHydrideBridgedFusedRing::FragmentBaseName(const Bridge& f) c
     if (multiple > 0) {
         if (element == 7 && n == 2)
             return "azo";
-        ThrowSNUnsupported(kTooComplex);
+        ThrowSNUnsupported("a heteroatom bridge with a multiple bond");
     }
     const std::string count = n > 1 ? GetMultiplicityPrefix(n, false) : std::string();
     switch (element) {
@@ -916,7 +914,8 @@ std::string SNParentHydrideBridgedFusedRing::FragmentBaseName(const Bridge& f) c
     default:
         break;
     }
-    ThrowSNUnsupported(kTooComplex);
+    ThrowSNUnsupported(element == 7 ? std::string("a bridge of several nitrogen atoms")
+                                    : "a bridge of " + GetElementName(element) + " atoms");
 }
 
 std::string SNParentHydrideBridgedFusedRing::FragmentName(const Bridge& f, bool bivalent,
@@ -1040,7 +1039,7 @@ void SNParentHydrideBridgedFusedRing::BuildFragmentObject(Bridge& f, bool skelet
             const vrSet out = vrAlpha_AB(mol, a) - f.bonds;
             for (int b = out.NextMem(-1); b >= 0; b = out.NextMem(b))
                 if (SNBondOrder(mol, b) != 1)
-                    ThrowSNUnsupported(kTooComplex);
+                    ThrowSNUnsupported("a ring bridge with a double bond to outside it");
         }
     const int element = Element(mol, f.atoms.NextMem(-1));
     bool homogeneous = true;
@@ -1099,7 +1098,7 @@ void SNParentHydrideBridgedFusedRing::NameFragment(Bridge& f, const vrSetArray* 
     // ("[1,2]naphthaleno" and "[2,5]pyridino" would not read back).
     if (IsBridgeCyclic(f.kind) && f.bridgeName.find("]benzeno") == std::string::npos &&
         f.bridgeName != "[2,3]pyridino" && f.bridgeName != "[3,4]pyridino")
-        ThrowSNUnsupported(kTooComplex);
+        ThrowSNUnsupported("a ring bridge other than benzeno or ortho pyridino");
     // Of the unsaturated carbon chain bridges it knows etheno only ("but[2]yno",
     // "hex[3]ene[1,5]diyno" would not read back).
     if (!IsBridgeCyclic(f.kind) && element == 6 && f.bridgeName != "etheno")

@@ -1211,6 +1211,12 @@ bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms, const SNPa
 
 void SNRefuseUnnamedFusedBlock(const vrMolecule& mol, const vrSet& atoms, const SNParentOwner* owner)
 {
-    if (const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(mol, atoms, owner); match->refusal)
+    const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(mol, atoms, owner);
+    if (match->refusal)
         throw *match->refusal;
+    // The system has a fusion name, but not with the double bonds and hydrogens drawn: a mancude
+    // form that needs indicated hydrogen at several positions (sugar acetals such as the
+    // dioxolopyrans), a ring imine or a ring sulfur of a raised bonding number.
+    if (!match->fusion.numberings.empty() && !IsNamedFusedRingBlock(mol, atoms, owner))
+        ThrowSNUnsupported("a fused ring system in this state of hydrogenation");
 }

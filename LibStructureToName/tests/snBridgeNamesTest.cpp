@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -227,15 +228,12 @@ TEST_F(SNBridgeNamesTest, SkeletalReplacementNamesTheBridgesAsCarbon)
 // reader does not read (cyclopenta, pyridino), are refused.
 TEST_F(SNBridgeNamesTest, RingBridgesAreCitedMancudeWithHydroPrefixes)
 {
-    const char* const refused[] = {
-        "O=C1C=CC(=O)C2C1C1C3=CC=CC=C3C2C2=CC=CC=C21",  // a quinone
-        "C1=CC2=C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21",  // cyclopentadiene
+    const std::pair<const char*, const char*> refused[] = {
+        {"O=C1C=CC(=O)C2C1C1C3=CC=CC=C3C2C2=CC=CC=C21", "a ring bridge with a double bond to outside it"},  // a quinone
+        {"C1=CC2=C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21", "a ring bridge other than benzeno or ortho pyridino"},
     };
-    for (const char* smiles : refused) {
-        const std::string name = Name(smiles);
-        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
-        EXPECT_NE(name.find("a bridged fused ring system of this kind"), std::string::npos) << name;
-    }
+    for (const auto& [smiles, why] : refused)
+        EXPECT_EQ(Name(smiles), snkit::Failure(std::string("This structure cannot be named yet: ") + why)) << smiles;
     const snkit::NameCase named[] = {
         {"C1CCC2C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21", "9,10,11,12,13,14,15,16-octahydro-9,10-[1,2]benzenoanthracene"},
         {"C1=CCC2C(C1)C1C3=CC=CC=C3C2C2=CC=CC=C21", "9,10,11,12,13,16-hexahydro-9,10-[1,2]benzenoanthracene"},

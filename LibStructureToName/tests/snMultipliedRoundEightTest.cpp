@@ -235,6 +235,14 @@ TEST_F(SNMultipliedRoundEightTest, AlikeRingUnitsWithThePrincipalGroupsOnALinkTh
          "2,2'-(3-phenylprop-2-yne-1,1-diyl)bis(3-hydroxy-5,5-dimethylcyclohex-2-en-1-one)"},
         {"OC1(c2ccccc2-c2ccccc21)C(=C=C(c1ccccc1)c1ccccc1)C1(O)c2ccccc2-c2ccccc21",
          "9,9'-(3,3-diphenylpropa-1,2-diene-1,1-diyl)bis(9<i>H</i>-fluoren-9-ol)"},
+        // Heterocycles of the link are no units where the principal groups lie beyond them.
+        {"O=C(O)c1ccc(-c2ccc(-c3ccc(-c4ccc(-c5ccc(C(=O)O)cc5)o4)cc3)o2)cc1",
+         "4,4'-((1,4-phenylene)bis(furan-5,2-diyl))dibenzoic acid"},
+        {"O=C(O)c1ccc(-c2nc(-c3ccc(-c4ccc(-c5nc(-c6ccc(C(=O)O)cc6)[nH]c5-c5ccccc5)cc4)cc3)c(-c3ccccc3)[nH]2)cc1",
+         "4,4'-(([1,1'-biphenyl]-4,4'-diyl)bis(5-phenyl-1<i>H</i>-imidazole-4,2-diyl))dibenzoic acid"},
+        // A saturated ring is no like ring of the benzene rings it is bonded to: the units are
+        // not an assembly of alike rings.
+        {"O=C1CCCC(C1)c1ccc(cc1)Cc1ccc(cc1)C1CCCC(=O)C1", "3,3'-(methylenebis(4,1-phenylene))di(cyclohexan-1-one)"},
     };
     ExpectNamesReadBack(cases);
     // Without principal groups alike carbocycles on a heterocycle stay its prefixes; units the
@@ -246,6 +254,33 @@ TEST_F(SNMultipliedRoundEightTest, AlikeRingUnitsWithThePrincipalGroupsOnALinkTh
     Expect(kept);
     // A phenol in the link beside alike phenols leaves them no group senior to its own.
     EXPECT_EQ(Name("COc1cc(C(c2ccc(O)cc2)c2ccc(O)cc2)ccc1O"), "4-(bis(4-hydroxyphenyl)methyl)-2-methoxyphenol");
+}
+
+TEST_F(SNMultipliedRoundEightTest, AlikeAminesLinkedAtTheirNitrogensThroughRings)
+{
+    // The amine's parent is the senior ring on its nitrogen: where the units' rings outrank the
+    // link's rings there, the units are linked at their nitrogens, with N locants.
+    const snkit::NameCase cases[] = {
+        {"C1CC2CC1CC2Nc1ccc(Cc3ccc(NC4CC5CCC4C5)cc3)cc1",
+         "<i>N</i>,<i>N</i>'-(methylenebis(4,1-phenylene))bis(bicyclo[2.2.1]heptan-2-amine)"},
+        {"CC1(C)[C@@H]2CC[C@@]1(C)[C@H](Nc1ccc(Cc3ccc(N[C@@H]4C[C@H]5CC[C@]4(C)C5(C)C)cc3)cc1)C2",
+         "(1<i>R</i>,1'<i>R</i>,2<i>R</i>,2'<i>R</i>,4<i>R</i>,4'<i>R</i>)-<i>N</i>,<i>N</i>'-(methylenebis(4,1-"
+         "phenylene))bis(1,7,7-trimethylbicyclo[2.2.1]heptan-2-amine)"},
+        {"C1CCC(CC1)NCc1ccc(CNC2CCCCC2)cc1", "<i>N</i>,<i>N</i>'-((1,4-phenylene)bis(methylene))dicyclohexanamine"},
+        // An open-chain link that no chain parent of both amines spans.
+        {"c1ccccc1NCOCNc1ccccc1", "<i>N</i>,<i>N</i>'-(oxybis(methylene))dianiline"},
+        {"CC1CCCCC1NCCOCCNC1CCCCC1C", "<i>N</i>,<i>N</i>'-(oxybis(ethane-2,1-diyl))bis(2-methylcyclohexan-1-amine)"},
+    };
+    ExpectNamesReadBack(cases);
+    // A benzene ring on the nitrogen outranks a cyclohexane: the benzenamines are the units. A
+    // ring assembly of the link holding two of the amines is the parent, with more of them.
+    const snkit::NameCase kept[] = {
+        {"C1CCC(CC1)Nc1ccc(cc1)Cc1ccc(cc1)NC1CCCCC1", "4,4'-methylenebis(<i>N</i>-cyclohexylaniline)"},
+        {"C1CC2CC1CC2Nc1ccc(cc1)-c1ccc(cc1)NC1CC2CCC1C2",
+         "<i>N</i><sup>4</sup>,<i>N</i><sup>4'</sup>-di(bicyclo[2.2.1]heptan-2-yl)-[1,1'-biphenyl]-4,4'-diamine"},
+        {"C1CCCCC1NCCCNC1CCCCC1", "<i>N</i><sup>1</sup>,<i>N</i><sup>3</sup>-dicyclohexylpropane-1,3-diamine"},
+    };
+    Expect(kept);
 }
 
 TEST_F(SNMultipliedRoundEightTest, AlikeHeterocyclesThatTheRingRulesRankFirstOnALinkOfOtherRings)

@@ -79,9 +79,9 @@ TEST_F(SNMultipliedRoundSixTest, ACyclophaneGroupTakesItsVonBaeyerName)
     ExpectNamesReadBack(cases);
     // The whole cyclophane keeps its phane name.
     EXPECT_EQ(Name("Brc1cc2ccc1CCc1ccc(cc1)CC2"), "1<sup>2</sup>-bromo-1,4(1,4)-dibenzenacyclohexaphane");
-    // A porphyrin group has no von Baeyer name a chemist would write: still refused.
+    // A porphyrin group has no von Baeyer name a chemist would write: still refused, saying so.
     EXPECT_EQ(Name("CC1=C2NC(=C1CCC(O)=O)C=C3N=C(C=C4NC(=CC5=NC(=C2)C(=C5C)C=C)C(=C4C)C=C)C(=C3CCC(O)=O)C"),
-              snkit::Failure("This structure cannot be named yet: this combination of parent and groups"));
+              snkit::Failure("This structure cannot be named yet: a phane or porphyrin ring system as a substituent"));
 }
 
 TEST_F(SNMultipliedRoundSixTest, AnAmineNitrogenLinksUnitsThatHoldSeniorGroups)

@@ -28,6 +28,16 @@ TEST_F(SNRefusalTextsTest, EachRefusalNamesWhatStoppedIt)
         {"N1C(=O)NC(=O)C(=Cc2ccc(cc2)C=C2C(=O)NC(=O)NC2=O)C1=O",
          NotYet("alike ring units on a link through rings, which call for a multiplicative name")},
         {"C1CCCC1=C1CCCC1", NotYet("alike ring units joined by a double bond, which call for a ring-assembly name")},
+        // A fused system with a fusion name but no name for the hydrogens drawn: its mancude form
+        // would need indicated hydrogen at several positions.
+        {"COC1C(C)OCOC2COCOC21", NotYet("a fused ring system in this state of hydrogenation")},
+        // A group no prefix road names, by the atom it is bonded through; a multivalent group by
+        // where its free valences lie.
+        {"NSc1ccc(C#N)cc1", NotYet("a group bonded through sulfur that has no prefix name here")},
+        {"CC1OCOC(COS(=O)(=O)c2ccc(C)cc2)C(OS(=O)(=O)c2ccc(C)cc2)C1OS(=O)(=O)c1ccc(C)cc1",
+         NotYet("a multivalent group with free valences on rings and on chains")},
+        {"CCCCCCCCCCCC(=O)OCCN(CCOC(=O)CCCCCCCCCCC)C(=O)C(C)OC(=O)CCCCCCCCCCC",
+         NotYet("a multivalent group whose free valences no one chain joins")},
         {"Oc1c(-c2c(O)c3ccccc3cc2C=NNc2ccccc2)c(C=NNc2ccccc2)cc2ccccc12",
          NotYet("alike ring units bonded to each other, which call for a ring-assembly name")},
     };

@@ -77,7 +77,7 @@ TEST_F(SNSiliconRoundSixTest, SiliconShapesStillRefused)
         {"C[Si](C)(N)O[Si](C)(C)C", amine},
         {"C[Si](C)(C)NCCO", "a characteristic group that has no prefix name here"},
         {"O[SiH2]OCCO", "oxygen bound to silicon in this position"},
-        {"[SiH3]O[SiH2][SiH2][SiH3]", "a substituent of this kind"},
+        {"[SiH3]O[SiH2][SiH2][SiH3]", "a group bonded through oxygen that has no prefix name here"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Name(c.smiles), snkit::Failure("This structure cannot be named yet: " + c.reason)) << c.smiles;

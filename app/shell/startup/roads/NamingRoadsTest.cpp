@@ -1733,6 +1733,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"tosylate13c.smi", "Cc1ccc(S(=O)(=O)OC2CC[13CH2]CC2)cc1", "cyclohexyl-4-13C 4-methylbenzene-1-sulfonate"},
         // A nitroso group on a hydroxyamino prefix's nitrogen beside a senior acid.
         {"hydroxynitrosoamino.smi", "ON(N=O)c1ccc(cc1)C(=O)O", "4-(hydroxy(nitroso)amino)benzoic acid"},
+        // Alike amines linked at their nitrogens through rings; the units' rings outrank the link's.
+        {"aminelinkedunits.smi",
+         "CC1(C)[C@@H]2CC[C@@]1(C)[C@H](Nc1ccc(Cc3ccc(N[C@@H]4C[C@H]5CC[C@]4(C)C5(C)C)cc3)cc1)C2",
+         "(1R,1'R,2R,2'R,4R,4'R)-N,N'-(methylenebis(4,1-phenylene))bis(1,7,7-trimethylbicyclo[2.2.1]heptan-2-amine)"},
+        {"aminechainlink.smi", "c1ccccc1NCOCNc1ccccc1", "N,N'-(oxybis(methylene))dianiline"},
+        // Saturated ring units on benzene rings of the link are no assembly of alike rings.
+        {"ketoneunits.smi", "O=C1CCCC(C1)c1ccc(cc1)Cc1ccc(cc1)C1CCCC(=O)C1",
+         "3,3'-(methylenebis(4,1-phenylene))di(cyclohexan-1-one)"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
