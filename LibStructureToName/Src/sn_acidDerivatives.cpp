@@ -99,7 +99,6 @@ const char* const kCarbamateEsterGroupHeteroatom =
 const char* const kCarbamateBesideInorganicAcid =
     "a carbamate beside a free phosphorus or sulfur acid that outranks it";
 const char* const kCarbamateUnnamedAmine = "a carbamate whose nitrogen's groups are not named as an amine here";
-const char* const kCarbamateSeveralComponents = "a carbamate beside a counter-ion or another component";
 // An acyl group whose acid holds free acid groups besides, which no stand-in cites as carboxy
 // prefixes in their places.
 const char* const kAcylCarboxyPrefix = "an acyl group holding a free acid group it takes no carboxy prefix for";
@@ -131,7 +130,6 @@ bool IsAcidDerivativeRefusal(const std::string& text)
                              kCarbamateEsterGroupHeteroatom,
                              kCarbamateBesideInorganicAcid,
                              kCarbamateUnnamedAmine,
-                             kCarbamateSeveralComponents,
                              kAcylCarboxyPrefix})
         if (text.find(stop) != std::string::npos)
             return true;
@@ -6571,8 +6569,10 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
     if (SNIsCarbamatePrefixBesideAcid(mol, centre) ||
         (HoldsOpenChainAmmoniumForCarbamate(mol) && SNIsCarbamatePrefixBesideAcid(mol, centre, false)))
         return false;
+    // The components of a salt or an adduct are named one by one by the salt steps; the roads
+    // after this one say what stops the whole molecule.
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNUnsupported(kCarbamateSeveralComponents);
+        return false;
     // The ester's group holds no group senior to the carbamate: besides carbon and halogens only
     // hydroxy and ether oxygens, amines and nitriles, which its own name cites as prefixes
     // ("2-cyanoethyl", "1-(dimethylamino)propan-2-yl").
@@ -6706,8 +6706,7 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
                 const int x = vrAatch(mol, a, k);
                 if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1 &&
                     (snatoms::HydrogenCount(mol, x) == 1 || ChargeOf(mol, x) < 0)) {
-                    if (ElementOf(mol, a) == 16 && ChargeOf(mol, x) == 0 &&
-                        SNIsCarbamatePrefixBesideAcid(mol, centre, false))
+                    if (ElementOf(mol, a) == 16 && SNIsCarbamatePrefixBesideAcid(mol, centre, false))
                         return false;
                     ThrowSNUnsupported(kCarbamateBesideInorganicAcid);
                 }

@@ -38,6 +38,10 @@
 namespace {
 
 const char* const kUnsupportedSalt = "This structure cannot be named yet; too complex";
+const char* const kUnbalancedBesideOrganicWord =
+    "ions whose charges do not balance beside an ion whose word does not state its charge";
+// Copies of one component or salt drawn apart: the words tell only the smallest ratio.
+const char* const kRepeatedUnits = "counted or repeated units in this form";
 
 // Three atoms: an uncharged iodine without hydrogens between two lone F, Cl or Br atoms.
 bool IsDihaloIodanylFragment(const vrMolecule& mol, const vrSet& atoms)
@@ -823,7 +827,7 @@ void SaltCompoundWith(SaltGroup& group)
     // alone would read back as a single molecule. Drawn as one counted fragment they are refused
     // the same way.
     if (ordered.size() == 1)
-        ThrowSNUnsupported("counted or repeated units in this form");
+        ThrowSNUnsupported(kRepeatedUnits);
     std::string counts;
     int index = 0;
     for (const auto& [component, count] : ordered) {
@@ -1044,10 +1048,6 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
         return (f.part != Part::Cation && f.part != Part::Anion) ||
             KindOfIonWord(group.mol, f.atoms, f.part == Part::Cation) != IonWordKind::Organic;
     });
-    // Unbalanced charges beside a word of the name assembly are refused below whatever the
-    // words: no ion need be named for it.
-    if (q != 0 && !ownRoad)
-        return false;
     const bool pair = IsOrganicIonPair(group) && q == 0;
     SaltIonSide cations, anions;
     try {
@@ -1064,12 +1064,13 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
     // Unbalanced charges beside a word of the name assembly ("monomagnesium monoacetate") or a
     // metal with its ligands are not read back as drawn. Several anion structures beside such a
     // word are cited one after another, which the reader takes as one anion ("calcium acetate
-    // propionate" reads as an acyloxy acetate). Such salts are left to the roads of the whole
-    // molecule.
-    if (q != 0 && (organic || cations.metalComplex))
-        return false;
+    // propionate" reads as an acyloxy acetate). No other road names such salts.
+    if (q != 0 && organic)
+        ThrowSNUnsupported(kUnbalancedBesideOrganicWord);
+    if (q != 0 && cations.metalComplex)
+        ThrowSNUnsupported("ions whose charges do not balance beside a metal cation with its ligands");
     if (anions.structures != 1 && organic)
-        return false;
+        ThrowSNUnsupported("anions of several kinds beside an ion whose word does not state its charge");
     // The words tell the smallest ratio that balances the charges: copies of a salt drawn apart
     // ("sodium acetate" twice) would read back as one.
     int common = 0;
@@ -1081,7 +1082,7 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
             common = std::gcd(common, static_cast<int>(count));
         }
     if (common > 1 && organic)
-        return false;
+        ThrowSNUnsupported(kRepeatedUnits);
     const auto orderedAnions = SaltAlphabetical(anions.counts);
     // Of anions of several kinds at most one is multiplied ("dichloride dihydroxide"), and an
     // anion's own descriptors stand only before the last word, and there only one descriptor

@@ -8,6 +8,7 @@
 #include "vrMoleculeProperty.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -70,11 +71,49 @@ TEST_F(SNSaltNameStepsTest, IonTextsOfBalancedSalts)
     ExpectReadBack({"[Na+].[Na+].[O-]C(=O)CCC([O-])=O", "[NH3+]CC[NH3+].[Cl-].[Cl-]",
                     "[K+].[Na+].[Na+].[O-]C(=O)CC(O)(CC([O-])=O)C([O-])=O", "[C-]#[N+][O-].[Tl+]",
                     "O=C([O-])c1ccc(S(=O)(=O)O)cc1.O=C([O-])c1ccc(S(=O)(=O)O)cc1.[Ca+2]"});
-    // Left to the other roads: unbalanced charges, two anion structures, whose words the reader
-    // takes as one anion, and copies of one salt drawn apart, whose words tell the ratio only.
-    for (const char* smiles : {"N[Co+3](N)(N)(N)(N)N.[O-][N+]([O-])=O", "[Ca+2].CC(=O)[O-].CCC(=O)[O-]",
-                               "[Na+].[Na+].CC([O-])=O.CC([O-])=O"})
-        EXPECT_EQ(SaltName(smiles), "") << smiles;
+}
+
+// Salts whose words would not read back as drawn are refused by the steps, saying why: unbalanced
+// charges beside a word that does not state its charge or beside a metal with its ligands, two
+// anion structures (whose words the reader takes as one anion) and copies of one salt drawn
+// apart (whose words tell the ratio only). No other road names them.
+TEST_F(SNSaltNameStepsTest, SaltsWhoseWordsWouldNotReadBackAreRefusedSayingWhy)
+{
+    const std::string unbalanced =
+        "ions whose charges do not balance beside an ion whose word does not state its charge";
+    const std::string severalAnions = "anions of several kinds beside an ion whose word does not state its charge";
+    const std::string copies = "counted or repeated units in this form";
+    const std::pair<const char*, std::string> cases[] = {
+        {"CC(=O)[O-].[Na+].[Na+]", unbalanced},
+        {"C[NH3+].[Cl-].[Cl-]", unbalanced},
+        {"N[Co+3](N)(N)(N)(N)N.[O-][N+]([O-])=O",
+         "ions whose charges do not balance beside a metal cation with its ligands"},
+        {"[Ca+2].CC(=O)[O-].CCC(=O)[O-]", severalAnions},
+        {"CC(=O)[O-].[Na+].[K+].[Cl-]", severalAnions},
+        {"[Na+].[Na+].CC([O-])=O.CC([O-])=O", copies},
+        {"C[NH3+].C[NH3+].[Cl-].[Cl-]", copies},
+    };
+    for (const auto& [smiles, why] : cases)
+        EXPECT_EQ(Name(smiles), snkit::Refused(why)) << smiles;
+}
+
+// A carbamate in a salt's anion is a prefix of the anion's senior group: the carboxylate's, the
+// sulfonate's ("sodium 2-((ethoxycarbonyl)amino)ethane-1-sulfonate"); beside a counter-ion it
+// leaves the molecule to the salt steps and the roads after it, which say what stops the name.
+TEST_F(SNSaltNameStepsTest, CarbamatesInSaltAnions)
+{
+    const snkit::NameCase cases[] = {
+        {"CCOC(=O)NCC(=O)[O-].[Na+]", "sodium 2-((ethoxycarbonyl)amino)ethanoate"},
+        {"CCOC(=O)NCCS(=O)(=O)[O-].[Na+]", "sodium 2-((ethoxycarbonyl)amino)ethane-1-sulfonate"},
+        {"CCOC(=O)Nc1ccc(cc1)S(=O)(=O)[O-].[Na+]", "sodium 4-((ethoxycarbonyl)amino)benzene-1-sulfonate"},
+        {"CCOC(=O)NCCS(=O)(=O)[O-]", "2-((ethoxycarbonyl)amino)ethane-1-sulfonate"},
+    };
+    Expect(cases);
+    // The phosphate diester's group holds the carbamate, which its words take no prefix for.
+    EXPECT_EQ(Name("CCCCCCCCCCCC(=O)OC[C@H](COP(=O)([O-])OCCNC(=O)OCCOC)OC(=O)CCCCCCCCCCC.[Na+]"),
+              snkit::Refused("a group that the groups of an inorganic acid ester cannot hold as a prefix"));
+    ExpectReadBack(
+        {"CCOC(=O)NCC(=O)[O-].[Na+]", "CCOC(=O)NCCS(=O)(=O)[O-].[Na+]", "CCOC(=O)Nc1ccc(cc1)S(=O)(=O)[O-].[Na+]"});
 }
 
 // A salt named without its one stereo element cites it before the word of the component that
