@@ -10,6 +10,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_ions.h"
+#include "sn_isotopes.h"
 #include "sn_metalParents.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -1018,6 +1020,47 @@ bool IsOrganicIonPair(const SaltGroup& group)
     return true;
 }
 
+// The oxidation states a cation word drops before a counted anion word, searched in this order.
+const char* const kDroppedOxidationStates[] = {
+    "boron(III)",    "aluminum(III)", "gallium(III)",  "carbon(IV)",    "silicon(IV)",  "germanium(IV)",
+    "nitrogen(III)", "sulfur(II)",    "sulfur(IV)",    "sulfur(VI)",    "selenium(II)", "selenium(IV)",
+    "selenium(VI)",  "tellurium(II)", "tellurium(IV)", "tellurium(VI)",
+};
+
+// The one cation word of a balanced salt loses the first of the oxidation states above it
+// states ("gallium(III)" becomes "gallium"); false where it states none. An element that is no
+// metal with a salt word of its own (boron, carbon, silicon, germanium, nitrogen, the
+// chalcogens) would then name its covalent compound ("boron trichloride" is read as BCl3): such
+// a salt is refused.
+bool SaltDropsOxidationState(const SaltGroup& group, SaltIonSide& cations)
+{
+    const auto [word, count] = *cations.counts.begin();
+    for (const char* state : kDroppedOxidationStates) {
+        const size_t at = word.find(state);
+        if (at == std::string::npos)
+            continue;
+        const std::string element(state, std::strchr(state, '(') - state);
+        int atomicNumber = 0;
+        for (const Fragment& f : group.fragments)
+            if (f.part == Part::Cation)
+                atomicNumber = f.atoms.Count() == 1 ? group.mol.GetAtom(f.atoms.NextMem(-1))->GetElement() : 0;
+        // A metal with its ligands keeps its word; a labelled salt is refused for its labels.
+        if (atomicNumber == 0 || !GetNonStandardIsotopes(group.mol, 0).IsEmpty())
+            return false;
+        if (!IsParentMetalElement(atomicNumber))
+            ThrowSNUnsupported("a lone " + element + " cation, whose salt name reads as its covalent compound");
+        std::string dropped = word;
+        dropped.replace(at, std::strlen(state), element);
+        const bool enclosed = cations.enclosed.count(word) != 0;
+        cations.counts.clear();
+        cations.counts[dropped] = count;
+        if (enclosed)
+            cations.enclosed.insert(dropped);
+        return true;
+    }
+    return false;
+}
+
 // The cation and anion texts of a salt's ions and the ionic part they make. With balanced
 // charges one structure on a side takes no multiplier ("calcium acetate", "methanaminium
 // methanesulfonate", "sodium sulfate"); otherwise counts are written, with "mono" where the
@@ -1108,6 +1151,12 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
             ThrowSNException(kUnsupportedSalt);
     }
     std::string cationText, anionText;
+    // With balanced charges, one cation counted once whose word states one of these oxidation
+    // states drops it, and the anion's count says the ratio ("gallium trichloride"); the salt
+    // then counts as paired.
+    bool oxidationPaired = false;
+    if (q == 0 && cations.counts.size() == 1 && cations.counts.begin()->second == 1)
+        oxidationPaired = SaltDropsOxidationState(group, cations);
     auto saysCount = [&](const SaltIonSide& side, const SaltIonSide& other, const std::string& word, double count) {
         return count > 1 && other.organic && side.loneSingle.count(word) != 0;
     };
@@ -1124,7 +1173,8 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
         std::string multiplier;
         if (q != 0)
             multiplier = GetMultiplicityPrefix(static_cast<int>(count), true);
-        else if (count == 0.5 || count == 1.5 || anions.structures != 1 || saysCount(anions, cations, word, count))
+        else if (count == 0.5 || count == 1.5 || anions.structures != 1 || oxidationPaired ||
+                 saysCount(anions, cations, word, count))
             multiplier = count == 0.5 ? "hemi"
                 : count == 1.5        ? "sesqui"
                                       : GetMultiplicityPrefix(static_cast<int>(count), false);

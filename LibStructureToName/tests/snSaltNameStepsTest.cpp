@@ -97,6 +97,30 @@ TEST_F(SNSaltNameStepsTest, SaltsWhoseWordsWouldNotReadBackAreRefusedSayingWhy)
         EXPECT_EQ(Name(smiles), snkit::Refused(why)) << smiles;
 }
 
+// One lone cation counted once whose word states an oxidation state of the list drops it where
+// the charges balance, the anion's count saying the ratio; an element that is no metal would then
+// name its covalent compound, and such a salt is refused. "aluminium(III)" is not on the list
+// (spelt "aluminum" there) and keeps its word.
+TEST_F(SNSaltNameStepsTest, OxidationStatesTheCountedAnionMakesPlain)
+{
+    const snkit::NameCase cases[] = {
+        {"[Ga+3].[Cl-].[Cl-].[Cl-]", "gallium trichloride"},
+        {"[Ga+3].CC(=O)[O-].CC(=O)[O-].CC(=O)[O-]", "gallium triacetate"},
+        {"[Ga+3].[O-]P([O-])([O-])=O", "gallium phosphate"},
+        // Two cations: the list is not searched.
+        {"[Ga+3].[Ga+3].[O-]S([O-])(=O)=O.[O-]S([O-])(=O)=O.[O-]S([O-])(=O)=O", "gallium(III) sulfate"},
+        {"[Al+3].[Cl-].[Cl-].[Cl-]", "aluminium(III) chloride"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"[Ga+3].[Cl-].[Cl-].[Cl-]", "[Ga+3].CC(=O)[O-].CC(=O)[O-].CC(=O)[O-]", "[Ga+3].[O-]P([O-])([O-])=O"});
+    // "boron trichloride" and "silicon tetrachloride" would be read as the covalent molecules.
+    EXPECT_EQ(Name("[B+3].[Cl-].[Cl-].[Cl-]"),
+              snkit::Refused("a lone boron cation, whose salt name reads as its covalent compound"));
+    EXPECT_EQ(Name("[Si+4].[Cl-].[Cl-].[Cl-].[Cl-]"),
+              snkit::Refused("a lone silicon cation, whose salt name reads as its covalent compound"));
+}
+
 // A carbamate in a salt's anion is a prefix of the anion's senior group: the carboxylate's, the
 // sulfonate's ("sodium 2-((ethoxycarbonyl)amino)ethane-1-sulfonate"); beside a counter-ion it
 // leaves the molecule to the salt steps and the roads after it, which say what stops the name.

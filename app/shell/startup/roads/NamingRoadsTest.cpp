@@ -130,6 +130,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A free acid group beside its anion is a hydrogen of the salt; a metal-bearing molecule
         // beside an organic one is no adduct of the two.
         {"hydrogensuccinate.smi", "OC(=O)CCC(=O)[O-].[Na+]", "sodium hydrogen succinate"},
+        // A lone cation's oxidation state gives way to the anion's count.
+        {"galliumchloride.smi", "[Ga+3].[Cl-].[Cl-].[Cl-]", "gallium trichloride"},
         // A carbamate in a salt's anion is a prefix of the anion's sulfonate.
         {"carbamatesulfonate.smi", "CCOC(=O)NCCS(=O)(=O)[O-].[Na+]",
          "sodium 2-((ethoxycarbonyl)amino)ethane-1-sulfonate"},
