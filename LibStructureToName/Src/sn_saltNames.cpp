@@ -364,6 +364,8 @@ std::string NameIon(const vrMolecule& mol, const vrSet& atoms, bool* enclose = n
         std::string word;
         try {
             word = HydrogenAnionWord(mol, atoms);
+            // Multiplied, "hydrogen succinate" is enclosed: "bis(hydrogen succinate)".
+            encloseOut = !word.empty();
         } catch (const SNException& again) {
             if (again.m_code == 1240)
                 throw;
@@ -1160,6 +1162,10 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
     auto saysCount = [&](const SaltIonSide& side, const SaltIonSide& other, const std::string& word, double count) {
         return count > 1 && other.organic && side.loneSingle.count(word) != 0;
     };
+    // Several cation structures none of which is a lone ion of charge one: the reader balances
+    // the anion's word against them only with its count ("ethanaminium methanaminium
+    // diacetate"; without it the name is not read).
+    const bool severalOrganicCations = cations.structures > 1 && cations.organic && cations.loneSingle.empty();
     for (const auto& [word, count] : SaltAlphabetical(cations.counts)) {
         const std::string multiplier = q == 0 && cations.structures == 1 && !saysCount(cations, anions, word, count)
             ? std::string()
@@ -1174,7 +1180,7 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
         if (q != 0)
             multiplier = GetMultiplicityPrefix(static_cast<int>(count), true);
         else if (count == 0.5 || count == 1.5 || anions.structures != 1 || oxidationPaired ||
-                 saysCount(anions, cations, word, count))
+                 saysCount(anions, cations, word, count) || severalOrganicCations)
             multiplier = count == 0.5 ? "hemi"
                 : count == 1.5        ? "sesqui"
                                       : GetMultiplicityPrefix(static_cast<int>(count), false);

@@ -62,6 +62,11 @@ TEST_F(SNSaltNameStepsTest, IonTextsOfBalancedSalts)
         {"[K+].[Na+].[Na+].[O-]C(=O)CC(O)(CC([O-])=O)C([O-])=O",
          "potassium disodium 2-hydroxypropane-1,2,3-tricarboxylate"},
         {"[C-]#[N+][O-].[Tl+]", "thallium(I) fulminate"},
+        // Several organic cation structures: the anion says its count, without which the reader
+        // does not balance it; a multiplied hydrogen anion's word is enclosed.
+        {"CC[NH3+].C[NH3+].CC(=O)[O-].CC(=O)[O-]", "ethanaminium methanaminium diacetate"},
+        {"CC[NH3+].C[NH3+].OC(=O)CCC(=O)[O-].OC(=O)CCC(=O)[O-]", "ethanaminium methanaminium bis(hydrogen succinate)"},
+        {"[NH4+].[Na+].CC(=O)[O-].CC(=O)[O-]", "ammonium sodium acetate"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SaltName(c.smiles), c.name) << c.smiles;
@@ -70,7 +75,9 @@ TEST_F(SNSaltNameStepsTest, IonTextsOfBalancedSalts)
     EXPECT_EQ(Name("O=C([O-])c1ccc(S(=O)(=O)O)cc1.O=C([O-])c1ccc(S(=O)(=O)O)cc1.[Ca+2]"), "calcium 4-sulfobenzoate");
     ExpectReadBack({"[Na+].[Na+].[O-]C(=O)CCC([O-])=O", "[NH3+]CC[NH3+].[Cl-].[Cl-]",
                     "[K+].[Na+].[Na+].[O-]C(=O)CC(O)(CC([O-])=O)C([O-])=O", "[C-]#[N+][O-].[Tl+]",
-                    "O=C([O-])c1ccc(S(=O)(=O)O)cc1.O=C([O-])c1ccc(S(=O)(=O)O)cc1.[Ca+2]"});
+                    "O=C([O-])c1ccc(S(=O)(=O)O)cc1.O=C([O-])c1ccc(S(=O)(=O)O)cc1.[Ca+2]",
+                    "CC[NH3+].C[NH3+].CC(=O)[O-].CC(=O)[O-]", "CC[NH3+].C[NH3+].OC(=O)CCC(=O)[O-].OC(=O)CCC(=O)[O-]",
+                    "[NH4+].[Na+].CC(=O)[O-].CC(=O)[O-]"});
 }
 
 // Salts whose words would not read back as drawn are refused by the steps, saying why: unbalanced
