@@ -1231,6 +1231,49 @@ std::string SNNamedObject::GetSaltName()
     return group.text;
 }
 
+bool SNSaltWordsCiteLabels(const vrMolecule& prepared, const std::string& name)
+{
+    // One component holds the labels, on carbon or hydrogen atoms, and it is the one uncharged
+    // component or the one anion, drawn once, of several atoms: its word cites them where the
+    // reader takes them with that word, as a road's name does ("sodium acetate-2,2,2-d3").
+    // Labels on a cation's word or a lone ion's ("methanaminium-15N chloride", "sodium
+    // chloride-37Cl") are not read back, nor are an acid's heteroatoms the salt turns into its
+    // anion's.
+    const vrAdj& adj = *prepared.GetAdjInfo();
+    const int fragments = adj.GetFragInfo()->GetNumFrags();
+    int holder = -1;
+    std::vector<int> charges(static_cast<size_t>(fragments), 0);
+    for (int f = 0; f < fragments; ++f) {
+        const vrSet& atoms = adj.GetAtomsInFrag(f);
+        bool labelled = false;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+            const vrAtom* atom = prepared.GetAtom(a);
+            charges[static_cast<size_t>(f)] += atom->GetCharge();
+            if (atom->GetMassNumber() == 0)
+                continue;
+            if (atom->GetElement() != 1 && atom->GetElement() != 6)
+                return false;
+            labelled = true;
+        }
+        if (!labelled)
+            continue;
+        if (holder >= 0 || atoms.Count() < 2 || adj.GetStoichiometryOfFrag(f) != 1)
+            return false;
+        holder = f;
+    }
+    if (holder < 0)
+        return false;
+    const int charge = charges[static_cast<size_t>(holder)];
+    for (int f = 0; f < fragments; ++f) {
+        const int other = charges[static_cast<size_t>(f)];
+        if (charge > 0 ||
+            (f != holder &&
+             ((charge == 0 && other == 0 && adj.GetAtomsInFrag(f).Count() > 1) || (charge < 0 && other < 0))))
+            return false;
+    }
+    return SNRoadNameCitesEveryLabel(prepared, name);
+}
+
 bool SNSeveralLeadingDescriptors(const std::string& word)
 {
     const size_t close = word.find(')');

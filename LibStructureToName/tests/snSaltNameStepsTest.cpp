@@ -128,6 +128,23 @@ TEST_F(SNSaltNameStepsTest, OxidationStatesTheCountedAnionMakesPlain)
               snkit::Refused("a lone silicon cation, whose salt name reads as its covalent compound"));
 }
 
+// A salt whose labels all lie in its one anion, on carbon or hydrogen, cites them in the anion's
+// word, which the reader takes with it; labels on a cation's or a lone ion's word, or on an
+// anion's oxygen, are not read back so and stay refused.
+TEST_F(SNSaltNameStepsTest, LabelsInTheAnionsWord)
+{
+    const snkit::NameCase cases[] = {
+        {"[2H]C([2H])([2H])C(=O)[O-].[Na+]", "sodium acetate-2,2,2-<i>d</i><sub>3</sub>"},
+        {"[13CH3]C(=O)[O-].[Na+]", "sodium acetate-2-<sup>13</sup><i>C</i>"},
+    };
+    Expect(cases);
+    ExpectReadBack({"[2H]C([2H])([2H])C(=O)[O-].[Na+]", "[13CH3]C(=O)[O-].[Na+]",
+                    "[2H]c1c([2H])c([2H])c(C(=O)[O-])c([2H])c1[2H].[Na+]"});
+    for (const char* smiles : {"C[15NH3+].[Cl-]", "[Na+].[37Cl-]", "CC(=O)[18O-].[Na+]",
+                               "[2H]C([2H])([2H])C(=O)[O-].[2H]C([2H])([2H])C(=O)[O-].[Ca+2]"})
+        EXPECT_EQ(Name(smiles), snkit::Refused("an isotope label in this position")) << smiles;
+}
+
 // A carbamate in a salt's anion is a prefix of the anion's senior group: the carboxylate's, the
 // sulfonate's ("sodium 2-((ethoxycarbonyl)amino)ethane-1-sulfonate"); beside a counter-ion it
 // leaves the molecule to the salt steps and the roads after it, which say what stops the name.

@@ -130,6 +130,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A free acid group beside its anion is a hydrogen of the salt; a metal-bearing molecule
         // beside an organic one is no adduct of the two.
         {"hydrogensuccinate.smi", "OC(=O)CCC(=O)[O-].[Na+]", "sodium hydrogen succinate"},
+        // A salt's labels cited in its anion's word.
+        {"labelledacetatesalt.smi", "[2H]C([2H])([2H])C(=O)[O-].[Na+]", "sodium acetate-2,2,2-d3"},
         // A lone cation's oxidation state gives way to the anion's count.
         {"galliumchloride.smi", "[Ga+3].[Cl-].[Cl-].[Cl-]", "gallium trichloride"},
         // A carbamate in a salt's anion is a prefix of the anion's sulfonate.
