@@ -371,9 +371,10 @@ std::string NameIon(const vrMolecule& mol, const vrSet& atoms, bool* enclose = n
                 throw;
         }
         // A carboxylate drawn beside an acid group of another kind (a sulfo group) is named by
-        // the acid-derivative road, which the anion alone does not reach.
+        // the acid-derivative road, which the anion alone does not reach; its acid word places no
+        // labels, so a labelled anion keeps the refusal.
         try {
-            if (word.empty() && drawn &&
+            if (word.empty() && drawn && (GetNonStandardIsotopes(mol, 0) & atoms).IsEmpty() &&
                 SNNameAcidDerivative(*Component(mol, atoms), word, CitesOwnDescriptors(mol, atoms)))
                 encloseOut = word.find_first_of(" -,()0123456789") != std::string::npos;
         } catch (const SNException& again) {
@@ -1101,7 +1102,8 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
     } catch (const SNException& e) {
         // The time limit ends the whole naming; an ion without a name leaves other salts to the
         // roads of the whole molecule, whose refusal tells more of it.
-        if (pair || ownRoad || e.m_code == 1240)
+        // No other road cites a salt's labels either: a labelled ion's refusal is the salt's.
+        if (pair || ownRoad || e.m_code == 1240 || !GetNonStandardIsotopes(group.mol, 0).IsEmpty())
             throw;
         return false;
     }
@@ -1271,7 +1273,9 @@ bool SNSaltWordsCiteLabels(const vrMolecule& prepared, const std::string& name)
              ((charge == 0 && other == 0 && adj.GetAtomsInFrag(f).Count() > 1) || (charge < 0 && other < 0))))
             return false;
     }
-    return SNRoadNameCitesEveryLabel(prepared, name);
+    // The uncharged component's word comes from its own naming, which cites every label or
+    // refuses ("methan-d3-ol hydrate"); an anion's may come from a road that places none.
+    return charge == 0 || SNRoadNameCitesEveryLabel(prepared, name);
 }
 
 bool SNSeveralLeadingDescriptors(const std::string& word)
