@@ -1266,16 +1266,23 @@ bool SNSaltWordsCiteLabels(const vrMolecule& prepared, const std::string& name)
     if (holder < 0)
         return false;
     const int charge = charges[static_cast<size_t>(holder)];
+    // A lone cation with labelled hydrogens is its element's word and their descriptor
+    // ("ammonium-d4 chloride"), which the reader takes; a cation of several atoms is not read so.
+    const vrSet& held = adj.GetAtomsInFrag(holder);
+    int heavy = 0;
+    for (int a = held.NextMem(-1); a >= 0; a = held.NextMem(a))
+        heavy += prepared.GetAtom(a)->GetElement() != 1 ? 1 : 0;
+    const bool loneCation = charge > 0 && heavy == 1;
     for (int f = 0; f < fragments; ++f) {
         const int other = charges[static_cast<size_t>(f)];
-        if (charge > 0 ||
+        if ((charge > 0 && !loneCation) ||
             (f != holder &&
              ((charge == 0 && other == 0 && adj.GetAtomsInFrag(f).Count() > 1) || (charge < 0 && other < 0))))
             return false;
     }
     // The uncharged component's word comes from its own naming, which cites every label or
     // refuses ("methan-d3-ol hydrate"); an anion's may come from a road that places none.
-    return charge == 0 || SNRoadNameCitesEveryLabel(prepared, name);
+    return charge == 0 || loneCation || SNRoadNameCitesEveryLabel(prepared, name);
 }
 
 bool SNSeveralLeadingDescriptors(const std::string& word)

@@ -139,13 +139,16 @@ TEST_F(SNSaltNameStepsTest, LabelsInTheAnionsWord)
         // The one uncharged component's word cites its labels by its own naming.
         {"[2H]C([2H])([2H])O.O", "methan-<i>d</i><sub>3</sub>-ol hydrate"},
         {"[2H]C([2H])([2H])c1ccncc1.Cl", "4-(methyl-<i>d</i><sub>3</sub>)pyridine hydrochloride"},
+        // A lone cation's labelled hydrogens follow its element word.
+        {"[N+]([2H])([2H])([2H])[2H].[Cl-]", "ammonium-<i>d</i><sub>4</sub> chloride"},
     };
     Expect(cases);
     ExpectReadBack({"[2H]C([2H])([2H])C(=O)[O-].[Na+]", "[13CH3]C(=O)[O-].[Na+]",
                     "[2H]c1c([2H])c([2H])c(C(=O)[O-])c([2H])c1[2H].[Na+]", "[2H]C([2H])([2H])O.O", "CC([2H])([2H])O.O",
-                    "[2H]C([2H])([2H])c1ccncc1.Cl", "OC[13C@H]1OC(O)C(O)C(O)C1O.O"});
-    for (const char* smiles : {"C[15NH3+].[Cl-]", "[Na+].[37Cl-]", "CC(=O)[18O-].[Na+]",
-                               "[2H]C([2H])([2H])C(=O)[O-].[2H]C([2H])([2H])C(=O)[O-].[Ca+2]"})
+                    "[2H]C([2H])([2H])c1ccncc1.Cl", "OC[13C@H]1OC(O)C(O)C(O)C1O.O", "[N+]([2H])([2H])([2H])[2H].[Cl-]",
+                    "[N+]([2H])([2H])([2H])[2H].[O-]S(=O)(=O)[O-].[Na+]"});
+    for (const char* smiles : {"C[15NH3+].[Cl-]", "[N+]([2H])([2H])([2H])C.[Cl-]", "[Na+].[37Cl-]",
+                               "CC(=O)[18O-].[Na+]", "[2H]C([2H])([2H])C(=O)[O-].[2H]C([2H])([2H])C(=O)[O-].[Ca+2]"})
         EXPECT_EQ(Name(smiles), snkit::Refused("an isotope label in this position")) << smiles;
 }
 
