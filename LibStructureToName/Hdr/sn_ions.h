@@ -18,6 +18,9 @@ std::string GetIonName(int element, int charge, int oxidation, int bonding, int 
 // outputs are written only by the name assembly.
 std::string GetIonName(const vrMolecule* component, const vrMolecule* whole, bool& enclose, bool& peptidesFound,
                        int& aminoAcidCount);
+// Whether a salt's name cites its isotope labels in the word of the one component that holds
+// them, where the name reader takes them with that word ("sodium acetate-2,2,2-d3").
+bool SNSaltWordsCiteLabels(const vrMolecule& prepared, const std::string& name);
 // Whether a word opens with several descriptors in one pair of marks ("(S,Z)-...").
 bool SNSeveralLeadingDescriptors(const std::string& word);
 // A salt's name written without its one stereo element: the marker goes in front of the word of

@@ -99,10 +99,11 @@ const char* const kCarbamateEsterGroupHeteroatom =
 const char* const kCarbamateBesideInorganicAcid =
     "a carbamate beside a free phosphorus or sulfur acid that outranks it";
 const char* const kCarbamateUnnamedAmine = "a carbamate whose nitrogen's groups are not named as an amine here";
-const char* const kCarbamateSeveralComponents = "a carbamate beside a counter-ion or another component";
 // An acyl group whose acid holds free acid groups besides, which no stand-in cites as carboxy
 // prefixes in their places.
 const char* const kAcylCarboxyPrefix = "an acyl group holding a free acid group it takes no carboxy prefix for";
+// A salt the salt steps leave here: its anion has no name of its own on its copy.
+const char* const kSaltAnionNotNamedAlone = "a salt whose anion is not named on its own";
 const char* const kFreeAcidBesideDerivatives =
     "an ester, salt, amide or acid halide that the senior acid or ester beside it cannot cite as a prefix";
 
@@ -131,8 +132,8 @@ bool IsAcidDerivativeRefusal(const std::string& text)
                              kCarbamateEsterGroupHeteroatom,
                              kCarbamateBesideInorganicAcid,
                              kCarbamateUnnamedAmine,
-                             kCarbamateSeveralComponents,
-                             kAcylCarboxyPrefix})
+                             kAcylCarboxyPrefix,
+                             kSaltAnionNotNamedAlone})
         if (text.find(stop) != std::string::npos)
             return true;
     return false;
@@ -643,12 +644,13 @@ std::string CiteWords(const std::vector<std::string>& words, const std::string& 
     return text;
 }
 
-// The word of a lone counter-cation: an alkali metal or ammonium.
-const char* CationName(const vrMolecule& mol, int atom)
+// A lone counter-cation: an alkali metal or ammonium. Its word is the salt steps' (the ion
+// texts): this road names the anion, and refuses the salts whose anion it cannot name.
+bool IsCounterCation(const vrMolecule& mol, int atom)
 {
     if (ElementOf(mol, atom) == 7)
-        return vrNumImplicitHydrogens(mol, atom) == 4 ? "ammonium" : nullptr;
-    return SNAlkaliMetalWord(ElementOf(mol, atom));
+        return vrNumImplicitHydrogens(mol, atom) == 4;
+    return SNAlkaliMetalWord(ElementOf(mol, atom)) != nullptr;
 }
 
 // Whether the acid's name holds prefixes, also those a retained name covers (isobutyric acid,
@@ -5150,15 +5152,13 @@ std::string AcidHalideByAssembly(const vrMolecule& mol, const vrMolecule& acid, 
     return text;
 }
 
-// A carboxylate anion, alone or with alkali metal and ammonium cations, no ester group among its
-// acid groups: the anion named by the full assembly with the carboxylate anions filed, the
-// cations' words in front, identical ones multiplied ("acetate", "sodium acetate", "disodium
-// succinate", "potassium sodium oxalate"). The anion outranks amides beside it, which are its
-// carbamoyl prefixes as beside a free acid ("sodium 4-carbamoylbenzoate"). With descriptors, the
-// name must cite every one ("sodium (S)-2-chloropropanoate"). "" where the assembly hands the
-// anion back.
+// A carboxylate anion, no ester group among its acid groups: the anion named by the full
+// assembly with the carboxylate anions filed ("acetate", "succinate"); the counter-ions in
+// `metals` are left out. The anion outranks amides beside it, which are its carbamoyl prefixes
+// as beside a free acid ("4-carbamoylbenzoate"). With descriptors, the name must cite every one
+// ("(S)-2-chloropropanoate"). "" where the assembly hands the anion back.
 std::string CarboxylateSaltByAssembly(const vrMolecule& mol, const vrMolecule& acid, const vrSet& metals,
-                                      const std::map<int, int>& metalCounts, bool carryStereo)
+                                      bool carryStereo)
 {
     vrSet anionAtoms;
     for (int a = 0; a < mol.GetNA(); ++a)
@@ -5169,14 +5169,9 @@ std::string CarboxylateSaltByAssembly(const vrMolecule& mol, const vrMolecule& a
         ~SeniorAnion() { SNSwapRingCarboxylateParent(before); }
     } const senior{SNSwapRingCarboxylateParent(&mol)};
     const std::string word = NameWithKindFiled(*SNChangedCopy(mol, anionAtoms, {}), acid, baseTypeCarboxylicAcidAnion);
-    std::vector<std::string> cations;
-    for (const auto& [metal, copies] : metalCounts)
-        for (int i = 0; i < copies; ++i)
-            cations.push_back(CationName(mol, metal));
-    const std::string name = word.empty() || cations.empty() ? word : CiteWords(cations, " ") + " " + word;
-    if (carryStereo && !name.empty() && !SNNameCitesEveryDescriptor(mol, name))
+    if (carryStereo && !word.empty() && !SNNameCitesEveryDescriptor(mol, word))
         ThrowSNUnsupported(kUnsupported);
-    return name;
+    return word;
 }
 
 // The refusal of a charge other than the carboxylates and their counter-ions: the group that
@@ -5215,12 +5210,12 @@ std::string OtherChargeRefusal(const vrMolecule& mol, int atom)
 
 // Carboxylate anions beside ester groups of the same molecule, amides perhaps among them, with
 // no free acid group, no other charge and one alkali metal or ammonium cation for each anion, if
-// any: the anion outranks the esters and amides, which are its prefixes ("sodium
-// 4-ethoxy-4-oxobutanoate", "potassium 3-ethoxy-3-oxopropanoate", "sodium
-// 4-(ethoxycarbonyl)benzoate"). False where the molecule is of another kind or the assembly gives
-// no name; the acid-derivative road then refuses it as before. The assembly's refusals pass.
-bool HalfEsterSaltByAssembly(const vrMolecule& mol, const std::vector<Acyl>& acyls, const vrSet& metals,
-                             const std::map<int, int>& metalCounts, bool carryStereo, std::string& name)
+// any: the anion outranks the esters and amides, which are its prefixes ("4-ethoxy-4-oxobutanoate",
+// "3-ethoxy-3-oxopropanoate", "4-(ethoxycarbonyl)benzoate"). False where the molecule is of
+// another kind or the assembly gives no name; the acid-derivative road then refuses it as before.
+// The assembly's refusals pass.
+bool HalfEsterSaltByAssembly(const vrMolecule& mol, const std::vector<Acyl>& acyls, const vrSet& metals, int metalTotal,
+                             bool carryStereo, std::string& name)
 {
     int anions = 0, esters = 0, amides = 0;
     vrSet links;
@@ -5234,9 +5229,6 @@ bool HalfEsterSaltByAssembly(const vrMolecule& mol, const std::vector<Acyl>& acy
     if (anions == 0 || esters == 0 || anions + esters + amides != static_cast<int>(acyls.size()) ||
         SNHasFreeCarboxylicAcid(mol))
         return false;
-    int metalTotal = 0;
-    for (const auto& [atom, copies] : metalCounts)
-        metalTotal += copies;
     if (metalTotal != 0 && metalTotal != anions)
         return false;
     vrSet kept;
@@ -5251,7 +5243,7 @@ bool HalfEsterSaltByAssembly(const vrMolecule& mol, const std::vector<Acyl>& acy
     for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
         hydroxy.emplace_back(l, 8);
     // No other road names these: the assembly's refusal says what stopped the name.
-    name = CarboxylateSaltByAssembly(mol, *SNChangedCopy(mol, kept, hydroxy), metals, metalCounts, carryStereo);
+    name = CarboxylateSaltByAssembly(mol, *SNChangedCopy(mol, kept, hydroxy), metals, carryStereo);
     return !name.empty();
 }
 
@@ -5292,7 +5284,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     // Lone alkali metal and ammonium cations: the counter-ions of a salt. Identical ones come folded into one
     // counted fragment; other counted fragments take other names.
     vrSet metals;
-    std::map<int, int> metalCounts;
+    int metalTotal = 0;
     if (mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNUnsupported(kUnsupported);
     const vrAdj& adj = *mol.GetAdjInfo();
@@ -5300,18 +5292,22 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         const vrSet& atoms = adj.GetAtomsInFrag(f);
         const double count = adj.GetStoichiometryOfFrag(f);
         const int a = atoms.NextMem(-1);
-        const bool metal = atoms.Count() == 1 && CationName(mol, a) && ChargeOf(mol, a) == 1;
+        const bool metal = atoms.Count() == 1 && IsCounterCation(mol, a) && ChargeOf(mol, a) == 1;
         const int copies = count > 1 ? static_cast<int>(count) : 1;
         if ((count > 1 && (!metal || copies != count || copies > 9)))
             ThrowSNUnsupported(kUnsupported);
         if (metal) {
             metals.SetMem(a);
-            metalCounts[a] = copies;
+            metalTotal += copies;
         }
     }
-    int metalTotal = 0;
-    for (const auto& [atom, copies] : metalCounts)
-        metalTotal += copies;
+    // The salt steps name salts by their ion texts, the anion by this road on its own copy; a salt
+    // that comes here has an anion they could not name so.
+    auto anionWordOfSalt = [&](bool named) {
+        if (named && metals.Count() != 0)
+            ThrowSNUnsupported(kSaltAnionNotNamedAlone);
+        return named;
+    };
     // Esters, salts and acid halides outrank amides, which their acid's copy then cites as
     // prefixes ("methyl 4-carbamoylbenzoate", "ethyl 3-(acetyl(methyl)amino)propanoate").
     const auto senior = std::find_if(acyls.begin(), acyls.end(), [](const Acyl& acyl) {
@@ -5319,7 +5315,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     });
     const bool amidesBeside = senior != acyls.end() &&
         std::any_of(acyls.begin(), acyls.end(), [](const Acyl& a) { return a.kind == Kind::Amide; });
-    if (HalfEsterSaltByAssembly(mol, acyls, metals, metalCounts, carryStereo, name))
+    if (anionWordOfSalt(HalfEsterSaltByAssembly(mol, acyls, metals, metalTotal, carryStereo, name)))
         return true;
     if (amidesBeside) {
         const Kind seniorKind = senior->kind;
@@ -5636,13 +5632,13 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     // refuses a salt with descriptors or with amides beside, the acid's own anion word names it.
     if (kind == Kind::Anion && (metalTotal == 0 || metalTotal == static_cast<int>(acyls.size())) && beyond.IsEmpty()) {
         try {
-            name = byAssembly([&] { return CarboxylateSaltByAssembly(mol, *acid, metals, metalCounts, carryStereo); });
+            name = byAssembly([&] { return CarboxylateSaltByAssembly(mol, *acid, metals, carryStereo); });
         } catch (const SNException& e) {
             if (e.m_code == 1240 || (!carryStereo && !amidesBeside))
                 throw;
             name.clear();
         }
-        if (!name.empty())
+        if (anionWordOfSalt(!name.empty()))
             return true;
     }
     std::string acidWord, stereo;
@@ -5878,15 +5874,13 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         name = stereo + SNPrefixedName(prefixes, parentWord);
         return true;
     }
-    // Esters and salts: the groups on the oxygens, then the anion word.
-    std::vector<std::string> cited = words;
-    for (const auto& [metal, copies] : metalCounts)
-        for (int i = 0; i < copies; ++i)
-            cited.push_back(CationName(mol, metal));
-    // An anion without counter-ions is named alone; an ester or salt needs a group for every
-    // oxygen (a half ester keeps the "hydrogen" word, which is not written yet).
+    // Esters: the groups on the oxygens, then the anion word.
+    const std::vector<std::string>& cited = words;
+    // An anion without counter-ions is named alone; an ester needs a group for every oxygen (a
+    // half ester keeps the "hydrogen" word, which is not written yet).
     if (!cited.empty() && static_cast<int>(cited.size()) != static_cast<int>(acyls.size()))
         ThrowSNUnsupported(kUnsupported);
+    anionWordOfSalt(true);
     // Group words cite no locants: beside another word, one word on oxygens of two acid groups
     // leaves open which groups carry it ("diethyl methyl propane-1,1,3-tricarboxylate").
     if (kind == Kind::Ester && metals.Count() == 0) {
@@ -6600,8 +6594,10 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
     if (SNIsCarbamatePrefixBesideAcid(mol, centre) ||
         (HoldsOpenChainAmmoniumForCarbamate(mol) && SNIsCarbamatePrefixBesideAcid(mol, centre, false)))
         return false;
+    // The components of a salt or an adduct are named one by one by the salt steps; the roads
+    // after this one say what stops the whole molecule.
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNUnsupported(kCarbamateSeveralComponents);
+        return false;
     // The ester's group holds no group senior to the carbamate: besides carbon and halogens only
     // hydroxy and ether oxygens, amines and nitriles, which its own name cites as prefixes
     // ("2-cyanoethyl", "1-(dimethylamino)propan-2-yl").
@@ -6735,8 +6731,7 @@ bool NameCarbamateOn(const vrMolecule& mol, int centre, int nitrogen, int ether,
                 const int x = vrAatch(mol, a, k);
                 if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1 &&
                     (snatoms::HydrogenCount(mol, x) == 1 || ChargeOf(mol, x) < 0)) {
-                    if (ElementOf(mol, a) == 16 && ChargeOf(mol, x) == 0 &&
-                        SNIsCarbamatePrefixBesideAcid(mol, centre, false))
+                    if (ElementOf(mol, a) == 16 && SNIsCarbamatePrefixBesideAcid(mol, centre, false))
                         return false;
                     ThrowSNUnsupported(kCarbamateBesideInorganicAcid);
                 }

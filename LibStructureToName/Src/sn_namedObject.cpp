@@ -3830,8 +3830,9 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     // Components are named one by one, each on a copy of its own atoms, which keeps its
     // descriptors; each name was checked, and the salt form's ", " joins them.
     if (attempt.name = root.GetSaltName(); !attempt.name.empty()) {
-        // A component's labels would be cited inside the salt form, which the reader takes apart.
-        if (labelled)
+        // A component's labels are cited inside the salt form, which the reader takes apart: only
+        // in the word of the one component that holds them, where it reads them back.
+        if (labelled && !SNSaltWordsCiteLabels(prepared, attempt.name))
             ThrowSNUnsupported("an isotope label in this position");
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);

@@ -10,6 +10,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_ions.h"
+#include "sn_isotopes.h"
 #include "sn_metalParents.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -38,6 +40,10 @@
 namespace {
 
 const char* const kUnsupportedSalt = "This structure cannot be named yet; too complex";
+const char* const kUnbalancedBesideOrganicWord =
+    "ions whose charges do not balance beside an ion whose word does not state its charge";
+// Copies of one component or salt drawn apart: the words tell only the smallest ratio.
+const char* const kRepeatedUnits = "counted or repeated units in this form";
 
 // Three atoms: an uncharged iodine without hydrogens between two lone F, Cl or Br atoms.
 bool IsDihaloIodanylFragment(const vrMolecule& mol, const vrSet& atoms)
@@ -358,14 +364,17 @@ std::string NameIon(const vrMolecule& mol, const vrSet& atoms, bool* enclose = n
         std::string word;
         try {
             word = HydrogenAnionWord(mol, atoms);
+            // Multiplied, "hydrogen succinate" is enclosed: "bis(hydrogen succinate)".
+            encloseOut = !word.empty();
         } catch (const SNException& again) {
             if (again.m_code == 1240)
                 throw;
         }
         // A carboxylate drawn beside an acid group of another kind (a sulfo group) is named by
-        // the acid-derivative road, which the anion alone does not reach.
+        // the acid-derivative road, which the anion alone does not reach; its acid word places no
+        // labels, so a labelled anion keeps the refusal.
         try {
-            if (word.empty() && drawn &&
+            if (word.empty() && drawn && (GetNonStandardIsotopes(mol, 0) & atoms).IsEmpty() &&
                 SNNameAcidDerivative(*Component(mol, atoms), word, CitesOwnDescriptors(mol, atoms)))
                 encloseOut = word.find_first_of(" -,()0123456789") != std::string::npos;
         } catch (const SNException& again) {
@@ -823,7 +832,7 @@ void SaltCompoundWith(SaltGroup& group)
     // alone would read back as a single molecule. Drawn as one counted fragment they are refused
     // the same way.
     if (ordered.size() == 1)
-        ThrowSNUnsupported("counted or repeated units in this form");
+        ThrowSNUnsupported(kRepeatedUnits);
     std::string counts;
     int index = 0;
     for (const auto& [component, count] : ordered) {
@@ -1014,6 +1023,47 @@ bool IsOrganicIonPair(const SaltGroup& group)
     return true;
 }
 
+// The oxidation states a cation word drops before a counted anion word, searched in this order.
+const char* const kDroppedOxidationStates[] = {
+    "boron(III)",    "aluminum(III)", "gallium(III)",  "carbon(IV)",    "silicon(IV)",  "germanium(IV)",
+    "nitrogen(III)", "sulfur(II)",    "sulfur(IV)",    "sulfur(VI)",    "selenium(II)", "selenium(IV)",
+    "selenium(VI)",  "tellurium(II)", "tellurium(IV)", "tellurium(VI)",
+};
+
+// The one cation word of a balanced salt loses the first of the oxidation states above it
+// states ("gallium(III)" becomes "gallium"); false where it states none. An element that is no
+// metal with a salt word of its own (boron, carbon, silicon, germanium, nitrogen, the
+// chalcogens) would then name its covalent compound ("boron trichloride" is read as BCl3): such
+// a salt is refused.
+bool SaltDropsOxidationState(const SaltGroup& group, SaltIonSide& cations)
+{
+    const auto [word, count] = *cations.counts.begin();
+    for (const char* state : kDroppedOxidationStates) {
+        const size_t at = word.find(state);
+        if (at == std::string::npos)
+            continue;
+        const std::string element(state, std::strchr(state, '(') - state);
+        int atomicNumber = 0;
+        for (const Fragment& f : group.fragments)
+            if (f.part == Part::Cation)
+                atomicNumber = f.atoms.Count() == 1 ? group.mol.GetAtom(f.atoms.NextMem(-1))->GetElement() : 0;
+        // A metal with its ligands keeps its word; a labelled salt is refused for its labels.
+        if (atomicNumber == 0 || !GetNonStandardIsotopes(group.mol, 0).IsEmpty())
+            return false;
+        if (!IsParentMetalElement(atomicNumber))
+            ThrowSNUnsupported("a lone " + element + " cation, whose salt name reads as its covalent compound");
+        std::string dropped = word;
+        dropped.replace(at, std::strlen(state), element);
+        const bool enclosed = cations.enclosed.count(word) != 0;
+        cations.counts.clear();
+        cations.counts[dropped] = count;
+        if (enclosed)
+            cations.enclosed.insert(dropped);
+        return true;
+    }
+    return false;
+}
+
 // The cation and anion texts of a salt's ions and the ionic part they make. With balanced
 // charges one structure on a side takes no multiplier ("calcium acetate", "methanaminium
 // methanesulfonate", "sodium sulfate"); otherwise counts are written, with "mono" where the
@@ -1044,10 +1094,6 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
         return (f.part != Part::Cation && f.part != Part::Anion) ||
             KindOfIonWord(group.mol, f.atoms, f.part == Part::Cation) != IonWordKind::Organic;
     });
-    // Unbalanced charges beside a word of the name assembly are refused below whatever the
-    // words: no ion need be named for it.
-    if (q != 0 && !ownRoad)
-        return false;
     const bool pair = IsOrganicIonPair(group) && q == 0;
     SaltIonSide cations, anions;
     try {
@@ -1056,7 +1102,8 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
     } catch (const SNException& e) {
         // The time limit ends the whole naming; an ion without a name leaves other salts to the
         // roads of the whole molecule, whose refusal tells more of it.
-        if (pair || ownRoad || e.m_code == 1240)
+        // No other road cites a salt's labels either: a labelled ion's refusal is the salt's.
+        if (pair || ownRoad || e.m_code == 1240 || !GetNonStandardIsotopes(group.mol, 0).IsEmpty())
             throw;
         return false;
     }
@@ -1064,12 +1111,13 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
     // Unbalanced charges beside a word of the name assembly ("monomagnesium monoacetate") or a
     // metal with its ligands are not read back as drawn. Several anion structures beside such a
     // word are cited one after another, which the reader takes as one anion ("calcium acetate
-    // propionate" reads as an acyloxy acetate). Such salts are left to the roads of the whole
-    // molecule.
-    if (q != 0 && (organic || cations.metalComplex))
-        return false;
+    // propionate" reads as an acyloxy acetate). No other road names such salts.
+    if (q != 0 && organic)
+        ThrowSNUnsupported(kUnbalancedBesideOrganicWord);
+    if (q != 0 && cations.metalComplex)
+        ThrowSNUnsupported("ions whose charges do not balance beside a metal cation with its ligands");
     if (anions.structures != 1 && organic)
-        return false;
+        ThrowSNUnsupported("anions of several kinds beside an ion whose word does not state its charge");
     // The words tell the smallest ratio that balances the charges: copies of a salt drawn apart
     // ("sodium acetate" twice) would read back as one.
     int common = 0;
@@ -1081,7 +1129,7 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
             common = std::gcd(common, static_cast<int>(count));
         }
     if (common > 1 && organic)
-        return false;
+        ThrowSNUnsupported(kRepeatedUnits);
     const auto orderedAnions = SaltAlphabetical(anions.counts);
     // Of anions of several kinds at most one is multiplied ("dichloride dihydroxide"), and an
     // anion's own descriptors stand only before the last word, and there only one descriptor
@@ -1107,9 +1155,19 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
             ThrowSNException(kUnsupportedSalt);
     }
     std::string cationText, anionText;
+    // With balanced charges, one cation counted once whose word states one of these oxidation
+    // states drops it, and the anion's count says the ratio ("gallium trichloride"); the salt
+    // then counts as paired.
+    bool oxidationPaired = false;
+    if (q == 0 && cations.counts.size() == 1 && cations.counts.begin()->second == 1)
+        oxidationPaired = SaltDropsOxidationState(group, cations);
     auto saysCount = [&](const SaltIonSide& side, const SaltIonSide& other, const std::string& word, double count) {
         return count > 1 && other.organic && side.loneSingle.count(word) != 0;
     };
+    // Several cation structures none of which is a lone ion of charge one: the reader balances
+    // the anion's word against them only with its count ("ethanaminium methanaminium
+    // diacetate"; without it the name is not read).
+    const bool severalOrganicCations = cations.structures > 1 && cations.organic && cations.loneSingle.empty();
     for (const auto& [word, count] : SaltAlphabetical(cations.counts)) {
         const std::string multiplier = q == 0 && cations.structures == 1 && !saysCount(cations, anions, word, count)
             ? std::string()
@@ -1123,7 +1181,8 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
         std::string multiplier;
         if (q != 0)
             multiplier = GetMultiplicityPrefix(static_cast<int>(count), true);
-        else if (count == 0.5 || count == 1.5 || anions.structures != 1 || saysCount(anions, cations, word, count))
+        else if (count == 0.5 || count == 1.5 || anions.structures != 1 || oxidationPaired ||
+                 saysCount(anions, cations, word, count) || severalOrganicCations)
             multiplier = count == 0.5 ? "hemi"
                 : count == 1.5        ? "sesqui"
                                       : GetMultiplicityPrefix(static_cast<int>(count), false);
@@ -1172,6 +1231,58 @@ std::string SNNamedObject::GetSaltName()
     if (group.text.empty())
         ThrowSNException(1214);
     return group.text;
+}
+
+bool SNSaltWordsCiteLabels(const vrMolecule& prepared, const std::string& name)
+{
+    // One component holds the labels, on carbon or hydrogen atoms, and it is the one uncharged
+    // component or the one anion, drawn once, of several atoms: its word cites them where the
+    // reader takes them with that word, as a road's name does ("sodium acetate-2,2,2-d3").
+    // Labels on a cation's word or a lone ion's ("methanaminium-15N chloride", "sodium
+    // chloride-37Cl") are not read back, nor are an acid's heteroatoms the salt turns into its
+    // anion's.
+    const vrAdj& adj = *prepared.GetAdjInfo();
+    const int fragments = adj.GetFragInfo()->GetNumFrags();
+    int holder = -1;
+    std::vector<int> charges(static_cast<size_t>(fragments), 0);
+    for (int f = 0; f < fragments; ++f) {
+        const vrSet& atoms = adj.GetAtomsInFrag(f);
+        bool labelled = false;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+            const vrAtom* atom = prepared.GetAtom(a);
+            charges[static_cast<size_t>(f)] += atom->GetCharge();
+            if (atom->GetMassNumber() == 0)
+                continue;
+            if (atom->GetElement() != 1 && atom->GetElement() != 6)
+                return false;
+            labelled = true;
+        }
+        if (!labelled)
+            continue;
+        if (holder >= 0 || atoms.Count() < 2 || adj.GetStoichiometryOfFrag(f) != 1)
+            return false;
+        holder = f;
+    }
+    if (holder < 0)
+        return false;
+    const int charge = charges[static_cast<size_t>(holder)];
+    // A lone cation with labelled hydrogens is its element's word and their descriptor
+    // ("ammonium-d4 chloride"), which the reader takes; a cation of several atoms is not read so.
+    const vrSet& held = adj.GetAtomsInFrag(holder);
+    int heavy = 0;
+    for (int a = held.NextMem(-1); a >= 0; a = held.NextMem(a))
+        heavy += prepared.GetAtom(a)->GetElement() != 1 ? 1 : 0;
+    const bool loneCation = charge > 0 && heavy == 1;
+    for (int f = 0; f < fragments; ++f) {
+        const int other = charges[static_cast<size_t>(f)];
+        if ((charge > 0 && !loneCation) ||
+            (f != holder &&
+             ((charge == 0 && other == 0 && adj.GetAtomsInFrag(f).Count() > 1) || (charge < 0 && other < 0))))
+            return false;
+    }
+    // The uncharged component's word comes from its own naming, which cites every label or
+    // refuses ("methan-d3-ol hydrate"); an anion's may come from a road that places none.
+    return charge == 0 || loneCation || SNRoadNameCitesEveryLabel(prepared, name);
 }
 
 bool SNSeveralLeadingDescriptors(const std::string& word)

@@ -122,12 +122,10 @@ TEST_F(SNHalidesAndSaltsAssemblyTest, HalfEsterSaltsCiteTheEsterAsThePrefixOfThe
         {"CCOC(=O)CC(NC(C)=O)C(=O)[O-].[Na+]", "sodium 2-acetamido-4-ethoxy-4-oxobutanoate"},
     };
     Expect(cases);
-    // Counter-ions that do not match the anions one to one are no salt of this kind; an acid
-    // group left free is a hydrogen of the salt name instead.
-    EXPECT_EQ(
-        Name("CCOC(=O)CCC(=O)[O-].[Na+].[Na+]"),
-        snkit::Refused(
-            "derivatives of unlike kinds (esters, salts, anhydrides, acid halides) of which none names the molecule"));
+    // Counter-ions that do not balance the anions are refused by the salt steps; an acid group
+    // left free is a hydrogen of the salt name instead.
+    EXPECT_EQ(Name("CCOC(=O)CCC(=O)[O-].[Na+].[Na+]"),
+              snkit::Refused("ions whose charges do not balance beside an ion whose word does not state its charge"));
     EXPECT_EQ(Name("OC(=O)CCC(=O)[O-].[Na+]"), "sodium hydrogen succinate");
     EXPECT_EQ(Name("CCOC(=O)CC(C(=O)O)CC(=O)[O-].[Na+]"), "sodium hydrogen 2-(2-ethoxy-2-oxoethyl)butanedioate");
     ExpectReadBack({"CCOC(=O)CCC(=O)[O-].[Na+]", "CCOC(=O)c1ccc(cc1)C(=O)[O-].[Na+]", "CC(=O)Oc1ccccc1C(=O)[O-].[Na+]",

@@ -89,11 +89,13 @@ TEST_F(SNOniumCationsTest, PhosphocholinesAreInnerSaltsOfTheirAmmonioGroup)
 
 TEST_F(SNOniumCationsTest, OniumsTheseWordsDoNotCoverAreRefusedSayingWhy)
 {
-    // A group the onium word cannot carry, and a counter-ion beside a halide.
+    // A group the onium word cannot carry, and a counter-ion beside a halide: the onium's word
+    // does not state its charge, and two anion words beside it are not read back as drawn.
     EXPECT_EQ(Name("C[S+](C)CCC(=O)O"),
               snkit::Failure("This structure cannot be named yet: a sulfonium cation with these groups"));
     EXPECT_EQ(Name("C[I+]C.[Cl-].[Br-].[Na+]"),
-              snkit::Failure("This structure cannot be named yet: an iodonium cation with these counter-ions"));
+              snkit::Failure("This structure cannot be named yet: anions of several kinds beside an ion whose word "
+                             "does not state its charge"));
     // Beside a mancude or partly hydrogenated ring the cation states another hydrogenation of
     // the parent's name.
     for (const char* smiles : {"C[S+]1C=CC=C1", "C[S+]1CC=CC1", "C[S+]1c2ccccc2-c2ccccc12"})

@@ -8,6 +8,7 @@
 #include "vrMoleculeProperty.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -61,6 +62,11 @@ TEST_F(SNSaltNameStepsTest, IonTextsOfBalancedSalts)
         {"[K+].[Na+].[Na+].[O-]C(=O)CC(O)(CC([O-])=O)C([O-])=O",
          "potassium disodium 2-hydroxypropane-1,2,3-tricarboxylate"},
         {"[C-]#[N+][O-].[Tl+]", "thallium(I) fulminate"},
+        // Several organic cation structures: the anion says its count, without which the reader
+        // does not balance it; a multiplied hydrogen anion's word is enclosed.
+        {"CC[NH3+].C[NH3+].CC(=O)[O-].CC(=O)[O-]", "ethanaminium methanaminium diacetate"},
+        {"CC[NH3+].C[NH3+].OC(=O)CCC(=O)[O-].OC(=O)CCC(=O)[O-]", "ethanaminium methanaminium bis(hydrogen succinate)"},
+        {"[NH4+].[Na+].CC(=O)[O-].CC(=O)[O-]", "ammonium sodium acetate"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SaltName(c.smiles), c.name) << c.smiles;
@@ -69,12 +75,100 @@ TEST_F(SNSaltNameStepsTest, IonTextsOfBalancedSalts)
     EXPECT_EQ(Name("O=C([O-])c1ccc(S(=O)(=O)O)cc1.O=C([O-])c1ccc(S(=O)(=O)O)cc1.[Ca+2]"), "calcium 4-sulfobenzoate");
     ExpectReadBack({"[Na+].[Na+].[O-]C(=O)CCC([O-])=O", "[NH3+]CC[NH3+].[Cl-].[Cl-]",
                     "[K+].[Na+].[Na+].[O-]C(=O)CC(O)(CC([O-])=O)C([O-])=O", "[C-]#[N+][O-].[Tl+]",
-                    "O=C([O-])c1ccc(S(=O)(=O)O)cc1.O=C([O-])c1ccc(S(=O)(=O)O)cc1.[Ca+2]"});
-    // Left to the other roads: unbalanced charges, two anion structures, whose words the reader
-    // takes as one anion, and copies of one salt drawn apart, whose words tell the ratio only.
-    for (const char* smiles : {"N[Co+3](N)(N)(N)(N)N.[O-][N+]([O-])=O", "[Ca+2].CC(=O)[O-].CCC(=O)[O-]",
-                               "[Na+].[Na+].CC([O-])=O.CC([O-])=O"})
-        EXPECT_EQ(SaltName(smiles), "") << smiles;
+                    "O=C([O-])c1ccc(S(=O)(=O)O)cc1.O=C([O-])c1ccc(S(=O)(=O)O)cc1.[Ca+2]",
+                    "CC[NH3+].C[NH3+].CC(=O)[O-].CC(=O)[O-]", "CC[NH3+].C[NH3+].OC(=O)CCC(=O)[O-].OC(=O)CCC(=O)[O-]",
+                    "[NH4+].[Na+].CC(=O)[O-].CC(=O)[O-]"});
+}
+
+// Salts whose words would not read back as drawn are refused by the steps, saying why: unbalanced
+// charges beside a word that does not state its charge or beside a metal with its ligands, two
+// anion structures (whose words the reader takes as one anion) and copies of one salt drawn
+// apart (whose words tell the ratio only). No other road names them.
+TEST_F(SNSaltNameStepsTest, SaltsWhoseWordsWouldNotReadBackAreRefusedSayingWhy)
+{
+    const std::string unbalanced =
+        "ions whose charges do not balance beside an ion whose word does not state its charge";
+    const std::string severalAnions = "anions of several kinds beside an ion whose word does not state its charge";
+    const std::string copies = "counted or repeated units in this form";
+    const std::pair<const char*, std::string> cases[] = {
+        {"CC(=O)[O-].[Na+].[Na+]", unbalanced},
+        {"C[NH3+].[Cl-].[Cl-]", unbalanced},
+        {"N[Co+3](N)(N)(N)(N)N.[O-][N+]([O-])=O",
+         "ions whose charges do not balance beside a metal cation with its ligands"},
+        {"[Ca+2].CC(=O)[O-].CCC(=O)[O-]", severalAnions},
+        {"CC(=O)[O-].[Na+].[K+].[Cl-]", severalAnions},
+        {"[Na+].[Na+].CC([O-])=O.CC([O-])=O", copies},
+        {"C[NH3+].C[NH3+].[Cl-].[Cl-]", copies},
+    };
+    for (const auto& [smiles, why] : cases)
+        EXPECT_EQ(Name(smiles), snkit::Refused(why)) << smiles;
+}
+
+// One lone cation counted once whose word states an oxidation state of the list drops it where
+// the charges balance, the anion's count saying the ratio; an element that is no metal would then
+// name its covalent compound, and such a salt is refused. "aluminium(III)" is not on the list
+// (spelt "aluminum" there) and keeps its word.
+TEST_F(SNSaltNameStepsTest, OxidationStatesTheCountedAnionMakesPlain)
+{
+    const snkit::NameCase cases[] = {
+        {"[Ga+3].[Cl-].[Cl-].[Cl-]", "gallium trichloride"},
+        {"[Ga+3].CC(=O)[O-].CC(=O)[O-].CC(=O)[O-]", "gallium triacetate"},
+        {"[Ga+3].[O-]P([O-])([O-])=O", "gallium phosphate"},
+        // Two cations: the list is not searched.
+        {"[Ga+3].[Ga+3].[O-]S([O-])(=O)=O.[O-]S([O-])(=O)=O.[O-]S([O-])(=O)=O", "gallium(III) sulfate"},
+        {"[Al+3].[Cl-].[Cl-].[Cl-]", "aluminium(III) chloride"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"[Ga+3].[Cl-].[Cl-].[Cl-]", "[Ga+3].CC(=O)[O-].CC(=O)[O-].CC(=O)[O-]", "[Ga+3].[O-]P([O-])([O-])=O"});
+    // "boron trichloride" and "silicon tetrachloride" would be read as the covalent molecules.
+    EXPECT_EQ(Name("[B+3].[Cl-].[Cl-].[Cl-]"),
+              snkit::Refused("a lone boron cation, whose salt name reads as its covalent compound"));
+    EXPECT_EQ(Name("[Si+4].[Cl-].[Cl-].[Cl-].[Cl-]"),
+              snkit::Refused("a lone silicon cation, whose salt name reads as its covalent compound"));
+}
+
+// A salt whose labels all lie in its one anion, on carbon or hydrogen, cites them in the anion's
+// word, which the reader takes with it; labels on a cation's or a lone ion's word, or on an
+// anion's oxygen, are not read back so and stay refused.
+TEST_F(SNSaltNameStepsTest, LabelsInTheAnionsWord)
+{
+    const snkit::NameCase cases[] = {
+        {"[2H]C([2H])([2H])C(=O)[O-].[Na+]", "sodium acetate-2,2,2-<i>d</i><sub>3</sub>"},
+        {"[13CH3]C(=O)[O-].[Na+]", "sodium acetate-2-<sup>13</sup><i>C</i>"},
+        // The one uncharged component's word cites its labels by its own naming.
+        {"[2H]C([2H])([2H])O.O", "methan-<i>d</i><sub>3</sub>-ol hydrate"},
+        {"[2H]C([2H])([2H])c1ccncc1.Cl", "4-(methyl-<i>d</i><sub>3</sub>)pyridine hydrochloride"},
+        // A lone cation's labelled hydrogens follow its element word.
+        {"[N+]([2H])([2H])([2H])[2H].[Cl-]", "ammonium-<i>d</i><sub>4</sub> chloride"},
+    };
+    Expect(cases);
+    ExpectReadBack({"[2H]C([2H])([2H])C(=O)[O-].[Na+]", "[13CH3]C(=O)[O-].[Na+]",
+                    "[2H]c1c([2H])c([2H])c(C(=O)[O-])c([2H])c1[2H].[Na+]", "[2H]C([2H])([2H])O.O", "CC([2H])([2H])O.O",
+                    "[2H]C([2H])([2H])c1ccncc1.Cl", "OC[13C@H]1OC(O)C(O)C(O)C1O.O", "[N+]([2H])([2H])([2H])[2H].[Cl-]",
+                    "[N+]([2H])([2H])([2H])[2H].[O-]S(=O)(=O)[O-].[Na+]"});
+    for (const char* smiles : {"C[15NH3+].[Cl-]", "[N+]([2H])([2H])([2H])C.[Cl-]", "[Na+].[37Cl-]",
+                               "CC(=O)[18O-].[Na+]", "[2H]C([2H])([2H])C(=O)[O-].[2H]C([2H])([2H])C(=O)[O-].[Ca+2]"})
+        EXPECT_EQ(Name(smiles), snkit::Refused("an isotope label in this position")) << smiles;
+}
+
+// A carbamate in a salt's anion is a prefix of the anion's senior group: the carboxylate's, the
+// sulfonate's ("sodium 2-((ethoxycarbonyl)amino)ethane-1-sulfonate"); beside a counter-ion it
+// leaves the molecule to the salt steps and the roads after it, which say what stops the name.
+TEST_F(SNSaltNameStepsTest, CarbamatesInSaltAnions)
+{
+    const snkit::NameCase cases[] = {
+        {"CCOC(=O)NCC(=O)[O-].[Na+]", "sodium 2-((ethoxycarbonyl)amino)ethanoate"},
+        {"CCOC(=O)NCCS(=O)(=O)[O-].[Na+]", "sodium 2-((ethoxycarbonyl)amino)ethane-1-sulfonate"},
+        {"CCOC(=O)Nc1ccc(cc1)S(=O)(=O)[O-].[Na+]", "sodium 4-((ethoxycarbonyl)amino)benzene-1-sulfonate"},
+        {"CCOC(=O)NCCS(=O)(=O)[O-]", "2-((ethoxycarbonyl)amino)ethane-1-sulfonate"},
+    };
+    Expect(cases);
+    // The phosphate diester's group holds the carbamate, which its words take no prefix for.
+    EXPECT_EQ(Name("CCCCCCCCCCCC(=O)OC[C@H](COP(=O)([O-])OCCNC(=O)OCCOC)OC(=O)CCCCCCCCCCC.[Na+]"),
+              snkit::Refused("a group that the groups of an inorganic acid ester cannot hold as a prefix"));
+    ExpectReadBack(
+        {"CCOC(=O)NCC(=O)[O-].[Na+]", "CCOC(=O)NCCS(=O)(=O)[O-].[Na+]", "CCOC(=O)Nc1ccc(cc1)S(=O)(=O)[O-].[Na+]"});
 }
 
 // A salt named without its one stereo element cites it before the word of the component that

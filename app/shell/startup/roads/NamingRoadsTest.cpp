@@ -146,6 +146,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A free acid group beside its anion is a hydrogen of the salt; a metal-bearing molecule
         // beside an organic one is no adduct of the two.
         {"hydrogensuccinate.smi", "OC(=O)CCC(=O)[O-].[Na+]", "sodium hydrogen succinate"},
+        // A salt's labels cited in its anion's word.
+        {"labelledacetatesalt.smi", "[2H]C([2H])([2H])C(=O)[O-].[Na+]", "sodium acetate-2,2,2-d3"},
+        // A lone cation's oxidation state gives way to the anion's count.
+        {"galliumchloride.smi", "[Ga+3].[Cl-].[Cl-].[Cl-]", "gallium trichloride"},
+        // A carbamate in a salt's anion is a prefix of the anion's sulfonate.
+        {"carbamatesulfonate.smi", "CCOC(=O)NCCS(=O)(=O)[O-].[Na+]",
+         "sodium 2-((ethoxycarbonyl)amino)ethane-1-sulfonate"},
         // A salt's one stereo descriptor stands before the word of the component that holds it.
         {"saltmarker.smi", "C/C=C/CCOS(=O)(=O)[O-].[Na+]", "sodium (E)-pent-3-en-1-yl sulfate"},
         {"hydrogencitrate.smi", "OC(=O)C[C@](O)(CC([O-])=O)C(O)=O.[Na+]",
