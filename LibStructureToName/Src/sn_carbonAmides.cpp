@@ -4,7 +4,9 @@
 // two amino nitrogens 1 and 3, the imino nitrogen of guanidine 2).
 
 #include "sn_atomHelpers.h"
+#include "sn_baseGroupFinder.h"
 #include "sn_exception.h"
+#include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
@@ -2726,9 +2728,80 @@ bool NameDiacylThiosemicarbazide(const vrMolecule& mol, std::string& name)
     return false;
 }
 
+// Whether the acid pass finds a group that outranks every carbon amide (urea, guanidine,
+// semicarbazide) by the order of the group kinds: an acid of another element than carbon or its
+// anion, an anhydride or an acid halide, or an ammonium cation. The molecule is then named on that
+// group's parent, the carbon amide being its prefix ("4-(carbamoylamino)benzene-1-sulfonic acid").
+// The road's own tests keep the carboxylic acids, esters and amides, and a centre with two
+// nitrogens (an isourea) is the road's own parent.
+bool SeniorGroupBesideCarbonAmide(const vrMolecule& mol)
+{
+    // The copies that name an acid through its cation ask for the cation's name.
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && !vrIsAtomInRing(mol, a) &&
+            vrValence(mol, a) == 4 && vrNatch(mol, a) + vrNumImplicitHydrogens(mol, a) == 4)
+            return true;
+    SNNamedObject root(mol, &mol, nullptr);
+    SNNamedObjectFinder finder(&root, false);
+    SNGroupMatches acids;
+    // A centre the pass cannot classify (a charged arm, a dihydrazide) is the road's own to
+    // refuse or name.
+    try {
+        finder.GetAcidMatches(mol, acids);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    auto nitrogens = [&](int c) {
+        int count = 0;
+        for (int k = 0; c >= 0 && k < vrNatch(mol, c); ++k)
+            count += ElementOf(mol, vrAatch(mol, c, k)) == 7 ? 1 : 0;
+        return count;
+    };
+    for (const auto& [kind, hits] : acids) {
+        const bool senior = (kind > baseTypeCarboxylicAcidAnion && kind <= baseTypeHeteroAcidAnion) ||
+            (kind > baseTypeCarboxylicAcid && kind <= baseTypeAnhydride) ||
+            (kind >= baseTypeCarboxylicAcidHalide && kind <= baseTypeHeteroPseudoHalide);
+        if (senior &&
+            std::any_of(hits.begin(), hits.end(), [&](const SNQueryMatch& m) { return nitrogens(m.firstAtom) < 2; }))
+            return true;
+    }
+    return false;
+}
+
+bool NameCarbonAmideParent(const vrMolecule& prepared, std::string& name);
+
 }  // namespace
 
+// The road names or refuses the molecule on its carbon amide centre only where no senior group
+// stands beside it; otherwise the senior group's road names it.
 bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
+{
+    std::string own;
+    try {
+        if (!NameCarbonAmideParent(prepared, own))
+            return false;
+    } catch (const SNException& e) {
+        // A labelled molecule keeps the road's answer: the senior group's road would cite a
+        // label of the urea's groups in no word of its own.
+        const bool labelled = !GetNonStandardIsotopes(prepared, 0).IsEmpty();
+        if (e.m_code == 1240 || labelled || !SeniorGroupBesideCarbonAmide(prepared))
+            throw;
+        return false;
+    }
+    if (SeniorGroupBesideCarbonAmide(prepared)) {
+        if (!GetNonStandardIsotopes(prepared, 0).IsEmpty())
+            ThrowSNUnsupported("an isotope label in this position");
+        return false;
+    }
+    name = std::move(own);
+    return true;
+}
+
+namespace {
+
+bool NameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
 {
     if (NameRingCarboxamide(prepared, name) || NameUnsubstituted(prepared, name) ||
         NameSulfonylCarbonAmide(prepared, name) || NameDiacylThiosemicarbazide(prepared, name))
@@ -2747,3 +2820,5 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
         NameSubstituted(prepared, name) || NameAlikeIsothioureas(prepared, name) ||
         NameSulfurSubstitutedIsothiourea(prepared, name) || NameRingCarboximidothioate(prepared, name);
 }
+
+}  // namespace

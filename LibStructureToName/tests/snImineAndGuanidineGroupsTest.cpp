@@ -47,6 +47,21 @@ TEST_F(SNImineAndGuanidineGroupsTest, HeteroarylGroupsOnUreasAndGuanidines)
     Expect(cases);
 }
 
+TEST_F(SNImineAndGuanidineGroupsTest, AnAcidAcidHalideOrCationOutranksTheUrea)
+{
+    // Acids of any central element, their halides and an ammonium cation rank above a carbon
+    // amide: the urea is their carbamoylamino prefix, wherever the acid sits.
+    const Case cases[] = {
+        {"NC(=O)Nc1ccc(S(=O)(=O)O)cc1", "4-(carbamoylamino)benzene-1-sulfonic acid"},
+        {"Clc1c(cccc1NC(=O)NCCS(=O)(=O)O)Cl", "2-(((2,3-dichlorophenyl)carbamoyl)amino)ethane-1-sulfonic acid"},
+        {"NC(=O)Nc1ccc(C(=O)Cl)cc1", "4-(carbamoylamino)benzoyl chloride"},
+        {"NC(=O)Nc1ccc([NH3+])cc1", "4-(carbamoylamino)benzenaminium"},
+        // Groups below the urea stay its prefixes.
+        {"NC(=O)Nc1ccc(O)cc1", "(4-hydroxyphenyl)urea"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNImineAndGuanidineGroupsTest, BiguanidesAreCarbamimidoylGuanidines)
 {
     // Of two centres the urea is the parent, then the guanidine with more groups; the other
