@@ -180,6 +180,9 @@ bool IsOxoOrCyanoBond(const vrMolecule& mol, int a, int x)
     return carbons == 2;
 }
 
+bool IsAcylCarbon(const vrMolecule& mol, int c);
+bool SNRingNitrogenAcylCarbon(const vrMolecule& mol, int c);
+
 // A group on the parent may hold only what ranks below the amide: no carbon doubly bonded to a
 // heteroatom (acids, esters, acyl groups, which would make the molecule an amide of another
 // acid or a senior parent) but a ketone's or a nitrile's, no charges but a nitro group's, no
@@ -204,6 +207,10 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
                 continue;
             if (ringOxo && vrIsAtomInRing(mol, a) && ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 &&
                 mol.GetAtom(x)->GetCharge() == 0)
+                continue;
+            // The carbonyl of a ring nitrogen is named as a ketone, the ring's acyl prefix
+            // ("4-(piperidine-1-carbonyl)phenyl"), below the urea.
+            if (ringOxo && ElementOf(mol, x) == 8 && IsAcylCarbon(mol, a) && SNRingNitrogenAcylCarbon(mol, a))
                 continue;
             return false;
         }
@@ -281,7 +288,8 @@ bool HasCarboxyOrEster(const vrMolecule& mol, const vrSet& atoms)
             else if (ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
                 ++others;
         }
-        if (oxo == 1 && single == 1 && others == 0)
+        // A lactone is named as its ring's ketone, an oxo prefix below the urea.
+        if (oxo == 1 && single == 1 && others == 0 && !vrIsAtomInRing(mol, c))
             return true;
     }
     return false;
@@ -902,7 +910,7 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             // of such a group.
             bool amide = false;
             for (int a = groupAtoms.NextMem(-1); a >= 0 && !amide; a = groupAtoms.NextMem(a))
-                amide = IsAcylCarbon(mol, a);
+                amide = IsAcylCarbon(mol, a) && !SNRingNitrogenAcylCarbon(mol, a);
             // A thiourea is the carbamothioylamino prefix of such a group; on the acyl carbon
             // itself it is the N-carbamothioyl group of that amide ("N-(phenylcarbamothioyl)benzamide").
             if (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b) || amide ||

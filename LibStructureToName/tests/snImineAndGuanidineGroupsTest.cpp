@@ -62,6 +62,21 @@ TEST_F(SNImineAndGuanidineGroupsTest, AnAcidAcidHalideOrCationOutranksTheUrea)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNImineAndGuanidineGroupsTest, AUreaOutranksTheKetonesOfRingNitrogensAndLactones)
+{
+    // A ring nitrogen's carbonyl is named as a ketone and a lactone as its ring's ketone: both
+    // rank below the urea, whose groups cite them as acyl and oxo prefixes.
+    const Case cases[] = {
+        {"N1(CCCCC1)C(=O)c2ccc(cc2)NC(=O)Nc3cc(ccc3)C", "1-(4-(piperidine-1-carbonyl)phenyl)-3-<i>m</i>-tolylurea"},
+        {"Clc1ccc(cc1)NC(=O)N(C2CCN(CC2)C(=O)C)CCCOC(C)C",
+         "1-(1-acetylpiperidin-4-yl)-3-(4-chlorophenyl)-1-(3-isopropoxypropyl)urea"},
+        {"N(c1c2c(ccc1)cccc2)C(=O)Nc3cc4c(cc3)COC4=O",
+         "1-(naphthalen-1-yl)-3-(3-oxo-1,3-dihydro-2-benzofuran-5-yl)urea"},
+        {"Brc1c(cc(cc1)NC(=S)NC2CCOC2=O)C", "1-(4-bromo-3-methylphenyl)-3-(2-oxooxolan-3-yl)thiourea"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNImineAndGuanidineGroupsTest, BiguanidesAreCarbamimidoylGuanidines)
 {
     // Of two centres the urea is the parent, then the guanidine with more groups; the other
