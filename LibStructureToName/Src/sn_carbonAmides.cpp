@@ -2740,9 +2740,10 @@ bool NameDiacylThiosemicarbazide(const vrMolecule& mol, std::string& name)
 // semicarbazide) by the order of the group kinds: an acid of another element than carbon or its
 // anion, an anhydride or an acid halide, or an ammonium cation. The molecule is then named on that
 // group's parent, the carbon amide being its prefix ("4-(carbamoylamino)benzene-1-sulfonic acid").
-// The road's own tests keep the carboxylic acids, esters and amides, and a centre with two
-// nitrogens (an isourea) is the road's own parent.
-bool SeniorGroupBesideCarbonAmide(const vrMolecule& mol)
+// The road's own tests keep the esters and amides, and a centre with two nitrogens (an isourea)
+// is the road's own parent; with `carboxylic`, a carboxylic acid or its anion counts too (the
+// road's refusals for them stand, its names citing a carboxy prefix do not).
+bool SeniorGroupBesideCarbonAmide(const vrMolecule& mol, bool carboxylic)
 {
     // The copies that name an acid through its cation ask for the cation's name.
     for (int a = 0; a < mol.GetNA(); ++a)
@@ -2770,6 +2771,7 @@ bool SeniorGroupBesideCarbonAmide(const vrMolecule& mol)
     for (const auto& [kind, hits] : acids) {
         const bool senior = (kind > baseTypeCarboxylicAcidAnion && kind <= baseTypeHeteroAcidAnion) ||
             (kind > baseTypeCarboxylicAcid && kind <= baseTypeAnhydride) ||
+            (carboxylic && (kind == baseTypeCarboxylicAcid || kind == baseTypeCarboxylicAcidAnion)) ||
             (kind >= baseTypeCarboxylicAcidHalide && kind <= baseTypeHeteroPseudoHalide);
         if (senior &&
             std::any_of(hits.begin(), hits.end(), [&](const SNQueryMatch& m) { return nitrogens(m.firstAtom) < 2; }))
@@ -2794,11 +2796,11 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
         // A labelled molecule keeps the road's answer: the senior group's road would cite a
         // label of the urea's groups in no word of its own.
         const bool labelled = !GetNonStandardIsotopes(prepared, 0).IsEmpty();
-        if (e.m_code == 1240 || labelled || !SeniorGroupBesideCarbonAmide(prepared))
+        if (e.m_code == 1240 || labelled || !SeniorGroupBesideCarbonAmide(prepared, false))
             throw;
         return false;
     }
-    if (SeniorGroupBesideCarbonAmide(prepared)) {
+    if (SeniorGroupBesideCarbonAmide(prepared, true)) {
         if (!GetNonStandardIsotopes(prepared, 0).IsEmpty())
             ThrowSNUnsupported("an isotope label in this position");
         return false;
