@@ -79,6 +79,17 @@ TEST_F(SNImineAndGuanidineGroupsTest, AUreaOutranksTheKetonesOfRingNitrogensAndL
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(SNImineAndGuanidineGroupsTest, AnAzoGroupWithItsDescriptorIsAPrefixOfASulfonicAcid)
+{
+    // The descriptor of the N=N does not make the diazene the parent: the acid names the
+    // molecule drawn with it as it names the molecule drawn flat.
+    const Case cases[] = {
+        {"O=S(=O)(O)c1ccc(N=Nc2ccccc2)cc1", "4-(phenyldiazenyl)benzene-1-sulfonic acid"},
+        {"O=S(=O)(O)c1ccc(/N=N/c2ccccc2)cc1", "(<i>E</i>)-4-(phenyldiazenyl)benzene-1-sulfonic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNImineAndGuanidineGroupsTest, BiguanidesAreCarbamimidoylGuanidines)
 {
     // Of two centres the urea is the parent, then the guanidine with more groups; the other
