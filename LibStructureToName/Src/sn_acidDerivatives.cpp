@@ -1226,7 +1226,32 @@ Acyl PrincipalAmide(const vrMolecule& mol, const std::vector<Acyl>& acyls)
             tie = false;
         }
     }
-    return tie ? Acyl{-1, -1, -1, Kind::Amide} : best;
+    if (tie || best.carbon < 0)
+        return Acyl{-1, -1, -1, Kind::Amide};
+    // The parent of another amide may be senior to the one chosen, a ring to a chain and a
+    // heterocycle to a carbocycle, with that amide cited as a prefix of another kind
+    // ("N-(4-carbamoylphenyl)pyridine-4-carboxamide"): the ring rules of the assembly choose.
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    auto parentRank = [&](int carbon) {
+        int rank = 0;
+        for (int k = 0; rings && k < vrNatch(mol, carbon); ++k) {
+            const int x = vrAatch(mol, carbon, k);
+            const int block = vrIsAtomInRing(mol, x) && ElementOf(mol, x) == 6 ? rings->GetAtomsRBlock(x) : -1;
+            if (block < 0)
+                continue;
+            rank = std::max(rank, 1);
+            const vrSet atoms = rings->GetRBlocksAtoms(block);
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                if (ElementOf(mol, a) != 6)
+                    rank = 2;
+        }
+        return rank;
+    };
+    const int chosen = parentRank(best.carbon);
+    for (const Acyl& other : acyls)
+        if (other.carbon != best.carbon && parentRank(other.carbon) > chosen)
+            return Acyl{-1, -1, -1, Kind::Amide};
+    return best;
 }
 
 std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links,

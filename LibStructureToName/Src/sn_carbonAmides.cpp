@@ -4,7 +4,9 @@
 // two amino nitrogens 1 and 3, the imino nitrogen of guanidine 2).
 
 #include "sn_atomHelpers.h"
+#include "sn_baseGroupFinder.h"
 #include "sn_exception.h"
+#include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
@@ -178,6 +180,9 @@ bool IsOxoOrCyanoBond(const vrMolecule& mol, int a, int x)
     return carbons == 2;
 }
 
+bool IsAcylCarbon(const vrMolecule& mol, int c);
+bool SNRingNitrogenAcylCarbon(const vrMolecule& mol, int c);
+
 // A group on the parent may hold only what ranks below the amide: no carbon doubly bonded to a
 // heteroatom (acids, esters, acyl groups, which would make the molecule an amide of another
 // acid or a senior parent) but a ketone's or a nitrile's, no charges but a nitro group's, no
@@ -202,6 +207,10 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
                 continue;
             if (ringOxo && vrIsAtomInRing(mol, a) && ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 &&
                 mol.GetAtom(x)->GetCharge() == 0)
+                continue;
+            // The carbonyl of a ring nitrogen is named as a ketone, the ring's acyl prefix
+            // ("4-(piperidine-1-carbonyl)phenyl"), below the urea.
+            if (ringOxo && ElementOf(mol, x) == 8 && IsAcylCarbon(mol, a) && SNRingNitrogenAcylCarbon(mol, a))
                 continue;
             return false;
         }
@@ -279,7 +288,8 @@ bool HasCarboxyOrEster(const vrMolecule& mol, const vrSet& atoms)
             else if (ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
                 ++others;
         }
-        if (oxo == 1 && single == 1 && others == 0)
+        // A lactone is named as its ring's ketone, an oxo prefix below the urea.
+        if (oxo == 1 && single == 1 && others == 0 && !vrIsAtomInRing(mol, c))
             return true;
     }
     return false;
@@ -900,7 +910,7 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             // of such a group.
             bool amide = false;
             for (int a = groupAtoms.NextMem(-1); a >= 0 && !amide; a = groupAtoms.NextMem(a))
-                amide = IsAcylCarbon(mol, a);
+                amide = IsAcylCarbon(mol, a) && !SNRingNitrogenAcylCarbon(mol, a);
             // A thiourea is the carbamothioylamino prefix of such a group; on the acyl carbon
             // itself it is the N-carbamothioyl group of that amide ("N-(phenylcarbamothioyl)benzamide").
             if (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b) || amide ||
@@ -2726,9 +2736,82 @@ bool NameDiacylThiosemicarbazide(const vrMolecule& mol, std::string& name)
     return false;
 }
 
+// Whether the acid pass finds a group that outranks every carbon amide (urea, guanidine,
+// semicarbazide) by the order of the group kinds: an acid of another element than carbon or its
+// anion, an anhydride or an acid halide, or an ammonium cation. The molecule is then named on that
+// group's parent, the carbon amide being its prefix ("4-(carbamoylamino)benzene-1-sulfonic acid").
+// The road's own tests keep the esters and amides, and a centre with two nitrogens (an isourea)
+// is the road's own parent; with `carboxylic`, a carboxylic acid or its anion counts too (the
+// road's refusals for them stand, its names citing a carboxy prefix do not).
+bool SeniorGroupBesideCarbonAmide(const vrMolecule& mol, bool carboxylic)
+{
+    // The copies that name an acid through its cation ask for the cation's name.
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && !vrIsAtomInRing(mol, a) &&
+            vrValence(mol, a) == 4 && vrNatch(mol, a) + vrNumImplicitHydrogens(mol, a) == 4)
+            return true;
+    SNNamedObject root(mol, &mol, nullptr);
+    SNNamedObjectFinder finder(&root, false);
+    SNGroupMatches acids;
+    // A centre the pass cannot classify (a charged arm, a dihydrazide) is the road's own to
+    // refuse or name.
+    try {
+        finder.GetAcidMatches(mol, acids);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    auto nitrogens = [&](int c) {
+        int count = 0;
+        for (int k = 0; c >= 0 && k < vrNatch(mol, c); ++k)
+            count += ElementOf(mol, vrAatch(mol, c, k)) == 7 ? 1 : 0;
+        return count;
+    };
+    for (const auto& [kind, hits] : acids) {
+        const bool senior = (kind > baseTypeCarboxylicAcidAnion && kind <= baseTypeHeteroAcidAnion) ||
+            (kind > baseTypeCarboxylicAcid && kind <= baseTypeAnhydride) ||
+            (carboxylic && (kind == baseTypeCarboxylicAcid || kind == baseTypeCarboxylicAcidAnion)) ||
+            (kind >= baseTypeCarboxylicAcidHalide && kind <= baseTypeHeteroPseudoHalide);
+        if (senior &&
+            std::any_of(hits.begin(), hits.end(), [&](const SNQueryMatch& m) { return nitrogens(m.firstAtom) < 2; }))
+            return true;
+    }
+    return false;
+}
+
+bool NameCarbonAmideParent(const vrMolecule& prepared, std::string& name);
+
 }  // namespace
 
+// The road names or refuses the molecule on its carbon amide centre only where no senior group
+// stands beside it; otherwise the senior group's road names it.
 bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
+{
+    std::string own;
+    try {
+        if (!NameCarbonAmideParent(prepared, own))
+            return false;
+    } catch (const SNException& e) {
+        // A labelled molecule keeps the road's answer: the senior group's road would cite a
+        // label of the urea's groups in no word of its own.
+        const bool labelled = !GetNonStandardIsotopes(prepared, 0).IsEmpty();
+        if (e.m_code == 1240 || labelled || !SeniorGroupBesideCarbonAmide(prepared, false))
+            throw;
+        return false;
+    }
+    if (SeniorGroupBesideCarbonAmide(prepared, true)) {
+        if (!GetNonStandardIsotopes(prepared, 0).IsEmpty())
+            ThrowSNUnsupported("an isotope label in this position");
+        return false;
+    }
+    name = std::move(own);
+    return true;
+}
+
+namespace {
+
+bool NameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
 {
     if (NameRingCarboxamide(prepared, name) || NameUnsubstituted(prepared, name) ||
         NameSulfonylCarbonAmide(prepared, name) || NameDiacylThiosemicarbazide(prepared, name))
@@ -2747,3 +2830,5 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
         NameSubstituted(prepared, name) || NameAlikeIsothioureas(prepared, name) ||
         NameSulfurSubstitutedIsothiourea(prepared, name) || NameRingCarboximidothioate(prepared, name);
 }
+
+}  // namespace

@@ -764,6 +764,10 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
     std::string flatName;
     if (!SNNameHydrazine(*flat, flatName) && !SNNameDiazene(*flat, flatName))
         return false;
+    // A sulfonic or sulfinic acid outranks the nitrogen parent, as in the flat molecule's road
+    // ("4-(phenyldiazenyl)benzene-1-sulfonic acid").
+    if (std::string acid; SNNameSulfurAcid(*flat, acid))
+        return false;
     SNNamedObject root(prepared, &prepared, nullptr);
     vrStereoCIP& cip = root.GetOrigCIP();
     for (int a = 0; a < prepared.GetNA(); ++a) {

@@ -143,6 +143,23 @@ TEST_F(SNAmideGroupsTest, SeveralAmides)
     EXPECT_EQ(Name("O=C(NCCNC(=O)c1ccncc1)c1ccccc1"), "<i>N</i>-(2-benzamidoethyl)pyridine-4-carboxamide");
 }
 
+TEST_F(SNAmideGroupsTest, TheSeniorRingParentNamesAmidesOfEveryForm)
+{
+    // Where the other amide can only be a carbamoyl or amino and oxo prefix, the parent is still
+    // chosen by seniority: a ring before a chain, a heteroring before a carbocycle.
+    const Case cases[] = {
+        {"NC(=O)c1ccc(NC(=O)c2ccncc2)cc1", "<i>N</i>-(4-carbamoylphenyl)pyridine-4-carboxamide"},
+        {"Brc1cncc(c1)C(=O)Nc2ccc(cc2)C(=O)N(CC)CC",
+         "5-bromo-<i>N</i>-(4-(diethylcarbamoyl)phenyl)pyridine-3-carboxamide"},
+        {"s1c(ccc1)C(=O)NCC(=O)NC2CC2", "<i>N</i>-(2-(cyclopropylamino)-2-oxoethyl)thiophene-2-carboxamide"},
+        {"N(C(C(C)C)C(=O)Nc1cc(ccc1)CC)C(=O)C2CCCCC2",
+         "<i>N</i>-(1-((3-ethylphenyl)amino)-3-methyl-1-oxobutan-2-yl)cyclohexanecarboxamide"},
+        // Of two carbocycles the mancude ring is senior, the cyclohexane's amide its prefix.
+        {"O=C(Nc1ccc(cc1)C(=O)N)C1CCCCC1", "4-(cyclohexanecarboxamido)benzamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNAmideGroupsTest, AlikeAmidesOnTwoRingUnitsJoinedByOneGroup)
 {
     // The joining group, then the ring units multiplied, the locant on the joining group first

@@ -369,7 +369,7 @@ TEST_F(SNWholeNames, ANamingAfterACaughtFailureGivesTheAnswerOfANamingAlone)
     for (const char* probe : probes)
         alone.push_back(Name(probe));
     const std::string cationAlone = Name(cation);
-    ASSERT_EQ(snkit::Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"), cationAlone);
+    ASSERT_EQ(snkit::Refused("an iminium nitrogen outside a ring here"), cationAlone);
     const std::string saltFirst = Name(salt);
     EXPECT_EQ(0u, saltFirst.rfind("%Failure%", 0)) << saltFirst;
     EXPECT_EQ(saltFirst, Name(salt));

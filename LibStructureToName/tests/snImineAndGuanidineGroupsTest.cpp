@@ -47,6 +47,49 @@ TEST_F(SNImineAndGuanidineGroupsTest, HeteroarylGroupsOnUreasAndGuanidines)
     Expect(cases);
 }
 
+TEST_F(SNImineAndGuanidineGroupsTest, AnAcidAcidHalideOrCationOutranksTheUrea)
+{
+    // Acids of any central element, their halides and an ammonium cation rank above a carbon
+    // amide: the urea is their carbamoylamino prefix, wherever the acid sits.
+    const Case cases[] = {
+        {"NC(=O)Nc1ccc(S(=O)(=O)O)cc1", "4-(carbamoylamino)benzene-1-sulfonic acid"},
+        {"Clc1c(cccc1NC(=O)NCCS(=O)(=O)O)Cl", "2-(((2,3-dichlorophenyl)carbamoyl)amino)ethane-1-sulfonic acid"},
+        {"NC(=O)Nc1ccc(C(=O)Cl)cc1", "4-(carbamoylamino)benzoyl chloride"},
+        {"NC(=O)Nc1ccc([NH3+])cc1", "4-(carbamoylamino)benzenaminium"},
+        // Groups below the urea stay its prefixes.
+        {"NC(=O)Nc1ccc(O)cc1", "(4-hydroxyphenyl)urea"},
+    };
+    ExpectNamesReadBack(cases);
+    // No thiosemicarbazide name with a carboxy prefix: the free acid would name the molecule.
+    EXPECT_EQ(Name("S=C(NNC(=O)c1ccccc1C(=O)O)N").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNImineAndGuanidineGroupsTest, AUreaOutranksTheKetonesOfRingNitrogensAndLactones)
+{
+    // A ring nitrogen's carbonyl is named as a ketone and a lactone as its ring's ketone: both
+    // rank below the urea, whose groups cite them as acyl and oxo prefixes.
+    const Case cases[] = {
+        {"N1(CCCCC1)C(=O)c2ccc(cc2)NC(=O)Nc3cc(ccc3)C", "1-(4-(piperidine-1-carbonyl)phenyl)-3-<i>m</i>-tolylurea"},
+        {"Clc1ccc(cc1)NC(=O)N(C2CCN(CC2)C(=O)C)CCCOC(C)C",
+         "1-(1-acetylpiperidin-4-yl)-3-(4-chlorophenyl)-1-(3-isopropoxypropyl)urea"},
+        {"N(c1c2c(ccc1)cccc2)C(=O)Nc3cc4c(cc3)COC4=O",
+         "1-(naphthalen-1-yl)-3-(3-oxo-1,3-dihydro-2-benzofuran-5-yl)urea"},
+        {"Brc1c(cc(cc1)NC(=S)NC2CCOC2=O)C", "1-(4-bromo-3-methylphenyl)-3-(2-oxooxolan-3-yl)thiourea"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNImineAndGuanidineGroupsTest, AnAzoGroupWithItsDescriptorIsAPrefixOfASulfonicAcid)
+{
+    // The descriptor of the N=N does not make the diazene the parent: the acid names the
+    // molecule drawn with it as it names the molecule drawn flat.
+    const Case cases[] = {
+        {"O=S(=O)(O)c1ccc(N=Nc2ccccc2)cc1", "4-(phenyldiazenyl)benzene-1-sulfonic acid"},
+        {"O=S(=O)(O)c1ccc(/N=N/c2ccccc2)cc1", "(<i>E</i>)-4-(phenyldiazenyl)benzene-1-sulfonic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 TEST_F(SNImineAndGuanidineGroupsTest, BiguanidesAreCarbamimidoylGuanidines)
 {
     // Of two centres the urea is the parent, then the guanidine with more groups; the other

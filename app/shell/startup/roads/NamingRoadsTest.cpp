@@ -110,6 +110,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"benzylurea.smi", "Clc1nc(cc(c1)NC(=O)NCc2ccc(cc2)SC)Cl",
          "1-(2,6-dichloropyridin-4-yl)-3-(4-(methylsulfanyl)benzyl)urea"},
         {"guanidinoacid.smi", "NC(=N)NCC(O)=O", "2-(carbamimidoylamino)ethanoic acid"},
+        // Of two amides the heteroring's names the molecule, the benzamide its carbamoyl prefix.
+        {"pyridinecarboxamide.smi", "NC(=O)c1ccc(NC(=O)c2ccncc2)cc1", "N-(4-carbamoylphenyl)pyridine-4-carboxamide"},
+        // A sulfonic acid outranks the urea, which is its carbamoylamino prefix.
+        {"ureidosulfonic.smi", "NC(=O)Nc1ccc(S(=O)(=O)O)cc1", "4-(carbamoylamino)benzene-1-sulfonic acid"},
         {"diguanidine.smi", "NC(=N)Nc1ccc(cc1)Cc1ccc(NC(N)=N)cc1", "1,1'-(methylenebis(4,1-phenylene))diguanidine"},
         // Alike chains that carry the principal groups together are cited once, multiplied.
         {"diglycol.smi", "OCCOCCO", "2,2'-oxydi(ethan-1-ol)"},

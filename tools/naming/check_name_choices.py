@@ -1,0 +1,320 @@
+#!/usr/bin/python3
+"""Checks of the choices a name makes that a read-back by InChI cannot see: the name reads back
+to its structure whatever its principal group, prefix order or numbering, so each check
+recomputes one choice from the structure or the name itself.
+
+    check_name_choices.py classes names.tsv...   a suffix junior to a group the structure holds
+    check_name_choices.py order names.tsv...     prefixes out of alphanumerical order
+    check_name_choices.py benzene names.tsv...   a benzene parent whose locant set is not lowest
+
+The tables are those of measure_names (number, SMILES, named/refused, name, ...). Each check
+prints its suspects (set, number, SMILES, name, reason) and a count; a suspect is for a chemist
+to read, not a fault by itself (retained names, functional class names and tautomers show up).
+"""
+import os
+import re
+import sys
+from collections import defaultdict
+
+from rdkit import Chem, RDLogger
+
+RDLogger.DisableLog("rdApp.*")
+
+
+def named_rows(paths):
+    """(set, number, SMILES, name) of every named row of the tables."""
+    for path in paths:
+        tag = os.path.basename(path).split(".")[0]
+        with open(path) as table:
+            for line in table:
+                cols = line.rstrip("\n").split("\t")
+                if len(cols) >= 4 and cols[2] == "named":
+                    yield tag, cols[0], cols[1], cols[3]
+
+
+def mask(name):
+    """The name with everything inside enclosing marks replaced by '#': its top level only."""
+    out, depth = [], 0
+    for ch in name:
+        if ch in "([{":
+            depth += 1
+            out.append(ch if depth == 1 else "#")
+        elif ch in ")]}":
+            out.append(ch if depth == 1 else "#")
+            depth -= 1
+        else:
+            out.append("#" if depth > 0 else ch)
+    return "".join(out)
+
+
+# ---- classes: the suffix's class against the senior class the structure holds ----
+
+# Seniority of the classes, as the group kinds number them (sn_basetype.h): lower is senior.
+RANK = {
+    "carboxylic acid": 26, "carbonic acid": 31, "sulfonic acid": 30, "sulfinic acid": 30,
+    "phosphonic acid": 33, "arsonic acid": 34, "boronic acid": 37,
+    "carboxylic ester": 40, "carbonic ester": 45, "sulfonic ester": 44,
+    "carboxylic acid halide": 53, "sulfonyl halide": 55,
+    "carboxamide": 74, "anhydride": 39, "hydrazide": 84, "sulfonamide": 75, "urea": 76,
+    "nitrile": 86, "aldehyde": 87, "ketone": 89, "alcohol": 92, "thiol": 92.5,
+    "amine": 94, "imine": 96, "none": 200,
+}
+
+PATTERNS = [
+    ("carboxylic acid", "[CX3;$(C([#6,#1])),$([CH1])](=O)[OX2H1]"),
+    ("carbonic acid", "[CX3]([N,O])(=O)[OX2H1]"),
+    ("sulfonic acid", "[SX4]([#6])(=O)(=O)[OX2H1]"),
+    ("sulfinic acid", "[SX3]([#6])(=O)[OX2H1]"),
+    ("phosphonic acid", "[PX4]([#6])(=O)([OX2H1])[OX2H1]"),
+    ("arsonic acid", "[AsX4]([#6])(=O)([OX2H1])[OX2H1]"),
+    ("boronic acid", "[BX3]([#6])([OX2H1])[OX2H1]"),
+    ("carboxylic ester", "[CX3;$(C[#6]),$([CH1])](=O)!@[OX2][#6]"),
+    ("carbonic ester", "[CX3]([NX3,OX2])(=O)!@[OX2][#6]"),
+    ("sulfonic ester", "[SX4]([#6])(=O)(=O)!@[OX2][#6]"),
+    ("carboxylic acid halide", "[CX3;$(C[#6]),$([CH1])](=O)[F,Cl,Br,I]"),
+    ("sulfonyl halide", "[SX4]([#6])(=O)(=O)[F,Cl,Br,I]"),
+    # amides whose nitrogen is acyclic (a ring nitrogen makes a ketone-like or hydride name)
+    ("carboxamide", "[CX3;$(C[#6]),$([CH1]);!R](=O)[NX3;!R;!$(NN)]"),
+    ("sulfonamide", "[SX4]([#6])(=O)(=O)[NX3;!R;!$(NN)]"),
+    ("urea", "[NX3;!R;!$(NN)][CX3;!R](=O)[NX3;!R;!$(NN)]"),
+    ("nitrile", "[CX2]([#6])#[NX1]"),
+    ("aldehyde", "[CX3H1;$(C[#6])](=O)"),
+    ("ketone", "[#6][CX3](=O)[#6]"),
+    ("alcohol", "[OX2H1][#6;!$(C=[O,S,N])]"),
+    ("thiol", "[SX2H1][#6;!$(C=[O,S,N])]"),
+    ("amine", "[NX3;H2,H1;!R;!$(N[C,S,P]=[O,S,N]);!$(N[N,O]);!$(Na);!$(N-a)][CX4]"),
+    ("imine", "[CX3]=[NX2;!R;!$(N[O,N])][H,#6]"),
+]
+PATTERNS = [(k, Chem.MolFromSmarts(s)) for k, s in PATTERNS]
+
+
+def structure_classes(mol):
+    """The classes of suffix-able groups the structure holds."""
+    found = set()
+    for kind, patt in PATTERNS:
+        if mol.HasSubstructMatch(patt):
+            found.add(kind)
+    return found
+
+
+SUFFIXES = [
+    (r"anhydride$", "anhydride"),
+    (r"semicarbazide$|guanidine$", "urea"),
+    (r"hydrazide$|carbazide$|hydrazine$|carboximidamide$|amidine$", "hydrazide"),
+    (r"sulfonic acid$|sulfinic acid$", "sulfonic acid"),
+    (r"phosphonic acid$|phosphinic acid$", "phosphonic acid"),
+    (r"arsonic acid$", "arsonic acid"),
+    (r"boronic acid$", "boronic acid"),
+    (r"carbamic acid$|carbonic acid$", "carbonic acid"),
+    (r"acid$", "carboxylic acid"),
+    (r"sulfonate$|sulfinate$", "sulfonic ester"),
+    (r"carbamate$|carbonate$", "carbonic ester"),
+    (r"oate$|ate$", "carboxylic ester"),
+    (r"sulfonyl (chloride|fluoride|bromide|iodide)$", "sulfonyl halide"),
+    (r"oyl (chloride|fluoride|bromide|iodide)$|carbonyl (chloride|fluoride|bromide|iodide)$",
+     "carboxylic acid halide"),
+    (r"sulfonamide$|sulfinamide$", "sulfonamide"),
+    (r"urea$", "urea"),
+    (r"amide$|anilide$", "carboxamide"),
+    (r"nitrile$", "nitrile"),
+    (r"aldehyde$|al$", "aldehyde"),
+    (r"one$", "ketone"),
+    (r"thiol$", "thiol"),
+    (r"ol$|phenol$", "alcohol"),
+    (r"amine$|aniline$", "amine"),
+    (r"imine$", "imine"),
+]
+
+
+def suffix_class(name):
+    """The class of the name's suffix, its functional modifiers and isotope tails set aside."""
+    name = re.sub(r"(-\d+[A-Za-z]*)+$", "", name)  # isotope tails such as -18O
+    name = re.sub(r"\)+$", "", name)
+    name = re.sub(r" ((\d+(,\d+)*-)?(di|tri)?(oxime|hydrazone|oxide|dioxide|sulfide|semicarbazone))+$", "", name)
+    for regex, kind in SUFFIXES:
+        if re.search(regex, name):
+            return kind
+    return "none"
+
+
+
+def check_classes(paths):
+    hits = defaultdict(list)
+    for tag, number, smiles, name in named_rows(paths):
+        # Salts and charged forms take their own names.
+        if "." in smiles or "+" in smiles or "-]" in smiles or " compound with " in name:
+            continue
+        mol = Chem.MolFromSmiles(smiles)
+        if mol is None:
+            continue
+        cited = suffix_class(name)
+        present = structure_classes(mol)
+        senior = min(present, key=lambda k: RANK[k], default=None)
+        if senior is None or RANK[senior] >= RANK[cited]:
+            continue
+        if {senior, cited} <= {"carboxamide", "urea"} or {senior, cited} <= {"sulfonic acid", "sulfonic ester"}:
+            continue
+        hits[(senior, cited)].append((tag, number, smiles, name))
+    total = 0
+    for (senior, cited), rows in sorted(hits.items(), key=lambda kv: -len(kv[1])):
+        for row in rows:
+            print(*row, f"{senior} held, {cited} cited", sep="\t")
+        total += len(rows)
+    print(f"{total} suspects", file=sys.stderr)
+
+
+# ---- order: alphanumerical order of the top-level prefixes ----
+
+LOCANT = r"(?:\d+[a-z]?'*|[A-Z][a-z]?'*(?:\d+)?|\d+\(\d+\)|[a-z]'+)"
+LOCANTS = re.compile(r"(?:(?<=^)|(?<=-))(" + LOCANT + r"(?:," + LOCANT + r")*)-")
+MULT = r"(?:di|tri|tetra|penta|hexa|hepta|octa|nona|deca|undeca|dodeca|bis|tris|tetrakis|pentakis|hexakis)"
+SIMPLE = ("fluoro chloro bromo iodo nitro nitroso methyl ethyl propyl butyl pentyl hexyl heptyl octyl nonyl decyl "
+          "phenyl benzyl methoxy ethoxy propoxy butoxy phenoxy benzyloxy hydroxy amino oxo cyano sulfanyl formyl "
+          "acetyl ethenyl isopropyl isobutyl carboxy sulfo thioxo imino azido methylidene ethylidene trifluoromethyl "
+          "hydroperoxy sulfamoyl carbamoyl acetamido benzoyl tolyl vinyl allyl prop-2-en-1-yl").split()
+SIMPLE_RE = re.compile(r"^(" + MULT + r")?(" + "|".join(sorted(SIMPLE, key=len, reverse=True)) + r")(?=[a-z\[(])")
+
+
+def key_of(piece):
+    """The alphanumerical key of one prefix piece (None for pieces that take no part)."""
+    p = piece
+    if re.fullmatch(r"(" + MULT + r")?hydro", p) or p in ("dehydro",):
+        return None
+    if p.startswith("(") or re.match(MULT + r"\(", p) or p.startswith("["):
+        inner = p[p.index("(") + 1:] if "(" in p else p
+        inner = re.sub(r"^\([0-9a-zA-Z,']+\)-", "", inner)
+        inner = re.sub(LOCANT + r"(," + LOCANT + r")*-", "", inner)
+        inner = re.sub(r"\b(tert|sec|o|m|p)-", "", inner)
+        return re.sub(r"[^a-z]", "", inner) or None
+    p = re.sub(r"^" + MULT + r"-?(?=[a-z])", "", p) if not re.match(
+        r"^(diazo|triazan|(un|do|tri|tetra|penta|hexa|hepta|octa|nona)dec|(do|tri|tetra)cos|tricont)", p) else p
+    p = re.sub(r"^-?(tert|sec|o|m|p|cis|trans)-", "", p)
+    return re.sub(r"[^a-z]", "", p) or None
+
+
+def prefixes(name):
+    """The prefix pieces of the name's top level, in order, and whether the parse is trusted."""
+    word = name.split(" ")[-1] if " " in name and not re.search(r" acid$| oxide$", name) else name
+    if re.search(r" acid$", name):
+        word = name.rsplit(" ", 2)[0] if name.count(" ") >= 1 else name
+        word = word.split(" ")[-1]
+    # leading stereodescriptors
+    word = re.sub(r"^\((?:[0-9]*[RSEZrs],?|[0-9a-z]+[RSEZ],?)+\)-", "", word)
+    m = mask(word)
+    cuts = [(mm.start(1), mm.end(0)) for mm in LOCANTS.finditer(m)]
+    pieces, last = [], 0
+    bounds = []
+    for start, end in cuts:
+        bounds.append((last, start))
+        last = end
+    bounds.append((last, len(word)))
+    for a, b in bounds:
+        piece = word[a:b].rstrip("-")
+        if piece:
+            pieces.append(piece)
+    if len(pieces) < 2:
+        return [], word
+    # the last piece holds the parent; its leading simple prefix, if any, is the last prefix
+    out = pieces[:-1]
+    tail = pieces[-1]
+    sm = SIMPLE_RE.match(tail)
+    if sm and not re.match(r"(di|tri|tetra)?(oxo|thio|aza)", sm.group(0)) and not re.match(r".*(ylidene|yl)[a-z]", tail[:len(sm.group(0))+8]):
+        out.append(sm.group(0))
+    # a piece that is a parent with suffix locants ("propan", "ol"): cut at the first non-prefix
+    trusted = []
+    for p in out:
+        if re.search(r"(yl|o|oxy|ylidene|ylene|amino|amido|imino|ido|yloxy|ylsulfanyl|sulfonyl|carbonyl|oyl|"
+                     r"ylamino|yl\)|\)|io|ylthio|ylidyne)$", p):
+            trusted.append(p)
+        else:
+            break
+    return trusted, word
+
+
+def check_order(paths):
+    total = 0
+    for tag, number, smiles, name in named_rows(paths):
+        pref, _ = prefixes(name)
+        keys = [(key_of(p), p) for p in pref]
+        keys = [(k, p) for k, p in keys if k]
+        for (k1, p1), (k2, p2) in zip(keys, keys[1:]):
+            if k1 > k2:
+                print(tag, number, smiles, name, f"{p1} before {p2}", sep="\t")
+                total += 1
+                break
+    print(f"{total} suspects", file=sys.stderr)
+
+
+# ---- benzene: the lowest locant set on a benzene parent ----
+
+BENZENE_SUFFIXES = [
+    (r"phenol$", "[OX2H1]"), (r"benzene-([\d,]+)-(?:di|tri|tetra)?ol$", "[OX2H1]"),
+    (r"benzoic acid$", "[CX3](=O)[OX2H1]"), (r"benzene-([\d,]+)-(?:di|tri|tetra)?carboxylic acid$", "[CX3](=O)[OX2H1]"),
+    (r"benzaldehyde$", "[CX3H1]=O"), (r"benzonitrile$", "C#N"),
+    (r"benzene-([\d,]+)-(?:di|tri|tetra)?sulfonic acid$", "S(=O)(=O)[OX2H1]"),
+    (r"benzene-([\d,]+)-(?:di|tri|tetra)?sulfonamide$", "S(=O)(=O)[NX3]"),
+    (r"benzamide$", "[CX3](=O)[NX3]"), (r"aniline$", "[NX3;H2,H1,H0;!$(NC=O)]"),
+    (r"benzene-([\d,]+)-(?:di|tri|tetra)?amine$", "[NX3;!$(NC=O);!$(NS=O)]"),
+    (r"benzene$", None),
+]
+
+RING = Chem.MolFromSmarts("c1ccccc1")
+IMPLIED = ("phenol", "benzoic acid", "benzaldehyde", "benzonitrile", "benzamide", "aniline")
+
+
+def check_benzene(paths):
+    total = 0
+    for tag, number, smiles, name in named_rows(paths):
+        if " " in name.replace(" acid", ""):
+            continue
+        top = mask(name)
+        rule = next(((r, s) for r, s in BENZENE_SUFFIXES if re.search(r, top)), None)
+        if not rule or re.search(r"(naphth|biphenyl|benzo|[a-z\]]benzene|[a-z]phenol|phenyl$)", top.replace("#", "")):
+            continue
+        mol = Chem.MolFromSmiles(smiles)
+        rings = mol.GetSubstructMatches(RING) if mol is not None else ()
+        if len(rings) != 1:
+            continue
+        ring = list(rings[0])
+        order = [ring[0]]
+        while len(order) < 6:
+            nxt = [n.GetIdx() for n in mol.GetAtomWithIdx(order[-1]).GetNeighbors()
+                   if n.GetIdx() in ring and n.GetIdx() not in order]
+            if not nxt:
+                break
+            order.append(nxt[0])
+        if len(order) < 6:
+            continue
+        principal = set()
+        if rule[1]:
+            for m in mol.GetSubstructMatches(Chem.MolFromSmarts(rule[1])):
+                principal.update(a for a in ring if mol.GetBondBetweenAtoms(a, m[0]))
+        substituents = {a: sum(1 for n in mol.GetAtomWithIdx(a).GetNeighbors() if n.GetIdx() not in ring)
+                        for a in ring}
+        best = None
+        for start in range(6):
+            for step in (1, -1):
+                number_of = {order[(start + step * k) % 6]: k + 1 for k in range(6)}
+                key = (sorted(number_of[a] for a in principal),
+                       sorted(number_of[a] for a in ring for _ in range(substituents[a])))
+                best = key if best is None or key < best else best
+        locants = []
+        for mm in re.finditer(r"(?:^|-)([1-6](?:,[1-6])*)-", top):
+            locants += [int(x) for x in mm.group(1).split(",")]
+        locants += [1 for word in IMPLIED if top.endswith(word)]
+        locants.sort()
+        if len(locants) == len(best[1]) and locants > best[1]:
+            print(tag, number, smiles, name, f"lowest {best[1]}, given {locants}", sep="\t")
+            total += 1
+    print(f"{total} suspects", file=sys.stderr)
+
+
+def main():
+    checks = {"classes": check_classes, "order": check_order, "benzene": check_benzene}
+    if len(sys.argv) < 3 or sys.argv[1] not in checks:
+        sys.exit(__doc__)
+    checks[sys.argv[1]](sys.argv[2:])
+
+
+if __name__ == "__main__":
+    main()
