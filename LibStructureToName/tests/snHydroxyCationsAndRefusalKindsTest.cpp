@@ -50,7 +50,7 @@ TEST_F(SNHydroxyCationsAndRefusalKindsTest, AmidoPrefixesCiteTheirNitrogensLabel
     const snkit::NameCase cases[] = {
         {"CC(=O)[15NH]c1ccc(C(=O)O)cc1", "4-(acetamido-<sup>15</sup><i>N</i>)benzoic acid"},
         {"O=C([15NH]c1ccc(C(=O)O)cc1)c1ccccc1", "4-(benzamido-<sup>15</sup><i>N</i>)benzoic acid"},
-        {"NC(=O)C[15NH]C(=O)c1ccccc1", "2-(benzamido-<sup>15</sup><i>N</i>)ethanamide"},
+        {"NC(=O)CC[15NH]C(=O)C", "3-(acetamido-<sup>15</sup><i>N</i>)propanamide"},
     };
     Expect(cases);
     ExpectNamesReadBack(cases);

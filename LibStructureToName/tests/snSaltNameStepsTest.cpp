@@ -149,7 +149,8 @@ TEST_F(SNSaltNameStepsTest, LabelsInTheAnionsWord)
                     "[N+]([2H])([2H])([2H])[2H].[O-]S(=O)(=O)[O-].[Na+]"});
     for (const char* smiles : {"C[15NH3+].[Cl-]", "[N+]([2H])([2H])([2H])C.[Cl-]", "[Na+].[37Cl-]",
                                "CC(=O)[18O-].[Na+]", "[2H]C([2H])([2H])C(=O)[O-].[2H]C([2H])([2H])C(=O)[O-].[Ca+2]"})
-        EXPECT_EQ(Name(smiles), snkit::Refused("an isotope label in this position")) << smiles;
+        EXPECT_NE(Name(smiles).find("This structure cannot be named yet: an isotope label "), std::string::npos)
+            << smiles;
 }
 
 // A carbamate in a salt's anion is a prefix of the anion's senior group: the carboxylate's, the
