@@ -3803,9 +3803,6 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 ThrowSNUnsupported(kind.empty() ? std::string("a carbon with these heteroatoms as a prefix")
                                                 : kind + " in this position");
             }
-            // A nitrile with no carbon on its carbon is hydrogen cyanide.
-            if (nitrogens == 1 && carbons == 0 && heavy.Count() == 1 && Order(mol, a, heavy.NextMem(-1)) == 3)
-                ThrowSNUnsupported("a cyano group on a heteroatom");
         } else if (element == 16) {
             // Sulfur is named as a thione on a carbon with no other heteroatom (thioaldehydes
             // take suffixes of their own), as a sulfide between carbons, and as a thiol beside a

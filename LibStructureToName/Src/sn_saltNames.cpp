@@ -253,7 +253,11 @@ std::string NameComponent(const vrMolecule& mol, const vrSet& atoms)
     const SNStereoCopies free(nullptr);
     const std::unique_ptr<vrMolecule> component = Component(mol, atoms);
     // The salt's forms tried one after another name the same components again.
-    return SNKeptCopyAnswer(*component, 'C', [&] { return SNAssembleName(*component).name; });
+    std::string name = SNKeptCopyAnswer(*component, 'C', [&] { return SNAssembleName(*component).name; });
+    // The reader takes "hydrogen cyanide" only as a whole name.
+    if (name == "hydrogen cyanide")
+        ThrowSNUnsupported("hydrogen cyanide beside another component");
+    return name;
 }
 
 // A singly bonded oxygen of a carboxy group on carbon or hydrogen (not carbonic acid's), or of a

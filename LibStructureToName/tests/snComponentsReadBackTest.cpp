@@ -200,6 +200,8 @@ TEST_F(SNComponentsReadBackTest, NamesOfSeveralComponentsReadBack)
         {"CCO.CCO.CCO.Cl.Cl", "tris(ethanol) dihydrochloride"},
         {"CCO.CCO.CCO.CCO.O", "tetrakis(ethanol) hydrate"},
         {"c1ccncc1.c1ccncc1.c1ccncc1.Cl", "tris(pyridine) hydrochloride"},
+        // Hydrogen cyanide alone (beside another molecule its name would not be read back).
+        {"C#N", "hydrogen cyanide"},
     };
     ExpectNamesReadBack(std::begin(cases), std::end(cases));
 }
@@ -235,6 +237,8 @@ TEST_F(SNComponentsReadBackTest, ComponentsWithNoReadableNameAreRefused)
         EXPECT_EQ(Name(smiles), snkit::Failure("Unable to name this structure with multiple fragments; failed"))
             << smiles;
     EXPECT_EQ(Name("CCO.[H][H]"), snkit::Failure("Unable to name this neutral hydro fragment; failed"));
+    EXPECT_EQ(Name("C#N.CCO"),
+              snkit::Failure("This structure cannot be named yet: hydrogen cyanide beside another component"));
     // Copies of one molecule have one name and no word for their count; a double bond without
     // configuration keeps them apart as drawn, and they are refused as the counted fragment is.
     for (const char* smiles : {"CC=CCO.CC=CCO", "CC=CCO.CC=CCO.CC=CCO.CC=CCO", "CCO.CCO"})

@@ -272,7 +272,7 @@ TEST_F(SNMultipliedRoundEightTest, AlikeAminesLinkedAtTheirNitrogensThroughRings
         {"CC1CCCCC1NCCOCCNC1CCCCC1C", "<i>N</i>,<i>N</i>'-(oxybis(ethane-2,1-diyl))bis(2-methylcyclohexan-1-amine)"},
     };
     ExpectNamesReadBack(cases);
-    // A benzene ring on the nitrogen outranks a cyclohexane: the benzenamines are the units. A
+    // A benzene ring on the nitrogen outranks a cyclohexane: the anilines are the units. A
     // ring assembly of the link holding two of the amines is the parent, with more of them.
     const snkit::NameCase kept[] = {
         {"C1CCC(CC1)Nc1ccc(cc1)Cc1ccc(cc1)NC1CCCCC1", "4,4'-methylenebis(<i>N</i>-cyclohexylaniline)"},

@@ -858,6 +858,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledaminoacid.smi", "C(C(C(=O)O)[15NH2])C(=O)O", "DL-aspartic-15N acid"},
         // Labelled hydrogens on an amine's nitrogen take its locant.
         {"labellednitrogenhydrogen.smi", "CN([2H])c1ccccc1", "N-methylaniline-N-d"},
+        // Hydrogen cyanide has its own name, not a cyano group's refusal.
+        {"hydrogencyanide.smi", "C#N", "hydrogen cyanide"},
         // Aniline is the retained name of benzenamine, substituted too.
         {"dimethylaniline.smi", "CN(C)c1ccc(Cl)cc1", "4-chloro-N,N-dimethylaniline"},
         // A hydrogen's label beside another nuclide, each located.
