@@ -84,5 +84,8 @@ void GetAtomGroups(const vrMolecule& mol, const vrSet& atoms, const vrSet& bonds
 void NormalizeMetalOxides(vrMolecule& mol, const vrSet& atoms, const vrSet& bonds);
 // Over all atoms at once, or fragment by fragment from the last.
 void NormalizeMetalOxides(vrMolecule& mol, bool byFragment);
+// Whether the last whole-molecule rewrite above, on this thread, turned a covalent drawing into
+// ions: a salt name that drops the lone cation's oxidation state then names what was drawn.
+bool SNOxideDrawnCovalently();
 // Whether the chain of atoms (in chain order) runs along a peptide backbone.
 bool CheckChainForPeptide(const vrMolecule& mol, const std::vector<int>& chain, const vrSet& chainAtoms);

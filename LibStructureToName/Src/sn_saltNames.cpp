@@ -1054,8 +1054,20 @@ bool SaltDropsOxidationState(const SaltGroup& group, SaltIonSide& cations)
         // A metal with its ligands keeps its word; a labelled salt is refused for its labels.
         if (atomicNumber == 0 || !GetNonStandardIsotopes(group.mol, 0).IsEmpty())
             return false;
-        if (!IsParentMetalElement(atomicNumber))
-            ThrowSNUnsupported("a lone " + element + " cation, whose salt name reads as its covalent compound");
+        // Drawn covalently, the oxide or sulfide of carbon or a chalcogen is that compound, and the
+        // reader takes its word back as drawn ("carbon dioxide", "sulfur trioxide").
+        // One chalcogen only: "carbon oxide sulfide" is not read.
+        std::set<int> chalcogens;
+        for (const Fragment& f : group.fragments)
+            if (f.part == Part::Anion)
+                for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
+                    chalcogens.insert(group.mol.GetAtom(a)->GetElement());
+        const bool drawnCompound = SNOxideDrawnCovalently() && chalcogens.size() == 1 &&
+            (atomicNumber == 6 || atomicNumber == 16 || atomicNumber == 34 || atomicNumber == 52);
+        if (!IsParentMetalElement(atomicNumber) && !drawnCompound)
+            ThrowSNUnsupported(SNOxideDrawnCovalently()
+                                   ? "a covalent oxide or sulfide of " + element + " of this kind"
+                                   : "a lone " + element + " cation, whose salt name reads as its covalent compound");
         std::string dropped = word;
         dropped.replace(at, std::strlen(state), element);
         const bool enclosed = cations.enclosed.count(word) != 0;

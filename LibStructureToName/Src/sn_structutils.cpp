@@ -382,6 +382,12 @@ void NormalizeMetalOxides(vrMolecule& mol, const vrSet& atoms, const vrSet& bond
     mol.Modified();
 }
 
+namespace {
+thread_local bool t_oxideDrawnCovalently = false;
+}
+
+bool SNOxideDrawnCovalently() { return t_oxideDrawnCovalently; }
+
 void NormalizeMetalOxides(vrMolecule& mol, bool byFragment)
 {
     if (!byFragment) {
@@ -391,7 +397,9 @@ void NormalizeMetalOxides(vrMolecule& mol, bool byFragment)
             atoms.FillRange(0, mol.GetNA() - 1);
         if (mol.GetNB() > 0)
             bonds.FillRange(0, mol.GetNB() - 1);
+        const int before = mol.GetNB();
         NormalizeMetalOxides(mol, atoms, bonds);
+        t_oxideDrawnCovalently = mol.GetNB() < before;
         return;
     }
     for (int f = vrNumFrags(mol) - 1; f >= 0; --f) {

@@ -128,6 +128,23 @@ TEST_F(SNSaltNameStepsTest, OxidationStatesTheCountedAnionMakesPlain)
               snkit::Refused("a lone silicon cation, whose salt name reads as its covalent compound"));
 }
 
+// An oxide or sulfide of carbon or a chalcogen drawn covalently reaches the salt steps as ions:
+// the plain word then names what was drawn, and reads back so. Silicon's and germanium's words,
+// and an oxide sulfide, are not read back and stay refused.
+TEST_F(SNSaltNameStepsTest, CovalentOxidesOfCarbonAndTheChalcogensNameWhatWasDrawn)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C=O", "carbon dioxide"},      {"S=C=S", "carbon disulfide"},    {"O=S=O", "sulfur dioxide"},
+        {"O=S(=O)=O", "sulfur trioxide"}, {"O=[Se]=O", "selenium dioxide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=C=O", "S=C=S", "O=S=O", "O=S(=O)=O", "O=[Se]=O"});
+    for (const char* smiles : {"O=C=S", "O=[Si]=O", "O=[Ge]=O"})
+        EXPECT_NE(Name(smiles).find("a covalent oxide or sulfide of "), std::string::npos) << smiles;
+    EXPECT_EQ(Name("[C+4].[O-2].[O-2]"),
+              snkit::Refused("a lone carbon cation, whose salt name reads as its covalent compound"));
+}
+
 // A salt whose labels all lie in its one anion, on carbon or hydrogen, cites them in the anion's
 // word, which the reader takes with it; labels on a cation's or a lone ion's word, or on an
 // anion's oxygen, are not read back so and stay refused.

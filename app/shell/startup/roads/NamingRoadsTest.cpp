@@ -858,6 +858,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labelledaminoacid.smi", "C(C(C(=O)O)[15NH2])C(=O)O", "DL-aspartic-15N acid"},
         // Labelled hydrogens on an amine's nitrogen take its locant.
         {"labellednitrogenhydrogen.smi", "CN([2H])c1ccccc1", "N-methylaniline-N-d"},
+        // Carbon dioxide drawn as a molecule is named as one.
+        {"carbondioxide.smi", "O=C=O", "carbon dioxide"},
         // Hydrogen cyanide has its own name, not a cyano group's refusal.
         {"hydrogencyanide.smi", "C#N", "hydrogen cyanide"},
         // Aniline is the retained name of benzenamine, substituted too.
