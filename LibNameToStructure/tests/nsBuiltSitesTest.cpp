@@ -126,6 +126,9 @@ TEST_F(BuiltSitesNamesTest, ACountedAnionAfterAMetalGivesOneAtomItsState)
         {"manganese dichloride", "[Mn+2].[Cl-].[Cl-]"},
         {"lead dioxide", "[Pb+4].[O-2].[O-2]"},
         {"titanium dioxide", "[Ti+4].[O-2].[O-2]"},
+        // Germanium is such an element word, not a "germ" stem with an "anium" ending (Ge+).
+        {"germanium dioxide", "[Ge+4].[O-2].[O-2]"},
+        {"germanium(IV) oxide", "[Ge+4].[O-2].[O-2]"},
         // Two metal atoms where the count is more than one can take, as before.
         {"vanadium pentoxide", "[V+5].[V+5].[O-2].[O-2].[O-2].[O-2].[O-2]"},
         {"manganese heptoxide", "[Mn+7].[Mn+7].[O-2].[O-2].[O-2].[O-2].[O-2].[O-2].[O-2]"},
