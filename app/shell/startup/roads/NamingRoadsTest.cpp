@@ -146,6 +146,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A free acid group beside its anion is a hydrogen of the salt; a metal-bearing molecule
         // beside an organic one is no adduct of the two.
         {"hydrogensuccinate.smi", "OC(=O)CCC(=O)[O-].[Na+]", "sodium hydrogen succinate"},
+        // An amino acid's inner salt keeps its second acid group as a carboxy prefix.
+        {"aspartatezwitterion.smi", "[NH3+][C@@H](CC(=O)O)C(=O)[O-]", "(S)-2-ammonio-3-carboxypropanoate"},
         // A salt's one stereo descriptor stands before the word of the component that holds it.
         {"saltmarker.smi", "C/C=C/CCOS(=O)(=O)[O-].[Na+]", "sodium (E)-pent-3-en-1-yl sulfate"},
         {"hydrogencitrate.smi", "OC(=O)C[C@](O)(CC([O-])=O)C(O)=O.[Na+]",
