@@ -127,8 +127,8 @@ TEST_F(WrongReadingsTest, SiloxaneAndImidazoleReagentNames)
     CheckChoices(std::begin(cases), std::end(cases));
 }
 
-// Words that once read with atoms lost: the furoyl stem's carbonyl carbon (read as the
-// furyl group, "2-furoyl chloride" as 2-chlorofuran) and the halogen of a phosphite or
+// Words that once read with atoms lost: an acyl word's carbonyl carbon (read as the ring's
+// yl group, "2-furoyl chloride" as 2-chlorofuran) and the halogen of a phosphite or
 // phosphonite ester (a stored "diethyl phosphite" took the name without it).
 TEST_F(WrongReadingsTest, AcylAndHaloPhosphiteWordsKeepEveryAtom)
 {
@@ -147,8 +147,9 @@ TEST_F(WrongReadingsTest, AcylAndHaloPhosphiteWordsKeepEveryAtom)
         {"diethyl phosphite", "CCOP(=O)OCC"},
     };
     Check(std::begin(cases), std::end(cases));
-    // The stem names no furan outside an acyl word.
-    for (const char* name : {"furazan", "furol"})
+    // The stem names no furan outside an acyl word, and a fusion prefix before "yl" is no ring
+    // yl group ("thienoyl" was read as thiophen-2-yl).
+    for (const char* name : {"furazan", "furol", "2-thienoyl chloride", "2-pyridoyl chloride"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
