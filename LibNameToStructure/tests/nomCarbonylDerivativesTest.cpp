@@ -201,7 +201,7 @@ TEST_F(CarbonylDerivativesTest, HalogensInAnOxoAnionsWordReplaceItsOxygens)
     };
     Check(std::begin(cases), std::end(cases));
     // More ester groups than oxygens left, or no oxygen left for any.
-    for (const char* name : {"triethyl chlorophosphate", "trichlorophosphate", "diethyl chlorophosphonate"})
+    for (const char* name : {"triethyl chlorophosphate", "trichlorophosphate"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 

@@ -127,4 +127,30 @@ TEST_F(WrongReadingsTest, SiloxaneAndImidazoleReagentNames)
     CheckChoices(std::begin(cases), std::end(cases));
 }
 
+// Words that once read with atoms lost: an acyl word's carbonyl carbon (read as the ring's
+// yl group, "2-furoyl chloride" as 2-chlorofuran) and the halogen of a phosphite or
+// phosphonite ester (a stored "diethyl phosphite" took the name without it).
+TEST_F(WrongReadingsTest, AcylAndHaloPhosphiteWordsKeepEveryAtom)
+{
+    const Case cases[] = {
+        {"2-furoyl chloride", "O=C(Cl)c1ccco1"},
+        {"3-furoyl chloride", "O=C(Cl)c1ccoc1"},
+        {"N-(2-furoyl)glycine", "OC(=O)CNC(=O)c1ccco1"},
+        {"5-methyl-2-furoyl chloride", "Cc1ccc(o1)C(Cl)=O"},
+        {"2-furamide", "NC(=O)c1ccco1"},
+        {"2-furoic acid", "OC(=O)c1ccco1"},
+        {"diethyl chlorophosphite", "CCOP(Cl)OCC"},
+        {"diethyl bromophosphite", "CCOP(Br)OCC"},
+        {"ethyl dichlorophosphite", "CCOP(Cl)Cl"},
+        {"diethyl chlorophosphonite", "CCOP(Cl)OCC"},
+        {"diethyl chlorophosphonate", "CCOP(=O)(Cl)OCC"},
+        {"diethyl phosphite", "CCOP(=O)OCC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // The stem names no furan outside an acyl word, and a fusion prefix before "yl" is no ring
+    // yl group ("thienoyl" was read as thiophen-2-yl).
+    for (const char* name : {"furazan", "furol", "2-thienoyl chloride", "2-pyridoyl chloride"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
 }  // namespace

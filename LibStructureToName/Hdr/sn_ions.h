@@ -1,7 +1,10 @@
 #pragma once
 // Names of single ions and of the ionic components of a salt.
 
+#include <optional>
 #include <string>
+
+class SNException;
 
 class vrMolecule;
 
@@ -31,3 +34,7 @@ std::string SNPlaceSaltStereoMarker(const vrMolecule& drawn, const vrMolecule& f
 // A ring chalcogen of charge +1 with three single bonds and no hydrogen: the onium centre of a
 // saturated ring, whose added group makes the ring's "ium" ("1-methylthiolan-1-ium").
 bool SNIsRingOniumChalcogen(const vrMolecule& mol, int atom);
+// The refusal of the ion that stopped the last salt naming, which left the salt to the roads of
+// the whole molecule; taken once (the next salt naming forgets it). A lone counter-ion those roads
+// meet first does not tell what stopped them ("a charged iodine atom" beside a sulfoxonium).
+std::optional<SNException> SNTakeSaltIonRefusal();

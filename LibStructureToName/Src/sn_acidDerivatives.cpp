@@ -84,6 +84,8 @@ const char* const kAcylFurtherCarbonyl =
 // The end of the refusal texts of charges other than the carboxylates and their counter-ions.
 const char* const kOtherCharge =
     "beside an ester, amide or acid salt that is neither its carboxylate nor a counter-ion";
+const char* const kInnerSaltCarboxyGroups =
+    "an inner salt with carboxy groups beside its carboxylate in this arrangement";
 const char* const kNoDerivedWord = "an acid whose name gives no ester, amide or acyl word";
 // The checks of the groups beside the principal derivative: an amide's nitrogen beside the ester
 // that outranks it, derivatives of unlike kinds, derivatives beside a free acid (the acid copy's
@@ -5971,12 +5973,119 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     return true;
 }
 
+vrSet Only(int atom)
+{
+    vrSet one;
+    one.SetMem(atom);
+    return one;
+}
+
+// The uncharged carboxy groups of `kept` other than the carboxylate's carbon: (carbon, hydroxy
+// oxygen) of each, with the oxo oxygen the carbon's double bond holds.
+std::vector<std::pair<int, int>> FreeCarboxyGroups(const vrMolecule& mol, const vrSet& kept, int carboxylate)
+{
+    std::vector<std::pair<int, int>> found;
+    for (int c = kept.NextMem(-1); c >= 0; c = kept.NextMem(c)) {
+        if (c == carboxylate || ElementOf(mol, c) != 6 || ChargeOf(mol, c) != 0 || vrNatch(mol, c) != 3 ||
+            vrIsAtomInRing(mol, c))
+            continue;
+        int oxo = -1, hydroxy = -1;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            if (ElementOf(mol, x) != 8 || vrNatch(mol, x) != 1 || ChargeOf(mol, x) != 0)
+                continue;
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (order == 2)
+                oxo = x;
+            else if (order == 1 && vrValence(mol, x) == 2)
+                hydroxy = x;
+        }
+        if (oxo >= 0 && hydroxy >= 0)
+            found.emplace_back(c, hydroxy);
+    }
+    return found;
+}
+
+// The anion word of an inner salt with one carboxy group beside its carboxylate: the stand-in
+// has a chlorine for the cationic group and a cyano group for the carboxy group, which numbers,
+// sorts ("chloro" before "cyano" as "ammonio" before "carboxy") and ranks below the acid alike;
+// its "cyano" becomes "carboxy" ("2-ammonio-3-carboxypropanoate"). `at` is where "chloro" begins.
+std::string StandInWordWithCarboxy(const vrMolecule& mol, const vrSet& kept, int nitrogen, int oxygen,
+                                   const std::pair<int, int>& carboxy, size_t& at)
+{
+    const auto [carbon, hydroxy] = carboxy;
+    int oxo = -1;
+    for (int k = 0; k < vrNatch(mol, carbon); ++k)
+        if (ElementOf(mol, vrAatch(mol, carbon, k)) == 8 && vrAatch(mol, carbon, k) != hydroxy)
+            oxo = vrAatch(mol, carbon, k);
+    vrSet acidAtoms = kept;
+    acidAtoms -= Only(hydroxy);
+    std::vector<int> molToAcid;
+    auto acid = SNChangedCopy(mol, acidAtoms, {{nitrogen, 17}, {oxygen, 8}, {oxo, 7}}, &molToAcid);
+    acid->GetBond(SNFindBond(*acid, molToAcid[static_cast<size_t>(carbon)], molToAcid[static_cast<size_t>(oxo)]))
+        ->SetCode(vrBondCodes::Triple);
+    acid->Modified();
+    // The stand-ins' ranks may differ from the groups' own around a centre.
+    if (!SNCopyKeepsStereo(mol, *acid, molToAcid))
+        ThrowSNUnsupported(kInnerSaltCarboxyGroups);
+    // The two stand-ins must be the acid's only prefixes, each cited once.
+    auto onlyTwo = [&] {
+        SNNamedObject plain(*acid, acid.get(), nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        std::string p = plain.GetPrefixWithLeadingEntry();
+        p.erase(0, std::min(p.size(), p.find_first_not_of("0123456789,-'")));
+        const size_t dash = p.find('-');
+        return p.rfind("chloro-", 0) == 0 && EndsWith(p, "-cyano") && p.find('-', dash + 1) == p.size() - 6 &&
+            std::all_of(p.begin() + 7, p.end() - 6, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!onlyTwo())
+        ThrowSNUnsupported(kInnerSaltCarboxyGroups);
+    {
+        const SNRetainedNamesOff off;
+        if (!onlyTwo())
+            ThrowSNUnsupported(kInnerSaltCarboxyGroups);
+    }
+    std::string word = AcidWord(*acid, Kind::Anion);
+    at = word.find("chloro");
+    const size_t cyano = word.find("cyano");
+    if (at == std::string::npos || word.find("chloro", at + 1) != std::string::npos || cyano == std::string::npos ||
+        cyano < at || word.find("cyano", cyano + 1) != std::string::npos)
+        ThrowSNUnsupported(kInnerSaltCarboxyGroups);
+    return word.replace(cyano, 5, "carboxy");
+}
+
+// The stand-in word with the cation's prefix in the place of its "chloro"; beside a "carboxy"
+// prefix the two are cited in alphabetical order ("2-carboxy-3-(trimethylammonio)propanoate").
+std::string WithCationPrefix(const std::string& word, size_t at, const std::string& prefix)
+{
+    const std::string named = word.substr(0, at) + prefix + word.substr(at + 6);
+    const size_t carboxy = word.find("-carboxy", at);
+    if (carboxy == std::string::npos || SNLettersOfCompoundPrefix(prefix) < "carboxy")
+        return named;
+    size_t first = at - 1;
+    while (first > 0 && (std::isdigit(static_cast<unsigned char>(word[first - 1])) || word[first - 1] == '\''))
+        --first;
+    size_t second = at + 7;
+    if (first == at - 1 || word[at - 1] != '-' || word.compare(at, 7, "chloro-") != 0 || second >= carboxy)
+        ThrowSNUnsupported(kInnerSaltCarboxyGroups);
+    const std::string cationLocant = word.substr(first, at - 1 - first);
+    const std::string carboxyLocant = word.substr(second, carboxy - second);
+    return word.substr(0, first) + carboxyLocant + "-carboxy-" + cationLocant + "-" + prefix + word.substr(carboxy + 8);
+}
+
 // The anion word of the acid in `kept` with a chlorine standing in for the cationic group at
 // `nitrogen` (and the anion's oxygen made neutral); `at` is where the stand-in's "chloro" begins.
 // The stand-in is the acid's one prefix, alone or on the hydrocarbon link to a ring of the acid
 // ("4-(chloromethyl)benzoate"), whose marks then enclose the ring's own and become brackets.
 std::string StandInAcidWord(const vrMolecule& mol, const vrSet& kept, int nitrogen, int oxygen, size_t& at)
 {
+    // A second, uncharged carboxy group would become a suffix of the stand-in's acid and so a
+    // second carboxylate of the anion word: it is a "carboxy" prefix of the inner salt instead.
+    const std::vector<std::pair<int, int>> carboxy = FreeCarboxyGroups(mol, kept, vrAatch(mol, oxygen, 0));
+    if (carboxy.size() > 1)
+        ThrowSNUnsupported(kInnerSaltCarboxyGroups);
+    if (carboxy.size() == 1)
+        return StandInWordWithCarboxy(mol, kept, nitrogen, oxygen, carboxy.front(), at);
     const auto acid = SNChangedCopy(mol, kept, {{nitrogen, 17}, {oxygen, 8}});
     bool onLink = false;
     if (AcidHasPrefixesBeside(*acid, "chloro")) {
@@ -6002,13 +6111,6 @@ std::string StandInAcidWord(const vrMolecule& mol, const vrSet& kept, int nitrog
         word[close] = ']';
     }
     return word;
-}
-
-vrSet Only(int atom)
-{
-    vrSet one;
-    one.SetMem(atom);
-    return one;
 }
 
 // An inner salt whose cation is a ring nitrogen with one arm out of the ring towards the anion:
@@ -6061,7 +6163,7 @@ bool RingCationInnerSalt(const vrMolecule& mol, int nitrogen, int oxygen, int ca
     } else if (!EndsWith(prefix, "-yl")) {
         ThrowSNUnsupported(kUnsupported);
     }
-    name = word.substr(0, at) + Enclosed(prefix) + word.substr(at + 6);
+    name = WithCationPrefix(word, at, Enclosed(prefix));
     return true;
 }
 
@@ -6165,7 +6267,7 @@ bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
     ammonio += "ammonio";
     if (!groups.empty())
         ammonio = ammonio.find('(') == std::string::npos ? "(" + ammonio + ")" : "[" + ammonio + "]";
-    name = word.substr(0, at) + ammonio + word.substr(at + 6);
+    name = WithCationPrefix(word, at, ammonio);
     return true;
 }
 

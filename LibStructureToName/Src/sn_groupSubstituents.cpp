@@ -3084,6 +3084,16 @@ std::string UnnamedSulfurWord(const vrMolecule& mol, int s)
             sulfurNitrogens += y != s && ElementOf(mol, y) == 16 ? 1 : 0;
         }
     }
+    if (mol.GetAtom(s)->GetCharge() == 1) {
+        // The oniums the roads do not name: S+ with an oxo group, and S+ that keeps a hydrogen.
+        int oxo = 0;
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+            oxo += ElementOf(mol, x) == 8 && Order(mol, s, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 ? 1 : 0;
+        if (oxo == 1 && heavy.Count() == 4)
+            return "a sulfoxonium centre";
+        if (oxo == 0 && HydrogenCount(mol, s) > 0 && vrValence(mol, s) == 3)
+            return "a sulfonium centre with a hydrogen on it";
+    }
     if (mol.GetAtom(s)->GetCharge() != 0)
         return "a charged sulfur group";
     if (sulfurs > 0)

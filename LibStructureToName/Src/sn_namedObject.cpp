@@ -3829,7 +3829,10 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     };
     // Components are named one by one, each on a copy of its own atoms, which keeps its
     // descriptors; each name was checked, and the salt form's ", " joins them.
-    if (attempt.name = root.GetSaltName(); !attempt.name.empty()) {
+    attempt.name = root.GetSaltName();
+    // The ion that stopped the salt's naming, taken before the roads below name other salts.
+    const std::optional<SNException> ionRefusal = SNTakeSaltIonRefusal();
+    if (!attempt.name.empty()) {
         // A component's labels are cited inside the salt form, which the reader takes apart: only
         // in the word of the one component that holds them, where it reads them back.
         if (labelled && !SNSaltWordsCiteLabels(prepared, attempt.name))
@@ -3948,6 +3951,16 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
         // Identical ring units on one linking group are cited once, multiplied.
         if (SNNameMultiplicative(prepared, attempt.name, hasStereo))
             return checked();
+    }
+    // The salt's ion that had no name stopped it, not a lone counter-ion met first here.
+    if (ionRefusal) {
+        try {
+            RefuseUnsupported(root, true);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            throw *ionRefusal;
+        }
     }
     RefuseUnsupported(root, true);
     std::string labelRefusal;

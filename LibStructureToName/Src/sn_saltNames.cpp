@@ -33,11 +33,15 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Naming runs on the main thread only; this is its state.
+std::optional<SNException> g_saltIonRefusal;
 
 const char* const kUnsupportedSalt = "This structure cannot be named yet; too complex";
 const char* const kUnbalancedBesideOrganicWord =
@@ -1121,6 +1125,7 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
         // No other road cites a salt's labels either: a labelled ion's refusal is the salt's.
         if (pair || ownRoad || e.m_code == 1240 || !GetNonStandardIsotopes(group.mol, 0).IsEmpty())
             throw;
+        g_saltIonRefusal = e;
         return false;
     }
     const bool organic = cations.organic || anions.organic;
@@ -1217,6 +1222,7 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
 
 std::string SNNamedObject::GetSaltName()
 {
+    g_saltIonRefusal.reset();
     // Polymers are named by their own road; one fragment is no salt.
     const vrMolecule& drawn = m_ownMolecule;
     if (drawn.GetNA() == 0 || drawn.HasNonStoichiometryMoleculeProperty() ||
@@ -1394,4 +1400,11 @@ bool SNIsMonocycleCationNitrogen(const vrMolecule& mol, int atom)
     const vrRingInfo* rings = vrGetRingInfo(mol);
     const int block = rings->GetAtomsRBlock(atom);
     return block >= 0 && rings->GetRBlocksRings(block, vrRingInfo::kSSSR).Count() == 1;
+}
+
+std::optional<SNException> SNTakeSaltIonRefusal()
+{
+    std::optional<SNException> refusal;
+    refusal.swap(g_saltIonRefusal);
+    return refusal;
 }

@@ -240,8 +240,22 @@ TEST_F(SNAcidDerivativesTest, InnerSaltsNameTheAnionWithAnAmmonioPrefix)
         {"[O-]C(=O)C[n+]1cccc2ccccc12", "2-(quinolin-1-ium-1-yl)ethanoate"},
         {"[O-]C(=O)c1ccc(cc1)[n+]1ccccc1", "4-(pyridin-1-ium-1-yl)benzoate"},
         {"[O-]C(=O)c1ccc(C[n+]2ccccc2)cc1", "4-[(pyridin-1-ium-1-yl)methyl]benzoate"},
+        // A second, uncharged carboxy group is a prefix, not a second carboxylate (which would
+        // read as an anion), cited in alphabetical order with the cation's prefix.
+        {"[NH3+][C@@H](CC(=O)O)C(=O)[O-]", "(<i>S</i>)-2-ammonio-3-carboxypropanoate"},
+        {"[NH3+][C@@H](CCC(=O)O)C(=O)[O-]", "(<i>S</i>)-2-ammonio-4-carboxybutanoate"},
+        {"[NH3+][C@H](C(=O)O)CC(=O)[O-]", "(<i>S</i>)-3-ammonio-3-carboxypropanoate"},
+        {"C[N+](C)(C)CC(C(=O)O)C(=O)[O-]", "2-carboxy-3-(trimethylammonio)propanoate"},
     };
     Expect(cases);
+    // Where the stand-ins would rank otherwise around a centre than the groups do, or the
+    // carboxy group is not the one other prefix, the inner salt is refused, never named as a
+    // dianion.
+    for (const char* smiles :
+         {"[NH3+]CC[C@](CO)(C(=O)O)CC(=O)[O-]", "OC(=O)CC([NH3+])(CC(=O)O)C(=O)[O-]", "[NH3+]C(CC(=O)O)C(C)C(=O)[O-]"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Refused("an inner salt with carboxy groups beside its carboxylate in this arrangement"))
+            << smiles;
 }
 
 TEST_F(SNAcidDerivativesTest, FormsNotWrittenFail)

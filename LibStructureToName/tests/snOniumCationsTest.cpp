@@ -102,6 +102,15 @@ TEST_F(SNOniumCationsTest, OniumsTheseWordsDoNotCoverAreRefusedSayingWhy)
         EXPECT_EQ(Name(smiles),
                   snkit::Failure("This structure cannot be named yet: a charged sulfur atom in this position"))
             << smiles;
+    // The refusal names the onium centre, not the counter-ion beside it that the roads of the
+    // whole molecule meet first.
+    const std::pair<const char*, const char*> centres[] = {
+        {"C[S+](C)(C)=O.[I-]", "a sulfoxonium centre in this position"},
+        {"C[S+](C)(C)=O", "a sulfoxonium centre in this position"},
+        {"C[SH+]C.[Cl-]", "a sulfonium centre with a hydrogen on it in this position"},
+    };
+    for (const auto& [smiles, why] : centres)
+        EXPECT_EQ(Name(smiles), snkit::Refused(why)) << smiles;
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
         return -1;
     // "al" and "oyl" name a carbon of the chain itself; the retained ring acyl "naphthoyl" is
     // the one ring stem that takes "oyl", on a new carbon as its "naphthoic acid" does.
-    const bool ringAcyl = acid.subtype == kSubMakefree && name == "naphth";
+    const bool ringAcyl = acid.subtype == kSubMakefree && (name == "naphth" || name == "fur");
     if (IsInRing(c) && (acid.subtype == kSubKetone || acid.subtype == kSubMakefree) && acid.value == 1 && !ringAcyl)
         return -1;
     // An acyl ending needs its oxo bond and the group's bond on that carbon.

@@ -67,6 +67,11 @@ bool IsRingYleneMisread(const nomToken* t, const nomToken* n)
 // The table of pairs (T, N) that may not stand next to each other in one word.
 bool RejectsPair(const nomToken* t, const nomToken* n)
 {
+    // A ring's fusion prefix before "yl" spells an acyl word ("thienoyl", "furoyl"), which names
+    // the ring's carbonyl group, never the ring's own yl group.
+    if (t->type == kTypeOpfuser && !t->name.empty() && t->name.back() == 'o' && n->subtype == kSubYl &&
+        (n->type == kTypeSuffix || n->type == kTypeEnderaminoacid))
+        return true;
     const bool tHet = t->IsHeterocycleLike();
     const bool nHet = n->IsHeterocycleLike();
     const bool nSuffixlike = n->IsSuffixlike();

@@ -80,6 +80,11 @@ bool FoldHalogensIntoAnion(Segment& list, LigandNode& anion)
             sites.push_back(atom);
     if (sites.empty())
         return false;
+    // A centre with a valence of its own for a group ("phosphonite", "phosphonate") takes the
+    // halogen there, in no oxygen's place.
+    for (int x = 0; x < anion.NumAtoms(); ++x)
+        if (anion.FindBond(x, sites.front()) >= 0 && anion.FreeValences(x, true, true) > 0)
+            return false;
     // One site must stay for the ester or the cation the name goes on to give.
     if (wanted >= static_cast<int>(sites.size()))
         throw ChemNameExceptionVerbose("Too many halogens for the anion '" + anion.name + "'", 2);
@@ -89,6 +94,9 @@ bool FoldHalogensIntoAnion(Segment& list, LigandNode& anion)
         anion.attachOut.Erase(site);
         anion.SetAtomType(site, element);
     }
+    // The word keeps its halogens, so that the whole name is no longer a stored one without them
+    // ("diethyl chlorophosphite" is not diethyl phosphite).
+    anion.name = (count ? count->name : std::string()) + halo->name + anion.name;
     list.DeleteNode(halo, false);
     if (count)
         list.DeleteNode(count, false);

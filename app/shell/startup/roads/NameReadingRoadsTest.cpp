@@ -167,6 +167,16 @@ TEST_F(NameReadingRoad, AcidAmideAndEsterNamesBecomeTheirStructures)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// An acyl stem's carbonyl and a phosphite's halogen are atoms of the structure drawn, not lost.
+TEST_F(NameReadingRoad, FuroylAndChlorophosphiteNamesKeepEveryAtom)
+{
+    const Row rows[] = {
+        {"2-furoyl chloride", 8, "Chemical Formula: C5H3ClO2"},
+        {"diethyl chlorophosphite", 8, "Chemical Formula: C4H10ClO2P"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 // A peroxyanhydride, an enclosed composite bridge and a salt whose anion's charge gives three
 // bases (one to one would give 11 atoms).
 TEST_F(NameReadingRoad, PeroxyanhydrideBridgeAndRatioSaltNamesBecomeTheirStructures)

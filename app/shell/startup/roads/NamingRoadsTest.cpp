@@ -157,6 +157,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A carbamate in a salt's anion is a prefix of the anion's sulfonate.
         {"carbamatesulfonate.smi", "CCOC(=O)NCCS(=O)(=O)[O-].[Na+]",
          "sodium 2-((ethoxycarbonyl)amino)ethane-1-sulfonate"},
+        // An amino acid's inner salt keeps its second acid group as a carboxy prefix.
+        {"aspartatezwitterion.smi", "[NH3+][C@@H](CC(=O)O)C(=O)[O-]", "(S)-2-ammonio-3-carboxypropanoate"},
         // A salt's one stereo descriptor stands before the word of the component that holds it.
         {"saltmarker.smi", "C/C=C/CCOS(=O)(=O)[O-].[Na+]", "sodium (E)-pent-3-en-1-yl sulfate"},
         {"hydrogencitrate.smi", "OC(=O)C[C@](O)(CC([O-])=O)C(O)=O.[Na+]",
