@@ -223,9 +223,9 @@ TEST_F(SNComponentsReadBackTest, MetalSaltsOfOrganicAnionsReadBack)
         {"[Na+].[Na+].[O-]C(=O)C(=O)[O-]", "disodium oxalate"},
     };
     ExpectNamesReadBack(std::begin(cases), std::end(cases));
-    // Anions that have no name alone leave the salt to the other roads, which refuse it as before.
+    // A magnesium drawn with four bonds to charged oxygens: the refusal names the ion's obstacle.
     EXPECT_EQ(Name("CC1=[O+][Mg]2([O+]=C(C)C1)[O+]=C(C)CC(C)=[O+]2"),
-              snkit::Failure("This structure cannot be named yet: counted or repeated units in this form"));
+              snkit::Failure("This structure cannot be named yet; an oxidation state above the element's highest"));
 }
 
 TEST_F(SNComponentsReadBackTest, ComponentsWithNoReadableNameAreRefused)
