@@ -4333,8 +4333,9 @@ bool ChainSearchInRing(const vrMolecule& mol, int atom) { return atom >= 0 && vr
 
 void SNNamedObjectFinder::InsertAtomicChain(std::vector<int>& sequence, SNAtomSequenceList& sequences)
 {
+    // The list takes the caller's sequence over: each walk records a copy of its path.
     if (!sequence.empty())
-        sequences.push_back(sequence);
+        sequences.push_back(std::move(sequence));
 }
 
 void SNNamedObjectFinder::WalkOnce(int start, int from, const vrSet& forbidden, SNAtomSequenceList& sequences)
