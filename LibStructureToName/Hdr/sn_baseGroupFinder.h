@@ -129,6 +129,7 @@ public:
                                SNAtomSequenceList& sequences);
     void FindLongestLocalChain(const int& start, const int& from, const vrSet& forbidden, SNAtomSequenceList& sequences,
                                std::vector<int>& path);
+    // Moves the sequence into the list (an empty one is dropped).
     void InsertAtomicChain(std::vector<int>& sequence, SNAtomSequenceList& sequences);
     // The candidates that sit on the molecule's symmetry so that a symmetric name can be built
     // on them, most senior first; they stay owned by the candidate list.

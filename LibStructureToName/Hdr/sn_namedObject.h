@@ -53,6 +53,7 @@ class SNNamedObject : private sn_detail::SNMoleculeHolder, public SNStructure, p
     friend void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, const vrMolecule& copy,
                                        const std::vector<int>& parentToCopy, int restated);
     friend std::string SNCiteLinkBondStereo(const SNNamedObject& object, int bond);
+    friend bool SNEmbedsStereo(const SNNamedObject& outermost);
 
 public:
     SNNamedObject(const vrMolecule& mol, const vrMolecule* outermost, const std::map<int, vrCIPBondType>* bondStereo);

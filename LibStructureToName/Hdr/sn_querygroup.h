@@ -124,10 +124,10 @@ public:
     SNQueryCallback GetCallback() const { return m_callback; }
     int GetHeavyAtomCount() const { return m_heavyAtoms; }
     int GetBondCount() const { return m_bonds; }
-    int GetRingCount() const { return m_rings; }
-    int GetRingBlockCount() const { return m_ringBlocks; }
-    int GetLargestRingBlock() const { return m_largestBlock; }
-    int GetLongestRingChain() const { return m_longestChain; }
+    int GetRingCount() const { return QueryRings().rings; }
+    int GetRingBlockCount() const { return QueryRings().blocks; }
+    int GetLargestRingBlock() const { return QueryRings().largestBlock; }
+    int GetLongestRingChain() const { return QueryRings().longestChain; }
     const std::map<int, int>& GetElementCounts() const { return m_elementCounts; }
     const std::map<int, int>& GetBondOrderCounts() const { return m_bondOrderCounts; }
     const vrSet& GetRequiredElements() const { return m_requiredElements; }
@@ -144,10 +144,11 @@ private:
     molecularBaseType m_baseType = baseTypeNone;
     int m_heavyAtoms = 0;
     int m_bonds = 0;
-    int m_rings = 0;
-    int m_largestBlock = 0;
-    int m_ringBlocks = 0;
-    int m_longestChain = 0;
+    // The query's rings, counted when a target first gets past the atom and bond counts (most
+    // table queries never do) and shared with the copies.
+    const SNQueryTarget::Rings& QueryRings() const;
+    std::shared_ptr<std::optional<SNQueryTarget::Rings>> m_queryRings =
+        std::make_shared<std::optional<SNQueryTarget::Rings>>();
     // For a whole-structure query whose atoms each map one target atom: the most heavy atoms a
     // target it matches can have; -1 for any other query.
     int m_mostTargetAtoms = -1;

@@ -1923,7 +1923,9 @@ bool PrincipalValidAtom(const vrMolecule& mol, int atom) { return atom >= 0 && a
 
 std::vector<int> PrincipalAtomKey(const vrSet& atoms)
 {
+    // Room for every member at once: a key grown member by member costs a block per doubling.
     std::vector<int> key;
+    key.reserve(static_cast<size_t>(atoms.Count()));
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
         key.push_back(a);
     return key;
@@ -4333,8 +4335,9 @@ bool ChainSearchInRing(const vrMolecule& mol, int atom) { return atom >= 0 && vr
 
 void SNNamedObjectFinder::InsertAtomicChain(std::vector<int>& sequence, SNAtomSequenceList& sequences)
 {
+    // The list takes the caller's sequence over: each walk records a copy of its path.
     if (!sequence.empty())
-        sequences.push_back(sequence);
+        sequences.push_back(std::move(sequence));
 }
 
 void SNNamedObjectFinder::WalkOnce(int start, int from, const vrSet& forbidden, SNAtomSequenceList& sequences)

@@ -31,6 +31,7 @@
 #include "vrBond.h"
 #include "vrMolToSmiles.h"
 #include "vrRingInfo.h"
+#include "vrServices.h"
 #include "vrStereo.h"
 #include "vrStereoUtilities.h"
 #include "vrSymmetry.h"
@@ -3813,6 +3814,10 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
 {
     hasStereoOut = -1;
     SNNamingAttempt attempt;
+    // The molecule's stereo perception, made once here, is taken by the copies made of it (the
+    // root's below among them) in place of each making its own.
+    if (vrServices::Stereo().IsInstalled())
+        prepared.GetStereo();
     SNNamedObject root(prepared, &prepared, nullptr);
     // The roads before the general assembly name copies that cite no isotope label.
     const bool labelled = !GetNonStandardIsotopes(prepared, 0).IsEmpty();

@@ -101,11 +101,6 @@ SNQueryGroupConfig::SNQueryGroupConfig(const SNQueryGroupConfigOpts& options, vr
     }
     if (oneToOne)
         m_mostTargetAtoms = mol.GetNA();
-    const RingCounts rings = CountRings(mol);
-    m_rings = rings.rings;
-    m_ringBlocks = rings.blocks;
-    m_largestBlock = rings.largestBlock;
-    m_longestChain = rings.longestChain;
 
     m_timeout = std::make_shared<qkTimeout>(static_cast<int>(StructName::Instance()->Config().queryTimeout), false);
     m_search = std::make_shared<SNQuerySearch>(mol, searchOptions, m_timeout.get());
@@ -140,6 +135,13 @@ SNQueryGroupConfig::SNQueryGroupConfig()
 SNQueryGroupConfig::SNQueryGroupConfig(const SNQueryGroupConfig& other) = default;
 
 SNQueryGroupConfig::~SNQueryGroupConfig() = default;
+
+const RingCounts& SNQueryGroupConfig::QueryRings() const
+{
+    if (!*m_queryRings)
+        *m_queryRings = CountRings(*m_query);
+    return **m_queryRings;
+}
 
 SNQueryTarget::SNQueryTarget(const vrMolecule& mol)
     : m_mol(mol)
@@ -189,9 +191,10 @@ bool SNQueryGroupConfig::QualifiesForSearch(const SNQueryTarget& counted, bool a
         !target.HasStoichiometry())
         return false;
     const RingCounts& rings = counted.GetRings();
-    if (rings.rings < m_rings || rings.blocks < m_ringBlocks)
+    const RingCounts& own = QueryRings();
+    if (rings.rings < own.rings || rings.blocks < own.blocks)
         return false;
-    if (m_rings > 2 && (rings.largestBlock < m_largestBlock || rings.longestChain < m_longestChain))
+    if (own.rings > 2 && (rings.largestBlock < own.largestBlock || rings.longestChain < own.longestChain))
         return false;
     for (int e = m_requiredElements.NextMem(-1); e >= 0; e = m_requiredElements.NextMem(e))
         if (e != vrGenericTypes::AnyNonH &&

@@ -446,6 +446,8 @@ bool SNNameCitesTooFewDescriptors(const vrMolecule& mol, const std::string& name
 
 bool SNEmbedsStereo(const SNNamedObject& outermost)
 {
+    if (!outermost.HasStereoElements())
+        return false;
     const vrMolecule& mol = outermost.GetMolecule();
     vrStereoCIP& cip = outermost.GetOrigCIP();
     int atoms = 0, potentialAtoms = 0, bonds = 0, potentialBonds = 0;
@@ -690,6 +692,9 @@ void SNNamedObject::GetStereoChemicalInfo(const SNParentHydride& parent, SNStere
 
 bool SNNamedObject::HasStereoElements() const
 {
+    // Most molecules hold no stereo unit at all, which the perception tells without a ranking.
+    if (m_anyStereoElement < 0 && vrStereoCIP::HoldsNoStereoUnits(GetOrigMolecule()))
+        m_anyStereoElement = 0;
     if (m_anyStereoElement < 0) {
         vrStereoCIP& cip = GetOrigCIP();
         bool any = false;

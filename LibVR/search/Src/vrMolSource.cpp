@@ -329,7 +329,7 @@ void vrMolSource::UseMol(const vrMoleculeOrReaction& object, bool useInPlace, co
         m_kekuleForm = vrIdentityForm(*m_loaded);
     m_molecule = m_kekuleForm ? m_kekuleForm.get() : m_loaded;
 
-    m_molecule->GetStereo();
+    // The stereo perception is made when a question needs it: most searches ask none.
     m_isRxn = reaction != nullptr;
     m_adj = m_molecule->GetAdjInfo();
     m_val = m_molecule->GetValenceInfo();
@@ -454,8 +454,25 @@ void vrMolSource::UseMol(const vrMoleculeOrReaction& object, bool useInPlace, co
     m_asBondRelStereo.EmptyAndResize(m_numAtoms);
     const int racemic = options.Has(vrSearchOptions::m_fChiralFlag) ? 1 : -1;
     const int relative = options.Has(vrSearchOptions::m_fRelativeTetStereo) && tetStereoOfInterest ? 1 : -1;
+    // An atom is relative or racemic by its enhanced stereo type or by these options alone: a
+    // component without such a type needs no stereo perception here.
+    auto mayHoldRelative = [&](const vrMolecule& c) {
+        if (racemic == 1 || relative == 1)
+            return true;
+        for (int a = 0; a < c.GetNA(); ++a) {
+            const vrAtom* atom = c.GetAtom(a);
+            const vrEnhancedStereoType type = atom ? atom->GetEnhancedStereoType() : vrEnhancedStereo::Unspecified;
+            if (type == vrEnhancedStereo::Or || type == vrEnhancedStereo::And)
+                return true;
+        }
+        return false;
+    };
     int offset = 0;
     for (const vrMolecule* c = object.GetNextComponent(nullptr); c; c = object.GetNextComponent(c)) {
+        if (!mayHoldRelative(*c)) {
+            offset += c->GetNA();
+            continue;
+        }
         const vrStereo* stereo = c->GetNA() > 0 ? c->GetStereo() : nullptr;
         for (int a = 0; a < c->GetNA(); ++a) {
             // The perceived code first: most atoms are no centre, and it is the cheaper test.

@@ -289,6 +289,10 @@ public:
     // True when the molecule has no drawn configuration that could give a descriptor (R, S, r, s,
     // E or Z) in any mode: a caller that asks only for those may skip the calculation.
     static bool GivesNoDescriptors(const vrMolecule& mol);
+    // True when the calculation of unspecified units too (kUnspecifiedButNoBonds, small rings
+    // left out) answers none for every atom and bond: no descriptor and no unspecified unit. A
+    // caller that asks whether there is any stereo unit at all may skip the calculation.
+    static bool HoldsNoStereoUnits(const vrMolecule& mol);
     bool IsProchiral(int atom);
     // 1 or 2 when the ends of the double bond carry equivalent substituents, else 0.
     int EquivalentCis(int bond);

@@ -279,6 +279,54 @@ bool vrStereoCIP::NothingSpecifiedIn(const vrMolecule& mol)
     return std::find(kinds.begin(), kinds.end(), vrGStereoInterpretations::Cumulene) == kinds.end();
 }
 
+bool vrStereoCIP::HoldsNoStereoUnits(const vrMolecule& given)
+{
+    // The calculation reads the Kekule form where there is one; so does this question.
+    const std::shared_ptr<const vrMolecule> form = vrIdentityForm(given);
+    const vrMolecule& mol = form ? *form : given;
+    if (!vrServices::Stereo().IsInstalled() || mol.GetFlags().IsSet(vrMolFlags::HasOpenValences))
+        return false;
+    const int na = mol.GetNA();
+    const int nb = mol.GetNB();
+    // The parities answer none for an atom the perception calls incapable: every atom must be.
+    const vrStereo& perceived = *mol.GetStereo();
+    if (perceived.Atoms().Count() != na || perceived.Bonds().Count() != nb)
+        return false;
+    const std::vector<vrStereoCode>& atomCodes = perceived.Atoms().m_codes;
+    if (std::any_of(atomCodes.begin(), atomCodes.end(), [](vrStereoCode c) { return c != vrStereoCodes::Incapable; }))
+        return false;
+    // Axes and cumulenes are ranked whatever the perception says.
+    const vrGraphicalStereo& drawn = *mol.GetGraphicalStereo();
+    if (!drawn.GetHinderedBiarylBonds().IsEmpty())
+        return false;
+    const std::vector<vrGStereoInterpretation>& atomKinds = drawn.Atoms().m_interpretations;
+    const std::vector<vrGStereoInterpretation>& bondKinds = drawn.Bonds().m_interpretations;
+    if (std::find(atomKinds.begin(), atomKinds.end(), vrGStereoInterpretations::Cumulene) != atomKinds.end() ||
+        std::find(bondKinds.begin(), bondKinds.end(), vrGStereoInterpretations::Cumulene) != bondKinds.end())
+        return false;
+    // Without a candidate double bond (Prepare's test, read generously: a bond of a small ring
+    // counts unless neither end is a bridgehead, and a delocalized one counts) every bond is none.
+    const vrAdj& adj = *mol.GetAdjInfo();
+    const vrRingInfo* rings = nullptr;
+    for (int b = 0; b < nb; ++b) {
+        const vrBond& bond = *mol.GetBond(b);
+        const int a1 = bond.GetAtom1();
+        const int a2 = bond.GetAtom2();
+        if (bond.GetCode() != vrBondCodes::Double || adj.GetAtchs(a1).Count() < 2 || adj.GetAtchs(a2).Count() < 2)
+            continue;
+        if (!rings)
+            rings = mol.GetRingInfo(vrRingInfo::kPerceiveAll);
+        if (rings->BridgeheadAtoms().IsMem(a1) || rings->BridgeheadAtoms().IsMem(a2))
+            return false;
+        bool small = false;
+        for (int r = 0; r < rings->GetNumRings() && !small; ++r)
+            small = rings->GetRing(r).bonds.IsMem(b) && rings->GetRing(r).bonds.Count() <= 6;
+        if (!small)
+            return false;
+    }
+    return true;
+}
+
 void vrStereoCIP::EnsurePrepared() const
 {
     if (m_prepared)

@@ -170,37 +170,61 @@ TEST(vrStereoCIP, CentresWithoutAConfiguration)
     }
 }
 
-TEST(vrStereoCIP, MoleculesThatGiveNoDescriptors)
+TEST(vrStereoCIP, MoleculesThatGiveNoDescriptorsOrHoldNoUnits)
 {
     StereoPerceptionsInstalled perceptions;
     // A molecule said to give no descriptor gets none from the calculation, in the mode that
     // analyses unspecified units too; one with a drawn centre, double bond or axis is never said to.
-    auto descriptors = [](const vrMolecule& mol) {
+    // A molecule said to hold no unit gets none at all for any atom or bond there: an unspecified
+    // centre or double bond, drawn or not, is a unit.
+    auto count = [](const vrMolecule& mol, bool unitsToo) {
         vrStereoCIP cip(mol, vrStereoCIP::kUnspecifiedButNoBonds, true, true, true);
-        int count = 0;
-        for (int a = 0; a < mol.GetNA(); ++a)
-            count += cip.GetAtomStereo(a, true) >= vrCIPAtomTypes::R && cip.GetAtomStereo(a, true) <= vrCIPAtomTypes::s;
-        for (int b = 0; b < mol.GetNB(); ++b)
-            count += cip.GetBondStereo(b, true) == vrCIPBondTypes::E || cip.GetBondStereo(b, true) == vrCIPBondTypes::Z;
-        return count;
+        int found = 0;
+        for (int a = 0; a < mol.GetNA(); ++a) {
+            const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+            found += unitsToo ? code != vrCIPAtomTypes::None : code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s;
+        }
+        for (int b = 0; b < mol.GetNB(); ++b) {
+            const vrCIPBondType code = cip.GetBondStereo(b, true);
+            found += unitsToo ? code != vrCIPBondTypes::None : code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z;
+        }
+        return found;
     };
     const struct {
         const char* smiles;
-        bool none;
+        bool noDescriptors;
+        bool noUnits;
     } cases[] = {
-        {"CCC(C)O", true},      {"CC=CC", true},    {"CC(C)(O)CC", true},      {"OCC(O)CO", true},
-        {"CC[C@H](C)O", false}, {"C/C=C/C", false}, {"c1ccccc1/C=C/C", false}, {"O[C@H]1CC[C@@H](O)CC1", false}};
+        {"CCC(C)O", true, false},
+        {"CC=CC", true, false},
+        {"CC(C)(O)CC", true, true},
+        {"OCC(O)CO", true, true},
+        {"CCO", true, true},
+        {"c1ccccc1C(=O)O", true, true},
+        {"C1=CCCCC1", false, true},
+        {"C1CCCCCC=CCCC1", true, false},
+        {"C1CC2CCC1C2", true, false},
+        {"CC[C@H](C)O", false, false},
+        {"C/C=C/C", false, false},
+        {"c1ccccc1/C=C/C", false, false},
+        // cis-cyclohexane-1,4-diol has drawn centres but no descriptor: the answer is a cheap bound.
+        {"O[C@H]1CC[C@@H](O)CC1", false, false},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.smiles);
         std::unique_ptr<vrMolecule> mol = vrMoleculeFromSmiles(c.smiles);
-        EXPECT_EQ(c.none, vrStereoCIP::GivesNoDescriptors(*mol));
-        // The answer is a cheap bound: cis-cyclohexane-1,4-diol has drawn centres but no descriptor.
-        if (c.none) {
-            EXPECT_EQ(0, descriptors(*mol));
+        EXPECT_EQ(c.noDescriptors, vrStereoCIP::GivesNoDescriptors(*mol));
+        EXPECT_EQ(c.noUnits, vrStereoCIP::HoldsNoStereoUnits(*mol));
+        if (c.noDescriptors) {
+            EXPECT_EQ(0, count(*mol, false));
+        }
+        if (c.noUnits) {
+            EXPECT_EQ(0, count(*mol, true));
         }
     }
     std::unique_ptr<vrMolecule> allene = Allene(1);
     EXPECT_FALSE(vrStereoCIP::GivesNoDescriptors(*allene));
+    EXPECT_FALSE(vrStereoCIP::HoldsNoStereoUnits(*allene));
 }
 
 TEST(vrStereoCIP, ThreeCoordinateCentres)
