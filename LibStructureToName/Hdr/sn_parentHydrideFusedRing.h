@@ -21,6 +21,7 @@ public:
     SNParentHydrideFusedRing(const SNParentOwner* owner, const SNAtomSequences& sequences, molecularBaseType kind);
 
     void UpdateChainData() override;
+    void UpdateAssemblyData();
     bool MinimizeUnsaturationLocants() const override { return false; }
     const vrSet* GetBaseRingSet(const SNHydrideNumberingChoice* choice) const override;
     void GetPossibleChains() const override;

@@ -53,7 +53,9 @@ public:
 
 protected:
     // The numberings of a ring assembly: every concatenation of one numbering per component.
-    void GetPossibleRingAssemblyChains() const;
+    // With componentLocants each component keeps its own parent's locants, primed once for each
+    // component before it (a fused component's locants need not run along its atom order).
+    void GetPossibleRingAssemblyChains(bool componentLocants = false) const;
     // Classes of atoms of a block and of the block joined to it that the symmetry of the two
     // together makes equivalent.
     void AddAssemblyEquivalentAtoms(const vrSet& atoms, const vrSet& joining, int otherBlock, bool carbonOnly,

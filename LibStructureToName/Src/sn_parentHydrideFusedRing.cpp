@@ -769,6 +769,10 @@ SNParentHydrideFusedRing::SNParentHydrideFusedRing(const SNParentOwner* owner, c
 void SNParentHydrideFusedRing::UpdateChainData()
 {
     SNParentHydrideRing::UpdateChainData();
+    if (IsRingAssembly() && GetNumRingBlocks() >= 2) {
+        UpdateAssemblyData();
+        return;
+    }
     const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(*molecule, chainAtoms, owner);
     retainedIndex = match->retainedIndex;
     if (retainedIndex >= 0) {
@@ -873,6 +877,40 @@ bool SNIsMancudeSpiroFusedBlock(const vrMolecule& mol, const vrSet& block, int s
     return judged.quiet || judged.hydrogenated;
 }
 
+// An assembly of fused components is named here only where every component is mancude under
+// its own name, with no indicated hydrogen, hydro prefixes or ring ketones: those would be cited
+// per component, which this parent does not track. Each component is numbered as its own parent.
+void SNParentHydrideFusedRing::UpdateAssemblyData()
+{
+    const vrRingInfo* rings = vrGetRingInfo(*molecule);
+    nameable = true;
+    for (int k = ringBlocks.NextMem(-1); k >= 0 && nameable; k = ringBlocks.NextMem(k)) {
+        const vrSet block = rings->GetRBlocksAtoms(k) & chainAtoms;
+        const std::shared_ptr<const SNFusedBlockMatch> match = SNMatchFusedBlock(*molecule, block, owner);
+        const Template* t = match->retainedIndex >= 0 ? &Templates()[static_cast<size_t>(match->retainedIndex)]
+            : match->refusal || match->fusion.replacement || match->fusion.numberings.empty() ? nullptr
+                                                                                              : &match->fusion.layout;
+        const std::vector<int>* numbering = !t ? nullptr
+            : match->retainedIndex >= 0        ? &match->mappings.front()
+                                               : &match->fusion.numberings.front();
+        if (!t) {
+            nameable = false;
+            break;
+        }
+        const Hydrogenation h = Analyse(*molecule, *t, *numbering, BondsWithin(*molecule, block), true);
+        nameable = h.nameable && h.saturated.IsEmpty() && h.ketoneOxygens.IsEmpty() &&
+            h.indicatedCandidates.IsEmpty() && h.addedSets.empty();
+    }
+    if (!nameable)
+        refusal =
+            SNException(kSNFreeTextError,
+                        "This structure cannot be named yet: a ring assembly of fused components in this state of "
+                        "hydrogenation");
+    for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
+        if (rings->FusionAtoms().IsMem(a))
+            fusionAtoms.SetMem(a);
+}
+
 void SNParentHydrideFusedRing::SetKetonesArePrefixes(bool prefixes, bool imines)
 {
     ketonePrefixes = prefixes;
@@ -894,6 +932,12 @@ const vrSet* SNParentHydrideFusedRing::GetBaseRingSet(const SNHydrideNumberingCh
 
 void SNParentHydrideFusedRing::GetPossibleChains() const
 {
+    if (IsRingAssembly() && GetNumRingBlocks() >= 2) {
+        if (!nameable && refusal)
+            throw *refusal;
+        GetPossibleRingAssemblyChains(true);
+        return;
+    }
     if (mappings.empty()) {
         if (refusal)
             throw *refusal;

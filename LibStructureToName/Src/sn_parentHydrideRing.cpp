@@ -233,7 +233,7 @@ void SNParentHydrideRing::FindLowestSuffixIndicatedHydrogenLocants(std::list<SNL
     FindLowestChoiceAtomLocants(&SNHydrideNumberingChoice::GetSuffixIndicatedHydrogenAtoms, lowest);
 }
 
-void SNParentHydrideRing::GetPossibleRingAssemblyChains() const
+void SNParentHydrideRing::GetPossibleRingAssemblyChains(bool componentLocants) const
 {
     GenerateRingBlocksChainNumChoices();
     const vrRingInfo* rings = vrGetRingInfo(*molecule);
@@ -263,8 +263,41 @@ void SNParentHydrideRing::GetPossibleRingAssemblyChains() const
         components.push_back(component->GetNumberingChoices());
         assemblyComponents.push_back(component.release());
     }
+    const std::vector<SNNumberingChoices> own = componentLocants ? components : std::vector<SNNumberingChoices>();
     numberingChoices.clear();
     EnumeratePossibleFusionChainSequences(this, components, numberingChoices, true, 0);
+    if (own.empty())
+        return;
+    SNNumberingChoices relabelled;
+    for (const SNHydrideNumberingChoice& choice : numberingChoices) {
+        const std::vector<int>& order = choice.GetAtomOrder();
+        SNLocantMap locants;
+        size_t at = 0;
+        for (size_t k = 0; at < order.size(); ++k) {
+            // The component that holds the segment's first atom, and its numbering of that segment.
+            const SNHydrideNumberingChoice* match = nullptr;
+            for (size_t c = 0; c < componentAtoms.size() && !match; ++c) {
+                if (!componentAtoms[c].IsMem(order[at]))
+                    continue;
+                for (const SNHydrideNumberingChoice& mine : own[c]) {
+                    const std::vector<int>& part = mine.GetAtomOrder();
+                    if (at + part.size() <= order.size() &&
+                        std::equal(part.begin(), part.end(), order.begin() + static_cast<std::ptrdiff_t>(at))) {
+                        match = &mine;
+                        break;
+                    }
+                }
+            }
+            if (!match || match->GetAtomLocants().empty())
+                return;
+            for (const auto& [atom, locant] : match->GetAtomLocants())
+                locants[atom] =
+                    SNLocant(locant.number, std::string(k, '\'') + locant.appendage, locant.compositeNumber);
+            at += match->GetAtomOrder().size();
+        }
+        relabelled.emplace_back(locants, order, nullptr);
+    }
+    numberingChoices = std::move(relabelled);
 }
 
 // ---- Monocycle ----

@@ -28,13 +28,52 @@ namespace {
 // What stops this road, for the refusal text.
 const char* const kUnsupportedRingAssembly = "a ring assembly that is branched, closed or of unlike rings";
 
+// The name the engine gives a ring system alone, as long as it is written in lowercase letters,
+// digits and the commas and hyphens of heteroatom locants: no indicated or added hydrogen, no
+// hydro prefixes. The assembly numbers each component as that name does.
+std::string LoneRingSystemName(const vrMolecule& mol, const vrSet& ring)
+{
+    std::string name;
+    try {
+        name = SNNameCopy(*SNChangedCopy(mol, ring), true);
+    } catch (const SNException&) {
+        return {};
+    }
+    for (const char c : name)
+        if (!(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == ',' ||
+              c == '-'))
+            return {};
+    if (name.empty() || name.find("hydro") != std::string::npos)
+        return {};
+    return name;
+}
+
+// A fused component with a retained or fusion name of its own ("naphthalene", "quinoline"),
+// mancude, with no multiple bond leaving it: empty otherwise.
+std::string FusedComponentName(const vrMolecule& mol, const vrSet& block)
+{
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrBond* bond = mol.GetBond(b);
+        if (block.IsMem(bond->GetAtom1()) != block.IsMem(bond->GetAtom2()) && SNBondOrder(mol, b) != 1)
+            return {};
+    }
+    for (int a = block.NextMem(-1); a >= 0; a = block.NextMem(a))
+        if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0)
+            return {};
+    return LoneRingSystemName(mol, block);
+}
+
 // The component name of a monocycle that assemblies of it are named from, empty when such
 // assemblies are not named here (rings with indicated hydrogen, partly hydrogenated rings,
 // rings with several heteroatoms).
 std::string ComponentName(const vrMolecule& mol, const vrSet& ring)
 {
     const vrRingInfo* rings = vrGetRingInfo(mol);
-    if (rings->GetAtomsRings(ring, vrRingInfo::kWithinAtoms, vrRingInfo::kSSSR).Count() != 1)
+    const int ringCount = rings->GetAtomsRings(ring, vrRingInfo::kWithinAtoms, vrRingInfo::kSSSR).Count();
+    if (const int block = rings->GetAtomsRBlock(ring.NextMem(-1));
+        ringCount > 1 && block >= 0 && rings->GetRBlocksAtoms(block) == ring)
+        return FusedComponentName(mol, ring);
+    if (ringCount != 1)
         return {};
     int doubles = 0, hetero = 0, element = 6;
     for (int b = 0; b < mol.GetNB(); ++b) {
@@ -80,21 +119,8 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring)
     // Other five- and six-membered rings with two or three heteroatoms (pyrimidine, 1,3-thiazole,
     // 1,3-dioxolane) take the name the engine gives the ring alone, as long as it needs no
     // indicated or added hydrogen: the assembly numbers each ring as that name does.
-    if (hetero >= 2 && hetero <= 3 && (size == 5 || size == 6)) {
-        std::string name;
-        try {
-            name = SNNameCopy(*SNChangedCopy(mol, ring), true);
-        } catch (const SNException&) {
-            return {};
-        }
-        for (const char c : name)
-            if (!(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
-                  c == ',' || c == '-'))
-                return {};
-        if (name.empty() || name.find("hydro") != std::string::npos)
-            return {};
-        return name;
-    }
+    if (hetero >= 2 && hetero <= 3 && (size == 5 || size == 6))
+        return LoneRingSystemName(mol, ring);
     return {};
 }
 

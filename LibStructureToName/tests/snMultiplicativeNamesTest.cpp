@@ -352,6 +352,39 @@ TEST_F(SNMultiplicativeNamesTest, AssembliesOfTwoFusedSystems)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+// Alike fused systems that carry the principal groups are the parent as one assembly, numbered
+// with each component's own locants, the second primed: lowest locants go to the principal groups
+// first, then to the junction. An axis drawn without descriptors is named without them.
+TEST_F(SNMultiplicativeNamesTest, AssembliesOfFusedSystemsWithPrincipalGroups)
+{
+    const snkit::NameCase cases[] = {
+        {"Oc1ccc2ccccc2c1-c1c(O)ccc2ccccc12", "[1,1'-binaphthalene]-2,2'-diol"},
+        {"Nc1ccc2ccccc2c1-c1c(N)ccc2ccccc12", "[1,1'-binaphthalene]-2,2'-diamine"},
+        {"OC(=O)c1ccc2ccccc2c1-c1c(C(O)=O)ccc2ccccc12", "[1,1'-binaphthalene]-2,2'-dicarboxylic acid"},
+        {"Oc1ccc2cc(ccc2c1)-c1ccc2cc(O)ccc2c1", "[2,2'-binaphthalene]-6,6'-diol"},
+        {"Oc1ccc2ncccc2c1-c1c(O)ccc2ncccc12", "[5,5'-biquinoline]-6,6'-diol"},
+        // Anthracene's locants do not run along its periphery: each component keeps its own.
+        {"Oc1c2ccccc2c(-c2c3ccccc3c(O)c3ccccc23)c2ccccc12", "[9,9'-bianthracene]-10,10'-diol"},
+        // One group: the assembly still carries it, and the other ring is no substituent.
+        {"Oc1ccc2ccccc2c1-c1cccc2ccccc12", "[1,1'-binaphthalen]-2-ol"},
+        // Substituents beside the groups, and on an assembly without groups.
+        {"Cc1cc2ccccc2c(c1O)-c1c(O)c(C)cc2ccccc12", "3,3'-dimethyl-[1,1'-binaphthalene]-2,2'-diol"},
+        {"Cc1ccc2ccccc2c1-c1c(C)ccc2ccccc12", "2,2'-dimethyl-1,1'-binaphthalene"},
+        {"Cc1ccc2cc(ccc2c1)-c1ccc2ccccc2c1", "6-methyl-2,2'-binaphthalene"},
+    };
+    Expect(cases);
+    ExpectReadBack({"Oc1ccc2ccccc2c1-c1c(O)ccc2ccccc12", "OC(=O)c1ccc2ccccc2c1-c1c(C(O)=O)ccc2ccccc12",
+                    "Oc1ccc2cc(ccc2c1)-c1ccc2cc(O)ccc2c1", "Oc1ccc2ncccc2c1-c1c(O)ccc2ncccc12",
+                    "Oc1ccc2ccccc2c1-c1cccc2ccccc12", "Cc1ccc2cc(ccc2c1)-c1ccc2ccccc2c1",
+                    "Oc1c2ccccc2c(-c2c3ccccc3c(O)c3ccccc23)c2ccccc12"});
+    // Components that need indicated hydrogen or hydro prefixes stay refused, and say why.
+    for (const char* smiles : {"c1ccc2[nH]ccc2c1-c1cccc2[nH]ccc12", "Oc1ccc2CCCCc2c1-c1c(O)ccc2CCCCc12"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure("This structure cannot be named yet: alike ring units bonded to each "
+                                 "other, which call for a ring-assembly name"))
+            << smiles;
+}
+
 }  // namespace
 
 // Hydroxy, oxo and amino groups on the linking group are its prefixes when the units carry a

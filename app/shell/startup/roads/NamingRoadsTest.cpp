@@ -1008,6 +1008,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Alike phosphates on one group: the group's free valences, the anion word multiplied.
         {"bisphosphate.smi", "O=P(O)(O)Oc1ccc(-c2ccc(OP(=O)(O)O)cn2)nc1",
          "[2,2'-bipyridine]-5,5'-diyl bis(dihydrogen phosphate)"},
+        // Alike fused systems with the principal groups: one assembly, the second component primed.
+        {"binol.smi", "Oc1ccc2ccccc2c1-c1c(O)ccc2ccccc12", "[1,1'-binaphthalene]-2,2'-diol"},
         // Alike phosphane oxides on one link: a multiplicative name.
         {"bisphosphaneoxide.smi", "O=P(CCP(=O)(c1ccccc1)c1ccccc1)(c1ccccc1)c1ccccc1",
          "ethane-1,2-diylbis(diphenylphosphane oxide)"},
