@@ -1,6 +1,6 @@
 // Ring assemblies of identical rings joined by single bonds: "1,1'-biphenyl", "2,2'-bipyridine",
-// "1,1'-bi(cyclohexane)", "[1,1'-biphenyl]-4-yl", and of two alike fused systems alone
-// ("2,2'-biquinoline").
+// "1,1'-bi(cyclohexane)", "[1,1'-biphenyl]-4-yl", of two alike fused systems alone
+// ("2,2'-biquinoline") and of two alike fused systems as a parent ("[1,1'-binaphthalene]-2,2'-diol").
 
 #include "sn_namedObject.h"
 
