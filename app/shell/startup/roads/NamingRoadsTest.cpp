@@ -1058,6 +1058,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"hydroxylamineester.smi", "N(OC(=O)c1occc1)c2cnc3c(c2)cccc3", "(quinolin-3-yl)amino furan-2-carboxylate"},
         // A carbonate of an N-hydroxy ring.
         {"succinimidylcarbonate.smi", "O=C(ON1C(=O)CCC1=O)OCc1ccccc1", "benzyl 2,5-dioxopyrrolidin-1-yl carbonate"},
+        // A carbonate outranks a carboxamide, which its group cites.
+        {"carbonatebesideamide.smi", "N(CCOC(=O)OCC)C(=O)C2=Cc1c(cccc1)OC2=O",
+         "ethyl 2-((2-oxo-2H-chromene-3-carbonyl)amino)ethyl carbonate"},
+        // A sulfonamide outranks a biguanide on its ring, for which it has no prefix: refused.
+        {"biguanidesulfonamide.smi", "N=C(NC(=N)Nc1ccc(S(=O)(=O)Nc2cnccn2)cc1)Nc1ccc(Cl)cc1",
+         "A name could not be generated for this structure."},
 
         // An aziridine's nitrogen is a stereocentre: its descriptor is cited with the carbons'.
         {"aziridinecentre.smi", "CCOC(=O)[C@@H]1[C@@H](c2ccc([N+](=O)[O-])cc2)[N@]1C(c1ccccc1)c1ccccc1",
