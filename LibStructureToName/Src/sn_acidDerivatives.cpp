@@ -3306,6 +3306,24 @@ bool ImideBesideAmidesName(const vrMolecule& mol, const std::vector<Acyl>& acyls
     return !name.empty();
 }
 
+// An acyclic acyl carbon whose one other heteroatom neighbour is an uncharged amide nitrogen
+// outside rings holding only carbons and hydrogens besides it: a carboxamide, no carbamate or urea.
+bool IsCarboxamideCarbon(const vrMolecule& mol, int c)
+{
+    int nitrogen = -1;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (ElementOf(mol, x) == 7 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 && nitrogen < 0)
+            nitrogen = x;
+    }
+    if (nitrogen < 0 || vrIsAtomInRing(mol, nitrogen) || ChargeOf(mol, nitrogen) != 0 || vrValence(mol, nitrogen) != 3)
+        return false;
+    for (int k = 0; k < vrNatch(mol, nitrogen); ++k)
+        if (const int y = vrAatch(mol, nitrogen, k); y != c && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)
+            return false;
+    return true;
+}
+
 // Esters of carbonic acid and its acid halide: one open-chain O=C(OR)(OR') or O=C(OR)X making up
 // the molecule, its groups of carbon with groups no senior to esters, named by functional class
 // ("dimethyl carbonate", "4-chlorophenyl methyl carbonate", "ethyl carbonochloridate"). False
@@ -3343,16 +3361,21 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
         if (azide.Count() != 3)
             return false;
     }
-    // No other carbonyl but ketones and aldehydes, no charges but a nitro group's: an acid,
-    // ester, amide or second carbonate would be senior or need another name.
+    // No other carbonyl but ketones, aldehydes and carboxamides, no charges but a nitro group's:
+    // an acid, ester or second carbonate would be senior or need another name. A carboxamide
+    // ranks below the ester, which cites it as its group's acylamino prefix.
+    bool amides = false;
     for (int a = 0; a < mol.GetNA(); ++a) {
         int arms = 0;
         if (ChargeOf(mol, a) != 0 && !snatoms::IsChargedNitroAtom(mol, a) && !azide.IsMem(a))
             ThrowSNUnsupported(kUnsupported);
         if (a == centre || AcylOxo(mol, a, arms) < 0)
             continue;
-        if (vrNatch(mol, a) + vrNumImplicitHydrogens(mol, a) - 1 != arms)
+        if (vrNatch(mol, a) + vrNumImplicitHydrogens(mol, a) - 1 == arms)
+            continue;
+        if (vrNatch(mol, a) + vrNumImplicitHydrogens(mol, a) - 2 != arms || !IsCarboxamideCarbon(mol, a))
             return false;
+        amides = true;
     }
     vrSet barrier;
     barrier.SetMem(centre);
@@ -3378,6 +3401,9 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(&root, b, barrier, SNFindBond(mol, o, b)));
         const std::string word = built->GetStructureName();
+        // Where the amide's group has no prefix here, the amide's own road names the molecule.
+        if ((word.empty() || word[0] == '%') && amides)
+            return false;
         if (word.empty() || word[0] == '%')
             ThrowSNUnsupported(kUnsupported);
         words.push_back(word);
@@ -5308,6 +5334,21 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         return (CarbonicEsterName(mol, name) || PolyolCarbonohalidateName(mol, name) ||
                 PolyolBisCarbonateName(mol, name)) &&
             (!carryStereo || SNNameCitesEveryDescriptor(mol, name));
+    // A carbonic ester outranks carboxamides beside it, whose acylamino prefixes its groups cite
+    // ("ethyl 2-(2-oxo-2H-chromene-3-carboxamido)ethyl carbonate"); where it cannot name them the
+    // amides' road does.
+    if (std::all_of(acyls.begin(), acyls.end(), [](const Acyl& a) { return a.kind == Kind::Amide; })) {
+        std::string ester;
+        try {
+            if (CarbonicEsterName(mol, ester) && (!carryStereo || SNNameCitesEveryDescriptor(mol, ester))) {
+                name = std::move(ester);
+                return true;
+            }
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+        }
+    }
     // Lone alkali metal and ammonium cations: the counter-ions of a salt. Identical ones come folded into one
     // counted fragment; other counted fragments take other names.
     vrSet metals;

@@ -2768,7 +2768,23 @@ bool SeniorGroupBesideCarbonAmide(const vrMolecule& mol, bool carboxylic)
             count += ElementOf(mol, vrAatch(mol, c, k)) == 7 ? 1 : 0;
         return count;
     };
+    // A chalcogen amide whose nitrogen carries the centre is named by the road itself, on the
+    // sulfonamide ("N-carbamimidoyl-4-chlorobenzene-1-sulfonamide"); a hydrazide of a chalcogen
+    // acid ranks below the carbon amide ("1-(benzenesulfonyl)thiosemicarbazide").
+    auto onCentre = [&](const SNQueryMatch& m) {
+        const int s = m.firstAtom;
+        for (int j = 0; s >= 0 && j < vrNatch(mol, s); ++j)
+            for (int n = vrAatch(mol, s, j), k = 0; ElementOf(mol, n) == 7 && k < vrNatch(mol, n); ++k)
+                if (const int c = vrAatch(mol, n, k);
+                    ElementOf(mol, c) == 7 || (ElementOf(mol, c) == 6 && !vrIsAtomInRing(mol, c) && nitrogens(c) >= 2))
+                    return true;
+        return false;
+    };
     for (const auto& [kind, hits] : acids) {
+        if (kind == baseTypeChalcogenAmide && std::any_of(hits.begin(), hits.end(), [&](const SNQueryMatch& m) {
+                return nitrogens(m.firstAtom) < 2 && !onCentre(m);
+            }))
+            return true;
         const bool senior = (kind > baseTypeCarboxylicAcidAnion && kind <= baseTypeHeteroAcidAnion) ||
             (kind > baseTypeCarboxylicAcid && kind <= baseTypeAnhydride) ||
             (carboxylic && (kind == baseTypeCarboxylicAcid || kind == baseTypeCarboxylicAcidAnion)) ||

@@ -661,9 +661,10 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = fal
 
 bool NeedsMarks(const std::string& word) { return word.find_first_of("-0123456789 ()[]{}") != std::string::npos; }
 
+// Parentheses at every depth, as the other roads cite them, unless the nested marks are asked for.
 std::string Enclosed(const std::string& word)
 {
-    if (word.find('(') == std::string::npos)
+    if (!StructName::Instance()->Config().nestedEnclosingMarks || word.find('(') == std::string::npos)
         return "(" + word + ")";
     if (word.find('[') == std::string::npos)
         return "[" + word + "]";
@@ -2031,8 +2032,7 @@ bool NameBisPhosphaneOxide(const vrMolecule& mol, const Centre& a, const Centre&
     if (link.empty())
         return false;
     const std::string unit = cited + "phosphane oxide";
-    name = link + GetKisMultiplicityPrefix(2) +
-        (unit.find('(') == std::string::npos ? "(" + unit + ")" : "[" + unit + "]");
+    name = link + GetKisMultiplicityPrefix(2) + Enclosed(unit);
     return true;
 }
 

@@ -22,12 +22,12 @@ TEST_F(SNAcidCentresRoundEightTest, TautomericAcidCentresTakeNoDescriptor)
         {"CCO[P@](=O)(O[H])Cl", "ethyl hydrogen phosphorochloridate"},
         {"CCO[P@](=O)([O-])C#N.[K+]", "potassium ethyl phosphorocyanidate"},
         {"O=[P@@H](O)c1ccccc1", "phenylphosphinic acid"},
-        {"O=[P@@](O)(CCc1ccccn1)CN1CCOCC1", "(morpholinomethyl)[2-(pyridin-2-yl)ethyl]phosphinic acid"},
+        {"O=[P@@](O)(CCc1ccccn1)CN1CCOCC1", "(morpholinomethyl)(2-(pyridin-2-yl)ethyl)phosphinic acid"},
         {"Cc1ccc([S@@](=O)O)cc1", "4-methylbenzene-1-sulfinic acid"},
         {"O=[S@](O)CO", "hydroxymethanesulfinic acid"},
         // A real centre beside it keeps its own descriptor.
         {"CCN(C[P@](=O)(O)[C@@H]1CCCC[C@@H]1O)C(C)=O",
-         "[(acetyl(ethyl)amino)methyl][(1<i>R</i>,2<i>S</i>)-2-hydroxycyclohexyl]phosphinic acid"},
+         "((acetyl(ethyl)amino)methyl)((1<i>R</i>,2<i>S</i>)-2-hydroxycyclohexyl)phosphinic acid"},
     };
     Expect(cases);
     // (The reader has no word for the "hydrogen" of an acid ester's free hydroxy yet.)

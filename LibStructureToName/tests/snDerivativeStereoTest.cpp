@@ -151,7 +151,7 @@ TEST_F(SNDerivativeStereoTest, SulfoxideCentresBesideOthers)
         {"CC[S@@](=O)C[C@H](C)O", "(<i>S</i>)-1-((<i>R</i>)-ethanesulfinyl)propan-2-ol"},
         {"C[S@@](=O)CC[C@H](N)C(=O)O", "(<i>S</i>)-2-amino-4-((<i>R</i>)-methanesulfinyl)butanoic acid"},
         // Esters of inorganic acids: each group's word cites its own.
-        {"CC(C)C[C@H](C)OB(O[C@@H](C)CC(C)C)O[C@@H](C)CC(C)C", "tris[(<i>S</i>)-4-methylpentan-2-yl] borate"},
+        {"CC(C)C[C@H](C)OB(O[C@@H](C)CC(C)C)O[C@@H](C)CC(C)C", "tris((<i>S</i>)-4-methylpentan-2-yl) borate"},
     };
     Expect(cases);
     ExpectReadBack({"CC[S@](=O)C[C@H](C)O", "CC[S@@](=O)C[C@H](C)O", "C[S@@](=O)CC[C@H](N)C(=O)O",

@@ -74,13 +74,16 @@ TEST_F(SNEsterCombinationsTest, CarbonicEsters)
 
 TEST_F(SNEsterCombinationsTest, CarbonatesBesideASeniorAcidOrEster)
 {
-    // The carboxylic acid, ester or amide is senior; the carbonate is its (alkoxycarbonyl)oxy
-    // prefix. Alike esters of an acid the assembly names only with carboxy prefixes: one names
+    // The carboxylic acid or ester is senior; the carbonate is its (alkoxycarbonyl)oxy prefix.
+    // A carbonate outranks a carboxamide, which its group cites as an acylamino or
+    // amino-oxo prefix. Alike esters of an acid the assembly names only with carboxy prefixes: one names
     // the ester, the other is an alkoxy-oxo prefix of its acid (lactate carbonates, NCI molecules).
     const Case cases[] = {
         {"CCOC(=O)OCC(=O)O", "2-((ethoxycarbonyl)oxy)ethanoic acid"},
         {"COC(=O)Oc1ccccc1C(=O)O", "2-((methoxycarbonyl)oxy)benzoic acid"},
-        {"COC(=O)OC(C)C(=O)N", "2-((methoxycarbonyl)oxy)propanamide"},
+        {"COC(=O)OC(C)C(=O)N", "1-amino-1-oxopropan-2-yl methyl carbonate"},
+        {"N(CCOC(=O)OCC)C(=O)C2=Cc1c(cccc1)OC2=O",
+         "ethyl 2-((2-oxo-2<i>H</i>-chromene-3-carbonyl)amino)ethyl carbonate"},
         {"CCCCOC(=O)OCCOCCOC(=O)O[CH](C)C(=O)OCCCC",
          "butyl 2-(((2-(2-((butoxycarbonyl)oxy)ethoxy)ethoxy)carbonyl)oxy)propanoate"},
         {"COC(=O)[CH](C)OC(=O)OCCOCCOC(=O)O[CH](C)C(=O)OC",
@@ -96,7 +99,8 @@ TEST_F(SNEsterCombinationsTest, CarbonatesBesideASeniorAcidOrEster)
          "oxy)propanoate"},
     };
     Expect(cases);
-    ExpectReadBack({"COC(=O)OC(C)C(=O)OC", "CCCCCC[CH](C)OC(=O)OCCOCCOC(=O)O[CH](C)C(=O)OCCCC",
+    ExpectReadBack({"COC(=O)OC(C)C(=O)OC", "COC(=O)OC(C)C(=O)N", "N(CCOC(=O)OCC)C(=O)C2=Cc1c(cccc1)OC2=O",
+                    "CCCCCC[CH](C)OC(=O)OCCOCCOC(=O)O[CH](C)C(=O)OCCCC",
                     "C[CH](OC(=O)OCCOCCOC(=O)O[CH](C)C(=O)OC1CCCCC1)C(=O)OC2CCCCC2",
                     "CCCCCOC(=O)O[CH](C)CNC(=O)[CH](C)OC(=O)OCCCCC",
                     "COC(=O)[C@H](C)OC(=O)OCCOCCOC(=O)O[C@@H](C)C(=O)OC"});

@@ -115,10 +115,20 @@ TEST_F(SNImineAndGuanidineGroupsTest, BiguanidesAreCarbamimidoylGuanidines)
         {"c1ccccc1NC(=N)NC(=N)Nc1ccc(Cl)cc1", "1-(4-chlorophenyl)-3-(<i>N</i>-phenylcarbamimidoyl)guanidine"},
         {"c1ccccc1NC(=N)NC(=N)Nc1ccccc1", "1-phenyl-3-(<i>N</i>-phenylcarbamimidoyl)guanidine"},
         {"CN(C)C(=N)NC(=N)Nc1ccccc1", "1,1-dimethyl-3-(<i>N</i>-phenylcarbamimidoyl)guanidine"},
-        {"ClC1=CC=C(NC(=N)NC(=N)NC2=CC=C(C=C2)S(=O)(=O)NC3=NC=C(Cl)C=N3)C=C1",
-         "1-(4-chlorophenyl)-3-(<i>N</i>-(4-((5-chloropyrimidin-2-yl)sulfamoyl)phenyl)carbamimidoyl)guanidine"},
     };
     Expect(substituted);
+    // A sulfonamide beside a guanidine outranks it; the sulfonamide's road has no prefix for a
+    // biguanide on its ring and says so, where the guanidine's name would cite the wrong class
+    // (NCI 4323 to 4327). A sulfonohydrazide ranks below the guanidine's road, which keeps it.
+    EXPECT_EQ(
+        Name("ClC1=CC=C(NC(=N)NC(=N)NC2=CC=C(C=C2)S(=O)(=O)NC3=NC=C(Cl)C=N3)C=C1"),
+        snkit::Refused("a sulfonic, sulfinic or sulfuric acid group beside an imine nitrogen in this arrangement"));
+    const Case besideSulfonamide[] = {
+        {"NC(=N)Nc1ccc(S(=O)(=O)N)cc1", "4-(carbamimidoylamino)benzene-1-sulfonamide"},
+        {"NC(=N)NS(=O)(=O)c1ccc(Cl)cc1", "<i>N</i>-carbamimidoyl-4-chlorobenzene-1-sulfonamide"},
+        {"NC(=S)NNS(=O)(=O)c1ccccc1", "1-(benzenesulfonyl)thiosemicarbazide"},
+    };
+    Expect(besideSulfonamide);
     // Two groups on the far nitrogen are not written.
     EXPECT_EQ(Name("CC(C)(C)N(C)C(=N)NC(=N)N(C)c1ccccc1").rfind("%Failure%", 0), 0u);
 }

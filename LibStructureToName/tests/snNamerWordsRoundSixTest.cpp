@@ -23,7 +23,7 @@ TEST_F(SNNamerWordsRoundSixTest, WordsTakeTheirWrittenFormsOrAreRefused)
         {"O=[Se]1CCC(NNc2ccccc2)C1", "1-(1-oxo-1lambda4-selenolan-3-yl)-2-phenylhydrazine"},
         // Three carbon groups and an oxo atom on arsenic leave no acid: an arsane oxide.
         {"O=[As](c1cc(C(F)(F)F)cc(C(F)(F)F)c1)(c1cc(C(F)(F)F)cc(C(F)(F)F)c1)c1cc(C(F)(F)F)cc(C(F)(F)F)c1",
-         "tris[3,5-bis(trifluoromethyl)phenyl]arsane oxide"},
+         "tris(3,5-bis(trifluoromethyl)phenyl)arsane oxide"},
         {"O=[As](C)(c1ccccc1)CC", "ethyl(methyl)(phenyl)arsane oxide"},
         {"O=[As](O)(c1ccccc1)c1ccccc1", "diphenylarsinic acid"},
         // A multiplied anion word with locants is enclosed: "tris(propan-2-olate)", not

@@ -69,6 +69,10 @@ TEST_F(SNPhosphorusRoundEightTest, NestedMarksAroundThePrefixes)
         {"N[C@@H](Cc1ccc(OP(=O)(O)O)cc1)C(=O)O", "(<i>S</i>)-2-amino-3-[4-(phosphonooxy)phenyl]propanoic acid"},
         {"CC(=O)C(CCCCCC(=O)O)CP(C)(=O)O", "7-{[hydroxy(methyl)phosphoryl]methyl}-8-oxononanoic acid"},
         {"COP(=O)(OC)OC(C)C(=O)OC", "methyl 2-[(dimethoxyphosphoryl)oxy]propanoate"},
+        // The ester and oxide roads' own groups nest their marks only here.
+        {"CCOP(=O)(OCC)CS(=O)(=O)c1ccccc1", "diethyl [(benzenesulfonyl)methyl]phosphonate"},
+        {"CC(C)(c1ccc(cc1)P(=O)(c1ccccc1)c1ccccc1)c1ccc(cc1)P(=O)(c1ccccc1)c1ccccc1",
+         "[(propane-2,2-diyl)bis(4,1-phenylene)]bis(diphenylphosphane oxide)"},
     };
     ExpectNamesReadBack(cases);
     StructureToName_GetConfig()->nestedEnclosingMarks = false;
@@ -143,7 +147,7 @@ TEST_F(SNPhosphorusThioEsterTest, SEstersOfPhosphorusThioAcids)
         {"CCSP(=S)(SCC)SCC", "<i>S</i>,<i>S</i>,<i>S</i>-triethyl phosphorotetrathioate"},
         {"CCOP(=S)(Oc1ccc(Cl)cc1Cl)SCCC",
          "<i>O</i>-(2,4-dichlorophenyl) <i>O</i>-ethyl <i>S</i>-propyl phosphorodithioate"},
-        {"CCOP(=S)(OCC)SCSCC", "<i>O</i>,<i>O</i>-diethyl <i>S</i>-[(ethylsulfanyl)methyl] phosphorodithioate"},
+        {"CCOP(=S)(OCC)SCSCC", "<i>O</i>,<i>O</i>-diethyl <i>S</i>-((ethylsulfanyl)methyl) phosphorodithioate"},
         // A stereogenic phosphorus is cited in front.
         {"CCO[P@](=O)(Oc1ccc(Br)cc1Cl)SCCC",
          "(<i>R</i>)-<i>O</i>-(4-bromo-2-chlorophenyl) <i>O</i>-ethyl <i>S</i>-propyl phosphorothioate"},
@@ -207,7 +211,7 @@ TEST_F(SNPhosphorusThioEsterTest, EstersOfPhosphonothioicAcids)
         {"CCOP(=S)(S)N1CCOCC1", "<i>O</i>-ethyl hydrogen morpholinophosphonodithioate"},
         {"CCP(=S)(O)S", "ethylphosphonodithioic acid"},
         {"CCO[P@@](=S)(S[C@H](C)CC)N1CCOC1=O",
-         "<i>S</i>-[(<i>R</i>)-<i>sec</i>-butyl] <i>O</i>-ethyl (<i>S</i>)-(2-oxooxazolidin-3-yl)phosphonodithioate"},
+         "<i>S</i>-((<i>R</i>)-<i>sec</i>-butyl) <i>O</i>-ethyl (<i>S</i>)-(2-oxooxazolidin-3-yl)phosphonodithioate"},
     };
     ExpectNamesReadBack(cases);
     // An amide nitrogen beside the group on the centre, and the free trithio acid, which our
@@ -233,7 +237,7 @@ TEST_F(SNPhosphorusHydroxyEsterTest, HydroxyAndSulfanylGroupsOfEsterGroups)
         // Sulfides of the ester groups are their sulfanyl prefixes.
         {"CSCCOP(=O)(O)O", "2-(methylsulfanyl)ethyl dihydrogen phosphate"},
         {"COP(=S)(OC)Oc1ccc(SC)c(C)c1",
-         "<i>O</i>,<i>O</i>-dimethyl <i>O</i>-[3-methyl-4-(methylsulfanyl)phenyl] phosphorothioate"},
+         "<i>O</i>,<i>O</i>-dimethyl <i>O</i>-(3-methyl-4-(methylsulfanyl)phenyl) phosphorothioate"},
         {"Nc1ncnc2c1ncn2[C@@H]1O[C@H](COP(=O)(O)O)[C@@H](O)[C@H]1O",
          "((2<i>R</i>,3<i>S</i>,4<i>R</i>,5<i>R</i>)-5-(6-amino-9<i>H</i>-purin-9-yl)-3,4-dihydroxyoxolan-2-yl)methyl "
          "dihydrogen phosphate"},

@@ -53,14 +53,14 @@ TEST_F(SNPhosphorusRoundSixTest, AlikePhosphaneOxidesOnOneLink)
         {"O=P(CCP(=O)(c1ccccc1)c1ccccc1)(c1ccccc1)c1ccccc1", "ethane-1,2-diylbis(diphenylphosphane oxide)"},
         {"O=P(CP(=O)(c1ccccc1)c1ccccc1)(c1ccccc1)c1ccccc1", "methylenebis(diphenylphosphane oxide)"},
         {"O=P(c1ccc(P(=O)(C)C)cc1)(C)C", "1,4-phenylenebis(dimethylphosphane oxide)"},
-        {"CP(=O)(c1ccccc1)CCP(C)(=O)c1ccccc1", "ethane-1,2-diylbis[methyl(phenyl)phosphane oxide]"},
+        {"CP(=O)(c1ccccc1)CCP(C)(=O)c1ccccc1", "ethane-1,2-diylbis(methyl(phenyl)phosphane oxide)"},
         {"O=P(c1ccccc1)(c1ccccc1)c1ccc(Oc2ccc(P(=O)(c3ccccc3)c3ccccc3)cc2)cc1",
-         "[oxybis(4,1-phenylene)]bis(diphenylphosphane oxide)"},
+         "(oxybis(4,1-phenylene))bis(diphenylphosphane oxide)"},
         {"c1ccc(cc1)P(=O)(c1ccccc1)c1ccc(C(C)(C)c2ccc(P(=O)(c3ccccc3)c3ccccc3)cc2)cc1",
-         "[(propane-2,2-diyl)bis(4,1-phenylene)]bis(diphenylphosphane oxide)"},
+         "((propane-2,2-diyl)bis(4,1-phenylene))bis(diphenylphosphane oxide)"},
         // The same molecule drawn from the link's end: one name whatever the order.
         {"CC(C)(c1ccc(P(=O)(c2ccccc2)c2ccccc2)cc1)c1ccc(P(=O)(c2ccccc2)c2ccccc2)cc1",
-         "[(propane-2,2-diyl)bis(4,1-phenylene)]bis(diphenylphosphane oxide)"},
+         "((propane-2,2-diyl)bis(4,1-phenylene))bis(diphenylphosphane oxide)"},
     };
     ExpectNamesReadBack(cases);
     for (const char* smiles : {"CP(=O)(c1ccccc1)CCP(=O)(c1ccccc1)c1ccccc1"})
@@ -72,11 +72,11 @@ TEST_F(SNPhosphorusRoundSixTest, AlikePhosphaneOxidesOnOneLink)
 TEST_F(SNPhosphorusRoundSixTest, SulfinylAndSulfonylPrefixesOnTheCentresGroup)
 {
     const snkit::NameCase cases[] = {
-        {"CCOP(=O)(OCC)C(=Cc1ccccc1)S(=O)CC", "diethyl [1-(ethanesulfinyl)-2-phenylethenyl]phosphonate"},
-        {"CS(=O)C(=Cc1ccccc1)P(=O)(c1ccccc1)c1ccccc1", "[1-(methanesulfinyl)-2-phenylethenyl]diphenylphosphane oxide"},
-        {"CCOP(=O)(OCC)CS(=O)(=O)c1ccccc1", "diethyl [(benzenesulfonyl)methyl]phosphonate"},
-        {"CS(=O)c1ccc(P(=O)(O)O)cc1", "[4-(methanesulfinyl)phenyl]phosphonic acid"},
-        {"CS(=O)(=O)c1ccc(B(O)O)cc1", "[4-(methanesulfonyl)phenyl]boronic acid"},
+        {"CCOP(=O)(OCC)C(=Cc1ccccc1)S(=O)CC", "diethyl (1-(ethanesulfinyl)-2-phenylethenyl)phosphonate"},
+        {"CS(=O)C(=Cc1ccccc1)P(=O)(c1ccccc1)c1ccccc1", "(1-(methanesulfinyl)-2-phenylethenyl)diphenylphosphane oxide"},
+        {"CCOP(=O)(OCC)CS(=O)(=O)c1ccccc1", "diethyl ((benzenesulfonyl)methyl)phosphonate"},
+        {"CS(=O)c1ccc(P(=O)(O)O)cc1", "(4-(methanesulfinyl)phenyl)phosphonic acid"},
+        {"CS(=O)(=O)c1ccc(B(O)O)cc1", "(4-(methanesulfonyl)phenyl)boronic acid"},
     };
     ExpectNamesReadBack(cases);
 }
@@ -109,7 +109,7 @@ TEST_F(SNPhosphorusRoundSixTest, CyanoPrefixesInPhosphorusAcidGroups)
         {"CCOP(=O)(OCC)CC#N", "diethyl (cyanomethyl)phosphonate"},
         {"CCOP(=O)(OCC)OCCC#N", "2-cyanoethyl diethyl phosphate"},
         {"N#Cc1ccc(P(=O)(O)O)cc1", "(4-cyanophenyl)phosphonic acid"},
-        {"CCOP(=O)(OCC)C(C#N)c1ccccc1", "diethyl [cyano(phenyl)methyl]phosphonate"},
+        {"CCOP(=O)(OCC)C(C#N)c1ccccc1", "diethyl (cyano(phenyl)methyl)phosphonate"},
         {"N#CCCOP(=O)(OCCC#N)N(C(C)C)C(C)C", "bis(2-cyanoethyl) <i>N</i>,<i>N</i>-diisopropylphosphoramidate"},
         // The phosphorothioate triesters, triamides and single dihydrogen phosphates too.
         {"COP(=S)(OC)Oc1ccc(cc1)C#N", "<i>O</i>-(4-cyanophenyl) <i>O</i>,<i>O</i>-dimethyl phosphorothioate"},
@@ -144,11 +144,11 @@ TEST_F(SNPhosphorusRoundSixTest, RingCarbonylsBetweenHeteroatomsInTheGroup)
 {
     const snkit::NameCase cases[] = {
         {"CCC(C)(NC1=NC(C(F)(F)F)(C(F)(F)F)NC(=O)N1)P(=O)(OC)OC",
-         "dimethyl [2-((6-oxo-4,4-bis(trifluoromethyl)-1,4,5,6-tetrahydro-1,3,5-triazin-2-yl)amino)butan-2-yl]"
+         "dimethyl (2-((6-oxo-4,4-bis(trifluoromethyl)-1,4,5,6-tetrahydro-1,3,5-triazin-2-yl)amino)butan-2-yl)"
          "phosphonate"},
-        {"CCOP(=O)(OCC)Cn1ccc(=O)[nH]c1=O", "diethyl [(2,4-dioxo-1,2,3,4-tetrahydropyrimidin-1-yl)methyl]phosphonate"},
-        {"CCOP(=O)(OCC)CN1C(=O)NC(=O)C1", "diethyl [(2,4-dioxoimidazolidin-1-yl)methyl]phosphonate"},
-        {"O=P(O)(O)Cn1c(=O)[nH]c2ccccc21", "[(2-oxo-2,3-dihydro-1<i>H</i>-benzimidazol-1-yl)methyl]phosphonic acid"},
+        {"CCOP(=O)(OCC)Cn1ccc(=O)[nH]c1=O", "diethyl ((2,4-dioxo-1,2,3,4-tetrahydropyrimidin-1-yl)methyl)phosphonate"},
+        {"CCOP(=O)(OCC)CN1C(=O)NC(=O)C1", "diethyl ((2,4-dioxoimidazolidin-1-yl)methyl)phosphonate"},
+        {"O=P(O)(O)Cn1c(=O)[nH]c2ccccc21", "((2-oxo-2,3-dihydro-1<i>H</i>-benzimidazol-1-yl)methyl)phosphonic acid"},
     };
     ExpectNamesReadBack(cases);
 }
@@ -173,12 +173,12 @@ TEST_F(SNPhosphorusRoundSixTest, PhosphoniumSaltsOfFourCarbonGroups)
 TEST_F(SNPhosphorusRoundSixTest, ARingBetweenTwoMethylenesLinksTwoCentres)
 {
     const snkit::NameCase cases[] = {
-        {"CCOP(=O)(OCC)Cc1ccc(CP(=O)(OCC)OCC)cc1", "tetraethyl [(1,4-phenylene)bis(methylene)]bis(phosphonate)"},
-        {"OP(=O)(O)Cc1ccc(CP(=O)(O)O)cc1", "[(1,4-phenylene)bis(methylene)]bis(phosphonic acid)"},
+        {"CCOP(=O)(OCC)Cc1ccc(CP(=O)(OCC)OCC)cc1", "tetraethyl ((1,4-phenylene)bis(methylene))bis(phosphonate)"},
+        {"OP(=O)(O)Cc1ccc(CP(=O)(O)O)cc1", "((1,4-phenylene)bis(methylene))bis(phosphonic acid)"},
         {"O=P(Cc1ccc(CP(=O)(c2ccccc2)c2ccccc2)cc1)(c1ccccc1)c1ccccc1",
-         "[(1,4-phenylene)bis(methylene)]bis(diphenylphosphane oxide)"},
+         "((1,4-phenylene)bis(methylene))bis(diphenylphosphane oxide)"},
         {"CCOP(=O)(OCC)Cc1ccc(CP(=O)(OCC)OCC)cc1Cl",
-         "tetraethyl [(2-chloro-1,4-phenylene)bis(methylene)]bis(phosphonate)"},
+         "tetraethyl ((2-chloro-1,4-phenylene)bis(methylene))bis(phosphonate)"},
     };
     ExpectNamesReadBack(cases);
 }

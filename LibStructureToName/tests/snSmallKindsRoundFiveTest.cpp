@@ -43,8 +43,8 @@ TEST_F(SNSmallKindsRoundFiveTest, UnlikeCarbonGroupsOnPhosphorusAreCitedInAlphan
     const snkit::NameCase cases[] = {
         {"CCOP(=O)(C)CN1CCOCC1", "ethyl methyl(morpholinomethyl)phosphinate"},
         {"CCP(=O)(O)C", "ethyl(methyl)phosphinic acid"},
-        {"OP(=O)(CN1CCOCC1)CCc1ccccn1", "(morpholinomethyl)[2-(pyridin-2-yl)ethyl]phosphinic acid"},
-        {"CCOP(=O)(c1ccccc1)C(O)c1ccc(F)cc1", "ethyl [(4-fluorophenyl)(hydroxy)methyl](phenyl)phosphinate"},
+        {"OP(=O)(CN1CCOCC1)CCc1ccccn1", "(morpholinomethyl)(2-(pyridin-2-yl)ethyl)phosphinic acid"},
+        {"CCOP(=O)(c1ccccc1)C(O)c1ccc(F)cc1", "ethyl ((4-fluorophenyl)(hydroxy)methyl)(phenyl)phosphinate"},
         {"O=P(C)(c1ccccc1)c1ccccc1", "methyldiphenylphosphane oxide"},
         {"O=P(CC)(C)c1ccccc1", "ethyl(methyl)(phenyl)phosphane oxide"},
         // Alike groups keep one multiplier.
@@ -59,19 +59,19 @@ TEST_F(SNSmallKindsRoundFiveTest, APhosphorusCentreBesideOtherCentresCitesItsDes
     // labels of an outside toolkit.
     const snkit::NameCase cases[] = {
         {"CCO[P@](=O)(c1ccccc1)[C@H](O)c1ccc(F)cc1",
-         "ethyl (<i>R</i>)-[(<i>S</i>)-(4-fluorophenyl)(hydroxy)methyl](phenyl)phosphinate"},
+         "ethyl (<i>R</i>)-((<i>S</i>)-(4-fluorophenyl)(hydroxy)methyl)(phenyl)phosphinate"},
         {"CCO[P@](=O)(c1ccccc1)[C@@H](O)c1ccc(F)cc1",
-         "ethyl (<i>R</i>)-[(<i>R</i>)-(4-fluorophenyl)(hydroxy)methyl](phenyl)phosphinate"},
+         "ethyl (<i>R</i>)-((<i>R</i>)-(4-fluorophenyl)(hydroxy)methyl)(phenyl)phosphinate"},
         {"CN(C)c1ccc([P@](=O)(OC2CCCCC2)[C@@H](O)c2ccccc2F)cc1",
-         "cyclohexyl (<i>S</i>)-[4-(dimethylamino)phenyl][(<i>R</i>)-(2-fluorophenyl)(hydroxy)methyl]phosphinate"},
+         "cyclohexyl (<i>S</i>)-(4-(dimethylamino)phenyl)((<i>R</i>)-(2-fluorophenyl)(hydroxy)methyl)phosphinate"},
         // The acid's phosphorus has no configuration (its =O and -OH are one by tautomerism).
         {"CCN(C[P@](=O)(O)[C@@H]1CCCC[C@@H]1O)C(C)=O",
-         "[(acetyl(ethyl)amino)methyl][(1<i>R</i>,2<i>S</i>)-2-hydroxycyclohexyl]phosphinic acid"},
-        {"O=[P@](C)(c1ccccc1)[C@H](C)O", "(<i>R</i>)-[(<i>R</i>)-1-hydroxyethyl](methyl)(phenyl)phosphane oxide"},
+         "((acetyl(ethyl)amino)methyl)((1<i>R</i>,2<i>S</i>)-2-hydroxycyclohexyl)phosphinic acid"},
+        {"O=[P@](C)(c1ccccc1)[C@H](C)O", "(<i>R</i>)-((<i>R</i>)-1-hydroxyethyl)(methyl)(phenyl)phosphane oxide"},
         // Alone the centre stands in front of the whole name, as before.
         {"CCO[P@@](C)(=O)CN1CCOCC1", "(<i>R</i>)-ethyl methyl(morpholinomethyl)phosphinate"},
         // A phosphorus drawn without configuration adds nothing.
-        {"CO[P](=O)(c1ccccc1)[C@H](C)O", "methyl [(<i>R</i>)-1-hydroxyethyl](phenyl)phosphinate"},
+        {"CO[P](=O)(c1ccccc1)[C@H](C)O", "methyl ((<i>R</i>)-1-hydroxyethyl)(phenyl)phosphinate"},
     };
     ExpectNamesReadBack(cases);
     // A pseudo-asymmetric phosphorus between enantiomorphic groups has an r or s no word cites.

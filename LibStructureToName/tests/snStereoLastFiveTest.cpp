@@ -117,7 +117,7 @@ TEST_F(SNStereoLastFiveTest, GroupsAlikeButForTheirDescriptorsOnACentreWithALone
     const snkit::NameCase cases[] = {
         {"C[C@H](CCOP(O)OCC[C@H](C)CC(C)(C)C)CC(C)(C)C",
          "(<i>R</i>)-3,5,5-trimethylhexyl (<i>S</i>)-3,5,5-trimethylhexyl hydrogen phosphite"},
-        {"C[C@H](CCOP(O)OCC[C@@H](C)CC(C)(C)C)CC(C)(C)C", "bis[(<i>S</i>)-3,5,5-trimethylhexyl] hydrogen phosphite"},
+        {"C[C@H](CCOP(O)OCC[C@@H](C)CC(C)(C)C)CC(C)(C)C", "bis((<i>S</i>)-3,5,5-trimethylhexyl) hydrogen phosphite"},
         {"CC[C@@H](C)OP(OC)O[C@@H](C)CC", "(<i>R</i>)-<i>sec</i>-butyl (<i>S</i>)-<i>sec</i>-butyl methyl phosphite"},
         {"CC[C@@H](C)OS(=O)O[C@@H](C)CC", "(<i>R</i>)-<i>sec</i>-butyl (<i>S</i>)-<i>sec</i>-butyl sulfite"},
         {"CC[C@@H](C)OP(c1ccccc1)O[C@@H](C)CC",

@@ -47,7 +47,7 @@ TEST_F(SNStereoLateRefusalsTest, PhosphorusEstersAndHydroPrefixesCiteTheirDescri
     // Alike groups with the same descriptors take one multiplied word; groups alike but for their
     // descriptors are cited each with its own.
     EXPECT_EQ(Name("C[C@H](CCOP(O)OCC[C@@H](C)CC(C)(C)C)CC(C)(C)C"),
-              "bis[(<i>S</i>)-3,5,5-trimethylhexyl] hydrogen phosphite");
+              "bis((<i>S</i>)-3,5,5-trimethylhexyl) hydrogen phosphite");
     EXPECT_EQ(Name("O=P(O)(OC[C@H](Br)CBr)OC[C@@H](Br)CBr"),
               "(<i>R</i>)-2,3-dibromopropyl (<i>S</i>)-2,3-dibromopropyl hydrogen phosphate");
     ExpectReadBack({"C[C@H](CCOP(O)OCC[C@@H](C)CC(C)(C)C)CC(C)(C)C", "O=P(O)(OC[C@H](Br)CBr)OC[C@@H](Br)CBr"});

@@ -37,16 +37,16 @@ TEST_F(SNStereoRoundTenTest, TriamideGroupsDifferingInTheirDescriptorAreCitedKin
 {
     const snkit::NameCase cases[] = {
         {"CCC[C@@H](C)NP(=O)(N[C@@H](C)CCC)N[C@@H](C)CCC",
-         "<i>N</i>-[(<i>R</i>)-pentan-2-yl]-<i>N</i>',<i>N</i>''-bis[(<i>S</i>)-pentan-2-yl]phosphoric triamide"},
+         "<i>N</i>-((<i>R</i>)-pentan-2-yl)-<i>N</i>',<i>N</i>''-bis((<i>S</i>)-pentan-2-yl)phosphoric triamide"},
         {"CCC[C@@H](C)NP(=O)(N[C@@H](C)CCC)N[C@H](C)CCC",
-         "<i>N</i>,<i>N</i>'-bis[(<i>R</i>)-pentan-2-yl]-<i>N</i>''-[(<i>S</i>)-pentan-2-yl]phosphoric triamide"},
+         "<i>N</i>,<i>N</i>'-bis((<i>R</i>)-pentan-2-yl)-<i>N</i>''-((<i>S</i>)-pentan-2-yl)phosphoric triamide"},
         {"CCC[C@@H](C)NP(=S)(N[C@@H](C)CCC)N[C@@H](C)CCC",
-         "<i>N</i>-[(<i>R</i>)-pentan-2-yl]-<i>N</i>',<i>N</i>''-bis[(<i>S</i>)-pentan-2-yl]phosphorothioic triamide"},
+         "<i>N</i>-((<i>R</i>)-pentan-2-yl)-<i>N</i>',<i>N</i>''-bis((<i>S</i>)-pentan-2-yl)phosphorothioic triamide"},
         {"C/C=C/NP(=O)(N/C=C/C)N/C=C\\C",
-         "<i>N</i>-[(<i>Z</i>)-prop-1-en-1-yl]-<i>N</i>',<i>N</i>''-bis[(<i>E</i>)-prop-1-en-1-yl]phosphoric triamide"},
+         "<i>N</i>-((<i>Z</i>)-prop-1-en-1-yl)-<i>N</i>',<i>N</i>''-bis((<i>E</i>)-prop-1-en-1-yl)phosphoric triamide"},
         // All alike: one multiplied word, as before.
         {"CCC[C@H](C)NP(=O)(N[C@@H](C)CCC)N[C@@H](C)CCC",
-         "<i>N</i>,<i>N</i>',<i>N</i>''-tris[(<i>S</i>)-pentan-2-yl]phosphoric triamide"},
+         "<i>N</i>,<i>N</i>',<i>N</i>''-tris((<i>S</i>)-pentan-2-yl)phosphoric triamide"},
     };
     ExpectNamesReadBack(cases);
     // Groups that differ in more than their descriptor are still refused.

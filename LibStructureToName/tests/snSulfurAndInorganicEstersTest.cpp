@@ -179,10 +179,10 @@ TEST_F(SNSulfurAndInorganicEstersTest, ArsonicAcidsAndJuniorGroupsInTheAcidsGrou
         {"O[As](O)(=O)C1=CC(=CC=C1)[N+]([O-])=O", "(3-nitrophenyl)arsonic acid"},
         {"OC1=CC=C(C=C1)P(O)(O)=O", "(4-hydroxyphenyl)phosphonic acid"},
         {"OCCP(O)(O)=O", "(2-hydroxyethyl)phosphonic acid"},
-        {"CN(C)C1=CC=C(C=C1)N=NC2=CC=C(C=C2)[As](O)(O)=O", "[4-((4-(dimethylamino)phenyl)diazenyl)phenyl]arsonic acid"},
+        {"CN(C)C1=CC=C(C=C1)N=NC2=CC=C(C=C2)[As](O)(O)=O", "(4-((4-(dimethylamino)phenyl)diazenyl)phenyl)arsonic acid"},
         // So does an amide there, an amido or amino prefix.
         {"CC(=O)NC1=CC(=CC=C1O)[As](O)(O)=O", "(3-acetamido-4-hydroxyphenyl)arsonic acid"},
-        {"NC(=O)CNC1=CC=C(C=C1)[As](O)(O)=O", "[4-((2-amino-2-oxoethyl)amino)phenyl]arsonic acid"},
+        {"NC(=O)CNC1=CC=C(C=C1)[As](O)(O)=O", "(4-((2-amino-2-oxoethyl)amino)phenyl)arsonic acid"},
         // Ether links are prefixes of any group, ester groups too.
         {"COc1ccc(cc1)P(O)(O)=O", "(4-methoxyphenyl)phosphonic acid"},
         {"CCCCOCCOP(=O)(OCCOCCCC)OCCOCCCC", "tris(2-butoxyethyl) phosphate"},
@@ -194,7 +194,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, ArsonicAcidsAndJuniorGroupsInTheAcidsGrou
         // acid outranks it.
         {"NS(=O)(=O)C1=CC=C(C=C1)[As](O)(O)=O", "(4-sulfamoylphenyl)arsonic acid"},
         {"O[As](O)(=O)C1=CC=C(C=C1)S(=O)(=O)NC2=CC=C(C=C2)C3=CC=CC=C3",
-         "{4-(([1,1'-biphenyl]-4-yl)sulfamoyl)phenyl}arsonic acid"},
+         "(4-(([1,1'-biphenyl]-4-yl)sulfamoyl)phenyl)arsonic acid"},
         {"NS(=O)(=O)c1ccc(P(=O)(O)O)cc1", "(4-sulfamoylphenyl)phosphonic acid"},
     };
     Expect(cases);
@@ -376,13 +376,13 @@ TEST_F(SNSulfurAndInorganicEstersTest, InorganicAcidsOutrankTheCarboxylicEstersO
         {"CC(=O)OCCOS(=O)(=O)O", "2-(acetyloxy)ethyl hydrogen sulfate"},
         {"CC(=O)NCCOS(=O)(=O)[O-].[Na+]", "sodium 2-acetamidoethyl sulfate"},
         {"CC(=O)OCCOB(O)O", "2-(acetyloxy)ethyl dihydrogen borate"},
-        {"CCOC(=O)c1ccc(cc1)P(=O)(O)OCC", "ethyl hydrogen [4-(ethoxycarbonyl)phenyl]phosphonate"},
+        {"CCOC(=O)c1ccc(cc1)P(=O)(O)OCC", "ethyl hydrogen (4-(ethoxycarbonyl)phenyl)phosphonate"},
         // A carbamoyl group on the phosphorus is a prefix of the acid word, as every phosphorus
         // acid and ester outranks amides.
         {"OP(=O)(O)C(=O)Nc1ccccc1", "(phenylcarbamoyl)phosphonic acid"},
         {"CCOP(=O)(OCC)C(=O)N(C)C", "diethyl (dimethylcarbamoyl)phosphonate"},
         {"CCN(CC)CC.OP(=O)(C(=O)Nc1ccc(Cl)cc1)c1ccccc1",
-         "<i>N</i>,<i>N</i>-diethylethanamine compound with [(4-chlorophenyl)carbamoyl](phenyl)phosphinic acid (1:1)"},
+         "((4-chlorophenyl)carbamoyl)(phenyl)phosphinic acid compound with <i>N</i>,<i>N</i>-diethylethanamine (1:1)"},
         // The groups on a phosphoramidate's nitrogen alike; hydroxy groups rank below every
         // phosphorus acid and ester.
         {"CCOP(=O)(O)NCC(=O)OCC", "ethyl hydrogen <i>N</i>-(2-ethoxy-2-oxoethyl)phosphoramidate"},
@@ -394,9 +394,9 @@ TEST_F(SNSulfurAndInorganicEstersTest, InorganicAcidsOutrankTheCarboxylicEstersO
         {"CCOC(=O)COP(=O)(OCC)OCC", "ethyl 2-((diethoxyphosphoryl)oxy)ethanoate"},
         {"OC(=O)CCOP(=O)(O)OCC", "3-((ethoxy(hydroxy)phosphoryl)oxy)propanoic acid"},
         // Hydrazones rank below every phosphorus acid and ester: hydrazinylidene prefixes.
-        {"CCOP(=O)(OCC)C(C)=NNc1ccccc1", "diethyl [1-(2-phenylhydrazinylidene)ethyl]phosphonate"},
+        {"CCOP(=O)(OCC)C(C)=NNc1ccccc1", "diethyl (1-(2-phenylhydrazinylidene)ethyl)phosphonate"},
         {"CCOP(=O)(OCC)OCC(C)=NN(C)C", "2-(2,2-dimethylhydrazinylidene)propyl diethyl phosphate"},
-        {"CCOP(=O)(OCC)/C(C)=N/Nc1ccccc1", "(<i>E</i>)-diethyl [1-(2-phenylhydrazinylidene)ethyl]phosphonate"},
+        {"CCOP(=O)(OCC)/C(C)=N/Nc1ccccc1", "(<i>E</i>)-diethyl (1-(2-phenylhydrazinylidene)ethyl)phosphonate"},
     };
     ExpectNamesReadBack(cases);
     // What stays refused says what stopped it: a group no prefix of the ester groups covers (a
@@ -427,7 +427,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphorohydrazidatesCiteTheGroupsOfTheSe
         {"c1ccccc1NNP(=O)(OCC)OCC", "diethyl <i>N</i>'-phenylphosphorohydrazidate"},
         {"CCOP(=O)(O)NN", "ethyl hydrogen phosphorohydrazidate"},
         {"C/C(=N\\NP(=O)(Oc1ccccc1)Oc1ccccc1)c1ccc(Cl)cc1",
-         "(<i>E</i>)-diphenyl <i>N</i>'-[1-(4-chlorophenyl)ethylidene]phosphorohydrazidate"},
+         "(<i>E</i>)-diphenyl <i>N</i>'-(1-(4-chlorophenyl)ethylidene)phosphorohydrazidate"},
     };
     ExpectNamesReadBack(cases);
     // The free acid has no word the reader knows.

@@ -921,7 +921,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "1-bromo-5,11,11,11a-tetramethyl-6,7,11,11a-tetrahydrooxazolo[3',4':1,2]azepino[5,4,3-cd]indol-9(4H)-one"},
         // A phosphorus centre beside a carbon centre: its descriptor before the acid part.
         {"stereophosphinate.smi", "CCO[P@](=O)(c1ccccc1)[C@H](O)c1ccc(F)cc1",
-         "ethyl (R)-[(S)-(4-fluorophenyl)(hydroxy)methyl](phenyl)phosphinate"},
+         "ethyl (R)-((S)-(4-fluorophenyl)(hydroxy)methyl)(phenyl)phosphinate"},
         // Bracket atoms drawn short of their hydrogens are radicals, never named closed-shell.
         {"methylradical.smi", "[CH2]N(CCCNC(=S)Nc1ccccc1)c1ccccc1",
          "A name could not be generated for this structure."},
@@ -1019,7 +1019,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"phosphanesulfide.smi", "S=P(c1ccccc1)(c1ccccc1)c1ccccc1", "triphenylphosphane sulfide"},
         {"phosphonothioicdihydrazide.smi", "NNP(=S)(NN)c1ccccc1", "phenylphosphonothioic dihydrazide"},
         // A sulfone on a phosphonate's carbon group is a prefix of that group.
-        {"sulfonylphosphonate.smi", "CCOP(=O)(OCC)CS(=O)(=O)c1ccccc1", "diethyl [(benzenesulfonyl)methyl]phosphonate"},
+        {"sulfonylphosphonate.smi", "CCOP(=O)(OCC)CS(=O)(=O)c1ccccc1", "diethyl ((benzenesulfonyl)methyl)phosphonate"},
         // A triamide with two alike groups on each nitrogen.
         {"hexamethyltriamide.smi", "CN(C)P(=O)(N(C)C)N(C)C", "N,N,N',N',N'',N''-hexamethylphosphoric triamide"},
         // A nitrile on a phosphonate's carbon group is its cyano prefix.
@@ -1028,14 +1028,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"ringnitrogenphosphonate.smi", "O=P(Oc1ccccc1)(Oc1ccccc1)N1CCCCC1", "diphenyl (piperidin-1-yl)phosphonate"},
         // A ring carbonyl between ring nitrogens in a phosphonate's group is an oxo prefix.
         {"uracilphosphonate.smi", "CCOP(=O)(OCC)Cn1ccc(=O)[nH]c1=O",
-         "diethyl [(2,4-dioxo-1,2,3,4-tetrahydropyrimidin-1-yl)methyl]phosphonate"},
+         "diethyl ((2,4-dioxo-1,2,3,4-tetrahydropyrimidin-1-yl)methyl)phosphonate"},
         // A nitrile on a phosphorothioate triester's group is its cyano prefix.
         {"cyanothiophosphate.smi", "COP(=S)(OC)Oc1ccc(cc1)C#N", "O-(4-cyanophenyl) O,O-dimethyl phosphorothioate"},
         // A phosphonium cation of four carbon groups with its halide.
         {"phosphonium.smi", "C[P+](c1ccccc1)(c1ccccc1)c1ccccc1.[Br-]", "methyltriphenylphosphonium bromide"},
         // A ring between two methylene groups links two alike phosphonates.
         {"xylylenebisphosphonate.smi", "CCOP(=O)(OCC)Cc1ccc(CP(=O)(OCC)OCC)cc1",
-         "tetraethyl [(1,4-phenylene)bis(methylene)]bis(phosphonate)"},
+         "tetraethyl ((1,4-phenylene)bis(methylene))bis(phosphonate)"},
 
         // An acyl azide, named like an acid halide.
         {"acylazide.smi", "CCc1ccccc1C(=O)N=[N+]=[N-]", "2-ethylbenzoyl azide"},
@@ -1060,6 +1060,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"hydroxylamineester.smi", "N(OC(=O)c1occc1)c2cnc3c(c2)cccc3", "(quinolin-3-yl)amino furan-2-carboxylate"},
         // A carbonate of an N-hydroxy ring.
         {"succinimidylcarbonate.smi", "O=C(ON1C(=O)CCC1=O)OCc1ccccc1", "benzyl 2,5-dioxopyrrolidin-1-yl carbonate"},
+        // A carbonate outranks a carboxamide, which its group cites.
+        {"carbonatebesideamide.smi", "N(CCOC(=O)OCC)C(=O)C2=Cc1c(cccc1)OC2=O",
+         "ethyl 2-((2-oxo-2H-chromene-3-carbonyl)amino)ethyl carbonate"},
+        // A sulfonamide outranks a biguanide on its ring, for which it has no prefix: refused.
+        {"biguanidesulfonamide.smi", "N=C(NC(=N)Nc1ccc(S(=O)(=O)Nc2cnccn2)cc1)Nc1ccc(Cl)cc1",
+         "A name could not be generated for this structure."},
 
         // An aziridine's nitrogen is a stereocentre: its descriptor is cited with the carbons'.
         {"aziridinecentre.smi", "CCOC(=O)[C@@H]1[C@@H](c2ccc([N+](=O)[O-])cc2)[N@]1C(c1ccccc1)c1ccccc1",
@@ -1504,7 +1510,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A polyol's esters of carbonocyanidic acid outrank the nitrile their cyanides would make.
         {"ethanediyldicarbonocyanidate.smi", "N#CC(=O)OCCOC(=O)C#N", "ethane-1,2-diyl dicarbonocyanidate"},
         {"phosphorodithioatesester.smi", "CCOP(=S)(OCC)SCSCC",
-         "O,O-diethyl S-[(ethylsulfanyl)methyl] phosphorodithioate"},
+         "O,O-diethyl S-((ethylsulfanyl)methyl) phosphorodithioate"},
         {"phosphorotrithioatehydrogen.smi", "CCOP(=S)(S)S", "O-ethyl dihydrogen phosphorotrithioate"},
         // An ester on a ring nitrogen outranks amides: their amido prefixes.
         {"ringcarboxylateamido.smi", "CCOC(=O)N1CCC(CC1)NC(=O)C", "ethyl 4-acetamidopiperidine-1-carboxylate"},
@@ -1613,7 +1619,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"carbodiimidedescriptor.smi", "COc1ccc(N=C=N/C(=C/c2ccccc2)c2ccccc2)cc1",
          "N-((E)-1,2-diphenylethenyl)-N'-(4-methoxyphenyl)methanediimine"},
         {"triamidedescriptors.smi", "CCC[C@@H](C)NP(=O)(N[C@@H](C)CCC)N[C@@H](C)CCC",
-         "N-[(R)-pentan-2-yl]-N',N''-bis[(S)-pentan-2-yl]phosphoric triamide"},
+         "N-((R)-pentan-2-yl)-N',N''-bis((S)-pentan-2-yl)phosphoric triamide"},
 
         // Onium cations: an open-chain charged chalcogen or halogen takes its ion word after its
         // groups; a saturated ring's charged chalcogen the ring's "ium" ending.
@@ -1634,7 +1640,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // phosphate's anion outranks them.
         {"phosphorisothiocyanatidate.smi", "O=P(N=C=S)(Oc1ccccc1)Oc1ccccc1", "diphenyl phosphorisothiocyanatidate"},
         {"carbamoylphosphinicacid.smi", "OP(=O)(C(=O)Nc1ccc(Cl)cc1)c1ccccc1",
-         "[(4-chlorophenyl)carbamoyl](phenyl)phosphinic acid"},
+         "((4-chlorophenyl)carbamoyl)(phenyl)phosphinic acid"},
         {"phosphorohydrazidate.smi", "CC(C)=NNP(=O)(Oc1ccccc1)Oc1ccccc1",
          "diphenyl N'-(propan-2-ylidene)phosphorohydrazidate"},
         {"lecithin.smi", "CCCC(=O)OCC(COP(=O)([O-])OCC[N+](C)(C)C)OC(=O)CCC",
