@@ -210,6 +210,28 @@ TEST_F(EverydayReagentsTest, CovalentOxidesAndHalidesOfTheCarbonGroup)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Acyl chlorides, small inorganic reagents and solvents by the names on their bottles.
+TEST_F(EverydayReagentsTest, BottleNamesOfAcylChloridesAndSmallReagents)
+{
+    const Case cases[] = {
+        {"isobutyryl chloride", "CC(C)C(Cl)=O"},
+        {"valeryl chloride", "CCCCC(Cl)=O"},
+        {"isovaleryl chloride", "CC(C)CC(Cl)=O"},
+        {"crotonyl chloride", "C/C=C/C(Cl)=O"},
+        {"N-isobutyrylglycine", "CC(C)C(=O)NCC(O)=O"},
+        {"cyanogen bromide", "BrC#N"},
+        {"cyanogen", "N#CC#N"},
+        {"nitrosyl chloride", "ClN=O"},
+        {"chlorosulfonic acid", "OS(Cl)(=O)=O"},
+        {"diglyme", "COCCOCCOC"},
+        {"sodium dithionite", "[O-]S(=O)S([O-])=O.[Na+].[Na+]"},
+        {"potassium metabisulfite", "[O-]S(=O)(=O)S([O-])=O.[K+].[K+]"},
+        {"triflic anhydride", "O=S(=O)(OS(=O)(=O)C(F)(F)F)C(F)(F)F"},
+        {"methyl triflate", "COS(=O)(=O)C(F)(F)F"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(EverydayReagentsTest, MixedAnhydridesKeepEachAcidsOwnGroups)
 {
     const Case cases[] = {
