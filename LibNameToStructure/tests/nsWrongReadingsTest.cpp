@@ -148,6 +148,10 @@ TEST_F(WrongReadingsTest, AcylAndHaloPhosphiteWordsKeepEveryAtom)
         {"p-toluoyl chloride", "Cc1ccc(cc1)C(Cl)=O"},
         {"o-toluoyl chloride", "Cc1ccccc1C(Cl)=O"},
         {"N-(m-toluoyl)glycine", "Cc1cccc(c1)C(=O)NCC(O)=O"},
+        // The locant before the parent's word places its carbonyl.
+        {"2-thiophenecarbonyl chloride", "O=C(Cl)c1cccs1"},
+        {"3-pyridinecarbonyl chloride", "O=C(Cl)c1cccnc1"},
+        {"5-nitro-2-furancarbonyl chloride", "O=C(Cl)c1ccc(o1)[N+]([O-])=O"},
         {"diethyl chlorophosphite", "CCOP(Cl)OCC"},
         {"diethyl bromophosphite", "CCOP(Br)OCC"},
         {"ethyl dichlorophosphite", "CCOP(Cl)Cl"},
