@@ -225,6 +225,7 @@ TEST_F(EverydayReagentsTest, BottleNamesOfAcylChloridesAndSmallReagents)
         {"chlorosulfonic acid", "OS(Cl)(=O)=O"},
         {"diglyme", "COCCOCCOC"},
         {"sodium dithionite", "[O-]S(=O)S([O-])=O.[Na+].[Na+]"},
+        {"sodium hydrosulfite", "[O-]S(=O)S([O-])=O.[Na+].[Na+]"},
         {"potassium metabisulfite", "[O-]S(=O)(=O)S([O-])=O.[K+].[K+]"},
         {"triflic anhydride", "O=S(=O)(OS(=O)(=O)C(F)(F)F)C(F)(F)F"},
         {"methyl triflate", "COS(=O)(=O)C(F)(F)F"},

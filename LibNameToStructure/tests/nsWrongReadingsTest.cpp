@@ -148,6 +148,8 @@ TEST_F(WrongReadingsTest, AcylAndHaloPhosphiteWordsKeepEveryAtom)
         {"p-toluoyl chloride", "Cc1ccc(cc1)C(Cl)=O"},
         {"o-toluoyl chloride", "Cc1ccccc1C(Cl)=O"},
         {"N-(m-toluoyl)glycine", "Cc1cccc(c1)C(=O)NCC(O)=O"},
+        {"p-anisoyl chloride", "COc1ccc(cc1)C(Cl)=O"},
+        {"p-anisaldehyde", "COc1ccc(C=O)cc1"},
         // The locant before the parent's word places its carbonyl.
         {"2-thiophenecarbonyl chloride", "O=C(Cl)c1cccs1"},
         {"3-pyridinecarbonyl chloride", "O=C(Cl)c1cccnc1"},
@@ -162,7 +164,9 @@ TEST_F(WrongReadingsTest, AcylAndHaloPhosphiteWordsKeepEveryAtom)
     Check(std::begin(cases), std::end(cases));
     // The stems name no ring outside an acyl word or yl group, a fusion prefix before "yl" is no
     // ring yl group ("pyridoyl"), and "thenyl" is thienylmethyl, never thienyl.
-    for (const char* name : {"furazan", "furol", "2-pyridoyl chloride", "2-thenyl chloride", "thienol"})
+    // "anisyl" is methoxybenzyl, which the stem does not spell.
+    for (const char* name :
+         {"furazan", "furol", "2-pyridoyl chloride", "2-thenyl chloride", "thienol", "anisyl alcohol"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 

@@ -173,6 +173,8 @@ void Segment::FindLongUnknowns()
         if (n->type == kTypeRoot && (n->name == "fur" || n->name == "thien") && n->next && n->delimBefore != ' ' &&
             n->next->type != kTypeAcid && !(n->next->type == kTypeSuffix && n->next->subtype == kSubYl))
             throw ChemNameException("Long unknown: " + n->name + n->next->name, 0);
+        if (n->type == kTypeToluene && n->name == "anis" && n->next && n->next->type != kTypeAcid)
+            throw ChemNameException("Long unknown: " + n->name + n->next->name, 0);
         if (n->delimBefore == ' ' &&
             ((n->type == kTypeSuffix && (n->subtype == kSubOlsuffix || n->subtype == kSubReqcarbon)) ||
              n->subtype == kSubOn))
