@@ -544,6 +544,9 @@ public:
     // Puts the lexicon entry key in place of a heteroatom prefix r and its stem h.
     LigandNode* ReplaceWithSpecial(LigandNode* r, LigandNode* h, const char* key);
     void CheckExacts();
+    // The same for each component of a several-component name ("ethanol compound with hydrogen
+    // cyanide (1:1)", "hydrogen cyanide hydrate"), before its words are read one by one.
+    void CheckComponentExacts();
     void PurgeHeldStereo();
     void MaybeMergeIsotope(LigandNode* node, LigandNode* other, bool flag);
     void BuildPrefixChains();

@@ -177,6 +177,62 @@ TEST_F(EverydayReagentsTest, RetainedRingsAndTrivialNames)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+// A whole name stored finished is also a component of a several-component name: its words
+// alone ("hydrogen", "water") are unknown.
+TEST_F(EverydayReagentsTest, WholeNamesAsComponents)
+{
+    const Case cases[] = {
+        {"ethanol compound with hydrogen cyanide (1:1)", "CCO.C#N"},
+        {"hydrogen cyanide compound with pyridine (2:1)", "C#N.C#N.c1ccncc1"},
+        {"ethanol compound with water (1:2)", "CCO.O.O"},
+        {"methanol compound with hydrogen chloride (1:1)", "CO.Cl"},
+        {"methanol compound with ethanol and hydrogen cyanide (1:1:1)", "CO.CCO.C#N"},
+        {"hydrogen cyanide hydrate", "C#N.O"},
+        {"hydrogen cyanide hemihydrate", "C#N.C#N.O"},
+        {"hydrogen peroxide dihydrate", "OO.O.O"},
+        {"hydrogen cyanide hydrochloride", "C#N.Cl"},
+        // A locant of a component stays its own ("2-pyridone" is no locant and a stored name).
+        {"2-aminoethanol compound with water (1:1)", "NCCO.O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Oxides and halides of carbon, silicon and germanium are molecules.
+TEST_F(EverydayReagentsTest, CovalentOxidesAndHalidesOfTheCarbonGroup)
+{
+    const Case cases[] = {
+        {"silicon dioxide", "O=[Si]=O"},
+        {"silicon tetrafluoride", "F[Si](F)(F)F"},
+        {"silicon tetrabromide", "Br[Si](Br)(Br)Br"},
+        {"carbon oxide sulfide", "O=C=S"},
+        {"carbonyl sulfide", "O=C=S"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Acyl chlorides, small inorganic reagents and solvents by the names on their bottles.
+TEST_F(EverydayReagentsTest, BottleNamesOfAcylChloridesAndSmallReagents)
+{
+    const Case cases[] = {
+        {"isobutyryl chloride", "CC(C)C(Cl)=O"},
+        {"valeryl chloride", "CCCCC(Cl)=O"},
+        {"isovaleryl chloride", "CC(C)CC(Cl)=O"},
+        {"crotonyl chloride", "C/C=C/C(Cl)=O"},
+        {"N-isobutyrylglycine", "CC(C)C(=O)NCC(O)=O"},
+        {"cyanogen bromide", "BrC#N"},
+        {"cyanogen", "N#CC#N"},
+        {"nitrosyl chloride", "ClN=O"},
+        {"chlorosulfonic acid", "OS(Cl)(=O)=O"},
+        {"diglyme", "COCCOCCOC"},
+        {"sodium dithionite", "[O-]S(=O)S([O-])=O.[Na+].[Na+]"},
+        {"sodium hydrosulfite", "[O-]S(=O)S([O-])=O.[Na+].[Na+]"},
+        {"potassium metabisulfite", "[O-]S(=O)(=O)S([O-])=O.[K+].[K+]"},
+        {"triflic anhydride", "O=S(=O)(OS(=O)(=O)C(F)(F)F)C(F)(F)F"},
+        {"methyl triflate", "COS(=O)(=O)C(F)(F)F"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(EverydayReagentsTest, MixedAnhydridesKeepEachAcidsOwnGroups)
 {
     const Case cases[] = {

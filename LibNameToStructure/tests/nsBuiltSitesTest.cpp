@@ -126,9 +126,14 @@ TEST_F(BuiltSitesNamesTest, ACountedAnionAfterAMetalGivesOneAtomItsState)
         {"manganese dichloride", "[Mn+2].[Cl-].[Cl-]"},
         {"lead dioxide", "[Pb+4].[O-2].[O-2]"},
         {"titanium dioxide", "[Ti+4].[O-2].[O-2]"},
-        // Germanium is such an element word, not a "germ" stem with an "anium" ending (Ge+).
-        {"germanium dioxide", "[Ge+4].[O-2].[O-2]"},
-        {"germanium(IV) oxide", "[Ge+4].[O-2].[O-2]"},
+        // Germanium is such an element word, not a "germ" stem with an "anium" ending (Ge+); its
+        // oxide and halides are covalent molecules, as silicon's are (the standard identifier
+        // keeps germanium's bonds, where it cuts a metal's).
+        {"germanium dioxide", "O=[Ge]=O"},
+        {"germanium(IV) oxide", "O=[Ge]=O"},
+        {"germanium tetrachloride", "Cl[Ge](Cl)(Cl)Cl"},
+        {"germanium(IV) chloride", "Cl[Ge](Cl)(Cl)Cl"},
+        {"tin tetrachloride", "[Sn+4].[Cl-].[Cl-].[Cl-].[Cl-]"},
         // Two metal atoms where the count is more than one can take, as before.
         {"vanadium pentoxide", "[V+5].[V+5].[O-2].[O-2].[O-2].[O-2].[O-2]"},
         {"manganese heptoxide", "[Mn+7].[Mn+7].[O-2].[O-2].[O-2].[O-2].[O-2].[O-2].[O-2]"},

@@ -139,6 +139,21 @@ TEST_F(WrongReadingsTest, AcylAndHaloPhosphiteWordsKeepEveryAtom)
         {"5-methyl-2-furoyl chloride", "Cc1ccc(o1)C(Cl)=O"},
         {"2-furamide", "NC(=O)c1ccco1"},
         {"2-furoic acid", "OC(=O)c1ccco1"},
+        // The thiophene and toluene acyls, the same way.
+        {"2-thienoyl chloride", "O=C(Cl)c1cccs1"},
+        {"2-thenoyl chloride", "O=C(Cl)c1cccs1"},
+        {"3-thenoyl chloride", "O=C(Cl)c1ccsc1"},
+        {"2-thenoic acid", "OC(=O)c1cccs1"},
+        {"2-thienylacetic acid", "OC(=O)Cc1cccs1"},
+        {"p-toluoyl chloride", "Cc1ccc(cc1)C(Cl)=O"},
+        {"o-toluoyl chloride", "Cc1ccccc1C(Cl)=O"},
+        {"N-(m-toluoyl)glycine", "Cc1cccc(c1)C(=O)NCC(O)=O"},
+        {"p-anisoyl chloride", "COc1ccc(cc1)C(Cl)=O"},
+        {"p-anisaldehyde", "COc1ccc(C=O)cc1"},
+        // The locant before the parent's word places its carbonyl.
+        {"2-thiophenecarbonyl chloride", "O=C(Cl)c1cccs1"},
+        {"3-pyridinecarbonyl chloride", "O=C(Cl)c1cccnc1"},
+        {"5-nitro-2-furancarbonyl chloride", "O=C(Cl)c1ccc(o1)[N+]([O-])=O"},
         {"diethyl chlorophosphite", "CCOP(Cl)OCC"},
         {"diethyl bromophosphite", "CCOP(Br)OCC"},
         {"ethyl dichlorophosphite", "CCOP(Cl)Cl"},
@@ -147,9 +162,11 @@ TEST_F(WrongReadingsTest, AcylAndHaloPhosphiteWordsKeepEveryAtom)
         {"diethyl phosphite", "CCOP(=O)OCC"},
     };
     Check(std::begin(cases), std::end(cases));
-    // The stem names no furan outside an acyl word, and a fusion prefix before "yl" is no ring
-    // yl group ("thienoyl" was read as thiophen-2-yl).
-    for (const char* name : {"furazan", "furol", "2-thienoyl chloride", "2-pyridoyl chloride"})
+    // The stems name no ring outside an acyl word or yl group, a fusion prefix before "yl" is no
+    // ring yl group ("pyridoyl"), and "thenyl" is thienylmethyl, never thienyl.
+    // "anisyl" is methoxybenzyl, which the stem does not spell.
+    for (const char* name :
+         {"furazan", "furol", "2-pyridoyl chloride", "2-thenyl chloride", "thienol", "anisyl alcohol"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 

@@ -258,8 +258,27 @@ std::string NameComponent(const vrMolecule& mol, const vrSet& atoms)
     const std::unique_ptr<vrMolecule> component = Component(mol, atoms);
     // The salt's forms tried one after another name the same components again.
     std::string name = SNKeptCopyAnswer(*component, 'C', [&] { return SNAssembleName(*component).name; });
-    // The reader takes "hydrogen cyanide" only as a whole name.
-    if (name == "hydrogen cyanide")
+    // The reader takes "hydrogen cyanide" as a component of an adduct ("ethanol compound with
+    // hydrogen cyanide (1:1)", "hydrogen cyanide hydrate"), never as the base of an oxoacid's
+    // salt name ("hydrogen cyanide acetate"): an oxoacid's hydroxy, or its anion's oxygen, beside
+    // it stops the name.
+    const auto oxoacidBeside = [&] {
+        for (int o = 0; o < mol.GetNA(); ++o) {
+            const int charge = mol.GetAtom(o)->GetCharge();
+            if (atoms.IsMem(o) || mol.GetAtom(o)->GetElement() != 8 || vrNatch(mol, o) != 1 ||
+                SNBondOrder(mol, vrBatch(mol, o, 0)) != 1 ||
+                !(charge == -1 || (charge == 0 && vrNumImplicitHydrogens(mol, o) >= 1)))
+                continue;
+            const int centre = vrAatch(mol, o, 0);
+            for (int k = 0; k < vrNatch(mol, centre); ++k) {
+                const int e = mol.GetAtom(vrAatch(mol, centre, k))->GetElement();
+                if ((e == 8 || e == 16) && SNBondOrder(mol, vrBatch(mol, centre, k)) == 2)
+                    return true;
+            }
+        }
+        return false;
+    };
+    if (name == "hydrogen cyanide" && oxoacidBeside())
         ThrowSNUnsupported("hydrogen cyanide beside another component");
     return name;
 }

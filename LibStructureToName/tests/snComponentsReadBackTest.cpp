@@ -200,8 +200,14 @@ TEST_F(SNComponentsReadBackTest, NamesOfSeveralComponentsReadBack)
         {"CCO.CCO.CCO.Cl.Cl", "tris(ethanol) dihydrochloride"},
         {"CCO.CCO.CCO.CCO.O", "tetrakis(ethanol) hydrate"},
         {"c1ccncc1.c1ccncc1.c1ccncc1.Cl", "tris(pyridine) hydrochloride"},
-        // Hydrogen cyanide alone (beside another molecule its name would not be read back).
+        // Hydrogen cyanide alone and as a component of an adduct or hydrate.
         {"C#N", "hydrogen cyanide"},
+        {"C#N.CCO", "ethanol compound with hydrogen cyanide (1:1)"},
+        {"C#N.c1ccncc1", "hydrogen cyanide compound with pyridine (1:1)"},
+        {"C#N.CO.CCO", "ethanol compound with hydrogen cyanide and methanol (1:1:1)"},
+        {"C#N.O", "hydrogen cyanide hydrate"},
+        {"C#N.C#N.O", "hydrogen cyanide hemihydrate"},
+        {"C#N.Cl", "hydrogen cyanide hydrochloride"},
     };
     ExpectNamesReadBack(std::begin(cases), std::end(cases));
 }
@@ -237,8 +243,12 @@ TEST_F(SNComponentsReadBackTest, ComponentsWithNoReadableNameAreRefused)
         EXPECT_EQ(Name(smiles), snkit::Failure("Unable to name this structure with multiple fragments; failed"))
             << smiles;
     EXPECT_EQ(Name("CCO.[H][H]"), snkit::Failure("Unable to name this neutral hydro fragment; failed"));
-    EXPECT_EQ(Name("C#N.CCO"),
-              snkit::Failure("This structure cannot be named yet: hydrogen cyanide beside another component"));
+    // Beside an oxoacid or its anion hydrogen cyanide would be the base of a salt name
+    // ("hydrogen cyanide acetate"), which is not read.
+    for (const char* smiles : {"C#N.CC(=O)O", "C#N.OS(=O)(=O)O", "C#N.CC(=O)[O-].[Na+]"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure("This structure cannot be named yet: hydrogen cyanide beside another component"))
+            << smiles;
     // Copies of one molecule have one name and no word for their count; a double bond without
     // configuration keeps them apart as drawn, and they are refused as the counted fragment is.
     for (const char* smiles : {"CC=CCO.CC=CCO", "CC=CCO.CC=CCO.CC=CCO.CC=CCO", "CCO.CCO"})

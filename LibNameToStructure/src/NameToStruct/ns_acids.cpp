@@ -244,9 +244,16 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
     // Two oxygens need a carbon that takes three bonds; a ring atom gets a new carbon for them.
     if (acid.NumAtoms() >= 2 && !IsInRing(c) && FreeValences(c, true, true) < 3)
         return -1;
-    // "al" and "oyl" name a carbon of the chain itself; the retained ring acyl "naphthoyl" is
-    // the one ring stem that takes "oyl", on a new carbon as its "naphthoic acid" does.
-    const bool ringAcyl = acid.subtype == kSubMakefree && (name == "naphth" || name == "fur");
+    // "al" and "oyl" name a carbon of the chain itself; the retained ring acyls ("naphthoyl",
+    // "furoyl", "toluoyl", "anisoyl", "thienoyl") take "oyl" on a new carbon, as their acids do.
+    // The toluene step has written its locant into the stem's name ("p-tolu").
+    const auto familyStem = [&](const std::string& stem) {
+        return name == stem ||
+            (name.size() > stem.size() + 1 &&
+             name.compare(name.size() - stem.size() - 1, std::string::npos, "-" + stem) == 0);
+    };
+    const bool ringAcyl = acid.subtype == kSubMakefree &&
+        (name == "naphth" || name == "fur" || familyStem("tolu") || familyStem("anis") || name == "thien");
     if (IsInRing(c) && (acid.subtype == kSubKetone || acid.subtype == kSubMakefree) && acid.value == 1 && !ringAcyl)
         return -1;
     // An acyl ending needs its oxo bond and the group's bond on that carbon.

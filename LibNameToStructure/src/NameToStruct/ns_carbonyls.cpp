@@ -103,9 +103,18 @@ void nomLinkCarbonyls(Segment& list)
                 locant = before->name;
                 before = before->prev;
             }
+            // The older order puts the locant before the parent's word ("2-thiophenecarbonyl
+            // chloride").
+            LigandNode* front = nullptr;
+            if (locant.empty() && IsBareParent(before) && IsDigitLocant(before->prev) &&
+                !(before->prev->prev && before->prev->prev->IsUnknownOrOrdinal()) &&
+                before->LocantToAtomNum(before->prev->name, false, false, nullptr) >= 0) {
+                front = before->prev;
+                locant = front->name;
+            }
             if (IsBareParent(before) && (locant.empty() || locant.find(',') == std::string::npos)) {
                 if (!locant.empty())
-                    list.DeleteNode(c->prev, true);
+                    list.DeleteNode(front ? front : c->prev, true);
                 GiveParentItsBond(before, locant);
                 acylOfParent = true;
             }

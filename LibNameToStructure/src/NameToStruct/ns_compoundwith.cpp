@@ -50,7 +50,9 @@ void Segment::DoCompoundWith()
         int firstRatio = 1;
         const bool compound = word.first->type == kTypeCompoundwith;
         if (compound) {
-            const int conjunctions = rest.first ? CountTypedChunks(rest.first->next, kTypeConjunction) : 0;
+            // Every "and" after the first word, the one right after a one-word component too
+            // ("hydrogen cyanide and methanol").
+            const int conjunctions = rest.first ? CountTypedChunks(rest.first, kTypeConjunction) : 0;
             word.DeleteAll();
             // The salt run at the end stays outside the components.
             LigandNode* s = rest.LastChunkOf();

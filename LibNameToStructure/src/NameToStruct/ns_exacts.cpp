@@ -4,6 +4,7 @@
 #include "nomExacts.h"
 #include "nomLexicon.h"
 #include "nomToken.h"
+#include "qkStringUtils.h"
 
 namespace {
 
@@ -24,15 +25,13 @@ LigandNode* TrailingLabels(const Segment& list)
     return tail == list.first ? nullptr : tail;
 }
 
-}  // namespace
-
-std::string nomExactKey(const Segment& list)
+// The key of the words from `from` up to `stop` (not included), or an empty text.
+std::string RunKey(const Lexicon* lexicon, const LigandNode* from, const LigandNode* stop)
 {
-    if (!list.first || !list.lexicon)
+    if (!from || !lexicon)
         return {};
     std::string key = "exact-";
-    const LigandNode* labels = TrailingLabels(list);
-    for (const LigandNode* n = list.first; n && n != labels; n = n->next) {
+    for (const LigandNode* n = from; n && n != stop; n = n->next) {
         // A counted word was read as a count of something: the name is no longer the entry's;
         // a bracket counted by "bis" or "tris" keeps its count word in the key
         // ("sodium bis(trimethylsilyl)amide").
@@ -46,8 +45,27 @@ std::string nomExactKey(const Segment& list)
             if (c != ' ' && c != '-')
                 key += c;
     }
-    return list.lexicon->IsKey(key) ? key : std::string();
+    return lexicon->IsKey(key) ? key : std::string();
 }
+
+bool IsRatioNumber(const LigandNode* n)
+{
+    return n && (n->type == kTypeOrdinal || n->type == kTypeUnknown) && qk::IsInteger(n->name, nullptr);
+}
+
+// A word that ends a component: the joining words, and the water or hydrogen halide word with
+// its count ("monohydrate").
+bool EndsComponent(const LigandNode* n)
+{
+    if (n->type == kTypeCompoundwith || n->type == kTypeConjunction || n->subtype == kSubHydrochloride)
+        return true;
+    return n->type == kTypePrefix && n->subtype != kSubPermult && n->subtype != kSubRingmult && n->next &&
+        n->next->subtype == kSubHydrochloride;
+}
+
+}  // namespace
+
+std::string nomExactKey(const Segment& list) { return RunKey(list.lexicon, list.first, TrailingLabels(list)); }
 
 void Segment::CheckExacts()
 {
@@ -76,4 +94,41 @@ void Segment::CheckExacts()
     Append(exact);
     AppendSegment(labels);
     changed = true;
+}
+
+void Segment::CheckComponentExacts()
+{
+    bool several = false;
+    for (const LigandNode* n = first; n && !several; n = n->next)
+        several = EndsComponent(n) && n->subtype != kSubPolymerwith && n->subtype != kSubEtherwith;
+    if (!several || !nomExactKey(*this).empty())
+        return;
+    // The ratio ends the last component.
+    LigandNode* ratio = nullptr;
+    for (LigandNode* n = first; n; n = n->next)
+        ratio = IsRatioNumber(n) ? (ratio ? ratio : n) : nullptr;
+    LigandNode* from = first;
+    while (from && from != ratio) {
+        if (EndsComponent(from)) {
+            from = from->next;
+            continue;
+        }
+        LigandNode* stop = from->next;
+        while (stop && stop != ratio && !EndsComponent(stop))
+            stop = stop->next;
+        const std::string key = RunKey(lexicon, from, stop);
+        const nomToken* entry = key.empty() ? nullptr : lexicon->LookForFirstLigand(key);
+        if (entry) {
+            auto* exact = new LigandNode(*entry);
+            exact->delimBefore = from->delimBefore;
+            InsertNodeBefore(exact, from);
+            while (from != stop) {
+                LigandNode* gone = from;
+                from = from->next;
+                DeleteNode(gone, false);
+            }
+            changed = true;
+        }
+        from = stop;
+    }
 }

@@ -168,10 +168,12 @@ void Segment::FindLongUnknowns()
     if (!nomExactKey(*this).empty())
         return;
     for (LigandNode* n = first; n; n = n->next) {
-        // The furoyl stem stands only before an acid's ending ("2-furoyl", "2-furamide") and
-        // "yl": in "furazan" it is no furan.
-        if (n->type == kTypeRoot && n->name == "fur" && n->next && n->delimBefore != ' ' &&
+        // The furoyl and thienoyl stems stand only before an acid's ending ("2-furoyl",
+        // "2-furamide") and "yl": in "furazan" it is no furan.
+        if (n->type == kTypeRoot && (n->name == "fur" || n->name == "thien") && n->next && n->delimBefore != ' ' &&
             n->next->type != kTypeAcid && !(n->next->type == kTypeSuffix && n->next->subtype == kSubYl))
+            throw ChemNameException("Long unknown: " + n->name + n->next->name, 0);
+        if (n->type == kTypeToluene && n->name == "anis" && n->next && n->next->type != kTypeAcid)
             throw ChemNameException("Long unknown: " + n->name + n->next->name, 0);
         if (n->delimBefore == ' ' &&
             ((n->type == kTypeSuffix && (n->subtype == kSubOlsuffix || n->subtype == kSubReqcarbon)) ||

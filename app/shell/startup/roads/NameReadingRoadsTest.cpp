@@ -177,6 +177,20 @@ TEST_F(NameReadingRoad, FuroylAndChlorophosphiteNamesKeepEveryAtom)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// Everyday reagent names: the toluoyl and thenoyl acyls, germanium's covalent chloride, and a
+// stored whole name as one component of several.
+TEST_F(NameReadingRoad, AcylChloridesCarbonGroupHalidesAndCompoundComponents)
+{
+    const Row rows[] = {
+        {"p-toluoyl chloride", 10, "Chemical Formula: C8H7ClO"},
+        {"2-thenoyl chloride", 8, "Chemical Formula: C5H3ClOS"},
+        {"germanium tetrachloride", 5, nullptr},
+        {"silicon dioxide", 3, nullptr},
+        {"ethanol compound with hydrogen cyanide (1:1)", 5, nullptr},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 // A peroxyanhydride, an enclosed composite bridge and a salt whose anion's charge gives three
 // bases (one to one would give 11 atoms).
 TEST_F(NameReadingRoad, PeroxyanhydrideBridgeAndRatioSaltNamesBecomeTheirStructures)

@@ -142,10 +142,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A carbamate on an ester's alcohol side, and two alike fused systems joined by a bond.
         {"carbamoyloxyester.smi", "CC(=O)OCCOC(=O)NC1=CC=CC=C1", "2-((phenylcarbamoyl)oxy)ethyl acetate"},
         {"biquinoline.smi", "C1=CC=C2N=C(C=CC2=C1)C3=NC4=C(C=CC=C4)C=C3", "2,2'-biquinoline"},
-        // Several components: an adduct with hydrogen sulfide, a half count, a metal salt; alike
+        // Several components: adducts with hydrogen sulfide and cyanide, a half count, a metal salt; alike
         // units on the azo groups of a ring centre, each drawn N=N cited.
         {"adduct.smi", "CCO.S", "ethanol compound with hydrogen sulfide (1:1)"},
         {"hemihydrate.smi", "CCO.CCO.O", "ethanol hemihydrate"},
+        {"cyanideadduct.smi", "C#N.CCO", "ethanol compound with hydrogen cyanide (1:1)"},
         {"metalsalt.smi", "CC(=O)[O-].CC(=O)[O-].[Ca+2]", "calcium acetate"},
         // A free acid group beside its anion is a hydrogen of the salt; a metal-bearing molecule
         // beside an organic one is no adduct of the two.
