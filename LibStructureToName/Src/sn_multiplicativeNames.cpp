@@ -1976,6 +1976,25 @@ int MarkerElement(const vrMolecule& mol, const vrSet& piece)
     return 0;
 }
 
+// Element, charge, mass number and heavy neighbours of each atom but hydrogen, sorted: copies
+// whose keys differ differ in their canonical SMILES too, which is dearer to make.
+std::vector<std::array<int, 4>> HeavyAtomKey(const vrMolecule& mol)
+{
+    std::vector<std::array<int, 4>> key;
+    key.reserve(static_cast<size_t>(mol.GetNA()));
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrAtom* atom = mol.GetAtom(a);
+        if (atom->GetElement() == 1)
+            continue;
+        int heavy = 0;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            heavy += ElementOf(mol, vrAatch(mol, a, k)) != 1 ? 1 : 0;
+        key.push_back({atom->GetElement(), atom->GetCharge(), atom->GetMassNumber(), heavy});
+    }
+    std::sort(key.begin(), key.end());
+    return key;
+}
+
 // The unit with the marker in place of the linking group.
 std::unique_ptr<vrMolecule> MarkedCopy(const vrMolecule& mol, const MultipliedLayout& layout, size_t i, int marker,
                                        std::vector<int>* molToCopy)
@@ -2921,11 +2940,17 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
                                                      : GetHalogenSubstitutionName(marker);
     std::vector<int> molToCopy;
     std::unique_ptr<vrMolecule> unit = MarkedCopy(mol, layout, 0, marker, &molToCopy);
-    const std::string pattern = vrGetSmilesForMolecule_Priv(unit.get(), nullptr, kvrSmilesCanonical);
-    for (size_t i = 1; i < count; ++i)
-        if (vrGetSmilesForMolecule_Priv(MarkedCopy(mol, layout, i, marker, nullptr).get(), nullptr,
-                                        kvrSmilesCanonical) != pattern)
+    const std::vector<std::array<int, 4>> unitAtomKey = HeavyAtomKey(*unit);
+    std::string pattern;
+    for (size_t i = 1; i < count; ++i) {
+        const std::unique_ptr<vrMolecule> other = MarkedCopy(mol, layout, i, marker, nullptr);
+        if (HeavyAtomKey(*other) != unitAtomKey)
             return false;
+        if (pattern.empty())
+            pattern = vrGetSmilesForMolecule_Priv(unit.get(), nullptr, kvrSmilesCanonical);
+        if (vrGetSmilesForMolecule_Priv(other.get(), nullptr, kvrSmilesCanonical) != pattern)
+            return false;
+    }
 
     const int linked = molToCopy[static_cast<size_t>(layout.unitAtoms[0])];
     std::string unitName, locant;
