@@ -266,8 +266,11 @@ private:
 
     // One walk per start atom and symmetry class of the arrival atom.
     void WalkOnce(int start, int from, const vrSet& forbidden, SNAtomSequenceList& sequences);
-    std::map<int, std::map<int, int>> m_walkRecord;
+    // The arrival atoms walked from each start atom.
+    std::map<int, std::vector<int>> m_walkRecord;
+    // Perceived on the first arrival atom that another of its element may share a class with.
     const vrSymmetry* m_walkSymmetry = nullptr;
+    bool m_walkSymmetryAsked = false;
 
     bool m_ringRulesOnly = false;
     bool m_choiceOnly = false;

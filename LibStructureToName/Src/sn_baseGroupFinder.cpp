@@ -4342,9 +4342,22 @@ void SNNamedObjectFinder::InsertAtomicChain(std::vector<int>& sequence, SNAtomSe
 
 void SNNamedObjectFinder::WalkOnce(int start, int from, const vrSet& forbidden, SNAtomSequenceList& sequences)
 {
-    const int orbit = m_walkSymmetry ? m_walkSymmetry->AtomsOrbitNumber(from) : from;
-    if (m_walkRecord[start][orbit]++ > 0)
-        return;
+    // A class holds atoms of one element, so most starts need no symmetry.
+    const vrMolecule& mol = m_named->GetMolecule();
+    std::vector<int>& walked = m_walkRecord[start];
+    for (const int w : walked) {
+        if (w == from)
+            return;
+        if (ElementOf(mol, w) != ElementOf(mol, from))
+            continue;
+        if (!m_walkSymmetryAsked) {
+            m_walkSymmetry = SenioritySymmetry(mol, false);
+            m_walkSymmetryAsked = true;
+        }
+        if (m_walkSymmetry && m_walkSymmetry->AtomsOrbitNumber(w) == m_walkSymmetry->AtomsOrbitNumber(from))
+            return;
+    }
+    walked.push_back(from);
     FindLongestLocalChain(start, from, forbidden, sequences);
 }
 
@@ -4453,7 +4466,8 @@ bool SNNamedObjectFinder::FindAtomicChains(const molecularBaseType& kind, SNCand
     if (extra)
         forbidden += *extra;
     m_walkRecord.clear();
-    m_walkSymmetry = SenioritySymmetry(mol, false);
+    m_walkSymmetry = nullptr;
+    m_walkSymmetryAsked = false;
     SNAtomSequenceList sequences;
     bool restricted = false;
     const vrSet& required = *GetRequiredBaseAtoms();
@@ -4554,6 +4568,7 @@ bool SNNamedObjectFinder::FindAtomicChains(const molecularBaseType& kind, SNCand
         }
     }
     m_walkSymmetry = nullptr;
+    m_walkSymmetryAsked = false;
     return CleanupChainCandidateList(kind, sequences, candidates);
 }
 

@@ -237,10 +237,23 @@ void SetApartLoneBenzeneUnits(const vrMolecule& mol, MultipliedLayout& layout)
     layout = kept;
 }
 
-// A ring system's bare ring atoms as canonical SMILES: alike systems make one ring assembly.
-std::string RingSystemCode(const vrMolecule& mol, const vrSet& system)
+// Element, charge, mass number and heavy neighbours of each atom but hydrogen, sorted: copies
+// whose keys differ differ in their canonical SMILES too, which is dearer to make.
+std::vector<std::array<int, 4>> HeavyAtomKey(const vrMolecule& mol)
 {
-    return vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, system, {}).get(), nullptr, kvrSmilesCanonical);
+    std::vector<std::array<int, 4>> key;
+    key.reserve(static_cast<size_t>(mol.GetNA()));
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrAtom* atom = mol.GetAtom(a);
+        if (atom->GetElement() == 1)
+            continue;
+        int heavy = 0;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            heavy += ElementOf(mol, vrAatch(mol, a, k)) != 1 ? 1 : 0;
+        key.push_back({atom->GetElement(), atom->GetCharge(), atom->GetMassNumber(), heavy});
+    }
+    std::sort(key.begin(), key.end());
+    return key;
 }
 
 // Adds the unit at `unit`, bonded to the linking group's atom `link`, with what hangs on it up to
@@ -319,7 +332,7 @@ bool FindRingLinkLayout(const vrMolecule& mol, MultipliedLayout& layout)
         }
     vrSet all, covered;
     all.FillRange(0, n - 1);
-    std::string unitCode;
+    size_t lastUnit = systems.size();
     for (size_t i = 0; i < systems.size(); ++i) {
         if (edges[i].size() != 1)
             continue;
@@ -328,15 +341,30 @@ bool FindRingLinkLayout(const vrMolecule& mol, MultipliedLayout& layout)
         stop.SetMem(link);
         if (!AddUnitPiece(mol, unit, link, stop, covered, layout))
             return false;
-        unitCode = RingSystemCode(mol, systems[i]);
+        lastUnit = i;
     }
     layout.linker = all - covered;
     if (layout.pieces.size() < 2 || layout.linker.Count() == 0 ||
         vrPath_AA(mol, layout.linker.NextMem(-1), covered) != layout.linker)
         return false;
-    for (size_t i = 0; i < systems.size(); ++i)
-        if (layout.linker.Contains(systems[i]) && RingSystemCode(mol, systems[i]) == unitCode)
-            return false;
+    // A ring system of the linking group alike with the units' bare rings makes one ring assembly
+    // with them; the canonical SMILES tells, made only where the heavy atoms agree.
+    if (lastUnit < systems.size()) {
+        const std::unique_ptr<vrMolecule> unitRings = SNChangedCopy(mol, systems[lastUnit], {});
+        const std::vector<std::array<int, 4>> unitKey = HeavyAtomKey(*unitRings);
+        std::string unitCode;
+        for (size_t i = 0; i < systems.size(); ++i) {
+            if (!layout.linker.Contains(systems[i]))
+                continue;
+            const std::unique_ptr<vrMolecule> rings = SNChangedCopy(mol, systems[i], {});
+            if (HeavyAtomKey(*rings) != unitKey)
+                continue;
+            if (unitCode.empty())
+                unitCode = vrGetSmilesForMolecule_Priv(unitRings.get(), nullptr, kvrSmilesCanonical);
+            if (vrGetSmilesForMolecule_Priv(rings.get(), nullptr, kvrSmilesCanonical) == unitCode)
+                return false;
+        }
+    }
     layout.ringLinker = true;
     return true;
 }
@@ -2921,11 +2949,17 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
                                                      : GetHalogenSubstitutionName(marker);
     std::vector<int> molToCopy;
     std::unique_ptr<vrMolecule> unit = MarkedCopy(mol, layout, 0, marker, &molToCopy);
-    const std::string pattern = vrGetSmilesForMolecule_Priv(unit.get(), nullptr, kvrSmilesCanonical);
-    for (size_t i = 1; i < count; ++i)
-        if (vrGetSmilesForMolecule_Priv(MarkedCopy(mol, layout, i, marker, nullptr).get(), nullptr,
-                                        kvrSmilesCanonical) != pattern)
+    const std::vector<std::array<int, 4>> unitAtomKey = HeavyAtomKey(*unit);
+    std::string pattern;
+    for (size_t i = 1; i < count; ++i) {
+        const std::unique_ptr<vrMolecule> other = MarkedCopy(mol, layout, i, marker, nullptr);
+        if (HeavyAtomKey(*other) != unitAtomKey)
             return false;
+        if (pattern.empty())
+            pattern = vrGetSmilesForMolecule_Priv(unit.get(), nullptr, kvrSmilesCanonical);
+        if (vrGetSmilesForMolecule_Priv(other.get(), nullptr, kvrSmilesCanonical) != pattern)
+            return false;
+    }
 
     const int linked = molToCopy[static_cast<size_t>(layout.unitAtoms[0])];
     std::string unitName, locant;
