@@ -4387,6 +4387,11 @@ bool NamePolyolEsterOfAcids(const vrMolecule& prepared, const std::vector<Acyl>&
         labels.emplace(multiplied);
         prefixLabels.emplace();
     }
+    // A group senior to the esters outside the acids (an acid on the polyol) is the principal
+    // group, which the units do not hold: its parent's name cites the esters as acyloxy prefixes.
+    multiplied.Initialize();
+    if (!multiplied.GetParentBaseChain().GetPrincipalGroup())
+        return false;
     name = multiplied.GetStructureName(false, nullptr, nullptr, nullptr);
     multiplied.CheckNameCharacters(name);
     return true;

@@ -2102,8 +2102,8 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         return false;
     // Indicated hydrogen and unsaturation other than that of a mancude ring would rank before
     // the link; assemblies prime their locants.
-    // A carbocycle's own double bonds are the exception: the link, numbered first as a free
-    // valence would be, comes before them ("1,1'-oxydi(cyclopent-2-ene)").
+    // A carbocycle's own double bonds are the exception: they rank before the link, which is a
+    // prefix of the unit, not a free valence of it ("3,3'-oxydi(cyclopent-1-ene)").
     const bool unsaturatedCarbocycle = plainParent.GetBaseType() == baseTypeHydrocarbon &&
         !plainParent.IsRingAssembly() && !plainParent.GetUnsaturatedBonds().empty();
     if (!plainParent.IsBenzene() && plainParent.GetBaseType() != baseTypeFusedRing &&
@@ -2177,6 +2177,15 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     link.SetMem(linked);
     if (principal.Count() > 0)
         low.Insert(0, principal);
+    if (unsaturatedCarbocycle) {
+        vrSet ene;
+        for (const auto& [order, bonds] : plainParent.GetUnsaturatedBonds())
+            for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+                ene.SetMem(unit.GetBond(b)->GetAtom1());
+                ene.SetMem(unit.GetBond(b)->GetAtom2());
+            }
+        low.Insert(low.Count(), ene);
+    }
     low.Insert(low.Count(), link);
     unitName = piece.GetStructureName(false, &low, nullptr, nullptr);
     const SNParentHydride& parent = piece.GetParentBaseChain();
@@ -2483,13 +2492,17 @@ public:
 
 protected:
     bool TakesTrivialNames() const override { return false; }
-    // The units' ring heteroatoms and principal groups take the lowest locants first, then the
-    // atoms bonded to the linking group, then the prefixes.
+    // The units' ring heteroatoms and principal groups take the lowest locants first, then a
+    // carbocycle's double bonds, then the atoms bonded to the linking group, which are prefix
+    // positions of the units, then the other prefixes ("3,3'-oxydi(cyclopent-1-ene)").
     void OptimizeLocants() override
     {
         if (m_linked.Count() > 0) {
             FindLowestHeteroatomLocants();
             FindLowestPrincipalLocants(GetParentBaseChain());
+            if (const SNParentHydride& parent = GetParentBaseChain();
+                parent.IsRing() && parent.GetBaseType() == baseTypeHydrocarbon && !parent.IsRingAssembly())
+                FindLowestUnsaturationLocants();
             std::map<int, int> counts;
             for (int a = m_linked.NextMem(-1); a >= 0; a = m_linked.NextMem(a))
                 counts[a] = 1;
@@ -3093,7 +3106,7 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut, boo
 
 // Units whose descriptors the molecule has, the linking group none: the name of the molecule
 // drawn flat with the units' descriptors in front, each at its unit's locant primed as the unit
-// is ("(1<i>S</i>,1'<i>S</i>)-1,1'-oxydi(cyclopent-2-ene)"); the units must have the same.
+// is ("(3<i>S</i>,3'<i>S</i>)-3,3'-oxydi(cyclopent-1-ene)"); the units must have the same.
 bool NameMultipliedWithUnitDescriptors(const vrMolecule& prepared, std::string& name)
 {
     const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);

@@ -223,4 +223,18 @@ TEST_F(SNEsterArrangementsTest, RingPolyolEstersWithOxoGroups)
               "1,3,4-tris(acetyloxy)-1-(3,4-bis(acetyloxy)-5-oxooxolan-2-yl)butan-2-yl acetate");
 }
 
+TEST_F(SNEsterArrangementsTest, AcidOnThePolyolIsThePrincipalGroup)
+{
+    // The acid outranks the esters: its parent names the molecule, the esters its acyloxy
+    // prefixes, not a multiplied acid whose parent holds no principal group
+    // ("...bis(oxy))bis(1-oxoethane)"; the first a screening molecule).
+    const Case cases[] = {
+        {"CC(=O)OC1C(=O)N(c2ccc(C(=O)O)cc2)C(=O)C1OC(C)=O",
+         "4-(3,4-bis(acetyloxy)-2,5-dioxopyrrolidin-1-yl)benzoic acid"},
+        {"OC(=O)CC(OC(C)=O)COC(C)=O", "3,4-bis(acetyloxy)butanoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)OC1C(=O)N(c2ccc(C(=O)O)cc2)C(=O)C1OC(C)=O", "OC(=O)CC(OC(C)=O)COC(C)=O"});
+}
+
 }  // namespace

@@ -60,8 +60,13 @@ TEST_F(SNMultiplicativeNamesTest, MultipliedUnitsWithTheirGroups)
         {"OC1(CC2(O)CCCCC2)CCCCC1", "1,1'-methylenedi(cyclohexan-1-ol)"},
         {"C1CCCCC1CC1CCCCC1", "1,1'-methylenedicyclohexane"},
         {"C1CCCCC1OC1CCCCC1", "1,1'-oxydicyclohexane"},
-        // A cycloalkene unit numbers the link first, as a free valence, then its double bond.
-        {"C1CC(C=C1)OC1CCC=C1", "1,1'-oxydi(cyclopent-2-ene)"},
+        // A cycloalkene unit numbers its double bonds first, after a principal group, then the
+        // link, a prefix position of the unit.
+        {"C1CC(C=C1)OC1CCC=C1", "3,3'-oxydi(cyclopent-1-ene)"},
+        {"C1=CC(OC2C=CC=C2)C=C1", "5,5'-oxydi(cyclopenta-1,3-diene)"},
+        {"C1=CCC(OC2CC=CCC2)CC1", "4,4'-oxydi(cyclohex-1-ene)"},
+        {"OC1C=CC(C1)OC1CC(O)C=C1", "4,4'-oxydi(cyclopent-2-en-1-ol)"},
+        {"ClC1=CC(OC2C=C(Cl)CC2)CC1", "3,3'-oxybis(1-chlorocyclopent-1-ene)"},
         {"c1ccc2ccccc2c1Cc1cccc2ccccc12", "1,1'-methylenedinaphthalene"},
         // Ring heteroatoms and principal groups elsewhere number first; the link is then the
         // units' only prefix.
