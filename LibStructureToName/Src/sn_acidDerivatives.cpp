@@ -4413,17 +4413,23 @@ bool NamePolyolEsterOfAcids(const vrMolecule& prepared, const std::vector<Acyl>&
         labels.emplace(multiplied);
         prefixLabels.emplace();
     }
+    // A group senior to the esters outside the acids (an acid on the polyol) is the principal
+    // group, which the units do not hold: its parent's name cites the esters as acyloxy prefixes.
+    multiplied.Initialize();
+    if (!multiplied.GetParentBaseChain().GetPrincipalGroup())
+        return false;
     name = multiplied.GetStructureName(false, nullptr, nullptr, nullptr);
     multiplied.CheckNameCharacters(name);
     return true;
 }
 
-// A ring polyol whose alike esters do not all sit on one ring system: the ring system holding
-// the most ester oxygens is the polyol's word, the other esters acyloxy prefixes of it
-// ("6-(4-(acetyloxy)phenyl)-5,6,7,8-tetrahydronaphthalene-2,3-diyl diacetate"). False where no
-// one ring system holds more than any other, fewer than two, or no more than one chain piece off
-// the rings holds (a chain parent there might carry as many); the hydroxymethyl groups of a
-// sugar's rings are pieces of one ester each.
+// A ring polyol whose alike esters do not all sit on one ring system: the ring system or the
+// chain piece off the rings holding the most ester oxygens is the polyol's word, the other esters
+// acyloxy prefixes of it ("6-(4-(acetyloxy)phenyl)-5,6,7,8-tetrahydronaphthalene-2,3-diyl
+// diacetate", "1-(3,4-bis(acetyloxy)-5-oxooxolan-2-yl)butane-1,2,3,4-tetrayl tetraacetate"):
+// the most esters are the principal groups. False where no one ring system or piece holds more
+// than any other, or it holds fewer than two; the hydroxymethyl groups of a sugar's rings are
+// pieces of one ester each.
 bool NameRingPartOfPolyolEsters(const vrMolecule& prepared, const std::vector<Acyl>& acyls,
                                 const std::vector<vrSet>& acids, std::string& name, bool stereoInAlcoholOnly = false,
                                 bool citeLabels = false)
@@ -4444,7 +4450,7 @@ bool NameRingPartOfPolyolEsters(const vrMolecule& prepared, const std::vector<Ac
             }
     }
     const auto most = std::max_element(held.begin(), held.end());
-    if (most == held.end() || *most < 2 || std::count(held.begin(), held.end(), *most) != 1 ||
+    if (most == held.end() || std::count(held.begin(), held.end(), *most) != 1 ||
         *most == static_cast<int>(acyls.size()))
         return false;
     // The esters off the rings by the chain piece holding them: the alcohol's atoms reached
@@ -4458,6 +4464,7 @@ bool NameRingPartOfPolyolEsters(const vrMolecule& prepared, const std::vector<Ac
     }
     std::vector<vrSet> pieces;
     std::vector<int> piecesHeld;
+    std::vector<int> pieceOf(acyls.size(), -1);
     for (size_t i = 0; i < acyls.size(); ++i) {
         if (systemOf[i] >= 0)
             continue;
@@ -4470,18 +4477,26 @@ bool NameRingPartOfPolyolEsters(const vrMolecule& prepared, const std::vector<Ac
             pieces.push_back(Reach(prepared, onAlcohol, barrier));
             piecesHeld.push_back(0);
         }
-        if (++piecesHeld[p] >= *most)
-            return false;
+        ++piecesHeld[p];
+        pieceOf[i] = static_cast<int>(p);
     }
-    const int chosen = static_cast<int>(most - held.begin());
-    std::vector<Acyl> onRing;
-    std::vector<vrSet> ringAcids;
+    const auto pieceMost = std::max_element(piecesHeld.begin(), piecesHeld.end());
+    const int pieceCount = pieceMost == piecesHeld.end() ? 0 : *pieceMost;
+    // The word holding the most esters: a ring system, or a chain piece where one holds more.
+    const bool onPiece = pieceCount > *most;
+    if (pieceCount == *most || (onPiece ? pieceCount : *most) < 2 ||
+        (onPiece && std::count(piecesHeld.begin(), piecesHeld.end(), pieceCount) != 1))
+        return false;
+    const int chosen = static_cast<int>(onPiece ? pieceMost - piecesHeld.begin() : most - held.begin());
+    const std::vector<int>& chosenOf = onPiece ? pieceOf : systemOf;
+    std::vector<Acyl> onWord;
+    std::vector<vrSet> wordAcids;
     for (size_t i = 0; i < acyls.size(); ++i)
-        if (systemOf[i] == chosen) {
-            onRing.push_back(acyls[i]);
-            ringAcids.push_back(acids[i]);
+        if (chosenOf[i] == chosen) {
+            onWord.push_back(acyls[i]);
+            wordAcids.push_back(acids[i]);
         }
-    return NamePolyolEsterOfAcids(prepared, onRing, ringAcids, name, stereoInAlcoholOnly, citeLabels);
+    return NamePolyolEsterOfAcids(prepared, onWord, wordAcids, name, stereoInAlcoholOnly, citeLabels);
 }
 
 // The ring part of a ring polyol's alike esters (NameRingPartOfPolyolEsters), asked by the older

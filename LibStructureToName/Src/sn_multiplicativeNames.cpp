@@ -1618,6 +1618,39 @@ bool JuniorAmineNitrogen(const vrMolecule& mol, int a, int* junior)
     return true;
 }
 
+// An imine nitrogen of the link with a group of its own, its double bond to the one carbon that
+// holds every unit and its single bond to a carbon that is no acyl, imidoyl or nitrile carbon (an
+// amidine or the like would be a group of its own): junior to the units' principal groups, which
+// `junior` learns of; the link's name cites it as an imino prefix ("((propylimino)methylene)").
+// False without `junior`.
+bool JuniorImineNitrogen(const vrMolecule& mol, int a, const std::vector<int>& linkAtoms, int* junior)
+{
+    if (!junior || ElementOf(mol, a) != 7 || vrIsAtomInRing(mol, a) || vrNatch(mol, a) != 2 || vrValence(mol, a) != 3 ||
+        mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetRadical() != 0)
+        return false;
+    int doubles = 0;
+    for (int i = 0; i < vrNatch(mol, a); ++i) {
+        const int c = vrAatch(mol, a, i);
+        const int order = SNBondOrder(mol, vrBatch(mol, a, i));
+        if (ElementOf(mol, c) != 6 || order > 2)
+            return false;
+        if (order == 2) {
+            if (std::any_of(linkAtoms.begin(), linkAtoms.end(), [c](int link) { return link != c; }))
+                return false;
+            ++doubles;
+            continue;
+        }
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int x = vrAatch(mol, c, k); ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1 &&
+                SNBondOrder(mol, vrBatch(mol, c, k)) > 1 && !vrIsBondDeloc(mol, vrBatch(mol, c, k)))
+                return false;
+    }
+    if (doubles != 1)
+        return false;
+    *junior = std::min(*junior, static_cast<int>(baseTypeImine));
+    return true;
+}
+
 // Carbons, halogens and ether oxygens between carbons, or a sulfur group alone or between two
 // methylene groups: nothing in the linking group can be a principal group, which would make it
 // the parent.
@@ -1737,7 +1770,8 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
         // A nitro group is always a prefix.
         if (NitroNitrogen(mol, a) || (element == 8 && vrNatch(mol, a) == 1 && NitroNitrogen(mol, vrAatch(mol, a, 0))))
             continue;
-        if (JuniorTerminalGroup(mol, a, junior) || JuniorAmineNitrogen(mol, a, junior))
+        if (JuniorTerminalGroup(mol, a, junior) || JuniorAmineNitrogen(mol, a, junior) ||
+            JuniorImineNitrogen(mol, a, layout.linkAtoms, junior))
             continue;
         if (element != 8 || vrNatch(mol, a) != 2 || vrValence(mol, a) != 2)
             return false;
@@ -2130,8 +2164,8 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         return false;
     // Indicated hydrogen and unsaturation other than that of a mancude ring would rank before
     // the link; assemblies prime their locants.
-    // A carbocycle's own double bonds are the exception: the link, numbered first as a free
-    // valence would be, comes before them ("1,1'-oxydi(cyclopent-2-ene)").
+    // A carbocycle's own double bonds are the exception: they rank before the link, which is a
+    // prefix of the unit, not a free valence of it ("3,3'-oxydi(cyclopent-1-ene)").
     const bool unsaturatedCarbocycle = plainParent.GetBaseType() == baseTypeHydrocarbon &&
         !plainParent.IsRingAssembly() && !plainParent.GetUnsaturatedBonds().empty();
     if (!plainParent.IsBenzene() && plainParent.GetBaseType() != baseTypeFusedRing &&
@@ -2205,6 +2239,15 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     link.SetMem(linked);
     if (principal.Count() > 0)
         low.Insert(0, principal);
+    if (unsaturatedCarbocycle) {
+        vrSet ene;
+        for (const auto& [order, bonds] : plainParent.GetUnsaturatedBonds())
+            for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+                ene.SetMem(unit.GetBond(b)->GetAtom1());
+                ene.SetMem(unit.GetBond(b)->GetAtom2());
+            }
+        low.Insert(low.Count(), ene);
+    }
     low.Insert(low.Count(), link);
     unitName = piece.GetStructureName(false, &low, nullptr, nullptr);
     const SNParentHydride& parent = piece.GetParentBaseChain();
@@ -2424,6 +2467,18 @@ int LinkerHydroxyCount(const vrMolecule& mol, const vrSet& linker)
     return count;
 }
 
+// The amine nitrogens of the linking group: neutral, outside rings, on single bonds only.
+int LinkerAmineCount(const vrMolecule& mol, const vrSet& linker)
+{
+    int count = 0;
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+        count += ElementOf(mol, a) == 7 && !vrIsAtomInRing(mol, a) && mol.GetAtom(a)->GetCharge() == 0 &&
+                vrValence(mol, a) == 3 && vrNatch(mol, a) == HydrogenAndSingleBondCount(mol, a)
+            ? 1
+            : 0;
+    return count;
+}
+
 // The oxo groups on the linking group's carbons.
 int LinkerOxoCount(const vrMolecule& mol, const vrSet& linker)
 {
@@ -2511,13 +2566,17 @@ public:
 
 protected:
     bool TakesTrivialNames() const override { return false; }
-    // The units' ring heteroatoms and principal groups take the lowest locants first, then the
-    // atoms bonded to the linking group, then the prefixes.
+    // The units' ring heteroatoms and principal groups take the lowest locants first, then a
+    // carbocycle's double bonds, then the atoms bonded to the linking group, which are prefix
+    // positions of the units, then the other prefixes ("3,3'-oxydi(cyclopent-1-ene)").
     void OptimizeLocants() override
     {
         if (m_linked.Count() > 0) {
             FindLowestHeteroatomLocants();
             FindLowestPrincipalLocants(GetParentBaseChain());
+            if (const SNParentHydride& parent = GetParentBaseChain();
+                parent.IsRing() && parent.GetBaseType() == baseTypeHydrocarbon && !parent.IsRingAssembly())
+                FindLowestUnsaturationLocants();
             std::map<int, int> counts;
             for (int a = m_linked.NextMem(-1); a >= 0; a = m_linked.NextMem(a))
                 counts[a] = 1;
@@ -2920,7 +2979,8 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
 {
     const size_t count = layout.pieces.size();
     if (junior != baseTypeNone && !MayHoldSeniorGroup(mol, layout.pieces[0], junior) &&
-        !(junior == baseTypeAlcohol && MayHoldSeniorGroup(mol, layout.pieces[0], baseTypeAlcohol + 1)))
+        !(junior == baseTypeAlcohol && MayHoldSeniorGroup(mol, layout.pieces[0], baseTypeAlcohol + 1)) &&
+        !(junior == baseTypeAmine && MayHoldSeniorGroup(mol, layout.pieces[0], baseTypeAmine + 1)))
         return false;
     // Units on a ring linking group need a principal group: a quick test for a heteroatom outside
     // their rings that is no halogen or nitro group.
@@ -3005,7 +3065,12 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     // So with oxo groups of the link beside the units' ketones ("6,6'-carbonylbis(...-2(3H)-one)").
     const bool fewerOxoOnLink = junior == baseTypeKetone && principalKind == baseTypeKetone && !layout.ringLinker &&
         !layout.diacylLinker && LinkerOxoCount(mol, layout.linker) < principalCount * static_cast<int>(count);
-    if (junior != baseTypeNone && principalKind >= junior && !fewerHydroxyOnLink && !fewerOxoOnLink)
+    // So with amines of the link beside the units' amines
+    // ("4,4'-(((5-(diethylamino)pentan-2-yl)imino)methylene)bis(<i>N</i>,<i>N</i>-dimethylaniline)").
+    const bool fewerAminesOnLink = junior == baseTypeAmine && principalKind == baseTypeAmine &&
+        LinkerAmineCount(mol, layout.linker) < principalCount * static_cast<int>(count);
+    if (junior != baseTypeNone && principalKind >= junior && !fewerHydroxyOnLink && !fewerOxoOnLink &&
+        !fewerAminesOnLink)
         return false;
     // A phenol set apart from the units is their prefix only beside a group senior to its own.
     if (layout.hydroxyOnLoneUnit && principalKind >= baseTypeAlcohol)
@@ -3127,7 +3192,7 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut, boo
 
 // Units whose descriptors the molecule has, the linking group none: the name of the molecule
 // drawn flat with the units' descriptors in front, each at its unit's locant primed as the unit
-// is ("(1<i>S</i>,1'<i>S</i>)-1,1'-oxydi(cyclopent-2-ene)"); the units must have the same.
+// is ("(3<i>S</i>,3'<i>S</i>)-3,3'-oxydi(cyclopent-1-ene)"); the units must have the same.
 bool NameMultipliedWithUnitDescriptors(const vrMolecule& prepared, std::string& name)
 {
     const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);

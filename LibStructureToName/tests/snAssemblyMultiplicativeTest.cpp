@@ -297,7 +297,7 @@ TEST_F(SNAssemblyMultiplicativeTest, LayoutNamedByTheFullAssembly)
         {"NC1=CC=C(C=C1)C(=N)C1=CC=C(N)C=C1", "4,4'-carbonimidoyldianiline"},
         // Units of a ring name without retained stem, or with locants of their own, are enclosed.
         {"C1=CSC(=N1)SSC1=NC=CS1", "2,2'-disulfanediylbis(thiazole)"},
-        {"C1CC(OC2CCC=C2)C=C1", "1,1'-oxydi(cyclopent-2-ene)"},
+        {"C1CC(OC2CCC=C2)C=C1", "3,3'-oxydi(cyclopent-1-ene)"},
         // Compound links: alike one-atom ends on a centre, the whole enclosed; a substituted
         // centre enclosed once more; methylene ends only on a heteroatom centre.
         {"C1=CC=C(C=C1)OCCOC1=CC=CC=C1", "1,1'-(ethane-1,2-diylbis(oxy))dibenzene"},

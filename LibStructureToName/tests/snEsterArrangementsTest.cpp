@@ -218,9 +218,28 @@ TEST_F(SNEsterArrangementsTest, RingPolyolEstersWithOxoGroups)
     Expect(cases);
     ExpectReadBack(
         {"CC(=O)OC1(C)C(=O)OC(=O)C1(C)OC(C)=O", "CC(=O)OC1CCC(=O)C(OC(C)=O)C1", "CC(=O)OC1COC(=O)C1OC(C)=O"});
-    // A lactone ring beside a chain polyol keeps the name the chain's esters give it.
+    // A lactone ring beside a chain polyol: the chain holds the most esters, all of them cited by
+    // its word, the ring's esters acyloxy prefixes of it.
     EXPECT_EQ(Name("CC(=O)OCC(OC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(=O)C(OC(C)=O)C1OC(C)=O"),
-              "1,3,4-tris(acetyloxy)-1-(3,4-bis(acetyloxy)-5-oxooxolan-2-yl)butan-2-yl acetate");
+              "1-(3,4-bis(acetyloxy)-5-oxooxolan-2-yl)butane-1,2,3,4-tetrayl tetraacetate");
+    ExpectReadBack({"CC(=O)OCC(OC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(=O)C(OC(C)=O)C1OC(C)=O"});
+    // Two chain pieces holding the most esters alike: no one word; the ring's ester names it.
+    EXPECT_EQ(Name("CC(=O)OCC(OC(C)=O)C1OC(c2ccccc2)OC(C(COC(C)=O)OC(C)=O)C1OC(C)=O"),
+              "4,6-bis(1,2-bis(acetyloxy)ethyl)-2-phenyl-1,3-dioxan-5-yl acetate");
+}
+
+TEST_F(SNEsterArrangementsTest, AcidOnThePolyolIsThePrincipalGroup)
+{
+    // The acid outranks the esters: its parent names the molecule, the esters its acyloxy
+    // prefixes, not a multiplied acid whose parent holds no principal group
+    // ("...bis(oxy))bis(1-oxoethane)"; the first a screening molecule).
+    const Case cases[] = {
+        {"CC(=O)OC1C(=O)N(c2ccc(C(=O)O)cc2)C(=O)C1OC(C)=O",
+         "4-(3,4-bis(acetyloxy)-2,5-dioxopyrrolidin-1-yl)benzoic acid"},
+        {"OC(=O)CC(OC(C)=O)COC(C)=O", "3,4-bis(acetyloxy)butanoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)OC1C(=O)N(c2ccc(C(=O)O)cc2)C(=O)C1OC(C)=O", "OC(=O)CC(OC(C)=O)COC(C)=O"});
 }
 
 }  // namespace

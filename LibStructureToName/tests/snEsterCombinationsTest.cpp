@@ -251,11 +251,11 @@ TEST_F(SNEsterCombinationsTest, AlikeEstersOnTwoMethylenesOfOneRing)
 
 TEST_F(SNEsterCombinationsTest, AcylalOnARingWithARingEster)
 {
-    // Two alike esters on one carbon beside a ring that holds the third: the ring's ester names
-    // the molecule, the others are acyloxy prefixes of its group (NCI 1786, 3997).
+    // Two alike esters on one carbon beside a ring that holds the third: the carbon holds more
+    // esters, so its word names them, the ring's ester an acyloxy prefix of it (NCI 1786, 3997).
     const Case cases[] = {
-        {"CC(=O)OC(OC(C)=O)C1=C(OC(C)=O)C=CC=C1", "2-(bis(acetyloxy)methyl)phenyl acetate"},
-        {"CC(=O)OC(OC(C)=O)C1=C(OC(C)=O)C(=CC(=C1)Br)Br", "2-(bis(acetyloxy)methyl)-4,6-dibromophenyl acetate"},
+        {"CC(=O)OC(OC(C)=O)C1=C(OC(C)=O)C=CC=C1", "(2-(acetyloxy)phenyl)methylene diacetate"},
+        {"CC(=O)OC(OC(C)=O)C1=C(OC(C)=O)C(=CC(=C1)Br)Br", "(2-(acetyloxy)-3,5-dibromophenyl)methylene diacetate"},
     };
     Expect(cases);
     ExpectReadBack({"CC(=O)OC(OC(C)=O)C1=C(OC(C)=O)C=CC=C1", "CC(=O)OC(OC(C)=O)C1=C(OC(C)=O)C(=CC(=C1)Br)Br"});

@@ -161,15 +161,19 @@ TEST_F(SNLaidOutStructuresTest, ACageCentreLeftOpenStaysOpen)
 
 // Two alike rings on a C=N link: marking one unit, to compare the units, makes the C=N a stereo
 // element of the marked copy, whose drawn geometry then told the units apart; laid out, the
-// molecule took a name on one ring, bare it is refused for the multiplied name it calls for.
+// molecule took a name on one ring. Laid out or bare, it takes the multiplied name.
 TEST_F(SNLaidOutStructuresTest, AlikeUnitsOnADrawnImineLinkStayAlike)
 {
-    const std::string refusal =
-        snkit::Refused("alike ring units on an open-chain link, which call for a multiplicative name");
-    for (const char* smiles : {"CC(C)N=C(c1ccc(N(C)C)cc1)c1ccc(N(C)C)cc1",
-                               "CCN(CC)CCCC(C)N=C(c1ccc(N(C)C)cc1)c1ccc(N(C)C)cc1.O=C(O)CC(O)(CC(=O)O)C(=O)O"}) {
-        EXPECT_EQ(StructureToName_GetName(*LaidOut(smiles)), refusal) << smiles;
-        EXPECT_EQ(Name(smiles), refusal) << smiles;
+    const snkit::NameCase cases[] = {
+        {"CC(C)N=C(c1ccc(N(C)C)cc1)c1ccc(N(C)C)cc1",
+         "4,4'-((isopropylimino)methylene)bis(<i>N</i>,<i>N</i>-dimethylaniline)"},
+        {"CCN(CC)CCCC(C)N=C(c1ccc(N(C)C)cc1)c1ccc(N(C)C)cc1.O=C(O)CC(O)(CC(=O)O)C(=O)O",
+         "2-hydroxypropane-1,2,3-tricarboxylic acid compound with "
+         "4,4'-(((5-(diethylamino)pentan-2-yl)imino)methylene)bis(<i>N</i>,<i>N</i>-dimethylaniline) (1:1)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StructureToName_GetName(*LaidOut(c.smiles)), c.name) << c.smiles;
+        EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
     }
 }
 

@@ -60,8 +60,13 @@ TEST_F(SNMultiplicativeNamesTest, MultipliedUnitsWithTheirGroups)
         {"OC1(CC2(O)CCCCC2)CCCCC1", "1,1'-methylenedi(cyclohexan-1-ol)"},
         {"C1CCCCC1CC1CCCCC1", "1,1'-methylenedicyclohexane"},
         {"C1CCCCC1OC1CCCCC1", "1,1'-oxydicyclohexane"},
-        // A cycloalkene unit numbers the link first, as a free valence, then its double bond.
-        {"C1CC(C=C1)OC1CCC=C1", "1,1'-oxydi(cyclopent-2-ene)"},
+        // A cycloalkene unit numbers its double bonds first, after a principal group, then the
+        // link, a prefix position of the unit.
+        {"C1CC(C=C1)OC1CCC=C1", "3,3'-oxydi(cyclopent-1-ene)"},
+        {"C1=CC(OC2C=CC=C2)C=C1", "5,5'-oxydi(cyclopenta-1,3-diene)"},
+        {"C1=CCC(OC2CC=CCC2)CC1", "4,4'-oxydi(cyclohex-1-ene)"},
+        {"OC1C=CC(C1)OC1CC(O)C=C1", "4,4'-oxydi(cyclopent-2-en-1-ol)"},
+        {"ClC1=CC(OC2C=C(Cl)CC2)CC1", "3,3'-oxybis(1-chlorocyclopent-1-ene)"},
         {"c1ccc2ccccc2c1Cc1cccc2ccccc12", "1,1'-methylenedinaphthalene"},
         // Ring heteroatoms and principal groups elsewhere number first; the link is then the
         // units' only prefix.
@@ -466,4 +471,22 @@ TEST_F(SNMultiplicativeNamesTest, NitrogenLinksBesideASeniorGroupOfTheUnits)
     // Two C=N descriptors in the link: each methanylylidene end cites its own.
     EXPECT_EQ(Name("OC(=O)c1ccc(cc1)/C=N/N=C/c1ccc(cc1)C(O)=O"),
               "4,4'-(hydrazine-1,2-diylidenebis((<i>E</i>)-methanylylidene))dibenzoic acid");
+}
+
+TEST_F(SNMultiplicativeNamesTest, SubstitutedImineAndAminesOnTheLinkBesideTheUnitsGroups)
+{
+    // A C=N-R carbon holding both units is an "(R-imino)methylene" link below the units' senior
+    // groups; amines of the link, fewer than the units' together, are its prefixes (the first
+    // an NCI citrate's base). An imine on a carbon of one unit only keeps the substitutive name.
+    const snkit::NameCase cases[] = {
+        {"CCN(CC)CCCC(C)N=C(c1ccc(N(C)C)cc1)c1ccc(N(C)C)cc1",
+         "4,4'-(((5-(diethylamino)pentan-2-yl)imino)methylene)bis(<i>N</i>,<i>N</i>-dimethylaniline)"},
+        {"CN=C(c1ccc(O)cc1)c1ccc(O)cc1", "4,4'-((methylimino)methylene)diphenol"},
+        {"c1ccccc1N=C(c1ccc(O)cc1)c1ccc(O)cc1", "4,4'-((phenylimino)methylene)diphenol"},
+        {"NCC(c1ccc(N)cc1)c1ccc(N)cc1", "4,4'-(2-aminoethane-1,1-diyl)dianiline"},
+        {"CC(CCN=Cc1ccccc1O)N=Cc1ccccc1O", "2-(((4-((2-hydroxybenzylidene)amino)butan-2-yl)imino)methyl)phenol"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCN(CC)CCCC(C)N=C(c1ccc(N(C)C)cc1)c1ccc(N(C)C)cc1", "CN=C(c1ccc(O)cc1)c1ccc(O)cc1",
+                    "c1ccccc1N=C(c1ccc(O)cc1)c1ccc(O)cc1", "NCC(c1ccc(N)cc1)c1ccc(N)cc1"});
 }

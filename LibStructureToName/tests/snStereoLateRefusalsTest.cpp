@@ -59,7 +59,7 @@ TEST_F(SNStereoLateRefusalsTest, PhosphorusEstersAndHydroPrefixesCiteTheirDescri
 TEST_F(SNStereoLateRefusalsTest, AlikeUnitsCiteTheirDescriptorsPrimed)
 {
     const snkit::NameCase cases[] = {
-        {"C1=C[C@@H](O[C@@H]2C=CCC2)CC1", "(1<i>S</i>,1'<i>S</i>)-1,1'-oxydi(cyclopent-2-ene)"},
+        {"C1=C[C@@H](O[C@@H]2C=CCC2)CC1", "(3<i>S</i>,3'<i>S</i>)-3,3'-oxydi(cyclopent-1-ene)"},
         {"COC([C@@H]1OCOC[C@@H]1OC)[C@@H]1OCOC[C@@H]1OC",
          "(4<i>R</i>,4'<i>R</i>,5<i>S</i>,5'<i>S</i>)-4,4'-(methoxymethylene)bis(5-methoxy-1,3-dioxane)"},
         // Units that differ by their descriptors keep the substitutive name.

@@ -75,7 +75,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(((2R,3R,4S,5R,6R)-4,5,6-tris(benzyloxy)-2-((benzyloxy)methyl)oxan-3-yl)oxy)oxan-4-yl)oxy)-5-(3,5-"
          "dioxothiomorpholino)oxane-3,4-diyl diacetate"},
         {"alikeimineunits.smi", "CC(C)N=C(c1ccc(N(C)C)cc1)c1ccc(N(C)C)cc1",
-         "A name could not be generated for this structure."},
+         "4,4'-((isopropylimino)methylene)bis(N,N-dimethylaniline)"},
         // A peptide azide with descriptors: its acid's systematic word carries them.
         {"peptideazide.smi", "CC(C)(C)OC(=O)N[C@@H](C)C(=O)N[C@@H](C(=O)N=[N+]=[N-])C",
          "tert-butyl ((S)-1-(((R)-1-azido-1-oxopropan-2-yl)amino)-1-oxopropan-2-yl)carbamate"},
@@ -131,11 +131,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"diacetamide.smi", "CC(=O)Nc1ccc(cc1)S(=O)(=O)c1ccc(NC(C)=O)cc1",
          "N,N'-(sulfonylbis(4,1-phenylene))diacetamide"},
         {"dihydrazide.smi", "O=C(NNC(=O)c1ccccc1)c1ccccc1", "N'-benzoylbenzohydrazide"},
-        {"cycloalkeneether.smi", "C1CC(C=C1)OC1CCC=C1", "1,1'-oxydi(cyclopent-2-ene)"},
+        {"cycloalkeneether.smi", "C1CC(C=C1)OC1CCC=C1", "3,3'-oxydi(cyclopent-1-ene)"},
         {"assemblyester.smi", "CC(=O)OC1COC(OC1C1OC(OCC1OC(C)=O)c1ccccc1)c1ccccc1",
          "2,2'-diphenyl-[4,4'-bi(1,3-dioxane)]-5,5'-diyl diacetate"},
         {"aroylacid.smi", "OC(=O)c1ccc(cc1)C(=O)c1ccccc1C(O)=O", "2-(4-carboxybenzoyl)benzoic acid"},
         {"ringesters.smi", "CC(=O)Oc1ccc(cc1)C(=O)c1ccccc1OC(C)=O", "2-(4-(acetyloxy)benzoyl)phenyl acetate"},
+        {"polyolacid.smi", "OC(=O)CC(OC(C)=O)COC(C)=O", "3,4-bis(acetyloxy)butanoic acid"},
+        {"acylal.smi", "CC(=O)OC(OC(C)=O)c1ccccc1OC(C)=O", "(2-(acetyloxy)phenyl)methylene diacetate"},
+        {"iminelink.smi", "CN=C(c1ccc(O)cc1)c1ccc(O)cc1", "4,4'-((methylimino)methylene)diphenol"},
         // A structure the engine refuses gets the caption that says so.
         {"silylester.smi", "CCOC(=O)C(C)(C)[Si](C)(C)C", "ethyl 2-methyl-2-(trimethylsilyl)propanoate"},
         {"benzylcation.smi", "Oc1ccc(Cc2cc[n+](Cc3ccc(O)cc3)cc2)cc1", "1,4-bis(4-hydroxybenzyl)pyridin-1-ium"},
