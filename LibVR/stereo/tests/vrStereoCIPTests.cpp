@@ -326,6 +326,49 @@ TEST(vrStereoCIP, RingBranchesMeetingAtASecondCentre)
     }
 }
 
+// Small examples of the later rules, each label checked against the independent toolkit and by
+// hand: pseudo-asymmetric centres between two like branches of opposite chirality (rule 5) in
+// rings and chains, centres with no descriptor where both branches have the same chirality, a
+// centre told by Z before E (rule 3), and a ring nitrogen whose ring closure is written on it,
+// its lone pair standing in the implicit hydrogen's place (R from the coordinates of the same
+// SMILES).
+TEST(vrStereoCIP, LaterRulesOnSmallExamples)
+{
+    StereoPerceptionsInstalled perceptions;
+    struct Case {
+        const char* smiles;
+        const char* labels;
+    };
+    for (const Case& c : {
+             // myo-inositol.
+             Case{"O[C@H]1[C@H](O)[C@@H](O)[C@H](O)[C@H](O)[C@@H]1O", "atoms { 1:S 2:r 4:R 6:S 8:s 10:R } bonds { }"},
+             // 2,6-Dimethylcyclohexan-1-ol, the two meso forms.
+             Case{"C[C@H]1CCC[C@@H](C)[C@@H]1O", "atoms { 1:S 5:R 7:r } bonds { }"},
+             Case{"C[C@H]1CCC[C@@H](C)[C@H]1O", "atoms { 1:S 5:R 7:s } bonds { }"},
+             // 1,3,5-Trimethylcyclohexane: all cis, and cis,cis,trans with one centre.
+             Case{"C[C@H]1C[C@@H](C)C[C@@H](C)C1", "atoms { 1:s 3:s 6:s } bonds { }"},
+             Case{"C[C@H]1C[C@@H](C)C[C@H](C)C1", "atoms { 6:r } bonds { }"},
+             // 3-Methylpentane-2,4-diol and 2,4-dichloro-3-methylpentane.
+             Case{"C[C@H](O)[C@@H](C)[C@@H](C)O", "atoms { 1:S 3:r 5:R } bonds { }"},
+             Case{"C[C@H](Cl)[C@H](C)[C@@H](C)Cl", "atoms { 1:S 3:s 5:R } bonds { }"},
+             // Chiral 2,3,4-trihydroxyglutaric acid: the middle carbon has two like branches.
+             Case{"OC(=O)[C@H](O)[C@@H](O)[C@@H](O)C(=O)O", "atoms { 3:R 7:R } bonds { }"},
+             // (2Z,5E)-Hepta-2,5-dien-4-ol.
+             Case{"C/C=C\\[C@H](O)/C=C/C", "atoms { 3:R } bonds { 1:Z 5:E }"},
+             // cis-3-Hydroxycyclobutane-1-carboxylic acid.
+             Case{"O[C@H]1C[C@@H](C(=O)O)C1", "atoms { 1:s 3:s } bonds { }"},
+             // 9-Oxa-1-azabicyclo[6.1.0]nonane.
+             Case{"C1CCC[N@]2O[C@H]2CC1", "atoms { 4:R 6:S } bonds { }"},
+         }) {
+        SCOPED_TRACE(c.smiles);
+        std::unique_ptr<vrMolecule> mol = vrMoleculeFromSmiles(c.smiles);
+        auto cip = Calc(*mol, vrStereoCIP::kSpecifiedOnly);
+        std::ostringstream labels;
+        labels << LabelsOf(*cip, *mol);
+        EXPECT_EQ(c.labels, labels.str());
+    }
+}
+
 TEST(vrStereoCIP, NamingQueries)
 {
     PerceptionsInstalled perceptions;
