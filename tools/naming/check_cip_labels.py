@@ -108,21 +108,22 @@ def name_descriptors(name):
 
 def exchangeable(atom):
     """A centre whose configuration a proton shift undoes: an N-H cation, or a P or S acid
-    centre with both a terminal chalcogen double bond and a terminal OH/SH/O-/S-."""
+    centre with a terminal double-bonded O (or S) and a terminal OH/O- (or SH/S-) of the same
+    element. P(=S)(O-) stays a centre: its two terminal atoms differ."""
     if atom.GetSymbol() == "N":
         return atom.GetFormalCharge() > 0 and atom.GetTotalNumHs() > 0
     if atom.GetSymbol() not in ("P", "S"):
         return False
-    double = single = False
+    double, single = set(), set()
     for b in atom.GetBonds():
         o = b.GetOtherAtom(atom)
         if o.GetSymbol() not in ("O", "S") or o.GetDegree() != 1:
             continue
         if b.GetBondType() == Chem.BondType.DOUBLE:
-            double = True
+            double.add(o.GetSymbol())
         elif o.GetTotalNumHs() > 0 or o.GetFormalCharge() < 0:
-            single = True
-    return double and single
+            single.add(o.GetSymbol())
+    return bool(double & single)
 
 
 def labels_as_cations(smiles):
