@@ -79,6 +79,24 @@ std::unique_ptr<vrStereoCIP> Calc(const vrMolecule& mol, vrStereoCIP::vrCIPCalcu
     return std::make_unique<vrStereoCIP>(mol, mode, false, smallRings, computeAll);
 }
 
+struct SmilesCase {
+    const char* smiles;
+    const char* labels;
+};
+
+// Each SMILES's labels, with only its specified centres and double bonds analysed.
+void ExpectSpecifiedLabels(std::initializer_list<SmilesCase> cases)
+{
+    for (const SmilesCase& c : cases) {
+        SCOPED_TRACE(c.smiles);
+        std::unique_ptr<vrMolecule> mol = vrMoleculeFromSmiles(c.smiles);
+        auto cip = Calc(*mol, vrStereoCIP::kSpecifiedOnly);
+        std::ostringstream labels;
+        labels << LabelsOf(*cip, *mol);
+        EXPECT_EQ(c.labels, labels.str());
+    }
+}
+
 // ClBrC=C=C(F)I; the mark on the bond to F, or a =CH2 end without F and I.
 std::unique_ptr<vrMolecule> Allene(int mark, bool methylene = false)
 {
@@ -298,32 +316,53 @@ TEST(vrStereoCIP, PseudoasymmetricCentreOnDemandIsGivenRorS)
 TEST(vrStereoCIP, RingBranchesMeetingAtASecondCentre)
 {
     StereoPerceptionsInstalled perceptions;
-    struct Case {
-        const char* smiles;
-        const char* labels;
-    };
-    for (const Case& c : {
-             // trans,trans- and cis,trans-4,4'-diaminobicyclohexyl, drawn from either end.
-             Case{"N[C@H]1CC[C@@H](CC1)[C@H]1CC[C@@H](CC1)N", "atoms { 1:r 4:r 7:r 10:r } bonds { }"},
-             Case{"C1C[C@H](N)CC[C@H]1[C@H]1CC[C@@H](N)CC1", "atoms { 2:r 6:r 7:s 10:s } bonds { }"},
-             Case{"N[C@H]1CC[C@H]([C@H]2CC[C@@H](N)CC2)CC1", "atoms { 1:r 4:r 5:s 8:s } bonds { }"},
-             // Bis(4-methylcyclohexyl)methane, cis,trans.
-             Case{"C[C@H]1CC[C@H](C[C@H]2CC[C@@H](C)CC2)CC1", "atoms { 1:r 4:r 6:s 9:s } bonds { }"},
-             // N,N'-Di-sec-butylcyclohexane-1,4-dicarboxamides: real centres in the ring whether the
-             // two groups are alike or not.
-             Case{"C[C@@H](CC)NC(=O)[C@H]1CC[C@@H](CC1)C(=O)N[C@@H](C)CC", "atoms { 1:S 7:S 10:S 16:S } bonds { }"},
-             Case{"C[C@@H](CC)NC(=O)[C@H]1CC[C@H](CC1)C(=O)N[C@@H](C)CC", "atoms { 1:S 7:R 10:R 16:S } bonds { }"},
-             Case{"C[C@H](CC)NC(=O)[C@H]1CC[C@@H](CC1)C(=O)N[C@@H](C)CC", "atoms { 1:R 7:S 10:R 16:S } bonds { }"},
-             // cis-4-Methylcyclohexanecarboxylic acid: the plain pseudo-asymmetric pair.
-             Case{"C[C@H]1CC[C@@H](CC1)C(=O)O", "atoms { 1:r 4:r } bonds { }"},
-         }) {
-        SCOPED_TRACE(c.smiles);
-        std::unique_ptr<vrMolecule> mol = vrMoleculeFromSmiles(c.smiles);
-        auto cip = Calc(*mol, vrStereoCIP::kSpecifiedOnly);
-        std::ostringstream labels;
-        labels << LabelsOf(*cip, *mol);
-        EXPECT_EQ(c.labels, labels.str());
-    }
+    ExpectSpecifiedLabels({
+        // trans,trans- and cis,trans-4,4'-diaminobicyclohexyl, drawn from either end.
+        SmilesCase{"N[C@H]1CC[C@@H](CC1)[C@H]1CC[C@@H](CC1)N", "atoms { 1:r 4:r 7:r 10:r } bonds { }"},
+        SmilesCase{"C1C[C@H](N)CC[C@H]1[C@H]1CC[C@@H](N)CC1", "atoms { 2:r 6:r 7:s 10:s } bonds { }"},
+        SmilesCase{"N[C@H]1CC[C@H]([C@H]2CC[C@@H](N)CC2)CC1", "atoms { 1:r 4:r 5:s 8:s } bonds { }"},
+        // Bis(4-methylcyclohexyl)methane, cis,trans.
+        SmilesCase{"C[C@H]1CC[C@H](C[C@H]2CC[C@@H](C)CC2)CC1", "atoms { 1:r 4:r 6:s 9:s } bonds { }"},
+        // N,N'-Di-sec-butylcyclohexane-1,4-dicarboxamides: real centres in the ring whether the
+        // two groups are alike or not.
+        SmilesCase{"C[C@@H](CC)NC(=O)[C@H]1CC[C@@H](CC1)C(=O)N[C@@H](C)CC", "atoms { 1:S 7:S 10:S 16:S } bonds { }"},
+        SmilesCase{"C[C@@H](CC)NC(=O)[C@H]1CC[C@H](CC1)C(=O)N[C@@H](C)CC", "atoms { 1:S 7:R 10:R 16:S } bonds { }"},
+        SmilesCase{"C[C@H](CC)NC(=O)[C@H]1CC[C@@H](CC1)C(=O)N[C@@H](C)CC", "atoms { 1:R 7:S 10:R 16:S } bonds { }"},
+        // cis-4-Methylcyclohexanecarboxylic acid: the plain pseudo-asymmetric pair.
+        SmilesCase{"C[C@H]1CC[C@@H](CC1)C(=O)O", "atoms { 1:r 4:r } bonds { }"},
+    });
+}
+
+// Small examples of the later rules, each label checked against the independent toolkit and by
+// hand: pseudo-asymmetric centres between two like branches of opposite chirality (rule 5) in
+// rings and chains, centres with no descriptor where both branches have the same chirality, a
+// centre told by Z before E (rule 3), and a ring nitrogen whose ring closure is written on it,
+// its lone pair standing in the implicit hydrogen's place (R from the coordinates of the same
+// SMILES).
+TEST(vrStereoCIP, LaterRulesOnSmallExamples)
+{
+    StereoPerceptionsInstalled perceptions;
+    ExpectSpecifiedLabels({
+        // myo-inositol.
+        SmilesCase{"O[C@H]1[C@H](O)[C@@H](O)[C@H](O)[C@H](O)[C@@H]1O", "atoms { 1:S 2:r 4:R 6:S 8:s 10:R } bonds { }"},
+        // 2,6-Dimethylcyclohexan-1-ol, the two meso forms.
+        SmilesCase{"C[C@H]1CCC[C@@H](C)[C@@H]1O", "atoms { 1:S 5:R 7:r } bonds { }"},
+        SmilesCase{"C[C@H]1CCC[C@@H](C)[C@H]1O", "atoms { 1:S 5:R 7:s } bonds { }"},
+        // 1,3,5-Trimethylcyclohexane: all cis, and cis,cis,trans with one centre.
+        SmilesCase{"C[C@H]1C[C@@H](C)C[C@@H](C)C1", "atoms { 1:s 3:s 6:s } bonds { }"},
+        SmilesCase{"C[C@H]1C[C@@H](C)C[C@H](C)C1", "atoms { 6:r } bonds { }"},
+        // 3-Methylpentane-2,4-diol and 2,4-dichloro-3-methylpentane.
+        SmilesCase{"C[C@H](O)[C@@H](C)[C@@H](C)O", "atoms { 1:S 3:r 5:R } bonds { }"},
+        SmilesCase{"C[C@H](Cl)[C@H](C)[C@@H](C)Cl", "atoms { 1:S 3:s 5:R } bonds { }"},
+        // Chiral 2,3,4-trihydroxyglutaric acid: the middle carbon has two like branches.
+        SmilesCase{"OC(=O)[C@H](O)[C@@H](O)[C@@H](O)C(=O)O", "atoms { 3:R 7:R } bonds { }"},
+        // (2Z,5E)-Hepta-2,5-dien-4-ol.
+        SmilesCase{"C/C=C\\[C@H](O)/C=C/C", "atoms { 3:R } bonds { 1:Z 5:E }"},
+        // cis-3-Hydroxycyclobutane-1-carboxylic acid.
+        SmilesCase{"O[C@H]1C[C@@H](C(=O)O)C1", "atoms { 1:s 3:s } bonds { }"},
+        // 9-Oxa-1-azabicyclo[6.1.0]nonane.
+        SmilesCase{"C1CCC[N@]2O[C@H]2CC1", "atoms { 4:R 6:S } bonds { }"},
+    });
 }
 
 TEST(vrStereoCIP, NamingQueries)
