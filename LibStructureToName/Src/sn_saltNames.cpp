@@ -1079,14 +1079,19 @@ bool SaltDropsOxidationState(const SaltGroup& group, SaltIonSide& cations)
             return false;
         // Drawn covalently, the oxide or sulfide of carbon or a chalcogen is that compound, and the
         // reader takes its word back as drawn ("carbon dioxide", "sulfur trioxide").
-        // One chalcogen only: "carbon oxide sulfide" is not read.
+        // The words the reader takes back as the molecule drawn: carbon's oxides and sulfides
+        // ("carbon oxide sulfide" too), the chalcogens' own, and the oxides of silicon and
+        // germanium ("silicon disulfide" is not read).
         std::set<int> chalcogens;
         for (const Fragment& f : group.fragments)
             if (f.part == Part::Anion)
                 for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
                     chalcogens.insert(group.mol.GetAtom(a)->GetElement());
-        const bool drawnCompound = SNOxideDrawnCovalently() && chalcogens.size() == 1 &&
-            (atomicNumber == 6 || atomicNumber == 16 || atomicNumber == 34 || atomicNumber == 52);
+        const bool oxides = chalcogens == std::set<int>{8};
+        const bool drawnCompound = SNOxideDrawnCovalently() &&
+            ((atomicNumber == 6 && (chalcogens.size() == 1 || chalcogens == std::set<int>{8, 16})) ||
+             ((atomicNumber == 16 || atomicNumber == 34 || atomicNumber == 52) && chalcogens.size() == 1) ||
+             ((atomicNumber == 14 || atomicNumber == 32) && oxides));
         if (!IsParentMetalElement(atomicNumber) && !drawnCompound)
             ThrowSNUnsupported(SNOxideDrawnCovalently()
                                    ? "a covalent oxide or sulfide of " + element + " of this kind"

@@ -128,18 +128,19 @@ TEST_F(SNSaltNameStepsTest, OxidationStatesTheCountedAnionMakesPlain)
               snkit::Refused("a lone silicon cation, whose salt name reads as its covalent compound"));
 }
 
-// An oxide or sulfide of carbon or a chalcogen drawn covalently reaches the salt steps as ions:
-// the plain word then names what was drawn, and reads back so. Silicon's and germanium's words,
-// and an oxide sulfide, are not read back and stay refused.
+// An oxide or sulfide of carbon or a chalcogen, or an oxide of silicon or germanium, drawn
+// covalently reaches the salt steps as ions: the plain word then names what was drawn, and reads
+// back so. A sulfide of silicon or germanium has no such word and stays refused.
 TEST_F(SNSaltNameStepsTest, CovalentOxidesOfCarbonAndTheChalcogensNameWhatWasDrawn)
 {
     const snkit::NameCase cases[] = {
-        {"O=C=O", "carbon dioxide"},      {"S=C=S", "carbon disulfide"},    {"O=S=O", "sulfur dioxide"},
-        {"O=S(=O)=O", "sulfur trioxide"}, {"O=[Se]=O", "selenium dioxide"},
+        {"O=C=O", "carbon dioxide"},     {"S=C=S", "carbon disulfide"},     {"O=C=S", "carbon oxide sulfide"},
+        {"O=S=O", "sulfur dioxide"},     {"O=S(=O)=O", "sulfur trioxide"},  {"O=[Se]=O", "selenium dioxide"},
+        {"O=[Si]=O", "silicon dioxide"}, {"O=[Ge]=O", "germanium dioxide"},
     };
     Expect(cases);
-    ExpectReadBack({"O=C=O", "S=C=S", "O=S=O", "O=S(=O)=O", "O=[Se]=O"});
-    for (const char* smiles : {"O=C=S", "O=[Si]=O", "O=[Ge]=O"})
+    ExpectReadBack({"O=C=O", "S=C=S", "O=C=S", "O=S=O", "O=S(=O)=O", "O=[Se]=O", "O=[Si]=O", "O=[Ge]=O"});
+    for (const char* smiles : {"S=[Si]=S", "S=[Ge]=S"})
         EXPECT_NE(Name(smiles).find("a covalent oxide or sulfide of "), std::string::npos) << smiles;
     EXPECT_EQ(Name("[C+4].[O-2].[O-2]"),
               snkit::Refused("a lone carbon cation, whose salt name reads as its covalent compound"));
