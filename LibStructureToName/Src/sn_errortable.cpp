@@ -47,7 +47,7 @@ constexpr SNErrorRow kRows[] = {
     {1047, "Unable to get stereochemical identifier for atom; failed"},
     {1048, "Unable to get stereochemical identifier for bond; failed"},
     {1050, "Unable to identify substituent base atom; failed"},
-    {1053, "Detected an unsupported radical specification; molecule too complex"},
+    {1053, "Detected an unsupported radical centre; molecule too complex"},
     {1056, "Unable to build a substituent from this atom and bond pair; failed"},
     {1060, "Unable to find a suitable base atom to name this as a substituent; failed"},
     {1061, "Unable to name copolymers with unknown composition; failed"},

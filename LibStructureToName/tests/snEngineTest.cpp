@@ -50,7 +50,7 @@ TEST(SNErrorTable, ThrowingCarriesCodeAndTextAndTheFreeTextFormUses9999)
         ThrowSNException(1053);
     } catch (const SNException& e) {
         EXPECT_EQ(1053, e.m_code);
-        EXPECT_EQ("Detected an unsupported radical specification; molecule too complex", e.m_text);
+        EXPECT_EQ("Detected an unsupported radical centre; molecule too complex", e.m_text);
     }
     EXPECT_EQ(kSNFreeTextError, snkit::ThrownCode([] { ThrowSNException(""); }));
     try {
@@ -298,7 +298,7 @@ TEST_F(SNGetName, RefusalsOfStructuresTheEngineCannotName)
     auto radical = Smiles("CC");
     radical->GetAtom(0)->SetRadical(2);
     radical->Modified();
-    EXPECT_EQ(Failure("Detected an unsupported radical specification; molecule too complex"),
+    EXPECT_EQ(Failure("Detected an unsupported radical centre; molecule too complex"),
               StructureToName_GetName(*radical));
 
     EXPECT_EQ(Failure("Unsupported inorganic complex; failed"), StructureToName_GetName(*Smiles("C1CC[Fe]CC1")));

@@ -12,7 +12,7 @@ class SNRadicalRefusalTest : public snkit::AssembledNames { };
 
 TEST_F(SNRadicalRefusalTest, BracketAtomsShortOfHydrogensAreRefusedAsRadicals)
 {
-    const std::string refused = snkit::Failure("Detected an unsupported radical specification; molecule too complex");
+    const std::string refused = snkit::Failure("Detected an unsupported radical centre; molecule too complex");
     for (const char* smiles : {
              "[CH2]N(CCCNC(=S)Nc1ccccc1)c1ccccc1",  // a methyl carbon with two hydrogens
              "[CH]Nc1ccccc1N[CH]",  // two carbons with one each
