@@ -1940,6 +1940,15 @@ std::string SuffixGroupWordOfLabel(const vrMolecule& mol, int a)
     return std::string();
 }
 
+// The road's name with its labels cited replaces the name where it reads back with every label.
+bool TakeIfEveryLabelCited(const vrMolecule& mol, std::string written, std::string& name)
+{
+    if (!SNRoadNameCitesEveryLabel(mol, written))
+        return false;
+    name = std::move(written);
+    return true;
+}
+
 // The name of a molecule whose labels all lie on the heteroatoms of its suffix groups
 // ("-nitrile", "-amide", "-sulfonamide", which end the name), those of one nuclide on every atom
 // of its element: the descriptor follows the whole name ("benzonitrile-15N", "pentanamide-18O").
@@ -1972,10 +1981,7 @@ bool CitePrincipalSuffixLabels(const vrMolecule& mol, std::string& name)
         name.find("carbamoyl") != std::string::npos || name.find("sulfamoyl") != std::string::npos)
         return false;
     std::string written = cited ? name : name + descriptor;
-    if (!SNRoadNameCitesEveryLabel(mol, written))
-        return false;
-    name = std::move(written);
-    return true;
+    return TakeIfEveryLabelCited(mol, std::move(written), name);
 }
 
 }  // namespace
@@ -2361,10 +2367,7 @@ bool CiteAminoAcidNitrogenLabels(const vrMolecule& mol, std::string& name)
     const std::string descriptor = "-" + GetNuclideText(7, mass) + NuclideCountText(labelled.Count());
     std::string written = name;
     written.insert(std::min(written.find(" acid"), written.size()), descriptor);
-    if (!SNRoadNameCitesEveryLabel(mol, written))
-        return false;
-    name = std::move(written);
-    return true;
+    return TakeIfEveryLabelCited(mol, std::move(written), name);
 }
 
 // Labelled hydrogens on the nitrogen of an amine's one suffix, the molecule's only labels: the
@@ -2421,10 +2424,7 @@ bool CiteAmineNitrogenHydrogenLabels(const vrMolecule& mol, std::string& name)
     for (int i = 1; i < count; ++i)
         locants += "," + n;
     std::string written = bare + "-" + locants + "-" + counted;
-    if (!SNRoadNameCitesEveryLabel(mol, written))
-        return false;
-    name = std::move(written);
-    return true;
+    return TakeIfEveryLabelCited(mol, std::move(written), name);
 }
 
 // The labelled nitrogen of an amide or carbamate named by a road, the molecule's one nitrogen
@@ -2443,10 +2443,7 @@ bool CiteLoneAmideNitrogenLabel(const vrMolecule& mol, std::string& name)
     if (!endsWith("amide") && !endsWith("carbamate"))
         return false;
     std::string written = name + "-" + GetNuclideText(7, mol.GetAtom(labelled.NextMem(-1))->GetMassNumber());
-    if (!SNRoadNameCitesEveryLabel(mol, written))
-        return false;
-    name = std::move(written);
-    return true;
+    return TakeIfEveryLabelCited(mol, std::move(written), name);
 }
 
 // Labelled hydrogens of an ester's methyl group, the molecule's only labels: its word takes them
@@ -2482,10 +2479,7 @@ bool CiteEsterMethylHydrogenLabels(const vrMolecule& mol, std::string& name)
     const std::string descriptor = "-" + GetNuclideText(1, mass) + NuclideCountText(labelled.Count());
     std::string written = name;
     written.insert(std::char_traits<char>::length("methyl"), descriptor);
-    if (!SNRoadNameCitesEveryLabel(mol, written))
-        return false;
-    name = std::move(written);
-    return true;
+    return TakeIfEveryLabelCited(mol, std::move(written), name);
 }
 
 }  // namespace
