@@ -6112,12 +6112,16 @@ std::string StandInWordWithCarboxy(const vrMolecule& mol, const vrSet& kept, int
 
 // The stand-in word with the cation's prefix in the place of its "chloro"; beside a "carboxy"
 // prefix the two are cited in alphabetical order ("2-carboxy-3-(trimethylammonio)propanoate").
-std::string WithCationPrefix(const std::string& word, size_t at, const std::string& prefix)
+// `carboxyPrefix` says the stand-in word holds such a prefix; a ring acid's own "-carboxylate"
+// is no prefix.
+std::string WithCationPrefix(const std::string& word, size_t at, const std::string& prefix, bool carboxyPrefix)
 {
     const std::string named = word.substr(0, at) + prefix + word.substr(at + 6);
-    const size_t carboxy = word.find("-carboxy", at);
+    const size_t carboxy = carboxyPrefix ? word.find("-carboxy", at) : std::string::npos;
     if (carboxy == std::string::npos || SNLettersOfCompoundPrefix(prefix) < "carboxy")
         return named;
+    if (at < 2)
+        ThrowSNUnsupported(kInnerSaltCarboxyGroups);
     size_t first = at - 1;
     while (first > 0 && (std::isdigit(static_cast<unsigned char>(word[first - 1])) || word[first - 1] == '\''))
         --first;
@@ -6133,15 +6137,19 @@ std::string WithCationPrefix(const std::string& word, size_t at, const std::stri
 // `nitrogen` (and the anion's oxygen made neutral); `at` is where the stand-in's "chloro" begins.
 // The stand-in is the acid's one prefix, alone or on the hydrocarbon link to a ring of the acid
 // ("4-(chloromethyl)benzoate"), whose marks then enclose the ring's own and become brackets.
-std::string StandInAcidWord(const vrMolecule& mol, const vrSet& kept, int nitrogen, int oxygen, size_t& at)
+std::string StandInAcidWord(const vrMolecule& mol, const vrSet& kept, int nitrogen, int oxygen, size_t& at,
+                            bool& carboxyPrefix)
 {
+    carboxyPrefix = false;
     // A second, uncharged carboxy group would become a suffix of the stand-in's acid and so a
     // second carboxylate of the anion word: it is a "carboxy" prefix of the inner salt instead.
     const std::vector<std::pair<int, int>> carboxy = FreeCarboxyGroups(mol, kept, vrAatch(mol, oxygen, 0));
     if (carboxy.size() > 1)
         ThrowSNUnsupported(kInnerSaltCarboxyGroups);
-    if (carboxy.size() == 1)
+    if (carboxy.size() == 1) {
+        carboxyPrefix = true;
         return StandInWordWithCarboxy(mol, kept, nitrogen, oxygen, carboxy.front(), at);
+    }
     const auto acid = SNChangedCopy(mol, kept, {{nitrogen, 17}, {oxygen, 8}});
     bool onLink = false;
     if (AcidHasPrefixesBeside(*acid, "chloro")) {
@@ -6200,7 +6208,8 @@ bool RingCationInnerSalt(const vrMolecule& mol, int nitrogen, int oxygen, int ca
     kept -= ring;
     kept.SetMem(nitrogen);
     size_t at = 0;
-    const std::string word = StandInAcidWord(mol, kept, nitrogen, oxygen, at);
+    bool carboxyPrefix = false;
+    const std::string word = StandInAcidWord(mol, kept, nitrogen, oxygen, at, carboxyPrefix);
     SNNamedObject root(mol, &mol, nullptr);
     vrSet barrier = kept;
     barrier -= Only(nitrogen);
@@ -6219,7 +6228,7 @@ bool RingCationInnerSalt(const vrMolecule& mol, int nitrogen, int oxygen, int ca
     } else if (!EndsWith(prefix, "-yl")) {
         ThrowSNUnsupported(kUnsupported);
     }
-    name = WithCationPrefix(word, at, Enclosed(prefix));
+    name = WithCationPrefix(word, at, Enclosed(prefix), carboxyPrefix);
     return true;
 }
 
@@ -6297,7 +6306,8 @@ bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
     kept.FillRange(0, mol.GetNA() - 1);
     kept -= groupAtoms;
     size_t at = 0;
-    const std::string word = StandInAcidWord(mol, kept, nitrogen, oxygen, at);
+    bool carboxyPrefix = false;
+    const std::string word = StandInAcidWord(mol, kept, nitrogen, oxygen, at, carboxyPrefix);
 
     // The ammonio word: the nitrogen's groups in alphabetical order, enclosed as a compound
     // prefix ("(trimethylammonio)", "[ethyl(dimethyl)ammonio]").
@@ -6323,7 +6333,7 @@ bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
     ammonio += "ammonio";
     if (!groups.empty())
         ammonio = ammonio.find('(') == std::string::npos ? "(" + ammonio + ")" : "[" + ammonio + "]";
-    name = WithCationPrefix(word, at, ammonio);
+    name = WithCationPrefix(word, at, ammonio, carboxyPrefix);
     return true;
 }
 

@@ -2728,25 +2728,6 @@ bool SNLabelsOnAcidWords(const vrMolecule& mol)
 
 namespace {
 
-bool HoldsSeveralComponents(const vrMolecule& mol)
-{
-    if (mol.GetNA() == 0)
-        return false;
-    vrSet reached;
-    std::vector<int> todo{0};
-    reached.SetMem(0);
-    while (!todo.empty()) {
-        const int a = todo.back();
-        todo.pop_back();
-        for (int k = 0; k < vrNatch(mol, a); ++k)
-            if (const int x = vrAatch(mol, a, k); !reached.IsMem(x)) {
-                reached.SetMem(x);
-                todo.push_back(x);
-            }
-    }
-    return reached.Count() < mol.GetNA();
-}
-
 // The kind of labelled place that no word of a name cites apart, for the refusal: a peroxide's
 // oxygen, the oxo oxygen of an acid, ester or amide group whose other oxygen or nitrogen is not
 // labelled alike, an oxygen of a phosphorus acid group; empty for any other place.
@@ -2813,7 +2794,7 @@ void SNRefineIsotopeRefusal(const vrMolecule& drawn, const vrMolecule& prepared,
         return;
     }
     // A component's labels would be cited inside the salt form, which the reader takes apart.
-    if (HoldsSeveralComponents(drawn))
+    if (vrNumFrags(drawn) > 1)
         ThrowSNUnsupported("an isotope label on a component of several");
     if (const std::string place = UncitedLabelPlace(prepared, labelled); !place.empty())
         ThrowSNUnsupported(place);

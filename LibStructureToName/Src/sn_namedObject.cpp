@@ -3966,8 +3966,9 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
                 throw;
             throw *ionRefusal;
         }
+    } else {
+        RefuseUnsupported(root, true);
     }
-    RefuseUnsupported(root, true);
     std::string labelRefusal;
     {
         const SNIsotopeDescriptorsCited cited(root);

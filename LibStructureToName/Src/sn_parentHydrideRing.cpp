@@ -288,8 +288,10 @@ void SNParentHydrideRing::GetPossibleRingAssemblyChains(bool componentLocants) c
                     }
                 }
             }
+            // A choice whose segments no component numbering covers would keep the assembly's
+            // plain locants, which are not the components' own.
             if (!match || match->GetAtomLocants().empty())
-                return;
+                ThrowSNUnsupported("a ring assembly of fused components numbered in this way");
             for (const auto& [atom, locant] : match->GetAtomLocants())
                 locants[atom] =
                     SNLocant(locant.number, std::string(k, '\'') + locant.appendage, locant.compositeNumber);

@@ -40,8 +40,8 @@
 
 namespace {
 
-// Naming runs on the main thread only; this is its state.
-std::optional<SNException> g_saltIonRefusal;
+// The ion refusal of the salt last named on this thread, for the whole molecule's roads.
+thread_local std::optional<SNException> g_saltIonRefusal;
 
 const char* const kUnsupportedSalt = "This structure cannot be named yet; too complex";
 const char* const kUnbalancedBesideOrganicWord =

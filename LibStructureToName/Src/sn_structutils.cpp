@@ -390,6 +390,7 @@ bool SNOxideDrawnCovalently() { return t_oxideDrawnCovalently; }
 
 void NormalizeMetalOxides(vrMolecule& mol, bool byFragment)
 {
+    t_oxideDrawnCovalently = false;
     if (!byFragment) {
         vrSet atoms;
         vrSet bonds;

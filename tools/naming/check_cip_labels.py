@@ -138,7 +138,10 @@ def labels_as_cations(smiles):
     mol = Chem.MolFromSmiles(re.sub(r"\[N@(@?)\]", r"[N@\1H+]", smiles))
     if mol is None:
         return None
-    rdCIPLabeler.AssignCIPLabels(mol)
+    try:
+        rdCIPLabeler.AssignCIPLabels(mol)
+    except Exception:  # as in rdkit_descriptors: the labeller gives up on some digraphs
+        return None
     return {a.GetIdx(): a.GetProp("_CIPCode") for a in mol.GetAtoms()
             if a.HasProp("_CIPCode") and a.GetSymbol() == "N" and a.GetTotalNumHs() == 1
             and a.GetFormalCharge() == 1 and a.GetDegree() == 3}

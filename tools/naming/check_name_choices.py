@@ -196,7 +196,7 @@ def prefixes(name):
     """The prefix pieces of the name's top level, in order, and whether the parse is trusted."""
     word = name.split(" ")[-1] if " " in name and not re.search(r" acid$| oxide$", name) else name
     if re.search(r" acid$", name):
-        word = name.rsplit(" ", 2)[0] if name.count(" ") >= 1 else name
+        word = name.rsplit(" ", 1)[0] if name.count(" ") >= 1 else name
         word = word.split(" ")[-1]
     # leading stereodescriptors
     word = re.sub(r"^\((?:[0-9]*[RSEZrs],?|[0-9a-z]+[RSEZ],?)+\)-", "", word)

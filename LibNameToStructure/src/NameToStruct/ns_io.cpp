@@ -300,7 +300,7 @@ bool nomManager::LoadLexiconFromBinaryFile(const char* path)
 {
     // A second lexicon would take the file from under the first one's lazy reads.
     if (!path || lexicon.file.is_open()) {
-        lexiconError = "A lexicon is already loaded";
+        lexiconError = path ? "A lexicon is already loaded" : "No lexicon file was given";
         return false;
     }
     lexiconError.clear();
