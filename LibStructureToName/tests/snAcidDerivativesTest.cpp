@@ -246,6 +246,9 @@ TEST_F(SNAcidDerivativesTest, InnerSaltsNameTheAnionWithAnAmmonioPrefix)
         {"[NH3+][C@@H](CCC(=O)O)C(=O)[O-]", "(<i>S</i>)-2-ammonio-4-carboxybutanoate"},
         {"[NH3+][C@H](C(=O)O)CC(=O)[O-]", "(<i>S</i>)-3-ammonio-3-carboxypropanoate"},
         {"C[N+](C)(C)CC(C(=O)O)C(=O)[O-]", "2-carboxy-3-(trimethylammonio)propanoate"},
+        // A ring acid's own "-carboxylate" is no carboxy prefix to order the cation's prefix with.
+        {"C[N+](C)(C)C1CCC(CC1)C(=O)[O-]", "4-(trimethylammonio)cyclohexane-1-carboxylate"},
+        {"[O-]C(=O)C1CCC(CC1)[n+]1ccccc1", "4-(pyridin-1-ium-1-yl)cyclohexane-1-carboxylate"},
     };
     Expect(cases);
     // Where the stand-ins would rank otherwise around a centre than the groups do, or the
