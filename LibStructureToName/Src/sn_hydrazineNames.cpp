@@ -540,6 +540,14 @@ bool SNNameHydrazine(const vrMolecule& prepared, std::string& name)
         name = "hydrazine";
         return true;
     }
+    // N#N is the element itself, "dinitrogen"; a charged pair has no such name.
+    if (mol.GetNA() == 2 && mol.GetNB() == 1 && mol.GetProperties().empty() && SNBondOrder(mol, 0) == 3 &&
+        mol.GetAtom(0)->GetElement() == 7 && mol.GetAtom(1)->GetElement() == 7) {
+        if (mol.GetAtom(0)->GetCharge() != 0 || mol.GetAtom(1)->GetCharge() != 0)
+            ThrowSNException(1013);
+        name = "dinitrogen";
+        return true;
+    }
     if (NameMultipliedHydrazines(mol, name) || NameMultipliedHydrazones(mol, name))
         return true;
     std::array<int, 2> ends{-1, -1};

@@ -724,6 +724,9 @@ std::string TwoAtomTrivialName(const vrMolecule& mol)
         return "dihydrogen";
     if (order == 2 && eL == 7 && IsChalcogenElement(eH) && neutral && hL == 1 && hH == 0)
         return GetChalcogenBaseName(eH) + "nitrosyl hydride";
+    // Carbon monoxide as its charges draw it, C- triply bonded to O+.
+    if (order == 3 && eL == 6 && eH == 8 && qL == -1 && qH == 1 && bare)
+        return "carbon monoxide";
     return {};
 }
 

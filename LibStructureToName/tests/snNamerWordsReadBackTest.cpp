@@ -174,6 +174,8 @@ TEST_F(SNNamerWordsReadBackTest, LoneHydridesAndSaturatedHeteroringAssembliesRea
         {"Cl", "hydrogen chloride"},
         {"OO", "hydrogen peroxide"},
         {"O=O", "dioxygen"},
+        {"N#N", "dinitrogen"},
+        {"[C-]#[O+]", "carbon monoxide"},
         {"S=O", "sulfur monoxide"},
         {"FCl", "chlorine fluoride"},
         {"N=S", "thionitrosyl hydride"},
@@ -200,14 +202,13 @@ TEST_F(SNNamerWordsReadBackTest, LoneHydridesAndSaturatedHeteroringAssembliesRea
     ExpectReadBack({"c1cnc(nc1)-c1ncccn1", "Cc1ncc(s1)-c1cnc(C)s1", "C1OCC(O1)C1COCO1", "OC(=O)C1OCOC1C1COCO1",
                     "Nc1nc(N)nc(n1)-c1nc(N)nc(N)n1", "c1ccnnc1-c1cccnn1"});
     ExpectReadBack({"[O-][O+]=O", "[N-]=[N+]=[N-]", "ClC(Cl)=O", "ClC(Cl)=S", "ClC(Cl)Cl"});
-    ExpectReadBack({"O", "S", "N", "Cl", "OO", "C1OC1C1CO1", "C1CCOC1C1CCCO1", "C1CCNCC1C1CNCCC1", "C1CCNC1C1CCCN1C",
-                    "CC1OC1C1OC1C", "OC1CCOC1C1CCCO1"});
+    ExpectReadBack({"O", "S", "N", "Cl", "OO", "N#N", "[C-]#[O+]", "C1OC1C1CO1", "C1CCOC1C1CCCO1", "C1CCNCC1C1CNCCC1",
+                    "C1CCNC1C1CCCN1C", "CC1OC1C1OC1C", "OC1CCOC1C1CCCO1"});
     // Two waters are no water, and a labelled one is refused as the trivial names with isotopes are.
     EXPECT_EQ(Name("O.O").rfind("%Failure%", 0), 0u);
-    // N=N is diazene, and dinitrogen no hydrazine.
+    // N=N is diazene, N#N (in the table above) the element.
     EXPECT_EQ(Name("NN"), "hydrazine");
     EXPECT_EQ(Name("N=N"), "diazene");
-    EXPECT_EQ(Name("N#N").rfind("%Failure%", 0), 0u) << Name("N#N");
     // A cyanamide drawn as an anion is refused for its charges.
     EXPECT_EQ(Name("N#C[NH-]"), snkit::Failure("Unsupported charge; failed"));
     EXPECT_EQ(Name("[18OH2]"), snkit::Failure("Unable to name trivial named structures with isotopes; failed"));

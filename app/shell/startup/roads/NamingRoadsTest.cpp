@@ -866,6 +866,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"labellednitrogenhydrogen.smi", "CN([2H])c1ccccc1", "N-methylaniline-N-d"},
         // Carbon dioxide drawn as a molecule is named as one.
         {"carbondioxide.smi", "O=C=O", "carbon dioxide"},
+        // The element and carbon monoxide have names of their own, not a group's refusal.
+        {"dinitrogen.smi", "N#N", "dinitrogen"},
+        {"carbonmonoxide.smi", "[C-]#[O+]", "carbon monoxide"},
         // Hydrogen cyanide has its own name, not a cyano group's refusal.
         {"hydrogencyanide.smi", "C#N", "hydrogen cyanide"},
         // Aniline is the retained name of benzenamine, substituted too.
