@@ -959,7 +959,8 @@ int IsCarbamimidoylOnAmino(const vrMolecule& mol, int c, bool cutSulfur = false)
 
 // The far amino nitrogen of a carbamimidoyl carbon c entered from the amino nitrogen `from`,
 // -C(=NH)-NH-: c acyclic and uncharged with a terminal =NH, both amino nitrogens acyclic,
-// uncharged and on single bonds; -1 for any other carbon.
+// uncharged and on single bonds (the far one with its hydrogens; `from` may be a group's cut
+// attachment); -1 for any other carbon.
 int CarbamimidoylFarNitrogen(const vrMolecule& mol, int c, int from)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
@@ -976,7 +977,7 @@ int CarbamimidoylFarNitrogen(const vrMolecule& mol, int c, int from)
             ++imino;
         else if (order == 1 && vrValence(mol, x) == 3 && x != from)
             far = x;
-        else if (x != from || order != 1 || vrValence(mol, x) != 3)
+        else if (x != from || order != 1)
             return -1;
     }
     return imino == 1 ? far : -1;
@@ -4606,7 +4607,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                        toMolecule[static_cast<size_t>(at)]) {
                 groupName = "carbamimidoyl";
             } else if (CarbamimidoylChainWord(this, mol, x, at, groupName)) {
-                enclose = true;
+                enclose = groupName != "carbamimidoyl";
             } else {
                 std::unique_ptr<SNParentSubstituent> built(
                     SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, at, x)));
