@@ -651,6 +651,12 @@ bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool ha
 // The same layout of units on a linking group as a multiplied parent of the full-name assembly;
 // false where there is no such layout or the assembly does not name it.
 bool SNNameMultipliedParent(const vrMolecule& prepared, std::string& name);
+// Alike ring units, each holding one of the free sulfonic acids on `sulfurs` on a ring carbon,
+// on a linking group whose groups the acids outrank ("7,7'-(carbonylbis(azanediyl))bis(4-
+// hydroxynaphthalene-2-sulfonic acid)"): the multiplied parent of the copy with carboxylic acids
+// in their place, which rank, number and multiply as they do; false where that copy has no such
+// name.
+bool SNNameMultipliedRingSulfonicAcids(const vrMolecule& prepared, const vrSet& sulfurs, std::string& name);
 // The kind of the linking group of the layout the multiplicative names find ("bivalent",
 // "ring", "carbon chain", "composite" between two units, "composite, many units"); empty where
 // there is no layout.

@@ -957,6 +957,130 @@ int IsCarbamimidoylOnAmino(const vrMolecule& mol, int c, bool cutSulfur = false)
     return link;
 }
 
+// The far amino nitrogen of a carbamimidoyl carbon c entered from the amino nitrogen `from`,
+// -C(=NH)-NH-: c acyclic and uncharged with a terminal =NH, both amino nitrogens acyclic,
+// uncharged and on single bonds (the far one with its hydrogens; `from` may be a group's cut
+// attachment); -1 for any other carbon.
+int CarbamimidoylFarNitrogen(const vrMolecule& mol, int c, int from)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return -1;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    if (heavy.Count() != 3 || !heavy.IsMem(from))
+        return -1;
+    int imino = 0, far = -1;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) != 7 || mol.GetAtom(x)->GetCharge() != 0 || vrIsAtomInRing(mol, x))
+            return -1;
+        const int order = Order(mol, c, x);
+        if (order == 2 && HeavyNeighbours(mol, x).Count() == 1 && HydrogenCount(mol, x) == 1)
+            ++imino;
+        else if (order == 1 && vrValence(mol, x) == 3 && x != from)
+            far = x;
+        else if (x != from || order != 1)
+            return -1;
+    }
+    return imino == 1 ? far : -1;
+}
+
+// A carbon with a multiple bond to a heteroatom outside its own ring: an acyl, imidoyl or
+// thioacyl carbon, whose group outranks or changes a chain of carbamimidoyl groups on it. A
+// heteroaryl ring's own C=N does not count.
+bool IsAcylOrImineCarbon(const vrMolecule& mol, int g)
+{
+    const vrSet beyond = HeavyNeighbours(mol, g);
+    for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
+        if (ElementOf(mol, y) != 6 && Order(mol, g, y) != 1 && !(vrIsAtomInRing(mol, g) && vrIsAtomInRing(mol, y)))
+            return true;
+    return false;
+}
+
+// The group on the far nitrogen of a carbamimidoyl carbon c entered from `from`: -1 where it is
+// NH2, the group's carbon where it holds one carbon on a single bond (a plain group or another
+// carbamimidoyl carbon, as in a biguanide), -2 for anything else. A plain group holds no acyl or
+// imine carbon there, whose group would outrank or change the chain.
+int CarbamimidoylChainGroup(const vrMolecule& mol, int c, int from, int* farOut = nullptr)
+{
+    const int far = CarbamimidoylFarNitrogen(mol, c, from);
+    if (far < 0)
+        return -2;
+    if (farOut)
+        *farOut = far;
+    const vrSet around = HeavyNeighbours(mol, far) - Set1(c);
+    if (around.Count() == 0)
+        return -1;
+    const int g = around.NextMem(-1);
+    if (around.Count() != 1 || ElementOf(mol, g) != 6 || Order(mol, far, g) != 1 || mol.GetAtom(g)->GetCharge() != 0)
+        return -2;
+    if (CarbamimidoylFarNitrogen(mol, g, far) >= 0)
+        return g;
+    return IsAcylOrImineCarbon(mol, g) ? -2 : g;
+}
+
+// A carbon of a chain of carbamimidoyl groups between two amino nitrogens that hold carbon
+// groups or hydrogen, -NH-C(=NH)-NH-R, R also -C(=NH)-NH-R' (a biguanide): beside the acid, ester
+// or amide that outranks it the chain is an N-substituted carbamimidoyl word on the amino prefix
+// ("((N-(N-(4-chlorophenyl)carbamimidoyl)carbamimidoyl)amino)"). Read from either end.
+bool IsCarbamimidoylChainCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrNatch(mol, c) != 3)
+        return false;
+    // Most carbons are passed over here, before the sets below are built.
+    for (int k = 0; k < 3; ++k)
+        if (ElementOf(mol, vrAatch(mol, c, k)) != 7)
+            return false;
+    if (vrIsAtomInRing(mol, c))
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    for (int from = heavy.NextMem(-1); from >= 0; from = heavy.NextMem(from)) {
+        // The entry nitrogen holds the parent's carbon.
+        const vrSet entry = HeavyNeighbours(mol, from) - Set1(c);
+        const int e = entry.NextMem(-1);
+        if (ElementOf(mol, from) != 7 || CarbamimidoylFarNitrogen(mol, c, from) < 0 || entry.Count() != 1 ||
+            ElementOf(mol, e) != 6 || Order(mol, from, e) != 1 || IsAcylOrImineCarbon(mol, e))
+            continue;
+        for (int at = c, in = from, steps = 0; steps < 8; ++steps) {
+            int far = -1;
+            const int g = CarbamimidoylChainGroup(mol, at, in, &far);
+            if (g == -2)
+                break;
+            if (g == -1 || CarbamimidoylFarNitrogen(mol, g, far) < 0)
+                return true;
+            at = g;
+            in = far;
+        }
+    }
+    return false;
+}
+
+// The word of the chain of carbamimidoyl groups entered at the carbon c from the amino nitrogen
+// `from`: "carbamimidoyl" on NH2, else the far nitrogen's group with its N-locant in front
+// ("N-phenylcarbamimidoyl", "N-(N-(4-chlorophenyl)carbamimidoyl)carbamimidoyl"). False where
+// the chain or its end group has no such word.
+bool CarbamimidoylChainWord(SNNamedObjectSubstituent* self, const vrMolecule& mol, int c, int from, std::string& word,
+                            int depth = 0)
+{
+    int far = -1;
+    const int g = depth < 8 ? CarbamimidoylChainGroup(mol, c, from, &far) : -2;
+    if (g == -2)
+        return false;
+    if (g == -1) {
+        word = "carbamimidoyl";
+        return true;
+    }
+    std::string inner;
+    if (CarbamimidoylFarNitrogen(mol, g, far) >= 0) {
+        if (!CarbamimidoylChainWord(self, mol, g, far, inner, depth + 1))
+            return false;
+        if (inner != "carbamimidoyl")
+            inner = "(" + inner + ")";
+    } else if (!LinkedGroupWord(self, mol, g, far, inner)) {
+        return false;
+    }
+    word = "<i>N</i>-" + inner + "carbamimidoyl";
+    return true;
+}
+
 bool HasDoubleOxygen(const vrMolecule& mol, int c)
 {
     const vrSet heavy = HeavyNeighbours(mol, c);
@@ -3569,9 +3693,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 ThrowSNUnsupported(UnnamedNitrogenWord(mol, a) + " here");
         } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
             continue;
-        } else if (element == 6 && (IsCarbamimidoylCarbon(mol, a) || IsCarbamimidoylOnAmino(mol, a) >= 0)) {
-            // An amidine beside the acid, ester or amide that outranks it, and a guanidine or an
-            // isothiourea there (carbamimidoylamino, carbamimidoylsulfanyl).
+        } else if (element == 6 &&
+                   (IsCarbamimidoylCarbon(mol, a) || IsCarbamimidoylOnAmino(mol, a) >= 0 ||
+                    IsCarbamimidoylChainCarbon(mol, a))) {
+            // An amidine beside the acid, ester or amide that outranks it, and a guanidine, a
+            // biguanide or an isothiourea there (carbamimidoylamino, carbamimidoylsulfanyl).
             continue;
         } else if (element == 6 && thiolIsPrefix && IsOnSubstitutedCarbamimidoylSulfanyl(mol, a)) {
             continue;
@@ -4480,6 +4606,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                        IsCarbamimidoylOnAmino(m_parent->GetMolecule(), toMolecule[static_cast<size_t>(x)]) ==
                        toMolecule[static_cast<size_t>(at)]) {
                 groupName = "carbamimidoyl";
+            } else if (CarbamimidoylChainWord(this, mol, x, at, groupName)) {
+                enclose = groupName != "carbamimidoyl";
             } else {
                 std::unique_ptr<SNParentSubstituent> built(
                     SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, at, x)));

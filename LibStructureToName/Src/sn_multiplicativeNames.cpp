@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -3486,4 +3487,79 @@ std::string SNMultipliedLinkKind(const vrMolecule& prepared)
     if (kind == MultipliedLinkKind::composite && layout.pieces.size() > 2)
         return "composite, many units";
     return MultipliedLinkKindWord(kind);
+}
+
+bool SNNameMultipliedRingSulfonicAcids(const vrMolecule& prepared, const vrSet& sulfurs, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    if (sulfurs.Count() < 2)
+        return false;
+    // Each sulfur a free sulfonic acid on a ring carbon: the copy keeps one oxo oxygen and the
+    // hydroxy, the sulfur turned carbon.
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    SNElementChanges carbons;
+    for (int s = sulfurs.NextMem(-1); s >= 0; s = sulfurs.NextMem(s)) {
+        int ringCarbons = 0, oxo = -1, hydroxy = 0;
+        for (int k = 0; k < vrNatch(mol, s); ++k) {
+            const int x = vrAatch(mol, s, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+            if (mol.GetAtom(x)->GetCharge() != 0 || (ElementOf(mol, x) == 8 && vrNatch(mol, x) != 1))
+                return false;
+            if (ElementOf(mol, x) == 6 && order == 1 && vrIsAtomInRing(mol, x))
+                ++ringCarbons;
+            else if (ElementOf(mol, x) == 8 && order == 2)
+                oxo = x;
+            else if (ElementOf(mol, x) == 8 && order == 1 && snatoms::HydrogenCount(mol, x) == 1)
+                ++hydroxy;
+            else if (ElementOf(mol, x) != 1)
+                return false;
+        }
+        if (ringCarbons != 1 || hydroxy != 1 || oxo < 0 || snatoms::HeavyNeighbourCount(mol, s) != 4 ||
+            mol.GetAtom(s)->GetCharge() != 0)
+            return false;
+        kept.SetMem(oxo, false);
+        carbons.emplace_back(s, 6);
+    }
+    // The molecule's own carboxylic acids would join the copy's: none may stand beside them.
+    if (SNHasFreeCarboxylicAcid(mol))
+        return false;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, carbons);
+    if (!copy)
+        return false;
+    std::string copyName;
+    if (!SNNameMultipliedParent(*copy, copyName) || copyName.find("dicarboxylic") != std::string::npos)
+        return false;
+    // One suffix word, on the multiplied units, closing the name or its units' mark. A benzoic
+    // acid unit is the benzene-1-sulfonic acid, enclosed after its multiplier for its locant
+    // ("4,4'-oxydi(benzene-1-sulfonic acid)").
+    const auto once = [&](const std::string& word) {
+        const size_t at = copyName.find(word);
+        return at != std::string::npos && copyName.find(word, at + 1) == std::string::npos &&
+                (at + word.size() == copyName.size() || copyName.compare(at + word.size(), std::string::npos, ")") == 0)
+            ? at
+            : std::string::npos;
+    };
+    const std::string carboxylic = "carboxylic acid", benzoic = "benzoic acid";
+    if (const size_t at = once(carboxylic); at != std::string::npos && copyName.find("carbox") == at) {
+        name = copyName.replace(at, carboxylic.size(), "sulfonic acid");
+        return true;
+    }
+    const size_t at = once(benzoic);
+    if (at == std::string::npos || copyName.find("carbox") != std::string::npos)
+        return false;
+    if (at + benzoic.size() == copyName.size()) {
+        // "dibenzoic acid": the units stand bare after their multiplier.
+        bool multiplied = false;
+        for (const char* multiplier : {"di", "tri", "tetra"})
+            multiplied = multiplied ||
+                (at >= std::strlen(multiplier) &&
+                 copyName.compare(at - std::strlen(multiplier), std::strlen(multiplier), multiplier) == 0);
+        if (!multiplied)
+            return false;
+        name = copyName.substr(0, at) + "(benzene-1-sulfonic acid)";
+        return true;
+    }
+    name = copyName.replace(at, benzoic.size(), "benzene-1-sulfonic acid");
+    return true;
 }

@@ -1941,6 +1941,13 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         // Alike chain acids on a ring or heteroatom group are multiplied on it.
         if (e.m_code != 1240 && NameSulfonicChainsMultiplied(mol, groups, name))
             return true;
+        // Alike ring units beside a group the alcohol and cation copies rank above their
+        // stand-ins (a urea link): the multiplied parent of the acids themselves.
+        vrSet sulfurs;
+        for (const SulfurGroup& g : groups)
+            sulfurs.SetMem(g.sulfur);
+        if (e.m_code != 1240 && SNNameMultipliedRingSulfonicAcids(mol, sulfurs, name))
+            return true;
         throw;
     }
 }

@@ -117,12 +117,24 @@ TEST_F(SNImineAndGuanidineGroupsTest, BiguanidesAreCarbamimidoylGuanidines)
         {"CN(C)C(=N)NC(=N)Nc1ccccc1", "1,1-dimethyl-3-(<i>N</i>-phenylcarbamimidoyl)guanidine"},
     };
     Expect(substituted);
-    // A sulfonamide beside a guanidine outranks it; the sulfonamide's road has no prefix for a
-    // biguanide on its ring and says so, where the guanidine's name would cite the wrong class
-    // (NCI 4323 to 4327). A sulfonohydrazide ranks below the guanidine's road, which keeps it.
-    EXPECT_EQ(
-        Name("ClC1=CC=C(NC(=N)NC(=N)NC2=CC=C(C=C2)S(=O)(=O)NC3=NC=C(Cl)C=N3)C=C1"),
-        snkit::Refused("a sulfonic, sulfinic or sulfuric acid group beside an imine nitrogen in this arrangement"));
+    // A sulfonamide beside a guanidine or biguanide outranks it, and so does a carboxylic acid:
+    // the chain of carbamimidoyl groups is the amino prefix's group, each further one on the
+    // amino nitrogen N of the one before (NCI 4323 to 4327). A sulfonohydrazide ranks below the
+    // guanidine's road, which keeps it.
+    const Case chains[] = {
+        {"ClC1=CC=C(NC(=N)NC(=N)NC2=CC=C(C=C2)S(=O)(=O)NC3=NC=C(Cl)C=N3)C=C1",
+         "4-((<i>N</i>-(<i>N</i>-(4-chlorophenyl)carbamimidoyl)carbamimidoyl)amino)-<i>N</i>-(5-chloropyrimidin-2-yl)"
+         "benzene-1-sulfonamide"},
+        {"N=C(NC(=N)N)Nc1ccc(C(=O)O)cc1", "4-((<i>N</i>-carbamimidoylcarbamimidoyl)amino)benzoic acid"},
+        {"N=C(NC(=N)Nc1ccc(C(=O)O)cc1)Nc1ccc(Cl)cc1",
+         "4-((<i>N</i>-(<i>N</i>-(4-chlorophenyl)carbamimidoyl)carbamimidoyl)amino)benzoic acid"},
+        {"N=C(Nc1ccccc1)Nc1ccc(S(=O)(=O)N)cc1", "4-((<i>N</i>-phenylcarbamimidoyl)amino)benzene-1-sulfonamide"},
+    };
+    ExpectNamesReadBack(chains);
+    // An acyl group on either nitrogen makes the carboxamide, senior to the sulfonamide, the
+    // parent: no carbamimidoyl word on the sulfonamide's ring.
+    const std::string acylated = Name("CC(=O)NC(=N)Nc1ccc(S(=O)(=O)N)cc1");
+    EXPECT_TRUE(acylated.size() > 9 && acylated.compare(acylated.size() - 9, 9, "acetamide") == 0) << acylated;
     const Case besideSulfonamide[] = {
         {"NC(=N)Nc1ccc(S(=O)(=O)N)cc1", "4-(carbamimidoylamino)benzene-1-sulfonamide"},
         {"NC(=N)NS(=O)(=O)c1ccc(Cl)cc1", "<i>N</i>-carbamimidoyl-4-chlorobenzene-1-sulfonamide"},

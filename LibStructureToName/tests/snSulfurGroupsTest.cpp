@@ -110,6 +110,18 @@ TEST_F(SNSulfurGroupsTest, AlikeRingUnitsWithSulfurAcidsTakeMultiplicativeNames)
         {"CSSc1ccc(cc1)S(O)(=O)=O", "4-(methyldisulfanyl)benzene-1-sulfonic acid"},
     };
     Expect(cases);
+    // Beside a link the alcohol and cation copies rank above their stand-ins (a urea, an ester on
+    // the units), the copy with carboxylic acids in the acids' place names the multiplied parent
+    // (NCI 1688); the acids number first, then the link.
+    const Case outranked[] = {
+        {"O=C(Nc1ccc2c(O)cc(S(=O)(=O)O)cc2c1)Nc1ccc2c(O)cc(S(=O)(=O)O)cc2c1",
+         "7,7'-(carbonylbis(azanediyl))bis(4-hydroxynaphthalene-2-sulfonic acid)"},
+        {"O=S(=O)(O)c1ccc(NC(=O)Nc2ccc(S(=O)(=O)O)cc2)cc1", "4,4'-(carbonylbis(azanediyl))di(benzene-1-sulfonic acid)"},
+        {"O=S(=O)(O)c1ccc(C(=O)c2ccc(S(=O)(=O)O)cc2)cc1", "4,4'-carbonyldi(benzene-1-sulfonic acid)"},
+    };
+    ExpectNamesReadBack(outranked);
+    // A carboxylic acid beside them outranks them: no multiplied sulfonic acid.
+    EXPECT_EQ(Name("O=S(=O)(O)c1ccc(NC(=O)Nc2ccc(S(=O)(=O)O)cc2C(=O)O)cc1").find("sulfonic acid)"), std::string::npos);
     ExpectReadBack({"ClS(=O)(=O)c1ccc(Oc2ccc(cc2)S(Cl)(=O)=O)cc1", "Nc1ccc(C=Cc2ccc(N)cc2S(O)(=O)=O)c(S(O)(=O)=O)c1",
                     "OS(=O)(=O)c1ccccc1C=Cc1ccccc1S(O)(=O)=O", "NC1=C(SSC2=CC(=CC=C2N)S(N)(=O)=O)C=C(C=C1)S(N)(=O)=O",
                     "CSSc1ccc(cc1)S(O)(=O)=O"});

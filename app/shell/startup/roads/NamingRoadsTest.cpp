@@ -688,6 +688,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A guanidine on a sulfonamide's nitrogen: the sulfonamide's carbamimidoyl prefix.
         {"sulfonylguanidine.smi", "Clc1c(ccc(c1)S(=O)(=O)NC(=N)N)Cl",
          "N-carbamimidoyl-3,4-dichlorobenzene-1-sulfonamide"},
+        // A biguanide on a sulfonamide's ring: the amino prefix's chain of carbamimidoyl groups.
+        {"biguanidesulfonamide.smi", "N=C(NC(=N)Nc1ccc(S(=O)(=O)Nc2cnccn2)cc1)Nc1ccc(Cl)cc1",
+         "4-((N-(N-(4-chlorophenyl)carbamimidoyl)carbamimidoyl)amino)-N-(pyrazin-2-yl)benzene-1-sulfonamide"},
+        // Alike sulfonic acid units on a urea link: the multiplied acid.
+        {"ureadisulfonic.smi", "O=C(Nc1ccc2c(O)cc(S(=O)(=O)O)cc2c1)Nc1ccc2c(O)cc(S(=O)(=O)O)cc2c1",
+         "7,7'-(carbonylbis(azanediyl))bis(4-hydroxynaphthalene-2-sulfonic acid)"},
         // A sulfonyl group on a guanidine's imino nitrogen: the sulfonamide's ylidene prefix.
         {"sulfonyliminoguanidine.smi", "NC(N)=NS(=O)(=O)c1ccc(N)cc1",
          "4-amino-N-(diaminomethylene)benzene-1-sulfonamide"},
@@ -1070,9 +1076,6 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A carbonate outranks a carboxamide, which its group cites.
         {"carbonatebesideamide.smi", "N(CCOC(=O)OCC)C(=O)C2=Cc1c(cccc1)OC2=O",
          "ethyl 2-((2-oxo-2H-chromene-3-carbonyl)amino)ethyl carbonate"},
-        // A sulfonamide outranks a biguanide on its ring, for which it has no prefix: refused.
-        {"biguanidesulfonamide.smi", "N=C(NC(=N)Nc1ccc(S(=O)(=O)Nc2cnccn2)cc1)Nc1ccc(Cl)cc1",
-         "A name could not be generated for this structure."},
 
         // An aziridine's nitrogen is a stereocentre: its descriptor is cited with the carbons'.
         {"aziridinecentre.smi", "CCOC(=O)[C@@H]1[C@@H](c2ccc([N+](=O)[O-])cc2)[N@]1C(c1ccccc1)c1ccccc1",
