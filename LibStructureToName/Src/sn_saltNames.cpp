@@ -518,6 +518,12 @@ struct SaltGroup {
     bool uncharged = false, ions = false;
     std::vector<Fragment*> acids, bases, others, baseCations, acidAnions;
     bool paired = false;
+    // The half count of a paired acid's anion word: "hemi" for two of one base to one of one acid,
+    // "sesqui" for two to three; every other count of the group is counted against one base.
+    std::string halfCount;
+    // Copies of one salt of ions drawn apart, which the ion words count once: the addends are
+    // counted against one copy.
+    int ionCopies = 1;
     // A pairing undone: acid and base are named as drawn.
     bool drawnAsAdduct = false;
     std::string text;
@@ -634,10 +640,27 @@ void SaltAcidsAndBases(SaltGroup& group)
                          [&](const Fragment* f) { return static_cast<int>(f->atoms.Count()) == size; }))
             return;
         double baseCount = 0, acidCount = 0;
-        for (const Fragment* f : bases)
+        SNFragmentMap baseFragments, acidFragments;
+        for (const Fragment* f : bases) {
             baseCount += f->count;
-        for (const Fragment* f : acids)
+            baseFragments[f->atoms] = f->count;
+        }
+        for (const Fragment* f : acids) {
             acidCount += f->count;
+            acidFragments[f->atoms] = f->count;
+        }
+        // Two of one base, as two fragments or one counted twice, to one acid fragment or three
+        // of one acid: the anion word's half count tells the ratio ("pyridine hemisulfate",
+        // "ethanamine sesquiacetate"), each acid giving up every acid proton.
+        const auto counted = [](const std::vector<Fragment*>& fragments, double times) {
+            return (fragments.size() == static_cast<size_t>(times) &&
+                    std::all_of(fragments.begin(), fragments.end(), [](const Fragment* f) { return f->count == 1; })) ||
+                (fragments.size() == 1 && fragments.front()->count == times);
+        };
+        const bool halves = counted(bases, 2) && CountUniqueFrags(mol, baseFragments) == 1 &&
+            ((acids.size() == 1 && acids.front()->count == 1) ||
+             (counted(acids, 3) && CountUniqueFrags(mol, acidFragments) == 1));
+        const double protons = halves ? 0 : baseCount / acidCount;
         // A salt name tells the ratio by one base to each acid that gives up one proton
         // ("pyridine hydrogen sulfate", "N,N-diethylethanamine acetate"), or by the charge of an
         // inorganic anion, one proton to each base ("pyridine sulfate"); any other ratio is an
@@ -646,7 +669,7 @@ void SaltAcidsAndBases(SaltGroup& group)
         bool onePerBase = baseCount == acidCount, inorganic = true;
         double anionCharge = 0;
         for (const Fragment* f : acids) {
-            ConvertAcidForBases(trial, f->atoms, baseCount / acidCount);
+            ConvertAcidForBases(trial, f->atoms, protons);
             int charge = 0;
             for (int a = f->atoms.NextMem(-1); a >= 0; a = f->atoms.NextMem(a))
                 if (trial.GetAtom(a)->GetCharge() != 0) {
@@ -656,7 +679,7 @@ void SaltAcidsAndBases(SaltGroup& group)
             onePerBase = onePerBase && charge == -1;
             anionCharge += f->count * charge;
         }
-        if (!onePerBase && !(inorganic && anionCharge + baseCount == 0))
+        if (!halves && !onePerBase && !(inorganic && anionCharge + baseCount == 0))
             acids.clear();
         // A base named as an alcohol beside a carboxylate word reads as an ester ("quinolin-8-ol
         // benzoate"): such pairs are adducts too.
@@ -666,7 +689,7 @@ void SaltAcidsAndBases(SaltGroup& group)
                     vrValence(mol, a) == 2 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 1)
                     acids.clear();
         for (Fragment* f : acids) {
-            ConvertAcidForBases(mol, f->atoms, baseCount / acidCount);
+            ConvertAcidForBases(mol, f->atoms, protons);
             f->part = Part::Anion;
             group.acidAnions.push_back(f);
         }
@@ -678,6 +701,8 @@ void SaltAcidsAndBases(SaltGroup& group)
             group.baseCations.push_back(f);
         }
         group.paired = !group.acidAnions.empty();
+        if (group.paired && halves)
+            group.halfCount = acidCount == 1 ? "hemi" : "sesqui";
         return;
     }
     if (!acids.empty() && std::all_of(acids.begin(), acids.end(), [&](const Fragment* f) {
@@ -694,6 +719,7 @@ void SaltAcidsAndBases(SaltGroup& group)
 }
 
 bool SaltIonTexts(SaltGroup& group, std::string& name);
+std::string SaltMultipliedWord(const std::string& word, double count, const std::string& multiplier, bool enclose);
 
 // The cation and anion texts and the ionic part they make.
 void SaltIonicPart(SaltGroup& group)
@@ -727,7 +753,11 @@ void SaltIonicPart(SaltGroup& group)
         }
         // One kind on each side: the charges (or the pairing) tell the ratio.
         const bool multiply = cations.size() > 1 || anions.size() > 1;
-        group.text = CountedWords(cations, multiply) + " " + CountedWords(anions, multiply);
+        const std::string& anion = anions.begin()->first;
+        group.text = CountedWords(cations, multiply) + " " +
+            (group.halfCount.empty() ? CountedWords(anions, multiply)
+                                     : SaltMultipliedWord(anion, 1, group.halfCount,
+                                                          anion.find_first_of(" -,()0123456789") != std::string::npos));
         return;
     }
     if (!group.ions || SaltIonTexts(group, group.text))
@@ -918,7 +948,26 @@ void SaltAddends(SaltGroup& group)
         }
     for (const auto& [word, count] : names)
         two = two || count == 2;
-    const double scale = small && two && oddOrOne ? 0.5 : 1;
+    // Beside a half-counted anion word the addends are counted against one base (two pyridine,
+    // one sulfuric acid and one water are "pyridine hemisulfate hemihydrate"), beside two copies
+    // of a salt against one copy. The counts must have a multiplier word, and beside the copies
+    // one must be a half count: only that makes the reader double the salt ("sodium chloride
+    // hydrate" is one of each).
+    const bool counted = !group.halfCount.empty() || group.ionCopies > 1;
+    const double scale = !group.halfCount.empty() ? 0.5
+        : group.ionCopies > 1                     ? 1.0 / group.ionCopies
+        : small && two && oddOrOne                ? 0.5
+                                                  : 1;
+    bool halfAddend = false;
+    for (const auto* words : {&halides, &chalcogenides})
+        for (const auto& [word, count] : *words) {
+            const double scaled = count * scale;
+            halfAddend = halfAddend || scaled == 0.5 || scaled == 1.5;
+            if (counted && scaled != std::floor(scaled) && scaled != 0.5 && scaled != 1.5)
+                ThrowSNUnsupported(kRepeatedUnits);
+        }
+    if (group.ionCopies > 1 && !halfAddend)
+        ThrowSNUnsupported(kRepeatedUnits);
     for (const auto& [component, count] : names) {
         const std::string multiplier = Multiplier(count * scale);
         // A multiplied molecule is always enclosed: "bis(chloromethane)", never a prefix.
@@ -1175,6 +1224,17 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
         }
     if (common > 1 && organic)
         ThrowSNUnsupported(kRepeatedUnits);
+    // Copies of a salt of inorganic words drawn apart: the words tell one copy, and only the
+    // addends, counted against it, carry the copies ("calcium chloride sesquihydrate" for two
+    // calcium chloride to three water). Without them "sodium chloride" reads back as one.
+    if (common > 1) {
+        if (!group.Any(Part::Addend))
+            ThrowSNUnsupported(kRepeatedUnits);
+        for (auto* side : {&cations, &anions})
+            for (auto& [word, count] : side->counts)
+                count /= common;
+        group.ionCopies = common;
+    }
     const auto orderedAnions = SaltAlphabetical(anions.counts);
     // Of anions of several kinds at most one is multiplied ("dichloride dihydroxide"), and an
     // anion's own descriptors stand only before the last word, and there only one descriptor
