@@ -250,14 +250,31 @@ std::unique_ptr<vrMolecule> Component(const vrMolecule& mol, const vrSet& atoms)
     return copy;
 }
 
+// Hydrogen cyanide as drawn: a carbon with one hydrogen triply bonded to a nitrogen with none,
+// uncharged, labelled or not.
+bool IsHydrogenCyanide(const vrMolecule& mol, const vrSet& atoms)
+{
+    int carbon = -1, nitrogen = -1, hydrogens = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int element = mol.GetAtom(a)->GetElement();
+        int& slot = element == 6 ? carbon : nitrogen;
+        if (mol.GetAtom(a)->GetCharge() != 0 || (element != 1 && element != 6 && element != 7) ||
+            (element != 1 && slot >= 0))
+            return false;
+        if (element == 1)
+            ++hydrogens;
+        else
+            slot = a;
+    }
+    return carbon >= 0 && nitrogen >= 0 && vrNatch(mol, nitrogen) == 1 && vrAatch(mol, nitrogen, 0) == carbon &&
+        vrNumImplicitHydrogens(mol, nitrogen) == 0 && SNBondOrder(mol, vrBatch(mol, nitrogen, 0)) == 3 &&
+        hydrogens + vrNumImplicitHydrogens(mol, carbon) == 1;
+}
+
 // A component's descriptors are its own, whatever the other components: it is a molecule of its
 // own, named as any other, its descriptors in its own word ("sodium (S)-2-chloropropan-1-olate").
 std::string NameComponent(const vrMolecule& mol, const vrSet& atoms)
 {
-    const SNStereoCopies free(nullptr);
-    const std::unique_ptr<vrMolecule> component = Component(mol, atoms);
-    // The salt's forms tried one after another name the same components again.
-    std::string name = SNKeptCopyAnswer(*component, 'C', [&] { return SNAssembleName(*component).name; });
     // The reader takes "hydrogen cyanide" as a component of an adduct ("ethanol compound with
     // hydrogen cyanide (1:1)", "hydrogen cyanide hydrate"), never as the base of an oxoacid's
     // salt name ("hydrogen cyanide acetate"): an oxoacid's hydroxy, or its anion's oxygen, beside
@@ -278,9 +295,12 @@ std::string NameComponent(const vrMolecule& mol, const vrSet& atoms)
         }
         return false;
     };
-    if (name == "hydrogen cyanide" && oxoacidBeside())
+    if (IsHydrogenCyanide(mol, atoms) && oxoacidBeside())
         ThrowSNUnsupported("hydrogen cyanide beside another component");
-    return name;
+    const SNStereoCopies free(nullptr);
+    const std::unique_ptr<vrMolecule> component = Component(mol, atoms);
+    // The salt's forms tried one after another name the same components again.
+    return SNKeptCopyAnswer(*component, 'C', [&] { return SNAssembleName(*component).name; });
 }
 
 // A singly bonded oxygen of a carboxy group on carbon or hydrogen (not carbonic acid's), or of a
