@@ -43,6 +43,22 @@ namespace {
 // The ion refusal of the salt last named on this thread, for the whole molecule's roads.
 thread_local std::optional<SNException> g_saltIonRefusal;
 
+// What the named parts of the salt being named on this thread report of peptides (the ion words
+// and the components named as molecules); the salt's object takes it into its own members.
+struct SaltPartPeptides {
+    bool found = false;
+    int aminoAcids = 0;
+};
+thread_local SaltPartPeptides* g_saltPartPeptides = nullptr;
+
+void NoteSaltPartPeptides(bool found, int aminoAcids)
+{
+    if (g_saltPartPeptides) {
+        g_saltPartPeptides->found = g_saltPartPeptides->found || found;
+        g_saltPartPeptides->aminoAcids += aminoAcids;
+    }
+}
+
 const char* const kUnsupportedSalt = "This structure cannot be named yet; too complex";
 const char* const kUnbalancedBesideOrganicWord =
     "ions whose charges do not balance beside an ion whose word does not state its charge";
@@ -299,8 +315,16 @@ std::string NameComponent(const vrMolecule& mol, const vrSet& atoms)
         ThrowSNUnsupported("hydrogen cyanide beside another component");
     const SNStereoCopies free(nullptr);
     const std::unique_ptr<vrMolecule> component = Component(mol, atoms);
-    // The salt's forms tried one after another name the same components again.
-    return SNKeptCopyAnswer(*component, 'C', [&] { return SNAssembleName(*component).name; });
+    // The salt's forms tried one after another name the same components again; the component's
+    // own peptide bonds are found either way, as its named object finds them.
+    int aminoAcids = 0;
+    std::string name = SNKeptCopyAnswer(*component, 'C', [&] {
+        SNNamingAttempt attempt = SNAssembleName(*component);
+        aminoAcids = attempt.aminoAcidCount;
+        return attempt.name;
+    });
+    NoteSaltPartPeptides(SNArePeptidesFound(*component), aminoAcids);
+    return name;
 }
 
 // A singly bonded oxygen of a carboxy group on carbon or hydrogen (not carbonic acid's), or of a
@@ -401,7 +425,9 @@ std::string NameIon(const vrMolecule& mol, const vrSet& atoms, bool* enclose = n
     try {
         bool peptides = false;
         int residues = 0;
-        return GetIonName(Component(mol, atoms).get(), &mol, encloseOut, peptides, residues);
+        std::string word = GetIonName(Component(mol, atoms).get(), &mol, encloseOut, peptides, residues);
+        NoteSaltPartPeptides(peptides, residues);
+        return word;
     } catch (const SNException& e) {
         // The time limit ends the whole naming, not only this road.
         if (e.m_code == 1240)
@@ -799,6 +825,23 @@ std::string SaltNeutralName(const SaltGroup& group, const Fragment& f)
                                    : NameComponent(group.drawnAsAdduct ? group.drawn : group.mol, f.atoms);
 }
 
+// The molecules the metals' salt form names: an acid, or one of several atoms with no metal, no
+// noble gas and no phosphorus of three bonds.
+bool SaltMetalFormNamesComponent(vrMolecule& mol, const vrSet& atoms)
+{
+    if (NumAcids(mol, atoms) > 0)
+        return true;
+    if (atoms.Count() < 2)
+        return false;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int element = mol.GetAtom(a)->GetElement();
+        if (qk::qkPeriodicTable::IsMetal(element) || element == 2 || element == 10 || element == 18 || element == 36 ||
+            element == 54 || element == 86 || (element == 15 && vrNatch(mol, a) == 3 && vrValence(mol, a) == 3))
+            return false;
+    }
+    return true;
+}
+
 // An acid of one acidic group with one ammonia: "acetic acid, ammonia salt". Ammonia has no
 // proton to take from any other molecule, and the salt word gives an acid of several groups an
 // ammonium to each: those are adducts ("ethanol compound with ammonia (1:1)"). Otherwise ammonia
@@ -813,6 +856,21 @@ void SaltNeutralWithAmmonia(SaltGroup& group)
         if (f.part == Part::Ammonia)
             ammonia += f.count;
     std::vector<const Fragment*>& neutral = group.neutral;
+    // The metal's form of the same ("acetic acid, sodium salt", "ethanol, sodium salt") is read
+    // as the metal's salt of the ions, a structure other than a molecule drawn beside an
+    // uncharged metal atom: where the molecule has a name of its own, it is refused as such.
+    const auto loneMetal = [&](const Fragment* f) {
+        const int a = f->atoms.NextMem(-1);
+        return f->atoms.Count() == 1 && qk::qkPeriodicTable::IsMetal(group.mol.GetAtom(a)->GetElement()) &&
+            vrValence(group.mol, a) == 0;
+    };
+    const auto metals = std::count_if(neutral.begin(), neutral.end(), loneMetal);
+    const auto molecule = std::find_if_not(neutral.begin(), neutral.end(), loneMetal);
+    if (!group.ions && metals > 0 && neutral.size() == static_cast<size_t>(metals) + 1 && (*molecule)->count == 1 &&
+        SaltMetalFormNamesComponent(group.mol, (*molecule)->atoms)) {
+        NameComponent(group.mol, (*molecule)->atoms);
+        ThrowSNUnsupported("a molecule beside an uncharged metal atom, whose salt name reads as the metal's ions");
+    }
     if (!group.Any(Part::Anion) && !group.Any(Part::Cation) && neutral.size() == 1 && neutral.front()->count == 1 &&
         ammonia == 1 && neutral.front()->atoms.Count() > 1 && NumAcids(group.mol, neutral.front()->atoms) == 1) {
         group.text = NameComponent(group.mol, neutral.front()->atoms) + ", ammonia salt";
@@ -1334,6 +1392,21 @@ std::string SNNamedObject::GetSaltName()
         m_noSaltName = true;
         return {};
     }
+    // The peptides-found flag and the amino-acid count of every named part are the object's.
+    SaltPartPeptides parts;
+    struct Scope {
+        SaltPartPeptides* outer;
+        SNNamedObject& named;
+        SaltPartPeptides& parts;
+        ~Scope()
+        {
+            g_saltPartPeptides = outer;
+            if (parts.found)
+                named.MarkPeptidesFound();
+            named.AddAminoAcidCount(parts.aminoAcids);
+        }
+    } const scope{g_saltPartPeptides, *this, parts};
+    g_saltPartPeptides = &parts;
     SaltGroup group(drawn);
     SaltClasses(group);
     std::string name;

@@ -275,6 +275,15 @@ TEST_F(SNComponentsReadBackTest, ComponentsWithNoReadableNameAreRefused)
         EXPECT_EQ(Name(smiles),
                   snkit::Failure("This structure cannot be named yet: hydrogen cyanide beside another component"))
             << smiles;
+    // Beside an uncharged metal atom the metal's salt form ("acetic acid, sodium salt") reads as
+    // the metal's ions; a molecule with no name of its own gives its own refusal first.
+    for (const char* smiles : {"CC(=O)O.[Na]", "CCO.[Na]", "[Li].[Li].CC#CC(=C)C"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure("This structure cannot be named yet: a molecule beside an uncharged "
+                                 "metal atom, whose salt name reads as the metal's ions"))
+            << smiles;
+    EXPECT_EQ(Name("[Be].C=[C-]C=C[C+]=C"),
+              snkit::Failure("This structure cannot be named yet: a charged carbon atom in this position"));
     // Copies of one molecule have one name and no word for their count; a double bond without
     // configuration keeps them apart as drawn, and they are refused as the counted fragment is.
     for (const char* smiles : {"CC=CCO.CC=CCO", "CC=CCO.CC=CCO.CC=CCO.CC=CCO", "CCO.CCO"})
