@@ -64,14 +64,35 @@ TEST_F(HalfCountsNamesTest, CopiesOfTheFirstComponentAreDrawnApart)
     }
 }
 
-// A half count with no whole reading is refused by its own word; words that only begin with
-// "hemi" are not counts.
+// An acid's anion word counted in halves after a base: the acid of the base's salt of that word,
+// one (hemi) or three (sesqui) to two of the base, whatever ratio the plain word gives ("pyridine
+// sulfate" is itself two to one, "piperidine phosphate" three to one).
+TEST_F(HalfCountsNamesTest, HalfCountedAcidWordsAfterABase)
+{
+    const Case cases[] = {
+        {"pyridine hemisulfate", "c1ccncc1.c1ccncc1.OS(=O)(=O)O"},
+        {"pyridine sesquisulfate", "c1ccncc1.c1ccncc1.OS(=O)(=O)O.OS(=O)(=O)O.OS(=O)(=O)O"},
+        {"piperidine hemiphosphate", "C1CCNCC1.C1CCNCC1.OP(=O)(O)O"},
+        {"guanidine hemicarbonate", "NC(N)=N.NC(N)=N.OC(O)=O"},
+        {"ethanamine hemioxalate", "CCN.CCN.OC(=O)C(=O)O"},
+        {"ethanamine sesquiacetate", "CCN.CCN.CC(=O)O.CC(=O)O.CC(=O)O"},
+        // An enclosed word, and addends counted against the same doubled base.
+        {"pyridine hemi(4-aminobenzoate)", "c1ccncc1.c1ccncc1.Nc1ccc(cc1)C(=O)O"},
+        {"pyridine hemisulfate hydrate", "c1ccncc1.c1ccncc1.OS(=O)(=O)O.O.O"},
+        {"pyridine hemisulfate hemihydrate", "c1ccncc1.c1ccncc1.OS(=O)(=O)O.O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A half count with no whole reading is refused by its own word: an acid word after no base
+// (an alcohol's would be its ester) or after a metal, whose ions cannot balance a half count;
+// words that only begin with "hemi" are not counts.
 TEST_F(HalfCountsNamesTest, CountsWithNoWholeReadingAreRefusedByName)
 {
     const std::pair<const char*, const char*> refused[] = {
         {"ethanol hemisulfate", "!Fractional multipliers cannot be depicted: hemisulfate"},
         {"ethanol hemihydrate salt", "!Fractional multipliers cannot be depicted: hemihydrate"},
-        {"pyridine hemisulfate hydrate", "!Fractional multipliers cannot be depicted: hemisulfate"},
+        {"sodium sesquicarbonate", "!Fractional multipliers cannot be depicted: sesquicarbonate"},
         {"hemihydrate", "!Fractional multipliers cannot be depicted: hemihydrate"},
         // Doubled, a count past ten has no multiplier word.
         {"ethanol sesquioctahydrate", "!Fractional multipliers cannot be depicted: sesquioctahydrate"},

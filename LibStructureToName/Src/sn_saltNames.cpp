@@ -43,6 +43,22 @@ namespace {
 // The ion refusal of the salt last named on this thread, for the whole molecule's roads.
 thread_local std::optional<SNException> g_saltIonRefusal;
 
+// What the named parts of the salt being named on this thread report of peptides (the ion words
+// and the components named as molecules); the salt's object takes it into its own members.
+struct SaltPartPeptides {
+    bool found = false;
+    int aminoAcids = 0;
+};
+thread_local SaltPartPeptides* g_saltPartPeptides = nullptr;
+
+void NoteSaltPartPeptides(bool found, int aminoAcids)
+{
+    if (g_saltPartPeptides) {
+        g_saltPartPeptides->found = g_saltPartPeptides->found || found;
+        g_saltPartPeptides->aminoAcids += aminoAcids;
+    }
+}
+
 const char* const kUnsupportedSalt = "This structure cannot be named yet; too complex";
 const char* const kUnbalancedBesideOrganicWord =
     "ions whose charges do not balance beside an ion whose word does not state its charge";
@@ -250,14 +266,31 @@ std::unique_ptr<vrMolecule> Component(const vrMolecule& mol, const vrSet& atoms)
     return copy;
 }
 
+// Hydrogen cyanide as drawn: a carbon with one hydrogen triply bonded to a nitrogen with none,
+// uncharged, labelled or not.
+bool IsHydrogenCyanide(const vrMolecule& mol, const vrSet& atoms)
+{
+    int carbon = -1, nitrogen = -1, hydrogens = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int element = mol.GetAtom(a)->GetElement();
+        int& slot = element == 6 ? carbon : nitrogen;
+        if (mol.GetAtom(a)->GetCharge() != 0 || (element != 1 && element != 6 && element != 7) ||
+            (element != 1 && slot >= 0))
+            return false;
+        if (element == 1)
+            ++hydrogens;
+        else
+            slot = a;
+    }
+    return carbon >= 0 && nitrogen >= 0 && vrNatch(mol, nitrogen) == 1 && vrAatch(mol, nitrogen, 0) == carbon &&
+        vrNumImplicitHydrogens(mol, nitrogen) == 0 && SNBondOrder(mol, vrBatch(mol, nitrogen, 0)) == 3 &&
+        hydrogens + vrNumImplicitHydrogens(mol, carbon) == 1;
+}
+
 // A component's descriptors are its own, whatever the other components: it is a molecule of its
 // own, named as any other, its descriptors in its own word ("sodium (S)-2-chloropropan-1-olate").
 std::string NameComponent(const vrMolecule& mol, const vrSet& atoms)
 {
-    const SNStereoCopies free(nullptr);
-    const std::unique_ptr<vrMolecule> component = Component(mol, atoms);
-    // The salt's forms tried one after another name the same components again.
-    std::string name = SNKeptCopyAnswer(*component, 'C', [&] { return SNAssembleName(*component).name; });
     // The reader takes "hydrogen cyanide" as a component of an adduct ("ethanol compound with
     // hydrogen cyanide (1:1)", "hydrogen cyanide hydrate"), never as the base of an oxoacid's
     // salt name ("hydrogen cyanide acetate"): an oxoacid's hydroxy, or its anion's oxygen, beside
@@ -278,8 +311,19 @@ std::string NameComponent(const vrMolecule& mol, const vrSet& atoms)
         }
         return false;
     };
-    if (name == "hydrogen cyanide" && oxoacidBeside())
+    if (IsHydrogenCyanide(mol, atoms) && oxoacidBeside())
         ThrowSNUnsupported("hydrogen cyanide beside another component");
+    const SNStereoCopies free(nullptr);
+    const std::unique_ptr<vrMolecule> component = Component(mol, atoms);
+    // The salt's forms tried one after another name the same components again; the component's
+    // own peptide bonds are found either way, as its named object finds them.
+    int aminoAcids = 0;
+    std::string name = SNKeptCopyAnswer(*component, 'C', [&] {
+        SNNamingAttempt attempt = SNAssembleName(*component);
+        aminoAcids = attempt.aminoAcidCount;
+        return attempt.name;
+    });
+    NoteSaltPartPeptides(SNArePeptidesFound(*component), aminoAcids);
     return name;
 }
 
@@ -381,7 +425,9 @@ std::string NameIon(const vrMolecule& mol, const vrSet& atoms, bool* enclose = n
     try {
         bool peptides = false;
         int residues = 0;
-        return GetIonName(Component(mol, atoms).get(), &mol, encloseOut, peptides, residues);
+        std::string word = GetIonName(Component(mol, atoms).get(), &mol, encloseOut, peptides, residues);
+        NoteSaltPartPeptides(peptides, residues);
+        return word;
     } catch (const SNException& e) {
         // The time limit ends the whole naming, not only this road.
         if (e.m_code == 1240)
@@ -518,6 +564,12 @@ struct SaltGroup {
     bool uncharged = false, ions = false;
     std::vector<Fragment*> acids, bases, others, baseCations, acidAnions;
     bool paired = false;
+    // The half count of a paired acid's anion word: "hemi" for two of one base to one of one acid,
+    // "sesqui" for two to three; every other count of the group is counted against one base.
+    std::string halfCount;
+    // Copies of one salt of ions drawn apart, which the ion words count once: the addends are
+    // counted against one copy.
+    int ionCopies = 1;
     // A pairing undone: acid and base are named as drawn.
     bool drawnAsAdduct = false;
     std::string text;
@@ -634,10 +686,27 @@ void SaltAcidsAndBases(SaltGroup& group)
                          [&](const Fragment* f) { return static_cast<int>(f->atoms.Count()) == size; }))
             return;
         double baseCount = 0, acidCount = 0;
-        for (const Fragment* f : bases)
+        SNFragmentMap baseFragments, acidFragments;
+        for (const Fragment* f : bases) {
             baseCount += f->count;
-        for (const Fragment* f : acids)
+            baseFragments[f->atoms] = f->count;
+        }
+        for (const Fragment* f : acids) {
             acidCount += f->count;
+            acidFragments[f->atoms] = f->count;
+        }
+        // Two of one base, as two fragments or one counted twice, to one acid fragment or three
+        // of one acid: the anion word's half count tells the ratio ("pyridine hemisulfate",
+        // "ethanamine sesquiacetate"), each acid giving up every acid proton.
+        const auto counted = [](const std::vector<Fragment*>& fragments, double times) {
+            return (fragments.size() == static_cast<size_t>(times) &&
+                    std::all_of(fragments.begin(), fragments.end(), [](const Fragment* f) { return f->count == 1; })) ||
+                (fragments.size() == 1 && fragments.front()->count == times);
+        };
+        const bool halves = counted(bases, 2) && CountUniqueFrags(mol, baseFragments) == 1 &&
+            ((acids.size() == 1 && acids.front()->count == 1) ||
+             (counted(acids, 3) && CountUniqueFrags(mol, acidFragments) == 1));
+        const double protons = halves ? 0 : baseCount / acidCount;
         // A salt name tells the ratio by one base to each acid that gives up one proton
         // ("pyridine hydrogen sulfate", "N,N-diethylethanamine acetate"), or by the charge of an
         // inorganic anion, one proton to each base ("pyridine sulfate"); any other ratio is an
@@ -646,7 +715,7 @@ void SaltAcidsAndBases(SaltGroup& group)
         bool onePerBase = baseCount == acidCount, inorganic = true;
         double anionCharge = 0;
         for (const Fragment* f : acids) {
-            ConvertAcidForBases(trial, f->atoms, baseCount / acidCount);
+            ConvertAcidForBases(trial, f->atoms, protons);
             int charge = 0;
             for (int a = f->atoms.NextMem(-1); a >= 0; a = f->atoms.NextMem(a))
                 if (trial.GetAtom(a)->GetCharge() != 0) {
@@ -656,7 +725,7 @@ void SaltAcidsAndBases(SaltGroup& group)
             onePerBase = onePerBase && charge == -1;
             anionCharge += f->count * charge;
         }
-        if (!onePerBase && !(inorganic && anionCharge + baseCount == 0))
+        if (!halves && !onePerBase && !(inorganic && anionCharge + baseCount == 0))
             acids.clear();
         // A base named as an alcohol beside a carboxylate word reads as an ester ("quinolin-8-ol
         // benzoate"): such pairs are adducts too.
@@ -666,7 +735,7 @@ void SaltAcidsAndBases(SaltGroup& group)
                     vrValence(mol, a) == 2 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 1)
                     acids.clear();
         for (Fragment* f : acids) {
-            ConvertAcidForBases(mol, f->atoms, baseCount / acidCount);
+            ConvertAcidForBases(mol, f->atoms, protons);
             f->part = Part::Anion;
             group.acidAnions.push_back(f);
         }
@@ -678,6 +747,8 @@ void SaltAcidsAndBases(SaltGroup& group)
             group.baseCations.push_back(f);
         }
         group.paired = !group.acidAnions.empty();
+        if (group.paired && halves)
+            group.halfCount = acidCount == 1 ? "hemi" : "sesqui";
         return;
     }
     if (!acids.empty() && std::all_of(acids.begin(), acids.end(), [&](const Fragment* f) {
@@ -694,6 +765,7 @@ void SaltAcidsAndBases(SaltGroup& group)
 }
 
 bool SaltIonTexts(SaltGroup& group, std::string& name);
+std::string SaltMultipliedWord(const std::string& word, double count, const std::string& multiplier, bool enclose);
 
 // The cation and anion texts and the ionic part they make.
 void SaltIonicPart(SaltGroup& group)
@@ -727,7 +799,11 @@ void SaltIonicPart(SaltGroup& group)
         }
         // One kind on each side: the charges (or the pairing) tell the ratio.
         const bool multiply = cations.size() > 1 || anions.size() > 1;
-        group.text = CountedWords(cations, multiply) + " " + CountedWords(anions, multiply);
+        const std::string& anion = anions.begin()->first;
+        group.text = CountedWords(cations, multiply) + " " +
+            (group.halfCount.empty() ? CountedWords(anions, multiply)
+                                     : SaltMultipliedWord(anion, 1, group.halfCount,
+                                                          anion.find_first_of(" -,()0123456789") != std::string::npos));
         return;
     }
     if (!group.ions || SaltIonTexts(group, group.text))
@@ -749,6 +825,23 @@ std::string SaltNeutralName(const SaltGroup& group, const Fragment& f)
                                    : NameComponent(group.drawnAsAdduct ? group.drawn : group.mol, f.atoms);
 }
 
+// The molecules the metals' salt form names: an acid, or one of several atoms with no metal, no
+// noble gas and no phosphorus of three bonds.
+bool SaltMetalFormNamesComponent(vrMolecule& mol, const vrSet& atoms)
+{
+    if (NumAcids(mol, atoms) > 0)
+        return true;
+    if (atoms.Count() < 2)
+        return false;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int element = mol.GetAtom(a)->GetElement();
+        if (qk::qkPeriodicTable::IsMetal(element) || element == 2 || element == 10 || element == 18 || element == 36 ||
+            element == 54 || element == 86 || (element == 15 && vrNatch(mol, a) == 3 && vrValence(mol, a) == 3))
+            return false;
+    }
+    return true;
+}
+
 // An acid of one acidic group with one ammonia: "acetic acid, ammonia salt". Ammonia has no
 // proton to take from any other molecule, and the salt word gives an acid of several groups an
 // ammonium to each: those are adducts ("ethanol compound with ammonia (1:1)"). Otherwise ammonia
@@ -763,6 +856,21 @@ void SaltNeutralWithAmmonia(SaltGroup& group)
         if (f.part == Part::Ammonia)
             ammonia += f.count;
     std::vector<const Fragment*>& neutral = group.neutral;
+    // The metal's form of the same ("acetic acid, sodium salt", "ethanol, sodium salt") is read
+    // as the metal's salt of the ions, a structure other than a molecule drawn beside an
+    // uncharged metal atom: where the molecule has a name of its own, it is refused as such.
+    const auto loneMetal = [&](const Fragment* f) {
+        const int a = f->atoms.NextMem(-1);
+        return f->atoms.Count() == 1 && qk::qkPeriodicTable::IsMetal(group.mol.GetAtom(a)->GetElement()) &&
+            vrValence(group.mol, a) == 0;
+    };
+    const auto metals = std::count_if(neutral.begin(), neutral.end(), loneMetal);
+    const auto molecule = std::find_if_not(neutral.begin(), neutral.end(), loneMetal);
+    if (!group.ions && metals > 0 && neutral.size() == static_cast<size_t>(metals) + 1 && (*molecule)->count == 1 &&
+        SaltMetalFormNamesComponent(group.mol, (*molecule)->atoms)) {
+        NameComponent(group.mol, (*molecule)->atoms);
+        ThrowSNUnsupported("a molecule beside an uncharged metal atom, whose salt name reads as the metal's ions");
+    }
     if (!group.Any(Part::Anion) && !group.Any(Part::Cation) && neutral.size() == 1 && neutral.front()->count == 1 &&
         ammonia == 1 && neutral.front()->atoms.Count() > 1 && NumAcids(group.mol, neutral.front()->atoms) == 1) {
         group.text = NameComponent(group.mol, neutral.front()->atoms) + ", ammonia salt";
@@ -918,7 +1026,26 @@ void SaltAddends(SaltGroup& group)
         }
     for (const auto& [word, count] : names)
         two = two || count == 2;
-    const double scale = small && two && oddOrOne ? 0.5 : 1;
+    // Beside a half-counted anion word the addends are counted against one base (two pyridine,
+    // one sulfuric acid and one water are "pyridine hemisulfate hemihydrate"), beside two copies
+    // of a salt against one copy. The counts must have a multiplier word, and beside the copies
+    // one must be a half count: only that makes the reader double the salt ("sodium chloride
+    // hydrate" is one of each).
+    const bool counted = !group.halfCount.empty() || group.ionCopies > 1;
+    const double scale = !group.halfCount.empty() ? 0.5
+        : group.ionCopies > 1                     ? 1.0 / group.ionCopies
+        : small && two && oddOrOne                ? 0.5
+                                                  : 1;
+    bool halfAddend = false;
+    for (const auto* words : {&halides, &chalcogenides})
+        for (const auto& [word, count] : *words) {
+            const double scaled = count * scale;
+            halfAddend = halfAddend || scaled == 0.5 || scaled == 1.5;
+            if (counted && scaled != std::floor(scaled) && scaled != 0.5 && scaled != 1.5)
+                ThrowSNUnsupported(kRepeatedUnits);
+        }
+    if (group.ionCopies > 1 && !halfAddend)
+        ThrowSNUnsupported(kRepeatedUnits);
     for (const auto& [component, count] : names) {
         const std::string multiplier = Multiplier(count * scale);
         // A multiplied molecule is always enclosed: "bis(chloromethane)", never a prefix.
@@ -1175,6 +1302,17 @@ bool SaltIonTexts(SaltGroup& group, std::string& name)
         }
     if (common > 1 && organic)
         ThrowSNUnsupported(kRepeatedUnits);
+    // Copies of a salt of inorganic words drawn apart: the words tell one copy, and only the
+    // addends, counted against it, carry the copies ("calcium chloride sesquihydrate" for two
+    // calcium chloride to three water). Without them "sodium chloride" reads back as one.
+    if (common > 1) {
+        if (!group.Any(Part::Addend))
+            ThrowSNUnsupported(kRepeatedUnits);
+        for (auto* side : {&cations, &anions})
+            for (auto& [word, count] : side->counts)
+                count /= common;
+        group.ionCopies = common;
+    }
     const auto orderedAnions = SaltAlphabetical(anions.counts);
     // Of anions of several kinds at most one is multiplied ("dichloride dihydroxide"), and an
     // anion's own descriptors stand only before the last word, and there only one descriptor
@@ -1254,6 +1392,21 @@ std::string SNNamedObject::GetSaltName()
         m_noSaltName = true;
         return {};
     }
+    // The peptides-found flag and the amino-acid count of every named part are the object's.
+    SaltPartPeptides parts;
+    struct Scope {
+        SaltPartPeptides* outer;
+        SNNamedObject& named;
+        SaltPartPeptides& parts;
+        ~Scope()
+        {
+            g_saltPartPeptides = outer;
+            if (parts.found)
+                named.MarkPeptidesFound();
+            named.AddAminoAcidCount(parts.aminoAcids);
+        }
+    } const scope{g_saltPartPeptides, *this, parts};
+    g_saltPartPeptides = &parts;
     SaltGroup group(drawn);
     SaltClasses(group);
     std::string name;

@@ -64,13 +64,13 @@ TEST_F(SNComponentsReadBackTest, NamesOfSeveralComponentsReadBack)
         {"c1ccncc1.Br", "pyridine hydrobromide"},
         {"c1ccncc1.Cl.Cl", "pyridine dihydrochloride"},
         {"c1ccncc1.OS(=O)(=O)O", "pyridine hydrogen sulfate"},
-        {"c1ccncc1.c1ccncc1.OS(=O)(=O)O", "pyridine sulfate"},
+        {"c1ccncc1.c1ccncc1.OS(=O)(=O)O", "pyridine hemisulfate"},
         {"c1ccncc1.OP(=O)(O)O", "pyridine dihydrogen phosphate"},
         {"c1ccncc1.S", "pyridine compound with hydrogen sulfide (1:1)"},
         {"c1ccncc1.N", "pyridine compound with ammonia (1:1)"},
         {"CCN.Cl", "ethanamine hydrochloride"},
         {"CCN.CC(=O)O", "ethanamine acetate"},
-        {"CCN.CCN.OC(=O)C(=O)O", "ethanamine compound with oxalic acid (2:1)"},
+        {"CCN.CCN.OC(=O)C(=O)O", "ethanamine hemioxalate"},
         {"CCN.OC(=O)C(=O)O", "ethanamine compound with oxalic acid (1:1)"},
         {"CC[NH3+].[Cl-]", "ethanaminium chloride"},
         {"CC[NH3+].CC(=O)[O-]", "ethanaminium acetate"},
@@ -126,7 +126,7 @@ TEST_F(SNComponentsReadBackTest, NamesOfSeveralComponentsReadBack)
         {"OC(=O)c1ccccc1.OC(=O)c1ccccc1.NCCN", "benzoic acid compound with ethane-1,2-diamine (2:1)"},
         {"NCCN.Cl.Cl", "ethane-1,2-diamine dihydrochloride"},
         {"OC(=O)CCC(=O)O.c1ccncc1", "pyridine compound with succinic acid (1:1)"},
-        {"c1ccncc1.c1ccncc1.OC(=O)CCC(=O)O", "pyridine compound with succinic acid (2:1)"},
+        {"c1ccncc1.c1ccncc1.OC(=O)CCC(=O)O", "pyridine hemisuccinate"},
         {"NC(N)=N.Cl", "guanidine hydrochloride"},
         {"CCCC[N+](CCCC)(CCCC)CCCC.[F-]", "N,N,N-tributylbutan-1-aminium fluoride"},
         {"C[NH+](C)C.[Cl-]", "N,N-dimethylmethanaminium chloride"},
@@ -137,7 +137,7 @@ TEST_F(SNComponentsReadBackTest, NamesOfSeveralComponentsReadBack)
         {"[Ca+2].[OH-].[OH-]", "calcium hydroxide"},
         {"CCN(CC)CC.Cl", "N,N-diethylethanamine hydrochloride"},
         {"CCN(CC)CC.OS(=O)(=O)O", "N,N-diethylethanamine hydrogen sulfate"},
-        {"CCN(CC)CC.CCN(CC)CC.OS(=O)(=O)O", "N,N-diethylethanamine sulfate"},
+        {"CCN(CC)CC.CCN(CC)CC.OS(=O)(=O)O", "N,N-diethylethanamine hemisulfate"},
         {"OCC.OCCO", "ethane-1,2-diol compound with ethanol (1:1)"},
         {"CO.S", "methanol compound with hydrogen sulfide (1:1)"},
         {"CO.Cl.Cl", "methanol dihydrochloride"},
@@ -160,7 +160,7 @@ TEST_F(SNComponentsReadBackTest, NamesOfSeveralComponentsReadBack)
         {"CC(=O)O.CC(=O)O.N", "acetic acid compound with ammonia (2:1)"},
         {"[Na+].[Cl-].O", "sodium chloride hydrate"},
         {"CCN.CCN.CCN.OP(=O)(O)O", "ethanamine phosphate"},
-        {"CCN.CCN.OP(=O)(O)O", "ethanamine hydrogen phosphate"},
+        {"CCN.CCN.OP(=O)(O)O", "ethanamine hemiphosphate"},
         {"c1ccc2ccccc2c1.Oc1ccccc1", "naphthalene compound with phenol (1:1)"},
         {"ClCCl.CO", "dichloromethane compound with methanol (1:1)"},
         {"[NH3+]CC[NH3+].[Cl-].[Cl-]", "ethane-1,2-diaminium dichloride"},
@@ -180,7 +180,7 @@ TEST_F(SNComponentsReadBackTest, NamesOfSeveralComponentsReadBack)
         {"OC(=O)C(F)(F)F.CCN(CC)CC", "N,N-diethylethanamine trifluoroethanoate"},
         {"CC(=O)O.CC(=O)O.NCCN", "acetic acid compound with ethane-1,2-diamine (2:1)"},
         {"OC(=O)CC(=O)O.CN", "malonic acid compound with methanamine (1:1)"},
-        {"OC(=O)C=CC(=O)O.CN.CN", "but-2-enedioic acid compound with methanamine (1:2)"},
+        {"OC(=O)C=CC(=O)O.CN.CN", "methanamine hemi(but-2-enedioate)"},
         {"Cc1ccc(cc1)S(=O)(=O)O.c1ccncc1", "pyridine 4-methylbenzene-1-sulfonate"},
         {"Nc1ccccc1.Cl", "aniline hydrochloride"},
         {"Nc1ccccc1.OS(=O)(=O)O", "aniline hydrogen sulfate"},
@@ -210,6 +210,32 @@ TEST_F(SNComponentsReadBackTest, NamesOfSeveralComponentsReadBack)
         {"C#N.Cl", "hydrogen cyanide hydrochloride"},
     };
     ExpectNamesReadBack(std::begin(cases), std::end(cases));
+}
+
+TEST_F(SNComponentsReadBackTest, HalfCountedAcidWordsAndCopiesOfSaltsReadBack)
+{
+    // Two of one base to one or three of one acid: the anion word's half count tells the ratio,
+    // and the addends are counted against one base. Two copies of a salt of ions drawn apart are
+    // counted once, their addends against one copy, where one of those counts is a half.
+    const ComponentsCase cases[] = {
+        {"c1ccncc1.c1ccncc1.OS(=O)(=O)O.OS(=O)(=O)O.OS(=O)(=O)O", "pyridine sesquisulfate"},
+        {"CCN.CCN.CC(=O)O.CC(=O)O.CC(=O)O", "ethanamine sesquiacetate"},
+        {"c1ccncc1.c1ccncc1.Nc1ccc(cc1)C(=O)O", "pyridine hemi(4-aminobenzoate)"},
+        {"c1ccncc1.c1ccncc1.OS(=O)(=O)O.O", "pyridine hemisulfate hemihydrate"},
+        {"c1ccncc1.c1ccncc1.OS(=O)(=O)O.O.O", "pyridine hemisulfate hydrate"},
+        {"NC(N)=N.NC(N)=N.OC(O)=O.O.O.O", "guanidine hemicarbonate sesquihydrate"},
+        {"[Na+].[Cl-].[Na+].[Cl-].O", "sodium chloride hemihydrate"},
+        {"[Ca+2].[Cl-].[Cl-].[Ca+2].[Cl-].[Cl-].O.O.O", "calcium chloride sesquihydrate"},
+        {"[Na+].[Na+].[O-]S(=O)(=O)[O-].[Na+].[Na+].[O-]S(=O)(=O)[O-].O", "sodium sulfate hemihydrate"},
+    };
+    ExpectNamesReadBack(std::begin(cases), std::end(cases));
+    // No word carries the copies where every count stays whole ("sodium chloride hydrate" is one
+    // of each), nor five waters to two of the base.
+    for (const char* smiles :
+         {"[Na+].[Cl-].[Na+].[Cl-]", "[Na+].[Cl-].[Na+].[Cl-].O.O", "c1ccncc1.c1ccncc1.OS(=O)(=O)O.O.O.O.O.O"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure("This structure cannot be named yet: counted or repeated units in this form"))
+            << smiles;
 }
 
 TEST_F(SNComponentsReadBackTest, MetalSaltsOfOrganicAnionsReadBack)
@@ -249,6 +275,15 @@ TEST_F(SNComponentsReadBackTest, ComponentsWithNoReadableNameAreRefused)
         EXPECT_EQ(Name(smiles),
                   snkit::Failure("This structure cannot be named yet: hydrogen cyanide beside another component"))
             << smiles;
+    // Beside an uncharged metal atom the metal's salt form ("acetic acid, sodium salt") reads as
+    // the metal's ions; a molecule with no name of its own gives its own refusal first.
+    for (const char* smiles : {"CC(=O)O.[Na]", "CCO.[Na]", "[Li].[Li].CC#CC(=C)C"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure("This structure cannot be named yet: a molecule beside an uncharged "
+                                 "metal atom, whose salt name reads as the metal's ions"))
+            << smiles;
+    EXPECT_EQ(Name("[Be].C=[C-]C=C[C+]=C"),
+              snkit::Failure("This structure cannot be named yet: a charged carbon atom in this position"));
     // Copies of one molecule have one name and no word for their count; a double bond without
     // configuration keeps them apart as drawn, and they are refused as the counted fragment is.
     for (const char* smiles : {"CC=CCO.CC=CCO", "CC=CCO.CC=CCO.CC=CCO.CC=CCO", "CCO.CCO"})

@@ -229,17 +229,17 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, OneBaseToSulfuricAcidIsTheHydrogenSulfate)
 
 TEST_F(SNHydrazidesAndSaltRatiosTest, AcidsAndBasesDrawnApartSayTheirRatio)
 {
-    // A salt name tells the ratio by one base to each acid giving up one proton, or by the
-    // charge of an inorganic anion with one proton to each base; every other ratio, and a base
-    // that is an alcohol (whose name beside an anion word reads as an ester), is an adduct with
-    // its counts.
+    // A salt name tells the ratio by one base to each acid giving up one proton, by the charge
+    // of an inorganic anion with one proton to each base, or by a half count for two of one base
+    // to one or three of one acid; every other ratio, and a base that is an alcohol (whose name
+    // beside an anion word reads as an ester), is an adduct with its counts.
     const snkit::NameCase cases[] = {
         {"NC(N)=N.OC(O)=O", "guanidine hydrogen carbonate"},
-        {"NC(N)=N.NC(N)=N.OC(O)=O", "guanidine carbonate"},
-        {"c1ccncc1.c1ccncc1.OS(=O)(=O)O", "pyridine sulfate"},
+        {"NC(N)=N.NC(N)=N.OC(O)=O", "guanidine hemicarbonate"},
+        {"c1ccncc1.c1ccncc1.OS(=O)(=O)O", "pyridine hemisulfate"},
         {"CCN(CC)CC.OC(=O)C", "<i>N</i>,<i>N</i>-diethylethanamine acetate"},
-        {"CCN(CC)CC.CCN(CC)CC.OC(=O)C", "<i>N</i>,<i>N</i>-diethylethanamine compound with acetic acid (2:1)"},
-        {"CCN(CC)CC.CCN(CC)CC.OC(=O)CC(O)=O", "<i>N</i>,<i>N</i>-diethylethanamine compound with malonic acid (2:1)"},
+        {"CCN(CC)CC.CCN(CC)CC.OC(=O)C", "<i>N</i>,<i>N</i>-diethylethanamine hemiacetate"},
+        {"CCN(CC)CC.CCN(CC)CC.OC(=O)CC(O)=O", "<i>N</i>,<i>N</i>-diethylethanamine hemimalonate"},
         {"Oc1cccc2cccnc12.OC(=O)c1ccccc1", "benzoic acid compound with quinolin-8-ol (1:1)"},
         {"NCCO.OC(=O)c1ccccc1", "2-aminoethan-1-ol compound with benzoic acid (1:1)"},
     };

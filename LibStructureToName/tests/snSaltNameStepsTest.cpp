@@ -235,6 +235,22 @@ TEST_F(SNSaltNameStepsTest, StepsRefuseWhatTheyCannotName)
     EXPECT_EQ(ThrownCode([&] { counted(0.3); }), 1010);
 }
 
+TEST_F(SNSaltNameStepsTest, BaseCountedTwiceBesideOneAcidTakesTheHalfCount)
+{
+    // One pyridine fragment counted twice is the two fragments drawn apart.
+    auto mol = Smiles("C1=CC=NC=C1.OS(=O)(=O)O");
+    auto* group = new vrMoleculeProperty(vrMoleculeProperty::kMultipleGroup);
+    vrSet pyridine(mol->GetNA());
+    for (int a = 0; a < 6; ++a)
+        pyridine.SetMem(a);
+    group->SetAtoms(pyridine);
+    group->SetCount(2);
+    mol->AddProperty(group);
+    mol->Modified();
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    EXPECT_EQ(named.GetSaltName(), "pyridine hemisulfate");
+}
+
 TEST_F(SNSaltNameStepsTest, MetalLikeComponentsJoinOnlyEachOther)
 {
     // A metal-bearing molecule beside an organic one is no adduct of the two (the name was not

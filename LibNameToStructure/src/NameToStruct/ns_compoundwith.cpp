@@ -1,32 +1,34 @@
 // Multicomponent substances ("ethanol compound with methanol (1:2)"): every component built
 // alone and joined into one token, each the number of times the ratio says.
 #include "ChemNameException.h"
+#include "nomComponents.h"
 #include "nomToken.h"
 #include "qkStringUtils.h"
 
 #include <string>
 #include <vector>
 
-namespace {
-
-bool StartsComponent(const LigandNode* n)
+bool nomStartsComponent(const LigandNode* n)
 {
     return n->type == kTypeCompoundwith || n->subtype == kSubPolymerwith || n->subtype == kSubEtherwith;
 }
 
-bool IsNumberWord(const LigandNode* n, int* value)
+bool nomIsRatioNumber(const LigandNode* n, int* value)
 {
     return n && (n->type == kTypeOrdinal || n->type == kTypeUnknown) && qk::IsInteger(n->name, value);
 }
 
-}  // namespace
+bool nomIsAddendCount(const LigandNode* n)
+{
+    return n->type == kTypePrefix && n->subtype != kSubPermult && n->subtype != kSubRingmult;
+}
 
 void Segment::DoCompoundWith()
 {
     if (!first || !first->next)
         return;
     for (LigandNode* w = first->next; w; w = w->next) {
-        if (!StartsComponent(w))
+        if (!nomStartsComponent(w))
             continue;
         TempSegment word(lexicon);
         TempSegment rest(lexicon);
@@ -39,7 +41,7 @@ void Segment::DoCompoundWith()
             rest.AppendSegment(r);
         }
         LigandNode* next = rest.first;
-        while (next && !StartsComponent(next))
+        while (next && !nomStartsComponent(next))
             next = next->next;
         if (next) {
             Segment t = next->prev ? rest.SplitSegment(next->prev) : rest.SplitSegment(nullptr);
@@ -57,10 +59,7 @@ void Segment::DoCompoundWith()
             // The salt run at the end stays outside the components.
             LigandNode* s = rest.LastChunkOf();
             if (s && s->subtype == kSubHydrochloride) {
-                while (s->prev &&
-                       (s->prev->subtype == kSubHydrochloride ||
-                        (s->prev->type == kTypePrefix && s->prev->subtype != kSubPermult &&
-                         s->prev->subtype != kSubRingmult)))
+                while (s->prev && (s->prev->subtype == kSubHydrochloride || nomIsAddendCount(s->prev)))
                     s = s->prev;
                 Segment run = s->prev ? rest.SplitSegment(s->prev) : rest.SplitSegment(nullptr);
                 salt.AppendSegment(run);
@@ -68,16 +67,16 @@ void Segment::DoCompoundWith()
             // The ratio: one whole number per component, never reading past the rest's first node.
             LigandNode* last = rest.LastChunkOf();
             int value = 0;
-            if (last && last != rest.first && IsNumberWord(last, &value) && IsNumberWord(last->prev, &value)) {
+            if (last && last != rest.first && nomIsRatioNumber(last, &value) && nomIsRatioNumber(last->prev, &value)) {
                 for (int k = 0; k < conjunctions + 1; ++k) {
                     last = rest.LastChunkOf();
-                    if (!IsNumberWord(last, &value) || last == rest.first)
+                    if (!nomIsRatioNumber(last, &value) || last == rest.first)
                         break;
                     ratios.push_back(value);
                     rest.DeleteNode(last, false);
                 }
                 last = rest.LastChunkOf();
-                if (IsNumberWord(last, &value) && last != rest.first) {
+                if (nomIsRatioNumber(last, &value) && last != rest.first) {
                     firstRatio = value;
                     rest.DeleteNode(last, false);
                 }

@@ -1,10 +1,10 @@
 // Whole names that the lexicon stores as one finished structure ("exact-" entries): the word
 // pieces of such a name may also read as something else ("iso" + "octane"), so the stored
 // structure replaces whatever the passes made of them.
+#include "nomComponents.h"
 #include "nomExacts.h"
 #include "nomLexicon.h"
 #include "nomToken.h"
-#include "qkStringUtils.h"
 
 namespace {
 
@@ -48,19 +48,13 @@ std::string RunKey(const Lexicon* lexicon, const LigandNode* from, const LigandN
     return lexicon->IsKey(key) ? key : std::string();
 }
 
-bool IsRatioNumber(const LigandNode* n)
-{
-    return n && (n->type == kTypeOrdinal || n->type == kTypeUnknown) && qk::IsInteger(n->name, nullptr);
-}
-
 // A word that ends a component: the joining words, and the water or hydrogen halide word with
 // its count ("monohydrate").
 bool EndsComponent(const LigandNode* n)
 {
     if (n->type == kTypeCompoundwith || n->type == kTypeConjunction || n->subtype == kSubHydrochloride)
         return true;
-    return n->type == kTypePrefix && n->subtype != kSubPermult && n->subtype != kSubRingmult && n->next &&
-        n->next->subtype == kSubHydrochloride;
+    return nomIsAddendCount(n) && n->next && n->next->subtype == kSubHydrochloride;
 }
 
 }  // namespace
@@ -106,7 +100,7 @@ void Segment::CheckComponentExacts()
     // The ratio ends the last component.
     LigandNode* ratio = nullptr;
     for (LigandNode* n = first; n; n = n->next)
-        ratio = IsRatioNumber(n) ? (ratio ? ratio : n) : nullptr;
+        ratio = nomIsRatioNumber(n) ? (ratio ? ratio : n) : nullptr;
     LigandNode* from = first;
     while (from && from != ratio) {
         if (EndsComponent(from)) {

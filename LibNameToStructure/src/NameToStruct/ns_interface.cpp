@@ -4,6 +4,8 @@
 #include "nomIsotopes.h"
 #include "nomManager.h"
 #include "nomMultiplierWords.h"
+#include "vrAdj.h"
+#include "vrFragInfo.h"
 
 #include <algorithm>
 #include <cctype>
@@ -275,6 +277,10 @@ struct nomHalfCountReading {
     std::string wholeName;  // the base once, with the addend words at whole counts
     std::string fractionalWord;  // the first "hemi" or "sesqui" word, for a refusal
     bool unmakeable = false;  // a count with no whole reading
+    // An acid's anion word counted in halves after a base ("pyridine hemisulfate"): the acid
+    // that the base's salt of that word holds, in this many copies to two of the base.
+    std::string acidWord;
+    int acidCopies = 0;
 };
 
 // The count of an addend word ("trihydrate" 3, "hydrochloride" 1), 0 when it is none.
@@ -300,12 +306,15 @@ int nomHalfCountAddend(const std::string& word, std::string& stem)
 // ("triethanol dihydrate"), so a numeral in front of a one-word first component counts its copies.
 bool nomSplitHalfCounts(const std::string& working, nomHalfCountReading& reading, bool plainCount)
 {
-    std::vector<std::string> words;
-    for (size_t start = 0; start <= working.size();) {
-        const size_t space = working.find(' ', start);
-        const size_t end = space == std::string::npos ? working.size() : space;
-        words.push_back(working.substr(start, end - start));
-        start = end + 1;
+    // Words at the outermost level: an enclosed anion word ("hemi(hydrogen phosphate)") is one.
+    std::vector<std::string> words(1);
+    int depth = 0;
+    for (const char c : working) {
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        if (c == ' ' && depth == 0)
+            words.emplace_back();
+        else
+            words.back() += c;
     }
     // The trailing addend words, with their counts in halves.
     size_t first = words.size();
@@ -323,13 +332,23 @@ bool nomSplitHalfCounts(const std::string& working, nomHalfCountReading& reading
         }
         const int count = nomHalfCountAddend(word, stem);
         if (count == 0) {
-            // A half count of any other word ("hemisulfate") has no whole reading here: it is
-            // refused by its name.
-            if (twice != 2) {
-                reading.fractionalWord = words[first - 1];
+            if (twice == 2)
+                break;
+            reading.fractionalWord = words[first - 1];
+            // Another word counted in halves after the first component is an acid's anion
+            // word, which the acid's copies say ("pyridine hemisulfate" is two pyridine to one
+            // sulfuric acid); it is refused by its name where the base's salt of that word has no
+            // such acid.
+            if (word.empty()) {
                 reading.unmakeable = true;
                 return true;
             }
+            if (word.size() > 2 && word.front() == '(' && word.back() == ')')
+                word = word.substr(1, word.size() - 2);
+            reading.acidWord = word;
+            reading.acidCopies = twice;
+            halves = true;
+            --first;
             break;
         }
         if (twice != 2) {
@@ -339,7 +358,7 @@ bool nomSplitHalfCounts(const std::string& working, nomHalfCountReading& reading
         addends.insert(addends.begin(), {stem, count * twice});
         --first;
     }
-    if (addends.empty())
+    if (addends.empty() && reading.acidWord.empty())
         return false;
     reading.base.clear();
     for (size_t i = 0; i < first; ++i)
@@ -412,6 +431,44 @@ void nomPlaceHalfCountCopies(vrMolecule& whole, vrMolecule& base, int copies)
             whole.GetAtom(i)->GetPos().x += right + gap - left;
     }
     whole.Modified();
+}
+
+// The acid of a base's salt read from its anion word ("pyridine sulfate"): the one fragment
+// beside the copies of the base, both uncharged; null when the salt is no such pair (an ester,
+// ions).
+std::unique_ptr<vrMolecule> nomAcidBesideBaseCopies(vrMolecule& salt, vrMolecule& base)
+{
+    const auto formula = [](const vrMolecule& mol, const vrSet* atoms) {
+        std::vector<int> counts;
+        int charge = 0;
+        for (int a = 0; a < mol.GetNA(); ++a) {
+            if (atoms && !atoms->IsMem(a))
+                continue;
+            const int element = mol.GetAtom(a)->GetElement();
+            if (element >= static_cast<int>(counts.size()))
+                counts.resize(element + 1);
+            ++counts[element];
+            charge += mol.GetAtom(a)->GetCharge();
+        }
+        return std::make_pair(counts, charge);
+    };
+    const auto own = formula(base, nullptr);
+    if (own.second != 0 || base.GetAdjInfo()->GetFragInfo()->GetNumFrags() != 1)
+        return nullptr;
+    const vrFragInfo& frags = *salt.GetAdjInfo()->GetFragInfo();
+    int baseCopies = 0, acidFrag = -1;
+    for (int f = 0; f < frags.GetNumFrags(); ++f) {
+        const auto piece = formula(salt, &frags.AtomsOfFrags()[f]);
+        if (piece == own)
+            ++baseCopies;
+        else if (acidFrag >= 0 || piece.second != 0)
+            return nullptr;
+        else
+            acidFrag = f;
+    }
+    if (baseCopies == 0 || acidFrag < 0)
+        return nullptr;
+    return std::make_unique<vrMolecule>(salt, frags.AtomsOfFrags()[acidFrag]);
 }
 
 }  // namespace
@@ -585,12 +642,22 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
         NameCleanedToMolecule(counts.wholeName, wholeMessage, cleanUp, verbose, lenient, ambiguous));
     std::unique_ptr<vrMolecule> base(
         whole ? NameCleanedToMolecule(counts.base, baseMessage, cleanUp, verbose, lenient, nullptr) : nullptr);
-    if (!whole || !base || whole->GetNA() <= base->GetNA()) {
+    const bool addends = counts.wholeName != counts.base;
+    std::unique_ptr<vrMolecule> acid;
+    if (whole && base && !counts.acidWord.empty()) {
+        std::string saltMessage;
+        std::unique_ptr<vrMolecule> salt(NameCleanedToMolecule(counts.base + " " + counts.acidWord, saltMessage,
+                                                               cleanUp, verbose, lenient, nullptr));
+        acid = salt ? nomAcidBesideBaseCopies(*salt, *base) : nullptr;
+    }
+    if (!whole || !base || (addends && whole->GetNA() <= base->GetNA()) || (!counts.acidWord.empty() && !acid)) {
         if (!counts.fractionalWord.empty())
             message = refusal;
         return nullptr;
     }
     nomPlaceHalfCountCopies(*whole, *base, counts.baseCopies - 1);
+    if (acid)
+        nomPlaceHalfCountCopies(*whole, *acid, counts.acidCopies);
     message = wholeMessage;
     return whole.release();
 }

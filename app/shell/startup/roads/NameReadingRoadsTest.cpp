@@ -980,6 +980,8 @@ TEST_F(NameReadingRoad, HydrazonothioatesCarbazonesAndThioacylWordsBecomeTheirSt
         {"ethanethioyl chloride", 4, "Chemical Formula: C2H3ClS"},
         {"malonyl dicyanide", 9, "Chemical Formula: C5H2N2O2"},
         {"triethanol dihydrate", 11, nullptr},
+        {"pyridine hemisulfate", 17, nullptr},
+        {"ethanamine sesquiacetate", 18, nullptr},
         {"sodium bis(dihydrogen phosphate)", 12, "Chemical Formula: H4Na2O8P2"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));

@@ -149,6 +149,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // units on the azo groups of a ring centre, each drawn N=N cited.
         {"adduct.smi", "CCO.S", "ethanol compound with hydrogen sulfide (1:1)"},
         {"hemihydrate.smi", "CCO.CCO.O", "ethanol hemihydrate"},
+        {"hemisulfate.smi", "c1ccncc1.c1ccncc1.OS(=O)(=O)O", "pyridine hemisulfate"},
+        {"sesquiacetate.smi", "CCN.CCN.CC(=O)O.CC(=O)O.CC(=O)O", "ethanamine sesquiacetate"},
+        {"saltsesquihydrate.smi", "[Ca+2].[Cl-].[Cl-].[Ca+2].[Cl-].[Cl-].O.O.O", "calcium chloride sesquihydrate"},
         {"cyanideadduct.smi", "C#N.CCO", "ethanol compound with hydrogen cyanide (1:1)"},
         {"metalsalt.smi", "CC(=O)[O-].CC(=O)[O-].[Ca+2]", "calcium acetate"},
         // A free acid group beside its anion is a hydrogen of the salt; a metal-bearing molecule
