@@ -63,6 +63,20 @@ TEST_F(SpiroUnionWordsTest, BracketedLocantOfTheLaterComponent)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A later component whose heteroatoms fill all its positions but one cites no locants of them
+// ("tetrazolo"): the spiro locants before it are no heteroatom locants of too few.
+TEST_F(SpiroUnionWordsTest, TetrazoleComponentAfterTheSpiroLocants)
+{
+    const Case cases[] = {
+        {"5',6',7',8'-tetrahydro-4'H-spiro[cyclohexane-1,9'-tetrazolo[5,1-b]quinazoline]",
+         "C1CCC2(CC1)C1=C(CCCC1)Nc1nnnn12"},
+        {"tetrazolo[1,5-a]pyridine", "c1ccn2nnnc2c1"},
+        {"1,2,4-triazolo[1,5-a]pyrimidine", "c1cnc2ncnn2c1"},
+        {"5-phenyl-1H-tetrazole", "c1ccc(cc1)-c1nnn[nH]1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // An ylidene on an aromatic carbon of a spiro union that a hydro prefix names: the spiro atom's
 // own indicated hydrogen does not keep the ylidene's atom from taking one.
 TEST_F(SpiroUnionWordsTest, YlideneOnAHydroPosition)

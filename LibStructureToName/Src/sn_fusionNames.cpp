@@ -203,7 +203,12 @@ std::string MonocycleName(const vrMolecule& mol, const std::vector<int>& order, 
         if (word.empty() || word[0] == '%')
             ThrowSNUnsupported(kTooComplex);
         const int count = counts[element];
-        prefixes = Join(prefixes, (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + word);
+        // A multiplier ending in the letter its element's prefix begins with loses it
+        // ("tetra" and "aza" give "tetraza").
+        std::string multiplier = count > 1 ? GetMultiplicityPrefix(count, false) : std::string();
+        if (!multiplier.empty() && multiplier.back() == word[0])
+            multiplier.pop_back();
+        prefixes = Join(prefixes, multiplier + word);
     }
     const bool nitrogen = counts.count(7) > 0;
     static const char* const stems[] = {"", "", "", "", "ete", "ole", "", "epine", "ocine", "onine", "ecine"};
@@ -228,7 +233,9 @@ std::string MonocycleName(const vrMolecule& mol, const std::vector<int>& order, 
         {"thiine", "thiopyran"},       {"selenine", "selenopyran"},
         {"tellurine", "telluropyran"},
     };
-    const bool several = heteroLocants.size() > 1;
+    // Heteroatoms of one element in every position but at most one cite no locants (tetrazole).
+    const bool filled = elements.size() == 1 && static_cast<int>(heteroLocants.size()) >= n - 1;
+    const bool several = heteroLocants.size() > 1 && !filled;
     const auto found = retained.find(several ? locants + ":" + name : name);
     if (found != retained.end())
         return found->second;

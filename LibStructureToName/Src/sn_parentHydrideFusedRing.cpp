@@ -626,7 +626,10 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
             return h;
         }
         // The indicated hydrogen stands elsewhere and the ketone cites added hydrogen
-        // (2H-1,4-benzothiazin-3(4H)-one).
+        // (2H-1,4-benzothiazin-3(4H)-one), at a place the mancude parent has it: a ylidene
+        // position is no such place where its partner is the ketone's
+        // (7H-thiazolo[3,2-a]pyrimidin-3(2H)-one, as no 2H-thiazolo[3,2-a]pyrimidine exists).
+        const vrSet mancude = h.carriers;
         h.carriers -= ketonePositions;
         h.saturated -= ketonePositions;
         std::vector<int> places;
@@ -634,25 +637,80 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
             places.push_back(a);
         if (places.size() > 16)
             return h;
-        for (int i : places)
+        // Should no such place be saturated here, the places that pair up as before.
+        for (int strict = 1; strict >= 0 && h.indicatedWithAdded.empty(); --strict)
+            for (int i : places)
+                for (int a : places) {
+                    vrSet pick;
+                    pick.SetMem(i);
+                    pick.SetMem(a);
+                    if (a == i || !PairsUp(mol, h.carriers - pick))
+                        continue;
+                    vrSet parent = mancude;
+                    parent.SetMem(i, false);
+                    if (strict && !PairsUp(mol, parent))
+                        continue;
+                    h.indicatedCandidates.SetMem(i);
+                    h.indicatedWithAdded.emplace_back(i, vrMakeSet(a));
+                    if (std::find(h.addedSets.begin(), h.addedSets.end(), vrMakeSet(a)) == h.addedSets.end())
+                        h.addedSets.push_back(vrMakeSet(a));
+                }
+        h.nameable = !h.indicatedWithAdded.empty();
+        return h;
+    }
+    if (ketoneCount % 2 == 1 && oddParent)
+        return h;
+    const vrSet mancudeCarriers = h.carriers;
+    h.carriers -= ketonePositions;
+    h.saturated -= ketonePositions;
+    if (ketoneCount > 0 && oddParent) {
+        // Ketones in pairs on a parent that needs indicated hydrogen: the indicated hydrogen
+        // stands only where the mancude parent has it, a ketone position included; a ketone
+        // left without its partner cites added hydrogen (1H-indene-1,3(2H)-dione,
+        // 1H-benzo[de]isoquinoline-1,3(2H)-dione, where 2H-benzo[de]isoquinoline does not exist).
+        std::vector<int> places;
+        for (int a = h.saturated.NextMem(-1); a >= 0; a = h.saturated.NextMem(a))
+            places.push_back(a);
+        if (places.size() > 16)
+            return h;
+        for (int i = mancudeCarriers.NextMem(-1); i >= 0; i = mancudeCarriers.NextMem(i)) {
+            if (!h.saturated.IsMem(i) && !ketonePositions.IsMem(i))
+                continue;
+            vrSet parent = mancudeCarriers;
+            parent.SetMem(i, false);
+            if (!PairsUp(mol, parent))
+                continue;
+            if (!ketonePositions.IsMem(i)) {
+                // The ketones pair up with each other (2H-indene-1,3-dione's 2H is a mancude
+                // place). Where they cannot, a ketone's own place takes the indicated hydrogen
+                // first (1,5-dihydro-2H-1,5-benzodiazepine-2,4(3H)-dione).
+                vrSet rest = h.carriers;
+                rest.SetMem(i, false);
+                if (PairsUp(mol, rest)) {
+                    h.indicatedCandidates.SetMem(i);
+                    h.indicatedWithAdded.emplace_back(i, vrSet());
+                }
+                continue;
+            }
             for (int a : places) {
-                vrSet pick;
-                pick.SetMem(i);
-                pick.SetMem(a);
-                if (a == i || !PairsUp(mol, h.carriers - pick))
+                vrSet rest = h.carriers;
+                rest.SetMem(a, false);
+                if (!PairsUp(mol, rest))
                     continue;
                 h.indicatedCandidates.SetMem(i);
                 h.indicatedWithAdded.emplace_back(i, vrMakeSet(a));
                 if (std::find(h.addedSets.begin(), h.addedSets.end(), vrMakeSet(a)) == h.addedSets.end())
                     h.addedSets.push_back(vrMakeSet(a));
             }
-        h.nameable = !h.indicatedWithAdded.empty();
-        return h;
+        }
+        if (!h.indicatedWithAdded.empty()) {
+            h.nameable = true;
+            return h;
+        }
+        // More ketones than one added hydrogen serves: the pairs as before.
+        h.indicatedCandidates = vrSet();
+        h.addedSets.clear();
     }
-    if (ketoneCount % 2 == 1 && oddParent)
-        return h;
-    h.carriers -= ketonePositions;
-    h.saturated -= ketonePositions;
     if (ketoneCount > 0 && !oddParent && (ketoneCount % 2 == 1 || !PairsUp(mol, h.carriers))) {
         h.addedSets = AddedHydrogenSets(mol, h.carriers, h.saturated, ketoneCount % 2, ketoneCount);
         h.nameable = !h.addedSets.empty();

@@ -111,7 +111,7 @@ TEST_F(SNDrugPrefixesTest, RingNitrogenAminesWithAGroup)
     const Case cases[] = {
         {"CCOc1ccc(CNn2cnnc2)cc1", "<i>N</i>-(4-ethoxybenzyl)-4<i>H</i>-1,2,4-triazol-4-amine"},
         {"OCCNN1C(=O)c2cccc3cccc(C1=O)c23",
-         "2-((2-hydroxyethyl)amino)-2<i>H</i>-benzo[<i>de</i>]isoquinoline-1,3-dione"},
+         "2-((2-hydroxyethyl)amino)-1<i>H</i>-benzo[<i>de</i>]isoquinoline-1,3(2<i>H</i>)-dione"},
         {"C1CCN(CC1)Cc1nc2ccccc2n1NCc1ccccc1",
          "<i>N</i>-benzyl-2-((piperidin-1-yl)methyl)-1<i>H</i>-benzimidazol-1-amine"},
     };

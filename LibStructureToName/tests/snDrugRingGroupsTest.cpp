@@ -116,4 +116,31 @@ TEST_F(SNDrugRingGroupsTest, OneRingKetoneOfABridgedFusedParentTakesTheIndicated
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+// The indicated hydrogen of a fused parent with ring ketones stands only where the mancude
+// parent has it. Two ketones on a parent that needs one: a ketone's place takes it and the other
+// ketone cites added hydrogen (no 2H-benzo[de]isoquinoline exists); the lowest such place wins
+// over a mancude place between the ketones (1H-indene-1,3(2H)-dione, not 2H-indene-1,3-dione).
+// A lone ketone whose own place cannot take it leaves it to a mancude place of the rest, not to
+// a ylidene position. Parents that need none, and saturated names, are as before.
+TEST_F(SNDrugRingGroupsTest, IndicatedHydrogenBesideRingKetonesStandsWhereTheMancudeParentHasIt)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C1CC(=O)c2ccccc12", "1<i>H</i>-indene-1,3(2<i>H</i>)-dione"},
+        {"O=C1Cc2ccccc2C1=O", "1<i>H</i>-indene-1,2(3<i>H</i>)-dione"},
+        {"CN1C(=O)c2cccc3cccc(C1=O)c23", "2-methyl-1<i>H</i>-benzo[<i>de</i>]isoquinoline-1,3(2<i>H</i>)-dione"},
+        {"O=C1NC(=O)OC2=CC=CC=C12", "2<i>H</i>-benzo[<i>e</i>][1,3]oxazine-2,4(3<i>H</i>)-dione"},
+        {"CN1c2ccc(Cl)cc2N(c2ccccc2)C(=O)CC1=O",
+         "7-chloro-1-methyl-5-phenyl-1,5-dihydro-2<i>H</i>-benzo[<i>b</i>][1,4]diazepine-2,4(3<i>H</i>)-dione"},
+        {"CC1(C)CC(=O)C2=C(C1)OC1=C(C2)C(=O)CC(C)(C)C1",
+         "3,3,6,6-tetramethyl-3,4,5,6,7,9-hexahydro-1<i>H</i>-xanthene-1,8(2<i>H</i>)-dione"},
+        {"O=C1CSC2=NC=CC(=O)N12", "5<i>H</i>-thiazolo[3,2-<i>a</i>]pyrimidine-3,5(2<i>H</i>)-dione"},
+        {"CC1=CC(C)(C)N=C2SC(=C)C(=O)N12",
+         "5,7,7-trimethyl-2-methylene-7<i>H</i>-thiazolo[3,2-<i>a</i>]pyrimidin-3(2<i>H</i>)-one"},
+        {"O=C1C=CC(=O)c2ccccc12", "naphthalene-1,4-dione"},
+        {"O=C1CC(=O)c2ccccc2N1", "quinoline-2,4(1<i>H</i>,3<i>H</i>)-dione"},
+        {"O=C1Nc2ccccc2C1=O", "indoline-2,3-dione"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

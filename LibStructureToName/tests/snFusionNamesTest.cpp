@@ -240,6 +240,18 @@ TEST_F(SNFusionNamesTest, LargeRingComponents)
     EXPECT_EQ(SNFusionPrefix("[1]oxacyclotridecine"), "[1]oxacyclotridecino");
 }
 
+// Hantzsch-Widman components: a multiplier ending in the letter its element's prefix begins with
+// loses it ("tetra" and "aza" give "tetraza"), and heteroatoms of one element in every position
+// but at most one cite no locants.
+TEST_F(SNFusionNamesTest, HantzschWidmanComponentsElideAndOmitLocantsAsMonocyclesDo)
+{
+    FusionNamesExpectNames({{"C1=CN2N=NN=C2C=C1", "tetrazolo[1,5-a]pyridine"},
+                            {"c1cc2nnnn2nc1", "tetrazolo[1,5-b]pyridazine"},
+                            {"C1=CC2=NN=NN=C2C1", "5H-cyclopenta[e][1,2,3,4]tetrazine"},
+                            {"c1cnc2ncnn2c1", "[1,2,4]triazolo[1,5-a]pyrimidine"}},
+                           Name);
+}
+
 // A ring with a triple bond or cumulated bonds has no mancude parent, and says so.
 TEST_F(SNFusionNamesTest, UnnamedSystemsAreRefused)
 {

@@ -19,8 +19,8 @@ TEST_F(SNSmallKindsRoundEightTest, PeroxyGroupsBesideASeniorGroupArePrefixes)
 {
     const Case cases[] = {
         {"COc1ccc2c3c(cccc13)C(=O)N(/C=C/C(C)(C)OO)C2=O",
-         "(<i>E</i>)-2-(3-hydroperoxy-3-methylbut-1-en-1-yl)-6-methoxy-2<i>H</i>-benzo[<i>de</"
-         "i>]isoquinoline-1,3-dione"},
+         "(<i>E</i>)-2-(3-hydroperoxy-3-methylbut-1-en-1-yl)-6-methoxy-1<i>H</i>-benzo[<i>de</"
+         "i>]isoquinoline-1,3(2<i>H</i>)-dione"},
         {"OOC(Cl)CCC(=O)O", "4-chloro-4-hydroperoxybutanoic acid"},
         {"CC(=O)O/C(C)=C/C1(OO)C2CC3CC(C2)CC1C3", "(<i>E</i>)-1-(2-hydroperoxyadamantan-2-yl)prop-1-en-2-yl acetate"},
         {"O=S1(=O)C2=C(CCCC2)C(OO)N1c1ccccc1Br",

@@ -6,11 +6,15 @@ recomputes one choice from the structure or the name itself.
     check_name_choices.py classes names.tsv...   a suffix junior to a group the structure holds
     check_name_choices.py order names.tsv...     prefixes out of alphanumerical order
     check_name_choices.py benzene names.tsv...   a benzene parent whose locant set is not lowest
+    check_name_choices.py rings names.tsv...     a ring parent of fixed numbering (quinoline, indole,
+                                                 pyrazole ...) whose locants are not the lowest, or
+                                                 whose indicated hydrogen its mancude form lacks
 
 The tables are those of measure_names (number, SMILES, named/refused, name, ...). Each check
 prints its suspects (set, number, SMILES, name, reason) and a count; a suspect is for a chemist
 to read, not a fault by itself (retained names, functional class names and tautomers show up).
 """
+import itertools
 import os
 import re
 import sys
@@ -309,8 +313,256 @@ def check_benzene(paths):
     print(f"{total} suspects", file=sys.stderr)
 
 
+# ---- rings: ring parents of fixed numbering ----
+
+# Each parent as SMILES whose map numbers are its locants (100 + n stands for "na", 200 + n for
+# "nb"); the name's stem as the key.
+RING_PARENTS = {
+    "naphthalen": "[c:1]1[c:2][c:3][c:4][c:104]2[c:5][c:6][c:7][c:8][c:108]12",
+    "quinolin": "[n:1]1[c:2][c:3][c:4][c:104]2[c:5][c:6][c:7][c:8][c:108]12",
+    "isoquinolin": "[c:1]1[n:2][c:3][c:4][c:104]2[c:5][c:6][c:7][c:8][c:108]12",
+    "quinazolin": "[n:1]1[c:2][n:3][c:4][c:104]2[c:5][c:6][c:7][c:8][c:108]12",
+    "quinoxalin": "[n:1]1[c:2][c:3][n:4][c:104]2[c:5][c:6][c:7][c:8][c:108]12",
+    "cinnolin": "[n:1]1[n:2][c:3][c:4][c:104]2[c:5][c:6][c:7][c:8][c:108]12",
+    "phthalazin": "[c:1]1[n:2][n:3][c:4][c:104]2[c:5][c:6][c:7][c:8][c:108]12",
+    "1,8-naphthyridin": "[n:1]1[c:2][c:3][c:4][c:104]2[c:5][c:6][c:7][n:8][c:108]12",
+    "1,5-naphthyridin": "[n:1]1[c:2][c:3][c:4][c:104]2[n:5][c:6][c:7][c:8][c:108]12",
+    "1,6-naphthyridin": "[n:1]1[c:2][c:3][c:4][c:104]2[c:5][n:6][c:7][c:8][c:108]12",
+    "pteridin": "[n:1]1[c:2][n:3][c:4][c:104]2[n:5][c:6][c:7][n:8][c:108]12",
+    "chromen": "[o:1]1[c:2][c:3][c:4][c:104]2[c:5][c:6][c:7][c:8][c:108]12",
+    "isochromen": "[c:1]1[o:2][c:3][c:4][c:104]2[c:5][c:6][c:7][c:8][c:108]12",
+    "thiochromen": "[s:1]1[c:2][c:3][c:4][c:104]2[c:5][c:6][c:7][c:8][c:108]12",
+    "benzo[b][1,4]dioxin": "[o:1]1[c:2][c:3][o:4][c:104]2[c:5][c:6][c:7][c:8][c:108]12",
+    "benzo[b][1,4]oxazin": "[o:1]1[c:2][c:3][n:4][c:104]2[c:5][c:6][c:7][c:8][c:108]12",
+    "benzo[b][1,4]thiazin": "[s:1]1[c:2][c:3][n:4][c:104]2[c:5][c:6][c:7][c:8][c:108]12",
+    "inden": "[c:1]1[c:2][c:3][c:103]2[c:4][c:5][c:6][c:7][c:107]12",
+    "indol": "[n:1]1[c:2][c:3][c:103]2[c:4][c:5][c:6][c:7][c:107]12",
+    "benzofuran": "[o:1]1[c:2][c:3][c:103]2[c:4][c:5][c:6][c:7][c:107]12",
+    "benzothiophen": "[s:1]1[c:2][c:3][c:103]2[c:4][c:5][c:6][c:7][c:107]12",
+    "benzimidazol": "[n:1]1[c:2][n:3][c:103]2[c:4][c:5][c:6][c:7][c:107]12",
+    "benzoxazol": "[o:1]1[c:2][n:3][c:103]2[c:4][c:5][c:6][c:7][c:107]12",
+    "benzothiazol": "[s:1]1[c:2][n:3][c:103]2[c:4][c:5][c:6][c:7][c:107]12",
+    "1,2-benzoxazol": "[o:1]1[n:2][c:3][c:103]2[c:4][c:5][c:6][c:7][c:107]12",
+    "1,2-benzothiazol": "[s:1]1[n:2][c:3][c:103]2[c:4][c:5][c:6][c:7][c:107]12",
+    "indazol": "[n:1]1[n:2][c:3][c:103]2[c:4][c:5][c:6][c:7][c:107]12",
+    "benzotriazol": "[n:1]1[n:2][n:3][c:103]2[c:4][c:5][c:6][c:7][c:107]12",
+    "benzo[d][1,3]dioxol": "[o:1]1[c:2][o:3][c:103]2[c:4][c:5][c:6][c:7][c:107]12",
+    "anthracen": "[c:1]1[c:2][c:3][c:4][c:104]2[c:10][c:110]3[c:5][c:6][c:7][c:8][c:108]3[c:9][c:109]12",
+    "acridin": "[c:1]1[c:2][c:3][c:4][c:104]2[n:10][c:110]3[c:5][c:6][c:7][c:8][c:108]3[c:9][c:109]12",
+    "xanthen": "[c:1]1[c:2][c:3][c:4][c:104]2[o:10][c:110]3[c:5][c:6][c:7][c:8][c:108]3[c:9][c:109]12",
+    "phenanthren": "[c:1]1[c:2][c:3][c:4][c:104]2[c:204]3[c:5][c:6][c:7][c:8][c:108]3[c:9][c:10][c:110]12",
+    "fluoren": "[c:1]1[c:2][c:3][c:4][c:104]2[c:204]3[c:5][c:6][c:7][c:8][c:108]3[c:9][c:109]12",
+    "carbazol": "[c:1]1[c:2][c:3][c:4][c:104]2[c:204]3[c:5][c:6][c:7][c:8][c:108]3[n:9][c:109]12",
+    "purin": "[n:1]1[c:2][n:3][c:4]2[c:5]([c:6]1)[n:7][c:8][n:9]2",
+    "pyridin": "[n:1]1[c:2][c:3][c:4][c:5][c:6]1",
+    "pyrimidin": "[n:1]1[c:2][n:3][c:4][c:5][c:6]1",
+    "pyrazin": "[n:1]1[c:2][c:3][n:4][c:5][c:6]1",
+    "pyridazin": "[n:1]1[n:2][c:3][c:4][c:5][c:6]1",
+    "1,3,5-triazin": "[n:1]1[c:2][n:3][c:4][n:5][c:6]1",
+    "1,2,4-triazin": "[n:1]1[n:2][c:3][n:4][c:5][c:6]1",
+    "pyran": "[o:1]1[c:2][c:3][c:4][c:5][c:6]1",
+    "thiopyran": "[s:1]1[c:2][c:3][c:4][c:5][c:6]1",
+    "thiophen": "[s:1]1[c:2][c:3][c:4][c:5]1",
+    "furan": "[o:1]1[c:2][c:3][c:4][c:5]1",
+    "pyrrol": "[n:1]1[c:2][c:3][c:4][c:5]1",
+    "pyrazol": "[n:1]1[n:2][c:3][c:4][c:5]1",
+    "imidazol": "[n:1]1[c:2][n:3][c:4][c:5]1",
+    "thiazol": "[s:1]1[c:2][n:3][c:4][c:5]1",
+    "oxazol": "[o:1]1[c:2][n:3][c:4][c:5]1",
+    "isoxazol": "[o:1]1[n:2][c:3][c:4][c:5]1",
+    "isothiazol": "[s:1]1[n:2][c:3][c:4][c:5]1",
+    "1,2,4-triazol": "[n:1]1[n:2][c:3][n:4][c:5]1",
+    "1,2,3-triazol": "[n:1]1[n:2][n:3][c:4][c:5]1",
+    "tetrazol": "[n:1]1[n:2][n:3][n:4][c:5]1",
+    "1,3,4-oxadiazol": "[o:1]1[c:2][n:3][n:4][c:5]1",
+    "1,2,4-oxadiazol": "[o:1]1[n:2][c:3][n:4][c:5]1",
+    "1,3,4-thiadiazol": "[s:1]1[c:2][n:3][n:4][c:5]1",
+    "1,2,4-thiadiazol": "[s:1]1[n:2][c:3][n:4][c:5]1",
+}
+# The same parents under the names with heteroatom locants in front.
+for _alias, _key in [("1,3-benzothiazol", "benzothiazol"), ("1,3-benzoxazol", "benzoxazol"),
+                     ("1-benzofuran", "benzofuran"), ("1-benzothiophen", "benzothiophen"),
+                     ("1,3-thiazol", "thiazol"), ("1,3-oxazol", "oxazol"), ("1,2-oxazol", "isoxazol"),
+                     ("1,2,3-benzotriazol", "benzotriazol"), ("1,3-benzodioxol", "benzo[d][1,3]dioxol"),
+                     ("1,4-benzodioxin", "benzo[b][1,4]dioxin")]:
+    RING_PARENTS[_alias] = RING_PARENTS[_key]
+
+
+def ring_query(smiles):
+    """The parent as a query of any bonds, so that hydro derivatives match it too."""
+    query = Chem.RWMol(Chem.MolFromSmarts(smiles))
+    for atom in query.GetAtoms():
+        plain = Chem.AtomFromSmarts(f"[#{atom.GetAtomicNum()}]")
+        plain.SetAtomMapNum(atom.GetAtomMapNum())
+        query.ReplaceAtom(atom.GetIdx(), plain)
+    for bond in query.GetBonds():
+        query.ReplaceBond(bond.GetIdx(), Chem.BondFromSmarts("~"))
+    return query.GetMol()
+
+
+RING_QUERIES = {key: ring_query(smiles) for key, smiles in RING_PARENTS.items()}
+# Suffixes: the group by the atom bonded to the ring; None where the ring atom holds it by a
+# double bond (a ring ketone, thione or imine).
+RING_SUFFIXES = [
+    ("carboxylic acid", "[CX3](=O)[OX2H1]"), ("carboxylate", "[CX3](=O)[OX2,OX1-]"),
+    ("carboxamide", "[CX3](=O)[NX3]"), ("carbaldehyde", "[CX3H1]=O"), ("carbonitrile", "C#N"),
+    ("carbohydrazide", "[CX3](=O)N[NX3]"), ("sulfonamide", "S(=O)(=O)N"), ("ol", "[OX2H1]"),
+    ("amine", "[NX3;!R;!$(N~[!#6;!#1]);!$(NC=[O,S,N]);!$(N=*)]"),
+    ("one", None), ("thione", None), ("imine", None),
+]
+RING_SUFFIX_QUERY = {k: Chem.MolFromSmarts(s) for k, s in RING_SUFFIXES if s}
+EXOCYCLIC = {"one": 8, "thione": 16, "imine": 7}
+RING_MULT = r"(?:di|tri|tetra|penta|hexa)?"
+
+
+def ring_locant(text):
+    m = re.fullmatch(r"(\d+)([ab]?)", text)
+    return int(m.group(1)) + {"": 0, "a": 0.5, "b": 0.6}[m.group(2)] if m else None
+
+
+def ring_name_parts(name):
+    """(parent, indicated H, suffix, suffix locants, added H, hydro locants, prefix locants) of a
+    name whose top level is one of the parents; None for any other name."""
+    word = name
+    if " " in word:
+        first, rest = word.split(" ", 1)
+        if not (re.fullmatch(r"(methyl|ethyl|propyl|butyl|tert-butyl|benzyl)", first) and rest.endswith("ate")
+                and " " not in rest):
+            return None
+        word = rest
+    word = re.sub(r"^\([^()]*\)-", "", word)
+    word = re.sub(r"\((\d+[a-z]?H(?:,\d+[a-z]?H)*)\)", lambda m: "<" + m.group(1) + ">", word)
+    top = mask(word)
+    if re.search(r"ium|ide$|spiro|'|ylidene", top):
+        return None
+    for key in sorted(RING_PARENTS, key=len, reverse=True):
+        m = re.match(r"^(?P<pre>.*?)(?:(?P<ih>\d+[a-z]?(?:,\d+[a-z]?)*)H-)?(?<![a-z\]])" + re.escape(key) +
+                     r"(?:e)?(?:-(?P<sl>\d+[a-z]?(?:,\d+[a-z]?)*)(?:<(?P<ah>[^>]*)>)?-" + RING_MULT +
+                     r")?(?P<suf>[a-z ]*)$", top)
+        if m is None:
+            continue
+        pre, suf = m.group("pre"), m.group("suf").strip()
+        # a fusion prefix or other word glued to the parent makes it another parent
+        if re.search(r"[a-z]$", pre) and not re.search(
+                r"(hydro|chloro|bromo|fluoro|iodo|nitro|nitroso|oxo|thioxo|imino|amino|hydroxy|methoxy|ethoxy|"
+                r"cyano|azido|oxy|sulfanyl|phenoxy|yl)$", pre):
+            return None
+        suffix = None
+        if suf:
+            suffix = next((k for k, _ in RING_SUFFIXES if re.fullmatch(RING_MULT + k, suf)), None)
+            if suffix is None:
+                return None
+        sl = [ring_locant(x) for x in (m.group("sl") or "").split(",") if x]
+        if suffix and not sl:
+            return None
+        hydro, pl = [], []
+        for g in re.finditer(r"(?:^|[-\s\[])((?:[A-Z]\d*'*|\d+[a-z]?)(?:,(?:[A-Z]\d*'*|\d+[a-z]?))*)-(?=([a-z#(]*))", pre):
+            locants = [ring_locant(x) for x in g.group(1).split(",") if not x[0].isupper()]
+            (hydro if re.match(r"(di|tetra|hexa|octa|deca|dodeca)?hydro(?!x)", g.group(2)) else pl).extend(locants)
+        if re.search("hydro(?!x)", re.sub(r"\d[\d,a-z]*-(di|tetra|hexa|octa|deca|dodeca)?hydro(?!x)", "", pre)):
+            return None  # hydro prefixes without locants
+        if re.search(r"[a-z]", re.sub(r"[#()\-\[\],\d]|N\d*'*", "", pre)) and not pl:
+            return None  # prefixes without locants: every position substituted
+        ih = [ring_locant(x) for x in m.group("ih").split(",")] if m.group("ih") else []
+        ah = [ring_locant(x[:-1]) for x in m.group("ah").split(",")] if m.group("ah") else []
+        if None in ih + ah + sl + pl + hydro:
+            return None
+        return key, ih, suffix, sl, ah, hydro, pl
+    return None
+
+
+def pairs_up(atoms, neighbours):
+    """Whether the atoms pair off along bonds, each in one pair: a mancude arrangement."""
+    if not atoms:
+        return True
+    first = min(atoms)
+    return any(pairs_up(atoms - {first, other}, neighbours) for other in neighbours[first] if other in atoms)
+
+
+def ring_keys(mol, query, suffix, counts):
+    """The locant sets (indicated H, principal groups, added H, hydro, prefixes) of every
+    numbering and every way to cite the saturated positions with the name's counts; None when
+    the structure does not hold the parent once or the suffix count differs."""
+    matches = mol.GetSubstructMatches(query, uniquify=False)
+    if not matches or len({frozenset(mm) for mm in matches}) != 1:
+        return None
+    ring = set(matches[0])
+    if any(len(set(r) & ring) >= 2 and not set(r) <= ring for r in mol.GetRingInfo().AtomRings()):
+        return None  # fused to more rings: another parent
+    carriers = {a for a in ring if mol.GetAtomWithIdx(a).GetAtomicNum() in (6, 7)}
+    neighbours = {a: [n.GetIdx() for n in mol.GetAtomWithIdx(a).GetNeighbors() if n.GetIdx() in carriers]
+                  for a in carriers}
+    saturated = [a for a in carriers if not any(
+        b.GetBondTypeAsDouble() == 2 and b.GetOtherAtomIdx(a) in ring for b in mol.GetAtomWithIdx(a).GetBonds())]
+    principal, ketones = [], []
+    if suffix in EXOCYCLIC:
+        for a in ring:
+            for b in mol.GetAtomWithIdx(a).GetBonds():
+                other = b.GetOtherAtom(mol.GetAtomWithIdx(a))
+                if other.GetIdx() not in ring and b.GetBondTypeAsDouble() == 2 and other.GetAtomicNum() == EXOCYCLIC[suffix]:
+                    principal.append(a)
+                    ketones.append(a)
+    elif suffix:
+        for gm in mol.GetSubstructMatches(RING_SUFFIX_QUERY[suffix]):
+            principal += [n.GetIdx() for n in mol.GetAtomWithIdx(gm[0]).GetNeighbors() if n.GetIdx() in ring]
+    n_ih, n_sl, n_ah, n_hydro = counts
+    if len(principal) != n_sl:
+        return None
+    substituted = []
+    for a in ring:
+        outside = sum(1 for n in mol.GetAtomWithIdx(a).GetNeighbors() if n.GetIdx() not in ring)
+        substituted += [a] * (outside - principal.count(a))
+    keys = []
+    for mm in matches:
+        loc = {}
+        for q, a in zip(query.GetAtoms(), mm):
+            n = q.GetAtomMapNum()
+            loc[a] = n if n < 100 else n - 100 + 0.5 if n < 200 else n - 200 + 0.6
+        of = lambda atoms: sorted(loc[a] for a in atoms)
+        for ih in itertools.combinations(saturated, n_ih):
+            if not pairs_up(carriers - set(ih), neighbours):
+                continue  # no such mancude parent
+            rest = [a for a in saturated if a not in ih and a not in ketones]
+            for ah in itertools.combinations(rest, n_ah):
+                hydro = [a for a in rest if a not in ah]
+                if len(hydro) == n_hydro:
+                    keys.append((of(ih), of(principal), of(ah), of(hydro), of(substituted)))
+    return keys
+
+
+def check_rings(paths):
+    seen = set()
+    total = checked = 0
+    for tag, number, smiles, name in named_rows(paths):
+        if smiles in seen or "." in smiles or "+" in smiles or "-]" in smiles:
+            continue
+        seen.add(smiles)
+        parts = ring_name_parts(name)
+        if parts is None:
+            continue
+        key, ih, suffix, sl, ah, hydro, pl = parts
+        mol = Chem.MolFromSmiles(smiles)
+        if mol is None:
+            continue
+        Chem.Kekulize(mol, clearAromaticFlags=True)
+        keys = ring_keys(mol, RING_QUERIES[key], suffix, (len(ih), len(sl), len(ah), len(hydro)))
+        if keys is None:
+            continue
+        checked += 1
+        given = (sorted(ih), sorted(sl), sorted(ah), sorted(hydro), sorted(pl))
+        if given not in keys:
+            reason = "no numbering gives these locants (an indicated hydrogen the mancude parent lacks?)"
+        elif given != min(keys):
+            reason = f"not lowest: {min(keys)}"
+        else:
+            continue
+        print(tag, number, smiles, name, reason, sep="\t")
+        total += 1
+    print(f"{checked} names checked, {total} suspects", file=sys.stderr)
+
+
 def main():
-    checks = {"classes": check_classes, "order": check_order, "benzene": check_benzene}
+    checks = {"classes": check_classes, "order": check_order, "benzene": check_benzene, "rings": check_rings}
     if len(sys.argv) < 3 or sys.argv[1] not in checks:
         sys.exit(__doc__)
     checks[sys.argv[1]](sys.argv[2:])

@@ -77,13 +77,17 @@ LigandNode* Segment::MaybeMergeReplacementsForOneCore(LigandNode* core)
     // heteroatoms take their default places.
     const bool fusionLetter = IsLocantToken(from->prev) && !from->prev->BeginsWithDigit() &&
         from->prev->name.size() == 1 && core->LocantToAtomNum(from->prev->name, false, false, nullptr) < 0;
-    if (count >= 2 && !fusionLetter) {
+    // A ring that its heteroatoms fill but for one position cites none of their locants
+    // (tetrazole): locants too few for the run belong to what stands before it
+    // ("spiro[cyclohexane-1,9'-tetrazolo[5,1-b]quinazoline]").
+    const bool filled = count >= 2 && count >= core->NumAtoms() - 1 && CountPrevOrdinals(from, true, false) < count;
+    if (count >= 2 && !fusionLetter && !filled) {
         CountOverride counted(from, count);
         ConfirmMinimumOrdinals(from, *core, count, true);
     }
 
     // Which locants in front of the run go with it.
-    bool takeLocants = count >= 1;
+    bool takeLocants = count >= 1 && !filled;
     if (count == 2 && core->NumAtoms() == 5 && IsLocantToken(from->prev) && IsLocantToken(from->prev->prev) &&
         from->prev->name != "1" && from->prev->prev->name != "1")
         takeLocants = false;

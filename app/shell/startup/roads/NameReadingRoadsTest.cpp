@@ -352,6 +352,9 @@ TEST_F(NameReadingRoad, AMetalTakesOnlyAChargeItHasAndASpiroUnionsDoubledSuffixR
     const Row rows[] = {
         {"zinc bis(dihydrogen phosphate)", 11, nullptr},
         {"2',3'-dihydrospiro[cyclopentane-1,1'-inden]-3-ene-3',3'-dicarbonitrile", 17, "Chemical Formula: C15H12N2"},
+        // A tetrazole component after the spiro locants cites no heteroatom locants of its own.
+        {"5',6',7',8'-tetrahydro-4'H-spiro[cyclohexane-1,9'-tetrazolo[5,1-b]quinazoline]", 18,
+         "Chemical Formula: C13H19N5"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
     ASSERT_EQ(RunNamed("newDocument"), 0);

@@ -1612,7 +1612,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A peroxy group beside a senior group as a prefix: hydroperoxy inside a substituent, an
         // alkylperoxy group of its own marks.
         {"hydroperoxybutenyl.smi", "COc1ccc2c3c(cccc13)C(=O)N(/C=C/C(C)(C)OO)C2=O",
-         "(E)-2-(3-hydroperoxy-3-methylbut-1-en-1-yl)-6-methoxy-2H-benzo[de]isoquinoline-1,3-dione"},
+         "(E)-2-(3-hydroperoxy-3-methylbut-1-en-1-yl)-6-methoxy-1H-benzo[de]isoquinoline-1,3(2H)-dione"},
+        // Two ring ketones of a parent that needs indicated hydrogen: a ketone's place takes it.
+        {"indenedione.smi", "O=C1CC(=O)c2ccccc12", "1H-indene-1,3(2H)-dione"},
+        // A tetrazole component: "tetra" and "aza" give "tetraza", and no locants.
+        {"tetrazolopyridine.smi", "C1=CN2N=NN=C2C=C1", "tetrazolo[1,5-a]pyridine"},
         {"butylperoxyacid.smi", "CC(C)(C)OOC(C)C(=O)O", "2-(tert-butylperoxy)propanoic acid"},
         // A ring N-oxide after an ester's words, its locant in the acid's numbering.
         {"esternoxide.smi", "[n+]1(onc2c1ccc(c2)C(=O)OC)[O-]",
