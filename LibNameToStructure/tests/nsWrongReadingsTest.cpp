@@ -149,6 +149,7 @@ TEST_F(WrongReadingsTest, AcylAndHaloPhosphiteWordsKeepEveryAtom)
         {"o-toluoyl chloride", "Cc1ccccc1C(Cl)=O"},
         {"N-(m-toluoyl)glycine", "Cc1cccc(c1)C(=O)NCC(O)=O"},
         {"p-anisoyl chloride", "COc1ccc(cc1)C(Cl)=O"},
+        {"1-naphthoyl chloride", "O=C(Cl)c1cccc2ccccc12"},
         {"p-anisaldehyde", "COc1ccc(C=O)cc1"},
         // The locant before the parent's word places its carbonyl.
         {"2-thiophenecarbonyl chloride", "O=C(Cl)c1cccs1"},

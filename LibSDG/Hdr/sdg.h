@@ -410,6 +410,7 @@ public:
     void ApplySp3Stereochemistry();
     bool VerifyStereochemistry();
     void TurnOverCentresDrawnInverted();
+    bool MayReadAsPerspective() const;
     void KeepPerspectiveCentresOpen();
     bool DropMarksFrom(int atom);
     bool MarkedOnTheStemOfAT(int atom) const;

@@ -562,21 +562,31 @@ bool SDG::DropMarksFrom(int atom)
     return false;
 }
 
-// A structure wanting no configuration is not checked in full, but a ring the layout drew bent
-// (a cage's rings cannot all be drawn flat and convex) reads as a perspective drawing and would
-// give its atoms configurations the structure lacks: each such centre keeps none by a stored
-// unspecified code, which outranks the drawing. Only rings that are not all aromatic can read so.
-void SDG::KeepPerspectiveCentresOpen()
+// Whether the laid-out drawing can read as a perspective drawing: only a cage's rings cannot all
+// be drawn flat and convex (a ring system without a bridgehead is drawn so), and only rings that
+// are not all aromatic can read so. The bridgehead test comes first: it is a set lookup, and most
+// ring systems are not bridged.
+bool SDG::MayReadAsPerspective() const
 {
     if (!(m_mol->GetPerceptionOptions() & vrMolecule::kPerceivePerspective))
-        return;
-    const vrSet& aromatic = m_mol->GetAromaticBonds();
+        return false;
     const vrRingInfo& rings = *m_mol->GetRingInfo(0);
-    bool bendable = false;
-    for (int r = 0; r < rings.GetNumRings() && !bendable; ++r)
-        bendable = !rings.CompositeRings().IsMem(r) && !aromatic.Contains(rings.GetRing(r).bonds) &&
-            rings.GetRing(r).atoms.Intersects(m_atomsToPlace_W);
-    if (!bendable)
+    if (!rings.AllBridgeheadAtoms().Intersects(m_atomsToPlace_W))
+        return false;
+    const vrSet& aromatic = m_mol->GetAromaticBonds();
+    for (int r = 0; r < rings.GetNumRings(); ++r)
+        if (!rings.CompositeRings().IsMem(r) && !aromatic.Contains(rings.GetRing(r).bonds) &&
+            rings.GetRing(r).atoms.Intersects(m_atomsToPlace_W))
+            return true;
+    return false;
+}
+
+// A structure wanting no configuration is not checked in full, but a ring the layout drew bent
+// reads as a perspective drawing and would give its atoms configurations the structure lacks:
+// each such centre keeps none by a stored unspecified code, which outranks the drawing.
+void SDG::KeepPerspectiveCentresOpen()
+{
+    if (!MayReadAsPerspective())
         return;
     m_mol->OnChangeCoords();
     const vrGraphicalStereo* drawing = m_mol->GetGraphicalStereo();

@@ -194,6 +194,31 @@ TEST_F(SdgStereoKept, ACageDrawnBentGainsNoConfiguration)
     }
 }
 
+// Only a bridged ring system, whose rings cannot all be drawn flat and convex, can read as a
+// perspective drawing once laid out; any other ring layout is passed without a drawn-stereo
+// reading on the stereo-free road.
+TEST_F(SdgStereoKept, OnlyABridgedRingSystemMayReadAsPerspective)
+{
+    const struct {
+        const char* smiles;
+        bool may;
+    } cases[] = {
+        {"C1CCCCC1", false},  // one ring
+        {"C1CCC2CCCCC2C1", false},  // fused
+        {"C1CCC2(CC1)CCCC2", false},  // spiro
+        {"c1ccc2ccccc2c1", false},  // aromatic, fused
+        {"C1CC2CCC1C2", true},  // norbornane
+        {"C1C2CC3CC1CC(C2)C3", true},  // adamantane
+        {"C12C3C4C1C5C2C3C45", true},  // cubane: every ring bond fused
+        {"c1ccc2c(c1)C1CCC2C1", true},  // benzo-bridged, the bridge not aromatic
+    };
+    for (const auto& c : cases) {
+        auto mol = Smiles(c.smiles);
+        auto sdg = Prepared(*mol, kDeNovo);
+        EXPECT_EQ(sdg->MayReadAsPerspective(), c.may) << c.smiles;
+    }
+}
+
 // A cage centre the structure leaves open (atom 6 of the tetrabromo cage) that a mark from it
 // showed configured: the mark goes, so that the drawing alone, as a document keeps it, shows the
 // centre open and every given centre as given.

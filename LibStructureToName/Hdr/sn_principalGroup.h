@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class SNNamedObject;
 class vrMolecule;
 
 // Atoms of a stand-in copy given another element: (atom of the molecule, new element).
@@ -25,10 +26,10 @@ using SNElementChanges = std::vector<std::pair<int, int>>;
 std::unique_ptr<vrMolecule> SNChangedCopy(const vrMolecule& mol, const vrSet& kept,
                                           const SNElementChanges& changes = {}, std::vector<int>* molToCopy = nullptr);
 
-// A whole copy of the molecule, atom for atom, whose `changed` atoms were marked (another mass,
-// another element): its double bonds that the marks made stereo elements, where the molecule
-// has none, lose the geometry they were drawn with.
-void SNForgetGainedBondGeometries(const vrMolecule& mol, const vrSet& changed, vrMolecule& copy);
+// A whole copy of the owner's molecule, atom for atom, whose `changed` atoms were marked
+// (another mass, another element): its double bonds that the marks made stereo elements, where
+// the molecule has none (by the owner's calculation), lose the geometry they were drawn with.
+void SNForgetGainedBondGeometries(const SNNamedObject& owner, const vrSet& changed, vrMolecule& copy);
 
 // The name the assembly gives a stand-in copy (see SNChangedCopy); with retainedNames false the
 // retained names are switched off for it and put back after, also when it throws. Under an

@@ -53,6 +53,12 @@ using SNModifications = std::map<std::string, std::multimap<int, std::string>>;
 // pruning of chain candidates.
 extern bool bTryToFindPeptides;
 
+// The naming run's two passes over a prepared molecule: it is named as usual and, when that pass
+// met peptide bonds, named again with the peptide mode on; the second attempt is kept when it
+// counts residues. The mode is put back as it was when the passes end, whether or not they
+// throw; a refusal comes back in the attempt kept.
+SNNamingAttempt SNAssembleWithPeptidePass(const vrMolecule& prepared, const SNNameAssembler& assemble);
+
 class StructName {
 public:
     explicit StructName(const SNConfig& config);

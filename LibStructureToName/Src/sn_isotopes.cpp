@@ -2775,20 +2775,10 @@ void SNRefineIsotopeRefusal(const vrMolecule& drawn, const vrMolecule& prepared,
     vrSet all;
     all.FillRange(0, prepared.GetNA() - 1);
     const std::unique_ptr<vrMolecule> bare = IsotopeBareCopy(prepared, all, toCopy);
-    const bool peptideMode = bTryToFindPeptides;
     try {
-        bTryToFindPeptides = false;
-        SNNamingAttempt attempt = assemble(*bare);
-        if (attempt.peptidesFound) {
-            bTryToFindPeptides = true;
-            if (SNNamingAttempt peptides = assemble(*bare); peptides.aminoAcidCount > 0)
-                attempt = std::move(peptides);
-        }
-        bTryToFindPeptides = peptideMode;
-        if (attempt.refusal)
+        if (const SNNamingAttempt attempt = SNAssembleWithPeptidePass(*bare, assemble); attempt.refusal)
             std::rethrow_exception(attempt.refusal);
     } catch (const SNException& e) {
-        bTryToFindPeptides = peptideMode;
         if (e.m_code != 1240 && e.m_text != generic)
             throw;
         return;

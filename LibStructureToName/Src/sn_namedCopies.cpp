@@ -39,9 +39,12 @@ namespace {
 // A double bond that is no stereo element of the molecule (an end with two alike arms, as the
 // iminium of "=N+(CH3)2") may become one in a copy that drops one of those arms or changes an
 // atom beside it; its drawn geometry then gives the copy an E or Z, and may rank the sides of a
-// bond beyond it, that the molecule never had. Such a bond keeps no geometry in the copy.
+// bond beyond it, that the molecule never had. Such a bond keeps no geometry in the copy. The
+// molecule's descriptors come from its named object's calculation where the molecule is that
+// object's (owner), which keeps it for the rest of the naming; else from one made here.
 void ForgetGainedBondGeometries(const vrMolecule& mol, const SNElementChanges& changes,
-                                const std::vector<int>& molToCopy, const std::vector<int>& copyToMol, vrMolecule& copy)
+                                const std::vector<int>& molToCopy, const std::vector<int>& copyToMol, vrMolecule& copy,
+                                const SNNamedObject* owner)
 {
     auto changed = [&](int atom) {
         for (const auto& change : changes)
@@ -58,7 +61,8 @@ void ForgetGainedBondGeometries(const vrMolecule& mol, const SNElementChanges& c
                 return true;
         return false;
     };
-    std::unique_ptr<vrStereoCIP> cip;
+    std::unique_ptr<vrStereoCIP> ownCip;
+    vrStereoCIP* cip = nullptr;
     bool forgot = false;
     for (int b = 0; b < copy.GetNB(); ++b) {
         vrBond* bond = copy.GetBond(b);
@@ -74,8 +78,12 @@ void ForgetGainedBondGeometries(const vrMolecule& mol, const SNElementChanges& c
         const int m = SNFindBond(mol, copyToMol[static_cast<size_t>(a1)], copyToMol[static_cast<size_t>(a2)]);
         if (m < 0)
             continue;
-        if (!cip)
-            cip = std::make_unique<vrStereoCIP>(mol, vrStereoCIP::kUnspecifiedButNoBonds, true, true, true);
+        if (!cip && owner)
+            cip = &owner->GetOrigCIP();
+        if (!cip) {
+            ownCip = std::make_unique<vrStereoCIP>(mol, vrStereoCIP::kUnspecifiedButNoBonds, true, true, true);
+            cip = ownCip.get();
+        }
         if (cip->GetBondStereo(m, true) != vrCIPBondTypes::None)
             continue;
         bond->GetFlags().SetStereoNG(0);
@@ -88,15 +96,16 @@ void ForgetGainedBondGeometries(const vrMolecule& mol, const SNElementChanges& c
 
 }  // namespace
 
-void SNForgetGainedBondGeometries(const vrMolecule& mol, const vrSet& changed, vrMolecule& copy)
+void SNForgetGainedBondGeometries(const SNNamedObject& owner, const vrSet& changed, vrMolecule& copy)
 {
+    const vrMolecule& mol = owner.GetMolecule();
     SNElementChanges changes;
     for (int a = changed.NextMem(-1); a >= 0 && a < mol.GetNA(); a = changed.NextMem(a))
         changes.emplace_back(a, copy.GetAtom(a)->GetElement());
     std::vector<int> same(static_cast<size_t>(mol.GetNA()));
     for (int a = 0; a < mol.GetNA(); ++a)
         same[static_cast<size_t>(a)] = a;
-    ForgetGainedBondGeometries(mol, changes, same, same, copy);
+    ForgetGainedBondGeometries(mol, changes, same, same, copy, &owner);
 }
 
 std::unique_ptr<vrMolecule> SNChangedCopy(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes,
@@ -113,7 +122,7 @@ std::unique_ptr<vrMolecule> SNChangedCopy(const vrMolecule& mol, const vrSet& ke
         changed->SetMassNumber(0);
     }
     copy->Modified();
-    ForgetGainedBondGeometries(mol, changes, molToSub, subToMol, *copy);
+    ForgetGainedBondGeometries(mol, changes, molToSub, subToMol, *copy, nullptr);
     if (molToCopy)
         *molToCopy = std::move(molToSub);
     return copy;

@@ -1716,7 +1716,7 @@ SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates
             copy.Modified();
             // A double bond the mark makes a stereo element (the C=N between two alike rings)
             // keeps no drawn geometry: the molecule has no such descriptor.
-            SNForgetGainedBondGeometries(m_ownMolecule, atoms, copy);
+            SNForgetGainedBondGeometries(*this, atoms, copy);
             return vrGetSmilesForMolecule_Priv(&copy, nullptr, kvrSmilesCanonical);
         };
         // Two units that one symmetry of the molecule maps onto each other hold atoms of the same

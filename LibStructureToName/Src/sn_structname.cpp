@@ -33,6 +33,22 @@
 
 bool bTryToFindPeptides = false;
 
+SNNamingAttempt SNAssembleWithPeptidePass(const vrMolecule& prepared, const SNNameAssembler& assemble)
+{
+    struct ModeBack {
+        bool before = bTryToFindPeptides;
+        ~ModeBack() { bTryToFindPeptides = before; }
+    } modeBack;
+    bTryToFindPeptides = false;
+    SNNamingAttempt attempt = assemble(prepared);
+    if (attempt.peptidesFound) {
+        bTryToFindPeptides = true;
+        if (SNNamingAttempt peptides = assemble(prepared); peptides.aminoAcidCount > 0)
+            attempt = std::move(peptides);
+    }
+    return attempt;
+}
+
 namespace {
 
 std::unique_ptr<StructName> gEngine;
@@ -669,16 +685,9 @@ std::string StructName::GetName(const vrMolecule& source) const
     const SNNameAssembler& assemble = NameAssemblerSlot();
     if (!assemble)
         ThrowSNException("Structure naming is not available: no name assembly is installed");
-    bTryToFindPeptides = false;
     SNNamingAttempt attempt;
     try {
-        attempt = assemble(mol);
-        if (attempt.peptidesFound) {
-            bTryToFindPeptides = true;
-            SNNamingAttempt peptides = assemble(mol);
-            if (peptides.aminoAcidCount > 0)
-                attempt = std::move(peptides);
-        }
+        attempt = SNAssembleWithPeptidePass(mol, assemble);
         if (attempt.refusal)
             std::rethrow_exception(attempt.refusal);
     } catch (const SNException& e) {

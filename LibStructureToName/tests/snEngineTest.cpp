@@ -178,7 +178,17 @@ TEST_F(SNGetName, APeptideAttemptReplacesTheNameOnlyWhenItFindsResidues)
         });
         EXPECT_EQ(residues ? "glycylglycine" : "2-[(2-aminoacetyl)amino]acetic acid", StructureToName_GetName(*mol));
         EXPECT_EQ((std::vector<bool>{false, true}), flags);
+        // The mode is on for the second attempt only.
+        EXPECT_FALSE(bTryToFindPeptides);
     }
+    // A peptide attempt that throws leaves the mode off too.
+    StructName::InstallNameAssembler([](const vrMolecule&) -> SNNamingAttempt {
+        if (bTryToFindPeptides)
+            throw qkTimer::Timeout();
+        return {"2-[(2-aminoacetyl)amino]acetic acid", true, 0};
+    });
+    EXPECT_EQ(Failure("Unable to name due a timeout; too complex"), StructureToName_GetName(*mol));
+    EXPECT_FALSE(bTryToFindPeptides);
 }
 
 // A first attempt that refused keeps its refusal unless the peptide attempt names residues.

@@ -14,7 +14,9 @@
 //
 // With --layout, each molecule is first given the 2D coordinates the program lays out for a
 // SMILES it opens, so that the engine sees what it sees in the program: every double bond drawn
-// with a geometry.
+// with a geometry. A molecule whose layout failed (the program would show it as it came, or as
+// far as the layout got) is still named, and its line says so at the head of the message field:
+// "layout failed", with the layout's error text where it gave one.
 //
 //   measure_names <lexicon.dat> --layout <file.smi> > names.tsv
 
@@ -113,14 +115,24 @@ int main(int argc, char** argv)
             std::cout << number << '\t' << smiles << "\tunread\t" << OneLine(e.what()) << "\t\t\t0\n";
             continue;
         }
-        if (layout && mol->GetNA() > 1)
-            SDG_CleanUp(mol.get(), kDeNovo, nullptr, nullptr, 0, nullptr, nullptr, nullptr);
+        std::string layoutNote;
+        if (layout && mol->GetNA() > 1) {
+            sdgException error(sdgException::kNoError, "");
+            if (!SDG_CleanUp(mol.get(), kDeNovo, nullptr, nullptr, 0, nullptr, nullptr, &error))
+                layoutNote =
+                    error.type == sdgException::kNoError ? "layout failed" : "layout failed: " + OneLine(error.what());
+        }
+        // The note goes before the reader's message, which it does not replace.
+        auto withLayoutNote = [&layoutNote](const std::string& message) {
+            return layoutNote.empty() ? message : message.empty() ? layoutNote : layoutNote + "; " + message;
+        };
         const auto start = std::chrono::steady_clock::now();
         const std::string name = StructureToName_GetName(*mol);
         const auto micros =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
         if (name.empty() || name.front() == '%') {
-            std::cout << number << '\t' << smiles << "\trefused\t" << OneLine(name) << "\t\t\t" << micros << '\n';
+            std::cout << number << '\t' << smiles << "\trefused\t" << OneLine(name) << "\t\t" << withLayoutNote("")
+                      << '\t' << micros << '\n';
             continue;
         }
         const std::string plain = WithoutMarkup(name);
@@ -135,7 +147,7 @@ int main(int argc, char** argv)
             message = e.what();
         }
         std::cout << number << '\t' << smiles << "\tnamed\t" << OneLine(plain) << '\t' << back << '\t'
-                  << OneLine(message) << '\t' << micros << '\n';
+                  << withLayoutNote(OneLine(message)) << '\t' << micros << '\n';
     }
     StructureToName_Dispose();
     return 0;

@@ -6,6 +6,7 @@
 #include "nomLexicon.h"
 #include "nomManager.h"
 #include "nomPending.h"
+#include "nomRingAcylStems.h"
 #include "nomToken.h"
 
 #include "vrAtom.h"
@@ -246,14 +247,7 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
         return -1;
     // "al" and "oyl" name a carbon of the chain itself; the retained ring acyls ("naphthoyl",
     // "furoyl", "toluoyl", "anisoyl", "thienoyl") take "oyl" on a new carbon, as their acids do.
-    // The toluene step has written its locant into the stem's name ("p-tolu").
-    const auto familyStem = [&](const std::string& stem) {
-        return name == stem ||
-            (name.size() > stem.size() + 1 &&
-             name.compare(name.size() - stem.size() - 1, std::string::npos, "-" + stem) == 0);
-    };
-    const bool ringAcyl = acid.subtype == kSubMakefree &&
-        (name == "naphth" || name == "fur" || familyStem("tolu") || familyStem("anis") || name == "thien");
+    const bool ringAcyl = acid.subtype == kSubMakefree && nomFindRingAcylStem(name);
     if (IsInRing(c) && (acid.subtype == kSubKetone || acid.subtype == kSubMakefree) && acid.value == 1 && !ringAcyl)
         return -1;
     // An acyl ending needs its oxo bond and the group's bond on that carbon.

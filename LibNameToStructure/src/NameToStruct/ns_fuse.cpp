@@ -3,6 +3,7 @@
 #include "ChemNameException.h"
 #include "nomExacts.h"
 #include "nomLexicon.h"
+#include "nomRingAcylStems.h"
 #include "nomToken.h"
 
 #include "qkPeriodicTable.h"
@@ -168,13 +169,16 @@ void Segment::FindLongUnknowns()
     if (!nomExactKey(*this).empty())
         return;
     for (LigandNode* n = first; n; n = n->next) {
-        // The furoyl and thienoyl stems stand only before an acid's ending ("2-furoyl",
-        // "2-furamide") and "yl": in "furazan" it is no furan.
-        if (n->type == kTypeRoot && (n->name == "fur" || n->name == "thien") && n->next && n->delimBefore != ' ' &&
-            n->next->type != kTypeAcid && !(n->next->type == kTypeSuffix && n->next->subtype == kSubYl))
-            throw ChemNameException("Long unknown: " + n->name + n->next->name, 0);
-        if (n->type == kTypeToluene && n->name == "anis" && n->next && n->next->type != kTypeAcid)
-            throw ChemNameException("Long unknown: " + n->name + n->next->name, 0);
+        // A ring-acyl stem stands before an acid's ending ("2-furoyl", "2-furamide"), elsewhere
+        // only where its entry lets it.
+        if (const nomRingAcylStem* acyl = nomFindRingAcylStem(n->name);
+            acyl && acyl->stem == n->name && n->type == acyl->tokenType && n->next && n->next->type != kTypeAcid) {
+            const bool stands = acyl->use == nomRingAcylStemUse::kAnywhere ||
+                (acyl->use == nomRingAcylStemUse::kBeforeAcidOrYl &&
+                 (n->delimBefore == ' ' || (n->next->type == kTypeSuffix && n->next->subtype == kSubYl)));
+            if (!stands)
+                throw ChemNameException("Long unknown: " + n->name + n->next->name, 0);
+        }
         if (n->delimBefore == ' ' &&
             ((n->type == kTypeSuffix && (n->subtype == kSubOlsuffix || n->subtype == kSubReqcarbon)) ||
              n->subtype == kSubOn))

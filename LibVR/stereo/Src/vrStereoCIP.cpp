@@ -167,6 +167,52 @@ private:
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
 };
 
+// The calculation's candidate double bonds, read alike by the calculation and by the question
+// whether a molecule holds any stereo unit: a double bond both of whose ends bear another
+// neighbour, less, under the small-ring option, the bonds of rings of at most six atoms but for
+// those at a bridgehead. The small rings' bonds are gathered when a bond first needs them: most
+// molecules have no such double bond outside a benzene ring.
+class CandidateDoubleBonds {
+public:
+    CandidateDoubleBonds(const vrMolecule& mol, const vrAdj& adj, bool smallRings)
+        : m_mol(mol)
+        , m_adj(adj)
+        , m_smallRings(smallRings)
+    {
+    }
+    bool IsCandidate(int bond)
+    {
+        const vrBond& b = *m_mol.GetBond(bond);
+        return b.GetCode() == vrBondCodes::Double && Substituted(b.GetAtom1()) && Substituted(b.GetAtom2()) &&
+            !LeftOut().IsMem(bond);
+    }
+    // The bonds the small-ring option leaves out (none without it).
+    const vrSet& LeftOut()
+    {
+        if (m_leftOut)
+            return *m_leftOut;
+        m_leftOut.emplace(m_mol.GetNB());
+        if (!m_smallRings)
+            return *m_leftOut;
+        const vrRingInfo& rings = *m_mol.GetRingInfo(vrRingInfo::kPerceiveAll);
+        for (int r = 0; r < rings.GetNumRings(); ++r)
+            if (rings.GetRing(r).bonds.Count() <= 6)
+                *m_leftOut += rings.GetRing(r).bonds;
+        const vrSet& bridgeheads = rings.BridgeheadAtoms();
+        for (int a = bridgeheads.NextMem(-1); a >= 0 && a < m_mol.GetNA(); a = bridgeheads.NextMem(a))
+            *m_leftOut -= m_mol.Alpha_AB(a);
+        return *m_leftOut;
+    }
+
+private:
+    bool Substituted(int atom) const { return atom < m_adj.GetNumAtoms() && m_adj.GetAtchs(atom).Count() > 1; }
+
+    const vrMolecule& m_mol;
+    const vrAdj& m_adj;
+    const bool m_smallRings;
+    std::optional<vrSet> m_leftOut;
+};
+
 // Puts the calculation's rule level and depth limit back when the scope ends.
 class RuleGuard {
 public:
@@ -304,26 +350,12 @@ bool vrStereoCIP::HoldsNoStereoUnits(const vrMolecule& given)
     if (std::find(atomKinds.begin(), atomKinds.end(), vrGStereoInterpretations::Cumulene) != atomKinds.end() ||
         std::find(bondKinds.begin(), bondKinds.end(), vrGStereoInterpretations::Cumulene) != bondKinds.end())
         return false;
-    // Without a candidate double bond (Prepare's test, read generously: a bond of a small ring
-    // counts unless neither end is a bridgehead, and a delocalized one counts) every bond is none.
-    const vrAdj& adj = *mol.GetAdjInfo();
-    const vrRingInfo* rings = nullptr;
-    for (int b = 0; b < nb; ++b) {
-        const vrBond& bond = *mol.GetBond(b);
-        const int a1 = bond.GetAtom1();
-        const int a2 = bond.GetAtom2();
-        if (bond.GetCode() != vrBondCodes::Double || adj.GetAtchs(a1).Count() < 2 || adj.GetAtchs(a2).Count() < 2)
-            continue;
-        if (!rings)
-            rings = mol.GetRingInfo(vrRingInfo::kPerceiveAll);
-        if (rings->BridgeheadAtoms().IsMem(a1) || rings->BridgeheadAtoms().IsMem(a2))
+    // Without a candidate double bond every bond is none. Read generously: a delocalized ring
+    // bond counts, which spares the aromaticity.
+    CandidateDoubleBonds candidates(mol, *mol.GetAdjInfo(), true);
+    for (int b = 0; b < nb; ++b)
+        if (candidates.IsCandidate(b))
             return false;
-        bool small = false;
-        for (int r = 0; r < rings->GetNumRings() && !small; ++r)
-            small = rings->GetRing(r).bonds.IsMem(b) && rings->GetRing(r).bonds.Count() <= 6;
-        if (!small)
-            return false;
-    }
     return true;
 }
 
@@ -374,8 +406,7 @@ void vrStereoCIP::Prepare()
     for (int b = 0; b < nb; ++b)
         m_bondOrders[static_cast<size_t>(b)] = mol.GetBond(b)->GetCode();
 
-    // Candidate double bonds; with the small-ring option ring double bonds of small rings
-    // (but for those at a bridgehead) are left out.
+    // Candidate double bonds (CandidateDoubleBonds).
     bool anyDouble = false;
     for (int b = 0; b < nb; ++b)
         anyDouble = anyDouble || BondOrder(b) == vrBondCodes::Double;
@@ -387,25 +418,16 @@ void vrStereoCIP::Prepare()
         m_alternating = mol.GetCyclicallyAlternatingBonds(true);
         m_ringDelocalized = m_alternating + mol.GetAromaticBonds();
     }
-    vrSet smallRingBonds(nb);
-    if (m_smallRings) {
-        for (int r = 0; r < m_rings->GetNumRings(); ++r)
-            if (m_rings->GetRing(r).bonds.Count() <= 6)
-                smallRingBonds += m_rings->GetRing(r).bonds;
-        const vrSet& bridgeheads = m_rings->BridgeheadAtoms();
-        for (int a = bridgeheads.NextMem(-1); a >= 0 && a < na; a = bridgeheads.NextMem(a))
-            smallRingBonds -= mol.Alpha_AB(a);
-    }
+    CandidateDoubleBonds candidates(mol, *m_adj, m_smallRings);
     bool candidate = m_mode == kUnspecifiedToo;
-    for (int b = 0; b < nb && !candidate && anyDouble; ++b) {
-        const vrBond& bond = *mol.GetBond(b);
-        candidate = !smallRingBonds.IsMem(b) && BondOrder(b) == vrBondCodes::Double && !IsRingDelocalized(b) &&
-            NumNeighbours(bond.GetAtom1()) > 1 && NumNeighbours(bond.GetAtom2()) > 1;
-    }
-    if (candidate)
+    for (int b = 0; b < nb && !candidate && anyDouble; ++b)
+        candidate = candidates.IsCandidate(b) && !IsRingDelocalized(b);
+    if (candidate) {
+        const vrSet& leftOut = candidates.LeftOut();
         for (int b = 0; b < nb; ++b)
             m_bondDescriptors[static_cast<size_t>(b)] =
-                smallRingBonds.IsMem(b) ? vrCIPBondTypes::None : vrCIPBondTypes::Undetermined;
+                leftOut.IsMem(b) ? vrCIPBondTypes::None : vrCIPBondTypes::Undetermined;
+    }
 
     DetermineParities(m_mode != kSpecifiedOnly);
 }
