@@ -826,10 +826,16 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
         }
     }
     // Hydro prefixes stand next to the parent, after the alphabetized prefixes, as on fused
-    // parents; only their locants are set aside in front.
+    // parents; only their locants are set aside in front. Without them the texts in front are the
+    // indicated hydrogen, the bonding number and the heterocycle's locants, each kept apart.
+    std::string indicated, bondingNumber, heteroLocants;
     auto withHydro = [&](std::string stem) {
-        if (!hydro.usable)
+        if (!hydro.usable) {
+            m_indicatedHydrogenPrefix = indicated;
+            m_lambdaPrefix = bondingNumber;
+            m_heterocycleLocants = heteroLocants;
             return stem;
+        }
         std::vector<SNLocant> locants;
         for (int a = hydro.hydro.NextMem(-1); a >= 0; a = hydro.hydro.NextMem(a))
             locants.push_back(GetAtomLocant(a));
@@ -845,8 +851,10 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
     };
 
     const int hydrogen = GetIndicatedHydrogenAtom();
-    if (hydrogen >= 0)
-        front = GetAtomLocant(hydrogen).Get() + "<i>H</i>-";
+    if (hydrogen >= 0) {
+        indicated = GetAtomLocant(hydrogen).Get() + "<i>H</i>-";
+        front = indicated;
+    }
     // Bonding numbers are cited in Hantzsch-Widman and replacement names, on rings that need no
     // indicated or added hydrogen.
     bool lambdaRing = false;
@@ -869,7 +877,8 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
         ThrowSNException(1036);
     if (lambdaHydro) {
         const int h = hetero.NextMem(-1);
-        front += GetAtomLocant(h).Get() + GetLambdaDescriptor(h) + "-";
+        bondingNumber = GetAtomLocant(h).Get() + GetLambdaDescriptor(h) + "-";
+        front += bondingNumber;
     }
 
     if (n > 10) {
@@ -882,8 +891,9 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
         size_t firstLetter = 0;
         while (firstLetter < stem.size() && !std::isalpha(static_cast<unsigned char>(stem[firstLetter])))
             ++firstLetter;
-        front += stem.substr(0, firstLetter);
-        return stem.substr(firstLetter);
+        heteroLocants = stem.substr(0, firstLetter);
+        front += heteroLocants;
+        return withHydro(stem.substr(firstLetter));
     }
 
     // Heteroatoms at the two ends of the ring numbering and how far apart they are.
@@ -986,9 +996,8 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
     if (!stem.empty())
         return withHydro(stem);
 
-    std::string locants;
-    stem = GetHantzschWidmanName(hetero, endingFlag, locants);
-    front += locants;
+    stem = GetHantzschWidmanName(hetero, endingFlag, heteroLocants);
+    front += heteroLocants;
     return withHydro(stem);
 }
 
