@@ -1114,6 +1114,13 @@ std::string SNNamedObject::GetHeterochainStem(bool& endingFlag)
             if (const size_t at = text.size() - std::min(text.size(), std::strlen(from));
                 text.compare(at, std::string::npos, from) == 0 && (at == 0 || text[at - 1] == '-'))
                 text.replace(at, std::string::npos, to);
+        // The bonding number of the lone atom ("lambda5-" of "lambda5-phosphanyl") stands in front of
+        // the stem, as the text cited right before the parent's name.
+        if (const std::string lambda = GetLambdaDescriptor(first) + "-";
+            lambda.size() > 1 && text.rfind(lambda, 0) == 0) {
+            m_lambdaPrefix = lambda;
+            text.erase(0, lambda.size());
+        }
         return text;
     }
     // Chains of several atoms cite no bonding numbers here.

@@ -2068,6 +2068,7 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         nameParent = false;
     } else if (kind == baseTypeHeterochain) {
         stem = GetHeterochainStem(endingFlag);
+        stemPrefix = m_lambdaPrefix;
         nameParent = false;
     } else if (n >= 3 && IsCyclic()) {
         if (IsBenzene() || parent.IsBenzeneAssembly()) {

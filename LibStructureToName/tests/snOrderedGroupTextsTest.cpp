@@ -445,6 +445,7 @@ TEST_F(SNOrderedGroupTextsTest, AlphabetizationNamePassesOverLocantsAndKeepsComp
         const char* assemblyLocants;
         const char* assemblyMultiplier;
         const char* heteroLocants;
+        const char* lambda = "";
     };
     const KeyCase cases[] = {
         {"CCCC1=CC=C(C=C1)C(=O)O", "propyl", "propyl", false, "", "", ""},
@@ -456,6 +457,11 @@ TEST_F(SNOrderedGroupTextsTest, AlphabetizationNamePassesOverLocantsAndKeepsComp
         {"OC(=O)CC1CCC(CC1)C1CCCCC1", "[1,1'-bi(cyclohexan)]-4-yl", "bi(cyclohexan)]-4-yl", false, "[1,1'-", "bi(", ""},
         {"OC(=O)C1=CC=C(C=C1)C1CCS(=O)(=O)C1", "1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-thiolan-3-yl",
          "dioxothiolanyl", true, "", "", "1<font face=\"Symbol\">l</font><sup>6</sup>-"},
+        {"OC(=O)C1=CC(Cl)=CC=C1[PH4]", "<font face=\"Symbol\">l</font><sup>5</sup>-phosphanyl", "phosphanyl", false, "",
+         "", "", "<font face=\"Symbol\">l</font><sup>5</sup>-"},
+        {"OC(=O)C=P(C1=CC=CC=C1)(C1=CC=CC=C1)C1=CC=CC=C1",
+         "triphenyl-<font face=\"Symbol\">l</font><sup>5</sup>-phosphanylidene", "triphenylphosphanylidene", true, "",
+         "", "", "<font face=\"Symbol\">l</font><sup>5</sup>-"},
     };
     for (const KeyCase& c : cases) {
         auto mol = Smiles(c.smiles);
@@ -467,7 +473,12 @@ TEST_F(SNOrderedGroupTextsTest, AlphabetizationNamePassesOverLocantsAndKeepsComp
         EXPECT_EQ(substituent->GetRingAssemblyLocants(), c.assemblyLocants) << c.substituent;
         EXPECT_EQ(substituent->GetRingAssemblyMultiplier(), c.assemblyMultiplier) << c.substituent;
         EXPECT_EQ(substituent->GetHeteroCycleBaseNameLocants(), c.heteroLocants) << c.substituent;
+        EXPECT_EQ(substituent->GetLambdaPrefixText(), c.lambda) << c.substituent;
     }
+    // So a lone atom's bonding number puts its prefix under its stem's letter, after chloro.
+    auto mol = Smiles("OC(=O)C1=CC(Cl)=CC=C1[PH4]");
+    OrderedGroupsProbe named(*mol);
+    EXPECT_EQ(named.m_name, "5-chloro-2-(<font face=\"Symbol\">l</font><sup>5</sup>-phosphanyl)benzoic acid");
 }
 
 TEST_F(SNOrderedGroupTextsTest, IndicatedHydrogenTakenForGoodByTheAlphabetizationName)
