@@ -572,6 +572,8 @@ protected:
     // there whole ("2,3-" of "2,3-dihydro-1<i>H</i>-indene").
     std::string m_baseFront;
     void ClearBaseFront();
+    // Sets apart the texts of the front a fused stem wrote whole.
+    void SetFusedFrontTexts(const std::string& front);
     // The base name after its front; false (and the whole base name) where a later step rewrote
     // the base name so that it no longer begins with the front.
     bool GetBaseNameAfterFront(std::string& body);

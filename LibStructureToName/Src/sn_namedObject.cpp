@@ -1985,6 +1985,23 @@ void SNNamedObject::ClearBaseFront()
     m_baseFront.clear();
 }
 
+void SNNamedObject::SetFusedFrontTexts(const std::string& front)
+{
+    // A fused stem writes its front whole: its indicated hydrogen, then its bonding numbers or the
+    // locants of its own name ("1,3-" of "1,3-benzoxazole"); with hydro prefixes only their
+    // locants, the rest standing inside their word.
+    const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&GetParentBaseChain());
+    if (!fused || front.empty() || fused->GetHydroAtoms().Count() > 0)
+        return;
+    const int hydrogen = fused->GetIndicatedHydrogenAtom();
+    const std::string indicated = hydrogen >= 0 ? GetAtomLocant(hydrogen).Get() + "<i>H</i>-" : std::string();
+    if (front.compare(0, indicated.size(), indicated) != 0)
+        return;
+    m_indicatedHydrogenPrefix = indicated;
+    const std::string rest = front.substr(indicated.size());
+    (rest.find(GetLambdaPrefix()) != std::string::npos ? m_lambdaPrefix : m_heterocycleLocants) = rest;
+}
+
 bool SNNamedObject::GetBaseNameAfterFront(std::string& body)
 {
     body = GetBaseName("-", "-");
@@ -2052,6 +2069,8 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         nameParent = false;
     } else if (fused) {
         stem = bridgedFused ? GetBridgedFusedStem(stemPrefix) : GetFusedRingStem(stemPrefix);
+        if (!bridgedFused)
+            SetFusedFrontTexts(stemPrefix);
         endingFlag = false;
         nameParent = false;
     } else if (kind == baseTypeHeteroMonocycle) {

@@ -446,6 +446,7 @@ TEST_F(SNOrderedGroupTextsTest, AlphabetizationNamePassesOverLocantsAndKeepsComp
         const char* assemblyMultiplier;
         const char* heteroLocants;
         const char* lambda = "";
+        const char* indicatedHydrogen = "";
     };
     const KeyCase cases[] = {
         {"CCCC1=CC=C(C=C1)C(=O)O", "propyl", "propyl", false, "", "", ""},
@@ -462,6 +463,11 @@ TEST_F(SNOrderedGroupTextsTest, AlphabetizationNamePassesOverLocantsAndKeepsComp
         {"OC(=O)C=P(C1=CC=CC=C1)(C1=CC=CC=C1)C1=CC=CC=C1",
          "triphenyl-<font face=\"Symbol\">l</font><sup>5</sup>-phosphanylidene", "triphenylphosphanylidene", true, "",
          "", "", "<font face=\"Symbol\">l</font><sup>5</sup>-"},
+        // A fused stem's front, set apart: its indicated hydrogen, the locants of its own name.
+        {"OC(=O)C1=CC=C(C=C1)C1=CNC2=CC=C(Cl)C=C12", "5-chloro-1<i>H</i>-indol-3-yl", "chloroindolyl", true, "", "", "",
+         "", "1<i>H</i>-"},
+        {"OC(=O)C1=CC=C(C=C1)C1=NC2=CC(Cl)=CC=C2O1", "5-chloro-1,3-benzoxazol-2-yl", "chlorobenzoxazolyl", true, "", "",
+         "1,3-"},
     };
     for (const KeyCase& c : cases) {
         auto mol = Smiles(c.smiles);
@@ -474,6 +480,7 @@ TEST_F(SNOrderedGroupTextsTest, AlphabetizationNamePassesOverLocantsAndKeepsComp
         EXPECT_EQ(substituent->GetRingAssemblyMultiplier(), c.assemblyMultiplier) << c.substituent;
         EXPECT_EQ(substituent->GetHeteroCycleBaseNameLocants(), c.heteroLocants) << c.substituent;
         EXPECT_EQ(substituent->GetLambdaPrefixText(), c.lambda) << c.substituent;
+        EXPECT_EQ(substituent->GetIndicatedHydrogenPrefix(), c.indicatedHydrogen) << c.substituent;
     }
     // So a lone atom's bonding number puts its prefix under its stem's letter, after chloro.
     auto mol = Smiles("OC(=O)C1=CC(Cl)=CC=C1[PH4]");
