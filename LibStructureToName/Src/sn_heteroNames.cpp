@@ -826,16 +826,15 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
         }
     }
     // Hydro prefixes stand next to the parent, after the alphabetized prefixes, as on fused
-    // parents; only their locants are set aside in front. Without them the texts in front are the
-    // indicated hydrogen, the bonding number and the heterocycle's locants, each kept apart.
+    // parents; only their locants are set aside in front. The indicated hydrogen, the bonding
+    // number and the heterocycle's locants stand between them and the stem, each kept apart.
     std::string indicated, bondingNumber, heteroLocants;
     auto withHydro = [&](std::string stem) {
-        if (!hydro.usable) {
-            m_indicatedHydrogenPrefix = indicated;
-            m_lambdaPrefix = bondingNumber;
-            m_heterocycleLocants = heteroLocants;
+        m_indicatedHydrogenPrefix = indicated;
+        m_lambdaPrefix = bondingNumber;
+        m_heterocycleLocants = heteroLocants;
+        if (!hydro.usable)
             return stem;
-        }
         std::vector<SNLocant> locants;
         for (int a = hydro.hydro.NextMem(-1); a >= 0; a = hydro.hydro.NextMem(a))
             locants.push_back(GetAtomLocant(a));

@@ -463,6 +463,9 @@ TEST_F(SNOrderedGroupTextsTest, AlphabetizationNamePassesOverLocantsAndKeepsComp
         {"OC(=O)C=P(C1=CC=CC=C1)(C1=CC=CC=C1)C1=CC=CC=C1",
          "triphenyl-<font face=\"Symbol\">l</font><sup>5</sup>-phosphanylidene", "triphenylphosphanylidene", true, "",
          "", "", "<font face=\"Symbol\">l</font><sup>5</sup>-"},
+        // Between a ring's hydro prefixes and its stem: its indicated hydrogen.
+        {"OC(=O)C1=CC=C(C=C1)C1=CCC(C)CO1", "3-methyl-3,4-dihydro-2<i>H</i>-pyran-6-yl", "methyldihydropyranyl", true,
+         "", "", "", "", "2<i>H</i>-"},
         // A fused stem's front, set apart: its indicated hydrogen, the locants of its own name.
         {"OC(=O)C1=CC=C(C=C1)C1=CNC2=CC=C(Cl)C=C12", "5-chloro-1<i>H</i>-indol-3-yl", "chloroindolyl", true, "", "", "",
          "", "1<i>H</i>-"},
