@@ -557,10 +557,11 @@ protected:
     // Unsaturation and heteroatom parents.
     // The texts the base name's assembly writes in front of the parent's stem, kept apart so that
     // the alphabetization name is composed of them: a ring assembly's junction locants ("[1,1'-")
-    // and multiplier ("bi", "bi(" where its component is enclosed), a heteromonocycle's or
-    // von Baeyer parent's replacement or Hantzsch-Widman locants ("1,3-", "2-"), its bonding
-    // numbers ("1lambda6-") and its indicated hydrogen ("2<i>H</i>-"). The indicated-hydrogen
-    // switch is cleared once the alphabetization name has taken that text for good.
+    // and multiplier ("bi", "bi(" where its component is enclosed), a ring's replacement,
+    // Hantzsch-Widman or own locants ("1,3-", "2-" of "2-oxabicyclo"), its bonding numbers
+    // ("1lambda6-", and a one-atom heteroatom parent's "lambda5-") and its indicated hydrogen
+    // ("2<i>H</i>-"). The indicated-hydrogen switch is cleared once the alphabetization name has
+    // taken that text for good.
     std::string m_ringAssemblyLocants;
     std::string m_ringAssemblyMultiplier;
     std::string m_heterocycleLocants;
@@ -568,8 +569,9 @@ protected:
     std::string m_indicatedHydrogenPrefix;
     bool m_indicatedHydrogenPrefixOn = true;
     // The whole text in front of the stem as the base name begins with it: those texts, or what a
-    // fused, bridged fused or spiro-union stem, or the locants of a ring's hydro prefixes, put
-    // there whole ("2,3-" of "2,3-dihydro-1<i>H</i>-indene").
+    // fused, bridged fused or spiro-union stem put there whole (a fused stem's texts are set apart
+    // from it afterwards), or the locants of a ring's hydro prefixes ("2,3-" of
+    // "2,3-dihydro-1<i>H</i>-indene", whose indicated hydrogen stands after the hydro prefixes).
     std::string m_baseFront;
     void ClearBaseFront();
     // Sets apart the texts of the front a fused stem wrote whole.
