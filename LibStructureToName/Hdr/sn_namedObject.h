@@ -93,6 +93,17 @@ public:
     // prefix, empty for a substituent.
     std::string GetOxideTerm();
     std::string GetAlphabetizationName();
+    // The indicated hydrogen the base name cites in front of its stem ("1<i>H</i>-"), as the ring
+    // stem placed it; empty once the alphabetization name has taken it into the name for good.
+    std::string GetIndicatedHydrogenPrefix() const
+    {
+        return m_indicatedHydrogenPrefixOn ? m_indicatedHydrogenPrefix : std::string();
+    }
+    // The bonding numbers cited right before the parent's stem ("1lambda6-").
+    const std::string& GetLambdaPrefixText() const { return m_lambdaPrefix; }
+    const std::string& GetRingAssemblyLocants() const { return m_ringAssemblyLocants; }
+    const std::string& GetRingAssemblyMultiplier() const { return m_ringAssemblyMultiplier; }
+    const std::string& GetHeteroCycleBaseNameLocants() const { return m_heterocycleLocants; }
     // The name less the leading locants of its first prefix group, multiplier kept for a
     // compound prefix ("dichloro-4-hydroxyphenyl"), marks and locants inside as written.
     std::string GetNameWithoutForwardLocants();
@@ -544,9 +555,30 @@ protected:
     int m_aminoAcidCount = 0;
 
     // Unsaturation and heteroatom parents.
-    // The locants and indicated hydrogen in front of a ring stem ("1,4-", "1<i>H</i>-"), which
-    // alphabetization passes over.
+    // The texts the base name's assembly writes in front of the parent's stem, kept apart so that
+    // the alphabetization name is composed of them: a ring assembly's junction locants ("[1,1'-")
+    // and multiplier ("bi", "bi(" where its component is enclosed), a ring's replacement,
+    // Hantzsch-Widman or own locants ("1,3-", "2-" of "2-oxabicyclo"), its bonding numbers
+    // ("1lambda6-", and a one-atom heteroatom parent's "lambda5-") and its indicated hydrogen
+    // ("2<i>H</i>-"). The indicated-hydrogen switch is cleared once the alphabetization name has
+    // taken that text for good.
+    std::string m_ringAssemblyLocants;
+    std::string m_ringAssemblyMultiplier;
+    std::string m_heterocycleLocants;
+    std::string m_lambdaPrefix;
+    std::string m_indicatedHydrogenPrefix;
+    bool m_indicatedHydrogenPrefixOn = true;
+    // The whole text in front of the stem as the base name begins with it: those texts, or what a
+    // fused, bridged fused or spiro-union stem put there whole (a fused stem's texts are set apart
+    // from it afterwards), or the locants of a ring's hydro prefixes ("2,3-" of
+    // "2,3-dihydro-1<i>H</i>-indene", whose indicated hydrogen stands after the hydro prefixes).
     std::string m_baseFront;
+    void ClearBaseFront();
+    // Sets apart the texts of the front a fused stem wrote whole.
+    void SetFusedFrontTexts(const std::string& front);
+    // The base name after its front; false (and the whole base name) where a later step rewrote
+    // the base name so that it no longer begins with the front.
+    bool GetBaseNameAfterFront(std::string& body);
     // The ene/yne ending of the parent's multiple bonds; the stem loses its final vowel where
     // the ending begins with one.
     std::string GetUnsaturationEnding(std::string& stem, const std::string& open, const std::string& close) const;

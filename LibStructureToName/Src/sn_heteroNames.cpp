@@ -826,8 +826,13 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
         }
     }
     // Hydro prefixes stand next to the parent, after the alphabetized prefixes, as on fused
-    // parents; only their locants are set aside in front.
+    // parents; only their locants are set aside in front. The indicated hydrogen, the bonding
+    // number and the heterocycle's locants stand between them and the stem, each kept apart.
+    std::string indicated, bondingNumber, heteroLocants;
     auto withHydro = [&](std::string stem) {
+        m_indicatedHydrogenPrefix = indicated;
+        m_lambdaPrefix = bondingNumber;
+        m_heterocycleLocants = heteroLocants;
         if (!hydro.usable)
             return stem;
         std::vector<SNLocant> locants;
@@ -845,8 +850,10 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
     };
 
     const int hydrogen = GetIndicatedHydrogenAtom();
-    if (hydrogen >= 0)
-        front = GetAtomLocant(hydrogen).Get() + "<i>H</i>-";
+    if (hydrogen >= 0) {
+        indicated = GetAtomLocant(hydrogen).Get() + "<i>H</i>-";
+        front = indicated;
+    }
     // Bonding numbers are cited in Hantzsch-Widman and replacement names, on rings that need no
     // indicated or added hydrogen.
     bool lambdaRing = false;
@@ -869,7 +876,8 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
         ThrowSNException(1036);
     if (lambdaHydro) {
         const int h = hetero.NextMem(-1);
-        front += GetAtomLocant(h).Get() + GetLambdaDescriptor(h) + "-";
+        bondingNumber = GetAtomLocant(h).Get() + GetLambdaDescriptor(h) + "-";
+        front += bondingNumber;
     }
 
     if (n > 10) {
@@ -882,8 +890,9 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
         size_t firstLetter = 0;
         while (firstLetter < stem.size() && !std::isalpha(static_cast<unsigned char>(stem[firstLetter])))
             ++firstLetter;
-        front += stem.substr(0, firstLetter);
-        return stem.substr(firstLetter);
+        heteroLocants = stem.substr(0, firstLetter);
+        front += heteroLocants;
+        return withHydro(stem.substr(firstLetter));
     }
 
     // Heteroatoms at the two ends of the ring numbering and how far apart they are.
@@ -986,9 +995,8 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
     if (!stem.empty())
         return withHydro(stem);
 
-    std::string locants;
-    stem = GetHantzschWidmanName(hetero, endingFlag, locants);
-    front += locants;
+    stem = GetHantzschWidmanName(hetero, endingFlag, heteroLocants);
+    front += heteroLocants;
     return withHydro(stem);
 }
 
@@ -1105,6 +1113,13 @@ std::string SNNamedObject::GetHeterochainStem(bool& endingFlag)
             if (const size_t at = text.size() - std::min(text.size(), std::strlen(from));
                 text.compare(at, std::string::npos, from) == 0 && (at == 0 || text[at - 1] == '-'))
                 text.replace(at, std::string::npos, to);
+        // The bonding number of the lone atom ("lambda5-" of "lambda5-phosphanyl") stands in front of
+        // the stem, as the text cited right before the parent's name.
+        if (const std::string lambda = GetLambdaDescriptor(first) + "-";
+            lambda.size() > 1 && text.rfind(lambda, 0) == 0) {
+            m_lambdaPrefix = lambda;
+            text.erase(0, lambda.size());
+        }
         return text;
     }
     // Chains of several atoms cite no bonding numbers here.

@@ -1771,7 +1771,7 @@ void SNNamedObject::ClearNameParts()
     m_nameStereoMarkers.clear();
     m_forwardMultipliers.clear();
     m_oxideTerm.clear();
-    m_baseFront.clear();
+    ClearBaseFront();
     m_prefixReady = false;
     m_multipliedParentEnclosure = false;
 }
@@ -1977,8 +1977,47 @@ bool SNNamedObject::EnclosesSubstitutedParent(bool baseName)
     return GetSubstituentCount(true) > 0;
 }
 
+void SNNamedObject::ClearBaseFront()
+{
+    m_ringAssemblyLocants.clear();
+    m_ringAssemblyMultiplier.clear();
+    m_heterocycleLocants.clear();
+    m_lambdaPrefix.clear();
+    m_indicatedHydrogenPrefix.clear();
+    m_indicatedHydrogenPrefixOn = true;
+    m_baseFront.clear();
+}
+
+void SNNamedObject::SetFusedFrontTexts(const std::string& front)
+{
+    // A fused stem writes its front whole: its indicated hydrogen, then its bonding numbers or the
+    // locants of its own name ("1,3-" of "1,3-benzoxazole"); with hydro prefixes only their
+    // locants, the rest standing inside their word.
+    const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&GetParentBaseChain());
+    if (!fused || front.empty() || fused->GetHydroAtoms().Count() > 0)
+        return;
+    const int hydrogen = fused->GetIndicatedHydrogenAtom();
+    const std::string indicated = hydrogen >= 0 ? GetAtomLocant(hydrogen).Get() + "<i>H</i>-" : std::string();
+    if (front.compare(0, indicated.size(), indicated) != 0)
+        return;
+    m_indicatedHydrogenPrefix = indicated;
+    const std::string rest = front.substr(indicated.size());
+    (rest.find(GetLambdaPrefix()) != std::string::npos ? m_lambdaPrefix : m_heterocycleLocants) = rest;
+}
+
+bool SNNamedObject::GetBaseNameAfterFront(std::string& body)
+{
+    body = GetBaseName("-", "-");
+    if (m_baseFront.empty() || body.compare(0, m_baseFront.size(), m_baseFront) != 0)
+        return false;
+    body.erase(0, m_baseFront.size());
+    return true;
+}
+
 std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std::string& close)
 {
+    // The texts in front of the stem are written afresh with the stem.
+    ClearBaseFront();
     SNParentHydride& parent = GetParentBaseChain();
     const molecularBaseType kind = parent.GetBaseType();
     // Only heteroatom chains, single Hantzsch-Widman rings and fused rings cite bonding numbers so far.
@@ -2027,10 +2066,14 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
     const int n = GetNumAtoms();
     std::string piece;
     if (bridged) {
+        // What stands in front of a von Baeyer or spiro stem are its replacement prefixes' locants.
         stem = GetPolycyclicStem(stemPrefix);
+        m_heterocycleLocants = stemPrefix;
         nameParent = false;
     } else if (fused) {
         stem = bridgedFused ? GetBridgedFusedStem(stemPrefix) : GetFusedRingStem(stemPrefix);
+        if (!bridgedFused)
+            SetFusedFrontTexts(stemPrefix);
         endingFlag = false;
         nameParent = false;
     } else if (kind == baseTypeHeteroMonocycle) {
@@ -2047,6 +2090,7 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         nameParent = false;
     } else if (kind == baseTypeHeterochain) {
         stem = GetHeterochainStem(endingFlag);
+        stemPrefix = m_lambdaPrefix;
         nameParent = false;
     } else if (n >= 3 && IsCyclic()) {
         if (IsBenzene() || parent.IsBenzeneAssembly()) {
@@ -2349,7 +2393,8 @@ bool SNNamedObject::NeedParens(SNNamedObjectSubstituent& substituent, const std:
             if (!syntax || !syntax->ExcludeBaseAtomFromChain())
                 candidate = s.HasFreeValences();
         }
-        if (!candidate && has(prefix, "-"))
+        // A hyphen in its own prefix, or bonding numbers in front of its stem.
+        if (!candidate && (has(prefix, "-") || !s.m_lambdaPrefix.empty()))
             candidate = !italicMarker(true);
         if (!candidate && multiplied && own.GetBaseType() == baseTypeBridgedRing)
             candidate = true;
@@ -3386,15 +3431,77 @@ bool SNNamedObject::IsCompoundPrefix() const
     return group && group->GetNumMatches() > 0 && group->HasSubstituents();
 }
 
+namespace {
+
+// The text without the Greek letters the Symbol font writes ("<font face=\"Symbol\">l</font>" of a
+// bonding number), which read as Latin letters otherwise.
+std::string SNWithoutSymbolLetters(std::string text)
+{
+    static const std::string open = "<font face=\"Symbol\">", close = "</font>";
+    for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
+        const size_t end = text.find(close, at + open.size());
+        if (end == std::string::npos)
+            break;
+        text.erase(at, end + close.size() - at);
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string SNNamedObject::GetAlphabetizationName()
 {
     if (!m_alphabetizationName.empty())
         return m_alphabetizationName;
-    const std::string text = GetNameWithoutForwardLocants();
+    // Every name part filled first.
+    GetStructureName(false, nullptr, nullptr, nullptr);
+    // The texts in front of the stem take part only where the base name still begins with them
+    // (a retained or group form written over it has none).
+    std::string base;
+    const bool front = GetBaseNameAfterFront(base);
+    const std::string none;
+    const std::string hydrogen = front ? GetIndicatedHydrogenPrefix() : none;
+    const std::string& assemblyLocants = front ? m_ringAssemblyLocants : none;
+    const std::string& assemblyMultiplier = front ? m_ringAssemblyMultiplier : none;
+    const std::string& heteroLocants = front ? m_heterocycleLocants : none;
+    const std::string& lambda = front ? m_lambdaPrefix : none;
+    std::string key;
+    if (m_namePrefix == base && m_forwardLocants.empty() && assemblyMultiplier.empty() && hydrogen.empty() &&
+        heteroLocants.empty()) {
+        // A plain substituent: its base name.
+        key = base;
+    } else if (m_namePrefix.empty() && !assemblyMultiplier.empty()) {
+        // A ring assembly under its multiplier: "biphenyl" under b. Its junction locants, like every
+        // locant, are no part of the order.
+        key = assemblyMultiplier + heteroLocants + base;
+    } else if (m_namePrefix.empty() && (!hydrogen.empty() || !heteroLocants.empty())) {
+        // Indicated hydrogen and heterocycle locants are passed over ("(1H-pyrrol-2-yl)" under p,
+        // "(1,3-dioxolan-2-yl)" under d). They stand in the base name already, which cites them:
+        // taken for good, they are not handed out again.
+        key = base;
+        m_indicatedHydrogenPrefix.clear();
+        m_indicatedHydrogenPrefixOn = false;
+        m_heterocycleLocants.clear();
+        m_ringAssemblyLocants.clear();
+        m_ringAssemblyMultiplier.clear();
+    } else if (IsCompoundPrefix()) {
+        // A compound prefix keeps its inner multiplier ("dimethylpropyl" under d), read in letters
+        // below, where the Greek letter of a bonding number in front of the stem is no letter of
+        // the order, as its locant is none.
+        key = m_forwardMultipliers + m_namePrefix + hydrogen;
+        if (lambda.find("<font face=\"Symbol\">") != std::string::npos) {
+            if (!key.empty() && !std::strchr("-([{", key.back()))
+                key += "-";
+            key += SNWithoutSymbolLetters(lambda);
+        }
+        key += SNWithoutSymbolLetters(assemblyLocants + assemblyMultiplier + heteroLocants) + base;
+    } else {
+        key = m_namePrefix + assemblyLocants + hydrogen + assemblyMultiplier + heteroLocants + base;
+    }
     // A compound prefix is alphabetized under its complete name, multiplier included, read
     // through its marks, locants and italic descriptors: "[(4-methylcyclohexyl)methyl]" under m,
     // after "methyl".
-    m_alphabetizationName = IsCompoundPrefix() ? SNLettersOfCompoundPrefix(text) : text;
+    m_alphabetizationName = IsCompoundPrefix() ? SNLettersOfCompoundPrefix(key) : key;
     return m_alphabetizationName;
 }
 
@@ -3403,11 +3510,12 @@ std::string SNNamedObject::GetNameWithoutForwardLocants()
     // Every name part filled first.
     GetStructureName(false, nullptr, nullptr, nullptr);
     // The texts in front of the stem (indicated hydrogen, the heterocycle's and the ring
-    // assembly's locants) are passed over, as locants and italic letters are in alphanumerical
+    // assembly's locants) are left out, as locants and italic letters are in alphanumerical
     // order: "(1H-pyrrol-2-yl)" is cited under p, "(1,3-dioxolan-2-yl)" under d.
-    std::string base = GetBaseName("-", "-");
-    if (!m_baseFront.empty() && base.rfind(m_baseFront, 0) == 0)
-        base.erase(0, m_baseFront.size());
+    std::string base;
+    // A ring assembly keeps its multiplier: "biphenyl".
+    if (GetBaseNameAfterFront(base))
+        base = m_ringAssemblyMultiplier + base;
     // A plain substituent: its base name.
     if ((m_namePrefix == base || m_namePrefix.empty()) && m_forwardLocants.empty())
         return base;

@@ -344,13 +344,18 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
     if (std::isdigit(static_cast<unsigned char>(stem[0])))
         stem = "(" + stem + ")";
     const std::string assembly = locants + "-" + multiplier + stem;
+    // The junction locants and the multiplier stand in front of the component, the multiplier
+    // with the component's opening mark where it has one ("bi(").
+    m_ringAssemblyMultiplier = multiplier + (stem.front() == '(' ? "(" : "");
     if (!substituent) {
-        m_baseFront = locants + "-";
+        m_ringAssemblyLocants = locants + "-";
+        m_baseFront = m_ringAssemblyLocants + m_ringAssemblyMultiplier;
         m_baseName = assembly;
         return m_baseName;
     }
     // "[1,1'-biphenyl]-4-yl": the bracket keeps the assembly locants apart from the free valence.
-    m_baseFront = "[" + locants + "-";
+    m_ringAssemblyLocants = "[" + locants + "-";
+    m_baseFront = m_ringAssemblyLocants + m_ringAssemblyMultiplier;
     m_baseName = "[" + assembly + "]" + suffix;
     return m_baseName;
 }

@@ -432,27 +432,86 @@ TEST_F(SNOrderedGroupTextsTest, EnclosingMarksByPlaceAndOwnTexts)
 
 TEST_F(SNOrderedGroupTextsTest, AlphabetizationNamePassesOverLocantsAndKeepsCompoundMultipliers)
 {
-    // The key a prefix is ordered by: a plain one's base name, without the indicated hydrogen and
-    // locants in front of its stem; a compound one's whole name in letters, inner multiplier kept.
+    // The key a prefix is ordered by, composed of the texts the base name's assembly keeps apart in
+    // front of the stem: a plain one's base name, without the indicated hydrogen and locants in
+    // front of its stem; a ring assembly under its multiplier (its junction locants no part of the
+    // order); a compound one's whole name in letters, inner multiplier kept, where a bonding
+    // number's Greek letter is none.
     struct KeyCase {
         const char* smiles;
         const char* substituent;
         const char* alphabetization;
         bool compound;
+        const char* assemblyLocants;
+        const char* assemblyMultiplier;
+        const char* heteroLocants;
+        const char* lambda = "";
+        const char* indicatedHydrogen = "";
     };
     const KeyCase cases[] = {
-        {"CCCC1=CC=C(C=C1)C(=O)O", "propyl", "propyl", false},
-        {"OC(=O)C1=CC=C(C=C1)C1=CC=CN1", "1<i>H</i>-pyrrol-2-yl", "pyrrol-2-yl", false},
-        {"OC(=O)C1=CC=C(C=C1)C1OCCO1", "1,3-dioxolan-2-yl", "dioxolan-2-yl", false},
-        {"CC(C)(C)CCC1=CC=C(C=C1)C(=O)O", "3,3-dimethylbutyl", "dimethylbutyl", true},
-        {"CN(C)C(=O)C1=CC=C(C=C1)C(=O)O", "dimethylcarbamoyl", "dimethylcarbamoyl", true},
+        {"CCCC1=CC=C(C=C1)C(=O)O", "propyl", "propyl", false, "", "", ""},
+        {"OC(=O)C1=CC=C(C=C1)C1=CC=CN1", "1<i>H</i>-pyrrol-2-yl", "pyrrol-2-yl", false, "", "", ""},
+        {"OC(=O)C1=CC=C(C=C1)C1OCCO1", "1,3-dioxolan-2-yl", "dioxolan-2-yl", false, "", "", ""},
+        {"CC(C)(C)CCC1=CC=C(C=C1)C(=O)O", "3,3-dimethylbutyl", "dimethylbutyl", true, "", "", ""},
+        {"CN(C)C(=O)C1=CC=C(C=C1)C(=O)O", "dimethylcarbamoyl", "dimethylcarbamoyl", true, "", "", ""},
+        {"OC(=O)CC1=CC=C(C=C1)C1=CC=CC=C1", "[1,1'-biphenyl]-4-yl", "biphenyl]-4-yl", false, "[1,1'-", "bi", ""},
+        {"OC(=O)CC1CCC(CC1)C1CCCCC1", "[1,1'-bi(cyclohexan)]-4-yl", "bi(cyclohexan)]-4-yl", false, "[1,1'-", "bi(", ""},
+        {"OC(=O)C1=CC=C(C=C1)C1CCS(=O)(=O)C1", "1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-thiolan-3-yl",
+         "dioxothiolanyl", true, "", "", "1<font face=\"Symbol\">l</font><sup>6</sup>-"},
+        {"OC(=O)C1=CC(Cl)=CC=C1[PH4]", "<font face=\"Symbol\">l</font><sup>5</sup>-phosphanyl", "phosphanyl", false, "",
+         "", "", "<font face=\"Symbol\">l</font><sup>5</sup>-"},
+        {"OC(=O)C=P(C1=CC=CC=C1)(C1=CC=CC=C1)C1=CC=CC=C1",
+         "triphenyl-<font face=\"Symbol\">l</font><sup>5</sup>-phosphanylidene", "triphenylphosphanylidene", true, "",
+         "", "", "<font face=\"Symbol\">l</font><sup>5</sup>-"},
+        // Between a ring's hydro prefixes and its stem: its indicated hydrogen.
+        {"OC(=O)C1=CC=C(C=C1)C1=CCC(C)CO1", "3-methyl-3,4-dihydro-2<i>H</i>-pyran-6-yl", "methyldihydropyranyl", true,
+         "", "", "", "", "2<i>H</i>-"},
+        // A fused stem's front, set apart: its indicated hydrogen, the locants of its own name.
+        {"OC(=O)C1=CC=C(C=C1)C1=CNC2=CC=C(Cl)C=C12", "5-chloro-1<i>H</i>-indol-3-yl", "chloroindolyl", true, "", "", "",
+         "", "1<i>H</i>-"},
+        {"OC(=O)C1=CC=C(C=C1)C1=NC2=CC(Cl)=CC=C2O1", "5-chloro-1,3-benzoxazol-2-yl", "chlorobenzoxazolyl", true, "", "",
+         "1,3-"},
     };
     for (const KeyCase& c : cases) {
         auto mol = Smiles(c.smiles);
         OrderedGroupsProbe named(*mol);
         SNNamedObjectSubstituent* substituent = named.Find(c.substituent);
-        ASSERT_NE(substituent, nullptr) << c.smiles << " " << c.substituent;
+        ASSERT_NE(substituent, nullptr) << c.smiles << " " << named.m_name;
         EXPECT_EQ(substituent->GetAlphabetizationName(), c.alphabetization) << c.substituent;
         EXPECT_EQ(substituent->IsCompoundPrefix(), c.compound) << c.substituent;
+        EXPECT_EQ(substituent->GetRingAssemblyLocants(), c.assemblyLocants) << c.substituent;
+        EXPECT_EQ(substituent->GetRingAssemblyMultiplier(), c.assemblyMultiplier) << c.substituent;
+        EXPECT_EQ(substituent->GetHeteroCycleBaseNameLocants(), c.heteroLocants) << c.substituent;
+        EXPECT_EQ(substituent->GetLambdaPrefixText(), c.lambda) << c.substituent;
+        EXPECT_EQ(substituent->GetIndicatedHydrogenPrefix(), c.indicatedHydrogen) << c.substituent;
     }
+    // So a lone atom's bonding number puts its prefix under its stem's letter, after chloro.
+    auto mol = Smiles("OC(=O)C1=CC(Cl)=CC=C1[PH4]");
+    OrderedGroupsProbe named(*mol);
+    EXPECT_EQ(named.m_name, "5-chloro-2-(<font face=\"Symbol\">l</font><sup>5</sup>-phosphanyl)benzoic acid");
+}
+
+TEST_F(SNOrderedGroupTextsTest, IndicatedHydrogenTakenForGoodByTheAlphabetizationName)
+{
+    // The indicated hydrogen in front of a ring stem is handed out until the key has taken it; the
+    // name, which cites it in its base name, stays as it was.
+    auto mol = Smiles("C1=CC=CN1C");
+    SNNamedObject named(*mol, &*mol, nullptr);
+    const std::string name = named.GetStructureName(false, nullptr, nullptr, nullptr);
+    EXPECT_EQ(name, "1-methyl-1<i>H</i>-pyrrole");
+    EXPECT_EQ(named.GetIndicatedHydrogenPrefix(), "1<i>H</i>-");
+    // A plain pyrrolyl prefix, keyed while its parent's groups were loaded: under p, its indicated
+    // hydrogen taken.
+    auto acid = Smiles("OC(=O)C1=CC=C(C=C1)C1=CC=CN1");
+    OrderedGroupsProbe parent(*acid);
+    SNNamedObjectSubstituent* pyrrolyl = parent.Find("1<i>H</i>-pyrrol-2-yl");
+    ASSERT_NE(pyrrolyl, nullptr) << parent.m_name;
+    EXPECT_EQ(pyrrolyl->GetAlphabetizationName(), "pyrrol-2-yl");
+    EXPECT_EQ(pyrrolyl->GetIndicatedHydrogenPrefix(), "");
+    EXPECT_EQ(pyrrolyl->GetBaseName("-", "-"), "1<i>H</i>-pyrrol-2-yl");
+    EXPECT_EQ(parent.m_name, "4-(1<i>H</i>-pyrrol-2-yl)benzoic acid");
+    auto saturated = Smiles("C1CCCN1C");
+    SNNamedObject plain(*saturated, &*saturated, nullptr);
+    plain.GetStructureName(false, nullptr, nullptr, nullptr);
+    EXPECT_EQ(plain.GetIndicatedHydrogenPrefix(), "");
 }

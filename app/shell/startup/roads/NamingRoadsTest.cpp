@@ -195,6 +195,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Where the ring is not the parent the oxygen is an oxo prefix of the phosphorus, which
         // cites its bonding number (the caption's "l" is the Symbol font's lambda).
         {"phosphateacid.smi", "O=P1(O)OCC(O1)C(=O)O", "2-hydroxy-2-oxo-1,3,2l5-dioxaphospholane-4-carboxylic acid"},
+        // A lone atom's bonding number is no letter of the alphanumerical order: the prefix stands
+        // under p, after chloro.
+        {"lambdaphosphanyl.smi", "OC(=O)c1cc(Cl)ccc1[PH4]", "5-chloro-2-(l5-phosphanyl)benzoic acid"},
         {"cyclicamp.smi", "Nc1ncnc2c1ncn2[C@@H]1O[C@@H]2COP(=O)(O)O[C@H]2[C@H]1O",
          "(4aR,6R,7R,7aS)-6-(6-amino-9H-purin-9-yl)hexahydrofuro[3,2-d][1,3,2]dioxaphosphinine-2,7-diol 2-oxide"},
         // A phosphorus the oxygen makes a centre cites its descriptor among the ring's.
