@@ -3431,24 +3431,6 @@ bool SNNamedObject::IsCompoundPrefix() const
     return group && group->GetNumMatches() > 0 && group->HasSubstituents();
 }
 
-namespace {
-
-// The text without the Greek letters the Symbol font writes ("<font face=\"Symbol\">l</font>" of a
-// bonding number), which read as Latin letters otherwise.
-std::string SNWithoutSymbolLetters(std::string text)
-{
-    static const std::string open = "<font face=\"Symbol\">", close = "</font>";
-    for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
-        const size_t end = text.find(close, at + open.size());
-        if (end == std::string::npos)
-            break;
-        text.erase(at, end + close.size() - at);
-    }
-    return text;
-}
-
-}  // namespace
-
 std::string SNNamedObject::GetAlphabetizationName()
 {
     if (!m_alphabetizationName.empty())
@@ -3492,9 +3474,9 @@ std::string SNNamedObject::GetAlphabetizationName()
         if (lambda.find("<font face=\"Symbol\">") != std::string::npos) {
             if (!key.empty() && !std::strchr("-([{", key.back()))
                 key += "-";
-            key += SNWithoutSymbolLetters(lambda);
+            key += lambda;
         }
-        key += SNWithoutSymbolLetters(assemblyLocants + assemblyMultiplier + heteroLocants) + base;
+        key += assemblyLocants + assemblyMultiplier + heteroLocants + base;
     } else {
         key = m_namePrefix + assemblyLocants + hydrogen + assemblyMultiplier + heteroLocants + base;
     }

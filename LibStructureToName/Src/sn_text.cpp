@@ -198,11 +198,15 @@ std::string SNLettersOfCompoundPrefix(const std::string& text)
                 continue;
             }
         }
-        if (text.compare(i, 3, "<i>") == 0) {
-            const size_t end = text.find("</i>", i);
+        // A Greek letter in the symbol font (the lambda of a bonding number) is no letter of the
+        // name's order, as an italic descriptor is not.
+        static const std::string symbolFont = "<font face=\"Symbol\">";
+        if (text.compare(i, 3, "<i>") == 0 || text.compare(i, symbolFont.size(), symbolFont) == 0) {
+            const bool italic = text[i + 1] == 'i';
+            const size_t end = text.find(italic ? "</i>" : "</font>", i);
             if (end == std::string::npos)
                 return text;
-            i = end + 3;
+            i = end + (italic ? 3 : 6);
         } else if (text[i] == '<') {
             const size_t end = text.find('>', i);
             if (end == std::string::npos)

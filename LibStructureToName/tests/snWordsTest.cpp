@@ -359,6 +359,8 @@ TEST_F(SNText, ACompoundPrefixIsKeyedByTheLettersOfItsWholeName)
         {"((2<i>R</i>)-2-methylbutyl)amino", "methylbutylamino"},
         {"hydroxy-7a-methyl-1a,2,3a,6a-tetrahydro", "hydroxymethyltetrahydro"},
         {"dimethyl-4b,5,6,10a-tetrahydrophenanthren-4a-yl", "dimethyltetrahydrophenanthrenyl"},
+        // The lambda of a bonding number is a Greek letter, no "l" of the name.
+        {"dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-thiolan-3-yl", "dioxothiolanyl"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SNLettersOfCompoundPrefix(c.text), c.letters) << c.text;
