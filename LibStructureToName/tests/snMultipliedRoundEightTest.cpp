@@ -6,6 +6,8 @@
 
 #include "snTestKit.h"
 
+#include <string>
+
 namespace {
 
 using SNMultipliedRoundEightTest = snkit::AssembledNames;
@@ -394,6 +396,36 @@ TEST_F(SNMultipliedRoundEightTest, AmineNitrogensOfALinkAreItsAzanediylWords)
          "dimethylethane-1,2-diamine"},
     };
     ExpectNamesReadBack(cases);
+}
+
+}  // namespace
+
+namespace {
+
+// An oxidised ring sulfur of a link between multiplied units takes its oxo prefixes, with its
+// bonding number, in the link's word (a sulfonephthalein's sultone); the oxide term is only for
+// a parent that holds the sulfur.
+TEST_F(SNMultipliedRoundEightTest, OxidisedRingSulfursOfALinkTakeOxoPrefixes)
+{
+    const std::string lambda = "<font face=\"Symbol\">l</font><sup>";
+    const std::string sultone = "1,1-dioxo-3<i>H</i>-1" + lambda + "6</sup>-benzo[<i>c</i>][1,2]oxathiole-3,3-diyl";
+    const std::string phenolRed = "4,4'-(" + sultone + ")diphenol";
+    const std::string iodo = "4,4'-(" + sultone + ")bis(2,6-diiodophenol)";
+    const std::string sulfone = "4,4'-(1,1-dioxo-1" + lambda + "6</sup>-thiane-4,4-diyl)diphenol";
+    const std::string sulfoxide = "4,4'-(1-oxo-1" + lambda + "4</sup>-thiane-4,4-diyl)diphenol";
+    const std::string branch = "4,4'-((1,1-dioxo-1" + lambda + "6</sup>-thian-4-yl)methylene)diphenol";
+    const snkit::NameCase cases[] = {
+        {"Oc1ccc(cc1)C1(OS(=O)(=O)c2ccccc12)c1ccc(O)cc1", phenolRed.c_str()},
+        {"O=S1(=O)OC(c2cc(I)c(O)c(I)c2)(c2cc(I)c(O)c(I)c2)c2ccccc21", iodo.c_str()},
+        {"Oc1ccc(cc1)C1(c3ccc(O)cc3)CCS(=O)(=O)CC1", sulfone.c_str()},
+        {"Oc1ccc(cc1)C1(c3ccc(O)cc3)CCS(=O)CC1", sulfoxide.c_str()},
+        {"Oc1ccc(cc1)C(c1ccc(O)cc1)C1CCS(=O)(=O)CC1", branch.c_str()},
+    };
+    ExpectNamesReadBack(cases);
+    const snkit::NameCase parents[] = {
+        {"O=S1(=O)OC(c2ccccc2)(c2ccccc2)c2ccccc21", "3,3-diphenyl-3<i>H</i>-benzo[<i>c</i>][1,2]oxathiole 1,1-dioxide"},
+    };
+    Expect(parents);
 }
 
 }  // namespace

@@ -352,6 +352,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A ring sulfone in a substituent: oxo prefixes and the sulfur's bonding number (the
         // caption's "l" is the Symbol font's lambda).
         {"sulfolanylamide.smi", "CC(=O)NC1CCS(=O)(=O)C1", "N-(1,1-dioxo-1l6-thiolan-3-yl)acetamide"},
+        // A sultone between multiplied phenols: its oxo prefixes stand in the link's word.
+        {"phenolred.smi", "Oc1ccc(cc1)C1(OS(=O)(=O)c2ccccc12)c1ccc(O)cc1",
+         "4,4'-(1,1-dioxo-3H-1l6-benzo[c][1,2]oxathiole-3,3-diyl)diphenol"},
         // A ring N-oxide beside another ring nitrogen: the locant the substituents leave it.
         {"benzofuroxan.smi", "Cc1ccc2no[n+]([O-])c2c1", "5-methylbenzo[c][1,2,5]oxadiazole 3-oxide"},
         // The oxide term follows an acid's class word.
