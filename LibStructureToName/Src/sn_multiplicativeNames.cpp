@@ -2479,6 +2479,26 @@ int LinkerAmineCount(const vrMolecule& mol, const vrSet& linker)
     return count;
 }
 
+// Whether every hydroxy (element 8) or amine (element 7) group of the linking group counted
+// above is a terminal group on a carbon outside rings: the link's parent for them is a chain,
+// which the units' rings outrank where they hold as many.
+bool LinkerGroupsOnChainCarbons(const vrMolecule& mol, const vrSet& linker, int element)
+{
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
+        const bool counted =
+            element == 8 ? LinkerHydroxyCount(mol, vrMakeSet(a)) == 1 : LinkerAmineCount(mol, vrMakeSet(a)) == 1;
+        if (!counted)
+            continue;
+        if (snatoms::HeavyNeighbourCount(mol, a) != 1)
+            return false;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (const int c = vrAatch(mol, a, k);
+                ElementOf(mol, c) != 1 && (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c)))
+                return false;
+    }
+    return true;
+}
+
 // The oxo groups on the linking group's carbons.
 int LinkerOxoCount(const vrMolecule& mol, const vrSet& linker)
 {
@@ -3060,15 +3080,23 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     // Hydroxy groups of the link beside hydroxy groups of the units: the units together carry
     // more of them, so the multiplied parent holds the most principal groups
     // ("4,4'-(hydroxymethylene)bis(1,3-dioxan-5-ol)").
+    // As many on a chain of the link as on the units: the units' rings rank before the chain
+    // ("4,4'-(1,2-dihydroxyethane-1,1-diyl)diphenol").
+    const int unitGroups = principalCount * static_cast<int>(count);
+    const auto fewerOnLink = [&](int linkGroups, int element) {
+        return linkGroups < unitGroups ||
+            (linkGroups == unitGroups && LinkerGroupsOnChainCarbons(mol, layout.linker, element));
+    };
     const bool fewerHydroxyOnLink = junior == baseTypeAlcohol && principalKind == baseTypeAlcohol &&
-        !layout.ringLinker && LinkerHydroxyCount(mol, layout.linker) < principalCount * static_cast<int>(count);
+        !layout.ringLinker && fewerOnLink(LinkerHydroxyCount(mol, layout.linker), 8);
     // So with oxo groups of the link beside the units' ketones ("6,6'-carbonylbis(...-2(3H)-one)").
     const bool fewerOxoOnLink = junior == baseTypeKetone && principalKind == baseTypeKetone && !layout.ringLinker &&
         !layout.diacylLinker && LinkerOxoCount(mol, layout.linker) < principalCount * static_cast<int>(count);
     // So with amines of the link beside the units' amines
     // ("4,4'-(((5-(diethylamino)pentan-2-yl)imino)methylene)bis(<i>N</i>,<i>N</i>-dimethylaniline)").
+    // ("4,4'-(1,2-diaminoethane-1,1-diyl)dianiline").
     const bool fewerAminesOnLink = junior == baseTypeAmine && principalKind == baseTypeAmine &&
-        LinkerAmineCount(mol, layout.linker) < principalCount * static_cast<int>(count);
+        fewerOnLink(LinkerAmineCount(mol, layout.linker), 7);
     if (junior != baseTypeNone && principalKind >= junior && !fewerHydroxyOnLink && !fewerOxoOnLink &&
         !fewerAminesOnLink)
         return false;

@@ -139,6 +139,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"polyolacid.smi", "OC(=O)CC(OC(C)=O)COC(C)=O", "3,4-bis(acetyloxy)butanoic acid"},
         {"acylal.smi", "CC(=O)OC(OC(C)=O)c1ccccc1OC(C)=O", "(2-(acetyloxy)phenyl)methylene diacetate"},
         {"iminelink.smi", "CN=C(c1ccc(O)cc1)c1ccc(O)cc1", "4,4'-((methylimino)methylene)diphenol"},
+        // As many amines on the link's chain as on the units: the rings rank before the chain.
+        {"diaminelink.smi", "NCC(N)(c1ccc(N)cc1)c1ccc(N)cc1", "4,4'-(1,2-diaminoethane-1,1-diyl)dianiline"},
         // A structure the engine refuses gets the caption that says so.
         {"silylester.smi", "CCOC(=O)C(C)(C)[Si](C)(C)C", "ethyl 2-methyl-2-(trimethylsilyl)propanoate"},
         {"benzylcation.smi", "Oc1ccc(Cc2cc[n+](Cc3ccc(O)cc3)cc2)cc1", "1,4-bis(4-hydroxybenzyl)pyridin-1-ium"},
