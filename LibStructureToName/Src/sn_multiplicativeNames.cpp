@@ -2172,8 +2172,8 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         plainParent.GetBaseType() != baseTypeHeteroMonocycle && !plainParent.GetUnsaturatedBonds().empty() &&
         !unsaturatedCarbocycle)
         return false;
-    // Hydro prefixes rank after the link, as after a free valence: the unit is then numbered with
-    // the link first ("5,6,7,8-tetrahydronaphthalene" linked at 1).
+    // Hydro prefixes rank with the double bonds, before the link ("1,2,3,4-tetrahydronaphthalene"
+    // linked at 5).
     const bool hydro = HasHydroPrefix(plainName);
     if (HasIndicatedHydrogen(plainName))
         return false;
@@ -2247,6 +2247,20 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
                 ene.SetMem(unit.GetBond(b)->GetAtom2());
             }
         low.Insert(low.Count(), ene);
+    }
+    // A fused system's hydro positions: its ring atoms with single ring bonds only (indicated
+    // hydrogen was ruled out above).
+    if (hydro && plainParent.GetBaseType() == baseTypeFusedRing) {
+        vrSet saturated;
+        for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a)) {
+            bool single = true;
+            for (int k = 0; k < vrNatch(unit, a) && single; ++k)
+                single = !ring.IsMem(vrAatch(unit, a, k)) || SNBondOrder(unit, vrBatch(unit, a, k)) == 1;
+            if (single)
+                saturated.SetMem(a);
+        }
+        if (saturated.Count() > 0)
+            low.Insert(low.Count(), saturated);
     }
     low.Insert(low.Count(), link);
     unitName = piece.GetStructureName(false, &low, nullptr, nullptr);
@@ -2587,15 +2601,17 @@ public:
 protected:
     bool TakesTrivialNames() const override { return false; }
     // The units' ring heteroatoms and principal groups take the lowest locants first, then a
-    // carbocycle's double bonds, then the atoms bonded to the linking group, which are prefix
-    // positions of the units, then the other prefixes ("3,3'-oxydi(cyclopent-1-ene)").
+    // carbocycle's double bonds or a fused system's hydro prefixes, then the atoms bonded to the
+    // linking group, which are prefix positions of the units, then the other prefixes
+    // ("3,3'-oxydi(cyclopent-1-ene)", "5,5'-oxybis(1,2,3,4-tetrahydronaphthalene)").
     void OptimizeLocants() override
     {
         if (m_linked.Count() > 0) {
             FindLowestHeteroatomLocants();
             FindLowestPrincipalLocants(GetParentBaseChain());
-            if (const SNParentHydride& parent = GetParentBaseChain();
-                parent.IsRing() && parent.GetBaseType() == baseTypeHydrocarbon && !parent.IsRingAssembly())
+            if (const SNParentHydride& parent = GetParentBaseChain(); parent.IsRing() && !parent.IsRingAssembly() &&
+                (parent.GetBaseType() == baseTypeHydrocarbon || parent.GetBaseType() == baseTypeFusedRing ||
+                 parent.GetBaseType() == baseTypeBridgedFusedRing))
                 FindLowestUnsaturationLocants();
             std::map<int, int> counts;
             for (int a = m_linked.NextMem(-1); a >= 0; a = m_linked.NextMem(a))
