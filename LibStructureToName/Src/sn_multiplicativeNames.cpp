@@ -979,6 +979,8 @@ bool SeniorRingSystems(const vrMolecule& mol, const std::vector<vrSet>& systems,
 // they hold the principal groups
 // ("4,4'-(pyrazine-2,5-diylbis(ethene-2,1-diyl))bis(N,N-dimethylaniline)"). Phanes and
 // porphyrins keep their own roads and refusals.
+bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, int* junior);
+
 bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
 {
     // Two units and a ring of the link: three ring blocks at least. Two suffice for amine units
@@ -1104,11 +1106,14 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
                 // A group beyond the heterocycle that could be principal makes its own ring or
                 // chain the parent ("4,4'-(1,4-phenylenebis(furan-5,2-diyl))dibenzoic acid"): the
                 // units holding it are then asked below.
+                // So does a characteristic group of the link ("2,2'-(ethane-1,2-diylbis(((pyridin-2-yl)methyl)
+                // azanediyl)...)bis(4,6-dichlorophenol)", the phenols' hydroxy groups).
                 vrSet beyond = layout.pieces.front() - kinds[k].front();
                 for (int a = kinds[k].front().NextMem(-1); a >= 0; a = kinds[k].front().NextMem(a))
                     beyond -= vrAlpha_AA(mol, a);
-                if (!MayHoldSeniorGroup(mol, beyond, baseTypeNone))
-                    return laid(false);
+                if (!MayHoldSeniorGroup(mol, beyond, baseTypeNone) && laid(false) &&
+                    LinkerHoldsNoGroup(mol, layout, nullptr))
+                    return true;
                 continue;
             }
             if (!outermost || layout.pieces.front().Count() < outermost->pieces.front().Count())

@@ -429,3 +429,22 @@ TEST_F(SNMultipliedRoundEightTest, OxidisedRingSulfursOfALinkTakeOxoPrefixes)
 }
 
 }  // namespace
+
+namespace {
+
+// Alike heterocycles between carbocycles are the units without principal groups only where the
+// link holds no characteristic group: beside hydroxy groups of the link's benzene rings, the
+// phenols are the units and the pyridines groups of the link's amine nitrogens.
+TEST_F(SNMultipliedRoundEightTest, HeterocyclesOfALinkBesidePhenolsAreItsGroups)
+{
+    const snkit::NameCase cases[] = {
+        {"C1=CC=NC(=C1)CN(CCN(CC2=CC=CC=N2)CC3=CC(=CC(=C3O)Cl)Cl)CC4=CC(=CC(=C4O)Cl)Cl",
+         "2,2'-((ethane-1,2-diylbis(((pyridin-2-yl)methyl)azanediyl))bis(methylene))bis(4,6-dichlorophenol)"},
+        // A link of sulfides holds none: the pyridines are the units.
+        {"c1ccncc1CSc1ccc(cc1)Cc1ccc(cc1)SCc1cccnc1",
+         "3,3'-(((methylenebis(4,1-phenylene))bis(sulfanediyl))bis(methylene))dipyridine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace

@@ -139,6 +139,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"polyolacid.smi", "OC(=O)CC(OC(C)=O)COC(C)=O", "3,4-bis(acetyloxy)butanoic acid"},
         {"acylal.smi", "CC(=O)OC(OC(C)=O)c1ccccc1OC(C)=O", "(2-(acetyloxy)phenyl)methylene diacetate"},
         {"iminelink.smi", "CN=C(c1ccc(O)cc1)c1ccc(O)cc1", "4,4'-((methylimino)methylene)diphenol"},
+        // Phenols beside pyridines of the link's amine nitrogens are the units.
+        {"pyridylamines.smi", "C1=CC=NC(=C1)CN(CCN(CC2=CC=CC=N2)CC3=CC(=CC(=C3O)Cl)Cl)CC4=CC(=CC(=C4O)Cl)Cl",
+         "2,2'-((ethane-1,2-diylbis(((pyridin-2-yl)methyl)azanediyl))bis(methylene))bis(4,6-dichlorophenol)"},
         // A unit's hydro prefixes take their locants before the link does.
         {"hydrounits.smi", "C1CCc2c(C1)cccc2Oc1cccc2CCCCc12", "5,5'-oxybis(1,2,3,4-tetrahydronaphthalene)"},
         // As many amines on the link's chain as on the units: the rings rank before the chain.
