@@ -121,6 +121,29 @@ bool RingAmmoniumNitrogen(const vrMolecule& mol, int a)
     return true;
 }
 
+// An atom of a thioperoxide C-S-O-C outside rings: the sulfur or the oxygen, each of two single
+// bonds, uncharged, the sulfur between the oxygen and a carbon, the oxygen between the sulfur and
+// a carbon.
+bool ThioperoxideAtom(const vrMolecule& mol, int a)
+{
+    const auto plainBivalent = [&](int x, int element) {
+        return ElementOf(mol, x) == element && !vrIsAtomInRing(mol, x) && vrNatch(mol, x) == 2 &&
+            vrValence(mol, x) == 2 && mol.GetAtom(x)->GetCharge() == 0;
+    };
+    const auto otherIsCarbon = [&](int x, int partner) {
+        const int other = vrAatch(mol, x, vrAatch(mol, x, 0) == partner ? 1 : 0);
+        return ElementOf(mol, other) == 6;
+    };
+    const int self = ElementOf(mol, a), partnerElement = self == 16 ? 8 : 16;
+    if ((self != 16 && self != 8) || !plainBivalent(a, self))
+        return false;
+    for (int k = 0; k < 2; ++k)
+        if (const int x = vrAatch(mol, a, k);
+            plainBivalent(x, partnerElement) && otherIsCarbon(a, x) && otherIsCarbon(x, a))
+            return true;
+    return false;
+}
+
 // Charges are taken only where they draw a nitro group, which the unit's name cites as "nitro",
 // or a ring ammonium cation, which it cites as "ium".
 bool PlainAtom(const vrMolecule& mol, int a)
@@ -1777,6 +1800,10 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
             continue;
         if (JuniorTerminalGroup(mol, a, junior) || JuniorAmineNitrogen(mol, a, junior) ||
             JuniorImineNitrogen(mol, a, layout.linkAtoms, junior))
+            continue;
+        // A thioperoxide's sulfur between its oxygen and a carbon is no characteristic group
+        // ("((trichloromethyl)sulfanyl)oxy").
+        if (ThioperoxideAtom(mol, a))
             continue;
         if (element != 8 || vrNatch(mol, a) != 2 || vrValence(mol, a) != 2)
             return false;

@@ -142,6 +142,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Phenols beside pyridines of the link's amine nitrogens are the units.
         {"pyridylamines.smi", "C1=CC=NC(=C1)CN(CCN(CC2=CC=CC=N2)CC3=CC(=CC(=C3O)Cl)Cl)CC4=CC(=CC(=C4O)Cl)Cl",
          "2,2'-((ethane-1,2-diylbis(((pyridin-2-yl)methyl)azanediyl))bis(methylene))bis(4,6-dichlorophenol)"},
+        // Thioperoxides on a link between benzene units are its prefixes.
+        {"thioperoxidelink.smi", "CC(C#CC#CC(C)(OSC(Cl)(Cl)Cl)c1ccccc1)(OSC(Cl)(Cl)Cl)c1ccccc1",
+         "1,1'-(2,7-bis(((trichloromethyl)sulfanyl)oxy)octa-3,5-diyne-2,7-diyl)dibenzene"},
         // A unit's hydro prefixes take their locants before the link does.
         {"hydrounits.smi", "C1CCc2c(C1)cccc2Oc1cccc2CCCCc12", "5,5'-oxybis(1,2,3,4-tetrahydronaphthalene)"},
         // As many amines on the link's chain as on the units: the rings rank before the chain.
