@@ -122,6 +122,29 @@ bool RingAmmoniumNitrogen(const vrMolecule& mol, int a)
     return true;
 }
 
+// An atom of a thioperoxide C-S-O-C outside rings: the sulfur or the oxygen, each of two single
+// bonds, uncharged, the sulfur between the oxygen and a carbon, the oxygen between the sulfur and
+// a carbon.
+bool ThioperoxideAtom(const vrMolecule& mol, int a)
+{
+    const auto plainBivalent = [&](int x, int element) {
+        return ElementOf(mol, x) == element && !vrIsAtomInRing(mol, x) && vrNatch(mol, x) == 2 &&
+            vrValence(mol, x) == 2 && mol.GetAtom(x)->GetCharge() == 0;
+    };
+    const auto otherIsCarbon = [&](int x, int partner) {
+        const int other = vrAatch(mol, x, vrAatch(mol, x, 0) == partner ? 1 : 0);
+        return ElementOf(mol, other) == 6;
+    };
+    const int self = ElementOf(mol, a), partnerElement = self == 16 ? 8 : 16;
+    if ((self != 16 && self != 8) || !plainBivalent(a, self))
+        return false;
+    for (int k = 0; k < 2; ++k)
+        if (const int x = vrAatch(mol, a, k);
+            plainBivalent(x, partnerElement) && otherIsCarbon(a, x) && otherIsCarbon(x, a))
+            return true;
+    return false;
+}
+
 // Charges are taken only where they draw a nitro group, which the unit's name cites as "nitro",
 // or a ring ammonium cation, which it cites as "ium".
 bool PlainAtom(const vrMolecule& mol, int a)
@@ -980,6 +1003,8 @@ bool SeniorRingSystems(const vrMolecule& mol, const std::vector<vrSet>& systems,
 // they hold the principal groups
 // ("4,4'-(pyrazine-2,5-diylbis(ethene-2,1-diyl))bis(N,N-dimethylaniline)"). Phanes and
 // porphyrins keep their own roads and refusals.
+bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, int* junior);
+
 bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
 {
     // Two units and a ring of the link: three ring blocks at least. Two suffice for amine units
@@ -1105,11 +1130,14 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
                 // A group beyond the heterocycle that could be principal makes its own ring or
                 // chain the parent ("4,4'-(1,4-phenylenebis(furan-5,2-diyl))dibenzoic acid"): the
                 // units holding it are then asked below.
+                // So does a characteristic group of the link ("2,2'-(ethane-1,2-diylbis(((pyridin-2-yl)methyl)
+                // azanediyl)...)bis(4,6-dichlorophenol)", the phenols' hydroxy groups).
                 vrSet beyond = layout.pieces.front() - kinds[k].front();
                 for (int a = kinds[k].front().NextMem(-1); a >= 0; a = kinds[k].front().NextMem(a))
                     beyond -= vrAlpha_AA(mol, a);
-                if (!MayHoldSeniorGroup(mol, beyond, baseTypeNone))
-                    return laid(false);
+                if (!MayHoldSeniorGroup(mol, beyond, baseTypeNone) && laid(false) &&
+                    LinkerHoldsNoGroup(mol, layout, nullptr))
+                    return true;
                 continue;
             }
             if (!outermost || layout.pieces.front().Count() < outermost->pieces.front().Count())
@@ -1774,6 +1802,10 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
         if (JuniorTerminalGroup(mol, a, junior) || JuniorAmineNitrogen(mol, a, junior) ||
             JuniorImineNitrogen(mol, a, layout.linkAtoms, junior))
             continue;
+        // A thioperoxide's sulfur between its oxygen and a carbon is no characteristic group
+        // ("((trichloromethyl)sulfanyl)oxy").
+        if (ThioperoxideAtom(mol, a))
+            continue;
         if (element != 8 || vrNatch(mol, a) != 2 || vrValence(mol, a) != 2)
             return false;
         // An ether oxygen on a unit's ring boron is the unit's link ("2,2'-(...bis(oxy))bis(1,3,2-
@@ -2173,8 +2205,8 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         plainParent.GetBaseType() != baseTypeHeteroMonocycle && !plainParent.GetUnsaturatedBonds().empty() &&
         !unsaturatedCarbocycle)
         return false;
-    // Hydro prefixes rank after the link, as after a free valence: the unit is then numbered with
-    // the link first ("5,6,7,8-tetrahydronaphthalene" linked at 1).
+    // Hydro prefixes rank with the double bonds, before the link ("1,2,3,4-tetrahydronaphthalene"
+    // linked at 5).
     const bool hydro = HasHydroPrefix(plainName);
     if (HasIndicatedHydrogen(plainName))
         return false;
@@ -2248,6 +2280,20 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
                 ene.SetMem(unit.GetBond(b)->GetAtom2());
             }
         low.Insert(low.Count(), ene);
+    }
+    // A fused system's hydro positions: its ring atoms with single ring bonds only (indicated
+    // hydrogen was ruled out above).
+    if (hydro && plainParent.GetBaseType() == baseTypeFusedRing) {
+        vrSet saturated;
+        for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a)) {
+            bool single = true;
+            for (int k = 0; k < vrNatch(unit, a) && single; ++k)
+                single = !ring.IsMem(vrAatch(unit, a, k)) || SNBondOrder(unit, vrBatch(unit, a, k)) == 1;
+            if (single)
+                saturated.SetMem(a);
+        }
+        if (saturated.Count() > 0)
+            low.Insert(low.Count(), saturated);
     }
     low.Insert(low.Count(), link);
     unitName = piece.GetStructureName(false, &low, nullptr, nullptr);
@@ -2480,6 +2526,26 @@ int LinkerAmineCount(const vrMolecule& mol, const vrSet& linker)
     return count;
 }
 
+// Whether every hydroxy (element 8) or amine (element 7) group of the linking group counted
+// above is a terminal group on a carbon outside rings: the link's parent for them is a chain,
+// which the units' rings outrank where they hold as many.
+bool LinkerGroupsOnChainCarbons(const vrMolecule& mol, const vrSet& linker, int element)
+{
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
+        const bool counted =
+            element == 8 ? LinkerHydroxyCount(mol, vrMakeSet(a)) == 1 : LinkerAmineCount(mol, vrMakeSet(a)) == 1;
+        if (!counted)
+            continue;
+        if (snatoms::HeavyNeighbourCount(mol, a) != 1)
+            return false;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (const int c = vrAatch(mol, a, k);
+                ElementOf(mol, c) != 1 && (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c)))
+                return false;
+    }
+    return true;
+}
+
 // The oxo groups on the linking group's carbons.
 int LinkerOxoCount(const vrMolecule& mol, const vrSet& linker)
 {
@@ -2568,15 +2634,17 @@ public:
 protected:
     bool TakesTrivialNames() const override { return false; }
     // The units' ring heteroatoms and principal groups take the lowest locants first, then a
-    // carbocycle's double bonds, then the atoms bonded to the linking group, which are prefix
-    // positions of the units, then the other prefixes ("3,3'-oxydi(cyclopent-1-ene)").
+    // carbocycle's double bonds or a fused system's hydro prefixes, then the atoms bonded to the
+    // linking group, which are prefix positions of the units, then the other prefixes
+    // ("3,3'-oxydi(cyclopent-1-ene)", "5,5'-oxybis(1,2,3,4-tetrahydronaphthalene)").
     void OptimizeLocants() override
     {
         if (m_linked.Count() > 0) {
             FindLowestHeteroatomLocants();
             FindLowestPrincipalLocants(GetParentBaseChain());
-            if (const SNParentHydride& parent = GetParentBaseChain();
-                parent.IsRing() && parent.GetBaseType() == baseTypeHydrocarbon && !parent.IsRingAssembly())
+            if (const SNParentHydride& parent = GetParentBaseChain(); parent.IsRing() && !parent.IsRingAssembly() &&
+                (parent.GetBaseType() == baseTypeHydrocarbon || parent.GetBaseType() == baseTypeFusedRing ||
+                 parent.GetBaseType() == baseTypeBridgedFusedRing))
                 FindLowestUnsaturationLocants();
             std::map<int, int> counts;
             for (int a = m_linked.NextMem(-1); a >= 0; a = m_linked.NextMem(a))
@@ -3061,15 +3129,23 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     // Hydroxy groups of the link beside hydroxy groups of the units: the units together carry
     // more of them, so the multiplied parent holds the most principal groups
     // ("4,4'-(hydroxymethylene)bis(1,3-dioxan-5-ol)").
+    // As many on a chain of the link as on the units: the units' rings rank before the chain
+    // ("4,4'-(1,2-dihydroxyethane-1,1-diyl)diphenol").
+    const int unitGroups = principalCount * static_cast<int>(count);
+    const auto fewerOnLink = [&](int linkGroups, int element) {
+        return linkGroups < unitGroups ||
+            (linkGroups == unitGroups && LinkerGroupsOnChainCarbons(mol, layout.linker, element));
+    };
     const bool fewerHydroxyOnLink = junior == baseTypeAlcohol && principalKind == baseTypeAlcohol &&
-        !layout.ringLinker && LinkerHydroxyCount(mol, layout.linker) < principalCount * static_cast<int>(count);
+        !layout.ringLinker && fewerOnLink(LinkerHydroxyCount(mol, layout.linker), 8);
     // So with oxo groups of the link beside the units' ketones ("6,6'-carbonylbis(...-2(3H)-one)").
     const bool fewerOxoOnLink = junior == baseTypeKetone && principalKind == baseTypeKetone && !layout.ringLinker &&
         !layout.diacylLinker && LinkerOxoCount(mol, layout.linker) < principalCount * static_cast<int>(count);
     // So with amines of the link beside the units' amines
     // ("4,4'-(((5-(diethylamino)pentan-2-yl)imino)methylene)bis(<i>N</i>,<i>N</i>-dimethylaniline)").
+    // ("4,4'-(1,2-diaminoethane-1,1-diyl)dianiline").
     const bool fewerAminesOnLink = junior == baseTypeAmine && principalKind == baseTypeAmine &&
-        LinkerAmineCount(mol, layout.linker) < principalCount * static_cast<int>(count);
+        fewerOnLink(LinkerAmineCount(mol, layout.linker), 7);
     if (junior != baseTypeNone && principalKind >= junior && !fewerHydroxyOnLink && !fewerOxoOnLink &&
         !fewerAminesOnLink)
         return false;

@@ -325,10 +325,21 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
         const std::optional<SNLocatedStereoMarkers> located = sulfurCentres.empty() && !narrowed
             ? std::nullopt
             : std::optional<SNLocatedStereoMarkers>(std::in_place, true);
-        // Named by another road (an amide's, a hydrazone's), the copy does not say where the
-        // sulfurs stand; where they may take oxo prefixes the molecule is named with them.
-        if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base) {
-            if (std::all_of(sulfurs.begin(), sulfurs.end(), [&](int s) { return SNIsLambdaBondingAtom(mol, s); }))
+        // Named by another road (an amide's, a hydrazone's, a multiplicative name's, which the
+        // ordinary assembly may refuse), the copy does not say where the sulfurs stand; where
+        // they may take oxo prefixes the molecule is named with them.
+        const bool lambdaSulfurs =
+            std::all_of(sulfurs.begin(), sulfurs.end(), [&](int s) { return SNIsLambdaBondingAtom(mol, s); });
+        std::string ordinary;
+        try {
+            ordinary = root.GetStructureName(false, nullptr, nullptr, nullptr);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240 || !lambdaSulfurs)
+                throw;
+            return false;
+        }
+        if (ordinary != base) {
+            if (lambdaSulfurs)
                 return false;
             ThrowSNUnsupported(kUnsupported);
         }

@@ -145,20 +145,28 @@ TEST_F(SNMultiplicativeLateRoundTest, AlikeHalvesOfSeveralRingSystemsAreMultipli
     ExpectNamesReadBack(senior);
 }
 
-TEST_F(SNMultiplicativeLateRoundTest, HydroUnitsAreNumberedWithTheLinkFirst)
+// The units' hydro prefixes rank with their double bonds, after their principal groups and
+// before the link, which is a prefix of theirs.
+TEST_F(SNMultiplicativeLateRoundTest, HydroUnitsAreNumberedWithTheirHydroPrefixesBeforeTheLink)
 {
     const snkit::NameCase cases[] = {
-        {"c1cc2CCCCc2c(Cc2cccc3CCCCc23)c1", "1,1'-methylenebis(5,6,7,8-tetrahydronaphthalene)"},
-        {"c1cc2CCCCc2cc1Cc1ccc2CCCCc2c1", "2,2'-methylenebis(5,6,7,8-tetrahydronaphthalene)"},
+        {"c1cc2CCCCc2c(Cc2cccc3CCCCc23)c1", "5,5'-methylenebis(1,2,3,4-tetrahydronaphthalene)"},
+        {"c1cc2CCCCc2cc1Cc1ccc2CCCCc2c1", "6,6'-methylenebis(1,2,3,4-tetrahydronaphthalene)"},
         {"C1CC2=CC=CC=C2C(C1)CC1CCCc2ccccc21", "1,1'-methylenebis(1,2,3,4-tetrahydronaphthalene)"},
         {"OC1=CC=C2CCCCC2=C1CC1=C(O)C=CC2=C1CCCC2", "1,1'-methylenebis(5,6,7,8-tetrahydronaphthalen-2-ol)"},
         {"C1CCC2=C3C=CC=CC3=C(CCC4=C5C=CC=CC5=C6CCCCC6=C4)C=C2C1",
          "9,9'-(ethane-1,2-diyl)bis(1,2,3,4-tetrahydrophenanthrene)"},
+        {"C1CNc2c(C1)cccc2Oc1cccc2CCCNc12", "8,8'-oxybis(1,2,3,4-tetrahydroquinoline)"},
+        // With the link's descriptors the units are numbered the same way.
+        {"C1CCc2c(C1)cccc2/C=C/c1cccc2CCCCc12", "(<i>E</i>)-5,5'-(ethene-1,2-diyl)bis(1,2,3,4-tetrahydronaphthalene)"},
+        {"C1CCc2c(C1)cccc2O[C@@H](C)[C@H](C)Oc1cccc2CCCCc12",
+         "5,5'-(((2<i>S</i>,3<i>S</i>)-butane-2,3-diyl)bis(oxy))bis(1,2,3,4-tetrahydronaphthalene)"},
     };
     Expect(cases);
     ExpectReadBack({"c1cc2CCCCc2c(Cc2cccc3CCCCc23)c1", "c1cc2CCCCc2cc1Cc1ccc2CCCCc2c1",
                     "C1CC2=CC=CC=C2C(C1)CC1CCCc2ccccc21", "OC1=CC=C2CCCCC2=C1CC1=C(O)C=CC2=C1CCCC2",
-                    "C1CCC2=C3C=CC=CC3=C(CCC4=C5C=CC=CC5=C6CCCCC6=C4)C=C2C1"});
+                    "C1CCC2=C3C=CC=CC3=C(CCC4=C5C=CC=CC5=C6CCCCC6=C4)C=C2C1", "C1CNc2c(C1)cccc2Oc1cccc2CCCNc12",
+                    "C1CCc2c(C1)cccc2/C=C/c1cccc2CCCCc12", "C1CCc2c(C1)cccc2O[C@@H](C)[C@H](C)Oc1cccc2CCCCc12"});
 }
 
 TEST_F(SNMultiplicativeLateRoundTest, APolyacidBesideOneBaseWhoseAnionHasNoNameIsAnAdduct)

@@ -489,4 +489,12 @@ TEST_F(SNMultiplicativeNamesTest, SubstitutedImineAndAminesOnTheLinkBesideTheUni
     Expect(cases);
     ExpectReadBack({"CCN(CC)CCCC(C)N=C(c1ccc(N(C)C)cc1)c1ccc(N(C)C)cc1", "CN=C(c1ccc(O)cc1)c1ccc(O)cc1",
                     "c1ccccc1N=C(c1ccc(O)cc1)c1ccc(O)cc1", "NCC(c1ccc(N)cc1)c1ccc(N)cc1"});
+    // As many amines or hydroxy groups on the link's chain as on the units together: the units'
+    // rings rank before the chain.
+    const snkit::NameCase ties[] = {
+        {"NCC(N)(c1ccc(N)cc1)c1ccc(N)cc1", "4,4'-(1,2-diaminoethane-1,1-diyl)dianiline"},
+        {"NCC(N)C(c1ccc(N)cc1)c1ccc(N)cc1", "4,4'-(2,3-diaminopropane-1,1-diyl)dianiline"},
+        {"OCC(O)(c1ccc(O)cc1)c1ccc(O)cc1", "4,4'-(1,2-dihydroxyethane-1,1-diyl)diphenol"},
+    };
+    ExpectNamesReadBack(ties);
 }

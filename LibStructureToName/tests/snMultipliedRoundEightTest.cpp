@@ -6,6 +6,8 @@
 
 #include "snTestKit.h"
 
+#include <string>
+
 namespace {
 
 using SNMultipliedRoundEightTest = snkit::AssembledNames;
@@ -392,6 +394,76 @@ TEST_F(SNMultipliedRoundEightTest, AmineNitrogensOfALinkAreItsAzanediylWords)
         {"Clc1ccc(cc1)N(C)CCN(C)c1ccc(Cl)cc1",
          "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-bis(4-chlorophenyl)-<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-"
          "dimethylethane-1,2-diamine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
+
+namespace {
+
+// An oxidised ring sulfur of a link between multiplied units takes its oxo prefixes, with its
+// bonding number, in the link's word (a sulfonephthalein's sultone); the oxide term is only for
+// a parent that holds the sulfur.
+TEST_F(SNMultipliedRoundEightTest, OxidisedRingSulfursOfALinkTakeOxoPrefixes)
+{
+    const std::string lambda = "<font face=\"Symbol\">l</font><sup>";
+    const std::string sultone = "1,1-dioxo-3<i>H</i>-1" + lambda + "6</sup>-benzo[<i>c</i>][1,2]oxathiole-3,3-diyl";
+    const std::string phenolRed = "4,4'-(" + sultone + ")diphenol";
+    const std::string iodo = "4,4'-(" + sultone + ")bis(2,6-diiodophenol)";
+    const std::string sulfone = "4,4'-(1,1-dioxo-1" + lambda + "6</sup>-thiane-4,4-diyl)diphenol";
+    const std::string sulfoxide = "4,4'-(1-oxo-1" + lambda + "4</sup>-thiane-4,4-diyl)diphenol";
+    const std::string branch = "4,4'-((1,1-dioxo-1" + lambda + "6</sup>-thian-4-yl)methylene)diphenol";
+    const snkit::NameCase cases[] = {
+        {"Oc1ccc(cc1)C1(OS(=O)(=O)c2ccccc12)c1ccc(O)cc1", phenolRed.c_str()},
+        {"O=S1(=O)OC(c2cc(I)c(O)c(I)c2)(c2cc(I)c(O)c(I)c2)c2ccccc21", iodo.c_str()},
+        {"Oc1ccc(cc1)C1(c3ccc(O)cc3)CCS(=O)(=O)CC1", sulfone.c_str()},
+        {"Oc1ccc(cc1)C1(c3ccc(O)cc3)CCS(=O)CC1", sulfoxide.c_str()},
+        {"Oc1ccc(cc1)C(c1ccc(O)cc1)C1CCS(=O)(=O)CC1", branch.c_str()},
+    };
+    ExpectNamesReadBack(cases);
+    const snkit::NameCase parents[] = {
+        {"O=S1(=O)OC(c2ccccc2)(c2ccccc2)c2ccccc21", "3,3-diphenyl-3<i>H</i>-benzo[<i>c</i>][1,2]oxathiole 1,1-dioxide"},
+    };
+    Expect(parents);
+}
+
+}  // namespace
+
+namespace {
+
+// Alike heterocycles between carbocycles are the units without principal groups only where the
+// link holds no characteristic group: beside hydroxy groups of the link's benzene rings, the
+// phenols are the units and the pyridines groups of the link's amine nitrogens.
+TEST_F(SNMultipliedRoundEightTest, HeterocyclesOfALinkBesidePhenolsAreItsGroups)
+{
+    const snkit::NameCase cases[] = {
+        {"C1=CC=NC(=C1)CN(CCN(CC2=CC=CC=N2)CC3=CC(=CC(=C3O)Cl)Cl)CC4=CC(=CC(=C4O)Cl)Cl",
+         "2,2'-((ethane-1,2-diylbis(((pyridin-2-yl)methyl)azanediyl))bis(methylene))bis(4,6-dichlorophenol)"},
+        // A link of sulfides holds none: the pyridines are the units.
+        {"c1ccncc1CSc1ccc(cc1)Cc1ccc(cc1)SCc1cccnc1",
+         "3,3'-(((methylenebis(4,1-phenylene))bis(sulfanediyl))bis(methylene))dipyridine"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
+
+namespace {
+
+// A thioperoxide (C-S-O-C) on the link is no characteristic group: the units' rings stay the
+// parent and the groups are the link's prefixes; descriptors of the link's centres stand in its
+// word where the units are exchanged with their configurations.
+TEST_F(SNMultipliedRoundEightTest, ThioperoxidesOnALinkAreItsPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(C#CC#CC(C)(OSC(Cl)(Cl)Cl)c1ccccc1)(OSC(Cl)(Cl)Cl)c1ccccc1",
+         "1,1'-(2,7-bis(((trichloromethyl)sulfanyl)oxy)octa-3,5-diyne-2,7-diyl)dibenzene"},
+        {"C[C@@](C#CC#C[C@](C)(OSC(Cl)(Cl)Cl)c1ccccc1)(OSC(Cl)(Cl)Cl)c1ccccc1",
+         "1,1'-((2<i>R</i>,7<i>R</i>)-2,7-bis(((trichloromethyl)sulfanyl)oxy)octa-3,5-diyne-2,7-diyl)dibenzene"},
+        {"CC(C#CC(C)(OSC)c1ccccc1)(OSC)c1ccccc1", "1,1'-(2,5-bis((methylsulfanyl)oxy)hex-3-yne-2,5-diyl)dibenzene"},
+        // One unit only: the substitutive name.
+        {"CC(C)(OSC(Cl)(Cl)Cl)c1ccccc1", "(2-(((trichloromethyl)sulfanyl)oxy)propan-2-yl)benzene"},
     };
     ExpectNamesReadBack(cases);
 }

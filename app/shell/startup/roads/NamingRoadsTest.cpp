@@ -139,6 +139,16 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"polyolacid.smi", "OC(=O)CC(OC(C)=O)COC(C)=O", "3,4-bis(acetyloxy)butanoic acid"},
         {"acylal.smi", "CC(=O)OC(OC(C)=O)c1ccccc1OC(C)=O", "(2-(acetyloxy)phenyl)methylene diacetate"},
         {"iminelink.smi", "CN=C(c1ccc(O)cc1)c1ccc(O)cc1", "4,4'-((methylimino)methylene)diphenol"},
+        // Phenols beside pyridines of the link's amine nitrogens are the units.
+        {"pyridylamines.smi", "C1=CC=NC(=C1)CN(CCN(CC2=CC=CC=N2)CC3=CC(=CC(=C3O)Cl)Cl)CC4=CC(=CC(=C4O)Cl)Cl",
+         "2,2'-((ethane-1,2-diylbis(((pyridin-2-yl)methyl)azanediyl))bis(methylene))bis(4,6-dichlorophenol)"},
+        // Thioperoxides on a link between benzene units are its prefixes.
+        {"thioperoxidelink.smi", "CC(C#CC#CC(C)(OSC(Cl)(Cl)Cl)c1ccccc1)(OSC(Cl)(Cl)Cl)c1ccccc1",
+         "1,1'-(2,7-bis(((trichloromethyl)sulfanyl)oxy)octa-3,5-diyne-2,7-diyl)dibenzene"},
+        // A unit's hydro prefixes take their locants before the link does.
+        {"hydrounits.smi", "C1CCc2c(C1)cccc2Oc1cccc2CCCCc12", "5,5'-oxybis(1,2,3,4-tetrahydronaphthalene)"},
+        // As many amines on the link's chain as on the units: the rings rank before the chain.
+        {"diaminelink.smi", "NCC(N)(c1ccc(N)cc1)c1ccc(N)cc1", "4,4'-(1,2-diaminoethane-1,1-diyl)dianiline"},
         // A structure the engine refuses gets the caption that says so.
         {"silylester.smi", "CCOC(=O)C(C)(C)[Si](C)(C)C", "ethyl 2-methyl-2-(trimethylsilyl)propanoate"},
         {"benzylcation.smi", "Oc1ccc(Cc2cc[n+](Cc3ccc(O)cc3)cc2)cc1", "1,4-bis(4-hydroxybenzyl)pyridin-1-ium"},
@@ -358,6 +368,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A ring sulfone in a substituent: oxo prefixes and the sulfur's bonding number (the
         // caption's "l" is the Symbol font's lambda).
         {"sulfolanylamide.smi", "CC(=O)NC1CCS(=O)(=O)C1", "N-(1,1-dioxo-1l6-thiolan-3-yl)acetamide"},
+        // A sultone between multiplied phenols: its oxo prefixes stand in the link's word.
+        {"phenolred.smi", "Oc1ccc(cc1)C1(OS(=O)(=O)c2ccccc12)c1ccc(O)cc1",
+         "4,4'-(1,1-dioxo-3H-1l6-benzo[c][1,2]oxathiole-3,3-diyl)diphenol"},
         // A ring N-oxide beside another ring nitrogen: the locant the substituents leave it.
         {"benzofuroxan.smi", "Cc1ccc2no[n+]([O-])c2c1", "5-methylbenzo[c][1,2,5]oxadiazole 3-oxide"},
         // The oxide term follows an acid's class word.
