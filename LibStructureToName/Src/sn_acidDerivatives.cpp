@@ -4359,11 +4359,28 @@ bool AcidDescriptorOutsideAlcohol(const vrMolecule& prepared)
     return DescriptorOutside(root, EsterAlcoholParts(root.GetMolecule(), nested));
 }
 
+// Whether the acid pass finds an acid group senior to the carboxylic esters that the finder does
+// not file (a sulfonic, sulfuric or phosphonic acid, an anhydride): the ester assembly would cite it
+// as a prefix of the alcohol's word ("3-sulfopropane-1,2-diyl"), where the acid names the
+// molecule ("2,3-bis(acetyloxy)propane-1-sulfonic acid"). Free carboxylic acids are filed, and
+// the multiplied esters hand them back by themselves.
+bool UnfiledAcidSeniorToEsters(const vrMolecule& prepared)
+{
+    SNNamedObject root(prepared, &prepared, nullptr);
+    SNNamedObjectFinder finder(&root, false);
+    SNGroupMatches acids;
+    finder.GetAcidMatches(prepared, acids);
+    for (const auto& [kind, hits] : acids)
+        if (kind > baseTypeCarboxylicAcid && kind < baseTypeCarboxylicEster && !hits.empty())
+            return true;
+    return false;
+}
+
 // SNNamePolyolEsterByAssembly from the acids PolyolEsterAcids found.
 bool NamePolyolEsterOfAcids(const vrMolecule& prepared, const std::vector<Acyl>& acyls, const std::vector<vrSet>& acids,
                             std::string& name, bool stereoInAlcoholOnly, bool citeLabels = false)
 {
-    if (acids.empty())
+    if (acids.empty() || UnfiledAcidSeniorToEsters(prepared))
         return false;
     const SNEsterGroupsFiled filed;
     // Acids with descriptors of their own are the older road's.
