@@ -4351,6 +4351,57 @@ bool IsPolyolEsterOfAlikeAcids(const vrMolecule& mol, std::vector<Acyl>& acyls, 
     }
 }
 
+// Whether an ester lies in another's alcohol part, none of them the esters of a polyol's alike
+// acids (whose one word is the polyol road's).
+bool NestedEstersOffPolyol(const vrMolecule& prepared)
+{
+    {
+        SNNamedObject root(prepared, &prepared, nullptr);
+        bool nested = false;
+        EsterAlcoholParts(root.GetMolecule(), nested);
+        if (!nested)
+            return false;
+    }
+    std::vector<Acyl> acyls;
+    std::vector<vrSet> acids;
+    return !IsPolyolEsterOfAlikeAcids(prepared, acyls, acids, true);
+}
+
+// The acid whose esters name a molecule of nested esters, where one acid stands out: the most
+// ester groups (an acid of two groups joined through an ether, "oxydiacetate", before one of a
+// single group, though no one chain of it carries more), then the most carbons. Its number of
+// ester groups, or 0 where two acids tie: the older road's choice there (the ester of the plain
+// alkyl group, "octyl 3-((2-hydroxypropanoyl)oxy)propanoate") is kept.
+int EstersOfStandingOutAcid(const vrMolecule& prepared)
+{
+    std::vector<Acyl> acyls;
+    if (!FindAcyls(prepared, acyls))
+        return 0;
+    vrSet links;
+    for (const Acyl& acyl : acyls)
+        if (acyl.kind == Kind::Ester)
+            links.SetMem(acyl.link);
+    std::vector<std::pair<int, int>> ranks;
+    vrSet seen;
+    for (const Acyl& acyl : acyls) {
+        if (acyl.kind != Kind::Ester || seen.IsMem(acyl.carbon))
+            continue;
+        const vrSet acid = Reach(prepared, acyl.carbon, links);
+        seen += acid;
+        const int held = static_cast<int>(std::count_if(acyls.begin(), acyls.end(), [&](const Acyl& other) {
+            return other.kind == Kind::Ester && acid.IsMem(other.carbon);
+        }));
+        int carbons = 0;
+        for (int x = acid.NextMem(-1); x >= 0; x = acid.NextMem(x))
+            carbons += ElementOf(prepared, x) == 6 ? 1 : 0;
+        ranks.emplace_back(held, carbons);
+    }
+    if (ranks.size() < 2)
+        return 0;
+    std::sort(ranks.begin(), ranks.end(), std::greater<>());
+    return ranks[0] == ranks[1] ? 0 : ranks[0].first;
+}
+
 // Whether a descriptor lies outside the esters' alcohol parts: an acid has descriptors of its own.
 bool AcidDescriptorOutsideAlcohol(const vrMolecule& prepared)
 {
@@ -4671,8 +4722,13 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
             } catch (const SNException& e) {
                 if (e.m_code == 1240)
                     throw;
-                // The ring part of a polyol is named where the older road refuses it
-                // (`SNNameAcidDerivative`).
+                // A ring polyol that no one word names: the ring system holding the most
+                // esters is the polyol's word, the others its acyloxy prefixes.
+                // Where it would write a tolyl word, the older road's polyol word keeps the
+                // preferred "methylphenyl" ("6-(2-methylphenoxy)").
+                if (PolyolHasRing(prepared, polyolAcyls) && NameRingPartInPlaceOfOneEster(prepared, hasStereo, name) &&
+                    name.find("tolyl") == std::string::npos)
+                    return true;
                 if (hasStereo || PolyolHasRing(prepared, polyolAcyls) || !AllAlike(prepared, polyolAcyls))
                     throw;
                 // An open-chain polyol that no one multivalent word names (an ether or amine
@@ -4713,6 +4769,15 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
             const SNFinderMultipliedChains oneChain(false);
             named =
                 SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, false, hasStereo && !acidStereo);
+        }
+        // An ester in another's alcohol part: the parent carries the senior acid's ester, the
+        // others are its acyloxy or alkoxy-oxo prefixes ("methyl 12-(acetyloxy)octadec-9-enoate",
+        // "bis(1-ethoxy-1-oxopropan-2-yl) succinate").
+        if (!named && !hasStereo && esters > 1 && NestedEstersOffPolyol(prepared)) {
+            const SNFinderMultipliedChains oneChain(false);
+            const int senior = EstersOfStandingOutAcid(prepared);
+            named = senior > 0 && SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, false, false) &&
+                onParent >= senior;
         }
         if (!named ||
             (acidStereo &&

@@ -1,14 +1,20 @@
 // Esters of several groups against the groups that outrank them, and the roads that name them:
 // an acid the finder does not file (sulfonic, sulfinic) names the molecule over a polyol's esters,
-// whose groups are its acyloxy prefixes.
+// whose groups are its acyloxy prefixes; esters in another's alcohol part and ring polyols that
+// no one word names are the ester assembly's, which names them as the older road did.
 
 #include "snTestKit.h"
+
+#include "sn_principalGroup.h"
+
+#include <string>
 
 namespace {
 
 using Case = snkit::NameCase;
+using snkit::Smiles;
 
-class SNEsterSeniorityTest : public snkit::AssembledNames {};
+class SNEsterSeniorityTest : public snkit::AssembledNames { };
 
 TEST_F(SNEsterSeniorityTest, SeniorAcidOnAPolyolNamesTheMolecule)
 {
@@ -29,8 +35,59 @@ TEST_F(SNEsterSeniorityTest, SeniorAcidOnAPolyolNamesTheMolecule)
         {"CC(=O)OCCOC(C)=O", "ethane-1,2-diyl diacetate"},
     };
     Expect(cases);
-    ExpectReadBack({"CC(=O)OCC(OC(C)=O)CS(=O)(=O)O", "CC(=O)OC1CCC(OC(C)=O)C(S(=O)(=O)O)C1",
-                    "CC(=O)OCC(OC(C)=O)CS(=O)O"});
+    ExpectReadBack(
+        {"CC(=O)OCC(OC(C)=O)CS(=O)(=O)O", "CC(=O)OC1CCC(OC(C)=O)C(S(=O)(=O)O)C1", "CC(=O)OCC(OC(C)=O)CS(=O)O"});
+}
+
+TEST_F(SNEsterSeniorityTest, NestedEstersAndRingPolyolsByTheEsterAssembly)
+{
+    // The parent carries the senior acid's esters, the others its acyloxy or alkoxy-oxo
+    // prefixes; a ring polyol's word is the ring system holding the most esters.
+    const Case cases[] = {
+        {"CCCCCCC(CC=CCCCCCCCC(=O)OC)OC(C)=O", "methyl 12-(acetyloxy)octadec-9-enoate"},
+        {"CCOC(=O)C(C)OC(=O)CCC(=O)OC(C)C(=O)OCC", "bis(1-ethoxy-1-oxopropan-2-yl) succinate"},
+        {"CCOC(=O)CC(CC(=O)OCC)(OC(C)=O)C(=O)OCC", "triethyl 2-(acetyloxy)propane-1,2,3-tricarboxylate"},
+        {"CCOC(=O)COC(=O)C1=CC=CC=C1C(=O)OC", "2-ethoxy-2-oxoethyl methyl phthalate"},
+        {"CCCCCCCCCCCC(=O)OC(C)C(=O)OC(C)CC", "1-<i>sec</i>-butoxy-1-oxopropan-2-yl dodecanoate"},
+        {"COC1OC(COC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
+         "2-((acetyloxy)methyl)-6-methoxyoxane-3,4,5-triyl triacetate"},
+        {"CC(=O)OCC1OC(OC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
+         "6-((acetyloxy)methyl)oxane-2,3,4,5-tetrayl tetraacetate"},
+        {"CC(=O)OC(OC(C)=O)C1=CC=CC=C1OC(C)=O", "(2-(acetyloxy)phenyl)methylene diacetate"},
+        {"CC(=O)OC[C@@H]1O[C@H](OC(C)=O)[C@@H](OC(C)=O)[C@H](OC(C)=O)[C@H]1OC(C)=O",
+         "(2<i>R</i>,3<i>S</i>,4<i>R</i>,5<i>S</i>,6<i>S</i>)-6-((acetyloxy)methyl)oxane-2,3,4,5-tetrayl tetraacetate"},
+    };
+    std::string name;
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        ASSERT_TRUE(SNNameOneEsterByAssembly(*mol, name, std::string(c.smiles).find('@') != std::string::npos))
+            << c.smiles;
+        EXPECT_EQ(name, c.name) << c.smiles;
+    }
+    Expect(cases);
+    ExpectReadBack({"CCOC(=O)C(C)OC(=O)CCC(=O)OC(C)C(=O)OCC", "COC1OC(COC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O"});
+}
+
+TEST_F(SNEsterSeniorityTest, OlderRoadKeepsWhatTheAssemblyWouldNameOtherwise)
+{
+    // An acid of two ester groups through an ether outranks the lactates, though no one chain of
+    // it carries more; a ring polyol's tolyl word, where the polyol word writes the preferred
+    // methylphenyl; carbonates between the esters, which the assembly has no prefix for.
+    const Case cases[] = {
+        {"CCCCOC(=O)C(C)OC(=O)COCC(=O)OC(C)C(=O)OCCCC",
+         "1-butoxy-1-oxopropan-2-yl 2-(2-((1-butoxy-1-oxopropan-2-yl)oxy)-2-oxoethoxy)ethanoate"},
+        {"CC(=O)OCC1OC(OC2=CC=CC=C2C)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
+         "2-((acetyloxy)methyl)-6-(2-methylphenoxy)oxane-3,4,5-triyl triacetate"},
+        {"COC(=O)C(C)OC(=O)OCCOCCOC(=O)OC(C)C(=O)OC",
+         "methyl 2-(((2-(2-((((1-methoxy-1-oxopropan-2-yl)oxy)carbonyl)oxy)ethoxy)ethoxy)carbonyl)oxy)propanoate"},
+    };
+    std::string name;
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name)) << c.smiles;
+        EXPECT_TRUE(name.empty()) << c.smiles;
+    }
+    Expect(cases);
 }
 
 }  // namespace
