@@ -4773,11 +4773,16 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
         // An ester in another's alcohol part: the parent carries the senior acid's ester, the
         // others are its acyloxy or alkoxy-oxo prefixes ("methyl 12-(acetyloxy)octadec-9-enoate",
         // "bis(1-ethoxy-1-oxopropan-2-yl) succinate").
-        if (!named && !hasStereo && esters > 1 && NestedEstersOffPolyol(prepared)) {
+        if (!named && esters > 1 && NestedEstersOffPolyol(prepared)) {
             const SNFinderMultipliedChains oneChain(false);
             const int senior = EstersOfStandingOutAcid(prepared);
             named = senior > 0 && SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, false, false) &&
                 onParent >= senior;
+            if (named && hasStereo) {
+                if (SNNameCitesEveryDescriptor(prepared, name) && !SNNameCitesTooManyDescriptors(prepared, name))
+                    return true;
+                named = false;
+            }
         }
         if (!named ||
             (acidStereo &&

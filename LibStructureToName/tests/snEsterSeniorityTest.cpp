@@ -54,6 +54,10 @@ TEST_F(SNEsterSeniorityTest, NestedEstersAndRingPolyolsByTheEsterAssembly)
         {"CC(=O)OCC1OC(OC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
          "6-((acetyloxy)methyl)oxane-2,3,4,5-tetrayl tetraacetate"},
         {"CC(=O)OC(OC(C)=O)C1=CC=CC=C1OC(C)=O", "(2-(acetyloxy)phenyl)methylene diacetate"},
+        // With descriptors the name cites every one, after the words in front.
+        {"CCCCCC[C@H](C/C=C\\CCCCCCCC(=O)OC)OC(C)=O", "methyl (<i>R</i>,<i>Z</i>)-12-(acetyloxy)octadec-9-enoate"},
+        {"CCCCCC[C@H](C/C=C/CCCCCCCC(=O)OC[C@@H](C)OC(C)=O)OC(C)=O",
+         "(<i>R</i>)-2-(acetyloxy)propyl (9<i>E</i>,12<i>R</i>)-12-(acetyloxy)octadec-9-enoate"},
         {"CC(=O)OC[C@@H]1O[C@H](OC(C)=O)[C@@H](OC(C)=O)[C@H](OC(C)=O)[C@H]1OC(C)=O",
          "(2<i>R</i>,3<i>S</i>,4<i>R</i>,5<i>S</i>,6<i>S</i>)-6-((acetyloxy)methyl)oxane-2,3,4,5-tetrayl tetraacetate"},
     };
