@@ -7,6 +7,7 @@
 
 #include "sn_principalGroup.h"
 
+#include <cstddef>
 #include <string>
 
 namespace {
@@ -14,7 +15,23 @@ namespace {
 using Case = snkit::NameCase;
 using snkit::Smiles;
 
-class SNEsterSeniorityTest : public snkit::AssembledNames { };
+class SNEsterSeniorityTest : public snkit::AssembledNames {
+protected:
+    // Each molecule named by the whole engine as given; by the ester assembly before the older
+    // road when `byAssembly`, else handed back to it (descriptors asked where the SMILES has them).
+    template <std::size_t N>
+    static void ExpectEsterRoad(const Case (&cases)[N], bool byAssembly)
+    {
+        std::string name;
+        for (const Case& c : cases) {
+            auto mol = Smiles(c.smiles);
+            const bool stereo = std::string(c.smiles).find('@') != std::string::npos;
+            EXPECT_EQ(SNNameOneEsterByAssembly(*mol, name, stereo), byAssembly) << c.smiles;
+            EXPECT_EQ(name, byAssembly ? std::string(c.name) : std::string()) << c.smiles;
+        }
+        Expect(cases);
+    }
+};
 
 TEST_F(SNEsterSeniorityTest, SeniorAcidOnAPolyolNamesTheMolecule)
 {
@@ -61,14 +78,7 @@ TEST_F(SNEsterSeniorityTest, NestedEstersAndRingPolyolsByTheEsterAssembly)
         {"CC(=O)OC[C@@H]1O[C@H](OC(C)=O)[C@@H](OC(C)=O)[C@H](OC(C)=O)[C@H]1OC(C)=O",
          "(2<i>R</i>,3<i>S</i>,4<i>R</i>,5<i>S</i>,6<i>S</i>)-6-((acetyloxy)methyl)oxane-2,3,4,5-tetrayl tetraacetate"},
     };
-    std::string name;
-    for (const Case& c : cases) {
-        auto mol = Smiles(c.smiles);
-        ASSERT_TRUE(SNNameOneEsterByAssembly(*mol, name, std::string(c.smiles).find('@') != std::string::npos))
-            << c.smiles;
-        EXPECT_EQ(name, c.name) << c.smiles;
-    }
-    Expect(cases);
+    ExpectEsterRoad(cases, true);
     ExpectReadBack({"CCOC(=O)C(C)OC(=O)CCC(=O)OC(C)C(=O)OCC", "COC1OC(COC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O"});
 }
 
@@ -76,8 +86,10 @@ TEST_F(SNEsterSeniorityTest, OlderRoadKeepsWhatTheAssemblyWouldNameOtherwise)
 {
     // An acid of two ester groups through an ether outranks the lactates, though no one chain of
     // it carries more; a ring polyol's tolyl word, where the polyol word writes the preferred
-    // methylphenyl; carbonates between the esters, which the assembly has no prefix for.
+    // methylphenyl; carbonates between the esters, which the assembly has no prefix for; two acids
+    // that tie, where the older road names the ester of the plain alkyl group.
     const Case cases[] = {
+        {"CCCCCCCCOC(=O)CCOC(=O)C(C)O", "octyl 3-((2-hydroxypropanoyl)oxy)propanoate"},
         {"CCCCOC(=O)C(C)OC(=O)COCC(=O)OC(C)C(=O)OCCCC",
          "1-butoxy-1-oxopropan-2-yl 2-(2-((1-butoxy-1-oxopropan-2-yl)oxy)-2-oxoethoxy)ethanoate"},
         {"CC(=O)OCC1OC(OC2=CC=CC=C2C)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
@@ -85,13 +97,7 @@ TEST_F(SNEsterSeniorityTest, OlderRoadKeepsWhatTheAssemblyWouldNameOtherwise)
         {"COC(=O)C(C)OC(=O)OCCOCCOC(=O)OC(C)C(=O)OC",
          "methyl 2-(((2-(2-((((1-methoxy-1-oxopropan-2-yl)oxy)carbonyl)oxy)ethoxy)ethoxy)carbonyl)oxy)propanoate"},
     };
-    std::string name;
-    for (const Case& c : cases) {
-        auto mol = Smiles(c.smiles);
-        EXPECT_FALSE(SNNameOneEsterByAssembly(*mol, name)) << c.smiles;
-        EXPECT_TRUE(name.empty()) << c.smiles;
-    }
-    Expect(cases);
+    ExpectEsterRoad(cases, false);
 }
 
 }  // namespace
