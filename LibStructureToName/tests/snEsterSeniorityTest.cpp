@@ -71,6 +71,10 @@ TEST_F(SNEsterSeniorityTest, NestedEstersAndRingPolyolsByTheEsterAssembly)
         {"CC(=O)OCC1OC(OC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
          "6-((acetyloxy)methyl)oxane-2,3,4,5-tetrayl tetraacetate"},
         {"CC(=O)OC(OC(C)=O)C1=CC=CC=C1OC(C)=O", "(2-(acetyloxy)phenyl)methylene diacetate"},
+        // Two rings holding as many esters: the word is the one whose esters take the lower locants.
+        {"CC(=O)OCC1OC(OC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC1OC(COC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
+         "6-((acetyloxy)methyl)-5-((3,4,5-tris(acetyloxy)-6-((acetyloxy)methyl)oxan-2-yl)oxy)oxane-2,3,4-triyl "
+         "triacetate"},
         // With descriptors the name cites every one, after the words in front.
         {"CCCCCC[C@H](C/C=C\\CCCCCCCC(=O)OC)OC(C)=O", "methyl (<i>R</i>,<i>Z</i>)-12-(acetyloxy)octadec-9-enoate"},
         {"CCCCCC[C@H](C/C=C/CCCCCCCC(=O)OC[C@@H](C)OC(C)=O)OC(C)=O",
