@@ -4351,6 +4351,57 @@ bool IsPolyolEsterOfAlikeAcids(const vrMolecule& mol, std::vector<Acyl>& acyls, 
     }
 }
 
+// Whether an ester lies in another's alcohol part, none of them the esters of a polyol's alike
+// acids (whose one word is the polyol road's).
+bool NestedEstersOffPolyol(const vrMolecule& prepared)
+{
+    {
+        SNNamedObject root(prepared, &prepared, nullptr);
+        bool nested = false;
+        EsterAlcoholParts(root.GetMolecule(), nested);
+        if (!nested)
+            return false;
+    }
+    std::vector<Acyl> acyls;
+    std::vector<vrSet> acids;
+    return !IsPolyolEsterOfAlikeAcids(prepared, acyls, acids, true);
+}
+
+// The acid whose esters name a molecule of nested esters, where one acid stands out: the most
+// ester groups (an acid of two groups joined through an ether, "oxydiacetate", before one of a
+// single group, though no one chain of it carries more), then the most carbons. Its number of
+// ester groups, or 0 where two acids tie: the older road's choice there (the ester of the plain
+// alkyl group, "octyl 3-((2-hydroxypropanoyl)oxy)propanoate") is kept.
+int EstersOfStandingOutAcid(const vrMolecule& prepared)
+{
+    std::vector<Acyl> acyls;
+    if (!FindAcyls(prepared, acyls))
+        return 0;
+    vrSet links;
+    for (const Acyl& acyl : acyls)
+        if (acyl.kind == Kind::Ester)
+            links.SetMem(acyl.link);
+    std::vector<std::pair<int, int>> ranks;
+    vrSet seen;
+    for (const Acyl& acyl : acyls) {
+        if (acyl.kind != Kind::Ester || seen.IsMem(acyl.carbon))
+            continue;
+        const vrSet acid = Reach(prepared, acyl.carbon, links);
+        seen += acid;
+        const int held = static_cast<int>(std::count_if(acyls.begin(), acyls.end(), [&](const Acyl& other) {
+            return other.kind == Kind::Ester && acid.IsMem(other.carbon);
+        }));
+        int carbons = 0;
+        for (int x = acid.NextMem(-1); x >= 0; x = acid.NextMem(x))
+            carbons += ElementOf(prepared, x) == 6 ? 1 : 0;
+        ranks.emplace_back(held, carbons);
+    }
+    if (ranks.size() < 2)
+        return 0;
+    std::sort(ranks.begin(), ranks.end(), std::greater<>());
+    return ranks[0] == ranks[1] ? 0 : ranks[0].first;
+}
+
 // Whether a descriptor lies outside the esters' alcohol parts: an acid has descriptors of its own.
 bool AcidDescriptorOutsideAlcohol(const vrMolecule& prepared)
 {
@@ -4359,11 +4410,28 @@ bool AcidDescriptorOutsideAlcohol(const vrMolecule& prepared)
     return DescriptorOutside(root, EsterAlcoholParts(root.GetMolecule(), nested));
 }
 
+// Whether the acid pass finds an acid group senior to the carboxylic esters that the finder does
+// not file (a sulfonic, sulfuric or phosphonic acid, an anhydride): the ester assembly would cite it
+// as a prefix of the alcohol's word ("3-sulfopropane-1,2-diyl"), where the acid names the
+// molecule ("2,3-bis(acetyloxy)propane-1-sulfonic acid"). Free carboxylic acids are filed, and
+// the multiplied esters hand them back by themselves.
+bool UnfiledAcidSeniorToEsters(const vrMolecule& prepared)
+{
+    SNNamedObject root(prepared, &prepared, nullptr);
+    SNNamedObjectFinder finder(&root, false);
+    SNGroupMatches acids;
+    finder.GetAcidMatches(prepared, acids);
+    for (const auto& [kind, hits] : acids)
+        if (kind > baseTypeCarboxylicAcid && kind < baseTypeCarboxylicEster && !hits.empty())
+            return true;
+    return false;
+}
+
 // SNNamePolyolEsterByAssembly from the acids PolyolEsterAcids found.
 bool NamePolyolEsterOfAcids(const vrMolecule& prepared, const std::vector<Acyl>& acyls, const std::vector<vrSet>& acids,
                             std::string& name, bool stereoInAlcoholOnly, bool citeLabels = false)
 {
-    if (acids.empty())
+    if (acids.empty() || UnfiledAcidSeniorToEsters(prepared))
         return false;
     const SNEsterGroupsFiled filed;
     // Acids with descriptors of their own are the older road's.
@@ -4423,6 +4491,43 @@ bool NamePolyolEsterOfAcids(const vrMolecule& prepared, const std::vector<Acyl>&
     return true;
 }
 
+// The free-valence locants of a polyol ester name's word in front ("2,3,4" of "...oxane-2,3,4-triyl
+// triacetate"), empty where they are not plain numbers.
+std::vector<int> PolyolWordLocants(const std::string& name)
+{
+    int depth = 0;
+    size_t end = std::string::npos;
+    for (size_t i = 0; i < name.size() && end == std::string::npos; ++i) {
+        if (name[i] == '(' || name[i] == '[')
+            ++depth;
+        else if (name[i] == ')' || name[i] == ']')
+            --depth;
+        else if (name[i] == ' ' && depth == 0)
+            end = i;
+    }
+    if (end == std::string::npos)
+        return {};
+    const std::string word = name.substr(0, end);
+    const size_t dash = word.rfind('-');
+    if (dash == std::string::npos || dash == 0)
+        return {};
+    const size_t start = word.rfind('-', dash - 1);
+    const std::string text =
+        word.substr(start == std::string::npos ? 0 : start + 1, dash - (start == std::string::npos ? 0 : start + 1));
+    std::vector<int> locants;
+    int value = -1;
+    for (char c : text + ",") {
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            value = (value < 0 ? 0 : value * 10) + (c - '0');
+        else if (c == ',' && value >= 0) {
+            locants.push_back(value);
+            value = -1;
+        } else
+            return {};
+    }
+    return locants;
+}
+
 // A ring polyol whose alike esters do not all sit on one ring system: the ring system or the
 // chain piece off the rings holding the most ester oxygens is the polyol's word, the other esters
 // acyloxy prefixes of it ("6-(4-(acetyloxy)phenyl)-5,6,7,8-tetrahydronaphthalene-2,3-diyl
@@ -4450,9 +4555,9 @@ bool NameRingPartOfPolyolEsters(const vrMolecule& prepared, const std::vector<Ac
             }
     }
     const auto most = std::max_element(held.begin(), held.end());
-    if (most == held.end() || std::count(held.begin(), held.end(), *most) != 1 ||
-        *most == static_cast<int>(acyls.size()))
+    if (most == held.end() || *most == static_cast<int>(acyls.size()))
         return false;
+    const bool tie = std::count(held.begin(), held.end(), *most) != 1;
     // The esters off the rings by the chain piece holding them: the alcohol's atoms reached
     // without passing a ring atom, an ester oxygen or an acid.
     vrSet barrier;
@@ -4487,16 +4592,52 @@ bool NameRingPartOfPolyolEsters(const vrMolecule& prepared, const std::vector<Ac
     if (pieceCount == *most || (onPiece ? pieceCount : *most) < 2 ||
         (onPiece && std::count(piecesHeld.begin(), piecesHeld.end(), pieceCount) != 1))
         return false;
-    const int chosen = static_cast<int>(onPiece ? pieceMost - piecesHeld.begin() : most - held.begin());
     const std::vector<int>& chosenOf = onPiece ? pieceOf : systemOf;
-    std::vector<Acyl> onWord;
-    std::vector<vrSet> wordAcids;
-    for (size_t i = 0; i < acyls.size(); ++i)
-        if (chosenOf[i] == chosen) {
-            onWord.push_back(acyls[i]);
-            wordAcids.push_back(acids[i]);
+    auto nameOn = [&](int chosen, std::string& text) {
+        std::vector<Acyl> onWord;
+        std::vector<vrSet> wordAcids;
+        for (size_t i = 0; i < acyls.size(); ++i)
+            if (chosenOf[i] == chosen) {
+                onWord.push_back(acyls[i]);
+                wordAcids.push_back(acids[i]);
+            }
+        return NamePolyolEsterOfAcids(prepared, onWord, wordAcids, text, stereoInAlcoholOnly, citeLabels);
+    };
+    if (onPiece || !tie)
+        return nameOn(static_cast<int>(onPiece ? pieceMost - piecesHeld.begin() : most - held.begin()), name);
+    // Ring systems holding as many esters (a disaccharide's two rings): each is named as the
+    // word, and the one whose esters take the lowest locants is the polyol's word
+    // ("...oxane-2,3,4-triyl" before "...oxane-3,4,5-triyl"); a tie there keeps the refusal.
+    std::vector<int> best;
+    std::string bestName;
+    bool tied = false;
+    for (size_t r = 0; r < held.size(); ++r) {
+        if (held[r] != *most)
+            continue;
+        std::string text;
+        try {
+            if (!nameOn(static_cast<int>(r), text))
+                return false;
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            return false;
         }
-    return NamePolyolEsterOfAcids(prepared, onWord, wordAcids, name, stereoInAlcoholOnly, citeLabels);
+        const std::vector<int> locants = PolyolWordLocants(text);
+        if (locants.empty())
+            return false;
+        if (bestName.empty() || locants < best) {
+            best = locants;
+            bestName = std::move(text);
+            tied = false;
+        } else if (locants == best) {
+            tied = true;
+        }
+    }
+    if (tied || bestName.empty())
+        return false;
+    name = std::move(bestName);
+    return true;
 }
 
 // The ring part of a ring polyol's alike esters (NameRingPartOfPolyolEsters), asked by the older
@@ -4648,14 +4789,24 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
         std::vector<Acyl> polyolAcyls;
         std::vector<vrSet> polyolAcids;
         if (esters > 1 && IsPolyolEsterOfAlikeAcids(prepared, polyolAcyls, polyolAcids)) {
+            // A ring polyol that no one word names: the ring system holding the most esters is
+            // the polyol's word, the others its acyloxy prefixes. Where it would write a tolyl
+            // word, the older road's polyol word keeps the preferred "methylphenyl"
+            // ("6-(2-methylphenoxy)").
+            auto ringPart = [&] {
+                return PolyolHasRing(prepared, polyolAcyls) &&
+                    NameRingPartInPlaceOfOneEster(prepared, hasStereo, name) && name.find("tolyl") == std::string::npos;
+            };
             try {
                 if (NamePolyolEsterOfAcids(prepared, polyolAcyls, polyolAcids, name, hasStereo))
+                    return true;
+                if (ringPart())
                     return true;
             } catch (const SNException& e) {
                 if (e.m_code == 1240)
                     throw;
-                // The ring part of a polyol is named where the older road refuses it
-                // (`SNNameAcidDerivative`).
+                if (ringPart())
+                    return true;
                 if (hasStereo || PolyolHasRing(prepared, polyolAcyls) || !AllAlike(prepared, polyolAcyls))
                     throw;
                 // An open-chain polyol that no one multivalent word names (an ether or amine
@@ -4696,6 +4847,20 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
             const SNFinderMultipliedChains oneChain(false);
             named =
                 SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, false, hasStereo && !acidStereo);
+        }
+        // An ester in another's alcohol part: the parent carries the senior acid's ester, the
+        // others are its acyloxy or alkoxy-oxo prefixes ("methyl 12-(acetyloxy)octadec-9-enoate",
+        // "bis(1-ethoxy-1-oxopropan-2-yl) succinate").
+        if (!named && esters > 1 && NestedEstersOffPolyol(prepared)) {
+            const SNFinderMultipliedChains oneChain(false);
+            const int senior = EstersOfStandingOutAcid(prepared);
+            named = senior > 0 && SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, false, false) &&
+                onParent >= senior;
+            if (named && hasStereo) {
+                if (SNNameCitesEveryDescriptor(prepared, name) && !SNNameCitesTooManyDescriptors(prepared, name))
+                    return true;
+                named = false;
+            }
         }
         if (!named ||
             (acidStereo &&

@@ -317,12 +317,11 @@ TEST_F(SNEsterAssemblyTest, EstersOffTheParentAreItsPrefixes)
          "diethyl 2-((2-(methoxycarbonyl)benzene-1-sulfonyl)amino)propanedioate"},
         {"COC(=O)C(C)(C)NC(=O)C1=NC=C(C=C1)C(=O)OC",
          "methyl 6-((1-methoxy-2-methyl-1-oxopropan-2-yl)carbamoyl)pyridine-3-carboxylate"},
+        // An ester in another's alcohol part (an acyloxy prefix), where one acid stands out: its
+        // esters are the parent's, named on a second pass without multiplied units.
+        {"CCOC(=O)COC(=O)C1=CC=CC=C1C(=O)OC", "2-ethoxy-2-oxoethyl methyl phthalate"},
+        {"CCCCCCC(CC=CCCCCCCCC(=O)OC)OC(C)=O", "methyl 12-(acetyloxy)octadec-9-enoate"},
     });
-    std::string name;
-    // An ester in another's alcohol part (an acyloxy prefix) is handed back before the parent is
-    // chosen: the older roads name those.
-    for (const char* smiles : {"CCOC(=O)COC(=O)C1=CC=CC=C1C(=O)OC", "CCCCCCC(CC=CCCCCCCCC(=O)OC)OC(C)=O"})
-        EXPECT_FALSE(SNNameOneEsterByAssembly(*Smiles(smiles), name)) << smiles;
 }
 
 // An ester in another's alcohol part where the older road finds none to name the molecule: the

@@ -137,6 +137,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"aroylacid.smi", "OC(=O)c1ccc(cc1)C(=O)c1ccccc1C(O)=O", "2-(4-carboxybenzoyl)benzoic acid"},
         {"ringesters.smi", "CC(=O)Oc1ccc(cc1)C(=O)c1ccccc1OC(C)=O", "2-(4-(acetyloxy)benzoyl)phenyl acetate"},
         {"polyolacid.smi", "OC(=O)CC(OC(C)=O)COC(C)=O", "3,4-bis(acetyloxy)butanoic acid"},
+        // A sulfonic acid on the polyol outranks its esters too: they are its acyloxy prefixes.
+        {"polyolsulfonic.smi", "CC(=O)OCC(OC(C)=O)CS(=O)(=O)O", "2,3-bis(acetyloxy)propane-1-sulfonic acid"},
+        // Esters in another's alcohol part: the senior acid's esters name the molecule.
+        {"lactylsuccinate.smi", "CCOC(=O)C(C)OC(=O)CCC(=O)OC(C)C(=O)OCC", "bis(1-ethoxy-1-oxopropan-2-yl) succinate"},
         {"acylal.smi", "CC(=O)OC(OC(C)=O)c1ccccc1OC(C)=O", "(2-(acetyloxy)phenyl)methylene diacetate"},
         {"iminelink.smi", "CN=C(c1ccc(O)cc1)c1ccc(O)cc1", "4,4'-((methylimino)methylene)diphenol"},
         // Phenols beside pyridines of the link's amine nitrogens are the units.
