@@ -184,6 +184,9 @@ public:
     int GetIndicatedHydrogenAtom() const;
     // Every indicated hydrogen of the first numbering (two where the mancude form needs two).
     std::vector<int> GetIndicatedHydrogenAtoms() const;
+    // The atoms of the first numbering whose added hydrogen the ring ketones cite with their
+    // suffix ("1,3(2H)"); empty for none.
+    vrSet GetAddedHydrogenAtoms() const;
     vrSet GetHydroAtoms() const;
     bool IsFullyHydrogenated() const;
     bool IsNameable() const;
@@ -237,6 +240,7 @@ private:
     const FRS_AND_BRIDGES* CandidateOf(const SNHydrideNumberingChoice* choice) const;
     int IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
     std::vector<int> IndicatedHydrogensFor(const SNHydrideNumberingChoice& choice) const;
+    vrSet AddedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
 
     mutable vrSet bridgeAtomsCache;
     mutable vrSet bridgeheadAtomsCache;

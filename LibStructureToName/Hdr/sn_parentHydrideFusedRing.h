@@ -125,9 +125,14 @@ struct SNFusedSubsystem {
     // prefixes on positions of the hydro parent (oxoState): 1,3-dioxo-1,3,3a,4,7,7a-hexahydro-
     // 2H-4,7-methanoisoindol-2-yl.
     vrSet ketoneOxygens;
+    // Ketones in pairs by the suffix on a system that needs indicated hydrogen: each place of the
+    // indicated hydrogen with the added hydrogen it leaves the ketones (2,3,3a,4,7,7a-hexahydro-
+    // 1H-4,7-methanoisoindole-1,3-dione's 1H with 2H); empty where the places stand alone.
+    std::vector<std::pair<int, vrSet>> indicatedWithAdded;
     struct State {
         vrSet carriers, saturated, indicatedCandidates;
         bool nameable = false;
+        std::vector<std::pair<int, vrSet>> indicatedWithAdded;
     };
     State suffixState, oxoState;
     void Use(const State& state)
@@ -136,9 +141,20 @@ struct SNFusedSubsystem {
         saturated = state.saturated;
         indicatedCandidates = state.indicatedCandidates;
         nameable = state.nameable;
+        indicatedWithAdded = state.indicatedWithAdded;
     }
-    State Current() const { return {carriers, saturated, indicatedCandidates, nameable}; }
+    State Current() const { return {carriers, saturated, indicatedCandidates, nameable, indicatedWithAdded}; }
 };
+// Ketones in pairs on a fused parent that needs indicated hydrogen: each place of the mancude
+// parent's indicated hydrogen (the carriers with the ketone positions) that the structure leaves
+// saturated or a ketone takes, with the added hydrogen the ketone left without its partner cites
+// (none where the ketones pair up); the carriers and saturated positions are those without the
+// ketones. Empty where no place serves.
+std::vector<std::pair<int, vrSet>> SNIndicatedPlacesBesideKetonePairs(const vrMolecule& mol,
+                                                                      const vrSet& mancudeCarriers,
+                                                                      const vrSet& carriers, const vrSet& saturated,
+                                                                      const vrSet& ketonePositions);
+
 // Empty when the atoms form no fused system with a name (or only a replacement name, unless
 // those are allowed).
 std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, const vrSet& atoms,

@@ -147,6 +147,7 @@ bool BlockBridgeheadsOfState(const vrMolecule& mol, const vrSet& blockAtoms, SNF
     system.carriers -= blocked;
     system.saturated -= blocked;
     system.indicatedCandidates.clear();
+    system.indicatedWithAdded.clear();
     if (system.carriers.Count() % 2 == 0) {
         system.nameable = system.nameable && PairsAlongBonds(mol, system.carriers - system.saturated);
         return true;
@@ -1720,6 +1721,34 @@ int SNParentHydrideBridgedFusedRing::IndicatedHydrogenFor(const SNHydrideNumberi
     return best;
 }
 
+// The added hydrogen that goes with the numbering's indicated hydrogen, lowest locants first:
+// the ketone left without its partner cites it ("1H-4,7-methanoisoindole-1,3(2H)-dione").
+vrSet SNParentHydrideBridgedFusedRing::AddedHydrogenFor(const SNHydrideNumberingChoice& choice) const
+{
+    const Candidate* c = CandidateOf(&choice);
+    if (!c || c->fusedSystem->severalIndicated != 0 || c->fusedSystem->indicatedWithAdded.empty())
+        return vrSet();
+    const int indicated = IndicatedHydrogenFor(choice);
+    const vrSet* best = nullptr;
+    std::vector<SNLocant> lowest;
+    for (const auto& [atom, set] : c->fusedSystem->indicatedWithAdded) {
+        if (atom != indicated)
+            continue;
+        const std::vector<SNLocant> locants = SortedLocants(choice.GetAtomLocants(), set);
+        if (!best || Lexless(locants, lowest)) {
+            best = &set;
+            lowest = locants;
+        }
+    }
+    return best ? *best : vrSet();
+}
+
+vrSet SNParentHydrideBridgedFusedRing::GetAddedHydrogenAtoms() const
+{
+    const SNNumberingChoices& choices = GetNumberingChoices();
+    return choices.empty() ? vrSet() : AddedHydrogenFor(choices.front());
+}
+
 // Two indicated hydrogens: the pair of saturated positions of the mancude form, lowest locants
 // first, whose other saturated positions pair up as hydro prefixes. Positions the state does not
 // count as saturated (ring ketones by the suffix) must be among them.
@@ -1773,7 +1802,7 @@ vrSet SNParentHydrideBridgedFusedRing::GetHydroAtoms() const
     RemoveDeprecatedNumChoices();
     if (candidates.empty())
         return vrSet();
-    vrSet atoms = candidates.front().fusedSystem->saturated;
+    vrSet atoms = candidates.front().fusedSystem->saturated - GetAddedHydrogenAtoms();
     for (int indicated : GetIndicatedHydrogenAtoms())
         atoms.SetMem(indicated, false);
     atoms += RingBridgeHydroAtoms(*molecule, candidates.front());
@@ -1838,11 +1867,22 @@ void SNParentHydrideBridgedFusedRing::FindLowestHydro()
     if (GetNumberingChoices().size() < 2)
         return;
     std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>> lists;
+    // Added hydrogen comes before the hydro prefixes, as on a fused parent.
+    if (!candidates.empty() && !candidates.front().fusedSystem->indicatedWithAdded.empty()) {
+        for (const SNHydrideNumberingChoice& choice : GetNumberingChoices()) {
+            const std::vector<SNLocant> sorted = SortedLocants(choice.GetAtomLocants(), AddedHydrogenFor(choice));
+            lists.emplace_back(&choice, std::list<SNLocant>(sorted.begin(), sorted.end()));
+        }
+        FilterByLists(lists, nullptr);
+        lists.clear();
+        if (GetNumberingChoices().size() < 2)
+            return;
+    }
     for (const SNHydrideNumberingChoice& choice : GetNumberingChoices()) {
         const Candidate* c = CandidateOf(&choice);
         if (!c)
             return;
-        vrSet hydro = c->fusedSystem->saturated;
+        vrSet hydro = c->fusedSystem->saturated - AddedHydrogenFor(choice);
         for (int indicated : IndicatedHydrogensFor(choice))
             hydro.SetMem(indicated, false);
         hydro += RingBridgeHydroAtoms(*molecule, *c);

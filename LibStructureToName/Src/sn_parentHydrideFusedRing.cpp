@@ -664,44 +664,14 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
     h.carriers -= ketonePositions;
     h.saturated -= ketonePositions;
     if (ketoneCount > 0 && oddParent) {
-        // Ketones in pairs on a parent that needs indicated hydrogen: the indicated hydrogen
-        // stands only where the mancude parent has it, a ketone position included; a ketone
-        // left without its partner cites added hydrogen (1H-indene-1,3(2H)-dione,
-        // 1H-benzo[de]isoquinoline-1,3(2H)-dione, where 2H-benzo[de]isoquinoline does not exist).
-        std::vector<int> places;
-        for (int a = h.saturated.NextMem(-1); a >= 0; a = h.saturated.NextMem(a))
-            places.push_back(a);
-        if (places.size() > 16)
+        if (h.saturated.Count() > 16)
             return h;
-        for (int i = mancudeCarriers.NextMem(-1); i >= 0; i = mancudeCarriers.NextMem(i)) {
-            if (!h.saturated.IsMem(i) && !ketonePositions.IsMem(i))
-                continue;
-            vrSet parent = mancudeCarriers;
-            parent.SetMem(i, false);
-            if (!PairsUp(mol, parent))
-                continue;
-            if (!ketonePositions.IsMem(i)) {
-                // The ketones pair up with each other (2H-indene-1,3-dione's 2H is a mancude
-                // place). Where they cannot, a ketone's own place takes the indicated hydrogen
-                // first (1,5-dihydro-2H-1,5-benzodiazepine-2,4(3H)-dione).
-                vrSet rest = h.carriers;
-                rest.SetMem(i, false);
-                if (PairsUp(mol, rest)) {
-                    h.indicatedCandidates.SetMem(i);
-                    h.indicatedWithAdded.emplace_back(i, vrSet());
-                }
-                continue;
-            }
-            for (int a : places) {
-                vrSet rest = h.carriers;
-                rest.SetMem(a, false);
-                if (!PairsUp(mol, rest))
-                    continue;
-                h.indicatedCandidates.SetMem(i);
-                h.indicatedWithAdded.emplace_back(i, vrMakeSet(a));
-                if (std::find(h.addedSets.begin(), h.addedSets.end(), vrMakeSet(a)) == h.addedSets.end())
-                    h.addedSets.push_back(vrMakeSet(a));
-            }
+        h.indicatedWithAdded =
+            SNIndicatedPlacesBesideKetonePairs(mol, mancudeCarriers, h.carriers, h.saturated, ketonePositions);
+        for (const auto& [place, added] : h.indicatedWithAdded) {
+            h.indicatedCandidates.SetMem(place);
+            if (!added.IsEmpty() && std::find(h.addedSets.begin(), h.addedSets.end(), added) == h.addedSets.end())
+                h.addedSets.push_back(added);
         }
         if (!h.indicatedWithAdded.empty()) {
             h.nameable = true;
@@ -781,6 +751,47 @@ std::string SaturatedName(const vrMolecule& mol, const std::string& name, const 
 }
 
 }  // namespace
+
+std::vector<std::pair<int, vrSet>> SNIndicatedPlacesBesideKetonePairs(const vrMolecule& mol,
+                                                                      const vrSet& mancudeCarriers,
+                                                                      const vrSet& carriers, const vrSet& saturated,
+                                                                      const vrSet& ketonePositions)
+{
+    // The indicated hydrogen stands only where the mancude parent has it, a ketone position
+    // included; a ketone left without its partner cites added hydrogen (1H-indene-1,3(2H)-dione,
+    // 1H-benzo[de]isoquinoline-1,3(2H)-dione, where 2H-benzo[de]isoquinoline does not exist).
+    std::vector<std::pair<int, vrSet>> found;
+    std::vector<int> places;
+    for (int a = saturated.NextMem(-1); a >= 0; a = saturated.NextMem(a))
+        places.push_back(a);
+    if (places.size() > 16)
+        return found;
+    for (int i = mancudeCarriers.NextMem(-1); i >= 0; i = mancudeCarriers.NextMem(i)) {
+        if (!saturated.IsMem(i) && !ketonePositions.IsMem(i))
+            continue;
+        vrSet parent = mancudeCarriers;
+        parent.SetMem(i, false);
+        if (!PairsUp(mol, parent))
+            continue;
+        if (!ketonePositions.IsMem(i)) {
+            // The ketones pair up with each other (2H-indene-1,3-dione's 2H is a mancude
+            // place). Where they cannot, a ketone's own place takes the indicated hydrogen
+            // first (1,5-dihydro-2H-1,5-benzodiazepine-2,4(3H)-dione).
+            vrSet rest = carriers;
+            rest.SetMem(i, false);
+            if (PairsUp(mol, rest))
+                found.emplace_back(i, vrSet());
+            continue;
+        }
+        for (int a : places) {
+            vrSet rest = carriers;
+            rest.SetMem(a, false);
+            if (PairsUp(mol, rest))
+                found.emplace_back(i, vrMakeSet(a));
+        }
+    }
+    return found;
+}
 
 SNRetainedFusionMatch SNMatchRetainedFusedSystem(const vrMolecule& mol, const vrSet& atoms, bool componentsOnly)
 {
@@ -1237,7 +1248,7 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
         // By the suffix, beside other groups or with the indicated hydrogen left to a saturated
         // position (2-phenyl-3a,4,7,7a-tetrahydro-2H-4,7-methanoisoindole-1,3-dione); the stem
         // refuses ketones that are not the principal group.
-        system.suffixState = {system.carriers, system.saturated, vrSet(), false};
+        system.suffixState = {system.carriers, system.saturated, vrSet(), false, {}};
         if (ketones.Count() == 1 && system.carriers.Count() % 2 == 0) {
             // One ketone of a system that needs indicated hydrogen takes it where the rest pairs
             // up (2,3,3a,4,5,6-hexahydro-2H-3,5-methanocyclopenta[b]furan-2-one's form).
@@ -1251,7 +1262,15 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
         } else if (system.carriers.Count() % 2 == 0) {
             system.suffixState.nameable = nameable && ketones.Count() % 2 == 0 && PairsUp(mol, system.carriers);
         } else if (ketones.Count() % 2 == 0) {
-            for (int a = system.saturated.NextMem(-1); a >= 0; a = system.saturated.NextMem(a)) {
+            // The indicated hydrogen where the mancude parent has it, as on a fused parent; the
+            // saturated places that leave the rest paired where no such place serves.
+            if (system.saturated.Count() <= 16)
+                system.suffixState.indicatedWithAdded = SNIndicatedPlacesBesideKetonePairs(
+                    mol, system.oxoState.carriers, system.carriers, system.saturated, ketones);
+            for (const auto& [place, added] : system.suffixState.indicatedWithAdded)
+                system.suffixState.indicatedCandidates.SetMem(place);
+            for (int a = system.saturated.NextMem(-1); a >= 0 && system.suffixState.indicatedWithAdded.empty();
+                 a = system.saturated.NextMem(a)) {
                 vrSet rest = system.carriers;
                 rest.SetMem(a, false);
                 if (PairsUp(mol, rest))

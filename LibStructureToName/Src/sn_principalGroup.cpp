@@ -12,6 +12,7 @@
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
+#include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
 #include "sn_parentHydrideSpiro.h"
 #include "sn_structutils.h"
@@ -877,6 +878,9 @@ std::string SNNamedObject::GetPrincipalBaseName()
     vrSet added;
     if (const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&parent); fused && !locantText.empty()) {
         added = fused->GetAddedHydrogenAtoms();
+    } else if (const auto* bridged = dynamic_cast<const SNParentHydrideBridgedFusedRing*>(&parent);
+               bridged && !locantText.empty()) {
+        added = bridged->GetAddedHydrogenAtoms();
     } else if (const auto* spiro = dynamic_cast<const SNParentHydrideSpiro*>(&parent);
                spiro && spiro->HasComponents()) {
         // A spiro union's numbering places its components' added hydrogen.

@@ -39,8 +39,8 @@ TEST_F(SNDescriptorOrderRoundSixTest, ATiedNumberingOfOneParentGivesRTheLowerLoc
         {{"O=C1[C@@H]2[C@H](C(=O)N1CNc1ccc(Cl)c(Cl)c1)[C@H]1CC[C@H]2O1",
           "[C@@H]12CC[C@@H](O2)[C@H]2[C@@H]1C(=O)N(C2=O)CNc1ccc(c(c1)Cl)Cl",
           "O=C1N(CNc2cc(c(cc2)Cl)Cl)C(=O)[C@H]2[C@@H]1[C@H]1CC[C@H]2O1"},
-         "(3a<i>R</i>,4<i>R</i>,7<i>R</i>,7a<i>S</i>)-2-(((3,4-dichlorophenyl)amino)methyl)hexahydro-2<i>H</i>-4,7-"
-         "epoxyisoindole-1,3-dione"},
+         "(3a<i>R</i>,4<i>R</i>,7<i>R</i>,7a<i>S</i>)-2-(((3,4-dichlorophenyl)amino)methyl)hexahydro-1<i>H</i>-4,7-"
+         "epoxyisoindole-1,3(2<i>H</i>)-dione"},
         // A chain numbered from either end: the meso tartrate.
         {{"CCCCOC(=O)[C@@H](O)[C@@H](O)C(=O)OCCCC", "CCCCOC(=O)[C@H](O)[C@H](O)C(OCCCC)=O",
           "[C@@H](O)([C@@H](C(=O)OCCCC)O)C(=O)OCCCC"},

@@ -55,17 +55,23 @@ TEST_F(SNDrugRingGroupsTest, OxoPrefixesOnARingWithSeveralPlacesForIndicatedHydr
 }
 
 // Ring ketones of a bridged fused parent: by the suffix as the principal group, the indicated
-// hydrogen then on a saturated position where the rest pairs up; beside a senior group and in a
+// hydrogen then where the mancude parent has it, a ketone's place first by lowest locants and the
+// other ketone citing added hydrogen, as on a fused parent; beside a senior group and in a
 // substituent oxo prefixes on positions of the hydro parent.
 TEST_F(SNDrugRingGroupsTest, RingKetonesOfABridgedFusedParent)
 {
     const snkit::NameCase cases[] = {
-        {"c1ccccc1N4C(=O)C2C(C3CC2C=C3)C4=O", "2-phenyl-3a,4,7,7a-tetrahydro-2<i>H</i>-4,7-methanoisoindole-1,3-dione"},
+        {"c1ccccc1N4C(=O)C2C(C3CC2C=C3)C4=O",
+         "2-phenyl-3a,4,7,7a-tetrahydro-1<i>H</i>-4,7-methanoisoindole-1,3(2<i>H</i>)-dione"},
         {"O=C1OC(=O)C2C1C1CC2C=C1", "3a,4,7,7a-tetrahydro-4,7-methano-2-benzofuran-1,3-dione"},
+        {"O=C1NC(=O)C2C1C1CCC2CC1", "hexahydro-1<i>H</i>-4,7-ethanoisoindole-1,3(2<i>H</i>)-dione"},
+        // The lowest place is a ketone's, before the bridgehead that a mancude form leaves too.
+        {"O=C1OC(=O)C2=C1CC(O)C1CCCC2C1O",
+         "9,11-dihydroxy-5,6,7,8,9,10-hexahydro-1<i>H</i>-4,8-methanocyclonona[<i>c</i>]furan-1,3(4<i>H</i>)-dione"},
         {"N2(C(=O)C1C3CC(C1C2=O)CC3)Cc4c(cccc4)OC",
-         "2-(2-methoxybenzyl)hexahydro-2<i>H</i>-4,7-methanoisoindole-1,3-dione"},
+         "2-(2-methoxybenzyl)hexahydro-1<i>H</i>-4,7-methanoisoindole-1,3(2<i>H</i>)-dione"},
         {"n1(cnnc1)N3C(=O)C2C4OC(C2C3=O)C=C4",
-         "2-(4<i>H</i>-1,2,4-triazol-4-yl)-3a,4,7,7a-tetrahydro-2<i>H</i>-4,7-epoxyisoindole-1,3-dione"},
+         "2-(4<i>H</i>-1,2,4-triazol-4-yl)-3a,4,7,7a-tetrahydro-1<i>H</i>-4,7-epoxyisoindole-1,3(2<i>H</i>)-dione"},
         {"OC(=O)CN4C(=O)C2C(C3CC2C=C3)C4=O",
          "2-(1,3-dioxo-2,3,3a,4,7,7a-hexahydro-1<i>H</i>-4,7-methanoisoindol-2-yl)ethanoic acid"},
         {"S(C)c1c(cccc1)NC(=O)CCN4C(=O)C2C(C3CC2C=C3)C4=O",

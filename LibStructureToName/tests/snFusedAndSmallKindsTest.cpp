@@ -90,11 +90,11 @@ TEST_F(SNFusedAndSmallKindsTest, KetonesInPairsOnABridgedFusedParentAreItsSuffix
     ExpectReadBack({"O=C1OC(=O)C2C3CC(C=C3)C12", "O=C1C=CC(=O)C2C3CC(C=C3)C12",
                     "O=C1C2=C(C=CC=C2)C(=O)C3=C1C4C5=C(C=CC=C5)C3C6=C4C=CC=C6"});
     // As oxo prefixes beside a senior group the ketone positions belong to the hydro parent; an
-    // imide nitrogen takes the indicated hydrogen.
+    // imide's ketone takes the indicated hydrogen, its nitrogen the other ketone's added hydrogen.
     const snkit::NameCase more[] = {
         {"O=C1C=CC(=O)C2C3CC(C(O)=O)(C=C3)C12",
          "5,8-dioxo-1,4,4a,5,8,8a-hexahydro-1,4-methanonaphthalene-1-carboxylic acid"},
-        {"O=C1NC(=O)C2C3CC(C=C3)C12", "3a,4,7,7a-tetrahydro-2<i>H</i>-4,7-methanoisoindole-1,3-dione"},
+        {"O=C1NC(=O)C2C3CC(C=C3)C12", "3a,4,7,7a-tetrahydro-1<i>H</i>-4,7-methanoisoindole-1,3(2<i>H</i>)-dione"},
     };
     ExpectNamesReadBack(more);
 }

@@ -388,9 +388,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Oxo prefixes on a ring with two places for indicated hydrogen: the numbering rules choose.
         {"oxopyrazolyl.smi", "N1(N(C(=O)C(=C1C)NC(=O)c2cnccc2)c3ccccc3)C",
          "N-(1,5-dimethyl-3-oxo-2-phenyl-2,3-dihydro-1H-pyrazol-4-yl)pyridine-3-carboxamide"},
-        // Ring ketones of a bridged fused parent, by the suffix and as oxo prefixes.
+        // Ring ketones of a bridged fused parent, by the suffix and as oxo prefixes; by the suffix
+        // a ketone's place takes the indicated hydrogen and the other ketone cites added hydrogen.
         {"methanoisoindoledione.smi", "c1ccccc1N4C(=O)C2C(C3CC2C=C3)C4=O",
-         "2-phenyl-3a,4,7,7a-tetrahydro-2H-4,7-methanoisoindole-1,3-dione"},
+         "2-phenyl-3a,4,7,7a-tetrahydro-1H-4,7-methanoisoindole-1,3(2H)-dione"},
+        {"methanocyclononafurandione.smi", "O=C1OC(=O)C2=C1CC(O)C1CCCC2C1O",
+         "9,11-dihydroxy-5,6,7,8,9,10-hexahydro-1H-4,8-methanocyclonona[c]furan-1,3(4H)-dione"},
         {"methanoisoindolyl.smi", "OC(=O)CN4C(=O)C2C(C3CC2C=C3)C4=O",
          "2-(1,3-dioxo-2,3,3a,4,7,7a-hexahydro-1H-4,7-methanoisoindol-2-yl)ethanoic acid"},
         // A fused parent with a ring ylidene substituent.
