@@ -337,6 +337,17 @@ namespace {
 bool RingCarriersPairUp(const std::vector<int>& ring, const vrSet& carriers);
 std::vector<const SNHydrideNumberingChoice*> LowestHeteroatomNumberings(const SNParentHydride& parent);
 
+// The locants of the atoms in one numbering, in ascending order.
+std::vector<SNLocant> ChoiceLocants(const SNParentHydride& parent, const SNHydrideNumberingChoice& choice,
+                                    const vrSet& atoms)
+{
+    std::vector<SNLocant> list;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        list.push_back(choice.GetAtomLocant(parent, a));
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
 // Ring ketones that stand for double bonds of the mancude ring: the atom with indicated hydrogen
 // (-1 for none, -2 when the ketones do not stand so) and the ring atoms with added hydrogen.
 struct PairedKetones {
@@ -381,17 +392,15 @@ PairedKetones FindPairedKetones(const SNParentHydride& parent, const vrMolecule&
             continue;
         vrSet added = scan.bare;
         added.SetMem(i, false);
-        candidates.emplace_back(i, added);
+        // A thioxo position is a hydro position, never one of added hydrogen.
+        if ((added & scan.oxo).Count() == 0)
+            candidates.emplace_back(i, added);
     }
     // The lowest locant for the indicated hydrogen, then for the ketones, then for the added
     // hydrogen, in the numberings the heteroatoms keep; all numberings are weighed so the choice
     // stays as they are filtered.
     auto locantsOf = [&](const SNHydrideNumberingChoice& choice, const vrSet& atoms) {
-        std::vector<SNLocant> list;
-        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-            list.push_back(choice.GetAtomLocant(parent, a));
-        std::sort(list.begin(), list.end());
-        return list;
+        return ChoiceLocants(parent, choice, atoms);
     };
     using Key = std::vector<std::vector<SNLocant>>;
     std::optional<Key> best;
@@ -555,11 +564,7 @@ int LowestIndicatedPlace(const SNParentHydride& parent, const vrSet& places, con
 int OxoHydroIndicatedPlace(const SNParentHydride& parent, const vrSet& places, const vrSet& bare, const vrSet& cited)
 {
     auto locantsOf = [&](const SNHydrideNumberingChoice& choice, const vrSet& atoms) {
-        std::vector<SNLocant> list;
-        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-            list.push_back(choice.GetAtomLocant(parent, a));
-        std::sort(list.begin(), list.end());
-        return list;
+        return ChoiceLocants(parent, choice, atoms);
     };
     using Key = std::vector<std::vector<SNLocant>>;
     const std::vector<const SNHydrideNumberingChoice*> kept = LowestHeteroatomNumberings(parent);
