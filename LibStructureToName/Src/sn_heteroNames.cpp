@@ -332,6 +332,99 @@ bool SNNamedObject::RingKetonesArePrefixes() const
 
 bool SNNamedObject::RingIminesAreSuffixes() const { return !IsSubstituent() && m_principalKind == baseTypeImine; }
 
+namespace {
+
+bool RingCarriersPairUp(const std::vector<int>& ring, const vrSet& carriers);
+std::vector<const SNHydrideNumberingChoice*> LowestHeteroatomNumberings(const SNParentHydride& parent);
+
+// The locants of the atoms in one numbering, in ascending order.
+std::vector<SNLocant> ChoiceLocants(const SNParentHydride& parent, const SNHydrideNumberingChoice& choice,
+                                    const vrSet& atoms)
+{
+    std::vector<SNLocant> list;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        list.push_back(choice.GetAtomLocant(parent, a));
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+// Ring ketones that stand for double bonds of the mancude ring: the atom with indicated hydrogen
+// (-1 for none, -2 when the ketones do not stand so) and the ring atoms with added hydrogen.
+struct PairedKetones {
+    int indicated = -2;
+    vrSet added;
+};
+
+PairedKetones FindPairedKetones(const SNParentHydride& parent, const vrMolecule& mol, const RingKetoneScan& scan)
+{
+    PairedKetones result;
+    const int k = static_cast<int>(scan.ketones.Count());
+    if (!scan.usable || k == 0)
+        return result;
+    const std::vector<int> ring = RingOrder(parent);
+    const int mancude = MancudeDoubleBonds(mol, ring);
+    vrSet carriers;
+    for (int atom : ring)
+        if (MayCarryDoubleBond(mol, atom))
+            carriers.SetMem(atom);
+    // Ketones in pairs take the place of double bonds of the mancude ring; a ring of even count
+    // is left with no saturated position.
+    if (k % 2 == 0 && scan.carriers % 2 == 0) {
+        if (parent.GetDoubleBondCount() + k / 2 == mancude && scan.bare.Count() == 0)
+            result.indicated = -1;
+        return result;
+    }
+    // A ring of odd count keeps one indicated hydrogen, only where the mancude parent has it
+    // (no 3H-pyran exists): at the one position left over, the ketones pairing up
+    // (1H-pyrrole-2,5-dione), or at a ketone's own position, the other ketone citing added
+    // hydrogen (2H-pyran-2,4(3H)-dione). A lone ketone whose own position cannot take it leaves
+    // it to a saturated position and cites added hydrogen at the other (2H-pyran-3(4H)-one).
+    const int bare = static_cast<int>(scan.bare.Count());
+    if (scan.carriers % 2 == 0 || parent.GetDoubleBondCount() + (k + 1) / 2 != mancude || bare != 1 + k % 2 ||
+        (k % 2 == 1 && (k > 1 || RingCarriersPairUp(ring, carriers - scan.ketones))))
+        return result;
+    std::vector<std::pair<int, vrSet>> candidates;
+    const vrSet places = k % 2 == 0 ? scan.ketones | scan.bare : scan.bare;
+    for (int i = places.NextMem(-1); i >= 0; i = places.NextMem(i)) {
+        vrSet parentCarriers = carriers;
+        parentCarriers.SetMem(i, false);
+        if (!RingCarriersPairUp(ring, parentCarriers))
+            continue;
+        vrSet added = scan.bare;
+        added.SetMem(i, false);
+        // A thioxo position is a hydro position, never one of added hydrogen.
+        if ((added & scan.oxo).Count() == 0)
+            candidates.emplace_back(i, added);
+    }
+    // The lowest locant for the indicated hydrogen, then for the ketones, then for the added
+    // hydrogen, in the numberings the heteroatoms keep; all numberings are weighed so the choice
+    // stays as they are filtered.
+    auto locantsOf = [&](const SNHydrideNumberingChoice& choice, const vrSet& atoms) {
+        return ChoiceLocants(parent, choice, atoms);
+    };
+    using Key = std::vector<std::vector<SNLocant>>;
+    std::optional<Key> best;
+    const std::vector<const SNHydrideNumberingChoice*> kept =
+        candidates.size() > 1 ? LowestHeteroatomNumberings(parent) : std::vector<const SNHydrideNumberingChoice*>();
+    for (const auto& [place, added] : candidates)
+        for (const SNHydrideNumberingChoice* choice : kept) {
+            const Key key{
+                {choice->GetAtomLocant(parent, place)}, locantsOf(*choice, scan.ketones), locantsOf(*choice, added)};
+            if (!best || key < *best) {
+                best = key;
+                result.indicated = place;
+                result.added = added;
+            }
+        }
+    if (candidates.size() == 1) {
+        result.indicated = candidates.front().first;
+        result.added = candidates.front().second;
+    }
+    return result;
+}
+
+}  // namespace
+
 vrSet SNNamedObject::GetMonocycleAddedHydrogenAtoms() const
 {
     const SNParentHydride& parent = GetParentBaseChain();
@@ -346,24 +439,16 @@ vrSet SNNamedObject::GetMonocycleAddedHydrogenAtoms() const
     const int k = static_cast<int>(scan.ketones.Count());
     if (k == 0 || 2 * mancude != scan.carriers || static_cast<int>(scan.bare.Count()) != k ||
         parent.GetDoubleBondCount() + k != mancude)
-        return vrSet();
+        return FindPairedKetones(parent, m_ownMolecule, scan).added;
     return scan.bare;
 }
 
 int SNNamedObject::GetMonocyclePairedKetoneHydrogen() const
 {
     const SNParentHydride& parent = GetParentBaseChain();
-    const RingKetoneScan scan =
-        ScanRingKetones(parent, m_ownMolecule, RingKetonesArePrefixes(), RingIminesAreSuffixes());
-    const int k = static_cast<int>(scan.ketones.Count());
-    if (!scan.usable || k == 0 || k % 2 != 0)
-        return -2;
-    // Ketones in pairs take the place of double bonds of the mancude ring; the one position
-    // left over in a ring of odd count keeps the indicated hydrogen.
-    const int mancude = MancudeDoubleBonds(m_ownMolecule, RingOrder(parent));
-    if (parent.GetDoubleBondCount() + k / 2 != mancude || static_cast<int>(scan.bare.Count()) != scan.carriers % 2)
-        return -2;
-    return scan.bare.Count() == 1 ? scan.bare.NextMem(-1) : -1;
+    return FindPairedKetones(parent, m_ownMolecule,
+                             ScanRingKetones(parent, m_ownMolecule, RingKetonesArePrefixes(), RingIminesAreSuffixes()))
+        .indicated;
 }
 
 namespace {
@@ -479,11 +564,7 @@ int LowestIndicatedPlace(const SNParentHydride& parent, const vrSet& places, con
 int OxoHydroIndicatedPlace(const SNParentHydride& parent, const vrSet& places, const vrSet& bare, const vrSet& cited)
 {
     auto locantsOf = [&](const SNHydrideNumberingChoice& choice, const vrSet& atoms) {
-        std::vector<SNLocant> list;
-        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-            list.push_back(choice.GetAtomLocant(parent, a));
-        std::sort(list.begin(), list.end());
-        return list;
+        return ChoiceLocants(parent, choice, atoms);
     };
     using Key = std::vector<std::vector<SNLocant>>;
     const std::vector<const SNHydrideNumberingChoice*> kept = LowestHeteroatomNumberings(parent);

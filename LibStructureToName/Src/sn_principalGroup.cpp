@@ -893,10 +893,13 @@ std::string SNNamedObject::GetPrincipalBaseName()
         if (added.Count() == 0)
             added = GetMonocycleHydro().added;
         // Every ring ketone or imine of a monocycle is the principal group and takes one added
-        // hydrogen.
+        // hydrogen, but for one on the indicated hydrogen (2H-pyran-2,4(3H)-dione).
         vrSet ketoneAtoms;
         for (const SNFunctionalGroupMatch& match : group->GetFunctionalMatches())
             ketoneAtoms.SetMem(match.attachmentAtom);
+        const int indicated = added.Count() > 0 ? GetIndicatedHydrogenAtom() : -1;
+        if (indicated >= 0)
+            ketoneAtoms.SetMem(indicated, false);
         if (added.Count() > 0 &&
             (locantText.empty() || (m_principalKind != baseTypeKetone && m_principalKind != baseTypeImine) ||
              ketoneAtoms.Count() != added.Count()))

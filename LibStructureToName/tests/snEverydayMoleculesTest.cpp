@@ -523,6 +523,34 @@ TEST_F(SNEverydayMoleculesTest, CyclicImidesAndAnhydridesAsRingKetones)
     Expect(cases);
 }
 
+TEST_F(SNEverydayMoleculesTest, RingKetonesLeaveIndicatedHydrogenWhereTheMancudeRingHasIt)
+{
+    // A ring of odd count keeps its indicated hydrogen only where the mancude ring has one: no
+    // 3H-pyran exists, so a ketone's own position takes it and the other ketone cites added
+    // hydrogen, the lowest locant deciding; a lone ketone whose position cannot take it leaves it
+    // to one saturated position and cites added hydrogen at the other. A position left over
+    // between paired ketones keeps it where it can (1H-pyrrole-2,5-dione, above).
+    const Case cases[] = {
+        {"CC1=CC(=O)CC(=O)O1", "6-methyl-2<i>H</i>-pyran-2,4(3<i>H</i>)-dione"},
+        {"O=C1CC(=O)OC(c2ccccc2)=C1", "6-phenyl-2<i>H</i>-pyran-2,4(3<i>H</i>)-dione"},
+        {"CC1=CC(=O)C(=CN)C(=O)O1", "3-(aminomethylene)-6-methyl-2<i>H</i>-pyran-2,4(3<i>H</i>)-dione"},
+        {"O=C1NC(=O)C=CO1", "2<i>H</i>-1,3-oxazine-2,4(3<i>H</i>)-dione"},
+        {"O=C1NC(=O)C=CS1", "2<i>H</i>-1,3-thiazine-2,4(3<i>H</i>)-dione"},
+        {"O=C1CC(=O)N=CS1", "4<i>H</i>-1,3-thiazine-4,6(5<i>H</i>)-dione"},
+        {"CC1=NC(=O)NC(=O)O1", "6-methyl-2<i>H</i>-1,3,5-oxadiazine-2,4(3<i>H</i>)-dione"},
+        {"O=C1NN=C(C(=O)O1)c1ccccc1", "5-phenyl-2<i>H</i>-1,3,4-oxadiazine-2,6(3<i>H</i>)-dione"},
+        {"O=C1COC=CC1", "2<i>H</i>-pyran-3(4<i>H</i>)-one"},
+        {"O=C1COC(C)=CC1", "6-methyl-2<i>H</i>-pyran-3(4<i>H</i>)-one"},
+        {"O=C1CSC=CC1", "2<i>H</i>-thiopyran-3(4<i>H</i>)-one"},
+        {"O=C1C(=O)NN=C1", "1<i>H</i>-pyrazole-4,5-dione"},
+        // Beside a senior group the ketones are oxo prefixes on the hydro parent, as before.
+        {"OC(=O)C1=CC(=O)CC(=O)O1", "2,4-dioxo-3,4-dihydro-2<i>H</i>-pyran-6-carboxylic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC1=CC(=O)CC(=O)O1", "CC1=CC(=O)C(=CN)C(=O)O1", "O=C1NC(=O)C=CO1", "O=C1CC(=O)N=CS1",
+                    "CC1=NC(=O)NC(=O)O1", "O=C1NN=C(C(=O)O1)c1ccccc1", "O=C1COC=CC1", "O=C1CSC=CC1"});
+}
+
 TEST_F(SNEverydayMoleculesTest, OpenChainImides)
 {
     // One acid's amide with the other's acyl group among the N-prefixes, alphabetical.

@@ -1638,6 +1638,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "(E)-2-(3-hydroperoxy-3-methylbut-1-en-1-yl)-6-methoxy-1H-benzo[de]isoquinoline-1,3(2H)-dione"},
         // Two ring ketones of a parent that needs indicated hydrogen: a ketone's place takes it.
         {"indenedione.smi", "O=C1CC(=O)c2ccccc12", "1H-indene-1,3(2H)-dione"},
+        // The same on a monocycle (no 3H-pyran exists), and a lone ketone that cannot take it.
+        {"pyrandione.smi", "CC1=CC(=O)CC(=O)O1", "6-methyl-2H-pyran-2,4(3H)-dione"},
+        {"pyranone.smi", "O=C1COC=CC1", "2H-pyran-3(4H)-one"},
         // A tetrazole component: "tetra" and "aza" give "tetraza", and no locants.
         {"tetrazolopyridine.smi", "C1=CN2N=NN=C2C=C1", "tetrazolo[1,5-a]pyridine"},
         {"butylperoxyacid.smi", "CC(C)(C)OOC(C)C(=O)O", "2-(tert-butylperoxy)propanoic acid"},
