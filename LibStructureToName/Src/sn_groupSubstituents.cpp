@@ -2507,21 +2507,24 @@ bool IsCarbamoylCarbonOnAmide(const vrMolecule& mol, int y, int nitrogen)
 }
 
 // Whether the amide nitrogen of the acyl atom `acyl` holds, beside it, only carbons on single
-// bonds, none of them bearing a heteroatom on a multiple bond outside an aromatic ring (an
-// imide's second acyl group, an amidine's or a thioacyl carbon) but a urea's or thiourea's
-// carbon. A heteroaryl carbon's own ring bond to its heteroatom
+// bonds or one ylidene carbon, none of them bearing a heteroatom on a multiple bond outside an
+// aromatic ring (an imide's second acyl group, an amidine's or a thioacyl carbon) but a urea's
+// or thiourea's carbon. A heteroaryl carbon's own ring bond to its heteroatom
 // ("N-(1,3-thiazol-2-yl)acetamide") leaves the amide plain.
 bool PlainAmideNitrogen(const vrMolecule& mol, int nitrogen, int acyl)
 {
     const vrSet around = HeavyNeighbours(mol, nitrogen);
     for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
-        if ((ElementOf(mol, y) != 6 && y != acyl) || Order(mol, nitrogen, y) != 1)
+        // An ylidene carbon, the nitrogen's one group: its N-ylidene prefix
+        // ("N-(4-oxocyclohexa-2,5-dien-1-ylidene)benzamide").
+        const bool ylidene = Order(mol, nitrogen, y) == 2 && around.Count() == 2 && mol.GetAtom(y)->GetCharge() == 0;
+        if ((ElementOf(mol, y) != 6 && y != acyl) || (Order(mol, nitrogen, y) != 1 && !ylidene))
             return false;
         if (y == acyl || IsCarbamoylCarbonOnAmide(mol, y, nitrogen))
             continue;
         for (int k = 0; k < vrNatch(mol, y); ++k)
-            if (ElementOf(mol, vrAatch(mol, y, k)) != 6 && SNBondOrder(mol, vrBatch(mol, y, k)) != 1 &&
-                !vrIsBondInRing(mol, vrBatch(mol, y, k)))
+            if (const int z = vrAatch(mol, y, k); z != nitrogen && ElementOf(mol, z) != 6 &&
+                SNBondOrder(mol, vrBatch(mol, y, k)) != 1 && !vrIsBondInRing(mol, vrBatch(mol, y, k)))
                 return false;
     }
     return true;

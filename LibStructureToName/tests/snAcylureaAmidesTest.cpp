@@ -1,6 +1,7 @@
-// Carboxamides whose nitrogen bears a urea's or thiourea's carbon (acylureas, acylthioureas):
-// the carboxamide is senior to the carbonic amide, so the full-name assembly names them with the
-// carbamoyl or carbamothioyl group as an N-prefix, as the older roads did.
+// Carboxamides whose nitrogen bears a urea's or thiourea's carbon (acylureas, acylthioureas) or
+// an ylidene carbon: the carboxamide is senior to the carbonic amide, so the full-name assembly
+// names them with the carbamoyl, carbamothioyl or ylidene group as an N-prefix, as the older
+// roads did.
 
 #include "snTestKit.h"
 
@@ -49,6 +50,24 @@ TEST_F(SNAcylureaAmidesTest, TheAssemblyNamesThemWithTheCarbamoylPrefix)
         EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
     }
     ExpectTableNamesRead(cases);
+}
+
+// An ylidene carbon as the nitrogen's one group is its N-ylidene prefix.
+TEST_F(SNAcylureaAmidesTest, TheAssemblyNamesNYlideneAmides)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)N=CC1=CC=CC=C1", "<i>N</i>-benzylideneacetamide"},
+        {"COC1=CC=C(C=C1)C(=O)N=C1C=CC(=O)C(C)=C1",
+         "4-methoxy-<i>N</i>-(3-methyl-4-oxocyclohexa-2,5-dien-1-ylidene)benzamide"},
+        {"O=C(N=C1SC2=CC=CC=C2N1C)C1=CC=CC=C1", "<i>N</i>-(3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene)benzamide"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AcylureaByAssembly(c.smiles), c.name) << c.smiles;
+        EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+    }
+    ExpectTableNamesRead(cases);
+    // An isocyanate's carbon on the nitrogen is no ylidene group.
+    EXPECT_TRUE(SNCarboxamideCarbons(*Smiles("CC(=O)N=C=O")).IsEmpty());
 }
 
 TEST_F(SNAcylureaAmidesTest, MultipliedRingAndStereoForms)
