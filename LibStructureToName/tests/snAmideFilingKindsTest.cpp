@@ -1,7 +1,7 @@
-// Carboxamides whose nitrogen bears a urea's or thiourea's carbon (acylureas, acylthioureas) or
-// an ylidene carbon: the carboxamide is senior to the carbonic amide, so the full-name assembly
-// names them with the carbamoyl, carbamothioyl or ylidene group as an N-prefix, as the older
-// roads did.
+// Carboxamides the full-name assembly names with the names the older roads wrote: those whose
+// nitrogen bears a urea's or thiourea's carbon (acylureas, acylthioureas; the carboxamide is
+// senior to the carbonic amide and cites it as a carbamoyl or carbamothioyl N-prefix) or an
+// ylidene carbon, and the amides of acids that read as amino acids.
 
 #include "snTestKit.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 using snkit::Smiles;
 
-class SNAcylureaAmidesTest : public snkit::AssembledNames { };
+class SNAmideFilingKindsTest : public snkit::AssembledNames { };
 
 std::string AcylureaByAssembly(const char* smiles)
 {
@@ -29,7 +29,7 @@ std::string AcylureaByAssembly(const char* smiles)
     return name;
 }
 
-TEST_F(SNAcylureaAmidesTest, TheAssemblyNamesThemWithTheCarbamoylPrefix)
+TEST_F(SNAmideFilingKindsTest, TheAssemblyNamesThemWithTheCarbamoylPrefix)
 {
     const snkit::NameCase cases[] = {
         {"CC(=O)NC(=O)N", "<i>N</i>-carbamoylacetamide"},
@@ -53,7 +53,7 @@ TEST_F(SNAcylureaAmidesTest, TheAssemblyNamesThemWithTheCarbamoylPrefix)
 }
 
 // An ylidene carbon as the nitrogen's one group is its N-ylidene prefix.
-TEST_F(SNAcylureaAmidesTest, TheAssemblyNamesNYlideneAmides)
+TEST_F(SNAmideFilingKindsTest, TheAssemblyNamesNYlideneAmides)
 {
     const snkit::NameCase cases[] = {
         {"CC(=O)N=CC1=CC=CC=C1", "<i>N</i>-benzylideneacetamide"},
@@ -70,7 +70,23 @@ TEST_F(SNAcylureaAmidesTest, TheAssemblyNamesNYlideneAmides)
     EXPECT_TRUE(SNCarboxamideCarbons(*Smiles("CC(=O)N=C=O")).IsEmpty());
 }
 
-TEST_F(SNAcylureaAmidesTest, MultipliedRingAndStereoForms)
+// An amino acid's amide drawn without descriptors keeps the systematic name.
+TEST_F(SNAmideFilingKindsTest, AminoAcidAmidesTakeTheSystematicName)
+{
+    const snkit::NameCase cases[] = {
+        {"NCC(=O)NC1=CC=CC(C)=C1", "2-amino-<i>N</i>-(<i>m</i>-tolyl)ethanamide"},
+        {"CC(C)C(N)C(=O)NC(C1=CC=CC=C1)C1=CC=CC=C1", "2-amino-<i>N</i>-benzhydryl-3-methylbutanamide"},
+    };
+    for (const auto& c : cases) {
+        std::string name;
+        EXPECT_TRUE(SNNameOneAmideByAssembly(*Smiles(c.smiles), name)) << c.smiles;
+        EXPECT_EQ(name, c.name) << c.smiles;
+        EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+    }
+    ExpectTableNamesRead(cases);
+}
+
+TEST_F(SNAmideFilingKindsTest, MultipliedRingAndStereoForms)
 {
     const snkit::NameCase cases[] = {
         // Alike acids on a urea's two nitrogens are one multiplied parent.
@@ -90,7 +106,7 @@ TEST_F(SNAcylureaAmidesTest, MultipliedRingAndStereoForms)
     ExpectTableNamesRead(cases);
 }
 
-TEST_F(SNAcylureaAmidesTest, OnlyAUreasCarbonIsFiledOnTheAmideNitrogen)
+TEST_F(SNAmideFilingKindsTest, OnlyAUreasCarbonIsFiledOnTheAmideNitrogen)
 {
     // The urea's and thiourea's carbons are no acyl centres of their own; a thioacyl carbon, an
     // amidine's carbon, an alkoxycarbonyl carbon and an imide's second acyl carbon on the
