@@ -5032,6 +5032,36 @@ bool NameAmideByAssemblyOf(const vrMolecule& prepared, std::string& name, int* a
 
 }  // namespace
 
+namespace {
+
+// Whether an N-substituted carboxamide's acyl carbon has a bare amino group on the carbon beside
+// it, as an amino acid's amide has. The bare amide keeps its retained word ("glycinamide").
+bool AlphaAminoGroupOnCarboxamide(const vrMolecule& mol)
+{
+    // Most molecules hold no primary amine: the amides are not sought.
+    bool amine = false;
+    for (int n = 0; n < mol.GetNA() && !amine; ++n)
+        amine = ElementOf(mol, n) == 7 && snatoms::HeavyNeighbourCount(mol, n) == 1 && ChargeOf(mol, n) == 0;
+    if (!amine)
+        return false;
+    const vrSet carbons = SNCarboxamideCarbons(mol);
+    for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int amide = vrAatch(mol, c, k);
+                ElementOf(mol, amide) == 7 && snatoms::HeavyNeighbourCount(mol, amide) == 1)
+                return false;
+    for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int f = vrAatch(mol, c, k); ElementOf(mol, f) == 6)
+                for (int j = 0; j < vrNatch(mol, f); ++j)
+                    if (const int n = vrAatch(mol, f, j); ElementOf(mol, n) == 7 && ChargeOf(mol, n) == 0 &&
+                        !vrIsAtomInRing(mol, n) && snatoms::HeavyNeighbourCount(mol, n) == 1)
+                        return true;
+    return false;
+}
+
+}  // namespace
+
 bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo)
 {
     try {
@@ -5045,8 +5075,17 @@ bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, boo
             if (SNNameAmideByAssembly(prepared, name, nullptr, nullptr, true, hasStereo, kind)) {
                 if (name.find("carbamide") == std::string::npos)
                     return true;
-                break;
+                name.clear();
+                return false;
             }
+        // An amide whose acid reads as an amino acid is not filed while amino-acid words are on;
+        // its name is the systematic one the older roads write ("2-amino-N-phenylethanamide").
+        if (!hasStereo && AlphaAminoGroupOnCarboxamide(prepared)) {
+            const SNAminoAcidWordsOff residuesAsAcids;
+            if (SNNameAmideByAssembly(prepared, name, nullptr, nullptr, true, hasStereo, baseTypeCarboxylicAmide) &&
+                name.find("carbamide") == std::string::npos)
+                return true;
+        }
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;

@@ -2605,19 +2605,50 @@ int OpenChainAcylNitrogen(const vrMolecule& mol, int c)
     return oxo < 0 || others > 1 ? -1 : nitrogen;
 }
 
+// Whether the open-chain carbon `y` on the amide nitrogen `nitrogen` is a urea's or thiourea's
+// carbon: its terminal oxo or thioxo atom and one amine nitrogen beside. The carbonic amide it
+// makes ranks below the carboxamide, which cites it as a carbamoyl or carbamothioyl N-prefix
+// ("N-(phenylcarbamothioyl)benzamide", "N-carbamoylacetamide").
+bool IsCarbamoylCarbonOnAmide(const vrMolecule& mol, int y, int nitrogen)
+{
+    if (ElementOf(mol, y) != 6 || vrIsAtomInRing(mol, y) || mol.GetAtom(y)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, y);
+    int chalcogen = 0, amine = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (x == nitrogen)
+            continue;
+        const int e = ElementOf(mol, x);
+        if ((e == 8 || e == 16) && Order(mol, y, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 &&
+            mol.GetAtom(x)->GetCharge() == 0)
+            ++chalcogen;
+        else if (e == 7 && Order(mol, y, x) == 1 && mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
+            ++amine;
+        else
+            return false;
+    }
+    return chalcogen == 1 && amine == 1;
+}
+
 // Whether the amide nitrogen of the acyl atom `acyl` holds, beside it, only carbons on single
-// bonds, none of them bearing a heteroatom on a multiple bond outside an aromatic ring (an
-// imide's second acyl group, an amidine's or a thioacyl carbon). A heteroaryl carbon's own ring
-// bond to its heteroatom ("N-(1,3-thiazol-2-yl)acetamide") leaves the amide plain.
+// bonds or one ylidene carbon, none of them bearing a heteroatom on a multiple bond outside an
+// aromatic ring (an imide's second acyl group, an amidine's or a thioacyl carbon) but a urea's
+// or thiourea's carbon. A heteroaryl carbon's own ring bond to its heteroatom
+// ("N-(1,3-thiazol-2-yl)acetamide") leaves the amide plain.
 bool PlainAmideNitrogen(const vrMolecule& mol, int nitrogen, int acyl)
 {
     const vrSet around = HeavyNeighbours(mol, nitrogen);
     for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
-        if ((ElementOf(mol, y) != 6 && y != acyl) || Order(mol, nitrogen, y) != 1)
+        // An ylidene carbon, the nitrogen's one group: its N-ylidene prefix
+        // ("N-(4-oxocyclohexa-2,5-dien-1-ylidene)benzamide").
+        const bool ylidene = Order(mol, nitrogen, y) == 2 && around.Count() == 2 && mol.GetAtom(y)->GetCharge() == 0;
+        if ((ElementOf(mol, y) != 6 && y != acyl) || (Order(mol, nitrogen, y) != 1 && !ylidene))
             return false;
-        for (int k = 0; k < vrNatch(mol, y) && y != acyl; ++k)
-            if (ElementOf(mol, vrAatch(mol, y, k)) != 6 && SNBondOrder(mol, vrBatch(mol, y, k)) != 1 &&
-                !vrIsBondInRing(mol, vrBatch(mol, y, k)))
+        if (y == acyl || IsCarbamoylCarbonOnAmide(mol, y, nitrogen))
+            continue;
+        for (int k = 0; k < vrNatch(mol, y); ++k)
+            if (const int z = vrAatch(mol, y, k); z != nitrogen && ElementOf(mol, z) != 6 &&
+                SNBondOrder(mol, vrBatch(mol, y, k)) != 1 && !vrIsBondInRing(mol, vrBatch(mol, y, k)))
                 return false;
     }
     return true;
@@ -4668,9 +4699,22 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         // ("1-(phenylcarbamoyl)piperidine-4-carboxylic acid").
         const bool onRingNitrogen = parentAtom >= 0 && ElementOf(parentMol, parentAtom) == 7 &&
             vrIsAtomInRing(parentMol, parentAtom) && oxo >= 0;
+        // So is it on a carboxamide's nitrogen, an acylurea's, its open-chain nitrogen's groups
+        // enclosed as on a thiourea's ("N-((o-tolyl)carbamoyl)benzamide"); a ring's carbonyl
+        // word there cites its descriptors in the general way.
+        const bool onAmideNitrogen = parentAtom >= 0 && oxo >= 0 && ElementOf(parentMol, parentAtom) == 7 && [&] {
+            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                if (ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x))
+                    return false;
+            const vrSet around = HeavyNeighbours(parentMol, parentAtom);
+            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                if (IsAcylCarbonOfAmide(parentMol, y, parentAtom) && HasDoubleOxygen(parentMol, y))
+                    return true;
+            return false;
+        }();
         if (const std::string thio = IsCarbamateNitrogenOf(parentMol, parentAtom) ? std::string()
-                : onRingNitrogen ? CarbamothioylPrefixWord(this, mol, at, 8)
-                                 : CarbamothioylPrefixWord(this, mol, at);
+                : onRingNitrogen || onAmideNitrogen ? CarbamothioylPrefixWord(this, mol, at, 8)
+                                                    : CarbamothioylPrefixWord(this, mol, at);
             !thio.empty()) {
             name = thio;
             if (name != "carbamothioyl" && name != "carbamoyl") {

@@ -525,8 +525,9 @@ TEST_F(SNEstersAmidesRoundEightTest, ASulfonylNPrefixCitesItsRingsIndicatedHydro
 TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivative)
 {
     const std::pair<const char*, const char*> cases[] = {
-        // Two acetyl groups on a urea's nitrogens: each amide's nitrogen group holds the other.
-        {"CC(C)N(C(=O)C)C(=O)N(C)C(=O)C",
+        // An acylthiourea on a ring that holds a second amide: neither amide's nitrogen group
+        // holds the other.
+        {"S=C(Nc1ccc(cc1)N(C)C(=O)C)NC(=O)COc2ccccc2",
          "several esters or amides of which none names the molecule with the others as its prefixes"},
         // A formamide in an acyl group cited as a prefix.
         {"CC(NC=O)C(=O)NCC(=O)O",
@@ -569,7 +570,7 @@ TEST_F(SNEstersAmidesRoundEightTest, SubstitutedCarbamicAcidsGiveTheirAcylWord)
          "(<i>E</i>)-<i>N</i><sup>1</sup>-carbamoyl-<i>N</i><sup>4</sup>-(5-chlorothiazol-2-yl)but-2-enediamide"},
         // The acyl group's centre stays in its word.
         {"C[C@@H](NC(=O)NC(=O)N1c2ccccc2C[C@H]1C(N)=O)c1cccc2ccccc12",
-         "(<i>S</i>)-1-(((<i>R</i>)-(1-(naphthalen-1-yl)ethyl)carbamoyl)carbamoyl)indoline-2-carboxamide"},
+         "(<i>S</i>)-1-((((<i>R</i>)-1-(naphthalen-1-yl)ethyl)carbamoyl)carbamoyl)indoline-2-carboxamide"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -598,9 +598,7 @@ TEST_F(SNEverydayMoleculesTest, OpenChainImides)
     // Unlike acids with prefixes of their own, a third acyl group, two different ring acids and
     // chains alike in length and unsaturation are refused.
     for (const char* smiles : {"CC(Cl)C(=O)NC(=O)C", "CC(=O)N(C(C)=O)C(C)=O", "CC(=O)NC(=O)CCCl",
-                               "O=C(NC(=O)c1ccccc1)C1CCCCC1", "C=CCC(=O)NC(=O)C=CC",
-                               // an acyl group on both nitrogens of a urea
-                               "CC(=O)NC(=O)NC(C)=O"})
+                               "O=C(NC(=O)c1ccccc1)C1CCCCC1", "C=CCC(=O)NC(=O)C=CC"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

@@ -356,6 +356,16 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"ringthiourea.smi", "Brc1ccccc1NC(=S)N1CCC(C)CC1", "N-(2-bromophenyl)-4-methylpiperidine-1-carbothioamide"},
         // An acylthiourea: the amide with its thiourea as an N-carbamothioyl group.
         {"acylthiourea.smi", "S=C(NC(=O)c1ccccc1)Nc1ccccc1", "N-(phenylcarbamothioyl)benzamide"},
+        // An acylurea: its urea the N-carbamoyl group, an italic-led group enclosed in it; alike
+        // acids on both nitrogens one multiplied parent, unlike ones the first in order.
+        {"acylurea.smi", "CC(=O)NC(=O)Nc1ccccc1C", "N-((o-tolyl)carbamoyl)acetamide"},
+        {"diacetylurea.smi", "CC(=O)NC(=O)NC(C)=O", "N,N'-carbonyldiacetamide"},
+        {"twoacetylurea.smi", "CC(C)N(C(=O)C)C(=O)N(C)C(=O)C", "N-(acetyl(isopropyl)carbamoyl)-N-methylacetamide"},
+        // An ylidene carbon, the amide nitrogen's one group.
+        {"ylideneamide.smi", "O=C(N=C1CCCCC1)C1=CC=CC=C1", "N-cyclohexylidenebenzamide"},
+        // A descriptor with its locant inside its group's marks.
+        {"ureidocarbonyl.smi", "C[C@@H](NC(=O)NC(=O)N1c2ccccc2C[C@H]1C(N)=O)c1cccc2ccccc12",
+         "(S)-1-((((R)-1-(naphthalen-1-yl)ethyl)carbamoyl)carbamoyl)indoline-2-carboxamide"},
         // A lactam on a thiourea's group: an oxo prefix of its ring.
         {"lactamthiourea.smi", "S=C(NCCN1CCCC1=O)Nc1ccccc1", "1-(2-(2-oxopyrrolidin-1-yl)ethyl)-3-phenylthiourea"},
         // A ring name led by its hydro prefixes, after the N-group's hyphen.

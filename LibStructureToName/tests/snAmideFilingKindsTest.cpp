@@ -1,0 +1,122 @@
+// Carboxamides the full-name assembly names with the names the older roads wrote: those whose
+// nitrogen bears a urea's or thiourea's carbon (acylureas, acylthioureas; the carboxamide is
+// senior to the carbonic amide and cites it as a carbamoyl or carbamothioyl N-prefix) or an
+// ylidene carbon, and the amides of acids that read as amino acids.
+
+#include "snTestKit.h"
+
+#include "sn_exception.h"
+#include "sn_principalGroup.h"
+
+#include <string>
+
+namespace {
+
+using snkit::Smiles;
+
+class SNAmideFilingKindsTest : public snkit::AssembledNames { };
+
+std::string AcylureaByAssembly(const char* smiles)
+{
+    auto mol = Smiles(smiles);
+    std::string name;
+    try {
+        if (!SNNameAmideByAssembly(*mol, name))
+            return "(not by the assembly)";
+    } catch (const SNException& e) {
+        return "(refused: " + e.m_text + ")";
+    }
+    return name;
+}
+
+TEST_F(SNAmideFilingKindsTest, TheAssemblyNamesThemWithTheCarbamoylPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)NC(=O)N", "<i>N</i>-carbamoylacetamide"},
+        {"CC(=O)NC(=S)NC1=CC=CC=C1", "<i>N</i>-(phenylcarbamothioyl)acetamide"},
+        {"O=C(NC(=S)N(C)C(C)C)C1=CC=CC=C1", "<i>N</i>-(isopropyl(methyl)carbamothioyl)benzamide"},
+        // A group led by an italic descriptor is enclosed in the urea's word as in the
+        // thiourea's.
+        {"CC(=O)NC(=O)NC1=CC=C(C)C=C1", "<i>N</i>-((<i>p</i>-tolyl)carbamoyl)acetamide"},
+        {"CC(=O)NC(=S)NC1=CC=C(C)C=C1", "<i>N</i>-((<i>p</i>-tolyl)carbamothioyl)acetamide"},
+        // Two acetamides on one urea: the parent whose prefix comes first in alphanumerical
+        // order ("acetyl(isopropyl)carbamoyl" before "acetyl(methyl)carbamoyl").
+        {"CC(C)N(C(=O)C)C(=O)N(C)C(=O)C", "<i>N</i>-(acetyl(isopropyl)carbamoyl)-<i>N</i>-methylacetamide"},
+        // Unlike acids on a urea's two nitrogens: the senior one names the molecule.
+        {"CC(=O)NC(=O)NC(=O)C1=CC=CC=C1", "<i>N</i>-(acetylcarbamoyl)benzamide"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AcylureaByAssembly(c.smiles), c.name) << c.smiles;
+        EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+    }
+    ExpectTableNamesRead(cases);
+}
+
+// An ylidene carbon as the nitrogen's one group is its N-ylidene prefix.
+TEST_F(SNAmideFilingKindsTest, TheAssemblyNamesNYlideneAmides)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)N=CC1=CC=CC=C1", "<i>N</i>-benzylideneacetamide"},
+        {"COC1=CC=C(C=C1)C(=O)N=C1C=CC(=O)C(C)=C1",
+         "4-methoxy-<i>N</i>-(3-methyl-4-oxocyclohexa-2,5-dien-1-ylidene)benzamide"},
+        {"O=C(N=C1SC2=CC=CC=C2N1C)C1=CC=CC=C1", "<i>N</i>-(3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene)benzamide"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AcylureaByAssembly(c.smiles), c.name) << c.smiles;
+        EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+    }
+    ExpectTableNamesRead(cases);
+    // An isocyanate's carbon on the nitrogen is no ylidene group.
+    EXPECT_TRUE(SNCarboxamideCarbons(*Smiles("CC(=O)N=C=O")).IsEmpty());
+}
+
+// An amino acid's amide drawn without descriptors keeps the systematic name.
+TEST_F(SNAmideFilingKindsTest, AminoAcidAmidesTakeTheSystematicName)
+{
+    const snkit::NameCase cases[] = {
+        {"NCC(=O)NC1=CC=CC(C)=C1", "2-amino-<i>N</i>-(<i>m</i>-tolyl)ethanamide"},
+        {"CC(C)C(N)C(=O)NC(C1=CC=CC=C1)C1=CC=CC=C1", "2-amino-<i>N</i>-benzhydryl-3-methylbutanamide"},
+    };
+    for (const auto& c : cases) {
+        std::string name;
+        EXPECT_TRUE(SNNameOneAmideByAssembly(*Smiles(c.smiles), name)) << c.smiles;
+        EXPECT_EQ(name, c.name) << c.smiles;
+        EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+    }
+    ExpectTableNamesRead(cases);
+}
+
+TEST_F(SNAmideFilingKindsTest, MultipliedRingAndStereoForms)
+{
+    const snkit::NameCase cases[] = {
+        // Alike acids on a urea's two nitrogens are one multiplied parent.
+        {"CC(=O)NC(=O)NC(C)=O", "<i>N</i>,<i>N</i>'-carbonyldiacetamide"},
+        {"CC(=O)NC(=S)NC(C)=O", "<i>N</i>,<i>N</i>'-carbonothioyldiacetamide"},
+        // On a ring nitrogen the thiourea's carbon is the ring's carbothioyl group, which the
+        // older road still writes.
+        {"O=C(NC(=S)N1CCCCC1)C1=CC=CC=C1", "<i>N</i>-(piperidine-1-carbothioyl)benzamide"},
+        // A descriptor stands with its locant inside its group's marks, not in front of them.
+        {"C[C@@H](C1=CC=CC2=CC=CC=C21)NC(=O)NC(=O)N3[C@@H](CC4=CC=CC=C43)C(=O)N",
+         "(<i>S</i>)-1-((((<i>S</i>)-1-(naphthalen-1-yl)ethyl)carbamoyl)carbamoyl)indoline-2-carboxamide"},
+        // A ring's carbonyl word on the amide nitrogen keeps the ring's descriptors.
+        {"C[C@@H]1CN(C(=O)NC(=O)C2=CC(Cl)=C(F)C=C2)C[C@@H](C)O1",
+         "3-chloro-<i>N</i>-((2<i>R</i>,6<i>R</i>)-2,6-dimethylmorpholine-4-carbonyl)-4-fluorobenzamide"},
+    };
+    Expect(cases);
+    ExpectTableNamesRead(cases);
+}
+
+TEST_F(SNAmideFilingKindsTest, OnlyAUreasCarbonIsFiledOnTheAmideNitrogen)
+{
+    // The urea's and thiourea's carbons are no acyl centres of their own; a thioacyl carbon, an
+    // amidine's carbon, an alkoxycarbonyl carbon and an imide's second acyl carbon on the
+    // nitrogen keep the amide off the assembly's filing.
+    EXPECT_EQ(SNCarboxamideCarbons(*Smiles("CC(=O)NC(=S)NC")).Count(), 1);
+    EXPECT_EQ(SNCarboxamideCarbons(*Smiles("CC(=O)NC(=O)N(C)C")).Count(), 1);
+    EXPECT_TRUE(SNCarboxamideCarbons(*Smiles("CC(=O)NC(=S)C")).IsEmpty());
+    EXPECT_TRUE(SNCarboxamideCarbons(*Smiles("CC(=O)NC(=N)N")).IsEmpty());
+    EXPECT_TRUE(SNCarboxamideCarbons(*Smiles("CC(=O)NC(=O)OC")).IsEmpty());
+    EXPECT_TRUE(SNCarboxamideCarbons(*Smiles("CC(=O)NC(=O)CC")).IsEmpty());
+}
+
+}  // namespace
