@@ -923,6 +923,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl 2-(((4-methoxybenzoyl)carbamothioyl)amino)hexanoate"},
         // A dithiocarbonate ester whose S-group holds a ketone.
         {"ketoxanthate.smi", "S(CC(=O)c1ccccc1)C(=S)OC", "O-methyl S-(2-oxo-2-phenylethyl) carbonodithioate"},
+        // A thio ester's compound group is enclosed whole behind its letter.
+        {"cyanothioacetate.smi", "CC(=O)SC(C#N)C1CCCCC1", "S-(cyano(cyclohexyl)methyl) ethanethioate"},
 
         // Two amide parents of two prefixes each: the N locants of one are the lower.
         {"amidenlocants.smi", "N(C)(c1ccc(cc1)NC(=O)Cc2cc(c(cc2)OCC)OCC)C(=O)C",
