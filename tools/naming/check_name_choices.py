@@ -13,6 +13,8 @@ recomputes one choice from the structure or the name itself.
                                                  "O,O-") that is compound and not enclosed whole,
                                                  or letters citing more O or S ester atoms than the
                                                  structure has
+    check_name_choices.py diamines names.tsv...  an alkane-1,n-diamine whose N-prefixes would take
+                                                 lower locants numbered from the other end
 
 The tables are those of measure_names (number, SMILES, named/refused, name, ...). Each check
 prints its suspects (set, number, SMILES, name, reason) and a count; a suspect is for a chemist
@@ -626,9 +628,34 @@ def check_letters(paths):
     print(f"{checked} names checked, {total} suspects", file=sys.stderr)
 
 
+# ---- diamines: the N-locants of a chain diamine that reads alike from both ends ----
+
+def check_diamines(paths):
+    total = checked = 0
+    for tag, number, smiles, name in named_rows(paths):
+        plain = re.sub(r"</?(i|sup)>", "", name)
+        found = re.search(r"[a-z]ane-1,(\d+)-diamine(?= |$)", plain)
+        if not found:
+            continue
+        last = found.group(1)
+        top = mask(plain[:found.start()])
+        if re.search(r"(?:^|-)\d", top):  # C-locants of its own: not alike from both ends
+            continue
+        cited = re.findall(r"(?:^|[-,])N(\d+)(?=[,-])", top)
+        if not cited:
+            continue
+        checked += 1
+        given = sorted(int(x) for x in cited)
+        other = sorted(int(last) if x == "1" else 1 if x == last else int(x) for x in cited)
+        if other < given:
+            print(tag, number, smiles, name, f"N-locants {given}, {other} from the other end", sep="\t")
+            total += 1
+    print(f"{checked} names checked, {total} suspects", file=sys.stderr)
+
+
 def main():
     checks = {"classes": check_classes, "order": check_order, "benzene": check_benzene, "rings": check_rings,
-              "letters": check_letters}
+              "letters": check_letters, "diamines": check_diamines}
     if len(sys.argv) < 3 or sys.argv[1] not in checks:
         sys.exit(__doc__)
     checks[sys.argv[1]](sys.argv[2:])
