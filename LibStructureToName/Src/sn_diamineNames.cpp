@@ -48,13 +48,34 @@ bool AmineNitrogen(const vrMolecule& mol, int a)
     return true;
 }
 
-// Groups of carbons, halogens and ring heteroatoms only: nothing in them outranks the amines.
+// An oxygen outside rings between two carbons on single bonds: an ether, an oxy prefix. Not on
+// a saturated ring carbon, whose ring may then hold a pseudoasymmetric centre that a group's
+// word cites and our reader does not read back ("(1r,4S)-4-methoxycyclohexyl").
+bool EtherOxygen(const vrMolecule& mol, int a)
+{
+    if (ElementOf(mol, a) != 8 || vrIsAtomInRing(mol, a) || vrNatch(mol, a) != 2)
+        return false;
+    for (int k = 0; k < 2; ++k) {
+        const int c = vrAatch(mol, a, k);
+        if (ElementOf(mol, c) != 6 || SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
+            return false;
+        bool unsaturated = false;
+        for (int j = 0; j < vrNatch(mol, c); ++j)
+            unsaturated = unsaturated || SNBondOrder(mol, vrBatch(mol, c, j)) != 1;
+        if (vrIsAtomInRing(mol, c) && !unsaturated)
+            return false;
+    }
+    return true;
+}
+
+// Groups of carbons, halogens, ethers and ring heteroatoms only: nothing in them outranks the
+// amines.
 bool PlainGroup(const vrMolecule& mol, const vrSet& group)
 {
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
         const int e = ElementOf(mol, a);
         if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0 ||
-            (e != 6 && e != 1 && !IsHalogenElement(e) && !IsParentHeteroatom(mol, a)))
+            (e != 6 && e != 1 && !IsHalogenElement(e) && !IsParentHeteroatom(mol, a) && !EtherOxygen(mol, a)))
             return false;
     }
     return true;

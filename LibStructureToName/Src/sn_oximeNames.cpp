@@ -669,8 +669,13 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
             marks += (marks.empty() ? "" : ",") + std::string("<i>O</i>");
         const bool enclosed = groupName.size() > 2 && groupName.front() == '(' && groupName.back() == ')';
         const bool enclose = !enclosed && SNOximeOSubstituentNeedsEnclosing(groupName);
-        oPart += " " + marks + "-" + (k > 1 ? GetMultiplicityPrefix(k, false) : std::string()) +
-            (enclose ? "(" + groupName + ")" : groupName);
+        // A compound or substituted group is counted with "bis" ("O,O-bis(phenylcarbamoyl)"),
+        // a plain one with "di", also where italics make it enclosed ("di(<i>tert</i>-butyl)").
+        const bool compound = groupName.find_first_of("0123456789([{") != std::string::npos;
+        const std::string multiplier = k < 2 ? std::string()
+            : compound                       ? GetKisMultiplicityPrefix(k)
+                                             : GetMultiplicityPrefix(k, false);
+        oPart += " " + marks + "-" + multiplier + (enclose ? "(" + groupName + ")" : groupName);
     }
     name = markers + parent + oPart + " " + oximeLocants +
         (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + "oxime";

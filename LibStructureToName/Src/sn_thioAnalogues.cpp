@@ -278,6 +278,21 @@ std::string Rewrite(const vrMolecule& mol, std::string oxygenName, const Group& 
     ThrowSNUnsupported(kUnsupportedThioAnalogue);
 }
 
+// Whether a word is one enclosed unit, "(...)", and not a compound one that opens with marks
+// ("(4-chlorophenyl)methyl").
+bool WhollyEnclosed(const std::string& word)
+{
+    if (word.size() < 2 || word.front() != '(' || word.back() != ')')
+        return false;
+    int depth = 0;
+    for (size_t at = 0; at < word.size(); ++at) {
+        depth += word[at] == '(' || word[at] == '[' ? 1 : word[at] == ')' || word[at] == ']' ? -1 : 0;
+        if (depth == 0 && at + 1 < word.size())
+            return false;
+    }
+    return true;
+}
+
 // An ester or anion of a thio acid: an acyclic carbon with one carbon or hydrogen arm, a doubly
 // bonded terminal chalcogen and a singly bonded one that carries a carbon group or the negative
 // charge, sulfur among them. The copy with oxygen in place of the sulfur is named as the ester
@@ -373,9 +388,11 @@ bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
     if (!anion) {
         if (words.empty() || words.find(' ') != words.size() - 1)
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
-        // A group word with locants of its own stands in marks behind the letter.
+        // A group word with locants or marks of its own stands in marks behind the letter, a
+        // compound one too ("S-[cyano(cyclohexyl)methyl]", "S-[(4-chlorophenyl)methyl]"): bare,
+        // the letter would seem to locate its first part only.
         const std::string group = words.substr(0, words.size() - 1);
-        const bool marks = group.find_first_of("0123456789-,'") != std::string::npos && group.front() != '(';
+        const bool marks = SNNeedsEnclosing(group) && !WhollyEnclosed(group);
         if (oxygens.size() == 1)
             words = std::string("<i>") + (ElementOf(mol, single) == 16 ? "S" : "O") + "</i>-" +
                 (marks ? "(" + group + ") " : words);

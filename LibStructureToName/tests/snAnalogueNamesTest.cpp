@@ -199,6 +199,11 @@ TEST_F(SNAnalogueNamesTest, ThioImidicAndHydrazonicAnaloguesReadBack)
         {"NC(=S)c1ccccc1", "benzenecarbothioamide"},
         {"CC(=O)SC", "<i>S</i>-methyl ethanethioate"},
         {"CC(=S)OC", "<i>O</i>-methyl ethanethioate"},
+        // A compound group behind the letter is enclosed whole, also where it opens with marks.
+        {"CC(=O)SC(C#N)C1CCCCC1", "<i>S</i>-(cyano(cyclohexyl)methyl) ethanethioate"},
+        {"CC(=S)OC(C#N)C1CCCCC1", "<i>O</i>-(cyano(cyclohexyl)methyl) ethanethioate"},
+        {"CC(=O)SCc1ccc(Cl)cc1", "<i>S</i>-((4-chlorophenyl)methyl) ethanethioate"},
+        {"CC(=O)SC(C)c1ccc(Cl)cc1", "<i>S</i>-(1-(4-chlorophenyl)ethyl) ethanethioate"},
         // Hydrazides take the infix before their class word.
         {"CC(=S)NN", "ethanethiohydrazide"},
         {"CC(C)C(=S)NN", "2-methylpropanethiohydrazide"},

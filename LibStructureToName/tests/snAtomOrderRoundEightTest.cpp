@@ -95,7 +95,7 @@ TEST_F(SNAtomOrderRoundEightTest, TwoOximesTheFlatMoleculeCannotTellApartGiveThe
         {{"CCCCCCN1C(=O)/C(=N/O)S/C(=N/O)C1=O", "N(\\O)=C1\\C(=O)N(C(=O)/C(S1)=N/O)CCCCCC"},
          "(2<i>Z</i>,6<i>E</i>)-4-hexylthiomorpholine-2,3,5,6-tetraone 2,6-dioxime"},
         {{"Cc1cccc(NC(=O)O/N=C\\C=N\\OC(=O)Nc2cccc(C)c2)c1", "C(/C=N\\OC(=O)Nc1cc(ccc1)C)=N\\OC(=O)Nc1cc(ccc1)C"},
-         "(1<i>Z</i>,2<i>E</i>)-ethanedial <i>O</i>,<i>O</i>-di((<i>m</i>-tolyl)carbamoyl) dioxime"},
+         "(1<i>Z</i>,2<i>E</i>)-ethanedial <i>O</i>,<i>O</i>-bis((<i>m</i>-tolyl)carbamoyl) dioxime"},
     });
 }
 

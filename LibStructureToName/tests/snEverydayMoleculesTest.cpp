@@ -697,6 +697,14 @@ TEST_F(SNEverydayMoleculesTest, DiaminesWithGroupsOnTheirNitrogens)
         {"CCN(CC)CCC(C)Nc1ccnc2cc(Cl)ccc12",
          "<i>N</i><sup>3</sup>-(7-chloroquinolin-4-yl)-<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>-diethylbutane-1,"
          "3-diamine"},
+        // An aryl ether in a group is its oxy prefix: the lowest locants still go to the
+        // N-prefixes together, not to the one cited first.
+        {"CCN(CC)CCCNc1c2ccc(Cl)cc2nc2ccc(OC)cc12",
+         "<i>N</i><sup>3</sup>-(6-chloro-2-methoxyacridin-9-yl)-<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>-"
+         "diethylpropane-1,3-diamine"},
+        {"COc1cc(NCCCCCCN(CC=C)CC=C)c2ncccc2c1",
+         "<i>N</i><sup>6</sup>-(6-methoxyquinolin-8-yl)-<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>-bis(prop-2-en-1-"
+         "yl)hexane-1,6-diamine"},
         // A senior group makes the amines prefixes.
         {"OCC(N(C)C)CN(C)C", "2,3-bis(dimethylamino)propan-1-ol"},
     };

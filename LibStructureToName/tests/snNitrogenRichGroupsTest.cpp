@@ -413,6 +413,11 @@ TEST_F(SNNitrogenRichGroupsTest, OSubstitutedOximesCiteTheirGroupsBeforeOxime)
         {"CC(=NOCc1ccccc1)C", "propan-2-one <i>O</i>-benzyl oxime"},
         {"CC(=NOC(C)(C)C)C", "propan-2-one <i>O</i>-(<i>tert</i>-butyl) oxime"},
         {"CC(=NOC)C(C)=NOC", "butane-2,3-dione <i>O</i>,<i>O</i>-dimethyl dioxime"},
+        // Compound or substituted groups counted with "bis"; italics alone keep "di".
+        {"CC(=NOCCCl)C(C)=NOCCCl", "butane-2,3-dione <i>O</i>,<i>O</i>-bis(2-chloroethyl) dioxime"},
+        {"CC(=NOC(=O)Nc1ccccc1)C(C)=NOC(=O)Nc1ccccc1",
+         "butane-2,3-dione <i>O</i>,<i>O</i>-bis(phenylcarbamoyl) dioxime"},
+        {"CC(=NOC(C)(C)C)C(C)=NOC(C)(C)C", "butane-2,3-dione <i>O</i>,<i>O</i>-di(<i>tert</i>-butyl) dioxime"},
         {"CC(=NOC)CC(C)=O", "pentane-2,4-dione <i>O</i>-methyl 2-oxime"},
         {"COc1ccccc1/C=N/OC2CN3CCC2CC3",
          "(<i>E</i>)-2-methoxybenzaldehyde <i>O</i>-(1-azabicyclo[2.2.2]octan-3-yl) oxime"},

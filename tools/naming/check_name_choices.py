@@ -9,6 +9,12 @@ recomputes one choice from the structure or the name itself.
     check_name_choices.py rings names.tsv...     a ring parent of fixed numbering (quinoline, indole,
                                                  pyrazole ...) whose locants are not the lowest, or
                                                  whose indicated hydrogen its mancude form lacks
+    check_name_choices.py letters names.tsv...   an ester word after an element letter ("S-",
+                                                 "O,O-") that is compound and not enclosed whole,
+                                                 or letters citing more O or S ester atoms than the
+                                                 structure has
+    check_name_choices.py diamines names.tsv...  an alkane-1,n-diamine whose N-prefixes would take
+                                                 lower locants numbered from the other end
 
 The tables are those of measure_names (number, SMILES, named/refused, name, ...). Each check
 prints its suspects (set, number, SMILES, name, reason) and a count; a suspect is for a chemist
@@ -561,8 +567,95 @@ def check_rings(paths):
     print(f"{checked} names checked, {total} suspects", file=sys.stderr)
 
 
+# ---- letters: the element letters of ester words and the words behind them ----
+
+LETTERS = re.compile(r"(?:(?<=^)|(?<=[ (\[-]))((?:[OS]'*,)*[OS]'*)-")
+# A chalcogen between an acid centre (P, As, or a carbon with a terminal =O/=S/=N) and a carbon
+# or sulfur group, or the oxygen of an oxime or hydroxylamine with a group on it.
+ESTER_CHALCOGEN = Chem.MolFromSmarts(
+    "[$([O,S;X2;!R](-[#6,#16])-[$([P,As]),$([CX3]=[O,S,N])]),$([OX2;!R](-[#6])-[#7;!R])]")
+
+
+def wholly_enclosed(word):
+    """Whether the word is one enclosed unit, not a compound one that opens with marks."""
+    if not word.startswith(("(", "[")):
+        return False
+    depth = 0
+    for at, ch in enumerate(word):
+        depth += 1 if ch in "([" else -1 if ch in ")]" else 0
+        if depth == 0:
+            return at == len(word) - 1
+    return False
+
+
+def letter_words(name):
+    """(letters, word) of each top-level ester word cited after element letters."""
+    top = mask(name)
+    for m in LETTERS.finditer(top):
+        end = top.find(" ", m.end())
+        if end < 0:
+            continue
+        yield m.group(1), name[m.end():end]
+
+
+def check_letters(paths):
+    total = checked = 0
+    for tag, number, smiles, name in named_rows(paths):
+        plain = re.sub(r"</?i>", "", name)
+        words = list(letter_words(plain))
+        if not words:
+            continue
+        mol = Chem.MolFromSmiles(smiles)
+        if mol is None:
+            continue
+        checked += 1
+        reasons = []
+        for letters, word in words:
+            bare = re.sub(r"^(di|tri|bis|tris)(?=\()", "", word)
+            bare = re.sub(r"^(tert|sec)-", "", bare)
+            if re.search(r"[0-9,'()\[\]-]", bare) and not wholly_enclosed(bare):
+                reasons.append(f"{letters}-{word}: not enclosed whole")
+        held = {"O": 0, "S": 0}
+        for match in mol.GetSubstructMatches(ESTER_CHALCOGEN):
+            held[mol.GetAtomWithIdx(match[0]).GetSymbol()] += 1
+        for element in "OS":
+            cited = sum(letters.replace("'", "").split(",").count(element) for letters, _ in words)
+            if cited > held[element]:
+                reasons.append(f"{cited} {element}- letters, {held[element]} such atoms")
+        for reason in reasons:
+            print(tag, number, smiles, name, reason, sep="\t")
+            total += 1
+    print(f"{checked} names checked, {total} suspects", file=sys.stderr)
+
+
+# ---- diamines: the N-locants of a chain diamine that reads alike from both ends ----
+
+def check_diamines(paths):
+    total = checked = 0
+    for tag, number, smiles, name in named_rows(paths):
+        plain = re.sub(r"</?(i|sup)>", "", name)
+        found = re.search(r"[a-z]ane-1,(\d+)-diamine(?= |$)", plain)
+        if not found:
+            continue
+        last = found.group(1)
+        top = mask(plain[:found.start()])
+        if re.search(r"(?:^|-)\d", top):  # C-locants of its own: not alike from both ends
+            continue
+        cited = re.findall(r"(?:^|[-,])N(\d+)(?=[,-])", top)
+        if not cited:
+            continue
+        checked += 1
+        given = sorted(int(x) for x in cited)
+        other = sorted(int(last) if x == "1" else 1 if x == last else int(x) for x in cited)
+        if other < given:
+            print(tag, number, smiles, name, f"N-locants {given}, {other} from the other end", sep="\t")
+            total += 1
+    print(f"{checked} names checked, {total} suspects", file=sys.stderr)
+
+
 def main():
-    checks = {"classes": check_classes, "order": check_order, "benzene": check_benzene, "rings": check_rings}
+    checks = {"classes": check_classes, "order": check_order, "benzene": check_benzene, "rings": check_rings,
+              "letters": check_letters, "diamines": check_diamines}
     if len(sys.argv) < 3 or sys.argv[1] not in checks:
         sys.exit(__doc__)
     checks[sys.argv[1]](sys.argv[2:])

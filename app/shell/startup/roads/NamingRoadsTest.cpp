@@ -953,6 +953,14 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "ethyl 2-(((4-methoxybenzoyl)carbamothioyl)amino)hexanoate"},
         // A dithiocarbonate ester whose S-group holds a ketone.
         {"ketoxanthate.smi", "S(CC(=O)c1ccccc1)C(=S)OC", "O-methyl S-(2-oxo-2-phenylethyl) carbonodithioate"},
+        // A thio ester's compound group is enclosed whole behind its letter.
+        {"cyanothioacetate.smi", "CC(=O)SC(C#N)C1CCCCC1", "S-(cyano(cyclohexyl)methyl) ethanethioate"},
+        // A diamine's N-prefixes together take the lowest locants, an aryl ether among them.
+        {"methoxyacridinyldiamine.smi", "CCN(CC)CCCNc1c2ccc(Cl)cc2nc2ccc(OC)cc12",
+         "N3-(6-chloro-2-methoxyacridin-9-yl)-N1,N1-diethylpropane-1,3-diamine"},
+        // Two oximes' alike compound O-groups counted with "bis" (laid out, both C=N are E).
+        {"carbamoyldioxime.smi", "CC(=NOC(=O)Nc1ccccc1)C(C)=NOC(=O)Nc1ccccc1",
+         "(2E,3E)-butane-2,3-dione O,O-bis(phenylcarbamoyl) dioxime"},
 
         // Two amide parents of two prefixes each: the N locants of one are the lower.
         {"amidenlocants.smi", "N(C)(c1ccc(cc1)NC(=O)Cc2cc(c(cc2)OCC)OCC)C(=O)C",
