@@ -34,8 +34,9 @@ inline const nomRingAcylStem* nomFindRingAcylStem(std::string_view name)
 {
     for (const nomRingAcylStem& entry : kRingAcylStems) {
         const std::string_view stem = entry.stem;
-        if (name == stem || (entry.tokenType == kTypeToluene && name.size() > stem.size() + 1 && name.ends_with(stem) &&
-                             name[name.size() - stem.size() - 1] == '-'))
+        if (name == stem ||
+            (entry.tokenType == kTypeToluene && name.size() > stem.size() + 1 && name.ends_with(stem) &&
+             name[name.size() - stem.size() - 1] == '-'))
             return &entry;
     }
     return nullptr;
