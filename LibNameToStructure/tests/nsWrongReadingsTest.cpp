@@ -215,6 +215,8 @@ TEST_F(WrongReadingsTest, OtherWaysOfWritingTheNamersNames)
         {"3-methyl-2-butanol", "CC(C)C(C)O"},
         {"1-phenylethanone", "CC(=O)c1ccccc1"},
         {"1-methylindol-3-ol", "Cn1cc(O)c2ccccc21"},
+        {"4-hydrazinobenzoic acid", "NNc1ccc(cc1)C(O)=O"},
+        {"2-(2-phenylhydrazino)quinoline", "c1ccc(cc1)NNc1ccc2ccccc2n1"},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -109,6 +109,40 @@ def substituent_word(word, repl, many=None):
         return new if new != name else None
     return rewrite
 
+LOCANT_SET = re.compile(r"(?:\d+[a-z]?'*|N\d*'*|[NOS])(?:,(?:\d+[a-z]?'*|N\d*'*|[NOS]))*-")
+
+
+def swapped_prefixes(name):
+    """The first two located prefixes of the name's own word in the other order."""
+    if " " in name:
+        return None
+    starts, depth, i = [], 0, 0
+    lead = re.match(r"(?:\([^()]*\)-)?", name).end()
+    i = lead
+    while i < len(name):
+        c = name[i]
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+        elif depth == 0 and (i == lead or (name[i - 1] == "-" and re.match(r"[a-z)\]]", name[i - 2]))):
+            m = LOCANT_SET.match(name, i)
+            if m:
+                starts.append(i)
+                i = m.end()
+                continue
+        i += 1
+    if len(starts) < 3:
+        return None
+    a, b, c = starts[0], starts[1], starts[2]
+    first, second = name[a:b], name[b:c]
+    # Both must be substituent prefixes, not the parent's own word and its ending's locants.
+    prefix = re.compile(r".*(?:yl|o|oxy|ylidene|[)\]])-")
+    if not (prefix.fullmatch(first) and prefix.fullmatch(second)):
+        return None
+    return name[:a] + second + first + name[c:]
+
+
 REWRITES = {
     "enclosures": enclosure_marks,
     "acetic": word_swap([(r"ethanoic acid", "acetic acid"), (r"ethanoate", "acetate"),
@@ -140,6 +174,7 @@ REWRITES = {
     "indicated-H": word_swap([(r"(?:(?<=[a-z\]])-|(?<![\dA-Za-z-]))1H-(indol|pyrrol|benzimidazol|pyrazol)(?!o)", r"\1"),
                               (r"(?:(?<=[a-z\]])-|(?<![\dA-Za-z-]))9H-(carbazol|fluoren)(?!o)", r"\1")]),
     "old-locants": old_locants,
+    "prefix-order": swapped_prefixes,
 }
 
 
