@@ -215,6 +215,9 @@ TEST_F(WrongReadingsTest, OtherWaysOfWritingTheNamersNames)
         {"3-methyl-2-butanol", "CC(C)C(C)O"},
         {"1-phenylethanone", "CC(=O)c1ccccc1"},
         {"1-methylindol-3-ol", "Cn1cc(O)c2ccccc21"},
+        // A chain's acyl group before "thio" (refused: "oyl" had not counted as a group).
+        {"(butanoylthio)benzene", "CCCC(=O)Sc1ccccc1"},
+        {"2-amino-3-(hexadecanoylthio)propanoic acid", "CCCCCCCCCCCCCCCC(=O)SCC(N)C(O)=O"},
         {"4-hydrazinobenzoic acid", "NNc1ccc(cc1)C(O)=O"},
         {"2-(2-phenylhydrazino)quinoline", "c1ccc(cc1)NNc1ccc2ccccc2n1"},
     };
