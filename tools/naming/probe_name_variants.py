@@ -175,6 +175,8 @@ REWRITES = {
                               (r"(?:(?<=[a-z\]])-|(?<![\dA-Za-z-]))9H-(carbazol|fluoren)(?!o)", r"\1")]),
     "old-locants": old_locants,
     "prefix-order": swapped_prefixes,
+    "ortho-para": word_swap([(r"\(2-([a-z]+)phenyl\)", r"(o-\1phenyl)"), (r"\(3-([a-z]+)phenyl\)", r"(m-\1phenyl)"),
+                             (r"\(4-([a-z]+)phenyl\)", r"(p-\1phenyl)")]),
 }
 
 
