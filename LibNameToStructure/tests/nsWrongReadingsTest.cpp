@@ -171,4 +171,57 @@ TEST_F(WrongReadingsTest, AcylAndHaloPhosphiteWordsKeepEveryAtom)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+// A number before "ethenyl" or "ethynyl" had been taken as the double or triple bond's own
+// locant, which such a chain does not need, and the group lost its place: "1-ethenylpyrazole"
+// as the 3-vinyl ring, "4-(propan-2-yl)-1-ethenylbenzene" with the propyl group on the vinyl.
+TEST_F(WrongReadingsTest, ANumberBeforeEthenylOrEthynylIsTheGroupsPlace)
+{
+    const Case cases[] = {
+        {"1-ethenylpyrazole", "C=Cn1cccn1"},
+        {"1-ethynylpyrazole", "C#Cn1cccn1"},
+        {"1-ethenylpyrrole", "C=Cn1cccc1"},
+        {"1-ethenylindole", "C=Cn1ccc2ccccc21"},
+        {"(1-ethenylpyrazol-5-yl)methanol", "OCc1ccnn1C=C"},
+        {"4-(propan-2-yl)-1-ethenylbenzene", "CC(C)c1ccc(C=C)cc1"},
+        {"3-(propan-2-yl)-1-ethenylbenzene", "CC(C)c1cccc(C=C)c1"},
+        {"4-(tert-butyl)-1-ethenylbenzene", "CC(C)(C)c1ccc(C=C)cc1"},
+        {"2-(2-methylpropan-2-yl)-1-ethynylbenzene", "CC(C)(C)c1ccccc1C#C"},
+        {"4-(2-methylpropan-2-yl)-1-ethynylcyclohexan-1-ol", "CC(C)(C)C1CCC(O)(C#C)CC1"},
+        {"4-(1,1-dimethylethyl)-1-ethynylcyclohexanol", "CC(C)(C)C1CCC(O)(C#C)CC1"},
+        // Beside indicated hydrogen, and on a longer chain, the readings stay as they were.
+        {"1-ethenyl-1H-pyrazole", "C=Cn1cccn1"},
+        {"1-propenylbenzene", "CC=Cc1ccccc1"},
+        {"2-propenylbenzene", "C=CCc1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// The namer's names as chemists also write them: nested enclosing marks, retained acyl and
+// acid words, general-nomenclature group words and dropped locants all give the same structure.
+TEST_F(WrongReadingsTest, OtherWaysOfWritingTheNamersNames)
+{
+    const Case cases[] = {
+        {"2-{[(4-chlorophenyl)methyl]sulfanyl}acetic acid", "OC(=O)CSCc1ccc(Cl)cc1"},
+        {"N-{2-[(2-phenylethanoyl)amino]ethyl}acetamide", "CC(=O)NCCNC(=O)Cc1ccccc1"},
+        {"N-{2-[(phenylacetyl)amino]ethyl}acetamide", "CC(=O)NCCNC(=O)Cc1ccccc1"},
+        {"trichloroacetyl chloride", "ClC(=O)C(Cl)(Cl)Cl"},
+        {"4-methylbenzenesulfonamide", "Cc1ccc(cc1)S(N)(=O)=O"},
+        {"N,N-dimethylbenzenamine", "CN(C)c1ccccc1"},
+        {"4-(methylthio)phenol", "CSc1ccc(O)cc1"},
+        {"2,2'-thiobis(ethan-1-ol)", "OCCSCCO"},
+        {"1-(nitromethyl)benzene", "[O-][N+](=O)Cc1ccccc1"},
+        {"N-(2-pyridyl)thiophene-2-carboxamide", "O=C(Nc1ccccn1)c1cccs1"},
+        {"4-morpholinobenzaldehyde", "O=Cc1ccc(cc1)N1CCOCC1"},
+        {"3-methyl-2-butanol", "CC(C)C(C)O"},
+        {"1-phenylethanone", "CC(=O)c1ccccc1"},
+        {"1-methylindol-3-ol", "Cn1cc(O)c2ccccc21"},
+        // A chain's acyl group before "thio" (refused: "oyl" had not counted as a group).
+        {"(butanoylthio)benzene", "CCCC(=O)Sc1ccccc1"},
+        {"2-amino-3-(hexadecanoylthio)propanoic acid", "CCCCCCCCCCCCCCCC(=O)SCC(N)C(O)=O"},
+        {"4-hydrazinobenzoic acid", "NNc1ccc(cc1)C(O)=O"},
+        {"2-(2-phenylhydrazino)quinoline", "c1ccc(cc1)NNc1ccc2ccccc2n1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -601,6 +601,10 @@ LigandNode* ChooseLocant(Segment& list, LigandNode* s, LigandNode* p, int k, boo
         reread = true;
         return nullptr;
     }
+    // A chain whose every bond the change takes ("ethenyl", "ethynyl") needs no locant of its
+    // own: the number before the stem ("1-ethenylpyrrole") is the group's place on its parent.
+    if (s->subtype == kSubBondchange && !IsSuffixLocant(s->prev) && IsAlkaneRoot(p) && p->mol.GetNB() == s->multiplier)
+        return nullptr;
     LigandNode* l = list.FindPrevOrdinal(s, p, 0);
     if (l && !IsSuffixLocant(s->prev)) {
         LigandNode* after = Segment::FindNextNonOrdinal(s, false);

@@ -115,6 +115,9 @@ bool IsGroupBefore(const LigandNode* n)
         return false;
     if (p->type == kTypeSuffix && p->subtype == kSubYl)
         return true;
+    // A chain's acyl ending still apart from its stem ("butanoylthio").
+    if (p->type == kTypeAcid && p->subtype == kSubMakefree)
+        return true;
     return p->IsRootLike() && p->HasAttachOut();
 }
 

@@ -86,8 +86,8 @@ protected:
     }
 
     // The name on a new page gives its atoms, and the structure read from it is named again to
-    // the same name.
-    void ExpectNamedAgain(const std::string& name, int atoms)
+    // the same name (or to the namer's own way of writing it).
+    void ExpectNamedAgain(const std::string& name, int atoms, const std::string& namedAs = {})
     {
         ASSERT_EQ(RunNamed("newDocument"), 0);
         Document* front = FrontDocument();
@@ -96,7 +96,7 @@ protected:
         ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
         EXPECT_EQ(RunNamed("convertStructureToName"), 0);
         compat::GetHeadless().Advance(0.5);
-        EXPECT_EQ(CaptionLines(front), std::vector<std::string>{name});
+        EXPECT_EQ(CaptionLines(front), std::vector<std::string>{namedAs.empty() ? name : namedAs});
     }
 
     std::size_t alertsBefore = 0;
@@ -988,6 +988,15 @@ TEST_F(NameReadingRoad, HydrazonothioatesCarbazonesAndThioacylWordsBecomeTheirSt
         {"sodium bis(dihydrogen phosphate)", 12, "Chemical Formula: H4Na2O8P2"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
+}
+
+// A number before "ethenyl" is the group's place on its parent: the vinyl goes on the ring
+// nitrogen and beside the isopropyl group's para carbon (it had gone to carbon 3, and the
+// isopropyl group onto the vinyl).
+TEST_F(NameReadingRoad, ANumberBeforeEthenylPlacesTheGroup)
+{
+    ExpectNamedAgain("1-ethenylpyrazole", 7, "1-ethenyl-1H-pyrazole");
+    ExpectNamedAgain("4-(propan-2-yl)-1-ethenylbenzene", 11, "1-ethenyl-4-isopropylbenzene");
 }
 
 }  // namespace namereadingroad
