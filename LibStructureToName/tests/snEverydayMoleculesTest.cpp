@@ -810,11 +810,13 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
                     "OC(=O)CCc1c[nH]c2ccccc2c1=O"});
 }
 
-TEST_F(SNEverydayMoleculesTest, DicarbonatesAndThiolsInAcylPrefixes)
+TEST_F(SNEverydayMoleculesTest, DicarbonatesThiolsInAcylPrefixesAndHydroxylamine)
 {
     // Diesters of dicarbonic acid take the carbonate's ester words; a thiol in an acyl group is
-    // that acid's sulfanyl prefix (captopril).
+    // that acid's sulfanyl prefix (captopril); hydroxylamine needs no group to be the parent.
     const Case cases[] = {
+        {"NO", "hydroxylamine"},
+        {"NO.Cl", "hydroxylamine hydrochloride"},
         {"CC(C)(C)OC(=O)OC(=O)OC(C)(C)C", "bis(<i>tert</i>-butyl) dicarbonate"},
         {"CCOC(=O)OC(=O)OCC", "diethyl dicarbonate"},
         {"O=C(OCc1ccccc1)OC(=O)OCc1ccccc1", "dibenzyl dicarbonate"},
