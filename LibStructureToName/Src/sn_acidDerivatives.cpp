@@ -3326,31 +3326,49 @@ bool IsCarboxamideCarbon(const vrMolecule& mol, int c)
 
 // Esters of carbonic acid and its acid halide: one open-chain O=C(OR)(OR') or O=C(OR)X making up
 // the molecule, its groups of carbon with groups no senior to esters, named by functional class
-// ("dimethyl carbonate", "4-chlorophenyl methyl carbonate", "ethyl carbonochloridate"). False
-// where the molecule holds no such centre.
+// ("dimethyl carbonate", "4-chlorophenyl methyl carbonate", "ethyl carbonochloridate"). So are the
+// diesters of dicarbonic acid, O=C(OR)OC(=O)OR' ("di-tert-butyl dicarbonate"). False where the
+// molecule holds no such centre.
 bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
 {
-    int centre = -1;
-    for (int c = 0; c < mol.GetNA() && centre < 0; ++c) {
+    auto carbonicCarbon = [&](int c) {
         int arms = 0;
-        if (AcylOxo(mol, c, arms) >= 0 && arms == 0 && vrNatch(mol, c) == 3)
+        return ElementOf(mol, c) == 6 && AcylOxo(mol, c, arms) >= 0 && arms == 0 && vrNatch(mol, c) == 3;
+    };
+    int centre = -1;
+    for (int c = 0; c < mol.GetNA() && centre < 0; ++c)
+        if (carbonicCarbon(c))
             centre = c;
-    }
     if (centre < 0 || mol.GetAdjInfo()->GetFragInfo()->GetNumFrags() != 1)
         return false;
-    std::vector<int> ethers, halogens;
-    for (int k = 0; k < vrNatch(mol, centre); ++k) {
+    // The second carbonic carbon of a dicarbonate, on the open-chain oxygen between the two.
+    int second = -1, bridge = -1;
+    for (int k = 0; k < vrNatch(mol, centre) && second < 0; ++k) {
         const int x = vrAatch(mol, centre, k);
-        if (SNBondOrder(mol, vrBatch(mol, centre, k)) != 1)
+        if (ElementOf(mol, x) != 8 || vrNatch(mol, x) != 2 || vrIsAtomInRing(mol, x) ||
+            SNBondOrder(mol, vrBatch(mol, centre, k)) != 1)
             continue;
-        if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, x))
-            ethers.push_back(x);
-        else if ((IsHalogen(ElementOf(mol, x)) && vrNatch(mol, x) == 1) || AcylAzideLinkNitrogen(mol, x))
-            halogens.push_back(x);
-        else
-            return false;
+        const int y = vrOtherAtom(mol, x, centre, nullptr);
+        if (y >= 0 && carbonicCarbon(y)) {
+            second = y;
+            bridge = x;
+        }
     }
-    if (ethers.empty() || ethers.size() + halogens.size() != 2)
+    std::vector<int> ethers, halogens;
+    for (const int carbon : {centre, second}) {
+        for (int k = 0; carbon >= 0 && k < vrNatch(mol, carbon); ++k) {
+            const int x = vrAatch(mol, carbon, k);
+            if (SNBondOrder(mol, vrBatch(mol, carbon, k)) != 1 || x == bridge)
+                continue;
+            if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, x))
+                ethers.push_back(x);
+            else if ((IsHalogen(ElementOf(mol, x)) && vrNatch(mol, x) == 1) || AcylAzideLinkNitrogen(mol, x))
+                halogens.push_back(x);
+            else
+                return false;
+        }
+    }
+    if (ethers.empty() || ethers.size() + halogens.size() != 2 || (second >= 0 && !halogens.empty()))
         return false;
     // The azide of a carbonazidate, its two outer nitrogens charged.
     vrSet azide;
@@ -3369,7 +3387,7 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
         int arms = 0;
         if (ChargeOf(mol, a) != 0 && !snatoms::IsChargedNitroAtom(mol, a) && !azide.IsMem(a))
             ThrowSNUnsupported(kUnsupported);
-        if (a == centre || AcylOxo(mol, a, arms) < 0)
+        if (a == centre || a == second || AcylOxo(mol, a, arms) < 0)
             continue;
         if (vrNatch(mol, a) + vrNumImplicitHydrogens(mol, a) - 1 == arms)
             continue;
@@ -3381,6 +3399,10 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
     barrier.SetMem(centre);
     for (int o : ethers)
         barrier.SetMem(o);
+    if (second >= 0) {
+        barrier.SetMem(second);
+        barrier.SetMem(bridge);
+    }
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<std::string> words;
     vrSet covered = barrier;
@@ -3389,8 +3411,12 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
     covered += azide;
     int centreArms = 0;
     covered.SetMem(AcylOxo(mol, centre, centreArms));
+    if (second >= 0)
+        covered.SetMem(AcylOxo(mol, second, centreArms));
+    const std::string acidWord = second >= 0 ? " dicarbonate" : " carbonate";
     for (int o : ethers) {
-        const int b = vrAatch(mol, o, vrAatch(mol, o, 0) == centre ? 1 : 0);
+        const int first = vrAatch(mol, o, 0);
+        const int b = vrAatch(mol, o, first == centre || first == second ? 1 : 0);
         const vrSet group = Reach(mol, b, barrier);
         // An oxime's nitrogen is the group's ylideneamino group ("cyclohexylideneamino ethyl carbonate"),
         // an N-hydroxy ring's nitrogen its ring's 1-yl group ("2,5-dioxopyrrolidin-1-yl").
@@ -3420,7 +3446,7 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
     }
     // Different groups in alphabetical order of their letters; alike ones multiplied.
     if (words[0] == words[1]) {
-        name = CiteWords(words, " ") + " carbonate";
+        name = CiteWords(words, " ") + acidWord;
         return true;
     }
     std::sort(words.begin(), words.end(), [](const std::string& x, const std::string& y) {
@@ -3428,7 +3454,7 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
     });
     if (SNLettersOfCompoundPrefix(words[0]) == SNLettersOfCompoundPrefix(words[1]))
         ThrowSNUnsupported(kUnsupported);
-    name = words[0] + " " + words[1] + " carbonate";
+    name = words[0] + " " + words[1] + acidWord;
     return true;
 }
 
@@ -7584,6 +7610,11 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         // A sulfide between carbons is a sulfanyl prefix ("2-(phenylsulfanyl)acetyl").
         const bool sulfide = e == 16 && vrNatch(mol, a) == 2 && vrValence(mol, a) == 2 && ChargeOf(mol, a) == 0 &&
             ElementOf(mol, vrAatch(mol, a, 0)) == 6 && ElementOf(mol, vrAatch(mol, a, 1)) == 6;
+        // A thiol on carbon is a sulfanyl prefix too ("2-methyl-3-sulfanylpropanoyl"), where the acyl
+        // group is not on a sulfur: the acid's hydroxy group would outrank a thiol's CH2 where the
+        // thioester's sulfur does not, so a centre between them could not keep its descriptor.
+        const bool thiol = e == 16 && vrNatch(mol, a) == 1 && vrValence(mol, a) == 2 && ChargeOf(mol, a) == 0 &&
+            ElementOf(mol, vrAatch(mol, a, 0)) == 6 && ElementOf(mol, base) != 16;
         // So is a sulfonyl group between carbons or beside a nitrogen ("2-(methanesulfonyl)acetyl",
         // "2-((4-methylbenzene-1-sulfonyl)amino)propanoyl").
         // And so is an open-chain thiourea's sulfur ("2-((phenylcarbamothioyl)amino)acetyl").
@@ -7592,7 +7623,7 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         // A trialkylsilyl group, on carbon or on an ether oxygen, is a silyl prefix of the acid
         // ("2-((triethylsilyl)oxy)propanoyl").
         const bool silyl = snatoms::IsTrialkylsilylAtom(mol, a);
-        const bool prefixAtom = ((e == 7 || e == 8) && !oxo) || sulfide || SulfonylOfAcylPrefix(mol, a) ||
+        const bool prefixAtom = ((e == 7 || e == 8) && !oxo) || sulfide || thiol || SulfonylOfAcylPrefix(mol, a) ||
             ThioureaSulfurOfAcylPrefix(mol, a) || ringThioxo || silyl;
         // A nitro, azido or diazo group is a prefix of the acid ("(4-nitrobenzoyl)",
         // "(2-diazoethanoyl)"), the only charges allowed.

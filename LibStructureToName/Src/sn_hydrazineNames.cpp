@@ -119,7 +119,7 @@ bool IsNitrosoOnNitrogen(const vrMolecule& mol, int end, int x)
 }
 
 // The oxygen of a hydroxylamine N-O outside rings whose nitrogen is the given atom, with carbon
-// groups (or hydrogen) on both ends, at least one group in all, or -1.
+// groups (or hydrogen) on both ends, at least one group in all or none (hydroxylamine itself), or -1.
 int HydroxylamineOxygen(const vrMolecule& mol, int n)
 {
     if (!IsPlainHydrazineEnd(mol, n))
@@ -147,7 +147,7 @@ int HydroxylamineOxygen(const vrMolecule& mol, int n)
             return -1;
         ++groups;
     }
-    return groups > 0 ? oxygen : -1;
+    return groups > 0 || vrNatch(mol, n) + vrNatch(mol, oxygen) == 2 ? oxygen : -1;
 }
 
 // The triazene N1=N2-N3 outside rings whose middle nitrogen is the given atom, as {N1, N3}, with

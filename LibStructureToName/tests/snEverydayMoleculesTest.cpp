@@ -816,4 +816,25 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
                     "OC(=O)CCc1c[nH]c2ccccc2c1=O"});
 }
 
+TEST_F(SNEverydayMoleculesTest, DicarbonatesThiolsInAcylPrefixesAndHydroxylamine)
+{
+    // Diesters of dicarbonic acid take the carbonate's ester words; a thiol in an acyl group is
+    // that acid's sulfanyl prefix (captopril); hydroxylamine needs no group to be the parent.
+    const Case cases[] = {
+        {"NO", "hydroxylamine"},
+        {"NO.Cl", "hydroxylamine hydrochloride"},
+        {"CC(C)(C)OC(=O)OC(=O)OC(C)(C)C", "bis(<i>tert</i>-butyl) dicarbonate"},
+        {"CCOC(=O)OC(=O)OCC", "diethyl dicarbonate"},
+        {"O=C(OCc1ccccc1)OC(=O)OCc1ccccc1", "dibenzyl dicarbonate"},
+        {"CCOC(=O)OC(=O)OC", "ethyl methyl dicarbonate"},
+        {"CC(=O)CCOC(=O)OC(=O)OC", "methyl 3-oxobutyl dicarbonate"},
+        {"C[C@H](CS)C(=O)N1CCC[C@H]1C(=O)O",
+         "(<i>S</i>)-1-((<i>S</i>)-2-methyl-3-sulfanylpropanoyl)pyrrolidine-2-carboxylic acid"},
+        {"SCCC(=O)NCC(=O)O", "2-((3-sulfanylpropanoyl)amino)ethanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // Three carbonic carbons in a row are no dicarbonate.
+    EXPECT_EQ(Name("CCOC(=O)OC(=O)OC(=O)OCC"), snkit::Refused("a carbonate ester carbon in this position"));
+}
+
 }  // namespace
