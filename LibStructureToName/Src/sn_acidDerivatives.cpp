@@ -7825,7 +7825,13 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
                       ChargeOf(mol, x) == 0);
             }
     }
-    if (!senior)
+    // A sulfonic or phosphonic acid and a charged centre (the aminium copy the sulfonic acid's
+    // road names) outrank the ester: their roads name the molecule with the retained acyl words
+    // ("4-acetamido-2-(acetyloxy)benzene-1-sulfonic acid"). Nitro groups are no such centre.
+    for (int a = 0; a < mol.GetNA() && senior; ++a)
+        senior = ChargeOf(mol, a) == 0 || IsNitrogenOxide(mol, a) ||
+            (vrNatch(mol, a) == 1 && IsNitrogenOxide(mol, vrAatch(mol, a, 0)));
+    if (!senior || UnfiledAcidSeniorToEsters(mol))
         return false;
     // The chlorine copy below cites the descriptors: it keeps the CIP ranks only at the carbon
     // the nitrogen sits on, and there only when its other neighbours are carbons or hydrogens.

@@ -957,8 +957,9 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
     if (static_cast<int>(cations.size()) != anions && !(cations.empty() && esters.empty()))
         ThrowSNUnsupported(kUnsupported);
     // The ester groups' words cite their own descriptors: the acid's copy need keep only those of
-    // its atoms.
-    const std::string acid = SNNameChangedCopy(mol, acidAtoms, hydroxy, false, &acidAtoms);
+    // its atoms. The copy is named as the free acid is, with the retained acyl words
+    // ("2,3-bis(acetyloxy)propane-1-sulfonate").
+    const std::string acid = SNNameChangedCopy(mol, acidAtoms, hydroxy, true, &acidAtoms);
     std::string anion = acid;
     if (!ReplaceSulfurAcidWord(mol, groups[0], SulfurWord::acid, SulfurWord::ester, anion))
         ThrowSNUnsupported(kUnsupported);

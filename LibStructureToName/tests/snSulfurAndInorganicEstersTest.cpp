@@ -416,6 +416,21 @@ TEST_F(SNSulfurAndInorganicEstersTest, InorganicAcidsOutrankTheCarboxylicEstersO
             << row.smiles;
 }
 
+// An acid or a charged centre senior to an acetate beside an acetamido group, and a sulfonate
+// made from its free acid, keep the words the free acid's name has ("acetyloxy", not
+// "ethanoyloxy"); an acetate that is the senior group still takes the acetamido prefix.
+TEST_F(SNSulfurAndInorganicEstersTest, AcidsSeniorToAnAcetateKeepTheRetainedAcylWords)
+{
+    const Case cases[] = {
+        {"CC(=O)Nc1ccc(S(=O)(=O)O)c(OC(C)=O)c1", "4-acetamido-2-(acetyloxy)benzene-1-sulfonic acid"},
+        {"CC(=O)Nc1ccc(P(=O)(O)O)c(OC(C)=O)c1", "(4-acetamido-2-(acetyloxy)phenyl)phosphonic acid"},
+        {"CC(=O)Nc1ccc([NH3+])c(OC(C)=O)c1", "4-acetamido-2-(acetyloxy)benzenaminium"},
+        {"[Na+].[O-]S(=O)(=O)CC(OC(C)=O)COC(C)=O", "sodium 2,3-bis(acetyloxy)propane-1-sulfonate"},
+        {"CC(=O)Nc1ccc(OC(C)=O)c([N+](=O)[O-])c1", "4-acetamido-2-nitrophenyl acetate"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 // A second nitrogen on phosphoric acid's amide nitrogen makes its hydrazide: the groups of the
 // second nitrogen take the letter N', an ylidene group among them with its descriptor.
 TEST_F(SNSulfurAndInorganicEstersTest, PhosphorohydrazidatesCiteTheGroupsOfTheSecondNitrogen)

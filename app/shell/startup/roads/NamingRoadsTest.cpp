@@ -178,6 +178,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A carbamate in a salt's anion is a prefix of the anion's sulfonate.
         {"carbamatesulfonate.smi", "CCOC(=O)NCCS(=O)(=O)[O-].[Na+]",
          "sodium 2-((ethoxycarbonyl)amino)ethane-1-sulfonate"},
+        // A sulfonate named from its free acid keeps the acid's acyl words.
+        {"acetyloxysulfonate.smi", "[Na+].[O-]S(=O)(=O)CC(OC(C)=O)COC(C)=O",
+         "sodium 2,3-bis(acetyloxy)propane-1-sulfonate"},
+        // A sulfonic acid outranks the acetate beside an acetamido group.
+        {"acetamidosulfonic.smi", "CC(=O)Nc1ccc(S(=O)(=O)O)c(OC(C)=O)c1",
+         "4-acetamido-2-(acetyloxy)benzene-1-sulfonic acid"},
         // An amino acid's inner salt keeps its second acid group as a carboxy prefix.
         {"aspartatezwitterion.smi", "[NH3+][C@@H](CC(=O)O)C(=O)[O-]", "(S)-2-ammonio-3-carboxypropanoate"},
         // A salt's one stereo descriptor stands before the word of the component that holds it.
