@@ -1541,6 +1541,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"phosphoricacid.smi", "OP(=O)(O)O", "phosphoric acid"},
         {"sulfurylchloride.smi", "O=S(=O)(Cl)Cl", "sulfuryl dichloride"},
         {"phosphorylchloride.smi", "O=P(Cl)(Cl)Cl", "phosphoryl trichloride"},
+        {"hydroxylaminesulfate.smi", "NO.OS(=O)(=O)O", "hydroxylamine hydrogen sulfate"},
         // Two arsonic units joined by oxygen: each centre's carbon group a prefix of the acid word.
         {"diphenyldiarsonicacid.smi", "O[As](=O)(O[As](O)(=O)c1ccccc1)c1ccccc1", "diphenyldiarsonic acid"},
         // A ring nitrogen on a phosphonic acid centre: its ring a prefix of the acid word.
