@@ -1710,17 +1710,20 @@ LoneCentreKinds LoneAcidCentreKinds(int element)
 // element's acids lack is refused by the acid name itself.
 bool NameLoneAcidCentre(const vrMolecule& mol, std::string& name)
 {
-    if (vrNumFrags(mol) != 1 || !mol.GetProperties().empty() || mol.HasNonStoichiometryMoleculeProperty())
-        return false;
-    int c = -1;
+    // Six arms at most (orthoperiodic acid): larger molecules leave at once.
+    constexpr int kMostAtoms = 7;
+    int c = -1, heavy = 0;
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (mol.GetAtom(a)->GetMassNumber() != 0 || ChargeOf(mol, a) != 0)
+            return false;
+        if (ElementOf(mol, a) != 1 && ++heavy > kMostAtoms)
             return false;
         if (ElementOf(mol, a) != 1 && LoneAcidCentreKinds(ElementOf(mol, a)).acid != baseTypeNone &&
             (c < 0 || HeavyNeighbourCount(mol, a) > HeavyNeighbourCount(mol, c)))
             c = a;
     }
-    if (c < 0 || vrIsAtomInRing(mol, c))
+    if (c < 0 || vrIsAtomInRing(mol, c) || vrNumFrags(mol) != 1 || !mol.GetProperties().empty() ||
+        mol.HasNonStoichiometryMoleculeProperty())
         return false;
     const int element = ElementOf(mol, c);
     // Only phosphorus names a hydrogen on the centre ("phosphonic acid"); our reader reads
