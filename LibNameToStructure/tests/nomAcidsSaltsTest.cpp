@@ -325,6 +325,10 @@ TEST_F(AcidsSaltsTest, AnAcidsAnionAfterABaseNamesTheirSalt)
         {"methanamine sulfate", "CN.CN.OS(=O)(=O)O"},
         {"aniline sulfate", "Nc1ccccc1.Nc1ccccc1.OS(=O)(=O)O"},
         {"hydrazine sulfate", "NN.OS(=O)(=O)O"},
+        // A hydroxylamine's nitrogen takes a proton as an amine's does.
+        {"hydroxylamine hydrogen sulfate", "NO.OS(=O)(=O)O"},
+        {"N-methylhydroxylamine hydrogen sulfate", "CNO.OS(=O)(=O)O"},
+        {"hydroxylamine sulfate", "NO.NO.OS(=O)(=O)O"},
         {"piperazine sulfate", "C1CNCCN1.OS(=O)(=O)O"},
         {"guanidine nitrate", "NC(N)=N.O[N+](=O)[O-]"},
         {"guanidine hydrogen carbonate", "NC(N)=N.OC(=O)O"},
@@ -358,7 +362,9 @@ TEST_F(AcidsSaltsTest, AnAcidsAnionAfterABaseNamesTheirSalt)
     // written apart from a chain acid's anion (no conjunctive name), and an anion put by a locant
     // on an atom that is no hydroxy group all fail.
     for (const char* name :
-         {"benzamide acetate", "nitrobenzene sulfate", "benzene acetate", "morpholine 4-acetate", "benzene 1-sulfate"})
+         {"benzamide acetate", "nitrobenzene sulfate", "benzene acetate", "morpholine 4-acetate", "benzene 1-sulfate",
+          // The "oxime" word is its ketone's =NOH, no base of its own.
+          "acetone oxime acetate"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 

@@ -1675,6 +1675,106 @@ std::string PartlyPrefixedEstersGroupName(const vrMolecule& mol, const std::vect
     return {};
 }
 
+// The acid kinds of a lone centre's element, as (acid, halide, amide); baseTypeNone where the
+// element has no acid of that form here. Carbon and nitrogen centres have their own roads; the
+// acids of silicon, arsenic, antimony, selenium and tellurium are left to theirs until our reader
+// reads their words ("silicic", "arsoric", "selenic").
+struct LoneCentreKinds {
+    molecularBaseType acid, halide, amide;
+};
+
+LoneCentreKinds LoneAcidCentreKinds(int element)
+{
+    switch (element) {
+    case 5:
+        return {baseTypeBoronAcid, baseTypeBoronAcidHalide, baseTypeBoronAmide};
+    case 15:
+        return {baseTypePhosphorusAcid, baseTypePhosphorusAcidHalide, baseTypePhosphorusAmide};
+    case 16:
+        return {baseTypeChalcogenAcid, baseTypeChalcogenAcidHalide, baseTypeChalcogenAmide};
+    case 17:
+    case 35:
+    case 53:
+        return {baseTypeHalogenAcid, baseTypeNone, baseTypeNone};
+    default:
+        return {baseTypeNone, baseTypeNone, baseTypeNone};
+    }
+}
+
+// One acid centre alone with its own oxo, hydroxy, halogen and amino arms and nothing else: the
+// free acid, its halide or its amide by the acid syntax of its kind, as the nitrogen acids are
+// ("sulfuric acid", "boric acid", "perchloric acid", "sulfuryl dichloride", "phosphoryl
+// trichloride"). Halides and amides need an oxo arm: without one they are substituted hydrides
+// ("trichlorophosphane"). Mixed arms (an acid hydroxy beside a halogen or amino arm) are analogue
+// names, the other roads'. False where the molecule is not of that form; a bond pattern the
+// element's acids lack is refused by the acid name itself.
+bool NameLoneAcidCentre(const vrMolecule& mol, std::string& name)
+{
+    // Six arms at most (orthoperiodic acid): larger molecules leave at once.
+    constexpr int kMostAtoms = 7;
+    int c = -1, heavy = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (mol.GetAtom(a)->GetMassNumber() != 0 || ChargeOf(mol, a) != 0)
+            return false;
+        if (ElementOf(mol, a) != 1 && ++heavy > kMostAtoms)
+            return false;
+        if (ElementOf(mol, a) != 1 && LoneAcidCentreKinds(ElementOf(mol, a)).acid != baseTypeNone &&
+            (c < 0 || HeavyNeighbourCount(mol, a) > HeavyNeighbourCount(mol, c)))
+            c = a;
+    }
+    if (c < 0 || vrIsAtomInRing(mol, c) || vrNumFrags(mol) != 1 || !mol.GetProperties().empty() ||
+        mol.HasNonStoichiometryMoleculeProperty())
+        return false;
+    const int element = ElementOf(mol, c);
+    // Only phosphorus names a hydrogen on the centre ("phosphonic acid"); our reader reads
+    // phosphinic acid without the second.
+    if (HydrogenCount(mol, c) > (element == 15 ? 1 : 0))
+        return false;
+    vrSet members;
+    int hydroxy = 0, oxo = 0, halogens = 0, amino = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (a == c || ElementOf(mol, a) == 1)
+            continue;
+        const int bond = SNFindBond(mol, a, c);
+        if (bond < 0 || HeavyNeighbourCount(mol, a) != 1)
+            return false;
+        const int order = SNBondOrder(mol, bond);
+        const int e = ElementOf(mol, a);
+        const int h = HydrogenCount(mol, a);
+        if (e == 8 && order == 2)
+            ++oxo;
+        else if (e == 8 && order == 1 && h == 1)
+            ++hydroxy;
+        else if (e == 7 && order == 1 && h == 2)
+            ++amino;
+        else if (IsHalogen(e) && order == 1)
+            ++halogens;
+        else
+            return false;
+        members.SetMem(a);
+    }
+    const LoneCentreKinds kinds = LoneAcidCentreKinds(element);
+    molecularBaseType kind = baseTypeNone;
+    if (hydroxy > 0 && halogens == 0 && amino == 0)
+        kind = kinds.acid;
+    else if (hydroxy == 0 && oxo > 0 && halogens > 0 && amino == 0)
+        kind = kinds.halide;
+    else if (hydroxy == 0 && oxo > 0 && amino > 0 && halogens == 0)
+        kind = kinds.amide;
+    // Forms whose words our reader does not read stay with the other roads: metaboric acid,
+    // orthoperiodic acid, sulfoxylic acid and the sulfurous halides ("thionyl" in common use).
+    const bool unread = (element == 5 && oxo > 0) || (element == 53 && hydroxy > 1) ||
+        (element == 16 && (oxo == 0 || (oxo == 1 && kind == kinds.halide)));
+    if (kind == baseTypeNone || unread)
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    const SNFunctionalGroupMatches matches{SNFunctionalGroupMatch(c, -1, members)};
+    // The acid is the named object's own kind: its stem keeps its full form ("phosphoric").
+    root.GetParentBaseChain().AddPrincipalGroup(new SNFunctionalGroup(kind, matches));
+    name = AcidSyntax(kind).GetParentSuffixName(root, matches);
+    return !name.empty();
+}
+
 // Esters of nitric and nitrous acid on one group of carbons: the group, with a free valence per
 // ester oxygen where there are several, before the counted anion word of the nitrogen ester
 // ("butyl nitrate", "3-methylbutyl nitrite", "propane-1,2,3-triyl trinitrate"). The group may
@@ -2714,7 +2814,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     if (NameHypohaliteEster(mol, name) || NameAlikeDihydrogenPhosphates(mol, name) ||
         NameAlikeCarbonocyanidates(mol, name) || NameOniumSalt(mol, name) || NamePolynuclearAcid(mol, name) ||
         NameCarbonAcidAnalogue(mol, name) || NameCarbamoylHalideOrCyanide(mol, name) ||
-        NameNitrogenAcidEsters(mol, name))
+        NameNitrogenAcidEsters(mol, name) || NameLoneAcidCentre(mol, name))
         return true;
     if (NameThiophosphateOrTriamide(mol, name) || NamePhosphorusThioAcidSEster(mol, name) ||
         NameSulfuricAmide(mol, name))

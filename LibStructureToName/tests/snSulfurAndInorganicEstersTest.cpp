@@ -360,6 +360,45 @@ TEST_F(SNSulfurAndInorganicEstersTest, NitricAndNitrousAcidEsters)
     }
 }
 
+// One acid centre alone with its oxo, hydroxy, halogen and amino arms is named by the acid words
+// of its kind, its stem in full where the acid is the named object itself ("phosphoric", not the
+// "phosph" of "phosphate"). Forms our reader does not read stay refused.
+TEST_F(SNSulfurAndInorganicEstersTest, LoneAcidCentresTakeTheWordsOfTheirAcidKind)
+{
+    const Case cases[] = {
+        {"OS(=O)(=O)O", "sulfuric acid"},
+        {"OS(O)=O", "sulfurous acid"},
+        {"OP(=O)(O)O", "phosphoric acid"},
+        {"OP(O)O", "phosphorous acid"},
+        {"O=[PH](O)O", "phosphonic acid"},
+        {"OB(O)O", "boric acid"},
+        {"OCl", "hypochlorous acid"},
+        {"OCl=O", "chlorous acid"},
+        {"OCl(=O)=O", "chloric acid"},
+        {"OCl(=O)(=O)=O", "perchloric acid"},
+        {"OBr(=O)=O", "bromic acid"},
+        {"OI(=O)(=O)=O", "periodic acid"},
+        // Halides: halogen words in alphabetical order, each counted.
+        {"O=S(=O)(Cl)Cl", "sulfuryl dichloride"},
+        {"O=S(=O)(F)Cl", "sulfuryl chloride fluoride"},
+        {"O=P(Cl)(Cl)Cl", "phosphoryl trichloride"},
+        {"O=P(Cl)(Cl)F", "phosphoryl dichloride fluoride"},
+        {"O=[PH](Cl)Cl", "phosphonic dichloride"},
+        // Amides and the mixed arms keep the words of their own roads.
+        {"NS(=O)(=O)N", "sulfuric diamide"},
+        {"OS(=O)(=O)Cl", "sulfurochloridic acid"},
+        {"NS(=O)(=O)O", "sulfamic acid"},
+        // Halides without an oxo arm are substituted hydrides.
+        {"ClP(Cl)Cl", "trichlorophosphane"},
+    };
+    ExpectNamesReadBack(cases);
+    for (const char* smiles :
+         {"O=S(Cl)Cl", "O=BO", "OI(O)(O)(O)(O)=O", "O[Se](=O)(=O)O", "[2H]OS(=O)(=O)O", "O=[PH2]O"}) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+}
+
 // An inorganic acid that keeps an acid hydrogen or an anionic oxygen outranks carboxylic esters
 // and amides, which are prefixes of its groups (on its oxygens, its carbon or its nitrogen); a full triester ranks
 // below the carboxylic ester and is its prefix, and a free carboxylic acid outranks both.
@@ -459,9 +498,10 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphorohalidicAcidsAndTheirEsters)
         {"[O-]P([O-])(F)=O.[Na+].[Na+]", "disodium phosphorofluoridate"},
     };
     Expect(cases);
-    // Unlike halogens, and the trihalide, which is no acid, are left to other roads.
-    for (const char* smiles : {"CCOP(=O)(F)Cl", "ClP(Cl)(Cl)=O"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Unlike halogens are left to other roads; the trihalide, which is no acid, is phosphoryl
+    // trichloride.
+    EXPECT_EQ(Name("CCOP(=O)(F)Cl").rfind("%Failure%", 0), 0u);
+    EXPECT_EQ(Name("ClP(Cl)(Cl)=O"), "phosphoryl trichloride");
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, HydrogenSulfatesBesideACarboxylicAcidAreSulfooxyPrefixes)
@@ -497,10 +537,10 @@ TEST_F(SNSulfurAndInorganicEstersTest, SulfurohalidicAcidsAndTheirEsters)
     Expect(cases);
     ExpectReadBack(
         {"OS(=O)(=O)F", "CCOS(=O)(=O)F", "ClS(=O)(=O)Oc1ccccc1", "[Na+].[O-]S(=O)(=O)F", "CC(=O)CCOS(=O)(=O)F"});
-    // Two halogens leave no acid (sulfuryl chloride), and a halogen on an ester oxygen is a
-    // hypohalite: other roads.
-    for (const char* smiles : {"ClS(Cl)(=O)=O", "CCOS(=O)(=O)OF"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Two halogens leave no acid: the acid halide's words ("sulfuryl dichloride"). A halogen on
+    // an ester oxygen is a hypohalite: another road.
+    EXPECT_EQ(Name("ClS(Cl)(=O)=O"), "sulfuryl dichloride");
+    EXPECT_EQ(Name("CCOS(=O)(=O)OF").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, SulfamicAcidAndSulfuricDiamides)
@@ -853,7 +893,6 @@ TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
     for (const char* smiles : {
              "CSSSC",  // trisulfide
              "COP(=O)(OC)OC(=O)C",  // mixed anhydride
-             "OP(=O)(O)O",  // the acid itself is not an ester
              "OS(=O)(=O)c1ccc(S)cc1",  // thiol beside a sulfonic acid
              "CS(=O)(=O)OCCOS(=O)(=O)c1ccccc1",  // one alkyl group esterifying two unlike acids
          }) {

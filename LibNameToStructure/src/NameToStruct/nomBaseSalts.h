@@ -14,7 +14,8 @@ bool nomIsAnionAtLocantOfWholeParent(const LigandNode* anion);
 
 // An uncharged nitrogen with no oxygen or charged neighbour: amines, ring nitrogens, amidines,
 // guanidines, ureas. An amide or sulfonamide nitrogen is none: "chloramphenicol palmitate" is the
-// alcohol's ester. Nitro groups, N-oxides and hydroxylamines do not make a base either.
+// alcohol's ester. Nitro groups, N-oxides and oximes do not make a base either; a hydroxylamine's
+// nitrogen, one hydroxy on single bonds, does ("hydroxylamine hydrogen sulfate").
 bool nomHasBaseNitrogen(const nomToken& base);
 
 // True when anion, written after a space right behind base with no locant and no count, names

@@ -95,12 +95,35 @@ bool nomIsAnionAtLocantOfWholeParent(const LigandNode* anion)
 
 namespace {
 
+// A hydroxy oxygen on a nitrogen by a single bond: the nitrogen is a hydroxylamine's, which
+// takes a proton as an amine does ("hydroxylamine hydrogen sulfate").
+bool IsHydroxyOnNitrogen(const nomToken& t, int n, int i)
+{
+    const int o = t.Aatch(n, i);
+    if (t.BondOrder(t.Batch(n, i)) != 1 || t.mol.GetAtom(o)->GetCharge() != 0)
+        return false;
+    for (int j = 0; j < t.Natch(o); ++j)
+        if (t.Aatch(o, j) != n && Element(t, t.Aatch(o, j)) != 1)
+            return false;
+    return true;
+}
+
 bool IsBaseNitrogen(const nomToken& t, int a)
 {
     if (Element(t, a) != 7 || t.mol.GetAtom(a)->GetCharge() != 0)
         return false;
+    // One hydroxy on a nitrogen of single bonds only: an oxime's nitrogen is no base.
+    int hydroxy = -1;
+    for (int i = 0; i < t.Natch(a); ++i) {
+        if (t.BondOrder(t.Batch(a, i)) != 1)
+            hydroxy = -2;
+        else if (hydroxy == -1 && Element(t, t.Aatch(a, i)) == 8 && IsHydroxyOnNitrogen(t, a, i))
+            hydroxy = t.Aatch(a, i);
+    }
     for (int i = 0; i < t.Natch(a); ++i) {
         const int b = t.Aatch(a, i);
+        if (b == hydroxy)
+            continue;
         int nitrogens = 0;
         if (Element(t, b) == 8 || t.mol.GetAtom(b)->GetCharge() != 0 ||
             (IsAcylCentre(t, b, nitrogens) && !(Element(t, b) == 6 && nitrogens >= 2)))
@@ -136,6 +159,10 @@ int BaseGroups(const nomToken& t)
 
 bool nomHasBaseNitrogen(const nomToken& t)
 {
+    // The "oxime" word is its ketone's =NOH, not yet a compound: "acetone oxime acetate" is no
+    // hydroxylamine's salt.
+    if (t.subtype == kSubOxime)
+        return false;
     for (int a = 0; a < t.NumAtoms(); ++a)
         if (IsBaseNitrogen(t, a))
             return true;

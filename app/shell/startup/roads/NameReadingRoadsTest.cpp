@@ -199,6 +199,8 @@ TEST_F(NameReadingRoad, PeroxyanhydrideBridgeAndRatioSaltNamesBecomeTheirStructu
         {"benzoic peroxyanhydride", 18, "Chemical Formula: C14H10O4"},
         {"1,4-dihydro-1,4-(epoxymethano)naphthalene", 12, "Chemical Formula: C11H10O"},
         {"pyridine phosphate", 23, nullptr},
+        // A hydroxylamine is a base too: its hydrogen sulfate one to one (two bases would give 9).
+        {"hydroxylamine hydrogen sulfate", 7, nullptr},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }

@@ -1542,6 +1542,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "((2R,3S,4R,5R)-5-(6-amino-9H-purin-9-yl)-3,4-dihydroxyoxolan-2-yl)methyl trihydrogen diphosphate"},
         {"tetraethyldiphosphate.smi", "CCOP(=O)(OCC)OP(=O)(OCC)OCC", "tetraethyl diphosphate"},
         {"dithionicacid.smi", "OS(=O)(=O)S(=O)(=O)O", "dithionic acid"},
+        // One acid centre alone: the free acid or its halide by the words of its acid kind.
+        {"sulfuricacid.smi", "OS(=O)(=O)O", "sulfuric acid"},
+        {"phosphoricacid.smi", "OP(=O)(O)O", "phosphoric acid"},
+        {"sulfurylchloride.smi", "O=S(=O)(Cl)Cl", "sulfuryl dichloride"},
+        {"phosphorylchloride.smi", "O=P(Cl)(Cl)Cl", "phosphoryl trichloride"},
+        {"hydroxylaminesulfate.smi", "NO.OS(=O)(=O)O", "hydroxylamine hydrogen sulfate"},
         // Two arsonic units joined by oxygen: each centre's carbon group a prefix of the acid word.
         {"diphenyldiarsonicacid.smi", "O[As](=O)(O[As](O)(=O)c1ccccc1)c1ccccc1", "diphenyldiarsonic acid"},
         // A ring nitrogen on a phosphonic acid centre: its ring a prefix of the acid word.
