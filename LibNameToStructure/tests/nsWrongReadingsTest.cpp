@@ -161,6 +161,9 @@ TEST_F(WrongReadingsTest, AcylAndHaloPhosphiteWordsKeepEveryAtom)
         {"diethyl chlorophosphonite", "CCOP(Cl)OCC"},
         {"diethyl chlorophosphonate", "CCOP(=O)(Cl)OCC"},
         {"diethyl phosphite", "CCOP(=O)OCC"},
+        // Phosphinic acid itself keeps both hydrogens on its pentavalent centre.
+        {"phosphinic acid", "O=[PH2]O"},
+        {"phenylphosphinic acid", "O=[PH](O)c1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
     // The stems name no ring outside an acyl word or yl group, a fusion prefix before "yl" is no
