@@ -1726,12 +1726,12 @@ bool NameLoneAcidCentre(const vrMolecule& mol, std::string& name)
         mol.HasNonStoichiometryMoleculeProperty())
         return false;
     const int element = ElementOf(mol, c);
-    // Only phosphorus names a hydrogen on the centre ("phosphonic acid"); our reader reads
-    // phosphinic acid without the second.
-    if (HydrogenCount(mol, c) > (element == 15 ? 1 : 0))
+    // Only phosphorus names hydrogens on the centre ("phosphonic acid", "phosphinic acid").
+    if (HydrogenCount(mol, c) > (element == 15 ? 2 : 0))
         return false;
     vrSet members;
     int hydroxy = 0, oxo = 0, halogens = 0, amino = 0;
+    std::set<int> halogenElements;
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (a == c || ElementOf(mol, a) == 1)
             continue;
@@ -1747,9 +1747,10 @@ bool NameLoneAcidCentre(const vrMolecule& mol, std::string& name)
             ++hydroxy;
         else if (e == 7 && order == 1 && h == 2)
             ++amino;
-        else if (IsHalogen(e) && order == 1)
+        else if (IsHalogen(e) && order == 1) {
             ++halogens;
-        else
+            halogenElements.insert(e);
+        } else
             return false;
         members.SetMem(a);
     }
@@ -1762,9 +1763,9 @@ bool NameLoneAcidCentre(const vrMolecule& mol, std::string& name)
     else if (hydroxy == 0 && oxo > 0 && amino > 0 && halogens == 0)
         kind = kinds.amide;
     // Forms whose words our reader does not read stay with the other roads: metaboric acid,
-    // orthoperiodic acid, sulfoxylic acid and the sulfurous halides ("thionyl" in common use).
+    // orthoperiodic acid, sulfoxylic acid and the sulfurous halides of two halogens.
     const bool unread = (element == 5 && oxo > 0) || (element == 53 && hydroxy > 1) ||
-        (element == 16 && (oxo == 0 || (oxo == 1 && kind == kinds.halide)));
+        (element == 16 && (oxo == 0 || (oxo == 1 && halogenElements.size() > 1)));
     if (kind == baseTypeNone || unread)
         return false;
     SNNamedObject root(mol, &mol, nullptr);

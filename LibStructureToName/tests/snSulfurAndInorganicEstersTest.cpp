@@ -384,6 +384,9 @@ TEST_F(SNSulfurAndInorganicEstersTest, LoneAcidCentresTakeTheWordsOfTheirAcidKin
         {"O=P(Cl)(Cl)Cl", "phosphoryl trichloride"},
         {"O=P(Cl)(Cl)F", "phosphoryl dichloride fluoride"},
         {"O=[PH](Cl)Cl", "phosphonic dichloride"},
+        {"O=S(Cl)Cl", "sulfurous dichloride"},
+        {"O=S(Br)Br", "sulfurous dibromide"},
+        {"O=[PH2]O", "phosphinic acid"},
         // Amides and the mixed arms keep the words of their own roads.
         {"NS(=O)(=O)N", "sulfuric diamide"},
         {"OS(=O)(=O)Cl", "sulfurochloridic acid"},
@@ -392,8 +395,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, LoneAcidCentresTakeTheWordsOfTheirAcidKin
         {"ClP(Cl)Cl", "trichlorophosphane"},
     };
     ExpectNamesReadBack(cases);
-    for (const char* smiles :
-         {"O=S(Cl)Cl", "O=BO", "OI(O)(O)(O)(O)=O", "O[Se](=O)(=O)O", "[2H]OS(=O)(=O)O", "O=[PH2]O"}) {
+    for (const char* smiles : {"O=S(Cl)F", "O=BO", "OI(O)(O)(O)(O)=O", "O[Se](=O)(=O)O", "[2H]OS(=O)(=O)O"}) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
     }

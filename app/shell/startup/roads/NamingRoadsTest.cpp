@@ -1546,6 +1546,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"sulfuricacid.smi", "OS(=O)(=O)O", "sulfuric acid"},
         {"phosphoricacid.smi", "OP(=O)(O)O", "phosphoric acid"},
         {"sulfurylchloride.smi", "O=S(=O)(Cl)Cl", "sulfuryl dichloride"},
+        {"thionylchloride.smi", "O=S(Cl)Cl", "sulfurous dichloride"},
         {"phosphorylchloride.smi", "O=P(Cl)(Cl)Cl", "phosphoryl trichloride"},
         {"hydroxylaminesulfate.smi", "NO.OS(=O)(=O)O", "hydroxylamine hydrogen sulfate"},
         // Two arsonic units joined by oxygen: each centre's carbon group a prefix of the acid word.
