@@ -4641,14 +4641,8 @@ bool NameRingPartOfPolyolEsters(const vrMolecule& prepared, const std::vector<Ac
         if (held[r] != *most)
             continue;
         std::string text;
-        try {
-            if (!nameOn(static_cast<int>(r), text))
-                return false;
-        } catch (const SNException& e) {
-            if (e.m_code == 1240)
-                throw;
+        if (!nameOn(static_cast<int>(r), text))
             return false;
-        }
         const std::vector<int> locants = PolyolWordLocants(text);
         if (locants.empty())
             return false;
@@ -7827,7 +7821,8 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
     }
     // A sulfonic or phosphonic acid and a charged centre (the aminium copy the sulfonic acid's
     // road names) outrank the ester: their roads name the molecule with the retained acyl words
-    // ("4-acetamido-2-(acetyloxy)benzene-1-sulfonic acid"). Nitro groups are no such centre.
+    // ("4-acetamido-2-(acetyloxy)benzene-1-sulfonic acid"). Nitro groups and other N-oxides are
+    // no such centre.
     for (int a = 0; a < mol.GetNA() && senior; ++a)
         senior = ChargeOf(mol, a) == 0 || IsNitrogenOxide(mol, a) ||
             (vrNatch(mol, a) == 1 && IsNitrogenOxide(mol, vrAatch(mol, a, 0)));

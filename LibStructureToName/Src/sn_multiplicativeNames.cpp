@@ -1135,9 +1135,11 @@ bool FindAlikeRingUnitsLayout(const vrMolecule& mol, MultipliedLayout& layout)
                 vrSet beyond = layout.pieces.front() - kinds[k].front();
                 for (int a = kinds[k].front().NextMem(-1); a >= 0; a = kinds[k].front().NextMem(a))
                     beyond -= vrAlpha_AA(mol, a);
-                if (!MayHoldSeniorGroup(mol, beyond, baseTypeNone) && laid(false) &&
-                    LinkerHoldsNoGroup(mol, layout, nullptr))
-                    return true;
+                if (!MayHoldSeniorGroup(mol, beyond, baseTypeNone)) {
+                    laid(false);
+                    if (LinkerHoldsNoGroup(mol, layout, nullptr))
+                        return true;
+                }
                 continue;
             }
             if (!outermost || layout.pieces.front().Count() < outermost->pieces.front().Count())

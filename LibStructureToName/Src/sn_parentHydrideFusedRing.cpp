@@ -639,22 +639,26 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
             return h;
         // Should no such place be saturated here, the places that pair up as before.
         for (int strict = 1; strict >= 0 && h.indicatedWithAdded.empty(); --strict)
-            for (int i : places)
+            for (int i : places) {
+                // Whether the mancude parent exists with the hydrogen at i, asked once per place.
+                if (strict) {
+                    vrSet parent = mancude;
+                    parent.SetMem(i, false);
+                    if (!PairsUp(mol, parent))
+                        continue;
+                }
                 for (int a : places) {
                     vrSet pick;
                     pick.SetMem(i);
                     pick.SetMem(a);
                     if (a == i || !PairsUp(mol, h.carriers - pick))
                         continue;
-                    vrSet parent = mancude;
-                    parent.SetMem(i, false);
-                    if (strict && !PairsUp(mol, parent))
-                        continue;
                     h.indicatedCandidates.SetMem(i);
                     h.indicatedWithAdded.emplace_back(i, vrMakeSet(a));
                     if (std::find(h.addedSets.begin(), h.addedSets.end(), vrMakeSet(a)) == h.addedSets.end())
                         h.addedSets.push_back(vrMakeSet(a));
                 }
+            }
         h.nameable = !h.indicatedWithAdded.empty();
         return h;
     }

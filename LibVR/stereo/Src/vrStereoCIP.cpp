@@ -170,8 +170,8 @@ private:
 // The calculation's candidate double bonds, read alike by the calculation and by the question
 // whether a molecule holds any stereo unit: a double bond both of whose ends bear another
 // neighbour, less, under the small-ring option, the bonds of rings of at most six atoms but for
-// those at a bridgehead. The small rings' bonds are gathered when a bond first needs them: most
-// molecules have no such double bond outside a benzene ring.
+// those at a bridgehead. The small rings' bonds are gathered when a bond first needs them, so a
+// molecule without a double bond whose two ends bear other neighbours never gathers them.
 class CandidateDoubleBonds {
 public:
     CandidateDoubleBonds(const vrMolecule& mol, const vrAdj& adj, bool smallRings)
