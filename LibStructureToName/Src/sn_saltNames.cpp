@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -1393,17 +1394,22 @@ std::string SNNamedObject::GetSaltName()
         return {};
     }
     // The peptides-found flag and the amino-acid count of every named part are the object's.
+    // Each naming counts its parts afresh: a second naming of the object does not add them
+    // again, and a naming that fails leaves no count.
+    m_aminoAcidCount = 0;
     SaltPartPeptides parts;
     struct Scope {
         SaltPartPeptides* outer;
         SNNamedObject& named;
         SaltPartPeptides& parts;
+        int failures = std::uncaught_exceptions();
         ~Scope()
         {
             g_saltPartPeptides = outer;
             if (parts.found)
                 named.MarkPeptidesFound();
-            named.AddAminoAcidCount(parts.aminoAcids);
+            if (std::uncaught_exceptions() == failures)
+                named.AddAminoAcidCount(parts.aminoAcids);
         }
     } const scope{g_saltPartPeptides, *this, parts};
     g_saltPartPeptides = &parts;

@@ -235,6 +235,24 @@ TEST_F(SNSaltNameStepsTest, StepsRefuseWhatTheyCannotName)
     EXPECT_EQ(ThrownCode([&] { counted(0.3); }), 1010);
 }
 
+// The salt's amino-acid count is what this naming's parts count: what an earlier naming of the
+// object left is not added to, and a naming that fails leaves none.
+TEST_F(SNSaltNameStepsTest, EachNamingCountsItsPartsAfresh)
+{
+    auto salt = Smiles("CCN.Cl");
+    SNNamedObject named(*salt, salt.get(), nullptr);
+    named.AddAminoAcidCount(2);
+    EXPECT_EQ(named.GetSaltName(), "ethanamine hydrochloride");
+    EXPECT_EQ(named.GetAminoAcidCount(), 0);
+    EXPECT_EQ(named.GetSaltName(), "ethanamine hydrochloride");
+    EXPECT_EQ(named.GetAminoAcidCount(), 0);
+    auto refused = Smiles("CCO.[Na+].[Cl-]");
+    SNNamedObject failing(*refused, refused.get(), nullptr);
+    failing.AddAminoAcidCount(2);
+    EXPECT_EQ(ThrownCode([&] { failing.GetSaltName(); }), 1214);
+    EXPECT_EQ(failing.GetAminoAcidCount(), 0);
+}
+
 TEST_F(SNSaltNameStepsTest, BaseCountedTwiceBesideOneAcidTakesTheHalfCount)
 {
     // One pyridine fragment counted twice is the two fragments drawn apart.
