@@ -462,13 +462,16 @@ std::string NameIon(const vrMolecule& mol, const vrSet& atoms, bool* enclose = n
     }
 }
 
-// The multiplier of a count (whole, or a half: "hemi", "sesqui"); none for one.
+// The multiplier of a count (whole, or a half: "hemi", "sesqui"); none for one. Any other count
+// in halves has no multiplier word: cut to a whole one it would state another ratio.
 std::string Multiplier(double count)
 {
     if (count == 0.5)
         return "hemi";
     if (count == 1.5)
         return "sesqui";
+    if (count != std::floor(count))
+        ThrowSNUnsupported(kRepeatedUnits);
     return GetMultiplicityPrefix(static_cast<int>(count), false);
 }
 
@@ -482,8 +485,10 @@ std::string CountedWords(const std::map<std::string, double>& words, bool multip
             text += " ";
         const std::string multiplier = multiply ? Multiplier(count) : std::string();
         const bool enclose = word.find_first_of(" -,()0123456789") != std::string::npos;
-        if (!multiplier.empty() && enclose && count > 1)
+        if (!multiplier.empty() && enclose && count > 1 && count == std::floor(count))
             text += GetKisMultiplicityPrefix(static_cast<int>(count)) + "(" + word + ")";
+        else if (!multiplier.empty() && enclose)
+            text += multiplier + "(" + word + ")";
         else
             text += multiplier + word;
     }
@@ -969,12 +974,15 @@ void SaltCompoundWith(SaltGroup& group)
     // the same way.
     if (ordered.size() == 1)
         ThrowSNUnsupported(kRepeatedUnits);
+    // The ratio in whole numbers: counts in halves are doubled ("(4:3)" for two to one and a half).
+    const bool halves = std::any_of(ordered.begin(), ordered.end(),
+                                    [](const auto& entry) { return entry.second != std::floor(entry.second); });
     std::string counts;
     int index = 0;
     for (const auto& [component, count] : ordered) {
         group.text += index == 0 ? "" : index == 1 ? " compound with " : " and ";
         group.text += component;
-        counts += (index++ ? ":" : "") + std::to_string(static_cast<int>(count));
+        counts += (index++ ? ":" : "") + std::to_string(static_cast<int>(halves ? 2 * count : count));
     }
     group.text += " (" + counts + ")";
     neutral.clear();

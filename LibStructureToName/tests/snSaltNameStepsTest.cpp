@@ -5,6 +5,7 @@
 
 #include "sn_namedObject.h"
 
+#include "vrAdj.h"
 #include "vrMoleculeProperty.h"
 
 #include <string>
@@ -267,6 +268,35 @@ TEST_F(SNSaltNameStepsTest, BaseCountedTwiceBesideOneAcidTakesTheHalfCount)
     mol->Modified();
     SNNamedObject named(*mol, mol.get(), nullptr);
     EXPECT_EQ(named.GetSaltName(), "pyridine hemisulfate");
+}
+
+// Counts in halves beside the words that state whole counts: the adduct's ratio is written in
+// whole numbers, doubled ("(4:3)" for two to one and a half), and a count that no multiplier word
+// states ("dihydrate" for two and a half) is refused.
+TEST_F(SNSaltNameStepsTest, HalfCountsTakeTheWordsTheirRatioNeeds)
+{
+    // Fragments by their place in the SMILES, each with its count.
+    auto counted = [](const char* smiles, std::initializer_list<std::pair<int, double>> counts) {
+        auto mol = Smiles(smiles);
+        for (const auto& [fragment, count] : counts) {
+            auto* group = new vrMoleculeProperty(vrMoleculeProperty::kMultipleGroup);
+            group->SetAtoms(mol->GetAdjInfo()->GetAtomsInFrag(fragment));
+            group->SetCount(count);
+            mol->AddProperty(group);
+        }
+        mol->Modified();
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        return named.GetSaltName();
+    };
+    EXPECT_EQ(counted("C1=CC=NC=C1.OS(=O)(=O)O", {{0, 2}, {1, 1.5}}), "pyridine compound with sulfuric acid (4:3)");
+    EXPECT_EQ(counted("CCO.CO", {{0, 0.5}}), "ethanol compound with methanol (1:2)");
+    std::string refusal;
+    try {
+        counted("CCO.O", {{1, 2.5}});
+    } catch (const SNException& e) {
+        refusal = e.m_text;
+    }
+    EXPECT_NE(refusal.find("counted or repeated units in this form"), std::string::npos) << refusal;
 }
 
 TEST_F(SNSaltNameStepsTest, MetalLikeComponentsJoinOnlyEachOther)
