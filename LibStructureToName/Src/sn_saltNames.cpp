@@ -66,6 +66,18 @@ const char* const kUnbalancedBesideOrganicWord =
 // Copies of one component or salt drawn apart: the words tell only the smallest ratio.
 const char* const kRepeatedUnits = "counted or repeated units in this form";
 
+bool IsNobleGas(int element)
+{
+    return element == 2 || element == 10 || element == 18 || element == 36 || element == 54 || element == 86;
+}
+
+// A word of several pieces, with locants or marks is enclosed where it is multiplied:
+// "bis(hydrogen carbonate)", "hemi(4-aminobenzoate)".
+bool EnclosedWhenMultiplied(const std::string& word)
+{
+    return word.find_first_of(" -,()0123456789") != std::string::npos;
+}
+
 // Three atoms: an uncharged iodine without hydrogens between two lone F, Cl or Br atoms.
 bool IsDihaloIodanylFragment(const vrMolecule& mol, const vrSet& atoms)
 {
@@ -450,7 +462,7 @@ std::string NameIon(const vrMolecule& mol, const vrSet& atoms, bool* enclose = n
         try {
             if (word.empty() && drawn && (GetNonStandardIsotopes(mol, 0) & atoms).IsEmpty() &&
                 SNNameAcidDerivative(*Component(mol, atoms), word, CitesOwnDescriptors(mol, atoms)))
-                encloseOut = word.find_first_of(" -,()0123456789") != std::string::npos;
+                encloseOut = EnclosedWhenMultiplied(word);
         } catch (const SNException& again) {
             if (again.m_code == 1240)
                 throw;
@@ -484,7 +496,7 @@ std::string CountedWords(const std::map<std::string, double>& words, bool multip
         if (!text.empty())
             text += " ";
         const std::string multiplier = multiply ? Multiplier(count) : std::string();
-        const bool enclose = word.find_first_of(" -,()0123456789") != std::string::npos;
+        const bool enclose = EnclosedWhenMultiplied(word);
         if (!multiplier.empty() && enclose && count > 1 && count == std::floor(count))
             text += GetKisMultiplicityPrefix(static_cast<int>(count)) + "(" + word + ")";
         else if (!multiplier.empty() && enclose)
@@ -808,8 +820,7 @@ void SaltIonicPart(SaltGroup& group)
         const std::string& anion = anions.begin()->first;
         group.text = CountedWords(cations, multiply) + " " +
             (group.halfCount.empty() ? CountedWords(anions, multiply)
-                                     : SaltMultipliedWord(anion, 1, group.halfCount,
-                                                          anion.find_first_of(" -,()0123456789") != std::string::npos));
+                                     : SaltMultipliedWord(anion, 1, group.halfCount, EnclosedWhenMultiplied(anion)));
         return;
     }
     if (!group.ions || SaltIonTexts(group, group.text))
@@ -841,8 +852,8 @@ bool SaltMetalFormNamesComponent(vrMolecule& mol, const vrSet& atoms)
         return false;
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int element = mol.GetAtom(a)->GetElement();
-        if (qk::qkPeriodicTable::IsMetal(element) || element == 2 || element == 10 || element == 18 || element == 36 ||
-            element == 54 || element == 86 || (element == 15 && vrNatch(mol, a) == 3 && vrValence(mol, a) == 3))
+        if (qk::qkPeriodicTable::IsMetal(element) || IsNobleGas(element) ||
+            (element == 15 && vrNatch(mol, a) == 3 && vrValence(mol, a) == 3))
             return false;
     }
     return true;
@@ -926,10 +937,7 @@ bool SaltMetalLike(const vrMolecule& mol, const vrSet& atoms, bool& boronComplex
     }
     if (atoms.Count() == 1) {
         const int a = atoms.NextMem(-1);
-        const int element = mol.GetAtom(a)->GetElement();
-        const bool noble =
-            element == 2 || element == 10 || element == 18 || element == 36 || element == 54 || element == 86;
-        return !noble && vrValence(mol, a) == 0;
+        return !IsNobleGas(mol.GetAtom(a)->GetElement()) && vrValence(mol, a) == 0;
     }
     return metal;
 }
