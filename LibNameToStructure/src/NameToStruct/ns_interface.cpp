@@ -615,9 +615,12 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
     std::string wholeMessage, baseMessage;
     std::unique_ptr<vrMolecule> whole(
         NameCleanedToMolecule(counts.wholeName, wholeMessage, cleanUp, verbose, lenient, ambiguous));
-    std::unique_ptr<vrMolecule> base(
-        whole ? NameCleanedToMolecule(counts.base, baseMessage, cleanUp, verbose, lenient, nullptr) : nullptr);
     const bool addends = counts.wholeName != counts.base;
+    // Without addends the whole name is the base's: it is read once.
+    std::unique_ptr<vrMolecule> base(
+        !whole        ? nullptr
+            : addends ? NameCleanedToMolecule(counts.base, baseMessage, cleanUp, verbose, lenient, nullptr)
+                      : new vrMolecule(*whole));
     std::unique_ptr<vrMolecule> acid;
     if (whole && base && !counts.acidWord.empty()) {
         std::string saltMessage;
