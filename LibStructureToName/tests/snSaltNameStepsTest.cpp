@@ -85,6 +85,25 @@ TEST_F(SNSaltNameStepsTest, IonTextsOfBalancedSalts)
 // charges beside a word that does not state its charge or beside a metal with its ligands, two
 // anion structures (whose words the reader takes as one anion) and copies of one salt drawn
 // apart (whose words tell the ratio only). No other road names them.
+// The NH2- anion is "azanide"; an amine's anion beside a metal takes its carbon and silyl groups
+// as prefixes of that word. A group of other atoms is left to the other roads, which refuse it.
+TEST_F(SNSaltNameStepsTest, AzanideAnionsByTheirGroups)
+{
+    const snkit::NameCase cases[] = {
+        {"[Na+].[NH2-]", "sodium azanide"},
+        {"[Li+].CC(C)[N-]C(C)C", "lithium diisopropylazanide"},
+        {"[Li+].C[Si](C)(C)[N-][Si](C)(C)C", "lithium bis(trimethylsilyl)azanide"},
+        {"[Li+].CC[N-]C", "lithium ethyl(methyl)azanide"},
+        {"[Li+].C1=CC=C(C=C1)[NH-]", "lithium phenylazanide"},
+        {"[Mg+2].CC(C)[N-]C(C)C.CC(C)[N-]C(C)C", "magnesium diisopropylazanide"},
+    };
+    for (const snkit::NameCase& c : cases)
+        EXPECT_EQ(SaltName(c.smiles), c.name) << c.smiles;
+    ExpectReadBack({"[Na+].[NH2-]", "[Li+].CC(C)[N-]C(C)C", "[Li+].C[Si](C)(C)[N-][Si](C)(C)C", "[Li+].CC[N-]C",
+                    "[Li+].c1ccccc1[NH-]", "[Mg+2].CC(C)[N-]C(C)C.CC(C)[N-]C(C)C"});
+    EXPECT_EQ(Name("[Li+].COCC[N-]C"), snkit::Refused("an anionic nitrogen here"));
+}
+
 TEST_F(SNSaltNameStepsTest, SaltsWhoseWordsWouldNotReadBackAreRefusedSayingWhy)
 {
     const std::string unbalanced =

@@ -213,7 +213,7 @@ TEST_F(SNStructure, IonWordsOfElements)
         {16, -3, -3, 0, 0, false, false, nullptr},
         {8, -1, -1, 1, 0, false, false, "hydroxide"},
         {16, -1, -1, 1, 0, false, false, "hydrogensulfide"},
-        {7, -1, -1, 2, 0, false, false, "amide"},
+        {7, -1, -1, 2, 0, false, false, "azanide"},
         {5, -1, -1, 4, 0, false, false, "tetrahydroborate"},
         {5, -1, -1, 4, 4, false, false, "borate"},
         {5, -1, -1, 4, 0, false, true, "boranuida"},
