@@ -223,26 +223,41 @@ std::string ComponentName(const vrMolecule& mol, bool& enclose, bool& peptidesFo
     return name;
 }
 
+}  // namespace
+
+int SNAzanideNitrogen(const vrMolecule& mol, const vrSet& atoms)
+{
+    int nitrogen = -1;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const vrAtom* atom = mol.GetAtom(a);
+        const int element = atom->GetElement();
+        if (atom->GetMassNumber() != 0 || atom->GetRadical() != 0 ||
+            (element != 1 && element != 6 && element != 7 && element != 14))
+            return -1;
+        if (atom->GetCharge() == 0 && element != 7)
+            continue;
+        if (nitrogen >= 0 || element != 7 || atom->GetCharge() != -1)
+            return -1;
+        nitrogen = a;
+    }
+    return nitrogen < 0 || vrIsAtomInRing(mol, nitrogen) || vrValence(mol, nitrogen) != 2 || vrNatch(mol, nitrogen) == 0
+        ? -1
+        : nitrogen;
+}
+
+namespace {
+
 // An azanide anion with carbon or silyl groups on its nitrogen: the groups in alphanumerical
 // order before "azanide", as a charged parent hydride of one atom is named ("diisopropylazanide",
 // "bis(trimethylsilyl)azanide", "phenylazanide"); empty for any other ion. The amine's own name
 // with "ide" would take one group for its parent, which its words cannot carry.
 std::string AzanideWord(const vrMolecule& mol)
 {
-    int nitrogen = -1;
-    for (int a = 0; a < mol.GetNA(); ++a) {
-        const vrAtom* atom = mol.GetAtom(a);
-        const int element = atom->GetElement();
-        if (atom->GetMassNumber() != 0 || atom->GetRadical() != 0 ||
-            (element != 1 && element != 6 && element != 7 && element != 14))
-            return {};
-        if (atom->GetCharge() == 0 && element != 7)
-            continue;
-        if (nitrogen >= 0 || element != 7 || atom->GetCharge() != -1)
-            return {};
-        nitrogen = a;
-    }
-    if (nitrogen < 0 || vrIsAtomInRing(mol, nitrogen) || vrValence(mol, nitrogen) != 2 || vrNatch(mol, nitrogen) == 0)
+    vrSet all;
+    if (mol.GetNA() > 0)
+        all.FillRange(0, mol.GetNA() - 1);
+    const int nitrogen = SNAzanideNitrogen(mol, all);
+    if (nitrogen < 0)
         return {};
     SNNamedObject root(mol, &mol, nullptr);
     if (SNHasStereoDescriptors(root))

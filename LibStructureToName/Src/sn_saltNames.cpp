@@ -1092,7 +1092,7 @@ struct SaltIonSide {
 };
 
 // What an ion's word tells: a lone atom's word, an inorganic anion's of the table, a metal's with
-// its ligands and an alcoholate's or thiolate's tell its charge; the words the name assembly gives
+// its ligands and an alcoholate's, a thiolate's or an azanide's tell its charge; the words the name assembly gives
 // other ions (carboxylates, ammonium ions) leave it to the counter-ions.
 enum class IonWordKind { LoneAtom, Inorganic, MetalComplex, Alcoholate, Organic };
 
@@ -1105,7 +1105,8 @@ IonWordKind KindOfIonWord(const vrMolecule& mol, const vrSet& atoms, bool cation
         return IonWordKind::Inorganic;
     if (cation && SNHoldsLoneMetalCation(mol, atoms, charge))
         return IonWordKind::MetalComplex;
-    if (!cation && HoldsAlcoholateAnion(mol, atoms, charge))
+    // An alcoholate's word, and an amine anion's, tell their charge.
+    if (!cation && (HoldsAlcoholateAnion(mol, atoms, charge) || SNAzanideNitrogen(mol, atoms) >= 0))
         return IonWordKind::Alcoholate;
     return IonWordKind::Organic;
 }

@@ -96,11 +96,16 @@ TEST_F(SNSaltNameStepsTest, AzanideAnionsByTheirGroups)
         {"[Li+].CC[N-]C", "lithium ethyl(methyl)azanide"},
         {"[Li+].C1=CC=C(C=C1)[NH-]", "lithium phenylazanide"},
         {"[Mg+2].CC(C)[N-]C(C)C.CC(C)[N-]C(C)C", "magnesium diisopropylazanide"},
+        // The azanide word states its charge, as an alcoholate's does, beside other anions.
+        {"[Mg+2].CC(C)[N-]C(C)C.[Cl-]", "magnesium chloride diisopropylazanide"},
+        {"C[Si](C)(C)[N-][Si](C)(C)C.C[Si](C)(C)[N-][Si](C)(C)C.[Br-].[Sm+3]",
+         "samarium(III) bis(bis(trimethylsilyl)azanide) bromide"},
     };
     for (const snkit::NameCase& c : cases)
         EXPECT_EQ(SaltName(c.smiles), c.name) << c.smiles;
     ExpectReadBack({"[Na+].[NH2-]", "[Li+].CC(C)[N-]C(C)C", "[Li+].C[Si](C)(C)[N-][Si](C)(C)C", "[Li+].CC[N-]C",
-                    "[Li+].c1ccccc1[NH-]", "[Mg+2].CC(C)[N-]C(C)C.CC(C)[N-]C(C)C"});
+                    "[Li+].c1ccccc1[NH-]", "[Mg+2].CC(C)[N-]C(C)C.CC(C)[N-]C(C)C", "[Mg+2].CC(C)[N-]C(C)C.[Cl-]",
+                    "C[Si](C)(C)[N-][Si](C)(C)C.C[Si](C)(C)[N-][Si](C)(C)C.[Br-].[Sm+3]"});
     EXPECT_EQ(Name("[Li+].COCC[N-]C"), snkit::Refused("an anionic nitrogen here"));
 }
 
