@@ -249,8 +249,8 @@ namespace {
 
 // An azanide anion with carbon or silyl groups on its nitrogen: the groups in alphanumerical
 // order before "azanide", as a charged parent hydride of one atom is named ("diisopropylazanide",
-// "bis(trimethylsilyl)azanide", "phenylazanide"); empty for any other ion. The amine's own name
-// with "ide" would take one group for its parent, which its words cannot carry.
+// "bis(trimethylsilyl)azanide", "phenylazanide"); empty for any other ion, and for one with stereo
+// elements, whose group words would have to carry the descriptors.
 std::string AzanideWord(const vrMolecule& mol)
 {
     vrSet all;
