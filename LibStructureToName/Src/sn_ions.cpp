@@ -107,7 +107,9 @@ std::string SimpleName(int e, int charge, int bonding, int substituentBonds, boo
                 return replacement ? row.replacementName : row.name;
         ThrowSNException(1013);
     }
-    if (charge <= -2 && !replacement) {
+    // The element words of the multiply charged anions are of the bare atoms: "nitride" is N3-,
+    // never the NH2- beside it.
+    if (charge <= -2 && !replacement && h == 0) {
         if (bonding == charge + 4) {
             switch (e) {
             case 6:

@@ -210,6 +210,9 @@ TEST_F(SNStructure, IonWordsOfElements)
         {8, -2, -2, 0, 0, false, false, "oxide"},
         {7, -3, -3, 0, 0, false, false, "nitride"},
         {6, -4, -4, 0, 0, false, false, "carbide"},
+        // The element words are of the bare atoms: NH2- is no nitride, CH2 2- no carbide.
+        {7, -2, -2, 1, 0, false, false, nullptr},
+        {6, -2, -2, 2, 0, false, false, nullptr},
         {16, -3, -3, 0, 0, false, false, nullptr},
         {8, -1, -1, 1, 0, false, false, "hydroxide"},
         {16, -1, -1, 1, 0, false, false, "hydrogensulfide"},
