@@ -260,6 +260,21 @@ TEST_F(NamerWordsTest, AlcoholateSuffixes)
     Check(std::begin(cases), std::end(cases));
 }
 
+// The NH2- anion, and an amine's anion by the groups on its nitrogen before "azanide", alone and
+// beside a metal, as the namer writes them.
+TEST_F(NamerWordsTest, AzanideAnions)
+{
+    const Case cases[] = {
+        {"sodium azanide", "[NH2-].[Na+]"},
+        {"lithium diisopropylazanide", "CC(C)[N-]C(C)C.[Li+]"},
+        {"lithium di(propan-2-yl)azanide", "CC(C)[N-]C(C)C.[Li+]"},
+        {"lithium bis(trimethylsilyl)azanide", "C[Si](C)(C)[N-][Si](C)(C)C.[Li+]"},
+        {"lithium phenylazanide", "[NH-]c1ccccc1.[Li+]"},
+        {"magnesium bis(diisopropylazanide)", "CC(C)[N-]C(C)C.CC(C)[N-]C(C)C.[Mg+2]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // Retained rings as fusion prefixes, and the sulfur pyran and chromene as whole prefix words: the
 // locants of the fusion descriptor are those of the parent ring.
 TEST_F(NamerWordsTest, RetainedRingFusionPrefixes)

@@ -80,6 +80,8 @@ TEST_F(HalfCountsNamesTest, HalfCountedAcidWordsAfterABase)
         {"pyridine hemi(4-aminobenzoate)", "c1ccncc1.c1ccncc1.Nc1ccc(cc1)C(=O)O"},
         {"pyridine hemisulfate hydrate", "c1ccncc1.c1ccncc1.OS(=O)(=O)O.O.O"},
         {"pyridine hemisulfate hemihydrate", "c1ccncc1.c1ccncc1.OS(=O)(=O)O.O"},
+        // An acid of the base's heavy atoms with other hydrogens is no copy of the base.
+        {"piperidine-2-carboxylic acid hemi(pyridine-2-carboxylate)", "OC(=O)C1CCCCN1.OC(=O)C1CCCCN1.OC(=O)c1ccccn1"},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -7,6 +7,7 @@
 class SNException;
 
 class vrMolecule;
+class vrSet;
 
 // The word of an ion from its element, charge, oxidation number (written as a Roman numeral),
 // bonding number (bond-order sum plus implicit hydrogens) and the part of it that goes to atoms
@@ -21,6 +22,10 @@ std::string GetIonName(int element, int charge, int oxidation, int bonding, int 
 // outputs are written only by the name assembly.
 std::string GetIonName(const vrMolecule* component, const vrMolecule* whole, bool& enclose, bool& peptidesFound,
                        int& aminoAcidCount);
+// The nitrogen of an amine's anion among the atoms: one N- outside rings with one or two carbon or
+// silyl groups and no other charge, the atoms all hydrogen, carbon, nitrogen and silicon, none
+// labelled; -1 for any other. Its word is "azanide" after the groups ("diisopropylazanide").
+int SNAzanideNitrogen(const vrMolecule& mol, const vrSet& atoms);
 // Whether a salt's name cites its isotope labels in the word of the one component that holds
 // them, where the name reader takes them with that word ("sodium acetate-2,2,2-d3").
 bool SNSaltWordsCiteLabels(const vrMolecule& prepared, const std::string& name);

@@ -54,6 +54,9 @@ std::string SNPrefixedName(const std::string& prefixes, const std::string& paren
 // Whether a prefix cited with a multiplier or after a locant-free position is enclosed: it holds
 // locants, punctuation or spaces; an italic descriptor ("<i>tert</i>-") does not count.
 bool SNNeedsEnclosing(const std::string& word);
+// Whether a word is one enclosed unit, "(...)", and not a compound one that opens with marks
+// ("(4-chlorophenyl)methyl", "(2-hydroxyphenyl)(phenyl)methyl").
+bool WhollyEnclosed(const std::string& word);
 
 struct AlphaNumericalSort {
     bool operator()(const std::string& a, const std::string& b) const;

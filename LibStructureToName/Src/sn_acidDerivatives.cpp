@@ -598,20 +598,6 @@ bool DropMultiplier(std::string& body, int count)
     return true;
 }
 
-// Whether the first mark encloses the whole word: "(methylcarbamoyl)", not "(2-hydroxyphenyl)(phenyl)methyl".
-bool WhollyEnclosed(const std::string& word)
-{
-    if (word.empty() || word.front() != '(')
-        return false;
-    int depth = 0;
-    for (size_t i = 0; i < word.size(); ++i) {
-        depth += word[i] == '(' ? 1 : word[i] == ')' ? -1 : 0;
-        if (depth == 0)
-            return i + 1 == word.size();
-    }
-    return false;
-}
-
 std::string Enclosed(const std::string& name)
 {
     return name.find_first_of("0123456789-(),[]' ") == std::string::npos ? name : "(" + name + ")";

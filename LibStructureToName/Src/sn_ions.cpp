@@ -6,6 +6,7 @@
 #include "sn_exception.h"
 #include "sn_isotopes.h"
 #include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
@@ -19,6 +20,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,7 +40,7 @@ constexpr AnionRow kAnions[] = {
     {1, 0, -1, "hydride", nullptr, false},
     {5, 4, -1, "borate", "boranuida", false},
     {6, 3, -1, "methanide", nullptr, true},
-    {7, 2, -1, "amide", "azanida", true},
+    {7, 2, -1, "azanide", "azanida", true},
     {8, 1, 0, "hydroxide", nullptr, true},
     {13, 4, -1, "aluminate", "alumanuida", false},
     {14, 3, -1, "silanide", "silanida", true},
@@ -104,7 +107,9 @@ std::string SimpleName(int e, int charge, int bonding, int substituentBonds, boo
                 return replacement ? row.replacementName : row.name;
         ThrowSNException(1013);
     }
-    if (charge <= -2 && !replacement) {
+    // The element words of the multiply charged anions are of the bare atoms: "nitride" is N3-,
+    // never the NH2- beside it.
+    if (charge <= -2 && !replacement && h == 0) {
         if (bonding == charge + 4) {
             switch (e) {
             case 6:
@@ -222,6 +227,67 @@ std::string ComponentName(const vrMolecule& mol, bool& enclose, bool& peptidesFo
 
 }  // namespace
 
+int SNAzanideNitrogen(const vrMolecule& mol, const vrSet& atoms)
+{
+    int nitrogen = -1;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const vrAtom* atom = mol.GetAtom(a);
+        const int element = atom->GetElement();
+        if (atom->GetMassNumber() != 0 || atom->GetRadical() != 0 ||
+            (element != 1 && element != 6 && element != 7 && element != 14))
+            return -1;
+        if (atom->GetCharge() == 0 && element != 7)
+            continue;
+        if (nitrogen >= 0 || element != 7 || atom->GetCharge() != -1)
+            return -1;
+        nitrogen = a;
+    }
+    return nitrogen < 0 || vrIsAtomInRing(mol, nitrogen) || vrValence(mol, nitrogen) != 2 || vrNatch(mol, nitrogen) == 0
+        ? -1
+        : nitrogen;
+}
+
+namespace {
+
+// An azanide anion with carbon or silyl groups on its nitrogen: the groups in alphanumerical
+// order before "azanide", as a charged parent hydride of one atom is named ("diisopropylazanide",
+// "bis(trimethylsilyl)azanide", "phenylazanide"); empty for any other ion, and for one with stereo
+// elements, whose group words would have to carry the descriptors.
+std::string AzanideWord(const vrMolecule& mol)
+{
+    vrSet all;
+    if (mol.GetNA() > 0)
+        all.FillRange(0, mol.GetNA() - 1);
+    const int nitrogen = SNAzanideNitrogen(mol, all);
+    if (nitrogen < 0)
+        return {};
+    SNNamedObject root(mol, &mol, nullptr);
+    if (SNHasStereoDescriptors(root))
+        return {};
+    vrSet barrier, covered;
+    barrier.SetMem(nitrogen);
+    covered.SetMem(nitrogen);
+    std::vector<std::pair<std::string, bool>> groups;
+    for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
+        const int start = vrAatch(mol, nitrogen, k);
+        const vrSet group = vrPath_AA(mol, start, barrier);
+        if (SNBondOrder(mol, vrBatch(mol, nitrogen, k)) != 1 || group.Intersects(covered) ||
+            mol.GetAtom(start)->GetElement() == 1)
+            return {};
+        covered += group;
+        std::unique_ptr<SNParentSubstituent> substituent(
+            SNParentHydride::BuildSubstituentFromAtom(&root, start, barrier, SNFindBond(mol, nitrogen, start)));
+        if (!substituent)
+            return {};
+        const std::string word = substituent->GetStructureName();
+        const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(substituent.get());
+        groups.emplace_back(word, named && named->HasSubstituents());
+    }
+    return SNCitedGroupWords(groups) + "azanide";
+}
+
+}  // namespace
+
 std::string GetIonName(int element, int charge, int oxidation, int bonding, int substituentBonds, bool oxidationForm,
                        bool replacement)
 {
@@ -249,8 +315,16 @@ std::string GetIonName(const vrMolecule* component, const vrMolecule* whole, boo
     const int charge = mol.GetAtom(0)->GetCharge();
     const vrSet labelledHydrogens = GetNonStandardIsotopes(mol, 1);
     const bool singleIon = charge != 0 && (mol.GetNA() == 1 || mol.GetNA() - labelledHydrogens.Count() == 1);
-    if (!singleIon)
+    if (!singleIon) {
+        // Multiplied, the word of a substituted parent is enclosed: "bis(diisopropylazanide)".
+        if (std::string azanide = AzanideWord(mol); !azanide.empty()) {
+            enclose = true;
+            peptidesFound = false;
+            aminoAcidCount = 0;
+            return azanide;
+        }
         return ComponentName(mol, enclose, peptidesFound, aminoAcidCount);
+    }
 
     int c = 0;
     for (int a = 0; a < mol.GetNA(); ++a) {

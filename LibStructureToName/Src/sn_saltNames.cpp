@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -64,6 +65,18 @@ const char* const kUnbalancedBesideOrganicWord =
     "ions whose charges do not balance beside an ion whose word does not state its charge";
 // Copies of one component or salt drawn apart: the words tell only the smallest ratio.
 const char* const kRepeatedUnits = "counted or repeated units in this form";
+
+bool IsNobleGas(int element)
+{
+    return element == 2 || element == 10 || element == 18 || element == 36 || element == 54 || element == 86;
+}
+
+// A word of several pieces, with locants or marks is enclosed where it is multiplied:
+// "bis(hydrogen carbonate)", "hemi(4-aminobenzoate)".
+bool EnclosedWhenMultiplied(const std::string& word)
+{
+    return word.find_first_of(" -,()0123456789") != std::string::npos;
+}
 
 // Three atoms: an uncharged iodine without hydrogens between two lone F, Cl or Br atoms.
 bool IsDihaloIodanylFragment(const vrMolecule& mol, const vrSet& atoms)
@@ -449,7 +462,7 @@ std::string NameIon(const vrMolecule& mol, const vrSet& atoms, bool* enclose = n
         try {
             if (word.empty() && drawn && (GetNonStandardIsotopes(mol, 0) & atoms).IsEmpty() &&
                 SNNameAcidDerivative(*Component(mol, atoms), word, CitesOwnDescriptors(mol, atoms)))
-                encloseOut = word.find_first_of(" -,()0123456789") != std::string::npos;
+                encloseOut = EnclosedWhenMultiplied(word);
         } catch (const SNException& again) {
             if (again.m_code == 1240)
                 throw;
@@ -461,13 +474,16 @@ std::string NameIon(const vrMolecule& mol, const vrSet& atoms, bool* enclose = n
     }
 }
 
-// The multiplier of a count (whole, or a half: "hemi", "sesqui"); none for one.
+// The multiplier of a count (whole, or a half: "hemi", "sesqui"); none for one. Any other count
+// in halves has no multiplier word: cut to a whole one it would state another ratio.
 std::string Multiplier(double count)
 {
     if (count == 0.5)
         return "hemi";
     if (count == 1.5)
         return "sesqui";
+    if (count != std::floor(count))
+        ThrowSNUnsupported(kRepeatedUnits);
     return GetMultiplicityPrefix(static_cast<int>(count), false);
 }
 
@@ -480,9 +496,11 @@ std::string CountedWords(const std::map<std::string, double>& words, bool multip
         if (!text.empty())
             text += " ";
         const std::string multiplier = multiply ? Multiplier(count) : std::string();
-        const bool enclose = word.find_first_of(" -,()0123456789") != std::string::npos;
-        if (!multiplier.empty() && enclose && count > 1)
+        const bool enclose = EnclosedWhenMultiplied(word);
+        if (!multiplier.empty() && enclose && count > 1 && count == std::floor(count))
             text += GetKisMultiplicityPrefix(static_cast<int>(count)) + "(" + word + ")";
+        else if (!multiplier.empty() && enclose)
+            text += multiplier + "(" + word + ")";
         else
             text += multiplier + word;
     }
@@ -802,8 +820,7 @@ void SaltIonicPart(SaltGroup& group)
         const std::string& anion = anions.begin()->first;
         group.text = CountedWords(cations, multiply) + " " +
             (group.halfCount.empty() ? CountedWords(anions, multiply)
-                                     : SaltMultipliedWord(anion, 1, group.halfCount,
-                                                          anion.find_first_of(" -,()0123456789") != std::string::npos));
+                                     : SaltMultipliedWord(anion, 1, group.halfCount, EnclosedWhenMultiplied(anion)));
         return;
     }
     if (!group.ions || SaltIonTexts(group, group.text))
@@ -835,8 +852,8 @@ bool SaltMetalFormNamesComponent(vrMolecule& mol, const vrSet& atoms)
         return false;
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int element = mol.GetAtom(a)->GetElement();
-        if (qk::qkPeriodicTable::IsMetal(element) || element == 2 || element == 10 || element == 18 || element == 36 ||
-            element == 54 || element == 86 || (element == 15 && vrNatch(mol, a) == 3 && vrValence(mol, a) == 3))
+        if (qk::qkPeriodicTable::IsMetal(element) || IsNobleGas(element) ||
+            (element == 15 && vrNatch(mol, a) == 3 && vrValence(mol, a) == 3))
             return false;
     }
     return true;
@@ -920,10 +937,7 @@ bool SaltMetalLike(const vrMolecule& mol, const vrSet& atoms, bool& boronComplex
     }
     if (atoms.Count() == 1) {
         const int a = atoms.NextMem(-1);
-        const int element = mol.GetAtom(a)->GetElement();
-        const bool noble =
-            element == 2 || element == 10 || element == 18 || element == 36 || element == 54 || element == 86;
-        return !noble && vrValence(mol, a) == 0;
+        return !IsNobleGas(mol.GetAtom(a)->GetElement()) && vrValence(mol, a) == 0;
     }
     return metal;
 }
@@ -968,12 +982,15 @@ void SaltCompoundWith(SaltGroup& group)
     // the same way.
     if (ordered.size() == 1)
         ThrowSNUnsupported(kRepeatedUnits);
+    // The ratio in whole numbers: counts in halves are doubled ("(4:3)" for two to one and a half).
+    const bool halves = std::any_of(ordered.begin(), ordered.end(),
+                                    [](const auto& entry) { return entry.second != std::floor(entry.second); });
     std::string counts;
     int index = 0;
     for (const auto& [component, count] : ordered) {
         group.text += index == 0 ? "" : index == 1 ? " compound with " : " and ";
         group.text += component;
-        counts += (index++ ? ":" : "") + std::to_string(static_cast<int>(count));
+        counts += (index++ ? ":" : "") + std::to_string(static_cast<int>(halves ? 2 * count : count));
     }
     group.text += " (" + counts + ")";
     neutral.clear();
@@ -1075,7 +1092,7 @@ struct SaltIonSide {
 };
 
 // What an ion's word tells: a lone atom's word, an inorganic anion's of the table, a metal's with
-// its ligands and an alcoholate's or thiolate's tell its charge; the words the name assembly gives
+// its ligands and an alcoholate's, a thiolate's or an azanide's tell its charge; the words the name assembly gives
 // other ions (carboxylates, ammonium ions) leave it to the counter-ions.
 enum class IonWordKind { LoneAtom, Inorganic, MetalComplex, Alcoholate, Organic };
 
@@ -1088,7 +1105,8 @@ IonWordKind KindOfIonWord(const vrMolecule& mol, const vrSet& atoms, bool cation
         return IonWordKind::Inorganic;
     if (cation && SNHoldsLoneMetalCation(mol, atoms, charge))
         return IonWordKind::MetalComplex;
-    if (!cation && HoldsAlcoholateAnion(mol, atoms, charge))
+    // An alcoholate's word, and an amine anion's, tell their charge.
+    if (!cation && (HoldsAlcoholateAnion(mol, atoms, charge) || SNAzanideNitrogen(mol, atoms) >= 0))
         return IonWordKind::Alcoholate;
     return IonWordKind::Organic;
 }
@@ -1393,17 +1411,22 @@ std::string SNNamedObject::GetSaltName()
         return {};
     }
     // The peptides-found flag and the amino-acid count of every named part are the object's.
+    // Each naming counts its parts afresh: a second naming of the object does not add them
+    // again, and a naming that fails leaves no count.
+    m_aminoAcidCount = 0;
     SaltPartPeptides parts;
     struct Scope {
         SaltPartPeptides* outer;
         SNNamedObject& named;
         SaltPartPeptides& parts;
+        int failures = std::uncaught_exceptions();
         ~Scope()
         {
             g_saltPartPeptides = outer;
             if (parts.found)
                 named.MarkPeptidesFound();
-            named.AddAminoAcidCount(parts.aminoAcids);
+            if (std::uncaught_exceptions() == failures)
+                named.AddAminoAcidCount(parts.aminoAcids);
         }
     } const scope{g_saltPartPeptides, *this, parts};
     g_saltPartPeptides = &parts;

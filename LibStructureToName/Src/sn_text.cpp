@@ -149,6 +149,20 @@ bool SNNeedsEnclosing(const std::string& word)
     return bare.find_first_of("0123456789-(),[]' <>") != std::string::npos;
 }
 
+bool WhollyEnclosed(const std::string& word)
+{
+    if (word.size() < 2 || word.front() != '(' || word.back() != ')')
+        return false;
+    int depth = 0;
+    for (size_t at = 0; at < word.size(); ++at) {
+        const char c = word[at];
+        depth += c == '(' || c == '[' || c == '{' ? 1 : c == ')' || c == ']' || c == '}' ? -1 : 0;
+        if (depth == 0 && at + 1 < word.size())
+            return false;
+    }
+    return true;
+}
+
 std::string SNPrefixedName(const std::string& prefixes, const std::string& parent)
 {
     // A parent word opening with a locant, a mark or italic letters ("<i>L</i>-...") takes a

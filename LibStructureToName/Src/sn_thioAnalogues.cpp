@@ -278,21 +278,6 @@ std::string Rewrite(const vrMolecule& mol, std::string oxygenName, const Group& 
     ThrowSNUnsupported(kUnsupportedThioAnalogue);
 }
 
-// Whether a word is one enclosed unit, "(...)", and not a compound one that opens with marks
-// ("(4-chlorophenyl)methyl").
-bool WhollyEnclosed(const std::string& word)
-{
-    if (word.size() < 2 || word.front() != '(' || word.back() != ')')
-        return false;
-    int depth = 0;
-    for (size_t at = 0; at < word.size(); ++at) {
-        depth += word[at] == '(' || word[at] == '[' ? 1 : word[at] == ')' || word[at] == ']' ? -1 : 0;
-        if (depth == 0 && at + 1 < word.size())
-            return false;
-    }
-    return true;
-}
-
 // An ester or anion of a thio acid: an acyclic carbon with one carbon or hydrogen arm, a doubly
 // bonded terminal chalcogen and a singly bonded one that carries a carbon group or the negative
 // charge, sulfur among them. The copy with oxygen in place of the sulfur is named as the ester

@@ -5,6 +5,7 @@
 
 #include "sn_namedObject.h"
 
+#include "vrAdj.h"
 #include "vrMoleculeProperty.h"
 
 #include <string>
@@ -84,6 +85,30 @@ TEST_F(SNSaltNameStepsTest, IonTextsOfBalancedSalts)
 // charges beside a word that does not state its charge or beside a metal with its ligands, two
 // anion structures (whose words the reader takes as one anion) and copies of one salt drawn
 // apart (whose words tell the ratio only). No other road names them.
+// The NH2- anion is "azanide"; an amine's anion beside a metal takes its carbon and silyl groups
+// as prefixes of that word. A group of other atoms is left to the other roads, which refuse it.
+TEST_F(SNSaltNameStepsTest, AzanideAnionsByTheirGroups)
+{
+    const snkit::NameCase cases[] = {
+        {"[Na+].[NH2-]", "sodium azanide"},
+        {"[Li+].CC(C)[N-]C(C)C", "lithium diisopropylazanide"},
+        {"[Li+].C[Si](C)(C)[N-][Si](C)(C)C", "lithium bis(trimethylsilyl)azanide"},
+        {"[Li+].CC[N-]C", "lithium ethyl(methyl)azanide"},
+        {"[Li+].C1=CC=C(C=C1)[NH-]", "lithium phenylazanide"},
+        {"[Mg+2].CC(C)[N-]C(C)C.CC(C)[N-]C(C)C", "magnesium diisopropylazanide"},
+        // The azanide word states its charge, as an alcoholate's does, beside other anions.
+        {"[Mg+2].CC(C)[N-]C(C)C.[Cl-]", "magnesium chloride diisopropylazanide"},
+        {"C[Si](C)(C)[N-][Si](C)(C)C.C[Si](C)(C)[N-][Si](C)(C)C.[Br-].[Sm+3]",
+         "samarium(III) bis(bis(trimethylsilyl)azanide) bromide"},
+    };
+    for (const snkit::NameCase& c : cases)
+        EXPECT_EQ(SaltName(c.smiles), c.name) << c.smiles;
+    ExpectReadBack({"[Na+].[NH2-]", "[Li+].CC(C)[N-]C(C)C", "[Li+].C[Si](C)(C)[N-][Si](C)(C)C", "[Li+].CC[N-]C",
+                    "[Li+].c1ccccc1[NH-]", "[Mg+2].CC(C)[N-]C(C)C.CC(C)[N-]C(C)C", "[Mg+2].CC(C)[N-]C(C)C.[Cl-]",
+                    "C[Si](C)(C)[N-][Si](C)(C)C.C[Si](C)(C)[N-][Si](C)(C)C.[Br-].[Sm+3]"});
+    EXPECT_EQ(Name("[Li+].COCC[N-]C"), snkit::Refused("an anionic nitrogen here"));
+}
+
 TEST_F(SNSaltNameStepsTest, SaltsWhoseWordsWouldNotReadBackAreRefusedSayingWhy)
 {
     const std::string unbalanced =
@@ -235,6 +260,24 @@ TEST_F(SNSaltNameStepsTest, StepsRefuseWhatTheyCannotName)
     EXPECT_EQ(ThrownCode([&] { counted(0.3); }), 1010);
 }
 
+// The salt's amino-acid count is what this naming's parts count: what an earlier naming of the
+// object left is not added to, and a naming that fails leaves none.
+TEST_F(SNSaltNameStepsTest, EachNamingCountsItsPartsAfresh)
+{
+    auto salt = Smiles("CCN.Cl");
+    SNNamedObject named(*salt, salt.get(), nullptr);
+    named.AddAminoAcidCount(2);
+    EXPECT_EQ(named.GetSaltName(), "ethanamine hydrochloride");
+    EXPECT_EQ(named.GetAminoAcidCount(), 0);
+    EXPECT_EQ(named.GetSaltName(), "ethanamine hydrochloride");
+    EXPECT_EQ(named.GetAminoAcidCount(), 0);
+    auto refused = Smiles("CCO.[Na+].[Cl-]");
+    SNNamedObject failing(*refused, refused.get(), nullptr);
+    failing.AddAminoAcidCount(2);
+    EXPECT_EQ(ThrownCode([&] { failing.GetSaltName(); }), 1214);
+    EXPECT_EQ(failing.GetAminoAcidCount(), 0);
+}
+
 TEST_F(SNSaltNameStepsTest, BaseCountedTwiceBesideOneAcidTakesTheHalfCount)
 {
     // One pyridine fragment counted twice is the two fragments drawn apart.
@@ -249,6 +292,35 @@ TEST_F(SNSaltNameStepsTest, BaseCountedTwiceBesideOneAcidTakesTheHalfCount)
     mol->Modified();
     SNNamedObject named(*mol, mol.get(), nullptr);
     EXPECT_EQ(named.GetSaltName(), "pyridine hemisulfate");
+}
+
+// Counts in halves beside the words that state whole counts: the adduct's ratio is written in
+// whole numbers, doubled ("(4:3)" for two to one and a half), and a count that no multiplier word
+// states ("dihydrate" for two and a half) is refused.
+TEST_F(SNSaltNameStepsTest, HalfCountsTakeTheWordsTheirRatioNeeds)
+{
+    // Fragments by their place in the SMILES, each with its count.
+    auto counted = [](const char* smiles, std::initializer_list<std::pair<int, double>> counts) {
+        auto mol = Smiles(smiles);
+        for (const auto& [fragment, count] : counts) {
+            auto* group = new vrMoleculeProperty(vrMoleculeProperty::kMultipleGroup);
+            group->SetAtoms(mol->GetAdjInfo()->GetAtomsInFrag(fragment));
+            group->SetCount(count);
+            mol->AddProperty(group);
+        }
+        mol->Modified();
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        return named.GetSaltName();
+    };
+    EXPECT_EQ(counted("C1=CC=NC=C1.OS(=O)(=O)O", {{0, 2}, {1, 1.5}}), "pyridine compound with sulfuric acid (4:3)");
+    EXPECT_EQ(counted("CCO.CO", {{0, 0.5}}), "ethanol compound with methanol (1:2)");
+    std::string refusal;
+    try {
+        counted("CCO.O", {{1, 2.5}});
+    } catch (const SNException& e) {
+        refusal = e.m_text;
+    }
+    EXPECT_NE(refusal.find("counted or repeated units in this form"), std::string::npos) << refusal;
 }
 
 TEST_F(SNSaltNameStepsTest, MetalLikeComponentsJoinOnlyEachOther)

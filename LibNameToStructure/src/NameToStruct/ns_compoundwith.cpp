@@ -8,10 +8,15 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// The word that starts a further component: "compound with", "polymer with", "ether with".
 bool nomStartsComponent(const LigandNode* n)
 {
     return n->type == kTypeCompoundwith || n->subtype == kSubPolymerwith || n->subtype == kSubEtherwith;
 }
+
+}  // namespace
 
 bool nomIsRatioNumber(const LigandNode* n, int* value)
 {

@@ -5,6 +5,7 @@
 #include "nomManager.h"
 #include "nomMultiplierWords.h"
 #include "vrAdj.h"
+#include "vrFormula.h"
 #include "vrFragInfo.h"
 
 #include <algorithm>
@@ -422,33 +423,20 @@ void nomPlaceHalfCountCopies(vrMolecule& whole, vrMolecule& base, int copies)
 
 // The acid of a base's salt read from its anion word ("pyridine sulfate"): the one fragment
 // beside the copies of the base, both uncharged; null when the salt is no such pair (an ester,
-// ions).
-std::unique_ptr<vrMolecule> nomAcidBesideBaseCopies(vrMolecule& salt, vrMolecule& base)
+// ions). A copy has the base's formula with its hydrogens: an acid of the same heavy atoms is
+// none ("piperidine-2-carboxylic acid hemi(pyridine-2-carboxylate)").
+std::unique_ptr<vrMolecule> nomAcidBesideBaseCopies(const vrMolecule& salt, const vrMolecule& base)
 {
-    const auto formula = [](const vrMolecule& mol, const vrSet* atoms) {
-        std::vector<int> counts;
-        int charge = 0;
-        for (int a = 0; a < mol.GetNA(); ++a) {
-            if (atoms && !atoms->IsMem(a))
-                continue;
-            const int element = mol.GetAtom(a)->GetElement();
-            if (element >= static_cast<int>(counts.size()))
-                counts.resize(element + 1);
-            ++counts[element];
-            charge += mol.GetAtom(a)->GetCharge();
-        }
-        return std::make_pair(counts, charge);
-    };
-    const auto own = formula(base, nullptr);
-    if (own.second != 0 || base.GetAdjInfo()->GetFragInfo()->GetNumFrags() != 1)
+    const vrFormula own(base, nullptr);
+    if (own.GetCharge() != 0 || base.GetAdjInfo()->GetFragInfo()->GetNumFrags() != 1)
         return nullptr;
     const vrFragInfo& frags = *salt.GetAdjInfo()->GetFragInfo();
     int baseCopies = 0, acidFrag = -1;
     for (int f = 0; f < frags.GetNumFrags(); ++f) {
-        const auto piece = formula(salt, &frags.AtomsOfFrags()[f]);
+        const vrFormula piece(salt, &frags.AtomsOfFrags()[f]);
         if (piece == own)
             ++baseCopies;
-        else if (acidFrag >= 0 || piece.second != 0)
+        else if (acidFrag >= 0 || piece.GetCharge() != 0)
             return nullptr;
         else
             acidFrag = f;
@@ -627,9 +615,12 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
     std::string wholeMessage, baseMessage;
     std::unique_ptr<vrMolecule> whole(
         NameCleanedToMolecule(counts.wholeName, wholeMessage, cleanUp, verbose, lenient, ambiguous));
-    std::unique_ptr<vrMolecule> base(
-        whole ? NameCleanedToMolecule(counts.base, baseMessage, cleanUp, verbose, lenient, nullptr) : nullptr);
     const bool addends = counts.wholeName != counts.base;
+    // Without addends the whole name is the base's: it is read once.
+    std::unique_ptr<vrMolecule> base(
+        !whole        ? nullptr
+            : addends ? NameCleanedToMolecule(counts.base, baseMessage, cleanUp, verbose, lenient, nullptr)
+                      : new vrMolecule(*whole));
     std::unique_ptr<vrMolecule> acid;
     if (whole && base && !counts.acidWord.empty()) {
         std::string saltMessage;

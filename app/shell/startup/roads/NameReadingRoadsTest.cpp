@@ -992,6 +992,19 @@ TEST_F(NameReadingRoad, HydrazonothioatesCarbazonesAndThioacylWordsBecomeTheirSt
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// Amide anions by "azanide", with their groups before it, beside a metal; the stored metal amide
+// is named again by that word.
+TEST_F(NameReadingRoad, AzanideWordsBecomeAmideAnions)
+{
+    ExpectNamedAgain("lithium di(propan-2-yl)azanide", 8, "lithium diisopropylazanide");
+    ExpectNamedAgain("lithium diisopropylamide", 8, "lithium diisopropylazanide");
+    const Row rows[] = {
+        {"sodium azanide", 2, "Chemical Formula: H2NNa"},
+        {"lithium bis(trimethylsilyl)azanide", 10, "Chemical Formula: C6H18LiNSi2"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 // A number before "ethenyl" is the group's place on its parent: the vinyl goes on the ring
 // nitrogen and beside the isopropyl group's para carbon (it had gone to carbon 3, and the
 // isopropyl group onto the vinyl).

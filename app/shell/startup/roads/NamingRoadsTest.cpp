@@ -168,6 +168,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"saltsesquihydrate.smi", "[Ca+2].[Cl-].[Cl-].[Ca+2].[Cl-].[Cl-].O.O.O", "calcium chloride sesquihydrate"},
         {"cyanideadduct.smi", "C#N.CCO", "ethanol compound with hydrogen cyanide (1:1)"},
         {"metalsalt.smi", "CC(=O)[O-].CC(=O)[O-].[Ca+2]", "calcium acetate"},
+        // Amide anions by their groups on the nitrogen before "azanide".
+        {"lithiumazanide.smi", "[Li+].CC(C)[N-]C(C)C", "lithium diisopropylazanide"},
+        {"sodiumazanide.smi", "[Na+].[NH2-]", "sodium azanide"},
         // A free acid group beside its anion is a hydrogen of the salt; a metal-bearing molecule
         // beside an organic one is no adduct of the two.
         {"hydrogensuccinate.smi", "OC(=O)CCC(=O)[O-].[Na+]", "sodium hydrogen succinate"},
