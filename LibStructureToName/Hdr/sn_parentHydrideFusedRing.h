@@ -67,6 +67,13 @@ public:
     // ketones' sets and every other saturated position as hydro: a numbering's placement that
     // differs gives way to the one the name cites.
     void KeepCitableIndicatedHydrogens(SNHydrideNumberingChoice& choice) const;
+    // Whether the name cites no indicated hydrogen, added hydrogen or hydro prefix whatever the
+    // numbering (a mancude system).
+    bool CitesNoHydrogen() const
+    {
+        return !IsRingAssembly() && !mappings.empty() && saturatedCarriers.IsEmpty() && indicatedCandidates.IsEmpty() &&
+            addedSets.empty();
+    }
 
 private:
     struct Placement {
@@ -113,6 +120,7 @@ private:
     bool hasRingImine = false;
     bool imineSuffixes = false;
     bool ketonePrefixes = false;
+    int stateInUse = 0;
     // Each a molecule atom per template position.
     std::vector<std::vector<int>> mappings;
 };

@@ -199,6 +199,12 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
 {
     if (!parent || !parent->UseIndicatedHydrogen() || indicatedHydrogensAssigned)
         return;
+    // A fused name with no saturated position to cite has nothing to place.
+    const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(parent);
+    if (fused && fused->CitesNoHydrogen()) {
+        indicatedHydrogensAssigned = true;
+        return;
+    }
     FigureOutIndicatedHydrogens(parent);
     // Phanes place their indicated hydrogen bead by bead.
     if (parent->GetBaseType() == baseTypePhane)
@@ -352,7 +358,7 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
         suffixIndicatedHydrogenAtoms += suffix;
     }
     indicatedHydrogensAssigned = true;
-    if (const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(parent))
+    if (fused)
         fused->KeepCitableIndicatedHydrogens(*this);
 }
 

@@ -989,7 +989,8 @@ void SNParentHydrideFusedRing::SetKetonesArePrefixes(bool prefixes, bool imines)
     ketonePrefixes = prefixes;
     imineSuffixes = imines;
     // Without ketones both states are the same; without a ring imine so is the third.
-    const State& s = states[imines && hasRingImine ? 2 : prefixes && !ketoneOxygens.IsEmpty() ? 1 : 0];
+    const int state = imines && hasRingImine ? 2 : prefixes && !ketoneOxygens.IsEmpty() ? 1 : 0;
+    const State& s = states[state];
     carriers = s.carriers;
     saturatedCarriers = s.saturatedCarriers;
     indicatedCandidates = s.indicatedCandidates;
@@ -997,8 +998,10 @@ void SNParentHydrideFusedRing::SetKetonesArePrefixes(bool prefixes, bool imines)
     indicatedWithAdded = s.indicatedWithAdded;
     nameable = s.nameable;
     // The numberings place their hydrogen again for the state now in use.
-    for (SNHydrideNumberingChoice& choice : numberingChoices)
-        choice.ForgetIndicatedHydrogens();
+    if (state != stateInUse)
+        for (SNHydrideNumberingChoice& choice : numberingChoices)
+            choice.ForgetIndicatedHydrogens();
+    stateInUse = state;
 }
 
 const vrSet* SNParentHydrideFusedRing::GetBaseRingSet(const SNHydrideNumberingChoice* choice) const
@@ -1111,13 +1114,19 @@ vrSet SNParentHydrideFusedRing::GetAddedHydrogenAtoms() const { return FirstPlac
 
 vrSet SNParentHydrideFusedRing::GetHydroAtoms() const { return FirstPlacement().hydro; }
 
-void SNParentHydrideFusedRing::FindLowestIndicatedHydrogen() { FindLowestIndicatedHydrogenLocants(nullptr); }
+void SNParentHydrideFusedRing::FindLowestIndicatedHydrogen()
+{
+    if (!indicatedCandidates.IsEmpty())
+        FindLowestIndicatedHydrogenLocants(nullptr);
+}
 
 void SNParentHydrideFusedRing::FindLowestHydro()
 {
     // Added hydrogen comes before the hydro prefixes.
-    FindLowestSuffixIndicatedHydrogenLocants(nullptr);
-    FindLowestHydroLocants(nullptr);
+    if (!addedSets.empty())
+        FindLowestSuffixIndicatedHydrogenLocants(nullptr);
+    if (saturatedCarriers.Count() > 1)
+        FindLowestHydroLocants(nullptr);
 }
 
 // The numberings of a replacement-named system that give its heteroatoms the lowest locants,
