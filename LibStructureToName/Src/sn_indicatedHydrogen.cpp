@@ -6,6 +6,7 @@
 #include "sn_exception.h"
 #include "sn_functionalGroups.h"
 #include "sn_hydrideNumberingChoice.h"
+#include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
 #include "sn_parentHydrideRing.h"
 #include "sn_parentOwner.h"
@@ -203,6 +204,11 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
     const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(parent);
     if (fused && fused->CitesNoHydrogen()) {
         indicatedHydrogensAssigned = true;
+        return;
+    }
+    // A bridged fused parent places the hydrogen of the fused system each numbering numbers.
+    if (const auto* bridged = dynamic_cast<const SNParentHydrideBridgedFusedRing*>(parent)) {
+        bridged->PlaceIndicatedHydrogens(*this);
         return;
     }
     FigureOutIndicatedHydrogens(parent);

@@ -665,6 +665,9 @@ TEST_F(SNParentHydrideTest, AFusedParentsNumberingHoldsWhatItsNameCites)
         // Two places no double bond can reach: the name cites one indicated hydrogen at most, so
         // every saturated position is hydro.
         {"C1OC2COCCC2O1", " | | 2 3a 4 6 7 7a"},
+        // A bridged fused parent: the hydrogen of the fused system its numbering numbers (this
+        // numbering cites 3H; the lowest-locant rules later keep one that cites 1H).
+        {"C1=CC2C3CC(C=C3)C2C1", " 3 | | 3a 4 7 7a"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IndicatedHydrogenLocants(c.smiles), c.sets) << c.smiles;
