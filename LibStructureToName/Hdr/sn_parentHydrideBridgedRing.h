@@ -202,6 +202,10 @@ public:
     vrSet GetKetoneOxygens() const;
     void FindLowestIndicatedHydrogen();
     void FindLowestHydro();
+    // Each numbering holds the hydrogen of the fused system it numbers: its indicated hydrogens,
+    // the added hydrogen its ring ketones cite and the hydro prefixes of the system and its ring
+    // bridges.
+    void PlaceIndicatedHydrogens(SNHydrideNumberingChoice& choice) const;
 
     const std::vector<FRS_AND_BRIDGES>& GetCandidates() const { return candidates; }
     // Drops the candidates none of whose numberings the lowest-locant rules have kept.
@@ -241,6 +245,8 @@ private:
     int IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
     std::vector<int> IndicatedHydrogensFor(const SNHydrideNumberingChoice& choice) const;
     vrSet AddedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
+    // The first numbering, its hydrogen placed.
+    const SNHydrideNumberingChoice* PlacedFirstChoice() const;
 
     mutable vrSet bridgeAtomsCache;
     mutable vrSet bridgeheadAtomsCache;

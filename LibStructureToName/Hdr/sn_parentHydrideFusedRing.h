@@ -25,6 +25,10 @@ public:
     bool MinimizeUnsaturationLocants() const override { return false; }
     const vrSet* GetBaseRingSet(const SNHydrideNumberingChoice* choice) const override;
     void GetPossibleChains() const override;
+    bool UseIndicatedHydrogen() const override
+    {
+        return useIndicatedHydrogen && SNParentHydrideRing::UseIndicatedHydrogen();
+    }
 
     // The retained or fusion name without indicated hydrogen; empty when the block has none.
     const std::string& GetRetainedName() const { return retainedName; }
@@ -55,15 +59,35 @@ public:
     // ring imine leaves the ring by the suffix as a ketone would.
     void SetKetonesArePrefixes(bool prefixes, bool imines = false);
     bool KetonesArePrefixes() const { return ketonePrefixes; }
-    // Lowest locants, first for the indicated hydrogen, then for the hydro prefixes.
+    // Lowest locants of the numberings' indicated hydrogen, then of their added hydrogen and
+    // hydro prefixes.
     void FindLowestIndicatedHydrogen();
     void FindLowestHydro();
+    // A fused name cites one indicated hydrogen at most, the added hydrogen of one of its ring
+    // ketones' sets and every other saturated position as hydro: a numbering's placement that
+    // differs gives way to the one the name cites.
+    void KeepCitableIndicatedHydrogens(SNHydrideNumberingChoice& choice) const;
+    // Whether the name cites no indicated hydrogen, added hydrogen or hydro prefix whatever the
+    // numbering (a mancude system).
+    bool CitesNoHydrogen() const
+    {
+        return !IsRingAssembly() && !mappings.empty() && saturatedCarriers.IsEmpty() && indicatedCandidates.IsEmpty() &&
+            addedSets.empty();
+    }
 
 private:
+    struct Placement {
+        vrSet prefix, suffix, hydro;
+    };
+    // What the name cites under the numbering.
+    Placement CitedPlacement(const SNHydrideNumberingChoice& choice) const;
+    // The first numbering's placement.
+    Placement FirstPlacement() const;
     int IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
     vrSet AddedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
 
     std::string retainedName;
+    bool useIndicatedHydrogen = true;
     std::string saturatedName;
     bool replacement = false;
     int retainedIndex = -1;
@@ -96,6 +120,7 @@ private:
     bool hasRingImine = false;
     bool imineSuffixes = false;
     bool ketonePrefixes = false;
+    int stateInUse = 0;
     // Each a molecule atom per template position.
     std::vector<std::vector<int>> mappings;
 };

@@ -6,6 +6,8 @@
 #include "sn_exception.h"
 #include "sn_functionalGroups.h"
 #include "sn_hydrideNumberingChoice.h"
+#include "sn_parentHydrideBridgedRing.h"
+#include "sn_parentHydrideFusedRing.h"
 #include "sn_parentHydrideRing.h"
 #include "sn_parentOwner.h"
 #include "sn_structutils.h"
@@ -104,10 +106,11 @@ void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydride
         const int d = CountOrder2(mol, l);
         vrSet x;
         vrSet& candidates = indicatedHydrogenCandidates[k];
-        // A fused component of a spiro union is cited as it is alone, where a saturated position
-        // between two ring chalcogens is indicated hydrogen (2H-1,3-benzodioxole).
-        const bool unionComponent =
-            parent->GetBaseType() == baseTypeSpiro && rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1;
+        // A fused name, and a fused component of a spiro union cited as it is alone, takes
+        // indicated hydrogen at a saturated position between two ring chalcogens
+        // (2H-1,3-benzodioxole).
+        const bool fusedName = parent->GetBaseType() == baseTypeFusedRing ||
+            (parent->GetBaseType() == baseTypeSpiro && rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1);
         for (int u = g.NextMem(-1); u >= 0; u = g.NextMem(u)) {
             const int z = mol.GetAtom(u)->GetElement();
             const int q = mol.GetAtom(u)->GetCharge();
@@ -145,7 +148,7 @@ void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydride
                 doubleInParent = doubleInParent || OrderOf(mol, b) == 2;
             if (doubleInParent)
                 continue;
-            const bool betweenChalcogens = unionComponent && !multivalentNeighbour && near.Count() == 2;
+            const bool betweenChalcogens = fusedName && !multivalentNeighbour && near.Count() == 2;
             if (f.Count() == m && ionic.IsMem(u) ? m < GetHeteroatomStandardBondingNumber(z)
                                                  : multivalentNeighbour || betweenChalcogens)
                 candidates.SetMem(u);
@@ -175,11 +178,11 @@ void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydride
                 for (int j = 0; j < vrNatch(mol, v); ++j) {
                     const int y = vrAatch(mol, v, j);
                     const int order = OrderOf(mol, vrBatch(mol, v, j));
-                    // In a spiro union's fused component, as in the fused system alone, a group
-                    // bonded singly (two nitriles, a diol) takes the hydrogen the hydro prefixes
-                    // give; only a ketone or imine needs added hydrogen.
+                    // In a fused name a group bonded singly (two nitriles, a diol, a ring
+                    // nitrogen's carboxamide) takes the hydrogen the hydro prefixes give; only a
+                    // ketone or imine needs added hydrogen.
                     if (principal.IsMem(y) && !parent->GetChainBonds().IsMem(vrBatch(mol, v, j)) &&
-                        (!unionComponent || order > 1))
+                        (!fusedName || order > 1))
                         a += order;
                 }
             }
@@ -197,6 +200,17 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
 {
     if (!parent || !parent->UseIndicatedHydrogen() || indicatedHydrogensAssigned)
         return;
+    // A fused name with no saturated position to cite has nothing to place.
+    const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(parent);
+    if (fused && fused->CitesNoHydrogen()) {
+        indicatedHydrogensAssigned = true;
+        return;
+    }
+    // A bridged fused parent places the hydrogen of the fused system each numbering numbers.
+    if (const auto* bridged = dynamic_cast<const SNParentHydrideBridgedFusedRing*>(parent)) {
+        bridged->PlaceIndicatedHydrogens(*this);
+        return;
+    }
     FigureOutIndicatedHydrogens(parent);
     // Phanes place their indicated hydrogen bead by bead.
     if (parent->GetBaseType() == baseTypePhane)
@@ -350,4 +364,26 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
         suffixIndicatedHydrogenAtoms += suffix;
     }
     indicatedHydrogensAssigned = true;
+    if (fused)
+        fused->KeepCitableIndicatedHydrogens(*this);
+}
+
+void SNHydrideNumberingChoice::SetIndicatedHydrogens(const vrSet& prefix, const vrSet& suffix, const vrSet& hydro)
+{
+    prefixIndicatedHydrogenAtoms = prefix;
+    suffixIndicatedHydrogenAtoms = suffix;
+    hydroAtoms = hydro;
+    indicatedHydrogensAssigned = true;
+}
+
+void SNHydrideNumberingChoice::ForgetIndicatedHydrogens()
+{
+    indicatedHydrogensAssigned = false;
+    hydroAtoms.clear();
+    prefixIndicatedHydrogenAtoms.clear();
+    suffixIndicatedHydrogenAtoms.clear();
+    indicatedHydrogenCandidates.clear();
+    indicatedHydrogenChoiceAtoms.clear();
+    addedHydrogenCandidates.clear();
+    hydrogenCarryingCandidates.clear();
 }

@@ -1743,12 +1743,6 @@ vrSet SNParentHydrideBridgedFusedRing::AddedHydrogenFor(const SNHydrideNumbering
     return best ? *best : vrSet();
 }
 
-vrSet SNParentHydrideBridgedFusedRing::GetAddedHydrogenAtoms() const
-{
-    const SNNumberingChoices& choices = GetNumberingChoices();
-    return choices.empty() ? vrSet() : AddedHydrogenFor(choices.front());
-}
-
 // Two indicated hydrogens: the pair of saturated positions of the mancude form, lowest locants
 // first, whose other saturated positions pair up as hydro prefixes. Positions the state does not
 // count as saturated (ring ketones by the suffix) must be among them.
@@ -1785,28 +1779,54 @@ std::vector<int> SNParentHydrideBridgedFusedRing::IndicatedHydrogensFor(const SN
     return best;
 }
 
+void SNParentHydrideBridgedFusedRing::PlaceIndicatedHydrogens(SNHydrideNumberingChoice& choice) const
+{
+    vrSet prefix, suffix, hydro;
+    if (const Candidate* c = CandidateOf(&choice)) {
+        for (int atom : IndicatedHydrogensFor(choice))
+            prefix.SetMem(atom);
+        suffix = AddedHydrogenFor(choice);
+        hydro = (c->fusedSystem->saturated - suffix - prefix) + RingBridgeHydroAtoms(*molecule, *c);
+    }
+    choice.SetIndicatedHydrogens(prefix, suffix, hydro);
+}
+
+const SNHydrideNumberingChoice* SNParentHydrideBridgedFusedRing::PlacedFirstChoice() const
+{
+    if (GetNumberingChoices().empty())
+        return nullptr;
+    numberingChoices.front().AssignIndicatedHydrogens(this);
+    return &numberingChoices.front();
+}
+
 int SNParentHydrideBridgedFusedRing::GetIndicatedHydrogenAtom() const
 {
-    const std::vector<int> atoms = GetIndicatedHydrogenAtoms();
-    return atoms.empty() ? -1 : atoms.front();
+    const SNHydrideNumberingChoice* first = PlacedFirstChoice();
+    return first ? first->GetPrefixIndicatedHydrogenAtoms().NextMem(-1) : -1;
 }
 
 std::vector<int> SNParentHydrideBridgedFusedRing::GetIndicatedHydrogenAtoms() const
 {
-    const SNNumberingChoices& choices = GetNumberingChoices();
-    return choices.empty() ? std::vector<int>{} : IndicatedHydrogensFor(choices.front());
+    std::vector<int> atoms;
+    if (const SNHydrideNumberingChoice* first = PlacedFirstChoice()) {
+        const vrSet& prefix = first->GetPrefixIndicatedHydrogenAtoms();
+        for (int a = prefix.NextMem(-1); a >= 0; a = prefix.NextMem(a))
+            atoms.push_back(a);
+    }
+    return atoms;
+}
+
+vrSet SNParentHydrideBridgedFusedRing::GetAddedHydrogenAtoms() const
+{
+    const SNHydrideNumberingChoice* first = PlacedFirstChoice();
+    return first ? first->GetSuffixIndicatedHydrogenAtoms() : vrSet();
 }
 
 vrSet SNParentHydrideBridgedFusedRing::GetHydroAtoms() const
 {
     RemoveDeprecatedNumChoices();
-    if (candidates.empty())
-        return vrSet();
-    vrSet atoms = candidates.front().fusedSystem->saturated - GetAddedHydrogenAtoms();
-    for (int indicated : GetIndicatedHydrogenAtoms())
-        atoms.SetMem(indicated, false);
-    atoms += RingBridgeHydroAtoms(*molecule, candidates.front());
-    return atoms;
+    const SNHydrideNumberingChoice* first = candidates.empty() ? nullptr : PlacedFirstChoice();
+    return first ? first->GetHydroAtoms() : vrSet();
 }
 
 bool SNParentHydrideBridgedFusedRing::IsFullyHydrogenated() const
@@ -1829,6 +1849,10 @@ bool SNParentHydrideBridgedFusedRing::NeedsSeveralIndicatedHydrogens() const
 
 void SNParentHydrideBridgedFusedRing::SetKetonesArePrefixes(bool prefixes)
 {
+    // The numberings place their hydrogen again for the state now in use.
+    if (prefixes != ketonePrefixes)
+        for (SNHydrideNumberingChoice& choice : numberingChoices)
+            choice.ForgetIndicatedHydrogens();
     ketonePrefixes = prefixes;
     for (Candidate& c : candidates)
         if (c.fusedSystem && !c.fusedSystem->ketoneOxygens.IsEmpty()) {
@@ -1849,16 +1873,16 @@ void SNParentHydrideBridgedFusedRing::FindLowestIndicatedHydrogen()
 {
     if (GetNumberingChoices().size() < 2)
         return;
+    // Only where every numbering cites indicated hydrogen.
     std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>> lists;
-    for (const SNHydrideNumberingChoice& choice : GetNumberingChoices())
-        if (const std::vector<int> atoms = IndicatedHydrogensFor(choice); !atoms.empty()) {
-            vrSet set;
-            for (int atom : atoms)
-                set.SetMem(atom);
-            const std::vector<SNLocant> sorted = SortedLocants(choice.GetAtomLocants(), set);
+    for (SNHydrideNumberingChoice& choice : numberingChoices) {
+        choice.AssignIndicatedHydrogens(this);
+        if (const vrSet& prefix = choice.GetPrefixIndicatedHydrogenAtoms(); !prefix.IsEmpty()) {
+            const std::vector<SNLocant> sorted = SortedLocants(choice.GetAtomLocants(), prefix);
             lists.emplace_back(&choice, std::list<SNLocant>(sorted.begin(), sorted.end()));
         }
-    if (lists.size() == GetNumberingChoices().size())
+    }
+    if (lists.size() == numberingChoices.size())
         FilterByLists(lists, nullptr);
 }
 
@@ -1869,8 +1893,10 @@ void SNParentHydrideBridgedFusedRing::FindLowestHydro()
     std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>> lists;
     // Added hydrogen comes before the hydro prefixes, as on a fused parent.
     if (!candidates.empty() && !candidates.front().fusedSystem->indicatedWithAdded.empty()) {
-        for (const SNHydrideNumberingChoice& choice : GetNumberingChoices()) {
-            const std::vector<SNLocant> sorted = SortedLocants(choice.GetAtomLocants(), AddedHydrogenFor(choice));
+        for (SNHydrideNumberingChoice& choice : numberingChoices) {
+            choice.AssignIndicatedHydrogens(this);
+            const std::vector<SNLocant> sorted =
+                SortedLocants(choice.GetAtomLocants(), choice.GetSuffixIndicatedHydrogenAtoms());
             lists.emplace_back(&choice, std::list<SNLocant>(sorted.begin(), sorted.end()));
         }
         FilterByLists(lists, nullptr);
@@ -1878,15 +1904,11 @@ void SNParentHydrideBridgedFusedRing::FindLowestHydro()
         if (GetNumberingChoices().size() < 2)
             return;
     }
-    for (const SNHydrideNumberingChoice& choice : GetNumberingChoices()) {
-        const Candidate* c = CandidateOf(&choice);
-        if (!c)
+    for (SNHydrideNumberingChoice& choice : numberingChoices) {
+        if (!CandidateOf(&choice))
             return;
-        vrSet hydro = c->fusedSystem->saturated - AddedHydrogenFor(choice);
-        for (int indicated : IndicatedHydrogensFor(choice))
-            hydro.SetMem(indicated, false);
-        hydro += RingBridgeHydroAtoms(*molecule, *c);
-        const std::vector<SNLocant> sorted = SortedLocants(choice.GetAtomLocants(), hydro);
+        choice.AssignIndicatedHydrogens(this);
+        const std::vector<SNLocant> sorted = SortedLocants(choice.GetAtomLocants(), choice.GetHydroAtoms());
         lists.emplace_back(&choice, std::list<SNLocant>(sorted.begin(), sorted.end()));
     }
     FilterByLists(lists, nullptr);

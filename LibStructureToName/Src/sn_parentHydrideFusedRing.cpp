@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <list>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -884,6 +883,7 @@ void SNParentHydrideFusedRing::UpdateChainData()
         hasRingImine = !imines.imineNitrogens.IsEmpty();
     }
     saturatedName = SaturatedName(*molecule, retainedName, chainAtoms, chainBonds);
+    useIndicatedHydrogen = saturatedName.empty();
     SetKetonesArePrefixes(ketonePrefixes, imineSuffixes);
     const vrRingInfo* rings = vrGetRingInfo(*molecule);
     for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
@@ -989,13 +989,19 @@ void SNParentHydrideFusedRing::SetKetonesArePrefixes(bool prefixes, bool imines)
     ketonePrefixes = prefixes;
     imineSuffixes = imines;
     // Without ketones both states are the same; without a ring imine so is the third.
-    const State& s = states[imines && hasRingImine ? 2 : prefixes && !ketoneOxygens.IsEmpty() ? 1 : 0];
+    const int state = imines && hasRingImine ? 2 : prefixes && !ketoneOxygens.IsEmpty() ? 1 : 0;
+    const State& s = states[state];
     carriers = s.carriers;
     saturatedCarriers = s.saturatedCarriers;
     indicatedCandidates = s.indicatedCandidates;
     addedSets = s.addedSets;
     indicatedWithAdded = s.indicatedWithAdded;
     nameable = s.nameable;
+    // The numberings place their hydrogen again for the state now in use.
+    if (state != stateInUse)
+        for (SNHydrideNumberingChoice& choice : numberingChoices)
+            choice.ForgetIndicatedHydrogens();
+    stateInUse = state;
 }
 
 const vrSet* SNParentHydrideFusedRing::GetBaseRingSet(const SNHydrideNumberingChoice* choice) const
@@ -1040,14 +1046,6 @@ int SNParentHydrideFusedRing::IndicatedHydrogenFor(const SNHydrideNumberingChoic
     return best;
 }
 
-int SNParentHydrideFusedRing::GetIndicatedHydrogenAtom() const
-{
-    if (!saturatedName.empty() || (!addedSets.empty() && indicatedWithAdded.empty()))
-        return -1;
-    const SNNumberingChoices& choices = GetNumberingChoices();
-    return choices.empty() ? -1 : IndicatedHydrogenFor(choices.front());
-}
-
 vrSet SNParentHydrideFusedRing::AddedHydrogenFor(const SNHydrideNumberingChoice& choice) const
 {
     // Beside indicated hydrogen the sets that go with the numbering's indicated hydrogen.
@@ -1073,66 +1071,62 @@ vrSet SNParentHydrideFusedRing::AddedHydrogenFor(const SNHydrideNumberingChoice&
     return best ? *best : vrSet();
 }
 
-vrSet SNParentHydrideFusedRing::GetAddedHydrogenAtoms() const
+SNParentHydrideFusedRing::Placement
+SNParentHydrideFusedRing::CitedPlacement(const SNHydrideNumberingChoice& choice) const
 {
-    if (!saturatedName.empty() || addedSets.empty())
-        return vrSet();
-    const SNNumberingChoices& choices = GetNumberingChoices();
-    return choices.empty() ? vrSet() : AddedHydrogenFor(choices.front());
+    Placement cited;
+    if (!saturatedName.empty())
+        return cited;
+    // Ketones that take added hydrogen in a parent that needs no indicated hydrogen cite none.
+    if (addedSets.empty() || !indicatedWithAdded.empty())
+        cited.prefix.SetMem(IndicatedHydrogenFor(choice));
+    if (!addedSets.empty())
+        cited.suffix = AddedHydrogenFor(choice);
+    cited.hydro = saturatedCarriers - cited.prefix - cited.suffix;
+    return cited;
 }
 
-vrSet SNParentHydrideFusedRing::GetHydroAtoms() const
+void SNParentHydrideFusedRing::KeepCitableIndicatedHydrogens(SNHydrideNumberingChoice& choice) const
 {
-    if (!saturatedName.empty())
-        return vrSet();
-    vrSet atoms = saturatedCarriers;
-    if (const int indicated = GetIndicatedHydrogenAtom(); indicated >= 0)
-        atoms.SetMem(indicated, false);
-    return atoms - GetAddedHydrogenAtoms();
+    if (IsRingAssembly() || mappings.empty())
+        return;
+    const Placement cited = CitedPlacement(choice);
+    if (cited.prefix != choice.GetPrefixIndicatedHydrogenAtoms() ||
+        cited.suffix != choice.GetSuffixIndicatedHydrogenAtoms() || cited.hydro != choice.GetHydroAtoms())
+        choice.SetIndicatedHydrogens(cited.prefix, cited.suffix, cited.hydro);
 }
+
+SNParentHydrideFusedRing::Placement SNParentHydrideFusedRing::FirstPlacement() const
+{
+    if (GetNumberingChoices().empty())
+        return Placement();
+    SNHydrideNumberingChoice& first = numberingChoices.front();
+    first.AssignIndicatedHydrogens(this);
+    // An owner that keeps indicated hydrogen out of the name still has the hydro prefixes cited.
+    if (!first.IndicatedHydrogensAssigned())
+        return CitedPlacement(first);
+    return {first.GetPrefixIndicatedHydrogenAtoms(), first.GetSuffixIndicatedHydrogenAtoms(), first.GetHydroAtoms()};
+}
+
+int SNParentHydrideFusedRing::GetIndicatedHydrogenAtom() const { return FirstPlacement().prefix.NextMem(-1); }
+
+vrSet SNParentHydrideFusedRing::GetAddedHydrogenAtoms() const { return FirstPlacement().suffix; }
+
+vrSet SNParentHydrideFusedRing::GetHydroAtoms() const { return FirstPlacement().hydro; }
 
 void SNParentHydrideFusedRing::FindLowestIndicatedHydrogen()
 {
-    // Added hydrogen ranks after the principal groups, with the hydro prefixes.
-    if (indicatedCandidates.Count() == 0 || GetNumberingChoices().size() < 2)
-        return;
-    std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>> lists;
-    for (const SNHydrideNumberingChoice& choice : GetNumberingChoices())
-        lists.emplace_back(&choice, std::list<SNLocant>{choice.GetAtomLocant(*this, IndicatedHydrogenFor(choice))});
-    FilterByLists(lists, nullptr);
+    if (!indicatedCandidates.IsEmpty())
+        FindLowestIndicatedHydrogenLocants(nullptr);
 }
 
 void SNParentHydrideFusedRing::FindLowestHydro()
 {
-    if (GetNumberingChoices().size() < 2)
-        return;
-    std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>> lists;
     // Added hydrogen comes before the hydro prefixes.
-    if (!addedSets.empty()) {
-        for (const SNHydrideNumberingChoice& choice : GetNumberingChoices()) {
-            const vrSet added = AddedHydrogenFor(choice);
-            std::vector<SNLocant> locants;
-            for (int a = added.NextMem(-1); a >= 0; a = added.NextMem(a))
-                locants.push_back(choice.GetAtomLocant(*this, a));
-            std::sort(locants.begin(), locants.end());
-            lists.emplace_back(&choice, std::list<SNLocant>(locants.begin(), locants.end()));
-        }
-        FilterByLists(lists, nullptr);
-        lists.clear();
-    }
-    if (saturatedCarriers.Count() < 2 || GetNumberingChoices().size() < 2)
-        return;
-    for (const SNHydrideNumberingChoice& choice : GetNumberingChoices()) {
-        const int indicated = IndicatedHydrogenFor(choice);
-        const vrSet added = addedSets.empty() ? vrSet() : AddedHydrogenFor(choice);
-        std::vector<SNLocant> locants;
-        for (int a = saturatedCarriers.NextMem(-1); a >= 0; a = saturatedCarriers.NextMem(a))
-            if (a != indicated && !added.IsMem(a))
-                locants.push_back(choice.GetAtomLocant(*this, a));
-        std::sort(locants.begin(), locants.end());
-        lists.emplace_back(&choice, std::list<SNLocant>(locants.begin(), locants.end()));
-    }
-    FilterByLists(lists, nullptr);
+    if (!addedSets.empty())
+        FindLowestSuffixIndicatedHydrogenLocants(nullptr);
+    if (saturatedCarriers.Count() > 1)
+        FindLowestHydroLocants(nullptr);
 }
 
 // The numberings of a replacement-named system that give its heteroatoms the lowest locants,

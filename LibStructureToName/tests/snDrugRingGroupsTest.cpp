@@ -145,6 +145,27 @@ TEST_F(SNDrugRingGroupsTest, IndicatedHydrogenBesideRingKetonesStandsWhereTheMan
         {"O=C1C=CC(=O)c2ccccc12", "naphthalene-1,4-dione"},
         {"O=C1CC(=O)c2ccccc2N1", "quinoline-2,4(1<i>H</i>,3<i>H</i>)-dione"},
         {"O=C1Nc2ccccc2C1=O", "indoline-2,3-dione"},
+        // Camptothecin: the ketones of two blocks of one system, one indicated hydrogen.
+        {"CCC1(O)C(=O)OCc2c1cc1n(c2=O)Cc2cc3ccccc3nc2-1",
+         "4-ethyl-4-hydroxy-1,12-dihydro-14<i>H</i>-pyrano[3',4':6,7]indolizino[1,2-<i>b</i>]quinoline-3,14(4<i>H</"
+         "i>)-dione"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// Each numbering of a fused parent holds the hydrogen its name cites, which the lowest-locant
+// rules compare: a saturated place between ring chalcogens takes the indicated hydrogen, a ring
+// nitrogen's carboxamide takes no added hydrogen, and two places no double bond reaches leave
+// every saturated place hydro.
+TEST_F(SNDrugRingGroupsTest, FusedParentsCiteTheirNumberingsHydrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"Clc1ccc2OCOc2c1", "5-chloro-2<i>H</i>-benzo[<i>d</i>][1,3]dioxole"},
+        {"NC(=O)N1CCc2c(C1)[nH]c1ccccc21", "2,3,4,9-tetrahydro-1<i>H</i>-pyrido[3,4-<i>b</i>]indole-2-carboxamide"},
+        {"NC(=O)N1CCCc2ccccc12", "1,2,3,4-tetrahydroquinoline-1-carboxamide"},
+        {"OCC1OCC2OC(C)(C)OC2C1O", "6-(hydroxymethyl)-2,2-dimethylhexahydro[1,3]dioxolo[4,5-<i>c</i>]pyran-7-ol"},
+        {"CC1CCc2cc(C)ccc2O1", "2,6-dimethylchromane"},
+        {"OC1CC(O)c2ccccc12", "2,3-dihydro-1<i>H</i>-indene-1,3-diol"},
     };
     ExpectNamesReadBack(cases);
 }

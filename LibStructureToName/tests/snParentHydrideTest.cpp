@@ -639,10 +639,35 @@ TEST_F(SNParentHydrideTest, EachNumberingPlacesItsIndicatedHydrogen)
         // Three: the first that still lets the rest be mancude, the others hydro prefixes.
         {"C1CC2=CC=CC=C2C1", " 1 | | 2 3"},
         // A CH2 between two ring oxygens is no position of a double bond.
-        {"C1OC2=CC=CC=C2O1", " | |"},
+        {"C1OC=CO1", " | |"},
         {"C1C=CC=CO1", " 2 | |"},
         // A ring sulfur whose two oxides explain its valence is no position either.
         {"O=S1(=O)C=CC=C1", " | |"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IndicatedHydrogenLocants(c.smiles), c.sets) << c.smiles;
+}
+
+TEST_F(SNParentHydrideTest, AFusedParentsNumberingHoldsWhatItsNameCites)
+{
+    const struct {
+        const char* smiles;
+        const char* sets;
+    } cases[] = {
+        // Between two ring oxygens the saturated position is the fused name's indicated hydrogen.
+        {"C1OC2=CC=CC=C2O1", " 2 | |"},
+        // A saturated name (indoline) cites no hydrogen at all.
+        {"C1CC2=CC=CC=C2N1", " | |"},
+        {"C1CNC2=CC=CC=C2C1", " | | 1 2 3 4"},
+        {"C1NCCC2=C1NC1=CC=CC=C21", " 1 | | 2 3 4 9"},
+        // Ketones in pairs: the indicated hydrogen at one, the added hydrogen the other leaves.
+        {"O=C1CC(=O)C2=CC=CC=C21", " 1 | 2 |"},
+        // Two places no double bond can reach: the name cites one indicated hydrogen at most, so
+        // every saturated position is hydro.
+        {"C1OC2COCCC2O1", " | | 2 3a 4 6 7 7a"},
+        // A bridged fused parent: the hydrogen of the fused system its numbering numbers (this
+        // numbering cites 3H; the lowest-locant rules later keep one that cites 1H).
+        {"C1=CC2C3CC(C=C3)C2C1", " 3 | | 3a 4 7 7a"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IndicatedHydrogenLocants(c.smiles), c.sets) << c.smiles;
