@@ -4,6 +4,7 @@
 // and replacement names with "cyclo" for larger saturated rings. Acyclic chains: homogeneous
 // hydrides (silane, diphosphane) and chains alternating with a chalcogen (disiloxane).
 
+#include "sn_heteroNames.h"
 #include "sn_namedObject.h"
 
 #include "sn_elements.h"
@@ -276,25 +277,29 @@ void SNNamedObject::FindLowestHeteroatomLocants()
         monocycle->FindLowestPlacedIndicatedHydrogenLocants();
 }
 
-std::string SNNamedObject::GetHantzschWidmanName(const vrSet& heteroatoms, bool& endingFlag, std::string& locants)
+bool SNIsHantzschWidmanElement(int element) { return IsClassA(element) || IsClassB(element) || IsClassC(element); }
+
+bool SNHantzschWidmanWithoutLocants(int elementKinds, int heteroatoms, int size)
 {
-    SNParentHydride& parent = GetParentBaseChain();
-    const vrMolecule& mol = m_ownMolecule;
-    const int size = GetNumAtoms();
-    const bool saturated = parent.IsSaturated();
+    return elementKinds == 1 && heteroatoms >= size - 1;
+}
+
+std::string SNHantzschWidmanName(const std::vector<std::pair<int, int>>& elements, int size, bool saturated,
+                                 bool& endingFlag)
+{
     bool nitrogen = false;
-    bool allNitrogen = true;
-    for (int h = heteroatoms.NextMem(-1); h >= 0; h = heteroatoms.NextMem(h)) {
-        const int element = mol.GetAtom(h)->GetElement();
-        if (!IsClassA(element) && !IsClassB(element) && !IsClassC(element))
+    for (const auto& [element, count] : elements) {
+        if (!SNIsHantzschWidmanElement(element))
             ThrowSNException(1112);
         nitrogen = nitrogen || element == 7;
-        allNitrogen = allNitrogen && element == 7;
     }
+    if (elements.empty())
+        ThrowSNException(1104);
+    // A ring holding nitrogen takes the "iridine", "irine", "etidine" and "olidine" forms.
     std::string stem;
     switch (size) {
     case 3:
-        stem = saturated ? (nitrogen ? "iridi" : "ira") : (allNitrogen ? "iri" : "ire");
+        stem = saturated ? (nitrogen ? "iridi" : "ira") : (nitrogen ? "iri" : "ire");
         break;
     case 4:
         stem = saturated ? (nitrogen ? "etidi" : "eta") : "ete";
@@ -304,7 +309,7 @@ std::string SNNamedObject::GetHantzschWidmanName(const vrSet& heteroatoms, bool&
         break;
     case 6: {
         // The last-cited heteroatom decides the six-membered forms.
-        const int least = mol.GetAtom(GetLeastPreferredHeteroatom(mol, heteroatoms))->GetElement();
+        const int least = elements.back().first;
         stem = saturated ? (IsClassA(least) ? "a" : "ina") : (IsClassC(least) ? "ini" : "i");
         break;
     }
@@ -325,8 +330,36 @@ std::string SNNamedObject::GetHantzschWidmanName(const vrSet& heteroatoms, bool&
     }
     if (!saturated && (size == 4 || size == 5))
         endingFlag = false;
+    std::string prefix;
+    for (const auto& [element, count] : elements) {
+        std::string multiplier = GetMultiplicityPrefix(count, false);
+        const std::string& replacement = GetHeteroatomReplacementName(element, false);
+        if (!multiplier.empty() && !replacement.empty() && multiplier.back() == replacement.front())
+            multiplier.pop_back();  // "tetra" + "aza": "tetraza"
+        const std::string word = multiplier + replacement;
+        // A prefix's final "a" goes before a vowel: "oxa" + "aza" gives "oxaza", "ioda" + "oxa"
+        // "iodoxa".
+        if (!prefix.empty() && !word.empty() && prefix.back() == 'a' && IsNameVowel(word.front()))
+            prefix.pop_back();
+        prefix += word;
+    }
+    if (!prefix.empty() && IsNameVowel(prefix.back()) && IsNameVowel(stem.front()))
+        prefix.pop_back();
+    return prefix + stem;
+}
 
-    std::string prefix, locantText;
+std::string SNNamedObject::GetHantzschWidmanName(const vrSet& heteroatoms, bool& endingFlag, std::string& locants)
+{
+    SNParentHydride& parent = GetParentBaseChain();
+    const vrMolecule& mol = m_ownMolecule;
+    const int size = GetNumAtoms();
+    for (int h = heteroatoms.NextMem(-1); h >= 0; h = heteroatoms.NextMem(h))
+        if (!SNIsHantzschWidmanElement(mol.GetAtom(h)->GetElement()))
+            ThrowSNException(1112);
+
+    // The elements senior first, and the locants of each.
+    std::vector<std::pair<int, int>> elements;
+    std::string locantText;
     bool singleLocantOne = false;
     vrSet left = heteroatoms;
     while (left.Count() > 0) {
@@ -336,13 +369,11 @@ std::string SNNamedObject::GetHantzschWidmanName(const vrSet& heteroatoms, bool&
             if (mol.GetAtom(h)->GetElement() == element)
                 ofElement.SetMem(h);
         const int count = ofElement.Count();
-        // A ring of one element's atoms, or of them and one carbon, needs no locants, unless
-        // they cite bonding numbers.
+        // Bonding numbers are cited with their locants.
         bool lambda = false;
         for (int h = ofElement.NextMem(-1); h >= 0; h = ofElement.NextMem(h))
             lambda = lambda || !GetLambdaDescriptor(h).empty();
-        const bool skipLocants =
-            !lambda && prefix.empty() && ofElement == heteroatoms && (count == size || count == size - 1);
+        const bool skipLocants = !lambda && ofElement == heteroatoms && SNHantzschWidmanWithoutLocants(1, count, size);
         if (!skipLocants) {
             std::multimap<SNLocant, int> cited;
             for (int h = ofElement.NextMem(-1); h >= 0; h = ofElement.NextMem(h))
@@ -356,23 +387,15 @@ std::string SNNamedObject::GetHantzschWidmanName(const vrSet& heteroatoms, bool&
             if (cited.size() > 1)
                 singleLocantOne = false;
         }
-        std::string multiplier = GetMultiplicityPrefix(count, false);
-        const std::string& replacement = GetHeteroatomReplacementName(element, false);
-        if (!multiplier.empty() && !replacement.empty() && multiplier.back() == replacement.front())
-            multiplier.pop_back();  // "tetra" + "aza": "tetraza"
-        const std::string word = multiplier + replacement;
-        if (!prefix.empty() && !word.empty() && prefix.back() == word.front())
-            prefix.pop_back();  // "oxa" + "aza": "oxaza"
-        prefix += word;
+        elements.emplace_back(element, count);
         left = left - ofElement;
     }
-    if (!prefix.empty() && IsNameVowel(prefix.back()) && IsNameVowel(stem.front()))
-        prefix.pop_back();
+    const std::string name = SNHantzschWidmanName(elements, size, parent.IsSaturated(), endingFlag);
     if (singleLocantOne && heteroatoms.Count() == 1)
         locantText.clear();
     locants = locantText.empty() ? std::string() : locantText + "-";
     m_hantzschWidmanName = true;
-    return prefix + stem;
+    return name;
 }
 
 std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string& front)

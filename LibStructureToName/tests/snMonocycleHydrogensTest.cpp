@@ -7,7 +7,7 @@ namespace {
 
 using snkit::NameCase;
 
-class MonocycleHydrogensTest : public snkit::AssembledNames {};
+class MonocycleHydrogensTest : public snkit::AssembledNames { };
 
 TEST_F(MonocycleHydrogensTest, MancudeRingsCiteTheirOnePosition)
 {
