@@ -35,6 +35,11 @@ TEST_F(MonocycleHydrogensTest, RingKetonesTakeIndicatedOrAddedHydrogen)
         {"O=C1NC(=O)C=CN1", "pyrimidine-2,4(1<i>H</i>,3<i>H</i>)-dione"},
         {"O=C1C=CC(=O)N1", "1<i>H</i>-pyrrole-2,5-dione"},
         {"O=C1CC=CC(=O)O1", "2<i>H</i>-pyran-2,6(3<i>H</i>)-dione"},
+        {"O=C1C=CC(=O)CO1", "2<i>H</i>-pyran-2,5(6<i>H</i>)-dione"},
+        // Drawn from either end, the numbering puts the added hydrogen lowest.
+        {"O=C1CC(=O)NC=C1", "pyridine-2,4(1<i>H</i>,3<i>H</i>)-dione"},
+        {"O=C1C=CNC(=O)C1", "pyridine-2,4(1<i>H</i>,3<i>H</i>)-dione"},
+        {"N=C1SC=CN1", "thiazol-2(3<i>H</i>)-imine"},
         {"S=C1NC=CN1", "1,3-dihydro-2<i>H</i>-imidazole-2-thione"},
         // Beside the ketone the thione is a thioxo prefix on a hydro position.
         {"S=C1NC(=O)C=CN1", "2-thioxo-2,3-dihydropyrimidin-4(1<i>H</i>)-one"},
