@@ -8,6 +8,7 @@
 #include "sn_parentHydride.h"
 #include "sn_structutils.h"
 
+#include <functional>
 #include <list>
 #include <map>
 #include <vector>
@@ -63,6 +64,8 @@ protected:
     // One lowest-list filter over an atom set read from each numbering.
     void FindLowestChoiceAtomLocants(const vrSet& (SNHydrideNumberingChoice::*atomsOf)() const,
                                      std::list<SNLocant>* lowest);
+    void FindLowestChoiceAtomLocants(const std::function<vrSet(const SNHydrideNumberingChoice&)>& atomsOf,
+                                     std::list<SNLocant>* lowest);
 
     mutable std::map<vrSet, int, SNSetOrder> doubleBondCountCache;
     mutable vrSet baseRingSet;
@@ -80,6 +83,15 @@ protected:
     mutable std::list<SNParentHydride*> assemblyComponents;
 };
 
+// The hydrogen of a heteromonocycle's saturated ring positions as one numbering cites it.
+struct SNMonocycleHydrogens {
+    int indicated = -1;  // the indicated hydrogen, -1 for none
+    bool several = false;  // more than one indicated hydrogen, which the name cannot cite
+    vrSet added;  // added hydrogen, cited with the suffix of the ring ketones
+    vrSet hydro;  // hydro prefixes
+    vrSet ketones;  // ring atoms doubly bonded to the principal group
+};
+
 class SNParentHydrideMonocycle : public SNParentHydrideRing {
 public:
     SNParentHydrideMonocycle(const SNParentOwner* owner, const vrSet& atoms, molecularBaseType kind);
@@ -88,6 +100,23 @@ public:
     bool UseIndicatedHydrogen() const override;
     const vrSet* GetBaseRingSet(const SNHydrideNumberingChoice* choice) const override;
     void GetPossibleChains() const override;
+
+    // A single heteroring with ring double bonds whose indicated hydrogen its numberings place.
+    bool PlacesMonocycleHydrogens() const;
+    // What the first numbering places (its own sets, read as the name cites them); false when
+    // the parent places none.
+    bool GetMonocycleHydrogens(SNMonocycleHydrogens& out) const;
+    // Lowest locants, each numbering with what it places: to the indicated hydrogen, or to the
+    // added hydrogen and hydro prefixes together.
+    void FindLowestPlacedIndicatedHydrogenLocants();
+    void FindLowestAddedAndHydroLocants();
+
+private:
+    void FindLowestPlacedLocants(vrSet (*atomsOf)(const SNMonocycleHydrogens&));
+    SNMonocycleHydrogens ReadMonocycleHydrogens(const SNHydrideNumberingChoice& choice) const;
+    // The indicated hydrogen of a ring whose positions all carry hydrogen: the first positions in
+    // the numbering that leave the most double bonds.
+    vrSet FirstIndicatedPositions(const SNHydrideNumberingChoice& choice, const vrSet& positions) const;
 };
 
 // The mancude count: the most double bonds, no two at one atom, that the candidate bonds of the

@@ -5,6 +5,7 @@
 // along its periphery in the standard orientation (the core's orientation and numbering rules).
 
 #include "sn_fusionNames.h"
+#include "sn_heteroNames.h"
 
 #include "sdgCleanUp.h"
 #include "sdgModes.h"
@@ -67,14 +68,6 @@ struct Component {
 };
 
 bool IsVowel(char c) { return c != '\0' && std::strchr("aeiouy", c) != nullptr; }
-
-// Elides a final "a" before a vowel, as in "oxa" + "azole".
-std::string Join(std::string a, const std::string& b)
-{
-    if (!a.empty() && a.back() == 'a' && !b.empty() && IsVowel(b[0]))
-        a.pop_back();
-    return a + b;
-}
 
 std::vector<int> RingCycle(const vrMolecule& mol, const vrSet& atoms)
 {
@@ -147,13 +140,6 @@ std::vector<ComponentNumbering> MonocycleNumberings(const vrMolecule& mol, const
     return out;
 }
 
-// Whether the last cited heteroatom puts a six-membered ring in the "inine" class.
-bool SixMemberedClassC(int element)
-{
-    return element == 5 || element == 15 || element == 33 || element == 51 || element == 9 || element == 17 ||
-        element == 35 || element == 53;
-}
-
 // The mancude monocycle's name as a fusion component, without indicated hydrogen: retained
 // names (pyridine, furan, imidazole, pyran) or Hantzsch-Widman names, whose heteroatom locants
 // stand in brackets ("[1,3]oxazole").
@@ -197,25 +183,17 @@ std::string MonocycleName(const vrMolecule& mol, const std::vector<int>& order, 
         cyclo.back() = 'i';
         return text + cyclo + "ne";
     }
-    std::string prefixes;
+    std::vector<std::pair<int, int>> cited;
     for (int element : elements) {
-        const std::string& word = GetHeteroatomReplacementName(element);
-        if (word.empty() || word[0] == '%')
+        if (!SNIsHantzschWidmanElement(element))
             ThrowSNUnsupported(kTooComplex);
-        const int count = counts[element];
-        // A multiplier ending in the letter its element's prefix begins with loses it
-        // ("tetra" and "aza" give "tetraza").
-        std::string multiplier = count > 1 ? GetMultiplicityPrefix(count, false) : std::string();
-        if (!multiplier.empty() && multiplier.back() == word[0])
-            multiplier.pop_back();
-        prefixes = Join(prefixes, multiplier + word);
+        cited.emplace_back(element, counts[element]);
     }
-    const bool nitrogen = counts.count(7) > 0;
-    static const char* const stems[] = {"", "", "", "", "ete", "ole", "", "epine", "ocine", "onine", "ecine"};
-    std::string stem = n == 3 ? (nitrogen ? "irine" : "irene")
-        : n == 6              ? (SixMemberedClassC(elements.back()) ? "inine" : "ine")
-                              : stems[n];
-    const std::string name = Join(prefixes, stem);
+    // The mancude ring's Hantzsch-Widman name, with its ending where the stem needs one.
+    bool ending = true;
+    std::string name = SNHantzschWidmanName(cited, n, false, ending);
+    if (ending)
+        name += "ne";
     // The locants follow the prefixes, the senior element's first ("[1,3,2]dioxaborole": the
     // oxygens at 1 and 3, the boron at 2), each element's in ascending order.
     std::string locants;
@@ -233,8 +211,8 @@ std::string MonocycleName(const vrMolecule& mol, const std::vector<int>& order, 
         {"thiine", "thiopyran"},       {"selenine", "selenopyran"},
         {"tellurine", "telluropyran"},
     };
-    // Heteroatoms of one element in every position but at most one cite no locants (tetrazole).
-    const bool filled = elements.size() == 1 && static_cast<int>(heteroLocants.size()) >= n - 1;
+    const bool filled =
+        SNHantzschWidmanWithoutLocants(static_cast<int>(elements.size()), static_cast<int>(heteroLocants.size()), n);
     const bool several = heteroLocants.size() > 1 && !filled;
     const auto found = retained.find(several ? locants + ":" + name : name);
     if (found != retained.end())

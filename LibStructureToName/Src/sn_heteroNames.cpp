@@ -4,6 +4,7 @@
 // and replacement names with "cyclo" for larger saturated rings. Acyclic chains: homogeneous
 // hydrides (silane, diphosphane) and chains alternating with a chalcogen (disiloxane).
 
+#include "sn_heteroNames.h"
 #include "sn_namedObject.h"
 
 #include "sn_elements.h"
@@ -13,6 +14,7 @@
 #include "sn_numerals.h"
 #include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
+#include "sn_parentHydrideRing.h"
 #include "sn_parentHydrideSpiro.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
@@ -26,7 +28,6 @@
 #include <cctype>
 #include <cstring>
 #include <map>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -48,46 +49,12 @@ bool IsClassC(int element)
         element == 33 || element == 51;
 }
 
-// Whether the atom of a parent hydride may carry a double bond (its bonding number is 3 or more).
-// A charged atom counts as the element it is isoelectronic with (pyrylium's O+).
-bool MayCarryDoubleBond(const vrMolecule& mol, int atom)
+// What the first numbering of a heteromonocycle places of its indicated, added and hydro
+// hydrogen; false for any other parent.
+bool GetPlacedMonocycleHydrogens(const SNParentHydride& parent, SNMonocycleHydrogens& placed)
 {
-    const vrAtom* a = mol.GetAtom(atom);
-    return GetHeteroatomStandardBondingNumber(a->GetElement() - a->GetCharge()) >= 3;
-}
-
-// The ring atoms in ring order.
-std::vector<int> RingOrder(const SNParentHydride& parent)
-{
-    const SNNumberingChoices& choices = parent.GetNumberingChoices();
-    if (choices.empty())
-        ThrowSNUnsupported(kUnsupportedHetero);
-    return choices.front().GetAtomOrder();
-}
-
-// The most non-cumulative double bonds the ring can hold: every run of atoms that may carry one
-// holds half its length, rounded down (the whole ring when no atom breaks it).
-int MancudeDoubleBonds(const vrMolecule& mol, const std::vector<int>& ring)
-{
-    const int n = static_cast<int>(ring.size());
-    int start = -1;
-    for (int i = 0; i < n && start < 0; ++i)
-        if (!MayCarryDoubleBond(mol, ring[static_cast<size_t>(i)]))
-            start = i;
-    if (start < 0)
-        return n / 2;
-    int total = 0;
-    int run = 0;
-    for (int k = 1; k <= n; ++k) {
-        const int atom = ring[static_cast<size_t>((start + k) % n)];
-        if (MayCarryDoubleBond(mol, atom)) {
-            ++run;
-        } else {
-            total += run / 2;
-            run = 0;
-        }
-    }
-    return total + run / 2;
+    const auto* monocycle = dynamic_cast<const SNParentHydrideMonocycle*>(&parent);
+    return monocycle && monocycle->GetMonocycleHydrogens(placed);
 }
 
 }  // namespace
@@ -214,114 +181,15 @@ int SNNamedObject::GetIndicatedHydrogenAtom() const
         const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&parent);
         return fused ? fused->GetIndicatedHydrogenAtom() : -1;
     }
-    // A spiro union of components places indicated hydrogen in each component's numbering.
-    if (const auto* spiro = dynamic_cast<const SNParentHydrideSpiro*>(&parent); spiro && spiro->HasComponents())
+    // A heteromonocycle's numbering places it; a spiro union of components places it in each
+    // component's numbering.
+    SNMonocycleHydrogens placed;
+    if (!GetPlacedMonocycleHydrogens(parent, placed))
         return -1;
-    if (!parent.IsRing() || parent.GetHeteroatoms().Count() == 0 || parent.GetTripleBondCount() > 0)
-        return -1;
-    if (const int paired = GetMonocyclePairedKetoneHydrogen(); paired > -2)
-        return paired;
-    if (const MonocycleHydro hydro = GetMonocycleHydro(); hydro.usable)
-        return hydro.indicated;
-    const vrMolecule& mol = m_ownMolecule;
-    const std::vector<int> ring = RingOrder(parent);
-    if (parent.GetDoubleBondCount() == 0 || parent.GetDoubleBondCount() != MancudeDoubleBonds(mol, ring))
-        return -1;
-    const vrSet& bonds = parent.GetChainBonds();
-    int found = -1, isolated = -1;
-    const size_t size = ring.size();
-    for (size_t i = 0; i < size; ++i) {
-        const int atom = ring[i];
-        if (!MayCarryDoubleBond(mol, atom))
-            continue;
-        bool doubled = false;
-        const vrSet atBonds = vrAlpha_AB(mol, atom) & bonds;
-        for (int b = atBonds.NextMem(-1); b >= 0 && !doubled; b = atBonds.NextMem(b))
-            doubled = SNBondOrder(mol, b) > 1;
-        if (doubled)
-            continue;
-        // An atom between two that carry none (the C2 of 1,3-dioxine) is saturated in every
-        // mancude form: beside another saturated atom that one takes the indicated hydrogen
-        // (4H-1,3-dioxine). Alone it keeps it (2H-1,3-dioxole).
-        if (isolated < 0 && !MayCarryDoubleBond(mol, ring[(i + 1) % size]) &&
-            !MayCarryDoubleBond(mol, ring[(i + size - 1) % size])) {
-            isolated = atom;
-            continue;
-        }
-        // Two other saturated atoms in a mancude ring cannot happen; guard against a miscount.
-        if (found >= 0)
-            ThrowSNUnsupported(kUnsupportedHetero);
-        found = atom;
-    }
-    return found >= 0 ? found : isolated;
+    if (placed.several)
+        ThrowSNUnsupported(kUnsupportedHetero);
+    return placed.indicated;
 }
-
-namespace {
-
-// The ring's positions that may carry a double bond, split into ketone positions (an exocyclic
-// double bond to a chalcogen and none in the ring) and the others without a ring double bond.
-// Ketones cited as oxo prefixes stand on positions of the hydro parent: they count among the bare
-// positions and are also kept apart.
-struct RingKetoneScan {
-    vrSet ketones;
-    vrSet bare;
-    vrSet oxo;
-    int carriers = 0;
-    bool usable = false;
-};
-
-// With imineSuffix an exocyclic C=N of the ring is a suffix position like a ketone
-// ("thiazol-2(3H)-imine").
-RingKetoneScan ScanRingKetones(const SNParentHydride& parent, const vrMolecule& mol, bool oxoPrefixes, bool imineSuffix)
-{
-    RingKetoneScan scan;
-    if (parent.GetBaseType() != baseTypeHeteroMonocycle || !parent.IsRing() || parent.IsRingAssembly() ||
-        parent.GetTripleBondCount() > 0 || parent.GetDoubleBondCount() == 0)
-        return scan;
-    const vrSet& ringAtoms = parent.GetChainAtoms();
-    const vrSet& bonds = parent.GetChainBonds();
-    // Beside a ring ketone a ring thione is a thioxo prefix, as the ketone outranks it
-    // (2-thioxo-2,3-dihydropyrimidin-4(1H)-one).
-    bool ringKetone = false;
-    for (int atom : RingOrder(parent))
-        for (int k = 0; k < vrNatch(mol, atom) && !oxoPrefixes && !ringKetone; ++k)
-            ringKetone = !ringAtoms.IsMem(vrAatch(mol, atom, k)) && SNBondOrder(mol, vrBatch(mol, atom, k)) == 2 &&
-                mol.GetAtom(vrAatch(mol, atom, k))->GetElement() == 8 && vrNatch(mol, vrAatch(mol, atom, k)) == 1;
-    for (int atom : RingOrder(parent)) {
-        if (!MayCarryDoubleBond(mol, atom))
-            continue;
-        ++scan.carriers;
-        bool inRing = false, outside = false, imine = false, thione = false;
-        for (int k = 0; k < vrNatch(mol, atom); ++k) {
-            if (SNBondOrder(mol, vrBatch(mol, atom, k)) < 2)
-                continue;
-            if (bonds.IsMem(vrBatch(mol, atom, k)))
-                inRing = true;
-            else if (!ringAtoms.IsMem(vrAatch(mol, atom, k)) &&
-                     IsChalcogenElement(mol.GetAtom(vrAatch(mol, atom, k))->GetElement())) {
-                outside = true;
-                thione = mol.GetAtom(vrAatch(mol, atom, k))->GetElement() != 8;
-            } else if (imineSuffix && !ringAtoms.IsMem(vrAatch(mol, atom, k)) &&
-                       mol.GetAtom(vrAatch(mol, atom, k))->GetElement() == 7)
-                imine = true;
-        }
-        if (imine && !inRing) {
-            scan.ketones.SetMem(atom);
-            continue;
-        }
-        if (outside && !inRing && (oxoPrefixes || (thione && ringKetone))) {
-            scan.oxo.SetMem(atom);
-            scan.bare.SetMem(atom);
-        } else if (outside && !inRing)
-            scan.ketones.SetMem(atom);
-        else if (!inRing)
-            scan.bare.SetMem(atom);
-    }
-    scan.usable = true;
-    return scan;
-}
-
-}  // namespace
 
 bool SNNamedObject::RingKetonesArePrefixes() const
 {
@@ -332,378 +200,34 @@ bool SNNamedObject::RingKetonesArePrefixes() const
 
 bool SNNamedObject::RingIminesAreSuffixes() const { return !IsSubstituent() && m_principalKind == baseTypeImine; }
 
-namespace {
-
-bool RingCarriersPairUp(const std::vector<int>& ring, const vrSet& carriers);
-std::vector<const SNHydrideNumberingChoice*> LowestHeteroatomNumberings(const SNParentHydride& parent);
-
-// The locants of the atoms in one numbering, in ascending order.
-std::vector<SNLocant> ChoiceLocants(const SNParentHydride& parent, const SNHydrideNumberingChoice& choice,
-                                    const vrSet& atoms)
-{
-    std::vector<SNLocant> list;
-    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-        list.push_back(choice.GetAtomLocant(parent, a));
-    std::sort(list.begin(), list.end());
-    return list;
-}
-
-// Ring ketones that stand for double bonds of the mancude ring: the atom with indicated hydrogen
-// (-1 for none, -2 when the ketones do not stand so) and the ring atoms with added hydrogen.
-struct PairedKetones {
-    int indicated = -2;
-    vrSet added;
-};
-
-PairedKetones FindPairedKetones(const SNParentHydride& parent, const vrMolecule& mol, const RingKetoneScan& scan)
-{
-    PairedKetones result;
-    const int k = static_cast<int>(scan.ketones.Count());
-    if (!scan.usable || k == 0)
-        return result;
-    const std::vector<int> ring = RingOrder(parent);
-    const int mancude = MancudeDoubleBonds(mol, ring);
-    vrSet carriers;
-    for (int atom : ring)
-        if (MayCarryDoubleBond(mol, atom))
-            carriers.SetMem(atom);
-    // Ketones in pairs take the place of double bonds of the mancude ring; a ring of even count
-    // is left with no saturated position.
-    if (k % 2 == 0 && scan.carriers % 2 == 0) {
-        if (parent.GetDoubleBondCount() + k / 2 == mancude && scan.bare.Count() == 0)
-            result.indicated = -1;
-        return result;
-    }
-    // A ring of odd count keeps one indicated hydrogen, only where the mancude parent has it
-    // (no 3H-pyran exists): at the one position left over, the ketones pairing up
-    // (1H-pyrrole-2,5-dione), or at a ketone's own position, the other ketone citing added
-    // hydrogen (2H-pyran-2,4(3H)-dione). A lone ketone whose own position cannot take it leaves
-    // it to a saturated position and cites added hydrogen at the other (2H-pyran-3(4H)-one).
-    const int bare = static_cast<int>(scan.bare.Count());
-    if (scan.carriers % 2 == 0 || parent.GetDoubleBondCount() + (k + 1) / 2 != mancude || bare != 1 + k % 2 ||
-        (k % 2 == 1 && (k > 1 || RingCarriersPairUp(ring, carriers - scan.ketones))))
-        return result;
-    std::vector<std::pair<int, vrSet>> candidates;
-    const vrSet places = k % 2 == 0 ? scan.ketones | scan.bare : scan.bare;
-    for (int i = places.NextMem(-1); i >= 0; i = places.NextMem(i)) {
-        vrSet parentCarriers = carriers;
-        parentCarriers.SetMem(i, false);
-        if (!RingCarriersPairUp(ring, parentCarriers))
-            continue;
-        vrSet added = scan.bare;
-        added.SetMem(i, false);
-        // A thioxo position is a hydro position, never one of added hydrogen.
-        if ((added & scan.oxo).Count() == 0)
-            candidates.emplace_back(i, added);
-    }
-    // The lowest locant for the indicated hydrogen, then for the ketones, then for the added
-    // hydrogen, in the numberings the heteroatoms keep; all numberings are weighed so the choice
-    // stays as they are filtered.
-    auto locantsOf = [&](const SNHydrideNumberingChoice& choice, const vrSet& atoms) {
-        return ChoiceLocants(parent, choice, atoms);
-    };
-    using Key = std::vector<std::vector<SNLocant>>;
-    std::optional<Key> best;
-    const std::vector<const SNHydrideNumberingChoice*> kept =
-        candidates.size() > 1 ? LowestHeteroatomNumberings(parent) : std::vector<const SNHydrideNumberingChoice*>();
-    for (const auto& [place, added] : candidates)
-        for (const SNHydrideNumberingChoice* choice : kept) {
-            const Key key{
-                {choice->GetAtomLocant(parent, place)}, locantsOf(*choice, scan.ketones), locantsOf(*choice, added)};
-            if (!best || key < *best) {
-                best = key;
-                result.indicated = place;
-                result.added = added;
-            }
-        }
-    if (candidates.size() == 1) {
-        result.indicated = candidates.front().first;
-        result.added = candidates.front().second;
-    }
-    return result;
-}
-
-}  // namespace
-
 vrSet SNNamedObject::GetMonocycleAddedHydrogenAtoms() const
 {
-    const SNParentHydride& parent = GetParentBaseChain();
-    const RingKetoneScan scan =
-        ScanRingKetones(parent, m_ownMolecule, RingKetonesArePrefixes(), RingIminesAreSuffixes());
-    if (!scan.usable)
+    SNMonocycleHydrogens placed;
+    if (!GetPlacedMonocycleHydrogens(GetParentBaseChain(), placed) || placed.hydro.Count() > 0)
         return vrSet();
-    // Each ketone takes one added hydrogen elsewhere; the mancude parent itself needs no
-    // indicated hydrogen (six-membered rings of nitrogen and carbon), or it would be named with
-    // indicated hydrogen and hydro prefixes instead.
-    const int mancude = MancudeDoubleBonds(m_ownMolecule, RingOrder(parent));
-    const int k = static_cast<int>(scan.ketones.Count());
-    if (k == 0 || 2 * mancude != scan.carriers || static_cast<int>(scan.bare.Count()) != k ||
-        parent.GetDoubleBondCount() + k != mancude)
-        return FindPairedKetones(parent, m_ownMolecule, scan).added;
-    return scan.bare;
+    return placed.added;
 }
 
 int SNNamedObject::GetMonocyclePairedKetoneHydrogen() const
 {
-    const SNParentHydride& parent = GetParentBaseChain();
-    return FindPairedKetones(parent, m_ownMolecule,
-                             ScanRingKetones(parent, m_ownMolecule, RingKetonesArePrefixes(), RingIminesAreSuffixes()))
-        .indicated;
+    SNMonocycleHydrogens placed;
+    if (!GetPlacedMonocycleHydrogens(GetParentBaseChain(), placed) || placed.ketones.Count() == 0 ||
+        placed.added.Count() > 0)
+        return -2;
+    return placed.indicated;
 }
-
-namespace {
-
-// Whether the given carriers of a ring (in ring order) pair up into double bonds: every run of
-// them between atoms left out must be of even length.
-bool RingCarriersPairUp(const std::vector<int>& ring, const vrSet& carriers)
-{
-    const int n = static_cast<int>(ring.size());
-    int start = -1;
-    for (int i = 0; i < n && start < 0; ++i)
-        if (!carriers.IsMem(ring[static_cast<size_t>(i)]))
-            start = i;
-    if (start < 0)
-        return n % 2 == 0;
-    int run = 0;
-    for (int k = 1; k <= n; ++k) {
-        if (carriers.IsMem(ring[static_cast<size_t>((start + k) % n)])) {
-            ++run;
-        } else if (run % 2 != 0) {
-            return false;
-        } else {
-            run = 0;
-        }
-    }
-    return run % 2 == 0;
-}
-
-}  // namespace
-
-namespace {
-
-int HeavyAtomCount(const vrMolecule& mol)
-{
-    int count = 0;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        count += mol.GetAtom(a)->GetElement() != 1 ? 1 : 0;
-    return count;
-}
-
-// The parent's numberings that give the ring heteroatoms the lowest locants, all together and
-// then by element in the order of seniority.
-std::vector<const SNHydrideNumberingChoice*> LowestHeteroatomNumberings(const SNParentHydride& parent)
-{
-    const vrMolecule& mol = parent.GetMolecule();
-    const vrSet& hetero = parent.GetHeteroatoms();
-    using Key = std::vector<std::vector<SNLocant>>;
-    auto locants = [&](const SNHydrideNumberingChoice& choice, int element) {
-        std::vector<SNLocant> list;
-        for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
-            if (element == 0 || mol.GetAtom(h)->GetElement() == element)
-                list.push_back(choice.GetAtomLocant(parent, h));
-        std::sort(list.begin(), list.end());
-        return list;
-    };
-    std::optional<Key> best;
-    std::vector<const SNHydrideNumberingChoice*> kept;
-    for (const SNHydrideNumberingChoice& choice : parent.GetNumberingChoices()) {
-        Key key{locants(choice, 0)};
-        for (const auto& [seniority, element] : GetHeterocycleHeteroatomPriority())
-            key.push_back(locants(choice, element));
-        if (!best || key < *best) {
-            best = key;
-            kept.clear();
-        }
-        if (key == *best)
-            kept.push_back(&choice);
-    }
-    return kept;
-}
-
-int OxoHydroIndicatedPlace(const SNParentHydride& parent, const vrSet& places, const vrSet& bare, const vrSet& cited);
-
-// Of several carbon places for the indicated hydrogen of a partly hydrogenated ring, the one
-// that takes the lowest locant the heteroatoms' lowest numberings allow (3,4-dihydro-2H-pyran,
-// not 5,6-dihydro-4H-); -1 when two places can take it, which would leave the choice to each
-// numbering. The numberings the heteroatom rules keep are worked out here, so the answer is the
-// same before and after those rules have filtered the parent's numberings.
-int LowestIndicatedPlace(const SNParentHydride& parent, const vrSet& places, const vrSet& bare, bool bareRing)
-{
-    const std::vector<const SNHydrideNumberingChoice*> kept = LowestHeteroatomNumberings(parent);
-    std::optional<SNLocant> lowest;
-    int place = -1;
-    bool tie = false;
-    for (int a = places.NextMem(-1); a >= 0; a = places.NextMem(a))
-        for (const SNHydrideNumberingChoice* choice : kept) {
-            const SNLocant locant = choice->GetAtomLocant(parent, a);
-            if (!lowest || locant < *lowest) {
-                lowest = locant;
-                place = a;
-                tie = false;
-            } else if (locant == *lowest && a != place) {
-                tie = true;
-            }
-        }
-    if (!tie)
-        return place;
-    // Places that tie leave the choice to the hydro prefixes, which rank next: the place whose
-    // numbering gives the other saturated atoms the lowest locants (3,6-dihydro-2H-pyran, not
-    // 5,6-). Principal groups and prefixes rank between them and are not weighed here, so only
-    // a bare ring is decided this way.
-    if (!bareRing)
-        return -1;
-    return OxoHydroIndicatedPlace(parent, places, bare, vrSet());
-}
-
-// Of several places for the indicated hydrogen of a ring with oxo prefixes and hydro prefixes,
-// the one the numbering rules prefer, each place with its best numbering among those the
-// heteroatoms keep: the lowest locant for the indicated hydrogen, then for the principal groups
-// and free valences (the cited ring atoms), then for the hydro prefixes
-// (1,5-dimethyl-3-oxo-2-phenyl-2,3-dihydro-1H-pyrazol-4-yl, not 2,3-dimethyl-5-oxo-1-phenyl-2,5-
-// dihydro-1H-); -1 when two places tie all through.
-int OxoHydroIndicatedPlace(const SNParentHydride& parent, const vrSet& places, const vrSet& bare, const vrSet& cited)
-{
-    auto locantsOf = [&](const SNHydrideNumberingChoice& choice, const vrSet& atoms) {
-        return ChoiceLocants(parent, choice, atoms);
-    };
-    using Key = std::vector<std::vector<SNLocant>>;
-    const std::vector<const SNHydrideNumberingChoice*> kept = LowestHeteroatomNumberings(parent);
-    std::optional<Key> best;
-    int place = -1;
-    bool tie = false;
-    for (int a = places.NextMem(-1); a >= 0; a = places.NextMem(a)) {
-        vrSet hydro = bare;
-        hydro.SetMem(a, false);
-        for (const SNHydrideNumberingChoice* choice : kept) {
-            const Key key{{choice->GetAtomLocant(parent, a)}, locantsOf(*choice, cited), locantsOf(*choice, hydro)};
-            if (!best || key < *best) {
-                best = key;
-                place = a;
-                tie = false;
-            } else if (key == *best && a != place) {
-                tie = true;
-            }
-        }
-    }
-    return tie ? -1 : place;
-}
-
-}  // namespace
 
 SNNamedObject::MonocycleHydro SNNamedObject::GetMonocycleHydro() const
 {
     MonocycleHydro result;
-    const SNParentHydride& parent = GetParentBaseChain();
-    const vrMolecule& mol = m_ownMolecule;
-    const RingKetoneScan scan = ScanRingKetones(parent, mol, RingKetonesArePrefixes(), RingIminesAreSuffixes());
-    if (!scan.usable)
-        return result;
-    const std::vector<int> ring = RingOrder(parent);
-    if (parent.GetDoubleBondCount() == MancudeDoubleBonds(mol, ring) || GetMonocycleAddedHydrogenAtoms().Count() > 0 ||
-        GetMonocyclePairedKetoneHydrogen() > -2)
-        return result;
-    vrSet carriers;
-    for (int atom : ring)
-        if (MayCarryDoubleBond(mol, atom))
-            carriers.SetMem(atom);
-    const int k = static_cast<int>(scan.ketones.Count());
-    int indicated = -1;
-    // Where the indicated hydrogen of a ring with oxo prefixes and hydro prefixes goes is settled
-    // here only when one ring heteroatom is its one heteroatom place, which is numbered 1
-    // (5-oxo-4,5-dihydro-1H-pyrazol-1-yl).
-    const bool oxoHydro = carriers.Count() % 2 == 1 && scan.oxo.Count() > 0;
-    if (oxoHydro && scan.ketones.Count() > 0)
-        return result;
-    if (carriers.Count() % 2 == 1) {
-        // One ketone of a ring that needs indicated hydrogen takes it (1,3-dihydro-2H-imidazol-2-one);
-        // without a ketone the indicated hydrogen must have one place only.
-        if (k == 1) {
-            indicated = scan.ketones.NextMem(-1);
-        } else if (k == 0) {
-            // With one or two heteroatoms a ring heteroatom can always be numbered 1, so a lone
-            // heteroatom among the places takes it (2,3-dihydro-1H-pyrrole).
-            vrSet places, heteroPlaces;
-            for (int a = scan.bare.NextMem(-1); a >= 0; a = scan.bare.NextMem(a)) {
-                vrSet rest = carriers;
-                rest.SetMem(a, false);
-                if (!RingCarriersPairUp(ring, rest))
-                    continue;
-                places.SetMem(a);
-                if (mol.GetAtom(a)->GetElement() != 6)
-                    heteroPlaces.SetMem(a);
-            }
-            if (oxoHydro && (heteroPlaces.Count() != 1 || parent.GetHeteroatoms().Count() > 2)) {
-                // Several places: the numbering rules choose, the principal groups and free
-                // valences ranking between the indicated hydrogen and the hydro prefixes.
-                vrSet cited = IsSubstituent() ? GetAttachmentAtoms() & parent.GetChainAtoms() : vrSet();
-                const vrSet principal = parent.GetAllPrincipalAtoms();
-                for (int atom : ring)
-                    for (int i = 0; i < vrNatch(mol, atom); ++i)
-                        if (principal.IsMem(atom) || principal.IsMem(vrAatch(mol, atom, i)))
-                            cited.SetMem(atom);
-                if ((indicated = OxoHydroIndicatedPlace(parent, places, scan.bare, cited)) < 0)
-                    return result;
-            } else if (places.Count() == 1)
-                indicated = places.NextMem(-1);
-            else if (heteroPlaces.Count() == 1 && parent.GetHeteroatoms().Count() <= 2)
-                indicated = heteroPlaces.NextMem(-1);
-            else if ((indicated = LowestIndicatedPlace(parent, places, scan.bare,
-                                                       HeavyAtomCount(mol) == static_cast<int>(ring.size()))) < 0)
-                return result;
-        } else {
-            return result;
-        }
-    }
-    vrSet added;
-    if (carriers.Count() % 2 == 0 && k > 0) {
-        // Ketones of an even ring with hydro prefixes take added hydrogen as well: one bare place
-        // per ketone where the rest of the mancude ring pairs up, the lowest the numbering allows;
-        // added and hydro places together are the bare ones, so the choice does not move the
-        // numbering.
-        if (k > 2)
-            return result;
-        const SNNumberingChoices& choices = parent.GetNumberingChoices();
-        // A thioxo position is a hydro position, never one of added hydrogen.
-        std::vector<int> bare;
-        for (int a = scan.bare.NextMem(-1); a >= 0; a = scan.bare.NextMem(a))
-            if (!scan.oxo.IsMem(a))
-                bare.push_back(a);
-        std::optional<std::vector<SNLocant>> lowest;
-        for (size_t i = 0; i < bare.size(); ++i)
-            for (size_t j = k == 2 ? i + 1 : i; j < bare.size(); ++j) {
-                vrSet pick;
-                pick.SetMem(bare[i]);
-                pick.SetMem(bare[j]);
-                vrSet rest = carriers - scan.ketones - pick;
-                if (!RingCarriersPairUp(ring, rest))
-                    continue;
-                std::vector<SNLocant> locants;
-                for (int a = pick.NextMem(-1); a >= 0; a = pick.NextMem(a))
-                    locants.push_back(choices.front().GetAtomLocant(parent, a));
-                std::sort(locants.begin(), locants.end());
-                if (!lowest || locants < *lowest) {
-                    lowest = locants;
-                    added = pick;
-                }
-            }
-        if (added.Count() == 0)
-            return result;
-    }
-    vrSet rest = carriers - added;
-    if (indicated >= 0)
-        rest.SetMem(indicated, false);
-    vrSet hydro = scan.bare - added;
-    if (indicated >= 0)
-        hydro.SetMem(indicated, false);
-    if (added.Count() > 0)
-        rest -= scan.ketones;
-    if (hydro.Count() == 0 || hydro.Count() % 2 != 0 || !RingCarriersPairUp(ring, rest))
+    SNMonocycleHydrogens placed;
+    if (!GetPlacedMonocycleHydrogens(GetParentBaseChain(), placed) || placed.hydro.Count() == 0)
         return result;
     result.usable = true;
-    result.indicated = indicated;
-    result.hydro = hydro;
-    result.ketones = scan.ketones;
-    result.added = added;
+    result.indicated = placed.indicated;
+    result.hydro = placed.hydro;
+    result.ketones = placed.ketones;
+    result.added = placed.added;
     return result;
 }
 
@@ -748,29 +272,34 @@ void SNNamedObject::FindLowestHeteroatomLocants()
         bridged->FindLowestIndicatedHydrogen();
     else if (fused)
         fused->FindLowestIndicatedHydrogen();
-    else if (const int hydrogen = GetIndicatedHydrogenAtom(); hydrogen >= 0)
-        parent.FindLowestAtomLocants({{hydrogen, 1}}, false);
+    else if (auto* monocycle = dynamic_cast<SNParentHydrideMonocycle*>(&parent);
+             monocycle && monocycle->PlacesMonocycleHydrogens())
+        monocycle->FindLowestPlacedIndicatedHydrogenLocants();
 }
 
-std::string SNNamedObject::GetHantzschWidmanName(const vrSet& heteroatoms, bool& endingFlag, std::string& locants)
+bool SNIsHantzschWidmanElement(int element) { return IsClassA(element) || IsClassB(element) || IsClassC(element); }
+
+bool SNHantzschWidmanWithoutLocants(int elementKinds, int heteroatoms, int size)
 {
-    SNParentHydride& parent = GetParentBaseChain();
-    const vrMolecule& mol = m_ownMolecule;
-    const int size = GetNumAtoms();
-    const bool saturated = parent.IsSaturated();
+    return elementKinds == 1 && heteroatoms >= size - 1;
+}
+
+std::string SNHantzschWidmanName(const std::vector<std::pair<int, int>>& elements, int size, bool saturated,
+                                 bool& endingFlag)
+{
     bool nitrogen = false;
-    bool allNitrogen = true;
-    for (int h = heteroatoms.NextMem(-1); h >= 0; h = heteroatoms.NextMem(h)) {
-        const int element = mol.GetAtom(h)->GetElement();
-        if (!IsClassA(element) && !IsClassB(element) && !IsClassC(element))
+    for (const auto& [element, count] : elements) {
+        if (!SNIsHantzschWidmanElement(element))
             ThrowSNException(1112);
         nitrogen = nitrogen || element == 7;
-        allNitrogen = allNitrogen && element == 7;
     }
+    if (elements.empty())
+        ThrowSNException(1104);
+    // A ring holding nitrogen takes the "iridine", "irine", "etidine" and "olidine" forms.
     std::string stem;
     switch (size) {
     case 3:
-        stem = saturated ? (nitrogen ? "iridi" : "ira") : (allNitrogen ? "iri" : "ire");
+        stem = saturated ? (nitrogen ? "iridi" : "ira") : (nitrogen ? "iri" : "ire");
         break;
     case 4:
         stem = saturated ? (nitrogen ? "etidi" : "eta") : "ete";
@@ -780,7 +309,7 @@ std::string SNNamedObject::GetHantzschWidmanName(const vrSet& heteroatoms, bool&
         break;
     case 6: {
         // The last-cited heteroatom decides the six-membered forms.
-        const int least = mol.GetAtom(GetLeastPreferredHeteroatom(mol, heteroatoms))->GetElement();
+        const int least = elements.back().first;
         stem = saturated ? (IsClassA(least) ? "a" : "ina") : (IsClassC(least) ? "ini" : "i");
         break;
     }
@@ -801,8 +330,36 @@ std::string SNNamedObject::GetHantzschWidmanName(const vrSet& heteroatoms, bool&
     }
     if (!saturated && (size == 4 || size == 5))
         endingFlag = false;
+    std::string prefix;
+    for (const auto& [element, count] : elements) {
+        std::string multiplier = GetMultiplicityPrefix(count, false);
+        const std::string& replacement = GetHeteroatomReplacementName(element, false);
+        if (!multiplier.empty() && !replacement.empty() && multiplier.back() == replacement.front())
+            multiplier.pop_back();  // "tetra" + "aza": "tetraza"
+        const std::string word = multiplier + replacement;
+        // A prefix's final "a" goes before a vowel: "oxa" + "aza" gives "oxaza", "ioda" + "oxa"
+        // "iodoxa".
+        if (!prefix.empty() && !word.empty() && prefix.back() == 'a' && IsNameVowel(word.front()))
+            prefix.pop_back();
+        prefix += word;
+    }
+    if (!prefix.empty() && IsNameVowel(prefix.back()) && IsNameVowel(stem.front()))
+        prefix.pop_back();
+    return prefix + stem;
+}
 
-    std::string prefix, locantText;
+std::string SNNamedObject::GetHantzschWidmanName(const vrSet& heteroatoms, bool& endingFlag, std::string& locants)
+{
+    SNParentHydride& parent = GetParentBaseChain();
+    const vrMolecule& mol = m_ownMolecule;
+    const int size = GetNumAtoms();
+    for (int h = heteroatoms.NextMem(-1); h >= 0; h = heteroatoms.NextMem(h))
+        if (!SNIsHantzschWidmanElement(mol.GetAtom(h)->GetElement()))
+            ThrowSNException(1112);
+
+    // The elements senior first, and the locants of each.
+    std::vector<std::pair<int, int>> elements;
+    std::string locantText;
     bool singleLocantOne = false;
     vrSet left = heteroatoms;
     while (left.Count() > 0) {
@@ -812,13 +369,11 @@ std::string SNNamedObject::GetHantzschWidmanName(const vrSet& heteroatoms, bool&
             if (mol.GetAtom(h)->GetElement() == element)
                 ofElement.SetMem(h);
         const int count = ofElement.Count();
-        // A ring of one element's atoms, or of them and one carbon, needs no locants, unless
-        // they cite bonding numbers.
+        // Bonding numbers are cited with their locants.
         bool lambda = false;
         for (int h = ofElement.NextMem(-1); h >= 0; h = ofElement.NextMem(h))
             lambda = lambda || !GetLambdaDescriptor(h).empty();
-        const bool skipLocants =
-            !lambda && prefix.empty() && ofElement == heteroatoms && (count == size || count == size - 1);
+        const bool skipLocants = !lambda && ofElement == heteroatoms && SNHantzschWidmanWithoutLocants(1, count, size);
         if (!skipLocants) {
             std::multimap<SNLocant, int> cited;
             for (int h = ofElement.NextMem(-1); h >= 0; h = ofElement.NextMem(h))
@@ -832,23 +387,15 @@ std::string SNNamedObject::GetHantzschWidmanName(const vrSet& heteroatoms, bool&
             if (cited.size() > 1)
                 singleLocantOne = false;
         }
-        std::string multiplier = GetMultiplicityPrefix(count, false);
-        const std::string& replacement = GetHeteroatomReplacementName(element, false);
-        if (!multiplier.empty() && !replacement.empty() && multiplier.back() == replacement.front())
-            multiplier.pop_back();  // "tetra" + "aza": "tetraza"
-        const std::string word = multiplier + replacement;
-        if (!prefix.empty() && !word.empty() && prefix.back() == word.front())
-            prefix.pop_back();  // "oxa" + "aza": "oxaza"
-        prefix += word;
+        elements.emplace_back(element, count);
         left = left - ofElement;
     }
-    if (!prefix.empty() && IsNameVowel(prefix.back()) && IsNameVowel(stem.front()))
-        prefix.pop_back();
+    const std::string name = SNHantzschWidmanName(elements, size, parent.IsSaturated(), endingFlag);
     if (singleLocantOne && heteroatoms.Count() == 1)
         locantText.clear();
     locants = locantText.empty() ? std::string() : locantText + "-";
     m_hantzschWidmanName = true;
-    return prefix + stem;
+    return name;
 }
 
 std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string& front)
@@ -884,28 +431,17 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
         parent.AssignIndicatedHydrogens();
         ForceRecalculationOfLocants();
     }
-    const std::vector<int> ring = RingOrder(parent);
-    // Ring ketones with added hydrogen leave the mancude name (pyrimidine-2,4(1H,3H)-dione).
-    const bool mancude = !saturated &&
-        (parent.GetDoubleBondCount() == MancudeDoubleBonds(mol, ring) || GetMonocycleAddedHydrogenAtoms().Count() > 0 ||
-         GetMonocyclePairedKetoneHydrogen() > -2);
-    // Partly hydrogenated rings take hydro prefixes on the mancude name where they can
-    // (2,3-dihydrofuran, 1,3-dihydro-2H-imidazol-2-one).
-    const MonocycleHydro hydro = saturated || mancude ? MonocycleHydro() : GetMonocycleHydro();
-    if (!saturated && !mancude && !hydro.usable)
+    // The numbering places the indicated hydrogen, the added hydrogen of ring ketones and the
+    // hydro prefixes of a partly hydrogenated ring, which keeps the mancude name
+    // (pyrimidine-2,4(1H,3H)-dione, 2,3-dihydrofuran, 1,3-dihydro-2H-imidazol-2-one).
+    SNMonocycleHydrogens placed;
+    if (!saturated && !GetPlacedMonocycleHydrogens(parent, placed))
         ThrowSNUnsupported(kUnsupportedHetero);
-    // A ring ketone cited as an oxo prefix would be a hydro position itself, which is not
-    // written yet.
-    if (hydro.usable) {
-        const vrSet principal = parent.GetAllPrincipalAtoms();
-        for (int a = hydro.ketones.NextMem(-1); a >= 0; a = hydro.ketones.NextMem(a)) {
-            bool cited = principal.IsMem(a);
-            for (int i = 0; i < vrNatch(mol, a) && !cited; ++i)
-                cited = principal.IsMem(vrAatch(mol, a, i)) && !ringAtoms.IsMem(vrAatch(mol, a, i));
-            if (!cited)
-                ThrowSNUnsupported(kUnsupportedHetero);
-        }
-    }
+    const bool mancude = !saturated && placed.hydro.Count() == 0;
+    const MonocycleHydro hydro = saturated || mancude ? MonocycleHydro() : GetMonocycleHydro();
+    // Hydro prefixes come in pairs; an odd count is left where no indicated hydrogen is cited.
+    if (hydro.hydro.Count() % 2 != 0)
+        ThrowSNUnsupported(kUnsupportedHetero);
     // Hydro prefixes stand next to the parent, after the alphabetized prefixes, as on fused
     // parents; only their locants are set aside in front. The indicated hydrogen, the bonding
     // number and the heterocycle's locants stand between them and the stem, each kept apart.

@@ -198,6 +198,13 @@ const vrSet& SNParentHydrideRing::GetAssemblyEquivalentAtoms(int atom) const
 void SNParentHydrideRing::FindLowestChoiceAtomLocants(const vrSet& (SNHydrideNumberingChoice::*atomsOf)() const,
                                                       std::list<SNLocant>* lowest)
 {
+    FindLowestChoiceAtomLocants([atomsOf](const SNHydrideNumberingChoice& choice) { return (choice.*atomsOf)(); },
+                                lowest);
+}
+
+void SNParentHydrideRing::FindLowestChoiceAtomLocants(
+    const std::function<vrSet(const SNHydrideNumberingChoice&)>& atomsOf, std::list<SNLocant>* lowest)
+{
     GenerateNumberingChoices();
     if (numberingChoices.size() < 2)
         return;
@@ -208,7 +215,7 @@ void SNParentHydrideRing::FindLowestChoiceAtomLocants(const vrSet& (SNHydrideNum
             choice.AssignIndicatedHydrogens(this);
     std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>> lists;
     for (const SNHydrideNumberingChoice& choice : numberingChoices) {
-        const vrSet& atoms = (choice.*atomsOf)();
+        const vrSet atoms = atomsOf(choice);
         std::vector<SNLocant> locants;
         for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
             locants.push_back(choice.GetAtomLocant(*this, a));
@@ -339,6 +346,143 @@ const vrSet* SNParentHydrideRing::IndicatedHydrogenRingSet(const SNHydrideNumber
 const vrSet* SNParentHydrideMonocycle::GetBaseRingSet(const SNHydrideNumberingChoice* choice) const
 {
     return IndicatedHydrogenRingSet(choice);
+}
+
+namespace {
+
+// A ring atom that may take part in a double bond: its bonding number (a charged atom's that of
+// the element it is isoelectronic with, as pyrylium's O+) is 3 or more.
+bool MayCarryDoubleBond(const vrMolecule& mol, int atom)
+{
+    const vrAtom* a = mol.GetAtom(atom);
+    return GetHeteroatomStandardBondingNumber(a->GetElement() - a->GetCharge()) >= 3;
+}
+
+}  // namespace
+
+bool SNParentHydrideMonocycle::PlacesMonocycleHydrogens() const
+{
+    return baseType == baseTypeHeteroMonocycle && heteroatoms.Count() > 0 && !IsRingAssembly() &&
+        GetNumRingBlocks() == 1 && tripleBondCount == 0 && doubleBondCount > 0;
+}
+
+bool SNParentHydrideMonocycle::GetMonocycleHydrogens(SNMonocycleHydrogens& out) const
+{
+    if (!PlacesMonocycleHydrogens())
+        return false;
+    GenerateNumberingChoices();
+    if (numberingChoices.empty())
+        return false;
+    out = ReadMonocycleHydrogens(numberingChoices.front());
+    return true;
+}
+
+void SNParentHydrideMonocycle::FindLowestPlacedLocants(vrSet (*atomsOf)(const SNMonocycleHydrogens&))
+{
+    if (!PlacesMonocycleHydrogens())
+        return;
+    FindLowestChoiceAtomLocants(
+        [this, atomsOf](const SNHydrideNumberingChoice& choice) { return atomsOf(ReadMonocycleHydrogens(choice)); },
+        nullptr);
+}
+
+void SNParentHydrideMonocycle::FindLowestPlacedIndicatedHydrogenLocants()
+{
+    FindLowestPlacedLocants([](const SNMonocycleHydrogens& placed) {
+        return placed.indicated >= 0 ? vrMakeSet(placed.indicated) : vrSet();
+    });
+}
+
+void SNParentHydrideMonocycle::FindLowestAddedAndHydroLocants()
+{
+    // Added hydrogen and hydro prefixes rank together: both stand on the positions the
+    // indicated hydrogen leaves (3,4-dihydropyrimidine-2(1H)-thione).
+    FindLowestPlacedLocants([](const SNMonocycleHydrogens& placed) { return placed.added + placed.hydro; });
+}
+
+SNMonocycleHydrogens SNParentHydrideMonocycle::ReadMonocycleHydrogens(const SNHydrideNumberingChoice& given) const
+{
+    // The numbering's own sets; the choices are the parent's cache. Where the owner cites no
+    // indicated hydrogen (a ring bridge) every position is a hydro position.
+    auto& choice = const_cast<SNHydrideNumberingChoice&>(given);
+    const bool cited = UseIndicatedHydrogen();
+    if (cited)
+        choice.AssignIndicatedHydrogens(this);
+    const vrMolecule& mol = *molecule;
+    const vrSet principal = GetAllPrincipalAtoms() - chainAtoms;
+    // The saturated positions: atoms that may carry a ring double bond and carry none. One
+    // between two atoms that cannot (the C2 of 1,3-dioxole) is saturated in every form of the
+    // ring and is no position; it takes the indicated hydrogen when no position does
+    // (2H-1,3-dioxole).
+    vrSet positions, isolated, ketones;
+    for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a)) {
+        if (!MayCarryDoubleBond(mol, a))
+            continue;
+        bool doubled = false, ketone = false, carrierBeside = false;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int n = vrAatch(mol, a, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            if (chainAtoms.IsMem(n)) {
+                doubled = doubled || order > 1;
+                carrierBeside = carrierBeside || MayCarryDoubleBond(mol, n);
+            } else {
+                ketone = ketone || (order == 2 && principal.IsMem(n));
+            }
+        }
+        if (doubled)
+            continue;
+        (carrierBeside ? positions : isolated).SetMem(a);
+        if (ketone && cited)
+            ketones.SetMem(a);
+    }
+    SNMonocycleHydrogens placed;
+    placed.ketones = ketones;
+    // Only a ring ketone or imine takes added hydrogen; a group bonded singly (a nitrile, a
+    // carboxamide on the ring nitrogen), which the numbering's split counts as a position of added
+    // hydrogen, leaves its position to the hydro prefixes (3,4-dihydro-2H-pyran-3-carbonitrile,
+    // 1,2,3,6-tetrahydropyridine-1-carboxamide).
+    const vrSet prefix = !cited ? vrSet()
+        : ketones.Count() > 0   ? choice.GetPrefixIndicatedHydrogenAtoms()
+                                : FirstIndicatedPositions(choice, positions);
+    placed.several = prefix.Count() > 1;
+    placed.indicated = prefix.Count() > 0 ? prefix.NextMem(-1) : cited ? isolated.NextMem(-1) : -1;
+    if (ketones.Count() == 0) {
+        placed.hydro = positions - prefix;
+        return placed;
+    }
+    placed.added = choice.GetSuffixIndicatedHydrogenAtoms();
+    placed.hydro = choice.GetHydroAtoms();
+    return placed;
+}
+
+vrSet SNParentHydrideMonocycle::FirstIndicatedPositions(const SNHydrideNumberingChoice& choice,
+                                                        const vrSet& positions) const
+{
+    // Without a group next to a position the numbering's own choice is this one.
+    const vrSet principal = GetAllPrincipalAtoms() - chainAtoms;
+    vrSet beside = vrAlpha_AA(*molecule, principal);
+    if (owner && owner->IsSubstituent())
+        beside += owner->GetAttachmentAtoms();
+    if (!beside.Intersects(positions))
+        return choice.GetPrefixIndicatedHydrogenAtoms();
+    const vrSet* rings = GetBaseRingSet(&choice);
+    if (!rings)
+        return vrSet();
+    int doubles = 0;
+    for (int b = chainBonds.NextMem(-1); b >= 0; b = chainBonds.NextMem(b))
+        doubles += SNBondOrder(*molecule, b) == 2 ? 1 : 0;
+    const int most = GetDoubleBondsMaxCount(*rings, chainBonds, chainAtoms, nullptr);
+    const int excess = positions.Count() - 2 * (most - doubles);
+    if (most < 0 || excess <= 0)
+        return vrSet();
+    std::vector<int> order;
+    for (int a : choice.GetAtomOrder())
+        if (positions.IsMem(a))
+            order.push_back(a);
+    std::vector<vrSet> results;
+    vrSet chosen;
+    TakeCombis(*rings, chosen, chainAtoms, chainBonds, positions, excess, most, results, order, 0, nullptr);
+    return results.size() == 1 ? results.front() : choice.GetPrefixIndicatedHydrogenAtoms();
 }
 
 void SNParentHydrideMonocycle::GetPossibleChains() const

@@ -6,6 +6,7 @@
 
 #include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
+#include "sn_parentHydrideRing.h"
 
 #include "sn_exception.h"
 #include "sn_numerals.h"
@@ -131,14 +132,8 @@ void SNNamedObject::FindLowestUnsaturationLocants()
         fused->FindLowestHydro();
     else if (auto* bridged = dynamic_cast<SNParentHydrideBridgedFusedRing*>(&parent))
         bridged->FindLowestHydro();
-    else if (const MonocycleHydro hydro = GetMonocycleHydro(); hydro.usable) {
-        // Added hydrogen ranks with the hydro prefixes.
-        std::map<int, int> counts;
-        const vrSet places = hydro.hydro + hydro.added;
-        for (int a = places.NextMem(-1); a >= 0; a = places.NextMem(a))
-            counts[a] = 1;
-        parent.FindLowestAtomLocants(counts, false);
-    }
+    else if (auto* monocycle = dynamic_cast<SNParentHydrideMonocycle*>(&parent))
+        monocycle->FindLowestAddedAndHydroLocants();
     if (parent.IsBenzene() || !parent.MinimizeUnsaturationLocants())
         return;
     const std::map<int, vrSet>& unsaturated = parent.GetUnsaturatedBonds();

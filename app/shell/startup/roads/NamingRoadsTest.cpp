@@ -42,6 +42,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"mixedpolyolesters.smi", "CC(=O)O[C@@H]1CO[C@H](COC(=O)c2ccccc2)[C@H]1OC(=O)c1ccccc1",
          "(2R,3R,4R)-4-(acetyloxy)-2-((benzoyloxy)methyl)oxolan-3-yl benzoate"},
         {"bioxirane.smi", "C1OC1C1CO1", "2,2'-bioxirane"},
+        {"pyridazinedione.smi", "O=C1NNC(=O)C=C1", "1,2-dihydropyridazine-3,6-dione"},
         {"peroxide.smi", "CC(C)(C)OOC(C)(C)C", "di-tert-butyl peroxide"},
         {"dipeptide.smi", "C[C@H](N)C(=O)N[C@@H](C)C(=O)O", "L-alanyl-L-alanine"},
         {"tripeptide.smi", "NCC(=O)NCC(=O)NCC(=O)O", "glycylglycylglycine"},
