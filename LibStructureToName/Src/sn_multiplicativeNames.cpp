@@ -19,6 +19,7 @@
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
+#include "sn_parentHydrideFusedRing.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
@@ -2283,18 +2284,11 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
             }
         low.Insert(low.Count(), ene);
     }
-    // A fused system's hydro positions: its ring atoms with single ring bonds only (indicated
+    // A fused system's hydro positions, as the unit's own parent assigned them (indicated
     // hydrogen was ruled out above).
-    if (hydro && plainParent.GetBaseType() == baseTypeFusedRing) {
-        vrSet saturated;
-        for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a)) {
-            bool single = true;
-            for (int k = 0; k < vrNatch(unit, a) && single; ++k)
-                single = !ring.IsMem(vrAatch(unit, a, k)) || SNBondOrder(unit, vrBatch(unit, a, k)) == 1;
-            if (single)
-                saturated.SetMem(a);
-        }
-        if (saturated.Count() > 0)
+    if (const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&plainParent);
+        fused && hydro && plainParent.GetBaseType() == baseTypeFusedRing) {
+        if (const vrSet saturated = fused->GetHydroAtoms(); saturated.Count() > 0)
             low.Insert(low.Count(), saturated);
     }
     low.Insert(low.Count(), link);
