@@ -5473,6 +5473,25 @@ std::map<int, std::set<int>> RepeatStereoProfile(const std::map<int, int>& stere
     return profile;
 }
 
+// The descriptors of `stereo` (atom or bond to its kind) on the items of `own`: a candidate's
+// record lists every descriptor of its named object.
+std::map<int, int> RepeatOwnStereo(const std::map<int, int>& stereo, const vrSet& own)
+{
+    std::map<int, int> out;
+    for (const auto& [item, cip] : stereo)
+        if (own.IsMem(item))
+            out.emplace(item, cip);
+    return out;
+}
+
+std::map<int, int> RepeatOwnStereoBonds(const vrMolecule& mol, const SNParentHydride& c)
+{
+    std::map<int, int> own = RepeatOwnStereo(c.GetStereoBonds(), c.GetChainBonds());
+    if (own.empty())
+        own = RepeatOwnStereo(c.GetStereoBonds(), vrAlpha_AB(mol, c.GetChainAtoms()));
+    return own;
+}
+
 vrSet RepeatRingBlockOf(const vrMolecule& mol, int atom)
 {
     const vrRingInfo* rings = vrGetRingInfo(mol);
@@ -5718,12 +5737,14 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
                     testBonds = at;
             }
             const vrSet nextToLinker = vrAlpha_AA(mol, linkerSet) - linkerSet;
+            // The colours in their order: a substituent's attachment atoms first (colours 0 and
+            // 1 are still empty then), so that outside substituent mode they hold colour 0 too.
             std::map<int, vrSet> colours;
             if (substituent)
                 colours[2] = attachments;
             if (!substituentMode) {
-                colours[0] = testAtoms - colours[2];
-                colours[1] = (principalAtoms & nextToLinker) - colours[2];
+                colours[0] = testAtoms;
+                colours[1] = principalAtoms & nextToLinker;
                 colours[0] -= colours[1];
                 if (!P->IsRing()) {
                     vrSet firsts;
@@ -5784,14 +5805,17 @@ void SNNamedObjectFinder::FindSymmetricRepeats(molecularBaseType kind, const std
                         continue;
                 }
             }
-            // 13. Stereo descriptors by symmetry class.
-            if (!P->GetStereoAtoms().empty() &&
-                RepeatStereoProfile(P->GetStereoAtoms(), false, *symmetry) !=
-                    RepeatStereoProfile(Q->GetStereoAtoms(), false, *symmetry))
+            // 13. Stereo descriptors by symmetry class: each candidate's own stereo atoms, and its
+            // own stereo bonds or, where it has none, those at its atoms (an oxime's C=N).
+            const std::map<int, int> pStereoAtoms = RepeatOwnStereo(P->GetStereoAtoms(), pAtoms);
+            if (!pStereoAtoms.empty() &&
+                RepeatStereoProfile(pStereoAtoms, false, *symmetry) !=
+                    RepeatStereoProfile(RepeatOwnStereo(Q->GetStereoAtoms(), qAtoms), false, *symmetry))
                 continue;
-            if (!P->GetStereoBonds().empty() &&
-                RepeatStereoProfile(P->GetStereoBonds(), true, *symmetry) !=
-                    RepeatStereoProfile(Q->GetStereoBonds(), true, *symmetry)) {
+            const std::map<int, int> pStereoBonds = RepeatOwnStereoBonds(mol, *P);
+            if (!pStereoBonds.empty() &&
+                RepeatStereoProfile(pStereoBonds, true, *symmetry) !=
+                    RepeatStereoProfile(RepeatOwnStereoBonds(mol, *Q), true, *symmetry)) {
                 bool forgiven = false;
                 if (kind == baseTypeAldehydeOxime && principal.size() <= 2) {
                     const vrSet both = pAtoms | qAtoms;
@@ -5903,19 +5927,31 @@ void SNNamedObjectFinder::SortAndJoinRepeats(molecularBaseType kind, const std::
                 ++qIt;
                 continue;
             }
-            // The links between the repeats: a branched link of one element joins no more.
+            // The links between the repeats, one atom set per path, the atoms that all of them
+            // hold in common, with a ring atom of the path from Q to P at once. A common atom of
+            // one element branched beyond the repeats (a central carbon of four rings) joins no
+            // more.
             const vrSet held = P->GetAllChainAtoms() | Q->GetAllChainAtoms() | principalAtoms;
             vrSet links;
-            auto addPath = [&](const SNParentHydride& from, const SNParentHydride& to) {
+            bool firstPath = true;
+            vrSet ringJoined;
+            auto addPath = [&](const SNParentHydride& from, const SNParentHydride& to, bool ringsJoin) {
+                vrSet path;
                 for (int x : SkeletonlessPath(mol, RepeatFirstAtom(from), RepeatFirstAtom(to)))
-                    if (!held.IsMem(x))
-                        links.SetMem(x);
+                    if (!held.IsMem(x)) {
+                        path.SetMem(x);
+                        if (ringsJoin && vrIsAtomInRing(mol, x))
+                            ringJoined.SetMem(x);
+                    }
+                links = firstPath ? path : links & path;
+                firstPath = false;
             };
-            addPath(*Q, *P);
+            addPath(*Q, *P, true);
             for (const SNParentHydride* d : Q->GetDuplicateChains()) {
-                addPath(*Q, *d);
-                addPath(*P, *d);
+                addPath(*Q, *d, false);
+                addPath(*P, *d, false);
             }
+            links += ringJoined;
             bool branched = false;
             for (int x = links.NextMem(-1); x >= 0 && !branched; x = links.NextMem(x)) {
                 int alike = 0;

@@ -19,6 +19,7 @@
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
+#include "sn_parentHydrideFusedRing.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
@@ -74,6 +75,9 @@ struct MultipliedLayout {
     // A bare carbocycle with a one-atom end (CH2, O, S) to each heterocyclic unit:
     // "(1,4-phenylene)bis(methylene)", "1,4-phenylenebis(oxy)".
     bool ringEnds = false;
+    // The ends are CH= groups, each by its double bond to a heterocyclic unit's ring carbon:
+    // "1,4-phenylenebis(methanylylidene)".
+    bool ylideneEnds = false;
     // Alike ring units each on one bond toward the others, the link everything between them,
     // whatever rings and chains it holds: heterocycles on a link whose rings are carbocycles
     // ("2,2'-((methylenebis(4,1-phenylene))bis(oxy))bis(oxirane)"), or units that must hold the
@@ -542,6 +546,15 @@ bool RingBearsGroups(const vrMolecule& mol, const vrSet& centre)
     return false;
 }
 
+// Whether a double bond may take an E or Z descriptor, drawn with one or not.
+bool StereogenicDoubleBond(const vrMolecule& mol, int bond)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(bond, true);
+    return code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z || code == vrCIPBondTypes::UnspecifiedCrossed ||
+        code == vrCIPBondTypes::UnspecifiedCorresponding;
+}
+
 // Heterocyclic units each on a one-atom end (CH2, O, S) of a carbocyclic ring system:
 // the ring and its ends are the linking group, the heterocycles outranking it
 // ("4,4'-((1,4-phenylene)bis(methylene))dipyridine").
@@ -563,14 +576,22 @@ bool FindRingEndsLayout(const vrMolecule& mol, MultipliedLayout& layout)
             (element != 6 && element != 8 && element != 16))
             continue;
         const int x = vrAatch(mol, e, 0), y = vrAatch(mol, e, 1);
-        if (!vrIsAtomInRing(mol, x) || !vrIsAtomInRing(mol, y) || SNBondOrder(mol, vrBatch(mol, e, 0)) != 1 ||
-            SNBondOrder(mol, vrBatch(mol, e, 1)) != 1 || (element == 6 && snatoms::HydrogenCount(mol, e) != 2) ||
+        const int xOrder = SNBondOrder(mol, vrBatch(mol, e, 0)), yOrder = SNBondOrder(mol, vrBatch(mol, e, 1));
+        // A CH= end is double-bonded to its unit, a ring carbon.
+        const bool ylidene = element == 6 && snatoms::HydrogenCount(mol, e) == 1 && xOrder + yOrder == 3;
+        if (!vrIsAtomInRing(mol, x) || !vrIsAtomInRing(mol, y) || (!ylidene && (xOrder != 1 || yOrder != 1)) ||
+            (element == 6 && !ylidene && snatoms::HydrogenCount(mol, e) != 2) ||
             (element == 16 && vrValence(mol, e) != 2))
             continue;
         // The end's carbocyclic side is the centre, its heterocyclic side the unit.
         const bool xHetero = heteroBlock(x), yHetero = heteroBlock(y);
-        if (xHetero == yHetero)
+        // The ylidene ends' double bonds take no descriptor (a barbiturate's ring carbon between
+        // its two alike carbonyl groups): the link's word would have to cite one per end.
+        if (xHetero == yHetero || (ylidene && (xHetero ? xOrder : yOrder) != 2) ||
+            (ylidene && ElementOf(mol, xHetero ? x : y) != 6) || (!ends.empty() && ylidene != layout.ylideneEnds) ||
+            (ylidene && StereogenicDoubleBond(mol, vrBatch(mol, e, xHetero ? 0 : 1))))
             continue;
+        layout.ylideneEnds = ylidene;
         ends.push_back(e);
         centreAtoms.push_back(xHetero ? y : x);
         layout.unitAtoms.push_back(xHetero ? x : y);
@@ -823,8 +844,9 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
                 return false;
         layout.linker = piece;
         for (const auto& [link, unit] : bonds) {
+            // A CH= end double-bonded to a unit may be an end of a ring link.
             if (SNBondOrder(mol, SNFindBond(mol, link, unit)) != 1 && !IsAzineEnd(mol, piece, link, unit))
-                return false;
+                return FindRingEndsLayout(mol, layout) && layout.ylideneEnds;
             layout.azineLinker = layout.azineLinker || SNBondOrder(mol, SNFindBond(mol, link, unit)) == 2;
             layout.linkAtoms.push_back(link);
             layout.unitAtoms.push_back(unit);
@@ -1932,7 +1954,9 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
             return false;
         // A ring with prefixes is enclosed before the ends' multiplier: "(5-chloro-1,3-phenylene)bis(oxy)".
         const std::string ringWord = RingBearsGroups(mol, linker - links) ? "(" + ring + ")" : ring;
-        if (ElementOf(mol, layout.linkAtoms[0]) == 6)
+        if (layout.ylideneEnds)
+            linkerName = Enclosed(ringWord + GetKisMultiplicityPrefix(count) + "(methanylylidene)");
+        else if (ElementOf(mol, layout.linkAtoms[0]) == 6)
             linkerName = Enclosed("(" + ring + ")" + GetKisMultiplicityPrefix(count) + "(methylene)");
         else
             linkerName = Enclosed(ringWord + GetKisMultiplicityPrefix(count) + "(" +
@@ -2283,18 +2307,11 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
             }
         low.Insert(low.Count(), ene);
     }
-    // A fused system's hydro positions: its ring atoms with single ring bonds only (indicated
+    // A fused system's hydro positions, as the unit's own parent assigned them (indicated
     // hydrogen was ruled out above).
-    if (hydro && plainParent.GetBaseType() == baseTypeFusedRing) {
-        vrSet saturated;
-        for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a)) {
-            bool single = true;
-            for (int k = 0; k < vrNatch(unit, a) && single; ++k)
-                single = !ring.IsMem(vrAatch(unit, a, k)) || SNBondOrder(unit, vrBatch(unit, a, k)) == 1;
-            if (single)
-                saturated.SetMem(a);
-        }
-        if (saturated.Count() > 0)
+    if (const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&plainParent);
+        fused && hydro && plainParent.GetBaseType() == baseTypeFusedRing) {
+        if (const vrSet saturated = fused->GetHydroAtoms(); saturated.Count() > 0)
             low.Insert(low.Count(), saturated);
     }
     low.Insert(low.Count(), link);
@@ -2744,7 +2761,7 @@ bool LayoutIsMultiplicative(const vrMolecule& mol, const MultipliedLayout& layou
     std::map<int, int> baseAtoms;
     multiplied.GetMultiplicativeSubstituentBaseAtoms(baseAtoms);
     return std::all_of(baseAtoms.begin(), baseAtoms.end(), [&](const std::pair<const int, int>& base) {
-        return (base.second == 1 || (layout.azineLinker && base.second == 2)) &&
+        return (base.second == 1 || ((layout.azineLinker || layout.ylideneEnds) && base.second == 2)) &&
             std::find(layout.unitAtoms.begin(), layout.unitAtoms.end(), base.first) != layout.unitAtoms.end();
     });
 }
@@ -3072,11 +3089,12 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     }
     // The units must be identical with their groups and the place of the link.
     // An azine's units are named with a methylene group where the double bond leaves them.
-    const int marker = layout.azineLinker ? 6 : MarkerElement(mol, layout.pieces[0]);
+    const int marker = layout.azineLinker || layout.ylideneEnds ? 6 : MarkerElement(mol, layout.pieces[0]);
     if (marker == 0)
         return false;
     const std::string markerWord = layout.amineUnits ? std::string()
         : layout.azineLinker                         ? "methylene"
+        : layout.ylideneEnds                         ? "methylene"
                                                      : GetHalogenSubstitutionName(marker);
     std::vector<int> molToCopy;
     std::unique_ptr<vrMolecule> unit = MarkedCopy(mol, layout, 0, marker, &molToCopy);
@@ -3099,8 +3117,8 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     // Links of the kinds the full-name assembly writes as the copies would are named by it alone
     // (`unitLocants` asks for the copies' numbering, which it does not give).
     bool compositeLink = false;
-    const bool assemblyAlone =
-        fullAssembly && !unitLocants && !layout.azineLinker && AssemblyAloneNamesLink(mol, layout, compositeLink);
+    const bool assemblyAlone = fullAssembly && !unitLocants && !layout.azineLinker && !layout.ylideneEnds &&
+        AssemblyAloneNamesLink(mol, layout, compositeLink);
     if (!NameUnit(*unit, linked, markerWord, unitName, locant, substituted, baseType, primeStep, principalKind,
                   principalCount, nullptr, assemblyAlone))
         return false;

@@ -472,10 +472,11 @@ TEST_F(SNBaseGroupRoadTest, MultipliedParentsAreTheFindersUnits)
          "(1<i>E</i>,1'<i>E</i>)-<i>N</i>,<i>N</i>'-(phenylmethylene)bis(1-phenylmethanimine)", true},
         // So does the units' own C=C where the molecule has no descriptor at all.
         {"COc1ccc(C(=O)C=CSC=CC(=O)c2ccc(OC)cc2)cc1", "3,3'-sulfanediylbis(1-(4-methoxyphenyl)prop-2-en-1-one)", true},
-        // Halves alike but for their descriptors are no multiplied parent; the amine's chains
-        // carry its nitrogens.
+        // Halves alike but for their descriptors are no multiplied parent, nor the finder's
+        // repeats (their descriptors differ class by class); the amine's chains carry its
+        // nitrogens.
         {"OC(=O)[C@@H](C)NC(=O)CC(=O)N[C@@H](C)C(=O)O",
-         "(<i>R</i>)-2-((3-(((<i>S</i>)-1-carboxyethyl)amino)-3-oxopropanoyl)amino)propanoic acid", false},
+         "(<i>R</i>)-2-((3-(((<i>S</i>)-1-carboxyethyl)amino)-3-oxopropanoyl)amino)propanoic acid", true},
         {"NCCNCCN", "<i>N</i><sup>1</sup>-(2-aminoethyl)ethane-1,2-diamine", true},
         // A link whose free valences need added hydrogen on ring nitrogens is not read back yet.
         {"S=C1N(CCC#N)c2ccccc2N1CCC#N",

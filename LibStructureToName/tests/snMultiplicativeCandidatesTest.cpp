@@ -116,4 +116,12 @@ TEST_F(SNMultiplicativeCandidatesTest, PrincipalGroupsMustMatch)
     EXPECT_TRUE(MultipliedCandidates("Oc1ccc(cc1)Cc1ccccc1", baseTypeAlcohol).empty());
 }
 
+// Halves alike but for their descriptors are no repeats: the (R,R) ether of two propan-2-ols
+// pairs, its meso (R,S) isomer does not.
+TEST_F(SNMultiplicativeCandidatesTest, DescriptorsMustMatchClassByClass)
+{
+    EXPECT_FALSE(MultipliedCandidates("C[C@@H](O)COC[C@@H](C)O", baseTypeAlcohol).empty());
+    EXPECT_TRUE(MultipliedCandidates("C[C@@H](O)COC[C@H](C)O", baseTypeAlcohol).empty());
+}
+
 }  // namespace

@@ -166,6 +166,11 @@ TEST_F(SNMultipliedRoundEightTest, HeterocyclicUnitsOnACarbocycleAreTheParent)
         {"O=S(=O)(c1ccc(cc1)S(=O)(=O)c1ccncc1)c1ccncc1", "4,4'-(1,4-phenylenebis(sulfonyl))dipyridine"},
         {"O=S(=O)(c1ccc(cc1)S(=O)(=O)c1ccc(C(=O)O)s1)c1ccc(C(=O)O)s1",
          "5,5'-(1,4-phenylenebis(sulfonyl))bis(thiophene-2-carboxylic acid)"},
+        // CH= ends by their double bonds to the units, which take no descriptor there.
+        {"O=C1NC(=O)C(=Cc2ccc(C=C3C(=O)NC(=O)NC3=O)cc2)C(=O)N1",
+         "5,5'-(1,4-phenylenebis(methanylylidene))bis(1,3-diazinane-2,4,6-trione)"},
+        {"O=C1NC(=O)C(=Cc2cccc(C=C3C(=O)NC(=O)NC3=O)c2)C(=O)N1",
+         "5,5'-(1,3-phenylenebis(methanylylidene))bis(1,3-diazinane-2,4,6-trione)"},
     };
     ExpectNamesReadBack(ends);
     // The carbocycle may bear carbon groups and halogens, its prefixes, where they leave its ends
@@ -175,6 +180,8 @@ TEST_F(SNMultipliedRoundEightTest, HeterocyclicUnitsOnACarbocycleAreTheParent)
         {"Cc1cc(C)c(Cc2ccsc2)cc1Cc1ccsc1", "3,3'-((4,6-dimethyl-1,3-phenylene)bis(methylene))dithiophene"},
         {"c1ccncc1Oc1cc(Cl)cc(Oc2cccnc2)c1", "3,3'-((5-chloro-1,3-phenylene)bis(oxy))dipyridine"},
         {"c1cscc1Cc1c(C)cccc1Cc1ccsc1", "3-(2-methyl-6-((thiophen-3-yl)methyl)benzyl)thiophene"},
+        {"O=C1NC(=O)C(=Cc2ccc(C=C3C(=O)NC(=O)NC3=O)cc2Cl)C(=O)N1",
+         "5-(2-chloro-4-((2,4,6-trioxo-1,3-diazinan-5-ylidene)methyl)benzylidene)-1,3-diazinane-2,4,6-trione"},
     };
     ExpectNamesReadBack(substituted);
     // Alike carbocycles on a heterocycle stay its prefixes; units of carbocycles alone, and units

@@ -25,7 +25,7 @@ TEST_F(SNRefusalTextsTest, EachRefusalNamesWhatStoppedIt)
         // Alike ring units that no name takes: how they are joined.
         {"Clc1ccc(-c2ccccc2Oc2ccccc2-c2ccc(Cl)cc2)cc1",
          NotYet("alike ring units on an open-chain link, which call for a multiplicative name")},
-        {"N1C(=O)NC(=O)C(=Cc2ccc(cc2)C=C2C(=O)NC(=O)NC2=O)C1=O",
+        {"O=C1NC(=O)C(S1)=Cc1ccc(cc1)C=C1SC(=O)NC1=O",
          NotYet("alike ring units on a link through rings, which call for a multiplicative name")},
         {"C1CCCC1=C1CCCC1", NotYet("alike ring units joined by a double bond, which call for a ring-assembly name")},
         // A fused system with a fusion name but no name for the hydrogens drawn: its mancude form

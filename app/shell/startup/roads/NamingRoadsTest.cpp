@@ -154,6 +154,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"hydrounits.smi", "C1CCc2c(C1)cccc2Oc1cccc2CCCCc12", "5,5'-oxybis(1,2,3,4-tetrahydronaphthalene)"},
         // As many amines on the link's chain as on the units: the rings rank before the chain.
         {"diaminelink.smi", "NCC(N)(c1ccc(N)cc1)c1ccc(N)cc1", "4,4'-(1,2-diaminoethane-1,1-diyl)dianiline"},
+        // Units on the link's CH= ends by their double bonds.
+        {"ylideneends.smi", "O=C1NC(=O)C(=Cc2ccc(C=C3C(=O)NC(=O)NC3=O)cc2)C(=O)N1",
+         "5,5'-(1,4-phenylenebis(methanylylidene))bis(1,3-diazinane-2,4,6-trione)"},
         // A structure the engine refuses gets the caption that says so.
         {"silylester.smi", "CCOC(=O)C(C)(C)[Si](C)(C)C", "ethyl 2-methyl-2-(trimethylsilyl)propanoate"},
         {"benzylcation.smi", "Oc1ccc(Cc2cc[n+](Cc3ccc(O)cc3)cc2)cc1", "1,4-bis(4-hydroxybenzyl)pyridin-1-ium"},
