@@ -2630,15 +2630,43 @@ bool IsCarbamoylCarbonOnAmide(const vrMolecule& mol, int y, int nitrogen)
     return chalcogen == 1 && amine == 1;
 }
 
+// Whether the heteroatom `y` on the amide nitrogen is one of its N-prefixes, the carboxamide
+// being senior to the hydroxylamine or hydrazine it makes: one hydroxy or alkoxy oxygen
+// ("N-hydroxybenzamide", "N-methoxy") or an uncharged ring nitrogen ("N-(morpholin-4-yl)").
+// `oxygens` counts the oxygens met on the nitrogen. An acyloxy oxygen makes an ester of the
+// hydroxamic acid ("N-(benzoyloxy)"), which is not cited so.
+bool AmideNitrogenHeteroPrefix(const vrMolecule& mol, int nitrogen, int y, int& oxygens)
+{
+    if (Order(mol, nitrogen, y) != 1 || mol.GetAtom(y)->GetCharge() != 0)
+        return false;
+    if (ElementOf(mol, y) == 7)
+        return vrIsAtomInRing(mol, y) && vrValence(mol, y) == 3;
+    if (ElementOf(mol, y) != 8 || vrIsAtomInRing(mol, y) || oxygens++ > 0)
+        return false;
+    const vrSet beyond = HeavyNeighbours(mol, y) - Set1(nitrogen);
+    if (beyond.Count() == 0)
+        return true;
+    const int c = beyond.NextMem(-1);
+    if (beyond.Count() != 1 || ElementOf(mol, c) != 6)
+        return false;
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        if (ElementOf(mol, vrAatch(mol, c, k)) != 6 && SNBondOrder(mol, vrBatch(mol, c, k)) != 1)
+            return false;
+    return true;
+}
+
 // Whether the amide nitrogen of the acyl atom `acyl` holds, beside it, only carbons on single
 // bonds or one ylidene carbon, none of them bearing a heteroatom on a multiple bond outside an
 // aromatic ring (an imide's second acyl group, an amidine's or a thioacyl carbon) but a urea's
-// or thiourea's carbon. A heteroaryl carbon's own ring bond to its heteroatom
-// ("N-(1,3-thiazol-2-yl)acetamide") leaves the amide plain.
+// or thiourea's carbon, and the heteroatom N-prefixes of AmideNitrogenHeteroPrefix. A heteroaryl
+// carbon's own ring bond to its heteroatom ("N-(1,3-thiazol-2-yl)acetamide") leaves the amide plain.
 bool PlainAmideNitrogen(const vrMolecule& mol, int nitrogen, int acyl)
 {
     const vrSet around = HeavyNeighbours(mol, nitrogen);
+    int oxygens = 0;
     for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
+        if (y != acyl && AmideNitrogenHeteroPrefix(mol, nitrogen, y, oxygens))
+            continue;
         // An ylidene carbon, the nitrogen's one group: its N-ylidene prefix
         // ("N-(4-oxocyclohexa-2,5-dien-1-ylidene)benzamide").
         const bool ylidene = Order(mol, nitrogen, y) == 2 && around.Count() == 2 && mol.GetAtom(y)->GetCharge() == 0;
@@ -3441,7 +3469,21 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
     // files sulfonamides, their sulfurs with the oxo oxygens and the nitrogen.
     vrSet filedAmideAtoms;
     if (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicAmide) {
-        filedAmideAtoms = SNCarboxamideCarbons(mol);
+        const vrSet carbons = SNCarboxamideCarbons(mol);
+        filedAmideAtoms = carbons;
+        // A nitrogen bearing a hydroxy, alkoxy or ring-nitrogen N-prefix is the amide's too, with
+        // that oxygen: the prefix is named from the group on it ("N-hydroxy", "N-(benzyloxy)").
+        for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+            if (const int n = OpenChainAcylNitrogen(mol, c); n >= 0) {
+                int oxygens = 0;
+                const vrSet around = HeavyNeighbours(mol, n);
+                for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                    if (y != c && AmideNitrogenHeteroPrefix(mol, n, y, oxygens)) {
+                        filedAmideAtoms.SetMem(n);
+                        if (ElementOf(mol, y) == 8)
+                            filedAmideAtoms.SetMem(y);
+                    }
+            }
     } else if (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicHydrazide) {
         // A hydrazide's carbon with both its nitrogens.
         const vrSet carbons = SNCarbohydrazideCarbons(mol);

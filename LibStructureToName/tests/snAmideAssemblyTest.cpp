@@ -86,6 +86,27 @@ TEST_F(SNAmideAssemblyTest, TheGroupsOnTheNitrogenTakeNLocants)
         EXPECT_EQ(AssembledCarboxamide(c.smiles), c.name) << c.smiles;
 }
 
+// The carboxamide is senior to the hydroxylamine or hydrazine its nitrogen makes with a
+// hydroxy, alkoxy or ring-nitrogen group: that group is an N-prefix of the amide.
+TEST_F(SNAmideAssemblyTest, HeteroatomGroupsOnTheNitrogenAreItsPrefixes)
+{
+    const NameCase cases[] = {
+        {"ONC(=O)C1=CC=CC=C1", "<i>N</i>-hydroxybenzamide"},
+        {"CON(C)C(=O)C1=CC=CC=C1", "<i>N</i>-methoxy-<i>N</i>-methylbenzamide"},
+        {"O=C(NOCC1=CC=CC=C1)CC", "<i>N</i>-(benzyloxy)propanamide"},
+        {"C[C@@H](O)CN(O)C(=O)C1=CC=CC=C1", "(<i>R</i>)-<i>N</i>-hydroxy-<i>N</i>-(2-hydroxypropyl)benzamide"},
+        {"CC(=O)NN1C=NN=C1", "<i>N</i>-(4<i>H</i>-1,2,4-triazol-4-yl)acetamide"},
+        {"CC(OC1=CC=C(Cl)C=C1Cl)C(=O)NN1CCOCC1", "2-(2,4-dichlorophenoxy)-<i>N</i>-morpholinopropanamide"},
+        {"O=C1CCC(=O)N1NC(=O)C12CC3CC(CC(C3)C1)C2", "<i>N</i>-(2,5-dioxopyrrolidin-1-yl)adamantane-1-carboxamide"},
+        // An acyloxy group makes an ester of the hydroxamic acid, and an open-chain nitrogen a
+        // hydrazide: other classes.
+        {"CC(=O)NOC(=O)C1=CC=CC=C1", "(not a carboxamide)"},
+        {"CC(=O)NNC", "(not a carboxamide)"},
+    };
+    ExpectCarboxamideNames(cases);
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CC(=O)NOC(=O)C1=CC=CC=C1")), "<i>N</i>-(benzoyloxy)acetamide");
+}
+
 TEST_F(SNAmideAssemblyTest, SulfonamidesAreFiledAsTheirOwnKind)
 {
     struct Case {

@@ -369,6 +369,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"twoacetylurea.smi", "CC(C)N(C(=O)C)C(=O)N(C)C(=O)C", "N-(acetyl(isopropyl)carbamoyl)-N-methylacetamide"},
         // An ylidene carbon, the amide nitrogen's one group.
         {"ylideneamide.smi", "O=C(N=C1CCCCC1)C1=CC=CC=C1", "N-cyclohexylidenebenzamide"},
+        // A hydroxy group on the amide nitrogen: its N-prefix, on the units of a multiplied parent too.
+        {"hydroxamicunits.smi", "ONC(=O)COc1ccccc1OCC(=O)NO", "2,2'-(1,2-phenylenebis(oxy))bis(N-hydroxyacetamide)"},
         // A descriptor with its locant inside its group's marks.
         {"ureidocarbonyl.smi", "C[C@@H](NC(=O)NC(=O)N1c2ccccc2C[C@H]1C(N)=O)c1cccc2ccccc12",
          "(S)-1-((((R)-1-(naphthalen-1-yl)ethyl)carbamoyl)carbamoyl)indoline-2-carboxamide"},
