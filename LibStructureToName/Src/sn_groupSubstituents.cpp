@@ -2631,8 +2631,10 @@ bool IsCarbamoylCarbonOnAmide(const vrMolecule& mol, int y, int nitrogen)
 }
 
 // Whether the heteroatom `y` on the amide nitrogen is one of its N-prefixes, the carboxamide
-// being senior to the hydroxylamine or hydrazine it makes: one hydroxy or alkoxy oxygen
-// ("N-hydroxybenzamide", "N-methoxy") or an uncharged ring nitrogen ("N-(morpholin-4-yl)").
+// being senior to the hydroxylamine, hydrazine or sulfonamide it makes: one hydroxy or alkoxy
+// oxygen ("N-hydroxybenzamide", "N-methoxy"), an uncharged ring nitrogen ("N-(morpholin-4-yl)")
+// or an open-chain sulfonyl group of one carbon, its sulfonic acid's acyl prefix
+// ("N-(methanesulfonyl)acetamide").
 // `oxygens` counts the oxygens met on the nitrogen. An acyloxy oxygen makes an ester of the
 // hydroxamic acid ("N-(benzoyloxy)"), which is not cited so.
 bool AmideNitrogenHeteroPrefix(const vrMolecule& mol, int nitrogen, int y, int& oxygens)
@@ -2641,6 +2643,8 @@ bool AmideNitrogenHeteroPrefix(const vrMolecule& mol, int nitrogen, int y, int& 
         return false;
     if (ElementOf(mol, y) == 7)
         return vrIsAtomInRing(mol, y) && vrValence(mol, y) == 3;
+    if (int carbons = 0; ElementOf(mol, y) == 16)
+        return SulfonylOnNitrogenArms(mol, y, nitrogen, carbons) && carbons == 1;
     if (ElementOf(mol, y) != 8 || vrIsAtomInRing(mol, y) || oxygens++ > 0)
         return false;
     const vrSet beyond = HeavyNeighbours(mol, y) - Set1(nitrogen);
@@ -2699,6 +2703,21 @@ vrSet SNCarboxamideCarbons(const vrMolecule& mol, int* groups)
     if (groups)
         *groups = carbons.Count();
     return carbons;
+}
+
+// Whether the sulfur `s` is a sulfonyl N-prefix on the nitrogen `n` of a carboxamide the finder
+// files: its sulfonic acid's acyl prefix there ("N-(methanesulfonyl)benzamide").
+static bool SNSulfonylOnFiledCarboxamideNitrogen(const vrMolecule& mol, int s, int n)
+{
+    if (SNAmideGroupsFiled::Kind() != baseTypeCarboxylicAmide || n < 0 || SNFindBond(mol, s, n) < 0)
+        return false;
+    int oxygens = 0;
+    if (ElementOf(mol, s) != 16 || !AmideNitrogenHeteroPrefix(mol, n, s, oxygens))
+        return false;
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (const int c = vrAatch(mol, n, k); OpenChainAcylNitrogen(mol, c) == n && PlainAmideNitrogen(mol, n, c))
+            return true;
+    return false;
 }
 
 // A sulfonyl group of one carbon on the outer nitrogen of a carbohydrazide: the acyl prefix of
@@ -3471,8 +3490,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
     if (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicAmide) {
         const vrSet carbons = SNCarboxamideCarbons(mol);
         filedAmideAtoms = carbons;
-        // A nitrogen bearing a hydroxy, alkoxy or ring-nitrogen N-prefix is the amide's too, with
-        // that oxygen: the prefix is named from the group on it ("N-hydroxy", "N-(benzyloxy)").
+        // A nitrogen bearing a hydroxy, alkoxy, ring-nitrogen or sulfonyl N-prefix is the amide's
+        // too, with that oxygen: the prefix is named from the group on it ("N-hydroxy",
+        // "N-(benzyloxy)", "N-(methanesulfonyl)").
         for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
             if (const int n = OpenChainAcylNitrogen(mol, c); n >= 0) {
                 int oxygens = 0;
@@ -5086,7 +5106,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 16 && order == 1 && n > 1 &&
-               SulfonylPrefixArm(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
+               SulfonylPrefixArm(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0 &&
+               !SNSulfonylOnFiledCarboxamideNitrogen(m_parent->GetMolecule(),
+                                                     GetSubToMoleculeAtoms()[static_cast<size_t>(at)],
+                                                     GetParentAttachmentAtoms().NextMem(-1))) {
         // "sulfo", "sulfamoyl", and the groups of a sulfamoyl nitrogen before it ("diethylsulfamoyl").
         int arm = -1;
         const vrSet heavy = HeavyNeighbours(mol, at);
@@ -5118,7 +5141,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                                            GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ||
                 (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicHydrazide &&
                  SNSulfonylOnHydrazideOuterNitrogen(m_parent->GetMolecule(),
-                                                    GetSubToMoleculeAtoms()[static_cast<size_t>(at)])))) {
+                                                    GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) ||
+                SNSulfonylOnFiledCarboxamideNitrogen(m_parent->GetMolecule(),
+                                                     GetSubToMoleculeAtoms()[static_cast<size_t>(at)],
+                                                     GetParentAttachmentAtoms().NextMem(-1)))) {
         // The acyl prefix of the sulfonic or sulfinic acid on the far group ("methanesulfonyl",
         // "4-methylbenzene-1-sulfonyl"), named from that acid with the parent's carbon as its
         // hydroxy oxygen.

@@ -86,8 +86,9 @@ TEST_F(SNAmideAssemblyTest, TheGroupsOnTheNitrogenTakeNLocants)
         EXPECT_EQ(AssembledCarboxamide(c.smiles), c.name) << c.smiles;
 }
 
-// The carboxamide is senior to the hydroxylamine or hydrazine its nitrogen makes with a
-// hydroxy, alkoxy or ring-nitrogen group: that group is an N-prefix of the amide.
+// The carboxamide is senior to the hydroxylamine, hydrazine or sulfonamide its nitrogen makes
+// with a hydroxy, alkoxy, ring-nitrogen or sulfonyl group: that group is an N-prefix of the amide,
+// a sulfonyl group its sulfonic acid's acyl prefix.
 TEST_F(SNAmideAssemblyTest, HeteroatomGroupsOnTheNitrogenAreItsPrefixes)
 {
     const NameCase cases[] = {
@@ -98,10 +99,16 @@ TEST_F(SNAmideAssemblyTest, HeteroatomGroupsOnTheNitrogenAreItsPrefixes)
         {"CC(=O)NN1C=NN=C1", "<i>N</i>-(4<i>H</i>-1,2,4-triazol-4-yl)acetamide"},
         {"CC(OC1=CC=C(Cl)C=C1Cl)C(=O)NN1CCOCC1", "2-(2,4-dichlorophenoxy)-<i>N</i>-morpholinopropanamide"},
         {"O=C1CCC(=O)N1NC(=O)C12CC3CC(CC(C3)C1)C2", "<i>N</i>-(2,5-dioxopyrrolidin-1-yl)adamantane-1-carboxamide"},
-        // An acyloxy group makes an ester of the hydroxamic acid, and an open-chain nitrogen a
-        // hydrazide: other classes.
+        {"CC(=O)N(C)S(=O)(=O)C1=CC=C(C)C=C1", "<i>N</i>-methyl-<i>N</i>-(4-methylbenzene-1-sulfonyl)acetamide"},
+        {"CCCS(=O)(=O)N(CC(F)(F)F)C(=O)C1=CC=CC(N(C)C)=C1",
+         "3-(dimethylamino)-<i>N</i>-(propane-1-sulfonyl)-<i>N</i>-(2,2,2-trifluoroethyl)benzamide"},
+        {"C[C@@H](O)C(=O)NS(=O)(=O)C1=CC=C(Cl)C=C1",
+         "(<i>R</i>)-<i>N</i>-(4-chlorobenzene-1-sulfonyl)-2-hydroxypropanamide"},
+        // An acyloxy group makes an ester of the hydroxamic acid, an open-chain nitrogen a
+        // hydrazide, and a sulfamoyl group on the nitrogen a sulfuric diamide: other classes.
         {"CC(=O)NOC(=O)C1=CC=CC=C1", "(not a carboxamide)"},
         {"CC(=O)NNC", "(not a carboxamide)"},
+        {"CC(=O)NS(=O)(=O)N(C)C", "(not a carboxamide)"},
     };
     ExpectCarboxamideNames(cases);
     EXPECT_EQ(StructureToName_GetName(*Smiles("CC(=O)NOC(=O)C1=CC=CC=C1")), "<i>N</i>-(benzoyloxy)acetamide");
