@@ -3822,6 +3822,16 @@ vrSet EsterAlcoholParts(const vrMolecule& mol, bool& nested)
     return alcohol;
 }
 
+// Whether an ester group lies in another's alcohol part (EsterAlcoholParts' `nested`), read on
+// the molecule as the naming object holds it.
+bool HoldsNestedEsters(const vrMolecule& prepared)
+{
+    SNNamedObject root(prepared, &prepared, nullptr);
+    bool nested = false;
+    EsterAlcoholParts(root.GetMolecule(), nested);
+    return nested;
+}
+
 }  // namespace
 
 namespace {
@@ -4153,13 +4163,8 @@ bool NameNestedEstersByAssembly(const vrMolecule& prepared, std::string& name, b
         int esters = 0;
         if (SNCarboxylicEsterOxygens(prepared, &esters).Count() == 0 || esters < 2)
             return false;
-        {
-            SNNamedObject root(prepared, &prepared, nullptr);
-            bool nested = false;
-            EsterAlcoholParts(root.GetMolecule(), nested);
-            if (!nested)
-                return false;
-        }
+        if (!HoldsNestedEsters(prepared))
+            return false;
         const SNFinderMultipliedChains oneChain(false);
         std::string text;
         if (!SNNameEsterByAssembly(prepared, text, nullptr, 0, nullptr, nullptr, false, false) ||
@@ -4381,13 +4386,8 @@ bool IsPolyolEsterOfAlikeAcids(const vrMolecule& mol, std::vector<Acyl>& acyls, 
 // acids (whose one word is the polyol road's).
 bool NestedEstersOffPolyol(const vrMolecule& prepared)
 {
-    {
-        SNNamedObject root(prepared, &prepared, nullptr);
-        bool nested = false;
-        EsterAlcoholParts(root.GetMolecule(), nested);
-        if (!nested)
-            return false;
-    }
+    if (!HoldsNestedEsters(prepared))
+        return false;
     std::vector<Acyl> acyls;
     std::vector<vrSet> acids;
     return !IsPolyolEsterOfAlikeAcids(prepared, acyls, acids, true);
@@ -4436,6 +4436,53 @@ bool AcidDescriptorOutsideAlcohol(const vrMolecule& prepared)
     return DescriptorOutside(root, EsterAlcoholParts(root.GetMolecule(), nested));
 }
 
+// Whether an atom may centre an acid group that the finder does not file: an element other
+// than carbon, nitrogen, oxygen, hydrogen and the halogens with an arm that is neither carbon nor
+// hydrogen (sulfonic, sulfuric, phosphonic, arsonic, boronic acids ...), a halogen or nitrogen bearing oxygen (their
+// oxoacids), a carbon whose hydroxy or oxide oxygen has another heteroatom arm beside an oxo group (carbonic, carbamic,
+// imidic and thio acids), or an oxygen between two acyl carbons (an anhydride). Most molecules hold none, and the acid
+// pass is not run on them.
+bool MayHoldUnfiledAcid(const vrMolecule& mol)
+{
+    auto acylCarbon = [&](int c) {
+        int arms = 0;
+        return AcylOxo(mol, c, arms) >= 0;
+    };
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int e = ElementOf(mol, a);
+        if (e != 1 && e != 6 && e != 7 && e != 8 && !IsHalogen(e)) {
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (ElementOf(mol, vrAatch(mol, a, k)) != 6 && ElementOf(mol, vrAatch(mol, a, k)) != 1)
+                    return true;
+            continue;
+        }
+        if (e != 8)
+            continue;
+        std::vector<int> heavy;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (ElementOf(mol, vrAatch(mol, a, k)) != 1)
+                heavy.push_back(vrAatch(mol, a, k));
+        if (heavy.size() == 2 && acylCarbon(heavy[0]) && acylCarbon(heavy[1]))
+            return true;
+        if (heavy.size() != 1)
+            continue;
+        const int x = heavy.front();
+        if (IsHalogen(ElementOf(mol, x)))
+            return true;
+        if (snatoms::HydrogenCount(mol, a) == 0 && ChargeOf(mol, a) >= 0)
+            continue;
+        if (ElementOf(mol, x) == 7)
+            return true;
+        if (ElementOf(mol, x) != 6)
+            continue;
+        for (int k = 0; k < vrNatch(mol, x); ++k)
+            if (const int y = vrAatch(mol, x, k); y != a && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 &&
+                !(ElementOf(mol, y) == 8 && SNBondOrder(mol, vrBatch(mol, x, k)) == 2))
+                return true;
+    }
+    return false;
+}
+
 // Whether the acid pass finds an acid group senior to the carboxylic esters that the finder does
 // not file (a sulfonic, sulfuric or phosphonic acid, an anhydride): the ester assembly would cite it
 // as a prefix of the alcohol's word ("3-sulfopropane-1,2-diyl"), where the acid names the
@@ -4443,6 +4490,8 @@ bool AcidDescriptorOutsideAlcohol(const vrMolecule& prepared)
 // the multiplied esters hand them back by themselves.
 bool UnfiledAcidSeniorToEsters(const vrMolecule& prepared)
 {
+    if (!MayHoldUnfiledAcid(prepared))
+        return false;
     SNNamedObject root(prepared, &prepared, nullptr);
     SNNamedObjectFinder finder(&root, false);
     SNGroupMatches acids;
