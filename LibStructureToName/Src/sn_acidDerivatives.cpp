@@ -3329,13 +3329,32 @@ bool IsCarboxamideCarbon(const vrMolecule& mol, int c)
 // ("dimethyl carbonate", "4-chlorophenyl methyl carbonate", "ethyl carbonochloridate"). So are the
 // diesters of dicarbonic acid, O=C(OR)OC(=O)OR' ("di-tert-butyl dicarbonate"). False where the
 // molecule holds no such centre.
-bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
+// Whether the carbon is a carbonic diester's: its oxo oxygen and two open-chain ether oxygens,
+// each bonded to a carbon.
+bool IsCarbonateDiesterCarbon(const vrMolecule& mol, int c)
+{
+    int arms = 0;
+    if (AcylOxo(mol, c, arms) < 0 || arms != 0 || vrNatch(mol, c) != 3)
+        return false;
+    int ethers = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, x) &&
+            ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6)
+            ++ethers;
+    }
+    return ethers == 2;
+}
+
+// CarbonicEsterName; with `given`, that carbon is the carbonate named, other carbonic diesters
+// in its groups being their prefixes.
+bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
 {
     auto carbonicCarbon = [&](int c) {
         int arms = 0;
         return ElementOf(mol, c) == 6 && AcylOxo(mol, c, arms) >= 0 && arms == 0 && vrNatch(mol, c) == 3;
     };
-    int centre = -1;
+    int centre = given;
     for (int c = 0; c < mol.GetNA() && centre < 0; ++c)
         if (carbonicCarbon(c))
             centre = c;
@@ -3390,6 +3409,8 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
         if (a == centre || a == second || AcylOxo(mol, a, arms) < 0)
             continue;
         if (vrNatch(mol, a) + vrNumImplicitHydrogens(mol, a) - 1 == arms)
+            continue;
+        if (given >= 0 && IsCarbonateDiesterCarbon(mol, a))
             continue;
         if (vrNatch(mol, a) + vrNumImplicitHydrogens(mol, a) - 2 != arms || !IsCarboxamideCarbon(mol, a))
             return false;
@@ -3455,6 +3476,47 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
     if (SNLettersOfCompoundPrefix(words[0]) == SNLettersOfCompoundPrefix(words[1]))
         ThrowSNUnsupported(kUnsupported);
     name = words[0] + " " + words[1] + acidWord;
+    return true;
+}
+
+// Several carbonic diesters beside carboxamides: the carbonate outranks the amides, and one of
+// them names the molecule, the others cited in its groups as "((alkoxy)carbonyl)oxy" prefixes,
+// the amides as acylamino or amino-oxo prefixes. Of the names the carbonates give, the first
+// in alphanumerical order of its letters is taken ("1-oxo-1-((2-(((pentyloxy)carbonyl)oxy)propyl)
+// amino)propan-2-yl pentyl carbonate" before "pentyl 1-((2-(((pentyloxy)carbonyl)oxy)propanoyl)
+// amino)propan-2-yl carbonate"); false where none names it.
+bool CarbonatesBesideAmidesName(const vrMolecule& mol, std::string& name)
+{
+    std::vector<int> centres;
+    for (int c = 0; c < mol.GetNA(); ++c)
+        if (IsCarbonateDiesterCarbon(mol, c))
+            centres.push_back(c);
+    if (centres.size() < 2)
+        return false;
+    auto letters = [](const std::string& text) {
+        std::string kept;
+        for (const char ch : text)
+            if (std::isalpha(static_cast<unsigned char>(ch)))
+                kept += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return kept;
+    };
+    std::string best;
+    for (const int c : centres) {
+        std::string text;
+        try {
+            if (!CarbonicEsterName(mol, text, c))
+                continue;
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            continue;
+        }
+        if (best.empty() || letters(text) < letters(best))
+            best = std::move(text);
+    }
+    if (best.empty())
+        return false;
+    name = std::move(best);
     return true;
 }
 
@@ -5635,6 +5697,10 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         } catch (const SNException& e) {
             if (e.m_code == 1240)
                 throw;
+        }
+        if (CarbonatesBesideAmidesName(mol, ester) && (!carryStereo || SNNameCitesEveryDescriptor(mol, ester))) {
+            name = std::move(ester);
+            return true;
         }
     }
     // Lone alkali metal and ammonium cations: the counter-ions of a salt. Identical ones come folded into one
