@@ -5210,8 +5210,9 @@ bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, boo
                 return false;
             }
         // An amide whose acid reads as an amino acid is not filed while amino-acid words are on;
-        // its name is the systematic one the older roads write ("2-amino-N-phenylethanamide").
-        if (!hasStereo && AlphaAminoGroupOnCarboxamide(prepared)) {
+        // its name is the systematic one the older roads write ("2-amino-N-phenylethanamide"),
+        // drawn with descriptors too ("(S)-2-amino-N-hydroxypropanamide").
+        if (AlphaAminoGroupOnCarboxamide(prepared)) {
             const SNAminoAcidWordsOff residuesAsAcids;
             if (SNNameAmideByAssembly(prepared, name, nullptr, nullptr, true, hasStereo, baseTypeCarboxylicAmide) &&
                 name.find("carbamide") == std::string::npos)

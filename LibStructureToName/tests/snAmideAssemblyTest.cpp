@@ -112,6 +112,12 @@ TEST_F(SNAmideAssemblyTest, HeteroatomGroupsOnTheNitrogenAreItsPrefixes)
     };
     ExpectCarboxamideNames(cases);
     EXPECT_EQ(StructureToName_GetName(*Smiles("CC(=O)NOC(=O)C1=CC=CC=C1")), "<i>N</i>-(benzoyloxy)acetamide");
+    // An amino acid's hydroxamic acid, drawn with its descriptor, takes the systematic name too.
+    std::string name;
+    auto alanine = Smiles("C[C@H](N)C(=O)NO");
+    ASSERT_TRUE(SNNameOneAmideByAssembly(*alanine, name, true));
+    EXPECT_EQ(name, "(<i>S</i>)-2-amino-<i>N</i>-hydroxypropanamide");
+    EXPECT_EQ(StructureToName_GetName(*alanine), name);
 }
 
 TEST_F(SNAmideAssemblyTest, SulfonamidesAreFiledAsTheirOwnKind)
