@@ -2695,8 +2695,8 @@ vrSet SNCarboxamideCarbons(const vrMolecule& mol, int* groups)
         const int nitrogen = OpenChainAcylNitrogen(mol, c);
         if (nitrogen < 0)
             continue;
-        // Carbons or hydrogen on the nitrogen, on single bonds, and no second acyl carbon there
-        // (an imide is another class).
+        // Carbons or hydrogen on the nitrogen, on single bonds, or a heteroatom N-prefix, and no
+        // second acyl carbon there (an imide is another class).
         if (PlainAmideNitrogen(mol, nitrogen, c))
             carbons.SetMem(c);
     }
