@@ -3315,13 +3315,32 @@ bool IsCarboxamideCarbon(const vrMolecule& mol, int c)
 // ("dimethyl carbonate", "4-chlorophenyl methyl carbonate", "ethyl carbonochloridate"). So are the
 // diesters of dicarbonic acid, O=C(OR)OC(=O)OR' ("di-tert-butyl dicarbonate"). False where the
 // molecule holds no such centre.
-bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
+// Whether the carbon is a carbonic diester's: its oxo oxygen and two open-chain ether oxygens,
+// each bonded to a carbon.
+bool IsCarbonateDiesterCarbon(const vrMolecule& mol, int c)
+{
+    int arms = 0;
+    if (AcylOxo(mol, c, arms) < 0 || arms != 0 || vrNatch(mol, c) != 3)
+        return false;
+    int ethers = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, x) &&
+            ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6)
+            ++ethers;
+    }
+    return ethers == 2;
+}
+
+// CarbonicEsterName; with `given`, that carbon is the carbonate named, other carbonic diesters
+// in its groups being their prefixes.
+bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
 {
     auto carbonicCarbon = [&](int c) {
         int arms = 0;
         return ElementOf(mol, c) == 6 && AcylOxo(mol, c, arms) >= 0 && arms == 0 && vrNatch(mol, c) == 3;
     };
-    int centre = -1;
+    int centre = given;
     for (int c = 0; c < mol.GetNA() && centre < 0; ++c)
         if (carbonicCarbon(c))
             centre = c;
@@ -3376,6 +3395,8 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
         if (a == centre || a == second || AcylOxo(mol, a, arms) < 0)
             continue;
         if (vrNatch(mol, a) + vrNumImplicitHydrogens(mol, a) - 1 == arms)
+            continue;
+        if (given >= 0 && IsCarbonateDiesterCarbon(mol, a))
             continue;
         if (vrNatch(mol, a) + vrNumImplicitHydrogens(mol, a) - 2 != arms || !IsCarboxamideCarbon(mol, a))
             return false;
@@ -3441,6 +3462,47 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
     if (SNLettersOfCompoundPrefix(words[0]) == SNLettersOfCompoundPrefix(words[1]))
         ThrowSNUnsupported(kUnsupported);
     name = words[0] + " " + words[1] + acidWord;
+    return true;
+}
+
+// Several carbonic diesters beside carboxamides: the carbonate outranks the amides, and one of
+// them names the molecule, the others cited in its groups as "((alkoxy)carbonyl)oxy" prefixes,
+// the amides as acylamino or amino-oxo prefixes. Of the names the carbonates give, the first
+// in alphanumerical order of its letters is taken ("1-oxo-1-((2-(((pentyloxy)carbonyl)oxy)propyl)
+// amino)propan-2-yl pentyl carbonate" before "pentyl 1-((2-(((pentyloxy)carbonyl)oxy)propanoyl)
+// amino)propan-2-yl carbonate"); false where none names it.
+bool CarbonatesBesideAmidesName(const vrMolecule& mol, std::string& name)
+{
+    std::vector<int> centres;
+    for (int c = 0; c < mol.GetNA(); ++c)
+        if (IsCarbonateDiesterCarbon(mol, c))
+            centres.push_back(c);
+    if (centres.size() < 2)
+        return false;
+    auto letters = [](const std::string& text) {
+        std::string kept;
+        for (const char ch : text)
+            if (std::isalpha(static_cast<unsigned char>(ch)))
+                kept += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return kept;
+    };
+    std::string best;
+    for (const int c : centres) {
+        std::string text;
+        try {
+            if (!CarbonicEsterName(mol, text, c))
+                continue;
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            continue;
+        }
+        if (best.empty() || letters(text) < letters(best))
+            best = std::move(text);
+    }
+    if (best.empty())
+        return false;
+    name = std::move(best);
     return true;
 }
 
@@ -3808,6 +3870,16 @@ vrSet EsterAlcoholParts(const vrMolecule& mol, bool& nested)
     return alcohol;
 }
 
+// Whether an ester group lies in another's alcohol part (EsterAlcoholParts' `nested`), read on
+// the molecule as the naming object holds it.
+bool HoldsNestedEsters(const vrMolecule& prepared)
+{
+    SNNamedObject root(prepared, &prepared, nullptr);
+    bool nested = false;
+    EsterAlcoholParts(root.GetMolecule(), nested);
+    return nested;
+}
+
 }  // namespace
 
 namespace {
@@ -4139,13 +4211,8 @@ bool NameNestedEstersByAssembly(const vrMolecule& prepared, std::string& name, b
         int esters = 0;
         if (SNCarboxylicEsterOxygens(prepared, &esters).Count() == 0 || esters < 2)
             return false;
-        {
-            SNNamedObject root(prepared, &prepared, nullptr);
-            bool nested = false;
-            EsterAlcoholParts(root.GetMolecule(), nested);
-            if (!nested)
-                return false;
-        }
+        if (!HoldsNestedEsters(prepared))
+            return false;
         const SNFinderMultipliedChains oneChain(false);
         std::string text;
         if (!SNNameEsterByAssembly(prepared, text, nullptr, 0, nullptr, nullptr, false, false) ||
@@ -4367,13 +4434,8 @@ bool IsPolyolEsterOfAlikeAcids(const vrMolecule& mol, std::vector<Acyl>& acyls, 
 // acids (whose one word is the polyol road's).
 bool NestedEstersOffPolyol(const vrMolecule& prepared)
 {
-    {
-        SNNamedObject root(prepared, &prepared, nullptr);
-        bool nested = false;
-        EsterAlcoholParts(root.GetMolecule(), nested);
-        if (!nested)
-            return false;
-    }
+    if (!HoldsNestedEsters(prepared))
+        return false;
     std::vector<Acyl> acyls;
     std::vector<vrSet> acids;
     return !IsPolyolEsterOfAlikeAcids(prepared, acyls, acids, true);
@@ -4422,6 +4484,53 @@ bool AcidDescriptorOutsideAlcohol(const vrMolecule& prepared)
     return DescriptorOutside(root, EsterAlcoholParts(root.GetMolecule(), nested));
 }
 
+// Whether an atom may centre an acid group that the finder does not file: an element other
+// than carbon, nitrogen, oxygen, hydrogen and the halogens with an arm that is neither carbon nor
+// hydrogen (sulfonic, sulfuric, phosphonic, arsonic, boronic acids ...), a halogen or nitrogen bearing oxygen (their
+// oxoacids), a carbon whose hydroxy or oxide oxygen has another heteroatom arm beside an oxo group (carbonic, carbamic,
+// imidic and thio acids), or an oxygen between two acyl carbons (an anhydride). Most molecules hold none, and the acid
+// pass is not run on them.
+bool MayHoldUnfiledAcid(const vrMolecule& mol)
+{
+    auto acylCarbon = [&](int c) {
+        int arms = 0;
+        return AcylOxo(mol, c, arms) >= 0;
+    };
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int e = ElementOf(mol, a);
+        if (e != 1 && e != 6 && e != 7 && e != 8 && !IsHalogen(e)) {
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (ElementOf(mol, vrAatch(mol, a, k)) != 6 && ElementOf(mol, vrAatch(mol, a, k)) != 1)
+                    return true;
+            continue;
+        }
+        if (e != 8)
+            continue;
+        std::vector<int> heavy;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (ElementOf(mol, vrAatch(mol, a, k)) != 1)
+                heavy.push_back(vrAatch(mol, a, k));
+        if (heavy.size() == 2 && acylCarbon(heavy[0]) && acylCarbon(heavy[1]))
+            return true;
+        if (heavy.size() != 1)
+            continue;
+        const int x = heavy.front();
+        if (IsHalogen(ElementOf(mol, x)))
+            return true;
+        if (snatoms::HydrogenCount(mol, a) == 0 && ChargeOf(mol, a) >= 0)
+            continue;
+        if (ElementOf(mol, x) == 7)
+            return true;
+        if (ElementOf(mol, x) != 6)
+            continue;
+        for (int k = 0; k < vrNatch(mol, x); ++k)
+            if (const int y = vrAatch(mol, x, k); y != a && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 &&
+                !(ElementOf(mol, y) == 8 && SNBondOrder(mol, vrBatch(mol, x, k)) == 2))
+                return true;
+    }
+    return false;
+}
+
 // Whether the acid pass finds an acid group senior to the carboxylic esters that the finder does
 // not file (a sulfonic, sulfuric or phosphonic acid, an anhydride): the ester assembly would cite it
 // as a prefix of the alcohol's word ("3-sulfopropane-1,2-diyl"), where the acid names the
@@ -4429,6 +4538,8 @@ bool AcidDescriptorOutsideAlcohol(const vrMolecule& prepared)
 // the multiplied esters hand them back by themselves.
 bool UnfiledAcidSeniorToEsters(const vrMolecule& prepared)
 {
+    if (!MayHoldUnfiledAcid(prepared))
+        return false;
     SNNamedObject root(prepared, &prepared, nullptr);
     SNNamedObjectFinder finder(&root, false);
     SNGroupMatches acids;
@@ -5085,8 +5196,9 @@ bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, boo
                 return false;
             }
         // An amide whose acid reads as an amino acid is not filed while amino-acid words are on;
-        // its name is the systematic one the older roads write ("2-amino-N-phenylethanamide").
-        if (!hasStereo && AlphaAminoGroupOnCarboxamide(prepared)) {
+        // its name is the systematic one the older roads write ("2-amino-N-phenylethanamide"),
+        // drawn with descriptors too ("(S)-2-amino-N-hydroxypropanamide").
+        if (AlphaAminoGroupOnCarboxamide(prepared)) {
             const SNAminoAcidWordsOff residuesAsAcids;
             if (SNNameAmideByAssembly(prepared, name, nullptr, nullptr, true, hasStereo, baseTypeCarboxylicAmide) &&
                 name.find("carbamide") == std::string::npos)
@@ -5572,6 +5684,10 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         } catch (const SNException& e) {
             if (e.m_code == 1240)
                 throw;
+        }
+        if (CarbonatesBesideAmidesName(mol, ester) && (!carryStereo || SNNameCitesEveryDescriptor(mol, ester))) {
+            name = std::move(ester);
+            return true;
         }
     }
     // Lone alkali metal and ammonium cations: the counter-ions of a salt. Identical ones come folded into one

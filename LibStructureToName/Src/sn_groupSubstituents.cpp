@@ -2630,15 +2630,47 @@ bool IsCarbamoylCarbonOnAmide(const vrMolecule& mol, int y, int nitrogen)
     return chalcogen == 1 && amine == 1;
 }
 
+// Whether the heteroatom `y` on the amide nitrogen is one of its N-prefixes, the carboxamide
+// being senior to the hydroxylamine, hydrazine or sulfonamide it makes: one hydroxy or alkoxy
+// oxygen ("N-hydroxybenzamide", "N-methoxy"), an uncharged ring nitrogen ("N-(morpholin-4-yl)")
+// or an open-chain sulfonyl group of one carbon, its sulfonic acid's acyl prefix
+// ("N-(methanesulfonyl)acetamide").
+// `oxygens` counts the oxygens met on the nitrogen. An acyloxy oxygen makes an ester of the
+// hydroxamic acid ("N-(benzoyloxy)"), which is not cited so.
+bool AmideNitrogenHeteroPrefix(const vrMolecule& mol, int nitrogen, int y, int& oxygens)
+{
+    if (Order(mol, nitrogen, y) != 1 || mol.GetAtom(y)->GetCharge() != 0)
+        return false;
+    if (ElementOf(mol, y) == 7)
+        return vrIsAtomInRing(mol, y) && vrValence(mol, y) == 3;
+    if (int carbons = 0; ElementOf(mol, y) == 16)
+        return SulfonylOnNitrogenArms(mol, y, nitrogen, carbons) && carbons == 1;
+    if (ElementOf(mol, y) != 8 || vrIsAtomInRing(mol, y) || oxygens++ > 0)
+        return false;
+    const vrSet beyond = HeavyNeighbours(mol, y) - Set1(nitrogen);
+    if (beyond.Count() == 0)
+        return true;
+    const int c = beyond.NextMem(-1);
+    if (beyond.Count() != 1 || ElementOf(mol, c) != 6)
+        return false;
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        if (ElementOf(mol, vrAatch(mol, c, k)) != 6 && SNBondOrder(mol, vrBatch(mol, c, k)) != 1)
+            return false;
+    return true;
+}
+
 // Whether the amide nitrogen of the acyl atom `acyl` holds, beside it, only carbons on single
 // bonds or one ylidene carbon, none of them bearing a heteroatom on a multiple bond outside an
 // aromatic ring (an imide's second acyl group, an amidine's or a thioacyl carbon) but a urea's
-// or thiourea's carbon. A heteroaryl carbon's own ring bond to its heteroatom
-// ("N-(1,3-thiazol-2-yl)acetamide") leaves the amide plain.
+// or thiourea's carbon, and the heteroatom N-prefixes of AmideNitrogenHeteroPrefix. A heteroaryl
+// carbon's own ring bond to its heteroatom ("N-(1,3-thiazol-2-yl)acetamide") leaves the amide plain.
 bool PlainAmideNitrogen(const vrMolecule& mol, int nitrogen, int acyl)
 {
     const vrSet around = HeavyNeighbours(mol, nitrogen);
+    int oxygens = 0;
     for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
+        if (y != acyl && AmideNitrogenHeteroPrefix(mol, nitrogen, y, oxygens))
+            continue;
         // An ylidene carbon, the nitrogen's one group: its N-ylidene prefix
         // ("N-(4-oxocyclohexa-2,5-dien-1-ylidene)benzamide").
         const bool ylidene = Order(mol, nitrogen, y) == 2 && around.Count() == 2 && mol.GetAtom(y)->GetCharge() == 0;
@@ -2663,14 +2695,29 @@ vrSet SNCarboxamideCarbons(const vrMolecule& mol, int* groups)
         const int nitrogen = OpenChainAcylNitrogen(mol, c);
         if (nitrogen < 0)
             continue;
-        // Carbons or hydrogen on the nitrogen, on single bonds, and no second acyl carbon there
-        // (an imide is another class).
+        // Carbons or hydrogen on the nitrogen, on single bonds, or a heteroatom N-prefix, and no
+        // second acyl carbon there (an imide is another class).
         if (PlainAmideNitrogen(mol, nitrogen, c))
             carbons.SetMem(c);
     }
     if (groups)
         *groups = carbons.Count();
     return carbons;
+}
+
+// Whether the sulfur `s` is a sulfonyl N-prefix on the nitrogen `n` of a carboxamide the finder
+// files: its sulfonic acid's acyl prefix there ("N-(methanesulfonyl)benzamide").
+static bool SNSulfonylOnFiledCarboxamideNitrogen(const vrMolecule& mol, int s, int n)
+{
+    if (SNAmideGroupsFiled::Kind() != baseTypeCarboxylicAmide || n < 0 || SNFindBond(mol, s, n) < 0)
+        return false;
+    int oxygens = 0;
+    if (ElementOf(mol, s) != 16 || !AmideNitrogenHeteroPrefix(mol, n, s, oxygens))
+        return false;
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (const int c = vrAatch(mol, n, k); OpenChainAcylNitrogen(mol, c) == n && PlainAmideNitrogen(mol, n, c))
+            return true;
+    return false;
 }
 
 // A sulfonyl group of one carbon on the outer nitrogen of a carbohydrazide: the acyl prefix of
@@ -3441,7 +3488,22 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
     // files sulfonamides, their sulfurs with the oxo oxygens and the nitrogen.
     vrSet filedAmideAtoms;
     if (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicAmide) {
-        filedAmideAtoms = SNCarboxamideCarbons(mol);
+        const vrSet carbons = SNCarboxamideCarbons(mol);
+        filedAmideAtoms = carbons;
+        // A nitrogen bearing a hydroxy, alkoxy, ring-nitrogen or sulfonyl N-prefix is the amide's
+        // too, with that oxygen: the prefix is named from the group on it ("N-hydroxy",
+        // "N-(benzyloxy)", "N-(methanesulfonyl)").
+        for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
+            if (const int n = OpenChainAcylNitrogen(mol, c); n >= 0) {
+                int oxygens = 0;
+                const vrSet around = HeavyNeighbours(mol, n);
+                for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                    if (y != c && AmideNitrogenHeteroPrefix(mol, n, y, oxygens)) {
+                        filedAmideAtoms.SetMem(n);
+                        if (ElementOf(mol, y) == 8)
+                            filedAmideAtoms.SetMem(y);
+                    }
+            }
     } else if (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicHydrazide) {
         // A hydrazide's carbon with both its nitrogens.
         const vrSet carbons = SNCarbohydrazideCarbons(mol);
@@ -5044,7 +5106,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 16 && order == 1 && n > 1 &&
-               SulfonylPrefixArm(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
+               SulfonylPrefixArm(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0 &&
+               !SNSulfonylOnFiledCarboxamideNitrogen(m_parent->GetMolecule(),
+                                                     GetSubToMoleculeAtoms()[static_cast<size_t>(at)],
+                                                     GetParentAttachmentAtoms().NextMem(-1))) {
         // "sulfo", "sulfamoyl", and the groups of a sulfamoyl nitrogen before it ("diethylsulfamoyl").
         int arm = -1;
         const vrSet heavy = HeavyNeighbours(mol, at);
@@ -5076,7 +5141,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                                            GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ||
                 (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicHydrazide &&
                  SNSulfonylOnHydrazideOuterNitrogen(m_parent->GetMolecule(),
-                                                    GetSubToMoleculeAtoms()[static_cast<size_t>(at)])))) {
+                                                    GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) ||
+                SNSulfonylOnFiledCarboxamideNitrogen(m_parent->GetMolecule(),
+                                                     GetSubToMoleculeAtoms()[static_cast<size_t>(at)],
+                                                     GetParentAttachmentAtoms().NextMem(-1)))) {
         // The acyl prefix of the sulfonic or sulfinic acid on the far group ("methanesulfonyl",
         // "4-methylbenzene-1-sulfonyl"), named from that acid with the parent's carbon as its
         // hydroxy oxygen.

@@ -86,6 +86,40 @@ TEST_F(SNAmideAssemblyTest, TheGroupsOnTheNitrogenTakeNLocants)
         EXPECT_EQ(AssembledCarboxamide(c.smiles), c.name) << c.smiles;
 }
 
+// The carboxamide is senior to the hydroxylamine, hydrazine or sulfonamide its nitrogen makes
+// with a hydroxy, alkoxy, ring-nitrogen or sulfonyl group: that group is an N-prefix of the amide,
+// a sulfonyl group its sulfonic acid's acyl prefix.
+TEST_F(SNAmideAssemblyTest, HeteroatomGroupsOnTheNitrogenAreItsPrefixes)
+{
+    const NameCase cases[] = {
+        {"ONC(=O)C1=CC=CC=C1", "<i>N</i>-hydroxybenzamide"},
+        {"CON(C)C(=O)C1=CC=CC=C1", "<i>N</i>-methoxy-<i>N</i>-methylbenzamide"},
+        {"O=C(NOCC1=CC=CC=C1)CC", "<i>N</i>-(benzyloxy)propanamide"},
+        {"C[C@@H](O)CN(O)C(=O)C1=CC=CC=C1", "(<i>R</i>)-<i>N</i>-hydroxy-<i>N</i>-(2-hydroxypropyl)benzamide"},
+        {"CC(=O)NN1C=NN=C1", "<i>N</i>-(4<i>H</i>-1,2,4-triazol-4-yl)acetamide"},
+        {"CC(OC1=CC=C(Cl)C=C1Cl)C(=O)NN1CCOCC1", "2-(2,4-dichlorophenoxy)-<i>N</i>-morpholinopropanamide"},
+        {"O=C1CCC(=O)N1NC(=O)C12CC3CC(CC(C3)C1)C2", "<i>N</i>-(2,5-dioxopyrrolidin-1-yl)adamantane-1-carboxamide"},
+        {"CC(=O)N(C)S(=O)(=O)C1=CC=C(C)C=C1", "<i>N</i>-methyl-<i>N</i>-(4-methylbenzene-1-sulfonyl)acetamide"},
+        {"CCCS(=O)(=O)N(CC(F)(F)F)C(=O)C1=CC=CC(N(C)C)=C1",
+         "3-(dimethylamino)-<i>N</i>-(propane-1-sulfonyl)-<i>N</i>-(2,2,2-trifluoroethyl)benzamide"},
+        {"C[C@@H](O)C(=O)NS(=O)(=O)C1=CC=C(Cl)C=C1",
+         "(<i>R</i>)-<i>N</i>-(4-chlorobenzene-1-sulfonyl)-2-hydroxypropanamide"},
+        // An acyloxy group makes an ester of the hydroxamic acid, an open-chain nitrogen a
+        // hydrazide, and a sulfamoyl group on the nitrogen a sulfuric diamide: other classes.
+        {"CC(=O)NOC(=O)C1=CC=CC=C1", "(not a carboxamide)"},
+        {"CC(=O)NNC", "(not a carboxamide)"},
+        {"CC(=O)NS(=O)(=O)N(C)C", "(not a carboxamide)"},
+    };
+    ExpectCarboxamideNames(cases);
+    EXPECT_EQ(StructureToName_GetName(*Smiles("CC(=O)NOC(=O)C1=CC=CC=C1")), "<i>N</i>-(benzoyloxy)acetamide");
+    // An amino acid's hydroxamic acid, drawn with its descriptor, takes the systematic name too.
+    std::string name;
+    auto alanine = Smiles("C[C@H](N)C(=O)NO");
+    ASSERT_TRUE(SNNameOneAmideByAssembly(*alanine, name, true));
+    EXPECT_EQ(name, "(<i>S</i>)-2-amino-<i>N</i>-hydroxypropanamide");
+    EXPECT_EQ(StructureToName_GetName(*alanine), name);
+}
+
 TEST_F(SNAmideAssemblyTest, SulfonamidesAreFiledAsTheirOwnKind)
 {
     struct Case {

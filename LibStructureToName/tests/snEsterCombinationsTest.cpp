@@ -84,6 +84,12 @@ TEST_F(SNEsterCombinationsTest, CarbonatesBesideASeniorAcidOrEster)
         {"COC(=O)OC(C)C(=O)N", "1-amino-1-oxopropan-2-yl methyl carbonate"},
         {"N(CCOC(=O)OCC)C(=O)C2=Cc1c(cccc1)OC2=O",
          "ethyl 2-((2-oxo-2<i>H</i>-chromene-3-carbonyl)amino)ethyl carbonate"},
+        // Of two carbonates on the two sides of an amide one names the molecule, the other its
+        // group's prefix; the name first in alphanumerical order is taken.
+        {"CCCCCOC(=O)OC(C)CNC(=O)C(C)OC(=O)OCCCCC",
+         "1-oxo-1-((2-(((pentyloxy)carbonyl)oxy)propyl)amino)propan-2-yl pentyl carbonate"},
+        {"CCCCCOC(=O)O[C@H](C)CNC(=O)[C@@H](C)OC(=O)OCCCCC",
+         "(<i>R</i>)-1-oxo-1-(((<i>R</i>)-2-(((pentyloxy)carbonyl)oxy)propyl)amino)propan-2-yl pentyl carbonate"},
         {"CCCCOC(=O)OCCOCCOC(=O)O[CH](C)C(=O)OCCCC",
          "butyl 2-(((2-(2-((butoxycarbonyl)oxy)ethoxy)ethoxy)carbonyl)oxy)propanoate"},
         {"COC(=O)[CH](C)OC(=O)OCCOCCOC(=O)O[CH](C)C(=O)OC",
@@ -102,7 +108,7 @@ TEST_F(SNEsterCombinationsTest, CarbonatesBesideASeniorAcidOrEster)
     ExpectReadBack({"COC(=O)OC(C)C(=O)OC", "COC(=O)OC(C)C(=O)N", "N(CCOC(=O)OCC)C(=O)C2=Cc1c(cccc1)OC2=O",
                     "CCCCCC[CH](C)OC(=O)OCCOCCOC(=O)O[CH](C)C(=O)OCCCC",
                     "C[CH](OC(=O)OCCOCCOC(=O)O[CH](C)C(=O)OC1CCCCC1)C(=O)OC2CCCCC2",
-                    "CCCCCOC(=O)O[CH](C)CNC(=O)[CH](C)OC(=O)OCCCCC",
+                    "CCCCCOC(=O)O[CH](C)CNC(=O)[CH](C)OC(=O)OCCCCC", "CCCCCOC(=O)O[C@H](C)CNC(=O)[C@@H](C)OC(=O)OCCCCC",
                     "COC(=O)[C@H](C)OC(=O)OCCOCCOC(=O)O[C@@H](C)C(=O)OC"});
     // A carbamate beside a senior carboxylic ester or acid is its (carbamoyl)oxy prefix (NCI 4295
     // the first row), descriptors kept; an acylated carbamate nitrogen is refused.

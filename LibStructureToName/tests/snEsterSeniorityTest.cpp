@@ -49,6 +49,10 @@ TEST_F(SNEsterSeniorityTest, SeniorAcidOnAPolyolNamesTheMolecule)
         {"CC(=O)OCC(OC(C)=O)CP(=O)(O)O", "(2,3-bis(acetyloxy)propyl)phosphonic acid"},
         {"CC(=O)OCC(OC(C)=O)CS(=O)(=O)Cl", "3-(chlorosulfonyl)propane-1,2-diyl diacetate"},
         {"CC(=O)OCC(OC(C)=O)CS(N)(=O)=O", "3-sulfamoylpropane-1,2-diyl diacetate"},
+        // A sulfide sulfur holds no acid, nor does a carbonic half-ester's carbon the finder leaves
+        // to its prefix.
+        {"CC(=O)OCC(OC(C)=O)CSC", "3-(methylsulfanyl)propane-1,2-diyl diacetate"},
+        {"CC(=O)OCC(OC(C)=O)COC(=O)O", "3-(carboxyoxy)propane-1,2-diyl diacetate"},
         {"CC(=O)OCCOC(C)=O", "ethane-1,2-diyl diacetate"},
     };
     Expect(cases);

@@ -376,6 +376,16 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"twoacetylurea.smi", "CC(C)N(C(=O)C)C(=O)N(C)C(=O)C", "N-(acetyl(isopropyl)carbamoyl)-N-methylacetamide"},
         // An ylidene carbon, the amide nitrogen's one group.
         {"ylideneamide.smi", "O=C(N=C1CCCCC1)C1=CC=CC=C1", "N-cyclohexylidenebenzamide"},
+        // A hydroxy group on the amide nitrogen: its N-prefix, on the units of a multiplied parent too.
+        {"hydroxamicunits.smi", "ONC(=O)COc1ccccc1OCC(=O)NO", "2,2'-(1,2-phenylenebis(oxy))bis(N-hydroxyacetamide)"},
+        // A sulfonyl group on an amide nitrogen: the acyl prefix of its sulfonic acid, here inside
+        // the prefix of the amide of the ring acid, which outranks the acetamide.
+        // Carbonates on the two sides of an amide: a carbonate, senior to the amide, names the
+        // molecule, the other is its group's prefix.
+        {"carbonatesbesideamide.smi", "CCCCCOC(=O)OC(C)CNC(=O)C(C)OC(=O)OCCCCC",
+         "1-oxo-1-((2-(((pentyloxy)carbonyl)oxy)propyl)amino)propan-2-yl pentyl carbonate"},
+        {"acetylsulfamoylthiourea.smi", "CC(=O)NS(=O)(=O)c1ccc(NC(=S)NC(=O)C2CCCCC2)cc1",
+         "N-((4-(acetylsulfamoyl)phenyl)carbamothioyl)cyclohexanecarboxamide"},
         // A descriptor with its locant inside its group's marks.
         {"ureidocarbonyl.smi", "C[C@@H](NC(=O)NC(=O)N1c2ccccc2C[C@H]1C(N)=O)c1cccc2ccccc12",
          "(S)-1-((((R)-1-(naphthalen-1-yl)ethyl)carbamoyl)carbamoyl)indoline-2-carboxamide"},
