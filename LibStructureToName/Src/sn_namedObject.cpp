@@ -1767,6 +1767,8 @@ void SNNamedObject::ClearNameParts()
     m_forwardLocants.clear();
     m_liftedLeadingText.clear();
     m_leadingEntryLocants.clear();
+    m_citedEntries.clear();
+    m_citedEntriesWhole = true;
     m_nameHeadSize = 0;
     m_nameStereoMarkers.clear();
     m_forwardMultipliers.clear();
@@ -2771,7 +2773,7 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             const bool wordInFront = spacedWords && onPrincipalChalcogen(lead);
 
             // 2. Locants.
-            const std::string locants = GetEntryLocants(substituents, groups.size() == 1);
+            std::string locants = GetEntryLocants(substituents, groups.size() == 1);
             const std::string locantText = locants.empty() ? std::string() : locants + "-";
 
             // 4. (before 3: whether a benzyl name carries ring groups is known once it is named.)
@@ -2827,7 +2829,7 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             const int mark = GetEnclosingMarkType(name);
             const std::string open = enclose ? ENCLOSING_MARK::GetOpen(mark) : "";
             const std::string close = enclose ? ENCLOSING_MARK::GetClose(mark) : "";
-            const std::string marked = open + name + close;
+            std::string marked = open + name + close;
             const std::string body = multiplier + dash + marked;
 
             // 8. Joiner: none at the start of a word or after an opening mark; a word on a principal
@@ -2901,6 +2903,19 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                 entry += separator;
             else if (oxideRun)
                 entry += " ";
+
+            // What was cited, for namers that cite other prefixes among these.
+            if (!oxideRun) {
+                SNCitedEntry cited;
+                cited.alphabetizationName = lead.GetAlphabetizationName();
+                cited.locants = std::move(locants);
+                cited.multiplier = dash.empty() ? std::move(multiplier) : multiplier + dash;
+                cited.text = std::move(marked);
+                cited.joiner = leadingPlace || joiner == " " ? std::string() : joiner;
+                cited.trailing = wordInFront ? separator : std::string();
+                cited.wordInFront = wordInFront;
+                m_citedEntries.push_back(std::move(cited));
+            }
 
             // 12. Distribution.
             if ((forwarded && !forwardLocants.empty()) || onPrincipalAtom(lead))
@@ -3007,7 +3022,7 @@ int SNNamedObject::GetEsterGroupValencesCount() const
 }
 
 bool SNNamedObject::GetPerhalogenoPrefix(const std::vector<SNParentHydride::SNSubstituentsByName>& ordinary,
-                                         std::string& prefix)
+                                         std::string& prefix, std::vector<SNCitedEntry>& cited)
 {
     int entries = 0;
     for (const auto& group : ordinary)
@@ -3044,13 +3059,25 @@ bool SNNamedObject::GetPerhalogenoPrefix(const std::vector<SNParentHydride::SNSu
             if (!GetHalogenSet().IsMem(mol.GetAtom(onParent)->GetElement()))
                 return false;
         }
+        SNCitedEntry entry;
+        entry.alphabetizationName = Named(lead)->GetAlphabetizationName();
         if (Options().usePerPrefixes) {
-            prefix = "per" + fullName;
+            entry.text = "per" + fullName;
         } else {
-            prefix = GetMultiplicityPrefix(count, false) + fullName;
+            entry.multiplier = GetMultiplicityPrefix(count, false);
+            entry.text = fullName;
         }
-        if (ordinary.size() > 1 && hydro)
-            prefix += GetMultiplicityPrefix(static_cast<int>(ordinary.back().begin()->second.size()), false) + "hydro";
+        prefix = entry.Cited();
+        cited.push_back(std::move(entry));
+        if (ordinary.size() > 1 && hydro) {
+            const auto& [hydroName, hydroList] = *ordinary.back().begin();
+            SNCitedEntry hydrogens;
+            hydrogens.alphabetizationName = Named(hydroList.front())->GetAlphabetizationName();
+            hydrogens.multiplier = GetMultiplicityPrefix(static_cast<int>(hydroList.size()), false);
+            hydrogens.text = hydroName;
+            prefix += hydrogens.Cited();
+            cited.push_back(std::move(hydrogens));
+        }
         return true;
     }
     return false;
@@ -3206,6 +3233,8 @@ std::string SNNamedObject::GetNamePrefix()
     m_prefixRefresh = false;
     m_liftedLeadingText.clear();
     m_leadingEntryLocants.clear();
+    m_citedEntries.clear();
+    m_citedEntriesWhole = true;
     Initialize();
     SNParentHydride& parent = GetParentBaseChain();
     // The locants of the prefixes are read on the parent as its indicated hydrogen leaves it. A
@@ -3222,7 +3251,8 @@ std::string SNNamedObject::GetNamePrefix()
     }
     std::vector<SNParentHydride::SNSubstituentsByName> ordinary, bridging, outFront;
     parent.LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
-    if (std::string whole; GetPerhalogenoPrefix(ordinary, whole)) {
+    std::vector<SNCitedEntry> perhalogeno;
+    if (std::string whole; GetPerhalogenoPrefix(ordinary, whole, perhalogeno)) {
         // An ester's words in front stand before it still: "ethyl heptafluorobutanoate".
         if (!outFront.empty()) {
             std::string skeletonWords, principalWords, locants, multipliers, words;
@@ -3230,6 +3260,7 @@ std::string SNNamedObject::GetNamePrefix()
             whole = locants + multipliers + words + whole;
             m_liftedLeadingText.clear();
         }
+        m_citedEntries.insert(m_citedEntries.end(), perhalogeno.begin(), perhalogeno.end());
         m_namePrefix = whole;
         m_prefixReady = true;
         return m_namePrefix;
@@ -3262,7 +3293,9 @@ std::string SNNamedObject::GetNamePrefix()
         const std::string opening = GetMultipliedParentOpening(!ordinary.empty());
         prefix += opening;
         principalGroupPrefix += opening;
+        m_citedEntriesWhole = m_citedEntriesWhole && opening.empty();
     }
+    m_citedEntriesWhole = m_citedEntriesWhole && !stereoAfterWords;
     SplitHydrazideYlideneEntries(ordinary);
     NameOrderedSubstituentGroup(ordinary, skeletonPrefix, principalGroupPrefix, forwardLocants, forwardMultipliers,
                                 prefix);
@@ -3418,6 +3451,18 @@ std::string SNNamedObject::GetPrefixWithLeadingEntry()
 {
     const std::string prefix = GetNamePrefix();
     return prefix.empty() ? prefix : m_liftedLeadingText + prefix;
+}
+
+SNCitedPrefixes SNNamedObject::GetCitedPrefixes()
+{
+    const std::string prefix = GetNamePrefix();
+    SNCitedPrefixes cited;
+    if (prefix.empty())
+        return cited;
+    cited.entries = m_citedEntries;
+    cited.whole = m_citedEntriesWhole;
+    cited.hyphenBeforeParent = prefix.back() == '-';
+    return cited;
 }
 
 bool SNNamedObject::IsCompoundPrefix() const
