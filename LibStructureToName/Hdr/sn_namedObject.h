@@ -480,6 +480,12 @@ protected:
     // texts take its opening mark and the head of its name too (NameHead). With
     // baseTypeNone the heteroatom oxides of a whole molecule are left out; with
     // baseTypeHeteroatomOxide only they are named, as the oxide term's words ("1-oxide").
+    // The leading entry of `lead` (named as `name`) composed of its name parts: the texts that
+    // go forward (its descriptors, leading locants and multiplier), then the entry text (its
+    // prefix, indicated hydrogen, bonding numbers, ring-assembly and heterocycle locants and base
+    // name, the bonding numbers first where the entry is enclosed). The size of the forward
+    // texts; npos where the parts do not make up the name.
+    static size_t ComposeLeadingEntry(SNNamedObject& lead, bool enclosed, const std::string& name);
     void NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
                                      std::string& skeletonPrefix, std::string& principalGroupPrefix,
                                      std::string& forwardLocants, std::string& forwardMultipliers,
@@ -611,6 +617,9 @@ protected:
     // from it afterwards), or the locants of a ring's hydro prefixes ("2,3-" of
     // "2,3-dihydro-1<i>H</i>-indene", whose indicated hydrogen stands after the hydro prefixes).
     std::string m_baseFront;
+    // The indicated hydrogen, ring-assembly and heterocycle texts the alphabetization name took
+    // for good: a prefix of the name from then on (the base name still cites them).
+    std::string m_frontTakenByKey;
     void ClearBaseFront();
     // Sets apart the texts of the front a fused stem wrote whole.
     void SetFusedFrontTexts(const std::string& front);

@@ -1988,6 +1988,7 @@ void SNNamedObject::ClearBaseFront()
     m_indicatedHydrogenPrefix.clear();
     m_indicatedHydrogenPrefixOn = true;
     m_baseFront.clear();
+    m_frontTakenByKey.clear();
 }
 
 void SNNamedObject::SetFusedFrontTexts(const std::string& front)
@@ -2860,6 +2861,12 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             if (leadingPlace && !enclosedMultiplier) {
                 head = texts.NameHead();
                 rest = name.substr(head.size());
+                // The entry as the substituent's name parts compose it, where they give its name
+                // (not where hydro prefixes or a mass label stand in its base name).
+                if (const size_t own = ComposeLeadingEntry(lead, enclose, name); own != std::string::npos) {
+                    head = name.substr(0, own);
+                    rest = name.substr(own);
+                }
             }
             if (!rest.empty()) {
                 const std::string lifted = open + head;
@@ -2906,15 +2913,16 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
 
             // What was cited, for namers that cite other prefixes among these.
             if (!oxideRun) {
-                SNCitedEntry cited;
+                SNCitedEntry& cited = m_citedEntries.emplace_back();
                 cited.alphabetizationName = lead.GetAlphabetizationName();
                 cited.locants = std::move(locants);
                 cited.multiplier = dash.empty() ? std::move(multiplier) : multiplier + dash;
                 cited.text = std::move(marked);
-                cited.joiner = leadingPlace || joiner == " " ? std::string() : joiner;
-                cited.trailing = wordInFront ? separator : std::string();
+                if (!leadingPlace && joiner != " ")
+                    cited.joiner = std::move(joiner);
+                if (wordInFront)
+                    cited.trailing = separator;
                 cited.wordInFront = wordInFront;
-                m_citedEntries.push_back(std::move(cited));
             }
 
             // 12. Distribution.
@@ -2924,6 +2932,64 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                 skeletonPrefix += entry;
             wholePrefix += entry;
         }
+}
+
+size_t SNNamedObject::ComposeLeadingEntry(SNNamedObject& lead, bool enclosed, const std::string& name)
+{
+    // The parts are read as its name was built of them and laid along the name in turn: first
+    // what goes forward (its descriptors, leading locants and multiplier), then the entry.
+    size_t at = 0;
+    auto take = [&](const std::string_view part) {
+        if (name.compare(at, part.size(), part) != 0)
+            return false;
+        at += part.size();
+        return true;
+    };
+    if (!take(lead.m_nameStereoMarkers) || !take(lead.m_forwardLocants) || !take(lead.m_forwardMultipliers))
+        return std::string::npos;
+    const size_t headSize = at;
+    const std::string& front = lead.m_baseFront;
+    if (lead.m_baseName.compare(0, front.size(), front) != 0)
+        return std::string::npos;
+    const std::string_view base = std::string_view(lead.m_baseName).substr(front.size());
+    static const std::string none;
+    const std::string& hydrogen = lead.m_indicatedHydrogenPrefixOn ? lead.m_indicatedHydrogenPrefix : none;
+    const std::string& assemblyLocants = lead.m_ringAssemblyLocants;
+    const std::string& assemblyMultiplier = lead.m_ringAssemblyMultiplier;
+    const std::string& heteroLocants = lead.m_heterocycleLocants;
+    const std::string& lambda = lead.m_lambdaPrefix;
+    auto last = [&] { return at > headSize ? name[at - 1] : '\0'; };
+    // A prefix that is the base name itself, with nothing around it, counts for none. The texts
+    // the alphabetization name took for good belong to the prefix from then on.
+    const bool bare = lead.m_namePrefix == base && lead.m_frontTakenByKey.empty() && lead.m_fullName == base &&
+        headSize == 0 && assemblyMultiplier.empty() && assemblyLocants.empty() && hydrogen.empty() &&
+        heteroLocants.empty();
+    if ((!bare && (!take(lead.m_namePrefix) || !take(lead.m_frontTakenByKey))) || !take(hydrogen))
+        return std::string::npos;
+    // The lambda letter matters only beside a bonding number or at the stem's start.
+    const bool lambdaAsked = !lambda.empty() || (!base.empty() && (base[0] == '<' || base[0] == 'l'));
+    const std::string lambdaLetter = lambdaAsked ? GetLambdaPrefix() : none;
+    static const std::string symbolFont = "<font face=\"Symbol\">";
+    if (!lambda.empty() && last() != '\0' && last() != '-' &&
+        (lambda.find(lambdaLetter) != std::string::npos || lambda.find(symbolFont) != std::string::npos) &&
+        last() != '(' && last() != '[' && last() != '{' && !take("-"))
+        return std::string::npos;
+    if (enclosed) {
+        if (!take(lambda) || !take(assemblyLocants) || !take(assemblyMultiplier) || !take(heteroLocants))
+            return std::string::npos;
+        // A bonding number the stem begins with ("lambda5-phosphanyl") stands apart from the prefix.
+        if (last() != '\0' && last() != '-' && base.size() > lambdaLetter.size() && !lambdaLetter.empty() &&
+            base.compare(0, lambdaLetter.size(), lambdaLetter) == 0) {
+            const size_t after = lambdaLetter.size();
+            if ((base.compare(after, 5, "<sup>") == 0 || std::isdigit(static_cast<unsigned char>(base[after]))) &&
+                !take("-"))
+                return std::string::npos;
+        }
+    } else if (!take(assemblyLocants) || !take(assemblyMultiplier) || !take(heteroLocants) || !take(lambda)) {
+        return std::string::npos;
+    }
+    // The base name ends the entry.
+    return take(base) && at == name.size() ? headSize : std::string::npos;
 }
 
 int SNNamedObject::GetMaxPossibleFreeValencesCount() const
@@ -3506,6 +3572,7 @@ std::string SNNamedObject::GetAlphabetizationName()
         // "(1,3-dioxolan-2-yl)" under d). They stand in the base name already, which cites them:
         // taken for good, they are not handed out again.
         key = base;
+        m_frontTakenByKey = hydrogen + assemblyLocants + assemblyMultiplier + heteroLocants;
         m_indicatedHydrogenPrefix.clear();
         m_indicatedHydrogenPrefixOn = false;
         m_heterocycleLocants.clear();

@@ -27,6 +27,7 @@ public:
         m_name = GetStructureName(false, nullptr, nullptr, nullptr);
         GetParentBaseChain().LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
     }
+    using SNNamedObject::ComposeLeadingEntry;
     using SNNamedObject::GetEntryLocants;
     using SNNamedObject::NameOrderedSubstituentGroup;
 
@@ -294,6 +295,47 @@ TEST_F(SNOrderedGroupTextsTest, NPrefixesAmongTheCitedEntries)
         {"FC(F)(F)S(=O)(=O)NC1=CC=CC=C1", "1,1,1-trifluoro-<i>N</i>-phenylmethanesulfonamide"},
         {"FC(F)(F)C(=O)NC1=CC=CC=C1", "2,2,2-trifluoro-<i>N</i>-phenylethanamide"},
     });
+}
+
+TEST_F(SNOrderedGroupTextsTest, LeadingEntryComposedOfItsSubstituentsNameParts)
+{
+    // The leading entry is composed of its substituent's name parts: the descriptors, leading
+    // locants and multiplier go forward; the prefix, indicated hydrogen, bonding numbers (before
+    // the other texts where the entry is enclosed), ring-assembly and heterocycle locants and the
+    // base name make the entry. Indicated hydrogen and heterocycle locants the alphabetization
+    // name took for good stand with the prefix. Hydro prefixes a ring's stem writes with their
+    // locants in front are no such part: that name is not composed so.
+    struct ComposeCase {
+        const char* smiles;
+        const char* substituent;
+        bool enclosed;
+        const char* head;
+        const char* text;
+        bool composesTheName;
+    };
+    const ComposeCase cases[] = {
+        {"OC(=O)CC1=CC=C(Cl)C=C1", "4-chlorophenyl", true, "4-", "chlorophenyl", true},
+        {"OC(=O)CC1=CC=C(C=C1)C(F)(F)F", "4-(trifluoromethyl)phenyl", true, "4-(tri", "fluoromethyl)phenyl", true},
+        {"OC(=O)CC1=CC=C(C=C1)C1=CC=CC=C1", "[1,1'-biphenyl]-4-yl", true, "", "[1,1'-biphenyl]-4-yl", true},
+        {"OC(=O)CC1CCS(=O)(=O)C1", "1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-thiolan-3-yl", true, "1,1-di",
+         "oxo-1<font face=\"Symbol\">l</font><sup>6</sup>-thiolan-3-yl", true},
+        {"OC(=O)CC1=CNC2=CC=CC=C12", "1<i>H</i>-indol-3-yl", true, "", "1<i>H</i>-indol-3-yl", true},
+        {"OC(=O)CC1OCCO1", "1,3-dioxolan-2-yl", true, "", "1,3-dioxolan-2-yl", true},
+        {"OC(=O)CC1CC2=CC=CC=C2C1", "2,3-dihydro-1<i>H</i>-inden-2-yl", true, "", "", false},
+    };
+    for (const ComposeCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        OrderedGroupsProbe named(*mol);
+        SNNamedObjectSubstituent* substituent = named.Find(c.substituent);
+        ASSERT_NE(substituent, nullptr) << c.smiles << " as " << named.m_name;
+        const std::string name = c.substituent;
+        const size_t head = OrderedGroupsProbe::ComposeLeadingEntry(*substituent, c.enclosed, name);
+        ASSERT_EQ(head != std::string::npos, c.composesTheName) << c.substituent;
+        if (c.composesTheName) {
+            EXPECT_EQ(name.substr(0, head), c.head) << c.substituent;
+            EXPECT_EQ(name.substr(head), c.text) << c.substituent;
+        }
+    }
 }
 
 TEST_F(SNOrderedGroupTextsTest, PrefixesStandInAlphanumericalOrder)
