@@ -26,6 +26,35 @@
 class SNNamedObjectFinder;
 class SNNamedObjectSubstituent;
 
+// One entry of a named object's prefix as it was cited: the substituents that share one full
+// name, under their alphabetization name, with their locants ("2,4"), their multiplier ("di",
+// "bis", "di-" before an italic name) and their name with its marks ("chloro",
+// "(4-chlorophenyl)"). `joiner` is what stands in front of it in the prefix (a hyphen, or
+// nothing), `trailing` what follows it (the separator after a word in front of the name).
+struct SNCitedEntry {
+    std::string alphabetizationName;
+    std::string locants;
+    std::string multiplier;
+    std::string text;
+    std::string joiner;
+    std::string trailing;
+    bool wordInFront = false;
+    // The entry as its prefix cites it: "2,4-dichloro".
+    std::string Cited() const { return (locants.empty() ? std::string() : locants + "-") + multiplier + text; }
+};
+
+// The entries of a named object's prefix in citation order, the leading one whole.
+struct SNCitedPrefixes {
+    std::vector<SNCitedEntry> entries;
+    // The entries joined make up the prefix with its forward texts; not so where descriptors
+    // stand after the words in front or a multiplied parent opens among them.
+    bool whole = true;
+    // The prefix ends in the hyphen before a parent word that begins with its locants
+    // ("5-chloro-" of "5-chloro-1<i>H</i>-indole").
+    bool hyphenBeforeParent = false;
+    bool empty() const { return entries.empty(); }
+};
+
 class SNStructure {
 public:
     virtual ~SNStructure() = default;
@@ -89,6 +118,9 @@ public:
     // multiplier, which the forward texts hold, in front of the prefix again ("(2-cyanophenyl)"
     // where the prefix is "cyanophenyl)" after the forward locants "4-(2-").
     std::string GetPrefixWithLeadingEntry();
+    // The entries the prefix cites, recorded as they were cited, for namers that cite other
+    // prefixes among them (an amide's N-prefixes among its acid's).
+    SNCitedPrefixes GetCitedPrefixes();
     // The heteroatom oxides cited after the name, a space apart ("1-oxide"); formed with the
     // prefix, empty for a substituent.
     std::string GetOxideTerm();
@@ -405,7 +437,9 @@ protected:
     void CheckTimeout() const;
     // One kind of halogen prefix on every hydrogen of the parent: "perfluoro" (or
     // "hexafluoro" with per prefixes off), cited without locants; false for any other prefix.
-    bool GetPerhalogenoPrefix(const std::vector<SNParentHydride::SNSubstituentsByName>& ordinary, std::string& prefix);
+    // `cited` receives its entries (with "dihydro" where hydro prefixes follow).
+    bool GetPerhalogenoPrefix(const std::vector<SNParentHydride::SNSubstituentsByName>& ordinary, std::string& prefix,
+                              std::vector<SNCitedEntry>& cited);
     // The locants of substituents on the principal group's atoms (N-locants, the words in front
     // of an ester) that one entry cites; "" where none are cited. `oneGroup`: the entry's group
     // list holds one group.
@@ -446,6 +480,12 @@ protected:
     // texts take its opening mark and the head of its name too (NameHead). With
     // baseTypeNone the heteroatom oxides of a whole molecule are left out; with
     // baseTypeHeteroatomOxide only they are named, as the oxide term's words ("1-oxide").
+    // The leading entry of `lead` (named as `name`) composed of its name parts: the texts that
+    // go forward (its descriptors, leading locants and multiplier), then the entry text (its
+    // prefix, indicated hydrogen, bonding numbers, ring-assembly and heterocycle locants and base
+    // name, the bonding numbers first where the entry is enclosed). The size of the forward
+    // texts; npos where the parts do not make up the name.
+    static size_t ComposeLeadingEntry(SNNamedObject& lead, bool enclosed, const std::string& name);
     void NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
                                      std::string& skeletonPrefix, std::string& principalGroupPrefix,
                                      std::string& forwardLocants, std::string& forwardMultipliers,
@@ -492,6 +532,10 @@ protected:
     // What the forward texts took of the leading entry: its opening mark, the substituent's own
     // leading locants and multiplier.
     std::string m_liftedLeadingText;
+    // The entries of the prefix as they were cited (not the oxide term's), and whether they make
+    // it up whole.
+    std::vector<SNCitedEntry> m_citedEntries;
+    bool m_citedEntriesWhole = true;
     // The leading entry's own locants ("1-" of "1-ethyl 4-methyl"), without what it lifted.
     std::string m_leadingEntryLocants;
     // The leading texts the full name begins with (its descriptors, forward locants and forward
@@ -573,6 +617,9 @@ protected:
     // from it afterwards), or the locants of a ring's hydro prefixes ("2,3-" of
     // "2,3-dihydro-1<i>H</i>-indene", whose indicated hydrogen stands after the hydro prefixes).
     std::string m_baseFront;
+    // The indicated hydrogen, ring-assembly and heterocycle texts the alphabetization name took
+    // for good: a prefix of the name from then on (the base name still cites them).
+    std::string m_frontTakenByKey;
     void ClearBaseFront();
     // Sets apart the texts of the front a fused stem wrote whole.
     void SetFusedFrontTexts(const std::string& front);

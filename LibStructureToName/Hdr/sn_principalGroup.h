@@ -15,6 +15,7 @@
 #include <vector>
 
 class SNNamedObject;
+struct SNCitedPrefixes;
 class vrMolecule;
 
 // Atoms of a stand-in copy given another element: (atom of the molecule, new element).
@@ -619,6 +620,9 @@ bool SNIsAcylAminoPrefixNitrogen(const vrMolecule& mol, int nitrogen);
 // not split into its prefixes.
 std::string SNCiteWithNPrefixes(const std::string& tail, const std::string& word,
                                 std::vector<std::pair<std::string, std::string>> entries);
+// The same with the acid's prefixes as its named object cited them (`GetCitedPrefixes`).
+std::string SNCiteWithNPrefixes(const SNCitedPrefixes& cited, const std::string& word,
+                                std::vector<std::pair<std::string, std::string>> entries);
 // The name `word` of a copy (`copy`, named with or without retained names) with the groups on
 // `nitrogen` that begin at `starts`, named as far as `barrier`, cited as its N-prefixes in one
 // alphabetical order with the copy's own ("<i>N</i>-ethyl-2-oxo-<i>N</i>,1,2-triphenylethane-1-
@@ -635,6 +639,11 @@ bool SNCiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& ke
 // leading locants) into entries of ordering letters and cited text, and the parent word after
 // them; false where the word is not of that form.
 bool SNSplitCitedPrefixes(const std::string& tail, const std::string& word,
+                          std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord);
+// The same with the entries as the named object of the prefixes cited them: `word` begins with
+// them; false where an entry cites no locants (but halogens on a methanesulfonyl parent) or they
+// do not make up its prefix.
+bool SNSplitCitedPrefixes(const SNCitedPrefixes& cited, const std::string& word,
                           std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord);
 // Whether the molecule holds a free carboxylic acid group C(=O)OH.
 bool SNHasFreeCarboxylicAcid(const vrMolecule& mol);
@@ -671,10 +680,10 @@ std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int 
 // ring named as the substituent on that nitrogen ("4-acetylpiperazine-1-carboxylate"); empty
 // where the ring is no plain substituent or carries stereo. Given `marker`, a ring with stereo
 // under the molecule's stereo guard is named too, the marker of its own descriptors (the
-// molecule's, cited by the substituent) given there; given `tail`, the prefix text of the
-// substituent's name.
+// molecule's, cited by the substituent) given there; given `tail`, the entries of the
+// substituent's prefix as its name cited them.
 std::string SNRingNitrogenSubstituentWord(const vrMolecule& mol, int ringN, int c, const char* suffix,
-                                          std::string* marker = nullptr, std::string* tail = nullptr);
+                                          std::string* marker = nullptr, SNCitedPrefixes* tail = nullptr);
 // The amido prefix of such a centre in a group begun at its open nitrogen: the ring nitrogen's carboxamide
 // or carbothioamide ending as "-amido" ("piperidine-1-carboxamido",
 // "4-methylpiperazine-1-carbothioamido"); empty where the ring's name is not of that form.

@@ -683,22 +683,23 @@ bool SplitAcidPrefixes(const vrMolecule& acid, const std::string& givenWord,
     auto prefixOf = [&] {
         SNNamedObject plain(acid, &acid, nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        return plain.GetPrefixWithLeadingEntry();
+        return plain.GetCitedPrefixes();
     };
-    // The prefix text after its leading locants and multiplier: "chloro-4-methyl" of
+    // The entries as the acid's name cites them: "2-chloro" and "4-methyl" of
     // "2-chloro-4-methylbenzamide".
-    std::string tail = prefixOf();
+    SNCitedPrefixes cited = prefixOf();
     // A retained acid covering its groups ("isobutyric acid") has its amide word named
     // systematically, and so are its prefixes read.
-    if (tail.empty()) {
+    if (cited.empty()) {
         const SNRetainedNamesOff off;
-        tail = prefixOf();
+        cited = prefixOf();
     }
     // One kind of prefix on every hydrogen of an ethanoic acid cites no locants there
     // ("trifluoroethanoic acid"); beside N-prefixes they are written ("2,2,2-trifluoro").
     std::string acidWord = givenWord;
     const std::string tri = GetMultiplicityPrefix(3, false);
-    if (!tail.empty() && acidWord.compare(0, tri.size() + tail.size(), tri + tail) == 0) {
+    if (cited.entries.size() == 1 && cited.entries[0].locants.empty() && cited.entries[0].multiplier == tri &&
+        acidWord.compare(0, tri.size() + cited.entries[0].text.size(), tri + cited.entries[0].text) == 0) {
         int carbons = 0, halogens = 0;
         for (int a = 0; a < acid.GetNA(); ++a) {
             carbons += ElementOf(acid, a) == 6 ? 1 : 0;
@@ -707,8 +708,9 @@ bool SplitAcidPrefixes(const vrMolecule& acid, const std::string& givenWord,
         if (carbons != 2 || halogens != 3 || acid.GetNA() != 7)
             return false;
         acidWord = "2,2,2-" + acidWord;
+        cited.entries[0].locants = "2,2,2";
     }
-    if (!SNSplitCitedPrefixes(tail, acidWord, entries, parentWord))
+    if (!SNSplitCitedPrefixes(cited, acidWord, entries, parentWord))
         return false;
     // A retained acid name covering a group would make that group part of the parent.
     return EndsWith(DerivedWord(SNNameCopy(acid, false), Kind::Amide), parentWord);
@@ -721,10 +723,10 @@ bool AcidHasPrefixesBeside(const vrMolecule& acid, const std::string& standIn)
     auto others = [&] {
         SNNamedObject plain(acid, &acid, nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        std::string prefix = plain.GetPrefixWithLeadingEntry();
-        const size_t start = prefix.find_first_not_of("0123456789,-'");
-        prefix = start == std::string::npos ? std::string() : prefix.substr(start);
-        return prefix != standIn;
+        const SNCitedPrefixes cited = plain.GetCitedPrefixes();
+        // One entry, the stand-in once: "2-chloro", not "2,4-dichloro".
+        return !(cited.whole && cited.entries.size() == 1 && cited.entries[0].multiplier.empty() &&
+                 cited.entries[0].text == standIn);
     };
     if (others())
         return true;
@@ -3088,7 +3090,7 @@ int ImideAcidOfSeniorPrefixes(const std::vector<std::unique_ptr<vrMolecule>>& ac
         SNNamedObject plain(*acids[i], acids[i].get(), nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
         std::vector<std::pair<std::string, std::string>> entries;
-        if (!SNSplitCitedPrefixes(plain.GetPrefixWithLeadingEntry(), amide, entries, parents[i]))
+        if (!SNSplitCitedPrefixes(plain.GetCitedPrefixes(), amide, entries, parents[i]))
             return -1;
         for (const auto& entry : entries) {
             const std::string& text = entry.second;
@@ -3185,7 +3187,7 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
         for (const std::string& w : words)
             entries.emplace_back(SNLettersOfCompoundPrefix(w), SNNLocantedWord(w, 1));
         try {
-            return SNCiteWithNPrefixes(plain.GetPrefixWithLeadingEntry(), amide, entries);
+            return SNCiteWithNPrefixes(plain.GetCitedPrefixes(), amide, entries);
         } catch (const SNException&) {
             ThrowSNUnsupported(kUnsupported);
         }
@@ -6414,11 +6416,14 @@ std::string StandInWordWithCarboxy(const vrMolecule& mol, const vrSet& kept, int
     auto onlyTwo = [&] {
         SNNamedObject plain(*acid, acid.get(), nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        std::string p = plain.GetPrefixWithLeadingEntry();
-        p.erase(0, std::min(p.size(), p.find_first_not_of("0123456789,-'")));
-        const size_t dash = p.find('-');
-        return p.rfind("chloro-", 0) == 0 && EndsWith(p, "-cyano") && p.find('-', dash + 1) == p.size() - 6 &&
-            std::all_of(p.begin() + 7, p.end() - 6, [](char c) { return c >= '0' && c <= '9'; });
+        const SNCitedPrefixes cited = plain.GetCitedPrefixes();
+        if (!cited.whole || cited.entries.size() != 2)
+            return false;
+        const SNCitedEntry& chloro = cited.entries[0];
+        const SNCitedEntry& cyano = cited.entries[1];
+        return chloro.text == "chloro" && chloro.multiplier.empty() && cyano.text == "cyano" &&
+            cyano.multiplier.empty() && !cyano.locants.empty() &&
+            cyano.locants.find_first_not_of("0123456789") == std::string::npos;
     };
     if (!onlyTwo())
         ThrowSNUnsupported(kInnerSaltCarboxyGroups);
@@ -6481,8 +6486,10 @@ std::string StandInAcidWord(const vrMolecule& mol, const vrSet& kept, int nitrog
     if (AcidHasPrefixesBeside(*acid, "chloro")) {
         SNNamedObject plain(*acid, acid.get(), nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        std::string p = plain.GetPrefixWithLeadingEntry();
-        p.erase(0, std::min(p.size(), p.find_first_not_of("0123456789,-'")));
+        const SNCitedPrefixes cited = plain.GetCitedPrefixes();
+        // The stand-in on a hydrocarbon link, the one entry: "4-(chloromethyl)".
+        const std::string p =
+            cited.entries.size() == 1 && cited.entries[0].multiplier.empty() ? cited.entries[0].text : std::string();
         const bool link = p.size() > 9 && p.rfind("(chloro", 0) == 0 && p.back() == ')' &&
             std::all_of(p.begin() + 7, p.end() - 1, [](char c) { return c >= 'a' && c <= 'z'; });
         if (!link || AcidHasPrefixesBeside(*acid, p))
@@ -8109,7 +8116,72 @@ bool SplitUnlocatedMethanePrefixes(const std::string& tail, const std::string& w
     return true;
 }
 
+// The same halogen prefixes as the acid's named object cited them, without locants: each entry
+// one halogen under its multiplier ("tri" and "fluoro", or "chloro" and "difluoro").
+bool SplitUnlocatedMethanePrefixes(const SNCitedPrefixes& cited, const std::string& word,
+                                   std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord)
+{
+    std::string prefixes;
+    std::vector<std::pair<std::string, std::string>> found;
+    int carried = 0;
+    for (const SNCitedEntry& entry : cited.entries) {
+        if (!entry.locants.empty() || !entry.joiner.empty() || !entry.trailing.empty())
+            return false;
+        int count = 1;
+        if (!entry.multiplier.empty()) {
+            count = entry.multiplier == GetMultiplicityPrefix(2, false) ? 2
+                : entry.multiplier == GetMultiplicityPrefix(3, false)   ? 3
+                                                                        : 0;
+            if (count == 0)
+                return false;
+        }
+        if (entry.text != "fluoro" && entry.text != "chloro" && entry.text != "bromo" && entry.text != "iodo")
+            return false;
+        carried += count;
+        std::string locants = "1";
+        for (int i = 1; i < count; ++i)
+            locants += ",1";
+        found.emplace_back(SNLettersOfCompoundPrefix(entry.text), locants + "-" + entry.multiplier + entry.text);
+        prefixes += entry.Cited();
+    }
+    // A methyl carbon holds three groups at most, the group it names the parent by aside.
+    if (carried > 3 || word.compare(0, prefixes.size(), prefixes) != 0 ||
+        word.compare(prefixes.size(), 13, "methanesulfon") != 0)
+        return false;
+    entries.insert(entries.end(), found.begin(), found.end());
+    parentWord = word.substr(prefixes.size());
+    return true;
+}
+
 }  // namespace
+
+bool SNSplitCitedPrefixes(const SNCitedPrefixes& cited, const std::string& word,
+                          std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord)
+{
+    if (cited.empty() || !cited.whole)
+        return false;
+    if (SplitUnlocatedMethanePrefixes(cited, word, entries, parentWord))
+        return true;
+    // Beside N-prefixes every entry cites its locants; the entries as the acid's named object
+    // cited them, joined as its prefix joined them.
+    std::string prefix;
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const SNCitedEntry& entry : cited.entries) {
+        if (entry.wordInFront || entry.locants.empty() ||
+            entry.locants.find_first_not_of("0123456789,") != std::string::npos)
+            return false;
+        prefix += entry.joiner + entry.Cited() + entry.trailing;
+        found.emplace_back(SNLettersOfCompoundPrefix(entry.text), entry.Cited());
+    }
+    // The word is that prefix and the parent word, with the hyphen before a locant-led one.
+    const size_t at = prefix.size() + (cited.hyphenBeforeParent ? 1 : 0);
+    if (word.compare(0, prefix.size(), prefix) != 0 || prefix.size() + 1 >= word.size() ||
+        (word[prefix.size()] == '-') != cited.hyphenBeforeParent)
+        return false;
+    parentWord = word.substr(at);
+    entries.insert(entries.end(), found.begin(), found.end());
+    return true;
+}
 
 bool SNSplitCitedPrefixes(const std::string& givenTail, const std::string& word,
                           std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord)
@@ -8167,8 +8239,13 @@ bool SNSplitCitedPrefixes(const std::string& givenTail, const std::string& word,
     return true;
 }
 
-std::string SNCiteWithNPrefixes(const std::string& tail, const std::string& word,
-                                std::vector<std::pair<std::string, std::string>> entries)
+namespace {
+
+// The prefixes of `tail` (a prefix text or the entries its named object cited) with the
+// N-prefixes `entries` in one alphabetical order before the parent word of `word`.
+template <class Tail>
+std::string CiteWithNPrefixes(const Tail& tail, const std::string& word,
+                              std::vector<std::pair<std::string, std::string>> entries)
 {
     std::string parentWord = word;
     if (!tail.empty() && !SNSplitCitedPrefixes(tail, word, entries, parentWord)) {
@@ -8181,6 +8258,20 @@ std::string SNCiteWithNPrefixes(const std::string& tail, const std::string& word
         return word.substr(0, close + 2) + SNPrefixedName(JoinCitedPrefixes(std::move(entries)), parentWord);
     }
     return SNPrefixedName(JoinCitedPrefixes(std::move(entries)), parentWord);
+}
+
+}  // namespace
+
+std::string SNCiteWithNPrefixes(const std::string& tail, const std::string& word,
+                                std::vector<std::pair<std::string, std::string>> entries)
+{
+    return CiteWithNPrefixes(tail, word, std::move(entries));
+}
+
+std::string SNCiteWithNPrefixes(const SNCitedPrefixes& cited, const std::string& word,
+                                std::vector<std::pair<std::string, std::string>> entries)
+{
+    return CiteWithNPrefixes(cited, word, std::move(entries));
 }
 
 bool SNCarbonNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)

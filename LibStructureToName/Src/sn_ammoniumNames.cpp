@@ -89,8 +89,11 @@ std::string QuaternaryPairOnPrefixedParent(const vrMolecule& diamine, const std:
             ThrowSNUnsupported(kUnsupportedAmmonium);
         groupName = named.GetNamePrefix();
         group = named.GetForwardLocants() + named.GetForwardMultipliers() + groupName;
-        // The group sorts by its whole prefix, the leading entry's head included.
-        sortName = named.GetPrefixWithLeadingEntry();
+        // The group sorts by its entry's name, the leading entry's head included.
+        const SNCitedPrefixes cited = named.GetCitedPrefixes();
+        if (cited.entries.size() != 1)
+            ThrowSNUnsupported(kUnsupportedAmmonium);
+        sortName = cited.entries[0].text;
     } catch (const SNException& e) {
         // A timeout ends the naming; any other refusal of the ion is this cation's.
         if (e.m_code == 1240)

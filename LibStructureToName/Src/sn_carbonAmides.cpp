@@ -1606,7 +1606,7 @@ bool TakeFrontStereoMarker(std::string& word, std::string& marker)
 // copy keep them, turned where its amino group ranks them the other way, and their marker, taken
 // off its name, goes there for the front of the whole name.
 bool RingAmineStandIn(const vrMolecule& mol, const vrSet& ringSide, int centre, const char* suffix, std::string& word,
-                      std::string& tail, std::string* marker = nullptr)
+                      SNCitedPrefixes& tail, std::string* marker = nullptr)
 {
     vrSet atoms = ringSide;
     atoms.SetMem(centre);
@@ -1621,7 +1621,7 @@ bool RingAmineStandIn(const vrMolecule& mol, const vrSet& ringSide, int centre, 
         const SNRetainedNamesOff off;
         SNNamedObject root(*copy, copy.get(), nullptr);
         amine = root.GetStructureName(false, nullptr, nullptr, nullptr);
-        tail = root.GetPrefixWithLeadingEntry();
+        tail = root.GetCitedPrefixes();
     }
     if (ringStereo)
         TakeFrontStereoMarker(amine, *marker);
@@ -1672,7 +1672,7 @@ bool RingSideBelowCarboxamide(const vrMolecule& mol, const vrSet& ringSide, int 
 // carboxamide ending and its prefix text; false where the ring's name carries added hydrogen
 // at the attachment or is no plain ring substituent.
 bool RingSubstituentStandIn(const vrMolecule& mol, const vrSet& ringSide, int ringN, int centre, const char* suffix,
-                            std::string& word, std::string& tail)
+                            std::string& word, SNCitedPrefixes& tail)
 {
     if (!RingSideBelowCarboxamide(mol, ringSide, ringN))
         return false;
@@ -1685,7 +1685,7 @@ bool RingSubstituentStandIn(const vrMolecule& mol, const vrSet& ringSide, int ri
     if (!named)
         return false;
     const std::string text = group->GetStructureName();
-    tail = named->GetPrefixWithLeadingEntry();
+    tail = named->GetCitedPrefixes();
     const size_t dash = text.size() > 4 ? text.rfind('-', text.size() - 4) : std::string::npos;
     if (tail.empty() || text.empty() || text[0] == '%' || !snatoms::EndsWith(text, "-yl") ||
         dash == std::string::npos || dash == 0 || text.find_first_of(" %") != std::string::npos)
@@ -1822,7 +1822,8 @@ std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int 
     vrSet stop;
     stop.SetMem(c);
     const vrSet ringSide = vrPath_AA(mol, ringN, stop);
-    std::string bareName, locant, word, tail;
+    std::string bareName, locant, word;
+    SNCitedPrefixes tail;
     if (SNRingNitrogenLocant(mol, ringSide, c, chalcogen, bareName, locant))
         return bareName + "-" + locant + suffix;
     if (RingAmineStandIn(mol, ringSide, c, suffix, word, tail, marker))
@@ -1833,13 +1834,14 @@ std::string SNRingNitrogenAcylWord(const vrMolecule& mol, int ringN, int c, int 
 }
 
 std::string SNRingNitrogenSubstituentWord(const vrMolecule& mol, int ringN, int c, const char* suffix,
-                                          std::string* marker, std::string* tail)
+                                          std::string* marker, SNCitedPrefixes* tail)
 {
     // The substituent stand-in keeps no ring centres: a ring with stereo is left alone, unless the
     // caller cites the substituent's own marker.
     vrSet stop;
     stop.SetMem(c);
-    std::string word, ownTail;
+    std::string word;
+    SNCitedPrefixes ownTail;
     const bool guarded = SNStereoCopies::Guarded() == &mol;
     if ((guarded && !marker) ||
         !RingSubstituentStandIn(mol, vrPath_AA(mol, ringN, stop), ringN, c, suffix, word, tail ? *tail : ownTail))
@@ -1913,7 +1915,8 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
     if (!plainSide && !RingCarboxamideJuniorSide(mol, amideSide))
         return false;
     const char* suffix = thioamide ? "-carbothioamide" : "-carboxamide";
-    std::string bareName, locant, ringWord, ringTail, ringMarker;
+    std::string bareName, locant, ringWord, ringMarker;
+    SNCitedPrefixes ringTail;
     bool ringNamed = SNRingNitrogenLocant(mol, ringSide, centre, oxo, bareName, locant) ||
         RingAmineStandIn(mol, ringSide, centre, suffix, ringWord, ringTail, &ringMarker);
     // The substituent stand-in is the molecule's own ring: with stereo its word cites the ring's
@@ -2071,7 +2074,8 @@ bool NameRingCarboximidothioate(const vrMolecule& mol, std::string& name)
     if (ringSide.Intersects(core))
         return false;
     const char* suffix = "-carboximidothioate";
-    std::string bareName, locant, ringWord, ringTail;
+    std::string bareName, locant, ringWord;
+    SNCitedPrefixes ringTail;
     // The imino nitrogen stands in as the nitroso copy's oxygen.
     const bool bare = SNRingNitrogenLocant(mol, ringSide, centre, imino, bareName, locant);
     if (!bare && !RingAmineStandIn(mol, ringSide, centre, suffix, ringWord, ringTail)) {
@@ -2523,12 +2527,12 @@ bool CiteNPrefixWithCopysOwn(const vrMolecule& copy, const std::string& amide, c
                              std::string& name, bool keepPrefixRefusal = false)
 {
     try {
-        std::string tail;
+        SNCitedPrefixes tail;
         {
             const SNRetainedNamesOff off;
             SNNamedObject plain(copy, &copy, nullptr);
             plain.GetStructureName(false, nullptr, nullptr, nullptr);
-            tail = plain.GetPrefixWithLeadingEntry();
+            tail = plain.GetCitedPrefixes();
         }
         name = SNCiteWithNPrefixes(tail, amide, {{SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1)}});
     } catch (const SNException& e) {

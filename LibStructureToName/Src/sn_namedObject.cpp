@@ -1767,6 +1767,8 @@ void SNNamedObject::ClearNameParts()
     m_forwardLocants.clear();
     m_liftedLeadingText.clear();
     m_leadingEntryLocants.clear();
+    m_citedEntries.clear();
+    m_citedEntriesWhole = true;
     m_nameHeadSize = 0;
     m_nameStereoMarkers.clear();
     m_forwardMultipliers.clear();
@@ -1986,6 +1988,7 @@ void SNNamedObject::ClearBaseFront()
     m_indicatedHydrogenPrefix.clear();
     m_indicatedHydrogenPrefixOn = true;
     m_baseFront.clear();
+    m_frontTakenByKey.clear();
 }
 
 void SNNamedObject::SetFusedFrontTexts(const std::string& front)
@@ -2771,7 +2774,7 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             const bool wordInFront = spacedWords && onPrincipalChalcogen(lead);
 
             // 2. Locants.
-            const std::string locants = GetEntryLocants(substituents, groups.size() == 1);
+            std::string locants = GetEntryLocants(substituents, groups.size() == 1);
             const std::string locantText = locants.empty() ? std::string() : locants + "-";
 
             // 4. (before 3: whether a benzyl name carries ring groups is known once it is named.)
@@ -2827,7 +2830,7 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             const int mark = GetEnclosingMarkType(name);
             const std::string open = enclose ? ENCLOSING_MARK::GetOpen(mark) : "";
             const std::string close = enclose ? ENCLOSING_MARK::GetClose(mark) : "";
-            const std::string marked = open + name + close;
+            std::string marked = open + name + close;
             const std::string body = multiplier + dash + marked;
 
             // 8. Joiner: none at the start of a word or after an opening mark; a word on a principal
@@ -2858,6 +2861,12 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             if (leadingPlace && !enclosedMultiplier) {
                 head = texts.NameHead();
                 rest = name.substr(head.size());
+                // The entry as the substituent's name parts compose it, where they give its name
+                // (not where hydro prefixes or a mass label stand in its base name).
+                if (const size_t own = ComposeLeadingEntry(lead, enclose, name); own != std::string::npos) {
+                    head = name.substr(0, own);
+                    rest = name.substr(own);
+                }
             }
             if (!rest.empty()) {
                 const std::string lifted = open + head;
@@ -2902,6 +2911,20 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             else if (oxideRun)
                 entry += " ";
 
+            // What was cited, for namers that cite other prefixes among these.
+            if (!oxideRun) {
+                SNCitedEntry& cited = m_citedEntries.emplace_back();
+                cited.alphabetizationName = lead.GetAlphabetizationName();
+                cited.locants = std::move(locants);
+                cited.multiplier = dash.empty() ? std::move(multiplier) : multiplier + dash;
+                cited.text = std::move(marked);
+                if (!leadingPlace && joiner != " ")
+                    cited.joiner = std::move(joiner);
+                if (wordInFront)
+                    cited.trailing = separator;
+                cited.wordInFront = wordInFront;
+            }
+
             // 12. Distribution.
             if ((forwarded && !forwardLocants.empty()) || onPrincipalAtom(lead))
                 principalGroupPrefix += entry;
@@ -2909,6 +2932,64 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                 skeletonPrefix += entry;
             wholePrefix += entry;
         }
+}
+
+size_t SNNamedObject::ComposeLeadingEntry(SNNamedObject& lead, bool enclosed, const std::string& name)
+{
+    // The parts are read as its name was built of them and laid along the name in turn: first
+    // what goes forward (its descriptors, leading locants and multiplier), then the entry.
+    size_t at = 0;
+    auto take = [&](const std::string_view part) {
+        if (name.compare(at, part.size(), part) != 0)
+            return false;
+        at += part.size();
+        return true;
+    };
+    if (!take(lead.m_nameStereoMarkers) || !take(lead.m_forwardLocants) || !take(lead.m_forwardMultipliers))
+        return std::string::npos;
+    const size_t headSize = at;
+    const std::string& front = lead.m_baseFront;
+    if (lead.m_baseName.compare(0, front.size(), front) != 0)
+        return std::string::npos;
+    const std::string_view base = std::string_view(lead.m_baseName).substr(front.size());
+    static const std::string none;
+    const std::string& hydrogen = lead.m_indicatedHydrogenPrefixOn ? lead.m_indicatedHydrogenPrefix : none;
+    const std::string& assemblyLocants = lead.m_ringAssemblyLocants;
+    const std::string& assemblyMultiplier = lead.m_ringAssemblyMultiplier;
+    const std::string& heteroLocants = lead.m_heterocycleLocants;
+    const std::string& lambda = lead.m_lambdaPrefix;
+    auto last = [&] { return at > headSize ? name[at - 1] : '\0'; };
+    // A prefix that is the base name itself, with nothing around it, counts for none. The texts
+    // the alphabetization name took for good belong to the prefix from then on.
+    const bool bare = lead.m_namePrefix == base && lead.m_frontTakenByKey.empty() && lead.m_fullName == base &&
+        headSize == 0 && assemblyMultiplier.empty() && assemblyLocants.empty() && hydrogen.empty() &&
+        heteroLocants.empty();
+    if ((!bare && (!take(lead.m_namePrefix) || !take(lead.m_frontTakenByKey))) || !take(hydrogen))
+        return std::string::npos;
+    // The lambda letter matters only beside a bonding number or at the stem's start.
+    const bool lambdaAsked = !lambda.empty() || (!base.empty() && (base[0] == '<' || base[0] == 'l'));
+    const std::string lambdaLetter = lambdaAsked ? GetLambdaPrefix() : none;
+    static const std::string symbolFont = "<font face=\"Symbol\">";
+    if (!lambda.empty() && last() != '\0' && last() != '-' &&
+        (lambda.find(lambdaLetter) != std::string::npos || lambda.find(symbolFont) != std::string::npos) &&
+        last() != '(' && last() != '[' && last() != '{' && !take("-"))
+        return std::string::npos;
+    if (enclosed) {
+        if (!take(lambda) || !take(assemblyLocants) || !take(assemblyMultiplier) || !take(heteroLocants))
+            return std::string::npos;
+        // A bonding number the stem begins with ("lambda5-phosphanyl") stands apart from the prefix.
+        if (last() != '\0' && last() != '-' && base.size() > lambdaLetter.size() && !lambdaLetter.empty() &&
+            base.compare(0, lambdaLetter.size(), lambdaLetter) == 0) {
+            const size_t after = lambdaLetter.size();
+            if ((base.compare(after, 5, "<sup>") == 0 || std::isdigit(static_cast<unsigned char>(base[after]))) &&
+                !take("-"))
+                return std::string::npos;
+        }
+    } else if (!take(assemblyLocants) || !take(assemblyMultiplier) || !take(heteroLocants) || !take(lambda)) {
+        return std::string::npos;
+    }
+    // The base name ends the entry.
+    return take(base) && at == name.size() ? headSize : std::string::npos;
 }
 
 int SNNamedObject::GetMaxPossibleFreeValencesCount() const
@@ -3007,7 +3088,7 @@ int SNNamedObject::GetEsterGroupValencesCount() const
 }
 
 bool SNNamedObject::GetPerhalogenoPrefix(const std::vector<SNParentHydride::SNSubstituentsByName>& ordinary,
-                                         std::string& prefix)
+                                         std::string& prefix, std::vector<SNCitedEntry>& cited)
 {
     int entries = 0;
     for (const auto& group : ordinary)
@@ -3044,13 +3125,25 @@ bool SNNamedObject::GetPerhalogenoPrefix(const std::vector<SNParentHydride::SNSu
             if (!GetHalogenSet().IsMem(mol.GetAtom(onParent)->GetElement()))
                 return false;
         }
+        SNCitedEntry entry;
+        entry.alphabetizationName = Named(lead)->GetAlphabetizationName();
         if (Options().usePerPrefixes) {
-            prefix = "per" + fullName;
+            entry.text = "per" + fullName;
         } else {
-            prefix = GetMultiplicityPrefix(count, false) + fullName;
+            entry.multiplier = GetMultiplicityPrefix(count, false);
+            entry.text = fullName;
         }
-        if (ordinary.size() > 1 && hydro)
-            prefix += GetMultiplicityPrefix(static_cast<int>(ordinary.back().begin()->second.size()), false) + "hydro";
+        prefix = entry.Cited();
+        cited.push_back(std::move(entry));
+        if (ordinary.size() > 1 && hydro) {
+            const auto& [hydroName, hydroList] = *ordinary.back().begin();
+            SNCitedEntry hydrogens;
+            hydrogens.alphabetizationName = Named(hydroList.front())->GetAlphabetizationName();
+            hydrogens.multiplier = GetMultiplicityPrefix(static_cast<int>(hydroList.size()), false);
+            hydrogens.text = hydroName;
+            prefix += hydrogens.Cited();
+            cited.push_back(std::move(hydrogens));
+        }
         return true;
     }
     return false;
@@ -3206,6 +3299,8 @@ std::string SNNamedObject::GetNamePrefix()
     m_prefixRefresh = false;
     m_liftedLeadingText.clear();
     m_leadingEntryLocants.clear();
+    m_citedEntries.clear();
+    m_citedEntriesWhole = true;
     Initialize();
     SNParentHydride& parent = GetParentBaseChain();
     // The locants of the prefixes are read on the parent as its indicated hydrogen leaves it. A
@@ -3222,7 +3317,8 @@ std::string SNNamedObject::GetNamePrefix()
     }
     std::vector<SNParentHydride::SNSubstituentsByName> ordinary, bridging, outFront;
     parent.LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
-    if (std::string whole; GetPerhalogenoPrefix(ordinary, whole)) {
+    std::vector<SNCitedEntry> perhalogeno;
+    if (std::string whole; GetPerhalogenoPrefix(ordinary, whole, perhalogeno)) {
         // An ester's words in front stand before it still: "ethyl heptafluorobutanoate".
         if (!outFront.empty()) {
             std::string skeletonWords, principalWords, locants, multipliers, words;
@@ -3230,6 +3326,7 @@ std::string SNNamedObject::GetNamePrefix()
             whole = locants + multipliers + words + whole;
             m_liftedLeadingText.clear();
         }
+        m_citedEntries.insert(m_citedEntries.end(), perhalogeno.begin(), perhalogeno.end());
         m_namePrefix = whole;
         m_prefixReady = true;
         return m_namePrefix;
@@ -3262,7 +3359,9 @@ std::string SNNamedObject::GetNamePrefix()
         const std::string opening = GetMultipliedParentOpening(!ordinary.empty());
         prefix += opening;
         principalGroupPrefix += opening;
+        m_citedEntriesWhole = m_citedEntriesWhole && opening.empty();
     }
+    m_citedEntriesWhole = m_citedEntriesWhole && !stereoAfterWords;
     SplitHydrazideYlideneEntries(ordinary);
     NameOrderedSubstituentGroup(ordinary, skeletonPrefix, principalGroupPrefix, forwardLocants, forwardMultipliers,
                                 prefix);
@@ -3420,6 +3519,18 @@ std::string SNNamedObject::GetPrefixWithLeadingEntry()
     return prefix.empty() ? prefix : m_liftedLeadingText + prefix;
 }
 
+SNCitedPrefixes SNNamedObject::GetCitedPrefixes()
+{
+    const std::string prefix = GetNamePrefix();
+    SNCitedPrefixes cited;
+    if (prefix.empty())
+        return cited;
+    cited.entries = m_citedEntries;
+    cited.whole = m_citedEntriesWhole;
+    cited.hyphenBeforeParent = prefix.back() == '-';
+    return cited;
+}
+
 bool SNNamedObject::IsCompoundPrefix() const
 {
     if (!IsSubstituent())
@@ -3461,6 +3572,7 @@ std::string SNNamedObject::GetAlphabetizationName()
         // "(1,3-dioxolan-2-yl)" under d). They stand in the base name already, which cites them:
         // taken for good, they are not handed out again.
         key = base;
+        m_frontTakenByKey = hydrogen + assemblyLocants + assemblyMultiplier + heteroLocants;
         m_indicatedHydrogenPrefix.clear();
         m_indicatedHydrogenPrefixOn = false;
         m_heterocycleLocants.clear();

@@ -1218,13 +1218,13 @@ bool CiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept
         if (!juniorGroups || !OnlyGroupsJuniorToSulfurAcid(mol, taken, false))
             return false;
     }
-    std::string tail;
+    SNCitedPrefixes tail;
     if (plainHalf) {
         const std::unique_ptr<vrMolecule> alcohol = SNChangedCopy(mol, kept, {{sulfur, 8}});
         const SNRetainedNamesOff off;
         SNNamedObject plain(*alcohol, alcohol.get(), nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        tail = plain.GetPrefixWithLeadingEntry();
+        tail = plain.GetCitedPrefixes();
     } else {
         std::vector<int> molToCopy;
         const std::unique_ptr<vrMolecule> cation = SNChangedCopy(mol, kept, {{sulfur, 7}}, &molToCopy);
@@ -1233,7 +1233,7 @@ bool CiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept
         try {
             SNNamedObject plain(*cation, cation.get(), nullptr);
             plain.GetStructureName(false, nullptr, nullptr, nullptr);
-            tail = plain.GetPrefixWithLeadingEntry();
+            tail = plain.GetCitedPrefixes();
         } catch (const SNException& e) {
             if (e.m_code == 1240)
                 throw;
@@ -1691,14 +1691,14 @@ std::string SNNameWithNPrefixes(const vrMolecule& mol, int nitrogen, const std::
         entries.emplace_back(key.first, SNNLocantedWord(key.second, count));
     // The parent's own prefixes, read from the copy its name was made from and as it was named,
     // are cited in one alphabetical order with the N-prefixes.
-    std::string tail;
+    SNCitedPrefixes tail;
     {
         std::optional<SNRetainedNamesOff> off;
         if (!retainedNames)
             off.emplace();
         SNNamedObject plain(copy, &copy, nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        tail = plain.GetPrefixWithLeadingEntry();
+        tail = plain.GetCitedPrefixes();
     }
     return SNCiteWithNPrefixes(tail, word, entries);
 }

@@ -27,6 +27,7 @@ public:
         m_name = GetStructureName(false, nullptr, nullptr, nullptr);
         GetParentBaseChain().LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
     }
+    using SNNamedObject::ComposeLeadingEntry;
     using SNNamedObject::GetEntryLocants;
     using SNNamedObject::NameOrderedSubstituentGroup;
 
@@ -216,6 +217,125 @@ TEST_F(SNOrderedGroupTextsTest, SubstituentLeadingEntryLiftsItsOwnForwardTexts)
         {"FC(F)(F)C1=CC=C(C=C1)CNC(=O)NC1=CC(CC)=CC=C1", "1-(3-ethylphenyl)-3-(4-(trifluoromethyl)benzyl)urea"},
         {"N#CC1=CC=CC=C1N1CCN(CC1)C(=O)NC", "4-(2-cyanophenyl)-<i>N</i>-methylpiperazine-1-carboxamide"},
     });
+}
+
+TEST_F(SNOrderedGroupTextsTest, CitedEntriesAsTheyWereCited)
+{
+    // The named object hands out its prefix entry by entry, each under its alphabetization name
+    // with its locants, multiplier and marked name, joined as the prefix joined them: locant sets,
+    // hyphens and lambda texts inside a name stay in its entry, and the entries with the forward
+    // texts make up the prefix whole (but the hyphen before a locant-led parent).
+    struct EntriesCase {
+        const char* smiles;
+        const char* name;
+        const char* entries;  // joiner [key | locants | multiplier | text] trailing, in order
+        bool whole;
+        bool hyphenBeforeParent;
+    };
+    const EntriesCase cases[] = {
+        {"CC(C)(C)C1=CC(C(C)(C)C)=CC=C1", "1,3-di-<i>tert</i>-butylbenzene", "[butyl | 1,3 | di- | <i>tert</i>-butyl]",
+         true, false},
+        {"CC(C)(C)C1=CC=CC=C1C(=O)O", "2-<i>tert</i>-butylbenzoic acid", "[butyl | 2 |  | <i>tert</i>-butyl]", true,
+         false},
+        {"OC(=O)CC1=CC=C(C=C1)C1=CC=CC=C1", "2-([1,1'-biphenyl]-4-yl)ethanoic acid",
+         "[biphenyl]-4-yl | 2 |  | ([1,1'-biphenyl]-4-yl)]", true, false},
+        {"OC(=O)CC1CCS(=O)(=O)C1",
+         "2-(1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-thiolan-3-yl)ethanoic acid",
+         "[dioxothiolanyl | 2 |  | (1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-thiolan-3-yl)]", true, false},
+        {"OC(=O)C1=CC=C(OC2=CC=C(Cl)C=C2Cl)C=C1Cl", "2-chloro-4-(2,4-dichlorophenoxy)benzoic acid",
+         "[chloro | 2 |  | chloro]-[dichlorophenoxy | 4 |  | (2,4-dichlorophenoxy)]", true, false},
+        {"OC(=O)C(F)(F)F", "trifluoroethanoic acid", "[fluoro |  | tri | fluoro]", true, false},
+        {"ClC1=CC=C2NC=CC2=C1", "5-chloro-1<i>H</i>-indole", "[chloro | 5 |  | chloro]", true, true},
+        {"CCOC(=O)C1=CC=C(Cl)C=C1", "ethyl 4-chlorobenzoate", "[ethyl |  |  | ethyl] [chloro | 4 |  | chloro]", true,
+         false},
+        // Descriptors after the words in front stand among the entries: they do not make up the
+        // prefix alone.
+        {"CCOC(=O)[C@@H](C)Cl", "ethyl (<i>R</i>)-2-chloropropanoate", "[ethyl |  |  | ethyl] [chloro | 2 |  | chloro]",
+         false, false},
+    };
+    const SNEsterGroupsFiled filed;
+    for (const EntriesCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        const std::string name = named.GetStructureName(false, nullptr, nullptr, nullptr);
+        EXPECT_EQ(name, c.name);
+        const SNCitedPrefixes cited = named.GetCitedPrefixes();
+        std::string entries, joined;
+        for (const SNCitedEntry& entry : cited.entries) {
+            entries += entry.joiner + "[" + entry.alphabetizationName + " | " + entry.locants + " | " +
+                entry.multiplier + " | " + entry.text + "]" + entry.trailing;
+            joined += entry.joiner + entry.Cited() + entry.trailing;
+        }
+        EXPECT_EQ(entries, c.entries) << c.name;
+        EXPECT_EQ(cited.whole, c.whole) << c.name;
+        EXPECT_EQ(cited.hyphenBeforeParent, c.hyphenBeforeParent) << c.name;
+        if (c.whole) {
+            EXPECT_EQ(joined + (c.hyphenBeforeParent ? "-" : ""),
+                      named.GetForwardLocants() + named.GetForwardMultipliers() + named.GetNamePrefix())
+                << c.name;
+        }
+    }
+}
+
+TEST_F(SNOrderedGroupTextsTest, NPrefixesAmongTheCitedEntries)
+{
+    // The namers of amides, sulfonamides and esters cite their N-prefixes among the acid's
+    // entries as its named object cited them: a multiplied italic name, a ring assembly's
+    // junction locants, a bonding number and a locant set inside marks stay in their entry, and
+    // halogens cited without locants take them beside N-prefixes.
+    ExpectNamesReadBack({
+        {"CC(C)(C)C1=CC(=CC(=C1)C(=O)NC)C(C)(C)C", "3,5-di-<i>tert</i>-butyl-<i>N</i>-methylbenzamide"},
+        {"CN(C)C(=O)C1=CC(Cl)=CC=C1C(C)(C)C", "2-<i>tert</i>-butyl-5-chloro-<i>N</i>,<i>N</i>-dimethylbenzamide"},
+        {"CNC(=O)CC1=CC=C(C=C1)C1=CC=CC=C1", "2-([1,1'-biphenyl]-4-yl)-<i>N</i>-methylethanamide"},
+        {"CNS(=O)(=O)C1=CC=C(C=C1)C1CCS(=O)(=O)C1",
+         "4-(1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-thiolan-3-yl)-<i>N</i>-methylbenzene-1-sulfonamide"},
+        {"CNC(=O)C1=CC=C(OC2=CC=C(Cl)C=C2Cl)C=C1Cl", "2-chloro-4-(2,4-dichlorophenoxy)-<i>N</i>-methylbenzamide"},
+        {"CSC(=NC1=CC=CC=C1)N1CCN(CC1)C1=CC=C(Cl)C=C1",
+         "methyl 4-(4-chlorophenyl)-<i>N</i>-phenylpiperazine-1-carboximidothioate"},
+        {"FC(F)(F)S(=O)(=O)NC1=CC=CC=C1", "1,1,1-trifluoro-<i>N</i>-phenylmethanesulfonamide"},
+        {"FC(F)(F)C(=O)NC1=CC=CC=C1", "2,2,2-trifluoro-<i>N</i>-phenylethanamide"},
+    });
+}
+
+TEST_F(SNOrderedGroupTextsTest, LeadingEntryComposedOfItsSubstituentsNameParts)
+{
+    // The leading entry is composed of its substituent's name parts: the descriptors, leading
+    // locants and multiplier go forward; the prefix, indicated hydrogen, bonding numbers (before
+    // the other texts where the entry is enclosed), ring-assembly and heterocycle locants and the
+    // base name make the entry. Indicated hydrogen and heterocycle locants the alphabetization
+    // name took for good stand with the prefix. Hydro prefixes a ring's stem writes with their
+    // locants in front are no such part: that name is not composed so.
+    struct ComposeCase {
+        const char* smiles;
+        const char* substituent;
+        bool enclosed;
+        const char* head;
+        const char* text;
+        bool composesTheName;
+    };
+    const ComposeCase cases[] = {
+        {"OC(=O)CC1=CC=C(Cl)C=C1", "4-chlorophenyl", true, "4-", "chlorophenyl", true},
+        {"OC(=O)CC1=CC=C(C=C1)C(F)(F)F", "4-(trifluoromethyl)phenyl", true, "4-(tri", "fluoromethyl)phenyl", true},
+        {"OC(=O)CC1=CC=C(C=C1)C1=CC=CC=C1", "[1,1'-biphenyl]-4-yl", true, "", "[1,1'-biphenyl]-4-yl", true},
+        {"OC(=O)CC1CCS(=O)(=O)C1", "1,1-dioxo-1<font face=\"Symbol\">l</font><sup>6</sup>-thiolan-3-yl", true, "1,1-di",
+         "oxo-1<font face=\"Symbol\">l</font><sup>6</sup>-thiolan-3-yl", true},
+        {"OC(=O)CC1=CNC2=CC=CC=C12", "1<i>H</i>-indol-3-yl", true, "", "1<i>H</i>-indol-3-yl", true},
+        {"OC(=O)CC1OCCO1", "1,3-dioxolan-2-yl", true, "", "1,3-dioxolan-2-yl", true},
+        {"OC(=O)CC1CC2=CC=CC=C2C1", "2,3-dihydro-1<i>H</i>-inden-2-yl", true, "", "", false},
+    };
+    for (const ComposeCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        OrderedGroupsProbe named(*mol);
+        SNNamedObjectSubstituent* substituent = named.Find(c.substituent);
+        ASSERT_NE(substituent, nullptr) << c.smiles << " as " << named.m_name;
+        const std::string name = c.substituent;
+        const size_t head = OrderedGroupsProbe::ComposeLeadingEntry(*substituent, c.enclosed, name);
+        ASSERT_EQ(head != std::string::npos, c.composesTheName) << c.substituent;
+        if (c.composesTheName) {
+            EXPECT_EQ(name.substr(0, head), c.head) << c.substituent;
+            EXPECT_EQ(name.substr(head), c.text) << c.substituent;
+        }
+    }
 }
 
 TEST_F(SNOrderedGroupTextsTest, PrefixesStandInAlphanumericalOrder)
