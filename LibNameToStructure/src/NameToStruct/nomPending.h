@@ -37,8 +37,15 @@ bool nomIsKekuleRingSystem(const nomToken& t);
 // ("1,3-dithiol-2-one") becomes those two words.
 void nomSplitRingThiols(Segment& list);
 
-// "di" + "sulfanyl" right after a group becomes the S-S chain that links it to the parent.
+// "di" + "sulfanyl" right after a group becomes the S-S chain that links it to the parent; so
+// does "di" + "thio" where `nomDithioLinks` says so.
 void nomLinkDisulfanyls(Segment& list);
+
+// A "thio" counted by the "di" right before it that stands as the S-S link: after a one-valent
+// group of its own word at the end of the group's brackets ("(ethyldithio)"; a word after it
+// may be what the count replaces in: "dimethyldithiocarbamate"), or before counted copies with
+// only locants before the count ("2,2'-dithiobis(ethan-1-amine)", "4,4'-dithiodianiline").
+bool nomDithioLinks(const LigandNode* thio);
 
 // "di" + "sulfonyl" right after a two-ended group ("ethane-1,2-diyldisulfonyl",
 // "methylenedisulfonyl") is one linking SO2 on each end, not the acid ending, which would put the

@@ -1002,3 +1002,19 @@ TEST_F(NameReadingRoad, ANumberBeforeEthenylPlacesTheGroup)
 }
 
 }  // namespace namereadingroad
+
+namespace namereadingroad {
+
+// "dithio" as chemists write the S-S link, before counted copies and after a group (each had been
+// refused as two sulfur replacements that found no oxygens).
+TEST_F(NameReadingRoad, DithioLinksBecomeTheirDisulfides)
+{
+    const Row rows[] = {
+        {"2,2'-dithiobis(ethan-1-amine)", 8, "Chemical Formula: C4H12N2S2"},
+        {"4,4'-dithiodianiline", 16, "Chemical Formula: C12H12N2S2"},
+        {"1-(ethyldithio)hexane", 10, "Chemical Formula: C8H18S2"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
+}  // namespace namereadingroad
