@@ -47,6 +47,12 @@ void nomLinkDisulfanyls(Segment& list);
 // only locants before the count ("2,2'-dithiobis(ethan-1-amine)", "4,4'-dithiodianiline").
 bool nomDithioLinks(const LigandNode* thio);
 
+// "hydrogen" with an element letter in its own word in front of an ester's acid word
+// ("O,O-diethyl S-hydrogen phosphorodithioate", "S-hydrogen O-methyl carbonodithioate") is the
+// acid hydrogen on that atom: it becomes a one-atom group that the letter places as it places
+// "S-methyl". Without the letter the hydrogen word belongs to the anion word after it.
+void nomReadLabelledHydrogens(Segment& list);
+
 // "di" + "sulfonyl" right after a two-ended group ("ethane-1,2-diyldisulfonyl",
 // "methylenedisulfonyl") is one linking SO2 on each end, not the acid ending, which would put the
 // sulfurs on the stem beside the group's own open ends.

@@ -1017,4 +1017,15 @@ TEST_F(NameReadingRoad, DithioLinksBecomeTheirDisulfides)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// A lettered acid hydrogen in front of a thio acid's ester word (it had been refused as an unknown
+// word).
+TEST_F(NameReadingRoad, LetteredHydrogenWordsBecomeTheAcidHydrogen)
+{
+    const Row rows[] = {
+        {"O,O-diethyl S-hydrogen phosphorodithioate", 9, "Chemical Formula: C4H11O2PS2"},
+        {"S-hydrogen O-methyl carbonodithioate", 5, "Chemical Formula: C2H4OS2"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad
