@@ -125,6 +125,27 @@ TEST_F(ReaderFaultsRoundSixTest, IndicatedHydrogenTheRingDoesNotHaveIsRefused)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Hydro prefixes on a ring that needs a saturated position of its own, its indicated hydrogen
+// left out: a ring nitrogen that can take the hydrogen takes it, the ring's usual tautomer (the
+// names had been refused as an indicated hydrogen the ring does not have). Where only carbons
+// could take it the name does not say which, and is refused as before.
+TEST_F(ReaderFaultsRoundSixTest, HydroPrefixesWithoutTheRingsIndicatedHydrogen)
+{
+    const Case cases[] = {
+        {"2,5-dihydropyrrole", "C1C=CCN1"},
+        {"4,5-dihydropyrazole", "C1CNN=C1"},
+        {"2,3-dihydroindole", "C1Cc2ccccc2N1"},
+        {"2,3-dihydrobenzimidazole", "C1Nc2ccccc2N1"},
+        {"4,5,6,7-tetrahydroindole", "C1CCc2[nH]ccc2C1"},
+        {"ethyl 5-(4-methylphenyl)-4,5-dihydropyrazole-3-carboxylate", "CCOC(=O)C1=NNC(C1)c1ccc(C)cc1"},
+        // With the hydrogen stated, as before.
+        {"2,5-dihydro-1H-pyrrole", "C1C=CCN1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name : {"2,3-dihydropyrrolizine", "2,3-dihydroindene", "3,4-dihydropyran"})
+        ExpectRefusedNaming(name, "Indicated hydrogen where the ring has no saturated position");
+}
+
 // "sulfide" after a whole tertiary phosphane or arsane names its P=S bond, as "oxide" names P=O;
 // read as an anion it had made the phosphane an ester and the name was refused. With a locant it
 // names the P=S bond of that ring atom.

@@ -1028,4 +1028,15 @@ TEST_F(NameReadingRoad, LetteredHydrogenWordsBecomeTheAcidHydrogen)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// Hydro prefixes on a ring whose own indicated hydrogen the name leaves out: the ring nitrogen
+// takes it (the names had been refused).
+TEST_F(NameReadingRoad, HydroPrefixesWithoutTheRingsIndicatedHydrogenBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"2,5-dihydropyrrole", 5, "Chemical Formula: C4H7N"},
+        {"4,5,6,7-tetrahydroindole", 9, "Chemical Formula: C8H11N"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad
