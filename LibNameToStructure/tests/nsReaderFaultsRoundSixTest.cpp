@@ -146,6 +146,26 @@ TEST_F(ReaderFaultsRoundSixTest, HydroPrefixesWithoutTheRingsIndicatedHydrogen)
         ExpectRefusedNaming(name, "Indicated hydrogen where the ring has no saturated position");
 }
 
+// An ending or acyl group on the nitrogen of a five-membered aromatic ring replaces the hydrogen
+// that nitrogen holds, as a yl there does ("pyrazol-1-yl"): the ring's indicated hydrogen may be
+// left out (the names had been refused). A six-membered ring's nitrogen holds none.
+TEST_F(ReaderFaultsRoundSixTest, AnEndingOnAFiveRingNitrogenTakesItsHydrogensPlace)
+{
+    const Case cases[] = {
+        {"pyrazole-1-carboxamide", "NC(=O)n1cccn1"},
+        {"imidazole-1-carbonitrile", "N#Cn1ccnc1"},
+        {"indole-1-carboxylic acid", "OC(=O)n1ccc2ccccc21"},
+        {"pyrazole-1-carbothioamide", "NC(=S)n1cccn1"},
+        {"pyrrole-1-carbonyl chloride", "ClC(=O)n1cccc1"},
+        {"(3,5-dimethylpyrazole-1-carbonyl)benzene", "Cc1cc(C)n(n1)C(=O)c1ccccc1"},
+        {"carbazole-9-carbonyl chloride", "ClC(=O)n1c2ccccc2c2ccccc21"},
+        {"1H-pyrazole-1-carboxamide", "NC(=O)n1cccn1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name : {"pyridine-1-carboxamide", "quinoline-1-carbonyl chloride"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
 // "sulfide" after a whole tertiary phosphane or arsane names its P=S bond, as "oxide" names P=O;
 // read as an anion it had made the phosphane an ester and the name was refused. With a locant it
 // names the P=S bond of that ring atom.

@@ -27,6 +27,13 @@ void nomLinkCarbonyls(Segment& list);
 // replaces: it is marked so; false (and nothing marked) for any other atom.
 bool nomRingNitrogenTakesHydroHydrogen(LigandNode& p, int atom, const std::string& locant);
 
+// The nitrogen of a five-membered aromatic ring ("imidazol-1-yl", "pyrazole-1-carboxamide") is
+// the one that holds the ring's hydrogen, which a yl's free valence or an ending's group
+// replaces; so is a ring nitrogen that the name's added hydrogen or the parent's own default one
+// names ("10H-phenothiazin-10-yl"). It is marked so; false (and nothing marked) for any other
+// atom.
+bool nomRingNitrogenHoldsTheHydrogen(LigandNode& p, int atom, const std::string& locant);
+
 // A ring system stored in one Kekule form (azulene): every atom a ring atom in exactly one
 // double bond, and no aromatic bond. Hydro prefixes that name the whole system or its atoms take
 // it as the aromatic system it is (`MakeKekuleBaseAromatic`); a count without locants that does not cover it

@@ -685,6 +685,22 @@ bool HydroPrefixNames(const LigandNode& p, const std::string& locant)
     return false;
 }
 
+}  // namespace
+
+bool nomRingNitrogenHoldsTheHydrogen(LigandNode& p, int atom, const std::string& locant)
+{
+    if (atom < 0 || p.FreeValences(atom, true, true) != 0 || !IndicatedOnlyAtSpiroAtoms(p) ||
+        SuffixElementOf(p, atom) != 7 || p.mol.GetAtom(atom)->GetCharge() != 0 || p.Natch(atom) != 2 ||
+        p.NumAttachedBondsOfType(atom, 6) != 2 ||
+        !(p.SmallestRingSizeOfAtom(atom) == 5 || HydrogenNamedBefore(p, locant) || HydroPrefixNames(p, locant) ||
+          p.LocantToAtomNum("prefhydro", false, false, nullptr) == atom))
+        return false;
+    p.indicatedHydrogens.SetMem(atom);
+    return true;
+}
+
+namespace {
+
 void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
 {
     int atom = -1;
@@ -692,14 +708,7 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
         atom = p.LocantToAtomNum(l->name, false, false, nullptr);
         if (atom == -1)
             throw ChemNameExceptionVerbose("Could not identify locant '" + l->name + "'", 2);
-        // The nitrogen of a five-membered aromatic ring ("imidazol-1-yl") is the one that holds
-        // the ring's hydrogen, which the free valence replaces; so is a ring nitrogen that the
-        // name's added hydrogen or the parent's own default one names ("10H-phenothiazin-10-yl").
-        if (p.FreeValences(atom, true, true) == 0 && IndicatedOnlyAtSpiroAtoms(p) && SuffixElementOf(p, atom) == 7 &&
-            p.mol.GetAtom(atom)->GetCharge() == 0 && p.Natch(atom) == 2 && p.NumAttachedBondsOfType(atom, 6) == 2 &&
-            (p.SmallestRingSizeOfAtom(atom) == 5 || HydrogenNamedBefore(p, l->name) || HydroPrefixNames(p, l->name) ||
-             p.LocantToAtomNum("prefhydro", false, false, nullptr) == atom))
-            p.indicatedHydrogens.SetMem(atom);
+        nomRingNitrogenHoldsTheHydrogen(p, atom, l->name);
         // A system stored in one Kekule form (azulene) takes aromatic bonds first, so that the
         // hydro prefix can free its fusion carbon ("decahydroazulen-3a-yl").
         if (p.FreeValences(atom, true, true) < std::max(1, s.value) && SuffixElementOf(p, atom) == 6 &&

@@ -1028,13 +1028,15 @@ TEST_F(NameReadingRoad, LetteredHydrogenWordsBecomeTheAcidHydrogen)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
-// Hydro prefixes on a ring whose own indicated hydrogen the name leaves out: the ring nitrogen
+// Ring names whose indicated hydrogen is left out: beside hydro prefixes the ring nitrogen
 // takes it (the names had been refused).
-TEST_F(NameReadingRoad, HydroPrefixesWithoutTheRingsIndicatedHydrogenBecomeTheirStructures)
+TEST_F(NameReadingRoad, RingNamesWithoutTheirIndicatedHydrogenBecomeTheirStructures)
 {
     const Row rows[] = {
         {"2,5-dihydropyrrole", 5, "Chemical Formula: C4H7N"},
         {"4,5,6,7-tetrahydroindole", 9, "Chemical Formula: C8H11N"},
+        // An ending on a five-membered ring's nitrogen takes the place of that nitrogen's hydrogen.
+        {"3,5-dimethylpyrazole-1-carboxamide", 10, "Chemical Formula: C6H9N3O"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }
