@@ -160,9 +160,12 @@ TEST_F(ReaderFaultsRoundSixTest, AnEndingOnAFiveRingNitrogenTakesItsHydrogensPla
         {"(3,5-dimethylpyrazole-1-carbonyl)benzene", "Cc1cc(C)n(n1)C(=O)c1ccccc1"},
         {"carbazole-9-carbonyl chloride", "ClC(=O)n1c2ccccc2c2ccccc21"},
         {"1H-pyrazole-1-carboxamide", "NC(=O)n1cccn1"},
+        // Beside hydro prefixes the nitrogen holds the hydrogen the ring still needs.
+        {"2,5-dihydropyrrole-1-carboxamide", "NC(=O)N1CC=CC1"},
+        {"4,5-dihydropyrazole-1-carbothioamide", "NC(=S)N1CCC=N1"},
     };
     Check(std::begin(cases), std::end(cases));
-    for (const char* name : {"pyridine-1-carboxamide", "quinoline-1-carbonyl chloride"})
+    for (const char* name : {"pyridine-1-carboxamide", "quinoline-1-carbonyl chloride", "2H-indazole-1-carboxamide"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 

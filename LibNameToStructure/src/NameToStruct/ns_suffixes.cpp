@@ -685,11 +685,43 @@ bool HydroPrefixNames(const LigandNode& p, const std::string& locant)
     return false;
 }
 
+// Whether the delocalised system of an atom, its hydro positions left out, still needs a
+// saturated atom of its own: its atoms that can take a double bond are odd in number
+// ("2,5-dihydropyrrole", whose nitrogen holds the ring's hydrogen). False where a double bond or
+// a free valence already stands on it.
+bool SystemStillNeedsASaturatedAtom(const LigandNode& p, int atom)
+{
+    vrSet seen;
+    std::vector<int> todo{atom};
+    seen.SetMem(atom);
+    int doubleable = 0;
+    while (!todo.empty()) {
+        const int a = todo.back();
+        todo.pop_back();
+        if (p.NumAttachedBondsOfType(a, 2) > 0 ||
+            std::any_of(p.attachOut.begin(), p.attachOut.end(), [a](const auto& o) { return o.first == a; }))
+            return false;
+        const int z = SuffixElementOf(p, a);
+        const bool lonePairDonor =
+            (z == 7 && p.mol.GetAtom(a)->GetCharge() == 0 && p.Natch(a) == 3) || (p.IsLikeSulfur(a) && p.Natch(a) == 2);
+        if (!p.indicatedHydrogens.IsMem(a) && !lonePairDonor)
+            ++doubleable;
+        for (int i = 0; i < p.Natch(a); ++i)
+            if (const int n = p.Aatch(a, i); p.BondOrder(p.Batch(a, i)) == 6 && !seen.IsMem(n)) {
+                seen.SetMem(n);
+                todo.push_back(n);
+            }
+    }
+    return doubleable % 2 == 1;
+}
+
 }  // namespace
 
 bool nomRingNitrogenHoldsTheHydrogen(LigandNode& p, int atom, const std::string& locant)
 {
-    if (atom < 0 || p.FreeValences(atom, true, true) != 0 || !IndicatedOnlyAtSpiroAtoms(p) ||
+    if (atom < 0 || p.FreeValences(atom, true, true) != 0 ||
+        !(IndicatedOnlyAtSpiroAtoms(p) ||
+          (p.SmallestRingSizeOfAtom(atom) == 5 && SystemStillNeedsASaturatedAtom(p, atom))) ||
         SuffixElementOf(p, atom) != 7 || p.mol.GetAtom(atom)->GetCharge() != 0 || p.Natch(atom) != 2 ||
         p.NumAttachedBondsOfType(atom, 6) != 2 ||
         !(p.SmallestRingSizeOfAtom(atom) == 5 || HydrogenNamedBefore(p, locant) || HydroPrefixNames(p, locant) ||
