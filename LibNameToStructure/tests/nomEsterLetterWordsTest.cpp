@@ -38,6 +38,27 @@ TEST_F(EsterLetterWordsTest, ThioamidateEstersGoWhereTheirLettersSay)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A lettered hydrogen word before the acid word is the acid hydrogen on that atom, placed as a
+// lettered group is; the letters must count the hydrogens.
+TEST_F(EsterLetterWordsTest, LetteredHydrogensSitWhereTheirLettersSay)
+{
+    const Case cases[] = {
+        {"O,O-diethyl S-hydrogen phosphorodithioate", "CCOP(=S)(S)OCC"},
+        {"S-hydrogen O-methyl carbonodithioate", "COC(=S)S"},
+        {"O-hydrogen S-methyl carbonodithioate", "CSC(=S)O"},
+        {"O-ethyl S-hydrogen carbonothioate", "CCOC(=O)S"},
+        {"S-ethyl O-hydrogen carbonothioate", "CCSC(=O)O"},
+        {"O,O-dimethyl S-hydrogen phosphorothioate", "COP(=O)(S)OC"},
+        {"O-ethyl S,S-dihydrogen phosphorotrithioate", "CCOP(=S)(S)S"},
+        {"O-ethyl S-hydrogen morpholinophosphonodithioate", "CCOP(=S)(S)N1CCOCC1"},
+        // Unlettered, the hydrogen word still belongs to the anion word after it.
+        {"O-ethyl hydrogen carbonodithioate", "CCOC(=S)S"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name : {"S,S-hydrogen O-methyl carbonodithioate", "S-dihydrogen O-ethyl phosphorotrithioate"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
 TEST_F(EsterLetterWordsTest, SulfaniumIsTheSulfurOnium)
 {
     const Case cases[] = {

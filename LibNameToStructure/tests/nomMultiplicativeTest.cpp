@@ -266,11 +266,40 @@ TEST_F(MultiplicativeNamesTest, SulfurBridgesLinkTheCopies)
         {"benzenesulfonyl chloride", "O=S(=O)(Cl)c1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
-    // One copy leaves the sulfonyl with nothing to link; a counted "dithio" is no single link.
+    // One copy leaves the sulfonyl with nothing to link.
     EXPECT_TRUE(Fails("sulfonylbenzene"));
-    EXPECT_TRUE(Fails("2,2'-dithiodiethanol"));
     // A thio with no oxygen to replace and nothing to link still fails.
     EXPECT_TRUE(Fails("thiopropanoic acid"));
+}
+
+// "dithio" where its count finds no oxygens to replace is the S-S link, before counted copies or
+// after a group at the end of its brackets; where it does find them, or stands in a word of its
+// own, it keeps the replacement or ring reading.
+TEST_F(MultiplicativeNamesTest, DithioLinksAsTheDisulfideWhereItReplacesNothing)
+{
+    const Case cases[] = {
+        {"2,2'-dithiobis(ethan-1-amine)", "NCCSSCCN"},
+        {"4,4'-dithiodianiline", "Nc1ccc(SSc2ccc(N)cc2)cc1"},
+        {"2,2'-dithiodiethanol", "OCCSSCCO"},
+        {"3,3'-dithiodipropanoic acid", "OC(=O)CCSSCCC(O)=O"},
+        {"1,1'-dithiobis(4-nitrobenzene)", "O=[N+]([O-])c1ccc(SSc2ccc([N+](=O)[O-])cc2)cc1"},
+        {"1,1'-(dithiobis(4,1-phenylene))di(ethan-1-one)", "CC(=O)c1ccc(SSc2ccc(C(C)=O)cc2)cc1"},
+        {"1-(ethyldithio)hexane", "CCCCCCSSCC"},
+        {"2-((butan-2-yl)dithio)-1H-imidazole", "CCC(C)SSc1ncc[nH]1"},
+        {"4-(methyldithio)phenol", "CSSc1ccc(O)cc1"},
+        // The same count on words with oxygens to replace, and in ring and acid words.
+        {"dithiooxamide", "NC(=S)C(N)=S"},
+        {"1,2-dithiolane", "C1CSSC1"},
+        {"1,3-dithiolane-2-thione", "S=C1SCCS1"},
+        {"ethanedithioic acid", "CC(=S)S"},
+        {"S,S-dimethyl carbonodithioate", "CSC(=O)SC"},
+        {"diethylcarbamodithioic acid", "CCN(CC)C(=S)S"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A group in the word before is no group of the link, and an acid word after the count is
+    // what it replaces in: never the S-S chain on the carbamate's nitrogen.
+    for (const char* name : {"methyl dithiocarbamate", "sodium dimethyldithiocarbamate"})
+        EXPECT_EQ(Smiles(name).find("SS"), std::string::npos) << name << " " << Smiles(name);
 }
 
 // The bridge pass on lists made by hand, for the shapes no lexicon word has yet.

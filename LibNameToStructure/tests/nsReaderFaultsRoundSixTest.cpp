@@ -125,6 +125,50 @@ TEST_F(ReaderFaultsRoundSixTest, IndicatedHydrogenTheRingDoesNotHaveIsRefused)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Hydro prefixes on a ring that needs a saturated position of its own, its indicated hydrogen
+// left out: a ring nitrogen that can take the hydrogen takes it, the ring's usual tautomer (the
+// names had been refused as an indicated hydrogen the ring does not have). Where only carbons
+// could take it the name does not say which, and is refused as before.
+TEST_F(ReaderFaultsRoundSixTest, HydroPrefixesWithoutTheRingsIndicatedHydrogen)
+{
+    const Case cases[] = {
+        {"2,5-dihydropyrrole", "C1C=CCN1"},
+        {"4,5-dihydropyrazole", "C1CNN=C1"},
+        {"2,3-dihydroindole", "C1Cc2ccccc2N1"},
+        {"2,3-dihydrobenzimidazole", "C1Nc2ccccc2N1"},
+        {"4,5,6,7-tetrahydroindole", "C1CCc2[nH]ccc2C1"},
+        {"ethyl 5-(4-methylphenyl)-4,5-dihydropyrazole-3-carboxylate", "CCOC(=O)C1=NNC(C1)c1ccc(C)cc1"},
+        // With the hydrogen stated, as before.
+        {"2,5-dihydro-1H-pyrrole", "C1C=CCN1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name : {"2,3-dihydropyrrolizine", "2,3-dihydroindene", "3,4-dihydropyran"})
+        ExpectRefusedNaming(name, "Indicated hydrogen where the ring has no saturated position");
+}
+
+// An ending or acyl group on the nitrogen of a five-membered aromatic ring replaces the hydrogen
+// that nitrogen holds, as a yl there does ("pyrazol-1-yl"): the ring's indicated hydrogen may be
+// left out (the names had been refused). A six-membered ring's nitrogen holds none.
+TEST_F(ReaderFaultsRoundSixTest, AnEndingOnAFiveRingNitrogenTakesItsHydrogensPlace)
+{
+    const Case cases[] = {
+        {"pyrazole-1-carboxamide", "NC(=O)n1cccn1"},
+        {"imidazole-1-carbonitrile", "N#Cn1ccnc1"},
+        {"indole-1-carboxylic acid", "OC(=O)n1ccc2ccccc21"},
+        {"pyrazole-1-carbothioamide", "NC(=S)n1cccn1"},
+        {"pyrrole-1-carbonyl chloride", "ClC(=O)n1cccc1"},
+        {"(3,5-dimethylpyrazole-1-carbonyl)benzene", "Cc1cc(C)n(n1)C(=O)c1ccccc1"},
+        {"carbazole-9-carbonyl chloride", "ClC(=O)n1c2ccccc2c2ccccc21"},
+        {"1H-pyrazole-1-carboxamide", "NC(=O)n1cccn1"},
+        // Beside hydro prefixes the nitrogen holds the hydrogen the ring still needs.
+        {"2,5-dihydropyrrole-1-carboxamide", "NC(=O)N1CC=CC1"},
+        {"4,5-dihydropyrazole-1-carbothioamide", "NC(=S)N1CCC=N1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name : {"pyridine-1-carboxamide", "quinoline-1-carbonyl chloride", "2H-indazole-1-carboxamide"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
 // "sulfide" after a whole tertiary phosphane or arsane names its P=S bond, as "oxide" names P=O;
 // read as an anion it had made the phosphane an ester and the name was refused. With a locant it
 // names the P=S bond of that ring atom.

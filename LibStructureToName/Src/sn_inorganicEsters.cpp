@@ -982,8 +982,8 @@ bool NamePhosphorusThioAcidSEster(const vrMolecule& mol, std::string& name)
             links.push_back(x);
             sulfurLinks += e == 16 ? 1 : 0;
         } else if (order == 1 && HeavyNeighbourCount(mol, x) == 1 && HydrogenCount(mol, x) == 1) {
-            // An acid hydrogen, cited as "hydrogen" without a letter: the acid's O-H and S-H
-            // forms are tautomers, as the diester acid "O,O-diethyl hydrogen phosphorodithioate".
+            // An acid hydrogen, cited as "hydrogen" with the letter of its chalcogen, as the
+            // ester groups are ("O-ethyl S,S-dihydrogen phosphorotrithioate").
             ++hydrogens;
             thiolHydrogens += e == 16 ? 1 : 0;
         } else {
@@ -1109,8 +1109,16 @@ bool NamePhosphorusThioAcidSEster(const vrMolecule& mol, std::string& name)
         name = acidStem + "ic acid";
         return true;
     }
-    if (hydrogens > 0)
-        text += " " + (hydrogens == 1 ? std::string() : GetMultiplicityPrefix(hydrogens, false)) + "hydrogen";
+    if (hydrogens > 0) {
+        // O letters before S letters, as for the ester groups.
+        std::string letters;
+        for (int k = 0; k < hydrogens - thiolHydrogens; ++k)
+            letters += std::string(letters.empty() ? "" : ",") + "<i>O</i>";
+        for (int k = 0; k < thiolHydrogens; ++k)
+            letters += std::string(letters.empty() ? "" : ",") + "<i>S</i>";
+        text += " " + letters + "-" + (hydrogens == 1 ? std::string() : GetMultiplicityPrefix(hydrogens, false)) +
+            "hydrogen";
+    }
     name = text + " " + acidStem + "ate";
     return true;
 }

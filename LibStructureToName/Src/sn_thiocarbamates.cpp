@@ -220,8 +220,8 @@ namespace {
 // the atom it sits on: "O,O-diethyl carbonothioate", "O-ethyl S-methyl carbonodithioate",
 // "dimethyl carbonotrithioate" (where both sit on sulfur no letters are needed). The letters
 // together with the sulfur count tell the isomers apart. An O-monoester of the dithio acid cites
-// "hydrogen" for its free SH, whose place the two sulfurs leave no doubt about ("O-ethyl
-// hydrogen carbonodithioate").
+// "hydrogen" for its free SH with the letter of its sulfur ("O-ethyl S-hydrogen
+// carbonodithioate").
 // A xanthate centre: an open-chain carbon with a thione sulfur, an ether oxygen to one carbon of
 // a hydrocarbon group and a sulfur on one other atom; that oxygen and sulfur, else false.
 bool ReadXanthateCentre(const vrMolecule& mol, int c, int& oxygen, int& sulfur)
@@ -432,7 +432,8 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
     auto italic = [](const std::string& letter) { return "<i>" + letter + "</i>"; };
     std::string cited;
     if (groups.size() == 1) {
-        name = (letters ? italic(groups[0].first) + "-" : "") + groups[0].second + " hydrogen " + endings[sulfurs];
+        name = (letters ? italic(groups[0].first) + "-" : "") + groups[0].second + " " +
+            (letters ? italic(ElementOf(mol, acid) == 16 ? "S" : "O") + "-" : "") + "hydrogen " + endings[sulfurs];
         return true;
     }
     if (groups[0].second == groups[1].second) {

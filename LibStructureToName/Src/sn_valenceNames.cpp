@@ -481,7 +481,8 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
             text += (text.empty() ? "" : " ") + std::string("<i>O</i>-") +
                 (enclose ? EnclosedPhosphorusWord(key.second) : key.second);
     }
-    name = text + " hydrogen phosphorodithioate";
+    // The acid hydrogen takes the letter of its sulfur, as the ester groups take theirs.
+    name = text + " <i>S</i>-hydrogen phosphorodithioate";
     return true;
 }
 

@@ -89,8 +89,9 @@ TEST_F(SNLambdaNamesTest, PhosphorusAmidesChloridesAndDithioAcidsTakeFunctionalC
         {"NP(N)(=O)c1ccccc1", "phenylphosphonic diamide"},
         {"CCOP(N)(=O)c1ccccc1", "ethyl <i>P</i>-phenylphosphonamidate"},
         // Alike ester groups share their locants; unlike ones are cited in alphabetical order.
-        {"CC(C)CC(C)OP(S)(=S)OC(C)CC(C)C", "<i>O</i>,<i>O</i>-bis(4-methylpentan-2-yl) hydrogen phosphorodithioate"},
-        {"CCOP(S)(=S)OC", "<i>O</i>-ethyl <i>O</i>-methyl hydrogen phosphorodithioate"},
+        {"CC(C)CC(C)OP(S)(=S)OC(C)CC(C)C",
+         "<i>O</i>,<i>O</i>-bis(4-methylpentan-2-yl) <i>S</i>-hydrogen phosphorodithioate"},
+        {"CCOP(S)(=S)OC", "<i>O</i>-ethyl <i>O</i>-methyl <i>S</i>-hydrogen phosphorodithioate"},
         // Groups on the amide nitrogens take N locants, and then the group on phosphorus a P.
         {"CCNP(=O)(NCC)c1ccccc1", "<i>N</i>,<i>N</i>'-diethyl-<i>P</i>-phenylphosphonic diamide"},
         {"CNP(=O)(N)c1ccccc1", "<i>N</i>-methyl-<i>P</i>-phenylphosphonic diamide"},

@@ -172,19 +172,19 @@ TEST_F(SNPhosphorusThioEsterTest, SEstersOfPhosphorusThioAcids)
         {"COP(=O)(N)SCC", "<i>S</i>-ethyl <i>O</i>-methyl phosphoramidothioate"},
     };
     ExpectNamesReadBack(amides);
-    // Hydrogens left on the acid are cited as "hydrogen" without a letter: the O-H and S-H forms
-    // are tautomers and take one name, which our reader gives back in its P=S form.
+    // Hydrogens left on the acid are cited as "hydrogen" with the letter of the atom each sits
+    // on, as the ester groups are: the O-H and S-H forms take names of their own.
     const snkit::NameCase hydrogens[] = {
-        {"CCOP(=S)(S)S", "<i>O</i>-ethyl dihydrogen phosphorotrithioate"},
-        {"CCOP(=S)(O)O", "<i>O</i>-ethyl dihydrogen phosphorothioate"},
-        {"CSP(=O)(O)O", "<i>S</i>-methyl dihydrogen phosphorothioate"},
-        {"CCOP(=S)(OCC)O", "<i>O</i>,<i>O</i>-diethyl hydrogen phosphorothioate"},
-        {"CCOP(=S)(N)O", "<i>O</i>-ethyl hydrogen phosphoramidothioate"},
+        {"CCOP(=S)(S)S", "<i>O</i>-ethyl <i>S</i>,<i>S</i>-dihydrogen phosphorotrithioate"},
+        {"CCOP(=S)(O)O", "<i>O</i>-ethyl <i>O</i>,<i>O</i>-dihydrogen phosphorothioate"},
+        {"CSP(=O)(O)O", "<i>S</i>-methyl <i>O</i>,<i>O</i>-dihydrogen phosphorothioate"},
+        {"CCOP(=S)(OCC)O", "<i>O</i>,<i>O</i>-diethyl <i>O</i>-hydrogen phosphorothioate"},
+        {"CCOP(=S)(N)O", "<i>O</i>-ethyl <i>O</i>-hydrogen phosphoramidothioate"},
         {"OP(=S)(O)O", "phosphorothioic acid"},
         {"OP(=S)(O)S", "phosphorodithioic acid"},
     };
     ExpectNamesReadBack(hydrogens);
-    EXPECT_EQ(Name("CCOP(=O)(OCC)S"), "<i>O</i>,<i>O</i>-diethyl hydrogen phosphorothioate");
+    EXPECT_EQ(Name("CCOP(=O)(OCC)S"), "<i>O</i>,<i>O</i>-diethyl <i>S</i>-hydrogen phosphorothioate");
     // A ring ester and an ester group with an amide, which this name has no place for, stay
     // refused; so do the amides with two S-esters or one group on an O and an S ("O,S-dimethyl"),
     // and the free trithio and amido thio acids, which our reader cannot place or read.
@@ -208,7 +208,7 @@ TEST_F(SNPhosphorusThioEsterTest, EstersOfPhosphonothioicAcids)
         {"CCOP(=O)(N1CCCC1)SCC", "<i>O</i>,<i>S</i>-diethyl (pyrrolidin-1-yl)phosphonothioate"},
         {"CCOP(=S)(SC(C)CC)N1CCOC1=O",
          "<i>S</i>-(<i>sec</i>-butyl) <i>O</i>-ethyl (2-oxooxazolidin-3-yl)phosphonodithioate"},
-        {"CCOP(=S)(S)N1CCOCC1", "<i>O</i>-ethyl hydrogen morpholinophosphonodithioate"},
+        {"CCOP(=S)(S)N1CCOCC1", "<i>O</i>-ethyl <i>S</i>-hydrogen morpholinophosphonodithioate"},
         {"CCP(=S)(O)S", "ethylphosphonodithioic acid"},
         {"CCO[P@@](=S)(S[C@H](C)CC)N1CCOC1=O",
          "<i>S</i>-((<i>R</i>)-<i>sec</i>-butyl) <i>O</i>-ethyl (<i>S</i>)-(2-oxooxazolidin-3-yl)phosphonodithioate"},

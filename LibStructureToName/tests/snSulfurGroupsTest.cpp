@@ -328,10 +328,10 @@ TEST_F(SNSulfurGroupsTest, XanthicAcidsAreHydrogenCarbonodithioates)
 {
     // The free SH beside C=S needs no letter; the ester group keeps its O.
     const Case cases[] = {
-        {"COC(=S)S", "<i>O</i>-methyl hydrogen carbonodithioate"},
-        {"CCCCCOC(S)=S", "<i>O</i>-pentyl hydrogen carbonodithioate"},
-        {"CCC(C)OC(S)=S", "<i>O</i>-(<i>sec</i>-butyl) hydrogen carbonodithioate"},
-        {"SC(=S)Oc1ccccc1", "<i>O</i>-phenyl hydrogen carbonodithioate"},
+        {"COC(=S)S", "<i>O</i>-methyl <i>S</i>-hydrogen carbonodithioate"},
+        {"CCCCCOC(S)=S", "<i>O</i>-pentyl <i>S</i>-hydrogen carbonodithioate"},
+        {"CCC(C)OC(S)=S", "<i>O</i>-(<i>sec</i>-butyl) <i>S</i>-hydrogen carbonodithioate"},
+        {"SC(=S)Oc1ccccc1", "<i>O</i>-phenyl <i>S</i>-hydrogen carbonodithioate"},
     };
     Expect(cases);
     ExpectReadBack({"COC(=S)S", "CCC(C)OC(S)=S", "SC(=S)Oc1ccccc1"});

@@ -27,6 +27,13 @@ void nomLinkCarbonyls(Segment& list);
 // replaces: it is marked so; false (and nothing marked) for any other atom.
 bool nomRingNitrogenTakesHydroHydrogen(LigandNode& p, int atom, const std::string& locant);
 
+// The nitrogen of a five-membered aromatic ring ("imidazol-1-yl", "pyrazole-1-carboxamide") is
+// the one that holds the ring's hydrogen, which a yl's free valence or an ending's group
+// replaces; so is a ring nitrogen that the name's added hydrogen or the parent's own default one
+// names ("10H-phenothiazin-10-yl"). It is marked so; false (and nothing marked) for any other
+// atom.
+bool nomRingNitrogenHoldsTheHydrogen(LigandNode& p, int atom, const std::string& locant);
+
 // A ring system stored in one Kekule form (azulene): every atom a ring atom in exactly one
 // double bond, and no aromatic bond. Hydro prefixes that name the whole system or its atoms take
 // it as the aromatic system it is (`MakeKekuleBaseAromatic`); a count without locants that does not cover it
@@ -37,8 +44,21 @@ bool nomIsKekuleRingSystem(const nomToken& t);
 // ("1,3-dithiol-2-one") becomes those two words.
 void nomSplitRingThiols(Segment& list);
 
-// "di" + "sulfanyl" right after a group becomes the S-S chain that links it to the parent.
+// "di" + "sulfanyl" right after a group becomes the S-S chain that links it to the parent; so
+// does "di" + "thio" where `nomDithioLinks` says so.
 void nomLinkDisulfanyls(Segment& list);
+
+// A "thio" counted by the "di" right before it that stands as the S-S link: after a one-valent
+// group of its own word at the end of the group's brackets ("(ethyldithio)"; a word after it
+// may be what the count replaces in: "dimethyldithiocarbamate"), or before counted copies with
+// only locants before the count ("2,2'-dithiobis(ethan-1-amine)", "4,4'-dithiodianiline").
+bool nomDithioLinks(const LigandNode* thio);
+
+// "hydrogen" with an element letter in its own word in front of an ester's acid word
+// ("O,O-diethyl S-hydrogen phosphorodithioate", "S-hydrogen O-methyl carbonodithioate") is the
+// acid hydrogen on that atom: it becomes a one-atom group that the letter places as it places
+// "S-methyl". Without the letter the hydrogen word belongs to the anion word after it.
+void nomReadLabelledHydrogens(Segment& list);
 
 // "di" + "sulfonyl" right after a two-ended group ("ethane-1,2-diyldisulfonyl",
 // "methylenedisulfonyl") is one linking SO2 on each end, not the acid ending, which would put the

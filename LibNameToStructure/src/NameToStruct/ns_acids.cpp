@@ -979,6 +979,14 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
     }
     while (t->multiplier >= 1) {
         LigandNode* l1 = nullptr;
+        // A ring nitrogen marked as the one holding the ring's hydrogen loses the mark when the
+        // ending goes to another reading.
+        int markedNitrogen = -1;
+        auto reRead = [&]() {
+            if (markedNitrogen >= 0)
+                p->indicatedHydrogens.SetMem(markedNitrogen, false);
+            return nomReRead(list, t)->next;
+        };
         if (t->prev && t->prev->IsUnknownOrOrdinal()) {
             // An ending with its own centre needs one free valence at the named atom.
             const bool ownCentre = OwnAcidCentre(*t) >= 0;
@@ -997,6 +1005,13 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
                     written = written->prev;
             if (t->subtype != kSubLactone && written == p && hydroFirst)
                 SettleHydroWordsBefore(list, p);
+            // The locant of a five-membered ring's nitrogen names the one that holds the ring's
+            // hydrogen, which the ending's group replaces ("pyrazole-1-carboxamide").
+            if (t->prev && t->prev->IsUnknownOrOrdinal() && Segment::FindPrevRootOrInfix(t) == p) {
+                const int named = p->LocantToAtomNum(t->prev->name, false, false, nullptr);
+                if (nomRingNitrogenHoldsTheHydrogen(*p, named, t->prev->name))
+                    markedNitrogen = named;
+            }
             l1 = list.FindPrevOrdinal(t, p, ownCentre ? 1 : 3);
             // A ring atom takes the group on a new carbon, so one free valence is enough there.
             if (!l1 && p->name != "benz" && p->name != "benzo" && p->subtype != kSubSteroid &&
@@ -1025,7 +1040,7 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
         LigandNode* q = p->next;
         if (q != t && !q->IsUnknownOrOrdinal() && !q->IsSuffixlike() && q->type != kTypeIsotope &&
             q->type != kTypeDeriveracid && q->type != kTypeDeriverdiacid && q->type != kTypeTailderiverdiacid)
-            return nomReRead(list, t)->next;
+            return reRead();
         // A lactone names the ring position with the locant before it or before its parent
         // ("butan-4-olide", "gamma-butyrolactone"), the acid carbon with one more in front.
         LigandNode* l2 = nullptr;
@@ -1046,7 +1061,7 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
             }
             // A locant that names no atom is not this lactone's; with none the default position holds.
             if (before && !l2)
-                return nomReRead(list, t)->next;
+                return reRead();
         }
         list.MergeAmbig(t, false, true);
         const std::string place = l1 ? l1->name
@@ -1058,7 +1073,7 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
             list.DeleteNode(l2, true);
         }
         if (r == -1)
-            return nomReRead(list, t)->next;
+            return reRead();
         if (l1) {
             t->name = "-" + l1->name + "-" + t->name;
             list.DeleteNode(l1, true);

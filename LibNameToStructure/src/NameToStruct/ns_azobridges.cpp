@@ -103,16 +103,22 @@ bool TakesLinkInPlaceOfHydrogen(nomToken& n, int a, int order)
 // counted component ("oxydibenzene", "4,4'-oxydibenzoic acid", "2,2'-thiodiethanol"), links the
 // copies: its one atom becomes a two-ended bridge. With a group before it, it stays the linking
 // atom of that group.
+// The S-S of "dithio" (ns_disulfanyls.cpp) links copies the same way, at its far sulfur.
 void MakeOxyBridge(LigandNode* b, const LigandNode* n)
 {
-    if (!n || !n->IsRootLike() || n->multiplier < 2 || b->multiplier != 1 || b->NumAtoms() != 1 ||
-        (ElementOf(*b, 0) != 8 && ElementOf(*b, 0) != 16) || b->Natch(0) != 0 || b->attachOut.size() != 1 ||
-        b->attachOut.front().second != 1 || OmegaAtom(*b) != 0)
+    if (!n || !n->IsRootLike() || n->multiplier < 2 || b->multiplier != 1 || b->attachOut.size() != 1 ||
+        b->attachOut.front().first != 0 || b->attachOut.front().second != 1)
+        return;
+    const bool oneAtom = b->NumAtoms() == 1 && (ElementOf(*b, 0) == 8 || ElementOf(*b, 0) == 16) && b->Natch(0) == 0 &&
+        OmegaAtom(*b) == 0;
+    const bool disulfide = b->NumAtoms() == 2 && ElementOf(*b, 0) == 16 && ElementOf(*b, 1) == 16 && b->Natch(0) == 1 &&
+        b->Natch(1) == 1 && OmegaAtom(*b) == 1;
+    if (!oneAtom && !disulfide)
         return;
     for (const LigandNode* p = b->prev; p; p = p->prev)
         if (!IsOrdinal(p))
             return;
-    b->attachOut.AddAttachment(0, 1, false);
+    b->attachOut.AddAttachment(OmegaAtom(*b), 1, false);
     b->RemoveOmegaLocants();
 }
 

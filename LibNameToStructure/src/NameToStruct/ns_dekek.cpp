@@ -224,10 +224,17 @@ namespace {
 
 // A delocalised system of a plain parent: no double bond on it yet (an ylidene's or a ketone's,
 // whose added hydrogen the name may leave out) and no free valence, and still odd counted
-// without the atoms that can take no double bond in it (a carbon between two ring oxygens).
+// without the atoms that can take no double bond in it (a carbon between two ring oxygens),
+// A system odd either way, its hydrogen-bearing atoms counted in or not, is the mancude ring
+// that needs a saturated position of its own, which the name may leave out beside its hydro
+// prefixes: where a ring nitrogen can take it, the solver gives it to that nitrogen, the
+// ring's usual tautomer ("2,5-dihydropyrrole" is 2,5-dihydro-1H-pyrrole). A carbon position
+// left out ("2,3-dihydropyrrolizine") is refused: which carbon is meant is not said.
 bool OddOnlyByItsIndicatedHydrogen(nomToken& t, const vrSet& atoms, const vrSet& unable)
 {
     int doubleable = 0;
+    int hydrogenBearing = 0;
+    bool nitrogenForHydrogen = false;
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         if (t.NumAttachedBondsOfType(a, 2) > 0 ||
             std::any_of(t.attachOut.begin(), t.attachOut.end(), [a](const auto& p) { return p.first == a; }))
@@ -237,10 +244,17 @@ bool OddOnlyByItsIndicatedHydrogen(nomToken& t, const vrSet& atoms, const vrSet&
         const int z = Element(t, a);
         const bool threeBondPnictogen =
             (z == 7 || z == 15 || z == 33) && t.mol.GetAtom(a)->GetCharge() == 0 && t.Natch(a) == 3;
-        if (!unable.IsMem(a) && !threeBondPnictogen && !(t.IsLikeSulfur(a) && t.Natch(a) == 2))
+        if (threeBondPnictogen || (t.IsLikeSulfur(a) && t.Natch(a) == 2))
+            continue;
+        if (!unable.IsMem(a)) {
             ++doubleable;
+            nitrogenForHydrogen = nitrogenForHydrogen ||
+                (z == 7 && t.mol.GetAtom(a)->GetCharge() == 0 && t.Natch(a) == 2 && t.IsInRing(a));
+        } else if (t.indicatedHydrogens.IsMem(a)) {
+            ++hydrogenBearing;
+        }
     }
-    return doubleable % 2 == 1;
+    return doubleable % 2 == 1 && ((doubleable + hydrogenBearing) % 2 == 0 || !nitrogenForHydrogen);
 }
 
 }  // namespace

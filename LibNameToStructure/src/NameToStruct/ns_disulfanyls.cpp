@@ -47,21 +47,65 @@ bool IsGroupBefore(const LigandNode* x)
         !x->IsMetal();
 }
 
+bool HasOnlyLocantsBefore(const LigandNode* n)
+{
+    for (const LigandNode* p = n ? n->prev : nullptr; p; p = p->prev)
+        if (!p->IsUnknownOrOrdinal())
+            return false;
+    return true;
+}
+
+bool LinksCopiesAfter(const LigandNode* thio)
+{
+    const LigandNode* next = thio->next;
+    return next && next->delimBefore != ' ' &&
+        ((next->type == kTypePrefix && next->value >= 2 && next->subtype != kSubPermult &&
+          next->subtype != kSubRingmult) ||
+         next->multiplier >= 2) &&
+        HasOnlyLocantsBefore(thio->prev);
+}
+
+bool LinksGroupBefore(const LigandNode* thio)
+{
+    const LigandNode* count = thio->prev;
+    return !thio->next && count->delimBefore != '-' && count->delimBefore != ' ' && IsGroupBefore(count->prev);
+}
+
+bool IsLinkingThio(const LigandNode* n)
+{
+    return n && n->type == kTypeRoot && n->name == "thio" && n->multiplier == 1 && n->NumAtoms() == 1 &&
+        n->mol.GetAtom(0)->GetElement() == 16 && n->attachOut.size() == 1 && nomDithioLinks(n);
+}
+
 }  // namespace
+
+bool nomDithioLinks(const LigandNode* thio)
+{
+    if (!thio || !IsCountOfTwo(thio->prev) || thio->delimBefore == ' ')
+        return false;
+    return LinksCopiesAfter(thio) || LinksGroupBefore(thio);
+}
 
 void nomLinkDisulfanyls(Segment& list)
 {
     for (LigandNode* s = list.first; s; s = s->next) {
         LigandNode* count = s->prev;
-        if (!IsSulfanyl(s) || !IsCountOfTwo(count) || count->delimBefore == '-' || !IsGroupBefore(count->prev))
+        const bool thio = IsLinkingThio(s);
+        if (!thio &&
+            (!IsSulfanyl(s) || !IsCountOfTwo(count) || count->delimBefore == '-' || !IsGroupBefore(count->prev)))
             continue;
-        // The second sulfur is the far end, which the linking-chain pass gives the group.
+        // The second sulfur is the far end, which the linking-chain pass gives the group and the
+        // bridge step the second copy.
         const int far = s->mol.AddAtom(vrMolecule::MakeAtom(16, 0.0, 0.0, 0.0));
         s->CreateBond(0, far, 1, false);
         s->rootAtoms.SetMem(far);
+        s->locants.erase("omega");
         s->AddLocant("omega", far);
-        s->name = "disulfanyl";
+        s->name = thio ? "dithio" : "disulfanyl";
+        const bool copiesAfter = thio && LinksCopiesAfter(s);
         list.DeleteNode(count, true);
+        if (copiesAfter)
+            continue;
         // A bracketed group is finished and no later pass links it through the chain: it would
         // land on the parent instead, so it goes on the far sulfur now.
         LigandNode* group = s->prev;

@@ -2133,3 +2133,43 @@ void Segment::ChargeInnerSalts()
         i = r;
     }
 }
+
+void nomReadLabelledHydrogens(Segment& list)
+{
+    for (LigandNode* n = list.first; n; n = n->next) {
+        // "dihydrogen" and "trihydrogen" are one word: its count goes before the group.
+        const int count = n->name == "hydrogen" ? 1 : n->name == "dihydrogen" ? 2 : n->name == "trihydrogen" ? 3 : 0;
+        if (n->type != kTypeUnknown || count == 0 || n->delimBefore == ' ' || !n->next || n->next->delimBefore != ' ')
+            continue;
+        // The letters, one for each hydrogen ("S,S-dihydrogen"), start the word.
+        int letters = 0;
+        const LigandNode* letter = n->prev;
+        for (; letter && letter->IsUnknownOrOrdinal() && IsElementLetter(letter->name); letter = letter->prev) {
+            ++letters;
+            if (letter->delimBefore == ' ' || letter->delimBefore == '(')
+                break;
+        }
+        if (letters != count || !letter || (letter->delimBefore != ' ' && letter->delimBefore != '('))
+            continue;
+        nomToken* multiplier =
+            count > 1 && list.lexicon ? list.lexicon->LookForFirstLigand(count == 2 ? "di" : "tri") : nullptr;
+        if (count > 1 && !multiplier)
+            continue;
+        // The letter puts the hydrogen on that atom of the acid word, as it puts a group there:
+        // the hydrogen is read as a one-atom group.
+        auto* h = new LigandNode("hydrogen", kTypeRoot, kSubRoot);
+        h->mol.AddAtom(vrMolecule::MakeAtom(1, 0.0, 0.0, 0.0));
+        h->rootAtoms.SetMem(0);
+        h->attachOut.AddAttachment(0, 1, false);
+        h->delimBefore = n->delimBefore;
+        h->delimAfter = n->delimAfter;
+        list.InsertNodeBefore(h, n);
+        if (multiplier) {
+            auto* m = new LigandNode(*multiplier);
+            m->delimBefore = n->delimBefore;
+            list.InsertNodeBefore(m, h);
+        }
+        list.DeleteNode(n, false);
+        n = h;
+    }
+}

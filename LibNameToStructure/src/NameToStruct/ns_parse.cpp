@@ -1150,6 +1150,7 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
         list.NukeStopwords(!lenient);
         list.RecognizeNotThisVersion(!lenient);
         list.CheckComponentExacts();
+        nomReadLabelledHydrogens(list);
         list.FindLongUnknowns();
         // A name written as a stored whole name is that entry before its words are read one by
         // one: alone they may fail ("peroxide" wants groups) or build something else.

@@ -685,6 +685,54 @@ bool HydroPrefixNames(const LigandNode& p, const std::string& locant)
     return false;
 }
 
+// Whether the delocalised system of an atom, its hydro positions left out, still needs a
+// saturated atom of its own: its atoms that can take a double bond are odd in number
+// ("2,5-dihydropyrrole", whose nitrogen holds the ring's hydrogen). False where a double bond or
+// a free valence already stands on it.
+bool SystemStillNeedsASaturatedAtom(const LigandNode& p, int atom)
+{
+    vrSet seen;
+    std::vector<int> todo{atom};
+    seen.SetMem(atom);
+    int doubleable = 0;
+    while (!todo.empty()) {
+        const int a = todo.back();
+        todo.pop_back();
+        if (p.NumAttachedBondsOfType(a, 2) > 0 ||
+            std::any_of(p.attachOut.begin(), p.attachOut.end(), [a](const auto& o) { return o.first == a; }))
+            return false;
+        const int z = SuffixElementOf(p, a);
+        const bool lonePairDonor =
+            (z == 7 && p.mol.GetAtom(a)->GetCharge() == 0 && p.Natch(a) == 3) || (p.IsLikeSulfur(a) && p.Natch(a) == 2);
+        if (!p.indicatedHydrogens.IsMem(a) && !lonePairDonor)
+            ++doubleable;
+        for (int i = 0; i < p.Natch(a); ++i)
+            if (const int n = p.Aatch(a, i); p.BondOrder(p.Batch(a, i)) == 6 && !seen.IsMem(n)) {
+                seen.SetMem(n);
+                todo.push_back(n);
+            }
+    }
+    return doubleable % 2 == 1;
+}
+
+}  // namespace
+
+bool nomRingNitrogenHoldsTheHydrogen(LigandNode& p, int atom, const std::string& locant)
+{
+    if (atom < 0 || p.FreeValences(atom, true, true) != 0 ||
+        !(IndicatedOnlyAtSpiroAtoms(p) ||
+          (p.SmallestRingSizeOfAtom(atom) == 5 && SystemStillNeedsASaturatedAtom(p, atom))) ||
+        SuffixElementOf(p, atom) != 7 || p.mol.GetAtom(atom)->GetCharge() != 0 || p.Natch(atom) != 2 ||
+        p.NumAttachedBondsOfType(atom, 6) != 2 ||
+        !(p.SmallestRingSizeOfAtom(atom) == 5 || HydrogenNamedBefore(p, locant) || HydroPrefixNames(p, locant) ||
+          p.LocantToAtomNum("prefhydro", false, false, nullptr) == atom))
+        return false;
+    p.indicatedHydrogens.SetMem(atom);
+    return true;
+}
+
+namespace {
+
 void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
 {
     int atom = -1;
@@ -692,14 +740,7 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
         atom = p.LocantToAtomNum(l->name, false, false, nullptr);
         if (atom == -1)
             throw ChemNameExceptionVerbose("Could not identify locant '" + l->name + "'", 2);
-        // The nitrogen of a five-membered aromatic ring ("imidazol-1-yl") is the one that holds
-        // the ring's hydrogen, which the free valence replaces; so is a ring nitrogen that the
-        // name's added hydrogen or the parent's own default one names ("10H-phenothiazin-10-yl").
-        if (p.FreeValences(atom, true, true) == 0 && IndicatedOnlyAtSpiroAtoms(p) && SuffixElementOf(p, atom) == 7 &&
-            p.mol.GetAtom(atom)->GetCharge() == 0 && p.Natch(atom) == 2 && p.NumAttachedBondsOfType(atom, 6) == 2 &&
-            (p.SmallestRingSizeOfAtom(atom) == 5 || HydrogenNamedBefore(p, l->name) || HydroPrefixNames(p, l->name) ||
-             p.LocantToAtomNum("prefhydro", false, false, nullptr) == atom))
-            p.indicatedHydrogens.SetMem(atom);
+        nomRingNitrogenHoldsTheHydrogen(p, atom, l->name);
         // A system stored in one Kekule form (azulene) takes aromatic bonds first, so that the
         // hydro prefix can free its fusion carbon ("decahydroazulen-3a-yl").
         if (p.FreeValences(atom, true, true) < std::max(1, s.value) && SuffixElementOf(p, atom) == 6 &&

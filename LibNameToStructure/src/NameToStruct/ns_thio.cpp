@@ -2,6 +2,7 @@
 // prefix turns one oxygen of the word after it into the prefix's element. Lambda designations
 // ("1lambda4") in front of a token give the named atom its stated valence.
 #include "ChemNameException.h"
+#include "nomPending.h"
 #include "nomToken.h"
 #include "qkStringUtils.h"
 
@@ -125,7 +126,7 @@ bool IsGroupBefore(const LigandNode* n)
 // to its parent ("methylthio"). With no group before it that reading would put a bare sulfanyl
 // on the parent ("thioacetic acid" read as mercaptoacetic acid): the name fails instead.
 // A "thio" right before counted copies of a parent ("thiodiethanol", "thiobis(methylene)") is
-// the sulfur that links them, as "oxy" is; counted itself ("dithio") it is not.
+// the sulfur that links them, as "oxy" is.
 bool LinksCountedCopies(const LigandNode* t)
 {
     const LigandNode* next = t ? t->next : nullptr;
@@ -151,7 +152,7 @@ LigandNode* ExchangeThio(Segment& list, LigandNode* t)
 {
     t = list.ReplaceWithNextLexName(t);
     if (t && t->type == kTypeRoot &&
-        ((!IsGroupBefore(t) && !LinksCountedCopies(t)) || HalogenBeforeThioOfAnAcidWord(t)))
+        ((!IsGroupBefore(t) && !LinksCountedCopies(t) && !nomDithioLinks(t)) || HalogenBeforeThioOfAnAcidWord(t)))
         throw ChemNameExceptionVerbose(
             "Could not place " + t->name + " replacement" + (t->next ? " in " + t->next->name : std::string()), 1);
     return t;

@@ -1015,3 +1015,43 @@ TEST_F(NameReadingRoad, ANumberBeforeEthenylPlacesTheGroup)
 }
 
 }  // namespace namereadingroad
+
+namespace namereadingroad {
+
+// "dithio" as chemists write the S-S link, before counted copies and after a group (each had been
+// refused as two sulfur replacements that found no oxygens).
+TEST_F(NameReadingRoad, DithioLinksBecomeTheirDisulfides)
+{
+    const Row rows[] = {
+        {"2,2'-dithiobis(ethan-1-amine)", 8, "Chemical Formula: C4H12N2S2"},
+        {"4,4'-dithiodianiline", 16, "Chemical Formula: C12H12N2S2"},
+        {"1-(ethyldithio)hexane", 10, "Chemical Formula: C8H18S2"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
+// A lettered acid hydrogen in front of a thio acid's ester word (it had been refused as an unknown
+// word).
+TEST_F(NameReadingRoad, LetteredHydrogenWordsBecomeTheAcidHydrogen)
+{
+    const Row rows[] = {
+        {"O,O-diethyl S-hydrogen phosphorodithioate", 9, "Chemical Formula: C4H11O2PS2"},
+        {"S-hydrogen O-methyl carbonodithioate", 5, "Chemical Formula: C2H4OS2"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
+// Ring names whose indicated hydrogen is left out: beside hydro prefixes the ring nitrogen
+// takes it (the names had been refused).
+TEST_F(NameReadingRoad, RingNamesWithoutTheirIndicatedHydrogenBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"2,5-dihydropyrrole", 5, "Chemical Formula: C4H7N"},
+        {"4,5,6,7-tetrahydroindole", 9, "Chemical Formula: C8H11N"},
+        // An ending on a five-membered ring's nitrogen takes the place of that nitrogen's hydrogen.
+        {"3,5-dimethylpyrazole-1-carboxamide", 10, "Chemical Formula: C6H9N3O"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
+}  // namespace namereadingroad

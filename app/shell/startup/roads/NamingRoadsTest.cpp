@@ -1595,7 +1595,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"ethanediyldicarbonocyanidate.smi", "N#CC(=O)OCCOC(=O)C#N", "ethane-1,2-diyl dicarbonocyanidate"},
         {"phosphorodithioatesester.smi", "CCOP(=S)(OCC)SCSCC",
          "O,O-diethyl S-((ethylsulfanyl)methyl) phosphorodithioate"},
-        {"phosphorotrithioatehydrogen.smi", "CCOP(=S)(S)S", "O-ethyl dihydrogen phosphorotrithioate"},
+        // The acid hydrogens take the letters of their sulfurs, as the ester groups do.
+        {"phosphorotrithioatehydrogen.smi", "CCOP(=S)(S)S", "O-ethyl S,S-dihydrogen phosphorotrithioate"},
+        {"phosphorodithioatehydrogen.smi", "CCOP(=S)(S)OCC", "O,O-diethyl S-hydrogen phosphorodithioate"},
+        {"xanthichydrogen.smi", "CCOC(=S)S", "O-ethyl S-hydrogen carbonodithioate"},
         // An ester on a ring nitrogen outranks amides: their amido prefixes.
         {"ringcarboxylateamido.smi", "CCOC(=O)N1CCC(CC1)NC(=O)C", "ethyl 4-acetamidopiperidine-1-carboxylate"},
         {"bocpiperidineacid.smi", "N1(CCC(CC1)(c2ccccc2)C(=O)O)C(=O)OC(C)(C)C",
