@@ -712,6 +712,20 @@ bool IsIsocyanoAtom(const vrMolecule& mol, int a)
 
 // The carbon of a carbodiimide, N=C=N, both nitrogens uncharged, outside rings and carrying a
 // carbon group or hydrogen.
+// Whether the nitrogen x on the carbon c by a bond of `order` is open-chain, uncharged and of
+// three bonds, its other heavy neighbours carbons on single bonds.
+bool IsCarbonGroupNitrogenOn(const vrMolecule& mol, int c, int x, int order)
+{
+    if (ElementOf(mol, x) != 7 || Order(mol, c, x) != order || vrIsAtomInRing(mol, x) ||
+        mol.GetAtom(x)->GetCharge() != 0 || vrValence(mol, x) != 3)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, x);
+    for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+        if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1))
+            return false;
+    return true;
+}
+
 bool IsCarbodiimideCarbon(const vrMolecule& mol, int c)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
@@ -719,15 +733,9 @@ bool IsCarbodiimideCarbon(const vrMolecule& mol, int c)
     const vrSet heavy = HeavyNeighbours(mol, c);
     if (heavy.Count() != 2)
         return false;
-    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
-        if (ElementOf(mol, x) != 7 || Order(mol, c, x) != 2 || vrIsAtomInRing(mol, x) ||
-            mol.GetAtom(x)->GetCharge() != 0 || vrValence(mol, x) != 3)
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (!IsCarbonGroupNitrogenOn(mol, c, x, 2))
             return false;
-        const vrSet around = HeavyNeighbours(mol, x);
-        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-            if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1))
-                return false;
-    }
     return true;
 }
 
@@ -1681,6 +1689,22 @@ bool IsHeteroGroupOfCarbamoylPrefix(const vrMolecule& mol, int nitrogen, int x)
     return IsGroupOfPrefixesOnly(mol, group, true);
 }
 
+// Whether `c` on the nitrogen `n` is an open-chain carbamoyl carbon whose other nitrogen holds
+// carbon groups only, on single bonds: with `n` a urea, named from `n` as its carbamoyl group.
+bool IsCarbamoylOnNitrogen(const vrMolecule& mol, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || Order(mol, c, n) != 1)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    if (heavy.Count() != 3 || !HasDoubleOxygen(mol, c))
+        return false;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (x != n && !(ElementOf(mol, x) == 8 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1) &&
+            !IsCarbonGroupNitrogenOn(mol, c, x, 1))
+            return false;
+    return true;
+}
+
 // A urea carbon as IsUreaCarbon asks, or one whose far nitrogen (not `from`, when given) carries
 // a sulfonyl group beside its carbon groups: beside a senior group the sulfonylurea is a
 // carbamoylamino prefix with the sulfonyl on its carbamoyl nitrogen
@@ -1724,6 +1748,7 @@ bool IsUreaCarbonOfPrefix(const vrMolecule& mol, int c, int chalcogen = 8, int f
 }  // namespace
 
 bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrogen);
+bool SNIsSulfamoylOnAmidineImino(const vrMolecule& mol, int imino, int sulfur);
 const vrMolecule* SNSwapRingCarboxylateParent(const vrMolecule* mol);
 
 namespace {
@@ -2494,6 +2519,14 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
             ++groups[{SNLettersOfCompoundPrefix(acyl), acyl}];
             continue;
         }
+        // A urea's carbonyl on a sulfamoyl nitrogen, the sulfonylurea junior to the amide or
+        // acid beside it: its carbamoyl group, "(cyclohexylcarbamoyl)sulfamoyl".
+        if (ElementOf(mol, carbon) == 16 && IsCarbamoylOnNitrogen(mol, x, n)) {
+            const std::string carbamoyl = CarbamoylName(x, n);
+            ++groups[{SNLettersOfCompoundPrefix(carbamoyl) + " " + carbamoyl,
+                      carbamoyl == "carbamoyl" ? carbamoyl : "(" + carbamoyl + ")"}];
+            continue;
+        }
         // A sulfonyl group there is named from its sulfonic acid: "(methanesulfonyl)carbamoyl".
         if (ElementOf(mol, x) == 16 && IsHeteroGroupOfCarbamoylPrefix(mol, n, x)) {
             const std::string sulfonyl = SNSulfonylWordOnNitrogen(mol, x, n);
@@ -2852,6 +2885,7 @@ int SNHydrazidePrefixPartner(const vrMolecule& mol, int n, bool seniorGroup);
 bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c, bool seniorGroup);
 bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n);
 bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n);
+bool SNIsAminoOnRingPhosphorus(const vrMolecule& mol, int n);
 bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n, bool alkoxy = false);
 bool SNIsRingNitrogenOfImino(const vrMolecule& mol, int x);
 bool SNIsHydroxyiminomethylAminoCarbon(const vrMolecule& mol, int c);
@@ -3671,7 +3705,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 ElementOf(mol, first) == 7 && Order(mol, a, first) == 1 && IsParentHeteroatom(mol, first) &&
                 vrIsAtomInRing(mol, first) && mol.GetAtom(first)->GetCharge() == 0;
             amine = amine || ringNAmine || SNIsRingNitrogenAmineWithGroup(mol, a) ||
-                SNIsDisubstitutedAminoOnRingNitrogen(mol, a);
+                SNIsDisubstitutedAminoOnRingNitrogen(mol, a) || (!thiolIsPrefix && SNIsAminoOnRingPhosphorus(mol, a));
             // Imines C=NH and C=NR: one carbon on a double bond, a carbon group or hydrogen.
             bool imine = charge == 0 && vrValence(mol, a) == 3 && heavy.Count() >= 1 && heavy.Count() <= 2;
             int doubles = 0;
@@ -3879,6 +3913,20 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                     return false;
                 }())
                 continue;
+            // A urea's carbonyl on the nitrogen of a sulfamoyl prefix belongs to that prefix: the
+            // sulfonylurea is junior to the acid or amide that makes the sulfonyl a prefix
+            // ("(cyclohexylcarbamoyl)sulfamoyl").
+            if (carbonyls == 1 && oxygens == 1 && nitrogens == 2 && halogens == 0 && sulfurs == 0 && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 7 && IsCarbamoylOnNitrogen(mol, a, x)) {
+                            const vrSet around = HeavyNeighbours(mol, x);
+                            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                                if (ElementOf(mol, y) == 16 && SNSulfonylGroupIsPrefix(mol, y))
+                                    return true;
+                        }
+                    return false;
+                }())
+                continue;
             // An acyl group on a sulfamoyl nitrogen beside a senior acid belongs to that prefix
             // ("acetylsulfamoyl").
             if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && freeAcid && [&] {
@@ -3986,7 +4034,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             if (heavy.Count() == 4 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                        if (SNIsSulfonylOnAmidineImino(mol, x, a))
+                        if (SNIsSulfonylOnAmidineImino(mol, x, a) || SNIsSulfamoylOnAmidineImino(mol, x, a))
                             return true;
                     return false;
                 }())
@@ -5044,7 +5092,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 16 && order == 1 && n > 1 &&
-               SulfonylPrefixArm(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
+               (SulfonylPrefixArm(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0 ||
+                SNIsSulfamoylOnAmidineImino(m_parent->GetMolecule(), GetParentAttachmentAtoms().NextMem(-1),
+                                            GetSubToMoleculeAtoms()[static_cast<size_t>(at)]))) {
         // "sulfo", "sulfamoyl", and the groups of a sulfamoyl nitrogen before it ("diethylsulfamoyl").
         int arm = -1;
         const vrSet heavy = HeavyNeighbours(mol, at);
@@ -5459,6 +5509,28 @@ bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n) { return SNIsG
 bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n)
 {
     return SNIsGroupedAminoOnRingNitrogen(mol, n, 0);
+}
+
+// An amino group outside rings on a ring phosphorus, its other groups carbons without a multiple
+// bond to a heteroatom: the ring's amine, as on a ring carbon ("1,3,2-oxazaphosphinan-2-amine"),
+// the phosphorus trivalent or with the oxo or sulfanylidene atom that the ring oxide road cites
+// ("... 2-oxide"). The caller asks it only where no group senior to the amine stands beside it:
+// the ring's amino prefix is not named.
+bool SNIsAminoOnRingPhosphorus(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 || vrValence(mol, n) != 3)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    int phosphorus = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (Order(mol, n, x) != 1 || mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        if (ElementOf(mol, x) == 15 && vrIsAtomInRing(mol, x) && IsParentHeteroatom(mol, x))
+            ++phosphorus;
+        else if (ElementOf(mol, x) != 6 || !IsPlainHydrazineCarbon(mol, x, n, 1))
+            return false;
+    }
+    return phosphorus == 1;
 }
 
 // The nitrogen of an oxime C=N-OH outside rings whose carbon is a ring atom of a ring with other
