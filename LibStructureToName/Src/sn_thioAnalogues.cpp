@@ -1029,6 +1029,25 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
+// An open-chain guanidine carbon, C(=N)(N)N with nitrogens outside rings holding no heteroatom:
+// junior to an amidine beside it.
+static bool IsOpenGuanidineCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
+        return false;
+    int doubles = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int n = vrAatch(mol, c, k);
+        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0)
+            return false;
+        doubles += SNBondOrder(mol, vrBatch(mol, c, k)) == 2 ? 1 : 0;
+        for (int j = 0; j < vrNatch(mol, n); ++j)
+            if (const int e = ElementOf(mol, vrAatch(mol, n, j)); e != 1 && e != 6)
+                return false;
+    }
+    return doubles == 1;
+}
+
 // A sulfamoyl group on an amidine's imino nitrogen, C(=N-SO2-NR2) on an open-chain carbon with one
 // amine nitrogen more, the sulfamoyl nitrogen holding hydrogens or carbons only: the amidine
 // outranks the sulfamide, whose sulfamoyl group is its N'-prefix ("N'-sulfamoylpropanimidamide").
@@ -1366,8 +1385,9 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
     // Acids, their derivatives and amides beside it outrank it: it is their carbamimidoyl prefix.
+    // A guanidine does not: it is the amidine's "(diaminomethylene)amino" prefix.
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide))
+        if (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide) && !IsOpenGuanidineCarbon(mol, a))
             return false;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a))
