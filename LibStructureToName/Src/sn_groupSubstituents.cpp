@@ -3864,6 +3864,21 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // A urea beside a senior group is cited as carbamoylamino.
             if (IsUreaCarbonOfPrefix(mol, a) || IsUreaCarbonOfPrefix(mol, a, 16))
                 continue;
+            // On a ring nitrogen, its other nitrogen open-chain, it is the ring's carbamoyl prefix
+            // beside a free acid or ester ("1-(dimethylcarbamoyl)piperidine-4-carboxylic acid"); the
+            // ring nitrogen is the parent's, not counted. Beside a carboxamide the amide road makes
+            // both the ring's carboxamides ("piperidine-1,4-dicarboxamide"), which the reader does
+            // not read with groups on both amide nitrogens.
+            if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 &&
+                (freeAcid || HoldsOpenCarboxylicEster(mol)) && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && IsParentHeteroatom(mol, x) &&
+                            mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3 &&
+                            IsCarbamoylOnNitrogen(mol, a, x))
+                            return true;
+                    return false;
+                }())
+                continue;
             // An open-chain carbonate diester beside a senior carboxylic acid is cited as an
             // (alkoxycarbonyl)oxy prefix ("2-((methoxycarbonyl)oxy)propanoic acid").
             if (freeAcid && carbonyls == 1 && oxygens == 3 && heavy.Count() == 3 && !vrIsAtomInRing(mol, a) && [&] {

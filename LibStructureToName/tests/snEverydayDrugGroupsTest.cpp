@@ -1,7 +1,8 @@
 // Groups of everyday drugs that were refused: an amino group on a ring phosphorus (the ring's
 // amine, with the ring oxide term where the phosphorus carries its oxygen), a sulfonylurea beside
-// the amide or acid that outranks it (its "(carbamoyl)sulfamoyl" prefix), and a sulfonyl or
-// sulfamoyl group on an amidine's imino nitrogen (its N'-prefix); and what stays refused.
+// the amide or acid that outranks it (its "(carbamoyl)sulfamoyl" prefix), a sulfonyl or
+// sulfamoyl group on an amidine's imino nitrogen (its N'-prefix), and a urea on a ring nitrogen beside
+// a senior group (the ring's carbamoyl prefix); and what stays refused.
 
 #include "snTestKit.h"
 
@@ -53,6 +54,23 @@ TEST_F(SNEverydayDrugGroupsTest, SulfonylGroupsOnAmidineIminoNitrogens)
         {"NC(=NS(N)(=O)=O)CCSCc1csc(N)n1",
          "3-(((2-aminothiazol-4-yl)methyl)sulfanyl)-<i>N</i>'-sulfamoylpropanimidamide"},
         {"N/C(=N\\S(N)(=O)=O)CCSCC", "(<i>Z</i>)-3-(ethylsulfanyl)-<i>N</i>'-sulfamoylpropanimidamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A urea on a ring nitrogen beside a carboxylic acid, ester or amide, which outrank it: the
+// ring's carbamoyl prefix.
+TEST_F(SNEverydayDrugGroupsTest, UreasOnRingNitrogensBesideSeniorGroups)
+{
+    const snkit::NameCase cases[] = {
+        {"NC(=O)N1CCC(CC1)C(=O)O", "1-carbamoylpiperidine-4-carboxylic acid"},
+        {"CN(C)C(=O)N1CCC(CC1)C(=O)OC", "methyl 1-(dimethylcarbamoyl)piperidine-4-carboxylate"},
+        {"CCN(CC)C(=O)N1CCN(CC1)C(=O)O", "4-(diethylcarbamoyl)piperazine-1-carboxylic acid"},
+        {"CN(C)C(=O)n1ccc(C(=O)O)c1", "1-(dimethylcarbamoyl)-1<i>H</i>-pyrrole-3-carboxylic acid"},
+        {"CN(C)C(=O)N1CCC(C(=O)NCc2cccs2)CC1",
+         "1-(dimethylcarbamoyl)-<i>N</i>-((thiophen-2-yl)methyl)piperidine-4-carboxamide"},
+        // Alone it is the ring's carboxamide, as before.
+        {"CN(C)C(=O)N1CCC(O)CC1", "4-hydroxy-<i>N</i>,<i>N</i>-dimethylpiperidine-1-carboxamide"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -1853,6 +1853,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "5-chloro-N-(2-(4-((cyclohexylcarbamoyl)sulfamoyl)phenyl)ethyl)-2-methoxybenzamide"},
         {"sulfamoylamidine.smi", "Nc1nc(CSCC/C(N)=N/S(N)(=O)=O)cs1",
          "(Z)-3-(((2-aminothiazol-4-yl)methyl)sulfanyl)-N'-sulfamoylpropanimidamide"},
+        {"ringnitrogenurea.smi", "CN(C)C(=O)N1CCC(C(=O)NCc2cccs2)CC1",
+         "1-(dimethylcarbamoyl)-N-((thiophen-2-yl)methyl)piperidine-4-carboxamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
