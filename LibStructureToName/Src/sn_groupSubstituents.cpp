@@ -710,8 +710,6 @@ bool IsIsocyanoAtom(const vrMolecule& mol, int a)
     return terminal == 1 && carbon == 1;
 }
 
-// The carbon of a carbodiimide, N=C=N, both nitrogens uncharged, outside rings and carrying a
-// carbon group or hydrogen.
 // Whether the nitrogen x on the carbon c by a bond of `order` is open-chain, uncharged and of
 // three bonds, its other heavy neighbours carbons on single bonds.
 bool IsCarbonGroupNitrogenOn(const vrMolecule& mol, int c, int x, int order)
@@ -726,6 +724,8 @@ bool IsCarbonGroupNitrogenOn(const vrMolecule& mol, int c, int x, int order)
     return true;
 }
 
+// The carbon of a carbodiimide, N=C=N, both nitrogens uncharged, outside rings and carrying a
+// carbon group or hydrogen.
 bool IsCarbodiimideCarbon(const vrMolecule& mol, int c)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
@@ -3928,32 +3928,28 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                     return false;
                 }())
                 continue;
+            // Whether the carbon sits on the nitrogen of a sulfamoyl prefix, as a urea's carbonyl
+            // (`urea`) or an acyl carbon.
+            auto onSulfamoylPrefix = [&](bool urea) {
+                for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                    if (ElementOf(mol, x) == 7 && (!urea || IsCarbamoylOnNitrogen(mol, a, x))) {
+                        const vrSet around = HeavyNeighbours(mol, x);
+                        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                            if (ElementOf(mol, y) == 16 && SNSulfonylGroupIsPrefix(mol, y))
+                                return true;
+                    }
+                return false;
+            };
             // A urea's carbonyl on the nitrogen of a sulfamoyl prefix belongs to that prefix: the
             // sulfonylurea is junior to the acid or amide that makes the sulfonyl a prefix
             // ("(cyclohexylcarbamoyl)sulfamoyl").
-            if (carbonyls == 1 && oxygens == 1 && nitrogens == 2 && halogens == 0 && sulfurs == 0 && [&] {
-                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                        if (ElementOf(mol, x) == 7 && IsCarbamoylOnNitrogen(mol, a, x)) {
-                            const vrSet around = HeavyNeighbours(mol, x);
-                            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-                                if (ElementOf(mol, y) == 16 && SNSulfonylGroupIsPrefix(mol, y))
-                                    return true;
-                        }
-                    return false;
-                }())
+            if (carbonyls == 1 && oxygens == 1 && nitrogens == 2 && halogens == 0 && sulfurs == 0 &&
+                onSulfamoylPrefix(true))
                 continue;
             // An acyl group on a sulfamoyl nitrogen beside a senior acid belongs to that prefix
             // ("acetylsulfamoyl").
-            if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && freeAcid && [&] {
-                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                        if (ElementOf(mol, x) == 7) {
-                            const vrSet around = HeavyNeighbours(mol, x);
-                            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-                                if (ElementOf(mol, y) == 16 && SNSulfonylGroupIsPrefix(mol, y))
-                                    return true;
-                        }
-                    return false;
-                }())
+            if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && freeAcid &&
+                onSulfamoylPrefix(false))
                 continue;
             // An acyl group on a quaternary ammonium nitrogen: the cation is the principal group
             // and the carbonyl an oxo prefix of its parent ("N,N,N-trimethyl-1-oxo...aminium").
