@@ -2885,7 +2885,7 @@ int SNHydrazidePrefixPartner(const vrMolecule& mol, int n, bool seniorGroup);
 bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c, bool seniorGroup);
 bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n);
 bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n);
-bool SNIsAminoOnRingPhosphorus(const vrMolecule& mol, int n);
+bool SNIsAminoOnPhosphorusParent(const vrMolecule& mol, int n);
 bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n, bool alkoxy = false);
 bool SNIsRingNitrogenOfImino(const vrMolecule& mol, int x);
 bool SNIsHydroxyiminomethylAminoCarbon(const vrMolecule& mol, int c);
@@ -3705,7 +3705,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 ElementOf(mol, first) == 7 && Order(mol, a, first) == 1 && IsParentHeteroatom(mol, first) &&
                 vrIsAtomInRing(mol, first) && mol.GetAtom(first)->GetCharge() == 0;
             amine = amine || ringNAmine || SNIsRingNitrogenAmineWithGroup(mol, a) ||
-                SNIsDisubstitutedAminoOnRingNitrogen(mol, a) || (!thiolIsPrefix && SNIsAminoOnRingPhosphorus(mol, a));
+                SNIsDisubstitutedAminoOnRingNitrogen(mol, a) || (!thiolIsPrefix && SNIsAminoOnPhosphorusParent(mol, a));
             // Imines C=NH and C=NR: one carbon on a double bond, a carbon group or hydrogen.
             bool imine = charge == 0 && vrValence(mol, a) == 3 && heavy.Count() >= 1 && heavy.Count() <= 2;
             int doubles = 0;
@@ -5525,9 +5525,10 @@ bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n)
 // An amino group outside rings on a ring phosphorus, its other groups carbons without a multiple
 // bond to a heteroatom: the ring's amine, as on a ring carbon ("1,3,2-oxazaphosphinan-2-amine"),
 // the phosphorus trivalent or with the oxo or sulfanylidene atom that the ring oxide road cites
-// ("... 2-oxide"). The caller asks it only where no group senior to the amine stands beside it:
-// the ring's amino prefix is not named.
-bool SNIsAminoOnRingPhosphorus(const vrMolecule& mol, int n)
+// ("... 2-oxide"); and on a trivalent phosphorus of a chain, the phosphane's amine
+// ("N,N-diethyl-1,1-diphenylphosphanamine"). The caller asks it only where no group senior to the
+// amine stands beside it: the phosphorus parent's amino prefix is not named.
+bool SNIsAminoOnPhosphorusParent(const vrMolecule& mol, int n)
 {
     if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 || vrValence(mol, n) != 3)
         return false;
@@ -5536,7 +5537,9 @@ bool SNIsAminoOnRingPhosphorus(const vrMolecule& mol, int n)
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
         if (Order(mol, n, x) != 1 || mol.GetAtom(x)->GetCharge() != 0)
             return false;
-        if (ElementOf(mol, x) == 15 && vrIsAtomInRing(mol, x) && IsParentHeteroatom(mol, x))
+        if (ElementOf(mol, x) == 15 && IsParentHeteroatom(mol, x) &&
+            (vrIsAtomInRing(mol, x) ||
+             (vrValence(mol, x) == 3 && vrNatch(mol, x) + vrNumImplicitHydrogens(mol, x) == 3)))
             ++phosphorus;
         else if (ElementOf(mol, x) != 6 || !IsPlainHydrazineCarbon(mol, x, n, 1))
             return false;

@@ -22,6 +22,13 @@ TEST_F(SNEverydayDrugGroupsTest, AminesOnRingPhosphorus)
         // The trivalent rings.
         {"CN(C)P1OCCO1", "<i>N</i>,<i>N</i>-dimethyl-1,3,2-dioxaphospholan-2-amine"},
         {"NP1NCCCO1", "1,3,2-oxazaphosphinan-2-amine"},
+        // Chains of trivalent phosphorus: the phosphane's amines, as a silane's.
+        {"CCN(CC)P(c1ccccc1)c1ccccc1", "<i>N</i>,<i>N</i>-diethyl-1,1-diphenylphosphanamine"},
+        {"CN(C)P(C)C", "<i>N</i>,<i>N</i>,1,1-tetramethylphosphanamine"},
+        {"CN(C)P(C)P(N(C)C)C",
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>,<i>N</i><sup>2</"
+         "sup>,1,2-hexamethyldiphosphane-1,2-"
+         "diamine"},
     };
     ExpectNamesReadBack(cases);
 }
@@ -81,6 +88,10 @@ TEST_F(SNEverydayDrugGroupsTest, RefusedArrangementsSayWhatStopped)
 {
     for (const char* smiles : {"OCCNP1(=O)OCCO1", "OC(=O)CNP1OCCO1"})
         EXPECT_EQ(Name(smiles), snkit::Refused("a nitrogen on phosphorus here")) << smiles;
+    // Three amines on one phosphorus (the reader takes no "phosphanetriamine"), and alike
+    // phosphanamine units on a link, which want a multiplicative name.
+    for (const char* smiles : {"CN(C)P(N(C)C)N(C)C", "CN(C)Pc1ccc(cc1)PN(C)C"})
+        EXPECT_EQ(Name(smiles), snkit::Refused("an amine on phosphorus in this arrangement")) << smiles;
 }
 
 }  // namespace
