@@ -16,6 +16,10 @@ TEST_F(SNEverydayDrugGroupsTest, AminesOnRingPhosphorus)
         // Cyclophosphamide and its isomer ifosfamide.
         {"ClCCN(CCCl)P1(=O)NCCCO1", "<i>N</i>,<i>N</i>-bis(2-chloroethyl)-1,3,2-oxazaphosphinan-2-amine 2-oxide"},
         {"O=P1(NCCCl)OCCCN1CCCl", "<i>N</i>,3-bis(2-chloroethyl)-1,3,2-oxazaphosphinan-2-amine 2-oxide"},
+        // The phosphorus the oxygen makes a centre cites its descriptor in front.
+        {"ClCCN(CCCl)[P@]1(=O)NCCCO1",
+         "(<i>S</i>)-<i>N</i>,<i>N</i>-bis(2-chloroethyl)-1,3,2-oxazaphosphinan-2-amine 2-oxide"},
+        {"CN(C)P1(=S)OCCO1", "<i>N</i>,<i>N</i>-dimethyl-1,3,2-dioxaphospholan-2-amine 2-sulfide"},
         {"CCN(CC)P1(=O)OCCCO1", "<i>N</i>,<i>N</i>-diethyl-1,3,2-dioxaphosphinan-2-amine 2-oxide"},
         {"O=P1(Nc2ccccc2)OCCO1", "<i>N</i>-phenyl-1,3,2-dioxaphospholan-2-amine 2-oxide"},
         {"CN(C)P1(=O)CCCC1", "<i>N</i>,<i>N</i>-dimethylphospholan-1-amine 1-oxide"},
