@@ -1215,6 +1215,42 @@ bool IsRingNitrogenOnSulfamoylNH(const vrMolecule& mol, int n, int y)
         mol.GetAtom(y)->GetCharge() == 0 && HydrogenCount(mol, y) == 0 && HeavyNeighbours(mol, y).Count() == 3;
 }
 
+bool HasCarboxylicAcidFamily(const vrMolecule& mol, bool freeOnly);
+
+// A sulfamide's sulfur outside rings between the open-chain amine nitrogen `n` and a second one,
+// two oxo atoms besides, both nitrogens holding hydrogens or plain carbon groups only.
+bool IsSulfamideOnAmine(const vrMolecule& mol, int n, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 ||
+        ElementOf(mol, n) != 7 || Order(mol, s, n) != 1)
+        return false;
+    int oxo = 0, nitrogens = 0;
+    const vrSet heavy = HeavyNeighbours(mol, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == 8 && Order(mol, s, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 &&
+            mol.GetAtom(x)->GetCharge() == 0) {
+            ++oxo;
+            continue;
+        }
+        if (ElementOf(mol, x) != 7 || Order(mol, s, x) != 1 || vrIsAtomInRing(mol, x) ||
+            mol.GetAtom(x)->GetCharge() != 0 || vrValence(mol, x) != 3)
+            return false;
+        const vrSet around = HeavyNeighbours(mol, x);
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+            if (y != s && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1 || !IsPlainHydrazineCarbon(mol, y, x, 1)))
+                return false;
+        ++nitrogens;
+    }
+    return oxo == 2 && nitrogens == 2 && heavy.Count() == vrNatch(mol, s);
+}
+
+// Such a sulfamide beside a carboxylic acid, ester or amide, which outrank it: `n`'s sulfamoyl
+// group ("4-(sulfamoylamino)benzoic acid").
+bool IsSulfamideOnAminePrefix(const vrMolecule& mol, int n, int s)
+{
+    return IsSulfamideOnAmine(mol, n, s) && HasCarboxylicAcidFamily(mol, false);
+}
+
 // A sulfonyl group on one carbon outside rings: two oxo atoms and, as its fourth arm, a hydroxy
 // oxygen (sulfo), an amine nitrogen with hydrocarbon bonds only (sulfamoyl) or the NH of an
 // unsubstituted hydrazide (hydrazinylsulfonyl). Answers that arm, or -1.
@@ -3466,6 +3502,13 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 snatoms::IsSulfonylOnNitrogen(mol, s, x, oxo);
                 sulfonylPrefixes += oxo + Set1(s);
             }
+    // A sulfamide beside a senior acid group: its sulfamoylamino prefix.
+    for (int s = 0; s < mol.GetNA(); ++s)
+        for (int k = 0; ElementOf(mol, s) == 16 && k < vrNatch(mol, s); ++k)
+            if (IsSulfamideOnAminePrefix(mol, vrAatch(mol, s, k), s)) {
+                sulfonylPrefixes += HeavyNeighbours(mol, s) + Set1(s);
+                break;
+            }
     // Thiocyanato and isothiocyanato groups are always prefixes.
     for (int a = 0; a < mol.GetNA(); ++a)
         ThiocyanateHead(mol, a, &sulfonylPrefixes);
@@ -4658,6 +4701,15 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 ++groups[{SNLettersOfCompoundPrefix(groupName) + " " + groupName, "(" + groupName + ")"}];
                 continue;
             }
+            // A sulfamide on it beside the senior group: "(sulfamoylamino)", "((phenylsulfamoyl)amino)".
+            if (ElementOf(mol, x) == 16 && Order(mol, at, x) == 1 && IsSulfamideOnAmine(mol, at, x)) {
+                const std::string word = CarbamoylName(x, at);
+                const std::string groupName =
+                    word.substr(0, word.size() - std::string("carbamoyl").size()) + "sulfamoyl";
+                ++groups[{SNLettersOfCompoundPrefix(groupName) + " " + groupName,
+                          groupName == "sulfamoyl" ? groupName : "(" + groupName + ")"}];
+                continue;
+            }
             // The acyl and hydroxy groups of an N-acylamino prefix: "acetyl(hydroxy)amino".
             if (ElementOf(mol, x) == 8 && Order(mol, at, x) == 1 && vrNatch(mol, x) == 1 &&
                 HydrogenCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0) {
@@ -5105,7 +5157,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     } else if (element == 16 && order == 1 && n > 1 &&
                (SulfonylPrefixArm(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0 ||
                 SNIsSulfamoylOnAmidineImino(m_parent->GetMolecule(), GetParentAttachmentAtoms().NextMem(-1),
-                                            GetSubToMoleculeAtoms()[static_cast<size_t>(at)]))) {
+                                            GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ||
+                IsSulfamideOnAminePrefix(m_parent->GetMolecule(), GetParentAttachmentAtoms().NextMem(-1),
+                                         GetSubToMoleculeAtoms()[static_cast<size_t>(at)]))) {
         // "sulfo", "sulfamoyl", and the groups of a sulfamoyl nitrogen before it ("diethylsulfamoyl").
         int arm = -1;
         const vrSet heavy = HeavyNeighbours(mol, at);

@@ -69,6 +69,18 @@ TEST_F(SNEverydayDrugGroupsTest, SulfonylGroupsOnAmidineIminoNitrogens)
     ExpectNamesReadBack(cases);
 }
 
+// A sulfamide on an amine nitrogen beside a carboxylic acid or ester, which outrank it: the
+// amine's sulfamoyl group; alone, or beside junior groups, the sulfuric diamide names it.
+TEST_F(SNEverydayDrugGroupsTest, SulfamidesBesideSeniorGroups)
+{
+    const snkit::NameCase cases[] = {
+        {"OC(=O)c1ccc(NS(N)(=O)=O)cc1", "4-(sulfamoylamino)benzoic acid"},
+        {"COC(=O)CNS(=O)(=O)Nc1ccccc1", "methyl 2-((phenylsulfamoyl)amino)ethanoate"},
+        {"OCCNS(N)(=O)=O", "<i>N</i>-(2-hydroxyethyl)sulfuric diamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 // A urea on a ring nitrogen beside a carboxylic acid, ester or amide, which outrank it: the
 // ring's carbamoyl prefix.
 TEST_F(SNEverydayDrugGroupsTest, UreasOnRingNitrogensBesideSeniorGroups)

@@ -1856,6 +1856,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"ringnitrogenurea.smi", "CN(C)C(=O)N1CCC(C(=O)NCc2cccs2)CC1",
          "1-(dimethylcarbamoyl)-N-((thiophen-2-yl)methyl)piperidine-4-carboxamide"},
         {"phosphanamine.smi", "CCN(CC)P(c1ccccc1)c1ccccc1", "N,N-diethyl-1,1-diphenylphosphanamine"},
+        {"sulfamoylamino.smi", "OC(=O)c1ccc(NS(N)(=O)=O)cc1", "4-(sulfamoylamino)benzoic acid"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
