@@ -74,6 +74,10 @@ TEST_F(HeterocycleTest, SeveralHeteroatomsTakeTheirLocants)
         {"1,2,4-thiadiazole", "c1ncsn1"},
         {"oxan-4-one", "O=C1CCOCC1"},
         {"oxiran-2-ylmethanol", "OCC1CO1"},
+        // "ox" runs into the "aza" after it, whatever follows that ("oxaza" before "phosph").
+        {"1,3,2-oxazaphosphinane", "C1CNPOC1"},
+        {"1,3,2-oxazaborinane", "C1CNBOC1"},
+        {"2-methyl-1,3,2-oxazaphosphinane 2-oxide", "CP1(=O)NCCCO1"},
     };
     for (const HeterocycleCase& c : cases)
         EXPECT_EQ(Smiles(c.name, true), Expected(c.smiles)) << c.name;

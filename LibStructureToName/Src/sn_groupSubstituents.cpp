@@ -710,6 +710,20 @@ bool IsIsocyanoAtom(const vrMolecule& mol, int a)
     return terminal == 1 && carbon == 1;
 }
 
+// Whether the nitrogen x on the carbon c by a bond of `order` is open-chain, uncharged and of
+// three bonds, its other heavy neighbours carbons on single bonds.
+bool IsCarbonGroupNitrogenOn(const vrMolecule& mol, int c, int x, int order)
+{
+    if (ElementOf(mol, x) != 7 || Order(mol, c, x) != order || vrIsAtomInRing(mol, x) ||
+        mol.GetAtom(x)->GetCharge() != 0 || vrValence(mol, x) != 3)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, x);
+    for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+        if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1))
+            return false;
+    return true;
+}
+
 // The carbon of a carbodiimide, N=C=N, both nitrogens uncharged, outside rings and carrying a
 // carbon group or hydrogen.
 bool IsCarbodiimideCarbon(const vrMolecule& mol, int c)
@@ -719,15 +733,9 @@ bool IsCarbodiimideCarbon(const vrMolecule& mol, int c)
     const vrSet heavy = HeavyNeighbours(mol, c);
     if (heavy.Count() != 2)
         return false;
-    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
-        if (ElementOf(mol, x) != 7 || Order(mol, c, x) != 2 || vrIsAtomInRing(mol, x) ||
-            mol.GetAtom(x)->GetCharge() != 0 || vrValence(mol, x) != 3)
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (!IsCarbonGroupNitrogenOn(mol, c, x, 2))
             return false;
-        const vrSet around = HeavyNeighbours(mol, x);
-        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-            if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1))
-                return false;
-    }
     return true;
 }
 
@@ -1207,6 +1215,42 @@ bool IsRingNitrogenOnSulfamoylNH(const vrMolecule& mol, int n, int y)
         mol.GetAtom(y)->GetCharge() == 0 && HydrogenCount(mol, y) == 0 && HeavyNeighbours(mol, y).Count() == 3;
 }
 
+bool HasCarboxylicAcidFamily(const vrMolecule& mol, bool freeOnly);
+
+// A sulfamide's sulfur outside rings between the open-chain amine nitrogen `n` and a second one,
+// two oxo atoms besides, both nitrogens holding hydrogens or plain carbon groups only.
+bool IsSulfamideOnAmine(const vrMolecule& mol, int n, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 ||
+        ElementOf(mol, n) != 7 || Order(mol, s, n) != 1)
+        return false;
+    int oxo = 0, nitrogens = 0;
+    const vrSet heavy = HeavyNeighbours(mol, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == 8 && Order(mol, s, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 &&
+            mol.GetAtom(x)->GetCharge() == 0) {
+            ++oxo;
+            continue;
+        }
+        if (ElementOf(mol, x) != 7 || Order(mol, s, x) != 1 || vrIsAtomInRing(mol, x) ||
+            mol.GetAtom(x)->GetCharge() != 0 || vrValence(mol, x) != 3)
+            return false;
+        const vrSet around = HeavyNeighbours(mol, x);
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+            if (y != s && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1 || !IsPlainHydrazineCarbon(mol, y, x, 1)))
+                return false;
+        ++nitrogens;
+    }
+    return oxo == 2 && nitrogens == 2 && heavy.Count() == vrNatch(mol, s);
+}
+
+// Such a sulfamide beside a carboxylic acid, ester or amide, which outrank it: `n`'s sulfamoyl
+// group ("4-(sulfamoylamino)benzoic acid").
+bool IsSulfamideOnAminePrefix(const vrMolecule& mol, int n, int s)
+{
+    return IsSulfamideOnAmine(mol, n, s) && HasCarboxylicAcidFamily(mol, false);
+}
+
 // A sulfonyl group on one carbon outside rings: two oxo atoms and, as its fourth arm, a hydroxy
 // oxygen (sulfo), an amine nitrogen with hydrocarbon bonds only (sulfamoyl) or the NH of an
 // unsubstituted hydrazide (hydrazinylsulfonyl). Answers that arm, or -1.
@@ -1681,6 +1725,22 @@ bool IsHeteroGroupOfCarbamoylPrefix(const vrMolecule& mol, int nitrogen, int x)
     return IsGroupOfPrefixesOnly(mol, group, true);
 }
 
+// Whether `c` on the nitrogen `n` is an open-chain carbamoyl carbon whose other nitrogen holds
+// carbon groups only, on single bonds: with `n` a urea, named from `n` as its carbamoyl group.
+bool IsCarbamoylOnNitrogen(const vrMolecule& mol, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || Order(mol, c, n) != 1)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    if (heavy.Count() != 3 || !HasDoubleOxygen(mol, c))
+        return false;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (x != n && !(ElementOf(mol, x) == 8 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1) &&
+            !IsCarbonGroupNitrogenOn(mol, c, x, 1))
+            return false;
+    return true;
+}
+
 // A urea carbon as IsUreaCarbon asks, or one whose far nitrogen (not `from`, when given) carries
 // a sulfonyl group beside its carbon groups: beside a senior group the sulfonylurea is a
 // carbamoylamino prefix with the sulfonyl on its carbamoyl nitrogen
@@ -1724,6 +1784,7 @@ bool IsUreaCarbonOfPrefix(const vrMolecule& mol, int c, int chalcogen = 8, int f
 }  // namespace
 
 bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrogen);
+bool SNIsSulfamoylOnAmidineImino(const vrMolecule& mol, int imino, int sulfur);
 const vrMolecule* SNSwapRingCarboxylateParent(const vrMolecule* mol);
 
 namespace {
@@ -2494,6 +2555,14 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
             ++groups[{SNLettersOfCompoundPrefix(acyl), acyl}];
             continue;
         }
+        // A urea's carbonyl on a sulfamoyl nitrogen, the sulfonylurea junior to the amide or
+        // acid beside it: its carbamoyl group, "(cyclohexylcarbamoyl)sulfamoyl".
+        if (ElementOf(mol, carbon) == 16 && IsCarbamoylOnNitrogen(mol, x, n)) {
+            const std::string carbamoyl = CarbamoylName(x, n);
+            ++groups[{SNLettersOfCompoundPrefix(carbamoyl) + " " + carbamoyl,
+                      carbamoyl == "carbamoyl" ? carbamoyl : "(" + carbamoyl + ")"}];
+            continue;
+        }
         // A sulfonyl group there is named from its sulfonic acid: "(methanesulfonyl)carbamoyl".
         if (ElementOf(mol, x) == 16 && IsHeteroGroupOfCarbamoylPrefix(mol, n, x)) {
             const std::string sulfonyl = SNSulfonylWordOnNitrogen(mol, x, n);
@@ -2899,6 +2968,7 @@ int SNHydrazidePrefixPartner(const vrMolecule& mol, int n, bool seniorGroup);
 bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c, bool seniorGroup);
 bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n);
 bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n);
+bool SNIsAminoOnPhosphorusParent(const vrMolecule& mol, int n);
 bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n, bool alkoxy = false);
 bool SNIsRingNitrogenOfImino(const vrMolecule& mol, int x);
 bool SNIsHydroxyiminomethylAminoCarbon(const vrMolecule& mol, int c);
@@ -3479,6 +3549,13 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 snatoms::IsSulfonylOnNitrogen(mol, s, x, oxo);
                 sulfonylPrefixes += oxo + Set1(s);
             }
+    // A sulfamide beside a senior acid group: its sulfamoylamino prefix.
+    for (int s = 0; s < mol.GetNA(); ++s)
+        for (int k = 0; ElementOf(mol, s) == 16 && k < vrNatch(mol, s); ++k)
+            if (IsSulfamideOnAminePrefix(mol, vrAatch(mol, s, k), s)) {
+                sulfonylPrefixes += HeavyNeighbours(mol, s) + Set1(s);
+                break;
+            }
     // Thiocyanato and isothiocyanato groups are always prefixes.
     for (int a = 0; a < mol.GetNA(); ++a)
         ThiocyanateHead(mol, a, &sulfonylPrefixes);
@@ -3733,7 +3810,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 ElementOf(mol, first) == 7 && Order(mol, a, first) == 1 && IsParentHeteroatom(mol, first) &&
                 vrIsAtomInRing(mol, first) && mol.GetAtom(first)->GetCharge() == 0;
             amine = amine || ringNAmine || SNIsRingNitrogenAmineWithGroup(mol, a) ||
-                SNIsDisubstitutedAminoOnRingNitrogen(mol, a);
+                SNIsDisubstitutedAminoOnRingNitrogen(mol, a) || (!thiolIsPrefix && SNIsAminoOnPhosphorusParent(mol, a));
             // Imines C=NH and C=NR: one carbon on a double bond, a carbon group or hydrogen.
             bool imine = charge == 0 && vrValence(mol, a) == 3 && heavy.Count() >= 1 && heavy.Count() <= 2;
             int doubles = 0;
@@ -3892,6 +3969,21 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // A urea beside a senior group is cited as carbamoylamino.
             if (IsUreaCarbonOfPrefix(mol, a) || IsUreaCarbonOfPrefix(mol, a, 16))
                 continue;
+            // On a ring nitrogen, its other nitrogen open-chain, it is the ring's carbamoyl prefix
+            // beside a free acid or ester ("1-(dimethylcarbamoyl)piperidine-4-carboxylic acid"); the
+            // ring nitrogen is the parent's, not counted. Beside a carboxamide the amide road makes
+            // both the ring's carboxamides ("piperidine-1,4-dicarboxamide"), which the reader does
+            // not read with groups on both amide nitrogens.
+            if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 &&
+                (freeAcid || HoldsOpenCarboxylicEster(mol)) && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && IsParentHeteroatom(mol, x) &&
+                            mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3 &&
+                            IsCarbamoylOnNitrogen(mol, a, x))
+                            return true;
+                    return false;
+                }())
+                continue;
             // An open-chain carbonate diester beside a senior carboxylic acid is cited as an
             // (alkoxycarbonyl)oxy prefix ("2-((methoxycarbonyl)oxy)propanoic acid").
             if (freeAcid && carbonyls == 1 && oxygens == 3 && heavy.Count() == 3 && !vrIsAtomInRing(mol, a) && [&] {
@@ -3941,18 +4033,28 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                     return false;
                 }())
                 continue;
+            // Whether the carbon sits on the nitrogen of a sulfamoyl prefix, as a urea's carbonyl
+            // (`urea`) or an acyl carbon.
+            auto onSulfamoylPrefix = [&](bool urea) {
+                for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                    if (ElementOf(mol, x) == 7 && (!urea || IsCarbamoylOnNitrogen(mol, a, x))) {
+                        const vrSet around = HeavyNeighbours(mol, x);
+                        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                            if (ElementOf(mol, y) == 16 && SNSulfonylGroupIsPrefix(mol, y))
+                                return true;
+                    }
+                return false;
+            };
+            // A urea's carbonyl on the nitrogen of a sulfamoyl prefix belongs to that prefix: the
+            // sulfonylurea is junior to the acid or amide that makes the sulfonyl a prefix
+            // ("(cyclohexylcarbamoyl)sulfamoyl").
+            if (carbonyls == 1 && oxygens == 1 && nitrogens == 2 && halogens == 0 && sulfurs == 0 &&
+                onSulfamoylPrefix(true))
+                continue;
             // An acyl group on a sulfamoyl nitrogen beside a senior acid belongs to that prefix
             // ("acetylsulfamoyl").
-            if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && freeAcid && [&] {
-                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                        if (ElementOf(mol, x) == 7) {
-                            const vrSet around = HeavyNeighbours(mol, x);
-                            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-                                if (ElementOf(mol, y) == 16 && SNSulfonylGroupIsPrefix(mol, y))
-                                    return true;
-                        }
-                    return false;
-                }())
+            if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && freeAcid &&
+                onSulfamoylPrefix(false))
                 continue;
             // An acyl group on a quaternary ammonium nitrogen: the cation is the principal group
             // and the carbonyl an oxo prefix of its parent ("N,N,N-trimethyl-1-oxo...aminium").
@@ -4048,7 +4150,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 continue;
             if (heavy.Count() == 4 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                        if (SNIsSulfonylOnAmidineImino(mol, x, a))
+                        if (SNIsSulfonylOnAmidineImino(mol, x, a) || SNIsSulfamoylOnAmidineImino(mol, x, a))
                             return true;
                     return false;
                 }())
@@ -4661,6 +4763,15 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 ++groups[{SNLettersOfCompoundPrefix(groupName) + " " + groupName, "(" + groupName + ")"}];
                 continue;
             }
+            // A sulfamide on it beside the senior group: "(sulfamoylamino)", "((phenylsulfamoyl)amino)".
+            if (ElementOf(mol, x) == 16 && Order(mol, at, x) == 1 && IsSulfamideOnAmine(mol, at, x)) {
+                const std::string word = CarbamoylName(x, at);
+                const std::string groupName =
+                    word.substr(0, word.size() - std::string("carbamoyl").size()) + "sulfamoyl";
+                ++groups[{SNLettersOfCompoundPrefix(groupName) + " " + groupName,
+                          groupName == "sulfamoyl" ? groupName : "(" + groupName + ")"}];
+                continue;
+            }
             // The acyl and hydroxy groups of an N-acylamino prefix: "acetyl(hydroxy)amino".
             if (ElementOf(mol, x) == 8 && Order(mol, at, x) == 1 && vrNatch(mol, x) == 1 &&
                 HydrogenCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0) {
@@ -5106,7 +5217,11 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 16 && order == 1 && n > 1 &&
-               SulfonylPrefixArm(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0 &&
+               (SulfonylPrefixArm(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0 ||
+                SNIsSulfamoylOnAmidineImino(m_parent->GetMolecule(), GetParentAttachmentAtoms().NextMem(-1),
+                                            GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) ||
+                IsSulfamideOnAminePrefix(m_parent->GetMolecule(), GetParentAttachmentAtoms().NextMem(-1),
+                                         GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) &&
                !SNSulfonylOnFiledCarboxamideNitrogen(m_parent->GetMolecule(),
                                                      GetSubToMoleculeAtoms()[static_cast<size_t>(at)],
                                                      GetParentAttachmentAtoms().NextMem(-1))) {
@@ -5527,6 +5642,31 @@ bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n) { return SNIsG
 bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n)
 {
     return SNIsGroupedAminoOnRingNitrogen(mol, n, 0);
+}
+
+// An amino group outside rings on a ring phosphorus, its other groups carbons without a multiple
+// bond to a heteroatom: the ring's amine, as on a ring carbon ("1,3,2-oxazaphosphinan-2-amine"),
+// the phosphorus trivalent or with the oxo or sulfanylidene atom that the ring oxide road cites
+// ("... 2-oxide"); and on a trivalent phosphorus of a chain, the phosphane's amine
+// ("N,N-diethyl-1,1-diphenylphosphanamine"). The caller asks it only where no group senior to the
+// amine stands beside it: the phosphorus parent's amino prefix is not named.
+bool SNIsAminoOnPhosphorusParent(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 || vrValence(mol, n) != 3)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    int phosphorus = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (Order(mol, n, x) != 1 || mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        if (ElementOf(mol, x) == 15 && IsParentHeteroatom(mol, x) &&
+            (vrIsAtomInRing(mol, x) ||
+             (vrValence(mol, x) == 3 && vrNatch(mol, x) + vrNumImplicitHydrogens(mol, x) == 3)))
+            ++phosphorus;
+        else if (ElementOf(mol, x) != 6 || !IsPlainHydrazineCarbon(mol, x, n, 1))
+            return false;
+    }
+    return phosphorus == 1;
 }
 
 // The nitrogen of an oxime C=N-OH outside rings whose carbon is a ring atom of a ring with other

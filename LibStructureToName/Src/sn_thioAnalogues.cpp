@@ -1014,6 +1014,77 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
+// An open-chain guanidine carbon, C(=N)(N)N with nitrogens outside rings holding no heteroatom:
+// junior to an amidine beside it.
+static bool IsOpenGuanidineCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
+        return false;
+    int doubles = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int n = vrAatch(mol, c, k);
+        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0)
+            return false;
+        doubles += SNBondOrder(mol, vrBatch(mol, c, k)) == 2 ? 1 : 0;
+        for (int j = 0; j < vrNatch(mol, n); ++j)
+            if (const int e = ElementOf(mol, vrAatch(mol, n, j)); e != 1 && e != 6)
+                return false;
+    }
+    return doubles == 1;
+}
+
+// A sulfamoyl group on an amidine's imino nitrogen, C(=N-SO2-NR2) on an open-chain carbon with one
+// amine nitrogen more, the sulfamoyl nitrogen holding hydrogens or carbons only: the amidine
+// outranks the sulfamide, whose sulfamoyl group is its N'-prefix ("N'-sulfamoylpropanimidamide").
+bool SNIsSulfamoylOnAmidineImino(const vrMolecule& mol, int imino, int sulfur)
+{
+    if (ElementOf(mol, imino) != 7 || vrIsAtomInRing(mol, imino) || mol.GetAtom(imino)->GetCharge() != 0 ||
+        ElementOf(mol, sulfur) != 16 || vrIsAtomInRing(mol, sulfur) || mol.GetAtom(sulfur)->GetCharge() != 0 ||
+        SNBondOrder(mol, SNFindBond(mol, imino, sulfur)) != 1)
+        return false;
+    int oxo = 0, amino = -1;
+    for (int k = 0; k < vrNatch(mol, sulfur); ++k) {
+        const int x = vrAatch(mol, sulfur, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, sulfur, k));
+        if (x == imino)
+            continue;
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else if (ElementOf(mol, x) == 7 && order == 1 && amino < 0 && !vrIsAtomInRing(mol, x) &&
+                 mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
+            amino = x;
+        else
+            return false;
+    }
+    if (oxo != 2 || amino < 0)
+        return false;
+    // Its carbons hold no multiple bond to a heteroatom (an acyl group makes another class).
+    auto plainCarbon = [&](int y) {
+        for (int j = 0; j < vrNatch(mol, y); ++j)
+            if (ElementOf(mol, vrAatch(mol, y, j)) != 6 && SNBondOrder(mol, vrBatch(mol, y, j)) != 1)
+                return false;
+        return true;
+    };
+    for (int k = 0; k < vrNatch(mol, amino); ++k)
+        if (const int y = vrAatch(mol, amino, k); y != sulfur && ElementOf(mol, y) != 1 &&
+            (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, amino, k)) != 1 || !plainCarbon(y)))
+            return false;
+    // The imino nitrogen's double bond goes to an open-chain carbon with one amine nitrogen more.
+    for (int k = 0; k < vrNatch(mol, imino); ++k) {
+        const int c = vrAatch(mol, imino, k);
+        if (ElementOf(mol, c) != 6 || SNBondOrder(mol, vrBatch(mol, imino, k)) != 2 || vrIsAtomInRing(mol, c))
+            continue;
+        int amine = 0;
+        for (int j = 0; j < vrNatch(mol, c); ++j)
+            amine += vrAatch(mol, c, j) != imino && ElementOf(mol, vrAatch(mol, c, j)) == 7 &&
+                    SNBondOrder(mol, vrBatch(mol, c, j)) == 1
+                ? 1
+                : 0;
+        return amine == 1;
+    }
+    return false;
+}
+
 namespace {
 
 // A heteroatom group on an amidine's imino nitrogen that names as its N'-prefix: a hydroxy or
@@ -1025,7 +1096,7 @@ bool IsHeteroatomGroupOnAmidineImino(const vrMolecule& mol, int imino, int y)
         return false;
     if (ElementOf(mol, y) == 7)
         return vrIsAtomInRing(mol, y) && vrValence(mol, y) == 3 && vrNatch(mol, y) == 3;
-    if (SNIsSulfonylOnAmidineImino(mol, imino, y))
+    if (SNIsSulfonylOnAmidineImino(mol, imino, y) || SNIsSulfamoylOnAmidineImino(mol, imino, y))
         return true;
     if (ElementOf(mol, y) != 8 || vrIsAtomInRing(mol, y))
         return false;
@@ -1041,8 +1112,13 @@ bool IsHeteroatomGroupOnAmidineImino(const vrMolecule& mol, int imino, int y)
 std::pair<int, int> NGroupedAmidineNitrogens(const vrMolecule& mol, int c)
 {
     const auto [imino, amino] = AcyclicAmidineNitrogens(mol, c);
-    if (imino < 0 || vrValence(mol, amino) != 3 || vrValence(mol, imino) != 3 || HydrogenCount(mol, imino) != 0 ||
-        HydrogenCount(mol, amino) == 2)
+    if (imino < 0 || vrValence(mol, amino) != 3 || vrValence(mol, imino) != 3 || HydrogenCount(mol, imino) != 0)
+        return {-1, -1};
+    // A bare amino nitrogen is the road of SubstitutedAmidineImino, but beside a sulfonyl or
+    // sulfamoyl group, which that road's amide copy would make an N-acylsulfonamide.
+    const int onImino = vrOtherAtom(mol, imino, c, nullptr);
+    if (HydrogenCount(mol, amino) == 2 && !SNIsSulfamoylOnAmidineImino(mol, imino, onImino) &&
+        !SNIsSulfonylOnAmidineImino(mol, imino, onImino))
         return {-1, -1};
     for (const int n : {imino, amino})
         for (int k = 0; k < vrNatch(mol, n); ++k) {
@@ -1193,8 +1269,9 @@ bool NameNGroupedAmidine(const vrMolecule& mol, int carbon, int imino, int amino
         if (groupName.empty() || groupName[0] == '%')
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
         // An acyl group of a sulfonic acid is enclosed as on other nitrogens ("N'-(benzenesulfonyl)").
-        const bool enclose =
-            groupName.find_first_of("0123456789-(),[]' ") != std::string::npos || EndsWith(groupName, "sulfonyl");
+        // So is a sulfamoyl group with groups of its own ("N'-(dimethylsulfamoyl)").
+        const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos ||
+            EndsWith(groupName, "sulfonyl") || (EndsWith(groupName, "sulfamoyl") && groupName != "sulfamoyl");
         auto& count = counts[{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];
         ++(n == imino ? count.second : count.first);
     }
@@ -1293,8 +1370,9 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
     // Acids, their derivatives and amides beside it outrank it: it is their carbamimidoyl prefix.
+    // A guanidine does not: it is the amidine's "(diaminomethylene)amino" prefix.
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide))
+        if (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide) && !IsOpenGuanidineCarbon(mol, a))
             return false;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a))

@@ -36,6 +36,7 @@ using snatoms::HydrogenCount;
 // What stops this road, for the refusal text.
 const char* const kUnsupportedPhosphorusCentre = "a phosphorus amide or thio acid in this arrangement";
 const char* const kUnsupportedSilanamine = "an amine on silicon in this arrangement";
+const char* const kUnsupportedPhosphanamine = "an amine on phosphorus in this arrangement";
 
 // The arms of a phosphorus centre by kind.
 struct PhosphorusArms {
@@ -649,17 +650,19 @@ bool SNNameSulfanone(const vrMolecule& prepared, std::string& name)
 std::vector<vrSet> SNNamedObject::ChooseSilanamineChains(const std::vector<vrSet>& chains)
 {
     // Amines are the principal group of the silicon chain that is the parent, each nitrogen on a
-    // chain silicon: "1,1,1-trimethyl-N-(trimethylsilyl)silanamine". Amines on carbon beside
-    // them, or on a siloxane, have no name here (the amino prefix is not written for a principal
-    // group).
+    // chain silicon: "1,1,1-trimethyl-N-(trimethylsilyl)silanamine"; so on a chain of trivalent
+    // phosphorus ("N,N-diethyl-1,1-diphenylphosphanamine"). Amines on carbon beside them, or on a
+    // siloxane, have no name here (the amino prefix is not written for a principal group).
     const vrMolecule& mol = m_ownMolecule;
     vrSet chainAtoms;
-    bool silicon = true;
+    bool silicon = true, phosphorus = true;
     for (const vrSet& chain : chains)
         for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a)) {
             silicon = silicon && ElementOf(mol, a) == 14;
+            phosphorus = phosphorus && ElementOf(mol, a) == 15 && vrValence(mol, a) == 3;
             chainAtoms.SetMem(a);
         }
+    const char* const refusal = phosphorus ? kUnsupportedPhosphanamine : kUnsupportedSilanamine;
     // Most heteroatom chains hold no nitrogen: the groups are not looked for.
     bool nitrogen = false;
     const vrSet around = vrAlpha_AA(mol, chainAtoms);
@@ -682,8 +685,8 @@ std::vector<vrSet> SNNamedObject::ChooseSilanamineChains(const std::vector<vrSet
     }
     if (nitrogens.Count() == 0)
         return chains;
-    if (!silicon || !allOnChain)
-        ThrowSNUnsupported(kUnsupportedSilanamine);
+    if ((!silicon && !phosphorus) || !allOnChain)
+        ThrowSNUnsupported(refusal);
     // The parent carries the most amines.
     std::vector<vrSet> carriers;
     int most = 0;
@@ -696,13 +699,17 @@ std::vector<vrSet> SNNamedObject::ChooseSilanamineChains(const std::vector<vrSet
             carriers.push_back(chain);
         }
     }
+    // Amines left to a phosphanyl prefix would be cited as amino groups beside the principal
+    // ones: the alike units want a multiplicative name, not built here.
+    if (phosphorus && (carriers.size() > 1 || most < nitrogens.Count()))
+        ThrowSNUnsupported(refusal);
     // Our reader takes two amines on a lone silicon ("N,N'-dimethyl-1-phenylsilanediamine"), not
     // three or four, nor two on one silicon of a longer chain.
     for (const vrSet& chain : carriers)
         for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
             if (const int amines = (vrAlpha_AA(mol, a) & nitrogens).Count();
                 amines > 2 || (amines == 2 && chain.Count() > 1))
-                ThrowSNUnsupported(kUnsupportedSilanamine);
+                ThrowSNUnsupported(refusal);
     m_principalKind = kind;
     m_principalMatches = std::move(matches);
     return carriers;

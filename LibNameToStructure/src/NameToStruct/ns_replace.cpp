@@ -340,10 +340,11 @@ void Segment::DoReplacements()
         // consonant means the letters belong to another word. A prefix right before its stem runs
         // into the stem, not into what follows the stem's locant ("1,4-diazepane-1-carbonyl", a
         // spiro union's other component "[1,3]dioxolane-2,4'-piperidine"); a suffix after the
-        // stem's locant ("1,3-diazinane-2-thione") is no word the prefix runs into.
+        // stem's locant ("1,3-diazinane-2-thione") is no word the prefix runs into. Before another
+        // replacement prefix it runs into that one ("1,3,2-oxazaphosphinane").
         if (t->subtype != kSubHeterocyc && r->next != t && !r->name.empty() && IsReplaceLetter(r->name.back()) &&
             !IsReplaceVowel(r->name.back())) {
-            const LigandNode* after = FindNextNonOrdinal(r->next, false);
+            const LigandNode* after = IsReplacement(r->next) ? r->next : FindNextNonOrdinal(r->next, false);
             if (after && after->type != kTypeSuffix && !after->name.empty() && IsReplaceLetter(after->name[0]) &&
                 !IsReplaceVowel(after->name[0])) {
                 r = ReplaceWithNextLexName(r);
