@@ -634,8 +634,9 @@ bool SNCiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& ke
                               const std::string& word, std::string& name);
 // Splits the prefixes at the front of `word`, as the named object of the prefixes cited them,
 // into entries of ordering letters and cited text, and the parent word after them: `word` begins
-// with them; false where an entry cites no locants (but halogens on a methanesulfonyl parent) or
-// they do not make up its prefix.
+// with them; every entry cites its locants, those it omitted in the word too ("1,1,1-trifluoro"
+// of "trifluoromethanesulfonamide"); false where an entry has none to cite or they do not make
+// up its prefix.
 bool SNSplitCitedPrefixes(const SNCitedPrefixes& cited, const std::string& word,
                           std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord);
 // Whether the molecule holds a free carboxylic acid group C(=O)OH.

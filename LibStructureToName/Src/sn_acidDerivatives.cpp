@@ -8064,64 +8064,22 @@ bool SNIsAcylaminoNitrogen(const vrMolecule& mol, int n)
     return acyls == 1 && others == 1;
 }
 
-namespace {
-
-// The same halogen prefixes as the acid's named object cited them, without locants: each entry
-// one halogen under its multiplier ("tri" and "fluoro", or "chloro" and "difluoro").
-bool SplitUnlocatedMethanePrefixes(const SNCitedPrefixes& cited, const std::string& word,
-                                   std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord)
-{
-    std::string prefixes;
-    std::vector<std::pair<std::string, std::string>> found;
-    int carried = 0;
-    for (const SNCitedEntry& entry : cited.entries) {
-        if (!entry.locants.empty() || !entry.joiner.empty() || !entry.trailing.empty())
-            return false;
-        int count = 1;
-        if (!entry.multiplier.empty()) {
-            count = entry.multiplier == GetMultiplicityPrefix(2, false) ? 2
-                : entry.multiplier == GetMultiplicityPrefix(3, false)   ? 3
-                                                                        : 0;
-            if (count == 0)
-                return false;
-        }
-        if (entry.text != "fluoro" && entry.text != "chloro" && entry.text != "bromo" && entry.text != "iodo")
-            return false;
-        carried += count;
-        std::string locants = "1";
-        for (int i = 1; i < count; ++i)
-            locants += ",1";
-        found.emplace_back(SNLettersOfCompoundPrefix(entry.text), locants + "-" + entry.multiplier + entry.text);
-        prefixes += entry.Cited();
-    }
-    // A methyl carbon holds three groups at most, the group it names the parent by aside.
-    if (carried > 3 || word.compare(0, prefixes.size(), prefixes) != 0 ||
-        word.compare(prefixes.size(), 13, "methanesulfon") != 0)
-        return false;
-    entries.insert(entries.end(), found.begin(), found.end());
-    parentWord = word.substr(prefixes.size());
-    return true;
-}
-
-}  // namespace
-
 bool SNSplitCitedPrefixes(const SNCitedPrefixes& cited, const std::string& word,
                           std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord)
 {
     if (cited.empty() || !cited.whole)
         return false;
-    if (SplitUnlocatedMethanePrefixes(cited, word, entries, parentWord))
-        return true;
-    // Beside N-prefixes every entry cites its locants; the entries as the acid's named object
-    // cited them, joined as its prefix joined them.
+    // Beside N-prefixes every entry cites its locants, also one that omitted them where the
+    // acid cites no others ("2,3,4,5,6-pentafluoro-N-methylbenzamide"); the word holds the
+    // entries as the acid's named object cited them, joined as its prefix joined them.
     std::string prefix;
     std::vector<std::pair<std::string, std::string>> found;
     for (const SNCitedEntry& entry : cited.entries) {
-        if (entry.wordInFront || entry.locants.empty() ||
-            entry.locants.find_first_not_of("0123456789,") != std::string::npos)
+        const std::string& locants = entry.locants.empty() ? entry.omittedLocants : entry.locants;
+        if (entry.wordInFront || locants.empty() || locants.find_first_not_of("0123456789,") != std::string::npos)
             return false;
         prefix += entry.joiner + entry.Cited() + entry.trailing;
-        found.emplace_back(SNLettersOfCompoundPrefix(entry.text), entry.Cited());
+        found.emplace_back(SNLettersOfCompoundPrefix(entry.text), locants + "-" + entry.multiplier + entry.text);
     }
     // The word is that prefix and the parent word, with the hyphen before a locant-led one.
     const size_t at = prefix.size() + (cited.hyphenBeforeParent ? 1 : 0);
