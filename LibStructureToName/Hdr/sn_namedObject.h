@@ -39,6 +39,10 @@ struct SNCitedEntry {
     std::string joiner;
     std::string trailing;
     bool wordInFront = false;
+    // The locants an entry that omits them stands at, which it cites where other locants are
+    // cited beside it ("2,3,4,5,6" of "pentafluoro" on a benzene with an N-prefix); empty where
+    // it cites its own or has none to cite.
+    std::string omittedLocants;
     // The entry as its prefix cites it: "2,4-dichloro".
     std::string Cited() const { return (locants.empty() ? std::string() : locants + "-") + multiplier + text; }
 };
@@ -437,7 +441,8 @@ protected:
     void CheckTimeout() const;
     // One kind of halogen prefix on every hydrogen of the parent: "perfluoro" (or
     // "hexafluoro" with per prefixes off), cited without locants; false for any other prefix.
-    // `cited` receives its entries (with "dihydro" where hydro prefixes follow).
+    // `cited` receives its entries (with "dihydro" where hydro prefixes follow), the multiplied
+    // one with the locants it omits.
     bool GetPerhalogenoPrefix(const std::vector<SNParentHydride::SNSubstituentsByName>& ordinary, std::string& prefix,
                               std::vector<SNCitedEntry>& cited);
     // The locants of substituents on the principal group's atoms (N-locants, the words in front
@@ -536,6 +541,9 @@ protected:
     // it up whole.
     std::vector<SNCitedEntry> m_citedEntries;
     bool m_citedEntriesWhole = true;
+    // The entries of m_citedEntries (by index) that omit their locants, with their substituents:
+    // the locants they stand at are read when the entries are handed out.
+    std::vector<std::pair<size_t, std::vector<SNNamedObjectSubstituent*>>> m_unlocatedEntries;
     // The leading entry's own locants ("1-" of "1-ethyl 4-methyl"), without what it lifted.
     std::string m_leadingEntryLocants;
     // The leading texts the full name begins with (its descriptors, forward locants and forward

@@ -613,14 +613,11 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
 // an NH between the acyl carbon and a carbon (the amido word, "acetamido"), or with a second
 // carbon group or a hydroxy group on it ("[acetyl(methyl)amino]", "[acetyl(hydroxy)amino]").
 bool SNIsAcylAminoPrefixNitrogen(const vrMolecule& mol, int nitrogen);
-// The name of an amide `word` whose parent prefixes begin at `tail` (the named object's prefix
-// text after its leading locants, "" for none) with the N-prefixes `entries` (ordering letters,
+// The name of an amide `word` whose parent's prefixes are those its named object cited
+// (`GetCitedPrefixes`, none for a bare parent) with the N-prefixes `entries` (ordering letters,
 // cited text) in one alphabetical order; one group on both shares a multiplier
 // ("4-amino-N-phenylbenzene-1-sulfonamide", "N,4-dimethyl..."). Throws 9999 where the word does
-// not split into its prefixes.
-std::string SNCiteWithNPrefixes(const std::string& tail, const std::string& word,
-                                std::vector<std::pair<std::string, std::string>> entries);
-// The same with the acid's prefixes as its named object cited them (`GetCitedPrefixes`).
+// not split into those prefixes.
 std::string SNCiteWithNPrefixes(const SNCitedPrefixes& cited, const std::string& word,
                                 std::vector<std::pair<std::string, std::string>> entries);
 // The name `word` of a copy (`copy`, named with or without retained names) with the groups on
@@ -635,14 +632,11 @@ std::string SNNameWithNPrefixes(const vrMolecule& mol, int nitrogen, const std::
 // False where the half holds a senior group or its prefixes do not split so.
 bool SNCiteSulfonamideNPrefix(const vrMolecule& mol, int sulfur, const vrSet& kept, const std::string& amide,
                               const std::string& word, std::string& name);
-// Splits the cited prefixes at the front of `word` (beginning with the text `tail` after their
-// leading locants) into entries of ordering letters and cited text, and the parent word after
-// them; false where the word is not of that form.
-bool SNSplitCitedPrefixes(const std::string& tail, const std::string& word,
-                          std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord);
-// The same with the entries as the named object of the prefixes cited them: `word` begins with
-// them; false where an entry cites no locants (but halogens on a methanesulfonyl parent) or they
-// do not make up its prefix.
+// Splits the prefixes at the front of `word`, as the named object of the prefixes cited them,
+// into entries of ordering letters and cited text, and the parent word after them: `word` begins
+// with them; every entry cites its locants, those it omitted in the word too ("1,1,1-trifluoro"
+// of "trifluoromethanesulfonamide"); false where an entry has none to cite or they do not make
+// up its prefix.
 bool SNSplitCitedPrefixes(const SNCitedPrefixes& cited, const std::string& word,
                           std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord);
 // Whether the molecule holds a free carboxylic acid group C(=O)OH.

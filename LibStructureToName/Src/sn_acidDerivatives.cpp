@@ -8064,114 +8064,22 @@ bool SNIsAcylaminoNitrogen(const vrMolecule& mol, int n)
     return acyls == 1 && others == 1;
 }
 
-namespace {
-
-// The halogen prefixes of a one-carbon parent, which its name cites without locants
-// ("trifluoromethanesulfonamide"; `tail` holds them without the first one's multiplier), as
-// entries located at its carbon: beside N-prefixes the carbon's own need the locant 1
-// ("1,1,1-trifluoro-N-phenylmethanesulfonamide"). False where the text is not halogen prefixes
-// alone or the parent word is not a methanesulfonyl one.
-bool SplitUnlocatedMethanePrefixes(const std::string& tail, const std::string& word,
-                                   std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord)
-{
-    const size_t start = tail.empty() ? std::string::npos : word.find(tail);
-    if (start == std::string::npos || start > 3)
-        return false;
-    const std::string lead = word.substr(0, start);
-    const size_t end = start + tail.size();
-    if ((!lead.empty() && lead != GetMultiplicityPrefix(2, false) && lead != GetMultiplicityPrefix(3, false)) ||
-        word.compare(end, 13, "methanesulfon") != 0)
-        return false;
-    const std::string prefixes = word.substr(0, end);
-    std::vector<std::pair<std::string, std::string>> found;
-    int carried = 0;
-    for (size_t at = 0; at < prefixes.size();) {
-        int count = 1;
-        for (const int n : {3, 2})
-            if (const std::string plain = GetMultiplicityPrefix(n, false);
-                prefixes.compare(at, plain.size(), plain) == 0) {
-                count = n;
-                at += plain.size();
-                break;
-            }
-        const char* body = nullptr;
-        for (const char* halogen : {"fluoro", "chloro", "bromo", "iodo"})
-            if (prefixes.compare(at, std::strlen(halogen), halogen) == 0)
-                body = halogen;
-        if (!body)
-            return false;
-        at += std::strlen(body);
-        carried += count;
-        std::string locants = "1";
-        for (int i = 1; i < count; ++i)
-            locants += ",1";
-        found.emplace_back(SNLettersOfCompoundPrefix(body),
-                           locants + "-" + (count > 1 ? GetMultiplicityPrefix(count, false) : "") + body);
-    }
-    // A methyl carbon holds three groups at most, the group it names the parent by aside.
-    if (carried > 3)
-        return false;
-    entries.insert(entries.end(), found.begin(), found.end());
-    parentWord = word.substr(end);
-    return true;
-}
-
-// The same halogen prefixes as the acid's named object cited them, without locants: each entry
-// one halogen under its multiplier ("tri" and "fluoro", or "chloro" and "difluoro").
-bool SplitUnlocatedMethanePrefixes(const SNCitedPrefixes& cited, const std::string& word,
-                                   std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord)
-{
-    std::string prefixes;
-    std::vector<std::pair<std::string, std::string>> found;
-    int carried = 0;
-    for (const SNCitedEntry& entry : cited.entries) {
-        if (!entry.locants.empty() || !entry.joiner.empty() || !entry.trailing.empty())
-            return false;
-        int count = 1;
-        if (!entry.multiplier.empty()) {
-            count = entry.multiplier == GetMultiplicityPrefix(2, false) ? 2
-                : entry.multiplier == GetMultiplicityPrefix(3, false)   ? 3
-                                                                        : 0;
-            if (count == 0)
-                return false;
-        }
-        if (entry.text != "fluoro" && entry.text != "chloro" && entry.text != "bromo" && entry.text != "iodo")
-            return false;
-        carried += count;
-        std::string locants = "1";
-        for (int i = 1; i < count; ++i)
-            locants += ",1";
-        found.emplace_back(SNLettersOfCompoundPrefix(entry.text), locants + "-" + entry.multiplier + entry.text);
-        prefixes += entry.Cited();
-    }
-    // A methyl carbon holds three groups at most, the group it names the parent by aside.
-    if (carried > 3 || word.compare(0, prefixes.size(), prefixes) != 0 ||
-        word.compare(prefixes.size(), 13, "methanesulfon") != 0)
-        return false;
-    entries.insert(entries.end(), found.begin(), found.end());
-    parentWord = word.substr(prefixes.size());
-    return true;
-}
-
-}  // namespace
-
 bool SNSplitCitedPrefixes(const SNCitedPrefixes& cited, const std::string& word,
                           std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord)
 {
     if (cited.empty() || !cited.whole)
         return false;
-    if (SplitUnlocatedMethanePrefixes(cited, word, entries, parentWord))
-        return true;
-    // Beside N-prefixes every entry cites its locants; the entries as the acid's named object
-    // cited them, joined as its prefix joined them.
+    // Beside N-prefixes every entry cites its locants, also one that omitted them where the
+    // acid cites no others ("2,3,4,5,6-pentafluoro-N-methylbenzamide"); the word holds the
+    // entries as the acid's named object cited them, joined as its prefix joined them.
     std::string prefix;
     std::vector<std::pair<std::string, std::string>> found;
     for (const SNCitedEntry& entry : cited.entries) {
-        if (entry.wordInFront || entry.locants.empty() ||
-            entry.locants.find_first_not_of("0123456789,") != std::string::npos)
+        const std::string& locants = entry.locants.empty() ? entry.omittedLocants : entry.locants;
+        if (entry.wordInFront || locants.empty() || locants.find_first_not_of("0123456789,") != std::string::npos)
             return false;
         prefix += entry.joiner + entry.Cited() + entry.trailing;
-        found.emplace_back(SNLettersOfCompoundPrefix(entry.text), entry.Cited());
+        found.emplace_back(SNLettersOfCompoundPrefix(entry.text), locants + "-" + entry.multiplier + entry.text);
     }
     // The word is that prefix and the parent word, with the hyphen before a locant-led one.
     const size_t at = prefix.size() + (cited.hyphenBeforeParent ? 1 : 0);
@@ -8183,95 +8091,20 @@ bool SNSplitCitedPrefixes(const SNCitedPrefixes& cited, const std::string& word,
     return true;
 }
 
-bool SNSplitCitedPrefixes(const std::string& givenTail, const std::string& word,
-                          std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord)
-{
-    if (SplitUnlocatedMethanePrefixes(givenTail, word, entries, parentWord))
-        return true;
-    // Before a parent word that begins with its locant the prefix text ends in its hyphen.
-    std::string tail = givenTail;
-    const bool locantLed = !tail.empty() && tail.back() == '-';
-    if (locantLed)
-        tail.pop_back();
-    const size_t at = tail.empty() ? std::string::npos : word.find(tail);
-    if (at == std::string::npos || at == 0 || word.find(tail, at + 1) != std::string::npos ||
-        at + tail.size() + 1 >= word.size() || (word[at + tail.size()] == '-') != locantLed)
-        return false;
-    const std::string lead = word.substr(0, at);
-    const size_t leadDash = lead.rfind('-');
-    if (leadDash == std::string::npos || lead.substr(0, leadDash).find_first_not_of("0123456789,") != std::string::npos)
-        return false;
-    const int leadCount = static_cast<int>(std::count(lead.begin(), lead.begin() + leadDash, ',')) + 1;
-    const std::string leadMultiplier = lead.substr(leadDash + 1);
-    if (!leadMultiplier.empty() && (leadCount < 2 || leadMultiplier != GetMultiplicityPrefix(leadCount, false)))
-        return false;
-    const std::string prefix = word.substr(0, at + tail.size());
-    parentWord = word.substr(prefix.size() + (locantLed ? 1 : 0));
-    // Entries begin with their locants after a hyphen outside marks: "2-chloro-3-phenyl".
-    std::vector<std::string> texts;
-    int depth = 0;
-    size_t start = 0;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        const char c = prefix[i];
-        depth += c == '(' || c == '[' || c == '{' ? 1 : c == ')' || c == ']' || c == '}' ? -1 : 0;
-        if (depth == 0 && c == '-' && i > 0 && i + 1 < prefix.size() &&
-            std::isdigit(static_cast<unsigned char>(prefix[i + 1])) &&
-            (std::isalpha(static_cast<unsigned char>(prefix[i - 1])) || prefix[i - 1] == ')' || prefix[i - 1] == ']' ||
-             prefix[i - 1] == '}')) {
-            texts.push_back(prefix.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    texts.push_back(prefix.substr(start));
-    for (const std::string& text : texts) {
-        const size_t dash = text.find('-');
-        if (!std::isdigit(static_cast<unsigned char>(text[0])) || dash == std::string::npos)
-            return false;
-        const std::string locants = text.substr(0, dash);
-        if (locants.find_first_not_of("0123456789,") != std::string::npos)
-            return false;
-        const int count = static_cast<int>(std::count(locants.begin(), locants.end(), ',')) + 1;
-        std::string body = text.substr(dash + 1);
-        if (!DropMultiplier(body, count))
-            return false;
-        entries.emplace_back(SNLettersOfCompoundPrefix(body), text);
-    }
-    return true;
-}
-
-namespace {
-
-// The prefixes of `tail` (a prefix text or the entries its named object cited) with the
-// N-prefixes `entries` in one alphabetical order before the parent word of `word`.
-template <class Tail>
-std::string CiteWithNPrefixes(const Tail& tail, const std::string& word,
-                              std::vector<std::pair<std::string, std::string>> entries)
+std::string SNCiteWithNPrefixes(const SNCitedPrefixes& cited, const std::string& word,
+                                std::vector<std::pair<std::string, std::string>> entries)
 {
     std::string parentWord = word;
-    if (!tail.empty() && !SNSplitCitedPrefixes(tail, word, entries, parentWord)) {
+    if (!cited.empty() && !SNSplitCitedPrefixes(cited, word, entries, parentWord)) {
         // The acid's descriptors stand in front of the whole name, its prefixes and the
         // N-prefixes cited together after them ("(3<i>S</i>,4<i>S</i>)-3-chloro-<i>N</i>-...").
         const size_t close = word.rfind('(', 0) == 0 ? word.find(")-") : std::string::npos;
         if (close == std::string::npos || word.find("<i>") > close || word.find_first_of("([", 1) < close ||
-            !SNSplitCitedPrefixes(tail, word.substr(close + 2), entries, parentWord))
+            !SNSplitCitedPrefixes(cited, word.substr(close + 2), entries, parentWord))
             ThrowSNUnsupported(kAcidPrefixesBesideNPrefixes);
         return word.substr(0, close + 2) + SNPrefixedName(JoinCitedPrefixes(std::move(entries)), parentWord);
     }
     return SNPrefixedName(JoinCitedPrefixes(std::move(entries)), parentWord);
-}
-
-}  // namespace
-
-std::string SNCiteWithNPrefixes(const std::string& tail, const std::string& word,
-                                std::vector<std::pair<std::string, std::string>> entries)
-{
-    return CiteWithNPrefixes(tail, word, std::move(entries));
-}
-
-std::string SNCiteWithNPrefixes(const SNCitedPrefixes& cited, const std::string& word,
-                                std::vector<std::pair<std::string, std::string>> entries)
-{
-    return CiteWithNPrefixes(cited, word, std::move(entries));
 }
 
 bool SNCarbonNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)

@@ -1769,6 +1769,7 @@ void SNNamedObject::ClearNameParts()
     m_leadingEntryLocants.clear();
     m_citedEntries.clear();
     m_citedEntriesWhole = true;
+    m_unlocatedEntries.clear();
     m_nameHeadSize = 0;
     m_nameStereoMarkers.clear();
     m_forwardMultipliers.clear();
@@ -2913,6 +2914,11 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
 
             // What was cited, for namers that cite other prefixes among these.
             if (!oxideRun) {
+                // An entry on the skeleton that omits its locants may be asked for them.
+                if (locants.empty() && !wordInFront && name != "hydro" &&
+                    std::none_of(substituents.begin(), substituents.end(),
+                                 [&](const SNNamedObjectSubstituent* s) { return onPrincipalAtom(*s); }))
+                    m_unlocatedEntries.emplace_back(m_citedEntries.size(), substituents);
                 SNCitedEntry& cited = m_citedEntries.emplace_back();
                 cited.alphabetizationName = lead.GetAlphabetizationName();
                 cited.locants = std::move(locants);
@@ -3132,6 +3138,10 @@ bool SNNamedObject::GetPerhalogenoPrefix(const std::vector<SNParentHydride::SNSu
         } else {
             entry.multiplier = GetMultiplicityPrefix(count, false);
             entry.text = fullName;
+            std::vector<SNNamedObjectSubstituent*> substituents;
+            for (const SNParentSubstituent* substituent : list)
+                substituents.push_back(Named(substituent));
+            entry.omittedLocants = GetSubstituentNumberingString(substituents, true);
         }
         prefix = entry.Cited();
         cited.push_back(std::move(entry));
@@ -3301,6 +3311,7 @@ std::string SNNamedObject::GetNamePrefix()
     m_leadingEntryLocants.clear();
     m_citedEntries.clear();
     m_citedEntriesWhole = true;
+    m_unlocatedEntries.clear();
     Initialize();
     SNParentHydride& parent = GetParentBaseChain();
     // The locants of the prefixes are read on the parent as its indicated hydrogen leaves it. A
@@ -3526,6 +3537,9 @@ SNCitedPrefixes SNNamedObject::GetCitedPrefixes()
     if (prefix.empty())
         return cited;
     cited.entries = m_citedEntries;
+    for (const auto& [index, substituents] : m_unlocatedEntries)
+        if (index < cited.entries.size() && cited.entries[index].locants.empty())
+            cited.entries[index].omittedLocants = GetSubstituentNumberingString(substituents, true);
     cited.whole = m_citedEntriesWhole;
     cited.hyphenBeforeParent = prefix.back() == '-';
     return cited;

@@ -652,6 +652,34 @@ int Occurrences(const std::string& name, const std::string& text)
     return count;
 }
 
+// The entries that the named object of the acid copy `kept` (its amide nitrogens turned into
+// oxygens by `changes`) cites in its prefix: an amide or amidine is named by the roads from its
+// acid, which choose, number and cite the parent's prefixes as the acid's name does. The copy is
+// made and aligned as SNNameChangedCopy makes it; with `retainedNames`, a retained acid name
+// that covers the prefixes is tried again without ("4-methylbenzoic acid"). None where the
+// copy's stereo cannot be aligned.
+SNCitedPrefixes AcidCopyCitedPrefixes(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes,
+                                      bool retainedNames)
+{
+    std::vector<int> molToCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &molToCopy);
+    const bool guarded = SNStereoCopies::Guarded() != nullptr;
+    const SNStereoCopies free(nullptr);
+    if (guarded && !SNAlignCopyStereo(mol, *copy, molToCopy))
+        return {};
+    const SNFinderMultipliedChains oneChain(false);
+    auto cite = [&] {
+        SNNamedObject named(*copy, copy.get(), nullptr);
+        named.GetStructureName(false, nullptr, nullptr, nullptr);
+        return named.GetCitedPrefixes();
+    };
+    if (retainedNames)
+        if (SNCitedPrefixes cited = cite(); !cited.empty())
+            return cited;
+    const SNRetainedNamesOff off;
+    return cite();
+}
+
 // The amide's name with the suffix of a group derived from it: "carboxamide" gives way to
 // `carboSuffix`, a chain's "amide" after "an", "en" or "yn" to `chainSuffix`; any other ending
 // is not one such a group is named from.
@@ -951,7 +979,11 @@ std::string SNHydrazideNameFromAmideCopy(const vrMolecule& mol, const vrSet& kep
     return AmideCopyNameWithNPrimeGroups(mol, kept, groups);
 }
 
-bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
+namespace {
+
+// The hydrazide's name, and with `cited` the entries of its prefix as the named object of its
+// amide copy cited them (none where groups on its outer nitrogen are moved into that copy).
+bool NameHydrazide(const vrMolecule& prepared, std::string& name, SNCitedPrefixes* cited)
 {
     // A hydrazide ranks just below the amides: the amide left when the outer nitrogen is taken
     // away chooses and numbers the parent as the hydrazide would, and its ending gives the
@@ -1002,6 +1034,8 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
         amide = AmideCopyNameWithNPrimeGroups(mol, kept, moved);
     } else {
         amide = SNNameChangedCopy(mol, kept, {}, true);
+        if (cited)
+            *cited = AcidCopyCitedPrefixes(mol, kept, {{inner, 8}}, true);
     }
     // The retained acids whose hydrazides keep their stems; any other retained amide name would
     // give a hydrazide word that is not used.
@@ -1013,6 +1047,10 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
     name = WithAmideSuffix(amide, "carbohydrazide", "ohydrazide");
     return true;
 }
+
+}  // namespace
+
+bool SNNameHydrazide(const vrMolecule& prepared, std::string& name) { return NameHydrazide(prepared, name, nullptr); }
 
 // An open-chain guanidine carbon, C(=N)(N)N with nitrogens outside rings holding no heteroatom:
 // junior to an amidine beside it.
@@ -1153,36 +1191,13 @@ int AcylCarbonRingSystem(const vrMolecule& mol, int c, int n, vrSet& atoms)
     return 0;
 }
 
-// The prefix text of a name before its parent word without its first locants and their
-// multiplier ("2,4-dichloro-" gives "chloro-"), as SNSplitCitedPrefixes reads it; false where it
-// does not begin with locants.
-bool PrefixTailAfterLeadLocants(const std::string& prefixText, std::string& tail)
-{
-    const size_t lead = prefixText.find('-');
-    if (lead == std::string::npos || lead == 0 ||
-        prefixText.substr(0, lead).find_first_not_of("0123456789,") != std::string::npos)
-        return false;
-    tail = prefixText.substr(lead + 1);
-    const int leadCount =
-        static_cast<int>(std::count(prefixText.begin(), prefixText.begin() + static_cast<std::ptrdiff_t>(lead), ',')) +
-        1;
-    if (leadCount > 1) {
-        const std::string multiplier = GetMultiplicityPrefix(leadCount, false);
-        if (tail.rfind(multiplier, 0) != 0)
-            return false;
-        tail.erase(0, multiplier.size());
-    }
-    return true;
-}
-
-// The bare amidine at the end of an amidine name whose amide copy holds prefixes: named from the
-// parent (the ring system or the chain of the amidine carbon), the carbon and its nitrogens, the
-// imino one as oxygen, with "imid" put in ("ethanimidamide", "cyclohexanecarboximidamide"); and
-// the prefix text of `word` without its first locants and multiplier, as SNSplitCitedPrefixes
-// reads it, empty where the word is that amidine. False where the word does not end in it
+// Whether the amidine name `word` of a copy holds prefixes before the bare amidine, named from
+// the parent (the ring system or the chain of the amidine carbon), the carbon and its nitrogens,
+// the imino one as oxygen, with "imid" put in ("ethanimidamide", "cyclohexanecarboximidamide").
+// False in `prefixed` where the word is that amidine; false where the word does not end in it
 // after a prefix.
-bool AmidinePrefixTail(const vrMolecule& mol, int carbon, int imino, int amino, const std::string& word,
-                       std::string& tail)
+bool AmidineWordPrefixed(const vrMolecule& mol, int carbon, int imino, int amino, const std::string& word,
+                         bool& prefixed)
 {
     vrSet kept;
     const int ring = AcylCarbonRingSystem(mol, carbon, amino, kept);
@@ -1209,17 +1224,14 @@ bool AmidinePrefixTail(const vrMolecule& mol, int carbon, int imino, int amino, 
     if (EndsWith(bare, carbo) && !EndsWith(bare, "-" + carbo) && !EndsWith(word, bare))
         bare.insert(bare.size() - carbo.size(), "-1-");
     // A parent whose name holds locants but no prefixes ("naphthalene-2-carboximidamide").
-    if (bare == word) {
-        tail.clear();
+    prefixed = bare != word;
+    if (!prefixed)
         return true;
-    }
     if (bare.empty() || bare.size() >= word.size() || !EndsWith(word, bare))
         return false;
     const char before = word[word.size() - bare.size() - 1];
     const bool locantLed = before == '-' && std::isdigit(static_cast<unsigned char>(bare[0]));
-    if (!std::isalpha(static_cast<unsigned char>(before)) && before != ')' && before != ']' && !locantLed)
-        return false;
-    return PrefixTailAfterLeadLocants(word.substr(0, word.size() - bare.size()), tail) && !tail.empty();
+    return std::isalpha(static_cast<unsigned char>(before)) || before == ')' || before == ']' || locantLed;
 }
 
 // The amidine of NGroupedAmidineNitrogens named from its bare amide copy, the groups of both
@@ -1250,13 +1262,21 @@ bool NameNGroupedAmidine(const vrMolecule& mol, int carbon, int imino, int amino
         amide = "benzenecarboxamide";
     // A copy with prefixes of its own: the nitrogens' groups join them in one order
     // ("2-(4-fluorophenyl)-N'-hydroxy-2-phenyl-N-methylethanimidamide").
-    std::string tail;
+    bool prefixed = false;
     if (!amide.empty() && amide.find_first_of("-(),[]' %<") != std::string::npos &&
         (EndsWith(amide, "benzamide") || amide[0] == '%' ||
-         !AmidinePrefixTail(mol, carbon, imino, amino, WithAmideSuffix(amide, "carboximidamide", "imidamide"), tail)))
+         !AmidineWordPrefixed(mol, carbon, imino, amino, WithAmideSuffix(amide, "carboximidamide", "imidamide"),
+                              prefixed)))
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
     if (amide.empty())
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    // The copy's prefixes as its named object cited them, which the N-prefixes join.
+    SNCitedPrefixes cited;
+    if (prefixed) {
+        cited = AcidCopyCitedPrefixes(mol, kept, {{imino, 8}, {amino, 8}}, false);
+        if (cited.empty())
+            ThrowSNUnsupported(kSNAcidPrefixesBesideNPrefixes);
+    }
     SNNamedObject root(mol, &mol, nullptr);
     // Alike groups on both nitrogens share one entry ("N,N'-dimethyl"), the primed locants last.
     std::map<std::pair<std::string, std::string>, std::pair<int, int>> counts;  // unprimed, primed
@@ -1286,7 +1306,7 @@ bool NameNGroupedAmidine(const vrMolecule& mol, int carbon, int imino, int amino
         }
         entries.emplace_back(key.first, text);
     }
-    name = SNCiteWithNPrefixes(tail, WithAmideSuffix(amide, "carboximidamide", "imidamide"), entries);
+    name = SNCiteWithNPrefixes(cited, WithAmideSuffix(amide, "carboximidamide", "imidamide"), entries);
     return true;
 }
 
@@ -1914,8 +1934,9 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
     vrSet kept = ownHalf;
     kept.SetMem(nitrogens[other]);
     std::string hydrazide;
+    SNCitedPrefixes cited;
     try {
-        if (!SNNameHydrazide(*SNChangedCopy(mol, kept), hydrazide))
+        if (!NameHydrazide(*SNChangedCopy(mol, kept), hydrazide, &cited))
             return false;
     } catch (const SNException&) {
         // The hydrazide alone has no name here; the other roads refuse the molecule.
@@ -1962,15 +1983,12 @@ bool NameDiacylOnParent(const vrMolecule& mol, const std::array<int, 2>& carbons
         out.parentWord = hydrazide;
         return true;
     }
-    // The prefix text without its first locants and multiplier, as the split reads it.
-    std::string tail;
-    if (!PrefixTailAfterLeadLocants(hydrazide.substr(0, hydrazide.size() - parentWord.size()), tail))
-        return false;
+    // The hydrazide's prefixes as its amide copy's named object cited them.
     std::vector<std::pair<std::string, std::string>> split = out.entries;
-    std::string cited;
-    if (!SNSplitCitedPrefixes(tail, hydrazide, split, cited) || cited != parentWord)
+    std::string citedParent;
+    if (!SNSplitCitedPrefixes(cited, hydrazide, split, citedParent) || citedParent != parentWord)
         return false;
-    out.name = SNCiteWithNPrefixes(tail, hydrazide, out.entries);
+    out.name = SNCiteWithNPrefixes(cited, hydrazide, out.entries);
     std::sort(split.begin(), split.end());
     out.entries = std::move(split);
     out.parentWord = parentWord;

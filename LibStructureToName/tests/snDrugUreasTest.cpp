@@ -140,10 +140,10 @@ TEST_F(SNDrugUreasTest, AUreaOrGuanidineOnASulfonamidesNitrogenIsItsCarbamoylOrC
     };
     ExpectNamesReadBack(juniorGroups);
     EXPECT_EQ(Name("N=C(N)NS(=O)(=O)c1ccc(C(=O)O)cc1").rfind("%Failure%", 0), 0u);
-    // A fully substituted ring cites its prefixes without locants, which the N-prefix cannot
-    // stand among: refused with that text.
-    EXPECT_EQ(Name("N=C(N)NS(=O)(=O)c1c(C)c(C)c(C)c(C)c1C"),
-              snkit::Refused("an acid's prefixes that its amide's N-prefixes cannot stand among"));
+    // A fully substituted ring cites its prefixes without locants, and with them beside the
+    // N-prefix.
+    ExpectNamesReadBack({{"N=C(N)NS(=O)(=O)c1c(C)c(C)c(C)c(C)c1C",
+                          "<i>N</i>-carbamimidoyl-2,3,4,5,6-pentamethylbenzene-1-sulfonamide"}});
     // The sulfonyl group on the guanidine's imino nitrogen: the centre is the sulfonamide's
     // ylidene prefix, its configuration in front.
     const snkit::NameCase onImino[] = {

@@ -541,8 +541,6 @@ TEST_F(SNEstersAmidesRoundEightTest, RefusalsSayWhichArrangementStopsTheDerivati
         {"N#CP(=O)([O-])ONC(=O)c1ccccc1.[K+]", "an amide nitrogen bonded to oxygen"},
         {"CCCCCC(=O)C(=O)N(C(=O)C(=O)CCCCC)C(=O)C(=O)CCCCC", "a nitrogen holding three acyl groups"},
         {"CC(=C)C(=O)O[N+]1(C(=O)CCC1=O)S(=O)(=O)O", "an acyloxy group on a charged nitrogen"},
-        // A fully substituted ring's halogens, cited without locants, beside an N-prefix.
-        {"N#CNS(=O)(=O)c1c(F)c(F)c(F)c(F)c1F", "an acid's prefixes that its amide's N-prefixes cannot stand among"},
         // A lone carbamate's ester group with a hydroxylamine, its nitrogen beside a phosphinic acid.
         {"CC1(C)CC(OC(=O)NC)CC(C)(C)N1O",
          "a carbamate whose ester group holds a heteroatom group it takes no prefix for"},

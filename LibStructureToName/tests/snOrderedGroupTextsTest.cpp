@@ -294,7 +294,57 @@ TEST_F(SNOrderedGroupTextsTest, NPrefixesAmongTheCitedEntries)
          "methyl 4-(4-chlorophenyl)-<i>N</i>-phenylpiperazine-1-carboximidothioate"},
         {"FC(F)(F)S(=O)(=O)NC1=CC=CC=C1", "1,1,1-trifluoro-<i>N</i>-phenylmethanesulfonamide"},
         {"FC(F)(F)C(=O)NC1=CC=CC=C1", "2,2,2-trifluoro-<i>N</i>-phenylethanamide"},
+        // Entries that omit their locants in the acid's name (a fully substituted ring or chain,
+        // a one-atom parent) cite them beside N-prefixes.
+        {"N#CNS(=O)(=O)c1c(F)c(F)c(F)c(F)c1F", "<i>N</i>-cyano-2,3,4,5,6-pentafluorobenzene-1-sulfonamide"},
+        {"N#CNS(=O)(=O)C(F)(F)C(F)(F)C(F)(F)C(F)(F)F",
+         "<i>N</i>-cyano-1,1,2,2,3,3,4,4,4-nonafluorobutane-1-sulfonamide"},
+        {"Cc1c(C)c(C)c(S(=O)(=O)NC(=N)N)c(C)c1C", "<i>N</i>-carbamimidoyl-2,3,4,5,6-pentamethylbenzene-1-sulfonamide"},
+        {"CNS(=O)(=O)Cc1ccc(NN=C(C)C)cc1",
+         "<i>N</i>-methyl-1-(4-(2-(propan-2-ylidene)hydrazinyl)phenyl)methanesulfonamide"},
     });
+}
+
+TEST_F(SNOrderedGroupTextsTest, EntriesHandOutTheLocantsTheyOmit)
+{
+    // An entry cited without locants hands out the locants it stands at; one that cites its own,
+    // a hydro prefix and a "per" prefix hand out none.
+    struct OmittedCase {
+        const char* smiles;
+        const char* name;
+        const char* omitted;  // each entry's omitted locants, in order, "|" between
+    };
+    const OmittedCase cases[] = {
+        {"OC1=C(F)C(F)=C(F)C(F)=C1F", "pentafluorophenol", "2,3,4,5,6"},
+        {"OC(=O)C(F)(F)C(F)(F)F", "pentafluoropropanoic acid", "2,2,3,3,3"},
+        {"FC(F)(F)C(F)(F)F", "hexafluoroethane", "1,1,1,2,2,2"},
+        {"CC1=C(C)C(C)=C(C(=O)O)C(C)=C1C", "pentamethylbenzoic acid", "2,3,4,5,6"},
+        {"OC(Cl)C1=CC=CC=C1", "chloro(phenyl)methanol", "1|1"},
+        {"OC(=O)C1=CC=C(Cl)C=C1C", "4-chloro-2-methylbenzoic acid", "|"},
+    };
+    for (const OmittedCase& c : cases) {
+        SCOPED_TRACE(c.smiles);
+        auto mol = Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), c.name);
+        const SNCitedPrefixes cited = named.GetCitedPrefixes();
+        std::string omitted;
+        for (size_t i = 0; i < cited.entries.size(); ++i)
+            omitted += (i > 0 ? "|" : "") + cited.entries[i].omittedLocants;
+        EXPECT_EQ(omitted, c.omitted) << c.name;
+    }
+    // With per prefixes the perhalogeno entry has no locants to cite.
+    SNConfig* config = StructureToName_GetConfig();
+    const bool perBefore = config->usePerPrefixes;
+    config->usePerPrefixes = true;
+    auto mol = Smiles("FC(F)(F)C(F)(F)F");
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    const std::string name = named.GetStructureName(false, nullptr, nullptr, nullptr);
+    const SNCitedPrefixes cited = named.GetCitedPrefixes();
+    config->usePerPrefixes = perBefore;
+    EXPECT_EQ(name, "perfluoroethane");
+    ASSERT_EQ(cited.entries.size(), 1u);
+    EXPECT_EQ(cited.entries[0].omittedLocants, "");
 }
 
 TEST_F(SNOrderedGroupTextsTest, LeadingEntryComposedOfItsSubstituentsNameParts)
@@ -542,7 +592,7 @@ TEST_F(SNOrderedGroupTextsTest, EnclosingMarksByPlaceAndOwnTexts)
         {"CC(C)(C)c1cc(C(C)(C)C)cc(C)c1O", "2,4-di-<i>tert</i>-butyl-6-methylphenol"},
         {"C[C@H](CC)c1ccc(cc1)[C@@H](C)CC", "1-((<i>R</i>)-<i>sec</i>-butyl)-4-((<i>S</i>)-<i>sec</i>-butyl)benzene"},
         {"C[Si](C)(C)c1ccccc1", "trimethyl(phenyl)silane"},
-        {"OC(Cl)c1ccccc1", "chloro(phenyl)methanol"},
+        {"OC(Cl)C1=CC=CC=C1", "chloro(phenyl)methanol"},
         {"OCc1ccco1", "(furan-2-yl)methanol"},
         {"OCc1ccc(CO)cc1", "1,4-phenylenedimethanol"},
         // A word in front of an ester's name stands as a word of its own.

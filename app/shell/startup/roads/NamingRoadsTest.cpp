@@ -328,6 +328,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Hydrazides with groups on both nitrogens (the drawing gives the C=N its descriptor) and
         // with an ylidene of an unsaturated ring.
         {"bothnitrogens.smi", "O=C(N(C)N=Cc1ccccc1)c1ccccc1", "(E)-N'-benzylidene-N-methylbenzohydrazide"},
+        // Prefixes the acid cites without locants cite them beside an N-prefix.
+        {"pentafluorosulfonamide.smi", "N#CNS(=O)(=O)c1c(F)c(F)c(F)c(F)c1F",
+         "N-cyano-2,3,4,5,6-pentafluorobenzene-1-sulfonamide"},
+        {"arylmethanesulfonamide.smi", "CNS(=O)(=O)Cc1ccc(NN=C(C)C)cc1",
+         "N-methyl-1-(4-(2-(propan-2-ylidene)hydrazinyl)phenyl)methanesulfonamide"},
         {"dienylidene.smi", "CC(=O)NN=C1C=CC(=O)C=C1", "N'-(4-oxocyclohexa-2,5-dien-1-ylidene)acetohydrazide"},
 
         // A polyol's esters named by the full assembly: the ring polyol's own prefixes take
