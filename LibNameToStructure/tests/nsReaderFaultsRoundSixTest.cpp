@@ -160,6 +160,9 @@ TEST_F(ReaderFaultsRoundSixTest, AnEndingOnAFiveRingNitrogenTakesItsHydrogensPla
         {"(3,5-dimethylpyrazole-1-carbonyl)benzene", "Cc1cc(C)n(n1)C(=O)c1ccccc1"},
         {"carbazole-9-carbonyl chloride", "ClC(=O)n1c2ccccc2c2ccccc21"},
         {"1H-pyrazole-1-carboxamide", "NC(=O)n1cccn1"},
+        // The nitrogen's locant among the endings' locants, first or not.
+        {"pyrazole-1,3-dicarboxamide", "NC(=O)n1ccc(C(N)=O)n1"},
+        {"imidazole-1,4-dicarboxylic acid", "OC(=O)n1cnc(C(O)=O)c1"},
         // Beside hydro prefixes the nitrogen holds the hydrogen the ring still needs.
         {"2,5-dihydropyrrole-1-carboxamide", "NC(=O)N1CC=CC1"},
         {"4,5-dihydropyrazole-1-carbothioamide", "NC(=S)N1CCC=N1"},

@@ -485,16 +485,16 @@ protected:
     // texts take its opening mark and the head of its name too (NameHead). With
     // baseTypeNone the heteroatom oxides of a whole molecule are left out; with
     // baseTypeHeteroatomOxide only they are named, as the oxide term's words ("1-oxide").
+    void NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
+                                     std::string& skeletonPrefix, std::string& principalGroupPrefix,
+                                     std::string& forwardLocants, std::string& forwardMultipliers,
+                                     std::string& wholePrefix, molecularBaseType filter = baseTypeNone);
     // The leading entry of `lead` (named as `name`) composed of its name parts: the texts that
     // go forward (its descriptors, leading locants and multiplier), then the entry text (its
     // prefix, indicated hydrogen, bonding numbers, ring-assembly and heterocycle locants and base
     // name, the bonding numbers first where the entry is enclosed). The size of the forward
     // texts; npos where the parts do not make up the name.
     static size_t ComposeLeadingEntry(SNNamedObject& lead, bool enclosed, const std::string& name);
-    void NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
-                                     std::string& skeletonPrefix, std::string& principalGroupPrefix,
-                                     std::string& forwardLocants, std::string& forwardMultipliers,
-                                     std::string& wholePrefix, molecularBaseType filter = baseTypeNone);
 
     // Principal characteristic group of a whole molecule: the parent carrying the most of its
     // matches (null when the molecule has none), the group handed to a candidate parent, the

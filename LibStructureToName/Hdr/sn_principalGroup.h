@@ -422,7 +422,7 @@ std::string SNSulfateMonoesterAnionName(const vrMolecule& mol, const vrSet& atom
 
 // The functional class name of a phosphonic diamide, a phosphonamidate ester or a
 // phosphorodithioic acid O,O-diester with plain groups ("phenylphosphonic diamide",
-// "ethyl P-phenylphosphonamidate", "O,O-diethyl hydrogen phosphorodithioate"); false when the
+// "ethyl P-phenylphosphonamidate", "O,O-diethyl S-hydrogen phosphorodithioate"); false when the
 // molecule is none or holds other groups, which the later roads judge.
 bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& name);
 

@@ -3312,11 +3312,6 @@ bool IsCarboxamideCarbon(const vrMolecule& mol, int c)
     return true;
 }
 
-// Esters of carbonic acid and its acid halide: one open-chain O=C(OR)(OR') or O=C(OR)X making up
-// the molecule, its groups of carbon with groups no senior to esters, named by functional class
-// ("dimethyl carbonate", "4-chlorophenyl methyl carbonate", "ethyl carbonochloridate"). So are the
-// diesters of dicarbonic acid, O=C(OR)OC(=O)OR' ("di-tert-butyl dicarbonate"). False where the
-// molecule holds no such centre.
 // Whether the carbon is a carbonic diester's: its oxo oxygen and two open-chain ether oxygens,
 // each bonded to a carbon.
 bool IsCarbonateDiesterCarbon(const vrMolecule& mol, int c)
@@ -3334,8 +3329,12 @@ bool IsCarbonateDiesterCarbon(const vrMolecule& mol, int c)
     return ethers == 2;
 }
 
-// CarbonicEsterName; with `given`, that carbon is the carbonate named, other carbonic diesters
-// in its groups being their prefixes.
+// Esters of carbonic acid and its acid halide: one open-chain O=C(OR)(OR') or O=C(OR)X making up
+// the molecule, its groups of carbon with groups no senior to esters, named by functional class
+// ("dimethyl carbonate", "4-chlorophenyl methyl carbonate", "ethyl carbonochloridate"). So are the
+// diesters of dicarbonic acid, O=C(OR)OC(=O)OR' ("di-tert-butyl dicarbonate"). False where the
+// molecule holds no such centre. With `given`, that carbon is the carbonate named, other carbonic
+// diesters in its groups being their prefixes.
 bool CarbonicEsterName(const vrMolecule& mol, std::string& name, int given = -1)
 {
     auto carbonicCarbon = [&](int c) {

@@ -3,7 +3,7 @@
 // ("N,N'-diethyl-P-phenylphosphonic diamide", "ethyl P-phenylphosphonamidate", "phenylphosphonic
 // dichloride"), the dichlorides of phosphoramidic and phosphoramidothioic acid
 // ("N-heptylphosphoramidothioic dichloride") and the diester acids of phosphorodithioic acid
-// ("O,O-diethyl hydrogen phosphorodithioate"); a phosphoryl centre on ring nitrogens takes them as
+// ("O,O-diethyl S-hydrogen phosphorodithioate"); a phosphoryl centre on ring nitrogens takes them as
 // prefixes ("butyl bis(morpholin-4-yl)phosphinate").
 
 #include "sn_atomHelpers.h"

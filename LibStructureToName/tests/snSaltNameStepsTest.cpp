@@ -81,10 +81,6 @@ TEST_F(SNSaltNameStepsTest, IonTextsOfBalancedSalts)
                     "[NH4+].[Na+].CC(=O)[O-].CC(=O)[O-]"});
 }
 
-// Salts whose words would not read back as drawn are refused by the steps, saying why: unbalanced
-// charges beside a word that does not state its charge or beside a metal with its ligands, two
-// anion structures (whose words the reader takes as one anion) and copies of one salt drawn
-// apart (whose words tell the ratio only). No other road names them.
 // The NH2- anion is "azanide"; an amine's anion beside a metal takes its carbon and silyl groups
 // as prefixes of that word. A group of other atoms is left to the other roads, which refuse it.
 TEST_F(SNSaltNameStepsTest, AzanideAnionsByTheirGroups)
@@ -109,6 +105,10 @@ TEST_F(SNSaltNameStepsTest, AzanideAnionsByTheirGroups)
     EXPECT_EQ(Name("[Li+].COCC[N-]C"), snkit::Refused("an anionic nitrogen here"));
 }
 
+// Salts whose words would not read back as drawn are refused by the steps, saying why: unbalanced
+// charges beside a word that does not state its charge or beside a metal with its ligands, two
+// anion structures (whose words the reader takes as one anion) and copies of one salt drawn
+// apart (whose words tell the ratio only). No other road names them.
 TEST_F(SNSaltNameStepsTest, SaltsWhoseWordsWouldNotReadBackAreRefusedSayingWhy)
 {
     const std::string unbalanced =

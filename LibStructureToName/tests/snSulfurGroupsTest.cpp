@@ -326,7 +326,7 @@ TEST_F(SNSulfurGroupsTest, ThiocarbonateDiestersCiteTheAtomOfEachEsterGroup)
 
 TEST_F(SNSulfurGroupsTest, XanthicAcidsAreHydrogenCarbonodithioates)
 {
-    // The free SH beside C=S needs no letter; the ester group keeps its O.
+    // The free SH beside C=S takes the letter of its sulfur, as the ester group keeps its O.
     const Case cases[] = {
         {"COC(=S)S", "<i>O</i>-methyl <i>S</i>-hydrogen carbonodithioate"},
         {"CCCCCOC(S)=S", "<i>O</i>-pentyl <i>S</i>-hydrogen carbonodithioate"},

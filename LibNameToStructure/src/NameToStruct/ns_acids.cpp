@@ -1005,13 +1005,16 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
                     written = written->prev;
             if (t->subtype != kSubLactone && written == p && hydroFirst)
                 SettleHydroWordsBefore(list, p);
-            // The locant of a five-membered ring's nitrogen names the one that holds the ring's
-            // hydrogen, which the ending's group replaces ("pyrazole-1-carboxamide").
-            if (t->prev && t->prev->IsUnknownOrOrdinal() && Segment::FindPrevRootOrInfix(t) == p) {
-                const int named = p->LocantToAtomNum(t->prev->name, false, false, nullptr);
-                if (nomRingNitrogenHoldsTheHydrogen(*p, named, t->prev->name))
-                    markedNitrogen = named;
-            }
+            // A locant of a five-membered ring's nitrogen names the one that holds the ring's
+            // hydrogen, which the ending's group replaces ("pyrazole-1-carboxamide"), wherever it
+            // stands among the ending's locants ("pyrazole-1,3-dicarboxamide").
+            if (Segment::FindPrevRootOrInfix(t) == p)
+                for (const LigandNode* l = t->prev; l && l != p && l->IsUnknownOrOrdinal() && markedNitrogen < 0;
+                     l = l->prev) {
+                    const int named = p->LocantToAtomNum(l->name, false, false, nullptr);
+                    if (nomRingNitrogenHoldsTheHydrogen(*p, named, l->name))
+                        markedNitrogen = named;
+                }
             l1 = list.FindPrevOrdinal(t, p, ownCentre ? 1 : 3);
             // A ring atom takes the group on a new carbon, so one free valence is enough there.
             if (!l1 && p->name != "benz" && p->name != "benzo" && p->subtype != kSubSteroid &&

@@ -224,7 +224,7 @@ namespace {
 
 // A delocalised system of a plain parent: no double bond on it yet (an ylidene's or a ketone's,
 // whose added hydrogen the name may leave out) and no free valence, and still odd counted
-// without the atoms that can take no double bond in it (a carbon between two ring oxygens),
+// without the atoms that can take no double bond in it (a carbon between two ring oxygens).
 // A system odd either way, its hydrogen-bearing atoms counted in or not, is the mancude ring
 // that needs a saturated position of its own, which the name may leave out beside its hydro
 // prefixes: where a ring nitrogen can take it, the solver gives it to that nitrogen, the

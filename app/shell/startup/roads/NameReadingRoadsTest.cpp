@@ -1050,6 +1050,7 @@ TEST_F(NameReadingRoad, RingNamesWithoutTheirIndicatedHydrogenBecomeTheirStructu
         {"4,5,6,7-tetrahydroindole", 9, "Chemical Formula: C8H11N"},
         // An ending on a five-membered ring's nitrogen takes the place of that nitrogen's hydrogen.
         {"3,5-dimethylpyrazole-1-carboxamide", 10, "Chemical Formula: C6H9N3O"},
+        {"pyrazole-1,3-dicarboxamide", 11, "Chemical Formula: C5H6N4O2"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }

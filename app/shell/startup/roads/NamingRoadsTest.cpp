@@ -383,12 +383,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"ylideneamide.smi", "O=C(N=C1CCCCC1)C1=CC=CC=C1", "N-cyclohexylidenebenzamide"},
         // A hydroxy group on the amide nitrogen: its N-prefix, on the units of a multiplied parent too.
         {"hydroxamicunits.smi", "ONC(=O)COc1ccccc1OCC(=O)NO", "2,2'-(1,2-phenylenebis(oxy))bis(N-hydroxyacetamide)"},
-        // A sulfonyl group on an amide nitrogen: the acyl prefix of its sulfonic acid, here inside
-        // the prefix of the amide of the ring acid, which outranks the acetamide.
         // Carbonates on the two sides of an amide: a carbonate, senior to the amide, names the
         // molecule, the other is its group's prefix.
         {"carbonatesbesideamide.smi", "CCCCCOC(=O)OC(C)CNC(=O)C(C)OC(=O)OCCCCC",
          "1-oxo-1-((2-(((pentyloxy)carbonyl)oxy)propyl)amino)propan-2-yl pentyl carbonate"},
+        // A sulfonyl group on an amide nitrogen: the acyl prefix of its sulfonic acid, here inside
+        // the prefix of the amide of the ring acid, which outranks the acetamide.
         {"acetylsulfamoylthiourea.smi", "CC(=O)NS(=O)(=O)c1ccc(NC(=S)NC(=O)C2CCCCC2)cc1",
          "N-((4-(acetylsulfamoyl)phenyl)carbamothioyl)cyclohexanecarboxamide"},
         // A descriptor with its locant inside its group's marks.
