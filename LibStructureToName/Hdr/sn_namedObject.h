@@ -235,7 +235,8 @@ public:
     virtual const vrMolecule& GetOrigMolecule() const { return m_ownMolecule; }
     // A base chain with duplicate chains (a multiplicative name): whether the molecule is
     // symmetric about the linking part between the units, judged by the symmetry classes, or
-    // else by a middle object of the substituent tree that holds the linking part.
+    // else by a middle object of the substituent tree that holds the linking part. A true answer
+    // is kept for the chain until `Destroy` rebuilds the tree.
     bool CheckIfMultiplicativeNameCorrect() const;
     // The proof the full name asks of its parent before the prefixes are formed: true for a
     // parent without duplicate chains, else the check above.
@@ -417,6 +418,8 @@ public:
 protected:
     // Drops the name texts built so far, so the next request builds them again.
     void ClearNameParts();
+    // The proof itself, asked once per base chain through `CheckIfMultiplicativeNameCorrect`.
+    bool ProveMultiplicativeStructure() const;
     // The parent hydride chosen among the object's atoms (the object owns it).
     virtual SNParentHydride* ChooseBaseChain();
     // The rings of the molecule, each a monocycle apart from the others. An owner of the molecule
@@ -560,6 +563,10 @@ protected:
     bool m_trivialName = false;
     // The parent is the finder's multiplied chains (`FindersMultipliedChains`).
     bool m_onFindersMultipliedChains = false;
+    // The base chain the multiplicative proof held for, so that the finder, the multiplied roads
+    // and the full name prove one chain once; null until then, and again once the chain is gone.
+    // A false answer is not kept: every caller drops the chain (or the name) on it.
+    mutable const SNParentHydride* m_provedMultipliedChain = nullptr;
     bool m_prefixReady = false;
     bool m_noNamePrefix = false;
     // A retained acid word covers every atom but the ester's words in front: only those are cited.

@@ -15,6 +15,8 @@
 
 #include "vrAtom.h"
 #include "vrAtomCodes.h"
+#include "vrBond.h"
+#include "vrCodes.h"
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
 #include "vrSymmetry.h"
@@ -528,6 +530,112 @@ bool NameMultipliedHydrazones(const vrMolecule& mol, std::string& name)
 }
 
 }  // namespace
+
+namespace {
+
+// One acyl hydrazone unit R-C(=O)-NH-N=C: its acyl carbon, the nitrogen on it, the N' nitrogen
+// and the ylidene carbon on that.
+struct AcylHydrazoneUnit {
+    int acyl, inner, outer, ylidene;
+};
+
+// The acyl hydrazone unit of hydrazide carbon c whose nitrogens carry nothing but each other, a
+// hydrogen on the inner one and the ylidene carbon on the N' one; false for any other.
+bool FindAcylHydrazoneUnit(const vrMolecule& mol, int c, AcylHydrazoneUnit& unit)
+{
+    unit = {c, -1, -1, -1};
+    for (int k = 0; k < vrNatch(mol, c); ++k)
+        if (const int n = vrAatch(mol, c, k); ElementOf(mol, n) == 7)
+            unit.inner = unit.inner < 0 ? n : -2;
+    if (unit.inner < 0 || snatoms::HeavyNeighbourCount(mol, unit.inner) != 2 ||
+        snatoms::HydrogenCount(mol, unit.inner) != 1)
+        return false;
+    for (int k = 0; k < vrNatch(mol, unit.inner); ++k)
+        if (const int n = vrAatch(mol, unit.inner, k); ElementOf(mol, n) == 7)
+            unit.outer = n;
+    if (unit.outer < 0 || snatoms::HeavyNeighbourCount(mol, unit.outer) != 2)
+        return false;
+    for (int k = 0; k < vrNatch(mol, unit.outer); ++k)
+        if (const int y = vrAatch(mol, unit.outer, k);
+            y != unit.inner && ElementOf(mol, y) == 6 && SNBondOrder(mol, vrBatch(mol, unit.outer, k)) == 2)
+            unit.ylidene = y;
+    return unit.ylidene >= 0;
+}
+
+// The hydrazide ending for the ending of the amide copy named in its place ("benzamide" gives
+// "benzohydrazide", "pyridine-4-carboxamide" "pyridine-4-carbohydrazide", "propanamide"
+// "propanohydrazide"); empty for any other ending.
+std::string HydrazideEndingOfAmide(const std::string& amide)
+{
+    for (const char* stem : {"acetamide", "benzamide", "formamide"})
+        if (snatoms::EndsWith(amide, stem))
+            return amide.substr(0, amide.size() - 5) + "ohydrazide";
+    if (snatoms::EndsWith(amide, "carboxamide"))
+        return amide.substr(0, amide.size() - std::string("carboxamide").size()) + "carbohydrazide";
+    for (const char* chain : {"anamide", "enamide", "ynamide"})
+        if (snatoms::EndsWith(amide, chain))
+            return amide.substr(0, amide.size() - 5) + "ohydrazide";
+    return {};
+}
+
+}  // namespace
+
+bool SNNameAlikeAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1 ||
+        SNStereoCopies::Guarded())
+        return false;
+    const vrSet carbons = SNCarbohydrazideCarbons(mol);
+    if (carbons.Count() != 2)
+        return false;
+    std::array<AcylHydrazoneUnit, 2> units{};
+    vrSet nitrogens;
+    for (int c = carbons.NextMem(-1), i = 0; c >= 0; c = carbons.NextMem(c), ++i) {
+        if (!FindAcylHydrazoneUnit(mol, c, units[static_cast<size_t>(i)]))
+            return false;
+        nitrogens.SetMem(units[static_cast<size_t>(i)].inner);
+        nitrogens.SetMem(units[static_cast<size_t>(i)].outer);
+    }
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+    // The ylidene carbons lie on one linking group apart from the acyl sides, and the symmetry
+    // exchanges the units: either is the parent.
+    const vrSet link = vrPath_AA(mol, units[0].ylidene, nitrogens);
+    const vrSymmetry* symmetry = mol.GetSymmetry(8192, 0);
+    if (!link.IsMem(units[1].ylidene) || link.IsMem(units[0].acyl) || link.IsMem(units[1].acyl) || !symmetry ||
+        symmetry->AtomsOrbitNumber(units[0].acyl) != symmetry->AtomsOrbitNumber(units[1].acyl))
+        return false;
+    // The N-acyl imine copy: the first unit's N' nitrogen taken out, its ylidene carbon on the
+    // amide nitrogen. Its amide outranks the other unit, which is cited as its
+    // (2-acylhydrazinylidene) prefix, and its N-ylidene group is the hydrazide's N' group.
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept.SetMem(units[0].outer, false);
+    for (int k = 0; k < vrNatch(mol, units[0].inner); ++k)
+        if (ElementOf(mol, vrAatch(mol, units[0].inner, k)) == 1)
+            kept.SetMem(vrAatch(mol, units[0].inner, k), false);
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {}, &toCopy);
+    const int imineN = toCopy[static_cast<size_t>(units[0].inner)];
+    const int imineC = toCopy[static_cast<size_t>(units[0].ylidene)];
+    copy->AddBond(vrMolecule::MakeBond(imineN, imineC, vrBondCodes::Double));
+    // The new C=N takes no geometry from where its atoms happen to lie (a laid-out drawing).
+    if (const int b = SNFindBond(*copy, imineN, imineC); b >= 0) {
+        copy->GetBond(b)->GetFlags().SetStereoNG(0);
+        copy->GetBond(b)->SetGStereo(vrGStereo::Either);
+    }
+    copy->Modified();
+    const std::string amide = SNNameCopy(*copy, true);
+    const std::string n = "<i>N</i>";
+    const std::string hydrazide = HydrazideEndingOfAmide(amide);
+    // A descriptor the copy cites would be one the molecule, named without them, does not have.
+    if (hydrazide.empty() || amide.rfind(n + "-", 0) != 0 || amide.find(n, n.size()) != std::string::npos ||
+        amide.find("<i>E</i>") != std::string::npos || amide.find("<i>Z</i>") != std::string::npos)
+        return false;
+    name = n + "'" + hydrazide.substr(n.size());
+    return true;
+}
 
 bool SNNameHydrazine(const vrMolecule& prepared, std::string& name)
 {

@@ -362,6 +362,7 @@ SNNamedObject::~SNNamedObject() { Destroy(false); }
 void SNNamedObject::Destroy(bool reset)
 {
     m_baseChain.reset();
+    m_provedMultipliedChain = nullptr;
     m_cip.reset();
     m_stereoBlindSymmetry.reset();
     m_fixedLocants.reset();
@@ -896,6 +897,8 @@ void SNNamedObject::Initialize()
             return;
         }
     }
+    // A chain chosen anew is proved anew (only the finder's road proves it while choosing).
+    m_provedMultipliedChain = nullptr;
     m_baseChain.reset(ChooseBaseChain());
     if (m_baseChain)
         m_baseAtoms = m_baseChain->GetChainAtoms();
@@ -1202,6 +1205,17 @@ bool SNNamedObject::IsMultipliedParentProved()
 }
 
 bool SNNamedObject::CheckIfMultiplicativeNameCorrect() const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    if (m_provedMultipliedChain == &parent)
+        return true;
+    const bool proved = ProveMultiplicativeStructure();
+    if (proved)
+        m_provedMultipliedChain = &parent;
+    return proved;
+}
+
+bool SNNamedObject::ProveMultiplicativeStructure() const
 {
     const SNParentHydride& parent = GetParentBaseChain();
     const vrMolecule& mol = m_ownMolecule;

@@ -465,6 +465,15 @@ TEST_F(SNAssemblyMultiplicativeTest, StructureCheckOnUnitsWithPrincipalGroups)
         units.Initialize();
         EXPECT_EQ(units.CheckIfMultiplicativeNameCorrect(), c.correct) << c.smiles;
         EXPECT_EQ(units.subTreesBuilt > 0, c.subTree) << c.smiles;
+        // A proof that held is kept for its chain (the full name asks it after the multiplied
+        // roads did); a rebuilt tree is proved anew.
+        const int built = units.subTreesBuilt;
+        EXPECT_EQ(units.CheckIfMultiplicativeNameCorrect(), c.correct) << c.smiles;
+        EXPECT_EQ(units.subTreesBuilt, built) << c.smiles;
+        units.Destroy(true);
+        units.Initialize();
+        EXPECT_EQ(units.CheckIfMultiplicativeNameCorrect(), c.correct) << c.smiles;
+        EXPECT_EQ(units.subTreesBuilt > built, c.subTree) << c.smiles;
     }
 }
 

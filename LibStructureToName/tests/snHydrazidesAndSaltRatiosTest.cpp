@@ -23,6 +23,32 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, SeveralBareHydrazidesMultiplyTheSuffix)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
 }
 
+TEST_F(SNHydrazidesAndSaltRatiosTest, AlikeAcylHydrazonesOnOneLinkAreNamedOnOneHydrazide)
+{
+    // The bis-hydrazones of a dialdehyde or diketone: one hydrazide is the parent, the other with
+    // the link its N'-ylidene prefix (no multiplicative name of these reads back).
+    const snkit::NameCase cases[] = {
+        {"O=C(NN=Cc1ccc(C=NNC(=O)c2ccccc2)cc1)c1ccccc1",
+         "<i>N</i>'-(4-((2-benzoylhydrazinylidene)methyl)benzylidene)benzohydrazide"},
+        {"CC(=O)NN=Cc1ccc(C=NNC(C)=O)cc1", "<i>N</i>'-(4-((2-acetylhydrazinylidene)methyl)benzylidene)acetohydrazide"},
+        {"O=C(NN=Cc1ccc(C=NNC(=O)c2ccncc2)cc1)c1ccncc1",
+         "<i>N</i>'-(4-((2-(pyridine-4-carbonyl)hydrazinylidene)methyl)benzylidene)pyridine-4-carbohydrazide"},
+        {"O=C(NN=Cc1ccc(C=NNC(=O)c2ccccc2)o1)c1ccccc1",
+         "<i>N</i>'-((5-((2-benzoylhydrazinylidene)methyl)furan-2-yl)methylene)benzohydrazide"},
+        {"O=C(NN=C1CCC(=NNC(=O)c2ccccc2)CC1)c1ccccc1",
+         "<i>N</i>'-(4-(2-benzoylhydrazinylidene)cyclohexylidene)benzohydrazide"},
+        {"O=C(NN=CC=NNC(=O)c1ccccc1)c1ccccc1", "<i>N</i>'-(2-(2-benzoylhydrazinylidene)ethylidene)benzohydrazide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=C(NN=Cc1ccc(C=NNC(=O)c2ccccc2)cc1)c1ccccc1", "CC(=O)NN=Cc1ccc(C=NNC(C)=O)cc1",
+                    "O=C(NN=Cc1ccc(C=NNC(=O)c2ccncc2)cc1)c1ccncc1", "O=C(NN=C1CCC(=NNC(=O)c2ccccc2)CC1)c1ccccc1",
+                    "O=C(NN=CC=NNC(=O)c1ccccc1)c1ccccc1"});
+    // Unlike units would need their seniority weighed; a group on the amide nitrogen is no such unit.
+    for (const char* smiles :
+         {"CC(=O)NN=Cc1ccc(C=NNC(=O)c2ccccc2)cc1", "O=C(NN=Cc1ccc(C=NN(C)C(=O)c2ccccc2)cc1)c1ccccc1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+}
+
 TEST_F(SNHydrazidesAndSaltRatiosTest, AminoAcidAmidesWithNGroupsTakeTheSystematicWord)
 {
     const snkit::NameCase cases[] = {
