@@ -116,10 +116,8 @@ std::string SimpleName(int e, int charge, int bonding, int substituentBonds, boo
                 return "carbide";
             case 14:
                 return "silicide";
-            case 32:
-                return "germanide";
-            case 50:
-                return "stannide";
+            // "Germanide" and "stannide" are also the words of GeH3- and SnH3- (as "silanide" is
+            // of SiH3-), which the bare Ge4- and Sn4- would be read back as: no word for these.
             case 82:
                 return "plumbide";
             default:
@@ -131,8 +129,8 @@ std::string SimpleName(int e, int charge, int bonding, int substituentBonds, boo
                 return "boride";
             case 7:
                 return "nitride";
-            case 13:
-                return "aluminide";
+            // No word for Al3-: the reader keeps the hydrogens of an aluminium anion (as in
+            // "tetrahydroaluminate"), so "aluminide" would come back as AlH3 3-.
             case 15:
                 return "phosphide";
             case 31:
