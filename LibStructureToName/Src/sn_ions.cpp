@@ -203,7 +203,7 @@ std::string ComponentName(const vrMolecule& mol, bool& enclose, bool& peptidesFo
     const SNStereoCopies free(nullptr);
     // The naming's refusals pass as they are; a time limit or a fault is no refusal of this
     // component (as 1120 it would send the salt on to other roads) and passes too.
-    SNNamingAttempt attempt = SNAssembleName(mol);
+    SNNamingAttempt attempt = SNAssembleComponentName(mol);
     // The ion's own peptide bonds, as its named object finds them first.
     peptidesFound = attempt.peptidesFound || SNArePeptidesFound(mol);
     aminoAcidCount = attempt.aminoAcidCount;

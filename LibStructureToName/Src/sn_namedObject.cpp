@@ -4079,6 +4079,9 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
             ThrowSNUnsupported("an isotope label in this position");
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);
+        // The components' peptide bonds and amino acids, which the salt's object gathered.
+        attempt.peptidesFound = root.ArePeptidesFound();
+        attempt.aminoAcidCount = root.GetAminoAcidCount();
         return attempt;
     }
     // A lone atom with its hydrogens (water, hydrogen sulfide, ammonia) and a few molecules of two
@@ -4261,6 +4264,9 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     }
     if (tie)
         ThrowSNUnsupported(kUnsupported);
+    // The amino acids the tree names by their retained names. Its peptide bonds are the
+    // molecule's, which the callers find on the molecule itself.
+    attempt.aminoAcidCount = root.GetAminoAcidCount();
     return attempt;
 }
 

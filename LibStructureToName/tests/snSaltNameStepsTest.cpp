@@ -278,6 +278,45 @@ TEST_F(SNSaltNameStepsTest, EachNamingCountsItsPartsAfresh)
     EXPECT_EQ(failing.GetAminoAcidCount(), 0);
 }
 
+// Each component reports its peptide bonds and its amino acids to the salt's object: the first
+// pass names a dipeptide systematically and counts none, the peptide pass by its residues; an
+// amino acid named by its retained name counts one in either pass.
+TEST_F(SNSaltNameStepsTest, ComponentsReportTheirPeptidesAndAminoAcids)
+{
+    struct Pass {
+        const char* smiles;
+        bool peptideMode;
+        const char* name;
+        bool peptides;
+        int aminoAcids;
+    };
+    const Pass passes[] = {
+        {"NCC(=O)NCC(=O)O.Cl", false, "2-((2-aminoethanoyl)amino)ethanoic acid hydrochloride", true, 0},
+        {"NCC(=O)NCC(=O)O.Cl", true, "glycylglycine hydrochloride", true, 2},
+        {"NCC(=O)O.Cl", false, "glycine hydrochloride", false, 1},
+        {"NCC(=O)O.Cl", true, "glycine hydrochloride", false, 1},
+    };
+    for (const Pass& pass : passes) {
+        auto salt = Smiles(pass.smiles);
+        SNNamedObject named(*salt, salt.get(), nullptr);
+        bTryToFindPeptides = pass.peptideMode;
+        std::string name;
+        try {
+            name = named.GetSaltName();
+        } catch (...) {
+            bTryToFindPeptides = false;
+            throw;
+        }
+        bTryToFindPeptides = false;
+        EXPECT_EQ(name, pass.name);
+        EXPECT_EQ(named.ArePeptidesFound(), pass.peptides) << pass.smiles;
+        EXPECT_EQ(named.GetAminoAcidCount(), pass.aminoAcids) << pass.smiles << " " << pass.peptideMode;
+    }
+    // The engine keeps the peptide pass's name where it counts residues.
+    EXPECT_EQ(Name("NCC(=O)NCC(=O)O.Cl"), "glycylglycine hydrochloride");
+    EXPECT_EQ(Name("C[C@H](N)C(=O)N[C@@H](C)C(=O)O.Cl"), "<i>L</i>-alanyl-<i>L</i>-alanine hydrochloride");
+}
+
 TEST_F(SNSaltNameStepsTest, BaseCountedTwiceBesideOneAcidTakesTheHalfCount)
 {
     // One pyridine fragment counted twice is the two fragments drawn apart.
