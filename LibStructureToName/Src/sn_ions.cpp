@@ -284,6 +284,20 @@ std::string AzanideWord(const vrMolecule& mol)
     return SNCitedGroupWords(groups) + "azanide";
 }
 
+// Whether the ion's one charge is a ring nitrogen's -1, the anion of a ring amine or amide.
+bool IsRingNitrogenAnion(const vrMolecule& mol)
+{
+    int nitrogen = -1;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (mol.GetAtom(a)->GetCharge() == 0)
+            continue;
+        if (nitrogen >= 0 || mol.GetAtom(a)->GetElement() != 7 || mol.GetAtom(a)->GetCharge() != -1)
+            return false;
+        nitrogen = a;
+    }
+    return nitrogen >= 0 && vrIsAtomInRing(mol, nitrogen);
+}
+
 }  // namespace
 
 std::string GetIonName(int element, int charge, int oxidation, int bonding, int substituentBonds, bool oxidationForm,
@@ -320,6 +334,17 @@ std::string GetIonName(const vrMolecule* component, const vrMolecule* whole, boo
             peptidesFound = false;
             aminoAcidCount = 0;
             return azanide;
+        }
+        // A ring's nitrogen anion has no word here: its ring name with "ide" ("piperidin-1-ide")
+        // is not read back. Where the ion's own naming refuses it, that is what stopped it.
+        if (IsRingNitrogenAnion(mol)) {
+            try {
+                return ComponentName(mol, enclose, peptidesFound, aminoAcidCount);
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+            }
+            ThrowSNUnsupported("an anionic nitrogen in a ring");
         }
         return ComponentName(mol, enclose, peptidesFound, aminoAcidCount);
     }

@@ -317,6 +317,16 @@ TEST_F(SNSaltNameStepsTest, ComponentsReportTheirPeptidesAndAminoAcids)
     EXPECT_EQ(Name("C[C@H](N)C(=O)N[C@@H](C)C(=O)O.Cl"), "<i>L</i>-alanyl-<i>L</i>-alanine hydrochloride");
 }
 
+// A ring's nitrogen anion beside a metal has no word the reader takes back ("piperidin-1-ide"):
+// the salt is refused for it; an amine's anion outside rings keeps its azanide word.
+TEST_F(SNSaltNameStepsTest, RingNitrogenAnionsRefuseTheirSalts)
+{
+    for (const char* smiles : {"[K+].C1CCCC[N-]1", "[Na+].O=C1[N-]S(=O)(=O)c2ccccc12", "[Na+].c1ccc2[n-]ccc2c1"})
+        EXPECT_EQ(Name(smiles), snkit::Failure("This structure cannot be named yet: an anionic nitrogen in a ring"))
+            << smiles;
+    EXPECT_EQ(Name("[Li+].CC(C)[N-]C(C)C"), "lithium diisopropylazanide");
+}
+
 TEST_F(SNSaltNameStepsTest, BaseCountedTwiceBesideOneAcidTakesTheHalfCount)
 {
     // One pyridine fragment counted twice is the two fragments drawn apart.
