@@ -721,9 +721,13 @@ bool IsParentHeteroatom(const vrMolecule& mol, int atom);
 // The name assembly the engine calls for a prepared molecule.
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared);
 // The engine's default assembly: SNAssembleName, which also says whether the molecule holds
-// peptide bonds; with bTryToFindPeptides set it names peptides only (no residues: count 0). A
-// refusal of a molecule with peptide bonds comes back in the attempt, so the peptide attempt runs.
+// peptide bonds; with bTryToFindPeptides set it names peptides only, alone or as the components
+// of a salt (no residues: count 0). A refusal of a molecule with peptide bonds comes back in the
+// attempt, so the peptide attempt runs.
 SNNamingAttempt SNAssembleWholeName(const vrMolecule& prepared);
+// The name of one component of a salt or adduct with its peptide outputs: in the peptide pass a
+// peptide's name and residue count, else the component's name as the first pass gives it.
+SNNamingAttempt SNAssembleComponentName(const vrMolecule& component);
 // Whether the molecule has an amide bond from the carboxy group of an alpha amino acid.
 bool SNArePeptidesFound(const vrMolecule& mol);
 // The name of a linear peptide of retained amino acids joined alpha to alpha, from the amino end

@@ -116,10 +116,8 @@ std::string SimpleName(int e, int charge, int bonding, int substituentBonds, boo
                 return "carbide";
             case 14:
                 return "silicide";
-            case 32:
-                return "germanide";
-            case 50:
-                return "stannide";
+            // "Germanide" and "stannide" are also the words of GeH3- and SnH3- (as "silanide" is
+            // of SiH3-), which the bare Ge4- and Sn4- would be read back as: no word for these.
             case 82:
                 return "plumbide";
             default:
@@ -131,8 +129,8 @@ std::string SimpleName(int e, int charge, int bonding, int substituentBonds, boo
                 return "boride";
             case 7:
                 return "nitride";
-            case 13:
-                return "aluminide";
+            // No word for Al3-: the reader keeps the hydrogens of an aluminium anion (as in
+            // "tetrahydroaluminate"), so "aluminide" would come back as AlH3 3-.
             case 15:
                 return "phosphide";
             case 31:
@@ -205,7 +203,7 @@ std::string ComponentName(const vrMolecule& mol, bool& enclose, bool& peptidesFo
     const SNStereoCopies free(nullptr);
     // The naming's refusals pass as they are; a time limit or a fault is no refusal of this
     // component (as 1120 it would send the salt on to other roads) and passes too.
-    SNNamingAttempt attempt = SNAssembleName(mol);
+    SNNamingAttempt attempt = SNAssembleComponentName(mol);
     // The ion's own peptide bonds, as its named object finds them first.
     peptidesFound = attempt.peptidesFound || SNArePeptidesFound(mol);
     aminoAcidCount = attempt.aminoAcidCount;
@@ -286,6 +284,20 @@ std::string AzanideWord(const vrMolecule& mol)
     return SNCitedGroupWords(groups) + "azanide";
 }
 
+// Whether the ion's one charge is a ring nitrogen's -1, the anion of a ring amine or amide.
+bool IsRingNitrogenAnion(const vrMolecule& mol)
+{
+    int nitrogen = -1;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (mol.GetAtom(a)->GetCharge() == 0)
+            continue;
+        if (nitrogen >= 0 || mol.GetAtom(a)->GetElement() != 7 || mol.GetAtom(a)->GetCharge() != -1)
+            return false;
+        nitrogen = a;
+    }
+    return nitrogen >= 0 && vrIsAtomInRing(mol, nitrogen);
+}
+
 }  // namespace
 
 std::string GetIonName(int element, int charge, int oxidation, int bonding, int substituentBonds, bool oxidationForm,
@@ -322,6 +334,17 @@ std::string GetIonName(const vrMolecule* component, const vrMolecule* whole, boo
             peptidesFound = false;
             aminoAcidCount = 0;
             return azanide;
+        }
+        // A ring's nitrogen anion has no word here: its ring name with "ide" ("piperidin-1-ide")
+        // is not read back. Where the ion's own naming refuses it, that is what stopped it.
+        if (IsRingNitrogenAnion(mol)) {
+            try {
+                return ComponentName(mol, enclose, peptidesFound, aminoAcidCount);
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+            }
+            ThrowSNUnsupported("an anionic nitrogen in a ring");
         }
         return ComponentName(mol, enclose, peptidesFound, aminoAcidCount);
     }

@@ -785,6 +785,36 @@ std::string SNNamedObject::GetSimpleTrivialName() const
         const int hydrogens = snatoms::HydrogenCount(mol, 0);
         if (charge > 0)
             return element == 1 && hydrogens == 0 ? "hydrogen cation" : "";
+        // An anion alone takes its ion word ("chloride", "hydroxide", "azanide"); where the word
+        // refuses it the atom is tried by its hydrides below.
+        if (charge < 0) {
+            bool enclose = false, peptides = false;
+            int count = 0;
+            std::string name;
+            try {
+                name =
+                    GetIonName(&mol, GetOutermostMolecule() ? GetOutermostMolecule() : &mol, enclose, peptides, count);
+            } catch (const SNException&) {
+                name.clear();
+            }
+            if (peptides)
+                MarkPeptidesFound();
+            // HS- and its heavier analogues are left to the roads after this: their word
+            // ("hydrogensulfide") is the neutral hydride's name without its space, and a reader
+            // that keys whole names by their letters takes it for the hydride.
+            if (!name.empty() && name.compare(0, 8, "hydrogen") != 0)
+                return name;
+        }
+        // A bare neutral atom is its element ("iron", "xenon"), where the element's word names the
+        // atom: the word of an element with a bonding number names its hydride ("tin" is SnH4,
+        // "iodine" I2), its bare atom a radical; an alkali or alkaline-earth metal's word stands
+        // for its cation in the salts it is read in ("sodium chloride").
+        if (hydrogens == 0 && charge == 0) {
+            if (element == 1 || GetHeteroatomStandardBondingNumber(element) != 0 || IsAlkaliMetal(element) ||
+                IsAlkalineEarthMetal(element))
+                return {};
+            return GetIonName(element, 0, 0, 0, 0, false, false);
+        }
         if (hydrogens == 1 && charge == 0 && element == 1)
             return "dihydrogen";
         if (hydrogens == 1 && charge == 0 && IsHalogenElement(element) && element != 85)
@@ -4077,6 +4107,9 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
             ThrowSNUnsupported("an isotope label in this position");
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);
+        // The components' peptide bonds and amino acids, which the salt's object gathered.
+        attempt.peptidesFound = root.ArePeptidesFound();
+        attempt.aminoAcidCount = root.GetAminoAcidCount();
         return attempt;
     }
     // A lone atom with its hydrogens (water, hydrogen sulfide, ammonia) and a few molecules of two
@@ -4259,6 +4292,9 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     }
     if (tie)
         ThrowSNUnsupported(kUnsupported);
+    // The amino acids the tree names by their retained names. Its peptide bonds are the
+    // molecule's, which the callers find on the molecule itself.
+    attempt.aminoAcidCount = root.GetAminoAcidCount();
     return attempt;
 }
 

@@ -14,7 +14,9 @@
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
+#include "vrAdj.h"
 #include "vrAtom.h"
+#include "vrFragInfo.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
 
@@ -626,8 +628,20 @@ SNNamingAttempt SNAssembleWholeName(const vrMolecule& prepared)
     if (bTryToFindPeptides) {
         SNNamingAttempt attempt;
         int residues = 0;
-        if (!SNNamePeptide(prepared, attempt.name, residues))
-            return attempt;
+        if (!SNNamePeptide(prepared, attempt.name, residues)) {
+            // A salt or adduct is named by its components, a peptide among them by its residues,
+            // which the salt's object counts; without one the first name stands.
+            if (prepared.GetNA() == 0 || prepared.GetAdjInfo()->GetFragInfo()->GetNumFrags() < 2)
+                return attempt;
+            try {
+                if (SNNamingAttempt salt = SNAssembleName(prepared); salt.aminoAcidCount > 0)
+                    return salt;
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+            }
+            return SNNamingAttempt{};
+        }
         if (SNNameCitesTooManyDescriptors(prepared, attempt.name) ||
             (Options().symbolFontMarkup && SNNameCitesTooFewDescriptors(prepared, attempt.name)))
             return attempt;
@@ -651,4 +665,22 @@ SNNamingAttempt SNAssembleWholeName(const vrMolecule& prepared)
         attempt.refusal = std::current_exception();
         return attempt;
     }
+}
+
+SNNamingAttempt SNAssembleComponentName(const vrMolecule& component)
+{
+    // In the peptide pass a component that is a peptide takes its peptide name with its residues;
+    // every other component is named as in the first pass, whose parent choice keeps its chains.
+    if (bTryToFindPeptides) {
+        if (SNNamingAttempt peptide = SNAssembleWholeName(component); peptide.aminoAcidCount > 0) {
+            peptide.peptidesFound = true;
+            return peptide;
+        }
+    }
+    struct ModeBack {
+        bool before = bTryToFindPeptides;
+        ~ModeBack() { bTryToFindPeptides = before; }
+    } modeBack;
+    bTryToFindPeptides = false;
+    return SNAssembleName(component);
 }

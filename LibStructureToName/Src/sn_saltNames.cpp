@@ -331,12 +331,14 @@ std::string NameComponent(const vrMolecule& mol, const vrSet& atoms)
     // The salt's forms tried one after another name the same components again; the component's
     // own peptide bonds are found either way, as its named object finds them.
     int aminoAcids = 0;
+    bool peptides = false;
     std::string name = SNKeptCopyAnswer(*component, 'C', [&] {
-        SNNamingAttempt attempt = SNAssembleName(*component);
+        SNNamingAttempt attempt = SNAssembleComponentName(*component);
         aminoAcids = attempt.aminoAcidCount;
+        peptides = attempt.peptidesFound;
         return attempt.name;
     });
-    NoteSaltPartPeptides(SNArePeptidesFound(*component), aminoAcids);
+    NoteSaltPartPeptides(peptides || SNArePeptidesFound(*component), aminoAcids);
     return name;
 }
 

@@ -341,6 +341,10 @@ TEST_F(SNAssemblyRulesTest, TheAssemblyAnswersForItsObjectInBothPeptidePasses)
         // A pipecolyl amide is one, but its acyl group has no amino-acid residue's shape (a
         // six-membered ring): the peptide pass names nothing.
         {"O=C(C1CCCCN1)NCC(=O)O", true, 0},
+        // A salt of a dipeptide: its component counts its residues; an amino acid's salt has no
+        // peptide bond, and its amino acid, named by its retained name, counts one.
+        {"NCC(=O)NCC(=O)O.Cl", true, 2},
+        {"NCC(=O)O.Cl", false, 1},
     };
     for (const Pass& pass : passes) {
         auto mol = Smiles(pass.smiles);

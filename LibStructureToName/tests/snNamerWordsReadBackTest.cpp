@@ -214,6 +214,40 @@ TEST_F(SNNamerWordsReadBackTest, LoneHydridesAndSaturatedHeteroringAssembliesRea
     EXPECT_EQ(Name("[18OH2]"), snkit::Failure("Unable to name trivial named structures with isotopes; failed"));
 }
 
+// A lone anion of one atom takes its ion word, a bare neutral atom its element's word where that
+// names the atom; each reads back. Words the reader would take for another structure are not
+// written: the one-word HS- is the hydride's name without its space, "germanide" is GeH3- as
+// well as Ge4-, an alkali metal's word is its cation, and the word of an element with a bonding
+// number is its hydride (a bare hydrogen or tin atom is a radical).
+TEST_F(SNNamerWordsReadBackTest, LoneIonsAndBareAtomsTakeTheirWords)
+{
+    const snkit::NameCase cases[] = {
+        {"[Cl-]", "chloride"},
+        {"[OH-]", "hydroxide"},
+        {"[NH2-]", "azanide"},
+        {"[H-]", "hydride"},
+        {"[O-2]", "oxide"},
+        {"[N-3]", "nitride"},
+        {"[C-4]", "carbide"},
+        {"[CH3-]", "methanide"},
+        {"[BH4-]", "tetrahydroborate"},
+        {"[PH2-]", "dihydrophosphanide"},
+        {"[GeH3-]", "germanide"},
+        {"[Xe]", "xenon"},
+        {"[Ar]", "argon"},
+        {"[Fe]", "iron"},
+        {"[H+]", "hydrogen cation"},
+    };
+    Expect(cases);
+    ExpectReadBack({"[Cl-]",  "[At-]",   "[OH-]",  "[NH2-]",  "[H-]",    "[S-2]",   "[N-3]",   "[P-3]",
+                    "[C-4]",  "[Si-4]",  "[CH3-]", "[SiH3-]", "[GeH3-]", "[SnH3-]", "[PbH3-]", "[BH4-]",
+                    "[PH2-]", "[AsH2-]", "[He]",   "[Rn]",    "[Fe]",    "[Pt]"});
+    for (const char* refused : {"[SH-]", "[Ge-4]", "[Al-3]", "[Na]", "[Ca]", "[H]", "[Sn]", "[Na+]", "[Fe-]"})
+        EXPECT_EQ(Name(refused).rfind("%Failure%", 0), 0u) << refused;
+    // A labelled ion's word is refused as the trivial names with isotopes are.
+    EXPECT_EQ(Name("[37Cl-]"), snkit::Failure("Unable to name trivial named structures with isotopes; failed"));
+}
+
 // Peroxides take their functional class names: the groups in alphabetical order, alike ones
 // multiplied; a diacyl peroxide is the peroxyanhydride of its acids, and a peroxy ester needs
 // the acid family's name and is refused for it.

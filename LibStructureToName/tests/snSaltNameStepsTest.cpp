@@ -278,6 +278,55 @@ TEST_F(SNSaltNameStepsTest, EachNamingCountsItsPartsAfresh)
     EXPECT_EQ(failing.GetAminoAcidCount(), 0);
 }
 
+// Each component reports its peptide bonds and its amino acids to the salt's object: the first
+// pass names a dipeptide systematically and counts none, the peptide pass by its residues; an
+// amino acid named by its retained name counts one in either pass.
+TEST_F(SNSaltNameStepsTest, ComponentsReportTheirPeptidesAndAminoAcids)
+{
+    struct Pass {
+        const char* smiles;
+        bool peptideMode;
+        const char* name;
+        bool peptides;
+        int aminoAcids;
+    };
+    const Pass passes[] = {
+        {"NCC(=O)NCC(=O)O.Cl", false, "2-((2-aminoethanoyl)amino)ethanoic acid hydrochloride", true, 0},
+        {"NCC(=O)NCC(=O)O.Cl", true, "glycylglycine hydrochloride", true, 2},
+        {"NCC(=O)O.Cl", false, "glycine hydrochloride", false, 1},
+        {"NCC(=O)O.Cl", true, "glycine hydrochloride", false, 1},
+    };
+    for (const Pass& pass : passes) {
+        auto salt = Smiles(pass.smiles);
+        SNNamedObject named(*salt, salt.get(), nullptr);
+        bTryToFindPeptides = pass.peptideMode;
+        std::string name;
+        try {
+            name = named.GetSaltName();
+        } catch (...) {
+            bTryToFindPeptides = false;
+            throw;
+        }
+        bTryToFindPeptides = false;
+        EXPECT_EQ(name, pass.name);
+        EXPECT_EQ(named.ArePeptidesFound(), pass.peptides) << pass.smiles;
+        EXPECT_EQ(named.GetAminoAcidCount(), pass.aminoAcids) << pass.smiles << " " << pass.peptideMode;
+    }
+    // The engine keeps the peptide pass's name where it counts residues.
+    EXPECT_EQ(Name("NCC(=O)NCC(=O)O.Cl"), "glycylglycine hydrochloride");
+    EXPECT_EQ(Name("C[C@H](N)C(=O)N[C@@H](C)C(=O)O.Cl"), "<i>L</i>-alanyl-<i>L</i>-alanine hydrochloride");
+}
+
+// A ring's nitrogen anion beside a metal has no word the reader takes back ("piperidin-1-ide"):
+// the salt is refused for it; an amine's anion outside rings keeps its azanide word.
+TEST_F(SNSaltNameStepsTest, RingNitrogenAnionsRefuseTheirSalts)
+{
+    for (const char* smiles : {"[K+].C1CCCC[N-]1", "[Na+].O=C1[N-]S(=O)(=O)c2ccccc12", "[Na+].c1ccc2[n-]ccc2c1"})
+        EXPECT_EQ(Name(smiles), snkit::Failure("This structure cannot be named yet: an anionic nitrogen in a ring"))
+            << smiles;
+    EXPECT_EQ(Name("[Li+].CC(C)[N-]C(C)C"), "lithium diisopropylazanide");
+}
+
 TEST_F(SNSaltNameStepsTest, BaseCountedTwiceBesideOneAcidTakesTheHalfCount)
 {
     // One pyridine fragment counted twice is the two fragments drawn apart.

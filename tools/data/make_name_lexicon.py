@@ -27,6 +27,7 @@ ELEMENTS.update({"Be": 4, "Sc": 21, "Ga": 31, "Y": 39, "Zr": 40, "Nb": 41, "Mo":
                  "Ir": 77, "Tl": 81, "Fr": 87, "Ra": 88, "Ac": 89, "Th": 90, "Pa": 91, "U": 92,
                  "Np": 93, "Pu": 94, "Am": 95, "Cm": 96, "Bk": 97, "Cf": 98, "Es": 99, "Fm": 100,
                  "Md": 101, "No": 102, "Lr": 103})
+ELEMENTS.update({"He": 2, "Ne": 10, "Ar": 18, "Kr": 36, "Rn": 86, "At": 85, "Bi": 83})
 
 
 def code_tables():

@@ -1005,6 +1005,24 @@ TEST_F(NameReadingRoad, AzanideWordsBecomeAmideAnions)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// The words of lone anions of one atom and of the noble gases are their atoms, named again by
+// the same words.
+TEST_F(NameReadingRoad, LoneIonAndNobleGasWordsBecomeTheirAtoms)
+{
+    for (const std::string word : {"nitride", "methanide", "tetrahydroborate"}) {
+        ASSERT_EQ(RunNamed("newDocument"), 0);
+        Document* front = FrontDocument();
+        ConvertName(word);
+        EXPECT_EQ(CountPageObjects(front).atoms, 1) << word;
+        ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+        EXPECT_EQ(RunNamed("convertStructureToName"), 0);
+        compat::GetHeadless().Advance(0.5);
+        // The reader's caution on the lone ion's charge stays beside the name.
+        EXPECT_EQ(CaptionLines(front), (std::vector<std::string>{"Caution: A net charge appears to be present", word}));
+    }
+    ExpectNamedAgain("argon", 1);
+}
+
 // A number before "ethenyl" is the group's place on its parent: the vinyl goes on the ring
 // nitrogen and beside the isopropyl group's para carbon (it had gone to carbon 3, and the
 // isopropyl group onto the vinyl).

@@ -175,6 +175,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Amide anions by their groups on the nitrogen before "azanide".
         {"lithiumazanide.smi", "[Li+].CC(C)[N-]C(C)C", "lithium diisopropylazanide"},
         {"sodiumazanide.smi", "[Na+].[NH2-]", "sodium azanide"},
+        // A lone anion of one atom by its ion word, a bare noble gas atom by its element.
+        {"lonechloride.smi", "[Cl-]", "chloride"},
+        {"lonemethanide.smi", "[CH3-]", "methanide"},
+        {"lonekrypton.smi", "[Kr]", "krypton"},
+        // A dipeptide's salt names the dipeptide by its residues, as it is named alone.
+        {"dipeptidesalt.smi", "NCC(=O)NCC(=O)O.Cl", "glycylglycine hydrochloride"},
         // A free acid group beside its anion is a hydrogen of the salt; a metal-bearing molecule
         // beside an organic one is no adduct of the two.
         {"hydrogensuccinate.smi", "OC(=O)CCC(=O)[O-].[Na+]", "sodium hydrogen succinate"},
