@@ -2630,13 +2630,36 @@ bool IsCarbamoylCarbonOnAmide(const vrMolecule& mol, int y, int nitrogen)
     return chalcogen == 1 && amine == 1;
 }
 
+// Whether the open-chain carbon `c` on the oxygen `o` is a carboxylic acyl carbon: its oxo
+// oxygen and at most one carbon or hydrogen arm (benzoyl, formyl), no carbamoyl or alkoxycarbonyl
+// group, which would make a carbamate or carbonate.
+bool OpenChainAcylOxygenArm(const vrMolecule& mol, int c, int o)
+{
+    if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    int oxo = 0, others = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x == o || ElementOf(mol, x) == 1)
+            continue;
+        if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, c, k)) == 2 && vrNatch(mol, x) == 1)
+            ++oxo;
+        else if (ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1)
+            ++others;
+        else
+            return false;
+    }
+    return oxo == 1 && others <= 1;
+}
+
 // Whether the heteroatom `y` on the amide nitrogen is one of its N-prefixes, the carboxamide
 // being senior to the hydroxylamine, hydrazine or sulfonamide it makes: one hydroxy or alkoxy
 // oxygen ("N-hydroxybenzamide", "N-methoxy"), an uncharged ring nitrogen ("N-(morpholin-4-yl)")
 // or an open-chain sulfonyl group of one carbon, its sulfonic acid's acyl prefix
 // ("N-(methanesulfonyl)acetamide").
-// `oxygens` counts the oxygens met on the nitrogen. An acyloxy oxygen makes an ester of the
-// hydroxamic acid ("N-(benzoyloxy)"), which is not cited so.
+// `oxygens` counts the oxygens met on the nitrogen. So is an acyloxy oxygen, the ester of the
+// hydroxamic acid, which the amide cites as its "N-(benzoyloxy)" prefix: an ester whose alcohol
+// part is an amide's nitrogen is not filed as an ester.
 bool AmideNitrogenHeteroPrefix(const vrMolecule& mol, int nitrogen, int y, int& oxygens)
 {
     if (Order(mol, nitrogen, y) != 1 || mol.GetAtom(y)->GetCharge() != 0)
@@ -2653,6 +2676,8 @@ bool AmideNitrogenHeteroPrefix(const vrMolecule& mol, int nitrogen, int y, int& 
     const int c = beyond.NextMem(-1);
     if (beyond.Count() != 1 || ElementOf(mol, c) != 6)
         return false;
+    if (OpenChainAcylOxygenArm(mol, c, y))
+        return true;
     for (int k = 0; k < vrNatch(mol, c); ++k)
         if (ElementOf(mol, vrAatch(mol, c, k)) != 6 && SNBondOrder(mol, vrBatch(mol, c, k)) != 1)
             return false;
@@ -3490,9 +3515,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
     if (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicAmide) {
         const vrSet carbons = SNCarboxamideCarbons(mol);
         filedAmideAtoms = carbons;
-        // A nitrogen bearing a hydroxy, alkoxy, ring-nitrogen or sulfonyl N-prefix is the amide's
-        // too, with that oxygen: the prefix is named from the group on it ("N-hydroxy",
-        // "N-(benzyloxy)", "N-(methanesulfonyl)").
+        // A nitrogen bearing a hydroxy, alkoxy, acyloxy, ring-nitrogen or sulfonyl N-prefix is the
+        // amide's too, with that oxygen: the prefix is named from the group on it ("N-hydroxy",
+        // "N-(benzyloxy)", "N-(benzoyloxy)", "N-(methanesulfonyl)").
         for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
             if (const int n = OpenChainAcylNitrogen(mol, c); n >= 0) {
                 int oxygens = 0;
@@ -3881,11 +3906,12 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 }
                 if (onRingNitrogen && !hydroxy && !prefixEster)
                     ThrowSNUnsupported(kUnsupportedGroupPrefix);
-                // The second oxygen must be a hydroxy: esters and anhydrides are other classes.
+                // The second oxygen must be a hydroxy: esters and anhydrides are other classes,
+                // but for a filed amide's oxygen, whose acyloxy prefix this carbon is.
                 for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                     if (ElementOf(mol, x) == 8 && Order(mol, a, x) == 1 &&
                         (HydrogenCount(mol, x) != 1 || carbons > 1) && !esterPrefix(a, x) &&
-                        !filedEsterOxygens.IsMem(x))
+                        !filedEsterOxygens.IsMem(x) && !filedAmideAtoms.IsMem(x))
                         ThrowSNUnsupported(kUnsupportedGroupPrefix);
                 continue;
             }
