@@ -2924,6 +2924,7 @@ int SNHydrazidePrefixPartner(const vrMolecule& mol, int n, bool seniorGroup);
 bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c, bool seniorGroup);
 bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n);
 bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n);
+bool SNIsAcylaminoOnRingNitrogenBesideEster(const vrMolecule& mol, int n);
 bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n, bool alkoxy = false);
 bool SNIsRingNitrogenOfImino(const vrMolecule& mol, int x);
 bool SNIsHydroxyiminomethylAminoCarbon(const vrMolecule& mol, int c);
@@ -3758,7 +3759,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 ElementOf(mol, first) == 7 && Order(mol, a, first) == 1 && IsParentHeteroatom(mol, first) &&
                 vrIsAtomInRing(mol, first) && mol.GetAtom(first)->GetCharge() == 0;
             amine = amine || ringNAmine || SNIsRingNitrogenAmineWithGroup(mol, a) ||
-                SNIsDisubstitutedAminoOnRingNitrogen(mol, a);
+                SNIsDisubstitutedAminoOnRingNitrogen(mol, a) || SNIsAcylaminoOnRingNitrogenBesideEster(mol, a);
             // Imines C=NH and C=NR: one carbon on a double bond, a carbon group or hydrogen.
             bool imine = charge == 0 && vrValence(mol, a) == 3 && heavy.Count() >= 1 && heavy.Count() <= 2;
             int doubles = 0;
@@ -5525,8 +5526,9 @@ bool SNNamedObjectSubstituent::NameHydrazineCarbonyl(int at, int n1, std::string
 namespace {
 
 // A nitrogen outside rings on a ring nitrogen, with `hydrogens` hydrogens (1 or 0) and one or two
-// carbon groups of its own on single bonds, no acyl carbon.
-bool SNIsGroupedAminoOnRingNitrogen(const vrMolecule& mol, int n, int hydrogens)
+// carbon groups of its own on single bonds, no acyl carbon; with `acyl`, its carbon an amide's
+// acyl carbon instead.
+bool SNIsGroupedAminoOnRingNitrogen(const vrMolecule& mol, int n, int hydrogens, bool acyl = false)
 {
     if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
         vrValence(mol, n) != 3 || HydrogenCount(mol, n) != hydrogens)
@@ -5538,7 +5540,9 @@ bool SNIsGroupedAminoOnRingNitrogen(const vrMolecule& mol, int n, int hydrogens)
             return false;
         if (ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && IsParentHeteroatom(mol, x))
             ++ringNitrogens;
-        else if (ElementOf(mol, x) == 6 && IsPlainHydrazineCarbon(mol, x, n, 1) && !HasDoubleOxygen(mol, x))
+        else if (ElementOf(mol, x) == 6 &&
+                 (acyl ? OpenChainAcylNitrogen(mol, x) == n
+                       : IsPlainHydrazineCarbon(mol, x, n, 1) && !HasDoubleOxygen(mol, x)))
             ++carbons;
     }
     return heavy.Count() == 3 - hydrogens && ringNitrogens == 1 && carbons == 2 - hydrogens;
@@ -5553,6 +5557,15 @@ bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n) { return SNIsG
 bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n)
 {
     return SNIsGroupedAminoOnRingNitrogen(mol, n, 0);
+}
+
+// An amide's NH on a ring nitrogen where the finder files the esters that outrank the amide: the
+// amide is the ester's amino and oxo prefixes, the NH an amino group whose group is the ring
+// ("methyl 4-((1,3-dioxoisoindolin-2-yl)amino)-4-oxobutanoate"), or on the ring its acylamino
+// prefix ("2-((2-chloropyridine-3-carbonyl)amino)-1-oxo-1,2-dihydroisoquinoline").
+bool SNIsAcylaminoOnRingNitrogenBesideEster(const vrMolecule& mol, int n)
+{
+    return SNEsterGroupsFiled::On() && SNIsGroupedAminoOnRingNitrogen(mol, n, 1, true);
 }
 
 // The nitrogen of an oxime C=N-OH outside rings whose carbon is a ring atom of a ring with other
