@@ -2699,13 +2699,36 @@ bool IsCarbamoylCarbonOnAmide(const vrMolecule& mol, int y, int nitrogen)
     return chalcogen == 1 && amine == 1;
 }
 
+// Whether the open-chain carbon `c` on the oxygen `o` is a carboxylic acyl carbon: its oxo
+// oxygen and at most one carbon or hydrogen arm (benzoyl, formyl), no carbamoyl or alkoxycarbonyl
+// group, which would make a carbamate or carbonate.
+bool OpenChainAcylOxygenArm(const vrMolecule& mol, int c, int o)
+{
+    if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    int oxo = 0, others = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x == o || ElementOf(mol, x) == 1)
+            continue;
+        if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, c, k)) == 2 && vrNatch(mol, x) == 1)
+            ++oxo;
+        else if (ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1)
+            ++others;
+        else
+            return false;
+    }
+    return oxo == 1 && others <= 1;
+}
+
 // Whether the heteroatom `y` on the amide nitrogen is one of its N-prefixes, the carboxamide
 // being senior to the hydroxylamine, hydrazine or sulfonamide it makes: one hydroxy or alkoxy
 // oxygen ("N-hydroxybenzamide", "N-methoxy"), an uncharged ring nitrogen ("N-(morpholin-4-yl)")
 // or an open-chain sulfonyl group of one carbon, its sulfonic acid's acyl prefix
 // ("N-(methanesulfonyl)acetamide").
-// `oxygens` counts the oxygens met on the nitrogen. An acyloxy oxygen makes an ester of the
-// hydroxamic acid ("N-(benzoyloxy)"), which is not cited so.
+// `oxygens` counts the oxygens met on the nitrogen. So is an acyloxy oxygen, the ester of the
+// hydroxamic acid, which the amide cites as its "N-(benzoyloxy)" prefix: an ester whose alcohol
+// part is an amide's nitrogen is not filed as an ester.
 bool AmideNitrogenHeteroPrefix(const vrMolecule& mol, int nitrogen, int y, int& oxygens)
 {
     if (Order(mol, nitrogen, y) != 1 || mol.GetAtom(y)->GetCharge() != 0)
@@ -2722,6 +2745,8 @@ bool AmideNitrogenHeteroPrefix(const vrMolecule& mol, int nitrogen, int y, int& 
     const int c = beyond.NextMem(-1);
     if (beyond.Count() != 1 || ElementOf(mol, c) != 6)
         return false;
+    if (OpenChainAcylOxygenArm(mol, c, y))
+        return true;
     for (int k = 0; k < vrNatch(mol, c); ++k)
         if (ElementOf(mol, vrAatch(mol, c, k)) != 6 && SNBondOrder(mol, vrBatch(mol, c, k)) != 1)
             return false;
@@ -2969,6 +2994,7 @@ bool SNIsHydrazidePrefixCarbon(const vrMolecule& mol, int c, bool seniorGroup);
 bool SNIsRingNitrogenAmineWithGroup(const vrMolecule& mol, int n);
 bool SNIsDisubstitutedAminoOnRingNitrogen(const vrMolecule& mol, int n);
 bool SNIsAminoOnPhosphorusParent(const vrMolecule& mol, int n);
+bool SNIsAcylaminoOnRingNitrogenBesideEster(const vrMolecule& mol, int n);
 bool SNIsUnsaturatedRingOximeNitrogen(const vrMolecule& mol, int n, bool alkoxy = false);
 bool SNIsRingNitrogenOfImino(const vrMolecule& mol, int x);
 bool SNIsHydroxyiminomethylAminoCarbon(const vrMolecule& mol, int c);
@@ -3567,9 +3593,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
     if (SNAmideGroupsFiled::Kind() == baseTypeCarboxylicAmide) {
         const vrSet carbons = SNCarboxamideCarbons(mol);
         filedAmideAtoms = carbons;
-        // A nitrogen bearing a hydroxy, alkoxy, ring-nitrogen or sulfonyl N-prefix is the amide's
-        // too, with that oxygen: the prefix is named from the group on it ("N-hydroxy",
-        // "N-(benzyloxy)", "N-(methanesulfonyl)").
+        // A nitrogen bearing a hydroxy, alkoxy, acyloxy, ring-nitrogen or sulfonyl N-prefix is the
+        // amide's too, with that oxygen: the prefix is named from the group on it ("N-hydroxy",
+        // "N-(benzyloxy)", "N-(benzoyloxy)", "N-(methanesulfonyl)").
         for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c))
             if (const int n = OpenChainAcylNitrogen(mol, c); n >= 0) {
                 int oxygens = 0;
@@ -3810,7 +3836,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 ElementOf(mol, first) == 7 && Order(mol, a, first) == 1 && IsParentHeteroatom(mol, first) &&
                 vrIsAtomInRing(mol, first) && mol.GetAtom(first)->GetCharge() == 0;
             amine = amine || ringNAmine || SNIsRingNitrogenAmineWithGroup(mol, a) ||
-                SNIsDisubstitutedAminoOnRingNitrogen(mol, a) || (!thiolIsPrefix && SNIsAminoOnPhosphorusParent(mol, a));
+                SNIsDisubstitutedAminoOnRingNitrogen(mol, a) || (!thiolIsPrefix && SNIsAminoOnPhosphorusParent(mol, a)) ||
+                SNIsAcylaminoOnRingNitrogenBesideEster(mol, a);
             // Imines C=NH and C=NR: one carbon on a double bond, a carbon group or hydrogen.
             bool imine = charge == 0 && vrValence(mol, a) == 3 && heavy.Count() >= 1 && heavy.Count() <= 2;
             int doubles = 0;
@@ -3958,11 +3985,12 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 }
                 if (onRingNitrogen && !hydroxy && !prefixEster)
                     ThrowSNUnsupported(kUnsupportedGroupPrefix);
-                // The second oxygen must be a hydroxy: esters and anhydrides are other classes.
+                // The second oxygen must be a hydroxy: esters and anhydrides are other classes,
+                // but for a filed amide's oxygen, whose acyloxy prefix this carbon is.
                 for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                     if (ElementOf(mol, x) == 8 && Order(mol, a, x) == 1 &&
                         (HydrogenCount(mol, x) != 1 || carbons > 1) && !esterPrefix(a, x) &&
-                        !filedEsterOxygens.IsMem(x))
+                        !filedEsterOxygens.IsMem(x) && !filedAmideAtoms.IsMem(x))
                         ThrowSNUnsupported(kUnsupportedGroupPrefix);
                 continue;
             }
@@ -5614,8 +5642,9 @@ bool SNNamedObjectSubstituent::NameHydrazineCarbonyl(int at, int n1, std::string
 namespace {
 
 // A nitrogen outside rings on a ring nitrogen, with `hydrogens` hydrogens (1 or 0) and one or two
-// carbon groups of its own on single bonds, no acyl carbon.
-bool SNIsGroupedAminoOnRingNitrogen(const vrMolecule& mol, int n, int hydrogens)
+// carbon groups of its own on single bonds, no acyl carbon; with `acyl`, its carbon an amide's
+// acyl carbon instead.
+bool SNIsGroupedAminoOnRingNitrogen(const vrMolecule& mol, int n, int hydrogens, bool acyl = false)
 {
     if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
         vrValence(mol, n) != 3 || HydrogenCount(mol, n) != hydrogens)
@@ -5627,7 +5656,9 @@ bool SNIsGroupedAminoOnRingNitrogen(const vrMolecule& mol, int n, int hydrogens)
             return false;
         if (ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && IsParentHeteroatom(mol, x))
             ++ringNitrogens;
-        else if (ElementOf(mol, x) == 6 && IsPlainHydrazineCarbon(mol, x, n, 1) && !HasDoubleOxygen(mol, x))
+        else if (ElementOf(mol, x) == 6 &&
+                 (acyl ? OpenChainAcylNitrogen(mol, x) == n
+                       : IsPlainHydrazineCarbon(mol, x, n, 1) && !HasDoubleOxygen(mol, x)))
             ++carbons;
     }
     return heavy.Count() == 3 - hydrogens && ringNitrogens == 1 && carbons == 2 - hydrogens;
@@ -5667,6 +5698,15 @@ bool SNIsAminoOnPhosphorusParent(const vrMolecule& mol, int n)
             return false;
     }
     return phosphorus == 1;
+}
+
+// An amide's NH on a ring nitrogen where the finder files the esters that outrank the amide: the
+// amide is the ester's amino and oxo prefixes, the NH an amino group whose group is the ring
+// ("methyl 4-((1,3-dioxoisoindolin-2-yl)amino)-4-oxobutanoate"), or on the ring its acylamino
+// prefix ("2-((2-chloropyridine-3-carbonyl)amino)-1-oxo-1,2-dihydroisoquinoline").
+bool SNIsAcylaminoOnRingNitrogenBesideEster(const vrMolecule& mol, int n)
+{
+    return SNEsterGroupsFiled::On() && SNIsGroupedAminoOnRingNitrogen(mol, n, 1, true);
 }
 
 // The nitrogen of an oxime C=N-OH outside rings whose carbon is a ring atom of a ring with other

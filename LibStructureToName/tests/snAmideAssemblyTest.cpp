@@ -104,14 +104,27 @@ TEST_F(SNAmideAssemblyTest, HeteroatomGroupsOnTheNitrogenAreItsPrefixes)
          "3-(dimethylamino)-<i>N</i>-(propane-1-sulfonyl)-<i>N</i>-(2,2,2-trifluoroethyl)benzamide"},
         {"C[C@@H](O)C(=O)NS(=O)(=O)C1=CC=C(Cl)C=C1",
          "(<i>R</i>)-<i>N</i>-(4-chlorobenzene-1-sulfonyl)-2-hydroxypropanamide"},
-        // An acyloxy group makes an ester of the hydroxamic acid, an open-chain nitrogen a
-        // hydrazide, and a sulfamoyl group on the nitrogen a sulfuric diamide: other classes.
-        {"CC(=O)NOC(=O)C1=CC=CC=C1", "(not a carboxamide)"},
+        // A carboxylic acyl group on the oxygen is its acyloxy prefix there: the ester of the
+        // hydroxamic acid is named from the amide, as the acid's esters are not filed beside it.
+        {"CC(=O)NOC(=O)C1=CC=CC=C1", "<i>N</i>-(benzoyloxy)acetamide"},
+        {"CC(=O)NOC=O", "<i>N</i>-(formyloxy)acetamide"},
+        {"CC(=O)N(C1=CC=CC=C1)OC(=O)C1=CC=CC=C1", "<i>N</i>-(benzoyloxy)-<i>N</i>-phenylacetamide"},
+        {"O=C(NOC(=O)C1=C(C)ON=C1C1=CC=CC=C1)C1=CC=CC=C1",
+         "<i>N</i>-((5-methyl-3-phenylisoxazole-4-carbonyl)oxy)benzamide"},
+        {"O=C(NOC(=O)[C@@H](C)CC)[C@H](C)CC",
+         "(<i>R</i>)-2-methyl-<i>N</i>-(((<i>S</i>)-2-methylbutanoyl)oxy)butanamide"},
+        // A carbamoyl or alkoxycarbonyl group there makes a carbamate or carbonate; an open-chain
+        // nitrogen a hydrazide, and a sulfamoyl group on the nitrogen a sulfuric diamide: other
+        // classes.
+        {"CC(=O)NOC(=O)OC", "(not a carboxamide)"},
+        {"CC(=O)NOC(=O)N", "(not a carboxamide)"},
         {"CC(=O)NNC", "(not a carboxamide)"},
         {"CC(=O)NS(=O)(=O)N(C)C", "(not a carboxamide)"},
     };
     ExpectCarboxamideNames(cases);
-    EXPECT_EQ(StructureToName_GetName(*Smiles("CC(=O)NOC(=O)C1=CC=CC=C1")), "<i>N</i>-(benzoyloxy)acetamide");
+    // A lone descriptor of the acyloxy group stands in front of the name, as the one of the acid.
+    EXPECT_EQ(StructureToName_GetName(*Smiles("COC1=CC=C(N/C(C)=C/C(=O)ONC(=O)C2=CC=C(C)C=C2)C=C1")),
+              "(<i>E</i>)-<i>N</i>-((3-((4-methoxyphenyl)amino)but-2-enoyl)oxy)-4-methylbenzamide");
     // An amino acid's hydroxamic acid, drawn with its descriptor, takes the systematic name too.
     std::string name;
     auto alanine = Smiles("C[C@H](N)C(=O)NO");

@@ -141,6 +141,14 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
         EXPECT_EQ(name, expected);
         EXPECT_EQ(StructureToName_GetName(*ester), expected);
     }
+    // An amide beside the ester whose NH sits on a ring nitrogen: its amino prefix names the ring
+    // as its group, on the ring too its acylamino prefix.
+    ExpectOneEsterAssemblyNames({
+        {"COC(=O)CCC(=O)NN1C(=O)C2=CC=CC=C2C1=O", "methyl 4-((1,3-dioxoisoindolin-2-yl)amino)-4-oxobutanoate"},
+        {"CCOC(=O)CC(=O)NN1CCOCC1", "ethyl 3-(morpholinoamino)-3-oxopropanoate"},
+        {"COC(=O)C1=CN(NC(=O)C2=CC=CN=C2Cl)C(=O)C2=CC=CC=C12",
+         "methyl 2-((2-chloropyridine-3-carbonyl)amino)-1-oxo-1,2-dihydroisoquinoline-4-carboxylate"},
+    });
     // Esters the assembly refuses (a peroxy ester, an ester beside an anhydride) keep the older
     // roads.
     // So do an amino acid's ester with a bare amino group ("ethyl glycinate") or a stereocentre

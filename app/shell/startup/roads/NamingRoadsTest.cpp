@@ -466,6 +466,12 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"triazolylamine.smi", "CCOc1ccc(CNn2cnnc2)cc1", "N-(4-ethoxybenzyl)-4H-1,2,4-triazol-4-amine"},
         // A diacyl hydrazine of a ring and a chain acid: the ring acid's hydrazide, N'-acyl.
         {"acylhydrazide.smi", "O=C(CN1CCOCC1)NNC(=O)c1cccs1", "N'-(2-morpholinoethanoyl)thiophene-2-carbohydrazide"},
+        // An amide beside an ester whose NH sits on a ring nitrogen: the ester's amino prefix.
+        {"ringnitrogenamino.smi", "N2(C(=O)c1c(cccc1)C2=O)NC(=O)CCC(=O)OC",
+         "methyl 4-((1,3-dioxoisoindolin-2-yl)amino)-4-oxobutanoate"},
+        // An acyl group on a hydroxamic acid's oxygen: the amide's acyloxy N-prefix.
+        {"benzoyloxyamide.smi", "Clc1c(c(ccc1)Cl)-c2noc(c2C(=O)ONC(=O)c3ccccc3)C",
+         "N-((3-(2,6-dichlorophenyl)-5-methylisoxazole-4-carbonyl)oxy)benzamide"},
 
         // A fused system on chromene keeps its hydro prefixes: "chromane" is chromene's own name.
         {"benzochromene.smi", "N#CC1(C3C(OC(C1(OC)OC)(C)C)c2c(cccc2)C(=O)C3)C#N",
