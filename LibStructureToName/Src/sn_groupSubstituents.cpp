@@ -3836,7 +3836,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                 ElementOf(mol, first) == 7 && Order(mol, a, first) == 1 && IsParentHeteroatom(mol, first) &&
                 vrIsAtomInRing(mol, first) && mol.GetAtom(first)->GetCharge() == 0;
             amine = amine || ringNAmine || SNIsRingNitrogenAmineWithGroup(mol, a) ||
-                SNIsDisubstitutedAminoOnRingNitrogen(mol, a) || (!thiolIsPrefix && SNIsAminoOnPhosphorusParent(mol, a)) ||
+                SNIsDisubstitutedAminoOnRingNitrogen(mol, a) ||
+                (!thiolIsPrefix && SNIsAminoOnPhosphorusParent(mol, a)) ||
                 SNIsAcylaminoOnRingNitrogenBesideEster(mol, a);
             // Imines C=NH and C=NR: one carbon on a double bond, a carbon group or hydrogen.
             bool imine = charge == 0 && vrValence(mol, a) == 3 && heavy.Count() >= 1 && heavy.Count() <= 2;
