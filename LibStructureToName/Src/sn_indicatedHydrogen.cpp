@@ -228,7 +228,6 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
     const ParentView view = ViewOf(*parent, this);
     const vrMolecule& mol = view.mol;
     const vrRingInfo* rings = vrGetRingInfo(mol);
-    const vrSet fusion = parent->GetFusionAtoms(this);
     const vrSet& blocks = parent->GetRingBlocks();
     const bool ionic = IonicCentresOf(*parent).Count() > 0;
     const auto& unsaturated = parent->GetUnsaturatedBonds();
@@ -302,16 +301,13 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
             }
             break;
         }
-        std::vector<int> plain, fused, byPosition;
-        for (size_t i = offset; i < atomOrder.size() && i < offset + static_cast<size_t>(blockAtoms.Count()); ++i) {
-            const int a = atomOrder[i];
-            if (!candidates.IsMem(a))
-                continue;
-            byPosition.push_back(a);
-            (fusion.IsMem(a) ? fused : plain).push_back(a);
-        }
-        std::vector<int> order = plain;
-        order.insert(order.end(), fused.begin(), fused.end());
+        // The candidates in the numbering's order, a fusion position in its place (3a after 3,
+        // before 4): the first that leaves the rest mancude has the lowest locant (3aH, not 5H).
+        std::vector<int> order;
+        for (size_t i = offset; i < atomOrder.size() && i < offset + static_cast<size_t>(blockAtoms.Count()); ++i)
+            if (candidates.IsMem(atomOrder[i]))
+                order.push_back(atomOrder[i]);
+        const std::vector<int>& byPosition = order;
         auto single = [&](const vrSet& from, int wanted, int target, const std::vector<int>& sequence,
                           const vrSet& atoms, const vrSet& bonds, const vrSet* standardAtoms) {
             std::vector<vrSet> results;
