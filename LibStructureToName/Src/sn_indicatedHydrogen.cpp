@@ -301,13 +301,21 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
             }
             break;
         }
-        // The candidates in the numbering's order, a fusion position in its place (3a after 3,
-        // before 4): the first that leaves the rest mancude has the lowest locant (3aH, not 5H).
-        std::vector<int> order;
+        std::vector<int> byPosition;
         for (size_t i = offset; i < atomOrder.size() && i < offset + static_cast<size_t>(blockAtoms.Count()); ++i)
             if (candidates.IsMem(atomOrder[i]))
-                order.push_back(atomOrder[i]);
-        const std::vector<int>& byPosition = order;
+                byPosition.push_back(atomOrder[i]);
+        // The candidates in locant order, a fusion position in its place (3a after 3, before 4,
+        // where the periphery reaches 10a before 5): the first that leaves the rest mancude has
+        // the lowest locant (3aH, not 5H).
+        std::vector<std::pair<SNLocant, int>> byLocant;
+        for (int a : byPosition)
+            byLocant.emplace_back(GetAtomLocant(*parent, a), a);
+        std::stable_sort(byLocant.begin(), byLocant.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        std::vector<int> order;
+        for (const auto& entry : byLocant)
+            order.push_back(entry.second);
         auto single = [&](const vrSet& from, int wanted, int target, const std::vector<int>& sequence,
                           const vrSet& atoms, const vrSet& bonds, const vrSet* standardAtoms) {
             std::vector<vrSet> results;
