@@ -247,6 +247,9 @@ private:
     vrSet AddedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
     // The first numbering, its hydrogen placed.
     const SNHydrideNumberingChoice* PlacedFirstChoice() const;
+    // The candidate whose fused system the first numbering numbers: the one source of what the
+    // name cites (its hydrogenation, ketones and replacement); null for none.
+    const FRS_AND_BRIDGES* FirstCandidate() const;
 
     mutable vrSet bridgeAtomsCache;
     mutable vrSet bridgeheadAtomsCache;

@@ -114,9 +114,6 @@ public:
 private:
     void FindLowestPlacedLocants(vrSet (*atomsOf)(const SNMonocycleHydrogens&));
     SNMonocycleHydrogens ReadMonocycleHydrogens(const SNHydrideNumberingChoice& choice) const;
-    // The indicated hydrogen of a ring whose positions all carry hydrogen: the first positions in
-    // the numbering that leave the most double bonds.
-    vrSet FirstIndicatedPositions(const SNHydrideNumberingChoice& choice, const vrSet& positions) const;
 };
 
 // The mancude count: the most double bonds, no two at one atom, that the candidate bonds of the

@@ -106,11 +106,9 @@ void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydride
         const int d = CountOrder2(mol, l);
         vrSet x;
         vrSet& candidates = indicatedHydrogenCandidates[k];
-        // A fused name, and a fused component of a spiro union cited as it is alone, takes
-        // indicated hydrogen at a saturated position between two ring chalcogens
-        // (2H-1,3-benzodioxole).
-        const bool fusedName = parent->GetBaseType() == baseTypeFusedRing ||
-            (parent->GetBaseType() == baseTypeSpiro && rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1);
+        // Saturated places between two ring atoms that carry no double bond in any form of the
+        // ring (the C2 of 1,3-dioxole).
+        vrSet between;
         for (int u = g.NextMem(-1); u >= 0; u = g.NextMem(u)) {
             const int z = mol.GetAtom(u)->GetElement();
             const int q = mol.GetAtom(u)->GetCharge();
@@ -148,11 +146,20 @@ void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydride
                 doubleInParent = doubleInParent || OrderOf(mol, b) == 2;
             if (doubleInParent)
                 continue;
-            const bool betweenChalcogens = fusedName && !multivalentNeighbour && near.Count() == 2;
-            if (f.Count() == m && ionic.IsMem(u) ? m < GetHeteroatomStandardBondingNumber(z)
-                                                 : multivalentNeighbour || betweenChalcogens)
+            if (f.Count() == m && ionic.IsMem(u)) {
+                if (m < GetHeteroatomStandardBondingNumber(z))
+                    candidates.SetMem(u);
+            } else if (multivalentNeighbour)
                 candidates.SetMem(u);
+            else if (near.Count() == 2)
+                between.SetMem(u);
         }
+        // Such a place is saturated in every form of the ring. A fused system cites it as
+        // indicated hydrogen (2H-1,3-benzodioxole, 2'H,7'H-spiro[...[1,3]dioxolo[4,5-f][2]-
+        // benzofuran]); a ring of its own only where the other positions pair up and so leave no
+        // indicated hydrogen to cite (2H-1,3-dioxole, 2H-1,3-dithiol-2-one, but 4H-1,3-dioxine).
+        if (rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1 || candidates.Count() % 2 == 0)
+            candidates += between;
         // A lone ring nitrogen among an odd count of positions takes the indicated hydrogen
         // itself (1H-pyrrole), unless it is where a substituent is attached.
         if (x.Count() == 2 * d + 1 && h.Count() == 1 && mol.GetAtom(h.NextMem(-1))->GetElement() == 7 &&
@@ -173,16 +180,19 @@ void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydride
             }
             int a = 0;
             if (substituent) {
+                // Likewise the attachment of a substituent: only a double bond to it (an
+                // ylidene) needs added hydrogen (3,4-dihydro-2H-pyran-2-yl).
                 a = owner->GetAttachmentAtoms().IsMem(v) ? OutsideBondOrder(*parent, v) : 0;
+                a = a > 1 ? a : 0;
             } else if (nextToPrincipal.IsMem(v)) {
                 for (int j = 0; j < vrNatch(mol, v); ++j) {
                     const int y = vrAatch(mol, v, j);
                     const int order = OrderOf(mol, vrBatch(mol, v, j));
-                    // In a fused name a group bonded singly (two nitriles, a diol, a ring
-                    // nitrogen's carboxamide) takes the hydrogen the hydro prefixes give; only a
-                    // ketone or imine needs added hydrogen.
-                    if (principal.IsMem(y) && !parent->GetChainBonds().IsMem(vrBatch(mol, v, j)) &&
-                        (!fusedName || order > 1))
+                    // A group bonded singly (two nitriles, a diol, a ring nitrogen's carboxamide)
+                    // takes the hydrogen the hydro prefixes give; only a ketone or imine needs
+                    // added hydrogen (3,4-dihydro-2H-pyran-3-carbonitrile,
+                    // 2,3,4,9-tetrahydro-1H-pyrido[3,4-b]indole-2-carboxamide).
+                    if (principal.IsMem(y) && !parent->GetChainBonds().IsMem(vrBatch(mol, v, j)) && order > 1)
                         a += order;
                 }
             }
@@ -218,7 +228,6 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
     const ParentView view = ViewOf(*parent, this);
     const vrMolecule& mol = view.mol;
     const vrRingInfo* rings = vrGetRingInfo(mol);
-    const vrSet fusion = parent->GetFusionAtoms(this);
     const vrSet& blocks = parent->GetRingBlocks();
     const bool ionic = IonicCentresOf(*parent).Count() > 0;
     const auto& unsaturated = parent->GetUnsaturatedBonds();
@@ -292,16 +301,21 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
             }
             break;
         }
-        std::vector<int> plain, fused, byPosition;
-        for (size_t i = offset; i < atomOrder.size() && i < offset + static_cast<size_t>(blockAtoms.Count()); ++i) {
-            const int a = atomOrder[i];
-            if (!candidates.IsMem(a))
-                continue;
-            byPosition.push_back(a);
-            (fusion.IsMem(a) ? fused : plain).push_back(a);
-        }
-        std::vector<int> order = plain;
-        order.insert(order.end(), fused.begin(), fused.end());
+        std::vector<int> byPosition;
+        for (size_t i = offset; i < atomOrder.size() && i < offset + static_cast<size_t>(blockAtoms.Count()); ++i)
+            if (candidates.IsMem(atomOrder[i]))
+                byPosition.push_back(atomOrder[i]);
+        // The candidates in locant order, a fusion position in its place (3a after 3, before 4,
+        // where the periphery reaches 10a before 5): the first that leaves the rest mancude has
+        // the lowest locant (3aH, not 5H).
+        std::vector<std::pair<SNLocant, int>> byLocant;
+        for (int a : byPosition)
+            byLocant.emplace_back(GetAtomLocant(*parent, a), a);
+        std::stable_sort(byLocant.begin(), byLocant.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        std::vector<int> order;
+        for (const auto& entry : byLocant)
+            order.push_back(entry.second);
         auto single = [&](const vrSet& from, int wanted, int target, const std::vector<int>& sequence,
                           const vrSet& atoms, const vrSet& bonds, const vrSet* standardAtoms) {
             std::vector<vrSet> results;

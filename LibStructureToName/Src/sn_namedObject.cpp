@@ -1009,13 +1009,10 @@ void SNNamedObject::OptimizeLocants()
         if (!counts.empty())
             parent.FindLowestAtomLocants(counts, false);
     }
-    // Added hydrogen follows the principal groups (pyridine-2,6(1H,3H)-dione).
-    if (const vrSet added = GetMonocycleAddedHydrogenAtoms(); added.Count() > 0) {
-        std::map<int, int> counts;
-        for (int a = added.NextMem(-1); a >= 0; a = added.NextMem(a))
-            counts[a] = 1;
-        parent.FindLowestAtomLocants(counts, false);
-    }
+    // Added hydrogen follows the principal groups (pyridine-2,6(1H,3H)-dione), each numbering
+    // with its own.
+    if (auto* monocycle = dynamic_cast<SNParentHydrideMonocycle*>(&parent))
+        monocycle->FindLowestAddedAndHydroLocants();
     FindLowestUnsaturationLocants();
     // With several amine nitrogens the groups on them count for the lowest locants as prefixes
     // do (N<sup>1</sup>-methyl before N<sup>3</sup>-methyl), so they are found first.

@@ -1799,6 +1799,14 @@ const SNHydrideNumberingChoice* SNParentHydrideBridgedFusedRing::PlacedFirstChoi
     return &numberingChoices.front();
 }
 
+const SNParentHydrideBridgedFusedRing::FRS_AND_BRIDGES* SNParentHydrideBridgedFusedRing::FirstCandidate() const
+{
+    RemoveDeprecatedNumChoices();
+    if (const Candidate* c = numberingChoices.empty() ? nullptr : CandidateOf(&numberingChoices.front()))
+        return c;
+    return candidates.empty() ? nullptr : &candidates.front();
+}
+
 int SNParentHydrideBridgedFusedRing::GetIndicatedHydrogenAtom() const
 {
     const SNHydrideNumberingChoice* first = PlacedFirstChoice();
@@ -1824,27 +1832,27 @@ vrSet SNParentHydrideBridgedFusedRing::GetAddedHydrogenAtoms() const
 
 vrSet SNParentHydrideBridgedFusedRing::GetHydroAtoms() const
 {
-    RemoveDeprecatedNumChoices();
-    const SNHydrideNumberingChoice* first = candidates.empty() ? nullptr : PlacedFirstChoice();
+    const SNHydrideNumberingChoice* first = FirstCandidate() ? PlacedFirstChoice() : nullptr;
     return first ? first->GetHydroAtoms() : vrSet();
 }
 
 bool SNParentHydrideBridgedFusedRing::IsFullyHydrogenated() const
 {
-    return !candidates.empty() &&
-        candidates.front().fusedSystem->saturated.Count() == candidates.front().fusedSystem->carriers.Count() &&
-        RingBridgesSaturated(candidates.front(), RingBridgeHydroAtoms(*molecule, candidates.front()));
+    const Candidate* c = FirstCandidate();
+    return c && c->fusedSystem->saturated.Count() == c->fusedSystem->carriers.Count() &&
+        RingBridgesSaturated(*c, RingBridgeHydroAtoms(*molecule, *c));
 }
 
 bool SNParentHydrideBridgedFusedRing::IsNameable() const
 {
-    return !candidates.empty() && candidates.front().fusedSystem->nameable;
+    const Candidate* c = FirstCandidate();
+    return c && c->fusedSystem->nameable;
 }
 
 bool SNParentHydrideBridgedFusedRing::NeedsSeveralIndicatedHydrogens() const
 {
-    return !candidates.empty() && candidates.front().fusedSystem->severalIndicated != 0 &&
-        GetIndicatedHydrogenAtoms().empty();
+    const Candidate* c = FirstCandidate();
+    return c && c->fusedSystem->severalIndicated != 0 && GetIndicatedHydrogenAtoms().empty();
 }
 
 void SNParentHydrideBridgedFusedRing::SetKetonesArePrefixes(bool prefixes)
@@ -1864,9 +1872,8 @@ void SNParentHydrideBridgedFusedRing::SetKetonesArePrefixes(bool prefixes)
 
 vrSet SNParentHydrideBridgedFusedRing::GetKetoneOxygens() const
 {
-    RemoveDeprecatedNumChoices();
-    return candidates.empty() || !candidates.front().fusedSystem ? vrSet()
-                                                                 : candidates.front().fusedSystem->ketoneOxygens;
+    const Candidate* c = FirstCandidate();
+    return c && c->fusedSystem ? c->fusedSystem->ketoneOxygens : vrSet();
 }
 
 void SNParentHydrideBridgedFusedRing::FindLowestIndicatedHydrogen()
@@ -1892,7 +1899,7 @@ void SNParentHydrideBridgedFusedRing::FindLowestHydro()
         return;
     std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>> lists;
     // Added hydrogen comes before the hydro prefixes, as on a fused parent.
-    if (!candidates.empty() && !candidates.front().fusedSystem->indicatedWithAdded.empty()) {
+    if (const Candidate* c = FirstCandidate(); c && !c->fusedSystem->indicatedWithAdded.empty()) {
         for (SNHydrideNumberingChoice& choice : numberingChoices) {
             choice.AssignIndicatedHydrogens(this);
             const std::vector<SNLocant> sorted =

@@ -402,19 +402,17 @@ void SNParentHydrideMonocycle::FindLowestAddedAndHydroLocants()
 
 SNMonocycleHydrogens SNParentHydrideMonocycle::ReadMonocycleHydrogens(const SNHydrideNumberingChoice& given) const
 {
-    // The numbering's own sets; the choices are the parent's cache. Where the owner cites no
-    // indicated hydrogen (a ring bridge) every position is a hydro position.
+    // The numbering's own sets; the choices are the parent's cache.
     auto& choice = const_cast<SNHydrideNumberingChoice&>(given);
     const bool cited = UseIndicatedHydrogen();
     if (cited)
         choice.AssignIndicatedHydrogens(this);
     const vrMolecule& mol = *molecule;
     const vrSet principal = GetAllPrincipalAtoms() - chainAtoms;
-    // The saturated positions: atoms that may carry a ring double bond and carry none. One
-    // between two atoms that cannot (the C2 of 1,3-dioxole) is saturated in every form of the
-    // ring and is no position; it takes the indicated hydrogen when no position does
-    // (2H-1,3-dioxole).
-    vrSet positions, isolated, ketones;
+    // The ring ketones and imines, and where the owner cites no indicated hydrogen (a ring
+    // bridge) the saturated positions, each a hydro position: atoms that may carry a ring double
+    // bond, carry none and have a neighbour that may.
+    SNMonocycleHydrogens placed;
     for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a)) {
         if (!MayCarryDoubleBond(mol, a))
             continue;
@@ -431,58 +429,19 @@ SNMonocycleHydrogens SNParentHydrideMonocycle::ReadMonocycleHydrogens(const SNHy
         }
         if (doubled)
             continue;
-        (carrierBeside ? positions : isolated).SetMem(a);
+        if (!cited && carrierBeside)
+            placed.hydro.SetMem(a);
         if (ketone && cited)
-            ketones.SetMem(a);
+            placed.ketones.SetMem(a);
     }
-    SNMonocycleHydrogens placed;
-    placed.ketones = ketones;
-    // Only a ring ketone or imine takes added hydrogen; a group bonded singly (a nitrile, a
-    // carboxamide on the ring nitrogen), which the numbering's split counts as a position of added
-    // hydrogen, leaves its position to the hydro prefixes (3,4-dihydro-2H-pyran-3-carbonitrile,
-    // 1,2,3,6-tetrahydropyridine-1-carboxamide).
-    const vrSet prefix = !cited ? vrSet()
-        : ketones.Count() > 0   ? choice.GetPrefixIndicatedHydrogenAtoms()
-                                : FirstIndicatedPositions(choice, positions);
-    placed.several = prefix.Count() > 1;
-    placed.indicated = prefix.Count() > 0 ? prefix.NextMem(-1) : cited ? isolated.NextMem(-1) : -1;
-    if (ketones.Count() == 0) {
-        placed.hydro = positions - prefix;
+    if (!cited)
         return placed;
-    }
+    const vrSet& prefix = choice.GetPrefixIndicatedHydrogenAtoms();
+    placed.several = prefix.Count() > 1;
+    placed.indicated = prefix.NextMem(-1);
     placed.added = choice.GetSuffixIndicatedHydrogenAtoms();
     placed.hydro = choice.GetHydroAtoms();
     return placed;
-}
-
-vrSet SNParentHydrideMonocycle::FirstIndicatedPositions(const SNHydrideNumberingChoice& choice,
-                                                        const vrSet& positions) const
-{
-    // Without a group next to a position the numbering's own choice is this one.
-    const vrSet principal = GetAllPrincipalAtoms() - chainAtoms;
-    vrSet beside = vrAlpha_AA(*molecule, principal);
-    if (owner && owner->IsSubstituent())
-        beside += owner->GetAttachmentAtoms();
-    if (!beside.Intersects(positions))
-        return choice.GetPrefixIndicatedHydrogenAtoms();
-    const vrSet* rings = GetBaseRingSet(&choice);
-    if (!rings)
-        return vrSet();
-    int doubles = 0;
-    for (int b = chainBonds.NextMem(-1); b >= 0; b = chainBonds.NextMem(b))
-        doubles += SNBondOrder(*molecule, b) == 2 ? 1 : 0;
-    const int most = GetDoubleBondsMaxCount(*rings, chainBonds, chainAtoms, nullptr);
-    const int excess = positions.Count() - 2 * (most - doubles);
-    if (most < 0 || excess <= 0)
-        return vrSet();
-    std::vector<int> order;
-    for (int a : choice.GetAtomOrder())
-        if (positions.IsMem(a))
-            order.push_back(a);
-    std::vector<vrSet> results;
-    vrSet chosen;
-    TakeCombis(*rings, chosen, chainAtoms, chainBonds, positions, excess, most, results, order, 0, nullptr);
-    return results.size() == 1 ? results.front() : choice.GetPrefixIndicatedHydrogenAtoms();
 }
 
 void SNParentHydrideMonocycle::GetPossibleChains() const

@@ -23,6 +23,10 @@ TEST_F(MonocycleHydrogensTest, MancudeRingsCiteTheirOnePosition)
         // keeps the indicated hydrogen, with or without its ketone.
         {"C1OC=CO1", "2<i>H</i>-1,3-dioxole"},
         {"C1=CSC(=O)S1", "2<i>H</i>-1,3-dithiol-2-one"},
+        // Beside one other saturated position, which takes the indicated hydrogen, it is cited
+        // by neither.
+        {"C1OCC=CO1", "4<i>H</i>-1,3-dioxine"},
+        {"C1OCC(C#N)=CO1", "4<i>H</i>-1,3-dioxine-5-carbonitrile"},
     };
     ExpectNamesReadBack(cases);
 }

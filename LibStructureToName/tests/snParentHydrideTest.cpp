@@ -638,8 +638,11 @@ TEST_F(SNParentHydrideTest, EachNumberingPlacesItsIndicatedHydrogen)
         {"C1=CC=C2CC=CC2=C1", " 1 | |"},
         // Three: the first that still lets the rest be mancude, the others hydro prefixes.
         {"C1CC2=CC=CC=C2C1", " 1 | | 2 3"},
-        // A CH2 between two ring oxygens is no position of a double bond.
-        {"C1OC=CO1", " | |"},
+        // A CH2 between two ring oxygens is no position of a double bond: saturated in every form
+        // of the ring, it is the indicated hydrogen where the other positions pair up, and beside
+        // an odd count of them it is cited by neither.
+        {"C1OC=CO1", " 2 | |"},
+        {"C1OCC=CO1", " 6 | |"},
         {"C1C=CC=CO1", " 2 | |"},
         // A ring sulfur whose two oxides explain its valence is no position either.
         {"O=S1(=O)C=CC=C1", " | |"},

@@ -352,9 +352,10 @@ TEST_F(SNSpiroComponentUnionsTest, FullyHydrogenatedFusedComponents)
         {"C1CCC2(C1)CCN1CCCCC12", "2',3',6',7',8',8a'-hexahydro-5'<i>H</i>-spiro[cyclopentane-1,1'-indolizine]"},
         // The spiro atom leaves its neighbour between it and a ring oxygen no double bond, so the
         // mancude union has two, not three: indicated hydrogen there, four hydro prefixes (the
-        // fused parent's road had written six, for a parent that does not exist).
+        // fused parent's road had written six, for a parent that does not exist). Of the
+        // positions the second may take, the fusion position 4a' has the lowest locant.
         {"C1CCOC12COC3OCCCC3O2",
-         "4a',7',8',8a'-tetrahydro-3'<i>H</i>,6'<i>H</i>-spiro[oxolane-2,2'-pyrano[2,3-<i>b</i>][1,4]dioxine]"},
+         "6',7',8',8a'-tetrahydro-3'<i>H</i>,4a'<i>H</i>-spiro[oxolane-2,2'-pyrano[2,3-<i>b</i>][1,4]dioxine]"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -647,9 +647,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"spirobicycloindenone.smi", "O=C1CC2(CC3CCC2C3)c2ccccc12",
          "spiro[bicyclo[2.2.1]heptane-2,1'-inden]-3'(2'H)-one"},
         // A hydrogenated fused component whose spiro atom leaves two positions without a double
-        // bond: two indicated hydrogens, four hydro prefixes.
+        // bond: two indicated hydrogens, the second at the lowest locant its positions allow (the
+        // fusion position 4a'), four hydro prefixes.
         {"spiropyranodioxine.smi", "C1CCOC12COC3OCCCC3O2",
-         "4a',7',8',8a'-tetrahydro-3'H,6'H-spiro[oxolane-2,2'-pyrano[2,3-b][1,4]dioxine]"},
+         "6',7',8',8a'-tetrahydro-3'H,4a'H-spiro[oxolane-2,2'-pyrano[2,3-b][1,4]dioxine]"},
         // A fused component holding two spiro atoms, the middle of a chain of three.
         {"dispiroanthracene.smi", "C1CCC2(CC1)c1ccccc1C1(CCCC1)c1ccccc21",
          "dispiro[cyclohexane-1,9'-anthracene-10',1''-cyclopentane]"},
