@@ -2749,6 +2749,24 @@ bool NameDiacylThiosemicarbazide(const vrMolecule& mol, std::string& name)
 // road's refusals for them stand, its names citing a carboxy prefix do not).
 bool SeniorGroupBesideCarbonAmide(const vrMolecule& mol, bool carboxylic)
 {
+    // An open-chain amidine, C(=N)N on one carbon: a carboxamide analogue, senior to the carbon
+    // amides ("N'-sulfamoylpropanimidamide" beside a guanidine).
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
+            vrNatch(mol, c) != 3)
+            continue;
+        int carbons = 0, imino = 0, amino = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            const bool chainN = ElementOf(mol, x) == 7 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0;
+            carbons += ElementOf(mol, x) == 6 && order == 1 ? 1 : 0;
+            imino += chainN && order == 2 ? 1 : 0;
+            amino += chainN && order == 1 ? 1 : 0;
+        }
+        if (carbons == 1 && imino == 1 && amino == 1)
+            return true;
+    }
     // The copies that name an acid through its cation ask for the cation's name.
     for (int a = 0; a < mol.GetNA(); ++a)
         if (ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && !vrIsAtomInRing(mol, a) &&

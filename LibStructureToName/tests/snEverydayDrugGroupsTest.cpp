@@ -65,6 +65,9 @@ TEST_F(SNEverydayDrugGroupsTest, SulfonylGroupsOnAmidineIminoNitrogens)
         {"NC(=NS(N)(=O)=O)CCSCc1csc(N)n1",
          "3-(((2-aminothiazol-4-yl)methyl)sulfanyl)-<i>N</i>'-sulfamoylpropanimidamide"},
         {"N/C(=N\\S(N)(=O)=O)CCSCC", "(<i>Z</i>)-3-(ethylsulfanyl)-<i>N</i>'-sulfamoylpropanimidamide"},
+        // Famotidine: the amidine outranks the guanidine on the thiazole, its prefix.
+        {"NC(N)=Nc1nc(CSCCC(N)=NS(N)(=O)=O)cs1",
+         "3-(((2-((diaminomethylene)amino)thiazol-4-yl)methyl)sulfanyl)-<i>N</i>'-sulfamoylpropanimidamide"},
     };
     ExpectNamesReadBack(cases);
 }

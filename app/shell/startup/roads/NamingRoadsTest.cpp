@@ -1884,13 +1884,15 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"captopril.smi", "C[C@H](CS)C(=O)N1CCC[C@H]1C(=O)O",
          "(S)-1-((S)-2-methyl-3-sulfanylpropanoyl)pyrrolidine-2-carboxylic acid"},
         // An amine on a ring phosphorus with its oxide term; a sulfonylurea beside a senior amide;
-        // a sulfamoyl group on an amidine's imino nitrogen.
+        // a sulfamoyl group on an amidine's imino nitrogen, and beside a guanidine (famotidine).
         {"cyclophosphamide.smi", "ClCCN(CCCl)P1(=O)NCCCO1",
          "N,N-bis(2-chloroethyl)-1,3,2-oxazaphosphinan-2-amine 2-oxide"},
         {"glibenclamide.smi", "COc1ccc(Cl)cc1C(=O)NCCc1ccc(cc1)S(=O)(=O)NC(=O)NC1CCCCC1",
          "5-chloro-N-(2-(4-((cyclohexylcarbamoyl)sulfamoyl)phenyl)ethyl)-2-methoxybenzamide"},
         {"sulfamoylamidine.smi", "Nc1nc(CSCC/C(N)=N/S(N)(=O)=O)cs1",
          "(Z)-3-(((2-aminothiazol-4-yl)methyl)sulfanyl)-N'-sulfamoylpropanimidamide"},
+        {"famotidine.smi", "NC(N)=Nc1nc(CSCC/C(N)=N/S(N)(=O)=O)cs1",
+         "(Z)-3-(((2-((diaminomethylene)amino)thiazol-4-yl)methyl)sulfanyl)-N'-sulfamoylpropanimidamide"},
         {"ringnitrogenurea.smi", "CN(C)C(=O)N1CCC(C(=O)NCc2cccs2)CC1",
          "1-(dimethylcarbamoyl)-N-((thiophen-2-yl)methyl)piperidine-4-carboxamide"},
         {"phosphanamine.smi", "CCN(CC)P(c1ccccc1)c1ccccc1", "N,N-diethyl-1,1-diphenylphosphanamine"},
