@@ -127,7 +127,7 @@ TEST_F(NamerWordsTest, CarbonicAndPnictogenAcidDerivatives)
         {"biguanide", "NC(=N)NC(=N)N"},
         {"imidodicarbonimidic diamide", "NC(=N)NC(=N)N"},
         {"2-methylisourea", "COC(N)=N"},
-        {"O-ethyl hydrogen carbonodithioate", "CCOC(S)=S"},
+        {"O-ethyl S-hydrogen carbonodithioate", "CCOC(S)=S"},
         {"pyrylium", "c1cc[o+]cc1"},
         // A replacement prefix takes the cation's ring oxygen with its charge.
         {"thiopyrylium", "c1cc[s+]cc1"},

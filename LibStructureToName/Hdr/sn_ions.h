@@ -22,9 +22,10 @@ std::string GetIonName(int element, int charge, int oxidation, int bonding, int 
 // outputs are written only by the name assembly.
 std::string GetIonName(const vrMolecule* component, const vrMolecule* whole, bool& enclose, bool& peptidesFound,
                        int& aminoAcidCount);
-// The nitrogen of an amine's anion among the atoms: one N- outside rings with one or two carbon or
-// silyl groups and no other charge, the atoms all hydrogen, carbon, nitrogen and silicon, none
-// labelled; -1 for any other. Its word is "azanide" after the groups ("diisopropylazanide").
+// The nitrogen of an amine's anion among the atoms: one N- outside rings with a valence of two and
+// at least one heavy neighbour, no other charge, the atoms all hydrogen, carbon, nitrogen and
+// silicon, none labelled; -1 for any other. The word ("diisopropylazanide", groups before
+// "azanide") takes carbon or silyl groups on single bonds only and refuses the rest.
 int SNAzanideNitrogen(const vrMolecule& mol, const vrSet& atoms);
 // Whether a salt's name cites its isotope labels in the word of the one component that holds
 // them, where the name reader takes them with that word ("sodium acetate-2,2,2-d3").

@@ -3480,11 +3480,11 @@ bool CarbonatesBesideAmidesName(const vrMolecule& mol, std::string& name)
             centres.push_back(c);
     if (centres.size() < 2)
         return false;
+    // Markup and italic descriptors are no letters of the order ("<i>R</i>" would key as "iri").
     auto letters = [](const std::string& text) {
-        std::string kept;
-        for (const char ch : text)
-            if (std::isalpha(static_cast<unsigned char>(ch)))
-                kept += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        std::string kept = SNLettersOfCompoundPrefix(text);
+        for (char& ch : kept)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         return kept;
     };
     std::string best;
@@ -4488,9 +4488,9 @@ bool AcidDescriptorOutsideAlcohol(const vrMolecule& prepared)
 // Whether an atom may centre an acid group that the finder does not file: an element other
 // than carbon, nitrogen, oxygen, hydrogen and the halogens with an arm that is neither carbon nor
 // hydrogen (sulfonic, sulfuric, phosphonic, arsonic, boronic acids ...), a halogen or nitrogen bearing oxygen (their
-// oxoacids), a carbon whose hydroxy or oxide oxygen has another heteroatom arm beside an oxo group (carbonic, carbamic,
-// imidic and thio acids), or an oxygen between two acyl carbons (an anhydride). Most molecules hold none, and the acid
-// pass is not run on them.
+// oxoacids), a carbon whose hydroxy or oxide oxygen has another heteroatom arm than a doubly bonded oxygen (carbonic,
+// carbamic, imidic and thio acids; wider than the acids, as a test before the pass may be), or an oxygen between two
+// acyl carbons (an anhydride). Most molecules hold none, and the acid pass is not run on them.
 bool MayHoldUnfiledAcid(const vrMolecule& mol)
 {
     auto acylCarbon = [&](int c) {
