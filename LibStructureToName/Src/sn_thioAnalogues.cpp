@@ -1077,6 +1077,8 @@ static bool IsOpenCarbonicAmideCarbon(const vrMolecule& mol, int c)
     return doubles == 1;
 }
 
+bool SNIsAcyclicAmidineCarbon(const vrMolecule& mol, int c) { return AcyclicAmidineNitrogens(mol, c).first >= 0; }
+
 // A sulfamoyl group on an amidine's imino nitrogen, C(=N-SO2-NR2) on an open-chain carbon with one
 // amine nitrogen more, the sulfamoyl nitrogen holding hydrogens or carbons only: the amidine
 // outranks the sulfamide, whose sulfamoyl group is its N'-prefix ("N'-sulfamoylpropanimidamide").

@@ -82,6 +82,7 @@ TEST_F(SNEverydayDrugGroupsTest, CarbonicAmidesBesideAmidines)
         {"CNC(=O)NCCC(=N)N", "3-((methylcarbamoyl)amino)propanimidamide"},
         {"NC(=N)CCNC(N)=S", "3-(carbamothioylamino)propanimidamide"},
         {"NC(=N)CCNC(=N)N", "3-(carbamimidoylamino)propanimidamide"},
+        {"NC=NCCNC(N)=O", "<i>N</i>'-(2-(carbamoylamino)ethyl)methanimidamide"},
     };
     ExpectNamesReadBack(cases);
 }
