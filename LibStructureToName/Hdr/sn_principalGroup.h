@@ -325,6 +325,9 @@ bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur);
 // Whether `sulfur` is a sulfonyl group on one carbon bonded to the imino nitrogen `imino` of an
 // amidine, which outranks the sulfonamide: its N'-prefix ("N'-(benzenesulfonyl)").
 bool SNIsSulfonylOnAmidineImino(const vrMolecule& mol, int imino, int sulfur);
+// Whether `c` is the carbon of an open-chain amidine C(=N)N with one carbon or hydrogen arm, both
+// nitrogens uncharged and outside rings.
+bool SNIsAcyclicAmidineCarbon(const vrMolecule& mol, int c);
 // Whether `sulfur` is a sulfonyl group on one carbon bonded to the amino nitrogen `amino` (NH) of
 // an amidine C(=NH) on an open-chain carbon with one carbon or hydrogen arm: its N-prefix
 // ("N-(4-chlorobenzene-1-sulfonyl)ethanimidamide").

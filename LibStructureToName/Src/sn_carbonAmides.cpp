@@ -2742,31 +2742,19 @@ bool NameDiacylThiosemicarbazide(const vrMolecule& mol, std::string& name)
 
 // Whether the acid pass finds a group that outranks every carbon amide (urea, guanidine,
 // semicarbazide) by the order of the group kinds: an acid of another element than carbon or its
-// anion, an anhydride or an acid halide, or an ammonium cation. The molecule is then named on that
-// group's parent, the carbon amide being its prefix ("4-(carbamoylamino)benzene-1-sulfonic acid").
-// The road's own tests keep the esters and amides, and a centre with two nitrogens (an isourea)
-// is the road's own parent; with `carboxylic`, a carboxylic acid or its anion counts too (the
-// road's refusals for them stand, its names citing a carboxy prefix do not).
+// anion, an anhydride or an acid halide, an ammonium cation, or an open-chain amidine. The
+// molecule is then named on that group's parent, the carbon amide being its prefix
+// ("4-(carbamoylamino)benzene-1-sulfonic acid"). The road's own tests keep the esters and amides,
+// and a centre with two nitrogens (an isourea) is the road's own parent; with `carboxylic`, a
+// carboxylic acid or its anion counts too (the road's refusals for them stand, its names citing a
+// carboxy prefix do not).
 bool SeniorGroupBesideCarbonAmide(const vrMolecule& mol, bool carboxylic)
 {
     // An open-chain amidine, C(=N)N on one carbon: a carboxamide analogue, senior to the carbon
     // amides ("N'-sulfamoylpropanimidamide" beside a guanidine).
-    for (int c = 0; c < mol.GetNA(); ++c) {
-        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
-            vrNatch(mol, c) != 3)
-            continue;
-        int carbons = 0, imino = 0, amino = 0;
-        for (int k = 0; k < vrNatch(mol, c); ++k) {
-            const int x = vrAatch(mol, c, k);
-            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
-            const bool chainN = ElementOf(mol, x) == 7 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0;
-            carbons += ElementOf(mol, x) == 6 && order == 1 ? 1 : 0;
-            imino += chainN && order == 2 ? 1 : 0;
-            amino += chainN && order == 1 ? 1 : 0;
-        }
-        if (carbons == 1 && imino == 1 && amino == 1)
+    for (int c = 0; c < mol.GetNA(); ++c)
+        if (SNIsAcyclicAmidineCarbon(mol, c))
             return true;
-    }
     // The copies that name an acid through its cation ask for the cation's name.
     for (int a = 0; a < mol.GetNA(); ++a)
         if (ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && !vrIsAtomInRing(mol, a) &&

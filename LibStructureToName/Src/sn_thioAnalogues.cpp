@@ -1052,15 +1052,21 @@ bool NameHydrazide(const vrMolecule& prepared, std::string& name, SNCitedPrefixe
 
 bool SNNameHydrazide(const vrMolecule& prepared, std::string& name) { return NameHydrazide(prepared, name, nullptr); }
 
-// An open-chain guanidine carbon, C(=N)(N)N with nitrogens outside rings holding no heteroatom:
-// junior to an amidine beside it.
-static bool IsOpenGuanidineCarbon(const vrMolecule& mol, int c)
+// An open-chain urea, thiourea or guanidine carbon, C(=X)(N)N with nitrogens outside rings
+// holding no heteroatom: an amide of carbonic acid, junior to an amidine beside it, whose
+// carbamoylamino or carbamimidoylamino prefix it is.
+static bool IsOpenCarbonicAmideCarbon(const vrMolecule& mol, int c)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
         return false;
     int doubles = 0;
     for (int k = 0; k < 3; ++k) {
         const int n = vrAatch(mol, c, k);
+        if ((ElementOf(mol, n) == 8 || ElementOf(mol, n) == 16) && SNBondOrder(mol, vrBatch(mol, c, k)) == 2 &&
+            vrNatch(mol, n) == 1) {
+            ++doubles;
+            continue;
+        }
         if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0)
             return false;
         doubles += SNBondOrder(mol, vrBatch(mol, c, k)) == 2 ? 1 : 0;
@@ -1070,6 +1076,8 @@ static bool IsOpenGuanidineCarbon(const vrMolecule& mol, int c)
     }
     return doubles == 1;
 }
+
+bool SNIsAcyclicAmidineCarbon(const vrMolecule& mol, int c) { return AcyclicAmidineNitrogens(mol, c).first >= 0; }
 
 // A sulfamoyl group on an amidine's imino nitrogen, C(=N-SO2-NR2) on an open-chain carbon with one
 // amine nitrogen more, the sulfamoyl nitrogen holding hydrogens or carbons only: the amidine
@@ -1390,9 +1398,10 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
     // Acids, their derivatives and amides beside it outrank it: it is their carbamimidoyl prefix.
-    // A guanidine does not: it is the amidine's "(diaminomethylene)amino" prefix.
+    // A urea or guanidine does not: it is the amidine's "(carbamoylamino)" or
+    // "(diaminomethylene)amino" prefix.
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide) && !IsOpenGuanidineCarbon(mol, a))
+        if (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide) && !IsOpenCarbonicAmideCarbon(mol, a))
             return false;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a))

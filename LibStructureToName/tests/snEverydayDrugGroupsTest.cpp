@@ -72,6 +72,21 @@ TEST_F(SNEverydayDrugGroupsTest, SulfonylGroupsOnAmidineIminoNitrogens)
     ExpectNamesReadBack(cases);
 }
 
+// An amidine outranks a urea, thiourea or guanidine beside it (amides of carbonic acid): they are
+// its carbamoylamino prefixes, not a methanone named on the urea's carbon.
+TEST_F(SNEverydayDrugGroupsTest, CarbonicAmidesBesideAmidines)
+{
+    const snkit::NameCase cases[] = {
+        {"NC(=N)CCNC(N)=O", "3-(carbamoylamino)propanimidamide"},
+        {"NC(=N)c1ccc(NC(N)=O)cc1", "4-(carbamoylamino)benzene-1-carboximidamide"},
+        {"CNC(=O)NCCC(=N)N", "3-((methylcarbamoyl)amino)propanimidamide"},
+        {"NC(=N)CCNC(N)=S", "3-(carbamothioylamino)propanimidamide"},
+        {"NC(=N)CCNC(=N)N", "3-(carbamimidoylamino)propanimidamide"},
+        {"NC=NCCNC(N)=O", "<i>N</i>'-(2-(carbamoylamino)ethyl)methanimidamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 // A sulfamide on an amine nitrogen beside a carboxylic acid or ester, which outrank it: the
 // amine's sulfamoyl group; alone, or beside junior groups, the sulfuric diamide names it.
 TEST_F(SNEverydayDrugGroupsTest, SulfamidesBesideSeniorGroups)

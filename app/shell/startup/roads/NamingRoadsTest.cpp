@@ -1897,6 +1897,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
          "1-(dimethylcarbamoyl)-N-((thiophen-2-yl)methyl)piperidine-4-carboxamide"},
         {"phosphanamine.smi", "CCN(CC)P(c1ccccc1)c1ccccc1", "N,N-diethyl-1,1-diphenylphosphanamine"},
         {"sulfamoylamino.smi", "OC(=O)c1ccc(NS(N)(=O)=O)cc1", "4-(sulfamoylamino)benzoic acid"},
+        // A urea beside an amidine is its carbamoylamino prefix.
+        {"ureaamidine.smi", "NC(=N)CCNC(N)=O", "3-(carbamoylamino)propanimidamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
