@@ -582,8 +582,9 @@ std::string HydrazideEndingOfAmide(const std::string& amide)
 
 bool SNNameAlikeAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name)
 {
+    const vrMolecule* guarded = SNStereoCopies::Guarded();
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1 ||
-        SNStereoCopies::Guarded())
+        (guarded && guarded != &mol))
         return false;
     const vrSet carbons = SNCarbohydrazideCarbons(mol);
     if (carbons.Count() != 2)
@@ -600,12 +601,43 @@ bool SNNameAlikeAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name
         if (mol.GetAtom(a)->GetCharge() != 0)
             return false;
     // The ylidene carbons lie on one linking group apart from the acyl sides, and the symmetry
-    // exchanges the units: either is the parent.
+    // exchanges the units, their C=N geometry aside: either is the parent.
     const vrSet link = vrPath_AA(mol, units[0].ylidene, nitrogens);
-    const vrSymmetry* symmetry = mol.GetSymmetry(8192, 0);
+    const vrSymmetry* symmetry =
+        mol.GetSymmetry(vrEquivalence::kUnspecifiedDbd | vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, 0);
     if (!link.IsMem(units[1].ylidene) || link.IsMem(units[0].acyl) || link.IsMem(units[1].acyl) || !symmetry ||
         symmetry->AtomsOrbitNumber(units[0].acyl) != symmetry->AtomsOrbitNumber(units[1].acyl))
         return false;
+    // The two C=N are the only stereo elements named here: the parent's is cited in front of the
+    // name, the prefix's in front of its word. With a choice, the parent's takes Z (the senior
+    // descriptor takes the lower locant), else the one with a descriptor.
+    std::array<vrCIPBondType, 2> codes{vrCIPBondTypes::None, vrCIPBondTypes::None};
+    if (SNNamedObject root(mol, &mol, nullptr); SNHasStereoDescriptors(root)) {
+        vrStereoCIP& cip = root.GetOrigCIP();
+        std::array<int, 2> bonds{};
+        for (size_t u = 0; u < 2; ++u) {
+            bonds[u] = SNFindBond(mol, units[u].outer, units[u].ylidene);
+            codes[u] = cip.GetBondStereo(bonds[u], true);
+        }
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+                code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
+                return false;
+        for (int b = 0; b < mol.GetNB(); ++b)
+            if (const vrCIPBondType code = cip.GetBondStereo(b, true);
+                (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && b != bonds[0] && b != bonds[1] &&
+                SNBondTakesDescriptor(mol, b))
+                return false;
+        auto rank = [](vrCIPBondType code) {
+            return code == vrCIPBondTypes::Z ? 2 : code == vrCIPBondTypes::E ? 1 : 0;
+        };
+        if (rank(codes[1]) > rank(codes[0])) {
+            std::swap(units[0], units[1]);
+            std::swap(codes[0], codes[1]);
+        }
+    }
+    const bool given = codes[0] == vrCIPBondTypes::E || codes[0] == vrCIPBondTypes::Z;
+    const bool prefixGiven = codes[1] == vrCIPBondTypes::E || codes[1] == vrCIPBondTypes::Z;
     // The N-acyl imine copy: the first unit's N' nitrogen taken out, its ylidene carbon on the
     // amide nitrogen. Its amide outranks the other unit, which is cited as its
     // (2-acylhydrazinylidene) prefix, and its N-ylidene group is the hydrazide's N' group.
@@ -619,21 +651,41 @@ bool SNNameAlikeAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name
     const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {}, &toCopy);
     const int imineN = toCopy[static_cast<size_t>(units[0].inner)];
     const int imineC = toCopy[static_cast<size_t>(units[0].ylidene)];
-    copy->AddBond(vrMolecule::MakeBond(imineN, imineC, vrBondCodes::Double));
-    // The new C=N takes no geometry from where its atoms happen to lie (a laid-out drawing).
-    if (const int b = SNFindBond(*copy, imineN, imineC); b >= 0) {
-        copy->GetBond(b)->GetFlags().SetStereoNG(0);
-        copy->GetBond(b)->SetGStereo(vrGStereo::Either);
-    }
+    // The new C=N takes no geometry from where its atoms happen to lie (a laid-out drawing); its
+    // descriptor is the molecule's, cited in front of the name.
+    vrBond* imine = copy->GetBond(copy->AddBond(vrMolecule::MakeBond(imineN, imineC, vrBondCodes::Double)));
+    imine->GetFlags().SetStereoNG(0);
+    imine->SetGStereo(vrGStereo::Either);
     copy->Modified();
-    const std::string amide = SNNameCopy(*copy, true);
+    // The copy keeps the prefix's C=N as drawn; its name may cite that one descriptor, and only
+    // where it reads as the molecule's.
+    const int prefixBond =
+        SNFindBond(*copy, toCopy[static_cast<size_t>(units[1].outer)], toCopy[static_cast<size_t>(units[1].ylidene)]);
+    std::string amide;
+    {
+        const SNStereoCopies free(nullptr);
+        if (prefixGiven) {
+            SNNamedObject copyRoot(*copy, copy.get(), nullptr);
+            if (prefixBond < 0 || copyRoot.GetOrigCIP().GetBondStereo(prefixBond, true) != codes[1])
+                return false;
+        }
+        amide = SNNameCopy(*copy, true);
+    }
     const std::string n = "<i>N</i>";
     const std::string hydrazide = HydrazideEndingOfAmide(amide);
-    // A descriptor the copy cites would be one the molecule, named without them, does not have.
+    const std::string prefixMarker = prefixGiven ? "(" + GetBondStereoString(codes[1]) + ")-" : std::string();
+    auto count = [&](const std::string& text) {
+        size_t found = 0;
+        for (size_t at = amide.find(text); at != std::string::npos; at = amide.find(text, at + 1))
+            ++found;
+        return found;
+    };
+    // The prefix's descriptor in front of its own word, once, and no other.
     if (hydrazide.empty() || amide.rfind(n + "-", 0) != 0 || amide.find(n, n.size()) != std::string::npos ||
-        amide.find("<i>E</i>") != std::string::npos || amide.find("<i>Z</i>") != std::string::npos)
+        count("<i>E</i>") + count("<i>Z</i>") != (prefixGiven ? 1 : 0) ||
+        (prefixGiven && count("(" + prefixMarker) != 1))
         return false;
-    name = n + "'" + hydrazide.substr(n.size());
+    name = (given ? "(" + GetBondStereoString(codes[0]) + ")-" : std::string()) + n + "'" + hydrazide.substr(n.size());
     return true;
 }
 

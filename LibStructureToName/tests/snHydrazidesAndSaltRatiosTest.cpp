@@ -49,6 +49,30 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, AlikeAcylHydrazonesOnOneLinkAreNamedOnOneH
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
 }
 
+TEST_F(SNHydrazidesAndSaltRatiosTest, AlikeAcylHydrazonesCiteEachCNDescriptorInItsWord)
+{
+    // The parent's C=N in front of the name, the prefix's in front of its own word; with one Z
+    // the parent is the Z unit. A prefix word with a descriptor inside is no longer "benzylidene".
+    const snkit::NameCase cases[] = {
+        {"O=C(N/N=C/c1ccc(/C=N/NC(=O)c2ccccc2)cc1)c1ccccc1",
+         "(<i>E</i>)-<i>N</i>'-((4-((<i>E</i>)-(2-benzoylhydrazinylidene)methyl)phenyl)methylene)benzohydrazide"},
+        {"O=C(N/N=C/c1ccc(/C=N\\NC(=O)c2ccccc2)cc1)c1ccccc1",
+         "(<i>Z</i>)-<i>N</i>'-((4-((<i>E</i>)-(2-benzoylhydrazinylidene)methyl)phenyl)methylene)benzohydrazide"},
+        {"O=C(N/N=C\\c1ccc(/C=N\\NC(=O)c2ccccc2)cc1)c1ccccc1",
+         "(<i>Z</i>)-<i>N</i>'-((4-((<i>Z</i>)-(2-benzoylhydrazinylidene)methyl)phenyl)methylene)benzohydrazide"},
+        // One C=N drawn: it is the parent's.
+        {"O=C(NN=Cc1ccc(/C=N/NC(=O)c2ccccc2)cc1)c1ccccc1",
+         "(<i>E</i>)-<i>N</i>'-(4-((2-benzoylhydrazinylidene)methyl)benzylidene)benzohydrazide"},
+        {"CC(=O)N/N=C/CC/C=N\\NC(C)=O",
+         "(<i>Z</i>)-<i>N</i>'-((<i>E</i>)-4-(2-acetylhydrazinylidene)butylidene)acetohydrazide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=C(N/N=C/c1ccc(/C=N/NC(=O)c2ccccc2)cc1)c1ccccc1",
+                    "O=C(N/N=C/c1ccc(/C=N\\NC(=O)c2ccccc2)cc1)c1ccccc1",
+                    "O=C(N/N=C\\c1ccc(/C=N\\NC(=O)c2ccccc2)cc1)c1ccccc1",
+                    "O=C(NN=Cc1ccc(/C=N/NC(=O)c2ccccc2)cc1)c1ccccc1", "CC(=O)N/N=C/CC/C=N\\NC(C)=O"});
+}
+
 TEST_F(SNHydrazidesAndSaltRatiosTest, AminoAcidAmidesWithNGroupsTakeTheSystematicWord)
 {
     const snkit::NameCase cases[] = {

@@ -340,6 +340,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"arylmethanesulfonamide.smi", "CNS(=O)(=O)Cc1ccc(NN=C(C)C)cc1",
          "N-methyl-1-(4-(2-(propan-2-ylidene)hydrazinyl)phenyl)methanesulfonamide"},
         {"dienylidene.smi", "CC(=O)NN=C1C=CC(=O)C=C1", "N'-(4-oxocyclohexa-2,5-dien-1-ylidene)acetohydrazide"},
+        // A bis-hydrazone of alike hydrazides laid out: the parent's C=N in front, the prefix's in its word.
+        {"bishydrazone.smi", "O=C(NN=Cc1ccc(C=NNC(=O)c2ccccc2)cc1)c1ccccc1",
+         "(E)-N'-((4-((E)-(2-benzoylhydrazinylidene)methyl)phenyl)methylene)benzohydrazide"},
 
         // A polyol's esters named by the full assembly: the ring polyol's own prefixes take
         // their preferred words.
