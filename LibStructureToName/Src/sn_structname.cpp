@@ -139,8 +139,11 @@ void ConvertPolarBondsToIons(vrMolecule& mol)
             SplitBond(mol, a, x, bond, mol.GetBond(bond)->GetCode());
             k = -1;
         }
+        // A metal's hydrogens are hydride ions beside its cation ("sodium hydride"); on an anionic
+        // metal they are the ligands of its ate anion ("tetrahydroaluminate"), which the ions
+        // would misstate as the metal's cation and free hydrides.
         const int h = vrNumImplicitHydrogens(mol, a);
-        if (h <= 0)
+        if (h <= 0 || mol.GetAtom(a)->GetCharge() < 0)
             continue;
         for (int i = 0; i < h; ++i) {
             vrAtom* hydride = vrMolecule::MakeAtom(1, 0, 0, 0);

@@ -231,6 +231,9 @@ TEST_F(SNNamerWordsReadBackTest, LoneIonsAndBareAtomsTakeTheirWords)
         {"[C-4]", "carbide"},
         {"[CH3-]", "methanide"},
         {"[BH4-]", "tetrahydroborate"},
+        // An anionic metal keeps its hydrogens: an ate anion, not the metal's cation and hydrides.
+        {"[AlH4-]", "tetrahydroaluminate"},
+        {"[Li+].[AlH4-]", "lithium tetrahydroaluminate"},
         {"[PH2-]", "dihydrophosphanide"},
         {"[GeH3-]", "germanide"},
         {"[Xe]", "xenon"},
@@ -239,9 +242,9 @@ TEST_F(SNNamerWordsReadBackTest, LoneIonsAndBareAtomsTakeTheirWords)
         {"[H+]", "hydrogen cation"},
     };
     Expect(cases);
-    ExpectReadBack({"[Cl-]",  "[At-]",   "[OH-]",  "[NH2-]",  "[H-]",    "[S-2]",   "[N-3]",   "[P-3]",
-                    "[C-4]",  "[Si-4]",  "[CH3-]", "[SiH3-]", "[GeH3-]", "[SnH3-]", "[PbH3-]", "[BH4-]",
-                    "[PH2-]", "[AsH2-]", "[He]",   "[Rn]",    "[Fe]",    "[Pt]"});
+    ExpectReadBack({"[Cl-]",   "[At-]",         "[OH-]",  "[NH2-]",  "[H-]",    "[S-2]",   "[N-3]",   "[P-3]",
+                    "[C-4]",   "[Si-4]",        "[CH3-]", "[SiH3-]", "[GeH3-]", "[SnH3-]", "[PbH3-]", "[BH4-]",
+                    "[AlH4-]", "[Li+].[AlH4-]", "[PH2-]", "[AsH2-]", "[He]",    "[Rn]",    "[Fe]",    "[Pt]"});
     for (const char* refused : {"[SH-]", "[Ge-4]", "[Al-3]", "[Na]", "[Ca]", "[H]", "[Sn]", "[Na+]", "[Fe-]"})
         EXPECT_EQ(Name(refused).rfind("%Failure%", 0), 0u) << refused;
     // A labelled ion's word is refused as the trivial names with isotopes are.

@@ -1009,7 +1009,7 @@ TEST_F(NameReadingRoad, AzanideWordsBecomeAmideAnions)
 // the same words.
 TEST_F(NameReadingRoad, LoneIonAndNobleGasWordsBecomeTheirAtoms)
 {
-    for (const std::string word : {"nitride", "methanide", "tetrahydroborate"}) {
+    for (const std::string word : {"nitride", "methanide", "tetrahydroborate", "tetrahydroaluminate"}) {
         ASSERT_EQ(RunNamed("newDocument"), 0);
         Document* front = FrontDocument();
         ConvertName(word);
