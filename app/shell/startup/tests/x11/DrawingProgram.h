@@ -577,11 +577,19 @@ public:
     }
     ~WindowManager()
     {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            int status = 0;
-            waitpid(m_pid, &status, 0);
+        if (m_pid <= 0)
+            return;
+        // A window manager may miss or sit out the request to end (one was seen polling its
+        // display for minutes): it is given two seconds, then killed, so the suite never hangs.
+        kill(m_pid, SIGTERM);
+        int status = 0;
+        for (int i = 0; i < 40; ++i) {
+            if (waitpid(m_pid, &status, WNOHANG) == m_pid)
+                return;
+            std::this_thread::sleep_for(50ms);
         }
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, &status, 0);
     }
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
