@@ -794,7 +794,9 @@ std::string SNNamedObject::GetSimpleTrivialName() const
             try {
                 name =
                     GetIonName(&mol, GetOutermostMolecule() ? GetOutermostMolecule() : &mol, enclose, peptides, count);
-            } catch (const SNException&) {
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
                 name.clear();
             }
             if (peptides)
@@ -802,7 +804,8 @@ std::string SNNamedObject::GetSimpleTrivialName() const
             // HS- and its heavier analogues are left to the roads after this: their word
             // ("hydrogensulfide") is the neutral hydride's name without its space, and a reader
             // that keys whole names by their letters takes it for the hydride.
-            if (!name.empty() && name.compare(0, 8, "hydrogen") != 0)
+            const bool chalcogenHydride = hydrogens > 0 && element != 8 && IsChalcogenElement(element);
+            if (!name.empty() && !chalcogenHydride)
                 return name;
         }
         // A bare neutral atom is its element ("iron", "xenon"), where the element's word names the
