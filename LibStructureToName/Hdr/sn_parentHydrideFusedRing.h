@@ -37,8 +37,12 @@ public:
     const std::string& GetSaturatedName() const { return saturatedName; }
     // Whether the name is the carbon skeleton's, read with replacement prefixes ("2-oxa").
     bool UsesReplacementPrefixes() const { return replacement; }
-    // The atom of the first numbering that takes indicated hydrogen (1H-indene), -1 for none.
+    // The atom of the first numbering that takes indicated hydrogen (1H-indene), the lowest of
+    // several; -1 for none.
     int GetIndicatedHydrogenAtom() const;
+    // Every atom of the first numbering that takes indicated hydrogen, lowest locant first
+    // ("2H,4H-1,3-benzodioxine").
+    std::vector<int> GetIndicatedHydrogenAtoms() const;
     // The atoms of the first numbering whose added hydrogen the ring ketones cite with their
     // suffix ("1(2H)", "2,4(1H,3H)"); empty for none.
     vrSet GetAddedHydrogenAtoms() const;
@@ -63,9 +67,10 @@ public:
     // hydro prefixes.
     void FindLowestIndicatedHydrogen();
     void FindLowestHydro();
-    // A fused name cites one indicated hydrogen at most, the added hydrogen of one of its ring
-    // ketones' sets and every other saturated position as hydro: a numbering's placement that
-    // differs gives way to the one the name cites.
+    // A fused name cites the added hydrogen of one of its ring ketones' sets and every other
+    // saturated position as hydro, beside one indicated hydrogen or, where the mancude form leaves
+    // several places without a double bond, each of those: a numbering's placement that differs
+    // otherwise gives way to the one the name cites.
     void KeepCitableIndicatedHydrogens(SNHydrideNumberingChoice& choice) const;
     // Whether the name cites no indicated hydrogen, added hydrogen or hydro prefix whatever the
     // numbering (a mancude system).

@@ -75,11 +75,13 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
     std::string lambdaFront;
     for (const auto& [locant, lambda] : lambdaAtoms)
         lambdaFront += (lambdaFront.empty() ? "" : ",") + locant.Get() + lambda;
-    const int hydrogen = fused->GetIndicatedHydrogenAtom();
     if (!lambdaFront.empty())
         front = lambdaFront + "-";
-    if (hydrogen >= 0)
-        front = GetAtomLocant(hydrogen).Get() + "<i>H</i>-" + front;
+    std::string hydrogens;
+    for (int hydrogen : fused->GetIndicatedHydrogenAtoms())
+        hydrogens += (hydrogens.empty() ? "" : ",") + GetAtomLocant(hydrogen).Get() + "<i>H</i>";
+    if (!hydrogens.empty())
+        front = hydrogens + "-" + front;
     // Hydro prefixes stand next to the parent, after the alphabetized prefixes
     // ("1-methyl-2,3-dihydro-1H-indene"); a compound prefix holding them is alphabetized at
     // their multiplier ("dihydroindenyl"), so only their locants are set aside.

@@ -1091,8 +1091,14 @@ void SNParentHydrideFusedRing::KeepCitableIndicatedHydrogens(SNHydrideNumberingC
     if (IsRingAssembly() || mappings.empty())
         return;
     const Placement cited = CitedPlacement(choice);
-    if (cited.prefix != choice.GetPrefixIndicatedHydrogenAtoms() ||
-        cited.suffix != choice.GetSuffixIndicatedHydrogenAtoms() || cited.hydro != choice.GetHydroAtoms())
+    const vrSet& prefix = choice.GetPrefixIndicatedHydrogenAtoms();
+    // Two or more places that no double bond of the mancude form reaches are each cited
+    // ("2H,4H-1,3-benzodioxine"), where the same positions are saturated.
+    if (prefix.Count() >= 2 && choice.GetSuffixIndicatedHydrogenAtoms().IsEmpty() && cited.suffix.IsEmpty() &&
+        prefix + choice.GetHydroAtoms() == cited.prefix + cited.hydro)
+        return;
+    if (cited.prefix != prefix || cited.suffix != choice.GetSuffixIndicatedHydrogenAtoms() ||
+        cited.hydro != choice.GetHydroAtoms())
         choice.SetIndicatedHydrogens(cited.prefix, cited.suffix, cited.hydro);
 }
 
@@ -1108,7 +1114,24 @@ SNParentHydrideFusedRing::Placement SNParentHydrideFusedRing::FirstPlacement() c
     return {first.GetPrefixIndicatedHydrogenAtoms(), first.GetSuffixIndicatedHydrogenAtoms(), first.GetHydroAtoms()};
 }
 
-int SNParentHydrideFusedRing::GetIndicatedHydrogenAtom() const { return FirstPlacement().prefix.NextMem(-1); }
+int SNParentHydrideFusedRing::GetIndicatedHydrogenAtom() const
+{
+    const std::vector<int> atoms = GetIndicatedHydrogenAtoms();
+    return atoms.empty() ? -1 : atoms.front();
+}
+
+std::vector<int> SNParentHydrideFusedRing::GetIndicatedHydrogenAtoms() const
+{
+    const vrSet prefix = FirstPlacement().prefix;
+    std::vector<std::pair<SNLocant, int>> byLocant;
+    for (int a = prefix.NextMem(-1); a >= 0; a = prefix.NextMem(a))
+        byLocant.emplace_back(numberingChoices.front().GetAtomLocant(*this, a), a);
+    std::sort(byLocant.begin(), byLocant.end());
+    std::vector<int> atoms;
+    for (const auto& [locant, atom] : byLocant)
+        atoms.push_back(atom);
+    return atoms;
+}
 
 vrSet SNParentHydrideFusedRing::GetAddedHydrogenAtoms() const { return FirstPlacement().suffix; }
 

@@ -163,7 +163,11 @@ TEST_F(SNDrugRingGroupsTest, FusedParentsCiteTheirNumberingsHydrogen)
         {"Clc1ccc2OCOc2c1", "5-chloro-2<i>H</i>-benzo[<i>d</i>][1,3]dioxole"},
         {"NC(=O)N1CCc2c(C1)[nH]c1ccccc21", "2,3,4,9-tetrahydro-1<i>H</i>-pyrido[3,4-<i>b</i>]indole-2-carboxamide"},
         {"NC(=O)N1CCCc2ccccc12", "1,2,3,4-tetrahydroquinoline-1-carboxamide"},
-        {"OCC1OCC2OC(C)(C)OC2C1O", "6-(hydroxymethyl)-2,2-dimethylhexahydro[1,3]dioxolo[4,5-<i>c</i>]pyran-7-ol"},
+        {"OCC1OCC2OC(C)(C)OC2C1O",
+         "6-(hydroxymethyl)-2,2-dimethyltetrahydro-2<i>H</i>,4<i>H</i>-[1,3]dioxolo[4,5-<i>c</i>]pyran-7-ol"},
+        // Each place the mancude form leaves without a double bond is cited, the lowest pair.
+        {"Cc1ccc2c(c1)COCO2", "6-methyl-2<i>H</i>,4<i>H</i>-benzo[<i>d</i>][1,3]dioxine"},
+        {"C1CN2CCCN2C1", "tetrahydro-1<i>H</i>,5<i>H</i>-pyrazolo[1,2-<i>a</i>]pyrazole"},
         {"CC1CCc2cc(C)ccc2O1", "2,6-dimethylchromane"},
         {"OC1CC(O)c2ccccc12", "2,3-dihydro-1<i>H</i>-indene-1,3-diol"},
     };

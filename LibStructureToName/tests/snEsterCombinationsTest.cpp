@@ -247,7 +247,7 @@ TEST_F(SNEsterCombinationsTest, AlikeEstersOnTwoMethylenesOfOneRing)
         {"CC(=O)OCC1C2CCC(C2)C1COC(C)=O", "(bicyclo[2.2.1]heptane-2,3-diyl)bis(methylene) diacetate"},
         // A fused stem keeps its fusion locants (NCI 1367).
         {"CC(=O)OCC1OCOC2C(COC(C)=O)OCOC12",
-         "(hexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-4,8-diyl)bis(methylene) diacetate"},
+         "(tetrahydro-2<i>H</i>,6<i>H</i>-[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-4,8-diyl)bis(methylene) diacetate"},
     };
     Expect(cases);
     ExpectReadBack({"CC(=O)OCc1ccccc1COC(C)=O", "CC(=O)OCC1CCCCC1COC(C)=O", "CC1CCCC(COC(C)=O)C1COC(C)=O",

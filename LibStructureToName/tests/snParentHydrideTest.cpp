@@ -665,9 +665,9 @@ TEST_F(SNParentHydrideTest, AFusedParentsNumberingHoldsWhatItsNameCites)
         {"C1NCCC2=C1NC1=CC=CC=C21", " 1 | | 2 3 4 9"},
         // Ketones in pairs: the indicated hydrogen at one, the added hydrogen the other leaves.
         {"O=C1CC(=O)C2=CC=CC=C21", " 1 | 2 |"},
-        // Two places no double bond can reach: the name cites one indicated hydrogen at most, so
-        // every saturated position is hydro.
-        {"C1OC2COCCC2O1", " | | 2 3a 4 6 7 7a"},
+        // Two places no double bond of the mancude form reaches: each is indicated hydrogen
+        // (tetrahydro-2H,4H-[1,3]dioxolo[4,5-c]pyran).
+        {"C1OC2COCCC2O1", " 2 4 | | 3a 6 7 7a"},
         // A bridged fused parent: the hydrogen of the fused system its numbering numbers (this
         // numbering cites 3H; the lowest-locant rules later keep one that cites 1H).
         {"C1=CC2C3CC(C=C3)C2C1", " 3 | | 3a 4 7 7a"},

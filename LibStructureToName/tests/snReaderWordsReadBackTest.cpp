@@ -304,7 +304,8 @@ TEST_F(SNReaderWordsReadBackTest, SmallRingFusionPrefixes)
     const snkit::NameCase cases[] = {
         {"COC(=O)c1ncn2c1[C@@H]1CCN1C(=O)c1c(Cl)cccc1-2",
          "methyl "
-         "(<i>S</i>)-8-chloro-9-oxo-9,11,12,12a-tetrahydroazeto[1,2-<i>a</i>]benzo[<i>e</i>]imidazo[5,1-<i>c</i>]"
+         "(<i>S</i>)-8-chloro-9-oxo-12,12a-dihydro-9<i>H</i>,11<i>H</i>-azeto[1,2-<i>a</i>]benzo[<i>e</"
+         "i>]imidazo[5,1-<i>c</i>]"
          "[1,4]diazepine-1-carboxylate"},
         {"C1CN2N1C(=O)c1ccccc12", "1,2-dihydro-8<i>H</i>-[1,2]diazeto[1,2-<i>a</i>]indazol-8-one"},
         {"C1Oc2nc3ccccc3cc21", "2<i>H</i>-oxeto[2,3-<i>b</i>]quinoline"},

@@ -32,11 +32,11 @@ TEST_F(SNRingPhosphorusOxidesTest, TheTermFollowsTheTrivalentRingName)
         {"c1ccc2c(c1)OP(=O)(O)O2", "2<i>H</i>-benzo[<i>d</i>][1,3,2]dioxaphosphol-2-ol 2-oxide"},
         // A cyclic nucleotide (cyclic AMP), flat and with its ring centres.
         {"Nc1ncnc2c1ncn2C1OC2COP(=O)(O)OC2C1O",
-         "6-(6-amino-9<i>H</i>-purin-9-yl)hexahydrofuro[3,2-<i>d</i>][1,3,2]dioxaphosphinine-2,7-diol 2-oxide"},
+         "6-(6-amino-9<i>H</i>-purin-9-yl)tetrahydro-2<i>H</i>,4<i>H</i>-furo[3,2-<i>d</i>][1,3,2]dioxaphosphinine-"
+         "2,7-diol 2-oxide"},
         {"Nc1ncnc2c1ncn2[C@@H]1O[C@@H]2COP(=O)(O)O[C@H]2[C@H]1O",
-         "(4a<i>R</i>,6<i>R</i>,7<i>R</i>,7a<i>S</i>)-6-(6-amino-9<i>H</i>-purin-9-yl)hexahydrofuro[3,2-<i>d</"
-         "i>][1,3,2]"
-         "dioxaphosphinine-2,7-diol 2-oxide"},
+         "(4a<i>R</i>,6<i>R</i>,7<i>R</i>,7a<i>S</i>)-6-(6-amino-9<i>H</i>-purin-9-yl)tetrahydro-2<i>H</i>,4<i>H</i>-"
+         "furo[3,2-<i>d</i>][1,3,2]dioxaphosphinine-2,7-diol 2-oxide"},
         // A ring centre the copy keeps; the phosphorus left unset is cited by no descriptor.
         {"C[C@H]1COP(=O)(OC)O1", "(4<i>S</i>)-2-methoxy-4-methyl-1,3,2-dioxaphospholane 2-oxide"},
         // The trivalent rings themselves.

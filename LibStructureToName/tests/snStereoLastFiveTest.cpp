@@ -91,17 +91,25 @@ TEST_F(SNStereoLastFiveTest, LocatedDescriptorsBeforeAHydroPrefix)
 {
     const snkit::NameCase cases[] = {
         {"COC(=O)[C@@H]1OCO[C@H]2[C@H]1OCO[C@H]2C(=O)OC",
-         "dimethyl (4<i>R</i>,4a<i>R</i>,8<i>R</i>,8a<i>S</i>)-hexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-"
+         "dimethyl "
+         "(4<i>R</i>,4a<i>R</i>,8<i>R</i>,8a<i>S</i>)-tetrahydro-2<i>H</i>,6<i>H</i>-[1,3]dioxino[5,4-<i>d</"
+         "i>][1,3]dioxine-"
          "4,8-dicarboxylate"},
         {"COC(=O)[C@H]1OCO[C@@H]2[C@@H]1OCO[C@@H]2C(=O)OC",
-         "dimethyl (4<i>S</i>,4a<i>R</i>,8<i>S</i>,8a<i>S</i>)-hexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-"
+         "dimethyl "
+         "(4<i>S</i>,4a<i>R</i>,8<i>S</i>,8a<i>S</i>)-tetrahydro-2<i>H</i>,6<i>H</i>-[1,3]dioxino[5,4-<i>d</"
+         "i>][1,3]dioxine-"
          "4,8-dicarboxylate"},
         {"COC(=O)[C@@H]1OCO[C@H]2[C@@H]1OCO[C@H]2C(=O)OC",
-         "dimethyl (4<i>R</i>,4a<i>S</i>,8<i>R</i>,8a<i>S</i>)-hexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-"
+         "dimethyl "
+         "(4<i>R</i>,4a<i>S</i>,8<i>R</i>,8a<i>S</i>)-tetrahydro-2<i>H</i>,6<i>H</i>-[1,3]dioxino[5,4-<i>d</"
+         "i>][1,3]dioxine-"
          "4,8-dicarboxylate"},
         // One centre left open.
         {"COC(=O)[C@@H]1OCOC2[C@H]1OCO[C@H]2C(=O)OC",
-         "dimethyl (4<i>R</i>,4a<i>R</i>,8<i>R</i>)-hexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-4,8-dicarboxylate"},
+         "dimethyl "
+         "(4<i>R</i>,4a<i>R</i>,8<i>R</i>)-tetrahydro-2<i>H</i>,6<i>H</i>-[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-"
+         "4,8-dicarboxylate"},
         {"COC(=O)[C@H]1CC[C@@H]2CCCC[C@@H]2N1",
          "methyl (2<i>R</i>,4a<i>S</i>,8a<i>S</i>)-decahydroquinoline-2-carboxylate"},
         {"CC[C@@H](C)OC(=O)[C@@H]1CC[C@H]2CCCC[C@@H]2C1",
@@ -231,12 +239,13 @@ TEST_F(SNStereoLastFiveTest, EstersOfTiedAcidsTakeTheAssemblysParent)
     const snkit::NameCase cases[] = {
         {"CCOC(=O)CC[C@@]1(C)O[C@@H]2[C@@H](O1)[C@@H](OC(C)=O)O[C@@H]1CO[C@](C)(CCC(=O)OCC)O[C@@H]21",
          "ethyl 3-((2<i>S</i>,3a<i>R</i>,4<i>R</i>,5a<i>R</i>,8<i>S</i>,9a<i>R</i>,9b<i>S</i>)-4-(acetyloxy)-2-(3-"
-         "ethoxy-3-oxopropyl)-2,8-dimethyloctahydro[1,3]dioxolo[4',5':4,5]pyrano[3,2-<i>d</i>][1,3]dioxin-8-yl)"
+         "ethoxy-3-oxopropyl)-2,8-dimethylhexahydro-2<i>H</i>,8<i>H</i>-[1,3]dioxolo[4',5':4,5]pyrano[3,2-<i>d</i>]"
+         "[1,3]dioxin-8-yl)"
          "propanoate"},
         // Drawn flat, the same parent.
         {"CCOC(=O)CCC1(C)OC2C(O1)C(OC(C)=O)OC1COC(C)(CCC(=O)OCC)OC21",
-         "ethyl 3-(4-(acetyloxy)-2-(3-ethoxy-3-oxopropyl)-2,8-dimethyloctahydro[1,3]dioxolo[4',5':4,5]pyrano[3,2-"
-         "<i>d</i>][1,3]dioxin-8-yl)propanoate"},
+         "ethyl 3-(4-(acetyloxy)-2-(3-ethoxy-3-oxopropyl)-2,8-dimethylhexahydro-2<i>H</i>,8<i>H</i>-"
+         "[1,3]dioxolo[4',5':4,5]pyrano[3,2-<i>d</i>][1,3]dioxin-8-yl)propanoate"},
     };
     ExpectRoundTrips(cases);
 }

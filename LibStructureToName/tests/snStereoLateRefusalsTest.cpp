@@ -52,8 +52,8 @@ TEST_F(SNStereoLateRefusalsTest, PhosphorusEstersAndHydroPrefixesCiteTheirDescri
               "(<i>R</i>)-2,3-dibromopropyl (<i>S</i>)-2,3-dibromopropyl hydrogen phosphate");
     ExpectReadBack({"C[C@H](CCOP(O)OCC[C@@H](C)CC(C)(C)C)CC(C)(C)C", "O=P(O)(OC[C@H](Br)CBr)OC[C@@H](Br)CBr"});
     EXPECT_EQ(Name("OC(=O)[C@@H]1OCO[C@H]2[C@H]1OCO[C@H]2C(=O)O"),
-              "(4<i>R</i>,4a<i>R</i>,8<i>R</i>,8a<i>S</i>)-hexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-4,8-"
-              "dicarboxylic acid");
+              "(4<i>R</i>,4a<i>R</i>,8<i>R</i>,8a<i>S</i>)-tetrahydro-2<i>H</i>,6<i>H</i>-[1,3]dioxino[5,4-<i>d</i>]"
+              "[1,3]dioxine-4,8-dicarboxylic acid");
 }
 
 TEST_F(SNStereoLateRefusalsTest, AlikeUnitsCiteTheirDescriptorsPrimed)
