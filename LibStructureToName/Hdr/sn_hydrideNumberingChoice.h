@@ -57,9 +57,6 @@ public:
     // Fills the hydro, prefix and suffix indicated-hydrogen sets once (SNException on failure).
     virtual void AssignIndicatedHydrogens(const SNParentHydrideRing* parent);
     bool IndicatedHydrogensAssigned() const { return indicatedHydrogensAssigned; }
-    // Puts the three result sets in place of those worked out, for a parent whose name can cite
-    // only some of the placements (a fused name cites one indicated hydrogen at most).
-    void SetIndicatedHydrogens(const vrSet& prefix, const vrSet& suffix, const vrSet& hydro);
     // Drops the candidates and results, so that the next assignment works them out afresh (the
     // parent's hydrogenation state changed: ring ketones became oxo prefixes).
     void ForgetIndicatedHydrogens();

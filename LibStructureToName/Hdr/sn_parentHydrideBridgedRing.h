@@ -202,10 +202,14 @@ public:
     vrSet GetKetoneOxygens() const;
     void FindLowestIndicatedHydrogen();
     void FindLowestHydro();
-    // Each numbering holds the hydrogen of the fused system it numbers: its indicated hydrogens,
-    // the added hydrogen its ring ketones cite and the hydro prefixes of the system and its ring
-    // bridges.
-    void PlaceIndicatedHydrogens(SNHydrideNumberingChoice& choice) const;
+    // The saturated atoms of the numbering's ring bridges, cited as hydro beside the fused
+    // system's own.
+    vrSet RingBridgeHydroAtoms(const SNHydrideNumberingChoice& choice) const;
+    // The fused systems may be made of composite rings, which the ring perception holds only
+    // while the numberings place their hydrogen (their base ring sets name them); true when this
+    // call made them, for ReleaseBaseRings.
+    bool HoldBaseRings() const;
+    void ReleaseBaseRings() const;
 
     const std::vector<FRS_AND_BRIDGES>& GetCandidates() const { return candidates; }
     // Drops the candidates none of whose numberings the lowest-locant rules have kept.
@@ -242,9 +246,6 @@ private:
     void BuildFragmentObject(BFRS_BRIDGE& fragment, bool skeletal) const;
     void BuildBridges(FRS_AND_BRIDGES& entry, const vrSet& blockAtoms, const vrSet& blockBonds) const;
     const FRS_AND_BRIDGES* CandidateOf(const SNHydrideNumberingChoice* choice) const;
-    int IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
-    std::vector<int> IndicatedHydrogensFor(const SNHydrideNumberingChoice& choice) const;
-    vrSet AddedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
     // The first numbering, its hydrogen placed.
     const SNHydrideNumberingChoice* PlacedFirstChoice() const;
     // The candidate whose fused system the first numbering numbers: the one source of what the
@@ -261,4 +262,8 @@ private:
     mutable vrSet fusionAtomsCache;
     mutable vrSet interiorAtomsCache;
     mutable std::vector<FRS_AND_BRIDGES> candidates;
+    // The composite-ring level the candidate fused systems were found with; 0 for none.
+    int compositeLevel = 0;
+    // The ring set GetBaseRingSet gives last.
+    mutable vrSet baseRingSetCache;
 };

@@ -67,11 +67,6 @@ public:
     // hydro prefixes.
     void FindLowestIndicatedHydrogen();
     void FindLowestHydro();
-    // A fused name cites the added hydrogen of one of its ring ketones' sets and every other
-    // saturated position as hydro, beside one indicated hydrogen or, where the mancude form leaves
-    // several places without a double bond, each of those: a numbering's placement that differs
-    // otherwise gives way to the one the name cites.
-    void KeepCitableIndicatedHydrogens(SNHydrideNumberingChoice& choice) const;
     // Whether the name cites no indicated hydrogen, added hydrogen or hydro prefix whatever the
     // numbering (a mancude system).
     bool CitesNoHydrogen() const
@@ -142,10 +137,8 @@ struct SNFusedSubsystem {
     int doubleBonds = 0;
     bool nameable = false;
     // Bridgeheads that leave its mancude form more than one position without a double bond: how
-    // many (3a,8a-methanoazulene needs two; 4 stands for four or more), and the saturated
-    // positions of that form (ring ketones' carbons among them) the indicated hydrogens go to.
+    // many (3a,8a-methanoazulene needs two; 4 stands for four or more).
     int severalIndicated = 0;
-    vrSet mancudeSaturated;
     bool blockedBridgeheads = false;
     // The name is the carbon skeleton's, read with replacement prefixes for the heteroatoms;
     // its numberings are those that give the heteroatoms the lowest locants.

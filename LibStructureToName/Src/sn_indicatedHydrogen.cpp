@@ -216,11 +216,17 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
         indicatedHydrogensAssigned = true;
         return;
     }
-    // A bridged fused parent places the hydrogen of the fused system each numbering numbers.
-    if (const auto* bridged = dynamic_cast<const SNParentHydrideBridgedFusedRing*>(parent)) {
-        bridged->PlaceIndicatedHydrogens(*this);
-        return;
-    }
+    // A bridged fused parent's base ring sets may name composite rings, held while it places.
+    const auto* bridged = dynamic_cast<const SNParentHydrideBridgedFusedRing*>(parent);
+    struct HeldRings {
+        const SNParentHydrideBridgedFusedRing* parent;
+        bool held;
+        ~HeldRings()
+        {
+            if (held)
+                parent->ReleaseBaseRings();
+        }
+    } heldRings{bridged, bridged && bridged->HoldBaseRings()};
     FigureOutIndicatedHydrogens(parent);
     // Phanes place their indicated hydrogen bead by bead.
     if (parent->GetBaseType() == baseTypePhane)
@@ -365,9 +371,11 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
         }
         vrSet suffix;
         if (f != 0) {
+            // In locant order too: the first set that leaves the rest mancude has the lowest
+            // locants (acridine-1,8(2H,5H)-dione, where the periphery reaches 10 before 5).
             const vrSet w = carrying - prefix;
             std::vector<int> sequence;
-            for (int atom : byPosition)
+            for (int atom : order)
                 if (w.IsMem(atom))
                     sequence.push_back(atom);
             const vrSet taken = added + prefix;
@@ -378,16 +386,9 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
         suffixIndicatedHydrogenAtoms += suffix;
     }
     indicatedHydrogensAssigned = true;
-    if (fused)
-        fused->KeepCitableIndicatedHydrogens(*this);
-}
-
-void SNHydrideNumberingChoice::SetIndicatedHydrogens(const vrSet& prefix, const vrSet& suffix, const vrSet& hydro)
-{
-    prefixIndicatedHydrogenAtoms = prefix;
-    suffixIndicatedHydrogenAtoms = suffix;
-    hydroAtoms = hydro;
-    indicatedHydrogensAssigned = true;
+    // The saturated atoms of ring bridges are cited as hydro beside the fused system's.
+    if (bridged)
+        hydroAtoms += bridged->RingBridgeHydroAtoms(*this);
 }
 
 void SNHydrideNumberingChoice::ForgetIndicatedHydrogens()

@@ -104,7 +104,6 @@ bool BlockBridgeheads(const vrMolecule& mol, const vrSet& blockAtoms, SNFusedSub
     if (blocks && system.blockedBridgeheads) {
         const int count = MancudeIndicatedCount(mol, ketones ? system.oxoState.carriers : system.carriers);
         system.severalIndicated = count >= 2 ? count : 0;
-        system.mancudeSaturated = ketones ? system.oxoState.saturated : system.saturated;
         // By the suffix a ring ketone then takes one of the two indicated hydrogens
         // (2,3-dihydro-1H,4H-3a,8a-methanoazulen-1-one), as the hydro parent can state it. A
         // skeleton named by replacement keeps its own analysis, which decides whether it is a
@@ -518,10 +517,11 @@ void SNParentHydrideBridgedFusedRing::UpdateChainData()
     for (int r = perceived.NextMem(-1); r >= 0; r = perceived.NextMem(r))
         rings.push_back(info->GetRing(r));
     const int n = info->GetRBlocksRings(block, vrRingInfo::kSSSR).Count() - nonBridging.Count();
+    compositeLevel = n >= 2 ? std::min(n, 6) : 0;
     if (n >= 2) {
         const bool had = info->GetCompositeLevel() > 0;
         bool timedOut = false;
-        const vrSet composite = info->GetCompositeRings(std::min(n, 6), &timedOut, 0);
+        const vrSet composite = info->GetCompositeRings(compositeLevel, &timedOut, 0);
         if (timedOut)
             ThrowSNException(1226);
         for (int r = composite.NextMem(-1); r >= 0; r = composite.NextMem(r))
@@ -1695,101 +1695,49 @@ const vrSet* SNParentHydrideBridgedFusedRing::GetBaseRingSet(const SNHydrideNumb
 {
     if (IsRingAssembly())
         ThrowSNException(1015);
-    (void)choice;
-    return nullptr;
+    const Candidate* c = CandidateOf(choice);
+    if (!c)
+        return nullptr;
+    // The rings of the candidate's fused system, as the ring perception numbers them now.
+    const vrRingInfo* info = vrGetRingInfo(*molecule);
+    baseRingSetCache.clear();
+    for (const vrSet& bonds : c->ringBonds) {
+        int found = -1;
+        for (int r = 0; r < info->GetNumRings() && found < 0; ++r)
+            if (info->GetRing(r).bonds == bonds)
+                found = r;
+        if (found < 0)
+            return nullptr;
+        baseRingSetCache.SetMem(found);
+    }
+    return &baseRingSetCache;
+}
+
+bool SNParentHydrideBridgedFusedRing::HoldBaseRings() const
+{
+    const vrRingInfo* info = vrGetRingInfo(*molecule);
+    if (compositeLevel == 0 || info->GetCompositeLevel() > 0)
+        return false;
+    bool timedOut = false;
+    info->GetCompositeRings(compositeLevel, &timedOut, 0);
+    if (timedOut) {
+        info->RemoveCompositeRings();
+        ThrowSNException(1226);
+    }
+    return true;
+}
+
+void SNParentHydrideBridgedFusedRing::ReleaseBaseRings() const { vrGetRingInfo(*molecule)->RemoveCompositeRings(); }
+
+vrSet SNParentHydrideBridgedFusedRing::RingBridgeHydroAtoms(const SNHydrideNumberingChoice& choice) const
+{
+    const Candidate* c = CandidateOf(&choice);
+    return c ? ::RingBridgeHydroAtoms(*molecule, *c) : vrSet();
 }
 
 bool SNParentHydrideBridgedFusedRing::UseIndicatedHydrogen() const { return useIndicatedHydrogen; }
 
 // ---- Hydrogenation of the fused system ----
-
-int SNParentHydrideBridgedFusedRing::IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const
-{
-    const Candidate* c = CandidateOf(&choice);
-    if (!c)
-        return -1;
-    int best = -1;
-    SNLocant lowest;
-    const vrSet& options = c->fusedSystem->indicatedCandidates;
-    for (int a = options.NextMem(-1); a >= 0; a = options.NextMem(a)) {
-        const SNLocant locant = choice.GetAtomLocants().at(a);
-        if (best < 0 || locant < lowest) {
-            best = a;
-            lowest = locant;
-        }
-    }
-    return best;
-}
-
-// The added hydrogen that goes with the numbering's indicated hydrogen, lowest locants first:
-// the ketone left without its partner cites it ("1H-4,7-methanoisoindole-1,3(2H)-dione").
-vrSet SNParentHydrideBridgedFusedRing::AddedHydrogenFor(const SNHydrideNumberingChoice& choice) const
-{
-    const Candidate* c = CandidateOf(&choice);
-    if (!c || c->fusedSystem->severalIndicated != 0 || c->fusedSystem->indicatedWithAdded.empty())
-        return vrSet();
-    const int indicated = IndicatedHydrogenFor(choice);
-    const vrSet* best = nullptr;
-    std::vector<SNLocant> lowest;
-    for (const auto& [atom, set] : c->fusedSystem->indicatedWithAdded) {
-        if (atom != indicated)
-            continue;
-        const std::vector<SNLocant> locants = SortedLocants(choice.GetAtomLocants(), set);
-        if (!best || Lexless(locants, lowest)) {
-            best = &set;
-            lowest = locants;
-        }
-    }
-    return best ? *best : vrSet();
-}
-
-// Two indicated hydrogens: the pair of saturated positions of the mancude form, lowest locants
-// first, whose other saturated positions pair up as hydro prefixes. Positions the state does not
-// count as saturated (ring ketones by the suffix) must be among them.
-std::vector<int> SNParentHydrideBridgedFusedRing::IndicatedHydrogensFor(const SNHydrideNumberingChoice& choice) const
-{
-    const Candidate* c = CandidateOf(&choice);
-    if (!c)
-        return {};
-    const SNFusedSubsystem& system = *c->fusedSystem;
-    if (system.severalIndicated == 0) {
-        const int one = IndicatedHydrogenFor(choice);
-        return one >= 0 ? std::vector<int>{one} : std::vector<int>{};
-    }
-    if (system.severalIndicated != 2)
-        return {};
-    const vrSet& saturated = system.mancudeSaturated;
-    const vrSet required = saturated - system.saturated;
-    std::vector<int> best;
-    std::vector<SNLocant> lowest;
-    for (int a = saturated.NextMem(-1); a >= 0; a = saturated.NextMem(a))
-        for (int b = saturated.NextMem(a); b >= 0; b = saturated.NextMem(b)) {
-            vrSet pair;
-            pair.SetMem(a);
-            pair.SetMem(b);
-            if (!pair.Contains(required) || !PairsAlongBonds(*molecule, saturated - pair))
-                continue;
-            std::vector<SNLocant> locants = {choice.GetAtomLocants().at(a), choice.GetAtomLocants().at(b)};
-            std::sort(locants.begin(), locants.end());
-            if (best.empty() || Lexless(locants, lowest)) {
-                best = {a, b};
-                lowest = std::move(locants);
-            }
-        }
-    return best;
-}
-
-void SNParentHydrideBridgedFusedRing::PlaceIndicatedHydrogens(SNHydrideNumberingChoice& choice) const
-{
-    vrSet prefix, suffix, hydro;
-    if (const Candidate* c = CandidateOf(&choice)) {
-        for (int atom : IndicatedHydrogensFor(choice))
-            prefix.SetMem(atom);
-        suffix = AddedHydrogenFor(choice);
-        hydro = (c->fusedSystem->saturated - suffix - prefix) + RingBridgeHydroAtoms(*molecule, *c);
-    }
-    choice.SetIndicatedHydrogens(prefix, suffix, hydro);
-}
 
 const SNHydrideNumberingChoice* SNParentHydrideBridgedFusedRing::PlacedFirstChoice() const
 {
@@ -1840,7 +1788,7 @@ bool SNParentHydrideBridgedFusedRing::IsFullyHydrogenated() const
 {
     const Candidate* c = FirstCandidate();
     return c && c->fusedSystem->saturated.Count() == c->fusedSystem->carriers.Count() &&
-        RingBridgesSaturated(*c, RingBridgeHydroAtoms(*molecule, *c));
+        RingBridgesSaturated(*c, ::RingBridgeHydroAtoms(*molecule, *c));
 }
 
 bool SNParentHydrideBridgedFusedRing::IsNameable() const

@@ -1086,22 +1086,6 @@ SNParentHydrideFusedRing::CitedPlacement(const SNHydrideNumberingChoice& choice)
     return cited;
 }
 
-void SNParentHydrideFusedRing::KeepCitableIndicatedHydrogens(SNHydrideNumberingChoice& choice) const
-{
-    if (IsRingAssembly() || mappings.empty())
-        return;
-    const Placement cited = CitedPlacement(choice);
-    const vrSet& prefix = choice.GetPrefixIndicatedHydrogenAtoms();
-    // Two or more places that no double bond of the mancude form reaches are each cited
-    // ("2H,4H-1,3-benzodioxine"), where the same positions are saturated.
-    if (prefix.Count() >= 2 && choice.GetSuffixIndicatedHydrogenAtoms().IsEmpty() && cited.suffix.IsEmpty() &&
-        prefix + choice.GetHydroAtoms() == cited.prefix + cited.hydro)
-        return;
-    if (cited.prefix != prefix || cited.suffix != choice.GetSuffixIndicatedHydrogenAtoms() ||
-        cited.hydro != choice.GetHydroAtoms())
-        choice.SetIndicatedHydrogens(cited.prefix, cited.suffix, cited.hydro);
-}
-
 SNParentHydrideFusedRing::Placement SNParentHydrideFusedRing::FirstPlacement() const
 {
     if (GetNumberingChoices().empty())

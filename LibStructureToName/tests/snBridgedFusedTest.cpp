@@ -8,6 +8,7 @@
 #include "sn_namedObject.h"
 #include "sn_parentHydrideBridgedRing.h"
 #include "vrMolToSmiles.h"
+#include "vrRingInfo.h"
 
 #include <cstring>
 #include <map>
@@ -184,6 +185,45 @@ TEST_F(SNBridgedFusedTest, ParentAnalysesAndNumbersItsBridges)
     const SNHydrideNumberingChoice stranger(std::vector<int>{5, 4, 3});
     EXPECT_EQ(bridged->GetBridgeheadAtoms(&stranger).Count(), 0);
     EXPECT_EQ(bridged->GetChainBridgeAtoms(&stranger).Count(), 0);
+}
+
+// Each numbering's hydrogen is placed over the rings of the fused system it numbers: the
+// naphthalene of 1,4-methanonaphthalene, whose ring across the bridgeheads is a composite ring
+// the ring perception holds only while the hydrogen is placed.
+TEST_F(SNBridgedFusedTest, EachNumberingPlacesItsHydrogenOverItsFusedSystemsRings)
+{
+    auto mol = Smiles("C1=CC2CC1C1=CC=CC=C12");
+    Owner owner(*mol);
+    std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, AllAtoms(*mol), baseTypeNone));
+    auto* bridged = dynamic_cast<BFR*>(parent.get());
+    ASSERT_NE(bridged, nullptr);
+    const SNHydrideNumberingChoice& first = parent->GetNumberingChoices().front();
+    const bool held = bridged->HoldBaseRings();
+    EXPECT_TRUE(held);
+    const vrSet* rings = bridged->GetBaseRingSet(&first);
+    ASSERT_NE(rings, nullptr);
+    EXPECT_EQ(rings->Count(), 2);
+    EXPECT_EQ(vrGetRingInfo(*mol)->GetAtoms(*rings), bridged->GetCandidates().front().fusedAtoms);
+    // A numbering no candidate holds has no base ring set.
+    const SNHydrideNumberingChoice stranger(std::vector<int>{5, 4, 3});
+    EXPECT_EQ(bridged->GetBaseRingSet(&stranger), nullptr);
+    if (held)
+        bridged->ReleaseBaseRings();
+    // Its hydrogen cannot be placed.
+    SNHydrideNumberingChoice placed(stranger);
+    try {
+        placed.AssignIndicatedHydrogens(bridged);
+        ADD_FAILURE() << "placed without a base ring set";
+    } catch (const SNException& e) {
+        EXPECT_EQ(e.m_code, kSNFreeTextError);
+        EXPECT_EQ(e.m_text, "Cannot find base ring subset for a bridged FRS!");
+    }
+    // The first numbering's own: indicated hydrogen none, the bridgeheads hydro.
+    SNHydrideNumberingChoice own(first);
+    own.AssignIndicatedHydrogens(bridged);
+    EXPECT_TRUE(own.GetPrefixIndicatedHydrogenAtoms().IsEmpty());
+    EXPECT_EQ(own.GetHydroAtoms(), bridged->GetBridgeheadAtoms());
+    EXPECT_EQ(vrGetRingInfo(*mol)->GetCompositeLevel(), 0);
 }
 
 TEST_F(SNBridgedFusedTest, CompositeBridgeFragments)

@@ -296,8 +296,8 @@ TEST(SNFusionPrefixes, RingNamesBecomePrefixes)
 // that ring is walked: every atom order of the system gives one orientation and one numbering.
 TEST_F(SNFusionNamesTest, OrientationDoesNotFollowTheAtomOrder)
 {
-    const char* kName = "1-bromo-5,11,11,11a-tetramethyl-6,7,11,11a-tetrahydrooxazolo[3',4':1,2]azepino[5,4,3-cd]"
-                        "indol-9(4H)-one";
+    const char* kName = "1-bromo-5,11,11,11a-tetramethyl-6,7,11,11a-tetrahydro-4H,9H-oxazolo[3',4':1,2]azepino"
+                        "[5,4,3-cd]indol-9-one";
     FusionNamesExpectNames({{"Brc4c2c1c([nH]c(c1CCN3C2(C(OC3=O)(C)C)C)C)cc4", kName},
                             {"C1c2c([nH]c3c2c(c(cc3)Br)C2(C)N(C(=O)OC2(C)C)C1)C", kName},
                             {"Cc1c2c3c([nH]1)ccc(Br)c3C1(N(C(=O)OC1(C)C)CC2)C", kName},

@@ -663,13 +663,11 @@ TEST_F(SNParentHydrideTest, AFusedParentsNumberingHoldsWhatItsNameCites)
         {"C1CC2=CC=CC=C2N1", " | |"},
         {"C1CNC2=CC=CC=C2C1", " | | 1 2 3 4"},
         {"C1NCCC2=C1NC1=CC=CC=C21", " 1 | | 2 3 4 9"},
-        // Ketones in pairs: the indicated hydrogen at one, the added hydrogen the other leaves.
-        {"O=C1CC(=O)C2=CC=CC=C21", " 1 | 2 |"},
         // Two places no double bond of the mancude form reaches: each is indicated hydrogen
         // (tetrahydro-2H,4H-[1,3]dioxolo[4,5-c]pyran).
         {"C1OC2COCCC2O1", " 2 4 | | 3a 6 7 7a"},
-        // A bridged fused parent: the hydrogen of the fused system its numbering numbers (this
-        // numbering cites 3H; the lowest-locant rules later keep one that cites 1H).
+        // A bridged fused parent: placed over the rings of the fused system its numbering numbers
+        // (this numbering cites 3H; the lowest-locant rules later keep one that cites 1H).
         {"C1=CC2C3CC(C=C3)C2C1", " 3 | | 3a 4 7 7a"},
     };
     for (const auto& c : cases)

@@ -56,11 +56,12 @@ TEST_F(SNRingPhosphorusOxidesTest, OutsideTheParentTheOxygenIsAnOxoPrefix)
         {"O=P1(O)OCC(O1)C(=O)O", "2-hydroxy-2-oxo-1,3,2lambda5-dioxaphospholane-4-carboxylic acid"},
         {"CCOC(=O)C1COP(=O)(OC)O1", "ethyl 2-methoxy-2-oxo-1,3,2lambda5-dioxaphospholane-4-carboxylate"},
         {"CC(=O)C1CCP(=O)(C)C1", "1-(1-methyl-1-oxo-1lambda5-phospholan-3-yl)ethan-1-one"},
-        // A fused ring: the descriptor in front of the fused name, after its hydro prefixes (a
-        // cyclic nucleotide's prodrug).
+        // A fused ring: the descriptor in front of the fused name, after its hydro prefixes and
+        // indicated hydrogen (a cyclic nucleotide's prodrug). The phosphorus of raised bonding
+        // number is no hydro position: its oxo and methyl take its own hydrogens.
         {"CP1(=O)OCC2OC(n3ccc(N)nc3=O)C(O)C2O1",
-         "4-amino-1-(7-hydroxy-2-methyl-2-oxohexahydro-2lambda5-furo[3,2-d][1,3,2]dioxaphosphinin-6-yl)pyrimidin-2(1H)-"
-         "one"},
+         "4-amino-1-(7-hydroxy-2-methyl-2-oxotetrahydro-4H-2lambda5-furo[3,2-d][1,3,2]dioxaphosphinin-6-yl)pyrimidin-"
+         "2(1H)-one"},
     };
     ExpectNamesReadBack(cases);
 }

@@ -13,14 +13,16 @@ using SNValenceFusionLateRoundTest = snkit::AssembledNames;
 TEST_F(SNValenceFusionLateRoundTest, HigherOrderCarbocycleComponentsOnAFusionCarbonOfThreeRings)
 {
     // A 9,19-cyclo steroid amine and a 9,11-epoxy steroid enone: the cyclopropane and the oxirane
-    // each hold a carbon common to three rings.
+    // each hold a carbon common to three rings. It has four ring bonds, no place for a double
+    // bond and no hydrogen: it is no hydro position, and it leaves the others to pair up.
     const snkit::NameCase cases[] = {
         {"CC(C)CCCC(C)C1CCC2C3CC(NCc4ccccc4)C45CC4CCC5(C)C3CCC12C",
-         "<i>N</i>-benzyl-3a,5a-dimethyl-6-(6-methylheptan-2-yl)hexadecahydro-1<i>H</i>-cyclopenta[<i>a</i>]"
+         "<i>N</i>-benzyl-3a,5a-dimethyl-6-(6-methylheptan-2-yl)hexadecahydrocyclopenta[<i>a</i>]"
          "cyclopropa[2,3]cyclopenta[1,2-<i>f</i>]naphthalen-10-amine"},
+        // The ketone takes added hydrogen.
         {"CC1(O)CCC2C3CCC4=CC(=O)CCC4(C)C34OC4CC21C",
-         "7-hydroxy-4a,6a,7-trimethyl-3,4,4a,4b,5a,6,6a,7,8,9,9a,9b,10,11-tetradecahydro-2<i>H</i>-"
-         "cyclopenta[1,2]phenanthro[4,4a-<i>b</i>]oxiren-2-one"},
+         "7-hydroxy-4a,6a,7-trimethyl-4,4a,5a,6,6a,7,8,9,9a,9b,10,11-dodecahydrocyclopenta[1,2]phenanthro[4,4a-"
+         "<i>b</i>]oxiren-2(3<i>H</i>)-one"},
         // Benzo of higher order as before.
         {"c1ccc2c(c1)nc1ccccn12", "benzo[4,5]imidazo[1,2-<i>a</i>]pyridine"},
     };

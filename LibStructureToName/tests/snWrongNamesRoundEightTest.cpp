@@ -16,10 +16,11 @@ TEST_F(SNWrongNamesRoundEightTest, ANitrogenBridgeheadTakesNoHydroPrefixAndThePa
 {
     // Brucine's methano bridge ends on a ring nitrogen: that nitrogen has three bonds in the
     // bridged parent and no place for a double bond or a hydrogen, so the mancude parent leaves
-    // one position to indicated hydrogen (it was cited as a hydro position before).
+    // one position to indicated hydrogen (it was cited as a hydro position before), the ketone's
+    // as in 9H-fluoren-9-one.
     const snkit::NameCase cases[] = {
         {"COc1cc2c(cc1OC)C13CCN4CC5=CCOC6CC(=O)N2C1C6C5CC43",
-         "10,11-dimethoxy-2,4a,4a<sup>1</sup>,5,5a,7,8,14,15,15a-decahydro-8a<sup>1</sup><i>H</i>-4,6-"
+         "10,11-dimethoxy-2,4a,4a<sup>1</sup>,5,5a,7,8,8a<sup>1</sup>,15,15a-decahydro-14<i>H</i>-4,6-"
          "methanoindolo[3,2,1-<i>ij</i>]oxepino[2,3,4-<i>de</i>]pyrrolo[2,3-<i>h</i>]quinolin-14-one"},
     };
     ExpectNamesReadBack(cases);
@@ -55,8 +56,10 @@ TEST_F(SNWrongNamesRoundEightTest, TwoComponentsOnBondsOfOneRingThatMeetAtAnAtom
     // is named from the benzofuran the furan and one ring make, as a cyclopentane on bond c of
     // 2-benzofuran is.
     const snkit::NameCase cases[] = {
-        {"O1CC2CCCCC23CCCCC13", "dodecahydrobenzo[<i>c</i>][1]benzofuran"},
-        {"O1CC2CCCCC23CCCC13", "decahydro-1<i>H</i>-cyclopenta[<i>c</i>][2]benzofuran"},
+        // The carbon of four ring bonds has no place for a double bond or a hydrogen: of the
+        // others one is left to indicated hydrogen, or none where they pair up.
+        {"O1CC2CCCCC23CCCCC13", "decahydro-1<i>H</i>-benzo[<i>c</i>][1]benzofuran"},
+        {"O1CC2CCCCC23CCCC13", "decahydrocyclopenta[<i>c</i>][2]benzofuran"},
         // Two rings on bonds that meet at a fusion atom of their own: acenaphthylene.
         {"C1CC2CCCC3CCCC1C23", "dodecahydroacenaphthylene"},
     };
