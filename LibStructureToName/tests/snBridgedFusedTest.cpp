@@ -58,6 +58,21 @@ public:
     }
 };
 
+// The parent made for the whole of a molecule, with its owner.
+struct WholeParent {
+    explicit WholeParent(const char* smiles)
+        : mol(Smiles(smiles))
+        , owner(*mol)
+        , parent(MakeParentHydride(&owner, AllAtoms(*mol), baseTypeNone))
+        , bridged(dynamic_cast<BFR*>(parent.get()))
+    {
+    }
+    std::unique_ptr<vrMolecule> mol;
+    Owner owner;
+    std::unique_ptr<SNParentHydride> parent;
+    BFR* bridged;
+};
+
 const Case kNames[] = {
     // One bivalent bridge on an ortho-fused parent; the bridgeheads are hydro positions.
     {"C1=CC2CC1c1ccccc12", "1,4-dihydro-1,4-methanonaphthalene"},
@@ -192,12 +207,11 @@ TEST_F(SNBridgedFusedTest, ParentAnalysesAndNumbersItsBridges)
 // the ring perception holds only while the hydrogen is placed.
 TEST_F(SNBridgedFusedTest, EachNumberingPlacesItsHydrogenOverItsFusedSystemsRings)
 {
-    auto mol = Smiles("C1=CC2CC1C1=CC=CC=C12");
-    Owner owner(*mol);
-    std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, AllAtoms(*mol), baseTypeNone));
-    auto* bridged = dynamic_cast<BFR*>(parent.get());
+    const WholeParent made("C1=CC2CC1C1=CC=CC=C12");
+    const vrMolecule* mol = made.mol.get();
+    BFR* bridged = made.bridged;
     ASSERT_NE(bridged, nullptr);
-    const SNHydrideNumberingChoice& first = parent->GetNumberingChoices().front();
+    const SNHydrideNumberingChoice& first = bridged->GetNumberingChoices().front();
     const bool held = bridged->HoldBaseRings();
     EXPECT_TRUE(held);
     const vrSet* rings = bridged->GetBaseRingSet(&first);
@@ -228,10 +242,8 @@ TEST_F(SNBridgedFusedTest, EachNumberingPlacesItsHydrogenOverItsFusedSystemsRing
 
 TEST_F(SNBridgedFusedTest, CompositeBridgeFragments)
 {
-    auto mol = Smiles("C1=CC2OCC1c1ccccc12");
-    Owner owner(*mol);
-    std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, AllAtoms(*mol), baseTypeNone));
-    auto* bridged = dynamic_cast<BFR*>(parent.get());
+    const WholeParent made("C1=CC2OCC1c1ccccc12");
+    const BFR* bridged = made.bridged;
     ASSERT_NE(bridged, nullptr);
     const BFR::BFRS_BRIDGE& bridge = bridged->GetCandidates().at(0).bridges.at(0);
     ASSERT_EQ(bridge.fragments.size(), 2u);
