@@ -703,7 +703,10 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
         if (PairsUp(mol, rest))
             h.indicatedCandidates.SetMem(a);
     }
-    h.nameable = h.indicatedCandidates.Count() > 0;
+    // Where no one place leaves the rest paired, the mancude form needs several indicated
+    // hydrogens, which each numbering places and the name cites
+    // ("tetrahydro-2H,4H,6H-[1,3]dioxepino[5,6-d][1,3]dioxine").
+    h.nameable = true;
     return h;
 }
 
@@ -1121,11 +1124,7 @@ vrSet SNParentHydrideFusedRing::GetAddedHydrogenAtoms() const { return FirstPlac
 
 vrSet SNParentHydrideFusedRing::GetHydroAtoms() const { return FirstPlacement().hydro; }
 
-void SNParentHydrideFusedRing::FindLowestIndicatedHydrogen()
-{
-    if (!indicatedCandidates.IsEmpty())
-        FindLowestIndicatedHydrogenLocants(nullptr);
-}
+void SNParentHydrideFusedRing::FindLowestIndicatedHydrogen() { FindLowestIndicatedHydrogenLocants(nullptr); }
 
 void SNParentHydrideFusedRing::FindLowestHydro()
 {

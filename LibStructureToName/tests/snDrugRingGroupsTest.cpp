@@ -168,10 +168,17 @@ TEST_F(SNDrugRingGroupsTest, FusedParentsCiteTheirNumberingsHydrogen)
         // Each place the mancude form leaves without a double bond is cited, the lowest pair.
         {"Cc1ccc2c(c1)COCO2", "6-methyl-2<i>H</i>,4<i>H</i>-benzo[<i>d</i>][1,3]dioxine"},
         {"C1CN2CCCN2C1", "tetrahydro-1<i>H</i>,5<i>H</i>-pyrazolo[1,2-<i>a</i>]pyrazole"},
+        // Three such places (a sugar acetal refused while the name cited one at most).
+        {"COC1C(C)OCOC2COCOC21",
+         "9-methoxy-8-methyltetrahydro-2<i>H</i>,4<i>H</i>,6<i>H</i>-[1,3]dioxino[5,4-<i>d</i>][1,3]dioxepine"},
         // A ketone takes one of them (2H,8H-pyrano[2,3-f]chromen-2-one); ketones in pairs the
         // indicated hydrogen at one and the added hydrogen the other leaves.
         {"CC1(C)Oc2ccc3ccc(=O)oc3c2C=C1", "8,8-dimethyl-2<i>H</i>,8<i>H</i>-pyrano[2,3-<i>f</i>]chromen-2-one"},
         {"O=C1CC(=O)c2ccccc21", "1<i>H</i>-indene-1,3(2<i>H</i>)-dione"},
+        // The lowest indicated hydrogens before the ketone's locant (1H,5H-...-5-one, not
+        // 3H,5H-...-3-one).
+        {"N31CCCc2c1c(ccc2)C(=C(C3=O)C4CCCCC4)O",
+         "6-cyclohexyl-7-hydroxy-2,3-dihydro-1<i>H</i>,5<i>H</i>-pyrido[3,2,1-<i>ij</i>]quinolin-5-one"},
         // Added hydrogen at the lowest locants the numbering gives, though its periphery reaches 10
         // before 5.
         {"O=C1CCCC2=C1CC1=C(N2)CCCC1=O", "3,4,6,7,9,10-hexahydroacridine-1,8(2<i>H</i>,5<i>H</i>)-dione"},

@@ -28,9 +28,6 @@ TEST_F(SNRefusalTextsTest, EachRefusalNamesWhatStoppedIt)
         {"O=C1NC(=O)C(S1)=Cc1ccc(cc1)C=C1SC(=O)NC1=O",
          NotYet("alike ring units on a link through rings, which call for a multiplicative name")},
         {"C1CCCC1=C1CCCC1", NotYet("alike ring units joined by a double bond, which call for a ring-assembly name")},
-        // A fused system with a fusion name but no name for the hydrogens drawn: its mancude form
-        // would need indicated hydrogen at several positions.
-        {"COC1C(C)OCOC2COCOC21", NotYet("a fused ring system in this state of hydrogenation")},
         // A group no prefix road names, by the atom it is bonded through; a multivalent group by
         // where its free valences lie.
         {"NSc1ccc(C#N)cc1", NotYet("a group bonded through sulfur that has no prefix name here")},
