@@ -1129,10 +1129,8 @@ void SNParentHydrideFusedRing::FindLowestIndicatedHydrogen() { FindLowestIndicat
 void SNParentHydrideFusedRing::FindLowestHydro()
 {
     // Added hydrogen comes before the hydro prefixes.
-    if (!addedSets.empty())
-        FindLowestSuffixIndicatedHydrogenLocants(nullptr);
-    if (saturatedCarriers.Count() > 1)
-        FindLowestHydroLocants(nullptr);
+    FindLowestSuffixIndicatedHydrogenLocants(nullptr);
+    FindLowestHydroLocants(nullptr);
 }
 
 // The numberings of a replacement-named system that give its heteroatoms the lowest locants,
