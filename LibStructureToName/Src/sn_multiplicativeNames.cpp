@@ -24,6 +24,7 @@
 #include "sn_structutils.h"
 #include "sn_text.h"
 
+#include "vrAdj.h"
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrMolToSmiles.h"
@@ -916,10 +917,97 @@ bool OneParentHoldsTwoLinkEnds(const vrMolecule& mol, const std::vector<int>& en
     return false;
 }
 
+// The coloured symmetry of a part of the molecule, its bonds those joining its atoms.
+std::unique_ptr<vrSymmetry> PartSymmetry(const vrMolecule& mol, unsigned options, const vrSet& atoms,
+                                         const std::map<int, vrSet>& colours)
+{
+    vrSetArray rainbow;
+    const bool coloured = AtomColorMapToSetArray(mol.GetNA(), colours, rainbow);
+    const vrSet bonds = vrJoiningBonds(mol, atoms);
+    auto symmetry = std::make_unique<vrSymmetry>(mol, options, &atoms, &bonds, vrSymCanVers::kDefaultVersion,
+                                                 coloured ? &rainbow : static_cast<const vrSetArray*>(nullptr),
+                                                 static_cast<const vrSetArray*>(nullptr));
+    symmetry->Perceive();
+    if (SNTimeExceeded(mol))
+        ThrowSNException(1240);
+    return symmetry;
+}
+
+// Whether the link between the first unit and each other one reads alike from both ends, as a
+// linking unit of alike parents must: ring atoms at mirrored places along the path between them,
+// and the path's atoms outside its central ring or chain alike end for end. A ring between the
+// units may carry what it likes ("4,4'-(3-methylthiophene-2,5-diyl)"); a benzyl group on a
+// phenylene is no link ("4'-(4-carboxybenzyl)-[1,1'-biphenyl]-4-carboxylic acid"), nor an oxygen
+// at one end and a sulfur at the other.
+bool LinkAlikeEndForEnd(const vrMolecule& mol, const std::vector<vrSet>& units, const MultipliedLayout& layout)
+{
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    vrSet ringAtoms;
+    for (int a = layout.linker.NextMem(-1); a >= 0; a = layout.linker.NextMem(a))
+        if (vrIsAtomInRing(mol, a))
+            ringAtoms.SetMem(a);
+    const vrSet chainAtoms = layout.linker - ringAtoms;
+    const vrSet outside = all - layout.linker;
+    for (size_t i = 1; i < layout.linkAtoms.size(); ++i) {
+        std::vector<int> path;
+        mol.GetAdjInfo()->FindPath_AA(layout.linkAtoms[0], layout.linkAtoms[i], path, &outside);
+        const size_t count = path.size();
+        if (count == 0)
+            return false;
+        for (size_t k = 0; k < count; ++k)
+            if (vrIsAtomInRing(mol, path[k]) != vrIsAtomInRing(mol, path[count - 1 - k]))
+                return false;
+        // The linking unit: the rings joined to the centre through rings, or the open-chain atoms
+        // of the centre's element joined to it; it holds both middle atoms and both ends or
+        // neither, else a one-atom path is its own unit.
+        const int centre = path[(count - 1) / 2];
+        vrSet unit;
+        if (ringAtoms.IsMem(centre)) {
+            unit = vrPath_AA(mol, centre, all - ringAtoms);
+        } else {
+            vrSet alike;
+            for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
+                if (ElementOf(mol, a) == ElementOf(mol, centre))
+                    alike.SetMem(a);
+            unit = vrPath_AA(mol, centre, all - alike);
+        }
+        if (!unit.IsMem(path[count / 2]) || unit.IsMem(path.front()) != unit.IsMem(path.back())) {
+            if (count != 1)
+                return false;
+            unit = vrMakeSet(centre);
+        }
+        vrSet onPath;
+        for (int a : path)
+            onPath.SetMem(a);
+        if ((onPath - unit).Count() == 0)
+            continue;
+        // The rest of the path: everything outside the unit and the two units, coloured by its
+        // atoms beside the unit and its two ends, must take the ends for alike.
+        vrSet part = all - unit - units[0] - units[i];
+        if (layout.amineUnits)
+            for (int a : layout.unitAtoms)
+                part.SetMem(a, false);
+        std::map<int, vrSet> colours;
+        colours[2] = (vrMakeSet(path.front()) + vrMakeSet(path.back())) & part;
+        colours[1] = (onPath & (vrAlpha_AA(mol, unit) - unit) & part) - colours[2];
+        colours[0] = part - colours[1] - colours[2];
+        const vrRingInfo* rings = vrGetRingInfo(mol);
+        auto blockOf = [&](int a) { return vrIsAtomInRing(mol, a) ? rings->GetAtomsRBlock(a) : -1; };
+        auto oneRing = [&](int a) { return blockOf(a) >= 0 && rings->GetRBlocksRings(blockOf(a), 1).Count() == 1; };
+        const bool twoBlocks =
+            oneRing(path.front()) && oneRing(path.back()) && blockOf(path.front()) != blockOf(path.back());
+        const std::unique_ptr<vrSymmetry> symmetry = PartSymmetry(mol, 0x2000u | (twoBlocks ? 1u : 0u), part, colours);
+        if (symmetry->AtomsOrbitNumber(path.front()) != symmetry->AtomsOrbitNumber(path.back()))
+            return false;
+    }
+    return true;
+}
+
 // The units at `units` (alike ring systems), each with the one single bond that leads toward the
 // others and what hangs on it beyond, the rest the link: false where a unit has no such bond or
-// several, the link is not one piece, the molecule's symmetry does not exchange the units, or,
-// with `principal`, the units can hold no principal group. With `amineUnits` an amine nitrogen on
+// several, the link is not one piece or does not read alike from both ends, or, with
+// `principal`, the units can hold no principal group. With `amineUnits` an amine nitrogen on
 // that bond belongs to its unit, which is linked at it
 // ("<i>N</i>,<i>N</i>'-(methylenebis(4,1-phenylene))dicyclohexanamine").
 bool LayAlikeRingUnits(const vrMolecule& mol, const std::vector<vrSet>& units, bool principal, MultipliedLayout& layout,
@@ -990,11 +1078,7 @@ bool LayAlikeRingUnits(const vrMolecule& mol, const std::vector<vrSet>& units, b
     if (layout.linker.Count() == 0 || vrPath_AA(mol, layout.linker.NextMem(-1), covered) != layout.linker ||
         (principal && !MayHoldSeniorGroup(mol, layout.pieces.front(), baseTypeNone)))
         return false;
-    const vrSymmetry* symmetry = mol.GetSymmetry(8192, 0);
-    const int first = layout.unitAtoms.front();
-    return symmetry && std::all_of(layout.unitAtoms.begin(), layout.unitAtoms.end(), [&](int a) {
-               return symmetry->AtomsOrbitNumber(a) == symmetry->AtomsOrbitNumber(first);
-           });
+    return LinkAlikeEndForEnd(mol, units, layout);
 }
 
 // Whether the ring rules rank the alike systems `units` before every other ring system of the

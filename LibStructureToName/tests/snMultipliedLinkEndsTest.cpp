@@ -1,0 +1,41 @@
+// Multiplied parents on links through rings: the link must read alike from each unit's end along
+// the path between them (ring atoms at mirrored places, the path outside its central ring or chain
+// alike end for end), while the central ring may carry what it likes.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using SNMultipliedLinkEndsTest = snkit::AssembledNames;
+
+TEST_F(SNMultipliedLinkEndsTest, ARingBetweenTheUnitsMayCarryGroupsOfItsOwn)
+{
+    const snkit::NameCase cases[] = {
+        {"s1c(c(cc1C2=CC(NC(C2)(C)C)(C)C)C)C3=CC(NC(C3)(C)C)(C)C",
+         "4,4'-(3-methylthiophene-2,5-diyl)bis(2,2,6,6-tetramethyl-1,2,3,6-tetrahydropyridine)"},
+        {"OC(=O)c1ccc(cc1)Cc1ccc(C)c(c1)Cc1ccc(C(O)=O)cc1",
+         "4,4'-((4-methyl-1,3-phenylene)bis(methylene))dibenzoic acid"},
+        {"C1OC1COc1ccc(Cc2ccc(OCC3CO3)cc2)cc1",
+         "2,2'-(((methylenebis(4,1-phenylene))bis(oxy))bis(methylene))bis(oxirane)"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(SNMultipliedLinkEndsTest, ALinkNotAlikeEndForEndKeepsTheSubstitutiveName)
+{
+    // A ring at one end of the path only; an oxygen at one end and a sulfur at the other; a
+    // methyl on a ring of the link outside its centre.
+    const snkit::NameCase kept[] = {
+        {"OC(=O)c1ccc(cc1)Cc1ccc(cc1)-c1ccc(C(O)=O)cc1", "4'-(4-carboxybenzyl)-[1,1'-biphenyl]-4-carboxylic acid"},
+        {"c1ccc(nc1)Cc1ccc(cc1)-c1ccccn1", "2-(4-(pyridin-2-yl)benzyl)pyridine"},
+        {"C1OC1COc1ccc(Cc2ccc(SCC3CO3)cc2)cc1",
+         "2-(((4-(4-((oxiran-2-yl)methoxy)benzyl)phenyl)sulfanyl)methyl)oxirane"},
+        {"C1OC1COc1ccc(Cc2ccc(OCC3CO3)c(C)c2)cc1",
+         "2-((2-methyl-4-(4-((oxiran-2-yl)methoxy)benzyl)phenoxy)methyl)oxirane"},
+    };
+    Expect(kept);
+}
+
+}  // namespace
