@@ -547,15 +547,6 @@ bool RingBearsGroups(const vrMolecule& mol, const vrSet& centre)
     return false;
 }
 
-// Whether a double bond may take an E or Z descriptor, drawn with one or not.
-bool StereogenicDoubleBond(const vrMolecule& mol, int bond)
-{
-    SNNamedObject root(mol, &mol, nullptr);
-    const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(bond, true);
-    return code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z || code == vrCIPBondTypes::UnspecifiedCrossed ||
-        code == vrCIPBondTypes::UnspecifiedCorresponding;
-}
-
 // Heterocyclic units each on a one-atom end (CH2, O, S) of a carbocyclic ring system:
 // the ring and its ends are the linking group, the heterocycles outranking it
 // ("4,4'-((1,4-phenylene)bis(methylene))dipyridine").
@@ -584,13 +575,12 @@ bool FindRingEndsLayout(const vrMolecule& mol, MultipliedLayout& layout)
             (element == 6 && !ylidene && snatoms::HydrogenCount(mol, e) != 2) ||
             (element == 16 && vrValence(mol, e) != 2))
             continue;
-        // The end's carbocyclic side is the centre, its heterocyclic side the unit.
+        // The end's carbocyclic side is the centre, its heterocyclic side the unit. An ylidene
+        // end's double bond that is E or Z is cited by the end's word
+        // ("1,4-phenylenebis((<i>Z</i>)-methanylylidene)").
         const bool xHetero = heteroBlock(x), yHetero = heteroBlock(y);
-        // The ylidene ends' double bonds take no descriptor (a barbiturate's ring carbon between
-        // its two alike carbonyl groups): the link's word would have to cite one per end.
         if (xHetero == yHetero || (ylidene && (xHetero ? xOrder : yOrder) != 2) ||
-            (ylidene && ElementOf(mol, xHetero ? x : y) != 6) || (!ends.empty() && ylidene != layout.ylideneEnds) ||
-            (ylidene && StereogenicDoubleBond(mol, vrBatch(mol, e, xHetero ? 0 : 1))))
+            (ylidene && ElementOf(mol, xHetero ? x : y) != 6) || (!ends.empty() && ylidene != layout.ylideneEnds))
             continue;
         layout.ylideneEnds = ylidene;
         ends.push_back(e);
@@ -2512,12 +2502,21 @@ int CiteLinkerEndBonds(const vrMolecule& mol, const MultipliedLayout& layout, st
     while (!rest.empty() && rest.back() == ')')
         rest.pop_back();
     // Only the ends whose word holds the whole double bond: the ring centre's N=N and N=CH links
-    // and the azine's methylidene ends.
+    // and the azine's methylidene ends; and the CH= ends by their double bonds to the units.
     const bool azine = linkerName == Enclosed("hydrazine-1,2-diylidenebis(methanylylidene)");
-    if (rest != "diazene-2,1-diyl" && rest != "azanylylidenemethanylylidene" && !(azine && rest == "methanylylidene"))
+    const bool ylidene = layout.ylideneEnds && rest == "methanylylidene";
+    if (rest != "diazene-2,1-diyl" && rest != "azanylylidenemethanylylidene" &&
+        !((azine || ylidene) && rest == "methanylylidene"))
         return 0;
-    if (!azine && layout.ringCentre.Count() == 0)
+    if (!azine && !ylidene && layout.ringCentre.Count() == 0)
         return 0;
+    const auto endBond = [&](int a1, int a2) {
+        for (size_t i = 0; i < layout.linkAtoms.size(); ++i)
+            if ((a1 == layout.linkAtoms[i] && a2 == layout.unitAtoms[i]) ||
+                (a2 == layout.linkAtoms[i] && a1 == layout.unitAtoms[i]))
+                return true;
+        return false;
+    };
     SNNamedObject root(mol, &mol, nullptr);
     if (!SNHasStereoDescriptors(root))
         return 0;
@@ -2534,8 +2533,9 @@ int CiteLinkerEndBonds(const vrMolecule& mol, const MultipliedLayout& layout, st
         if ((code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z) || !SNBondTakesDescriptor(mol, b))
             continue;
         const int a1 = mol.GetBond(b)->GetAtom1(), a2 = mol.GetBond(b)->GetAtom2();
-        if (!layout.linker.IsMem(a1) || !layout.linker.IsMem(a2) ||
-            (layout.ringCentre.IsMem(a1) && layout.ringCentre.IsMem(a2)))
+        if (ylidene ? !endBond(a1, a2)
+                    : !layout.linker.IsMem(a1) || !layout.linker.IsMem(a2) ||
+                    (layout.ringCentre.IsMem(a1) && layout.ringCentre.IsMem(a2)))
             return 0;
         if (bonds++ == 0)
             first = code;
@@ -3516,7 +3516,8 @@ bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool ha
     try {
         // Only a molecule laid out as units on a linking group is tried again with its descriptors.
         bool laidOut = false;
-        return NameMultiplied(prepared, name, laidOut, fullAssembly) ||
+        return SNNameRingsJoinedByADoubleBond(prepared, name) ||
+            NameMultiplied(prepared, name, laidOut, fullAssembly) ||
             (laidOut && hasStereo && NameMultipliedWithUnitDescriptors(prepared, name)) ||
             (!laidOut && !hasStereo && NameChainUnitsOnSiloxane(prepared, name));
     } catch (const SNException& e) {

@@ -1,6 +1,7 @@
 // Multiplied parents on links through rings: the link must read alike from each unit's end along
 // the path between them (ring atoms at mirrored places, the path outside its central ring or chain
-// alike end for end), while the central ring may carry what it likes.
+// alike end for end), while the central ring may carry what it likes. CH= ends of a carbocyclic
+// link cite the E or Z of their double bonds to the units in their words.
 
 #include "snTestKit.h"
 
@@ -36,6 +37,28 @@ TEST_F(SNMultipliedLinkEndsTest, ALinkNotAlikeEndForEndKeepsTheSubstitutiveName)
          "2-((2-methyl-4-(4-((oxiran-2-yl)methoxy)benzyl)phenoxy)methyl)oxirane"},
     };
     Expect(kept);
+}
+
+TEST_F(SNMultipliedLinkEndsTest, YlideneEndsCiteTheirDoubleBondsDescriptors)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C1NC(=S)SC1=Cc1ccc(cc1)C=C1SC(=S)NC1=O",
+         "5,5'-(1,4-phenylenebis(methanylylidene))bis(2-thioxothiazolidin-4-one)"},
+        {"O=C1NC(=S)S/C1=C\\c1ccc(cc1)/C=C1\\SC(=S)NC1=O",
+         "5,5'-(1,4-phenylenebis((<i>Z</i>)-methanylylidene))bis(2-thioxothiazolidin-4-one)"},
+        {"O=C1NC(=S)S/C1=C/c1ccc(cc1)/C=C1/SC(=S)NC1=O",
+         "5,5'-(1,4-phenylenebis((<i>E</i>)-methanylylidene))bis(2-thioxothiazolidin-4-one)"},
+        {"O=C1NC(=O)C(S1)=Cc1ccc(cc1)C=C1SC(=O)NC1=O",
+         "5,5'-(1,4-phenylenebis(methanylylidene))bis(thiazolidine-2,4-dione)"},
+    };
+    ExpectNamesReadBack(cases);
+    // Unlike ends: the units are no longer alike with their configurations.
+    const snkit::NameCase kept[] = {
+        {"O=C1NC(=S)S/C1=C/c1ccc(cc1)/C=C1\\SC(=S)NC1=O",
+         "(<i>Z</i>)-5-((4-((<i>E</i>)-(4-oxo-2-thioxothiazolidin-5-ylidene)methyl)phenyl)methylene)-2-"
+         "thioxothiazolidin-4-one"},
+    };
+    ExpectNamesReadBack(kept);
 }
 
 }  // namespace
