@@ -526,10 +526,11 @@ bool SNHydrazineIsPrefix(const vrMolecule& mol);
 // Substituted hydrazines and hydrazones where hydrazine is the parent ("phenylhydrazine",
 // "1,1-dimethylhydrazine", "(propan-2-ylidene)hydrazine").
 bool SNNameHydrazine(const vrMolecule& prepared, std::string& name);
-// Two alike acyl hydrazones on one linking group, named on one hydrazide with the other in its
-// N'-ylidene prefix ("N'-(4-((2-benzoylhydrazinylidene)methyl)benzylidene)benzohydrazide");
-// false for any other structure.
-bool SNNameAlikeAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name);
+// Two acyl hydrazones on one linking group, alike or one on a ring and one on a chain, named on
+// one hydrazide (the ring's) with the other in its N'-ylidene prefix
+// ("N'-(4-((2-benzoylhydrazinylidene)methyl)benzylidene)benzohydrazide"); false for any other
+// structure.
+bool SNNameAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name);
 // Hydroxylamines with carbon groups on their nitrogen or oxygen where nothing outranks them
 // ("O-methylhydroxylamine", "N,N-diethylhydroxylamine").
 bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name);

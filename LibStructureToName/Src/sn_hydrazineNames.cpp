@@ -580,7 +580,7 @@ std::string HydrazideEndingOfAmide(const std::string& amide)
 
 }  // namespace
 
-bool SNNameAlikeAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name)
+bool SNNameAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name)
 {
     const vrMolecule* guarded = SNStereoCopies::Guarded();
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1 ||
@@ -601,13 +601,27 @@ bool SNNameAlikeAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name
         if (mol.GetAtom(a)->GetCharge() != 0)
             return false;
     // The ylidene carbons lie on one linking group apart from the acyl sides, and the symmetry
-    // exchanges the units, their C=N geometry aside: either is the parent.
+    // exchanges the units, their C=N geometry aside: either is the parent. Of unlike units, one
+    // whose acyl group is on a ring and one on a chain, the ring's hydrazide is the parent (rings
+    // before chains).
     const vrSet link = vrPath_AA(mol, units[0].ylidene, nitrogens);
     const vrSymmetry* symmetry =
         mol.GetSymmetry(vrEquivalence::kUnspecifiedDbd | vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, 0);
-    if (!link.IsMem(units[1].ylidene) || link.IsMem(units[0].acyl) || link.IsMem(units[1].acyl) || !symmetry ||
-        symmetry->AtomsOrbitNumber(units[0].acyl) != symmetry->AtomsOrbitNumber(units[1].acyl))
+    if (!link.IsMem(units[1].ylidene) || link.IsMem(units[0].acyl) || link.IsMem(units[1].acyl) || !symmetry)
         return false;
+    const bool alike = symmetry->AtomsOrbitNumber(units[0].acyl) == symmetry->AtomsOrbitNumber(units[1].acyl);
+    auto onRing = [&](const AcylHydrazoneUnit& unit) {
+        for (int k = 0; k < vrNatch(mol, unit.acyl); ++k)
+            if (const int x = vrAatch(mol, unit.acyl, k); ElementOf(mol, x) == 6)
+                return vrIsAtomInRing(mol, x);
+        return false;
+    };
+    if (!alike) {
+        if (onRing(units[0]) == onRing(units[1]))
+            return false;
+        if (!onRing(units[0]))
+            std::swap(units[0], units[1]);
+    }
     // The two C=N are the only stereo elements named here: the parent's is cited in front of the
     // name, the prefix's in front of its word. With a choice, the parent's takes Z (the senior
     // descriptor takes the lower locant), else the one with a descriptor.
@@ -631,7 +645,7 @@ bool SNNameAlikeAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name
         auto rank = [](vrCIPBondType code) {
             return code == vrCIPBondTypes::Z ? 2 : code == vrCIPBondTypes::E ? 1 : 0;
         };
-        if (rank(codes[1]) > rank(codes[0])) {
+        if (alike && rank(codes[1]) > rank(codes[0])) {
             std::swap(units[0], units[1]);
             std::swap(codes[0], codes[1]);
         }
