@@ -20,6 +20,9 @@ TEST_F(SNMultipliedLinkEndsTest, ARingBetweenTheUnitsMayCarryGroupsOfItsOwn)
          "4,4'-((4-methyl-1,3-phenylene)bis(methylene))dibenzoic acid"},
         {"C1OC1COc1ccc(Cc2ccc(OCC3CO3)cc2)cc1",
          "2,2'-(((methylenebis(4,1-phenylene))bis(oxy))bis(methylene))bis(oxirane)"},
+        // The path's ends in two rings of their own, about a central chain.
+        {"c1ccc(nc1)-c1ccc(cc1)Cc1ccc(cc1)-c1ccccn1", "2,2'-(methylenebis(4,1-phenylene))dipyridine"},
+        {"c1ccc(nc1)-c1ccc(cc1)C(C)Cc1ccc(cc1)-c1ccccn1", "2,2'-((propane-1,2-diyl)bis(4,1-phenylene))dipyridine"},
     };
     ExpectNamesReadBack(cases);
 }
@@ -31,6 +34,7 @@ TEST_F(SNMultipliedLinkEndsTest, ALinkNotAlikeEndForEndKeepsTheSubstitutiveName)
     const snkit::NameCase kept[] = {
         {"OC(=O)c1ccc(cc1)Cc1ccc(cc1)-c1ccc(C(O)=O)cc1", "4'-(4-carboxybenzyl)-[1,1'-biphenyl]-4-carboxylic acid"},
         {"c1ccc(nc1)Cc1ccc(cc1)-c1ccccn1", "2-(4-(pyridin-2-yl)benzyl)pyridine"},
+        {"c1ccc(nc1)-c1ccc(cc1)Cc1ccc(cc1)CC-c1ccccn1", "2-(2-(4-(4-(pyridin-2-yl)benzyl)phenyl)ethyl)pyridine"},
         {"C1OC1COc1ccc(Cc2ccc(SCC3CO3)cc2)cc1",
          "2-(((4-(4-((oxiran-2-yl)methoxy)benzyl)phenyl)sulfanyl)methyl)oxirane"},
         {"C1OC1COc1ccc(Cc2ccc(OCC3CO3)c(C)c2)cc1",
