@@ -363,14 +363,21 @@ bool SNNameRingsJoinedByADoubleBond(const vrMolecule& prepared, std::string& nam
             }
         }
     }
-    // The halves are alike where they are named alike.
+    // The halves are alike where they are named alike; a half the stand-in cannot name leaves the
+    // molecule to the other roads.
     const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(mol);
     std::string prefix, otherPrefix;
     SNCitedPrefixes own, otherOwn;
-    if (!HalfAsYlidenePrefix(*flat, half, other, prefix, own) ||
-        !HalfAsYlidenePrefix(*flat, vrPath_AA(mol, other, vrMakeSet(one)), one, otherPrefix, otherOwn) ||
-        prefix != otherPrefix)
+    try {
+        if (!HalfAsYlidenePrefix(*flat, half, other, prefix, own) ||
+            !HalfAsYlidenePrefix(*flat, vrPath_AA(mol, other, vrMakeSet(one)), one, otherPrefix, otherOwn) ||
+            prefix != otherPrefix)
+            return false;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
         return false;
+    }
     // The half's own prefixes, the principal ketone's oxo among them, and its stem.
     std::string ownText;
     for (const SNCitedEntry& entry : own.entries)
@@ -420,7 +427,7 @@ bool SNNameRingsJoinedByADoubleBond(const vrMolecule& prepared, std::string& nam
             groupLocants = entry.locants;
             continue;
         }
-        if (entry.locants.empty() || HoldsCharacteristicGroupWord(entry.text))
+        if (entry.locants.empty() || entry.text.empty() || HoldsCharacteristicGroupWord(entry.text))
             return false;
         const int count = 2 * static_cast<int>(std::count(entry.locants.begin(), entry.locants.end(), ',') + 1);
         // An italic letter opens the prefix after a hyphen ("di-<i>o</i>-tolyl").
