@@ -19,6 +19,7 @@
 #include "vrCodes.h"
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
+#include "vrRingInfo.h"
 #include "vrSymmetry.h"
 
 #include <algorithm>
@@ -601,25 +602,30 @@ bool SNNameAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name)
         if (mol.GetAtom(a)->GetCharge() != 0)
             return false;
     // The ylidene carbons lie on one linking group apart from the acyl sides, and the symmetry
-    // exchanges the units, their C=N geometry aside: either is the parent. Of unlike units, one
-    // whose acyl group is on a ring and one on a chain, the ring's hydrazide is the parent (rings
-    // before chains).
+    // exchanges the units, their C=N geometry aside: either is the parent. Of unlike units the
+    // parent is the one whose acyl group is on a ring beside one on a chain (rings before chains),
+    // or on the ring system the ring rules rank first.
     const vrSet link = vrPath_AA(mol, units[0].ylidene, nitrogens);
     const vrSymmetry* symmetry =
         mol.GetSymmetry(vrEquivalence::kUnspecifiedDbd | vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, 0);
     if (!link.IsMem(units[1].ylidene) || link.IsMem(units[0].acyl) || link.IsMem(units[1].acyl) || !symmetry)
         return false;
     const bool alike = symmetry->AtomsOrbitNumber(units[0].acyl) == symmetry->AtomsOrbitNumber(units[1].acyl);
-    auto onRing = [&](const AcylHydrazoneUnit& unit) {
+    auto acylRing = [&](const AcylHydrazoneUnit& unit) {
         for (int k = 0; k < vrNatch(mol, unit.acyl); ++k)
-            if (const int x = vrAatch(mol, unit.acyl, k); ElementOf(mol, x) == 6)
-                return vrIsAtomInRing(mol, x);
-        return false;
+            if (const int x = vrAatch(mol, unit.acyl, k); ElementOf(mol, x) == 6 && vrIsAtomInRing(mol, x))
+                return vrGetRingInfo(mol)->GetRBlocksAtoms(vrGetRingInfo(mol)->GetAtomsRBlock(x));
+        return vrSet();
     };
     if (!alike) {
-        if (onRing(units[0]) == onRing(units[1]))
+        const std::array<vrSet, 2> rings{acylRing(units[0]), acylRing(units[1])};
+        int parent = rings[0].Count() > 0 ? 0 : 1;
+        if ((rings[0].Count() > 0) == (rings[1].Count() > 0))
+            parent =
+                rings[0].Count() > 0 && !(rings[0] == rings[1]) ? SNSeniorRingSystemOf(mol, {rings[0], rings[1]}) : -1;
+        if (parent < 0)
             return false;
-        if (!onRing(units[0]))
+        if (parent == 1)
             std::swap(units[0], units[1]);
     }
     // The two C=N are the only stereo elements named here: the parent's is cited in front of the

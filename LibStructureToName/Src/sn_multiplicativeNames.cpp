@@ -3614,6 +3614,14 @@ bool SNMultipliedUnitLocants(const vrMolecule& prepared, const vrSet& atoms, std
 
 int SNMultipliedUnitMarker(const vrMolecule& mol, const vrSet& atoms) { return MarkerElement(mol, atoms); }
 
+int SNSeniorRingSystemOf(const vrMolecule& mol, const std::vector<vrSet>& systems)
+{
+    for (size_t i = 0; i < systems.size(); ++i)
+        if (SeniorRingSystems(mol, systems, {systems[i]}))
+            return static_cast<int>(i);
+    return -1;
+}
+
 bool SNPairUnitsOnMarkedLinks(const vrMolecule& mol, const std::vector<vrSet>& pieces,
                               const std::vector<int>& linkAtoms, const std::vector<vrSet>& units,
                               std::vector<std::vector<std::pair<int, int>>>& pairs)
