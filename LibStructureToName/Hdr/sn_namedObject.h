@@ -774,6 +774,9 @@ bool SNMultipliedUnitLocants(const vrMolecule& prepared, const vrSet& atoms, std
 // The halogen that stands in for the linking group on a unit's copy: one the atoms do not hold,
 // so that its prefix is cited once; 0 where they hold all four.
 int SNMultipliedUnitMarker(const vrMolecule& mol, const vrSet& atoms);
+// The one of `systems` (ring systems of the molecule) that the ring rules rank before all the
+// others, -1 where none does.
+int SNSeniorRingSystemOf(const vrMolecule& mol, const std::vector<vrSet>& systems);
 // Each further unit's atoms beside their partners on the first (`units` front): the orbits of a
 // copy of the pieces whose link atoms are alike markers; the partners are sought among each
 // further unit's atoms. False where an atom has no partner.

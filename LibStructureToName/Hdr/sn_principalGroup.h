@@ -526,10 +526,11 @@ bool SNHydrazineIsPrefix(const vrMolecule& mol);
 // Substituted hydrazines and hydrazones where hydrazine is the parent ("phenylhydrazine",
 // "1,1-dimethylhydrazine", "(propan-2-ylidene)hydrazine").
 bool SNNameHydrazine(const vrMolecule& prepared, std::string& name);
-// Two alike acyl hydrazones on one linking group, named on one hydrazide with the other in its
-// N'-ylidene prefix ("N'-(4-((2-benzoylhydrazinylidene)methyl)benzylidene)benzohydrazide");
-// false for any other structure.
-bool SNNameAlikeAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name);
+// Two acyl hydrazones on one linking group, alike or one on a ring and one on a chain, named on
+// one hydrazide (the ring's) with the other in its N'-ylidene prefix
+// ("N'-(4-((2-benzoylhydrazinylidene)methyl)benzylidene)benzohydrazide"); false for any other
+// structure.
+bool SNNameAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name);
 // Hydroxylamines with carbon groups on their nitrogen or oxygen where nothing outranks them
 // ("O-methylhydroxylamine", "N,N-diethylhydroxylamine").
 bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name);
@@ -584,6 +585,11 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name);
 // "1,2'-binaphthalene"); false when the molecule is none or a component's name needs hydrogen
 // or hydro prefixes.
 bool SNNameFusedRingAssembly(const vrMolecule& prepared, std::string& name);
+// Two alike halves joined by one double bond between their rings, named as a ring assembly from
+// the half's ylidene prefix ("2,2'-bi(1,3-dithiol-2-ylidene)", "2,2',3,3',5,5',6,6'-octachloro-
+// [1,1'-bi(cyclohexa-2,5-dien-1-ylidene)]-4,4'-dione"), the junction's E or Z in front; false
+// where the molecule is none or its halves hold groups other than ketones and plain prefixes.
+bool SNNameRingsJoinedByADoubleBond(const vrMolecule& prepared, std::string& name);
 // An iminium cation outside rings beside groups a ketone outranks too, its nitrogen's groups
 // N-prefixes ("N,N-dimethylpropan-2-iminium"); false when the molecule holds no such cation.
 bool SNNameIminiumCation(const vrMolecule& prepared, std::string& name);

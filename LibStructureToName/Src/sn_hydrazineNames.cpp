@@ -19,6 +19,7 @@
 #include "vrCodes.h"
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
+#include "vrRingInfo.h"
 #include "vrSymmetry.h"
 
 #include <algorithm>
@@ -580,7 +581,7 @@ std::string HydrazideEndingOfAmide(const std::string& amide)
 
 }  // namespace
 
-bool SNNameAlikeAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name)
+bool SNNameAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name)
 {
     const vrMolecule* guarded = SNStereoCopies::Guarded();
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1 ||
@@ -601,13 +602,32 @@ bool SNNameAlikeAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name
         if (mol.GetAtom(a)->GetCharge() != 0)
             return false;
     // The ylidene carbons lie on one linking group apart from the acyl sides, and the symmetry
-    // exchanges the units, their C=N geometry aside: either is the parent.
+    // exchanges the units, their C=N geometry aside: either is the parent. Of unlike units the
+    // parent is the one whose acyl group is on a ring beside one on a chain (rings before chains),
+    // or on the ring system the ring rules rank first.
     const vrSet link = vrPath_AA(mol, units[0].ylidene, nitrogens);
     const vrSymmetry* symmetry =
         mol.GetSymmetry(vrEquivalence::kUnspecifiedDbd | vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, 0);
-    if (!link.IsMem(units[1].ylidene) || link.IsMem(units[0].acyl) || link.IsMem(units[1].acyl) || !symmetry ||
-        symmetry->AtomsOrbitNumber(units[0].acyl) != symmetry->AtomsOrbitNumber(units[1].acyl))
+    if (!link.IsMem(units[1].ylidene) || link.IsMem(units[0].acyl) || link.IsMem(units[1].acyl) || !symmetry)
         return false;
+    const bool alike = symmetry->AtomsOrbitNumber(units[0].acyl) == symmetry->AtomsOrbitNumber(units[1].acyl);
+    auto acylRing = [&](const AcylHydrazoneUnit& unit) {
+        for (int k = 0; k < vrNatch(mol, unit.acyl); ++k)
+            if (const int x = vrAatch(mol, unit.acyl, k); ElementOf(mol, x) == 6 && vrIsAtomInRing(mol, x))
+                return vrGetRingInfo(mol)->GetRBlocksAtoms(vrGetRingInfo(mol)->GetAtomsRBlock(x));
+        return vrSet();
+    };
+    if (!alike) {
+        const std::array<vrSet, 2> rings{acylRing(units[0]), acylRing(units[1])};
+        int parent = rings[0].Count() > 0 ? 0 : 1;
+        if ((rings[0].Count() > 0) == (rings[1].Count() > 0))
+            parent =
+                rings[0].Count() > 0 && !(rings[0] == rings[1]) ? SNSeniorRingSystemOf(mol, {rings[0], rings[1]}) : -1;
+        if (parent < 0)
+            return false;
+        if (parent == 1)
+            std::swap(units[0], units[1]);
+    }
     // The two C=N are the only stereo elements named here: the parent's is cited in front of the
     // name, the prefix's in front of its word. With a choice, the parent's takes Z (the senior
     // descriptor takes the lower locant), else the one with a descriptor.
@@ -631,7 +651,7 @@ bool SNNameAlikeAcylHydrazonesOnOneLink(const vrMolecule& mol, std::string& name
         auto rank = [](vrCIPBondType code) {
             return code == vrCIPBondTypes::Z ? 2 : code == vrCIPBondTypes::E ? 1 : 0;
         };
-        if (rank(codes[1]) > rank(codes[0])) {
+        if (alike && rank(codes[1]) > rank(codes[0])) {
             std::swap(units[0], units[1]);
             std::swap(codes[0], codes[1]);
         }

@@ -24,6 +24,7 @@
 #include "sn_structutils.h"
 #include "sn_text.h"
 
+#include "vrAdj.h"
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrMolToSmiles.h"
@@ -546,15 +547,6 @@ bool RingBearsGroups(const vrMolecule& mol, const vrSet& centre)
     return false;
 }
 
-// Whether a double bond may take an E or Z descriptor, drawn with one or not.
-bool StereogenicDoubleBond(const vrMolecule& mol, int bond)
-{
-    SNNamedObject root(mol, &mol, nullptr);
-    const vrCIPBondType code = root.GetOrigCIP().GetBondStereo(bond, true);
-    return code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z || code == vrCIPBondTypes::UnspecifiedCrossed ||
-        code == vrCIPBondTypes::UnspecifiedCorresponding;
-}
-
 // Heterocyclic units each on a one-atom end (CH2, O, S) of a carbocyclic ring system:
 // the ring and its ends are the linking group, the heterocycles outranking it
 // ("4,4'-((1,4-phenylene)bis(methylene))dipyridine").
@@ -583,13 +575,12 @@ bool FindRingEndsLayout(const vrMolecule& mol, MultipliedLayout& layout)
             (element == 6 && !ylidene && snatoms::HydrogenCount(mol, e) != 2) ||
             (element == 16 && vrValence(mol, e) != 2))
             continue;
-        // The end's carbocyclic side is the centre, its heterocyclic side the unit.
+        // The end's carbocyclic side is the centre, its heterocyclic side the unit. An ylidene
+        // end's double bond that is E or Z is cited by the end's word
+        // ("1,4-phenylenebis((<i>Z</i>)-methanylylidene)").
         const bool xHetero = heteroBlock(x), yHetero = heteroBlock(y);
-        // The ylidene ends' double bonds take no descriptor (a barbiturate's ring carbon between
-        // its two alike carbonyl groups): the link's word would have to cite one per end.
         if (xHetero == yHetero || (ylidene && (xHetero ? xOrder : yOrder) != 2) ||
-            (ylidene && ElementOf(mol, xHetero ? x : y) != 6) || (!ends.empty() && ylidene != layout.ylideneEnds) ||
-            (ylidene && StereogenicDoubleBond(mol, vrBatch(mol, e, xHetero ? 0 : 1))))
+            (ylidene && ElementOf(mol, xHetero ? x : y) != 6) || (!ends.empty() && ylidene != layout.ylideneEnds))
             continue;
         layout.ylideneEnds = ylidene;
         ends.push_back(e);
@@ -916,10 +907,97 @@ bool OneParentHoldsTwoLinkEnds(const vrMolecule& mol, const std::vector<int>& en
     return false;
 }
 
+// The coloured symmetry of a part of the molecule, its bonds those joining its atoms.
+std::unique_ptr<vrSymmetry> PartSymmetry(const vrMolecule& mol, unsigned options, const vrSet& atoms,
+                                         const std::map<int, vrSet>& colours)
+{
+    vrSetArray rainbow;
+    const bool coloured = AtomColorMapToSetArray(mol.GetNA(), colours, rainbow);
+    const vrSet bonds = vrJoiningBonds(mol, atoms);
+    auto symmetry = std::make_unique<vrSymmetry>(mol, options, &atoms, &bonds, vrSymCanVers::kDefaultVersion,
+                                                 coloured ? &rainbow : static_cast<const vrSetArray*>(nullptr),
+                                                 static_cast<const vrSetArray*>(nullptr));
+    symmetry->Perceive();
+    if (SNTimeExceeded(mol))
+        ThrowSNException(1240);
+    return symmetry;
+}
+
+// Whether the link between the first unit and each other one reads alike from both ends, as a
+// linking unit of alike parents must: ring atoms at mirrored places along the path between them,
+// and the path's atoms outside its central ring or chain alike end for end. A ring between the
+// units may carry what it likes ("4,4'-(3-methylthiophene-2,5-diyl)"); a benzyl group on a
+// phenylene is no link ("4'-(4-carboxybenzyl)-[1,1'-biphenyl]-4-carboxylic acid"), nor an oxygen
+// at one end and a sulfur at the other.
+bool LinkAlikeEndForEnd(const vrMolecule& mol, const std::vector<vrSet>& units, const MultipliedLayout& layout)
+{
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    vrSet ringAtoms;
+    for (int a = layout.linker.NextMem(-1); a >= 0; a = layout.linker.NextMem(a))
+        if (vrIsAtomInRing(mol, a))
+            ringAtoms.SetMem(a);
+    const vrSet chainAtoms = layout.linker - ringAtoms;
+    const vrSet outside = all - layout.linker;
+    for (size_t i = 1; i < layout.linkAtoms.size(); ++i) {
+        std::vector<int> path;
+        mol.GetAdjInfo()->FindPath_AA(layout.linkAtoms[0], layout.linkAtoms[i], path, &outside);
+        const size_t count = path.size();
+        if (count == 0)
+            return false;
+        for (size_t k = 0; k < count; ++k)
+            if (vrIsAtomInRing(mol, path[k]) != vrIsAtomInRing(mol, path[count - 1 - k]))
+                return false;
+        // The linking unit: the rings joined to the centre through rings, or the open-chain atoms
+        // of the centre's element joined to it; it holds both middle atoms and both ends or
+        // neither, else a one-atom path is its own unit.
+        const int centre = path[(count - 1) / 2];
+        vrSet unit;
+        if (ringAtoms.IsMem(centre)) {
+            unit = vrPath_AA(mol, centre, all - ringAtoms);
+        } else {
+            vrSet alike;
+            for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
+                if (ElementOf(mol, a) == ElementOf(mol, centre))
+                    alike.SetMem(a);
+            unit = vrPath_AA(mol, centre, all - alike);
+        }
+        if (!unit.IsMem(path[count / 2]) || unit.IsMem(path.front()) != unit.IsMem(path.back())) {
+            if (count != 1)
+                return false;
+            unit = vrMakeSet(centre);
+        }
+        vrSet onPath;
+        for (int a : path)
+            onPath.SetMem(a);
+        if ((onPath - unit).Count() == 0)
+            continue;
+        // The rest of the path: everything outside the unit and the two units, coloured by its
+        // atoms beside the unit and its two ends, must take the ends for alike.
+        vrSet part = all - unit - units[0] - units[i];
+        if (layout.amineUnits)
+            for (int a : layout.unitAtoms)
+                part.SetMem(a, false);
+        std::map<int, vrSet> colours;
+        colours[2] = (vrMakeSet(path.front()) + vrMakeSet(path.back())) & part;
+        colours[1] = (onPath & (vrAlpha_AA(mol, unit) - unit) & part) - colours[2];
+        colours[0] = part - colours[1] - colours[2];
+        const vrRingInfo* rings = vrGetRingInfo(mol);
+        auto blockOf = [&](int a) { return vrIsAtomInRing(mol, a) ? rings->GetAtomsRBlock(a) : -1; };
+        auto oneRing = [&](int a) { return blockOf(a) >= 0 && rings->GetRBlocksRings(blockOf(a), 1).Count() == 1; };
+        const bool twoBlocks =
+            oneRing(path.front()) && oneRing(path.back()) && blockOf(path.front()) != blockOf(path.back());
+        const std::unique_ptr<vrSymmetry> symmetry = PartSymmetry(mol, 0x2000u | (twoBlocks ? 1u : 0u), part, colours);
+        if (symmetry->AtomsOrbitNumber(path.front()) != symmetry->AtomsOrbitNumber(path.back()))
+            return false;
+    }
+    return true;
+}
+
 // The units at `units` (alike ring systems), each with the one single bond that leads toward the
 // others and what hangs on it beyond, the rest the link: false where a unit has no such bond or
-// several, the link is not one piece, the molecule's symmetry does not exchange the units, or,
-// with `principal`, the units can hold no principal group. With `amineUnits` an amine nitrogen on
+// several, the link is not one piece or does not read alike from both ends, or, with
+// `principal`, the units can hold no principal group. With `amineUnits` an amine nitrogen on
 // that bond belongs to its unit, which is linked at it
 // ("<i>N</i>,<i>N</i>'-(methylenebis(4,1-phenylene))dicyclohexanamine").
 bool LayAlikeRingUnits(const vrMolecule& mol, const std::vector<vrSet>& units, bool principal, MultipliedLayout& layout,
@@ -990,11 +1068,7 @@ bool LayAlikeRingUnits(const vrMolecule& mol, const std::vector<vrSet>& units, b
     if (layout.linker.Count() == 0 || vrPath_AA(mol, layout.linker.NextMem(-1), covered) != layout.linker ||
         (principal && !MayHoldSeniorGroup(mol, layout.pieces.front(), baseTypeNone)))
         return false;
-    const vrSymmetry* symmetry = mol.GetSymmetry(8192, 0);
-    const int first = layout.unitAtoms.front();
-    return symmetry && std::all_of(layout.unitAtoms.begin(), layout.unitAtoms.end(), [&](int a) {
-               return symmetry->AtomsOrbitNumber(a) == symmetry->AtomsOrbitNumber(first);
-           });
+    return LinkAlikeEndForEnd(mol, units, layout);
 }
 
 // Whether the ring rules rank the alike systems `units` before every other ring system of the
@@ -2428,12 +2502,21 @@ int CiteLinkerEndBonds(const vrMolecule& mol, const MultipliedLayout& layout, st
     while (!rest.empty() && rest.back() == ')')
         rest.pop_back();
     // Only the ends whose word holds the whole double bond: the ring centre's N=N and N=CH links
-    // and the azine's methylidene ends.
+    // and the azine's methylidene ends; and the CH= ends by their double bonds to the units.
     const bool azine = linkerName == Enclosed("hydrazine-1,2-diylidenebis(methanylylidene)");
-    if (rest != "diazene-2,1-diyl" && rest != "azanylylidenemethanylylidene" && !(azine && rest == "methanylylidene"))
+    const bool ylidene = layout.ylideneEnds && rest == "methanylylidene";
+    if (rest != "diazene-2,1-diyl" && rest != "azanylylidenemethanylylidene" &&
+        !((azine || ylidene) && rest == "methanylylidene"))
         return 0;
-    if (!azine && layout.ringCentre.Count() == 0)
+    if (!azine && !ylidene && layout.ringCentre.Count() == 0)
         return 0;
+    const auto endBond = [&](int a1, int a2) {
+        for (size_t i = 0; i < layout.linkAtoms.size(); ++i)
+            if ((a1 == layout.linkAtoms[i] && a2 == layout.unitAtoms[i]) ||
+                (a2 == layout.linkAtoms[i] && a1 == layout.unitAtoms[i]))
+                return true;
+        return false;
+    };
     SNNamedObject root(mol, &mol, nullptr);
     if (!SNHasStereoDescriptors(root))
         return 0;
@@ -2450,8 +2533,9 @@ int CiteLinkerEndBonds(const vrMolecule& mol, const MultipliedLayout& layout, st
         if ((code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z) || !SNBondTakesDescriptor(mol, b))
             continue;
         const int a1 = mol.GetBond(b)->GetAtom1(), a2 = mol.GetBond(b)->GetAtom2();
-        if (!layout.linker.IsMem(a1) || !layout.linker.IsMem(a2) ||
-            (layout.ringCentre.IsMem(a1) && layout.ringCentre.IsMem(a2)))
+        if (ylidene ? !endBond(a1, a2)
+                    : !layout.linker.IsMem(a1) || !layout.linker.IsMem(a2) ||
+                    (layout.ringCentre.IsMem(a1) && layout.ringCentre.IsMem(a2)))
             return 0;
         if (bonds++ == 0)
             first = code;
@@ -3432,7 +3516,8 @@ bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool ha
     try {
         // Only a molecule laid out as units on a linking group is tried again with its descriptors.
         bool laidOut = false;
-        return NameMultiplied(prepared, name, laidOut, fullAssembly) ||
+        return SNNameRingsJoinedByADoubleBond(prepared, name) ||
+            NameMultiplied(prepared, name, laidOut, fullAssembly) ||
             (laidOut && hasStereo && NameMultipliedWithUnitDescriptors(prepared, name)) ||
             (!laidOut && !hasStereo && NameChainUnitsOnSiloxane(prepared, name));
     } catch (const SNException& e) {
@@ -3528,6 +3613,14 @@ bool SNMultipliedUnitLocants(const vrMolecule& prepared, const vrSet& atoms, std
 }
 
 int SNMultipliedUnitMarker(const vrMolecule& mol, const vrSet& atoms) { return MarkerElement(mol, atoms); }
+
+int SNSeniorRingSystemOf(const vrMolecule& mol, const std::vector<vrSet>& systems)
+{
+    for (size_t i = 0; i < systems.size(); ++i)
+        if (SeniorRingSystems(mol, systems, {systems[i]}))
+            return static_cast<int>(i);
+    return -1;
+}
 
 bool SNPairUnitsOnMarkedLinks(const vrMolecule& mol, const std::vector<vrSet>& pieces,
                               const std::vector<int>& linkAtoms, const std::vector<vrSet>& units,

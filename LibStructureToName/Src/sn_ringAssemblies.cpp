@@ -1,6 +1,8 @@
 // Ring assemblies of identical rings joined by single bonds: "1,1'-biphenyl", "2,2'-bipyridine",
 // "1,1'-bi(cyclohexane)", "[1,1'-biphenyl]-4-yl", of two alike fused systems alone
-// ("2,2'-biquinoline") and of two alike fused systems as a parent ("[1,1'-binaphthalene]-2,2'-diol").
+// ("2,2'-biquinoline") and of two alike fused systems as a parent ("[1,1'-binaphthalene]-2,2'-diol");
+// two alike halves joined by a double bond between their rings ("1,1'-bi(cyclopentylidene)",
+// "[3,3'-bi(furan-3(2H)-ylidene)]-2,2'-dione").
 
 #include "sn_namedObject.h"
 
@@ -14,6 +16,7 @@
 #include "vrBond.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
+#include "vrStereoCIP.h"
 
 #include <algorithm>
 #include <array>
@@ -225,6 +228,224 @@ bool SNNameFusedRingAssembly(const vrMolecule& prepared, std::string& name)
         std::swap(locants[0], locants[1]);
     const std::string stem = std::isdigit(static_cast<unsigned char>(stems[0][0])) ? "(" + stems[0] + ")" : stems[0];
     name = locants[0] + "," + locants[1] + "'-bi" + stem;
+    return true;
+}
+
+namespace {
+
+// A prefix word that names a characteristic group (or holds one), which an assembly of the halves
+// would have to weigh against its suffix: only plain prefixes are cited on the halves here.
+bool HoldsCharacteristicGroupWord(const std::string& text)
+{
+    static const char* const kWords[] = {"hydroxy", "amino",     "imino",    "carboxy",  "formyl",     "cyano",
+                                         "sulfo",   "carbamoyl", "carbonyl", "sulfanyl", "hydrazinyl", "oxo",
+                                         "thioxo",  "selanyl",   "phosph",   "ars",      "bor",        "sil",
+                                         "ium",     "ide",       "yl)oxy"};
+    return std::any_of(std::begin(kWords), std::end(kWords),
+                       [&](const char* w) { return text.find(w) != std::string::npos; });
+}
+
+// The locants of a half's entry on both halves: "2,3" gives "2,2',3,3'".
+std::string BothHalvesLocants(const std::string& locants)
+{
+    std::string out;
+    size_t start = 0;
+    while (start <= locants.size()) {
+        const size_t comma = locants.find(',', start);
+        const std::string one = locants.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        out += (out.empty() ? "" : ",") + one + "," + one + "'";
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+// The one double bond outside rings between ring atoms of two ring systems, splitting the
+// molecule into two halves of as many atoms: its atoms, the first half's first; false where there
+// is none.
+bool HalvesOnADoubleBond(const vrMolecule& mol, int& one, int& other, vrSet& half)
+{
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    one = other = -1;
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const int a1 = mol.GetBond(b)->GetAtom1(), a2 = mol.GetBond(b)->GetAtom2();
+        if (SNBondOrder(mol, b) != 2 || vrIsBondInRing(mol, b) || !vrIsAtomInRing(mol, a1) ||
+            !vrIsAtomInRing(mol, a2) || rings->GetAtomsRBlock(a1) == rings->GetAtomsRBlock(a2))
+            continue;
+        if (one >= 0)
+            return false;
+        one = a1;
+        other = a2;
+    }
+    if (one < 0)
+        return false;
+    half = vrPath_AA(mol, one, vrMakeSet(other));
+    return 2 * half.Count() == mol.GetNA() && vrPath_AA(mol, other, vrMakeSet(one)).Count() == half.Count();
+}
+
+// The half at `half` named as the ylidene prefix of a stand-in copy in which the other half is
+// the carbon (`partner`) of a propanedinitrile, numbered as a substituent from its free valence:
+// the prefix ("2,3,5,6-tetrachloro-4-oxocyclohexa-2,5-dien-1-ylidene") and its own cited
+// entries; false where the copy is named otherwise.
+bool HalfAsYlidenePrefix(const vrMolecule& flat, const vrSet& half, int partner, std::string& prefix,
+                         SNCitedPrefixes& own)
+{
+    std::vector<int> toCopy;
+    std::unique_ptr<vrMolecule> copy = SNChangedCopy(flat, half + vrMakeSet(partner), {}, &toCopy);
+    const int centre = toCopy[static_cast<size_t>(partner)];
+    for (int k = 0; k < 2; ++k) {
+        const int c = copy->AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
+        const int n = copy->AddAtom(vrMolecule::MakeAtom(7, 0.0, 0.0, 0.0));
+        copy->AddBond(vrMolecule::MakeBond(centre, c, vrBondCodes::Single));
+        copy->AddBond(vrMolecule::MakeBond(c, n, vrBondCodes::Triple));
+    }
+    copy->Modified();
+    SNNamedObject root(*copy, copy.get(), nullptr);
+    SNRefuseUnsupported(root);
+    const std::string whole = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    const std::string parentWord = "propanedinitrile";
+    if (whole.size() <= parentWord.size() ||
+        whole.compare(whole.size() - parentWord.size(), parentWord.size(), parentWord) != 0)
+        return false;
+    const SNParentHydride& parent = root.GetParentBaseChain();
+    parent.FindSubstituents();
+    SNNamedObject* ylidene = nullptr;
+    for (const auto& [atom, list] : parent.GetSubstituents())
+        for (SNParentSubstituent* substituent : list) {
+            auto* named = dynamic_cast<SNNamedObject*>(substituent);
+            if (!named || ylidene)
+                return false;
+            ylidene = named;
+        }
+    const SNCitedPrefixes cited = root.GetCitedPrefixes();
+    if (!ylidene || cited.entries.size() != 1 || !cited.whole)
+        return false;
+    prefix = cited.entries.front().text;
+    if (prefix.size() > 2 && (prefix.front() == '(' || prefix.front() == '['))
+        prefix = prefix.substr(1, prefix.size() - 2);
+    own = ylidene->GetCitedPrefixes();
+    return own.whole;
+}
+
+}  // namespace
+
+bool SNNameRingsJoinedByADoubleBond(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    if (mol.GetNA() < 6 || !mol.GetProperties().empty())
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0 || mol.GetAtom(a)->GetRadical())
+            return false;
+    int one = -1, other = -1;
+    vrSet half;
+    if (!HalvesOnADoubleBond(mol, one, other, half))
+        return false;
+    // The junction's E or Z, the molecule's only stereo element, stands in front of the name.
+    std::string stereo;
+    {
+        SNNamedObject root(mol, &mol, nullptr);
+        if (SNHasStereoDescriptors(root)) {
+            vrStereoCIP& cip = root.GetOrigCIP();
+            for (int a = 0; a < mol.GetNA(); ++a)
+                if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+                    code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
+                    return false;
+            const int junction = SNFindBond(mol, one, other);
+            for (int b = 0; b < mol.GetNB(); ++b) {
+                const vrCIPBondType code = cip.GetBondStereo(b, true);
+                if ((code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z) || !SNBondTakesDescriptor(mol, b))
+                    continue;
+                if (b != junction)
+                    return false;
+                stereo = "(" + GetBondStereoString(code) + ")-";
+            }
+        }
+    }
+    // The halves are alike where they are named alike; a half the stand-in cannot name leaves the
+    // molecule to the other roads.
+    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(mol);
+    std::string prefix, otherPrefix;
+    SNCitedPrefixes own, otherOwn;
+    try {
+        if (!HalfAsYlidenePrefix(*flat, half, other, prefix, own) ||
+            !HalfAsYlidenePrefix(*flat, vrPath_AA(mol, other, vrMakeSet(one)), one, otherPrefix, otherOwn) ||
+            prefix != otherPrefix)
+            return false;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    // The half's own prefixes, the principal ketone's oxo among them, and its stem.
+    std::string ownText;
+    for (const SNCitedEntry& entry : own.entries)
+        ownText += entry.joiner + entry.Cited() + entry.trailing;
+    if (prefix.compare(0, ownText.size(), ownText) != 0)
+        return false;
+    std::string stem = prefix.substr(ownText.size());
+    if (!stem.empty() && stem.front() == '-')
+        stem.erase(0, 1);
+    const std::string ending = "ylidene";
+    if (stem.size() <= ending.size() || stem.find(ending) != stem.size() - ending.size())
+        return false;
+    // The junction's locant: the one cited before the ending ("cyclohexa-2,5-dien-1-ylidene",
+    // "furan-3(2H)-ylidene"), 1 where none is ("cyclopentylidene").
+    std::string junction = "1";
+    if (stem.size() > ending.size() + 1 && stem[stem.size() - ending.size() - 1] == '-') {
+        std::string before = stem.substr(0, stem.size() - ending.size() - 1);
+        if (before.back() == ')') {
+            const size_t open = before.rfind('(');
+            if (open == std::string::npos)
+                return false;
+            before.erase(open);
+        }
+        const size_t dash = before.rfind('-');
+        junction = before.substr(dash == std::string::npos ? 0 : dash + 1);
+        if (junction.empty() || !std::all_of(junction.begin(), junction.end(), [](char c) {
+                return std::isdigit(static_cast<unsigned char>(c));
+            }))
+            return false;
+    }
+    // The principal group: the senior of the half's ketones, alcohols and amines, its prefix the
+    // assembly's suffix.
+    static const std::pair<const char*, const char*> kSuffixes[] = {
+        {"oxo", "one"}, {"hydroxy", "ol"}, {"amino", "amine"}};
+    const char* principal = nullptr;
+    const char* suffix = nullptr;
+    for (const auto& [word, ending] : kSuffixes)
+        if (!principal && std::any_of(own.entries.begin(), own.entries.end(), [&](const SNCitedEntry& entry) {
+                return entry.text == word;
+            })) {
+            principal = word;
+            suffix = ending;
+        }
+    std::string prefixes, groupLocants;
+    for (const SNCitedEntry& entry : own.entries) {
+        if (principal && entry.text == principal) {
+            groupLocants = entry.locants;
+            continue;
+        }
+        if (entry.locants.empty() || entry.text.empty() || HoldsCharacteristicGroupWord(entry.text))
+            return false;
+        const int count = 2 * static_cast<int>(std::count(entry.locants.begin(), entry.locants.end(), ',') + 1);
+        // An italic letter opens the prefix after a hyphen ("di-<i>o</i>-tolyl").
+        const bool enclosed = entry.text.front() == '(' || entry.text.front() == '[';
+        const bool italic = entry.text.rfind("<i>", 0) == 0;
+        prefixes += (prefixes.empty() ? "" : "-") + BothHalvesLocants(entry.locants) + "-" +
+            (enclosed ? GetKisMultiplicityPrefix(count) : GetMultiplicityPrefix(count, false)) + (italic ? "-" : "") +
+            entry.text;
+    }
+    const std::string assembly = junction + "," + junction + "'-bi(" + stem + ")";
+    if (!principal) {
+        name = stereo + prefixes + (prefixes.empty() ? "" : "-") + assembly;
+        return true;
+    }
+    // The brackets keep the junction locants apart from the suffix's.
+    const int groups = 2 * static_cast<int>(std::count(groupLocants.begin(), groupLocants.end(), ',') + 1);
+    name = stereo + prefixes + (prefixes.empty() ? "" : "-") + "[" + assembly + "]-" + BothHalvesLocants(groupLocants) +
+        "-" + GetMultiplicityPrefix(groups, false) + suffix;
     return true;
 }
 

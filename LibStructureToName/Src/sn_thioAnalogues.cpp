@@ -1002,7 +1002,7 @@ bool NameHydrazide(const vrMolecule& prepared, std::string& name, SNCitedPrefixe
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupportedThioAnalogue);
     if (found > 1)
-        return SNNameAlikeAcylHydrazonesOnOneLink(mol, name) || NameMultipleHydrazide(mol, name);
+        return SNNameAcylHydrazonesOnOneLink(mol, name) || NameMultipleHydrazide(mol, name);
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a))
             ThrowSNUnsupported(kUnsupportedThioAnalogue);

@@ -23,7 +23,7 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, SeveralBareHydrazidesMultiplyTheSuffix)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
 }
 
-TEST_F(SNHydrazidesAndSaltRatiosTest, AlikeAcylHydrazonesOnOneLinkAreNamedOnOneHydrazide)
+TEST_F(SNHydrazidesAndSaltRatiosTest, AcylHydrazonesOnOneLinkAreNamedOnOneHydrazide)
 {
     // The bis-hydrazones of a dialdehyde or diketone: one hydrazide is the parent, the other with
     // the link its N'-ylidene prefix (no multiplicative name of these reads back).
@@ -43,9 +43,26 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, AlikeAcylHydrazonesOnOneLinkAreNamedOnOneH
     ExpectReadBack({"O=C(NN=Cc1ccc(C=NNC(=O)c2ccccc2)cc1)c1ccccc1", "CC(=O)NN=Cc1ccc(C=NNC(C)=O)cc1",
                     "O=C(NN=Cc1ccc(C=NNC(=O)c2ccncc2)cc1)c1ccncc1", "O=C(NN=C1CCC(=NNC(=O)c2ccccc2)CC1)c1ccccc1",
                     "O=C(NN=CC=NNC(=O)c1ccccc1)c1ccccc1"});
-    // Unlike units would need their seniority weighed; a group on the amide nitrogen is no such unit.
+    // Unlike units: an acyl group on a ring and one on a chain, the ring's hydrazide the parent
+    // (rings before chains), its C=N cited in front of the name; of two rings, the one the ring
+    // rules rank first.
+    const snkit::NameCase unlike[] = {
+        {"O=C(NN=Cc1ccc(C=NNC(=O)c2ccncc2)cc1)c1ccccc1",
+         "<i>N</i>'-(4-((2-benzoylhydrazinylidene)methyl)benzylidene)pyridine-4-carbohydrazide"},
+        {"O=C(NN=Cc1ccc(C=NNC(=O)c2ccco2)cc1)c1ccncc1",
+         "<i>N</i>'-(4-((2-(furan-2-carbonyl)hydrazinylidene)methyl)benzylidene)pyridine-4-carbohydrazide"},
+        {"CC(=O)NN=Cc1ccc(C=NNC(=O)c2ccccc2)cc1",
+         "<i>N</i>'-(4-((2-acetylhydrazinylidene)methyl)benzylidene)benzohydrazide"},
+        {"CCC(=O)NN=Cc1cccc(C=NNC(=O)c2ccncc2)c1",
+         "<i>N</i>'-(3-((2-propanoylhydrazinylidene)methyl)benzylidene)pyridine-4-carbohydrazide"},
+        {"CC(=O)N/N=C/c1ccc(/C=N\\NC(=O)c2ccccc2)cc1",
+         "(<i>Z</i>)-<i>N</i>'-((4-((<i>E</i>)-(2-acetylhydrazinylidene)methyl)phenyl)methylene)benzohydrazide"},
+    };
+    ExpectNamesReadBack(unlike);
+    // Rings the ring rules do not tell apart, or two chains, would need their seniority weighed
+    // further; a group on the amide nitrogen is no such unit.
     for (const char* smiles :
-         {"CC(=O)NN=Cc1ccc(C=NNC(=O)c2ccccc2)cc1", "O=C(NN=Cc1ccc(C=NN(C)C(=O)c2ccccc2)cc1)c1ccccc1"})
+         {"O=C(NN=Cc1ccc(C=NNC(=O)c2ccc(C)cc2)cc1)c1ccccc1", "O=C(NN=Cc1ccc(C=NN(C)C(=O)c2ccccc2)cc1)c1ccccc1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
 }
 

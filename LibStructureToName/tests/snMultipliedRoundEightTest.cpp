@@ -179,7 +179,8 @@ TEST_F(SNMultipliedRoundEightTest, HeterocyclicUnitsOnACarbocycleAreTheParent)
         {"c1cscc1Cc1cc(C)cc(Cc2ccsc2)c1", "3,3'-((5-methyl-1,3-phenylene)bis(methylene))dithiophene"},
         {"Cc1cc(C)c(Cc2ccsc2)cc1Cc1ccsc1", "3,3'-((4,6-dimethyl-1,3-phenylene)bis(methylene))dithiophene"},
         {"c1ccncc1Oc1cc(Cl)cc(Oc2cccnc2)c1", "3,3'-((5-chloro-1,3-phenylene)bis(oxy))dipyridine"},
-        {"c1cscc1Cc1c(C)cccc1Cc1ccsc1", "3-(2-methyl-6-((thiophen-3-yl)methyl)benzyl)thiophene"},
+        // A prefix of the carbocycle beside one end leaves the link's path alike end for end.
+        {"c1cscc1Cc1c(C)cccc1Cc1ccsc1", "3,3'-((3-methyl-1,2-phenylene)bis(methylene))dithiophene"},
         {"O=C1NC(=O)C(=Cc2ccc(C=C3C(=O)NC(=O)NC3=O)cc2Cl)C(=O)N1",
          "5-(2-chloro-4-((2,4,6-trioxo-1,3-diazinan-5-ylidene)methyl)benzylidene)-1,3-diazinane-2,4,6-trione"},
     };
@@ -254,11 +255,14 @@ TEST_F(SNMultipliedRoundEightTest, AlikeRingUnitsWithThePrincipalGroupsOnALinkTh
         {"O=C1CCCC(C1)c1ccc(cc1)Cc1ccc(cc1)C1CCCC(=O)C1", "3,3'-(methylenebis(4,1-phenylene))di(cyclohexan-1-one)"},
     };
     ExpectNamesReadBack(cases);
-    // Without principal groups alike carbocycles on a heterocycle stay its prefixes; units the
-    // molecule's symmetry does not exchange keep the substitutive name.
+    // A ring of the link that is not alike end for end, its path between the units alike.
+    const snkit::NameCase unlikeRing[] = {
+        {"Oc1ccc(Cc2ccc(Cc3ccc(O)cc3)cn2)cc1", "4,4'-((pyridine-2,5-diyl)bis(methylene))diphenol"},
+    };
+    ExpectNamesReadBack(unlikeRing);
+    // Without principal groups alike carbocycles on a heterocycle stay its prefixes.
     const snkit::NameCase kept[] = {
         {"c1ccccc1Cc1ccc(Cc2ccccc2)cn1", "2,5-dibenzylpyridine"},
-        {"Oc1ccc(Cc2ccc(Cc3ccc(O)cc3)cn2)cc1", "4-((5-(4-hydroxybenzyl)pyridin-2-yl)methyl)phenol"},
     };
     Expect(kept);
     // A phenol in the link beside alike phenols leaves them no group senior to its own.

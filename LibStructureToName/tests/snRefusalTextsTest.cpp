@@ -25,9 +25,10 @@ TEST_F(SNRefusalTextsTest, EachRefusalNamesWhatStoppedIt)
         // Alike ring units that no name takes: how they are joined.
         {"Clc1ccc(-c2ccccc2Oc2ccccc2-c2ccc(Cl)cc2)cc1",
          NotYet("alike ring units on an open-chain link, which call for a multiplicative name")},
-        {"O=C1NC(=O)C(S1)=Cc1ccc(cc1)C=C1SC(=O)NC1=O",
+        {"O=C1C=CC(C=C2CCC(=CC3=CC(=NNc4ccccc4)C(=O)C=C3)C2=O)=CC1=NNc1ccccc1",
          NotYet("alike ring units on a link through rings, which call for a multiplicative name")},
-        {"C1CCCC1=C1CCCC1", NotYet("alike ring units joined by a double bond, which call for a ring-assembly name")},
+        {"OC(=O)C1CCC(CC1)=C1CCC(CC1)C(O)=O",
+         NotYet("alike ring units joined by a double bond, which call for a ring-assembly name")},
         // A group no prefix road names, by the atom it is bonded through; a multivalent group by
         // where its free valences lie.
         {"NSc1ccc(C#N)cc1", NotYet("a group bonded through sulfur that has no prefix name here")},

@@ -24,9 +24,8 @@ TEST_F(SNRuleListParentsTest, SubstituentsAndCitedNamesChooseTheParent)
         {kGlucosylSugar,
          "2-((4-hydroxy-2,5-bis(hydroxymethyl)-2-((3,4,5-trihydroxy-6-(hydroxymethyl)oxan-2-yl)oxy)oxolan-3-yl)oxy)-6-("
          "hydroxymethyl)oxane-3,4,5-triol"},
-        {kPyridazineBis,
-         "4-(5-(4-(dimethylamino)phenyl)-2-phenyl-2,3,4,5-tetrahydropyridazin-3-yl)-<i>N</i>,<i>N</"
-         "i>-dimethylaniline"},
+        // Two alike anilines on a ring link: the multiplied parent.
+        {kPyridazineBis, "4,4'-(2-phenyl-2,3,4,5-tetrahydropyridazine-3,5-diyl)bis(<i>N</i>,<i>N</i>-dimethylaniline)"},
     });
     ExpectReadBack({kAminoethylDiamine, kGlucosylSugar, kPyridazineBis});
 }

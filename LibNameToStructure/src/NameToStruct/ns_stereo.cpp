@@ -747,6 +747,8 @@ bool HoldForOwnYlideneBond(const StereoObj& d, LigandNode* t, CIP& cip, bool onT
 
 // A located descriptor of a group of several ylidene ends ("(1E,3E)-cyclohexane-1,3-diylidene")
 // is held by the end its locant names; held by the first end, both descriptors named one bond.
+// Unlocated ones, each copy's of a multiplied group ("phenylenebis((Z)-methanylylidene)"), are
+// held by the ylidene ends in turn, each by an end no descriptor holds yet.
 bool HoldForYlidene(const StereoObj& d, LigandNode* t, bool onToken)
 {
     if (onToken || t->attachOut.empty() || t->FirstAttachOutOrder() != 2)
@@ -756,6 +758,11 @@ bool HoldForYlidene(const StereoObj& d, LigandNode* t, bool onToken)
         const int named = t->LocantToAtomNum(d.locant, false, true, nullptr);
         if (named >= 0 && IsAttachOutAtom(*t, named))
             end = named;
+    } else if (d.atom1 < 0 && d.locant.empty() && HeldTargets(*t, end)) {
+        const auto open = std::find_if(t->attachOut.begin(), t->attachOut.end(),
+                                       [&](const auto& p) { return p.second == 2 && !HeldTargets(*t, p.first); });
+        if (open != t->attachOut.end())
+            end = open->first;
     }
     StereoObj held(d);
     held.atom1 = end;
