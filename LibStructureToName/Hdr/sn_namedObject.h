@@ -123,8 +123,11 @@ public:
     // where the prefix is "cyanophenyl)" after the forward locants "4-(2-").
     std::string GetPrefixWithLeadingEntry();
     // The entries the prefix cites, recorded as they were cited, for namers that cite other
-    // prefixes among them (an amide's N-prefixes among its acid's).
+    // prefixes among them (an amide's N-prefixes among its acid's). The hydro prefixes, cited
+    // last, stand with the parent word there ("3-methyl-" of "3-methyl-4,5-dihydro-1H-pyrazole").
     SNCitedPrefixes GetCitedPrefixes();
+    // Whether the prefix cites substituents, not only the parent's hydro prefixes.
+    bool CitesSubstituentPrefixes();
     // The heteroatom oxides cited after the name, a space apart ("1-oxide"); formed with the
     // prefix, empty for a substituent.
     std::string GetOxideTerm();

@@ -3586,7 +3586,25 @@ SNCitedPrefixes SNNamedObject::GetCitedPrefixes()
             cited.entries[index].omittedLocants = GetSubstituentNumberingString(substituents, true);
     cited.whole = m_citedEntriesWhole;
     cited.hyphenBeforeParent = prefix.back() == '-';
+    // Hydro prefixes stand next to the parent, whatever is cited among the others.
+    size_t others = cited.entries.size();
+    while (others > 0 && cited.entries[others - 1].text == "hydro" && !cited.entries[others - 1].wordInFront)
+        --others;
+    if (others < cited.entries.size()) {
+        cited.hyphenBeforeParent = others > 0 && cited.entries[others].joiner == "-";
+        cited.entries.resize(others);
+    }
     return cited;
+}
+
+bool SNNamedObject::CitesSubstituentPrefixes()
+{
+    if (GetNamePrefix().empty())
+        return false;
+    const bool hydroOnly = m_citedEntriesWhole && !m_citedEntries.empty() &&
+        std::all_of(m_citedEntries.begin(), m_citedEntries.end(),
+                    [](const SNCitedEntry& entry) { return entry.text == "hydro"; });
+    return !hydroOnly;
 }
 
 bool SNNamedObject::IsCompoundPrefix() const

@@ -490,6 +490,8 @@ void SNParentHydride::RegenerateNumberingChoices()
 {
     if (trivialNameAtomsAdded)
         return;
+    // Hydro prefixes stand where the first numbering put them: they are made again for the new one.
+    CleanupIndicatedHydrogens();
     choicesPending = true;
     numberingChoices.clear();
     GenerateNumberingChoices();

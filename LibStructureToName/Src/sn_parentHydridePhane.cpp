@@ -896,7 +896,9 @@ const std::string& SNParentHydridePhane::GetName(bool&, bool& unsaturation, std:
             for (int a = 0; a < bead->molecule->GetNA() && !charged; ++a)
                 charged = bead->molecule->GetAtom(a)->GetCharge() != 0;
         if (charged || bead->beadName.find("H-") != std::string::npos ||
-            bead->beadName.find("H</i>-") != std::string::npos || bead->beadName.find("hydro") != std::string::npos)
+            bead->beadName.find("H</i>-") != std::string::npos || bead->beadName.find("hydro") != std::string::npos ||
+            (bead->NumberingObject() &&
+             bead->NumberingObject()->GetParentBaseChain().GetHydroSubstituentAtoms().Count() > 0))
             ThrowSNException(1235);
     }
     // The name reader lays out at most eight bead rings (its layout time grows steeply with the
