@@ -156,6 +156,8 @@ public:
 
     void FindSubstituents() const;
     bool HasSubstituents() const;
+    // The same, the hydro prefixes of the parent left out.
+    bool HasSubstituentsBesideHydro() const;
     void SetHasSubstituentsMark() { hasSubstituentsMark = true; }
     const SNSubstituentMap& GetSubstituents() const { return substituents; }
     static SNParentSubstituent* BuildSubstituentFromAtom(const SNParentOwner* owner, int atom, const vrSet& barrier,

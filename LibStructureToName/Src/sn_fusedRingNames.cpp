@@ -83,7 +83,8 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
     // Hydro prefixes stand next to the parent, after the alphabetized prefixes
     // ("1-methyl-2,3-dihydro-1H-indene"); a compound prefix holding them is alphabetized at
     // their multiplier ("dihydroindenyl"), so only their locants are set aside.
-    const vrSet hydro = fused->GetHydroAtoms();
+    // Where the parent makes them substituents, the prefixes cite them.
+    const vrSet hydro = fused->CitesHydroAsSubstituents() ? vrSet() : fused->GetHydroAtoms();
     if (hydro.Count() > 0) {
         std::vector<SNLocant> locants;
         for (int a = hydro.NextMem(-1); a >= 0; a = hydro.NextMem(a))

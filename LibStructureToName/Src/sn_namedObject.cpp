@@ -2042,7 +2042,7 @@ void SNNamedObject::SetFusedFrontTexts(const std::string& front)
     // locants of its own name ("1,3-" of "1,3-benzoxazole"); with hydro prefixes only their
     // locants, the rest standing inside their word.
     const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&GetParentBaseChain());
-    if (!fused || front.empty() || fused->GetHydroAtoms().Count() > 0)
+    if (!fused || front.empty() || (fused->GetHydroAtoms().Count() > 0 && !fused->CitesHydroAsSubstituents()))
         return;
     const int hydrogen = fused->GetIndicatedHydrogenAtom();
     const std::string indicated = hydrogen >= 0 ? GetAtomLocant(hydrogen).Get() + "<i>H</i>-" : std::string();
@@ -2315,7 +2315,8 @@ bool SNNamedObject::NeedParens(SNNamedObjectSubstituent& substituent, const std:
     (void)locants;
     (void)multiplied;
     const std::string full = substituent.GetStructureName(false, nullptr, nullptr, nullptr);
-    if (substituent.HasSubstituents() || (SNPrefixOnAmideNitrogen(*this, substituent) && full.rfind("<i>", 0) == 0))
+    if (substituent.GetParentBaseChain().HasSubstituentsBesideHydro() ||
+        (SNPrefixOnAmideNitrogen(*this, substituent) && full.rfind("<i>", 0) == 0))
         return true;
     // A leading italic descriptor ("<i>tert</i>-butyl", "<i>p</i>-tolyl") needs no marks of
     // its own; locants or hyphens anywhere else do.
@@ -2372,7 +2373,8 @@ bool SNNamedObject::NeedParens(SNNamedObjectSubstituent& substituent, const std:
     const std::string plainBase = SNWithoutLeadingItalic(base);
     const SNParentHydride& own = s.GetParentBaseChain();
     const SNFunctionalGroup* group = SNPrincipalFunctionalGroup(s);
-    const bool substituted = s.HasSubstituents();
+    // Hydro prefixes make no compound prefix of it: they are read with its parent.
+    const bool substituted = own.HasSubstituentsBesideHydro();
     const bool duplicates = !own.GetDuplicateChains().empty();
     const bool trivial = s.HasTrivialName();
     auto has = [](const std::string& text, const char* part) { return text.find(part) != std::string::npos; };
@@ -2862,7 +2864,7 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                     enclose = true;
                 else if (NeedParens(lead, locantText, !multiplier.empty(), enclosedMultiplier, GetNumAtoms(), atStart))
                     enclose = !chained || !locants.empty();
-                else if (lead.HasSubstituents() && !chained)
+                else if (lead.GetParentBaseChain().HasSubstituentsBesideHydro() && !chained)
                     enclose = true;
                 // A substituent with descriptors of its own has been enclosed by NeedParens already,
                 // so this object's descriptors are not asked for while its prefix is built.
@@ -3888,8 +3890,13 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
     const std::string forwardLocants = GetForwardLocants();
     const std::string forwardMultipliers = GetForwardMultipliers();
 
+    // Hydro prefixes run into a bracket that opens the parent's name: "hexahydro[1,3]dioxino...".
+    static const std::string hydroWord = "hydro";
+    const bool hydroBeforeBracket = !base.empty() && base[0] == '[' && prefix.size() >= hydroWord.size() &&
+        prefix.compare(prefix.size() - hydroWord.size(), hydroWord.size(), hydroWord) == 0;
     if (!prefix.empty() && prefix.back() != '(' && prefix.back() != '-' && !std::isspace(prefix.back()) &&
-        !base.empty() && (NeedsAHyphen(base[0]) || (base[0] == 'l' && base.rfind(GetLambdaPrefix(), 0) == 0))) {
+        !base.empty() && !hydroBeforeBracket &&
+        (NeedsAHyphen(base[0]) || (base[0] == 'l' && base.rfind(GetLambdaPrefix(), 0) == 0))) {
         prefix += "-";
         m_namePrefix += "-";
     }

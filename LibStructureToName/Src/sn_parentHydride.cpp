@@ -1179,6 +1179,21 @@ bool SNParentHydride::HasSubstituents() const
     return false;
 }
 
+bool SNParentHydride::HasSubstituentsBesideHydro() const
+{
+    if (!HasSubstituents())
+        return false;
+    if (hasSubstituentsMark || !CitesHydroAsSubstituents())
+        return true;
+    for (const auto& [atom, list] : substituents)
+        for (const SNParentSubstituent* substituent : list)
+            if (substituent->GetMolecule().GetNA() > 0 || substituent->GetStructureName() != "hydro")
+                return true;
+    return substituents.empty() ||
+        (owner && owner->IsSubstituent() && principalGroup &&
+         GetAllPrincipalAtoms().Intersects(owner->GetAttachmentAtoms()) && principalGroup->HasSubstituents());
+}
+
 void SNParentHydride::FindUnsaturatedBonds() const
 {
     if (!owner || unsaturatedBondsFound)

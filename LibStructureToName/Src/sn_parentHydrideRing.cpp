@@ -3,6 +3,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_namedObjectSubstituent.h"
+#include "sn_parentHydrideFusedRing.h"
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrMolecule.h"
@@ -188,6 +189,14 @@ void SNParentHydrideRing::AssignIndicatedHydrogens()
             substituents[a].push_back(new SNNamedObjectSubstituent(named, a, "hydro", "hydro"));
     }
     hydroSubstituentsAssigned = true;
+}
+
+bool SNParentHydrideRing::CitesHydroAsSubstituents() const
+{
+    if (baseType != baseTypeFusedRing || IsRingAssembly() || !UseIndicatedHydrogen())
+        return false;
+    const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(this);
+    return fused && fused->GetSaturatedName().empty();
 }
 
 vrSet SNParentHydrideRing::GetHydroSubstituentAtoms() const

@@ -3,11 +3,6 @@
 
 #include "snTestKit.h"
 
-#include "sn_parentHydride.h"
-
-#include <string>
-#include <vector>
-
 namespace {
 
 using snkit::NameCase;
@@ -73,80 +68,6 @@ TEST_F(MonocycleHydrogensTest, HydroPrefixesFollowEachNumberingsOwnPositions)
         {"COC(=O)C1=CN(C(C)C)C(CO)CS1",
          "methyl 3-(hydroxymethyl)-4-isopropyl-3,4-dihydro-2<i>H</i>-1,4-thiazine-6-carboxylate"},
         {"CC1=CC(=O)N(C)N1C", "1,2,5-trimethyl-1,2-dihydro-3<i>H</i>-pyrazol-3-one"},
-    };
-    ExpectNamesReadBack(cases);
-}
-
-// The parent's "hydro" substituents by the atom they stand on.
-std::vector<int> HydroAtoms(const SNParentHydride& parent)
-{
-    std::vector<int> atoms;
-    for (const auto& [atom, list] : parent.GetSubstituents())
-        for (const SNParentSubstituent* substituent : list)
-            if (substituent->GetStructureName() == "hydro")
-                atoms.push_back(atom);
-    return atoms;
-}
-
-TEST_F(MonocycleHydrogensTest, HydroPrefixesArePseudoSubstituentsCitedLast)
-{
-    // The saturated places that the indicated hydrogen leaves are substituents of the ring
-    // parent; the base name is the mancude ring and the prefix cites them after the others.
-    auto mol = snkit::Smiles("CN1CCC=C1");
-    SNNamedObject named(*mol, mol.get(), nullptr);
-    EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), "1-methyl-2,3-dihydro-1<i>H</i>-pyrrole");
-    SNParentHydride& parent = named.GetParentBaseChain();
-    EXPECT_TRUE(parent.CitesHydroAsSubstituents());
-    EXPECT_EQ(HydroAtoms(parent), (std::vector<int>{2, 3}));
-    EXPECT_EQ(named.GetBaseName("-", "-"), "1<i>H</i>-pyrrole");
-    EXPECT_TRUE(named.CitesSubstituentPrefixes());
-    // Namers that cite other prefixes among these leave the hydro prefixes with the parent word.
-    const SNCitedPrefixes cited = named.GetCitedPrefixes();
-    ASSERT_EQ(cited.entries.size(), 1U);
-    EXPECT_EQ(cited.entries[0].text, "methyl");
-    EXPECT_TRUE(cited.hyphenBeforeParent);
-    // Made once for the first numbering; made again, not added to, when assigned afresh.
-    parent.AssignIndicatedHydrogens();
-    parent.ReassignIndicatedHydrogens();
-    EXPECT_EQ(HydroAtoms(parent), (std::vector<int>{2, 3}));
-    parent.CleanupIndicatedHydrogens();
-    EXPECT_TRUE(HydroAtoms(parent).empty());
-    ASSERT_EQ(parent.GetSubstituents().size(), 1U);
-    EXPECT_EQ(parent.GetSubstituents().begin()->first, 1);
-}
-
-TEST_F(MonocycleHydrogensTest, HydroPrefixesAloneAreNoSubstituentPrefixes)
-{
-    auto mol = snkit::Smiles("C1COC=C1");
-    SNNamedObject named(*mol, mol.get(), nullptr);
-    EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), "2,3-dihydrofuran");
-    EXPECT_EQ(named.GetBaseName("-", "-"), "furan");
-    EXPECT_FALSE(named.CitesSubstituentPrefixes());
-    EXPECT_TRUE(named.GetCitedPrefixes().empty());
-    // A lone deuterium on a hydro position stays when the hydro substituents go.
-    auto labelled = snkit::Smiles("[2H]C1COC=C1");
-    SNNamedObject other(*labelled, labelled.get(), nullptr);
-    other.GetStructureName(false, nullptr, nullptr, nullptr);
-    SNParentHydride& parent = other.GetParentBaseChain();
-    parent.CleanupIndicatedHydrogens();
-    int kept = 0;
-    for (const auto& [atom, list] : parent.GetSubstituents())
-        for (const SNParentSubstituent* substituent : list)
-            kept += substituent->IsIsotopicHydrogen() ? 1 : 0;
-    EXPECT_EQ(kept, 1);
-    EXPECT_TRUE(HydroAtoms(parent).empty());
-}
-
-TEST_F(MonocycleHydrogensTest, HydroPrefixesStandNextToTheParentInEveryRoad)
-{
-    const NameCase cases[] = {
-        {"OCC1CCC=CO1", "(3,4-dihydro-2<i>H</i>-pyran-2-yl)methanol"},
-        {"CC(=O)NC1=NCCS1", "<i>N</i>-(4,5-dihydrothiazol-2-yl)acetamide"},
-        {"CC1(C)SC=C(C(=O)OC)NC1=O", "methyl 2,2-dimethyl-3-oxo-3,4-dihydro-2<i>H</i>-1,4-thiazine-5-carboxylate"},
-        // An amide on a ring nitrogen cites its N-prefixes among the ring's, the hydro prefixes
-        // still last.
-        {"CC1=NN(C(N)=S)C(O)(C(F)(F)F)C1",
-         "5-hydroxy-3-methyl-5-(trifluoromethyl)-4,5-dihydro-1<i>H</i>-pyrazole-1-carbothioamide"},
     };
     ExpectNamesReadBack(cases);
 }

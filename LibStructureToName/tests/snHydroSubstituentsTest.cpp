@@ -1,0 +1,119 @@
+// Hydro prefixes as substituents of their ring parent: made from the first numbering's hydro
+// positions, cited after the alphabetized prefixes next to the parent, taken out again when the
+// parent is numbered afresh.
+
+#include "snTestKit.h"
+
+#include "sn_parentHydride.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using snkit::NameCase;
+
+class HydroSubstituentsTest : public snkit::AssembledNames { };
+
+// The parent's "hydro" substituents by the atom they stand on.
+std::vector<int> HydroAtoms(const SNParentHydride& parent)
+{
+    std::vector<int> atoms;
+    for (const auto& [atom, list] : parent.GetSubstituents())
+        for (const SNParentSubstituent* substituent : list)
+            if (substituent->GetStructureName() == "hydro")
+                atoms.push_back(atom);
+    return atoms;
+}
+
+TEST_F(HydroSubstituentsTest, HydroPrefixesArePseudoSubstituentsCitedLast)
+{
+    // The saturated places that the indicated hydrogen leaves are substituents of the ring
+    // parent; the base name is the mancude ring and the prefix cites them after the others.
+    auto mol = snkit::Smiles("CN1CCC=C1");
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), "1-methyl-2,3-dihydro-1<i>H</i>-pyrrole");
+    SNParentHydride& parent = named.GetParentBaseChain();
+    EXPECT_TRUE(parent.CitesHydroAsSubstituents());
+    EXPECT_EQ(HydroAtoms(parent), (std::vector<int>{2, 3}));
+    EXPECT_EQ(named.GetBaseName("-", "-"), "1<i>H</i>-pyrrole");
+    EXPECT_TRUE(named.CitesSubstituentPrefixes());
+    // Namers that cite other prefixes among these leave the hydro prefixes with the parent word.
+    const SNCitedPrefixes cited = named.GetCitedPrefixes();
+    ASSERT_EQ(cited.entries.size(), 1U);
+    EXPECT_EQ(cited.entries[0].text, "methyl");
+    EXPECT_TRUE(cited.hyphenBeforeParent);
+    // Made once for the first numbering; made again, not added to, when assigned afresh.
+    parent.AssignIndicatedHydrogens();
+    parent.ReassignIndicatedHydrogens();
+    EXPECT_EQ(HydroAtoms(parent), (std::vector<int>{2, 3}));
+    parent.CleanupIndicatedHydrogens();
+    EXPECT_TRUE(HydroAtoms(parent).empty());
+    ASSERT_EQ(parent.GetSubstituents().size(), 1U);
+    EXPECT_EQ(parent.GetSubstituents().begin()->first, 1);
+}
+
+TEST_F(HydroSubstituentsTest, HydroPrefixesAloneAreNoSubstituentPrefixes)
+{
+    auto mol = snkit::Smiles("C1COC=C1");
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), "2,3-dihydrofuran");
+    EXPECT_EQ(named.GetBaseName("-", "-"), "furan");
+    EXPECT_FALSE(named.CitesSubstituentPrefixes());
+    EXPECT_TRUE(named.GetCitedPrefixes().empty());
+    // A lone deuterium on a hydro position stays when the hydro substituents go.
+    auto labelled = snkit::Smiles("[2H]C1COC=C1");
+    SNNamedObject other(*labelled, labelled.get(), nullptr);
+    other.GetStructureName(false, nullptr, nullptr, nullptr);
+    SNParentHydride& parent = other.GetParentBaseChain();
+    parent.CleanupIndicatedHydrogens();
+    int kept = 0;
+    for (const auto& [atom, list] : parent.GetSubstituents())
+        for (const SNParentSubstituent* substituent : list)
+            kept += substituent->IsIsotopicHydrogen() ? 1 : 0;
+    EXPECT_EQ(kept, 1);
+    EXPECT_TRUE(HydroAtoms(parent).empty());
+}
+
+TEST_F(HydroSubstituentsTest, HydroPrefixesStandNextToTheParentInEveryRoad)
+{
+    const NameCase cases[] = {
+        {"OCC1CCC=CO1", "(3,4-dihydro-2<i>H</i>-pyran-2-yl)methanol"},
+        {"CC(=O)NC1=NCCS1", "<i>N</i>-(4,5-dihydrothiazol-2-yl)acetamide"},
+        {"CC1(C)SC=C(C(=O)OC)NC1=O", "methyl 2,2-dimethyl-3-oxo-3,4-dihydro-2<i>H</i>-1,4-thiazine-5-carboxylate"},
+        // An amide on a ring nitrogen cites its N-prefixes among the ring's, the hydro prefixes
+        // still last.
+        {"CC1=NN(C(N)=S)C(O)(C(F)(F)F)C1",
+         "5-hydroxy-3-methyl-5-(trifluoromethyl)-4,5-dihydro-1<i>H</i>-pyrazole-1-carbothioamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+TEST_F(HydroSubstituentsTest, FusedParentsCiteThemAsPrefixes)
+{
+    // Drawn in Kekule form, as the engine's entry hands molecules on.
+    auto mol = snkit::Smiles("C1=CC=C2C(=C1)CCC2CC1=CC=CC=C1");
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), "1-benzyl-2,3-dihydro-1<i>H</i>-indene");
+    EXPECT_TRUE(named.GetParentBaseChain().CitesHydroAsSubstituents());
+    EXPECT_EQ(HydroAtoms(named.GetParentBaseChain()).size(), 2U);
+    EXPECT_EQ(named.GetBaseName("-", "-"), "1<i>H</i>-indene");
+    // A saturated retained name holds its hydrogenation itself.
+    auto indoline = snkit::Smiles("CN1CCC2=CC=CC=C21");
+    SNNamedObject other(*indoline, indoline.get(), nullptr);
+    EXPECT_EQ(other.GetStructureName(false, nullptr, nullptr, nullptr), "1-methylindoline");
+    EXPECT_FALSE(other.GetParentBaseChain().CitesHydroAsSubstituents());
+    EXPECT_TRUE(HydroAtoms(other.GetParentBaseChain()).empty());
+    const NameCase cases[] = {
+        {"C1CCC2CCCCC2C1", "decahydronaphthalene"},
+        {"CC(=O)Nc1ccc2c(c1)CCC2", "<i>N</i>-(2,3-dihydro-1<i>H</i>-inden-5-yl)acetamide"},
+        {"C[Si](C)(C)C1CCc2ccccc12", "(2,3-dihydro-1<i>H</i>-inden-1-yl)trimethylsilane"},
+        // They run into a bracket that opens the parent's name, and make no compound prefix of a
+        // link between multiplied units.
+        {"CC1OCOC2COC(c3ccccc3)OC12", "8-methyl-2-phenylhexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine"},
+        {"OCC1OCOC2C(CO)OCOC12", "hexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-4,8-diyldimethanol"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
