@@ -133,9 +133,15 @@ std::string SNNamedObject::GetBridgedFusedStem(std::string& front)
     std::string hydrogens;
     for (const SNLocant& locant : indicated)
         hydrogens += (hydrogens.empty() ? "" : ",") + locant.Get() + "<i>H</i>";
+    // With the hydro prefixes cited apart the front is the indicated hydrogen and the bridge
+    // locants, kept apart as a fused stem's are.
+    if (parent->CitesHydroAsSubstituents()) {
+        m_indicatedHydrogenPrefix = hydrogens.empty() ? std::string() : hydrogens + "-";
+        m_heterocycleLocants = front;
+    }
     if (!hydrogens.empty())
         front = hydrogens + "-" + front;
-    const vrSet hydro = parent->GetHydroAtoms();
+    const vrSet hydro = parent->CitesHydroAsSubstituents() ? vrSet() : parent->GetHydroAtoms();
     if (hydro.Count() > 0) {
         std::vector<SNLocant> locants;
         for (int atom = hydro.NextMem(-1); atom >= 0; atom = hydro.NextMem(atom))

@@ -3361,8 +3361,9 @@ std::string SNNamedObject::GetNamePrefix()
     Initialize();
     SNParentHydride& parent = GetParentBaseChain();
     // The locants of the prefixes are read on the parent as its indicated hydrogen leaves it. A
-    // bridged fused parent places its hydrogen on the base ring set its own name chooses.
-    if (parent.GetBaseType() != baseTypeBridgedFusedRing)
+    // bridged fused parent places its hydrogen on the base ring set its own name chooses; it is
+    // asked only for its hydro prefixes.
+    if (parent.GetBaseType() != baseTypeBridgedFusedRing || parent.CitesHydroAsSubstituents())
         parent.AssignIndicatedHydrogens();
     parent.FindSubstituents();
     const SNPrincipalGroup* principal = parent.GetPrincipalGroup();

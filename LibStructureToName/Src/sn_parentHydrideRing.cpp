@@ -3,6 +3,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_namedObjectSubstituent.h"
+#include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
 #include "vrAtom.h"
 #include "vrBond.h"
@@ -193,9 +194,12 @@ void SNParentHydrideRing::AssignIndicatedHydrogens()
 
 bool SNParentHydrideRing::CitesHydroAsSubstituents() const
 {
-    if (baseType != baseTypeFusedRing || IsRingAssembly() || !UseIndicatedHydrogen())
+    if (IsRingAssembly() || !UseIndicatedHydrogen())
         return false;
-    const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(this);
+    if (baseType == baseTypeBridgedFusedRing)
+        return SNParentHydrideRing::UseIndicatedHydrogen() &&
+            dynamic_cast<const SNParentHydrideBridgedFusedRing*>(this);
+    const auto* fused = baseType == baseTypeFusedRing ? dynamic_cast<const SNParentHydrideFusedRing*>(this) : nullptr;
     return fused && fused->GetSaturatedName().empty();
 }
 

@@ -116,4 +116,24 @@ TEST_F(HydroSubstituentsTest, FusedParentsCiteThemAsPrefixes)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(HydroSubstituentsTest, BridgedFusedParentsCiteThemAsPrefixes)
+{
+    auto mol = snkit::Smiles("CC1CC2C3C=CC(C3)C2C1");
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr),
+              "2-methyl-2,3,3a,4,7,7a-hexahydro-1<i>H</i>-4,7-methanoindene");
+    EXPECT_EQ(HydroAtoms(named.GetParentBaseChain()).size(), 6U);
+    EXPECT_EQ(named.GetBaseName("-", "-"), "1<i>H</i>-4,7-methanoindene");
+    const NameCase cases[] = {
+        {"O=C1NC(=O)C2C3C=CC(C3)C12", "3a,4,7,7a-tetrahydro-1<i>H</i>-4,7-methanoisoindole-1,3(2<i>H</i>)-dione"},
+        {"CC(=O)OCN1C(=O)C2C3C=CC(C3)C2C1=O",
+         "(1,3-dioxo-2,3,3a,4,7,7a-hexahydro-1<i>H</i>-4,7-methanoisoindol-2-yl)methyl acetate"},
+        // Every hydrogen of the hydro parent replaced: the halogens cite their locants beside the
+        // hydro prefixes.
+        {"O=C1C(Cl)=C(Cl)C2(Cl)C1(Cl)C1(Cl)C(Cl)=C(Cl)C2(Cl)C1=O",
+         "2,3,3a,4,5,6,7,7a-octachloro-3a,4,7,7a-tetrahydro-1<i>H</i>-4,7-methanoindene-1,8-dione"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
