@@ -33,8 +33,8 @@ public:
     void ReassignIndicatedHydrogens() override;
     void CleanupSubstituents() const override;
     vrSet GetHydroSubstituentAtoms() const override;
-    // A fused or bridged fused parent named by its retained or fusion name, citing its indicated
-    // hydrogen.
+    // A fused or bridged fused parent named by its retained or fusion name, or a spiro union of
+    // named components, citing its indicated hydrogen.
     bool CitesHydroAsSubstituents() const override;
     void FindLowestIndicatedHydrogenLocants(std::list<SNLocant>* lowest) override;
     void FindLowestSuffixIndicatedHydrogenLocants(std::list<SNLocant>* lowest) override;

@@ -254,10 +254,17 @@ std::string SNNamedObject::GetSpiroUnionBaseName(const std::string& open, const 
                 text += (text.empty() ? "" : ",") + locant.Get() + each;
             return text;
         };
-        if (const std::string hydrogens = cited(choice.GetPrefixIndicatedHydrogenAtoms(), "<i>H</i>");
-            !hydrogens.empty())
+        const std::string hydrogens = cited(choice.GetPrefixIndicatedHydrogenAtoms(), "<i>H</i>");
+        // With the hydro prefixes cited apart the front is the indicated hydrogen and the
+        // locants of the replacement prefixes, kept apart as a fused stem's are.
+        const bool hydroApart = parent.CitesHydroAsSubstituents();
+        if (hydroApart) {
+            m_indicatedHydrogenPrefix = hydrogens.empty() ? std::string() : hydrogens + "-";
+            m_heterocycleLocants = front;
+        }
+        if (!hydrogens.empty())
             front = hydrogens + "-" + front;
-        if (const vrSet& hydro = choice.GetHydroAtoms(); hydro.Count() > 0) {
+        if (const vrSet& hydro = choice.GetHydroAtoms(); hydro.Count() > 0 && !hydroApart) {
             const bool hyphen = !front.empty() && std::isdigit(static_cast<unsigned char>(front[0]));
             stem = GetMultiplicityPrefix(hydro.Count(), false) + "hydro" + (hyphen ? "-" : "") + front + stem;
             front = cited(hydro, "") + "-";

@@ -2749,7 +2749,11 @@ std::string SNNamedObject::GetEntryLocants(const std::vector<SNNamedObjectSubsti
     SNNamedObjectSubstituent& lead = *substituents.front();
     const bool severalAtoms = lead.GetParentAttachmentAtoms().Count() > 1;
     std::string text = GetPrincipalGroupLocants(onGroup, oneGroup);
-    if (others.empty() || (lead.GetStructureName(false, nullptr, nullptr, nullptr) == "hydro" && parent.IsSaturated()))
+    // Hydro prefixes of a saturated parent need no locants ("decahydronaphthalene"); a spiro
+    // union's cite the positions of its components all the same.
+    if (others.empty() ||
+        (lead.GetStructureName(false, nullptr, nullptr, nullptr) == "hydro" && parent.IsSaturated() &&
+         parent.GetBaseType() != baseTypeSpiro))
         return text;
     std::string rest;
     if (group && group->IsAminoAcid(*this)) {

@@ -5,6 +5,7 @@
 #include "sn_namedObjectSubstituent.h"
 #include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
+#include "sn_parentHydrideSpiro.h"
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrMolecule.h"
@@ -199,6 +200,11 @@ bool SNParentHydrideRing::CitesHydroAsSubstituents() const
     if (baseType == baseTypeBridgedFusedRing)
         return SNParentHydrideRing::UseIndicatedHydrogen() &&
             dynamic_cast<const SNParentHydrideBridgedFusedRing*>(this);
+    // A spiro union of named components, numbered as one.
+    if (baseType == baseTypeSpiro) {
+        const auto* spiro = dynamic_cast<const SNParentHydrideSpiro*>(this);
+        return spiro && spiro->HasComponents() && SNParentHydrideRing::UseIndicatedHydrogen();
+    }
     const auto* fused = baseType == baseTypeFusedRing ? dynamic_cast<const SNParentHydrideFusedRing*>(this) : nullptr;
     return fused && fused->GetSaturatedName().empty();
 }

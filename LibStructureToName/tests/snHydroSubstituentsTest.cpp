@@ -136,4 +136,19 @@ TEST_F(HydroSubstituentsTest, BridgedFusedParentsCiteThemAsPrefixes)
     ExpectNamesReadBack(cases);
 }
 
+TEST_F(HydroSubstituentsTest, SpiroUnionsCiteThemAsPrefixes)
+{
+    auto mol = snkit::Smiles("C1CCC2(C1)CCC1=CC=CC=C1C2");
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr),
+              "3',4'-dihydro-1'<i>H</i>-spiro[cyclopentane-1,2'-naphthalene]");
+    EXPECT_EQ(HydroAtoms(named.GetParentBaseChain()).size(), 2U);
+    EXPECT_EQ(named.GetBaseName("-", "-"), "1'<i>H</i>-spiro[cyclopentane-1,2'-naphthalene]");
+    const NameCase cases[] = {
+        {"OC(=O)CC1CCC2(CC1)CCc1ccccc1C2",
+         "2-(3',4'-dihydro-1'<i>H</i>-spiro[cyclohexane-1,2'-naphthalen]-4-yl)ethanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace
