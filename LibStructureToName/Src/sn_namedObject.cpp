@@ -1814,7 +1814,6 @@ void SNNamedObject::ClearNameParts()
     m_citedEntries.clear();
     m_citedEntriesWhole = true;
     m_unlocatedEntries.clear();
-    m_nameHeadSize = 0;
     m_nameStereoMarkers.clear();
     m_forwardMultipliers.clear();
     m_oxideTerm.clear();
@@ -2910,14 +2909,11 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             const SNNamedObject& texts = lead;
             std::string head, rest;
             if (leadingPlace && !enclosedMultiplier) {
-                head = texts.NameHead();
-                rest = name.substr(head.size());
-                // The entry as the substituent's name parts compose it, where they give its name
-                // (not where hydro prefixes or a mass label stand in its base name).
-                if (const size_t own = ComposeLeadingEntry(lead, enclose, name); own != std::string::npos) {
-                    head = name.substr(0, own);
-                    rest = name.substr(own);
-                }
+                // The entry as the substituent's name parts compose it; a name its parts do not
+                // make up goes whole into the entry.
+                const size_t own = ComposeLeadingEntry(lead, enclose, name);
+                head = own != std::string::npos ? name.substr(0, own) : std::string();
+                rest = own != std::string::npos ? name.substr(own) : name;
             }
             if (!rest.empty()) {
                 const std::string lifted = open + head;
@@ -3939,8 +3935,6 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         MakePlainText(name);
     if (m_multipliedParentEnclosure)
         SNMarkOuterEnclosure(name);
-    // Where the name still begins with its leading texts, a parent's leading entry lifts them.
-    m_nameHeadSize = name.compare(0, head.size(), head) == 0 ? head.size() : 0;
     m_nameStereoMarkers = markers;
     m_fullName = name;
     return m_fullName;
