@@ -89,21 +89,34 @@ TEST_F(HydroSubstituentsTest, HydroPrefixesStandNextToTheParentInEveryRoad)
     ExpectNamesReadBack(cases);
 }
 
-TEST_F(HydroSubstituentsTest, FusedParentsCiteThemAsPrefixes)
+TEST_F(HydroSubstituentsTest, PolycyclicParentsCiteThemAsPrefixes)
 {
-    // Drawn in Kekule form, as the engine's entry hands molecules on.
-    auto mol = snkit::Smiles("C1=CC=C2C(=C1)CCC2CC1=CC=CC=C1");
-    SNNamedObject named(*mol, mol.get(), nullptr);
-    EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), "1-benzyl-2,3-dihydro-1<i>H</i>-indene");
-    EXPECT_TRUE(named.GetParentBaseChain().CitesHydroAsSubstituents());
-    EXPECT_EQ(HydroAtoms(named.GetParentBaseChain()).size(), 2U);
-    EXPECT_EQ(named.GetBaseName("-", "-"), "1<i>H</i>-indene");
-    // A saturated retained name holds its hydrogenation itself.
-    auto indoline = snkit::Smiles("CN1CCC2=CC=CC=C21");
-    SNNamedObject other(*indoline, indoline.get(), nullptr);
-    EXPECT_EQ(other.GetStructureName(false, nullptr, nullptr, nullptr), "1-methylindoline");
-    EXPECT_FALSE(other.GetParentBaseChain().CitesHydroAsSubstituents());
-    EXPECT_TRUE(HydroAtoms(other.GetParentBaseChain()).empty());
+    // Fused, bridged fused and spiro parents: the hydro positions are substituents and the base
+    // name is the parent with its indicated hydrogen. Drawn in Kekule form, as the engine's entry
+    // hands molecules on.
+    struct ParentCase {
+        const char* smiles;
+        const char* name;
+        size_t hydro;
+        const char* base;
+    };
+    const ParentCase parents[] = {
+        {"C1=CC=C2C(=C1)CCC2CC1=CC=CC=C1", "1-benzyl-2,3-dihydro-1<i>H</i>-indene", 2, "1<i>H</i>-indene"},
+        {"CC1CC2C3C=CC(C3)C2C1", "2-methyl-2,3,3a,4,7,7a-hexahydro-1<i>H</i>-4,7-methanoindene", 6,
+         "1<i>H</i>-4,7-methanoindene"},
+        {"C1CCC2(C1)CCC1=CC=CC=C1C2", "3',4'-dihydro-1'<i>H</i>-spiro[cyclopentane-1,2'-naphthalene]", 2,
+         "1'<i>H</i>-spiro[cyclopentane-1,2'-naphthalene]"},
+        // A saturated retained name holds its hydrogenation itself.
+        {"CN1CCC2=CC=CC=C21", "1-methylindoline", 0, "indoline"},
+    };
+    for (const ParentCase& c : parents) {
+        auto mol = snkit::Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), c.name);
+        EXPECT_EQ(named.GetParentBaseChain().CitesHydroAsSubstituents(), c.hydro > 0) << c.name;
+        EXPECT_EQ(HydroAtoms(named.GetParentBaseChain()).size(), c.hydro) << c.name;
+        EXPECT_EQ(named.GetBaseName("-", "-"), c.base) << c.name;
+    }
     const NameCase cases[] = {
         {"C1CCC2CCCCC2C1", "decahydronaphthalene"},
         {"CC(=O)Nc1ccc2c(c1)CCC2", "<i>N</i>-(2,3-dihydro-1<i>H</i>-inden-5-yl)acetamide"},
@@ -112,19 +125,6 @@ TEST_F(HydroSubstituentsTest, FusedParentsCiteThemAsPrefixes)
         // link between multiplied units.
         {"CC1OCOC2COC(c3ccccc3)OC12", "8-methyl-2-phenylhexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine"},
         {"OCC1OCOC2C(CO)OCOC12", "hexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-4,8-diyldimethanol"},
-    };
-    ExpectNamesReadBack(cases);
-}
-
-TEST_F(HydroSubstituentsTest, BridgedFusedParentsCiteThemAsPrefixes)
-{
-    auto mol = snkit::Smiles("CC1CC2C3C=CC(C3)C2C1");
-    SNNamedObject named(*mol, mol.get(), nullptr);
-    EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr),
-              "2-methyl-2,3,3a,4,7,7a-hexahydro-1<i>H</i>-4,7-methanoindene");
-    EXPECT_EQ(HydroAtoms(named.GetParentBaseChain()).size(), 6U);
-    EXPECT_EQ(named.GetBaseName("-", "-"), "1<i>H</i>-4,7-methanoindene");
-    const NameCase cases[] = {
         {"O=C1NC(=O)C2C3C=CC(C3)C12", "3a,4,7,7a-tetrahydro-1<i>H</i>-4,7-methanoisoindole-1,3(2<i>H</i>)-dione"},
         {"CC(=O)OCN1C(=O)C2C3C=CC(C3)C2C1=O",
          "(1,3-dioxo-2,3,3a,4,7,7a-hexahydro-1<i>H</i>-4,7-methanoisoindol-2-yl)methyl acetate"},
@@ -132,21 +132,12 @@ TEST_F(HydroSubstituentsTest, BridgedFusedParentsCiteThemAsPrefixes)
         // hydro prefixes.
         {"O=C1C(Cl)=C(Cl)C2(Cl)C1(Cl)C1(Cl)C(Cl)=C(Cl)C2(Cl)C1=O",
          "2,3,3a,4,5,6,7,7a-octachloro-3a,4,7,7a-tetrahydro-1<i>H</i>-4,7-methanoindene-1,8-dione"},
-    };
-    ExpectNamesReadBack(cases);
-}
-
-TEST_F(HydroSubstituentsTest, SpiroUnionsCiteThemAsPrefixes)
-{
-    auto mol = snkit::Smiles("C1CCC2(C1)CCC1=CC=CC=C1C2");
-    SNNamedObject named(*mol, mol.get(), nullptr);
-    EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr),
-              "3',4'-dihydro-1'<i>H</i>-spiro[cyclopentane-1,2'-naphthalene]");
-    EXPECT_EQ(HydroAtoms(named.GetParentBaseChain()).size(), 2U);
-    EXPECT_EQ(named.GetBaseName("-", "-"), "1'<i>H</i>-spiro[cyclopentane-1,2'-naphthalene]");
-    const NameCase cases[] = {
         {"OC(=O)CC1CCC2(CC1)CCc1ccccc1C2",
          "2-(3',4'-dihydro-1'<i>H</i>-spiro[cyclohexane-1,2'-naphthalen]-4-yl)ethanoic acid"},
+        // A saturated spiro union cites the locants of its hydro prefixes all the same.
+        {"CC1CCC2(OC1)OC1CC3C4CCC5CC(O)CCC5(C)C4CCC3(C)C1C2C",
+         "5',6a,8a,9-tetramethyl-1,2,2a,3,4,5,6,6a,6b,7,8,8a,8b,9,11a,12,12a,12b-octadecahydrospiro"
+         "[naphtho[2',1':4,5]indeno[2,1-<i>b</i>]furan-10,2'-oxan]-4-ol"},
     };
     ExpectNamesReadBack(cases);
 }
