@@ -84,6 +84,8 @@ protected:
     // The atoms of a numbering that take hydro prefixes, as the parent cites them.
     virtual vrSet HydroPrefixAtoms(const SNHydrideNumberingChoice& choice) const { return choice.GetHydroAtoms(); }
     mutable bool hydroSubstituentsAssigned = false;
+    // The atoms the hydro substituents were made on.
+    vrSet hydroSubstituentAtoms;
     bool isBenzene = false;
     bool isRingAssembly = false;
     bool isSaturated = true;

@@ -181,15 +181,20 @@ void SNParentHydrideRing::AssignIndicatedHydrogens()
         return;
     SNHydrideNumberingChoice& first = numberingChoices.front();
     first.AssignIndicatedHydrogens(this);
-    if (hydroSubstituentsAssigned)
-        return;
     const auto* named = dynamic_cast<const SNNamedObject*>(owner);
-    if (named && CitesHydroAsSubstituents()) {
-        FindSubstituents();
-        const vrSet hydro = HydroPrefixAtoms(first);
-        for (int a = hydro.NextMem(-1); a >= 0; a = hydro.NextMem(a))
-            substituents[a].push_back(new SNNamedObjectSubstituent(named, a, "hydro", "hydro"));
+    if (!named || !CitesHydroAsSubstituents()) {
+        hydroSubstituentsAssigned = true;
+        return;
     }
+    // Made once; again only where a narrower numbering moved the hydro positions.
+    const vrSet hydro = HydroPrefixAtoms(first);
+    if (hydroSubstituentsAssigned && hydro == hydroSubstituentAtoms)
+        return;
+    CleanupIndicatedHydrogens();
+    FindSubstituents();
+    for (int a = hydro.NextMem(-1); a >= 0; a = hydro.NextMem(a))
+        substituents[a].push_back(new SNNamedObjectSubstituent(named, a, "hydro", "hydro"));
+    hydroSubstituentAtoms = hydro;
     hydroSubstituentsAssigned = true;
 }
 
@@ -233,6 +238,7 @@ bool IsHydroSubstituent(const SNParentSubstituent* substituent)
 void SNParentHydrideRing::CleanupIndicatedHydrogens()
 {
     hydroSubstituentsAssigned = false;
+    hydroSubstituentAtoms = vrSet();
     if (!substituentsFound)
         return;
     for (auto entry = substituents.begin(); entry != substituents.end();) {
