@@ -28,6 +28,9 @@ public:
     // Indicated hydrogen of the first numbering, its hydro atoms made "hydro" substituents where
     // the parent cites them so.
     void AssignIndicatedHydrogens() override;
+    // A numbering's own placement where the parent makes it (phanes, bead by bead); the
+    // numbering's generic placement otherwise.
+    virtual void AssignIndicatedHydrogens(SNHydrideNumberingChoice&) const { }
     // Takes the "hydro" substituents out again (a lone hydrogen isotope stays).
     void CleanupIndicatedHydrogens() override;
     void ReassignIndicatedHydrogens() override;

@@ -223,8 +223,10 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
     }
     FigureOutIndicatedHydrogens(parent);
     // Phanes place their indicated hydrogen bead by bead.
-    if (parent->GetBaseType() == baseTypePhane)
+    if (parent->GetBaseType() == baseTypePhane) {
+        parent->AssignIndicatedHydrogens(*this);
         return;
+    }
     const ParentView view = ViewOf(*parent, this);
     const vrMolecule& mol = view.mol;
     const vrRingInfo* rings = vrGetRingInfo(mol);
