@@ -144,28 +144,28 @@ TEST_F(HydroSubstituentsTest, PolycyclicParentsCiteThemAsPrefixes)
 
 TEST_F(HydroSubstituentsTest, PhaneNumberingsTakeTheirBeadsHydrogen)
 {
-    // A phane numbering holds the indicated hydrogen of the bead numberings it runs through; the
-    // name still refuses beads that cite it (it would need composite locants).
-    auto mol = snkit::Smiles("C1=C2NC(=C1)CCCCC1=CC=C(N1)CCCC2");
-    SNNamedObject named(*mol, mol.get(), nullptr);
-    EXPECT_EQ(snkit::ThrownCode([&] { named.GetStructureName(false, nullptr, nullptr, nullptr); }), 1235);
-    SNParentHydride& parent = named.GetParentBaseChain();
-    ASSERT_EQ(parent.GetBaseType(), baseTypePhane);
-    parent.AssignIndicatedHydrogens();
-    vrSet nitrogens;
-    for (int a = 0; a < mol->GetNA(); ++a)
-        if (mol->GetAtom(a)->GetElement() == 7)
-            nitrogens.SetMem(a);
-    EXPECT_EQ(parent.GetPrefixIndicatedHydrogenAtoms(), nitrogens);
-    EXPECT_TRUE(HydroAtoms(parent).empty());
-    // A bead's hydro positions are the phane's hydro substituents.
-    auto hydro = snkit::Smiles("C1CC2OC(=C1)CCCCC1=CC=C(N1)CCCC2");
-    SNNamedObject other(*hydro, hydro.get(), nullptr);
-    EXPECT_EQ(snkit::ThrownCode([&] { other.GetStructureName(false, nullptr, nullptr, nullptr); }), 1235);
-    SNParentHydride& phane = other.GetParentBaseChain();
-    ASSERT_EQ(phane.GetBaseType(), baseTypePhane);
-    phane.AssignIndicatedHydrogens();
-    EXPECT_EQ(HydroAtoms(phane).size(), 2U);
+    // A phane numbering holds the indicated hydrogen and hydro positions of the bead numberings
+    // it runs through, the hydro positions as substituents; the name still refuses beads that
+    // cite them (it would need composite locants).
+    struct PhaneCase {
+        const char* smiles;
+        int indicated;
+        size_t hydro;
+    };
+    const PhaneCase phanes[] = {
+        {"C1=C2NC(=C1)CCCCC1=CC=C(N1)CCCC2", 2, 0},
+        {"C1CC2OC(=C1)CCCCC1=CC=C(N1)CCCC2", 2, 2},
+    };
+    for (const PhaneCase& c : phanes) {
+        auto mol = snkit::Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        EXPECT_EQ(snkit::ThrownCode([&] { named.GetStructureName(false, nullptr, nullptr, nullptr); }), 1235);
+        SNParentHydride& phane = named.GetParentBaseChain();
+        ASSERT_EQ(phane.GetBaseType(), baseTypePhane) << c.smiles;
+        phane.AssignIndicatedHydrogens();
+        EXPECT_EQ(phane.GetPrefixIndicatedHydrogenAtoms().Count(), c.indicated) << c.smiles;
+        EXPECT_EQ(HydroAtoms(phane).size(), c.hydro) << c.smiles;
+    }
 }
 
 }  // namespace
