@@ -123,8 +123,11 @@ public:
     // where the prefix is "cyanophenyl)" after the forward locants "4-(2-").
     std::string GetPrefixWithLeadingEntry();
     // The entries the prefix cites, recorded as they were cited, for namers that cite other
-    // prefixes among them (an amide's N-prefixes among its acid's).
+    // prefixes among them (an amide's N-prefixes among its acid's). The hydro prefixes, cited
+    // last, stand with the parent word there ("3-methyl-" of "3-methyl-4,5-dihydro-1H-pyrazole").
     SNCitedPrefixes GetCitedPrefixes();
+    // Whether the prefix cites substituents, not only the parent's hydro prefixes.
+    bool CitesSubstituentPrefixes();
     // The heteroatom oxides cited after the name, a space apart ("1-oxide"); formed with the
     // prefix, empty for a substituent.
     std::string GetOxideTerm();
@@ -485,7 +488,7 @@ protected:
     // parent skeleton, those on principal-group atoms (and the leading entry), the leading
     // entry's locants and its multiplier, and every entry in order. The leading entry is the
     // first one cited while the forward locants and the whole prefix are still empty; the forward
-    // texts take its opening mark and the head of its name too (NameHead). With
+    // texts take its opening mark and the head of its name too (ComposeLeadingEntry). With
     // baseTypeNone the heteroatom oxides of a whole molecule are left out; with
     // baseTypeHeteroatomOxide only they are named, as the oxide term's words ("1-oxide").
     void NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
@@ -549,11 +552,6 @@ protected:
     std::vector<std::pair<size_t, std::vector<SNNamedObjectSubstituent*>>> m_unlocatedEntries;
     // The leading entry's own locants ("1-" of "1-ethyl 4-methyl"), without what it lifted.
     std::string m_leadingEntryLocants;
-    // The leading texts the full name begins with (its descriptors, forward locants and forward
-    // multiplier), which a parent's leading entry lifts into its own forward texts; "" for a name
-    // formed another way (a one-atom or group form, an opening mark in front).
-    std::string NameHead() const { return m_fullName.substr(0, m_nameHeadSize); }
-    size_t m_nameHeadSize = 0;
     // The descriptors the full name was built with ("(<i>S</i>)-"); "" for a name formed another way.
     std::string m_nameStereoMarkers;
     std::string m_oxideTerm;

@@ -95,7 +95,13 @@ public:
     virtual int GetUniqueSpiroSegNamesCount() const { return 0; }
     virtual void SetIsRingAssembly(bool) { }
     virtual void AssignIndicatedHydrogens() { }
+    virtual void CleanupIndicatedHydrogens() { }
     virtual void ReassignIndicatedHydrogens() { }
+    // Whether the parent's hydro prefixes are substituents of it, cited with the other prefixes
+    // (else its ring namer writes them into its base name).
+    virtual bool CitesHydroAsSubstituents() const { return false; }
+    // The atoms those substituents stand on in the first numbering; empty where there are none.
+    virtual vrSet GetHydroSubstituentAtoms() const { return vrSet(); }
     virtual void FigureOutIndicatedHydrogens() { }
     virtual void UpdateChainData();
     virtual void CleanupSubstituents() const;
@@ -150,6 +156,8 @@ public:
 
     void FindSubstituents() const;
     bool HasSubstituents() const;
+    // The same, the hydro prefixes of the parent left out.
+    bool HasSubstituentsBesideHydro() const;
     void SetHasSubstituentsMark() { hasSubstituentsMark = true; }
     const SNSubstituentMap& GetSubstituents() const { return substituents; }
     static SNParentSubstituent* BuildSubstituentFromAtom(const SNParentOwner* owner, int atom, const vrSet& barrier,

@@ -68,7 +68,10 @@ public:
     const std::map<int, vrSet>& GetUnsaturatedBonds() const override;
     std::string GetDehydroPrefix() const override;
     bool UseIndicatedHydrogen() const override { return beadsUseIndicatedHydrogen; }
-    void AssignIndicatedHydrogens() override { }
+    // The beads' indicated hydrogen and hydro positions, each from the bead numbering the phane
+    // numbering runs through; the first numbering's hydro positions become substituents.
+    void AssignIndicatedHydrogens() override;
+    void AssignIndicatedHydrogens(SNHydrideNumberingChoice& choice) const override;
     void UpdateChainData() override;
     void GetPossibleChains() const override;
     bool IsPorphyrin() const override { return porphyrinKind != 0; }

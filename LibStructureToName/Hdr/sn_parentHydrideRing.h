@@ -25,8 +25,20 @@ public:
     bool IsRing() const override { return true; }
     bool MinimizeUnsaturationLocants() const override;
     void FindLowestHydroLocants(std::list<SNLocant>* lowest) override;
-    // Indicated hydrogen of the first numbering.
+    // Indicated hydrogen of the first numbering, its hydro atoms made "hydro" substituents where
+    // the parent cites them so.
     void AssignIndicatedHydrogens() override;
+    // A numbering's own placement where the parent makes it (phanes, bead by bead); the
+    // numbering's generic placement otherwise.
+    virtual void AssignIndicatedHydrogens(SNHydrideNumberingChoice&) const { }
+    // Takes the "hydro" substituents out again (a lone hydrogen isotope stays).
+    void CleanupIndicatedHydrogens() override;
+    void ReassignIndicatedHydrogens() override;
+    void CleanupSubstituents() const override;
+    vrSet GetHydroSubstituentAtoms() const override;
+    // A fused or bridged fused parent named by its retained or fusion name, or a spiro union of
+    // named components, citing its indicated hydrogen.
+    bool CitesHydroAsSubstituents() const override;
     void FindLowestIndicatedHydrogenLocants(std::list<SNLocant>* lowest) override;
     void FindLowestSuffixIndicatedHydrogenLocants(std::list<SNLocant>* lowest) override;
     bool IsBenzene() const override { return isBenzene; }
@@ -72,7 +84,11 @@ protected:
     // The rings within the parent's atoms, kept once asked, for a parent using indicated
     // hydrogen; null otherwise.
     const vrSet* IndicatedHydrogenRingSet(const SNHydrideNumberingChoice* choice) const;
-    bool hydroSubstituentsAssigned = false;
+    // The atoms of a numbering that take hydro prefixes, as the parent cites them.
+    virtual vrSet HydroPrefixAtoms(const SNHydrideNumberingChoice& choice) const { return choice.GetHydroAtoms(); }
+    mutable bool hydroSubstituentsAssigned = false;
+    // The atoms the hydro substituents were made on.
+    vrSet hydroSubstituentAtoms;
     bool isBenzene = false;
     bool isRingAssembly = false;
     bool isSaturated = true;
@@ -100,6 +116,8 @@ public:
     bool UseIndicatedHydrogen() const override;
     const vrSet* GetBaseRingSet(const SNHydrideNumberingChoice* choice) const override;
     void GetPossibleChains() const override;
+    // A heteroring whose numbering places its hydrogen cites its hydro prefixes with the others.
+    bool CitesHydroAsSubstituents() const override;
 
     // A single heteroring with ring double bonds whose indicated hydrogen its numberings place.
     bool PlacesMonocycleHydrogens() const;
@@ -110,6 +128,9 @@ public:
     // added hydrogen and hydro prefixes together.
     void FindLowestPlacedIndicatedHydrogenLocants();
     void FindLowestAddedAndHydroLocants();
+
+protected:
+    vrSet HydroPrefixAtoms(const SNHydrideNumberingChoice& choice) const override;
 
 private:
     void FindLowestPlacedLocants(vrSet (*atomsOf)(const SNMonocycleHydrogens&));

@@ -649,7 +649,7 @@ bool AcidHasPrefixes(const vrMolecule& acid)
     auto hasPrefixes = [&] {
         SNNamedObject plain(acid, &acid, nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        return !plain.GetNamePrefix().empty();
+        return plain.CitesSubstituentPrefixes();
     };
     // Asked again of the same acid copy by every tied candidate.
     return SNKeptCopyAnswer(acid, 'P', [&] {
@@ -3001,7 +3001,7 @@ bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std:
         const SNStereoCopies free(nullptr);
         SNNamedObject plain(*copy, copy.get(), nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        prefixed = prefixed || !plain.GetNamePrefix().empty();
+        prefixed = prefixed || plain.CitesSubstituentPrefixes();
     }
     // The rest is one group bonded once to each ester oxygen.
     const int first = acyls.front().link;

@@ -179,7 +179,7 @@ std::string QuaternaryPairName(const vrMolecule& cation, const std::vector<int>&
     {
         SNNamedObject plain(diamine, &diamine, nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        diaminePrefixed = !plain.GetNamePrefix().empty();
+        diaminePrefixed = plain.CitesSubstituentPrefixes();
     }
     if (diaminePrefixed)
         return QuaternaryPairOnPrefixedParent(diamine, centres, toSub, words[0]);

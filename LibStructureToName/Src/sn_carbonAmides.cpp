@@ -1564,7 +1564,7 @@ bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int cent
     const std::unique_ptr<vrMolecule> bare = SNChangedCopy(mol, ringSide);
     SNNamedObject bareRoot(*bare, bare.get(), nullptr);
     const std::string bareName = bareRoot.GetStructureName(false, nullptr, nullptr, nullptr);
-    if (!bareRoot.GetNamePrefix().empty() || bareName.empty() || bareName.find_first_of(" %") != std::string::npos)
+    if (bareRoot.CitesSubstituentPrefixes() || bareName.empty() || bareName.find_first_of(" %") != std::string::npos)
         return false;
     vrSet nitrosoAtoms = ringSide;
     nitrosoAtoms.SetMem(centre);

@@ -149,7 +149,7 @@ bool NameDiamine(const vrMolecule& mol, std::string& name)
         return false;
     SNNamedObject root(*bare, bare.get(), nullptr);
     std::string bareName = root.GetStructureName(false, nullptr, nullptr, nullptr);
-    if (!root.GetNamePrefix().empty() || !EndsWith(bareName, "diamine") ||
+    if (root.CitesSubstituentPrefixes() || !EndsWith(bareName, "diamine") ||
         bareName.find_first_of(" %") != std::string::npos || SNNameCopy(*bare, true) != bareName)
         return false;
     std::string marker;

@@ -85,7 +85,8 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
     // Hydro prefixes stand next to the parent, after the alphabetized prefixes
     // ("1-methyl-2,3-dihydro-1H-indene"); a compound prefix holding them is alphabetized at
     // their multiplier ("dihydroindenyl"), so only their locants are set aside.
-    const vrSet hydro = fused->GetHydroAtoms();
+    // Where the parent makes them substituents, the prefixes cite them.
+    const vrSet hydro = fused->CitesHydroAsSubstituents() ? vrSet() : fused->GetHydroAtoms();
     if (hydro.Count() > 0) {
         std::vector<SNLocant> locants;
         for (int a = hydro.NextMem(-1); a >= 0; a = hydro.NextMem(a))
@@ -134,9 +135,15 @@ std::string SNNamedObject::GetBridgedFusedStem(std::string& front)
     std::string hydrogens;
     for (const SNLocant& locant : indicated)
         hydrogens += (hydrogens.empty() ? "" : ",") + locant.Get() + "<i>H</i>";
+    // With the hydro prefixes cited apart the front is the indicated hydrogen and the bridge
+    // locants, kept apart as a fused stem's are.
+    if (parent->CitesHydroAsSubstituents()) {
+        m_indicatedHydrogenPrefix = hydrogens.empty() ? std::string() : hydrogens + "-";
+        m_heterocycleLocants = front;
+    }
     if (!hydrogens.empty())
         front = hydrogens + "-" + front;
-    const vrSet hydro = parent->GetHydroAtoms();
+    const vrSet hydro = parent->CitesHydroAsSubstituents() ? vrSet() : parent->GetHydroAtoms();
     if (hydro.Count() > 0) {
         std::vector<SNLocant> locants;
         for (int atom = hydro.NextMem(-1); atom >= 0; atom = hydro.NextMem(atom))
@@ -249,10 +256,17 @@ std::string SNNamedObject::GetSpiroUnionBaseName(const std::string& open, const 
                 text += (text.empty() ? "" : ",") + locant.Get() + each;
             return text;
         };
-        if (const std::string hydrogens = cited(choice.GetPrefixIndicatedHydrogenAtoms(), "<i>H</i>");
-            !hydrogens.empty())
+        const std::string hydrogens = cited(choice.GetPrefixIndicatedHydrogenAtoms(), "<i>H</i>");
+        // With the hydro prefixes cited apart the front is the indicated hydrogen and the
+        // locants of the replacement prefixes, kept apart as a fused stem's are.
+        const bool hydroApart = parent.CitesHydroAsSubstituents();
+        if (hydroApart) {
+            m_indicatedHydrogenPrefix = hydrogens.empty() ? std::string() : hydrogens + "-";
+            m_heterocycleLocants = front;
+        }
+        if (!hydrogens.empty())
             front = hydrogens + "-" + front;
-        if (const vrSet& hydro = choice.GetHydroAtoms(); hydro.Count() > 0) {
+        if (const vrSet& hydro = choice.GetHydroAtoms(); hydro.Count() > 0 && !hydroApart) {
             const bool hyphen = !front.empty() && std::isdigit(static_cast<unsigned char>(front[0]));
             stem = GetMultiplicityPrefix(hydro.Count(), false) + "hydro" + (hyphen ? "-" : "") + front + stem;
             front = cited(hydro, "") + "-";

@@ -450,7 +450,8 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
         m_indicatedHydrogenPrefix = indicated;
         m_lambdaPrefix = bondingNumber;
         m_heterocycleLocants = heteroLocants;
-        if (!hydro.usable)
+        // Where the parent makes them substituents, the prefixes cite them.
+        if (!hydro.usable || parent.CitesHydroAsSubstituents())
             return stem;
         std::vector<SNLocant> locants;
         for (int a = hydro.hydro.NextMem(-1); a >= 0; a = hydro.hydro.NextMem(a))

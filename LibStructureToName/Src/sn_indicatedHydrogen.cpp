@@ -229,8 +229,10 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
     } heldRings{bridged, bridged && bridged->HoldBaseRings()};
     FigureOutIndicatedHydrogens(parent);
     // Phanes place their indicated hydrogen bead by bead.
-    if (parent->GetBaseType() == baseTypePhane)
+    if (parent->GetBaseType() == baseTypePhane) {
+        parent->AssignIndicatedHydrogens(*this);
         return;
+    }
     const ParentView view = ViewOf(*parent, this);
     const vrMolecule& mol = view.mol;
     const vrRingInfo* rings = vrGetRingInfo(mol);

@@ -1814,7 +1814,6 @@ void SNNamedObject::ClearNameParts()
     m_citedEntries.clear();
     m_citedEntriesWhole = true;
     m_unlocatedEntries.clear();
-    m_nameHeadSize = 0;
     m_nameStereoMarkers.clear();
     m_forwardMultipliers.clear();
     m_oxideTerm.clear();
@@ -2042,7 +2041,7 @@ void SNNamedObject::SetFusedFrontTexts(const std::string& front)
     // locants of its own name ("1,3-" of "1,3-benzoxazole"); with hydro prefixes only their
     // locants, the rest standing inside their word.
     const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&GetParentBaseChain());
-    if (!fused || front.empty() || fused->GetHydroAtoms().Count() > 0)
+    if (!fused || front.empty() || (fused->GetHydroAtoms().Count() > 0 && !fused->CitesHydroAsSubstituents()))
         return;
     const int hydrogen = fused->GetIndicatedHydrogenAtom();
     const std::string indicated = hydrogen >= 0 ? GetAtomLocant(hydrogen).Get() + "<i>H</i>-" : std::string();
@@ -2315,7 +2314,8 @@ bool SNNamedObject::NeedParens(SNNamedObjectSubstituent& substituent, const std:
     (void)locants;
     (void)multiplied;
     const std::string full = substituent.GetStructureName(false, nullptr, nullptr, nullptr);
-    if (substituent.HasSubstituents() || (SNPrefixOnAmideNitrogen(*this, substituent) && full.rfind("<i>", 0) == 0))
+    if (substituent.GetParentBaseChain().HasSubstituentsBesideHydro() ||
+        (SNPrefixOnAmideNitrogen(*this, substituent) && full.rfind("<i>", 0) == 0))
         return true;
     // A leading italic descriptor ("<i>tert</i>-butyl", "<i>p</i>-tolyl") needs no marks of
     // its own; locants or hyphens anywhere else do.
@@ -2372,7 +2372,8 @@ bool SNNamedObject::NeedParens(SNNamedObjectSubstituent& substituent, const std:
     const std::string plainBase = SNWithoutLeadingItalic(base);
     const SNParentHydride& own = s.GetParentBaseChain();
     const SNFunctionalGroup* group = SNPrincipalFunctionalGroup(s);
-    const bool substituted = s.HasSubstituents();
+    // Hydro prefixes make no compound prefix of it: they are read with its parent.
+    const bool substituted = own.HasSubstituentsBesideHydro();
     const bool duplicates = !own.GetDuplicateChains().empty();
     const bool trivial = s.HasTrivialName();
     auto has = [](const std::string& text, const char* part) { return text.find(part) != std::string::npos; };
@@ -2747,7 +2748,11 @@ std::string SNNamedObject::GetEntryLocants(const std::vector<SNNamedObjectSubsti
     SNNamedObjectSubstituent& lead = *substituents.front();
     const bool severalAtoms = lead.GetParentAttachmentAtoms().Count() > 1;
     std::string text = GetPrincipalGroupLocants(onGroup, oneGroup);
-    if (others.empty() || (lead.GetStructureName(false, nullptr, nullptr, nullptr) == "hydro" && parent.IsSaturated()))
+    // Hydro prefixes of a saturated parent need no locants ("decahydronaphthalene"); a spiro
+    // union's cite the positions of its components all the same.
+    if (others.empty() ||
+        (lead.GetStructureName(false, nullptr, nullptr, nullptr) == "hydro" && parent.IsSaturated() &&
+         parent.GetBaseType() != baseTypeSpiro))
         return text;
     std::string rest;
     if (group && group->IsAminoAcid(*this)) {
@@ -2862,7 +2867,7 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                     enclose = true;
                 else if (NeedParens(lead, locantText, !multiplier.empty(), enclosedMultiplier, GetNumAtoms(), atStart))
                     enclose = !chained || !locants.empty();
-                else if (lead.HasSubstituents() && !chained)
+                else if (lead.GetParentBaseChain().HasSubstituentsBesideHydro() && !chained)
                     enclose = true;
                 // A substituent with descriptors of its own has been enclosed by NeedParens already,
                 // so this object's descriptors are not asked for while its prefix is built.
@@ -2904,14 +2909,11 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             const SNNamedObject& texts = lead;
             std::string head, rest;
             if (leadingPlace && !enclosedMultiplier) {
-                head = texts.NameHead();
-                rest = name.substr(head.size());
-                // The entry as the substituent's name parts compose it, where they give its name
-                // (not where hydro prefixes or a mass label stand in its base name).
-                if (const size_t own = ComposeLeadingEntry(lead, enclose, name); own != std::string::npos) {
-                    head = name.substr(0, own);
-                    rest = name.substr(own);
-                }
+                // The entry as the substituent's name parts compose it; a name its parts do not
+                // make up goes whole into the entry.
+                const size_t own = ComposeLeadingEntry(lead, enclose, name);
+                head = own != std::string::npos ? name.substr(0, own) : std::string();
+                rest = own != std::string::npos ? name.substr(own) : name;
             }
             if (!rest.empty()) {
                 const std::string lifted = open + head;
@@ -3359,8 +3361,9 @@ std::string SNNamedObject::GetNamePrefix()
     Initialize();
     SNParentHydride& parent = GetParentBaseChain();
     // The locants of the prefixes are read on the parent as its indicated hydrogen leaves it. A
-    // bridged fused parent places its hydrogen on the base ring set its own name chooses.
-    if (parent.GetBaseType() != baseTypeBridgedFusedRing)
+    // bridged fused parent places its hydrogen on the base ring set its own name chooses; it is
+    // asked only for its hydro prefixes.
+    if (parent.GetBaseType() != baseTypeBridgedFusedRing || parent.CitesHydroAsSubstituents())
         parent.AssignIndicatedHydrogens();
     parent.FindSubstituents();
     const SNPrincipalGroup* principal = parent.GetPrincipalGroup();
@@ -3586,7 +3589,25 @@ SNCitedPrefixes SNNamedObject::GetCitedPrefixes()
             cited.entries[index].omittedLocants = GetSubstituentNumberingString(substituents, true);
     cited.whole = m_citedEntriesWhole;
     cited.hyphenBeforeParent = prefix.back() == '-';
+    // Hydro prefixes stand next to the parent, whatever is cited among the others.
+    size_t others = cited.entries.size();
+    while (others > 0 && cited.entries[others - 1].text == "hydro" && !cited.entries[others - 1].wordInFront)
+        --others;
+    if (others < cited.entries.size()) {
+        cited.hyphenBeforeParent = others > 0 && cited.entries[others].joiner == "-";
+        cited.entries.resize(others);
+    }
     return cited;
+}
+
+bool SNNamedObject::CitesSubstituentPrefixes()
+{
+    if (GetNamePrefix().empty())
+        return false;
+    const bool hydroOnly = m_citedEntriesWhole && !m_citedEntries.empty() &&
+        std::all_of(m_citedEntries.begin(), m_citedEntries.end(),
+                    [](const SNCitedEntry& entry) { return entry.text == "hydro"; });
+    return !hydroOnly;
 }
 
 bool SNNamedObject::IsCompoundPrefix() const
@@ -3870,8 +3891,13 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
     const std::string forwardLocants = GetForwardLocants();
     const std::string forwardMultipliers = GetForwardMultipliers();
 
+    // Hydro prefixes run into a bracket that opens the parent's name: "hexahydro[1,3]dioxino...".
+    static const std::string hydroWord = "hydro";
+    const bool hydroBeforeBracket = !base.empty() && base[0] == '[' && prefix.size() >= hydroWord.size() &&
+        prefix.compare(prefix.size() - hydroWord.size(), hydroWord.size(), hydroWord) == 0;
     if (!prefix.empty() && prefix.back() != '(' && prefix.back() != '-' && !std::isspace(prefix.back()) &&
-        !base.empty() && (NeedsAHyphen(base[0]) || (base[0] == 'l' && base.rfind(GetLambdaPrefix(), 0) == 0))) {
+        !base.empty() && !hydroBeforeBracket &&
+        (NeedsAHyphen(base[0]) || (base[0] == 'l' && base.rfind(GetLambdaPrefix(), 0) == 0))) {
         prefix += "-";
         m_namePrefix += "-";
     }
@@ -3909,8 +3935,6 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         MakePlainText(name);
     if (m_multipliedParentEnclosure)
         SNMarkOuterEnclosure(name);
-    // Where the name still begins with its leading texts, a parent's leading entry lifts them.
-    m_nameHeadSize = name.compare(0, head.size(), head) == 0 ? head.size() : 0;
     m_nameStereoMarkers = markers;
     m_fullName = name;
     return m_fullName;

@@ -490,6 +490,8 @@ void SNParentHydride::RegenerateNumberingChoices()
 {
     if (trivialNameAtomsAdded)
         return;
+    // Hydro prefixes stand where the first numbering put them: they are made again for the new one.
+    CleanupIndicatedHydrogens();
     choicesPending = true;
     numberingChoices.clear();
     GenerateNumberingChoices();
@@ -1175,6 +1177,21 @@ bool SNParentHydride::HasSubstituents() const
         GetAllPrincipalAtoms().Intersects(owner->GetAttachmentAtoms()))
         return principalGroup->HasSubstituents();
     return false;
+}
+
+bool SNParentHydride::HasSubstituentsBesideHydro() const
+{
+    if (!HasSubstituents())
+        return false;
+    if (hasSubstituentsMark || !CitesHydroAsSubstituents())
+        return true;
+    for (const auto& [atom, list] : substituents)
+        for (const SNParentSubstituent* substituent : list)
+            if (substituent->GetMolecule().GetNA() > 0 || substituent->GetStructureName() != "hydro")
+                return true;
+    return substituents.empty() ||
+        (owner && owner->IsSubstituent() && principalGroup &&
+         GetAllPrincipalAtoms().Intersects(owner->GetAttachmentAtoms()) && principalGroup->HasSubstituents());
 }
 
 void SNParentHydride::FindUnsaturatedBonds() const

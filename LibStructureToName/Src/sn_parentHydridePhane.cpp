@@ -4,6 +4,7 @@
 
 #include "sn_exception.h"
 #include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_structutils.h"
 
@@ -746,6 +747,70 @@ void SNParentHydridePhane::GetPossiblePhthalocyanineChains() const
     }
 }
 
+void SNParentHydridePhane::AssignIndicatedHydrogens()
+{
+    if (IsPorphyrin()) {
+        SNParentHydrideRing::AssignIndicatedHydrogens();
+        return;
+    }
+    if (!UseIndicatedHydrogen()) {
+        CleanupIndicatedHydrogens();
+        return;
+    }
+    GenerateNumberingChoices();
+    if (hydroSubstituentsAssigned || numberingChoices.empty())
+        return;
+    AssignIndicatedHydrogens(numberingChoices.front());
+    const vrSet hydro = numberingChoices.front().GetHydroAtoms();
+    if (const auto* named = dynamic_cast<const SNNamedObject*>(owner))
+        for (int a = hydro.NextMem(-1); a >= 0; a = hydro.NextMem(a)) {
+            FindSubstituents();
+            substituents[a].push_back(new SNNamedObjectSubstituent(named, a, "hydro", "hydro"));
+            GenerateNumberingChoices();
+        }
+    hydroSubstituentsAssigned = true;
+}
+
+void SNParentHydridePhane::AssignIndicatedHydrogens(SNHydrideNumberingChoice& choice) const
+{
+    // A porphyrin's hydrogen is that of its fixed numbering.
+    if (IsPorphyrin())
+        return;
+    vrSet prefix, suffix, hydro;
+    const std::vector<int>& order = choice.GetAtomOrder();
+    for (const BEAD* bead : beads) {
+        if (!bead->beadObject || bead->beadObject->HasTrivialName())
+            continue;
+        SNParentHydride& own = bead->beadObject->GetParentBaseChain();
+        auto* ring = dynamic_cast<SNParentHydrideRing*>(&own);
+        own.GenerateNumberingChoices();
+        auto toMolecule = [&](const vrSet& atoms) {
+            vrSet mapped;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                if (a < static_cast<int>(bead->atomNewToOld.size()))
+                    mapped.SetMem(bead->atomNewToOld[static_cast<size_t>(a)]);
+            return mapped;
+        };
+        // The bead's numbering whose atoms run unbroken through the phane numbering.
+        for (const SNHydrideNumberingChoice& given : own.GetNumberingChoices()) {
+            std::vector<int> run;
+            for (int a : given.GetAtomOrder())
+                if (a >= 0 && a < static_cast<int>(bead->atomNewToOld.size()))
+                    run.push_back(bead->atomNewToOld[static_cast<size_t>(a)]);
+            if (run.empty() || std::search(order.begin(), order.end(), run.begin(), run.end()) == order.end())
+                continue;
+            auto& beadChoice = const_cast<SNHydrideNumberingChoice&>(given);
+            if (ring)
+                beadChoice.AssignIndicatedHydrogens(ring);
+            prefix += toMolecule(beadChoice.GetPrefixIndicatedHydrogenAtoms());
+            suffix += toMolecule(beadChoice.GetSuffixIndicatedHydrogenAtoms());
+            hydro += toMolecule(beadChoice.GetHydroAtoms());
+            break;
+        }
+    }
+    choice.SetIndicatedHydrogens(prefix, suffix, hydro);
+}
+
 const std::map<int, vrSet>& SNParentHydridePhane::GetUnsaturatedBonds() const
 {
     if (unsaturatedBondsFound)
@@ -896,7 +961,9 @@ const std::string& SNParentHydridePhane::GetName(bool&, bool& unsaturation, std:
             for (int a = 0; a < bead->molecule->GetNA() && !charged; ++a)
                 charged = bead->molecule->GetAtom(a)->GetCharge() != 0;
         if (charged || bead->beadName.find("H-") != std::string::npos ||
-            bead->beadName.find("H</i>-") != std::string::npos || bead->beadName.find("hydro") != std::string::npos)
+            bead->beadName.find("H</i>-") != std::string::npos || bead->beadName.find("hydro") != std::string::npos ||
+            (bead->NumberingObject() &&
+             bead->NumberingObject()->GetParentBaseChain().GetHydroSubstituentAtoms().Count() > 0))
             ThrowSNException(1235);
     }
     // The name reader lays out at most eight bead rings (its layout time grows steeply with the

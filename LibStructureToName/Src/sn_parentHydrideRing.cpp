@@ -2,6 +2,10 @@
 
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_namedObjectSubstituent.h"
+#include "sn_parentHydrideBridgedRing.h"
+#include "sn_parentHydrideFusedRing.h"
+#include "sn_parentHydrideSpiro.h"
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrMolecule.h"
@@ -169,8 +173,100 @@ bool SNParentHydrideRing::MinimizeUnsaturationLocants() const
 void SNParentHydrideRing::AssignIndicatedHydrogens()
 {
     GenerateNumberingChoices();
-    if (!numberingChoices.empty())
-        numberingChoices.front().AssignIndicatedHydrogens(this);
+    if (!UseIndicatedHydrogen()) {
+        CleanupIndicatedHydrogens();
+        return;
+    }
+    if (numberingChoices.empty())
+        return;
+    SNHydrideNumberingChoice& first = numberingChoices.front();
+    first.AssignIndicatedHydrogens(this);
+    const auto* named = dynamic_cast<const SNNamedObject*>(owner);
+    if (!named || !CitesHydroAsSubstituents()) {
+        hydroSubstituentsAssigned = true;
+        return;
+    }
+    // Made once; again only where a narrower numbering moved the hydro positions.
+    const vrSet hydro = HydroPrefixAtoms(first);
+    if (hydroSubstituentsAssigned && hydro == hydroSubstituentAtoms)
+        return;
+    CleanupIndicatedHydrogens();
+    FindSubstituents();
+    for (int a = hydro.NextMem(-1); a >= 0; a = hydro.NextMem(a))
+        substituents[a].push_back(new SNNamedObjectSubstituent(named, a, "hydro", "hydro"));
+    hydroSubstituentAtoms = hydro;
+    hydroSubstituentsAssigned = true;
+}
+
+bool SNParentHydrideRing::CitesHydroAsSubstituents() const
+{
+    if (IsRingAssembly() || !UseIndicatedHydrogen())
+        return false;
+    if (baseType == baseTypeBridgedFusedRing)
+        return SNParentHydrideRing::UseIndicatedHydrogen() &&
+            dynamic_cast<const SNParentHydrideBridgedFusedRing*>(this);
+    // A spiro union of named components, numbered as one.
+    if (baseType == baseTypeSpiro) {
+        const auto* spiro = dynamic_cast<const SNParentHydrideSpiro*>(this);
+        return spiro && spiro->HasComponents() && SNParentHydrideRing::UseIndicatedHydrogen();
+    }
+    const auto* fused = baseType == baseTypeFusedRing ? dynamic_cast<const SNParentHydrideFusedRing*>(this) : nullptr;
+    return fused && fused->GetSaturatedName().empty();
+}
+
+vrSet SNParentHydrideRing::GetHydroSubstituentAtoms() const
+{
+    if (!CitesHydroAsSubstituents())
+        return vrSet();
+    GenerateNumberingChoices();
+    if (numberingChoices.empty())
+        return vrSet();
+    auto& first = const_cast<SNHydrideNumberingChoice&>(numberingChoices.front());
+    first.AssignIndicatedHydrogens(this);
+    return HydroPrefixAtoms(first);
+}
+
+namespace {
+
+bool IsHydroSubstituent(const SNParentSubstituent* substituent)
+{
+    return substituent->GetMolecule().GetNA() == 0 && substituent->GetStructureName() == "hydro";
+}
+
+}  // namespace
+
+void SNParentHydrideRing::CleanupIndicatedHydrogens()
+{
+    hydroSubstituentsAssigned = false;
+    hydroSubstituentAtoms = vrSet();
+    if (!substituentsFound)
+        return;
+    for (auto entry = substituents.begin(); entry != substituents.end();) {
+        std::vector<SNParentSubstituent*>& list = entry->second;
+        for (auto it = list.begin(); it != list.end();) {
+            if (IsHydroSubstituent(*it) && !(*it)->IsIsotopicHydrogen()) {
+                delete *it;
+                it = list.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        entry = list.empty() ? substituents.erase(entry) : std::next(entry);
+    }
+}
+
+void SNParentHydrideRing::ReassignIndicatedHydrogens()
+{
+    hydroSubstituentsAssigned = false;
+    CleanupIndicatedHydrogens();
+    AssignIndicatedHydrogens();
+}
+
+void SNParentHydrideRing::CleanupSubstituents() const
+{
+    // The hydro substituents go with the others; a later assignment makes them again.
+    hydroSubstituentsAssigned = false;
+    SNParentHydride::CleanupSubstituents();
 }
 
 bool SNParentHydrideRing::UseIndicatedHydrogen() const { return !(owner && owner->SuppressesIndicatedHydrogen()); }
@@ -364,6 +460,16 @@ bool SNParentHydrideMonocycle::PlacesMonocycleHydrogens() const
 {
     return baseType == baseTypeHeteroMonocycle && heteroatoms.Count() > 0 && !IsRingAssembly() &&
         GetNumRingBlocks() == 1 && tripleBondCount == 0 && doubleBondCount > 0;
+}
+
+bool SNParentHydrideMonocycle::CitesHydroAsSubstituents() const
+{
+    return PlacesMonocycleHydrogens() && UseIndicatedHydrogen();
+}
+
+vrSet SNParentHydrideMonocycle::HydroPrefixAtoms(const SNHydrideNumberingChoice& choice) const
+{
+    return ReadMonocycleHydrogens(choice).hydro;
 }
 
 bool SNParentHydrideMonocycle::GetMonocycleHydrogens(SNMonocycleHydrogens& out) const

@@ -802,6 +802,8 @@ std::string SNNamedObject::GetPrincipalBaseName()
         // "ylium" and the oxygen's locant 1 dropped.
         const vrMolecule& mol = GetMolecule();
         const vrSet& ring = parent.GetChainAtoms();
+        const bool hydroPrefixed =
+            hydride.find("hydro") != std::string::npos || parent.GetHydroSubstituentAtoms().Count() > 0;
         for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a)) {
             const vrAtom* atom = mol.GetAtom(a);
             if (atom->GetCharge() != 1 || !IsChalcogenElement(atom->GetElement()))
@@ -811,18 +813,18 @@ std::string SNNamedObject::GetPrincipalBaseName()
             // partly hydrogenated parents would state another hydrogenation.
             if (SNIsRingOniumChalcogen(mol, a) &&
                 (parent.GetBaseType() == baseTypeHeteroMonocycle || parent.GetBaseType() == baseTypeBridgedRing) &&
-                hydride.find("hydro") == std::string::npos && hydride.find("<i>H</i>") == std::string::npos)
+                !hydroPrefixed && hydride.find("<i>H</i>") == std::string::npos)
                 continue;
             const bool pyrylium = parent.GetBaseType() == baseTypeHeteroMonocycle && ring.Count() == 6 &&
                 ending == "ium" && ionLocants == "1" && hydride.size() > 2 &&
-                hydride.compare(hydride.size() - 5, 5, "pyran") == 0 && hydride.find("hydro") == std::string::npos &&
+                hydride.compare(hydride.size() - 5, 5, "pyran") == 0 && !hydroPrefixed &&
                 hydride.find("<i>H</i>") == std::string::npos;
             // A fused mancude parent whose ring chalcogen takes the charge needs no indicated
             // hydrogen, and the cation is named by its "ium" ending as it is written
             // ("benzo[a]phenoxazin-7-ium", "phenothiazin-5-ium").
             const bool fusedCation = parent.GetBaseType() == baseTypeFusedRing && ending == "ium" &&
-                !ionLocants.empty() && ionLocants.find(',') == std::string::npos &&
-                hydride.find("hydro") == std::string::npos && hydride.find("<i>H</i>") == std::string::npos;
+                !ionLocants.empty() && ionLocants.find(',') == std::string::npos && !hydroPrefixed &&
+                hydride.find("<i>H</i>") == std::string::npos;
             if (fusedCation)
                 break;
             if (!pyrylium)

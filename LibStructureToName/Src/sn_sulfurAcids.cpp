@@ -1638,7 +1638,7 @@ bool NameNitrogenLinkedSulfonamides(const vrMolecule& mol, const std::vector<Sul
                 off.emplace();
             SNNamedObject plain(*alcohol, alcohol.get(), nullptr);
             plain.GetStructureName(false, nullptr, nullptr, nullptr);
-            substituted = substituted || !plain.GetNamePrefix().empty();
+            substituted = substituted || plain.CitesSubstituentPrefixes();
         }
     }
     std::string linkText;

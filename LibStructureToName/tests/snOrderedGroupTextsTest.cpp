@@ -353,8 +353,8 @@ TEST_F(SNOrderedGroupTextsTest, LeadingEntryComposedOfItsSubstituentsNameParts)
     // locants and multiplier go forward; the prefix, indicated hydrogen, bonding numbers (before
     // the other texts where the entry is enclosed), ring-assembly and heterocycle locants and the
     // base name make the entry. Indicated hydrogen and heterocycle locants the alphabetization
-    // name took for good stand with the prefix. Hydro prefixes a ring's stem writes with their
-    // locants in front are no such part: that name is not composed so.
+    // name took for good stand with the prefix. Hydro prefixes are the substituent's own
+    // prefixes: their locants and multiplier go forward with the rest of its head.
     struct ComposeCase {
         const char* smiles;
         const char* substituent;
@@ -371,7 +371,9 @@ TEST_F(SNOrderedGroupTextsTest, LeadingEntryComposedOfItsSubstituentsNameParts)
          "oxo-1<font face=\"Symbol\">l</font><sup>6</sup>-thiolan-3-yl", true},
         {"OC(=O)CC1=CNC2=CC=CC=C12", "1<i>H</i>-indol-3-yl", true, "", "1<i>H</i>-indol-3-yl", true},
         {"OC(=O)CC1OCCO1", "1,3-dioxolan-2-yl", true, "", "1,3-dioxolan-2-yl", true},
-        {"OC(=O)CC1CC2=CC=CC=C2C1", "2,3-dihydro-1<i>H</i>-inden-2-yl", true, "", "", false},
+        {"OC(=O)CC1CC2=CC=CC=C2C1", "2,3-dihydro-1<i>H</i>-inden-2-yl", true, "2,3-di", "hydro-1<i>H</i>-inden-2-yl",
+         true},
+        {"OC(=O)CC1CC=CO1", "2,3-dihydrofuran-2-yl", true, "2,3-di", "hydrofuran-2-yl", true},
     };
     for (const ComposeCase& c : cases) {
         auto mol = Smiles(c.smiles);
