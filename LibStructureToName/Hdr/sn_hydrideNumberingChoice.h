@@ -57,6 +57,9 @@ public:
     // Fills the hydro, prefix and suffix indicated-hydrogen sets once (SNException on failure).
     virtual void AssignIndicatedHydrogens(const SNParentHydrideRing* parent);
     bool IndicatedHydrogensAssigned() const { return indicatedHydrogensAssigned; }
+    // Puts the three result sets in place of those worked out, for a phane whose sets come from
+    // its beads' numberings.
+    void SetIndicatedHydrogens(const vrSet& prefix, const vrSet& suffix, const vrSet& hydro);
     // Drops the candidates and results, so that the next assignment works them out afresh (the
     // parent's hydrogenation state changed: ring ketones became oxo prefixes).
     void ForgetIndicatedHydrogens();

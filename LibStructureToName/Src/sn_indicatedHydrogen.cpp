@@ -393,6 +393,14 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
         hydroAtoms += bridged->RingBridgeHydroAtoms(*this);
 }
 
+void SNHydrideNumberingChoice::SetIndicatedHydrogens(const vrSet& prefix, const vrSet& suffix, const vrSet& hydro)
+{
+    prefixIndicatedHydrogenAtoms = prefix;
+    suffixIndicatedHydrogenAtoms = suffix;
+    hydroAtoms = hydro;
+    indicatedHydrogensAssigned = true;
+}
+
 void SNHydrideNumberingChoice::ForgetIndicatedHydrogens()
 {
     indicatedHydrogensAssigned = false;

@@ -123,8 +123,11 @@ TEST_F(HydroSubstituentsTest, PolycyclicParentsCiteThemAsPrefixes)
         {"C[Si](C)(C)C1CCc2ccccc12", "(2,3-dihydro-1<i>H</i>-inden-1-yl)trimethylsilane"},
         // They run into a bracket that opens the parent's name, and make no compound prefix of a
         // link between multiplied units.
-        {"CC1OCOC2COC(c3ccccc3)OC12", "8-methyl-2-phenylhexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine"},
-        {"OCC1OCOC2C(CO)OCOC12", "hexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-4,8-diyldimethanol"},
+        {"CC1OCOC2COC(c3ccccc3)OC12",
+         "8-methyl-2-phenyltetrahydro-2<i>H</i>,6<i>H</i>-[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine"},
+        {"Cc1nnc2n1CCCC2", "3-methyl-5,6,7,8-tetrahydro[1,2,4]triazolo[4,3-<i>a</i>]pyridine"},
+        {"OCC1OCOC2C(CO)OCOC12",
+         "tetrahydro-2<i>H</i>,6<i>H</i>-[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-4,8-diyldimethanol"},
         {"O=C1NC(=O)C2C3C=CC(C3)C12", "3a,4,7,7a-tetrahydro-1<i>H</i>-4,7-methanoisoindole-1,3(2<i>H</i>)-dione"},
         {"CC(=O)OCN1C(=O)C2C3C=CC(C3)C2C1=O",
          "(1,3-dioxo-2,3,3a,4,7,7a-hexahydro-1<i>H</i>-4,7-methanoisoindol-2-yl)methyl acetate"},
