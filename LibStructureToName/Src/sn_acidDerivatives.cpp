@@ -4034,6 +4034,23 @@ bool OrbitsWholeOrApart(const vrSet& carried, const std::vector<vrSet>& orbits)
 
 bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name, std::string& stop, bool carryStereo);
 
+// The orbits of the molecule's symmetry (with the equivalence `options`) that hold more than one
+// of the centres.
+std::vector<vrSet> AlikeCentreOrbits(const vrMolecule& prepared, const vrSet& centres, int options)
+{
+    const vrSymmetry symmetry(prepared, options, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
+                              static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
+    symmetry.Perceive();
+    std::map<int, vrSet> orbits;
+    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
+        orbits[symmetry.AtomsOrbitNumber(c)].SetMem(c);
+    std::vector<vrSet> shared;
+    for (const auto& [orbit, members] : orbits)
+        if (members.Count() > 1)
+            shared.push_back(members);
+    return shared;
+}
+
 // Switches the amino-acid names off while it lives: the finder files amides and esters of
 // residues as it does any other, and acids take no amino-acid trivial name.
 class SNAminoAcidWordsOff {
@@ -4090,20 +4107,7 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name, s
                                                              : SNCarboxamideCarbons(prepared);
         if (centres.Count() < 2)
             continue;
-        // The orbits that hold more than one centre.
-        auto alike = [&](int options) {
-            const vrSymmetry symmetry(prepared, options, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
-                                      static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
-            symmetry.Perceive();
-            std::map<int, vrSet> orbits;
-            for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
-                orbits[symmetry.AtomsOrbitNumber(c)].SetMem(c);
-            std::vector<vrSet> shared;
-            for (const auto& [orbit, members] : orbits)
-                if (members.Count() > 1)
-                    shared.push_back(members);
-            return shared;
-        };
+        auto alike = [&](int options) { return AlikeCentreOrbits(prepared, centres, options); };
         // Alike amides are one parent multiplied ("2,2'-(adamantane-1,3-diyl)diacetamide"), not
         // a parent with one of them as its prefix. They may all be prefixes of an unlike parent
         // senior to their multiplied one ("N1,N6-bis(2-(methylamino)-2-oxoethyl)hexanediamide").
@@ -5180,9 +5184,69 @@ bool AlphaAminoGroupOnCarboxamide(const vrMolecule& mol)
 
 }  // namespace
 
+namespace {
+
+// Whether the older road names the molecule's amides as one multiplied unit ("N,N'-(2-nitro-
+// 1,4-phenylene)diacetamide", "3,3'-oxydipropanamide"): units alike by their words, which the
+// molecule's symmetry need not make alike. Asked of the molecule drawn flat, as the units'
+// descriptors are cited within them.
+bool AmidesMultipliedByOlderRoad(const vrMolecule& prepared, bool hasStereo)
+{
+    // Units alike by the molecule's symmetry, or but for the geometry of their double bonds,
+    // are tried as one multiplied parent by the later roads.
+    for (const vrSet& centres :
+         {SNCarboxamideCarbons(prepared), SNSulfonamideSulfurs(prepared), SNCarbohydrazideCarbons(prepared)})
+        if (centres.Count() > 1 &&
+            !AlikeCentreOrbits(prepared, centres, vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo).empty())
+            return true;
+    const std::unique_ptr<vrMolecule> flat = hasStereo ? SNWithoutStereo(prepared) : nullptr;
+    const vrMolecule& mol = flat ? *flat : prepared;
+    std::vector<Acyl> acyls;
+    if (!FindAcyls(mol, acyls) || acyls.size() < 2 ||
+        std::any_of(acyls.begin(), acyls.end(), [](const Acyl& a) { return a.kind != Kind::Amide; }))
+        return false;
+    try {
+        std::string unused;
+        return MultipliedAmideName(mol, acyls, unused) || AcidSideMultipliedAmideName(mol, acyls, unused);
+    } catch (const SNException& e) {
+        // Units of a multiplied form whose link has no name here ("...-NH-CH2-..." read
+        // differently from its two sides): the older road's refusal stands.
+        if (e.m_code == 1240)
+            throw;
+        return true;
+    }
+}
+
+// Several amides of one kind not all on one parent, named by the assembly before the older road:
+// the finder chooses the parent by the seniority rules (a ring's heteroatoms and size, the
+// chain's length, the number of prefixes, their locants, their alphabetical order), where the
+// older road takes the acid on a ring, else the longest chain, and weighs nothing further.
+// Alike units the older road multiplies stay with it.
+bool NameAmidesOnUnlikeParents(const vrMolecule& prepared, std::string& name, bool hasStereo)
+{
+    std::string text;
+    std::string stop;
+    try {
+        if (!NameAmidesOnSeveralParents(prepared, text, stop, hasStereo) ||
+            (hasStereo && !SNNameCitesEveryDescriptor(prepared, text)) ||
+            AmidesMultipliedByOlderRoad(prepared, hasStereo))
+            return false;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    name = std::move(text);
+    return true;
+}
+
+}  // namespace
+
 bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo)
 {
     try {
+        if (NameAmidesOnUnlikeParents(prepared, name, hasStereo))
+            return true;
         // The older roads cite the groups of several amide nitrogens that differ by their
         // descriptors in the order of their locants, and two groups on a benzene ring take no
         // replacement word in the assembly ("benzene-1,3-dicarbamide" for "-dicarboxamide"):
