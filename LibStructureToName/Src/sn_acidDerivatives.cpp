@@ -4898,6 +4898,25 @@ bool FrontWordsAlikeButForDescriptors(const std::string& name, int count)
 
 }  // namespace
 
+namespace {
+
+// Whether the molecule's esters are beside an amide (an acylamino or sulfonylamino group) and the
+// molecule drawn flat is named by the ester's assembly. With descriptors the finder does not
+// file the esters of residues that read as amino acids, which it leaves to the peptide pass;
+// an ester of a residue whose nitrogen holds an acyl group is no peptide's, and is named as drawn
+// flat, with its descriptors ("methyl (R)-3-methyl-2-((5-methylisoxazole-3-carbonyl)amino)
+// butanoate").
+bool AcylatedResidueEsterNamedFlat(const vrMolecule& prepared)
+{
+    if (SNCarboxamideCarbons(prepared).Count() == 0 && SNSulfonamideSulfurs(prepared).Count() == 0)
+        return false;
+    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
+    std::string unused;
+    return SNNameOneEsterByAssembly(*flat, unused, false);
+}
+
+}  // namespace
+
 bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo)
 {
     try {
@@ -4960,6 +4979,11 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
         int groups = 0, onParent = 0, words = 0;
         bool named =
             SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true, hasStereo && !acidStereo);
+        if (!named && groups == 0 && hasStereo && AcylatedResidueEsterNamedFlat(prepared)) {
+            const SNAminoAcidWordsOff residuesAsAcids;
+            named =
+                SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true, hasStereo && !acidStereo);
+        }
         // Esters the parent does not carry, none of them in the alcohol part of another (that
         // is handed back before the parent is chosen): alkoxy-oxo prefixes of the parent's
         // ester ("methyl 3-((2-ethoxy-2-oxoethyl)sulfanyl)propanoate"). Alike units are not
