@@ -4033,6 +4033,7 @@ bool OrbitsWholeOrApart(const vrSet& carried, const std::vector<vrSet>& orbits)
 }
 
 bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name, std::string& stop, bool carryStereo);
+bool NameAmidesOfResiduesOnSeveralParents(const vrMolecule& prepared, std::string& name, std::string& stop);
 
 // The orbits of the molecule's symmetry (with the equivalence `options`) that hold more than one
 // of the centres.
@@ -4079,7 +4080,8 @@ bool FlatMoleculeNamedHere(const vrMolecule& prepared)
                std::string here;
                std::string stop;
                try {
-                   if (!NameAmidesOnSeveralParents(*flat, here, stop, false))
+                   if (!NameAmidesOnSeveralParents(*flat, here, stop, false) &&
+                       (!stop.empty() || !NameAmidesOfResiduesOnSeveralParents(*flat, here, stop)))
                        return std::string();
                    if (!StructName::Instance()->Config().symbolFontMarkup) {
                        SNNamedObject root(*flat, flat.get(), nullptr);
@@ -4092,6 +4094,20 @@ bool FlatMoleculeNamedHere(const vrMolecule& prepared)
                    return std::string();
                }
            }) == "1";
+}
+
+// Amides of one kind on several parents where one is an amide of a residue that reads as an amino
+// acid ("5-oxopyrrolidine-2-carboxamide"), which the finder does not file while the amino-acid
+// words are on, and which no peptide names: the residue's acid is named as any other. An amide's
+// name only: a carbamate beside them is an ester, whose road cites a descriptor at its own word.
+bool NameAmidesOfResiduesOnSeveralParents(const vrMolecule& prepared, std::string& name, std::string& stop)
+{
+    const SNAminoAcidWordsOff residuesAsAcids;
+    std::string text;
+    if (!NameAmidesOnSeveralParents(prepared, text, stop, false) || !EndsWith(text, "amide"))
+        return false;
+    name = std::move(text);
+    return true;
 }
 
 // Amides of one kind on several parents, which the older roads refuse: the assembly names the
@@ -4259,6 +4275,9 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
             // The assembly cites the descriptors itself, at the words of the atoms that bear them.
             if (NameAmidesOnSeveralParents(prepared, name, stop, carryStereo) &&
                 (!carryStereo || SNNameCitesEveryDescriptor(prepared, name)))
+                return true;
+            if (stop.empty() && !carryStereo && e.m_text.find(kNoSeniorDerivative) != std::string::npos &&
+                NameAmidesOfResiduesOnSeveralParents(prepared, name, stop))
                 return true;
         } catch (const SNException& inner) {
             if (inner.m_code == 1240)

@@ -87,6 +87,17 @@ TEST_F(SNDrugAmidesTest, OfAmidesOnUnlikeParentsTheSeniorParentNamesTheMolecule)
         {"CC(C)CC(=O)NCC(C)NC(=O)CC(C)C", "<i>N</i>,<i>N</i>'-(propane-1,2-diyl)bis(3-methylbutanamide)"},
     };
     ExpectNamesReadBack(multiplied);
+    // An amide of a residue that reads as an amino acid (5-oxoproline) beside another amide, which
+    // no peptide names: the residue's acid is named as any other, its ring the senior parent.
+    const snkit::NameCase residues[] = {
+        {"O=C1CCC(C(=O)N(Cc2ccco2)C2(C(=O)NC3CCCC3)CCCCC2)N1",
+         "<i>N</i>-(1-(cyclopentylcarbamoyl)cyclohexyl)-<i>N</i>-((furan-2-yl)methyl)-5-oxopyrrolidine-2-"
+         "carboxamide"},
+        {"O=C1CC[C@@H](C(=O)N(Cc2ccco2)C2(C(=O)NC3CCCC3)CCCCC2)N1",
+         "(<i>S</i>)-<i>N</i>-(1-(cyclopentylcarbamoyl)cyclohexyl)-<i>N</i>-((furan-2-yl)methyl)-5-oxopyrrolidine-2-"
+         "carboxamide"},
+    };
+    ExpectNamesReadBack(residues);
 }
 
 TEST_F(SNDrugAmidesTest, AnAcylGroupOnACarbamatesNitrogenIsItsPrefix)
