@@ -4112,8 +4112,7 @@ bool NameAmidesOfResiduesOnSeveralParents(const vrMolecule& prepared, std::strin
 
 // Amides of one kind on several parents, which the older roads refuse: the assembly names the
 // senior parent's amide and cites the others as acylamino prefixes ("2-chloro-N-(4-(furan-2-
-// carboxamido)phenyl)pyridine-3-carboxamide"). Carboxamides are senior to sulfonamides, and a
-// benzene ring's two groups have no replacement word there ("-dicarbamide").
+// carboxamido)phenyl)pyridine-3-carboxamide"). Carboxamides are senior to sulfonamides.
 bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name, std::string& stop, bool carryStereo)
 {
     for (const molecularBaseType kind :
@@ -5291,9 +5290,8 @@ bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, boo
         if (NameAmidesOnUnlikeParents(prepared, name, hasStereo))
             return true;
         // The older roads cite the groups of several amide nitrogens that differ by their
-        // descriptors in the order of their locants, and two groups on a benzene ring take no
-        // replacement word in the assembly ("benzene-1,3-dicarbamide" for "-dicarboxamide"):
-        // the older roads name them.
+        // descriptors in the order of their locants: the older roads name them. A carboxamide
+        // word without its linking syllable ("-dicarbamide") is handed back too.
         // Carboxamides are senior to sulfonamides: a molecule of both is not tried as the latter.
         for (const molecularBaseType kind :
              {baseTypeCarboxylicAmide, baseTypeChalcogenAmide, baseTypeCarboxylicHydrazide})
