@@ -5259,6 +5259,19 @@ bool AmidesMultipliedByOlderRoad(const vrMolecule& prepared, bool hasStereo)
     }
 }
 
+// Whether the molecule holds a carboxamide beside another amide (a carboxamide or a
+// sulfonamide) and, drawn flat, is named by the amides' assembly: its residues' amides are
+// then no peptide's.
+bool AcylatedResidueAmideNamedFlat(const vrMolecule& prepared)
+{
+    const int carboxamides = SNCarboxamideCarbons(prepared).Count();
+    if (carboxamides == 0 || carboxamides + SNSulfonamideSulfurs(prepared).Count() < 2)
+        return false;
+    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
+    std::string unused;
+    return SNNameOneAmideByAssembly(*flat, unused, false);
+}
+
 // Several amides of one kind not all on one parent, named by the assembly before the older road:
 // the finder chooses the parent by the seniority rules (a ring's heteroatoms and size, the
 // chain's length, the number of prefixes, their locants, their alphabetical order), where the
@@ -5287,20 +5300,27 @@ bool NameAmidesOnUnlikeParents(const vrMolecule& prepared, std::string& name, bo
 bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo)
 {
     try {
-        if (NameAmidesOnUnlikeParents(prepared, name, hasStereo))
-            return true;
         // The older roads cite the groups of several amide nitrogens that differ by their
         // descriptors in the order of their locants: the older roads name them. A carboxamide
         // word without its linking syllable ("-dicarbamide") is handed back too.
         // Carboxamides are senior to sulfonamides: a molecule of both is not tried as the latter.
         for (const molecularBaseType kind :
-             {baseTypeCarboxylicAmide, baseTypeChalcogenAmide, baseTypeCarboxylicHydrazide})
-            if (SNNameAmideByAssembly(prepared, name, nullptr, nullptr, true, hasStereo, kind)) {
+             {baseTypeCarboxylicAmide, baseTypeChalcogenAmide, baseTypeCarboxylicHydrazide}) {
+            int groups = 0, onParent = -1;
+            if (SNNameAmideByAssembly(prepared, name, &groups, &onParent, true, hasStereo, kind)) {
                 if (name.find("carbamide") == std::string::npos)
                     return true;
                 name.clear();
                 return false;
             }
+            // Groups the parent does not all carry (or, with descriptors, several groups, and amides of
+            // residues, which the finder files only once the molecule drawn flat is named so).
+            if (((groups > 1 && onParent != groups) ||
+                 (hasStereo && groups == 0 && kind == baseTypeCarboxylicAmide &&
+                  SNCarboxamideCarbons(prepared).Count() > 1)) &&
+                NameAmidesOnUnlikeParents(prepared, name, hasStereo))
+                return true;
+        }
         // An amide whose acid reads as an amino acid is not filed while amino-acid words are on;
         // its name is the systematic one the older roads write ("2-amino-N-phenylethanamide"),
         // drawn with descriptors too ("(S)-2-amino-N-hydroxypropanamide").
@@ -5308,6 +5328,14 @@ bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, boo
             const SNAminoAcidWordsOff residuesAsAcids;
             if (SNNameAmideByAssembly(prepared, name, nullptr, nullptr, true, hasStereo, baseTypeCarboxylicAmide) &&
                 name.find("carbamide") == std::string::npos)
+                return true;
+        }
+        // So is the amide of a residue whose nitrogen holds an acyl or sulfonyl group, drawn with
+        // descriptors, which no peptide names: as drawn flat, each descriptor at its own word.
+        if (hasStereo && AcylatedResidueAmideNamedFlat(prepared)) {
+            const SNAminoAcidWordsOff residuesAsAcids;
+            if (SNNameAmideByAssembly(prepared, name, nullptr, nullptr, true, hasStereo, baseTypeCarboxylicAmide) &&
+                name.find("carbamide") == std::string::npos && SNNameCitesEveryDescriptor(prepared, name))
                 return true;
         }
     } catch (const SNException& e) {

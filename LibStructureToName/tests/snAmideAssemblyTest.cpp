@@ -237,6 +237,10 @@ TEST_F(SNAmideAssemblyTest, AmidesOfOneGroupOrAllOnTheParentTakeTheAssemblyRoad)
           std::tuple{"CNC(=O)CSCC(=O)NC", "2,2'-sulfanediylbis(<i>N</i>-methylacetamide)", false},
           std::tuple{"ClCC(=O)NCCNC(=O)CCl", "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)bis(2-chloroethanamide)", false},
           std::tuple{"CC[C@@H](Br)C(=O)NC1=CC=CC=C1C", "(<i>R</i>)-2-bromo-<i>N</i>-(<i>o</i>-tolyl)butanamide", true},
+          // The amide of a residue whose nitrogen holds a sulfonyl group, with descriptors, as drawn
+          // flat: no peptide names it.
+          std::tuple{"C[C@H](C(=O)NC1=CC=CC(Br)=C1)N(C1=CC=CC=C1)S(C)(=O)=O",
+                     "(<i>R</i>)-<i>N</i>-(3-bromophenyl)-2-((methanesulfonyl)(phenyl)amino)propanamide", true},
           // Two groups on a benzene ring take the linking syllable as on any other ring.
           std::tuple{"CNC(=O)C1=CC=CC(=C1)C(N)=O", "<i>N</i><sup>1</sup>-methylbenzene-1,3-dicarboxamide", false},
           std::tuple{"NC(=O)C1=CC=CC=C1C(N)=O", "benzene-1,2-dicarboxamide", false}}) {
