@@ -4033,6 +4033,24 @@ bool OrbitsWholeOrApart(const vrSet& carried, const std::vector<vrSet>& orbits)
 }
 
 bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name, std::string& stop, bool carryStereo);
+bool NameAmidesOfResiduesOnSeveralParents(const vrMolecule& prepared, std::string& name, std::string& stop);
+
+// The orbits of the molecule's symmetry (with the equivalence `options`) that hold more than one
+// of the centres.
+std::vector<vrSet> AlikeCentreOrbits(const vrMolecule& prepared, const vrSet& centres, int options)
+{
+    const vrSymmetry symmetry(prepared, options, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
+                              static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
+    symmetry.Perceive();
+    std::map<int, vrSet> orbits;
+    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
+        orbits[symmetry.AtomsOrbitNumber(c)].SetMem(c);
+    std::vector<vrSet> shared;
+    for (const auto& [orbit, members] : orbits)
+        if (members.Count() > 1)
+            shared.push_back(members);
+    return shared;
+}
 
 // Switches the amino-acid names off while it lives: the finder files amides and esters of
 // residues as it does any other, and acids take no amino-acid trivial name.
@@ -4062,7 +4080,8 @@ bool FlatMoleculeNamedHere(const vrMolecule& prepared)
                std::string here;
                std::string stop;
                try {
-                   if (!NameAmidesOnSeveralParents(*flat, here, stop, false))
+                   if (!NameAmidesOnSeveralParents(*flat, here, stop, false) &&
+                       (!stop.empty() || !NameAmidesOfResiduesOnSeveralParents(*flat, here, stop)))
                        return std::string();
                    if (!StructName::Instance()->Config().symbolFontMarkup) {
                        SNNamedObject root(*flat, flat.get(), nullptr);
@@ -4077,10 +4096,23 @@ bool FlatMoleculeNamedHere(const vrMolecule& prepared)
            }) == "1";
 }
 
+// Amides of one kind on several parents where one is an amide of a residue that reads as an amino
+// acid ("5-oxopyrrolidine-2-carboxamide"), which the finder does not file while the amino-acid
+// words are on, and which no peptide names: the residue's acid is named as any other. An amide's
+// name only: a carbamate beside them is an ester, whose road cites a descriptor at its own word.
+bool NameAmidesOfResiduesOnSeveralParents(const vrMolecule& prepared, std::string& name, std::string& stop)
+{
+    const SNAminoAcidWordsOff residuesAsAcids;
+    std::string text;
+    if (!NameAmidesOnSeveralParents(prepared, text, stop, false) || !EndsWith(text, "amide"))
+        return false;
+    name = std::move(text);
+    return true;
+}
+
 // Amides of one kind on several parents, which the older roads refuse: the assembly names the
 // senior parent's amide and cites the others as acylamino prefixes ("2-chloro-N-(4-(furan-2-
-// carboxamido)phenyl)pyridine-3-carboxamide"). Carboxamides are senior to sulfonamides, and a
-// benzene ring's two groups have no replacement word there ("-dicarbamide").
+// carboxamido)phenyl)pyridine-3-carboxamide"). Carboxamides are senior to sulfonamides.
 bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name, std::string& stop, bool carryStereo)
 {
     for (const molecularBaseType kind :
@@ -4090,20 +4122,7 @@ bool NameAmidesOnSeveralParents(const vrMolecule& prepared, std::string& name, s
                                                              : SNCarboxamideCarbons(prepared);
         if (centres.Count() < 2)
             continue;
-        // The orbits that hold more than one centre.
-        auto alike = [&](int options) {
-            const vrSymmetry symmetry(prepared, options, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
-                                      static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
-            symmetry.Perceive();
-            std::map<int, vrSet> orbits;
-            for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
-                orbits[symmetry.AtomsOrbitNumber(c)].SetMem(c);
-            std::vector<vrSet> shared;
-            for (const auto& [orbit, members] : orbits)
-                if (members.Count() > 1)
-                    shared.push_back(members);
-            return shared;
-        };
+        auto alike = [&](int options) { return AlikeCentreOrbits(prepared, centres, options); };
         // Alike amides are one parent multiplied ("2,2'-(adamantane-1,3-diyl)diacetamide"), not
         // a parent with one of them as its prefix. They may all be prefixes of an unlike parent
         // senior to their multiplied one ("N1,N6-bis(2-(methylamino)-2-oxoethyl)hexanediamide").
@@ -4255,6 +4274,9 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
             // The assembly cites the descriptors itself, at the words of the atoms that bear them.
             if (NameAmidesOnSeveralParents(prepared, name, stop, carryStereo) &&
                 (!carryStereo || SNNameCitesEveryDescriptor(prepared, name)))
+                return true;
+            if (stop.empty() && !carryStereo && e.m_text.find(kNoSeniorDerivative) != std::string::npos &&
+                NameAmidesOfResiduesOnSeveralParents(prepared, name, stop))
                 return true;
         } catch (const SNException& inner) {
             if (inner.m_code == 1240)
@@ -4894,6 +4916,25 @@ bool FrontWordsAlikeButForDescriptors(const std::string& name, int count)
 
 }  // namespace
 
+namespace {
+
+// Whether the molecule's esters are beside an amide (an acylamino or sulfonylamino group) and the
+// molecule drawn flat is named by the ester's assembly. With descriptors the finder does not
+// file the esters of residues that read as amino acids, which it leaves to the peptide pass;
+// an ester of a residue whose nitrogen holds an acyl group is no peptide's, and is named as drawn
+// flat, with its descriptors ("methyl (R)-3-methyl-2-((5-methylisoxazole-3-carbonyl)amino)
+// butanoate").
+bool AcylatedResidueEsterNamedFlat(const vrMolecule& prepared)
+{
+    if (SNCarboxamideCarbons(prepared).Count() == 0 && SNSulfonamideSulfurs(prepared).Count() == 0)
+        return false;
+    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
+    std::string unused;
+    return SNNameOneEsterByAssembly(*flat, unused, false);
+}
+
+}  // namespace
+
 bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo)
 {
     try {
@@ -4956,6 +4997,11 @@ bool SNNameOneEsterByAssembly(const vrMolecule& prepared, std::string& name, boo
         int groups = 0, onParent = 0, words = 0;
         bool named =
             SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true, hasStereo && !acidStereo);
+        if (!named && groups == 0 && hasStereo && AcylatedResidueEsterNamedFlat(prepared)) {
+            const SNAminoAcidWordsOff residuesAsAcids;
+            named =
+                SNNameEsterByAssembly(prepared, name, &groups, 0, &onParent, &words, true, hasStereo && !acidStereo);
+        }
         // Esters the parent does not carry, none of them in the alcohol part of another (that
         // is handed back before the parent is chosen): alkoxy-oxo prefixes of the parent's
         // ester ("methyl 3-((2-ethoxy-2-oxoethyl)sulfanyl)propanoate"). Alike units are not
@@ -5180,22 +5226,101 @@ bool AlphaAminoGroupOnCarboxamide(const vrMolecule& mol)
 
 }  // namespace
 
+namespace {
+
+// Whether the older road names the molecule's amides as one multiplied unit ("N,N'-(2-nitro-
+// 1,4-phenylene)diacetamide", "3,3'-oxydipropanamide"): units alike by their words, which the
+// molecule's symmetry need not make alike. Asked of the molecule drawn flat, as the units'
+// descriptors are cited within them.
+bool AmidesMultipliedByOlderRoad(const vrMolecule& prepared, bool hasStereo)
+{
+    // Units alike by the molecule's symmetry, or but for the geometry of their double bonds,
+    // are tried as one multiplied parent by the later roads.
+    for (const vrSet& centres :
+         {SNCarboxamideCarbons(prepared), SNSulfonamideSulfurs(prepared), SNCarbohydrazideCarbons(prepared)})
+        if (centres.Count() > 1 &&
+            !AlikeCentreOrbits(prepared, centres, vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo).empty())
+            return true;
+    const std::unique_ptr<vrMolecule> flat = hasStereo ? SNWithoutStereo(prepared) : nullptr;
+    const vrMolecule& mol = flat ? *flat : prepared;
+    std::vector<Acyl> acyls;
+    if (!FindAcyls(mol, acyls) || acyls.size() < 2 ||
+        std::any_of(acyls.begin(), acyls.end(), [](const Acyl& a) { return a.kind != Kind::Amide; }))
+        return false;
+    try {
+        std::string unused;
+        return MultipliedAmideName(mol, acyls, unused) || AcidSideMultipliedAmideName(mol, acyls, unused);
+    } catch (const SNException& e) {
+        // Units of a multiplied form whose link has no name here ("...-NH-CH2-..." read
+        // differently from its two sides): the older road's refusal stands.
+        if (e.m_code == 1240)
+            throw;
+        return true;
+    }
+}
+
+// Whether the molecule holds a carboxamide beside another amide (a carboxamide or a
+// sulfonamide) and, drawn flat, is named by the amides' assembly: its residues' amides are
+// then no peptide's.
+bool AcylatedResidueAmideNamedFlat(const vrMolecule& prepared)
+{
+    const int carboxamides = SNCarboxamideCarbons(prepared).Count();
+    if (carboxamides == 0 || carboxamides + SNSulfonamideSulfurs(prepared).Count() < 2)
+        return false;
+    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
+    std::string unused;
+    return SNNameOneAmideByAssembly(*flat, unused, false);
+}
+
+// Several amides of one kind not all on one parent, named by the assembly before the older road:
+// the finder chooses the parent by the seniority rules (a ring's heteroatoms and size, the
+// chain's length, the number of prefixes, their locants, their alphabetical order), where the
+// older road takes the acid on a ring, else the longest chain, and weighs nothing further.
+// Alike units the older road multiplies stay with it.
+bool NameAmidesOnUnlikeParents(const vrMolecule& prepared, std::string& name, bool hasStereo)
+{
+    std::string text;
+    std::string stop;
+    try {
+        if (!NameAmidesOnSeveralParents(prepared, text, stop, hasStereo) ||
+            (hasStereo && !SNNameCitesEveryDescriptor(prepared, text)) ||
+            AmidesMultipliedByOlderRoad(prepared, hasStereo))
+            return false;
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    name = std::move(text);
+    return true;
+}
+
+}  // namespace
+
 bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, bool hasStereo)
 {
     try {
         // The older roads cite the groups of several amide nitrogens that differ by their
-        // descriptors in the order of their locants, and two groups on a benzene ring take no
-        // replacement word in the assembly ("benzene-1,3-dicarbamide" for "-dicarboxamide"):
-        // the older roads name them.
+        // descriptors in the order of their locants: the older roads name them. A carboxamide
+        // word without its linking syllable ("-dicarbamide") is handed back too.
         // Carboxamides are senior to sulfonamides: a molecule of both is not tried as the latter.
         for (const molecularBaseType kind :
-             {baseTypeCarboxylicAmide, baseTypeChalcogenAmide, baseTypeCarboxylicHydrazide})
-            if (SNNameAmideByAssembly(prepared, name, nullptr, nullptr, true, hasStereo, kind)) {
+             {baseTypeCarboxylicAmide, baseTypeChalcogenAmide, baseTypeCarboxylicHydrazide}) {
+            int groups = 0, onParent = -1;
+            if (SNNameAmideByAssembly(prepared, name, &groups, &onParent, true, hasStereo, kind)) {
                 if (name.find("carbamide") == std::string::npos)
                     return true;
                 name.clear();
                 return false;
             }
+            // Groups the parent does not all carry (or, with descriptors, several groups, and amides of
+            // residues, which the finder files only once the molecule drawn flat is named so).
+            if (((groups > 1 && onParent != groups) ||
+                 (hasStereo && groups == 0 && kind == baseTypeCarboxylicAmide &&
+                  SNCarboxamideCarbons(prepared).Count() > 1)) &&
+                NameAmidesOnUnlikeParents(prepared, name, hasStereo))
+                return true;
+        }
         // An amide whose acid reads as an amino acid is not filed while amino-acid words are on;
         // its name is the systematic one the older roads write ("2-amino-N-phenylethanamide"),
         // drawn with descriptors too ("(S)-2-amino-N-hydroxypropanamide").
@@ -5203,6 +5328,14 @@ bool SNNameOneAmideByAssembly(const vrMolecule& prepared, std::string& name, boo
             const SNAminoAcidWordsOff residuesAsAcids;
             if (SNNameAmideByAssembly(prepared, name, nullptr, nullptr, true, hasStereo, baseTypeCarboxylicAmide) &&
                 name.find("carbamide") == std::string::npos)
+                return true;
+        }
+        // So is the amide of a residue whose nitrogen holds an acyl or sulfonyl group, drawn with
+        // descriptors, which no peptide names: as drawn flat, each descriptor at its own word.
+        if (hasStereo && AcylatedResidueAmideNamedFlat(prepared)) {
+            const SNAminoAcidWordsOff residuesAsAcids;
+            if (SNNameAmideByAssembly(prepared, name, nullptr, nullptr, true, hasStereo, baseTypeCarboxylicAmide) &&
+                name.find("carbamide") == std::string::npos && SNNameCitesEveryDescriptor(prepared, name))
                 return true;
         }
     } catch (const SNException& e) {

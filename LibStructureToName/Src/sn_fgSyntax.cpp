@@ -4154,9 +4154,11 @@ std::string SNFGAmide::GetMultiplierPrefix(const SNNamedObject& named, const SNF
 std::string SNFGAmide::GetReplacements(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
 {
     const SNFunctionalGroupMatch& first = FirstMatch(matches);
+    // Two groups on a benzene ring are cited as on any other ring ("benzene-1,3-dicarboxamide"):
+    // only the one group of benzamide is written into its retained word.
     if (matches.size() > 2 || (IsHeterochain(named) && !named.IsMemberAtom(first.centralAtom)) ||
         (named.IsCyclic() && !named.IsBenzene()) ||
-        (named.IsBenzene() && named.GetParentBaseChain().IsBenzeneAssembly()))
+        (named.IsBenzene() && (named.GetParentBaseChain().IsBenzeneAssembly() || matches.size() == 2)))
         return GetMultiplierPrefix(named, matches);
     const vrMolecule& mol = named.GetMolecule();
     return SyntaxAtomElement(mol, first.centralAtom) != 6 && IsFunctionalAnalog(mol, matches) ? "o" : "";

@@ -44,11 +44,12 @@ TEST_F(SNAcylWordsRoundSixTest, AnAcylWordsAcidCopyCitesItsLoneCentreAtTheCentre
         {"Cc1c(CC(=O)N2CCC[C@@H](C(=O)NCCCCCC(=O)N[C@@H](Cc3ccccc3)C(=O)NCC(=O)NCC(=O)O)C2)c(=O)oc2cc(O)c(Cl)cc12",
          "2-((2-(((<i>S</i>)-2-((6-(((<i>R</i>)-1-(2-(6-chloro-7-hydroxy-4-methyl-2-oxo-2<i>H</i>-chromen-3-yl)"
          "ethanoyl)piperidine-3-carbonyl)amino)hexanoyl)amino)-3-phenylpropanoyl)amino)ethanoyl)amino)ethanoic acid"},
-        // Its double bond's descriptor too, the centre's in the word of its own acyl group, which keeps the
-        // retained acetamido word as drawn flat.
+        // Its double bond's descriptor too, the centres' in the words of their own prefixes, which keep the
+        // retained acetamido word as drawn flat. Of the two chains of five carbons, the one with the double
+        // bond is the parent.
         {"CC(=O)N[C@H](C(=O)NC/C(C)=C(\\C)CC(=O)N[C@@H](CC(C)C)C(=O)N(C)C)C(C)C",
-         "(<i>S</i>)-2-(((<i>E</i>)-5-(((<i>S</i>)-2-acetamido-3-methylbutanoyl)amino)-3,4-dimethylpent-3-enoyl)"
-         "amino)-<i>N</i>,<i>N</i>,4-trimethylpentanamide"},
+         "(<i>E</i>)-5-(((<i>S</i>)-2-acetamido-3-methylbutanoyl)amino)-<i>N</i>-((<i>S</i>)-1-(dimethylamino)-4-"
+         "methyl-1-oxopentan-2-yl)-3,4-dimethylpent-3-enamide"},
         // Once cited in front of the benzoyl word, away from the ring centre it belongs to.
         {"Nc1nc(O)c2c(n1)NC[C@H](CNc1ccc(C(=O)N[C@@H](CCC(=O)O)C(=O)O)cc1)N2C=O",
          "(<i>S</i>)-2-((4-((((<i>S</i>)-2-amino-5-formyl-4-hydroxy-5,6,7,8-tetrahydropteridin-6-yl)methyl)amino)"

@@ -236,24 +236,24 @@ TEST_F(SNAmideAssemblyTest, AmidesOfOneGroupOrAllOnTheParentTakeTheAssemblyRoad)
           std::tuple{"NC(=O)CC12CC3CC(C1)CC(CC(N)=O)(C3)C2", "2,2'-(adamantane-1,3-diyl)diacetamide", false},
           std::tuple{"CNC(=O)CSCC(=O)NC", "2,2'-sulfanediylbis(<i>N</i>-methylacetamide)", false},
           std::tuple{"ClCC(=O)NCCNC(=O)CCl", "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)bis(2-chloroethanamide)", false},
-          std::tuple{"CC[C@@H](Br)C(=O)NC1=CC=CC=C1C", "(<i>R</i>)-2-bromo-<i>N</i>-(<i>o</i>-tolyl)butanamide",
-                     true}}) {
+          std::tuple{"CC[C@@H](Br)C(=O)NC1=CC=CC=C1C", "(<i>R</i>)-2-bromo-<i>N</i>-(<i>o</i>-tolyl)butanamide", true},
+          // The amide of a residue whose nitrogen holds a sulfonyl group, with descriptors, as drawn
+          // flat: no peptide names it.
+          std::tuple{"C[C@H](C(=O)NC1=CC=CC(Br)=C1)N(C1=CC=CC=C1)S(C)(=O)=O",
+                     "(<i>R</i>)-<i>N</i>-(3-bromophenyl)-2-((methanesulfonyl)(phenyl)amino)propanamide", true},
+          // Two groups on a benzene ring take the linking syllable as on any other ring.
+          std::tuple{"CNC(=O)C1=CC=CC(=C1)C(N)=O", "<i>N</i><sup>1</sup>-methylbenzene-1,3-dicarboxamide", false},
+          std::tuple{"NC(=O)C1=CC=CC=C1C(N)=O", "benzene-1,2-dicarboxamide", false}}) {
         auto amide = Smiles(smiles);
         ASSERT_TRUE(SNNameOneAmideByAssembly(*amide, name, stereo)) << smiles;
         EXPECT_EQ(name, expected);
         EXPECT_EQ(StructureToName_GetName(*amide), expected);
     }
-    // Handed back to the older roads: two groups on a benzene ring (the assembly has no
-    // replacement word there) and several groups with descriptors (the older roads cite unlike
+    // Handed back to the older roads: several groups with descriptors (the older roads cite unlike
     // descriptors of the nitrogens' groups by locant).
-    for (const auto& [smiles, stereo] :
-         {std::pair{"CNC(=O)C1=CC=CC(=C1)C(N)=O", false}, std::pair{"CC[C@H](C)NC(=O)/C=C\\CC(=O)N[C@H](C)CC", true}}) {
-        auto mol = Smiles(smiles);
-        EXPECT_FALSE(SNNameOneAmideByAssembly(*mol, name, stereo)) << smiles;
-        EXPECT_TRUE(name.empty()) << smiles;
-    }
-    EXPECT_EQ(StructureToName_GetName(*Smiles("CNC(=O)C1=CC=CC(=C1)C(N)=O")),
-              "<i>N</i><sup>1</sup>-methylbenzene-1,3-dicarboxamide");
+    auto mol = Smiles("CC[C@H](C)NC(=O)/C=C\\CC(=O)N[C@H](C)CC");
+    EXPECT_FALSE(SNNameOneAmideByAssembly(*mol, name, true));
+    EXPECT_TRUE(name.empty());
     // The copies named for the thio and imino analogues keep their amide names.
     EXPECT_EQ(StructureToName_GetName(*Smiles("CC(C)NC(=N)C(=N)NC(C)C")),
               "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-bis(propan-2-yl)ethanediimidamide");

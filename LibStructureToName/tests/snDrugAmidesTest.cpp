@@ -56,6 +56,50 @@ TEST_F(SNDrugAmidesTest, AmidesOnSeveralParentsCiteTheJuniorOnesAsAcylaminoPrefi
     EXPECT_EQ(Name("S=C(Nc1ccc(cc1)N(C)C(=O)C)NC(=O)COc2ccccc2").rfind("%Failure%", 0), 0u);
 }
 
+TEST_F(SNDrugAmidesTest, OfAmidesOnUnlikeParentsTheSeniorParentNamesTheMolecule)
+{
+    // Each pair was named from the other amide's parent before: the acid on a ring, else the
+    // longest chain from the acid carbon, was taken whatever the rings or prefixes.
+    const snkit::NameCase cases[] = {
+        // A ring with nitrogen before one without.
+        {"O=C(Nc1sccc1C(=O)N)c1nc(-c2ccccc2)n(n1)-c1ccccc1",
+         "<i>N</i>-(3-carbamoylthiophen-2-yl)-1,5-diphenyl-1<i>H</i>-1,2,4-triazole-3-carboxamide"},
+        // Of two oxygen ring systems of two rings, the one of more ring atoms.
+        {"N(c1c(oc2c1cccc2)C(=O)N)C(=O)C4=COc3c(cccc3)C4=O",
+         "<i>N</i>-(2-carbamoyl-1-benzofuran-3-yl)-4-oxo-4<i>H</i>-chromene-3-carboxamide"},
+        // The longer chain.
+        {"N(C21CC3CC(C1)CC(C2)C3)C(=O)CNC(=O)C=Cc4occc4",
+         "<i>N</i>-(2-((adamantan-1-yl)amino)-2-oxoethyl)-3-(furan-2-yl)prop-2-enamide"},
+        // On alike rings: more prefixes, then lower locants, then the prefix first in order.
+        {"CCOc1ccccc1C(=O)Nc1ccccc1C(N)=O", "<i>N</i>-(2-carbamoylphenyl)-2-ethoxybenzamide"},
+        {"Cc1ccccc1C(=O)Nc1ccc(cc1)C(=O)Nc1ccncc1", "2-methyl-<i>N</i>-(4-((pyridin-4-yl)carbamoyl)phenyl)benzamide"},
+        {"Clc1c(cccc1)C(=O)Nc2c(cccc2)C(=O)NCCc3ccccc3",
+         "2-chloro-<i>N</i>-(2-((2-phenylethyl)carbamoyl)phenyl)benzamide"},
+    };
+    ExpectNamesReadBack(cases);
+    // With its double bond's descriptor, at the parent's own word.
+    EXPECT_EQ(Name("N(C21CC3CC(C1)CC(C2)C3)C(=O)CNC(=O)/C=C/c4occc4"),
+              "(<i>E</i>)-<i>N</i>-(2-((adamantan-1-yl)amino)-2-oxoethyl)-3-(furan-2-yl)prop-2-enamide");
+    // Units alike by their words are one multiplied parent still, the link's prefix not
+    // deciding.
+    const snkit::NameCase multiplied[] = {
+        {"CC(=O)Nc1ccc(NC(C)=O)c(c1)[N+]([O-])=O", "<i>N</i>,<i>N</i>'-(2-nitro-1,4-phenylene)diacetamide"},
+        {"CC(C)CC(=O)NCC(C)NC(=O)CC(C)C", "<i>N</i>,<i>N</i>'-(propane-1,2-diyl)bis(3-methylbutanamide)"},
+    };
+    ExpectNamesReadBack(multiplied);
+    // An amide of a residue that reads as an amino acid (5-oxoproline) beside another amide, which
+    // no peptide names: the residue's acid is named as any other, its ring the senior parent.
+    const snkit::NameCase residues[] = {
+        {"O=C1CCC(C(=O)N(Cc2ccco2)C2(C(=O)NC3CCCC3)CCCCC2)N1",
+         "<i>N</i>-(1-(cyclopentylcarbamoyl)cyclohexyl)-<i>N</i>-((furan-2-yl)methyl)-5-oxopyrrolidine-2-"
+         "carboxamide"},
+        {"O=C1CC[C@@H](C(=O)N(Cc2ccco2)C2(C(=O)NC3CCCC3)CCCCC2)N1",
+         "(<i>S</i>)-<i>N</i>-(1-(cyclopentylcarbamoyl)cyclohexyl)-<i>N</i>-((furan-2-yl)methyl)-5-oxopyrrolidine-2-"
+         "carboxamide"},
+    };
+    ExpectNamesReadBack(residues);
+}
+
 TEST_F(SNDrugAmidesTest, AnAcylGroupOnACarbamatesNitrogenIsItsPrefix)
 {
     // The carbamic ester outranks the amide the acyl group makes; an acyl of another acid (a

@@ -187,6 +187,19 @@ TEST_F(SNEsterAssemblyTest, EstersOfOneGroupOrOneWordTakeTheAssemblyRoad)
     // With descriptors, unlike words keep the older road.
     auto unlike = Smiles("CCCC[C@@H](CC)COC(=O)CC(CC(=O)OC[C@@H](CC)CCCC)C(=O)OC[C@@H](CC)CCCC");
     EXPECT_FALSE(SNNameOneEsterByAssembly(*unlike, name, true));
+    // The ester of a residue whose nitrogen holds an acyl or sulfonyl group is no peptide's: named as
+    // drawn flat, with the centre's descriptor. A free amino group leaves it to the peptide pass.
+    for (const auto& [smiles, expected] :
+         {std::pair{"COC(=O)[C@H](NC(=O)C1=NOC(C)=C1)C(C)C",
+                    "methyl (<i>R</i>)-3-methyl-2-((5-methylisoxazole-3-carbonyl)amino)butanoate"},
+          std::pair{"CSCC[C@@H](NS(=O)(=O)C1=CC=C(C)C=C1)C(=O)OC(C)C",
+                    "isopropyl (<i>R</i>)-2-((4-methylbenzene-1-sulfonyl)amino)-4-(methylsulfanyl)butanoate"}}) {
+        auto ester = Smiles(smiles);
+        ASSERT_TRUE(SNNameOneEsterByAssembly(*ester, name, true)) << smiles;
+        EXPECT_EQ(name, expected);
+        EXPECT_EQ(StructureToName_GetName(*ester), expected);
+    }
+    EXPECT_FALSE(SNNameOneEsterByAssembly(*Smiles("COC(=O)[C@H](N)C(C)C"), name, true));
 }
 
 // A polyol's esters of alike acids: the acids are the units of a multiplied parent, each with

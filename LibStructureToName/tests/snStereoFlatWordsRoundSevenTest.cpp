@@ -29,8 +29,8 @@ TEST_F(SNStereoFlatWordsRoundSevenTest, AnAcidCopyCitingEveryDescriptorKeepsItsR
          "(<i>R</i>)-2-chloro-4-((2-((1-hydroxy-3-methylbutan-2-yl)amino)-9-isopropyl-9<i>H</i>-purin-6-yl)amino)"
          "benzoate"},
         {"CC(=O)N[C@H](C(=O)NC/C(C)=C(\\C)CC(=O)N[C@@H](CC(C)C)C(=O)N(C)C)C(C)C",
-         "(<i>S</i>)-2-(((<i>E</i>)-5-(((<i>S</i>)-2-acetamido-3-methylbutanoyl)amino)-3,4-dimethylpent-3-enoyl)"
-         "amino)-<i>N</i>,<i>N</i>,4-trimethylpentanamide"},
+         "(<i>E</i>)-5-(((<i>S</i>)-2-acetamido-3-methylbutanoyl)amino)-<i>N</i>-((<i>S</i>)-1-(dimethylamino)-4-"
+         "methyl-1-oxopentan-2-yl)-3,4-dimethylpent-3-enamide"},
     };
     ExpectNamesReadBack(cases);
 }
