@@ -3144,10 +3144,10 @@ bool SNNamedObject::GetPerhalogenoPrefix(const std::vector<SNParentHydride::SNSu
     for (const auto& group : ordinary)
         for (const auto& [fullName, list] : group)
             entries += fullName != "hydro" ? 1 : 0;
-    // One kind of halogen in place of every hydrogen of the parent. A substituent keeps its
-    // locants ("2,3,4,5,6-pentachlorophenyl"): without them the reader takes "isopropyl
+    // One kind of halogen in place of every hydrogen of the parent. Without "per" a substituent
+    // keeps its locants ("2,3,4,5,6-pentachlorophenyl"): without them the reader takes "isopropyl
     // pentachlorophenyl carbonate" for a multiplied phenyl word.
-    if (entries != 1 || IsSubstituent())
+    if (entries != 1 || (IsSubstituent() && !Options().usePerPrefixes))
         return false;
     const int capacity = GetMaxPossibleFreeValencesCount() - GetEsterGroupValencesCount();
     if (capacity - GetSubValencesCount() != 0)
@@ -3374,7 +3374,7 @@ std::string SNNamedObject::GetNamePrefix()
     parent.LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
     std::vector<SNCitedEntry> perhalogeno;
     if (std::string whole; GetPerhalogenoPrefix(ordinary, whole, perhalogeno)) {
-        // An ester's words in front stand before it still: "ethyl heptafluorobutanoate".
+        // An ester's words in front stand before it still: "ethyl perfluorobutanoate".
         if (!outFront.empty()) {
             std::string skeletonWords, principalWords, locants, multipliers, words;
             NameOrderedSubstituentGroup(outFront, skeletonWords, principalWords, locants, multipliers, words);
