@@ -275,6 +275,28 @@ TEST_F(NamerWordsTest, AzanideAnions)
     Check(std::begin(cases), std::end(cases));
 }
 
+// The "ide" ending: the atom at its locant gives up a hydron, a ring nitrogen's beside a metal
+// ("piperidin-1-ide"), a chain carbon's; after a sugar it stays the glycoside ending.
+TEST_F(NamerWordsTest, IdeEndingsOnRingsAndChains)
+{
+    const Case cases[] = {
+        {"potassium piperidin-1-ide", "[N-]1CCCCC1.[K+]"},
+        {"lithium pyrrolidin-1-ide", "[N-]1CCCC1.[Li+]"},
+        {"sodium morpholin-4-ide", "[N-]1CCOCC1.[Na+]"},
+        {"sodium 1H-imidazol-1-ide", "[n-]1ccnc1.[Na+]"},
+        {"sodium imidazol-1-ide", "[n-]1ccnc1.[Na+]"},
+        {"sodium 1H-1,2,4-triazol-1-ide", "[n-]1cncn1.[Na+]"},
+        {"sodium 1H-indol-1-ide", "[n-]1ccc2ccccc12.[Na+]"},
+        {"potassium 9H-carbazol-9-ide", "[n-]1c2ccccc2c2ccccc12.[K+]"},
+        {"potassium 2,5-dioxopyrrolidin-1-ide", "O=C1CCC(=O)[N-]1.[K+]"},
+        {"potassium 1,3-dioxoisoindolin-2-ide", "O=C1[N-]C(=O)c2ccccc12.[K+]"},
+        {"lithium butan-1-ide", "[CH2-]CCC.[Li+]"},
+        {"lithium cyclopenta-2,4-dien-1-ide", "[CH-]1C=CC=C1.[Li+]"},
+        {"methyl beta-D-glucopyranoside", "CO[C@@H]1O[C@H](CO)[C@@H](O)[C@H](O)[C@H]1O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // Retained rings as fusion prefixes, and the sulfur pyran and chromene as whole prefix words: the
 // locants of the fusion descriptor are those of the parent ring.
 TEST_F(NamerWordsTest, RetainedRingFusionPrefixes)

@@ -3993,6 +3993,8 @@ void RefuseUnsupported(SNNamedObject& root, bool labelsCited = false)
         const bool ringCation = ringHeteroatom && atom->GetCharge() == 1 &&
             ((element == 7 && valence == 4) ||
              (IsChalcogenElement(element) && valence == 3 && (vrNatch(mol, a) == 2 || SNIsRingOniumChalcogen(mol, a))));
+        // A ring nitrogen that gave up its hydron, the anion's centre ("piperidin-1-ide").
+        const bool ringAnion = ringHeteroatom && element == 7 && atom->GetCharge() == -1 && valence == 2;
         // The terminal carbon of an isocyano group, judged with its nitrogen below.
         const bool isocyanoCarbon = element == 6 && atom->GetCharge() == -1 && valence == 3 && vrNatch(mol, a) == 1 &&
             mol.GetAtom(vrAatch(mol, a, 0))->GetElement() == 7 && mol.GetAtom(vrAatch(mol, a, 0))->GetCharge() == 1;
@@ -4014,14 +4016,14 @@ void RefuseUnsupported(SNNamedObject& root, bool labelsCited = false)
         // molecule's senior group is another.
         if (!heteroAcidPrefixes && (element == 15 || element == 33) && !SNHeteroAcidPrefixArms(mol, a).IsEmpty())
             ThrowSNUnsupported("a " + GetElementName(element) + " acid group in this arrangement");
-        if (atom->GetCharge() != 0 && !groupAtom && !ringCation && !isocyanoCarbon)
+        if (atom->GetCharge() != 0 && !groupAtom && !ringCation && !ringAnion && !isocyanoCarbon)
             ThrowSNUnsupported("a charged " + GetElementName(element) + " atom in this position");
         if (atom->GetMassNumber() != 0 && !labelsCited)
             ThrowSNUnsupported("an isotope label in this position");
         if (atom->GetRadical() != 0)
             ThrowSNException(1053);
         if ((element == 6 && valence != 4 && !isocyanoCarbon) || (IsHalogenAtom(element) && valence != 1) ||
-            (ringHeteroatom && !ringCation && valence != GetHeteroatomStandardBondingNumber(element) &&
+            (ringHeteroatom && !ringCation && !ringAnion && valence != GetHeteroatomStandardBondingNumber(element) &&
              !SNIsLambdaBondingAtom(mol, a) && (!heteroAcidPrefixes || SNHeteroAcidPrefixArms(mol, a).IsEmpty()))) {
             if (const std::string why = SNUnnamedHypervalentCentre(mol, a); !why.empty())
                 ThrowSNUnsupported(why);
