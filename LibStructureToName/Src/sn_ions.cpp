@@ -45,6 +45,8 @@ constexpr AnionRow kAnions[] = {
     {7, 2, -1, "azanide", "azanida", true},
     {8, 1, 0, "hydroxide", nullptr, true},
     {13, 4, -1, "aluminate", "alumanuida", false},
+    // GaH4- as AlH4- is ("tetrahydrogallate").
+    {31, 4, -1, "gallate", nullptr, false},
     {14, 3, -1, "silanide", "silanida", true},
     {15, 6, -1, "phosphate", nullptr, false},
     {15, 2, -1, "phosphanide", "phosphanida", false},

@@ -801,20 +801,14 @@ std::string SNNamedObject::GetSimpleTrivialName() const
             }
             if (peptides)
                 MarkPeptidesFound();
-            // HS- and its heavier analogues are left to the roads after this: their word
-            // ("hydrogensulfide") is the neutral hydride's name without its space, and a reader
-            // that keys whole names by their letters takes it for the hydride.
-            const bool chalcogenHydride = hydrogens > 0 && element != 8 && IsChalcogenElement(element);
-            if (!name.empty() && !chalcogenHydride)
+            if (!name.empty())
                 return name;
         }
-        // A bare neutral atom is its element ("iron", "xenon"), where the element's word names the
-        // atom: the word of an element with a bonding number names its hydride ("tin" is SnH4,
-        // "iodine" I2), its bare atom a radical; an alkali or alkaline-earth metal's word stands
-        // for its cation in the salts it is read in ("sodium chloride").
+        // A bare neutral atom is its element ("iron", "xenon", "sodium"), where the element's word
+        // names the atom: the word of an element with a bonding number names its hydride ("tin" is
+        // SnH4, "iodine" I2), its bare atom a radical.
         if (hydrogens == 0 && charge == 0) {
-            if (element == 1 || GetHeteroatomStandardBondingNumber(element) != 0 || IsAlkaliMetal(element) ||
-                IsAlkalineEarthMetal(element))
+            if (element == 1 || GetHeteroatomStandardBondingNumber(element) != 0)
                 return {};
             return GetIonName(element, 0, 0, 0, 0, false, false);
         }
