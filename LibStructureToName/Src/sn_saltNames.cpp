@@ -186,7 +186,8 @@ std::string PolyatomicAnionName(const vrMolecule& mol, const vrSet& atoms, int& 
 
 std::string SNLoneInorganicAnionWord(const vrMolecule& mol)
 {
-    if (mol.GetNA() < 2 || mol.GetAdjInfo()->GetFragInfo()->GetNumFrags() != 1)
+    // The words stand for anions of up to seven atoms (hexafluorophosphate).
+    if (mol.GetNA() < 2 || mol.GetNA() > 7 || mol.GetAdjInfo()->GetFragInfo()->GetNumFrags() != 1)
         return {};
     vrSet atoms;
     atoms.FillRange(0, mol.GetNA() - 1);
