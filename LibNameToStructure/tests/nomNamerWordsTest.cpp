@@ -321,12 +321,16 @@ TEST_F(NamerWordsTest, LoneIonsAndMetalWords)
         {"lithium tetrahydrogallate", "[GaH4-].[Li+]"},
         {"sodium selenate", "[O-][Se]([O-])(=O)=O.[Na+].[Na+]"},
         {"sodium chromate", "[O-][Cr]([O-])(=O)=O.[Na+].[Na+]"},
+        // One anion of two centres, not two chromates.
+        {"potassium dichromate", "[O-][Cr](=O)(=O)O[Cr](=O)(=O)[O-].[K+].[K+]"},
         {"potassium hexafluoroarsenate", "F[As-](F)(F)(F)(F)F.[K+]"},
         {"hexafluoroantimonate", "F[Sb-](F)(F)(F)(F)F"},
         {"sodium", "[Na]"},
         {"calcium", "[Ca]"},
         {"lithium", "[Li]"},
         {"sodium chloride", "[Na+].[Cl-]"},
+        // On a carbon the metal keeps its bond, as lithium does ("butyllithium").
+        {"phenylsodium", "[Na]c1ccccc1"},
         {"calcium chloride", "[Ca+2].[Cl-].[Cl-]"},
         {"4-morpholinoaniline", "Nc1ccc(cc1)N1CCOCC1"},
         {"morpholino(phenyl)methanone", "O=C(N1CCOCC1)c1ccccc1"},
