@@ -334,13 +334,17 @@ TEST_F(SNSaltNameStepsTest, RingNitrogenAnionsTakeTheRingsNameWithIde)
         {"[K+].c1ccc2[n-]c3ccccc3c2c1", "potassium 9<i>H</i>-carbazol-9-ide"},
         {"[K+].O=C1CCC(=O)[N-]1", "potassium 2,5-dioxopyrrolidin-1-ide"},
         {"[K+].O=C1[N-]C(=O)c2ccccc12", "potassium 1,3-dioxoisoindolin-2-ide"},
+        {"[Na+].O=C1[N-]C(=O)C(N1)(c1ccccc1)c1ccccc1", "sodium 2,5-dioxo-4,4-diphenylimidazolidin-1-ide"},
+        {"[K+].c1ccc(cc1)-c1nn[n-]n1", "potassium 5-phenyl-2<i>H</i>-tetrazol-2-ide"},
         {"[Li+].CC(C)[N-]C(C)C", "lithium diisopropylazanide"},
     };
     Expect(cases);
     ExpectReadBack({"[K+].C1CCCC[N-]1", "[Li+].C1CC[N-]C1", "[Na+].C1COCC[N-]1", "[Na+].c1cnc[n-]1",
                     "[Na+].Cc1cc(C)[n-]n1", "[Na+].c1nc[n-]n1", "[Na+].c1ccc2[n-]ccc2c1", "[K+].c1ccc2[n-]c3ccccc3c2c1",
                     "[K+].O=C1CCC(=O)[N-]1", "[K+].O=C1[N-]C(=O)c2ccccc12", "[Na+].O=C1[N-]S(=O)(=O)c2ccccc12",
-                    "[Na+].O=c1[n-]c(=O)c2ccccc2[nH]1"});
+                    "[Na+].O=c1[n-]c(=O)c2ccccc2[nH]1", "[Na+].O=C1[N-]C(=O)C(N1)(c1ccccc1)c1ccccc1",
+                    "[K+].c1ccc(cc1)-c1nn[n-]n1", "[Na+].COc1ccc2[n-]c(nc2c1)S(=O)Cc1ncc(C)c(OC)c1C",
+                    "C[n+]1ccc(cc1)-c1nnn[n-]1"});
     // Hydro prefixes that leave the anion's place out would miscount the ring's hydrogen.
     EXPECT_EQ(Name("[Na+].CC1=CC(=O)[N-]C(=O)N1"), snkit::Refused("an anionic nitrogen in a partly hydrogenated ring"));
 }
