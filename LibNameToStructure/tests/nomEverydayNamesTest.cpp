@@ -461,6 +461,18 @@ TEST_F(PerGroupTest, PerGroupTakesEveryFreeValenceOfItsParent)
         // A per group on a group, and that group on its parent.
         {"perfluorohexyl iodide", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)I"},
         {"4-(perfluorohexyl)phenol", "Oc1ccc(cc1)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)F"},
+        // A parent word's own characteristic group keeps its hydrogens; a ring nitrogen's is the
+        // ring's.
+        {"perfluorophenol", "Oc1c(F)c(F)c(F)c(F)c1F"},
+        {"perfluoroaniline", "Nc1c(F)c(F)c(F)c(F)c1F"},
+        {"perfluorobenzenethiol", "Sc1c(F)c(F)c(F)c(F)c1F"},
+        {"perfluoropiperidine", "FN1C(F)(F)C(F)(F)C(F)(F)C(F)(F)C1(F)F"},
+        // The namer's per words on substituents, esters and ring parents.
+        {"isopropyl perchlorophenyl carbonate", "CC(C)OC(=O)Oc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl"},
+        {"ethyl perfluorobutanoate", "CCOC(=O)C(F)(F)C(F)(F)C(F)(F)F"},
+        {"perfluorooxepane", "FC1(F)OC(F)(F)C(F)(F)C(F)(F)C(F)(F)C1(F)F"},
+        {"perchlorocyclopent-1-ene", "ClC1=C(Cl)C(Cl)(Cl)C(Cl)(Cl)C1(Cl)Cl"},
+        {"1,1'-(perfluoropropane-2,2-diyl)dibenzene", "FC(F)(F)C(c1ccccc1)(c1ccccc1)C(F)(F)F"},
         // Perhydro saturates the aromatic parent.
         {"perhydronaphthalene", "C1CCC2CCCCC2C1"},
         // Words that only begin with "per" keep their own reading.

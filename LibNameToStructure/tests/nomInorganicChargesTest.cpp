@@ -84,6 +84,8 @@ TEST_F(InorganicChargesTest, ChargeNumbersAfterAnElementGiveItsIon)
         // The lexicon's cation already carries the charge the number restates.
         {"sodium(1+) chloride", "[Na+].[Cl-]"},
         {"potassium(1+) acetate", "[K+].CC([O-])=O"},
+        {"lithium(1+) chloride", "[Li+].[Cl-]"},
+        {"magnesium(2+) chloride", "[Mg+2].[Cl-].[Cl-]"},
         // A complex anion's charge number stays that anion's.
         {"potassium hexacyanoferrate(4-)", "N#C[Fe-4](C#N)(C#N)(C#N)(C#N)C#N.[K+].[K+].[K+].[K+]"},
         // A counted element is one ion of bonded atoms sharing the charge (Hg2 2+, not two ions
@@ -94,7 +96,8 @@ TEST_F(InorganicChargesTest, ChargeNumbersAfterAnElementGiveItsIon)
     Check(std::begin(cases), std::end(cases));
     // A charge the cation cannot have, a charge the counted atoms cannot share equally, and
     // numbers after words that are no lone element.
-    for (const char* name : {"sodium(2+) chloride", "dimercury(3+) chloride", "ethylamine(1+)"})
+    for (const char* name : {"sodium(2+) chloride", "lithium(2+) chloride", "calcium(1+) chloride",
+                             "dimercury(3+) chloride", "ethylamine(1+)"})
         EXPECT_TRUE(Fails(name)) << name;
 }
 

@@ -275,6 +275,69 @@ TEST_F(NamerWordsTest, AzanideAnions)
     Check(std::begin(cases), std::end(cases));
 }
 
+// The "ide" ending: the atom at its locant gives up a hydron, a ring nitrogen's beside a metal
+// ("piperidin-1-ide"), a chain carbon's; after a sugar it stays the glycoside ending.
+TEST_F(NamerWordsTest, IdeEndingsOnRingsAndChains)
+{
+    const Case cases[] = {
+        {"potassium piperidin-1-ide", "[N-]1CCCCC1.[K+]"},
+        {"lithium pyrrolidin-1-ide", "[N-]1CCCC1.[Li+]"},
+        {"sodium morpholin-4-ide", "[N-]1CCOCC1.[Na+]"},
+        {"sodium 1H-imidazol-1-ide", "[n-]1ccnc1.[Na+]"},
+        {"sodium imidazol-1-ide", "[n-]1ccnc1.[Na+]"},
+        {"sodium 1H-1,2,4-triazol-1-ide", "[n-]1cncn1.[Na+]"},
+        {"sodium 1H-indol-1-ide", "[n-]1ccc2ccccc12.[Na+]"},
+        {"potassium 9H-carbazol-9-ide", "[n-]1c2ccccc2c2ccccc12.[K+]"},
+        {"potassium 2,5-dioxopyrrolidin-1-ide", "O=C1CCC(=O)[N-]1.[K+]"},
+        {"potassium 1,3-dioxoisoindolin-2-ide", "O=C1[N-]C(=O)c2ccccc12.[K+]"},
+        {"lithium butan-1-ide", "[CH2-]CCC.[Li+]"},
+        {"lithium cyclopenta-2,4-dien-1-ide", "[CH-]1C=CC=C1.[Li+]"},
+        // On a hydride of one atom the ending takes one hydron, not every hydrogen.
+        {"phosphanide", "[PH2-]"},
+        {"sodium arsanide", "[AsH2-].[Na+]"},
+        {"boranide", "[BH2-]"},
+        {"stannanide", "[SnH3-]"},
+        {"methyl beta-D-glucopyranoside", "CO[C@@H]1O[C@H](CO)[C@@H](O)[C@H](O)[C@H]1O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Lone ions and metals: HS- in one word, "hydrogen sulfide" in two (also as a component after
+// "compound with", a ratio and a hydrate), the hydride words of the chalcogen anions, the ate
+// words of gallium, selenium, chromium and the hexafluoro anions, and an alkali or
+// alkaline-earth metal's word alone as the metal.
+TEST_F(NamerWordsTest, LoneIonsAndMetalWords)
+{
+    const Case cases[] = {
+        {"hydrogensulfide", "[SH-]"},
+        {"sulfanide", "[SH-]"},
+        {"hydrogenselenide", "[SeH-]"},
+        {"tellanide", "[TeH-]"},
+        {"sodium hydrogensulfide", "[SH-].[Na+]"},
+        {"hydrogen sulfide", "S"},
+        {"methanol compound with hydrogen sulfide", "CO.S"},
+        {"ethanol compound with hydrogen sulfide (1:1) hydrate", "CCO.S.O"},
+        {"tetrahydrogallate", "[GaH4-]"},
+        {"lithium tetrahydrogallate", "[GaH4-].[Li+]"},
+        {"sodium selenate", "[O-][Se]([O-])(=O)=O.[Na+].[Na+]"},
+        {"sodium chromate", "[O-][Cr]([O-])(=O)=O.[Na+].[Na+]"},
+        // One anion of two centres, not two chromates.
+        {"potassium dichromate", "[O-][Cr](=O)(=O)O[Cr](=O)(=O)[O-].[K+].[K+]"},
+        {"potassium hexafluoroarsenate", "F[As-](F)(F)(F)(F)F.[K+]"},
+        {"hexafluoroantimonate", "F[Sb-](F)(F)(F)(F)F"},
+        {"sodium", "[Na]"},
+        {"calcium", "[Ca]"},
+        {"lithium", "[Li]"},
+        {"sodium chloride", "[Na+].[Cl-]"},
+        // On a carbon the metal keeps its bond, as lithium does ("butyllithium").
+        {"phenylsodium", "[Na]c1ccccc1"},
+        {"calcium chloride", "[Ca+2].[Cl-].[Cl-]"},
+        {"4-morpholinoaniline", "Nc1ccc(cc1)N1CCOCC1"},
+        {"morpholino(phenyl)methanone", "O=C(N1CCOCC1)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // Retained rings as fusion prefixes, and the sulfur pyran and chromene as whole prefix words: the
 // locants of the fusion descriptor are those of the parent ring.
 TEST_F(NamerWordsTest, RetainedRingFusionPrefixes)

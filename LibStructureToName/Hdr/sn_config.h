@@ -21,8 +21,8 @@ public:
     // Amino acids are recognised and their retained names are available.
     bool useGlobalTrivialNames = true;
     // One kind of halogen prefix on every hydrogen is cited as "per" ("perfluorohexane");
-    // off, it is multiplied without locants ("tetradecafluorohexane"), the preferred name.
-    bool usePerPrefixes = false;
+    // off, it is multiplied ("tetradecafluorohexane").
+    bool usePerPrefixes = true;
     // Prime marks only for ring assemblies of two components (false: for every component).
     bool ringAssemblyLocantStyle = false;
     // Bracketed fusion component names ("[1,3]oxazole") and the alternative fusion seniority.

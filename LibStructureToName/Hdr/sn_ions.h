@@ -6,6 +6,7 @@
 
 class SNException;
 
+class SNParentHydride;
 class vrMolecule;
 class vrSet;
 
@@ -37,6 +38,15 @@ bool SNSeveralLeadingDescriptors(const std::string& word);
 // "sodium dihydrogen (R)-..."), else in front of the whole name.
 std::string SNPlaceSaltStereoMarker(const vrMolecule& drawn, const vrMolecule& flat, const std::string& name,
                                     const std::string& marker);
+// The word of a lone inorganic anion of several atoms, one fragment that is one of the anions a
+// salt names by its word ("sulfate", "tetrafluoroborate"), its hydrogen forms as one word
+// ("hydrogencarbonate"); empty for any other molecule.
+std::string SNLoneInorganicAnionWord(const vrMolecule& mol);
+// Whether the name of a parent with ring nitrogen anions cites each anion's place among its
+// hydrogenated positions, as the place of the hydron it gave up ("1H-pyrrol-1-ide",
+// "3-oxo-2,3-dihydro...-2-ide"), or cites none (a saturated ring, "piperidin-1-ide"). Hydro
+// prefixes that leave the anion out miscount the ring's hydrogen. True without such an anion.
+bool SNRingAnionsCiteTheirHydrogen(const SNParentHydride& parent);
 // A ring chalcogen of charge +1 with three single bonds and no hydrogen: the onium centre of a
 // saturated ring, whose added group makes the ring's "ium" ("1-methylthiolan-1-ium").
 bool SNIsRingOniumChalcogen(const vrMolecule& mol, int atom);

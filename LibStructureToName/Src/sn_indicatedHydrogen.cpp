@@ -113,7 +113,9 @@ void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydride
             const int z = mol.GetAtom(u)->GetElement();
             const int q = mol.GetAtom(u)->GetCharge();
             const int m = vrValence(mol, u);
-            if (m <= 2) {
+            // A ring anion's centre gave up the hydrogen its parent cites (1H-pyrrol-1-ide).
+            const bool anionCentre = q < 0 && ionic.IsMem(u);
+            if (m <= 2 && !anionCentre) {
                 // A charged porphyrin nitrogen without hydrogen.
                 if (parent->IsPorphyrin() && z == 7 && q != 0 && vrNumImplicitHydrogens(mol, u) == 0)
                     candidates.SetMem(u);

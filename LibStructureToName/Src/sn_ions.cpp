@@ -4,11 +4,13 @@
 
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_hydrideNumberingChoice.h"
 #include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
+#include "sn_parentHydrideFusedRing.h"
 #include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
@@ -43,6 +45,8 @@ constexpr AnionRow kAnions[] = {
     {7, 2, -1, "azanide", "azanida", true},
     {8, 1, 0, "hydroxide", nullptr, true},
     {13, 4, -1, "aluminate", "alumanuida", false},
+    // GaH4- as AlH4- is ("tetrahydrogallate").
+    {31, 4, -1, "gallate", nullptr, false},
     {14, 3, -1, "silanide", "silanida", true},
     {15, 6, -1, "phosphate", nullptr, false},
     {15, 2, -1, "phosphanide", "phosphanida", false},
@@ -284,20 +288,6 @@ std::string AzanideWord(const vrMolecule& mol)
     return SNCitedGroupWords(groups) + "azanide";
 }
 
-// Whether the ion's one charge is a ring nitrogen's -1, the anion of a ring amine or amide.
-bool IsRingNitrogenAnion(const vrMolecule& mol)
-{
-    int nitrogen = -1;
-    for (int a = 0; a < mol.GetNA(); ++a) {
-        if (mol.GetAtom(a)->GetCharge() == 0)
-            continue;
-        if (nitrogen >= 0 || mol.GetAtom(a)->GetElement() != 7 || mol.GetAtom(a)->GetCharge() != -1)
-            return false;
-        nitrogen = a;
-    }
-    return nitrogen >= 0 && vrIsAtomInRing(mol, nitrogen);
-}
-
 }  // namespace
 
 std::string GetIonName(int element, int charge, int oxidation, int bonding, int substituentBonds, bool oxidationForm,
@@ -335,17 +325,6 @@ std::string GetIonName(const vrMolecule* component, const vrMolecule* whole, boo
             aminoAcidCount = 0;
             return azanide;
         }
-        // A ring's nitrogen anion has no word here: its ring name with "ide" ("piperidin-1-ide")
-        // is not read back. Where the ion's own naming refuses it, that is what stopped it.
-        if (IsRingNitrogenAnion(mol)) {
-            try {
-                return ComponentName(mol, enclose, peptidesFound, aminoAcidCount);
-            } catch (const SNException& e) {
-                if (e.m_code == 1240)
-                    throw;
-            }
-            ThrowSNUnsupported("an anionic nitrogen in a ring");
-        }
         return ComponentName(mol, enclose, peptidesFound, aminoAcidCount);
     }
 
@@ -382,6 +361,30 @@ std::string GetIonName(const vrMolecule* component, const vrMolecule* whole, boo
         }
     }
     return name;
+}
+
+bool SNRingAnionsCiteTheirHydrogen(const SNParentHydride& parent)
+{
+    const vrMolecule& mol = parent.GetMolecule();
+    const vrSet& ring = parent.GetChainAtoms();
+    vrSet anions;
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() == 7 && mol.GetAtom(a)->GetCharge() == -1)
+            anions.SetMem(a);
+    if (anions.IsEmpty())
+        return true;
+    // The positions the name cites as hydrogenated: a fused parent keeps its own placement.
+    vrSet cited;
+    if (const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&parent)) {
+        if (const int indicated = fused->GetIndicatedHydrogenAtom(); indicated >= 0)
+            cited.SetMem(indicated);
+        cited += fused->GetAddedHydrogenAtoms() + fused->GetHydroAtoms();
+    } else if (!parent.GetNumberingChoices().empty()) {
+        const SNHydrideNumberingChoice& choice = parent.GetNumberingChoices().front();
+        cited = choice.GetPrefixIndicatedHydrogenAtoms() + choice.GetSuffixIndicatedHydrogenAtoms() +
+            choice.GetHydroAtoms();
+    }
+    return cited.IsEmpty() || (anions - cited).IsEmpty();
 }
 
 bool SNIsRingOniumChalcogen(const vrMolecule& mol, int atom)

@@ -801,20 +801,14 @@ std::string SNNamedObject::GetSimpleTrivialName() const
             }
             if (peptides)
                 MarkPeptidesFound();
-            // HS- and its heavier analogues are left to the roads after this: their word
-            // ("hydrogensulfide") is the neutral hydride's name without its space, and a reader
-            // that keys whole names by their letters takes it for the hydride.
-            const bool chalcogenHydride = hydrogens > 0 && element != 8 && IsChalcogenElement(element);
-            if (!name.empty() && !chalcogenHydride)
+            if (!name.empty())
                 return name;
         }
-        // A bare neutral atom is its element ("iron", "xenon"), where the element's word names the
-        // atom: the word of an element with a bonding number names its hydride ("tin" is SnH4,
-        // "iodine" I2), its bare atom a radical; an alkali or alkaline-earth metal's word stands
-        // for its cation in the salts it is read in ("sodium chloride").
+        // A bare neutral atom is its element ("iron", "xenon", "sodium"), where the element's word
+        // names the atom: the word of an element with a bonding number names its hydride ("tin" is
+        // SnH4, "iodine" I2), its bare atom a radical.
         if (hydrogens == 0 && charge == 0) {
-            if (element == 1 || GetHeteroatomStandardBondingNumber(element) != 0 || IsAlkaliMetal(element) ||
-                IsAlkalineEarthMetal(element))
+            if (element == 1 || GetHeteroatomStandardBondingNumber(element) != 0)
                 return {};
             return GetIonName(element, 0, 0, 0, 0, false, false);
         }
@@ -3146,10 +3140,10 @@ bool SNNamedObject::GetPerhalogenoPrefix(const std::vector<SNParentHydride::SNSu
     for (const auto& group : ordinary)
         for (const auto& [fullName, list] : group)
             entries += fullName != "hydro" ? 1 : 0;
-    // One kind of halogen in place of every hydrogen of the parent. A substituent keeps its
-    // locants ("2,3,4,5,6-pentachlorophenyl"): without them the reader takes "isopropyl
+    // One kind of halogen in place of every hydrogen of the parent. Without "per" a substituent
+    // keeps its locants ("2,3,4,5,6-pentachlorophenyl"): without them the reader takes "isopropyl
     // pentachlorophenyl carbonate" for a multiplied phenyl word.
-    if (entries != 1 || IsSubstituent())
+    if (entries != 1 || (IsSubstituent() && !Options().usePerPrefixes))
         return false;
     const int capacity = GetMaxPossibleFreeValencesCount() - GetEsterGroupValencesCount();
     if (capacity - GetSubValencesCount() != 0)
@@ -3377,7 +3371,7 @@ std::string SNNamedObject::GetNamePrefix()
     parent.LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
     std::vector<SNCitedEntry> perhalogeno;
     if (std::string whole; GetPerhalogenoPrefix(ordinary, whole, perhalogeno)) {
-        // An ester's words in front stand before it still: "ethyl heptafluorobutanoate".
+        // An ester's words in front stand before it still: "ethyl perfluorobutanoate".
         if (!outFront.empty()) {
             std::string skeletonWords, principalWords, locants, multipliers, words;
             NameOrderedSubstituentGroup(outFront, skeletonWords, principalWords, locants, multipliers, words);
@@ -4017,6 +4011,8 @@ void RefuseUnsupported(SNNamedObject& root, bool labelsCited = false)
         const bool ringCation = ringHeteroatom && atom->GetCharge() == 1 &&
             ((element == 7 && valence == 4) ||
              (IsChalcogenElement(element) && valence == 3 && (vrNatch(mol, a) == 2 || SNIsRingOniumChalcogen(mol, a))));
+        // A ring nitrogen that gave up its hydron, the anion's centre ("piperidin-1-ide").
+        const bool ringAnion = ringHeteroatom && element == 7 && atom->GetCharge() == -1 && valence == 2;
         // The terminal carbon of an isocyano group, judged with its nitrogen below.
         const bool isocyanoCarbon = element == 6 && atom->GetCharge() == -1 && valence == 3 && vrNatch(mol, a) == 1 &&
             mol.GetAtom(vrAatch(mol, a, 0))->GetElement() == 7 && mol.GetAtom(vrAatch(mol, a, 0))->GetCharge() == 1;
@@ -4038,14 +4034,14 @@ void RefuseUnsupported(SNNamedObject& root, bool labelsCited = false)
         // molecule's senior group is another.
         if (!heteroAcidPrefixes && (element == 15 || element == 33) && !SNHeteroAcidPrefixArms(mol, a).IsEmpty())
             ThrowSNUnsupported("a " + GetElementName(element) + " acid group in this arrangement");
-        if (atom->GetCharge() != 0 && !groupAtom && !ringCation && !isocyanoCarbon)
+        if (atom->GetCharge() != 0 && !groupAtom && !ringCation && !ringAnion && !isocyanoCarbon)
             ThrowSNUnsupported("a charged " + GetElementName(element) + " atom in this position");
         if (atom->GetMassNumber() != 0 && !labelsCited)
             ThrowSNUnsupported("an isotope label in this position");
         if (atom->GetRadical() != 0)
             ThrowSNException(1053);
         if ((element == 6 && valence != 4 && !isocyanoCarbon) || (IsHalogenAtom(element) && valence != 1) ||
-            (ringHeteroatom && !ringCation && valence != GetHeteroatomStandardBondingNumber(element) &&
+            (ringHeteroatom && !ringCation && !ringAnion && valence != GetHeteroatomStandardBondingNumber(element) &&
              !SNIsLambdaBondingAtom(mol, a) && (!heteroAcidPrefixes || SNHeteroAcidPrefixArms(mol, a).IsEmpty()))) {
             if (const std::string why = SNUnnamedHypervalentCentre(mol, a); !why.empty())
                 ThrowSNUnsupported(why);

@@ -546,8 +546,10 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
         const int element = t.elements[i];
         // A heteroatom of two ring bonds whose standard bonding number leaves room takes a double
         // bond in the mancude system (quinoline's N, phosphinoline's P, silanthrene's Si).
-        // A charged atom counts as the element it is isoelectronic with (chromenylium's O+).
-        const int like = element - mol.GetAtom(atom)->GetCharge();
+        // A charged atom counts as the element it is isoelectronic with (chromenylium's O+); an
+        // anionic nitrogen as the nitrogen whose hydrogen it gave up (1H-indol-1-ide).
+        const int charge = mol.GetAtom(atom)->GetCharge();
+        const int like = element == 7 && charge == -1 ? element : element - charge;
         const bool carrier = atom != spiroAtom && atom != otherSpiroAtom &&
             (like == 6 || (t.degree[i] == 2 && GetHeteroatomStandardBondingNumber(like) > 2));
         int doubles = 0;

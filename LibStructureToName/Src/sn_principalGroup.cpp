@@ -474,11 +474,13 @@ bool SNNamedObject::ChoosePrincipalKind(SNNamedObjectFinder& finder)
     const bool carbonAcid = !IsSubstituent() && ChooseCarbonAcid(finder, m_ownMolecule, kind, matches);
     if (!carbonAcid && !finder.ChoosePrincipalGroup(kind, matches))
         return false;
-    // Of the charged centres only those of rings are named so far ("pyridin-1-ium").
-    const bool ringCations =
-        kind == baseTypeCation && std::all_of(matches.begin(), matches.end(), [&](const SNQueryMatch& m) {
-            return m.firstAtom >= 0 && vrIsAtomInRing(m_ownMolecule, m.firstAtom);
-        });
+    // Of the charged centres only those of rings are named so far ("pyridin-1-ium"); of the
+    // anions, a ring nitrogen's ("piperidin-1-ide").
+    const bool ringCations = (kind == baseTypeCation || kind == baseTypeAnion) &&
+        std::all_of(matches.begin(), matches.end(), [&](const SNQueryMatch& m) {
+                                 return m.firstAtom >= 0 && vrIsAtomInRing(m_ownMolecule, m.firstAtom) &&
+                                     (kind == baseTypeCation || m_ownMolecule.GetAtom(m.firstAtom)->GetElement() == 7);
+                             });
     if (!IsNamedKind(kind) && !ringCations && !carbonAcid)
         ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     m_principalKind = kind;
@@ -796,6 +798,8 @@ std::string SNNamedObject::GetPrincipalBaseName()
         const std::string ending = ion->GetName(*this, ionLocants);
         if (ending.empty())
             ThrowSNUnsupported(kUnsupportedPrincipalGroups);
+        if (!SNRingAnionsCiteTheirHydrogen(parent))
+            ThrowSNUnsupported("an anionic nitrogen in a partly hydrogenated ring");
         const std::string hydride = GetHydrideBaseName("-", "-");
         // A ring chalcogen cation has no added hydron, so "ium" would misstate it: the mancude
         // pyran cation is pyrylium (thiopyrylium ...), the hydride's "an" giving way to

@@ -184,6 +184,26 @@ std::string PolyatomicAnionName(const vrMolecule& mol, const vrSet& atoms, int& 
 
 }  // namespace
 
+std::string SNLoneInorganicAnionWord(const vrMolecule& mol)
+{
+    // The words stand for anions of up to seven atoms (hexafluorophosphate).
+    if (mol.GetNA() < 2 || mol.GetNA() > 7 || mol.GetAdjInfo()->GetFragInfo()->GetNumFrags() != 1)
+        return {};
+    vrSet atoms;
+    atoms.FillRange(0, mol.GetNA() - 1);
+    int charge = 0;
+    std::string word = PolyatomicAnionName(mol, atoms, charge);
+    if (word.empty() || charge >= 0)
+        return {};
+    // Alone, the hydrogen anions are one word, as they are read ("hydrogencarbonate").
+    for (const std::string lead : {"dihydrogen ", "hydrogen "})
+        if (word.compare(0, lead.size(), lead) == 0) {
+            word.erase(lead.size() - 1, 1);
+            break;
+        }
+    return word;
+}
+
 namespace {
 
 std::unique_ptr<vrMolecule> Component(const vrMolecule& mol, const vrSet& atoms);

@@ -6,6 +6,7 @@
 #include "sn_errortable.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
+#include "sn_ions.h"
 #include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_principalGroup.h"
@@ -685,6 +686,9 @@ std::string StructName::GetName(const vrMolecule& source) const
             ThrowSNException(1053);
     vrNormalize(request, nullptr);
 
+    // A lone inorganic anion of several atoms is named by its salt word.
+    if (std::string word = SNLoneInorganicAnionWord(mol); !word.empty())
+        return word;
     const SNNameAssembler& assemble = NameAssemblerSlot();
     if (!assemble)
         ThrowSNException("Structure naming is not available: no name assembly is installed");

@@ -217,30 +217,33 @@ TEST_F(SNAssemblyRulesTest, SubstituentsNestThirtyDeep)
 
 TEST_F(SNAssemblyRulesTest, HalogenOnEveryHydrogen)
 {
-    // One halogen kind on every hydrogen cites no locants; with per prefixes on it is "per".
-    const snkit::NameCase multiplied[] = {
-        {"FC(F)(F)C(F)(F)F", "hexafluoroethane"},
-        {"Clc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl", "hexachlorobenzene"},
-        {"ClC(Cl)=C(Cl)Cl", "tetrachloroethene"},
+    // One halogen kind on every hydrogen is "per" by default, on a substituent too.
+    const snkit::NameCase per[] = {
+        {"FC(F)(F)C(F)(F)F", "perfluoroethane"},
+        {"Clc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl", "perchlorobenzene"},
+        {"ClC(Cl)=C(Cl)Cl", "perchloroethene"},
+        {"CCCC(CCC)C(F)(F)C(F)(F)F", "4-(perfluoroethyl)heptane"},
+        {"CC(=O)Oc1c(F)c(F)c(F)c(F)c1F", "perfluorophenyl ethanoate"},
         // Not every hydrogen: locants stay.
         {"FC(F)(F)C(F)F", "1,1,1,2,2-pentafluoroethane"},
         // Two halogen kinds: no single prefix takes every hydrogen.
         {"FC(F)(F)C(Cl)(Cl)Cl", "1,1,1-trichloro-2,2,2-trifluoroethane"},
-        // A substituent keeps its locants.
-        {"CCCC(CCC)C(F)(F)C(F)(F)F", "4-(1,1,2,2,2-pentafluoroethyl)heptane"},
-    };
-    Expect(multiplied);
-
-    StructureToName_GetConfig()->usePerPrefixes = true;
-    const snkit::NameCase per[] = {
-        {"FC(F)(F)C(F)(F)F", "perfluoroethane"},
-        {"Clc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl", "perchlorobenzene"},
-        {"FC(F)(F)C(F)F", "1,1,1,2,2-pentafluoroethane"},
         // Fewer than four groups are never "per".
         {"ClC(Cl)Cl", "trichloromethane"},
     };
     Expect(per);
-    ExpectReadBack({"FC(F)(F)C(F)(F)F", "Clc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl"});
+    ExpectReadBack({"FC(F)(F)C(F)(F)F", "Clc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl", "CCCC(CCC)C(F)(F)C(F)(F)F",
+                    "CC(=O)Oc1c(F)c(F)c(F)c(F)c1F", "ClC1=C(Cl)C(Cl)(Cl)C(Cl)(Cl)C1(Cl)Cl"});
+
+    // Switched off, the prefix is multiplied without locants; a substituent keeps its locants.
+    StructureToName_GetConfig()->usePerPrefixes = false;
+    const snkit::NameCase multiplied[] = {
+        {"FC(F)(F)C(F)(F)F", "hexafluoroethane"},
+        {"Clc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl", "hexachlorobenzene"},
+        {"ClC(Cl)=C(Cl)Cl", "tetrachloroethene"},
+        {"CCCC(CCC)C(F)(F)C(F)(F)F", "4-(1,1,2,2,2-pentafluoroethyl)heptane"},
+    };
+    Expect(multiplied);
 }
 
 TEST_F(SNAssemblyRulesTest, IndicatedHydrogenOfRingParents)

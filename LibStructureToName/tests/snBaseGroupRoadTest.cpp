@@ -256,7 +256,7 @@ TEST_F(SNBaseGroupRoadTest, NamesWithoutPrincipalGroupAreBuiltOnTheFindersParent
         {"CCCCOCOCCCC", "1-(butoxymethoxy)butane"},
         {"CC(C)CCSSCCC(C)C", "1-(isopentyldisulfanyl)-3-methylbutane"},
         {"CCC(CC)(CC)CC", "3,3-diethylpentane"},
-        {"ClC(Cl)(Cl)C(Cl)(Cl)Cl", "hexachloroethane"},
+        {"ClC(Cl)(Cl)C(Cl)(Cl)Cl", "perchloroethane"},
         // The thiocyanato group's atoms are no chain: methane carries it, as butane does.
         {"CSC#N", "thiocyanatomethane"},
         // With rings, the finder's ring system.

@@ -79,6 +79,7 @@ TEST(SNConfigLifecycle, TheFirstCreationFixesTheTimeLimits)
     EXPECT_EQ(1000u, config->namingTimeout);
     EXPECT_TRUE(config->symbolFontMarkup);
     EXPECT_FALSE(config->nestedEnclosingMarks);
+    EXPECT_TRUE(config->usePerPrefixes);
     EXPECT_TRUE(StructureToName_Initialize(100, 1000));
     EXPECT_EQ(0u, StructureToName_GetConfig()->queryTimeout);
 

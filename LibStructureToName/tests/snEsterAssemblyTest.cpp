@@ -70,7 +70,7 @@ TEST_F(SNEsterAssemblyTest, TheWordsInFrontCiteTheEsterLocants)
         {"CCOC(=O)C(=CC1=CC=CC=C1)C(=O)OCC", "diethyl benzylidenepropanedioate"},
         {"CCOC(=O)C(Br)C(=O)OCC", "diethyl 2-bromopropanedioate"},
         // Every hydrogen of the acid replaced by one halogen: no locants, the word still in front.
-        {"CCOC(=O)C(F)(F)C(F)(F)C(F)(F)F", "ethyl heptafluorobutanoate"},
+        {"CCOC(=O)C(F)(F)C(F)(F)C(F)(F)F", "ethyl perfluorobutanoate"},
         // The descriptors of the acid stand after the words; a centre inside a word stays in front
         // of it.
         {"C[C@H](Cl)C(=O)OCC", "ethyl (<i>S</i>)-2-chloropropanoate"},

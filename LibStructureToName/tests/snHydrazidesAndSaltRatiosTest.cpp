@@ -323,7 +323,7 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, FullySubstitutedHeteroringsCitePrefixLocan
         {"Nc1nc(N)c(O)c(O)n1", "2,6-diaminopyrimidine-4,5-diol"},
         {"Nc1nc(N)nc(-c2ccccc2)n1", "6-phenyl-1,3,5-triazine-2,4-diamine"},
         // Without a cited suffix, and on carbocycles and chains, the locants stay out.
-        {"Clc1nc(Cl)c(Cl)c(Cl)c1Cl", "pentachloropyridine"},
+        {"Clc1nc(Cl)c(Cl)c(Cl)c1Cl", "perchloropyridine"},
         {"Oc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl", "pentachlorophenol"},
         {"OC(=O)C(F)(F)C(F)(F)C(F)(F)F", "heptafluorobutanoic acid"},
     };

@@ -35,7 +35,7 @@ TEST_F(SNMultiplicativeNamesTest, LinkingGroupsNameEveryFreeValence)
         {"ClC(Cc1ccccc1)c1ccccc1", "1,1'-(1-chloroethane-1,2-diyl)dibenzene"},
         {"ICCC(c1ccccc1)(c1ccccc1)c1ccccc1", "1,1',1''-(3-iodopropane-1,1,1-triyl)tribenzene"},
         {"c1ccccc1C(C)(C)CC(C)(C)c1ccccc1", "1,1'-(2,4-dimethylpentane-2,4-diyl)dibenzene"},
-        {"FC(F)(F)C(c1ccccc1)(c1ccccc1)C(F)(F)F", "1,1'-(1,1,1,3,3,3-hexafluoropropane-2,2-diyl)dibenzene"},
+        {"FC(F)(F)C(c1ccccc1)(c1ccccc1)C(F)(F)F", "1,1'-(perfluoropropane-2,2-diyl)dibenzene"},
         // Composite linking groups of two ends around a centre.
         {"c1ccccc1OCCOc1ccccc1", "1,1'-(ethane-1,2-diylbis(oxy))dibenzene"},
         {"c1ccccc1OCOc1ccccc1", "1,1'-(methylenebis(oxy))dibenzene"},

@@ -216,8 +216,7 @@ TEST_F(SNNamerWordsReadBackTest, LoneHydridesAndSaturatedHeteroringAssembliesRea
 
 // A lone anion of one atom takes its ion word, a bare neutral atom its element's word where that
 // names the atom; each reads back. Words the reader would take for another structure are not
-// written: the one-word HS- is the hydride's name without its space, "germanide" is GeH3- as
-// well as Ge4-, an alkali metal's word is its cation, and the word of an element with a bonding
+// written: "germanide" is GeH3- as well as Ge4-, and the word of an element with a bonding
 // number is its hydride (a bare hydrogen or tin atom is a radical).
 TEST_F(SNNamerWordsReadBackTest, LoneIonsAndBareAtomsTakeTheirWords)
 {
@@ -234,21 +233,83 @@ TEST_F(SNNamerWordsReadBackTest, LoneIonsAndBareAtomsTakeTheirWords)
         // An anionic metal keeps its hydrogens: an ate anion, not the metal's cation and hydrides.
         {"[AlH4-]", "tetrahydroaluminate"},
         {"[Li+].[AlH4-]", "lithium tetrahydroaluminate"},
+        {"[GaH4-]", "tetrahydrogallate"},
         {"[PH2-]", "dihydrophosphanide"},
         {"[GeH3-]", "germanide"},
+        // The one-word HS- is the anion, "hydrogen sulfide" in two words the hydride.
+        {"[SH-]", "hydrogensulfide"},
+        {"[SeH-]", "hydrogenselenide"},
+        {"[TeH-]", "hydrogentelluride"},
+        {"S", "hydrogen sulfide"},
         {"[Xe]", "xenon"},
         {"[Ar]", "argon"},
         {"[Fe]", "iron"},
+        // An alkali or alkaline-earth metal's word alone is the metal; in a salt, its cation.
+        {"[Na]", "sodium"},
+        {"[Ca]", "calcium"},
+        {"[Li]", "lithium"},
         {"[H+]", "hydrogen cation"},
     };
     Expect(cases);
-    ExpectReadBack({"[Cl-]",   "[At-]",         "[OH-]",  "[NH2-]",  "[H-]",    "[S-2]",   "[N-3]",   "[P-3]",
-                    "[C-4]",   "[Si-4]",        "[CH3-]", "[SiH3-]", "[GeH3-]", "[SnH3-]", "[PbH3-]", "[BH4-]",
-                    "[AlH4-]", "[Li+].[AlH4-]", "[PH2-]", "[AsH2-]", "[He]",    "[Rn]",    "[Fe]",    "[Pt]"});
-    for (const char* refused : {"[SH-]", "[Ge-4]", "[Al-3]", "[Na]", "[Ca]", "[H]", "[Sn]", "[Na+]", "[Fe-]"})
+    ExpectReadBack({"[Cl-]",   "[At-]",  "[OH-]",   "[NH2-]",        "[H-]",    "[S-2]",         "[N-3]",
+                    "[P-3]",   "[C-4]",  "[Si-4]",  "[CH3-]",        "[SiH3-]", "[GeH3-]",       "[SnH3-]",
+                    "[PbH3-]", "[BH4-]", "[AlH4-]", "[Li+].[AlH4-]", "[GaH4-]", "[Li+].[GaH4-]", "[PH2-]",
+                    "[AsH2-]", "[SH-]",  "[SeH-]",  "[TeH-]",        "S",       "[He]",          "[Ne]",
+                    "[Rn]",    "[Fe]",   "[Pt]",    "[Na]",          "[K]",     "[Cs]",          "[Ca]",
+                    "[Ba]",    "[Mg]",   "[Li]"});
+    for (const char* refused : {"[Ge-4]", "[Al-3]", "[H]", "[Sn]", "[Na+]", "[Fe-]"})
         EXPECT_EQ(Name(refused).rfind("%Failure%", 0), 0u) << refused;
     // A labelled ion's word is refused as the trivial names with isotopes are.
     EXPECT_EQ(Name("[37Cl-]"), snkit::Failure("Unable to name trivial named structures with isotopes; failed"));
+}
+
+// A lone inorganic anion of several atoms takes the word a salt gives it, its hydrogen forms as
+// one word, as they are read alone.
+TEST_F(SNNamerWordsReadBackTest, LoneInorganicAnionsTakeTheirSaltWords)
+{
+    const snkit::NameCase cases[] = {
+        {"[O-]S([O-])(=O)=O", "sulfate"},
+        {"OS([O-])(=O)=O", "hydrogensulfate"},
+        {"OC([O-])=O", "hydrogencarbonate"},
+        {"OP(O)([O-])=O", "dihydrogenphosphate"},
+        {"[O-][N+]([O-])=O", "nitrate"},
+        {"F[B-](F)(F)F", "tetrafluoroborate"},
+        {"[O-][Cr](=O)(=O)[O-]", "chromate"},
+        {"[S-]C#N", "thiocyanate"},
+        {"[C-]#N", "cyanide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"[O-]S([O-])(=O)=O",
+                    "OS([O-])(=O)=O",
+                    "[O-]S([O-])=O",
+                    "OS([O-])=O",
+                    "[O-]C([O-])=O",
+                    "OC([O-])=O",
+                    "[O-]P([O-])([O-])=O",
+                    "OP([O-])([O-])=O",
+                    "OP(O)([O-])=O",
+                    "[O-][N+]([O-])=O",
+                    "[O-]N=O",
+                    "[O-][Se]([O-])(=O)=O",
+                    "[O-]Cl(=O)(=O)=O",
+                    "[O-]Cl(=O)=O",
+                    "[O-]Cl=O",
+                    "[O-]Cl",
+                    "[O-]Br(=O)=O",
+                    "[O-]I(=O)=O",
+                    "[O-]I(=O)(=O)=O",
+                    "F[B-](F)(F)F",
+                    "F[P-](F)(F)(F)(F)F",
+                    "F[As-](F)(F)(F)(F)F",
+                    "F[Sb-](F)(F)(F)(F)F",
+                    "[O-][Mn](=O)(=O)=O",
+                    "[O-][Cr](=O)(=O)[O-]",
+                    "[C-]#N",
+                    "[N-]=[N+]=[N-]",
+                    "[S-]C#N"});
+    // Their salts read back with the same words.
+    ExpectReadBack({"[Na+].[Na+].[O-][Se]([O-])(=O)=O", "[K+].F[As-](F)(F)(F)(F)F", "[Na+].F[Sb-](F)(F)(F)(F)F",
+                    "[Na+].[Na+].[O-][Cr]([O-])(=O)=O", "[Na+].[SH-]"});
 }
 
 // Peroxides take their functional class names: the groups in alphabetical order, alike ones

@@ -322,6 +322,10 @@ TEST_F(SNOrderedGroupTextsTest, EntriesHandOutTheLocantsTheyOmit)
         {"OC(Cl)C1=CC=CC=C1", "chloro(phenyl)methanol", "1|1"},
         {"OC(=O)C1=CC=C(Cl)C=C1C", "4-chloro-2-methylbenzoic acid", "|"},
     };
+    // The perhalogeno entry is multiplied and omits its locants with per prefixes switched off.
+    SNConfig* config = StructureToName_GetConfig();
+    const bool perBefore = config->usePerPrefixes;
+    config->usePerPrefixes = false;
     for (const OmittedCase& c : cases) {
         SCOPED_TRACE(c.smiles);
         auto mol = Smiles(c.smiles);
@@ -334,8 +338,6 @@ TEST_F(SNOrderedGroupTextsTest, EntriesHandOutTheLocantsTheyOmit)
         EXPECT_EQ(omitted, c.omitted) << c.name;
     }
     // With per prefixes the perhalogeno entry has no locants to cite.
-    SNConfig* config = StructureToName_GetConfig();
-    const bool perBefore = config->usePerPrefixes;
     config->usePerPrefixes = true;
     auto mol = Smiles("FC(F)(F)C(F)(F)F");
     SNNamedObject named(*mol, mol.get(), nullptr);

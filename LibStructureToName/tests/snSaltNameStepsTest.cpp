@@ -317,14 +317,36 @@ TEST_F(SNSaltNameStepsTest, ComponentsReportTheirPeptidesAndAminoAcids)
     EXPECT_EQ(Name("C[C@H](N)C(=O)N[C@@H](C)C(=O)O.Cl"), "<i>L</i>-alanyl-<i>L</i>-alanine hydrochloride");
 }
 
-// A ring's nitrogen anion beside a metal has no word the reader takes back ("piperidin-1-ide"):
-// the salt is refused for it; an amine's anion outside rings keeps its azanide word.
-TEST_F(SNSaltNameStepsTest, RingNitrogenAnionsRefuseTheirSalts)
+// A ring's nitrogen anion beside a metal is the ring's name with "ide" at the nitrogen; a mancude
+// ring cites the hydrogen the nitrogen gave up as its indicated hydrogen, other groups on the
+// ring stand as prefixes. An amine's anion outside rings keeps its azanide word.
+TEST_F(SNSaltNameStepsTest, RingNitrogenAnionsTakeTheRingsNameWithIde)
 {
-    for (const char* smiles : {"[K+].C1CCCC[N-]1", "[Na+].O=C1[N-]S(=O)(=O)c2ccccc12", "[Na+].c1ccc2[n-]ccc2c1"})
-        EXPECT_EQ(Name(smiles), snkit::Failure("This structure cannot be named yet: an anionic nitrogen in a ring"))
-            << smiles;
-    EXPECT_EQ(Name("[Li+].CC(C)[N-]C(C)C"), "lithium diisopropylazanide");
+    const snkit::NameCase cases[] = {
+        {"[K+].C1CCCC[N-]1", "potassium piperidin-1-ide"},
+        {"[Li+].C1CC[N-]C1", "lithium pyrrolidin-1-ide"},
+        {"[Na+].C1COCC[N-]1", "sodium morpholin-4-ide"},
+        {"[Li+].CC1(C)CCCC(C)(C)[N-]1", "lithium 2,2,6,6-tetramethylpiperidin-1-ide"},
+        {"[Na+].c1cnc[n-]1", "sodium 1<i>H</i>-imidazol-1-ide"},
+        {"[Na+].Cc1cc(C)[n-]n1", "sodium 3,5-dimethyl-1<i>H</i>-pyrazol-1-ide"},
+        {"[Na+].c1nc[n-]n1", "sodium 1<i>H</i>-1,2,4-triazol-1-ide"},
+        {"[Na+].c1ccc2[n-]ccc2c1", "sodium 1<i>H</i>-indol-1-ide"},
+        {"[K+].c1ccc2[n-]c3ccccc3c2c1", "potassium 9<i>H</i>-carbazol-9-ide"},
+        {"[K+].O=C1CCC(=O)[N-]1", "potassium 2,5-dioxopyrrolidin-1-ide"},
+        {"[K+].O=C1[N-]C(=O)c2ccccc12", "potassium 1,3-dioxoisoindolin-2-ide"},
+        {"[Na+].O=C1[N-]C(=O)C(N1)(c1ccccc1)c1ccccc1", "sodium 2,5-dioxo-4,4-diphenylimidazolidin-1-ide"},
+        {"[K+].c1ccc(cc1)-c1nn[n-]n1", "potassium 5-phenyl-2<i>H</i>-tetrazol-2-ide"},
+        {"[Li+].CC(C)[N-]C(C)C", "lithium diisopropylazanide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"[K+].C1CCCC[N-]1", "[Li+].C1CC[N-]C1", "[Na+].C1COCC[N-]1", "[Na+].c1cnc[n-]1",
+                    "[Na+].Cc1cc(C)[n-]n1", "[Na+].c1nc[n-]n1", "[Na+].c1ccc2[n-]ccc2c1", "[K+].c1ccc2[n-]c3ccccc3c2c1",
+                    "[K+].O=C1CCC(=O)[N-]1", "[K+].O=C1[N-]C(=O)c2ccccc12", "[Na+].O=C1[N-]S(=O)(=O)c2ccccc12",
+                    "[Na+].O=c1[n-]c(=O)c2ccccc2[nH]1", "[Na+].O=C1[N-]C(=O)C(N1)(c1ccccc1)c1ccccc1",
+                    "[K+].c1ccc(cc1)-c1nn[n-]n1", "[Na+].COc1ccc2[n-]c(nc2c1)S(=O)Cc1ncc(C)c(OC)c1C",
+                    "C[n+]1ccc(cc1)-c1nnn[n-]1"});
+    // Hydro prefixes that leave the anion's place out would miscount the ring's hydrogen.
+    EXPECT_EQ(Name("[Na+].CC1=CC(=O)[N-]C(=O)N1"), snkit::Refused("an anionic nitrogen in a partly hydrogenated ring"));
 }
 
 TEST_F(SNSaltNameStepsTest, BaseCountedTwiceBesideOneAcidTakesTheHalfCount)

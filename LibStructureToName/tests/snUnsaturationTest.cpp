@@ -78,7 +78,7 @@ TEST_F(SNUnsaturationTest, MultipleBondsChooseTheChainAndItsNumbering)
         // One substituent on ethene cites no locant; two do.
         {"C=CCl", "chloroethene"},
         {"ClC=CCl", "1,2-dichloroethene"},
-        {"ClC(Cl)=C(Cl)Cl", "tetrachloroethene"},
+        {"ClC(Cl)=C(Cl)Cl", "perchloroethene"},
         {"ClC=CC=CCl", "1,4-dichlorobuta-1,3-diene"},
     };
     ExpectNames(std::begin(cases), std::end(cases), Name);
@@ -259,7 +259,7 @@ TEST_F(SNUnsaturationTest, AcyclicHeteroatomHydrides)
         {"C[SiH3]", "methylsilane"},
         {"CC[SiH2]CC", "diethylsilane"},
         {"C[SiH2][SiH2]C", "1,2-dimethyldisilane"},
-        {"Cl[Si](Cl)(Cl)Cl", "tetrachlorosilane"},
+        {"Cl[Si](Cl)(Cl)Cl", "perchlorosilane"},
         {"CP(C)C", "trimethylphosphane"},
         {"CB(C)C", "trimethylborane"},
         {"C[Sn](C)(C)C", "tetramethylstannane"},

@@ -22,6 +22,18 @@ int ChargeOf(const nomToken& t, int atom)
     return atom >= 0 && atom < t.NumAtoms() ? t.mol.GetAtom(atom)->GetCharge() : 0;
 }
 
+// The one charge of an alkali (+1) or alkaline-earth (+2) metal's ion; 0 for any other element.
+int GroupCharge(int element)
+{
+    for (int alkali : {3, 11, 19, 37, 55, 87})
+        if (element == alkali)
+            return 1;
+    for (int earth : {4, 12, 20, 38, 56, 88})
+        if (element == earth)
+            return 2;
+    return 0;
+}
+
 bool IsPlainMultiplier(const LigandNode* n)
 {
     return n && n->type == kTypePrefix && n->subtype != kSubPermult && n->subtype != kSubRingmult;
@@ -205,11 +217,19 @@ void Segment::AttachChargegivers()
                 n = p;
                 continue;
             }
-            // The lexicon's cations carry their usual charge, which the number may restate
-            // ("sodium(1+)"); any other charge on them is no ion this step knows.
-            if (p->HasAtoms() && ChargeOf(*p, 0) != 0) {
-                if (ChargeOf(*p, 0) != q)
+            // The lexicon's cations carry their usual charge, and an alkali or alkaline-earth
+            // metal has its group's, which the number may restate ("sodium(1+)"); any other
+            // charge on them is no ion this step knows.
+            const int usual = p->HasAtoms() && ChargeOf(*p, 0) != 0 ? ChargeOf(*p, 0)
+                : p->HasAtoms()                                     ? GroupCharge(p->mol.GetAtom(0)->GetElement())
+                                                                    : 0;
+            if (usual != 0) {
+                if (usual != q)
                     continue;
+                if (ChargeOf(*p, 0) == 0) {
+                    p->SetAtomCharge(0, q, 0);
+                    p->SetAtomValence(0, p->SumOfBondOrdersToAtom(0) + 1);
+                }
             } else if (p->HasAtoms()) {
                 p->SetAtomCharge(0, q, 0);
                 p->SetAtomValence(0, p->SumOfBondOrdersToAtom(0) + 1);

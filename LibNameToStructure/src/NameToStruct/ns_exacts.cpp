@@ -30,6 +30,14 @@ std::string RunKey(const Lexicon* lexicon, const LigandNode* from, const LigandN
 {
     if (!from || !lexicon)
         return {};
+    // One ion word keeps its reading where a whole name has its letters: "hydrogensulfide" is
+    // HS-, "hydrogen sulfide" in two words the hydride.
+    if (from->next == stop) {
+        const auto [begin, end] = lexicon->tokens.equal_range(from->name);
+        for (auto it = begin; it != end; ++it)
+            if (it->second->type == kTypeCounterion)
+                return {};
+    }
     std::string key = "exact-";
     for (const LigandNode* n = from; n && n != stop; n = n->next) {
         // A counted word was read as a count of something: the name is no longer the entry's;
@@ -97,10 +105,13 @@ void Segment::CheckComponentExacts()
         several = EndsComponent(n) && n->subtype != kSubPolymerwith && n->subtype != kSubEtherwith;
     if (!several || !nomExactKey(*this).empty())
         return;
-    // The ratio ends the last component.
+    // The ratio ends the last component; water or hydrogen halide words may follow it ("(1:1)
+    // hydrate").
     LigandNode* ratio = nullptr;
-    for (LigandNode* n = first; n; n = n->next)
-        ratio = nomIsRatioNumber(n) ? (ratio ? ratio : n) : nullptr;
+    for (LigandNode* n = first; n; n = n->next) {
+        const bool addend = n->subtype == kSubHydrochloride || (nomIsAddendCount(n) && n->next);
+        ratio = nomIsRatioNumber(n) ? (ratio ? ratio : n) : (ratio && addend ? ratio : nullptr);
+    }
     LigandNode* from = first;
     while (from && from != ratio) {
         if (EndsComponent(from)) {

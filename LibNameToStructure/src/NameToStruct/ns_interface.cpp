@@ -126,6 +126,15 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon, int& keptAnionHydro
         for (size_t p = working.find(key); p != std::string::npos; p = working.find(key, p + 1)) {
             if (p == 0 || (working[p - 1] != ' ' && working[p - 1] != '(' && working[p - 1] != '['))
                 continue;
+            // A component begins after the joining words as a name begins: "compound with
+            // hydrogen sulfide" is the hydride, not the HS- word.
+            if (working[p - 1] == ' ') {
+                const size_t space = p >= 2 ? working.rfind(' ', p - 2) : std::string::npos;
+                const size_t start = space == std::string::npos ? 0 : space + 1;
+                const std::string before = working.substr(start, p - 1 - start);
+                if (before == "compoundwith" || before == "compoundand")
+                    continue;
+            }
             const size_t begin = p + key.size();
             size_t end = begin;
             while (end < working.size() && std::isalpha(static_cast<unsigned char>(working[end])))

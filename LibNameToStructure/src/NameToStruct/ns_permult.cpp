@@ -34,6 +34,14 @@ bool ApplyPerGroup(Segment& list, LigandNode* p, LigandNode* t)
         return false;
     if (p->subtype != kSubHydroroot || !HasAromaticBond(*t)) {
         list.MergeAmbig(p, false, true);
+        // The hydrogens of a characteristic group the parent's word holds keep their group
+        // ("perfluorophenol" is C6F5OH): its heteroatoms off the skeleton take no per group.
+        const vrSet rootAtoms = t->rootAtoms;
+        for (int a = rootAtoms.NextMem(-1); a >= 0; a = rootAtoms.NextMem(a))
+            if (t->mol.GetAtom(a)->GetElement() != 6 && t->Natch(a) == 1 && !t->IsInRing(a))
+                t->rootAtoms.SetMem(a, false);
+        if (ParentFreeValences(*t) <= 0)
+            t->rootAtoms = rootAtoms;
         // Bounded by the valences: each merge takes one, and one that takes none stops.
         for (int left = ParentFreeValences(*t); left > 0;) {
             nomToken copy(*p);
@@ -44,6 +52,7 @@ bool ApplyPerGroup(Segment& list, LigandNode* p, LigandNode* t)
                 break;
             left = now;
         }
+        t->rootAtoms = rootAtoms;
     } else {
         for (int b = 0; b < t->mol.GetNB(); ++b)
             if (t->BondOrder(b) == 6)

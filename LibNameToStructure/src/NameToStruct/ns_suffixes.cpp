@@ -78,7 +78,10 @@ bool ApplyChargeSuffix(LigandNode& p, LigandNode& s, LigandNode*& l)
         if (p.mol.GetAtom(0)->GetCharge() == 0) {
             const int e = p.mol.GetAtom(0)->GetElement();
             const int c = v != 0 ? v : (p.IsMetallicElement() ? 1 : -1);
-            if (e == 6 || e == 14 || e == 32 || e == 50 || e == 82) {
+            // The "ide" ending takes one hydron from the hydride ("phosphanide" is PH2-).
+            if (s.name == "ide" && !p.IsMetallicElement()) {
+                p.SetAtomCharge(0, c, -1);
+            } else if (e == 6 || e == 14 || e == 32 || e == 50 || e == 82) {
                 p.SetAtomValence(0, 0);
                 p.SetAtomCharge(0, c, 0);
             } else if (!p.IsMetallicElement()) {
