@@ -63,6 +63,32 @@ const char* ChalcogenWord(int element)
     }
 }
 
+// HN=N-C(=X)-NH2, the dehydro form of semicarbazide (and of aminoguanidine): a carboxamide,
+// carbothioamide or carboximidamide of diazene, uncharged; the locant as the namer writes it on
+// hydrazine ("hydrazine-1-carboxylate"). Throws for the other chalcogens, whose amide words the
+// reader lacks.
+bool NameDiazeneCarboxamide(const vrMolecule& mol, int carbon, int chalcogen, int nitrogens, int doubleNitrogen,
+                            int charge, std::string& name)
+{
+    if (charge != 0)
+        return false;
+    std::string word;
+    if (nitrogens == 2 && chalcogen >= 0 && doubleNitrogen < 0) {
+        if (SNBondOrder(mol, SNFindBond(mol, carbon, chalcogen)) != 2)
+            return false;
+        const int element = ElementOf(mol, chalcogen);
+        if (element != 8 && element != 16)
+            ThrowSNUnsupported(kAzoOnAmideNitrogen);
+        word = element == 8 ? "carboxamide" : "carbothioamide";
+    } else if (nitrogens == 3 && chalcogen < 0 && doubleNitrogen >= 0) {
+        word = "carboximidamide";
+    } else {
+        return false;
+    }
+    name = "diazene-1-" + word;
+    return true;
+}
+
 bool NameUnsubstituted(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -85,16 +111,19 @@ bool NameUnsubstituted(const vrMolecule& prepared, std::string& name)
     }
     if (carbon < 0 || (heavy != 4 && heavy != 5) || vrNatch(mol, carbon) != 3 || mol.GetAtom(carbon)->GetCharge() != 0)
         return false;
-    int nitrogens = 0, doubleNitrogen = -1, chalcogen = -1, charge = 0, hydrazine = -1;
+    int nitrogens = 0, doubleNitrogen = -1, chalcogen = -1, charge = 0, hydrazine = -1, hydrazineOrder = 0;
+    int bondOrders = 0;
     for (int k = 0; k < 3; ++k) {
         const int x = vrAatch(mol, carbon, k);
         const int order = SNBondOrder(mol, vrBatch(mol, carbon, k));
         const int element = ElementOf(mol, x);
+        bondOrders += order;
         if (element == 7) {
             ++nitrogens;
             if (order == 2)
                 doubleNitrogen = x;
-            // The only heavy atom past the centre may be the hydrazine nitrogen of semicarbazide.
+            // The only heavy atom past the centre may be the hydrazine nitrogen of semicarbazide
+            // (or the diazene nitrogen of its dehydro form).
             for (int j = 0; j < vrNatch(mol, x); ++j) {
                 const int y = vrAatch(mol, x, j);
                 if (y == carbon || ElementOf(mol, y) == 1)
@@ -102,6 +131,7 @@ bool NameUnsubstituted(const vrMolecule& prepared, std::string& name)
                 if (ElementOf(mol, y) != 7 || hydrazine >= 0 || order != 1 || vrNatch(mol, y) != 1)
                     return false;
                 hydrazine = y;
+                hydrazineOrder = SNBondOrder(mol, vrBatch(mol, x, j));
             }
         } else if (ChalcogenWord(element) && chalcogen < 0 && vrNatch(mol, x) == 1) {
             chalcogen = x;
@@ -109,6 +139,10 @@ bool NameUnsubstituted(const vrMolecule& prepared, std::string& name)
             return false;
         }
     }
+    // Every retained name here has a centre without hydrogen and one double bond at it
+    // (HC(NH2)2OH is no isourea, HC(NH2)3 no guanidine).
+    if (bondOrders != 4)
+        return false;
     for (int a = 0; a < mol.GetNA(); ++a)
         charge += mol.GetAtom(a)->GetCharge();
     // Every atom keeps its standard valence; the one allowed charge sits where the retained
@@ -119,10 +153,12 @@ bool NameUnsubstituted(const vrMolecule& prepared, std::string& name)
         if ((element == 7 && valence != 3) || (element != 7 && element != 1 && element != 6 && valence != 2))
             return false;
     }
+    if (heavy == 5 && hydrazineOrder == 2)
+        return NameDiazeneCarboxamide(mol, carbon, chalcogen, nitrogens, doubleNitrogen, charge, name);
     if (heavy == 5) {
-        // Semicarbazide: H2N-NH-C(=X)-NH2, uncharged.
-        if (hydrazine < 0 || nitrogens != 2 || chalcogen < 0 || charge != 0 || doubleNitrogen >= 0 ||
-            mol.GetAtom(hydrazine)->GetCharge() != 0)
+        // Semicarbazide: H2N-NH-C(=X)-NH2, uncharged; its hydrazine is N-N single.
+        if (hydrazine < 0 || hydrazineOrder != 1 || nitrogens != 2 || chalcogen < 0 || charge != 0 ||
+            doubleNitrogen >= 0 || mol.GetAtom(hydrazine)->GetCharge() != 0)
             return false;
         const bool iso = SNBondOrder(mol, SNFindBond(mol, carbon, chalcogen)) == 1;
         name = std::string(iso ? "iso" : "") + ChalcogenWord(ElementOf(mol, chalcogen)) + "semicarbazide";
