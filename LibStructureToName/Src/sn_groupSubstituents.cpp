@@ -5530,6 +5530,18 @@ bool HasGroupSeniorToHydrazide(const vrMolecule& mol)
         if (senior == 1 && others == 0 && oxo == (e == 6 ? 1 : 2))
             return true;
     }
+    // An onium cation without hydrogen on its nitrogen (a quaternary ammonium, an N-substituted
+    // pyridinium) outranks the hydrazide: "1-(2-hydrazinyl-2-oxoethyl)pyridin-1-ium".
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (ElementOf(mol, a) != 7 || mol.GetAtom(a)->GetCharge() != 1 || vrValence(mol, a) != 4 ||
+            HydrogenCount(mol, a) != 0 || snatoms::IsChargedNitroAtom(mol, a))
+            continue;
+        bool oxide = false;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            oxide = oxide || mol.GetAtom(vrAatch(mol, a, k))->GetCharge() < 0;
+        if (!oxide)
+            return true;
+    }
     return false;
 }
 

@@ -981,6 +981,19 @@ std::string SNHydrazideNameFromAmideCopy(const vrMolecule& mol, const vrSet& kep
 
 namespace {
 
+// A nitrogen cation with four bonds and no hydrogen (a quaternary ammonium or a ring's
+// N-substituted onium nitrogen) that is no atom of the hydrazide on `carbon`.
+bool SNIsOniumCationOutsideHydrazide(const vrMolecule& mol, int a, int carbon)
+{
+    if (ElementOf(mol, a) != 7 || mol.GetAtom(a)->GetCharge() != 1 || vrValence(mol, a) != 4 ||
+        vrNumImplicitHydrogens(mol, a) != 0)
+        return false;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (vrAatch(mol, a, k) == carbon || ElementOf(mol, vrAatch(mol, a, k)) == 1)
+            return false;
+    return true;
+}
+
 // The hydrazide's name, and with `cited` the entries of its prefix as the named object of its
 // amide copy cited them (none where groups on its outer nitrogen are moved into that copy).
 bool NameHydrazide(const vrMolecule& prepared, std::string& name, SNCitedPrefixes* cited)
@@ -1004,8 +1017,12 @@ bool NameHydrazide(const vrMolecule& prepared, std::string& name, SNCitedPrefixe
     if (found > 1)
         return SNNameAlikeAcylHydrazonesOnOneLink(mol, name) || NameMultipleHydrazide(mol, name);
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a))
+        if (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)) {
+            // An onium cation outranks the hydrazide, its 2-hydrazinyl-2-oxoethyl prefix.
+            if (SNIsOniumCationOutsideHydrazide(mol, a, carbon))
+                return false;
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
+        }
     // Beside a senior acid, ester or amide the hydrazide is not the principal group: its carbon
     // is an oxo group with a hydrazinyl prefix ("6-hydrazinyl-6-oxohexanoic acid"), which the
     // substitutive roads name.
@@ -1180,6 +1197,19 @@ std::pair<int, int> NGroupedAmidineNitrogens(const vrMolecule& mol, int c)
 
 std::vector<int> DiacylChainAtoms(const vrMolecule& mol, int c, int n);
 
+// The retained "benzamide" of an amide copy as the carboxamide of benzene, numbered alike (the
+// amide's ring carbon is 1 in both), so that the imino infix can go in: "benzenecarboxamide",
+// "4-chlorobenzene-1-carboxamide". Any other name is returned as it is.
+std::string SystematicBenzamide(const std::string& amide)
+{
+    static const std::string benzamide = "benzamide";
+    if (amide == benzamide)
+        return "benzenecarboxamide";
+    if (!EndsWith(amide, benzamide))
+        return amide;
+    return amide.substr(0, amide.size() - benzamide.size()) + "benzene-1-carboxamide";
+}
+
 // The ring system of the ring atom on the acyl or amidine carbon c, away from its nitrogen n:
 // 1 with the system's atoms, 0 where c holds no ring atom, -1 where the ring perception gives it
 // no ring block.
@@ -1222,7 +1252,8 @@ bool AmidineWordPrefixed(const vrMolecule& mol, int carbon, int imino, int amino
     kept.SetMem(amino);
     std::string bare;
     try {
-        bare = WithAmideSuffix(SNNameChangedCopy(mol, kept, {{imino, 8}}, false), "carboximidamide", "imidamide");
+        bare = WithAmideSuffix(SystematicBenzamide(SNNameChangedCopy(mol, kept, {{imino, 8}}, false)),
+                               "carboximidamide", "imidamide");
     } catch (const SNException&) {
         return false;
     }
@@ -1265,9 +1296,7 @@ bool NameNGroupedAmidine(const vrMolecule& mol, int carbon, int imino, int amino
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
     kept -= groups;
-    std::string amide = SNNameChangedCopy(mol, kept, {{imino, 8}}, false);
-    if (EndsWith(amide, "benzamide") && amide.size() == std::string("benzamide").size())
-        amide = "benzenecarboxamide";
+    std::string amide = SystematicBenzamide(SNNameChangedCopy(mol, kept, {{imino, 8}}, false));
     // A copy with prefixes of its own: the nitrogens' groups join them in one order
     // ("2-(4-fluorophenyl)-N'-hydroxy-2-phenyl-N-methylethanimidamide").
     bool prefixed = false;
