@@ -2003,6 +2003,104 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// Two alike ureas on the ring nitrogens of one parent, each amide nitrogen holding hydrogen or
+// the same plain groups (carbon, halogens, ring heteroatoms): the ring's dicarboxamide, chosen
+// and numbered as its dicarboxylic acid copy is, the second amide nitrogen's groups with primed
+// locants ("N,N,N',N',2-pentamethylpiperazine-1,4-dicarboxamide"; the reader takes no N1 and N4
+// beside ring nitrogens 1 and 4).
+bool NameRingDicarboxamide(const vrMolecule& mol, std::string& name)
+{
+    if (!mol.GetProperties().empty() || mol.HasNonStoichiometryMoleculeProperty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    std::vector<int> centres, amideNs;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int o = -1, ring = -1, open = -1;
+        if (!SNRingCarboxamidoCentre(mol, c, -1, &o, &ring, &open))
+            continue;
+        if (ElementOf(mol, o) != 8 || centres.size() == 2)
+            return false;
+        centres.push_back(c);
+        amideNs.push_back(open);
+    }
+    if (centres.size() != 2)
+        return false;
+    vrSet stop;
+    stop.SetMem(centres[0]);
+    stop.SetMem(centres[1]);
+    vrSet sides[2];
+    for (int i = 0; i < 2; ++i) {
+        sides[i] = vrPath_AA(mol, amideNs[i], stop);
+        for (int a = sides[i].NextMem(-1); a >= 0; a = sides[i].NextMem(a)) {
+            const int e = ElementOf(mol, a);
+            if (a != amideNs[i] &&
+                (mol.GetAtom(a)->GetCharge() != 0 ||
+                 !(e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
+                   (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)))))
+                return false;
+        }
+    }
+    if (sides[0].Intersects(sides[1]) || sides[0].IsMem(centres[1]) || sides[1].IsMem(centres[0]))
+        return false;
+    // The groups of each amide nitrogen, which must be alike.
+    SNNamedObject root(mol, &mol, nullptr);
+    std::map<std::pair<std::string, std::string>, int> counts[2];
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < vrNatch(mol, amideNs[i]); ++k) {
+            const int x = vrAatch(mol, amideNs[i], k);
+            if (x == centres[i] || ElementOf(mol, x) == 1)
+                continue;
+            vrSet barrier;
+            barrier.SetMem(amideNs[i]);
+            std::unique_ptr<SNParentSubstituent> group(
+                SNParentHydride::BuildSubstituentFromAtom(&root, x, barrier, SNFindBond(mol, amideNs[i], x)));
+            const std::string groupName = group ? group->GetStructureName() : std::string();
+            if (groupName.empty() || groupName[0] == '%')
+                return false;
+            const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos;
+            ++counts[i][{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];
+        }
+    if (counts[0] != counts[1])
+        return false;
+    // The acid copy: each amide nitrogen an oxygen, its groups left out.
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    for (int i = 0; i < 2; ++i) {
+        kept -= sides[i];
+        kept.SetMem(amideNs[i]);
+    }
+    const SNElementChanges hydroxy{{amideNs[0], 8}, {amideNs[1], 8}};
+    const std::string acid = SNNameChangedCopy(mol, kept, hydroxy, true);
+    static const std::string acidEnding = "dicarboxylic acid";
+    if (!snatoms::EndsWith(acid, acidEnding) || acid.find_first_of("%") != std::string::npos ||
+        acid.find(' ') != acid.size() - 5)
+        return false;
+    const std::string word = acid.substr(0, acid.size() - acidEnding.size()) + "dicarboxamide";
+    SNCitedPrefixes cited;
+    {
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, hydroxy);
+        const SNStereoCopies free(nullptr);
+        SNNamedObject named(*copy, copy.get(), nullptr);
+        named.GetStructureName(false, nullptr, nullptr, nullptr);
+        cited = named.GetCitedPrefixes();
+    }
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& [key, count] : counts[0]) {
+        std::string text = SNNLocantedWord(key.second, 2 * count);
+        size_t at = 0;
+        for (int i = 0; i < 2 * count; ++i, at += 8) {
+            at = text.find("<i>N</i>", at);
+            if (at == std::string::npos)
+                return false;
+            if (i >= count)
+                text.insert(at++ + 8, "'");
+        }
+        entries.emplace_back(key.first, text);
+    }
+    name = SNCiteWithNPrefixes(cited, word, entries);
+    return true;
+}
+
 // The sulfur, imino and amino nitrogens of an isothiourea centre c, C(=N)(-N)-S- outside rings:
 // the amino nitrogen outside rings too or, with `ringAmino`, an uncharged ring nitrogen; false for
 // any other atom.
@@ -2875,8 +2973,9 @@ namespace {
 
 bool NameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
 {
-    if (NameRingCarboxamide(prepared, name) || NameUnsubstituted(prepared, name) ||
-        NameSulfonylCarbonAmide(prepared, name) || NameDiacylThiosemicarbazide(prepared, name))
+    if (NameRingCarboxamide(prepared, name) || NameRingDicarboxamide(prepared, name) ||
+        NameUnsubstituted(prepared, name) || NameSulfonylCarbonAmide(prepared, name) ||
+        NameDiacylThiosemicarbazide(prepared, name))
         return true;
     // Where a semicarbazide centre cannot name the molecule, a carbonohydrazide one may
     // ("1,5-dicarbamoylcarbonohydrazide"); the first refusal stands where it cannot either.

@@ -328,7 +328,7 @@ TEST_F(SNDrugHeteroCarbonsTest, RefusalsNameTheGroupThatHasNoPrefix)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"CN(C)C=NNC(=O)c1ccccc1Cl", "an amidrazone (hydrazonamide) carbon in this position"},
-        {"CC1CN(C(=O)N(C)C)CCN1C(=O)N(C)C", "a urea carbon in this position"},
+        {"CNC(=O)N1CCN(C(=O)NCC)CC1", "a urea carbon in this position"},
         {"CN(S(=O)(=O)c1ccc(F)cc1)S(=O)(=O)c1ccc2ccccc2c1", "a nitrogen with two sulfonyl groups here"},
         {"O=C1c2ccccc2C(=O)N1C(=NS(=O)(=O)c1ccccc1)c1ccccc1", "a sulfonyl group on an imine or amidine nitrogen here"},
         {"CC(C)SN=Cc1ccccc1", "a sulfenamide, sulfinamide or sulfinylamine nitrogen here"},

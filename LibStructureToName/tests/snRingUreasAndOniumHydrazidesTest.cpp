@@ -1,0 +1,41 @@
+// Ureas on two ring nitrogens of one parent, and hydrazides beside an onium cation.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNRingUreasAndOniumHydrazidesTest : public snkit::AssembledNames { };
+
+// Two alike ureas on ring nitrogens: the ring's dicarboxamide, numbered as its dicarboxylic acid,
+// the second amide nitrogen's groups primed; unlike ones are refused.
+TEST_F(SNRingUreasAndOniumHydrazidesTest, AlikeUreasOnTwoRingNitrogensAreTheRingsDicarboxamide)
+{
+    const snkit::NameCase cases[] = {
+        {"NC(=O)N1CCN(C(N)=O)CC1", "piperazine-1,4-dicarboxamide"},
+        {"CC1CN(C(=O)N(C)C)CCN1C(=O)N(C)C",
+         "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>',2-pentamethylpiperazine-1,4-dicarboxamide"},
+        {"C[C@H]1CN(C(=O)N(C)C)CCN1C(=O)N(C)C",
+         "(<i>S</i>)-<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>',2-pentamethylpiperazine-1,4-dicarboxamide"},
+        {"O=C(Nc1ccccc1)N1CCN(C(=O)Nc2ccccc2)CC1", "<i>N</i>,<i>N</i>'-diphenylpiperazine-1,4-dicarboxamide"},
+        {"CCNC(=O)N1CCCN(C(=O)NCC)C1", "<i>N</i>,<i>N</i>'-diethyl-1,3-diazinane-1,3-dicarboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+    EXPECT_EQ(Name("CNC(=O)N1CCN(C(=O)NCC)CC1"), snkit::Refused("a urea carbon in this position"));
+}
+
+// An onium cation outranks a hydrazide: the acyl hydrazine is the cation's prefix.
+TEST_F(SNRingUreasAndOniumHydrazidesTest, HydrazidesBesideAnOniumCationAreItsPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"[n+]1(ccccc1)CC(=O)NN", "1-(2-hydrazinyl-2-oxoethyl)pyridin-1-ium"},
+        {"[Cl-].[n+]1(ccccc1)CC(=O)NN", "1-(2-hydrazinyl-2-oxoethyl)pyridin-1-ium chloride"},
+        {"[n+]1(ccccc1)CC(=O)NN=Cc2sccc2",
+         "1-(2-oxo-2-(2-((thiophen-2-yl)methylene)hydrazinyl)ethyl)pyridin-1-ium"},
+        {"[n+]1(ccccc1)CC(=O)NNC(C)=O", "1-(2-(2-acetylhydrazinyl)-2-oxoethyl)pyridin-1-ium"},
+        {"C[N+](C)(C)CC(=O)NN=CC",
+         "2-(2-ethylidenehydrazinyl)-<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-2-oxoethan-1-aminium"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+}  // namespace
