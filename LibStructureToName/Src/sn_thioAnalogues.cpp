@@ -612,11 +612,15 @@ int HydrazideOuterNitrogen(const vrMolecule& mol, int c)
         return -1;
     // Groups on the outer nitrogen (N'): carbon groups, or one chain ylidene (a hydrazone), none of
     // them an acyl group.
-    int doubles = 0;
+    int doubles = 0, hydroxy = 0;
     for (int k = 0; k < vrNatch(mol, outer); ++k) {
         const int g = vrAatch(mol, outer, k);
         const int order = SNBondOrder(mol, vrBatch(mol, outer, k));
         if (g == inner || ElementOf(mol, g) == 1)
+            continue;
+        // One hydroxy group, which the amide copy cites as its N-hydroxy prefix ("N'-hydroxy-N'-methyl").
+        if (ElementOf(mol, g) == 8 && order == 1 && vrNatch(mol, g) == 1 && mol.GetAtom(g)->GetCharge() == 0 &&
+            HydrogenCount(mol, g) == 1 && ++hydroxy == 1)
             continue;
         // A ring ylidene only on a ring of single bonds, whose ylidene word extends its yl word
         // ("cyclohexylidene").

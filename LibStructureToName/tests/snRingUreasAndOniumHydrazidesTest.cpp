@@ -1,4 +1,5 @@
-// Ureas on two ring nitrogens of one parent, and hydrazides beside an onium cation.
+// Ureas on two ring nitrogens of one parent, hydrazides beside an onium cation, and hydrazides
+// with a hydroxy group on their outer nitrogen.
 
 #include "snTestKit.h"
 
@@ -29,11 +30,22 @@ TEST_F(SNRingUreasAndOniumHydrazidesTest, HydrazidesBesideAnOniumCationAreItsPre
     const snkit::NameCase cases[] = {
         {"[n+]1(ccccc1)CC(=O)NN", "1-(2-hydrazinyl-2-oxoethyl)pyridin-1-ium"},
         {"[Cl-].[n+]1(ccccc1)CC(=O)NN", "1-(2-hydrazinyl-2-oxoethyl)pyridin-1-ium chloride"},
-        {"[n+]1(ccccc1)CC(=O)NN=Cc2sccc2",
-         "1-(2-oxo-2-(2-((thiophen-2-yl)methylene)hydrazinyl)ethyl)pyridin-1-ium"},
+        {"[n+]1(ccccc1)CC(=O)NN=Cc2sccc2", "1-(2-oxo-2-(2-((thiophen-2-yl)methylene)hydrazinyl)ethyl)pyridin-1-ium"},
         {"[n+]1(ccccc1)CC(=O)NNC(C)=O", "1-(2-(2-acetylhydrazinyl)-2-oxoethyl)pyridin-1-ium"},
         {"C[N+](C)(C)CC(=O)NN=CC",
          "2-(2-ethylidenehydrazinyl)-<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-2-oxoethan-1-aminium"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
+// A hydroxy group on the outer nitrogen is an N'-prefix beside the others there.
+TEST_F(SNRingUreasAndOniumHydrazidesTest, HydroxyGroupsOnTheOuterNitrogenAreNPrimePrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)NNO", "<i>N</i>'-hydroxyacetohydrazide"},
+        {"O=C(NN(O)C)c1ccccc1", "<i>N</i>'-hydroxy-<i>N</i>'-methylbenzohydrazide"},
+        {"CC(=O)NN(O)C1N(C)C(=O)N(Cc2ccccc2)C1(C)C",
+         "<i>N</i>'-(1-benzyl-3,5,5-trimethyl-2-oxoimidazolidin-4-yl)-<i>N</i>'-hydroxyacetohydrazide"},
     };
     ExpectNamesReadBack(cases);
 }
