@@ -576,6 +576,20 @@ bool OnSaturatedRingOnly(const vrMolecule& mol, int atom)
     return true;
 }
 
+// Whether the ring carbon has an uncharged ring nitrogen, oxygen or sulfur beside it on a ring
+// bond.
+bool IsRingYlideneBesideRingHeteroatom(const vrMolecule& mol, int g)
+{
+    for (int k = 0; k < vrNatch(mol, g); ++k) {
+        const int y = vrAatch(mol, g, k);
+        const int e = ElementOf(mol, y);
+        if ((e == 7 || e == 8 || e == 16) && vrIsBondInRing(mol, vrBatch(mol, g, k)) &&
+            mol.GetAtom(y)->GetCharge() == 0)
+            return true;
+    }
+    return false;
+}
+
 int HydrazideOuterNitrogen(const vrMolecule& mol, int c)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
@@ -623,9 +637,11 @@ int HydrazideOuterNitrogen(const vrMolecule& mol, int c)
             HydrogenCount(mol, g) == 1 && ++hydroxy == 1)
             continue;
         // A ring ylidene only on a ring of single bonds, whose ylidene word extends its yl word
-        // ("cyclohexylidene").
+        // ("cyclohexylidene"), or beside a ring heteroatom, whose ring's hydro prefixes the ylidene
+        // word carries ("3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene").
         if (ElementOf(mol, g) != 6 || mol.GetAtom(g)->GetCharge() != 0 || order > 2 ||
-            (order == 2 && vrIsAtomInRing(mol, g) && !OnSaturatedRingOnly(mol, g)))
+            (order == 2 && vrIsAtomInRing(mol, g) && !OnSaturatedRingOnly(mol, g) &&
+             !IsRingYlideneBesideRingHeteroatom(mol, g)))
             return -1;
         doubles += order == 2 ? 1 : 0;
         for (int j = 0; j < vrNatch(mol, g); ++j) {

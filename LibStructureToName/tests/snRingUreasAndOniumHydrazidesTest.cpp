@@ -1,5 +1,5 @@
 // Ureas on two ring nitrogens of one parent, hydrazides beside an onium cation, and hydrazides
-// with a hydroxy group on their outer nitrogen.
+// with a hydroxy group or a heterocycle's ylidene on their outer nitrogen.
 
 #include "snTestKit.h"
 
@@ -38,14 +38,18 @@ TEST_F(SNRingUreasAndOniumHydrazidesTest, HydrazidesBesideAnOniumCationAreItsPre
     ExpectNamesReadBack(cases);
 }
 
-// A hydroxy group on the outer nitrogen is an N'-prefix beside the others there.
-TEST_F(SNRingUreasAndOniumHydrazidesTest, HydroxyGroupsOnTheOuterNitrogenAreNPrimePrefixes)
+// A hydroxy group or a heterocycle's ylidene on the outer nitrogen is an N'-prefix.
+TEST_F(SNRingUreasAndOniumHydrazidesTest, HydroxyAndHeterocyclicYlideneGroupsOnTheOuterNitrogen)
 {
     const snkit::NameCase cases[] = {
         {"CC(=O)NNO", "<i>N</i>'-hydroxyacetohydrazide"},
         {"O=C(NN(O)C)c1ccccc1", "<i>N</i>'-hydroxy-<i>N</i>'-methylbenzohydrazide"},
         {"CC(=O)NN(O)C1N(C)C(=O)N(Cc2ccccc2)C1(C)C",
          "<i>N</i>'-(1-benzyl-3,5,5-trimethyl-2-oxoimidazolidin-4-yl)-<i>N</i>'-hydroxyacetohydrazide"},
+        // A ring ylidene beside a ring heteroatom, its ring's hydro prefixes in its word.
+        {"CCCCOc1ccc(C(=O)NN=c2sc3ccccc3n2C)cc1",
+         "4-butoxy-<i>N</i>'-(3-methyl-2,3-dihydro-1,3-benzothiazol-2-ylidene)benzohydrazide"},
+        {"CC(=O)NN=C1SC=CN1C", "<i>N</i>'-(3-methyl-2,3-dihydrothiazol-2-ylidene)acetohydrazide"},
     };
     ExpectNamesReadBack(cases);
 }
