@@ -2894,6 +2894,19 @@ bool SeniorGroupBesideCarbonAmide(const vrMolecule& mol, bool carboxylic)
         if (ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && !vrIsAtomInRing(mol, a) &&
             vrValence(mol, a) == 4 && vrNatch(mol, a) + vrNumImplicitHydrogens(mol, a) == 4)
             return true;
+    // So does a ring's onium nitrogen without hydrogen that is no N-oxide
+    // ("5-(carbamoylimino)-3-methyl-4,5-dihydro-1,2,3-oxadiazol-3-ium").
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (ElementOf(mol, a) != 7 || mol.GetAtom(a)->GetCharge() != 1 || !vrIsAtomInRing(mol, a) ||
+            vrValence(mol, a) != 4 || vrNumImplicitHydrogens(mol, a) != 0)
+            continue;
+        bool plain = true;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            plain =
+                plain && ElementOf(mol, vrAatch(mol, a, k)) != 1 && mol.GetAtom(vrAatch(mol, a, k))->GetCharge() >= 0;
+        if (plain)
+            return true;
+    }
     SNNamedObject root(mol, &mol, nullptr);
     SNNamedObjectFinder finder(&root, false);
     SNGroupMatches acids;

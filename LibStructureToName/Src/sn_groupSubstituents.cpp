@@ -1781,6 +1781,41 @@ bool IsUreaCarbonOfPrefix(const vrMolecule& mol, int c, int chalcogen = 8, int f
     return oxo == 1 && nitrogens == 2 && sulfonylNitrogens == 1;
 }
 
+// A urea carbon on an imine nitrogen of the parent, O=C(N)-N=C, its other nitrogen holding
+// hydrogen or carbon groups on single bonds: beside a senior group the carbamoyl group of an
+// imino prefix ("(carbamoylimino)", "((phenylcarbamoyl)imino)").
+bool IsUreaCarbonOnImino(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    if (heavy.Count() != 3)
+        return false;
+    int oxo = 0, amino = 0, imino = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == 8 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1 &&
+            mol.GetAtom(x)->GetCharge() == 0) {
+            ++oxo;
+            continue;
+        }
+        if (ElementOf(mol, x) != 7 || Order(mol, c, x) != 1 || vrIsAtomInRing(mol, x) ||
+            mol.GetAtom(x)->GetCharge() != 0 || vrValence(mol, x) != 3)
+            return false;
+        const vrSet around = HeavyNeighbours(mol, x);
+        int doubleCarbons = 0, singleCarbons = 0;
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+            if (y != c && ElementOf(mol, y) == 6)
+                ++(Order(mol, x, y) == 2 ? doubleCarbons : singleCarbons);
+        if (doubleCarbons == 1 && around.Count() == 2)
+            ++imino;
+        else if (doubleCarbons == 0 && singleCarbons + 1 == around.Count())
+            ++amino;
+        else
+            return false;
+    }
+    return oxo == 1 && amino == 1 && imino == 1;
+}
+
 }  // namespace
 
 bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrogen);
@@ -3995,8 +4030,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
                         ThrowSNUnsupported(kUnsupportedGroupPrefix);
                 continue;
             }
-            // A urea beside a senior group is cited as carbamoylamino.
-            if (IsUreaCarbonOfPrefix(mol, a) || IsUreaCarbonOfPrefix(mol, a, 16))
+            // A urea beside a senior group is cited as carbamoylamino, on an imine nitrogen as
+            // carbamoylimino.
+            if (IsUreaCarbonOfPrefix(mol, a) || IsUreaCarbonOfPrefix(mol, a, 16) || IsUreaCarbonOnImino(mol, a))
                 continue;
             // On a ring nitrogen, its other nitrogen open-chain, it is the ring's carbamoyl prefix
             // beside a free acid or ester ("1-(dimethylcarbamoyl)piperidine-4-carboxylic acid"); the

@@ -1,5 +1,6 @@
-// Ureas on two ring nitrogens of one parent, hydrazides beside an onium cation, and hydrazides
-// with a hydroxy group or a heterocycle's ylidene on their outer nitrogen.
+// Ureas on two ring nitrogens of one parent or on an imine nitrogen beside a senior group,
+// hydrazides beside an onium cation, and hydrazides with a hydroxy group or a heterocycle's
+// ylidene on their outer nitrogen.
 
 #include "snTestKit.h"
 
@@ -36,6 +37,20 @@ TEST_F(SNRingUreasAndOniumHydrazidesTest, HydrazidesBesideAnOniumCationAreItsPre
          "2-(2-ethylidenehydrazinyl)-<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-2-oxoethan-1-aminium"},
     };
     ExpectNamesReadBack(cases);
+}
+
+// A urea on an imine nitrogen beside a senior cation or acid is the carbamoylimino prefix.
+TEST_F(SNRingUreasAndOniumHydrazidesTest, UreasOnAnImineNitrogenBesideASeniorGroupAreCarbamoylimino)
+{
+    const snkit::NameCase cases[] = {
+        {"C[N+]1=NOC(=NC(N)=O)C1", "5-(carbamoylimino)-3-methyl-4,5-dihydro-1,2,3-oxadiazol-3-ium"},
+        {"[N+]2(=NOC(=NC(=O)Nc1cc(ccc1)C(F)(F)F)C2)C(Cc3ccccc3)C",
+         "3-(1-phenylpropan-2-yl)-5-(((3-(trifluoromethyl)phenyl)carbamoyl)imino)-4,5-dihydro-1,2,3-oxadiazol-3-ium"},
+        {"OC(=O)C(=NC(=O)Nc1ccccc1)C", "2-((phenylcarbamoyl)imino)propanoic acid"},
+    };
+    ExpectNamesReadBack(cases);
+    // Without a senior group the urea is the parent.
+    EXPECT_EQ(Name("CC(C)=NC(N)=O"), "(propan-2-ylidene)urea");
 }
 
 // A hydroxy group or a heterocycle's ylidene on the outer nitrogen is an N'-prefix.
