@@ -223,8 +223,8 @@ bool SNRingNitrogenAcylCarbon(const vrMolecule& mol, int c);
 // heteroatom (acids, esters, acyl groups, which would make the molecule an amide of another
 // acid or a senior parent) but a ketone's or a nitrile's, no charges but a nitro group's, no
 // second amide centre. A ring's own C=N, as in pyridine, belongs to the ring's name and ranks
-// below the amide. With `ringOxo`, a ring carbon's oxo group (a lactam's, named as the ring's
-// ketone) is its oxo prefix as well.
+// below the amide. With `ringOxo`, a ring carbon's oxo or thioxo group (a lactam's, named as the
+// ring's ketone or thione) is its oxo or thioxo prefix as well.
 bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1, bool ringOxo = false)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
@@ -241,8 +241,8 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
                 continue;
             if (x == hydrazoneNitrogen || IsOxoOrCyanoBond(mol, a, x))
                 continue;
-            if (ringOxo && vrIsAtomInRing(mol, a) && ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 &&
-                mol.GetAtom(x)->GetCharge() == 0)
+            if (ringOxo && vrIsAtomInRing(mol, a) && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) &&
+                vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
                 continue;
             // The carbonyl of a ring nitrogen is named as a ketone, the ring's acyl prefix
             // ("4-(piperidine-1-carbonyl)phenyl"), below the urea.

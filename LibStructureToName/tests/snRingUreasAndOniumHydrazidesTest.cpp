@@ -25,6 +25,17 @@ TEST_F(SNRingUreasAndOniumHydrazidesTest, AlikeUreasOnTwoRingNitrogensAreTheRing
     EXPECT_EQ(Name("CNC(=O)N1CCN(C(=O)NCC)CC1"), snkit::Refused("a urea carbon in this position"));
 }
 
+// A ring thione beside the ring nitrogen's carboxamide is the ring's thioxo prefix, as its oxo is.
+TEST_F(SNRingUreasAndOniumHydrazidesTest, RingThionesBesideARingCarboxamideAreThioxoPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"Clc1cc2c(cc1)NC(=S)N2C(=O)NC(C)(C)C",
+         "<i>N</i>-(<i>tert</i>-butyl)-6-chloro-2-thioxo-2,3-dihydro-1<i>H</i>-benzimidazole-1-carboxamide"},
+        {"S=C1CCCN1C(=O)NC", "<i>N</i>-methyl-2-thioxopyrrolidine-1-carboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 // An onium cation outranks a hydrazide: the acyl hydrazine is the cation's prefix.
 TEST_F(SNRingUreasAndOniumHydrazidesTest, HydrazidesBesideAnOniumCationAreItsPrefixes)
 {
