@@ -383,6 +383,29 @@ bool HydrazoneCarboxamidoBesideAcid(const vrMolecule& mol, int c)
     return false;
 }
 
+// Whether the semicarbazide on the centre c keeps its nitrogens 1 and 2 bare (hydrogens only)
+// while the one group on its nitrogen 4 holds a free carboxylic acid, an ester, an amide or an
+// amidine, each of which outranks it: the semicarbazide is that group's
+// ((hydrazinecarbonyl)amino) prefix.
+bool BareSemicarbazideBesideSeniorGroup(const vrMolecule& mol, int c, const vrSet& core, int n1, int n2, int n4)
+{
+    if (snatoms::HeavyNeighbourCount(mol, n1) != 1 || snatoms::HeavyNeighbourCount(mol, n2) != 2 ||
+        snatoms::HeavyNeighbourCount(mol, n4) != 2)
+        return false;
+    const int group = vrOtherAtom(mol, n4, c, nullptr);
+    if (group < 0 || ElementOf(mol, group) != 6 || core.IsMem(group))
+        return false;
+    vrSet barrier;
+    barrier.SetMem(n4);
+    const vrSet atoms = vrPath_AA(mol, group, barrier);
+    if (HasCarboxylicAcid(mol, atoms) || HasCarboxyOrEster(mol, atoms))
+        return true;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if ((IsAcylCarbon(mol, a) && !SNRingNitrogenAcylCarbon(mol, a)) || SNIsAcyclicAmidineCarbon(mol, a))
+            return true;
+    return false;
+}
+
 // An aldehyde's carbon outside rings (its oxo oxygen x, one carbon beside it): below the
 // semicarbazide, its oxo prefix ("1-(2-methyl-1-oxopropan-2-yl)"), and the stand-in the oxime
 // road gives a hydroxyimino group.
@@ -1435,7 +1458,8 @@ int NameSemicarbazideOn(const vrMolecule& mol, int c, SemicarbazideCandidate& ou
         core.SetMem(a);
     // A free acid, an ester or an amide in the carbonyl compound of a semicarbazone outranks
     // it: the semicarbazide is its (2-carbamoylhydrazinylidene) prefix.
-    if (SemicarbazoneBesideSeniorGroup(mol, core, n1) || HydrazoneCarboxamidoBesideAcid(mol, c))
+    if (SemicarbazoneBesideSeniorGroup(mol, core, n1) || HydrazoneCarboxamidoBesideAcid(mol, c) ||
+        BareSemicarbazideBesideSeniorGroup(mol, c, core, n1, n2, n4))
         return -1;
     bool carbamoylWords = false;
     const std::vector<Prefix> prefixes = HydrazideNitrogenGroups(mol, core, {n1, n2, n4}, {n1}, n1, &carbamoylWords);

@@ -1816,6 +1816,48 @@ bool IsUreaCarbonOnImino(const vrMolecule& mol, int c)
     return oxo == 1 && amino == 1 && imino == 1;
 }
 
+// A semicarbazide's carbon O=C(NH-NH2)-N on an open-chain amine nitrogen whose other groups are
+// carbons on single bonds, its hydrazine end bare.
+bool IsBareSemicarbazideCarbonOnAmine(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    if (heavy.Count() != 3)
+        return false;
+    int oxo = 0, amino = 0, hydrazine = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == 8 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1 &&
+            mol.GetAtom(x)->GetCharge() == 0) {
+            ++oxo;
+            continue;
+        }
+        if (ElementOf(mol, x) != 7 || Order(mol, c, x) != 1 || vrIsAtomInRing(mol, x) ||
+            mol.GetAtom(x)->GetCharge() != 0 || vrValence(mol, x) != 3)
+            return false;
+        const vrSet around = HeavyNeighbours(mol, x);
+        int carbons = 0, nitrogens = 0;
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
+            if (y == c)
+                continue;
+            if (ElementOf(mol, y) == 6 && Order(mol, x, y) == 1)
+                ++carbons;
+            else if (ElementOf(mol, y) == 7 && Order(mol, x, y) == 1 && HeavyNeighbours(mol, y).Count() == 1 &&
+                     mol.GetAtom(y)->GetCharge() == 0 && vrValence(mol, y) == 3)
+                ++nitrogens;
+            else
+                return false;
+        }
+        if (nitrogens == 1 && carbons == 0)
+            ++hydrazine;
+        else if (nitrogens == 0 && carbons >= 1)
+            ++amino;
+        else
+            return false;
+    }
+    return oxo == 1 && amino == 1 && hydrazine == 1;
+}
+
 }  // namespace
 
 bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrogen);
@@ -4034,6 +4076,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             // carbamoylimino.
             if (IsUreaCarbonOfPrefix(mol, a) || IsUreaCarbonOfPrefix(mol, a, 16) || IsUreaCarbonOnImino(mol, a))
                 continue;
+            // A bare semicarbazide on an amino nitrogen beside a group senior to hydrazides:
+            // "((hydrazinecarbonyl)amino)".
+            if (IsBareSemicarbazideCarbonOnAmine(mol, a) && HasGroupSeniorToHydrazide(mol))
+                continue;
             // On a ring nitrogen, its other nitrogen open-chain, it is the ring's carbamoyl prefix
             // beside a free acid or ester ("1-(dimethylcarbamoyl)piperidine-4-carboxylic acid"); the
             // ring nitrogen is the parent's, not counted. Beside a carboxamide the amide road makes
@@ -4877,6 +4923,11 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 groupName = "carbamimidoyl";
             } else if (CarbamimidoylChainWord(this, mol, x, at, groupName)) {
                 enclose = groupName != "carbamimidoyl";
+            } else if (IsBareSemicarbazideCarbonOnAmine(m_parent->GetMolecule(),
+                                                        GetSubToMoleculeAtoms()[static_cast<size_t>(x)])) {
+                // A bare semicarbazide's carbonyl: "((hydrazinecarbonyl)amino)".
+                groupName = "hydrazinecarbonyl";
+                enclose = true;
             } else {
                 std::unique_ptr<SNParentSubstituent> built(
                     SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, at, x)));

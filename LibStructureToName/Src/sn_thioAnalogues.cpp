@@ -1091,27 +1091,45 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name) { return Nam
 
 // An open-chain urea, thiourea or guanidine carbon, C(=X)(N)N with nitrogens outside rings
 // holding no heteroatom: an amide of carbonic acid, junior to an amidine beside it, whose
-// carbamoylamino or carbamimidoylamino prefix it is.
+// carbamoylamino or carbamimidoylamino prefix it is. A urea or thiourea may hold one hydrazine
+// nitrogen or one sulfonyl group on a nitrogen (a semicarbazide, a sulfonylurea), cited as
+// "(hydrazinecarbonyl)amino" or "((methanesulfonyl)carbamoyl)amino".
 static bool IsOpenCarbonicAmideCarbon(const vrMolecule& mol, int c)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
         return false;
-    int doubles = 0;
+    int doubles = 0, chalcogens = 0, heteroGroups = 0;
     for (int k = 0; k < 3; ++k) {
         const int n = vrAatch(mol, c, k);
         if ((ElementOf(mol, n) == 8 || ElementOf(mol, n) == 16) && SNBondOrder(mol, vrBatch(mol, c, k)) == 2 &&
             vrNatch(mol, n) == 1) {
             ++doubles;
+            ++chalcogens;
             continue;
         }
         if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0)
             return false;
         doubles += SNBondOrder(mol, vrBatch(mol, c, k)) == 2 ? 1 : 0;
-        for (int j = 0; j < vrNatch(mol, n); ++j)
-            if (const int e = ElementOf(mol, vrAatch(mol, n, j)); e != 1 && e != 6)
+        for (int j = 0; j < vrNatch(mol, n); ++j) {
+            const int y = vrAatch(mol, n, j);
+            const int e = ElementOf(mol, y);
+            if (e == 1 || e == 6)
+                continue;
+            vrSet oxo;
+            const bool hydrazine = e == 7 && SNBondOrder(mol, vrBatch(mol, n, j)) == 1 && !vrIsAtomInRing(mol, y) &&
+                mol.GetAtom(y)->GetCharge() == 0 && vrValence(mol, y) == 3 && [&] {
+                    for (int i = 0; i < vrNatch(mol, y); ++i)
+                        if (const int z = vrAatch(mol, y, i); z != n && ElementOf(mol, z) != 1 &&
+                            (ElementOf(mol, z) != 6 || SNBondOrder(mol, vrBatch(mol, y, i)) != 1))
+                            return false;
+                    return true;
+                }();
+            if (!hydrazine && !(e == 16 && snatoms::IsSulfonylOnNitrogen(mol, y, n, oxo)))
                 return false;
+            ++heteroGroups;
+        }
     }
-    return doubles == 1;
+    return doubles == 1 && (heteroGroups == 0 || (heteroGroups == 1 && chalcogens == 1));
 }
 
 bool SNIsAcyclicAmidineCarbon(const vrMolecule& mol, int c) { return AcyclicAmidineNitrogens(mol, c).first >= 0; }

@@ -64,6 +64,20 @@ TEST_F(SNRingUreasAndOniumHydrazidesTest, UreasOnAnImineNitrogenBesideASeniorGro
     EXPECT_EQ(Name("CC(C)=NC(N)=O"), "(propan-2-ylidene)urea");
 }
 
+// A semicarbazide or a sulfonylurea beside an amidine, an amide or an acid, which outrank it, is
+// the senior group's prefix, not a methanone of the general road.
+TEST_F(SNRingUreasAndOniumHydrazidesTest, SemicarbazidesAndSulfonylureasBesideASeniorGroupArePrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"NC(=N)CCNC(=O)NN", "3-((hydrazinecarbonyl)amino)propanimidamide"},
+        {"NC(=N)CCNC(=O)NS(=O)(=O)C", "3-(((methanesulfonyl)carbamoyl)amino)propanimidamide"},
+        {"NC(=N)c1ccc(NC(=O)NN)cc1", "4-((hydrazinecarbonyl)amino)benzene-1-carboximidamide"},
+        {"OC(=O)c1ccc(NC(=O)NN)cc1", "4-((hydrazinecarbonyl)amino)benzoic acid"},
+        {"NC(=O)CCNC(=O)NN", "3-((hydrazinecarbonyl)amino)propanamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 // A hydroxy group or a heterocycle's ylidene on the outer nitrogen is an N'-prefix.
 TEST_F(SNRingUreasAndOniumHydrazidesTest, HydroxyAndHeterocyclicYlideneGroupsOnTheOuterNitrogen)
 {
