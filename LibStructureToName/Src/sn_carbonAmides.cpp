@@ -1924,10 +1924,12 @@ namespace {
 
 // A urea or thiourea with one nitrogen in a ring: the carboxamide or carbothioamide of that ring
 // nitrogen ("pyrrolidine-1-carboxamide", "N-cyclohexylmorpholine-4-carboxamide",
-// "N-phenylpiperidine-1-carbothioamide"). The ring's locant
+// "N-phenylpiperidine-1-carbothioamide"); two such centres are NameRingDicarboxamide's. The ring's locant
 // comes from its nitroso copy, which the assembly numbers the same way; a ring with groups of
 // its own is named from its amine copy, or from its substituent copy where a ring group outranks
 // the amine.
+bool NameRingDicarboxamide(const vrMolecule& mol, std::string& name);
+
 bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
 {
     int centre = -1, ringN = -1, amideN = -1, oxo = -1;
@@ -1936,7 +1938,7 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
         if (!SNRingCarboxamidoCentre(mol, c, -1, &o, &ring, &open))
             continue;
         if (centre >= 0)
-            return false;
+            return NameRingDicarboxamide(mol, name);
         centre = c;
         ringN = ring;
         amideN = open;
@@ -3010,9 +3012,8 @@ namespace {
 
 bool NameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
 {
-    if (NameRingCarboxamide(prepared, name) || NameRingDicarboxamide(prepared, name) ||
-        NameUnsubstituted(prepared, name) || NameSulfonylCarbonAmide(prepared, name) ||
-        NameDiacylThiosemicarbazide(prepared, name))
+    if (NameRingCarboxamide(prepared, name) || NameUnsubstituted(prepared, name) ||
+        NameSulfonylCarbonAmide(prepared, name) || NameDiacylThiosemicarbazide(prepared, name))
         return true;
     // Where a semicarbazide centre cannot name the molecule, a carbonohydrazide one may
     // ("1,5-dicarbamoylcarbonohydrazide"); the first refusal stands where it cannot either.
