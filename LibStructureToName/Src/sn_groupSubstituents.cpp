@@ -4078,11 +4078,13 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol, bool heteroAcidPrefixes)
             }
             // A urea beside a senior group is cited as carbamoylamino, on an imine nitrogen as
             // carbamoylimino.
-            if (IsUreaCarbonOfPrefix(mol, a) || IsUreaCarbonOfPrefix(mol, a, 16) || IsUreaCarbonOnImino(mol, a))
+            const bool oneOxo = carbonyls == 1 && oxygens == 1 && halogens == 0 && sulfurs == 0;
+            if (IsUreaCarbonOfPrefix(mol, a) || IsUreaCarbonOfPrefix(mol, a, 16) ||
+                (oneOxo && IsUreaCarbonOnImino(mol, a)))
                 continue;
             // A bare semicarbazide on an amino nitrogen beside a group senior to hydrazides:
             // "((hydrazinecarbonyl)amino)".
-            if (IsBareSemicarbazideCarbonOnAmine(mol, a) && HasGroupSeniorToHydrazide(mol))
+            if (oneOxo && IsBareSemicarbazideCarbonOnAmine(mol, a) && HasGroupSeniorToHydrazide(mol))
                 continue;
             // On a ring nitrogen, its other nitrogen open-chain, it is the ring's carbamoyl prefix
             // beside a free acid or ester ("1-(dimethylcarbamoyl)piperidine-4-carboxylic acid"); the
